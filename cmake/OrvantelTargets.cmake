@@ -1,0 +1,60 @@
+# Small helpers so that each area is one library target made of the sources
+# in its folders, and each test area one GoogleTest executable.
+
+set(ORV_WARNINGS -Wall -Wextra)
+
+# orv_library(<name> DIRS <folders relative to the project root> LIBS <libraries>)
+# Builds nothing when the folders hold no sources yet.
+function(orv_library name)
+  cmake_parse_arguments(ARG "" "" "DIRS;LIBS" ${ARGN})
+  set(sources)
+  foreach(dir IN LISTS ARG_DIRS)
+    file(GLOB found CONFIGURE_DEPENDS
+      ${PROJECT_SOURCE_DIR}/${dir}/*.cpp ${PROJECT_SOURCE_DIR}/${dir}/*.h)
+    list(APPEND sources ${found})
+  endforeach()
+  list(FILTER sources INCLUDE REGEX "\\.cpp$")
+  if(NOT sources)
+    return()
+  endif()
+  add_library(${name} STATIC ${sources})
+  target_include_directories(${name} PUBLIC
+    ${PROJECT_SOURCE_DIR}/application ${PROJECT_SOURCE_DIR})
+  target_compile_options(${name} PRIVATE ${ORV_WARNINGS})
+  target_link_libraries(${name} PUBLIC ${ARG_LIBS})
+endfunction()
+
+# orv_test(<name> DIRS <folders> LIBS <libraries>): one executable, one ctest entry,
+# so that the tests of an area share one process (and one spreadsheet engine).
+function(orv_test name)
+  cmake_parse_arguments(ARG "" "TIMEOUT" "DIRS;LIBS" ${ARGN})
+  set(sources)
+  foreach(dir IN LISTS ARG_DIRS)
+    file(GLOB found CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
+    list(APPEND sources ${found})
+  endforeach()
+  if(NOT sources)
+    return()
+  endif()
+  foreach(lib IN LISTS ARG_LIBS)
+    if(lib MATCHES "^orv_|^xl_|^platform_" AND NOT TARGET ${lib})
+      return()
+    endif()
+  endforeach()
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 600)
+  endif()
+  add_executable(test_${name} ${sources})
+  set_target_properties(test_${name} PROPERTIES
+    RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
+  target_include_directories(test_${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+  target_compile_options(test_${name} PRIVATE ${ORV_WARNINGS})
+  target_compile_definitions(test_${name} PRIVATE
+    ORV_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
+    ORV_TEST_OUTPUT_DIR="${PROJECT_BINARY_DIR}/test-output")
+  target_link_libraries(test_${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
+  add_test(NAME ${name} COMMAND test_${name})
+  set_tests_properties(${name} PROPERTIES
+    TIMEOUT ${ARG_TIMEOUT}
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
