@@ -10,11 +10,14 @@
 
 #include <set>
 
-namespace orv {
-namespace {
+namespace orv
+{
+namespace
+{
 
-class AvatarFolder : public ::testing::Test {
-protected:
+class AvatarFolder : public ::testing::Test
+{
+  protected:
     void SetUp() override { ASSERT_TRUE(dir_.isValid()); }
 
     QString path(const QString& name) const { return dir_.filePath(name); }
@@ -40,8 +43,9 @@ protected:
 
 TEST_F(AvatarFolder, LoadsOnlyNamedPicturesAndSplitsAtTheFirstUnderscore)
 {
-    AppAvatars a = load({"user_panda.png", "my_best_cat.PNG", "Positive_sun.JpG", "nounderscore.png",
-                         "user_x.jpeg", "user_y.gif", "user_z.webp", "_lonely.png", "empty_.jpg", "notes.txt"});
+    AppAvatars a =
+        load({"user_panda.png", "my_best_cat.PNG", "Positive_sun.JpG", "nounderscore.png", "user_x.jpeg",
+              "user_y.gif", "user_z.webp", "_lonely.png", "empty_.jpg", "notes.txt"});
     QStringList categories = a.get_all_categories();
     std::sort(categories.begin(), categories.end());
     EXPECT_EQ(categories, (QStringList{"", "Positive", "empty", "my", "user"}));
@@ -54,7 +58,7 @@ TEST_F(AvatarFolder, LoadsOnlyNamedPicturesAndSplitsAtTheFirstUnderscore)
     EXPECT_EQ(cat->label, "best_cat");
     EXPECT_EQ(cat->desc, "my类别的best_cat头像");
 
-    EXPECT_TRUE(a.get_all_by_category("positive").empty());   // case-sensitive
+    EXPECT_TRUE(a.get_all_by_category("positive").empty()); // case-sensitive
     EXPECT_EQ(a.get_all_by_category("Positive").size(), 1u);
     EXPECT_EQ(a.get_all_by_category("")[0]->name, "lonely");
     EXPECT_EQ(a.get("")->category, "empty");
@@ -85,7 +89,7 @@ TEST(AvatarCollection, SameNameInTwoCategoriesKeepsTheLaterAtTheFirstPosition)
     ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ(all[0]->path, "/p/neutral_sun.png");
     EXPECT_EQ(all[1]->name, "moon");
-    EXPECT_EQ(a.get_by_path("positive_sun.png"), nullptr);   // replaced in the index
+    EXPECT_EQ(a.get_by_path("positive_sun.png"), nullptr); // replaced in the index
     EXPECT_EQ(a.get_by_path("sun.png")->path, "/p/neutral_sun.png");
 }
 
@@ -145,12 +149,14 @@ TEST(AvatarCollection, DictionaryRoundTripAndTextForms)
     EXPECT_TRUE(AppAvatars::from_dict(Json::object()).get_all_avatars().empty());
 
     AppAvatars a;
-    a.add(std::make_shared<AppAvatar>("panda", "C:\\pics\\user_panda.png", "user", "panda", "user类别的panda头像"));
+    a.add(std::make_shared<AppAvatar>("panda", "C:\\pics\\user_panda.png", "user", "panda",
+                                      "user类别的panda头像"));
     a.add(std::make_shared<AppAvatar>("sun", "/p/positive_sun.png", "positive", "sun", "d"));
 
     EXPECT_EQ(a.get("panda")->text(), "AppAvatar(name='panda', category='user', label='panda')");
-    EXPECT_EQ(a.get("sun")->full_text(),
-              "AppAvatar(name='sun', path='/p/positive_sun.png', category='positive', label='sun', desc='d')");
+    EXPECT_EQ(
+        a.get("sun")->full_text(),
+        "AppAvatar(name='sun', path='/p/positive_sun.png', category='positive', label='sun', desc='d')");
     EXPECT_EQ(a.text(), "AppAvatars(categories=['user', 'positive'])");
     EXPECT_EQ(a.full_text(),
               "AppAvatars(avatars={'user': [{'name': 'panda', 'path': 'C:\\\\pics\\\\user_panda.png', "
@@ -162,7 +168,8 @@ TEST(AvatarCollection, DictionaryRoundTripAndTextForms)
     const AppAvatars back = AppAvatars::from_dict(dict);
     EXPECT_EQ(back.to_dict(), dict);
     EXPECT_EQ(back.get("sun")->file, "positive_sun.png");
-    EXPECT_EQ(AppAvatars::from_dict(Json{{"any", Json::array({Json{{"name", "x"}}})}}).get("x")->category, "");
+    EXPECT_EQ(AppAvatars::from_dict(Json{{"any", Json::array({Json{{"name", "x"}}})}}).get("x")->category,
+              "");
 }
 
 TEST_F(AvatarFolder, PictureIsReadOnceAndAMissingFileGivesANullPicture)

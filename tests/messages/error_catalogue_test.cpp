@@ -7,12 +7,15 @@
 #include <stdexcept>
 #include <thread>
 
-namespace orv {
-namespace {
+namespace orv
+{
+namespace
+{
 
 // Every test leaves the error language as the catalogue starts with it.
-class ErrorCatalogueTest : public ::testing::Test {
-protected:
+class ErrorCatalogueTest : public ::testing::Test
+{
+  protected:
     void SetUp() override { AppErrors::set_locale(QStringLiteral("en")); }
     void TearDown() override { AppErrors::set_locale(QStringLiteral("en")); }
 };
@@ -54,7 +57,9 @@ struct MessageCase {
     const char* desc;
 };
 
-class GetMessageTest : public ErrorCatalogueTest, public ::testing::WithParamInterface<MessageCase> {};
+class GetMessageTest : public ErrorCatalogueTest, public ::testing::WithParamInterface<MessageCase>
+{
+};
 
 TEST_P(GetMessageTest, FollowsTheLanguageFallbackChain)
 {
@@ -106,10 +111,9 @@ TEST_F(ErrorCatalogueTest, MembersCompareByIdentity)
 
 TEST_F(ErrorCatalogueTest, RangesNameTheirCodes)
 {
-    const std::pair<int, const char*> cases[] = {{1000, "auth"}, {2999, "db"},    {3001, "llm"},
-                                                 {4010, "excel"}, {5000, "api"},  {5999, "api"},
-                                                 {6999, "sys"},   {999, "unknown"}, {7000, "unknown"},
-                                                 {0, "unknown"},  {-1, "unknown"}};
+    const std::pair<int, const char*> cases[] = {
+        {1000, "auth"}, {2999, "db"},     {3001, "llm"},     {4010, "excel"}, {5000, "api"},  {5999, "api"},
+        {6999, "sys"},  {999, "unknown"}, {7000, "unknown"}, {0, "unknown"},  {-1, "unknown"}};
     for (const auto& [code, name] : cases)
         EXPECT_EQ(ErrorRanges::get_category(code), name) << code;
 }
@@ -140,8 +144,10 @@ TEST_F(ErrorCatalogueTest, DetailsAreSeparateValues)
 TEST_F(ErrorCatalogueTest, CategoryAndSourceByGroup)
 {
     const std::pair<const ErrorMember*, const char*> cases[] = {
-        {&AppErrors::Auth::WRONG_PASSWORD, "auth"},  {&AppErrors::DB::CONNECTION_LOST, "db"},
-        {&AppErrors::LLM::TOKEN_LIMIT, "llm"},       {&AppErrors::Excel::RUN_VBA_CODE_ERROR, "excel"},
+        {&AppErrors::Auth::WRONG_PASSWORD, "auth"},
+        {&AppErrors::DB::CONNECTION_LOST, "db"},
+        {&AppErrors::LLM::TOKEN_LIMIT, "llm"},
+        {&AppErrors::Excel::RUN_VBA_CODE_ERROR, "excel"},
         {&AppErrors::Sys::OS_NOT_SUPPORT, "sys"}};
     for (const auto& [member, category] : cases) {
         const ErrorDetail d = member->detail();
@@ -168,8 +174,9 @@ TEST_F(ErrorCatalogueTest, FailureDictionaryKeepsKeyOrderAndFillsPlaceholders)
     const Json dict = AppErrors::Sys::APP_NOT_INSTALLED.detail().to_dict({"Excel"});
     EXPECT_EQ(keys_of(dict),
               (std::vector<std::string>{"status", "message", "code", "desc", "category", "source"}));
-    EXPECT_EQ(dict.dump(), R"({"status":"failure","message":"App Excel is not installed","code":6002,)"
-                           R"("desc":"Please install Excel and retry.","category":"sys","source":"sys_service"})");
+    EXPECT_EQ(dict.dump(),
+              R"({"status":"failure","message":"App Excel is not installed","code":6002,)"
+              R"("desc":"Please install Excel and retry.","category":"sys","source":"sys_service"})");
 
     const Json bare = AppErrors::Sys::APP_NOT_INSTALLED.detail().to_dict();
     EXPECT_EQ(bare["message"], "App 【VAR1】 is not installed");

@@ -13,14 +13,17 @@
 #include <memory>
 #include <thread>
 
-namespace orv {
-namespace {
+namespace orv
+{
+namespace
+{
 
 const QString kLangDir = QStringLiteral(ORV_PACKAGE_DIR "/resources/lang");
 
 // Installs a compiled translation for the life of the object.
-class InstalledTranslation {
-public:
+class InstalledTranslation
+{
+  public:
     explicit InstalledTranslation(const QString& file)
     {
         loaded_ = translator_.load(kLangDir + QLatin1Char('/') + file);
@@ -30,7 +33,7 @@ public:
     ~InstalledTranslation() { QCoreApplication::removeTranslator(&translator_); }
     bool loaded() const { return loaded_; }
 
-private:
+  private:
     QTranslator translator_;
     bool loaded_ = false;
 };
@@ -74,7 +77,8 @@ TEST(MessagesTest, LooksUpTheInstalledTranslationByContext)
     EXPECT_EQ(ExcelMessages::get_message("status_ready"), "status_ready");
     EXPECT_EQ(ExcelMessages::get_message("blank_row"), "空行");
     EXPECT_EQ(ExcelMessages::instance()->get_tr_text("blank_row"), "空行");
-    EXPECT_EQ(Messages::get_text("SettingsWindow", "login"), QCoreApplication::translate("SettingsWindow", "login"));
+    EXPECT_EQ(Messages::get_text("SettingsWindow", "login"),
+              QCoreApplication::translate("SettingsWindow", "login"));
     EXPECT_EQ(Messages::get_text("SettingsWindow", "login"), "登录");
 
     // Placeholders and link markers come back for the caller to fill.
@@ -112,33 +116,92 @@ const std::vector<Key>& expected_keys()
         std::vector<Key> k;
         const QStringList link{"【a】", "【/a】"};
         const QStringList var{"【VAR1】"};
-        auto add = [&](const char* ctx, std::initializer_list<const char*> names, const QStringList& tokens = {}) {
+        auto add = [&](const char* ctx, std::initializer_list<const char*> names,
+                       const QStringList& tokens = {}) {
             for (const char* n : names)
                 k.push_back({ctx, n, tokens});
         };
-        add("Messages", {"system_error", "AppName", "save_dialog", "status_start", "status_request", "status_excel",
-                         "status_finish", "status_error", "status_ready", "status_connecting", "status_connected",
-                         "status_connection_failed", "check_sheet_warning", "check_all_complete",
-                         "switch_think_prompt", "beautify_sheet_bg_start", "beautify_sheet_failure",
-                         "beautify_failed", "beautify_chart_add", "save_report_complete", "check_spell_complete",
-                         "save_report_type_title", "save_report_type_choice", "retry_think_mode"});
+        add("Messages", {"system_error",
+                         "AppName",
+                         "save_dialog",
+                         "status_start",
+                         "status_request",
+                         "status_excel",
+                         "status_finish",
+                         "status_error",
+                         "status_ready",
+                         "status_connecting",
+                         "status_connected",
+                         "status_connection_failed",
+                         "check_sheet_warning",
+                         "check_all_complete",
+                         "switch_think_prompt",
+                         "beautify_sheet_bg_start",
+                         "beautify_sheet_failure",
+                         "beautify_failed",
+                         "beautify_chart_add",
+                         "save_report_complete",
+                         "check_spell_complete",
+                         "save_report_type_title",
+                         "save_report_type_choice",
+                         "retry_think_mode"});
         add("Messages", {"status_connection_error"}, {"【a1】", "【/a1】", "【a2】", "【/a2】"});
         add("Messages", {"run_code_failure", "analyze_sheet_complete", "beautify_chart_added"}, link);
-        add("Messages", {"beautify_sheet_complete", "beautify_chart_exist", "beautify_chart_beautified",
-                         "check_spell_stored"},
+        add("Messages",
+            {"beautify_sheet_complete", "beautify_chart_exist", "beautify_chart_beautified",
+             "check_spell_stored"},
             var + link);
-        add("Messages", {"beautify_sheet_complete_nochoice", "beautify_sheet_bg_replace", "beautify_chart_only",
-                         "open_none_excel_reminder", "save_file_title"},
+        add("Messages",
+            {"beautify_sheet_complete_nochoice", "beautify_sheet_bg_replace", "beautify_chart_only",
+             "open_none_excel_reminder", "save_file_title"},
             var);
         add("Messages", {"beautify_sheet_bg_complete"}, var + QStringList{"【a1】", "【/a1】"});
-        add("ExcelMessages",
-            {"invalid_category", "invalid_type", "range_position", "cell_value", "error_desc", "none_text",
-             "blank_row", "blank_col", "range_label", "missing_cells", "error_cells", "data_valid_cols",
-             "format_valid_cols", "data_range_cols", "matching_cells", "duplicated_rows", "duplicated_cols",
-             "blank_rows_cols", "non_unique_cols", "sum_cells", "#NULL!", "#DIV/0!", "#VALUE!", "#REF!", "#NAME?",
-             "#NUM!", "#N/A", "#GETTING_DATA", "#SPILL!", "#CALC!", "#FIELD!", "#UNKNOWN!", "#FORMULA!",
-             "#WARN_NONE!", "int", "decimal", "float", "number", "digital", "date", "time", "datetime", "special",
-             "str", "text", "string"});
+        add("ExcelMessages", {"invalid_category",
+                              "invalid_type",
+                              "range_position",
+                              "cell_value",
+                              "error_desc",
+                              "none_text",
+                              "blank_row",
+                              "blank_col",
+                              "range_label",
+                              "missing_cells",
+                              "error_cells",
+                              "data_valid_cols",
+                              "format_valid_cols",
+                              "data_range_cols",
+                              "matching_cells",
+                              "duplicated_rows",
+                              "duplicated_cols",
+                              "blank_rows_cols",
+                              "non_unique_cols",
+                              "sum_cells",
+                              "#NULL!",
+                              "#DIV/0!",
+                              "#VALUE!",
+                              "#REF!",
+                              "#NAME?",
+                              "#NUM!",
+                              "#N/A",
+                              "#GETTING_DATA",
+                              "#SPILL!",
+                              "#CALC!",
+                              "#FIELD!",
+                              "#UNKNOWN!",
+                              "#FORMULA!",
+                              "#WARN_NONE!",
+                              "int",
+                              "decimal",
+                              "float",
+                              "number",
+                              "digital",
+                              "date",
+                              "time",
+                              "datetime",
+                              "special",
+                              "str",
+                              "text",
+                              "string"});
         add("SettingsWindow", {"login", "account_email", "account_password", "account_captcha"});
         add("WelcomeWindow", {"auth.split_login", "auth.wechat_login"});
         add("MainWindow", {"exit"});
@@ -179,7 +242,9 @@ QMap<QString, Entry> read_ts(const QString& path)
     return entries;
 }
 
-class TranslationSourceTest : public ::testing::TestWithParam<const char*> {};
+class TranslationSourceTest : public ::testing::TestWithParam<const char*>
+{
+};
 
 TEST_P(TranslationSourceTest, HoldsEveryKeyWithAFinishedTranslationKeepingItsMarkers)
 {
@@ -193,18 +258,20 @@ TEST_P(TranslationSourceTest, HoldsEveryKeyWithAFinishedTranslationKeepingItsMar
         EXPECT_TRUE(e.finished) << key.name;
         EXPECT_FALSE(e.translation.trimmed().isEmpty()) << key.name;
         for (const QString& token : key.tokens)
-            EXPECT_EQ(e.translation.count(token), 1) << GetParam() << ": " << key.name << " " << qPrintable(token);
+            EXPECT_EQ(e.translation.count(token), 1)
+                << GetParam() << ": " << key.name << " " << qPrintable(token);
     }
 
     // The compiled file beside it loads.
     QTranslator translator;
-    EXPECT_TRUE(translator.load(kLangDir + QLatin1Char('/') + QLatin1String(GetParam()) + QStringLiteral(".qm")));
+    EXPECT_TRUE(
+        translator.load(kLangDir + QLatin1Char('/') + QLatin1String(GetParam()) + QStringLiteral(".qm")));
     EXPECT_FALSE(translator.isEmpty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslationSourceTest,
-                         ::testing::Values("translate_en", "translate_zh_CN", "translate_ja", "translate_en.int",
-                                           "translate_zh_CN.int", "translate_ja.int"));
+                         ::testing::Values("translate_en", "translate_zh_CN", "translate_ja",
+                                           "translate_en.int", "translate_zh_CN.int", "translate_ja.int"));
 
 } // namespace
 } // namespace orv

@@ -5,8 +5,10 @@
 
 #include <stdexcept>
 
-namespace orv {
-namespace {
+namespace orv
+{
+namespace
+{
 
 Json op(const std::string& name, const std::string& text = "do it")
 {
@@ -46,8 +48,8 @@ TEST(OperationHistoryTest, RecordHasItsKeysInOrder)
     std::vector<std::string> keys;
     for (const auto& item : r.items())
         keys.push_back(item.key());
-    EXPECT_EQ(keys, (std::vector<std::string>{"timestamp", "name", "method", "text", "status", "code", "snapshot",
-                                              "args", "data"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"timestamp", "name", "method", "text", "status", "code",
+                                              "snapshot", "args", "data"}));
     EXPECT_EQ(r["method"], "beautify_sheet");
     EXPECT_EQ(r["text"], "");
     EXPECT_TRUE(r["snapshot"].is_null());
@@ -97,7 +99,7 @@ TEST(OperationHistoryTest, FailedOrSnapshotlessResultsAddNoUndoEntry)
     EXPECT_EQ(r["status"], "failure");
     EXPECT_EQ(r["code"], 3);
     EXPECT_EQ(r["message"], "bad");
-    EXPECT_EQ(std::prev(r.end()).key(), "message");   // new keys come after "data"
+    EXPECT_EQ(std::prev(r.end()).key(), "message"); // new keys come after "data"
 
     EXPECT_FALSE(h.update_history(success(nullptr)));
     EXPECT_FALSE(h.update_history(success("")));
@@ -110,7 +112,9 @@ struct CutCase {
     std::vector<std::string> expected;
 };
 
-class UndoCutTest : public ::testing::TestWithParam<CutCase> {};
+class UndoCutTest : public ::testing::TestWithParam<CutCase>
+{
+};
 
 TEST_P(UndoCutTest, NewOperationAfterUndoStepsDropsTheRedoBranch)
 {
@@ -133,7 +137,8 @@ TEST(OperationHistoryTest, UndoEntryTakesMethodAndTextOfTheNewestRecord)
     ASSERT_TRUE(h.update_history(success("s.xlsx")));
     const Json* e = h.get_undo_ops();
     ASSERT_NE(e, nullptr);
-    EXPECT_EQ(e->dump(), R"({"type":"file","method":"beautify_sheet","text":"make it pretty","snapshot":"s.xlsx"})");
+    EXPECT_EQ(e->dump(),
+              R"({"type":"file","method":"beautify_sheet","text":"make it pretty","snapshot":"s.xlsx"})");
 }
 
 TEST(OperationHistoryTest, UndoEntriesByRound)
@@ -144,7 +149,7 @@ TEST(OperationHistoryTest, UndoEntriesByRound)
     for (const char* s : {"A", "B", "C"})
         run(h, s);
     EXPECT_EQ((*h.get_undo_ops(1))["snapshot"], "C");
-    EXPECT_EQ(h.get_undo_ops(1), h.get_undo_ops(-1));   // the entry itself
+    EXPECT_EQ(h.get_undo_ops(1), h.get_undo_ops(-1)); // the entry itself
     EXPECT_EQ((*h.get_undo_ops(-3))["snapshot"], "A");
     EXPECT_EQ((*h.get_undo_ops(0))["snapshot"], "A");
     EXPECT_EQ(h.get_undo_ops(-4), nullptr);
@@ -170,17 +175,18 @@ TEST(OperationHistoryTest, HistorySelections)
 {
     OperationHistory h;
     EXPECT_FALSE(h.get_last_history_property().has_value());
-    run(h, "A");                                        // success
-    h.add_history(op("undo"), running());               // still running: a failure
-    run(h, "B");                                        // success
+    run(h, "A");                          // success
+    h.add_history(op("undo"), running()); // still running: a failure
+    run(h, "B");                          // success
     h.add_history(op("check"), running());
     h.update_history(Json{{"status", "failure"}, {"code", 2}});
-    run(h, "C");                                        // success
+    run(h, "C"); // success
 
     auto names = [](const std::optional<std::vector<Json>>& records) {
         std::vector<std::string> n;
         for (const Json& r : *records)
-            n.push_back(r["snapshot"].is_null() ? r["name"].get<std::string>() : r["snapshot"].get<std::string>());
+            n.push_back(r["snapshot"].is_null() ? r["name"].get<std::string>()
+                                                : r["snapshot"].get<std::string>());
         return n;
     };
     EXPECT_EQ(names(h.get_history(0, "all")), (std::vector<std::string>{"A", "undo", "B", "check", "C"}));

@@ -7,11 +7,12 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 const QString kLangDir = QStringLiteral(ORV_PACKAGE_DIR "/resources/lang");
 const QString kScript = QStringLiteral(ORV_PACKAGE_DIR "/../scripts/build-translations");
-const QStringList kSources{"translate_en",    "translate_zh_CN",    "translate_ja",
+const QStringList kSources{"translate_en",     "translate_zh_CN",     "translate_ja",
                            "translate_en.int", "translate_zh_CN.int", "translate_ja.int"};
 
 struct ScriptRun {
@@ -32,8 +33,9 @@ ScriptRun run_script(const QString& folder)
     return run;
 }
 
-class TranslationScriptTest : public ::testing::Test {
-protected:
+class TranslationScriptTest : public ::testing::Test
+{
+  protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir_.isValid());

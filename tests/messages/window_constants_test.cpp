@@ -9,8 +9,10 @@
 
 #include <gtest/gtest.h>
 
-namespace orv {
-namespace {
+namespace orv
+{
+namespace
+{
 
 TEST(WindowConstantsTest, FilePropertiesByTypeAndField)
 {

@@ -6,19 +6,22 @@
 #include <mutex>
 #include <unordered_map>
 
-namespace orv {
+namespace orv
+{
 
-namespace {
+namespace
+{
 
 using A = AppErrors;
 
 constexpr std::array<const ErrorMember*, 15> kAuth{
-    &A::Auth::INVALID_TOKEN,       &A::Auth::USER_NOT_FOUND,     &A::Auth::WRONG_PASSWORD,
-    &A::Auth::TOO_MANY_ATTEMPTS,   &A::Auth::WRONG_CAPTCHA,      &A::Auth::USER_NOT_ACTIVE,
+    &A::Auth::INVALID_TOKEN,       &A::Auth::USER_NOT_FOUND,         &A::Auth::WRONG_PASSWORD,
+    &A::Auth::TOO_MANY_ATTEMPTS,   &A::Auth::WRONG_CAPTCHA,          &A::Auth::USER_NOT_ACTIVE,
     &A::Auth::EMAIL_NOT_VALID,     &A::Auth::WRONG_CONFIRM_PASSWORD, &A::Auth::PASSWORD_NOT_VALID,
-    &A::Auth::EMAIL_IS_REGISTERED, &A::Auth::SENT_EMAIL_FAILURE, &A::Auth::VERIFY_TOKEN_EXPIRE,
-    &A::Auth::VERIFY_TOKEN_ERROR,  &A::Auth::USER_REGISTER_ERROR, &A::Auth::UNAUTH_USER_RIGHT};
-constexpr std::array<const ErrorMember*, 3> kDb{&A::DB::TIMEOUT, &A::DB::CONNECTION_LOST, &A::DB::NO_DATA_FOUND};
+    &A::Auth::EMAIL_IS_REGISTERED, &A::Auth::SENT_EMAIL_FAILURE,     &A::Auth::VERIFY_TOKEN_EXPIRE,
+    &A::Auth::VERIFY_TOKEN_ERROR,  &A::Auth::USER_REGISTER_ERROR,    &A::Auth::UNAUTH_USER_RIGHT};
+constexpr std::array<const ErrorMember*, 3> kDb{&A::DB::TIMEOUT, &A::DB::CONNECTION_LOST,
+                                                &A::DB::NO_DATA_FOUND};
 constexpr std::array<const ErrorMember*, 6> kLlm{&A::LLM::SERVICE_UNAVAILABLE, &A::LLM::TOKEN_LIMIT,
                                                  &A::LLM::CONTEXT_LIMIT,       &A::LLM::GENERATION_FAILED,
                                                  &A::LLM::JSON_FORMAT_ERROR,   &A::LLM::UNHANDLED_ERROR};
@@ -26,17 +29,23 @@ constexpr std::array<const ErrorMember*, 5> kExcel{&A::Excel::APP_DOWN, &A::Exce
                                                    &A::Excel::EXCEL_NOT_INSTALLED, &A::Excel::VBA_SET_FAILURE,
                                                    &A::Excel::RUN_VBA_CODE_ERROR};
 constexpr std::array<const ErrorMember*, 5> kSys{&A::Sys::OS_NOT_SUPPORT, &A::Sys::APP_NOT_INSTALLED,
-                                                 &A::Sys::NETWORK_CONNECTION_ERROR, &A::Sys::SERVER_CONNECT_ERROR,
-                                                 &A::Sys::FILE_HANDLE_ERROR};
+                                                 &A::Sys::NETWORK_CONNECTION_ERROR,
+                                                 &A::Sys::SERVER_CONNECT_ERROR, &A::Sys::FILE_HANDLE_ERROR};
 
 constexpr auto kAll = [] {
-    std::array<const ErrorMember*, kAuth.size() + kDb.size() + kLlm.size() + kExcel.size() + kSys.size()> all{};
+    std::array<const ErrorMember*, kAuth.size() + kDb.size() + kLlm.size() + kExcel.size() + kSys.size()>
+        all{};
     std::size_t i = 0;
-    for (auto* m : kAuth) all[i++] = m;
-    for (auto* m : kDb) all[i++] = m;
-    for (auto* m : kLlm) all[i++] = m;
-    for (auto* m : kExcel) all[i++] = m;
-    for (auto* m : kSys) all[i++] = m;
+    for (auto* m : kAuth)
+        all[i++] = m;
+    for (auto* m : kDb)
+        all[i++] = m;
+    for (auto* m : kLlm)
+        all[i++] = m;
+    for (auto* m : kExcel)
+        all[i++] = m;
+    for (auto* m : kSys)
+        all[i++] = m;
     return all;
 }();
 
@@ -45,7 +54,7 @@ QReadWriteLock g_locale_lock;
 QString g_locale = QStringLiteral("en");
 
 std::once_flag g_cache_once;
-std::unordered_map<int, const ErrorMember*> g_error_cache;   // filled once under g_cache_once
+std::unordered_map<int, const ErrorMember*> g_error_cache; // filled once under g_cache_once
 
 const ErrorMember* find_member(int code)
 {
@@ -60,11 +69,16 @@ const ErrorMember* find_member(int code)
 QString error_category(ErrorGroup group)
 {
     switch (group) {
-    case ErrorGroup::Auth: return QStringLiteral("auth");
-    case ErrorGroup::DB: return QStringLiteral("db");
-    case ErrorGroup::LLM: return QStringLiteral("llm");
-    case ErrorGroup::Excel: return QStringLiteral("excel");
-    case ErrorGroup::Sys: return QStringLiteral("sys");
+    case ErrorGroup::Auth:
+        return QStringLiteral("auth");
+    case ErrorGroup::DB:
+        return QStringLiteral("db");
+    case ErrorGroup::LLM:
+        return QStringLiteral("llm");
+    case ErrorGroup::Excel:
+        return QStringLiteral("excel");
+    case ErrorGroup::Sys:
+        return QStringLiteral("sys");
     }
     return {};
 }
@@ -93,11 +107,16 @@ std::span<const ErrorMember* const> AppErrors::members()
 std::span<const ErrorMember* const> AppErrors::members(ErrorGroup group)
 {
     switch (group) {
-    case ErrorGroup::Auth: return kAuth;
-    case ErrorGroup::DB: return kDb;
-    case ErrorGroup::LLM: return kLlm;
-    case ErrorGroup::Excel: return kExcel;
-    case ErrorGroup::Sys: return kSys;
+    case ErrorGroup::Auth:
+        return kAuth;
+    case ErrorGroup::DB:
+        return kDb;
+    case ErrorGroup::LLM:
+        return kLlm;
+    case ErrorGroup::Excel:
+        return kExcel;
+    case ErrorGroup::Sys:
+        return kSys;
     }
     return {};
 }
@@ -154,8 +173,8 @@ const ErrorMember* AppErrors::get_error(int code)
 
 QString ErrorRanges::get_category(int code)
 {
-    static constexpr std::pair<Range, const char*> ranges[] = {
-        {AUTH, "auth"}, {DB, "db"}, {LLM, "llm"}, {EXCEL, "excel"}, {API, "api"}, {SYS, "sys"}};
+    static constexpr std::pair<Range, const char*> ranges[] = {{AUTH, "auth"},   {DB, "db"},   {LLM, "llm"},
+                                                               {EXCEL, "excel"}, {API, "api"}, {SYS, "sys"}};
     for (const auto& [range, name] : ranges)
         if (code >= range.first && code <= range.last)
             return QString::fromLatin1(name);

@@ -15,7 +15,8 @@
 
 #include "data/error_object/error_detail.h"
 
-namespace orv {
+namespace orv
+{
 
 enum class ErrorGroup { Auth, DB, LLM, Excel, Sys };
 
@@ -31,8 +32,9 @@ struct ErrorTexts {
 };
 
 // One catalogue member. Only the catalogue makes them; pass them by reference or pointer.
-class ErrorMember {
-public:
+class ErrorMember
+{
+  public:
     // The member's value: code, English message, English description.
     struct Value {
         int code;
@@ -40,8 +42,7 @@ public:
         QString desc;
     };
 
-    constexpr ErrorMember(ErrorGroup group, const char* name, int code, const char* message,
-                          const char* desc)
+    constexpr ErrorMember(ErrorGroup group, const char* name, int code, const char* message, const char* desc)
         : group_(group), name_(name), code_(code), message_(message), desc_(desc)
     {
     }
@@ -58,23 +59,24 @@ public:
 
     bool operator==(const ErrorMember& other) const { return this == &other; }
 
-private:
+  private:
     ErrorGroup group_;
     const char* name_;
     int code_;
-    const char* message_;   // UTF-8
-    const char* desc_;      // UTF-8
+    const char* message_; // UTF-8
+    const char* desc_;    // UTF-8
 };
 
-class AppErrors {
-public:
+class AppErrors
+{
+  public:
     AppErrors() = delete;
 
     struct Auth {
-        static constexpr ErrorMember INVALID_TOKEN{ErrorGroup::Auth, "INVALID_TOKEN", 1001, "Invalid API token",
-                                                   "Please check Authorization header"};
-        static constexpr ErrorMember USER_NOT_FOUND{ErrorGroup::Auth, "USER_NOT_FOUND", 1002, "User not found",
-                                                    "Check user ID or contact admin"};
+        static constexpr ErrorMember INVALID_TOKEN{ErrorGroup::Auth, "INVALID_TOKEN", 1001,
+                                                   "Invalid API token", "Please check Authorization header"};
+        static constexpr ErrorMember USER_NOT_FOUND{ErrorGroup::Auth, "USER_NOT_FOUND", 1002,
+                                                    "User not found", "Check user ID or contact admin"};
         static constexpr ErrorMember WRONG_PASSWORD{ErrorGroup::Auth, "WRONG_PASSWORD", 1003,
                                                     "Wrong user or password",
                                                     "Password error, try password recovery"};
@@ -87,7 +89,8 @@ public:
         static constexpr ErrorMember EMAIL_NOT_VALID{ErrorGroup::Auth, "EMAIL_NOT_VALID", 1010,
                                                      "Email is not valid", "Check email format"};
         static constexpr ErrorMember WRONG_CONFIRM_PASSWORD{ErrorGroup::Auth, "WRONG_CONFIRM_PASSWORD", 1011,
-                                                            "Wrong confirm password", "Check confirm password"};
+                                                            "Wrong confirm password",
+                                                            "Check confirm password"};
         static constexpr ErrorMember PASSWORD_NOT_VALID{
             ErrorGroup::Auth, "PASSWORD_NOT_VALID", 1012,
             "Password is too simple, and requires eight letters and numbers", "Check password and reinput"};
@@ -110,27 +113,29 @@ public:
     struct DB {
         static constexpr ErrorMember TIMEOUT{ErrorGroup::DB, "TIMEOUT", 2001, "Database timeout",
                                              "Check database connection pool config"};
-        static constexpr ErrorMember CONNECTION_LOST{ErrorGroup::DB, "CONNECTION_LOST", 2002, "Connection lost",
-                                                     "Network issue, auto reconnecting"};
+        static constexpr ErrorMember CONNECTION_LOST{ErrorGroup::DB, "CONNECTION_LOST", 2002,
+                                                     "Connection lost", "Network issue, auto reconnecting"};
         static constexpr ErrorMember NO_DATA_FOUND{ErrorGroup::DB, "NO_DATA_FOUND", 2010, "No data found",
                                                    "Check data query condition"};
     };
 
     struct LLM {
         static constexpr ErrorMember SERVICE_UNAVAILABLE{ErrorGroup::LLM, "SERVICE_UNAVAILABLE", 3001,
-                                                         "LLM Service Unaviable", "Please check service status"};
+                                                         "LLM Service Unaviable",
+                                                         "Please check service status"};
         static constexpr ErrorMember TOKEN_LIMIT{ErrorGroup::LLM, "TOKEN_LIMIT", 3002, "Exceed Token Limit",
                                                  "Please reduce input text or split request"};
         static constexpr ErrorMember CONTEXT_LIMIT{ErrorGroup::LLM, "CONTEXT_LIMIT", 3003,
-                                                   "Context length exceeded", "Model max context is 4096 tokens"};
+                                                   "Context length exceeded",
+                                                   "Model max context is 4096 tokens"};
         static constexpr ErrorMember GENERATION_FAILED{ErrorGroup::LLM, "GENERATION_FAILED", 3004,
                                                        "Text generation failed",
                                                        "May be filtered by sensitive content"};
         static constexpr ErrorMember JSON_FORMAT_ERROR{ErrorGroup::LLM, "JSON_FORMAT_ERROR", 3005,
                                                        "LLM Result can't be decoded with JSON",
                                                        "Check prompt and result content"};
-        static constexpr ErrorMember UNHANDLED_ERROR{ErrorGroup::LLM, "UNHANDLED_ERROR", 3999, "Unhandled error",
-                                                     "Please contact admin"};
+        static constexpr ErrorMember UNHANDLED_ERROR{ErrorGroup::LLM, "UNHANDLED_ERROR", 3999,
+                                                     "Unhandled error", "Please contact admin"};
     };
 
     struct Excel {
@@ -148,17 +153,18 @@ public:
             ErrorGroup::Excel, "VBA_SET_FAILURE", 4004, "Excel can't be set.",
             "Close your antivirus, and try again; Contact your administrator if occurs again."};
         static constexpr ErrorMember RUN_VBA_CODE_ERROR{ErrorGroup::Excel, "RUN_VBA_CODE_ERROR", 4010,
-                                                        "Run VBA code error.", "Make sure vba code is correct"};
+                                                        "Run VBA code error.",
+                                                        "Make sure vba code is correct"};
     };
 
     struct Sys {
-        static constexpr ErrorMember OS_NOT_SUPPORT{ErrorGroup::Sys, "OS_NOT_SUPPORT", 6001, "OS not supported",
-                                                    "Please use Windows"};
+        static constexpr ErrorMember OS_NOT_SUPPORT{ErrorGroup::Sys, "OS_NOT_SUPPORT", 6001,
+                                                    "OS not supported", "Please use Windows"};
         static constexpr ErrorMember APP_NOT_INSTALLED{ErrorGroup::Sys, "APP_NOT_INSTALLED", 6002,
                                                        "App 【VAR1】 is not installed",
                                                        "Please install 【VAR1】 and retry."};
-        static constexpr ErrorMember NETWORK_CONNECTION_ERROR{ErrorGroup::Sys, "NETWORK_CONNECTION_ERROR", 6003,
-                                                              "Network connection error",
+        static constexpr ErrorMember NETWORK_CONNECTION_ERROR{ErrorGroup::Sys, "NETWORK_CONNECTION_ERROR",
+                                                              6003, "Network connection error",
                                                               "Please check network connection"};
         static constexpr ErrorMember SERVER_CONNECT_ERROR{ErrorGroup::Sys, "SERVER_CONNECT_ERROR", 6004,
                                                           "Application Server connection error",
@@ -192,8 +198,9 @@ public:
 };
 
 // The six named ranges of codes.
-class ErrorRanges {
-public:
+class ErrorRanges
+{
+  public:
     ErrorRanges() = delete;
 
     struct Range {

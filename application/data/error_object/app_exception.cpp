@@ -1,6 +1,7 @@
 #include "data/error_object/app_exception.h"
 
-namespace orv {
+namespace orv
+{
 
 AppException::AppException(int code, const QString& message, const QString& category, const QString& source,
                            const QString& desc)

@@ -10,10 +10,12 @@
 
 #include "app_config/json.h"
 
-namespace orv {
+namespace orv
+{
 
-class AppException : public std::exception {
-public:
+class AppException : public std::exception
+{
+  public:
     AppException(int code, const QString& message, const QString& category,
                  const QString& source = QStringLiteral("app"), const QString& desc = {});
 
@@ -34,14 +36,14 @@ public:
     QString text() const;
     const char* what() const noexcept override;
 
-private:
+  private:
     int code_;
     QString message_;
     QString category_;
     QString source_;
     QString desc_;
     Json params_ = Json::object();
-    std::string what_;   // the text form, made once: the fields never change after construction
+    std::string what_; // the text form, made once: the fields never change after construction
 };
 
 } // namespace orv

@@ -1,6 +1,7 @@
 #include "data/error_object/error_detail.h"
 
-namespace orv {
+namespace orv
+{
 
 ErrorDetail::ErrorDetail(int code, const QString& message, const QString& category, const QString& source,
                          const QString& desc)
@@ -30,7 +31,8 @@ Json ErrorDetail::to_dict(const QStringList& args) const
 
 AppException ErrorDetail::to_exception(const QStringList& args) const
 {
-    return AppException(code, fill_placeholders(message, args), category, source, fill_placeholders(desc, args));
+    return AppException(code, fill_placeholders(message, args), category, source,
+                        fill_placeholders(desc, args));
 }
 
 } // namespace orv

@@ -10,7 +10,8 @@
 #include "app_config/json.h"
 #include "data/error_object/app_exception.h"
 
-namespace orv {
+namespace orv
+{
 
 struct ErrorDetail {
     int code = 0;

@@ -1,7 +1,8 @@
 // The Chinese texts of the error catalogue (every code but 3001).
 #include "data/error_object/app_errors.h"
 
-namespace orv {
+namespace orv
+{
 
 const std::map<QString, std::map<int, ErrorTexts>>& AppErrors::_translations()
 {
@@ -31,8 +32,9 @@ const std::map<QString, std::map<int, ErrorTexts>>& AppErrors::_translations()
              {3004, {"文本生成失败", "可能是敏感内容触发过滤"}},
              {3005, {"大模型输出无法按JSON解析", "检查模型的输入与输出"}},
              {3999, {"未知错误", "请联系管理员"}},
-             {4001, {"Excel应用丢失，工作薄可能被意外关闭。",
-                     "请使用‘打开’工作薄，对于工作中的工作薄不要在外部直接关闭。"}},
+             {4001,
+              {"Excel应用丢失，工作薄可能被意外关闭。",
+               "请使用‘打开’工作薄，对于工作中的工作薄不要在外部直接关闭。"}},
              {4002, {"Excel工作表无数据。", "请确保Excel中存在有效数据。"}},
              {4003, {"Excel程序没有安装。", "本程序的运行环境，需要Excel应用程序，请安装后重试。"}},
              {4004, {"Excel设置未成功。", "请关闭杀毒软件等，或允许本程序通过。如再次发生，请联系管理员。"}},

@@ -8,14 +8,16 @@
 
 #include "data/window_object/app_avatar.h"
 
-namespace orv {
+namespace orv
+{
 
 class MainWindow;
 class AppAgent;
 class Bookmarks;
 class ConfirmDialog;
 
-namespace registered_objects {
+namespace registered_objects
+{
 
 // Owned by the start-up function; set once the Excel environment is prepared.
 inline MainWindow* mainWindow = nullptr;

@@ -7,9 +7,11 @@
 #include "app_config/environment.h"
 #include "app_config/logger.h"
 
-namespace orv {
+namespace orv
+{
 
-namespace {
+namespace
+{
 
 // A text between single quotes, backslashes doubled.
 QString quoted(const QString& text)
@@ -56,8 +58,8 @@ void warn(const QString& message)
 
 AppAvatar::AppAvatar(const QString& name, const QString& path, const QString& category, const QString& label,
                      const QString& desc)
-    : name(name), file(path.isEmpty() ? QString() : QFileInfo(path).fileName()), path(path), category(category),
-      label(label), desc(desc)
+    : name(name), file(path.isEmpty() ? QString() : QFileInfo(path).fileName()), path(path),
+      category(category), label(label), desc(desc)
 {
 }
 
@@ -102,8 +104,8 @@ bool AppAvatars::load(const QString& avatar_dir)
         return false;
     }
     const QStringList entries =
-        QDir(avatar_dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                   QDir::Unsorted);
+        QDir(avatar_dir)
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
     for (const QString& entry : entries) {
         const QString lower = entry.toLower();
         if (!lower.endsWith(QLatin1String(".jpg")) && !lower.endsWith(QLatin1String(".png")))

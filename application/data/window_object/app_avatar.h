@@ -16,15 +16,17 @@
 
 #include "app_config/json.h"
 
-namespace orv {
+namespace orv
+{
 
-class AppAvatar {
-public:
+class AppAvatar
+{
+  public:
     explicit AppAvatar(const QString& name = {}, const QString& path = {}, const QString& category = {},
                        const QString& label = {}, const QString& desc = {});
 
     QString name;
-    QString file;   // the last component of path, worked out once
+    QString file; // the last component of path, worked out once
     QString path;
     QString category;
     QString label;
@@ -40,14 +42,15 @@ public:
     // AppAvatar(name='…', path='…', category='…', label='…', desc='…')
     QString full_text() const;
 
-private:
+  private:
     std::optional<QPixmap> _pixmap;
 };
 
 using AvatarPtr = std::shared_ptr<AppAvatar>;
 
-class AppAvatars {
-public:
+class AppAvatars
+{
+  public:
     AppAvatars() = default;
 
     // Adds every avatar file of the folder (one level, by name alone, no picture read).
@@ -80,14 +83,14 @@ public:
     // AppAvatars(avatars={'…': [{'name': '…', …}], …})
     QString full_text() const;
 
-private:
+  private:
     struct Category {
         QString name;
         std::vector<AvatarPtr> records;
     };
-    std::vector<Category> avatars;         // in order of first appearance; no list is empty
-    std::vector<AvatarPtr> _name_index;    // one record per name, at the name's first position
-    QHash<QString, std::size_t> name_positions_;   // name -> its place in _name_index
+    std::vector<Category> avatars;               // in order of first appearance; no list is empty
+    std::vector<AvatarPtr> _name_index;          // one record per name, at the name's first position
+    QHash<QString, std::size_t> name_positions_; // name -> its place in _name_index
 };
 
 // The user's own avatar (the environment slot USER_AVATAR), none until start-up sets it.

@@ -1,6 +1,7 @@
 #include "data/window_object/messages.h"
 
-namespace orv {
+namespace orv
+{
 
 Messages* Messages::instance()
 {

@@ -10,13 +10,15 @@
 #include <QObject>
 #include <QString>
 
-namespace orv {
+namespace orv
+{
 
-class Messages : public QObject {
+class Messages : public QObject
+{
     // tr() translates in the context "Messages" (without the namespace).
     Q_DECLARE_TR_FUNCTIONS(Messages)
 
-public:
+  public:
     static Messages* instance();
 
     static QString get_message(const QString& name);
@@ -26,14 +28,15 @@ public:
 
     QString get_tr_text(const QString& name) const;
 
-private:
+  private:
     Messages() = default;
 };
 
-class ExcelMessages : public QObject {
+class ExcelMessages : public QObject
+{
     Q_DECLARE_TR_FUNCTIONS(ExcelMessages)
 
-public:
+  public:
     static ExcelMessages* instance();
 
     static QString get_message(const QString& name);
@@ -41,7 +44,7 @@ public:
 
     QString get_tr_text(const QString& name) const;
 
-private:
+  private:
     ExcelMessages() = default;
 };
 

@@ -6,7 +6,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
-namespace orv {
+namespace orv
+{
 
 QString history_timestamp(std::chrono::system_clock::time_point when)
 {
@@ -14,7 +15,8 @@ QString history_timestamp(std::chrono::system_clock::time_point when)
     const auto micros = duration_cast<microseconds>(when.time_since_epoch()).count();
     const qint64 seconds = micros >= 0 ? micros / 1000000 : (micros - 999999) / 1000000;
     const qint64 fraction = micros - seconds * 1000000;
-    QString text = QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
+    QString text =
+        QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC).toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"));
     if (fraction != 0)
         text += QStringLiteral(".%1").arg(fraction, 6, 10, QLatin1Char('0'));
     return text + QLatin1Char('Z');
@@ -68,7 +70,8 @@ bool OperationHistory::update_history(const Json& ops, int undo_seq)
 
     // A new operation after undo steps discards the entries those steps passed over.
     if (undo_seq < 0) {
-        const std::size_t cut = std::min<std::size_t>(undo_ops_.size(), static_cast<std::size_t>(-static_cast<long long>(undo_seq)));
+        const std::size_t cut = std::min<std::size_t>(
+            undo_ops_.size(), static_cast<std::size_t>(-static_cast<long long>(undo_seq)));
         undo_ops_.erase(undo_ops_.end() - static_cast<std::ptrdiff_t>(cut), undo_ops_.end());
     }
     while (undo_ops_.size() >= static_cast<std::size_t>(max_undo_))

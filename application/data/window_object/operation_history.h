@@ -13,10 +13,12 @@
 
 #include "app_config/json.h"
 
-namespace orv {
+namespace orv
+{
 
-class OperationHistory {
-public:
+class OperationHistory
+{
+  public:
     // Bounds below 1 are raised to 1: every list keeps at least its newest item.
     explicit OperationHistory(int max_history = 10, int max_undo = 3);
 
@@ -36,7 +38,8 @@ public:
     int get_undo_count() const;
 
     // The last records of a selection ("success", "failure" or "all"); nothing for another type.
-    std::optional<std::vector<Json>> get_history(int round = 1, const QString& type = QStringLiteral("success")) const;
+    std::optional<std::vector<Json>> get_history(int round = 1,
+                                                 const QString& type = QStringLiteral("success")) const;
     // The newest record's value under property, or nothing.
     std::optional<Json> get_last_history_property(const QString& property = QStringLiteral("method")) const;
     // Drops round newest entries (0: all); a round beyond the list changes nothing.
@@ -48,7 +51,7 @@ public:
     const std::deque<Json>& history() const { return history_; }
     const std::deque<Json>& undo_ops() const { return undo_ops_; }
 
-private:
+  private:
     std::deque<Json> history_;
     int max_history_;
     int max_undo_;

@@ -1,6 +1,7 @@
 #include "data/window_object/window_constants.h"
 
-namespace orv {
+namespace orv
+{
 
 const std::vector<std::pair<QString, WindowConstants::FileType>>& WindowConstants::FILE_TYPES()
 {

@@ -8,10 +8,12 @@
 #include <utility>
 #include <vector>
 
-namespace orv {
+namespace orv
+{
 
-class WindowConstants {
-public:
+class WindowConstants
+{
+  public:
     WindowConstants() = delete;
 
     struct FileType {

@@ -5,7 +5,8 @@
 #include <QMap>
 #include <QString>
 
-namespace orv::default_style {
+namespace orv::default_style
+{
 
 inline const QMap<QString, QString>& styl_sheets()
 {
