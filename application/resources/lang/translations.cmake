@@ -2,6 +2,9 @@
 # (the form start-up loads), as part of the default build.
 set(ORV_LANG_DIR ${CMAKE_CURRENT_LIST_DIR})
 file(GLOB ORV_TS_FILES CONFIGURE_DEPENDS ${ORV_LANG_DIR}/*.ts)
+if(NOT ORV_TS_FILES)
+  message(WARNING "No translation sources (*.ts) in ${ORV_LANG_DIR}: the program will show translation keys")
+endif()
 
 set(ORV_QM_FILES)
 foreach(ts IN LISTS ORV_TS_FILES)
