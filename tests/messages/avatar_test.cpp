@@ -102,6 +102,7 @@ TEST(AvatarCollection, GetByPathMatchesSuffixesInNameOrder)
     a.add(std::make_shared<AppAvatar>("panda", "/a/user_panda.png", "user"));
     a.add(std::make_shared<AppAvatar>("panda2", "/b/old/user_panda.png", "user"));
     EXPECT_EQ(a.get_by_path("")->name, "panda");
+    EXPECT_EQ(a.get_by_path(QString()), nullptr);
     EXPECT_EQ(a.get_by_path("user_panda.png")->name, "panda");
     EXPECT_EQ(a.get_by_path("old/user_panda.png")->name, "panda2");
     EXPECT_EQ(a.get_by_path("USER_PANDA.png"), nullptr);

@@ -150,6 +150,8 @@ AvatarPtr AppAvatars::get(const QString& name) const
 
 AvatarPtr AppAvatars::get_by_path(const QString& path) const
 {
+    if (path.isNull())
+        return nullptr;
     for (const AvatarPtr& avatar : _name_index)
         if (avatar->path.endsWith(path))
             return avatar;

@@ -60,7 +60,8 @@ class AppAvatars
     void add(const AvatarPtr& avatar);
 
     AvatarPtr get(const QString& name) const;
-    // The first record in name order whose path ends with path (plain, case-sensitive).
+    // The first record in name order whose path ends with path (plain, case-sensitive);
+    // the empty text matches the first record, a null QString (no value at all) none.
     AvatarPtr get_by_path(const QString& path) const;
     // A record named name_or_category, else a random record of that category.
     AvatarPtr choose_one(const QString& name_or_category) const;
