@@ -18,7 +18,7 @@ struct ProbeCase {
     bool service_reachable; // false: the service address points nowhere
     const char* internet;   // the fall-back's path under the stand-in
     bool reachable;
-    std::optional<int> code;
+    std::optional<int> code; // the answer's code, or the catalogue entry's when unreachable
 };
 
 class ProbeTest : public ServiceFixture, public testing::WithParamInterface<ProbeCase> {};
@@ -34,7 +34,13 @@ TEST_P(ProbeTest, TellsServiceFromNetwork)
     });
     const auto probe = llm_ops::request_status();
     EXPECT_EQ(probe.reachable, c.reachable);
-    EXPECT_EQ(probe.code, c.code);
+    if (c.reachable) {
+        EXPECT_EQ(probe.code, c.code);
+        EXPECT_EQ(probe.error, nullptr);
+    } else {
+        ASSERT_NE(probe.error, nullptr);
+        EXPECT_EQ(probe.error->code(), c.code);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

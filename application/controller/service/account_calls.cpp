@@ -138,7 +138,7 @@ Json update_profile(const std::optional<QString>& username, const std::optional<
         request.timeout = s->timeout_short;
         const HttpResponse response = s->session.send(request);
         const Json answer = parse_answer(response.body);
-        if (response.status == 200 && answer.at("status") == "success")
+        if (response.status == 200 && answer.is_object() && answer.value("status", Json()) == "success")
             return answer;
         log().error(QStringLiteral("Request Update Failed:") + text_of(answer));
         return answer;

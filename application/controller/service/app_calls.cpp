@@ -33,7 +33,8 @@ StatusProbe internet_probe()
     request.url = internet_url();
     request.timeout = probe_timeout;
     const HttpResponse response = HttpSession::send_plain(request);
-    return {false, response.status == 200 ? 6004 : 6003};
+    return {false, std::nullopt,
+            response.status == 200 ? &AppErrors::Sys::SERVER_CONNECT_ERROR : &AppErrors::Sys::NETWORK_CONNECTION_ERROR};
 }
 
 // The last 100 lines of the log file with their line ends; "" without a file.
@@ -69,9 +70,9 @@ StatusProbe request_status()
         if (response.status == 200) {
             const Json answer = parse_answer(response.body);
             if (answer.value("status", std::string("failure")) == "success")
-                return {true, std::nullopt};
+                return {true, std::nullopt, nullptr};
             const Json code = answer.value("code", Json(0));
-            return {true, code.is_number_integer() ? code.get<int>() : 0};
+            return {true, code.is_number_integer() ? code.get<int>() : 0, nullptr};
         }
         log().error(failed + QString::fromUtf8(response.body));
         return internet_probe();

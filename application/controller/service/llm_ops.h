@@ -16,6 +16,7 @@
 #include <variant>
 
 #include "app_config/json.h"
+#include "data/error_object/app_errors.h"
 #include "controller/service/http_session.h"
 
 namespace orv::llm_ops {
@@ -63,11 +64,13 @@ Json update_profile(const std::optional<QString>& username = std::nullopt,
 // The written file's name (without the folder), or none. Throws on transport and file errors.
 std::optional<QString> download_avatar(const QString& url, const QString& save_dir, const QString& base_filename);
 
-// Reachability: (true, none), (true, the answer's code) or (false, the catalogue
-// code 6004 or 6003). Throws when the public site cannot be reached either.
+// Reachability: (true, no code), (true, the answer's code), or (false, the catalogue
+// entry SERVER_CONNECT_ERROR when the public site answers, else NETWORK_CONNECTION_ERROR).
+// Throws when the public site cannot be reached either.
 struct StatusProbe {
     bool reachable = false;
     std::optional<int> code;
+    const ErrorMember* error = nullptr;
 };
 StatusProbe request_status();
 
