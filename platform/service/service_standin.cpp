@@ -58,6 +58,7 @@ ServiceStandin::~ServiceStandin()
 int ServiceStandin::start(int port, const std::string& host)
 {
     host_ = host;
+    keep_alive();
     port_ = port == 0 ? server_->bind_to_any_port(host) : (server_->bind_to_port(host, port) ? port : -1);
     if (port_ <= 0)
         throw std::runtime_error("service stand-in cannot bind " + host + ":" + std::to_string(port));
@@ -72,8 +73,16 @@ void ServiceStandin::listen(int port, const std::string& host)
 {
     host_ = host;
     port_ = port;
+    keep_alive();
     if (!server_->listen(host, port))
         throw std::runtime_error("service stand-in cannot listen on " + host + ":" + std::to_string(port));
+}
+
+void ServiceStandin::keep_alive()
+{
+    // stop() waits for idle kept-alive connections, so tests keep them short.
+    std::lock_guard lock(mutex_);
+    server_->set_keep_alive_timeout(script_.doc().value("keep_alive_seconds", 5));
 }
 
 void ServiceStandin::stop()
@@ -152,16 +161,16 @@ void ServiceStandin::record(const httplib::Request& req)
     for (const auto& [name, value] : req.headers)
         r.headers.emplace(standin::lower(name), value);
     r.params.insert(req.params.begin(), req.params.end());
-    if (req.is_multipart_form_data()) {
-        // The parsed map loses the order of the parts; recover it from the body.
-        for (const auto& [name, part] : req.files)
-            r.parts.push_back({part.name, part.filename, part.content_type, part.content});
-        std::sort(r.parts.begin(), r.parts.end(), [&](const auto& a, const auto& b) {
-            return req.body.find("name=\"" + a.name + "\"") < req.body.find("name=\"" + b.name + "\"");
-        });
-    }
     r.body = req.body;
     std::lock_guard lock(mutex_);
+    // Form routes read their bodies themselves (see with_form) and left them here.
+    const auto read = forms_.find(&req);
+    if (read != forms_.end()) {
+        r.parts = std::move(read->second.parts);
+        r.body = std::move(read->second.body);
+        r.params.insert(read->second.params.begin(), read->second.params.end());
+        forms_.erase(read);
+    }
     requests_.push_back(std::move(r));
 }
 
@@ -253,10 +262,44 @@ void ServiceStandin::routes()
             (this->*handler)(req, res);
         };
     };
-    server_->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response&) {
-        record(req);
-        return httplib::Server::HandlerResponse::Unhandled;
-    });
+    // After the handler, so that the body has been read; before the answer is written.
+    // Form bodies read through the content reader keep the order of their parts;
+    // the handler then gets a request with files, params and body filled in.
+    auto with_form = [this](void (ServiceStandin::*handler)(const httplib::Request&, httplib::Response&)) {
+        return [this, handler](const httplib::Request& req, httplib::Response& res,
+                               const httplib::ContentReader& reader) {
+            httplib::Request full = req;
+            FormBody form;
+            if (req.is_multipart_form_data()) {
+                reader(
+                    [&](const httplib::MultipartFormData& part) {
+                        form.parts.push_back({part.name, part.filename, part.content_type, {}});
+                        return true;
+                    },
+                    [&](const char* data, size_t length) {
+                        form.parts.back().content.append(data, length);
+                        return true;
+                    });
+                for (const auto& p : form.parts)
+                    full.files.emplace(p.name, httplib::MultipartFormData{p.name, p.content, p.filename, p.content_type});
+            } else {
+                reader([&](const char* data, size_t length) {
+                    form.body.append(data, length);
+                    return true;
+                });
+                full.body = form.body;
+                if (req.get_header_value("Content-Type").rfind("application/x-www-form-urlencoded", 0) == 0)
+                    httplib::detail::parse_query_text(form.body, form.params);
+                full.params.insert(form.params.begin(), form.params.end());
+            }
+            {
+                std::lock_guard lock(mutex_);
+                forms_[&req] = std::move(form);
+            }
+            (this->*handler)(full, res);
+        };
+    };
+    server_->set_post_routing_handler([this](const httplib::Request& req, httplib::Response&) { record(req); });
     server_->set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr ep) {
         std::string what = "internal error";
         try {
@@ -271,11 +314,11 @@ void ServiceStandin::routes()
     server_->Post("/get-token", bind(&ServiceStandin::on_token));
     server_->Post("/core/call-service", bind(&ServiceStandin::on_call_service));
     server_->Post("/core/call-operator", bind(&ServiceStandin::on_call_operator));
-    server_->Post("/core/call-feedback", bind(&ServiceStandin::on_feedback));
-    server_->Post("/core/upload-file", bind(&ServiceStandin::on_upload));
+    server_->Post("/core/call-feedback", with_form(&ServiceStandin::on_feedback));
+    server_->Post("/core/upload-file", with_form(&ServiceStandin::on_upload));
     server_->Get("/captcha", bind(&ServiceStandin::on_captcha));
-    server_->Post("/user/login", bind(&ServiceStandin::on_login));
-    server_->Post("/user/register", bind(&ServiceStandin::on_register));
+    server_->Post("/user/login", with_form(&ServiceStandin::on_login));
+    server_->Post("/user/register", with_form(&ServiceStandin::on_register));
     server_->Post("/user/update-profile", bind(&ServiceStandin::on_update_profile));
     server_->Get("/avatar/(.+)", bind(&ServiceStandin::on_avatar));
     server_->Post("/status", bind(&ServiceStandin::on_status));

@@ -91,6 +91,7 @@ private:
     };
 
     void routes();
+    void keep_alive();
     void record(const httplib::Request& req);
     // The account behind a valid bearer token; answers 401 and gives nothing otherwise.
     std::optional<Json> authorize(const httplib::Request& req, httplib::Response& res);
@@ -137,6 +138,12 @@ private:
     int tokens_issued_ = 0;                                // guarded by mutex_
     std::vector<RecordedRequest> requests_;                // guarded by mutex_
     std::map<std::string, std::string> uploads_;           // guarded by mutex_
+    struct FormBody {
+        std::vector<RecordedRequest::Part> parts;
+        std::string body;
+        std::multimap<std::string, std::string> params;
+    };
+    std::map<const httplib::Request*, FormBody> forms_;    // guarded by mutex_; read, not yet recorded
 };
 
 } // namespace orv

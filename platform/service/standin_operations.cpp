@@ -225,6 +225,10 @@ void ServiceStandin::on_upload(const httplib::Request& req, httplib::Response& r
 
 void ServiceStandin::on_keyed(const httplib::Request& req, httplib::Response& res)
 {
+    // The server does not read the body of a GET: the connection must not carry it into the next request.
+    if (req.method == "GET" && !req.get_header_value("Content-Length").empty()
+        && req.get_header_value("Content-Length") != "0")
+        res.set_header("Connection", "close");
     const std::string path = req.path.substr(1);
     Json answer;
     {

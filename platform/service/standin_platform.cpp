@@ -109,9 +109,13 @@ void ServiceStandin::on_download(const httplib::Request& req, httplib::Response&
         json_response(res, 404, {{"detail", "Not Found"}});
         return;
     }
+    res.status = 200;
+    if (bytes.empty()) {
+        res.set_content(std::string(), "application/octet-stream");
+        return;
+    }
     // Served in pieces, as a large package would be.
     auto shared = std::make_shared<std::string>(std::move(bytes));
-    res.status = 200;
     res.set_content_provider(shared->size(), "application/octet-stream",
                              [shared](size_t offset, size_t length, httplib::DataSink& sink) {
                                  const size_t piece = std::min<size_t>(length, 4096);

@@ -60,6 +60,7 @@ protected:
     {
         Json script = ServiceStandin::default_script();
         script["open_accounts"] = false;
+        script["keep_alive_seconds"] = 0;
         script["users"] = Json::array({Json{{"username", "alice"},
                                             {"email", EMAIL},
                                             {"phone", "13800000000"},
@@ -92,6 +93,7 @@ protected:
         QDir().mkpath(CONFIG_FOLDER);
         ENV = QStringLiteral("dev");
         MACHINE_ID = QStringLiteral("machine-under-test");
+        replace_config(Json::object());
 
         standin_ = std::make_unique<ServiceStandin>(strict_script());
         standin_->start();
@@ -109,13 +111,14 @@ protected:
     // The configuration of the client, loaded afresh; change() edits it first.
     void configure(const std::function<void(Json&)>& change = {})
     {
-        Json tree = {{"service",
-                      {{"url", standin_->base_url()},
-                       {"paths", {{"notices", "app/notice"}}},
-                       {"timeout", 20},
-                       {"timeout_short", 10},
-                       {"internet_url", standin_->base_url() + "captcha"}}},
-                     {"app", {{"profile", profile()}}}};
+        // Other settings (the token file's key among them) stay as they are.
+        Json tree = config_snapshot();
+        tree["service"] = {{"url", standin_->base_url()},
+                           {"paths", {{"notices", "app/notice"}}},
+                           {"timeout", 20},
+                           {"timeout_short", 10},
+                           {"internet_url", standin_->base_url() + "captcha"}};
+        tree["app"]["profile"] = profile();
         if (change)
             change(tree);
         replace_config(tree);

@@ -129,7 +129,8 @@ TEST_F(FeedbackTest, KeyedRequestsGoToTheMappedPathOrTheKeyItself)
     const RecordedRequest sent = standin_->requests().back();
     EXPECT_EQ(sent.method, "GET");
     EXPECT_EQ(sent.path, "/app/config");
-    EXPECT_EQ(sent.body, "{}");
+    // The stand-in's server does not read GET bodies; the length shows the "{}" that went out.
+    EXPECT_EQ(sent.header("Content-Length"), "2");
     EXPECT_EQ(sent.header("Content-Type"), "application/json");
 }
 

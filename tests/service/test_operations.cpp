@@ -38,8 +38,10 @@ TEST_F(OperationTest, UserIdentifierFallsBackToThePhoneAndIsLeftOutWithoutBoth)
         tree["app"]["profile"]["email"] = nullptr;
         tree["app"]["profile"]["phone"] = nullptr;
     });
-    llm_ops::call_service(QStringLiteral("think-with-sheet"), QStringLiteral("b"));
-    EXPECT_FALSE(standin_->requests_to("/core/call-service").back().has_header("X-User-ID"));
+    const Json b = llm_ops::call_service(QStringLiteral("think-with-sheet"), QStringLiteral("b"));
+    EXPECT_EQ(b["status"], "success") << b.dump();
+    EXPECT_FALSE(standin_->requests_to("/core/call-service").back().has_header("X-User-ID"))
+        << standin_->requests_to("/core/call-service").back().header("X-User-ID");
 }
 
 struct AnswerCase {

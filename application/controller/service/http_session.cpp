@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <mutex>
 
@@ -17,11 +18,34 @@ void global_init()
 }
 
 struct Transfer {
+    using Clock = std::chrono::steady_clock;
+
     HttpResponse response;
     const HttpRequest* request = nullptr;
     CURL* easy = nullptr;
-    bool streaming_rejected = false;
+    // The wait for data: the time since bytes last moved either way.
+    Clock::time_point last_moved = Clock::now();
+    curl_off_t last_down = 0;
+    curl_off_t last_up = 0;
+    bool timed_out = false;
 };
+
+int on_progress(void* user, curl_off_t, curl_off_t down, curl_off_t, curl_off_t up)
+{
+    auto* t = static_cast<Transfer*>(user);
+    const auto now = Transfer::Clock::now();
+    if (down != t->last_down || up != t->last_up) {
+        t->last_down = down;
+        t->last_up = up;
+        t->last_moved = now;
+        return 0;
+    }
+    if (std::chrono::duration<double>(now - t->last_moved).count() > *t->request->timeout) {
+        t->timed_out = true;
+        return 1;
+    }
+    return 0;
+}
 
 std::size_t on_header(char* data, std::size_t size, std::size_t count, void* user)
 {
@@ -96,8 +120,9 @@ HttpResponse perform(const HttpRequest& request, CURLSH* share)
     if (request.timeout) {
         const long ms = std::max(1L, long(std::llround(*request.timeout * 1000.0)));
         curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, ms);
-        curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, std::max(1L, (ms + 999) / 1000));
+        curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+        curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, on_progress);
+        curl_easy_setopt(h, CURLOPT_XFERINFODATA, &transfer);
     }
 
     Slist headers(nullptr, curl_slist_free_all);
@@ -162,6 +187,8 @@ HttpResponse perform(const HttpRequest& request, CURLSH* share)
     std::array<char, CURL_ERROR_SIZE> error{};
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, error.data());
     const CURLcode code = curl_easy_perform(h);
+    if (transfer.timed_out)
+        throw TransportError(QStringLiteral("Read timed out. (read timeout=%1)").arg(*request.timeout).toStdString());
     if (code != CURLE_OK) {
         const std::string detail = error[0] ? std::string(error.data()) : std::string(curl_easy_strerror(code));
         throw TransportError(detail);
