@@ -1,5 +1,7 @@
 #include "app_config/environment.h"
 
+#include "app_config/config_store.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
@@ -178,6 +180,7 @@ void load_environment()
     SYS_RESOURCES_DICT_PATH = SYS_RESOURCES_PATH + QStringLiteral("/dict");
     SYS_RESOURCES_AGENT_PATH = SYS_RESOURCES_PATH + QStringLiteral("/agent");
 
+    replace_config(Json::object());
     TMP_FOLDER.clear();
 
     OS_TYPE = os_type();
