@@ -55,8 +55,8 @@ bool is_empty_value(const Json& value)
     switch (value.type()) {
     case Json::value_t::null: return true;
     case Json::value_t::object:
-    case Json::value_t::array:
-    case Json::value_t::string: return value.empty() || (value.is_string() && value.get_ref<const std::string&>().empty());
+    case Json::value_t::array: return value.empty();
+    case Json::value_t::string: return value.get_ref<const std::string&>().empty();
     case Json::value_t::boolean: return !value.get<bool>();
     case Json::value_t::number_integer: return value.get<std::int64_t>() == 0;
     case Json::value_t::number_unsigned: return value.get<std::uint64_t>() == 0;
