@@ -67,6 +67,9 @@ bool is_empty_value(const Json& value)
 
 Json decrypt_document(const QString& encrypted_data)
 {
+    for (QChar c : encrypted_data)
+        if (c.unicode() > 0x7F)
+            throw std::runtime_error("the encrypted text holds characters that are not ASCII");
     const QByteArray key = get_encryption_key();
     const QByteArray cipher = crypto::base64_decode_lenient(encrypted_data.toLatin1());
     const QByteArray plain = crypto::pkcs7_unpad(crypto::aes_cbc_decrypt(key, key.left(16), cipher));

@@ -96,8 +96,8 @@ QString get_localized_file_path(const QString& file_path, const QString& file_na
 // Joins like a file path: an absolute part replaces what stands before it.
 QString path_join(const QString& base, const QString& part);
 
-// Sets every fixed value and resets the derived ones to their load values.
-// Does not read the configuration (init() does).
+// Sets every fixed value and resets the derived ones, the configuration tree
+// included, to their load values. Does not read the configuration (init() does).
 void load_environment();
 
 } // namespace orv

@@ -69,7 +69,7 @@ TEST_F(ConfigFiles, UndecryptableTextGivesEmptyMapAndMessage)
 {
     const QString text = encrypt_config(document);
     const QString damaged[] = {QString(), text.left(text.size() - 4), foreign_encryption(document),
-                               QStringLiteral("abc")};
+                               QStringLiteral("abc"), text + QStringLiteral("é")};
     for (const QString& input : damaged) {
         testing::internal::CaptureStdout();
         EXPECT_EQ(decrypt_config(input), Json::object());
