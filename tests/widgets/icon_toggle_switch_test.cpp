@@ -246,6 +246,16 @@ TEST(TipPopupTest, FontSizeFromParentFont)
     EXPECT_TRUE(from_points.styleSheet().contains(QStringLiteral("font-size: 0px;")));
 }
 
+TEST(TipPopupTest, ShowsRoundedDarkBoxOnTranslucentWindow)
+{
+    QWidget anchor;
+    TipPopup popup(QStringLiteral("tip text"), QColor(QStringLiteral("#55c0eb")), &anchor);
+    popup.showTip();
+    const QImage image = popup.grab().toImage();
+    EXPECT_EQ(image.pixelColor(2, image.height() / 2), QColor(0x33, 0x33, 0x33));
+    EXPECT_LT(image.pixelColor(0, 0).alpha(), 128);
+}
+
 TEST(TipPopupTest, CentresAboveWidgetFlooringTheHalf)
 {
     QWidget anchor;

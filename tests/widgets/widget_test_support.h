@@ -71,8 +71,10 @@ private:
 };
 
 // Saves the widget at 1x and 2x device pixel ratio as
-// <build>/test-output/widgets/<name>.png and <name>@2x.png.
-inline void save_render(QWidget* widget, const QString& name)
+// <build>/test-output/widgets/<name>.png and <name>@2x.png. Windows that
+// paint their own (style sheet) background need QWidget::DrawWindowBackground.
+inline void save_render(QWidget* widget, const QString& name,
+                        QWidget::RenderFlags flags = QWidget::DrawChildren)
 {
     const QString dir = QStringLiteral(ORV_TEST_OUTPUT_DIR "/widgets");
     QDir().mkpath(dir);
@@ -80,7 +82,7 @@ inline void save_render(QWidget* widget, const QString& name)
         QPixmap pixmap(widget->size() * ratio);
         pixmap.setDevicePixelRatio(ratio);
         pixmap.fill(Qt::transparent);
-        widget->render(&pixmap, {}, {}, QWidget::DrawChildren);
+        widget->render(&pixmap, {}, {}, flags);
         const QString suffix = ratio == 1 ? QString() : QStringLiteral("@2x");
         pixmap.save(dir + QLatin1Char('/') + name + suffix + QStringLiteral(".png"));
     }

@@ -1,5 +1,7 @@
 #include "ui/widgets/icon_toggle_switch.h"
 
+#include <QApplication>
+#include <QImageReader>
 #include <QPainter>
 
 #include "ui/widgets/floor_div.h"
@@ -9,13 +11,35 @@ namespace orv {
 
 namespace {
 
-// A picture that cannot be read stays empty: that end of the track shows no icon.
+// The picture fitted into a box x box square, keeping its aspect ratio. It is
+// drawn with the screen's pixel ratio (an SVG straight at that size), so that
+// the icon stays sharp on high-DPI screens; its logical size is what the
+// geometry uses. A picture that cannot be read stays empty: that end of the
+// track shows no icon.
 QPixmap load_icon(const QString& path, int box)
 {
-    const QPixmap picture(path);
-    if (picture.isNull() || box <= 0)
+    QImageReader reader(path);
+    const QSize natural = reader.size();
+    if (box <= 0 || !natural.isValid() || natural.isEmpty())
         return {};
-    return picture.scaled(box, box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const qreal ratio = qApp->devicePixelRatio();
+    const QSize wanted = natural.scaled(QSize(box, box) * ratio, Qt::KeepAspectRatio);
+    if (reader.supportsOption(QImageIOHandler::ScaledSize))
+        reader.setScaledSize(wanted);
+    QImage image = reader.read();
+    if (image.isNull())
+        return {};
+    if (image.size() != wanted)
+        image = image.scaled(wanted, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QPixmap pixmap = QPixmap::fromImage(image);
+    pixmap.setDevicePixelRatio(ratio);
+    return pixmap;
+}
+
+// Width and height in widget pixels; an empty picture counts as 0 x 0.
+QSize logical_size(const QPixmap& pixmap)
+{
+    return pixmap.deviceIndependentSize().toSize();
 }
 
 } // namespace
@@ -118,11 +142,11 @@ void IconToggleSwitch::paintEvent(QPaintEvent*)
 
     // Both icons share the margin taken from the off icon; an empty off icon
     // counts as height 0.
-    const int margin = floor_div(h - _off_icon.height(), 2);
+    const int margin = floor_div(h - logical_size(_off_icon).height(), 2);
     if (!_off_icon.isNull())
         painter.drawPixmap(margin, margin, _off_icon);
     if (!_on_icon.isNull())
-        painter.drawPixmap(w - _on_icon.width() - margin, margin, _on_icon);
+        painter.drawPixmap(w - logical_size(_on_icon).width() - margin, margin, _on_icon);
 
     const QRectF knob(_offset, 3, h - 6, h - 6);
     painter.setBrush(QColor(0, 0, 0, 60));

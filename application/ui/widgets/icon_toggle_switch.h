@@ -28,9 +28,9 @@ struct IconToggleSwitchOptions {
     QString border_color = QStringLiteral("#CCCCCC");
     int duration = 200;
     bool default_state = false;
-    QString hover_tip;
-    QString on_tip;
-    QString off_tip;
+    QString hover_tip{};
+    QString on_tip{};
+    QString off_tip{};
 };
 
 class IconToggleSwitch : public QWidget {
@@ -66,6 +66,7 @@ public:
     // The knob's x at the checked position.
     int checkedOffset() const;
     TipPopup* tipPopup() const { return _tip_popup; }
+    // The icons as stored: sized in device pixels, with the screen's pixel ratio.
     const QPixmap& onIcon() const { return _on_icon; }
     const QPixmap& offIcon() const { return _off_icon; }
 
@@ -88,7 +89,7 @@ private:
     QString _hover_tip;
     QString _on_tip;
     QString _off_tip;
-    QPixmap _on_icon;
+    QPixmap _on_icon;  // scaled once at construction
     QPixmap _off_icon;
     bool _state;
     int _offset;

@@ -1,6 +1,9 @@
 #include "ui/widgets/tip_popup.h"
 
 #include <QApplication>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 
 #include "ui/widgets/floor_div.h"
 
@@ -30,6 +33,18 @@ TipPopup::TipPopup(const QString& text, const QColor& font_color, QWidget* paren
     _hide_timer = new QTimer(this);
     _hide_timer->setSingleShot(true);
     connect(_hide_timer, &QTimer::timeout, this, &QWidget::hide);
+}
+
+void TipPopup::paintEvent(QPaintEvent* event)
+{
+    // A translucent window skips its background, the style sheet's included,
+    // so the rounded dark box is drawn here before the text.
+    QStyleOption option;
+    option.initFrom(this);
+    QPainter painter(this);
+    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+    painter.end();
+    QLabel::paintEvent(event);
 }
 
 void TipPopup::showTip(int duration)

@@ -22,6 +22,9 @@ public:
 
     QTimer* hideTimer() const { return _hide_timer; }
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     QTimer* _hide_timer;
 };
