@@ -11,18 +11,21 @@
 #include "ui/widgets/drag_file_overlay.h"
 #include "widget_test_support.h"
 
-namespace orv {
-namespace {
+namespace orv
+{
+namespace
+{
 
 // Stands in for the main window: accepts drops and counts what reaches it.
-class DropTarget : public QWidget {
-public:
+class DropTarget : public QWidget
+{
+  public:
     DropTarget() { setAcceptDrops(true); }
     int presses = 0;
     int drag_enters = 0;
     int drops = 0;
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent*) override { ++presses; }
     void dragEnterEvent(QDragEnterEvent* event) override
     {
@@ -45,7 +48,8 @@ TEST(DragFileOverlayTest, BuildsLabelAndFlags)
     EXPECT_TRUE(overlay.testAttribute(Qt::WA_TransparentForMouseEvents));
     EXPECT_TRUE(overlay.testAttribute(Qt::WA_NoSystemBackground));
     EXPECT_TRUE(overlay.testAttribute(Qt::WA_TranslucentBackground));
-    EXPECT_TRUE(overlay.label->styleSheet().startsWith(QStringLiteral("background: rgba(0, 0, 0, 180); color: white;")));
+    EXPECT_TRUE(overlay.label->styleSheet().startsWith(
+        QStringLiteral("background: rgba(0, 0, 0, 180); color: white;")));
 
     DropTarget window;
     DragFileOverlay child(&window, QStringLiteral("Open"));
@@ -66,8 +70,8 @@ TEST(DragFileOverlayTest, MouseAndDropPassThroughToWindow)
     const QPoint inside(60, 60); // over the overlay's label too
     EXPECT_EQ(window.childAt(inside), nullptr);
 
-    QMouseEvent press(QEvent::MouseButtonPress, inside, window.mapToGlobal(inside), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, inside, window.mapToGlobal(inside), Qt::LeftButton,
+                      Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(window.windowHandle(), &press);
     EXPECT_EQ(window.presses, 1);
 

@@ -9,8 +9,10 @@
 #include "ui/widgets/tip_popup.h"
 #include "widget_test_support.h"
 
-namespace orv {
-namespace {
+namespace orv
+{
+namespace
+{
 
 using test::Recorder;
 
@@ -18,8 +20,9 @@ const QColor kOnIcon(200, 0, 0);
 const QColor kOffIcon(0, 0, 200);
 
 // Two plain square icons, so that painted pixels tell which end shows.
-class IconToggleSwitchTest : public ::testing::Test {
-protected:
+class IconToggleSwitchTest : public ::testing::Test
+{
+  protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
@@ -54,7 +57,10 @@ protected:
         return image;
     }
 
-    static bool near(QColor a, QColor b) { return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) < 30; }
+    static bool near(QColor a, QColor b)
+    {
+        return qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) < 30;
+    }
 
     QTemporaryDir dir;
     QString on_path;
@@ -233,8 +239,10 @@ TEST(TipPopupTest, FontSizeFromParentFont)
     TipPopup from_pixels(QStringLiteral("tip"), QColor(QStringLiteral("#55c0eb")), &pixels);
     EXPECT_TRUE(from_pixels.styleSheet().contains(QStringLiteral("font-size: 18px;")));
     const QString sheet = from_pixels.styleSheet();
-    EXPECT_LT(sheet.indexOf(QStringLiteral("background-color: #333333;")), sheet.indexOf(QStringLiteral("color: #55c0eb;")));
-    EXPECT_LT(sheet.indexOf(QStringLiteral("border-radius: 4px;")), sheet.indexOf(QStringLiteral("padding: 6px 10px;")));
+    EXPECT_LT(sheet.indexOf(QStringLiteral("background-color: #333333;")),
+              sheet.indexOf(QStringLiteral("color: #55c0eb;")));
+    EXPECT_LT(sheet.indexOf(QStringLiteral("border-radius: 4px;")),
+              sheet.indexOf(QStringLiteral("padding: 6px 10px;")));
     EXPECT_TRUE(from_pixels.windowFlags().testFlag(Qt::ToolTip));
     EXPECT_TRUE(from_pixels.testAttribute(Qt::WA_TranslucentBackground));
     EXPECT_EQ(from_pixels.alignment(), Qt::AlignCenter);

@@ -3,8 +3,10 @@
 #include "ui/widgets/option_toggle.h"
 #include "widget_test_support.h"
 
-namespace orv {
-namespace {
+namespace orv
+{
+namespace
+{
 
 using test::Recorder;
 

@@ -6,12 +6,15 @@
 #include "ui/widgets/password_input_field.h"
 #include "widget_test_support.h"
 
-namespace orv {
-namespace {
+namespace orv
+{
+namespace
+{
 
 // The two eyes as distinct one-colour pictures, so that the icon in place can be told.
-class PasswordInputFieldTest : public ::testing::Test {
-protected:
+class PasswordInputFieldTest : public ::testing::Test
+{
+  protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());

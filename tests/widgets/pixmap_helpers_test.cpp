@@ -7,13 +7,16 @@
 #include "ui/widgets/pixmap_helpers.h"
 #include "widget_test_support.h"
 
-namespace orv {
-namespace {
+namespace orv
+{
+namespace
+{
 
 // Pictures whose column (or row) index is written into the red channel, so
 // that a result pixel tells which source column it came from.
-class PixmapHelpersTest : public ::testing::Test {
-protected:
+class PixmapHelpersTest : public ::testing::Test
+{
+  protected:
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
 
     QString gradient_picture(int width, int height)
@@ -45,7 +48,9 @@ struct CropCase {
     int first_green, last_green;
 };
 
-class RoundedAvatarCrop : public PixmapHelpersTest, public ::testing::WithParamInterface<CropCase> {};
+class RoundedAvatarCrop : public PixmapHelpersTest, public ::testing::WithParamInterface<CropCase>
+{
+};
 
 TEST_P(RoundedAvatarCrop, CoversBoxKeepingCentre)
 {
@@ -65,7 +70,8 @@ TEST_P(RoundedAvatarCrop, CoversBoxKeepingCentre)
 // 200 x 100 -> 80 x 40, offset 20: columns 20..59 of 80 show (red 64..189).
 // 100 x 300 -> 40 x 120, offset 40: rows 40..79 of 120 show (green 86..169).
 INSTANTIATE_TEST_SUITE_P(Pictures, RoundedAvatarCrop,
-                         ::testing::Values(CropCase{100, 100, 0, 255, 0, 255}, CropCase{200, 100, 64, 189, 0, 255},
+                         ::testing::Values(CropCase{100, 100, 0, 255, 0, 255},
+                                           CropCase{200, 100, 64, 189, 0, 255},
                                            CropCase{100, 300, 0, 255, 86, 169}));
 
 TEST_F(PixmapHelpersTest, OddSurplusCutsOneLessOnTheLeft)
@@ -123,7 +129,8 @@ TEST_F(PixmapHelpersTest, SvgSquareIgnoresColourAndStretches)
     EXPECT_EQ(red.pixelColor(16, 1), QColor(0, 255, 0));
     EXPECT_EQ(red.pixelColor(16, 30), QColor(0, 255, 0));
 
-    EXPECT_TRUE(fully_transparent(colored_svg_pixmap(dir.filePath(QStringLiteral("none.svg")), 16, QStringLiteral("red")).toImage()));
+    EXPECT_TRUE(fully_transparent(
+        colored_svg_pixmap(dir.filePath(QStringLiteral("none.svg")), 16, QStringLiteral("red")).toImage()));
     EXPECT_TRUE(colored_svg_pixmap(svg.fileName(), 0, QStringLiteral("red")).isNull());
 }
 

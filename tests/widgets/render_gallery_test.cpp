@@ -20,28 +20,69 @@
 #include "ui/widgets/toggle_switch.h"
 #include "widget_test_support.h"
 
-namespace orv {
-namespace {
+namespace orv
+{
+namespace
+{
 
 using test::save_render;
 using test::source_pic_dir;
 
 // Every picture that a window of the program names, at the size it is drawn.
 const QList<std::pair<QString, int>> kPictures = {
-    {"file_new.png", 48}, {"file_open.png", 48}, {"file_save.png", 48}, {"file_close.png", 48},
-    {"undo.png", 48}, {"redo.png", 48}, {"intelligence.png", 48}, {"beautify.png", 48},
-    {"check_all.png", 48}, {"analysis.png", 48}, {"shrink.png", 24}, {"setting.png", 24},
-    {"exit.png", 24}, {"excel_logo.png", 24}, {"action.svg", 30}, {"think.svg", 30},
-    {"action.disabled.svg", 30}, {"think.disabled.svg", 30}, {"action.white.svg", 30},
-    {"think.white.svg", 30}, {"think.white1.svg", 30}, {"eraser.svg", 30}, {"bookmarks.svg", 30},
-    {"bookmark.svg", 20}, {"send_message.png", 46}, {"copy_content.svg", 20}, {"edit_content.svg", 20},
-    {"retry_content.svg", 20}, {"like_content.svg", 20}, {"like_content_done.svg", 20},
-    {"dislike_content.svg", 20}, {"dislike_content_done.svg", 20}, {"bookmark_add.svg", 20},
-    {"bookmark_added.svg", 20}, {"check_mark.svg", 20}, {"eye_open.svg", 18}, {"eye_close.svg", 18},
-    {"down_arrow.svg", 14}, {"checkmark.svg", 12}, {"wechat.svg", 20}, {"on.png", 24}, {"off.png", 24},
-    {"checkmark.png", 64}, {"pdf.png", 96}, {"word.webp", 96}, {"ppt.webp", 96}, {"logo_icon.png", 32},
-    {"logo_chat.png", 40}, {"logo_square.png", 100}, {"M-LOGO-ORVTEL.png", 80}, {"logo_wide.png", 200},
-    {"img.png", 150}, {"welcome.jpg", 425},
+    {"file_new.png", 48},
+    {"file_open.png", 48},
+    {"file_save.png", 48},
+    {"file_close.png", 48},
+    {"undo.png", 48},
+    {"redo.png", 48},
+    {"intelligence.png", 48},
+    {"beautify.png", 48},
+    {"check_all.png", 48},
+    {"analysis.png", 48},
+    {"shrink.png", 24},
+    {"setting.png", 24},
+    {"exit.png", 24},
+    {"excel_logo.png", 24},
+    {"action.svg", 30},
+    {"think.svg", 30},
+    {"action.disabled.svg", 30},
+    {"think.disabled.svg", 30},
+    {"action.white.svg", 30},
+    {"think.white.svg", 30},
+    {"think.white1.svg", 30},
+    {"eraser.svg", 30},
+    {"bookmarks.svg", 30},
+    {"bookmark.svg", 20},
+    {"send_message.png", 46},
+    {"copy_content.svg", 20},
+    {"edit_content.svg", 20},
+    {"retry_content.svg", 20},
+    {"like_content.svg", 20},
+    {"like_content_done.svg", 20},
+    {"dislike_content.svg", 20},
+    {"dislike_content_done.svg", 20},
+    {"bookmark_add.svg", 20},
+    {"bookmark_added.svg", 20},
+    {"check_mark.svg", 20},
+    {"eye_open.svg", 18},
+    {"eye_close.svg", 18},
+    {"down_arrow.svg", 14},
+    {"checkmark.svg", 12},
+    {"wechat.svg", 20},
+    {"on.png", 24},
+    {"off.png", 24},
+    {"checkmark.png", 64},
+    {"pdf.png", 96},
+    {"word.webp", 96},
+    {"ppt.webp", 96},
+    {"logo_icon.png", 32},
+    {"logo_chat.png", 40},
+    {"logo_square.png", 100},
+    {"M-LOGO-ORVTEL.png", 80},
+    {"logo_wide.png", 200},
+    {"img.png", 150},
+    {"welcome.jpg", 425},
 };
 
 TEST(PictureSetTest, EveryNamedPictureReadsAtItsSize)
@@ -80,9 +121,9 @@ TEST(PictureSetTest, ContactSheet)
             // White pictures go on the switch's track colour, as in the program.
             if (name.contains(QLatin1String("white")) || name.startsWith(QLatin1String("on.")) ||
                 name.startsWith(QLatin1String("off.")) || name == QLatin1String("wechat.svg"))
-                painter.fillRect(target.adjusted(-3, -3, 3, 3),
-                                 name == QLatin1String("wechat.svg") ? QColor(QStringLiteral("#1AAD19"))
-                                                                     : QColor(QStringLiteral("#55c0eb")));
+                painter.fillRect(target.adjusted(-3, -3, 3, 3), name == QLatin1String("wechat.svg")
+                                                                    ? QColor(QStringLiteral("#1AAD19"))
+                                                                    : QColor(QStringLiteral("#55c0eb")));
             if (name == QLatin1String("checkmark.svg"))
                 painter.fillRect(target, QColor(QStringLiteral("#3498db")));
             const QIcon icon(source_pic_dir() + QLatin1Char('/') + name);
@@ -93,7 +134,8 @@ TEST(PictureSetTest, ContactSheet)
         painter.end();
         const QString dir = QStringLiteral(ORV_TEST_OUTPUT_DIR "/widgets");
         QDir().mkpath(dir);
-        EXPECT_TRUE(sheet.save(dir + (ratio == 1 ? QStringLiteral("/pictures.png") : QStringLiteral("/pictures@2x.png"))));
+        EXPECT_TRUE(sheet.save(
+            dir + (ratio == 1 ? QStringLiteral("/pictures.png") : QStringLiteral("/pictures@2x.png"))));
     }
 }
 
@@ -113,7 +155,8 @@ TEST(WidgetGalleryTest, RendersEachWidget)
         options.default_state = checked;
         options.duration = 300;
         IconToggleSwitch sw(options);
-        save_render(&sw, checked ? QStringLiteral("icon_toggle_switch_action") : QStringLiteral("icon_toggle_switch_think"));
+        save_render(&sw, checked ? QStringLiteral("icon_toggle_switch_action")
+                                 : QStringLiteral("icon_toggle_switch_think"));
     }
 
     IconToggleSwitch defaults({.on_icon_path = SYS_RESOURCES_PIC_PATH + QStringLiteral("/on.png"),

@@ -9,15 +9,18 @@
 #include "ui/widgets/default_style_table.h"
 #include "ui/widgets/style_manager.h"
 
-namespace orv {
-namespace {
+namespace orv
+{
+namespace
+{
 
 // The registry's state lasts for the process, so the fresh-process behaviour
 // is checked first, in one test, before any other test selects a table.
 TEST(StyleManagerTest, A_FreshProcessSelectsDefaultTableLazily)
 {
     StyleManager::set_stylesheets(QStringLiteral("other"));
-    const auto entry = StyleManager::get_stylesheet(QStringLiteral("mini_button"), QStringLiteral("MessageWidget"));
+    const auto entry =
+        StyleManager::get_stylesheet(QStringLiteral("mini_button"), QStringLiteral("MessageWidget"));
     const auto builtin = default_style_table();
     if (builtin.isEmpty())
         GTEST_SKIP() << "this build carries no built-in style table";
@@ -28,16 +31,19 @@ TEST(StyleManagerTest, A_FreshProcessSelectsDefaultTableLazily)
     // No fallback from the container key to the element alone; an empty container is no container.
     EXPECT_FALSE(StyleManager::get_stylesheet(QStringLiteral("mini_button")).has_value());
     EXPECT_FALSE(StyleManager::get_stylesheet(QStringLiteral("mini_button"), QString()).has_value());
-    EXPECT_FALSE(StyleManager::get_stylesheet(QStringLiteral("nothing"), QStringLiteral("MessageWidget")).has_value());
+    EXPECT_FALSE(
+        StyleManager::get_stylesheet(QStringLiteral("nothing"), QStringLiteral("MessageWidget")).has_value());
 
     StyleManager::set_stylesheets(QStringLiteral("default"));
     StyleManager::set_stylesheets(QStringLiteral("default"));
-    EXPECT_EQ(StyleManager::get_stylesheet(QStringLiteral("mini_button"), QStringLiteral("MessageWidget")), entry);
+    EXPECT_EQ(StyleManager::get_stylesheet(QStringLiteral("mini_button"), QStringLiteral("MessageWidget")),
+              entry);
 }
 
 // Style files in a temporary resources folder.
-class StyleFilesTest : public ::testing::Test {
-protected:
+class StyleFilesTest : public ::testing::Test
+{
+  protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());

@@ -5,8 +5,10 @@
 #include "ui/widgets/toggle_switch.h"
 #include "widget_test_support.h"
 
-namespace orv {
-namespace {
+namespace orv
+{
+namespace
+{
 
 using test::Recorder;
 
@@ -44,7 +46,8 @@ TEST(ToggleSwitchTest, SetCheckedEmitsOncePerChangeAndSlidesLinearly)
 
 TEST(ToggleSwitchTest, KnobTravelFollowsSize)
 {
-    ToggleSwitch sw(nullptr, 80, 40, QStringLiteral("#007BFF"), QStringLiteral("#FF8800"), QStringLiteral("#ffffff"), 20);
+    ToggleSwitch sw(nullptr, 80, 40, QStringLiteral("#007BFF"), QStringLiteral("#FF8800"),
+                    QStringLiteral("#ffffff"), 20);
     sw.setChecked(true);
     ASSERT_TRUE(test::wait_for([&] { return settled(sw); }));
     EXPECT_DOUBLE_EQ(sw.get_circle_position(), 42);
@@ -53,11 +56,13 @@ TEST(ToggleSwitchTest, KnobTravelFollowsSize)
 
 TEST(ToggleSwitchTest, ClickDuringSlideReversesFromKnobForFullDuration)
 {
-    ToggleSwitch sw(nullptr, 60, 30, QStringLiteral("#4cd964"), QStringLiteral("#ccc"), QStringLiteral("#ffffff"), 400);
+    ToggleSwitch sw(nullptr, 60, 30, QStringLiteral("#4cd964"), QStringLiteral("#ccc"),
+                    QStringLiteral("#ffffff"), 400);
     sw.show();
     Recorder<bool> toggled(&sw, &ToggleSwitch::toggled);
     test::press(&sw);
-    ASSERT_TRUE(test::wait_for([&] { return sw.get_circle_position() > 8 && sw.get_circle_position() < 26; }));
+    ASSERT_TRUE(
+        test::wait_for([&] { return sw.get_circle_position() > 8 && sw.get_circle_position() < 26; }));
     test::press(&sw, Qt::RightButton);
     EXPECT_EQ(toggled.values, (std::vector<bool>{true, false}));
     const double start = sw.animation()->startValue().toDouble();
@@ -84,7 +89,8 @@ TEST(ToggleSwitchTest, DoubleClickTogglesTwice)
 
 TEST(ToggleSwitchTest, SetColorsRepaintsWithoutSlideOrSignal)
 {
-    ToggleSwitch sw(nullptr, 60, 30, QStringLiteral("#4cd964"), QStringLiteral("#ccc"), QStringLiteral("#ffffff"), 10);
+    ToggleSwitch sw(nullptr, 60, 30, QStringLiteral("#4cd964"), QStringLiteral("#ccc"),
+                    QStringLiteral("#ffffff"), 10);
     sw.setChecked(true);
     ASSERT_TRUE(test::wait_for([&] { return settled(sw); }));
     Recorder<bool> toggled(&sw, &ToggleSwitch::toggled);

@@ -13,8 +13,10 @@
 #include "ui/widgets/widget_examples.h"
 #include "widget_test_support.h"
 
-namespace orv {
-namespace {
+namespace orv
+{
+namespace
+{
 
 TEST(WidgetExamplesTest, OptionWindowFollowsChoice)
 {
@@ -91,7 +93,8 @@ TEST(WidgetExamplesTest, IconWindowFindsIconsFromWorkingFolder)
         EXPECT_EQ(window.toggle1->onIcon().size(), QSize(30, 30));
         EXPECT_EQ(window.toggle1->offIcon().size(), QSize(30, 30));
         test::press(window.toggle3);
-        EXPECT_TRUE(test::wait_for([&] { return window.toggle3->animation->state() == QAbstractAnimation::Stopped; }));
+        EXPECT_TRUE(test::wait_for(
+            [&] { return window.toggle3->animation->state() == QAbstractAnimation::Stopped; }));
         test::save_render(&window, QStringLiteral("example_icon_toggle"));
         EXPECT_TRUE(window.close());
     }
@@ -100,16 +103,20 @@ TEST(WidgetExamplesTest, IconWindowFindsIconsFromWorkingFolder)
 
 // The example functions make their own application object, so they run in
 // the demonstration program, one process each.
-class DemoProgramTest : public ::testing::TestWithParam<const char*> {};
+class DemoProgramTest : public ::testing::TestWithParam<const char*>
+{
+};
 
 TEST_P(DemoProgramTest, StartsAndClosesCleanly)
 {
-    const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/../orvantel-widget-demo");
+    const QString program =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/../orvantel-widget-demo");
     if (!QFileInfo::exists(program))
         GTEST_SKIP() << "orvantel-widget-demo is not built";
     QProcess process;
     process.setWorkingDirectory(QStringLiteral(ORV_PACKAGE_DIR "/main"));
-    process.start(program, {QString::fromLatin1(GetParam()), QStringLiteral("--quit-after"), QStringLiteral("300")});
+    process.start(program,
+                  {QString::fromLatin1(GetParam()), QStringLiteral("--quit-after"), QStringLiteral("300")});
     ASSERT_TRUE(process.waitForFinished(20000)) << process.errorString().toStdString();
     EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();

@@ -16,14 +16,16 @@
 
 #include "app_config/environment.h"
 
-namespace orv::test {
+namespace orv::test
+{
 
 // Sends a press (and, for a click, the release) to widget at pos.
 inline void press(QWidget* widget, Qt::MouseButton button = Qt::LeftButton, QPoint pos = {})
 {
     if (pos.isNull())
         pos = widget->rect().center();
-    QMouseEvent event(QEvent::MouseButtonPress, pos, widget->mapToGlobal(pos), button, button, Qt::NoModifier);
+    QMouseEvent event(QEvent::MouseButtonPress, pos, widget->mapToGlobal(pos), button, button,
+                      Qt::NoModifier);
     QApplication::sendEvent(widget, &event);
 }
 
@@ -58,15 +60,16 @@ inline QString source_pic_dir()
 }
 
 // Points the picture folder at a folder for the life of the guard.
-class PicFolderGuard {
-public:
+class PicFolderGuard
+{
+  public:
     explicit PicFolderGuard(const QString& folder) : saved_(SYS_RESOURCES_PIC_PATH)
     {
         SYS_RESOURCES_PIC_PATH = folder;
     }
     ~PicFolderGuard() { SYS_RESOURCES_PIC_PATH = saved_; }
 
-private:
+  private:
     QString saved_;
 };
 

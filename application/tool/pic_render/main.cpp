@@ -13,7 +13,8 @@
 
 #include <cstdio>
 
-namespace {
+namespace
+{
 
 bool render(const QString& source, const QString& output, int width, int height)
 {
@@ -26,7 +27,8 @@ bool render(const QString& source, const QString& output, int width, int height)
     QImage image(width, height, opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     image.fill(opaque ? Qt::white : Qt::transparent);
     QPainter painter(&image);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform |
+                           QPainter::TextAntialiasing);
     renderer.render(&painter);
     painter.end();
     const int quality = opaque ? 92 : (output.endsWith(QLatin1String(".webp")) ? 95 : -1);
@@ -65,8 +67,8 @@ int main(int argc, char** argv)
             ok = false;
             continue;
         }
-        ok &= render(pic.filePath(QStringLiteral("src/") + parts[0]), pic.filePath(parts[1]), parts[2].toInt(),
-                     parts[3].toInt());
+        ok &= render(pic.filePath(QStringLiteral("src/") + parts[0]), pic.filePath(parts[1]),
+                     parts[2].toInt(), parts[3].toInt());
     }
     return ok ? 0 : 1;
 }

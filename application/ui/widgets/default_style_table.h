@@ -6,7 +6,8 @@
 #include <QMap>
 #include <QString>
 
-namespace orv {
+namespace orv
+{
 
 // Empty when this build carries no built-in table.
 QMap<QString, QString> default_style_table();

@@ -3,7 +3,8 @@
 #include <QLabel>
 #include <QPainter>
 
-namespace orv {
+namespace orv
+{
 
 DragFileOverlay::DragFileOverlay(QWidget* parent, const QString& file_open) : QWidget(parent)
 {

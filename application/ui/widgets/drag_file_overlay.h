@@ -9,11 +9,13 @@
 
 class QLabel;
 
-namespace orv {
+namespace orv
+{
 
-class DragFileOverlay : public QWidget {
+class DragFileOverlay : public QWidget
+{
     Q_OBJECT
-public:
+  public:
     explicit DragFileOverlay(QWidget* parent = nullptr, const QString& file_open = QStringLiteral("打开"));
 
     // Moves the label 20 px right of and below a point given in screen coordinates.
@@ -21,7 +23,7 @@ public:
 
     QLabel* label;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 };
 

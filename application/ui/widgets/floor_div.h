@@ -3,7 +3,8 @@
 // right (bottom) side, also when the surplus is negative.
 #pragma once
 
-namespace orv {
+namespace orv
+{
 
 constexpr int floor_div(int a, int b)
 {

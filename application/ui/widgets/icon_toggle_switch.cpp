@@ -7,9 +7,11 @@
 #include "ui/widgets/floor_div.h"
 #include "ui/widgets/tip_popup.h"
 
-namespace orv {
+namespace orv
+{
 
-namespace {
+namespace
+{
 
 // The picture fitted into a box x box square, keeping its aspect ratio. It is
 // drawn with the screen's pixel ratio (an SVG straight at that size), so that

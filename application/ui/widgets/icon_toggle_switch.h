@@ -11,7 +11,8 @@
 #include <QString>
 #include <QWidget>
 
-namespace orv {
+namespace orv
+{
 
 class TipPopup;
 
@@ -33,10 +34,11 @@ struct IconToggleSwitchOptions {
     QString off_tip{};
 };
 
-class IconToggleSwitch : public QWidget {
+class IconToggleSwitch : public QWidget
+{
     Q_OBJECT
     Q_PROPERTY(int offset READ get_offset WRITE set_offset)
-public:
+  public:
     using Options = IconToggleSwitchOptions;
 
     explicit IconToggleSwitch(const Options& options = {}, QWidget* parent = nullptr);
@@ -72,14 +74,14 @@ public:
 
     QPropertyAnimation* animation;
 
-signals:
+  signals:
     void toggled(bool checked);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
-private:
+  private:
     void _update_tooltip();
 
     QColor _on_color;
@@ -89,7 +91,7 @@ private:
     QString _hover_tip;
     QString _on_tip;
     QString _off_tip;
-    QPixmap _on_icon;  // scaled once at construction
+    QPixmap _on_icon; // scaled once at construction
     QPixmap _off_icon;
     bool _state;
     int _offset;

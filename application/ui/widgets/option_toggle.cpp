@@ -2,7 +2,8 @@
 
 #include <QHBoxLayout>
 
-namespace orv {
+namespace orv
+{
 
 OptionToggle::OptionToggle(const QString& left_text, const QString& right_text, int font_size, int height,
                            QWidget* parent)

@@ -7,11 +7,13 @@
 #include <QString>
 #include <QWidget>
 
-namespace orv {
+namespace orv
+{
 
-class OptionToggle : public QWidget {
+class OptionToggle : public QWidget
+{
     Q_OBJECT
-public:
+  public:
     explicit OptionToggle(const QString& left_text = QStringLiteral("选项1"),
                           const QString& right_text = QStringLiteral("选项2"), int font_size = 16,
                           int height = 36, QWidget* parent = nullptr);
@@ -28,10 +30,10 @@ public:
     QPushButton* left_btn;
     QPushButton* right_btn;
 
-signals:
+  signals:
     void option_changed(int index);
 
-private:
+  private:
     void _on_left();
     void _on_right();
     void _apply_styles();

@@ -2,7 +2,8 @@
 
 #include "app_config/environment.h"
 
-namespace orv {
+namespace orv
+{
 
 PasswordInputField::PasswordInputField(QWidget* parent) : QLineEdit(parent)
 {

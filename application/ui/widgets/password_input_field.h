@@ -7,11 +7,13 @@
 #include <QIcon>
 #include <QLineEdit>
 
-namespace orv {
+namespace orv
+{
 
-class PasswordInputField : public QLineEdit {
+class PasswordInputField : public QLineEdit
+{
     Q_OBJECT
-public:
+  public:
     explicit PasswordInputField(QWidget* parent = nullptr);
 
     // Hidden -> in clear with the closed eye; any other mode -> hidden with the open eye.

@@ -6,9 +6,11 @@
 
 #include "ui/widgets/floor_div.h"
 
-namespace orv {
+namespace orv
+{
 
-namespace {
+namespace
+{
 
 // A transparent pixmap with an alpha channel; null for a zero or negative size.
 QPixmap transparent_pixmap(int width, int height)

@@ -6,7 +6,8 @@
 #include <QPixmap>
 #include <QString>
 
-namespace orv {
+namespace orv
+{
 
 // The picture scaled to cover width x height, centred, cut to a rounded rectangle.
 QPixmap rounded_avatar_pixmap(const QString& path, int width = 40, int height = 40, int radius = 8);

@@ -9,9 +9,11 @@
 #include "app_config/environment.h"
 #include "ui/widgets/default_style_table.h"
 
-namespace orv {
+namespace orv
+{
 
-namespace {
+namespace
+{
 
 QString read_style_file(const QString& path)
 {
@@ -34,9 +36,8 @@ QString StyleManager::load_styles(const QStringList& style_names)
     QStringList texts;
     for (const QString& name : style_names) {
         if (!_styles_cache.contains(name))
-            _styles_cache.insert(name,
-                                 read_style_file(SYS_RESOURCES_PATH + QStringLiteral("/style/") + name +
-                                                 QStringLiteral(".qss")));
+            _styles_cache.insert(name, read_style_file(SYS_RESOURCES_PATH + QStringLiteral("/style/") + name +
+                                                       QStringLiteral(".qss")));
         texts.append(_styles_cache.value(name));
     }
     return texts.join(QLatin1Char('\n'));

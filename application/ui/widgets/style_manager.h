@@ -13,18 +13,21 @@
 
 class QApplication;
 
-namespace orv {
+namespace orv
+{
 
 // A style file that is missing, unreadable or not UTF-8.
-class StyleFileError : public std::runtime_error {
-public:
+class StyleFileError : public std::runtime_error
+{
+  public:
     explicit StyleFileError(const QString& message);
 };
 
 using StyleTable = QMap<QString, QString>;
 
-class StyleManager final {
-public:
+class StyleManager final
+{
+  public:
     StyleManager() = delete;
 
     // The named style files joined by single newlines; a file that cannot be
@@ -38,7 +41,7 @@ public:
                                                  const QString& container_name = {});
     static void set_stylesheets(const QString& style_name = QStringLiteral("default"));
 
-private:
+  private:
     static inline QMap<QString, QString> _styles_cache;
     static inline StyleTable _style_sheets;
     static inline QString _style_name;

@@ -7,7 +7,8 @@
 
 #include "ui/widgets/floor_div.h"
 
-namespace orv {
+namespace orv
+{
 
 TipPopup::TipPopup(const QString& text, const QColor& font_color, QWidget* parent) : QLabel(parent)
 {

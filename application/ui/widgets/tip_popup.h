@@ -7,11 +7,13 @@
 #include <QLabel>
 #include <QTimer>
 
-namespace orv {
+namespace orv
+{
 
-class TipPopup : public QLabel {
+class TipPopup : public QLabel
+{
     Q_OBJECT
-public:
+  public:
     TipPopup(const QString& text, const QColor& font_color, QWidget* parent = nullptr);
 
     // Shows the pop-up and (re)starts the countdown that hides it.
@@ -22,10 +24,10 @@ public:
 
     QTimer* hideTimer() const { return _hide_timer; }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     QTimer* _hide_timer;
 };
 

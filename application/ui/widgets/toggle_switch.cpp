@@ -3,7 +3,8 @@
 #include <QLinearGradient>
 #include <QPainter>
 
-namespace orv {
+namespace orv
+{
 
 ToggleSwitch::ToggleSwitch(QWidget* parent, int width, int height, const QString& on_color,
                            const QString& off_color, const QString& knob_color, int duration)

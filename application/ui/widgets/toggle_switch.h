@@ -8,12 +8,14 @@
 #include <QString>
 #include <QWidget>
 
-namespace orv {
+namespace orv
+{
 
-class ToggleSwitch : public QWidget {
+class ToggleSwitch : public QWidget
+{
     Q_OBJECT
     Q_PROPERTY(double circle_position READ get_circle_position WRITE set_circle_position)
-public:
+  public:
     explicit ToggleSwitch(QWidget* parent = nullptr, int width = 60, int height = 30,
                           const QString& on_color = QStringLiteral("#4cd964"),
                           const QString& off_color = QStringLiteral("#ccc"),
@@ -33,14 +35,14 @@ public:
     QPropertyAnimation* animation() const { return _anim; }
     QColor onColor() const { return _on_color; }
 
-signals:
+  signals:
     void toggled(bool checked);
 
-protected:
+  protected:
     void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
-private:
+  private:
     bool _checked = false;
     double _circle_position = 2;
     QColor _on_color;

@@ -10,9 +10,11 @@
 #include "ui/widgets/option_toggle.h"
 #include "ui/widgets/toggle_switch.h"
 
-namespace orv {
+namespace orv
+{
 
-namespace {
+namespace
+{
 
 // The icon switches of the demonstration share everything but their colours
 // and tips; their icons are looked up from the working folder.
@@ -57,14 +59,17 @@ DemoWindow::DemoWindow(QWidget* parent) : QWidget(parent)
     label = new QLabel(QStringLiteral("当前状态：本地"));
     layout->addWidget(label);
     connect(toggle1, &IconToggleSwitch::toggled, this, [this](bool state) {
-        label->setText(QStringLiteral("当前状态：") + (state ? QStringLiteral("云端") : QStringLiteral("本地")));
+        label->setText(QStringLiteral("当前状态：") +
+                       (state ? QStringLiteral("云端") : QStringLiteral("本地")));
     });
 
     layout->addWidget(new QLabel(QStringLiteral("动态设置提示的开关:")));
     toggle2 = new IconToggleSwitch(demo_switch(QStringLiteral("#FF6B6B"), QStringLiteral("#4ECDC4")));
     toggle2->setObjectName(QStringLiteral("toggle2"));
-    toggle2->setTips(QStringLiteral("悬停提示：点击切换"), QStringLiteral("✅ 已开启"), QStringLiteral("❌ 已关闭"));
-    connect(toggle2, &IconToggleSwitch::toggled, this, [](bool state) { print_state("Toggle2 状态改变: ", state); });
+    toggle2->setTips(QStringLiteral("悬停提示：点击切换"), QStringLiteral("✅ 已开启"),
+                     QStringLiteral("❌ 已关闭"));
+    connect(toggle2, &IconToggleSwitch::toggled, this,
+            [](bool state) { print_state("Toggle2 状态改变: ", state); });
     layout->addWidget(toggle2);
 
     layout->addWidget(new QLabel(QStringLiteral("单独设置提示的开关:")));
@@ -74,7 +79,8 @@ DemoWindow::DemoWindow(QWidget* parent) : QWidget(parent)
     toggle3->setObjectName(QStringLiteral("toggle3"));
     toggle3->setOnTip(QStringLiteral("🎯 目标模式已激活"));
     toggle3->setOffTip(QStringLiteral("⏸️ 暂停模式"));
-    connect(toggle3, &IconToggleSwitch::toggled, this, [](bool state) { print_state("Toggle3 状态改变: ", state); });
+    connect(toggle3, &IconToggleSwitch::toggled, this,
+            [](bool state) { print_state("Toggle3 状态改变: ", state); });
     layout->addWidget(toggle3);
 }
 
@@ -89,7 +95,8 @@ std::unique_ptr<QWidget> make_option_toggle_window()
     layout->addWidget(toggle);
     layout->addWidget(label);
     QObject::connect(toggle, &OptionToggle::option_changed, label, [label](int index) {
-        label->setText(QStringLiteral("当前选择：") + (index == 0 ? QStringLiteral("邮箱") : QStringLiteral("手机")));
+        label->setText(QStringLiteral("当前选择：") +
+                       (index == 0 ? QStringLiteral("邮箱") : QStringLiteral("手机")));
     });
     return window;
 }
@@ -107,7 +114,8 @@ std::unique_ptr<QWidget> make_toggle_switch_window()
     layout->addWidget(toggle);
     layout->addWidget(label);
     QObject::connect(toggle, &ToggleSwitch::toggled, label, [label](bool state) {
-        label->setText(QStringLiteral("当前状态: ") + (state ? QStringLiteral("开启") : QStringLiteral("关闭")));
+        label->setText(QStringLiteral("当前状态: ") +
+                       (state ? QStringLiteral("开启") : QStringLiteral("关闭")));
     });
     return window;
 }

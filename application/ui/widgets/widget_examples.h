@@ -10,14 +10,16 @@
 
 #include <memory>
 
-namespace orv {
+namespace orv
+{
 
 class IconToggleSwitch;
 
 // The icon switch window: three icon switches with their tips.
-class DemoWindow : public QWidget {
+class DemoWindow : public QWidget
+{
     Q_OBJECT
-public:
+  public:
     explicit DemoWindow(QWidget* parent = nullptr);
 
     QLabel* label;

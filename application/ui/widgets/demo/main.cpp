@@ -11,7 +11,8 @@
 
 #include "ui/widgets/widget_examples.h"
 
-namespace {
+namespace
+{
 
 int quit_after_ms = -1;
 
