@@ -159,9 +159,10 @@ TEST_F(IconToggleSwitchTest, SecondPressContinuesFromKnobAndRestartsTip)
     IconToggleSwitch sw(o);
     sw.show();
     test::press(&sw);
-    ASSERT_TRUE(test::wait_for([&] { return sw.get_offset() > 20 && sw.get_offset() < 50; }));
+    // Caught mid-way: running and off its start.
+    ASSERT_TRUE(test::wait_for(
+        [&] { return sw.get_offset() > 10 && sw.animation->state() == QAbstractAnimation::Running; }));
     TipPopup* popup = sw.tipPopup();
-    QTest::qWait(100);
     const int before = popup->hideTimer()->remainingTime();
 
     test::press(&sw);

@@ -61,8 +61,7 @@ TEST(ToggleSwitchTest, ClickDuringSlideReversesFromKnobForFullDuration)
     sw.show();
     Recorder<bool> toggled(&sw, &ToggleSwitch::toggled);
     test::press(&sw);
-    ASSERT_TRUE(
-        test::wait_for([&] { return sw.get_circle_position() > 8 && sw.get_circle_position() < 26; }));
+    ASSERT_TRUE(test::wait_for([&] { return sw.get_circle_position() > 4 && !settled(sw); }));
     test::press(&sw, Qt::RightButton);
     EXPECT_EQ(toggled.values, (std::vector<bool>{true, false}));
     const double start = sw.animation()->startValue().toDouble();
