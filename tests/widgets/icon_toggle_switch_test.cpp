@@ -1,3 +1,4 @@
+#include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -155,13 +156,18 @@ TEST_F(IconToggleSwitchTest, PressEmitsOnceThenShowsTipAbove)
 TEST_F(IconToggleSwitchTest, SecondPressContinuesFromKnobAndRestartsTip)
 {
     auto o = options();
-    o.duration = 400;
+    o.duration = 1000;
     IconToggleSwitch sw(o);
     sw.show();
+    QElapsedTimer since_first;
+    since_first.start();
     test::press(&sw);
-    // Caught mid-way: running and off its start.
-    ASSERT_TRUE(test::wait_for(
-        [&] { return sw.get_offset() > 10 && sw.animation->state() == QAbstractAnimation::Running; }));
+    // Caught mid-way, running and off its start, late enough that the tip's
+    // countdown has visibly run (the hide timer is coarse: 5 % either way).
+    ASSERT_TRUE(test::wait_for([&] {
+        return since_first.elapsed() >= 250 && sw.get_offset() > 10 &&
+               sw.animation->state() == QAbstractAnimation::Running;
+    }));
     TipPopup* popup = sw.tipPopup();
     const int before = popup->hideTimer()->remainingTime();
 
