@@ -57,6 +57,28 @@ TEST(DragFileOverlayTest, BuildsLabelAndFlags)
     EXPECT_EQ(child.label->text(), QStringLiteral("Open"));
 }
 
+// Counts the mouse and drag events that reach the widgets it watches.
+class EventCounter : public QObject
+{
+  public:
+    int seen = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::DragEnter:
+        case QEvent::Drop:
+            ++seen;
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+};
+
 TEST(DragFileOverlayTest, MouseAndDropPassThroughToWindow)
 {
     DropTarget window;
@@ -66,6 +88,9 @@ TEST(DragFileOverlayTest, MouseAndDropPassThroughToWindow)
     window.show();
     overlay->show();
     ASSERT_TRUE(window.windowHandle());
+    EventCounter counter;
+    overlay->installEventFilter(&counter);
+    overlay->label->installEventFilter(&counter);
 
     const QPoint inside(60, 60); // over the overlay's label too
     EXPECT_EQ(window.childAt(inside), nullptr);
@@ -83,6 +108,12 @@ TEST(DragFileOverlayTest, MouseAndDropPassThroughToWindow)
     QApplication::sendEvent(window.windowHandle(), &drop);
     EXPECT_EQ(window.drag_enters, 1);
     EXPECT_EQ(window.drops, 1);
+    EXPECT_EQ(counter.seen, 0);
+
+    // Without the attribute the overlay would take the press itself.
+    overlay->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+    QApplication::sendEvent(window.windowHandle(), &press);
+    EXPECT_GT(counter.seen, 0);
 }
 
 TEST(DragFileOverlayTest, FillCoversOwnerGeometryLabelStays)

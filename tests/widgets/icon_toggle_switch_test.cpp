@@ -73,8 +73,8 @@ TEST_F(IconToggleSwitchTest, DefaultGeometryPlacesKnobAndIcons)
     IconToggleSwitch sw(options());
     EXPECT_EQ(sw.size(), QSize(100, 40));
     EXPECT_EQ(sw.sizeHint(), QSize(100, 40));
-    EXPECT_EQ(sw.onIcon().size(), QSize(24, 24));
-    EXPECT_EQ(sw.offIcon().size(), QSize(24, 24));
+    EXPECT_EQ(sw.onIcon().deviceIndependentSize().toSize(), QSize(24, 24));
+    EXPECT_EQ(sw.offIcon().deviceIndependentSize().toSize(), QSize(24, 24));
     EXPECT_EQ(sw.get_offset(), 2);
     EXPECT_EQ(sw.checkedOffset(), 64);
 

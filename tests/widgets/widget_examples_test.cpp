@@ -90,8 +90,8 @@ TEST(WidgetExamplesTest, IconWindowFindsIconsFromWorkingFolder)
     {
         DemoWindow window;
         window.show();
-        EXPECT_EQ(window.toggle1->onIcon().size(), QSize(30, 30));
-        EXPECT_EQ(window.toggle1->offIcon().size(), QSize(30, 30));
+        EXPECT_EQ(window.toggle1->onIcon().deviceIndependentSize().toSize(), QSize(30, 30));
+        EXPECT_EQ(window.toggle1->offIcon().deviceIndependentSize().toSize(), QSize(30, 30));
         test::press(window.toggle3);
         EXPECT_TRUE(test::wait_for(
             [&] { return window.toggle3->animation->state() == QAbstractAnimation::Stopped; }));
