@@ -22,8 +22,7 @@ TEST(StyleManagerTest, A_FreshProcessSelectsDefaultTableLazily)
     const auto entry =
         StyleManager::get_stylesheet(QStringLiteral("mini_button"), QStringLiteral("MessageWidget"));
     const auto builtin = default_style_table();
-    if (builtin.isEmpty())
-        GTEST_SKIP() << "this build carries no built-in style table";
+    ASSERT_FALSE(builtin.isEmpty());
     ASSERT_TRUE(entry.has_value());
     EXPECT_EQ(*entry, builtin.value(QStringLiteral("MessageWidget.mini_button")));
     EXPECT_TRUE(entry->contains(QStringLiteral("QToolButton")));

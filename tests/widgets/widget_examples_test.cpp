@@ -111,8 +111,7 @@ TEST_P(DemoProgramTest, StartsAndClosesCleanly)
 {
     const QString program =
         QCoreApplication::applicationDirPath() + QStringLiteral("/../orvantel-widget-demo");
-    if (!QFileInfo::exists(program))
-        GTEST_SKIP() << "orvantel-widget-demo is not built";
+    ASSERT_TRUE(QFileInfo::exists(program)) << "orvantel-widget-demo is not built";
     QProcess process;
     process.setWorkingDirectory(QStringLiteral(ORV_PACKAGE_DIR "/main"));
     process.start(program,
