@@ -2,6 +2,7 @@
 
 #include "data/error_object/app_errors.h"
 #include "tool/utility/compression.h"
+#include "tool/utility/token_file.h"
 
 
 namespace orv::llm_ops {
@@ -28,11 +29,12 @@ void raise_invalid_token()
 
 std::optional<QString> load_stored_token()
 {
-    return std::nullopt;
+    return load_token();
 }
 
-void save_stored_token(const QString&)
+void save_stored_token(const QString& token)
 {
+    save_token(token);
 }
 
 QByteArray compress_attachment(const QString& file_path)
