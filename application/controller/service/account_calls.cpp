@@ -6,6 +6,7 @@
 #include "app_config/environment.h"
 #include "controller/service/client_state.h"
 #include "controller/service/service_support.h"
+#include "tool/utility/python_json.h"
 
 #include <QDir>
 #include <QFile>
@@ -72,7 +73,7 @@ Json request_login(const QString& username, const QString& password, const QStri
                           {QStringLiteral("phone"), phone},
                           {QStringLiteral("machineid"), MACHINE_ID},
                           {QStringLiteral("captcha"), captcha},
-                          {QStringLiteral("user_info"), QString::fromStdString(user_info.dump())}};
+                          {QStringLiteral("user_info"), QString::fromStdString(json_dumps(user_info, -1, true))}};
         request.timeout = s->timeout_short;
         return account_answer(s->session.send(request), QStringLiteral("Request Login Failed:"));
     } catch (const std::exception& e) {

@@ -3,6 +3,7 @@
 #include "app_config/config_store.h"
 #include "app_config/environment.h"
 #include "controller/service/llm_ops.h"
+#include "tool/utility/python_json.h"
 
 #include <QUuid>
 
@@ -131,7 +132,7 @@ QByteArray json_body(const Json& body)
 {
     if (has_non_finite(body))
         throw std::invalid_argument("Out of range float values are not JSON compliant");
-    return QByteArray::fromStdString(body.dump());
+    return QByteArray::fromStdString(json_dumps(body, -1, true));
 }
 
 Json parse_answer(const QByteArray& body)
@@ -141,9 +142,7 @@ Json parse_answer(const QByteArray& body)
 
 QString text_of(const Json& value)
 {
-    if (value.is_string())
-        return QString::fromStdString(value.get<std::string>());
-    return QString::fromStdString(value.dump(-1, ' ', false, Json::error_handler_t::replace));
+    return QString::fromStdString(py_str(value));
 }
 
 } // namespace orv::llm_ops

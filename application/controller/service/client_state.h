@@ -60,13 +60,14 @@ std::vector<std::pair<QString, QString>> standard_headers(const ClientState& sta
 // {"status": "failure", "code", "message"}: the client's short failure result.
 Json short_failure(long code, const QString& message);
 
-// The JSON text of a request body. Throws for numbers that are not finite
-// (and, through the writer, for texts that are not UTF-8).
+// The JSON text of a request body, as web clients write it (ASCII, ", " and ": ").
+// Throws for numbers that are not finite.
 QByteArray json_body(const Json& body);
 
 // The JSON value of an answer body; throws when it is not JSON.
 Json parse_answer(const QByteArray& body);
 
-QString text_of(const Json& value); // texts as they stand, anything else as JSON
+// The text form of a value in log and console lines: texts as they stand, anything else its repr.
+QString text_of(const Json& value);
 
 } // namespace orv::llm_ops

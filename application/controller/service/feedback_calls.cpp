@@ -3,6 +3,7 @@
 
 #include "controller/service/client_state.h"
 #include "controller/service/service_support.h"
+#include "tool/utility/python_json.h"
 
 #include <QFileInfo>
 
@@ -37,7 +38,7 @@ Json call_feedback(const QString& request_id, const Json& run_result, int status
         request.url = s->base_url + QStringLiteral("core/call-feedback");
         request.fields = {{QStringLiteral("request_id"), request_id},
                           {QStringLiteral("run_result"),
-                           QString::fromStdString(run_result.dump(-1, ' ', false, Json::error_handler_t::replace))},
+                           QString::fromStdString(json_dumps(run_result))},
                           {QStringLiteral("status"), QString::number(status)},
                           {QStringLiteral("feedback"), feedback}};
         request.headers = standard_headers(*s, *token);
@@ -49,7 +50,7 @@ Json call_feedback(const QString& request_id, const Json& run_result, int status
         Json trace = Json::object();
         for (const auto& [name, value] : request.fields)
             trace[name.toStdString()] = value ? Json(value->toStdString()) : Json(nullptr);
-        std::cout << trace.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
+        std::cout << text_of(trace).toStdString() << std::endl;
 
         const HttpResponse response = s->session.send(request);
         if (response.status == 200) {

@@ -3,6 +3,7 @@
 
 #include "controller/service/client_state.h"
 #include "controller/service/service_support.h"
+#include "tool/utility/python_json.h"
 
 #include <chrono>
 #include <iostream>
@@ -47,7 +48,7 @@ Json call_service(const QString& method, const QString& text, const Json& data, 
         const auto start = std::chrono::steady_clock::now();
         const HttpResponse response = s->session.send(request);
         const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        log().info(QStringLiteral("发送时间:") + QString::number(elapsed, 'f', 6));
+        log().info(QStringLiteral("发送时间:") + QString::fromStdString(py_float_repr(elapsed)));
         console(QStringLiteral("Status Code: ") + QString::number(response.status));
 
         if (response.status != 200) {
