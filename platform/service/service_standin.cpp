@@ -9,7 +9,8 @@
 #include <cctype>
 #include <stdexcept>
 
-namespace orv {
+namespace orv
+{
 
 using standin::json_response;
 
@@ -190,20 +191,20 @@ std::optional<std::size_t> ServiceStandin::find_user(const std::string& login) c
         const Json& u = users[i];
         if (login.empty())
             continue;
-        if (u.value("username", "") == login || u.value("email", "") == login
-            || (!u.value("phone", "").empty() && u.value("phone", "") == login))
+        if (u.value("username", "") == login || u.value("email", "") == login ||
+            (!u.value("phone", "").empty() && u.value("phone", "") == login))
             return i;
     }
     return std::nullopt;
 }
 
-std::optional<std::size_t> ServiceStandin::find_or_open_account(const std::string& login, const Json& password,
-                                                               const Json& request)
+std::optional<std::size_t> ServiceStandin::find_or_open_account(const std::string& login,
+                                                                const Json& password, const Json& request)
 {
     if (auto found = find_user(login))
         return found;
-    if (!script_.doc().value("open_accounts", false) || login.empty() || !password.is_string()
-        || password.get<std::string>().empty())
+    if (!script_.doc().value("open_accounts", false) || login.empty() || !password.is_string() ||
+        password.get<std::string>().empty())
         return std::nullopt;
     Json profile = Json::object();
     if (request.is_object() && request.contains("user_info") && request["user_info"].is_object())
@@ -238,7 +239,7 @@ std::string ServiceStandin::issue_token(const Json& user, std::string& expiry_te
 }
 
 std::optional<ServiceStandin::Json> ServiceStandin::authorize(const httplib::Request& req,
-                                                             httplib::Response& res)
+                                                              httplib::Response& res)
 {
     const std::string header = req.get_header_value("Authorization");
     if (header.rfind("Bearer ", 0) != 0 || header.size() == 7) {
@@ -281,7 +282,8 @@ void ServiceStandin::routes()
                         return true;
                     });
                 for (const auto& p : form.parts)
-                    full.files.emplace(p.name, httplib::MultipartFormData{p.name, p.content, p.filename, p.content_type});
+                    full.files.emplace(
+                        p.name, httplib::MultipartFormData{p.name, p.content, p.filename, p.content_type});
             } else {
                 reader([&](const char* data, size_t length) {
                     form.body.append(data, length);
@@ -299,17 +301,19 @@ void ServiceStandin::routes()
             (this->*handler)(full, res);
         };
     };
-    server_->set_post_routing_handler([this](const httplib::Request& req, httplib::Response&) { record(req); });
-    server_->set_exception_handler([](const httplib::Request&, httplib::Response& res, std::exception_ptr ep) {
-        std::string what = "internal error";
-        try {
-            std::rethrow_exception(ep);
-        } catch (const std::exception& e) {
-            what = e.what();
-        } catch (...) {
-        }
-        json_response(res, 500, {{"detail", what}});
-    });
+    server_->set_post_routing_handler(
+        [this](const httplib::Request& req, httplib::Response&) { record(req); });
+    server_->set_exception_handler(
+        [](const httplib::Request&, httplib::Response& res, std::exception_ptr ep) {
+            std::string what = "internal error";
+            try {
+                std::rethrow_exception(ep);
+            } catch (const std::exception& e) {
+                what = e.what();
+            } catch (...) {
+            }
+            json_response(res, 500, {{"detail", what}});
+        });
 
     server_->Post("/get-token", bind(&ServiceStandin::on_token));
     server_->Post("/core/call-service", bind(&ServiceStandin::on_call_service));

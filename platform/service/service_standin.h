@@ -20,13 +20,15 @@
 #include <utility>
 #include <vector>
 
-namespace httplib {
+namespace httplib
+{
 class Server;
 struct Request;
 struct Response;
 } // namespace httplib
 
-namespace orv {
+namespace orv
+{
 
 // One received request as the stand-in saw it. Header names are lower case.
 struct RecordedRequest {
@@ -49,8 +51,9 @@ struct RecordedRequest {
     const Part* part(const std::string& name) const;
 };
 
-class ServiceStandin final {
-public:
+class ServiceStandin final
+{
+  public:
     using Json = standin::Json;
 
     // The script shipped beside the stand-in's sources (platform/service/default_script.json).
@@ -84,7 +87,7 @@ public:
     // Uploaded files by the name the stand-in stored them under, decompressed.
     std::map<std::string, std::string> uploads() const;
 
-private:
+  private:
     struct IssuedToken {
         std::string login;
         std::chrono::system_clock::time_point expiry;
@@ -102,7 +105,7 @@ private:
     // unknown login with a non-empty password (the demo script lets anyone in).
     std::optional<std::size_t> find_or_open_account(const std::string& login, const Json& password,
                                                     const Json& request); // under mutex_
-    std::string issue_token(const Json& user, std::string& expiry_text);   // under mutex_
+    std::string issue_token(const Json& user, std::string& expiry_text);  // under mutex_
 
     void on_token(const httplib::Request& req, httplib::Response& res);
     void on_call_service(const httplib::Request& req, httplib::Response& res);
@@ -122,7 +125,7 @@ private:
     void on_download(const httplib::Request& req, httplib::Response& res);
     void on_report_failure(const httplib::Request& req, httplib::Response& res);
 
-    Json spelling_answer(const Json& data); // under mutex_
+    Json spelling_answer(const Json& data);                   // under mutex_
     std::string package_bytes(const std::string& name) const; // under mutex_
 
     std::unique_ptr<httplib::Server> server_;
@@ -132,18 +135,18 @@ private:
 
     mutable std::mutex mutex_;
     std::condition_variable stopping_cv_;
-    bool stopping_ = false;                                // guarded by mutex_
-    standin::StandinScript script_;                        // guarded by mutex_
-    std::map<std::string, IssuedToken> tokens_;            // guarded by mutex_
-    int tokens_issued_ = 0;                                // guarded by mutex_
-    std::vector<RecordedRequest> requests_;                // guarded by mutex_
-    std::map<std::string, std::string> uploads_;           // guarded by mutex_
+    bool stopping_ = false;                      // guarded by mutex_
+    standin::StandinScript script_;              // guarded by mutex_
+    std::map<std::string, IssuedToken> tokens_;  // guarded by mutex_
+    int tokens_issued_ = 0;                      // guarded by mutex_
+    std::vector<RecordedRequest> requests_;      // guarded by mutex_
+    std::map<std::string, std::string> uploads_; // guarded by mutex_
     struct FormBody {
         std::vector<RecordedRequest::Part> parts;
         std::string body;
         std::multimap<std::string, std::string> params;
     };
-    std::map<const httplib::Request*, FormBody> forms_;    // guarded by mutex_; read, not yet recorded
+    std::map<const httplib::Request*, FormBody> forms_; // guarded by mutex_; read, not yet recorded
 };
 
 } // namespace orv

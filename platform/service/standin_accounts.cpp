@@ -8,13 +8,15 @@
 
 #include <cctype>
 
-namespace orv {
+namespace orv
+{
 
 using standin::detail_failure;
 using standin::envelope;
 using standin::json_response;
 
-namespace {
+namespace
+{
 
 std::string field(const httplib::Request& req, const std::string& name)
 {
@@ -28,8 +30,8 @@ std::string field(const httplib::Request& req, const std::string& name)
 bool valid_email(const std::string& email)
 {
     const auto at = email.find('@');
-    return at != std::string::npos && at > 0 && email.find('.', at) != std::string::npos
-           && email.find(' ') == std::string::npos;
+    return at != std::string::npos && at > 0 && email.find('.', at) != std::string::npos &&
+           email.find(' ') == std::string::npos;
 }
 
 // Eight characters or more, with letters and digits.
@@ -75,7 +77,8 @@ void ServiceStandin::on_login(const httplib::Request& req, httplib::Response& re
         json_response(res, 401, detail_failure(1003, "Wrong user or password"));
         return;
     }
-    json_response(res, 200, envelope("success", 200, "Login success", account_result(script_.doc()["users"][*user])));
+    json_response(res, 200,
+                  envelope("success", 200, "Login success", account_result(script_.doc()["users"][*user])));
 }
 
 void ServiceStandin::on_register(const httplib::Request& req, httplib::Response& res)
@@ -101,7 +104,8 @@ void ServiceStandin::on_register(const httplib::Request& req, httplib::Response&
         return;
     }
     if (!strong_password(password)) {
-        json_response(res, 400, detail_failure(1012, "Password is too simple, and requires eight letters and numbers"));
+        json_response(res, 400,
+                      detail_failure(1012, "Password is too simple, and requires eight letters and numbers"));
         return;
     }
     if (find_user(email)) {

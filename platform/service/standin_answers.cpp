@@ -8,7 +8,8 @@
 #include <cstdio>
 #include <ctime>
 
-namespace orv::standin {
+namespace orv::standin
+{
 
 std::string lower(std::string text)
 {
@@ -131,8 +132,8 @@ std::string iso_time(std::chrono::system_clock::time_point when, const std::stri
     std::tm tm{};
     gmtime_r(&seconds, &tm);
     char text[64];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%06lld%s", tm.tm_year + 1900, tm.tm_mon + 1,
-                  tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec, static_cast<long long>(micros),
+    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%06lld%s", tm.tm_year + 1900,
+                  tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec, static_cast<long long>(micros),
                   offset.size() == 6 ? offset.c_str() : "+00:00");
     return text;
 }

@@ -8,11 +8,13 @@
 #include <map>
 #include <string>
 
-namespace httplib {
+namespace httplib
+{
 struct Response;
 }
 
-namespace orv::standin {
+namespace orv::standin
+{
 
 std::string lower(std::string text);
 

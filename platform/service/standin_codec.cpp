@@ -10,9 +10,11 @@
 #include <stdexcept>
 #include <vector>
 
-namespace orv::standin {
+namespace orv::standin
+{
 
-namespace {
+namespace
+{
 
 std::string base64_url(const std::string& bytes)
 {
@@ -65,20 +67,17 @@ std::string encrypt_bundle(const std::string& plain, const std::string& marked_i
 {
     const std::string key = derive(marked_id, 32);
     const std::string iv = derive(marked_id + iv_suffix, 16);
-    std::unique_ptr<EVP_CIPHER_CTX, void (*)(EVP_CIPHER_CTX*)> ctx(EVP_CIPHER_CTX_new(),
-                                                                   EVP_CIPHER_CTX_free);
+    std::unique_ptr<EVP_CIPHER_CTX, void (*)(EVP_CIPHER_CTX*)> ctx(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
     std::vector<unsigned char> out(plain.size() + 32);
     int written = 0;
     int tail = 0;
-    if (!ctx
-        || EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr,
-                              reinterpret_cast<const unsigned char*>(key.data()),
-                              reinterpret_cast<const unsigned char*>(iv.data()))
-               != 1
-        || EVP_EncryptUpdate(ctx.get(), out.data(), &written,
-                             reinterpret_cast<const unsigned char*>(plain.data()), int(plain.size()))
-               != 1
-        || EVP_EncryptFinal_ex(ctx.get(), out.data() + written, &tail) != 1)
+    if (!ctx ||
+        EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr,
+                           reinterpret_cast<const unsigned char*>(key.data()),
+                           reinterpret_cast<const unsigned char*>(iv.data())) != 1 ||
+        EVP_EncryptUpdate(ctx.get(), out.data(), &written,
+                          reinterpret_cast<const unsigned char*>(plain.data()), int(plain.size())) != 1 ||
+        EVP_EncryptFinal_ex(ctx.get(), out.data() + written, &tail) != 1)
         throw std::runtime_error("bundle encryption failed");
     return std::string(reinterpret_cast<const char*>(out.data()), std::size_t(written + tail));
 }
@@ -126,8 +125,8 @@ std::string uuid4()
     std::string hex = random_hex(32);
     hex[12] = '4';
     hex[16] = "89ab"[std::stoi(hex.substr(16, 1), nullptr, 16) & 3];
-    return hex.substr(0, 8) + '-' + hex.substr(8, 4) + '-' + hex.substr(12, 4) + '-' + hex.substr(16, 4) + '-'
-           + hex.substr(20, 12);
+    return hex.substr(0, 8) + '-' + hex.substr(8, 4) + '-' + hex.substr(12, 4) + '-' + hex.substr(16, 4) +
+           '-' + hex.substr(20, 12);
 }
 
 } // namespace orv::standin

@@ -6,7 +6,8 @@
 #include <optional>
 #include <string>
 
-namespace orv::standin {
+namespace orv::standin
+{
 
 // The decompressed bytes of one .xz stream, or nothing when the data is not one.
 std::optional<std::string> xz_decompress(const std::string& data);

@@ -36,8 +36,9 @@ int main(int argc, char** argv)
     pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
 
     try {
-        orv::ServiceStandin standin(script_path.empty() ? orv::ServiceStandin::default_script()
-                                                        : orv::standin::StandinScript::load_file(script_path));
+        orv::ServiceStandin standin(script_path.empty()
+                                        ? orv::ServiceStandin::default_script()
+                                        : orv::standin::StandinScript::load_file(script_path));
         standin.start(port, host);
         std::printf("Service stand-in listening on %s\n", standin.base_url().c_str());
         std::fflush(stdout);

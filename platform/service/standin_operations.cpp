@@ -8,12 +8,14 @@
 
 #include <regex>
 
-namespace orv {
+namespace orv
+{
 
 using standin::envelope;
 using standin::json_response;
 
-namespace {
+namespace
+{
 
 // The service validates bodies before anything else and refuses them with a list.
 bool parse_body(const httplib::Request& req, httplib::Response& res, ServiceStandin::Json& body,
@@ -22,14 +24,17 @@ bool parse_body(const httplib::Request& req, httplib::Response& res, ServiceStan
     body = ServiceStandin::Json::parse(req.body, nullptr, false);
     if (body.is_discarded() || !body.is_object()) {
         json_response(res, 422,
-                      {{"detail", {{{"loc", {"body"}}, {"msg", "Expecting a JSON object"},
-                                    {"type", "value_error.jsondecode"}}}}});
+                      {{"detail",
+                        {{{"loc", {"body"}},
+                          {"msg", "Expecting a JSON object"},
+                          {"type", "value_error.jsondecode"}}}}});
         return false;
     }
     ServiceStandin::Json missing = ServiceStandin::Json::array();
     for (const char* field : required) {
         if (!body.contains(field))
-            missing.push_back({{"loc", {"body", field}}, {"msg", "field required"}, {"type", "value_error.missing"}});
+            missing.push_back(
+                {{"loc", {"body", field}}, {"msg", "field required"}, {"type", "value_error.missing"}});
     }
     if (!missing.empty()) {
         json_response(res, 422, {{"detail", missing}});
@@ -95,7 +100,8 @@ void ServiceStandin::on_token(const httplib::Request& req, httplib::Response& re
         const std::string captcha = script_.doc().value("captcha", std::string("7085"));
         const std::string login = body["email"].is_string() && !body["email"].get<std::string>().empty()
                                       ? body["email"].get<std::string>()
-                                      : body["username"].is_string() ? body["username"].get<std::string>() : "";
+                                  : body["username"].is_string() ? body["username"].get<std::string>()
+                                                                 : "";
         const auto user = find_or_open_account(login, body["password"], body);
         if (refuse.is_object()) {
             http_status = refuse.value("http_status", 401);
@@ -103,8 +109,9 @@ void ServiceStandin::on_token(const httplib::Request& req, httplib::Response& re
         } else if (!body["captcha"].is_string() || body["captcha"].get<std::string>() != captcha) {
             http_status = 401;
             answer = {{"detail", "Incorrect captcha"}};
-        } else if (!user || !body["password"].is_string()
-                   || script_.doc()["users"][*user].value("password", "") != body["password"].get<std::string>()) {
+        } else if (!user || !body["password"].is_string() ||
+                   script_.doc()["users"][*user].value("password", "") !=
+                       body["password"].get<std::string>()) {
             http_status = 401;
             answer = {{"detail", "Incorrect username or password"}};
         } else {
@@ -226,8 +233,8 @@ void ServiceStandin::on_upload(const httplib::Request& req, httplib::Response& r
 void ServiceStandin::on_keyed(const httplib::Request& req, httplib::Response& res)
 {
     // The server does not read the body of a GET: the connection must not carry it into the next request.
-    if (req.method == "GET" && !req.get_header_value("Content-Length").empty()
-        && req.get_header_value("Content-Length") != "0")
+    if (req.method == "GET" && !req.get_header_value("Content-Length").empty() &&
+        req.get_header_value("Content-Length") != "0")
         res.set_header("Connection", "close");
     const std::string path = req.path.substr(1);
     Json answer;
@@ -261,7 +268,8 @@ ServiceStandin::Json ServiceStandin::spelling_answer(const Json& data)
             std::size_t line_no = 0, start = 0;
             while (start < it->second.size()) {
                 const std::size_t end = it->second.find('\n', start);
-                const std::string line = it->second.substr(start, end == std::string::npos ? end : end - start);
+                const std::string line =
+                    it->second.substr(start, end == std::string::npos ? end : end - start);
                 ++line_no;
                 const std::string fixed = correct(line, table);
                 if (fixed != line)

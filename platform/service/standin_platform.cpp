@@ -9,7 +9,8 @@
 
 #include <algorithm>
 
-namespace orv {
+namespace orv
+{
 
 using standin::envelope;
 using standin::json_response;
@@ -30,8 +31,8 @@ void ServiceStandin::on_get_source(const httplib::Request& req, httplib::Respons
     if (!authorize(req, res))
         return;
     const Json body = Json::parse(req.body, nullptr, false);
-    if (!body.is_object() || !body.contains("client_id") || !body["client_id"].is_string()
-        || !body.contains("locale") || !body.contains("version")) {
+    if (!body.is_object() || !body.contains("client_id") || !body["client_id"].is_string() ||
+        !body.contains("locale") || !body.contains("version")) {
         json_response(res, 422, {{"detail", "client_id, locale and version are required"}});
         return;
     }
@@ -41,8 +42,8 @@ void ServiceStandin::on_get_source(const httplib::Request& req, httplib::Respons
         source = script_.doc().value("source", Json::object());
     }
     const Json markers = source.value("markers", Json::array({"", ""}));
-    const std::string marked = markers[0].get<std::string>() + body["client_id"].get<std::string>()
-                               + markers[1].get<std::string>();
+    const std::string marked =
+        markers[0].get<std::string>() + body["client_id"].get<std::string>() + markers[1].get<std::string>();
     const std::string plain = source.value("bundle", Json::object()).dump();
     const std::string cipher =
         standin::encrypt_bundle(plain, marked, source.value("iv_suffix", std::string()));
@@ -66,8 +67,7 @@ void ServiceStandin::on_check_source(const httplib::Request& req, httplib::Respo
     }
     if (source.contains("check"))
         return standin::scripted_response(res, source["check"]);
-    json_response(res, 200,
-                  envelope("success", 200, "", {{"need_sync", source.value("need_sync", false)}}));
+    json_response(res, 200, envelope("success", 200, "", {{"need_sync", source.value("need_sync", false)}}));
 }
 
 void ServiceStandin::on_version(const httplib::Request& req, httplib::Response& res)

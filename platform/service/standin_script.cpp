@@ -5,9 +5,11 @@
 #include <sstream>
 #include <stdexcept>
 
-namespace orv::standin {
+namespace orv::standin
+{
 
-namespace {
+namespace
+{
 
 std::string read_file(const std::filesystem::path& path)
 {

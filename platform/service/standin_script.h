@@ -15,12 +15,14 @@
 #include <optional>
 #include <string>
 
-namespace orv::standin {
+namespace orv::standin
+{
 
 using Json = nlohmann::ordered_json;
 
-class StandinScript {
-public:
+class StandinScript
+{
+  public:
     explicit StandinScript(Json doc = Json::object());
 
     // Reads a script file; "bundle_file" and "download" "file" names are taken
@@ -35,7 +37,7 @@ public:
 
     std::optional<Json> next_answer(const std::string& method, const std::string& text);
 
-private:
+  private:
     Json doc_;
     std::map<std::string, std::size_t> cursor_;
 };

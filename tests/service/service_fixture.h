@@ -22,7 +22,8 @@
 
 #include <memory>
 
-namespace orv::test {
+namespace orv::test
+{
 
 using Json = orv::Json;
 
@@ -51,8 +52,9 @@ inline std::string text(const QString& s)
     return s.toStdString();
 }
 
-class ServiceFixture : public testing::Test {
-protected:
+class ServiceFixture : public testing::Test
+{
+  protected:
     static constexpr const char* EMAIL = "alice@example.test";
     static constexpr const char* PASSWORD = "Alice-S3cret-9";
 
@@ -75,7 +77,7 @@ protected:
     static Json profile()
     {
         return Json{{"username", "alice"},     {"password", PASSWORD}, {"email", EMAIL},
-                    {"phone", "13800000000"}, {"lang", "en"},         {"region", "GB"},
+                    {"phone", "13800000000"},  {"lang", "en"},         {"region", "GB"},
                     {"avatar", "user_cat.png"}};
     }
 

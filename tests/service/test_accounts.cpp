@@ -1,10 +1,14 @@
 // Account calls: captcha, log-in, registration, profile update and avatars.
 #include "service_fixture.h"
 
-namespace orv::test {
-namespace {
+namespace orv::test
+{
+namespace
+{
 
-class AccountTest : public ServiceFixture {};
+class AccountTest : public ServiceFixture
+{
+};
 
 TEST_F(AccountTest, CaptchaIsAPictureAndAMissingOneIsNothing)
 {
@@ -37,8 +41,9 @@ TEST_F(AccountTest, RefusedLoginGivesTheServiceDetail)
     const Json detail = llm_ops::request_login(QString::fromLatin1(EMAIL), QStringLiteral("wrong"),
                                                QString::fromLatin1(EMAIL), QString(), QStringLiteral("7085"));
     EXPECT_EQ(detail, (Json{{"status", "failure"}, {"code", 1003}, {"message", "Wrong user or password"}}));
-    const Json captcha = llm_ops::request_login(QString::fromLatin1(EMAIL), QString::fromLatin1(PASSWORD),
-                                                QString::fromLatin1(EMAIL), QString(), QStringLiteral("1111"));
+    const Json captcha =
+        llm_ops::request_login(QString::fromLatin1(EMAIL), QString::fromLatin1(PASSWORD),
+                               QString::fromLatin1(EMAIL), QString(), QStringLiteral("1111"));
     EXPECT_EQ(captcha["code"], 1005);
 }
 
@@ -53,9 +58,9 @@ TEST_F(AccountTest, LoginAnswerWithoutDetailOrServiceGivesTheConnectionFailure)
 
 TEST_F(AccountTest, RegistrationSendsPlainPartsInOrderWithItsOwnHeaders)
 {
-    const Json answer = llm_ops::request_register(QStringLiteral("bob"), QStringLiteral("bob@example.test"),
-                                                  QString(), QStringLiteral("Bob12345"), QStringLiteral("Bob12345"),
-                                                  QStringLiteral("en_US"), QStringLiteral("7085"));
+    const Json answer = llm_ops::request_register(
+        QStringLiteral("bob"), QStringLiteral("bob@example.test"), QString(), QStringLiteral("Bob12345"),
+        QStringLiteral("Bob12345"), QStringLiteral("en_US"), QStringLiteral("7085"));
     ASSERT_EQ(answer["status"], "success") << answer.dump();
     EXPECT_TRUE(answer["result"].contains("email_login_url"));
 
@@ -75,9 +80,9 @@ TEST_F(AccountTest, RegistrationSendsPlainPartsInOrderWithItsOwnHeaders)
     EXPECT_FALSE(sent.has_header("X-User-ID"));
 
     // The same address again is refused with the service's detail.
-    const Json again = llm_ops::request_register(QStringLiteral("bob"), QStringLiteral("bob@example.test"), QString(),
-                                                 QStringLiteral("Bob12345"), QStringLiteral("Bob12345"),
-                                                 QStringLiteral("en_US"), QStringLiteral("7085"));
+    const Json again = llm_ops::request_register(
+        QStringLiteral("bob"), QStringLiteral("bob@example.test"), QString(), QStringLiteral("Bob12345"),
+        QStringLiteral("Bob12345"), QStringLiteral("en_US"), QStringLiteral("7085"));
     EXPECT_EQ(again["code"], 1013);
 }
 
@@ -86,8 +91,9 @@ TEST_F(AccountTest, ProfileUpdateSendsStoredValuesForAbsentOrEmptyArguments)
     const Json answer = llm_ops::update_profile(std::nullopt, std::nullopt, QString(), QStringLiteral("US"));
     EXPECT_EQ(answer["status"], "success") << answer.dump();
     const Json body = Json::parse(standin_->requests_to("/user/update-profile").back().body);
-    EXPECT_EQ(body.dump(), R"({"username":"alice","password":")" + std::string(PASSWORD)
-                               + R"(","email":"alice@example.test","lang":"en","region":"US","avatar":"user_cat.png"})");
+    EXPECT_EQ(body.dump(),
+              R"({"username":"alice","password":")" + std::string(PASSWORD) +
+                  R"(","email":"alice@example.test","lang":"en","region":"US","avatar":"user_cat.png"})");
 }
 
 TEST_F(AccountTest, ProfileUpdateErrorAnswerComesBackUnchanged)
@@ -114,10 +120,12 @@ TEST_F(AccountTest, AvatarOfAnotherTypeOrMissingIsNothing)
         s["avatars"]["bmp"] = "image/bmp";
         s["avatars"]["params"] = "image/png; charset=binary";
     });
-    EXPECT_FALSE(llm_ops::download_avatar(base() + QStringLiteral("avatar/bmp"), dir_.path(), QStringLiteral("u")));
+    EXPECT_FALSE(
+        llm_ops::download_avatar(base() + QStringLiteral("avatar/bmp"), dir_.path(), QStringLiteral("u")));
     EXPECT_FALSE(
         llm_ops::download_avatar(base() + QStringLiteral("avatar/params"), dir_.path(), QStringLiteral("u")));
-    EXPECT_FALSE(llm_ops::download_avatar(base() + QStringLiteral("avatar/none"), dir_.path(), QStringLiteral("u")));
+    EXPECT_FALSE(
+        llm_ops::download_avatar(base() + QStringLiteral("avatar/none"), dir_.path(), QStringLiteral("u")));
     EXPECT_TRUE(QDir(dir_.path()).entryList({QStringLiteral("u.*")}).isEmpty());
 }
 

@@ -7,10 +7,14 @@
 
 #include <openssl/evp.h>
 
-namespace orv::test {
-namespace {
+namespace orv::test
+{
+namespace
+{
 
-class AppCallTest : public ServiceFixture {};
+class AppCallTest : public ServiceFixture
+{
+};
 
 struct ProbeCase {
     const char* name;
@@ -21,7 +25,9 @@ struct ProbeCase {
     std::optional<int> code; // the answer's code, or the catalogue entry's when unreachable
 };
 
-class ProbeTest : public ServiceFixture, public testing::WithParamInterface<ProbeCase> {};
+class ProbeTest : public ServiceFixture, public testing::WithParamInterface<ProbeCase>
+{
+};
 
 TEST_P(ProbeTest, TellsServiceFromNetwork)
 {
@@ -46,10 +52,19 @@ TEST_P(ProbeTest, TellsServiceFromNetwork)
 INSTANTIATE_TEST_SUITE_P(
     Answers, ProbeTest,
     testing::Values(
-        ProbeCase{"Success", {{"body", {{"status", "success"}, {"code", 200}}}}, true, "captcha", true, std::nullopt},
+        ProbeCase{"Success",
+                  {{"body", {{"status", "success"}, {"code", 200}}}},
+                  true,
+                  "captcha",
+                  true,
+                  std::nullopt},
         ProbeCase{"FailureCode", {{"body", {{"status", "failure"}, {"code", 7}}}}, true, "captcha", true, 7},
         ProbeCase{"EmptyAnswer", {{"body", Json::object()}}, true, "captcha", true, 0},
-        ProbeCase{"ServiceDownSiteUp", {{"http_status", 503}, {"body", {{"detail", "x"}}}}, true, "captcha", false,
+        ProbeCase{"ServiceDownSiteUp",
+                  {{"http_status", 503}, {"body", {{"detail", "x"}}}},
+                  true,
+                  "captcha",
+                  false,
                   6004},
         ProbeCase{"NotJsonSiteUp", {{"raw_body", "<html>"}}, true, "captcha", false, 6004},
         ProbeCase{"UnreachableSiteDown", Json::object(), false, "nowhere", false, 6003}),
@@ -97,8 +112,8 @@ TEST_F(AppCallTest, BundleIsEncryptedForTheClientIdentifier)
     const std::string cipher = QByteArray::fromBase64(std::get<QByteArray>(result)).toStdString();
 
     const Json source = standin_->script()["source"];
-    const std::string marked = source["markers"][0].get<std::string>() + client_id
-                               + source["markers"][1].get<std::string>();
+    const std::string marked =
+        source["markers"][0].get<std::string>() + client_id + source["markers"][1].get<std::string>();
     const std::string plain =
         decrypt(cipher, derive(marked, 32), derive(marked + source["iv_suffix"].get<std::string>(), 16));
     ASSERT_FALSE(plain.empty());
@@ -107,7 +122,8 @@ TEST_F(AppCallTest, BundleIsEncryptedForTheClientIdentifier)
     EXPECT_TRUE(bundle.contains("agent_commands"));
 
     const Json body = Json::parse(standin_->requests_to("/app/get-source").back().body);
-    EXPECT_EQ(body, (Json{{"client_id", client_id}, {"locale", "en_US"}, {"version", APP_VERSION.toStdString()}}));
+    EXPECT_EQ(body,
+              (Json{{"client_id", client_id}, {"locale", "en_US"}, {"version", APP_VERSION.toStdString()}}));
 }
 
 TEST_F(AppCallTest, BundleWithoutATokenRaisesTheInvalidTokenError)
@@ -143,9 +159,12 @@ TEST_F(AppCallTest, BundleCheckAnswersComeBackUnchangedOrAsShortFailures)
 {
     const QString time = QStringLiteral("2026-12-01T08:00:00.123456+00:00");
     EXPECT_EQ(llm_ops::check_source(time)["result"]["need_sync"], false);
-    EXPECT_EQ(Json::parse(standin_->requests_to("/app/check-source").back().body)["source_sync_time"], text(time));
+    EXPECT_EQ(Json::parse(standin_->requests_to("/app/check-source").back().body)["source_sync_time"],
+              text(time));
 
-    script([](Json& s) { s["source"]["check"] = {{"status", "failure"}, {"code", 2010}, {"message", "none"}}; });
+    script([](Json& s) {
+        s["source"]["check"] = {{"status", "failure"}, {"code", 2010}, {"message", "none"}};
+    });
     EXPECT_EQ(llm_ops::check_source(time)["code"], 2010);
 
     script([](Json& s) { s["source"]["check"] = {{"http_status", 502}, {"raw_body", "down"}}; });
@@ -169,8 +188,11 @@ TEST_F(AppCallTest, VersionQueryAddsTheCurrentVersion)
     EXPECT_EQ(sent.param("os_info"), OS_INFO.toStdString());
     EXPECT_FALSE(sent.has_header("Authorization"));
 
-    script([](Json& s) { s["version"]["answer"] = {{"http_status", 404}, {"body", {{"detail", "Not Found"}}}}; });
-    EXPECT_EQ(llm_ops::check_version(), (Json{{"status", "failure"}, {"code", 404}, {"message", "检查更新失败"}}));
+    script([](Json& s) {
+        s["version"]["answer"] = {{"http_status", 404}, {"body", {{"detail", "Not Found"}}}};
+    });
+    EXPECT_EQ(llm_ops::check_version(),
+              (Json{{"status", "failure"}, {"code", 404}, {"message", "检查更新失败"}}));
     script([](Json& s) { s["version"]["answer"] = {{"result", "not a map"}}; });
     EXPECT_EQ(llm_ops::check_version()["code"], 500);
 }
@@ -183,13 +205,12 @@ TEST_F(AppCallTest, UpdatePackageIsStreamedIntoANewFolder)
     EXPECT_EQ(answer, (Json{{"status", "success"}, {"result", {{"save_path", text(target)}}}}));
     const QByteArray bytes = read_file(target);
     ASSERT_EQ(bytes.size(), 300000);
-    EXPECT_EQ(standin::sha256_hex(bytes.toStdString()), standin::sha256_hex(std::string(
-                                                             [] {
-                                                                 std::string b(300000, '\0');
-                                                                 for (std::size_t i = 0; i < b.size(); ++i)
-                                                                     b[i] = char((i * 31 + i / 251) & 0xff);
-                                                                 return b;
-                                                             }())));
+    EXPECT_EQ(standin::sha256_hex(bytes.toStdString()), standin::sha256_hex(std::string([] {
+                  std::string b(300000, '\0');
+                  for (std::size_t i = 0; i < b.size(); ++i)
+                      b[i] = char((i * 31 + i / 251) & 0xff);
+                  return b;
+              }())));
 }
 
 TEST_F(AppCallTest, MissingPackageCreatesNoFileAndAnEmptyOneIsWritten)
@@ -202,7 +223,8 @@ TEST_F(AppCallTest, MissingPackageCreatesNoFileAndAnEmptyOneIsWritten)
 
     script([](Json& s) { s["downloads"]["empty.zip"] = {{"text", ""}}; });
     const QString empty = dir_.filePath(QStringLiteral("empty.zip"));
-    EXPECT_EQ(llm_ops::download_update(base() + QStringLiteral("download/empty.zip"), empty)["status"], "success");
+    EXPECT_EQ(llm_ops::download_update(base() + QStringLiteral("download/empty.zip"), empty)["status"],
+              "success");
     EXPECT_TRUE(QFileInfo::exists(empty));
     EXPECT_EQ(QFileInfo(empty).size(), 0);
 
@@ -226,8 +248,8 @@ TEST_F(AppCallTest, FailureReportCarriesTheLastHundredLinesOfTheLog)
     std::vector<std::string> keys;
     for (const auto& item : body.items())
         keys.push_back(item.key());
-    EXPECT_THAT(keys, testing::ElementsAre("error_message", "app_version", "log_content", "machine_id", "os_type",
-                                           "os_version"));
+    EXPECT_THAT(keys, testing::ElementsAre("error_message", "app_version", "log_content", "machine_id",
+                                           "os_type", "os_version"));
 
     LOG_FILE = dir_.filePath(QStringLiteral("absent.log"));
     llm_ops::report_failure(QStringLiteral("again"));

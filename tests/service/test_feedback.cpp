@@ -4,11 +4,14 @@
 
 #include "platform/service/standin_codec.h"
 
-namespace orv::test {
-namespace {
+namespace orv::test
+{
+namespace
+{
 
-class FeedbackTest : public ServiceFixture {
-protected:
+class FeedbackTest : public ServiceFixture
+{
+  protected:
     QString make_file(const QString& name, const QByteArray& bytes)
     {
         const QString path = dir_.filePath(name);
@@ -20,7 +23,8 @@ protected:
 TEST_F(FeedbackTest, WithoutAFileSendsAnUrlEncodedFormOfFourFields)
 {
     const Json run_result = {{"type", "VBA"}, {"status", "failure"}, {"message", "除数为零"}};
-    const Json answer = llm_ops::call_feedback(QStringLiteral("R-9"), run_result, -1, QStringLiteral("not useful"));
+    const Json answer =
+        llm_ops::call_feedback(QStringLiteral("R-9"), run_result, -1, QStringLiteral("not useful"));
     EXPECT_EQ(answer["status"], "success");
 
     const RecordedRequest sent = standin_->requests_to("/core/call-feedback").back();
@@ -63,8 +67,9 @@ TEST_F(FeedbackTest, WithAFileSendsTheCompressedWorkbookInAMultipartForm)
 
 TEST_F(FeedbackTest, MissingAttachmentFailsBeforeAnythingIsSent)
 {
-    const Json answer = llm_ops::call_feedback(QStringLiteral("R-11"), Json::object(), 4010, QStringLiteral("x"),
-                                               dir_.filePath(QStringLiteral("gone.xlsx")));
+    const Json answer =
+        llm_ops::call_feedback(QStringLiteral("R-11"), Json::object(), 4010, QStringLiteral("x"),
+                               dir_.filePath(QStringLiteral("gone.xlsx")));
     EXPECT_EQ(answer["code"], 6004);
     EXPECT_TRUE(standin_->requests_to("/core/call-feedback").empty());
 }
@@ -93,8 +98,8 @@ TEST_F(FeedbackTest, UploadArrivesCompressedUnderItsNameAndRestoresExactly)
     EXPECT_EQ(standin_->uploads().at(stored), words.toStdString());
 
     // The remote spelling check names the stored file in its operation call.
-    const Json spelled = llm_ops::call_service(QStringLiteral("check-spell"), QStringLiteral("check spell request"),
-                                               {{"content_file", stored}});
+    const Json spelled = llm_ops::call_service(
+        QStringLiteral("check-spell"), QStringLiteral("check spell request"), {{"content_file", stored}});
     EXPECT_EQ(spelled["result"], (Json{{"1", "the"}, {"2", "receive"}}));
 }
 
@@ -111,7 +116,9 @@ TEST_F(FeedbackTest, UploadKindTravelsAsAField)
 TEST_F(FeedbackTest, UploadFailureAnswerIsReturnedAndOneWithoutCodeIsAConnectionFailure)
 {
     const QString path = make_file(QStringLiteral("a.txt"), "a");
-    script([](Json& s) { s["upload"] = {{"status", "failure"}, {"code", 6005}, {"message", "File handle error"}}; });
+    script([](Json& s) {
+        s["upload"] = {{"status", "failure"}, {"code", 6005}, {"message", "File handle error"}};
+    });
     EXPECT_EQ(llm_ops::upload_file(path)["code"], 6005);
     script([](Json& s) { s["upload"] = {{"http_status", 500}, {"body", {{"detail", "boom"}}}}; });
     EXPECT_EQ(llm_ops::upload_file(path)["code"], 6004);

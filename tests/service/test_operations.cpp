@@ -4,10 +4,14 @@
 
 #include <cmath>
 
-namespace orv::test {
-namespace {
+namespace orv::test
+{
+namespace
+{
 
-class OperationTest : public ServiceFixture {};
+class OperationTest : public ServiceFixture
+{
+};
 
 TEST_F(OperationTest, SendsTheBodyAndTheStandardHeaders)
 {
@@ -51,13 +55,16 @@ struct AnswerCase {
     const char* expect_value; // its value (or a type word for maps and lists)
 };
 
-class OperationAnswerTest : public ServiceFixture, public testing::WithParamInterface<AnswerCase> {};
+class OperationAnswerTest : public ServiceFixture, public testing::WithParamInterface<AnswerCase>
+{
+};
 
 TEST_P(OperationAnswerTest, ScriptedAnswerComesBackWithItsRequestIdentifier)
 {
     const AnswerCase& c = GetParam();
     const Json data = {{"workbook", {{"active_sheet", "Sales"}, {"active_table_range", "B3:F40"}}}};
-    const Json answer = llm_ops::call_service(QString::fromLatin1(c.method), QString::fromLatin1(c.text), data);
+    const Json answer =
+        llm_ops::call_service(QString::fromLatin1(c.method), QString::fromLatin1(c.text), data);
     ASSERT_EQ(answer["status"], "success") << answer.dump();
     EXPECT_TRUE(is_uuid4(answer["request_id"].get<std::string>()));
     const std::string expected = c.expect_value;
@@ -69,39 +76,45 @@ TEST_P(OperationAnswerTest, ScriptedAnswerComesBackWithItsRequestIdentifier)
     } else {
         EXPECT_EQ(answer["result"][c.expect_key], expected) << answer.dump();
     }
-    EXPECT_EQ(llm_ops::get_service_history(QString::fromStdString(answer["request_id"].get<std::string>())), answer);
+    EXPECT_EQ(llm_ops::get_service_history(QString::fromStdString(answer["request_id"].get<std::string>())),
+              answer);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     DefaultScript, OperationAnswerTest,
-    testing::Values(AnswerCase{"action-with-sheet", "make the header bold", "type", "codes"},
-                    AnswerCase{"action-with-sheet", "make the header bold", "function_name", "OrvantelBoldHeader"},
-                    AnswerCase{"action-with-sheet", "tell me the weather", "type", "impossibility"},
-                    AnswerCase{"action-with-sheet", "sum which column?", "type", "clarification"},
-                    AnswerCase{"action-with-sheet", "analyze the trend", "type", "analyst"},
-                    AnswerCase{"reaction-with-sheet", "Division by zero", "type", "codes"},
-                    AnswerCase{"check-data-integrity", "check", "Unique Column", "map"},
-                    AnswerCase{"check-complex-integrity", "check", "title", "list"},
-                    AnswerCase{"beautify-sheet", "style", "formats", "map"},
-                    AnswerCase{"beautify-sheet-analysis", "chart", "chart", "map"},
-                    AnswerCase{"think-with-sheet", "explain", "response",
-                               "The sheet Sales holds a table in B3:F40. Its first row names the columns; the rows "
-                               "below hold one record each. Ask about a column to get totals, averages or trends."}));
+    testing::Values(
+        AnswerCase{"action-with-sheet", "make the header bold", "type", "codes"},
+        AnswerCase{"action-with-sheet", "make the header bold", "function_name", "OrvantelBoldHeader"},
+        AnswerCase{"action-with-sheet", "tell me the weather", "type", "impossibility"},
+        AnswerCase{"action-with-sheet", "sum which column?", "type", "clarification"},
+        AnswerCase{"action-with-sheet", "analyze the trend", "type", "analyst"},
+        AnswerCase{"reaction-with-sheet", "Division by zero", "type", "codes"},
+        AnswerCase{"check-data-integrity", "check", "Unique Column", "map"},
+        AnswerCase{"check-complex-integrity", "check", "title", "list"},
+        AnswerCase{"beautify-sheet", "style", "formats", "map"},
+        AnswerCase{"beautify-sheet-analysis", "chart", "chart", "map"},
+        AnswerCase{"think-with-sheet", "explain", "response",
+                   "The sheet Sales holds a table in B3:F40. Its first row names the columns; the rows "
+                   "below hold one record each. Ask about a column to get totals, averages or trends."}));
 
 TEST_F(OperationTest, AnswersNameTheRangesOfTheRequest)
 {
     const Json data = {{"workbook", {{"active_sheet", "Sales"}, {"active_table_range", "B3:F40"}}}};
-    const Json styled = llm_ops::call_service(QStringLiteral("beautify-sheet"), QStringLiteral("style"), data);
+    const Json styled =
+        llm_ops::call_service(QStringLiteral("beautify-sheet"), QStringLiteral("style"), data);
     EXPECT_TRUE(styled["result"]["formats"].contains("B3:F3")) << styled.dump();
-    const Json chart = llm_ops::call_service(QStringLiteral("beautify-sheet-analysis"), QStringLiteral("c"), data);
+    const Json chart =
+        llm_ops::call_service(QStringLiteral("beautify-sheet-analysis"), QStringLiteral("c"), data);
     EXPECT_EQ(chart["result"]["chart"]["source"], "Sales!B3:F40");
 }
 
 TEST_F(OperationTest, FailureAnswerIsStoredAndReturned)
 {
     script([](Json& s) {
-        s["operations"]["think-with-sheet"] = {{{"status", "failure"}, {"code", 3002},
-                                                {"message", "Exceed Token Limit"}, {"request_id", "R-1"}}};
+        s["operations"]["think-with-sheet"] = {{{"status", "failure"},
+                                                {"code", 3002},
+                                                {"message", "Exceed Token Limit"},
+                                                {"request_id", "R-1"}}};
     });
     const Json answer = llm_ops::call_service(QStringLiteral("think-with-sheet"), QStringLiteral("long"));
     EXPECT_EQ(answer["code"], 3002);
@@ -123,8 +136,11 @@ TEST_F(OperationTest, SameRequestIdentifierReplacesTheEarlierAnswer)
 TEST_F(OperationTest, NonSuccessStatusComesBackAsItCameAndIsNotStored)
 {
     script([](Json& s) {
-        s["operations"]["analyze-sheet"] = {{{"http_status", 500}, {"request_id", "R-3"}, {"status", "failure"},
-                                             {"code", 3999}, {"message", "Unhandled error"}}};
+        s["operations"]["analyze-sheet"] = {{{"http_status", 500},
+                                             {"request_id", "R-3"},
+                                             {"status", "failure"},
+                                             {"code", 3999},
+                                             {"message", "Unhandled error"}}};
     });
     const Json answer = llm_ops::call_service(QStringLiteral("analyze-sheet"), QStringLiteral("a"));
     EXPECT_EQ(answer["code"], 3999);
@@ -146,7 +162,9 @@ struct BrokenCase {
     Json answer;
 };
 
-class OperationFailureTest : public ServiceFixture, public testing::WithParamInterface<BrokenCase> {};
+class OperationFailureTest : public ServiceFixture, public testing::WithParamInterface<BrokenCase>
+{
+};
 
 TEST_P(OperationFailureTest, UnreadableAnswersBecomeTheServiceUnavailableResult)
 {
@@ -164,7 +182,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(BrokenCase{"NotJson", {{"raw_body", "<html>gateway</html>"}}},
                     BrokenCase{"ErrorNotJson", {{"http_status", 502}, {"raw_body", "Bad Gateway"}}},
                     BrokenCase{"NoRequestId", {{"body", {{"status", "success"}, {"result", {}}}}}},
-                    BrokenCase{"FailureWithoutCode", {{"body", {{"status", "failure"}, {"request_id", "x"}}}}}),
+                    BrokenCase{"FailureWithoutCode",
+                               {{"body", {{"status", "failure"}, {"request_id", "x"}}}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(OperationTest, UnreachableServiceGivesTheServiceUnavailableResult)

@@ -10,14 +10,17 @@
 #include <thread>
 #include <vector>
 
-namespace orv::test {
-namespace {
+namespace orv::test
+{
+namespace
+{
 
 using llm_ops::TimePoint;
 using namespace std::chrono;
 
-class TokenTest : public ServiceFixture {
-protected:
+class TokenTest : public ServiceFixture
+{
+  protected:
     TimePoint stored_expiry() const
     {
         const Json text = getConfig("token_valid_time", "app/profile");
@@ -168,8 +171,8 @@ TEST_F(TokenTest, ThreadsMeetingAnEmptyCacheRenewOnce)
 TEST_F(TokenTest, PasswordsAndTokensNeverReachTheLog)
 {
     const auto token = llm_ops::request_token().first;
-    llm_ops::request_login(QString::fromLatin1(EMAIL), QString::fromLatin1(PASSWORD), QString::fromLatin1(EMAIL),
-                           QString(), QStringLiteral("0000"));
+    llm_ops::request_login(QString::fromLatin1(EMAIL), QString::fromLatin1(PASSWORD),
+                           QString::fromLatin1(EMAIL), QString(), QStringLiteral("0000"));
     llm_ops::request_token(QStringLiteral("alice"), QStringLiteral("Other-S3cret-7"), std::nullopt);
     const QByteArray log = read_file(process_log_file());
     EXPECT_EQ(log.indexOf(PASSWORD), -1);
@@ -182,7 +185,9 @@ struct ExpiryCase {
     const char* utc; // nullptr: not a date-time
 };
 
-class ExpiryParseTest : public testing::TestWithParam<ExpiryCase> {};
+class ExpiryParseTest : public testing::TestWithParam<ExpiryCase>
+{
+};
 
 TEST_P(ExpiryParseTest, ReadsAsUtc)
 {

@@ -13,9 +13,11 @@
 
 #include <stdexcept>
 
-namespace orv::llm_ops {
+namespace orv::llm_ops
+{
 
-namespace {
+namespace
+{
 
 Json env_text(const OptString& value)
 {
@@ -52,28 +54,30 @@ std::optional<QByteArray> request_captcha()
     return std::nullopt;
 }
 
-Json request_login(const QString& username, const QString& password, const QString& email, const QString& phone,
-                   const QString& captcha)
+Json request_login(const QString& username, const QString& password, const QString& email,
+                   const QString& phone, const QString& captcha)
 {
     try {
         const auto s = client();
-        const Json user_info = {{"profile", {{"lang", profile_json("lang")}, {"region", profile_json("region")}}},
-                                {"environment",
-                                 {{"os", OS_TYPE.toStdString()},
-                                  {"os_version", OS_VERSION.toStdString()},
-                                  {"machine_id", env_text(MACHINE_ID)},
-                                  {"app_version", APP_VERSION.toStdString()}}}};
+        const Json user_info = {
+            {"profile", {{"lang", profile_json("lang")}, {"region", profile_json("region")}}},
+            {"environment",
+             {{"os", OS_TYPE.toStdString()},
+              {"os_version", OS_VERSION.toStdString()},
+              {"machine_id", env_text(MACHINE_ID)},
+              {"app_version", APP_VERSION.toStdString()}}}};
         HttpRequest request;
         request.method = QStringLiteral("POST");
         request.url = s->base_url + QStringLiteral("user/login");
         request.body_kind = HttpRequest::Body::Form;
-        request.fields = {{QStringLiteral("username"), username},
-                          {QStringLiteral("password"), password},
-                          {QStringLiteral("email"), email},
-                          {QStringLiteral("phone"), phone},
-                          {QStringLiteral("machineid"), MACHINE_ID},
-                          {QStringLiteral("captcha"), captcha},
-                          {QStringLiteral("user_info"), QString::fromStdString(json_dumps(user_info, -1, true))}};
+        request.fields = {
+            {QStringLiteral("username"), username},
+            {QStringLiteral("password"), password},
+            {QStringLiteral("email"), email},
+            {QStringLiteral("phone"), phone},
+            {QStringLiteral("machineid"), MACHINE_ID},
+            {QStringLiteral("captcha"), captcha},
+            {QStringLiteral("user_info"), QString::fromStdString(json_dumps(user_info, -1, true))}};
         request.timeout = s->timeout_short;
         return account_answer(s->session.send(request), QStringLiteral("Request Login Failed:"));
     } catch (const std::exception& e) {
@@ -82,8 +86,9 @@ Json request_login(const QString& username, const QString& password, const QStri
     }
 }
 
-Json request_register(const QString& username, const QString& email, const QString& phone, const QString& password,
-                      const QString& confirm_password, const QString& locale, const QString& captcha, bool is_guest)
+Json request_register(const QString& username, const QString& email, const QString& phone,
+                      const QString& password, const QString& confirm_password, const QString& locale,
+                      const QString& captcha, bool is_guest)
 {
     try {
         const auto s = client();
@@ -95,14 +100,15 @@ Json request_register(const QString& username, const QString& email, const QStri
         if (MACHINE_ID)
             request.headers.emplace_back(QStringLiteral("X-Machine-ID"), *MACHINE_ID);
         request.body_kind = HttpRequest::Body::Multipart;
-        request.fields = {{QStringLiteral("username"), username},
-                          {QStringLiteral("email"), email},
-                          {QStringLiteral("phone"), phone},
-                          {QStringLiteral("password"), password},
-                          {QStringLiteral("confirm_password"), confirm_password},
-                          {QStringLiteral("captcha_text"), captcha},
-                          {QStringLiteral("locale"), locale},
-                          {QStringLiteral("is_guest"), is_guest ? QStringLiteral("True") : QStringLiteral("False")}};
+        request.fields = {
+            {QStringLiteral("username"), username},
+            {QStringLiteral("email"), email},
+            {QStringLiteral("phone"), phone},
+            {QStringLiteral("password"), password},
+            {QStringLiteral("confirm_password"), confirm_password},
+            {QStringLiteral("captcha_text"), captcha},
+            {QStringLiteral("locale"), locale},
+            {QStringLiteral("is_guest"), is_guest ? QStringLiteral("True") : QStringLiteral("False")}};
         request.timeout = s->timeout_short;
         return account_answer(s->session.send(request), QStringLiteral("Request Register Failed:"));
     } catch (const std::exception& e) {
@@ -149,10 +155,13 @@ Json update_profile(const std::optional<QString>& username, const std::optional<
     }
 }
 
-std::optional<QString> download_avatar(const QString& url, const QString& save_dir, const QString& base_filename)
+std::optional<QString> download_avatar(const QString& url, const QString& save_dir,
+                                       const QString& base_filename)
 {
-    static const std::pair<const char*, const char*> types[] = {{"image/jpeg", ".jpg"}, {"image/jpg", ".jpg"},
-                                                                {"image/png", ".png"},  {"image/webp", ".webp"},
+    static const std::pair<const char*, const char*> types[] = {{"image/jpeg", ".jpg"},
+                                                                {"image/jpg", ".jpg"},
+                                                                {"image/png", ".png"},
+                                                                {"image/webp", ".webp"},
                                                                 {"image/gif", ".gif"}};
     HttpRequest request;
     request.url = url;
@@ -165,10 +174,11 @@ std::optional<QString> download_avatar(const QString& url, const QString& save_d
         if (content_type == QLatin1String(type)) {
             const QString file_name = base_filename + QLatin1String(extension);
             QFile file(QDir(save_dir).filePath(file_name));
-            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-                || file.write(response.body) != response.body.size())
-                throw std::runtime_error(
-                    QStringLiteral("cannot write %1: %2").arg(file.fileName(), file.errorString()).toStdString());
+            if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+                file.write(response.body) != response.body.size())
+                throw std::runtime_error(QStringLiteral("cannot write %1: %2")
+                                             .arg(file.fileName(), file.errorString())
+                                             .toStdString());
             return file_name;
         }
     }

@@ -14,9 +14,11 @@
 #include <stdexcept>
 #include <vector>
 
-namespace orv::llm_ops {
+namespace orv::llm_ops
+{
 
-namespace {
+namespace
+{
 
 constexpr double probe_timeout = 5.0;
 
@@ -34,7 +36,8 @@ StatusProbe internet_probe()
     request.timeout = probe_timeout;
     const HttpResponse response = HttpSession::send_plain(request);
     return {false, std::nullopt,
-            response.status == 200 ? &AppErrors::Sys::SERVER_CONNECT_ERROR : &AppErrors::Sys::NETWORK_CONNECTION_ERROR};
+            response.status == 200 ? &AppErrors::Sys::SERVER_CONNECT_ERROR
+                                   : &AppErrors::Sys::NETWORK_CONNECTION_ERROR};
 }
 
 // The last 100 lines of the log file with their line ends; "" without a file.
@@ -44,7 +47,8 @@ QString log_tail()
     if (!file.exists())
         return {};
     if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(QStringLiteral("cannot read %1: %2").arg(LOG_FILE, file.errorString()).toStdString());
+        throw std::runtime_error(
+            QStringLiteral("cannot read %1: %2").arg(LOG_FILE, file.errorString()).toStdString());
     const QByteArray content = file.readAll();
     std::vector<qsizetype> starts;
     for (qsizetype i = 0; i < content.size(); ++i) {
@@ -149,9 +153,9 @@ Json check_version()
     try {
         const auto s = client();
         HttpRequest request;
-        request.url = s->base_url + QStringLiteral("/app/version?")
-                      + QString::fromLatin1(form_encode({{QStringLiteral("version"), APP_VERSION},
-                                                         {QStringLiteral("os_info"), OS_INFO}}));
+        request.url = s->base_url + QStringLiteral("/app/version?") +
+                      QString::fromLatin1(form_encode(
+                          {{QStringLiteral("version"), APP_VERSION}, {QStringLiteral("os_info"), OS_INFO}}));
         request.timeout = s->timeout_short;
         const HttpResponse response = s->session.send(request);
         if (response.status != 200) {
@@ -180,8 +184,8 @@ Json download_update(const QString& download_url, const QString& save_path)
         const auto s = client();
         // The file is made only once a 200 answer starts; each piece is written as it arrives.
         auto open_target = [&] {
-            if (!QDir().mkpath(QFileInfo(save_path).absolutePath())
-                || !file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            if (!QDir().mkpath(QFileInfo(save_path).absolutePath()) ||
+                !file.open(QIODevice::WriteOnly | QIODevice::Truncate))
                 write_error = QStringLiteral("cannot write %1: %2").arg(save_path, file.errorString());
             return write_error.isEmpty();
         };
@@ -235,12 +239,13 @@ Json report_failure(const QString& error_message)
         request.url = s->base_url + QStringLiteral("app/report-failure");
         request.headers = standard_headers(*s, *token);
         request.body_kind = HttpRequest::Body::Json;
-        request.body = json_body({{"error_message", error_message.toStdString()},
-                                  {"app_version", APP_VERSION.toStdString()},
-                                  {"log_content", log_tail().toStdString()},
-                                  {"machine_id", MACHINE_ID ? Json(MACHINE_ID->toStdString()) : Json(nullptr)},
-                                  {"os_type", OS_TYPE.toStdString()},
-                                  {"os_version", OS_VERSION.toStdString()}});
+        request.body =
+            json_body({{"error_message", error_message.toStdString()},
+                       {"app_version", APP_VERSION.toStdString()},
+                       {"log_content", log_tail().toStdString()},
+                       {"machine_id", MACHINE_ID ? Json(MACHINE_ID->toStdString()) : Json(nullptr)},
+                       {"os_type", OS_TYPE.toStdString()},
+                       {"os_version", OS_VERSION.toStdString()}});
         request.timeout = s->timeout_short;
         const HttpResponse response = s->session.send(request);
         if (response.status == 200)

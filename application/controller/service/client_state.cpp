@@ -10,9 +10,11 @@
 #include <cmath>
 #include <stdexcept>
 
-namespace orv::llm_ops {
+namespace orv::llm_ops
+{
 
-namespace {
+namespace
+{
 
 std::mutex state_mutex;
 std::shared_ptr<ClientState> state; // guarded by state_mutex

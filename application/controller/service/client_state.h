@@ -19,7 +19,8 @@
 #include "app_config/logger.h"
 #include "controller/service/http_session.h"
 
-namespace orv::llm_ops {
+namespace orv::llm_ops
+{
 
 using TimePoint = std::chrono::sys_time<std::chrono::microseconds>;
 
@@ -28,17 +29,17 @@ struct ClientState {
     QString call_operator_url;
     QString call_service_url;
     QString upload_file_url;
-    Json service_paths;                  // null when the configuration has none
+    Json service_paths; // null when the configuration has none
     std::optional<QString> email;
     std::optional<QString> phone;
-    std::optional<double> timeout;       // none: wait without limit
+    std::optional<double> timeout; // none: wait without limit
     std::optional<double> timeout_short;
-    std::optional<QString> identifier;   // X-User-ID: the e-mail, else the phone
+    std::optional<QString> identifier; // X-User-ID: the e-mail, else the phone
     HttpSession session;
 
     // Checking, renewing and storing the token happen under this lock as one step.
     std::mutex token_mutex;
-    std::optional<QString> access_token;      // guarded by token_mutex
+    std::optional<QString> access_token;       // guarded by token_mutex
     std::optional<TimePoint> token_valid_time; // guarded by token_mutex
 
     std::mutex history_mutex;

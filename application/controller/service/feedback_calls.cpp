@@ -10,9 +10,11 @@
 #include <iostream>
 #include <stdexcept>
 
-namespace orv::llm_ops {
+namespace orv::llm_ops
+{
 
-namespace {
+namespace
+{
 
 // The file as the "file" part: compressed, named <base name>.lzma.
 HttpRequest::FilePart attachment(const QString& file_path)
@@ -37,8 +39,7 @@ Json call_feedback(const QString& request_id, const Json& run_result, int status
         request.method = QStringLiteral("POST");
         request.url = s->base_url + QStringLiteral("core/call-feedback");
         request.fields = {{QStringLiteral("request_id"), request_id},
-                          {QStringLiteral("run_result"),
-                           QString::fromStdString(json_dumps(run_result))},
+                          {QStringLiteral("run_result"), QString::fromStdString(json_dumps(run_result))},
                           {QStringLiteral("status"), QString::number(status)},
                           {QStringLiteral("feedback"), feedback}};
         request.headers = standard_headers(*s, *token);
@@ -58,8 +59,8 @@ Json call_feedback(const QString& request_id, const Json& run_result, int status
             log().info(QStringLiteral("反馈发送成功: ") + text_of(answer));
             return answer;
         }
-        log().error(QStringLiteral("反馈发送失败，状态码：") + QString::number(response.status) + QStringLiteral(",消息体")
-                    + QString::fromUtf8(response.body));
+        log().error(QStringLiteral("反馈发送失败，状态码：") + QString::number(response.status) +
+                    QStringLiteral(",消息体") + QString::fromUtf8(response.body));
         return parse_answer(response.body);
     } catch (const std::exception& e) {
         log().error(QStringLiteral("反馈发送失败: ") + QString::fromUtf8(e.what()));
@@ -87,8 +88,9 @@ Json upload_file(const QString& file_path, const std::optional<QString>& file_ty
         const Json answer = parse_answer(response.body);
         if (response.status == 200 && answer.is_object() && answer.value("status", Json()) == "success")
             return answer;
-        log().error(QStringLiteral("上传失败，状态码：") + QString::number(response.status) + QStringLiteral(",code:")
-                    + text_of(answer.at("code")) + QStringLiteral(", message:") + text_of(answer.at("message")));
+        log().error(QStringLiteral("上传失败，状态码：") + QString::number(response.status) +
+                    QStringLiteral(",code:") + text_of(answer.at("code")) + QStringLiteral(", message:") +
+                    text_of(answer.at("message")));
         return answer;
     } catch (const std::exception& e) {
         log().error(QStringLiteral("上传失败: ") + QString::fromUtf8(e.what()));
@@ -118,10 +120,8 @@ Json request_data(const QString& path, const QString& method, const Json& data)
         request.timeout = s->timeout_short;
         const HttpResponse response = s->session.send(request);
         if (response.status >= 400)
-            throw std::runtime_error(QStringLiteral("%1 Error for url: %2")
-                                         .arg(response.status)
-                                         .arg(request.url)
-                                         .toStdString());
+            throw std::runtime_error(
+                QStringLiteral("%1 Error for url: %2").arg(response.status).arg(request.url).toStdString());
         return parse_answer(response.body);
     } catch (const std::exception& e) {
         log().error(QStringLiteral("Request Source Failed:") + QString::fromUtf8(e.what()));

@@ -7,9 +7,11 @@
 #include <cmath>
 #include <mutex>
 
-namespace orv {
+namespace orv
+{
 
-namespace {
+namespace
+{
 
 void global_init()
 {
@@ -161,7 +163,8 @@ HttpResponse perform(const HttpRequest& request, CURLSH* share)
         }
         for (const auto& file : request.files) {
             curl_mimepart* part = curl_mime_addpart(mime.get());
-            const QByteArray n = file.name.toUtf8(), f = file.file_name.toUtf8(), t = file.content_type.toUtf8();
+            const QByteArray n = file.name.toUtf8(), f = file.file_name.toUtf8(),
+                             t = file.content_type.toUtf8();
             curl_mime_name(part, n.constData());
             curl_mime_filename(part, f.constData());
             curl_mime_type(part, t.constData());
@@ -188,9 +191,11 @@ HttpResponse perform(const HttpRequest& request, CURLSH* share)
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, error.data());
     const CURLcode code = curl_easy_perform(h);
     if (transfer.timed_out)
-        throw TransportError(QStringLiteral("Read timed out. (read timeout=%1)").arg(*request.timeout).toStdString());
+        throw TransportError(
+            QStringLiteral("Read timed out. (read timeout=%1)").arg(*request.timeout).toStdString());
     if (code != CURLE_OK) {
-        const std::string detail = error[0] ? std::string(error.data()) : std::string(curl_easy_strerror(code));
+        const std::string detail =
+            error[0] ? std::string(error.data()) : std::string(curl_easy_strerror(code));
         throw TransportError(detail);
     }
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &transfer.response.status);

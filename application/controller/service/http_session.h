@@ -17,11 +17,13 @@
 #include <utility>
 #include <vector>
 
-namespace orv {
+namespace orv
+{
 
 // A request that could not be sent or got no (complete) answer in time.
-class TransportError : public std::runtime_error {
-public:
+class TransportError : public std::runtime_error
+{
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -38,10 +40,11 @@ struct HttpRequest {
     QString url;
     std::vector<std::pair<QString, QString>> headers;
     Body body_kind = Body::None;
-    QByteArray body;                                         // Json
-    std::vector<std::pair<QString, std::optional<QString>>> fields; // Form, Multipart; null fields are left out
-    std::vector<FilePart> files;                             // Multipart
-    std::optional<double> timeout;                           // seconds; none waits without limit
+    QByteArray body; // Json
+    std::vector<std::pair<QString, std::optional<QString>>>
+        fields;                    // Form, Multipart; null fields are left out
+    std::vector<FilePart> files;   // Multipart
+    std::optional<double> timeout; // seconds; none waits without limit
     // Streamed answers: called with each piece of a 200 answer as it arrives
     // (the body then stays empty). Returning false aborts the transfer.
     std::function<bool(const char* data, std::size_t size)> on_piece;
@@ -55,8 +58,9 @@ struct HttpResponse {
     QString header(const std::string& lower_name) const;
 };
 
-class HttpSession final {
-public:
+class HttpSession final
+{
+  public:
     HttpSession();
     ~HttpSession();
     HttpSession(const HttpSession&) = delete;
@@ -68,7 +72,7 @@ public:
     // One request outside any session (the status probe, the avatar download).
     static HttpResponse send_plain(const HttpRequest& request);
 
-private:
+  private:
     struct Shared;
     std::unique_ptr<Shared> shared_;
 };

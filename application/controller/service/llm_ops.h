@@ -19,7 +19,8 @@
 #include "data/error_object/app_errors.h"
 #include "controller/service/http_session.h"
 
-namespace orv::llm_ops {
+namespace orv::llm_ops
+{
 
 // (Re)loads the client from the configuration: base address, path map,
 // time-outs, user identifier, a new session, an empty token cache and history.
@@ -52,8 +53,8 @@ Json request_data(const QString& path, const QString& method = QStringLiteral("P
 
 // Account calls.
 std::optional<QByteArray> request_captcha(); // throws TransportError
-Json request_login(const QString& username, const QString& password, const QString& email, const QString& phone,
-                   const QString& captcha);
+Json request_login(const QString& username, const QString& password, const QString& email,
+                   const QString& phone, const QString& captcha);
 Json request_register(const QString& username, const QString& email, const QString& phone,
                       const QString& password, const QString& confirm_password, const QString& locale,
                       const QString& captcha, bool is_guest = false);
@@ -62,7 +63,8 @@ Json update_profile(const std::optional<QString>& username = std::nullopt,
                     const std::optional<QString>& lang = std::nullopt,
                     const std::optional<QString>& region = std::nullopt);
 // The written file's name (without the folder), or none. Throws on transport and file errors.
-std::optional<QString> download_avatar(const QString& url, const QString& save_dir, const QString& base_filename);
+std::optional<QString> download_avatar(const QString& url, const QString& save_dir,
+                                       const QString& base_filename);
 
 // Reachability: (true, no code), (true, the answer's code), or (false, the catalogue
 // entry SERVER_CONNECT_ERROR when the public site answers, else NETWORK_CONNECTION_ERROR).

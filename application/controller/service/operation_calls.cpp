@@ -8,9 +8,11 @@
 #include <chrono>
 #include <iostream>
 
-namespace orv::llm_ops {
+namespace orv::llm_ops
+{
 
-namespace {
+namespace
+{
 
 Json map_or_empty(const Json& value)
 {
@@ -47,13 +49,15 @@ Json call_service(const QString& method, const QString& text, const Json& data, 
 
         const auto start = std::chrono::steady_clock::now();
         const HttpResponse response = s->session.send(request);
-        const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double elapsed =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         log().info(QStringLiteral("发送时间:") + QString::fromStdString(py_float_repr(elapsed)));
         console(QStringLiteral("Status Code: ") + QString::number(response.status));
 
         if (response.status != 200) {
-            log().error(QStringLiteral("Running call_service Fail, Response Code:") + QString::number(response.status)
-                        + QStringLiteral(", due to ") + QString::fromUtf8(response.body));
+            log().error(QStringLiteral("Running call_service Fail, Response Code:") +
+                        QString::number(response.status) + QStringLiteral(", due to ") +
+                        QString::fromUtf8(response.body));
             return parse_answer(response.body);
         }
         const Json answer = parse_answer(response.body);
@@ -65,8 +69,9 @@ Json call_service(const QString& method, const QString& text, const Json& data, 
         }
         if (answer.at("status") == "success")
             return answer;
-        log().error(QStringLiteral("Rquest ") + method + QStringLiteral(" Error, Code: ") + text_of(answer.at("code"))
-                    + QStringLiteral(", Message: ") + text_of(answer.at("message")));
+        log().error(QStringLiteral("Rquest ") + method + QStringLiteral(" Error, Code: ") +
+                    text_of(answer.at("code")) + QStringLiteral(", Message: ") +
+                    text_of(answer.at("message")));
         return answer;
     } catch (const std::exception& e) {
         log().error(QStringLiteral("Request failed: ") + QString::fromUtf8(e.what()));

@@ -4,8 +4,8 @@
 #include "tool/utility/compression.h"
 #include "tool/utility/token_file.h"
 
-
-namespace orv::llm_ops {
+namespace orv::llm_ops
+{
 
 Json service_unavailable_failure()
 {

@@ -10,7 +10,8 @@
 
 #include "app_config/json.h"
 
-namespace orv::llm_ops {
+namespace orv::llm_ops
+{
 
 // Catalogue failure results (the detail's to_dict()).
 Json service_unavailable_failure(); // 3001, "llm"

@@ -11,9 +11,11 @@
 
 #include <stdexcept>
 
-namespace orv::llm_ops {
+namespace orv::llm_ops
+{
 
-namespace {
+namespace
+{
 
 Json text_or_null(const std::optional<QString>& text)
 {
@@ -107,8 +109,8 @@ std::pair<std::optional<QString>, Json> request_token(const std::optional<QStrin
         save_stored_token(token);
         setConfig("token_valid_time", "app/profile", expiry_text.toStdString());
         saveConfig();
-        log().debug(QStringLiteral("expire time:") + expiry_text + QStringLiteral(",token valid time:")
-                    + format_utc(expiry));
+        log().debug(QStringLiteral("expire time:") + expiry_text + QStringLiteral(",token valid time:") +
+                    format_utc(expiry));
         return {token, Json::object()};
     }
 

@@ -2,7 +2,8 @@
 
 #include <QRegularExpression>
 
-namespace orv::llm_ops {
+namespace orv::llm_ops
+{
 
 std::optional<TimePoint> parse_iso_utc(const QString& text)
 {
@@ -18,7 +19,8 @@ std::optional<TimePoint> parse_iso_utc(const QString& text)
     if (!date.ok() || h > 23 || min > 59 || s > 59)
         return std::nullopt;
     const QString fraction = m.captured(7).leftJustified(6, QLatin1Char('0')).left(6);
-    TimePoint when = sys_days(date) + hours(h) + minutes(min) + seconds(s) + microseconds(fraction.toLongLong());
+    TimePoint when =
+        sys_days(date) + hours(h) + minutes(min) + seconds(s) + microseconds(fraction.toLongLong());
 
     const QString offset = m.captured(8);
     if (!offset.isEmpty() && offset != QLatin1String("Z")) {

@@ -8,7 +8,8 @@
 #include <chrono>
 #include <optional>
 
-namespace orv::llm_ops {
+namespace orv::llm_ops
+{
 
 using TimePoint = std::chrono::sys_time<std::chrono::microseconds>;
 
