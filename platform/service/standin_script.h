@@ -1,12 +1,28 @@
-// The script that drives the service stand-in: accounts, token lifetime, the
-// answers of every operation method and of the other calls. Owned by the
-// stand-in and used under its lock.
+// The script that drives the service stand-in, owned by the stand-in and used
+// under its lock. Sections (all optional):
+//   captcha            the captcha answer token requests, log-ins and registrations need ("7085")
+//   open_accounts      true: an unknown login with a password gets an account (the demo script)
+//   keep_alive_seconds how long idle connections stay open (5)
+//   users              accounts: username, email, phone, password, lang, region, avatar, account_level
+//   token              lifetime_seconds, utc_offset of the expiry text, refuse {http_status, detail}, delay_ms
+//   operations         service method -> answer or list of answers (below); "AI" answers the older call
+//   spelling           misspelt word -> correction, for "check-spell" requests without a scripted answer
+//   feedback, upload, report   an answer replacing the default success
+//   data               keyed request path -> answer
+//   status             the probe's answer
+//   source             markers [leading, trailing], iv_suffix, bundle (or bundle_file), need_sync, check (answer)
+//   version            version, package, force_update, update_notes, answer (replaces the default)
+//   downloads          package name -> {size} (a fixed byte pattern) or {text}
+//   avatars            picture name -> content type
 //
-// Operation answers: "operations" maps a service method to one answer or to a
-// list of answers. An answer with "match" (a text or a list of texts) is chosen
-// when one of them occurs in the request text; the others are handed out in
-// order, the last one repeating. An answer may carry "http_status", "delay_ms"
-// and "raw_body" besides the envelope members it answers with.
+// An answer is the envelope it answers with (status, code, message, request_id,
+// result; a missing request_id gets a fresh one), or "body" (any JSON) or
+// "raw_body" (any text), with optional "http_status" and "delay_ms". Texts of
+// operation answers may name "{{text}}", "{{active_sheet}}", "{{active_table_range}}"
+// and "{{active_header_range}}" of the request's workbook snapshot.
+// Operation answers with "match" (a text or a list of texts) are chosen when one
+// of them occurs in the request text; the others are handed out in order, the
+// last one repeating.
 #pragma once
 
 #include <nlohmann/json.hpp>

@@ -104,6 +104,20 @@ TEST_F(TokenTest, StoredTokenWithoutStoredExpiryAsksForANewToken)
     EXPECT_EQ(standin_->tokens_issued(), 1);
 }
 
+TEST_F(TokenTest, CaptchaAnswerIsASettingAndAnUnreadableStoredExpiryCountsAsMissing)
+{
+    script([](Json& s) { s["captcha"] = "4321"; });
+    configure([](Json& tree) {
+        tree["service"]["fixed_captcha"] = "4321";
+        tree["app"]["profile"]["token_valid_time"] = "not a time";
+    });
+    save_token(QStringLiteral("left-over-token"));
+    const auto [token, message] = llm_ops::request_token();
+    ASSERT_TRUE(token.has_value()) << message.dump();
+    EXPECT_EQ(Json::parse(standin_->requests_to("/get-token").back().body)["captcha"], "4321");
+    EXPECT_EQ(llm_ops::fixed_captcha(), QStringLiteral("4321"));
+}
+
 TEST_F(TokenTest, AfterAReloadTheStoredCopiesServeWithoutARequest)
 {
     const auto token = llm_ops::request_token().first;
