@@ -3,7 +3,8 @@
 #include <bit>
 #include <cstring>
 
-namespace orv {
+namespace orv
+{
 
 BpeRanks::BpeRanks(std::size_t expected)
 {

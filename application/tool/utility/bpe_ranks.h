@@ -10,10 +10,12 @@
 #include <string_view>
 #include <vector>
 
-namespace orv {
+namespace orv
+{
 
-class BpeRanks {
-public:
+class BpeRanks
+{
+  public:
     static constexpr std::uint32_t kNone = std::numeric_limits<std::uint32_t>::max();
     static constexpr std::size_t kMaxTokenSize = 255;
 
@@ -32,8 +34,8 @@ public:
             if (slot.rank == kNone)
                 return kNone;
             if (slot.key == key && slot.size() == size &&
-                (size <= 8 || arena_.compare(slot.offset(), size,
-                                             reinterpret_cast<const char*>(data), size) == 0))
+                (size <= 8 ||
+                 arena_.compare(slot.offset(), size, reinterpret_cast<const char*>(data), size) == 0))
                 return slot.rank;
         }
     }
@@ -46,7 +48,7 @@ public:
         return mix(make_key(data, size) ^ size * 0x9E3779B97F4A7C15ull);
     }
 
-private:
+  private:
     static constexpr std::size_t kMaxArenaSize = std::size_t(1) << 24;
 
     struct Slot {

@@ -4,7 +4,8 @@
 
 #include <map>
 
-namespace orv {
+namespace orv
+{
 
 const CharClassTable& CharClassTable::instance()
 {

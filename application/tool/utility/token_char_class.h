@@ -6,23 +6,24 @@
 #include <cstdint>
 #include <vector>
 
-namespace orv {
+namespace orv
+{
 
 enum class CharClass : std::uint8_t { Other, Letter, Number, Space };
 
-class CharClassTable {
-public:
+class CharClassTable
+{
+  public:
     static const CharClassTable& instance();
 
     CharClass operator()(char32_t cp) const
     {
         if (cp > kMaxCodePoint)
             return CharClass::Other;
-        return CharClass(blocks_[std::size_t(index_[cp >> kBlockBits]) << kBlockBits |
-                                 (cp & kBlockMask)]);
+        return CharClass(blocks_[std::size_t(index_[cp >> kBlockBits]) << kBlockBits | (cp & kBlockMask)]);
     }
 
-private:
+  private:
     static constexpr char32_t kMaxCodePoint = 0x10FFFF;
     static constexpr unsigned kBlockBits = 8;
     static constexpr char32_t kBlockMask = (1u << kBlockBits) - 1;

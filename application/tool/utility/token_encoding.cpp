@@ -10,9 +10,11 @@
 #include <functional>
 #include <vector>
 
-namespace orv {
+namespace orv
+{
 
-namespace {
+namespace
+{
 
 // Pieces up to this size merge by rescanning their pairs after each merge (as cheap
 // as it gets for short pieces); longer ones through a heap of their pairs.
@@ -41,7 +43,8 @@ void read_ranks(const QString& path, std::string_view table, BpeRanks& ranks)
         const std::string_view offset_text =
             line.substr(label_end + 1, (offset_end == line.npos ? line.size() : offset_end) - label_end - 1);
         std::uint32_t rank = 0;
-        const auto parsed = std::from_chars(offset_text.data(), offset_text.data() + offset_text.size(), rank);
+        const auto parsed =
+            std::from_chars(offset_text.data(), offset_text.data() + offset_text.size(), rank);
         if (parsed.ec != std::errc() || parsed.ptr != offset_text.data() + offset_text.size())
             fail(path, QStringLiteral("a merge table line with a bad first rank"));
 
@@ -50,7 +53,8 @@ void read_ranks(const QString& path, std::string_view table, BpeRanks& ranks)
             const std::size_t token_end = std::min(tokens.find(' '), tokens.size());
             const QByteArray encoded = QByteArray::fromRawData(tokens.data(), qsizetype(token_end));
             tokens.remove_prefix(std::min(token_end + 1, tokens.size()));
-            const auto decoded = QByteArray::fromBase64Encoding(encoded, QByteArray::AbortOnBase64DecodingErrors);
+            const auto decoded =
+                QByteArray::fromBase64Encoding(encoded, QByteArray::AbortOnBase64DecodingErrors);
             if (!decoded)
                 fail(path, QStringLiteral("a merge table entry that is not base64"));
             const QByteArray& sequence = decoded.decoded;

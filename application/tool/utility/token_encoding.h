@@ -14,16 +14,19 @@
 #include <stdexcept>
 #include <string_view>
 
-namespace orv {
+namespace orv
+{
 
 // The encoding file is missing, unreadable or not the encoding this tokenizer implements.
-class TokenEncodingError : public std::runtime_error {
-public:
+class TokenEncodingError : public std::runtime_error
+{
+  public:
     using std::runtime_error::runtime_error;
 };
 
-class TokenEncoding {
-public:
+class TokenEncoding
+{
+  public:
     // Throws TokenEncodingError.
     static std::shared_ptr<const TokenEncoding> from_file(const QString& path);
 
@@ -33,7 +36,7 @@ public:
 
     explicit TokenEncoding(BpeRanks ranks);
 
-private:
+  private:
     struct Scratch;
 
     std::size_t count_piece(const std::uint8_t* piece, std::size_t size, Scratch& scratch) const;

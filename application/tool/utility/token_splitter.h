@@ -13,10 +13,12 @@
 #include <cstdint>
 #include <string_view>
 
-namespace orv {
+namespace orv
+{
 
-class TokenSplitter {
-public:
+class TokenSplitter
+{
+  public:
     // The split pattern this scanner implements, as the published encoding spells it.
     static constexpr std::string_view kPattern =
         R"((?i:'s|'t|'re|'ve|'m|'ll|'d)|[^\r\n\p{L}\p{N}]?\p{L}+|\p{N}{1,3}| ?[^\s\p{L}\p{N}]+[\r\n]*|\s*[\r\n]+|\s+(?!\S)|\s+)";
@@ -72,7 +74,7 @@ public:
         return whitespace_end(p, end);
     }
 
-private:
+  private:
     struct Char {
         CharClass cls;
         std::uint8_t size;
@@ -91,10 +93,7 @@ private:
         return CharClass::Other;
     }
 
-    static constexpr bool is_ascii_letter(std::uint8_t b)
-    {
-        return (b | 0x20) >= 'a' && (b | 0x20) <= 'z';
-    }
+    static constexpr bool is_ascii_letter(std::uint8_t b) { return (b | 0x20) >= 'a' && (b | 0x20) <= 'z'; }
 
     // The character at p: its class and its size in bytes.
     Char read(const std::uint8_t* p, const std::uint8_t* end) const
