@@ -49,9 +49,11 @@ struct CharRange {
     CharClass cls;
 };
 
+// clang-format off
 inline constexpr CharRange kCharRanges[] = {
 ${lines.join("\n")}
 };
+// clang-format on
 
 } // namespace orv
 `;
