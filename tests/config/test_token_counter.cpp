@@ -16,8 +16,7 @@
 
 using namespace std::literals;
 
-namespace
-{
+namespace {
 
 class TokenCounterTest : public ::testing::Test
 {

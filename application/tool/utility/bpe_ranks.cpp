@@ -3,8 +3,7 @@
 #include <bit>
 #include <cstring>
 
-namespace orv
-{
+namespace orv {
 
 BpeRanks::BpeRanks(std::size_t expected)
 {

@@ -4,8 +4,7 @@
 
 #include <map>
 
-namespace orv
-{
+namespace orv {
 
 const CharClassTable& CharClassTable::instance()
 {

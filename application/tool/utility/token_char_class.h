@@ -6,8 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace orv
-{
+namespace orv {
 
 enum class CharClass : std::uint8_t { Other, Letter, Number, Space };
 

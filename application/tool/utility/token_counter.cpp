@@ -6,11 +6,9 @@
 
 #include <mutex>
 
-namespace orv
-{
+namespace orv {
 
-namespace
-{
+namespace {
 
 // The loaded encoding (TokenEncoding); guarded by encoding_mutex. Loading runs outside
 // the lock: two first calls at once may both load, and the later store wins.

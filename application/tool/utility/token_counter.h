@@ -9,8 +9,7 @@
 
 #include <memory>
 
-namespace orv
-{
+namespace orv {
 
 // Where the shipped encoding lives: "tokenizer/cl100k_base.json" in the resources.
 QString token_encoding_path();

@@ -10,11 +10,9 @@
 #include <functional>
 #include <vector>
 
-namespace orv
-{
+namespace orv {
 
-namespace
-{
+namespace {
 
 // Pieces up to this size merge by rescanning their pairs after each merge (as cheap
 // as it gets for short pieces); longer ones through a heap of their pairs.

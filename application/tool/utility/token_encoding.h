@@ -14,8 +14,7 @@
 #include <stdexcept>
 #include <string_view>
 
-namespace orv
-{
+namespace orv {
 
 // The encoding file is missing, unreadable or not the encoding this tokenizer implements.
 class TokenEncodingError : public std::runtime_error

@@ -13,8 +13,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace orv
-{
+namespace orv {
 
 class TokenSplitter
 {
