@@ -149,6 +149,31 @@ TEST_F(TokenCounterTest, CountsOnSeveralThreadsAtOnce)
         EXPECT_EQ(result, expected);
 }
 
+// Long texts remember the counts of repeated pieces; the count stays the sum of the
+// counts of the pieces one by one.
+TEST_F(TokenCounterTest, LongTextCountsAsTheSumOfItsPieces)
+{
+    const auto encoding = orv::token_encoding();
+    std::string text;
+    for (int round = 0; round < 20; ++round) {
+        for (const CountCase& c : kCountCases)
+            text.append(c.text).append(" ");
+    }
+    // Many distinct words of a few sizes, so that pieces of equal size meet in the cache.
+    for (int i = 0; i < 20000; ++i) {
+        std::string word = " qz";
+        for (int rest = i * 7919 % 456976; word.size() < 7; rest /= 26)
+            word += char('a' + rest % 26);
+        text += word;
+    }
+    std::size_t by_pieces = 0;
+    const auto* begin = reinterpret_cast<const std::uint8_t*>(text.data());
+    orv::TokenSplitter().split(begin, begin + text.size(), [&](const std::uint8_t* piece, std::size_t size) {
+        by_pieces += encoding->count_ordinary(std::string_view(reinterpret_cast<const char*>(piece), size));
+    });
+    EXPECT_EQ(encoding->count_ordinary(text), by_pieces);
+}
+
 // Bytes that are not UTF-8 (only reachable through count_ordinary) are cut as single
 // characters: no byte is read past the end and none is counted twice.
 TEST_F(TokenCounterTest, CountsBytesThatAreNotUtf8)

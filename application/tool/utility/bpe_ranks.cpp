@@ -5,7 +5,7 @@
 
 namespace orv {
 
-BpeRanks::BpeRanks(std::size_t expected)
+BpeRanks::BpeRanks(std::size_t expected) : pairs_(std::size_t(1) << 16, kNone)
 {
     // At most about 40 % full: most look-ups while merging are of pairs that are no token.
     const std::size_t capacity = std::bit_ceil(expected * 5 / 2 + 16);
@@ -33,6 +33,11 @@ bool BpeRanks::insert(std::string_view bytes, std::uint32_t rank)
                 i = (i + 1) & mask_;
             slots_[i] = slot;
         }
+    }
+    if (size == 2) {
+        pairs_[std::size_t(data[0]) << 8 | data[1]] = rank;
+        ++count_;
+        return true;
     }
     Slot slot;
     slot.key = make_key(data, size);

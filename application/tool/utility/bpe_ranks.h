@@ -27,6 +27,8 @@ class BpeRanks
     // The rank of the sequence, kNone when it is not a token.
     std::uint32_t find(const std::uint8_t* data, std::size_t size) const
     {
+        if (size == 2)
+            return pairs_[std::size_t(data[0]) << 8 | data[1]];
         const std::uint64_t key = make_key(data, size);
         for (std::size_t i = slot_of(key, size);; i = (i + 1) & mask_) {
             const Slot& slot = slots_[i];
@@ -93,6 +95,8 @@ class BpeRanks
         return mix(key ^ size * 0x9E3779B97F4A7C15ull) & mask_;
     }
 
+    // Two-byte sequences, the first look-ups of every merge, by direct index.
+    std::vector<std::uint32_t> pairs_;
     std::vector<Slot> slots_;
     std::size_t mask_ = 0;
     std::size_t count_ = 0;

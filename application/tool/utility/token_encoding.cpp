@@ -7,12 +7,20 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <functional>
 #include <vector>
 
 namespace orv {
 
 namespace {
+
+// Texts from this size on remember the counts of their pieces that take merges: words
+// repeat, and a look-up is far cheaper than merging again. Shorter texts (a row, a
+// message) would spend more on the memory than they save.
+constexpr std::size_t kCacheFromTextSize = 64 * 1024;
+constexpr std::size_t kCacheSlots = std::size_t(1) << 14;
+constexpr std::size_t kMaxCachedPiece = 256;
 
 // Pieces up to this size merge by rescanning their pairs after each merge (as cheap
 // as it gets for short pieces); longer ones through a heap of their pairs.
@@ -66,6 +74,16 @@ void read_ranks(const QString& path, std::string_view table, BpeRanks& ranks)
 } // namespace
 
 struct TokenEncoding::Scratch {
+    // Counts of pieces seen before in this text, by open addressing (the pieces point
+    // into the text); filled until half full, then only read.
+    struct CachedPiece {
+        const std::uint8_t* data = nullptr;
+        std::uint32_t size = 0;
+        std::uint32_t count = 0;
+    };
+    std::vector<CachedPiece> cache;
+    std::size_t cached = 0;
+
     // Long pieces: the parts as a linked list over byte positions, the rank of the
     // pair each part starts, and the heap of (rank, position) of candidate merges.
     std::vector<std::uint32_t> next;
@@ -121,6 +139,8 @@ TokenEncoding::TokenEncoding(BpeRanks ranks) : ranks_(std::move(ranks)) {}
 std::size_t TokenEncoding::count_ordinary(std::string_view utf8) const
 {
     Scratch scratch;
+    if (utf8.size() >= kCacheFromTextSize)
+        scratch.cache.resize(kCacheSlots);
     std::size_t count = 0;
     const auto* begin = reinterpret_cast<const std::uint8_t*>(utf8.data());
     splitter_.split(begin, begin + utf8.size(), [&](const std::uint8_t* piece, std::size_t size) {
@@ -133,7 +153,23 @@ std::size_t TokenEncoding::count_piece(const std::uint8_t* piece, std::size_t si
 {
     if (size == 1 || ranks_.find(piece, size) != BpeRanks::kNone)
         return 1;
-    return size <= kShortPiece ? merge_short(piece, size) : merge_long(piece, size, scratch);
+    if (scratch.cache.empty() || size > kMaxCachedPiece)
+        return size <= kShortPiece ? merge_short(piece, size) : merge_long(piece, size, scratch);
+
+    const std::size_t mask = scratch.cache.size() - 1;
+    std::size_t i = BpeRanks::hash(piece, size) & mask;
+    for (; scratch.cache[i].data; i = (i + 1) & mask) {
+        const Scratch::CachedPiece& entry = scratch.cache[i];
+        if (entry.size == size && std::memcmp(entry.data, piece, size) == 0)
+            return entry.count;
+    }
+    const std::size_t count =
+        size <= kShortPiece ? merge_short(piece, size) : merge_long(piece, size, scratch);
+    if (scratch.cached * 2 < scratch.cache.size()) {
+        scratch.cache[i] = {piece, std::uint32_t(size), std::uint32_t(count)};
+        ++scratch.cached;
+    }
+    return count;
 }
 
 // Merges the pair of lowest rank (the leftmost of equals) until no pair is a token.

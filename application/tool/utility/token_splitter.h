@@ -9,11 +9,28 @@
 
 #include "tool/utility/token_char_class.h"
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 namespace orv {
+
+// Classes of the ASCII characters, the fast path of the scanner.
+inline constexpr std::array<CharClass, 128> kAsciiClasses = [] {
+    std::array<CharClass, 128> classes{};
+    for (unsigned b = 0; b < 128; ++b) {
+        if ((b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z'))
+            classes[b] = CharClass::Letter;
+        else if (b >= '0' && b <= '9')
+            classes[b] = CharClass::Number;
+        else if (b == ' ' || (b >= '\t' && b <= '\r'))
+            classes[b] = CharClass::Space;
+        else
+            classes[b] = CharClass::Other;
+    }
+    return classes;
+}();
 
 class TokenSplitter
 {
@@ -81,25 +98,19 @@ class TokenSplitter
 
     static bool is_cont(std::uint8_t b) { return (b & 0xC0) == 0x80; }
 
-    static constexpr CharClass ascii_class(std::uint8_t b)
-    {
-        if ((b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z'))
-            return CharClass::Letter;
-        if (b >= '0' && b <= '9')
-            return CharClass::Number;
-        if (b == ' ' || (b >= '\t' && b <= '\r'))
-            return CharClass::Space;
-        return CharClass::Other;
-    }
-
     static constexpr bool is_ascii_letter(std::uint8_t b) { return (b | 0x20) >= 'a' && (b | 0x20) <= 'z'; }
 
     // The character at p: its class and its size in bytes.
     Char read(const std::uint8_t* p, const std::uint8_t* end) const
     {
+        if (*p < 0x80)
+            return {kAsciiClasses[*p], 1};
+        return read_multibyte(p, end);
+    }
+
+    Char read_multibyte(const std::uint8_t* p, const std::uint8_t* end) const
+    {
         const std::uint8_t b = *p;
-        if (b < 0x80)
-            return {ascii_class(b), 1};
         const std::size_t left = std::size_t(end - p);
         if (b >= 0xC2 && b < 0xE0) {
             if (left >= 2 && is_cont(p[1]))
