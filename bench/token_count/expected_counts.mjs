@@ -1,6 +1,7 @@
-// Prints the table of (text, expected count) of tests/config/test_token_counter.cpp: each
+// Prints the tables of (text, expected count) of tests/config/test_token_counter.cpp: each
 // case's name, its text as a C++ literal and the count that the tiktoken package's
 // encode_ordinary gives in cl100k_base. Run once when cases change; paste the rows.
+// The second table holds texts with unpaired surrogates, as UTF-16 literals.
 // Run: node expected_counts.mjs
 import { get_encoding } from "tiktoken";
 
@@ -41,6 +42,14 @@ const cases = [
   ["unassigned_and_private", "\u0378 \ue000\uf8ff \u{10ffff} \u{e0001}"],
 ];
 
+const surrogateCases = [
+  ["lone_high", "a\ud800b"],
+  ["lone_low_then_high", "\udc00\ud800 x"],
+  ["pair_then_cut_pair", "x\ud83d\ude00\ud83d"],
+  ["lone_before_question_mark", "\ud800?"],
+  ["lone_after_question_mark", "?\ud800"],
+];
+
 const encoding = get_encoding("cl100k_base");
 const literal = (text) => {
   let out = "";
@@ -58,4 +67,21 @@ const literal = (text) => {
 };
 for (const [name, text] of cases)
   console.log(`    {"${name}", ${literal(text)}, ${encoding.encode_ordinary(text).length}},`);
+
+// UTF-16 literals: each unpaired surrogate as a hex escape that ends its literal piece.
+const utf16Literal = (text) => {
+  let out = 'u"';
+  for (let i = 0; i < text.length; ++i) {
+    const unit = text.charCodeAt(i);
+    const paired =
+      (unit >= 0xd800 && unit <= 0xdbff && (text.charCodeAt(i + 1) & 0xfc00) === 0xdc00) ||
+      (unit >= 0xdc00 && unit <= 0xdfff && (text.charCodeAt(i - 1) & 0xfc00) === 0xd800);
+    if (unit >= 0xd800 && unit <= 0xdfff && !paired) out += `\\x${unit.toString(16).toUpperCase()}" u"`;
+    else out += text[i];
+  }
+  return out + '"';
+};
+console.log();
+for (const [name, text] of surrogateCases)
+  console.log(`    {"${name}", ${utf16Literal(text)}, ${encoding.encode_ordinary(text).length}},`);
 encoding.free();

@@ -106,6 +106,43 @@ TEST_P(TokenCountTable, CountsLikeTheReferenceTokenizer)
 INSTANTIATE_TEST_SUITE_P(TokenCounter, TokenCountTable, ::testing::ValuesIn(kCountCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Unpaired surrogates (possible in a QString) count as U+FFFD, as the reference
+// tokenizer receives them.
+TEST_F(TokenCounterTest, CountsUnpairedSurrogatesAsReplacementCharacters)
+{
+    const struct {
+        const char* name;
+        const char16_t* text;
+        qsizetype expected;
+    } cases[] = {
+        {"lone_high",
+         u"a\xD800"
+         u"b",
+         3},
+        {"lone_low_then_high",
+         u"\xDC00"
+         u"\xD800"
+         u" x",
+         2},
+        {"pair_then_cut_pair",
+         u"x😀\xD83D"
+         u"",
+         4},
+        {"lone_before_question_mark",
+         u"\xD800"
+         u"?",
+         2},
+        {"lone_after_question_mark",
+         u"?\xD800"
+         u"",
+         2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(orv::get_token_count(QString::fromUtf16(c.text)), c.expected);
+    }
+}
+
 // A workbook cell may hold a special token's text; counting it must not fail (the row
 // estimate would drop to zero) nor count it as the one special token.
 TEST_F(TokenCounterTest, SpecialTokenTextsCountAsOrdinaryText)

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -41,12 +42,10 @@ class BpeRanks
         }
     }
 
-    std::size_t size() const { return count_; }
-
     // Hash of a byte sequence, also used by the piece cache of the counter.
     static std::uint64_t hash(const std::uint8_t* data, std::size_t size)
     {
-        return mix(make_key(data, size) ^ size * 0x9E3779B97F4A7C15ull);
+        return mix_key(make_key(data, size), size);
     }
 
   private:
@@ -76,8 +75,8 @@ class BpeRanks
         if (size >= 4 && size <= 8) {
             std::uint32_t head;
             std::uint32_t tail;
-            __builtin_memcpy(&head, data, 4);
-            __builtin_memcpy(&tail, data + size - 4, 4);
+            std::memcpy(&head, data, 4);
+            std::memcpy(&tail, data + size - 4, 4);
             return std::uint64_t(head) << 32 | tail;
         }
         if (size < 4) {
@@ -90,10 +89,12 @@ class BpeRanks
 
     static std::uint64_t long_key(const std::uint8_t* data, std::size_t size);
 
-    std::size_t slot_of(std::uint64_t key, std::size_t size) const
+    static std::uint64_t mix_key(std::uint64_t key, std::size_t size)
     {
-        return mix(key ^ size * 0x9E3779B97F4A7C15ull) & mask_;
+        return mix(key ^ size * 0x9E3779B97F4A7C15ull);
     }
+
+    std::size_t slot_of(std::uint64_t key, std::size_t size) const { return mix_key(key, size) & mask_; }
 
     // Two-byte sequences, the first look-ups of every merge, by direct index.
     std::vector<std::uint32_t> pairs_;
