@@ -43,7 +43,7 @@ const cases = [
 ];
 
 const surrogateCases = [
-  ["lone_high", "a\ud800b"],
+  ["lone_high", "a\ud800z"],
   ["lone_low_then_high", "\udc00\ud800 x"],
   ["pair_then_cut_pair", "x\ud83d\ude00\ud83d"],
   ["lone_before_question_mark", "\ud800?"],
@@ -68,7 +68,8 @@ const literal = (text) => {
 for (const [name, text] of cases)
   console.log(`    {"${name}", ${literal(text)}, ${encoding.encode_ordinary(text).length}},`);
 
-// UTF-16 literals: each unpaired surrogate as a hex escape that ends its literal piece.
+// UTF-16 literals: each unpaired surrogate as a hex escape, closing the literal when a
+// hex digit follows (it would extend the escape).
 const utf16Literal = (text) => {
   let out = 'u"';
   for (let i = 0; i < text.length; ++i) {
@@ -76,8 +77,10 @@ const utf16Literal = (text) => {
     const paired =
       (unit >= 0xd800 && unit <= 0xdbff && (text.charCodeAt(i + 1) & 0xfc00) === 0xdc00) ||
       (unit >= 0xdc00 && unit <= 0xdfff && (text.charCodeAt(i - 1) & 0xfc00) === 0xd800);
-    if (unit >= 0xd800 && unit <= 0xdfff && !paired) out += `\\x${unit.toString(16).toUpperCase()}" u"`;
-    else out += text[i];
+    if (unit >= 0xd800 && unit <= 0xdfff && !paired) {
+      out += `\\x${unit.toString(16).toUpperCase()}`;
+      if (/[0-9a-fA-F]/.test(text[i + 1] ?? "")) out += '" u"';
+    } else out += text[i];
   }
   return out + '"';
 };

@@ -115,27 +115,11 @@ TEST_F(TokenCounterTest, CountsUnpairedSurrogatesAsReplacementCharacters)
         const char16_t* text;
         qsizetype expected;
     } cases[] = {
-        {"lone_high",
-         u"a\xD800"
-         u"b",
-         3},
-        {"lone_low_then_high",
-         u"\xDC00"
-         u"\xD800"
-         u" x",
-         2},
-        {"pair_then_cut_pair",
-         u"x😀\xD83D"
-         u"",
-         4},
-        {"lone_before_question_mark",
-         u"\xD800"
-         u"?",
-         2},
-        {"lone_after_question_mark",
-         u"?\xD800"
-         u"",
-         2},
+        {"lone_high", u"a\xD800z", 3},
+        {"lone_low_then_high", u"\xDC00\xD800 x", 2},
+        {"pair_then_cut_pair", u"x😀\xD83D", 4},
+        {"lone_before_question_mark", u"\xD800?", 2},
+        {"lone_after_question_mark", u"?\xD800", 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
