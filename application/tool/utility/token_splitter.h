@@ -138,13 +138,14 @@ class TokenSplitter
     {
         if (p >= end)
             return 0;
+        // Setting bit 5 lower-cases an ASCII letter and maps no other byte onto one.
         const std::uint8_t a = *p | 0x20;
         if (a == 's' || a == 't' || a == 'm' || a == 'd')
-            return is_ascii_letter(*p) ? 1 : 0;
-        if (*p == 0xC5 && end - p >= 2 && p[1] == 0xBF)
-            return 2;
-        if (end - p < 2 || !is_ascii_letter(p[0]) || !is_ascii_letter(p[1]))
+            return 1;
+        if (end - p < 2)
             return 0;
+        if (p[0] == 0xC5 && p[1] == 0xBF)
+            return 2;
         const std::uint8_t b = p[1] | 0x20;
         if ((a == 'r' && b == 'e') || (a == 'v' && b == 'e') || (a == 'l' && b == 'l'))
             return 2;
