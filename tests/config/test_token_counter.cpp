@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -150,6 +151,30 @@ TEST_F(TokenCounterTest, LoadsTheEncodingOnce)
 
     EXPECT_EQ(orv::token_encoding(), first);
     EXPECT_EQ(count("hello world"), 2);
+}
+
+using TokenCounterDeathTest = TokenCounterTest;
+
+// Needs a process where nothing has loaded the encoding yet: the death test runs this
+// test alone in a fresh run of the test program. A failed load raises and stores
+// nothing, so the next count loads the encoding.
+TEST_F(TokenCounterDeathTest, FailedLoadRaisesAndTheNextCountLoads)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            QTemporaryDir empty_resources;
+            orv::SYS_RESOURCES_PATH = empty_resources.path();
+            bool raised = false;
+            try {
+                orv::get_token_count(QStringLiteral("hello world"));
+            } catch (const orv::TokenEncodingError&) {
+                raised = true;
+            }
+            orv::SYS_RESOURCES_PATH = QStringLiteral(ORV_PACKAGE_DIR "/resources");
+            std::exit(raised && orv::get_token_count(QStringLiteral("hello world")) == 2 ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(TokenCounterTest, CountsOnSeveralThreadsAtOnce)
