@@ -7,7 +7,7 @@ set -eu
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 build=${BUILD_DIR:-$root/build}
-program=$build/bench/token_count/token_count
+program=$build/bench/token_count
 
 if [ ! -x "$program" ]; then
     [ -f "$build/build.ninja" ] || cmake -S "$root" -B "$build" -G Ninja
@@ -18,7 +18,7 @@ fi
 if [ $# -ge 1 ]; then
     text=$1
 else
-    text=$build/bench/token_count/mixed-10mb.txt
+    text=$build/bench/mixed-10mb.txt
     [ -f "$text" ] || node "$here/make_text.mjs" "$text" 10000000
 fi
 node "$here/compare.mjs" "$program" "$text"
