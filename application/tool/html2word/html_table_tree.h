@@ -1,0 +1,25 @@
+// How the HTML-to-Word converter reads tables from the parsed tree: the
+// top-level tables, a table's own rows, a row's cells and a cell's markup.
+#pragma once
+
+#include <QString>
+
+#include <libxml/tree.h>
+
+#include <utility>
+#include <vector>
+
+namespace orv {
+
+// From tables in document order, those that lie inside none of the others.
+std::vector<xmlNodePtr> ignore_nested_tables(const std::vector<xmlNodePtr>& tables_soup);
+// The table's own rows: tr children of the table or of its thead, tbody or tfoot.
+std::vector<xmlNodePtr> get_table_rows(xmlNodePtr table_soup);
+// The row's direct th and td children; none for an absent row.
+std::vector<xmlNodePtr> get_table_columns(xmlNodePtr row);
+// (rows, columns); the columns are those of the widest row, so no cell is lost.
+std::pair<int, int> get_table_dimensions(xmlNodePtr table_soup);
+// The cell's children as markup, joined with single blanks.
+QString get_cell_html(xmlNodePtr cell);
+
+} // namespace orv
