@@ -136,7 +136,16 @@ void PdfStory::addTable(const std::vector<std::vector<QString>>& rows, const QSt
         chars.setFont(fontOf(family, 9, header));
         for (std::size_t c = 0; c < cols; ++c) {
             QTextTableCell cell = table->cellAt(int(r), int(c));
+            QTextCursor cursor = cell.firstCursorPosition();
+            QTextBlockFormat block;
+            block.setAlignment(Qt::AlignHCenter);
+            cursor.setBlockFormat(block);
+            if (c < rows[r].size())
+                cursor.insertText(withLineBreaks(rows[r][c]), chars);
+            // The cell's own format lives in its first block's character format,
+            // so it is set once the text is in.
             QTextTableCellFormat cell_format = cell.format().toTableCellFormat();
+            cell_format.setFont(chars.font());
             cell_format.setLeftPadding(6 * kUnitsPerPoint);
             cell_format.setRightPadding(6 * kUnitsPerPoint);
             cell_format.setTopPadding(3 * kUnitsPerPoint);
@@ -145,13 +154,6 @@ void PdfStory::addTable(const std::vector<std::vector<QString>>& rows, const QSt
             if (header)
                 cell_format.setBackground(QColor(0xD3, 0xD3, 0xD3));
             cell.setFormat(cell_format);
-            QTextCursor cursor = cell.firstCursorPosition();
-            QTextBlockFormat block;
-            block.setAlignment(Qt::AlignHCenter);
-            cursor.setBlockFormat(block);
-            cursor.setBlockCharFormat(chars);
-            if (c < rows[r].size())
-                cursor.insertText(withLineBreaks(rows[r][c]), chars);
         }
     }
     // The empty block that follows the table takes the next block's content.
