@@ -17,16 +17,30 @@
 
 namespace orv::test {
 
+static QString logPath();
+
 void ExportTest::SetUp()
 {
     ASSERT_TRUE(dir_.isValid());
     load_environment();
     TMP_FOLDER = dir_.filePath(QStringLiteral("tmp"));
     QDir().mkpath(TMP_FOLDER);
-    // The process-wide log goes to a temporary file of its own, opened once.
-    static QTemporaryDir log_dir;
-    static Logger& logger = setupLogger(log_dir.filePath(QStringLiteral("application.log")));
+    static Logger& logger = setupLogger(logPath());
     (void)logger;
+}
+
+// The process-wide log goes to a temporary file of its own, opened once.
+static QString logPath()
+{
+    static QTemporaryDir log_dir;
+    return log_dir.filePath(QStringLiteral("application.log"));
+}
+
+QString ExportTest::logText()
+{
+    QFile file(logPath());
+    file.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(file.readAll());
 }
 
 QByteArray makePng(int width, int height, double dpi, Qt::GlobalColor color)

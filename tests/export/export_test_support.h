@@ -18,6 +18,8 @@ class ExportTest : public ::testing::Test {
 protected:
     void SetUp() override;
     QString path(const QString& name) const { return dir_.filePath(name); }
+    // Everything the process has logged so far.
+    static QString logText();
     QTemporaryDir dir_;
 };
 

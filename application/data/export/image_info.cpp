@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QImageReader>
 
+#include <cmath>
 #include <stdexcept>
 
 namespace orv {
@@ -32,8 +33,8 @@ void readPngResolution(const QByteArray& bytes, ImageInfo& info)
             if (data[8] == 1) {
                 const double x = bigEndian32(data), y = bigEndian32(data + 4);
                 if (x > 0 && y > 0) {
-                    info.dpi_x = x * 0.0254;
-                    info.dpi_y = y * 0.0254;
+                    info.dpi_x = std::round(x * 0.0254); // dots per metre come rounded
+                    info.dpi_y = std::round(y * 0.0254);
                 }
             }
             return;
