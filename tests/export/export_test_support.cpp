@@ -141,7 +141,7 @@ QStringList renderWithLibreOffice(const QStringList& files, const QString& out_d
     return texts;
 }
 
-static QString runTool(const QString& program, const QStringList& args)
+QString runTool(const QString& program, const QStringList& args)
 {
     QProcess process;
     process.start(program, args);
@@ -151,7 +151,12 @@ static QString runTool(const QString& program, const QStringList& args)
 
 QString pdfText(const QString& pdf_path)
 {
-    return runTool(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf_path, QStringLiteral("-")});
+    // CJK fonts share one glyph between an ideograph and its radical (and
+    // between the bullet and the middle dot); the PDF's character map names the
+    // lower code point, so the extracted text is folded back to the usual one.
+    return runTool(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf_path, QStringLiteral("-")})
+        .normalized(QString::NormalizationForm_KC)
+        .replace(QChar(0x00B7), QChar(0x2022));
 }
 
 int pdfPageCount(const QString& pdf_path)

@@ -5,6 +5,7 @@
 #include "data/export/report_export.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 namespace orv::test {
 
@@ -37,6 +38,20 @@ TEST_F(RenderTest, ReportsOpenInLibreOfficeWithTheirText)
     for (const char* expected : {"HTML report", "First paragraph", "source link", "Bullet two", "North", "中文结论"})
         EXPECT_TRUE(texts[2].contains(QString::fromUtf8(expected))) << "html docx lacks " << expected;
     EXPECT_FALSE(texts[0].contains(QStringLiteral("None")));
+}
+
+TEST_F(RenderTest, PdfReportShowsEveryPart)
+{
+    ASSERT_TRUE(export_pdf(QStringLiteral("Quarterly report 季度报告"), sampleReport(), path("report.pdf")));
+    QString text = pdfText(path("report.pdf"));
+    text.remove(QRegularExpression(QStringLiteral("\\s")));
+    for (const char* expected : {"Quarterlyreport季度报告", "目录", "Salessummary销售汇总", "Overviewheading",
+                                 "Firstparagraphwithboldandasourcelink.", "Loosetextaftertheparagraph.", "•Bulletone",
+                                 "•Nestedbullet", "1.Stepone", "Region", "North", "12.5", "Chartbelow",
+                                 "Closingparagraph中文结论日本語のテキスト", "Plaintextlineone", "3<4and5>2",
+                                 "Regionaltable", "2023.0", "Regionalchartcaption"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+    EXPECT_EQ(pdfPageCount(path("report.pdf")), 2);
 }
 
 } // namespace orv::test

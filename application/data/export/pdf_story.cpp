@@ -35,7 +35,9 @@ QFont fontOf(const QString& family, double points, bool bold)
     font.setFamilies({family});
     font.setPixelSize(std::max(1, int(std::lround(points * kUnitsPerPoint))));
     font.setBold(bold);
-    font.setStyleStrategy(QFont::PreferOutline);
+    // Without shaping of plain runs the PDF keeps a character map for every
+    // glyph (shaped digits of CJK fonts lose theirs, and with it copy and search).
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferOutline | QFont::PreferNoShaping));
     return font;
 }
 
@@ -164,8 +166,9 @@ void PdfStory::addPicture(const QImage& image, double width_pt, double height_pt
 {
     if (image.isNull())
         throw std::invalid_argument("Picture data is not a readable image");
-    // A picture taller than a page could be placed on no page: shrink it to fit.
-    const double max_height = textHeight() - 2;
+    // A picture taller than a page could be placed on no page: shrink it to fit,
+    // with room left for its caption or the space after it.
+    const double max_height = textHeight() * 0.9;
     if (height_pt > max_height) {
         width_pt *= max_height / height_pt;
         height_pt = max_height;
