@@ -2,7 +2,6 @@
 
 #include "tool/html2word/html_tree.h"
 
-#include <QStringList>
 
 namespace orv {
 
@@ -53,19 +52,6 @@ std::pair<int, int> get_table_dimensions(xmlNodePtr table_soup)
     for (xmlNodePtr row : rows)
         cols = std::max(cols, int(get_table_columns(row).size()));
     return {int(rows.size()), cols};
-}
-
-QString get_cell_html(xmlNodePtr cell)
-{
-    QStringList pieces;
-    for (xmlNodePtr c = cell->children; c; c = c->next) {
-        if (c->type == XML_ELEMENT_NODE)
-            pieces << HtmlTree::outerHtml(c);
-        else if (c->type == XML_TEXT_NODE)
-            // Kept as text when the cell is parsed again: "a &lt; b" stays a < b.
-            pieces << HtmlTree::text(c).toHtmlEscaped();
-    }
-    return pieces.join(QLatin1Char(' '));
 }
 
 } // namespace orv

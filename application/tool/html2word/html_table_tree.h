@@ -1,5 +1,5 @@
-// How the HTML-to-Word converter reads tables from the parsed tree: the
-// top-level tables, a table's own rows, a row's cells and a cell's markup.
+// How the report writers read tables from the parsed tree: the top-level
+// tables, a table's own rows and a row's cells.
 #pragma once
 
 #include <QString>
@@ -19,7 +19,5 @@ std::vector<xmlNodePtr> get_table_rows(xmlNodePtr table_soup);
 std::vector<xmlNodePtr> get_table_columns(xmlNodePtr row);
 // (rows, columns); the columns are those of the widest row, so no cell is lost.
 std::pair<int, int> get_table_dimensions(xmlNodePtr table_soup);
-// The cell's children as markup, joined with single blanks.
-QString get_cell_html(xmlNodePtr cell);
 
 } // namespace orv

@@ -161,10 +161,13 @@ void HtmlToDocx::set_initial_attrs(std::optional<docx::BlockContainer> target)
 void HtmlToDocx::run_process(const QString& html)
 {
     // The tree is always built, because tables are read from it; the option only
-    // decides whether the tokenizer sees the repaired markup or the original.
+    // decides whether the handlers see the repaired tree or the original markup.
     soup_ = std::make_unique<HtmlTree>(html);
     get_tables();
-    feed(options.fix_html ? soup_->serialize() : html);
+    if (options.fix_html)
+        walk(soup_->root());
+    else
+        feed(html);
 }
 
 bool HtmlToDocx::hasTag(const QString& name) const

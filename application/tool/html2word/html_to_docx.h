@@ -71,6 +71,10 @@ private:
     // Tables, pictures and links (html_to_docx_tables.cpp).
     void get_tables();
     void handle_table();
+    // Converts one cell of the tree straight into its Word cell; header cells are bold.
+    void convert_cell(xmlNodePtr cell_soup, bool header, docx::Cell cell);
+    void prepare_cell(docx::Cell& cell);
+    void finish_cell(docx::Cell& cell);
     void handle_img(const AttrMap& attrs);
     void handle_link(const QString& href, const QString& text);
 

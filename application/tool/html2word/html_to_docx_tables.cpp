@@ -53,12 +53,13 @@ void HtmlToDocx::handle_table()
         for (int r = 0; r < rows; ++r) {
             const auto cells = get_table_columns(table_rows[std::size_t(r)]);
             for (int c = 0; c < int(cells.size()); ++c) {
-                QString cell_html = get_cell_html(cells[std::size_t(c)]);
-                if (HtmlTree::isElement(cells[std::size_t(c)], "th"))
-                    cell_html = QStringLiteral("<b>%1</b>").arg(cell_html);
+                // Each cell is converted from the tree itself, not from its markup
+                // written out again (which would re-escape paths and text).
                 HtmlToDocx child;
                 child.copy_settings_from(*this);
-                child.add_html_to_cell(cell_html, table.cell(r, c));
+                child.options = options;
+                child.convert_cell(cells[std::size_t(c)], HtmlTree::isElement(cells[std::size_t(c)], "th"),
+                                   table.cell(r, c));
             }
         }
     }
@@ -67,15 +68,37 @@ void HtmlToDocx::handle_table()
     skip_ = true;
 }
 
-void HtmlToDocx::add_html_to_cell(const QString& html, docx::Cell cell)
+void HtmlToDocx::prepare_cell(docx::Cell& cell)
 {
+    // A new cell holds one empty paragraph; the content starts at the top instead.
     const auto paragraphs = cell.paragraphs();
     if (!paragraphs.empty() && paragraphs.front().text().isEmpty())
         delete_paragraph(paragraphs.front());
     set_initial_attrs(cell);
-    run_process(html);
+}
+
+void HtmlToDocx::finish_cell(docx::Cell& cell)
+{
     if (cell.paragraphs().empty())
         cell.addParagraph();
+}
+
+void HtmlToDocx::add_html_to_cell(const QString& html, docx::Cell cell)
+{
+    prepare_cell(cell);
+    run_process(html);
+    finish_cell(cell);
+}
+
+void HtmlToDocx::convert_cell(xmlNodePtr cell_soup, bool header, docx::Cell cell)
+{
+    prepare_cell(cell);
+    tables_ = ignore_nested_tables(HtmlTree::findAll(cell_soup, {"table"}));
+    table_no_ = 0;
+    if (header)
+        tags_.emplace_back(QStringLiteral("b"), AttrMap());
+    walk(cell_soup);
+    finish_cell(cell);
 }
 
 void HtmlToDocx::handle_img(const AttrMap& attrs)

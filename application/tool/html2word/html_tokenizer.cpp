@@ -70,6 +70,29 @@ struct TokenizerCallbacks {
     }
 };
 
+void HtmlTokenizer::walk(xmlNodePtr node)
+{
+    for (xmlNodePtr c = node ? node->children : nullptr; c; c = c->next) {
+        if (c->type == XML_TEXT_NODE || c->type == XML_CDATA_SECTION_NODE) {
+            if (c->content)
+                handleData(utf8(c->content));
+        } else if (c->type == XML_ELEMENT_NODE) {
+            if (isRawText(c->name))
+                continue;
+            HtmlAttributes attrs;
+            for (xmlAttrPtr a = c->properties; a; a = a->next) {
+                xmlChar* value = xmlNodeListGetString(c->doc, a->children, 1);
+                attrs.emplace_back(utf8(a->name).toLower(), value ? utf8(value) : QString());
+                xmlFree(value);
+            }
+            const QString name = utf8(c->name).toLower();
+            handleStartTag(name, attrs);
+            walk(c);
+            handleEndTag(name);
+        }
+    }
+}
+
 void HtmlTokenizer::feed(const QString& html)
 {
     raw_text_depth_ = 0;

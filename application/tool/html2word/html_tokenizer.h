@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <libxml/tree.h>
+
 #include <exception>
 #include <utility>
 #include <vector>
@@ -19,6 +21,8 @@ public:
     // Tokenizes the whole text, calling the handlers in document order. A failure
     // of a handler stops the parse and reaches the caller.
     void feed(const QString& html);
+    // Delivers the same calls for an already parsed tree, in document order.
+    void walk(xmlNodePtr node);
 
 protected:
     virtual void handleStartTag(const QString& tag, const HtmlAttributes& attrs) = 0;

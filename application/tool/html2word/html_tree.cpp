@@ -1,7 +1,6 @@
 #include "tool/html2word/html_tree.h"
 
 #include <libxml/HTMLparser.h>
-#include <libxml/HTMLtree.h>
 
 #include <cstring>
 
@@ -45,17 +44,6 @@ xmlNodePtr HtmlTree::root() const
     return reinterpret_cast<xmlNodePtr>(doc_);
 }
 
-QString HtmlTree::serialize() const
-{
-    QString out;
-    if (!doc_)
-        return out;
-    for (xmlNodePtr c = doc_->children; c; c = c->next)
-        if (c->type != XML_DTD_NODE)
-            out += outerHtml(c);
-    return out;
-}
-
 QString HtmlTree::name(xmlNodePtr node)
 {
     if (!node || node->type != XML_ELEMENT_NODE)
@@ -96,17 +84,6 @@ QString HtmlTree::text(xmlNodePtr node)
     const QString out = QString::fromUtf8(reinterpret_cast<const char*>(content));
     xmlFree(content);
     return out;
-}
-
-QString HtmlTree::outerHtml(xmlNodePtr node)
-{
-    xmlBufferPtr buffer = xmlBufferCreate();
-    xmlOutputBufferPtr out = xmlOutputBufferCreateBuffer(buffer, nullptr);
-    htmlNodeDumpFormatOutput(out, node->doc, node, "UTF-8", 0);
-    xmlOutputBufferClose(out);
-    const QString html = QString::fromUtf8(reinterpret_cast<const char*>(xmlBufferContent(buffer)));
-    xmlBufferFree(buffer);
-    return html;
 }
 
 } // namespace orv

@@ -21,8 +21,6 @@ public:
 
     // The document node; null only for an input that yields no tree at all.
     xmlNodePtr root() const;
-    // The repaired tree written back as HTML.
-    QString serialize() const;
 
     // Lower-case element name; empty for text and other nodes.
     static QString name(xmlNodePtr node);
@@ -32,7 +30,6 @@ public:
     static std::vector<xmlNodePtr> findAll(xmlNodePtr from, std::initializer_list<const char*> names);
     // All text inside the node, joined with nothing between the pieces.
     static QString text(xmlNodePtr node);
-    static QString outerHtml(xmlNodePtr node);
 
 private:
     xmlDocPtr doc_ = nullptr;
