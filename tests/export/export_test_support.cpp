@@ -15,7 +15,8 @@
 
 #include <zip.h>
 
-namespace orv::test {
+namespace orv::test
+{
 
 static QString logPath();
 
@@ -107,15 +108,15 @@ QString checkPackage(const QString& path)
         const QString folder = it.key().section(QStringLiteral("_rels/"), 0, 0);
         QXmlStreamReader rels(it.value());
         while (!rels.atEnd()) {
-            if (rels.readNext() != QXmlStreamReader::StartElement || rels.name() != QLatin1String("Relationship"))
+            if (rels.readNext() != QXmlStreamReader::StartElement ||
+                rels.name() != QLatin1String("Relationship"))
                 continue;
             const auto attrs = rels.attributes();
             if (attrs.value(QStringLiteral("TargetMode")) == QLatin1String("External"))
                 continue;
             const QString target = attrs.value(QStringLiteral("Target")).toString();
-            const QString resolved = target.startsWith(QLatin1Char('/'))
-                                         ? target.mid(1)
-                                         : QDir::cleanPath(folder + target);
+            const QString resolved =
+                target.startsWith(QLatin1Char('/')) ? target.mid(1) : QDir::cleanPath(folder + target);
             if (!parts.contains(resolved))
                 problems << it.key() + QStringLiteral(" refers to missing ") + resolved;
         }
@@ -127,15 +128,21 @@ QStringList renderWithLibreOffice(const QStringList& files, const QString& out_d
 {
     QTemporaryDir profile;
     QProcess soffice;
-    QStringList args = {QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(profile.path()).toString(),
-                        QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("--convert-to"),
-                        QStringLiteral("pdf"), QStringLiteral("--outdir"), out_dir};
+    QStringList args = {QStringLiteral("-env:UserInstallation=") +
+                            QUrl::fromLocalFile(profile.path()).toString(),
+                        QStringLiteral("--headless"),
+                        QStringLiteral("--norestore"),
+                        QStringLiteral("--convert-to"),
+                        QStringLiteral("pdf"),
+                        QStringLiteral("--outdir"),
+                        out_dir};
     args << files;
     soffice.start(QStringLiteral("soffice"), args);
     soffice.waitForFinished(240000);
     QStringList texts;
     for (const QString& file : files) {
-        const QString pdf = QDir(out_dir).filePath(QFileInfo(file).completeBaseName() + QStringLiteral(".pdf"));
+        const QString pdf =
+            QDir(out_dir).filePath(QFileInfo(file).completeBaseName() + QStringLiteral(".pdf"));
         texts << (QFileInfo::exists(pdf) ? pdfText(pdf) : QString());
     }
     return texts;
@@ -154,7 +161,8 @@ QString pdfText(const QString& pdf_path)
     // CJK fonts share one glyph between an ideograph and its radical (and
     // between the bullet and the middle dot); the PDF's character map names the
     // lower code point, so the extracted text is folded back to the usual one.
-    return runTool(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf_path, QStringLiteral("-")})
+    return runTool(QStringLiteral("pdftotext"),
+                   {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf_path, QStringLiteral("-")})
         .normalized(QString::NormalizationForm_KC)
         .replace(QChar(0x00B7), QChar(0x2022));
 }
@@ -184,14 +192,19 @@ Json sampleReport()
         "<ol><li>Step one</li><li>Step two</li></ol>"
         "<table><tr><th>Region</th><th>Total</th></tr><tr><td>North</td><td>12.5</td></tr>"
         "<tr><td>South</td><td></td></tr></table>"
-        "<p>Chart below <img src=\"data:image/png;base64," + dot.toBase64().toStdString() + "\" alt=\"red dot\"></p>"
+        "<p>Chart below <img src=\"data:image/png;base64," +
+        dot.toBase64().toStdString() +
+        "\" alt=\"red dot\"></p>"
         "<p>Closing paragraph 中文结论 日本語のテキスト</p>";
     Json sections = Json::array();
     sections.push_back({{"title", "Sales summary 销售汇总"}, {"level", 1}, {"content", html}});
     Json table = {{"title", "Regional table"},
-                  {"data", Json::array({Json::array({"Region", "Amount", "Note"}), Json::array({"East", 2023.0, nullptr}),
-                                        Json::array({"West", 17})})}};
-    Json image = {{"title", "Regional chart caption"}, {"data", binary(makePng(600, 400))}, {"width", 600}, {"height", 400}};
+                  {"data", Json::array({Json::array({"Region", "Amount", "Note"}),
+                                        Json::array({"East", 2023.0, nullptr}), Json::array({"West", 17})})}};
+    Json image = {{"title", "Regional chart caption"},
+                  {"data", binary(makePng(600, 400))},
+                  {"width", 600},
+                  {"height", 400}};
     Json details = {{"title", "Details by region"},
                     {"level", 2},
                     {"content", "Plain text line one\nPlain text line two with 3 < 4 and 5 > 2"}};

@@ -12,10 +12,12 @@
 
 #include <gtest/gtest.h>
 
-namespace orv::test {
+namespace orv::test
+{
 
-class ExportTest : public ::testing::Test {
-protected:
+class ExportTest : public ::testing::Test
+{
+  protected:
     void SetUp() override;
     QString path(const QString& name) const { return dir_.filePath(name); }
     // Everything the process has logged so far.

@@ -16,14 +16,17 @@
 
 #include <thread>
 
-namespace orv::test {
+namespace orv::test
+{
 
-namespace {
+namespace
+{
 
 // Answers HTTP requests on loopback: "/picture.png" with a picture, anything
 // else with 404. Serves until destroyed.
-class LoopbackServer {
-public:
+class LoopbackServer
+{
+  public:
     explicit LoopbackServer(QByteArray picture) : picture_(std::move(picture))
     {
         fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
@@ -43,9 +46,12 @@ public:
         ::close(fd_);
         thread_.join();
     }
-    QString url(const char* path) const { return QStringLiteral("http://127.0.0.1:%1%2").arg(port_).arg(QLatin1String(path)); }
+    QString url(const char* path) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(port_).arg(QLatin1String(path));
+    }
 
-private:
+  private:
     void serve()
     {
         for (;;) {
@@ -73,8 +79,9 @@ private:
 
 } // namespace
 
-class HtmlToDocxTest : public ExportTest {
-protected:
+class HtmlToDocxTest : public ExportTest
+{
+  protected:
     std::unique_ptr<docx::Document> convert(const QString& html)
     {
         HtmlToDocx converter;
@@ -129,7 +136,8 @@ TEST_F(HtmlToDocxTest, HeadingsInADocumentPlainInACell)
     ASSERT_GE(ps.size(), 2u);
     EXPECT_EQ(ps[0].styleName().toLower(), QStringLiteral("heading 1"));
     EXPECT_EQ(ps[1].styleName().toLower(), QStringLiteral("heading 9"));
-    EXPECT_EQ(doc->body().tables().front().cell(0, 0).paragraphs().front().styleName(), QStringLiteral("Normal"));
+    EXPECT_EQ(doc->body().tables().front().cell(0, 0).paragraphs().front().styleName(),
+              QStringLiteral("Normal"));
 }
 
 TEST_F(HtmlToDocxTest, DocumentStylesFromParams)
@@ -194,9 +202,10 @@ TEST_F(HtmlToDocxTest, RunFormattingFromElementsAndSpans)
 
 TEST_F(HtmlToDocxTest, ParagraphStylesFromStyleAttributes)
 {
-    auto doc = convert(QStringLiteral("<p style=\"margin-left: 25px\">a</p><p style=\"margin-left:2em\">b</p>"
-                                      "<p style=\"margin-left:300px\">c</p><p>x <b style=\"text-align:center\">y</b></p>"
-                                      "<p style=\"text-align: left; background: url(http://h/x.png)\">z</p>"));
+    auto doc = convert(
+        QStringLiteral("<p style=\"margin-left: 25px\">a</p><p style=\"margin-left:2em\">b</p>"
+                       "<p style=\"margin-left:300px\">c</p><p>x <b style=\"text-align:center\">y</b></p>"
+                       "<p style=\"text-align: left; background: url(http://h/x.png)\">z</p>"));
     const auto ps = doc->body().paragraphs();
     ASSERT_EQ(ps.size(), 5u);
     EXPECT_DOUBLE_EQ(*ps[0].leftIndent(), 0.5);
@@ -208,9 +217,10 @@ TEST_F(HtmlToDocxTest, ParagraphStylesFromStyleAttributes)
 
 TEST_F(HtmlToDocxTest, NestedBoldBreaksRulesAndLinks)
 {
-    auto doc = convert(QStringLiteral("<p><b>a<b>b</b>c</b></p><p><br>after break</p><h2>head<br></h2><hr>ruled"
-                                      "<p><a>plain</a> <a href=\"https://example.com\"><b>bold</b> link</a>"
-                                      "<a href=\"https://example.com\">again</a></p>"));
+    auto doc =
+        convert(QStringLiteral("<p><b>a<b>b</b>c</b></p><p><br>after break</p><h2>head<br></h2><hr>ruled"
+                               "<p><a>plain</a> <a href=\"https://example.com\"><b>bold</b> link</a>"
+                               "<a href=\"https://example.com\">again</a></p>"));
     const auto ps = doc->body().paragraphs();
     ASSERT_EQ(ps.size(), 5u);
     const auto bold_runs = ps[0].runs();
@@ -220,14 +230,16 @@ TEST_F(HtmlToDocxTest, NestedBoldBreaksRulesAndLinks)
     EXPECT_FALSE(bold_runs[3].bold().has_value()); // the inner end tag ends both
     EXPECT_EQ(ps[1].text(), QStringLiteral("\nafter break"));
     EXPECT_EQ(ps[2].text(), QStringLiteral("head\n"));
-    const docx::XmlNode* border = ps[3].node()->child(QStringLiteral("w:pPr"))->child(QStringLiteral("w:pBdr"));
+    const docx::XmlNode* border =
+        ps[3].node()->child(QStringLiteral("w:pPr"))->child(QStringLiteral("w:pBdr"));
     ASSERT_NE(border, nullptr);
     EXPECT_EQ(border->child(QStringLiteral("w:bottom"))->attr(QStringLiteral("w:sz")), QStringLiteral("6"));
     EXPECT_EQ(ps[3].text(), QStringLiteral("ruled"));
     const auto links = ps[4].node()->childrenNamed(QStringLiteral("w:hyperlink"));
     ASSERT_EQ(links.size(), 3u);
     EXPECT_EQ(links[0]->attr(QStringLiteral("r:id")), links[2]->attr(QStringLiteral("r:id")));
-    EXPECT_EQ(doc->hyperlinkTarget(links[0]->attr(QStringLiteral("r:id"))), QStringLiteral("https://example.com"));
+    EXPECT_EQ(doc->hyperlinkTarget(links[0]->attr(QStringLiteral("r:id"))),
+              QStringLiteral("https://example.com"));
     const docx::Run link_run(links[0]->child(QStringLiteral("w:r")), doc.get());
     EXPECT_EQ(link_run.color(), QColor(0, 0, 0xEE));
     EXPECT_EQ(link_run.underline(), true);
@@ -237,8 +249,9 @@ TEST_F(HtmlToDocxTest, NestedBoldBreaksRulesAndLinks)
 
 TEST_F(HtmlToDocxTest, MalformedHtmlIsRepairedAndLosesNoText)
 {
-    const QString html = QStringLiteral("<p>unclosed <b>bold <i>both</p>after</span></ul></ol><li>item<table><tr>"
-                                        "<td>cell<td>next</table></div><p>end & more < less</p><ul><li>x");
+    const QString html =
+        QStringLiteral("<p>unclosed <b>bold <i>both</p>after</span></ul></ol><li>item<table><tr>"
+                       "<td>cell<td>next</table></div><p>end & more < less</p><ul><li>x");
     auto doc = convert(html);
     QString all;
     for (const docx::Paragraph& p : doc->body().paragraphs())
@@ -263,7 +276,8 @@ TEST_F(HtmlToDocxTest, TablesFromTheTree)
     auto doc = convert(QStringLiteral(
         "<table><thead><tr><th>h1</th><th>h2</th></tr></thead><tbody><tr><td>a <b>b</b> c</td><td></td></tr>"
         "</tbody><tfoot><tr><td>f</td><td><table><tr><td>inner</td></tr></table></td></tr></tfoot></table>"
-        "<p>between</p><table><tr><td>1</td><td>2</td><td>3</td></tr><tr><td>4</td></tr></table><table></table>"
+        "<p>between</p><table><tr><td>1</td><td>2</td><td>3</td></tr><tr><td>4</td></tr></table><table></"
+        "table>"
         "<p>end</p>"));
     const auto tables = doc->body().tables();
     ASSERT_EQ(tables.size(), 2u);
@@ -296,12 +310,15 @@ TEST_F(HtmlToDocxTest, StylesThatTheDocumentLacksFailClearly)
     }
     HtmlToDocx tables;
     tables.table_style = QStringLiteral("Grid Fancy");
-    EXPECT_THROW(tables.parse_html_string(QStringLiteral("<table><tr><td>x</td></tr></table>")), std::invalid_argument);
+    EXPECT_THROW(tables.parse_html_string(QStringLiteral("<table><tr><td>x</td></tr></table>")),
+                 std::invalid_argument);
     HtmlToDocx styled;
     styled.table_style = QStringLiteral("Table Grid");
-    auto doc = styled.parse_html_string(QStringLiteral("<table><tr><td><table><tr><td>x</td></tr></table></td></tr></table>"));
+    auto doc = styled.parse_html_string(
+        QStringLiteral("<table><tr><td><table><tr><td>x</td></tr></table></td></tr></table>"));
     EXPECT_EQ(doc->body().tables().front().styleName(), QStringLiteral("Table Grid"));
-    EXPECT_EQ(doc->body().tables().front().cell(0, 0).tables().front().styleName(), QStringLiteral("Table Grid"));
+    EXPECT_EQ(doc->body().tables().front().cell(0, 0).tables().front().styleName(),
+              QStringLiteral("Table Grid"));
 }
 
 TEST_F(HtmlToDocxTest, PicturesFromFilesAndUrls)
@@ -311,16 +328,19 @@ TEST_F(HtmlToDocxTest, PicturesFromFilesAndUrls)
     file.write(makePng(144, 72));
     file.close();
     LoopbackServer server(makePng(72, 72));
-    const QString html = QStringLiteral("<p>before <img src=\"%1\"> after</p><img src=\"C:\\pics\\missing.png\">"
-                                        "<img src=\"%2\"><img src=\"%3\"><table><tr><td><img src=\"%1\"><img src=\"C:\\pics\\cell.png\"></td></tr></table>"
-                                        "<img alt=\"no source\">")
-                             .arg(path("pic.png"), server.url("/missing.png"), server.url("/picture.png"));
+    const QString html =
+        QStringLiteral("<p>before <img src=\"%1\"> after</p><img src=\"C:\\pics\\missing.png\">"
+                       "<img src=\"%2\"><img src=\"%3\"><table><tr><td><img src=\"%1\"><img "
+                       "src=\"C:\\pics\\cell.png\"></td></tr></table>"
+                       "<img alt=\"no source\">")
+            .arg(path("pic.png"), server.url("/missing.png"), server.url("/picture.png"));
     auto doc = convert(html);
     const auto ps = doc->body().paragraphs();
     ASSERT_EQ(ps.size(), 5u);
     EXPECT_EQ(ps[0].text(), QStringLiteral("before  after"));
     EXPECT_EQ(ps[1].node()->descendants(QStringLiteral("wp:inline")).size(), 1u);
-    EXPECT_EQ(docx::InlinePicture(ps[1].node()->descendants(QStringLiteral("wp:inline")).front()).width(), 2 * 914400);
+    EXPECT_EQ(docx::InlinePicture(ps[1].node()->descendants(QStringLiteral("wp:inline")).front()).width(),
+              2 * 914400);
     EXPECT_EQ(ps[2].text(), QStringLiteral("<image: missing.png>"));
     EXPECT_EQ(ps[3].text(), QStringLiteral("<image: %1>").arg(server.url("/missing.png")));
     // The fetched picture has its own paragraph after those.
@@ -333,7 +353,8 @@ TEST_F(HtmlToDocxTest, PicturesFromFilesAndUrls)
 
     HtmlToDocx no_images;
     no_images.options.images = false;
-    auto skipped = no_images.parse_html_string(QStringLiteral("<p>a<img src=\"%1\">b</p>").arg(path("pic.png")));
+    auto skipped =
+        no_images.parse_html_string(QStringLiteral("<p>a<img src=\"%1\">b</p>").arg(path("pic.png")));
     // The end of a skipped picture also ends its paragraph.
     EXPECT_EQ(texts(skipped->body()), (QStringList{"a", "b"}));
 }
@@ -349,17 +370,20 @@ TEST_F(HtmlToDocxTest, FileConversionNamesItsOutput)
     EXPECT_TRUE(QFile::exists(path("new_docx_file_page.html.docx")));
     converter.parse_html_file(path("page.html"), path("named.docx"));
     EXPECT_TRUE(QFile::exists(path("named.docx")));
-    EXPECT_EQ(texts(docx::Document::open(path("named.docx"))->body()), QStringList{QStringLiteral("from a file 文件")});
+    EXPECT_EQ(texts(docx::Document::open(path("named.docx"))->body()),
+              QStringList{QStringLiteral("from a file 文件")});
     EXPECT_THROW(converter.parse_html_file(path("absent.html")), std::runtime_error);
 }
 
 TEST(HtmlTextHelpers, WhitespaceStylesAndUrls)
 {
     EXPECT_EQ(remove_whitespace(QStringLiteral("\n   word\n"), true, true), QStringLiteral("word"));
-    EXPECT_EQ(remove_whitespace(QStringLiteral("  two \n words  "), true, true), QStringLiteral(" two words "));
+    EXPECT_EQ(remove_whitespace(QStringLiteral("  two \n words  "), true, true),
+              QStringLiteral(" two words "));
     EXPECT_EQ(remove_whitespace(QStringLiteral("a\u00a0\u3000b")), QStringLiteral("a b"));
-    const StyleMap style = parse_dict_string(QStringLiteral("color: rgb(1, 2, 3); font-family: Times New Roman;x;"
-                                                            "color:#fff;background:url(http://a/b)"));
+    const StyleMap style =
+        parse_dict_string(QStringLiteral("color: rgb(1, 2, 3); font-family: Times New Roman;x;"
+                                         "color:#fff;background:url(http://a/b)"));
     EXPECT_EQ(style_value(style, QStringLiteral("color")), QStringLiteral("#fff"));
     EXPECT_EQ(style_value(style, QStringLiteral("font-family")), QStringLiteral("TimesNewRoman"));
     EXPECT_EQ(style_value(style, QStringLiteral("background")), QStringLiteral("url(http://a/b)"));

@@ -5,9 +5,12 @@
 #include "data/export/docx_document.h"
 #include "data/export/pptx_presentation.h"
 
-namespace orv::test {
+namespace orv::test
+{
 
-class DocxWriterTest : public ExportTest {};
+class DocxWriterTest : public ExportTest
+{
+};
 
 TEST_F(DocxWriterTest, OffToggleSwitchesAPropertyOffInsteadOfOn)
 {
@@ -41,7 +44,8 @@ TEST_F(DocxWriterTest, HeadingsStylesAndBreaks)
     docx::Paragraph p = doc.addParagraph(QStringLiteral("a\tb\nc"));
     EXPECT_EQ(p.text(), QStringLiteral("a\tb\nc"));
     EXPECT_EQ(p.runs().size(), 1u);
-    for (const char* name : {"Normal", "Heading 1", "Heading 3", "Title", "Table Grid", "List Bullet", "List Number"})
+    for (const char* name :
+         {"Normal", "Heading 1", "Heading 3", "Title", "Table Grid", "List Bullet", "List Number"})
         EXPECT_TRUE(doc.hasStyle(QLatin1String(name))) << name;
 }
 
@@ -77,7 +81,8 @@ TEST_F(DocxWriterTest, TablesHyperlinksAndPicturesSurviveASaveAndReopen)
     const auto hyperlinks = back->body().paragraphs()[0].node()->childrenNamed(QStringLiteral("w:hyperlink"));
     ASSERT_EQ(hyperlinks.size(), 2u);
     EXPECT_EQ(hyperlinks[0]->attr(QStringLiteral("r:id")), hyperlinks[1]->attr(QStringLiteral("r:id")));
-    EXPECT_EQ(back->hyperlinkTarget(hyperlinks[0]->attr(QStringLiteral("r:id"))), QStringLiteral("https://example.com/a"));
+    EXPECT_EQ(back->hyperlinkTarget(hyperlinks[0]->attr(QStringLiteral("r:id"))),
+              QStringLiteral("https://example.com/a"));
     EXPECT_EQ(back->body().paragraphs()[0].text(), QStringLiteral("onetwo"));
 }
 
@@ -98,7 +103,9 @@ TEST_F(DocxWriterTest, ATableInACellIsFollowedByAParagraph)
     EXPECT_EQ(cell.node()->children().back()->name(), QStringLiteral("w:p"));
 }
 
-class PptxWriterTest : public ExportTest {};
+class PptxWriterTest : public ExportTest
+{
+};
 
 TEST_F(PptxWriterTest, SlidesFromLayoutsWithPlaceholdersByIndex)
 {

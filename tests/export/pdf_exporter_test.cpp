@@ -12,10 +12,12 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
-namespace orv::test {
+namespace orv::test
+{
 
-class PdfExporterTest : public ExportTest {
-protected:
+class PdfExporterTest : public ExportTest
+{
+  protected:
     QString exportPdf(const Json& report, const Json& params = Json())
     {
         PDFExporter exporter(params);
@@ -48,7 +50,8 @@ TEST_F(PdfExporterTest, ChineseAndJapaneseTextIsShownInAnEmbeddedCjkFont)
 {
     PDFExporter exporter;
     EXPECT_TRUE(PdfFontRegistry::isRegistered(exporter.font_name));
-    const Json report = {{"sections", Json::array({Json{{"title", "销售汇总"}, {"content", "季度结论：增长。テキストと漢字"}}})}};
+    const Json report = {{"sections", Json::array({Json{{"title", "销售汇总"},
+                                                        {"content", "季度结论：增长。テキストと漢字"}}})}};
     ASSERT_TRUE(exporter.export_to(QStringLiteral("年度报告"), report, path("cjk.pdf")));
     const QString text = pdfText(path("cjk.pdf"));
     for (const char* expected : {"年度报告", "目录", "销售汇总", "季度结论", "テキストと漢字"})
@@ -58,7 +61,8 @@ TEST_F(PdfExporterTest, ChineseAndJapaneseTextIsShownInAnEmbeddedCjkFont)
     for (const QString& line : fonts.split(QLatin1Char('\n')).mid(2)) {
         const QStringList columns = line.split(QLatin1Char(' '), Qt::SkipEmptyParts);
         if (columns.size() >= 5) {
-            EXPECT_EQ(columns[columns.size() - 5], QStringLiteral("yes")) << "not embedded: " << line.toStdString();
+            EXPECT_EQ(columns[columns.size() - 5], QStringLiteral("yes"))
+                << "not embedded: " << line.toStdString();
         }
     }
     EXPECT_TRUE(logText().contains(QStringLiteral("使用字体: ") + exporter.font_name));
@@ -114,26 +118,29 @@ TEST_F(PdfExporterTest, HtmlBodyKeepsItsOrderAndPlainTextKeepsItsBrackets)
 {
     const Json report = {
         {"sections",
-         Json::array({Json{{"title", "One"},
-                           {"level", 7},
-                           {"content", "<h1>A</h1><p>B <b>C</b></p><ul><li>D<ul><li>E</li></ul></li></ul>loose"
-                                       "<p>F</p><table><tr><th>k</th><th>v</th></tr><tr><td>x</td></tr></table>"}},
-                      Json{{"title", "Two"}, {"content", "3 < 4 and 5 > 2\nsecond line <b"}}})}};
+         Json::array(
+             {Json{{"title", "One"},
+                   {"level", 7},
+                   {"content", "<h1>A</h1><p>B <b>C</b></p><ul><li>D<ul><li>E</li></ul></li></ul>loose"
+                               "<p>F</p><table><tr><th>k</th><th>v</th></tr><tr><td>x</td></tr></table>"}},
+              Json{{"title", "Two"}, {"content", "3 < 4 and 5 > 2\nsecond line <b"}}})}};
     EXPECT_EQ(withoutCells(lines(exportPdf(report)), {"k", "v", "x"}),
-              (QStringList{"PDFreport报告", "目录", "One", "A", "BC", "•D", "•E", "loose", "F", "Two", "3<4and5>2",
-                           "secondline<b"}));
+              (QStringList{"PDFreport报告", "目录", "One", "A", "BC", "•D", "•E", "loose", "F", "Two",
+                           "3<4and5>2", "secondline<b"}));
 }
 
 TEST_F(PdfExporterTest, TablesAndPictures)
 {
-    const Json tables = Json::array({Json{{"title", "Caption only"}, {"data", Json::array()}},
-                                     Json{{"title", "Numbers"},
-                                          {"data", Json::array({Json::array({"a", "b"}), Json::array({1.5, nullptr}),
-                                                                Json::array({"short"})})}}});
-    const Json images = Json::array({Json{{"title", "Picture caption"}}, Json{{"data", binary(makePng(60, 40))}},
-                                     Json{{"data", binary(makePng(50, 50))}, {"width", 300}, {"height", 2000}}});
-    const QString text = exportPdf(Json{{"sections", Json::array({Json{{"title", "S"}, {"tables", tables},
-                                                                       {"images", images}}})}});
+    const Json tables =
+        Json::array({Json{{"title", "Caption only"}, {"data", Json::array()}},
+                     Json{{"title", "Numbers"},
+                          {"data", Json::array({Json::array({"a", "b"}), Json::array({1.5, nullptr}),
+                                                Json::array({"short"})})}}});
+    const Json images =
+        Json::array({Json{{"title", "Picture caption"}}, Json{{"data", binary(makePng(60, 40))}},
+                     Json{{"data", binary(makePng(50, 50))}, {"width", 300}, {"height", 2000}}});
+    const QString text = exportPdf(
+        Json{{"sections", Json::array({Json{{"title", "S"}, {"tables", tables}, {"images", images}}})}});
     EXPECT_EQ(withoutCells(lines(text), {"a", "b", "1.5", "short"}),
               (QStringList{"PDFreport报告", "目录", "S", "Captiononly", "Numbers", "Picturecaption"}));
     // A picture taller than a page is shrunk onto one instead of failing.
@@ -155,7 +162,8 @@ TEST_F(PdfExporterTest, FailuresAreLoggedAndWriteNothing)
         Json{{"sections", Json::array({Json{{"content", "no title"}}})}},
         Json{{"sections", Json::array({Json{{"title", "x"}, {"level", 0}}})}},
         Json{{"sections", Json::array({Json{{"title", "x"}, {"tables", Json::array({Json::object()})}}})}},
-        Json{{"sections", Json::array({Json{{"title", "x"}, {"images", Json::array({Json{{"data", "junk"}}})}}})}}};
+        Json{{"sections",
+              Json::array({Json{{"title", "x"}, {"images", Json::array({Json{{"data", "junk"}}})}}})}}};
     for (const Json& report : bad) {
         PDFExporter exporter;
         EXPECT_FALSE(exporter.export_to(QStringLiteral("t"), report, path("bad.pdf"))) << report.dump();

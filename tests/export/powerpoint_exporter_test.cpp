@@ -8,10 +8,12 @@
 
 #include <QFileInfo>
 
-namespace orv::test {
+namespace orv::test
+{
 
-class PowerPointExporterTest : public ExportTest {
-protected:
+class PowerPointExporterTest : public ExportTest
+{
+  protected:
     std::unique_ptr<pptx::Presentation> exportDeck(const Json& report, const Json& params = Json())
     {
         PowerPointExporter exporter(params);
@@ -43,8 +45,9 @@ TEST_F(PowerPointExporterTest, DeckWithoutSectionsHasTitleAndContentsSlides)
 
 TEST_F(PowerPointExporterTest, ContentsListsSectionsByLevel)
 {
-    const Json report = {{"sections", Json::array({Json{{"title", "A"}, {"level", 1}}, Json{{"title", "B"}, {"level", 3}},
-                                                   Json{{"title", "C"}}, Json{{"title", "D"}, {"level", 7}}})}};
+    const Json report = {
+        {"sections", Json::array({Json{{"title", "A"}, {"level", 1}}, Json{{"title", "B"}, {"level", 3}},
+                                  Json{{"title", "C"}}, Json{{"title", "D"}, {"level", 7}}})}};
     auto deck = exportDeck(report);
     const auto lines = deck->slides()[1].placeholder(1).textFrame().paragraphs();
     ASSERT_EQ(lines.size(), 5u);
@@ -61,11 +64,12 @@ TEST_F(PowerPointExporterTest, SectionSlidesComeInOrder)
     const Json table = {{"data", Json::array({Json::array({"h1", "h2"}), Json::array({1})})}};
     const Json titled_table = {{"title", "Own title"}, {"data", Json::array({Json::array({"x"})})}};
     const Json picture = {{"data", binary(makePng(60, 40))}};
-    const Json report = {{"sections", Json::array({Json{{"title", "S"},
-                                                        {"content", "first line\nsecond line"},
-                                                        {"tables", Json::array({table, titled_table})},
-                                                        {"images", Json::array({picture, Json{{"title", "Empty"}}})}},
-                                                   Json{{"title", "Blank"}, {"content", ""}}})}};
+    const Json report = {
+        {"sections", Json::array({Json{{"title", "S"},
+                                       {"content", "first line\nsecond line"},
+                                       {"tables", Json::array({table, titled_table})},
+                                       {"images", Json::array({picture, Json{{"title", "Empty"}}})}},
+                                  Json{{"title", "Blank"}, {"content", ""}}})}};
     auto deck = exportDeck(report);
     auto slides = deck->slides();
     ASSERT_EQ(slides.size(), 8u);
@@ -102,10 +106,11 @@ TEST_F(PowerPointExporterTest, SectionSlidesComeInOrder)
 
 TEST_F(PowerPointExporterTest, HtmlBodyKeepsItsTextInOrder)
 {
-    const Json report = {{"sections", Json::array({Json{
-                                          {"title", "S"},
-                                          {"content", "<h1>A</h1><p>B <b>C</b></p><ul><li>D</li></ul>loose<p>E</p>"
-                                                      "<table><tr><th>k</th></tr><tr><td>v</td></tr></table>"}}})}};
+    const Json report = {
+        {"sections",
+         Json::array({Json{{"title", "S"},
+                           {"content", "<h1>A</h1><p>B <b>C</b></p><ul><li>D</li></ul>loose<p>E</p>"
+                                       "<table><tr><th>k</th></tr><tr><td>v</td></tr></table>"}}})}};
     auto deck = exportDeck(report);
     auto slides = deck->slides();
     ASSERT_EQ(slides.size(), 4u);
@@ -124,7 +129,8 @@ TEST_F(PowerPointExporterTest, BadContentWritesNoDeck)
         Json{{"sections", Json::array({Json::object()})}},
         Json{{"sections", Json::array({Json{{"title", "x"}, {"level", 0}}})}},
         Json{{"sections", Json::array({Json{{"title", "x"}, {"tables", Json::array({Json::object()})}}})}},
-        Json{{"sections", Json::array({Json{{"title", "x"}, {"images", Json::array({Json{{"data", "junk"}}})}}})}},
+        Json{{"sections",
+              Json::array({Json{{"title", "x"}, {"images", Json::array({Json{{"data", "junk"}}})}}})}},
         Json("<p>html text</p>")};
     for (const Json& content : bad) {
         EXPECT_ANY_THROW(export_ppt(QStringLiteral("Deck"), content, path("bad.pptx"))) << content.dump();

@@ -7,9 +7,12 @@
 #include <QFile>
 #include <QRegularExpression>
 
-namespace orv::test {
+namespace orv::test
+{
 
-class RenderTest : public ExportTest {};
+class RenderTest : public ExportTest
+{
+};
 
 TEST_F(RenderTest, ReportsOpenInLibreOfficeWithTheirText)
 {
@@ -28,14 +31,16 @@ TEST_F(RenderTest, ReportsOpenInLibreOfficeWithTheirText)
     for (const QString& text : texts) {
         EXPECT_FALSE(text.isEmpty());
     }
-    for (const char* expected : {"Quarterly report", "季度报告", "First paragraph", "Loose text after the paragraph",
-                                 "Bullet one", "Nested bullet", "Region", "North", "Closing paragraph", "中文结论",
-                                 "テキスト", "Plain text line one", "3 < 4 and 5 > 2", "Regional table", "East",
-                                 "2023.0", "Regional chart caption"}) {
+    for (const char* expected :
+         {"Quarterly report", "季度报告", "First paragraph", "Loose text after the paragraph", "Bullet one",
+          "Nested bullet", "Region", "North", "Closing paragraph", "中文结论", "テキスト",
+          "Plain text line one", "3 < 4 and 5 > 2", "Regional table", "East", "2023.0",
+          "Regional chart caption"}) {
         EXPECT_TRUE(texts[0].contains(QString::fromUtf8(expected))) << "docx lacks " << expected;
         EXPECT_TRUE(texts[1].contains(QString::fromUtf8(expected))) << "pptx lacks " << expected;
     }
-    for (const char* expected : {"HTML report", "First paragraph", "source link", "Bullet two", "North", "中文结论"})
+    for (const char* expected :
+         {"HTML report", "First paragraph", "source link", "Bullet two", "North", "中文结论"})
         EXPECT_TRUE(texts[2].contains(QString::fromUtf8(expected))) << "html docx lacks " << expected;
     EXPECT_FALSE(texts[0].contains(QStringLiteral("None")));
 }
@@ -46,10 +51,10 @@ TEST_F(RenderTest, PdfReportShowsEveryPart)
     QString text = pdfText(path("report.pdf"));
     text.remove(QRegularExpression(QStringLiteral("\\s")));
     for (const char* expected : {"Quarterlyreport季度报告", "目录", "Salessummary销售汇总", "Overviewheading",
-                                 "Firstparagraphwithboldandasourcelink.", "Loosetextaftertheparagraph.", "•Bulletone",
-                                 "•Nestedbullet", "1.Stepone", "Region", "North", "12.5", "Chartbelow",
-                                 "Closingparagraph中文结论日本語のテキスト", "Plaintextlineone", "3<4and5>2",
-                                 "Regionaltable", "2023.0", "Regionalchartcaption"})
+                                 "Firstparagraphwithboldandasourcelink.", "Loosetextaftertheparagraph.",
+                                 "•Bulletone", "•Nestedbullet", "1.Stepone", "Region", "North", "12.5",
+                                 "Chartbelow", "Closingparagraph中文结论日本語のテキスト", "Plaintextlineone",
+                                 "3<4and5>2", "Regionaltable", "2023.0", "Regionalchartcaption"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
     EXPECT_EQ(pdfPageCount(path("report.pdf")), 2);
 }

@@ -5,7 +5,8 @@
 #include "data/export/base_exporter.h"
 #include "data/export/report_content.h"
 
-namespace orv::test {
+namespace orv::test
+{
 
 struct HtmlCase {
     const char* name;
@@ -13,7 +14,9 @@ struct HtmlCase {
     bool html;
 };
 
-class IsHtmlContent : public ::testing::TestWithParam<HtmlCase> {};
+class IsHtmlContent : public ::testing::TestWithParam<HtmlCase>
+{
+};
 
 TEST_P(IsHtmlContent, TellsMarkupFromText)
 {
@@ -29,7 +32,8 @@ INSTANTIATE_TEST_SUITE_P(
                       HtmlCase{"placeholder", "<image: chart.png>", false},
                       HtmlCase{"key name", "press <Enter> to go on", false},
                       HtmlCase{"paragraph with attributes", "<p class=\"x\">t</p>", true},
-                      HtmlCase{"self-closing break", "a<br/>b", true}, HtmlCase{"upper case", "<TABLE><TR>", true},
+                      HtmlCase{"self-closing break", "a<br/>b", true},
+                      HtmlCase{"upper case", "<TABLE><TR>", true},
                       HtmlCase{"comment", "<!-- note --> text", true}, HtmlCase{"empty text", "", false},
                       HtmlCase{"number", 5, false}, HtmlCase{"map", Json{{"a", "<b>x</b>"}}, false}),
     [](const auto& info) {
@@ -63,7 +67,9 @@ TEST(BaseExporter, ReportFontComesFromTheParams)
     EXPECT_EQ(BaseExporter(Json{{"subject", "s"}}).font_name, QStringLiteral("微软雅黑"));
     EXPECT_EQ(BaseExporter(Json{{"font", Json::object()}}).font_name, QStringLiteral("微软雅黑"));
     EXPECT_EQ(BaseExporter(Json{{"font", {{"main", "Segoe UI"}}}}).font_name, QStringLiteral("Segoe UI"));
-    const Json with_caller_keys = {{"request_id", "r1"}, {"file_type", "word"}, {"file_path", "/x.docx"},
+    const Json with_caller_keys = {{"request_id", "r1"},
+                                   {"file_type", "word"},
+                                   {"file_path", "/x.docx"},
                                    {"font", {{"main", "Segoe UI"}}}};
     EXPECT_EQ(BaseExporter(with_caller_keys).font_name, QStringLiteral("Segoe UI"));
     EXPECT_THROW(BaseExporter(Json{{"font", nullptr}}), std::invalid_argument);

@@ -2,7 +2,8 @@
 
 #include <stdexcept>
 
-namespace orv {
+namespace orv
+{
 
 BaseExporter::BaseExporter(const Json& given)
     : params(given.is_object() && !given.empty() ? given : Json::object()),

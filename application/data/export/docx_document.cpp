@@ -6,9 +6,11 @@
 #include <cmath>
 #include <stdexcept>
 
-namespace orv::docx {
+namespace orv::docx
+{
 
-namespace {
+namespace
+{
 
 const QString kVal = QStringLiteral("w:val");
 const QString kDocumentPart = QStringLiteral("word/document.xml");
@@ -249,7 +251,8 @@ void Document::setMargins(double top, double bottom, double left, double right)
 {
     auto twips = [](double cm) { return QString::number(std::lround(cm / 2.54 * kTwipsPerInch)); };
     for (XmlNode* sect : root_->descendants(QStringLiteral("w:sectPr"))) {
-        XmlNode* mar = sect->ensureChild(QStringLiteral("w:pgMar"), {QStringLiteral("w:pgSz"), QStringLiteral("w:pgMar")});
+        XmlNode* mar = sect->ensureChild(QStringLiteral("w:pgMar"),
+                                         {QStringLiteral("w:pgSz"), QStringLiteral("w:pgMar")});
         mar->setAttr("w:top", twips(top))->setAttr("w:bottom", twips(bottom));
         mar->setAttr("w:left", twips(left))->setAttr("w:right", twips(right));
     }
@@ -258,7 +261,9 @@ void Document::setMargins(double top, double bottom, double left, double right)
 std::vector<double> Document::marginsCm() const
 {
     const XmlNode* mar = body_.node()->child(QStringLiteral("w:sectPr"))->child(QStringLiteral("w:pgMar"));
-    auto cm = [&](const char* key) { return mar->attr(QLatin1String(key)).toDouble() / kTwipsPerInch * 2.54; };
+    auto cm = [&](const char* key) {
+        return mar->attr(QLatin1String(key)).toDouble() / kTwipsPerInch * 2.54;
+    };
     return {cm("w:top"), cm("w:bottom"), cm("w:left"), cm("w:right")};
 }
 
@@ -299,7 +304,8 @@ QString Document::hyperlinkTarget(const QString& id)
 QString Document::addImagePart(const QByteArray& bytes)
 {
     const ImageInfo info = inspectImage(bytes);
-    const QString part = package_.addMedia(QStringLiteral("word/media"), QStringLiteral("image"), info.extension, bytes);
+    const QString part =
+        package_.addMedia(QStringLiteral("word/media"), QStringLiteral("image"), info.extension, bytes);
     return package_.relate(kDocumentPart, ooxml::rel::kImage, part.mid(QStringLiteral("word/").size()));
 }
 

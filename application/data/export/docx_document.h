@@ -14,7 +14,8 @@
 #include <optional>
 #include <vector>
 
-namespace orv::docx {
+namespace orv::docx
+{
 
 using ooxml::XmlNode;
 
@@ -26,8 +27,9 @@ inline constexpr double kTwipsPerInch = 1440.0;
 enum class Align { Left, Center, Right, Justify };
 enum class BreakType { Line, Page };
 
-class Style {
-public:
+class Style
+{
+  public:
     Style(XmlNode* node) : node_(node) {}
     QString name() const;
     QString id() const;
@@ -47,24 +49,26 @@ public:
     void setSpaceAfter(double points);
     std::optional<double> spaceAfter() const;
 
-private:
+  private:
     XmlNode* node_;
 };
 
-class InlinePicture {
-public:
+class InlinePicture
+{
+  public:
     InlinePicture(XmlNode* inline_node) : node_(inline_node) {}
     qint64 width() const; // EMU
     qint64 height() const;
     void setWidth(qint64 emu);
     void setHeight(qint64 emu);
 
-private:
+  private:
     XmlNode* node_;
 };
 
-class Run {
-public:
+class Run
+{
+  public:
     Run(XmlNode* node, Document* doc) : node_(node), doc_(doc) {}
     XmlNode* node() const { return node_; }
 
@@ -99,13 +103,14 @@ public:
     // A run property element, created in schema order when missing.
     XmlNode* property(const QString& name);
 
-private:
+  private:
     XmlNode* node_;
     Document* doc_;
 };
 
-class Paragraph {
-public:
+class Paragraph
+{
+  public:
     Paragraph(XmlNode* node, Document* doc) : node_(node), doc_(doc) {}
     XmlNode* node() const { return node_; }
 
@@ -128,7 +133,7 @@ public:
     // A paragraph property element, created in schema order when missing.
     XmlNode* property(const QString& name);
 
-private:
+  private:
     XmlNode* node_;
     Document* doc_;
 };
@@ -136,8 +141,9 @@ private:
 class Table;
 
 // Something that holds paragraphs and tables: the document body or a table cell.
-class BlockContainer {
-public:
+class BlockContainer
+{
+  public:
     BlockContainer(XmlNode* node, Document* doc) : node_(node), doc_(doc) {}
     XmlNode* node() const { return node_; }
     Document* document() const { return doc_; }
@@ -150,7 +156,7 @@ public:
     std::vector<Table> tables() const;
     void removeParagraph(const Paragraph& paragraph);
 
-protected:
+  protected:
     XmlNode* appendBlock(const QString& name);
     qint64 textWidthTwips() const;
 
@@ -158,14 +164,16 @@ protected:
     Document* doc_;
 };
 
-class Cell : public BlockContainer {
-public:
+class Cell : public BlockContainer
+{
+  public:
     using BlockContainer::BlockContainer;
     QString text() const;
 };
 
-class Table {
-public:
+class Table
+{
+  public:
     Table(XmlNode* node, Document* doc) : node_(node), doc_(doc) {}
     XmlNode* node() const { return node_; }
     int rowCount() const;
@@ -176,13 +184,14 @@ public:
     void setStyle(const QString& name);
     QString styleName() const;
 
-private:
+  private:
     XmlNode* node_;
     Document* doc_;
 };
 
-class Document {
-public:
+class Document
+{
+  public:
     // A blank document from the template in the resources folder.
     Document();
     // An existing .docx file (used to read back what was written).
@@ -223,7 +232,7 @@ public:
     // Writes the whole package, replacing the file. Throws std::runtime_error.
     void save(const QString& path) const;
 
-private:
+  private:
     explicit Document(ooxml::Package package);
     XmlNode* styleNode(const QString& name) const;
 

@@ -4,30 +4,101 @@
 
 #include <cmath>
 
-namespace orv::docx {
+namespace orv::docx
+{
 
-namespace {
+namespace
+{
 
 const QString kVal = QStringLiteral("w:val");
 
 // Schema order of the children of w:rPr and w:pPr (ECMA-376, WordprocessingML).
-const QStringList kRunPropertyOrder = {
-    "w:rStyle", "w:rFonts", "w:b", "w:bCs", "w:i", "w:iCs", "w:caps", "w:smallCaps", "w:strike", "w:dstrike",
-    "w:outline", "w:shadow", "w:emboss", "w:imprint", "w:noProof", "w:snapToGrid", "w:vanish", "w:webHidden",
-    "w:color", "w:spacing", "w:w", "w:kern", "w:position", "w:sz", "w:szCs", "w:highlight", "w:u", "w:effect",
-    "w:bdr", "w:shd", "w:fitText", "w:vertAlign", "w:rtl", "w:cs", "w:em", "w:lang", "w:eastAsianLayout",
-    "w:specVanish", "w:oMath"};
-const QStringList kParagraphPropertyOrder = {
-    "w:pStyle", "w:keepNext", "w:keepLines", "w:pageBreakBefore", "w:framePr", "w:widowControl", "w:numPr",
-    "w:suppressLineNumbers", "w:pBdr", "w:shd", "w:tabs", "w:suppressAutoHyphens", "w:kinsoku", "w:wordWrap",
-    "w:overflowPunct", "w:topLinePunct", "w:autoSpaceDE", "w:autoSpaceDN", "w:bidi", "w:adjustRightInd",
-    "w:snapToGrid", "w:spacing", "w:ind", "w:contextualSpacing", "w:mirrorIndents", "w:suppressOverlap", "w:jc",
-    "w:textDirection", "w:textAlignment", "w:textboxTightWrap", "w:outlineLvl", "w:divId", "w:cnfStyle", "w:rPr",
-    "w:sectPr", "w:pPrChange"};
-const QStringList kStyleChildOrder = {"w:name", "w:aliases", "w:basedOn", "w:next", "w:link", "w:autoRedefine",
-                                      "w:hidden", "w:uiPriority", "w:semiHidden", "w:unhideWhenUsed", "w:qFormat",
-                                      "w:locked", "w:personal", "w:personalCompose", "w:personalReply", "w:rsid",
-                                      "w:pPr", "w:rPr", "w:tblPr", "w:trPr", "w:tcPr", "w:tblStylePr"};
+const QStringList kRunPropertyOrder = {"w:rStyle",
+                                       "w:rFonts",
+                                       "w:b",
+                                       "w:bCs",
+                                       "w:i",
+                                       "w:iCs",
+                                       "w:caps",
+                                       "w:smallCaps",
+                                       "w:strike",
+                                       "w:dstrike",
+                                       "w:outline",
+                                       "w:shadow",
+                                       "w:emboss",
+                                       "w:imprint",
+                                       "w:noProof",
+                                       "w:snapToGrid",
+                                       "w:vanish",
+                                       "w:webHidden",
+                                       "w:color",
+                                       "w:spacing",
+                                       "w:w",
+                                       "w:kern",
+                                       "w:position",
+                                       "w:sz",
+                                       "w:szCs",
+                                       "w:highlight",
+                                       "w:u",
+                                       "w:effect",
+                                       "w:bdr",
+                                       "w:shd",
+                                       "w:fitText",
+                                       "w:vertAlign",
+                                       "w:rtl",
+                                       "w:cs",
+                                       "w:em",
+                                       "w:lang",
+                                       "w:eastAsianLayout",
+                                       "w:specVanish",
+                                       "w:oMath"};
+const QStringList kParagraphPropertyOrder = {"w:pStyle",
+                                             "w:keepNext",
+                                             "w:keepLines",
+                                             "w:pageBreakBefore",
+                                             "w:framePr",
+                                             "w:widowControl",
+                                             "w:numPr",
+                                             "w:suppressLineNumbers",
+                                             "w:pBdr",
+                                             "w:shd",
+                                             "w:tabs",
+                                             "w:suppressAutoHyphens",
+                                             "w:kinsoku",
+                                             "w:wordWrap",
+                                             "w:overflowPunct",
+                                             "w:topLinePunct",
+                                             "w:autoSpaceDE",
+                                             "w:autoSpaceDN",
+                                             "w:bidi",
+                                             "w:adjustRightInd",
+                                             "w:snapToGrid",
+                                             "w:spacing",
+                                             "w:ind",
+                                             "w:contextualSpacing",
+                                             "w:mirrorIndents",
+                                             "w:suppressOverlap",
+                                             "w:jc",
+                                             "w:textDirection",
+                                             "w:textAlignment",
+                                             "w:textboxTightWrap",
+                                             "w:outlineLvl",
+                                             "w:divId",
+                                             "w:cnfStyle",
+                                             "w:rPr",
+                                             "w:sectPr",
+                                             "w:pPrChange"};
+const QStringList kStyleChildOrder = {"w:name",          "w:aliases",
+                                      "w:basedOn",       "w:next",
+                                      "w:link",          "w:autoRedefine",
+                                      "w:hidden",        "w:uiPriority",
+                                      "w:semiHidden",    "w:unhideWhenUsed",
+                                      "w:qFormat",       "w:locked",
+                                      "w:personal",      "w:personalCompose",
+                                      "w:personalReply", "w:rsid",
+                                      "w:pPr",           "w:rPr",
+                                      "w:tblPr",         "w:trPr",
+                                      "w:tcPr",          "w:tblStylePr"};
 
 XmlNode* propertiesOf(XmlNode* owner, const QString& name)
 {
@@ -265,7 +336,9 @@ InlinePicture Run::addPicture(const QByteArray& bytes, std::optional<qint64> wid
     XmlNode* inl = node_->append(QStringLiteral("w:drawing"))->append(QStringLiteral("wp:inline"));
     for (const char* d : {"distT", "distB", "distL", "distR"})
         inl->setAttr(QLatin1String(d), QStringLiteral("0"));
-    inl->append(QStringLiteral("wp:extent"))->setAttr("cx", QString::number(cx))->setAttr("cy", QString::number(cy));
+    inl->append(QStringLiteral("wp:extent"))
+        ->setAttr("cx", QString::number(cx))
+        ->setAttr("cy", QString::number(cy));
     inl->append(QStringLiteral("wp:docPr"))->setAttr("id", QString::number(id))->setAttr("name", name);
     inl->append(QStringLiteral("wp:cNvGraphicFramePr"))
         ->append(QStringLiteral("a:graphicFrameLocks"))
@@ -283,7 +356,9 @@ InlinePicture Run::addPicture(const QByteArray& bytes, std::optional<qint64> wid
     XmlNode* sp = pic->append(QStringLiteral("pic:spPr"));
     XmlNode* xfrm = sp->append(QStringLiteral("a:xfrm"));
     xfrm->append(QStringLiteral("a:off"))->setAttr("x", "0")->setAttr("y", "0");
-    xfrm->append(QStringLiteral("a:ext"))->setAttr("cx", QString::number(cx))->setAttr("cy", QString::number(cy));
+    xfrm->append(QStringLiteral("a:ext"))
+        ->setAttr("cx", QString::number(cx))
+        ->setAttr("cy", QString::number(cy));
     sp->append(QStringLiteral("a:prstGeom"))->setAttr("prst", "rect")->append(QStringLiteral("a:avLst"));
     return InlinePicture(inl);
 }
@@ -348,12 +423,14 @@ std::optional<bool> Run::strike() const
 
 void Run::setSuperscript(bool on)
 {
-    property(QStringLiteral("w:vertAlign"))->setAttr(kVal, on ? QStringLiteral("superscript") : QStringLiteral("baseline"));
+    property(QStringLiteral("w:vertAlign"))
+        ->setAttr(kVal, on ? QStringLiteral("superscript") : QStringLiteral("baseline"));
 }
 
 void Run::setSubscript(bool on)
 {
-    property(QStringLiteral("w:vertAlign"))->setAttr(kVal, on ? QStringLiteral("subscript") : QStringLiteral("baseline"));
+    property(QStringLiteral("w:vertAlign"))
+        ->setAttr(kVal, on ? QStringLiteral("subscript") : QStringLiteral("baseline"));
 }
 
 QString Run::verticalAlign() const
@@ -495,7 +572,8 @@ std::optional<Align> Paragraph::alignment() const
 
 void Paragraph::setLeftIndent(double inches)
 {
-    property(QStringLiteral("w:ind"))->setAttr(QStringLiteral("w:left"), QString::number(std::lround(inches * kTwipsPerInch)));
+    property(QStringLiteral("w:ind"))
+        ->setAttr(QStringLiteral("w:left"), QString::number(std::lround(inches * kTwipsPerInch)));
 }
 
 std::optional<double> Paragraph::leftIndent() const

@@ -5,9 +5,11 @@
 
 #include <QRegularExpression>
 
-namespace orv {
+namespace orv
+{
 
-namespace {
+namespace
+{
 
 bool nameIn(const QString& name, std::initializer_list<const char*> names)
 {
@@ -19,9 +21,9 @@ bool nameIn(const QString& name, std::initializer_list<const char*> names)
 
 bool isBlockContainer(const QString& name)
 {
-    return nameIn(name, {"p", "div", "blockquote", "pre", "section", "article", "header", "footer", "main", "nav",
-                         "aside", "figure", "figcaption", "address", "center", "dl", "dt", "dd", "details",
-                         "summary", "form", "caption", "body", "html"});
+    return nameIn(name, {"p",    "div", "blockquote", "pre",     "section",    "article", "header", "footer",
+                         "main", "nav", "aside",      "figure",  "figcaption", "address", "center", "dl",
+                         "dt",   "dd",  "details",    "summary", "form",       "caption", "body",   "html"});
 }
 
 QByteArray dataUriPicture(const QString& src)
@@ -35,11 +37,13 @@ QByteArray dataUriPicture(const QString& src)
 
 // Collects inline text: whitespace runs fold to one blank (kept as written
 // inside pre), a line break element gives a line feed.
-class TextCollector {
-public:
+class TextCollector
+{
+  public:
     void addText(const QString& text, bool preformatted)
     {
-        static const QRegularExpression space(QStringLiteral("\\s+"), QRegularExpression::UseUnicodePropertiesOption);
+        static const QRegularExpression space(QStringLiteral("\\s+"),
+                                              QRegularExpression::UseUnicodePropertiesOption);
         if (preformatted)
             text_ += text;
         else
@@ -67,12 +71,13 @@ public:
     }
     bool preformatted_ = false;
 
-private:
+  private:
     QString text_;
 };
 
-class BlockReader {
-public:
+class BlockReader
+{
+  public:
     std::vector<HtmlBlock> blocks;
 
     void walk(xmlNodePtr node, bool pre)
@@ -98,7 +103,7 @@ public:
         blocks.push_back(std::move(block));
     }
 
-private:
+  private:
     void visit(xmlNodePtr node, bool pre)
     {
         if (node->type == XML_TEXT_NODE || node->type == XML_CDATA_SECTION_NODE) {
@@ -118,14 +123,13 @@ private:
             flush();
             walk(node, pre);
             const QString text = inline_.take();
-            if (!text.isEmpty())
-                {
-                    HtmlBlock heading;
-                    heading.kind = HtmlBlock::Kind::Heading;
-                    heading.text = text;
-                    heading.level = name.mid(1).toInt();
-                    blocks.push_back(std::move(heading));
-                }
+            if (!text.isEmpty()) {
+                HtmlBlock heading;
+                heading.kind = HtmlBlock::Kind::Heading;
+                heading.text = text;
+                heading.level = name.mid(1).toInt();
+                blocks.push_back(std::move(heading));
+            }
         } else if (name == QLatin1String("ul") || name == QLatin1String("ol")) {
             readList(node, name == QLatin1String("ol"), pre);
         } else if (name == QLatin1String("li")) {
@@ -177,7 +181,8 @@ private:
         item_number_ = number;
         for (xmlNodePtr c = item->children; c; c = c->next) {
             // A nested list ends the item's own text, which comes first.
-            if (HtmlTree::isElement(c, "ul") || HtmlTree::isElement(c, "ol") || HtmlTree::isElement(c, "table"))
+            if (HtmlTree::isElement(c, "ul") || HtmlTree::isElement(c, "ol") ||
+                HtmlTree::isElement(c, "table"))
                 flushItem(depth, ordered, number);
             visit(c, pre);
         }

@@ -9,7 +9,8 @@
 
 #include <vector>
 
-namespace orv {
+namespace orv
+{
 
 struct HtmlCell {
     QString text;
@@ -19,12 +20,12 @@ struct HtmlCell {
 struct HtmlBlock {
     enum class Kind { Heading, Paragraph, ListItem, Table, Picture };
     Kind kind = Kind::Paragraph;
-    QString text;          // line breaks as line feeds
-    int level = 0;         // heading level 1-6, or list depth from 1
-    bool ordered = false;  // list item of a numbered list
-    int number = 0;        // position of a numbered item in its list, from 1
+    QString text;                            // line breaks as line feeds
+    int level = 0;                           // heading level 1-6, or list depth from 1
+    bool ordered = false;                    // list item of a numbered list
+    int number = 0;                          // position of a numbered item in its list, from 1
     std::vector<std::vector<HtmlCell>> rows; // table rows; the first is the header row
-    QByteArray picture;    // picture bytes of a data: URI
+    QByteArray picture;                      // picture bytes of a data: URI
 };
 
 std::vector<HtmlBlock> read_html_blocks(const QString& html);

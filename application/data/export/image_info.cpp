@@ -6,9 +6,11 @@
 #include <cmath>
 #include <stdexcept>
 
-namespace orv {
+namespace orv
+{
 
-namespace {
+namespace
+{
 
 quint32 bigEndian32(const char* p)
 {

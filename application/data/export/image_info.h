@@ -5,10 +5,11 @@
 #include <QByteArray>
 #include <QString>
 
-namespace orv {
+namespace orv
+{
 
 struct ImageInfo {
-    QString extension;   // "png", "jpeg", "gif" or "bmp"
+    QString extension; // "png", "jpeg", "gif" or "bmp"
     int width_px = 0;
     int height_px = 0;
     double dpi_x = 72.0; // 72 when the picture records no resolution

@@ -9,9 +9,11 @@
 
 #include <stdexcept>
 
-namespace orv::ooxml {
+namespace orv::ooxml
+{
 
-namespace {
+namespace
+{
 
 const QString kContentTypes = QStringLiteral("[Content_Types].xml");
 const QString kRelsNs = QStringLiteral("http://schemas.openxmlformats.org/package/2006/relationships");
@@ -65,7 +67,8 @@ Package Package::fromZip(const QString& path)
     for (zip_int64_t i = 0; i < count; ++i) {
         zip_stat_t st;
         zip_file_t* file = nullptr;
-        if (zip_stat_index(archive, zip_uint64_t(i), 0, &st) != 0 || !(file = zip_fopen_index(archive, zip_uint64_t(i), 0))) {
+        if (zip_stat_index(archive, zip_uint64_t(i), 0, &st) != 0 ||
+            !(file = zip_fopen_index(archive, zip_uint64_t(i), 0))) {
             zip_close(archive);
             throw std::runtime_error("Cannot read an entry of " + path.toStdString());
         }
@@ -138,8 +141,10 @@ QString Package::relate(const QString& source, const QString& type, const QStrin
     XmlNode* rels = xml(rels_path);
     int highest = 0;
     for (XmlNode* r : rels->childrenNamed(QStringLiteral("Relationship"))) {
-        const bool same_mode = (r->attr(QStringLiteral("TargetMode")) == QLatin1String("External")) == external;
-        if (same_mode && r->attr(QStringLiteral("Type")) == type && r->attr(QStringLiteral("Target")) == target)
+        const bool same_mode =
+            (r->attr(QStringLiteral("TargetMode")) == QLatin1String("External")) == external;
+        if (same_mode && r->attr(QStringLiteral("Type")) == type &&
+            r->attr(QStringLiteral("Target")) == target)
             return r->attr(QStringLiteral("Id"));
         const QString id = r->attr(QStringLiteral("Id"));
         if (id.startsWith(QLatin1String("rId")))
@@ -147,7 +152,9 @@ QString Package::relate(const QString& source, const QString& type, const QStrin
     }
     const QString id = QStringLiteral("rId%1").arg(highest + 1);
     XmlNode* r = rels->append(QStringLiteral("Relationship"));
-    r->setAttr(QStringLiteral("Id"), id)->setAttr(QStringLiteral("Type"), type)->setAttr(QStringLiteral("Target"), target);
+    r->setAttr(QStringLiteral("Id"), id)
+        ->setAttr(QStringLiteral("Type"), type)
+        ->setAttr(QStringLiteral("Target"), target);
     if (external)
         r->setAttr(QStringLiteral("TargetMode"), QStringLiteral("External"));
     return id;
@@ -174,7 +181,8 @@ QString Package::freePartName(const QString& prefix, const QString& suffix) cons
     }
 }
 
-QString Package::addMedia(const QString& folder, const QString& stem, const QString& ext, const QByteArray& bytes)
+QString Package::addMedia(const QString& folder, const QString& stem, const QString& ext,
+                          const QByteArray& bytes)
 {
     const QString name = freePartName(folder + QLatin1Char('/') + stem, QLatin1Char('.') + ext);
     setBytes(name, bytes);

@@ -11,21 +11,26 @@
 #include <map>
 #include <memory>
 
-namespace orv::ooxml {
+namespace orv::ooxml
+{
 
-namespace rel {
+namespace rel
+{
 inline const QString kOfficeDocument =
     QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument");
-inline const QString kImage = QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/image");
+inline const QString kImage =
+    QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/image");
 inline const QString kHyperlink =
     QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/hyperlink");
-inline const QString kSlide = QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/slide");
+inline const QString kSlide =
+    QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/slide");
 inline const QString kSlideLayout =
     QStringLiteral("http://schemas.openxmlformats.org/officeDocument/2006/relationships/slideLayout");
 } // namespace rel
 
-class Package {
-public:
+class Package
+{
+  public:
     // Reads every file below the folder as a part named by its relative path.
     // Throws std::runtime_error when the folder holds no package.
     static Package fromFolder(const QString& folder);
@@ -52,7 +57,7 @@ public:
     // Writes the zip, replacing the file. Throws std::runtime_error on failure.
     void save(const QString& path) const;
 
-private:
+  private:
     struct Part {
         QByteArray bytes;
         std::unique_ptr<XmlNode> xml;

@@ -11,9 +11,11 @@
 
 #include <stdexcept>
 
-namespace orv {
+namespace orv
+{
 
-namespace {
+namespace
+{
 
 double number_or(const Json& map, const char* key, double fallback)
 {
@@ -138,7 +140,8 @@ void PDFExporter::add_html_content(PdfStory& story, const QString& content)
         case HtmlBlock::Kind::ListItem: {
             PdfParagraphStyle item = normal;
             item.left_indent = 18.0 * (block.level - 1);
-            const QString mark = block.ordered ? QStringLiteral("%1. ").arg(block.number) : QStringLiteral("• ");
+            const QString mark =
+                block.ordered ? QStringLiteral("%1. ").arg(block.number) : QStringLiteral("• ");
             story.addParagraph(mark + block.text, item);
             break;
         }
@@ -210,7 +213,8 @@ void PDFExporter::add_picture(PdfStory& story, const QByteArray& bytes, double w
     if (image.isNull())
         throw std::invalid_argument("Picture data is not a readable image");
     // 96 pixels to the inch, 72 points to the inch.
-    story.addPicture(image, convert_pixels_to_inches(width_px) * 72, convert_pixels_to_inches(height_px) * 72);
+    story.addPicture(image, convert_pixels_to_inches(width_px) * 72,
+                     convert_pixels_to_inches(height_px) * 72);
     story.addSpacer(12);
 }
 

@@ -11,10 +11,12 @@
 
 #include <QMap>
 
-namespace orv {
+namespace orv
+{
 
-class PDFExporter : public BaseExporter {
-public:
+class PDFExporter : public BaseExporter
+{
+  public:
     explicit PDFExporter(const Json& params = Json());
 
     // Paragraph styles by name: CustomTitle, CustomHeading1-3, CustomNormal.
@@ -24,7 +26,7 @@ public:
     bool export_to(const QString& title_text, const Json& content_dict, const QString& output_path,
                    const Json& params = Json());
 
-private:
+  private:
     void setup_styles();
     void setup_fonts();
     void use_font(const QString& name);

@@ -6,9 +6,11 @@
 #include <QMap>
 #include <QMutex>
 
-namespace orv {
+namespace orv
+{
 
-namespace {
+namespace
+{
 
 QMutex registry_mutex;
 QMap<QString, QString>& registry() // guarded by registry_mutex
@@ -100,14 +102,18 @@ QStringList windows_font_folders()
 
 std::optional<QString> installed_cjk_family()
 {
-    static const QStringList preferred = {
-        "Noto Sans CJK SC", "Noto Sans CJK JP", "Noto Sans CJK TC", "Noto Serif CJK SC", "Source Han Sans SC",
-        "Source Han Sans", "WenQuanYi Zen Hei", "WenQuanYi Micro Hei", "Droid Sans Fallback", "AR PL UMing CN",
-        "PingFang SC", "Hiragino Sans GB", "Microsoft YaHei", "SimSun"};
+    static const QStringList preferred = {"Noto Sans CJK SC",    "Noto Sans CJK JP",
+                                          "Noto Sans CJK TC",    "Noto Serif CJK SC",
+                                          "Source Han Sans SC",  "Source Han Sans",
+                                          "WenQuanYi Zen Hei",   "WenQuanYi Micro Hei",
+                                          "Droid Sans Fallback", "AR PL UMing CN",
+                                          "PingFang SC",         "Hiragino Sans GB",
+                                          "Microsoft YaHei",     "SimSun"};
     const QStringList chinese = QFontDatabase::families(QFontDatabase::SimplifiedChinese);
     const QStringList japanese = QFontDatabase::families(QFontDatabase::Japanese);
     for (const QString& family : preferred)
-        if (chinese.contains(family) && japanese.contains(family) && PdfFontRegistry::registerInstalled(family))
+        if (chinese.contains(family) && japanese.contains(family) &&
+            PdfFontRegistry::registerInstalled(family))
             return family;
     for (const QString& family : chinese)
         if (japanese.contains(family) && PdfFontRegistry::registerInstalled(family))

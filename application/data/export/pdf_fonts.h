@@ -9,10 +9,12 @@
 
 #include <optional>
 
-namespace orv {
+namespace orv
+{
 
-class PdfFontRegistry {
-public:
+class PdfFontRegistry
+{
+  public:
     // Loads the font file and registers its first face under `name`; a name
     // already registered keeps its face. False when the file cannot be loaded.
     static bool registerFile(const QString& name, const QString& file);

@@ -12,9 +12,11 @@
 #include <cmath>
 #include <stdexcept>
 
-namespace orv {
+namespace orv
+{
 
-namespace {
+namespace
+{
 
 // Document units are tenths of a point, the PDF device is set to 720 dpi, so
 // layout and page share one scale and nothing depends on the screen.

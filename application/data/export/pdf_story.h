@@ -12,11 +12,12 @@
 
 #include <vector>
 
-namespace orv {
+namespace orv
+{
 
 struct PdfParagraphStyle {
-    QString family;       // the family to draw with
-    double size = 10.5;   // points
+    QString family;     // the family to draw with
+    double size = 10.5; // points
     double space_before = 0;
     double space_after = 0;
     Qt::Alignment alignment = Qt::AlignLeft;
@@ -24,8 +25,9 @@ struct PdfParagraphStyle {
     double left_indent = 0; // points
 };
 
-class PdfStory {
-public:
+class PdfStory
+{
+  public:
     // A4 portrait, 72 pt margins, 6 pt frame padding inside them.
     PdfStory();
 
@@ -44,7 +46,7 @@ public:
     // Lays the story out and returns the PDF file's bytes.
     QByteArray render();
 
-private:
+  private:
     QTextCursor endCursor();
     void startBlock(const QTextBlockFormat& format, const QTextCharFormat& chars);
 

@@ -6,9 +6,11 @@
 #include <cmath>
 #include <stdexcept>
 
-namespace orv {
+namespace orv
+{
 
-namespace {
+namespace
+{
 
 constexpr qint64 kInch = pptx::kEmuPerInch;
 
@@ -43,7 +45,8 @@ void PowerPointExporter::export_content(const QString& title_text, const Json& c
     presentation_->save(output_path);
 }
 
-void PowerPointExporter::set_title(pptx::Slide& slide, const QString& text, double points, std::optional<bool> bold)
+void PowerPointExporter::set_title(pptx::Slide& slide, const QString& text, double points,
+                                   std::optional<bool> bold)
 {
     pptx::TextFrame frame = slide.title().textFrame();
     frame.setText(text);
@@ -110,7 +113,8 @@ std::vector<HtmlBlock> PowerPointExporter::add_content_to_slide(pptx::Slide& sli
     return {};
 }
 
-std::vector<HtmlBlock> PowerPointExporter::add_html_content_to_slide(pptx::Slide& slide, const QString& content)
+std::vector<HtmlBlock> PowerPointExporter::add_html_content_to_slide(pptx::Slide& slide,
+                                                                     const QString& content)
 {
     pptx::TextFrame body = slide.placeholder(1).textFrame();
     body.clear();
@@ -130,7 +134,8 @@ std::vector<HtmlBlock> PowerPointExporter::add_html_content_to_slide(pptx::Slide
             paragraph.setLevel(std::min(block.level, 8));
         }
         paragraph.setText(text);
-        paragraph.setFont(font_name, 18, block.kind == HtmlBlock::Kind::Heading ? std::optional<bool>(true) : std::nullopt);
+        paragraph.setFont(font_name, 18,
+                          block.kind == HtmlBlock::Kind::Heading ? std::optional<bool>(true) : std::nullopt);
     }
     return tables;
 }
@@ -153,13 +158,16 @@ void PowerPointExporter::add_table_slide(const QString& section_title, const Jso
     const int cols = int(data[0].size());
     for (std::size_t i = 0; i < data.size(); ++i)
         if (!data[i].is_array() || int(data[i].size()) > cols)
-            throw std::invalid_argument("Table row " + std::to_string(i) + " has more values than the header row");
-    pptx::TableShape table = add_table_shape(own_title.isEmpty() ? section_title : own_title, int(data.size()), cols);
+            throw std::invalid_argument("Table row " + std::to_string(i) +
+                                        " has more values than the header row");
+    pptx::TableShape table =
+        add_table_shape(own_title.isEmpty() ? section_title : own_title, int(data.size()), cols);
     for (std::size_t i = 0; i < data.size(); ++i) {
         for (std::size_t j = 0; j < data[i].size(); ++j) {
             pptx::TextFrame cell = table.cell(int(i), int(j));
             cell.setText(cell_text(data[i][j]));
-            cell.paragraphs().front().setFont(font_name, 12, i == 0 ? std::optional<bool>(true) : std::nullopt);
+            cell.paragraphs().front().setFont(font_name, 12,
+                                              i == 0 ? std::optional<bool>(true) : std::nullopt);
         }
     }
 }
@@ -187,7 +195,8 @@ void PowerPointExporter::add_image_slide(const QString& section_title, const Jso
     if (bytes.isEmpty())
         return;
     const qint64 width = std::llround(convert_pixels_to_inches(number_or(image_data, "width", 600)) * kInch);
-    const qint64 height = std::llround(convert_pixels_to_inches(number_or(image_data, "height", 400)) * kInch);
+    const qint64 height =
+        std::llround(convert_pixels_to_inches(number_or(image_data, "height", 400)) * kInch);
     const qint64 left = (presentation_->slideWidth() - width) / 2;
     slide.addPicture(bytes, left, 2 * kInch, width, height);
 }

@@ -10,10 +10,12 @@
 
 #include <memory>
 
-namespace orv {
+namespace orv
+{
 
-class PowerPointExporter : public BaseExporter {
-public:
+class PowerPointExporter : public BaseExporter
+{
+  public:
     explicit PowerPointExporter(const Json& params = Json());
 
     void setup_presentation();
@@ -21,7 +23,7 @@ public:
 
     pptx::Presentation& presentation() { return *presentation_; }
 
-private:
+  private:
     void add_title_slide(const QString& title_text);
     void add_toc_slide(const Json& content_dict);
     void add_content_slides(const Json& content_dict);
@@ -33,7 +35,8 @@ private:
     void add_html_table_slide(const QString& section_title, const HtmlBlock& table);
     void add_image_slide(const QString& section_title, const Json& image_data);
     pptx::TableShape add_table_shape(const QString& title, int rows, int cols);
-    void set_title(pptx::Slide& slide, const QString& text, double points, std::optional<bool> bold = std::nullopt);
+    void set_title(pptx::Slide& slide, const QString& text, double points,
+                   std::optional<bool> bold = std::nullopt);
 
     std::unique_ptr<pptx::Presentation> presentation_;
 };

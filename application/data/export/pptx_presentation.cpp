@@ -8,20 +8,23 @@
 #include <cmath>
 #include <stdexcept>
 
-namespace orv::pptx {
+namespace orv::pptx
+{
 
-namespace {
+namespace
+{
 
 const QString kPresentationPart = QStringLiteral("ppt/presentation.xml");
 const QString kMasterPart = QStringLiteral("ppt/slideMasters/slideMaster1.xml");
-const QString kSlideType = QStringLiteral("application/vnd.openxmlformats-officedocument.presentationml.slide+xml");
+const QString kSlideType =
+    QStringLiteral("application/vnd.openxmlformats-officedocument.presentationml.slide+xml");
 const QString kNamespaces[][2] = {
     {"xmlns:a", "http://schemas.openxmlformats.org/drawingml/2006/main"},
     {"xmlns:r", "http://schemas.openxmlformats.org/officeDocument/2006/relationships"},
     {"xmlns:p", "http://schemas.openxmlformats.org/presentationml/2006/main"},
 };
-const QStringList kPresentationOrder = {"p:sldMasterIdLst", "p:notesMasterIdLst", "p:handoutMasterIdLst",
-                                        "p:sldIdLst", "p:sldSz", "p:notesSz"};
+const QStringList kPresentationOrder = {
+    "p:sldMasterIdLst", "p:notesMasterIdLst", "p:handoutMasterIdLst", "p:sldIdLst", "p:sldSz", "p:notesSz"};
 const QStringList kParagraphOrder = {"a:pPr", "a:r", "a:br", "a:fld", "a:endParaRPr"};
 
 // Resolves a relationship target against the folder of its source part.
@@ -33,7 +36,8 @@ QString resolve(const QString& source, const QString& target)
 
 XmlNode* addRun(XmlNode* p, const QString& text)
 {
-    XmlNode* r = p->insert(p->indexOf(p->child(QStringLiteral("a:endParaRPr"))), std::make_unique<XmlNode>("a:r"));
+    XmlNode* r =
+        p->insert(p->indexOf(p->child(QStringLiteral("a:endParaRPr"))), std::make_unique<XmlNode>("a:r"));
     r->append(QStringLiteral("a:rPr"))->setAttr("lang", "en-US")->setAttr("dirty", "0");
     QString clean;
     for (const QChar c : text)
@@ -55,8 +59,8 @@ void setRunFont(XmlNode* rPr, const QString& latin, double points, std::optional
     rPr->setAttr(QStringLiteral("sz"), QString::number(std::lround(points * 100)));
     if (bold)
         rPr->setAttr(QStringLiteral("b"), *bold ? QStringLiteral("1") : QStringLiteral("0"));
-    static const QStringList order = {"a:ln", "a:noFill", "a:solidFill", "a:effectLst", "a:highlight", "a:latin",
-                                      "a:ea", "a:cs", "a:sym", "a:hlinkClick"};
+    static const QStringList order = {"a:ln",    "a:noFill", "a:solidFill", "a:effectLst", "a:highlight",
+                                      "a:latin", "a:ea",     "a:cs",        "a:sym",       "a:hlinkClick"};
     rPr->ensureChild(QStringLiteral("a:latin"), order)->setAttr(QStringLiteral("typeface"), latin);
 }
 
@@ -115,8 +119,8 @@ int TextParagraph::level() const
 void TextParagraph::setFont(const QString& latin, double points, std::optional<bool> bold)
 {
     XmlNode* pPr = node_->ensureChild(QStringLiteral("a:pPr"), kParagraphOrder);
-    setRunFont(pPr->ensureChild(QStringLiteral("a:defRPr"), {"a:lnSpc", "a:spcBef", "a:spcAft", "a:defRPr"}), latin,
-               points, bold);
+    setRunFont(pPr->ensureChild(QStringLiteral("a:defRPr"), {"a:lnSpc", "a:spcBef", "a:spcAft", "a:defRPr"}),
+               latin, points, bold);
     for (XmlNode* r : node_->childrenNamed(QStringLiteral("a:r")))
         setRunFont(r->child(QStringLiteral("a:rPr")), latin, points, bold);
     if (XmlNode* end = node_->child(QStringLiteral("a:endParaRPr")))
@@ -139,15 +143,17 @@ std::optional<QString> TextParagraph::latin() const
 std::optional<double> TextParagraph::size() const
 {
     const XmlNode* d = defRPr(node_);
-    return d && d->hasAttr(QStringLiteral("sz")) ? std::optional<double>(d->attr(QStringLiteral("sz")).toDouble() / 100)
-                                                 : std::nullopt;
+    return d && d->hasAttr(QStringLiteral("sz"))
+               ? std::optional<double>(d->attr(QStringLiteral("sz")).toDouble() / 100)
+               : std::nullopt;
 }
 
 std::optional<bool> TextParagraph::bold() const
 {
     const XmlNode* d = defRPr(node_);
-    return d && d->hasAttr(QStringLiteral("b")) ? std::optional<bool>(d->attr(QStringLiteral("b")) == QLatin1String("1"))
-                                                : std::nullopt;
+    return d && d->hasAttr(QStringLiteral("b"))
+               ? std::optional<bool>(d->attr(QStringLiteral("b")) == QLatin1String("1"))
+               : std::nullopt;
 }
 
 // ---- TextFrame ----
@@ -270,18 +276,25 @@ TableShape Slide::addTable(int rows, int cols, qint64 x, qint64 y, qint64 cx, qi
     const int id = nextShapeId();
     XmlNode* frame = tree()->append(QStringLiteral("p:graphicFrame"));
     XmlNode* nv = frame->append(QStringLiteral("p:nvGraphicFramePr"));
-    nv->append(QStringLiteral("p:cNvPr"))->setAttr("id", QString::number(id))->setAttr("name", QStringLiteral("Table %1").arg(id - 1));
-    nv->append(QStringLiteral("p:cNvGraphicFramePr"))->append(QStringLiteral("a:graphicFrameLocks"))->setAttr("noGrp", "1");
+    nv->append(QStringLiteral("p:cNvPr"))
+        ->setAttr("id", QString::number(id))
+        ->setAttr("name", QStringLiteral("Table %1").arg(id - 1));
+    nv->append(QStringLiteral("p:cNvGraphicFramePr"))
+        ->append(QStringLiteral("a:graphicFrameLocks"))
+        ->setAttr("noGrp", "1");
     nv->append(QStringLiteral("p:nvPr"));
     XmlNode* xfrm = frame->append(QStringLiteral("p:xfrm"));
     xfrm->append(QStringLiteral("a:off"))->setAttr("x", QString::number(x))->setAttr("y", QString::number(y));
-    xfrm->append(QStringLiteral("a:ext"))->setAttr("cx", QString::number(cx))->setAttr("cy", QString::number(cy));
+    xfrm->append(QStringLiteral("a:ext"))
+        ->setAttr("cx", QString::number(cx))
+        ->setAttr("cy", QString::number(cy));
     XmlNode* tbl = frame->append(QStringLiteral("a:graphic"))
                        ->append(QStringLiteral("a:graphicData"))
                        ->setAttr("uri", "http://schemas.openxmlformats.org/drawingml/2006/table")
                        ->append(QStringLiteral("a:tbl"));
     XmlNode* pr = tbl->append(QStringLiteral("a:tblPr"))->setAttr("firstRow", "1")->setAttr("bandRow", "1");
-    pr->append(QStringLiteral("a:tableStyleId"))->setText(QStringLiteral("{5C22544A-7EE6-4342-B048-85BDC9FD1C3A}"));
+    pr->append(QStringLiteral("a:tableStyleId"))
+        ->setText(QStringLiteral("{5C22544A-7EE6-4342-B048-85BDC9FD1C3A}"));
     XmlNode* grid = tbl->append(QStringLiteral("a:tblGrid"));
     for (int c = 0; c < cols; ++c)
         grid->append(QStringLiteral("a:gridCol"))->setAttr("w", QString::number(cx / cols));
@@ -303,13 +316,18 @@ XmlNode* Slide::addPicture(const QByteArray& bytes, qint64 x, qint64 y, qint64 c
 {
     const ImageInfo info = inspectImage(bytes);
     ooxml::Package& package = deck_->package();
-    const QString media = package.addMedia(QStringLiteral("ppt/media"), QStringLiteral("image"), info.extension, bytes);
+    const QString media =
+        package.addMedia(QStringLiteral("ppt/media"), QStringLiteral("image"), info.extension, bytes);
     const QString rid = package.relate(part_, ooxml::rel::kImage, QStringLiteral("../") + media.mid(4));
     const int id = nextShapeId();
     XmlNode* pic = tree()->append(QStringLiteral("p:pic"));
     XmlNode* nv = pic->append(QStringLiteral("p:nvPicPr"));
-    nv->append(QStringLiteral("p:cNvPr"))->setAttr("id", QString::number(id))->setAttr("name", QStringLiteral("Picture %1").arg(id - 1));
-    nv->append(QStringLiteral("p:cNvPicPr"))->append(QStringLiteral("a:picLocks"))->setAttr("noChangeAspect", "1");
+    nv->append(QStringLiteral("p:cNvPr"))
+        ->setAttr("id", QString::number(id))
+        ->setAttr("name", QStringLiteral("Picture %1").arg(id - 1));
+    nv->append(QStringLiteral("p:cNvPicPr"))
+        ->append(QStringLiteral("a:picLocks"))
+        ->setAttr("noChangeAspect", "1");
     nv->append(QStringLiteral("p:nvPr"));
     XmlNode* fill = pic->append(QStringLiteral("p:blipFill"));
     fill->append(QStringLiteral("a:blip"))->setAttr("r:embed", rid);
@@ -317,7 +335,9 @@ XmlNode* Slide::addPicture(const QByteArray& bytes, qint64 x, qint64 y, qint64 c
     XmlNode* sp = pic->append(QStringLiteral("p:spPr"));
     XmlNode* xfrm = sp->append(QStringLiteral("a:xfrm"));
     xfrm->append(QStringLiteral("a:off"))->setAttr("x", QString::number(x))->setAttr("y", QString::number(y));
-    xfrm->append(QStringLiteral("a:ext"))->setAttr("cx", QString::number(cx))->setAttr("cy", QString::number(cy));
+    xfrm->append(QStringLiteral("a:ext"))
+        ->setAttr("cx", QString::number(cx))
+        ->setAttr("cy", QString::number(cy));
     sp->append(QStringLiteral("a:prstGeom"))->setAttr("prst", "rect")->append(QStringLiteral("a:avLst"));
     return pic;
 }
@@ -360,12 +380,18 @@ std::unique_ptr<Presentation> Presentation::open(const QString& path)
 
 qint64 Presentation::slideWidth()
 {
-    return package_.xml(kPresentationPart)->child(QStringLiteral("p:sldSz"))->attr(QStringLiteral("cx")).toLongLong();
+    return package_.xml(kPresentationPart)
+        ->child(QStringLiteral("p:sldSz"))
+        ->attr(QStringLiteral("cx"))
+        .toLongLong();
 }
 
 qint64 Presentation::slideHeight()
 {
-    return package_.xml(kPresentationPart)->child(QStringLiteral("p:sldSz"))->attr(QStringLiteral("cy")).toLongLong();
+    return package_.xml(kPresentationPart)
+        ->child(QStringLiteral("p:sldSz"))
+        ->attr(QStringLiteral("cy"))
+        .toLongLong();
 }
 
 void Presentation::setSlideSize(qint64 cx, qint64 cy)
@@ -407,16 +433,21 @@ Slide Presentation::addSlide(int layout_index)
     // The slide gets an empty copy of every placeholder of its layout, which
     // then inherits position and look from the layout.
     int id = 1;
-    XmlNode* layout_tree = package_.xml(layout)->child(QStringLiteral("p:cSld"))->child(QStringLiteral("p:spTree"));
+    XmlNode* layout_tree =
+        package_.xml(layout)->child(QStringLiteral("p:cSld"))->child(QStringLiteral("p:spTree"));
     for (XmlNode* sp : layout_tree->childrenNamed(QStringLiteral("p:sp"))) {
-        const XmlNode* ph = sp->child(QStringLiteral("p:nvSpPr"))->child(QStringLiteral("p:nvPr"))->child(QStringLiteral("p:ph"));
+        const XmlNode* ph = sp->child(QStringLiteral("p:nvSpPr"))
+                                ->child(QStringLiteral("p:nvPr"))
+                                ->child(QStringLiteral("p:ph"));
         if (!ph)
             continue;
         XmlNode* copy = tree->append(QStringLiteral("p:sp"));
         XmlNode* nvsp = copy->append(QStringLiteral("p:nvSpPr"));
         nvsp->append(QStringLiteral("p:cNvPr"))
             ->setAttr("id", QString::number(++id))
-            ->setAttr("name", sp->child(QStringLiteral("p:nvSpPr"))->child(QStringLiteral("p:cNvPr"))->attr(QStringLiteral("name")));
+            ->setAttr("name", sp->child(QStringLiteral("p:nvSpPr"))
+                                  ->child(QStringLiteral("p:cNvPr"))
+                                  ->attr(QStringLiteral("name")));
         nvsp->append(QStringLiteral("p:cNvSpPr"))->append(QStringLiteral("a:spLocks"))->setAttr("noGrp", "1");
         XmlNode* ph_copy = nvsp->append(QStringLiteral("p:nvPr"))->append(QStringLiteral("p:ph"));
         for (const char* key : {"type", "idx"})
@@ -431,7 +462,8 @@ Slide Presentation::addSlide(int layout_index)
     package_.relate(part, ooxml::rel::kSlideLayout, QStringLiteral("../") + layout.mid(4));
 
     const QString rid = package_.relate(kPresentationPart, ooxml::rel::kSlide, part.mid(4));
-    XmlNode* list = package_.xml(kPresentationPart)->ensureChild(QStringLiteral("p:sldIdLst"), kPresentationOrder);
+    XmlNode* list =
+        package_.xml(kPresentationPart)->ensureChild(QStringLiteral("p:sldIdLst"), kPresentationOrder);
     int next_id = 256;
     for (XmlNode* s : list->childrenNamed(QStringLiteral("p:sldId")))
         next_id = std::max(next_id, s->attr(QStringLiteral("id")).toInt() + 1);

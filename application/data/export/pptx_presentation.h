@@ -12,7 +12,8 @@
 #include <optional>
 #include <vector>
 
-namespace orv::pptx {
+namespace orv::pptx
+{
 
 using ooxml::XmlNode;
 
@@ -20,8 +21,9 @@ inline constexpr qint64 kEmuPerInch = 914400;
 
 class Presentation;
 
-class TextParagraph {
-public:
+class TextParagraph
+{
+  public:
     explicit TextParagraph(XmlNode* node) : node_(node) {}
     // The paragraph's text; line feeds and vertical tabs become line breaks.
     void setText(const QString& text);
@@ -37,12 +39,13 @@ public:
     std::optional<bool> bold() const;
     bool hasLineBreak() const { return node_->child(QStringLiteral("a:br")) != nullptr; }
 
-private:
+  private:
     XmlNode* node_;
 };
 
-class TextFrame {
-public:
+class TextFrame
+{
+  public:
     explicit TextFrame(XmlNode* tx_body) : node_(tx_body) {}
     // Removes all text, leaving one empty paragraph.
     void clear();
@@ -52,36 +55,41 @@ public:
     std::vector<TextParagraph> paragraphs() const;
     QString text() const;
 
-private:
+  private:
     XmlNode* node_;
 };
 
-class Shape {
-public:
+class Shape
+{
+  public:
     explicit Shape(XmlNode* node) : node_(node) {}
     XmlNode* node() const { return node_; }
     TextFrame textFrame();
     std::optional<int> placeholderIndex() const;
 
-private:
+  private:
     XmlNode* node_;
 };
 
-class TableShape {
-public:
+class TableShape
+{
+  public:
     explicit TableShape(XmlNode* tbl) : node_(tbl) {}
     int rowCount() const;
     int columnCount() const;
     // Throws std::out_of_range outside the grid.
     TextFrame cell(int row, int col) const;
 
-private:
+  private:
     XmlNode* node_;
 };
 
-class Slide {
-public:
-    Slide(XmlNode* root, QString part, Presentation* deck) : root_(root), part_(std::move(part)), deck_(deck) {}
+class Slide
+{
+  public:
+    Slide(XmlNode* root, QString part, Presentation* deck) : root_(root), part_(std::move(part)), deck_(deck)
+    {
+    }
     // The placeholder with that index (the title is index 0); throws std::out_of_range.
     Shape placeholder(int idx) const;
     Shape title() const { return placeholder(0); }
@@ -93,7 +101,7 @@ public:
     std::vector<XmlNode*> pictures() const;
     QString layoutName() const;
 
-private:
+  private:
     XmlNode* tree() const;
     int nextShapeId() const;
 
@@ -102,8 +110,9 @@ private:
     Presentation* deck_;
 };
 
-class Presentation {
-public:
+class Presentation
+{
+  public:
     // A new deck from the template in the resources folder.
     Presentation();
     static std::unique_ptr<Presentation> open(const QString& path);
@@ -121,7 +130,7 @@ public:
     ooxml::Package& package() { return package_; }
     void save(const QString& path) const;
 
-private:
+  private:
     explicit Presentation(ooxml::Package package);
     QStringList layoutParts();
 

@@ -6,7 +6,8 @@
 #include <cmath>
 #include <stdexcept>
 
-namespace orv {
+namespace orv
+{
 
 bool is_html_content(const Json& content)
 {
@@ -16,12 +17,13 @@ bool is_html_content(const Json& content)
 bool is_html_content(const QString& content)
 {
     static const QRegularExpression markup(
-        QStringLiteral("<!--|<!doctype\\s|<\\s*/?\\s*(?:html|head|body|title|meta|link|style|script|p|div|span|br|hr|"
-                       "h[1-6]|ul|ol|li|dl|dt|dd|table|thead|tbody|tfoot|tr|th|td|caption|colgroup|col|a|b|i|u|s|"
-                       "em|strong|small|big|sub|sup|code|pre|kbd|samp|var|blockquote|q|cite|abbr|mark|del|ins|"
-                       "strike|font|center|img|figure|figcaption|picture|svg|section|article|header|footer|nav|"
-                       "main|aside|address|details|summary|label|form|input|button|select|option|textarea|"
-                       "iframe|video|audio|source)(?:\\s[^<>]*)?/?\\s*>"),
+        QStringLiteral(
+            "<!--|<!doctype\\s|<\\s*/?\\s*(?:html|head|body|title|meta|link|style|script|p|div|span|br|hr|"
+            "h[1-6]|ul|ol|li|dl|dt|dd|table|thead|tbody|tfoot|tr|th|td|caption|colgroup|col|a|b|i|u|s|"
+            "em|strong|small|big|sub|sup|code|pre|kbd|samp|var|blockquote|q|cite|abbr|mark|del|ins|"
+            "strike|font|center|img|figure|figcaption|picture|svg|section|article|header|footer|nav|"
+            "main|aside|address|details|summary|label|form|input|button|select|option|textarea|"
+            "iframe|video|audio|source)(?:\\s[^<>]*)?/?\\s*>"),
         QRegularExpression::CaseInsensitiveOption);
     return markup.match(content).hasMatch();
 }
@@ -73,7 +75,8 @@ QByteArray image_bytes(const Json& image)
         return {};
     const Json& data = image["data"];
     if (data.is_binary())
-        return QByteArray(reinterpret_cast<const char*>(data.get_binary().data()), qsizetype(data.get_binary().size()));
+        return QByteArray(reinterpret_cast<const char*>(data.get_binary().data()),
+                          qsizetype(data.get_binary().size()));
     if (data.is_string())
         return QByteArray::fromStdString(data.get<std::string>());
     if (data.is_null())

@@ -13,7 +13,8 @@
 #include <QByteArray>
 #include <QString>
 
-namespace orv {
+namespace orv
+{
 
 // True for text that holds real HTML markup: an element tag of HTML, a comment
 // or a doctype. Plain text that merely holds angle brackets ("3 < 4 and 5 > 2",

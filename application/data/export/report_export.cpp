@@ -6,12 +6,15 @@
 
 #include <stdexcept>
 
-namespace orv {
+namespace orv
+{
 
-void export_word(const QString& title_text, const Json& content, const QString& output_path, const Json& params)
+void export_word(const QString& title_text, const Json& content, const QString& output_path,
+                 const Json& params)
 {
     if (content.is_string() && is_html_content(content)) {
-        export_word_html(title_text, QString::fromStdString(content.get<std::string>()), output_path, {}, params);
+        export_word_html(title_text, QString::fromStdString(content.get<std::string>()), output_path, {},
+                         params);
         return;
     }
     if (content.is_object() && content.contains("sections")) {
@@ -22,17 +25,21 @@ void export_word(const QString& title_text, const Json& content, const QString& 
     throw std::invalid_argument("content_dict必须是HTML字符串或包含'sections'键的字典");
 }
 
-void export_ppt(const QString& title_text, const Json& content_dict, const QString& output_path, const Json& params)
+void export_ppt(const QString& title_text, const Json& content_dict, const QString& output_path,
+                const Json& params)
 {
     PowerPointExporter exporter(params);
     exporter.export_content(title_text, content_dict, output_path);
 }
 
-bool export_pdf(const QString& title_text, const Json& content, const QString& output_path, const Json& params)
+bool export_pdf(const QString& title_text, const Json& content, const QString& output_path,
+                const Json& params)
 {
     Json report = content;
     if (content.is_string() && is_html_content(content))
-        report = Json{{"sections", Json::array({Json{{"title", title_text.toStdString()}, {"level", 1}, {"content", content}}})}};
+        report = Json{
+            {"sections",
+             Json::array({Json{{"title", title_text.toStdString()}, {"level", 1}, {"content", content}}})}};
     else if (!content.is_object() || !content.contains("sections"))
         throw std::invalid_argument("content必须是HTML字符串或包含'sections'键的字典");
     PDFExporter exporter(params);

@@ -9,7 +9,8 @@
 
 #include <vector>
 
-namespace orv {
+namespace orv
+{
 
 // `content` is an HTML text or a report_content map. Throws std::invalid_argument
 // for other content; exporter failures reach the caller and write no file.

@@ -16,13 +16,15 @@
 #include <variant>
 #include <vector>
 
-namespace orv {
+namespace orv
+{
 
 // A picture given as a file path or as the bytes of a picture file.
 using Picture = std::variant<QString, QByteArray>;
 
-class WordExporter : public BaseExporter {
-public:
+class WordExporter : public BaseExporter
+{
+  public:
     explicit WordExporter(const Json& params = Json());
 
     // Margins of 2.54 cm top and bottom and 3.17 cm left and right.
@@ -41,7 +43,7 @@ public:
     // order of the source; h1-h3 become headings only when asked for.
     void add_html_content(const QString& content, bool process_headers = true);
 
-private:
+  private:
     void apply_font_override(const Json& params);
     void set_report_properties(const QString& title_text, const Json& params);
     void set_report_styles();

@@ -1,7 +1,8 @@
 // The HTML road of a Word report's section body.
 #include "data/export/word_exporter.h"
 
-namespace orv {
+namespace orv
+{
 
 void WordExporter::add_html_content(const QString& content, bool process_headers)
 {
@@ -20,7 +21,8 @@ void WordExporter::add_html_content(const QString& content, bool process_headers
             document_->addParagraph(block.text, QStringLiteral("Normal"));
             break;
         case HtmlBlock::Kind::ListItem: {
-            const QString style = block.ordered ? QStringLiteral("List Number") : QStringLiteral("List Bullet");
+            const QString style =
+                block.ordered ? QStringLiteral("List Number") : QStringLiteral("List Bullet");
             docx::Paragraph item = document_->addParagraph(QString(), style);
             item.addRun(block.text);
             if (block.level > 1)

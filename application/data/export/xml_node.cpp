@@ -5,7 +5,8 @@
 
 #include <stdexcept>
 
-namespace orv::ooxml {
+namespace orv::ooxml
+{
 
 bool XmlNode::hasAttr(const QString& name) const
 {

@@ -14,10 +14,12 @@
 
 class QXmlStreamWriter;
 
-namespace orv::ooxml {
+namespace orv::ooxml
+{
 
-class XmlNode {
-public:
+class XmlNode
+{
+  public:
     explicit XmlNode(QString name) : name_(std::move(name)) {}
 
     const QString& name() const { return name_; }
@@ -53,7 +55,7 @@ public:
     // The element as a standalone UTF-8 document.
     QByteArray serialize() const;
 
-private:
+  private:
     void write(QXmlStreamWriter& out) const;
 
     QString name_;

@@ -2,8 +2,8 @@
 
 #include "tool/html2word/html_tree.h"
 
-
-namespace orv {
+namespace orv
+{
 
 std::vector<xmlNodePtr> ignore_nested_tables(const std::vector<xmlNodePtr>& tables_soup)
 {

@@ -9,7 +9,8 @@
 #include <utility>
 #include <vector>
 
-namespace orv {
+namespace orv
+{
 
 // From tables in document order, those that lie inside none of the others.
 std::vector<xmlNodePtr> ignore_nested_tables(const std::vector<xmlNodePtr>& tables_soup);

@@ -2,9 +2,11 @@
 
 #include <QRegularExpression>
 
-namespace orv {
+namespace orv
+{
 
-namespace {
+namespace
+{
 
 QRegularExpression unicodePattern(const char* pattern)
 {

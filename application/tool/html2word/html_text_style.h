@@ -10,7 +10,8 @@
 #include <utility>
 #include <vector>
 
-namespace orv {
+namespace orv
+{
 
 // Style declarations in order; a later declaration of the same property wins.
 using StyleMap = std::vector<std::pair<QString, QString>>;

@@ -7,18 +7,20 @@
 #include <cmath>
 #include <stdexcept>
 
-namespace orv {
+namespace orv
+{
 
-namespace {
+namespace
+{
 
 enum class FontStyle { Bold, Italic, Underline, Strike, Superscript, Subscript };
 
 std::optional<FontStyle> fontStyleOf(const QString& tag)
 {
     static const QMap<QString, FontStyle> styles = {
-        {"b", FontStyle::Bold},       {"strong", FontStyle::Bold},      {"th", FontStyle::Bold},
-        {"em", FontStyle::Italic},    {"i", FontStyle::Italic},         {"u", FontStyle::Underline},
-        {"s", FontStyle::Strike},     {"sup", FontStyle::Superscript},  {"sub", FontStyle::Subscript},
+        {"b", FontStyle::Bold},    {"strong", FontStyle::Bold},     {"th", FontStyle::Bold},
+        {"em", FontStyle::Italic}, {"i", FontStyle::Italic},        {"u", FontStyle::Underline},
+        {"s", FontStyle::Strike},  {"sup", FontStyle::Superscript}, {"sub", FontStyle::Subscript},
     };
     const auto it = styles.find(tag);
     return it == styles.end() ? std::nullopt : std::optional<FontStyle>(*it);
@@ -312,12 +314,24 @@ void HtmlToDocx::handleData(const QString& raw)
     for (const auto& [name, attrs] : tags_) {
         if (const auto style = fontStyleOf(name)) {
             switch (*style) {
-            case FontStyle::Bold: run_->setBold(true); break;
-            case FontStyle::Italic: run_->setItalic(true); break;
-            case FontStyle::Underline: run_->setUnderline(true); break;
-            case FontStyle::Strike: run_->setStrike(true); break;
-            case FontStyle::Superscript: run_->setSuperscript(true); break;
-            case FontStyle::Subscript: run_->setSubscript(true); break;
+            case FontStyle::Bold:
+                run_->setBold(true);
+                break;
+            case FontStyle::Italic:
+                run_->setItalic(true);
+                break;
+            case FontStyle::Underline:
+                run_->setUnderline(true);
+                break;
+            case FontStyle::Strike:
+                run_->setStrike(true);
+                break;
+            case FontStyle::Superscript:
+                run_->setSuperscript(true);
+                break;
+            case FontStyle::Subscript:
+                run_->setSubscript(true);
+                break;
             }
         }
         if (const auto font = fontNameOf(name))
@@ -336,8 +350,12 @@ void HtmlToDocx::handle_li()
 
 void HtmlToDocx::add_bottom_border()
 {
-    docx::XmlNode* bottom = paragraph_->property(QStringLiteral("w:pBdr"))->append(QStringLiteral("w:bottom"));
-    bottom->setAttr("w:val", "single")->setAttr("w:sz", "6")->setAttr("w:space", "1")->setAttr("w:color", "auto");
+    docx::XmlNode* bottom =
+        paragraph_->property(QStringLiteral("w:pBdr"))->append(QStringLiteral("w:bottom"));
+    bottom->setAttr("w:val", "single")
+        ->setAttr("w:sz", "6")
+        ->setAttr("w:space", "1")
+        ->setAttr("w:color", "auto");
 }
 
 void HtmlToDocx::add_styles_to_paragraph(const StyleMap& style)

@@ -19,18 +19,20 @@
 #include <optional>
 #include <vector>
 
-namespace orv {
+namespace orv
+{
 
-inline constexpr double INDENT = 0.25;      // inches per whole 10 px of margin-left
-inline constexpr double LIST_INDENT = 0.5;  // inches per open list level
-inline constexpr double MAX_INDENT = 5.5;   // cap of both indents
+inline constexpr double INDENT = 0.25;     // inches per whole 10 px of margin-left
+inline constexpr double LIST_INDENT = 0.5; // inches per open list level
+inline constexpr double MAX_INDENT = 5.5;  // cap of both indents
 
-class HtmlToDocx : public HtmlTokenizer {
-public:
+class HtmlToDocx : public HtmlTokenizer
+{
+  public:
     struct Options {
         bool fix_html = true; // the tokenizer sees the repaired markup
         bool images = true;
-        bool styles = true;   // style attributes restyle the current paragraph
+        bool styles = true; // style attributes restyle the current paragraph
     };
 
     HtmlToDocx() = default;
@@ -41,7 +43,8 @@ public:
 
     // Formats the document's styles from `params` (font: main, size, line_spacing,
     // space_after; table: style, font_size), then appends the converted HTML.
-    void add_html_to_document(const QString& html, docx::Document& document, const Json& params = Json::object());
+    void add_html_to_document(const QString& html, docx::Document& document,
+                              const Json& params = Json::object());
     // Converts into a table cell; the cell always ends up with a paragraph.
     void add_html_to_cell(const QString& html, docx::Cell cell);
     std::unique_ptr<docx::Document> parse_html_string(const QString& html);
@@ -50,12 +53,12 @@ public:
 
     void copy_settings_from(const HtmlToDocx& other);
 
-protected:
+  protected:
     void handleStartTag(const QString& tag, const HtmlAttributes& attrs) override;
     void handleEndTag(const QString& tag) override;
     void handleData(const QString& data) override;
 
-private:
+  private:
     using AttrMap = QMap<QString, QString>;
 
     void set_initial_attrs(std::optional<docx::BlockContainer> target);

@@ -10,9 +10,11 @@
 
 #include <stdexcept>
 
-namespace orv {
+namespace orv
+{
 
-namespace {
+namespace
+{
 
 // Bytes that are no picture get the placeholder instead of ending the conversion.
 bool isPicture(const QByteArray& bytes)
@@ -36,7 +38,8 @@ void HtmlToDocx::get_tables()
 void HtmlToDocx::handle_table()
 {
     if (table_no_ >= tables_.size())
-        throw std::runtime_error("HTML table " + std::to_string(table_no_ + 1) + " not found in the parsed page");
+        throw std::runtime_error("HTML table " + std::to_string(table_no_ + 1) +
+                                 " not found in the parsed page");
     xmlNodePtr table_soup = tables_[table_no_];
     const auto [rows, cols] = get_table_dimensions(table_soup);
     // A table without cells has nothing to show, and a Word table needs a row.

@@ -4,9 +4,11 @@
 
 #include <cstring>
 
-namespace orv {
+namespace orv
+{
 
-namespace {
+namespace
+{
 
 bool isRawText(const xmlChar* name)
 {
@@ -23,8 +25,7 @@ QString utf8(const xmlChar* s, int len = -1)
 struct TokenizerCallbacks {
     // Runs a handler; a failure must not unwind through the C parser, so it is
     // kept and the parser stopped.
-    template <typename F>
-    static void guarded(void* ctx, F&& handler)
+    template <typename F> static void guarded(void* ctx, F&& handler)
     {
         auto* parser = static_cast<htmlParserCtxtPtr>(ctx);
         auto* self = static_cast<HtmlTokenizer*>(parser->_private);
@@ -104,10 +105,12 @@ void HtmlTokenizer::feed(const QString& html)
     sax.characters = &TokenizerCallbacks::characters;
     sax.ignorableWhitespace = &TokenizerCallbacks::characters;
     // Handlers receive the parser context; the tokenizer rides in its _private slot.
-    htmlParserCtxtPtr ctx = htmlCreatePushParserCtxt(&sax, nullptr, nullptr, 0, nullptr, XML_CHAR_ENCODING_UTF8);
+    htmlParserCtxtPtr ctx =
+        htmlCreatePushParserCtxt(&sax, nullptr, nullptr, 0, nullptr, XML_CHAR_ENCODING_UTF8);
     ctx->_private = this;
     ctx->userData = ctx;
-    htmlCtxtUseOptions(ctx, HTML_PARSE_RECOVER | HTML_PARSE_NONET | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING);
+    htmlCtxtUseOptions(ctx,
+                       HTML_PARSE_RECOVER | HTML_PARSE_NONET | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING);
     const QByteArray bytes = html.toUtf8();
     htmlParseChunk(ctx, bytes.constData(), int(bytes.size()), 1);
     htmlFreeParserCtxt(ctx);

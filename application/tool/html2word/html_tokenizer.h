@@ -11,12 +11,14 @@
 #include <utility>
 #include <vector>
 
-namespace orv {
+namespace orv
+{
 
 using HtmlAttributes = std::vector<std::pair<QString, QString>>;
 
-class HtmlTokenizer {
-public:
+class HtmlTokenizer
+{
+  public:
     virtual ~HtmlTokenizer() = default;
     // Tokenizes the whole text, calling the handlers in document order. A failure
     // of a handler stops the parse and reaches the caller.
@@ -24,12 +26,12 @@ public:
     // Delivers the same calls for an already parsed tree, in document order.
     void walk(xmlNodePtr node);
 
-protected:
+  protected:
     virtual void handleStartTag(const QString& tag, const HtmlAttributes& attrs) = 0;
     virtual void handleEndTag(const QString& tag) = 0;
     virtual void handleData(const QString& data) = 0;
 
-private:
+  private:
     friend struct TokenizerCallbacks;
     int raw_text_depth_ = 0;
     std::exception_ptr failure_; // a handler's failure, raised again once the parser is freed

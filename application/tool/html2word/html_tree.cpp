@@ -4,9 +4,11 @@
 
 #include <cstring>
 
-namespace orv {
+namespace orv
+{
 
-namespace {
+namespace
+{
 
 const int kParseOptions = HTML_PARSE_RECOVER | HTML_PARSE_NONET | HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING;
 
@@ -53,7 +55,8 @@ QString HtmlTree::name(xmlNodePtr node)
 
 bool HtmlTree::isElement(xmlNodePtr node, const char* wanted)
 {
-    return node && node->type == XML_ELEMENT_NODE && (!wanted || xmlStrcasecmp(node->name, BAD_CAST wanted) == 0);
+    return node && node->type == XML_ELEMENT_NODE &&
+           (!wanted || xmlStrcasecmp(node->name, BAD_CAST wanted) == 0);
 }
 
 QString HtmlTree::attribute(xmlNodePtr node, const char* attr)

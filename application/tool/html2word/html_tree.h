@@ -10,10 +10,12 @@
 #include <initializer_list>
 #include <vector>
 
-namespace orv {
+namespace orv
+{
 
-class HtmlTree {
-public:
+class HtmlTree
+{
+  public:
     explicit HtmlTree(const QString& html);
     ~HtmlTree();
     HtmlTree(const HtmlTree&) = delete;
@@ -31,7 +33,7 @@ public:
     // All text inside the node, joined with nothing between the pieces.
     static QString text(xmlNodePtr node);
 
-private:
+  private:
     xmlDocPtr doc_ = nullptr;
 };
 

@@ -7,9 +7,11 @@
 #include <mutex>
 #include <stdexcept>
 
-namespace orv {
+namespace orv
+{
 
-namespace {
+namespace
+{
 
 struct UrlParts {
     QString scheme, netloc, path;

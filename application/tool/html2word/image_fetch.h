@@ -7,7 +7,8 @@
 
 #include <optional>
 
-namespace orv {
+namespace orv
+{
 
 // True when the text has a scheme, a network location and a path.
 bool is_url(const QString& url);
