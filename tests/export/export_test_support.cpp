@@ -189,7 +189,7 @@ Json sampleReport()
         "<a href=\"https://example.com/report\">source link</a>.</p>"
         "Loose text after the paragraph."
         "<ul><li>Bullet one</li><li>Bullet two<ul><li>Nested bullet</li></ul></li></ul>"
-        "<ol><li>Step one</li><li>Step two</li></ol>"
+        "<ol><li>Step one</li><li>Step two</li></ol><p>Between lists</p><ol><li>Again from one</li></ol>"
         "<table><tr><th>Region</th><th>Total</th></tr><tr><td>North</td><td>12.5</td></tr>"
         "<tr><td>South</td><td></td></tr></table>"
         "<p>Chart below <img src=\"data:image/png;base64," +

@@ -122,6 +122,13 @@ TEST_F(HtmlToDocxTest, ListsNestAndIndent)
     EXPECT_DOUBLE_EQ(*ps[1].leftIndent(), 1.0);
     EXPECT_EQ(ps[2].styleName(), QStringLiteral("List Bullet"));
     EXPECT_DOUBLE_EQ(*ps[2].leftIndent(), 0.0);
+    // Every numbered list counts from one again.
+    auto numbered = convert(QStringLiteral("<ol><li>a</li><li>b</li></ol><ol><li>c</li></ol>"));
+    const auto items = numbered->body().paragraphs();
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_GT(items[0].numbering(), 0);
+    EXPECT_EQ(items[0].numbering(), items[1].numbering());
+    EXPECT_NE(items[1].numbering(), items[2].numbering());
     QString deep;
     for (int i = 0; i < 12; ++i)
         deep += QStringLiteral("<ul><li>l%1").arg(i);

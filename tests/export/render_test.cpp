@@ -43,6 +43,10 @@ TEST_F(RenderTest, ReportsOpenInLibreOfficeWithTheirText)
          {"HTML report", "First paragraph", "source link", "Bullet two", "North", "中文结论"})
         EXPECT_TRUE(texts[2].contains(QString::fromUtf8(expected))) << "html docx lacks " << expected;
     EXPECT_FALSE(texts[0].contains(QStringLiteral("None")));
+    // The second numbered list counts from one again.
+    EXPECT_TRUE(texts[0].contains(QRegularExpression(QStringLiteral("2\\.\\s+Step two"))));
+    EXPECT_TRUE(texts[0].contains(QRegularExpression(QStringLiteral("1\\.\\s+Again from one")))) << texts[0].toStdString();
+    EXPECT_TRUE(texts[2].contains(QRegularExpression(QStringLiteral("1\\.\\s+Again from one")))) << texts[2].toStdString();
 }
 
 TEST_F(RenderTest, PdfReportShowsEveryPart)

@@ -233,6 +233,19 @@ TEST_F(WordExporterTest, HtmlBodyKeepsItsOrderAndItsLooseText)
     EXPECT_EQ(paragraphs[5].second, QStringLiteral("List Number"));
 }
 
+TEST_F(WordExporterTest, EveryNumberedListCountsFromOne)
+{
+    WordExporter exporter;
+    exporter.add_html_content(QStringLiteral("<ol><li>a</li><li>b</li></ol><p>x</p><ol><li>c</li></ol>"), false);
+    const auto ps = exporter.document().body().paragraphs();
+    ASSERT_EQ(ps.size(), 4u);
+    EXPECT_GT(ps[0].numbering(), 0);
+    EXPECT_EQ(ps[0].numbering(), ps[1].numbering());
+    EXPECT_NE(ps[1].numbering(), ps[3].numbering());
+    exporter.document().save(path("numbered.docx"));
+    EXPECT_EQ(checkPackage(path("numbered.docx")), QString());
+}
+
 TEST_F(WordExporterTest, HeadingsOfABodyBecomeHeadingsOnlyWhenAsked)
 {
     WordExporter exporter;

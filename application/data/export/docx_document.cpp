@@ -289,6 +289,36 @@ QString Document::coreProperty(const QString& element)
     return node ? node->text() : QString();
 }
 
+int Document::restartNumbering(const QString& list_style)
+{
+    const XmlNode* style = styleNode(list_style);
+    const XmlNode* pPr = style ? style->child(QStringLiteral("w:pPr")) : nullptr;
+    const XmlNode* numPr = pPr ? pPr->child(QStringLiteral("w:numPr")) : nullptr;
+    const XmlNode* id = numPr ? numPr->child(QStringLiteral("w:numId")) : nullptr;
+    const QString numbering_part = QStringLiteral("word/numbering.xml");
+    if (!id || !package_.has(numbering_part))
+        return 0;
+    XmlNode* numbering = package_.xml(numbering_part);
+    QString abstract_id;
+    int highest = 0;
+    for (XmlNode* num : numbering->childrenNamed(QStringLiteral("w:num"))) {
+        const int num_id = num->attr(QStringLiteral("w:numId")).toInt();
+        highest = std::max(highest, num_id);
+        if (num->attr(QStringLiteral("w:numId")) == id->attr(kVal))
+            abstract_id = num->child(QStringLiteral("w:abstractNumId"))->attr(kVal);
+    }
+    if (abstract_id.isEmpty())
+        return 0;
+    XmlNode* num = numbering->append(QStringLiteral("w:num"));
+    num->setAttr(QStringLiteral("w:numId"), QString::number(highest + 1));
+    num->append(QStringLiteral("w:abstractNumId"))->setAttr(kVal, abstract_id);
+    num->append(QStringLiteral("w:lvlOverride"))
+        ->setAttr(QStringLiteral("w:ilvl"), QStringLiteral("0"))
+        ->append(QStringLiteral("w:startOverride"))
+        ->setAttr(kVal, QStringLiteral("1"));
+    return highest + 1;
+}
+
 QString Document::relateHyperlink(const QString& url)
 {
     return package_.relate(kDocumentPart, ooxml::rel::kHyperlink, url, true);

@@ -129,6 +129,9 @@ class Paragraph
     void setLeftIndent(double inches);
     std::optional<double> leftIndent() const;
     void setLineSpacing(double multiple);
+    // Numbers the paragraph in the numbering instance `num_id` (see Document::restartNumbering).
+    void setNumbering(int num_id);
+    int numbering() const;
 
     // A paragraph property element, created in schema order when missing.
     XmlNode* property(const QString& name);
@@ -222,6 +225,11 @@ class Document
     // Core properties by element name: "dc:title", "dc:creator", "dc:subject", "dc:description".
     void setCoreProperty(const QString& element, const QString& value);
     QString coreProperty(const QString& element);
+
+    // A fresh numbering instance of the list style's numbering, counting from 1
+    // again, so that a new numbered list does not go on from the last one.
+    // 0 when the style is not numbered.
+    int restartNumbering(const QString& list_style);
 
     QString relateHyperlink(const QString& url);
     QString hyperlinkTarget(const QString& id);

@@ -585,6 +585,21 @@ std::optional<double> Paragraph::leftIndent() const
     return ind->attr(QStringLiteral("w:left")).toDouble() / kTwipsPerInch;
 }
 
+void Paragraph::setNumbering(int num_id)
+{
+    XmlNode* numPr = property(QStringLiteral("w:numPr"));
+    numPr->ensureChild(QStringLiteral("w:ilvl"), {"w:ilvl", "w:numId"})->setAttr(kVal, QStringLiteral("0"));
+    numPr->ensureChild(QStringLiteral("w:numId"), {"w:ilvl", "w:numId"})->setAttr(kVal, QString::number(num_id));
+}
+
+int Paragraph::numbering() const
+{
+    const XmlNode* pPr = node_->child(QStringLiteral("w:pPr"));
+    const XmlNode* numPr = pPr ? pPr->child(QStringLiteral("w:numPr")) : nullptr;
+    const XmlNode* id = numPr ? numPr->child(QStringLiteral("w:numId")) : nullptr;
+    return id ? id->attr(kVal).toInt() : 0;
+}
+
 void Paragraph::setLineSpacing(double multiple)
 {
     XmlNode* spacing = property(QStringLiteral("w:spacing"));

@@ -6,6 +6,7 @@ namespace orv
 
 void WordExporter::add_html_content(const QString& content, bool process_headers)
 {
+    int numbering = 0; // the numbering of the current numbered list
     for (const HtmlBlock& block : read_html_blocks(content)) {
         switch (block.kind) {
         case HtmlBlock::Kind::Heading:
@@ -27,6 +28,12 @@ void WordExporter::add_html_content(const QString& content, bool process_headers
             item.addRun(block.text);
             if (block.level > 1)
                 item.setLeftIndent(0.25 + 0.25 * (block.level - 1));
+            if (block.ordered) {
+                if (block.number == 1 || numbering == 0)
+                    numbering = document_->restartNumbering(style);
+                if (numbering > 0)
+                    item.setNumbering(numbering);
+            }
             docx::Style list = document_->style(style);
             list.setFontName(font_name);
             list.setSize(10.5);

@@ -145,6 +145,7 @@ void HtmlToDocx::set_initial_attrs(std::optional<docx::BlockContainer> target)
     tags_.clear();
     span_stack_.clear();
     list_stack_.clear();
+    ol_numbering_.clear();
     if (!target) {
         owned_ = std::make_unique<docx::Document>();
         target = owned_->body();
@@ -220,6 +221,8 @@ void HtmlToDocx::handleStartTag(const QString& tag, const HtmlAttributes& attrs)
     }
     if (tag == QLatin1String("ol") || tag == QLatin1String("ul")) {
         list_stack_ << tag;
+        if (tag == QLatin1String("ol"))
+            ol_numbering_.push_back(0);
         return;
     }
     if (tag == QLatin1String("br")) {
@@ -282,7 +285,8 @@ void HtmlToDocx::handleEndTag(const QString& tag)
         return;
     }
     if (tag == QLatin1String("ol") || tag == QLatin1String("ul")) {
-        remove_last_occurence(list_stack_, tag);
+        if (remove_last_occurence(list_stack_, tag) && tag == QLatin1String("ol") && !ol_numbering_.empty())
+            ol_numbering_.pop_back();
         return;
     }
     if (tag == QLatin1String("table")) {
@@ -346,6 +350,13 @@ void HtmlToDocx::handle_li()
     paragraph_ = doc_->addParagraph(QString(), type == QLatin1String("ol") ? LIST_NUMBER : LIST_BULLET);
     paragraph_->setLeftIndent(std::min(double(depth) * LIST_INDENT, MAX_INDENT));
     paragraph_->setLineSpacing(1.0);
+    // Each numbered list counts from 1 instead of going on from the last one.
+    if (type == QLatin1String("ol") && !ol_numbering_.empty()) {
+        if (ol_numbering_.back() == 0)
+            ol_numbering_.back() = doc_->document()->restartNumbering(LIST_NUMBER);
+        if (ol_numbering_.back() > 0)
+            paragraph_->setNumbering(ol_numbering_.back());
+    }
 }
 
 void HtmlToDocx::add_bottom_border()

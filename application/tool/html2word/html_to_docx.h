@@ -86,6 +86,7 @@ class HtmlToDocx : public HtmlTokenizer
     std::vector<std::pair<QString, AttrMap>> tags_;
     std::vector<AttrMap> span_stack_;
     QStringList list_stack_;
+    std::vector<int> ol_numbering_; // numbering of each open ol, 0 until its first item
 
     std::unique_ptr<docx::Document> owned_; // the document of parse_html_string/parse_html_file
     std::optional<docx::BlockContainer> doc_;
