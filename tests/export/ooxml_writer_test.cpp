@@ -66,7 +66,8 @@ TEST_F(DocxWriterTest, TablesHyperlinksAndPicturesSurviveASaveAndReopen)
     EXPECT_EQ(picture.width(), 914400);
     EXPECT_EQ(picture.height(), 457200);
     EXPECT_THROW(doc.addPicture(QByteArray("not a picture")), std::runtime_error);
-    doc.setCoreProperty(QStringLiteral("dc:title"), QStringLiteral("标题"));
+    doc.setCoreProperty(QStringLiteral("dc:title"), QStringLiteral("标题\x01"));
+    doc.addParagraph(QStringLiteral("bell\x07 and form feed\x0c are dropped"));
     doc.save(path("writer.docx"));
     EXPECT_EQ(checkPackage(path("writer.docx")), QString());
 
@@ -78,6 +79,7 @@ TEST_F(DocxWriterTest, TablesHyperlinksAndPicturesSurviveASaveAndReopen)
     EXPECT_EQ(read.styleName(), QStringLiteral("Table Grid"));
     EXPECT_EQ(read.cell(1, 2).text(), QStringLiteral("last"));
     EXPECT_EQ(back->coreProperty(QStringLiteral("dc:title")), QStringLiteral("标题"));
+    EXPECT_EQ(back->body().paragraphs().back().text(), QStringLiteral("bell and form feed are dropped"));
     const auto hyperlinks = back->body().paragraphs()[0].node()->childrenNamed(QStringLiteral("w:hyperlink"));
     ASSERT_EQ(hyperlinks.size(), 2u);
     EXPECT_EQ(hyperlinks[0]->attr(QStringLiteral("r:id")), hyperlinks[1]->attr(QStringLiteral("r:id")));

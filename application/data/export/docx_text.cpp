@@ -157,13 +157,6 @@ std::optional<double> halfPoints(const XmlNode* props)
     return node->attr(kVal).toDouble() / 2.0;
 }
 
-// Characters that XML 1.0 cannot carry are dropped from run text.
-bool isXmlChar(QChar c)
-{
-    const ushort u = c.unicode();
-    return u >= 0x20 ? (u != 0xFFFE && u != 0xFFFF) : (u == 0x09 || u == 0x0A || u == 0x0D);
-}
-
 } // namespace
 
 // ---- Style ----
@@ -309,7 +302,7 @@ void Run::addText(const QString& text)
                 ++i;
             flush();
             node_->append(QStringLiteral("w:br"));
-        } else if (isXmlChar(c)) {
+        } else {
             pending += c;
         }
     }

@@ -39,11 +39,7 @@ XmlNode* addRun(XmlNode* p, const QString& text)
     XmlNode* r =
         p->insert(p->indexOf(p->child(QStringLiteral("a:endParaRPr"))), std::make_unique<XmlNode>("a:r"));
     r->append(QStringLiteral("a:rPr"))->setAttr("lang", "en-US")->setAttr("dirty", "0");
-    QString clean;
-    for (const QChar c : text)
-        if (c.unicode() >= 0x20 || c == QLatin1Char('\t'))
-            clean += c;
-    r->append(QStringLiteral("a:t"))->setText(clean);
+    r->append(QStringLiteral("a:t"))->setText(text);
     return r;
 }
 

@@ -3,6 +3,7 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace orv::ooxml
@@ -189,14 +190,35 @@ QByteArray XmlNode::serialize() const
     return bytes;
 }
 
+namespace {
+
+// XML 1.0 cannot carry most control characters, so they are left out of
+// everything written, whatever text a report brings.
+QString xmlSafe(const QString& text)
+{
+    auto allowed = [](QChar c) {
+        const ushort u = c.unicode();
+        return u >= 0x20 ? (u != 0xFFFE && u != 0xFFFF) : (u == 0x09 || u == 0x0A || u == 0x0D);
+    };
+    if (std::all_of(text.begin(), text.end(), allowed))
+        return text;
+    QString clean;
+    for (const QChar c : text)
+        if (allowed(c))
+            clean += c;
+    return clean;
+}
+
+} // namespace
+
 void XmlNode::write(QXmlStreamWriter& out) const
 {
     out.writeStartElement(name_);
     for (const auto& [key, value] : attrs_)
-        out.writeAttribute(key, value);
+        out.writeAttribute(key, xmlSafe(value));
     if (children_.empty()) {
         if (!text_.isEmpty())
-            out.writeCharacters(text_);
+            out.writeCharacters(xmlSafe(text_));
     } else {
         for (const auto& c : children_)
             c->write(out);
