@@ -45,8 +45,10 @@ TEST_F(RenderTest, ReportsOpenInLibreOfficeWithTheirText)
     EXPECT_FALSE(texts[0].contains(QStringLiteral("None")));
     // The second numbered list counts from one again.
     EXPECT_TRUE(texts[0].contains(QRegularExpression(QStringLiteral("2\\.\\s+Step two"))));
-    EXPECT_TRUE(texts[0].contains(QRegularExpression(QStringLiteral("1\\.\\s+Again from one")))) << texts[0].toStdString();
-    EXPECT_TRUE(texts[2].contains(QRegularExpression(QStringLiteral("1\\.\\s+Again from one")))) << texts[2].toStdString();
+    EXPECT_TRUE(texts[0].contains(QRegularExpression(QStringLiteral("1\\.\\s+Again from one"))))
+        << texts[0].toStdString();
+    EXPECT_TRUE(texts[2].contains(QRegularExpression(QStringLiteral("1\\.\\s+Again from one"))))
+        << texts[2].toStdString();
 }
 
 TEST_F(RenderTest, PdfReportShowsEveryPart)

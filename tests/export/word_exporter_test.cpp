@@ -236,7 +236,8 @@ TEST_F(WordExporterTest, HtmlBodyKeepsItsOrderAndItsLooseText)
 TEST_F(WordExporterTest, EveryNumberedListCountsFromOne)
 {
     WordExporter exporter;
-    exporter.add_html_content(QStringLiteral("<ol><li>a</li><li>b</li></ol><p>x</p><ol><li>c</li></ol>"), false);
+    exporter.add_html_content(QStringLiteral("<ol><li>a</li><li>b</li></ol><p>x</p><ol><li>c</li></ol>"),
+                              false);
     const auto ps = exporter.document().body().paragraphs();
     ASSERT_EQ(ps.size(), 4u);
     EXPECT_GT(ps[0].numbering(), 0);

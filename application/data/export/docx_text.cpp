@@ -582,7 +582,8 @@ void Paragraph::setNumbering(int num_id)
 {
     XmlNode* numPr = property(QStringLiteral("w:numPr"));
     numPr->ensureChild(QStringLiteral("w:ilvl"), {"w:ilvl", "w:numId"})->setAttr(kVal, QStringLiteral("0"));
-    numPr->ensureChild(QStringLiteral("w:numId"), {"w:ilvl", "w:numId"})->setAttr(kVal, QString::number(num_id));
+    numPr->ensureChild(QStringLiteral("w:numId"), {"w:ilvl", "w:numId"})
+        ->setAttr(kVal, QString::number(num_id));
 }
 
 int Paragraph::numbering() const

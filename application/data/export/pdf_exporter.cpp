@@ -14,20 +14,6 @@
 namespace orv
 {
 
-namespace
-{
-
-double number_or(const Json& map, const char* key, double fallback)
-{
-    if (!map.is_object() || !map.contains(key) || map[key].is_null())
-        return fallback;
-    if (!map[key].is_number())
-        throw std::invalid_argument(std::string("'") + key + "' must be a number");
-    return map[key].get<double>();
-}
-
-} // namespace
-
 PDFExporter::PDFExporter(const Json& params) : BaseExporter(params)
 {
     setup_styles();
@@ -204,7 +190,8 @@ void PDFExporter::add_image(PdfStory& story, const Json& image_data)
     const QByteArray bytes = image_bytes(image_data);
     if (bytes.isEmpty())
         return;
-    add_picture(story, bytes, number_or(image_data, "width", 600), number_or(image_data, "height", 400));
+    add_picture(story, bytes, optional_number(image_data, "width", 600),
+                optional_number(image_data, "height", 400));
 }
 
 void PDFExporter::add_picture(PdfStory& story, const QByteArray& bytes, double width_px, double height_px)

@@ -14,15 +14,6 @@ namespace
 
 constexpr qint64 kInch = pptx::kEmuPerInch;
 
-double number_or(const Json& map, const char* key, double fallback)
-{
-    if (!map.is_object() || !map.contains(key) || map[key].is_null())
-        return fallback;
-    if (!map[key].is_number())
-        throw std::invalid_argument(std::string("'") + key + "' must be a number");
-    return map[key].get<double>();
-}
-
 } // namespace
 
 PowerPointExporter::PowerPointExporter(const Json& params)
@@ -194,9 +185,10 @@ void PowerPointExporter::add_image_slide(const QString& section_title, const Jso
     const QByteArray bytes = image_bytes(image_data);
     if (bytes.isEmpty())
         return;
-    const qint64 width = std::llround(convert_pixels_to_inches(number_or(image_data, "width", 600)) * kInch);
+    const qint64 width =
+        std::llround(convert_pixels_to_inches(optional_number(image_data, "width", 600)) * kInch);
     const qint64 height =
-        std::llround(convert_pixels_to_inches(number_or(image_data, "height", 400)) * kInch);
+        std::llround(convert_pixels_to_inches(optional_number(image_data, "height", 400)) * kInch);
     const qint64 left = (presentation_->slideWidth() - width) / 2;
     slide.addPicture(bytes, left, 2 * kInch, width, height);
 }

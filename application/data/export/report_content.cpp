@@ -69,6 +69,15 @@ QString optional_text(const Json& map, const char* key)
     return map[key].is_string() ? QString::fromStdString(map[key].get<std::string>()) : cell_text(map[key]);
 }
 
+double optional_number(const Json& map, const char* key, double fallback)
+{
+    if (!map.is_object() || !map.contains(key) || map[key].is_null())
+        return fallback;
+    if (!map[key].is_number())
+        throw std::invalid_argument(std::string("'") + key + "' must be a number");
+    return map[key].get<double>();
+}
+
 QByteArray image_bytes(const Json& image)
 {
     if (!image.is_object() || !image.contains("data"))

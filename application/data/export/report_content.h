@@ -32,6 +32,9 @@ QString cell_text(const Json& value);
 // required entry is missing.
 QString required_text(const Json& map, const char* key, const char* what);
 QString optional_text(const Json& map, const char* key);
+// A number entry, `fallback` when absent or null; throws std::invalid_argument
+// when it is not a number.
+double optional_number(const Json& map, const char* key, double fallback);
 // Picture bytes of an image entry; empty when absent or null.
 QByteArray image_bytes(const Json& image);
 // The section's "level", 1 when absent; throws std::invalid_argument when it is

@@ -16,15 +16,6 @@ namespace orv
 namespace
 {
 
-double number_or(const Json& map, const char* key, double fallback)
-{
-    if (!map.is_object() || !map.contains(key) || map[key].is_null())
-        return fallback;
-    if (!map[key].is_number())
-        throw std::invalid_argument(std::string("'") + key + "' must be a number");
-    return map[key].get<double>();
-}
-
 QByteArray picture_bytes(const Picture& picture)
 {
     if (const QByteArray* bytes = std::get_if<QByteArray>(&picture))
@@ -144,8 +135,8 @@ void WordExporter::add_picture(const Picture& picture, const Json& params)
         if (params.is_object() && !params.empty() && params.contains("images") &&
             params["images"].is_object())
             box = params["images"];
-        const double max_width = number_or(box, "max_width", 6);
-        const double max_height = number_or(box, "max_height", 4);
+        const double max_width = optional_number(box, "max_width", 6);
+        const double max_height = optional_number(box, "max_height", 4);
         docx::Paragraph paragraph = document_->addParagraph();
         docx::InlinePicture placed = paragraph.addRun().addPicture(picture_bytes(picture));
         const double width_in = placed.width() / docx::kEmuPerInch;
@@ -259,8 +250,8 @@ void WordExporter::add_image(const Json& image_data)
     const QByteArray bytes = image_bytes(image_data);
     if (bytes.isEmpty())
         return;
-    const double width = convert_pixels_to_inches(number_or(image_data, "width", 600));
-    const double height = convert_pixels_to_inches(number_or(image_data, "height", 400));
+    const double width = convert_pixels_to_inches(optional_number(image_data, "width", 600));
+    const double height = convert_pixels_to_inches(optional_number(image_data, "height", 400));
     document_->addPicture(bytes, std::llround(width * docx::kEmuPerInch),
                           std::llround(height * docx::kEmuPerInch));
 }

@@ -190,7 +190,8 @@ QByteArray XmlNode::serialize() const
     return bytes;
 }
 
-namespace {
+namespace
+{
 
 // XML 1.0 cannot carry most control characters, so they are left out of
 // everything written, whatever text a report brings.
