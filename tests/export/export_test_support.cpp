@@ -191,7 +191,8 @@ Json sampleReport()
         "<ul><li>Bullet one</li><li>Bullet two<ul><li>Nested bullet</li></ul></li></ul>"
         "<ol><li>Step one</li><li>Step two</li></ol><p>Between lists</p><ol><li>Again from one</li></ol>"
         "<table><tr><th>Region</th><th>Total</th></tr><tr><td>North</td><td>12.5</td></tr>"
-        "<tr><td>South</td><td></td></tr></table>"
+        "<tr><td>South</td><td></td></tr><tr><td>Inner</td><td><table><tr><td>Nested cell</td></tr></table></td></tr>"
+        "</table><hr>"
         "<p>Chart below <img src=\"data:image/png;base64," +
         dot.toBase64().toStdString() +
         "\" alt=\"red dot\"></p>"

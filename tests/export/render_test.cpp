@@ -33,14 +33,14 @@ TEST_F(RenderTest, ReportsOpenInLibreOfficeWithTheirText)
     }
     for (const char* expected :
          {"Quarterly report", "季度报告", "First paragraph", "Loose text after the paragraph", "Bullet one",
-          "Nested bullet", "Region", "North", "Closing paragraph", "中文结论", "テキスト",
+          "Nested cell", "Nested bullet", "Region", "North", "Closing paragraph", "中文结论", "テキスト",
           "Plain text line one", "3 < 4 and 5 > 2", "Regional table", "East", "2023.0",
           "Regional chart caption"}) {
         EXPECT_TRUE(texts[0].contains(QString::fromUtf8(expected))) << "docx lacks " << expected;
         EXPECT_TRUE(texts[1].contains(QString::fromUtf8(expected))) << "pptx lacks " << expected;
     }
     for (const char* expected :
-         {"HTML report", "First paragraph", "source link", "Bullet two", "North", "中文结论"})
+         {"HTML report", "First paragraph", "source link", "Bullet two", "North", "Nested cell", "中文结论"})
         EXPECT_TRUE(texts[2].contains(QString::fromUtf8(expected))) << "html docx lacks " << expected;
     EXPECT_FALSE(texts[0].contains(QStringLiteral("None")));
     // The second numbered list counts from one again.
@@ -56,11 +56,26 @@ TEST_F(RenderTest, PdfReportShowsEveryPart)
     ASSERT_TRUE(export_pdf(QStringLiteral("Quarterly report 季度报告"), sampleReport(), path("report.pdf")));
     QString text = pdfText(path("report.pdf"));
     text.remove(QRegularExpression(QStringLiteral("\\s")));
-    for (const char* expected : {"Quarterlyreport季度报告", "目录", "Salessummary销售汇总", "Overviewheading",
-                                 "Firstparagraphwithboldandasourcelink.", "Loosetextaftertheparagraph.",
-                                 "•Bulletone", "•Nestedbullet", "1.Stepone", "Region", "North", "12.5",
-                                 "Chartbelow", "Closingparagraph中文结论日本語のテキスト", "Plaintextlineone",
-                                 "3<4and5>2", "Regionaltable", "2023.0", "Regionalchartcaption"})
+    for (const char* expected : {"Quarterlyreport季度报告",
+                                 "目录",
+                                 "Salessummary销售汇总",
+                                 "Overviewheading",
+                                 "Firstparagraphwithboldandasourcelink.",
+                                 "Loosetextaftertheparagraph.",
+                                 "•Bulletone",
+                                 "•Nestedbullet",
+                                 "1.Stepone",
+                                 "Region",
+                                 "North",
+                                 "12.5",
+                                 "Nestedcell",
+                                 "Chartbelow",
+                                 "Closingparagraph中文结论日本語のテキスト",
+                                 "Plaintextlineone",
+                                 "3<4and5>2",
+                                 "Regionaltable",
+                                 "2023.0",
+                                 "Regionalchartcaption"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
     EXPECT_EQ(pdfPageCount(path("report.pdf")), 2);
 }
