@@ -194,14 +194,23 @@ void Workbook::save()
     });
 }
 
-void Workbook::saveAs(const QString& path)
+void Workbook::saveAs(const QString& path, const QString& password)
 {
     ensureOpen(*book_);
     const QFileInfo info(path);
     const FileFilter filter = saveFilter(path);
+    // The engine encrypts only its own format; an unencrypted file saved in
+    // the user's belief that it is protected would be worse than a refusal.
+    if (!password.isEmpty() && info.suffix().toLower() != QLatin1String("ods"))
+        throw ExcelError(QStringLiteral("Saving with a password is supported for .ods files only"));
     guarded(book_->app.get(), [&] {
         Reference<css::frame::XStorable> storable(book_->model, UNO_QUERY_THROW);
-        storable->storeAsURL(toOU(fileUrl(info.absoluteFilePath())), storeArgs(filter));
+        auto args = storeArgs(filter);
+        if (!password.isEmpty()) {
+            args.realloc(args.getLength() + 1);
+            args.getArray()[args.getLength() - 1] = prop("Password", Any(toOU(password)));
+        }
+        storable->storeAsURL(toOU(fileUrl(info.absoluteFilePath())), args);
     });
     book_->fullName = info.absoluteFilePath();
     book_->name = info.fileName();

@@ -55,9 +55,11 @@ public:
     // Saves in place; ExcelError for a workbook that was never saved.
     void save();
     // Saves under `path` in the format its extension names (.xlsx, .xlsm, .xls,
-    // .csv, .ods); the workbook continues under the new path. Replaces an
-    // existing file (Excel asks unless DisplayAlerts is off).
-    void saveAs(const QString& path);
+    // .csv, .ods), encrypted when a password is given (.ods only, otherwise
+    // refused); the workbook continues
+    // under the new path. Replaces an existing file (Excel asks unless
+    // DisplayAlerts is off).
+    void saveAs(const QString& path, const QString& password = {});
     // Writes a copy in the workbook's own format; the workbook is unchanged.
     void saveCopyAs(const QString& path);
     // Closes the workbook; with saveChanges it saves first and stays open when the save fails.
