@@ -287,7 +287,8 @@ void Range::select()
     guarded(sheet_->book->app.get(), [&] {
         const auto controller = sheet_->book->model->getCurrentController();
         Reference<css::sheet::XSpreadsheetView> view(controller, UNO_QUERY_THROW);
-        if (Reference<css::uno::XInterface>(view->getActiveSheet(), UNO_QUERY) != Reference<css::uno::XInterface>(sheet_->sheet, UNO_QUERY))
+        if (Reference<css::sheet::XCellRangeAddressable>(view->getActiveSheet(), UNO_QUERY_THROW)->getRangeAddress().Sheet
+            != Reference<css::sheet::XCellRangeAddressable>(sheet_->sheet, UNO_QUERY_THROW)->getRangeAddress().Sheet)
             throw ExcelError(QStringLiteral("Select method of Range class failed: the sheet is not active"));
         Reference<css::view::XSelectionSupplier>(controller, UNO_QUERY_THROW)->select(Any(cellRange(*sheet_, block_)));
     });

@@ -232,8 +232,8 @@ ListObjects Worksheet::listObjects() const
 
 bool Worksheet::operator==(const Worksheet& other) const
 {
-    return state_->book == other.state_->book
-           && Reference<css::uno::XInterface>(state_->sheet, UNO_QUERY) == Reference<css::uno::XInterface>(other.state_->sheet, UNO_QUERY);
+    // The engine hands out a new object for every sheet lookup: compare places.
+    return state_->book == other.state_->book && index() == other.index();
 }
 
 // ---- ListObject(s) ---------------------------------------------------------
