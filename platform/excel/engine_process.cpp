@@ -137,6 +137,19 @@ void startEngine(AppState& app, int timeoutMs)
     }
 }
 
+bool AppState::alive() const
+{
+    if (quit || process.state() != QProcess::Running || process.waitForFinished(0))
+        return false;
+    // The child's end may not have reached QProcess yet: ask the kernel.
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(process.processId()));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.readAll();
+    const int close = line.lastIndexOf(')');
+    return close >= 0 && close + 2 < line.size() && line[close + 2] != 'Z' && line[close + 2] != 'X';
+}
+
 AppState::~AppState()
 {
     stopEngine(*this);

@@ -63,10 +63,7 @@ struct AppState {
     std::vector<std::shared_ptr<BookState>> books;  // open workbooks, in opening order
 
     ~AppState();  // ends the engine when the last handle goes
-    bool alive() const
-    {
-        return !quit && process.state() == QProcess::Running && !process.waitForFinished(0);
-    }
+    bool alive() const;
 };
 
 struct BookState {
