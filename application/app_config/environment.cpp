@@ -1,5 +1,7 @@
 #include "app_config/environment.h"
 
+#include "app_config/config_store.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
@@ -118,12 +120,16 @@ bool is_prd()
     return ENV == QLatin1String("prd");
 }
 
+QString locale_code(const QString& system_name)
+{
+    if (system_name.isEmpty() || system_name == QLatin1String("C") || system_name == QLatin1String("POSIX"))
+        return QStringLiteral("en_US");
+    return QString(system_name).replace(QLatin1Char('-'), QLatin1Char('_'));
+}
+
 QString get_sys_locale()
 {
-    const QString name = QLocale::system().name();
-    if (name.isEmpty() || name == QLatin1String("C"))
-        return QStringLiteral("en_US");
-    return QString(name).replace(QLatin1Char('-'), QLatin1Char('_'));
+    return locale_code(QLocale::system().name());
 }
 
 QString get_language(const QString& lang, const QString& region)
@@ -178,6 +184,7 @@ void load_environment()
     SYS_RESOURCES_DICT_PATH = SYS_RESOURCES_PATH + QStringLiteral("/dict");
     SYS_RESOURCES_AGENT_PATH = SYS_RESOURCES_PATH + QStringLiteral("/agent");
 
+    replace_config(Json::object());
     TMP_FOLDER.clear();
 
     OS_TYPE = os_type();

@@ -85,6 +85,8 @@ QString get_running_env();
 bool is_prd();
 // The user's default locale with "_" between language and territory; "en_US" when none.
 QString get_sys_locale();
+// The locale code of a system locale name ("zh-CN" -> "zh_CN"; none, "C" or "POSIX" -> "en_US").
+QString locale_code(const QString& system_name);
 // English name of a language (with region: only the regional entry is tried).
 QString get_language(const QString& lang, const QString& region = {});
 // The copy of file_name for the locale: locale folder, then language folder, else "en".
@@ -94,8 +96,8 @@ QString get_localized_file_path(const QString& file_path, const QString& file_na
 // Joins like a file path: an absolute part replaces what stands before it.
 QString path_join(const QString& base, const QString& part);
 
-// Sets every fixed value and resets the derived ones to their load values.
-// Does not read the configuration (init() does).
+// Sets every fixed value and resets the derived ones, the configuration tree
+// included, to their load values. Does not read the configuration (init() does).
 void load_environment();
 
 } // namespace orv

@@ -3,6 +3,7 @@
 #include "app_config/environment.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 
 #include <atomic>
@@ -30,19 +31,42 @@ const char* level_name(LogLevel level)
     return "NOTSET";
 }
 
-// "void orv::Foo::bar(int) const" -> "bar"; lambdas report their enclosing function.
+// The bare function name from the compiler's signature text, such as
+// "std::function<void(int)> orv::Foo::bar(int) const" -> "bar". Lambdas report
+// their enclosing function ("orv::f()::<lambda()>" -> "f").
 QString function_name(std::string_view pretty)
 {
-    const auto paren = pretty.find('(');
-    if (paren != std::string_view::npos)
-        pretty = pretty.substr(0, paren);
-    const auto colons = pretty.rfind("::");
-    if (colons != std::string_view::npos)
-        pretty = pretty.substr(colons + 2);
-    const auto space = pretty.rfind(' ');
-    if (space != std::string_view::npos)
-        pretty = pretty.substr(space + 1);
-    return QString::fromUtf8(pretty.data(), qsizetype(pretty.size()));
+    size_t paren = std::string_view::npos;
+    int depth = 0;
+    for (size_t i = 0; i < pretty.size(); ++i) {
+        const char c = pretty[i];
+        if (c == '<') {
+            ++depth;
+        } else if (c == '>' && depth > 0) {
+            --depth;
+        } else if (c == '(' && depth == 0) {
+            paren = i;
+            break;
+        }
+    }
+    if (paren == std::string_view::npos) // operator< and the like
+        paren = pretty.find('(');
+    const std::string_view name = pretty.substr(0, paren);
+    size_t start = 0;
+    depth = 0;
+    for (size_t i = name.size(); i-- > 0;) {
+        const char c = name[i];
+        if (c == '>') {
+            ++depth;
+        } else if (c == '<' && depth > 0) {
+            --depth;
+        } else if (depth == 0 && (c == ' ' || (c == ':' && i > 0 && name[i - 1] == ':'))) {
+            start = i + 1;
+            break;
+        }
+    }
+    const std::string_view bare = name.substr(start);
+    return QString::fromUtf8(bare.data(), qsizetype(bare.size()));
 }
 
 } // namespace
@@ -79,6 +103,26 @@ void Logger::warning(const QString& message, Where where) { log(LogLevel::Warnin
 void Logger::error(const QString& message, Where where) { log(LogLevel::Error, message, where); }
 void Logger::critical(const QString& message, Where where) { log(LogLevel::Critical, message, where); }
 
+Logger::~Logger()
+{
+    if (file_)
+        std::fclose(file_);
+}
+
+std::unique_ptr<Logger> Logger::open(const QString& path, LogLevel level, bool to_stderr)
+{
+    std::FILE* file = std::fopen(QFile::encodeName(path).constData(), "ab");
+    if (!file)
+        throw std::runtime_error(QStringLiteral("cannot open log file %1: %2")
+                                     .arg(path, QString::fromLocal8Bit(std::strerror(errno)))
+                                     .toStdString());
+    std::unique_ptr<Logger> logger(new Logger);
+    logger->level_ = level;
+    logger->file_ = file;
+    logger->to_stderr_ = to_stderr;
+    return logger;
+}
+
 Logger& setupLogger(const QString& log_file)
 {
     if (Logger* existing = the_logger.load(std::memory_order_acquire))
@@ -87,16 +131,11 @@ Logger& setupLogger(const QString& log_file)
     if (Logger* existing = the_logger.load(std::memory_order_acquire))
         return *existing;
 
-    const QString path = log_file.isEmpty() ? LOG_FILE : log_file;
-    std::FILE* file = std::fopen(path.toLocal8Bit().constData(), "ab");
-    if (!file)
-        throw std::runtime_error(QStringLiteral("cannot open log file %1: %2")
-                                     .arg(path, QString::fromLocal8Bit(std::strerror(errno)))
-                                     .toStdString());
-    auto* logger = new Logger; // lives for the whole process, like the file it holds
-    logger->level_ = is_prd() ? LogLevel::Info : LogLevel::Debug;
-    logger->file_ = file;
-    logger->to_stderr_ = run_layout() != RunLayout::Subfolder;
+    // Lives for the whole process, like the file it holds.
+    Logger* logger = Logger::open(log_file.isEmpty() ? LOG_FILE : log_file,
+                                  is_prd() ? LogLevel::Info : LogLevel::Debug,
+                                  run_layout() != RunLayout::Subfolder)
+                         .release();
     the_logger.store(logger, std::memory_order_release);
     return *logger;
 }

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstdio>
+#include <memory>
 #include <mutex>
 #include <source_location>
 
@@ -31,8 +32,16 @@ public:
     // The text of one line without its line end, as both outputs write it.
     static QString formatLine(LogLevel level, const QString& message, const Where& where);
 
+    // A logger of its own appending to path (tools and tests); setupLogger()
+    // makes the process's shared one this way. Throws std::runtime_error when
+    // the file cannot be opened.
+    static std::unique_ptr<Logger> open(const QString& path, LogLevel level, bool to_stderr);
+
+    ~Logger();
+    Logger(const Logger&) = delete;
+    Logger& operator=(const Logger&) = delete;
+
 private:
-    friend Logger& setupLogger(const QString& log_file);
     Logger() = default;
 
     LogLevel level_ = LogLevel::Debug;

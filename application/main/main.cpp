@@ -1,5 +1,6 @@
 // The program's entry. Until the main window exists it initialises the
 // configuration, the log and the translations, and says so.
+#include "app_config/config_init.h"
 #include "app_config/environment.h"
 #include "app_config/logger.h"
 
@@ -11,7 +12,13 @@
 int main(int argc, char* argv[])
 {
     try {
-        orv::load_environment();
+        orv::load_app_config();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "Start failed: the configuration in %s could not be loaded: %s\n",
+                     qPrintable(orv::CONFIG_FOLDER), e.what());
+        return 1;
+    }
+    try {
         orv::Logger& logger = orv::setupLogger();
         QApplication app(argc, argv);
         QApplication::setApplicationName(orv::APP_NAME);

@@ -1,0 +1,383 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="en">
+<context>
+    <name>ExcelMessages</name>
+    <message>
+        <source>invalid_category</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>invalid_type</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>range_position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>cell_value</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>error_desc</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>none_text</source>
+        <translation>Nothing found</translation>
+    </message>
+    <message>
+        <source>blank_row</source>
+        <translation>Blank row</translation>
+    </message>
+    <message>
+        <source>blank_col</source>
+        <translation>Blank column</translation>
+    </message>
+    <message>
+        <source>range_label</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>missing_cells</source>
+        <translation>Missing values</translation>
+    </message>
+    <message>
+        <source>error_cells</source>
+        <translation>Error values</translation>
+    </message>
+    <message>
+        <source>data_valid_cols</source>
+        <translation>Wrong data types</translation>
+    </message>
+    <message>
+        <source>format_valid_cols</source>
+        <translation>Wrong formats</translation>
+    </message>
+    <message>
+        <source>data_range_cols</source>
+        <translation>Values out of range</translation>
+    </message>
+    <message>
+        <source>matching_cells</source>
+        <translation>Mismatched values</translation>
+    </message>
+    <message>
+        <source>duplicated_rows</source>
+        <translation>Duplicate rows</translation>
+    </message>
+    <message>
+        <source>duplicated_cols</source>
+        <translation>Duplicate columns</translation>
+    </message>
+    <message>
+        <source>blank_rows_cols</source>
+        <translation>Blank rows and columns</translation>
+    </message>
+    <message>
+        <source>non_unique_cols</source>
+        <translation>Values that should be unique</translation>
+    </message>
+    <message>
+        <source>sum_cells</source>
+        <translation>Totals that do not add up</translation>
+    </message>
+    <message>
+        <source>#NULL!</source>
+        <translation>Empty intersection (#NULL!)</translation>
+    </message>
+    <message>
+        <source>#DIV/0!</source>
+        <translation>Division by zero (#DIV/0!)</translation>
+    </message>
+    <message>
+        <source>#VALUE!</source>
+        <translation>Wrong value type (#VALUE!)</translation>
+    </message>
+    <message>
+        <source>#REF!</source>
+        <translation>Invalid reference (#REF!)</translation>
+    </message>
+    <message>
+        <source>#NAME?</source>
+        <translation>Unknown name (#NAME?)</translation>
+    </message>
+    <message>
+        <source>#NUM!</source>
+        <translation>Invalid number (#NUM!)</translation>
+    </message>
+    <message>
+        <source>#N/A</source>
+        <translation>Value not available (#N/A)</translation>
+    </message>
+    <message>
+        <source>#GETTING_DATA</source>
+        <translation>Still loading data (#GETTING_DATA)</translation>
+    </message>
+    <message>
+        <source>#SPILL!</source>
+        <translation>Spill range blocked (#SPILL!)</translation>
+    </message>
+    <message>
+        <source>#CALC!</source>
+        <translation>Calculation error (#CALC!)</translation>
+    </message>
+    <message>
+        <source>#FIELD!</source>
+        <translation>Invalid field (#FIELD!)</translation>
+    </message>
+    <message>
+        <source>#UNKNOWN!</source>
+        <translation>Unsupported data type (#UNKNOWN!)</translation>
+    </message>
+    <message>
+        <source>#FORMULA!</source>
+        <translation>Formula error (#FORMULA!)</translation>
+    </message>
+    <message>
+        <source>#WARN_NONE!</source>
+        <translation>Empty cell</translation>
+    </message>
+    <message>
+        <source>int</source>
+        <translation>Integer</translation>
+    </message>
+    <message>
+        <source>decimal</source>
+        <translation>Decimal</translation>
+    </message>
+    <message>
+        <source>float</source>
+        <translation>Decimal number</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>digital</source>
+        <translation>Digits</translation>
+    </message>
+    <message>
+        <source>date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>time</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>datetime</source>
+        <translation>Date and time</translation>
+    </message>
+    <message>
+        <source>special</source>
+        <translation>Special format</translation>
+    </message>
+    <message>
+        <source>str</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>string</source>
+        <translation>Text</translation>
+    </message>
+</context>
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>exit</source>
+        <translation>Exit</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>system_error</source>
+        <translation>An unexpected error occurred. Please restart the application; if the problem persists, contact support.</translation>
+    </message>
+    <message>
+        <source>AppName</source>
+        <translation>Orvantel</translation>
+    </message>
+    <message>
+        <source>save_dialog</source>
+        <translation>The workbook has unsaved changes. Do you want to save them before closing?</translation>
+    </message>
+    <message>
+        <source>status_start</source>
+        <translation>Starting…</translation>
+    </message>
+    <message>
+        <source>status_request</source>
+        <translation>Waiting for the assistant's answer…</translation>
+    </message>
+    <message>
+        <source>status_excel</source>
+        <translation>Applying the changes in Excel…</translation>
+    </message>
+    <message>
+        <source>status_finish</source>
+        <translation>Done</translation>
+    </message>
+    <message>
+        <source>status_error</source>
+        <translation>Something went wrong</translation>
+    </message>
+    <message>
+        <source>status_ready</source>
+        <translation>Ready</translation>
+    </message>
+    <message>
+        <source>status_connecting</source>
+        <translation>Checking the network connection…</translation>
+    </message>
+    <message>
+        <source>status_connected</source>
+        <translation>Connected</translation>
+    </message>
+    <message>
+        <source>status_connection_failed</source>
+        <translation>Connection failed</translation>
+    </message>
+    <message>
+        <source>status_connection_error</source>
+        <translation>The service cannot be reached. See the 【a1】network help【/a1】, or 【a2】check the connection again【/a2】.</translation>
+    </message>
+    <message>
+        <source>check_sheet_warning</source>
+        <translation>This sheet holds more data than can be checked at once, so only part of it will be checked. Continue?</translation>
+    </message>
+    <message>
+        <source>check_all_complete</source>
+        <translation>Data check complete</translation>
+    </message>
+    <message>
+        <source>switch_think_prompt</source>
+        <translation>This request may need deeper reasoning. Switch to think mode and try again?</translation>
+    </message>
+    <message>
+        <source>run_code_failure</source>
+        <translation>The generated code could not run in Excel. 【a】Try again in think mode【/a】.</translation>
+    </message>
+    <message>
+        <source>analyze_sheet_complete</source>
+        <translation>The sheet analysis is complete. 【a】Save it as a report【/a】.</translation>
+    </message>
+    <message>
+        <source>beautify_sheet_complete</source>
+        <translation>The sheet has been styled with the theme “【VAR1】”. 【a】Choose another theme【/a】.</translation>
+    </message>
+    <message>
+        <source>beautify_sheet_complete_nochoice</source>
+        <translation>The sheet has been styled with the theme “【VAR1】”.</translation>
+    </message>
+    <message>
+        <source>beautify_sheet_bg_start</source>
+        <translation>This sheet is large, so it is being styled in the background. You can keep working; you will be told when it is ready.</translation>
+    </message>
+    <message>
+        <source>beautify_sheet_bg_replace</source>
+        <translation>The styled copy will replace the sheet “【VAR1】”. Continue?</translation>
+    </message>
+    <message>
+        <source>beautify_sheet_bg_complete</source>
+        <translation>Background styling with the theme “【VAR1】” is finished. 【a1】Load the styled sheet into the workbook【/a1】.</translation>
+    </message>
+    <message>
+        <source>beautify_sheet_failure</source>
+        <translation>Styling the sheet failed. Please try again.</translation>
+    </message>
+    <message>
+        <source>beautify_failed</source>
+        <translation>Background styling failed</translation>
+    </message>
+    <message>
+        <source>beautify_chart_only</source>
+        <translation>The chart “【VAR1】” is selected. Style only this chart, or the whole sheet?</translation>
+    </message>
+    <message>
+        <source>beautify_chart_exist</source>
+        <translation>The sheet contains the charts 【VAR1】. 【a】Style the charts as well【/a】.</translation>
+    </message>
+    <message>
+        <source>beautify_chart_add</source>
+        <translation>The sheet has no chart yet. Would you like to add one?</translation>
+    </message>
+    <message>
+        <source>beautify_chart_beautified</source>
+        <translation>The chart has been styled with the theme “【VAR1】”. 【a】Choose another chart theme【/a】.</translation>
+    </message>
+    <message>
+        <source>beautify_chart_added</source>
+        <translation>A chart has been added and styled. 【a】Choose a chart theme【/a】.</translation>
+    </message>
+    <message>
+        <source>save_report_complete</source>
+        <translation>The report has been saved. Open it now?</translation>
+    </message>
+    <message>
+        <source>check_spell_stored</source>
+        <translation>【VAR1】 corrections are still waiting for review. 【a】Continue the check【/a】.</translation>
+    </message>
+    <message>
+        <source>check_spell_complete</source>
+        <translation>The spelling check is complete.</translation>
+    </message>
+    <message>
+        <source>open_none_excel_reminder</source>
+        <translation>The opened file (【VAR1】) is not an Excel workbook, so some features may not be available.</translation>
+    </message>
+    <message>
+        <source>save_report_type_title</source>
+        <translation>Choose the report type</translation>
+    </message>
+    <message>
+        <source>save_file_title</source>
+        <translation>Save the 【VAR1】 report</translation>
+    </message>
+    <message>
+        <source>save_report_type_choice</source>
+        <translation>Report type</translation>
+    </message>
+    <message>
+        <source>retry_think_mode</source>
+        <translation>Retrying the request in think mode…</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsWindow</name>
+    <message>
+        <source>login</source>
+        <translation>Log in</translation>
+    </message>
+    <message>
+        <source>account_email</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>account_password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>account_captcha</source>
+        <translation>Verification code</translation>
+    </message>
+</context>
+<context>
+    <name>WelcomeWindow</name>
+    <message>
+        <source>auth.split_login</source>
+        <translation>Or log in with</translation>
+    </message>
+    <message>
+        <source>auth.wechat_login</source>
+        <translation>Log in with WeChat</translation>
+    </message>
+</context>
+</TS>

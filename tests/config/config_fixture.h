@@ -1,0 +1,84 @@
+// A throw-away run layout for configuration tests: BASE_DIR and every fixed path
+// under a temporary folder, the run mode chosen per test, and a machine identity
+// read from a file of the test's own.
+#pragma once
+
+#include "app_config/config_store.h"
+#include "app_config/environment.h"
+#include "app_config/machine_id.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace orv::test {
+
+inline QByteArray read_file(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline void write_file(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    file.write(bytes);
+}
+
+class ConfigFixture : public testing::Test {
+protected:
+    static constexpr const char* IDENTITY = "machine-one";
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir_.isValid());
+        load_environment();
+        BASE_DIR = dir_.path();
+        CONFIG_FOLDER = path_join(BASE_DIR, QStringLiteral("conf/"));
+        CONFIG_FILE = path_join(CONFIG_FOLDER, QStringLiteral("config.json"));
+        CONFIG_ENCRYPTED_FILE = path_join(CONFIG_FOLDER, QStringLiteral("config.enc"));
+        TOKEN_FILE = path_join(CONFIG_FOLDER, QStringLiteral("token.json"));
+        LOG_FILE = path_join(BASE_DIR, QStringLiteral("application.log"));
+        SYS_RESOURCES_PATH = path_join(BASE_DIR, QStringLiteral("resources"));
+        SYS_RESOURCES_PIC_PATH = path_join(BASE_DIR, QStringLiteral("resources/pic"));
+        SYS_RESOURCES_PIC_LOCALE_PATH = SYS_RESOURCES_PIC_PATH;
+        QDir().mkpath(CONFIG_FOLDER);
+        ENV = QStringLiteral("dev");
+        set_identity(IDENTITY);
+    }
+
+    void TearDown() override
+    {
+        set_machine_id_query(MachineIdQuery::system_default());
+        load_environment();
+    }
+
+    // The identity the machine id file gives from now on (kept identities forgotten).
+    void set_identity(const QByteArray& identity)
+    {
+        identity_file_ = path_join(dir_.path(), QStringLiteral("machine-id"));
+        write_file(identity_file_, identity + "\n");
+        MachineIdQuery query;
+        query.os_type = QStringLiteral("Linux");
+        query.machine_id_file = identity_file_;
+        query.timeout_ms = 2000;
+        set_machine_id_query(query);
+    }
+
+    void set_production(bool production) { ENV = production ? QStringLiteral("prd") : QStringLiteral("dev"); }
+
+    void write_plain(const Json& document) { write_file(CONFIG_FILE, QByteArray::fromStdString(document.dump())); }
+
+    QString path(const QString& relative) const { return path_join(dir_.path(), relative); }
+
+    QTemporaryDir dir_;
+    QString identity_file_;
+};
+
+} // namespace orv::test
