@@ -64,9 +64,38 @@ Sequence<css::beans::PropertyValue> loadArgs(const FileFilter& filter, bool read
 
 // ---- Workbooks -------------------------------------------------------------
 
+namespace {
+
+// Forgets workbooks the user closed in the engine's own window.
+void pruneClosed(AppState& app)
+{
+    auto& books = app.books;
+    for (auto it = books.begin(); it != books.end();) {
+        bool open = !(*it)->closed;
+        if (open) {
+            try {
+                (*it)->model->getURL();
+            } catch (const css::lang::DisposedException&) {
+                open = false;
+            } catch (const css::uno::RuntimeException&) {
+                open = app.alive();
+            }
+        }
+        if (open) {
+            ++it;
+        } else {
+            (*it)->closed = true;
+            it = books.erase(it);
+        }
+    }
+}
+
+} // namespace
+
 int Workbooks::count() const
 {
     ensureAlive(*app_);
+    pruneClosed(*app_);
     return static_cast<int>(app_->books.size());
 }
 
@@ -90,6 +119,7 @@ std::optional<Workbook> Workbooks::item(const QString& name) const
 std::vector<Workbook> Workbooks::all() const
 {
     ensureAlive(*app_);
+    pruneClosed(*app_);
     std::vector<Workbook> books;
     for (const auto& book : app_->books)
         books.push_back(Workbook(book));
@@ -99,6 +129,7 @@ std::vector<Workbook> Workbooks::all() const
 Workbook Workbooks::open(const QString& path, const OpenOptions& options) const
 {
     ensureAlive(*app_);
+    pruneClosed(*app_);
     const QFileInfo info(path);
     if (!info.isFile())
         throw ExcelError(QStringLiteral("Sorry, we couldn't find %1. Is it possible it was moved, renamed or deleted?").arg(path));
@@ -154,7 +185,10 @@ Workbook Workbooks::add() const
 Application::Application(const Options& options) : state_(std::make_shared<AppState>())
 {
     state_->visible = options.visible;
-    state_->headless = !options.visible;
+    // Without a display there are no windows to show: run headless, Visible
+    // then only records the wish.
+    const bool display = qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+    state_->headless = !options.visible || !display;
     state_->templatePath = options.templatePath;
     startEngine(*state_, options.startTimeoutMs);
 }

@@ -139,7 +139,7 @@ void startEngine(AppState& app, int timeoutMs)
 
 bool AppState::alive() const
 {
-    if (quit || process.state() != QProcess::Running || process.waitForFinished(0))
+    if (quit || bridgeBroken || process.state() != QProcess::Running || process.waitForFinished(0))
         return false;
     // The child's end may not have reached QProcess yet: ask the kernel.
     QFile stat(QStringLiteral("/proc/%1/stat").arg(process.processId()));

@@ -67,9 +67,14 @@ void rethrowEngineError(const AppState* app)
     try {
         throw;
     } catch (const css::lang::DisposedException& e) {
+        // The bridge itself reports its end this way before the process is reaped.
+        if (app && e.Message.indexOf("URP bridge") >= 0)
+            app->bridgeBroken = true;
         throw DisconnectedError(QStringLiteral("The object has gone away: %1").arg(toQ(e.Message)));
     } catch (const css::uno::RuntimeException& e) {
         // A broken bridge surfaces as a plain RuntimeException.
+        if (app && e.Message.indexOf("URP bridge") >= 0)
+            app->bridgeBroken = true;
         if (app && !app->alive())
             throw DisconnectedError(QStringLiteral("The spreadsheet engine has gone away: %1").arg(toQ(e.Message)));
         throw ExcelError(toQ(e.Message));

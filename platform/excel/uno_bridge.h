@@ -48,6 +48,7 @@ struct AppState {
     QString templatePath;
     bool headless = true;
     bool quit = false;
+    mutable bool bridgeBroken = false;  // the connection ended, whatever the process says
     Reference<css::uno::XComponentContext> context;
     Reference<css::frame::XDesktop2> desktop;
 
