@@ -33,7 +33,8 @@ int main(int argc, char** argv)
     std::printf("write %d x %d: %lld ms\n", kRows, kColumns, timer.restart());
 
     const xl::Rows read = sheet.usedRange().values();
-    std::printf("read %zu x %zu: %lld ms\n", read.size(), read.empty() ? 0 : read.front().size(), timer.restart());
+    std::printf("read %zu x %zu: %lld ms\n", read.size(), read.empty() ? 0 : read.front().size(),
+                timer.restart());
 
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("block.xlsx"));
@@ -43,15 +44,17 @@ int main(int argc, char** argv)
 
     QProcess python;
     // Debian's interpreter, where python3-openpyxl is installed.
-    python.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral("-c"),
-                  QStringLiteral("import sys, time\n"
-                                 "import openpyxl\n"
-                                 "t = time.perf_counter()\n"
-                                 "wb = openpyxl.load_workbook(sys.argv[1], read_only=True)\n"
-                                 "rows = list(wb.active.iter_rows(values_only=True))\n"
-                                 "print('openpyxl read %d rows: %d ms' % (len(rows), (time.perf_counter() - t) * 1000))\n"),
-                  path});
+    python.start(
+        QStringLiteral("/usr/bin/python3"),
+        {QStringLiteral("-c"),
+         QStringLiteral(
+             "import sys, time\n"
+             "import openpyxl\n"
+             "t = time.perf_counter()\n"
+             "wb = openpyxl.load_workbook(sys.argv[1], read_only=True)\n"
+             "rows = list(wb.active.iter_rows(values_only=True))\n"
+             "print('openpyxl read %d rows: %d ms' % (len(rows), (time.perf_counter() - t) * 1000))\n"),
+         path});
     python.waitForFinished(600000);
     const QByteArray out = python.readAllStandardOutput() + python.readAllStandardError();
     if (python.exitCode() != 0)

@@ -3,7 +3,8 @@
 #include "app_config/environment.h"
 #include "app_config/logger.h"
 
-namespace orv {
+namespace orv
+{
 
 std::optional<xl::Application> ExcelManager::_app;
 

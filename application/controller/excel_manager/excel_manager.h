@@ -10,10 +10,12 @@
 
 #include <optional>
 
-namespace orv {
+namespace orv
+{
 
-class ExcelManager {
-public:
+class ExcelManager
+{
+  public:
     ExcelManager() = delete;
 
     // Starts the engine when none is held, or when the held one has gone away.
@@ -25,7 +27,7 @@ public:
     // The empty workbook that new workbooks start from.
     static QString template_path();
 
-private:
+  private:
     static std::optional<xl::Application> _app;
 };
 

@@ -2,7 +2,8 @@
 
 #include <QRegularExpression>
 
-namespace orv {
+namespace orv
+{
 
 const std::map<int, std::pair<QString, QString>>& ExcelConstants::CHART_TYPE()
 {
@@ -83,8 +84,12 @@ const std::map<int, std::pair<QString, QString>>& ExcelConstants::CHART_TYPE()
         {111, {QStringLiteral("xlPyramidBarStacked100"), QStringLiteral("Pyramid Bar Stacked 100%.")}},
         {112, {QStringLiteral("xlPyramidCol"), QStringLiteral("Pyramid Col.")}},
         {113, {QStringLiteral("xlComboColumnClusteredLine"), QStringLiteral("Combo Column Clustered Line.")}},
-        {114, {QStringLiteral("xlComboColumnClusteredLineSecondaryAxis"), QStringLiteral("Combo Column Clustered Line Secondary Axis.")}},
-        {115, {QStringLiteral("xlComboAreaStackedColumnClustered"), QStringLiteral("Combo Area Stacked Column Clustered.")}},
+        {114,
+         {QStringLiteral("xlComboColumnClusteredLineSecondaryAxis"),
+          QStringLiteral("Combo Column Clustered Line Secondary Axis.")}},
+        {115,
+         {QStringLiteral("xlComboAreaStackedColumnClustered"),
+          QStringLiteral("Combo Area Stacked Column Clustered.")}},
         {116, {QStringLiteral("xlOtherCombinations"), QStringLiteral("Other Combinations.")}},
         {117, {QStringLiteral("xlTreemap"), QStringLiteral("Treemap.")}},
         {118, {QStringLiteral("xlHistogram"), QStringLiteral("Histogram.")}},
@@ -125,7 +130,8 @@ std::pair<QString, QString> ExcelConstants::get_chart_type_dict(int chart_type)
 {
     const auto& table = CHART_TYPE();
     const auto found = table.find(chart_type);
-    return found == table.end() ? std::pair{QStringLiteral("Unknown"), QStringLiteral("Unknow Chart Type")} : found->second;
+    return found == table.end() ? std::pair{QStringLiteral("Unknown"), QStringLiteral("Unknow Chart Type")}
+                                : found->second;
 }
 
 std::optional<int> ExcelConstants::chart_type_value(const QString& member_name)
@@ -139,9 +145,12 @@ std::optional<int> ExcelConstants::chart_type_value(const QString& member_name)
 QString normalize_sheet_name(const QString& name)
 {
     // \d matches the decimal digits of every script, as the names may use them.
-    static const QRegularExpression chinese(QStringLiteral("^图表 (\\d+)"), QRegularExpression::UseUnicodePropertiesOption);
-    static const QRegularExpression english(QStringLiteral("^Chart \\d+"), QRegularExpression::UseUnicodePropertiesOption);
-    static const QRegularExpression japanese(QStringLiteral("^グラフ (\\d+)"), QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression chinese(QStringLiteral("^图表 (\\d+)"),
+                                            QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression english(QStringLiteral("^Chart \\d+"),
+                                            QRegularExpression::UseUnicodePropertiesOption);
+    static const QRegularExpression japanese(QStringLiteral("^グラフ (\\d+)"),
+                                             QRegularExpression::UseUnicodePropertiesOption);
     if (const auto match = chinese.match(name); match.hasMatch())
         return QStringLiteral("Chart ") + match.captured(1);
     if (english.match(name).hasMatch())

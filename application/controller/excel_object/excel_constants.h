@@ -9,10 +9,12 @@
 #include <optional>
 #include <utility>
 
-namespace orv {
+namespace orv
+{
 
-class ExcelConstants {
-public:
+class ExcelConstants
+{
+  public:
     static constexpr int BEAUTIFY_SHEET_CELLS_LIMIT = 100000;
 
     // XlChartType value -> (member name, description).

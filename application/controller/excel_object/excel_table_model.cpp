@@ -2,9 +2,11 @@
 
 #include <cmath>
 
-namespace orv {
+namespace orv
+{
 
-namespace {
+namespace
+{
 
 bool isMissing(const QVariant& value)
 {
@@ -20,14 +22,21 @@ ExcelTableModel::ExcelTableModel(std::shared_ptr<DataFrame> data, QObject* paren
 {
 }
 
-int ExcelTableModel::rowCount(const QModelIndex&) const { return static_cast<int>(_data->cells.size()); }
+int ExcelTableModel::rowCount(const QModelIndex&) const
+{
+    return static_cast<int>(_data->cells.size());
+}
 
-int ExcelTableModel::columnCount(const QModelIndex&) const { return static_cast<int>(_data->columns.size()); }
+int ExcelTableModel::columnCount(const QModelIndex&) const
+{
+    return static_cast<int>(_data->columns.size());
+}
 
 QVariant ExcelTableModel::data(const QModelIndex& index, int role) const
 {
     if (role == Qt::DisplayRole || role == Qt::EditRole) {
-        const QVariant& value = _data->cells.at(static_cast<size_t>(index.row())).at(static_cast<size_t>(index.column()));
+        const QVariant& value =
+            _data->cells.at(static_cast<size_t>(index.row())).at(static_cast<size_t>(index.column()));
         return isMissing(value) ? QString() : value.toString();
     }
     if (role == Qt::DecorationRole) {

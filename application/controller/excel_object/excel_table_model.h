@@ -12,18 +12,20 @@
 #include <memory>
 #include <vector>
 
-namespace orv {
+namespace orv
+{
 
 // A table addressed by position; an invalid QVariant (or a NaN double) is a missing value.
 struct DataFrame {
-    QVariantList columns;  // column labels
-    QVariantList index;    // row labels
-    std::vector<std::vector<QVariant>> cells;  // rows of cells
+    QVariantList columns;                     // column labels
+    QVariantList index;                       // row labels
+    std::vector<std::vector<QVariant>> cells; // rows of cells
 };
 
-class ExcelTableModel : public QAbstractTableModel {
+class ExcelTableModel : public QAbstractTableModel
+{
     Q_OBJECT
-public:
+  public:
     explicit ExcelTableModel(std::shared_ptr<DataFrame> data, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -39,7 +41,7 @@ public:
 
     const DataFrame& frame() const { return *_data; }
 
-private:
+  private:
     std::shared_ptr<DataFrame> _data;
     QMap<QPair<int, int>, QPixmap> _images;
 };

@@ -2,7 +2,8 @@
 
 #include <stdexcept>
 
-namespace orv {
+namespace orv
+{
 
 int ExcelTool::rgb_color(const QString& hex_color) const
 {
@@ -13,7 +14,8 @@ int ExcelTool::rgb_color(const QString& hex_color) const
         bool ok = false;
         const int value = digits.mid(at, 2).toInt(&ok, 16);
         if (!ok || digits.mid(at, 2).isEmpty())
-            throw std::invalid_argument("invalid literal for int() with base 16: '" + digits.mid(at, 2).toStdString() + "'");
+            throw std::invalid_argument("invalid literal for int() with base 16: '" +
+                                        digits.mid(at, 2).toStdString() + "'");
         return value;
     };
     if (digits.size() < 5)

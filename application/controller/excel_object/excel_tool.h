@@ -3,10 +3,12 @@
 
 #include <QString>
 
-namespace orv {
+namespace orv
+{
 
-class ExcelTool {
-public:
+class ExcelTool
+{
+  public:
     // "#RRGGBB" (leading "#" optional, characters after the sixth ignored) as
     // red + 256 * green + 65536 * blue; throws std::invalid_argument for text
     // that does not hold three hexadecimal pairs.

@@ -12,9 +12,11 @@
 
 #include <stdexcept>
 
-namespace orv {
+namespace orv
+{
 
-namespace {
+namespace
+{
 
 QString withoutExtension(const QString& path)
 {
@@ -35,10 +37,14 @@ QString cellText(const QVariant& value)
     if (!value.isValid())
         return QStringLiteral("None");
     switch (value.metaType().id()) {
-    case QMetaType::Double: return QString::number(value.toDouble(), 'g', 17);
-    case QMetaType::QDateTime: return value.toDateTime().toString(Qt::ISODate);
-    case QMetaType::Bool: return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    default: break;
+    case QMetaType::Double:
+        return QString::number(value.toDouble(), 'g', 17);
+    case QMetaType::QDateTime:
+        return value.toDateTime().toString(Qt::ISODate);
+    case QMetaType::Bool:
+        return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    default:
+        break;
     }
     if (value.canConvert<xl::CellError>())
         return value.value<xl::CellError>().text();
@@ -115,7 +121,8 @@ void ExcelHandler::convert_csv()
     if (!saved) {
         const QString base = withoutExtension(candidate);
         do {
-            candidate = base + QStringLiteral("_orvantel_") + QUuid::createUuid().toString(QUuid::Id128).left(6) + QStringLiteral(".xlsx");
+            candidate = base + QStringLiteral("_orvantel_") +
+                        QUuid::createUuid().toString(QUuid::Id128).left(6) + QStringLiteral(".xlsx");
         } while (QFileInfo::exists(candidate));
         wb->saveAs(candidate);
     }
@@ -170,7 +177,9 @@ void ExcelHandler::save(const QString& file_path, bool overwrite)
 {
     if (!file_path.isEmpty() && file_path != filepath) {
         if (filepath.isEmpty() && !overwrite && QFileInfo::exists(file_path))
-            throw xl::ExcelError(QStringLiteral("'%1' already exists; a new workbook is not saved over it without consent").arg(file_path));
+            throw xl::ExcelError(
+                QStringLiteral("'%1' already exists; a new workbook is not saved over it without consent")
+                    .arg(file_path));
         filepath = file_path;
         workbook().saveAs(file_path);
         return;
@@ -178,7 +187,8 @@ void ExcelHandler::save(const QString& file_path, bool overwrite)
     workbook().save();
 }
 
-QString ExcelHandler::save_copy_as(const QString& file_path, const QString& file_name, const QString& file_suffix)
+QString ExcelHandler::save_copy_as(const QString& file_path, const QString& file_name,
+                                   const QString& file_suffix)
 {
     const QString name = file_name.isEmpty() ? workbook().name() : file_name;
     QString suffix = file_suffix;
@@ -218,7 +228,8 @@ QString ExcelHandler::get_quick_hash(int sample_rows) const
     for (int i : sampled) {
         if (i > rows)
             continue;
-        const xl::Rows values = current_sheet().range(current_sheet().cells(i, 1), current_sheet().cells(i, cols)).values();
+        const xl::Rows values =
+            current_sheet().range(current_sheet().cells(i, 1), current_sheet().cells(i, cols)).values();
         QStringList cells;
         for (const auto& v : values.front())
             cells << cellText(v);

@@ -29,7 +29,8 @@
 #include <utility>
 #include <variant>
 
-namespace orv {
+namespace orv
+{
 
 class ExcelCellHandler;
 class ExcelVBAHandler;
@@ -44,21 +45,22 @@ struct SheetSelection {
     QString select_parent_name;
 };
 
-using CellPosition = std::pair<int, int>;             // (row, column), 1-based
-using CellSpan = std::pair<CellPosition, CellPosition>;  // first and last cell
+using CellPosition = std::pair<int, int>;               // (row, column), 1-based
+using CellSpan = std::pair<CellPosition, CellPosition>; // first and last cell
 
 // A chart given by nothing (the sheet's first), by name, or as the object.
 using ChartRef = std::variant<std::monostate, QString, xl::ChartObject>;
 
 // What the command list of process_operation made.
 struct OperationResult {
-    QString kind;  // "chart" or "pivot_table"
+    QString kind; // "chart" or "pivot_table"
     std::optional<xl::ChartObject> chart;
     Json pivot_table;
 };
 
-class ExcelHandler {
-public:
+class ExcelHandler
+{
+  public:
     static const ObjectType& objectType();
     static constexpr int EXCEL_MENU_HEIGHT = 160;
     static constexpr int EXCEL_LEFTBAR_WIDTH = 35;
@@ -86,20 +88,28 @@ public:
     virtual bool is_sheet_changed() { return false; }
 
     // ---- the workbook snapshot (bodies in the snapshot's sources)
-    Json get_sheet_info(const std::optional<xl::Worksheet>& sheet = std::nullopt, const QString& return_type = QStringLiteral("info"));
-    Json get_workbook_info(const std::optional<xl::Workbook>& workbook = std::nullopt, bool select_info = true);
-    Json get_sheet_data2(const QString& table_range_address, int dimension_size = 0, bool with_header = false);
-    std::tuple<int, int, int> get_estimated_row_size(const QString& range_address, bool header_in_range = true);
+    Json get_sheet_info(const std::optional<xl::Worksheet>& sheet = std::nullopt,
+                        const QString& return_type = QStringLiteral("info"));
+    Json get_workbook_info(const std::optional<xl::Workbook>& workbook = std::nullopt,
+                           bool select_info = true);
+    Json get_sheet_data2(const QString& table_range_address, int dimension_size = 0,
+                         bool with_header = false);
+    std::tuple<int, int, int> get_estimated_row_size(const QString& range_address,
+                                                     bool header_in_range = true);
     Json get_sheet_data(const QString& table_range_address, int dimension_size = 0, bool with_header = false,
                         int max_sending_row = 50);
-    static std::pair<xl::Range, xl::Range> safe_get_ranges(const xl::Worksheet& sheet, const QString& table_range_address);
+    static std::pair<xl::Range, xl::Range> safe_get_ranges(const xl::Worksheet& sheet,
+                                                           const QString& table_range_address);
     Json get_merge_cells2(const QString& table_range_address);
     Json get_merge_cells(const QString& table_range_address);
     Json get_formated_data(const Json& data_list);
 
     // ---- formats (the portable pass is the beautification's)
     void set_range_format(const Json& range_formats, bool auto_fit = true);
-    virtual void set_range_borders(const xl::Range& /*range_obj*/, const Json& /*border_dict*/ = Json::object()) {}
+    virtual void set_range_borders(const xl::Range& /*range_obj*/,
+                                   const Json& /*border_dict*/ = Json::object())
+    {
+    }
     virtual Json get_sheet_objects(const QString& /*type*/ = QStringLiteral("table")) { return Json(); }
     Json get_table_metadata();
     virtual Json get_chart_metadata() { return Json(); }
@@ -110,12 +120,17 @@ public:
     virtual void set_chart(const Json& /*chart_config*/) {}
     virtual Json beautify_chart(const std::optional<QString>& /*chart_name*/ = std::nullopt,
                                 const std::optional<QString>& /*theme_name*/ = std::nullopt,
-                                const std::optional<QString>& /*template_name*/ = std::nullopt) { return Json(); }
+                                const std::optional<QString>& /*template_name*/ = std::nullopt)
+    {
+        return Json();
+    }
 
     // ---- object kinds, quick charts and commands
-    xl::ChartObject insert_pie_chart(const Json& steps = {}, const std::optional<xl::Range>& data_range = std::nullopt,
+    xl::ChartObject insert_pie_chart(const Json& steps = {},
+                                     const std::optional<xl::Range>& data_range = std::nullopt,
                                      const QString& sheet_name = {});
-    xl::ChartObject insert_chart(const Json& steps = {}, const std::optional<xl::Range>& data_range = std::nullopt,
+    xl::ChartObject insert_chart(const Json& steps = {},
+                                 const std::optional<xl::Range>& data_range = std::nullopt,
                                  const QString& type = QStringLiteral("pie"), const QString& sheet_name = {});
     std::optional<OperationResult> process_operation(const Json& instructions);
 
@@ -125,12 +140,17 @@ public:
     Json get_column_by_name(const xl::Range& range, const Json& col_names = Json());
     xl::Worksheet add_sheet(const QString& sheet_name, bool visible = true, bool overwrite = true);
     void remove_sheet(const QString& sheet_name);
-    virtual Json remove_table_and_pivot_data(const xl::Worksheet& /*sheet*/, const Json& /*col_dict*/ = Json()) { return Json(); }
+    virtual Json remove_table_and_pivot_data(const xl::Worksheet& /*sheet*/,
+                                             const Json& /*col_dict*/ = Json())
+    {
+        return Json();
+    }
     Json get_row_col_headers(const std::optional<xl::Range>& used_range = std::nullopt, bool no_level = true);
     CellSpan copy_chart(const std::optional<xl::ChartObject>& chart = std::nullopt,
                         const QString& file_path = QStringLiteral("test.png"));
     virtual QString save_sheet_as_csv(const QString& sheet_name = {}, const QString& output_dir = {});
-    QString save_sheet_as_xlsx(const QString& sheet_name = {}, const QString& output_dir = {}, const QString& file_name = {});
+    QString save_sheet_as_xlsx(const QString& sheet_name = {}, const QString& output_dir = {},
+                               const QString& file_name = {});
 
     // ---- checks (bodies in the checks' sources)
     void check_spell_remote(QObject* main_window, const std::optional<xl::Worksheet>& sheet = std::nullopt);
@@ -149,7 +169,10 @@ public:
                            const std::optional<QString>& lang = std::nullopt,
                            const std::optional<QString>& region = std::nullopt,
                            const QString& method = QStringLiteral("local"));
-    virtual void highlight_misspell_cell(const xl::Range& /*cell*/, const QColor& /*color*/ = QColor(255, 255, 0)) {}
+    virtual void highlight_misspell_cell(const xl::Range& /*cell*/,
+                                         const QColor& /*color*/ = QColor(255, 255, 0))
+    {
+    }
 
     // ---- platform window and evaluation
     virtual QVariant evaluate_excel(const QString& formula = {}) = 0;
@@ -162,18 +185,25 @@ public:
     virtual void fore_window() = 0;
 
     // ---- export
-    virtual void export_chart(const ChartRef& chart = std::monostate(), const QString& abs_file_path = QStringLiteral("test.png"),
+    virtual void export_chart(const ChartRef& chart = std::monostate(),
+                              const QString& abs_file_path = QStringLiteral("test.png"),
                               const QString& type = QStringLiteral("png"), bool clipboard = false);
     virtual Json export_pivot_table(const Json& /*pivot_table*/ = Json()) { return Json(); }
     virtual Json export_report(const Json& /*summary_content*/, const QString& /*chart_name*/ = {},
                                const QString& /*report_title*/ = {}, const QString& /*output_path*/ = {},
-                               const Json& /*params*/ = Json::object()) { return Json(); }
-    RangeDict export_range_to_dict(const QString& sheet_name = {}, const std::optional<xl::Range>& table_range = std::nullopt);
+                               const Json& /*params*/ = Json::object())
+    {
+        return Json();
+    }
+    RangeDict export_range_to_dict(const QString& sheet_name = {},
+                                   const std::optional<xl::Range>& table_range = std::nullopt);
     RangeDict export_range_to_dict(const QString& sheet_name, const QString& table_range);
-    virtual Json insert_pivot_table(const Json& steps, const std::optional<xl::Range>& data_range = std::nullopt) = 0;
+    virtual Json insert_pivot_table(const Json& steps,
+                                    const std::optional<xl::Range>& data_range = std::nullopt) = 0;
 
     // ---- beautification (bodies in the beautification's sources)
-    QString save_sheet_as_image(const QString& theme_name = QStringLiteral("business"), const QString& output_dir = {});
+    QString save_sheet_as_image(const QString& theme_name = QStringLiteral("business"),
+                                const QString& output_dir = {});
     void set_range_format_xlsx(const Json& range_formats, const xl::Worksheet& sheet, bool auto_fit = true);
     Json beautify_sheet_bg(const std::optional<QString>& theme_name = std::nullopt);
 
@@ -189,14 +219,14 @@ public:
     std::optional<xl::Worksheet> sheet;
     std::optional<qint64> window_pid;
     std::shared_ptr<SpellChecker> spell_checker;
-    std::shared_ptr<ExcelCellHandler> excel_cell_handler;  // made by the checks when they are built
+    std::shared_ptr<ExcelCellHandler> excel_cell_handler; // made by the checks when they are built
     std::shared_ptr<ExcelVBAHandler> vba;
     int last_bakkup_seq = 0;
     std::optional<double> last_mod_time;
     std::optional<QString> last_hash;
-    QObject* parent = nullptr;  // the orchestrator, attached after each load
+    QObject* parent = nullptr; // the orchestrator, attached after each load
 
-protected:
+  protected:
     // Saves an opened CSV workbook as an .xlsx copy beside it and continues with the copy.
     void convert_csv();
     // The workbook's active sheet, else its first.

@@ -10,9 +10,11 @@
 #include <QGuiApplication>
 #include <QImage>
 
-namespace orv {
+namespace orv
+{
 
-namespace {
+namespace
+{
 
 // "bar_clustered" -> xlBarClustered.
 int chartTypeOf(const QString& type)
@@ -27,14 +29,16 @@ int chartTypeOf(const QString& type)
 }
 
 // A 400 x 300 point chart right of the data, over its first `keep` columns.
-xl::ChartObject placeChart(const xl::Worksheet& on, const std::optional<xl::Range>& data_range, int keep, int chartType)
+xl::ChartObject placeChart(const xl::Worksheet& on, const std::optional<xl::Range>& data_range, int keep,
+                           int chartType)
 {
     const xl::Range range = data_range ? *data_range : on.usedRange();
     const xl::CellBlock block = range.block();
     const xl::Range anchor = on.cells(block.firstRow, block.lastColumn + 1);
     xl::Range data = range;
     if (block.lastColumn - block.firstColumn > keep - 1)
-        data = on.range(on.cells(block.firstRow, block.firstColumn), on.cells(block.lastRow, block.firstColumn + keep - 1));
+        data = on.range(on.cells(block.firstRow, block.firstColumn),
+                        on.cells(block.lastRow, block.firstColumn + keep - 1));
     xl::ChartObject object = on.chartObjects().add(anchor.left(), anchor.top(), 400, 300);
     object.chart().setChartType(chartType);
     object.chart().setSourceData(data);
@@ -43,7 +47,8 @@ xl::ChartObject placeChart(const xl::Worksheet& on, const std::optional<xl::Rang
 
 } // namespace
 
-xl::ChartObject ExcelHandler::insert_pie_chart(const Json& /*steps*/, const std::optional<xl::Range>& data_range,
+xl::ChartObject ExcelHandler::insert_pie_chart(const Json& /*steps*/,
+                                               const std::optional<xl::Range>& data_range,
                                                const QString& /*sheet_name*/)
 {
     return placeChart(current_sheet(), data_range, 2, xl::xlPie);
@@ -62,12 +67,13 @@ std::optional<OperationResult> ExcelHandler::process_operation(const Json& instr
             continue;
         const QString command = QString::fromStdString(instruction.begin().key());
         const Json& steps = instruction.begin().value();
-        setupLogger().info(QStringLiteral("Start Command:") + command + QStringLiteral(", Steps:")
-                           + QString::fromStdString(py_str(steps)));
+        setupLogger().info(QStringLiteral("Start Command:") + command + QStringLiteral(", Steps:") +
+                           QString::fromStdString(py_str(steps)));
         if (command == QLatin1String("Insert Pie Chart"))
             return OperationResult{QStringLiteral("chart"), insert_pie_chart(), Json()};
         if (command == QLatin1String("Insert Bar Chart"))
-            return OperationResult{QStringLiteral("chart"), insert_chart({}, std::nullopt, QStringLiteral("bar_clustered")), Json()};
+            return OperationResult{QStringLiteral("chart"),
+                                   insert_chart({}, std::nullopt, QStringLiteral("bar_clustered")), Json()};
         if (command == QLatin1String("Insert Pivot Table"))
             return OperationResult{QStringLiteral("pivot_table"), std::nullopt, insert_pivot_table(steps)};
     }
@@ -95,7 +101,8 @@ CellSpan ExcelHandler::copy_chart(const std::optional<xl::ChartObject>& chart_, 
     return {first, last};
 }
 
-void ExcelHandler::export_chart(const ChartRef& chart, const QString& abs_file_path, const QString& type, bool /*clipboard*/)
+void ExcelHandler::export_chart(const ChartRef& chart, const QString& abs_file_path, const QString& type,
+                                bool /*clipboard*/)
 {
     const xl::Worksheet& on = current_sheet();
     std::optional<xl::ChartObject> object;

@@ -9,9 +9,11 @@
 
 #include <QRegularExpression>
 
-namespace orv {
+namespace orv
+{
 
-namespace {
+namespace
+{
 
 QVariant fromJson(const Json& value)
 {
@@ -28,20 +30,24 @@ QVariant fromJson(const Json& value)
 
 } // namespace
 
-RangeDict ExcelHandler::export_range_to_dict(const QString& sheet_name, const std::optional<xl::Range>& table_range)
+RangeDict ExcelHandler::export_range_to_dict(const QString& sheet_name,
+                                             const std::optional<xl::Range>& table_range)
 {
-    const xl::Worksheet from = sheet_name.isEmpty() ? current_sheet() : workbook().worksheets().item(sheet_name);
+    const xl::Worksheet from =
+        sheet_name.isEmpty() ? current_sheet() : workbook().worksheets().item(sheet_name);
     const xl::Range range = table_range ? *table_range : from.usedRange();
     return rows_to_dict(range.values());
 }
 
 RangeDict ExcelHandler::export_range_to_dict(const QString& sheet_name, const QString& table_range)
 {
-    const xl::Worksheet from = sheet_name.isEmpty() ? current_sheet() : workbook().worksheets().item(sheet_name);
+    const xl::Worksheet from =
+        sheet_name.isEmpty() ? current_sheet() : workbook().worksheets().item(sheet_name);
     return export_range_to_dict(sheet_name, from.range(table_range));
 }
 
-CellSpan ExcelHandler::set_range(const Json& data_dict, const QString& sheet_name_, const std::optional<CellPosition>& cell_position)
+CellSpan ExcelHandler::set_range(const Json& data_dict, const QString& sheet_name_,
+                                 const std::optional<CellPosition>& cell_position)
 {
     const QString sheet_name = sheet_name_.isEmpty() ? current_sheet().name() : sheet_name_;
     const CellPosition start = cell_position.value_or(CellPosition{1, 1});
@@ -72,7 +78,8 @@ CellSpan ExcelHandler::set_range(const Json& data_dict, const QString& sheet_nam
     if (width == 0)
         return {start, start};
     target.cells(start.first, start.second).setValues(rows);
-    return {start, {start.first + static_cast<int>(rows.size()) - 1, start.second + static_cast<int>(width) - 1}};
+    return {start,
+            {start.first + static_cast<int>(rows.size()) - 1, start.second + static_cast<int>(width) - 1}};
 }
 
 void ExcelHandler::del_range(const QString& sheet_name_, const QString& cell_range)

@@ -9,9 +9,11 @@
 #include <QDir>
 #include <QRandomGenerator>
 
-namespace orv {
+namespace orv
+{
 
-namespace {
+namespace
+{
 
 int randomSixDigits()
 {
@@ -26,8 +28,9 @@ QString folderOrTmp(const QString& output_dir)
 }
 
 // Application settings an operation switches off, put back as they were.
-class QuietSettings {
-public:
+class QuietSettings
+{
+  public:
     explicit QuietSettings(xl::Application& app)
         : app_(app), screen_(app.screenUpdating()), alerts_(app.displayAlerts()), events_(app.enableEvents()),
           calculation_(app.calculation())
@@ -45,7 +48,7 @@ public:
         app_.setCalculation(calculation_);
     }
 
-private:
+  private:
     xl::Application& app_;
     bool screen_, alerts_, events_;
     int calculation_;
@@ -193,14 +196,17 @@ bool ExcelHandler::load_sheet_from_xlsx(const QString& source_file, const QStrin
     }
 }
 
-QString ExcelHandler::save_sheet_as_xlsx(const QString& sheet_name_, const QString& output_dir, const QString& file_name)
+QString ExcelHandler::save_sheet_as_xlsx(const QString& sheet_name_, const QString& output_dir,
+                                         const QString& file_name)
 {
     const QString folder = folderOrTmp(output_dir);
     const QString book_name = workbook().name();
     const QString sheet_name = sheet_name_.isEmpty() ? current_sheet().name() : sheet_name_;
-    const QString output = !file_name.isEmpty()
-        ? file_name
-        : QDir(folder).filePath(QStringLiteral("%1_%2_%3.xlsx").arg(book_name, sheet_name).arg(randomSixDigits()));
+    const QString output =
+        !file_name.isEmpty()
+            ? file_name
+            : QDir(folder).filePath(
+                  QStringLiteral("%1_%2_%3.xlsx").arg(book_name, sheet_name).arg(randomSixDigits()));
     const xl::Worksheet from = workbook().worksheets().item(sheet_name);
     xl::Workbook copyBook = app->workbooks().add();
     try {

@@ -8,10 +8,12 @@
 #include <map>
 #include <optional>
 
-namespace orv {
+namespace orv
+{
 
-class ObjectType {
-public:
+class ObjectType
+{
+  public:
     ObjectType();
 
     const QString chart = QStringLiteral("chart");

@@ -6,7 +6,8 @@
 
 #include <cmath>
 
-namespace orv {
+namespace orv
+{
 
 void RangeDict::insert(const QString& key, const DictValue& value)
 {
@@ -27,7 +28,8 @@ const DictValue* RangeDict::find(const QString& key) const
     return nullptr;
 }
 
-namespace {
+namespace
+{
 
 QString shortestReal(double value)
 {
@@ -75,11 +77,15 @@ DictValue convert_range_value(const QVariant& value)
             return dt.date();
         return dt;
     }
-    case QMetaType::QDate: return value.toDate();
-    case QMetaType::Bool: return value.toBool();
+    case QMetaType::QDate:
+        return value.toDate();
+    case QMetaType::Bool:
+        return value.toBool();
     case QMetaType::Int:
-    case QMetaType::LongLong: return value.toLongLong();
-    default: break;
+    case QMetaType::LongLong:
+        return value.toLongLong();
+    default:
+        break;
     }
     const QString text = value.toString();
     if (const auto dt = parseDateTime(text))
@@ -92,10 +98,14 @@ DictValue convert_range_value(const QVariant& value)
 QString range_key_text(const QVariant& key)
 {
     switch (key.metaType().id()) {
-    case QMetaType::Double: return shortestReal(key.toDouble());
-    case QMetaType::QDateTime: return key.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    case QMetaType::Bool: return key.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    default: return key.toString();
+    case QMetaType::Double:
+        return shortestReal(key.toDouble());
+    case QMetaType::QDateTime:
+        return key.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    case QMetaType::Bool:
+        return key.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    default:
+        return key.toString();
     }
 }
 

@@ -12,7 +12,8 @@
 #include <variant>
 #include <vector>
 
-namespace orv {
+namespace orv
+{
 
 // A decimal number kept exactly as its shortest text ("0.1").
 struct Decimal {
@@ -23,14 +24,15 @@ struct Decimal {
 using DictValue = std::variant<bool, long long, Decimal, QDate, QDateTime, QString>;
 
 // Key order is the order in which keys were first entered.
-class RangeDict {
-public:
+class RangeDict
+{
+  public:
     void insert(const QString& key, const DictValue& value);
     const std::vector<std::pair<QString, DictValue>>& items() const { return items_; }
     const DictValue* find(const QString& key) const;
     size_t size() const { return items_.size(); }
 
-private:
+  private:
     std::vector<std::pair<QString, DictValue>> items_;
 };
 

@@ -9,7 +9,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 using namespace orv;
 
@@ -30,16 +31,18 @@ TEST(ExcelConstants, ChartTypes)
     EXPECT_EQ(ExcelConstants::CHART_TYPE().size(), 103u);
     EXPECT_EQ(ExcelConstants::get_chart_type_name(51), QStringLiteral("xlColumnClustered"));
     EXPECT_EQ(ExcelConstants::get_chart_type_name(999), QStringLiteral("Unknown"));
-    EXPECT_EQ(ExcelConstants::get_chart_type_dict(-4152), std::make_pair(QStringLiteral("xlCombo"), QStringLiteral("Custom Combination.")));
-    EXPECT_EQ(ExcelConstants::get_chart_type_dict(0), std::make_pair(QStringLiteral("Unknown"), QStringLiteral("Unknow Chart Type")));
+    EXPECT_EQ(ExcelConstants::get_chart_type_dict(-4152),
+              std::make_pair(QStringLiteral("xlCombo"), QStringLiteral("Custom Combination.")));
+    EXPECT_EQ(ExcelConstants::get_chart_type_dict(0),
+              std::make_pair(QStringLiteral("Unknown"), QStringLiteral("Unknow Chart Type")));
     EXPECT_EQ(ExcelConstants::chart_type_value(QStringLiteral("xlBarClustered")), 57);
 }
 
 TEST(NormalizeSheetName, LocalizedChartNames)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"图表 3", "Chart 3"}, {"グラフ 12", "Chart 12"}, {"图表 3 (2)", "Chart 3"},
-        {"图表3", "图表3"}, {"Sheet1", "Sheet1"}, {"Chart 7 x", "Chart 7 x"}, {"图表 ٣", "Chart ٣"}};
+        {"图表 3", "Chart 3"}, {"グラフ 12", "Chart 12"},  {"图表 3 (2)", "Chart 3"}, {"图表3", "图表3"},
+        {"Sheet1", "Sheet1"},  {"Chart 7 x", "Chart 7 x"}, {"图表 ٣", "Chart ٣"}};
     for (const auto& [in, out] : cases)
         EXPECT_EQ(normalize_sheet_name(QString::fromUtf8(in)), QString::fromUtf8(out)) << in;
 }
@@ -54,8 +57,9 @@ TEST(ObjectType, TypeNames)
 {
     const ObjectType kinds;
     const std::pair<const char*, const char*> known[] = {
-        {"Range", "range"}, {"PivotChart", "pivotchart"}, {"TextBox", "textbox"}, {"Legend", "chart"},
-        {"PlotArea", "chart"}, {"Oval", "shape"}, {"Star: 5 Point", "shape"}, {"WorkSheet", "worksheet"}};
+        {"Range", "range"},         {"PivotChart", "pivotchart"}, {"TextBox", "textbox"},
+        {"Legend", "chart"},        {"PlotArea", "chart"},        {"Oval", "shape"},
+        {"Star: 5 Point", "shape"}, {"WorkSheet", "worksheet"}};
     for (const auto& [in, out] : known)
         EXPECT_EQ(kinds.get_obj_type(QString::fromLatin1(in)), QString::fromLatin1(out)) << in;
     for (const char* unknown : {"ChartObject", "Nothing", "range"})
@@ -103,7 +107,8 @@ TEST(ExcelTableModel, InsertsRowsAndColumns)
     EXPECT_EQ(model.rowCount(), 5);
     EXPECT_EQ(model.data(model.index(4, 0)), QVariant(QString()));
     EXPECT_TRUE(model.insertColumn(1));
-    EXPECT_EQ(model.frame().columns, (QVariantList{QStringLiteral("A"), QStringLiteral("Column 1"), QStringLiteral("B")}));
+    EXPECT_EQ(model.frame().columns,
+              (QVariantList{QStringLiteral("A"), QStringLiteral("Column 1"), QStringLiteral("B")}));
     // Pictures stay at their (row, column) pair.
     EXPECT_FALSE(model.data(model.index(2, 1), Qt::DecorationRole).isNull());
     QSignalSpy inserted(&model, &QAbstractItemModel::columnsInserted);

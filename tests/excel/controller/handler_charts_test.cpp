@@ -5,18 +5,21 @@
 #include <QFile>
 #include <QImage>
 
-namespace {
+namespace
+{
 
 using orv::test::HandlerTest;
 using orv::test::PortableHandler;
 
-class Charts : public HandlerTest {
-protected:
+class Charts : public HandlerTest
+{
+  protected:
     void SetUp() override
     {
         handler.emplace();
         // A used range of B2:E10.
-        xl::Rows rows{{QStringLiteral("Region"), QStringLiteral("Q1"), QStringLiteral("Q2"), QStringLiteral("Q3")}};
+        xl::Rows rows{
+            {QStringLiteral("Region"), QStringLiteral("Q1"), QStringLiteral("Q2"), QStringLiteral("Q3")}};
         for (int i = 0; i < 8; ++i)
             rows.push_back({QStringLiteral("R%1").arg(i), 10.0 + i, 20.0 + i, 30.0 + i});
         handler->sheet->range(QStringLiteral("B2")).setValues(rows);
@@ -37,15 +40,16 @@ TEST_F(Charts, PieChartBesideTheData)
 
 TEST_F(Charts, ProcessOperationRunsTheFirstChartCommand)
 {
-    const auto result = handler->process_operation(orv::Json::parse(
-        R"([{"delete": []}, {"Insert Bar Chart": {"x": 1}}, {"Insert Pie Chart": []}])"));
+    const auto result = handler->process_operation(
+        orv::Json::parse(R"([{"delete": []}, {"Insert Bar Chart": {"x": 1}}, {"Insert Pie Chart": []}])"));
     ASSERT_TRUE(result.has_value());
     EXPECT_EQ(result->kind, QStringLiteral("chart"));
     EXPECT_EQ(result->chart->chart().chartType(), xl::xlBarClustered);
     EXPECT_EQ(handler->sheet->chartObjects().count(), 1);
 
     EXPECT_FALSE(handler->process_operation(orv::Json::array()).has_value());
-    EXPECT_FALSE(handler->process_operation(orv::Json::parse(R"([{"Unknown": 1}, {"delete": 2}])")).has_value());
+    EXPECT_FALSE(
+        handler->process_operation(orv::Json::parse(R"([{"Unknown": 1}, {"delete": 2}])")).has_value());
     const auto pivot = handler->process_operation(orv::Json::parse(R"([{"Insert Pivot Table": ["s"]}])"));
     EXPECT_EQ(pivot->kind, QStringLiteral("pivot_table"));
     EXPECT_EQ(pivot->pivot_table["pivot"], orv::Json::parse(R"(["s"])"));
@@ -55,7 +59,7 @@ TEST_F(Charts, ExportChartByKind)
 {
     const QString png = path(QStringLiteral("c.png"));
     handler->export_chart(std::monostate(), png);
-    EXPECT_FALSE(QFile::exists(png));  // no chart yet: nothing happens
+    EXPECT_FALSE(QFile::exists(png)); // no chart yet: nothing happens
     auto chart = handler->insert_chart();
     handler->export_chart(chart.name(), png);
     EXPECT_FALSE(QImage(png).isNull());

@@ -6,14 +6,17 @@
 
 #include <QFile>
 
-namespace orv::test {
+namespace orv::test
+{
 
-namespace {
+namespace
+{
 
 QTemporaryDir* scratch = nullptr;
 
-class HandlerEnvironment : public ::testing::Environment {
-public:
+class HandlerEnvironment : public ::testing::Environment
+{
+  public:
     void SetUp() override
     {
         scratch = new QTemporaryDir;
@@ -34,7 +37,10 @@ const auto* const registered = ::testing::AddGlobalTestEnvironment(new HandlerEn
 
 } // namespace
 
-QString scratchFolder() { return scratch->path(); }
+QString scratchFolder()
+{
+    return scratch->path();
+}
 
 void HandlerTest::TearDown()
 {

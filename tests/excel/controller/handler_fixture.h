@@ -9,10 +9,12 @@
 
 #include <gtest/gtest.h>
 
-namespace orv::test {
+namespace orv::test
+{
 
-class PortableHandler : public ExcelHandler {
-public:
+class PortableHandler : public ExcelHandler
+{
+  public:
     using ExcelHandler::ExcelHandler;
     Json freeze_shapes_placement(bool, const Json&) override { return Json(); }
     QVariant evaluate_excel(const QString&) override { return {}; }
@@ -29,8 +31,9 @@ public:
 // The scratch folder of the whole executable (TMP_FOLDER points into it).
 QString scratchFolder();
 
-class HandlerTest : public ::testing::Test {
-protected:
+class HandlerTest : public ::testing::Test
+{
+  protected:
     void TearDown() override;
     // A copy of a test workbook in a folder of this test.
     QString copyOf(const QString& workbook);

@@ -6,13 +6,15 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace {
+namespace
+{
 
 using orv::test::HandlerTest;
 using orv::test::PortableHandler;
 
-class Sheets : public HandlerTest {
-protected:
+class Sheets : public HandlerTest
+{
+  protected:
     void SetUp() override
     {
         handler.emplace(copyOf(QStringLiteral("SalesRep.xlsx")));
@@ -65,7 +67,10 @@ TEST_F(Sheets, ReplaceSheetPutsTheSnapshotBackInPlace)
 {
     // Data stands between two sheets.
     handler->add_sheet(QStringLiteral("After"));
-    handler->wb->worksheets().item(QStringLiteral("After")).copy(handler->wb->worksheets().item(1)).setName(QStringLiteral("Before"));
+    handler->wb->worksheets()
+        .item(QStringLiteral("After"))
+        .copy(handler->wb->worksheets().item(1))
+        .setName(QStringLiteral("Before"));
     const QString snapshot = path(QStringLiteral("snap.xlsx"));
     handler->wb->saveCopyAs(snapshot);
     const QStringList order = names();
@@ -85,7 +90,7 @@ TEST_F(Sheets, FailedReplaceLeavesNothingRenamedOrHidden)
 {
     auto other = handler->app->workbooks().add();
     const QString snapshot = path(QStringLiteral("other.xlsx"));
-    other.saveCopyAs(snapshot);  // has no sheet named Data
+    other.saveCopyAs(snapshot); // has no sheet named Data
     other.close();
     const bool visible = handler->app->visible();
     const QStringList before = names();
@@ -148,7 +153,8 @@ TEST_F(Sheets, OneSheetCopiesAndCsvPaths)
     EXPECT_EQ(handler->save_sheet_as_xlsx(QStringLiteral("Second"), {}, named), named);
 
     const QString folder = path(QStringLiteral("csv/out"));
-    EXPECT_EQ(handler->save_sheet_as_csv({}, folder), QDir(folder).filePath(QStringLiteral("SalesRep_Data.csv")));
+    EXPECT_EQ(handler->save_sheet_as_csv({}, folder),
+              QDir(folder).filePath(QStringLiteral("SalesRep_Data.csv")));
     EXPECT_TRUE(QFileInfo(folder).isDir());
     EXPECT_FALSE(QFileInfo::exists(QDir(folder).filePath(QStringLiteral("SalesRep_Data.csv"))));
     EXPECT_THROW(handler->save_sheet_as_xlsx(QStringLiteral("Missing")), xl::ExcelError);

@@ -10,7 +10,8 @@
 
 #include <csignal>
 
-namespace {
+namespace
+{
 
 using orv::ExcelManager;
 using orv::test::HandlerTest;
@@ -47,10 +48,12 @@ TEST_F(HandlerTest, ConstructorClosesOtherWorkbooks)
 struct CsvCase {
     const char* file;
     std::vector<const char*> existing;
-    const char* expectedPrefix;  // of the copy's file name
+    const char* expectedPrefix; // of the copy's file name
 };
 
-class CsvConversion : public HandlerTest, public ::testing::WithParamInterface<CsvCase> {};
+class CsvConversion : public HandlerTest, public ::testing::WithParamInterface<CsvCase>
+{
+};
 
 TEST_P(CsvConversion, CopiesBesideTheCsvWithoutOverwriting)
 {
@@ -78,25 +81,29 @@ TEST_P(CsvConversion, CopiesBesideTheCsvWithoutOverwriting)
     EXPECT_EQ(QFileInfo(handler.filepath).suffix(), QStringLiteral("xlsx"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Names, CsvConversion, ::testing::Values(
-    CsvCase{"data.csv", {}, "data.xlsx"},
-    CsvCase{"data.csv", {"data.xlsx"}, "data_orvantel.xlsx"},
-    CsvCase{"data.csv", {"data.xlsx", "data_orvantel.xlsx"}, "data_orvantel_orvantel_"},
-    CsvCase{"DATA.CSV", {}, "DATA.xlsx"}));
+INSTANTIATE_TEST_SUITE_P(
+    Names, CsvConversion,
+    ::testing::Values(CsvCase{"data.csv", {}, "data.xlsx"},
+                      CsvCase{"data.csv", {"data.xlsx"}, "data_orvantel.xlsx"},
+                      CsvCase{"data.csv", {"data.xlsx", "data_orvantel.xlsx"}, "data_orvantel_orvantel_"},
+                      CsvCase{"DATA.CSV", {}, "DATA.xlsx"}));
 
 TEST_F(HandlerTest, OpenReplacesTheWorkbookAndKeepsCounting)
 {
     PortableHandler handler;
     const QString folder = path(QStringLiteral("backups"));
-    EXPECT_EQ(handler.save_copy_as(folder), QDir(folder).filePath(handler.wb->name() + QStringLiteral("_backup_1")));
+    EXPECT_EQ(handler.save_copy_as(folder),
+              QDir(folder).filePath(handler.wb->name() + QStringLiteral("_backup_1")));
     const QString sales = copyOf(QStringLiteral("SalesRep.xlsx"));
     handler.open(sales, false);
     EXPECT_EQ(handler.filepath, sales);
     EXPECT_EQ(handler.sheet->name(), QStringLiteral("Sheet1"));
     EXPECT_EQ(handler.save_copy_as(folder), QDir(folder).filePath(QStringLiteral("SalesRep_backup_2.xlsx")));
-    EXPECT_EQ(handler.save_copy_as(folder, {}, QStringLiteral("_backup_0")), QDir(folder).filePath(QStringLiteral("SalesRep_backup_0.xlsx")));
+    EXPECT_EQ(handler.save_copy_as(folder, {}, QStringLiteral("_backup_0")),
+              QDir(folder).filePath(QStringLiteral("SalesRep_backup_0.xlsx")));
     EXPECT_EQ(handler.last_bakkup_seq, 2);
-    EXPECT_EQ(handler.save_copy_as(QStringLiteral("rel"), QStringLiteral("a.b.xlsx")), QStringLiteral("rel/a.b_backup_3.xlsx"));
+    EXPECT_EQ(handler.save_copy_as(QStringLiteral("rel"), QStringLiteral("a.b.xlsx")),
+              QStringLiteral("rel/a.b_backup_3.xlsx"));
     EXPECT_FALSE(handler.last_hash.has_value());
     handler.open();
     EXPECT_TRUE(handler.filepath.isEmpty());

@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 using namespace orv;
 
@@ -26,7 +27,7 @@ TEST(RangeDict, ConvertsValuesAsTheStatisticsNeed)
         {QStringLiteral("label"), 4.0},
     };
     const RangeDict dict = rows_to_dict(rows);
-    EXPECT_EQ(*dict.find(QStringLiteral("label")), DictValue(4LL));  // a later row replaces
+    EXPECT_EQ(*dict.find(QStringLiteral("label")), DictValue(4LL)); // a later row replaces
     EXPECT_EQ(*dict.find(QStringLiteral("label2")), DictValue(Decimal{QStringLiteral("0.25")}));
     EXPECT_EQ(*dict.find(QStringLiteral("label3")), DictValue(QDate(2024, 3, 5)));
     EXPECT_EQ(*dict.find(QStringLiteral("label4")), DictValue(QDate(2024, 3, 5)));
@@ -39,7 +40,7 @@ TEST(RangeDict, ConvertsValuesAsTheStatisticsNeed)
     EXPECT_EQ(dict.find(QStringLiteral("empty")), nullptr);
     EXPECT_EQ(dict.find(QStringLiteral("name")), nullptr);
     EXPECT_EQ(dict.find(QStringLiteral("short")), nullptr);
-    EXPECT_EQ(dict.items().front().first, QStringLiteral("label"));  // first-entry order
+    EXPECT_EQ(dict.items().front().first, QStringLiteral("label")); // first-entry order
     EXPECT_EQ(dict.size(), 10u);
 }
 
@@ -47,7 +48,8 @@ TEST(RangeDict, KeyTexts)
 {
     EXPECT_EQ(range_key_text(2023.0), QStringLiteral("2023.0"));
     EXPECT_EQ(range_key_text(0.5), QStringLiteral("0.5"));
-    EXPECT_EQ(range_key_text(QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5))), QStringLiteral("2024-01-02 03:04:05"));
+    EXPECT_EQ(range_key_text(QDateTime(QDate(2024, 1, 2), QTime(3, 4, 5))),
+              QStringLiteral("2024-01-02 03:04:05"));
     EXPECT_EQ(range_key_text(QStringLiteral("k")), QStringLiteral("k"));
 }
 

@@ -6,12 +6,14 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 using orv::test::engine;
 
-class Vba : public ::testing::Test {
-protected:
+class Vba : public ::testing::Test
+{
+  protected:
     void SetUp() override { book = engine().workbooks().add(); }
     void TearDown() override { orv::test::closeAllWorkbooks(); }
 
@@ -44,16 +46,15 @@ TEST_F(Vba, CodeModuleLines)
 
 TEST_F(Vba, RunReturnsValuesAndArrays)
 {
-    addModule(QStringLiteral(
-        "Function Pair(a, b)\n"
-        "    Pair = Array(\"success\", a & \"-\" & b)\n"
-        "End Function\n"
-        "Function Total()\n"
-        "    Total = Application.WorksheetFunction.Sum(ActiveSheet.Range(\"A1:A3\"))\n"
-        "End Function\n"
-        "Sub Fill()\n"
-        "    ActiveSheet.Range(\"B1\").Value = \"filled\"\n"
-        "End Sub\n"));
+    addModule(QStringLiteral("Function Pair(a, b)\n"
+                             "    Pair = Array(\"success\", a & \"-\" & b)\n"
+                             "End Function\n"
+                             "Function Total()\n"
+                             "    Total = Application.WorksheetFunction.Sum(ActiveSheet.Range(\"A1:A3\"))\n"
+                             "End Function\n"
+                             "Sub Fill()\n"
+                             "    ActiveSheet.Range(\"B1\").Value = \"filled\"\n"
+                             "End Sub\n"));
     EXPECT_EQ(engine().run(QStringLiteral("Pair"), {QStringLiteral("x"), 2}),
               QVariant(QVariantList{QStringLiteral("success"), QStringLiteral("x-2")}));
     auto sheet = *book->activeSheet();
@@ -67,12 +68,11 @@ TEST_F(Vba, RunReturnsValuesAndArrays)
 
 TEST_F(Vba, FailuresComeBackWithTheEngineMessage)
 {
-    addModule(QStringLiteral(
-        "Function Divide()\n"
-        "    Dim zero\n"
-        "    zero = 0\n"
-        "    Divide = 1 / zero\n"
-        "End Function\n"));
+    addModule(QStringLiteral("Function Divide()\n"
+                             "    Dim zero\n"
+                             "    zero = 0\n"
+                             "    Divide = 1 / zero\n"
+                             "End Function\n"));
     try {
         engine().run(QStringLiteral("Divide"));
         FAIL() << "a run-time error must fail";
@@ -84,11 +84,10 @@ TEST_F(Vba, FailuresComeBackWithTheEngineMessage)
 
 TEST_F(Vba, CompileErrorIsAFailure)
 {
-    addModule(QStringLiteral(
-        "Function Broken()\n"
-        "    If True Then\n"
-        "    Broken = 1\n"
-        "End Function\n"));
+    addModule(QStringLiteral("Function Broken()\n"
+                             "    If True Then\n"
+                             "    Broken = 1\n"
+                             "End Function\n"));
     EXPECT_THROW(engine().run(QStringLiteral("Broken")), xl::VbaError);
     EXPECT_TRUE(engine().isAlive());
 }
