@@ -4,6 +4,7 @@
 #include "app_config/logger.h"
 #include "controller/excel_manager/excel_manager.h"
 #include "controller/excel_ops/cell_values.h"
+#include "platform/excel/excel_error.h"
 #include "platform/excel/list_object.h"
 
 #include <QFile>
@@ -82,6 +83,8 @@ std::optional<SheetSelection> SnapshotHandler::get_sheet_selection()
 
 Json SnapshotHandler::get_chart_metadata()
 {
+    if (fail_chart_metadata)
+        throw xl::ExcelError(QStringLiteral("Chart metadata failed"));
     // Names the sheet it was asked on, so a test sees which sheet was current.
     return Json{{"asked_on", sheet->name().toStdString()}};
 }
