@@ -67,7 +67,7 @@ LineScan scan_line(const xl::Worksheet& sheet, MergedAreas& merged, const BlockV
         }
         const auto [row, column] = position(step);
         const QVariant& own = values.at(row, column);
-        if (const auto area = merged.area_of(row, column)) {
+        if (const auto area = merged.area_of(row, column, values)) {
             line.has_caption = true;
             if (want_captions)
                 line.captions.push_back(
@@ -104,7 +104,7 @@ std::pair<HeaderMap, HeaderMap> ExcelHandler::get_row_col_headers(const std::opt
 
     // Column headers: never more rows than the range has columns.
     const int scan_rows = std::min(col_count, row_count);
-    const BlockValues head(ws, {first_row, first_col, first_row + scan_rows - 1, last_col});
+    const BlockValues head(ws, with_neighbours(ws, {first_row, first_col, first_row + scan_rows - 1, last_col}));
     HeaderMap col_headers;
     std::vector<Caption> captions;
     bool seen_caption = false;
@@ -138,7 +138,7 @@ std::pair<HeaderMap, HeaderMap> ExcelHandler::get_row_col_headers(const std::opt
     captions.clear();
     seen_caption = false;
     for (int column = first_col; column < first_col + scan_cols; ++column) {
-        const BlockValues values(ws, {first_row, column, last_row, column});
+        const BlockValues values(ws, with_neighbours(ws, {first_row, column, last_row, column}));
         LineScan line = scan_line(ws, merged, values, first_row, last_row, !no_level,
                                   [column](int row) { return CellPosition{row, column}; });
         if (line.has_caption) {

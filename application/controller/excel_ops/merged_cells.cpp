@@ -31,7 +31,7 @@ Json ExcelHandler::get_merge_cells(const QString& table_range_address)
     const xl::Worksheet ws = current_sheet();
     xl::CellBlock window = ws.range(table_range_address).block();
     window.lastRow = std::min(window.lastRow, window.firstRow + kMergeScanRows - 1);
-    const BlockValues values(ws, window);
+    const BlockValues values(ws, with_neighbours(ws, window));
     MergedAreas merged(ws);
     std::vector<xl::CellBlock> seen;
     Json result = Json::array();
@@ -39,7 +39,7 @@ Json ExcelHandler::get_merge_cells(const QString& table_range_address)
         for (int column = window.firstColumn; column <= window.lastColumn; ++column) {
             if (listed(seen, row, column))
                 continue;
-            const auto area = merged.area_of(row, column);
+            const auto area = merged.area_of(row, column, values);
             if (!area)
                 continue;
             // The whole area counts as seen, also where it reaches outside the window.

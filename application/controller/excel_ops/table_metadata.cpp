@@ -23,9 +23,11 @@ Json ExcelHandler::get_table_metadata()
         const auto body = table.dataBodyRange();
         const Json source_data_range = body ? Json(body->address(false).toStdString()) : Json();
         Json col_names = Json::array();
-        if (const auto header = table.headerRowRange())
-            for (const auto& value : header->values().front())
+        if (const auto header = table.headerRowRange()) {
+            const xl::Rows titles = header->values();
+            for (const auto& value : titles.front())
                 col_names.push_back(cell_json(value));
+        }
         const int col_count = whole.columnsCount();
         const int row_count = whole.rowsCount();
 
