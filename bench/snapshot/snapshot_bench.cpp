@@ -33,7 +33,8 @@ class BenchHandler : public orv::ExcelHandler
     void fore_window() override {}
     orv::Json insert_pivot_table(const orv::Json&, const std::optional<xl::Range>&) override { return {}; }
     std::optional<orv::SheetSelection> get_sheet_selection() override { return orv::SheetSelection{}; }
-    orv::HeaderMap remove_table_and_pivot_data(const xl::Worksheet& sheet, const orv::HeaderMap& headers) override
+    orv::HeaderMap remove_table_and_pivot_data(const xl::Worksheet& sheet,
+                                               const orv::HeaderMap& headers) override
     {
         const xl::ListObjects tables = sheet.listObjects();
         orv::HeaderMap kept;
@@ -41,7 +42,8 @@ class BenchHandler : public orv::ExcelHandler
             const auto [row, column] = entry.position;
             const bool in_table = std::any_of(tables.all().begin(), tables.all().end(), [&](const auto& t) {
                 const xl::CellBlock b = t.range().block();
-                return row >= b.firstRow && row <= b.lastRow && column >= b.firstColumn && column <= b.lastColumn;
+                return row >= b.firstRow && row <= b.lastRow && column >= b.firstColumn &&
+                       column <= b.lastColumn;
             });
             if (!in_table && entry.title.isValid() && !entry.title.toString().isEmpty())
                 kept.push_back(entry);
@@ -132,7 +134,8 @@ int main(int argc, char** argv)
     const qint64 merge_cells = best_of_three([&] { merged = handler.get_merge_cells(table); });
     std::printf("get_merge_cells (%zu areas): %lld ms\n", merged.size(), merge_cells);
 
-    std::printf("snapshot of a think request (workbook info + row sample): %lld ms\n", workbook_info + rows_sample);
+    std::printf("snapshot of a think request (workbook info + row sample): %lld ms\n",
+                workbook_info + rows_sample);
     std::printf("snapshot of a check request (sheet info + row sample + merged cells): %lld ms\n",
                 sheet_info + rows_sample + merge_cells);
     orv::ExcelManager::close_app();

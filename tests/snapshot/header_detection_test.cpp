@@ -53,7 +53,11 @@ TEST_F(HeaderDetection, CrossTableWithPlainTitles)
 {
     build_cross_table(*sheet);
     const auto [cols, rows] = headers(true);
-    EXPECT_EQ(cols, (Titles{{{7, 5}, "Q1"}, {{7, 6}, "Q2"}, {{7, 7}, "Q3"}, {{7, 8}, "Q4"}, {{7, 9}, "Q1"},
+    EXPECT_EQ(cols, (Titles{{{7, 5}, "Q1"},
+                            {{7, 6}, "Q2"},
+                            {{7, 7}, "Q3"},
+                            {{7, 8}, "Q4"},
+                            {{7, 9}, "Q1"},
                             {{7, 10}, "Q2"}}));
     EXPECT_TRUE(rows.empty());
 }
@@ -80,7 +84,8 @@ TEST_F(HeaderDetection, HeaderCellsMergedDownwardMakeCaptionRows)
     put(*sheet, "A3", {{"a", "b", "c", "d"}, {1.0, 2.0, 3.0, 4.0}});
     EXPECT_EQ(headers().first, (Titles{{{3, 1}, "a"}, {{3, 2}, "b"}, {{3, 3}, "c"}, {{3, 4}, "d"}}));
     // With captions the titles carry the merged cell above them.
-    EXPECT_EQ(headers(false).first, (Titles{{{3, 1}, "A|a"}, {{3, 2}, "B|b"}, {{3, 3}, "C|c"}, {{3, 4}, "D|d"}}));
+    EXPECT_EQ(headers(false).first,
+              (Titles{{{3, 1}, "A|a"}, {{3, 2}, "B|b"}, {{3, 3}, "C|c"}, {{3, 4}, "D|d"}}));
 }
 
 TEST_F(HeaderDetection, NeverMoreRowsThanColumnsAreScanned)
@@ -128,8 +133,9 @@ TEST_F(HeaderDetection, CellsInsideExcelTablesAreNoHeaders)
     auto tables = open_copy("snapshot_tables.xlsx");
     const auto mixed = tables->wb->worksheets().item("Mixed");
     const auto [cols, rows] = tables->get_row_col_headers(mixed.usedRange());
-    EXPECT_EQ(titles(cols), (Titles{{{4, 1}, "Name"}, {{4, 2}, "Qty"}, {{4, 3}, "Price"}, {{4, 4}, "Cost"},
-                                    {{4, 5}, "Tax"}}));
+    EXPECT_EQ(
+        titles(cols),
+        (Titles{{{4, 1}, "Name"}, {{4, 2}, "Qty"}, {{4, 3}, "Price"}, {{4, 4}, "Cost"}, {{4, 5}, "Tax"}}));
 }
 
 } // namespace

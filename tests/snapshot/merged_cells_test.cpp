@@ -26,9 +26,10 @@ TEST_F(MergedCells, TableWithoutMergedCells)
 TEST_F(MergedCells, EachAreaOnceInTheOrderMet)
 {
     build_cross_table(*handler->sheet);
-    EXPECT_EQ(merged("C6:J14"), R"([{"range": "E6:H6", "value": "2023年"}, {"range": "I6:J6", "value": "2024年"}, )"
-                                R"({"range": "C8:C9", "value": "部门A"}, {"range": "C10:C11", "value": "部门B"}, )"
-                                R"({"range": "C12:C13", "value": "部门C"}])");
+    EXPECT_EQ(merged("C6:J14"),
+              R"([{"range": "E6:H6", "value": "2023年"}, {"range": "I6:J6", "value": "2024年"}, )"
+              R"({"range": "C8:C9", "value": "部门A"}, {"range": "C10:C11", "value": "部门B"}, )"
+              R"({"range": "C12:C13", "value": "部门C"}])");
 }
 
 TEST_F(MergedCells, AreaInsideADenseBlock)
@@ -37,7 +38,8 @@ TEST_F(MergedCells, AreaInsideADenseBlock)
     put(*handler->sheet, "A1", rows);
     merge(*handler->sheet, "B2:C3", "inner");
     merge(*handler->sheet, "D4:E4", "edge");
-    EXPECT_EQ(merged("A1:D4"), R"([{"range": "B2:C3", "value": "inner"}, {"range": "D4:E4", "value": "edge"}])");
+    EXPECT_EQ(merged("A1:D4"),
+              R"([{"range": "B2:C3", "value": "inner"}, {"range": "D4:E4", "value": "edge"}])");
 }
 
 TEST_F(MergedCells, OnlyAreasStartingInTheFirstTwoHundredRows)

@@ -61,7 +61,8 @@ TEST_F(RowSampling, TableOfTheBudgetGoesWhole)
 {
     const QString range = table(5);
     EXPECT_EQ(ids(handler->get_sheet_data(range, 0, false, 6)), (Ids{"1.0", "2.0", "3.0", "4.0", "5.0"}));
-    EXPECT_EQ(ids(handler->get_sheet_data(range, 0, true, 6)), (Ids{"id", "1.0", "2.0", "3.0", "4.0", "5.0"}));
+    EXPECT_EQ(ids(handler->get_sheet_data(range, 0, true, 6)),
+              (Ids{"id", "1.0", "2.0", "3.0", "4.0", "5.0"}));
     const Json border = handler->get_sheet_data(range, 1, false, 6);
     EXPECT_EQ(json_dumps(border), json_dumps(Json::parse(R"([[1.0, "row 1"], [5.0, "row 5"],
         ["id", 1.0, 2.0, 3.0, 4.0, 5.0], ["name", "row 1", "row 2", "row 3", "row 4", "row 5"]])")));

@@ -58,7 +58,8 @@ bool empty_title(const QVariant& title)
 
 } // namespace
 
-HeaderMap SnapshotHandler::remove_table_and_pivot_data(const xl::Worksheet& sheet, const HeaderMap& header_dict)
+HeaderMap SnapshotHandler::remove_table_and_pivot_data(const xl::Worksheet& sheet,
+                                                       const HeaderMap& header_dict)
 {
     std::vector<xl::CellBlock> tables;
     const xl::ListObjects list_objects = sheet.listObjects();

@@ -44,8 +44,9 @@ class SnapshotHandler : public ExcelHandler
     Json get_pivot_chart_metadata() override { return Json::object(); }
 
     bool fail_chart_metadata = false;
-    std::optional<SheetSelection> selection = SheetSelection{
-        QStringLiteral("range"), QStringLiteral("$B$2:$D$9"), QStringLiteral("$B$2:$D$9"), QString(), QString()};
+    std::optional<SheetSelection> selection =
+        SheetSelection{QStringLiteral("range"), QStringLiteral("$B$2:$D$9"), QStringLiteral("$B$2:$D$9"),
+                       QString(), QString()};
 };
 
 // Writes rows from a top-left cell in one block.

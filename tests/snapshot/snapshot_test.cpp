@@ -21,8 +21,8 @@ std::vector<std::string> keys(const Json& map)
 
 using Keys = std::vector<std::string>;
 const Keys kEntryKeys{"sheet_name", "sheet_table", "tables", "charts", "pivot_tables", "pivot_charts"};
-const Keys kTableKeys{"table_range",     "table_type", "used_range", "col_header_dict", "row_header_dict",
-                      "col_names",       "row_names",  "row_count",  "col_count",       "cell_count"};
+const Keys kTableKeys{"table_range", "table_type", "used_range", "col_header_dict", "row_header_dict",
+                      "col_names",   "row_names",  "row_count",  "col_count",       "cell_count"};
 
 class Snapshot : public SnapshotTest
 {
@@ -72,7 +72,8 @@ TEST_F(Snapshot, TitleRowAboveTheHeader)
     EXPECT_EQ(table["col_count"], 4);
     EXPECT_EQ(table["cell_count"], 80);
     EXPECT_EQ(keys(table["col_header_dict"]), (Keys{"A3", "B3", "C3", "D3"}));
-    EXPECT_EQ(table["col_header_dict"]["B3"], (Json{{"name", "Q1"}, {"row", 3}, {"col", 2}, {"address", "B3"}}));
+    EXPECT_EQ(table["col_header_dict"]["B3"],
+              (Json{{"name", "Q1"}, {"row", 3}, {"col", 2}, {"address", "B3"}}));
     EXPECT_EQ(keys(table["col_header_dict"]["B3"]), (Keys{"name", "row", "col", "address"}));
     EXPECT_EQ(info["data"]["active_sheet_header"], (Json{"Region", "Q1", "Q2", "Q3"}));
     // The sheet description names the table range, the workbook description the used range.
@@ -127,14 +128,14 @@ TEST_F(Snapshot, EverySheetInOrderWithItsOwnObjects)
         EXPECT_EQ(entry["charts"]["asked_on"], name);
         EXPECT_EQ(entry.contains("selection"), name == names[1].toStdString()) << name;
     }
-    EXPECT_EQ(keys(info["sheets"][names[1].toStdString()]),
-              (Keys{"sheet_name", "sheet_table", "tables", "charts", "pivot_tables", "pivot_charts", "selection"}));
-    EXPECT_EQ(info["sheets"][names[1].toStdString()]["selection"],
-              (Json{{"select_type", "range"},
-                    {"select_name", "$B$2:$D$9"},
-                    {"show_name", "$B$2:$D$9"},
-                    {"select_parent_type", ""},
-                    {"select_parent_name", ""}}));
+    EXPECT_EQ(
+        keys(info["sheets"][names[1].toStdString()]),
+        (Keys{"sheet_name", "sheet_table", "tables", "charts", "pivot_tables", "pivot_charts", "selection"}));
+    EXPECT_EQ(info["sheets"][names[1].toStdString()]["selection"], (Json{{"select_type", "range"},
+                                                                         {"select_name", "$B$2:$D$9"},
+                                                                         {"show_name", "$B$2:$D$9"},
+                                                                         {"select_parent_type", ""},
+                                                                         {"select_parent_name", ""}}));
     EXPECT_EQ(info["sheets"][names[2].toStdString()]["sheet_table"]["table_range"], "B2:B3");
     EXPECT_EQ(info["workbook"]["active_sheet"], names[1].toStdString());
     EXPECT_EQ(info["data"], Json::object());

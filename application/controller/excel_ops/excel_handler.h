@@ -154,8 +154,8 @@ class ExcelHandler
     {
         return {};
     }
-    std::pair<HeaderMap, HeaderMap> get_row_col_headers(const std::optional<xl::Range>& used_range = std::nullopt,
-                                                        bool no_level = true);
+    std::pair<HeaderMap, HeaderMap>
+    get_row_col_headers(const std::optional<xl::Range>& used_range = std::nullopt, bool no_level = true);
     CellSpan copy_chart(const std::optional<xl::ChartObject>& chart = std::nullopt,
                         const QString& file_path = QStringLiteral("test.png"));
     virtual QString save_sheet_as_csv(const QString& sheet_name = {}, const QString& output_dir = {});

@@ -47,7 +47,8 @@ Json header_records(const HeaderMap& headers)
     for (const auto& [position, title] : headers) {
         const auto [row, column] = position;
         const std::string address = text(xl::columnLetters(column)) + std::to_string(row);
-        records[address] = Json{{"name", cell_json(title)}, {"row", row}, {"col", column}, {"address", address}};
+        records[address] =
+            Json{{"name", cell_json(title)}, {"row", row}, {"col", column}, {"address", address}};
     }
     return records;
 }
@@ -88,7 +89,8 @@ SheetDescription describe_sheet(ExcelHandler& handler, const xl::Worksheet& desc
     const int last_col = first_col + used.columnsCount() - 1;
 
     const auto [col_headers, row_headers] = handler.get_row_col_headers(used);
-    const CellPosition start = col_headers.empty() ? CellPosition{first_row, first_col} : col_headers.front().position;
+    const CellPosition start =
+        col_headers.empty() ? CellPosition{first_row, first_col} : col_headers.front().position;
     const QString table_range = xl::formatAddress({start.first, start.second, last_row, last_col}, false);
 
     Json tables = handler.get_table_metadata();
@@ -131,11 +133,10 @@ Json ExcelHandler::get_sheet_info(const std::optional<xl::Worksheet>& sheet_, co
 
     Json col_names = description.entry["sheet_table"]["col_names"];
     return Json{{"sheets", Json{{name, std::move(description.entry)}}},
-                {"workbook",
-                 Json{{"name", text(workbook().name())},
-                      {"full_name", text(workbook().fullName())},
-                      {"active_sheet", name},
-                      {"active_table_range", text(description.table_range)}}},
+                {"workbook", Json{{"name", text(workbook().name())},
+                                  {"full_name", text(workbook().fullName())},
+                                  {"active_sheet", name},
+                                  {"active_table_range", text(description.table_range)}}},
                 {"info", environment_record(*app)},
                 {"data", Json{{"active_sheet_header", std::move(col_names)}}}};
 }
@@ -168,11 +169,10 @@ Json ExcelHandler::get_workbook_info(const std::optional<xl::Workbook>& workbook
             sheets.update(get_sheet_info(other, QStringLiteral("info")));
 
     return Json{{"sheets", std::move(sheets)},
-                {"workbook",
-                 Json{{"name", text(book.name())},
-                      {"full_name", text(book.fullName())},
-                      {"active_sheet", active_name},
-                      {"active_table_range", text(active.usedRange().address(false))}}},
+                {"workbook", Json{{"name", text(book.name())},
+                                  {"full_name", text(book.fullName())},
+                                  {"active_sheet", active_name},
+                                  {"active_table_range", text(active.usedRange().address(false))}}},
                 {"info", environment_record(*app)},
                 {"data", Json::object()}};
 }

@@ -55,8 +55,8 @@ struct LineScan {
 // Walks a line with the skip counter: a merged cell passes over the rest of
 // its area's columns, also when the walk goes down a column.
 template <typename Position>
-LineScan scan_line(const xl::Worksheet& sheet, MergedAreas& merged, const BlockValues& values, int from, int to,
-                   bool want_captions, Position position)
+LineScan scan_line(const xl::Worksheet& sheet, MergedAreas& merged, const BlockValues& values, int from,
+                   int to, bool want_captions, Position position)
 {
     LineScan line;
     int skip = 0;
@@ -104,14 +104,16 @@ std::pair<HeaderMap, HeaderMap> ExcelHandler::get_row_col_headers(const std::opt
 
     // Column headers: never more rows than the range has columns.
     const int scan_rows = std::min(col_count, row_count);
-    const BlockValues head(ws, with_neighbours(ws, {first_row, first_col, first_row + scan_rows - 1, last_col}));
+    const BlockValues head(ws,
+                           with_neighbours(ws, {first_row, first_col, first_row + scan_rows - 1, last_col}));
     HeaderMap col_headers;
     std::vector<Caption> captions;
     bool seen_caption = false;
     int header_row = 0;
     for (int row = first_row; row < first_row + scan_rows; ++row) {
-        LineScan line = scan_line(ws, merged, head, first_col, last_col, !no_level,
-                                  [row](int column) { return CellPosition{row, column}; });
+        LineScan line = scan_line(ws, merged, head, first_col, last_col, !no_level, [row](int column) {
+            return CellPosition{row, column};
+        });
         if (line.has_caption) {
             captions = std::move(line.captions);
             seen_caption = true;
@@ -139,8 +141,9 @@ std::pair<HeaderMap, HeaderMap> ExcelHandler::get_row_col_headers(const std::opt
     seen_caption = false;
     for (int column = first_col; column < first_col + scan_cols; ++column) {
         const BlockValues values(ws, with_neighbours(ws, {first_row, column, last_row, column}));
-        LineScan line = scan_line(ws, merged, values, first_row, last_row, !no_level,
-                                  [column](int row) { return CellPosition{row, column}; });
+        LineScan line = scan_line(ws, merged, values, first_row, last_row, !no_level, [column](int row) {
+            return CellPosition{row, column};
+        });
         if (line.has_caption) {
             captions = std::move(line.captions);
             seen_caption = true;

@@ -70,10 +70,10 @@ ExcelHandler::safe_get_ranges(const xl::Worksheet& sheet, const QString& table_r
         throw xl::ExcelError(QStringLiteral("无效的范围地址"));
     }
     try {
-        const xl::CellBlock head{table.firstRow, table.firstColumn, std::min(table.lastRow, table.firstRow + 100),
-                                 table.lastColumn};
-        const xl::CellBlock tail{std::max(table.firstRow, table.lastRow - 99), table.firstColumn, table.lastRow,
-                                 table.lastColumn};
+        const xl::CellBlock head{table.firstRow, table.firstColumn,
+                                 std::min(table.lastRow, table.firstRow + 100), table.lastColumn};
+        const xl::CellBlock tail{std::max(table.firstRow, table.lastRow - 99), table.firstColumn,
+                                 table.lastRow, table.lastColumn};
         return {block_range(sheet, head), block_range(sheet, tail)};
     } catch (const std::exception& e) {
         std::cout << "范围计算错误: " << e.what() << std::endl;

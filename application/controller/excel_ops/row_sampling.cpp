@@ -38,7 +38,8 @@ QVariantList read_column(const xl::Range& range, int column, int from, int to)
     const xl::CellBlock b = range.block();
     const int sheet_column = b.firstColumn + column;
     for (const auto& row :
-         block_range(range.worksheet(), {b.firstRow + from, sheet_column, b.firstRow + to, sheet_column}).values())
+         block_range(range.worksheet(), {b.firstRow + from, sheet_column, b.firstRow + to, sheet_column})
+             .values())
         values.append(row.front());
     return values;
 }
@@ -59,7 +60,8 @@ void append_rows(QVariantList& out, const xl::Rows& rows)
 
 } // namespace
 
-std::tuple<int, int, int> ExcelHandler::get_estimated_row_size(const QString& range_address, bool header_in_range)
+std::tuple<int, int, int> ExcelHandler::get_estimated_row_size(const QString& range_address,
+                                                               bool header_in_range)
 {
     try {
         const xl::Range range = current_sheet().range(range_address);
@@ -116,7 +118,8 @@ Json ExcelHandler::get_sheet_data(const QString& table_range_address, int dimens
     if (row_tokens > 0)
         budget = std::max(0, std::min(max_sending_row, GENERAL_TOKEN_LIMIT / row_tokens));
     else
-        setupLogger().error(QStringLiteral("Row size estimate failed, no rows sampled from ") + table_range_address);
+        setupLogger().error(QStringLiteral("Row size estimate failed, no rows sampled from ") +
+                            table_range_address);
     // The two runs share the budget whole, so an odd budget loses no row:
     // a table one row longer than its budget is sent complete.
     const int first_run = (budget + 1) / 2;

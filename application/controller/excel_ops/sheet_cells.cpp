@@ -18,7 +18,8 @@ bool inside(const xl::CellBlock& block, int row, int column)
 
 xl::Range block_range(const xl::Worksheet& sheet, const xl::CellBlock& block)
 {
-    return sheet.range(sheet.cells(block.firstRow, block.firstColumn), sheet.cells(block.lastRow, block.lastColumn));
+    return sheet.range(sheet.cells(block.firstRow, block.firstColumn),
+                       sheet.cells(block.lastRow, block.lastColumn));
 }
 
 xl::CellBlock with_neighbours(const xl::Worksheet& sheet, xl::CellBlock block)
@@ -40,7 +41,8 @@ bool BlockValues::contains(int row, int column) const
 
 const QVariant& BlockValues::at(int row, int column) const
 {
-    return rows_.at(static_cast<size_t>(row - block_.firstRow)).at(static_cast<size_t>(column - block_.firstColumn));
+    return rows_.at(static_cast<size_t>(row - block_.firstRow))
+        .at(static_cast<size_t>(column - block_.firstColumn));
 }
 
 std::optional<xl::CellBlock> MergedAreas::area_of(int row, int column, const BlockValues& values)
@@ -48,7 +50,9 @@ std::optional<xl::CellBlock> MergedAreas::area_of(int row, int column, const Blo
     for (const auto& area : areas_)
         if (inside(area, row, column))
             return area;
-    const auto holds_value = [&values](int r, int c) { return values.contains(r, c) && values.at(r, c).isValid(); };
+    const auto holds_value = [&values](int r, int c) {
+        return values.contains(r, c) && values.at(r, c).isValid();
+    };
     if (holds_value(row, column) && holds_value(row, column + 1) && holds_value(row + 1, column))
         return std::nullopt;
     const xl::CellBlock area = sheet_.cells(row, column).mergeArea().block();
