@@ -34,7 +34,6 @@ class BlockValues
     bool contains(int row, int column) const;
     // The value at a sheet position inside the block.
     const QVariant& at(int row, int column) const;
-    const xl::Rows& rows() const { return rows_; }
 
   private:
     xl::CellBlock block_;
