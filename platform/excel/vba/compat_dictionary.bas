@@ -1,0 +1,189 @@
+Option VBASupport 1
+Option ClassModule
+' Scripting.Dictionary for the engine, which has none: keys keep their order
+' of insertion; a Collection indexes them (it compares case-insensitively, so a
+' hit is confirmed against the stored key, and case variants fall back to a scan).
+
+Private mKeys()
+Private mItems()
+Private mCount As Long
+Private mIndex As Collection
+Private mCompare As Integer
+
+Private Sub Class_Initialize()
+    ReDim mKeys(0 To 15)
+    ReDim mItems(0 To 15)
+    mCount = 0
+    mCompare = 0
+    Set mIndex = New Collection
+End Sub
+
+Private Function KeyText(key) As String
+    Select Case VarType(key)
+        Case 2, 3, 4, 5, 6, 14, 17, 20
+            KeyText = "n" & CStr(CDbl(key))
+        Case 7
+            KeyText = "d" & CStr(CDbl(key))
+        Case 8
+            KeyText = "s" & key
+        Case 11
+            KeyText = "b" & CStr(key)
+        Case Else
+            If IsObject(key) Then Err.Raise 5, , "Scripting.Dictionary: object keys are not supported"
+            KeyText = "o" & CStr(key)
+    End Select
+End Function
+
+Private Function SameKey(a, b) As Boolean
+    If VarType(a) = 8 And VarType(b) = 8 Then
+        SameKey = (StrComp(a, b, IIf(mCompare = 0, 0, 1)) = 0)
+    Else
+        SameKey = (KeyText(a) = KeyText(b))
+    End If
+End Function
+
+Private Function IndexOf(key) As Long
+    Dim found As Long
+    Dim i As Long
+    found = -1
+    On Error GoTo Missing
+    found = mIndex.Item(KeyText(key))
+    On Error GoTo 0
+    If SameKey(mKeys(found), key) Then
+        IndexOf = found
+        Exit Function
+    End If
+    For i = 0 To mCount - 1
+        If SameKey(mKeys(i), key) Then
+            IndexOf = i
+            Exit Function
+        End If
+    Next i
+    IndexOf = -1
+    Exit Function
+Missing:
+    IndexOf = -1
+End Function
+
+Private Sub Append(key, item)
+    If mCount > UBound(mKeys) Then
+        ReDim Preserve mKeys(0 To 2 * mCount - 1)
+        ReDim Preserve mItems(0 To 2 * mCount - 1)
+    End If
+    mKeys(mCount) = key
+    If IsObject(item) Then
+        Set mItems(mCount) = item
+    Else
+        mItems(mCount) = item
+    End If
+    On Error Resume Next
+    mIndex.Add mCount, KeyText(key)
+    On Error GoTo 0
+    mCount = mCount + 1
+End Sub
+
+Public Sub Add(key, item)
+    If IndexOf(key) >= 0 Then Err.Raise 457, , "This key is already associated with an element of this collection"
+    Append key, item
+End Sub
+
+Public Function Exists(key) As Boolean
+    Exists = (IndexOf(key) >= 0)
+End Function
+
+Public Property Get Item(key)
+    Dim i As Long
+    i = IndexOf(key)
+    If i < 0 Then
+        Append key, Empty
+        Item = Empty
+    ElseIf IsObject(mItems(i)) Then
+        Set Item = mItems(i)
+    Else
+        Item = mItems(i)
+    End If
+End Property
+
+' d(key) = value and d.Item(key) = value: replaces or adds.
+Public Sub SetItem(key, item)
+    Dim i As Long
+    i = IndexOf(key)
+    If i < 0 Then
+        Append key, item
+    ElseIf IsObject(item) Then
+        Set mItems(i) = item
+    Else
+        mItems(i) = item
+    End If
+End Sub
+
+Public Property Get Count() As Long
+    Count = mCount
+End Property
+
+Public Property Get CompareMode() As Integer
+    CompareMode = mCompare
+End Property
+
+Public Property Let CompareMode(mode As Integer)
+    If mCount > 0 Then Err.Raise 5, , "Scripting.Dictionary: CompareMode cannot change once keys are added"
+    mCompare = mode
+End Property
+
+Public Function Keys()
+    Dim result()
+    Dim i As Long
+    If mCount = 0 Then
+        Keys = Array()
+        Exit Function
+    End If
+    ReDim result(0 To mCount - 1)
+    For i = 0 To mCount - 1
+        result(i) = mKeys(i)
+    Next i
+    Keys = result
+End Function
+
+Public Function Items()
+    Dim result()
+    Dim i As Long
+    If mCount = 0 Then
+        Items = Array()
+        Exit Function
+    End If
+    ReDim result(0 To mCount - 1)
+    For i = 0 To mCount - 1
+        If IsObject(mItems(i)) Then
+            Set result(i) = mItems(i)
+        Else
+            result(i) = mItems(i)
+        End If
+    Next i
+    Items = result
+End Function
+
+Public Sub Remove(key)
+    Dim i As Long
+    Dim j As Long
+    i = IndexOf(key)
+    If i < 0 Then Err.Raise 32811, , "Scripting.Dictionary: the key was not found"
+    For j = i To mCount - 2
+        mKeys(j) = mKeys(j + 1)
+        If IsObject(mItems(j + 1)) Then
+            Set mItems(j) = mItems(j + 1)
+        Else
+            mItems(j) = mItems(j + 1)
+        End If
+    Next j
+    mCount = mCount - 1
+    Set mIndex = New Collection
+    On Error Resume Next
+    For j = 0 To mCount - 1
+        mIndex.Add j, KeyText(mKeys(j))
+    Next j
+    On Error GoTo 0
+End Sub
+
+Public Sub RemoveAll()
+    Class_Initialize
+End Sub

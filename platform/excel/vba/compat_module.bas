@@ -1,0 +1,145 @@
+Option VBASupport 1
+' Compatibility module: what rewritten VBA calls where the engine lacks a
+' construct or gets it wrong. Written over the engine's own API; where it
+' cannot do what Excel does, it raises an error that names the construct.
+
+Private Const XlC_TimeLimitMs As Long = {{TIME_LIMIT_MS}}
+Private XlC_Deadline As Long
+Private XlC_TickCount As Long
+Public XlC_Log As String
+
+' Called at the end of every loop iteration: stops a run that exceeds the time limit.
+Sub XlC_Tick()
+    XlC_TickCount = XlC_TickCount + 1
+    If XlC_Deadline = 0 Then XlC_Deadline = GetSystemTicks() + XlC_TimeLimitMs
+    If (XlC_TickCount And 255) = 0 Then
+        If GetSystemTicks() > XlC_Deadline Then
+            Err.Raise 1004, , "Time limit exceeded: the macro ran longer than " & (XlC_TimeLimitMs \ 1000) & " seconds and was stopped"
+        End If
+    End If
+End Sub
+
+Sub XlC_DebugPrint(text)
+    XlC_Log = XlC_Log & text & Chr(10)
+End Sub
+
+' The engine's cell range behind a VBA Range object.
+Function XlC_Uno(target)
+    XlC_Uno = ThisComponent.Sheets.getByName(target.Worksheet.Name).getCellRangeByName(Replace(target.Address, "$", ""))
+End Function
+
+' Range.Formula on a block: Excel shifts relative references cell by cell.
+Sub XlC_SetFormula(target, formula)
+    If IsArray(formula) Then
+        target.Formula = formula
+    ElseIf target.Count = 1 Or Left(CStr(formula), 1) <> "=" Then
+        target.Formula = formula
+    Else
+        If target.Areas.Count > 1 Then Err.Raise 1004, , "Range.Formula on a multi-area range is not supported"
+        target.Cells(1, 1).Formula = formula
+        target.FormulaR1C1 = target.Cells(1, 1).FormulaR1C1
+    End If
+End Sub
+
+' Range.Value: error values become error cells; "=..." on a block shifts as a formula.
+Sub XlC_SetValue(target, value)
+    If IsArray(value) Or IsObject(value) Then
+        target.Value = value
+    ElseIf IsError(value) Then
+        XlC_WriteError target, value
+    ElseIf VarType(value) = 8 Then
+        If Left(value, 1) = "=" And target.Count > 1 Then
+            XlC_SetFormula target, value
+        Else
+            target.Value = value
+        End If
+    Else
+        target.Value = value
+    End If
+End Sub
+
+Sub XlC_WriteError(target, value)
+    Dim f As String
+    Select Case CLng(value)
+        Case 2000: f = "=XLC_NULL_ERROR(0)"
+        Case 2007: f = "=1/0"
+        Case 2015: f = "=VALUE(""x"")"
+        Case 2023: f = "=#REF!"
+        Case 2029: f = "=XLC_NAME_ERROR()"
+        Case 2036: f = "=SQRT(-1)"
+        Case Else: f = "=NA()"
+    End Select
+    target.Formula = f
+End Sub
+
+Function XlC_Lookup(name As String, a, b, c, d)
+    Dim wf
+    Set wf = Application.WorksheetFunction
+    Select Case name
+        Case "VLookup"
+            If IsMissing(d) Then XlC_Lookup = wf.VLookup(a, b, c) Else XlC_Lookup = wf.VLookup(a, b, c, d)
+        Case "HLookup"
+            If IsMissing(d) Then XlC_Lookup = wf.HLookup(a, b, c) Else XlC_Lookup = wf.HLookup(a, b, c, d)
+        Case "Match"
+            If IsMissing(c) Then XlC_Lookup = wf.Match(a, b) Else XlC_Lookup = wf.Match(a, b, c)
+    End Select
+End Function
+
+' WorksheetFunction lookups that find nothing raise error 1004, as in Excel.
+Function XlC_WsfVLookup(a, b, c, Optional d)
+    XlC_WsfVLookup = XlC_Lookup("VLookup", a, b, c, d)
+    If IsEmpty(XlC_WsfVLookup) Then Err.Raise 1004, , "Unable to get the VLookup property of the WorksheetFunction class"
+End Function
+
+Function XlC_WsfHLookup(a, b, c, Optional d)
+    XlC_WsfHLookup = XlC_Lookup("HLookup", a, b, c, d)
+    If IsEmpty(XlC_WsfHLookup) Then Err.Raise 1004, , "Unable to get the HLookup property of the WorksheetFunction class"
+End Function
+
+Function XlC_WsfMatch(a, b, Optional c)
+    XlC_WsfMatch = XlC_Lookup("Match", a, b, c, Empty)
+    If IsEmpty(XlC_WsfMatch) Then Err.Raise 1004, , "Unable to get the Match property of the WorksheetFunction class"
+End Function
+
+' Application lookups that find nothing return the #N/A error value, as in Excel.
+Function XlC_AppVLookup(a, b, c, Optional d)
+    XlC_AppVLookup = XlC_Lookup("VLookup", a, b, c, d)
+    If IsEmpty(XlC_AppVLookup) Then XlC_AppVLookup = CVErr(2042)
+End Function
+
+Function XlC_AppHLookup(a, b, c, Optional d)
+    XlC_AppHLookup = XlC_Lookup("HLookup", a, b, c, d)
+    If IsEmpty(XlC_AppHLookup) Then XlC_AppHLookup = CVErr(2042)
+End Function
+
+Function XlC_AppMatch(a, b, Optional c)
+    XlC_AppMatch = XlC_Lookup("Match", a, b, c, Empty)
+    If IsEmpty(XlC_AppMatch) Then XlC_AppMatch = CVErr(2042)
+End Function
+
+' Validation lists keep their items as written (the engine lower-cases and unquotes them).
+Sub XlC_ListItems(target, formula1)
+    Dim cells, v, items, i As Long, f As String
+    cells = XlC_Uno(target)
+    v = cells.Validation
+    f = CStr(formula1)
+    If Left(f, 1) = "=" Then
+        f = Mid(f, 2)
+    Else
+        items = Split(f, ",")
+        f = ""
+        For i = LBound(items) To UBound(items)
+            If i > LBound(items) Then f = f & ";"
+            f = f & """" & Replace(Trim(items(i)), """", """""") & """"
+        Next i
+    End If
+    v.setFormula1(f)
+    cells.Validation = v
+End Sub
+
+' Worksheet.Tab.Color: VBA colours are red + 256 green + 65536 blue; the engine's are RGB.
+Sub XlC_SetTabColor(sheet, color)
+    Dim c As Long
+    c = CLng(color)
+    ThisComponent.Sheets.getByName(sheet.Name).TabColor = (c And 255) * 65536 + (c \ 256 And 255) * 256 + (c \ 65536 And 255)
+End Sub

@@ -1,0 +1,428 @@
+#include "platform/excel/vba/rewriter.h"
+
+#include "platform/excel/vba/compat_module.h"
+#include "platform/excel/vba/statements.h"
+
+#include <QSet>
+
+#include <map>
+
+namespace xl::vba {
+
+namespace {
+
+const QString kWithPrefix = QStringLiteral("XlC_With");
+
+class Rewriter {
+public:
+    explicit Rewriter(const QString& source)
+        : tokens_(tokenize(source)), module_(splitStatements(tokens_))
+    {
+        out_.reserve(tokens_.size());
+        for (const auto& token : tokens_)
+            out_.push_back(token.text);
+    }
+
+    RewriteResult run()
+    {
+        findDictionaries();
+        for (auto& statement : module_.statements)
+            rewriteExpressions(statement);
+        for (const auto& statement : module_.statements)
+            rewriteStatement(statement);
+        RewriteResult result;
+        result.constructs = QStringList(constructs_.begin(), constructs_.end());
+        result.constructs.sort();
+        if (result.constructs.isEmpty()) {
+            for (const auto& token : tokens_)
+                result.source += token.text;
+            return result;
+        }
+        declareTemporaries();
+        for (const auto& text : out_)
+            result.source += text;
+        return result;
+    }
+
+private:
+    const Token& tok(const Statement& s, int k) const { return tokens_[s.tokens[k]]; }
+    int size(const Statement& s) const { return static_cast<int>(s.tokens.size()); }
+    bool isOp(const Statement& s, int k, const char* op) const
+    {
+        return k >= 0 && k < size(s) && tok(s, k).kind == TokenKind::Operator && tok(s, k).text == QLatin1String(op);
+    }
+    bool isWord(const Statement& s, int k, const char* word) const
+    {
+        return k >= 0 && k < size(s) && tok(s, k).isWord() && tok(s, k).is(word);
+    }
+
+    // Output text of statement tokens [from, to), with the trivia between them;
+    // continuations become a space so the text fits on one line.
+    QString text(const Statement& s, int from, int to) const
+    {
+        if (from >= to)
+            return {};
+        QString result;
+        for (int i = s.tokens[from]; i <= s.tokens[to - 1]; ++i) {
+            if (tokens_[i].kind == TokenKind::LineContinuation)
+                result += QLatin1Char(' ');
+            else if (tokens_[i].kind != TokenKind::Comment)
+                result += out_[i];
+        }
+        return result;
+    }
+
+    // Replaces the output of statement tokens [from, to) by `replacement`.
+    void replace(const Statement& s, int from, int to, const QString& replacement)
+    {
+        for (int i = s.tokens[from]; i <= s.tokens[to - 1]; ++i)
+            out_[i].clear();
+        out_[s.tokens[from]] = replacement;
+    }
+
+    // Index just past the ")" matching the "(" at k.
+    int closeParen(const Statement& s, int k) const
+    {
+        int depth = 0;
+        for (int j = k; j < size(s); ++j) {
+            if (isOp(s, j, "("))
+                ++depth;
+            else if (isOp(s, j, ")") && --depth == 0)
+                return j + 1;
+        }
+        return size(s);
+    }
+
+    // ---- dictionaries ------------------------------------------------------
+
+    bool isDictionaryType(const Statement& s, int k) const
+    {
+        if (isWord(s, k, "Scripting") && isOp(s, k + 1, ".") && isWord(s, k + 2, "Dictionary"))
+            return true;
+        return isWord(s, k, "Dictionary");
+    }
+    bool isCreateDictionary(const Statement& s, int k) const
+    {
+        return isWord(s, k, "CreateObject") && isOp(s, k + 1, "(") && k + 2 < size(s)
+               && tok(s, k + 2).kind == TokenKind::String
+               && tok(s, k + 2).stringValue().compare(QLatin1String("Scripting.Dictionary"), Qt::CaseInsensitive) == 0
+               && isOp(s, k + 3, ")");
+    }
+
+    // Names that hold a dictionary: "Set d = CreateObject(...)", "Set d = New Dictionary",
+    // "Dim d As [New] [Scripting.]Dictionary". Scoped to their procedure, or the module.
+    void findDictionaries()
+    {
+        for (const auto& s : module_.statements) {
+            if (isWord(s, 0, "Set") && size(s) >= 4 && tok(s, 1).kind == TokenKind::Identifier && isOp(s, 2, "=")
+                && (isCreateDictionary(s, 3) || (isWord(s, 3, "New") && isDictionaryType(s, 4))))
+                dictionaries_[s.procedure].insert(tok(s, 1).text.toLower());
+            for (int k = 1; k + 1 < size(s); ++k) {
+                if (!isWord(s, k, "As"))
+                    continue;
+                const int type = isWord(s, k + 1, "New") ? k + 2 : k + 1;
+                if (isDictionaryType(s, type) && tok(s, k - 1).kind == TokenKind::Identifier)
+                    dictionaries_[s.procedure].insert(tok(s, k - 1).text.toLower());
+            }
+        }
+    }
+
+    bool isDictionary(const Statement& s, int k) const
+    {
+        if (k >= size(s) || tok(s, k).kind != TokenKind::Identifier || isOp(s, k - 1, "."))
+            return false;
+        const QString name = tok(s, k).text.toLower();
+        for (int scope : {s.procedure, -1}) {
+            const auto it = dictionaries_.find(scope);
+            if (it != dictionaries_.end() && it->second.contains(name))
+                return true;
+        }
+        return false;
+    }
+
+    // ---- expressions -------------------------------------------------------
+
+    void rewriteExpressions(const Statement& s)
+    {
+        for (int k = 0; k < size(s); ++k) {
+            const Token& t = tok(s, k);
+            if (isCreateDictionary(s, k)) {
+                replace(s, k, k + 4, QStringLiteral("New ") + kDictionaryClass);
+                constructs_.insert(QStringLiteral("Scripting.Dictionary"));
+                k += 3;
+            } else if (isWord(s, k, "New") && isDictionaryType(s, k + 1)) {
+                const int end = isWord(s, k + 1, "Scripting") ? k + 4 : k + 2;
+                replace(s, k, end, QStringLiteral("New ") + kDictionaryClass);
+                constructs_.insert(QStringLiteral("Scripting.Dictionary"));
+                k = end - 1;
+            } else if (isWord(s, k, "As") && isDictionaryType(s, k + 1)) {
+                const int end = isWord(s, k + 1, "Scripting") ? k + 4 : k + 2;
+                replace(s, k, end, QStringLiteral("As Object"));
+                k = end - 1;
+            } else if (isDictionary(s, k) && isOp(s, k + 1, "(")) {
+                out_[s.tokens[k]] += QStringLiteral(".Item");
+                constructs_.insert(QStringLiteral("Scripting.Dictionary"));
+            } else if (t.is("WorksheetFunction") && isOp(s, k + 1, ".") && k + 3 < size(s) && isOp(s, k + 3, "(")
+                       && isLookup(tok(s, k + 2))) {
+                const int from = isOp(s, k - 1, ".") && isWord(s, k - 2, "Application") ? k - 2 : k;
+                replace(s, from, k + 3, QStringLiteral("XlC_Wsf") + lookupName(tok(s, k + 2)));
+                constructs_.insert(QStringLiteral("WorksheetFunction.") + lookupName(tok(s, k + 2)));
+                k += 2;
+            } else if (t.is("Application") && !isOp(s, k - 1, ".") && isOp(s, k + 1, ".") && k + 3 < size(s)
+                       && isOp(s, k + 3, "(") && isLookup(tok(s, k + 2))) {
+                replace(s, k, k + 3, QStringLiteral("XlC_App") + lookupName(tok(s, k + 2)));
+                constructs_.insert(QStringLiteral("Application.") + lookupName(tok(s, k + 2)));
+                k += 2;
+            } else if (t.is("Value2") && isOp(s, k - 1, ".")) {
+                out_[s.tokens[k]] = QStringLiteral("Value");
+                constructs_.insert(QStringLiteral("Value2"));
+            } else if (t.kind == TokenKind::BracketName && !isOp(s, k - 1, ".")) {
+                // [A1] is a range of the active sheet.
+                const QString inner = t.text.mid(1, t.text.size() - 2).trimmed();
+                out_[s.tokens[k]] = QStringLiteral("ActiveSheet.Range(\"%1\")").arg(inner);
+                constructs_.insert(QStringLiteral("[range] shortcut"));
+            }
+        }
+    }
+
+    static bool isLookup(const Token& t) { return t.is("VLookup") || t.is("HLookup") || t.is("Match"); }
+    static QString lookupName(const Token& t)
+    {
+        return t.is("VLookup") ? QStringLiteral("VLookup") : t.is("HLookup") ? QStringLiteral("HLookup") : QStringLiteral("Match");
+    }
+
+    // ---- statements --------------------------------------------------------
+
+    void rewriteStatement(const Statement& s)
+    {
+        if (s.tokens.empty())
+            return;
+        const Token& first = tok(s, 0);
+        if (first.is("With")) {
+            rewriteWith(s);
+            return;
+        }
+        if (first.is("End") && isWord(s, 1, "With")) {
+            if (!withStack_.empty())
+                withStack_.pop_back();
+            return;
+        }
+        if (first.is("Next") || first.is("Loop") || first.is("Wend")) {
+            // Loops check the run's time limit, so a loop that never ends is stopped.
+            out_[s.tokens[0]] = QStringLiteral("Call XlC_Tick: ") + out_[s.tokens[0]];
+            constructs_.insert(QStringLiteral("loop time limit"));
+            return;
+        }
+        if (first.is("Debug") && isOp(s, 1, ".") && isWord(s, 2, "Print")) {
+            rewriteDebugPrint(s);
+            return;
+        }
+        if (first.is("For") && isWord(s, 1, "Each")) {
+            const int in = findTopLevel(tokens_, s, "In");
+            if (in > 0 && in + 2 == size(s) && isDictionary(s, in + 1)) {
+                out_[s.tokens[in + 1]] += QStringLiteral(".Keys");
+                constructs_.insert(QStringLiteral("Scripting.Dictionary"));
+            }
+            return;
+        }
+        const int at = (first.is("Set") || first.is("Let")) ? 1 : 0;
+        if (first.kind == TokenKind::Keyword && at == 0 && !first.is("Me"))
+            return;
+        const int eq = findTopLevel(tokens_, s, "=", at);
+        if (eq > at && eq + 1 < size(s))
+            rewriteAssignment(s, at, eq);
+        else
+            rewriteCall(s);
+    }
+
+    void rewriteWith(const Statement& s)
+    {
+        const QString expression = text(s, 1, size(s));
+        if (size(s) == 2 && tok(s, 1).kind == TokenKind::Identifier) {
+            withStack_.push_back(expression);
+            return;
+        }
+        // The engine evaluates a With expression again at every member access
+        // ("With Worksheets.Add" would add a sheet each time): evaluate it once.
+        const QString temp = kWithPrefix + QString::number(++withCount_);
+        const bool validation = size(s) > 3 && isWord(s, size(s) - 1, "Validation") && isOp(s, size(s) - 2, ".");
+        const QString target = validation ? text(s, 1, size(s) - 2) : expression;
+        replace(s, 0, size(s), QStringLiteral("Set %1 = %2: With %1%3").arg(temp, target,
+                                                                            validation ? QStringLiteral(".Validation") : QString()));
+        withStack_.push_back(validation ? temp + QStringLiteral(".Validation") : temp);
+        constructs_.insert(QStringLiteral("With block"));
+    }
+
+    // The object part of a member chain: a leading "." refers to the With object.
+    QString objectText(const Statement& s, int from, int to) const
+    {
+        QString object = text(s, from, to).trimmed();
+        if (isOp(s, from, ".") && !withStack_.empty())
+            object = withStack_.back() + object;
+        return object;
+    }
+
+    void rewriteAssignment(const Statement& s, int at, int eq)
+    {
+        const int last = eq - 1;  // the member being assigned
+        const QString rhs = text(s, eq + 1, size(s)).trimmed();
+        const bool member = isOp(s, last - 1, ".");
+        if (member && (isWord(s, last, "Formula") || isWord(s, last, "Formula2") || isWord(s, last, "Value"))) {
+            if (last - 1 == at && withStack_.empty())
+                return;
+            const QString object = last - 1 == at ? withStack_.back() : objectText(s, at, last - 1);
+            const bool formula = !isWord(s, last, "Value");
+            replace(s, 0, size(s), QStringLiteral("%1 %2, %3").arg(formula ? QStringLiteral("XlC_SetFormula") : QStringLiteral("XlC_SetValue"), object, rhs));
+            constructs_.insert(formula ? QStringLiteral("Range.Formula") : QStringLiteral("Range.Value"));
+            return;
+        }
+        if (member && isWord(s, last, "Color") && isWord(s, last - 2, "Tab") && isOp(s, last - 3, ".")) {
+            const QString sheet = last - 3 == at ? withStack_.empty() ? QString() : withStack_.back() : objectText(s, at, last - 3);
+            if (!sheet.isEmpty()) {
+                replace(s, 0, size(s), QStringLiteral("XlC_SetTabColor %1, %2").arg(sheet, rhs));
+                constructs_.insert(QStringLiteral("Tab.Color"));
+            }
+            return;
+        }
+        if (member && isWord(s, last, "LineStyle") && !procedureSetsWeight(s.procedure)) {
+            bool borders = false;
+            for (int k = at; k < last; ++k)
+                borders = borders || isWord(s, k, "Borders");
+            if (borders && (rhs.compare(QLatin1String("xlContinuous"), Qt::CaseInsensitive) == 0 || rhs == QLatin1String("1"))) {
+                // A line style alone saves no border on the engine: give it Excel's default weight.
+                out_[s.tokens[size(s) - 1]] += QStringLiteral(": %1.Weight = xlThin").arg(text(s, at, last - 1).trimmed());
+                constructs_.insert(QStringLiteral("Borders.LineStyle"));
+            }
+            return;
+        }
+        // d(key) = value and d.Item(key) = value on a dictionary.
+        if (isDictionary(s, at) && isOp(s, at + 1, "(")) {
+            const int close = closeParen(s, at + 1);
+            if (close == eq) {
+                QString key = text(s, at + 2, close - 1);
+                replace(s, 0, size(s), QStringLiteral("%1.SetItem %2, %3").arg(tok(s, at).text, key, rhs));
+                return;
+            }
+        }
+        if (isDictionary(s, at) && isOp(s, at + 1, ".") && isWord(s, at + 2, "Item") && isOp(s, at + 3, "(")
+            && closeParen(s, at + 3) == eq) {
+            replace(s, 0, size(s), QStringLiteral("%1.SetItem %2, %3").arg(tok(s, at).text, text(s, at + 4, eq - 1), rhs));
+            constructs_.insert(QStringLiteral("Scripting.Dictionary"));
+        }
+    }
+
+    bool procedureSetsWeight(int procedure) const
+    {
+        for (const auto& s : module_.statements)
+            if (s.procedure == procedure)
+                for (int k = 1; k < size(s); ++k)
+                    if (isWord(s, k, "Weight") && isOp(s, k - 1, "."))
+                        return true;
+        return false;
+    }
+
+    // Procedure calls: list validations keep their items.
+    void rewriteCall(const Statement& s)
+    {
+        int add = -1;
+        for (int k = 0; k + 2 < size(s); ++k)
+            if (isWord(s, k, "Validation") && isOp(s, k + 1, ".") && isWord(s, k + 2, "Add"))
+                add = k;
+        const bool inValidationWith = isOp(s, 0, ".") && isWord(s, 1, "Add") && !withStack_.empty()
+                                      && withStack_.back().endsWith(QLatin1String(".Validation"));
+        if (add < 0 && !inValidationWith)
+            return;
+        const int argsFrom = inValidationWith ? 2 : add + 3;
+        bool list = false;
+        QString formula1;
+        int position = 0;
+        for (int k = argsFrom; k < size(s); ++k) {
+            const int comma = [&] {
+                const int c = findTopLevel(tokens_, s, ",", k);
+                return c < 0 ? size(s) : c;
+            }();
+            const bool named = isOp(s, k + 1, ":=");
+            const QString name = named ? tok(s, k).text : QString();
+            const QString value = text(s, named ? k + 2 : k, comma).trimmed();
+            if ((named && name.compare(QLatin1String("Type"), Qt::CaseInsensitive) == 0) || (!named && position == 0))
+                list = value.compare(QLatin1String("xlValidateList"), Qt::CaseInsensitive) == 0 || value == QLatin1String("3");
+            if ((named && name.compare(QLatin1String("Formula1"), Qt::CaseInsensitive) == 0) || (!named && position == 3))
+                formula1 = value;
+            ++position;
+            k = comma;
+        }
+        if (!list || formula1.isEmpty())
+            return;
+        QString range = inValidationWith ? withStack_.back().chopped(QStringLiteral(".Validation").size())
+                                         : objectText(s, 0, add - 1);
+        out_[s.tokens[size(s) - 1]] += QStringLiteral(": XlC_ListItems %1, %2").arg(range, formula1);
+        constructs_.insert(QStringLiteral("Validation list"));
+    }
+
+    void rewriteDebugPrint(const Statement& s)
+    {
+        // ";" joins, "," moves to the next print zone (a tab).
+        QString joined;
+        auto add = [&](const QString& part) {
+            if (!part.isEmpty())
+                joined += (joined.isEmpty() ? QString() : QStringLiteral(" & ")) + part;
+        };
+        int from = 3, depth = 0;
+        for (int k = 3; k <= size(s); ++k) {
+            if (k < size(s)) {
+                depth += isOp(s, k, "(") ? 1 : isOp(s, k, ")") ? -1 : 0;
+                if (depth > 0 || !(isOp(s, k, ";") || isOp(s, k, ",")))
+                    continue;
+            }
+            const QString part = text(s, from, k).trimmed();
+            add(part.isEmpty() ? QString() : QStringLiteral("(%1)").arg(part));
+            if (k < size(s) && isOp(s, k, ","))
+                add(QStringLiteral("Chr(9)"));
+            from = k + 1;
+        }
+        replace(s, 0, size(s), QStringLiteral("XlC_DebugPrint \"\"") + (joined.isEmpty() ? QString() : QStringLiteral(" & ") + joined));
+        constructs_.insert(QStringLiteral("Debug.Print"));
+    }
+
+    // Module-level declarations of the With temporaries, after the Option lines.
+    void declareTemporaries()
+    {
+        if (withCount_ == 0)
+            return;
+        int after = -1;
+        for (const auto& s : module_.statements) {
+            if (s.procedure >= 0 || !isWord(s, 0, "Option"))
+                break;
+            after = s.tokens.back();
+        }
+        QString declarations;
+        for (int n = 1; n <= withCount_; ++n)
+            declarations += QStringLiteral("Private %1%2 As Object\n").arg(kWithPrefix).arg(n);
+        if (after < 0) {
+            out_.front().prepend(declarations);
+            return;
+        }
+        // Past the end of the Option line.
+        int i = after + 1;
+        while (i < static_cast<int>(tokens_.size()) && tokens_[i].kind != TokenKind::Newline)
+            ++i;
+        if (i < static_cast<int>(tokens_.size()))
+            out_[i] += declarations;
+        else
+            out_.back() += QLatin1Char('\n') + declarations;
+    }
+
+    std::vector<Token> tokens_;
+    ModuleStructure module_;
+    std::vector<QString> out_;
+    std::map<int, QSet<QString>> dictionaries_;
+    std::vector<QString> withStack_;
+    int withCount_ = 0;
+    QSet<QString> constructs_;
+};
+
+} // namespace
+
+RewriteResult rewrite(const QString& source) { return Rewriter(source).run(); }
+
+} // namespace xl::vba
