@@ -1,0 +1,10 @@
+' Request: Highlight the weeks with above-average COGS.
+' Category: conditional formats
+' Workbook: vba_weekly.xlsx
+' Check: CondCount("Sheet1","C2:C11") = 1
+Sub Main()
+    With Range("C2:C11").FormatConditions.AddAboveAverage
+        .AboveBelow = xlAboveAverage
+        .Interior.Color = RGB(255, 199, 206)
+    End With
+End Sub
