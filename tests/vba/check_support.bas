@@ -84,8 +84,14 @@ Function FontColor(sheetName, address) As Long
     FontColor = (c \ 65536 And 255) + (c \ 256 And 255) * 256 + (c And 255) * 65536
 End Function
 
+' The saved number format, lower-case, without escapes or currency locale tags.
 Function NumFmt(sheetName, address) As String
-    NumFmt = Worksheets(sheetName).Range(address).NumberFormat
+    Dim f As String
+    f = ThisComponent.NumberFormats.getByKey(Cell(sheetName, address).NumberFormat).FormatString
+    f = Replace(f, "\", "")
+    f = Replace(f, "[$$-409]", "$")
+    f = Replace(f, "[$$]", "$")
+    NumFmt = LCase(f)
 End Function
 
 Function HasBorder(sheetName, address) As Boolean

@@ -143,3 +143,137 @@ Sub XlC_SetTabColor(sheet, color)
     c = CLng(color)
     ThisComponent.Sheets.getByName(sheet.Name).TabColor = (c And 255) * 65536 + (c \ 256 And 255) * 256 + (c \ 65536 And 255)
 End Sub
+
+' Error cells read as 0 on the engine; Excel reads them as error values.
+Function XlC_ErrorOf(text As String)
+    Select Case text
+        Case "#DIV/0!": XlC_ErrorOf = CVErr(2007)
+        Case "#N/A": XlC_ErrorOf = CVErr(2042)
+        Case "#VALUE!": XlC_ErrorOf = CVErr(2015)
+        Case "#REF!": XlC_ErrorOf = CVErr(2023)
+        Case "#NAME?": XlC_ErrorOf = CVErr(2029)
+        Case "#NUM!": XlC_ErrorOf = CVErr(2036)
+        Case "#NULL!": XlC_ErrorOf = CVErr(2000)
+        Case Else: XlC_ErrorOf = CVErr(2015)
+    End Select
+End Function
+
+Function XlC_CellError(cell)
+    Dim uno
+    XlC_CellError = Empty
+    On Error GoTo NotACell
+    uno = XlC_Uno(cell)
+    If uno.getError() <> 0 Then XlC_CellError = XlC_ErrorOf(cell.Text)
+NotACell:
+End Function
+
+Function XlC_Value(target)
+    Dim v, r As Long, c As Long, e
+    If Not IsObject(target) Then
+        XlC_Value = target
+        Exit Function
+    End If
+    v = target.Value
+    If IsArray(v) Then
+        For r = LBound(v, 1) To UBound(v, 1)
+            For c = LBound(v, 2) To UBound(v, 2)
+                If VarType(v(r, c)) = 5 Then
+                    If v(r, c) = 0 Then
+                        e = XlC_CellError(target.Cells(r - LBound(v, 1) + 1, c - LBound(v, 2) + 1))
+                        If Not IsEmpty(e) Then v(r, c) = e
+                    End If
+                End If
+            Next c
+        Next r
+    ElseIf VarType(v) = 5 Then
+        If v = 0 Then
+            e = XlC_CellError(target)
+            If Not IsEmpty(e) Then v = e
+        End If
+    End If
+    XlC_Value = v
+End Function
+
+Function XlC_IsError(value) As Boolean
+    If IsObject(value) Then
+        XlC_IsError = IsError(XlC_Value(value))
+    Else
+        XlC_IsError = IsError(value)
+    End If
+End Function
+
+' d(key)(i) and d(key)(i, j).
+Function XlC_At(container, i, Optional j)
+    If IsMissing(j) Then
+        XlC_At = container(i)
+    Else
+        XlC_At = container(i, j)
+    End If
+End Function
+
+' Evaluate: a range address gives the range, anything else is computed as a
+' formula in a free cell of the active sheet, which is cleared again.
+Function XlC_Evaluate(expression)
+    Dim text As String, scratch
+    text = CStr(expression)
+    If Left(text, 1) = "=" Then text = Mid(text, 2)
+    On Error GoTo NotARange
+    Set XlC_Evaluate = ActiveSheet.Range(text)
+    Exit Function
+NotARange:
+    On Error GoTo 0
+    Set scratch = ActiveSheet.Cells(ActiveSheet.Rows.Count, ActiveSheet.Columns.Count)
+    scratch.Formula = "=" & text
+    XlC_Evaluate = XlC_Value(scratch)
+    scratch.ClearContents
+End Function
+
+' Column charts stand, bar charts lie: the engine's diagram orientation from the chart type.
+Sub XlC_FixChart(chart)
+    Dim t As Long, vertical As Boolean, charts, i As Long, name As String
+    t = chart.ChartType
+    Select Case t
+        Case 51, 52, 53, 54, 55, 56, 97, 98, 99, 100, 101, 102, 103, 104, 105, 106, 107, 108, 109
+            vertical = False
+        Case 57, 58, 59, 60, 61, 62, 71, 72, 73, 74, 75, 76, 77, 78, 79
+            vertical = True
+        Case Else
+            Exit Sub
+    End Select
+    name = chart.Parent.Name
+    charts = ThisComponent.Sheets.getByName(chart.Parent.Parent.Name).getCharts()
+    For i = charts.getCount() - 1 To 0 Step -1
+        If charts.getByIndex(i).getName() = name Then
+            charts.getByIndex(i).getEmbeddedObject().getDiagram().Vertical = vertical
+            Exit Sub
+        End If
+    Next i
+    Err.Raise 1004, , "Chart.ChartType: the chart '" & name & "' was not found to set its orientation"
+End Sub
+
+' Names.Add with a constant or formula that the engine did not add.
+Sub XlC_EnsureName(name, refersTo)
+    Dim content As String, origin As New com.sun.star.table.CellAddress
+    If ThisComponent.NamedRanges.hasByName(name) Then Exit Sub
+    content = CStr(refersTo)
+    If Left(content, 1) = "=" Then content = Mid(content, 2)
+    ThisComponent.NamedRanges.addNewByName(name, content, origin, 0)
+End Sub
+
+' Range.Name = "X": a workbook-level name for the range.
+Sub XlC_NameRange(target, name)
+    Dim origin As New com.sun.star.table.CellAddress
+    If ThisComponent.NamedRanges.hasByName(name) Then ThisComponent.NamedRanges.removeByName(name)
+    ThisComponent.NamedRanges.addNewByName(name, "$'" & Replace(target.Worksheet.Name, "'", "''") & "'." & target.Address, origin, 0)
+End Sub
+
+' Copies the visible rows of a (filtered) range one under another at the destination.
+Sub XlC_CopyVisible(source, destination)
+    Dim r As Long, n As Long
+    For r = 1 To source.Rows.Count
+        If Not source.Rows(r).EntireRow.Hidden Then
+            source.Rows(r).Copy destination.Cells(1, 1).Offset(n, 0)
+            n = n + 1
+        End If
+    Next r
+End Sub

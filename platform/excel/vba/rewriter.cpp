@@ -93,6 +93,64 @@ private:
         return size(s);
     }
 
+    // Index of the "(" matching the ")" at k, or -1.
+    int openParen(const Statement& s, int k) const
+    {
+        int depth = 0;
+        for (int j = k; j >= 0; --j) {
+            if (isOp(s, j, ")"))
+                ++depth;
+            else if (isOp(s, j, "(") && --depth == 0)
+                return j;
+        }
+        return -1;
+    }
+
+    // First token of the member chain whose last "." is at `dot`
+    // ("ws.Cells(i, 2)" in "ws.Cells(i, 2).Value"), or -1 when it is not a plain chain.
+    int chainStart(const Statement& s, int dot) const
+    {
+        int j = dot - 1;
+        for (;;) {
+            if (j < 0)
+                return -1;
+            if (isOp(s, j, ")")) {
+                j = openParen(s, j) - 1;
+                if (j < 0)
+                    return -1;
+            }
+            const bool member = isOp(s, j - 1, ".");
+            if (!(isName(s, j) || (member && tok(s, j).isWord())))
+                return -1;
+            if (!member)
+                return j;
+            if (isOp(s, j - 2, ")") || isName(s, j - 2) || (j - 2 >= 0 && tok(s, j - 2).isWord() && isOp(s, j - 3, "."))) {
+                j -= 2;
+                continue;
+            }
+            return j - 1;  // a leading "." refers to the With object
+        }
+    }
+
+    // A name that can start a member chain.
+    bool isName(const Statement& s, int k) const
+    {
+        return k >= 0 && k < size(s)
+               && (tok(s, k).kind == TokenKind::Identifier || tok(s, k).kind == TokenKind::BracketName || tok(s, k).is("Me"));
+    }
+
+    // End of the target of an assignment statement (its top-level "="), or -1.
+    int assignmentEnd(const Statement& s) const
+    {
+        if (s.tokens.empty())
+            return -1;
+        const Token& first = tok(s, 0);
+        const int at = (first.is("Set") || first.is("Let")) ? 1 : 0;
+        if (first.kind == TokenKind::Keyword && at == 0 && !first.is("Me"))
+            return -1;
+        return findTopLevel(tokens_, s, "=", at);
+    }
+
     // ---- dictionaries ------------------------------------------------------
 
     bool isDictionaryType(const Statement& s, int k) const
@@ -144,9 +202,26 @@ private:
 
     void rewriteExpressions(const Statement& s)
     {
+        const int target = assignmentEnd(s);
         for (int k = 0; k < size(s); ++k) {
             const Token& t = tok(s, k);
-            if (isCreateDictionary(s, k)) {
+            if (k > target && t.is("Value") && isOp(s, k - 1, ".") && !isOp(s, k + 1, "(") && !isOp(s, k + 1, ".")) {
+                // Error cells read as 0 on the engine: reads go through a check.
+                const int start = chainStart(s, k - 1);
+                if (start >= 0) {
+                    out_[s.tokens[start]].prepend(QStringLiteral("XlC_Value("));
+                    out_[s.tokens[k - 1]].clear();
+                    out_[s.tokens[k]] = QStringLiteral(")");
+                    constructs_.insert(QStringLiteral("error cell reads"));
+                }
+            } else if (t.is("IsError") && isOp(s, k + 1, "(") && !isOp(s, k - 1, ".")) {
+                out_[s.tokens[k]] = QStringLiteral("XlC_IsError");
+                constructs_.insert(QStringLiteral("error cell reads"));
+            } else if ((t.is("Evaluate") && isOp(s, k + 1, "(")) && (!isOp(s, k - 1, ".") || isWord(s, k - 2, "Application") || isWord(s, k - 2, "ActiveSheet"))) {
+                const int from = isOp(s, k - 1, ".") ? k - 2 : k;
+                replace(s, from, k + 1, QStringLiteral("XlC_Evaluate"));
+                constructs_.insert(QStringLiteral("Evaluate"));
+            } else if (isCreateDictionary(s, k)) {
                 replace(s, k, k + 4, QStringLiteral("New ") + kDictionaryClass);
                 constructs_.insert(QStringLiteral("Scripting.Dictionary"));
                 k += 3;
@@ -161,6 +236,12 @@ private:
                 k = end - 1;
             } else if (isDictionary(s, k) && isOp(s, k + 1, "(")) {
                 out_[s.tokens[k]] += QStringLiteral(".Item");
+                // d(key)(i): index the item through a call, which the engine parses.
+                const int close = closeParen(s, k + 1);
+                if (isOp(s, close, "(")) {
+                    out_[s.tokens[k]].prepend(QStringLiteral("XlC_At("));
+                    out_[s.tokens[close]] = QStringLiteral(", ");
+                }
                 constructs_.insert(QStringLiteral("Scripting.Dictionary"));
             } else if (t.is("WorksheetFunction") && isOp(s, k + 1, ".") && k + 3 < size(s) && isOp(s, k + 3, "(")
                        && isLookup(tok(s, k + 2))) {
@@ -284,6 +365,23 @@ private:
             }
             return;
         }
+        if (member && isWord(s, last, "ChartType")) {
+            // The engine draws column charts as horizontal bars: set the orientation from the type.
+            const QString chart = last - 1 == at ? (withStack_.empty() ? QString() : withStack_.back()) : objectText(s, at, last - 1);
+            if (!chart.isEmpty()) {
+                out_[s.tokens[size(s) - 1]] += QStringLiteral(": XlC_FixChart %1").arg(chart);
+                constructs_.insert(QStringLiteral("Chart.ChartType"));
+            }
+            return;
+        }
+        if (member && isWord(s, last, "Name") && isOp(s, last - 2, ")")) {
+            const int open = openParen(s, last - 2);
+            if (open > at && (isWord(s, open - 1, "Range") || isWord(s, open - 1, "Cells"))) {
+                replace(s, 0, size(s), QStringLiteral("XlC_NameRange %1, %2").arg(objectText(s, at, last - 1), rhs));
+                constructs_.insert(QStringLiteral("Range.Name"));
+            }
+            return;
+        }
         if (member && isWord(s, last, "LineStyle") && !procedureSetsWeight(s.procedure)) {
             bool borders = false;
             for (int k = at; k < last; ++k)
@@ -321,9 +419,78 @@ private:
         return false;
     }
 
-    // Procedure calls: list validations keep their items.
+    // Arguments of a call statement from `from`: positional values and named ones
+    // ("Name:=value"), as text.
+    struct Arguments {
+        QStringList positional;
+        std::map<QString, QString> named;  // lower-case name -> value
+        QString get(const QString& name, int position) const
+        {
+            const auto it = named.find(name.toLower());
+            if (it != named.end())
+                return it->second;
+            return position < positional.size() ? positional[position] : QString();
+        }
+    };
+    Arguments arguments(const Statement& s, int from) const
+    {
+        Arguments args;
+        int k = from;
+        if (isOp(s, k, "(") && closeParen(s, k) == size(s)) {
+            ++k;  // Call-style parentheses
+        }
+        int end = isOp(s, from, "(") && closeParen(s, from) == size(s) ? size(s) - 1 : size(s);
+        while (k < end) {
+            int comma = findTopLevel(tokens_, s, ",", k);
+            if (comma < 0 || comma > end)
+                comma = end;
+            if (isOp(s, k + 1, ":="))
+                args.named[tok(s, k).text.toLower()] = text(s, k + 2, comma).trimmed();
+            else
+                args.positional << text(s, k, comma).trimmed();
+            k = comma + 1;
+        }
+        return args;
+    }
+
     void rewriteCall(const Statement& s)
     {
+        // After SetSourceData the engine resets the orientation too.
+        for (int k = 1; k < size(s); ++k) {
+            if (isWord(s, k, "SetSourceData") && isOp(s, k - 1, ".") && !isOp(s, k + 1, ".")) {
+                const QString chart = k - 1 == 0 ? (withStack_.empty() ? QString() : withStack_.back()) : objectText(s, 0, k - 1);
+                if (!chart.isEmpty()) {
+                    out_[s.tokens[size(s) - 1]] += QStringLiteral(": XlC_FixChart %1").arg(chart);
+                    constructs_.insert(QStringLiteral("Chart.ChartType"));
+                }
+                return;
+            }
+            // Names.Add with a constant: the engine adds only references.
+            if (isWord(s, k, "Names") && isOp(s, k + 1, ".") && isWord(s, k + 2, "Add") && isOp(s, k - 1, ".")) {
+                const auto args = arguments(s, k + 3);
+                const QString name = args.get(QStringLiteral("Name"), 0);
+                const QString refersTo = args.get(QStringLiteral("RefersTo"), 1);
+                if (!name.isEmpty() && !refersTo.isEmpty()) {
+                    out_[s.tokens[size(s) - 1]] += QStringLiteral(": XlC_EnsureName %1, %2").arg(name, refersTo);
+                    constructs_.insert(QStringLiteral("Names.Add"));
+                }
+                return;
+            }
+            // Copying the visible cells of a filtered range.
+            if (isWord(s, k, "SpecialCells") && isOp(s, k + 1, "(") && isOp(s, k - 1, ".")) {
+                const int close = closeParen(s, k + 1);
+                const QString kind = text(s, k + 2, close - 1).trimmed();
+                if ((kind.compare(QLatin1String("xlCellTypeVisible"), Qt::CaseInsensitive) == 0 || kind == QLatin1String("12"))
+                    && isOp(s, close, ".") && isWord(s, close + 1, "Copy") && close + 2 < size(s)) {
+                    const auto args = arguments(s, close + 2);
+                    const QString destination = args.get(QStringLiteral("Destination"), 0);
+                    replace(s, 0, size(s), QStringLiteral("XlC_CopyVisible %1, %2").arg(objectText(s, 0, k - 1), destination));
+                    constructs_.insert(QStringLiteral("SpecialCells(xlCellTypeVisible).Copy"));
+                }
+                return;
+            }
+        }
+
         int add = -1;
         for (int k = 0; k + 2 < size(s); ++k)
             if (isWord(s, k, "Validation") && isOp(s, k + 1, ".") && isWord(s, k + 2, "Add"))
