@@ -65,7 +65,14 @@ Missing:
     IndexOf = -1
 End Function
 
+' The engine shares arrays between variables where VBA copies them, which
+' mixes up array items: refuse them rather than return wrong values.
+Private Sub RefuseArray(item)
+    If IsArray(item) Then Err.Raise 1004, , "Scripting.Dictionary: array items are not supported on this engine"
+End Sub
+
 Private Sub Append(key, item)
+    RefuseArray item
     If mCount > UBound(mKeys) Then
         ReDim Preserve mKeys(0 To 2 * mCount - 1)
         ReDim Preserve mItems(0 To 2 * mCount - 1)
@@ -107,6 +114,7 @@ End Property
 ' d(key) = value and d.Item(key) = value: replaces or adds.
 Public Sub SetItem(key, item)
     Dim i As Long
+    RefuseArray item
     i = IndexOf(key)
     If i < 0 Then
         Append key, item
