@@ -129,8 +129,36 @@ Function ChartTitle(sheetName) As String
     If chart.HasMainTitle Then ChartTitle = chart.getTitle().String
 End Function
 
+' Conditional formats of the sheet that cover exactly `address`.
 Function CondCount(sheetName, address) As Long
-    CondCount = Cell(sheetName, address).ConditionalFormat.getCount()
+    Dim all, i As Long
+    all = Sh(sheetName).ConditionalFormats.getConditionalFormats()
+    For i = 0 To UBound(all)
+        If Replace(all(i).Range.getRangeAddressesAsString(), "$", "") = sheetName & "." & address Then CondCount = CondCount + 1
+    Next i
+End Function
+
+' The first conditional format on `address`: its first entry's operator
+' (com.sun.star.sheet.ConditionFormatOperator) and its style's fill colour (VBA's number).
+Function CondEntry(sheetName, address)
+    Dim all, i As Long
+    all = Sh(sheetName).ConditionalFormats.getConditionalFormats()
+    For i = 0 To UBound(all)
+        If Replace(all(i).Range.getRangeAddressesAsString(), "$", "") = sheetName & "." & address Then
+            CondEntry = all(i).getByIndex(0)
+            Exit Function
+        End If
+    Next i
+End Function
+
+Function CondOperator(sheetName, address) As Long
+    CondOperator = CondEntry(sheetName, address).Operator
+End Function
+
+Function CondFill(sheetName, address) As Long
+    Dim c As Long
+    c = ThisComponent.StyleFamilies.getByName("CellStyles").getByName(CondEntry(sheetName, address).StyleName).CellBackColor
+    CondFill = (c \ 65536 And 255) + (c \ 256 And 255) * 256 + (c And 255) * 65536
 End Function
 
 Function RowHidden(sheetName, row) As Boolean

@@ -3,6 +3,18 @@ Option VBASupport 1
 ' construct or gets it wrong. Written over the engine's own API; where it
 ' cannot do what Excel does, it raises an error that names the construct.
 
+' Excel constants the engine does not define (they would read as Empty).
+Public Const xlTop10Top = 1
+Public Const xlTop10Bottom = 0
+Public Const xlAboveAverage = 0
+Public Const xlBelowAverage = 1
+Public Const xlEqualAboveAverage = 2
+Public Const xlEqualBelowAverage = 3
+Public Const xlSortOnValues = 0
+Public Const xlSortOnCellColor = 1
+Public Const xlFilterValues = 7
+Public Const xlOpenXMLWorkbook = 51
+
 Private Const XlC_TimeLimitMs As Long = {{TIME_LIMIT_MS}}
 Private XlC_Deadline As Long
 Private XlC_TickCount As Long
@@ -276,4 +288,107 @@ Sub XlC_CopyVisible(source, destination)
             n = n + 1
         End If
     Next r
+End Sub
+
+' ---- FormatConditions --------------------------------------------------------
+
+Function XlC_CellRanges(target)
+    Dim ranges
+    ranges = ThisComponent.createInstance("com.sun.star.sheet.SheetCellRanges")
+    ranges.addRangeAddress(XlC_Uno(target).getRangeAddress(), False)
+    XlC_CellRanges = ranges
+End Function
+
+' A new conditional format on `target` with one entry of `entryType`, and a
+' style of its own; returns the condition object.
+Function XlC_NewCondition(target, entryType)
+    Dim sheet, formats, id As Long, format, i As Long, styles, style, name As String, n As Long, condition
+    sheet = ThisComponent.Sheets.getByName(target.Worksheet.Name)
+    formats = sheet.ConditionalFormats
+    id = formats.createByRange(XlC_CellRanges(target))
+    For i = 0 To formats.getLength() - 1
+        If formats.getConditionalFormats()(i).ID = id Then format = formats.getConditionalFormats()(i)
+    Next i
+    format.createEntry(entryType, 0)
+    styles = ThisComponent.StyleFamilies.getByName("CellStyles")
+    n = 1
+    Do While styles.hasByName("XlC_Condition" & n)
+        n = n + 1
+    Loop
+    name = "XlC_Condition" & n
+    style = ThisComponent.createInstance("com.sun.star.style.CellStyle")
+    styles.insertByName(name, style)
+    format.getByIndex(0).StyleName = name
+    Set condition = New XlCFormatCondition
+    condition.Init format.getByIndex(0), styles.getByName(name)
+    Set XlC_NewCondition = condition
+End Function
+
+Function XlC_Formula(formula) As String
+    XlC_Formula = CStr(formula)
+    If Left(XlC_Formula, 1) = "=" Then XlC_Formula = Mid(XlC_Formula, 2)
+End Function
+
+' FormatConditions.Add(Type, Operator, Formula1, Formula2): cell value (1) and expression (2).
+Function XlC_FCAdd(target, conditionType, Optional op, Optional formula1, Optional formula2)
+    Dim condition, o
+    Set condition = XlC_NewCondition(target, com.sun.star.sheet.ConditionEntryType.CONDITION)
+    Select Case conditionType
+        Case 1
+            If IsMissing(op) Then op = 1
+            If IsEmpty(op) Then op = 1
+            Select Case op
+                Case 1: o = com.sun.star.sheet.ConditionFormatOperator.BETWEEN
+                Case 2: o = com.sun.star.sheet.ConditionFormatOperator.NOT_BETWEEN
+                Case 3: o = com.sun.star.sheet.ConditionFormatOperator.EQUAL
+                Case 4: o = com.sun.star.sheet.ConditionFormatOperator.NOT_EQUAL
+                Case 5: o = com.sun.star.sheet.ConditionFormatOperator.GREATER
+                Case 6: o = com.sun.star.sheet.ConditionFormatOperator.LESS
+                Case 7: o = com.sun.star.sheet.ConditionFormatOperator.GREATER_EQUAL
+                Case 8: o = com.sun.star.sheet.ConditionFormatOperator.LESS_EQUAL
+            End Select
+            condition.Entry.Operator = o
+            condition.Entry.Formula1 = XlC_Formula(formula1)
+            If Not IsMissing(formula2) Then
+                If Not IsEmpty(formula2) Then condition.Entry.Formula2 = XlC_Formula(formula2)
+            End If
+        Case 2
+            condition.Entry.Operator = com.sun.star.sheet.ConditionFormatOperator.EXPRESSION
+            condition.Entry.Formula1 = XlC_Formula(formula1)
+        Case Else
+            Err.Raise 1004, , "FormatConditions.Add of type " & conditionType & " is not supported on this engine"
+    End Select
+    Set XlC_FCAdd = condition
+End Function
+
+Function XlC_FCTop10(target)
+    Dim condition
+    Set condition = XlC_NewCondition(target, com.sun.star.sheet.ConditionEntryType.CONDITION)
+    condition.Entry.Operator = com.sun.star.sheet.ConditionFormatOperator.TOP_N_ELEMENTS
+    condition.Entry.Formula1 = "10"
+    Set XlC_FCTop10 = condition
+End Function
+
+Function XlC_FCAboveAverage(target)
+    Dim condition
+    Set condition = XlC_NewCondition(target, com.sun.star.sheet.ConditionEntryType.CONDITION)
+    condition.Entry.Operator = com.sun.star.sheet.ConditionFormatOperator.ABOVE_AVERAGE
+    Set XlC_FCAboveAverage = condition
+End Function
+
+Function XlC_FCUnsupported(construct As String)
+    Err.Raise 1004, , "FormatConditions." & construct & " is not supported on this engine"
+End Function
+
+Sub XlC_FCDelete(target)
+    Dim formats, all, i As Long, address, mine
+    formats = ThisComponent.Sheets.getByName(target.Worksheet.Name).ConditionalFormats
+    mine = XlC_Uno(target).getRangeAddress()
+    all = formats.getConditionalFormats()
+    For i = UBound(all) To 0 Step -1
+        address = all(i).Range.getRangeAddresses()(0)
+        If address.StartRow >= mine.StartRow And address.EndRow <= mine.EndRow And address.StartColumn >= mine.StartColumn And address.EndColumn <= mine.EndColumn Then
+            formats.removeByID(all(i).ID)
+        End If
+    Next i
 End Sub

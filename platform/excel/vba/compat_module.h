@@ -4,16 +4,20 @@
 
 #include <QString>
 
+#include <utility>
+#include <vector>
+
 namespace xl::vba {
 
-// Name of the standard module and of the dictionary class module.
+// Names of the standard module and of the dictionary class.
 inline const QString kCompatModule = QStringLiteral("XlCompat");
 inline const QString kDictionaryClass = QStringLiteral("XlCDictionary");
 
 // Source of the standard module (starts with its Option lines); loops stop
 // with an error after `timeLimitMs`.
 QString compatModuleSource(int timeLimitMs);
-// Source of the dictionary class module (Scripting.Dictionary's members).
-QString dictionaryClassSource();
+// The class modules as (name, source): the dictionary (Scripting.Dictionary's
+// members), FormatCondition and its Interior/Font.
+std::vector<std::pair<QString, QString>> compatClassSources();
 
 } // namespace xl::vba

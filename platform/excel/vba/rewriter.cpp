@@ -230,6 +230,10 @@ private:
                 replace(s, k, end, QStringLiteral("New ") + kDictionaryClass);
                 constructs_.insert(QStringLiteral("Scripting.Dictionary"));
                 k = end - 1;
+            } else if (isWord(s, k, "As") && k + 1 < size(s)
+                       && (tok(s, k + 1).is("FormatCondition") || tok(s, k + 1).is("ColorScale") || tok(s, k + 1).is("Databar")
+                           || tok(s, k + 1).is("Top10") || tok(s, k + 1).is("AboveAverage"))) {
+                out_[s.tokens[k + 1]] = QStringLiteral("Object");
             } else if (isWord(s, k, "As") && isDictionaryType(s, k + 1)) {
                 const int end = isWord(s, k + 1, "Scripting") ? k + 4 : k + 2;
                 replace(s, k, end, QStringLiteral("As Object"));
@@ -274,10 +278,61 @@ private:
 
     // ---- statements --------------------------------------------------------
 
+    // R.FormatConditions.Add(...), .AddTop10, .AddAboveAverage, .Delete and
+    // the kinds the engine cannot draw (colour scales, data bars, icon sets).
+    void rewriteFormatConditions(const Statement& s)
+    {
+        for (int k = 0; k + 2 < size(s); ++k) {
+            if (!isWord(s, k, "FormatConditions") || !isOp(s, k - 1, ".") || !isOp(s, k + 1, "."))
+                continue;
+            const int m = k + 2;
+            const QString method = tok(s, m).text.toLower();
+            int start = chainStart(s, k - 1);
+            if (start < 0)
+                return;
+            QString object = start == k - 1 ? (withStack_.empty() ? QString() : withStack_.back()) : objectText(s, start, k - 1);
+            if (object.isEmpty())
+                return;
+            int argsFrom = m + 1, end = size(s);
+            if (isOp(s, m + 1, "(")) {
+                end = closeParen(s, m + 1);
+            }
+            const auto args = arguments(s, argsFrom, end);
+            QString call;
+            if (method == QLatin1String("add")) {
+                QStringList values;
+                const QStringList names = {QStringLiteral("Type"), QStringLiteral("Operator"), QStringLiteral("Formula1"), QStringLiteral("Formula2")};
+                for (int i = 0; i < names.size(); ++i)
+                    values << args.get(names[i], i);
+                while (!values.isEmpty() && values.back().isEmpty())
+                    values.removeLast();
+                for (auto& value : values)
+                    if (value.isEmpty())
+                        value = QStringLiteral("Empty");
+                call = QStringLiteral("XlC_FCAdd(%1, %2)").arg(object, values.join(QStringLiteral(", ")));
+            } else if (method == QLatin1String("addtop10")) {
+                call = QStringLiteral("XlC_FCTop10(%1)").arg(object);
+            } else if (method == QLatin1String("addaboveaverage")) {
+                call = QStringLiteral("XlC_FCAboveAverage(%1)").arg(object);
+            } else if (method == QLatin1String("delete")) {
+                call = QStringLiteral("XlC_FCDelete(%1)").arg(object);
+            } else if (method.startsWith(QLatin1String("add"))) {
+                call = QStringLiteral("XlC_FCUnsupported(\"%1\")").arg(tok(s, m).text);
+            } else {
+                return;
+            }
+            const bool statementCall = start == 0 && assignmentEnd(s) < 0;
+            replace(s, start, end, (statementCall ? QStringLiteral("Call ") : QString()) + call);
+            constructs_.insert(QStringLiteral("FormatConditions"));
+            return;
+        }
+    }
+
     void rewriteStatement(const Statement& s)
     {
         if (s.tokens.empty())
             return;
+        rewriteFormatConditions(s);
         const Token& first = tok(s, 0);
         if (first.is("With")) {
             rewriteWith(s);
@@ -432,14 +487,16 @@ private:
             return position < positional.size() ? positional[position] : QString();
         }
     };
-    Arguments arguments(const Statement& s, int from) const
+    Arguments arguments(const Statement& s, int from, int end = -1) const
     {
         Arguments args;
         int k = from;
-        if (isOp(s, k, "(") && closeParen(s, k) == size(s)) {
+        if (end < 0)
+            end = size(s);
+        if (isOp(s, k, "(") && closeParen(s, k) == end) {
             ++k;  // Call-style parentheses
+            --end;
         }
-        int end = isOp(s, from, "(") && closeParen(s, from) == size(s) ? size(s) - 1 : size(s);
         while (k < end) {
             int comma = findTopLevel(tokens_, s, ",", k);
             if (comma < 0 || comma > end)

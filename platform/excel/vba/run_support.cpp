@@ -16,7 +16,9 @@ void setRunTimeLimitMs(int milliseconds) { timeLimitMs.store(milliseconds); }
 
 std::vector<std::pair<QString, QString>> compatibilityModules()
 {
-    return {{kCompatModule, compatModuleSource(runTimeLimitMs())}, {kDictionaryClass, dictionaryClassSource()}};
+    auto modules = compatClassSources();
+    modules.insert(modules.begin(), {kCompatModule, compatModuleSource(runTimeLimitMs())});
+    return modules;
 }
 
 QString compileFailureMessage(const std::vector<std::pair<QString, QString>>& modules)
