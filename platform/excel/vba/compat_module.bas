@@ -392,3 +392,94 @@ Sub XlC_FCDelete(target)
         End If
     Next i
 End Sub
+
+' ---- TextToColumns, Find/FindNext ---------------------------------------------
+
+' Range.TextToColumns for delimited text (fixed width is refused).
+Sub XlC_TextToColumns(source, Optional destination, Optional dataType, Optional textQualifier, Optional consecutive, _
+                      Optional useTab, Optional useSemicolon, Optional useComma, Optional useSpace, Optional useOther, Optional otherChar)
+    Dim delimiters As String, r As Long, text As String, i As Long, part As String, column As Long, ch As String, target
+    If Not IsMissing(dataType) Then
+        If CStr(dataType) = "2" Then Err.Raise 1004, , "TextToColumns with fixed widths is not supported on this engine"
+    End If
+    If XlC_Flag(useTab) Then delimiters = delimiters & Chr(9)
+    If XlC_Flag(useSemicolon) Then delimiters = delimiters & ";"
+    If XlC_Flag(useComma) Then delimiters = delimiters & ","
+    If XlC_Flag(useSpace) Then delimiters = delimiters & " "
+    If XlC_Flag(useOther) And Not IsMissing(otherChar) Then delimiters = delimiters & Left(otherChar, 1)
+    If delimiters = "" Then Exit Sub
+    Set target = source.Cells(1, 1)
+    If Not IsMissing(destination) Then
+        If IsObject(destination) Then Set target = destination.Cells(1, 1)
+    End If
+    For r = 1 To source.Rows.Count
+        text = CStr(source.Cells(r, 1).Value)
+        column = 0
+        part = ""
+        For i = 1 To Len(text) + 1
+            If i <= Len(text) Then ch = Mid(text, i, 1) Else ch = Left(delimiters, 1)
+            If InStr(delimiters, ch) > 0 Then
+                If Not (XlC_Flag(consecutive) And part = "" And i > 1) Or i > Len(text) Then
+                    XlC_SetParsed target.Offset(r - 1, column), part
+                    column = column + 1
+                End If
+                part = ""
+            Else
+                part = part & ch
+            End If
+        Next i
+    Next r
+End Sub
+
+Function XlC_Flag(Optional value) As Boolean
+    If IsMissing(value) Then Exit Function
+    If IsEmpty(value) Then Exit Function
+    XlC_Flag = CBool(value)
+End Function
+
+' A text field as Excel's General format reads it: numbers become numbers.
+Sub XlC_SetParsed(cell, text As String)
+    If text = "" Then
+        cell.ClearContents
+    ElseIf IsNumeric(text) And InStr(text, ",") = 0 Then
+        cell.Value = Val(text)
+    Else
+        cell.Value = text
+    End If
+End Sub
+
+Private XlC_FindWhat
+Private XlC_FindWhole As Boolean
+Private XlC_FindCase As Boolean
+
+' Range.Find, remembering what FindNext looks for.
+Function XlC_Found(what, lookAt, matchCase, found)
+    XlC_FindWhat = what
+    XlC_FindWhole = (CStr(lookAt) = "1")
+    XlC_FindCase = XlC_Flag(matchCase)
+    If found Is Nothing Then Set XlC_Found = Nothing Else Set XlC_Found = found
+End Function
+
+' Range.FindNext: the next cell after `after`, row by row, wrapping around.
+Function XlC_FindNext(target, Optional after)
+    Dim rows As Long, cols As Long, start As Long, n As Long, i As Long, r As Long, c As Long, text As String, what As String
+    rows = target.Rows.Count
+    cols = target.Columns.Count
+    If Not IsMissing(after) Then
+        start = (after.Row - target.Row) * cols + (after.Column - target.Column) + 1
+    End If
+    what = CStr(XlC_FindWhat)
+    For n = 1 To rows * cols
+        i = (start + n - 1) Mod (rows * cols)
+        r = i \ cols + 1
+        c = i Mod cols + 1
+        text = CStr(target.Cells(r, c).Value)
+        If XlC_FindWhole Then
+            If StrComp(text, what, IIf(XlC_FindCase, 0, 1)) = 0 Then Set XlC_FindNext = target.Cells(r, c): Exit Function
+        ElseIf InStr(1, text, what, IIf(XlC_FindCase, 0, 1)) > 0 Then
+            Set XlC_FindNext = target.Cells(r, c)
+            Exit Function
+        End If
+    Next n
+    Set XlC_FindNext = Nothing
+End Function

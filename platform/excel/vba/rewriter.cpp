@@ -328,11 +328,66 @@ private:
         }
     }
 
+    // R.Find(...) remembers its criteria for R.FindNext(after), which the engine lacks;
+    // R.TextToColumns ... runs in the compatibility module.
+    void rewriteFindAndTextToColumns(const Statement& s)
+    {
+        for (int k = 1; k < size(s); ++k) {
+            if (!isOp(s, k - 1, "."))
+                continue;
+            const bool find = isWord(s, k, "Find") && isOp(s, k + 1, "(");
+            const bool findNext = isWord(s, k, "FindNext");
+            const bool textToColumns = isWord(s, k, "TextToColumns");
+            if (!find && !findNext && !textToColumns)
+                continue;
+            const int start = chainStart(s, k - 1);
+            if (start < 0)
+                continue;
+            const QString object = start == k - 1 ? (withStack_.empty() ? QString() : withStack_.back()) : objectText(s, start, k - 1);
+            if (object.isEmpty())
+                continue;
+            const int end = isOp(s, k + 1, "(") ? closeParen(s, k + 1) : size(s);
+            const auto args = arguments(s, k + 1, end);
+            if (find) {
+                const QString lookAt = args.get(QStringLiteral("LookAt"), 3);
+                const QString matchCase = args.get(QStringLiteral("MatchCase"), 6);
+                out_[s.tokens[start]].prepend(QStringLiteral("XlC_Found(%1, %2, %3, ").arg(
+                    args.get(QStringLiteral("What"), 0), lookAt.isEmpty() ? QStringLiteral("2") : lookAt,
+                    matchCase.isEmpty() ? QStringLiteral("False") : matchCase));
+                out_[s.tokens[end - 1]] += QStringLiteral(")");
+                constructs_.insert(QStringLiteral("Range.Find"));
+                k = end - 1;
+                continue;
+            }
+            if (findNext) {
+                const QString after = args.get(QStringLiteral("After"), 0);
+                replace(s, start, end, QStringLiteral("XlC_FindNext(%1%2)").arg(object, after.isEmpty() ? QString() : QStringLiteral(", ") + after));
+                constructs_.insert(QStringLiteral("Range.FindNext"));
+                return;
+            }
+            QStringList values;
+            const QStringList names = {QStringLiteral("Destination"), QStringLiteral("DataType"), QStringLiteral("TextQualifier"),
+                                       QStringLiteral("ConsecutiveDelimiter"), QStringLiteral("Tab"), QStringLiteral("Semicolon"),
+                                       QStringLiteral("Comma"), QStringLiteral("Space"), QStringLiteral("Other"), QStringLiteral("OtherChar")};
+            for (int i = 0; i < names.size(); ++i)
+                values << args.get(names[i], i);
+            while (!values.isEmpty() && values.back().isEmpty())
+                values.removeLast();
+            for (auto& value : values)
+                if (value.isEmpty())
+                    value = QStringLiteral("Empty");
+            replace(s, start, end, QStringLiteral("Call XlC_TextToColumns(%1%2)").arg(object, values.isEmpty() ? QString() : QStringLiteral(", ") + values.join(QStringLiteral(", "))));
+            constructs_.insert(QStringLiteral("TextToColumns"));
+            return;
+        }
+    }
+
     void rewriteStatement(const Statement& s)
     {
         if (s.tokens.empty())
             return;
         rewriteFormatConditions(s);
+        rewriteFindAndTextToColumns(s);
         const Token& first = tok(s, 0);
         if (first.is("With")) {
             rewriteWith(s);
