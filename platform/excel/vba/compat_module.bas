@@ -483,3 +483,21 @@ Function XlC_FindNext(target, Optional after)
     Next n
     Set XlC_FindNext = Nothing
 End Function
+
+' ---- Worksheet.Sort -----------------------------------------------------------
+
+Private XlC_Sorts As Collection
+
+' The sheet's Sort object, the same one for every statement of the run.
+Function XlC_SortOf(sheet)
+    Dim sorter As Object
+    If XlC_Sorts Is Nothing Then Set XlC_Sorts = New Collection
+    On Error Resume Next
+    Set sorter = XlC_Sorts.Item(sheet.Name)
+    On Error GoTo 0
+    If sorter Is Nothing Then
+        Set sorter = New XlCSort
+        XlC_Sorts.Add sorter, sheet.Name
+    End If
+    Set XlC_SortOf = sorter
+End Function

@@ -17,7 +17,7 @@ inline const QString kDictionaryClass = QStringLiteral("XlCDictionary");
 // with an error after `timeLimitMs`.
 QString compatModuleSource(int timeLimitMs);
 // The class modules as (name, source): the dictionary (Scripting.Dictionary's
-// members), FormatCondition and its Interior/Font.
+// members), FormatCondition and its Interior/Font, Worksheet.Sort.
 std::vector<std::pair<QString, QString>> compatClassSources();
 
 } // namespace xl::vba

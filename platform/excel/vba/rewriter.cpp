@@ -214,6 +214,34 @@ private:
                     out_[s.tokens[k]] = QStringLiteral(")");
                     constructs_.insert(QStringLiteral("error cell reads"));
                 }
+            } else if (t.is("Sort") && isOp(s, k - 1, ".") && (isOp(s, k + 1, ".") || (k + 1 == size(s) && isWord(s, 0, "With")))) {
+                // Worksheet.Sort, the object (Range.Sort, the method, takes arguments instead).
+                const int start = chainStart(s, k - 1);
+                if (start >= 0 && start != k - 1) {
+                    out_[s.tokens[start]].prepend(QStringLiteral("XlC_SortOf("));
+                    out_[s.tokens[k - 1]].clear();
+                    out_[s.tokens[k]] = QStringLiteral(")");
+                    constructs_.insert(QStringLiteral("Worksheet.Sort"));
+                }
+            } else if (t.is("SortFields") && isOp(s, k - 1, ".") && isOp(s, k + 1, ".") && (isWord(s, k + 2, "Add") || isWord(s, k + 2, "Add2"))
+                       && !isOp(s, k + 3, "(") && assignmentEnd(s) < 0) {
+                // Named arguments become positional: Key, SortOn, Order, CustomOrder, DataOption.
+                const auto args = arguments(s, k + 3);
+                QStringList values;
+                const QStringList names = {QStringLiteral("Key"), QStringLiteral("SortOn"), QStringLiteral("Order"),
+                                           QStringLiteral("CustomOrder"), QStringLiteral("DataOption")};
+                for (int i = 0; i < names.size(); ++i)
+                    values << args.get(names[i], i);
+                while (!values.isEmpty() && values.back().isEmpty())
+                    values.removeLast();
+                for (auto& value : values)
+                    if (value.isEmpty())
+                        value = QStringLiteral("Empty");
+                out_[s.tokens[k + 2]] = QStringLiteral("Add");
+                replace(s, k + 3, size(s), values.join(QStringLiteral(", ")));
+                out_[s.tokens[k + 3]].prepend(QLatin1Char(' '));
+                constructs_.insert(QStringLiteral("Worksheet.Sort"));
+                break;
             } else if (t.is("IsError") && isOp(s, k + 1, "(") && !isOp(s, k - 1, ".")) {
                 out_[s.tokens[k]] = QStringLiteral("XlC_IsError");
                 constructs_.insert(QStringLiteral("error cell reads"));
