@@ -205,14 +205,14 @@ private:
         const int target = assignmentEnd(s);
         for (int k = 0; k < size(s); ++k) {
             const Token& t = tok(s, k);
-            if (k > target && t.is("Value") && isOp(s, k - 1, ".") && !isOp(s, k + 1, "(") && !isOp(s, k + 1, ".")) {
+            if (k > target && (t.is("Value") || t.is("Value2")) && isOp(s, k - 1, ".") && !isOp(s, k + 1, "(") && !isOp(s, k + 1, ".")) {
                 // Error cells read as 0 on the engine: reads go through a check.
                 const int start = chainStart(s, k - 1);
                 if (start >= 0) {
                     out_[s.tokens[start]].prepend(QStringLiteral("XlC_Value("));
                     out_[s.tokens[k - 1]].clear();
                     out_[s.tokens[k]] = QStringLiteral(")");
-                    constructs_.insert(QStringLiteral("error cell reads"));
+                    constructs_.insert(t.is("Value2") ? QStringLiteral("Value2") : QStringLiteral("error cell reads"));
                 }
             } else if (t.is("Sort") && isOp(s, k - 1, ".") && (isOp(s, k + 1, ".") || (k + 1 == size(s) && isWord(s, 0, "With")))) {
                 // Worksheet.Sort, the object (Range.Sort, the method, takes arguments instead).
@@ -239,7 +239,6 @@ private:
                         value = QStringLiteral("Empty");
                 out_[s.tokens[k + 2]] = QStringLiteral("Add");
                 replace(s, k + 3, size(s), values.join(QStringLiteral(", ")));
-                out_[s.tokens[k + 3]].prepend(QLatin1Char(' '));
                 constructs_.insert(QStringLiteral("Worksheet.Sort"));
                 break;
             } else if (t.is("IsError") && isOp(s, k + 1, "(") && !isOp(s, k - 1, ".")) {
@@ -596,7 +595,7 @@ private:
     void rewriteCall(const Statement& s)
     {
         // After SetSourceData the engine resets the orientation too.
-        for (int k = 1; k < size(s); ++k) {
+        for (int k = 0; k < size(s); ++k) {
             if (isWord(s, k, "SetSourceData") && isOp(s, k - 1, ".") && !isOp(s, k + 1, ".")) {
                 const QString chart = k - 1 == 0 ? (withStack_.empty() ? QString() : withStack_.back()) : objectText(s, 0, k - 1);
                 if (!chart.isEmpty()) {
@@ -606,7 +605,7 @@ private:
                 return;
             }
             // Names.Add with a constant: the engine adds only references.
-            if (isWord(s, k, "Names") && isOp(s, k + 1, ".") && isWord(s, k + 2, "Add") && isOp(s, k - 1, ".")) {
+            if (isWord(s, k, "Names") && isOp(s, k + 1, ".") && isWord(s, k + 2, "Add")) {
                 const auto args = arguments(s, k + 3);
                 const QString name = args.get(QStringLiteral("Name"), 0);
                 const QString refersTo = args.get(QStringLiteral("RefersTo"), 1);
