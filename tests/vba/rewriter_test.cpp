@@ -45,13 +45,14 @@ INSTANTIATE_TEST_SUITE_P(
         RewriteCase{"CreateDictionary", "Sub A()\nSet d = CreateObject(\"Scripting.Dictionary\")\nEnd Sub", "Set d = New XlCDictionary", "Scripting.Dictionary"},
         RewriteCase{"NewDictionary", "Sub A()\nDim d As New Scripting.Dictionary\nEnd Sub", "Dim d As New XlCDictionary", "Scripting.Dictionary"},
         RewriteCase{"DictionaryDefaultRead", "Sub A()\nSet d = CreateObject(\"scripting.dictionary\")\nx = d(\"k\") + 1\nEnd Sub", "x = d.Item(\"k\") + 1", "Scripting.Dictionary"},
-        RewriteCase{"DictionaryDefaultWrite", "Sub A()\nSet d = CreateObject(\"Scripting.Dictionary\")\nd(k) = d(k) + 1\nEnd Sub", "d.SetItem k, d.Item(k) + 1", "Scripting.Dictionary"},
+        RewriteCase{"DictionaryDefaultWrite", "Sub A()\nSet d = CreateObject(\"Scripting.Dictionary\")\nd(k) = d(k) + 1\nEnd Sub", "d.AddTo k, 1", "Scripting.Dictionary"},
+        RewriteCase{"DictionaryConcatenation", "Sub A()\nSet d = CreateObject(\"Scripting.Dictionary\")\nd(k) = d(k) + \",\" & x\nEnd Sub", "d.SetItem k, d.Item(k) + \",\" & x", "Scripting.Dictionary"},
         RewriteCase{"DictionaryItemWrite", "Sub A()\nDim d As Dictionary\nSet d = New Dictionary\nd.Item(k) = 5\nEnd Sub", "d.SetItem k, 5", "Scripting.Dictionary"},
         RewriteCase{"DictionaryForEach", "Sub A()\nSet d = CreateObject(\"Scripting.Dictionary\")\nFor Each k In d\nNext\nEnd Sub", "For Each k In d.Keys", "Scripting.Dictionary"},
         RewriteCase{"DictionaryItemIndexed", "Sub A()\nSet d = CreateObject(\"Scripting.Dictionary\")\nx = d(k)(1)\nEnd Sub", "x = XlC_At(d.Item(k), 1)", "Scripting.Dictionary"},
         RewriteCase{"DebugPrint", "Sub A()\nDebug.Print \"a\"; x, y\nEnd Sub", "XlC_DebugPrint \"\" & (\"a\") & (x) & Chr(9) & (y)", "Debug.Print"},
         RewriteCase{"WithExpressionOnce", "Sub A()\nWith Worksheets.Add\n.Name = \"N\"\nEnd With\nEnd Sub", "Set XlC_With1 = Worksheets.Add: With XlC_With1", "With block"},
-        RewriteCase{"WithTemporaryDeclared", "Option Explicit\nSub A()\nWith Worksheets.Add\nEnd With\nEnd Sub", "Option Explicit\nPrivate XlC_With1 As Object\n", "With block"},
+        RewriteCase{"WithTemporaryDeclared", "Option Explicit\nSub A()\nWith Worksheets.Add\nEnd With\nEnd Sub", "Private XlC_With1 As Object\n", "With block"},
         RewriteCase{"FormulaOnBlock", "Sub A()\nRange(\"D2:D13\").Formula = \"=B2*C2\"\nEnd Sub", "XlC_SetFormula Range(\"D2:D13\"), \"=B2*C2\"", "Range.Formula"},
         RewriteCase{"FormulaInWith", "Sub A()\nWith Range(\"D2:D13\")\n.Formula = \"=B2\"\nEnd With\nEnd Sub", "XlC_SetFormula XlC_With1, \"=B2\"", "Range.Formula"},
         RewriteCase{"ValueWrite", "Sub A()\nCells(1, 2).Value = CVErr(xlErrNA)\nEnd Sub", "XlC_SetValue Cells(1, 2), CVErr(xlErrNA)", "Range.Value"},
@@ -73,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         RewriteCase{"TextToColumns", "Sub A()\nr.TextToColumns Destination:=r, DataType:=xlDelimited, Comma:=True\nEnd Sub", "Call XlC_TextToColumns(r, r, xlDelimited, Empty, Empty, Empty, Empty, True)", "TextToColumns"},
         RewriteCase{"WorksheetSort", "Sub A()\nws.Sort.SortFields.Add Key:=ws.Range(\"B2\"), Order:=xlDescending\nEnd Sub", "XlC_SortOf(ws).SortFields.Add ws.Range(\"B2\"), Empty, xlDescending", "Worksheet.Sort"},
         RewriteCase{"NamesAddConstant", "Sub A()\nNames.Add Name:=\"Rate\", RefersTo:=\"=0.08\"\nEnd Sub", "XlC_EnsureName \"Rate\", \"=0.08\"", "Names.Add"},
-        RewriteCase{"LoopTimeLimit", "Sub A()\nDo\nLoop\nEnd Sub", "Call XlC_Tick: Loop", "loop time limit"}),
+        RewriteCase{"LoopTimeLimit", "Sub A()\nDo\nLoop\nEnd Sub", "If XlC_TickCount > 255 Then XlC_Tick\nLoop", "loop time limit"}),
     [](const ::testing::TestParamInfo<RewriteCase>& info) { return info.param.name; });
 
 TEST(Rewriter, DictionaryNamesAreScopedToTheirProcedure)

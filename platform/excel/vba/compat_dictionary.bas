@@ -18,48 +18,50 @@ Private Sub Class_Initialize()
     Set mIndex = New Collection
 End Sub
 
+' Calls cost much on the engine, so the lookup below does its work inline.
 Private Function KeyText(key) As String
-    Select Case VarType(key)
-        Case 2, 3, 4, 5, 6, 14, 17, 20
-            KeyText = "n" & CStr(CDbl(key))
-        Case 7
-            KeyText = "d" & CStr(CDbl(key))
-        Case 8
-            KeyText = "s" & key
-        Case 11
-            KeyText = "b" & CStr(key)
-        Case Else
-            If IsObject(key) Then Err.Raise 5, , "Scripting.Dictionary: object keys are not supported"
-            KeyText = "o" & CStr(key)
-    End Select
-End Function
-
-Private Function SameKey(a, b) As Boolean
-    If VarType(a) = 8 And VarType(b) = 8 Then
-        SameKey = (StrComp(a, b, IIf(mCompare = 0, 0, 1)) = 0)
+    Dim t As Integer
+    t = VarType(key)
+    If t = 8 Then
+        KeyText = "s" & key
+    ElseIf t = 7 Then
+        KeyText = "d" & CStr(CDbl(key))
+    ElseIf t = 11 Then
+        KeyText = "b" & CStr(key)
+    ElseIf IsNumeric(key) And Not IsObject(key) Then
+        KeyText = "n" & CStr(CDbl(key))
     Else
-        SameKey = (KeyText(a) = KeyText(b))
+        If IsObject(key) Then Err.Raise 5, , "Scripting.Dictionary: object keys are not supported on this engine"
+        KeyText = "o" & CStr(key)
     End If
 End Function
 
 Private Function IndexOf(key) As Long
-    Dim found As Long
-    Dim i As Long
+    Dim found As Long, i As Long, t As Integer, text As String
+    t = VarType(key)
+    If t = 8 Then text = "s" & key Else text = KeyText(key)
     found = -1
     On Error GoTo Missing
-    found = mIndex.Item(KeyText(key))
+    found = mIndex.Item(text)
     On Error GoTo 0
-    If SameKey(mKeys(found), key) Then
-        IndexOf = found
-        Exit Function
-    End If
-    For i = 0 To mCount - 1
-        If SameKey(mKeys(i), key) Then
-            IndexOf = i
+    If t = 8 And VarType(mKeys(found)) = 8 Then
+        If StrComp(mKeys(found), key, mCompare) = 0 Then
+            IndexOf = found
             Exit Function
         End If
-    Next i
-    IndexOf = -1
+        ' A key that differs from a stored one only in case: look through them all.
+        For i = 0 To mCount - 1
+            If VarType(mKeys(i)) = 8 Then
+                If StrComp(mKeys(i), key, mCompare) = 0 Then
+                    IndexOf = i
+                    Exit Function
+                End If
+            End If
+        Next i
+        IndexOf = -1
+        Exit Function
+    End If
+    IndexOf = found
     Exit Function
 Missing:
     IndexOf = -1
@@ -122,6 +124,17 @@ Public Sub SetItem(key, item)
         Set mItems(i) = item
     Else
         mItems(i) = item
+    End If
+End Sub
+
+' d(key) = d(key) + amount in one call.
+Public Sub AddTo(key, amount)
+    Dim i As Long
+    i = IndexOf(key)
+    If i < 0 Then
+        Append key, Empty + amount
+    Else
+        mItems(i) = mItems(i) + amount
     End If
 End Sub
 

@@ -1,47 +1,56 @@
-Option VBASupport 1
-' Compatibility module: what rewritten VBA calls where the engine lacks a
-' construct or gets it wrong. Written over the engine's own API; where it
+' Compatibility code: what rewritten VBA calls where the engine lacks a
+' construct or gets it wrong, written over the engine's own API; where it
 ' cannot do what Excel does, it raises an error that names the construct.
+' The rewriter puts the declarations (up to the "procedures" marker) after a
+' rewritten module's Option lines and the procedures at its end, all Private:
+' calls within a module are an order of magnitude faster on the engine than
+' calls into another module.
 
 ' Excel constants the engine does not define (they would read as Empty).
-Public Const xlTop10Top = 1
-Public Const xlTop10Bottom = 0
-Public Const xlAboveAverage = 0
-Public Const xlBelowAverage = 1
-Public Const xlEqualAboveAverage = 2
-Public Const xlEqualBelowAverage = 3
-Public Const xlSortOnValues = 0
-Public Const xlSortOnCellColor = 1
-Public Const xlFilterValues = 7
-Public Const xlOpenXMLWorkbook = 51
+Private Const xlTop10Top = 1
+Private Const xlTop10Bottom = 0
+Private Const xlAboveAverage = 0
+Private Const xlBelowAverage = 1
+Private Const xlEqualAboveAverage = 2
+Private Const xlEqualBelowAverage = 3
+Private Const xlSortOnValues = 0
+Private Const xlSortOnCellColor = 1
+Private Const xlFilterValues = 7
+Private Const xlOpenXMLWorkbook = 51
 
 Private Const XlC_TimeLimitMs As Long = {{TIME_LIMIT_MS}}
 Private XlC_Deadline As Long
 Private XlC_TickCount As Long
-Public XlC_Log As String
+Private XlC_Log As String
 
-' Called at the end of every loop iteration: stops a run that exceeds the time limit.
-Sub XlC_Tick()
-    XlC_TickCount = XlC_TickCount + 1
+Private XlC_FindWhat
+Private XlC_FindWhole As Boolean
+Private XlC_FindCase As Boolean
+Private XlC_Sorts As Collection
+
+' ---- procedures
+
+' Called every 256 loop iterations (the loops count in XlC_TickCount): stops
+' a run that exceeds the time limit.
+Private Sub XlC_Tick()
+    XlC_TickCount = 0
     If XlC_Deadline = 0 Then XlC_Deadline = GetSystemTicks() + XlC_TimeLimitMs
-    If (XlC_TickCount And 255) = 0 Then
-        If GetSystemTicks() > XlC_Deadline Then
-            Err.Raise 1004, , "Time limit exceeded: the macro ran longer than " & (XlC_TimeLimitMs \ 1000) & " seconds and was stopped"
-        End If
+    If GetSystemTicks() > XlC_Deadline Then
+        Err.Raise 1004, , "Time limit exceeded: the macro ran longer than " & (XlC_TimeLimitMs \ 1000) & " seconds and was stopped"
     End If
 End Sub
 
-Sub XlC_DebugPrint(text)
+Private Sub XlC_DebugPrint(text)
     XlC_Log = XlC_Log & text & Chr(10)
 End Sub
 
 ' The engine's cell range behind a VBA Range object.
-Function XlC_Uno(target)
+Private Function XlC_Uno(target)
     XlC_Uno = ThisComponent.Sheets.getByName(target.Worksheet.Name).getCellRangeByName(Replace(target.Address, "$", ""))
 End Function
 
 ' Range.Formula on a block: Excel shifts relative references cell by cell.
-Sub XlC_SetFormula(target, formula)
+Private Sub XlC_SetFormula(target, formula)
     If IsArray(formula) Then
         target.Formula = formula
     ElseIf target.Count = 1 Or Left(CStr(formula), 1) <> "=" Then
@@ -54,7 +63,7 @@ Sub XlC_SetFormula(target, formula)
 End Sub
 
 ' Range.Value: error values become error cells; "=..." on a block shifts as a formula.
-Sub XlC_SetValue(target, value)
+Private Sub XlC_SetValue(target, value)
     If IsArray(value) Or IsObject(value) Then
         target.Value = value
     ElseIf IsError(value) Then
@@ -70,7 +79,7 @@ Sub XlC_SetValue(target, value)
     End If
 End Sub
 
-Sub XlC_WriteError(target, value)
+Private Sub XlC_WriteError(target, value)
     Dim f As String
     Select Case CLng(value)
         Case 2000: f = "=XLC_NULL_ERROR(0)"
@@ -84,7 +93,7 @@ Sub XlC_WriteError(target, value)
     target.Formula = f
 End Sub
 
-Function XlC_Lookup(name As String, a, b, c, d)
+Private Function XlC_Lookup(name As String, a, b, c, d)
     Dim wf
     Set wf = Application.WorksheetFunction
     Select Case name
@@ -98,39 +107,39 @@ Function XlC_Lookup(name As String, a, b, c, d)
 End Function
 
 ' WorksheetFunction lookups that find nothing raise error 1004, as in Excel.
-Function XlC_WsfVLookup(a, b, c, Optional d)
+Private Function XlC_WsfVLookup(a, b, c, Optional d)
     XlC_WsfVLookup = XlC_Lookup("VLookup", a, b, c, d)
     If IsEmpty(XlC_WsfVLookup) Then Err.Raise 1004, , "Unable to get the VLookup property of the WorksheetFunction class"
 End Function
 
-Function XlC_WsfHLookup(a, b, c, Optional d)
+Private Function XlC_WsfHLookup(a, b, c, Optional d)
     XlC_WsfHLookup = XlC_Lookup("HLookup", a, b, c, d)
     If IsEmpty(XlC_WsfHLookup) Then Err.Raise 1004, , "Unable to get the HLookup property of the WorksheetFunction class"
 End Function
 
-Function XlC_WsfMatch(a, b, Optional c)
+Private Function XlC_WsfMatch(a, b, Optional c)
     XlC_WsfMatch = XlC_Lookup("Match", a, b, c, Empty)
     If IsEmpty(XlC_WsfMatch) Then Err.Raise 1004, , "Unable to get the Match property of the WorksheetFunction class"
 End Function
 
 ' Application lookups that find nothing return the #N/A error value, as in Excel.
-Function XlC_AppVLookup(a, b, c, Optional d)
+Private Function XlC_AppVLookup(a, b, c, Optional d)
     XlC_AppVLookup = XlC_Lookup("VLookup", a, b, c, d)
     If IsEmpty(XlC_AppVLookup) Then XlC_AppVLookup = CVErr(2042)
 End Function
 
-Function XlC_AppHLookup(a, b, c, Optional d)
+Private Function XlC_AppHLookup(a, b, c, Optional d)
     XlC_AppHLookup = XlC_Lookup("HLookup", a, b, c, d)
     If IsEmpty(XlC_AppHLookup) Then XlC_AppHLookup = CVErr(2042)
 End Function
 
-Function XlC_AppMatch(a, b, Optional c)
+Private Function XlC_AppMatch(a, b, Optional c)
     XlC_AppMatch = XlC_Lookup("Match", a, b, c, Empty)
     If IsEmpty(XlC_AppMatch) Then XlC_AppMatch = CVErr(2042)
 End Function
 
 ' Validation lists keep their items as written (the engine lower-cases and unquotes them).
-Sub XlC_ListItems(target, formula1)
+Private Sub XlC_ListItems(target, formula1)
     Dim cells, v, items, i As Long, f As String
     cells = XlC_Uno(target)
     v = cells.Validation
@@ -150,14 +159,14 @@ Sub XlC_ListItems(target, formula1)
 End Sub
 
 ' Worksheet.Tab.Color: VBA colours are red + 256 green + 65536 blue; the engine's are RGB.
-Sub XlC_SetTabColor(sheet, color)
+Private Sub XlC_SetTabColor(sheet, color)
     Dim c As Long
     c = CLng(color)
     ThisComponent.Sheets.getByName(sheet.Name).TabColor = (c And 255) * 65536 + (c \ 256 And 255) * 256 + (c \ 65536 And 255)
 End Sub
 
 ' Error cells read as 0 on the engine; Excel reads them as error values.
-Function XlC_ErrorOf(text As String)
+Private Function XlC_ErrorOf(text As String)
     Select Case text
         Case "#DIV/0!": XlC_ErrorOf = CVErr(2007)
         Case "#N/A": XlC_ErrorOf = CVErr(2042)
@@ -170,7 +179,7 @@ Function XlC_ErrorOf(text As String)
     End Select
 End Function
 
-Function XlC_CellError(cell)
+Private Function XlC_CellError(cell)
     Dim uno
     XlC_CellError = Empty
     On Error GoTo NotACell
@@ -179,7 +188,7 @@ Function XlC_CellError(cell)
 NotACell:
 End Function
 
-Function XlC_Value(target)
+Private Function XlC_Value(target)
     Dim v, r As Long, c As Long, e
     If Not IsObject(target) Then
         XlC_Value = target
@@ -206,7 +215,7 @@ Function XlC_Value(target)
     XlC_Value = v
 End Function
 
-Function XlC_IsError(value) As Boolean
+Private Function XlC_IsError(value) As Boolean
     If IsObject(value) Then
         XlC_IsError = IsError(XlC_Value(value))
     Else
@@ -215,7 +224,7 @@ Function XlC_IsError(value) As Boolean
 End Function
 
 ' d(key)(i) and d(key)(i, j).
-Function XlC_At(container, i, Optional j)
+Private Function XlC_At(container, i, Optional j)
     If IsMissing(j) Then
         XlC_At = container(i)
     Else
@@ -225,7 +234,7 @@ End Function
 
 ' Evaluate: a range address gives the range, anything else is computed as a
 ' formula in a free cell of the active sheet, which is cleared again.
-Function XlC_Evaluate(expression)
+Private Function XlC_Evaluate(expression)
     Dim text As String, scratch
     text = CStr(expression)
     If Left(text, 1) = "=" Then text = Mid(text, 2)
@@ -241,7 +250,7 @@ NotARange:
 End Function
 
 ' Column charts stand, bar charts lie: the engine's diagram orientation from the chart type.
-Sub XlC_FixChart(chart)
+Private Sub XlC_FixChart(chart)
     Dim t As Long, vertical As Boolean, charts, i As Long, name As String
     t = chart.ChartType
     Select Case t
@@ -264,7 +273,7 @@ Sub XlC_FixChart(chart)
 End Sub
 
 ' Names.Add with a constant or formula that the engine did not add.
-Sub XlC_EnsureName(name, refersTo)
+Private Sub XlC_EnsureName(name, refersTo)
     Dim content As String, origin As New com.sun.star.table.CellAddress
     If ThisComponent.NamedRanges.hasByName(name) Then Exit Sub
     content = CStr(refersTo)
@@ -273,14 +282,14 @@ Sub XlC_EnsureName(name, refersTo)
 End Sub
 
 ' Range.Name = "X": a workbook-level name for the range.
-Sub XlC_NameRange(target, name)
+Private Sub XlC_NameRange(target, name)
     Dim origin As New com.sun.star.table.CellAddress
     If ThisComponent.NamedRanges.hasByName(name) Then ThisComponent.NamedRanges.removeByName(name)
     ThisComponent.NamedRanges.addNewByName(name, "$'" & Replace(target.Worksheet.Name, "'", "''") & "'." & target.Address, origin, 0)
 End Sub
 
 ' Copies the visible rows of a (filtered) range one under another at the destination.
-Sub XlC_CopyVisible(source, destination)
+Private Sub XlC_CopyVisible(source, destination)
     Dim r As Long, n As Long
     For r = 1 To source.Rows.Count
         If Not source.Rows(r).EntireRow.Hidden Then
@@ -292,7 +301,7 @@ End Sub
 
 ' ---- FormatConditions --------------------------------------------------------
 
-Function XlC_CellRanges(target)
+Private Function XlC_CellRanges(target)
     Dim ranges
     ranges = ThisComponent.createInstance("com.sun.star.sheet.SheetCellRanges")
     ranges.addRangeAddress(XlC_Uno(target).getRangeAddress(), False)
@@ -301,7 +310,7 @@ End Function
 
 ' A new conditional format on `target` with one entry of `entryType`, and a
 ' style of its own; returns the condition object.
-Function XlC_NewCondition(target, entryType)
+Private Function XlC_NewCondition(target, entryType)
     Dim sheet, formats, id As Long, format, i As Long, styles, style, name As String, n As Long, condition
     sheet = ThisComponent.Sheets.getByName(target.Worksheet.Name)
     formats = sheet.ConditionalFormats
@@ -324,13 +333,13 @@ Function XlC_NewCondition(target, entryType)
     Set XlC_NewCondition = condition
 End Function
 
-Function XlC_Formula(formula) As String
+Private Function XlC_Formula(formula) As String
     XlC_Formula = CStr(formula)
     If Left(XlC_Formula, 1) = "=" Then XlC_Formula = Mid(XlC_Formula, 2)
 End Function
 
 ' FormatConditions.Add(Type, Operator, Formula1, Formula2): cell value (1) and expression (2).
-Function XlC_FCAdd(target, conditionType, Optional op, Optional formula1, Optional formula2)
+Private Function XlC_FCAdd(target, conditionType, Optional op, Optional formula1, Optional formula2)
     Dim condition, o
     Set condition = XlC_NewCondition(target, com.sun.star.sheet.ConditionEntryType.CONDITION)
     Select Case conditionType
@@ -361,7 +370,7 @@ Function XlC_FCAdd(target, conditionType, Optional op, Optional formula1, Option
     Set XlC_FCAdd = condition
 End Function
 
-Function XlC_FCTop10(target)
+Private Function XlC_FCTop10(target)
     Dim condition
     Set condition = XlC_NewCondition(target, com.sun.star.sheet.ConditionEntryType.CONDITION)
     condition.Entry.Operator = com.sun.star.sheet.ConditionFormatOperator.TOP_N_ELEMENTS
@@ -369,18 +378,18 @@ Function XlC_FCTop10(target)
     Set XlC_FCTop10 = condition
 End Function
 
-Function XlC_FCAboveAverage(target)
+Private Function XlC_FCAboveAverage(target)
     Dim condition
     Set condition = XlC_NewCondition(target, com.sun.star.sheet.ConditionEntryType.CONDITION)
     condition.Entry.Operator = com.sun.star.sheet.ConditionFormatOperator.ABOVE_AVERAGE
     Set XlC_FCAboveAverage = condition
 End Function
 
-Function XlC_FCUnsupported(construct As String)
+Private Function XlC_FCUnsupported(construct As String)
     Err.Raise 1004, , "FormatConditions." & construct & " is not supported on this engine"
 End Function
 
-Sub XlC_FCDelete(target)
+Private Sub XlC_FCDelete(target)
     Dim formats, all, i As Long, address, mine
     formats = ThisComponent.Sheets.getByName(target.Worksheet.Name).ConditionalFormats
     mine = XlC_Uno(target).getRangeAddress()
@@ -396,7 +405,7 @@ End Sub
 ' ---- TextToColumns, Find/FindNext ---------------------------------------------
 
 ' Range.TextToColumns for delimited text (fixed width is refused).
-Sub XlC_TextToColumns(source, Optional destination, Optional dataType, Optional textQualifier, Optional consecutive, _
+Private Sub XlC_TextToColumns(source, Optional destination, Optional dataType, Optional textQualifier, Optional consecutive, _
                       Optional useTab, Optional useSemicolon, Optional useComma, Optional useSpace, Optional useOther, Optional otherChar)
     Dim delimiters As String, r As Long, text As String, i As Long, part As String, column As Long, ch As String, target
     If Not IsMissing(dataType) Then
@@ -431,14 +440,14 @@ Sub XlC_TextToColumns(source, Optional destination, Optional dataType, Optional 
     Next r
 End Sub
 
-Function XlC_Flag(Optional value) As Boolean
+Private Function XlC_Flag(Optional value) As Boolean
     If IsMissing(value) Then Exit Function
     If IsEmpty(value) Then Exit Function
     XlC_Flag = CBool(value)
 End Function
 
 ' A text field as Excel's General format reads it: numbers become numbers.
-Sub XlC_SetParsed(cell, text As String)
+Private Sub XlC_SetParsed(cell, text As String)
     If text = "" Then
         cell.ClearContents
     ElseIf IsNumeric(text) And InStr(text, ",") = 0 Then
@@ -448,12 +457,9 @@ Sub XlC_SetParsed(cell, text As String)
     End If
 End Sub
 
-Private XlC_FindWhat
-Private XlC_FindWhole As Boolean
-Private XlC_FindCase As Boolean
 
 ' Range.Find, remembering what FindNext looks for.
-Function XlC_Found(what, lookAt, matchCase, found)
+Private Function XlC_Found(what, lookAt, matchCase, found)
     XlC_FindWhat = what
     XlC_FindWhole = (CStr(lookAt) = "1")
     XlC_FindCase = XlC_Flag(matchCase)
@@ -461,7 +467,7 @@ Function XlC_Found(what, lookAt, matchCase, found)
 End Function
 
 ' Range.FindNext: the next cell after `after`, row by row, wrapping around.
-Function XlC_FindNext(target, Optional after)
+Private Function XlC_FindNext(target, Optional after)
     Dim rows As Long, cols As Long, start As Long, n As Long, i As Long, r As Long, c As Long, text As String, what As String
     rows = target.Rows.Count
     cols = target.Columns.Count
@@ -486,10 +492,9 @@ End Function
 
 ' ---- Worksheet.Sort -----------------------------------------------------------
 
-Private XlC_Sorts As Collection
 
 ' The sheet's Sort object, the same one for every statement of the run.
-Function XlC_SortOf(sheet)
+Private Function XlC_SortOf(sheet)
     Dim sorter As Object
     If XlC_Sorts Is Nothing Then Set XlC_Sorts = New Collection
     On Error Resume Next

@@ -1,5 +1,5 @@
-// The compatibility module: Basic procedures (and the dictionary class) that
-// rewritten VBA calls instead of what the engine lacks or gets wrong.
+// The compatibility code: Basic procedures and classes that rewritten VBA
+// calls instead of what the engine lacks or gets wrong (the compat_*.bas resources).
 #pragma once
 
 #include <QString>
@@ -9,13 +9,14 @@
 
 namespace xl::vba {
 
-// Names of the standard module and of the dictionary class.
-inline const QString kCompatModule = QStringLiteral("XlCompat");
+// Name of the dictionary class.
 inline const QString kDictionaryClass = QStringLiteral("XlCDictionary");
 
-// Source of the standard module (starts with its Option lines); loops stop
-// with an error after `timeLimitMs`.
-QString compatModuleSource(int timeLimitMs);
+// The compatibility code that a rewritten module carries: its module-level
+// declarations (loops stop with an error after `timeLimitMs`) and its
+// procedures, all Private.
+QString compatDeclarations(int timeLimitMs);
+QString compatProcedures();
 // The class modules as (name, source): the dictionary (Scripting.Dictionary's
 // members), FormatCondition and its Interior/Font, Worksheet.Sort.
 std::vector<std::pair<QString, QString>> compatClassSources();

@@ -1,6 +1,7 @@
 #include "platform/excel/vba/rewriter.h"
 
 #include "platform/excel/vba/compat_module.h"
+#include "platform/excel/vba/run_support.h"
 #include "platform/excel/vba/statements.h"
 
 #include <QSet>
@@ -38,7 +39,7 @@ public:
                 result.source += token.text;
             return result;
         }
-        declareTemporaries();
+        addCompatibilityCode();
         for (const auto& text : out_)
             result.source += text;
         return result;
@@ -427,7 +428,10 @@ private:
         }
         if (first.is("Next") || first.is("Loop") || first.is("Wend")) {
             // Loops check the run's time limit, so a loop that never ends is stopped.
-            out_[s.tokens[0]] = QStringLiteral("Call XlC_Tick: ") + out_[s.tokens[0]];
+            // Counted inline (a call costs much on the engine); own lines, so that
+            // the one-line If cannot take the loop's end with it.
+            out_[s.tokens[0]] = QStringLiteral("XlC_TickCount = XlC_TickCount + 1\nIf XlC_TickCount > 255 Then XlC_Tick\n")
+                                + out_[s.tokens[0]];
             constructs_.insert(QStringLiteral("loop time limit"));
             return;
         }
@@ -534,7 +538,17 @@ private:
         if (isDictionary(s, at) && isOp(s, at + 1, "(")) {
             const int close = closeParen(s, at + 1);
             if (close == eq) {
-                QString key = text(s, at + 2, close - 1);
+                const QString key = text(s, at + 2, close - 1);
+                // d(k) = d(k) + x, the sum by group: one call instead of two.
+                if (isDictionary(s, eq + 1) && tok(s, eq + 1).text.compare(tok(s, at).text, Qt::CaseInsensitive) == 0
+                    && isOp(s, eq + 2, "(")) {
+                    const int readClose = closeParen(s, eq + 2);
+                    if (text(s, eq + 3, readClose - 1) == key && isOp(s, readClose, "+") && readClose + 1 < size(s)
+                        && onlyArithmetic(s, readClose + 1)) {
+                        replace(s, 0, size(s), QStringLiteral("%1.AddTo %2, %3").arg(tok(s, at).text, key, text(s, readClose + 1, size(s)).trimmed()));
+                        return;
+                    }
+                }
                 replace(s, 0, size(s), QStringLiteral("%1.SetItem %2, %3").arg(tok(s, at).text, key, rhs));
                 return;
             }
@@ -544,6 +558,23 @@ private:
             replace(s, 0, size(s), QStringLiteral("%1.SetItem %2, %3").arg(tok(s, at).text, text(s, at + 4, eq - 1), rhs));
             constructs_.insert(QStringLiteral("Scripting.Dictionary"));
         }
+    }
+
+    // Whether the tokens from `from` bind tighter than "+" (no "&", comparison or logic at top level).
+    bool onlyArithmetic(const Statement& s, int from) const
+    {
+        int depth = 0;
+        for (int k = from; k < size(s); ++k) {
+            depth += isOp(s, k, "(") ? 1 : isOp(s, k, ")") ? -1 : 0;
+            if (depth > 0)
+                continue;
+            const Token& t = tok(s, k);
+            if (t.kind == TokenKind::Operator && (t.text == QLatin1String("&") || t.text.contains(QLatin1Char('=')) || t.text.contains(QLatin1Char('<')) || t.text.contains(QLatin1Char('>'))))
+                return false;
+            if (t.kind == TokenKind::Keyword && (t.is("And") || t.is("Or") || t.is("Xor") || t.is("Like") || t.is("Is") || t.is("Imp") || t.is("Eqv") || t.is("Not")))
+                return false;
+        }
+        return true;
     }
 
     bool procedureSetsWeight(int procedure) const
@@ -690,32 +721,32 @@ private:
         constructs_.insert(QStringLiteral("Debug.Print"));
     }
 
-    // Module-level declarations of the With temporaries, after the Option lines.
-    void declareTemporaries()
+    // The compatibility declarations and the With temporaries after the Option
+    // lines, the compatibility procedures at the end.
+    void addCompatibilityCode()
     {
-        if (withCount_ == 0)
-            return;
         int after = -1;
         for (const auto& s : module_.statements) {
             if (s.procedure >= 0 || !isWord(s, 0, "Option"))
                 break;
             after = s.tokens.back();
         }
-        QString declarations;
+        QString declarations = QLatin1Char('\n') + compatDeclarations(runTimeLimitMs());
         for (int n = 1; n <= withCount_; ++n)
             declarations += QStringLiteral("Private %1%2 As Object\n").arg(kWithPrefix).arg(n);
         if (after < 0) {
             out_.front().prepend(declarations);
-            return;
+        } else {
+            // Past the end of the last Option line.
+            int i = after + 1;
+            while (i < static_cast<int>(tokens_.size()) && tokens_[i].kind != TokenKind::Newline)
+                ++i;
+            if (i < static_cast<int>(tokens_.size()))
+                out_[i] += declarations;
+            else
+                out_.back() += QLatin1Char('\n') + declarations;
         }
-        // Past the end of the Option line.
-        int i = after + 1;
-        while (i < static_cast<int>(tokens_.size()) && tokens_[i].kind != TokenKind::Newline)
-            ++i;
-        if (i < static_cast<int>(tokens_.size()))
-            out_[i] += declarations;
-        else
-            out_.back() += QLatin1Char('\n') + declarations;
+        out_.back() += QLatin1Char('\n') + compatProcedures();
     }
 
     std::vector<Token> tokens_;

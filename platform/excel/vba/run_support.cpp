@@ -16,9 +16,7 @@ void setRunTimeLimitMs(int milliseconds) { timeLimitMs.store(milliseconds); }
 
 std::vector<std::pair<QString, QString>> compatibilityModules()
 {
-    auto modules = compatClassSources();
-    modules.insert(modules.begin(), {kCompatModule, compatModuleSource(runTimeLimitMs())});
-    return modules;
+    return compatClassSources();
 }
 
 QString compileFailureMessage(const std::vector<std::pair<QString, QString>>& modules)

@@ -14,7 +14,8 @@ namespace xl::vba {
 int runTimeLimitMs();
 void setRunTimeLimitMs(int milliseconds);
 
-// The modules to inject for a run, as (name, source), in order.
+// The class modules to inject for a run, as (name, source); the rest of the
+// compatibility code travels inside each rewritten module.
 std::vector<std::pair<QString, QString>> compatibilityModules();
 
 // The failure message when the engine could not compile `modules` (name, source):
