@@ -4,7 +4,8 @@
 
 #include <QRegularExpression>
 
-namespace xl {
+namespace xl
+{
 
 QString columnLetters(int column)
 {
@@ -31,17 +32,17 @@ int columnNumber(const QString& letters)
     return number;
 }
 
-namespace {
+namespace
+{
 
 struct Corner {
-    int row = 0;     // 0: whole column
-    int column = 0;  // 0: whole row
+    int row = 0;    // 0: whole column
+    int column = 0; // 0: whole row
 };
 
 bool parseCorner(const QString& text, Corner& corner)
 {
-    static const QRegularExpression pattern(
-        QStringLiteral("^\\$?([A-Za-z]{0,3})\\$?([0-9]{0,7})$"));
+    static const QRegularExpression pattern(QStringLiteral("^\\$?([A-Za-z]{0,3})\\$?([0-9]{0,7})$"));
     const auto match = pattern.match(text);
     if (!match.hasMatch())
         return false;
@@ -70,7 +71,8 @@ CellBlock parseAddress(const QString& reference, int maxRow, int maxColumn)
     if (ok && ((first.row == 0) != (last.row == 0) || (first.column == 0) != (last.column == 0)))
         ok = false;
     if (!ok)
-        throw ExcelError(QStringLiteral("Method 'Range' of object '_Worksheet' failed: bad reference '%1'").arg(reference));
+        throw ExcelError(QStringLiteral("Method 'Range' of object '_Worksheet' failed: bad reference '%1'")
+                             .arg(reference));
 
     CellBlock block;
     block.firstRow = first.row == 0 ? 1 : std::min(first.row, last.row);
@@ -78,7 +80,9 @@ CellBlock parseAddress(const QString& reference, int maxRow, int maxColumn)
     block.firstColumn = first.column == 0 ? 1 : std::min(first.column, last.column);
     block.lastColumn = first.column == 0 ? maxColumn : std::max(first.column, last.column);
     if (block.lastRow > maxRow || block.lastColumn > maxColumn)
-        throw ExcelError(QStringLiteral("Method 'Range' of object '_Worksheet' failed: '%1' lies outside the sheet").arg(reference));
+        throw ExcelError(
+            QStringLiteral("Method 'Range' of object '_Worksheet' failed: '%1' lies outside the sheet")
+                .arg(reference));
     return block;
 }
 

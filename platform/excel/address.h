@@ -4,7 +4,8 @@
 
 #include <QString>
 
-namespace xl {
+namespace xl
+{
 
 // A block of cells, 1-based and inclusive.
 struct CellBlock {

@@ -17,13 +17,16 @@
 #include <com/sun/star/sheet/XCalculatable.hpp>
 #include <com/sun/star/util/XCloseable.hpp>
 
-namespace xl {
+namespace xl
+{
 
 using namespace detail;
 
-namespace {
+namespace
+{
 
-std::shared_ptr<BookState> loadBook(AppState& app, const QString& url, Sequence<css::beans::PropertyValue> args)
+std::shared_ptr<BookState> loadBook(AppState& app, const QString& url,
+                                    Sequence<css::beans::PropertyValue> args)
 {
     Reference<css::frame::XComponentLoader> loader(app.desktop, UNO_QUERY_THROW);
     const auto component = loader->loadComponentFromURL(toOU(url), OUString("_blank"), 0, args);
@@ -64,9 +67,39 @@ Sequence<css::beans::PropertyValue> loadArgs(const FileFilter& filter, bool read
 
 // ---- Workbooks -------------------------------------------------------------
 
+namespace
+{
+
+// Forgets workbooks the user closed in the engine's own window.
+void pruneClosed(AppState& app)
+{
+    auto& books = app.books;
+    for (auto it = books.begin(); it != books.end();) {
+        bool open = !(*it)->closed;
+        if (open) {
+            try {
+                (*it)->model->getURL();
+            } catch (const css::lang::DisposedException&) {
+                open = false;
+            } catch (const css::uno::RuntimeException&) {
+                open = app.alive();
+            }
+        }
+        if (open) {
+            ++it;
+        } else {
+            (*it)->closed = true;
+            it = books.erase(it);
+        }
+    }
+}
+
+} // namespace
+
 int Workbooks::count() const
 {
     ensureAlive(*app_);
+    pruneClosed(*app_);
     return static_cast<int>(app_->books.size());
 }
 
@@ -90,6 +123,7 @@ std::optional<Workbook> Workbooks::item(const QString& name) const
 std::vector<Workbook> Workbooks::all() const
 {
     ensureAlive(*app_);
+    pruneClosed(*app_);
     std::vector<Workbook> books;
     for (const auto& book : app_->books)
         books.push_back(Workbook(book));
@@ -99,20 +133,26 @@ std::vector<Workbook> Workbooks::all() const
 Workbook Workbooks::open(const QString& path, const OpenOptions& options) const
 {
     ensureAlive(*app_);
+    pruneClosed(*app_);
     const QFileInfo info(path);
     if (!info.isFile())
-        throw ExcelError(QStringLiteral("Sorry, we couldn't find %1. Is it possible it was moved, renamed or deleted?").arg(path));
+        throw ExcelError(
+            QStringLiteral("Sorry, we couldn't find %1. Is it possible it was moved, renamed or deleted?")
+                .arg(path));
     const QString fullName = info.absoluteFilePath();
     for (const auto& book : app_->books) {
         if (book->fullName == fullName)
             return Workbook(book);
         if (book->name.compare(info.fileName(), Qt::CaseInsensitive) == 0)
-            throw ExcelError(QStringLiteral("A document with the name '%1' is already open. You cannot open two documents with the same name, even if the documents are in different folders.")
-                                 .arg(info.fileName()));
+            throw ExcelError(
+                QStringLiteral("A document with the name '%1' is already open. You cannot open two documents "
+                               "with the same name, even if the documents are in different folders.")
+                    .arg(info.fileName()));
     }
     const FileFilter filter = filterForExtension(info.suffix(), false);
     if (filter.name.isEmpty())
-        throw ExcelError(QStringLiteral("The file format or file extension of '%1' is not valid.").arg(info.fileName()));
+        throw ExcelError(
+            QStringLiteral("The file format or file extension of '%1' is not valid.").arg(info.fileName()));
     return guarded(app_.get(), [&] {
         std::shared_ptr<BookState> book;
         try {
@@ -122,8 +162,10 @@ Workbook Workbooks::open(const QString& path, const OpenOptions& options) const
                 throw;
             // Broken and password-protected files end here: the load has no
             // interaction handler to ask for a password.
-            throw ExcelError(QStringLiteral("The file '%1' could not be opened: it is damaged, protected or not a workbook (%2)")
-                                 .arg(info.fileName(), toQ(e.Message)));
+            throw ExcelError(
+                QStringLiteral(
+                    "The file '%1' could not be opened: it is damaged, protected or not a workbook (%2)")
+                    .arg(info.fileName(), toQ(e.Message)));
         }
         book->app = app_;
         book->name = info.fileName();
@@ -154,12 +196,18 @@ Workbook Workbooks::add() const
 Application::Application(const Options& options) : state_(std::make_shared<AppState>())
 {
     state_->visible = options.visible;
-    state_->headless = !options.visible;
+    // Without a display there are no windows to show: run headless, Visible
+    // then only records the wish.
+    const bool display = qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+    state_->headless = !options.visible || !display;
     state_->templatePath = options.templatePath;
     startEngine(*state_, options.startTimeoutMs);
 }
 
-Workbooks Application::workbooks() const { return Workbooks(state_); }
+Workbooks Application::workbooks() const
+{
+    return Workbooks(state_);
+}
 
 std::optional<Workbook> Application::activeWorkbook() const
 {
@@ -167,7 +215,8 @@ std::optional<Workbook> Application::activeWorkbook() const
     return guarded(state_.get(), [&]() -> std::optional<Workbook> {
         const auto current = state_->desktop->getCurrentComponent();
         for (const auto& book : state_->books)
-            if (current.is() && Reference<css::uno::XInterface>(book->model, UNO_QUERY) == Reference<css::uno::XInterface>(current, UNO_QUERY))
+            if (current.is() && Reference<css::uno::XInterface>(book->model, UNO_QUERY) ==
+                                    Reference<css::uno::XInterface>(current, UNO_QUERY))
                 return Workbook(book);
         if (!state_->books.empty())
             return Workbook(state_->books.back());
@@ -186,7 +235,7 @@ void Application::setVisible(bool visible)
     ensureAlive(*state_);
     state_->visible = visible;
     if (state_->headless)
-        return;  // a headless engine has no windows to show
+        return; // a headless engine has no windows to show
     guarded(state_.get(), [&] {
         for (const auto& book : state_->books)
             if (!book->closed)
@@ -194,7 +243,11 @@ void Application::setVisible(bool visible)
     });
 }
 
-bool Application::screenUpdating() const { ensureAlive(*state_); return state_->screenUpdating; }
+bool Application::screenUpdating() const
+{
+    ensureAlive(*state_);
+    return state_->screenUpdating;
+}
 
 void Application::setScreenUpdating(bool on)
 {
@@ -216,11 +269,31 @@ void Application::setScreenUpdating(bool on)
     });
 }
 
-bool Application::displayAlerts() const { ensureAlive(*state_); return state_->displayAlerts; }
-void Application::setDisplayAlerts(bool on) { ensureAlive(*state_); state_->displayAlerts = on; }
-bool Application::enableEvents() const { ensureAlive(*state_); return state_->enableEvents; }
-void Application::setEnableEvents(bool on) { ensureAlive(*state_); state_->enableEvents = on; }
-int Application::calculation() const { ensureAlive(*state_); return state_->calculation; }
+bool Application::displayAlerts() const
+{
+    ensureAlive(*state_);
+    return state_->displayAlerts;
+}
+void Application::setDisplayAlerts(bool on)
+{
+    ensureAlive(*state_);
+    state_->displayAlerts = on;
+}
+bool Application::enableEvents() const
+{
+    ensureAlive(*state_);
+    return state_->enableEvents;
+}
+void Application::setEnableEvents(bool on)
+{
+    ensureAlive(*state_);
+    state_->enableEvents = on;
+}
+int Application::calculation() const
+{
+    ensureAlive(*state_);
+    return state_->calculation;
+}
 
 void Application::setCalculation(int mode)
 {
@@ -237,7 +310,11 @@ void Application::setCalculation(int mode)
     });
 }
 
-int Application::automationSecurity() const { ensureAlive(*state_); return state_->automationSecurity; }
+int Application::automationSecurity() const
+{
+    ensureAlive(*state_);
+    return state_->automationSecurity;
+}
 
 void Application::setAutomationSecurity(int level)
 {
@@ -255,7 +332,8 @@ QString Application::version() const
         Sequence<Any> args(1);
         args.getArray()[0] <<= path;
         Reference<css::container::XNameAccess> node(
-            provider->createInstanceWithArguments(OUString("com.sun.star.configuration.ConfigurationAccess"), args),
+            provider->createInstanceWithArguments(OUString("com.sun.star.configuration.ConfigurationAccess"),
+                                                  args),
             UNO_QUERY_THROW);
         OUString version;
         node->getByName(OUString("ooSetupVersion")) >>= version;
@@ -279,8 +357,14 @@ void Application::quit()
     stopEngine(*state_);
 }
 
-bool Application::isAlive() const { return state_->alive(); }
+bool Application::isAlive() const
+{
+    return state_->alive();
+}
 
-qint64 Application::processId() const { return state_->process.processId(); }
+qint64 Application::processId() const
+{
+    return state_->process.processId();
+}
 
 } // namespace xl

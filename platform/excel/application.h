@@ -13,9 +13,11 @@
 #include <optional>
 #include <vector>
 
-namespace xl {
+namespace xl
+{
 
-namespace detail {
+namespace detail
+{
 struct AppState;
 }
 
@@ -26,10 +28,11 @@ struct OpenOptions {
     bool updateLinks = false;
 };
 
-class Workbooks {
-public:
+class Workbooks
+{
+  public:
     int count() const;
-    Workbook item(int index) const;  // 1-based
+    Workbook item(int index) const; // 1-based
     std::optional<Workbook> item(const QString& name) const;
     std::vector<Workbook> all() const;
 
@@ -41,17 +44,18 @@ public:
     // A new workbook from the stand-in's empty template, named "Book<n>".
     Workbook add() const;
 
-private:
+  private:
     friend class Application;
     explicit Workbooks(std::shared_ptr<detail::AppState> app) : app_(std::move(app)) {}
     std::shared_ptr<detail::AppState> app_;
 };
 
-class Application {
-public:
+class Application
+{
+  public:
     struct Options {
         bool visible = true;
-        QString templatePath;  // the empty .xlsx that new workbooks start from
+        QString templatePath; // the empty .xlsx that new workbooks start from
         int startTimeoutMs = 60000;
     };
 
@@ -69,11 +73,11 @@ public:
     void setDisplayAlerts(bool on);
     bool enableEvents() const;
     void setEnableEvents(bool on);
-    int calculation() const;  // XlCalculation
+    int calculation() const; // XlCalculation
     void setCalculation(int mode);
-    int automationSecurity() const;  // MsoAutomationSecurity
+    int automationSecurity() const; // MsoAutomationSecurity
     void setAutomationSecurity(int level);
-    QString version() const;  // the engine's version, e.g. "7.4"
+    QString version() const; // the engine's version, e.g. "7.4"
 
     // Brings the active workbook's window to the front.
     void activate();
@@ -91,7 +95,7 @@ public:
 
     bool operator==(const Application& other) const { return state_ == other.state_; }
 
-private:
+  private:
     std::shared_ptr<detail::AppState> state_;
 };
 

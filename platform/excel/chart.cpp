@@ -31,11 +31,13 @@
 
 #include <cmath>
 
-namespace xl {
+namespace xl
+{
 
 using namespace detail;
 
-namespace {
+namespace
+{
 
 Reference<css::table::XTableCharts> chartsOf(const SheetState& sheet)
 {
@@ -46,14 +48,17 @@ Reference<css::table::XTableChart> tableChart(const SheetState& sheet, const QSt
 {
     const auto charts = chartsOf(sheet);
     if (!charts->hasByName(toOU(name)))
-        throw ExcelError(QStringLiteral("Unable to get the ChartObjects property: no chart named '%1'").arg(name));
+        throw ExcelError(
+            QStringLiteral("Unable to get the ChartObjects property: no chart named '%1'").arg(name));
     return Reference<css::table::XTableChart>(charts->getByName(toOU(name)), UNO_QUERY_THROW);
 }
 
 Reference<css::drawing::XShape> chartShape(const SheetState& sheet, const QString& name)
 {
-    const auto pages = Reference<css::drawing::XDrawPagesSupplier>(sheet.book->model, UNO_QUERY_THROW)->getDrawPages();
-    const auto sheetIndex = Reference<css::sheet::XCellRangeAddressable>(sheet.sheet, UNO_QUERY_THROW)->getRangeAddress().Sheet;
+    const auto pages =
+        Reference<css::drawing::XDrawPagesSupplier>(sheet.book->model, UNO_QUERY_THROW)->getDrawPages();
+    const auto sheetIndex =
+        Reference<css::sheet::XCellRangeAddressable>(sheet.sheet, UNO_QUERY_THROW)->getRangeAddress().Sheet;
     Reference<css::drawing::XDrawPage> page(pages->getByIndex(sheetIndex), UNO_QUERY_THROW);
     for (sal_Int32 i = 0; i < page->getCount(); ++i) {
         Reference<css::drawing::XShape> shape(page->getByIndex(i), UNO_QUERY);
@@ -78,7 +83,7 @@ Reference<css::chart::XChartDocument> chartDocument(const SheetState& sheet, con
 struct TypeForm {
     int type;
     const char* diagram;
-    bool vertical;  // the engine's "vertical" bars are Excel's horizontal bars
+    bool vertical; // the engine's "vertical" bars are Excel's horizontal bars
     bool stacked;
     bool percent;
     bool markers;
@@ -119,7 +124,8 @@ bool hasText(const Rows& rows, bool firstRow)
 
 QString styleKey(const SheetState& sheet, const QString& name)
 {
-    return toQ(Reference<css::container::XNamed>(sheet.sheet, UNO_QUERY_THROW)->getName()) + QLatin1Char('!') + name;
+    return toQ(Reference<css::container::XNamed>(sheet.sheet, UNO_QUERY_THROW)->getName()) +
+           QLatin1Char('!') + name;
 }
 
 } // namespace
@@ -142,8 +148,10 @@ int Chart::chartType() const
         for (const auto& form : kTypeForms) {
             if (service != QLatin1String(form.diagram))
                 continue;
-            if (service == QLatin1String("com.sun.star.chart.BarDiagram") || service == QLatin1String("com.sun.star.chart.AreaDiagram")) {
-                if (flag("Vertical") == form.vertical && flag("Stacked") == form.stacked && flag("Percent") == form.percent)
+            if (service == QLatin1String("com.sun.star.chart.BarDiagram") ||
+                service == QLatin1String("com.sun.star.chart.AreaDiagram")) {
+                if (flag("Vertical") == form.vertical && flag("Stacked") == form.stacked &&
+                    flag("Percent") == form.percent)
                     return form.type;
                 continue;
             }
@@ -161,11 +169,15 @@ void Chart::setChartType(int type)
         if (candidate.type == type)
             form = &candidate;
     if (!form)
-        throw ExcelError(QStringLiteral("Unable to set the ChartType property of the Chart class: type %1 is not supported").arg(type));
+        throw ExcelError(
+            QStringLiteral(
+                "Unable to set the ChartType property of the Chart class: type %1 is not supported")
+                .arg(type));
     guarded(sheet_->book->app.get(), [&] {
         const auto document = chartDocument(*sheet_, name_);
         Reference<css::lang::XMultiServiceFactory> factory(document, UNO_QUERY_THROW);
-        Reference<css::chart::XDiagram> diagram(factory->createInstance(OUString::createFromAscii(form->diagram)), UNO_QUERY_THROW);
+        Reference<css::chart::XDiagram> diagram(
+            factory->createInstance(OUString::createFromAscii(form->diagram)), UNO_QUERY_THROW);
         document->setDiagram(diagram);
         Reference<css::beans::XPropertySet> set(diagram, UNO_QUERY_THROW);
         const auto info = set->getPropertySetInfo();
@@ -177,7 +189,8 @@ void Chart::setChartType(int type)
         put("Stacked", Any(form->stacked));
         put("Percent", Any(form->percent));
         put("Dim3D", Any(false));
-        put("SymbolType", Any(form->markers ? css::chart::ChartSymbolType::AUTO : css::chart::ChartSymbolType::NONE));
+        put("SymbolType",
+            Any(form->markers ? css::chart::ChartSymbolType::AUTO : css::chart::ChartSymbolType::NONE));
     });
 }
 
@@ -190,8 +203,8 @@ void Chart::setSourceData(const Range& source)
     guarded(sheet_->book->app.get(), [&] {
         const auto chart = tableChart(*sheet_, name_);
         const CellBlock b = source.block();
-        css::table::CellRangeAddress address(static_cast<sal_Int16>(sheetIndex), b.firstColumn - 1, b.firstRow - 1,
-                                             b.lastColumn - 1, b.lastRow - 1);
+        css::table::CellRangeAddress address(static_cast<sal_Int16>(sheetIndex), b.firstColumn - 1,
+                                             b.firstRow - 1, b.lastColumn - 1, b.lastRow - 1);
         // Excel's reading of a source block: a text top row names the series,
         // a text first column holds the categories.
         chart->setHasColumnHeaders(hasText(rows, true));
@@ -214,8 +227,10 @@ void Chart::exportPicture(const QString& path, const QString& filterName) const
     else if (filter == QLatin1String("SVG"))
         mediaType = QStringLiteral("image/svg+xml");
     else
-        throw ExcelError(QStringLiteral("Method 'Export' of object '_Chart' failed: unknown filter '%1'").arg(filterName));
-    guarded(sheet_->book->app.get(), [&] { exportShape(*sheet_->book->app, chartShape(*sheet_, name_), path, mediaType); });
+        throw ExcelError(
+            QStringLiteral("Method 'Export' of object '_Chart' failed: unknown filter '%1'").arg(filterName));
+    guarded(sheet_->book->app.get(),
+            [&] { exportShape(*sheet_->book->app, chartShape(*sheet_, name_), path, mediaType); });
 }
 
 void Chart::exportAsFixedFormat(const QString& path) const
@@ -249,12 +264,16 @@ QImage Chart::picture() const
     return image;
 }
 
-void Chart::copyPicture() const { QGuiApplication::clipboard()->setImage(picture()); }
+void Chart::copyPicture() const
+{
+    QGuiApplication::clipboard()->setImage(picture());
+}
 
 int Chart::chartStyle() const
 {
     ensureOpen(*sheet_->book);
-    return sheet_->book->chartStyles.value(guarded(sheet_->book->app.get(), [&] { return styleKey(*sheet_, name_); }), 201);
+    return sheet_->book->chartStyles.value(
+        guarded(sheet_->book->app.get(), [&] { return styleKey(*sheet_, name_); }), 201);
 }
 
 void Chart::setChartStyle(int style)
@@ -262,7 +281,8 @@ void Chart::setChartStyle(int style)
     ensureOpen(*sheet_->book);
     if (style < 1 || style > 352)
         throw ExcelError(QStringLiteral("Unable to set the ChartStyle property of the Chart class"));
-    sheet_->book->chartStyles.insert(guarded(sheet_->book->app.get(), [&] { return styleKey(*sheet_, name_); }), style);
+    sheet_->book->chartStyles.insert(
+        guarded(sheet_->book->app.get(), [&] { return styleKey(*sheet_, name_); }), style);
 }
 
 // ---- ChartObject -----------------------------------------------------------
@@ -281,29 +301,37 @@ void ChartObject::setName(const QString& name)
 double ChartObject::left() const
 {
     ensureOpen(*sheet_->book);
-    return guarded(sheet_->book->app.get(), [&] { return chartShape(*sheet_, name_)->getPosition().X * kPointsPerHmm; });
+    return guarded(sheet_->book->app.get(),
+                   [&] { return chartShape(*sheet_, name_)->getPosition().X * kPointsPerHmm; });
 }
 
 double ChartObject::top() const
 {
     ensureOpen(*sheet_->book);
-    return guarded(sheet_->book->app.get(), [&] { return chartShape(*sheet_, name_)->getPosition().Y * kPointsPerHmm; });
+    return guarded(sheet_->book->app.get(),
+                   [&] { return chartShape(*sheet_, name_)->getPosition().Y * kPointsPerHmm; });
 }
 
 double ChartObject::width() const
 {
     ensureOpen(*sheet_->book);
-    return guarded(sheet_->book->app.get(), [&] { return chartShape(*sheet_, name_)->getSize().Width * kPointsPerHmm; });
+    return guarded(sheet_->book->app.get(),
+                   [&] { return chartShape(*sheet_, name_)->getSize().Width * kPointsPerHmm; });
 }
 
 double ChartObject::height() const
 {
     ensureOpen(*sheet_->book);
-    return guarded(sheet_->book->app.get(), [&] { return chartShape(*sheet_, name_)->getSize().Height * kPointsPerHmm; });
+    return guarded(sheet_->book->app.get(),
+                   [&] { return chartShape(*sheet_, name_)->getSize().Height * kPointsPerHmm; });
 }
 
-namespace {
-sal_Int32 hmm(double points) { return static_cast<sal_Int32>(std::lround(points / kPointsPerHmm)); }
+namespace
+{
+sal_Int32 hmm(double points)
+{
+    return static_cast<sal_Int32>(std::lround(points / kPointsPerHmm));
+}
 } // namespace
 
 void ChartObject::setLeft(double points)
@@ -342,7 +370,10 @@ void ChartObject::setHeight(double points)
     });
 }
 
-Worksheet ChartObject::parent() const { return Worksheet(sheet_); }
+Worksheet ChartObject::parent() const
+{
+    return Worksheet(sheet_);
+}
 
 void ChartObject::remove()
 {
@@ -355,7 +386,8 @@ void ChartObject::remove()
 int ChartObjects::count() const
 {
     ensureOpen(*sheet_->book);
-    return guarded(sheet_->book->app.get(), [&] { return static_cast<int>(chartsOf(*sheet_)->getElementNames().getLength()); });
+    return guarded(sheet_->book->app.get(),
+                   [&] { return static_cast<int>(chartsOf(*sheet_)->getElementNames().getLength()); });
 }
 
 std::vector<ChartObject> ChartObjects::all() const
@@ -385,7 +417,8 @@ ChartObject ChartObjects::item(const QString& name) const
     for (const auto& object : all())
         if (object.name().compare(name, Qt::CaseInsensitive) == 0)
             return object;
-    throw ExcelError(QStringLiteral("Unable to get the ChartObjects property: no chart named '%1'").arg(name));
+    throw ExcelError(
+        QStringLiteral("Unable to get the ChartObjects property: no chart named '%1'").arg(name));
 }
 
 ChartObject ChartObjects::add(double left, double top, double width, double height) const
@@ -401,7 +434,8 @@ ChartObject ChartObjects::add(double left, double top, double width, double heig
         // The engine wants a source block; A1 stands in until SetSourceData.
         const int sheetIndex = Worksheet(sheet_).index() - 1;
         css::table::CellRangeAddress address(static_cast<sal_Int16>(sheetIndex), 0, 0, 0, 0);
-        charts->addNewByName(toOU(name), place, Sequence<css::table::CellRangeAddress>(&address, 1), false, false);
+        charts->addNewByName(toOU(name), place, Sequence<css::table::CellRangeAddress>(&address, 1), false,
+                             false);
         return ChartObject(sheet_, name);
     });
 }

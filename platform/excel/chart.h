@@ -12,18 +12,21 @@
 #include <optional>
 #include <vector>
 
-namespace xl {
+namespace xl
+{
 
-namespace detail {
+namespace detail
+{
 struct SheetState;
 }
 
 class Range;
 class Worksheet;
 
-class Chart {
-public:
-    int chartType() const;  // XlChartType
+class Chart
+{
+  public:
+    int chartType() const; // XlChartType
     void setChartType(int type);
     void setSourceData(const Range& source);
     // Chart.Export: the chart as a picture file; the filter names the format ("PNG", "JPG", "SVG").
@@ -36,15 +39,19 @@ public:
     int chartStyle() const;
     void setChartStyle(int style);
 
-private:
+  private:
     friend class ChartObject;
-    Chart(std::shared_ptr<detail::SheetState> sheet, const QString& name) : sheet_(std::move(sheet)), name_(name) {}
+    Chart(std::shared_ptr<detail::SheetState> sheet, const QString& name)
+        : sheet_(std::move(sheet)), name_(name)
+    {
+    }
     std::shared_ptr<detail::SheetState> sheet_;
     QString name_;
 };
 
-class ChartObject {
-public:
+class ChartObject
+{
+  public:
     QString name() const { return name_; }
     void setName(const QString& name);
     double left() const;
@@ -57,26 +64,30 @@ public:
     void setHeight(double points);
     Chart chart() const { return Chart(sheet_, name_); }
     Worksheet parent() const;
-    void remove();  // ChartObject.Delete
+    void remove(); // ChartObject.Delete
 
-private:
+  private:
     friend class ChartObjects;
     friend class Chart;
-    ChartObject(std::shared_ptr<detail::SheetState> sheet, const QString& name) : sheet_(std::move(sheet)), name_(name) {}
+    ChartObject(std::shared_ptr<detail::SheetState> sheet, const QString& name)
+        : sheet_(std::move(sheet)), name_(name)
+    {
+    }
     std::shared_ptr<detail::SheetState> sheet_;
     QString name_;
 };
 
-class ChartObjects {
-public:
+class ChartObjects
+{
+  public:
     int count() const;
-    ChartObject item(int index) const;  // 1-based, in the sheet's drawing order
-    ChartObject item(const QString& name) const;  // ExcelError when missing
+    ChartObject item(int index) const;           // 1-based, in the sheet's drawing order
+    ChartObject item(const QString& name) const; // ExcelError when missing
     std::vector<ChartObject> all() const;
     // ChartObjects.Add: an empty chart named "Chart <n>" at the given place, in points.
     ChartObject add(double left, double top, double width, double height) const;
 
-private:
+  private:
     friend class Worksheet;
     explicit ChartObjects(std::shared_ptr<detail::SheetState> sheet) : sheet_(std::move(sheet)) {}
     std::shared_ptr<detail::SheetState> sheet_;

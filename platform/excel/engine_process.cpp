@@ -18,9 +18,15 @@
 #include <cppuhelper/bootstrap.hxx>
 #include <rtl/bootstrap.hxx>
 
-namespace xl::detail {
+#include <csignal>
 
-namespace {
+#include <sys/prctl.h>
+
+namespace xl::detail
+{
+
+namespace
+{
 
 // The client side of the bridge, made once per process.
 Reference<css::uno::XComponentContext> localContext()
@@ -38,7 +44,8 @@ Reference<css::uno::XComponentContext> localContext()
 
 QString configItem(const QString& path, const QString& prop, const QString& value)
 {
-    return QStringLiteral("<item oor:path=\"%1\"><prop oor:name=\"%2\" oor:op=\"fuse\"><value>%3</value></prop></item>\n")
+    return QStringLiteral("<item oor:path=\"%1\"><prop oor:name=\"%2\" "
+                          "oor:op=\"fuse\"><value>%3</value></prop></item>\n")
         .arg(path, prop, value);
 }
 
@@ -49,19 +56,32 @@ void writeProfile(const QString& dir)
 {
     QDir().mkpath(dir + QStringLiteral("/user"));
     QString items;
-    items += configItem(QStringLiteral("/org.openoffice.Setup/Office"), QStringLiteral("ooSetupInstCompleted"), QStringLiteral("true"));
-    items += configItem(QStringLiteral("/org.openoffice.Office.Common/Misc"), QStringLiteral("FirstRun"), QStringLiteral("false"));
-    items += configItem(QStringLiteral("/org.openoffice.Office.Common/Misc"), QStringLiteral("ShowTipOfTheDay"), QStringLiteral("false"));
-    items += configItem(QStringLiteral("/org.openoffice.Office.Recovery/AutoSave"), QStringLiteral("Enabled"), QStringLiteral("false"));
-    items += configItem(QStringLiteral("/org.openoffice.Office.Recovery/RecoveryInfo"), QStringLiteral("Enabled"), QStringLiteral("false"));
-    items += configItem(QStringLiteral("/org.openoffice.Office.Common/Save/Document"), QStringLiteral("WarnAlienFormat"), QStringLiteral("false"));
-    items += configItem(QStringLiteral("/org.openoffice.Office.Common/Save/Document"), QStringLiteral("CreateBackup"), QStringLiteral("false"));
-    items += configItem(QStringLiteral("/org.openoffice.Office.Calc/Filter/Import/VBA"), QStringLiteral("Load"), QStringLiteral("true"));
-    items += configItem(QStringLiteral("/org.openoffice.Office.Calc/Filter/Import/VBA"), QStringLiteral("Executable"), QStringLiteral("false"));
-    items += configItem(QStringLiteral("/org.openoffice.Office.Calc/Filter/Import/VBA"), QStringLiteral("Save"), QStringLiteral("true"));
-    items += configItem(QStringLiteral("/org.openoffice.Office.Calc/Formula/Load"), QStringLiteral("OOXMLRecalcMode"), QStringLiteral("1"));
-    items += configItem(QStringLiteral("/org.openoffice.Office.Calc/Formula/Load"), QStringLiteral("ODFRecalcMode"), QStringLiteral("1"));
-    items += configItem(QStringLiteral("/org.openoffice.Office.Common/Java/VirtualMachine"), QStringLiteral("Enable"), QStringLiteral("false"));
+    items += configItem(QStringLiteral("/org.openoffice.Setup/Office"),
+                        QStringLiteral("ooSetupInstCompleted"), QStringLiteral("true"));
+    items += configItem(QStringLiteral("/org.openoffice.Office.Common/Misc"), QStringLiteral("FirstRun"),
+                        QStringLiteral("false"));
+    items += configItem(QStringLiteral("/org.openoffice.Office.Common/Misc"),
+                        QStringLiteral("ShowTipOfTheDay"), QStringLiteral("false"));
+    items += configItem(QStringLiteral("/org.openoffice.Office.Recovery/AutoSave"), QStringLiteral("Enabled"),
+                        QStringLiteral("false"));
+    items += configItem(QStringLiteral("/org.openoffice.Office.Recovery/RecoveryInfo"),
+                        QStringLiteral("Enabled"), QStringLiteral("false"));
+    items += configItem(QStringLiteral("/org.openoffice.Office.Common/Save/Document"),
+                        QStringLiteral("WarnAlienFormat"), QStringLiteral("false"));
+    items += configItem(QStringLiteral("/org.openoffice.Office.Common/Save/Document"),
+                        QStringLiteral("CreateBackup"), QStringLiteral("false"));
+    items += configItem(QStringLiteral("/org.openoffice.Office.Calc/Filter/Import/VBA"),
+                        QStringLiteral("Load"), QStringLiteral("true"));
+    items += configItem(QStringLiteral("/org.openoffice.Office.Calc/Filter/Import/VBA"),
+                        QStringLiteral("Executable"), QStringLiteral("false"));
+    items += configItem(QStringLiteral("/org.openoffice.Office.Calc/Filter/Import/VBA"),
+                        QStringLiteral("Save"), QStringLiteral("true"));
+    items += configItem(QStringLiteral("/org.openoffice.Office.Calc/Formula/Load"),
+                        QStringLiteral("OOXMLRecalcMode"), QStringLiteral("1"));
+    items += configItem(QStringLiteral("/org.openoffice.Office.Calc/Formula/Load"),
+                        QStringLiteral("ODFRecalcMode"), QStringLiteral("1"));
+    items += configItem(QStringLiteral("/org.openoffice.Office.Common/Java/VirtualMachine"),
+                        QStringLiteral("Enable"), QStringLiteral("false"));
     QFile file(dir + QStringLiteral("/user/registrymodifications.xcu"));
     if (!file.open(QIODevice::WriteOnly))
         throw ExcelError(QStringLiteral("Cannot write the engine profile in %1").arg(dir));
@@ -85,7 +105,9 @@ void startEngine(AppState& app, int timeoutMs)
     QStringList args{
         QStringLiteral("-env:UserInstallation=") + fileUrl(app.profile.path()),
         QStringLiteral("--accept=pipe,name=%1;urp;StarOffice.ComponentContext").arg(app.pipeName),
-        QStringLiteral("--norestore"), QStringLiteral("--nologo"), QStringLiteral("--nodefault"),
+        QStringLiteral("--norestore"),
+        QStringLiteral("--nologo"),
+        QStringLiteral("--nodefault"),
         QStringLiteral("--nolockcheck"),
     };
     if (app.headless)
@@ -97,12 +119,16 @@ void startEngine(AppState& app, int timeoutMs)
     // The engine must not take over the caller's Qt platform settings.
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     app.process.setProcessEnvironment(env);
+    // The engine ends with the program, also when the program is killed.
+    app.process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
     app.process.start();
     if (!app.process.waitForStarted(10000))
-        throw ExcelError(QStringLiteral("Cannot start the spreadsheet engine: %1").arg(app.process.errorString()));
+        throw ExcelError(
+            QStringLiteral("Cannot start the spreadsheet engine: %1").arg(app.process.errorString()));
 
     const auto resolver = css::bridge::UnoUrlResolver::create(localContext());
-    const OUString url = toOU(QStringLiteral("uno:pipe,name=%1;urp;StarOffice.ComponentContext").arg(app.pipeName));
+    const OUString url =
+        toOU(QStringLiteral("uno:pipe,name=%1;urp;StarOffice.ComponentContext").arg(app.pipeName));
     QElapsedTimer timer;
     timer.start();
     int restarts = 0;
@@ -115,14 +141,16 @@ void startEngine(AppState& app, int timeoutMs)
         } catch (const css::connection::NoConnectException&) {
         } catch (const css::uno::Exception& e) {
             if (timer.elapsed() > timeoutMs)
-                throw ExcelError(QStringLiteral("Cannot connect to the spreadsheet engine: %1").arg(toQ(e.Message)));
+                throw ExcelError(
+                    QStringLiteral("Cannot connect to the spreadsheet engine: %1").arg(toQ(e.Message)));
         }
         if (app.process.state() != QProcess::Running || app.process.waitForFinished(0)) {
             // A new profile makes the engine ask for one restart (exit code 81).
             if (app.process.exitCode() == 81 && restarts++ == 0) {
                 app.process.start();
                 if (!app.process.waitForStarted(10000))
-                    throw ExcelError(QStringLiteral("Cannot restart the spreadsheet engine: %1").arg(app.process.errorString()));
+                    throw ExcelError(QStringLiteral("Cannot restart the spreadsheet engine: %1")
+                                         .arg(app.process.errorString()));
                 continue;
             }
             throw ExcelError(QStringLiteral("The spreadsheet engine ended at start: %1")
@@ -131,7 +159,8 @@ void startEngine(AppState& app, int timeoutMs)
         if (timer.elapsed() > timeoutMs) {
             app.process.kill();
             app.process.waitForFinished(5000);
-            throw ExcelError(QStringLiteral("The spreadsheet engine did not answer within %1 ms").arg(timeoutMs));
+            throw ExcelError(
+                QStringLiteral("The spreadsheet engine did not answer within %1 ms").arg(timeoutMs));
         }
         QThread::msleep(100);
     }
@@ -139,7 +168,7 @@ void startEngine(AppState& app, int timeoutMs)
 
 bool AppState::alive() const
 {
-    if (quit || process.state() != QProcess::Running || process.waitForFinished(0))
+    if (quit || bridgeBroken || process.state() != QProcess::Running || process.waitForFinished(0))
         return false;
     // The child's end may not have reached QProcess yet: ask the kernel.
     QFile stat(QStringLiteral("/proc/%1/stat").arg(process.processId()));

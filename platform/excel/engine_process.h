@@ -4,7 +4,8 @@
 
 #include "platform/excel/uno_bridge.h"
 
-namespace xl::detail {
+namespace xl::detail
+{
 
 // Starts soffice with its own profile and pipe and connects within timeoutMs;
 // throws ExcelError with the engine's output when it cannot.

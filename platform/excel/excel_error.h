@@ -8,23 +8,30 @@
 
 #include <stdexcept>
 
-namespace xl {
+namespace xl
+{
 
-class ExcelError : public std::runtime_error {
-public:
+class ExcelError : public std::runtime_error
+{
+  public:
     explicit ExcelError(const QString& message) : std::runtime_error(message.toStdString()) {}
     QString message() const { return QString::fromStdString(what()); }
 };
 
-class DisconnectedError : public ExcelError {
-public:
-    explicit DisconnectedError(const QString& message = QStringLiteral("The object invoked has disconnected from its clients."))
-        : ExcelError(message) {}
+class DisconnectedError : public ExcelError
+{
+  public:
+    explicit DisconnectedError(
+        const QString& message = QStringLiteral("The object invoked has disconnected from its clients."))
+        : ExcelError(message)
+    {
+    }
 };
 
 // A VBA macro that did not compile, is missing or stopped with a run-time error.
-class VbaError : public ExcelError {
-public:
+class VbaError : public ExcelError
+{
+  public:
     using ExcelError::ExcelError;
 };
 

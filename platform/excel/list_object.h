@@ -9,10 +9,12 @@
 #include <optional>
 #include <vector>
 
-namespace xl {
+namespace xl
+{
 
-class ListObject {
-public:
+class ListObject
+{
+  public:
     QString name() const { return name_; }
     Range range() const { return range_; }
     // Nothing when the table has no header row.
@@ -21,25 +23,28 @@ public:
     std::optional<Range> dataBodyRange() const;
     bool showHeaders() const { return hasHeader_; }
 
-private:
+  private:
     friend class ListObjects;
     friend class Worksheet;
     ListObject(const QString& name, const Range& range, bool hasHeader, bool hasTotals)
-        : name_(name), range_(range), hasHeader_(hasHeader), hasTotals_(hasTotals) {}
+        : name_(name), range_(range), hasHeader_(hasHeader), hasTotals_(hasTotals)
+    {
+    }
     QString name_;
     Range range_;
     bool hasHeader_;
     bool hasTotals_;
 };
 
-class ListObjects {
-public:
+class ListObjects
+{
+  public:
     int count() const { return static_cast<int>(items_.size()); }
-    ListObject item(int index) const;  // 1-based
+    ListObject item(int index) const; // 1-based
     std::optional<ListObject> item(const QString& name) const;
     const std::vector<ListObject>& all() const { return items_; }
 
-private:
+  private:
     friend class Worksheet;
     explicit ListObjects(std::vector<ListObject> items) : items_(std::move(items)) {}
     std::vector<ListObject> items_;

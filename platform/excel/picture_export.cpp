@@ -9,7 +9,8 @@
 #include <com/sun/star/sheet/XSpreadsheetView.hpp>
 #include <com/sun/star/view/XSelectionSupplier.hpp>
 
-namespace xl::detail {
+namespace xl::detail
+{
 
 QImage renderRange(const SheetState& sheet, const CellBlock& block)
 {
@@ -28,7 +29,7 @@ QImage renderRange(const SheetState& sheet, const CellBlock& block)
     const QString path = dir.path() + QStringLiteral("/range.png");
     Reference<css::frame::XStorable> storable(sheet.book->model, UNO_QUERY_THROW);
     storable->storeToURL(toOU(fileUrl(path)), props({prop("FilterName", Any(OUString("calc_png_Export"))),
-                                                    prop("SelectionOnly", Any(true))}));
+                                                     prop("SelectionOnly", Any(true))}));
     view->setActiveSheet(previousSheet);
     selection->select(previousSelection);
 

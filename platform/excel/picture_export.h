@@ -9,7 +9,8 @@
 
 #include <com/sun/star/drawing/XShape.hpp>
 
-namespace xl::detail {
+namespace xl::detail
+{
 
 QImage renderRange(const SheetState& sheet, const CellBlock& block);
 // Writes the shape as a picture of the given media type ("image/png", "image/svg+xml", ...).

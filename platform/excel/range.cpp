@@ -38,15 +38,18 @@
 
 #include <cmath>
 
-namespace xl {
+namespace xl
+{
 
 using namespace detail;
 
-namespace {
+namespace
+{
 
 Reference<css::table::XCellRange> cellRange(const SheetState& sheet, const CellBlock& b)
 {
-    return sheet.sheet->getCellRangeByPosition(b.firstColumn - 1, b.firstRow - 1, b.lastColumn - 1, b.lastRow - 1);
+    return sheet.sheet->getCellRangeByPosition(b.firstColumn - 1, b.firstRow - 1, b.lastColumn - 1,
+                                               b.lastRow - 1);
 }
 
 CellBlock blockOf(const Reference<css::uno::XInterface>& range)
@@ -80,13 +83,20 @@ bool isDateFormat(const Reference<css::util::XNumberFormats>& formats, sal_Int32
 int toExcelError(sal_Int32 engineError)
 {
     switch (engineError) {
-    case 532: return xlErrDiv0;
-    case 519: return xlErrValue;
-    case 524: return xlErrRef;
-    case 525: return xlErrName;
-    case 503: return xlErrNum;
-    case 521: return xlErrNull;
-    default: return xlErrNA;
+    case 532:
+        return xlErrDiv0;
+    case 519:
+        return xlErrValue;
+    case 524:
+        return xlErrRef;
+    case 525:
+        return xlErrName;
+    case 503:
+        return xlErrNum;
+    case 521:
+        return xlErrNull;
+    default:
+        return xlErrNA;
     }
 }
 
@@ -117,9 +127,11 @@ Rows readBlock(const SheetState& sheet, const CellBlock& block)
     }
 
     // Date and time formats come by blocks of equal format, not per cell.
-    const auto formats = Reference<css::util::XNumberFormatsSupplier>(sheet.book->model, UNO_QUERY_THROW)->getNumberFormats();
+    const auto formats =
+        Reference<css::util::XNumberFormatsSupplier>(sheet.book->model, UNO_QUERY_THROW)->getNumberFormats();
     Reference<css::container::XIndexAccess> formatRanges(
-        Reference<css::sheet::XCellFormatRangesSupplier>(range, UNO_QUERY_THROW)->getCellFormatRanges(), UNO_QUERY_THROW);
+        Reference<css::sheet::XCellFormatRangesSupplier>(range, UNO_QUERY_THROW)->getCellFormatRanges(),
+        UNO_QUERY_THROW);
     for (sal_Int32 i = 0; i < formatRanges->getCount(); ++i) {
         Reference<css::uno::XInterface> sub(formatRanges->getByIndex(i), UNO_QUERY_THROW);
         bool dateOnly = false;
@@ -128,7 +140,8 @@ Rows readBlock(const SheetState& sheet, const CellBlock& block)
         const CellBlock b = blockOf(sub);
         for (int r = b.firstRow; r <= b.lastRow; ++r)
             for (int c = b.firstColumn; c <= b.lastColumn; ++c) {
-                QVariant& v = rows[static_cast<size_t>(r - part->firstRow)][static_cast<size_t>(c - part->firstColumn)];
+                QVariant& v =
+                    rows[static_cast<size_t>(r - part->firstRow)][static_cast<size_t>(c - part->firstColumn)];
                 if (v.metaType().id() == QMetaType::Double)
                     v = fromSerial(v.toDouble());
             }
@@ -137,12 +150,14 @@ Rows readBlock(const SheetState& sheet, const CellBlock& block)
     // Error cells read as Excel's error values.
     const auto errors = Reference<css::sheet::XCellRangesQuery>(range, UNO_QUERY_THROW)
                             ->queryFormulaCells(css::sheet::FormulaResult::ERROR);
-    const auto cells = Reference<css::container::XEnumerationAccess>(errors->getCells(), UNO_QUERY_THROW)->createEnumeration();
+    const auto cells = Reference<css::container::XEnumerationAccess>(errors->getCells(), UNO_QUERY_THROW)
+                           ->createEnumeration();
     while (cells->hasMoreElements()) {
         Reference<css::table::XCell> cell(cells->nextElement(), UNO_QUERY_THROW);
         const CellBlock b = blockOf(cell);
-        rows[static_cast<size_t>(b.firstRow - part->firstRow)][static_cast<size_t>(b.firstColumn - part->firstColumn)] =
-            QVariant::fromValue(CellError{toExcelError(cell->getError())});
+        rows[static_cast<size_t>(b.firstRow - part->firstRow)]
+            [static_cast<size_t>(b.firstColumn - part->firstColumn)] =
+                QVariant::fromValue(CellError{toExcelError(cell->getError())});
     }
     return rows;
 }
@@ -181,9 +196,15 @@ Any cellAny(const QVariant& value)
 
 } // namespace
 
-Worksheet Range::worksheet() const { return Worksheet(sheet_); }
+Worksheet Range::worksheet() const
+{
+    return Worksheet(sheet_);
+}
 
-QString Range::address(bool absolute) const { return formatAddress(block_, absolute); }
+QString Range::address(bool absolute) const
+{
+    return formatAddress(block_, absolute);
+}
 
 Rows Range::values() const
 {
@@ -191,7 +212,10 @@ Rows Range::values() const
     return guarded(sheet_->book->app.get(), [&] { return readBlock(*sheet_, block_); });
 }
 
-QVariant Range::value() const { return shaped(values()); }
+QVariant Range::value() const
+{
+    return shaped(values());
+}
 
 void Range::setValue(const QVariant& value)
 {
@@ -230,7 +254,7 @@ void Range::setValues(const Rows& rows)
     guarded(sheet_->book->app.get(), [&] {
         Sequence<Sequence<Any>> data(static_cast<sal_Int32>(rows.size()));
         auto* out = data.getArray();
-        std::vector<std::pair<CellBlock, QVariant>> special;  // formulas and dates
+        std::vector<std::pair<CellBlock, QVariant>> special; // formulas and dates
         for (size_t r = 0; r < rows.size(); ++r) {
             Sequence<Any> line(static_cast<sal_Int32>(width));
             auto* cells = line.getArray();
@@ -244,7 +268,8 @@ void Range::setValues(const Rows& rows)
                 const int id = v.metaType().id();
                 const bool formula = id == QMetaType::QString && v.toString().startsWith(QLatin1Char('='));
                 if (formula || id == QMetaType::QDateTime || id == QMetaType::QDate) {
-                    const int row = target.firstRow + static_cast<int>(r), col = target.firstColumn + static_cast<int>(c);
+                    const int row = target.firstRow + static_cast<int>(r),
+                              col = target.firstColumn + static_cast<int>(c);
                     special.emplace_back(CellBlock{row, col, row, col}, v);
                 }
             }
@@ -254,18 +279,22 @@ void Range::setValues(const Rows& rows)
         Reference<css::sheet::XCellRangeData>(range, UNO_QUERY_THROW)->setDataArray(data);
         if (special.empty())
             return;
-        const auto formats = Reference<css::util::XNumberFormatsSupplier>(sheet_->book->model, UNO_QUERY_THROW)->getNumberFormats();
+        const auto formats =
+            Reference<css::util::XNumberFormatsSupplier>(sheet_->book->model, UNO_QUERY_THROW)
+                ->getNumberFormats();
         Reference<css::util::XNumberFormatTypes> types(formats, UNO_QUERY_THROW);
         const css::lang::Locale locale(OUString("en"), OUString("US"), OUString());
         const sal_Int32 dateKey = types->getStandardFormat(css::util::NumberFormat::DATE, locale);
         const sal_Int32 dateTimeKey = types->getStandardFormat(css::util::NumberFormat::DATETIME, locale);
         for (const auto& [cellBlock, v] : special) {
-            const auto cell = sheet_->sheet->getCellByPosition(cellBlock.firstColumn - 1, cellBlock.firstRow - 1);
+            const auto cell =
+                sheet_->sheet->getCellByPosition(cellBlock.firstColumn - 1, cellBlock.firstRow - 1);
             if (v.metaType().id() == QMetaType::QString) {
                 cell->setFormula(toOU(v.toString()));
                 continue;
             }
-            const bool midnight = v.metaType().id() == QMetaType::QDate || v.toDateTime().time() == QTime(0, 0);
+            const bool midnight =
+                v.metaType().id() == QMetaType::QDate || v.toDateTime().time() == QTime(0, 0);
             setProp(cell, "NumberFormat", Any(midnight ? dateKey : dateTimeKey));
         }
     });
@@ -287,10 +316,14 @@ void Range::select()
     guarded(sheet_->book->app.get(), [&] {
         const auto controller = sheet_->book->model->getCurrentController();
         Reference<css::sheet::XSpreadsheetView> view(controller, UNO_QUERY_THROW);
-        if (Reference<css::sheet::XCellRangeAddressable>(view->getActiveSheet(), UNO_QUERY_THROW)->getRangeAddress().Sheet
-            != Reference<css::sheet::XCellRangeAddressable>(sheet_->sheet, UNO_QUERY_THROW)->getRangeAddress().Sheet)
+        if (Reference<css::sheet::XCellRangeAddressable>(view->getActiveSheet(), UNO_QUERY_THROW)
+                ->getRangeAddress()
+                .Sheet != Reference<css::sheet::XCellRangeAddressable>(sheet_->sheet, UNO_QUERY_THROW)
+                              ->getRangeAddress()
+                              .Sheet)
             throw ExcelError(QStringLiteral("Select method of Range class failed: the sheet is not active"));
-        Reference<css::view::XSelectionSupplier>(controller, UNO_QUERY_THROW)->select(Any(cellRange(*sheet_, block_)));
+        Reference<css::view::XSelectionSupplier>(controller, UNO_QUERY_THROW)
+            ->select(Any(cellRange(*sheet_, block_)));
     });
 }
 
@@ -298,15 +331,20 @@ Range Range::cells(int row, int column) const
 {
     const int r = block_.firstRow + row - 1, c = block_.firstColumn + column - 1;
     if (r < 1 || c < 1)
-        throw ExcelError(QStringLiteral("Application-defined or object-defined error: cell (%1, %2)").arg(row).arg(column));
+        throw ExcelError(QStringLiteral("Application-defined or object-defined error: cell (%1, %2)")
+                             .arg(row)
+                             .arg(column));
     return Range(sheet_, CellBlock{r, c, r, c});
 }
 
 Range Range::resize(int rows, int columns) const
 {
     if (rows < 1 || columns < 1)
-        throw ExcelError(QStringLiteral("Application-defined or object-defined error: resize to %1 x %2").arg(rows).arg(columns));
-    return Range(sheet_, CellBlock{block_.firstRow, block_.firstColumn, block_.firstRow + rows - 1, block_.firstColumn + columns - 1});
+        throw ExcelError(QStringLiteral("Application-defined or object-defined error: resize to %1 x %2")
+                             .arg(rows)
+                             .arg(columns));
+    return Range(sheet_, CellBlock{block_.firstRow, block_.firstColumn, block_.firstRow + rows - 1,
+                                   block_.firstColumn + columns - 1});
 }
 
 Range Range::entireColumn() const
@@ -322,25 +360,33 @@ Range Range::entireRow() const
 double Range::left() const
 {
     ensureOpen(*sheet_->book);
-    return guarded(sheet_->book->app.get(), [&] { return getProp<css::awt::Point>(cellRange(*sheet_, block_), "Position").X * kPointsPerHmm; });
+    return guarded(sheet_->book->app.get(), [&] {
+        return getProp<css::awt::Point>(cellRange(*sheet_, block_), "Position").X * kPointsPerHmm;
+    });
 }
 
 double Range::top() const
 {
     ensureOpen(*sheet_->book);
-    return guarded(sheet_->book->app.get(), [&] { return getProp<css::awt::Point>(cellRange(*sheet_, block_), "Position").Y * kPointsPerHmm; });
+    return guarded(sheet_->book->app.get(), [&] {
+        return getProp<css::awt::Point>(cellRange(*sheet_, block_), "Position").Y * kPointsPerHmm;
+    });
 }
 
 double Range::width() const
 {
     ensureOpen(*sheet_->book);
-    return guarded(sheet_->book->app.get(), [&] { return getProp<css::awt::Size>(cellRange(*sheet_, block_), "Size").Width * kPointsPerHmm; });
+    return guarded(sheet_->book->app.get(), [&] {
+        return getProp<css::awt::Size>(cellRange(*sheet_, block_), "Size").Width * kPointsPerHmm;
+    });
 }
 
 double Range::height() const
 {
     ensureOpen(*sheet_->book);
-    return guarded(sheet_->book->app.get(), [&] { return getProp<css::awt::Size>(cellRange(*sheet_, block_), "Size").Height * kPointsPerHmm; });
+    return guarded(sheet_->book->app.get(), [&] {
+        return getProp<css::awt::Size>(cellRange(*sheet_, block_), "Size").Height * kPointsPerHmm;
+    });
 }
 
 // Excel's column width unit: characters of the standard font, 7 pixels each
@@ -349,7 +395,8 @@ double Range::columnWidth() const
 {
     ensureOpen(*sheet_->book);
     return guarded(sheet_->book->app.get(), [&] {
-        const auto columns = Reference<css::table::XColumnRowRange>(cellRange(*sheet_, block_), UNO_QUERY_THROW)->getColumns();
+        const auto columns =
+            Reference<css::table::XColumnRowRange>(cellRange(*sheet_, block_), UNO_QUERY_THROW)->getColumns();
         Reference<css::uno::XInterface> first(columns->getByIndex(0), UNO_QUERY_THROW);
         const double pixels = getProp<sal_Int32>(first, "Width") * kPointsPerHmm * 96.0 / 72.0;
         return std::max(0.0, std::round((pixels - 5.0) / 7.0 * 100.0) / 100.0);
@@ -364,7 +411,8 @@ void Range::setColumnWidth(double characters)
     guarded(sheet_->book->app.get(), [&] {
         const double pixels = characters > 0 ? characters * 7.0 + 5.0 : 0.0;
         const auto width = static_cast<sal_Int32>(std::lround(pixels * 72.0 / 96.0 / kPointsPerHmm));
-        const auto columns = Reference<css::table::XColumnRowRange>(cellRange(*sheet_, block_), UNO_QUERY_THROW)->getColumns();
+        const auto columns =
+            Reference<css::table::XColumnRowRange>(cellRange(*sheet_, block_), UNO_QUERY_THROW)->getColumns();
         setProp(columns, "Width", Any(width));
     });
 }
@@ -373,7 +421,8 @@ double Range::rowHeight() const
 {
     ensureOpen(*sheet_->book);
     return guarded(sheet_->book->app.get(), [&] {
-        const auto rows = Reference<css::table::XColumnRowRange>(cellRange(*sheet_, block_), UNO_QUERY_THROW)->getRows();
+        const auto rows =
+            Reference<css::table::XColumnRowRange>(cellRange(*sheet_, block_), UNO_QUERY_THROW)->getRows();
         Reference<css::uno::XInterface> first(rows->getByIndex(0), UNO_QUERY_THROW);
         return std::round(getProp<sal_Int32>(first, "Height") * kPointsPerHmm * 4.0) / 4.0;
     });
@@ -385,7 +434,8 @@ void Range::setRowHeight(double points)
     if (points < 0 || points > 409)
         throw ExcelError(QStringLiteral("Unable to set the RowHeight property of the Range class"));
     guarded(sheet_->book->app.get(), [&] {
-        const auto rows = Reference<css::table::XColumnRowRange>(cellRange(*sheet_, block_), UNO_QUERY_THROW)->getRows();
+        const auto rows =
+            Reference<css::table::XColumnRowRange>(cellRange(*sheet_, block_), UNO_QUERY_THROW)->getRows();
         setProp(rows, "Height", Any(static_cast<sal_Int32>(std::lround(points / kPointsPerHmm))));
     });
 }
@@ -407,8 +457,8 @@ bool Range::mergeCells() const
 {
     const CellBlock area = mergeArea().block();
     const bool merged = area.rows() > 1 || area.columns() > 1;
-    return merged && area.firstRow <= block_.firstRow && area.firstColumn <= block_.firstColumn
-           && area.lastRow >= block_.lastRow && area.lastColumn >= block_.lastColumn;
+    return merged && area.firstRow <= block_.firstRow && area.firstColumn <= block_.firstColumn &&
+           area.lastRow >= block_.lastRow && area.lastColumn >= block_.lastColumn;
 }
 
 void Range::setMergeCells(bool merge)

@@ -12,16 +12,19 @@
 
 #include <memory>
 
-namespace xl {
+namespace xl
+{
 
-namespace detail {
+namespace detail
+{
 struct SheetState;
 }
 
 class Worksheet;
 
-class Range {
-public:
+class Range
+{
+  public:
     Worksheet worksheet() const;
     CellBlock block() const { return block_; }
     QString address(bool absolute = true) const;
@@ -43,7 +46,7 @@ public:
     void clearContents();
     void select();
 
-    Range cells(int row, int column) const;  // relative to this range, 1-based
+    Range cells(int row, int column) const; // relative to this range, 1-based
     Range resize(int rows, int columns) const;
     Range entireColumn() const;
     Range entireRow() const;
@@ -59,9 +62,9 @@ public:
     double rowHeight() const;
     void setRowHeight(double points);
 
-    bool mergeCells() const;  // true when the whole range is one merged area
+    bool mergeCells() const; // true when the whole range is one merged area
     void setMergeCells(bool merge);
-    Range mergeArea() const;  // the merged area holding the first cell
+    Range mergeArea() const; // the merged area holding the first cell
 
     // Range.CopyPicture / Range.Copy: the block's picture on the system clipboard.
     void copyPicture() const;
@@ -70,10 +73,12 @@ public:
 
     bool operator==(const Range& other) const;
 
-private:
+  private:
     friend class Worksheet;
     Range(std::shared_ptr<detail::SheetState> sheet, const CellBlock& block)
-        : sheet_(std::move(sheet)), block_(block) {}
+        : sheet_(std::move(sheet)), block_(block)
+    {
+    }
     std::shared_ptr<detail::SheetState> sheet_;
     CellBlock block_;
 };

@@ -2,13 +2,14 @@
 
 #include "platform/excel/excel_error.h"
 
-namespace xl {
+namespace xl
+{
 
 void checkSheetName(const QString& name, const QStringList& otherNames)
 {
     static const QString forbidden = QStringLiteral("[]:*?/\\");
-    bool valid = !name.isEmpty() && name.size() <= 31 && !name.startsWith(QLatin1Char('\''))
-                 && !name.endsWith(QLatin1Char('\''));
+    bool valid = !name.isEmpty() && name.size() <= 31 && !name.startsWith(QLatin1Char('\'')) &&
+                 !name.endsWith(QLatin1Char('\''));
     for (const QChar c : name)
         valid = valid && !forbidden.contains(c);
     if (!valid)

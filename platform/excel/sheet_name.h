@@ -4,7 +4,8 @@
 #include <QString>
 #include <QStringList>
 
-namespace xl {
+namespace xl
+{
 
 // Throws ExcelError when Excel would refuse `name` in a workbook whose other
 // sheets are `otherNames`: empty, longer than 31 characters, one of []:*?/\,

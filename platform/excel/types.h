@@ -9,7 +9,8 @@
 
 #include <vector>
 
-namespace xl {
+namespace xl
+{
 
 using Row = std::vector<QVariant>;
 using Rows = std::vector<Row>;
@@ -27,7 +28,7 @@ enum XlCVError {
 
 struct CellError {
     int code = xlErrNA;
-    QString text() const;  // "#DIV/0!" and the like
+    QString text() const; // "#DIV/0!" and the like
     bool operator==(const CellError& other) const { return code == other.code; }
 };
 
@@ -71,7 +72,10 @@ enum vbext_ComponentType {
 };
 
 // Excel's colour number of a red, green and blue triple: r + 256 g + 65536 b.
-constexpr int rgbColor(int red, int green, int blue) { return red + 256 * green + 65536 * blue; }
+constexpr int rgbColor(int red, int green, int blue)
+{
+    return red + 256 * green + 65536 * blue;
+}
 
 // Points per 1/100 mm, the engine's length unit.
 constexpr double kPointsPerHmm = 72.0 / 2540.0;

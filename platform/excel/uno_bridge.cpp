@@ -7,24 +7,33 @@
 
 #include <cmath>
 
-namespace xl {
+namespace xl
+{
 
 QString CellError::text() const
 {
     switch (code) {
-    case xlErrNull: return QStringLiteral("#NULL!");
-    case xlErrDiv0: return QStringLiteral("#DIV/0!");
-    case xlErrValue: return QStringLiteral("#VALUE!");
-    case xlErrRef: return QStringLiteral("#REF!");
-    case xlErrName: return QStringLiteral("#NAME?");
-    case xlErrNum: return QStringLiteral("#NUM!");
-    default: return QStringLiteral("#N/A");
+    case xlErrNull:
+        return QStringLiteral("#NULL!");
+    case xlErrDiv0:
+        return QStringLiteral("#DIV/0!");
+    case xlErrValue:
+        return QStringLiteral("#VALUE!");
+    case xlErrRef:
+        return QStringLiteral("#REF!");
+    case xlErrName:
+        return QStringLiteral("#NAME?");
+    case xlErrNum:
+        return QStringLiteral("#NUM!");
+    default:
+        return QStringLiteral("#N/A");
     }
 }
 
 } // namespace xl
 
-namespace xl::detail {
+namespace xl::detail
+{
 
 css::beans::PropertyValue prop(const char* name, const Any& value)
 {
@@ -67,11 +76,17 @@ void rethrowEngineError(const AppState* app)
     try {
         throw;
     } catch (const css::lang::DisposedException& e) {
+        // The bridge itself reports its end this way before the process is reaped.
+        if (app && e.Message.indexOf("URP bridge") >= 0)
+            app->bridgeBroken = true;
         throw DisconnectedError(QStringLiteral("The object has gone away: %1").arg(toQ(e.Message)));
     } catch (const css::uno::RuntimeException& e) {
         // A broken bridge surfaces as a plain RuntimeException.
+        if (app && e.Message.indexOf("URP bridge") >= 0)
+            app->bridgeBroken = true;
         if (app && !app->alive())
-            throw DisconnectedError(QStringLiteral("The spreadsheet engine has gone away: %1").arg(toQ(e.Message)));
+            throw DisconnectedError(
+                QStringLiteral("The spreadsheet engine has gone away: %1").arg(toQ(e.Message)));
         throw ExcelError(toQ(e.Message));
     } catch (const css::uno::Exception& e) {
         const Any caught = cppu::getCaughtException();
@@ -101,8 +116,10 @@ QDateTime fromSerial(double serial)
 QVariant fromAny(const Any& value)
 {
     switch (value.getValueTypeClass()) {
-    case css::uno::TypeClass_VOID: return {};
-    case css::uno::TypeClass_BOOLEAN: return QVariant(*static_cast<const sal_Bool*>(value.getValue()) != 0);
+    case css::uno::TypeClass_VOID:
+        return {};
+    case css::uno::TypeClass_BOOLEAN:
+        return QVariant(*static_cast<const sal_Bool*>(value.getValue()) != 0);
     case css::uno::TypeClass_STRING: {
         OUString s;
         value >>= s;
@@ -119,8 +136,8 @@ QVariant fromAny(const Any& value)
     case css::uno::TypeClass_DOUBLE: {
         double d = 0;
         value >>= d;
-        if (value.getValueTypeClass() == css::uno::TypeClass_DOUBLE
-            || value.getValueTypeClass() == css::uno::TypeClass_FLOAT)
+        if (value.getValueTypeClass() == css::uno::TypeClass_DOUBLE ||
+            value.getValueTypeClass() == css::uno::TypeClass_FLOAT)
             return d;
         sal_Int64 n = 0;
         value >>= n;
@@ -138,19 +155,25 @@ QVariant fromAny(const Any& value)
             Sequence<sal_Bool> flags;
             QVariantList list;
             if (value >>= strings) {
-                for (const auto& s : strings) list.append(toQ(s));
+                for (const auto& s : strings)
+                    list.append(toQ(s));
             } else if (value >>= numbers) {
-                for (double d : numbers) list.append(d);
+                for (double d : numbers)
+                    list.append(d);
             } else if (value >>= longs) {
-                for (auto n : longs) list.append(static_cast<qlonglong>(n));
+                for (auto n : longs)
+                    list.append(static_cast<qlonglong>(n));
             } else if (value >>= shorts) {
-                for (auto n : shorts) list.append(static_cast<qlonglong>(n));
+                for (auto n : shorts)
+                    list.append(static_cast<qlonglong>(n));
             } else if (value >>= flags) {
-                for (auto b : flags) list.append(b != 0);
+                for (auto b : flags)
+                    list.append(b != 0);
             } else {
                 Sequence<Sequence<Any>> nested;
                 if (value >>= nested)
-                    for (const auto& row : nested) list.append(fromAny(Any(row)));
+                    for (const auto& row : nested)
+                        list.append(fromAny(Any(row)));
             }
             return list;
         }
@@ -159,7 +182,8 @@ QVariant fromAny(const Any& value)
             list.append(fromAny(item));
         return list;
     }
-    default: return {};
+    default:
+        return {};
     }
 }
 
@@ -168,16 +192,21 @@ Any toAny(const QVariant& value)
     if (!value.isValid() || value.isNull())
         return Any(OUString());
     switch (value.metaType().id()) {
-    case QMetaType::Bool: return Any(value.toBool());
+    case QMetaType::Bool:
+        return Any(value.toBool());
     case QMetaType::Int:
     case QMetaType::UInt:
     case QMetaType::LongLong:
     case QMetaType::ULongLong:
     case QMetaType::Double:
-    case QMetaType::Float: return Any(value.toDouble());
-    case QMetaType::QDateTime: return Any(toSerial(value.toDateTime()));
-    case QMetaType::QDate: return Any(toSerial(QDateTime(value.toDate(), QTime(0, 0))));
-    default: break;
+    case QMetaType::Float:
+        return Any(value.toDouble());
+    case QMetaType::QDateTime:
+        return Any(toSerial(value.toDateTime()));
+    case QMetaType::QDate:
+        return Any(toSerial(QDateTime(value.toDate(), QTime(0, 0))));
+    default:
+        break;
     }
     if (value.canConvert<CellError>())
         return Any(toOU(value.value<CellError>().text()));

@@ -29,25 +29,27 @@
 #include <memory>
 #include <vector>
 
-namespace xl::detail {
+namespace xl::detail
+{
 
 namespace css = ::com::sun::star;
-using ::rtl::OUString;
 using css::uno::Any;
 using css::uno::Reference;
 using css::uno::Sequence;
 using css::uno::UNO_QUERY;
 using css::uno::UNO_QUERY_THROW;
+using ::rtl::OUString;
 
 struct BookState;
 
 struct AppState {
-    QTemporaryDir profile;  // the engine's throw-away user profile
-    mutable QProcess process;  // mutable: alive() reaps an ended process
+    QTemporaryDir profile;    // the engine's throw-away user profile
+    mutable QProcess process; // mutable: alive() reaps an ended process
     QString pipeName;
     QString templatePath;
     bool headless = true;
     bool quit = false;
+    mutable bool bridgeBroken = false; // the connection ended, whatever the process says
     Reference<css::uno::XComponentContext> context;
     Reference<css::frame::XDesktop2> desktop;
 
@@ -60,9 +62,9 @@ struct AppState {
     int automationSecurity = msoAutomationSecurityByUI;
     int untitledCount = 0;
 
-    std::vector<std::shared_ptr<BookState>> books;  // open workbooks, in opening order
+    std::vector<std::shared_ptr<BookState>> books; // open workbooks, in opening order
 
-    ~AppState();  // ends the engine when the last handle goes
+    ~AppState(); // ends the engine when the last handle goes
     bool alive() const;
 };
 
@@ -70,10 +72,10 @@ struct BookState {
     std::shared_ptr<AppState> app;
     Reference<css::frame::XModel> model;
     Reference<css::sheet::XSpreadsheetDocument> document;
-    QString name;      // Excel's Workbook.Name
-    QString fullName;  // path of the file, or the name while never saved
+    QString name;     // Excel's Workbook.Name
+    QString fullName; // path of the file, or the name while never saved
     bool closed = false;
-    QMap<QString, int> chartStyles;  // Excel's ChartStyle numbers by "<sheet>!<chart>"
+    QMap<QString, int> chartStyles; // Excel's ChartStyle numbers by "<sheet>!<chart>"
 };
 
 struct SheetState {
@@ -103,8 +105,7 @@ void ensureOpen(const BookState& book);
 // Runs one engine call and translates its failures.
 [[noreturn]] void rethrowEngineError(const AppState* app);
 
-template <class F>
-auto guarded(const AppState* app, F&& body) -> decltype(body())
+template <class F> auto guarded(const AppState* app, F&& body) -> decltype(body())
 {
     try {
         return body();
@@ -123,8 +124,7 @@ Any toAny(const QVariant& value);
 double toSerial(const QDateTime& value);
 QDateTime fromSerial(double serial);
 
-template <class T>
-T getProp(const Reference<css::uno::XInterface>& object, const char* name)
+template <class T> T getProp(const Reference<css::uno::XInterface>& object, const char* name)
 {
     Reference<css::beans::XPropertySet> set(object, UNO_QUERY_THROW);
     T value{};

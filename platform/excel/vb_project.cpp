@@ -18,13 +18,16 @@
 #include <com/sun/star/script/vba/XVBAModuleInfo.hpp>
 #include <com/sun/star/util/XModifiable.hpp>
 
-namespace xl {
+namespace xl
+{
 
 using namespace detail;
 
-namespace detail {
+namespace detail
+{
 
-namespace {
+namespace
+{
 const OUString kLibrary("Standard");
 const QString kWrapperModule = QStringLiteral("XlRunWrapper");
 } // namespace
@@ -58,7 +61,8 @@ void insertModule(const BookState& book, const QString& name, const QString& sou
     }
 }
 
-namespace {
+namespace
+{
 
 void removeModule(const BookState& book, const QString& name)
 {
@@ -80,7 +84,8 @@ std::optional<bool> findProcedure(const BookState& book, const QString& module, 
             .arg(QRegularExpression::escape(procedure)),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption);
     for (const auto& name : library->getElementNames()) {
-        if (toQ(name) == kWrapperModule || (!module.isEmpty() && toQ(name).compare(module, Qt::CaseInsensitive) != 0))
+        if (toQ(name) == kWrapperModule ||
+            (!module.isEmpty() && toQ(name).compare(module, Qt::CaseInsensitive) != 0))
             continue;
         OUString source;
         library->getByName(name) >>= source;
@@ -141,7 +146,8 @@ QVariant runProcedure(const BookState& book, const QString& procedure, const QVa
     }
     const auto isFunction = findProcedure(book, module, name);
     if (!isFunction)
-        throw VbaError(QStringLiteral("Cannot run the macro '%1'. The macro may not be available in this workbook or all macros may be disabled.")
+        throw VbaError(QStringLiteral("Cannot run the macro '%1'. The macro may not be available in this "
+                                      "workbook or all macros may be disabled.")
                            .arg(procedure));
 
     // A run-time error ends a Basic macro silently, so the call goes through a
@@ -152,16 +158,19 @@ QVariant runProcedure(const BookState& book, const QString& procedure, const QVa
     const QString list = params.join(QStringLiteral(", "));
     const QString call = *isFunction ? QStringLiteral("XlRun_Value = %1(%2)").arg(name, list)
                                      : QStringLiteral("%1 %2").arg(name, list);
-    const QString wrapper = kVbaSupportLine + QStringLiteral("\n"
-        "Function XlRun_Call(%1)\n"
-        "    On Error GoTo XlRun_Failed\n"
-        "    Dim XlRun_Value\n"
-        "    %2\n"
-        "    XlRun_Call = Array(\"ok\", XlRun_Value)\n"
-        "    Exit Function\n"
-        "XlRun_Failed:\n"
-        "    XlRun_Call = Array(\"error\", Err.Number & \": \" & Err.Description)\n"
-        "End Function\n").arg(list, call);
+    const QString wrapper =
+        kVbaSupportLine +
+        QStringLiteral("\n"
+                       "Function XlRun_Call(%1)\n"
+                       "    On Error GoTo XlRun_Failed\n"
+                       "    Dim XlRun_Value\n"
+                       "    %2\n"
+                       "    XlRun_Call = Array(\"ok\", XlRun_Value)\n"
+                       "    Exit Function\n"
+                       "XlRun_Failed:\n"
+                       "    XlRun_Call = Array(\"error\", Err.Number & \": \" & Err.Description)\n"
+                       "End Function\n")
+            .arg(list, call);
 
     Reference<css::util::XModifiable> modifiable(book.model, UNO_QUERY_THROW);
     const bool wasModified = modifiable->isModified();
@@ -171,7 +180,8 @@ QVariant runProcedure(const BookState& book, const QString& procedure, const QVa
     try {
         Reference<css::script::provider::XScriptProviderSupplier> supplier(book.model, UNO_QUERY_THROW);
         const auto script = supplier->getScriptProvider()->getScript(
-            toOU(QStringLiteral("vnd.sun.star.script:Standard.%1.XlRun_Call?language=Basic&location=document").arg(kWrapperModule)));
+            toOU(QStringLiteral("vnd.sun.star.script:Standard.%1.XlRun_Call?language=Basic&location=document")
+                     .arg(kWrapperModule)));
         Sequence<Any> in(static_cast<sal_Int32>(args.size()));
         for (int i = 0; i < args.size(); ++i)
             in.getArray()[i] = toAny(args[i]);
@@ -208,7 +218,8 @@ QVariant Application::run(const QString& macro, const QVariantList& args)
     std::shared_ptr<BookState> book;
     if (const int bang = procedure.indexOf(QLatin1Char('!')); bang >= 0) {
         QString bookName = procedure.left(bang);
-        if (bookName.size() >= 2 && bookName.startsWith(QLatin1Char('\'')) && bookName.endsWith(QLatin1Char('\'')))
+        if (bookName.size() >= 2 && bookName.startsWith(QLatin1Char('\'')) &&
+            bookName.endsWith(QLatin1Char('\'')))
             bookName = bookName.mid(1, bookName.size() - 2);
         procedure = procedure.mid(bang + 1);
         for (const auto& candidate : state_->books)
@@ -218,7 +229,9 @@ QVariant Application::run(const QString& macro, const QVariantList& args)
         book = active->book_;
     }
     if (!book)
-        throw VbaError(QStringLiteral("Cannot run the macro '%1'. The macro may not be available in this workbook or all macros may be disabled.").arg(macro));
+        throw VbaError(QStringLiteral("Cannot run the macro '%1'. The macro may not be available in this "
+                                      "workbook or all macros may be disabled.")
+                           .arg(macro));
     ensureOpen(*book);
     return guarded(state_.get(), [&] { return runProcedure(*book, procedure, args); });
 }
@@ -249,17 +262,23 @@ void CodeModule::write(const QStringList& lines) const
 {
     ensureOpen(*book_);
     guarded(book_->app.get(), [&] {
-        insertModule(*book_, module_, kVbaSupportLine + QLatin1Char('\n') + lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+        insertModule(*book_, module_,
+                     kVbaSupportLine + QLatin1Char('\n') + lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
     });
 }
 
-int CodeModule::countOfLines() const { return static_cast<int>(read().size()); }
+int CodeModule::countOfLines() const
+{
+    return static_cast<int>(read().size());
+}
 
 QString CodeModule::lines(int startLine, int count) const
 {
     const QStringList all = read();
     if (startLine < 1 || count < 0 || startLine - 1 + count > all.size())
-        throw ExcelError(QStringLiteral("Invalid procedure call or argument: lines %1 to %2").arg(startLine).arg(startLine + count - 1));
+        throw ExcelError(QStringLiteral("Invalid procedure call or argument: lines %1 to %2")
+                             .arg(startLine)
+                             .arg(startLine + count - 1));
     return all.mid(startLine - 1, count).join(QStringLiteral("\r\n"));
 }
 
@@ -288,7 +307,9 @@ void CodeModule::deleteLines(int startLine, int count)
 {
     QStringList all = read();
     if (startLine < 1 || count < 0 || startLine - 1 + count > all.size())
-        throw ExcelError(QStringLiteral("Invalid procedure call or argument: lines %1 to %2").arg(startLine).arg(startLine + count - 1));
+        throw ExcelError(QStringLiteral("Invalid procedure call or argument: lines %1 to %2")
+                             .arg(startLine)
+                             .arg(startLine + count - 1));
     all.erase(all.begin() + (startLine - 1), all.begin() + (startLine - 1 + count));
     write(all);
 }
@@ -306,7 +327,10 @@ std::vector<VBComponent> VBComponents::all() const
     });
 }
 
-int VBComponents::count() const { return static_cast<int>(all().size()); }
+int VBComponents::count() const
+{
+    return static_cast<int>(all().size());
+}
 
 std::optional<VBComponent> VBComponents::item(const QString& name) const
 {

@@ -10,46 +10,55 @@
 #include <optional>
 #include <vector>
 
-namespace xl {
+namespace xl
+{
 
-namespace detail {
+namespace detail
+{
 struct BookState;
 }
 
-class CodeModule {
-public:
+class CodeModule
+{
+  public:
     int countOfLines() const;
-    QString lines(int startLine, int count) const;  // 1-based, joined with "\r\n" as Excel does
-    void addFromString(const QString& code);         // appends
+    QString lines(int startLine, int count) const; // 1-based, joined with "\r\n" as Excel does
+    void addFromString(const QString& code);       // appends
     void insertLines(int line, const QString& code);
     void deleteLines(int startLine, int count = 1);
 
-private:
+  private:
     friend class VBComponent;
     CodeModule(std::shared_ptr<detail::BookState> book, const QString& module)
-        : book_(std::move(book)), module_(module) {}
+        : book_(std::move(book)), module_(module)
+    {
+    }
     QStringList read() const;
     void write(const QStringList& lines) const;
     std::shared_ptr<detail::BookState> book_;
     QString module_;
 };
 
-class VBComponent {
-public:
+class VBComponent
+{
+  public:
     QString name() const { return name_; }
-    int type() const { return 1; }  // vbext_ct_StdModule
+    int type() const { return 1; } // vbext_ct_StdModule
     CodeModule codeModule() const { return CodeModule(book_, name_); }
 
-private:
+  private:
     friend class VBComponents;
     VBComponent(std::shared_ptr<detail::BookState> book, const QString& name)
-        : book_(std::move(book)), name_(name) {}
+        : book_(std::move(book)), name_(name)
+    {
+    }
     std::shared_ptr<detail::BookState> book_;
     QString name_;
 };
 
-class VBComponents {
-public:
+class VBComponents
+{
+  public:
     int count() const;
     std::vector<VBComponent> all() const;
     std::optional<VBComponent> item(const QString& name) const;
@@ -57,17 +66,18 @@ public:
     VBComponent add(int type = 1) const;
     void remove(const VBComponent& component) const;
 
-private:
+  private:
     friend class VBProject;
     explicit VBComponents(std::shared_ptr<detail::BookState> book) : book_(std::move(book)) {}
     std::shared_ptr<detail::BookState> book_;
 };
 
-class VBProject {
-public:
+class VBProject
+{
+  public:
     VBComponents vbComponents() const { return VBComponents(book_); }
 
-private:
+  private:
     friend class Workbook;
     explicit VBProject(std::shared_ptr<detail::BookState> book) : book_(std::move(book)) {}
     std::shared_ptr<detail::BookState> book_;

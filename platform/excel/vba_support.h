@@ -9,7 +9,8 @@
 
 #include <com/sun/star/container/XNameContainer.hpp>
 
-namespace xl::detail {
+namespace xl::detail
+{
 
 inline const QString kVbaSupportLine = QStringLiteral("Option VBASupport 1");
 

@@ -20,11 +20,13 @@
 
 #include <algorithm>
 
-namespace xl {
+namespace xl
+{
 
 using namespace detail;
 
-namespace {
+namespace
+{
 
 std::shared_ptr<SheetState> sheetAt(const std::shared_ptr<BookState>& book, int index0)
 {
@@ -46,7 +48,8 @@ QStringList sheetNames(const BookState& book)
 
 Sequence<css::beans::PropertyValue> storeArgs(const FileFilter& filter)
 {
-    std::vector<css::beans::PropertyValue> args{prop("FilterName", Any(toOU(filter.name))), prop("Overwrite", Any(true))};
+    std::vector<css::beans::PropertyValue> args{prop("FilterName", Any(toOU(filter.name))),
+                                                prop("Overwrite", Any(true))};
     if (!filter.options.isEmpty())
         args.push_back(prop("FilterOptions", Any(toOU(filter.options))));
     return Sequence<css::beans::PropertyValue>(args.data(), static_cast<sal_Int32>(args.size()));
@@ -56,7 +59,8 @@ FileFilter saveFilter(const QString& path)
 {
     const FileFilter filter = filterForExtension(QFileInfo(path).suffix(), true);
     if (filter.name.isEmpty())
-        throw ExcelError(QStringLiteral("The file format or file extension of '%1' is not valid.").arg(QFileInfo(path).fileName()));
+        throw ExcelError(QStringLiteral("The file format or file extension of '%1' is not valid.")
+                             .arg(QFileInfo(path).fileName()));
     return filter;
 }
 
@@ -139,8 +143,16 @@ Worksheet Worksheets::add(const std::optional<Worksheet>& before, const std::opt
 
 // ---- Workbook --------------------------------------------------------------
 
-QString Workbook::name() const { ensureOpen(*book_); return book_->name; }
-QString Workbook::fullName() const { ensureOpen(*book_); return book_->fullName; }
+QString Workbook::name() const
+{
+    ensureOpen(*book_);
+    return book_->name;
+}
+QString Workbook::fullName() const
+{
+    ensureOpen(*book_);
+    return book_->fullName;
+}
 
 QString Workbook::path() const
 {
@@ -148,7 +160,11 @@ QString Workbook::path() const
     return book_->fullName == book_->name ? QString() : QFileInfo(book_->fullName).absolutePath();
 }
 
-Worksheets Workbook::worksheets() const { ensureOpen(*book_); return Worksheets(book_); }
+Worksheets Workbook::worksheets() const
+{
+    ensureOpen(*book_);
+    return Worksheets(book_);
+}
 
 std::optional<Worksheet> Workbook::activeSheet() const
 {
@@ -184,7 +200,8 @@ void Workbook::save()
 {
     ensureOpen(*book_);
     if (book_->fullName == book_->name)
-        throw ExcelError(QStringLiteral("The workbook '%1' has never been saved; use SaveAs").arg(book_->name));
+        throw ExcelError(
+            QStringLiteral("The workbook '%1' has never been saved; use SaveAs").arg(book_->name));
     guarded(book_->app.get(), [&] {
         // Store under the workbook's own format explicitly: a plain store()
         // would keep the import filter's options.
@@ -235,7 +252,7 @@ void Workbook::close(bool saveChanges)
 {
     ensureOpen(*book_);
     if (saveChanges && !saved())
-        save();  // a failed save leaves the workbook open and raises
+        save(); // a failed save leaves the workbook open and raises
     auto& books = book_->app->books;
     guarded(book_->app.get(), [&] {
         Reference<css::util::XCloseable> closeable(book_->model, UNO_QUERY_THROW);
@@ -258,9 +275,8 @@ bool Workbook::saved() const
 void Workbook::setSaved(bool saved)
 {
     ensureOpen(*book_);
-    guarded(book_->app.get(), [&] {
-        Reference<css::util::XModifiable>(book_->model, UNO_QUERY_THROW)->setModified(!saved);
-    });
+    guarded(book_->app.get(),
+            [&] { Reference<css::util::XModifiable>(book_->model, UNO_QUERY_THROW)->setModified(!saved); });
 }
 
 bool Workbook::isOpen() const

@@ -13,20 +13,23 @@
 #include <optional>
 #include <vector>
 
-namespace xl {
+namespace xl
+{
 
-namespace detail {
+namespace detail
+{
 struct BookState;
 }
 
 class Application;
 class VBProject;
 
-class Worksheets {
-public:
+class Worksheets
+{
+  public:
     int count() const;
-    Worksheet item(int index) const;             // 1-based
-    Worksheet item(const QString& name) const;   // regardless of case; ExcelError when missing
+    Worksheet item(int index) const;           // 1-based
+    Worksheet item(const QString& name) const; // regardless of case; ExcelError when missing
     std::optional<Worksheet> find(const QString& name) const;
     std::vector<Worksheet> all() const;
     QStringList names() const;
@@ -36,17 +39,18 @@ public:
     Worksheet add(const std::optional<Worksheet>& before = std::nullopt,
                   const std::optional<Worksheet>& after = std::nullopt) const;
 
-private:
+  private:
     friend class Workbook;
     explicit Worksheets(std::shared_ptr<detail::BookState> book) : book_(std::move(book)) {}
     std::shared_ptr<detail::BookState> book_;
 };
 
-class Workbook {
-public:
-    QString name() const;       // file name with extension; "Book1" while never saved
-    QString fullName() const;   // full path; the name while never saved
-    QString path() const;       // folder; empty while never saved
+class Workbook
+{
+  public:
+    QString name() const;     // file name with extension; "Book1" while never saved
+    QString fullName() const; // full path; the name while never saved
+    QString path() const;     // folder; empty while never saved
 
     Worksheets worksheets() const;
     std::optional<Worksheet> activeSheet() const;
@@ -73,7 +77,7 @@ public:
 
     bool operator==(const Workbook& other) const { return book_ == other.book_; }
 
-private:
+  private:
     friend class Workbooks;
     friend class Worksheet;
     friend class Worksheets;

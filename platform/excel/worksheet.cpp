@@ -18,11 +18,13 @@
 #include <com/sun/star/sheet/XUsedAreaCursor.hpp>
 #include <com/sun/star/table/CellRangeAddress.hpp>
 
-namespace xl {
+namespace xl
+{
 
 using namespace detail;
 
-namespace {
+namespace
+{
 
 css::table::CellRangeAddress sheetAddress(const SheetState& state)
 {
@@ -56,9 +58,8 @@ void Worksheet::setName(const QString& name)
     QStringList others = namesOf(*state_->book);
     others.removeAll(current);
     checkSheetName(name, others);
-    guarded(state_->book->app.get(), [&] {
-        Reference<css::container::XNamed>(state_->sheet, UNO_QUERY_THROW)->setName(toOU(name));
-    });
+    guarded(state_->book->app.get(),
+            [&] { Reference<css::container::XNamed>(state_->sheet, UNO_QUERY_THROW)->setName(toOU(name)); });
 }
 
 int Worksheet::index() const
@@ -67,7 +68,10 @@ int Worksheet::index() const
     return guarded(state_->book->app.get(), [&] { return sheetAddress(*state_).Sheet + 1; });
 }
 
-Workbook Worksheet::parent() const { return Workbook(state_->book); }
+Workbook Worksheet::parent() const
+{
+    return Workbook(state_->book);
+}
 
 int Worksheet::visible() const
 {
@@ -86,7 +90,8 @@ void Worksheet::setVisible(int visibility)
         for (const auto& sheet : parent().worksheets().all())
             visibleSheets += sheet.visible() == xlSheetVisible ? 1 : 0;
         if (visibleSheets <= 1 && visible() == xlSheetVisible)
-            throw ExcelError(QStringLiteral("Unable to set the Visible property of the Worksheet class: a workbook must contain at least one visible worksheet"));
+            throw ExcelError(QStringLiteral("Unable to set the Visible property of the Worksheet class: a "
+                                            "workbook must contain at least one visible worksheet"));
     }
     guarded(state_->book->app.get(), [&] { setProp(state_->sheet, "IsVisible", Any(show)); });
 }
@@ -95,9 +100,11 @@ void Worksheet::activate()
 {
     ensureOpen(*state_->book);
     guarded(state_->book->app.get(), [&] {
-        Reference<css::sheet::XSpreadsheetView> view(state_->book->model->getCurrentController(), UNO_QUERY_THROW);
+        Reference<css::sheet::XSpreadsheetView> view(state_->book->model->getCurrentController(),
+                                                     UNO_QUERY_THROW);
         if (!getProp<bool>(state_->sheet, "IsVisible"))
-            throw ExcelError(QStringLiteral("Activate method of Worksheet class failed: the sheet is hidden"));
+            throw ExcelError(
+                QStringLiteral("Activate method of Worksheet class failed: the sheet is hidden"));
         view->setActiveSheet(state_->sheet);
     });
 }
@@ -109,14 +116,16 @@ void Worksheet::remove()
     for (const auto& sheet : parent().worksheets().all())
         visibleSheets += sheet.visible() == xlSheetVisible ? 1 : 0;
     if (visibleSheets <= 1 && visible() == xlSheetVisible)
-        throw ExcelError(QStringLiteral("Delete method of Worksheet class failed: a workbook must contain at least one visible worksheet"));
+        throw ExcelError(QStringLiteral("Delete method of Worksheet class failed: a workbook must contain at "
+                                        "least one visible worksheet"));
     guarded(state_->book->app.get(), [&] { state_->book->document->getSheets()->removeByName(toOU(name)); });
 }
 
 Worksheet Worksheet::copy(const std::optional<Worksheet>& before, const std::optional<Worksheet>& after) const
 {
     if (!before && !after)
-        throw ExcelError(QStringLiteral("Copy method of Worksheet class failed: copying into a new workbook is not supported"));
+        throw ExcelError(QStringLiteral(
+            "Copy method of Worksheet class failed: copying into a new workbook is not supported"));
     const Worksheet& anchor = before ? *before : *after;
     const auto target = anchor.state_->book;
     ensureOpen(*target);
@@ -178,12 +187,20 @@ Range Worksheet::range(const Range& first, const Range& last) const
 Range Worksheet::cells(int row, int column) const
 {
     if (row < 1 || column < 1 || row > maxRows() || column > maxColumns())
-        throw ExcelError(QStringLiteral("Application-defined or object-defined error: cell (%1, %2)").arg(row).arg(column));
+        throw ExcelError(QStringLiteral("Application-defined or object-defined error: cell (%1, %2)")
+                             .arg(row)
+                             .arg(column));
     return Range(state_, CellBlock{row, column, row, column});
 }
 
-Range Worksheet::columns(int column) const { return cells(1, column).entireColumn(); }
-Range Worksheet::rows(int row) const { return cells(row, 1).entireRow(); }
+Range Worksheet::columns(int column) const
+{
+    return cells(1, column).entireColumn();
+}
+Range Worksheet::rows(int row) const
+{
+    return cells(row, 1).entireRow();
+}
 
 int Worksheet::maxRows() const
 {
@@ -210,7 +227,8 @@ ListObjects Worksheet::listObjects() const
         std::vector<ListObject> items;
         const int sheetIndex = sheetAddress(*state_).Sheet;
         Reference<css::sheet::XDatabaseRanges> ranges(
-            getProp<Reference<css::uno::XInterface>>(state_->book->document, "DatabaseRanges"), UNO_QUERY_THROW);
+            getProp<Reference<css::uno::XInterface>>(state_->book->document, "DatabaseRanges"),
+            UNO_QUERY_THROW);
         for (const auto& name : ranges->getElementNames()) {
             // Sheet-local anonymous ranges (autofilters) are no tables.
             if (name.startsWith("__Anonymous_Sheet_DB__"))

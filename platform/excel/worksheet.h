@@ -9,9 +9,11 @@
 #include <memory>
 #include <optional>
 
-namespace xl {
+namespace xl
+{
 
-namespace detail {
+namespace detail
+{
 struct SheetState;
 }
 
@@ -20,29 +22,31 @@ class Workbook;
 class ChartObjects;
 class ListObjects;
 
-class Worksheet {
-public:
+class Worksheet
+{
+  public:
     QString name() const;
-    void setName(const QString& name);  // ExcelError for a name Excel refuses
-    int index() const;                  // 1-based position among all sheets
+    void setName(const QString& name); // ExcelError for a name Excel refuses
+    int index() const;                 // 1-based position among all sheets
     Workbook parent() const;
 
-    int visible() const;  // XlSheetVisibility
+    int visible() const; // XlSheetVisibility
     void setVisible(int visibility);
     void activate();
     // Worksheet.Delete; ExcelError when it is the last visible sheet.
     void remove();
     // Worksheet.Copy Before:= / After:=, also into another workbook; the copy
     // gets the sheet's name, or "<name> (2)" when the target has that name.
-    Worksheet copy(const std::optional<Worksheet>& before, const std::optional<Worksheet>& after = std::nullopt) const;
+    Worksheet copy(const std::optional<Worksheet>& before,
+                   const std::optional<Worksheet>& after = std::nullopt) const;
 
     // The block from A1 to the last used cell's row and column; A1 on an empty sheet.
     Range usedRange() const;
     Range range(const QString& address) const;
     Range range(const Range& first, const Range& last) const;
     Range cells(int row, int column) const;
-    Range columns(int column) const;  // the whole column
-    Range rows(int row) const;        // the whole row
+    Range columns(int column) const; // the whole column
+    Range rows(int row) const;       // the whole row
     int maxRows() const;
     int maxColumns() const;
 
@@ -51,7 +55,7 @@ public:
 
     bool operator==(const Worksheet& other) const;
 
-private:
+  private:
     friend class Workbook;
     friend class Worksheets;
     friend class ChartObject;

@@ -5,14 +5,16 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 constexpr int kRows = 1048576;
 constexpr int kColumns = 16384;
 
 TEST(ColumnLetters, RoundTrip)
 {
-    const std::pair<int, const char*> cases[] = {{1, "A"}, {26, "Z"}, {27, "AA"}, {52, "AZ"}, {703, "AAA"}, {16384, "XFD"}};
+    const std::pair<int, const char*> cases[] = {{1, "A"},   {26, "Z"},    {27, "AA"},
+                                                 {52, "AZ"}, {703, "AAA"}, {16384, "XFD"}};
     for (const auto& [number, letters] : cases) {
         EXPECT_EQ(xl::columnLetters(number), QString::fromLatin1(letters));
         EXPECT_EQ(xl::columnNumber(QString::fromLatin1(letters)), number);
@@ -26,23 +28,22 @@ struct AddressCase {
     xl::CellBlock block;
 };
 
-class ParseAddress : public ::testing::TestWithParam<AddressCase> {};
+class ParseAddress : public ::testing::TestWithParam<AddressCase>
+{
+};
 
 TEST_P(ParseAddress, ReadsExcelReferences)
 {
     EXPECT_EQ(xl::parseAddress(QString::fromLatin1(GetParam().reference), kRows, kColumns), GetParam().block);
 }
 
-INSTANTIATE_TEST_SUITE_P(References, ParseAddress, ::testing::Values(
-    AddressCase{"A1", {1, 1, 1, 1}},
-    AddressCase{"$B$7", {7, 2, 7, 2}},
-    AddressCase{"A1:C3", {1, 1, 3, 3}},
-    AddressCase{"$A$1:$D$20", {1, 1, 20, 4}},
-    AddressCase{"C3:A1", {1, 1, 3, 3}},
-    AddressCase{"b:b", {1, 2, kRows, 2}},
-    AddressCase{"B:D", {1, 2, kRows, 4}},
-    AddressCase{"7:7", {7, 1, 7, kColumns}},
-    AddressCase{"$2:$4", {2, 1, 4, kColumns}}));
+INSTANTIATE_TEST_SUITE_P(
+    References, ParseAddress,
+    ::testing::Values(AddressCase{"A1", {1, 1, 1, 1}}, AddressCase{"$B$7", {7, 2, 7, 2}},
+                      AddressCase{"A1:C3", {1, 1, 3, 3}}, AddressCase{"$A$1:$D$20", {1, 1, 20, 4}},
+                      AddressCase{"C3:A1", {1, 1, 3, 3}}, AddressCase{"b:b", {1, 2, kRows, 2}},
+                      AddressCase{"B:D", {1, 2, kRows, 4}}, AddressCase{"7:7", {7, 1, 7, kColumns}},
+                      AddressCase{"$2:$4", {2, 1, 4, kColumns}}));
 
 TEST(ParseAddress, RefusesBadReferences)
 {
@@ -67,7 +68,8 @@ TEST(SheetName, ExcelRules)
     EXPECT_THROW(xl::checkSheetName(QStringLiteral("DATA"), others), xl::ExcelError);
     EXPECT_THROW(xl::checkSheetName(QStringLiteral("'quoted'"), others), xl::ExcelError);
     for (const char* c : {"[", "]", ":", "*", "?", "/", "\\"})
-        EXPECT_THROW(xl::checkSheetName(QStringLiteral("a") + QString::fromLatin1(c), others), xl::ExcelError) << c;
+        EXPECT_THROW(xl::checkSheetName(QStringLiteral("a") + QString::fromLatin1(c), others), xl::ExcelError)
+            << c;
 }
 
 TEST(Colors, ExcelOrder)

@@ -11,12 +11,14 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 using orv::test::engine;
 
-class Charts : public ::testing::Test {
-protected:
+class Charts : public ::testing::Test
+{
+  protected:
     void SetUp() override
     {
         book = engine().workbooks().open(folder.copyOf(QStringLiteral("SalesRep.xlsx")));
@@ -48,7 +50,9 @@ TEST_F(Charts, AddPlacesANamedChartInPoints)
     EXPECT_THROW(objects.item(QStringLiteral("Chart 1")), xl::ExcelError);
 }
 
-class ChartTypes : public Charts, public ::testing::WithParamInterface<int> {};
+class ChartTypes : public Charts, public ::testing::WithParamInterface<int>
+{
+};
 
 TEST_P(ChartTypes, TypeRoundTrips)
 {
@@ -58,8 +62,9 @@ TEST_P(ChartTypes, TypeRoundTrips)
     EXPECT_EQ(chart.chartType(), GetParam());
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, ChartTypes, ::testing::Values(
-    xl::xlPie, xl::xlBarClustered, xl::xlColumnClustered, xl::xlColumnStacked, xl::xlLine, xl::xlXYScatter, xl::xlArea));
+INSTANTIATE_TEST_SUITE_P(Types, ChartTypes,
+                         ::testing::Values(xl::xlPie, xl::xlBarClustered, xl::xlColumnClustered,
+                                           xl::xlColumnStacked, xl::xlLine, xl::xlXYScatter, xl::xlArea));
 
 TEST_F(Charts, UnsupportedTypeIsRefused)
 {

@@ -7,7 +7,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 TEST(Disconnected, ClosedWorkbookRaisesTheDistinctError)
 {
@@ -37,7 +38,7 @@ TEST(Disconnected, QuitEndsTheEngine)
 {
     xl::Application app({false, QStringLiteral(ORV_TEMPLATE_PATH), 120000});
     auto book = app.workbooks().add();
-    book.worksheets().item(1).range(QStringLiteral("A1")).setValue(1.0);  // unsaved: quit must not ask
+    book.worksheets().item(1).range(QStringLiteral("A1")).setValue(1.0); // unsaved: quit must not ask
     app.quit();
     EXPECT_FALSE(app.isAlive());
     EXPECT_THROW(book.name(), xl::DisconnectedError);

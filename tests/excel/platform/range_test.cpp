@@ -10,12 +10,14 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 using orv::test::engine;
 
-class Ranges : public ::testing::Test {
-protected:
+class Ranges : public ::testing::Test
+{
+  protected:
     void SetUp() override
     {
         book = engine().workbooks().add();
@@ -38,7 +40,8 @@ TEST_F(Ranges, UsedRangeOfEmptyAndFilledSheets)
 TEST_F(Ranges, ValuesFollowExcelConventions)
 {
     const QDateTime when(QDate(2024, 3, 5), QTime(14, 30));
-    sheet->range(QStringLiteral("A1")).setValues({{QStringLiteral("text"), 2.5, QVariant(), when, QDate(2024, 1, 2), true}});
+    sheet->range(QStringLiteral("A1"))
+        .setValues({{QStringLiteral("text"), 2.5, QVariant(), when, QDate(2024, 1, 2), true}});
     sheet->range(QStringLiteral("A2")).setValue(QStringLiteral("=1/0"));
     sheet->range(QStringLiteral("B2")).setValue(QStringLiteral("=B1*2"));
 
@@ -57,7 +60,8 @@ TEST_F(Ranges, ValuesFollowExcelConventions)
 
 TEST_F(Ranges, ValueShapes)
 {
-    sheet->range(QStringLiteral("A1:B2")).setValue(QVariantList{QVariantList{1.0, 2.0}, QVariantList{3.0, 4.0}});
+    sheet->range(QStringLiteral("A1:B2"))
+        .setValue(QVariantList{QVariantList{1.0, 2.0}, QVariantList{3.0, 4.0}});
     EXPECT_EQ(sheet->range(QStringLiteral("A1")).value(), QVariant(1.0));
     EXPECT_EQ(sheet->range(QStringLiteral("A1:B1")).value(), QVariant(QVariantList{1.0, 2.0}));
     EXPECT_EQ(sheet->range(QStringLiteral("B1:B2")).value(), QVariant(QVariantList{2.0, 4.0}));
@@ -103,11 +107,13 @@ TEST_F(Ranges, ClearContentsKeepsFormats)
 
 TEST_F(Ranges, MergedCellsReadLikeExcel)
 {
-    sheet->range(QStringLiteral("A1:C1")).setValue(QVariantList{QStringLiteral("title"), QStringLiteral("b"), QStringLiteral("c")});
+    sheet->range(QStringLiteral("A1:C1"))
+        .setValue(QVariantList{QStringLiteral("title"), QStringLiteral("b"), QStringLiteral("c")});
     sheet->range(QStringLiteral("A1:C1")).setMergeCells(true);
     EXPECT_TRUE(sheet->range(QStringLiteral("B1")).mergeCells());
     EXPECT_EQ(sheet->range(QStringLiteral("B1")).mergeArea().address(), QStringLiteral("$A$1:$C$1"));
-    EXPECT_EQ(sheet->range(QStringLiteral("A1:C1")).value(), QVariant(QVariantList{QStringLiteral("title"), QVariant(), QVariant()}));
+    EXPECT_EQ(sheet->range(QStringLiteral("A1:C1")).value(),
+              QVariant(QVariantList{QStringLiteral("title"), QVariant(), QVariant()}));
     EXPECT_FALSE(sheet->range(QStringLiteral("A2")).mergeCells());
     EXPECT_EQ(sheet->range(QStringLiteral("A2")).mergeArea().address(), QStringLiteral("$A$2"));
 }

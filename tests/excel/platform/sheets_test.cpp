@@ -5,12 +5,14 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 using orv::test::engine;
 
-class Sheets : public ::testing::Test {
-protected:
+class Sheets : public ::testing::Test
+{
+  protected:
     void SetUp() override { book = engine().workbooks().add(); }
     void TearDown() override { orv::test::closeAllWorkbooks(); }
     std::optional<xl::Workbook> book;

@@ -6,12 +6,14 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 using orv::test::engine;
 
-class Vba : public ::testing::Test {
-protected:
+class Vba : public ::testing::Test
+{
+  protected:
     void SetUp() override { book = engine().workbooks().add(); }
     void TearDown() override { orv::test::closeAllWorkbooks(); }
 
@@ -44,18 +46,25 @@ TEST_F(Vba, CodeModuleLines)
 
 TEST_F(Vba, RunReturnsValuesAndArrays)
 {
-    addModule(QStringLiteral(
-        "Function Pair(a, b)\n"
-        "    Pair = Array(\"success\", a & \"-\" & b)\n"
-        "End Function\n"
-        "Function Total()\n"
-        "    Total = Application.WorksheetFunction.Sum(ActiveSheet.Range(\"A1:A3\"))\n"
-        "End Function\n"
-        "Sub Fill()\n"
-        "    ActiveSheet.Range(\"B1\").Value = \"filled\"\n"
-        "End Sub\n"));
+    addModule(QStringLiteral("Function Pair(a, b)\n"
+                             "    Pair = Array(\"success\", a & \"-\" & b)\n"
+                             "End Function\n"
+                             "Function Total()\n"
+                             "    Total = Application.WorksheetFunction.Sum(ActiveSheet.Range(\"A1:A3\"))\n"
+                             "End Function\n"
+                             "Function Numbers()\n"
+                             "    Numbers = Array(1, 2.5, \"three\")\n"
+                             "End Function\n"
+                             "Sub Fill()\n"
+                             "    ActiveSheet.Range(\"B1\").Value = \"filled\"\n"
+                             "End Sub\n"));
     EXPECT_EQ(engine().run(QStringLiteral("Pair"), {QStringLiteral("x"), 2}),
               QVariant(QVariantList{QStringLiteral("success"), QStringLiteral("x-2")}));
+    const QVariantList numbers = engine().run(QStringLiteral("Numbers")).toList();
+    ASSERT_EQ(numbers.size(), 3);
+    EXPECT_EQ(numbers[0].toDouble(), 1.0);
+    EXPECT_EQ(numbers[1].toDouble(), 2.5);
+    EXPECT_EQ(numbers[2], QVariant(QStringLiteral("three")));
     auto sheet = *book->activeSheet();
     sheet.range(QStringLiteral("A1:A3")).setValues({{1.0}, {2.0}, {3.5}});
     EXPECT_EQ(engine().run(QStringLiteral("Module1.Total")).toDouble(), 6.5);
@@ -67,12 +76,11 @@ TEST_F(Vba, RunReturnsValuesAndArrays)
 
 TEST_F(Vba, FailuresComeBackWithTheEngineMessage)
 {
-    addModule(QStringLiteral(
-        "Function Divide()\n"
-        "    Dim zero\n"
-        "    zero = 0\n"
-        "    Divide = 1 / zero\n"
-        "End Function\n"));
+    addModule(QStringLiteral("Function Divide()\n"
+                             "    Dim zero\n"
+                             "    zero = 0\n"
+                             "    Divide = 1 / zero\n"
+                             "End Function\n"));
     try {
         engine().run(QStringLiteral("Divide"));
         FAIL() << "a run-time error must fail";
@@ -84,11 +92,10 @@ TEST_F(Vba, FailuresComeBackWithTheEngineMessage)
 
 TEST_F(Vba, CompileErrorIsAFailure)
 {
-    addModule(QStringLiteral(
-        "Function Broken()\n"
-        "    If True Then\n"
-        "    Broken = 1\n"
-        "End Function\n"));
+    addModule(QStringLiteral("Function Broken()\n"
+                             "    If True Then\n"
+                             "    Broken = 1\n"
+                             "End Function\n"));
     EXPECT_THROW(engine().run(QStringLiteral("Broken")), xl::VbaError);
     EXPECT_TRUE(engine().isAlive());
 }

@@ -9,12 +9,14 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 using orv::test::engine;
 
-class Workbooks : public ::testing::Test {
-protected:
+class Workbooks : public ::testing::Test
+{
+  protected:
     void TearDown() override { orv::test::closeAllWorkbooks(); }
     orv::test::WorkbookFolder folder;
 };
@@ -64,7 +66,8 @@ TEST_F(Workbooks, AddStartsFromTheTemplate)
     // Sheets added later are sheets of their own, not aliases of the first.
     auto added = first.worksheets().add();
     added.range(QStringLiteral("A1")).setValue(QStringLiteral("new"));
-    EXPECT_FALSE(first.worksheets().item(QStringLiteral("Sheet1")).range(QStringLiteral("A1")).value().isValid());
+    EXPECT_FALSE(
+        first.worksheets().item(QStringLiteral("Sheet1")).range(QStringLiteral("A1")).value().isValid());
 }
 
 struct SaveCase {
@@ -72,14 +75,17 @@ struct SaveCase {
     bool keepsSecondSheet;
 };
 
-class SaveAsFormats : public Workbooks, public ::testing::WithParamInterface<SaveCase> {};
+class SaveAsFormats : public Workbooks, public ::testing::WithParamInterface<SaveCase>
+{
+};
 
 TEST_P(SaveAsFormats, WritesTheFormatTheExtensionNames)
 {
     auto book = engine().workbooks().add();
     auto sheet = *book.activeSheet();
-    sheet.range(QStringLiteral("A1:B2")).setValue(QVariantList{QVariantList{QStringLiteral("name"), QStringLiteral("total")},
-                                                               QVariantList{QStringLiteral("north"), 12.5}});
+    sheet.range(QStringLiteral("A1:B2"))
+        .setValue(QVariantList{QVariantList{QStringLiteral("name"), QStringLiteral("total")},
+                               QVariantList{QStringLiteral("north"), 12.5}});
     book.worksheets().add(std::nullopt, sheet).setName(QStringLiteral("Second"));
     sheet.activate();
     const QString path = folder.path(QString::fromLatin1(GetParam().file));
@@ -93,8 +99,9 @@ TEST_P(SaveAsFormats, WritesTheFormatTheExtensionNames)
     EXPECT_EQ(reopened.worksheets().item(1).range(QStringLiteral("B2")).value(), QVariant(12.5));
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, SaveAsFormats, ::testing::Values(
-    SaveCase{"out.xlsx", true}, SaveCase{"out.xlsm", true}, SaveCase{"out.csv", false}));
+INSTANTIATE_TEST_SUITE_P(Formats, SaveAsFormats,
+                         ::testing::Values(SaveCase{"out.xlsx", true}, SaveCase{"out.xlsm", true},
+                                           SaveCase{"out.csv", false}));
 
 TEST_F(Workbooks, SaveCopyAsLeavesTheWorkbookAlone)
 {
@@ -107,7 +114,8 @@ TEST_F(Workbooks, SaveCopyAsLeavesTheWorkbookAlone)
     EXPECT_FALSE(book.saved());
     EXPECT_EQ(book.fullName(), QFileInfo(path).absoluteFilePath());
     auto reopened = engine().workbooks().open(copy);
-    EXPECT_EQ(reopened.worksheets().item(1).range(QStringLiteral("A1")).value(), QVariant(QStringLiteral("changed")));
+    EXPECT_EQ(reopened.worksheets().item(1).range(QStringLiteral("A1")).value(),
+              QVariant(QStringLiteral("changed")));
 }
 
 TEST_F(Workbooks, SaveAndCloseWithSave)
@@ -139,7 +147,8 @@ TEST_F(Workbooks, PasswordProtectedFileIsRefused)
 {
     auto book = engine().workbooks().add();
     book.worksheets().item(1).range(QStringLiteral("A1")).setValue(QStringLiteral("secret"));
-    EXPECT_THROW(book.saveAs(folder.path(QStringLiteral("locked.xlsx")), QStringLiteral("pw")), xl::ExcelError);
+    EXPECT_THROW(book.saveAs(folder.path(QStringLiteral("locked.xlsx")), QStringLiteral("pw")),
+                 xl::ExcelError);
     const QString path = folder.path(QStringLiteral("locked.ods"));
     book.saveAs(path, QStringLiteral("pw"));
     book.close();

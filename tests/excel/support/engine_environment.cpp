@@ -5,14 +5,17 @@
 
 #include <memory>
 
-namespace orv::test {
+namespace orv::test
+{
 
-namespace {
+namespace
+{
 
 std::unique_ptr<xl::Application> sharedEngine;
 
-class EngineEnvironment : public ::testing::Environment {
-public:
+class EngineEnvironment : public ::testing::Environment
+{
+  public:
     void SetUp() override
     {
         sharedEngine = std::make_unique<xl::Application>(
@@ -43,7 +46,10 @@ void closeAllWorkbooks()
 
 WorkbookFolder::WorkbookFolder() = default;
 
-QString WorkbookFolder::path(const QString& name) const { return dir_.filePath(name); }
+QString WorkbookFolder::path(const QString& name) const
+{
+    return dir_.filePath(name);
+}
 
 QString WorkbookFolder::copyOf(const QString& workbook) const
 {

@@ -10,7 +10,8 @@
 
 #include <gtest/gtest.h>
 
-namespace orv::test {
+namespace orv::test
+{
 
 // The shared engine; started by the environment before the first test.
 xl::Application& engine();
@@ -19,12 +20,13 @@ xl::Application& engine();
 void closeAllWorkbooks();
 
 // A fresh folder holding copies of tests/data/workbooks.
-class WorkbookFolder {
-public:
+class WorkbookFolder
+{
+  public:
     WorkbookFolder();
-    QString path(const QString& name) const;  // a file in the folder
-    QString copyOf(const QString& workbook) const;  // path of the copy of a test workbook
-private:
+    QString path(const QString& name) const;       // a file in the folder
+    QString copyOf(const QString& workbook) const; // path of the copy of a test workbook
+  private:
     QTemporaryDir dir_;
 };
 
