@@ -506,3 +506,34 @@ Private Function XlC_SortOf(sheet)
     End If
     Set XlC_SortOf = sorter
 End Function
+
+' ---- ListObjects --------------------------------------------------------------
+
+' ListObjects.Add(SourceType, Source, LinkSource, XlListObjectHasHeaders): a database range.
+Private Function XlC_ListObjectAdd(sheet, Optional sourceType, Optional source, Optional linkSource, Optional hasHeaders)
+    Dim target, name As String, n As Long, table
+    If Not IsMissing(sourceType) Then
+        If Not IsEmpty(sourceType) And sourceType <> 1 Then Err.Raise 1004, , "ListObjects.Add from an external source is not supported on this engine"
+    End If
+    If IsMissing(source) Then
+        Set target = Selection.CurrentRegion
+    ElseIf IsObject(source) Then
+        Set target = source
+    Else
+        Set target = sheet.Range(source)
+    End If
+    If Not IsMissing(hasHeaders) Then
+        If Not IsEmpty(hasHeaders) And hasHeaders = 2 Then Err.Raise 1004, , "ListObjects.Add without a header row is not supported on this engine"
+    End If
+    n = 1
+    Do While ThisComponent.DatabaseRanges.hasByName("Table" & n)
+        n = n + 1
+    Loop
+    name = "Table" & n
+    ThisComponent.DatabaseRanges.addNewByName(name, XlC_Uno(target).getRangeAddress())
+    ThisComponent.DatabaseRanges.getByName(name).ContainsHeader = True
+    ThisComponent.DatabaseRanges.getByName(name).AutoFilter = True
+    Set table = New XlCListObject
+    table.Init sheet.Name, name
+    Set XlC_ListObjectAdd = table
+End Function

@@ -18,7 +18,7 @@ inline const QString kDictionaryClass = QStringLiteral("XlCDictionary");
 QString compatDeclarations(int timeLimitMs);
 QString compatProcedures();
 // The class modules as (name, source): the dictionary (Scripting.Dictionary's
-// members), FormatCondition and its Interior/Font, Worksheet.Sort.
+// members), FormatCondition and its Interior/Font, Worksheet.Sort, ListObject.
 std::vector<std::pair<QString, QString>> compatClassSources();
 
 } // namespace xl::vba

@@ -259,7 +259,7 @@ private:
                 constructs_.insert(QStringLiteral("Scripting.Dictionary"));
                 k = end - 1;
             } else if (isWord(s, k, "As") && k + 1 < size(s)
-                       && (tok(s, k + 1).is("FormatCondition") || tok(s, k + 1).is("ColorScale") || tok(s, k + 1).is("Databar")
+                       && (tok(s, k + 1).is("FormatCondition") || tok(s, k + 1).is("ListObject") || tok(s, k + 1).is("ColorScale") || tok(s, k + 1).is("Databar")
                            || tok(s, k + 1).is("Top10") || tok(s, k + 1).is("AboveAverage"))) {
                 out_[s.tokens[k + 1]] = QStringLiteral("Object");
             } else if (isWord(s, k, "As") && isDictionaryType(s, k + 1)) {
@@ -410,11 +410,44 @@ private:
         }
     }
 
+    // Sheet.ListObjects.Add(...): a table over one of the engine's database ranges.
+    void rewriteListObjects(const Statement& s)
+    {
+        for (int k = 1; k + 2 < size(s); ++k) {
+            if (!isWord(s, k, "ListObjects") || !isOp(s, k - 1, ".") || !isOp(s, k + 1, ".") || !isWord(s, k + 2, "Add"))
+                continue;
+            const int start = chainStart(s, k - 1);
+            if (start < 0)
+                return;
+            const QString sheet = start == k - 1 ? (withStack_.empty() ? QString() : withStack_.back()) : objectText(s, start, k - 1);
+            if (sheet.isEmpty())
+                return;
+            const int end = isOp(s, k + 3, "(") ? closeParen(s, k + 3) : size(s);
+            const auto args = arguments(s, k + 3, end);
+            QStringList values;
+            const QStringList names = {QStringLiteral("SourceType"), QStringLiteral("Source"), QStringLiteral("LinkSource"),
+                                       QStringLiteral("XlListObjectHasHeaders")};
+            for (int i = 0; i < names.size(); ++i)
+                values << args.get(names[i], i);
+            while (!values.isEmpty() && values.back().isEmpty())
+                values.removeLast();
+            for (auto& value : values)
+                if (value.isEmpty())
+                    value = QStringLiteral("Empty");
+            const bool statementCall = start == 0 && assignmentEnd(s) < 0;
+            replace(s, start, end, QStringLiteral("%1XlC_ListObjectAdd(%2%3)").arg(statementCall ? QStringLiteral("Call ") : QString(), sheet,
+                                                                                  values.isEmpty() ? QString() : QStringLiteral(", ") + values.join(QStringLiteral(", "))));
+            constructs_.insert(QStringLiteral("ListObjects"));
+            return;
+        }
+    }
+
     void rewriteStatement(const Statement& s)
     {
         if (s.tokens.empty())
             return;
         rewriteFormatConditions(s);
+        rewriteListObjects(s);
         rewriteFindAndTextToColumns(s);
         const Token& first = tok(s, 0);
         if (first.is("With")) {
