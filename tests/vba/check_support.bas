@@ -204,3 +204,19 @@ End Function
 Function HAlign(sheetName, address) As Long
     HAlign = Cell(sheetName, address).HoriJustify
 End Function
+
+' Whether a number appears in a block (pivot table output, for one).
+Function RegionHas(sheetName, address, value) As Boolean
+    Dim d, r As Long, c As Long
+    d = Cell(sheetName, address).getDataArray()
+    For r = LBound(d) To UBound(d)
+        For c = LBound(d(r)) To UBound(d(r))
+            If VarType(d(r)(c)) <> 8 Then
+                If Abs(d(r)(c) - value) < 0.000001 Then
+                    RegionHas = True
+                    Exit Function
+                End If
+            End If
+        Next c
+    Next r
+End Function

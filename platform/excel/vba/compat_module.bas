@@ -537,3 +537,39 @@ Private Function XlC_ListObjectAdd(sheet, Optional sourceType, Optional source, 
     table.Init sheet.Name, name
     Set XlC_ListObjectAdd = table
 End Function
+
+' ---- PivotCaches ----------------------------------------------------------------
+
+' PivotCaches.Create(SourceType, SourceData): a cache over a range of this workbook.
+Private Function XlC_PivotCacheCreate(Optional sourceType, Optional sourceData)
+    Dim source As Object, text As String, cache As Object
+    If Not IsMissing(sourceType) Then
+        If Not IsEmpty(sourceType) And sourceType <> 1 Then Err.Raise 1004, , "PivotCaches.Create from an external source is not supported on this engine"
+    End If
+    If IsObject(sourceData) Then
+        Set source = sourceData
+    Else
+        text = CStr(sourceData)
+        If InStr(text, "!") > 0 Then
+            Set source = XlC_RangeOfText(Worksheets(Replace(Left(text, InStr(text, "!") - 1), "'", "")), Mid(text, InStr(text, "!") + 1))
+        Else
+            Set source = XlC_RangeOfText(ActiveSheet, text)
+        End If
+    End If
+    Set cache = New XlCPivotTable
+    cache.InitCache source
+    Set XlC_PivotCacheCreate = cache
+End Function
+
+' "A1:G19" or "R1C1:R19C7" on a sheet.
+Private Function XlC_RangeOfText(sheet, text As String)
+    Dim parts, a, b
+    If UCase(Left(text, 1)) = "R" And InStr(UCase(text), "C") > 2 And IsNumeric(Mid(text, 2, 1)) Then
+        parts = Split(UCase(text), ":")
+        a = Split(Mid(parts(0), 2), "C")
+        b = Split(Mid(parts(UBound(parts)), 2), "C")
+        Set XlC_RangeOfText = sheet.Range(sheet.Cells(CLng(a(0)), CLng(a(1))), sheet.Cells(CLng(b(0)), CLng(b(1))))
+    Else
+        Set XlC_RangeOfText = sheet.Range(text)
+    End If
+End Function

@@ -259,7 +259,8 @@ private:
                 constructs_.insert(QStringLiteral("Scripting.Dictionary"));
                 k = end - 1;
             } else if (isWord(s, k, "As") && k + 1 < size(s)
-                       && (tok(s, k + 1).is("FormatCondition") || tok(s, k + 1).is("ListObject") || tok(s, k + 1).is("ColorScale") || tok(s, k + 1).is("Databar")
+                       && (tok(s, k + 1).is("FormatCondition") || tok(s, k + 1).is("ListObject") || tok(s, k + 1).is("PivotCache")
+                           || tok(s, k + 1).is("PivotTable") || tok(s, k + 1).is("PivotField") || tok(s, k + 1).is("ColorScale") || tok(s, k + 1).is("Databar")
                            || tok(s, k + 1).is("Top10") || tok(s, k + 1).is("AboveAverage"))) {
                 out_[s.tokens[k + 1]] = QStringLiteral("Object");
             } else if (isWord(s, k, "As") && isDictionaryType(s, k + 1)) {
@@ -442,10 +443,39 @@ private:
         }
     }
 
+    // Book.PivotCaches.Create(SourceType, SourceData) and .CreatePivotTable(TableDestination,
+    // TableName) with their arguments made positional for the compatibility classes.
+    void rewritePivots(const Statement& s)
+    {
+        for (int k = 1; k + 1 < size(s); ++k) {
+            if (isWord(s, k, "PivotCaches") && isOp(s, k - 1, ".") && isOp(s, k + 1, ".")
+                && (isWord(s, k + 2, "Create") || isWord(s, k + 2, "Add")) && isOp(s, k + 3, "(")) {
+                const int start = chainStart(s, k - 1);
+                if (start < 0)
+                    return;
+                const int end = closeParen(s, k + 3);
+                const auto args = arguments(s, k + 3, end);
+                replace(s, start, end, QStringLiteral("XlC_PivotCacheCreate(%1, %2)").arg(
+                    args.get(QStringLiteral("SourceType"), 0), args.get(QStringLiteral("SourceData"), 1)));
+                constructs_.insert(QStringLiteral("PivotCaches"));
+                k = end - 1;
+            } else if (isWord(s, k, "CreatePivotTable") && isOp(s, k - 1, ".") && isOp(s, k + 1, "(")) {
+                const int end = closeParen(s, k + 1);
+                const auto args = arguments(s, k + 1, end);
+                const QString name = args.get(QStringLiteral("TableName"), 1);
+                replace(s, k + 1, end, QStringLiteral("(%1%2)").arg(args.get(QStringLiteral("TableDestination"), 0),
+                                                                     name.isEmpty() ? QString() : QStringLiteral(", ") + name));
+                constructs_.insert(QStringLiteral("PivotCaches"));
+                k = end - 1;
+            }
+        }
+    }
+
     void rewriteStatement(const Statement& s)
     {
         if (s.tokens.empty())
             return;
+        rewritePivots(s);
         rewriteFormatConditions(s);
         rewriteListObjects(s);
         rewriteFindAndTextToColumns(s);
@@ -537,6 +567,12 @@ private:
                 replace(s, 0, size(s), QStringLiteral("XlC_SetTabColor %1, %2").arg(sheet, rhs));
                 constructs_.insert(QStringLiteral("Tab.Color"));
             }
+            return;
+        }
+        if (member && isWord(s, last, "Function") && constructs_.contains(QStringLiteral("PivotCaches"))) {
+            const QString field = last - 1 == at ? (withStack_.empty() ? QString() : withStack_.back()) : objectText(s, at, last - 1);
+            if (!field.isEmpty())
+                replace(s, 0, size(s), QStringLiteral("%1.AggregateWith %2").arg(field, rhs));
             return;
         }
         if (member && isWord(s, last, "ChartType")) {

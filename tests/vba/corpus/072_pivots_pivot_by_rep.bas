@@ -2,6 +2,10 @@
 ' Category: pivots
 ' Workbook: vba_invoices.xlsx
 ' Check: Sh("Pivot").getDataPilotTables().getCount() = 1
+' Check: RegionHas("Pivot","A1:H30",2733)
+' Check: RegionHas("Pivot","A1:H30",2793)
+' Check: RegionHas("Pivot","A1:H30",1545)
+' Check: RegionHas("Pivot","A1:H30",7071)
 Sub Main()
     Dim pc As PivotCache, pt As PivotTable, ws As Worksheet
     Set ws = Worksheets.Add(After:=Worksheets(1))
