@@ -220,3 +220,19 @@ Function RegionHas(sheetName, address, value) As Boolean
         Next c
     Next r
 End Function
+
+Function FirstChart(sheetName)
+    FirstChart = Sh(sheetName).getCharts().getByIndex(0).getEmbeddedObject()
+End Function
+
+Function LegendAtBottom(sheetName) As Boolean
+    LegendAtBottom = FirstChart(sheetName).HasLegend And FirstChart(sheetName).getLegend().Alignment = com.sun.star.chart.ChartLegendPosition.BOTTOM
+End Function
+
+Function ValueAxisTitle(sheetName) As String
+    If FirstChart(sheetName).getDiagram().HasYAxisTitle Then ValueAxisTitle = FirstChart(sheetName).getDiagram().getYAxisTitle().String
+End Function
+
+Function FirstSeriesLabelled(sheetName) As Boolean
+    FirstSeriesLabelled = FirstChart(sheetName).getDiagram().getDataRowProperties(0).DataCaption <> com.sun.star.chart.ChartDataCaption.NONE
+End Function

@@ -63,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(
         RewriteCase{"ListValidation", "Sub A()\nRange(\"H2\").Validation.Add Type:=xlValidateList, Formula1:=\"Yes,No\"\nEnd Sub", ": XlC_ListItems Range(\"H2\"), \"Yes,No\"", "Validation list"},
         RewriteCase{"ListValidationInWith", "Sub A()\nWith Range(\"H2\").Validation\n.Add xlValidateList, , , \"A,B\"\nEnd With\nEnd Sub", ": XlC_ListItems XlC_With1, \"A,B\"", "Validation list"},
         RewriteCase{"BordersWeight", "Sub A()\nRange(\"A1:C3\").Borders.LineStyle = xlContinuous\nEnd Sub", ": Range(\"A1:C3\").Borders.Weight = xlThin", "Borders.LineStyle"},
-        RewriteCase{"ChartType", "Sub A()\nco.Chart.ChartType = xlColumnClustered\nEnd Sub", ": XlC_FixChart co.Chart", "Chart.ChartType"},
+        RewriteCase{"ChartType", "Sub A()\nco.Chart.ChartType = xlColumnClustered\nEnd Sub", ": XlC_FixChart co.Chart, xlColumnClustered", "Chart.ChartType"},
         RewriteCase{"TabColor", "Sub A()\nws.Tab.Color = RGB(1, 2, 3)\nEnd Sub", "XlC_SetTabColor ws, RGB(1, 2, 3)", "Tab.Color"},
         RewriteCase{"Evaluate", "Sub A()\nx = Application.Evaluate(\"SUM(A1:A3)\")\nEnd Sub", "x = XlC_Evaluate(\"SUM(A1:A3)\")", "Evaluate"},
         RewriteCase{"BracketRange", "Sub A()\n[B2].Font.Bold = True\nEnd Sub", "ActiveSheet.Range(\"B2\").Font.Bold = True", "[range] shortcut"},

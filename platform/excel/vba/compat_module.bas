@@ -27,6 +27,7 @@ Private XlC_FindWhat
 Private XlC_FindWhole As Boolean
 Private XlC_FindCase As Boolean
 Private XlC_Sorts As Collection
+Private XlC_ChartTypes As Collection
 
 ' ---- procedures
 
@@ -249,27 +250,108 @@ NotARange:
     scratch.ClearContents
 End Function
 
-' Column charts stand, bar charts lie: the engine's diagram orientation from the chart type.
-Private Sub XlC_FixChart(chart)
-    Dim t As Long, vertical As Boolean, charts, i As Long, name As String
-    t = chart.ChartType
-    Select Case t
-        Case 51, 52, 53, 54, 55, 56, 97, 98, 99, 100, 101, 102, 103, 104, 105, 106, 107, 108, 109
-            vertical = False
-        Case 57, 58, 59, 60, 61, 62, 71, 72, 73, 74, 75, 76, 77, 78, 79
-            vertical = True
-        Case Else
-            Exit Sub
-    End Select
+' The engine's chart document behind a VBA Chart.
+Private Function XlC_ChartDocument(chart)
+    Dim charts, i As Long, name As String
     name = chart.Parent.Name
     charts = ThisComponent.Sheets.getByName(chart.Parent.Parent.Name).getCharts()
     For i = charts.getCount() - 1 To 0 Step -1
         If charts.getByIndex(i).getName() = name Then
-            charts.getByIndex(i).getEmbeddedObject().getDiagram().Vertical = vertical
-            Exit Sub
+            XlC_ChartDocument = charts.getByIndex(i).getEmbeddedObject()
+            Exit Function
         End If
     Next i
-    Err.Raise 1004, , "Chart.ChartType: the chart '" & name & "' was not found to set its orientation"
+    Err.Raise 1004, , "Chart: the chart '" & name & "' was not found"
+End Function
+
+' Column charts stand, bar charts lie: the engine's diagram orientation from the
+' chart type the macro set (remembered per chart: the engine reads it back wrongly
+' once the orientation changed, and SetSourceData resets the orientation).
+Private Sub XlC_FixChart(chart, Optional chartType)
+    Dim t As Long, vertical As Boolean, key As String
+    If XlC_ChartTypes Is Nothing Then Set XlC_ChartTypes = New Collection
+    If Not IsMissing(chartType) Then
+        t = CLng(chartType)
+        If Not ((t >= 51 And t <= 62) Or (t >= 71 And t <= 79) Or (t >= 97 And t <= 109)) Then Exit Sub
+    ElseIf XlC_ChartTypes.Count = 0 Then
+        Exit Sub
+    End If
+    key = chart.Parent.Parent.Name & "!" & chart.Parent.Name
+    If Not IsMissing(chartType) Then
+        On Error Resume Next
+        XlC_ChartTypes.Remove key
+        On Error GoTo 0
+        XlC_ChartTypes.Add CLng(chartType), key
+    End If
+    t = 0
+    On Error Resume Next
+    t = XlC_ChartTypes.Item(key)
+    On Error GoTo 0
+    If (t >= 51 And t <= 56) Or (t >= 97 And t <= 109) Then
+        vertical = False
+    ElseIf (t >= 57 And t <= 62) Or (t >= 71 And t <= 79) Then
+        vertical = True
+    Else
+        Exit Sub
+    End If
+    XlC_ChartDocument(chart).getDiagram().Vertical = vertical
+End Sub
+
+' Shapes.AddChart2(Style, XlChartType, Left, Top, Width, Height): a chart object
+' (its .Chart is what callers use of the shape).
+Private Function XlC_AddChart2(sheet, Optional style, Optional chartType, Optional left, Optional top, Optional width, Optional height)
+    Dim co
+    If IsMissing(left) Or IsEmpty(left) Then left = 100
+    If IsMissing(top) Or IsEmpty(top) Then top = 20
+    If IsMissing(width) Or IsEmpty(width) Then width = 360
+    If IsMissing(height) Or IsEmpty(height) Then height = 216
+    Set co = sheet.ChartObjects.Add(left, top, width, height)
+    If Not IsMissing(chartType) Then
+        If Not IsEmpty(chartType) Then
+            co.Chart.ChartType = chartType
+            XlC_FixChart co.Chart, chartType
+        End If
+    End If
+    Set XlC_AddChart2 = co
+End Function
+
+' Chart.Legend.Position: xlLegendPositionBottom -4107, Corner 2, Left -4131, Right -4152, Top -4160.
+Private Sub XlC_LegendPosition(chart, position)
+    Dim doc
+    doc = XlC_ChartDocument(chart)
+    doc.HasLegend = True
+    Select Case position
+        Case -4107: doc.getLegend().Alignment = com.sun.star.chart.ChartLegendPosition.BOTTOM
+        Case -4131: doc.getLegend().Alignment = com.sun.star.chart.ChartLegendPosition.LEFT
+        Case -4160: doc.getLegend().Alignment = com.sun.star.chart.ChartLegendPosition.TOP
+        Case Else: doc.getLegend().Alignment = com.sun.star.chart.ChartLegendPosition.RIGHT
+    End Select
+End Sub
+
+' Chart.Axes(xlCategory 1 / xlValue 2).HasTitle and .AxisTitle.Text.
+Private Sub XlC_AxisTitle(chart, axis, Optional text)
+    Dim diagram
+    diagram = XlC_ChartDocument(chart).getDiagram()
+    If axis = 1 Then
+        diagram.HasXAxisTitle = True
+        If Not IsMissing(text) Then diagram.getXAxisTitle().String = text
+    ElseIf axis = 2 Then
+        diagram.HasYAxisTitle = True
+        If Not IsMissing(text) Then diagram.getYAxisTitle().String = text
+    Else
+        Err.Raise 1004, , "Chart.Axes(" & axis & "): only the category and value axes are supported on this engine"
+    End If
+End Sub
+
+' Series.HasDataLabels: the values shown at the points of series `index` (1-based).
+Private Sub XlC_DataLabels(chart, index, show)
+    Dim diagram
+    diagram = XlC_ChartDocument(chart).getDiagram()
+    If show Then
+        diagram.getDataRowProperties(index - 1).DataCaption = com.sun.star.chart.ChartDataCaption.VALUE
+    Else
+        diagram.getDataRowProperties(index - 1).DataCaption = com.sun.star.chart.ChartDataCaption.NONE
+    End If
 End Sub
 
 ' Names.Add with a constant or formula that the engine did not add.

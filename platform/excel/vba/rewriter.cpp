@@ -242,6 +242,15 @@ private:
                 replace(s, k + 3, size(s), values.join(QStringLiteral(", ")));
                 constructs_.insert(QStringLiteral("Worksheet.Sort"));
                 break;
+            } else if (t.is("AddChart2") && isOp(s, k - 1, ".") && isWord(s, k - 2, "Shapes") && isOp(s, k - 3, ".") && isOp(s, k + 1, "(")) {
+                const int start = chainStart(s, k - 3);
+                if (start >= 0 && start != k - 3) {
+                    out_[s.tokens[start]].prepend(QStringLiteral("XlC_AddChart2("));
+                    for (int j = k - 3; j <= k + 1; ++j)
+                        out_[s.tokens[j]].clear();
+                    out_[s.tokens[k + 1]] = QStringLiteral(", ");
+                    constructs_.insert(QStringLiteral("Shapes.AddChart2"));
+                }
             } else if (t.is("IsError") && isOp(s, k + 1, "(") && !isOp(s, k - 1, ".")) {
                 out_[s.tokens[k]] = QStringLiteral("XlC_IsError");
                 constructs_.insert(QStringLiteral("error cell reads"));
@@ -260,7 +269,7 @@ private:
                 k = end - 1;
             } else if (isWord(s, k, "As") && k + 1 < size(s)
                        && (tok(s, k + 1).is("FormatCondition") || tok(s, k + 1).is("ListObject") || tok(s, k + 1).is("PivotCache")
-                           || tok(s, k + 1).is("PivotTable") || tok(s, k + 1).is("PivotField") || tok(s, k + 1).is("ColorScale") || tok(s, k + 1).is("Databar")
+                           || tok(s, k + 1).is("PivotTable") || tok(s, k + 1).is("PivotField") || tok(s, k + 1).is("Shape") || tok(s, k + 1).is("ColorScale") || tok(s, k + 1).is("Databar")
                            || tok(s, k + 1).is("Top10") || tok(s, k + 1).is("AboveAverage"))) {
                 out_[s.tokens[k + 1]] = QStringLiteral("Object");
             } else if (isWord(s, k, "As") && isDictionaryType(s, k + 1)) {
@@ -575,11 +584,49 @@ private:
                 replace(s, 0, size(s), QStringLiteral("%1.AggregateWith %2").arg(field, rhs));
             return;
         }
+        // Chart members the engine lacks: legend position, axis titles, data labels.
+        if (member && isWord(s, last, "Position") && isWord(s, last - 2, "Legend") && isOp(s, last - 3, ".")) {
+            const QString chart = last - 3 == at ? (withStack_.empty() ? QString() : withStack_.back()) : objectText(s, at, last - 3);
+            if (!chart.isEmpty()) {
+                replace(s, 0, size(s), QStringLiteral("XlC_LegendPosition %1, %2").arg(chart, rhs));
+                constructs_.insert(QStringLiteral("Chart.Legend"));
+            }
+            return;
+        }
+        if (member && (isWord(s, last, "HasTitle") || (isWord(s, last, "Text") && isWord(s, last - 2, "AxisTitle")))) {
+            const int title = isWord(s, last, "HasTitle") ? last - 1 : last - 3;  // the "." after Axes(...)
+            if (isOp(s, title, ".") && isOp(s, title - 1, ")")) {
+                const int open = openParen(s, title - 1);
+                if (open > 0 && isWord(s, open - 1, "Axes") && isOp(s, open - 2, ".")) {
+                    const QString chart = open - 2 == at ? (withStack_.empty() ? QString() : withStack_.back()) : objectText(s, at, open - 2);
+                    const QString axis = text(s, open + 1, title - 1).trimmed();
+                    if (!chart.isEmpty()) {
+                        if (isWord(s, last, "HasTitle"))
+                            replace(s, 0, size(s), QStringLiteral("If %1 Then XlC_AxisTitle %2, %3").arg(rhs, chart, axis));
+                        else
+                            replace(s, 0, size(s), QStringLiteral("XlC_AxisTitle %1, %2, %3").arg(chart, axis, rhs));
+                        constructs_.insert(QStringLiteral("Chart.Axes titles"));
+                    }
+                }
+            }
+            return;
+        }
+        if (member && isWord(s, last, "HasDataLabels") && isOp(s, last - 2, ")")) {
+            const int open = openParen(s, last - 2);
+            if (open > 0 && isWord(s, open - 1, "SeriesCollection") && isOp(s, open - 2, ".")) {
+                const QString chart = open - 2 == at ? (withStack_.empty() ? QString() : withStack_.back()) : objectText(s, at, open - 2);
+                if (!chart.isEmpty()) {
+                    replace(s, 0, size(s), QStringLiteral("XlC_DataLabels %1, %2, %3").arg(chart, text(s, open + 1, last - 2).trimmed(), rhs));
+                    constructs_.insert(QStringLiteral("Series.HasDataLabels"));
+                }
+            }
+            return;
+        }
         if (member && isWord(s, last, "ChartType")) {
             // The engine draws column charts as horizontal bars: set the orientation from the type.
             const QString chart = last - 1 == at ? (withStack_.empty() ? QString() : withStack_.back()) : objectText(s, at, last - 1);
             if (!chart.isEmpty()) {
-                out_[s.tokens[size(s) - 1]] += QStringLiteral(": XlC_FixChart %1").arg(chart);
+                out_[s.tokens[size(s) - 1]] += QStringLiteral(": XlC_FixChart %1, %2").arg(chart, rhs);
                 constructs_.insert(QStringLiteral("Chart.ChartType"));
             }
             return;

@@ -3,6 +3,8 @@
 ' Workbook: vba_stocks.xlsx
 ' Check: ChartCount("Sheet1") = 1
 ' Check: ChartKind("Sheet1") = "column"
+' Check: LegendAtBottom("Sheet1")
+' Check: ValueAxisTitle("Sheet1") = "Value"
 Sub Main()
     Dim shp As Shape
     Set shp = ActiveSheet.Shapes.AddChart2(201, xlColumnClustered, 250, 20, 450, 260)

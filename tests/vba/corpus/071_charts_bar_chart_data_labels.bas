@@ -3,6 +3,7 @@
 ' Workbook: vba_shipping.xlsx
 ' Check: ChartCount("Sheet1") = 1
 ' Check: ChartKind("Sheet1") = "bar"
+' Check: FirstSeriesLabelled("Sheet1")
 Sub Main()
     Dim co As ChartObject
     Set co = ActiveSheet.ChartObjects.Add(320, 20, 400, 300)
