@@ -74,6 +74,10 @@ INSTANTIATE_TEST_SUITE_P(
         RewriteCase{"TextToColumns", "Sub A()\nr.TextToColumns Destination:=r, DataType:=xlDelimited, Comma:=True\nEnd Sub", "Call XlC_TextToColumns(r, r, xlDelimited, Empty, Empty, Empty, Empty, True)", "TextToColumns"},
         RewriteCase{"WorksheetSort", "Sub A()\nws.Sort.SortFields.Add Key:=ws.Range(\"B2\"), Order:=xlDescending\nEnd Sub", "XlC_SortOf(ws).SortFields.Add ws.Range(\"B2\"), Empty, xlDescending", "Worksheet.Sort"},
         RewriteCase{"NamesAddConstant", "Sub A()\nNames.Add Name:=\"Rate\", RefersTo:=\"=0.08\"\nEnd Sub", "XlC_EnsureName \"Rate\", \"=0.08\"", "Names.Add"},
+        RewriteCase{"RemoveDuplicates", "Sub A()\nRange(\"A1:C9\").RemoveDuplicates Columns:=Array(1, 2), Header:=xlYes\nEnd Sub", "Call XlC_RemoveDuplicates(Range(\"A1:C9\"), Array(1, 2), xlYes)", "RemoveDuplicates"},
+        RewriteCase{"HyperlinkInWorkbook", "Sub A()\nws.Hyperlinks.Add Anchor:=ws.Range(\"A1\"), Address:=\"\", SubAddress:=\"Data!A1\"\nEnd Sub", "Call XlC_HyperlinkAdd(ws, ws.Range(\"A1\"), \"\", \"Data!A1\")", "Hyperlinks.Add"},
+        RewriteCase{"PivotCache", "Sub A()\nSet pc = ThisWorkbook.PivotCaches.Create(SourceType:=xlDatabase, SourceData:=r)\nEnd Sub", "Set pc = XlC_PivotCacheCreate(xlDatabase, r)", "PivotCaches"},
+        RewriteCase{"ListObjectsAdd", "Sub A()\nSet t = ws.ListObjects.Add(xlSrcRange, r, , xlYes)\nEnd Sub", "Set t = XlC_ListObjectAdd(ws, xlSrcRange, r, Empty, xlYes)", "ListObjects"},
         RewriteCase{"LoopTimeLimit", "Sub A()\nDo\nLoop\nEnd Sub", "If XlC_TickCount > 255 Then XlC_Tick\nLoop", "loop time limit"}),
     [](const ::testing::TestParamInfo<RewriteCase>& info) { return info.param.name; });
 

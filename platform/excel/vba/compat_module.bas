@@ -655,3 +655,79 @@ Private Function XlC_RangeOfText(sheet, text As String)
         Set XlC_RangeOfText = sheet.Range(text)
     End If
 End Function
+
+' ---- RemoveDuplicates, Hyperlinks ------------------------------------------------
+
+' Range.RemoveDuplicates(Columns, Header): keeps the first of each set of rows equal
+' in the given columns; the kept rows move up and the rest of the range is cleared.
+Private Sub XlC_RemoveDuplicates(target, Optional columns, Optional header)
+    Dim data, keys As New Collection, r As Long, c As Long, i As Long, first As Long, key As String, kept As Long, cols, out()
+    data = target.Value
+    If IsMissing(columns) Then
+        ReDim cols(0 To UBound(data, 2) - 1)
+        For i = 0 To UBound(cols): cols(i) = i + 1: Next i
+    ElseIf IsArray(columns) Then
+        cols = columns
+    Else
+        cols = Array(columns)
+    End If
+    first = 1
+    If Not IsMissing(header) Then
+        If header = 1 Then first = 2
+    End If
+    ReDim out(1 To UBound(data, 1), 1 To UBound(data, 2))
+    For r = 1 To first - 1
+        kept = kept + 1
+        For c = 1 To UBound(data, 2): out(kept, c) = data(r, c): Next c
+    Next r
+    For r = first To UBound(data, 1)
+        key = ""
+        For i = LBound(cols) To UBound(cols)
+            key = key & Chr(1) & VarType(data(r, cols(i))) & ":" & LCase(CStr(data(r, cols(i))))
+        Next i
+        On Error Resume Next
+        keys.Add r, key
+        If Err.Number = 0 Then
+            On Error GoTo 0
+            kept = kept + 1
+            For c = 1 To UBound(data, 2): out(kept, c) = data(r, c): Next c
+        Else
+            Err.Clear
+            On Error GoTo 0
+        End If
+    Next r
+    For r = kept + 1 To UBound(data, 1)
+        For c = 1 To UBound(data, 2): out(r, c) = Empty: Next c
+    Next r
+    target.Value = out
+    If kept < UBound(data, 1) Then target.Rows(kept + 1).Resize(UBound(data, 1) - kept).ClearContents
+End Sub
+
+' Worksheet.Hyperlinks.Add(Anchor, Address, SubAddress, ScreenTip, TextToDisplay):
+' a link field in the anchor cell; in-workbook links ("Sheet2!A1") point at "#Sheet2.A1".
+Private Function XlC_HyperlinkAdd(sheet, anchor, Optional address, Optional subAddress, Optional screenTip, Optional textToDisplay)
+    Dim cell, field, url As String, text As String, place As String
+    If Not IsMissing(address) Then
+        If Not IsEmpty(address) Then url = CStr(address)
+    End If
+    If Not IsMissing(subAddress) Then
+        If Not IsEmpty(subAddress) Then
+            place = CStr(subAddress)
+            If InStr(place, "!") > 0 Then place = Replace(Left(place, InStr(place, "!") - 1), "'", "") & "." & Mid(place, InStr(place, "!") + 1)
+            url = url & "#" & place
+        End If
+    End If
+    If url = "" Then Err.Raise 1004, , "Hyperlinks.Add: no address"
+    text = CStr(anchor.Cells(1, 1).Text)
+    If Not IsMissing(textToDisplay) Then
+        If Not IsEmpty(textToDisplay) Then text = CStr(textToDisplay)
+    End If
+    If text = "" Then text = CStr(subAddress) & CStr(address)
+    cell = XlC_Uno(anchor.Cells(1, 1))
+    cell.setString("")
+    field = ThisComponent.createInstance("com.sun.star.text.TextField.URL")
+    field.URL = url
+    field.Representation = text
+    cell.insertTextContent(cell.getText().createTextCursor(), field, False)
+    Set XlC_HyperlinkAdd = anchor
+End Function

@@ -480,10 +480,49 @@ private:
         }
     }
 
+    // R.RemoveDuplicates Columns, Header and Sheet.Hyperlinks.Add Anchor, Address, ...
+    // with their arguments made positional.
+    void rewriteRangeCalls(const Statement& s)
+    {
+        for (int k = 1; k < size(s); ++k) {
+            const bool duplicates = isWord(s, k, "RemoveDuplicates") && isOp(s, k - 1, ".");
+            const bool hyperlink = isWord(s, k, "Hyperlinks") && isOp(s, k - 1, ".") && isOp(s, k + 1, ".") && isWord(s, k + 2, "Add");
+            if (!duplicates && !hyperlink)
+                continue;
+            const int start = chainStart(s, k - 1);
+            if (start < 0)
+                return;
+            const QString object = start == k - 1 ? (withStack_.empty() ? QString() : withStack_.back()) : objectText(s, start, k - 1);
+            if (object.isEmpty())
+                return;
+            const int argsAt = duplicates ? k + 1 : k + 3;
+            const int end = isOp(s, argsAt, "(") ? closeParen(s, argsAt) : size(s);
+            const auto args = arguments(s, argsAt, end);
+            const QStringList names = duplicates ? QStringList{QStringLiteral("Columns"), QStringLiteral("Header")}
+                                                 : QStringList{QStringLiteral("Anchor"), QStringLiteral("Address"), QStringLiteral("SubAddress"),
+                                                               QStringLiteral("ScreenTip"), QStringLiteral("TextToDisplay")};
+            QStringList values;
+            for (int i = 0; i < names.size(); ++i)
+                values << args.get(names[i], i);
+            while (!values.isEmpty() && values.back().isEmpty())
+                values.removeLast();
+            for (auto& value : values)
+                if (value.isEmpty())
+                    value = QStringLiteral("Empty");
+            const QString call = QStringLiteral("%1(%2%3)").arg(duplicates ? QStringLiteral("XlC_RemoveDuplicates") : QStringLiteral("XlC_HyperlinkAdd"), object,
+                                                               values.isEmpty() ? QString() : QStringLiteral(", ") + values.join(QStringLiteral(", ")));
+            const bool statementCall = start == 0 && assignmentEnd(s) < 0;
+            replace(s, start, end, statementCall ? QStringLiteral("Call ") + call : call);
+            constructs_.insert(duplicates ? QStringLiteral("RemoveDuplicates") : QStringLiteral("Hyperlinks.Add"));
+            return;
+        }
+    }
+
     void rewriteStatement(const Statement& s)
     {
         if (s.tokens.empty())
             return;
+        rewriteRangeCalls(s);
         rewritePivots(s);
         rewriteFormatConditions(s);
         rewriteListObjects(s);
