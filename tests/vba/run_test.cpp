@@ -49,9 +49,11 @@ protected:
 
 TEST_F(Run, RewrittenCodeRunsAndTheProjectKeepsTheOriginal)
 {
+    // Option Explicit: the compatibility code in the module declares all it uses.
     const QString code = QStringLiteral(
+        "Option Explicit\n"
         "Sub Fill()\n"
-        "    Dim d As Object\n"
+        "    Dim d As Object, i As Long, found As Range\n"
         "    Set d = CreateObject(\"Scripting.Dictionary\")\n"
         "    d(\"a\") = 2\n"
         "    d(\"a\") = d(\"a\") + 3\n"
@@ -60,6 +62,12 @@ TEST_F(Run, RewrittenCodeRunsAndTheProjectKeepsTheOriginal)
         "    End With\n"
         "    Worksheets(\"Added\").Range(\"A1:A3\").Value = 1\n"
         "    Worksheets(\"Added\").Range(\"B1:B3\").Formula = \"=A1*\" & d(\"a\")\n"
+        "    For i = 1 To 3\n"
+        "        If IsError(Worksheets(\"Added\").Cells(i, 1).Value) Then d(\"a\") = 0\n"
+        "    Next i\n"
+        "    Set found = Worksheets(\"Added\").Range(\"A1:A3\").Find(What:=1, LookAt:=xlWhole)\n"
+        "    Set found = Worksheets(\"Added\").Range(\"A1:A3\").FindNext(found)\n"
+        "    Worksheets(\"Added\").Range(\"C1\").Value = found.Row\n"
         "    Debug.Print \"done\"; d.Count\n"
         "End Sub");
     auto module = addModule(code);
@@ -67,6 +75,7 @@ TEST_F(Run, RewrittenCodeRunsAndTheProjectKeepsTheOriginal)
     EXPECT_EQ(book->worksheets().count(), 2) << "With Worksheets.Add adds one sheet";
     auto added = book->worksheets().item(QStringLiteral("Added"));
     EXPECT_EQ(added.range(QStringLiteral("B3")).value().toDouble(), 5.0) << "the block formula shifts per row";
+    EXPECT_EQ(added.range(QStringLiteral("C1")).value().toDouble(), 2.0) << "FindNext moves on from the first match";
     EXPECT_EQ(module.lines(1, module.countOfLines()), QString(code).replace(QLatin1String("\n"), QLatin1String("\r\n")));
     for (const auto& component : book->vbProject().vbComponents().all())
         EXPECT_FALSE(component.name().startsWith(QLatin1String("XlC"))) << "no compatibility module stays behind";
