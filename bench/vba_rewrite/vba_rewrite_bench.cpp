@@ -19,7 +19,8 @@
 #include <algorithm>
 #include <cstdio>
 
-namespace {
+namespace
+{
 
 void benchRewrite(const QString& folder)
 {
@@ -49,7 +50,8 @@ void benchRewrite(const QString& folder)
         }
     }
     std::printf("rewrite: %lld macros, mean %.3f ms, worst %.3f ms (%s); goal < 50 ms\n",
-                static_cast<long long>(files.size()), files.isEmpty() ? 0.0 : total / files.size(), worst, qPrintable(worstFile));
+                static_cast<long long>(files.size()), files.isEmpty() ? 0.0 : total / files.size(), worst,
+                qPrintable(worstFile));
 }
 
 void benchDictionaryRun(const QString& templatePath)
@@ -63,30 +65,30 @@ void benchDictionaryRun(const QString& templatePath)
     for (int i = 0; i < 4000; ++i)
         rows.push_back({QString::fromLatin1(regions[i % 7]), static_cast<double>(i % 97) + 0.5});
     sheet.range(QStringLiteral("A1:B4001")).setValues(rows);
-    book.vbProject().vbComponents().add().codeModule().addFromString(QStringLiteral(
-        "Sub SumByRegion()\n"
-        "    Dim totals As Object, data As Variant, i As Long, k As Variant, r As Long\n"
-        "    Set totals = CreateObject(\"Scripting.Dictionary\")\n"
-        "    data = ActiveSheet.Range(\"A2:B4001\").Value\n"
-        "    For i = 1 To UBound(data, 1)\n"
-        "        totals(data(i, 1)) = totals(data(i, 1)) + data(i, 2)\n"
-        "    Next i\n"
-        "    r = 1\n"
-        "    For Each k In totals.Keys\n"
-        "        ActiveSheet.Cells(r, 4).Value = k\n"
-        "        ActiveSheet.Cells(r, 5).Value = totals(k)\n"
-        "        r = r + 1\n"
-        "    Next k\n"
-        "End Sub\n"
-        "Sub LoopByCell()\n"
-        "    Dim totals As Object, i As Long\n"
-        "    Set totals = CreateObject(\"Scripting.Dictionary\")\n"
-        "    For i = 2 To 4001\n"
-        "        totals(Cells(i, 1).Value) = totals(Cells(i, 1).Value) + Cells(i, 2).Value\n"
-        "    Next i\n"
-        "    Range(\"G1\").Value = totals.Count\n"
-        "End Sub\n"));
-    app.run(QStringLiteral("SumByRegion"));  // warm-up: first compile
+    book.vbProject().vbComponents().add().codeModule().addFromString(
+        QStringLiteral("Sub SumByRegion()\n"
+                       "    Dim totals As Object, data As Variant, i As Long, k As Variant, r As Long\n"
+                       "    Set totals = CreateObject(\"Scripting.Dictionary\")\n"
+                       "    data = ActiveSheet.Range(\"A2:B4001\").Value\n"
+                       "    For i = 1 To UBound(data, 1)\n"
+                       "        totals(data(i, 1)) = totals(data(i, 1)) + data(i, 2)\n"
+                       "    Next i\n"
+                       "    r = 1\n"
+                       "    For Each k In totals.Keys\n"
+                       "        ActiveSheet.Cells(r, 4).Value = k\n"
+                       "        ActiveSheet.Cells(r, 5).Value = totals(k)\n"
+                       "        r = r + 1\n"
+                       "    Next k\n"
+                       "End Sub\n"
+                       "Sub LoopByCell()\n"
+                       "    Dim totals As Object, i As Long\n"
+                       "    Set totals = CreateObject(\"Scripting.Dictionary\")\n"
+                       "    For i = 2 To 4001\n"
+                       "        totals(Cells(i, 1).Value) = totals(Cells(i, 1).Value) + Cells(i, 2).Value\n"
+                       "    Next i\n"
+                       "    Range(\"G1\").Value = totals.Count\n"
+                       "End Sub\n"));
+    app.run(QStringLiteral("SumByRegion")); // warm-up: first compile
     for (const char* macro : {"SumByRegion", "LoopByCell"}) {
         QElapsedTimer timer;
         timer.start();

@@ -20,7 +20,8 @@
 
 #include <map>
 
-namespace {
+namespace
+{
 
 using orv::test::vbaEngine;
 
@@ -28,9 +29,9 @@ struct CorpusCase {
     QString file;
     QString category;
     QString request;
-    QString workbook;  // a file in tests/data/workbooks, or "new"
+    QString workbook; // a file in tests/data/workbooks, or "new"
     QString macro = QStringLiteral("Main");
-    QString expectedFailure;  // the construct a known engine limit must name
+    QString expectedFailure; // the construct a known engine limit must name
     QStringList checks;
     QString code;
 };
@@ -89,18 +90,18 @@ std::vector<CorpusCase> loadCorpus()
 // The checker: one function that returns the checks that do not hold.
 QString checkerModule(const CorpusCase& c)
 {
-    QString code = QStringLiteral("Function XlCheck()\n    Dim r As String, ok As Boolean\n    On Error Resume Next\n");
+    QString code =
+        QStringLiteral("Function XlCheck()\n    Dim r As String, ok As Boolean\n    On Error Resume Next\n");
     for (int i = 0; i < c.checks.size(); ++i) {
         QString quoted = c.checks[i];
         quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
-        code += QStringLiteral(
-                    "    Err.Clear: ok = False\n"
-                    "    ok = (%1)\n"
-                    "    If Err.Number <> 0 Then\n"
-                    "        r = r & \"[%2 raised \" & Err.Description & \"] \"\n"
-                    "    ElseIf Not ok Then\n"
-                    "        r = r & \"[%2] \"\n"
-                    "    End If\n")
+        code += QStringLiteral("    Err.Clear: ok = False\n"
+                               "    ok = (%1)\n"
+                               "    If Err.Number <> 0 Then\n"
+                               "        r = r & \"[%2 raised \" & Err.Description & \"] \"\n"
+                               "    ElseIf Not ok Then\n"
+                               "        r = r & \"[%2] \"\n"
+                               "    End If\n")
                     .arg(c.checks[i], quoted);
     }
     code += QStringLiteral("    XlCheck = r\nEnd Function\n");
@@ -114,8 +115,9 @@ struct Result {
     QString detail;
 };
 
-class Corpus : public ::testing::Test {
-protected:
+class Corpus : public ::testing::Test
+{
+  protected:
     void TearDown() override { orv::test::closeAllVbaWorkbooks(); }
 
     xl::Workbook openInput(const CorpusCase& c)
@@ -199,7 +201,8 @@ TEST_F(Corpus, MacrosLeaveTheWorkbookAsExcelWould)
             out << "  reported failure  " << c.file << ": " << result.detail << "\n";
             if (!c.expectedFailure.isEmpty()) {
                 EXPECT_TRUE(result.detail.contains(c.expectedFailure, Qt::CaseInsensitive))
-                    << "the failure names " << c.expectedFailure.toStdString() << ": " << result.detail.toStdString();
+                    << "the failure names " << c.expectedFailure.toStdString() << ": "
+                    << result.detail.toStdString();
             }
             break;
         case Outcome::SilentWrong:
@@ -213,9 +216,17 @@ TEST_F(Corpus, MacrosLeaveTheWorkbookAsExcelWould)
     out << "\nVBA corpus: pass rate by category\n";
     for (const auto& [category, t] : byCategory)
         out << QStringLiteral("  %1 %2/%3 correct, %4 reported failures, %5 wrong\n")
-                   .arg(category, -22).arg(t.correct).arg(t.total).arg(t.reported).arg(t.wrong);
+                   .arg(category, -22)
+                   .arg(t.correct)
+                   .arg(t.total)
+                   .arg(t.reported)
+                   .arg(t.wrong);
     const double rate = 100.0 * all.correct / all.total;
-    out << QStringLiteral("  %1 %2/%3 correct (%4 %)\n").arg(QStringLiteral("all"), -22).arg(all.correct).arg(all.total).arg(rate, 0, 'f', 1);
+    out << QStringLiteral("  %1 %2/%3 correct (%4 %)\n")
+               .arg(QStringLiteral("all"), -22)
+               .arg(all.correct)
+               .arg(all.total)
+               .arg(rate, 0, 'f', 1);
     out.flush();
     EXPECT_EQ(all.wrong, 0);
     if (qEnvironmentVariableIsEmpty("VBA_CASE")) {

@@ -6,14 +6,17 @@
 
 #include <memory>
 
-namespace orv::test {
+namespace orv::test
+{
 
-namespace {
+namespace
+{
 
 std::unique_ptr<xl::Application> engine;
 
-class EngineEnvironment : public ::testing::Environment {
-public:
+class EngineEnvironment : public ::testing::Environment
+{
+  public:
     void TearDown() override
     {
         if (engine && engine->isAlive())

@@ -3,7 +3,8 @@
 
 #include "platform/excel/application.h"
 
-namespace orv::test {
+namespace orv::test
+{
 
 xl::Application& vbaEngine();
 void closeAllVbaWorkbooks();

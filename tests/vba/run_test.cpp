@@ -13,12 +13,14 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace
+{
 
 using orv::test::vbaEngine;
 
-class Run : public ::testing::Test {
-protected:
+class Run : public ::testing::Test
+{
+  protected:
     void SetUp() override { book = vbaEngine().workbooks().add(); }
     void TearDown() override
     {
@@ -74,37 +76,41 @@ TEST_F(Run, RewrittenCodeRunsAndTheProjectKeepsTheOriginal)
     vbaEngine().run(QStringLiteral("Fill"));
     EXPECT_EQ(book->worksheets().count(), 2) << "With Worksheets.Add adds one sheet";
     auto added = book->worksheets().item(QStringLiteral("Added"));
-    EXPECT_EQ(added.range(QStringLiteral("B3")).value().toDouble(), 5.0) << "the block formula shifts per row";
-    EXPECT_EQ(added.range(QStringLiteral("C1")).value().toDouble(), 2.0) << "FindNext moves on from the first match";
-    EXPECT_EQ(module.lines(1, module.countOfLines()), QString(code).replace(QLatin1String("\n"), QLatin1String("\r\n")));
+    EXPECT_EQ(added.range(QStringLiteral("B3")).value().toDouble(), 5.0)
+        << "the block formula shifts per row";
+    EXPECT_EQ(added.range(QStringLiteral("C1")).value().toDouble(), 2.0)
+        << "FindNext moves on from the first match";
+    EXPECT_EQ(module.lines(1, module.countOfLines()),
+              QString(code).replace(QLatin1String("\n"), QLatin1String("\r\n")));
     for (const auto& component : book->vbProject().vbComponents().all())
-        EXPECT_FALSE(component.name().startsWith(QLatin1String("XlC"))) << "no compatibility module stays behind";
+        EXPECT_FALSE(component.name().startsWith(QLatin1String("XlC")))
+            << "no compatibility module stays behind";
 }
 
 TEST_F(Run, CompileErrorNamesProcedureAndLine)
 {
-    addModule(QStringLiteral(
-        "Sub Report()\n"
-        "    Dim i As Long\n"
-        "    For i = 1 To 3\n"
-        "        Cells(i, 1).Value = i\n"
-        "End Sub\n"));
+    addModule(QStringLiteral("Sub Report()\n"
+                             "    Dim i As Long\n"
+                             "    For i = 1 To 3\n"
+                             "        Cells(i, 1).Value = i\n"
+                             "End Sub\n"));
     const QString message = failureOf(QStringLiteral("Report"));
-    EXPECT_EQ(message, QStringLiteral("Compile error in procedure 'Report' of module 'Module1', line 3: For without Next"));
+    EXPECT_EQ(
+        message,
+        QStringLiteral("Compile error in procedure 'Report' of module 'Module1', line 3: For without Next"));
     EXPECT_TRUE(vbaEngine().isAlive());
 }
 
 TEST_F(Run, EndlessLoopStopsAtTheTimeLimit)
 {
     xl::vba::setRunTimeLimitMs(1500);
-    addModule(QStringLiteral(
-        "Sub Spin()\n"
-        "    Dim n As Long\n"
-        "    Do While True\n"
-        "        n = n + 1\n"
-        "        If n > 1000000000 Then n = 0\n"
-        "    Loop\n"
-        "End Sub\n"));
+    addModule(QStringLiteral("Sub Spin()\n"
+                             "    Dim n As Long\n"
+                             "    Do While True\n"
+                             "        n = n + 1\n"
+                             "        If n > 1000000000 Then n = 0\n"
+                             "    Loop\n"
+                             "End Sub\n"));
     QElapsedTimer timer;
     timer.start();
     const QString message = failureOf(QStringLiteral("Spin"));
@@ -118,17 +124,17 @@ TEST_F(Run, EndlessLoopStopsAtTheTimeLimit)
 
 TEST_F(Run, EngineGapsFailWithTheConstructNamed)
 {
-    addModule(QStringLiteral(
-        "Sub Bars()\n"
-        "    Range(\"A1:A3\").Value = 1\n"
-        "    Range(\"A1:A3\").FormatConditions.AddDatabar\n"
-        "End Sub\n"
-        "Sub Lookup()\n"
-        "    Dim x\n"
-        "    x = WorksheetFunction.VLookup(\"none\", Range(\"A1:B3\"), 2, False)\n"
-        "End Sub\n"));
+    addModule(QStringLiteral("Sub Bars()\n"
+                             "    Range(\"A1:A3\").Value = 1\n"
+                             "    Range(\"A1:A3\").FormatConditions.AddDatabar\n"
+                             "End Sub\n"
+                             "Sub Lookup()\n"
+                             "    Dim x\n"
+                             "    x = WorksheetFunction.VLookup(\"none\", Range(\"A1:B3\"), 2, False)\n"
+                             "End Sub\n"));
     EXPECT_TRUE(failureOf(QStringLiteral("Bars")).contains(QStringLiteral("AddDatabar")));
-    EXPECT_EQ(failureOf(QStringLiteral("Lookup")), QStringLiteral("1004: Unable to get the VLookup property of the WorksheetFunction class"));
+    EXPECT_EQ(failureOf(QStringLiteral("Lookup")),
+              QStringLiteral("1004: Unable to get the VLookup property of the WorksheetFunction class"));
 }
 
 } // namespace

@@ -7,7 +7,8 @@
 #include <utility>
 #include <vector>
 
-namespace xl::vba {
+namespace xl::vba
+{
 
 // Name of the dictionary class.
 inline const QString kDictionaryClass = QStringLiteral("XlCDictionary");

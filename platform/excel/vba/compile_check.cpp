@@ -4,12 +4,14 @@
 
 #include <vector>
 
-namespace xl::vba {
+namespace xl::vba
+{
 
-namespace {
+namespace
+{
 
 struct Block {
-    QString kind;  // "Sub", "If", "For", "Do", "While", "Select", "With"
+    QString kind; // "Sub", "If", "For", "Do", "While", "Select", "With"
     int line;
 };
 
@@ -34,8 +36,9 @@ QString blockEnd(const QString& kind)
 
 QString CompileProblem::describe(const QString& module) const
 {
-    const QString where = procedure.isEmpty() ? QStringLiteral("module '%1'").arg(module)
-                                              : QStringLiteral("procedure '%1' of module '%2'").arg(procedure, module);
+    const QString where = procedure.isEmpty()
+                              ? QStringLiteral("module '%1'").arg(module)
+                              : QStringLiteral("procedure '%1' of module '%2'").arg(procedure, module);
     return QStringLiteral("Compile error in %1, line %2: %3").arg(where).arg(line).arg(message);
 }
 
@@ -46,7 +49,8 @@ std::optional<CompileProblem> findCompileProblem(const QString& source)
     int lineOffset = 0;
     if (!module.statements.empty()) {
         const auto& first = module.statements.front();
-        if (first.tokens.size() == 3 && tokens[first.tokens[0]].is("Option") && tokens[first.tokens[1]].is("VBASupport"))
+        if (first.tokens.size() == 3 && tokens[first.tokens[0]].is("Option") &&
+            tokens[first.tokens[1]].is("VBASupport"))
             lineOffset = first.line;
     }
     std::vector<Block> stack;
@@ -54,7 +58,8 @@ std::optional<CompileProblem> findCompileProblem(const QString& source)
         const QString procedure = s.procedure >= 0 ? module.procedures[s.procedure].name : QString();
         return CompileProblem{procedure, (line ? line : s.line) - lineOffset, message};
     };
-    auto close = [&](const Statement& s, const char* kind, const QString& stray) -> std::optional<CompileProblem> {
+    auto close = [&](const Statement& s, const char* kind,
+                     const QString& stray) -> std::optional<CompileProblem> {
         if (stack.empty() || stack.back().kind != QLatin1String(kind)) {
             if (!stack.empty() && stack.back().kind != QLatin1String("Sub"))
                 return problem(s, blockEnd(stack.back().kind), stack.back().line);
@@ -67,7 +72,8 @@ std::optional<CompileProblem> findCompileProblem(const QString& source)
         const Token& t = tokens[s.tokens[0]];
         for (int i : s.tokens)
             if (tokens[i].kind == TokenKind::Invalid)
-                return problem(s, QStringLiteral("Syntax error near %1").arg(tokens[i].text.left(20)), tokens[i].line);
+                return problem(s, QStringLiteral("Syntax error near %1").arg(tokens[i].text.left(20)),
+                               tokens[i].line);
         auto word = [&](size_t k, const char* w) { return k < s.tokens.size() && tokens[s.tokens[k]].is(w); };
         size_t k = 0;
         while (word(k, "Public") || word(k, "Private") || word(k, "Friend") || word(k, "Static"))
@@ -84,7 +90,8 @@ std::optional<CompileProblem> findCompileProblem(const QString& source)
             int j = s.tokens.back() + 1;
             while (j < static_cast<int>(tokens.size()) && tokens[j].isTrivia())
                 ++j;
-            if (j >= static_cast<int>(tokens.size()) || tokens[j].kind == TokenKind::Newline || tokens[j].kind == TokenKind::Comment)
+            if (j >= static_cast<int>(tokens.size()) || tokens[j].kind == TokenKind::Newline ||
+                tokens[j].kind == TokenKind::Comment)
                 stack.push_back({QStringLiteral("If"), s.line});
         } else if (word(0, "ElseIf") || (word(0, "Else") && s.tokens.size() == 1 && [&] {
                        // a block Else starts its line

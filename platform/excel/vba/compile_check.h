@@ -8,12 +8,13 @@
 
 #include <optional>
 
-namespace xl::vba {
+namespace xl::vba
+{
 
 struct CompileProblem {
-    QString procedure;  // empty at module level
-    int line = 0;       // 1-based, in the module's text as the caller wrote it
-    QString message;    // e.g. "Block If without End If"
+    QString procedure; // empty at module level
+    int line = 0;      // 1-based, in the module's text as the caller wrote it
+    QString message;   // e.g. "Block If without End If"
     QString describe(const QString& module) const;
 };
 

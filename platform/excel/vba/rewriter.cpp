@@ -8,16 +8,18 @@
 
 #include <map>
 
-namespace xl::vba {
+namespace xl::vba
+{
 
-namespace {
+namespace
+{
 
 const QString kWithPrefix = QStringLiteral("XlC_With");
 
-class Rewriter {
-public:
-    explicit Rewriter(const QString& source)
-        : tokens_(tokenize(source)), module_(splitStatements(tokens_))
+class Rewriter
+{
+  public:
+    explicit Rewriter(const QString& source) : tokens_(tokenize(source)), module_(splitStatements(tokens_))
     {
         out_.reserve(tokens_.size());
         for (const auto& token : tokens_)
@@ -45,12 +47,13 @@ public:
         return result;
     }
 
-private:
+  private:
     const Token& tok(const Statement& s, int k) const { return tokens_[s.tokens[k]]; }
     int size(const Statement& s) const { return static_cast<int>(s.tokens.size()); }
     bool isOp(const Statement& s, int k, const char* op) const
     {
-        return k >= 0 && k < size(s) && tok(s, k).kind == TokenKind::Operator && tok(s, k).text == QLatin1String(op);
+        return k >= 0 && k < size(s) && tok(s, k).kind == TokenKind::Operator &&
+               tok(s, k).text == QLatin1String(op);
     }
     bool isWord(const Statement& s, int k, const char* word) const
     {
@@ -125,19 +128,21 @@ private:
                 return -1;
             if (!member)
                 return j;
-            if (isOp(s, j - 2, ")") || isName(s, j - 2) || (j - 2 >= 0 && tok(s, j - 2).isWord() && isOp(s, j - 3, "."))) {
+            if (isOp(s, j - 2, ")") || isName(s, j - 2) ||
+                (j - 2 >= 0 && tok(s, j - 2).isWord() && isOp(s, j - 3, "."))) {
                 j -= 2;
                 continue;
             }
-            return j - 1;  // a leading "." refers to the With object
+            return j - 1; // a leading "." refers to the With object
         }
     }
 
     // A name that can start a member chain.
     bool isName(const Statement& s, int k) const
     {
-        return k >= 0 && k < size(s)
-               && (tok(s, k).kind == TokenKind::Identifier || tok(s, k).kind == TokenKind::BracketName || tok(s, k).is("Me"));
+        return k >= 0 && k < size(s) &&
+               (tok(s, k).kind == TokenKind::Identifier || tok(s, k).kind == TokenKind::BracketName ||
+                tok(s, k).is("Me"));
     }
 
     // End of the target of an assignment statement (its top-level "="), or -1.
@@ -162,10 +167,11 @@ private:
     }
     bool isCreateDictionary(const Statement& s, int k) const
     {
-        return isWord(s, k, "CreateObject") && isOp(s, k + 1, "(") && k + 2 < size(s)
-               && tok(s, k + 2).kind == TokenKind::String
-               && tok(s, k + 2).stringValue().compare(QLatin1String("Scripting.Dictionary"), Qt::CaseInsensitive) == 0
-               && isOp(s, k + 3, ")");
+        return isWord(s, k, "CreateObject") && isOp(s, k + 1, "(") && k + 2 < size(s) &&
+               tok(s, k + 2).kind == TokenKind::String &&
+               tok(s, k + 2).stringValue().compare(QLatin1String("Scripting.Dictionary"),
+                                                   Qt::CaseInsensitive) == 0 &&
+               isOp(s, k + 3, ")");
     }
 
     // Names that hold a dictionary: "Set d = CreateObject(...)", "Set d = New Dictionary",
@@ -173,8 +179,9 @@ private:
     void findDictionaries()
     {
         for (const auto& s : module_.statements) {
-            if (isWord(s, 0, "Set") && size(s) >= 4 && tok(s, 1).kind == TokenKind::Identifier && isOp(s, 2, "=")
-                && (isCreateDictionary(s, 3) || (isWord(s, 3, "New") && isDictionaryType(s, 4))))
+            if (isWord(s, 0, "Set") && size(s) >= 4 && tok(s, 1).kind == TokenKind::Identifier &&
+                isOp(s, 2, "=") &&
+                (isCreateDictionary(s, 3) || (isWord(s, 3, "New") && isDictionaryType(s, 4))))
                 dictionaries_[s.procedure].insert(tok(s, 1).text.toLower());
             for (int k = 1; k + 1 < size(s); ++k) {
                 if (!isWord(s, k, "As"))
@@ -206,16 +213,19 @@ private:
         const int target = assignmentEnd(s);
         for (int k = 0; k < size(s); ++k) {
             const Token& t = tok(s, k);
-            if (k > target && (t.is("Value") || t.is("Value2")) && isOp(s, k - 1, ".") && !isOp(s, k + 1, "(") && !isOp(s, k + 1, ".")) {
+            if (k > target && (t.is("Value") || t.is("Value2")) && isOp(s, k - 1, ".") &&
+                !isOp(s, k + 1, "(") && !isOp(s, k + 1, ".")) {
                 // Error cells read as 0 on the engine: reads go through a check.
                 const int start = chainStart(s, k - 1);
                 if (start >= 0) {
                     out_[s.tokens[start]].prepend(QStringLiteral("XlC_Value("));
                     out_[s.tokens[k - 1]].clear();
                     out_[s.tokens[k]] = QStringLiteral(")");
-                    constructs_.insert(t.is("Value2") ? QStringLiteral("Value2") : QStringLiteral("error cell reads"));
+                    constructs_.insert(t.is("Value2") ? QStringLiteral("Value2")
+                                                      : QStringLiteral("error cell reads"));
                 }
-            } else if (t.is("Sort") && isOp(s, k - 1, ".") && (isOp(s, k + 1, ".") || (k + 1 == size(s) && isWord(s, 0, "With")))) {
+            } else if (t.is("Sort") && isOp(s, k - 1, ".") &&
+                       (isOp(s, k + 1, ".") || (k + 1 == size(s) && isWord(s, 0, "With")))) {
                 // Worksheet.Sort, the object (Range.Sort, the method, takes arguments instead).
                 const int start = chainStart(s, k - 1);
                 if (start >= 0 && start != k - 1) {
@@ -224,13 +234,15 @@ private:
                     out_[s.tokens[k]] = QStringLiteral(")");
                     constructs_.insert(QStringLiteral("Worksheet.Sort"));
                 }
-            } else if (t.is("SortFields") && isOp(s, k - 1, ".") && isOp(s, k + 1, ".") && (isWord(s, k + 2, "Add") || isWord(s, k + 2, "Add2"))
-                       && !isOp(s, k + 3, "(") && assignmentEnd(s) < 0) {
+            } else if (t.is("SortFields") && isOp(s, k - 1, ".") && isOp(s, k + 1, ".") &&
+                       (isWord(s, k + 2, "Add") || isWord(s, k + 2, "Add2")) && !isOp(s, k + 3, "(") &&
+                       assignmentEnd(s) < 0) {
                 // Named arguments become positional: Key, SortOn, Order, CustomOrder, DataOption.
                 const auto args = arguments(s, k + 3);
                 QStringList values;
-                const QStringList names = {QStringLiteral("Key"), QStringLiteral("SortOn"), QStringLiteral("Order"),
-                                           QStringLiteral("CustomOrder"), QStringLiteral("DataOption")};
+                const QStringList names = {QStringLiteral("Key"), QStringLiteral("SortOn"),
+                                           QStringLiteral("Order"), QStringLiteral("CustomOrder"),
+                                           QStringLiteral("DataOption")};
                 for (int i = 0; i < names.size(); ++i)
                     values << args.get(names[i], i);
                 while (!values.isEmpty() && values.back().isEmpty())
@@ -242,7 +254,8 @@ private:
                 replace(s, k + 3, size(s), values.join(QStringLiteral(", ")));
                 constructs_.insert(QStringLiteral("Worksheet.Sort"));
                 break;
-            } else if (t.is("AddChart2") && isOp(s, k - 1, ".") && isWord(s, k - 2, "Shapes") && isOp(s, k - 3, ".") && isOp(s, k + 1, "(")) {
+            } else if (t.is("AddChart2") && isOp(s, k - 1, ".") && isWord(s, k - 2, "Shapes") &&
+                       isOp(s, k - 3, ".") && isOp(s, k + 1, "(")) {
                 const int start = chainStart(s, k - 3);
                 if (start >= 0 && start != k - 3) {
                     out_[s.tokens[start]].prepend(QStringLiteral("XlC_AddChart2("));
@@ -254,7 +267,9 @@ private:
             } else if (t.is("IsError") && isOp(s, k + 1, "(") && !isOp(s, k - 1, ".")) {
                 out_[s.tokens[k]] = QStringLiteral("XlC_IsError");
                 constructs_.insert(QStringLiteral("error cell reads"));
-            } else if ((t.is("Evaluate") && isOp(s, k + 1, "(")) && (!isOp(s, k - 1, ".") || isWord(s, k - 2, "Application") || isWord(s, k - 2, "ActiveSheet"))) {
+            } else if ((t.is("Evaluate") && isOp(s, k + 1, "(")) &&
+                       (!isOp(s, k - 1, ".") || isWord(s, k - 2, "Application") ||
+                        isWord(s, k - 2, "ActiveSheet"))) {
                 const int from = isOp(s, k - 1, ".") ? k - 2 : k;
                 replace(s, from, k + 1, QStringLiteral("XlC_Evaluate"));
                 constructs_.insert(QStringLiteral("Evaluate"));
@@ -267,10 +282,12 @@ private:
                 replace(s, k, end, QStringLiteral("New ") + kDictionaryClass);
                 constructs_.insert(QStringLiteral("Scripting.Dictionary"));
                 k = end - 1;
-            } else if (isWord(s, k, "As") && k + 1 < size(s)
-                       && (tok(s, k + 1).is("FormatCondition") || tok(s, k + 1).is("ListObject") || tok(s, k + 1).is("PivotCache")
-                           || tok(s, k + 1).is("PivotTable") || tok(s, k + 1).is("PivotField") || tok(s, k + 1).is("Shape") || tok(s, k + 1).is("ColorScale") || tok(s, k + 1).is("Databar")
-                           || tok(s, k + 1).is("Top10") || tok(s, k + 1).is("AboveAverage"))) {
+            } else if (isWord(s, k, "As") && k + 1 < size(s) &&
+                       (tok(s, k + 1).is("FormatCondition") || tok(s, k + 1).is("ListObject") ||
+                        tok(s, k + 1).is("PivotCache") || tok(s, k + 1).is("PivotTable") ||
+                        tok(s, k + 1).is("PivotField") || tok(s, k + 1).is("Shape") ||
+                        tok(s, k + 1).is("ColorScale") || tok(s, k + 1).is("Databar") ||
+                        tok(s, k + 1).is("Top10") || tok(s, k + 1).is("AboveAverage"))) {
                 out_[s.tokens[k + 1]] = QStringLiteral("Object");
             } else if (isWord(s, k, "As") && isDictionaryType(s, k + 1)) {
                 const int end = isWord(s, k + 1, "Scripting") ? k + 4 : k + 2;
@@ -285,14 +302,14 @@ private:
                     out_[s.tokens[close]] = QStringLiteral(", ");
                 }
                 constructs_.insert(QStringLiteral("Scripting.Dictionary"));
-            } else if (t.is("WorksheetFunction") && isOp(s, k + 1, ".") && k + 3 < size(s) && isOp(s, k + 3, "(")
-                       && isLookup(tok(s, k + 2))) {
+            } else if (t.is("WorksheetFunction") && isOp(s, k + 1, ".") && k + 3 < size(s) &&
+                       isOp(s, k + 3, "(") && isLookup(tok(s, k + 2))) {
                 const int from = isOp(s, k - 1, ".") && isWord(s, k - 2, "Application") ? k - 2 : k;
                 replace(s, from, k + 3, QStringLiteral("XlC_Wsf") + lookupName(tok(s, k + 2)));
                 constructs_.insert(QStringLiteral("WorksheetFunction.") + lookupName(tok(s, k + 2)));
                 k += 2;
-            } else if (t.is("Application") && !isOp(s, k - 1, ".") && isOp(s, k + 1, ".") && k + 3 < size(s)
-                       && isOp(s, k + 3, "(") && isLookup(tok(s, k + 2))) {
+            } else if (t.is("Application") && !isOp(s, k - 1, ".") && isOp(s, k + 1, ".") &&
+                       k + 3 < size(s) && isOp(s, k + 3, "(") && isLookup(tok(s, k + 2))) {
                 replace(s, k, k + 3, QStringLiteral("XlC_App") + lookupName(tok(s, k + 2)));
                 constructs_.insert(QStringLiteral("Application.") + lookupName(tok(s, k + 2)));
                 k += 2;
@@ -311,7 +328,9 @@ private:
     static bool isLookup(const Token& t) { return t.is("VLookup") || t.is("HLookup") || t.is("Match"); }
     static QString lookupName(const Token& t)
     {
-        return t.is("VLookup") ? QStringLiteral("VLookup") : t.is("HLookup") ? QStringLiteral("HLookup") : QStringLiteral("Match");
+        return t.is("VLookup")   ? QStringLiteral("VLookup")
+               : t.is("HLookup") ? QStringLiteral("HLookup")
+                                 : QStringLiteral("Match");
     }
 
     // ---- statements --------------------------------------------------------
@@ -328,7 +347,8 @@ private:
             int start = chainStart(s, k - 1);
             if (start < 0)
                 return;
-            QString object = start == k - 1 ? (withStack_.empty() ? QString() : withStack_.back()) : objectText(s, start, k - 1);
+            QString object = start == k - 1 ? (withStack_.empty() ? QString() : withStack_.back())
+                                            : objectText(s, start, k - 1);
             if (object.isEmpty())
                 return;
             int argsFrom = m + 1, end = size(s);
@@ -339,7 +359,8 @@ private:
             QString call;
             if (method == QLatin1String("add")) {
                 QStringList values;
-                const QStringList names = {QStringLiteral("Type"), QStringLiteral("Operator"), QStringLiteral("Formula1"), QStringLiteral("Formula2")};
+                const QStringList names = {QStringLiteral("Type"), QStringLiteral("Operator"),
+                                           QStringLiteral("Formula1"), QStringLiteral("Formula2")};
                 for (int i = 0; i < names.size(); ++i)
                     values << args.get(names[i], i);
                 while (!values.isEmpty() && values.back().isEmpty())
@@ -381,7 +402,8 @@ private:
             const int start = chainStart(s, k - 1);
             if (start < 0)
                 continue;
-            const QString object = start == k - 1 ? (withStack_.empty() ? QString() : withStack_.back()) : objectText(s, start, k - 1);
+            const QString object = start == k - 1 ? (withStack_.empty() ? QString() : withStack_.back())
+                                                  : objectText(s, start, k - 1);
             if (object.isEmpty())
                 continue;
             const int end = isOp(s, k + 1, "(") ? closeParen(s, k + 1) : size(s);
@@ -389,9 +411,11 @@ private:
             if (find) {
                 const QString lookAt = args.get(QStringLiteral("LookAt"), 3);
                 const QString matchCase = args.get(QStringLiteral("MatchCase"), 6);
-                out_[s.tokens[start]].prepend(QStringLiteral("XlC_Found(%1, %2, %3, ").arg(
-                    args.get(QStringLiteral("What"), 0), lookAt.isEmpty() ? QStringLiteral("2") : lookAt,
-                    matchCase.isEmpty() ? QStringLiteral("False") : matchCase));
+                out_[s.tokens[start]].prepend(
+                    QStringLiteral("XlC_Found(%1, %2, %3, ")
+                        .arg(args.get(QStringLiteral("What"), 0),
+                             lookAt.isEmpty() ? QStringLiteral("2") : lookAt,
+                             matchCase.isEmpty() ? QStringLiteral("False") : matchCase));
                 out_[s.tokens[end - 1]] += QStringLiteral(")");
                 constructs_.insert(QStringLiteral("Range.Find"));
                 k = end - 1;
@@ -399,14 +423,19 @@ private:
             }
             if (findNext) {
                 const QString after = args.get(QStringLiteral("After"), 0);
-                replace(s, start, end, QStringLiteral("XlC_FindNext(%1%2)").arg(object, after.isEmpty() ? QString() : QStringLiteral(", ") + after));
+                replace(s, start, end,
+                        QStringLiteral("XlC_FindNext(%1%2)")
+                            .arg(object, after.isEmpty() ? QString() : QStringLiteral(", ") + after));
                 constructs_.insert(QStringLiteral("Range.FindNext"));
                 return;
             }
             QStringList values;
-            const QStringList names = {QStringLiteral("Destination"), QStringLiteral("DataType"), QStringLiteral("TextQualifier"),
-                                       QStringLiteral("ConsecutiveDelimiter"), QStringLiteral("Tab"), QStringLiteral("Semicolon"),
-                                       QStringLiteral("Comma"), QStringLiteral("Space"), QStringLiteral("Other"), QStringLiteral("OtherChar")};
+            const QStringList names = {
+                QStringLiteral("Destination"),   QStringLiteral("DataType"),
+                QStringLiteral("TextQualifier"), QStringLiteral("ConsecutiveDelimiter"),
+                QStringLiteral("Tab"),           QStringLiteral("Semicolon"),
+                QStringLiteral("Comma"),         QStringLiteral("Space"),
+                QStringLiteral("Other"),         QStringLiteral("OtherChar")};
             for (int i = 0; i < names.size(); ++i)
                 values << args.get(names[i], i);
             while (!values.isEmpty() && values.back().isEmpty())
@@ -414,7 +443,11 @@ private:
             for (auto& value : values)
                 if (value.isEmpty())
                     value = QStringLiteral("Empty");
-            replace(s, start, end, QStringLiteral("Call XlC_TextToColumns(%1%2)").arg(object, values.isEmpty() ? QString() : QStringLiteral(", ") + values.join(QStringLiteral(", "))));
+            replace(s, start, end,
+                    QStringLiteral("Call XlC_TextToColumns(%1%2)")
+                        .arg(object, values.isEmpty()
+                                         ? QString()
+                                         : QStringLiteral(", ") + values.join(QStringLiteral(", "))));
             constructs_.insert(QStringLiteral("TextToColumns"));
             return;
         }
@@ -424,18 +457,21 @@ private:
     void rewriteListObjects(const Statement& s)
     {
         for (int k = 1; k + 2 < size(s); ++k) {
-            if (!isWord(s, k, "ListObjects") || !isOp(s, k - 1, ".") || !isOp(s, k + 1, ".") || !isWord(s, k + 2, "Add"))
+            if (!isWord(s, k, "ListObjects") || !isOp(s, k - 1, ".") || !isOp(s, k + 1, ".") ||
+                !isWord(s, k + 2, "Add"))
                 continue;
             const int start = chainStart(s, k - 1);
             if (start < 0)
                 return;
-            const QString sheet = start == k - 1 ? (withStack_.empty() ? QString() : withStack_.back()) : objectText(s, start, k - 1);
+            const QString sheet = start == k - 1 ? (withStack_.empty() ? QString() : withStack_.back())
+                                                 : objectText(s, start, k - 1);
             if (sheet.isEmpty())
                 return;
             const int end = isOp(s, k + 3, "(") ? closeParen(s, k + 3) : size(s);
             const auto args = arguments(s, k + 3, end);
             QStringList values;
-            const QStringList names = {QStringLiteral("SourceType"), QStringLiteral("Source"), QStringLiteral("LinkSource"),
+            const QStringList names = {QStringLiteral("SourceType"), QStringLiteral("Source"),
+                                       QStringLiteral("LinkSource"),
                                        QStringLiteral("XlListObjectHasHeaders")};
             for (int i = 0; i < names.size(); ++i)
                 values << args.get(names[i], i);
@@ -445,8 +481,11 @@ private:
                 if (value.isEmpty())
                     value = QStringLiteral("Empty");
             const bool statementCall = start == 0 && assignmentEnd(s) < 0;
-            replace(s, start, end, QStringLiteral("%1XlC_ListObjectAdd(%2%3)").arg(statementCall ? QStringLiteral("Call ") : QString(), sheet,
-                                                                                  values.isEmpty() ? QString() : QStringLiteral(", ") + values.join(QStringLiteral(", "))));
+            replace(s, start, end,
+                    QStringLiteral("%1XlC_ListObjectAdd(%2%3)")
+                        .arg(statementCall ? QStringLiteral("Call ") : QString(), sheet,
+                             values.isEmpty() ? QString()
+                                              : QStringLiteral(", ") + values.join(QStringLiteral(", "))));
             constructs_.insert(QStringLiteral("ListObjects"));
             return;
         }
@@ -457,23 +496,27 @@ private:
     void rewritePivots(const Statement& s)
     {
         for (int k = 1; k + 1 < size(s); ++k) {
-            if (isWord(s, k, "PivotCaches") && isOp(s, k - 1, ".") && isOp(s, k + 1, ".")
-                && (isWord(s, k + 2, "Create") || isWord(s, k + 2, "Add")) && isOp(s, k + 3, "(")) {
+            if (isWord(s, k, "PivotCaches") && isOp(s, k - 1, ".") && isOp(s, k + 1, ".") &&
+                (isWord(s, k + 2, "Create") || isWord(s, k + 2, "Add")) && isOp(s, k + 3, "(")) {
                 const int start = chainStart(s, k - 1);
                 if (start < 0)
                     return;
                 const int end = closeParen(s, k + 3);
                 const auto args = arguments(s, k + 3, end);
-                replace(s, start, end, QStringLiteral("XlC_PivotCacheCreate(%1, %2)").arg(
-                    args.get(QStringLiteral("SourceType"), 0), args.get(QStringLiteral("SourceData"), 1)));
+                replace(s, start, end,
+                        QStringLiteral("XlC_PivotCacheCreate(%1, %2)")
+                            .arg(args.get(QStringLiteral("SourceType"), 0),
+                                 args.get(QStringLiteral("SourceData"), 1)));
                 constructs_.insert(QStringLiteral("PivotCaches"));
                 k = end - 1;
             } else if (isWord(s, k, "CreatePivotTable") && isOp(s, k - 1, ".") && isOp(s, k + 1, "(")) {
                 const int end = closeParen(s, k + 1);
                 const auto args = arguments(s, k + 1, end);
                 const QString name = args.get(QStringLiteral("TableName"), 1);
-                replace(s, k + 1, end, QStringLiteral("(%1%2)").arg(args.get(QStringLiteral("TableDestination"), 0),
-                                                                     name.isEmpty() ? QString() : QStringLiteral(", ") + name));
+                replace(
+                    s, k + 1, end,
+                    QStringLiteral("(%1%2)").arg(args.get(QStringLiteral("TableDestination"), 0),
+                                                 name.isEmpty() ? QString() : QStringLiteral(", ") + name));
                 constructs_.insert(QStringLiteral("PivotCaches"));
                 k = end - 1;
             }
@@ -486,21 +529,25 @@ private:
     {
         for (int k = 1; k < size(s); ++k) {
             const bool duplicates = isWord(s, k, "RemoveDuplicates") && isOp(s, k - 1, ".");
-            const bool hyperlink = isWord(s, k, "Hyperlinks") && isOp(s, k - 1, ".") && isOp(s, k + 1, ".") && isWord(s, k + 2, "Add");
+            const bool hyperlink = isWord(s, k, "Hyperlinks") && isOp(s, k - 1, ".") && isOp(s, k + 1, ".") &&
+                                   isWord(s, k + 2, "Add");
             if (!duplicates && !hyperlink)
                 continue;
             const int start = chainStart(s, k - 1);
             if (start < 0)
                 return;
-            const QString object = start == k - 1 ? (withStack_.empty() ? QString() : withStack_.back()) : objectText(s, start, k - 1);
+            const QString object = start == k - 1 ? (withStack_.empty() ? QString() : withStack_.back())
+                                                  : objectText(s, start, k - 1);
             if (object.isEmpty())
                 return;
             const int argsAt = duplicates ? k + 1 : k + 3;
             const int end = isOp(s, argsAt, "(") ? closeParen(s, argsAt) : size(s);
             const auto args = arguments(s, argsAt, end);
-            const QStringList names = duplicates ? QStringList{QStringLiteral("Columns"), QStringLiteral("Header")}
-                                                 : QStringList{QStringLiteral("Anchor"), QStringLiteral("Address"), QStringLiteral("SubAddress"),
-                                                               QStringLiteral("ScreenTip"), QStringLiteral("TextToDisplay")};
+            const QStringList names =
+                duplicates ? QStringList{QStringLiteral("Columns"), QStringLiteral("Header")}
+                           : QStringList{QStringLiteral("Anchor"), QStringLiteral("Address"),
+                                         QStringLiteral("SubAddress"), QStringLiteral("ScreenTip"),
+                                         QStringLiteral("TextToDisplay")};
             QStringList values;
             for (int i = 0; i < names.size(); ++i)
                 values << args.get(names[i], i);
@@ -509,11 +556,17 @@ private:
             for (auto& value : values)
                 if (value.isEmpty())
                     value = QStringLiteral("Empty");
-            const QString call = QStringLiteral("%1(%2%3)").arg(duplicates ? QStringLiteral("XlC_RemoveDuplicates") : QStringLiteral("XlC_HyperlinkAdd"), object,
-                                                               values.isEmpty() ? QString() : QStringLiteral(", ") + values.join(QStringLiteral(", ")));
+            const QString call =
+                QStringLiteral("%1(%2%3)")
+                    .arg(duplicates ? QStringLiteral("XlC_RemoveDuplicates")
+                                    : QStringLiteral("XlC_HyperlinkAdd"),
+                         object,
+                         values.isEmpty() ? QString()
+                                          : QStringLiteral(", ") + values.join(QStringLiteral(", ")));
             const bool statementCall = start == 0 && assignmentEnd(s) < 0;
             replace(s, start, end, statementCall ? QStringLiteral("Call ") + call : call);
-            constructs_.insert(duplicates ? QStringLiteral("RemoveDuplicates") : QStringLiteral("Hyperlinks.Add"));
+            constructs_.insert(duplicates ? QStringLiteral("RemoveDuplicates")
+                                          : QStringLiteral("Hyperlinks.Add"));
             return;
         }
     }
@@ -541,8 +594,9 @@ private:
             // Loops check the run's time limit, so a loop that never ends is stopped.
             // Counted inline (a call costs much on the engine); own lines, so that
             // the one-line If cannot take the loop's end with it.
-            out_[s.tokens[0]] = QStringLiteral("XlC_TickCount = XlC_TickCount + 1\nIf XlC_TickCount > 255 Then XlC_Tick\n")
-                                + out_[s.tokens[0]];
+            out_[s.tokens[0]] =
+                QStringLiteral("XlC_TickCount = XlC_TickCount + 1\nIf XlC_TickCount > 255 Then XlC_Tick\n") +
+                out_[s.tokens[0]];
             constructs_.insert(QStringLiteral("loop time limit"));
             return;
         }
@@ -578,10 +632,12 @@ private:
         // The engine evaluates a With expression again at every member access
         // ("With Worksheets.Add" would add a sheet each time): evaluate it once.
         const QString temp = kWithPrefix + QString::number(++withCount_);
-        const bool validation = size(s) > 3 && isWord(s, size(s) - 1, "Validation") && isOp(s, size(s) - 2, ".");
+        const bool validation =
+            size(s) > 3 && isWord(s, size(s) - 1, "Validation") && isOp(s, size(s) - 2, ".");
         const QString target = validation ? text(s, 1, size(s) - 2) : expression;
-        replace(s, 0, size(s), QStringLiteral("Set %1 = %2: With %1%3").arg(temp, target,
-                                                                            validation ? QStringLiteral(".Validation") : QString()));
+        replace(s, 0, size(s),
+                QStringLiteral("Set %1 = %2: With %1%3")
+                    .arg(temp, target, validation ? QStringLiteral(".Validation") : QString()));
         withStack_.push_back(validation ? temp + QStringLiteral(".Validation") : temp);
         constructs_.insert(QStringLiteral("With block"));
     }
@@ -597,20 +653,25 @@ private:
 
     void rewriteAssignment(const Statement& s, int at, int eq)
     {
-        const int last = eq - 1;  // the member being assigned
+        const int last = eq - 1; // the member being assigned
         const QString rhs = text(s, eq + 1, size(s)).trimmed();
         const bool member = isOp(s, last - 1, ".");
-        if (member && (isWord(s, last, "Formula") || isWord(s, last, "Formula2") || isWord(s, last, "Value"))) {
+        if (member &&
+            (isWord(s, last, "Formula") || isWord(s, last, "Formula2") || isWord(s, last, "Value"))) {
             if (last - 1 == at && withStack_.empty())
                 return;
             const QString object = last - 1 == at ? withStack_.back() : objectText(s, at, last - 1);
             const bool formula = !isWord(s, last, "Value");
-            replace(s, 0, size(s), QStringLiteral("%1 %2, %3").arg(formula ? QStringLiteral("XlC_SetFormula") : QStringLiteral("XlC_SetValue"), object, rhs));
+            replace(s, 0, size(s),
+                    QStringLiteral("%1 %2, %3")
+                        .arg(formula ? QStringLiteral("XlC_SetFormula") : QStringLiteral("XlC_SetValue"),
+                             object, rhs));
             constructs_.insert(formula ? QStringLiteral("Range.Formula") : QStringLiteral("Range.Value"));
             return;
         }
         if (member && isWord(s, last, "Color") && isWord(s, last - 2, "Tab") && isOp(s, last - 3, ".")) {
-            const QString sheet = last - 3 == at ? withStack_.empty() ? QString() : withStack_.back() : objectText(s, at, last - 3);
+            const QString sheet = last - 3 == at ? withStack_.empty() ? QString() : withStack_.back()
+                                                 : objectText(s, at, last - 3);
             if (!sheet.isEmpty()) {
                 replace(s, 0, size(s), QStringLiteral("XlC_SetTabColor %1, %2").arg(sheet, rhs));
                 constructs_.insert(QStringLiteral("Tab.Color"));
@@ -618,32 +679,40 @@ private:
             return;
         }
         if (member && isWord(s, last, "Function") && constructs_.contains(QStringLiteral("PivotCaches"))) {
-            const QString field = last - 1 == at ? (withStack_.empty() ? QString() : withStack_.back()) : objectText(s, at, last - 1);
+            const QString field = last - 1 == at ? (withStack_.empty() ? QString() : withStack_.back())
+                                                 : objectText(s, at, last - 1);
             if (!field.isEmpty())
                 replace(s, 0, size(s), QStringLiteral("%1.AggregateWith %2").arg(field, rhs));
             return;
         }
         // Chart members the engine lacks: legend position, axis titles, data labels.
-        if (member && isWord(s, last, "Position") && isWord(s, last - 2, "Legend") && isOp(s, last - 3, ".")) {
-            const QString chart = last - 3 == at ? (withStack_.empty() ? QString() : withStack_.back()) : objectText(s, at, last - 3);
+        if (member && isWord(s, last, "Position") && isWord(s, last - 2, "Legend") &&
+            isOp(s, last - 3, ".")) {
+            const QString chart = last - 3 == at ? (withStack_.empty() ? QString() : withStack_.back())
+                                                 : objectText(s, at, last - 3);
             if (!chart.isEmpty()) {
                 replace(s, 0, size(s), QStringLiteral("XlC_LegendPosition %1, %2").arg(chart, rhs));
                 constructs_.insert(QStringLiteral("Chart.Legend"));
             }
             return;
         }
-        if (member && (isWord(s, last, "HasTitle") || (isWord(s, last, "Text") && isWord(s, last - 2, "AxisTitle")))) {
-            const int title = isWord(s, last, "HasTitle") ? last - 1 : last - 3;  // the "." after Axes(...)
+        if (member &&
+            (isWord(s, last, "HasTitle") || (isWord(s, last, "Text") && isWord(s, last - 2, "AxisTitle")))) {
+            const int title = isWord(s, last, "HasTitle") ? last - 1 : last - 3; // the "." after Axes(...)
             if (isOp(s, title, ".") && isOp(s, title - 1, ")")) {
                 const int open = openParen(s, title - 1);
                 if (open > 0 && isWord(s, open - 1, "Axes") && isOp(s, open - 2, ".")) {
-                    const QString chart = open - 2 == at ? (withStack_.empty() ? QString() : withStack_.back()) : objectText(s, at, open - 2);
+                    const QString chart = open - 2 == at
+                                              ? (withStack_.empty() ? QString() : withStack_.back())
+                                              : objectText(s, at, open - 2);
                     const QString axis = text(s, open + 1, title - 1).trimmed();
                     if (!chart.isEmpty()) {
                         if (isWord(s, last, "HasTitle"))
-                            replace(s, 0, size(s), QStringLiteral("If %1 Then XlC_AxisTitle %2, %3").arg(rhs, chart, axis));
+                            replace(s, 0, size(s),
+                                    QStringLiteral("If %1 Then XlC_AxisTitle %2, %3").arg(rhs, chart, axis));
                         else
-                            replace(s, 0, size(s), QStringLiteral("XlC_AxisTitle %1, %2, %3").arg(chart, axis, rhs));
+                            replace(s, 0, size(s),
+                                    QStringLiteral("XlC_AxisTitle %1, %2, %3").arg(chart, axis, rhs));
                         constructs_.insert(QStringLiteral("Chart.Axes titles"));
                     }
                 }
@@ -653,9 +722,12 @@ private:
         if (member && isWord(s, last, "HasDataLabels") && isOp(s, last - 2, ")")) {
             const int open = openParen(s, last - 2);
             if (open > 0 && isWord(s, open - 1, "SeriesCollection") && isOp(s, open - 2, ".")) {
-                const QString chart = open - 2 == at ? (withStack_.empty() ? QString() : withStack_.back()) : objectText(s, at, open - 2);
+                const QString chart = open - 2 == at ? (withStack_.empty() ? QString() : withStack_.back())
+                                                     : objectText(s, at, open - 2);
                 if (!chart.isEmpty()) {
-                    replace(s, 0, size(s), QStringLiteral("XlC_DataLabels %1, %2, %3").arg(chart, text(s, open + 1, last - 2).trimmed(), rhs));
+                    replace(s, 0, size(s),
+                            QStringLiteral("XlC_DataLabels %1, %2, %3")
+                                .arg(chart, text(s, open + 1, last - 2).trimmed(), rhs));
                     constructs_.insert(QStringLiteral("Series.HasDataLabels"));
                 }
             }
@@ -663,7 +735,8 @@ private:
         }
         if (member && isWord(s, last, "ChartType")) {
             // The engine draws column charts as horizontal bars: set the orientation from the type.
-            const QString chart = last - 1 == at ? (withStack_.empty() ? QString() : withStack_.back()) : objectText(s, at, last - 1);
+            const QString chart = last - 1 == at ? (withStack_.empty() ? QString() : withStack_.back())
+                                                 : objectText(s, at, last - 1);
             if (!chart.isEmpty()) {
                 out_[s.tokens[size(s) - 1]] += QStringLiteral(": XlC_FixChart %1, %2").arg(chart, rhs);
                 constructs_.insert(QStringLiteral("Chart.ChartType"));
@@ -673,7 +746,8 @@ private:
         if (member && isWord(s, last, "Name") && isOp(s, last - 2, ")")) {
             const int open = openParen(s, last - 2);
             if (open > at && (isWord(s, open - 1, "Range") || isWord(s, open - 1, "Cells"))) {
-                replace(s, 0, size(s), QStringLiteral("XlC_NameRange %1, %2").arg(objectText(s, at, last - 1), rhs));
+                replace(s, 0, size(s),
+                        QStringLiteral("XlC_NameRange %1, %2").arg(objectText(s, at, last - 1), rhs));
                 constructs_.insert(QStringLiteral("Range.Name"));
             }
             return;
@@ -682,9 +756,11 @@ private:
             bool borders = false;
             for (int k = at; k < last; ++k)
                 borders = borders || isWord(s, k, "Borders");
-            if (borders && (rhs.compare(QLatin1String("xlContinuous"), Qt::CaseInsensitive) == 0 || rhs == QLatin1String("1"))) {
+            if (borders && (rhs.compare(QLatin1String("xlContinuous"), Qt::CaseInsensitive) == 0 ||
+                            rhs == QLatin1String("1"))) {
                 // A line style alone saves no border on the engine: give it Excel's default weight.
-                out_[s.tokens[size(s) - 1]] += QStringLiteral(": %1.Weight = xlThin").arg(text(s, at, last - 1).trimmed());
+                out_[s.tokens[size(s) - 1]] +=
+                    QStringLiteral(": %1.Weight = xlThin").arg(text(s, at, last - 1).trimmed());
                 constructs_.insert(QStringLiteral("Borders.LineStyle"));
             }
             return;
@@ -695,12 +771,15 @@ private:
             if (close == eq) {
                 const QString key = text(s, at + 2, close - 1);
                 // d(k) = d(k) + x, the sum by group: one call instead of two.
-                if (isDictionary(s, eq + 1) && tok(s, eq + 1).text.compare(tok(s, at).text, Qt::CaseInsensitive) == 0
-                    && isOp(s, eq + 2, "(")) {
+                if (isDictionary(s, eq + 1) &&
+                    tok(s, eq + 1).text.compare(tok(s, at).text, Qt::CaseInsensitive) == 0 &&
+                    isOp(s, eq + 2, "(")) {
                     const int readClose = closeParen(s, eq + 2);
-                    if (text(s, eq + 3, readClose - 1) == key && isOp(s, readClose, "+") && readClose + 1 < size(s)
-                        && onlyArithmetic(s, readClose + 1)) {
-                        replace(s, 0, size(s), QStringLiteral("%1.AddTo %2, %3").arg(tok(s, at).text, key, text(s, readClose + 1, size(s)).trimmed()));
+                    if (text(s, eq + 3, readClose - 1) == key && isOp(s, readClose, "+") &&
+                        readClose + 1 < size(s) && onlyArithmetic(s, readClose + 1)) {
+                        replace(s, 0, size(s),
+                                QStringLiteral("%1.AddTo %2, %3")
+                                    .arg(tok(s, at).text, key, text(s, readClose + 1, size(s)).trimmed()));
                         return;
                     }
                 }
@@ -708,9 +787,10 @@ private:
                 return;
             }
         }
-        if (isDictionary(s, at) && isOp(s, at + 1, ".") && isWord(s, at + 2, "Item") && isOp(s, at + 3, "(")
-            && closeParen(s, at + 3) == eq) {
-            replace(s, 0, size(s), QStringLiteral("%1.SetItem %2, %3").arg(tok(s, at).text, text(s, at + 4, eq - 1), rhs));
+        if (isDictionary(s, at) && isOp(s, at + 1, ".") && isWord(s, at + 2, "Item") &&
+            isOp(s, at + 3, "(") && closeParen(s, at + 3) == eq) {
+            replace(s, 0, size(s),
+                    QStringLiteral("%1.SetItem %2, %3").arg(tok(s, at).text, text(s, at + 4, eq - 1), rhs));
             constructs_.insert(QStringLiteral("Scripting.Dictionary"));
         }
     }
@@ -724,9 +804,12 @@ private:
             if (depth > 0)
                 continue;
             const Token& t = tok(s, k);
-            if (t.kind == TokenKind::Operator && (t.text == QLatin1String("&") || t.text.contains(QLatin1Char('=')) || t.text.contains(QLatin1Char('<')) || t.text.contains(QLatin1Char('>'))))
+            if (t.kind == TokenKind::Operator &&
+                (t.text == QLatin1String("&") || t.text.contains(QLatin1Char('=')) ||
+                 t.text.contains(QLatin1Char('<')) || t.text.contains(QLatin1Char('>'))))
                 return false;
-            if (t.kind == TokenKind::Keyword && (t.is("And") || t.is("Or") || t.is("Xor") || t.is("Like") || t.is("Is") || t.is("Imp") || t.is("Eqv") || t.is("Not")))
+            if (t.kind == TokenKind::Keyword && (t.is("And") || t.is("Or") || t.is("Xor") || t.is("Like") ||
+                                                 t.is("Is") || t.is("Imp") || t.is("Eqv") || t.is("Not")))
                 return false;
         }
         return true;
@@ -746,7 +829,7 @@ private:
     // ("Name:=value"), as text.
     struct Arguments {
         QStringList positional;
-        std::map<QString, QString> named;  // lower-case name -> value
+        std::map<QString, QString> named; // lower-case name -> value
         QString get(const QString& name, int position) const
         {
             const auto it = named.find(name.toLower());
@@ -762,7 +845,7 @@ private:
         if (end < 0)
             end = size(s);
         if (isOp(s, k, "(") && closeParen(s, k) == end) {
-            ++k;  // Call-style parentheses
+            ++k; // Call-style parentheses
             --end;
         }
         while (k < end) {
@@ -783,7 +866,8 @@ private:
         // After SetSourceData the engine resets the orientation too.
         for (int k = 0; k < size(s); ++k) {
             if (isWord(s, k, "SetSourceData") && isOp(s, k - 1, ".") && !isOp(s, k + 1, ".")) {
-                const QString chart = k - 1 == 0 ? (withStack_.empty() ? QString() : withStack_.back()) : objectText(s, 0, k - 1);
+                const QString chart = k - 1 == 0 ? (withStack_.empty() ? QString() : withStack_.back())
+                                                 : objectText(s, 0, k - 1);
                 if (!chart.isEmpty()) {
                     out_[s.tokens[size(s) - 1]] += QStringLiteral(": XlC_FixChart %1").arg(chart);
                     constructs_.insert(QStringLiteral("Chart.ChartType"));
@@ -796,7 +880,8 @@ private:
                 const QString name = args.get(QStringLiteral("Name"), 0);
                 const QString refersTo = args.get(QStringLiteral("RefersTo"), 1);
                 if (!name.isEmpty() && !refersTo.isEmpty()) {
-                    out_[s.tokens[size(s) - 1]] += QStringLiteral(": XlC_EnsureName %1, %2").arg(name, refersTo);
+                    out_[s.tokens[size(s) - 1]] +=
+                        QStringLiteral(": XlC_EnsureName %1, %2").arg(name, refersTo);
                     constructs_.insert(QStringLiteral("Names.Add"));
                 }
                 return;
@@ -805,11 +890,14 @@ private:
             if (isWord(s, k, "SpecialCells") && isOp(s, k + 1, "(") && isOp(s, k - 1, ".")) {
                 const int close = closeParen(s, k + 1);
                 const QString kind = text(s, k + 2, close - 1).trimmed();
-                if ((kind.compare(QLatin1String("xlCellTypeVisible"), Qt::CaseInsensitive) == 0 || kind == QLatin1String("12"))
-                    && isOp(s, close, ".") && isWord(s, close + 1, "Copy") && close + 2 < size(s)) {
+                if ((kind.compare(QLatin1String("xlCellTypeVisible"), Qt::CaseInsensitive) == 0 ||
+                     kind == QLatin1String("12")) &&
+                    isOp(s, close, ".") && isWord(s, close + 1, "Copy") && close + 2 < size(s)) {
                     const auto args = arguments(s, close + 2);
                     const QString destination = args.get(QStringLiteral("Destination"), 0);
-                    replace(s, 0, size(s), QStringLiteral("XlC_CopyVisible %1, %2").arg(objectText(s, 0, k - 1), destination));
+                    replace(
+                        s, 0, size(s),
+                        QStringLiteral("XlC_CopyVisible %1, %2").arg(objectText(s, 0, k - 1), destination));
                     constructs_.insert(QStringLiteral("SpecialCells(xlCellTypeVisible).Copy"));
                 }
                 return;
@@ -820,8 +908,8 @@ private:
         for (int k = 0; k + 2 < size(s); ++k)
             if (isWord(s, k, "Validation") && isOp(s, k + 1, ".") && isWord(s, k + 2, "Add"))
                 add = k;
-        const bool inValidationWith = isOp(s, 0, ".") && isWord(s, 1, "Add") && !withStack_.empty()
-                                      && withStack_.back().endsWith(QLatin1String(".Validation"));
+        const bool inValidationWith = isOp(s, 0, ".") && isWord(s, 1, "Add") && !withStack_.empty() &&
+                                      withStack_.back().endsWith(QLatin1String(".Validation"));
         if (add < 0 && !inValidationWith)
             return;
         const int argsFrom = inValidationWith ? 2 : add + 3;
@@ -836,9 +924,12 @@ private:
             const bool named = isOp(s, k + 1, ":=");
             const QString name = named ? tok(s, k).text : QString();
             const QString value = text(s, named ? k + 2 : k, comma).trimmed();
-            if ((named && name.compare(QLatin1String("Type"), Qt::CaseInsensitive) == 0) || (!named && position == 0))
-                list = value.compare(QLatin1String("xlValidateList"), Qt::CaseInsensitive) == 0 || value == QLatin1String("3");
-            if ((named && name.compare(QLatin1String("Formula1"), Qt::CaseInsensitive) == 0) || (!named && position == 3))
+            if ((named && name.compare(QLatin1String("Type"), Qt::CaseInsensitive) == 0) ||
+                (!named && position == 0))
+                list = value.compare(QLatin1String("xlValidateList"), Qt::CaseInsensitive) == 0 ||
+                       value == QLatin1String("3");
+            if ((named && name.compare(QLatin1String("Formula1"), Qt::CaseInsensitive) == 0) ||
+                (!named && position == 3))
                 formula1 = value;
             ++position;
             k = comma;
@@ -872,7 +963,9 @@ private:
                 add(QStringLiteral("Chr(9)"));
             from = k + 1;
         }
-        replace(s, 0, size(s), QStringLiteral("XlC_DebugPrint \"\"") + (joined.isEmpty() ? QString() : QStringLiteral(" & ") + joined));
+        replace(s, 0, size(s),
+                QStringLiteral("XlC_DebugPrint \"\"") +
+                    (joined.isEmpty() ? QString() : QStringLiteral(" & ") + joined));
         constructs_.insert(QStringLiteral("Debug.Print"));
     }
 
@@ -915,6 +1008,9 @@ private:
 
 } // namespace
 
-RewriteResult rewrite(const QString& source) { return Rewriter(source).run(); }
+RewriteResult rewrite(const QString& source)
+{
+    return Rewriter(source).run();
+}
 
 } // namespace xl::vba

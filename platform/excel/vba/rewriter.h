@@ -7,11 +7,12 @@
 #include <QString>
 #include <QStringList>
 
-namespace xl::vba {
+namespace xl::vba
+{
 
 struct RewriteResult {
     QString source;
-    QStringList constructs;  // what was rewritten, e.g. "Scripting.Dictionary", "With block"
+    QStringList constructs; // what was rewritten, e.g. "Scripting.Dictionary", "With block"
     bool changed() const { return !constructs.isEmpty(); }
 };
 

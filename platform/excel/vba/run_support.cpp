@@ -5,14 +5,22 @@
 
 #include <atomic>
 
-namespace xl::vba {
+namespace xl::vba
+{
 
-namespace {
+namespace
+{
 std::atomic<int> timeLimitMs{120000};
 } // namespace
 
-int runTimeLimitMs() { return timeLimitMs.load(); }
-void setRunTimeLimitMs(int milliseconds) { timeLimitMs.store(milliseconds); }
+int runTimeLimitMs()
+{
+    return timeLimitMs.load();
+}
+void setRunTimeLimitMs(int milliseconds)
+{
+    timeLimitMs.store(milliseconds);
+}
 
 std::vector<std::pair<QString, QString>> compatibilityModules()
 {

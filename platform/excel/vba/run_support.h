@@ -8,7 +8,8 @@
 #include <utility>
 #include <vector>
 
-namespace xl::vba {
+namespace xl::vba
+{
 
 // Loops of a run stop with an error after this long (milliseconds).
 int runTimeLimitMs();

@@ -1,8 +1,10 @@
 #include "platform/excel/vba/statements.h"
 
-namespace xl::vba {
+namespace xl::vba
+{
 
-namespace {
+namespace
+{
 
 bool isProcedureKeyword(const Token& token)
 {
@@ -14,21 +16,21 @@ QString procedureName(const std::vector<Token>& tokens, const Statement& stateme
 {
     const auto& t = statement.tokens;
     size_t i = 0;
-    while (i < t.size() && (tokens[t[i]].is("Public") || tokens[t[i]].is("Private") || tokens[t[i]].is("Friend")
-                            || tokens[t[i]].is("Static")))
+    while (i < t.size() && (tokens[t[i]].is("Public") || tokens[t[i]].is("Private") ||
+                            tokens[t[i]].is("Friend") || tokens[t[i]].is("Static")))
         ++i;
     if (i >= t.size() || !isProcedureKeyword(tokens[t[i]]))
         return {};
     ++i;
     if (i < t.size() && tokens[t[i - 1]].is("Property"))
-        ++i;  // Get / Let / Set
+        ++i; // Get / Let / Set
     return i < t.size() ? tokens[t[i]].text : QString();
 }
 
 bool isProcedureEnd(const std::vector<Token>& tokens, const Statement& statement)
 {
-    return statement.tokens.size() >= 2 && tokens[statement.tokens[0]].is("End")
-           && isProcedureKeyword(tokens[statement.tokens[1]]);
+    return statement.tokens.size() >= 2 && tokens[statement.tokens[0]].is("End") &&
+           isProcedureKeyword(tokens[statement.tokens[1]]);
 }
 
 } // namespace
@@ -89,8 +91,8 @@ ModuleStructure splitStatements(const std::vector<Token>& tokens)
             int j = i + 1;
             while (j < static_cast<int>(tokens.size()) && tokens[j].isTrivia())
                 ++j;
-            if (j < static_cast<int>(tokens.size()) && tokens[j].kind != TokenKind::Newline
-                && tokens[j].kind != TokenKind::Comment)
+            if (j < static_cast<int>(tokens.size()) && tokens[j].kind != TokenKind::Newline &&
+                tokens[j].kind != TokenKind::Comment)
                 finish();
         }
     }

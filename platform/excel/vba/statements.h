@@ -8,7 +8,8 @@
 
 #include <vector>
 
-namespace xl::vba {
+namespace xl::vba
+{
 
 struct Statement {
     std::vector<int> tokens;

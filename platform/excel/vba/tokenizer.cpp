@@ -3,34 +3,55 @@
 #include <QRegularExpression>
 #include <QSet>
 
-namespace xl::vba {
+namespace xl::vba
+{
 
-namespace {
+namespace
+{
 
 const QSet<QString>& keywords()
 {
     static const QSet<QString> words = [] {
         QSet<QString> set;
         for (const char* word :
-             {"and", "as", "boolean", "byref", "byte", "byval", "call", "case", "const", "currency", "date", "declare",
-              "dim", "do", "double", "each", "else", "elseif", "empty", "end", "enum", "eqv", "erase", "error", "event",
-              "exit", "explicit", "false", "for", "friend", "function", "get", "global", "gosub", "goto", "if", "imp",
-              "implements", "in", "integer", "is", "let", "lib", "like", "long", "longlong", "longptr", "loop", "lset",
-              "me", "mod", "new", "next", "not", "nothing", "null", "object", "on", "option", "optional", "or",
-              "paramarray", "preserve", "private", "property", "public", "raiseevent", "redim", "rem", "resume",
-              "return", "rset", "select", "set", "single", "static", "step", "stop", "string", "sub", "then", "to",
-              "true", "type", "typeof", "until", "variant", "wend", "while", "with", "withevents", "xor"})
+             {"and",      "as",       "boolean",    "byref",    "byte",   "byval",      "call",     "case",
+              "const",    "currency", "date",       "declare",  "dim",    "do",         "double",   "each",
+              "else",     "elseif",   "empty",      "end",      "enum",   "eqv",        "erase",    "error",
+              "event",    "exit",     "explicit",   "false",    "for",    "friend",     "function", "get",
+              "global",   "gosub",    "goto",       "if",       "imp",    "implements", "in",       "integer",
+              "is",       "let",      "lib",        "like",     "long",   "longlong",   "longptr",  "loop",
+              "lset",     "me",       "mod",        "new",      "next",   "not",        "nothing",  "null",
+              "object",   "on",       "option",     "optional", "or",     "paramarray", "preserve", "private",
+              "property", "public",   "raiseevent", "redim",    "rem",    "resume",     "return",   "rset",
+              "select",   "set",      "single",     "static",   "step",   "stop",       "string",   "sub",
+              "then",     "to",       "true",       "type",     "typeof", "until",      "variant",  "wend",
+              "while",    "with",     "withevents", "xor"})
             set.insert(QString::fromLatin1(word));
         return set;
     }();
     return words;
 }
 
-bool isIdentStart(QChar c) { return c.isLetter(); }
-bool isIdentPart(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); }
-bool isBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QChar(0xA0); }
-bool isLineBreak(QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); }
-bool isSuffix(QChar c) { return QStringLiteral("%&!#@$^").contains(c); }
+bool isIdentStart(QChar c)
+{
+    return c.isLetter();
+}
+bool isIdentPart(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char('_');
+}
+bool isBlank(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QChar(0xA0);
+}
+bool isLineBreak(QChar c)
+{
+    return c == QLatin1Char('\r') || c == QLatin1Char('\n');
+}
+bool isSuffix(QChar c)
+{
+    return QStringLiteral("%&!#@$^").contains(c);
+}
 
 // A date literal's body: digits, separators, month names, AM/PM.
 bool looksLikeDate(const QString& body)
@@ -39,8 +60,9 @@ bool looksLikeDate(const QString& body)
     return pattern.match(body).hasMatch() && body.contains(QRegularExpression(QStringLiteral("[0-9]")));
 }
 
-class Lexer {
-public:
+class Lexer
+{
+  public:
     explicit Lexer(const QString& source) : s_(source) {}
 
     std::vector<Token> run()
@@ -50,7 +72,7 @@ public:
         return std::move(tokens_);
     }
 
-private:
+  private:
     QChar at(int i) const { return i < s_.size() ? s_[i] : QChar(); }
 
     void push(TokenKind kind, int end, QChar suffix = {})
@@ -60,7 +82,8 @@ private:
             if (s_[i] == QLatin1Char('\n') || (s_[i] == QLatin1Char('\r') && at(i + 1) != QLatin1Char('\n')))
                 ++line_;
         if (kind != TokenKind::Whitespace && kind != TokenKind::LineContinuation)
-            statementStart_ = kind == TokenKind::Newline || (kind == TokenKind::Operator && token.text == QLatin1String(":"));
+            statementStart_ = kind == TokenKind::Newline ||
+                              (kind == TokenKind::Operator && token.text == QLatin1String(":"));
         tokens_.push_back(std::move(token));
         pos_ = end;
     }
@@ -90,8 +113,8 @@ private:
     int commentEnd(int i) const
     {
         while (i < s_.size() && !isLineBreak(s_[i])) {
-            if (s_[i] == QLatin1Char('_') && (i == 0 || isBlank(s_[i - 1])) && continuationEnd(i) > i
-                && continuationEnd(i) < s_.size())
+            if (s_[i] == QLatin1Char('_') && (i == 0 || isBlank(s_[i - 1])) && continuationEnd(i) > i &&
+                continuationEnd(i) < s_.size())
                 i = continuationEnd(i);
             else
                 ++i;
@@ -106,7 +129,8 @@ private:
             return i;
         const QChar after = at(i + 1);
         // "a!b" is the bang operator, "a&b" a concatenation, "x#1" is not a suffix.
-        if (isIdentPart(after) || after == QLatin1Char('"') || (c == QLatin1Char('&') && (after == QLatin1Char('H') || after == QLatin1Char('h'))))
+        if (isIdentPart(after) || after == QLatin1Char('"') ||
+            (c == QLatin1Char('&') && (after == QLatin1Char('H') || after == QLatin1Char('h'))))
             return i;
         *suffix = c;
         return i + 1;
@@ -169,8 +193,8 @@ private:
             while (isIdentPart(at(j)))
                 ++j;
             const QString word = s_.mid(pos_, j - pos_);
-            if (statementStart_ && word.compare(QLatin1String("Rem"), Qt::CaseInsensitive) == 0
-                && (j >= s_.size() || isBlank(at(j)) || isLineBreak(at(j)) || at(j) == QLatin1Char(':'))) {
+            if (statementStart_ && word.compare(QLatin1String("Rem"), Qt::CaseInsensitive) == 0 &&
+                (j >= s_.size() || isBlank(at(j)) || isLineBreak(at(j)) || at(j) == QLatin1Char(':'))) {
                 push(TokenKind::Comment, commentEnd(j));
                 return;
             }
@@ -189,7 +213,8 @@ private:
             if (radix == QLatin1Char('H') || radix == QLatin1Char('O') || at(pos_ + 1).isDigit()) {
                 int j = pos_ + (at(pos_ + 1).isDigit() ? 1 : 2);
                 const bool hex = radix == QLatin1Char('H');
-                while (hex ? isxdigit(at(j).toLatin1()) : (at(j) >= QLatin1Char('0') && at(j) <= QLatin1Char('7')))
+                while (hex ? isxdigit(at(j).toLatin1())
+                           : (at(j) >= QLatin1Char('0') && at(j) <= QLatin1Char('7')))
                     ++j;
                 if (j > pos_ + 2 || (radix != QLatin1Char('H') && radix != QLatin1Char('O'))) {
                     QChar suffix;
@@ -230,11 +255,12 @@ private:
             while (at(j).isDigit())
                 ++j;
         } else if (at(j) == QLatin1Char('.') && !isIdentStart(at(j + 1))) {
-            ++j;  // "1." is a number
+            ++j; // "1." is a number
         }
         const QChar e = at(j).toUpper();
-        if ((e == QLatin1Char('E') || e == QLatin1Char('D'))
-            && (at(j + 1).isDigit() || ((at(j + 1) == QLatin1Char('+') || at(j + 1) == QLatin1Char('-')) && at(j + 2).isDigit()))) {
+        if ((e == QLatin1Char('E') || e == QLatin1Char('D')) &&
+            (at(j + 1).isDigit() ||
+             ((at(j + 1) == QLatin1Char('+') || at(j + 1) == QLatin1Char('-')) && at(j + 2).isDigit()))) {
             j += 2;
             while (at(j).isDigit())
                 ++j;
@@ -250,8 +276,9 @@ private:
         for (auto it = tokens_.rbegin(); it != tokens_.rend(); ++it) {
             if (it->kind == TokenKind::Whitespace || it->kind == TokenKind::LineContinuation)
                 continue;
-            if (it->kind == TokenKind::Identifier || it->kind == TokenKind::Number || it->kind == TokenKind::String
-                || it->kind == TokenKind::BracketName || it->kind == TokenKind::Date)
+            if (it->kind == TokenKind::Identifier || it->kind == TokenKind::Number ||
+                it->kind == TokenKind::String || it->kind == TokenKind::BracketName ||
+                it->kind == TokenKind::Date)
                 return true;
             return it->kind == TokenKind::Operator && it->text == QLatin1String(")");
         }
@@ -267,7 +294,10 @@ private:
 
 } // namespace
 
-bool isKeyword(const QString& word) { return keywords().contains(word.toLower()); }
+bool isKeyword(const QString& word)
+{
+    return keywords().contains(word.toLower());
+}
 
 QString Token::stringValue() const
 {
@@ -278,6 +308,9 @@ QString Token::stringValue() const
     return value;
 }
 
-std::vector<Token> tokenize(const QString& source) { return Lexer(source).run(); }
+std::vector<Token> tokenize(const QString& source)
+{
+    return Lexer(source).run();
+}
 
 } // namespace xl::vba

@@ -8,28 +8,29 @@
 
 #include <vector>
 
-namespace xl::vba {
+namespace xl::vba
+{
 
 enum class TokenKind {
-    Whitespace,        // spaces and tabs
-    Newline,           // "\r\n", "\n" or "\r": ends a logical line
-    LineContinuation,  // " _" and its line break: joins two physical lines
-    Comment,           // "'..." or "Rem ..." up to the end of the logical line
-    Identifier,        // a name, with its type suffix if any (suffix field)
-    Keyword,           // a reserved word (text as written; compare with is())
-    Number,            // 12, 1.5E3, &HFF, &O17, with a type suffix if any
-    String,            // "say ""hi""" (text as written, quotes included)
-    Date,              // #1/31/2024#, #12:30 PM#
-    BracketName,       // [A1], [Sheet1!B2:C3]
-    Operator,          // + - * / \ ^ & = < > <= >= <> := . , ( ) : ; ! #
-    Invalid,           // an unterminated string, date or bracket; a stray character
+    Whitespace,       // spaces and tabs
+    Newline,          // "\r\n", "\n" or "\r": ends a logical line
+    LineContinuation, // " _" and its line break: joins two physical lines
+    Comment,          // "'..." or "Rem ..." up to the end of the logical line
+    Identifier,       // a name, with its type suffix if any (suffix field)
+    Keyword,          // a reserved word (text as written; compare with is())
+    Number,           // 12, 1.5E3, &HFF, &O17, with a type suffix if any
+    String,           // "say ""hi""" (text as written, quotes included)
+    Date,             // #1/31/2024#, #12:30 PM#
+    BracketName,      // [A1], [Sheet1!B2:C3]
+    Operator,         // + - * / \ ^ & = < > <= >= <> := . , ( ) : ; ! #
+    Invalid,          // an unterminated string, date or bracket; a stray character
 };
 
 struct Token {
     TokenKind kind;
     QString text;
-    int line;         // 1-based physical line of the first character
-    QChar suffix{};   // type suffix of an identifier or number (% & ! # @ $ ^)
+    int line;       // 1-based physical line of the first character
+    QChar suffix{}; // type suffix of an identifier or number (% & ! # @ $ ^)
 
     // Case-insensitive comparison with a word or operator.
     bool is(const char* word) const { return text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0; }
