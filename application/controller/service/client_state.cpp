@@ -1,0 +1,150 @@
+#include "controller/service/client_state.h"
+
+#include "app_config/config_store.h"
+#include "app_config/environment.h"
+#include "controller/service/llm_ops.h"
+#include "tool/utility/python_json.h"
+
+#include <QUuid>
+
+#include <cmath>
+#include <stdexcept>
+
+namespace orv::llm_ops
+{
+
+namespace
+{
+
+std::mutex state_mutex;
+std::shared_ptr<ClientState> state; // guarded by state_mutex
+
+std::mutex clock_mutex;
+std::function<TimePoint()> clock_override; // guarded by clock_mutex
+
+std::optional<QString> config_text(const char* key, const char* category)
+{
+    const Json value = getConfig(key, category);
+    if (!value.is_string())
+        return std::nullopt;
+    return QString::fromStdString(value.get<std::string>());
+}
+
+std::optional<double> config_seconds(const char* key)
+{
+    const Json value = getConfig(key, "service");
+    if (!value.is_number())
+        return std::nullopt;
+    return value.get<double>();
+}
+
+std::shared_ptr<ClientState> make_state()
+{
+    auto s = std::make_shared<ClientState>();
+    if (SERVICE_URL && !SERVICE_URL->isEmpty())
+        s->base_url = *SERVICE_URL;
+    else
+        s->base_url = config_text("url", "service").value_or(QString());
+    s->call_operator_url = s->base_url + QStringLiteral("core/call-operator");
+    s->call_service_url = s->base_url + QStringLiteral("core/call-service");
+    s->upload_file_url = s->base_url + QStringLiteral("core/upload-file");
+    s->service_paths = getConfig("paths", "service");
+    s->email = config_text("email", "app/profile");
+    s->phone = config_text("phone", "app/profile");
+    s->timeout = config_seconds("timeout");
+    s->timeout_short = config_seconds("timeout_short");
+    s->identifier = s->email && !s->email->isEmpty() ? s->email : s->phone;
+    return s;
+}
+
+bool has_non_finite(const Json& value)
+{
+    if (value.is_number_float())
+        return !std::isfinite(value.get<double>());
+    if (value.is_structured()) {
+        for (const Json& item : value) {
+            if (has_non_finite(item))
+                return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+void load()
+{
+    auto fresh = make_state();
+    std::lock_guard lock(state_mutex);
+    state = std::move(fresh);
+}
+
+std::shared_ptr<ClientState> client()
+{
+    std::lock_guard lock(state_mutex);
+    if (!state)
+        state = make_state();
+    return state;
+}
+
+Logger& log()
+{
+    return setupLogger();
+}
+
+TimePoint now()
+{
+    {
+        std::lock_guard lock(clock_mutex);
+        if (clock_override)
+            return clock_override();
+    }
+    return std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now());
+}
+
+void set_clock(std::function<TimePoint()> clock)
+{
+    std::lock_guard lock(clock_mutex);
+    clock_override = std::move(clock);
+}
+
+QString new_request_id()
+{
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+std::vector<std::pair<QString, QString>> standard_headers(const ClientState& s, const QString& token)
+{
+    std::vector<std::pair<QString, QString>> headers;
+    headers.emplace_back(QStringLiteral("Authorization"), QStringLiteral("Bearer ") + token);
+    headers.emplace_back(QStringLiteral("X-Request-ID"), new_request_id());
+    if (s.identifier)
+        headers.emplace_back(QStringLiteral("X-User-ID"), *s.identifier);
+    if (MACHINE_ID)
+        headers.emplace_back(QStringLiteral("X-Machine-ID"), *MACHINE_ID);
+    return headers;
+}
+
+Json short_failure(long code, const QString& message)
+{
+    return Json{{"status", "failure"}, {"code", code}, {"message", message.toStdString()}};
+}
+
+QByteArray json_body(const Json& body)
+{
+    if (has_non_finite(body))
+        throw std::invalid_argument("Out of range float values are not JSON compliant");
+    return QByteArray::fromStdString(json_dumps(body, -1, true));
+}
+
+Json parse_answer(const QByteArray& body)
+{
+    return Json::parse(body.constData(), body.constData() + body.size());
+}
+
+QString text_of(const Json& value)
+{
+    return QString::fromStdString(py_str(value));
+}
+
+} // namespace orv::llm_ops

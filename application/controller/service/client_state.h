@@ -1,0 +1,74 @@
+// The process-wide state of the service client, made from the configuration
+// when the client loads: addresses, path map, time-outs, user identifier, the
+// shared HTTP session, the token cache and the call history. A reload makes a
+// new state; calls under way keep the state they started with.
+#pragma once
+
+#include <QString>
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "app_config/json.h"
+#include "app_config/logger.h"
+#include "controller/service/http_session.h"
+
+namespace orv::llm_ops
+{
+
+using TimePoint = std::chrono::sys_time<std::chrono::microseconds>;
+
+struct ClientState {
+    QString base_url;
+    QString call_operator_url;
+    QString call_service_url;
+    QString upload_file_url;
+    Json service_paths; // null when the configuration has none
+    std::optional<QString> email;
+    std::optional<QString> phone;
+    std::optional<double> timeout; // none: wait without limit
+    std::optional<double> timeout_short;
+    std::optional<QString> identifier; // X-User-ID: the e-mail, else the phone
+    HttpSession session;
+
+    // Checking, renewing and storing the token happen under this lock as one step.
+    std::mutex token_mutex;
+    std::optional<QString> access_token;       // guarded by token_mutex
+    std::optional<TimePoint> token_valid_time; // guarded by token_mutex
+
+    std::mutex history_mutex;
+    std::map<QString, Json> history; // guarded by history_mutex
+};
+
+// The loaded state (loading it on first use).
+std::shared_ptr<ClientState> client();
+Logger& log();
+
+// The clock the token expiry is compared with; tests set their own.
+TimePoint now();
+void set_clock(std::function<TimePoint()> clock);
+
+// Header sets. The token is sent exactly as the service issued it.
+QString new_request_id();
+std::vector<std::pair<QString, QString>> standard_headers(const ClientState& state, const QString& token);
+
+// {"status": "failure", "code", "message"}: the client's short failure result.
+Json short_failure(long code, const QString& message);
+
+// The JSON text of a request body, as web clients write it (ASCII, ", " and ": ").
+// Throws for numbers that are not finite.
+QByteArray json_body(const Json& body);
+
+// The JSON value of an answer body; throws when it is not JSON.
+Json parse_answer(const QByteArray& body);
+
+// The text form of a value in log and console lines: texts as they stand, anything else its repr.
+QString text_of(const Json& value);
+
+} // namespace orv::llm_ops

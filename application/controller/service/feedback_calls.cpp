@@ -1,0 +1,132 @@
+// Feedback with an optional workbook attachment, file uploads and keyed requests.
+#include "controller/service/llm_ops.h"
+
+#include "controller/service/client_state.h"
+#include "controller/service/service_support.h"
+#include "tool/utility/python_json.h"
+
+#include <QFileInfo>
+
+#include <iostream>
+#include <stdexcept>
+
+namespace orv::llm_ops
+{
+
+namespace
+{
+
+// The file as the "file" part: compressed, named <base name>.lzma.
+HttpRequest::FilePart attachment(const QString& file_path)
+{
+    return {QStringLiteral("file"), QFileInfo(file_path).fileName() + QStringLiteral(".lzma"),
+            QStringLiteral("application/x-lzma"), compress_attachment(file_path)};
+}
+
+} // namespace
+
+Json call_feedback(const QString& request_id, const Json& run_result, int status, const QString& feedback,
+                   const std::optional<QString>& file_path)
+{
+    try {
+        const auto s = client();
+        const auto [token, refusal] = request_token();
+        if (!token) {
+            log().error(QStringLiteral("Please check your username and password."));
+            return refusal;
+        }
+        HttpRequest request;
+        request.method = QStringLiteral("POST");
+        request.url = s->base_url + QStringLiteral("core/call-feedback");
+        request.fields = {{QStringLiteral("request_id"), request_id},
+                          {QStringLiteral("run_result"), QString::fromStdString(json_dumps(run_result))},
+                          {QStringLiteral("status"), QString::number(status)},
+                          {QStringLiteral("feedback"), feedback}};
+        request.headers = standard_headers(*s, *token);
+        request.body_kind = HttpRequest::Body::Form;
+        if (file_path && !file_path->isEmpty()) {
+            request.files.push_back(attachment(*file_path));
+            request.body_kind = HttpRequest::Body::Multipart;
+        }
+        Json trace = Json::object();
+        for (const auto& [name, value] : request.fields)
+            trace[name.toStdString()] = value ? Json(value->toStdString()) : Json(nullptr);
+        std::cout << text_of(trace).toStdString() << std::endl;
+
+        const HttpResponse response = s->session.send(request);
+        if (response.status == 200) {
+            const Json answer = parse_answer(response.body);
+            log().info(QStringLiteral("反馈发送成功: ") + text_of(answer));
+            return answer;
+        }
+        log().error(QStringLiteral("反馈发送失败，状态码：") + QString::number(response.status) +
+                    QStringLiteral(",消息体") + QString::fromUtf8(response.body));
+        return parse_answer(response.body);
+    } catch (const std::exception& e) {
+        log().error(QStringLiteral("反馈发送失败: ") + QString::fromUtf8(e.what()));
+        return server_connect_failure();
+    }
+}
+
+Json upload_file(const QString& file_path, const std::optional<QString>& file_type)
+{
+    try {
+        const auto s = client();
+        const auto [token, refusal] = request_token();
+        if (!token) {
+            log().error(QStringLiteral("Please check your username and password."));
+            return refusal;
+        }
+        HttpRequest request;
+        request.method = QStringLiteral("POST");
+        request.url = s->upload_file_url;
+        request.files.push_back(attachment(file_path));
+        request.fields = {{QStringLiteral("file_type"), file_type}};
+        request.headers = standard_headers(*s, *token);
+        request.body_kind = HttpRequest::Body::Multipart;
+        const HttpResponse response = s->session.send(request);
+        const Json answer = parse_answer(response.body);
+        if (response.status == 200 && answer.is_object() && answer.value("status", Json()) == "success")
+            return answer;
+        log().error(QStringLiteral("上传失败，状态码：") + QString::number(response.status) +
+                    QStringLiteral(",code:") + text_of(answer.at("code")) + QStringLiteral(", message:") +
+                    text_of(answer.at("message")));
+        return answer;
+    } catch (const std::exception& e) {
+        log().error(QStringLiteral("上传失败: ") + QString::fromUtf8(e.what()));
+        return server_connect_failure();
+    }
+}
+
+Json request_data(const QString& path, const QString& method, const Json& data)
+{
+    try {
+        const auto s = client();
+        const auto [token, refusal] = request_token();
+        if (!token) {
+            log().error(QStringLiteral("Please check your username and password."));
+            throw std::runtime_error(invalid_token_text().toStdString());
+        }
+        if (!s->service_paths.is_object())
+            throw std::runtime_error("no service paths in the configuration");
+        const Json mapped = s->service_paths.value(path.toStdString(), Json(path.toStdString()));
+
+        HttpRequest request;
+        request.method = method == QLatin1String("POST") ? QStringLiteral("POST") : QStringLiteral("GET");
+        request.url = s->base_url + text_of(mapped);
+        request.headers = standard_headers(*s, *token);
+        request.body_kind = HttpRequest::Body::Json;
+        request.body = json_body(data.is_null() ? Json::object() : data);
+        request.timeout = s->timeout_short;
+        const HttpResponse response = s->session.send(request);
+        if (response.status >= 400)
+            throw std::runtime_error(
+                QStringLiteral("%1 Error for url: %2").arg(response.status).arg(request.url).toStdString());
+        return parse_answer(response.body);
+    } catch (const std::exception& e) {
+        log().error(QStringLiteral("Request Source Failed:") + QString::fromUtf8(e.what()));
+        return server_connect_failure();
+    }
+}
+
+} // namespace orv::llm_ops

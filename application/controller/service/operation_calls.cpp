@@ -1,0 +1,119 @@
+// Operation calls (call_service, the older call_operator) and the call history.
+#include "controller/service/llm_ops.h"
+
+#include "controller/service/client_state.h"
+#include "controller/service/service_support.h"
+#include "tool/utility/python_json.h"
+
+#include <chrono>
+#include <iostream>
+
+namespace orv::llm_ops
+{
+
+namespace
+{
+
+Json map_or_empty(const Json& value)
+{
+    return value.is_null() ? Json::object() : value;
+}
+
+void console(const QString& line)
+{
+    std::cout << line.toStdString() << std::endl;
+}
+
+} // namespace
+
+Json call_service(const QString& method, const QString& text, const Json& data, const Json& param)
+{
+    try {
+        const auto s = client();
+        const auto [token, refusal] = request_token();
+        if (!token) {
+            log().error(QStringLiteral("Please check your username and password."));
+            return refusal;
+        }
+        const Json body = {{"method", method.toStdString()},
+                           {"text", text.toStdString()},
+                           {"data", map_or_empty(data)},
+                           {"param", map_or_empty(param)}};
+        HttpRequest request;
+        request.method = QStringLiteral("POST");
+        request.url = s->call_service_url;
+        request.headers = standard_headers(*s, *token);
+        request.body_kind = HttpRequest::Body::Json;
+        request.body = json_body(body);
+        request.timeout = s->timeout;
+
+        const auto start = std::chrono::steady_clock::now();
+        const HttpResponse response = s->session.send(request);
+        const double elapsed =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        log().info(QStringLiteral("发送时间:") + QString::fromStdString(py_float_repr(elapsed)));
+        console(QStringLiteral("Status Code: ") + QString::number(response.status));
+
+        if (response.status != 200) {
+            log().error(QStringLiteral("Running call_service Fail, Response Code:") +
+                        QString::number(response.status) + QStringLiteral(", due to ") +
+                        QString::fromUtf8(response.body));
+            return parse_answer(response.body);
+        }
+        const Json answer = parse_answer(response.body);
+        console(QStringLiteral("Response JSON: ") + text_of(answer));
+        const QString request_id = text_of(answer.at("request_id"));
+        {
+            std::lock_guard lock(s->history_mutex);
+            s->history[request_id] = answer;
+        }
+        if (answer.at("status") == "success")
+            return answer;
+        log().error(QStringLiteral("Rquest ") + method + QStringLiteral(" Error, Code: ") +
+                    text_of(answer.at("code")) + QStringLiteral(", Message: ") +
+                    text_of(answer.at("message")));
+        return answer;
+    } catch (const std::exception& e) {
+        log().error(QStringLiteral("Request failed: ") + QString::fromUtf8(e.what()));
+        return service_unavailable_failure();
+    }
+}
+
+Json call_operator(const QString& text, const Json& ref_info)
+{
+    // The older synchronous operation has no failure road of its own: a failed
+    // call comes back as the same 3001 result as a failed operation call.
+    try {
+        const auto s = client();
+        const auto [token, refusal] = request_token();
+        if (!token) {
+            log().error(QStringLiteral("Please check your username and password."));
+            return refusal;
+        }
+        const Json body = {{"method", "AI"}, {"text", text.toStdString()}, {"data", map_or_empty(ref_info)}};
+        HttpRequest request;
+        request.method = QStringLiteral("POST");
+        request.url = s->call_operator_url;
+        request.headers = standard_headers(*s, *token);
+        request.body_kind = HttpRequest::Body::Json;
+        request.body = json_body(body);
+        const HttpResponse response = s->session.send(request);
+        console(QStringLiteral("Status Code: ") + QString::number(response.status));
+        const Json answer = parse_answer(response.body);
+        console(QStringLiteral("Response JSON: ") + text_of(answer));
+        return answer.at("result");
+    } catch (const std::exception& e) {
+        log().error(QStringLiteral("Request failed: ") + QString::fromUtf8(e.what()));
+        return service_unavailable_failure();
+    }
+}
+
+Json get_service_history(const QString& request_id)
+{
+    const auto s = client();
+    std::lock_guard lock(s->history_mutex);
+    const auto it = s->history.find(request_id);
+    return it == s->history.end() ? Json::object() : it->second;
+}
+
+} // namespace orv::llm_ops

@@ -1,0 +1,129 @@
+// request_token: the cached bearer token, renewed from the service when it is
+// missing or past its expiry. The whole check-and-renew runs under the state's
+// token lock, so threads that meet an expired token renew it once.
+#include "controller/service/llm_ops.h"
+
+#include "app_config/config_store.h"
+#include "app_config/environment.h"
+#include "controller/service/client_state.h"
+#include "controller/service/service_support.h"
+#include "controller/service/token_time.h"
+
+#include <stdexcept>
+
+namespace orv::llm_ops
+{
+
+namespace
+{
+
+Json text_or_null(const std::optional<QString>& text)
+{
+    return text ? Json(text->toStdString()) : Json(nullptr);
+}
+
+Json profile_value(const char* key)
+{
+    return getConfig(key, "app/profile");
+}
+
+Json env_text(const OptString& value)
+{
+    return value ? Json(value->toStdString()) : Json(nullptr);
+}
+
+TimePoint expiry_of(const QString& text)
+{
+    const auto parsed = parse_iso_utc(text);
+    if (!parsed)
+        throw std::invalid_argument(QStringLiteral("Invalid isoformat string: '%1'").arg(text).toStdString());
+    return *parsed;
+}
+
+} // namespace
+
+QString fixed_captcha()
+{
+    const Json value = getConfig("fixed_captcha", "service", "7085");
+    return QString::fromStdString(value.is_string() ? value.get<std::string>() : std::string("7085"));
+}
+
+std::pair<std::optional<QString>, Json> request_token(const std::optional<QString>& username,
+                                                      const std::optional<QString>& password,
+                                                      const std::optional<QString>& email)
+{
+    const auto s = client();
+    std::lock_guard lock(s->token_mutex);
+
+    const TimePoint current = now();
+    log().debug(QStringLiteral("current_time:") + format_utc(current));
+
+    if (!s->access_token)
+        s->access_token = load_stored_token();
+    if (!s->token_valid_time) {
+        // A stored expiry that cannot be read counts as missing: a new token is requested.
+        const Json stored = profile_value("token_valid_time");
+        if (stored.is_string() && !stored.get<std::string>().empty())
+            s->token_valid_time = parse_iso_utc(QString::fromStdString(stored.get<std::string>()));
+    }
+    if (s->access_token && s->token_valid_time && current <= *s->token_valid_time)
+        return {s->access_token, Json::object()};
+
+    Json body = Json::object();
+    if (!username) {
+        body["username"] = profile_value("username");
+        body["password"] = profile_value("password");
+        body["email"] = profile_value("email");
+    } else {
+        body["username"] = text_or_null(username);
+        body["password"] = text_or_null(password);
+        body["email"] = text_or_null(email);
+    }
+    body["phone"] = profile_value("phone");
+    body["machineid"] = env_text(MACHINE_ID);
+    body["captcha"] = fixed_captcha().toStdString();
+    body["user_info"] = {{"profile", {{"lang", profile_value("lang")}, {"region", profile_value("region")}}},
+                         {"environment",
+                          {{"os", OS_TYPE.toStdString()},
+                           {"os_version", OS_VERSION.toStdString()},
+                           {"machine_id", env_text(MACHINE_ID)},
+                           {"app_version", APP_VERSION.toStdString()}}}};
+    body["remember"] = true;
+
+    log().info(QStringLiteral("Request:") + s->base_url + QStringLiteral("get-token"));
+    HttpRequest request;
+    request.method = QStringLiteral("POST");
+    request.url = s->base_url + QStringLiteral("get-token");
+    request.body_kind = HttpRequest::Body::Json;
+    request.body = json_body(body);
+    request.timeout = s->timeout_short;
+    const HttpResponse response = s->session.send(request);
+
+    if (response.status == 200) {
+        const Json answer = parse_answer(response.body);
+        const QString token = QString::fromStdString(answer.at("access_token").get<std::string>());
+        const QString expiry_text = QString::fromStdString(answer.at("expire_time_utc").get<std::string>());
+        const TimePoint expiry = expiry_of(expiry_text);
+        s->access_token = token;
+        s->token_valid_time = expiry;
+        save_stored_token(token);
+        setConfig("token_valid_time", "app/profile", expiry_text.toStdString());
+        saveConfig();
+        log().debug(QStringLiteral("expire time:") + expiry_text + QStringLiteral(",token valid time:") +
+                    format_utc(expiry));
+        return {token, Json::object()};
+    }
+
+    if (response.status == 401)
+        log().error(QStringLiteral("Please check your username and password."));
+    const Json answer = parse_answer(response.body);
+    const Json detail = answer.at("detail");
+    const Json message = detail.is_string()
+                             ? Json{{"status", "failure"}, {"code", response.status}, {"message", detail}}
+                             : detail;
+    log().error(QStringLiteral("Login failed:") + text_of(answer));
+    s->access_token.reset();
+    return {std::nullopt, message};
+}
+
+} // namespace orv::llm_ops

@@ -1,0 +1,154 @@
+// A client wired to a fresh stand-in on an ephemeral loopback port: every fixed
+// path under a temporary folder, a configuration tree of the test's own and a
+// strict script (known accounts only). The process log goes to one folder that
+// lives as long as the test executable, so tests can read what was logged.
+#pragma once
+
+#include "app_config/config_store.h"
+#include "app_config/environment.h"
+#include "app_config/logger.h"
+#include "controller/service/client_state.h"
+#include "controller/service/llm_ops.h"
+#include "platform/service/service_standin.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace orv::test
+{
+
+using Json = orv::Json;
+
+inline QByteArray read_file(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline void write_file(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    file.write(bytes);
+}
+
+inline QString process_log_file()
+{
+    static QTemporaryDir dir;
+    return dir.filePath(QStringLiteral("application.log"));
+}
+
+inline std::string text(const QString& s)
+{
+    return s.toStdString();
+}
+
+class ServiceFixture : public testing::Test
+{
+  protected:
+    static constexpr const char* EMAIL = "alice@example.test";
+    static constexpr const char* PASSWORD = "Alice-S3cret-9";
+
+    static Json strict_script()
+    {
+        Json script = ServiceStandin::default_script();
+        script["open_accounts"] = false;
+        script["keep_alive_seconds"] = 0;
+        script["users"] = Json::array({Json{{"username", "alice"},
+                                            {"email", EMAIL},
+                                            {"phone", "13800000000"},
+                                            {"password", PASSWORD},
+                                            {"lang", "en"},
+                                            {"region", "GB"},
+                                            {"avatar", "user_cat.png"},
+                                            {"account_level", "std"}}});
+        return script;
+    }
+
+    static Json profile()
+    {
+        return Json{{"username", "alice"},     {"password", PASSWORD}, {"email", EMAIL},
+                    {"phone", "13800000000"},  {"lang", "en"},         {"region", "GB"},
+                    {"avatar", "user_cat.png"}};
+    }
+
+    void SetUp() override
+    {
+        load_environment();
+        LOG_FILE = process_log_file();
+        setupLogger();
+        ASSERT_TRUE(dir_.isValid());
+        BASE_DIR = dir_.path();
+        CONFIG_FOLDER = path_join(BASE_DIR, QStringLiteral("conf/"));
+        CONFIG_FILE = path_join(CONFIG_FOLDER, QStringLiteral("config.json"));
+        CONFIG_ENCRYPTED_FILE = path_join(CONFIG_FOLDER, QStringLiteral("config.enc"));
+        TOKEN_FILE = path_join(CONFIG_FOLDER, QStringLiteral("token.json"));
+        QDir().mkpath(CONFIG_FOLDER);
+        ENV = QStringLiteral("dev");
+        MACHINE_ID = QStringLiteral("machine-under-test");
+        replace_config(Json::object());
+
+        standin_ = std::make_unique<ServiceStandin>(strict_script());
+        standin_->start();
+        configure();
+    }
+
+    void TearDown() override
+    {
+        llm_ops::set_clock(nullptr);
+        standin_->stop();
+        LOG_FILE = process_log_file();
+        replace_config(Json::object());
+    }
+
+    // The configuration of the client, loaded afresh; change() edits it first.
+    void configure(const std::function<void(Json&)>& change = {})
+    {
+        // Other settings (the token file's key among them) stay as they are.
+        Json tree = config_snapshot();
+        tree["service"] = {{"url", standin_->base_url()},
+                           {"paths", {{"notices", "app/notice"}}},
+                           {"timeout", 20},
+                           {"timeout_short", 10},
+                           {"internet_url", standin_->base_url() + "captcha"}};
+        tree["app"]["profile"] = profile();
+        if (change)
+            change(tree);
+        replace_config(tree);
+        SERVICE_URL = QString();
+        llm_ops::load();
+    }
+
+    void script(const std::function<void(Json&)>& change)
+    {
+        Json s = standin_->script();
+        change(s);
+        standin_->set_script(s);
+    }
+
+    // The base address of a port nothing listens on.
+    static QString unreachable_url() { return QStringLiteral("http://127.0.0.1:9/"); }
+
+    QString base() const { return QString::fromStdString(standin_->base_url()); }
+
+    static bool is_uuid4(const std::string& id)
+    {
+        static const QRegularExpression pattern(
+            QStringLiteral("^[0-9a-f]{8}-[0-9a-f]{4}-4[0-9a-f]{3}-[89ab][0-9a-f]{3}-[0-9a-f]{12}$"));
+        return pattern.match(QString::fromStdString(id)).hasMatch();
+    }
+
+    QTemporaryDir dir_;
+    std::unique_ptr<ServiceStandin> standin_;
+};
+
+} // namespace orv::test
