@@ -13,7 +13,7 @@
 namespace orv
 {
 
-const QString ExcelWinHandler::GET_SELECTION_INFO_VBA = QStringLiteral(R"(Public Function GetSelectionInfo() As Variant
+const QString ExcelWinHandler::GET_SELECTION_INFO_VBA = QStringLiteral(R"VBA(Public Function GetSelectionInfo() As Variant
     Dim sel As Object
     Dim current As Object
     Dim selName As String
@@ -52,7 +52,7 @@ const QString ExcelWinHandler::GET_SELECTION_INFO_VBA = QStringLiteral(R"(Public
 Failed:
     MsgBox TypeName(sel) & ",Error at line: " & Erl & vbCrLf & "Description: " & Err.Description, vbCritical, "VBA Error"
 End Function
-)");
+)VBA");
 
 std::optional<SheetSelection> ExcelWinHandler::get_sheet_selection()
 {
@@ -77,7 +77,7 @@ std::optional<SheetSelection> ExcelWinHandler::get_sheet_selection()
     selection.show_name = selection.select_name;
     if (selection.select_type == objectType().chart) {
         try {
-            selection.show_name = xl::chartTitle(current_sheet().chartObjects().item(selection.select_parent_name).chart()).text();
+            selection.show_name = xl::chartTitle(current_sheet().chartObjects().item(selection.select_parent_name).chart())->text();
         } catch (const std::exception&) {
             selection.show_name.clear();
         }
@@ -90,7 +90,8 @@ Json ExcelWinHandler::get_sheet_objects(const QString& type)
     const xl::Worksheet ws = current_sheet();
     Json names = Json::array();
     if (type == QLatin1String("table")) {
-        for (const auto& table : ws.listObjects().all())
+        const xl::ListObjects tables = ws.listObjects();
+        for (const auto& table : tables.all())
             names.push_back(table.name().toStdString());
     } else if (type == QLatin1String("chart")) {
         for (const auto& chart : ws.chartObjects().all())

@@ -2,6 +2,7 @@
 #include "controller/excel_win/excel_win_handler.h"
 
 #include "app_config/environment.h"
+#include "platform/excel/excel_error.h"
 #include "platform/win32/win32.h"
 
 #include <cstdio>
