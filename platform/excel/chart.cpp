@@ -210,6 +210,9 @@ void Chart::setSourceData(const Range& source)
         chart->setHasColumnHeaders(hasText(rows, true));
         chart->setHasRowHeaders(hasText(rows, false));
         chart->setRanges(Sequence<css::table::CellRangeAddress>(&address, 1));
+        // The engine reads the header flags when the ranges change: set them again.
+        chart->setHasColumnHeaders(hasText(rows, true));
+        chart->setHasRowHeaders(hasText(rows, false));
     });
 }
 

@@ -12,7 +12,6 @@
 #include <com/sun/star/beans/PropertyAttribute.hpp>
 #include <com/sun/star/beans/XPropertyContainer.hpp>
 #include <com/sun/star/chart/ChartDataCaption.hpp>
-#include <com/sun/star/chart/ChartDataRowSource.hpp>
 #include <com/sun/star/chart/ChartLegendPosition.hpp>
 #include <com/sun/star/chart/ChartSymbolType.hpp>
 #include <com/sun/star/chart/DataLabelPlacement.hpp>
@@ -822,32 +821,21 @@ struct SeriesData {
 
 SeriesData seriesData(const Chart& chart, int index)
 {
+    // The engine's data array holds one series per column, categories by row.
     const auto document = documentOf(chart);
     Reference<css::chart::XChartDataArray> data(document->getData(), UNO_QUERY_THROW);
-    const auto rowSource = read<css::chart::ChartDataRowSource>(set(document->getDiagram()), "DataRowSource",
-                                                                css::chart::ChartDataRowSource_COLUMNS);
     const auto table = data->getData();
     const auto rows = data->getRowDescriptions();
     const auto columns = data->getColumnDescriptions();
     SeriesData result;
     const int i = index - 1;
-    if (rowSource == css::chart::ChartDataRowSource_COLUMNS) {
-        if (i < columns.getLength())
-            result.name = toQ(columns[i]);
-        for (sal_Int32 r = 0; r < table.getLength(); ++r)
-            if (i < table[r].getLength())
-                result.values << (std::isnan(table[r][i]) ? QVariant() : QVariant(table[r][i]));
-        for (const auto& label : rows)
-            result.xValues << toQ(label);
-    } else {
-        if (i < rows.getLength())
-            result.name = toQ(rows[i]);
-        if (i < table.getLength())
-            for (double v : table[i])
-                result.values << (std::isnan(v) ? QVariant() : QVariant(v));
-        for (const auto& label : columns)
-            result.xValues << toQ(label);
-    }
+    if (i < columns.getLength())
+        result.name = toQ(columns[i]);
+    for (sal_Int32 r = 0; r < table.getLength(); ++r)
+        if (i < table[r].getLength())
+            result.values << (std::isnan(table[r][i]) ? QVariant() : QVariant(table[r][i]));
+    for (const auto& label : rows)
+        result.xValues << toQ(label);
     return result;
 }
 
@@ -864,11 +852,6 @@ QString ChartPart::formula() const
         const auto table = tableChartOf(chart_);
         const auto ranges = table->getRanges();
         if (ranges.getLength() != 1)
-            throw ExcelError(QStringLiteral("Unable to get the Formula property of the Series class"));
-        const auto document = documentOf(chart_);
-        if (read<css::chart::ChartDataRowSource>(set(document->getDiagram()), "DataRowSource",
-                                                 css::chart::ChartDataRowSource_COLUMNS) !=
-            css::chart::ChartDataRowSource_COLUMNS)
             throw ExcelError(QStringLiteral("Unable to get the Formula property of the Series class"));
         const auto& a = ranges[0];
         const bool headers = table->getHasColumnHeaders();
@@ -1153,13 +1136,8 @@ ChartPartRef minorGridlines(const Chart& chart, int type)
 int seriesCount(const Chart& chart)
 {
     return guarded(appOf(chart), [&] {
-        const auto document = documentOf(chart);
-        Reference<css::chart::XChartDataArray> data(document->getData(), UNO_QUERY_THROW);
-        const auto rowSource = read<css::chart::ChartDataRowSource>(set(document->getDiagram()), "DataRowSource",
-                                                                    css::chart::ChartDataRowSource_COLUMNS);
-        return static_cast<int>(rowSource == css::chart::ChartDataRowSource_COLUMNS
-                                    ? data->getColumnDescriptions().getLength()
-                                    : data->getRowDescriptions().getLength());
+        Reference<css::chart::XChartDataArray> data(documentOf(chart)->getData(), UNO_QUERY_THROW);
+        return static_cast<int>(data->getColumnDescriptions().getLength());
     });
 }
 

@@ -64,7 +64,9 @@ bool json_truthy(const Json& value)
         return value.get<bool>();
     if (value.is_number())
         return value.get<double>() != 0;
-    if (value.is_string() || value.is_array() || value.is_object())
+    if (value.is_string())
+        return !value.get_ref<const std::string&>().empty();
+    if (value.is_array() || value.is_object())
         return !value.empty();
     return true;
 }
