@@ -8,6 +8,7 @@
 #include <com/sun/star/awt/FontSlant.hpp>
 #include <com/sun/star/awt/FontWeight.hpp>
 #include <com/sun/star/awt/Gradient.hpp>
+#include <com/sun/star/awt/Rectangle.hpp>
 #include <com/sun/star/awt/Size.hpp>
 #include <com/sun/star/beans/PropertyAttribute.hpp>
 #include <com/sun/star/beans/XPropertyContainer.hpp>
@@ -338,6 +339,8 @@ void ChartFont::setColor(int color)
 
 bool FillFormat::visible() const
 {
+    if (part_->kind() == PartKind::DataLabels)
+        return storedNumber(*part_, "fillVisible", 0) != 0;
     return onPart(*part_, [](const auto& p) {
         return read<css::drawing::FillStyle>(p, "FillStyle", css::drawing::FillStyle_NONE) != css::drawing::FillStyle_NONE;
     });
@@ -345,6 +348,8 @@ bool FillFormat::visible() const
 
 void FillFormat::setVisible(bool on)
 {
+    if (part_->kind() == PartKind::DataLabels)
+        return storeNumber(*part_, "fillVisible", on ? 1 : 0);
     onPart(*part_, [&](const auto& p) {
         const auto current = read<css::drawing::FillStyle>(p, "FillStyle", css::drawing::FillStyle_NONE);
         if (!on)
@@ -357,11 +362,17 @@ void FillFormat::setVisible(bool on)
 
 int FillFormat::foreColor() const
 {
+    if (part_->kind() == PartKind::DataLabels)
+        return static_cast<int>(storedNumber(*part_, "fillColor", 0xFFFFFF));
     return onPart(*part_, [](const auto& p) { return swapRedBlue(read<sal_Int32>(p, "FillColor") & 0xFFFFFF); });
 }
 
 void FillFormat::setForeColor(int color)
 {
+    if (part_->kind() == PartKind::DataLabels) {
+        storeNumber(*part_, "fillVisible", 1);
+        return storeNumber(*part_, "fillColor", color);
+    }
     onPart(*part_, [&](const auto& p) {
         put(p, "FillStyle", Any(css::drawing::FillStyle_SOLID));
         put(p, "FillColor", Any(static_cast<sal_Int32>(swapRedBlue(color & 0xFFFFFF))));
@@ -410,7 +421,7 @@ bool FillFormat::gradient() const
 
 double FillFormat::gradientAngle() const
 {
-    return onPart(*part_, [](const auto& p) { return read<css::awt::Gradient>(p, "FillGradient").Angle / 10.0; });
+    return storedNumber(*part_, "gradientAngle", 0);
 }
 
 void FillFormat::setGradientAngle(double degrees)
@@ -421,6 +432,7 @@ void FillFormat::setGradientAngle(double degrees)
         put(p, "FillGradient", Any(gradient));
         return 0;
     });
+    storeNumber(*part_, "gradientAngle", degrees);
 }
 
 void FillFormat::insertGradientStop(int color, double position)
@@ -458,8 +470,22 @@ std::vector<std::pair<int, double>> FillFormat::gradientStops() const
 
 // ---- LineFormat -------------------------------------------------------------
 
+namespace
+{
+
+// Leader lines and the frame of data labels share the series' properties in
+// the engine: theirs are kept apart.
+bool leader(const ChartPart& part)
+{
+    return part.kind() == PartKind::LeaderLines || part.kind() == PartKind::DataLabels;
+}
+
+} // namespace
+
 bool LineFormat::visible() const
 {
+    if (leader(*part_))
+        return storedNumber(*part_, "visible", 1) != 0;
     return onPart(*part_, [](const auto& p) {
         return read<css::drawing::LineStyle>(p, "LineStyle", css::drawing::LineStyle_NONE) != css::drawing::LineStyle_NONE;
     });
@@ -467,6 +493,8 @@ bool LineFormat::visible() const
 
 void LineFormat::setVisible(bool on)
 {
+    if (leader(*part_))
+        return storeNumber(*part_, "visible", on ? 1 : 0);
     onPart(*part_, [&](const auto& p) {
         const auto current = read<css::drawing::LineStyle>(p, "LineStyle", css::drawing::LineStyle_NONE);
         if (!on)
@@ -479,11 +507,15 @@ void LineFormat::setVisible(bool on)
 
 int LineFormat::foreColor() const
 {
+    if (leader(*part_))
+        return static_cast<int>(storedNumber(*part_, "color", 0));
     return onPart(*part_, [](const auto& p) { return swapRedBlue(read<sal_Int32>(p, "LineColor") & 0xFFFFFF); });
 }
 
 void LineFormat::setForeColor(int color)
 {
+    if (leader(*part_))
+        return storeNumber(*part_, "color", color);
     onPart(*part_, [&](const auto& p) {
         if (read<css::drawing::LineStyle>(p, "LineStyle", css::drawing::LineStyle_NONE) == css::drawing::LineStyle_NONE)
             put(p, "LineStyle", Any(css::drawing::LineStyle_SOLID));
@@ -494,6 +526,8 @@ void LineFormat::setForeColor(int color)
 
 double LineFormat::weight() const
 {
+    if (leader(*part_))
+        return storedNumber(*part_, "weight", 0.75);
     return onPart(*part_, [](const auto& p) { return read<sal_Int32>(p, "LineWidth") / kHmmPerPoint; });
 }
 
@@ -501,6 +535,8 @@ void LineFormat::setWeight(double points)
 {
     if (points < 0 || points > 1584)
         throw ExcelError(QStringLiteral("Unable to set the Weight property of the LineFormat class"));
+    if (leader(*part_))
+        return storeNumber(*part_, "weight", points);
     onPart(*part_, [&](const auto& p) {
         put(p, "LineWidth", Any(static_cast<sal_Int32>(std::lround(points * kHmmPerPoint))));
         return 0;
@@ -974,6 +1010,24 @@ void ChartPart::setHasLeaderLines(bool on) const
 }
 
 // ---- chart-level members ----------------------------------------------------
+
+ChartObject addChartObject(const Worksheet& sheet, const QString& name, double left, double top, double width,
+                           double height)
+{
+    const auto& state = Access::sheet(sheet);
+    ensureOpen(*state->book);
+    return guarded(state->book->app.get(), [&] {
+        const auto charts = Reference<css::table::XTableChartsSupplier>(state->sheet, UNO_QUERY_THROW)->getCharts();
+        if (charts->hasByName(toOU(name)))
+            throw ExcelError(QStringLiteral("A chart named '%1' already exists").arg(name));
+        const auto hmm = [](double points) { return static_cast<sal_Int32>(std::lround(points * kHmmPerPoint)); };
+        const css::awt::Rectangle place(hmm(left), hmm(top), hmm(width), hmm(height));
+        // The engine wants a source block; A1 stands in until SetSourceData.
+        css::table::CellRangeAddress address(static_cast<sal_Int16>(sheet.index() - 1), 0, 0, 0, 0);
+        charts->addNewByName(toOU(name), place, Sequence<css::table::CellRangeAddress>(&address, 1), false, false);
+        return Access::chartObject(state, name);
+    });
+}
 
 QString chartName(const ChartObject& chartObject)
 {

@@ -12,6 +12,7 @@
 
 #include "platform/excel/chart.h"
 #include "platform/excel/range.h"
+#include "platform/excel/worksheet.h"
 
 #include <QString>
 #include <QVariant>
@@ -192,6 +193,11 @@ class ChartPart : public std::enable_shared_from_this<ChartPart>
 };
 
 using ChartPartRef = std::shared_ptr<const ChartPart>;
+
+// ChartObjects.Add followed by naming the new chart object: the engine names a
+// chart once, when it is made, so the name is given here.
+ChartObject addChartObject(const Worksheet& sheet, const QString& name, double left, double top, double width,
+                           double height);
 
 // Chart.Name as Excel forms it for an embedded chart: "<sheet> <chart object>".
 QString chartName(const ChartObject& chartObject);

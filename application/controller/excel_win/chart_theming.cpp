@@ -12,6 +12,7 @@
 #include <QDir>
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 
 namespace orv
@@ -246,7 +247,9 @@ Json ExcelWinHandler::beautify_chart(const std::optional<QString>& chart_name_, 
 
     // Size.
     const int type = chart.chartType();
-    const double ratio = std::min(chartObject.width() / 600.0, chartObject.height() / 400.0);
+    // The engine keeps sizes in 1/100 mm: read them back to the tenth of a point.
+    const auto tenths = [](double value) { return std::round(value * 10) / 10; };
+    const double ratio = std::min(tenths(chartObject.width()) / 600.0, tenths(chartObject.height()) / 400.0);
     const Theming t(std::max(0.8, std::min(1.2, ratio)));
 
     // Title.

@@ -82,7 +82,8 @@ void ExcelWinHandler::add_chart(const Json& chart_config)
     const xl::Range anchor = ws.range(textOf(chart_config, "address", "F1"));
     const int style = chart_config.contains("style") ? wholeNumber(chart_config["style"], "style") : 2;
 
-    xl::ChartObject chartObject = ws.chartObjects().add(0, 0, 100, 100);
+    // The engine names a chart when it makes it: the assistant chart is made under its name.
+    xl::ChartObject chartObject = xl::addChartObject(ws, VESK_BEAUTIFY_CHART_NAME, 0, 0, 100, 100);
     chartObject.setWidth(width);
     chartObject.setHeight(height);
     chartObject.setLeft(anchor.left());
@@ -90,8 +91,6 @@ void ExcelWinHandler::add_chart(const Json& chart_config)
     xl::Chart chart = chartObject.chart();
     chart.setChartType(chartType);
     chart.setSourceData(sourceSheet.range(address));
-    chartObject.setName(VESK_BEAUTIFY_CHART_NAME);
-    chart = chartObject.chart();
     chart.setChartStyle(style);
     xl::setHasTitle(chart, true);
     const auto chartTitle = xl::chartTitle(chart);
