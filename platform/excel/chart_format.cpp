@@ -59,7 +59,8 @@ const AppState* appOf(const Chart& chart)
 Reference<css::table::XTableChart> tableChartOf(const Chart& chart)
 {
     const auto& sheet = Access::sheet(chart);
-    const auto charts = Reference<css::table::XTableChartsSupplier>(sheet->sheet, UNO_QUERY_THROW)->getCharts();
+    const auto charts =
+        Reference<css::table::XTableChartsSupplier>(sheet->sheet, UNO_QUERY_THROW)->getCharts();
     const OUString name = toOU(Access::name(chart));
     if (!charts->hasByName(name))
         throw ExcelError(QStringLiteral("Unable to get the ChartObjects property: no chart named '%1'")
@@ -89,7 +90,8 @@ void put(const Reference<css::beans::XPropertySet>& props, const char* name, con
         props->setPropertyValue(OUString::createFromAscii(name), value);
 }
 
-template <class T> T read(const Reference<css::beans::XPropertySet>& props, const char* name, T fallback = T{})
+template <class T>
+T read(const Reference<css::beans::XPropertySet>& props, const char* name, T fallback = T{})
 {
     T value = fallback;
     if (has(props, name))
@@ -187,7 +189,8 @@ Reference<css::beans::XPropertySet> propsOf(const ChartPart& part)
     case PartKind::DataLabels:
     case PartKind::LeaderLines:
         if (part.index() < 1 || part.index() > seriesCount(chart))
-            throw ExcelError(QStringLiteral("Unable to get the SeriesCollection property: %1").arg(part.index()));
+            throw ExcelError(
+                QStringLiteral("Unable to get the SeriesCollection property: %1").arg(part.index()));
         return diagram->getDataRowProperties(part.index() - 1);
     }
     throw ExcelError(QStringLiteral("Unknown chart part"));
@@ -232,7 +235,9 @@ double chartNumber(const Chart& chart, const char* prop, double fallback)
 
 void setChartNumber(const Chart& chart, const char* prop, double value)
 {
-    guarded(appOf(chart), [&] { storeSet(chart, storeKey(PartKind::ChartArea, 0, prop), QString::number(value, 'g', 17)); });
+    guarded(appOf(chart), [&] {
+        storeSet(chart, storeKey(PartKind::ChartArea, 0, prop), QString::number(value, 'g', 17));
+    });
 }
 
 sal_Int32 widthOfWeight(int weight)
@@ -296,7 +301,8 @@ void ChartFont::setSize(double points)
 
 bool ChartFont::bold() const
 {
-    return onPart(*part_, [](const auto& p) { return read<float>(p, "CharWeight") > css::awt::FontWeight::NORMAL; });
+    return onPart(*part_,
+                  [](const auto& p) { return read<float>(p, "CharWeight") > css::awt::FontWeight::NORMAL; });
 }
 
 void ChartFont::setBold(bool on)
@@ -310,7 +316,8 @@ void ChartFont::setBold(bool on)
 bool ChartFont::italic() const
 {
     return onPart(*part_, [](const auto& p) {
-        return read<css::awt::FontSlant>(p, "CharPosture", css::awt::FontSlant_NONE) == css::awt::FontSlant_ITALIC;
+        return read<css::awt::FontSlant>(p, "CharPosture", css::awt::FontSlant_NONE) ==
+               css::awt::FontSlant_ITALIC;
     });
 }
 
@@ -324,7 +331,8 @@ void ChartFont::setItalic(bool on)
 
 int ChartFont::color() const
 {
-    return onPart(*part_, [](const auto& p) { return swapRedBlue(read<sal_Int32>(p, "CharColor") & 0xFFFFFF); });
+    return onPart(*part_,
+                  [](const auto& p) { return swapRedBlue(read<sal_Int32>(p, "CharColor") & 0xFFFFFF); });
 }
 
 void ChartFont::setColor(int color)
@@ -342,7 +350,8 @@ bool FillFormat::visible() const
     if (part_->kind() == PartKind::DataLabels)
         return storedNumber(*part_, "fillVisible", 0) != 0;
     return onPart(*part_, [](const auto& p) {
-        return read<css::drawing::FillStyle>(p, "FillStyle", css::drawing::FillStyle_NONE) != css::drawing::FillStyle_NONE;
+        return read<css::drawing::FillStyle>(p, "FillStyle", css::drawing::FillStyle_NONE) !=
+               css::drawing::FillStyle_NONE;
     });
 }
 
@@ -364,7 +373,8 @@ int FillFormat::foreColor() const
 {
     if (part_->kind() == PartKind::DataLabels)
         return static_cast<int>(storedNumber(*part_, "fillColor", 0xFFFFFF));
-    return onPart(*part_, [](const auto& p) { return swapRedBlue(read<sal_Int32>(p, "FillColor") & 0xFFFFFF); });
+    return onPart(*part_,
+                  [](const auto& p) { return swapRedBlue(read<sal_Int32>(p, "FillColor") & 0xFFFFFF); });
 }
 
 void FillFormat::setForeColor(int color)
@@ -463,7 +473,8 @@ std::vector<std::pair<int, double>> FillFormat::gradientStops() const
         if (text.isEmpty())
             return stops;
         for (const QString& stop : text.split(QLatin1Char(';')))
-            stops.emplace_back(stop.section(QLatin1Char('@'), 0, 0).toInt(), stop.section(QLatin1Char('@'), 1).toDouble());
+            stops.emplace_back(stop.section(QLatin1Char('@'), 0, 0).toInt(),
+                               stop.section(QLatin1Char('@'), 1).toDouble());
         return stops;
     });
 }
@@ -487,7 +498,8 @@ bool LineFormat::visible() const
     if (leader(*part_))
         return storedNumber(*part_, "visible", 1) != 0;
     return onPart(*part_, [](const auto& p) {
-        return read<css::drawing::LineStyle>(p, "LineStyle", css::drawing::LineStyle_NONE) != css::drawing::LineStyle_NONE;
+        return read<css::drawing::LineStyle>(p, "LineStyle", css::drawing::LineStyle_NONE) !=
+               css::drawing::LineStyle_NONE;
     });
 }
 
@@ -509,7 +521,8 @@ int LineFormat::foreColor() const
 {
     if (leader(*part_))
         return static_cast<int>(storedNumber(*part_, "color", 0));
-    return onPart(*part_, [](const auto& p) { return swapRedBlue(read<sal_Int32>(p, "LineColor") & 0xFFFFFF); });
+    return onPart(*part_,
+                  [](const auto& p) { return swapRedBlue(read<sal_Int32>(p, "LineColor") & 0xFFFFFF); });
 }
 
 void LineFormat::setForeColor(int color)
@@ -517,7 +530,8 @@ void LineFormat::setForeColor(int color)
     if (leader(*part_))
         return storeNumber(*part_, "color", color);
     onPart(*part_, [&](const auto& p) {
-        if (read<css::drawing::LineStyle>(p, "LineStyle", css::drawing::LineStyle_NONE) == css::drawing::LineStyle_NONE)
+        if (read<css::drawing::LineStyle>(p, "LineStyle", css::drawing::LineStyle_NONE) ==
+            css::drawing::LineStyle_NONE)
             put(p, "LineStyle", Any(css::drawing::LineStyle_SOLID));
         put(p, "LineColor", Any(static_cast<sal_Int32>(swapRedBlue(color & 0xFFFFFF))));
         return 0;
@@ -553,8 +567,10 @@ void LineFormat::setDashStyle(int style)
     if (style < 1 || style > 12)
         throw ExcelError(QStringLiteral("Unable to set the DashStyle property: %1").arg(style));
     onPart(*part_, [&](const auto& p) {
-        if (read<css::drawing::LineStyle>(p, "LineStyle", css::drawing::LineStyle_NONE) != css::drawing::LineStyle_NONE)
-            put(p, "LineStyle", Any(style == 1 ? css::drawing::LineStyle_SOLID : css::drawing::LineStyle_DASH));
+        if (read<css::drawing::LineStyle>(p, "LineStyle", css::drawing::LineStyle_NONE) !=
+            css::drawing::LineStyle_NONE)
+            put(p, "LineStyle",
+                Any(style == 1 ? css::drawing::LineStyle_SOLID : css::drawing::LineStyle_DASH));
         return 0;
     });
     storeNumber(*part_, "dash", style);
@@ -656,9 +672,10 @@ void ChartPart::setBorderLineStyle(int style) const
 {
     const bool none = style == 0 || style == -4142;
     onPart(*this, [&](const auto& p) {
-        put(p, "LineStyle", Any(none ? css::drawing::LineStyle_NONE
-                                     : (style == 1 || style == 2 || style == 3) ? css::drawing::LineStyle_SOLID
-                                                                                : css::drawing::LineStyle_DASH));
+        put(p, "LineStyle",
+            Any(none                                       ? css::drawing::LineStyle_NONE
+                : (style == 1 || style == 2 || style == 3) ? css::drawing::LineStyle_SOLID
+                                                           : css::drawing::LineStyle_DASH));
         return 0;
     });
     storeNumber(*this, "borderStyle", style);
@@ -683,7 +700,8 @@ int ChartPart::position() const
         return static_cast<int>(stored);
     return onPart(*this, [&](const auto& p) {
         if (kind_ == PartKind::Legend) {
-            switch (read<css::chart::ChartLegendPosition>(p, "Alignment", css::chart::ChartLegendPosition_RIGHT)) {
+            switch (read<css::chart::ChartLegendPosition>(p, "Alignment",
+                                                          css::chart::ChartLegendPosition_RIGHT)) {
             case css::chart::ChartLegendPosition_LEFT:
                 return int(xlLegendPositionLeft);
             case css::chart::ChartLegendPosition_TOP:
@@ -754,7 +772,8 @@ void ChartPart::setPosition(int position) const
                 placement = css::chart::DataLabelPlacement::AVOID_OVERLAP;
                 break;
             default:
-                throw ExcelError(QStringLiteral("Unable to set the Position property of the DataLabels class"));
+                throw ExcelError(
+                    QStringLiteral("Unable to set the Position property of the DataLabels class"));
             }
             put(p, "LabelPlacement", Any(placement));
         } else {
@@ -900,11 +919,16 @@ QString ChartPart::formula() const
         Reference<css::container::XIndexAccess> indexed(sheets, UNO_QUERY_THROW);
         Reference<css::container::XNamed> named(indexed->getByIndex(a.Sheet), UNO_QUERY_THROW);
         const QString sheet = toQ(named->getName());
-        const QString q = sheet.contains(QLatin1Char(' ')) ? QLatin1Char('\'') + sheet + QLatin1Char('\'') : sheet;
-        const QString name = headers ? q + QLatin1Char('!') + formatAddress(CellBlock{a.StartRow + 1, column, a.StartRow + 1, column}) : QString();
-        const QString x = labels ? q + QLatin1Char('!') +
-                                       formatAddress(CellBlock{firstRow, a.StartColumn + 1, lastRow, a.StartColumn + 1})
-                                 : QString();
+        const QString q =
+            sheet.contains(QLatin1Char(' ')) ? QLatin1Char('\'') + sheet + QLatin1Char('\'') : sheet;
+        const QString name =
+            headers ? q + QLatin1Char('!') +
+                          formatAddress(CellBlock{a.StartRow + 1, column, a.StartRow + 1, column})
+                    : QString();
+        const QString x =
+            labels ? q + QLatin1Char('!') +
+                         formatAddress(CellBlock{firstRow, a.StartColumn + 1, lastRow, a.StartColumn + 1})
+                   : QString();
         const QString y = q + QLatin1Char('!') + formatAddress(CellBlock{firstRow, column, lastRow, column});
         return QStringLiteral("=SERIES(%1,%2,%3,%4)").arg(name, x, y).arg(index_);
     });
@@ -962,7 +986,8 @@ int ChartPart::markerStyle() const
 void ChartPart::setMarkerStyle(int style) const
 {
     onPart(*this, [&](const auto& p) {
-        put(p, "SymbolType", Any(style == -4142 ? css::chart::ChartSymbolType::NONE : css::chart::ChartSymbolType::AUTO));
+        put(p, "SymbolType",
+            Any(style == -4142 ? css::chart::ChartSymbolType::NONE : css::chart::ChartSymbolType::AUTO));
         return 0;
     });
     storeNumber(*this, "marker", style);
@@ -988,7 +1013,8 @@ void ChartPart::setMarkerSize(int size) const
 
 double ChartPart::explosion() const
 {
-    return onPart(*this, [](const auto& p) { return static_cast<double>(read<sal_Int32>(p, "SegmentOffset")); });
+    return onPart(*this,
+                  [](const auto& p) { return static_cast<double>(read<sal_Int32>(p, "SegmentOffset")); });
 }
 
 void ChartPart::setExplosion(double percent) const
@@ -1017,14 +1043,18 @@ ChartObject addChartObject(const Worksheet& sheet, const QString& name, double l
     const auto& state = Access::sheet(sheet);
     ensureOpen(*state->book);
     return guarded(state->book->app.get(), [&] {
-        const auto charts = Reference<css::table::XTableChartsSupplier>(state->sheet, UNO_QUERY_THROW)->getCharts();
+        const auto charts =
+            Reference<css::table::XTableChartsSupplier>(state->sheet, UNO_QUERY_THROW)->getCharts();
         if (charts->hasByName(toOU(name)))
             throw ExcelError(QStringLiteral("A chart named '%1' already exists").arg(name));
-        const auto hmm = [](double points) { return static_cast<sal_Int32>(std::lround(points * kHmmPerPoint)); };
+        const auto hmm = [](double points) {
+            return static_cast<sal_Int32>(std::lround(points * kHmmPerPoint));
+        };
         const css::awt::Rectangle place(hmm(left), hmm(top), hmm(width), hmm(height));
         // The engine wants a source block; A1 stands in until SetSourceData.
         css::table::CellRangeAddress address(static_cast<sal_Int16>(sheet.index() - 1), 0, 0, 0, 0);
-        charts->addNewByName(toOU(name), place, Sequence<css::table::CellRangeAddress>(&address, 1), false, false);
+        charts->addNewByName(toOU(name), place, Sequence<css::table::CellRangeAddress>(&address, 1), false,
+                             false);
         return Access::chartObject(state, name);
     });
 }
@@ -1036,7 +1066,8 @@ QString chartName(const ChartObject& chartObject)
 
 bool hasTitle(const Chart& chart)
 {
-    return guarded(appOf(chart), [&] { return static_cast<bool>(read<sal_Bool>(set(documentOf(chart)), "HasMainTitle")); });
+    return guarded(appOf(chart),
+                   [&] { return static_cast<bool>(read<sal_Bool>(set(documentOf(chart)), "HasMainTitle")); });
 }
 
 void setHasTitle(const Chart& chart, bool on)
@@ -1047,7 +1078,8 @@ void setHasTitle(const Chart& chart, bool on)
         props->setPropertyValue("HasMainTitle", Any(on));
         // Excel's default title of a new title: the chart's one series name, else "Chart Title".
         if (on && !had) {
-            const QString title = seriesCount(chart) == 1 ? seriesData(chart, 1).name : QStringLiteral("Chart Title");
+            const QString title =
+                seriesCount(chart) == 1 ? seriesData(chart, 1).name : QStringLiteral("Chart Title");
             put(set(documentOf(chart)->getTitle()), "String", Any(toOU(title)));
         }
     });
@@ -1072,7 +1104,8 @@ ChartPartRef plotArea(const Chart& chart)
 
 bool hasLegend(const Chart& chart)
 {
-    return guarded(appOf(chart), [&] { return static_cast<bool>(read<sal_Bool>(set(documentOf(chart)), "HasLegend")); });
+    return guarded(appOf(chart),
+                   [&] { return static_cast<bool>(read<sal_Bool>(set(documentOf(chart)), "HasLegend")); });
 }
 
 void setHasLegend(const Chart& chart, bool on)
@@ -1273,7 +1306,8 @@ void setRotation(const Chart& chart, int degrees)
     guarded(appOf(chart), [&] {
         Reference<css::chart2::XChartDocument> document(documentOf(chart), UNO_QUERY);
         if (document.is() && document->getFirstDiagram().is())
-            put(set(document->getFirstDiagram()), "StartingAngle", Any(sal_Int32((90 - degrees + 360) % 360)));
+            put(set(document->getFirstDiagram()), "StartingAngle",
+                Any(sal_Int32((90 - degrees + 360) % 360)));
     });
     setChartNumber(chart, "rotation", degrees);
 }
@@ -1293,9 +1327,7 @@ void applyChartTemplate(const Chart& chart, const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.read(2) != "PK")
         throw ExcelError(QStringLiteral("Unable to apply the chart template '%1'").arg(path));
-    guarded(appOf(chart), [&] {
-        storeSet(chart, storeKey(PartKind::ChartArea, 0, "template"), path);
-    });
+    guarded(appOf(chart), [&] { storeSet(chart, storeKey(PartKind::ChartArea, 0, "template"), path); });
 }
 
 QString pivotTableOfChart(const Chart& chart)
@@ -1307,7 +1339,8 @@ QString pivotTableOfChart(const Chart& chart)
 
 void setPivotTableOfChart(const Chart& chart, const QString& pivotTableName)
 {
-    guarded(appOf(chart), [&] { storeSet(chart, storeKey(PartKind::ChartArea, 0, "pivotTable"), pivotTableName); });
+    guarded(appOf(chart),
+            [&] { storeSet(chart, storeKey(PartKind::ChartArea, 0, "pivotTable"), pivotTableName); });
 }
 
 } // namespace xl

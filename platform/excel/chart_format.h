@@ -23,8 +23,19 @@
 namespace xl
 {
 
-enum class PartKind { Title, ChartArea, PlotArea, Legend, Axis, AxisTitle, MajorGridlines, MinorGridlines,
-                      Series, DataLabels, LeaderLines };
+enum class PartKind {
+    Title,
+    ChartArea,
+    PlotArea,
+    Legend,
+    Axis,
+    AxisTitle,
+    MajorGridlines,
+    MinorGridlines,
+    Series,
+    DataLabels,
+    LeaderLines
+};
 
 enum XlLegendPosition {
     xlLegendPositionBottom = -4107,
@@ -227,7 +238,7 @@ ChartPartRef series(const Chart& chart, int index); // 1-based
 ChartPartRef dataLabels(const Chart& chart, int index);
 ChartPartRef leaderLines(const Chart& chart, int index);
 void applyDataLabels(const Chart& chart); // Chart.ApplyDataLabels with Excel's defaults (values)
-int gapWidth(const Chart& chart); // ChartGroups(1)
+int gapWidth(const Chart& chart);         // ChartGroups(1)
 void setGapWidth(const Chart& chart, int percent);
 int overlap(const Chart& chart);
 void setOverlap(const Chart& chart, int percent);

@@ -71,12 +71,14 @@ QVariant evaluate(const Worksheet& worksheet, const QString& formula)
         if (text.isEmpty())
             throw ExcelError(QStringLiteral("Evaluate: an empty formula"));
         const sal_Int32 sheetIndex =
-            Reference<css::sheet::XCellRangeAddressable>(state->sheet, UNO_QUERY_THROW)->getRangeAddress().Sheet;
+            Reference<css::sheet::XCellRangeAddressable>(state->sheet, UNO_QUERY_THROW)
+                ->getRangeAddress()
+                .Sheet;
         Reference<css::lang::XMultiServiceFactory> factory(state->book->model, UNO_QUERY_THROW);
         Reference<css::sheet::XFormulaParser> parser(
             factory->createInstance("com.sun.star.sheet.FormulaParser"), UNO_QUERY_THROW);
-        Sequence<css::sheet::FormulaToken> tokens =
-            parser->parseFormula(toOU(text), css::table::CellAddress(static_cast<sal_Int16>(sheetIndex), 0, 0));
+        Sequence<css::sheet::FormulaToken> tokens = parser->parseFormula(
+            toOU(text), css::table::CellAddress(static_cast<sal_Int16>(sheetIndex), 0, 0));
         for (sal_Int32 i = 0; i < tokens.getLength(); ++i) {
             auto& token = tokens.getArray()[i];
             css::sheet::SingleReference single;
@@ -94,9 +96,11 @@ QVariant evaluate(const Worksheet& worksheet, const QString& formula)
         Reference<css::util::XModifiable> modifiable(state->book->model, UNO_QUERY_THROW);
         const bool wasModified = modifiable->isModified();
         const auto sheets = state->book->document->getSheets();
-        const OUString scratch = toOU(QStringLiteral("orv_eval_") + QUuid::createUuid().toString(QUuid::Id128).left(8));
-        sheets->insertNewByName(scratch, static_cast<sal_Int16>(
-                                             Reference<css::container::XIndexAccess>(sheets, UNO_QUERY_THROW)->getCount()));
+        const OUString scratch =
+            toOU(QStringLiteral("orv_eval_") + QUuid::createUuid().toString(QUuid::Id128).left(8));
+        sheets->insertNewByName(
+            scratch, static_cast<sal_Int16>(
+                         Reference<css::container::XIndexAccess>(sheets, UNO_QUERY_THROW)->getCount()));
         QVariant result;
         try {
             Reference<css::sheet::XSpreadsheet> sheet(sheets->getByName(scratch), UNO_QUERY_THROW);

@@ -26,14 +26,16 @@ namespace
 
 Reference<css::sheet::XDataPilotTables> tablesOf(const SheetState& sheet)
 {
-    return Reference<css::sheet::XDataPilotTablesSupplier>(sheet.sheet, UNO_QUERY_THROW)->getDataPilotTables();
+    return Reference<css::sheet::XDataPilotTablesSupplier>(sheet.sheet, UNO_QUERY_THROW)
+        ->getDataPilotTables();
 }
 
 Reference<css::sheet::XDataPilotTable2> tableOf(const SheetState& sheet, const QString& name)
 {
     const auto tables = tablesOf(sheet);
     if (!tables->hasByName(toOU(name)))
-        throw ExcelError(QStringLiteral("Unable to get the PivotTables property: no pivot table named '%1'").arg(name));
+        throw ExcelError(
+            QStringLiteral("Unable to get the PivotTables property: no pivot table named '%1'").arg(name));
     return Reference<css::sheet::XDataPilotTable2>(tables->getByName(toOU(name)), UNO_QUERY_THROW);
 }
 
@@ -102,8 +104,9 @@ Reference<css::beans::XPropertySet> sourceField(const Reference<css::sheet::XDat
     Reference<css::sheet::XDataPilotDescriptor> descriptor(table, UNO_QUERY_THROW);
     Reference<css::container::XNameAccess> fields(descriptor->getDataPilotFields(), UNO_QUERY_THROW);
     if (!fields->hasByName(toOU(field)))
-        throw ExcelError(QStringLiteral("Unable to get the PivotFields property of the PivotTable class: '%1'")
-                             .arg(field));
+        throw ExcelError(
+            QStringLiteral("Unable to get the PivotFields property of the PivotTable class: '%1'")
+                .arg(field));
     return Reference<css::beans::XPropertySet>(fields->getByName(toOU(field)), UNO_QUERY_THROW);
 }
 
@@ -146,7 +149,8 @@ void PivotField::setOrientation(int orientation)
             const auto source = descriptor->getSourceRange();
             const Range range = rangeOf(sheet_, source);
             Reference<css::sheet::XSpreadsheet> sourceSheet;
-            Reference<css::container::XIndexAccess> sheets(sheet_->book->document->getSheets(), UNO_QUERY_THROW);
+            Reference<css::container::XIndexAccess> sheets(sheet_->book->document->getSheets(),
+                                                           UNO_QUERY_THROW);
             sheets->getByIndex(source.Sheet) >>= sourceSheet;
             auto state = std::make_shared<SheetState>(SheetState{sheet_->book, sourceSheet});
             const Rows rows = Access::range(state, range.block()).values();
@@ -187,7 +191,9 @@ Range PivotTable::tableRange1() const
 {
     ensureOpen(*sheet_->book);
     return guarded(sheet_->book->app.get(), [&] {
-        return rangeOf(sheet_, tableOf(*sheet_, name_)->getOutputRangeByType(css::sheet::DataPilotOutputRangeType::TABLE));
+        return rangeOf(
+            sheet_,
+            tableOf(*sheet_, name_)->getOutputRangeByType(css::sheet::DataPilotOutputRangeType::TABLE));
     });
 }
 
@@ -195,7 +201,9 @@ Range PivotTable::tableRange2() const
 {
     ensureOpen(*sheet_->book);
     return guarded(sheet_->book->app.get(), [&] {
-        return rangeOf(sheet_, tableOf(*sheet_, name_)->getOutputRangeByType(css::sheet::DataPilotOutputRangeType::WHOLE));
+        return rangeOf(
+            sheet_,
+            tableOf(*sheet_, name_)->getOutputRangeByType(css::sheet::DataPilotOutputRangeType::WHOLE));
     });
 }
 
@@ -350,13 +358,15 @@ PivotTable pivotTableWizard(const Worksheet& sheet, const Range& source, const R
     const auto& state = Access::sheet(sheet);
     ensureOpen(*state->book);
     return guarded(state->book->app.get(), [&] {
-        const Rows header = Access::range(Access::sheet(source), CellBlock{source.row(), source.column(), source.row(),
-                                                                             source.column() + source.columnsCount() - 1})
-                                .values();
+        const Rows header =
+            Access::range(Access::sheet(source), CellBlock{source.row(), source.column(), source.row(),
+                                                           source.column() + source.columnsCount() - 1})
+                .values();
         for (const auto& caption : header.front())
             if (!caption.isValid() || caption.toString().isEmpty())
-                throw ExcelError(QStringLiteral("The PivotTable field name is not valid: the source needs a caption "
-                                                "in every column of its first row"));
+                throw ExcelError(
+                    QStringLiteral("The PivotTable field name is not valid: the source needs a caption "
+                                   "in every column of its first row"));
         if (source.rowsCount() < 2)
             throw ExcelError(QStringLiteral("The PivotTable source needs at least one data row"));
         const auto tables = tablesOf(*state);
@@ -364,12 +374,15 @@ PivotTable pivotTableWizard(const Worksheet& sheet, const Range& source, const R
             throw ExcelError(QStringLiteral("A PivotTable named '%1' already exists").arg(name));
         const auto descriptor = tables->createDataPilotDescriptor();
         const auto sourceAddress =
-            Reference<css::sheet::XCellRangeAddressable>(Access::cells(source), UNO_QUERY_THROW)->getRangeAddress();
+            Reference<css::sheet::XCellRangeAddressable>(Access::cells(source), UNO_QUERY_THROW)
+                ->getRangeAddress();
         descriptor->setSourceRange(sourceAddress);
         const auto destinationAddress =
-            Reference<css::sheet::XCellRangeAddressable>(Access::cells(destination), UNO_QUERY_THROW)->getRangeAddress();
+            Reference<css::sheet::XCellRangeAddressable>(Access::cells(destination), UNO_QUERY_THROW)
+                ->getRangeAddress();
         tables->insertNewByName(toOU(name),
-                                css::table::CellAddress(destinationAddress.Sheet, destinationAddress.StartColumn,
+                                css::table::CellAddress(destinationAddress.Sheet,
+                                                        destinationAddress.StartColumn,
                                                         destinationAddress.StartRow),
                                 descriptor);
         return PivotTable(state, name);

@@ -46,7 +46,8 @@ class PivotField
 
   private:
     friend class PivotTable;
-    PivotField(std::shared_ptr<detail::SheetState> sheet, const QString& table, const QString& field, bool data)
+    PivotField(std::shared_ptr<detail::SheetState> sheet, const QString& table, const QString& field,
+               bool data)
         : sheet_(std::move(sheet)), table_(table), field_(field), data_(data)
     {
     }

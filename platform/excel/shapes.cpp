@@ -69,7 +69,8 @@ bool has(const Reference<css::beans::XPropertySet>& props, const char* name)
     return props->getPropertySetInfo()->hasPropertyByName(OUString::createFromAscii(name));
 }
 
-template <class T> T read(const Reference<css::beans::XPropertySet>& props, const char* name, T fallback = T{})
+template <class T>
+T read(const Reference<css::beans::XPropertySet>& props, const char* name, T fallback = T{})
 {
     T value = fallback;
     if (has(props, name))
@@ -82,7 +83,8 @@ QString shapeName(const Reference<css::drawing::XShape>& shape)
     Reference<css::container::XNamed> named(shape, UNO_QUERY);
     QString name = named.is() ? toQ(named->getName()) : QString();
     if (name.isEmpty())
-        name = toQ(read<OUString>(Reference<css::beans::XPropertySet>(shape, UNO_QUERY_THROW), "PersistName"));
+        name =
+            toQ(read<OUString>(Reference<css::beans::XPropertySet>(shape, UNO_QUERY_THROW), "PersistName"));
     return name;
 }
 
@@ -90,12 +92,15 @@ int typeOf(const Reference<css::drawing::XShape>& shape)
 {
     Reference<css::lang::XServiceInfo> info(shape, UNO_QUERY_THROW);
     QString service;
-    for (const char* kind : {"OLE2Shape", "GraphicObjectShape", "TextShape", "LineShape", "ConnectorShape", "GroupShape",
-                             "ControlShape", "PolyPolygonShape", "ClosedBezierShape", "OpenBezierShape"})
-        if (info->supportsService(OUString::createFromAscii("com.sun.star.drawing.") + OUString::createFromAscii(kind)))
+    for (const char* kind :
+         {"OLE2Shape", "GraphicObjectShape", "TextShape", "LineShape", "ConnectorShape", "GroupShape",
+          "ControlShape", "PolyPolygonShape", "ClosedBezierShape", "OpenBezierShape"})
+        if (info->supportsService(OUString::createFromAscii("com.sun.star.drawing.") +
+                                  OUString::createFromAscii(kind)))
             service = QString::fromLatin1(kind);
     if (service.endsWith(QLatin1String("OLE2Shape"))) {
-        const QString clsid = toQ(read<OUString>(Reference<css::beans::XPropertySet>(shape, UNO_QUERY_THROW), "CLSID"));
+        const QString clsid =
+            toQ(read<OUString>(Reference<css::beans::XPropertySet>(shape, UNO_QUERY_THROW), "CLSID"));
         return clsid.compare(QLatin1String("12dcae26-281f-416f-a234-c3086127382e"), Qt::CaseInsensitive) == 0
                    ? msoChart
                    : msoEmbeddedOLEObject;
@@ -110,7 +115,8 @@ int typeOf(const Reference<css::drawing::XShape>& shape)
         return msoGroup;
     if (service.endsWith(QLatin1String("ControlShape")))
         return msoFormControl;
-    if (service.endsWith(QLatin1String("PolyPolygonShape")) || service.endsWith(QLatin1String("ClosedBezierShape")) ||
+    if (service.endsWith(QLatin1String("PolyPolygonShape")) ||
+        service.endsWith(QLatin1String("ClosedBezierShape")) ||
         service.endsWith(QLatin1String("OpenBezierShape")))
         return msoFreeform;
     return msoAutoShape;
@@ -124,13 +130,15 @@ Reference<css::table::XCell> cellAt(const SheetState& sheet, const css::awt::Poi
     Reference<css::container::XIndexAccess> rows(all->getRows(), UNO_QUERY_THROW);
     sal_Int32 column = 0;
     for (sal_Int32 x = 0; column < columns->getCount() - 1; ++column) {
-        x += read<sal_Int32>(Reference<css::beans::XPropertySet>(columns->getByIndex(column), UNO_QUERY_THROW), "Width");
+        x += read<sal_Int32>(
+            Reference<css::beans::XPropertySet>(columns->getByIndex(column), UNO_QUERY_THROW), "Width");
         if (x > point.X)
             break;
     }
     sal_Int32 row = 0;
     for (sal_Int32 y = 0; row < rows->getCount() - 1; ++row) {
-        y += read<sal_Int32>(Reference<css::beans::XPropertySet>(rows->getByIndex(row), UNO_QUERY_THROW), "Height");
+        y += read<sal_Int32>(Reference<css::beans::XPropertySet>(rows->getByIndex(row), UNO_QUERY_THROW),
+                             "Height");
         if (y > point.Y)
             break;
     }
@@ -154,7 +162,9 @@ QString Shape::name() const
 
 void Shape::setName(const QString& name)
 {
-    onShape(sheet_, [&] { Reference<css::container::XNamed>(shapeAt(*sheet_, index_), UNO_QUERY_THROW)->setName(toOU(name)); });
+    onShape(sheet_, [&] {
+        Reference<css::container::XNamed>(shapeAt(*sheet_, index_), UNO_QUERY_THROW)->setName(toOU(name));
+    });
 }
 
 int Shape::type() const
@@ -184,12 +194,14 @@ double Shape::height() const
 
 int Shape::visible() const
 {
-    return onShape(sheet_, [&] { return read<sal_Bool>(propsAt(*sheet_, index_), "Visible", true) ? -1 : 0; });
+    return onShape(sheet_,
+                   [&] { return read<sal_Bool>(propsAt(*sheet_, index_), "Visible", true) ? -1 : 0; });
 }
 
 bool Shape::locked() const
 {
-    return onShape(sheet_, [&] { return static_cast<bool>(read<sal_Bool>(propsAt(*sheet_, index_), "MoveProtect")); });
+    return onShape(
+        sheet_, [&] { return static_cast<bool>(read<sal_Bool>(propsAt(*sheet_, index_), "MoveProtect")); });
 }
 
 int Shape::placement() const
@@ -206,7 +218,8 @@ int Shape::placement() const
 void Shape::setPlacement(int placement)
 {
     if (placement != xlMoveAndSize && placement != xlMove && placement != xlFreeFloating)
-        throw ExcelError(QStringLiteral("Unable to set the Placement property of the Shape class: %1").arg(placement));
+        throw ExcelError(
+            QStringLiteral("Unable to set the Placement property of the Shape class: %1").arg(placement));
     onShape(sheet_, [&] {
         const auto shape = shapeAt(*sheet_, index_);
         const auto props = Reference<css::beans::XPropertySet>(shape, UNO_QUERY_THROW);
@@ -215,7 +228,8 @@ void Shape::setPlacement(int placement)
         if (placement == xlFreeFloating) {
             props->setPropertyValue("Anchor", Any(Reference<css::uno::XInterface>(sheet_->sheet, UNO_QUERY)));
         } else {
-            props->setPropertyValue("Anchor", Any(Reference<css::uno::XInterface>(cellAt(*sheet_, position), UNO_QUERY)));
+            props->setPropertyValue(
+                "Anchor", Any(Reference<css::uno::XInterface>(cellAt(*sheet_, position), UNO_QUERY)));
             if (has(props, "ResizeWithCell"))
                 props->setPropertyValue("ResizeWithCell", Any(placement == xlMoveAndSize));
         }
@@ -273,26 +287,30 @@ void Shape::setText(const QString& value)
 bool Shape::fillVisible() const
 {
     return onShape(sheet_, [&] {
-        return read<css::drawing::FillStyle>(propsAt(*sheet_, index_), "FillStyle", css::drawing::FillStyle_NONE) !=
-               css::drawing::FillStyle_NONE;
+        return read<css::drawing::FillStyle>(propsAt(*sheet_, index_), "FillStyle",
+                                             css::drawing::FillStyle_NONE) != css::drawing::FillStyle_NONE;
     });
 }
 
 int Shape::fillColor() const
 {
-    return onShape(sheet_, [&] { return swapRedBlue(read<sal_Int32>(propsAt(*sheet_, index_), "FillColor") & 0xFFFFFF); });
+    return onShape(sheet_, [&] {
+        return swapRedBlue(read<sal_Int32>(propsAt(*sheet_, index_), "FillColor") & 0xFFFFFF);
+    });
 }
 
 double Shape::fillTransparency() const
 {
-    return onShape(sheet_, [&] { return read<sal_Int16>(propsAt(*sheet_, index_), "FillTransparence") / 100.0; });
+    return onShape(sheet_,
+                   [&] { return read<sal_Int16>(propsAt(*sheet_, index_), "FillTransparence") / 100.0; });
 }
 
 void Shape::setFillVisible(bool on)
 {
     onShape(sheet_, [&] {
-        propsAt(*sheet_, index_)->setPropertyValue("FillStyle",
-                                                   Any(on ? css::drawing::FillStyle_SOLID : css::drawing::FillStyle_NONE));
+        propsAt(*sheet_, index_)
+            ->setPropertyValue("FillStyle",
+                               Any(on ? css::drawing::FillStyle_SOLID : css::drawing::FillStyle_NONE));
     });
 }
 
@@ -308,14 +326,16 @@ void Shape::setFillColor(int color)
 bool Shape::lineVisible() const
 {
     return onShape(sheet_, [&] {
-        return read<css::drawing::LineStyle>(propsAt(*sheet_, index_), "LineStyle", css::drawing::LineStyle_NONE) !=
-               css::drawing::LineStyle_NONE;
+        return read<css::drawing::LineStyle>(propsAt(*sheet_, index_), "LineStyle",
+                                             css::drawing::LineStyle_NONE) != css::drawing::LineStyle_NONE;
     });
 }
 
 int Shape::lineColor() const
 {
-    return onShape(sheet_, [&] { return swapRedBlue(read<sal_Int32>(propsAt(*sheet_, index_), "LineColor") & 0xFFFFFF); });
+    return onShape(sheet_, [&] {
+        return swapRedBlue(read<sal_Int32>(propsAt(*sheet_, index_), "LineColor") & 0xFFFFFF);
+    });
 }
 
 double Shape::lineWeight() const
@@ -329,7 +349,8 @@ double Shape::lineWeight() const
 int Shape::lineDashStyle() const
 {
     return onShape(sheet_, [&] {
-        const auto style = read<css::drawing::LineStyle>(propsAt(*sheet_, index_), "LineStyle", css::drawing::LineStyle_SOLID);
+        const auto style = read<css::drawing::LineStyle>(propsAt(*sheet_, index_), "LineStyle",
+                                                         css::drawing::LineStyle_SOLID);
         return style == css::drawing::LineStyle_DASH ? 4 : 1; // msoLineDash, msoLineSolid
     });
 }
@@ -337,39 +358,47 @@ int Shape::lineDashStyle() const
 void Shape::setLineVisible(bool on)
 {
     onShape(sheet_, [&] {
-        propsAt(*sheet_, index_)->setPropertyValue("LineStyle",
-                                                   Any(on ? css::drawing::LineStyle_SOLID : css::drawing::LineStyle_NONE));
+        propsAt(*sheet_, index_)
+            ->setPropertyValue("LineStyle",
+                               Any(on ? css::drawing::LineStyle_SOLID : css::drawing::LineStyle_NONE));
     });
 }
 
 bool Shape::shadowVisible() const
 {
-    return onShape(sheet_, [&] { return static_cast<bool>(read<sal_Bool>(propsAt(*sheet_, index_), "Shadow")); });
+    return onShape(sheet_,
+                   [&] { return static_cast<bool>(read<sal_Bool>(propsAt(*sheet_, index_), "Shadow")); });
 }
 
 int Shape::shadowColor() const
 {
-    return onShape(sheet_, [&] { return swapRedBlue(read<sal_Int32>(propsAt(*sheet_, index_), "ShadowColor") & 0xFFFFFF); });
+    return onShape(sheet_, [&] {
+        return swapRedBlue(read<sal_Int32>(propsAt(*sheet_, index_), "ShadowColor") & 0xFFFFFF);
+    });
 }
 
 double Shape::shadowTransparency() const
 {
-    return onShape(sheet_, [&] { return read<sal_Int16>(propsAt(*sheet_, index_), "ShadowTransparence") / 100.0; });
+    return onShape(sheet_,
+                   [&] { return read<sal_Int16>(propsAt(*sheet_, index_), "ShadowTransparence") / 100.0; });
 }
 
 double Shape::shadowBlur() const
 {
-    return onShape(sheet_, [&] { return read<sal_Int32>(propsAt(*sheet_, index_), "ShadowBlur") / kHmmPerPoint; });
+    return onShape(sheet_,
+                   [&] { return read<sal_Int32>(propsAt(*sheet_, index_), "ShadowBlur") / kHmmPerPoint; });
 }
 
 double Shape::shadowOffsetX() const
 {
-    return onShape(sheet_, [&] { return read<sal_Int32>(propsAt(*sheet_, index_), "ShadowXDistance") / kHmmPerPoint; });
+    return onShape(
+        sheet_, [&] { return read<sal_Int32>(propsAt(*sheet_, index_), "ShadowXDistance") / kHmmPerPoint; });
 }
 
 double Shape::shadowOffsetY() const
 {
-    return onShape(sheet_, [&] { return read<sal_Int32>(propsAt(*sheet_, index_), "ShadowYDistance") / kHmmPerPoint; });
+    return onShape(
+        sheet_, [&] { return read<sal_Int32>(propsAt(*sheet_, index_), "ShadowYDistance") / kHmmPerPoint; });
 }
 
 std::optional<QString> Shape::hyperlink() const
@@ -391,7 +420,8 @@ int Shape::pictureFormatType() const
 {
     return onShape(sheet_, [&] {
         if (typeOf(shapeAt(*sheet_, index_)) != msoPicture)
-            throw ExcelError(QStringLiteral("Unable to get the PictureFormat property: the shape is no picture"));
+            throw ExcelError(
+                QStringLiteral("Unable to get the PictureFormat property: the shape is no picture"));
         return 1; // msoPictureAutomatic
     });
 }
@@ -400,7 +430,8 @@ ShapeCrop Shape::pictureCrop() const
 {
     return onShape(sheet_, [&] {
         if (typeOf(shapeAt(*sheet_, index_)) != msoPicture)
-            throw ExcelError(QStringLiteral("Unable to get the PictureFormat property: the shape is no picture"));
+            throw ExcelError(
+                QStringLiteral("Unable to get the PictureFormat property: the shape is no picture"));
         const auto crop = read<css::text::GraphicCrop>(propsAt(*sheet_, index_), "GraphicCrop");
         return ShapeCrop{crop.Left / kHmmPerPoint, crop.Right / kHmmPerPoint, crop.Top / kHmmPerPoint,
                          crop.Bottom / kHmmPerPoint};
@@ -445,17 +476,19 @@ Shape Shapes::added(const char* service, double left, double top, double width, 
 {
     return onShape(sheet_, [&] {
         Reference<css::lang::XMultiServiceFactory> factory(sheet_->book->model, UNO_QUERY_THROW);
-        Reference<css::drawing::XShape> shape(factory->createInstance(OUString::createFromAscii(service)), UNO_QUERY_THROW);
+        Reference<css::drawing::XShape> shape(factory->createInstance(OUString::createFromAscii(service)),
+                                              UNO_QUERY_THROW);
         const auto page = pageOf(*sheet_);
         page->add(shape);
-        shape->setPosition(css::awt::Point(std::lround(left * kHmmPerPoint), std::lround(top * kHmmPerPoint)));
+        shape->setPosition(
+            css::awt::Point(std::lround(left * kHmmPerPoint), std::lround(top * kHmmPerPoint)));
         shape->setSize(css::awt::Size(std::lround(width * kHmmPerPoint), std::lround(height * kHmmPerPoint)));
         const int index = static_cast<int>(page->getCount()) - 1;
         // Excel names a new shape by its kind and the next number.
         Reference<css::container::XNamed>(shape, UNO_QUERY_THROW)
             ->setName(toOU(QStringLiteral("%1 %2")
                                .arg(QString::fromLatin1(std::strstr(service, "Graphic") ? "Picture"
-                                                       : std::strstr(service, "Text")   ? "TextBox"
+                                                        : std::strstr(service, "Text")  ? "TextBox"
                                                                                         : "Rectangle"))
                                .arg(index + 1)));
         return Shape(sheet_, index);
@@ -466,8 +499,9 @@ Shape Shapes::addShape(int type, double left, double top, double width, double h
 {
     if (type != msoShapeRectangle && type != msoShapeOval)
         throw ExcelError(QStringLiteral("Unsupported AutoShape type %1").arg(type));
-    return added(type == msoShapeOval ? "com.sun.star.drawing.EllipseShape" : "com.sun.star.drawing.RectangleShape", left,
-                 top, width, height);
+    return added(type == msoShapeOval ? "com.sun.star.drawing.EllipseShape"
+                                      : "com.sun.star.drawing.RectangleShape",
+                 left, top, width, height);
 }
 
 Shape Shapes::addTextbox(double left, double top, double width, double height) const

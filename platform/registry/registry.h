@@ -30,7 +30,8 @@ class Registry
     static QString defaultPath();
 
     DwordValue queryDword(const QString& key, const QString& valueName) const;
-    Status setDword(const QString& key, const QString& valueName, std::uint32_t value, QString* message = nullptr);
+    Status setDword(const QString& key, const QString& valueName, std::uint32_t value,
+                    QString* message = nullptr);
     // Names of the direct sub-keys of `key`.
     QStringList subKeys(const QString& key) const;
 

@@ -45,8 +45,16 @@ TEST_F(AssistantChartTest, DefaultsFromASourceAlone)
 
 TEST_F(AssistantChartTest, ASecondCallReplacesTheChartAndOtherSheetsFeedIt)
 {
-    h->add_chart(Json{{"source", "A1:B9"}, {"type", "xlPie"}, {"title", "Share"}, {"width", "300"}, {"height", 200.7},
-                      {"address", "H3"}, {"style", 7}, {"font-size", 14}, {"font-family", "Arial"}, {"color", "#FF0000"}});
+    h->add_chart(Json{{"source", "A1:B9"},
+                      {"type", "xlPie"},
+                      {"title", "Share"},
+                      {"width", "300"},
+                      {"height", 200.7},
+                      {"address", "H3"},
+                      {"style", 7},
+                      {"font-size", 14},
+                      {"font-family", "Arial"},
+                      {"color", "#FF0000"}});
     ASSERT_EQ(ws->chartObjects().count(), 1);
     xl::ChartObject chart = ws->chartObjects().item(1);
     EXPECT_EQ(chart.chart().chartType(), 5);
@@ -56,9 +64,10 @@ TEST_F(AssistantChartTest, ASecondCallReplacesTheChartAndOtherSheetsFeedIt)
     EXPECT_EQ(xl::chartTitle(chart.chart())->font().color(), 255);
 
     xl::Worksheet other = h->add_sheet(QStringLiteral("Data"));
-    other.range(QStringLiteral("A1:B3")).setValues({{QStringLiteral("k"), QStringLiteral("v")},
-                                                    {QStringLiteral("a"), 1.0},
-                                                    {QStringLiteral("b"), 2.0}});
+    other.range(QStringLiteral("A1:B3"))
+        .setValues({{QStringLiteral("k"), QStringLiteral("v")},
+                    {QStringLiteral("a"), 1.0},
+                    {QStringLiteral("b"), 2.0}});
     h->add_chart(Json{{"source", "Data!A1:B3"}, {"type", "xlTreemap"}});
     ASSERT_EQ(ws->chartObjects().count(), 1); // still on the active sheet, the first one gone
     EXPECT_EQ(ws->chartObjects().item(1).chart().chartType(), 51);
@@ -109,7 +118,8 @@ class ReportTest : public AssistantChartTest
 
 TEST_F(ReportTest, TheThreeDocumentKindsAreWritten)
 {
-    SYS_FONTS = Json{{"word", {{"main", "Arial"}}}, {"ppt", {{"main", "Arial"}}}, {"pdf", {{"main", "Arial"}}}};
+    SYS_FONTS =
+        Json{{"word", {{"main", "Arial"}}}, {"ppt", {{"main", "Arial"}}}, {"pdf", {{"main", "Arial"}}}};
     h->add_chart(Json{{"source", "A1:B11"}, {"title", "Weekly sales"}});
     ws->chartObjects().add(10, 300, 200, 100);
     for (const char* kind : {"word", "ppt", "pdf"}) {
@@ -125,7 +135,9 @@ TEST_F(ReportTest, TheThreeDocumentKindsAreWritten)
     }
     // Another file type writes nothing and gives no value.
     Json params = Json{{"file_type", "xls"}};
-    EXPECT_TRUE(h->export_report_with(Json("x"), {}, QStringLiteral("T"), path(QStringLiteral("report_xls")), params).is_null());
+    EXPECT_TRUE(
+        h->export_report_with(Json("x"), {}, QStringLiteral("T"), path(QStringLiteral("report_xls")), params)
+            .is_null());
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("report_xls"))));
 }
 
@@ -138,8 +150,9 @@ TEST_F(ReportTest, ChartPicturesAndFailures)
     EXPECT_TRUE(png->startsWith("\x89PNG"));
     EXPECT_ANY_THROW(h->export_chart_png(QStringLiteral("Profit")));
     // An ordinary exporter failure gives false and the log line.
-    const Json result = h->export_report(Json("text"), {}, {}, path(QStringLiteral("no/such/folder/report.docx")),
-                                         Json{{"file_type", "word"}});
+    const Json result =
+        h->export_report(Json("text"), {}, {}, path(QStringLiteral("no/such/folder/report.docx")),
+                         Json{{"file_type", "word"}});
     EXPECT_EQ(result, Json(false));
     EXPECT_TRUE(log().contains(QStringLiteral("[!] Failed to export report: ")));
 }

@@ -91,7 +91,8 @@ class ThemingTest : public WinHandlerTest
 
 TEST_F(ThemingTest, EverySectionReachesAColumnChart)
 {
-    xl::ChartObject object = xl::addChartObject(*ws, ExcelHandler::VESK_BEAUTIFY_CHART_NAME, 250, 10, 600, 400);
+    xl::ChartObject object =
+        xl::addChartObject(*ws, ExcelHandler::VESK_BEAUTIFY_CHART_NAME, 250, 10, 600, 400);
     object.chart().setChartType(51);
     object.chart().setSourceData(ws->range(QStringLiteral("A1:C11")));
     const xl::Chart c = object.chart();
@@ -170,7 +171,8 @@ TEST_F(ThemingTest, EverySectionReachesAColumnChart)
     const auto first = xl::series(c, 1);
     EXPECT_TRUE(first->fill().gradient());
     EXPECT_DOUBLE_EQ(first->fill().gradientAngle(), 90);
-    EXPECT_EQ(first->fill().gradientStops(), (std::vector<std::pair<int, double>>{{255, 0.0}, {16711680, 1.0}}));
+    EXPECT_EQ(first->fill().gradientStops(),
+              (std::vector<std::pair<int, double>>{{255, 0.0}, {16711680, 1.0}}));
     EXPECT_EQ(first->line().dashStyle(), 3);
     EXPECT_EQ(first->shadow().type(), 1);
     EXPECT_DOUBLE_EQ(first->shadow().blur(), 6);
@@ -183,7 +185,8 @@ TEST_F(ThemingTest, EverySectionReachesAColumnChart)
     EXPECT_EQ(area->line().foreColor(), 0x0000C0);
     EXPECT_TRUE(xl::roundedCorners(c));
     EXPECT_EQ(area->shadow().type(), 1);
-    EXPECT_TRUE(log().contains(QStringLiteral("图表美化完成: VeskBeautifyChart, 主题: every_key, 数据点: 20, 系列数: 2")));
+    EXPECT_TRUE(log().contains(
+        QStringLiteral("图表美化完成: VeskBeautifyChart, 主题: every_key, 数据点: 20, 系列数: 2")));
 }
 
 TEST_F(ThemingTest, KindSettingsByChartType)
@@ -222,7 +225,8 @@ TEST_F(ThemingTest, KindSettingsByChartType)
 
 TEST_F(ThemingTest, DefaultsAndFallbacks)
 {
-    // No "colors": fill-color and the built-in palette; no "name": the key; no title "bold": logged, colour skipped.
+    // No "colors": fill-color and the built-in palette; no "name": the key; no title "bold": logged, colour
+    // skipped.
     xl::ChartObject small = chart(52, "A1:C11", 300, 200);
     const Json result = h->beautify_chart(QStringLiteral("not there"), QStringLiteral("plain"));
     EXPECT_EQ(result, Json::array({small.name().toStdString(), "plain"}));
@@ -267,7 +271,8 @@ TEST_F(ThemingTest, TemplatesAndMissingCharts)
     EXPECT_ANY_THROW(h->beautify_chart(std::nullopt, std::nullopt, QStringLiteral("no_such_template")));
     const QString folder = dir.filePath(QStringLiteral("format"));
     QDir().mkpath(folder + QStringLiteral("/chart"));
-    QFile::copy(QStringLiteral(ORV_TEST_DATA_DIR "/workbooks/win_WeeklySales.xlsx"), folder + QStringLiteral("/chart/T.crtx"));
+    QFile::copy(QStringLiteral(ORV_TEST_DATA_DIR "/workbooks/win_WeeklySales.xlsx"),
+                folder + QStringLiteral("/chart/T.crtx"));
     const QString formatPath = SYS_FORMAT_PATH;
     SYS_FORMAT_PATH = folder;
     EXPECT_EQ(h->beautify_chart(std::nullopt, std::nullopt, QStringLiteral("T")), Json());
@@ -281,7 +286,8 @@ TEST_F(ThemingTest, TheDevelopmentThemesLoad)
     EXPECT_TRUE(source_manager::BEAUTIFY_CHART_FORMAT->contains("business"));
     xl::ChartObject object = chart(51);
     xl::setHasLegend(object.chart(), true);
-    EXPECT_EQ(h->beautify_chart(object.name(), QStringLiteral("business")), Json::array({object.name().toStdString(), "Business"}));
+    EXPECT_EQ(h->beautify_chart(object.name(), QStringLiteral("business")),
+              Json::array({object.name().toStdString(), "Business"}));
     EXPECT_FALSE(source_manager::load_development_themes(dir.filePath(QStringLiteral("nowhere"))));
 }
 

@@ -31,9 +31,10 @@ TEST_F(FormatsTest, PortableKeysAreWrittenInOrder)
         "B2:B11": [{"number_format": "#,##0.00"}],
         "E1:F1": [{"merge": "yes"}],
         "A13": [{"background-color": "#FF0000"}, {"background-color": null}]
-    })"), false);
+    })"),
+                        false);
     const xl::Font font(range("A1:C1"));
-    EXPECT_FALSE(font.bold()); // the later map wins
+    EXPECT_FALSE(font.bold());  // the later map wins
     EXPECT_TRUE(font.italic()); // italic's presence turns it on, whatever its value
     EXPECT_DOUBLE_EQ(font.size(), 14);
     EXPECT_EQ(font.name(), QStringLiteral("Arial"));
@@ -50,7 +51,8 @@ TEST_F(FormatsTest, UnknownKeysAreLoggedAndAlignmentIsTheWindowsPass)
     h->set_range_format(Json::parse(R"({
         "A1": [{"text-align": "center"}], "B1": [{"text-align": "left"}], "C1": [{"text-align": "bottom"}],
         "A2": [{"text-align": "justify"}], "A3": [{"shine": 1}]
-    })"), false);
+    })"),
+                        false);
     EXPECT_EQ(xl::horizontalAlignment(range("A1")), xl::xlHAlignCenter);
     EXPECT_EQ(xl::verticalAlignment(range("A1")), xl::xlVAlignCenter);
     EXPECT_EQ(xl::horizontalAlignment(range("B1")), xl::xlHAlignLeft);
@@ -66,7 +68,8 @@ TEST_F(FormatsTest, AChartEntryGetsItsTitleAndStyle)
 {
     h->set_range_format(Json::parse(R"({
         "E2": [{"chart": {"source-data": "A1:B11", "type": "bar_clustered", "title": "Weekly sales", "style": 5}}]
-    })"), false);
+    })"),
+                        false);
     ASSERT_EQ(ws->chartObjects().count(), 1);
     const xl::ChartObject chart = ws->chartObjects().item(1);
     EXPECT_NEAR(chart.width(), 600, 1);
@@ -121,15 +124,24 @@ INSTANTIATE_TEST_SUITE_P(
         BorderCase{"NoType", R"({"position": "all", "style": "thin"})", {}, {7, 8, 9, 10, 11, 12}, 0, 2},
         BorderCase{"Outer", R"({"type": "outer"})", {7, 8, 9, 10}, {11, 12}, 0, 2},
         BorderCase{"InnerRed", R"({"type": "inner", "color": "#FF0000"})", {11, 12}, {7, 8, 9, 10}, 255, 2},
-        BorderCase{"AllBlackMeansIndex", R"({"type": "all", "color": "#000000", "colorIndex": 3, "lineWeight": -4138})",
-                   {7, 8, 9, 10, 11, 12}, {}, 255, -4138},
-        BorderCase{"AllBlue", R"({"type": "all", "color": "0000FF", "lineWeight": 4})", {7, 8, 9, 10, 11, 12}, {},
-                   16711680, 4}),
+        BorderCase{"AllBlackMeansIndex",
+                   R"({"type": "all", "color": "#000000", "colorIndex": 3, "lineWeight": -4138})",
+                   {7, 8, 9, 10, 11, 12},
+                   {},
+                   255,
+                   -4138},
+        BorderCase{"AllBlue",
+                   R"({"type": "all", "color": "0000FF", "lineWeight": 4})",
+                   {7, 8, 9, 10, 11, 12},
+                   {},
+                   16711680,
+                   4}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(FormatsTest, AMalformedColourFailsEvenWithoutABorderType)
 {
-    EXPECT_ANY_THROW(h->set_range_borders(range("A1"), Json::parse(R"({"type": "diagonal", "color": "#XYZ"})")));
+    EXPECT_ANY_THROW(
+        h->set_range_borders(range("A1"), Json::parse(R"({"type": "diagonal", "color": "#XYZ"})")));
 }
 
 } // namespace

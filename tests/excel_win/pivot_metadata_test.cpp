@@ -29,9 +29,10 @@ class PivotTest : public WinHandlerTest
 
 TEST_F(PivotTest, StepsArrangeTheFieldsRightOfTheData)
 {
-    const Json steps = Json::array({drag("Month", "row"), drag("Sales Channel", "column"), drag("Revenue ($)", "VALUE"),
-                                    drag("Promotion", "Values"), drag("Product", "filter", "drag"),
-                                    drag("Product", "row"), drag("Product", "filter")});
+    const Json steps =
+        Json::array({drag("Month", "row"), drag("Sales Channel", "column"), drag("Revenue ($)", "VALUE"),
+                     drag("Promotion", "Values"), drag("Product", "filter", "drag"), drag("Product", "row"),
+                     drag("Product", "filter")});
     const Json made = h->insert_pivot_table(steps);
     EXPECT_EQ(made["name"], "SalesPivotTable");
     const xl::PivotTable pivot = xl::pivotTables(*ws).item(QStringLiteral("SalesPivotTable"));
@@ -47,9 +48,11 @@ TEST_F(PivotTest, StepsArrangeTheFieldsRightOfTheData)
     EXPECT_EQ(record["page_fields"], Json::array({"Product"})); // the later step wins
     EXPECT_EQ(record["source_data_range"], "Sheet1!R1C1:R30C7");
     EXPECT_EQ(record["cache_index"], 1);
-    EXPECT_EQ(QString::fromStdString(record["table_range"].get<std::string>()), pivot.tableRange1().address());
-    const std::vector<std::string> keys = {"pivot_table_name", "source_data_range", "table_range", "row_fields",
-                                           "column_fields", "data_fields", "page_fields", "cache_index"};
+    EXPECT_EQ(QString::fromStdString(record["table_range"].get<std::string>()),
+              pivot.tableRange1().address());
+    const std::vector<std::string> keys = {"pivot_table_name", "source_data_range", "table_range",
+                                           "row_fields",       "column_fields",     "data_fields",
+                                           "page_fields",      "cache_index"};
     std::vector<std::string> order;
     for (const auto& [key, value] : record.items())
         order.push_back(key);
@@ -158,8 +161,8 @@ TEST_F(MetadataTest, ShapesWithTheirGroups)
     std::vector<std::string> keys;
     for (const auto& [key, value] : rect.items())
         keys.push_back(key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"shape_name", "shape_type", "left", "top", "width", "height", "visible",
-                                              "locked", "placement", "rotation", "z_order"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"shape_name", "shape_type", "left", "top", "width", "height",
+                                              "visible", "locked", "placement", "rotation", "z_order"}));
     EXPECT_EQ(rect["shape_type"], "msoAutoShape");
     EXPECT_NEAR(rect["left"].get<double>(), 10, 0.1);
     EXPECT_NEAR(rect["width"].get<double>(), 100, 0.1);

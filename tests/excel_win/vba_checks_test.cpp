@@ -48,8 +48,9 @@ TEST(VbaSyntax2, LineRules)
         {"s = \"a\" &", {}},
         {"' say \"hi", {}},
         {"x = 1 ' say \"hi", {QStringLiteral("第 1 行字符串引号未闭合：x = 1 ' say \"hi")}},
-        {"x = f(1))\ny = g(2", {QStringLiteral("第 1 行括号可能多余右括号：x = f(1))"),
-                                QStringLiteral("括号可能未闭合（总体左括号多于右括号）")}},
+        {"x = f(1))\ny = g(2",
+         {QStringLiteral("第 1 行括号可能多余右括号：x = f(1))"),
+          QStringLiteral("括号可能未闭合（总体左括号多于右括号）")}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(check_vba_syntax2(QString::fromUtf8(c.code)), c.expected) << c.code;
@@ -57,10 +58,12 @@ TEST(VbaSyntax2, LineRules)
 
 TEST(VbaCompilation, CompilesInAnEngineOfItsOwn)
 {
-    const auto good = check_vba_compilation(QStringLiteral("Function Fine() As Variant\n Fine = 1\nEnd Function\n"));
+    const auto good =
+        check_vba_compilation(QStringLiteral("Function Fine() As Variant\n Fine = 1\nEnd Function\n"));
     EXPECT_EQ(good, std::make_pair(true, QStringLiteral("编译通过")));
     // A text that does not compile is never reported as passed.
-    const auto bad = check_vba_compilation(QStringLiteral("Function Broken() As Variant\n x = (1 +\nEnd Function\n"));
+    const auto bad =
+        check_vba_compilation(QStringLiteral("Function Broken() As Variant\n x = (1 +\nEnd Function\n"));
     EXPECT_FALSE(bad.first);
     EXPECT_TRUE(bad.second.startsWith(QStringLiteral("编译失败: "))) << bad.second.toStdString();
 }

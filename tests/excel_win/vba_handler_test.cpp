@@ -77,7 +77,8 @@ TEST_P(FailingVba, LeavesTheWorkbookUnchanged)
     ASSERT_TRUE(result.is_array()) << result.dump();
     ASSERT_EQ(result.size(), 2u);
     EXPECT_EQ(result[0], c.expected_status);
-    EXPECT_TRUE(QString::fromStdString(result[1].get<std::string>()).contains(QString::fromUtf8(c.message_part)))
+    EXPECT_TRUE(
+        QString::fromStdString(result[1].get<std::string>()).contains(QString::fromUtf8(c.message_part)))
         << result[1];
     EXPECT_EQ(block(QStringLiteral("A1:F6")), before);
     EXPECT_FALSE(h->vba->isexist_vba(QString::fromUtf8(c.function)));
@@ -90,14 +91,18 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, FailingVba,
     ::testing::Values(
         FailingCase{"FailurePair", "ReportNoData",
-                    "Function ReportNoData() As Variant\n    ReportNoData = Array(\"failure\", \"no data in G1\")\nEnd Function\n",
+                    "Function ReportNoData() As Variant\n    ReportNoData = Array(\"failure\", \"no data in "
+                    "G1\")\nEnd Function\n",
                     "failure", "no data in G1"},
         FailingCase{"CompileError", "Broken",
-                    "Function Broken() As Variant\n    Dim x As Integer\n    x = (1 +\n    Broken = Array(\"success\", \"\")\nEnd Function\n",
+                    "Function Broken() As Variant\n    Dim x As Integer\n    x = (1 +\n    Broken = "
+                    "Array(\"success\", \"\")\nEnd Function\n",
                     "failure", ""},
-        FailingCase{"RunTimeError", "DivideByZero",
-                    "Function DivideByZero() As Variant\n    Dim x As Double, d As Double\n    d = 0\n    x = 1 / d\n    Range(\"F6\").Value = x\n    DivideByZero = Array(\"success\", \"\")\nEnd Function\n",
-                    "failure", "11"}),
+        FailingCase{
+            "RunTimeError", "DivideByZero",
+            "Function DivideByZero() As Variant\n    Dim x As Double, d As Double\n    d = 0\n    x = 1 / "
+            "d\n    Range(\"F6\").Value = x\n    DivideByZero = Array(\"success\", \"\")\nEnd Function\n",
+            "failure", "11"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(VbaTest, MsgBoxDoesNotBlockTheRun)
@@ -120,8 +125,9 @@ TEST_F(VbaTest, AlertsAndEventsAreRestoredAfterTheRun)
     h->vba->inject_and_run_vba(kSummary, QStringLiteral("WriteSummary"));
     EXPECT_TRUE(app.displayAlerts());
     EXPECT_TRUE(app.enableEvents());
-    h->vba->inject_and_run_vba(QStringLiteral("Function Bad() As Variant\n Dim d As Double\n Bad = 1 / d\nEnd Function\n"),
-                               QStringLiteral("Bad"));
+    h->vba->inject_and_run_vba(
+        QStringLiteral("Function Bad() As Variant\n Dim d As Double\n Bad = 1 / d\nEnd Function\n"),
+        QStringLiteral("Bad"));
     EXPECT_TRUE(app.displayAlerts());
     EXPECT_TRUE(app.enableEvents());
 }
@@ -130,10 +136,12 @@ TEST_F(VbaTest, OnlyTheInjectedProcedureRuns)
 {
     // A macro of the same name elsewhere in the workbook is never the one run.
     const auto other = h->wb->vbProject().vbComponents().add(xl::vbext_ct_StdModule);
-    other.codeModule().addFromString(QStringLiteral(
-        "Function Answer() As Variant\n    Range(\"H1\").Value = \"foreign\"\n    Answer = Array(\"success\", \"foreign\")\nEnd Function\n"));
+    other.codeModule().addFromString(
+        QStringLiteral("Function Answer() As Variant\n    Range(\"H1\").Value = \"foreign\"\n    Answer = "
+                       "Array(\"success\", \"foreign\")\nEnd Function\n"));
     const Json result = h->vba->inject_and_run_vba(
-        QStringLiteral("Function Answer() As Variant\n    Answer = Array(\"success\", \"ours\")\nEnd Function\n"),
+        QStringLiteral(
+            "Function Answer() As Variant\n    Answer = Array(\"success\", \"ours\")\nEnd Function\n"),
         QStringLiteral("Answer"));
     EXPECT_EQ(result, Json::array({"success", "ours"}));
     EXPECT_FALSE(ws->range(QStringLiteral("H1")).value().isValid());
@@ -168,7 +176,8 @@ TEST_F(VbaTest, ASecondInjectionReplacesTheFunctionToTheModuleEnd)
 {
     h->vba->inject_vba(QStringLiteral("Function One() As Variant\n One = 1\nEnd Function\n' trailing note"),
                        QStringLiteral("One"));
-    h->vba->inject_vba(QStringLiteral("Function One() As Variant\n One = 2\nEnd Function"), QStringLiteral("One"));
+    h->vba->inject_vba(QStringLiteral("Function One() As Variant\n One = 2\nEnd Function"),
+                       QStringLiteral("One"));
     const xl::CodeModule module = h->vba->vbacomponent->codeModule();
     const QString text = module.lines(1, module.countOfLines());
     EXPECT_EQ(text.count(QStringLiteral("Function One")), 1);
@@ -179,7 +188,8 @@ TEST_F(VbaTest, ASecondInjectionReplacesTheFunctionToTheModuleEnd)
 TEST_F(VbaTest, RemovalNeedsAnEndLine)
 {
     EXPECT_FALSE(h->vba->remove_vba(QStringLiteral("Nothing")));
-    h->vba->inject_vba(QStringLiteral("Function Keep() As Variant\n Keep = 1\nEnd Function\n"), QStringLiteral("Keep"));
+    h->vba->inject_vba(QStringLiteral("Function Keep() As Variant\n Keep = 1\nEnd Function\n"),
+                       QStringLiteral("Keep"));
     EXPECT_FALSE(h->vba->remove_vba(QStringLiteral("Missing")));
     EXPECT_TRUE(h->vba->remove_vba(QStringLiteral("Keep")));
     EXPECT_FALSE(h->vba->isexist_vba(QStringLiteral("Keep")));
@@ -213,7 +223,8 @@ TEST(VbaHeaderTest, WholeProcedureNames)
         {"End Function", "run", false},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ExcelVBAHandler::holds_function(QString::fromUtf8(c.line), QString::fromUtf8(c.name)), c.holds)
+        EXPECT_EQ(ExcelVBAHandler::holds_function(QString::fromUtf8(c.line), QString::fromUtf8(c.name)),
+                  c.holds)
             << c.line << " / " << c.name;
 }
 

@@ -77,6 +77,7 @@ TEST_F(LifeCycleTest, ANeverSavedWorkbookIsNotWrittenOverAFile)
     QFile check(target);
     ASSERT_TRUE(check.open(QIODevice::ReadOnly));
     EXPECT_EQ(check.readAll(), QByteArray("keep me"));
+    EXPECT_TRUE(QFile::exists(target.left(target.size() - 5) + QStringLiteral(" (1).xlsx")));
     QDir::setCurrent(previous);
 }
 
@@ -209,8 +210,10 @@ TEST(RegistryTest, ValuesAndTheirFailures)
     QFile(locked).open(QIODevice::WriteOnly);
     QFile::setPermissions(locked, QFileDevice::Permissions());
     if (!QFile(locked).open(QIODevice::ReadOnly)) { // not when running as a superuser
-        EXPECT_EQ(registry::Registry(locked).queryDword(key, registry::kAccessVbom).status, registry::Status::AccessDenied);
-        EXPECT_EQ(registry::Registry(locked).setDword(key, registry::kAccessVbom, 1), registry::Status::AccessDenied);
+        EXPECT_EQ(registry::Registry(locked).queryDword(key, registry::kAccessVbom).status,
+                  registry::Status::AccessDenied);
+        EXPECT_EQ(registry::Registry(locked).setDword(key, registry::kAccessVbom, 1),
+                  registry::Status::AccessDenied);
     }
 }
 

@@ -129,7 +129,8 @@ class Theming
         if (border.contains("weight"))
             line.setWeight(num(border["weight"]));
         if (border.contains("style")) {
-            const std::string style = border["style"].is_string() ? border["style"].get<std::string>() : std::string();
+            const std::string style =
+                border["style"].is_string() ? border["style"].get<std::string>() : std::string();
             if (style == "thin")
                 line.setDashStyle(1);
             else if (style == "medium")
@@ -205,7 +206,8 @@ std::optional<int> labelPosition(const std::string& position)
 
 } // namespace
 
-Json ExcelWinHandler::beautify_chart(const std::optional<QString>& chart_name_, const std::optional<QString>& theme_name,
+Json ExcelWinHandler::beautify_chart(const std::optional<QString>& chart_name_,
+                                     const std::optional<QString>& theme_name,
                                      const std::optional<QString>& template_name)
 {
     auto& logger = setupLogger();
@@ -223,8 +225,9 @@ Json ExcelWinHandler::beautify_chart(const std::optional<QString>& chart_name_, 
     const xl::Chart chart = chartObject.chart();
 
     if (template_name && !template_name->isEmpty()) {
-        xl::applyChartTemplate(chart, QDir(SYS_FORMAT_PATH).filePath(QStringLiteral("chart/") + *template_name +
-                                                                      QStringLiteral(".crtx")));
+        xl::applyChartTemplate(
+            chart, QDir(SYS_FORMAT_PATH)
+                       .filePath(QStringLiteral("chart/") + *template_name + QStringLiteral(".crtx")));
         return Json();
     }
 
@@ -294,8 +297,8 @@ Json ExcelWinHandler::beautify_chart(const std::optional<QString>& chart_name_, 
     }
 
     // Gridlines.
-    if (theme.contains("gridlines") && type != kPie && type != kPieExploded && type != kDoughnut && type != kRadar &&
-        xl::hasAxes(chart)) {
+    if (theme.contains("gridlines") && type != kPie && type != kPieExploded && type != kDoughnut &&
+        type != kRadar && xl::hasAxes(chart)) {
         const Json& grid = theme["gridlines"];
         for (int which : {1, 2}) {
             for (const bool major : {true, false}) {
@@ -307,7 +310,8 @@ Json ExcelWinHandler::beautify_chart(const std::optional<QString>& chart_name_, 
                     xl::setHasMinorGridlines(chart, which, enabled);
                 if (!enabled)
                     continue;
-                const auto lines = major ? xl::majorGridlines(chart, which) : xl::minorGridlines(chart, which);
+                const auto lines =
+                    major ? xl::majorGridlines(chart, which) : xl::minorGridlines(chart, which);
                 lines->line().setForeColor(colour(need(grid, "color")));
                 if (settings.contains("style")) {
                     if (settings["style"] == "dashed")
@@ -334,8 +338,10 @@ Json ExcelWinHandler::beautify_chart(const std::optional<QString>& chart_name_, 
             if (border.contains("weight"))
                 plot->setBorderWeight(static_cast<int>(num(border["weight"])));
             if (border.contains("style")) {
-                static const std::map<std::string, int> styles{{"thin", 1}, {"medium", 2}, {"thick", 3}, {"none", 0}};
-                const auto found = styles.find(border["style"].is_string() ? border["style"].get<std::string>() : "");
+                static const std::map<std::string, int> styles{
+                    {"thin", 1}, {"medium", 2}, {"thick", 3}, {"none", 0}};
+                const auto found =
+                    styles.find(border["style"].is_string() ? border["style"].get<std::string>() : "");
                 if (found != styles.end())
                     plot->setBorderLineStyle(found->second);
             }
@@ -380,7 +386,8 @@ Json ExcelWinHandler::beautify_chart(const std::optional<QString>& chart_name_, 
                             if (const auto position = labelPosition(settings["position"].get<std::string>()))
                                 labels->setPosition(*position);
                         } catch (const std::exception& error) {
-                            logger.warning(QStringLiteral("设置数据标签位置时出错: ") + QString::fromUtf8(error.what()));
+                            logger.warning(QStringLiteral("设置数据标签位置时出错: ") +
+                                           QString::fromUtf8(error.what()));
                             try {
                                 labels->setPosition(2);
                             } catch (const std::exception&) {
@@ -431,7 +438,8 @@ Json ExcelWinHandler::beautify_chart(const std::optional<QString>& chart_name_, 
             Theming::lineBorder(legend, section["border"]);
         t.font(legend, section);
         if (section.contains("position")) {
-            const std::string position = section["position"].is_string() ? section["position"].get<std::string>() : "";
+            const std::string position =
+                section["position"].is_string() ? section["position"].get<std::string>() : "";
             if (position == "right") {
                 legend->setPosition(xl::xlLegendPositionCorner);
             } else if (position == "rightright") {
@@ -456,7 +464,8 @@ Json ExcelWinHandler::beautify_chart(const std::optional<QString>& chart_name_, 
             colours.push_back(colour(c));
     } else {
         colours.push_back(colour(need(dataSeries, "fill-color")));
-        for (const char* c : {"70AD47", "ED7D31", "7030A0", "FFC000", "5B9BD5", "264478", "9E480E", "997300", "43682B"})
+        for (const char* c :
+             {"70AD47", "ED7D31", "7030A0", "FFC000", "5B9BD5", "264478", "9E480E", "997300", "43682B"})
             colours.push_back(ExcelTool().rgb_color(QString::fromLatin1(c)));
     }
     if (colours.empty() && seriesCount > 0)
@@ -480,7 +489,8 @@ Json ExcelWinHandler::beautify_chart(const std::optional<QString>& chart_name_, 
                 if (k.contains("marker_size"))
                     series->setMarkerSize(static_cast<int>(num(k["marker_size"])));
             }
-            if ((kind == QLatin1String("pie") || kind == QLatin1String("doughnut")) && k.contains("explosion"))
+            if ((kind == QLatin1String("pie") || kind == QLatin1String("doughnut")) &&
+                k.contains("explosion"))
                 series->setExplosion(num(k["explosion"]));
             if (kind == QLatin1String("area") && k.contains("transparency"))
                 series->fill().setTransparency(num(k["transparency"]) / 100.0);
@@ -551,9 +561,9 @@ Json ExcelWinHandler::beautify_chart(const std::optional<QString>& chart_name_, 
             area->shadow().setType(1);
     }
 
-    logger.info(QStringLiteral("图表美化完成: ") + chart_name + QStringLiteral(", 主题: ") + QString::fromStdString(key) +
-                QStringLiteral(", 数据点: ") + QString::number(points) + QStringLiteral(", 系列数: ") +
-                QString::number(seriesCount));
+    logger.info(QStringLiteral("图表美化完成: ") + chart_name + QStringLiteral(", 主题: ") +
+                QString::fromStdString(key) + QStringLiteral(", 数据点: ") + QString::number(points) +
+                QStringLiteral(", 系列数: ") + QString::number(seriesCount));
     return Json::array({chartObject.name().toStdString(), display.toStdString()});
 }
 

@@ -181,8 +181,8 @@ Json ExcelVBAHandler::run_vba(const QString& function_name)
         AlertsOff quiet(app);
         QString bookName = workbook->name();
         bookName.replace(QLatin1Char('\''), QStringLiteral("''"));
-        const QString qualified =
-            QLatin1Char('\'') + bookName + QStringLiteral("'!") + vbacomponent->name() + QLatin1Char('.') + function_name;
+        const QString qualified = QLatin1Char('\'') + bookName + QStringLiteral("'!") + vbacomponent->name() +
+                                  QLatin1Char('.') + function_name;
         return variant_to_json(app.run(qualified));
     } catch (const std::exception& error) {
         const QString text = QString::fromUtf8(error.what());

@@ -95,7 +95,8 @@ void ExcelWinHandler::add_chart(const Json& chart_config)
     xl::setHasTitle(chart, true);
     const auto chartTitle = xl::chartTitle(chart);
     chartTitle->setText(title);
-    const int fontSize = chart_config.contains("font-size") ? wholeNumber(chart_config["font-size"], "font-size") : 12;
+    const int fontSize =
+        chart_config.contains("font-size") ? wholeNumber(chart_config["font-size"], "font-size") : 12;
     auto font = chartTitle->font();
     font.setSize(fontSize);
     font.setName(textOf(chart_config, "font-family", "微软雅黑"));

@@ -50,7 +50,8 @@ void ExcelWinHandler::set_range_format(const Json& range_formats, bool auto_fit)
                     const Json name = value.value("name", Json());
                     if (!json_truthy(name))
                         continue;
-                    xl::Chart chart = ws.chartObjects().item(QString::fromStdString(name.get<std::string>())).chart();
+                    xl::Chart chart =
+                        ws.chartObjects().item(QString::fromStdString(name.get<std::string>())).chart();
                     const Json title = value.value("title", Json());
                     if (json_truthy(title)) {
                         if (!xl::hasTitle(chart))
@@ -59,7 +60,8 @@ void ExcelWinHandler::set_range_format(const Json& range_formats, bool auto_fit)
                     }
                     const Json style = value.value("style", Json());
                     if (json_truthy(style))
-                        chart.setChartStyle(style.is_string() ? std::stoi(style.get<std::string>()) : style.get<int>());
+                        chart.setChartStyle(style.is_string() ? std::stoi(style.get<std::string>())
+                                                              : style.get<int>());
                 }
             }
         }

@@ -54,17 +54,21 @@ bool ExcelWinHandler::close(bool force)
         if (!wb->saved() && !force) {
             if (!ask_save_question)
                 throw std::runtime_error("no main window to ask the save question");
-            const std::optional<bool> answer = ask_save_question(Messages::get_message(QStringLiteral("save_dialog")));
+            const std::optional<bool> answer =
+                ask_save_question(Messages::get_message(QStringLiteral("save_dialog")));
             if (!answer)
                 return false;
             if (*answer) {
                 if (!wb->path().isEmpty()) {
                     wb->save();
                 } else {
-                    // A never-saved workbook goes to the working folder, never over a file there.
-                    const QString target = QDir::current().absoluteFilePath(wb->name() + QStringLiteral(".xlsx"));
-                    if (QFileInfo::exists(target))
-                        throw std::runtime_error(("'" + target + "' already exists; not replaced").toStdString());
+                    // A never-saved workbook goes to the working folder, never over a
+                    // file there: a taken name gets the next free number.
+                    const QDir folder = QDir::current();
+                    QString target = folder.absoluteFilePath(wb->name() + QStringLiteral(".xlsx"));
+                    for (int n = 1; QFileInfo::exists(target); ++n)
+                        target =
+                            folder.absoluteFilePath(QStringLiteral("%1 (%2).xlsx").arg(wb->name()).arg(n));
                     wb->saveAs(target);
                 }
             }
@@ -84,9 +88,11 @@ bool ExcelWinHandler::close(bool force)
     return true;
 }
 
-QString ExcelWinHandler::save_copy_as(const QString& file_path, const QString& file_name, const QString& file_suffix)
+QString ExcelWinHandler::save_copy_as(const QString& file_path, const QString& file_name,
+                                      const QString& file_suffix)
 {
-    const QString path = QDir::current().absoluteFilePath(ExcelHandler::save_copy_as(file_path, file_name, file_suffix));
+    const QString path =
+        QDir::current().absoluteFilePath(ExcelHandler::save_copy_as(file_path, file_name, file_suffix));
     workbook().saveCopyAs(path);
     return path;
 }
@@ -96,7 +102,8 @@ xl::Worksheet ExcelWinHandler::active_sheet(const QString& sheet_name)
     try {
         return ExcelHandler::active_sheet(sheet_name);
     } catch (const xl::DisconnectedError& error) {
-        setupLogger().error(QStringLiteral("-2147417848, Workbook was terminated outside. ") + error.message());
+        setupLogger().error(QStringLiteral("-2147417848, Workbook was terminated outside. ") +
+                            error.message());
         throw;
     } catch (const xl::ExcelError&) {
         throw;

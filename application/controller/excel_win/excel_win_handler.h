@@ -83,19 +83,22 @@ class ExcelWinHandler : public ExcelHandler
     void add_chart(const Json& chart_config) override;
     void set_chart(const Json& chart_config) override;
     Json freeze_shapes_placement(bool is_freeze = true, const Json& org_placement = Json()) override;
-    Json insert_pivot_table(const Json& steps, const std::optional<xl::Range>& data_range = std::nullopt) override;
+    Json insert_pivot_table(const Json& steps,
+                            const std::optional<xl::Range>& data_range = std::nullopt) override;
 
     // ---- report export
-    void export_chart(const ChartRef& chart = std::monostate(), const QString& abs_file_path = QStringLiteral("test.png"),
+    void export_chart(const ChartRef& chart = std::monostate(),
+                      const QString& abs_file_path = QStringLiteral("test.png"),
                       const QString& type = QStringLiteral("png"), bool clipboard = false) override;
     // export_chart with clipboard: the chart's picture as PNG bytes, or nothing.
     std::optional<QByteArray> export_chart_png(const ChartRef& chart = std::monostate());
     Json export_pivot_table(const Json& pivot_table = Json()) override;
-    Json export_report(const Json& summary_content, const QString& chart_name = {}, const QString& report_title = {},
-                       const QString& output_path = {}, const Json& params = Json::object()) override;
+    Json export_report(const Json& summary_content, const QString& chart_name = {},
+                       const QString& report_title = {}, const QString& output_path = {},
+                       const Json& params = Json::object()) override;
     // The same with the caller's params changed in place ("font" added).
-    Json export_report_with(const Json& summary_content, const QString& chart_name, const QString& report_title,
-                            const QString& output_path, Json& params);
+    Json export_report_with(const Json& summary_content, const QString& chart_name,
+                            const QString& report_title, const QString& output_path, Json& params);
 
     std::optional<xl::Window> window; // the workbook's first window, from init_window
 

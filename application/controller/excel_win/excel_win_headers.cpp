@@ -43,7 +43,8 @@ Json ExcelWinHandler::remove_table_and_pivot_data(const xl::Worksheet& ws, const
     }
     for (const auto& pivot : xl::pivotTables(ws).all()) {
         const xl::Range r = pivot.tableRange2();
-        bounds.push_back({r.row(), r.column(), r.row() + r.rowsCount() - 1, r.column() + r.columnsCount() - 1});
+        bounds.push_back(
+            {r.row(), r.column(), r.row() + r.rowsCount() - 1, r.column() + r.columnsCount() - 1});
     }
     Json kept = Json::array();
     for (const auto& entry : header_dict) {
@@ -108,7 +109,9 @@ QString ExcelWinHandler::save_sheet_as_csv(const QString& sheet_name, const QStr
     app->setDisplayAlerts(alerts);
     copy.close(false);
     workbook().activate();
-    std::printf("%s\n", (QStringLiteral("Sheet ") + from.name() + QStringLiteral(" 已保存为 CSV: ") + path).toUtf8().constData());
+    std::printf("%s\n", (QStringLiteral("Sheet ") + from.name() + QStringLiteral(" 已保存为 CSV: ") + path)
+                            .toUtf8()
+                            .constData());
     return path;
 }
 

@@ -56,7 +56,8 @@ void printFields(const xl::PivotTable& pivot, const Json& record)
     out(QStringLiteral("列字段: ") + text(record["column_fields"]));
     out(QStringLiteral("值字段: ") + text(record["data_fields"]));
     out(QStringLiteral("筛选字段: ") + text(record["page_fields"]));
-    out(QStringLiteral("最后刷新时间: ") + pivot.refreshDate().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+    out(QStringLiteral("最后刷新时间: ") +
+        pivot.refreshDate().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
     out(QStringLiteral("缓存索引: ") + text(record["cache_index"]));
     out(kRule);
 }
@@ -114,7 +115,8 @@ Json ExcelWinHandler::get_chart_metadata()
         Json record = Json::object();
         record["chart_name"] = name.toStdString();
         record["chart_object_name"] = chartObject.name().toStdString();
-        record["chart_title"] = xl::hasTitle(chart) ? xl::chartTitle(chart)->text().toStdString() : std::string();
+        record["chart_title"] =
+            xl::hasTitle(chart) ? xl::chartTitle(chart)->text().toStdString() : std::string();
         record["chart_type"] = ExcelConstants::get_chart_type_name(chart.chartType()).toStdString();
         Json series = Json::array();
         const int count = xl::seriesCount(chart);
@@ -213,18 +215,22 @@ Json ExcelWinHandler::get_shape_metadata()
                 const int format = shape.pictureFormatType();
                 const xl::ShapeCrop crop = shape.pictureCrop();
                 record["picture_format"] = format;
-                record["picture_crop"] = Json{{"left", crop.left}, {"right", crop.right}, {"top", crop.top}, {"bottom", crop.bottom}};
+                record["picture_crop"] = Json{
+                    {"left", crop.left}, {"right", crop.right}, {"top", crop.top}, {"bottom", crop.bottom}};
             });
             out(QStringLiteral("形状名称: ") + name);
             out(QStringLiteral("形状类型: ") + typeName);
-            out(QStringLiteral("位置: 左=") + text(record["left"]) + QStringLiteral(", 上=") + text(record["top"]));
-            out(QStringLiteral("尺寸: 宽=") + text(record["width"]) + QStringLiteral(", 高=") + text(record["height"]));
+            out(QStringLiteral("位置: 左=") + text(record["left"]) + QStringLiteral(", 上=") +
+                text(record["top"]));
+            out(QStringLiteral("尺寸: 宽=") + text(record["width"]) + QStringLiteral(", 高=") +
+                text(record["height"]));
             if (record.contains("text"))
                 out(QStringLiteral("文本内容: ") + text(record["text"]));
             out(kRule);
             shapes[name.toStdString()] = record;
         } catch (const std::exception& error) {
-            setupLogger().error(QStringLiteral("处理形状 ") + name + QStringLiteral(" 时出错: ") + QString::fromUtf8(error.what()));
+            setupLogger().error(QStringLiteral("处理形状 ") + name + QStringLiteral(" 时出错: ") +
+                                QString::fromUtf8(error.what()));
         }
     }
     return shapes;
@@ -262,8 +268,8 @@ Json ExcelWinHandler::get_pivot_chart_metadata()
             record["pivot_chart_object_name"] = chartObject.name().toStdString();
             const auto cell = get_column_from_position(chartObject.left() + 0.5);
             const auto row = get_row_from_position(chartObject.top() + 0.5);
-            const QString position =
-                cell && row ? current_sheet().cells(row->row(), cell->column()).address() : QStringLiteral("$A$1");
+            const QString position = cell && row ? current_sheet().cells(row->row(), cell->column()).address()
+                                                 : QStringLiteral("$A$1");
             record["pivot_chart_position"] = position.toStdString();
             record["pivot_table_name"] = pivot.name().toStdString();
             describePivot(pivot, record);
@@ -276,7 +282,8 @@ Json ExcelWinHandler::get_pivot_chart_metadata()
             printFields(pivot, record);
             charts[name.toStdString()] = record;
         } catch (const std::exception& error) {
-            out(QStringLiteral("处理图表 ") + chartObject.name() + QStringLiteral(" 时出错: ") + QString::fromUtf8(error.what()));
+            out(QStringLiteral("处理图表 ") + chartObject.name() + QStringLiteral(" 时出错: ") +
+                QString::fromUtf8(error.what()));
         }
     }
     return charts;

@@ -54,9 +54,10 @@ std::optional<QByteArray> ExcelWinHandler::export_chart_png(const ChartRef& char
 Json ExcelWinHandler::export_pivot_table(const Json& pivot_table)
 {
     const xl::Worksheet ws = current_sheet();
-    const xl::PivotTable pivot = pivot_table.is_string()
-                                     ? xl::pivotTables(ws).item(QString::fromStdString(pivot_table.get<std::string>()))
-                                     : xl::pivotTables(ws).item(1);
+    const xl::PivotTable pivot =
+        pivot_table.is_string()
+            ? xl::pivotTables(ws).item(QString::fromStdString(pivot_table.get<std::string>()))
+            : xl::pivotTables(ws).item(1);
     const xl::Range range = pivot.tableRange1();
     const xl::Rows rows = ws.range(range.address()).values();
     Json columns = Json::array();
@@ -73,15 +74,17 @@ Json ExcelWinHandler::export_pivot_table(const Json& pivot_table)
     return Json{{"columns", columns}, {"data", data}, {"range", range.address().toStdString()}};
 }
 
-Json ExcelWinHandler::export_report(const Json& summary_content, const QString& chart_name, const QString& report_title,
-                                    const QString& output_path, const Json& params)
+Json ExcelWinHandler::export_report(const Json& summary_content, const QString& chart_name,
+                                    const QString& report_title, const QString& output_path,
+                                    const Json& params)
 {
     Json own = params;
     return export_report_with(summary_content, chart_name, report_title, output_path, own);
 }
 
 Json ExcelWinHandler::export_report_with(const Json& summary_content, const QString& chart_name,
-                                         const QString& report_title, const QString& output_path, Json& params)
+                                         const QString& report_title, const QString& output_path,
+                                         Json& params)
 {
     const xl::Worksheet ws = current_sheet();
     const QString wanted = chart_name.isEmpty() ? VESK_BEAUTIFY_CHART_NAME : chart_name;
@@ -122,7 +125,8 @@ Json ExcelWinHandler::export_report_with(const Json& summary_content, const QStr
     } catch (const AppException&) {
         throw;
     } catch (const std::exception& error) {
-        setupLogger().error(QStringLiteral("[!] Failed to export report: ") + QString::fromUtf8(error.what()));
+        setupLogger().error(QStringLiteral("[!] Failed to export report: ") +
+                            QString::fromUtf8(error.what()));
         return false;
     }
     return Json();

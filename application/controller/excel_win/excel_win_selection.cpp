@@ -13,7 +13,8 @@
 namespace orv
 {
 
-const QString ExcelWinHandler::GET_SELECTION_INFO_VBA = QStringLiteral(R"VBA(Public Function GetSelectionInfo() As Variant
+const QString ExcelWinHandler::GET_SELECTION_INFO_VBA =
+    QStringLiteral(R"VBA(Public Function GetSelectionInfo() As Variant
     Dim sel As Object
     Dim current As Object
     Dim selName As String
@@ -56,7 +57,8 @@ End Function
 
 std::optional<SheetSelection> ExcelWinHandler::get_sheet_selection()
 {
-    const Json answer = vba_handler().inject_and_run_vba(GET_SELECTION_INFO_VBA, QStringLiteral("GetSelectionInfo"));
+    const Json answer =
+        vba_handler().inject_and_run_vba(GET_SELECTION_INFO_VBA, QStringLiteral("GetSelectionInfo"));
     SheetSelection selection;
     // A failed run, or a function that ended at its message box, gives the default.
     if (!answer.is_array() || answer.size() < 4 || answer[0] == "failure")
@@ -77,7 +79,9 @@ std::optional<SheetSelection> ExcelWinHandler::get_sheet_selection()
     selection.show_name = selection.select_name;
     if (selection.select_type == objectType().chart) {
         try {
-            selection.show_name = xl::chartTitle(current_sheet().chartObjects().item(selection.select_parent_name).chart())->text();
+            selection.show_name =
+                xl::chartTitle(current_sheet().chartObjects().item(selection.select_parent_name).chart())
+                    ->text();
         } catch (const std::exception&) {
             selection.show_name.clear();
         }

@@ -89,7 +89,8 @@ std::optional<qint64> ExcelWinHandler::get_excel_hwnd(const QString& filename)
 {
     std::optional<qint64> found;
     win32::EnumWindows([&](win32::HWND hwnd) {
-        if (win32::GetClassName(hwnd) == QLatin1String("XLMAIN") && win32::GetWindowText(hwnd).contains(filename)) {
+        if (win32::GetClassName(hwnd) == QLatin1String("XLMAIN") &&
+            win32::GetWindowText(hwnd).contains(filename)) {
             found = hwnd;
             return false;
         }

@@ -108,8 +108,9 @@ void apply_range_formats(ExcelHandler& handler, Json& range_formats, bool auto_f
                 } else if (key == "chart") {
                     addChart(sheet, range, value);
                 } else {
-                    setupLogger().warning(QStringLiteral("Unknown format type: ") + QString::fromStdString(key) +
-                                          QStringLiteral(", content: ") + QString::fromStdString(py_str(value)));
+                    setupLogger().warning(QStringLiteral("Unknown format type: ") +
+                                          QString::fromStdString(key) + QStringLiteral(", content: ") +
+                                          QString::fromStdString(py_str(value)));
                 }
             }
         }
