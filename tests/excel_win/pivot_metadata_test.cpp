@@ -58,13 +58,18 @@ TEST_F(PivotTest, StepsArrangeTheFieldsRightOfTheData)
         order.push_back(key);
     EXPECT_EQ(order, keys);
 
-    // The pivot table's cells are dropped from the header candidates.
+    // The pivot table's cells are dropped from the header candidates, and untitled ones too.
     const xl::Range whole = pivot.tableRange2();
-    const Json headers = Json::array({Json::array({Json::array({1, 1}), "Date"}),
-                                      Json::array({Json::array({whole.row(), whole.column()}), "inside"}),
-                                      Json::array({Json::array({2, 2}), ""})});
-    EXPECT_EQ(h->remove_table_and_pivot_data(*ws, headers), Json::array({headers[0]}));
-    EXPECT_EQ(h->remove_table_and_pivot_data(*ws, Json()), Json::array());
+    const HeaderMap headers = {{{1, 1}, QStringLiteral("Date")},
+                               {{whole.row(), whole.column()}, QStringLiteral("inside")},
+                               {{2, 2}, QString()},
+                               {{3, 3}, 0.0}};
+    const HeaderMap kept = h->remove_table_and_pivot_data(*ws, headers);
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].position, std::make_pair(1, 1));
+    EXPECT_TRUE(h->remove_table_and_pivot_data(*ws, {}).empty());
+    // The address variant drops a header only where a table is that one cell.
+    EXPECT_EQ(h->remove_table_and_pivot_data2(*ws, headers).size(), 4u);
 
     // A pivot chart is described with its table and left out of the chart map.
     xl::ChartObject chart = ws->chartObjects().add(ws->range(QStringLiteral("J20")).left() + 2,

@@ -48,3 +48,25 @@ TEST_F(SelectionTest, SheetObjectsByKind)
 
 } // namespace
 } // namespace orv::test
+
+namespace orv::test
+{
+namespace
+{
+
+TEST_F(SelectionTest, TheSnapshotCarriesTheWindowsReaders)
+{
+    auto h = handler(QStringLiteral("win_WeeklySales.xlsx"));
+    h->active_sheet().range(QStringLiteral("A1:C11")).select();
+    h->add_chart(Json{{"source", "A1:B11"}, {"title", "Sales"}});
+    h->active_sheet().range(QStringLiteral("A1:C11")).select();
+    const Json info = h->get_workbook_info();
+    const Json& sheet = info["sheets"][h->active_sheet().name().toStdString()];
+    EXPECT_EQ(sheet["selection"]["select_type"], "range");
+    EXPECT_EQ(sheet["selection"]["select_name"], "$A$1:$C$11");
+    EXPECT_TRUE(sheet["charts"].dump().find("VeskBeautifyChart") != std::string::npos)
+        << sheet["charts"].dump();
+}
+
+} // namespace
+} // namespace orv::test

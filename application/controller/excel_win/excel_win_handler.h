@@ -72,8 +72,9 @@ class ExcelWinHandler : public ExcelHandler
     void set_range_borders(const xl::Range& range_obj, const Json& border_dict = Json::object()) override;
 
     // ---- header cells and CSV
-    Json remove_table_and_pivot_data(const xl::Worksheet& sheet, const Json& header_dict = Json()) override;
-    Json remove_table_and_pivot_data2(const xl::Worksheet& sheet, const Json& header_dict = Json());
+    HeaderMap remove_table_and_pivot_data(const xl::Worksheet& sheet,
+                                          const HeaderMap& header_dict = {}) override;
+    HeaderMap remove_table_and_pivot_data2(const xl::Worksheet& sheet, const HeaderMap& header_dict = {});
     QString save_sheet_as_csv(const QString& sheet_name = {}, const QString& output_dir = {}) override;
 
     // ---- charts, shapes and pivot tables

@@ -1,7 +1,6 @@
 // Header cells outside tables and pivot tables; a sheet as a CSV file.
 #include "controller/excel_win/excel_win_handler.h"
 
-#include "controller/excel_win/range_format_pass.h"
 #include "platform/excel/address.h"
 #include "platform/excel/list_object.h"
 #include "platform/excel/pivot.h"
@@ -18,27 +17,31 @@ struct Bounds {
     int r1, c1, r2, c2;
 };
 
-xl::CellBlock blockOf(const xl::Range& range)
+// A header without a title: nothing, an empty text, 0 or false.
+bool untitled(const QVariant& title)
 {
-    return range.block();
-}
-
-// The header map travels as a list of [[row, column], value] pairs.
-std::pair<int, int> cellOf(const Json& entry)
-{
-    return {entry.at(0).at(0).get<int>(), entry.at(0).at(1).get<int>()};
+    if (!title.isValid() || title.isNull())
+        return true;
+    switch (title.metaType().id()) {
+    case QMetaType::Bool:
+        return !title.toBool();
+    case QMetaType::Double:
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+        return title.toDouble() == 0;
+    default:
+        return title.toString().isEmpty();
+    }
 }
 
 } // namespace
 
-Json ExcelWinHandler::remove_table_and_pivot_data(const xl::Worksheet& ws, const Json& header_dict)
+HeaderMap ExcelWinHandler::remove_table_and_pivot_data(const xl::Worksheet& ws, const HeaderMap& header_dict)
 {
-    if (header_dict.is_null())
-        return Json::array();
     std::vector<Bounds> bounds;
     const xl::ListObjects tables = ws.listObjects();
     for (const auto& table : tables.all()) {
-        const xl::CellBlock b = blockOf(table.range());
+        const xl::CellBlock b = table.range().block();
         bounds.push_back({b.firstRow, b.firstColumn, b.lastRow, b.lastColumn});
     }
     for (const auto& pivot : xl::pivotTables(ws).all()) {
@@ -46,9 +49,9 @@ Json ExcelWinHandler::remove_table_and_pivot_data(const xl::Worksheet& ws, const
         bounds.push_back(
             {r.row(), r.column(), r.row() + r.rowsCount() - 1, r.column() + r.columnsCount() - 1});
     }
-    Json kept = Json::array();
+    HeaderMap kept;
     for (const auto& entry : header_dict) {
-        const auto [row, column] = cellOf(entry);
+        const auto [row, column] = entry.position;
         bool inside = false;
         for (const auto& b : bounds) {
             if (b.r1 <= row && row <= b.r2 && b.c1 <= column && column <= b.c2) {
@@ -56,26 +59,23 @@ Json ExcelWinHandler::remove_table_and_pivot_data(const xl::Worksheet& ws, const
                 break;
             }
         }
-        if (!inside && json_truthy(entry.at(1)))
+        if (!inside && !untitled(entry.title))
             kept.push_back(entry);
     }
     return kept;
 }
 
-Json ExcelWinHandler::remove_table_and_pivot_data2(const xl::Worksheet& ws, const Json& header_dict)
+HeaderMap ExcelWinHandler::remove_table_and_pivot_data2(const xl::Worksheet& ws, const HeaderMap& header_dict)
 {
-    if (!header_dict.is_array())
-        throw std::invalid_argument("remove_table_and_pivot_data2 needs a header map");
     QStringList addresses;
     const xl::ListObjects tables = ws.listObjects();
     for (const auto& table : tables.all())
         addresses << table.range().address(false);
     for (const auto& pivot : xl::pivotTables(ws).all())
         addresses << pivot.tableRange2().address().remove(QLatin1Char('$'));
-    Json kept = Json::array();
+    HeaderMap kept;
     for (const auto& entry : header_dict) {
-        const auto [row, column] = cellOf(entry);
-        const QString cell = ws.cells(row, column).address(false);
+        const QString cell = ws.cells(entry.position.first, entry.position.second).address(false);
         bool same = false;
         for (const QString& address : addresses)
             same = same || ws.range(address).address(false) == cell;
