@@ -156,8 +156,10 @@ QVariant runProcedure(const BookState& book, const QString& procedure, const QVa
     for (int i = 1; i <= args.size(); ++i)
         params << QStringLiteral("XlArg%1").arg(i);
     const QString list = params.join(QStringLiteral(", "));
-    const QString call = *isFunction ? QStringLiteral("XlRun_Value = %1(%2)").arg(name, list)
-                                     : QStringLiteral("%1 %2").arg(name, list);
+    // A qualified name runs that module's procedure, not the first of its name.
+    const QString target = module.isEmpty() ? name : module + QLatin1Char('.') + name;
+    const QString call = *isFunction ? QStringLiteral("XlRun_Value = %1(%2)").arg(target, list)
+                                     : QStringLiteral("%1 %2").arg(target, list);
     const QString wrapper =
         kVbaSupportLine +
         QStringLiteral("\n"
