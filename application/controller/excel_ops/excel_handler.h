@@ -114,7 +114,7 @@ class ExcelHandler
     Json get_formated_data(const QVariant& data_list);
 
     // ---- formats (the portable pass is the beautification's)
-    void set_range_format(const Json& range_formats, bool auto_fit = true);
+    virtual void set_range_format(const Json& range_formats, bool auto_fit = true);
     virtual void set_range_borders(const xl::Range& /*range_obj*/,
                                    const Json& /*border_dict*/ = Json::object())
     {

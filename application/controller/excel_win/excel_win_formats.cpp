@@ -3,7 +3,7 @@
 #include "controller/excel_win/excel_win_handler.h"
 
 #include "controller/excel_object/excel_tool.h"
-#include "controller/excel_win/range_format_pass.h"
+#include "controller/excel_ops/range_format_pass.h"
 #include "platform/excel/chart_format.h"
 #include "platform/excel/range_format.h"
 

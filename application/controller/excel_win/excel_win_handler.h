@@ -68,7 +68,7 @@ class ExcelWinHandler : public ExcelHandler
     Json get_pivot_table_metadata() override;
 
     // ---- formats
-    void set_range_format(const Json& range_formats, bool auto_fit = true);
+    void set_range_format(const Json& range_formats, bool auto_fit = true) override;
     void set_range_borders(const xl::Range& range_obj, const Json& border_dict = Json::object()) override;
 
     // ---- header cells and CSV

@@ -1,4 +1,4 @@
-#include "controller/excel_win/range_format_pass.h"
+#include "controller/excel_ops/range_format_pass.h"
 
 #include "app_config/logger.h"
 #include "controller/excel_object/excel_constants.h"
