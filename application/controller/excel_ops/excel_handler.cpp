@@ -1,0 +1,243 @@
+#include "controller/excel_ops/excel_handler.h"
+
+#include "app_config/environment.h"
+#include "app_config/logger.h"
+#include "controller/excel_manager/excel_manager.h"
+#include "platform/excel/excel_error.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileInfo>
+#include <QUuid>
+
+#include <stdexcept>
+
+namespace orv
+{
+
+namespace
+{
+
+QString withoutExtension(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString suffix = info.suffix();
+    return suffix.isEmpty() ? path : path.left(path.size() - suffix.size() - 1);
+}
+
+bool isCsv(const QString& path)
+{
+    // Upper-case extensions are CSV files too: left unconverted, later saves
+    // would write CSV and drop the workbook's formatting.
+    return path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive);
+}
+
+QString cellText(const QVariant& value)
+{
+    if (!value.isValid())
+        return QStringLiteral("None");
+    switch (value.metaType().id()) {
+    case QMetaType::Double:
+        return QString::number(value.toDouble(), 'g', 17);
+    case QMetaType::QDateTime:
+        return value.toDateTime().toString(Qt::ISODate);
+    case QMetaType::Bool:
+        return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    default:
+        break;
+    }
+    if (value.canConvert<xl::CellError>())
+        return value.value<xl::CellError>().text();
+    return QLatin1Char('\'') + value.toString() + QLatin1Char('\'');
+}
+
+} // namespace
+
+const ObjectType& ExcelHandler::objectType()
+{
+    static const ObjectType instance;
+    return instance;
+}
+
+ExcelHandler::ExcelHandler(const QString& filepath_, bool visible)
+    : filepath(filepath_), org_filepath(filepath_), app(ExcelManager::get_app(visible))
+{
+    app->setAutomationSecurity(xl::msoAutomationSecurityLow);
+    if (!filepath.isEmpty()) {
+        wb = app->workbooks().open(filepath);
+        if (isCsv(filepath))
+            convert_csv();
+    } else {
+        wb = app->workbooks().add();
+    }
+    for (auto& other : app->workbooks().all())
+        if (other.name() != wb->name())
+            other.close(false);
+    sheet = current_or_first_sheet();
+}
+
+ExcelHandler::~ExcelHandler() = default;
+
+xl::Workbook ExcelHandler::workbook() const
+{
+    if (!wb)
+        throw xl::DisconnectedError(QStringLiteral("The handler holds no workbook"));
+    return *wb;
+}
+
+xl::Worksheet ExcelHandler::current_sheet() const
+{
+    if (!sheet)
+        throw xl::DisconnectedError(QStringLiteral("The handler holds no sheet"));
+    return *sheet;
+}
+
+xl::Worksheet ExcelHandler::current_or_first_sheet() const
+{
+    if (auto active = workbook().activeSheet())
+        return *active;
+    return workbook().worksheets().item(1);
+}
+
+void ExcelHandler::convert_csv()
+{
+    QString candidate = withoutExtension(filepath) + QStringLiteral(".xlsx");
+    if (QFileInfo::exists(candidate))
+        candidate = withoutExtension(candidate) + QStringLiteral("_orvantel.xlsx");
+    // A copy is never written over an existing file: a taken second name goes
+    // straight to the name with random digits.
+    bool saved = false;
+    if (!QFileInfo::exists(candidate)) {
+        const bool alerts = app->displayAlerts();
+        app->setDisplayAlerts(false);
+        try {
+            wb->saveAs(candidate);
+            saved = true;
+        } catch (const xl::ExcelError& e) {
+            setupLogger().error(QStringLiteral("[error] save csv to excel failed: ") + e.message());
+        }
+        app->setDisplayAlerts(alerts);
+    }
+    if (!saved) {
+        const QString base = withoutExtension(candidate);
+        do {
+            candidate = base + QStringLiteral("_orvantel_") +
+                        QUuid::createUuid().toString(QUuid::Id128).left(6) + QStringLiteral(".xlsx");
+        } while (QFileInfo::exists(candidate));
+        wb->saveAs(candidate);
+    }
+    filepath = candidate;
+}
+
+void ExcelHandler::open(const QString& filepath_, bool visible)
+{
+    if (wb) {
+        try {
+            wb->close(false);
+        } catch (const xl::ExcelError& e) {
+            setupLogger().warning(QStringLiteral("[warning] workbook close failed: ") + e.message());
+        }
+        wb.reset();
+    }
+    org_filepath = filepath_;
+    filepath = filepath_;
+    if (!app || !app->isAlive())
+        app = ExcelManager::get_app();
+    if (!app->visible() && visible)
+        app->setVisible(true);
+    if (!filepath.isEmpty()) {
+        wb = app->workbooks().open(filepath);
+        if (isCsv(filepath))
+            convert_csv();
+    } else {
+        wb = app->workbooks().add();
+    }
+    sheet = current_or_first_sheet();
+    wb->activate();
+    last_mod_time.reset();
+    last_hash.reset();
+}
+
+bool ExcelHandler::close(bool /*force*/)
+{
+    if (!wb)
+        return true;
+    try {
+        wb->close(false);
+        wb.reset();
+    } catch (const xl::DisconnectedError& e) {
+        setupLogger().warning(QStringLiteral("Excel WorkBook has been closed already:") + e.message());
+    } catch (const std::exception& e) {
+        setupLogger().error(QStringLiteral("Error closing workbook: ") + QString::fromUtf8(e.what()));
+    }
+    return true;
+}
+
+void ExcelHandler::save(const QString& file_path, bool overwrite)
+{
+    if (!file_path.isEmpty() && file_path != filepath) {
+        if (filepath.isEmpty() && !overwrite && QFileInfo::exists(file_path))
+            throw xl::ExcelError(
+                QStringLiteral("'%1' already exists; a new workbook is not saved over it without consent")
+                    .arg(file_path));
+        filepath = file_path;
+        workbook().saveAs(file_path);
+        return;
+    }
+    workbook().save();
+}
+
+QString ExcelHandler::save_copy_as(const QString& file_path, const QString& file_name,
+                                   const QString& file_suffix)
+{
+    const QString name = file_name.isEmpty() ? workbook().name() : file_name;
+    QString suffix = file_suffix;
+    if (suffix.isEmpty())
+        suffix = QStringLiteral("_backup_") + QString::number(++last_bakkup_seq);
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    const QString base = dot > 0 ? name.left(dot) : name;
+    const QString extension = dot > 0 ? name.mid(dot) : QString();
+    return path_join(file_path, base + suffix + extension);
+}
+
+std::optional<double> ExcelHandler::get_file_modified_time() const
+{
+    if (filepath.isEmpty())
+        return std::nullopt;
+    const QFileInfo info(filepath);
+    if (!info.exists())
+        throw std::runtime_error("No such file or directory: '" + filepath.toStdString() + "'");
+    return static_cast<double>(info.lastModified().toMSecsSinceEpoch()) / 1000.0;
+}
+
+QString ExcelHandler::get_quick_hash(int sample_rows) const
+{
+    const xl::Range used = current_sheet().usedRange();
+    const int rows = used.rowsCount();
+    const int cols = used.columnsCount();
+    if (rows == 0 || cols == 0)
+        return {};
+    std::vector<int> sampled;
+    for (int i = 1; i <= std::min(sample_rows, rows); ++i)
+        sampled.push_back(i);
+    if (rows > 2 * sample_rows)
+        sampled.push_back(rows / 2);
+    for (int i = std::max(rows - sample_rows + 1, sample_rows + 1); i <= rows; ++i)
+        sampled.push_back(i);
+    QString text;
+    for (int i : sampled) {
+        if (i > rows)
+            continue;
+        const xl::Rows values =
+            current_sheet().range(current_sheet().cells(i, 1), current_sheet().cells(i, cols)).values();
+        QStringList cells;
+        for (const auto& v : values.front())
+            cells << cellText(v);
+        text += QLatin1Char('[') + cells.join(QStringLiteral(", ")) + QLatin1Char(']');
+    }
+    QByteArray bytes = text.toUtf8();
+    bytes += QByteArray::number(rows);
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
+}
+
+} // namespace orv

@@ -1,0 +1,370 @@
+#include "platform/excel/application.h"
+
+#include "platform/excel/engine_process.h"
+#include "platform/excel/workbook.h"
+
+#include <QFileInfo>
+
+#include <com/sun/star/awt/XTopWindow.hpp>
+#include <com/sun/star/awt/XWindow.hpp>
+#include <com/sun/star/beans/NamedValue.hpp>
+#include <com/sun/star/configuration/theDefaultProvider.hpp>
+#include <com/sun/star/container/XNameAccess.hpp>
+#include <com/sun/star/document/MacroExecMode.hpp>
+#include <com/sun/star/document/UpdateDocMode.hpp>
+#include <com/sun/star/frame/XFrame.hpp>
+#include <com/sun/star/lang/XMultiServiceFactory.hpp>
+#include <com/sun/star/sheet/XCalculatable.hpp>
+#include <com/sun/star/util/XCloseable.hpp>
+
+namespace xl
+{
+
+using namespace detail;
+
+namespace
+{
+
+std::shared_ptr<BookState> loadBook(AppState& app, const QString& url,
+                                    Sequence<css::beans::PropertyValue> args)
+{
+    Reference<css::frame::XComponentLoader> loader(app.desktop, UNO_QUERY_THROW);
+    const auto component = loader->loadComponentFromURL(toOU(url), OUString("_blank"), 0, args);
+    Reference<css::sheet::XSpreadsheetDocument> document(component, UNO_QUERY);
+    if (!document.is()) {
+        Reference<css::util::XCloseable> closeable(component, UNO_QUERY);
+        if (closeable.is())
+            closeable->close(true);
+        throw ExcelError(QStringLiteral("The file could not be opened as a workbook: %1").arg(url));
+    }
+    auto book = std::make_shared<BookState>();
+    book->model.set(component, UNO_QUERY_THROW);
+    book->document = document;
+    return book;
+}
+
+Sequence<css::beans::PropertyValue> loadArgs(const FileFilter& filter, bool readOnly, bool asTemplate)
+{
+    std::vector<css::beans::PropertyValue> args{
+        // A frame and a view also when headless: the VBA support needs them.
+        prop("Hidden", Any(false)),
+        // The workbook's own VBA is loaded inactive (see the profile), so
+        // only code the program injects runs.
+        prop("MacroExecutionMode", Any(css::document::MacroExecMode::ALWAYS_EXECUTE_NO_WARN)),
+        prop("UpdateDocMode", Any(css::document::UpdateDocMode::NO_UPDATE)),
+        prop("ReadOnly", Any(readOnly)),
+        prop("AsTemplate", Any(asTemplate)),
+        prop("Silent", Any(true)),
+    };
+    if (!filter.name.isEmpty())
+        args.push_back(prop("FilterName", Any(toOU(filter.name))));
+    if (!filter.options.isEmpty())
+        args.push_back(prop("FilterOptions", Any(toOU(filter.options))));
+    return Sequence<css::beans::PropertyValue>(args.data(), static_cast<sal_Int32>(args.size()));
+}
+
+} // namespace
+
+// ---- Workbooks -------------------------------------------------------------
+
+namespace
+{
+
+// Forgets workbooks the user closed in the engine's own window.
+void pruneClosed(AppState& app)
+{
+    auto& books = app.books;
+    for (auto it = books.begin(); it != books.end();) {
+        bool open = !(*it)->closed;
+        if (open) {
+            try {
+                (*it)->model->getURL();
+            } catch (const css::lang::DisposedException&) {
+                open = false;
+            } catch (const css::uno::RuntimeException&) {
+                open = app.alive();
+            }
+        }
+        if (open) {
+            ++it;
+        } else {
+            (*it)->closed = true;
+            it = books.erase(it);
+        }
+    }
+}
+
+} // namespace
+
+int Workbooks::count() const
+{
+    ensureAlive(*app_);
+    pruneClosed(*app_);
+    return static_cast<int>(app_->books.size());
+}
+
+Workbook Workbooks::item(int index) const
+{
+    ensureAlive(*app_);
+    if (index < 1 || index > count())
+        throw ExcelError(QStringLiteral("Subscript out of range: workbook %1").arg(index));
+    return Workbook(app_->books[static_cast<size_t>(index - 1)]);
+}
+
+std::optional<Workbook> Workbooks::item(const QString& name) const
+{
+    ensureAlive(*app_);
+    for (const auto& book : app_->books)
+        if (book->name.compare(name, Qt::CaseInsensitive) == 0)
+            return Workbook(book);
+    return std::nullopt;
+}
+
+std::vector<Workbook> Workbooks::all() const
+{
+    ensureAlive(*app_);
+    pruneClosed(*app_);
+    std::vector<Workbook> books;
+    for (const auto& book : app_->books)
+        books.push_back(Workbook(book));
+    return books;
+}
+
+Workbook Workbooks::open(const QString& path, const OpenOptions& options) const
+{
+    ensureAlive(*app_);
+    pruneClosed(*app_);
+    const QFileInfo info(path);
+    if (!info.isFile())
+        throw ExcelError(
+            QStringLiteral("Sorry, we couldn't find %1. Is it possible it was moved, renamed or deleted?")
+                .arg(path));
+    const QString fullName = info.absoluteFilePath();
+    for (const auto& book : app_->books) {
+        if (book->fullName == fullName)
+            return Workbook(book);
+        if (book->name.compare(info.fileName(), Qt::CaseInsensitive) == 0)
+            throw ExcelError(
+                QStringLiteral("A document with the name '%1' is already open. You cannot open two documents "
+                               "with the same name, even if the documents are in different folders.")
+                    .arg(info.fileName()));
+    }
+    const FileFilter filter = filterForExtension(info.suffix(), false);
+    if (filter.name.isEmpty())
+        throw ExcelError(
+            QStringLiteral("The file format or file extension of '%1' is not valid.").arg(info.fileName()));
+    return guarded(app_.get(), [&] {
+        std::shared_ptr<BookState> book;
+        try {
+            book = loadBook(*app_, fileUrl(fullName), loadArgs(filter, options.readOnly, false));
+        } catch (const css::uno::Exception& e) {
+            if (!app_->alive())
+                throw;
+            // Broken and password-protected files end here: the load has no
+            // interaction handler to ask for a password.
+            throw ExcelError(
+                QStringLiteral(
+                    "The file '%1' could not be opened: it is damaged, protected or not a workbook (%2)")
+                    .arg(info.fileName(), toQ(e.Message)));
+        }
+        book->app = app_;
+        book->name = info.fileName();
+        book->fullName = fullName;
+        adoptBook(*app_, book);
+        return Workbook(book);
+    });
+}
+
+Workbook Workbooks::add() const
+{
+    ensureAlive(*app_);
+    if (!QFileInfo(app_->templatePath).isFile())
+        throw ExcelError(QStringLiteral("The new-workbook template is missing: %1").arg(app_->templatePath));
+    return guarded(app_.get(), [&] {
+        auto book = loadBook(*app_, fileUrl(app_->templatePath),
+                             loadArgs(filterForExtension(QStringLiteral("xlsx"), false), false, true));
+        book->app = app_;
+        book->name = QStringLiteral("Book%1").arg(++app_->untitledCount);
+        book->fullName = book->name;
+        adoptBook(*app_, book);
+        return Workbook(book);
+    });
+}
+
+// ---- Application -----------------------------------------------------------
+
+Application::Application(const Options& options) : state_(std::make_shared<AppState>())
+{
+    state_->visible = options.visible;
+    // Without a display there are no windows to show: run headless, Visible
+    // then only records the wish.
+    const bool display = qEnvironmentVariableIsSet("DISPLAY") || qEnvironmentVariableIsSet("WAYLAND_DISPLAY");
+    state_->headless = !options.visible || !display;
+    state_->templatePath = options.templatePath;
+    startEngine(*state_, options.startTimeoutMs);
+}
+
+Workbooks Application::workbooks() const
+{
+    return Workbooks(state_);
+}
+
+std::optional<Workbook> Application::activeWorkbook() const
+{
+    ensureAlive(*state_);
+    return guarded(state_.get(), [&]() -> std::optional<Workbook> {
+        const auto current = state_->desktop->getCurrentComponent();
+        for (const auto& book : state_->books)
+            if (current.is() && Reference<css::uno::XInterface>(book->model, UNO_QUERY) ==
+                                    Reference<css::uno::XInterface>(current, UNO_QUERY))
+                return Workbook(book);
+        if (!state_->books.empty())
+            return Workbook(state_->books.back());
+        return std::nullopt;
+    });
+}
+
+bool Application::visible() const
+{
+    ensureAlive(*state_);
+    return state_->visible;
+}
+
+void Application::setVisible(bool visible)
+{
+    ensureAlive(*state_);
+    state_->visible = visible;
+    if (state_->headless)
+        return; // a headless engine has no windows to show
+    guarded(state_.get(), [&] {
+        for (const auto& book : state_->books)
+            if (!book->closed)
+                applyVisibility(*state_, *book);
+    });
+}
+
+bool Application::screenUpdating() const
+{
+    ensureAlive(*state_);
+    return state_->screenUpdating;
+}
+
+void Application::setScreenUpdating(bool on)
+{
+    ensureAlive(*state_);
+    if (on == state_->screenUpdating)
+        return;
+    state_->screenUpdating = on;
+    guarded(state_.get(), [&] {
+        for (const auto& book : state_->books) {
+            if (book->closed)
+                continue;
+            if (on) {
+                while (book->model->hasControllersLocked())
+                    book->model->unlockControllers();
+            } else {
+                book->model->lockControllers();
+            }
+        }
+    });
+}
+
+bool Application::displayAlerts() const
+{
+    ensureAlive(*state_);
+    return state_->displayAlerts;
+}
+void Application::setDisplayAlerts(bool on)
+{
+    ensureAlive(*state_);
+    state_->displayAlerts = on;
+}
+bool Application::enableEvents() const
+{
+    ensureAlive(*state_);
+    return state_->enableEvents;
+}
+void Application::setEnableEvents(bool on)
+{
+    ensureAlive(*state_);
+    state_->enableEvents = on;
+}
+int Application::calculation() const
+{
+    ensureAlive(*state_);
+    return state_->calculation;
+}
+
+void Application::setCalculation(int mode)
+{
+    ensureAlive(*state_);
+    if (mode != xlCalculationAutomatic && mode != xlCalculationManual && mode != xlCalculationSemiautomatic)
+        throw ExcelError(QStringLiteral("Unable to set the Calculation property of the Application class"));
+    state_->calculation = mode;
+    guarded(state_.get(), [&] {
+        for (const auto& book : state_->books) {
+            Reference<css::sheet::XCalculatable> calc(book->model, UNO_QUERY);
+            if (!book->closed && calc.is())
+                calc->enableAutomaticCalculation(mode != xlCalculationManual);
+        }
+    });
+}
+
+int Application::automationSecurity() const
+{
+    ensureAlive(*state_);
+    return state_->automationSecurity;
+}
+
+void Application::setAutomationSecurity(int level)
+{
+    ensureAlive(*state_);
+    // Recorded only: workbooks never run their own macros here, whatever the level.
+    state_->automationSecurity = level;
+}
+
+QString Application::version() const
+{
+    ensureAlive(*state_);
+    return guarded(state_.get(), [&] {
+        const auto provider = css::configuration::theDefaultProvider::get(state_->context);
+        css::beans::NamedValue path(OUString("nodepath"), Any(OUString("/org.openoffice.Setup/Product")));
+        Sequence<Any> args(1);
+        args.getArray()[0] <<= path;
+        Reference<css::container::XNameAccess> node(
+            provider->createInstanceWithArguments(OUString("com.sun.star.configuration.ConfigurationAccess"),
+                                                  args),
+            UNO_QUERY_THROW);
+        OUString version;
+        node->getByName(OUString("ooSetupVersion")) >>= version;
+        return toQ(version);
+    });
+}
+
+void Application::activate()
+{
+    ensureAlive(*state_);
+    guarded(state_.get(), [&] {
+        const auto book = activeWorkbook();
+        if (!book)
+            return;
+        Workbook(*book).activate();
+    });
+}
+
+void Application::quit()
+{
+    stopEngine(*state_);
+}
+
+bool Application::isAlive() const
+{
+    return state_->alive();
+}
+
+qint64 Application::processId() const
+{
+    return state_->process.processId();
+}
+
+} // namespace xl

@@ -1,0 +1,443 @@
+#include "platform/excel/chart.h"
+
+#include "platform/excel/picture_export.h"
+#include "platform/excel/range.h"
+#include "platform/excel/worksheet.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+
+#include <com/sun/star/awt/Point.hpp>
+#include <com/sun/star/awt/Rectangle.hpp>
+#include <com/sun/star/awt/Size.hpp>
+#include <com/sun/star/chart/ChartSymbolType.hpp>
+#include <com/sun/star/chart/XChartDocument.hpp>
+#include <com/sun/star/chart/XDiagram.hpp>
+#include <com/sun/star/container/XIndexAccess.hpp>
+#include <com/sun/star/container/XNamed.hpp>
+#include <com/sun/star/document/XEmbeddedObjectSupplier.hpp>
+#include <com/sun/star/drawing/XDrawPage.hpp>
+#include <com/sun/star/drawing/XDrawPages.hpp>
+#include <com/sun/star/drawing/XDrawPagesSupplier.hpp>
+#include <com/sun/star/lang/XMultiServiceFactory.hpp>
+#include <com/sun/star/sheet/XCellRangeAddressable.hpp>
+#include <com/sun/star/table/XTableChart.hpp>
+#include <com/sun/star/table/XTableCharts.hpp>
+#include <com/sun/star/table/XTableChartsSupplier.hpp>
+
+#include <cmath>
+
+namespace xl
+{
+
+using namespace detail;
+
+namespace
+{
+
+Reference<css::table::XTableCharts> chartsOf(const SheetState& sheet)
+{
+    return Reference<css::table::XTableChartsSupplier>(sheet.sheet, UNO_QUERY_THROW)->getCharts();
+}
+
+Reference<css::table::XTableChart> tableChart(const SheetState& sheet, const QString& name)
+{
+    const auto charts = chartsOf(sheet);
+    if (!charts->hasByName(toOU(name)))
+        throw ExcelError(
+            QStringLiteral("Unable to get the ChartObjects property: no chart named '%1'").arg(name));
+    return Reference<css::table::XTableChart>(charts->getByName(toOU(name)), UNO_QUERY_THROW);
+}
+
+Reference<css::drawing::XShape> chartShape(const SheetState& sheet, const QString& name)
+{
+    const auto pages =
+        Reference<css::drawing::XDrawPagesSupplier>(sheet.book->model, UNO_QUERY_THROW)->getDrawPages();
+    const auto sheetIndex =
+        Reference<css::sheet::XCellRangeAddressable>(sheet.sheet, UNO_QUERY_THROW)->getRangeAddress().Sheet;
+    Reference<css::drawing::XDrawPage> page(pages->getByIndex(sheetIndex), UNO_QUERY_THROW);
+    for (sal_Int32 i = 0; i < page->getCount(); ++i) {
+        Reference<css::drawing::XShape> shape(page->getByIndex(i), UNO_QUERY);
+        if (!shape.is())
+            continue;
+        Reference<css::beans::XPropertySet> set(shape, UNO_QUERY);
+        OUString persist;
+        if (set.is() && set->getPropertySetInfo()->hasPropertyByName(OUString("PersistName")))
+            set->getPropertyValue(OUString("PersistName")) >>= persist;
+        if (toQ(persist) == name)
+            return shape;
+    }
+    throw ExcelError(QStringLiteral("The chart '%1' has no shape on its sheet").arg(name));
+}
+
+Reference<css::chart::XChartDocument> chartDocument(const SheetState& sheet, const QString& name)
+{
+    Reference<css::document::XEmbeddedObjectSupplier> supplier(tableChart(sheet, name), UNO_QUERY_THROW);
+    return Reference<css::chart::XChartDocument>(supplier->getEmbeddedObject(), UNO_QUERY_THROW);
+}
+
+struct TypeForm {
+    int type;
+    const char* diagram;
+    bool vertical; // the engine's "vertical" bars are Excel's horizontal bars
+    bool stacked;
+    bool percent;
+    bool markers;
+};
+
+const TypeForm kTypeForms[] = {
+    {xlColumnClustered, "com.sun.star.chart.BarDiagram", false, false, false, false},
+    {xlColumnStacked, "com.sun.star.chart.BarDiagram", false, true, false, false},
+    {xlColumnStacked100, "com.sun.star.chart.BarDiagram", false, false, true, false},
+    {xlBarClustered, "com.sun.star.chart.BarDiagram", true, false, false, false},
+    {xlBarStacked, "com.sun.star.chart.BarDiagram", true, true, false, false},
+    {xlBarStacked100, "com.sun.star.chart.BarDiagram", true, false, true, false},
+    {xlLine, "com.sun.star.chart.LineDiagram", false, false, false, false},
+    {xlLineMarkers, "com.sun.star.chart.LineDiagram", false, false, false, true},
+    {xlPie, "com.sun.star.chart.PieDiagram", false, false, false, false},
+    {xlDoughnut, "com.sun.star.chart.DonutDiagram", false, false, false, false},
+    {xlArea, "com.sun.star.chart.AreaDiagram", false, false, false, false},
+    {xlAreaStacked, "com.sun.star.chart.AreaDiagram", false, true, false, false},
+    {xlXYScatter, "com.sun.star.chart.XYDiagram", false, false, false, true},
+    {xlRadar, "com.sun.star.chart.NetDiagram", false, false, false, false},
+};
+
+bool hasText(const Rows& rows, bool firstRow)
+{
+    if (rows.empty())
+        return false;
+    if (firstRow) {
+        for (const auto& v : rows.front())
+            if (v.metaType().id() == QMetaType::QString)
+                return true;
+        return false;
+    }
+    for (size_t r = 1; r < rows.size(); ++r)
+        if (!rows[r].empty() && rows[r][0].metaType().id() == QMetaType::QString)
+            return true;
+    return false;
+}
+
+QString styleKey(const SheetState& sheet, const QString& name)
+{
+    return toQ(Reference<css::container::XNamed>(sheet.sheet, UNO_QUERY_THROW)->getName()) +
+           QLatin1Char('!') + name;
+}
+
+} // namespace
+
+// ---- Chart -----------------------------------------------------------------
+
+int Chart::chartType() const
+{
+    ensureOpen(*sheet_->book);
+    return guarded(sheet_->book->app.get(), [&] {
+        const auto diagram = chartDocument(*sheet_, name_)->getDiagram();
+        const QString service = toQ(diagram->getDiagramType());
+        auto flag = [&](const char* name) {
+            Reference<css::beans::XPropertySet> set(diagram, UNO_QUERY);
+            bool value = false;
+            if (set.is() && set->getPropertySetInfo()->hasPropertyByName(OUString::createFromAscii(name)))
+                set->getPropertyValue(OUString::createFromAscii(name)) >>= value;
+            return value;
+        };
+        for (const auto& form : kTypeForms) {
+            if (service != QLatin1String(form.diagram))
+                continue;
+            if (service == QLatin1String("com.sun.star.chart.BarDiagram") ||
+                service == QLatin1String("com.sun.star.chart.AreaDiagram")) {
+                if (flag("Vertical") == form.vertical && flag("Stacked") == form.stacked &&
+                    flag("Percent") == form.percent)
+                    return form.type;
+                continue;
+            }
+            return form.type;
+        }
+        return int(xlColumnClustered);
+    });
+}
+
+void Chart::setChartType(int type)
+{
+    ensureOpen(*sheet_->book);
+    const TypeForm* form = nullptr;
+    for (const auto& candidate : kTypeForms)
+        if (candidate.type == type)
+            form = &candidate;
+    if (!form)
+        throw ExcelError(
+            QStringLiteral(
+                "Unable to set the ChartType property of the Chart class: type %1 is not supported")
+                .arg(type));
+    guarded(sheet_->book->app.get(), [&] {
+        const auto document = chartDocument(*sheet_, name_);
+        Reference<css::lang::XMultiServiceFactory> factory(document, UNO_QUERY_THROW);
+        Reference<css::chart::XDiagram> diagram(
+            factory->createInstance(OUString::createFromAscii(form->diagram)), UNO_QUERY_THROW);
+        document->setDiagram(diagram);
+        Reference<css::beans::XPropertySet> set(diagram, UNO_QUERY_THROW);
+        const auto info = set->getPropertySetInfo();
+        auto put = [&](const char* name, const Any& value) {
+            if (info->hasPropertyByName(OUString::createFromAscii(name)))
+                set->setPropertyValue(OUString::createFromAscii(name), value);
+        };
+        put("Vertical", Any(form->vertical));
+        put("Stacked", Any(form->stacked));
+        put("Percent", Any(form->percent));
+        put("Dim3D", Any(false));
+        put("SymbolType",
+            Any(form->markers ? css::chart::ChartSymbolType::AUTO : css::chart::ChartSymbolType::NONE));
+    });
+}
+
+void Chart::setSourceData(const Range& source)
+{
+    ensureOpen(*sheet_->book);
+    const Rows rows = source.values();
+    const Worksheet sheet = source.worksheet();
+    const int sheetIndex = sheet.index() - 1;
+    guarded(sheet_->book->app.get(), [&] {
+        const auto chart = tableChart(*sheet_, name_);
+        const CellBlock b = source.block();
+        css::table::CellRangeAddress address(static_cast<sal_Int16>(sheetIndex), b.firstColumn - 1,
+                                             b.firstRow - 1, b.lastColumn - 1, b.lastRow - 1);
+        // Excel's reading of a source block: a text top row names the series,
+        // a text first column holds the categories.
+        chart->setHasColumnHeaders(hasText(rows, true));
+        chart->setHasRowHeaders(hasText(rows, false));
+        chart->setRanges(Sequence<css::table::CellRangeAddress>(&address, 1));
+    });
+}
+
+void Chart::exportPicture(const QString& path, const QString& filterName) const
+{
+    ensureOpen(*sheet_->book);
+    const QString filter = filterName.toUpper();
+    QString mediaType;
+    if (filter == QLatin1String("PNG"))
+        mediaType = QStringLiteral("image/png");
+    else if (filter == QLatin1String("JPG") || filter == QLatin1String("JPEG"))
+        mediaType = QStringLiteral("image/jpeg");
+    else if (filter == QLatin1String("GIF"))
+        mediaType = QStringLiteral("image/gif");
+    else if (filter == QLatin1String("SVG"))
+        mediaType = QStringLiteral("image/svg+xml");
+    else
+        throw ExcelError(
+            QStringLiteral("Method 'Export' of object '_Chart' failed: unknown filter '%1'").arg(filterName));
+    guarded(sheet_->book->app.get(),
+            [&] { exportShape(*sheet_->book->app, chartShape(*sheet_, name_), path, mediaType); });
+}
+
+void Chart::exportAsFixedFormat(const QString& path) const
+{
+    QTemporaryDir dir;
+    const QString svg = dir.path() + QStringLiteral("/chart.svg");
+    exportPicture(svg, QStringLiteral("SVG"));
+    QSvgRenderer renderer(svg);
+    if (!renderer.isValid())
+        throw ExcelError(QStringLiteral("The engine's chart drawing could not be read"));
+    const ChartObject object(sheet_, name_);
+    QPdfWriter writer(path);
+    writer.setResolution(72);
+    writer.setPageSize(QPageSize(QSizeF(object.width(), object.height()), QPageSize::Point));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter painter;
+    if (!painter.begin(&writer))
+        throw ExcelError(QStringLiteral("Cannot write the PDF file %1").arg(path));
+    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(writer.width(), writer.height())));
+    painter.end();
+}
+
+QImage Chart::picture() const
+{
+    QTemporaryDir dir;
+    const QString png = dir.path() + QStringLiteral("/chart.png");
+    exportPicture(png, QStringLiteral("PNG"));
+    QImage image(png);
+    if (image.isNull())
+        throw ExcelError(QStringLiteral("The engine rendered no picture of the chart"));
+    return image;
+}
+
+void Chart::copyPicture() const
+{
+    QGuiApplication::clipboard()->setImage(picture());
+}
+
+int Chart::chartStyle() const
+{
+    ensureOpen(*sheet_->book);
+    return sheet_->book->chartStyles.value(
+        guarded(sheet_->book->app.get(), [&] { return styleKey(*sheet_, name_); }), 201);
+}
+
+void Chart::setChartStyle(int style)
+{
+    ensureOpen(*sheet_->book);
+    if (style < 1 || style > 352)
+        throw ExcelError(QStringLiteral("Unable to set the ChartStyle property of the Chart class"));
+    sheet_->book->chartStyles.insert(
+        guarded(sheet_->book->app.get(), [&] { return styleKey(*sheet_, name_); }), style);
+}
+
+// ---- ChartObject -----------------------------------------------------------
+
+void ChartObject::setName(const QString& name)
+{
+    ensureOpen(*sheet_->book);
+    guarded(sheet_->book->app.get(), [&] {
+        if (chartsOf(*sheet_)->hasByName(toOU(name)))
+            throw ExcelError(QStringLiteral("Unable to set the Name property: '%1' is taken").arg(name));
+        Reference<css::container::XNamed>(tableChart(*sheet_, name_), UNO_QUERY_THROW)->setName(toOU(name));
+    });
+    name_ = name;
+}
+
+double ChartObject::left() const
+{
+    ensureOpen(*sheet_->book);
+    return guarded(sheet_->book->app.get(),
+                   [&] { return chartShape(*sheet_, name_)->getPosition().X * kPointsPerHmm; });
+}
+
+double ChartObject::top() const
+{
+    ensureOpen(*sheet_->book);
+    return guarded(sheet_->book->app.get(),
+                   [&] { return chartShape(*sheet_, name_)->getPosition().Y * kPointsPerHmm; });
+}
+
+double ChartObject::width() const
+{
+    ensureOpen(*sheet_->book);
+    return guarded(sheet_->book->app.get(),
+                   [&] { return chartShape(*sheet_, name_)->getSize().Width * kPointsPerHmm; });
+}
+
+double ChartObject::height() const
+{
+    ensureOpen(*sheet_->book);
+    return guarded(sheet_->book->app.get(),
+                   [&] { return chartShape(*sheet_, name_)->getSize().Height * kPointsPerHmm; });
+}
+
+namespace
+{
+sal_Int32 hmm(double points)
+{
+    return static_cast<sal_Int32>(std::lround(points / kPointsPerHmm));
+}
+} // namespace
+
+void ChartObject::setLeft(double points)
+{
+    ensureOpen(*sheet_->book);
+    guarded(sheet_->book->app.get(), [&] {
+        const auto shape = chartShape(*sheet_, name_);
+        shape->setPosition(css::awt::Point(hmm(points), shape->getPosition().Y));
+    });
+}
+
+void ChartObject::setTop(double points)
+{
+    ensureOpen(*sheet_->book);
+    guarded(sheet_->book->app.get(), [&] {
+        const auto shape = chartShape(*sheet_, name_);
+        shape->setPosition(css::awt::Point(shape->getPosition().X, hmm(points)));
+    });
+}
+
+void ChartObject::setWidth(double points)
+{
+    ensureOpen(*sheet_->book);
+    guarded(sheet_->book->app.get(), [&] {
+        const auto shape = chartShape(*sheet_, name_);
+        shape->setSize(css::awt::Size(hmm(points), shape->getSize().Height));
+    });
+}
+
+void ChartObject::setHeight(double points)
+{
+    ensureOpen(*sheet_->book);
+    guarded(sheet_->book->app.get(), [&] {
+        const auto shape = chartShape(*sheet_, name_);
+        shape->setSize(css::awt::Size(shape->getSize().Width, hmm(points)));
+    });
+}
+
+Worksheet ChartObject::parent() const
+{
+    return Worksheet(sheet_);
+}
+
+void ChartObject::remove()
+{
+    ensureOpen(*sheet_->book);
+    guarded(sheet_->book->app.get(), [&] { chartsOf(*sheet_)->removeByName(toOU(name_)); });
+}
+
+// ---- ChartObjects ----------------------------------------------------------
+
+int ChartObjects::count() const
+{
+    ensureOpen(*sheet_->book);
+    return guarded(sheet_->book->app.get(),
+                   [&] { return static_cast<int>(chartsOf(*sheet_)->getElementNames().getLength()); });
+}
+
+std::vector<ChartObject> ChartObjects::all() const
+{
+    ensureOpen(*sheet_->book);
+    return guarded(sheet_->book->app.get(), [&] {
+        std::vector<ChartObject> objects;
+        Reference<css::container::XIndexAccess> charts(chartsOf(*sheet_), UNO_QUERY_THROW);
+        for (sal_Int32 i = 0; i < charts->getCount(); ++i) {
+            Reference<css::container::XNamed> named(charts->getByIndex(i), UNO_QUERY_THROW);
+            objects.push_back(ChartObject(sheet_, toQ(named->getName())));
+        }
+        return objects;
+    });
+}
+
+ChartObject ChartObjects::item(int index) const
+{
+    const auto objects = all();
+    if (index < 1 || index > static_cast<int>(objects.size()))
+        throw ExcelError(QStringLiteral("Unable to get the ChartObjects property: index %1").arg(index));
+    return objects[static_cast<size_t>(index - 1)];
+}
+
+ChartObject ChartObjects::item(const QString& name) const
+{
+    for (const auto& object : all())
+        if (object.name().compare(name, Qt::CaseInsensitive) == 0)
+            return object;
+    throw ExcelError(
+        QStringLiteral("Unable to get the ChartObjects property: no chart named '%1'").arg(name));
+}
+
+ChartObject ChartObjects::add(double left, double top, double width, double height) const
+{
+    ensureOpen(*sheet_->book);
+    return guarded(sheet_->book->app.get(), [&] {
+        const auto charts = chartsOf(*sheet_);
+        int n = charts->getElementNames().getLength() + 1;
+        while (charts->hasByName(toOU(QStringLiteral("Chart %1").arg(n))))
+            ++n;
+        const QString name = QStringLiteral("Chart %1").arg(n);
+        const css::awt::Rectangle place(hmm(left), hmm(top), hmm(width), hmm(height));
+        // The engine wants a source block; A1 stands in until SetSourceData.
+        const int sheetIndex = Worksheet(sheet_).index() - 1;
+        css::table::CellRangeAddress address(static_cast<sal_Int16>(sheetIndex), 0, 0, 0, 0);
+        charts->addNewByName(toOU(name), place, Sequence<css::table::CellRangeAddress>(&address, 1), false,
+                             false);
+        return ChartObject(sheet_, name);
+    });
+}
+
+} // namespace xl

@@ -1,0 +1,256 @@
+#include "platform/excel/engine_process.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
+#include <QUuid>
+
+#include <com/sun/star/awt/XWindow.hpp>
+#include <com/sun/star/bridge/UnoUrlResolver.hpp>
+#include <com/sun/star/bridge/XUnoUrlResolver.hpp>
+#include <com/sun/star/connection/NoConnectException.hpp>
+#include <com/sun/star/frame/Desktop.hpp>
+#include <com/sun/star/frame/XFrame.hpp>
+#include <com/sun/star/sheet/XCalculatable.hpp>
+#include <com/sun/star/util/XCloseable.hpp>
+#include <com/sun/star/util/XModifiable.hpp>
+#include <cppuhelper/bootstrap.hxx>
+#include <rtl/bootstrap.hxx>
+
+namespace xl::detail
+{
+
+namespace
+{
+
+// The client side of the bridge, made once per process.
+Reference<css::uno::XComponentContext> localContext()
+{
+    static Reference<css::uno::XComponentContext> context = [] {
+        // unorc takes the office's own type libraries from the office's
+        // bootstrap chain, which a separate client does not have.
+        rtl::Bootstrap::set(OUString("URE_MORE_TYPES"),
+                            toOU(QStringLiteral("<file://" XL_LO_PROGRAM_DIR "/types>*")));
+        return cppu::defaultBootstrap_InitialComponentContext(
+            toOU(QStringLiteral("file://" XL_LO_PROGRAM_DIR "/unorc")));
+    }();
+    return context;
+}
+
+QString configItem(const QString& path, const QString& prop, const QString& value)
+{
+    return QStringLiteral("<item oor:path=\"%1\"><prop oor:name=\"%2\" "
+                          "oor:op=\"fuse\"><value>%3</value></prop></item>\n")
+        .arg(path, prop, value);
+}
+
+// Settings of the throw-away profile: no first-start wizard, no recovery, no
+// questions, and no execution of the macros that opened workbooks carry (their
+// VBA is kept for saving, but not made runnable).
+void writeProfile(const QString& dir)
+{
+    QDir().mkpath(dir + QStringLiteral("/user"));
+    QString items;
+    items += configItem(QStringLiteral("/org.openoffice.Setup/Office"),
+                        QStringLiteral("ooSetupInstCompleted"), QStringLiteral("true"));
+    items += configItem(QStringLiteral("/org.openoffice.Office.Common/Misc"), QStringLiteral("FirstRun"),
+                        QStringLiteral("false"));
+    items += configItem(QStringLiteral("/org.openoffice.Office.Common/Misc"),
+                        QStringLiteral("ShowTipOfTheDay"), QStringLiteral("false"));
+    items += configItem(QStringLiteral("/org.openoffice.Office.Recovery/AutoSave"), QStringLiteral("Enabled"),
+                        QStringLiteral("false"));
+    items += configItem(QStringLiteral("/org.openoffice.Office.Recovery/RecoveryInfo"),
+                        QStringLiteral("Enabled"), QStringLiteral("false"));
+    items += configItem(QStringLiteral("/org.openoffice.Office.Common/Save/Document"),
+                        QStringLiteral("WarnAlienFormat"), QStringLiteral("false"));
+    items += configItem(QStringLiteral("/org.openoffice.Office.Common/Save/Document"),
+                        QStringLiteral("CreateBackup"), QStringLiteral("false"));
+    items += configItem(QStringLiteral("/org.openoffice.Office.Calc/Filter/Import/VBA"),
+                        QStringLiteral("Load"), QStringLiteral("true"));
+    items += configItem(QStringLiteral("/org.openoffice.Office.Calc/Filter/Import/VBA"),
+                        QStringLiteral("Executable"), QStringLiteral("false"));
+    items += configItem(QStringLiteral("/org.openoffice.Office.Calc/Filter/Import/VBA"),
+                        QStringLiteral("Save"), QStringLiteral("true"));
+    items += configItem(QStringLiteral("/org.openoffice.Office.Calc/Formula/Load"),
+                        QStringLiteral("OOXMLRecalcMode"), QStringLiteral("1"));
+    items += configItem(QStringLiteral("/org.openoffice.Office.Calc/Formula/Load"),
+                        QStringLiteral("ODFRecalcMode"), QStringLiteral("1"));
+    items += configItem(QStringLiteral("/org.openoffice.Office.Common/Java/VirtualMachine"),
+                        QStringLiteral("Enable"), QStringLiteral("false"));
+    QFile file(dir + QStringLiteral("/user/registrymodifications.xcu"));
+    if (!file.open(QIODevice::WriteOnly))
+        throw ExcelError(QStringLiteral("Cannot write the engine profile in %1").arg(dir));
+    file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+               "<oor:items xmlns:oor=\"http://openoffice.org/2001/registry\" "
+               "xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" "
+               "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n");
+    file.write(items.toUtf8());
+    file.write("</oor:items>\n");
+}
+
+} // namespace
+
+void startEngine(AppState& app, int timeoutMs)
+{
+    if (!app.profile.isValid())
+        throw ExcelError(QStringLiteral("Cannot create a folder for the engine profile"));
+    writeProfile(app.profile.path());
+    app.pipeName = QStringLiteral("orvantel_xl_") + QUuid::createUuid().toString(QUuid::Id128);
+
+    QStringList args{
+        QStringLiteral("-env:UserInstallation=") + fileUrl(app.profile.path()),
+        QStringLiteral("--accept=pipe,name=%1;urp;StarOffice.ComponentContext").arg(app.pipeName),
+        QStringLiteral("--norestore"),
+        QStringLiteral("--nologo"),
+        QStringLiteral("--nodefault"),
+        QStringLiteral("--nolockcheck"),
+    };
+    if (app.headless)
+        args << QStringLiteral("--headless");
+    app.process.setProgram(QStringLiteral(XL_LO_PROGRAM_DIR "/soffice.bin"));
+    app.process.setArguments(args);
+    app.process.setProcessChannelMode(QProcess::MergedChannels);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // The engine must not take over the caller's Qt platform settings.
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    app.process.setProcessEnvironment(env);
+    app.process.start();
+    if (!app.process.waitForStarted(10000))
+        throw ExcelError(
+            QStringLiteral("Cannot start the spreadsheet engine: %1").arg(app.process.errorString()));
+
+    const auto resolver = css::bridge::UnoUrlResolver::create(localContext());
+    const OUString url =
+        toOU(QStringLiteral("uno:pipe,name=%1;urp;StarOffice.ComponentContext").arg(app.pipeName));
+    QElapsedTimer timer;
+    timer.start();
+    int restarts = 0;
+    while (true) {
+        try {
+            Reference<css::uno::XComponentContext> remote(resolver->resolve(url), UNO_QUERY_THROW);
+            app.context = remote;
+            app.desktop = css::frame::Desktop::create(remote);
+            return;
+        } catch (const css::connection::NoConnectException&) {
+        } catch (const css::uno::Exception& e) {
+            if (timer.elapsed() > timeoutMs)
+                throw ExcelError(
+                    QStringLiteral("Cannot connect to the spreadsheet engine: %1").arg(toQ(e.Message)));
+        }
+        if (app.process.state() != QProcess::Running || app.process.waitForFinished(0)) {
+            // A new profile makes the engine ask for one restart (exit code 81).
+            if (app.process.exitCode() == 81 && restarts++ == 0) {
+                app.process.start();
+                if (!app.process.waitForStarted(10000))
+                    throw ExcelError(QStringLiteral("Cannot restart the spreadsheet engine: %1")
+                                         .arg(app.process.errorString()));
+                continue;
+            }
+            throw ExcelError(QStringLiteral("The spreadsheet engine ended at start: %1")
+                                 .arg(QString::fromLocal8Bit(app.process.readAll())));
+        }
+        if (timer.elapsed() > timeoutMs) {
+            app.process.kill();
+            app.process.waitForFinished(5000);
+            throw ExcelError(
+                QStringLiteral("The spreadsheet engine did not answer within %1 ms").arg(timeoutMs));
+        }
+        QThread::msleep(100);
+    }
+}
+
+bool AppState::alive() const
+{
+    if (quit || bridgeBroken || process.state() != QProcess::Running || process.waitForFinished(0))
+        return false;
+    // The child's end may not have reached QProcess yet: ask the kernel.
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(process.processId()));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.readAll();
+    const int close = line.lastIndexOf(')');
+    return close >= 0 && close + 2 < line.size() && line[close + 2] != 'Z' && line[close + 2] != 'X';
+}
+
+AppState::~AppState()
+{
+    stopEngine(*this);
+}
+
+void stopEngine(AppState& app)
+{
+    if (app.quit)
+        return;
+    if (app.alive()) {
+        try {
+            for (const auto& book : app.books) {
+                if (book->closed)
+                    continue;
+                Reference<css::util::XModifiable> modifiable(book->model, UNO_QUERY);
+                if (modifiable.is())
+                    modifiable->setModified(false);
+                Reference<css::util::XCloseable> closeable(book->model, UNO_QUERY);
+                if (closeable.is())
+                    closeable->close(true);
+            }
+            app.desktop->terminate();
+        } catch (...) {
+            // The engine may already be ending; the process is reaped below.
+        }
+    }
+    for (const auto& book : app.books)
+        book->closed = true;
+    app.books.clear();
+    app.quit = true;
+    app.desktop.clear();
+    app.context.clear();
+    if (app.process.state() != QProcess::NotRunning && !app.process.waitForFinished(15000)) {
+        app.process.kill();
+        app.process.waitForFinished(5000);
+    }
+}
+
+FileFilter filterForExtension(const QString& extension, bool forSaving)
+{
+    const QString ext = extension.toLower();
+    if (ext == QLatin1String("xlsx"))
+        return {QStringLiteral("Calc MS Excel 2007 XML"), {}};
+    if (ext == QLatin1String("xlsm"))
+        return {QStringLiteral("Calc MS Excel 2007 VBA XML"), {}};
+    if (ext == QLatin1String("xls"))
+        return {QStringLiteral("MS Excel 97"), {}};
+    if (ext == QLatin1String("ods"))
+        return {QStringLiteral("calc8"), {}};
+    if (ext == QLatin1String("csv")) {
+        // Comma, double quote, UTF-8, from line 1; read numbers and dates as en-US.
+        return {QStringLiteral("Text - txt - csv (StarCalc)"),
+                forSaving ? QStringLiteral("44,34,76,1,,1033,false,true,true")
+                          : QStringLiteral("44,34,76,1,,1033,false,true")};
+    }
+    return {};
+}
+
+void applyVisibility(const AppState& app, const BookState& book)
+{
+    const auto controller = book.model->getCurrentController();
+    if (!controller.is())
+        return;
+    const auto frame = controller->getFrame();
+    if (frame.is() && frame->getContainerWindow().is())
+        frame->getContainerWindow()->setVisible(app.visible);
+}
+
+void adoptBook(AppState& app, const std::shared_ptr<BookState>& book)
+{
+    Reference<css::sheet::XCalculatable> calc(book->model, UNO_QUERY);
+    if (calc.is())
+        calc->enableAutomaticCalculation(app.calculation != xlCalculationManual);
+    if (!app.screenUpdating)
+        book->model->lockControllers();
+    if (!app.headless)
+        applyVisibility(app, *book);
+    app.books.push_back(book);
+}
+
+} // namespace xl::detail

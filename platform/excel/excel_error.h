@@ -1,0 +1,38 @@
+// Failures of the Excel stand-in. Every engine failure reaches callers as an
+// ExcelError carrying the engine's message; a workbook or engine that has gone
+// away (closed outside the program, process ended) is the distinct
+// DisconnectedError, Excel's "object disconnected", so callers can tell it apart.
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+
+namespace xl
+{
+
+class ExcelError : public std::runtime_error
+{
+  public:
+    explicit ExcelError(const QString& message) : std::runtime_error(message.toStdString()) {}
+    QString message() const { return QString::fromStdString(what()); }
+};
+
+class DisconnectedError : public ExcelError
+{
+  public:
+    explicit DisconnectedError(
+        const QString& message = QStringLiteral("The object invoked has disconnected from its clients."))
+        : ExcelError(message)
+    {
+    }
+};
+
+// A VBA macro that did not compile, is missing or stopped with a run-time error.
+class VbaError : public ExcelError
+{
+  public:
+    using ExcelError::ExcelError;
+};
+
+} // namespace xl

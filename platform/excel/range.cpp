@@ -1,0 +1,496 @@
+#include "platform/excel/range.h"
+
+#include "platform/excel/picture_export.h"
+#include "platform/excel/uno_bridge.h"
+#include "platform/excel/worksheet.h"
+
+#include <QClipboard>
+#include <QDateTime>
+#include <QGuiApplication>
+
+#include <com/sun/star/awt/Point.hpp>
+#include <com/sun/star/awt/Size.hpp>
+#include <com/sun/star/container/XEnumerationAccess.hpp>
+#include <com/sun/star/container/XIndexAccess.hpp>
+#include <com/sun/star/lang/Locale.hpp>
+#include <com/sun/star/sheet/CellFlags.hpp>
+#include <com/sun/star/sheet/FormulaResult.hpp>
+#include <com/sun/star/sheet/XArrayFormulaRange.hpp>
+#include <com/sun/star/sheet/XCellFormatRangesSupplier.hpp>
+#include <com/sun/star/sheet/XCellRangeAddressable.hpp>
+#include <com/sun/star/sheet/XCellRangeData.hpp>
+#include <com/sun/star/sheet/XCellRangesQuery.hpp>
+#include <com/sun/star/sheet/XSheetCellCursor.hpp>
+#include <com/sun/star/sheet/XSheetCellRanges.hpp>
+#include <com/sun/star/sheet/XSheetOperation.hpp>
+#include <com/sun/star/sheet/XSpreadsheetView.hpp>
+#include <com/sun/star/sheet/XUsedAreaCursor.hpp>
+#include <com/sun/star/table/XCell.hpp>
+#include <com/sun/star/table/XColumnRowRange.hpp>
+#include <com/sun/star/table/XTableColumns.hpp>
+#include <com/sun/star/table/XTableRows.hpp>
+#include <com/sun/star/util/NumberFormat.hpp>
+#include <com/sun/star/util/XMergeable.hpp>
+#include <com/sun/star/util/XNumberFormatTypes.hpp>
+#include <com/sun/star/util/XNumberFormats.hpp>
+#include <com/sun/star/util/XNumberFormatsSupplier.hpp>
+#include <com/sun/star/view/XSelectionSupplier.hpp>
+
+#include <cmath>
+
+namespace xl
+{
+
+using namespace detail;
+
+namespace
+{
+
+Reference<css::table::XCellRange> cellRange(const SheetState& sheet, const CellBlock& b)
+{
+    return sheet.sheet->getCellRangeByPosition(b.firstColumn - 1, b.firstRow - 1, b.lastColumn - 1,
+                                               b.lastRow - 1);
+}
+
+CellBlock blockOf(const Reference<css::uno::XInterface>& range)
+{
+    const auto a = Reference<css::sheet::XCellRangeAddressable>(range, UNO_QUERY_THROW)->getRangeAddress();
+    return CellBlock{a.StartRow + 1, a.StartColumn + 1, a.EndRow + 1, a.EndColumn + 1};
+}
+
+// The used part of a block: reading whole columns must not pull a million empty rows over the bridge.
+std::optional<CellBlock> usedPart(const SheetState& sheet, const CellBlock& block)
+{
+    const auto cursor = sheet.sheet->createCursor();
+    Reference<css::sheet::XUsedAreaCursor>(cursor, UNO_QUERY_THROW)->gotoEndOfUsedArea(false);
+    const CellBlock end = blockOf(cursor);
+    CellBlock part = block;
+    part.lastRow = std::min(block.lastRow, end.lastRow);
+    part.lastColumn = std::min(block.lastColumn, end.lastColumn);
+    if (part.lastRow < part.firstRow || part.lastColumn < part.firstColumn)
+        return std::nullopt;
+    return part;
+}
+
+bool isDateFormat(const Reference<css::util::XNumberFormats>& formats, sal_Int32 key, bool& dateOnly)
+{
+    sal_Int16 type = 0;
+    formats->getByKey(key)->getPropertyValue(OUString("Type")) >>= type;
+    dateOnly = (type & css::util::NumberFormat::TIME) == 0;
+    return (type & (css::util::NumberFormat::DATE | css::util::NumberFormat::TIME)) != 0;
+}
+
+int toExcelError(sal_Int32 engineError)
+{
+    switch (engineError) {
+    case 532:
+        return xlErrDiv0;
+    case 519:
+        return xlErrValue;
+    case 524:
+        return xlErrRef;
+    case 525:
+        return xlErrName;
+    case 503:
+        return xlErrNum;
+    case 521:
+        return xlErrNull;
+    default:
+        return xlErrNA;
+    }
+}
+
+Rows readBlock(const SheetState& sheet, const CellBlock& block)
+{
+    Rows rows(static_cast<size_t>(block.rows()), Row(static_cast<size_t>(block.columns())));
+    const auto part = usedPart(sheet, block);
+    if (!part)
+        return rows;
+    const auto range = cellRange(sheet, *part);
+    const auto data = Reference<css::sheet::XCellRangeData>(range, UNO_QUERY_THROW)->getDataArray();
+    for (sal_Int32 r = 0; r < data.getLength(); ++r) {
+        const auto& line = data[r];
+        Row& row = rows[static_cast<size_t>(r)];
+        for (sal_Int32 c = 0; c < line.getLength(); ++c) {
+            const Any& cell = line[c];
+            if (cell.getValueTypeClass() == css::uno::TypeClass_DOUBLE) {
+                double d = 0;
+                cell >>= d;
+                row[static_cast<size_t>(c)] = d;
+            } else {
+                OUString s;
+                cell >>= s;
+                if (!s.isEmpty())
+                    row[static_cast<size_t>(c)] = toQ(s);
+            }
+        }
+    }
+
+    // Date and time formats come by blocks of equal format, not per cell.
+    const auto formats =
+        Reference<css::util::XNumberFormatsSupplier>(sheet.book->model, UNO_QUERY_THROW)->getNumberFormats();
+    Reference<css::container::XIndexAccess> formatRanges(
+        Reference<css::sheet::XCellFormatRangesSupplier>(range, UNO_QUERY_THROW)->getCellFormatRanges(),
+        UNO_QUERY_THROW);
+    for (sal_Int32 i = 0; i < formatRanges->getCount(); ++i) {
+        Reference<css::uno::XInterface> sub(formatRanges->getByIndex(i), UNO_QUERY_THROW);
+        bool dateOnly = false;
+        if (!isDateFormat(formats, getProp<sal_Int32>(sub, "NumberFormat"), dateOnly))
+            continue;
+        const CellBlock b = blockOf(sub);
+        for (int r = b.firstRow; r <= b.lastRow; ++r)
+            for (int c = b.firstColumn; c <= b.lastColumn; ++c) {
+                QVariant& v =
+                    rows[static_cast<size_t>(r - part->firstRow)][static_cast<size_t>(c - part->firstColumn)];
+                if (v.metaType().id() == QMetaType::Double)
+                    v = fromSerial(v.toDouble());
+            }
+    }
+
+    // Error cells read as Excel's error values.
+    const auto errors = Reference<css::sheet::XCellRangesQuery>(range, UNO_QUERY_THROW)
+                            ->queryFormulaCells(css::sheet::FormulaResult::ERROR);
+    const auto cells = Reference<css::container::XEnumerationAccess>(errors->getCells(), UNO_QUERY_THROW)
+                           ->createEnumeration();
+    while (cells->hasMoreElements()) {
+        Reference<css::table::XCell> cell(cells->nextElement(), UNO_QUERY_THROW);
+        const CellBlock b = blockOf(cell);
+        rows[static_cast<size_t>(b.firstRow - part->firstRow)]
+            [static_cast<size_t>(b.firstColumn - part->firstColumn)] =
+                QVariant::fromValue(CellError{toExcelError(cell->getError())});
+    }
+    return rows;
+}
+
+QVariant shaped(const Rows& rows)
+{
+    auto rowList = [](const Row& row) {
+        QVariantList list;
+        list.reserve(static_cast<qsizetype>(row.size()));
+        for (const auto& v : row)
+            list.append(v);
+        return list;
+    };
+    if (rows.size() == 1 && rows[0].size() == 1)
+        return rows[0][0];
+    if (rows.size() == 1)
+        return rowList(rows[0]);
+    QVariantList list;
+    list.reserve(static_cast<qsizetype>(rows.size()));
+    if (rows[0].size() == 1) {
+        for (const auto& row : rows)
+            list.append(row[0]);
+        return list;
+    }
+    for (const auto& row : rows)
+        list.append(QVariant(rowList(row)));
+    return list;
+}
+
+Any cellAny(const QVariant& value)
+{
+    if (value.metaType().id() == QMetaType::Bool)
+        return Any(value.toBool() ? 1.0 : 0.0);
+    return toAny(value);
+}
+
+} // namespace
+
+Worksheet Range::worksheet() const
+{
+    return Worksheet(sheet_);
+}
+
+QString Range::address(bool absolute) const
+{
+    return formatAddress(block_, absolute);
+}
+
+Rows Range::values() const
+{
+    ensureOpen(*sheet_->book);
+    return guarded(sheet_->book->app.get(), [&] { return readBlock(*sheet_, block_); });
+}
+
+QVariant Range::value() const
+{
+    return shaped(values());
+}
+
+void Range::setValue(const QVariant& value)
+{
+    if (value.metaType().id() == QMetaType::QVariantList) {
+        Rows rows;
+        const QVariantList list = value.toList();
+        const bool nested = !list.isEmpty() && list.front().metaType().id() == QMetaType::QVariantList;
+        if (nested) {
+            for (const auto& item : list) {
+                Row row;
+                for (const auto& cell : item.toList())
+                    row.push_back(cell);
+                rows.push_back(std::move(row));
+            }
+        } else {
+            rows.emplace_back(list.begin(), list.end());
+        }
+        setValues(rows);
+        return;
+    }
+    setValues(Rows(static_cast<size_t>(block_.rows()), Row(static_cast<size_t>(block_.columns()), value)));
+}
+
+void Range::setValues(const Rows& rows)
+{
+    ensureOpen(*sheet_->book);
+    if (rows.empty())
+        return;
+    size_t width = 0;
+    for (const auto& row : rows)
+        width = std::max(width, row.size());
+    if (width == 0)
+        return;
+    CellBlock target{block_.firstRow, block_.firstColumn, block_.firstRow + static_cast<int>(rows.size()) - 1,
+                     block_.firstColumn + static_cast<int>(width) - 1};
+    guarded(sheet_->book->app.get(), [&] {
+        Sequence<Sequence<Any>> data(static_cast<sal_Int32>(rows.size()));
+        auto* out = data.getArray();
+        std::vector<std::pair<CellBlock, QVariant>> special; // formulas and dates
+        for (size_t r = 0; r < rows.size(); ++r) {
+            Sequence<Any> line(static_cast<sal_Int32>(width));
+            auto* cells = line.getArray();
+            for (size_t c = 0; c < width; ++c) {
+                if (c >= rows[r].size()) {
+                    cells[c] <<= OUString();
+                    continue;
+                }
+                const QVariant& v = rows[r][c];
+                cells[c] = cellAny(v);
+                const int id = v.metaType().id();
+                const bool formula = id == QMetaType::QString && v.toString().startsWith(QLatin1Char('='));
+                if (formula || id == QMetaType::QDateTime || id == QMetaType::QDate) {
+                    const int row = target.firstRow + static_cast<int>(r),
+                              col = target.firstColumn + static_cast<int>(c);
+                    special.emplace_back(CellBlock{row, col, row, col}, v);
+                }
+            }
+            out[r] = line;
+        }
+        const auto range = cellRange(*sheet_, target);
+        Reference<css::sheet::XCellRangeData>(range, UNO_QUERY_THROW)->setDataArray(data);
+        if (special.empty())
+            return;
+        const auto formats =
+            Reference<css::util::XNumberFormatsSupplier>(sheet_->book->model, UNO_QUERY_THROW)
+                ->getNumberFormats();
+        Reference<css::util::XNumberFormatTypes> types(formats, UNO_QUERY_THROW);
+        const css::lang::Locale locale(OUString("en"), OUString("US"), OUString());
+        const sal_Int32 dateKey = types->getStandardFormat(css::util::NumberFormat::DATE, locale);
+        const sal_Int32 dateTimeKey = types->getStandardFormat(css::util::NumberFormat::DATETIME, locale);
+        for (const auto& [cellBlock, v] : special) {
+            const auto cell =
+                sheet_->sheet->getCellByPosition(cellBlock.firstColumn - 1, cellBlock.firstRow - 1);
+            if (v.metaType().id() == QMetaType::QString) {
+                cell->setFormula(toOU(v.toString()));
+                continue;
+            }
+            const bool midnight =
+                v.metaType().id() == QMetaType::QDate || v.toDateTime().time() == QTime(0, 0);
+            setProp(cell, "NumberFormat", Any(midnight ? dateKey : dateTimeKey));
+        }
+    });
+}
+
+void Range::clearContents()
+{
+    ensureOpen(*sheet_->book);
+    guarded(sheet_->book->app.get(), [&] {
+        using namespace css::sheet::CellFlags;
+        Reference<css::sheet::XSheetOperation>(cellRange(*sheet_, block_), UNO_QUERY_THROW)
+            ->clearContents(VALUE | DATETIME | STRING | FORMULA);
+    });
+}
+
+void Range::select()
+{
+    ensureOpen(*sheet_->book);
+    guarded(sheet_->book->app.get(), [&] {
+        const auto controller = sheet_->book->model->getCurrentController();
+        Reference<css::sheet::XSpreadsheetView> view(controller, UNO_QUERY_THROW);
+        if (Reference<css::sheet::XCellRangeAddressable>(view->getActiveSheet(), UNO_QUERY_THROW)
+                ->getRangeAddress()
+                .Sheet != Reference<css::sheet::XCellRangeAddressable>(sheet_->sheet, UNO_QUERY_THROW)
+                              ->getRangeAddress()
+                              .Sheet)
+            throw ExcelError(QStringLiteral("Select method of Range class failed: the sheet is not active"));
+        Reference<css::view::XSelectionSupplier>(controller, UNO_QUERY_THROW)
+            ->select(Any(cellRange(*sheet_, block_)));
+    });
+}
+
+Range Range::cells(int row, int column) const
+{
+    const int r = block_.firstRow + row - 1, c = block_.firstColumn + column - 1;
+    if (r < 1 || c < 1)
+        throw ExcelError(QStringLiteral("Application-defined or object-defined error: cell (%1, %2)")
+                             .arg(row)
+                             .arg(column));
+    return Range(sheet_, CellBlock{r, c, r, c});
+}
+
+Range Range::resize(int rows, int columns) const
+{
+    if (rows < 1 || columns < 1)
+        throw ExcelError(QStringLiteral("Application-defined or object-defined error: resize to %1 x %2")
+                             .arg(rows)
+                             .arg(columns));
+    return Range(sheet_, CellBlock{block_.firstRow, block_.firstColumn, block_.firstRow + rows - 1,
+                                   block_.firstColumn + columns - 1});
+}
+
+Range Range::entireColumn() const
+{
+    return Range(sheet_, CellBlock{1, block_.firstColumn, Worksheet(sheet_).maxRows(), block_.lastColumn});
+}
+
+Range Range::entireRow() const
+{
+    return Range(sheet_, CellBlock{block_.firstRow, 1, block_.lastRow, Worksheet(sheet_).maxColumns()});
+}
+
+double Range::left() const
+{
+    ensureOpen(*sheet_->book);
+    return guarded(sheet_->book->app.get(), [&] {
+        return getProp<css::awt::Point>(cellRange(*sheet_, block_), "Position").X * kPointsPerHmm;
+    });
+}
+
+double Range::top() const
+{
+    ensureOpen(*sheet_->book);
+    return guarded(sheet_->book->app.get(), [&] {
+        return getProp<css::awt::Point>(cellRange(*sheet_, block_), "Position").Y * kPointsPerHmm;
+    });
+}
+
+double Range::width() const
+{
+    ensureOpen(*sheet_->book);
+    return guarded(sheet_->book->app.get(), [&] {
+        return getProp<css::awt::Size>(cellRange(*sheet_, block_), "Size").Width * kPointsPerHmm;
+    });
+}
+
+double Range::height() const
+{
+    ensureOpen(*sheet_->book);
+    return guarded(sheet_->book->app.get(), [&] {
+        return getProp<css::awt::Size>(cellRange(*sheet_, block_), "Size").Height * kPointsPerHmm;
+    });
+}
+
+// Excel's column width unit: characters of the standard font, 7 pixels each
+// plus 5 pixels of padding, at 96 pixels per inch.
+double Range::columnWidth() const
+{
+    ensureOpen(*sheet_->book);
+    return guarded(sheet_->book->app.get(), [&] {
+        const auto columns =
+            Reference<css::table::XColumnRowRange>(cellRange(*sheet_, block_), UNO_QUERY_THROW)->getColumns();
+        Reference<css::uno::XInterface> first(columns->getByIndex(0), UNO_QUERY_THROW);
+        const double pixels = getProp<sal_Int32>(first, "Width") * kPointsPerHmm * 96.0 / 72.0;
+        return std::max(0.0, std::round((pixels - 5.0) / 7.0 * 100.0) / 100.0);
+    });
+}
+
+void Range::setColumnWidth(double characters)
+{
+    ensureOpen(*sheet_->book);
+    if (characters < 0 || characters > 255)
+        throw ExcelError(QStringLiteral("Unable to set the ColumnWidth property of the Range class"));
+    guarded(sheet_->book->app.get(), [&] {
+        const double pixels = characters > 0 ? characters * 7.0 + 5.0 : 0.0;
+        const auto width = static_cast<sal_Int32>(std::lround(pixels * 72.0 / 96.0 / kPointsPerHmm));
+        const auto columns =
+            Reference<css::table::XColumnRowRange>(cellRange(*sheet_, block_), UNO_QUERY_THROW)->getColumns();
+        setProp(columns, "Width", Any(width));
+    });
+}
+
+double Range::rowHeight() const
+{
+    ensureOpen(*sheet_->book);
+    return guarded(sheet_->book->app.get(), [&] {
+        const auto rows =
+            Reference<css::table::XColumnRowRange>(cellRange(*sheet_, block_), UNO_QUERY_THROW)->getRows();
+        Reference<css::uno::XInterface> first(rows->getByIndex(0), UNO_QUERY_THROW);
+        return std::round(getProp<sal_Int32>(first, "Height") * kPointsPerHmm * 4.0) / 4.0;
+    });
+}
+
+void Range::setRowHeight(double points)
+{
+    ensureOpen(*sheet_->book);
+    if (points < 0 || points > 409)
+        throw ExcelError(QStringLiteral("Unable to set the RowHeight property of the Range class"));
+    guarded(sheet_->book->app.get(), [&] {
+        const auto rows =
+            Reference<css::table::XColumnRowRange>(cellRange(*sheet_, block_), UNO_QUERY_THROW)->getRows();
+        setProp(rows, "Height", Any(static_cast<sal_Int32>(std::lround(points / kPointsPerHmm))));
+    });
+}
+
+Range Range::mergeArea() const
+{
+    ensureOpen(*sheet_->book);
+    return guarded(sheet_->book->app.get(), [&] {
+        const auto cell = sheet_->sheet->getCellRangeByPosition(block_.firstColumn - 1, block_.firstRow - 1,
+                                                                block_.firstColumn - 1, block_.firstRow - 1);
+        Reference<css::sheet::XSheetCellRange> sheetRange(cell, UNO_QUERY_THROW);
+        const auto cursor = sheet_->sheet->createCursorByRange(sheetRange);
+        cursor->collapseToMergedArea();
+        return Range(sheet_, blockOf(cursor));
+    });
+}
+
+bool Range::mergeCells() const
+{
+    const CellBlock area = mergeArea().block();
+    const bool merged = area.rows() > 1 || area.columns() > 1;
+    return merged && area.firstRow <= block_.firstRow && area.firstColumn <= block_.firstColumn &&
+           area.lastRow >= block_.lastRow && area.lastColumn >= block_.lastColumn;
+}
+
+void Range::setMergeCells(bool merge)
+{
+    ensureOpen(*sheet_->book);
+    guarded(sheet_->book->app.get(), [&] {
+        const auto range = cellRange(*sheet_, block_);
+        if (merge && (block_.rows() > 1 || block_.columns() > 1)) {
+            // Excel keeps only the top-left value of a merged area.
+            const QVariant first = cells(1, 1).value();
+            clearContents();
+            cells(1, 1).setValue(first);
+        }
+        Reference<css::util::XMergeable>(range, UNO_QUERY_THROW)->merge(merge);
+    });
+}
+
+QImage Range::picture() const
+{
+    ensureOpen(*sheet_->book);
+    return guarded(sheet_->book->app.get(), [&] { return renderRange(*sheet_, block_); });
+}
+
+void Range::copyPicture() const
+{
+    const QImage image = picture();
+    QGuiApplication::clipboard()->setImage(image);
+}
+
+bool Range::operator==(const Range& other) const
+{
+    return Worksheet(sheet_) == Worksheet(other.sheet_) && block_ == other.block_;
+}
+
+} // namespace xl

@@ -1,0 +1,141 @@
+// Private to the stand-in's sources: the engine's UNO headers, the state behind
+// the public handles and the guard that turns engine failures into ExcelError
+// and DisconnectedError. Never include this from outside platform/excel.
+#pragma once
+
+#include "platform/excel/excel_error.h"
+#include "platform/excel/types.h"
+
+#include <QMap>
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <com/sun/star/beans/PropertyValue.hpp>
+#include <com/sun/star/beans/XPropertySet.hpp>
+#include <com/sun/star/frame/XComponentLoader.hpp>
+#include <com/sun/star/frame/XDesktop2.hpp>
+#include <com/sun/star/frame/XModel.hpp>
+#include <com/sun/star/lang/DisposedException.hpp>
+#include <com/sun/star/sheet/XSpreadsheet.hpp>
+#include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
+#include <com/sun/star/table/XCellRange.hpp>
+#include <com/sun/star/uno/Exception.hpp>
+#include <com/sun/star/uno/RuntimeException.hpp>
+#include <com/sun/star/uno/XComponentContext.hpp>
+#include <cppuhelper/exc_hlp.hxx>
+#include <rtl/ustring.hxx>
+
+#include <memory>
+#include <vector>
+
+namespace xl::detail
+{
+
+namespace css = ::com::sun::star;
+using css::uno::Any;
+using css::uno::Reference;
+using css::uno::Sequence;
+using css::uno::UNO_QUERY;
+using css::uno::UNO_QUERY_THROW;
+using ::rtl::OUString;
+
+struct BookState;
+
+struct AppState {
+    QTemporaryDir profile;    // the engine's throw-away user profile
+    mutable QProcess process; // mutable: alive() reaps an ended process
+    QString pipeName;
+    QString templatePath;
+    bool headless = true;
+    bool quit = false;
+    mutable bool bridgeBroken = false; // the connection ended, whatever the process says
+    Reference<css::uno::XComponentContext> context;
+    Reference<css::frame::XDesktop2> desktop;
+
+    // Application settings the engine has no direct counterpart for.
+    bool visible = false;
+    bool screenUpdating = true;
+    bool displayAlerts = true;
+    bool enableEvents = true;
+    int calculation = xlCalculationAutomatic;
+    int automationSecurity = msoAutomationSecurityByUI;
+    int untitledCount = 0;
+
+    std::vector<std::shared_ptr<BookState>> books; // open workbooks, in opening order
+
+    ~AppState(); // ends the engine when the last handle goes
+    bool alive() const;
+};
+
+struct BookState {
+    std::shared_ptr<AppState> app;
+    Reference<css::frame::XModel> model;
+    Reference<css::sheet::XSpreadsheetDocument> document;
+    QString name;     // Excel's Workbook.Name
+    QString fullName; // path of the file, or the name while never saved
+    bool closed = false;
+    QMap<QString, int> chartStyles; // Excel's ChartStyle numbers by "<sheet>!<chart>"
+};
+
+struct SheetState {
+    std::shared_ptr<BookState> book;
+    Reference<css::sheet::XSpreadsheet> sheet;
+};
+
+// Text conversions between Qt and the engine.
+inline OUString toOU(const QString& text)
+{
+    return OUString(reinterpret_cast<const sal_Unicode*>(text.utf16()), text.size());
+}
+inline QString toQ(const OUString& text)
+{
+    return QString(reinterpret_cast<const QChar*>(text.getStr()), text.getLength());
+}
+
+css::beans::PropertyValue prop(const char* name, const Any& value);
+Sequence<css::beans::PropertyValue> props(std::initializer_list<css::beans::PropertyValue> list);
+QString fileUrl(const QString& path);
+QString localPath(const OUString& url);
+
+// Throws DisconnectedError when the application or workbook has gone away.
+void ensureAlive(const AppState& app);
+void ensureOpen(const BookState& book);
+
+// Runs one engine call and translates its failures.
+[[noreturn]] void rethrowEngineError(const AppState* app);
+
+template <class F> auto guarded(const AppState* app, F&& body) -> decltype(body())
+{
+    try {
+        return body();
+    } catch (const ExcelError&) {
+        throw;
+    } catch (...) {
+        rethrowEngineError(app);
+    }
+}
+
+// Cell values between the engine's Any and Excel's conventions.
+QVariant fromAny(const Any& value);
+Any toAny(const QVariant& value);
+
+// Date serial numbers (the engine uses Excel's 1899-12-30 epoch).
+double toSerial(const QDateTime& value);
+QDateTime fromSerial(double serial);
+
+template <class T> T getProp(const Reference<css::uno::XInterface>& object, const char* name)
+{
+    Reference<css::beans::XPropertySet> set(object, UNO_QUERY_THROW);
+    T value{};
+    set->getPropertyValue(OUString::createFromAscii(name)) >>= value;
+    return value;
+}
+
+inline void setProp(const Reference<css::uno::XInterface>& object, const char* name, const Any& value)
+{
+    Reference<css::beans::XPropertySet> set(object, UNO_QUERY_THROW);
+    set->setPropertyValue(OUString::createFromAscii(name), value);
+}
+
+} // namespace xl::detail

@@ -1,0 +1,321 @@
+#include "platform/excel/vb_project.h"
+
+#include "platform/excel/application.h"
+#include "platform/excel/vba_support.h"
+#include "platform/excel/workbook.h"
+
+#include <QRegularExpression>
+
+#include <com/sun/star/script/ModuleInfo.hpp>
+#include <com/sun/star/script/ModuleType.hpp>
+#include <com/sun/star/script/XLibraryContainer.hpp>
+#include <com/sun/star/script/provider/XScript.hpp>
+#include <com/sun/star/script/provider/XScriptProvider.hpp>
+#include <com/sun/star/script/provider/XScriptProviderSupplier.hpp>
+#include <com/sun/star/script/vba/XVBACompatibility.hpp>
+#include <com/sun/star/script/vba/XVBAModuleInfo.hpp>
+#include <com/sun/star/util/XModifiable.hpp>
+
+namespace xl
+{
+
+using namespace detail;
+
+namespace detail
+{
+
+namespace
+{
+const OUString kLibrary("Standard");
+const QString kWrapperModule = QStringLiteral("XlRunWrapper");
+} // namespace
+
+Reference<css::container::XNameContainer> vbaLibrary(const BookState& book)
+{
+    Reference<css::script::XLibraryContainer> libraries(
+        getProp<Reference<css::uno::XInterface>>(book.model, "BasicLibraries"), UNO_QUERY_THROW);
+    Reference<css::script::vba::XVBACompatibility> compatibility(libraries, UNO_QUERY);
+    if (compatibility.is() && !compatibility->getVBACompatibilityMode())
+        compatibility->setVBACompatibilityMode(true);
+    if (!libraries->hasByName(kLibrary))
+        libraries->createLibrary(kLibrary);
+    libraries->loadLibrary(kLibrary);
+    return Reference<css::container::XNameContainer>(libraries->getByName(kLibrary), UNO_QUERY_THROW);
+}
+
+void insertModule(const BookState& book, const QString& name, const QString& source)
+{
+    const auto library = vbaLibrary(book);
+    const OUString moduleName = toOU(name);
+    if (library->hasByName(moduleName))
+        library->replaceByName(moduleName, Any(toOU(source)));
+    else
+        library->insertByName(moduleName, Any(toOU(source)));
+    Reference<css::script::vba::XVBAModuleInfo> info(library, UNO_QUERY);
+    if (info.is() && !info->hasModuleInfo(moduleName)) {
+        css::script::ModuleInfo moduleInfo;
+        moduleInfo.ModuleType = css::script::ModuleType::NORMAL;
+        info->insertModuleInfo(moduleName, moduleInfo);
+    }
+}
+
+namespace
+{
+
+void removeModule(const BookState& book, const QString& name)
+{
+    const auto library = vbaLibrary(book);
+    const OUString moduleName = toOU(name);
+    Reference<css::script::vba::XVBAModuleInfo> info(library, UNO_QUERY);
+    if (info.is() && info->hasModuleInfo(moduleName))
+        info->removeModuleInfo(moduleName);
+    if (library->hasByName(moduleName))
+        library->removeByName(moduleName);
+}
+
+// Whether `procedure` is declared in the library, and as a Function.
+std::optional<bool> findProcedure(const BookState& book, const QString& module, const QString& procedure)
+{
+    const auto library = vbaLibrary(book);
+    const QRegularExpression declaration(
+        QStringLiteral("^\\s*(?:(?:Public|Private|Friend|Static)\\s+)*(Function|Sub)\\s+%1\\b")
+            .arg(QRegularExpression::escape(procedure)),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption);
+    for (const auto& name : library->getElementNames()) {
+        if (toQ(name) == kWrapperModule ||
+            (!module.isEmpty() && toQ(name).compare(module, Qt::CaseInsensitive) != 0))
+            continue;
+        OUString source;
+        library->getByName(name) >>= source;
+        const auto match = declaration.match(toQ(source));
+        if (match.hasMatch())
+            return match.captured(1).compare(QLatin1String("Function"), Qt::CaseInsensitive) == 0;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+QVariant runProcedure(const BookState& book, const QString& procedure, const QVariantList& args)
+{
+    QString module, name = procedure;
+    if (const int dot = procedure.lastIndexOf(QLatin1Char('.')); dot >= 0) {
+        module = procedure.left(dot);
+        name = procedure.mid(dot + 1);
+    }
+    const auto isFunction = findProcedure(book, module, name);
+    if (!isFunction)
+        throw VbaError(QStringLiteral("Cannot run the macro '%1'. The macro may not be available in this "
+                                      "workbook or all macros may be disabled.")
+                           .arg(procedure));
+
+    // A run-time error ends a Basic macro silently, so the call goes through a
+    // wrapper that hands back either the value or "number: description".
+    QStringList params;
+    for (int i = 1; i <= args.size(); ++i)
+        params << QStringLiteral("XlArg%1").arg(i);
+    const QString list = params.join(QStringLiteral(", "));
+    const QString call = *isFunction ? QStringLiteral("XlRun_Value = %1(%2)").arg(name, list)
+                                     : QStringLiteral("%1 %2").arg(name, list);
+    const QString wrapper =
+        kVbaSupportLine +
+        QStringLiteral("\n"
+                       "Function XlRun_Call(%1)\n"
+                       "    On Error GoTo XlRun_Failed\n"
+                       "    Dim XlRun_Value\n"
+                       "    %2\n"
+                       "    XlRun_Call = Array(\"ok\", XlRun_Value)\n"
+                       "    Exit Function\n"
+                       "XlRun_Failed:\n"
+                       "    XlRun_Call = Array(\"error\", Err.Number & \": \" & Err.Description)\n"
+                       "End Function\n")
+            .arg(list, call);
+
+    Reference<css::util::XModifiable> modifiable(book.model, UNO_QUERY_THROW);
+    const bool wasModified = modifiable->isModified();
+    insertModule(book, kWrapperModule, wrapper);
+    Any result;
+    try {
+        Reference<css::script::provider::XScriptProviderSupplier> supplier(book.model, UNO_QUERY_THROW);
+        const auto script = supplier->getScriptProvider()->getScript(
+            toOU(QStringLiteral("vnd.sun.star.script:Standard.%1.XlRun_Call?language=Basic&location=document")
+                     .arg(kWrapperModule)));
+        Sequence<Any> in(static_cast<sal_Int32>(args.size()));
+        for (int i = 0; i < args.size(); ++i)
+            in.getArray()[i] = toAny(args[i]);
+        Sequence<sal_Int16> outIndex;
+        Sequence<Any> out;
+        result = script->invoke(in, outIndex, out);
+    } catch (...) {
+        removeModule(book, kWrapperModule);
+        modifiable->setModified(wasModified);
+        throw;
+    }
+    removeModule(book, kWrapperModule);
+    modifiable->setModified(wasModified);
+
+    // No answer at all means the engine could not compile the code.
+    const QVariantList answer = fromAny(result).toList();
+    if (answer.size() != 2)
+        throw VbaError(QStringLiteral("Compile error: the VBA code of '%1' does not compile").arg(book.name));
+    if (answer[0].toString() == QLatin1String("error"))
+        throw VbaError(answer[1].toString());
+    return answer[1];
+}
+
+} // namespace detail
+
+// ---- Application.Run -------------------------------------------------------
+
+QVariant Application::run(const QString& macro, const QVariantList& args)
+{
+    ensureAlive(*state_);
+    QString procedure = macro.trimmed();
+    std::shared_ptr<BookState> book;
+    if (const int bang = procedure.indexOf(QLatin1Char('!')); bang >= 0) {
+        QString bookName = procedure.left(bang);
+        if (bookName.size() >= 2 && bookName.startsWith(QLatin1Char('\'')) &&
+            bookName.endsWith(QLatin1Char('\'')))
+            bookName = bookName.mid(1, bookName.size() - 2);
+        procedure = procedure.mid(bang + 1);
+        for (const auto& candidate : state_->books)
+            if (candidate->name.compare(bookName, Qt::CaseInsensitive) == 0)
+                book = candidate;
+    } else if (const auto active = activeWorkbook()) {
+        book = active->book_;
+    }
+    if (!book)
+        throw VbaError(QStringLiteral("Cannot run the macro '%1'. The macro may not be available in this "
+                                      "workbook or all macros may be disabled.")
+                           .arg(macro));
+    ensureOpen(*book);
+    return guarded(state_.get(), [&] { return runProcedure(*book, procedure, args); });
+}
+
+// ---- CodeModule ------------------------------------------------------------
+
+QStringList CodeModule::read() const
+{
+    ensureOpen(*book_);
+    return guarded(book_->app.get(), [&] {
+        const auto library = vbaLibrary(*book_);
+        if (!library->hasByName(toOU(module_)))
+            throw ExcelError(QStringLiteral("The module '%1' has been removed").arg(module_));
+        OUString source;
+        library->getByName(toOU(module_)) >>= source;
+        QString text = toQ(source);
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        QStringList lines = text.split(QLatin1Char('\n'));
+        if (!lines.isEmpty() && lines.front().trimmed().compare(kVbaSupportLine, Qt::CaseInsensitive) == 0)
+            lines.removeFirst();
+        while (!lines.isEmpty() && lines.back().isEmpty())
+            lines.removeLast();
+        return lines;
+    });
+}
+
+void CodeModule::write(const QStringList& lines) const
+{
+    ensureOpen(*book_);
+    guarded(book_->app.get(), [&] {
+        insertModule(*book_, module_,
+                     kVbaSupportLine + QLatin1Char('\n') + lines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+    });
+}
+
+int CodeModule::countOfLines() const
+{
+    return static_cast<int>(read().size());
+}
+
+QString CodeModule::lines(int startLine, int count) const
+{
+    const QStringList all = read();
+    if (startLine < 1 || count < 0 || startLine - 1 + count > all.size())
+        throw ExcelError(QStringLiteral("Invalid procedure call or argument: lines %1 to %2")
+                             .arg(startLine)
+                             .arg(startLine + count - 1));
+    return all.mid(startLine - 1, count).join(QStringLiteral("\r\n"));
+}
+
+void CodeModule::addFromString(const QString& code)
+{
+    QString text = code;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    write(read() + text.split(QLatin1Char('\n')));
+}
+
+void CodeModule::insertLines(int line, const QString& code)
+{
+    QStringList all = read();
+    if (line < 1)
+        throw ExcelError(QStringLiteral("Invalid procedure call or argument: line %1").arg(line));
+    QString text = code;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    const int at = std::min(line - 1, static_cast<int>(all.size()));
+    const QStringList added = text.split(QLatin1Char('\n'));
+    for (int i = 0; i < added.size(); ++i)
+        all.insert(at + i, added[i]);
+    write(all);
+}
+
+void CodeModule::deleteLines(int startLine, int count)
+{
+    QStringList all = read();
+    if (startLine < 1 || count < 0 || startLine - 1 + count > all.size())
+        throw ExcelError(QStringLiteral("Invalid procedure call or argument: lines %1 to %2")
+                             .arg(startLine)
+                             .arg(startLine + count - 1));
+    all.erase(all.begin() + (startLine - 1), all.begin() + (startLine - 1 + count));
+    write(all);
+}
+
+// ---- VBComponents ----------------------------------------------------------
+
+std::vector<VBComponent> VBComponents::all() const
+{
+    ensureOpen(*book_);
+    return guarded(book_->app.get(), [&] {
+        std::vector<VBComponent> components;
+        for (const auto& name : vbaLibrary(*book_)->getElementNames())
+            components.push_back(VBComponent(book_, toQ(name)));
+        return components;
+    });
+}
+
+int VBComponents::count() const
+{
+    return static_cast<int>(all().size());
+}
+
+std::optional<VBComponent> VBComponents::item(const QString& name) const
+{
+    for (const auto& component : all())
+        if (component.name().compare(name, Qt::CaseInsensitive) == 0)
+            return component;
+    return std::nullopt;
+}
+
+VBComponent VBComponents::add(int type) const
+{
+    if (type != vbext_ct_StdModule)
+        throw ExcelError(QStringLiteral("Only standard modules can be added (type %1)").arg(type));
+    ensureOpen(*book_);
+    return guarded(book_->app.get(), [&] {
+        const auto library = vbaLibrary(*book_);
+        int n = 1;
+        while (library->hasByName(toOU(QStringLiteral("Module%1").arg(n))))
+            ++n;
+        const QString name = QStringLiteral("Module%1").arg(n);
+        insertModule(*book_, name, kVbaSupportLine + QLatin1Char('\n'));
+        return VBComponent(book_, name);
+    });
+}
+
+void VBComponents::remove(const VBComponent& component) const
+{
+    ensureOpen(*book_);
+    guarded(book_->app.get(), [&] { removeModule(*book_, component.name()); });
+}
+
+} // namespace xl

@@ -1,0 +1,300 @@
+#include "platform/excel/workbook.h"
+
+#include "platform/excel/engine_process.h"
+#include "platform/excel/sheet_name.h"
+#include "platform/excel/vb_project.h"
+#include "platform/excel/worksheet.h"
+
+#include <QFileInfo>
+
+#include <com/sun/star/awt/XTopWindow.hpp>
+#include <com/sun/star/awt/XWindow.hpp>
+#include <com/sun/star/container/XIndexAccess.hpp>
+#include <com/sun/star/container/XNamed.hpp>
+#include <com/sun/star/frame/XFrame.hpp>
+#include <com/sun/star/frame/XStorable.hpp>
+#include <com/sun/star/sheet/XSpreadsheetView.hpp>
+#include <com/sun/star/sheet/XSpreadsheets.hpp>
+#include <com/sun/star/util/XCloseable.hpp>
+#include <com/sun/star/util/XModifiable.hpp>
+
+#include <algorithm>
+
+namespace xl
+{
+
+using namespace detail;
+
+namespace
+{
+
+std::shared_ptr<SheetState> sheetAt(const std::shared_ptr<BookState>& book, int index0)
+{
+    Reference<css::container::XIndexAccess> sheets(book->document->getSheets(), UNO_QUERY_THROW);
+    auto state = std::make_shared<SheetState>();
+    state->book = book;
+    state->sheet.set(sheets->getByIndex(index0), UNO_QUERY_THROW);
+    return state;
+}
+
+QStringList sheetNames(const BookState& book)
+{
+    QStringList names;
+    const auto list = book.document->getSheets()->getElementNames();
+    for (const auto& name : list)
+        names << toQ(name);
+    return names;
+}
+
+Sequence<css::beans::PropertyValue> storeArgs(const FileFilter& filter)
+{
+    std::vector<css::beans::PropertyValue> args{prop("FilterName", Any(toOU(filter.name))),
+                                                prop("Overwrite", Any(true))};
+    if (!filter.options.isEmpty())
+        args.push_back(prop("FilterOptions", Any(toOU(filter.options))));
+    return Sequence<css::beans::PropertyValue>(args.data(), static_cast<sal_Int32>(args.size()));
+}
+
+FileFilter saveFilter(const QString& path)
+{
+    const FileFilter filter = filterForExtension(QFileInfo(path).suffix(), true);
+    if (filter.name.isEmpty())
+        throw ExcelError(QStringLiteral("The file format or file extension of '%1' is not valid.")
+                             .arg(QFileInfo(path).fileName()));
+    return filter;
+}
+
+} // namespace
+
+// ---- Worksheets ------------------------------------------------------------
+
+int Worksheets::count() const
+{
+    ensureOpen(*book_);
+    return guarded(book_->app.get(), [&] {
+        Reference<css::container::XIndexAccess> sheets(book_->document->getSheets(), UNO_QUERY_THROW);
+        return static_cast<int>(sheets->getCount());
+    });
+}
+
+Worksheet Worksheets::item(int index) const
+{
+    if (index < 1 || index > count())
+        throw ExcelError(QStringLiteral("Subscript out of range: sheet %1").arg(index));
+    return guarded(book_->app.get(), [&] { return Worksheet(sheetAt(book_, index - 1)); });
+}
+
+std::optional<Worksheet> Worksheets::find(const QString& name) const
+{
+    ensureOpen(*book_);
+    const QStringList names = this->names();
+    for (int i = 0; i < names.size(); ++i)
+        if (names[i].compare(name, Qt::CaseInsensitive) == 0)
+            return guarded(book_->app.get(), [&] { return Worksheet(sheetAt(book_, i)); });
+    return std::nullopt;
+}
+
+Worksheet Worksheets::item(const QString& name) const
+{
+    auto sheet = find(name);
+    if (!sheet)
+        throw ExcelError(QStringLiteral("Subscript out of range: no sheet named '%1'").arg(name));
+    return *sheet;
+}
+
+std::vector<Worksheet> Worksheets::all() const
+{
+    const int n = count();
+    std::vector<Worksheet> sheets;
+    for (int i = 0; i < n; ++i)
+        sheets.push_back(guarded(book_->app.get(), [&] { return Worksheet(sheetAt(book_, i)); }));
+    return sheets;
+}
+
+QStringList Worksheets::names() const
+{
+    ensureOpen(*book_);
+    // getElementNames keeps the sheets' order.
+    return guarded(book_->app.get(), [&] { return sheetNames(*book_); });
+}
+
+Worksheet Worksheets::add(const std::optional<Worksheet>& before, const std::optional<Worksheet>& after) const
+{
+    ensureOpen(*book_);
+    const QStringList names = this->names();
+    int n = names.size() + 1;
+    while (names.contains(QStringLiteral("Sheet%1").arg(n), Qt::CaseInsensitive))
+        ++n;
+    const QString name = QStringLiteral("Sheet%1").arg(n);
+    int position = 0;
+    if (before)
+        position = before->index() - 1;
+    else if (after)
+        position = after->index();
+    else if (const auto active = Workbook(book_).activeSheet())
+        position = active->index() - 1;
+    return guarded(book_->app.get(), [&] {
+        book_->document->getSheets()->insertNewByName(toOU(name), static_cast<sal_Int16>(position));
+        Worksheet sheet(sheetAt(book_, position));
+        sheet.activate();
+        return sheet;
+    });
+}
+
+// ---- Workbook --------------------------------------------------------------
+
+QString Workbook::name() const
+{
+    ensureOpen(*book_);
+    return book_->name;
+}
+QString Workbook::fullName() const
+{
+    ensureOpen(*book_);
+    return book_->fullName;
+}
+
+QString Workbook::path() const
+{
+    ensureOpen(*book_);
+    return book_->fullName == book_->name ? QString() : QFileInfo(book_->fullName).absolutePath();
+}
+
+Worksheets Workbook::worksheets() const
+{
+    ensureOpen(*book_);
+    return Worksheets(book_);
+}
+
+std::optional<Worksheet> Workbook::activeSheet() const
+{
+    ensureOpen(*book_);
+    return guarded(book_->app.get(), [&]() -> std::optional<Worksheet> {
+        Reference<css::sheet::XSpreadsheetView> view(book_->model->getCurrentController(), UNO_QUERY);
+        if (!view.is() || !view->getActiveSheet().is())
+            return std::nullopt;
+        auto state = std::make_shared<SheetState>();
+        state->book = book_;
+        state->sheet = view->getActiveSheet();
+        return Worksheet(state);
+    });
+}
+
+void Workbook::activate()
+{
+    ensureOpen(*book_);
+    guarded(book_->app.get(), [&] {
+        const auto controller = book_->model->getCurrentController();
+        if (!controller.is())
+            return;
+        const auto frame = controller->getFrame();
+        frame->activate();
+        book_->app->desktop->setActiveFrame(frame);
+        Reference<css::awt::XTopWindow> top(frame->getContainerWindow(), UNO_QUERY);
+        if (top.is() && !book_->app->headless && book_->app->visible)
+            top->toFront();
+    });
+}
+
+void Workbook::save()
+{
+    ensureOpen(*book_);
+    if (book_->fullName == book_->name)
+        throw ExcelError(
+            QStringLiteral("The workbook '%1' has never been saved; use SaveAs").arg(book_->name));
+    guarded(book_->app.get(), [&] {
+        // Store under the workbook's own format explicitly: a plain store()
+        // would keep the import filter's options.
+        Reference<css::frame::XStorable> storable(book_->model, UNO_QUERY_THROW);
+        storable->storeToURL(toOU(fileUrl(book_->fullName)), storeArgs(saveFilter(book_->fullName)));
+        Reference<css::util::XModifiable>(book_->model, UNO_QUERY_THROW)->setModified(false);
+    });
+}
+
+void Workbook::saveAs(const QString& path, const QString& password)
+{
+    ensureOpen(*book_);
+    const QFileInfo info(path);
+    const FileFilter filter = saveFilter(path);
+    // The engine encrypts only its own format; an unencrypted file saved in
+    // the user's belief that it is protected would be worse than a refusal.
+    if (!password.isEmpty() && info.suffix().toLower() != QLatin1String("ods"))
+        throw ExcelError(QStringLiteral("Saving with a password is supported for .ods files only"));
+    guarded(book_->app.get(), [&] {
+        Reference<css::frame::XStorable> storable(book_->model, UNO_QUERY_THROW);
+        auto args = storeArgs(filter);
+        if (!password.isEmpty()) {
+            args.realloc(args.getLength() + 1);
+            args.getArray()[args.getLength() - 1] = prop("Password", Any(toOU(password)));
+        }
+        storable->storeAsURL(toOU(fileUrl(info.absoluteFilePath())), args);
+    });
+    book_->fullName = info.absoluteFilePath();
+    book_->name = info.fileName();
+}
+
+void Workbook::saveCopyAs(const QString& path)
+{
+    ensureOpen(*book_);
+    const QFileInfo info(path);
+    // Excel writes the copy in the workbook's own format; a copy path without
+    // a known extension gets the workbook format.
+    FileFilter filter = filterForExtension(info.suffix(), true);
+    if (filter.name.isEmpty())
+        filter = filterForExtension(QStringLiteral("xlsx"), true);
+    guarded(book_->app.get(), [&] {
+        Reference<css::frame::XStorable> storable(book_->model, UNO_QUERY_THROW);
+        storable->storeToURL(toOU(fileUrl(info.absoluteFilePath())), storeArgs(filter));
+    });
+}
+
+void Workbook::close(bool saveChanges)
+{
+    ensureOpen(*book_);
+    if (saveChanges && !saved())
+        save(); // a failed save leaves the workbook open and raises
+    auto& books = book_->app->books;
+    guarded(book_->app.get(), [&] {
+        Reference<css::util::XCloseable> closeable(book_->model, UNO_QUERY_THROW);
+        closeable->close(true);
+    });
+    book_->closed = true;
+    book_->model.clear();
+    book_->document.clear();
+    books.erase(std::remove(books.begin(), books.end(), book_), books.end());
+}
+
+bool Workbook::saved() const
+{
+    ensureOpen(*book_);
+    return guarded(book_->app.get(), [&] {
+        return !Reference<css::util::XModifiable>(book_->model, UNO_QUERY_THROW)->isModified();
+    });
+}
+
+void Workbook::setSaved(bool saved)
+{
+    ensureOpen(*book_);
+    guarded(book_->app.get(),
+            [&] { Reference<css::util::XModifiable>(book_->model, UNO_QUERY_THROW)->setModified(!saved); });
+}
+
+bool Workbook::isOpen() const
+{
+    if (book_->closed || !book_->app->alive())
+        return false;
+    try {
+        // A workbook closed in the engine's own window is disposed there.
+        return book_->model->getCurrentController().is();
+    } catch (...) {
+        return false;
+    }
+}
+
+VBProject Workbook::vbProject() const
+{
+    ensureOpen(*book_);
+    return VBProject(book_);
+}
+
+} // namespace xl

@@ -1,0 +1,90 @@
+// Excel's Workbook and its Worksheets collection (hidden sheets included).
+// A handle stays valid while the workbook is open; after Close, or when the
+// engine has gone away, every member raises DisconnectedError.
+#pragma once
+
+#include "platform/excel/types.h"
+#include "platform/excel/worksheet.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace xl
+{
+
+namespace detail
+{
+struct BookState;
+}
+
+class Application;
+class VBProject;
+
+class Worksheets
+{
+  public:
+    int count() const;
+    Worksheet item(int index) const;           // 1-based
+    Worksheet item(const QString& name) const; // regardless of case; ExcelError when missing
+    std::optional<Worksheet> find(const QString& name) const;
+    std::vector<Worksheet> all() const;
+    QStringList names() const;
+
+    // Worksheets.Add: before the active sheet unless `before` or `after` is given;
+    // the new sheet becomes the active sheet and gets the next free "Sheet<n>" name.
+    Worksheet add(const std::optional<Worksheet>& before = std::nullopt,
+                  const std::optional<Worksheet>& after = std::nullopt) const;
+
+  private:
+    friend class Workbook;
+    explicit Worksheets(std::shared_ptr<detail::BookState> book) : book_(std::move(book)) {}
+    std::shared_ptr<detail::BookState> book_;
+};
+
+class Workbook
+{
+  public:
+    QString name() const;     // file name with extension; "Book1" while never saved
+    QString fullName() const; // full path; the name while never saved
+    QString path() const;     // folder; empty while never saved
+
+    Worksheets worksheets() const;
+    std::optional<Worksheet> activeSheet() const;
+    void activate();
+
+    // Saves in place; ExcelError for a workbook that was never saved.
+    void save();
+    // Saves under `path` in the format its extension names (.xlsx, .xlsm, .xls,
+    // .csv, .ods), encrypted when a password is given (.ods only, otherwise
+    // refused); the workbook continues
+    // under the new path. Replaces an existing file (Excel asks unless
+    // DisplayAlerts is off).
+    void saveAs(const QString& path, const QString& password = {});
+    // Writes a copy in the workbook's own format; the workbook is unchanged.
+    void saveCopyAs(const QString& path);
+    // Closes the workbook; with saveChanges it saves first and stays open when the save fails.
+    void close(bool saveChanges = false);
+
+    bool saved() const;
+    void setSaved(bool saved);
+    bool isOpen() const;
+
+    VBProject vbProject() const;
+
+    bool operator==(const Workbook& other) const { return book_ == other.book_; }
+
+  private:
+    friend class Workbooks;
+    friend class Worksheet;
+    friend class Worksheets;
+    friend class Application;
+    friend class VBProject;
+    explicit Workbook(std::shared_ptr<detail::BookState> book) : book_(std::move(book)) {}
+    std::shared_ptr<detail::BookState> book_;
+};
+
+} // namespace xl

@@ -1,0 +1,112 @@
+#include "excel/support/engine_environment.h"
+
+#include "platform/excel/chart.h"
+#include "platform/excel/excel_error.h"
+#include "platform/excel/range.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using orv::test::engine;
+
+class Charts : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        book = engine().workbooks().open(folder.copyOf(QStringLiteral("SalesRep.xlsx")));
+        sheet = book->worksheets().item(1);
+    }
+    void TearDown() override { orv::test::closeAllWorkbooks(); }
+    orv::test::WorkbookFolder folder;
+    std::optional<xl::Workbook> book;
+    std::optional<xl::Worksheet> sheet;
+};
+
+TEST_F(Charts, AddPlacesANamedChartInPoints)
+{
+    auto objects = sheet->chartObjects();
+    EXPECT_EQ(objects.count(), 0);
+    auto chart = objects.add(100, 50, 400, 300);
+    EXPECT_EQ(chart.name(), QStringLiteral("Chart 1"));
+    EXPECT_NEAR(chart.left(), 100, 0.5);
+    EXPECT_NEAR(chart.top(), 50, 0.5);
+    EXPECT_NEAR(chart.width(), 400, 0.5);
+    EXPECT_NEAR(chart.height(), 300, 0.5);
+    EXPECT_EQ(objects.add(0, 0, 100, 100).name(), QStringLiteral("Chart 2"));
+    EXPECT_EQ(objects.count(), 2);
+    EXPECT_EQ(objects.item(QStringLiteral("chart 1")).name(), QStringLiteral("Chart 1"));
+    chart.setLeft(10);
+    EXPECT_NEAR(chart.left(), 10, 0.5);
+    chart.remove();
+    EXPECT_EQ(objects.count(), 1);
+    EXPECT_THROW(objects.item(QStringLiteral("Chart 1")), xl::ExcelError);
+}
+
+class ChartTypes : public Charts, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(ChartTypes, TypeRoundTrips)
+{
+    auto chart = sheet->chartObjects().add(0, 0, 300, 200).chart();
+    chart.setSourceData(sheet->range(QStringLiteral("A1:C11")));
+    chart.setChartType(GetParam());
+    EXPECT_EQ(chart.chartType(), GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, ChartTypes,
+                         ::testing::Values(xl::xlPie, xl::xlBarClustered, xl::xlColumnClustered,
+                                           xl::xlColumnStacked, xl::xlLine, xl::xlXYScatter, xl::xlArea));
+
+TEST_F(Charts, UnsupportedTypeIsRefused)
+{
+    auto chart = sheet->chartObjects().add(0, 0, 300, 200).chart();
+    EXPECT_THROW(chart.setChartType(-2), xl::ExcelError);
+}
+
+TEST_F(Charts, ExportsPngPdfAndClipboard)
+{
+    auto object = sheet->chartObjects().add(0, 0, 400, 300);
+    object.chart().setSourceData(sheet->range(QStringLiteral("A1:B11")));
+    object.chart().setChartType(xl::xlPie);
+
+    const QString png = folder.path(QStringLiteral("chart.png"));
+    object.chart().exportPicture(png);
+    const QImage image(png);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_GT(image.width(), image.height());
+
+    const QString pdf = folder.path(QStringLiteral("chart.pdf"));
+    object.chart().exportAsFixedFormat(pdf);
+    QFile file(pdf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(5) == "%PDF-");
+
+    QGuiApplication::clipboard()->clear();
+    object.chart().copyPicture();
+    EXPECT_FALSE(QGuiApplication::clipboard()->image().isNull());
+
+    EXPECT_THROW(object.chart().exportPicture(png, QStringLiteral("TIFFX")), xl::ExcelError);
+}
+
+TEST_F(Charts, ChartsSurviveSaving)
+{
+    auto chart = sheet->chartObjects().add(20, 20, 300, 200).chart();
+    chart.setSourceData(sheet->range(QStringLiteral("A1:B11")));
+    chart.setChartType(xl::xlBarClustered);
+    const QString path = folder.path(QStringLiteral("with_chart.xlsx"));
+    book->saveAs(path);
+    book->close();
+    auto reopened = engine().workbooks().open(path);
+    EXPECT_EQ(reopened.worksheets().item(1).chartObjects().count(), 1);
+}
+
+} // namespace

@@ -1,0 +1,48 @@
+#include "excel/support/engine_environment.h"
+
+#include "platform/excel/excel_error.h"
+#include "platform/excel/range.h"
+
+#include <csignal>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+TEST(Disconnected, ClosedWorkbookRaisesTheDistinctError)
+{
+    auto book = orv::test::engine().workbooks().add();
+    auto sheet = book.worksheets().item(1);
+    book.close();
+    EXPECT_THROW(book.worksheets(), xl::DisconnectedError);
+    EXPECT_THROW(sheet.range(QStringLiteral("A1")).value(), xl::DisconnectedError);
+    EXPECT_THROW(book.close(), xl::DisconnectedError);
+}
+
+TEST(Disconnected, EngineKilledFromOutside)
+{
+    // An engine of its own: the shared one must survive this test.
+    xl::Application app({false, QStringLiteral(ORV_TEMPLATE_PATH), 120000});
+    auto book = app.workbooks().add();
+    auto cell = book.worksheets().item(1).range(QStringLiteral("A1"));
+    cell.setValue(1.0);
+    ASSERT_EQ(::kill(static_cast<pid_t>(app.processId()), SIGKILL), 0);
+    EXPECT_THROW(cell.value(), xl::DisconnectedError);
+    EXPECT_THROW(app.workbooks().add(), xl::DisconnectedError);
+    EXPECT_FALSE(app.isAlive());
+    EXPECT_NO_THROW(app.quit());
+}
+
+TEST(Disconnected, QuitEndsTheEngine)
+{
+    xl::Application app({false, QStringLiteral(ORV_TEMPLATE_PATH), 120000});
+    auto book = app.workbooks().add();
+    book.worksheets().item(1).range(QStringLiteral("A1")).setValue(1.0); // unsaved: quit must not ask
+    app.quit();
+    EXPECT_FALSE(app.isAlive());
+    EXPECT_THROW(book.name(), xl::DisconnectedError);
+    EXPECT_NO_THROW(app.quit());
+}
+
+} // namespace

@@ -1,0 +1,165 @@
+#include "excel/support/engine_environment.h"
+
+#include "platform/excel/excel_error.h"
+#include "platform/excel/list_object.h"
+#include "platform/excel/range.h"
+
+#include <QClipboard>
+#include <QDateTime>
+#include <QGuiApplication>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using orv::test::engine;
+
+class Ranges : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        book = engine().workbooks().add();
+        sheet = book->worksheets().item(1);
+    }
+    void TearDown() override { orv::test::closeAllWorkbooks(); }
+    std::optional<xl::Workbook> book;
+    std::optional<xl::Worksheet> sheet;
+    orv::test::WorkbookFolder folder;
+};
+
+TEST_F(Ranges, UsedRangeOfEmptyAndFilledSheets)
+{
+    EXPECT_EQ(sheet->usedRange().address(), QStringLiteral("$A$1"));
+    sheet->range(QStringLiteral("C3")).setValue(1.0);
+    sheet->range(QStringLiteral("B2")).setValue(QStringLiteral("x"));
+    EXPECT_EQ(sheet->usedRange().address(), QStringLiteral("$B$2:$C$3"));
+}
+
+TEST_F(Ranges, ValuesFollowExcelConventions)
+{
+    const QDateTime when(QDate(2024, 3, 5), QTime(14, 30));
+    sheet->range(QStringLiteral("A1"))
+        .setValues({{QStringLiteral("text"), 2.5, QVariant(), when, QDate(2024, 1, 2), true}});
+    sheet->range(QStringLiteral("A2")).setValue(QStringLiteral("=1/0"));
+    sheet->range(QStringLiteral("B2")).setValue(QStringLiteral("=B1*2"));
+
+    const xl::Rows rows = sheet->range(QStringLiteral("A1:F2")).values();
+    EXPECT_EQ(rows[0][0], QVariant(QStringLiteral("text")));
+    EXPECT_EQ(rows[0][1].metaType().id(), QMetaType::Double);
+    EXPECT_EQ(rows[0][1].toDouble(), 2.5);
+    EXPECT_FALSE(rows[0][2].isValid());
+    EXPECT_EQ(rows[0][3].toDateTime(), when);
+    EXPECT_EQ(rows[0][4].toDateTime(), QDateTime(QDate(2024, 1, 2), QTime(0, 0)));
+    EXPECT_EQ(rows[0][5].toDouble(), 1.0);
+    ASSERT_TRUE(rows[1][0].canConvert<xl::CellError>());
+    EXPECT_EQ(rows[1][0].value<xl::CellError>().code, xl::xlErrDiv0);
+    EXPECT_EQ(rows[1][1].toDouble(), 5.0);
+}
+
+TEST_F(Ranges, ValueShapes)
+{
+    sheet->range(QStringLiteral("A1:B2"))
+        .setValue(QVariantList{QVariantList{1.0, 2.0}, QVariantList{3.0, 4.0}});
+    EXPECT_EQ(sheet->range(QStringLiteral("A1")).value(), QVariant(1.0));
+    EXPECT_EQ(sheet->range(QStringLiteral("A1:B1")).value(), QVariant(QVariantList{1.0, 2.0}));
+    EXPECT_EQ(sheet->range(QStringLiteral("B1:B2")).value(), QVariant(QVariantList{2.0, 4.0}));
+    EXPECT_EQ(sheet->range(QStringLiteral("A1:B2")).value().toList().size(), 2);
+    // One value fills every cell; short rows leave their cells empty.
+    sheet->range(QStringLiteral("D1:E2")).setValue(7.0);
+    EXPECT_EQ(sheet->range(QStringLiteral("E2")).value(), QVariant(7.0));
+    sheet->range(QStringLiteral("D1")).setValues({{1.0, 2.0}, {3.0}});
+    EXPECT_FALSE(sheet->range(QStringLiteral("E2")).value().isValid());
+}
+
+TEST_F(Ranges, WholeColumnsAndRowsReadOnlyWhatIsUsed)
+{
+    sheet->range(QStringLiteral("B3")).setValue(9.0);
+    const auto column = sheet->range(QStringLiteral("B:B"));
+    EXPECT_EQ(column.rowsCount(), sheet->maxRows());
+    const auto rows = column.values();
+    EXPECT_EQ(static_cast<int>(rows.size()), sheet->maxRows());
+    EXPECT_EQ(rows[2][0], QVariant(9.0));
+    EXPECT_TRUE(sheet->range(QStringLiteral("3:3")).address(false).startsWith(QStringLiteral("A3:")));
+}
+
+TEST_F(Ranges, ReadsARealWorkbookWithDates)
+{
+    auto invoices = engine().workbooks().open(folder.copyOf(QStringLiteral("Invoices.xlsx")));
+    const auto rows = invoices.worksheets().item(1).usedRange().values();
+    int dates = 0;
+    for (const auto& row : rows)
+        for (const auto& v : row)
+            dates += v.metaType().id() == QMetaType::QDateTime ? 1 : 0;
+    EXPECT_GT(dates, 0);
+}
+
+TEST_F(Ranges, ClearContentsKeepsFormats)
+{
+    auto cells = sheet->range(QStringLiteral("A1:B2"));
+    cells.setValue(QDateTime(QDate(2024, 1, 2), QTime(0, 0)));
+    cells.clearContents();
+    EXPECT_FALSE(sheet->range(QStringLiteral("A1")).value().isValid());
+    sheet->range(QStringLiteral("A1")).setValue(45000.0);
+    EXPECT_EQ(sheet->range(QStringLiteral("A1")).value().metaType().id(), QMetaType::QDateTime);
+}
+
+TEST_F(Ranges, MergedCellsReadLikeExcel)
+{
+    sheet->range(QStringLiteral("A1:C1"))
+        .setValue(QVariantList{QStringLiteral("title"), QStringLiteral("b"), QStringLiteral("c")});
+    sheet->range(QStringLiteral("A1:C1")).setMergeCells(true);
+    EXPECT_TRUE(sheet->range(QStringLiteral("B1")).mergeCells());
+    EXPECT_EQ(sheet->range(QStringLiteral("B1")).mergeArea().address(), QStringLiteral("$A$1:$C$1"));
+    EXPECT_EQ(sheet->range(QStringLiteral("A1:C1")).value(),
+              QVariant(QVariantList{QStringLiteral("title"), QVariant(), QVariant()}));
+    EXPECT_FALSE(sheet->range(QStringLiteral("A2")).mergeCells());
+    EXPECT_EQ(sheet->range(QStringLiteral("A2")).mergeArea().address(), QStringLiteral("$A$2"));
+}
+
+TEST_F(Ranges, PositionsAndSizesInPoints)
+{
+    sheet->range(QStringLiteral("A:A")).setColumnWidth(10.0);
+    EXPECT_NEAR(sheet->range(QStringLiteral("A1")).columnWidth(), 10.0, 0.2);
+    EXPECT_NEAR(sheet->range(QStringLiteral("A1")).width(), (10.0 * 7 + 5) * 0.75, 0.5);
+    sheet->range(QStringLiteral("2:2")).setRowHeight(30.0);
+    EXPECT_NEAR(sheet->range(QStringLiteral("A2")).rowHeight(), 30.0, 0.3);
+    const auto b3 = sheet->range(QStringLiteral("B3"));
+    EXPECT_NEAR(b3.left(), sheet->range(QStringLiteral("A1")).width(), 0.5);
+    EXPECT_NEAR(b3.top(), sheet->range(QStringLiteral("A1")).height() + 30.0, 0.5);
+}
+
+TEST_F(Ranges, SelectNeedsTheActiveSheet)
+{
+    sheet->range(QStringLiteral("B2:C3")).select();
+    auto other = book->worksheets().add(std::nullopt, *sheet);
+    sheet->activate();
+    EXPECT_THROW(other.range(QStringLiteral("A1")).select(), xl::ExcelError);
+}
+
+TEST_F(Ranges, PictureOnTheClipboard)
+{
+    sheet->range(QStringLiteral("A1:C3")).setValue(QStringLiteral("cell"));
+    QGuiApplication::clipboard()->clear();
+    sheet->range(QStringLiteral("A1:C3")).copyPicture();
+    const QImage image = QGuiApplication::clipboard()->image();
+    ASSERT_FALSE(image.isNull());
+    EXPECT_GT(image.width(), image.height());
+}
+
+TEST_F(Ranges, ListObjectsOfASheet)
+{
+    EXPECT_EQ(sheet->listObjects().count(), 0);
+    auto tables = engine().workbooks().open(folder.copyOf(QStringLiteral("Table.xlsx")));
+    const auto list = tables.worksheets().item(1).listObjects();
+    ASSERT_EQ(list.count(), 1);
+    const auto table = list.item(1);
+    EXPECT_EQ(table.range().address(), QStringLiteral("$A$1:$C$4"));
+    ASSERT_TRUE(table.headerRowRange().has_value());
+    EXPECT_EQ(table.headerRowRange()->address(), QStringLiteral("$A$1:$C$1"));
+    ASSERT_TRUE(table.dataBodyRange().has_value());
+    EXPECT_EQ(table.dataBodyRange()->address(), QStringLiteral("$A$2:$C$4"));
+}
+
+} // namespace

@@ -1,0 +1,89 @@
+#include "excel/support/engine_environment.h"
+
+#include "platform/excel/excel_error.h"
+#include "platform/excel/range.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using orv::test::engine;
+
+class Sheets : public ::testing::Test
+{
+  protected:
+    void SetUp() override { book = engine().workbooks().add(); }
+    void TearDown() override { orv::test::closeAllWorkbooks(); }
+    std::optional<xl::Workbook> book;
+};
+
+TEST_F(Sheets, AddGoesBeforeTheActiveSheetAndActivates)
+{
+    auto sheets = book->worksheets();
+    auto added = sheets.add();
+    EXPECT_EQ(added.name(), QStringLiteral("Sheet2"));
+    EXPECT_EQ(sheets.names(), (QStringList{QStringLiteral("Sheet2"), QStringLiteral("Sheet1")}));
+    EXPECT_EQ(*book->activeSheet(), added);
+    auto last = sheets.add(std::nullopt, sheets.item(2));
+    EXPECT_EQ(last.index(), 3);
+}
+
+TEST_F(Sheets, HiddenSheetsStayInTheCollection)
+{
+    auto sheets = book->worksheets();
+    auto hidden = sheets.add(std::nullopt, sheets.item(1));
+    hidden.setName(QStringLiteral("_stats"));
+    hidden.setVisible(xl::xlSheetHidden);
+    EXPECT_EQ(hidden.visible(), xl::xlSheetHidden);
+    EXPECT_EQ(sheets.count(), 2);
+    EXPECT_TRUE(sheets.find(QStringLiteral("_STATS")).has_value());
+    // The last visible sheet can be neither hidden nor deleted.
+    EXPECT_THROW(sheets.item(1).setVisible(xl::xlSheetHidden), xl::ExcelError);
+    EXPECT_THROW(sheets.item(1).remove(), xl::ExcelError);
+    hidden.remove();
+    EXPECT_EQ(sheets.count(), 1);
+}
+
+TEST_F(Sheets, RenameFollowsExcelRules)
+{
+    auto sheets = book->worksheets();
+    auto second = sheets.add();
+    EXPECT_THROW(second.setName(QStringLiteral("sheet1")), xl::ExcelError);
+    EXPECT_THROW(second.setName(QStringLiteral("a/b")), xl::ExcelError);
+    EXPECT_THROW(second.setName(QString(32, QLatin1Char('n'))), xl::ExcelError);
+    EXPECT_EQ(second.name(), QStringLiteral("Sheet2"));
+    second.setName(QStringLiteral("Data"));
+    EXPECT_EQ(sheets.item(QStringLiteral("data")).name(), QStringLiteral("Data"));
+    EXPECT_THROW(sheets.item(QStringLiteral("nope")), xl::ExcelError);
+}
+
+TEST_F(Sheets, CopyWithinAndAcrossWorkbooks)
+{
+    auto source = book->worksheets().item(1);
+    source.range(QStringLiteral("A1:B1")).setValue(QVariantList{QStringLiteral("k"), 3.0});
+    auto inside = source.copy(std::nullopt, source);
+    EXPECT_EQ(inside.name(), QStringLiteral("Sheet1 (2)"));
+    EXPECT_EQ(inside.index(), 2);
+
+    auto other = engine().workbooks().add();
+    auto target = other.worksheets().item(1);
+    auto copied = source.copy(target);
+    EXPECT_EQ(copied.parent(), other);
+    EXPECT_EQ(copied.name(), QStringLiteral("Sheet1 (2)"));
+    EXPECT_EQ(copied.index(), 1);
+    EXPECT_EQ(copied.range(QStringLiteral("B1")).value(), QVariant(3.0));
+    // The source workbook is untouched.
+    EXPECT_EQ(book->worksheets().count(), 2);
+}
+
+TEST_F(Sheets, CopyAcrossWorkbooksKeepsAFreeName)
+{
+    auto other = engine().workbooks().add();
+    other.worksheets().item(1).setName(QStringLiteral("Report"));
+    auto copied = book->worksheets().item(1).copy(std::nullopt, other.worksheets().item(1));
+    EXPECT_EQ(copied.name(), QStringLiteral("Sheet1"));
+    EXPECT_EQ(other.worksheets().names(), (QStringList{QStringLiteral("Report"), QStringLiteral("Sheet1")}));
+}
+
+} // namespace

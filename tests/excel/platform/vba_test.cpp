@@ -1,0 +1,95 @@
+#include "excel/support/engine_environment.h"
+
+#include "platform/excel/excel_error.h"
+#include "platform/excel/range.h"
+#include "platform/excel/vb_project.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using orv::test::engine;
+
+class Vba : public ::testing::Test
+{
+  protected:
+    void SetUp() override { book = engine().workbooks().add(); }
+    void TearDown() override { orv::test::closeAllWorkbooks(); }
+
+    xl::VBComponent addModule(const QString& code)
+    {
+        auto module = book->vbProject().vbComponents().add(xl::vbext_ct_StdModule);
+        module.codeModule().addFromString(code);
+        return module;
+    }
+
+    std::optional<xl::Workbook> book;
+};
+
+TEST_F(Vba, CodeModuleLines)
+{
+    auto module = addModule(QStringLiteral("Sub A()\nEnd Sub"));
+    auto code = module.codeModule();
+    EXPECT_EQ(module.name(), QStringLiteral("Module1"));
+    EXPECT_EQ(code.countOfLines(), 2);
+    code.insertLines(1, QStringLiteral("' first"));
+    EXPECT_EQ(code.lines(1, 2), QStringLiteral("' first\r\nSub A()"));
+    code.deleteLines(1, 1);
+    EXPECT_EQ(code.lines(1, 1), QStringLiteral("Sub A()"));
+    EXPECT_THROW(code.deleteLines(5, 1), xl::ExcelError);
+    auto components = book->vbProject().vbComponents();
+    EXPECT_TRUE(components.item(QStringLiteral("module1")).has_value());
+    components.remove(module);
+    EXPECT_FALSE(components.item(QStringLiteral("Module1")).has_value());
+}
+
+TEST_F(Vba, RunReturnsValuesAndArrays)
+{
+    addModule(QStringLiteral("Function Pair(a, b)\n"
+                             "    Pair = Array(\"success\", a & \"-\" & b)\n"
+                             "End Function\n"
+                             "Function Total()\n"
+                             "    Total = Application.WorksheetFunction.Sum(ActiveSheet.Range(\"A1:A3\"))\n"
+                             "End Function\n"
+                             "Sub Fill()\n"
+                             "    ActiveSheet.Range(\"B1\").Value = \"filled\"\n"
+                             "End Sub\n"));
+    EXPECT_EQ(engine().run(QStringLiteral("Pair"), {QStringLiteral("x"), 2}),
+              QVariant(QVariantList{QStringLiteral("success"), QStringLiteral("x-2")}));
+    auto sheet = *book->activeSheet();
+    sheet.range(QStringLiteral("A1:A3")).setValues({{1.0}, {2.0}, {3.5}});
+    EXPECT_EQ(engine().run(QStringLiteral("Module1.Total")).toDouble(), 6.5);
+    engine().run(QStringLiteral("'%1'!Fill").arg(book->name()));
+    EXPECT_EQ(sheet.range(QStringLiteral("B1")).value(), QVariant(QStringLiteral("filled")));
+    // Running leaves no helper module behind and does not mark the workbook changed by itself.
+    EXPECT_EQ(book->vbProject().vbComponents().count(), 1);
+}
+
+TEST_F(Vba, FailuresComeBackWithTheEngineMessage)
+{
+    addModule(QStringLiteral("Function Divide()\n"
+                             "    Dim zero\n"
+                             "    zero = 0\n"
+                             "    Divide = 1 / zero\n"
+                             "End Function\n"));
+    try {
+        engine().run(QStringLiteral("Divide"));
+        FAIL() << "a run-time error must fail";
+    } catch (const xl::VbaError& e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("11: "))) << e.what();
+    }
+    EXPECT_THROW(engine().run(QStringLiteral("NoSuchMacro")), xl::VbaError);
+}
+
+TEST_F(Vba, CompileErrorIsAFailure)
+{
+    addModule(QStringLiteral("Function Broken()\n"
+                             "    If True Then\n"
+                             "    Broken = 1\n"
+                             "End Function\n"));
+    EXPECT_THROW(engine().run(QStringLiteral("Broken")), xl::VbaError);
+    EXPECT_TRUE(engine().isAlive());
+}
+
+} // namespace

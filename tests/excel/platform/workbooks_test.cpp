@@ -1,0 +1,180 @@
+#include "excel/support/engine_environment.h"
+
+#include "platform/excel/excel_error.h"
+#include "platform/excel/range.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using orv::test::engine;
+
+class Workbooks : public ::testing::Test
+{
+  protected:
+    void TearDown() override { orv::test::closeAllWorkbooks(); }
+    orv::test::WorkbookFolder folder;
+};
+
+TEST_F(Workbooks, OpenReadsNameAndSheets)
+{
+    const QString path = folder.copyOf(QStringLiteral("SalesRep.xlsx"));
+    auto book = engine().workbooks().open(path);
+    EXPECT_EQ(book.name(), QStringLiteral("SalesRep.xlsx"));
+    EXPECT_EQ(book.fullName(), QFileInfo(path).absoluteFilePath());
+    EXPECT_EQ(book.worksheets().names(), QStringList{QStringLiteral("Sheet1")});
+    EXPECT_TRUE(book.saved());
+    // The same file again hands back the open workbook.
+    EXPECT_EQ(engine().workbooks().open(path), book);
+    EXPECT_EQ(engine().workbooks().count(), 1);
+}
+
+TEST_F(Workbooks, OpenRefusesWhatExcelRefuses)
+{
+    EXPECT_THROW(engine().workbooks().open(folder.path(QStringLiteral("missing.xlsx"))), xl::ExcelError);
+
+    // The same file name from another folder.
+    engine().workbooks().open(folder.copyOf(QStringLiteral("SalesRep.xlsx")));
+    orv::test::WorkbookFolder other;
+    EXPECT_THROW(engine().workbooks().open(other.copyOf(QStringLiteral("SalesRep.xlsx"))), xl::ExcelError);
+
+    // A damaged file is refused and the engine keeps running.
+    QFile broken(folder.path(QStringLiteral("broken.xlsx")));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("PK\x03\x04 this is not a workbook");
+    broken.close();
+    EXPECT_THROW(engine().workbooks().open(broken.fileName()), xl::ExcelError);
+    EXPECT_TRUE(engine().isAlive());
+    EXPECT_EQ(engine().workbooks().count(), 1);
+}
+
+TEST_F(Workbooks, AddStartsFromTheTemplate)
+{
+    auto first = engine().workbooks().add();
+    auto second = engine().workbooks().add();
+    EXPECT_TRUE(first.name().startsWith(QStringLiteral("Book")));
+    EXPECT_NE(first.name(), second.name());
+    EXPECT_EQ(first.fullName(), first.name());
+    EXPECT_TRUE(first.path().isEmpty());
+    EXPECT_EQ(first.worksheets().names(), QStringList{QStringLiteral("Sheet1")});
+    EXPECT_THROW(first.save(), xl::ExcelError);
+    // Sheets added later are sheets of their own, not aliases of the first.
+    auto added = first.worksheets().add();
+    added.range(QStringLiteral("A1")).setValue(QStringLiteral("new"));
+    EXPECT_FALSE(
+        first.worksheets().item(QStringLiteral("Sheet1")).range(QStringLiteral("A1")).value().isValid());
+}
+
+struct SaveCase {
+    const char* file;
+    bool keepsSecondSheet;
+};
+
+class SaveAsFormats : public Workbooks, public ::testing::WithParamInterface<SaveCase>
+{
+};
+
+TEST_P(SaveAsFormats, WritesTheFormatTheExtensionNames)
+{
+    auto book = engine().workbooks().add();
+    auto sheet = *book.activeSheet();
+    sheet.range(QStringLiteral("A1:B2"))
+        .setValue(QVariantList{QVariantList{QStringLiteral("name"), QStringLiteral("total")},
+                               QVariantList{QStringLiteral("north"), 12.5}});
+    book.worksheets().add(std::nullopt, sheet).setName(QStringLiteral("Second"));
+    sheet.activate();
+    const QString path = folder.path(QString::fromLatin1(GetParam().file));
+    book.saveAs(path);
+    EXPECT_EQ(book.fullName(), QFileInfo(path).absoluteFilePath());
+    EXPECT_EQ(book.name(), QFileInfo(path).fileName());
+    book.close();
+
+    auto reopened = engine().workbooks().open(path);
+    EXPECT_EQ(reopened.worksheets().count(), GetParam().keepsSecondSheet ? 2 : 1);
+    EXPECT_EQ(reopened.worksheets().item(1).range(QStringLiteral("B2")).value(), QVariant(12.5));
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, SaveAsFormats,
+                         ::testing::Values(SaveCase{"out.xlsx", true}, SaveCase{"out.xlsm", true},
+                                           SaveCase{"out.csv", false}));
+
+TEST_F(Workbooks, SaveCopyAsLeavesTheWorkbookAlone)
+{
+    const QString path = folder.copyOf(QStringLiteral("SalesRep.xlsx"));
+    auto book = engine().workbooks().open(path);
+    book.worksheets().item(1).range(QStringLiteral("A1")).setValue(QStringLiteral("changed"));
+    EXPECT_FALSE(book.saved());
+    const QString copy = folder.path(QStringLiteral("SalesRep_backup_1.xlsx"));
+    book.saveCopyAs(copy);
+    EXPECT_FALSE(book.saved());
+    EXPECT_EQ(book.fullName(), QFileInfo(path).absoluteFilePath());
+    auto reopened = engine().workbooks().open(copy);
+    EXPECT_EQ(reopened.worksheets().item(1).range(QStringLiteral("A1")).value(),
+              QVariant(QStringLiteral("changed")));
+}
+
+TEST_F(Workbooks, SaveAndCloseWithSave)
+{
+    const QString path = folder.copyOf(QStringLiteral("SalesRep.xlsx"));
+    auto book = engine().workbooks().open(path);
+    book.worksheets().item(1).range(QStringLiteral("H1")).setValue(42.0);
+    book.close(true);
+    EXPECT_FALSE(book.isOpen());
+    EXPECT_THROW(book.name(), xl::DisconnectedError);
+    auto reopened = engine().workbooks().open(path);
+    EXPECT_EQ(reopened.worksheets().item(1).range(QStringLiteral("H1")).value(), QVariant(42.0));
+}
+
+TEST_F(Workbooks, CloseWithSaveKeepsTheWorkbookWhenTheSaveFails)
+{
+    const QString path = folder.copyOf(QStringLiteral("SalesRep.xlsx"));
+    auto book = engine().workbooks().open(path);
+    book.worksheets().item(1).range(QStringLiteral("H1")).setValue(1.0);
+    // A folder in the file's place makes the save fail.
+    QFile::remove(path);
+    QDir().mkpath(path);
+    EXPECT_THROW(book.close(true), xl::ExcelError);
+    EXPECT_TRUE(book.isOpen());
+    EXPECT_FALSE(book.saved());
+}
+
+TEST_F(Workbooks, PasswordProtectedFileIsRefused)
+{
+    auto book = engine().workbooks().add();
+    book.worksheets().item(1).range(QStringLiteral("A1")).setValue(QStringLiteral("secret"));
+    EXPECT_THROW(book.saveAs(folder.path(QStringLiteral("locked.xlsx")), QStringLiteral("pw")),
+                 xl::ExcelError);
+    const QString path = folder.path(QStringLiteral("locked.ods"));
+    book.saveAs(path, QStringLiteral("pw"));
+    book.close();
+    EXPECT_THROW(engine().workbooks().open(path), xl::ExcelError);
+    EXPECT_TRUE(engine().isAlive());
+}
+
+TEST_F(Workbooks, ApplicationSettingsRoundTrip)
+{
+    auto& app = engine();
+    EXPECT_FALSE(app.visible());
+    EXPECT_FALSE(app.version().isEmpty());
+    app.setCalculation(xl::xlCalculationManual);
+    EXPECT_EQ(app.calculation(), xl::xlCalculationManual);
+    app.setCalculation(xl::xlCalculationAutomatic);
+    EXPECT_THROW(app.setCalculation(7), xl::ExcelError);
+    app.setScreenUpdating(false);
+    auto book = app.workbooks().add();
+    book.worksheets().item(1).range(QStringLiteral("A1")).setValue(1.0);
+    app.setScreenUpdating(true);
+    EXPECT_TRUE(app.screenUpdating());
+    app.setDisplayAlerts(false);
+    EXPECT_FALSE(app.displayAlerts());
+    app.setDisplayAlerts(true);
+    app.setAutomationSecurity(xl::msoAutomationSecurityLow);
+    EXPECT_EQ(app.automationSecurity(), xl::msoAutomationSecurityLow);
+}
+
+} // namespace
