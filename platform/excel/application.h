@@ -19,6 +19,7 @@ namespace xl
 namespace detail
 {
 struct AppState;
+struct Access;
 }
 
 class Workbook;
@@ -96,6 +97,8 @@ class Application
     bool operator==(const Application& other) const { return state_ == other.state_; }
 
   private:
+    friend struct detail::Access;
+    explicit Application(std::shared_ptr<detail::AppState> state) : state_(std::move(state)) {}
     std::shared_ptr<detail::AppState> state_;
 };
 

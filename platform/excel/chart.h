@@ -18,6 +18,7 @@ namespace xl
 namespace detail
 {
 struct SheetState;
+struct Access;
 }
 
 class Range;
@@ -40,6 +41,7 @@ class Chart
     void setChartStyle(int style);
 
   private:
+    friend struct detail::Access;
     friend class ChartObject;
     Chart(std::shared_ptr<detail::SheetState> sheet, const QString& name)
         : sheet_(std::move(sheet)), name_(name)
@@ -67,6 +69,7 @@ class ChartObject
     void remove(); // ChartObject.Delete
 
   private:
+    friend struct detail::Access;
     friend class ChartObjects;
     friend class Chart;
     ChartObject(std::shared_ptr<detail::SheetState> sheet, const QString& name)

@@ -18,6 +18,7 @@ namespace xl
 namespace detail
 {
 struct SheetState;
+struct Access;
 }
 
 class Worksheet;
@@ -75,6 +76,7 @@ class Range
 
   private:
     friend class Worksheet;
+    friend struct detail::Access;
     Range(std::shared_ptr<detail::SheetState> sheet, const CellBlock& block)
         : sheet_(std::move(sheet)), block_(block)
     {

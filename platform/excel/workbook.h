@@ -19,6 +19,7 @@ namespace xl
 namespace detail
 {
 struct BookState;
+struct Access;
 }
 
 class Application;
@@ -83,6 +84,7 @@ class Workbook
     friend class Worksheets;
     friend class Application;
     friend class VBProject;
+    friend struct detail::Access;
     explicit Workbook(std::shared_ptr<detail::BookState> book) : book_(std::move(book)) {}
     std::shared_ptr<detail::BookState> book_;
 };

@@ -15,6 +15,7 @@ namespace xl
 namespace detail
 {
 struct SheetState;
+struct Access;
 }
 
 class Range;
@@ -62,6 +63,7 @@ class Worksheet
     friend class Range;
     friend class ChartObjects;
     friend class ListObjects;
+    friend struct detail::Access;
     explicit Worksheet(std::shared_ptr<detail::SheetState> state) : state_(std::move(state)) {}
     std::shared_ptr<detail::SheetState> state_;
 };

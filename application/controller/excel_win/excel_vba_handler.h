@@ -1,0 +1,56 @@
+// ExcelVBAHandler: puts a VBA text into the handled workbook's VBA project,
+// runs one function of it through Application.Run, hands back what it returned
+// and takes the function out again. One instance belongs to one Windows
+// workbook handler (its `vba` field); GUI thread only.
+#pragma once
+
+#include "app_config/json.h"
+#include "platform/excel/vb_project.h"
+#include "platform/excel/workbook.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace orv
+{
+
+class ExcelVBAHandler
+{
+  public:
+    explicit ExcelVBAHandler(const xl::Workbook& workbook);
+
+    // Binds the handler to another workbook and forgets the module it had added.
+    void load_workbook(const xl::Workbook& workbook);
+
+    // Injects, runs and removes; the run result is the function's value as Json
+    // (an array arrives as a list) or ["failure", error text].
+    Json inject_and_run_vba(const QString& vba_code, const QString& function_name);
+    void inject_vba(const QString& vba_code, const QString& function_name);
+    Json run_vba(const QString& function_name);
+    bool remove_vba(const QString& function_name);
+
+    bool isexist_vba(const QString& function_name);
+    void inject_vba_if_not_exist(const QString& vba_code, const QString& function_name);
+    void inject_vba2(const QString& vba_code, const QString& function_name);
+
+    // True when the code line declares (or mentions after "Function " / "Sub ")
+    // the procedure `function_name` as a whole name: "run" does not match
+    // "run_vesk_vba".
+    static bool holds_function(const QString& line, const QString& function_name);
+    // A name that may be handed to Application.Run: a VBA identifier.
+    static bool is_procedure_name(const QString& function_name);
+
+    // An example of the service's generated functions, kept for the checks.
+    static const QString problem_vba;
+
+    std::optional<xl::Workbook> workbook;
+    std::optional<xl::VBComponent> vbacomponent;
+
+  private:
+    // The first line (1-based) of `module` that holds the function, or 0.
+    static int find_header(const xl::CodeModule& module, const QString& function_name);
+    xl::VBComponent add_module();
+};
+
+} // namespace orv

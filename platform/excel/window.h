@@ -1,0 +1,67 @@
+// Excel's windows: Workbook.Windows(1) (its place in points, the cells in
+// view, scrolling), Application.Goto, Application.Hwnd, and the engine's frame
+// windows under stable handles for the window functions of platform/win32.
+#pragma once
+
+#include "platform/excel/application.h"
+#include "platform/excel/range.h"
+#include "platform/excel/workbook.h"
+
+#include <QRect>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+namespace xl
+{
+
+namespace detail
+{
+struct BookState;
+struct Access;
+} // namespace detail
+
+class Window
+{
+  public:
+    double left() const; // points from the screen's left edge
+    double top() const;
+    Range visibleRange() const; // the cells shown, of the window's active sheet
+    // Scrolls so that `cell` is the top-left cell shown.
+    void scrollTo(const Range& cell) const;
+    qint64 hwnd() const;
+
+  private:
+    friend Window workbookWindow(const Workbook& workbook);
+    explicit Window(std::shared_ptr<detail::BookState> book) : book_(std::move(book)) {}
+    std::shared_ptr<detail::BookState> book_;
+};
+
+// Workbook.Windows(1).
+Window workbookWindow(const Workbook& workbook);
+// Application.Goto Reference:=, Scroll:=: selects the range (activating its
+// sheet and workbook) and with scroll puts its top-left cell at the window's top-left.
+void applicationGoto(const Range& reference, bool scroll);
+// Application.Hwnd: the handle of the active workbook's window; 0 when there is none.
+qint64 applicationHwnd(const Application& app);
+
+// The engine's top-level windows by handle (for platform/win32).
+namespace frames
+{
+enum ShowState { Normal = 1, Minimized = 2, Maximized = 3 };
+bool isWindow(qint64 handle);
+std::vector<qint64> all(); // every live window handed out so far, in handle order
+QString className(qint64 handle); // "XLMAIN" for a workbook window
+QString title(qint64 handle);
+bool isVisible(qint64 handle);
+QRect rect(qint64 handle); // screen pixels; ExcelError for a stale handle
+void setRect(qint64 handle, const QRect& rect);
+int showState(qint64 handle);
+void setShowState(qint64 handle, int state);
+void toFront(qint64 handle);
+bool topmost(qint64 handle);
+void setTopmost(qint64 handle, bool on);
+} // namespace frames
+
+} // namespace xl
