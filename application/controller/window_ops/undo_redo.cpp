@@ -1,0 +1,75 @@
+// Undo and redo: the sheet the assistant works on is restored from the
+// whole-workbook copies of the undo list.
+#include "controller/window_ops/operation_handler.h"
+
+#include "app_config/environment.h"
+#include "app_config/logger.h"
+
+namespace orv
+{
+
+namespace
+{
+
+// Restores the handler's current sheet from an undo entry; a missing entry or
+// one of another type restores nothing. Throws when the restore fails.
+void restore(ExcelHandler& handler, const Json* entry)
+{
+    if (entry && entry->value("type", std::string()) == "file")
+        handler.replace_sheet(QString::fromStdString(entry->value("snapshot", std::string())));
+}
+
+} // namespace
+
+bool OperationHandler::undo_operation()
+{
+    if (undo_seq <= -MAX_UNDO())
+        return true;
+    if (undo_seq == 0)
+        snapshot_file = excel_handler->save_copy_as(TMP_FOLDER, {}, QStringLiteral("_backup_0"));
+    try {
+        restore(*excel_handler, ops_history.get_undo_ops(undo_seq - 1));
+    } catch (const std::exception& error) {
+        setupLogger().error(QStringLiteral("undo failed: ") + QString::fromUtf8(error.what()));
+        chat(QStringLiteral("sys"), QString::fromUtf8(error.what()), AVATAR_NEGATIVE);
+        return false;
+    }
+    --undo_seq;
+    update_undo_redo_status();
+    return true;
+}
+
+bool OperationHandler::redo_operation()
+{
+    if (undo_seq >= 0)
+        return true;
+    const int target = undo_seq + 1;
+    Json present{{"type", "file"}, {"snapshot", snapshot_file.toStdString()}};
+    try {
+        restore(*excel_handler, target == 0 ? &present : ops_history.get_undo_ops(target));
+    } catch (const std::exception& error) {
+        setupLogger().error(QStringLiteral("redo failed: ") + QString::fromUtf8(error.what()));
+        chat(QStringLiteral("sys"), QString::fromUtf8(error.what()), AVATAR_NEGATIVE);
+        return false;
+    }
+    undo_seq = target;
+    update_undo_redo_status();
+    return true;
+}
+
+void OperationHandler::update_undo_redo_status()
+{
+    if (!parent)
+        return;
+    const int count = ops_history.get_undo_count();
+    if (std::abs(undo_seq) >= count)
+        parent->refresh_widgets(QStringLiteral("undo_close"));
+    if (undo_seq == 0)
+        parent->refresh_widgets(QStringLiteral("redo_close"));
+    if (undo_seq < 0)
+        parent->refresh_widgets(QStringLiteral("redo_open"));
+    if (std::abs(undo_seq) < count)
+        parent->refresh_widgets(QStringLiteral("undo_open"));
+}
+
+} // namespace orv
