@@ -5,11 +5,9 @@
 
 #include "app_config/json.h"
 
-#include <QMetaType>
 #include <QObject>
 #include <QString>
 
-Q_DECLARE_METATYPE(orv::Json)
 
 namespace orv
 {
