@@ -1,17 +1,14 @@
-// One-sheet copies of a saved workbook file, made without the user's workbook:
-// the file is read through a private copy opened in the engine.
+// One-sheet copies of a saved workbook file, made without the user's workbook.
 #include "controller/window_ops/operation_handler.h"
 
 #include "app_config/console.h"
 #include "app_config/environment.h"
 #include "controller/excel_manager/excel_manager.h"
 #include "controller/window_ops/path_guard.h"
+#include "controller/window_ops/workbook_file.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
-#include <QUuid>
 
 #include <stdexcept>
 
@@ -20,34 +17,6 @@ namespace orv
 
 namespace
 {
-
-// The file opened under a name of its own, so that neither the user's open
-// workbook nor a workbook of the same name is ever handed back or closed.
-class PrivateCopy
-{
-  public:
-    explicit PrivateCopy(const QString& file_path)
-    {
-        if (!QFile::exists(file_path))
-            throw std::runtime_error("file not found: " + file_path.toStdString());
-        const QString copy =
-            dir_.filePath(QUuid::createUuid().toString(QUuid::WithoutBraces) + QLatin1Char('.') +
-                          QFileInfo(file_path).suffix());
-        if (!QFile::copy(file_path, copy))
-            throw std::runtime_error("cannot read: " + file_path.toStdString());
-        book_ = ExcelManager::get_app(false).workbooks().open(copy, xl::OpenOptions{true, false});
-    }
-    ~PrivateCopy()
-    {
-        if (book_)
-            book_->close(false);
-    }
-    xl::Workbook& book() { return *book_; }
-
-  private:
-    QTemporaryDir dir_;
-    std::optional<xl::Workbook> book_;
-};
 
 QString csv_field(const QVariant& value)
 {

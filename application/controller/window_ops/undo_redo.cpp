@@ -4,6 +4,7 @@
 
 #include "app_config/environment.h"
 #include "app_config/logger.h"
+#include "controller/window_ops/workbook_file.h"
 
 namespace orv
 {
@@ -11,12 +12,37 @@ namespace orv
 namespace
 {
 
-// Restores the handler's current sheet from an undo entry; a missing entry or
-// one of another type restores nothing. Throws when the restore fails.
+// Brings the sheets back to the copy of an undo entry: the current sheet is
+// restored from the copy; sheets the copy holds and the workbook lacks come
+// back; a current sheet the copy does not hold (the undone operation added it)
+// is removed; its content stays in the newer copies for redo. A missing entry
+// or one of another type restores nothing. Throws when a step fails.
 void restore(ExcelHandler& handler, const Json* entry)
 {
-    if (entry && entry->value("type", std::string()) == "file")
-        handler.replace_sheet(QString::fromStdString(entry->value("snapshot", std::string())));
+    if (!entry || entry->value("type", std::string()) != "file")
+        return;
+    const QString snapshot = QString::fromStdString(entry->value("snapshot", std::string()));
+    const QStringList names = sheet_names_of(snapshot);
+    const QStringList live = handler.wb->worksheets().names();
+    xl::Worksheet current = handler.active_sheet();
+    const bool held = names.contains(current.name());
+    if (held)
+        handler.replace_sheet(snapshot);
+    QString brought;
+    for (const QString& name : names) {
+        if (live.contains(name))
+            continue;
+        if (!handler.load_sheet_from_xlsx(snapshot, name))
+            throw std::runtime_error("sheet " + name.toStdString() + " could not be restored");
+        brought = name;
+    }
+    if (!held) {
+        const QString keep = brought.isEmpty() ? names.value(0) : brought;
+        handler.active_sheet(keep).activate();
+        current.remove();
+    } else if (!brought.isEmpty()) {
+        handler.active_sheet(brought).activate();
+    }
 }
 
 } // namespace
