@@ -26,8 +26,6 @@ void restore(ExcelHandler& handler, const Json* entry)
     const QStringList live = handler.wb->worksheets().names();
     xl::Worksheet current = handler.active_sheet();
     const bool held = names.contains(current.name());
-    if (held)
-        handler.replace_sheet(snapshot);
     QString brought;
     for (const QString& name : names) {
         if (live.contains(name))
@@ -36,12 +34,13 @@ void restore(ExcelHandler& handler, const Json* entry)
             throw std::runtime_error("sheet " + name.toStdString() + " could not be restored");
         brought = name;
     }
-    if (!held) {
-        const QString keep = brought.isEmpty() ? names.value(0) : brought;
-        handler.active_sheet(keep).activate();
+    if (held) {
+        handler.replace_sheet(snapshot, current.name());
+        if (!brought.isEmpty())
+            handler.active_sheet(brought).activate();
+    } else {
+        handler.active_sheet(brought.isEmpty() ? names.value(0) : brought).activate();
         current.remove();
-    } else if (!brought.isEmpty()) {
-        handler.active_sheet(brought).activate();
     }
 }
 
