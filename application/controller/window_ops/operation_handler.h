@@ -63,9 +63,9 @@ class OperationHandler : public QObject
     void handle_feedback(const QString& request_id, const QString& message, const QString& method = {},
                          bool is_like = false, int status = 0);
 
-    // ---- undo and redo; false when nothing was restored because the restore failed
-    bool undo_operation();
-    bool redo_operation();
+    // ---- undo and redo; a restore that fails throws and leaves the position as it was
+    void undo_operation();
+    void redo_operation();
     void update_undo_redo_status();
 
     // ---- one-sheet copies of a saved workbook file

@@ -46,40 +46,38 @@ void restore(ExcelHandler& handler, const Json* entry)
 
 } // namespace
 
-bool OperationHandler::undo_operation()
+void OperationHandler::undo_operation()
 {
     if (undo_seq <= -MAX_UNDO())
-        return true;
+        return;
     if (undo_seq == 0)
         snapshot_file = excel_handler->save_copy_as(TMP_FOLDER, {}, QStringLiteral("_backup_0"));
     try {
         restore(*excel_handler, ops_history.get_undo_ops(undo_seq - 1));
     } catch (const std::exception& error) {
+        // The position stays where the sheets are; the dispatcher reports the failure.
         setupLogger().error(QStringLiteral("undo failed: ") + QString::fromUtf8(error.what()));
-        chat(QStringLiteral("sys"), QString::fromUtf8(error.what()), AVATAR_NEGATIVE);
-        return false;
+        throw;
     }
     --undo_seq;
     update_undo_redo_status();
-    return true;
 }
 
-bool OperationHandler::redo_operation()
+void OperationHandler::redo_operation()
 {
     if (undo_seq >= 0)
-        return true;
+        return;
     const int target = undo_seq + 1;
     Json present{{"type", "file"}, {"snapshot", snapshot_file.toStdString()}};
     try {
         restore(*excel_handler, target == 0 ? &present : ops_history.get_undo_ops(target));
     } catch (const std::exception& error) {
+        // The position stays where the sheets are; the dispatcher reports the failure.
         setupLogger().error(QStringLiteral("redo failed: ") + QString::fromUtf8(error.what()));
-        chat(QStringLiteral("sys"), QString::fromUtf8(error.what()), AVATAR_NEGATIVE);
-        return false;
+        throw;
     }
     undo_seq = target;
     update_undo_redo_status();
-    return true;
 }
 
 void OperationHandler::update_undo_redo_status()
