@@ -25,8 +25,8 @@ QString safe_file_component(const QString& name)
     clean = clean.trimmed();
     if (clean.isEmpty() || clean == QStringLiteral(".") || clean == QStringLiteral(".."))
         return QStringLiteral("_");
-    // A leading dot would hide the file; dots alone could climb out of the folder.
-    while (clean.startsWith(QLatin1Char('.')))
+    // A leading dot would hide the file.
+    if (clean.startsWith(QLatin1Char('.')))
         clean[0] = QLatin1Char('_');
     return clean;
 }
