@@ -86,11 +86,13 @@ QString scratch_folder()
 
 void RecordingWindow::update_status_progress(const QString& message, int progress_, int estimate_ms_time)
 {
+    note_thread();
     progress.push_back({message, progress_, estimate_ms_time});
 }
 
 void RecordingWindow::add_chat_message(const ChatMessage& message)
 {
+    note_thread();
     messages.push_back(message);
     handler_.chat_history.push_back(make_chat_entry(message.sender, message.message, QStringLiteral("action"),
                                                     message.table_data));
@@ -98,6 +100,7 @@ void RecordingWindow::add_chat_message(const ChatMessage& message)
 
 std::optional<bool> RecordingWindow::show_custom_dialog(const QString& message, const QString&)
 {
+    note_thread();
     dialogs.push_back(message);
     if (dialog_answers.empty())
         return false;
@@ -108,7 +111,14 @@ std::optional<bool> RecordingWindow::show_custom_dialog(const QString& message, 
 
 void RecordingWindow::retry_with_mode(const Json& operation, const QString& mode)
 {
+    note_thread();
     retries.emplace_back(operation, mode);
+}
+
+void RecordingWindow::note_thread()
+{
+    if (QThread::currentThread() != QCoreApplication::instance()->thread())
+        ++calls_off_gui_thread;
 }
 
 void RecordingWindow::add_user_message(const QString& text)
@@ -146,6 +156,7 @@ void OrchestratorTest::TearDown()
 {
     QThreadPool::globalInstance()->waitForDone(30000);
     QCoreApplication::processEvents();
+    EXPECT_EQ(window->calls_off_gui_thread, 0);
     if (handler && handler->excel_handler)
         handler->excel_handler->close(true);
     handler.reset();

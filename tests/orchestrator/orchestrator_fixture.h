@@ -50,8 +50,10 @@ class RecordingWindow : public MainWindowPort
     std::vector<int> settings_pages;
     std::vector<QString> statuses;
     std::vector<std::pair<Json, QString>> retries;
+    int calls_off_gui_thread = 0; // the main window may only be called on the GUI thread
 
   private:
+    void note_thread();
     OperationHandler& handler_;
 };
 
