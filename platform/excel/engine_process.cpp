@@ -18,6 +18,10 @@
 #include <cppuhelper/bootstrap.hxx>
 #include <rtl/bootstrap.hxx>
 
+#include <csignal>
+
+#include <sys/prctl.h>
+
 namespace xl::detail
 {
 
@@ -115,6 +119,8 @@ void startEngine(AppState& app, int timeoutMs)
     // The engine must not take over the caller's Qt platform settings.
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     app.process.setProcessEnvironment(env);
+    // The engine ends with the program, also when the program is killed.
+    app.process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
     app.process.start();
     if (!app.process.waitForStarted(10000))
         throw ExcelError(

@@ -162,7 +162,8 @@ QString normalize_sheet_name(const QString& name)
 
 bool check_token_limit(double avg_row_tokens, double row_count, double token_limit)
 {
-    return avg_row_tokens * row_count < token_limit;
+    // A failed row-size estimate (0 tokens a row) proves nothing: never within the limit.
+    return avg_row_tokens > 0 && avg_row_tokens * row_count < token_limit;
 }
 
 } // namespace orv

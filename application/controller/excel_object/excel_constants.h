@@ -31,7 +31,7 @@ class ExcelConstants
 // English form of localized default chart names: "图表 3" and "グラフ 3" become "Chart 3".
 QString normalize_sheet_name(const QString& name);
 
-// True when avg_row_tokens * row_count stays below token_limit.
+// True when avg_row_tokens * row_count stays below token_limit and the estimate is known (> 0).
 bool check_token_limit(double avg_row_tokens, double row_count, double token_limit);
 
 } // namespace orv

@@ -28,6 +28,7 @@
 #include <tuple>
 #include <utility>
 #include <variant>
+#include <vector>
 
 namespace orv
 {
@@ -47,6 +48,14 @@ struct SheetSelection {
 
 using CellPosition = std::pair<int, int>;               // (row, column), 1-based
 using CellSpan = std::pair<CellPosition, CellPosition>; // first and last cell
+
+// Header titles by sheet position, in the order the header scan met them. A
+// title is the cell's value as read, or a two-level "caption|title" text.
+struct HeaderEntry {
+    CellPosition position;
+    QVariant title;
+};
+using HeaderMap = std::vector<HeaderEntry>;
 
 // A chart given by nothing (the sheet's first), by name, or as the object.
 using ChartRef = std::variant<std::monostate, QString, xl::ChartObject>;
@@ -98,11 +107,11 @@ class ExcelHandler
                                                      bool header_in_range = true);
     Json get_sheet_data(const QString& table_range_address, int dimension_size = 0, bool with_header = false,
                         int max_sending_row = 50);
-    static std::pair<xl::Range, xl::Range> safe_get_ranges(const xl::Worksheet& sheet,
-                                                           const QString& table_range_address);
+    static std::pair<std::optional<xl::Range>, std::optional<xl::Range>>
+    safe_get_ranges(const xl::Worksheet& sheet, const QString& table_range_address);
     Json get_merge_cells2(const QString& table_range_address);
     Json get_merge_cells(const QString& table_range_address);
-    Json get_formated_data(const Json& data_list);
+    Json get_formated_data(const QVariant& data_list);
 
     // ---- formats (the portable pass is the beautification's)
     void set_range_format(const Json& range_formats, bool auto_fit = true);
@@ -140,12 +149,13 @@ class ExcelHandler
     Json get_column_by_name(const xl::Range& range, const Json& col_names = Json());
     xl::Worksheet add_sheet(const QString& sheet_name, bool visible = true, bool overwrite = true);
     void remove_sheet(const QString& sheet_name);
-    virtual Json remove_table_and_pivot_data(const xl::Worksheet& /*sheet*/,
-                                             const Json& /*col_dict*/ = Json())
+    virtual HeaderMap remove_table_and_pivot_data(const xl::Worksheet& /*sheet*/,
+                                                  const HeaderMap& /*header_dict*/ = {})
     {
-        return Json();
+        return {};
     }
-    Json get_row_col_headers(const std::optional<xl::Range>& used_range = std::nullopt, bool no_level = true);
+    std::pair<HeaderMap, HeaderMap>
+    get_row_col_headers(const std::optional<xl::Range>& used_range = std::nullopt, bool no_level = true);
     CellSpan copy_chart(const std::optional<xl::ChartObject>& chart = std::nullopt,
                         const QString& file_path = QStringLiteral("test.png"));
     virtual QString save_sheet_as_csv(const QString& sheet_name = {}, const QString& output_dir = {});

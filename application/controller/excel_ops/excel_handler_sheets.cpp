@@ -140,7 +140,7 @@ void ExcelHandler::replace_sheet(const QString& snapshot, const QString& sheet_n
         app->setVisible(wasVisible);
         throw;
     }
-    app->setVisible(true);
+    app->setVisible(wasVisible);
     sheet = workbook().worksheets().item(sheet_name);
     sheet->activate();
 }

@@ -51,6 +51,8 @@ TEST(CheckTokenLimit, StrictlyBelow)
 {
     EXPECT_FALSE(check_token_limit(10, 100, 1000));
     EXPECT_TRUE(check_token_limit(10, 99, 1000));
+    EXPECT_FALSE(check_token_limit(0, 0, 1000)); // a failed estimate
+    EXPECT_FALSE(check_token_limit(0, 100, 1000));
 }
 
 TEST(ObjectType, TypeNames)

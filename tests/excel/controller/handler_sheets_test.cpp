@@ -74,6 +74,7 @@ TEST_F(Sheets, ReplaceSheetPutsTheSnapshotBackInPlace)
     const QString snapshot = path(QStringLiteral("snap.xlsx"));
     handler->wb->saveCopyAs(snapshot);
     const QStringList order = names();
+    const bool visible = handler->app->visible();
     handler->sheet->range(QStringLiteral("A1")).setValue(QStringLiteral("changed"));
     handler->add_sheet(QStringLiteral("Later"));
 
@@ -83,7 +84,7 @@ TEST_F(Sheets, ReplaceSheetPutsTheSnapshotBackInPlace)
     EXPECT_EQ(names(), order + QStringList{QStringLiteral("Later")});
     EXPECT_EQ(handler->wb->activeSheet()->name(), QStringLiteral("Data"));
     EXPECT_EQ(handler->app->workbooks().count(), 1);
-    EXPECT_TRUE(handler->app->visible());
+    EXPECT_EQ(handler->app->visible(), visible);
 }
 
 TEST_F(Sheets, FailedReplaceLeavesNothingRenamedOrHidden)

@@ -96,6 +96,7 @@ TEST_F(HandlerTest, OpenReplacesTheWorkbookAndKeepsCounting)
               QDir(folder).filePath(handler.wb->name() + QStringLiteral("_backup_1")));
     const QString sales = copyOf(QStringLiteral("SalesRep.xlsx"));
     handler.open(sales, false);
+    EXPECT_TRUE(handler.app->visible());  // a false visible never hides
     EXPECT_EQ(handler.filepath, sales);
     EXPECT_EQ(handler.sheet->name(), QStringLiteral("Sheet1"));
     EXPECT_EQ(handler.save_copy_as(folder), QDir(folder).filePath(QStringLiteral("SalesRep_backup_2.xlsx")));
@@ -191,6 +192,8 @@ TEST(ExcelManager, KeepsOneApplication)
     auto fresh = ExcelManager::get_app(false);
     EXPECT_FALSE(fresh == hidden);
     EXPECT_TRUE(fresh.isAlive());
+    EXPECT_FALSE(fresh.visible());
+    EXPECT_EQ(fresh.workbooks().count(), 0);
 }
 
 TEST(ExcelManager, StartsANewEngineAfterTheOldOneWasKilled)

@@ -52,11 +52,19 @@ TEST_F(Vba, RunReturnsValuesAndArrays)
                              "Function Total()\n"
                              "    Total = Application.WorksheetFunction.Sum(ActiveSheet.Range(\"A1:A3\"))\n"
                              "End Function\n"
+                             "Function Numbers()\n"
+                             "    Numbers = Array(1, 2.5, \"three\")\n"
+                             "End Function\n"
                              "Sub Fill()\n"
                              "    ActiveSheet.Range(\"B1\").Value = \"filled\"\n"
                              "End Sub\n"));
     EXPECT_EQ(engine().run(QStringLiteral("Pair"), {QStringLiteral("x"), 2}),
               QVariant(QVariantList{QStringLiteral("success"), QStringLiteral("x-2")}));
+    const QVariantList numbers = engine().run(QStringLiteral("Numbers")).toList();
+    ASSERT_EQ(numbers.size(), 3);
+    EXPECT_EQ(numbers[0].toDouble(), 1.0);
+    EXPECT_EQ(numbers[1].toDouble(), 2.5);
+    EXPECT_EQ(numbers[2], QVariant(QStringLiteral("three")));
     auto sheet = *book->activeSheet();
     sheet.range(QStringLiteral("A1:A3")).setValues({{1.0}, {2.0}, {3.5}});
     EXPECT_EQ(engine().run(QStringLiteral("Module1.Total")).toDouble(), 6.5);

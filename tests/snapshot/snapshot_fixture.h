@@ -1,0 +1,73 @@
+// The workbook snapshot's tests: one headless engine for the executable (held
+// by ExcelManager), the environment pointed at a scratch folder, and a handler
+// whose platform operations behave as the Windows back end's do for the
+// snapshot (header cells inside Excel tables and empty titles dropped, a fixed
+// selection, metadata that names the sheet it was asked on).
+#pragma once
+
+#include "controller/excel_ops/excel_handler.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <utility>
+#include <vector>
+
+// Readable texts in test failure messages.
+inline void PrintTo(const QString& text, std::ostream* os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace orv::test
+{
+
+class SnapshotHandler : public ExcelHandler
+{
+  public:
+    using ExcelHandler::ExcelHandler;
+    Json freeze_shapes_placement(bool, const Json&) override { return Json(); }
+    QVariant evaluate_excel(const QString&) override { return {}; }
+    QPoint get_window_property(const QString&, const std::optional<qint64>&) override { return {}; }
+    QPoint get_cell_position(const xl::Range&, int, int) override { return {}; }
+    Json init_window(const QRect&) override { return Json(); }
+    void fore_window() override {}
+    Json insert_pivot_table(const Json&, const std::optional<xl::Range>&) override { return Json(); }
+
+    HeaderMap remove_table_and_pivot_data(const xl::Worksheet& sheet, const HeaderMap& header_dict) override;
+    std::optional<SheetSelection> get_sheet_selection() override;
+    Json get_chart_metadata() override;
+    Json get_pivot_table_metadata() override { return Json::object(); }
+    Json get_pivot_chart_metadata() override { return Json::object(); }
+
+    bool fail_chart_metadata = false;
+    std::optional<SheetSelection> selection =
+        SheetSelection{QStringLiteral("range"), QStringLiteral("$B$2:$D$9"), QStringLiteral("$B$2:$D$9"),
+                       QString(), QString()};
+};
+
+// Writes rows from a top-left cell in one block.
+void put(const xl::Worksheet& sheet, const QString& top_left, const xl::Rows& rows);
+// Merges a block and writes its value into the top-left cell.
+void merge(const xl::Worksheet& sheet, const QString& address, const QVariant& value);
+// The worked example of a cross table: year captions merged over quarters
+// (E6:H6, I6:J6), department captions merged down column C, used range C6:J14.
+void build_cross_table(const xl::Worksheet& sheet);
+// Header titles in their text forms, for comparisons.
+std::vector<std::pair<CellPosition, QString>> titles(const HeaderMap& headers);
+
+class SnapshotTest : public ::testing::Test
+{
+  protected:
+    void TearDown() override;
+    // A copy of a test workbook in a folder of this test, opened in a handler.
+    std::unique_ptr<SnapshotHandler> open_copy(const QString& workbook);
+    // A new, empty workbook in a handler.
+    std::unique_ptr<SnapshotHandler> new_workbook();
+    QTemporaryDir dir;
+};
+
+} // namespace orv::test
