@@ -25,9 +25,10 @@ class HandlerBackend
     // Opens the workbook at file_path (a new, empty one for an empty path).
     virtual std::unique_ptr<ExcelHandler> make_handler(const QString& file_path) = 0;
 
-    // The workbook snapshot: the whole workbook with the selection, one sheet
-    // (the handler's current sheet unless given), sample rows, the row size
-    // estimate (columns, characters, tokens) and the merged areas of a range.
+    // The workbook snapshot: the whole workbook with the selection; the handler's
+    // current sheet in the same shape, or a given sheet's entry by its name;
+    // sample rows; the row size estimate (columns, characters, tokens); the
+    // merged areas of a range.
     virtual Json get_workbook_info(ExcelHandler& handler) = 0;
     virtual Json get_sheet_info(ExcelHandler& handler, const std::optional<xl::Worksheet>& sheet = std::nullopt) = 0;
     virtual Json get_sheet_data(ExcelHandler& handler, const QString& range, int dimension_size, bool with_header,

@@ -261,7 +261,7 @@ void OperationHandler::analyze_sheet()
         sheet_info["data"]["active_sheet_data"] = services().get_sheet_data(*excel_handler, used_range, 1, false);
         const xl::Worksheet stats = excel_handler->add_sheet(STATS_SHEET, false);
         const Json stats_info = services().get_sheet_info(*excel_handler, stats);
-        for (const auto& entry : stats_info["sheets"].items())
+        for (const auto& entry : stats_info.items())
             sheet_info["sheets"][entry.key()] = entry.value();
         call_llm_worker(QStringLiteral("analyze-sheet-stats"), STATS_SHEET, sheet_info);
     }

@@ -1,15 +1,13 @@
 #include "main/cli/headless_backend.h"
 
-#include "app_config/environment.h"
 #include "app_config/logger.h"
+#include "controller/excel_ops/cell_values.h"
 #include "main/cli/headless_excel_handler.h"
 #include "platform/excel/excel_error.h"
 #include "platform/excel/range_format.h"
 #include "platform/excel/vb_project.h"
 #include "tool/utility/python_json.h"
-#include "tool/utility/token_counter.h"
 
-#include <QDateTime>
 #include <QRegularExpression>
 
 namespace orv
@@ -17,55 +15,6 @@ namespace orv
 
 namespace
 {
-
-Json rows_json(const xl::Rows& rows, std::size_t from = 0, std::size_t count = SIZE_MAX)
-{
-    Json out = Json::array();
-    for (std::size_t i = from; i < rows.size() && out.size() < count; ++i) {
-        Json row = Json::array();
-        for (const auto& value : rows[i])
-            row.push_back(cell_json(value));
-        out.push_back(std::move(row));
-    }
-    return out;
-}
-
-Json sheet_entry(const xl::Worksheet& sheet)
-{
-    const xl::Range used = sheet.usedRange();
-    const xl::Rows first = used.resize(1, used.columnsCount()).values();
-    Json table{{"used_range", used.address(false).toStdString()},
-               {"table_range", used.address(false).toStdString()},
-               {"table_type", "normal"},
-               {"header_range", used.resize(1, used.columnsCount()).address(false).toStdString()},
-               {"headers", first.empty() ? Json::array() : rows_json(first)[0]},
-               {"row_count", std::max(0, used.rowsCount() - 1)},
-               {"column_count", used.columnsCount()}};
-    return Json{{"sheet_name", sheet.name().toStdString()},
-                {"sheet_table", std::move(table)},
-                {"tables", Json::object()},
-                {"charts", Json::object()},
-                {"pivot_tables", Json::object()},
-                {"pivot_charts", Json::object()}};
-}
-
-Json describe(ExcelHandler& handler, const std::vector<xl::Worksheet>& sheets)
-{
-    const xl::Worksheet active = handler.active_sheet();
-    Json info{{"sheets", Json::object()}, {"workbook", Json::object()}, {"info", Json::object()}, {"data", Json::object()}};
-    for (const auto& sheet : sheets)
-        info["sheets"][sheet.name().toStdString()] = sheet_entry(sheet);
-    const Json active_entry = sheet_entry(active);
-    info["workbook"] = Json{{"name", handler.wb->name().toStdString()},
-                            {"active_sheet", active.name().toStdString()},
-                            {"active_table_range", active_entry["sheet_table"]["table_range"]},
-                            {"active_header_range", active_entry["sheet_table"]["header_range"]},
-                            {"sheet_names", Json::array()}};
-    for (const QString& name : handler.wb->worksheets().names())
-        info["workbook"]["sheet_names"].push_back(name.toStdString());
-    info["info"] = Json{{"os", OS_INFO.toStdString()}, {"excel_version", handler.app->version().toStdString()}};
-    return info;
-}
 
 int colour_number(const Json& value)
 {
@@ -131,22 +80,6 @@ void apply_format(const xl::Range& range, const std::string& key, const Json& va
 
 } // namespace
 
-Json cell_json(const QVariant& value)
-{
-    switch (value.typeId()) {
-    case QMetaType::Double:
-    case QMetaType::Int:
-    case QMetaType::LongLong:
-        return value.toDouble();
-    case QMetaType::Bool:
-        return value.toBool();
-    case QMetaType::QDateTime:
-        return value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString();
-    default:
-        return value.isNull() || !value.isValid() ? Json(nullptr) : Json(value.toString().toStdString());
-    }
-}
-
 std::unique_ptr<ExcelHandler> HeadlessBackend::make_handler(const QString& file_path)
 {
     return std::make_unique<HeadlessExcelHandler>(file_path, false);
@@ -154,53 +87,28 @@ std::unique_ptr<ExcelHandler> HeadlessBackend::make_handler(const QString& file_
 
 Json HeadlessBackend::get_workbook_info(ExcelHandler& handler)
 {
-    return describe(handler, handler.wb->worksheets().all());
+    return handler.get_workbook_info();
 }
 
 Json HeadlessBackend::get_sheet_info(ExcelHandler& handler, const std::optional<xl::Worksheet>& sheet)
 {
-    return describe(handler, {sheet ? *sheet : handler.active_sheet()});
+    return handler.get_sheet_info(sheet);
 }
 
 Json HeadlessBackend::get_sheet_data(ExcelHandler& handler, const QString& range, int dimension_size, bool with_header,
                                      int max_sending_row)
 {
-    if (range.isEmpty())
-        return Json::array();
-    const xl::Rows rows = handler.active_sheet().range(range).values();
-    const std::size_t first = with_header ? 0 : 1;
-    const std::size_t available = rows.size() > first ? rows.size() - first : 0;
-    const auto limit = static_cast<std::size_t>(std::max(0, max_sending_row));
-    if (dimension_size == 1 && available > limit) {
-        // The border of the table: its first and its last rows.
-        Json sample = rows_json(rows, first, limit - limit / 2);
-        for (auto& row : rows_json(rows, rows.size() - limit / 2))
-            sample.push_back(std::move(row));
-        return sample;
-    }
-    return rows_json(rows, first, limit);
+    return handler.get_sheet_data(range, dimension_size, with_header, max_sending_row);
 }
 
 std::tuple<int, int, int> HeadlessBackend::get_estimated_row_size(ExcelHandler& handler, const QString& range)
 {
-    const xl::Rows rows = handler.active_sheet().range(range).values();
-    if (rows.empty())
-        return {0, 0, 0};
-    const Json sample = rows_json(rows, 0, 20);
-    qsizetype chars = 0;
-    qsizetype tokens = 0;
-    for (const auto& row : sample) {
-        const QString text = QString::fromStdString(json_dumps(row));
-        chars += text.size();
-        tokens += get_token_count(text);
-    }
-    const auto n = static_cast<qsizetype>(sample.size());
-    return {static_cast<int>(rows.front().size()), static_cast<int>(chars / n), static_cast<int>((tokens + n - 1) / n)};
+    return handler.get_estimated_row_size(range, true);
 }
 
-Json HeadlessBackend::get_merge_cells(ExcelHandler&, const QString&)
+Json HeadlessBackend::get_merge_cells(ExcelHandler& handler, const QString& range)
 {
-    return Json::array();
+    return handler.get_merge_cells(range);
 }
 
 Json HeadlessBackend::inject_and_run_vba(ExcelHandler& handler, const QString& code, const QString& function_name)

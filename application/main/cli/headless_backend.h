@@ -1,9 +1,7 @@
 // HeadlessBackend: the handler services of runs without windows. It makes
-// HeadlessExcelHandler workbooks, describes the workbook for the service (each
-// sheet's used range as its table, the header row, counts, sample rows), runs
-// generated VBA through the engine's Application.Run and applies the plain
-// range format keys. The full workbook snapshot and the Windows VBA runner
-// replace these descriptions where they are available. GUI thread only.
+// HeadlessExcelHandler workbooks, takes the workbook snapshot from the
+// handler, runs generated VBA through the engine's Application.Run and applies
+// the plain range format keys. GUI thread only.
 #pragma once
 
 #include "controller/window_ops/handler_backend.h"
@@ -26,8 +24,5 @@ class HeadlessBackend : public HandlerBackend
     Json inject_and_run_vba(ExcelHandler& handler, const QString& code, const QString& function_name) override;
     void set_range_format(ExcelHandler& handler, const Json& range_formats) override;
 };
-
-// A cell value as JSON: numbers, texts, booleans, date-times in ISO form, empty as null.
-Json cell_json(const QVariant& value);
 
 } // namespace orv

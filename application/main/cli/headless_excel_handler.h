@@ -20,6 +20,9 @@ class HeadlessExcelHandler : public ExcelHandler
     Json init_window(const QRect&) override { return Json(); }
     void fore_window() override {}
     Json insert_pivot_table(const Json&, const std::optional<xl::Range>&) override;
+    // No window to ask: the current sheet's first cell, as the back ends without
+    // a selection reader report it.
+    std::optional<SheetSelection> get_sheet_selection() override;
     // Writes the copy of the open workbook (its in-memory state) and returns its absolute path.
     QString save_copy_as(const QString& file_path, const QString& file_name = {},
                          const QString& file_suffix = {}) override;
