@@ -159,7 +159,7 @@ QString OperationHandler::run_operation(const QString& name, const Json& operati
         return QStringLiteral("Redo complete");
     }
     if (name == QStringLiteral("open_test")) {
-        print_line(QString::fromStdString(json_dumps(services().get_workbook_info(*excel_handler))));
+        print_line(QString::fromStdString(json_dumps(excel_handler->get_workbook_info())));
         print_line(QStringLiteral("Done"));
         return QStringLiteral("操作 Open Test 已执行");
     }
@@ -193,14 +193,14 @@ QString OperationHandler::chat_operation(const QString& name, const Json& operat
         params["chat_index"] = kwargs.value("chat_index", Json(nullptr));
     }
 
-    Json ref_info = services().get_workbook_info(*excel_handler);
+    Json ref_info = excel_handler->get_workbook_info();
     if (name != QStringLiteral("ai_generate")) {
         const std::string sheet_name = ref_info["workbook"].value("active_sheet", std::string());
         const QString used_range =
             QString::fromStdString(ref_info["sheets"][sheet_name]["sheet_table"].value("used_range", std::string()));
         const bool action = name == QStringLiteral("ai_action");
         ref_info["data"]["active_sheet_data"] =
-            services().get_sheet_data(*excel_handler, used_range, action ? 1 : 0, false, action ? 10 : 50);
+            excel_handler->get_sheet_data(used_range, action ? 1 : 0, false, action ? 10 : 50);
     }
 
     static const std::map<QString, std::pair<const char*, int>> methods{
@@ -225,7 +225,7 @@ QString OperationHandler::ai_operation(const Json& operation)
         throw std::invalid_argument("a chat request needs its text");
     const QString text = QString::fromStdString(operation["text"].get<std::string>());
     print_line(text);
-    const Json ref_info = services().get_sheet_info(*excel_handler);
+    const Json ref_info = excel_handler->get_sheet_info();
     // Bounded by the service client's time-out.
     const Json result = llm_ops::call_operator(text, ref_info);
     if (const auto made = excel_handler->process_operation(result)) {
@@ -239,28 +239,28 @@ void OperationHandler::analyze_sheet()
 {
     task_finished = false;
     progress("status_request", 10, 2000);
-    Json sheet_info = services().get_sheet_info(*excel_handler);
+    Json sheet_info = excel_handler->get_sheet_info();
     const std::string sheet_name = sheet_info["workbook"].value("active_sheet", std::string());
     Json& sheet_table = sheet_info["sheets"][sheet_name]["sheet_table"];
     const QString used_range = QString::fromStdString(sheet_table.value("used_range", std::string()));
     const Json rows = sheet_table.value("row_count", Json(nullptr));
     const int row_count = rows.is_number() ? rows.get<int>() : 0;
-    const auto [columns, chars, tokens] = services().get_estimated_row_size(*excel_handler, used_range);
+    const auto [columns, chars, tokens] = excel_handler->get_estimated_row_size(used_range);
     Q_UNUSED(columns);
     Q_UNUSED(chars);
 
     if (check_token_limit(tokens, row_count, GENERAL_TOKEN_LIMIT)) {
         setupLogger().info(QStringLiteral("开始调用LLM进行sheet %1 的全量分析").arg(QString::fromStdString(sheet_name)));
         sheet_info["data"]["active_sheet_data"] =
-            services().get_sheet_data(*excel_handler, used_range, 0, false, row_count);
-        sheet_table["merge_cells"] = services().get_merge_cells(*excel_handler, used_range);
+            excel_handler->get_sheet_data(used_range, 0, false, row_count);
+        sheet_table["merge_cells"] = excel_handler->get_merge_cells(used_range);
         call_llm_worker(QStringLiteral("analyze-sheet"), QStringLiteral("Analyze"), sheet_info);
     } else {
         setupLogger().info(
             QStringLiteral("开始调用LLM进行sheet %1 的统计处理，之后进行分析").arg(QString::fromStdString(sheet_name)));
-        sheet_info["data"]["active_sheet_data"] = services().get_sheet_data(*excel_handler, used_range, 1, false);
+        sheet_info["data"]["active_sheet_data"] = excel_handler->get_sheet_data(used_range, 1, false);
         const xl::Worksheet stats = excel_handler->add_sheet(STATS_SHEET, false);
-        const Json stats_info = services().get_sheet_info(*excel_handler, stats);
+        const Json stats_info = excel_handler->get_sheet_info(stats);
         for (const auto& entry : stats_info.items())
             sheet_info["sheets"][entry.key()] = entry.value();
         call_llm_worker(QStringLiteral("analyze-sheet-stats"), STATS_SHEET, sheet_info);

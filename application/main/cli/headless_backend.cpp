@@ -85,32 +85,6 @@ std::unique_ptr<ExcelHandler> HeadlessBackend::make_handler(const QString& file_
     return std::make_unique<HeadlessExcelHandler>(file_path, false);
 }
 
-Json HeadlessBackend::get_workbook_info(ExcelHandler& handler)
-{
-    return handler.get_workbook_info();
-}
-
-Json HeadlessBackend::get_sheet_info(ExcelHandler& handler, const std::optional<xl::Worksheet>& sheet)
-{
-    return handler.get_sheet_info(sheet);
-}
-
-Json HeadlessBackend::get_sheet_data(ExcelHandler& handler, const QString& range, int dimension_size, bool with_header,
-                                     int max_sending_row)
-{
-    return handler.get_sheet_data(range, dimension_size, with_header, max_sending_row);
-}
-
-std::tuple<int, int, int> HeadlessBackend::get_estimated_row_size(ExcelHandler& handler, const QString& range)
-{
-    return handler.get_estimated_row_size(range, true);
-}
-
-Json HeadlessBackend::get_merge_cells(ExcelHandler& handler, const QString& range)
-{
-    return handler.get_merge_cells(range);
-}
-
 Json HeadlessBackend::inject_and_run_vba(ExcelHandler& handler, const QString& code, const QString& function_name)
 {
     // The name goes into Application.Run: only a plain procedure name may.
