@@ -46,7 +46,8 @@ TEST_F(AnswersTest, FailureAnswersBecomeOneNoticeAndEndTheTask)
         {"catalogue code", Json{{"status", "failure"}, {"code", 3001}, {"message", "ignored"}},
          llm.message + "<br>" + llm.desc, false},
         {"unknown code", Json{{"status", "failure"}, {"code", 9999}, {"message", "boom"}}, "boom", false},
-        {"excel category", Json{{"status", "failure"}, {"code", 4010}}, excel.message + "<br>" + excel.desc, false},
+        {"excel category", Json{{"status", "failure"}, {"code", 4010}}, excel.message + "<br>" + excel.desc,
+         false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -110,8 +111,11 @@ TEST_F(AnswersTest, AnswerThatCannotBeCarriedOutStillEndsTheTask)
 TEST_F(AnswersTest, GeneratedDataReplacesAndCreatesSheetsAfterAnUndoCopy)
 {
     script_operations({{"generate-data-sheet",
-                        Json::array({success({{"Prices", {{"header", {"Item", "Price"}}, {"data", Json::array({Json::array({"Pen", 1.5}), Json::array({"Ink", 4})})}}},
-                                              {"Sheet1", {{"header", {"Week"}}, {"data", {{"W1"}}}}}})})}});
+                        Json::array({success(
+                            {{"Prices",
+                              {{"header", {"Item", "Price"}},
+                               {"data", Json::array({Json::array({"Pen", 1.5}), Json::array({"Ink", 4})})}}},
+                             {"Sheet1", {{"header", {"Week"}}, {"data", {{"W1"}}}}}})})}});
     load(QStringLiteral("orch_WeeklySales.xlsx"));
     trigger(QStringLiteral("ai_generate"), QStringLiteral("Make a price list"));
     ASSERT_TRUE(wait_finished());
@@ -126,7 +130,8 @@ TEST_F(AnswersTest, GeneratedDataReplacesAndCreatesSheetsAfterAnUndoCopy)
     EXPECT_EQ(sheet1[0].size(), 1u);
     // The copy taken before the sheets were replaced is an undo step.
     ASSERT_EQ(handler->ops_history.get_undo_count(), 1);
-    const QString copy = QString::fromStdString((*handler->ops_history.get_undo_ops(-1))["snapshot"].get<std::string>());
+    const QString copy =
+        QString::fromStdString((*handler->ops_history.get_undo_ops(-1))["snapshot"].get<std::string>());
     EXPECT_TRUE(QFile::exists(copy));
     EXPECT_TRUE(window->messages.empty());
 }
@@ -134,9 +139,10 @@ TEST_F(AnswersTest, GeneratedDataReplacesAndCreatesSheetsAfterAnUndoCopy)
 TEST_F(AnswersTest, StylingAndAnalysisAnswersReachTheSheetAndTheChat)
 {
     load(QStringLiteral("orch_WeeklySales.xlsx"));
-    handler->handle_llm_result(success({{"formats", {{"A1:C1", {{{"bold", true}, {"background-color", "#1F4E78"}}}}}},
-                                        {"message", "Header styled."}}),
-                               record("beautify-sheet"));
+    handler->handle_llm_result(
+        success({{"formats", {{"A1:C1", {{{"bold", true}, {"background-color", "#1F4E78"}}}}}},
+                 {"message", "Header styled."}}),
+        record("beautify-sheet"));
     const xl::Range header = handler->excel_handler->wb->worksheets().item(1).range(QStringLiteral("A1:C1"));
     EXPECT_TRUE(xl::Font(header).bold());
     EXPECT_EQ(xl::Interior(header).color(), 0x1F + 0x4E * 256 + 0x78 * 65536);
@@ -148,7 +154,8 @@ TEST_F(AnswersTest, StylingAndAnalysisAnswersReachTheSheetAndTheChat)
     EXPECT_EQ(window->messages[0].sender, QStringLiteral("ai"));
     EXPECT_EQ(window->messages[0].message, QStringLiteral("Sales grew every week."));
     EXPECT_EQ(window->messages[1].sender, QStringLiteral("sys"));
-    EXPECT_TRUE(window->messages[1].message.contains(QStringLiteral("vesk://main/save_report?request_id=rid-1")));
+    EXPECT_TRUE(
+        window->messages[1].message.contains(QStringLiteral("vesk://main/save_report?request_id=rid-1")));
     EXPECT_EQ(window->messages[0].request_id, std::optional<QString>(QStringLiteral("rid-1")));
     EXPECT_EQ(window->messages[1].request_id, std::optional<QString>(QStringLiteral("rid-1")));
 
@@ -189,11 +196,12 @@ TEST_F(AnswersTest, LargeSheetAnalysisRunsStatisticsThenAsksForTheSummary)
 {
     const int limit = GENERAL_TOKEN_LIMIT;
     GENERAL_TOKEN_LIMIT = 1; // every sheet is over the budget
-    script_operations({{"analyze-sheet-stats",
-                        Json::array({success({{"type", "codes"}, {"codes", STATS_MACRO}, {"function_name", "OrvStats"}}),
-                                     success({{"type", "codes"}, {"codes", FAILING_STATS},
-                                              {"function_name", "OrvStats"}})})},
-                       {"analyze-sheet-summary", Json::array({success({{"response", "Summary text."}})})}});
+    script_operations(
+        {{"analyze-sheet-stats",
+          Json::array(
+              {success({{"type", "codes"}, {"codes", STATS_MACRO}, {"function_name", "OrvStats"}}),
+               success({{"type", "codes"}, {"codes", FAILING_STATS}, {"function_name", "OrvStats"}})})},
+         {"analyze-sheet-summary", Json::array({success({{"response", "Summary text."}})})}});
     load(QStringLiteral("orch_WeeklySales.xlsx"));
     const double total = [&] {
         double sum = 0;

@@ -23,9 +23,11 @@ TEST_F(CliTest, OneRequestRunsThroughTheOrchestratorAndTheResultIsSaved)
     OrvTotal = Array("success", "Total written")
 End Function
 )";
-    script_operations({{"action-with-sheet",
-                        Json::array({Json{{"status", "success"},
-                                          {"result", {{"type", "codes"}, {"codes", codes}, {"function_name", "OrvTotal"}}}}})}});
+    script_operations(
+        {{"action-with-sheet",
+          Json::array(
+              {Json{{"status", "success"},
+                    {"result", {{"type", "codes"}, {"codes", codes}, {"function_name", "OrvTotal"}}}}})}});
     const QString workbook = dir.filePath(QStringLiteral("weekly.xlsx"));
     QFile::copy(QStringLiteral(ORV_TEST_DATA_DIR "/workbooks/orch_WeeklySales.xlsx"), workbook);
     QFile(workbook).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);

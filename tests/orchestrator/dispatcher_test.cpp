@@ -15,14 +15,18 @@ class DispatcherTest : public OrchestratorTest
     Json run(const Json& operation, const Json& kwargs = Json::object())
     {
         Json signalled;
-        const auto connection = QObject::connect(handler.get(), &OperationHandler::operation_signal, handler.get(),
-                                                 [&](const Json&, const Json& result) { signalled = result; });
+        const auto connection =
+            QObject::connect(handler.get(), &OperationHandler::operation_signal, handler.get(),
+                             [&](const Json&, const Json& result) { signalled = result; });
         handler->perform_operation(operation, kwargs);
         QObject::disconnect(connection);
         return signalled;
     }
 
-    static Json answer(const Json& result) { return Json{{"status", "success"}, {"code", 0}, {"result", result}}; }
+    static Json answer(const Json& result)
+    {
+        return Json{{"status", "success"}, {"code", 0}, {"result", result}};
+    }
 };
 
 TEST_F(DispatcherTest, WithoutWorkbookOnlyTheLostExcelNoticeAppears)
@@ -73,15 +77,16 @@ TEST_P(DispatcherRoutes, EveryNameEndsWithItsResultAndNeverPretends)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, DispatcherRoutes,
-    ::testing::Values(RouteCase{"undo", "success", "Undo complete"}, RouteCase{"redo", "success", "Redo complete"},
-                      RouteCase{"open_test", "success", "操作 Open Test 已执行"},
-                      RouteCase{"pivot", "success", "未知操作: pivot"}, RouteCase{"spell", "failure", ""},
-                      RouteCase{"check_spell_remote", "failure", ""}, RouteCase{"check_spell_continue", "failure", ""},
-                      RouteCase{"check_integrity", "failure", ""}, RouteCase{"check_all", "failure", ""},
-                      RouteCase{"beautify_sheet_remote", "failure", ""}, RouteCase{"beautify_sheet", "failure", ""},
-                      RouteCase{"beautify_table", "failure", ""}, RouteCase{"beautify_chart", "failure", ""},
-                      RouteCase{"show_beautify_themes_chart", "failure", ""},
-                      RouteCase{"show_beautify_themes", "failure", ""}),
+    ::testing::Values(
+        RouteCase{"undo", "success", "Undo complete"}, RouteCase{"redo", "success", "Redo complete"},
+        RouteCase{"open_test", "success", "操作 Open Test 已执行"},
+        RouteCase{"pivot", "success", "未知操作: pivot"}, RouteCase{"spell", "failure", ""},
+        RouteCase{"check_spell_remote", "failure", ""}, RouteCase{"check_spell_continue", "failure", ""},
+        RouteCase{"check_integrity", "failure", ""}, RouteCase{"check_all", "failure", ""},
+        RouteCase{"beautify_sheet_remote", "failure", ""}, RouteCase{"beautify_sheet", "failure", ""},
+        RouteCase{"beautify_table", "failure", ""}, RouteCase{"beautify_chart", "failure", ""},
+        RouteCase{"show_beautify_themes_chart", "failure", ""},
+        RouteCase{"show_beautify_themes", "failure", ""}),
     [](const ::testing::TestParamInfo<RouteCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DispatcherTest, FailingOperationEndsTheWaitAndRecordsTheFailure)
@@ -111,7 +116,8 @@ TEST_F(DispatcherTest, ChatRequestsCarryTheirSamplesAndRetryParameters)
     trigger(QStringLiteral("ai_think"), QStringLiteral("Which week sold most?"),
             Json{{"text_retry_times", 1}, {"chat_index", 4}});
     ASSERT_TRUE(wait_finished());
-    trigger(QStringLiteral("ai_generate"), QStringLiteral("Make a price list"), Json{{"text_retry_times", 0}});
+    trigger(QStringLiteral("ai_generate"), QStringLiteral("Make a price list"),
+            Json{{"text_retry_times", 0}});
     ASSERT_TRUE(wait_finished());
 
     const Json think = Json::parse(operation_requests("think-with-sheet").at(0).body);
@@ -143,7 +149,8 @@ TEST_F(DispatcherTest, OperationParamsTakePrecedenceAndAreNeverShared)
     const auto requests = operation_requests("think-with-sheet");
     ASSERT_EQ(requests.size(), 3u);
     EXPECT_EQ(Json::parse(requests[0].body)["param"], (Json{{"from", "operation"}}));
-    EXPECT_EQ(Json::parse(requests[1].body)["param"], (Json{{"text_retry_times", 2}, {"chat_index", nullptr}}));
+    EXPECT_EQ(Json::parse(requests[1].body)["param"],
+              (Json{{"text_retry_times", 2}, {"chat_index", nullptr}}));
     EXPECT_EQ(Json::parse(requests[2].body)["param"], Json::object());
 }
 
@@ -151,8 +158,10 @@ TEST_F(DispatcherTest, ReportWithoutStoredAnalysisSaysSoInsteadOfWritingNothing)
 {
     load(QStringLiteral("orch_WeeklySales.xlsx"));
     const Json result = run(Json{{"name", "save_report"},
-                                 {"params", {{"request_id", "unknown"}, {"file_type", "pdf"},
-                                             {"file_path", dir.filePath(QStringLiteral("r.pdf")).toStdString()}}}});
+                                 {"params",
+                                  {{"request_id", "unknown"},
+                                   {"file_type", "pdf"},
+                                   {"file_path", dir.filePath(QStringLiteral("r.pdf")).toStdString()}}}});
     EXPECT_EQ(result["message"], "操作 Generate Report 已执行");
     ASSERT_EQ(window->dialogs.size(), 1u);
     EXPECT_TRUE(window->dialogs[0].startsWith(AppErrors::DB::NO_DATA_FOUND.detail().message));

@@ -151,8 +151,9 @@ TEST_F(EndToEndTest, ActionRequestSumsByChannelIntoNewSheetAndUndoRedoFollow)
 
 TEST_F(EndToEndTest, FailedRunSendsOneRepairWithTheErrorAndRunsTheRepairedCode)
 {
-    script_operations({{"action-with-sheet", Json::array({codes_answer(DIVIDE_BY_ZERO, "OrvBroken")})},
-                       {"reaction-with-sheet", Json::array({codes_answer(SUM_BY_CHANNEL, "OrvSumByChannel")})}});
+    script_operations(
+        {{"action-with-sheet", Json::array({codes_answer(DIVIDE_BY_ZERO, "OrvBroken")})},
+         {"reaction-with-sheet", Json::array({codes_answer(SUM_BY_CHANNEL, "OrvSumByChannel")})}});
     load(QStringLiteral("orch_SummerSales.xlsx"));
     trigger(QStringLiteral("ai_action"), QStringLiteral("Sum the revenue by sales channel"),
             Json{{"text_retry_times", 1}, {"chat_index", 0}});
@@ -190,8 +191,9 @@ TEST_F(EndToEndTest, BothRunsFailOffersThinkRetryAndSendsFeedbackWithTheWorkbook
     EXPECT_EQ(failure.sender, QStringLiteral("sys"));
     EXPECT_EQ(failure.avatar, std::optional<QString>(QStringLiteral("negative")));
     // The link points at the user's request, the last entry before the failure.
-    EXPECT_TRUE(failure.message.contains(QStringLiteral("vesk://chat/send_message?mode=think&amp;chat_seq=0")) ||
-                failure.message.contains(QStringLiteral("vesk://chat/send_message?mode=think&chat_seq=0")))
+    EXPECT_TRUE(
+        failure.message.contains(QStringLiteral("vesk://chat/send_message?mode=think&amp;chat_seq=0")) ||
+        failure.message.contains(QStringLiteral("vesk://chat/send_message?mode=think&chat_seq=0")))
         << failure.message.toStdString();
     EXPECT_EQ(handler->ops_history.history().back()["status"], "failure");
 

@@ -63,7 +63,8 @@ TEST_F(LifecycleTest, ProgressRelayPassesReportsUnchanged)
 
 TEST_F(LifecycleTest, ServiceAnswersArriveOnTheGuiThread)
 {
-    script_operations({{"think-with-sheet", Json::array({Json{{"status", "success"}, {"result", {{"response", "ok"}}}}})}});
+    script_operations(
+        {{"think-with-sheet", Json::array({Json{{"status", "success"}, {"result", {{"response", "ok"}}}}})}});
     load(QStringLiteral("orch_WeeklySales.xlsx"));
     QThread* seen = nullptr;
     QObject::connect(handler.get(), &OperationHandler::operation_signal, handler.get(),

@@ -94,8 +94,8 @@ void RecordingWindow::add_chat_message(const ChatMessage& message)
 {
     note_thread();
     messages.push_back(message);
-    handler_.chat_history.push_back(make_chat_entry(message.sender, message.message, QStringLiteral("action"),
-                                                    message.table_data));
+    handler_.chat_history.push_back(
+        make_chat_entry(message.sender, message.message, QStringLiteral("action"), message.table_data));
 }
 
 std::optional<bool> RecordingWindow::show_custom_dialog(const QString& message, const QString&)
@@ -139,8 +139,12 @@ void OrchestratorTest::SetUp()
                        {"timeout", 20},
                        {"timeout_short", 10},
                        {"internet_url", standin->base_url() + "captcha"}};
-    tree["app"]["profile"] = {{"username", "alice"},    {"password", "Alice-S3cret-9"}, {"email", "alice@example.test"},
-                              {"phone", "13800000000"}, {"lang", "en"},                 {"region", "GB"},
+    tree["app"]["profile"] = {{"username", "alice"},
+                              {"password", "Alice-S3cret-9"},
+                              {"email", "alice@example.test"},
+                              {"phone", "13800000000"},
+                              {"lang", "en"},
+                              {"region", "GB"},
                               {"avatar", "user_cat.png"}};
     tree["excel"]["history"] = {{"max_undo", 3}, {"max_history", 10}};
     replace_config(tree);

@@ -56,11 +56,14 @@ TEST_F(ServicesTest, UnreachableServiceExplainsWithHelpAndRetryLinks)
     point_service_at("http://127.0.0.1:9/", standin->base_url() + "captcha");
     handler->check_network_status();
     ASSERT_TRUE(wait_until([this] { return !window->messages.empty(); }));
-    EXPECT_EQ(window->progress.back().message, Messages::get_message(QStringLiteral("status_connection_failed")));
+    EXPECT_EQ(window->progress.back().message,
+              Messages::get_message(QStringLiteral("status_connection_failed")));
     EXPECT_EQ(window->progress.back().estimate, 3000);
     const QString text = window->messages[0].message;
-    EXPECT_TRUE(text.startsWith(AppErrors::Sys::SERVER_CONNECT_ERROR.detail().message + QStringLiteral("\n")));
-    EXPECT_TRUE(text.contains(QStringLiteral("href=\"file:")) && text.contains(QStringLiteral("network.html")));
+    EXPECT_TRUE(
+        text.startsWith(AppErrors::Sys::SERVER_CONNECT_ERROR.detail().message + QStringLiteral("\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("href=\"file:")) &&
+                text.contains(QStringLiteral("network.html")));
     EXPECT_TRUE(text.contains(QStringLiteral("href=\"vesk://window_ops/check_network_status\"")));
     EXPECT_EQ(window->messages[0].avatar, std::optional<QString>(QStringLiteral("negative")));
 
@@ -80,7 +83,8 @@ TEST_F(ServicesTest, LikeAndDislikeSendTheirStatusCodes)
 {
     handler->handle_feedback(QStringLiteral("rid-like"), QStringLiteral("Good answer"), {}, true);
     handler->handle_feedback(QStringLiteral("rid-dislike"), QStringLiteral("Bad answer"));
-    handler->handle_feedback(QStringLiteral("rid-two"), QStringLiteral("Other"), QStringLiteral("think"), false, 2);
+    handler->handle_feedback(QStringLiteral("rid-two"), QStringLiteral("Other"), QStringLiteral("think"),
+                             false, 2);
     ASSERT_TRUE(wait_until([this] { return feedback_requests().size() == 3; }));
     std::map<std::string, RecordedRequest> by_id;
     for (const auto& request : feedback_requests())
@@ -99,7 +103,8 @@ TEST_F(ServicesTest, AnswerHistoryKeepsTheNewestAnswersOnly)
 {
     Json answers = Json::array();
     for (int i = 0; i < 205; ++i)
-        answers.push_back(Json{{"status", "success"}, {"request_id", "r" + std::to_string(i)}, {"result", {{"n", i}}}});
+        answers.push_back(
+            Json{{"status", "success"}, {"request_id", "r" + std::to_string(i)}, {"result", {{"n", i}}}});
     script_operations({{"analyze-sheet", answers}});
     for (int i = 0; i < 205; ++i)
         llm_ops::call_service(QStringLiteral("analyze-sheet"), QStringLiteral("x"));

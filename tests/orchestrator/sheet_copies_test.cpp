@@ -32,8 +32,9 @@ TEST_F(SheetCopiesTest, CsvCopyHoldsTheSheetWithItsFirstRowAsHeader)
     ASSERT_EQ(lines.size(), 11);
     EXPECT_EQ(lines[0], QStringLiteral("Week,Sales,COGS"));
     EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Week 1,")));
-    EXPECT_THROW(handler->save_sheet_as_csv(dir.filePath(QStringLiteral("missing.xlsx")), QStringLiteral("Sheet1")),
-                 std::exception);
+    EXPECT_THROW(
+        handler->save_sheet_as_csv(dir.filePath(QStringLiteral("missing.xlsx")), QStringLiteral("Sheet1")),
+        std::exception);
 }
 
 TEST_F(SheetCopiesTest, XlsxCopyHoldsOnlyThatSheetAndReplacesAnEarlierCopy)
@@ -61,15 +62,20 @@ TEST(SafeFileComponent, SheetNamesBecomeOneNameInsideTheFolder)
     const struct {
         const char* name;
         const char* expected;
-    } cases[] = {{"Sales", "Sales"},       {"../../etc/passwd", "_._.._etc_passwd"},
-                 {"..", "_"},              {"", "_"},
-                 {"a\\b:c*?\"<>|", "a_b_c______"}, {".hidden", "_hidden"},
-                 {"tab\there", "tab_here"}, {"销售 2024", "销售 2024"}};
+    } cases[] = {{"Sales", "Sales"},
+                 {"../../etc/passwd", "_._.._etc_passwd"},
+                 {"..", "_"},
+                 {"", "_"},
+                 {"a\\b:c*?\"<>|", "a_b_c______"},
+                 {".hidden", "_hidden"},
+                 {"tab\there", "tab_here"},
+                 {"销售 2024", "销售 2024"}};
     for (const auto& c : cases) {
         const QString clean = safe_file_component(QString::fromUtf8(c.name));
         EXPECT_EQ(clean, QString::fromUtf8(c.expected)) << c.name;
         EXPECT_FALSE(clean.contains(QLatin1Char('/')));
-        EXPECT_EQ(QFileInfo(QDir(QStringLiteral("/tmp/x")).filePath(clean)).absolutePath(), QStringLiteral("/tmp/x"));
+        EXPECT_EQ(QFileInfo(QDir(QStringLiteral("/tmp/x")).filePath(clean)).absolutePath(),
+                  QStringLiteral("/tmp/x"));
     }
 }
 

@@ -16,14 +16,18 @@ class UndoTest : public OrchestratorTest
         load(QStringLiteral("orch_WeeklySales.xlsx"));
     }
 
-    xl::Range a1() const { return handler->excel_handler->wb->worksheets().item(1).range(QStringLiteral("A1")); }
+    xl::Range a1() const
+    {
+        return handler->excel_handler->wb->worksheets().item(1).range(QStringLiteral("A1"));
+    }
 
     // An operation as the dispatcher records it: the copy before the change, then the change.
     void change_to(const QString& value)
     {
         const QString copy = handler->excel_handler->save_copy_as(TMP_FOLDER);
-        handler->ops_history.add_history(Json{{"name", "ai_action"}, {"text", value.toStdString()}},
-                                         Json{{"status", "running"}, {"code", 1}, {"snapshot", copy.toStdString()}});
+        handler->ops_history.add_history(
+            Json{{"name", "ai_action"}, {"text", value.toStdString()}},
+            Json{{"status", "running"}, {"code", 1}, {"snapshot", copy.toStdString()}});
         a1().setValue(value);
         ASSERT_TRUE(handler->ops_history.update_history(
             Json{{"status", "success"}, {"code", 0}, {"snapshot", copy.toStdString()}}, handler->undo_seq));
@@ -86,7 +90,8 @@ TEST_F(UndoTest, NewChangeAfterUndoDropsTheUndoneSteps)
 TEST_F(UndoTest, FailedRestoreKeepsThePositionAndSaysWhy)
 {
     change_to(QStringLiteral("one"));
-    QFile::remove(QString::fromStdString((*handler->ops_history.get_undo_ops(-1))["snapshot"].get<std::string>()));
+    QFile::remove(
+        QString::fromStdString((*handler->ops_history.get_undo_ops(-1))["snapshot"].get<std::string>()));
     EXPECT_ANY_THROW(handler->undo_operation());
     EXPECT_EQ(handler->undo_seq, 0);
     EXPECT_EQ(a1().value().toString(), QStringLiteral("one"));

@@ -47,7 +47,8 @@ void OperationHandler::handle_llm_result(const Json& result, const Json& operati
         const QString method = QString::fromStdString(operation.value("method", std::string()));
         const bool empty = is_empty_payload(payload);
 
-        if (method == QStringLiteral("action-with-sheet") || method == QStringLiteral("analyze-sheet-stats")) {
+        if (method == QStringLiteral("action-with-sheet") ||
+            method == QStringLiteral("analyze-sheet-stats")) {
             if (!empty)
                 outcome = answer_action_types(payload, operation, result);
             else if (method == QStringLiteral("analyze-sheet-stats"))
@@ -59,8 +60,9 @@ void OperationHandler::handle_llm_result(const Json& result, const Json& operati
             if (empty) {
                 outcome = QStringLiteral("failure");
             } else {
-                const Json index = operation["param"].is_object() ? operation["param"].value("chat_index", Json(nullptr))
-                                                                  : Json(nullptr);
+                const Json index = operation["param"].is_object()
+                                       ? operation["param"].value("chat_index", Json(nullptr))
+                                       : Json(nullptr);
                 chat(QStringLiteral("ai"), text_of(payload.value("response", Json(""))), std::nullopt,
                      text_of(result.value("request_id", Json(""))),
                      index.is_number_integer() ? std::optional<int>(index.get<int>()) : std::nullopt);
@@ -68,9 +70,11 @@ void OperationHandler::handle_llm_result(const Json& result, const Json& operati
             }
         } else if (method == QStringLiteral("generate-data-sheet")) {
             outcome = empty ? QStringLiteral("failure") : answer_generate(payload);
-        } else if (method == QStringLiteral("beautify-sheet") || method == QStringLiteral("beautify-sheet-analysis")) {
+        } else if (method == QStringLiteral("beautify-sheet") ||
+                   method == QStringLiteral("beautify-sheet-analysis")) {
             outcome = empty ? QStringLiteral("failure") : answer_beautify(method, payload, operation);
-        } else if (method == QStringLiteral("analyze-sheet") || method == QStringLiteral("analyze-sheet-summary")) {
+        } else if (method == QStringLiteral("analyze-sheet") ||
+                   method == QStringLiteral("analyze-sheet-summary")) {
             outcome = empty ? QStringLiteral("failure") : answer_analysis(payload, result);
         } else if (method == QStringLiteral("check-data-integrity") ||
                    method == QStringLiteral("check-complex-integrity")) {
@@ -126,8 +130,8 @@ QString OperationHandler::answer_action_types(const Json& payload, const Json& o
     if (type == QStringLiteral("impossibility") || type == QStringLiteral("clarification") ||
         type == QStringLiteral("analyst")) {
         chat(QStringLiteral("ai"), text_of(payload.value("message", Json(""))), AVATAR_NEGATIVE);
-        if (type == QStringLiteral("analyst") && method == QStringLiteral("action-with-sheet") && !thinkNotified &&
-            parent &&
+        if (type == QStringLiteral("analyst") && method == QStringLiteral("action-with-sheet") &&
+            !thinkNotified && parent &&
             parent->show_custom_dialog(Messages::get_message(QStringLiteral("switch_think_prompt"))) ==
                 std::optional<bool>(true)) {
             thinkNotified = true;
@@ -140,7 +144,7 @@ QString OperationHandler::answer_action_types(const Json& payload, const Json& o
     }
     if (type == QStringLiteral("codes"))
         return method == QStringLiteral("analyze-sheet-stats") ? answer_stats(payload, operation)
-                                                                : answer_codes(payload, operation, result);
+                                                               : answer_codes(payload, operation, result);
     return QStringLiteral("success");
 }
 
@@ -176,8 +180,10 @@ QString OperationHandler::answer_beautify(const QString& method, const Json& pay
     // chart means nothing was styled.
     if (!styled.is_array() || styled.empty())
         throw std::runtime_error("the chart could not be styled");
-    const QString link = QStringLiteral("vesk://window/show_beautify_themes_chart?chart_name=") + text_of(styled[0]);
-    const QString added = set_link_in_message(Messages::get_message(QStringLiteral("beautify_chart_added")), link);
+    const QString link =
+        QStringLiteral("vesk://window/show_beautify_themes_chart?chart_name=") + text_of(styled[0]);
+    const QString added =
+        set_link_in_message(Messages::get_message(QStringLiteral("beautify_chart_added")), link);
     chat(QStringLiteral("sys"), text_of(payload.value("message", Json(""))) + QStringLiteral("\n") + added);
     progress("status_excel", 100, 1000);
     return QStringLiteral("success");
@@ -189,8 +195,8 @@ QString OperationHandler::answer_analysis(const Json& payload, const Json& resul
     chat(QStringLiteral("ai"), text_of(payload.value("response", Json(""))), std::nullopt, request_id);
     const QString link = QStringLiteral("vesk://main/save_report?request_id=") + request_id;
     chat(QStringLiteral("sys"),
-         set_link_in_message(Messages::get_message(QStringLiteral("analyze_sheet_complete")), link), std::nullopt,
-         request_id);
+         set_link_in_message(Messages::get_message(QStringLiteral("analyze_sheet_complete")), link),
+         std::nullopt, request_id);
     progress("status_excel", 100, 1000);
     return QStringLiteral("success");
 }

@@ -24,7 +24,8 @@ class HandlerBackend
     virtual std::unique_ptr<ExcelHandler> make_handler(const QString& file_path) = 0;
 
     // Runs a generated function; the answer is the pair [status, text].
-    virtual Json inject_and_run_vba(ExcelHandler& handler, const QString& code, const QString& function_name) = 0;
+    virtual Json inject_and_run_vba(ExcelHandler& handler, const QString& code,
+                                    const QString& function_name) = 0;
     virtual void set_range_format(ExcelHandler& handler, const Json& range_formats) = 0;
 };
 

@@ -6,7 +6,8 @@ namespace orv
 {
 
 LLMWorker::LLMWorker(const QString& method_, const QString& text_, Json data_, Json param_)
-    : worker_signals(new ProgressSignals), method(method_), text(text_), data(std::move(data_)), param(std::move(param_))
+    : worker_signals(new ProgressSignals), method(method_), text(text_), data(std::move(data_)),
+      param(std::move(param_))
 {
 }
 
@@ -20,7 +21,8 @@ LLMWorker::~LLMWorker()
 void LLMWorker::run()
 {
     const Json answer = llm_ops::call_service(method, text, data, param.is_null() ? Json::object() : param);
-    const Json record{{"method", method.toStdString()}, {"text", text.toStdString()}, {"data", data}, {"param", param}};
+    const Json record{
+        {"method", method.toStdString()}, {"text", text.toStdString()}, {"data", data}, {"param", param}};
     emit worker_signals->result_ready(answer, record);
 }
 

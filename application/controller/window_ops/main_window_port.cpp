@@ -6,7 +6,8 @@
 namespace orv
 {
 
-Json make_chat_entry(const QString& sender, const QString& message, const QString& mode, const Json& table_data)
+Json make_chat_entry(const QString& sender, const QString& message, const QString& mode,
+                     const Json& table_data)
 {
     return Json{{"sender", sender.toStdString()},
                 {"message", message.toStdString()},

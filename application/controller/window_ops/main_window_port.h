@@ -41,8 +41,9 @@ class MainWindowPort
     virtual void add_chat_message(const ChatMessage& message) = 0;
     // "dual_confirm": true or false; "triple_confirm": true, false or none (stop);
     // "single_confirm": true.
-    virtual std::optional<bool> show_custom_dialog(const QString& message,
-                                                   const QString& dialog_type = QStringLiteral("dual_confirm")) = 0;
+    virtual std::optional<bool>
+    show_custom_dialog(const QString& message,
+                       const QString& dialog_type = QStringLiteral("dual_confirm")) = 0;
     virtual void open_setting(int page_index = 0) = 0;
     // "file_open", "file_close", "undo_open", "undo_close", "redo_open", "redo_close".
     virtual void refresh_widgets(const QString& status) = 0;

@@ -39,13 +39,17 @@ bool takes_snapshot(const QString& name)
 // of this program yet: they are refused, never pretended.
 bool is_unbuilt(const QString& name)
 {
-    static const std::set<QString> names{
-        QStringLiteral("spell"),           QStringLiteral("check_spell_remote"),
-        QStringLiteral("check_spell_continue"), QStringLiteral("check_integrity"),
-        QStringLiteral("check_all"),       QStringLiteral("beautify_sheet_remote"),
-        QStringLiteral("beautify_sheet"),  QStringLiteral("beautify_table"),
-        QStringLiteral("beautify_chart"),  QStringLiteral("show_beautify_themes_chart"),
-        QStringLiteral("show_beautify_themes")};
+    static const std::set<QString> names{QStringLiteral("spell"),
+                                         QStringLiteral("check_spell_remote"),
+                                         QStringLiteral("check_spell_continue"),
+                                         QStringLiteral("check_integrity"),
+                                         QStringLiteral("check_all"),
+                                         QStringLiteral("beautify_sheet_remote"),
+                                         QStringLiteral("beautify_sheet"),
+                                         QStringLiteral("beautify_table"),
+                                         QStringLiteral("beautify_chart"),
+                                         QStringLiteral("show_beautify_themes_chart"),
+                                         QStringLiteral("show_beautify_themes")};
     return names.count(name) > 0;
 }
 
@@ -140,7 +144,8 @@ void OperationHandler::refuse_unbuilt(const QString& name, Json& ops_result)
     const ErrorDetail detail = AppErrors::Sys::OS_NOT_SUPPORT.detail();
     setupLogger().warning(QStringLiteral("operation not available: ") + name);
     chat_failure(detail);
-    ops_result.update(Json{{"status", "failure"}, {"message", detail.message.toStdString()}, {"code", detail.code}});
+    ops_result.update(
+        Json{{"status", "failure"}, {"message", detail.message.toStdString()}, {"code", detail.code}});
 }
 
 QString OperationHandler::run_operation(const QString& name, const Json& operation, const Json& kwargs,
@@ -196,8 +201,8 @@ QString OperationHandler::chat_operation(const QString& name, const Json& operat
     Json ref_info = excel_handler->get_workbook_info();
     if (name != QStringLiteral("ai_generate")) {
         const std::string sheet_name = ref_info["workbook"].value("active_sheet", std::string());
-        const QString used_range =
-            QString::fromStdString(ref_info["sheets"][sheet_name]["sheet_table"].value("used_range", std::string()));
+        const QString used_range = QString::fromStdString(
+            ref_info["sheets"][sheet_name]["sheet_table"].value("used_range", std::string()));
         const bool action = name == QStringLiteral("ai_action");
         ref_info["data"]["active_sheet_data"] =
             excel_handler->get_sheet_data(used_range, action ? 1 : 0, false, action ? 10 : 50);
@@ -212,10 +217,10 @@ QString OperationHandler::chat_operation(const QString& name, const Json& operat
     call_llm_worker(QString::fromLatin1(method), QString::fromStdString(operation["text"].get<std::string>()),
                     ref_info, params);
 
-    static const std::map<QString, QString> results{{QStringLiteral("ai_action"), QStringLiteral("操作 AI Action 已执行")},
-                                                    {QStringLiteral("ai_think"), QStringLiteral("操作 AI Think 已执行")},
-                                                    {QStringLiteral("ai_generate"),
-                                                     QStringLiteral("操作 AI Generate 已执行")}};
+    static const std::map<QString, QString> results{
+        {QStringLiteral("ai_action"), QStringLiteral("操作 AI Action 已执行")},
+        {QStringLiteral("ai_think"), QStringLiteral("操作 AI Think 已执行")},
+        {QStringLiteral("ai_generate"), QStringLiteral("操作 AI Generate 已执行")}};
     return results.at(name);
 }
 
@@ -250,14 +255,15 @@ void OperationHandler::analyze_sheet()
     Q_UNUSED(chars);
 
     if (check_token_limit(tokens, row_count, GENERAL_TOKEN_LIMIT)) {
-        setupLogger().info(QStringLiteral("开始调用LLM进行sheet %1 的全量分析").arg(QString::fromStdString(sheet_name)));
+        setupLogger().info(
+            QStringLiteral("开始调用LLM进行sheet %1 的全量分析").arg(QString::fromStdString(sheet_name)));
         sheet_info["data"]["active_sheet_data"] =
             excel_handler->get_sheet_data(used_range, 0, false, row_count);
         sheet_table["merge_cells"] = excel_handler->get_merge_cells(used_range);
         call_llm_worker(QStringLiteral("analyze-sheet"), QStringLiteral("Analyze"), sheet_info);
     } else {
-        setupLogger().info(
-            QStringLiteral("开始调用LLM进行sheet %1 的统计处理，之后进行分析").arg(QString::fromStdString(sheet_name)));
+        setupLogger().info(QStringLiteral("开始调用LLM进行sheet %1 的统计处理，之后进行分析")
+                               .arg(QString::fromStdString(sheet_name)));
         sheet_info["data"]["active_sheet_data"] = excel_handler->get_sheet_data(used_range, 1, false);
         const xl::Worksheet stats = excel_handler->add_sheet(STATS_SHEET, false);
         const Json stats_info = excel_handler->get_sheet_info(stats);
@@ -285,8 +291,8 @@ void OperationHandler::save_report(const Json& operation)
         if (output.isEmpty() || !QFileInfo::exists(output))
             throw AppErrors::Sys::FILE_HANDLE_ERROR.detail().to_exception();
         progress("status_request", 100, 2000);
-        if (parent && parent->show_custom_dialog(Messages::get_message(QStringLiteral("save_report_complete"))) ==
-                          std::optional<bool>(true))
+        if (parent && parent->show_custom_dialog(Messages::get_message(
+                          QStringLiteral("save_report_complete"))) == std::optional<bool>(true))
             QDesktopServices::openUrl(QUrl::fromLocalFile(output));
     } catch (const AppException& error) {
         if (parent)

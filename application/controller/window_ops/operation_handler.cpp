@@ -65,8 +65,7 @@ std::shared_ptr<HandlerBackend> OperationHandler::backend()
     return installed_backend();
 }
 
-OperationHandler::OperationHandler()
-    : QObject(nullptr), ops_history(MAX_HISTORY(), MAX_UNDO())
+OperationHandler::OperationHandler() : QObject(nullptr), ops_history(MAX_HISTORY(), MAX_UNDO())
 {
     qRegisterMetaType<orv::Json>();
     instances().push_back(this);
@@ -156,17 +155,19 @@ void OperationHandler::call_llm_worker(const QString& method, const QString& tex
 {
     auto* worker = new LLMWorker(method, text, data, param);
     const int ticket = active_ticket_;
-    connect(worker->worker_signals, &ProgressSignals::update_progress, this,
-            [this](const QString& message, int percent, int estimate) {
-                handle_update_progress(message, percent, estimate);
-            },
-            Qt::QueuedConnection);
-    connect(worker->worker_signals, &ProgressSignals::result_ready, this,
-            [this, ticket](const Json& result, const Json& operation) {
-                active_ticket_ = ticket;
-                handle_llm_result(result, operation);
-            },
-            Qt::QueuedConnection);
+    connect(
+        worker->worker_signals, &ProgressSignals::update_progress, this,
+        [this](const QString& message, int percent, int estimate) {
+            handle_update_progress(message, percent, estimate);
+        },
+        Qt::QueuedConnection);
+    connect(
+        worker->worker_signals, &ProgressSignals::result_ready, this,
+        [this, ticket](const Json& result, const Json& operation) {
+            active_ticket_ = ticket;
+            handle_llm_result(result, operation);
+        },
+        Qt::QueuedConnection);
     worker_started_ = true;
     QThreadPool::globalInstance()->start(worker);
 }
@@ -182,11 +183,12 @@ void OperationHandler::close_history(int ticket, const QString& outcome, const Q
         (*record)["message"] = message.toStdString();
 }
 
-void OperationHandler::handle_feedback(const QString& request_id, const QString& message, const QString& method,
-                                       bool is_like, int status)
+void OperationHandler::handle_feedback(const QString& request_id, const QString& message,
+                                       const QString& method, bool is_like, int status)
 {
     const int status_code = status != 0 ? status : (is_like ? 1 : -1);
-    const Json client_result{{"type", method.toStdString()}, {"status", status}, {"message", message.toStdString()}};
+    const Json client_result{
+        {"type", method.toStdString()}, {"status", status}, {"message", message.toStdString()}};
     send_feedback(request_id, client_result, status_code, message, std::nullopt);
 }
 
@@ -209,14 +211,16 @@ void OperationHandler::check_network_status()
 {
     progress("status_connecting", 80, 2000);
     auto* worker = new NetworkCheckWorker(this);
-    connect(worker->worker_signals, &ProgressSignals::update_progress, this,
-            [this](const QString& message, int percent, int estimate) {
-                handle_update_progress(message, percent, estimate);
-            },
-            Qt::QueuedConnection);
-    connect(worker->worker_signals, &ProgressSignals::result_ready, this,
-            [this](const Json& message, const Json& context) { _handle_network_check_result(message, context); },
-            Qt::QueuedConnection);
+    connect(
+        worker->worker_signals, &ProgressSignals::update_progress, this,
+        [this](const QString& message, int percent, int estimate) {
+            handle_update_progress(message, percent, estimate);
+        },
+        Qt::QueuedConnection);
+    connect(
+        worker->worker_signals, &ProgressSignals::result_ready, this,
+        [this](const Json& message, const Json& context) { _handle_network_check_result(message, context); },
+        Qt::QueuedConnection);
     QThreadPool::globalInstance()->start(worker);
 }
 
@@ -238,7 +242,8 @@ void OperationHandler::handle_window_ops_link(const QUrl& url)
         // anywhere else is refused before anything opens it.
         const QString temp_file = query.queryItemValue(QStringLiteral("temp_file"), QUrl::FullyDecoded);
         if (!is_inside_folder(temp_file, TMP_FOLDER)) {
-            setupLogger().error(QStringLiteral("refused a link to a file outside the temporary folder: ") + temp_file);
+            setupLogger().error(QStringLiteral("refused a link to a file outside the temporary folder: ") +
+                                temp_file);
             chat_failure(AppErrors::Sys::FILE_HANDLE_ERROR.detail());
             return;
         }

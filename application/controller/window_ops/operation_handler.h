@@ -123,13 +123,13 @@ class OperationHandler : public QObject
     void progress(const char* key, int percent, int estimate_ms_time);
     HandlerBackend& services() const;
     // Sends feedback from a pool thread; the answer is only logged.
-    void send_feedback(const QString& request_id, const Json& client_result, int status, const QString& feedback,
-                       const std::optional<QString>& file);
+    void send_feedback(const QString& request_id, const Json& client_result, int status,
+                       const QString& feedback, const std::optional<QString>& file);
     // Closes the history record of a request with its outcome.
     void close_history(int ticket, const QString& outcome, const QString& message = {});
 
     int next_ticket_ = 0;
-    int active_ticket_ = 0;     // the request whose worker is started or whose answer is handled
+    int active_ticket_ = 0;       // the request whose worker is started or whose answer is handled
     bool worker_started_ = false; // set by call_llm_worker while a dispatch runs
 };
 

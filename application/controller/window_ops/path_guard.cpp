@@ -19,7 +19,8 @@ QString safe_file_component(const QString& name)
 {
     QString clean;
     for (const QChar c : name) {
-        const bool refused = c.unicode() < 0x20 || c == QChar(0x7f) || QStringLiteral("/\\:*?\"<>|").contains(c);
+        const bool refused =
+            c.unicode() < 0x20 || c == QChar(0x7f) || QStringLiteral("/\\:*?\"<>|").contains(c);
         clean += refused ? QLatin1Char('_') : c;
     }
     clean = clean.trimmed();

@@ -33,8 +33,8 @@ QString csv_field(const QVariant& value)
     } else if (!value.isNull()) {
         text = value.toString();
     }
-    if (text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('"')) || text.contains(QLatin1Char('\n')) ||
-        text.contains(QLatin1Char('\r')))
+    if (text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('"')) ||
+        text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')))
         text = QLatin1Char('"') + text.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
     return text;
 }
@@ -44,7 +44,8 @@ QString csv_field(const QVariant& value)
 QString OperationHandler::save_sheet_as_csv(const QString& file_path_, const QString& sheet_name)
 {
     // The sheet name comes from the file: it may name one file in the folder, no more.
-    const QString output = QDir(TMP_FOLDER).filePath(safe_file_component(sheet_name) + QStringLiteral(".csv"));
+    const QString output =
+        QDir(TMP_FOLDER).filePath(safe_file_component(sheet_name) + QStringLiteral(".csv"));
     PrivateCopy source(file_path_);
     const xl::Worksheet sheet = source.book().worksheets().item(sheet_name);
     const xl::Range used = sheet.usedRange();

@@ -47,7 +47,9 @@ std::optional<int> chat_index_of(const Json& param)
 // times quoted, numbers as written.
 QString stats_text(const RangeDict& stats)
 {
-    const auto quoted = [](const QString& text) { return QString::fromStdString(py_repr(Json(text.toStdString()))); };
+    const auto quoted = [](const QString& text) {
+        return QString::fromStdString(py_repr(Json(text.toStdString())));
+    };
     QStringList entries;
     for (const auto& [key, value] : stats.items()) {
         const QString shown = std::visit(
@@ -89,15 +91,15 @@ QString OperationHandler::answer_codes(const Json& payload, const Json& operatio
                             QStringLiteral(", Retry 1 times."));
         param["retry_times"] = 1;
         progress("status_excel", 10, 3000);
-        call_llm_worker(QStringLiteral("reaction-with-sheet"), run_text(run_result), operation.value("data", Json()),
-                        param);
+        call_llm_worker(QStringLiteral("reaction-with-sheet"), run_text(run_result),
+                        operation.value("data", Json()), param);
         return QStringLiteral("retry");
     }
     progress("status_finish", 100, 1000);
     const Json message = payload.value("message", Json(nullptr));
     chat(QStringLiteral("ai"),
-         message.is_null() ? Messages::get_message(QStringLiteral("status_finish")) : text_of(message), std::nullopt,
-         text_of(result.value("request_id", Json(""))), chat_index_of(param));
+         message.is_null() ? Messages::get_message(QStringLiteral("status_finish")) : text_of(message),
+         std::nullopt, text_of(result.value("request_id", Json(""))), chat_index_of(param));
     return QStringLiteral("success");
 }
 
@@ -128,14 +130,18 @@ QString OperationHandler::answer_repair(const Json& payload, const Json& operati
 
     // The repair budget is spent: offer the think-mode retry and tell the service.
     const auto seq = static_cast<long long>(chat_history.size()) - 1;
-    const QString link = QStringLiteral("vesk://chat/send_message?mode=think&chat_seq=") + QString::number(seq);
-    const QString message = set_link_in_message(Messages::get_message(QStringLiteral("run_code_failure")), link);
+    const QString link =
+        QStringLiteral("vesk://chat/send_message?mode=think&chat_seq=") + QString::number(seq);
+    const QString message =
+        set_link_in_message(Messages::get_message(QStringLiteral("run_code_failure")), link);
     chat(QStringLiteral("sys"), message, AVATAR_NEGATIVE, request_id);
-    const Json feedback{{"type", "VBA"},
-                        {"status", run_result.is_array() && !run_result.empty() ? run_result[0] : Json("failure")},
-                        {"message", run_text(run_result).toStdString()}};
+    const Json feedback{
+        {"type", "VBA"},
+        {"status", run_result.is_array() && !run_result.empty() ? run_result[0] : Json("failure")},
+        {"message", run_text(run_result).toStdString()}};
     send_feedback(request_id, feedback, AppErrors::Excel::RUN_VBA_CODE_ERROR.detail().code, message,
-                  excel_handler->filepath.isEmpty() ? std::nullopt : std::optional<QString>(excel_handler->filepath));
+                  excel_handler->filepath.isEmpty() ? std::nullopt
+                                                    : std::optional<QString>(excel_handler->filepath));
     return QStringLiteral("failure");
 }
 
@@ -151,13 +157,14 @@ QString OperationHandler::answer_stats(const Json& payload, const Json& operatio
         // that the analysis failed.
         excel_handler->remove_sheet(STATS_SHEET);
         const ErrorDetail detail = AppErrors::Excel::RUN_VBA_CODE_ERROR.detail();
-        chat(QStringLiteral("sys"), detail.message + QStringLiteral("<br>") + run_text(run_result), AVATAR_NEGATIVE);
+        chat(QStringLiteral("sys"), detail.message + QStringLiteral("<br>") + run_text(run_result),
+             AVATAR_NEGATIVE);
         return QStringLiteral("failure");
     }
     const RangeDict stats = excel_handler->export_range_to_dict(STATS_SHEET);
     excel_handler->remove_sheet(STATS_SHEET);
-    call_llm_worker(QStringLiteral("analyze-sheet-summary"), stats_text(stats), operation.value("data", Json()),
-                    Json::object());
+    call_llm_worker(QStringLiteral("analyze-sheet-summary"), stats_text(stats),
+                    operation.value("data", Json()), Json::object());
     return QStringLiteral("success");
 }
 

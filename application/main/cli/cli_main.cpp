@@ -25,15 +25,16 @@ int main(int argc, char* argv[])
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("Runs one request against a workbook through the assistant."));
+    parser.setApplicationDescription(
+        QStringLiteral("Runs one request against a workbook through the assistant."));
     parser.addHelpOption();
     const QCommandLineOption workbook({QStringLiteral("w"), QStringLiteral("workbook")},
                                       QStringLiteral("The workbook file."), QStringLiteral("file"));
     const QCommandLineOption request({QStringLiteral("r"), QStringLiteral("request")},
                                      QStringLiteral("The request text."), QStringLiteral("text"));
     const QCommandLineOption mode({QStringLiteral("m"), QStringLiteral("mode")},
-                                  QStringLiteral("action (default), think or generate."), QStringLiteral("mode"),
-                                  QStringLiteral("action"));
+                                  QStringLiteral("action (default), think or generate."),
+                                  QStringLiteral("mode"), QStringLiteral("action"));
     const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
                                     QStringLiteral("Where the result is saved."), QStringLiteral("file"));
     const QCommandLineOption service(QStringLiteral("service"),
@@ -45,7 +46,8 @@ int main(int argc, char* argv[])
 
     const QString chosen = parser.value(mode);
     if (!parser.isSet(workbook) || !parser.isSet(request) ||
-        !QStringList{QStringLiteral("action"), QStringLiteral("think"), QStringLiteral("generate")}.contains(chosen)) {
+        !QStringList{QStringLiteral("action"), QStringLiteral("think"), QStringLiteral("generate")}.contains(
+            chosen)) {
         std::fprintf(stderr, "%s", qPrintable(parser.helpText()));
         return 2;
     }

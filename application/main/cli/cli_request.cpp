@@ -15,7 +15,8 @@ namespace orv
 QString default_output(const QString& workbook)
 {
     const QFileInfo info(workbook);
-    return info.absoluteDir().filePath(info.completeBaseName() + QStringLiteral("_orvantel.") + info.suffix());
+    return info.absoluteDir().filePath(info.completeBaseName() + QStringLiteral("_orvantel.") +
+                                       info.suffix());
 }
 
 CliOutcome run_cli_request(const CliRequest& request)
@@ -39,7 +40,8 @@ CliOutcome run_cli_request(const CliRequest& request)
     }
     outcome.finished = handler.is_task_finished();
     if (!handler.ops_history.history().empty())
-        outcome.last_status = QString::fromStdString(handler.ops_history.history().back().value("status", std::string()));
+        outcome.last_status =
+            QString::fromStdString(handler.ops_history.history().back().value("status", std::string()));
 
     outcome.saved = request.output.isEmpty() ? default_output(request.workbook) : request.output;
     handler.excel_handler->save(QFileInfo(outcome.saved).absoluteFilePath(), true);

@@ -9,12 +9,12 @@ namespace orv
 {
 
 struct CliRequest {
-    QString workbook;                    // the workbook file to work on
-    QString text;                        // the user's request
+    QString workbook;                        // the workbook file to work on
+    QString text;                            // the user's request
     QString mode = QStringLiteral("action"); // action, think or generate
-    QString output;                      // where the result is saved (default: beside the workbook)
-    bool confirm = false;                // the answer to every confirmation dialog
-    int timeout_ms = 180000;             // the longest wait for the answer
+    QString output;                          // where the result is saved (default: beside the workbook)
+    bool confirm = false;                    // the answer to every confirmation dialog
+    int timeout_ms = 180000;                 // the longest wait for the answer
 };
 
 struct CliOutcome {

@@ -17,15 +17,16 @@ void ConsoleWindow::update_status_progress(const QString&, int, int)
 
 void ConsoleWindow::add_chat_message(const ChatMessage& message)
 {
-    handler_.chat_history.push_back(make_chat_entry(message.sender, message.message, QStringLiteral("action"),
-                                                    message.table_data));
+    handler_.chat_history.push_back(
+        make_chat_entry(message.sender, message.message, QStringLiteral("action"), message.table_data));
     print_line(QStringLiteral("[%1] %2").arg(message.sender,
                                              QTextDocumentFragment::fromHtml(message.message).toPlainText()));
 }
 
 std::optional<bool> ConsoleWindow::show_custom_dialog(const QString& message, const QString&)
 {
-    print_line(QStringLiteral("[dialog] %1 -> %2").arg(message, answer_ ? QStringLiteral("yes") : QStringLiteral("no")));
+    print_line(QStringLiteral("[dialog] %1 -> %2")
+                   .arg(message, answer_ ? QStringLiteral("yes") : QStringLiteral("no")));
     return answer_;
 }
 

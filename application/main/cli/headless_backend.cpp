@@ -85,7 +85,8 @@ std::unique_ptr<ExcelHandler> HeadlessBackend::make_handler(const QString& file_
     return std::make_unique<HeadlessExcelHandler>(file_path, false);
 }
 
-Json HeadlessBackend::inject_and_run_vba(ExcelHandler& handler, const QString& code, const QString& function_name)
+Json HeadlessBackend::inject_and_run_vba(ExcelHandler& handler, const QString& code,
+                                         const QString& function_name)
 {
     // The name goes into Application.Run: only a plain procedure name may.
     static const QRegularExpression identifier(QStringLiteral("^[A-Za-z][A-Za-z0-9_]*$"));
@@ -103,7 +104,8 @@ Json HeadlessBackend::inject_and_run_vba(ExcelHandler& handler, const QString& c
             for (const auto& item : value.toList())
                 result.push_back(cell_json(item));
         } else {
-            result = Json::array({"failure", "The function returned no status: " + value.toString().toStdString()});
+            result = Json::array(
+                {"failure", "The function returned no status: " + value.toString().toStdString()});
         }
     } catch (const xl::ExcelError& error) {
         setupLogger().error(QStringLiteral("Error Running VBA:") + error.message());

@@ -13,8 +13,8 @@ class HeadlessBackend : public HandlerBackend
   public:
     std::unique_ptr<ExcelHandler> make_handler(const QString& file_path) override;
 
-
-    Json inject_and_run_vba(ExcelHandler& handler, const QString& code, const QString& function_name) override;
+    Json inject_and_run_vba(ExcelHandler& handler, const QString& code,
+                            const QString& function_name) override;
     void set_range_format(ExcelHandler& handler, const Json& range_formats) override;
 };
 

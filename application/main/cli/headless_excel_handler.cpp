@@ -23,9 +23,10 @@ std::optional<SheetSelection> HeadlessExcelHandler::get_sheet_selection()
 }
 
 QString HeadlessExcelHandler::save_copy_as(const QString& file_path, const QString& file_name,
-                                          const QString& file_suffix)
+                                           const QString& file_suffix)
 {
-    const QString path = QFileInfo(ExcelHandler::save_copy_as(file_path, file_name, file_suffix)).absoluteFilePath();
+    const QString path =
+        QFileInfo(ExcelHandler::save_copy_as(file_path, file_name, file_suffix)).absoluteFilePath();
     QDir().mkpath(QFileInfo(path).absolutePath());
     wb->saveCopyAs(path);
     return path;
