@@ -147,8 +147,10 @@ Worksheet Worksheet::copy(const std::optional<Worksheet>& before, const std::opt
             // The engine ends when a sheet is imported into a document whose
             // VBA compatibility mode is on (after a macro ran there): the mode
             // is off for the import and back on afterwards.
-            Reference<css::script::vba::XVBACompatibility> compatibility(
-                getProp<Reference<css::uno::XInterface>>(target->model, "BasicLibraries"), UNO_QUERY);
+            Reference<css::script::vba::XVBACompatibility> compatibility;
+            if (target->vbaMode)
+                compatibility.set(getProp<Reference<css::uno::XInterface>>(target->model, "BasicLibraries"),
+                                  UNO_QUERY);
             const bool vbaMode = compatibility.is() && compatibility->getVBACompatibilityMode();
             if (vbaMode)
                 compatibility->setVBACompatibilityMode(false);
