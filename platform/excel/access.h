@@ -19,6 +19,12 @@ struct Access {
     static const std::shared_ptr<SheetState>& sheet(const Worksheet& s) { return s.state_; }
     static const std::shared_ptr<SheetState>& sheet(const Range& r) { return r.sheet_; }
     static const std::shared_ptr<SheetState>& sheet(const ChartObject& c) { return c.sheet_; }
+    static const std::shared_ptr<SheetState>& sheet(const Chart& c) { return c.sheet_; }
+    static const QString& name(const Chart& c) { return c.name_; }
+    static Chart chart(std::shared_ptr<SheetState> sheet, const QString& name)
+    {
+        return Chart(std::move(sheet), name);
+    }
 
     static Application application(std::shared_ptr<AppState> state) { return Application(std::move(state)); }
     static Workbook workbook(std::shared_ptr<BookState> state) { return Workbook(std::move(state)); }

@@ -155,6 +155,14 @@ int Chart::chartType() const
                     return form.type;
                 continue;
             }
+            if (service == QLatin1String("com.sun.star.chart.LineDiagram")) {
+                // Lines with markers differ from plain lines by their symbols only.
+                Reference<css::beans::XPropertySet> set(diagram, UNO_QUERY_THROW);
+                sal_Int32 symbols = css::chart::ChartSymbolType::NONE;
+                set->getPropertyValue("SymbolType") >>= symbols;
+                if ((symbols != css::chart::ChartSymbolType::NONE) != form.markers)
+                    continue;
+            }
             return form.type;
         }
         return int(xlColumnClustered);
@@ -210,6 +218,9 @@ void Chart::setSourceData(const Range& source)
         chart->setHasColumnHeaders(hasText(rows, true));
         chart->setHasRowHeaders(hasText(rows, false));
         chart->setRanges(Sequence<css::table::CellRangeAddress>(&address, 1));
+        // The engine reads the header flags when the ranges change: set them again.
+        chart->setHasColumnHeaders(hasText(rows, true));
+        chart->setHasRowHeaders(hasText(rows, false));
     });
 }
 

@@ -35,16 +35,17 @@ template <class F> auto onRange(const Range& range, F&& body)
 {
     const auto& sheet = Access::sheet(range);
     ensureOpen(*sheet->book);
-    return guarded(sheet->book->app.get(), [&] { return body(Reference<css::uno::XInterface>(Access::cells(range))); });
+    return guarded(sheet->book->app.get(),
+                   [&] { return body(Reference<css::uno::XInterface>(Access::cells(range))); });
 }
 
-const int kPalette[56] = {
-    0x000000, 0xFFFFFF, 0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00, 0xFF00FF, 0x00FFFF, 0x800000, 0x008000,
-    0x000080, 0x808000, 0x800080, 0x008080, 0xC0C0C0, 0x808080, 0x9999FF, 0x993366, 0xFFFFCC, 0xCCFFFF,
-    0x660066, 0xFF8080, 0x0066CC, 0xCCCCFF, 0x000080, 0xFF00FF, 0xFFFF00, 0x00FFFF, 0x800080, 0x800000,
-    0x008080, 0x0000FF, 0x00CCFF, 0xCCFFFF, 0xCCFFCC, 0xFFFF99, 0x99CCFF, 0xFF99CC, 0xCC99FF, 0xFFCC99,
-    0x3366FF, 0x33CCCC, 0x99CC00, 0xFFCC00, 0xFF9900, 0xFF6600, 0x666699, 0x969696, 0x003366, 0x339966,
-    0x003300, 0x333300, 0x993300, 0x993366, 0x333399, 0x333333};
+const int kPalette[56] = {0x000000, 0xFFFFFF, 0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00, 0xFF00FF, 0x00FFFF,
+                          0x800000, 0x008000, 0x000080, 0x808000, 0x800080, 0x008080, 0xC0C0C0, 0x808080,
+                          0x9999FF, 0x993366, 0xFFFFCC, 0xCCFFFF, 0x660066, 0xFF8080, 0x0066CC, 0xCCCCFF,
+                          0x000080, 0xFF00FF, 0xFFFF00, 0x00FFFF, 0x800080, 0x800000, 0x008080, 0x0000FF,
+                          0x00CCFF, 0xCCFFFF, 0xCCFFCC, 0xFFFF99, 0x99CCFF, 0xFF99CC, 0xCC99FF, 0xFFCC99,
+                          0x3366FF, 0x33CCCC, 0x99CC00, 0xFFCC00, 0xFF9900, 0xFF6600, 0x666699, 0x969696,
+                          0x003366, 0x339966, 0x003300, 0x333300, 0x993300, 0x993366, 0x333399, 0x333333};
 
 // Border widths in 1/100 mm for Excel's weights.
 sal_uInt32 widthOf(int weight)
@@ -116,7 +117,8 @@ int excelStyle(const css::table::BorderLine2& line)
 }
 
 // The lines of a TableBorder2 an index stands for.
-std::vector<std::pair<css::table::BorderLine2*, sal_Bool*>> linesOf(css::table::TableBorder2& border, int index)
+std::vector<std::pair<css::table::BorderLine2*, sal_Bool*>> linesOf(css::table::TableBorder2& border,
+                                                                    int index)
 {
     std::vector<std::pair<css::table::BorderLine2*, sal_Bool*>> lines;
     if (index == 0 || index == xlEdgeTop)
@@ -132,7 +134,8 @@ std::vector<std::pair<css::table::BorderLine2*, sal_Bool*>> linesOf(css::table::
     if (index == 0 || index == xlInsideHorizontal)
         lines.emplace_back(&border.HorizontalLine, &border.IsHorizontalLineValid);
     if (lines.empty())
-        throw ExcelError(QStringLiteral("Unable to get the Item property of the Borders class: index %1").arg(index));
+        throw ExcelError(
+            QStringLiteral("Unable to get the Item property of the Borders class: index %1").arg(index));
     return lines;
 }
 
@@ -141,7 +144,8 @@ template <class F> void editBorder(const Range& range, int index, F&& change)
 {
     onRange(range, [&](const Reference<css::uno::XInterface>& cells) {
         css::table::TableBorder2 border;
-        Reference<css::beans::XPropertySet>(cells, UNO_QUERY_THROW)->getPropertyValue("TableBorder2") >>= border;
+        Reference<css::beans::XPropertySet>(cells, UNO_QUERY_THROW)->getPropertyValue("TableBorder2") >>=
+            border;
         css::table::TableBorder2 updated;
         for (auto [line, valid] : linesOf(updated, index)) {
             *valid = true;
@@ -167,7 +171,8 @@ css::table::BorderLine2 readLine(const Range& range, int index)
 {
     return onRange(range, [&](const Reference<css::uno::XInterface>& cells) {
         css::table::TableBorder2 border;
-        Reference<css::beans::XPropertySet>(cells, UNO_QUERY_THROW)->getPropertyValue("TableBorder2") >>= border;
+        Reference<css::beans::XPropertySet>(cells, UNO_QUERY_THROW)->getPropertyValue("TableBorder2") >>=
+            border;
         return *linesOf(border, index == 0 ? xlEdgeTop : index).front().first;
     });
 }
@@ -200,7 +205,8 @@ sal_Int32 formatKey(const Range& range, const QString& format)
 
 bool Font::bold() const
 {
-    return onRange(range_, [](const auto& c) { return getProp<float>(c, "CharWeight") > css::awt::FontWeight::NORMAL; });
+    return onRange(
+        range_, [](const auto& c) { return getProp<float>(c, "CharWeight") > css::awt::FontWeight::NORMAL; });
 }
 
 void Font::setBold(bool on)
@@ -230,7 +236,8 @@ void Font::setItalic(bool on)
 
 double Font::size() const
 {
-    return onRange(range_, [](const auto& c) { return static_cast<double>(getProp<float>(c, "CharHeight")); });
+    return onRange(range_,
+                   [](const auto& c) { return static_cast<double>(getProp<float>(c, "CharHeight")); });
 }
 
 void Font::setSize(double points)
@@ -294,7 +301,8 @@ void Interior::setColor(int color)
 
 bool Interior::hasFill() const
 {
-    return onRange(range_, [](const auto& c) { return !getProp<sal_Bool>(c, "IsCellBackgroundTransparent"); });
+    return onRange(range_,
+                   [](const auto& c) { return !getProp<sal_Bool>(c, "IsCellBackgroundTransparent"); });
 }
 
 void Interior::setNone()
@@ -361,8 +369,8 @@ int Border::colorIndex() const
     int bestDistance = 1 << 30;
     for (int i = 0; i < 56; ++i) {
         const int p = kPalette[i];
-        const int d = std::abs(((p >> 16) & 255) - ((rgb >> 16) & 255)) + std::abs(((p >> 8) & 255) - ((rgb >> 8) & 255)) +
-                      std::abs((p & 255) - (rgb & 255));
+        const int d = std::abs(((p >> 16) & 255) - ((rgb >> 16) & 255)) +
+                      std::abs(((p >> 8) & 255) - ((rgb >> 8) & 255)) + std::abs((p & 255) - (rgb & 255));
         if (d < bestDistance) {
             bestDistance = d;
             best = i + 1;
@@ -393,7 +401,8 @@ QString numberFormat(const Range& range)
 {
     return onRange(range, [&](const auto& c) {
         const sal_Int32 key = getProp<sal_Int32>(c, "NumberFormat");
-        Reference<css::util::XNumberFormatsSupplier> supplier(Access::sheet(range)->book->model, UNO_QUERY_THROW);
+        Reference<css::util::XNumberFormatsSupplier> supplier(Access::sheet(range)->book->model,
+                                                              UNO_QUERY_THROW);
         const auto format = supplier->getNumberFormats()->getByKey(key);
         return toQ(getProp<OUString>(format, "FormatString"));
     });
@@ -402,7 +411,8 @@ QString numberFormat(const Range& range)
 void setNumberFormat(const Range& range, const QString& format)
 {
     onRange(range, [&](const auto& c) {
-        setProp(c, "NumberFormat", Any(formatKey(range, format.isEmpty() ? QStringLiteral("General") : format)));
+        setProp(c, "NumberFormat",
+                Any(formatKey(range, format.isEmpty() ? QStringLiteral("General") : format)));
         return 0;
     });
 }
@@ -503,7 +513,8 @@ void setVerticalAlignment(const Range& range, int alignment)
 void autoFitRows(const Range& range)
 {
     onRange(range, [](const auto& c) {
-        setProp(Reference<css::table::XColumnRowRange>(c, UNO_QUERY_THROW)->getRows(), "OptimalHeight", Any(true));
+        setProp(Reference<css::table::XColumnRowRange>(c, UNO_QUERY_THROW)->getRows(), "OptimalHeight",
+                Any(true));
         return 0;
     });
 }

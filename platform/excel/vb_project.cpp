@@ -3,6 +3,8 @@
 #include "platform/excel/application.h"
 #include "platform/excel/vba_support.h"
 #include "platform/excel/workbook.h"
+#include "platform/excel/vba/rewriter.h"
+#include "platform/excel/vba/run_support.h"
 
 #include <QRegularExpression>
 
@@ -95,6 +97,45 @@ std::optional<bool> findProcedure(const BookState& book, const QString& module, 
     return std::nullopt;
 }
 
+// VBA compatibility layer: the modules run rewritten, beside the compatibility
+// modules; returns the original sources, which restoreModules puts back.
+std::vector<std::pair<QString, QString>> injectCompatibility(const BookState& book)
+{
+    const auto library = vbaLibrary(book);
+    std::vector<std::pair<QString, QString>> originals;
+    for (const auto& name : library->getElementNames()) {
+        OUString source;
+        library->getByName(name) >>= source;
+        if (const auto rewritten = vba::rewrite(toQ(source)); rewritten.changed()) {
+            originals.emplace_back(toQ(name), toQ(source));
+            library->replaceByName(name, Any(toOU(rewritten.source)));
+        }
+    }
+    for (const auto& [name, source] : vba::compatibilityModules())
+        insertModule(book, name, source);
+    return originals;
+}
+
+std::vector<std::pair<QString, QString>> moduleSources(const BookState& book)
+{
+    const auto library = vbaLibrary(book);
+    std::vector<std::pair<QString, QString>> sources;
+    for (const auto& name : library->getElementNames()) {
+        OUString source;
+        library->getByName(name) >>= source;
+        sources.emplace_back(toQ(name), toQ(source));
+    }
+    return sources;
+}
+
+void restoreModules(const BookState& book, const std::vector<std::pair<QString, QString>>& originals)
+{
+    for (const auto& [name, source] : vba::compatibilityModules())
+        removeModule(book, name);
+    for (const auto& [name, source] : originals)
+        vbaLibrary(book)->replaceByName(toOU(name), Any(toOU(source)));
+}
+
 } // namespace
 
 QVariant runProcedure(const BookState& book, const QString& procedure, const QVariantList& args)
@@ -116,8 +157,10 @@ QVariant runProcedure(const BookState& book, const QString& procedure, const QVa
     for (int i = 1; i <= args.size(); ++i)
         params << QStringLiteral("XlArg%1").arg(i);
     const QString list = params.join(QStringLiteral(", "));
-    const QString call = *isFunction ? QStringLiteral("XlRun_Value = %1(%2)").arg(name, list)
-                                     : QStringLiteral("%1 %2").arg(name, list);
+    // A qualified name runs that module's procedure, not the first of its name.
+    const QString target = module.isEmpty() ? name : module + QLatin1Char('.') + name;
+    const QString call = *isFunction ? QStringLiteral("XlRun_Value = %1(%2)").arg(target, list)
+                                     : QStringLiteral("%1 %2").arg(target, list);
     const QString wrapper =
         kVbaSupportLine +
         QStringLiteral("\n"
@@ -134,6 +177,7 @@ QVariant runProcedure(const BookState& book, const QString& procedure, const QVa
 
     Reference<css::util::XModifiable> modifiable(book.model, UNO_QUERY_THROW);
     const bool wasModified = modifiable->isModified();
+    const auto originals = injectCompatibility(book);
     insertModule(book, kWrapperModule, wrapper);
     Any result;
     try {
@@ -149,16 +193,18 @@ QVariant runProcedure(const BookState& book, const QString& procedure, const QVa
         result = script->invoke(in, outIndex, out);
     } catch (...) {
         removeModule(book, kWrapperModule);
+        restoreModules(book, originals);
         modifiable->setModified(wasModified);
         throw;
     }
     removeModule(book, kWrapperModule);
+    restoreModules(book, originals);
     modifiable->setModified(wasModified);
 
     // No answer at all means the engine could not compile the code.
     const QVariantList answer = fromAny(result).toList();
     if (answer.size() != 2)
-        throw VbaError(QStringLiteral("Compile error: the VBA code of '%1' does not compile").arg(book.name));
+        throw VbaError(vba::compileFailureMessage(moduleSources(book)));
     if (answer[0].toString() == QLatin1String("error"))
         throw VbaError(answer[1].toString());
     return answer[1];

@@ -119,8 +119,9 @@ Range Window::visibleRange() const
         const css::table::CellRangeAddress a = viewPane(*book_)->getVisibleRange();
         Reference<css::sheet::XSpreadsheetView> view(book_->model->getCurrentController(), UNO_QUERY_THROW);
         auto sheet = std::make_shared<SheetState>(SheetState{book_, view->getActiveSheet()});
-        return Access::range(sheet, CellBlock{a.StartRow + 1, a.StartColumn + 1, std::max(a.EndRow, a.StartRow) + 1,
-                                              std::max(a.EndColumn, a.StartColumn) + 1});
+        return Access::range(sheet,
+                             CellBlock{a.StartRow + 1, a.StartColumn + 1, std::max(a.EndRow, a.StartRow) + 1,
+                                       std::max(a.EndColumn, a.StartColumn) + 1});
     });
 }
 
@@ -149,7 +150,8 @@ void applicationGoto(const Range& reference, bool scroll)
         if (!view.is())
             throw ExcelError(QStringLiteral("Goto needs a workbook window"));
         view->setActiveSheet(sheet->sheet);
-        Reference<css::view::XSelectionSupplier>(view, UNO_QUERY_THROW)->select(Any(Access::cells(reference)));
+        Reference<css::view::XSelectionSupplier>(view, UNO_QUERY_THROW)
+            ->select(Any(Access::cells(reference)));
         if (scroll) {
             Reference<css::sheet::XViewPane> pane(view, UNO_QUERY_THROW);
             pane->setFirstVisibleRow(reference.row() - 1);

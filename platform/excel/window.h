@@ -51,7 +51,7 @@ namespace frames
 {
 enum ShowState { Normal = 1, Minimized = 2, Maximized = 3 };
 bool isWindow(qint64 handle);
-std::vector<qint64> all(); // every live window handed out so far, in handle order
+std::vector<qint64> all();        // every live window handed out so far, in handle order
 QString className(qint64 handle); // "XLMAIN" for a workbook window
 QString title(qint64 handle);
 bool isVisible(qint64 handle);

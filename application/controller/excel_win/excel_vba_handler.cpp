@@ -56,7 +56,7 @@ Json failure(const QString& text)
 
 } // namespace
 
-const QString ExcelVBAHandler::problem_vba = QStringLiteral(R"(
+const QString ExcelVBAHandler::problem_vba = QStringLiteral(R"VBA(
 Function run_vesk_vba() As Variant
 1 Dim ws As Worksheet
 2 Dim rng As Range
@@ -85,7 +85,7 @@ Function run_vesk_vba() As Variant
 25 Set rng = Nothing
 26 Set ws = Nothing
 27 run_vesk_vba = result
-End Function)");
+End Function)VBA");
 
 ExcelVBAHandler::ExcelVBAHandler(const xl::Workbook& workbook_) : workbook(workbook_) {}
 
@@ -149,7 +149,7 @@ void ExcelVBAHandler::inject_vba(const QString& vba_code, const QString& functio
 {
     if (vbacomponent) {
         try {
-            const xl::CodeModule module = vbacomponent->codeModule();
+            xl::CodeModule module = vbacomponent->codeModule();
             const int count = module.countOfLines();
             for (int i = 1; i <= count; ++i) {
                 if (holds_function(module.lines(i, 1), function_name)) {
@@ -181,8 +181,8 @@ Json ExcelVBAHandler::run_vba(const QString& function_name)
         AlertsOff quiet(app);
         QString bookName = workbook->name();
         bookName.replace(QLatin1Char('\''), QStringLiteral("''"));
-        const QString qualified =
-            QLatin1Char('\'') + bookName + QStringLiteral("'!") + vbacomponent->name() + QLatin1Char('.') + function_name;
+        const QString qualified = QLatin1Char('\'') + bookName + QStringLiteral("'!") + vbacomponent->name() +
+                                  QLatin1Char('.') + function_name;
         return variant_to_json(app.run(qualified));
     } catch (const std::exception& error) {
         const QString text = QString::fromUtf8(error.what());

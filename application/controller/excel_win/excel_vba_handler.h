@@ -19,6 +19,7 @@ class ExcelVBAHandler
 {
   public:
     explicit ExcelVBAHandler(const xl::Workbook& workbook);
+    virtual ~ExcelVBAHandler() = default;
 
     // Binds the handler to another workbook and forgets the module it had added.
     void load_workbook(const xl::Workbook& workbook);
@@ -28,7 +29,8 @@ class ExcelVBAHandler
     Json inject_and_run_vba(const QString& vba_code, const QString& function_name);
     void inject_vba(const QString& vba_code, const QString& function_name);
     Json run_vba(const QString& function_name);
-    bool remove_vba(const QString& function_name);
+    // Virtual so that tests can make the clean-up fail.
+    virtual bool remove_vba(const QString& function_name);
 
     bool isexist_vba(const QString& function_name);
     void inject_vba_if_not_exist(const QString& vba_code, const QString& function_name);

@@ -62,15 +62,18 @@ QStringList check_vba_syntax2(const QString& vba_code)
             continue;
         if (line.count(QLatin1Char('"')) % 2 == 1)
             messages << QStringLiteral("第 ") + number + QStringLiteral(" 行字符串引号未闭合：") + line;
-        balance += static_cast<int>(line.count(QLatin1Char('('))) - static_cast<int>(line.count(QLatin1Char(')')));
+        balance +=
+            static_cast<int>(line.count(QLatin1Char('('))) - static_cast<int>(line.count(QLatin1Char(')')));
         if (balance < 0) {
             messages << QStringLiteral("第 ") + number + QStringLiteral(" 行括号可能多余右括号：") + line;
             balance = 0;
         }
         if (stripped.endsWith(QLatin1Char('_')) && !stripped.endsWith(QLatin1String(" _")))
-            messages << QStringLiteral("第 ") + number + QStringLiteral(" 行换行符 `_` 应该前面有空格：") + line;
+            messages << QStringLiteral("第 ") + number + QStringLiteral(" 行换行符 `_` 应该前面有空格：") +
+                            line;
         if (stripped.endsWith(QLatin1Char('&')) && !stripped.endsWith(QLatin1String("\" &")))
-            messages << QStringLiteral("第 ") + number + QStringLiteral(" 行拼接符 & 可能未接字符串：") + line;
+            messages << QStringLiteral("第 ") + number + QStringLiteral(" 行拼接符 & 可能未接字符串：") +
+                            line;
     }
     if (balance > 0)
         messages << QStringLiteral("括号可能未闭合（总体左括号多于右括号）");

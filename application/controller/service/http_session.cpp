@@ -95,7 +95,12 @@ using Easy = std::unique_ptr<CURL, void (*)(CURL*)>;
 using Slist = std::unique_ptr<curl_slist, void (*)(curl_slist*)>;
 using Mime = std::unique_ptr<curl_mime, void (*)(curl_mime*)>;
 
-HttpResponse perform(const HttpRequest& request, CURLSH* share)
+// A pooled connection that the server closed while it sat idle fails at once with
+// nothing received; such a request is sent again once on a new connection.
+struct StaleConnection {
+};
+
+HttpResponse perform_once(const HttpRequest& request, CURLSH* share, bool fresh_connection)
 {
     global_init();
     Easy easy(curl_easy_init(), curl_easy_cleanup);
@@ -117,6 +122,8 @@ HttpResponse perform(const HttpRequest& request, CURLSH* share)
     curl_easy_setopt(h, CURLOPT_WRITEDATA, &transfer);
     if (share)
         curl_easy_setopt(h, CURLOPT_SHARE, share);
+    if (fresh_connection)
+        curl_easy_setopt(h, CURLOPT_FRESH_CONNECT, 1L);
     if (request.on_piece)
         curl_easy_setopt(h, CURLOPT_BUFFERSIZE, 8192L);
 
@@ -192,6 +199,14 @@ HttpResponse perform(const HttpRequest& request, CURLSH* share)
     std::array<char, CURL_ERROR_SIZE> error{};
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, error.data());
     const CURLcode code = curl_easy_perform(h);
+    if (code == CURLE_GOT_NOTHING || code == CURLE_SEND_ERROR || code == CURLE_RECV_ERROR) {
+        long new_connections = 0;
+        curl_off_t received = 0;
+        curl_easy_getinfo(h, CURLINFO_NUM_CONNECTS, &new_connections);
+        curl_easy_getinfo(h, CURLINFO_SIZE_DOWNLOAD_T, &received);
+        if (!fresh_connection && new_connections == 0 && received == 0)
+            throw StaleConnection{};
+    }
     if (transfer.timed_out)
         throw TransportError(
             QStringLiteral("Read timed out. (read timeout=%1)").arg(*request.timeout).toStdString());
@@ -202,6 +217,15 @@ HttpResponse perform(const HttpRequest& request, CURLSH* share)
     }
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &transfer.response.status);
     return std::move(transfer.response);
+}
+
+HttpResponse perform(const HttpRequest& request, CURLSH* share)
+{
+    try {
+        return perform_once(request, share, false);
+    } catch (const StaleConnection&) {
+        return perform_once(request, share, true);
+    }
 }
 
 } // namespace

@@ -1,0 +1,148 @@
+#include "controller/excel_win/excel_win_handler.h"
+
+#include "app_config/logger.h"
+#include "data/window_object/messages.h"
+#include "platform/excel/evaluate.h"
+#include "platform/excel/excel_error.h"
+#include "platform/excel/window.h"
+#include "platform/win32/win32.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace orv
+{
+
+ExcelWinHandler::ExcelWinHandler(const QString& filepath_, bool visible) : ExcelHandler(filepath_, visible)
+{
+    leave_topmost_band(true);
+    vba = std::make_shared<ExcelVBAHandler>(workbook());
+}
+
+void ExcelWinHandler::leave_topmost_band(bool check_handle)
+{
+    const win32::HWND handle = xl::applicationHwnd(*app);
+    if (check_handle && (handle == 0 || !win32::IsWindow(handle))) {
+        setupLogger().warning(QStringLiteral("无效的 Excel 窗口句柄") + QString::number(handle) +
+                              QStringLiteral("，跳过 SetWindowPos"));
+        return;
+    }
+    win32::SetWindowPos(handle, win32::HWND_NOTOPMOST, 0, 0, 0, 0,
+                        win32::SWP_NOMOVE | win32::SWP_NOSIZE | win32::SWP_NOACTIVATE);
+}
+
+ExcelVBAHandler& ExcelWinHandler::vba_handler()
+{
+    return *vba;
+}
+
+void ExcelWinHandler::open(const QString& filepath_, bool visible)
+{
+    ExcelHandler::open(filepath_, visible);
+    // A workbook without a window (headless engine) has no handle to place.
+    if (xl::applicationHwnd(*app) != 0)
+        leave_topmost_band(false);
+    app->setDisplayAlerts(true);
+    vba_handler().load_workbook(workbook());
+}
+
+bool ExcelWinHandler::close(bool force)
+{
+    if (!wb)
+        return true;
+    try {
+        if (!wb->saved() && !force) {
+            if (!ask_save_question)
+                throw std::runtime_error("no main window to ask the save question");
+            const std::optional<bool> answer =
+                ask_save_question(Messages::get_message(QStringLiteral("save_dialog")));
+            if (!answer)
+                return false;
+            if (*answer) {
+                if (!wb->path().isEmpty()) {
+                    wb->save();
+                } else {
+                    // A never-saved workbook goes to the working folder, never over a
+                    // file there: a taken name gets the next free number.
+                    const QDir folder = QDir::current();
+                    QString target = folder.absoluteFilePath(wb->name() + QStringLiteral(".xlsx"));
+                    for (int n = 1; QFileInfo::exists(target); ++n)
+                        target =
+                            folder.absoluteFilePath(QStringLiteral("%1 (%2).xlsx").arg(wb->name()).arg(n));
+                    wb->saveAs(target);
+                }
+            }
+        }
+    } catch (const std::exception& error) {
+        setupLogger().error(QStringLiteral("Error closing workbook: ") + QString::fromUtf8(error.what()));
+    }
+    try {
+        wb->close(false);
+    } catch (const xl::ExcelError& error) {
+        setupLogger().warning(QStringLiteral("Excel WorkBook has been closed already:") + error.message());
+    } catch (const std::exception& error) {
+        setupLogger().error(QStringLiteral("Error closing workbook: ") + QString::fromUtf8(error.what()));
+    }
+    sheet.reset();
+    wb.reset();
+    return true;
+}
+
+QString ExcelWinHandler::save_copy_as(const QString& file_path, const QString& file_name,
+                                      const QString& file_suffix)
+{
+    const QString path =
+        QDir::current().absoluteFilePath(ExcelHandler::save_copy_as(file_path, file_name, file_suffix));
+    workbook().saveCopyAs(path);
+    return path;
+}
+
+xl::Worksheet ExcelWinHandler::active_sheet(const QString& sheet_name)
+{
+    try {
+        return ExcelHandler::active_sheet(sheet_name);
+    } catch (const xl::DisconnectedError& error) {
+        setupLogger().error(QStringLiteral("-2147417848, Workbook was terminated outside. ") +
+                            error.message());
+        throw;
+    } catch (const xl::ExcelError&) {
+        throw;
+    } catch (const std::exception& error) {
+        setupLogger().error(QString::fromUtf8(error.what()));
+        throw;
+    }
+}
+
+std::optional<xl::Worksheet> ExcelWinHandler::active_sheet_if_present(const QString& sheet_name)
+{
+    try {
+        return active_sheet(sheet_name);
+    } catch (const xl::DisconnectedError&) {
+        return std::nullopt;
+    }
+}
+
+bool ExcelWinHandler::is_sheet_changed()
+{
+    const bool saved = workbook().saved();
+    std::optional<double> current;
+    if (saved) {
+        current = get_file_modified_time();
+        if (current == last_mod_time)
+            return false;
+    }
+    const QString fresh = get_quick_hash();
+    if (last_hash && fresh == *last_hash)
+        return false;
+    last_hash = fresh;
+    if (saved)
+        last_mod_time = current;
+    return true;
+}
+
+QVariant ExcelWinHandler::evaluate_excel(const QString& formula)
+{
+    return xl::evaluate(current_sheet(), formula);
+}
+
+} // namespace orv

@@ -1,0 +1,115 @@
+// Benchmarks of the VBA compatibility layer:
+//  1. the rewrite of every corpus macro (goal: well under 50 ms each);
+//  2. Application.Run of a macro that sums 4,000 rows by group with a
+//     dictionary, end to end on a headless engine (goal: under one second).
+// Usage: vba_rewrite_bench [corpus folder]
+#include "platform/excel/application.h"
+#include "platform/excel/range.h"
+#include "platform/excel/vb_project.h"
+#include "platform/excel/vba/rewriter.h"
+#include "platform/excel/vba/run_support.h"
+#include "platform/excel/workbook.h"
+#include "platform/excel/worksheet.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QGuiApplication>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace
+{
+
+void benchRewrite(const QString& folder)
+{
+    QDir dir(folder);
+    const auto files = dir.entryList({QStringLiteral("*.bas")}, QDir::Files, QDir::Name);
+    double total = 0, worst = 0;
+    QString worstFile;
+    for (const auto& name : files) {
+        QFile file(dir.filePath(name));
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QString source = QString::fromUtf8(file.readAll());
+        QElapsedTimer timer;
+        timer.start();
+        const int rounds = 20;
+        for (int i = 0; i < rounds; ++i) {
+            const auto result = xl::vba::rewrite(source);
+            const auto modules = xl::vba::compatibilityModules();
+            if (result.source.isEmpty() || modules.empty())
+                std::printf("empty result\n");
+        }
+        const double ms = timer.nsecsElapsed() / 1e6 / rounds;
+        total += ms;
+        if (ms > worst) {
+            worst = ms;
+            worstFile = name;
+        }
+    }
+    std::printf("rewrite: %lld macros, mean %.3f ms, worst %.3f ms (%s); goal < 50 ms\n",
+                static_cast<long long>(files.size()), files.isEmpty() ? 0.0 : total / files.size(), worst,
+                qPrintable(worstFile));
+}
+
+void benchDictionaryRun(const QString& templatePath)
+{
+    xl::Application app({false, templatePath, 120000});
+    auto book = app.workbooks().add();
+    auto sheet = *book.activeSheet();
+    xl::Rows rows;
+    rows.push_back({QStringLiteral("Region"), QStringLiteral("Amount")});
+    const char* regions[] = {"North", "South", "East", "West", "Central", "Coast", "Hills"};
+    for (int i = 0; i < 4000; ++i)
+        rows.push_back({QString::fromLatin1(regions[i % 7]), static_cast<double>(i % 97) + 0.5});
+    sheet.range(QStringLiteral("A1:B4001")).setValues(rows);
+    book.vbProject().vbComponents().add().codeModule().addFromString(
+        QStringLiteral("Sub SumByRegion()\n"
+                       "    Dim totals As Object, data As Variant, i As Long, k As Variant, r As Long\n"
+                       "    Set totals = CreateObject(\"Scripting.Dictionary\")\n"
+                       "    data = ActiveSheet.Range(\"A2:B4001\").Value\n"
+                       "    For i = 1 To UBound(data, 1)\n"
+                       "        totals(data(i, 1)) = totals(data(i, 1)) + data(i, 2)\n"
+                       "    Next i\n"
+                       "    r = 1\n"
+                       "    For Each k In totals.Keys\n"
+                       "        ActiveSheet.Cells(r, 4).Value = k\n"
+                       "        ActiveSheet.Cells(r, 5).Value = totals(k)\n"
+                       "        r = r + 1\n"
+                       "    Next k\n"
+                       "End Sub\n"
+                       "Sub LoopByCell()\n"
+                       "    Dim totals As Object, i As Long\n"
+                       "    Set totals = CreateObject(\"Scripting.Dictionary\")\n"
+                       "    For i = 2 To 4001\n"
+                       "        totals(Cells(i, 1).Value) = totals(Cells(i, 1).Value) + Cells(i, 2).Value\n"
+                       "    Next i\n"
+                       "    Range(\"G1\").Value = totals.Count\n"
+                       "End Sub\n"));
+    app.run(QStringLiteral("SumByRegion")); // warm-up: first compile
+    for (const char* macro : {"SumByRegion", "LoopByCell"}) {
+        QElapsedTimer timer;
+        timer.start();
+        app.run(QString::fromLatin1(macro));
+        std::printf("run %s over 4,000 rows with a dictionary: %lld ms; goal < 1000 ms\n", macro,
+                    static_cast<long long>(timer.elapsed()));
+    }
+    std::printf("check: %s = %s\n", qPrintable(sheet.range(QStringLiteral("D1")).value().toString()),
+                qPrintable(sheet.range(QStringLiteral("E1")).value().toString()));
+    book.close(false);
+    app.quit();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    const QString corpus = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(ORV_VBA_CORPUS_DIR);
+    benchRewrite(corpus);
+    benchDictionaryRun(QStringLiteral(ORV_TEMPLATE_PATH));
+    return 0;
+}

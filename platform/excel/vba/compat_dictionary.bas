@@ -1,0 +1,210 @@
+Option VBASupport 1
+Option ClassModule
+' Scripting.Dictionary for the engine, which has none: keys keep their order
+' of insertion; a Collection indexes them (it compares case-insensitively, so a
+' hit is confirmed against the stored key, and case variants fall back to a scan).
+
+Private mKeys()
+Private mItems()
+Private mCount As Long
+Private mIndex As Collection
+Private mCompare As Integer
+
+Private Sub Class_Initialize()
+    ReDim mKeys(0 To 15)
+    ReDim mItems(0 To 15)
+    mCount = 0
+    mCompare = 0
+    Set mIndex = New Collection
+End Sub
+
+' Calls cost much on the engine, so the lookup below does its work inline.
+Private Function KeyText(key) As String
+    Dim t As Integer
+    t = VarType(key)
+    If t = 8 Then
+        KeyText = "s" & key
+    ElseIf t = 7 Then
+        KeyText = "d" & CStr(CDbl(key))
+    ElseIf t = 11 Then
+        KeyText = "b" & CStr(key)
+    ElseIf IsNumeric(key) And Not IsObject(key) Then
+        KeyText = "n" & CStr(CDbl(key))
+    Else
+        If IsObject(key) Then Err.Raise 5, , "Scripting.Dictionary: object keys are not supported on this engine"
+        KeyText = "o" & CStr(key)
+    End If
+End Function
+
+Private Function IndexOf(key) As Long
+    Dim found As Long, i As Long, t As Integer, text As String
+    t = VarType(key)
+    If t = 8 Then text = "s" & key Else text = KeyText(key)
+    found = -1
+    On Error GoTo Missing
+    found = mIndex.Item(text)
+    On Error GoTo 0
+    If t = 8 And VarType(mKeys(found)) = 8 Then
+        If StrComp(mKeys(found), key, mCompare) = 0 Then
+            IndexOf = found
+            Exit Function
+        End If
+        ' A key that differs from a stored one only in case: look through them all.
+        For i = 0 To mCount - 1
+            If VarType(mKeys(i)) = 8 Then
+                If StrComp(mKeys(i), key, mCompare) = 0 Then
+                    IndexOf = i
+                    Exit Function
+                End If
+            End If
+        Next i
+        IndexOf = -1
+        Exit Function
+    End If
+    IndexOf = found
+    Exit Function
+Missing:
+    IndexOf = -1
+End Function
+
+' The engine shares arrays between variables where VBA copies them, which
+' mixes up array items: refuse them rather than return wrong values.
+Private Sub RefuseArray(item)
+    If IsArray(item) Then Err.Raise 1004, , "Scripting.Dictionary: array items are not supported on this engine"
+End Sub
+
+Private Sub Append(key, item)
+    RefuseArray item
+    If mCount > UBound(mKeys) Then
+        ReDim Preserve mKeys(0 To 2 * mCount - 1)
+        ReDim Preserve mItems(0 To 2 * mCount - 1)
+    End If
+    mKeys(mCount) = key
+    If IsObject(item) Then
+        Set mItems(mCount) = item
+    Else
+        mItems(mCount) = item
+    End If
+    On Error Resume Next
+    mIndex.Add mCount, KeyText(key)
+    On Error GoTo 0
+    mCount = mCount + 1
+End Sub
+
+Public Sub Add(key, item)
+    If IndexOf(key) >= 0 Then Err.Raise 457, , "This key is already associated with an element of this collection"
+    Append key, item
+End Sub
+
+Public Function Exists(key) As Boolean
+    Exists = (IndexOf(key) >= 0)
+End Function
+
+Public Property Get Item(key)
+    Dim i As Long
+    i = IndexOf(key)
+    If i < 0 Then
+        Append key, Empty
+        Item = Empty
+    ElseIf IsObject(mItems(i)) Then
+        Set Item = mItems(i)
+    Else
+        Item = mItems(i)
+    End If
+End Property
+
+' d(key) = value and d.Item(key) = value: replaces or adds.
+Public Sub SetItem(key, item)
+    Dim i As Long
+    RefuseArray item
+    i = IndexOf(key)
+    If i < 0 Then
+        Append key, item
+    ElseIf IsObject(item) Then
+        Set mItems(i) = item
+    Else
+        mItems(i) = item
+    End If
+End Sub
+
+' d(key) = d(key) + amount in one call.
+Public Sub AddTo(key, amount)
+    Dim i As Long
+    i = IndexOf(key)
+    If i < 0 Then
+        Append key, Empty + amount
+    Else
+        mItems(i) = mItems(i) + amount
+    End If
+End Sub
+
+Public Property Get Count() As Long
+    Count = mCount
+End Property
+
+Public Property Get CompareMode() As Integer
+    CompareMode = mCompare
+End Property
+
+Public Property Let CompareMode(mode As Integer)
+    If mCount > 0 Then Err.Raise 5, , "Scripting.Dictionary: CompareMode cannot change once keys are added"
+    mCompare = mode
+End Property
+
+Public Function Keys()
+    Dim result()
+    Dim i As Long
+    If mCount = 0 Then
+        Keys = Array()
+        Exit Function
+    End If
+    ReDim result(0 To mCount - 1)
+    For i = 0 To mCount - 1
+        result(i) = mKeys(i)
+    Next i
+    Keys = result
+End Function
+
+Public Function Items()
+    Dim result()
+    Dim i As Long
+    If mCount = 0 Then
+        Items = Array()
+        Exit Function
+    End If
+    ReDim result(0 To mCount - 1)
+    For i = 0 To mCount - 1
+        If IsObject(mItems(i)) Then
+            Set result(i) = mItems(i)
+        Else
+            result(i) = mItems(i)
+        End If
+    Next i
+    Items = result
+End Function
+
+Public Sub Remove(key)
+    Dim i As Long
+    Dim j As Long
+    i = IndexOf(key)
+    If i < 0 Then Err.Raise 32811, , "Scripting.Dictionary: the key was not found"
+    For j = i To mCount - 2
+        mKeys(j) = mKeys(j + 1)
+        If IsObject(mItems(j + 1)) Then
+            Set mItems(j) = mItems(j + 1)
+        Else
+            mItems(j) = mItems(j + 1)
+        End If
+    Next j
+    mCount = mCount - 1
+    Set mIndex = New Collection
+    On Error Resume Next
+    For j = 0 To mCount - 1
+        mIndex.Add j, KeyText(mKeys(j))
+    Next j
+    On Error GoTo 0
+End Sub
+
+Public Sub RemoveAll()
+    Class_Initialize
+End Sub

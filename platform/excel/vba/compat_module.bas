@@ -1,0 +1,733 @@
+' Compatibility code: what rewritten VBA calls where the engine lacks a
+' construct or gets it wrong, written over the engine's own API; where it
+' cannot do what Excel does, it raises an error that names the construct.
+' The rewriter puts the declarations (up to the "procedures" marker) after a
+' rewritten module's Option lines and the procedures at its end, all Private:
+' calls within a module are an order of magnitude faster on the engine than
+' calls into another module.
+
+' Excel constants the engine does not define (they would read as Empty).
+Private Const xlTop10Top = 1
+Private Const xlTop10Bottom = 0
+Private Const xlAboveAverage = 0
+Private Const xlBelowAverage = 1
+Private Const xlEqualAboveAverage = 2
+Private Const xlEqualBelowAverage = 3
+Private Const xlSortOnValues = 0
+Private Const xlSortOnCellColor = 1
+Private Const xlFilterValues = 7
+Private Const xlOpenXMLWorkbook = 51
+
+Private Const XlC_TimeLimitMs As Long = {{TIME_LIMIT_MS}}
+Private XlC_Deadline As Long
+Private XlC_TickCount As Long
+Private XlC_Log As String
+
+Private XlC_FindWhat
+Private XlC_FindWhole As Boolean
+Private XlC_FindCase As Boolean
+Private XlC_Sorts As Collection
+Private XlC_ChartTypes As Collection
+
+' ---- procedures
+
+' Called every 256 loop iterations (the loops count in XlC_TickCount): stops
+' a run that exceeds the time limit.
+Private Sub XlC_Tick()
+    XlC_TickCount = 0
+    If XlC_Deadline = 0 Then XlC_Deadline = GetSystemTicks() + XlC_TimeLimitMs
+    If GetSystemTicks() > XlC_Deadline Then
+        Err.Raise 1004, , "Time limit exceeded: the macro ran longer than " & (XlC_TimeLimitMs \ 1000) & " seconds and was stopped"
+    End If
+End Sub
+
+Private Sub XlC_DebugPrint(text)
+    XlC_Log = XlC_Log & text & Chr(10)
+End Sub
+
+' The engine's cell range behind a VBA Range object.
+Private Function XlC_Uno(target)
+    XlC_Uno = ThisComponent.Sheets.getByName(target.Worksheet.Name).getCellRangeByName(Replace(target.Address, "$", ""))
+End Function
+
+' Range.Formula on a block: Excel shifts relative references cell by cell.
+Private Sub XlC_SetFormula(target, formula)
+    If IsArray(formula) Then
+        target.Formula = formula
+    ElseIf target.Count = 1 Or Left(CStr(formula), 1) <> "=" Then
+        target.Formula = formula
+    Else
+        If target.Areas.Count > 1 Then Err.Raise 1004, , "Range.Formula on a multi-area range is not supported"
+        target.Cells(1, 1).Formula = formula
+        target.FormulaR1C1 = target.Cells(1, 1).FormulaR1C1
+    End If
+End Sub
+
+' Range.Value: error values become error cells; "=..." on a block shifts as a formula.
+Private Sub XlC_SetValue(target, value)
+    If IsArray(value) Or IsObject(value) Then
+        target.Value = value
+    ElseIf IsError(value) Then
+        XlC_WriteError target, value
+    ElseIf VarType(value) = 8 Then
+        If Left(value, 1) = "=" And target.Count > 1 Then
+            XlC_SetFormula target, value
+        Else
+            target.Value = value
+        End If
+    Else
+        target.Value = value
+    End If
+End Sub
+
+Private Sub XlC_WriteError(target, value)
+    Dim f As String
+    Select Case CLng(value)
+        Case 2000: f = "=XLC_NULL_ERROR(0)"
+        Case 2007: f = "=1/0"
+        Case 2015: f = "=VALUE(""x"")"
+        Case 2023: f = "=#REF!"
+        Case 2029: f = "=XLC_NAME_ERROR()"
+        Case 2036: f = "=SQRT(-1)"
+        Case Else: f = "=NA()"
+    End Select
+    target.Formula = f
+End Sub
+
+Private Function XlC_Lookup(name As String, a, b, c, d)
+    Dim wf
+    Set wf = Application.WorksheetFunction
+    Select Case name
+        Case "VLookup"
+            If IsMissing(d) Then XlC_Lookup = wf.VLookup(a, b, c) Else XlC_Lookup = wf.VLookup(a, b, c, d)
+        Case "HLookup"
+            If IsMissing(d) Then XlC_Lookup = wf.HLookup(a, b, c) Else XlC_Lookup = wf.HLookup(a, b, c, d)
+        Case "Match"
+            If IsMissing(c) Then XlC_Lookup = wf.Match(a, b) Else XlC_Lookup = wf.Match(a, b, c)
+    End Select
+End Function
+
+' WorksheetFunction lookups that find nothing raise error 1004, as in Excel.
+Private Function XlC_WsfVLookup(a, b, c, Optional d)
+    XlC_WsfVLookup = XlC_Lookup("VLookup", a, b, c, d)
+    If IsEmpty(XlC_WsfVLookup) Then Err.Raise 1004, , "Unable to get the VLookup property of the WorksheetFunction class"
+End Function
+
+Private Function XlC_WsfHLookup(a, b, c, Optional d)
+    XlC_WsfHLookup = XlC_Lookup("HLookup", a, b, c, d)
+    If IsEmpty(XlC_WsfHLookup) Then Err.Raise 1004, , "Unable to get the HLookup property of the WorksheetFunction class"
+End Function
+
+Private Function XlC_WsfMatch(a, b, Optional c)
+    XlC_WsfMatch = XlC_Lookup("Match", a, b, c, Empty)
+    If IsEmpty(XlC_WsfMatch) Then Err.Raise 1004, , "Unable to get the Match property of the WorksheetFunction class"
+End Function
+
+' Application lookups that find nothing return the #N/A error value, as in Excel.
+Private Function XlC_AppVLookup(a, b, c, Optional d)
+    XlC_AppVLookup = XlC_Lookup("VLookup", a, b, c, d)
+    If IsEmpty(XlC_AppVLookup) Then XlC_AppVLookup = CVErr(2042)
+End Function
+
+Private Function XlC_AppHLookup(a, b, c, Optional d)
+    XlC_AppHLookup = XlC_Lookup("HLookup", a, b, c, d)
+    If IsEmpty(XlC_AppHLookup) Then XlC_AppHLookup = CVErr(2042)
+End Function
+
+Private Function XlC_AppMatch(a, b, Optional c)
+    XlC_AppMatch = XlC_Lookup("Match", a, b, c, Empty)
+    If IsEmpty(XlC_AppMatch) Then XlC_AppMatch = CVErr(2042)
+End Function
+
+' Validation lists keep their items as written (the engine lower-cases and unquotes them).
+Private Sub XlC_ListItems(target, formula1)
+    Dim cells, v, items, i As Long, f As String
+    cells = XlC_Uno(target)
+    v = cells.Validation
+    f = CStr(formula1)
+    If Left(f, 1) = "=" Then
+        f = Mid(f, 2)
+    Else
+        items = Split(f, ",")
+        f = ""
+        For i = LBound(items) To UBound(items)
+            If i > LBound(items) Then f = f & ";"
+            f = f & """" & Replace(Trim(items(i)), """", """""") & """"
+        Next i
+    End If
+    v.setFormula1(f)
+    cells.Validation = v
+End Sub
+
+' Worksheet.Tab.Color: VBA colours are red + 256 green + 65536 blue; the engine's are RGB.
+Private Sub XlC_SetTabColor(sheet, color)
+    Dim c As Long
+    c = CLng(color)
+    ThisComponent.Sheets.getByName(sheet.Name).TabColor = (c And 255) * 65536 + (c \ 256 And 255) * 256 + (c \ 65536 And 255)
+End Sub
+
+' Error cells read as 0 on the engine; Excel reads them as error values.
+Private Function XlC_ErrorOf(text As String)
+    Select Case text
+        Case "#DIV/0!": XlC_ErrorOf = CVErr(2007)
+        Case "#N/A": XlC_ErrorOf = CVErr(2042)
+        Case "#VALUE!": XlC_ErrorOf = CVErr(2015)
+        Case "#REF!": XlC_ErrorOf = CVErr(2023)
+        Case "#NAME?": XlC_ErrorOf = CVErr(2029)
+        Case "#NUM!": XlC_ErrorOf = CVErr(2036)
+        Case "#NULL!": XlC_ErrorOf = CVErr(2000)
+        Case Else: XlC_ErrorOf = CVErr(2015)
+    End Select
+End Function
+
+Private Function XlC_CellError(cell)
+    Dim uno
+    XlC_CellError = Empty
+    On Error GoTo NotACell
+    uno = XlC_Uno(cell)
+    If uno.getError() <> 0 Then XlC_CellError = XlC_ErrorOf(cell.Text)
+NotACell:
+End Function
+
+Private Function XlC_Value(target)
+    Dim v, r As Long, c As Long, e
+    If Not IsObject(target) Then
+        XlC_Value = target
+        Exit Function
+    End If
+    v = target.Value
+    If IsArray(v) Then
+        For r = LBound(v, 1) To UBound(v, 1)
+            For c = LBound(v, 2) To UBound(v, 2)
+                If VarType(v(r, c)) = 5 Then
+                    If v(r, c) = 0 Then
+                        e = XlC_CellError(target.Cells(r - LBound(v, 1) + 1, c - LBound(v, 2) + 1))
+                        If Not IsEmpty(e) Then v(r, c) = e
+                    End If
+                End If
+            Next c
+        Next r
+    ElseIf VarType(v) = 5 Then
+        If v = 0 Then
+            e = XlC_CellError(target)
+            If Not IsEmpty(e) Then v = e
+        End If
+    End If
+    XlC_Value = v
+End Function
+
+Private Function XlC_IsError(value) As Boolean
+    If IsObject(value) Then
+        XlC_IsError = IsError(XlC_Value(value))
+    Else
+        XlC_IsError = IsError(value)
+    End If
+End Function
+
+' d(key)(i) and d(key)(i, j).
+Private Function XlC_At(container, i, Optional j)
+    If IsMissing(j) Then
+        XlC_At = container(i)
+    Else
+        XlC_At = container(i, j)
+    End If
+End Function
+
+' Evaluate: a range address gives the range, anything else is computed as a
+' formula in a free cell of the active sheet, which is cleared again.
+Private Function XlC_Evaluate(expression)
+    Dim text As String, scratch
+    text = CStr(expression)
+    If Left(text, 1) = "=" Then text = Mid(text, 2)
+    On Error GoTo NotARange
+    Set XlC_Evaluate = ActiveSheet.Range(text)
+    Exit Function
+NotARange:
+    On Error GoTo 0
+    Set scratch = ActiveSheet.Cells(ActiveSheet.Rows.Count, ActiveSheet.Columns.Count)
+    scratch.Formula = "=" & text
+    XlC_Evaluate = XlC_Value(scratch)
+    scratch.ClearContents
+End Function
+
+' The engine's chart document behind a VBA Chart.
+Private Function XlC_ChartDocument(chart)
+    Dim charts, i As Long, name As String
+    name = chart.Parent.Name
+    charts = ThisComponent.Sheets.getByName(chart.Parent.Parent.Name).getCharts()
+    For i = charts.getCount() - 1 To 0 Step -1
+        If charts.getByIndex(i).getName() = name Then
+            XlC_ChartDocument = charts.getByIndex(i).getEmbeddedObject()
+            Exit Function
+        End If
+    Next i
+    Err.Raise 1004, , "Chart: the chart '" & name & "' was not found"
+End Function
+
+' Column charts stand, bar charts lie: the engine's diagram orientation from the
+' chart type the macro set (remembered per chart: the engine reads it back wrongly
+' once the orientation changed, and SetSourceData resets the orientation).
+Private Sub XlC_FixChart(chart, Optional chartType)
+    Dim t As Long, vertical As Boolean, key As String
+    If XlC_ChartTypes Is Nothing Then Set XlC_ChartTypes = New Collection
+    If Not IsMissing(chartType) Then
+        t = CLng(chartType)
+        If Not ((t >= 51 And t <= 62) Or (t >= 71 And t <= 79) Or (t >= 97 And t <= 109)) Then Exit Sub
+    ElseIf XlC_ChartTypes.Count = 0 Then
+        Exit Sub
+    End If
+    key = chart.Parent.Parent.Name & "!" & chart.Parent.Name
+    If Not IsMissing(chartType) Then
+        On Error Resume Next
+        XlC_ChartTypes.Remove key
+        On Error GoTo 0
+        XlC_ChartTypes.Add CLng(chartType), key
+    End If
+    t = 0
+    On Error Resume Next
+    t = XlC_ChartTypes.Item(key)
+    On Error GoTo 0
+    If (t >= 51 And t <= 56) Or (t >= 97 And t <= 109) Then
+        vertical = False
+    ElseIf (t >= 57 And t <= 62) Or (t >= 71 And t <= 79) Then
+        vertical = True
+    Else
+        Exit Sub
+    End If
+    XlC_ChartDocument(chart).getDiagram().Vertical = vertical
+End Sub
+
+' Shapes.AddChart2(Style, XlChartType, Left, Top, Width, Height): a chart object
+' (its .Chart is what callers use of the shape).
+Private Function XlC_AddChart2(sheet, Optional style, Optional chartType, Optional left, Optional top, Optional width, Optional height)
+    Dim co
+    If IsMissing(left) Or IsEmpty(left) Then left = 100
+    If IsMissing(top) Or IsEmpty(top) Then top = 20
+    If IsMissing(width) Or IsEmpty(width) Then width = 360
+    If IsMissing(height) Or IsEmpty(height) Then height = 216
+    Set co = sheet.ChartObjects.Add(left, top, width, height)
+    If Not IsMissing(chartType) Then
+        If Not IsEmpty(chartType) Then
+            co.Chart.ChartType = chartType
+            XlC_FixChart co.Chart, chartType
+        End If
+    End If
+    Set XlC_AddChart2 = co
+End Function
+
+' Chart.Legend.Position: xlLegendPositionBottom -4107, Corner 2, Left -4131, Right -4152, Top -4160.
+Private Sub XlC_LegendPosition(chart, position)
+    Dim doc
+    doc = XlC_ChartDocument(chart)
+    doc.HasLegend = True
+    Select Case position
+        Case -4107: doc.getLegend().Alignment = com.sun.star.chart.ChartLegendPosition.BOTTOM
+        Case -4131: doc.getLegend().Alignment = com.sun.star.chart.ChartLegendPosition.LEFT
+        Case -4160: doc.getLegend().Alignment = com.sun.star.chart.ChartLegendPosition.TOP
+        Case Else: doc.getLegend().Alignment = com.sun.star.chart.ChartLegendPosition.RIGHT
+    End Select
+End Sub
+
+' Chart.Axes(xlCategory 1 / xlValue 2).HasTitle and .AxisTitle.Text.
+Private Sub XlC_AxisTitle(chart, axis, Optional text)
+    Dim diagram
+    diagram = XlC_ChartDocument(chart).getDiagram()
+    If axis = 1 Then
+        diagram.HasXAxisTitle = True
+        If Not IsMissing(text) Then diagram.getXAxisTitle().String = text
+    ElseIf axis = 2 Then
+        diagram.HasYAxisTitle = True
+        If Not IsMissing(text) Then diagram.getYAxisTitle().String = text
+    Else
+        Err.Raise 1004, , "Chart.Axes(" & axis & "): only the category and value axes are supported on this engine"
+    End If
+End Sub
+
+' Series.HasDataLabels: the values shown at the points of series `index` (1-based).
+Private Sub XlC_DataLabels(chart, index, show)
+    Dim diagram
+    diagram = XlC_ChartDocument(chart).getDiagram()
+    If show Then
+        diagram.getDataRowProperties(index - 1).DataCaption = com.sun.star.chart.ChartDataCaption.VALUE
+    Else
+        diagram.getDataRowProperties(index - 1).DataCaption = com.sun.star.chart.ChartDataCaption.NONE
+    End If
+End Sub
+
+' Names.Add with a constant or formula that the engine did not add.
+Private Sub XlC_EnsureName(name, refersTo)
+    Dim content As String, origin As New com.sun.star.table.CellAddress
+    If ThisComponent.NamedRanges.hasByName(name) Then Exit Sub
+    content = CStr(refersTo)
+    If Left(content, 1) = "=" Then content = Mid(content, 2)
+    ThisComponent.NamedRanges.addNewByName(name, content, origin, 0)
+End Sub
+
+' Range.Name = "X": a workbook-level name for the range.
+Private Sub XlC_NameRange(target, name)
+    Dim origin As New com.sun.star.table.CellAddress
+    If ThisComponent.NamedRanges.hasByName(name) Then ThisComponent.NamedRanges.removeByName(name)
+    ThisComponent.NamedRanges.addNewByName(name, "$'" & Replace(target.Worksheet.Name, "'", "''") & "'." & target.Address, origin, 0)
+End Sub
+
+' Copies the visible rows of a (filtered) range one under another at the destination.
+Private Sub XlC_CopyVisible(source, destination)
+    Dim r As Long, n As Long
+    For r = 1 To source.Rows.Count
+        If Not source.Rows(r).EntireRow.Hidden Then
+            source.Rows(r).Copy destination.Cells(1, 1).Offset(n, 0)
+            n = n + 1
+        End If
+    Next r
+End Sub
+
+' ---- FormatConditions --------------------------------------------------------
+
+Private Function XlC_CellRanges(target)
+    Dim ranges
+    ranges = ThisComponent.createInstance("com.sun.star.sheet.SheetCellRanges")
+    ranges.addRangeAddress(XlC_Uno(target).getRangeAddress(), False)
+    XlC_CellRanges = ranges
+End Function
+
+' A new conditional format on `target` with one entry of `entryType`, and a
+' style of its own; returns the condition object.
+Private Function XlC_NewCondition(target, entryType)
+    Dim sheet, formats, id As Long, format, i As Long, styles, style, name As String, n As Long, condition
+    sheet = ThisComponent.Sheets.getByName(target.Worksheet.Name)
+    formats = sheet.ConditionalFormats
+    id = formats.createByRange(XlC_CellRanges(target))
+    For i = 0 To formats.getLength() - 1
+        If formats.getConditionalFormats()(i).ID = id Then format = formats.getConditionalFormats()(i)
+    Next i
+    format.createEntry(entryType, 0)
+    styles = ThisComponent.StyleFamilies.getByName("CellStyles")
+    n = 1
+    Do While styles.hasByName("XlC_Condition" & n)
+        n = n + 1
+    Loop
+    name = "XlC_Condition" & n
+    style = ThisComponent.createInstance("com.sun.star.style.CellStyle")
+    styles.insertByName(name, style)
+    format.getByIndex(0).StyleName = name
+    Set condition = New XlCFormatCondition
+    condition.Init format.getByIndex(0), styles.getByName(name)
+    Set XlC_NewCondition = condition
+End Function
+
+Private Function XlC_Formula(formula) As String
+    XlC_Formula = CStr(formula)
+    If Left(XlC_Formula, 1) = "=" Then XlC_Formula = Mid(XlC_Formula, 2)
+End Function
+
+' FormatConditions.Add(Type, Operator, Formula1, Formula2): cell value (1) and expression (2).
+Private Function XlC_FCAdd(target, conditionType, Optional op, Optional formula1, Optional formula2)
+    Dim condition, o
+    Set condition = XlC_NewCondition(target, com.sun.star.sheet.ConditionEntryType.CONDITION)
+    Select Case conditionType
+        Case 1
+            If IsMissing(op) Then op = 1
+            If IsEmpty(op) Then op = 1
+            Select Case op
+                Case 1: o = com.sun.star.sheet.ConditionFormatOperator.BETWEEN
+                Case 2: o = com.sun.star.sheet.ConditionFormatOperator.NOT_BETWEEN
+                Case 3: o = com.sun.star.sheet.ConditionFormatOperator.EQUAL
+                Case 4: o = com.sun.star.sheet.ConditionFormatOperator.NOT_EQUAL
+                Case 5: o = com.sun.star.sheet.ConditionFormatOperator.GREATER
+                Case 6: o = com.sun.star.sheet.ConditionFormatOperator.LESS
+                Case 7: o = com.sun.star.sheet.ConditionFormatOperator.GREATER_EQUAL
+                Case 8: o = com.sun.star.sheet.ConditionFormatOperator.LESS_EQUAL
+            End Select
+            condition.Entry.Operator = o
+            condition.Entry.Formula1 = XlC_Formula(formula1)
+            If Not IsMissing(formula2) Then
+                If Not IsEmpty(formula2) Then condition.Entry.Formula2 = XlC_Formula(formula2)
+            End If
+        Case 2
+            condition.Entry.Operator = com.sun.star.sheet.ConditionFormatOperator.EXPRESSION
+            condition.Entry.Formula1 = XlC_Formula(formula1)
+        Case Else
+            Err.Raise 1004, , "FormatConditions.Add of type " & conditionType & " is not supported on this engine"
+    End Select
+    Set XlC_FCAdd = condition
+End Function
+
+Private Function XlC_FCTop10(target)
+    Dim condition
+    Set condition = XlC_NewCondition(target, com.sun.star.sheet.ConditionEntryType.CONDITION)
+    condition.Entry.Operator = com.sun.star.sheet.ConditionFormatOperator.TOP_N_ELEMENTS
+    condition.Entry.Formula1 = "10"
+    Set XlC_FCTop10 = condition
+End Function
+
+Private Function XlC_FCAboveAverage(target)
+    Dim condition
+    Set condition = XlC_NewCondition(target, com.sun.star.sheet.ConditionEntryType.CONDITION)
+    condition.Entry.Operator = com.sun.star.sheet.ConditionFormatOperator.ABOVE_AVERAGE
+    Set XlC_FCAboveAverage = condition
+End Function
+
+Private Function XlC_FCUnsupported(construct As String)
+    Err.Raise 1004, , "FormatConditions." & construct & " is not supported on this engine"
+End Function
+
+Private Sub XlC_FCDelete(target)
+    Dim formats, all, i As Long, address, mine
+    formats = ThisComponent.Sheets.getByName(target.Worksheet.Name).ConditionalFormats
+    mine = XlC_Uno(target).getRangeAddress()
+    all = formats.getConditionalFormats()
+    For i = UBound(all) To 0 Step -1
+        address = all(i).Range.getRangeAddresses()(0)
+        If address.StartRow >= mine.StartRow And address.EndRow <= mine.EndRow And address.StartColumn >= mine.StartColumn And address.EndColumn <= mine.EndColumn Then
+            formats.removeByID(all(i).ID)
+        End If
+    Next i
+End Sub
+
+' ---- TextToColumns, Find/FindNext ---------------------------------------------
+
+' Range.TextToColumns for delimited text (fixed width is refused).
+Private Sub XlC_TextToColumns(source, Optional destination, Optional dataType, Optional textQualifier, Optional consecutive, _
+                      Optional useTab, Optional useSemicolon, Optional useComma, Optional useSpace, Optional useOther, Optional otherChar)
+    Dim delimiters As String, r As Long, text As String, i As Long, part As String, column As Long, ch As String, target
+    If Not IsMissing(dataType) Then
+        If CStr(dataType) = "2" Then Err.Raise 1004, , "TextToColumns with fixed widths is not supported on this engine"
+    End If
+    If XlC_Flag(useTab) Then delimiters = delimiters & Chr(9)
+    If XlC_Flag(useSemicolon) Then delimiters = delimiters & ";"
+    If XlC_Flag(useComma) Then delimiters = delimiters & ","
+    If XlC_Flag(useSpace) Then delimiters = delimiters & " "
+    If XlC_Flag(useOther) And Not IsMissing(otherChar) Then delimiters = delimiters & Left(otherChar, 1)
+    If delimiters = "" Then Exit Sub
+    Set target = source.Cells(1, 1)
+    If Not IsMissing(destination) Then
+        If IsObject(destination) Then Set target = destination.Cells(1, 1)
+    End If
+    For r = 1 To source.Rows.Count
+        text = CStr(source.Cells(r, 1).Value)
+        column = 0
+        part = ""
+        For i = 1 To Len(text) + 1
+            If i <= Len(text) Then ch = Mid(text, i, 1) Else ch = Left(delimiters, 1)
+            If InStr(delimiters, ch) > 0 Then
+                If Not (XlC_Flag(consecutive) And part = "" And i > 1) Or i > Len(text) Then
+                    XlC_SetParsed target.Offset(r - 1, column), part
+                    column = column + 1
+                End If
+                part = ""
+            Else
+                part = part & ch
+            End If
+        Next i
+    Next r
+End Sub
+
+Private Function XlC_Flag(Optional value) As Boolean
+    If IsMissing(value) Then Exit Function
+    If IsEmpty(value) Then Exit Function
+    XlC_Flag = CBool(value)
+End Function
+
+' A text field as Excel's General format reads it: numbers become numbers.
+Private Sub XlC_SetParsed(cell, text As String)
+    If text = "" Then
+        cell.ClearContents
+    ElseIf IsNumeric(text) And InStr(text, ",") = 0 Then
+        cell.Value = Val(text)
+    Else
+        cell.Value = text
+    End If
+End Sub
+
+
+' Range.Find, remembering what FindNext looks for.
+Private Function XlC_Found(what, lookAt, matchCase, found)
+    XlC_FindWhat = what
+    XlC_FindWhole = (CStr(lookAt) = "1")
+    XlC_FindCase = XlC_Flag(matchCase)
+    If found Is Nothing Then Set XlC_Found = Nothing Else Set XlC_Found = found
+End Function
+
+' Range.FindNext: the next cell after `after`, row by row, wrapping around.
+Private Function XlC_FindNext(target, Optional after)
+    Dim rows As Long, cols As Long, start As Long, n As Long, i As Long, r As Long, c As Long, text As String, what As String
+    rows = target.Rows.Count
+    cols = target.Columns.Count
+    If Not IsMissing(after) Then
+        start = (after.Row - target.Row) * cols + (after.Column - target.Column) + 1
+    End If
+    what = CStr(XlC_FindWhat)
+    For n = 1 To rows * cols
+        i = (start + n - 1) Mod (rows * cols)
+        r = i \ cols + 1
+        c = i Mod cols + 1
+        text = CStr(target.Cells(r, c).Value)
+        If XlC_FindWhole Then
+            If StrComp(text, what, IIf(XlC_FindCase, 0, 1)) = 0 Then Set XlC_FindNext = target.Cells(r, c): Exit Function
+        ElseIf InStr(1, text, what, IIf(XlC_FindCase, 0, 1)) > 0 Then
+            Set XlC_FindNext = target.Cells(r, c)
+            Exit Function
+        End If
+    Next n
+    Set XlC_FindNext = Nothing
+End Function
+
+' ---- Worksheet.Sort -----------------------------------------------------------
+
+
+' The sheet's Sort object, the same one for every statement of the run.
+Private Function XlC_SortOf(sheet)
+    Dim sorter As Object
+    If XlC_Sorts Is Nothing Then Set XlC_Sorts = New Collection
+    On Error Resume Next
+    Set sorter = XlC_Sorts.Item(sheet.Name)
+    On Error GoTo 0
+    If sorter Is Nothing Then
+        Set sorter = New XlCSort
+        XlC_Sorts.Add sorter, sheet.Name
+    End If
+    Set XlC_SortOf = sorter
+End Function
+
+' ---- ListObjects --------------------------------------------------------------
+
+' ListObjects.Add(SourceType, Source, LinkSource, XlListObjectHasHeaders): a database range.
+Private Function XlC_ListObjectAdd(sheet, Optional sourceType, Optional source, Optional linkSource, Optional hasHeaders)
+    Dim target, name As String, n As Long, table
+    If Not IsMissing(sourceType) Then
+        If Not IsEmpty(sourceType) And sourceType <> 1 Then Err.Raise 1004, , "ListObjects.Add from an external source is not supported on this engine"
+    End If
+    If IsMissing(source) Then
+        Set target = Selection.CurrentRegion
+    ElseIf IsObject(source) Then
+        Set target = source
+    Else
+        Set target = sheet.Range(source)
+    End If
+    If Not IsMissing(hasHeaders) Then
+        If Not IsEmpty(hasHeaders) And hasHeaders = 2 Then Err.Raise 1004, , "ListObjects.Add without a header row is not supported on this engine"
+    End If
+    n = 1
+    Do While ThisComponent.DatabaseRanges.hasByName("Table" & n)
+        n = n + 1
+    Loop
+    name = "Table" & n
+    ThisComponent.DatabaseRanges.addNewByName(name, XlC_Uno(target).getRangeAddress())
+    ThisComponent.DatabaseRanges.getByName(name).ContainsHeader = True
+    ThisComponent.DatabaseRanges.getByName(name).AutoFilter = True
+    Set table = New XlCListObject
+    table.Init sheet.Name, name
+    Set XlC_ListObjectAdd = table
+End Function
+
+' ---- PivotCaches ----------------------------------------------------------------
+
+' PivotCaches.Create(SourceType, SourceData): a cache over a range of this workbook.
+Private Function XlC_PivotCacheCreate(Optional sourceType, Optional sourceData)
+    Dim source As Object, text As String, cache As Object
+    If Not IsMissing(sourceType) Then
+        If Not IsEmpty(sourceType) And sourceType <> 1 Then Err.Raise 1004, , "PivotCaches.Create from an external source is not supported on this engine"
+    End If
+    If IsObject(sourceData) Then
+        Set source = sourceData
+    Else
+        text = CStr(sourceData)
+        If InStr(text, "!") > 0 Then
+            Set source = XlC_RangeOfText(Worksheets(Replace(Left(text, InStr(text, "!") - 1), "'", "")), Mid(text, InStr(text, "!") + 1))
+        Else
+            Set source = XlC_RangeOfText(ActiveSheet, text)
+        End If
+    End If
+    Set cache = New XlCPivotTable
+    cache.InitCache source
+    Set XlC_PivotCacheCreate = cache
+End Function
+
+' "A1:G19" or "R1C1:R19C7" on a sheet.
+Private Function XlC_RangeOfText(sheet, text As String)
+    Dim parts, a, b
+    If UCase(Left(text, 1)) = "R" And InStr(UCase(text), "C") > 2 And IsNumeric(Mid(text, 2, 1)) Then
+        parts = Split(UCase(text), ":")
+        a = Split(Mid(parts(0), 2), "C")
+        b = Split(Mid(parts(UBound(parts)), 2), "C")
+        Set XlC_RangeOfText = sheet.Range(sheet.Cells(CLng(a(0)), CLng(a(1))), sheet.Cells(CLng(b(0)), CLng(b(1))))
+    Else
+        Set XlC_RangeOfText = sheet.Range(text)
+    End If
+End Function
+
+' ---- RemoveDuplicates, Hyperlinks ------------------------------------------------
+
+' Range.RemoveDuplicates(Columns, Header): keeps the first of each set of rows equal
+' in the given columns; the kept rows move up and the rest of the range is cleared.
+Private Sub XlC_RemoveDuplicates(target, Optional columns, Optional header)
+    Dim data, keys As New Collection, r As Long, c As Long, i As Long, first As Long, key As String, kept As Long, cols, out()
+    data = target.Value
+    If IsMissing(columns) Then
+        ReDim cols(0 To UBound(data, 2) - 1)
+        For i = 0 To UBound(cols): cols(i) = i + 1: Next i
+    ElseIf IsArray(columns) Then
+        cols = columns
+    Else
+        cols = Array(columns)
+    End If
+    first = 1
+    If Not IsMissing(header) Then
+        If header = 1 Then first = 2
+    End If
+    ReDim out(1 To UBound(data, 1), 1 To UBound(data, 2))
+    For r = 1 To first - 1
+        kept = kept + 1
+        For c = 1 To UBound(data, 2): out(kept, c) = data(r, c): Next c
+    Next r
+    For r = first To UBound(data, 1)
+        key = ""
+        For i = LBound(cols) To UBound(cols)
+            key = key & Chr(1) & VarType(data(r, cols(i))) & ":" & LCase(CStr(data(r, cols(i))))
+        Next i
+        On Error Resume Next
+        keys.Add r, key
+        If Err.Number = 0 Then
+            On Error GoTo 0
+            kept = kept + 1
+            For c = 1 To UBound(data, 2): out(kept, c) = data(r, c): Next c
+        Else
+            Err.Clear
+            On Error GoTo 0
+        End If
+    Next r
+    For r = kept + 1 To UBound(data, 1)
+        For c = 1 To UBound(data, 2): out(r, c) = Empty: Next c
+    Next r
+    target.Value = out
+    If kept < UBound(data, 1) Then target.Rows(kept + 1).Resize(UBound(data, 1) - kept).ClearContents
+End Sub
+
+' Worksheet.Hyperlinks.Add(Anchor, Address, SubAddress, ScreenTip, TextToDisplay):
+' a link field in the anchor cell; in-workbook links ("Sheet2!A1") point at "#Sheet2.A1".
+Private Function XlC_HyperlinkAdd(sheet, anchor, Optional address, Optional subAddress, Optional screenTip, Optional textToDisplay)
+    Dim cell, field, url As String, text As String, place As String
+    If Not IsMissing(address) Then
+        If Not IsEmpty(address) Then url = CStr(address)
+    End If
+    If Not IsMissing(subAddress) Then
+        If Not IsEmpty(subAddress) Then
+            place = CStr(subAddress)
+            If InStr(place, "!") > 0 Then place = Replace(Left(place, InStr(place, "!") - 1), "'", "") & "." & Mid(place, InStr(place, "!") + 1)
+            url = url & "#" & place
+        End If
+    End If
+    If url = "" Then Err.Raise 1004, , "Hyperlinks.Add: no address"
+    text = CStr(anchor.Cells(1, 1).Text)
+    If Not IsMissing(textToDisplay) Then
+        If Not IsEmpty(textToDisplay) Then text = CStr(textToDisplay)
+    End If
+    If text = "" Then text = CStr(subAddress) & CStr(address)
+    cell = XlC_Uno(anchor.Cells(1, 1))
+    cell.setString("")
+    field = ThisComponent.createInstance("com.sun.star.text.TextField.URL")
+    field.URL = url
+    field.Representation = text
+    cell.insertTextContent(cell.getText().createTextCursor(), field, False)
+    Set XlC_HyperlinkAdd = anchor
+End Function

@@ -1,0 +1,26 @@
+// The compatibility code: Basic procedures and classes that rewritten VBA
+// calls instead of what the engine lacks or gets wrong (the compat_*.bas resources).
+#pragma once
+
+#include <QString>
+
+#include <utility>
+#include <vector>
+
+namespace xl::vba
+{
+
+// Name of the dictionary class.
+inline const QString kDictionaryClass = QStringLiteral("XlCDictionary");
+
+// The compatibility code that a rewritten module carries: its module-level
+// declarations (loops stop with an error after `timeLimitMs`) and its
+// procedures, all Private.
+QString compatDeclarations(int timeLimitMs);
+QString compatProcedures();
+// The class modules as (name, source): the dictionary (Scripting.Dictionary's
+// members), FormatCondition and its Interior/Font, Worksheet.Sort, ListObject,
+// PivotCache/PivotTable/PivotField.
+std::vector<std::pair<QString, QString>> compatClassSources();
+
+} // namespace xl::vba

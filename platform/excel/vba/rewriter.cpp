@@ -1,0 +1,1016 @@
+#include "platform/excel/vba/rewriter.h"
+
+#include "platform/excel/vba/compat_module.h"
+#include "platform/excel/vba/run_support.h"
+#include "platform/excel/vba/statements.h"
+
+#include <QSet>
+
+#include <map>
+
+namespace xl::vba
+{
+
+namespace
+{
+
+const QString kWithPrefix = QStringLiteral("XlC_With");
+
+class Rewriter
+{
+  public:
+    explicit Rewriter(const QString& source) : tokens_(tokenize(source)), module_(splitStatements(tokens_))
+    {
+        out_.reserve(tokens_.size());
+        for (const auto& token : tokens_)
+            out_.push_back(token.text);
+    }
+
+    RewriteResult run()
+    {
+        findDictionaries();
+        for (auto& statement : module_.statements)
+            rewriteExpressions(statement);
+        for (const auto& statement : module_.statements)
+            rewriteStatement(statement);
+        RewriteResult result;
+        result.constructs = QStringList(constructs_.begin(), constructs_.end());
+        result.constructs.sort();
+        if (result.constructs.isEmpty()) {
+            for (const auto& token : tokens_)
+                result.source += token.text;
+            return result;
+        }
+        addCompatibilityCode();
+        for (const auto& text : out_)
+            result.source += text;
+        return result;
+    }
+
+  private:
+    const Token& tok(const Statement& s, int k) const { return tokens_[s.tokens[k]]; }
+    int size(const Statement& s) const { return static_cast<int>(s.tokens.size()); }
+    bool isOp(const Statement& s, int k, const char* op) const
+    {
+        return k >= 0 && k < size(s) && tok(s, k).kind == TokenKind::Operator &&
+               tok(s, k).text == QLatin1String(op);
+    }
+    bool isWord(const Statement& s, int k, const char* word) const
+    {
+        return k >= 0 && k < size(s) && tok(s, k).isWord() && tok(s, k).is(word);
+    }
+
+    // Output text of statement tokens [from, to), with the trivia between them;
+    // continuations become a space so the text fits on one line.
+    QString text(const Statement& s, int from, int to) const
+    {
+        if (from >= to)
+            return {};
+        QString result;
+        for (int i = s.tokens[from]; i <= s.tokens[to - 1]; ++i) {
+            if (tokens_[i].kind == TokenKind::LineContinuation)
+                result += QLatin1Char(' ');
+            else if (tokens_[i].kind != TokenKind::Comment)
+                result += out_[i];
+        }
+        return result;
+    }
+
+    // Replaces the output of statement tokens [from, to) by `replacement`.
+    void replace(const Statement& s, int from, int to, const QString& replacement)
+    {
+        for (int i = s.tokens[from]; i <= s.tokens[to - 1]; ++i)
+            out_[i].clear();
+        out_[s.tokens[from]] = replacement;
+    }
+
+    // Index just past the ")" matching the "(" at k.
+    int closeParen(const Statement& s, int k) const
+    {
+        int depth = 0;
+        for (int j = k; j < size(s); ++j) {
+            if (isOp(s, j, "("))
+                ++depth;
+            else if (isOp(s, j, ")") && --depth == 0)
+                return j + 1;
+        }
+        return size(s);
+    }
+
+    // Index of the "(" matching the ")" at k, or -1.
+    int openParen(const Statement& s, int k) const
+    {
+        int depth = 0;
+        for (int j = k; j >= 0; --j) {
+            if (isOp(s, j, ")"))
+                ++depth;
+            else if (isOp(s, j, "(") && --depth == 0)
+                return j;
+        }
+        return -1;
+    }
+
+    // First token of the member chain whose last "." is at `dot`
+    // ("ws.Cells(i, 2)" in "ws.Cells(i, 2).Value"), or -1 when it is not a plain chain.
+    int chainStart(const Statement& s, int dot) const
+    {
+        int j = dot - 1;
+        for (;;) {
+            if (j < 0)
+                return -1;
+            if (isOp(s, j, ")")) {
+                j = openParen(s, j) - 1;
+                if (j < 0)
+                    return -1;
+            }
+            const bool member = isOp(s, j - 1, ".");
+            if (!(isName(s, j) || (member && tok(s, j).isWord())))
+                return -1;
+            if (!member)
+                return j;
+            if (isOp(s, j - 2, ")") || isName(s, j - 2) ||
+                (j - 2 >= 0 && tok(s, j - 2).isWord() && isOp(s, j - 3, "."))) {
+                j -= 2;
+                continue;
+            }
+            return j - 1; // a leading "." refers to the With object
+        }
+    }
+
+    // A name that can start a member chain.
+    bool isName(const Statement& s, int k) const
+    {
+        return k >= 0 && k < size(s) &&
+               (tok(s, k).kind == TokenKind::Identifier || tok(s, k).kind == TokenKind::BracketName ||
+                tok(s, k).is("Me"));
+    }
+
+    // End of the target of an assignment statement (its top-level "="), or -1.
+    int assignmentEnd(const Statement& s) const
+    {
+        if (s.tokens.empty())
+            return -1;
+        const Token& first = tok(s, 0);
+        const int at = (first.is("Set") || first.is("Let")) ? 1 : 0;
+        if (first.kind == TokenKind::Keyword && at == 0 && !first.is("Me"))
+            return -1;
+        return findTopLevel(tokens_, s, "=", at);
+    }
+
+    // ---- dictionaries ------------------------------------------------------
+
+    bool isDictionaryType(const Statement& s, int k) const
+    {
+        if (isWord(s, k, "Scripting") && isOp(s, k + 1, ".") && isWord(s, k + 2, "Dictionary"))
+            return true;
+        return isWord(s, k, "Dictionary");
+    }
+    bool isCreateDictionary(const Statement& s, int k) const
+    {
+        return isWord(s, k, "CreateObject") && isOp(s, k + 1, "(") && k + 2 < size(s) &&
+               tok(s, k + 2).kind == TokenKind::String &&
+               tok(s, k + 2).stringValue().compare(QLatin1String("Scripting.Dictionary"),
+                                                   Qt::CaseInsensitive) == 0 &&
+               isOp(s, k + 3, ")");
+    }
+
+    // Names that hold a dictionary: "Set d = CreateObject(...)", "Set d = New Dictionary",
+    // "Dim d As [New] [Scripting.]Dictionary". Scoped to their procedure, or the module.
+    void findDictionaries()
+    {
+        for (const auto& s : module_.statements) {
+            if (isWord(s, 0, "Set") && size(s) >= 4 && tok(s, 1).kind == TokenKind::Identifier &&
+                isOp(s, 2, "=") &&
+                (isCreateDictionary(s, 3) || (isWord(s, 3, "New") && isDictionaryType(s, 4))))
+                dictionaries_[s.procedure].insert(tok(s, 1).text.toLower());
+            for (int k = 1; k + 1 < size(s); ++k) {
+                if (!isWord(s, k, "As"))
+                    continue;
+                const int type = isWord(s, k + 1, "New") ? k + 2 : k + 1;
+                if (isDictionaryType(s, type) && tok(s, k - 1).kind == TokenKind::Identifier)
+                    dictionaries_[s.procedure].insert(tok(s, k - 1).text.toLower());
+            }
+        }
+    }
+
+    bool isDictionary(const Statement& s, int k) const
+    {
+        if (k >= size(s) || tok(s, k).kind != TokenKind::Identifier || isOp(s, k - 1, "."))
+            return false;
+        const QString name = tok(s, k).text.toLower();
+        for (int scope : {s.procedure, -1}) {
+            const auto it = dictionaries_.find(scope);
+            if (it != dictionaries_.end() && it->second.contains(name))
+                return true;
+        }
+        return false;
+    }
+
+    // ---- expressions -------------------------------------------------------
+
+    void rewriteExpressions(const Statement& s)
+    {
+        const int target = assignmentEnd(s);
+        for (int k = 0; k < size(s); ++k) {
+            const Token& t = tok(s, k);
+            if (k > target && (t.is("Value") || t.is("Value2")) && isOp(s, k - 1, ".") &&
+                !isOp(s, k + 1, "(") && !isOp(s, k + 1, ".")) {
+                // Error cells read as 0 on the engine: reads go through a check.
+                const int start = chainStart(s, k - 1);
+                if (start >= 0) {
+                    out_[s.tokens[start]].prepend(QStringLiteral("XlC_Value("));
+                    out_[s.tokens[k - 1]].clear();
+                    out_[s.tokens[k]] = QStringLiteral(")");
+                    constructs_.insert(t.is("Value2") ? QStringLiteral("Value2")
+                                                      : QStringLiteral("error cell reads"));
+                }
+            } else if (t.is("Sort") && isOp(s, k - 1, ".") &&
+                       (isOp(s, k + 1, ".") || (k + 1 == size(s) && isWord(s, 0, "With")))) {
+                // Worksheet.Sort, the object (Range.Sort, the method, takes arguments instead).
+                const int start = chainStart(s, k - 1);
+                if (start >= 0 && start != k - 1) {
+                    out_[s.tokens[start]].prepend(QStringLiteral("XlC_SortOf("));
+                    out_[s.tokens[k - 1]].clear();
+                    out_[s.tokens[k]] = QStringLiteral(")");
+                    constructs_.insert(QStringLiteral("Worksheet.Sort"));
+                }
+            } else if (t.is("SortFields") && isOp(s, k - 1, ".") && isOp(s, k + 1, ".") &&
+                       (isWord(s, k + 2, "Add") || isWord(s, k + 2, "Add2")) && !isOp(s, k + 3, "(") &&
+                       assignmentEnd(s) < 0) {
+                // Named arguments become positional: Key, SortOn, Order, CustomOrder, DataOption.
+                const auto args = arguments(s, k + 3);
+                QStringList values;
+                const QStringList names = {QStringLiteral("Key"), QStringLiteral("SortOn"),
+                                           QStringLiteral("Order"), QStringLiteral("CustomOrder"),
+                                           QStringLiteral("DataOption")};
+                for (int i = 0; i < names.size(); ++i)
+                    values << args.get(names[i], i);
+                while (!values.isEmpty() && values.back().isEmpty())
+                    values.removeLast();
+                for (auto& value : values)
+                    if (value.isEmpty())
+                        value = QStringLiteral("Empty");
+                out_[s.tokens[k + 2]] = QStringLiteral("Add");
+                replace(s, k + 3, size(s), values.join(QStringLiteral(", ")));
+                constructs_.insert(QStringLiteral("Worksheet.Sort"));
+                break;
+            } else if (t.is("AddChart2") && isOp(s, k - 1, ".") && isWord(s, k - 2, "Shapes") &&
+                       isOp(s, k - 3, ".") && isOp(s, k + 1, "(")) {
+                const int start = chainStart(s, k - 3);
+                if (start >= 0 && start != k - 3) {
+                    out_[s.tokens[start]].prepend(QStringLiteral("XlC_AddChart2("));
+                    for (int j = k - 3; j <= k + 1; ++j)
+                        out_[s.tokens[j]].clear();
+                    out_[s.tokens[k + 1]] = QStringLiteral(", ");
+                    constructs_.insert(QStringLiteral("Shapes.AddChart2"));
+                }
+            } else if (t.is("IsError") && isOp(s, k + 1, "(") && !isOp(s, k - 1, ".")) {
+                out_[s.tokens[k]] = QStringLiteral("XlC_IsError");
+                constructs_.insert(QStringLiteral("error cell reads"));
+            } else if ((t.is("Evaluate") && isOp(s, k + 1, "(")) &&
+                       (!isOp(s, k - 1, ".") || isWord(s, k - 2, "Application") ||
+                        isWord(s, k - 2, "ActiveSheet"))) {
+                const int from = isOp(s, k - 1, ".") ? k - 2 : k;
+                replace(s, from, k + 1, QStringLiteral("XlC_Evaluate"));
+                constructs_.insert(QStringLiteral("Evaluate"));
+            } else if (isCreateDictionary(s, k)) {
+                replace(s, k, k + 4, QStringLiteral("New ") + kDictionaryClass);
+                constructs_.insert(QStringLiteral("Scripting.Dictionary"));
+                k += 3;
+            } else if (isWord(s, k, "New") && isDictionaryType(s, k + 1)) {
+                const int end = isWord(s, k + 1, "Scripting") ? k + 4 : k + 2;
+                replace(s, k, end, QStringLiteral("New ") + kDictionaryClass);
+                constructs_.insert(QStringLiteral("Scripting.Dictionary"));
+                k = end - 1;
+            } else if (isWord(s, k, "As") && k + 1 < size(s) &&
+                       (tok(s, k + 1).is("FormatCondition") || tok(s, k + 1).is("ListObject") ||
+                        tok(s, k + 1).is("PivotCache") || tok(s, k + 1).is("PivotTable") ||
+                        tok(s, k + 1).is("PivotField") || tok(s, k + 1).is("Shape") ||
+                        tok(s, k + 1).is("ColorScale") || tok(s, k + 1).is("Databar") ||
+                        tok(s, k + 1).is("Top10") || tok(s, k + 1).is("AboveAverage"))) {
+                out_[s.tokens[k + 1]] = QStringLiteral("Object");
+            } else if (isWord(s, k, "As") && isDictionaryType(s, k + 1)) {
+                const int end = isWord(s, k + 1, "Scripting") ? k + 4 : k + 2;
+                replace(s, k, end, QStringLiteral("As Object"));
+                k = end - 1;
+            } else if (isDictionary(s, k) && isOp(s, k + 1, "(")) {
+                out_[s.tokens[k]] += QStringLiteral(".Item");
+                // d(key)(i): index the item through a call, which the engine parses.
+                const int close = closeParen(s, k + 1);
+                if (isOp(s, close, "(")) {
+                    out_[s.tokens[k]].prepend(QStringLiteral("XlC_At("));
+                    out_[s.tokens[close]] = QStringLiteral(", ");
+                }
+                constructs_.insert(QStringLiteral("Scripting.Dictionary"));
+            } else if (t.is("WorksheetFunction") && isOp(s, k + 1, ".") && k + 3 < size(s) &&
+                       isOp(s, k + 3, "(") && isLookup(tok(s, k + 2))) {
+                const int from = isOp(s, k - 1, ".") && isWord(s, k - 2, "Application") ? k - 2 : k;
+                replace(s, from, k + 3, QStringLiteral("XlC_Wsf") + lookupName(tok(s, k + 2)));
+                constructs_.insert(QStringLiteral("WorksheetFunction.") + lookupName(tok(s, k + 2)));
+                k += 2;
+            } else if (t.is("Application") && !isOp(s, k - 1, ".") && isOp(s, k + 1, ".") &&
+                       k + 3 < size(s) && isOp(s, k + 3, "(") && isLookup(tok(s, k + 2))) {
+                replace(s, k, k + 3, QStringLiteral("XlC_App") + lookupName(tok(s, k + 2)));
+                constructs_.insert(QStringLiteral("Application.") + lookupName(tok(s, k + 2)));
+                k += 2;
+            } else if (t.is("Value2") && isOp(s, k - 1, ".")) {
+                out_[s.tokens[k]] = QStringLiteral("Value");
+                constructs_.insert(QStringLiteral("Value2"));
+            } else if (t.kind == TokenKind::BracketName && !isOp(s, k - 1, ".")) {
+                // [A1] is a range of the active sheet.
+                const QString inner = t.text.mid(1, t.text.size() - 2).trimmed();
+                out_[s.tokens[k]] = QStringLiteral("ActiveSheet.Range(\"%1\")").arg(inner);
+                constructs_.insert(QStringLiteral("[range] shortcut"));
+            }
+        }
+    }
+
+    static bool isLookup(const Token& t) { return t.is("VLookup") || t.is("HLookup") || t.is("Match"); }
+    static QString lookupName(const Token& t)
+    {
+        return t.is("VLookup")   ? QStringLiteral("VLookup")
+               : t.is("HLookup") ? QStringLiteral("HLookup")
+                                 : QStringLiteral("Match");
+    }
+
+    // ---- statements --------------------------------------------------------
+
+    // R.FormatConditions.Add(...), .AddTop10, .AddAboveAverage, .Delete and
+    // the kinds the engine cannot draw (colour scales, data bars, icon sets).
+    void rewriteFormatConditions(const Statement& s)
+    {
+        for (int k = 0; k + 2 < size(s); ++k) {
+            if (!isWord(s, k, "FormatConditions") || !isOp(s, k - 1, ".") || !isOp(s, k + 1, "."))
+                continue;
+            const int m = k + 2;
+            const QString method = tok(s, m).text.toLower();
+            int start = chainStart(s, k - 1);
+            if (start < 0)
+                return;
+            QString object = start == k - 1 ? (withStack_.empty() ? QString() : withStack_.back())
+                                            : objectText(s, start, k - 1);
+            if (object.isEmpty())
+                return;
+            int argsFrom = m + 1, end = size(s);
+            if (isOp(s, m + 1, "(")) {
+                end = closeParen(s, m + 1);
+            }
+            const auto args = arguments(s, argsFrom, end);
+            QString call;
+            if (method == QLatin1String("add")) {
+                QStringList values;
+                const QStringList names = {QStringLiteral("Type"), QStringLiteral("Operator"),
+                                           QStringLiteral("Formula1"), QStringLiteral("Formula2")};
+                for (int i = 0; i < names.size(); ++i)
+                    values << args.get(names[i], i);
+                while (!values.isEmpty() && values.back().isEmpty())
+                    values.removeLast();
+                for (auto& value : values)
+                    if (value.isEmpty())
+                        value = QStringLiteral("Empty");
+                call = QStringLiteral("XlC_FCAdd(%1, %2)").arg(object, values.join(QStringLiteral(", ")));
+            } else if (method == QLatin1String("addtop10")) {
+                call = QStringLiteral("XlC_FCTop10(%1)").arg(object);
+            } else if (method == QLatin1String("addaboveaverage")) {
+                call = QStringLiteral("XlC_FCAboveAverage(%1)").arg(object);
+            } else if (method == QLatin1String("delete")) {
+                call = QStringLiteral("XlC_FCDelete(%1)").arg(object);
+            } else if (method.startsWith(QLatin1String("add"))) {
+                call = QStringLiteral("XlC_FCUnsupported(\"%1\")").arg(tok(s, m).text);
+            } else {
+                return;
+            }
+            const bool statementCall = start == 0 && assignmentEnd(s) < 0;
+            replace(s, start, end, (statementCall ? QStringLiteral("Call ") : QString()) + call);
+            constructs_.insert(QStringLiteral("FormatConditions"));
+            return;
+        }
+    }
+
+    // R.Find(...) remembers its criteria for R.FindNext(after), which the engine lacks;
+    // R.TextToColumns ... runs in the compatibility module.
+    void rewriteFindAndTextToColumns(const Statement& s)
+    {
+        for (int k = 1; k < size(s); ++k) {
+            if (!isOp(s, k - 1, "."))
+                continue;
+            const bool find = isWord(s, k, "Find") && isOp(s, k + 1, "(");
+            const bool findNext = isWord(s, k, "FindNext");
+            const bool textToColumns = isWord(s, k, "TextToColumns");
+            if (!find && !findNext && !textToColumns)
+                continue;
+            const int start = chainStart(s, k - 1);
+            if (start < 0)
+                continue;
+            const QString object = start == k - 1 ? (withStack_.empty() ? QString() : withStack_.back())
+                                                  : objectText(s, start, k - 1);
+            if (object.isEmpty())
+                continue;
+            const int end = isOp(s, k + 1, "(") ? closeParen(s, k + 1) : size(s);
+            const auto args = arguments(s, k + 1, end);
+            if (find) {
+                const QString lookAt = args.get(QStringLiteral("LookAt"), 3);
+                const QString matchCase = args.get(QStringLiteral("MatchCase"), 6);
+                out_[s.tokens[start]].prepend(
+                    QStringLiteral("XlC_Found(%1, %2, %3, ")
+                        .arg(args.get(QStringLiteral("What"), 0),
+                             lookAt.isEmpty() ? QStringLiteral("2") : lookAt,
+                             matchCase.isEmpty() ? QStringLiteral("False") : matchCase));
+                out_[s.tokens[end - 1]] += QStringLiteral(")");
+                constructs_.insert(QStringLiteral("Range.Find"));
+                k = end - 1;
+                continue;
+            }
+            if (findNext) {
+                const QString after = args.get(QStringLiteral("After"), 0);
+                replace(s, start, end,
+                        QStringLiteral("XlC_FindNext(%1%2)")
+                            .arg(object, after.isEmpty() ? QString() : QStringLiteral(", ") + after));
+                constructs_.insert(QStringLiteral("Range.FindNext"));
+                return;
+            }
+            QStringList values;
+            const QStringList names = {
+                QStringLiteral("Destination"),   QStringLiteral("DataType"),
+                QStringLiteral("TextQualifier"), QStringLiteral("ConsecutiveDelimiter"),
+                QStringLiteral("Tab"),           QStringLiteral("Semicolon"),
+                QStringLiteral("Comma"),         QStringLiteral("Space"),
+                QStringLiteral("Other"),         QStringLiteral("OtherChar")};
+            for (int i = 0; i < names.size(); ++i)
+                values << args.get(names[i], i);
+            while (!values.isEmpty() && values.back().isEmpty())
+                values.removeLast();
+            for (auto& value : values)
+                if (value.isEmpty())
+                    value = QStringLiteral("Empty");
+            replace(s, start, end,
+                    QStringLiteral("Call XlC_TextToColumns(%1%2)")
+                        .arg(object, values.isEmpty()
+                                         ? QString()
+                                         : QStringLiteral(", ") + values.join(QStringLiteral(", "))));
+            constructs_.insert(QStringLiteral("TextToColumns"));
+            return;
+        }
+    }
+
+    // Sheet.ListObjects.Add(...): a table over one of the engine's database ranges.
+    void rewriteListObjects(const Statement& s)
+    {
+        for (int k = 1; k + 2 < size(s); ++k) {
+            if (!isWord(s, k, "ListObjects") || !isOp(s, k - 1, ".") || !isOp(s, k + 1, ".") ||
+                !isWord(s, k + 2, "Add"))
+                continue;
+            const int start = chainStart(s, k - 1);
+            if (start < 0)
+                return;
+            const QString sheet = start == k - 1 ? (withStack_.empty() ? QString() : withStack_.back())
+                                                 : objectText(s, start, k - 1);
+            if (sheet.isEmpty())
+                return;
+            const int end = isOp(s, k + 3, "(") ? closeParen(s, k + 3) : size(s);
+            const auto args = arguments(s, k + 3, end);
+            QStringList values;
+            const QStringList names = {QStringLiteral("SourceType"), QStringLiteral("Source"),
+                                       QStringLiteral("LinkSource"),
+                                       QStringLiteral("XlListObjectHasHeaders")};
+            for (int i = 0; i < names.size(); ++i)
+                values << args.get(names[i], i);
+            while (!values.isEmpty() && values.back().isEmpty())
+                values.removeLast();
+            for (auto& value : values)
+                if (value.isEmpty())
+                    value = QStringLiteral("Empty");
+            const bool statementCall = start == 0 && assignmentEnd(s) < 0;
+            replace(s, start, end,
+                    QStringLiteral("%1XlC_ListObjectAdd(%2%3)")
+                        .arg(statementCall ? QStringLiteral("Call ") : QString(), sheet,
+                             values.isEmpty() ? QString()
+                                              : QStringLiteral(", ") + values.join(QStringLiteral(", "))));
+            constructs_.insert(QStringLiteral("ListObjects"));
+            return;
+        }
+    }
+
+    // Book.PivotCaches.Create(SourceType, SourceData) and .CreatePivotTable(TableDestination,
+    // TableName) with their arguments made positional for the compatibility classes.
+    void rewritePivots(const Statement& s)
+    {
+        for (int k = 1; k + 1 < size(s); ++k) {
+            if (isWord(s, k, "PivotCaches") && isOp(s, k - 1, ".") && isOp(s, k + 1, ".") &&
+                (isWord(s, k + 2, "Create") || isWord(s, k + 2, "Add")) && isOp(s, k + 3, "(")) {
+                const int start = chainStart(s, k - 1);
+                if (start < 0)
+                    return;
+                const int end = closeParen(s, k + 3);
+                const auto args = arguments(s, k + 3, end);
+                replace(s, start, end,
+                        QStringLiteral("XlC_PivotCacheCreate(%1, %2)")
+                            .arg(args.get(QStringLiteral("SourceType"), 0),
+                                 args.get(QStringLiteral("SourceData"), 1)));
+                constructs_.insert(QStringLiteral("PivotCaches"));
+                k = end - 1;
+            } else if (isWord(s, k, "CreatePivotTable") && isOp(s, k - 1, ".") && isOp(s, k + 1, "(")) {
+                const int end = closeParen(s, k + 1);
+                const auto args = arguments(s, k + 1, end);
+                const QString name = args.get(QStringLiteral("TableName"), 1);
+                replace(
+                    s, k + 1, end,
+                    QStringLiteral("(%1%2)").arg(args.get(QStringLiteral("TableDestination"), 0),
+                                                 name.isEmpty() ? QString() : QStringLiteral(", ") + name));
+                constructs_.insert(QStringLiteral("PivotCaches"));
+                k = end - 1;
+            }
+        }
+    }
+
+    // R.RemoveDuplicates Columns, Header and Sheet.Hyperlinks.Add Anchor, Address, ...
+    // with their arguments made positional.
+    void rewriteRangeCalls(const Statement& s)
+    {
+        for (int k = 1; k < size(s); ++k) {
+            const bool duplicates = isWord(s, k, "RemoveDuplicates") && isOp(s, k - 1, ".");
+            const bool hyperlink = isWord(s, k, "Hyperlinks") && isOp(s, k - 1, ".") && isOp(s, k + 1, ".") &&
+                                   isWord(s, k + 2, "Add");
+            if (!duplicates && !hyperlink)
+                continue;
+            const int start = chainStart(s, k - 1);
+            if (start < 0)
+                return;
+            const QString object = start == k - 1 ? (withStack_.empty() ? QString() : withStack_.back())
+                                                  : objectText(s, start, k - 1);
+            if (object.isEmpty())
+                return;
+            const int argsAt = duplicates ? k + 1 : k + 3;
+            const int end = isOp(s, argsAt, "(") ? closeParen(s, argsAt) : size(s);
+            const auto args = arguments(s, argsAt, end);
+            const QStringList names =
+                duplicates ? QStringList{QStringLiteral("Columns"), QStringLiteral("Header")}
+                           : QStringList{QStringLiteral("Anchor"), QStringLiteral("Address"),
+                                         QStringLiteral("SubAddress"), QStringLiteral("ScreenTip"),
+                                         QStringLiteral("TextToDisplay")};
+            QStringList values;
+            for (int i = 0; i < names.size(); ++i)
+                values << args.get(names[i], i);
+            while (!values.isEmpty() && values.back().isEmpty())
+                values.removeLast();
+            for (auto& value : values)
+                if (value.isEmpty())
+                    value = QStringLiteral("Empty");
+            const QString call =
+                QStringLiteral("%1(%2%3)")
+                    .arg(duplicates ? QStringLiteral("XlC_RemoveDuplicates")
+                                    : QStringLiteral("XlC_HyperlinkAdd"),
+                         object,
+                         values.isEmpty() ? QString()
+                                          : QStringLiteral(", ") + values.join(QStringLiteral(", ")));
+            const bool statementCall = start == 0 && assignmentEnd(s) < 0;
+            replace(s, start, end, statementCall ? QStringLiteral("Call ") + call : call);
+            constructs_.insert(duplicates ? QStringLiteral("RemoveDuplicates")
+                                          : QStringLiteral("Hyperlinks.Add"));
+            return;
+        }
+    }
+
+    void rewriteStatement(const Statement& s)
+    {
+        if (s.tokens.empty())
+            return;
+        rewriteRangeCalls(s);
+        rewritePivots(s);
+        rewriteFormatConditions(s);
+        rewriteListObjects(s);
+        rewriteFindAndTextToColumns(s);
+        const Token& first = tok(s, 0);
+        if (first.is("With")) {
+            rewriteWith(s);
+            return;
+        }
+        if (first.is("End") && isWord(s, 1, "With")) {
+            if (!withStack_.empty())
+                withStack_.pop_back();
+            return;
+        }
+        if (first.is("Next") || first.is("Loop") || first.is("Wend")) {
+            // Loops check the run's time limit, so a loop that never ends is stopped.
+            // Counted inline (a call costs much on the engine); own lines, so that
+            // the one-line If cannot take the loop's end with it.
+            out_[s.tokens[0]] =
+                QStringLiteral("XlC_TickCount = XlC_TickCount + 1\nIf XlC_TickCount > 255 Then XlC_Tick\n") +
+                out_[s.tokens[0]];
+            constructs_.insert(QStringLiteral("loop time limit"));
+            return;
+        }
+        if (first.is("Debug") && isOp(s, 1, ".") && isWord(s, 2, "Print")) {
+            rewriteDebugPrint(s);
+            return;
+        }
+        if (first.is("For") && isWord(s, 1, "Each")) {
+            const int in = findTopLevel(tokens_, s, "In");
+            if (in > 0 && in + 2 == size(s) && isDictionary(s, in + 1)) {
+                out_[s.tokens[in + 1]] += QStringLiteral(".Keys");
+                constructs_.insert(QStringLiteral("Scripting.Dictionary"));
+            }
+            return;
+        }
+        const int at = (first.is("Set") || first.is("Let")) ? 1 : 0;
+        if (first.kind == TokenKind::Keyword && at == 0 && !first.is("Me"))
+            return;
+        const int eq = findTopLevel(tokens_, s, "=", at);
+        if (eq > at && eq + 1 < size(s))
+            rewriteAssignment(s, at, eq);
+        else
+            rewriteCall(s);
+    }
+
+    void rewriteWith(const Statement& s)
+    {
+        const QString expression = text(s, 1, size(s));
+        if (size(s) == 2 && tok(s, 1).kind == TokenKind::Identifier) {
+            withStack_.push_back(expression);
+            return;
+        }
+        // The engine evaluates a With expression again at every member access
+        // ("With Worksheets.Add" would add a sheet each time): evaluate it once.
+        const QString temp = kWithPrefix + QString::number(++withCount_);
+        const bool validation =
+            size(s) > 3 && isWord(s, size(s) - 1, "Validation") && isOp(s, size(s) - 2, ".");
+        const QString target = validation ? text(s, 1, size(s) - 2) : expression;
+        replace(s, 0, size(s),
+                QStringLiteral("Set %1 = %2: With %1%3")
+                    .arg(temp, target, validation ? QStringLiteral(".Validation") : QString()));
+        withStack_.push_back(validation ? temp + QStringLiteral(".Validation") : temp);
+        constructs_.insert(QStringLiteral("With block"));
+    }
+
+    // The object part of a member chain: a leading "." refers to the With object.
+    QString objectText(const Statement& s, int from, int to) const
+    {
+        QString object = text(s, from, to).trimmed();
+        if (isOp(s, from, ".") && !withStack_.empty())
+            object = withStack_.back() + object;
+        return object;
+    }
+
+    void rewriteAssignment(const Statement& s, int at, int eq)
+    {
+        const int last = eq - 1; // the member being assigned
+        const QString rhs = text(s, eq + 1, size(s)).trimmed();
+        const bool member = isOp(s, last - 1, ".");
+        if (member &&
+            (isWord(s, last, "Formula") || isWord(s, last, "Formula2") || isWord(s, last, "Value"))) {
+            if (last - 1 == at && withStack_.empty())
+                return;
+            const QString object = last - 1 == at ? withStack_.back() : objectText(s, at, last - 1);
+            const bool formula = !isWord(s, last, "Value");
+            replace(s, 0, size(s),
+                    QStringLiteral("%1 %2, %3")
+                        .arg(formula ? QStringLiteral("XlC_SetFormula") : QStringLiteral("XlC_SetValue"),
+                             object, rhs));
+            constructs_.insert(formula ? QStringLiteral("Range.Formula") : QStringLiteral("Range.Value"));
+            return;
+        }
+        if (member && isWord(s, last, "Color") && isWord(s, last - 2, "Tab") && isOp(s, last - 3, ".")) {
+            const QString sheet = last - 3 == at ? withStack_.empty() ? QString() : withStack_.back()
+                                                 : objectText(s, at, last - 3);
+            if (!sheet.isEmpty()) {
+                replace(s, 0, size(s), QStringLiteral("XlC_SetTabColor %1, %2").arg(sheet, rhs));
+                constructs_.insert(QStringLiteral("Tab.Color"));
+            }
+            return;
+        }
+        if (member && isWord(s, last, "Function") && constructs_.contains(QStringLiteral("PivotCaches"))) {
+            const QString field = last - 1 == at ? (withStack_.empty() ? QString() : withStack_.back())
+                                                 : objectText(s, at, last - 1);
+            if (!field.isEmpty())
+                replace(s, 0, size(s), QStringLiteral("%1.AggregateWith %2").arg(field, rhs));
+            return;
+        }
+        // Chart members the engine lacks: legend position, axis titles, data labels.
+        if (member && isWord(s, last, "Position") && isWord(s, last - 2, "Legend") &&
+            isOp(s, last - 3, ".")) {
+            const QString chart = last - 3 == at ? (withStack_.empty() ? QString() : withStack_.back())
+                                                 : objectText(s, at, last - 3);
+            if (!chart.isEmpty()) {
+                replace(s, 0, size(s), QStringLiteral("XlC_LegendPosition %1, %2").arg(chart, rhs));
+                constructs_.insert(QStringLiteral("Chart.Legend"));
+            }
+            return;
+        }
+        if (member &&
+            (isWord(s, last, "HasTitle") || (isWord(s, last, "Text") && isWord(s, last - 2, "AxisTitle")))) {
+            const int title = isWord(s, last, "HasTitle") ? last - 1 : last - 3; // the "." after Axes(...)
+            if (isOp(s, title, ".") && isOp(s, title - 1, ")")) {
+                const int open = openParen(s, title - 1);
+                if (open > 0 && isWord(s, open - 1, "Axes") && isOp(s, open - 2, ".")) {
+                    const QString chart = open - 2 == at
+                                              ? (withStack_.empty() ? QString() : withStack_.back())
+                                              : objectText(s, at, open - 2);
+                    const QString axis = text(s, open + 1, title - 1).trimmed();
+                    if (!chart.isEmpty()) {
+                        if (isWord(s, last, "HasTitle"))
+                            replace(s, 0, size(s),
+                                    QStringLiteral("If %1 Then XlC_AxisTitle %2, %3").arg(rhs, chart, axis));
+                        else
+                            replace(s, 0, size(s),
+                                    QStringLiteral("XlC_AxisTitle %1, %2, %3").arg(chart, axis, rhs));
+                        constructs_.insert(QStringLiteral("Chart.Axes titles"));
+                    }
+                }
+            }
+            return;
+        }
+        if (member && isWord(s, last, "HasDataLabels") && isOp(s, last - 2, ")")) {
+            const int open = openParen(s, last - 2);
+            if (open > 0 && isWord(s, open - 1, "SeriesCollection") && isOp(s, open - 2, ".")) {
+                const QString chart = open - 2 == at ? (withStack_.empty() ? QString() : withStack_.back())
+                                                     : objectText(s, at, open - 2);
+                if (!chart.isEmpty()) {
+                    replace(s, 0, size(s),
+                            QStringLiteral("XlC_DataLabels %1, %2, %3")
+                                .arg(chart, text(s, open + 1, last - 2).trimmed(), rhs));
+                    constructs_.insert(QStringLiteral("Series.HasDataLabels"));
+                }
+            }
+            return;
+        }
+        if (member && isWord(s, last, "ChartType")) {
+            // The engine draws column charts as horizontal bars: set the orientation from the type.
+            const QString chart = last - 1 == at ? (withStack_.empty() ? QString() : withStack_.back())
+                                                 : objectText(s, at, last - 1);
+            if (!chart.isEmpty()) {
+                out_[s.tokens[size(s) - 1]] += QStringLiteral(": XlC_FixChart %1, %2").arg(chart, rhs);
+                constructs_.insert(QStringLiteral("Chart.ChartType"));
+            }
+            return;
+        }
+        if (member && isWord(s, last, "Name") && isOp(s, last - 2, ")")) {
+            const int open = openParen(s, last - 2);
+            if (open > at && (isWord(s, open - 1, "Range") || isWord(s, open - 1, "Cells"))) {
+                replace(s, 0, size(s),
+                        QStringLiteral("XlC_NameRange %1, %2").arg(objectText(s, at, last - 1), rhs));
+                constructs_.insert(QStringLiteral("Range.Name"));
+            }
+            return;
+        }
+        if (member && isWord(s, last, "LineStyle") && !procedureSetsWeight(s.procedure)) {
+            bool borders = false;
+            for (int k = at; k < last; ++k)
+                borders = borders || isWord(s, k, "Borders");
+            if (borders && (rhs.compare(QLatin1String("xlContinuous"), Qt::CaseInsensitive) == 0 ||
+                            rhs == QLatin1String("1"))) {
+                // A line style alone saves no border on the engine: give it Excel's default weight.
+                out_[s.tokens[size(s) - 1]] +=
+                    QStringLiteral(": %1.Weight = xlThin").arg(text(s, at, last - 1).trimmed());
+                constructs_.insert(QStringLiteral("Borders.LineStyle"));
+            }
+            return;
+        }
+        // d(key) = value and d.Item(key) = value on a dictionary.
+        if (isDictionary(s, at) && isOp(s, at + 1, "(")) {
+            const int close = closeParen(s, at + 1);
+            if (close == eq) {
+                const QString key = text(s, at + 2, close - 1);
+                // d(k) = d(k) + x, the sum by group: one call instead of two.
+                if (isDictionary(s, eq + 1) &&
+                    tok(s, eq + 1).text.compare(tok(s, at).text, Qt::CaseInsensitive) == 0 &&
+                    isOp(s, eq + 2, "(")) {
+                    const int readClose = closeParen(s, eq + 2);
+                    if (text(s, eq + 3, readClose - 1) == key && isOp(s, readClose, "+") &&
+                        readClose + 1 < size(s) && onlyArithmetic(s, readClose + 1)) {
+                        replace(s, 0, size(s),
+                                QStringLiteral("%1.AddTo %2, %3")
+                                    .arg(tok(s, at).text, key, text(s, readClose + 1, size(s)).trimmed()));
+                        return;
+                    }
+                }
+                replace(s, 0, size(s), QStringLiteral("%1.SetItem %2, %3").arg(tok(s, at).text, key, rhs));
+                return;
+            }
+        }
+        if (isDictionary(s, at) && isOp(s, at + 1, ".") && isWord(s, at + 2, "Item") &&
+            isOp(s, at + 3, "(") && closeParen(s, at + 3) == eq) {
+            replace(s, 0, size(s),
+                    QStringLiteral("%1.SetItem %2, %3").arg(tok(s, at).text, text(s, at + 4, eq - 1), rhs));
+            constructs_.insert(QStringLiteral("Scripting.Dictionary"));
+        }
+    }
+
+    // Whether the tokens from `from` bind tighter than "+" (no "&", comparison or logic at top level).
+    bool onlyArithmetic(const Statement& s, int from) const
+    {
+        int depth = 0;
+        for (int k = from; k < size(s); ++k) {
+            depth += isOp(s, k, "(") ? 1 : isOp(s, k, ")") ? -1 : 0;
+            if (depth > 0)
+                continue;
+            const Token& t = tok(s, k);
+            if (t.kind == TokenKind::Operator &&
+                (t.text == QLatin1String("&") || t.text.contains(QLatin1Char('=')) ||
+                 t.text.contains(QLatin1Char('<')) || t.text.contains(QLatin1Char('>'))))
+                return false;
+            if (t.kind == TokenKind::Keyword && (t.is("And") || t.is("Or") || t.is("Xor") || t.is("Like") ||
+                                                 t.is("Is") || t.is("Imp") || t.is("Eqv") || t.is("Not")))
+                return false;
+        }
+        return true;
+    }
+
+    bool procedureSetsWeight(int procedure) const
+    {
+        for (const auto& s : module_.statements)
+            if (s.procedure == procedure)
+                for (int k = 1; k < size(s); ++k)
+                    if (isWord(s, k, "Weight") && isOp(s, k - 1, "."))
+                        return true;
+        return false;
+    }
+
+    // Arguments of a call statement from `from`: positional values and named ones
+    // ("Name:=value"), as text.
+    struct Arguments {
+        QStringList positional;
+        std::map<QString, QString> named; // lower-case name -> value
+        QString get(const QString& name, int position) const
+        {
+            const auto it = named.find(name.toLower());
+            if (it != named.end())
+                return it->second;
+            return position < positional.size() ? positional[position] : QString();
+        }
+    };
+    Arguments arguments(const Statement& s, int from, int end = -1) const
+    {
+        Arguments args;
+        int k = from;
+        if (end < 0)
+            end = size(s);
+        if (isOp(s, k, "(") && closeParen(s, k) == end) {
+            ++k; // Call-style parentheses
+            --end;
+        }
+        while (k < end) {
+            int comma = findTopLevel(tokens_, s, ",", k);
+            if (comma < 0 || comma > end)
+                comma = end;
+            if (isOp(s, k + 1, ":="))
+                args.named[tok(s, k).text.toLower()] = text(s, k + 2, comma).trimmed();
+            else
+                args.positional << text(s, k, comma).trimmed();
+            k = comma + 1;
+        }
+        return args;
+    }
+
+    void rewriteCall(const Statement& s)
+    {
+        // After SetSourceData the engine resets the orientation too.
+        for (int k = 0; k < size(s); ++k) {
+            if (isWord(s, k, "SetSourceData") && isOp(s, k - 1, ".") && !isOp(s, k + 1, ".")) {
+                const QString chart = k - 1 == 0 ? (withStack_.empty() ? QString() : withStack_.back())
+                                                 : objectText(s, 0, k - 1);
+                if (!chart.isEmpty()) {
+                    out_[s.tokens[size(s) - 1]] += QStringLiteral(": XlC_FixChart %1").arg(chart);
+                    constructs_.insert(QStringLiteral("Chart.ChartType"));
+                }
+                return;
+            }
+            // Names.Add with a constant: the engine adds only references.
+            if (isWord(s, k, "Names") && isOp(s, k + 1, ".") && isWord(s, k + 2, "Add")) {
+                const auto args = arguments(s, k + 3);
+                const QString name = args.get(QStringLiteral("Name"), 0);
+                const QString refersTo = args.get(QStringLiteral("RefersTo"), 1);
+                if (!name.isEmpty() && !refersTo.isEmpty()) {
+                    out_[s.tokens[size(s) - 1]] +=
+                        QStringLiteral(": XlC_EnsureName %1, %2").arg(name, refersTo);
+                    constructs_.insert(QStringLiteral("Names.Add"));
+                }
+                return;
+            }
+            // Copying the visible cells of a filtered range.
+            if (isWord(s, k, "SpecialCells") && isOp(s, k + 1, "(") && isOp(s, k - 1, ".")) {
+                const int close = closeParen(s, k + 1);
+                const QString kind = text(s, k + 2, close - 1).trimmed();
+                if ((kind.compare(QLatin1String("xlCellTypeVisible"), Qt::CaseInsensitive) == 0 ||
+                     kind == QLatin1String("12")) &&
+                    isOp(s, close, ".") && isWord(s, close + 1, "Copy") && close + 2 < size(s)) {
+                    const auto args = arguments(s, close + 2);
+                    const QString destination = args.get(QStringLiteral("Destination"), 0);
+                    replace(
+                        s, 0, size(s),
+                        QStringLiteral("XlC_CopyVisible %1, %2").arg(objectText(s, 0, k - 1), destination));
+                    constructs_.insert(QStringLiteral("SpecialCells(xlCellTypeVisible).Copy"));
+                }
+                return;
+            }
+        }
+
+        int add = -1;
+        for (int k = 0; k + 2 < size(s); ++k)
+            if (isWord(s, k, "Validation") && isOp(s, k + 1, ".") && isWord(s, k + 2, "Add"))
+                add = k;
+        const bool inValidationWith = isOp(s, 0, ".") && isWord(s, 1, "Add") && !withStack_.empty() &&
+                                      withStack_.back().endsWith(QLatin1String(".Validation"));
+        if (add < 0 && !inValidationWith)
+            return;
+        const int argsFrom = inValidationWith ? 2 : add + 3;
+        bool list = false;
+        QString formula1;
+        int position = 0;
+        for (int k = argsFrom; k < size(s); ++k) {
+            const int comma = [&] {
+                const int c = findTopLevel(tokens_, s, ",", k);
+                return c < 0 ? size(s) : c;
+            }();
+            const bool named = isOp(s, k + 1, ":=");
+            const QString name = named ? tok(s, k).text : QString();
+            const QString value = text(s, named ? k + 2 : k, comma).trimmed();
+            if ((named && name.compare(QLatin1String("Type"), Qt::CaseInsensitive) == 0) ||
+                (!named && position == 0))
+                list = value.compare(QLatin1String("xlValidateList"), Qt::CaseInsensitive) == 0 ||
+                       value == QLatin1String("3");
+            if ((named && name.compare(QLatin1String("Formula1"), Qt::CaseInsensitive) == 0) ||
+                (!named && position == 3))
+                formula1 = value;
+            ++position;
+            k = comma;
+        }
+        if (!list || formula1.isEmpty())
+            return;
+        QString range = inValidationWith ? withStack_.back().chopped(QStringLiteral(".Validation").size())
+                                         : objectText(s, 0, add - 1);
+        out_[s.tokens[size(s) - 1]] += QStringLiteral(": XlC_ListItems %1, %2").arg(range, formula1);
+        constructs_.insert(QStringLiteral("Validation list"));
+    }
+
+    void rewriteDebugPrint(const Statement& s)
+    {
+        // ";" joins, "," moves to the next print zone (a tab).
+        QString joined;
+        auto add = [&](const QString& part) {
+            if (!part.isEmpty())
+                joined += (joined.isEmpty() ? QString() : QStringLiteral(" & ")) + part;
+        };
+        int from = 3, depth = 0;
+        for (int k = 3; k <= size(s); ++k) {
+            if (k < size(s)) {
+                depth += isOp(s, k, "(") ? 1 : isOp(s, k, ")") ? -1 : 0;
+                if (depth > 0 || !(isOp(s, k, ";") || isOp(s, k, ",")))
+                    continue;
+            }
+            const QString part = text(s, from, k).trimmed();
+            add(part.isEmpty() ? QString() : QStringLiteral("(%1)").arg(part));
+            if (k < size(s) && isOp(s, k, ","))
+                add(QStringLiteral("Chr(9)"));
+            from = k + 1;
+        }
+        replace(s, 0, size(s),
+                QStringLiteral("XlC_DebugPrint \"\"") +
+                    (joined.isEmpty() ? QString() : QStringLiteral(" & ") + joined));
+        constructs_.insert(QStringLiteral("Debug.Print"));
+    }
+
+    // The compatibility declarations and the With temporaries after the Option
+    // lines, the compatibility procedures at the end.
+    void addCompatibilityCode()
+    {
+        int after = -1;
+        for (const auto& s : module_.statements) {
+            if (s.procedure >= 0 || !isWord(s, 0, "Option"))
+                break;
+            after = s.tokens.back();
+        }
+        QString declarations = QLatin1Char('\n') + compatDeclarations(runTimeLimitMs());
+        for (int n = 1; n <= withCount_; ++n)
+            declarations += QStringLiteral("Private %1%2 As Object\n").arg(kWithPrefix).arg(n);
+        if (after < 0) {
+            out_.front().prepend(declarations);
+        } else {
+            // Past the end of the last Option line.
+            int i = after + 1;
+            while (i < static_cast<int>(tokens_.size()) && tokens_[i].kind != TokenKind::Newline)
+                ++i;
+            if (i < static_cast<int>(tokens_.size()))
+                out_[i] += declarations;
+            else
+                out_.back() += QLatin1Char('\n') + declarations;
+        }
+        out_.back() += QLatin1Char('\n') + compatProcedures();
+    }
+
+    std::vector<Token> tokens_;
+    ModuleStructure module_;
+    std::vector<QString> out_;
+    std::map<int, QSet<QString>> dictionaries_;
+    std::vector<QString> withStack_;
+    int withCount_ = 0;
+    QSet<QString> constructs_;
+};
+
+} // namespace
+
+RewriteResult rewrite(const QString& source)
+{
+    return Rewriter(source).run();
+}
+
+} // namespace xl::vba

@@ -1,0 +1,38 @@
+#include "platform/excel/vba/run_support.h"
+
+#include "platform/excel/vba/compat_module.h"
+#include "platform/excel/vba/compile_check.h"
+
+#include <atomic>
+
+namespace xl::vba
+{
+
+namespace
+{
+std::atomic<int> timeLimitMs{120000};
+} // namespace
+
+int runTimeLimitMs()
+{
+    return timeLimitMs.load();
+}
+void setRunTimeLimitMs(int milliseconds)
+{
+    timeLimitMs.store(milliseconds);
+}
+
+std::vector<std::pair<QString, QString>> compatibilityModules()
+{
+    return compatClassSources();
+}
+
+QString compileFailureMessage(const std::vector<std::pair<QString, QString>>& modules)
+{
+    for (const auto& [name, source] : modules)
+        if (const auto problem = findCompileProblem(source))
+            return problem->describe(name);
+    return QStringLiteral("Compile error: the VBA code does not compile");
+}
+
+} // namespace xl::vba

@@ -1,0 +1,26 @@
+// What Application.Run needs from the compatibility layer: the modules to
+// inject beside the rewritten code, the run's time limit (a setting), and the
+// message for code that does not compile.
+#pragma once
+
+#include <QString>
+
+#include <utility>
+#include <vector>
+
+namespace xl::vba
+{
+
+// Loops of a run stop with an error after this long (milliseconds).
+int runTimeLimitMs();
+void setRunTimeLimitMs(int milliseconds);
+
+// The class modules to inject for a run, as (name, source); the rest of the
+// compatibility code travels inside each rewritten module.
+std::vector<std::pair<QString, QString>> compatibilityModules();
+
+// The failure message when the engine could not compile `modules` (name, source):
+// the procedure and line of the first fault found, else a general message.
+QString compileFailureMessage(const std::vector<std::pair<QString, QString>>& modules);
+
+} // namespace xl::vba

@@ -1,0 +1,238 @@
+' Helpers for the corpus checks: read the reopened, saved workbook through the
+' engine's own API (not its VBA layer), so a check sees what was saved.
+
+Function Sh(sheetName)
+    Set Sh = ThisComponent.Sheets.getByName(sheetName)
+End Function
+
+Function Cell(sheetName, address)
+    Set Cell = Sh(sheetName).getCellRangeByName(address)
+End Function
+
+' A cell's value as Excel shows it: number, text, Empty, or "#ERR" for an error.
+Function V(sheetName, address)
+    Dim c
+    Set c = Cell(sheetName, address)
+    If c.getError() <> 0 Then
+        V = "#ERR"
+    ElseIf c.getType() = com.sun.star.table.CellContentType.EMPTY Then
+        V = Empty
+    ElseIf c.getType() = com.sun.star.table.CellContentType.TEXT Then
+        V = c.getString()
+    ElseIf c.getType() = com.sun.star.table.CellContentType.FORMULA Then
+        If c.FormulaResultType2 = com.sun.star.sheet.FormulaResult.STRING Then V = c.getString() Else V = c.getValue()
+    Else
+        V = c.getValue()
+    End If
+End Function
+
+Function Near(a, b) As Boolean
+    Near = Abs(CDbl(a) - CDbl(b)) < 0.000001
+End Function
+
+' The formula of a cell in Excel's syntax.
+Function FX(sheetName, address)
+    FX = Worksheets(sheetName).Range(address).Formula
+End Function
+
+Function HasFormula(sheetName, address) As Boolean
+    HasFormula = (Cell(sheetName, address).getType() = com.sun.star.table.CellContentType.FORMULA)
+End Function
+
+Function SheetList() As String
+    Dim i As Long, s As String
+    For i = 0 To ThisComponent.Sheets.getCount() - 1
+        If i > 0 Then s = s & ","
+        s = s & ThisComponent.Sheets.getByIndex(i).getName()
+    Next i
+    SheetList = s
+End Function
+
+Function HasSheet(sheetName) As Boolean
+    HasSheet = ThisComponent.Sheets.hasByName(sheetName)
+End Function
+
+Function ColSum(sheetName, address) As Double
+    Dim d, r, c, s As Double
+    d = Cell(sheetName, address).getDataArray()
+    For r = LBound(d) To UBound(d)
+        For c = LBound(d(r)) To UBound(d(r))
+            If VarType(d(r)(c)) <> 8 Then s = s + d(r)(c)
+        Next c
+    Next r
+    ColSum = s
+End Function
+
+Function Bold(sheetName, address) As Boolean
+    Bold = Cell(sheetName, address).CharWeight >= 150
+End Function
+
+' Fill colour as VBA's number (red + 256 green + 65536 blue); -1 for none.
+Function Fill(sheetName, address) As Long
+    Dim c As Long
+    c = Cell(sheetName, address).CellBackColor
+    If c = -1 Or Cell(sheetName, address).IsCellBackgroundTransparent Then
+        Fill = -1
+    Else
+        Fill = (c \ 65536 And 255) + (c \ 256 And 255) * 256 + (c And 255) * 65536
+    End If
+End Function
+
+Function FontColor(sheetName, address) As Long
+    Dim c As Long
+    c = Cell(sheetName, address).CharColor
+    FontColor = (c \ 65536 And 255) + (c \ 256 And 255) * 256 + (c And 255) * 65536
+End Function
+
+' The saved number format, lower-case, without escapes or currency locale tags.
+Function NumFmt(sheetName, address) As String
+    Dim f As String
+    f = ThisComponent.NumberFormats.getByKey(Cell(sheetName, address).NumberFormat).FormatString
+    f = Replace(f, "\", "")
+    f = Replace(f, "[$$-409]", "$")
+    f = Replace(f, "[$$]", "$")
+    NumFmt = LCase(f)
+End Function
+
+Function HasBorder(sheetName, address) As Boolean
+    Dim line
+    line = Cell(sheetName, address).BottomBorder
+    HasBorder = (line.OuterLineWidth > 0 Or line.LineWidth > 0)
+End Function
+
+Function ListItems(sheetName, address) As String
+    ListItems = Cell(sheetName, address).Validation.getFormula1()
+End Function
+
+Function ValidationType(sheetName, address) As Long
+    ValidationType = Cell(sheetName, address).Validation.Type
+End Function
+
+Function ChartCount(sheetName) As Long
+    ChartCount = Sh(sheetName).getCharts().getCount()
+End Function
+
+' The first chart's diagram service name and whether its bars stand (columns).
+Function ChartKind(sheetName) As String
+    Dim chart, d
+    chart = Sh(sheetName).getCharts().getByIndex(0).getEmbeddedObject()
+    d = chart.getDiagram()
+    ChartKind = d.getDiagramType()
+    If ChartKind = "com.sun.star.chart.BarDiagram" Then
+        If d.Vertical Then ChartKind = "bar" Else ChartKind = "column"
+    End If
+End Function
+
+Function ChartTitle(sheetName) As String
+    Dim chart
+    chart = Sh(sheetName).getCharts().getByIndex(0).getEmbeddedObject()
+    If chart.HasMainTitle Then ChartTitle = chart.getTitle().String
+End Function
+
+' Conditional formats of the sheet that cover exactly `address`.
+Function CondCount(sheetName, address) As Long
+    Dim all, i As Long
+    all = Sh(sheetName).ConditionalFormats.getConditionalFormats()
+    For i = 0 To UBound(all)
+        If Replace(all(i).Range.getRangeAddressesAsString(), "$", "") = sheetName & "." & address Then CondCount = CondCount + 1
+    Next i
+End Function
+
+' The first conditional format on `address`: its first entry's operator
+' (com.sun.star.sheet.ConditionFormatOperator) and its style's fill colour (VBA's number).
+Function CondEntry(sheetName, address)
+    Dim all, i As Long
+    all = Sh(sheetName).ConditionalFormats.getConditionalFormats()
+    For i = 0 To UBound(all)
+        If Replace(all(i).Range.getRangeAddressesAsString(), "$", "") = sheetName & "." & address Then
+            CondEntry = all(i).getByIndex(0)
+            Exit Function
+        End If
+    Next i
+End Function
+
+Function CondOperator(sheetName, address) As Long
+    CondOperator = CondEntry(sheetName, address).Operator
+End Function
+
+Function CondFill(sheetName, address) As Long
+    Dim c As Long
+    c = ThisComponent.StyleFamilies.getByName("CellStyles").getByName(CondEntry(sheetName, address).StyleName).CellBackColor
+    CondFill = (c \ 65536 And 255) + (c \ 256 And 255) * 256 + (c And 255) * 65536
+End Function
+
+Function RowHidden(sheetName, row) As Boolean
+    RowHidden = Not Sh(sheetName).getRows().getByIndex(row - 1).IsVisible
+End Function
+
+Function ColHidden(sheetName, col) As Boolean
+    ColHidden = Not Sh(sheetName).getColumns().getByIndex(col - 1).IsVisible
+End Function
+
+Function HasName(name) As Boolean
+    HasName = ThisComponent.NamedRanges.hasByName(name)
+End Function
+
+Function Merged(sheetName, address) As Boolean
+    Merged = Worksheets(sheetName).Range(address).MergeCells
+End Function
+
+Function NoteText(sheetName, address) As String
+    Dim a
+    a = Cell(sheetName, address).getAnnotation()
+    NoteText = a.getString()
+End Function
+
+Function TabColor(sheetName) As Long
+    Dim c As Long
+    c = Sh(sheetName).TabColor
+    TabColor = (c \ 65536 And 255) + (c \ 256 And 255) * 256 + (c And 255) * 65536
+End Function
+
+Function RowCount(sheetName) As Long
+    RowCount = Worksheets(sheetName).UsedRange.Rows.Count
+End Function
+
+Function ColWidthOf(sheetName, col) As Long
+    ColWidthOf = Sh(sheetName).getColumns().getByIndex(col - 1).Width
+End Function
+
+Function Italic(sheetName, address) As Boolean
+    Italic = (Cell(sheetName, address).CharPosture <> 0)
+End Function
+
+Function HAlign(sheetName, address) As Long
+    HAlign = Cell(sheetName, address).HoriJustify
+End Function
+
+' Whether a number appears in a block (pivot table output, for one).
+Function RegionHas(sheetName, address, value) As Boolean
+    Dim d, r As Long, c As Long
+    d = Cell(sheetName, address).getDataArray()
+    For r = LBound(d) To UBound(d)
+        For c = LBound(d(r)) To UBound(d(r))
+            If VarType(d(r)(c)) <> 8 Then
+                If Abs(d(r)(c) - value) < 0.000001 Then
+                    RegionHas = True
+                    Exit Function
+                End If
+            End If
+        Next c
+    Next r
+End Function
+
+Function FirstChart(sheetName)
+    FirstChart = Sh(sheetName).getCharts().getByIndex(0).getEmbeddedObject()
+End Function
+
+Function LegendAtBottom(sheetName) As Boolean
+    LegendAtBottom = FirstChart(sheetName).HasLegend And FirstChart(sheetName).getLegend().Alignment = com.sun.star.chart.ChartLegendPosition.BOTTOM
+End Function
+
+Function ValueAxisTitle(sheetName) As String
+    If FirstChart(sheetName).getDiagram().HasYAxisTitle Then ValueAxisTitle = FirstChart(sheetName).getDiagram().getYAxisTitle().String
+End Function
+
+Function FirstSeriesLabelled(sheetName) As Boolean
+    FirstSeriesLabelled = FirstChart(sheetName).getDiagram().getDataRowProperties(0).DataCaption <> com.sun.star.chart.ChartDataCaption.NONE
+End Function

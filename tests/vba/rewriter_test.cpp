@@ -1,0 +1,178 @@
+#include "platform/excel/vba/rewriter.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using xl::vba::rewrite;
+
+TEST(Rewriter, CodeThatNeedsNoRewritePassesThroughByteIdentical)
+{
+    const QString source =
+        QStringLiteral("Option Explicit\r\n"
+                       "' Adds a title.   Keeps   spacing _\r\n"
+                       "Sub Title()\r\n"
+                       "    Dim ws As Worksheet: Set ws = ActiveSheet  ' trailing comment\r\n"
+                       "    ws.Range(\"A1\").Font.Bold = True\r\n"
+                       "    If ws.Name = \"x\" Then ws.Name = \"y\" Else Exit Sub\r\n"
+                       "    MsgBox \"Done \"\"now\"\"\", _\r\n"
+                       "        vbInformation\r\n"
+                       "End Sub");
+    const auto result = rewrite(source);
+    EXPECT_FALSE(result.changed());
+    EXPECT_EQ(result.source, source);
+}
+
+struct RewriteCase {
+    const char* name;
+    const char* source;
+    const char* expected; // a line the rewritten code must contain
+    const char* construct;
+};
+
+class Rewrites : public ::testing::TestWithParam<RewriteCase>
+{
+};
+
+TEST_P(Rewrites, IntoCompatibilityCalls)
+{
+    const auto result = rewrite(QString::fromUtf8(GetParam().source));
+    EXPECT_TRUE(result.source.contains(QString::fromUtf8(GetParam().expected)))
+        << result.source.toStdString();
+    EXPECT_TRUE(result.constructs.contains(QString::fromUtf8(GetParam().construct)))
+        << result.constructs.join(", ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Constructs, Rewrites,
+    ::testing::Values(
+        RewriteCase{"CreateDictionary", "Sub A()\nSet d = CreateObject(\"Scripting.Dictionary\")\nEnd Sub",
+                    "Set d = New XlCDictionary", "Scripting.Dictionary"},
+        RewriteCase{"NewDictionary", "Sub A()\nDim d As New Scripting.Dictionary\nEnd Sub",
+                    "Dim d As New XlCDictionary", "Scripting.Dictionary"},
+        RewriteCase{"DictionaryDefaultRead",
+                    "Sub A()\nSet d = CreateObject(\"scripting.dictionary\")\nx = d(\"k\") + 1\nEnd Sub",
+                    "x = d.Item(\"k\") + 1", "Scripting.Dictionary"},
+        RewriteCase{"DictionaryDefaultWrite",
+                    "Sub A()\nSet d = CreateObject(\"Scripting.Dictionary\")\nd(k) = d(k) + 1\nEnd Sub",
+                    "d.AddTo k, 1", "Scripting.Dictionary"},
+        RewriteCase{
+            "DictionaryConcatenation",
+            "Sub A()\nSet d = CreateObject(\"Scripting.Dictionary\")\nd(k) = d(k) + \",\" & x\nEnd Sub",
+            "d.SetItem k, d.Item(k) + \",\" & x", "Scripting.Dictionary"},
+        RewriteCase{"DictionaryItemWrite",
+                    "Sub A()\nDim d As Dictionary\nSet d = New Dictionary\nd.Item(k) = 5\nEnd Sub",
+                    "d.SetItem k, 5", "Scripting.Dictionary"},
+        RewriteCase{"DictionaryForEach",
+                    "Sub A()\nSet d = CreateObject(\"Scripting.Dictionary\")\nFor Each k In d\nNext\nEnd Sub",
+                    "For Each k In d.Keys", "Scripting.Dictionary"},
+        RewriteCase{"DictionaryItemIndexed",
+                    "Sub A()\nSet d = CreateObject(\"Scripting.Dictionary\")\nx = d(k)(1)\nEnd Sub",
+                    "x = XlC_At(d.Item(k), 1)", "Scripting.Dictionary"},
+        RewriteCase{"DebugPrint", "Sub A()\nDebug.Print \"a\"; x, y\nEnd Sub",
+                    "XlC_DebugPrint \"\" & (\"a\") & (x) & Chr(9) & (y)", "Debug.Print"},
+        RewriteCase{"WithExpressionOnce", "Sub A()\nWith Worksheets.Add\n.Name = \"N\"\nEnd With\nEnd Sub",
+                    "Set XlC_With1 = Worksheets.Add: With XlC_With1", "With block"},
+        RewriteCase{"WithTemporaryDeclared",
+                    "Option Explicit\nSub A()\nWith Worksheets.Add\nEnd With\nEnd Sub",
+                    "Private XlC_With1 As Object\n", "With block"},
+        RewriteCase{"FormulaOnBlock", "Sub A()\nRange(\"D2:D13\").Formula = \"=B2*C2\"\nEnd Sub",
+                    "XlC_SetFormula Range(\"D2:D13\"), \"=B2*C2\"", "Range.Formula"},
+        RewriteCase{"FormulaInWith", "Sub A()\nWith Range(\"D2:D13\")\n.Formula = \"=B2\"\nEnd With\nEnd Sub",
+                    "XlC_SetFormula XlC_With1, \"=B2\"", "Range.Formula"},
+        RewriteCase{"ValueWrite", "Sub A()\nCells(1, 2).Value = CVErr(xlErrNA)\nEnd Sub",
+                    "XlC_SetValue Cells(1, 2), CVErr(xlErrNA)", "Range.Value"},
+        RewriteCase{"ValueRead", "Sub A()\nIf ws.Cells(i, 2).Value > 0 Then x = 1\nEnd Sub",
+                    "If XlC_Value(ws.Cells(i, 2)) > 0 Then", "error cell reads"},
+        RewriteCase{"Value2", "Sub A()\nx = Range(\"A1\").Value2\nEnd Sub", "x = XlC_Value(Range(\"A1\"))",
+                    "Value2"},
+        RewriteCase{"WorksheetFunctionLookup",
+                    "Sub A()\nx = Application.WorksheetFunction.VLookup(k, r, 2, False)\nEnd Sub",
+                    "x = XlC_WsfVLookup(k, r, 2, False)", "WorksheetFunction.VLookup"},
+        RewriteCase{"ApplicationMatch", "Sub A()\nx = Application.Match(k, r, 0)\nEnd Sub",
+                    "x = XlC_AppMatch(k, r, 0)", "Application.Match"},
+        RewriteCase{
+            "ListValidation",
+            "Sub A()\nRange(\"H2\").Validation.Add Type:=xlValidateList, Formula1:=\"Yes,No\"\nEnd Sub",
+            ": XlC_ListItems Range(\"H2\"), \"Yes,No\"", "Validation list"},
+        RewriteCase{
+            "ListValidationInWith",
+            "Sub A()\nWith Range(\"H2\").Validation\n.Add xlValidateList, , , \"A,B\"\nEnd With\nEnd Sub",
+            ": XlC_ListItems XlC_With1, \"A,B\"", "Validation list"},
+        RewriteCase{"BordersWeight", "Sub A()\nRange(\"A1:C3\").Borders.LineStyle = xlContinuous\nEnd Sub",
+                    ": Range(\"A1:C3\").Borders.Weight = xlThin", "Borders.LineStyle"},
+        RewriteCase{"ChartType", "Sub A()\nco.Chart.ChartType = xlColumnClustered\nEnd Sub",
+                    ": XlC_FixChart co.Chart, xlColumnClustered", "Chart.ChartType"},
+        RewriteCase{"TabColor", "Sub A()\nws.Tab.Color = RGB(1, 2, 3)\nEnd Sub",
+                    "XlC_SetTabColor ws, RGB(1, 2, 3)", "Tab.Color"},
+        RewriteCase{"Evaluate", "Sub A()\nx = Application.Evaluate(\"SUM(A1:A3)\")\nEnd Sub",
+                    "x = XlC_Evaluate(\"SUM(A1:A3)\")", "Evaluate"},
+        RewriteCase{"BracketRange", "Sub A()\n[B2].Font.Bold = True\nEnd Sub",
+                    "ActiveSheet.Range(\"B2\").Font.Bold = True", "[range] shortcut"},
+        RewriteCase{"VisibleCopy",
+                    "Sub A()\nr.SpecialCells(xlCellTypeVisible).Copy Destination:=d.Range(\"A1\")\nEnd Sub",
+                    "XlC_CopyVisible r, d.Range(\"A1\")", "SpecialCells(xlCellTypeVisible).Copy"},
+        RewriteCase{"FormatConditionsAdd",
+                    "Sub A()\nSet f = r.FormatConditions.Add(Type:=xlCellValue, Operator:=xlGreater, "
+                    "Formula1:=\"=5\")\nEnd Sub",
+                    "Set f = XlC_FCAdd(r, xlCellValue, xlGreater, \"=5\")", "FormatConditions"},
+        RewriteCase{"FormatConditionsUnsupported", "Sub A()\nr.FormatConditions.AddDatabar\nEnd Sub",
+                    "Call XlC_FCUnsupported(\"AddDatabar\")", "FormatConditions"},
+        RewriteCase{"FindNext", "Sub A()\nSet c = r.FindNext(c)\nEnd Sub", "Set c = XlC_FindNext(r, c)",
+                    "Range.FindNext"},
+        RewriteCase{"TextToColumns",
+                    "Sub A()\nr.TextToColumns Destination:=r, DataType:=xlDelimited, Comma:=True\nEnd Sub",
+                    "Call XlC_TextToColumns(r, r, xlDelimited, Empty, Empty, Empty, Empty, True)",
+                    "TextToColumns"},
+        RewriteCase{"WorksheetSort",
+                    "Sub A()\nws.Sort.SortFields.Add Key:=ws.Range(\"B2\"), Order:=xlDescending\nEnd Sub",
+                    "XlC_SortOf(ws).SortFields.Add ws.Range(\"B2\"), Empty, xlDescending", "Worksheet.Sort"},
+        RewriteCase{"NamesAddConstant", "Sub A()\nNames.Add Name:=\"Rate\", RefersTo:=\"=0.08\"\nEnd Sub",
+                    "XlC_EnsureName \"Rate\", \"=0.08\"", "Names.Add"},
+        RewriteCase{"RemoveDuplicates",
+                    "Sub A()\nRange(\"A1:C9\").RemoveDuplicates Columns:=Array(1, 2), Header:=xlYes\nEnd Sub",
+                    "Call XlC_RemoveDuplicates(Range(\"A1:C9\"), Array(1, 2), xlYes)", "RemoveDuplicates"},
+        RewriteCase{"HyperlinkInWorkbook",
+                    "Sub A()\nws.Hyperlinks.Add Anchor:=ws.Range(\"A1\"), Address:=\"\", "
+                    "SubAddress:=\"Data!A1\"\nEnd Sub",
+                    "Call XlC_HyperlinkAdd(ws, ws.Range(\"A1\"), \"\", \"Data!A1\")", "Hyperlinks.Add"},
+        RewriteCase{"PivotCache",
+                    "Sub A()\nSet pc = ThisWorkbook.PivotCaches.Create(SourceType:=xlDatabase, "
+                    "SourceData:=r)\nEnd Sub",
+                    "Set pc = XlC_PivotCacheCreate(xlDatabase, r)", "PivotCaches"},
+        RewriteCase{"ListObjectsAdd", "Sub A()\nSet t = ws.ListObjects.Add(xlSrcRange, r, , xlYes)\nEnd Sub",
+                    "Set t = XlC_ListObjectAdd(ws, xlSrcRange, r, Empty, xlYes)", "ListObjects"},
+        RewriteCase{"LoopTimeLimit", "Sub A()\nDo\nLoop\nEnd Sub",
+                    "If XlC_TickCount > 255 Then XlC_Tick\nLoop", "loop time limit"}),
+    [](const ::testing::TestParamInfo<RewriteCase>& info) { return info.param.name; });
+
+TEST(Rewriter, DictionaryNamesAreScopedToTheirProcedure)
+{
+    const auto result =
+        rewrite(QStringLiteral("Sub A()\nSet d = CreateObject(\"Scripting.Dictionary\")\nx = d(1)\nEnd Sub\n"
+                               "Sub B()\nDim d(3)\nx = d(1)\nEnd Sub\n"));
+    EXPECT_TRUE(result.source.contains(QStringLiteral("Sub A()\nSet d = New XlCDictionary\nx = d.Item(1)")));
+    EXPECT_TRUE(result.source.contains(QStringLiteral("Sub B()\nDim d(3)\nx = d(1)")));
+}
+
+TEST(Rewriter, StringsAndCommentsAreNeverRewritten)
+{
+    const QString source =
+        QStringLiteral("Sub A()\n  MsgBox \"Debug.Print and CreateObject(\"\"Scripting.Dictionary\"\")\" ' "
+                       "With Worksheets.Add\nEnd Sub");
+    const auto result = rewrite(source);
+    EXPECT_FALSE(result.changed());
+    EXPECT_EQ(result.source, source);
+}
+
+TEST(Rewriter, OneLineIfBodiesAreStatements)
+{
+    const auto result = rewrite(QStringLiteral(
+        "Sub A()\nIf x Then Cells(1, 1).Formula = \"=B1\" Else Cells(1, 1).Value = 0\nEnd Sub"));
+    EXPECT_TRUE(result.source.contains(
+        QStringLiteral("If x Then XlC_SetFormula Cells(1, 1), \"=B1\" Else XlC_SetValue Cells(1, 1), 0")))
+        << result.source.toStdString();
+}
+
+} // namespace

@@ -1,0 +1,140 @@
+// Application.Run with the compatibility layer: what reaches the engine is
+// rewritten, what the user's project holds is not; bad code fails clearly.
+#include "engine_fixture.h"
+
+#include "platform/excel/excel_error.h"
+#include "platform/excel/range.h"
+#include "platform/excel/vb_project.h"
+#include "platform/excel/vba/run_support.h"
+#include "platform/excel/workbook.h"
+#include "platform/excel/worksheet.h"
+
+#include <QElapsedTimer>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using orv::test::vbaEngine;
+
+class Run : public ::testing::Test
+{
+  protected:
+    void SetUp() override { book = vbaEngine().workbooks().add(); }
+    void TearDown() override
+    {
+        xl::vba::setRunTimeLimitMs(limit);
+        orv::test::closeAllVbaWorkbooks();
+    }
+
+    xl::CodeModule addModule(const QString& code)
+    {
+        auto module = book->vbProject().vbComponents().add();
+        module.codeModule().addFromString(code);
+        return module.codeModule();
+    }
+
+    QString failureOf(const QString& macro)
+    {
+        try {
+            vbaEngine().run(macro);
+        } catch (const xl::VbaError& e) {
+            return e.message();
+        }
+        return {};
+    }
+
+    std::optional<xl::Workbook> book;
+    const int limit = xl::vba::runTimeLimitMs();
+};
+
+TEST_F(Run, RewrittenCodeRunsAndTheProjectKeepsTheOriginal)
+{
+    // Option Explicit: the compatibility code in the module declares all it uses.
+    const QString code = QStringLiteral(
+        "Option Explicit\n"
+        "Sub Fill()\n"
+        "    Dim d As Object, i As Long, found As Range\n"
+        "    Set d = CreateObject(\"Scripting.Dictionary\")\n"
+        "    d(\"a\") = 2\n"
+        "    d(\"a\") = d(\"a\") + 3\n"
+        "    With Worksheets.Add\n"
+        "        .Name = \"Added\"\n"
+        "    End With\n"
+        "    Worksheets(\"Added\").Range(\"A1:A3\").Value = 1\n"
+        "    Worksheets(\"Added\").Range(\"B1:B3\").Formula = \"=A1*\" & d(\"a\")\n"
+        "    For i = 1 To 3\n"
+        "        If IsError(Worksheets(\"Added\").Cells(i, 1).Value) Then d(\"a\") = 0\n"
+        "    Next i\n"
+        "    Set found = Worksheets(\"Added\").Range(\"A1:A3\").Find(What:=1, LookAt:=xlWhole)\n"
+        "    Set found = Worksheets(\"Added\").Range(\"A1:A3\").FindNext(found)\n"
+        "    Worksheets(\"Added\").Range(\"C1\").Value = found.Row\n"
+        "    Debug.Print \"done\"; d.Count\n"
+        "End Sub");
+    auto module = addModule(code);
+    vbaEngine().run(QStringLiteral("Fill"));
+    EXPECT_EQ(book->worksheets().count(), 2) << "With Worksheets.Add adds one sheet";
+    auto added = book->worksheets().item(QStringLiteral("Added"));
+    EXPECT_EQ(added.range(QStringLiteral("B3")).value().toDouble(), 5.0)
+        << "the block formula shifts per row";
+    EXPECT_EQ(added.range(QStringLiteral("C1")).value().toDouble(), 2.0)
+        << "FindNext moves on from the first match";
+    EXPECT_EQ(module.lines(1, module.countOfLines()),
+              QString(code).replace(QLatin1String("\n"), QLatin1String("\r\n")));
+    for (const auto& component : book->vbProject().vbComponents().all())
+        EXPECT_FALSE(component.name().startsWith(QLatin1String("XlC")))
+            << "no compatibility module stays behind";
+}
+
+TEST_F(Run, CompileErrorNamesProcedureAndLine)
+{
+    addModule(QStringLiteral("Sub Report()\n"
+                             "    Dim i As Long\n"
+                             "    For i = 1 To 3\n"
+                             "        Cells(i, 1).Value = i\n"
+                             "End Sub\n"));
+    const QString message = failureOf(QStringLiteral("Report"));
+    EXPECT_EQ(
+        message,
+        QStringLiteral("Compile error in procedure 'Report' of module 'Module1', line 3: For without Next"));
+    EXPECT_TRUE(vbaEngine().isAlive());
+}
+
+TEST_F(Run, EndlessLoopStopsAtTheTimeLimit)
+{
+    xl::vba::setRunTimeLimitMs(1500);
+    addModule(QStringLiteral("Sub Spin()\n"
+                             "    Dim n As Long\n"
+                             "    Do While True\n"
+                             "        n = n + 1\n"
+                             "        If n > 1000000000 Then n = 0\n"
+                             "    Loop\n"
+                             "End Sub\n"));
+    QElapsedTimer timer;
+    timer.start();
+    const QString message = failureOf(QStringLiteral("Spin"));
+    EXPECT_TRUE(message.contains(QStringLiteral("Time limit exceeded"))) << message.toStdString();
+    EXPECT_LT(timer.elapsed(), 60000);
+    EXPECT_TRUE(vbaEngine().isAlive());
+    // The engine is usable afterwards.
+    addModule(QStringLiteral("Function Ping()\n    Ping = 42\nEnd Function\n"));
+    EXPECT_EQ(vbaEngine().run(QStringLiteral("Ping")).toInt(), 42);
+}
+
+TEST_F(Run, EngineGapsFailWithTheConstructNamed)
+{
+    addModule(QStringLiteral("Sub Bars()\n"
+                             "    Range(\"A1:A3\").Value = 1\n"
+                             "    Range(\"A1:A3\").FormatConditions.AddDatabar\n"
+                             "End Sub\n"
+                             "Sub Lookup()\n"
+                             "    Dim x\n"
+                             "    x = WorksheetFunction.VLookup(\"none\", Range(\"A1:B3\"), 2, False)\n"
+                             "End Sub\n"));
+    EXPECT_TRUE(failureOf(QStringLiteral("Bars")).contains(QStringLiteral("AddDatabar")));
+    EXPECT_EQ(failureOf(QStringLiteral("Lookup")),
+              QStringLiteral("1004: Unable to get the VLookup property of the WorksheetFunction class"));
+}
+
+} // namespace
