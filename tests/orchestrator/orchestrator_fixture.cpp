@@ -5,7 +5,6 @@
 #include "app_config/logger.h"
 #include "controller/excel_manager/excel_manager.h"
 #include "controller/service/llm_ops.h"
-#include "main/cli/headless_backend.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -45,14 +44,12 @@ class OrchestratorEnvironment : public ::testing::Environment
         translator = new QTranslator;
         if (translator->load(SYS_RESOURCES_LANG_PATH + QStringLiteral("/translate_en.qm")))
             QCoreApplication::installTranslator(translator);
-        OperationHandler::set_backend(std::make_shared<HeadlessBackend>());
         ExcelManager::get_app(false);
     }
     void TearDown() override
     {
         QThreadPool::globalInstance()->waitForDone(30000);
         ExcelManager::close_app();
-        OperationHandler::set_backend(nullptr);
         delete scratch;
         scratch = nullptr;
     }

@@ -1,5 +1,5 @@
 // The orchestrator's tests: one headless engine for the executable (held by
-// ExcelManager), the headless handler back end installed, the English
+// ExcelManager), the platform's own back end, the English
 // translation loaded, and per test a fresh service stand-in on an ephemeral
 // loopback port with a client configured for it. RecordingWindow stands in for
 // the main window and records everything the orchestrator asks of it.

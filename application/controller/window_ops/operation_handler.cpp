@@ -8,6 +8,7 @@
 #include "controller/window_ops/llm_worker.h"
 #include "controller/window_ops/network_check_worker.h"
 #include "controller/window_ops/path_guard.h"
+#include "controller/window_ops/win_backend.h"
 #include "data/error_object/app_errors.h"
 #include "data/window_object/messages.h"
 #include "tool/utility/python_json.h"
@@ -25,7 +26,7 @@ namespace
 
 std::shared_ptr<HandlerBackend>& installed_backend()
 {
-    static std::shared_ptr<HandlerBackend> backend;
+    static std::shared_ptr<HandlerBackend> backend = std::make_shared<WinBackend>();
     return backend;
 }
 

@@ -37,8 +37,9 @@ class OperationHandler : public QObject
     static int MAX_UNDO();
     static int MAX_HISTORY();
 
-    // The platform's workbook handler and the handler services; installed by
-    // the program's entry before any workbook is loaded.
+    // The platform's workbook handler with its VBA runner and range formats:
+    // the Windows back end unless the program's entry installs another; none
+    // means no workbook can be loaded on this system.
     static void set_backend(std::shared_ptr<HandlerBackend> backend);
     static std::shared_ptr<HandlerBackend> backend();
 

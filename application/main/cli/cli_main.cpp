@@ -10,7 +10,6 @@
 #include "controller/service/llm_ops.h"
 #include "controller/window_ops/operation_handler.h"
 #include "main/cli/cli_request.h"
-#include "main/cli/headless_backend.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -59,7 +58,6 @@ int main(int argc, char* argv[])
             orv::setConfig("url", "service", parser.value(service).toStdString());
         orv::SERVICE_URL = QString();
         orv::llm_ops::load();
-        orv::OperationHandler::set_backend(std::make_shared<orv::HeadlessBackend>());
 
         orv::CliRequest one;
         one.workbook = parser.value(workbook);
