@@ -39,6 +39,7 @@ Reference<css::container::XNameContainer> vbaLibrary(const BookState& book)
     Reference<css::script::vba::XVBACompatibility> compatibility(libraries, UNO_QUERY);
     if (compatibility.is() && !compatibility->getVBACompatibilityMode())
         compatibility->setVBACompatibilityMode(true);
+    book.vbaMode = true;
     if (!libraries->hasByName(kLibrary))
         libraries->createLibrary(kLibrary);
     libraries->loadLibrary(kLibrary);

@@ -9,6 +9,7 @@
 
 #include <com/sun/star/container/XIndexAccess.hpp>
 #include <com/sun/star/container/XNamed.hpp>
+#include <com/sun/star/script/vba/XVBACompatibility.hpp>
 #include <com/sun/star/sheet/XCellRangeAddressable.hpp>
 #include <com/sun/star/sheet/XDatabaseRange.hpp>
 #include <com/sun/star/sheet/XDatabaseRanges.hpp>
@@ -143,7 +144,26 @@ Worksheet Worksheet::copy(const std::optional<Worksheet>& before, const std::opt
             sheets->copyByName(toOU(source), toOU(copyName), static_cast<sal_Int16>(position));
         } else {
             Reference<css::sheet::XSpreadsheets2> sheets2(sheets, UNO_QUERY_THROW);
-            const sal_Int32 at = sheets2->importSheet(state_->book->document, toOU(source), position);
+            // The engine ends when a sheet is imported into a document whose
+            // VBA compatibility mode is on (after a macro ran there): the mode
+            // is off for the import and back on afterwards.
+            Reference<css::script::vba::XVBACompatibility> compatibility;
+            if (target->vbaMode)
+                compatibility.set(getProp<Reference<css::uno::XInterface>>(target->model, "BasicLibraries"),
+                                  UNO_QUERY);
+            const bool vbaMode = compatibility.is() && compatibility->getVBACompatibilityMode();
+            if (vbaMode)
+                compatibility->setVBACompatibilityMode(false);
+            sal_Int32 at = 0;
+            try {
+                at = sheets2->importSheet(state_->book->document, toOU(source), position);
+            } catch (...) {
+                if (vbaMode)
+                    compatibility->setVBACompatibilityMode(true);
+                throw;
+            }
+            if (vbaMode)
+                compatibility->setVBACompatibilityMode(true);
             Reference<css::container::XIndexAccess> list(sheets, UNO_QUERY_THROW);
             Reference<css::container::XNamed>(list->getByIndex(at), UNO_QUERY_THROW)->setName(toOU(copyName));
         }

@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <functional>
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -42,8 +43,12 @@ struct ClientState {
     std::optional<QString> access_token;       // guarded by token_mutex
     std::optional<TimePoint> token_valid_time; // guarded by token_mutex
 
+    // The answers kept for report export, newest last; the oldest goes beyond
+    // HISTORY_LIMIT so that a long session does not grow without bound.
+    static constexpr std::size_t HISTORY_LIMIT = 200;
     std::mutex history_mutex;
-    std::map<QString, Json> history; // guarded by history_mutex
+    std::map<QString, Json> history;   // guarded by history_mutex
+    std::deque<QString> history_order; // guarded by history_mutex
 };
 
 // The loaded state (loading it on first use).

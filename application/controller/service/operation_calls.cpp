@@ -65,7 +65,12 @@ Json call_service(const QString& method, const QString& text, const Json& data, 
         const QString request_id = text_of(answer.at("request_id"));
         {
             std::lock_guard lock(s->history_mutex);
-            s->history[request_id] = answer;
+            if (s->history.insert_or_assign(request_id, answer).second)
+                s->history_order.push_back(request_id);
+            while (s->history_order.size() > ClientState::HISTORY_LIMIT) {
+                s->history.erase(s->history_order.front());
+                s->history_order.pop_front();
+            }
         }
         if (answer.at("status") == "success")
             return answer;

@@ -86,6 +86,14 @@ bool OperationHistory::update_history(const Json& ops, int undo_seq)
     return true;
 }
 
+Json* OperationHistory::find_history(const Json& args)
+{
+    for (auto it = history_.rbegin(); it != history_.rend(); ++it)
+        if (it->value("args", Json(nullptr)) == args)
+            return &*it;
+    return nullptr;
+}
+
 Json* OperationHistory::get_undo_ops(int round)
 {
     const long long back = std::llabs(round);

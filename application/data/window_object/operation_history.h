@@ -33,6 +33,9 @@ class OperationHistory
     // std::logic_error on an empty history and std::invalid_argument when ops lacks "status".
     bool update_history(const Json& ops, int undo_seq = 0);
 
+    // The newest record whose args equal args, or nullptr when none is kept any more
+    // (the orchestrator closes a request's record when its answer has been carried out).
+    Json* find_history(const Json& args);
     // The entry at round from the newest (1 or -1 is the newest; 0 the oldest), or nullptr.
     Json* get_undo_ops(int round = -1);
     int get_undo_count() const;

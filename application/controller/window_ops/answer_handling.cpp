@@ -1,0 +1,204 @@
+// The answer side: every service answer comes back here on the GUI thread,
+// is recorded, and is carried out by the road of its request's method.
+#include "controller/window_ops/operation_handler.h"
+
+#include "app_config/console.h"
+#include "app_config/environment.h"
+#include "app_config/logger.h"
+#include "data/error_object/app_errors.h"
+#include "data/error_object/app_exception.h"
+#include "data/window_object/messages.h"
+#include "tool/utility/link_markers.h"
+#include "tool/utility/python_json.h"
+
+#include <QTimer>
+
+namespace orv
+{
+
+namespace
+{
+
+bool is_empty_payload(const Json& payload)
+{
+    return payload.is_null() || ((payload.is_object() || payload.is_array()) && payload.empty());
+}
+
+QString text_of(const Json& value)
+{
+    return QString::fromStdString(py_str(value));
+}
+
+} // namespace
+
+void OperationHandler::handle_llm_result(const Json& result, const Json& operation)
+{
+    task_result = result;
+    const int ticket = active_ticket_;
+    QString outcome = QStringLiteral("success");
+    try {
+        if (result.value("status", Json("failure")) == Json("failure")) {
+            outcome = answer_failure(result);
+            task_finished = true;
+            close_history(ticket, outcome);
+            return;
+        }
+        const Json payload = result.value("result", Json(nullptr));
+        const QString method = QString::fromStdString(operation.value("method", std::string()));
+        const bool empty = is_empty_payload(payload);
+
+        if (method == QStringLiteral("action-with-sheet") ||
+            method == QStringLiteral("analyze-sheet-stats")) {
+            if (!empty)
+                outcome = answer_action_types(payload, operation, result);
+            else if (method == QStringLiteral("analyze-sheet-stats"))
+                outcome = QStringLiteral("failure");
+        } else if (method == QStringLiteral("reaction-with-sheet")) {
+            if (!empty)
+                outcome = answer_repair(payload, operation, result);
+        } else if (method == QStringLiteral("think-with-sheet")) {
+            if (empty) {
+                outcome = QStringLiteral("failure");
+            } else {
+                const Json index = operation["param"].is_object()
+                                       ? operation["param"].value("chat_index", Json(nullptr))
+                                       : Json(nullptr);
+                chat(QStringLiteral("ai"), text_of(payload.value("response", Json(""))), std::nullopt,
+                     text_of(result.value("request_id", Json(""))),
+                     index.is_number_integer() ? std::optional<int>(index.get<int>()) : std::nullopt);
+                progress("status_excel", 100, 1000);
+            }
+        } else if (method == QStringLiteral("generate-data-sheet")) {
+            outcome = empty ? QStringLiteral("failure") : answer_generate(payload);
+        } else if (method == QStringLiteral("beautify-sheet") ||
+                   method == QStringLiteral("beautify-sheet-analysis")) {
+            outcome = empty ? QStringLiteral("failure") : answer_beautify(method, payload, operation);
+        } else if (method == QStringLiteral("analyze-sheet") ||
+                   method == QStringLiteral("analyze-sheet-summary")) {
+            outcome = empty ? QStringLiteral("failure") : answer_analysis(payload, result);
+        } else if (method == QStringLiteral("check-data-integrity") ||
+                   method == QStringLiteral("check-complex-integrity")) {
+            // The data checks are not part of this program yet: say so.
+            if (!empty)
+                chat_failure(AppErrors::Sys::OS_NOT_SUPPORT.detail());
+            outcome = QStringLiteral("failure");
+        }
+    } catch (const std::exception& error) {
+        // Whatever failed while carrying the answer out, the operation ends and
+        // the user hears of it.
+        const QString text = dynamic_cast<const AppException*>(&error)
+                                 ? static_cast<const AppException&>(error).message()
+                                 : QString::fromUtf8(error.what());
+        setupLogger().error(QStringLiteral("answer handling failed: ") + text);
+        chat(QStringLiteral("sys"), text, AVATAR_NEGATIVE);
+        outcome = QStringLiteral("failure");
+    }
+
+    task_finished = outcome != QStringLiteral("retry");
+    if (outcome != QStringLiteral("retry"))
+        close_history(ticket, outcome);
+    print_line(QStringLiteral("任务结果: ") + text_of(task_result));
+}
+
+QString OperationHandler::answer_failure(const Json& result)
+{
+    const Json code = result.value("code", Json(1001));
+    const ErrorMember* entry = code.is_number_integer() ? AppErrors::get_error(code.get<int>()) : nullptr;
+    QString text;
+    QString category = QStringLiteral("sys");
+    if (entry) {
+        const ErrorDetail detail = entry->detail();
+        text = detail.message + QStringLiteral("<br>") + detail.desc;
+        category = detail.category;
+    } else {
+        text = text_of(result.value("message", Json("")));
+    }
+    // Every category reaches the user; an authentication failure also opens
+    // the account page.
+    chat(QStringLiteral("sys"), text, AVATAR_NEGATIVE);
+    if (category == QStringLiteral("auth") && parent)
+        parent->open_setting(1);
+    return QStringLiteral("failure");
+}
+
+QString OperationHandler::answer_action_types(const Json& payload, const Json& operation, const Json& result)
+{
+    const QString method = QString::fromStdString(operation.value("method", std::string()));
+    const QString type = QString::fromStdString(payload.value("type", std::string("codes")));
+    setupLogger().debug(QStringLiteral("codes type:") + type + QStringLiteral(", result:") +
+                        text_of(payload.value("codes", Json(nullptr))));
+    if (type == QStringLiteral("impossibility") || type == QStringLiteral("clarification") ||
+        type == QStringLiteral("analyst")) {
+        chat(QStringLiteral("ai"), text_of(payload.value("message", Json(""))), AVATAR_NEGATIVE);
+        if (type == QStringLiteral("analyst") && method == QStringLiteral("action-with-sheet") &&
+            !thinkNotified && parent &&
+            parent->show_custom_dialog(Messages::get_message(QStringLiteral("switch_think_prompt"))) ==
+                std::optional<bool>(true)) {
+            thinkNotified = true;
+            QTimer::singleShot(0, this, [this, operation] {
+                if (parent)
+                    parent->retry_with_mode(operation, QStringLiteral("think"));
+            });
+        }
+        return QStringLiteral("success");
+    }
+    if (type == QStringLiteral("codes"))
+        return method == QStringLiteral("analyze-sheet-stats") ? answer_stats(payload, operation)
+                                                               : answer_codes(payload, operation, result);
+    return QStringLiteral("success");
+}
+
+QString OperationHandler::answer_generate(const Json& payload)
+{
+    for (const auto& [sheet_name, record] : payload.items()) {
+        const QString name = QString::fromStdString(sheet_name);
+        excel_handler->del_range(name);
+        excel_handler->set_range(record, name);
+    }
+    progress("status_excel", 100, 1000);
+    return QStringLiteral("success");
+}
+
+QString OperationHandler::answer_beautify(const QString& method, const Json& payload, const Json& operation)
+{
+    if (method == QStringLiteral("beautify-sheet")) {
+        services().set_range_format(*excel_handler, payload.value("formats", Json::object()));
+        chat(QStringLiteral("sys"), text_of(payload.value("message", Json(""))));
+        progress("status_excel", 100, 1000);
+        return QStringLiteral("success");
+    }
+    excel_handler->add_chart(payload.value("chart", Json::object()));
+    const Json param = operation.value("param", Json(nullptr));
+    std::optional<QString> theme;
+    if (param.is_object() && !param.empty()) {
+        const Json name = param.value("sheet_theme_name", Json(nullptr));
+        if (name.is_string() && !name.get<std::string>().empty())
+            theme = QString::fromStdString(name.get<std::string>());
+    }
+    const Json styled = excel_handler->beautify_chart(std::nullopt, theme);
+    // The styler answers (chart name, theme display name); an answer without a
+    // chart means nothing was styled.
+    if (!styled.is_array() || styled.empty())
+        throw std::runtime_error("the chart could not be styled");
+    const QString link =
+        QStringLiteral("vesk://window/show_beautify_themes_chart?chart_name=") + text_of(styled[0]);
+    const QString added =
+        set_link_in_message(Messages::get_message(QStringLiteral("beautify_chart_added")), link);
+    chat(QStringLiteral("sys"), text_of(payload.value("message", Json(""))) + QStringLiteral("\n") + added);
+    progress("status_excel", 100, 1000);
+    return QStringLiteral("success");
+}
+
+QString OperationHandler::answer_analysis(const Json& payload, const Json& result)
+{
+    const QString request_id = text_of(result.value("request_id", Json("")));
+    chat(QStringLiteral("ai"), text_of(payload.value("response", Json(""))), std::nullopt, request_id);
+    const QString link = QStringLiteral("vesk://main/save_report?request_id=") + request_id;
+    chat(QStringLiteral("sys"),
+         set_link_in_message(Messages::get_message(QStringLiteral("analyze_sheet_complete")), link),
+         std::nullopt, request_id);
+    progress("status_excel", 100, 1000);
+    return QStringLiteral("success");
+}
+
+} // namespace orv

@@ -1,0 +1,257 @@
+#include "controller/window_ops/operation_handler.h"
+
+#include "app_config/config_store.h"
+#include "app_config/console.h"
+#include "app_config/environment.h"
+#include "app_config/logger.h"
+#include "controller/service/llm_ops.h"
+#include "controller/window_ops/llm_worker.h"
+#include "controller/window_ops/network_check_worker.h"
+#include "controller/window_ops/path_guard.h"
+#include "controller/window_ops/win_backend.h"
+#include "data/error_object/app_errors.h"
+#include "data/window_object/messages.h"
+#include "tool/utility/python_json.h"
+
+#include <QThreadPool>
+#include <QUrlQuery>
+
+#include <clocale>
+
+namespace orv
+{
+
+namespace
+{
+
+std::shared_ptr<HandlerBackend>& installed_backend()
+{
+    static std::shared_ptr<HandlerBackend> backend = std::make_shared<WinBackend>();
+    return backend;
+}
+
+int history_setting(const char* key, int fallback)
+{
+    const Json value = getConfig(key, "excel/history", fallback);
+    return value.is_number_integer() ? value.get<int>() : fallback;
+}
+
+} // namespace
+
+std::vector<OperationHandler*>& OperationHandler::instances()
+{
+    static std::vector<OperationHandler*> all;
+    return all;
+}
+
+int OperationHandler::MAX_UNDO()
+{
+    static const int value = history_setting("max_undo", 3);
+    return value;
+}
+
+int OperationHandler::MAX_HISTORY()
+{
+    static const int value = history_setting("max_history", 10);
+    return value;
+}
+
+void OperationHandler::set_backend(std::shared_ptr<HandlerBackend> backend)
+{
+    installed_backend() = std::move(backend);
+}
+
+std::shared_ptr<HandlerBackend> OperationHandler::backend()
+{
+    return installed_backend();
+}
+
+OperationHandler::OperationHandler() : QObject(nullptr), ops_history(MAX_HISTORY(), MAX_UNDO())
+{
+    qRegisterMetaType<orv::Json>();
+    instances().push_back(this);
+    set_locale();
+}
+
+void OperationHandler::set_locale()
+{
+    QString name = QString::fromLocal8Bit(std::setlocale(LC_CTYPE, nullptr));
+    name = name.section(QLatin1Char('.'), 0, 0);
+    locale = name;
+    lang = name.section(QLatin1Char('_'), 0, 0);
+    region = name.section(QLatin1Char('_'), 1, 1);
+}
+
+void OperationHandler::load_excel(const QString& file_path_, const QRect& window)
+{
+    if (excel_handler) {
+        excel_handler->open(file_path_);
+    } else {
+        const auto platform = backend();
+        if (!platform)
+            throw std::runtime_error("此操作系统不支持");
+        excel_handler = platform->make_handler(file_path_);
+    }
+    file_path = file_path_;
+    undo_seq = 0;
+    // The undo copies belong to the workbook they were taken of: none is offered
+    // for another one, so a snapshot can never overwrite a sheet of another book.
+    ops_history.remove_undo_ops(0);
+    snapshot_file.clear();
+    excel_handler->parent = this;
+    excel_handler->init_window(window);
+}
+
+bool OperationHandler::close_excel()
+{
+    return excel_handler ? excel_handler->close() : true;
+}
+
+HandlerBackend& OperationHandler::services() const
+{
+    const auto platform = backend();
+    if (!platform)
+        throw std::runtime_error("此操作系统不支持");
+    return *platform;
+}
+
+void OperationHandler::handle_update_progress(const QString& message, int progress_, int estimate_ms_time)
+{
+    print_line(QStringLiteral("进度更新: %1, 进度: %2, 预计剩余时间: %3 ms")
+                   .arg(message)
+                   .arg(progress_)
+                   .arg(estimate_ms_time));
+    if (parent)
+        parent->update_status_progress(message, progress_, estimate_ms_time);
+}
+
+void OperationHandler::progress(const char* key, int percent, int estimate_ms_time)
+{
+    handle_update_progress(Messages::get_message(QString::fromLatin1(key)), percent, estimate_ms_time);
+}
+
+void OperationHandler::chat(const QString& sender, const QString& message, std::optional<QString> avatar,
+                            std::optional<QString> request_id, std::optional<int> chat_index)
+{
+    if (!parent) {
+        setupLogger().info(sender + QStringLiteral(": ") + message);
+        return;
+    }
+    ChatMessage bubble;
+    bubble.sender = sender;
+    bubble.message = message;
+    bubble.avatar = std::move(avatar);
+    bubble.request_id = std::move(request_id);
+    bubble.chat_index = chat_index;
+    parent->add_chat_message(bubble);
+}
+
+void OperationHandler::chat_failure(const ErrorDetail& detail)
+{
+    chat(QStringLiteral("sys"), detail.message + QStringLiteral("<br>") + detail.desc, AVATAR_NEGATIVE);
+}
+
+void OperationHandler::call_llm_worker(const QString& method, const QString& text, const Json& data,
+                                       const Json& param)
+{
+    auto* worker = new LLMWorker(method, text, data, param);
+    const int ticket = active_ticket_;
+    connect(
+        worker->worker_signals, &ProgressSignals::update_progress, this,
+        [this](const QString& message, int percent, int estimate) {
+            handle_update_progress(message, percent, estimate);
+        },
+        Qt::QueuedConnection);
+    connect(
+        worker->worker_signals, &ProgressSignals::result_ready, this,
+        [this, ticket](const Json& result, const Json& operation) {
+            active_ticket_ = ticket;
+            handle_llm_result(result, operation);
+        },
+        Qt::QueuedConnection);
+    worker_started_ = true;
+    QThreadPool::globalInstance()->start(worker);
+}
+
+void OperationHandler::close_history(int ticket, const QString& outcome, const QString& message)
+{
+    Json* record = ops_history.find_history(Json{{"ticket", ticket}});
+    if (!record)
+        return;
+    (*record)["status"] = outcome.toStdString();
+    (*record)["code"] = outcome == QStringLiteral("success") ? 0 : -1;
+    if (!message.isEmpty())
+        (*record)["message"] = message.toStdString();
+}
+
+void OperationHandler::handle_feedback(const QString& request_id, const QString& message,
+                                       const QString& method, bool is_like, int status)
+{
+    const int status_code = status != 0 ? status : (is_like ? 1 : -1);
+    const Json client_result{
+        {"type", method.toStdString()}, {"status", status}, {"message", message.toStdString()}};
+    send_feedback(request_id, client_result, status_code, message, std::nullopt);
+}
+
+void OperationHandler::send_feedback(const QString& request_id, const Json& client_result, int status,
+                                     const QString& feedback, const std::optional<QString>& file)
+{
+    // On the pool: the upload is bounded by the client's time-out, and the
+    // window keeps answering meanwhile.
+    QThreadPool::globalInstance()->start([request_id, client_result, status, feedback, file] {
+        try {
+            const Json answer = llm_ops::call_feedback(request_id, client_result, status, feedback, file);
+            setupLogger().info(QStringLiteral("feedback: ") + QString::fromStdString(py_str(answer)));
+        } catch (const std::exception& error) {
+            setupLogger().error(QStringLiteral("feedback failed: ") + QString::fromUtf8(error.what()));
+        }
+    });
+}
+
+void OperationHandler::check_network_status()
+{
+    progress("status_connecting", 80, 2000);
+    auto* worker = new NetworkCheckWorker(this);
+    connect(
+        worker->worker_signals, &ProgressSignals::update_progress, this,
+        [this](const QString& message, int percent, int estimate) {
+            handle_update_progress(message, percent, estimate);
+        },
+        Qt::QueuedConnection);
+    connect(
+        worker->worker_signals, &ProgressSignals::result_ready, this,
+        [this](const Json& message, const Json& context) { _handle_network_check_result(message, context); },
+        Qt::QueuedConnection);
+    QThreadPool::globalInstance()->start(worker);
+}
+
+void OperationHandler::_handle_network_check_result(const Json& message, const Json&)
+{
+    chat(QStringLiteral("sys"), QString::fromStdString(py_str(message)), AVATAR_NEGATIVE);
+}
+
+void OperationHandler::handle_window_ops_link(const QUrl& url)
+{
+    const QString name = url.path().section(QLatin1Char('/'), -1);
+    const QUrlQuery query(url);
+    if (name == QStringLiteral("check_network_status")) {
+        check_network_status();
+        return;
+    }
+    if (name == QStringLiteral("apply_beautify_sheet_bg")) {
+        // The link names a styled copy that the program wrote; a path from
+        // anywhere else is refused before anything opens it.
+        const QString temp_file = query.queryItemValue(QStringLiteral("temp_file"), QUrl::FullyDecoded);
+        if (!is_inside_folder(temp_file, TMP_FOLDER)) {
+            setupLogger().error(QStringLiteral("refused a link to a file outside the temporary folder: ") +
+                                temp_file);
+            chat_failure(AppErrors::Sys::FILE_HANDLE_ERROR.detail());
+            return;
+        }
+        chat_failure(AppErrors::Sys::OS_NOT_SUPPORT.detail());
+        return;
+    }
+    setupLogger().warning(QStringLiteral("Unknown window_ops link: ") + url.toString());
+}
+
+} // namespace orv

@@ -1,0 +1,1 @@
+#include "controller/window_ops/progress_signals.h"

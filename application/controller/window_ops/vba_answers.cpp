@@ -1,0 +1,171 @@
+// Generated VBA: the first run of an action answer, the one repair round, and
+// the statistics macro of a two-stage sheet analysis.
+#include "controller/window_ops/operation_handler.h"
+
+#include "app_config/environment.h"
+#include "app_config/logger.h"
+#include "data/error_object/app_errors.h"
+#include "data/window_object/messages.h"
+#include "tool/utility/link_markers.h"
+#include "tool/utility/python_json.h"
+
+#include <QStringList>
+
+#include <type_traits>
+#include <variant>
+
+namespace orv
+{
+
+namespace
+{
+
+const QString STATS_SHEET = QStringLiteral("_stats_orvantel");
+
+QString text_of(const Json& value)
+{
+    return QString::fromStdString(py_str(value));
+}
+
+bool succeeded(const Json& run_result)
+{
+    return run_result.is_array() && !run_result.empty() && run_result[0] == Json("success");
+}
+
+QString run_text(const Json& run_result)
+{
+    return run_result.is_array() && run_result.size() > 1 ? text_of(run_result[1]) : text_of(run_result);
+}
+
+std::optional<int> chat_index_of(const Json& param)
+{
+    const Json index = param.is_object() ? param.value("chat_index", Json(nullptr)) : Json(nullptr);
+    return index.is_number_integer() ? std::optional<int>(index.get<int>()) : std::nullopt;
+}
+
+// The text form of the statistics map: {'label': value, ...}; texts, dates and
+// times quoted, numbers as written.
+QString stats_text(const RangeDict& stats)
+{
+    const auto quoted = [](const QString& text) {
+        return QString::fromStdString(py_repr(Json(text.toStdString())));
+    };
+    QStringList entries;
+    for (const auto& [key, value] : stats.items()) {
+        const QString shown = std::visit(
+            [&](const auto& v) -> QString {
+                using T = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<T, bool>)
+                    return v ? QStringLiteral("True") : QStringLiteral("False");
+                else if constexpr (std::is_same_v<T, long long>)
+                    return QString::number(v);
+                else if constexpr (std::is_same_v<T, Decimal>)
+                    return v.text;
+                else if constexpr (std::is_same_v<T, QDate>)
+                    return quoted(v.toString(Qt::ISODate));
+                else if constexpr (std::is_same_v<T, QDateTime>)
+                    return quoted(v.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+                else
+                    return quoted(v);
+            },
+            value);
+        entries << quoted(key) + QStringLiteral(": ") + shown;
+    }
+    return QStringLiteral("{") + entries.join(QStringLiteral(", ")) + QStringLiteral("}");
+}
+
+} // namespace
+
+QString OperationHandler::answer_codes(const Json& payload, const Json& operation, const Json& result)
+{
+    Json param = operation.value("param", Json::object());
+    if (!param.is_object())
+        param = Json::object();
+    progress("status_excel", 10, 1000);
+    const Json run_result =
+        services().inject_and_run_vba(*excel_handler, text_of(payload.value("codes", Json(""))),
+                                      text_of(payload.value("function_name", Json(""))));
+    setupLogger().info(QStringLiteral("run result:") + text_of(run_result));
+    if (!succeeded(run_result)) {
+        setupLogger().error(QStringLiteral("Run Codes Error:") + text_of(run_result) +
+                            QStringLiteral(", Retry 1 times."));
+        param["retry_times"] = 1;
+        progress("status_excel", 10, 3000);
+        call_llm_worker(QStringLiteral("reaction-with-sheet"), run_text(run_result),
+                        operation.value("data", Json()), param);
+        return QStringLiteral("retry");
+    }
+    progress("status_finish", 100, 1000);
+    const Json message = payload.value("message", Json(nullptr));
+    chat(QStringLiteral("ai"),
+         message.is_null() ? Messages::get_message(QStringLiteral("status_finish")) : text_of(message),
+         std::nullopt, text_of(result.value("request_id", Json(""))), chat_index_of(param));
+    return QStringLiteral("success");
+}
+
+QString OperationHandler::answer_repair(const Json& payload, const Json& operation, const Json& result)
+{
+    const QString codes = text_of(payload.value("codes", Json("")));
+    Json run_result;
+    if (!codes.isEmpty()) {
+        setupLogger().debug(QStringLiteral("codes result:") + codes);
+        progress("status_excel", 10, 1000);
+        run_result = services().inject_and_run_vba(*excel_handler, codes,
+                                                   text_of(payload.value("function_name", Json(""))));
+        setupLogger().info(QStringLiteral("Excel Run result:") + text_of(run_result));
+    } else {
+        run_result = Json::array({"failure", "No Code!"});
+    }
+    const Json param = operation.value("param", Json::object());
+    const QString request_id = text_of(result.value("request_id", Json("")));
+    progress("status_finish", 100, 1000);
+
+    if (succeeded(run_result)) {
+        const Json message = payload.value("message", Json(nullptr));
+        chat(QStringLiteral("ai"),
+             message.is_null() ? Messages::get_message(QStringLiteral("status_finish")) : text_of(message),
+             std::nullopt, request_id, chat_index_of(param));
+        return QStringLiteral("success");
+    }
+
+    // The repair budget is spent: offer the think-mode retry and tell the service.
+    const auto seq = static_cast<long long>(chat_history.size()) - 1;
+    const QString link =
+        QStringLiteral("vesk://chat/send_message?mode=think&chat_seq=") + QString::number(seq);
+    const QString message =
+        set_link_in_message(Messages::get_message(QStringLiteral("run_code_failure")), link);
+    chat(QStringLiteral("sys"), message, AVATAR_NEGATIVE, request_id);
+    const Json feedback{
+        {"type", "VBA"},
+        {"status", run_result.is_array() && !run_result.empty() ? run_result[0] : Json("failure")},
+        {"message", run_text(run_result).toStdString()}};
+    send_feedback(request_id, feedback, AppErrors::Excel::RUN_VBA_CODE_ERROR.detail().code, message,
+                  excel_handler->filepath.isEmpty() ? std::nullopt
+                                                    : std::optional<QString>(excel_handler->filepath));
+    return QStringLiteral("failure");
+}
+
+QString OperationHandler::answer_stats(const Json& payload, const Json& operation)
+{
+    progress("status_excel", 10, 1000);
+    const Json run_result =
+        services().inject_and_run_vba(*excel_handler, text_of(payload.value("codes", Json(""))),
+                                      text_of(payload.value("function_name", Json(""))));
+    setupLogger().info(QStringLiteral("run result:") + text_of(run_result));
+    if (!succeeded(run_result)) {
+        // The hidden sheet is the program's own: it goes, and the user hears
+        // that the analysis failed.
+        excel_handler->remove_sheet(STATS_SHEET);
+        const ErrorDetail detail = AppErrors::Excel::RUN_VBA_CODE_ERROR.detail();
+        chat(QStringLiteral("sys"), detail.message + QStringLiteral("<br>") + run_text(run_result),
+             AVATAR_NEGATIVE);
+        return QStringLiteral("failure");
+    }
+    const RangeDict stats = excel_handler->export_range_to_dict(STATS_SHEET);
+    excel_handler->remove_sheet(STATS_SHEET);
+    call_llm_worker(QStringLiteral("analyze-sheet-summary"), stats_text(stats),
+                    operation.value("data", Json()), Json::object());
+    return QStringLiteral("success");
+}
+
+} // namespace orv

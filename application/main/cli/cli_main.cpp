@@ -1,0 +1,78 @@
+// orvantel-cli: runs one request against a workbook file through the
+// orchestrator, without windows, and saves the changed workbook.
+//   orvantel-cli --workbook Sales.xlsx --request "sum the sales by region"
+//                [--mode action|think|generate] [--output out.xlsx] [--service URL] [--yes]
+#include "app_config/config_init.h"
+#include "app_config/config_store.h"
+#include "app_config/environment.h"
+#include "app_config/logger.h"
+#include "controller/excel_manager/excel_manager.h"
+#include "controller/service/llm_ops.h"
+#include "controller/window_ops/operation_handler.h"
+#include "main/cli/cli_request.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+
+#include <cstdio>
+#include <exception>
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Runs one request against a workbook through the assistant."));
+    parser.addHelpOption();
+    const QCommandLineOption workbook({QStringLiteral("w"), QStringLiteral("workbook")},
+                                      QStringLiteral("The workbook file."), QStringLiteral("file"));
+    const QCommandLineOption request({QStringLiteral("r"), QStringLiteral("request")},
+                                     QStringLiteral("The request text."), QStringLiteral("text"));
+    const QCommandLineOption mode({QStringLiteral("m"), QStringLiteral("mode")},
+                                  QStringLiteral("action (default), think or generate."),
+                                  QStringLiteral("mode"), QStringLiteral("action"));
+    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("output")},
+                                    QStringLiteral("Where the result is saved."), QStringLiteral("file"));
+    const QCommandLineOption service(QStringLiteral("service"),
+                                     QStringLiteral("The service address instead of the configured one."),
+                                     QStringLiteral("url"));
+    const QCommandLineOption yes(QStringLiteral("yes"), QStringLiteral("Answer yes to every confirmation."));
+    parser.addOptions({workbook, request, mode, output, service, yes});
+    parser.process(app);
+
+    const QString chosen = parser.value(mode);
+    if (!parser.isSet(workbook) || !parser.isSet(request) ||
+        !QStringList{QStringLiteral("action"), QStringLiteral("think"), QStringLiteral("generate")}.contains(
+            chosen)) {
+        std::fprintf(stderr, "%s", qPrintable(parser.helpText()));
+        return 2;
+    }
+
+    try {
+        orv::load_app_config();
+        orv::setupLogger();
+        if (parser.isSet(service))
+            orv::setConfig("url", "service", parser.value(service).toStdString());
+        orv::SERVICE_URL = QString();
+        orv::llm_ops::load();
+
+        orv::CliRequest one;
+        one.workbook = parser.value(workbook);
+        one.text = parser.value(request);
+        one.mode = chosen;
+        one.output = parser.value(output);
+        one.confirm = parser.isSet(yes);
+        const orv::CliOutcome outcome = orv::run_cli_request(one);
+        orv::ExcelManager::close_app();
+        std::printf("%s: %s\nSaved: %s\n", outcome.finished ? "Finished" : "Not finished in time",
+                    qPrintable(outcome.last_status), qPrintable(outcome.saved));
+        return outcome.finished && outcome.last_status == QStringLiteral("success") ? 0 : 1;
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "Failed: %s\n", error.what());
+        orv::ExcelManager::close_app();
+        return 1;
+    }
+}

@@ -1,0 +1,52 @@
+#include "main/cli/cli_request.h"
+
+#include "controller/window_ops/operation_handler.h"
+#include "main/cli/console_window.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QThread>
+
+namespace orv
+{
+
+QString default_output(const QString& workbook)
+{
+    const QFileInfo info(workbook);
+    return info.absoluteDir().filePath(info.completeBaseName() + QStringLiteral("_orvantel.") +
+                                       info.suffix());
+}
+
+CliOutcome run_cli_request(const CliRequest& request)
+{
+    OperationHandler handler;
+    ConsoleWindow window(handler, request.confirm);
+    handler.parent = &window;
+    handler.load_excel(QFileInfo(request.workbook).absoluteFilePath());
+
+    const QString name = QStringLiteral("ai_") + request.mode;
+    window.add_user_message(request.text, request.mode);
+    handler.perform_operation(Json{{"name", name.toStdString()}, {"text", request.text.toStdString()}},
+                              Json{{"user_input", request.text.toStdString()}});
+
+    // The main window's poll: the answers arrive as queued calls on this thread.
+    CliOutcome outcome;
+    QDeadlineTimer deadline(request.timeout_ms);
+    while (!handler.is_task_finished() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
+        QThread::msleep(10);
+    }
+    outcome.finished = handler.is_task_finished();
+    if (!handler.ops_history.history().empty())
+        outcome.last_status =
+            QString::fromStdString(handler.ops_history.history().back().value("status", std::string()));
+
+    outcome.saved = request.output.isEmpty() ? default_output(request.workbook) : request.output;
+    handler.excel_handler->save(QFileInfo(outcome.saved).absoluteFilePath(), true);
+    handler.excel_handler->close(true);
+    return outcome;
+}
+
+} // namespace orv

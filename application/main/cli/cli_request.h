@@ -1,0 +1,33 @@
+// One request against a workbook file through the orchestrator, the road of
+// the command-line entry: load, dispatch, wait for the answer to be carried
+// out (bounded), save the result under a new name. GUI thread.
+#pragma once
+
+#include <QString>
+
+namespace orv
+{
+
+struct CliRequest {
+    QString workbook;                        // the workbook file to work on
+    QString text;                            // the user's request
+    QString mode = QStringLiteral("action"); // action, think or generate
+    QString output;                          // where the result is saved (default: beside the workbook)
+    bool confirm = false;                    // the answer to every confirmation dialog
+    int timeout_ms = 180000;                 // the longest wait for the answer
+};
+
+struct CliOutcome {
+    bool finished = false; // the answer was carried out within the time-out
+    QString saved;         // the saved workbook
+    QString last_status;   // the history record's status ("success", "failure", ...)
+};
+
+// The default output: <workbook folder>/<name>_orvantel.<extension>.
+QString default_output(const QString& workbook);
+
+// Runs the request; the orchestrator's backend must be installed. Throws on a
+// workbook that cannot be opened or saved.
+CliOutcome run_cli_request(const CliRequest& request);
+
+} // namespace orv

@@ -1,0 +1,50 @@
+#include "main/cli/console_window.h"
+
+#include "app_config/console.h"
+#include "controller/window_ops/operation_handler.h"
+
+#include <QTextDocumentFragment>
+
+namespace orv
+{
+
+ConsoleWindow::ConsoleWindow(OperationHandler& handler, bool answer) : handler_(handler), answer_(answer) {}
+
+void ConsoleWindow::update_status_progress(const QString&, int, int)
+{
+    // The relay already printed its trace line.
+}
+
+void ConsoleWindow::add_chat_message(const ChatMessage& message)
+{
+    handler_.chat_history.push_back(
+        make_chat_entry(message.sender, message.message, QStringLiteral("action"), message.table_data));
+    print_line(QStringLiteral("[%1] %2").arg(message.sender,
+                                             QTextDocumentFragment::fromHtml(message.message).toPlainText()));
+}
+
+std::optional<bool> ConsoleWindow::show_custom_dialog(const QString& message, const QString&)
+{
+    print_line(QStringLiteral("[dialog] %1 -> %2")
+                   .arg(message, answer_ ? QStringLiteral("yes") : QStringLiteral("no")));
+    return answer_;
+}
+
+void ConsoleWindow::open_setting(int page_index)
+{
+    print_line(QStringLiteral("[settings] page %1: check the account in the configuration").arg(page_index));
+}
+
+void ConsoleWindow::refresh_widgets(const QString&) {}
+
+void ConsoleWindow::retry_with_mode(const Json&, const QString& mode)
+{
+    print_line(QStringLiteral("[chat] run the request again in %1 mode (--mode %1)").arg(mode));
+}
+
+void ConsoleWindow::add_user_message(const QString& text, const QString& mode)
+{
+    handler_.chat_history.push_back(make_chat_entry(QStringLiteral("user"), text, mode));
+}
+
+} // namespace orv

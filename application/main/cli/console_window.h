@@ -1,0 +1,34 @@
+// ConsoleWindow: the main window of runs without windows. Progress and chat
+// bubbles go to standard output, each bubble also into the orchestrator's chat
+// history (as the chat window does), and dialogs take a fixed answer.
+#pragma once
+
+#include "controller/window_ops/main_window_port.h"
+
+namespace orv
+{
+
+class OperationHandler;
+
+class ConsoleWindow : public MainWindowPort
+{
+  public:
+    // answer: what every confirmation dialog answers.
+    ConsoleWindow(OperationHandler& handler, bool answer);
+
+    void update_status_progress(const QString& message, int progress, int estimate_ms_time) override;
+    void add_chat_message(const ChatMessage& message) override;
+    std::optional<bool> show_custom_dialog(const QString& message, const QString& dialog_type) override;
+    void open_setting(int page_index) override;
+    void refresh_widgets(const QString& status) override;
+    void retry_with_mode(const Json& operation, const QString& mode) override;
+
+    // The chat entry of the user's own words, as the chat window adds it on send.
+    void add_user_message(const QString& text, const QString& mode);
+
+  private:
+    OperationHandler& handler_;
+    bool answer_;
+};
+
+} // namespace orv

@@ -1,0 +1,238 @@
+// The answer side: failure answers, the conversational answer types, generated
+// data, styling, analyses and the two-stage statistics road.
+#include "orchestrator/orchestrator_fixture.h"
+
+#include "app_config/environment.h"
+#include "data/error_object/app_errors.h"
+#include "data/window_object/messages.h"
+#include "platform/excel/range_format.h"
+
+namespace orv::test
+{
+
+namespace
+{
+
+Json success(const Json& result)
+{
+    return Json{{"status", "success"}, {"code", 0}, {"request_id", "rid-1"}, {"result", result}};
+}
+
+Json record(const char* method, const Json& param = Json::object(), const Json& data = Json::object())
+{
+    return Json{{"method", method}, {"text", "request"}, {"data", data}, {"param", param}};
+}
+
+} // namespace
+
+class AnswersTest : public OrchestratorTest
+{
+};
+
+struct FailureCase {
+    const char* label;
+    Json answer;
+    QString shown;
+    bool opens_account_page;
+};
+
+TEST_F(AnswersTest, FailureAnswersBecomeOneNoticeAndEndTheTask)
+{
+    const ErrorDetail token = AppErrors::Auth::INVALID_TOKEN.detail();
+    const ErrorDetail llm = AppErrors::LLM::SERVICE_UNAVAILABLE.detail();
+    const ErrorDetail excel = AppErrors::Excel::RUN_VBA_CODE_ERROR.detail();
+    const std::vector<FailureCase> cases{
+        {"no status", Json{{"result", Json::object()}}, token.message + "<br>" + token.desc, true},
+        {"catalogue code", Json{{"status", "failure"}, {"code", 3001}, {"message", "ignored"}},
+         llm.message + "<br>" + llm.desc, false},
+        {"unknown code", Json{{"status", "failure"}, {"code", 9999}, {"message", "boom"}}, "boom", false},
+        {"excel category", Json{{"status", "failure"}, {"code", 4010}}, excel.message + "<br>" + excel.desc,
+         false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        window->messages.clear();
+        window->settings_pages.clear();
+        handler->task_finished = false;
+        handler->handle_llm_result(c.answer, record("action-with-sheet"));
+        EXPECT_TRUE(handler->is_task_finished());
+        ASSERT_EQ(window->messages.size(), 1u);
+        EXPECT_EQ(window->messages[0].sender, QStringLiteral("sys"));
+        EXPECT_EQ(window->messages[0].message, c.shown);
+        EXPECT_EQ(window->messages[0].avatar, std::optional<QString>(QStringLiteral("negative")));
+        EXPECT_EQ(window->settings_pages, c.opens_account_page ? std::vector<int>{1} : std::vector<int>{});
+        EXPECT_EQ(handler->task_result, c.answer);
+    }
+}
+
+TEST_F(AnswersTest, ThinkModeIsOfferedUntilAcceptedAndOnlyForActionAnswers)
+{
+    const Json analyst = success({{"type", "analyst"}, {"message", "An analysis question."}});
+    window->dialog_answers = {false, true};
+    handler->handle_llm_result(analyst, record("action-with-sheet"));
+    EXPECT_FALSE(handler->thinkNotified);
+    handler->handle_llm_result(analyst, record("action-with-sheet"));
+    EXPECT_TRUE(handler->thinkNotified);
+    EXPECT_TRUE(window->retries.empty()); // deferred to the next turn of the event loop
+    ASSERT_TRUE(wait_until([this] { return !window->retries.empty(); }, 5000));
+    EXPECT_EQ(window->retries[0].second, QStringLiteral("think"));
+    EXPECT_EQ(window->retries[0].first["text"], "request");
+
+    handler->handle_llm_result(analyst, record("action-with-sheet"));
+    handler->handle_llm_result(analyst, record("analyze-sheet-stats"));
+    EXPECT_EQ(window->dialogs.size(), 2u);
+    EXPECT_EQ(window->messages.size(), 4u);
+    EXPECT_EQ(window->messages[0].avatar, std::optional<QString>(QStringLiteral("negative")));
+}
+
+TEST_F(AnswersTest, EmptyOrUnknownPayloadsChangeNothing)
+{
+    for (const char* method : {"action-with-sheet", "reaction-with-sheet"}) {
+        handler->task_finished = false;
+        handler->handle_llm_result(success(Json::object()), record(method));
+        EXPECT_TRUE(handler->is_task_finished());
+    }
+    handler->handle_llm_result(success({{"type", "something-else"}}), record("action-with-sheet"));
+    EXPECT_TRUE(window->messages.empty());
+}
+
+TEST_F(AnswersTest, AnswerThatCannotBeCarriedOutStillEndsTheTask)
+{
+    load(QStringLiteral("orch_WeeklySales.xlsx"));
+    handler->task_finished = false;
+    // A sheet name the engine refuses.
+    handler->handle_llm_result(success({{"Bad:Name", {{"header", {"a"}}, {"data", {{1}}}}}}),
+                               record("generate-data-sheet"));
+    EXPECT_TRUE(handler->is_task_finished());
+    ASSERT_EQ(window->messages.size(), 1u);
+    EXPECT_EQ(window->messages[0].avatar, std::optional<QString>(QStringLiteral("negative")));
+}
+
+TEST_F(AnswersTest, GeneratedDataReplacesAndCreatesSheetsAfterAnUndoCopy)
+{
+    script_operations({{"generate-data-sheet",
+                        Json::array({success(
+                            {{"Prices",
+                              {{"header", {"Item", "Price"}},
+                               {"data", Json::array({Json::array({"Pen", 1.5}), Json::array({"Ink", 4})})}}},
+                             {"Sheet1", {{"header", {"Week"}}, {"data", {{"W1"}}}}}})})}});
+    load(QStringLiteral("orch_WeeklySales.xlsx"));
+    trigger(QStringLiteral("ai_generate"), QStringLiteral("Make a price list"));
+    ASSERT_TRUE(wait_finished());
+
+    const auto prices = sheet_values(QStringLiteral("Prices"));
+    ASSERT_EQ(prices.size(), 3u);
+    EXPECT_EQ(prices[1][0].toString(), QStringLiteral("Pen"));
+    EXPECT_DOUBLE_EQ(prices[2][1].toDouble(), 4.0);
+    // The old sheet was cleared before it got the new rows.
+    const auto sheet1 = sheet_values(QStringLiteral("Sheet1"));
+    EXPECT_EQ(sheet1.size(), 2u);
+    EXPECT_EQ(sheet1[0].size(), 1u);
+    // The copy taken before the sheets were replaced is an undo step.
+    ASSERT_EQ(handler->ops_history.get_undo_count(), 1);
+    const QString copy =
+        QString::fromStdString((*handler->ops_history.get_undo_ops(-1))["snapshot"].get<std::string>());
+    EXPECT_TRUE(QFile::exists(copy));
+    EXPECT_TRUE(window->messages.empty());
+}
+
+TEST_F(AnswersTest, StylingAndAnalysisAnswersReachTheSheetAndTheChat)
+{
+    load(QStringLiteral("orch_WeeklySales.xlsx"));
+    handler->handle_llm_result(
+        success({{"formats", {{"A1:C1", {{{"bold", true}, {"background-color", "#1F4E78"}}}}}},
+                 {"message", "Header styled."}}),
+        record("beautify-sheet"));
+    const xl::Range header = handler->excel_handler->wb->worksheets().item(1).range(QStringLiteral("A1:C1"));
+    EXPECT_TRUE(xl::Font(header).bold());
+    EXPECT_EQ(xl::Interior(header).color(), 0x1F + 0x4E * 256 + 0x78 * 65536);
+    EXPECT_EQ(window->messages.back().message, QStringLiteral("Header styled."));
+
+    window->messages.clear();
+    handler->handle_llm_result(success({{"response", "Sales grew every week."}}), record("analyze-sheet"));
+    ASSERT_EQ(window->messages.size(), 2u);
+    EXPECT_EQ(window->messages[0].sender, QStringLiteral("ai"));
+    EXPECT_EQ(window->messages[0].message, QStringLiteral("Sales grew every week."));
+    EXPECT_EQ(window->messages[1].sender, QStringLiteral("sys"));
+    EXPECT_TRUE(
+        window->messages[1].message.contains(QStringLiteral("vesk://main/save_report?request_id=rid-1")));
+    EXPECT_EQ(window->messages[0].request_id, std::optional<QString>(QStringLiteral("rid-1")));
+    EXPECT_EQ(window->messages[1].request_id, std::optional<QString>(QStringLiteral("rid-1")));
+
+    // The data checks are not part of this program yet: refused, not pretended.
+    window->messages.clear();
+    handler->handle_llm_result(success({{"Unique Column", {"A"}}}), record("check-data-integrity"));
+    ASSERT_EQ(window->messages.size(), 1u);
+    EXPECT_EQ(window->messages[0].message.section(QStringLiteral("<br>"), 0, 0),
+              AppErrors::Sys::OS_NOT_SUPPORT.detail().message);
+}
+
+namespace
+{
+
+const char* const STATS_MACRO = R"(Function OrvStats() As Variant
+    Dim s As Worksheet
+    Set s = Worksheets("_stats_orvantel")
+    s.Cells(1, 1).Value = "Label"
+    s.Cells(1, 2).Value = "Value"
+    s.Cells(2, 1).Value = "Total"
+    s.Cells(2, 2).Value = WorksheetFunction.Sum(Worksheets("Sheet1").Range("B2:B11"))
+    s.Cells(3, 1).Value = "Best week"
+    s.Cells(3, 2).Value = "Week 10"
+    OrvStats = Array("success", "ok")
+End Function
+)";
+
+const char* const FAILING_STATS = R"(Function OrvStats() As Variant
+    Dim x As Double
+    x = 0
+    x = 1 / x
+End Function
+)";
+
+} // namespace
+
+TEST_F(AnswersTest, LargeSheetAnalysisRunsStatisticsThenAsksForTheSummary)
+{
+    const int limit = GENERAL_TOKEN_LIMIT;
+    GENERAL_TOKEN_LIMIT = 1; // every sheet is over the budget
+    script_operations(
+        {{"analyze-sheet-stats",
+          Json::array(
+              {success({{"type", "codes"}, {"codes", STATS_MACRO}, {"function_name", "OrvStats"}}),
+               success({{"type", "codes"}, {"codes", FAILING_STATS}, {"function_name", "OrvStats"}})})},
+         {"analyze-sheet-summary", Json::array({success({{"response", "Summary text."}})})}});
+    load(QStringLiteral("orch_WeeklySales.xlsx"));
+    const double total = [&] {
+        double sum = 0;
+        const auto rows = sheet_values(QStringLiteral("Sheet1"));
+        for (std::size_t i = 1; i < rows.size(); ++i)
+            sum += rows[i][1].toDouble();
+        return sum;
+    }();
+
+    handler->perform_operation(Json{{"name", "analyze_sheet"}});
+    ASSERT_TRUE(wait_until([this] { return !operation_requests("analyze-sheet-summary").empty(); }));
+    ASSERT_TRUE(wait_until([this] { return window->messages.size() >= 2; }));
+    const Json stats_request = Json::parse(operation_requests("analyze-sheet-stats").at(0).body);
+    EXPECT_TRUE(stats_request["data"]["sheets"].contains("_stats_orvantel"));
+    const Json summary = Json::parse(operation_requests("analyze-sheet-summary").at(0).body);
+    const QString expected_total = QString::number(static_cast<long long>(total));
+    EXPECT_EQ(summary["text"].get<std::string>(),
+              ("{'Total': " + expected_total + ", 'Best week': 'Week 10'}").toStdString());
+    EXPECT_FALSE(sheet_names().contains(QStringLiteral("_stats_orvantel")));
+    EXPECT_EQ(window->messages[0].message, QStringLiteral("Summary text."));
+
+    // A statistics macro that fails says so and leaves no statistics sheet.
+    window->messages.clear();
+    handler->perform_operation(Json{{"name", "analyze_sheet"}});
+    ASSERT_TRUE(wait_finished());
+    GENERAL_TOKEN_LIMIT = limit;
+    EXPECT_FALSE(sheet_names().contains(QStringLiteral("_stats_orvantel")));
+    ASSERT_EQ(window->messages.size(), 1u);
+    EXPECT_EQ(window->messages[0].avatar, std::optional<QString>(QStringLiteral("negative")));
+    EXPECT_EQ(operation_requests("analyze-sheet-summary").size(), 1u);
+    EXPECT_EQ(handler->ops_history.history().back()["status"], "failure");
+}
+
+} // namespace orv::test

@@ -1,0 +1,246 @@
+#include "orchestrator/orchestrator_fixture.h"
+
+#include "app_config/config_store.h"
+#include "app_config/environment.h"
+#include "app_config/logger.h"
+#include "controller/excel_manager/excel_manager.h"
+#include "controller/service/llm_ops.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QThread>
+#include <QThreadPool>
+#include <QTranslator>
+
+namespace orv::test
+{
+
+namespace
+{
+
+QTemporaryDir* scratch = nullptr;
+QTranslator* translator = nullptr;
+
+class OrchestratorEnvironment : public ::testing::Environment
+{
+  public:
+    void SetUp() override
+    {
+        scratch = new QTemporaryDir;
+        load_environment();
+        BASE_DIR = scratch->path();
+        CONFIG_FOLDER = path_join(BASE_DIR, QStringLiteral("conf/"));
+        CONFIG_FILE = path_join(CONFIG_FOLDER, QStringLiteral("config.json"));
+        CONFIG_ENCRYPTED_FILE = path_join(CONFIG_FOLDER, QStringLiteral("config.enc"));
+        TOKEN_FILE = path_join(CONFIG_FOLDER, QStringLiteral("token.json"));
+        QDir().mkpath(CONFIG_FOLDER);
+        ENV = QStringLiteral("dev");
+        MACHINE_ID = QStringLiteral("machine-under-test");
+        TMP_FOLDER = scratch->filePath(QStringLiteral("tmp"));
+        QDir().mkpath(TMP_FOLDER);
+        setupLogger(scratch->filePath(QStringLiteral("application.log")));
+        translator = new QTranslator;
+        if (translator->load(SYS_RESOURCES_LANG_PATH + QStringLiteral("/translate_en.qm")))
+            QCoreApplication::installTranslator(translator);
+        ExcelManager::get_app(false);
+    }
+    void TearDown() override
+    {
+        QThreadPool::globalInstance()->waitForDone(30000);
+        ExcelManager::close_app();
+        delete scratch;
+        scratch = nullptr;
+    }
+};
+
+const auto* const registered = ::testing::AddGlobalTestEnvironment(new OrchestratorEnvironment);
+
+Json strict_script()
+{
+    Json script = ServiceStandin::default_script();
+    script["open_accounts"] = false;
+    script["keep_alive_seconds"] = 0;
+    script["operations"] = Json::object();
+    script["users"] = Json::array({Json{{"username", "alice"},
+                                        {"email", "alice@example.test"},
+                                        {"phone", "13800000000"},
+                                        {"password", "Alice-S3cret-9"},
+                                        {"lang", "en"},
+                                        {"region", "GB"},
+                                        {"avatar", "user_cat.png"},
+                                        {"account_level", "std"}}});
+    return script;
+}
+
+} // namespace
+
+QString scratch_folder()
+{
+    return scratch->path();
+}
+
+void RecordingWindow::update_status_progress(const QString& message, int progress_, int estimate_ms_time)
+{
+    note_thread();
+    progress.push_back({message, progress_, estimate_ms_time});
+}
+
+void RecordingWindow::add_chat_message(const ChatMessage& message)
+{
+    note_thread();
+    messages.push_back(message);
+    handler_.chat_history.push_back(
+        make_chat_entry(message.sender, message.message, QStringLiteral("action"), message.table_data));
+}
+
+std::optional<bool> RecordingWindow::show_custom_dialog(const QString& message, const QString&)
+{
+    note_thread();
+    dialogs.push_back(message);
+    if (dialog_answers.empty())
+        return false;
+    const auto answer = dialog_answers.front();
+    dialog_answers.pop_front();
+    return answer;
+}
+
+void RecordingWindow::retry_with_mode(const Json& operation, const QString& mode)
+{
+    note_thread();
+    retries.emplace_back(operation, mode);
+}
+
+void RecordingWindow::note_thread()
+{
+    if (QThread::currentThread() != QCoreApplication::instance()->thread())
+        ++calls_off_gui_thread;
+}
+
+void RecordingWindow::add_user_message(const QString& text)
+{
+    handler_.chat_history.push_back(make_chat_entry(QStringLiteral("user"), text, QStringLiteral("action")));
+}
+
+void OrchestratorTest::SetUp()
+{
+    ASSERT_TRUE(dir.isValid());
+    // Tokens of one test's stand-in mean nothing to the next one's.
+    TOKEN_FILE = dir.filePath(QStringLiteral("token.json"));
+    standin = std::make_unique<ServiceStandin>(strict_script());
+    standin->start();
+    Json tree = Json::object();
+    tree["service"] = {{"url", standin->base_url()},
+                       {"paths", Json::object()},
+                       {"timeout", 20},
+                       {"timeout_short", 10},
+                       {"internet_url", standin->base_url() + "captcha"}};
+    tree["app"]["profile"] = {{"username", "alice"},
+                              {"password", "Alice-S3cret-9"},
+                              {"email", "alice@example.test"},
+                              {"phone", "13800000000"},
+                              {"lang", "en"},
+                              {"region", "GB"},
+                              {"avatar", "user_cat.png"}};
+    tree["excel"]["history"] = {{"max_undo", 3}, {"max_history", 10}};
+    replace_config(tree);
+    SERVICE_URL = QString();
+    llm_ops::load();
+
+    handler = std::make_unique<OperationHandler>();
+    window = std::make_unique<RecordingWindow>(*handler);
+    handler->parent = window.get();
+}
+
+void OrchestratorTest::TearDown()
+{
+    QThreadPool::globalInstance()->waitForDone(30000);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->calls_off_gui_thread, 0);
+    if (handler && handler->excel_handler)
+        handler->excel_handler->close(true);
+    handler.reset();
+    auto app = ExcelManager::get_app(false);
+    for (auto& book : app.workbooks().all())
+        book.close(false);
+    standin->stop();
+}
+
+void OrchestratorTest::script_operations(const Json& operations)
+{
+    Json script = standin->script();
+    script["operations"] = operations;
+    standin->set_script(script);
+}
+
+QString OrchestratorTest::load(const QString& workbook)
+{
+    const QString target = dir.filePath(workbook);
+    QFile::remove(target);
+    QFile::copy(QStringLiteral(ORV_TEST_DATA_DIR "/workbooks/") + workbook, target);
+    QFile(target).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    handler->load_excel(target);
+    return target;
+}
+
+bool OrchestratorTest::wait_until(const std::function<bool()>& done, int timeout_ms)
+{
+    QDeadlineTimer deadline(timeout_ms);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        QThread::msleep(5);
+    }
+    return true;
+}
+
+bool OrchestratorTest::wait_finished(int timeout_ms)
+{
+    // Let queued answers in before the flag is read, as the main window's
+    // first poll tick comes after the dispatch returned.
+    QCoreApplication::processEvents();
+    return wait_until([this] { return handler->is_task_finished(); }, timeout_ms);
+}
+
+void OrchestratorTest::trigger(const QString& name, const QString& text, Json kwargs)
+{
+    window->add_user_message(text);
+    kwargs["user_input"] = text.toStdString();
+    handler->perform_operation(Json{{"name", name.toStdString()}, {"text", text.toStdString()}}, kwargs);
+}
+
+std::vector<RecordedRequest> OrchestratorTest::operation_requests(const std::string& method) const
+{
+    std::vector<RecordedRequest> found;
+    for (const auto& request : standin->requests()) {
+        if (request.body.empty())
+            continue;
+        const Json body = Json::parse(request.body, nullptr, false);
+        if (body.is_object() && body.value("method", std::string()) == method)
+            found.push_back(request);
+    }
+    return found;
+}
+
+std::vector<RecordedRequest> OrchestratorTest::feedback_requests() const
+{
+    std::vector<RecordedRequest> found;
+    for (const auto& request : standin->requests())
+        if (request.path.find("feedback") != std::string::npos)
+            found.push_back(request);
+    return found;
+}
+
+std::vector<std::vector<QVariant>> OrchestratorTest::sheet_values(const QString& sheet) const
+{
+    return handler->excel_handler->wb->worksheets().item(sheet).usedRange().values();
+}
+
+QStringList OrchestratorTest::sheet_names() const
+{
+    return handler->excel_handler->wb->worksheets().names();
+}
+
+} // namespace orv::test
