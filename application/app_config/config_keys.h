@@ -73,6 +73,8 @@ inline constexpr ConfigKey MAX_UNDO{"excel/history", "max_undo"};
 inline constexpr ConfigKey MAX_HISTORY{"excel/history", "max_history"};
 inline constexpr ConfigKey EXCEL_VERSION{"excel/info", "version"};
 inline constexpr ConfigKey TRUST_DEVELOPER{"excel/security", "trust_developer"};
+// Seconds a generated macro may run before it is stopped and the workbook restored.
+inline constexpr ConfigKey VBA_RUN_TIME_LIMIT{"excel/vba", "run_time_limit"};
 inline constexpr ConfigKey REMOTE_TOKEN_LIMIT_RATE{"spell/settings", "remote_token_limit_rate"};
 // "spell" holds one map per locale or language code; "en" must exist.
 inline constexpr ConfigKey SPELL_EN{"spell", "en"};
@@ -93,6 +95,7 @@ inline const QString DEFAULT_APP_LOCALE_NAME = QStringLiteral("Orvantel");
 inline const QString DEFAULT_ORGNIZATION_NAME = QStringLiteral("Tarvelquinam");
 inline const QString DEFAULT_AVATAR = QStringLiteral("user_panda.png");
 inline constexpr int LAST_CHECK_SOURCE_FALLBACK_DAYS = 30;
+inline constexpr int DEFAULT_VBA_RUN_TIME_LIMIT = 120;
 
 // Entries init() cannot run without.
 inline constexpr ConfigKey KEYS_NEEDED_TO_START[] = {keys::TMP_FOLDER, keys::APP_ENV_REGION};

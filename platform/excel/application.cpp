@@ -16,6 +16,7 @@
 #include <com/sun/star/lang/XMultiServiceFactory.hpp>
 #include <com/sun/star/sheet/XCalculatable.hpp>
 #include <com/sun/star/util/XCloseable.hpp>
+#include <com/sun/star/util/XModifiable.hpp>
 
 namespace xl
 {
@@ -187,6 +188,36 @@ Workbook Workbooks::add() const
         book->name = QStringLiteral("Book%1").arg(++app_->untitledCount);
         book->fullName = book->name;
         adoptBook(*app_, book);
+        return Workbook(book);
+    });
+}
+
+Workbook Workbooks::openRecovered(const QString& copyPath, const QString& fullName) const
+{
+    ensureAlive(*app_);
+    pruneClosed(*app_);
+    const QFileInfo copy(copyPath);
+    if (!copy.isFile())
+        throw ExcelError(QStringLiteral("The copy to recover from is missing: %1").arg(copyPath));
+    const QFileInfo original(fullName);
+    const bool saved = original.isAbsolute();
+    const QString name = saved ? original.fileName() : fullName;
+    for (const auto& book : app_->books)
+        if (book->name.compare(name, Qt::CaseInsensitive) == 0)
+            throw ExcelError(QStringLiteral("A document with the name '%1' is already open.").arg(name));
+    const FileFilter filter = filterForExtension(copy.suffix(), false);
+    if (filter.name.isEmpty())
+        throw ExcelError(
+            QStringLiteral("The file format or file extension of '%1' is not valid.").arg(copy.fileName()));
+    return guarded(app_.get(), [&] {
+        // Loaded as a template: the document has no location of its own, so
+        // nothing can store it over the copy.
+        auto book = loadBook(*app_, fileUrl(copy.absoluteFilePath()), loadArgs(filter, false, true));
+        book->app = app_;
+        book->name = name;
+        book->fullName = saved ? original.absoluteFilePath() : name;
+        adoptBook(*app_, book);
+        Reference<css::util::XModifiable>(book->model, UNO_QUERY_THROW)->setModified(true);
         return Workbook(book);
     });
 }

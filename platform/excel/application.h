@@ -44,6 +44,12 @@ class Workbooks
     Workbook open(const QString& path, const OpenOptions& options = {}) const;
     // A new workbook from the stand-in's empty template, named "Book<n>".
     Workbook add() const;
+    // Opens the saved copy at copyPath in place of the workbook `fullName` (its
+    // path, or the name of a never-saved one), which must not be open: the
+    // copy's content under the original's name and path, unsaved, so that Save
+    // writes the original. The way back after a run was stopped or the engine
+    // ended (Excel's document recovery).
+    Workbook openRecovered(const QString& copyPath, const QString& fullName) const;
 
   private:
     friend class Application;

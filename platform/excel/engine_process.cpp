@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 #include <QUuid>
 
@@ -184,11 +185,37 @@ AppState::~AppState()
     stopEngine(*this);
 }
 
+namespace
+{
+
+// An engine that was killed or crashed leaves the lock files of the workbooks
+// it held, and its successor then refuses to save over them. Only locks that
+// name this engine's own profile are removed.
+void removeStaleLocks(const AppState& app, const QStringList& paths)
+{
+    const QByteArray profile = fileUrl(app.profile.path()).toUtf8();
+    for (const QString& path : paths) {
+        const QFileInfo info(path);
+        QFile lock(info.dir().filePath(QStringLiteral(".~lock.%1#").arg(info.fileName())));
+        if (lock.open(QIODevice::ReadOnly) && lock.readAll().contains(profile)) {
+            lock.close();
+            lock.remove();
+        }
+    }
+}
+
+} // namespace
+
 void stopEngine(AppState& app)
 {
     if (app.quit)
         return;
-    if (app.alive()) {
+    const bool ended = !app.alive();
+    QStringList heldFiles;
+    for (const auto& book : app.books)
+        if (!book->closed && book->fullName != book->name)
+            heldFiles << book->fullName;
+    if (!ended) {
         try {
             for (const auto& book : app.books) {
                 if (book->closed)
@@ -215,6 +242,8 @@ void stopEngine(AppState& app)
         app.process.kill();
         app.process.waitForFinished(5000);
     }
+    if (ended)
+        removeStaleLocks(app, heldFiles);
 }
 
 FileFilter filterForExtension(const QString& extension, bool forSaving)

@@ -35,4 +35,17 @@ class VbaError : public ExcelError
     using ExcelError::ExcelError;
 };
 
+// A macro stopped by the run's time limit. When the engine did not answer in
+// time it was ended: every workbook it held is gone and the next use of the
+// application raises DisconnectedError.
+class RunTimeLimitError : public VbaError
+{
+  public:
+    RunTimeLimitError(const QString& message, bool engineEnded) : VbaError(message), engineEnded_(engineEnded) {}
+    bool engineEnded() const { return engineEnded_; }
+
+  private:
+    bool engineEnded_;
+};
+
 } // namespace xl

@@ -1,6 +1,8 @@
 #include "platform/excel/vb_project.h"
 
 #include "platform/excel/application.h"
+#include "platform/excel/engine_process.h"
+#include "platform/excel/run_watchdog.h"
 #include "platform/excel/vba_support.h"
 #include "platform/excel/workbook.h"
 #include "platform/excel/vba/rewriter.h"
@@ -180,6 +182,17 @@ QVariant runProcedure(const BookState& book, const QString& procedure, const QVa
     const auto originals = injectCompatibility(book);
     insertModule(book, kWrapperModule, wrapper);
     Any result;
+    const int timeLimitMs = vba::runTimeLimitMs();
+    std::optional<RunWatchdog> watchdog;
+    const auto engineEnded = [&] {
+        book.app->bridgeBroken = true;
+        stopEngine(*book.app); // reaps the process and frees its workbooks' files
+        return RunTimeLimitError(
+            QStringLiteral("Time limit exceeded: the macro did not answer within %1 seconds; the spreadsheet "
+                           "engine was ended and its workbooks closed")
+                .arg((timeLimitMs + RunWatchdog::graceMs(timeLimitMs)) / 1000),
+            true);
+    };
     try {
         Reference<css::script::provider::XScriptProviderSupplier> supplier(book.model, UNO_QUERY_THROW);
         const auto script = supplier->getScriptProvider()->getScript(
@@ -190,13 +203,19 @@ QVariant runProcedure(const BookState& book, const QString& procedure, const QVa
             in.getArray()[i] = toAny(args[i]);
         Sequence<sal_Int16> outIndex;
         Sequence<Any> out;
+        watchdog.emplace(book.app->process.processId(), timeLimitMs + RunWatchdog::graceMs(timeLimitMs));
         result = script->invoke(in, outIndex, out);
     } catch (...) {
+        if (watchdog && watchdog->fired())
+            throw engineEnded(); // nothing left to clean up
         removeModule(book, kWrapperModule);
         restoreModules(book, originals);
         modifiable->setModified(wasModified);
         throw;
     }
+    if (watchdog->fired())
+        throw engineEnded();
+    watchdog.reset();
     removeModule(book, kWrapperModule);
     restoreModules(book, originals);
     modifiable->setModified(wasModified);
@@ -205,8 +224,11 @@ QVariant runProcedure(const BookState& book, const QString& procedure, const QVa
     const QVariantList answer = fromAny(result).toList();
     if (answer.size() != 2)
         throw VbaError(vba::compileFailureMessage(moduleSources(book)));
-    if (answer[0].toString() == QLatin1String("error"))
+    if (answer[0].toString() == QLatin1String("error")) {
+        if (vba::isTimeLimitStop(answer[1].toString()))
+            throw RunTimeLimitError(answer[1].toString(), false);
         throw VbaError(answer[1].toString());
+    }
     return answer[1];
 }
 

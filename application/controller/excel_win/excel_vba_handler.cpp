@@ -1,12 +1,17 @@
 #include "controller/excel_win/excel_vba_handler.h"
 
+#include "app_config/config_keys.h"
+#include "app_config/config_store.h"
 #include "app_config/logger.h"
 #include "controller/excel_win/variant_json.h"
+#include "data/window_object/messages.h"
 #include "platform/excel/excel_error.h"
 #include "platform/excel/parents.h"
+#include "platform/excel/vba/run_support.h"
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace orv
@@ -133,8 +138,17 @@ xl::VBComponent ExcelVBAHandler::add_module()
 
 Json ExcelVBAHandler::inject_and_run_vba(const QString& vba_code, const QString& function_name)
 {
+    const Json limit =
+        getConfig(keys::VBA_RUN_TIME_LIMIT.key, keys::VBA_RUN_TIME_LIMIT.category, DEFAULT_VBA_RUN_TIME_LIMIT);
+    const double seconds = limit.is_number() && limit.get<double>() > 0 ? limit.get<double>()
+                                                                        : DEFAULT_VBA_RUN_TIME_LIMIT;
+    xl::vba::setRunTimeLimitMs(static_cast<int>(std::min(seconds, 86400.0) * 1000));
+    std::optional<WorkbookCopy> before = WorkbookCopy::take(*workbook);
+
     inject_vba(vba_code, function_name);
     Json result = run_vba(function_name);
+    if (run_end_ != RunEnd::completed)
+        return recover(result, before);
     // The run may already have changed the workbook: a failed clean-up must not
     // hide what the run did.
     try {
@@ -143,6 +157,32 @@ Json ExcelVBAHandler::inject_and_run_vba(const QString& vba_code, const QString&
         setupLogger().error(QStringLiteral("Error removing VBA:") + QString::fromUtf8(error.what()));
     }
     return result;
+}
+
+Json ExcelVBAHandler::recover(const Json& run_result, std::optional<WorkbookCopy>& copy)
+{
+    const QString detail = run_result.is_array() && run_result.size() > 1
+                               ? QString::fromStdString(run_result[1].get<std::string>())
+                               : QString();
+    if (!copy)
+        return failure(detail + QStringLiteral("\nNo copy of the workbook was taken before the run, so it "
+                                               "could not be restored."));
+    try {
+        const xl::Workbook restored = copy->restore();
+        load_workbook(restored);
+        if (on_workbook_replaced)
+            on_workbook_replaced(restored);
+        setupLogger().warning(QStringLiteral("VBA run stopped, workbook restored: ") + detail);
+        return failure(detail + QLatin1Char('\n') + Messages::get_message(QStringLiteral("run_code_stopped")));
+    } catch (const std::exception& error) {
+        // The copy is the user's last good state: it stays where it is.
+        copy->keep();
+        const QString why = QString::fromUtf8(error.what());
+        setupLogger().error(QStringLiteral("Could not restore the workbook after a stopped VBA run: ") + why);
+        return failure(detail + QStringLiteral("\nThe workbook could not be restored (%1); its state before "
+                                               "the run is saved in %2")
+                                    .arg(why, copy->path()));
+    }
 }
 
 void ExcelVBAHandler::inject_vba(const QString& vba_code, const QString& function_name)
@@ -170,6 +210,7 @@ void ExcelVBAHandler::inject_vba(const QString& vba_code, const QString& functio
 
 Json ExcelVBAHandler::run_vba(const QString& function_name)
 {
+    run_end_ = RunEnd::completed;
     try {
         // Only the procedure just injected into our own module runs, never a
         // macro of that name elsewhere in the workbook.
@@ -184,6 +225,14 @@ Json ExcelVBAHandler::run_vba(const QString& function_name)
         const QString qualified = QLatin1Char('\'') + bookName + QStringLiteral("'!") + vbacomponent->name() +
                                   QLatin1Char('.') + function_name;
         return variant_to_json(app.run(qualified));
+    } catch (const xl::RunTimeLimitError& error) {
+        run_end_ = RunEnd::time_limit;
+        setupLogger().error(QStringLiteral("Error Running VBA:") + error.message());
+        return failure(error.message());
+    } catch (const xl::DisconnectedError& error) {
+        run_end_ = RunEnd::engine_lost;
+        setupLogger().error(QStringLiteral("Error Running VBA:") + error.message());
+        return failure(error.message());
     } catch (const std::exception& error) {
         const QString text = QString::fromUtf8(error.what());
         setupLogger().error(QStringLiteral("Error Running VBA:") + text);

@@ -5,11 +5,13 @@
 #pragma once
 
 #include "app_config/json.h"
+#include "controller/excel_win/workbook_copy.h"
 #include "platform/excel/vb_project.h"
 #include "platform/excel/workbook.h"
 
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 namespace orv
@@ -25,7 +27,10 @@ class ExcelVBAHandler
     void load_workbook(const xl::Workbook& workbook);
 
     // Injects, runs and removes; the run result is the function's value as Json
-    // (an array arrives as a list) or ["failure", error text].
+    // (an array arrives as a list) or ["failure", error text]. A run longer than
+    // the time limit ("excel/vba" run_time_limit, seconds) is stopped, and a run
+    // that was stopped or lost its engine leaves the workbook as the copy taken
+    // before the run: then last_run_stopped() is true and the failure text says so.
     Json inject_and_run_vba(const QString& vba_code, const QString& function_name);
     void inject_vba(const QString& vba_code, const QString& function_name);
     Json run_vba(const QString& function_name);
@@ -46,10 +51,21 @@ class ExcelVBAHandler
     // An example of the service's generated functions, kept for the checks.
     static const QString problem_vba;
 
+    // Whether the last inject_and_run_vba was stopped (time limit or engine lost).
+    bool last_run_stopped() const { return run_end_ != RunEnd::completed; }
+    // Called with the workbook that replaced the handled one after a stopped
+    // run, so that its owner can follow.
+    std::function<void(const xl::Workbook&)> on_workbook_replaced;
+
     std::optional<xl::Workbook> workbook;
     std::optional<xl::VBComponent> vbacomponent;
 
   private:
+    enum class RunEnd { completed, time_limit, engine_lost };
+    RunEnd run_end_ = RunEnd::completed;
+
+    // The failure after a stopped run, once the workbook is back to `copy`.
+    Json recover(const Json& run_result, std::optional<WorkbookCopy>& copy);
     // The first line (1-based) of `module` that holds the function, or 0.
     static int find_header(const xl::CodeModule& module, const QString& function_name);
     xl::VBComponent add_module();

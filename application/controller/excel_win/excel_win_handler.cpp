@@ -4,6 +4,7 @@
 #include "data/window_object/messages.h"
 #include "platform/excel/evaluate.h"
 #include "platform/excel/excel_error.h"
+#include "platform/excel/parents.h"
 #include "platform/excel/window.h"
 #include "platform/win32/win32.h"
 
@@ -17,6 +18,15 @@ ExcelWinHandler::ExcelWinHandler(const QString& filepath_, bool visible) : Excel
 {
     leave_topmost_band(true);
     vba = std::make_shared<ExcelVBAHandler>(workbook());
+    // A stopped macro run puts the copy from before the run in place of the
+    // workbook, possibly in a new engine: the handler follows.
+    vba->on_workbook_replaced = [this](const xl::Workbook& book) {
+        app = xl::applicationOf(book);
+        wb = book;
+        sheet = current_or_first_sheet();
+        last_mod_time.reset();
+        last_hash.reset();
+    };
 }
 
 void ExcelWinHandler::leave_topmost_band(bool check_handle)

@@ -113,6 +113,9 @@ class OperationHandler : public QObject
     QString answer_codes(const Json& payload, const Json& operation, const Json& result);
     QString answer_repair(const Json& payload, const Json& operation, const Json& result);
     QString answer_stats(const Json& payload, const Json& operation);
+    // A generated macro that ran too long was stopped and the workbook put
+    // back: the chat says so.
+    void tell_if_run_stopped();
     QString answer_action_types(const Json& payload, const Json& operation, const Json& result);
     QString answer_generate(const Json& payload);
     QString answer_beautify(const QString& method, const Json& payload, const Json& operation);

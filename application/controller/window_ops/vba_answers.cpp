@@ -4,6 +4,7 @@
 
 #include "app_config/environment.h"
 #include "app_config/logger.h"
+#include "controller/excel_win/excel_vba_handler.h"
 #include "data/error_object/app_errors.h"
 #include "data/window_object/messages.h"
 #include "tool/utility/link_markers.h"
@@ -76,6 +77,12 @@ QString stats_text(const RangeDict& stats)
 
 } // namespace
 
+void OperationHandler::tell_if_run_stopped()
+{
+    if (excel_handler->vba && excel_handler->vba->last_run_stopped())
+        chat(QStringLiteral("sys"), Messages::get_message(QStringLiteral("run_code_stopped")), AVATAR_NEGATIVE);
+}
+
 QString OperationHandler::answer_codes(const Json& payload, const Json& operation, const Json& result)
 {
     Json param = operation.value("param", Json::object());
@@ -87,6 +94,7 @@ QString OperationHandler::answer_codes(const Json& payload, const Json& operatio
                                       text_of(payload.value("function_name", Json(""))));
     setupLogger().info(QStringLiteral("run result:") + text_of(run_result));
     if (!succeeded(run_result)) {
+        tell_if_run_stopped();
         setupLogger().error(QStringLiteral("Run Codes Error:") + text_of(run_result) +
                             QStringLiteral(", Retry 1 times."));
         param["retry_times"] = 1;
@@ -113,6 +121,8 @@ QString OperationHandler::answer_repair(const Json& payload, const Json& operati
         run_result = services().inject_and_run_vba(*excel_handler, codes,
                                                    text_of(payload.value("function_name", Json(""))));
         setupLogger().info(QStringLiteral("Excel Run result:") + text_of(run_result));
+        if (!succeeded(run_result))
+            tell_if_run_stopped();
     } else {
         run_result = Json::array({"failure", "No Code!"});
     }
@@ -153,6 +163,7 @@ QString OperationHandler::answer_stats(const Json& payload, const Json& operatio
                                       text_of(payload.value("function_name", Json(""))));
     setupLogger().info(QStringLiteral("run result:") + text_of(run_result));
     if (!succeeded(run_result)) {
+        tell_if_run_stopped();
         // The hidden sheet is the program's own: it goes, and the user hears
         // that the analysis failed.
         excel_handler->remove_sheet(STATS_SHEET);

@@ -266,6 +266,10 @@
         <translation>The generated code could not run in Excel. 【a】Try again in think mode【/a】.</translation>
     </message>
     <message>
+        <source>run_code_stopped</source>
+        <translation>The macro ran longer than the time limit and was stopped; the workbook was restored to how it was before the run.</translation>
+    </message>
+    <message>
         <source>analyze_sheet_complete</source>
         <translation>The sheet analysis is complete. 【a】Save it as a report【/a】.</translation>
     </message>

@@ -266,6 +266,10 @@
         <translation>生成されたコードを Excel で実行できませんでした。【a】思考モードで再試行【/a】してください。</translation>
     </message>
     <message>
+        <source>run_code_stopped</source>
+        <translation>マクロが制限時間を超えたため停止しました。ブックは実行前の状態に戻されました。</translation>
+    </message>
+    <message>
         <source>analyze_sheet_complete</source>
         <translation>シートの分析が完了しました。【a】レポートとして保存【/a】できます。</translation>
     </message>

@@ -266,6 +266,10 @@
         <translation>生成的代码在 Excel 中运行失败。【a】使用思考模式重试【/a】。</translation>
     </message>
     <message>
+        <source>run_code_stopped</source>
+        <translation>宏运行超过时间限制，已被停止；工作簿已恢复到运行前的状态。</translation>
+    </message>
+    <message>
         <source>analyze_sheet_complete</source>
         <translation>工作表分析已完成。【a】保存为报告【/a】。</translation>
     </message>

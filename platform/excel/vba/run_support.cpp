@@ -22,6 +22,12 @@ void setRunTimeLimitMs(int milliseconds)
     timeLimitMs.store(milliseconds);
 }
 
+bool isTimeLimitStop(const QString& message)
+{
+    // The text XlC_Tick raises in the compatibility module.
+    return message.contains(QLatin1String("Time limit exceeded: the macro ran longer than"));
+}
+
 std::vector<std::pair<QString, QString>> compatibilityModules()
 {
     return compatClassSources();

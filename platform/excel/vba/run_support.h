@@ -14,6 +14,8 @@ namespace xl::vba
 // Loops of a run stop with an error after this long (milliseconds).
 int runTimeLimitMs();
 void setRunTimeLimitMs(int milliseconds);
+// Whether a run's error message is the loops' time-limit stop.
+bool isTimeLimitStop(const QString& message);
 
 // The class modules to inject for a run, as (name, source); the rest of the
 // compatibility code travels inside each rewritten module.
