@@ -3,8 +3,11 @@
 // redo, feedback with the workbook file.
 #include "orchestrator/orchestrator_fixture.h"
 
+#include "app_config/config_keys.h"
+#include "app_config/config_store.h"
 #include "data/window_object/messages.h"
 
+#include <algorithm>
 #include <map>
 
 namespace orv::test
@@ -53,6 +56,16 @@ const char* const SUM_BY_CHANNEL = R"(Function OrvSumByChannel() As Variant
     Exit Function
 Failed:
     OrvSumByChannel = Array("failure", Err.Description)
+End Function
+)";
+
+// Writes a sheet, then never ends.
+const char* const ENDLESS = R"(Function OrvEndless() As Variant
+    Dim n As Long
+    Worksheets.Add.Name = "Half done"
+    Do
+        n = n + 1
+    Loop
 End Function
 )";
 
@@ -209,6 +222,34 @@ TEST_F(EndToEndTest, BothRunsFailOffersThinkRetryAndSendsFeedbackWithTheWorkbook
     EXPECT_EQ(run_result["status"], "failure");
     ASSERT_NE(feedback.part("file"), nullptr);
     EXPECT_FALSE(feedback.part("file")->content.empty());
+}
+
+TEST_F(EndToEndTest, EndlessRunIsStoppedTheWorkbookRestoredTheUserToldAndTheRepairRuns)
+{
+    setConfig(keys::VBA_RUN_TIME_LIMIT.key, keys::VBA_RUN_TIME_LIMIT.category, 2);
+    script_operations({{"action-with-sheet", Json::array({codes_answer(ENDLESS, "OrvEndless")})},
+                       {"reaction-with-sheet", Json::array({codes_answer(SUM_BY_CHANNEL, "OrvSumByChannel")})}});
+    load(QStringLiteral("orch_SummerSales.xlsx"));
+    const QStringList before = sheet_names();
+    trigger(QStringLiteral("ai_action"), QStringLiteral("Sum the revenue by sales channel"));
+    const bool finished = wait_finished();
+    setConfig(keys::VBA_RUN_TIME_LIMIT.key, keys::VBA_RUN_TIME_LIMIT.category, DEFAULT_VBA_RUN_TIME_LIMIT);
+    ASSERT_TRUE(finished);
+
+    const auto repairs = operation_requests("reaction-with-sheet");
+    ASSERT_EQ(repairs.size(), 1u);
+    EXPECT_NE(Json::parse(repairs[0].body)["text"].get<std::string>().find("Time limit exceeded"),
+              std::string::npos);
+    const bool told = std::any_of(window->messages.begin(), window->messages.end(), [](const ChatMessage& m) {
+        return m.sender == QStringLiteral("sys") &&
+               m.message == Messages::get_message(QStringLiteral("run_code_stopped"));
+    });
+    EXPECT_TRUE(told);
+    // The half-done sheet went with the restore; the repaired code ran on the restored workbook.
+    QStringList expected = before;
+    expected << QStringLiteral("Sales by Channel");
+    EXPECT_EQ(sheet_names(), expected);
+    EXPECT_EQ(handler->ops_history.history().back()["status"], "success");
 }
 
 } // namespace orv::test
