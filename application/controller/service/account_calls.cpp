@@ -2,10 +2,11 @@
 // Passwords travel only in request bodies; no log line carries them.
 #include "controller/service/llm_ops.h"
 
-#include "app_config/config_store.h"
 #include "app_config/environment.h"
+#include "controller/service/bearer_call.h"
 #include "controller/service/client_state.h"
 #include "controller/service/service_support.h"
+#include "controller/service/user_info.h"
 #include "tool/utility/python_json.h"
 
 #include <QDir>
@@ -18,16 +19,6 @@ namespace orv::llm_ops
 
 namespace
 {
-
-Json env_text(const OptString& value)
-{
-    return value ? Json(value->toStdString()) : Json(nullptr);
-}
-
-Json profile_json(const char* key)
-{
-    return getConfig(key, "app/profile");
-}
 
 // Log-in and registration: a success answer, else the service's detail.
 Json account_answer(const HttpResponse& response, const QString& failed_text)
@@ -59,13 +50,7 @@ Json request_login(const QString& username, const QString& password, const QStri
 {
     try {
         const auto s = client();
-        const Json user_info = {
-            {"profile", {{"lang", profile_json("lang")}, {"region", profile_json("region")}}},
-            {"environment",
-             {{"os", OS_TYPE.toStdString()},
-              {"os_version", OS_VERSION.toStdString()},
-              {"machine_id", env_text(MACHINE_ID)},
-              {"app_version", APP_VERSION.toStdString()}}}};
+        const Json user_info = login_user_info();
         HttpRequest request;
         request.method = QStringLiteral("POST");
         request.url = s->base_url + QStringLiteral("user/login");
@@ -120,30 +105,21 @@ Json request_register(const QString& username, const QString& email, const QStri
 Json update_profile(const std::optional<QString>& username, const std::optional<QString>& password,
                     const std::optional<QString>& lang, const std::optional<QString>& region)
 {
-    const auto s = client();
     // A failure to obtain the token reaches the caller, which counts it as a failed update.
-    const auto [token, refusal] = request_token();
-    if (!token) {
-        log().error(QStringLiteral("Please check your username and password."));
+    const auto [s, token, refusal] = open_bearer_call();
+    if (!token)
         return refusal;
-    }
     auto chosen = [](const std::optional<QString>& given, const char* key) {
         if (given && !given->isEmpty())
             return Json(given->toStdString());
-        return profile_json(key);
+        return profile_value(key);
     };
     const Json body = {{"username", chosen(username, "username")}, {"password", chosen(password, "password")},
-                       {"email", profile_json("email")},           {"lang", chosen(lang, "lang")},
-                       {"region", chosen(region, "region")},       {"avatar", profile_json("avatar")}};
+                       {"email", profile_value("email")},          {"lang", chosen(lang, "lang")},
+                       {"region", chosen(region, "region")},       {"avatar", profile_value("avatar")}};
     try {
-        HttpRequest request;
-        request.method = QStringLiteral("POST");
-        request.url = s->base_url + QStringLiteral("user/update-profile");
-        request.headers = standard_headers(*s, *token);
-        request.body_kind = HttpRequest::Body::Json;
-        request.body = json_body(body);
-        request.timeout = s->timeout_short;
-        const HttpResponse response = s->session.send(request);
+        const HttpResponse response = s->session.send(bearer_json_request(
+            *s, *token, s->base_url + QStringLiteral("user/update-profile"), body, s->timeout_short));
         const Json answer = parse_answer(response.body);
         if (response.status == 200 && answer.is_object() && answer.value("status", Json()) == "success")
             return answer;

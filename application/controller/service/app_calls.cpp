@@ -4,6 +4,7 @@
 
 #include "app_config/config_store.h"
 #include "app_config/environment.h"
+#include "controller/service/bearer_call.h"
 #include "controller/service/client_state.h"
 #include "controller/service/service_support.h"
 
@@ -89,26 +90,18 @@ StatusProbe request_status()
 
 std::variant<QByteArray, Json> request_source(const QString& client_id, const QString& locale)
 {
-    const auto s = client();
-    const auto [token, refusal] = request_token();
-    if (!token) {
-        log().error(QStringLiteral("Please check your username and password."));
+    const auto [s, token, refusal] = open_bearer_call();
+    if (!token)
         raise_invalid_token();
-    }
     try {
-        HttpRequest request;
-        request.method = QStringLiteral("POST");
-        request.url = s->base_url + QStringLiteral("app/get-source");
-        request.headers = standard_headers(*s, *token);
-        request.body_kind = HttpRequest::Body::Json;
-        request.body = json_body({{"client_id", client_id.toStdString()},
-                                  {"locale", locale.toStdString()},
-                                  {"version", APP_VERSION.toStdString()}});
-        request.timeout = s->timeout_short;
+        const HttpRequest request =
+            bearer_json_request(*s, *token, s->base_url + QStringLiteral("app/get-source"),
+                                {{"client_id", client_id.toStdString()},
+                                 {"locale", locale.toStdString()},
+                                 {"version", APP_VERSION.toStdString()}},
+                                s->timeout_short);
         const HttpResponse response = s->session.send(request);
-        if (response.status >= 400)
-            throw std::runtime_error(
-                QStringLiteral("%1 Error for url: %2").arg(response.status).arg(request.url).toStdString());
+        raise_for_status(response, request.url);
         return response.body;
     } catch (const std::exception& e) {
         log().error(QStringLiteral("Request Source Failed:") + QString::fromUtf8(e.what()));
@@ -121,20 +114,12 @@ Json check_source(const std::optional<QString>& source_sync_time)
     if (!source_sync_time || source_sync_time->isEmpty())
         return Json{{"status", "success"}, {"result", {{"need_sync", true}}}};
     try {
-        const auto s = client();
-        const auto [token, refusal] = request_token();
-        if (!token) {
-            log().error(QStringLiteral("Please check your username and password."));
+        const auto [s, token, refusal] = open_bearer_call();
+        if (!token)
             return refusal;
-        }
-        HttpRequest request;
-        request.method = QStringLiteral("POST");
-        request.url = s->base_url + QStringLiteral("app/check-source");
-        request.headers = standard_headers(*s, *token);
-        request.body_kind = HttpRequest::Body::Json;
-        request.body = json_body({{"source_sync_time", source_sync_time->toStdString()}});
-        request.timeout = s->timeout_short;
-        const HttpResponse response = s->session.send(request);
+        const HttpResponse response = s->session.send(
+            bearer_json_request(*s, *token, s->base_url + QStringLiteral("app/check-source"),
+                                {{"source_sync_time", source_sync_time->toStdString()}}, s->timeout_short));
         if (response.status != 200) {
             log().error(QStringLiteral("检查源文件同步状态失败"));
             return short_failure(response.status, QStringLiteral("检查源文件同步状态失败"));
@@ -228,26 +213,18 @@ Json download_update(const QString& download_url, const QString& save_path)
 Json report_failure(const QString& error_message)
 {
     try {
-        const auto s = client();
-        const auto [token, refusal] = request_token();
-        if (!token) {
-            log().error(QStringLiteral("Please check your username and password."));
+        const auto [s, token, refusal] = open_bearer_call();
+        if (!token)
             return refusal;
-        }
-        HttpRequest request;
-        request.method = QStringLiteral("POST");
-        request.url = s->base_url + QStringLiteral("app/report-failure");
-        request.headers = standard_headers(*s, *token);
-        request.body_kind = HttpRequest::Body::Json;
-        request.body =
-            json_body({{"error_message", error_message.toStdString()},
-                       {"app_version", APP_VERSION.toStdString()},
-                       {"log_content", log_tail().toStdString()},
-                       {"machine_id", MACHINE_ID ? Json(MACHINE_ID->toStdString()) : Json(nullptr)},
-                       {"os_type", OS_TYPE.toStdString()},
-                       {"os_version", OS_VERSION.toStdString()}});
-        request.timeout = s->timeout_short;
-        const HttpResponse response = s->session.send(request);
+        const HttpResponse response = s->session.send(
+            bearer_json_request(*s, *token, s->base_url + QStringLiteral("app/report-failure"),
+                                {{"error_message", error_message.toStdString()},
+                                 {"app_version", APP_VERSION.toStdString()},
+                                 {"log_content", log_tail().toStdString()},
+                                 {"machine_id", text_or_null(MACHINE_ID)},
+                                 {"os_type", OS_TYPE.toStdString()},
+                                 {"os_version", OS_VERSION.toStdString()}},
+                                s->timeout_short));
         if (response.status == 200)
             return parse_answer(response.body);
         log().error(QStringLiteral("报告失败失败，状态码：") + QString::number(response.status));

@@ -147,4 +147,16 @@ QString text_of(const Json& value)
     return QString::fromStdString(py_str(value));
 }
 
+Json text_or_null(const std::optional<QString>& text)
+{
+    return text ? Json(text->toStdString()) : Json(nullptr);
+}
+
+void raise_for_status(const HttpResponse& response, const QString& url)
+{
+    if (response.status >= 400)
+        throw std::runtime_error(
+            QStringLiteral("%1 Error for url: %2").arg(response.status).arg(url).toStdString());
+}
+
 } // namespace orv::llm_ops

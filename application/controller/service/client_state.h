@@ -76,4 +76,10 @@ Json parse_answer(const QByteArray& body);
 // The text form of a value in log and console lines: texts as they stand, anything else its repr.
 QString text_of(const Json& value);
 
+// A text as a JSON string, none as null.
+Json text_or_null(const std::optional<QString>& text);
+
+// Throws "<status> Error for url: <url>" for an error status (400 and above).
+void raise_for_status(const HttpResponse& response, const QString& url);
+
 } // namespace orv::llm_ops

@@ -1,6 +1,7 @@
 // Feedback with an optional workbook attachment, file uploads and keyed requests.
 #include "controller/service/llm_ops.h"
 
+#include "controller/service/bearer_call.h"
 #include "controller/service/client_state.h"
 #include "controller/service/service_support.h"
 #include "tool/utility/python_json.h"
@@ -29,12 +30,9 @@ Json call_feedback(const QString& request_id, const Json& run_result, int status
                    const std::optional<QString>& file_path)
 {
     try {
-        const auto s = client();
-        const auto [token, refusal] = request_token();
-        if (!token) {
-            log().error(QStringLiteral("Please check your username and password."));
+        const auto [s, token, refusal] = open_bearer_call();
+        if (!token)
             return refusal;
-        }
         HttpRequest request;
         request.method = QStringLiteral("POST");
         request.url = s->base_url + QStringLiteral("core/call-feedback");
@@ -50,7 +48,7 @@ Json call_feedback(const QString& request_id, const Json& run_result, int status
         }
         Json trace = Json::object();
         for (const auto& [name, value] : request.fields)
-            trace[name.toStdString()] = value ? Json(value->toStdString()) : Json(nullptr);
+            trace[name.toStdString()] = text_or_null(value);
         std::cout << text_of(trace).toStdString() << std::endl;
 
         const HttpResponse response = s->session.send(request);
@@ -71,12 +69,9 @@ Json call_feedback(const QString& request_id, const Json& run_result, int status
 Json upload_file(const QString& file_path, const std::optional<QString>& file_type)
 {
     try {
-        const auto s = client();
-        const auto [token, refusal] = request_token();
-        if (!token) {
-            log().error(QStringLiteral("Please check your username and password."));
+        const auto [s, token, refusal] = open_bearer_call();
+        if (!token)
             return refusal;
-        }
         HttpRequest request;
         request.method = QStringLiteral("POST");
         request.url = s->upload_file_url;
@@ -101,27 +96,20 @@ Json upload_file(const QString& file_path, const std::optional<QString>& file_ty
 Json request_data(const QString& path, const QString& method, const Json& data)
 {
     try {
-        const auto s = client();
-        const auto [token, refusal] = request_token();
-        if (!token) {
-            log().error(QStringLiteral("Please check your username and password."));
+        const auto [s, token, refusal] = open_bearer_call();
+        if (!token)
             throw std::runtime_error(invalid_token_text().toStdString());
-        }
         if (!s->service_paths.is_object())
             throw std::runtime_error("no service paths in the configuration");
         const Json mapped = s->service_paths.value(path.toStdString(), Json(path.toStdString()));
 
-        HttpRequest request;
-        request.method = method == QLatin1String("POST") ? QStringLiteral("POST") : QStringLiteral("GET");
-        request.url = s->base_url + text_of(mapped);
-        request.headers = standard_headers(*s, *token);
-        request.body_kind = HttpRequest::Body::Json;
-        request.body = json_body(data.is_null() ? Json::object() : data);
-        request.timeout = s->timeout_short;
+        HttpRequest request = bearer_json_request(*s, *token, s->base_url + text_of(mapped),
+                                                  data.is_null() ? Json::object() : data, s->timeout_short);
+        // Any method but POST is sent as GET, with the same JSON body.
+        if (method != QLatin1String("POST"))
+            request.method = QStringLiteral("GET");
         const HttpResponse response = s->session.send(request);
-        if (response.status >= 400)
-            throw std::runtime_error(
-                QStringLiteral("%1 Error for url: %2").arg(response.status).arg(request.url).toStdString());
+        raise_for_status(response, request.url);
         return parse_answer(response.body);
     } catch (const std::exception& e) {
         log().error(QStringLiteral("Request Source Failed:") + QString::fromUtf8(e.what()));

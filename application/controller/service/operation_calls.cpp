@@ -1,6 +1,7 @@
 // Operation calls (call_service, the older call_operator) and the call history.
 #include "controller/service/llm_ops.h"
 
+#include "controller/service/bearer_call.h"
 #include "controller/service/client_state.h"
 #include "controller/service/service_support.h"
 #include "tool/utility/python_json.h"
@@ -29,23 +30,14 @@ void console(const QString& line)
 Json call_service(const QString& method, const QString& text, const Json& data, const Json& param)
 {
     try {
-        const auto s = client();
-        const auto [token, refusal] = request_token();
-        if (!token) {
-            log().error(QStringLiteral("Please check your username and password."));
+        const auto [s, token, refusal] = open_bearer_call();
+        if (!token)
             return refusal;
-        }
         const Json body = {{"method", method.toStdString()},
                            {"text", text.toStdString()},
                            {"data", map_or_empty(data)},
                            {"param", map_or_empty(param)}};
-        HttpRequest request;
-        request.method = QStringLiteral("POST");
-        request.url = s->call_service_url;
-        request.headers = standard_headers(*s, *token);
-        request.body_kind = HttpRequest::Body::Json;
-        request.body = json_body(body);
-        request.timeout = s->timeout;
+        const HttpRequest request = bearer_json_request(*s, *token, s->call_service_url, body, s->timeout);
 
         const auto start = std::chrono::steady_clock::now();
         const HttpResponse response = s->session.send(request);
@@ -89,20 +81,13 @@ Json call_operator(const QString& text, const Json& ref_info)
     // The older synchronous operation has no failure road of its own: a failed
     // call comes back as the same 3001 result as a failed operation call.
     try {
-        const auto s = client();
-        const auto [token, refusal] = request_token();
-        if (!token) {
-            log().error(QStringLiteral("Please check your username and password."));
+        const auto [s, token, refusal] = open_bearer_call();
+        if (!token)
             return refusal;
-        }
         const Json body = {{"method", "AI"}, {"text", text.toStdString()}, {"data", map_or_empty(ref_info)}};
-        HttpRequest request;
-        request.method = QStringLiteral("POST");
-        request.url = s->call_operator_url;
-        request.headers = standard_headers(*s, *token);
-        request.body_kind = HttpRequest::Body::Json;
-        request.body = json_body(body);
-        const HttpResponse response = s->session.send(request);
+        // No time-out: the older call waits for its answer without limit.
+        const HttpResponse response =
+            s->session.send(bearer_json_request(*s, *token, s->call_operator_url, body, std::nullopt));
         console(QStringLiteral("Status Code: ") + QString::number(response.status));
         const Json answer = parse_answer(response.body);
         console(QStringLiteral("Response JSON: ") + text_of(answer));

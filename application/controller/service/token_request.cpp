@@ -8,6 +8,7 @@
 #include "controller/service/client_state.h"
 #include "controller/service/service_support.h"
 #include "controller/service/token_time.h"
+#include "controller/service/user_info.h"
 
 #include <stdexcept>
 
@@ -16,21 +17,6 @@ namespace orv::llm_ops
 
 namespace
 {
-
-Json text_or_null(const std::optional<QString>& text)
-{
-    return text ? Json(text->toStdString()) : Json(nullptr);
-}
-
-Json profile_value(const char* key)
-{
-    return getConfig(key, "app/profile");
-}
-
-Json env_text(const OptString& value)
-{
-    return value ? Json(value->toStdString()) : Json(nullptr);
-}
 
 TimePoint expiry_of(const QString& text)
 {
@@ -80,14 +66,9 @@ std::pair<std::optional<QString>, Json> request_token(const std::optional<QStrin
         body["email"] = text_or_null(email);
     }
     body["phone"] = profile_value("phone");
-    body["machineid"] = env_text(MACHINE_ID);
+    body["machineid"] = text_or_null(MACHINE_ID);
     body["captcha"] = fixed_captcha().toStdString();
-    body["user_info"] = {{"profile", {{"lang", profile_value("lang")}, {"region", profile_value("region")}}},
-                         {"environment",
-                          {{"os", OS_TYPE.toStdString()},
-                           {"os_version", OS_VERSION.toStdString()},
-                           {"machine_id", env_text(MACHINE_ID)},
-                           {"app_version", APP_VERSION.toStdString()}}}};
+    body["user_info"] = login_user_info();
     body["remember"] = true;
 
     log().info(QStringLiteral("Request:") + s->base_url + QStringLiteral("get-token"));
