@@ -138,17 +138,28 @@ xl::VBComponent ExcelVBAHandler::add_module()
 
 Json ExcelVBAHandler::inject_and_run_vba(const QString& vba_code, const QString& function_name)
 {
+    std::optional<WorkbookCopy> before = WorkbookCopy::take(*workbook);
+    const Json result = inject_run_remove(vba_code, function_name);
+    return run_end_ == RunEnd::completed ? result : recover(result, before);
+}
+
+Json ExcelVBAHandler::inject_and_run_own_vba(const QString& vba_code, const QString& function_name)
+{
+    return inject_run_remove(vba_code, function_name);
+}
+
+Json ExcelVBAHandler::inject_run_remove(const QString& vba_code, const QString& function_name)
+{
     const Json limit =
         getConfig(keys::VBA_RUN_TIME_LIMIT.key, keys::VBA_RUN_TIME_LIMIT.category, DEFAULT_VBA_RUN_TIME_LIMIT);
     const double seconds = limit.is_number() && limit.get<double>() > 0 ? limit.get<double>()
                                                                         : DEFAULT_VBA_RUN_TIME_LIMIT;
     xl::vba::setRunTimeLimitMs(static_cast<int>(std::min(seconds, 86400.0) * 1000));
-    std::optional<WorkbookCopy> before = WorkbookCopy::take(*workbook);
 
     inject_vba(vba_code, function_name);
     Json result = run_vba(function_name);
     if (run_end_ != RunEnd::completed)
-        return recover(result, before);
+        return result; // the workbook is about to be replaced, or gone
     // The run may already have changed the workbook: a failed clean-up must not
     // hide what the run did.
     try {

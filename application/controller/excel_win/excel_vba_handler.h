@@ -32,6 +32,8 @@ class ExcelVBAHandler
     // that was stopped or lost its engine leaves the workbook as the copy taken
     // before the run: then last_run_stopped() is true and the failure text says so.
     Json inject_and_run_vba(const QString& vba_code, const QString& function_name);
+    // The same for the program's own short macros: no copy is taken first.
+    Json inject_and_run_own_vba(const QString& vba_code, const QString& function_name);
     void inject_vba(const QString& vba_code, const QString& function_name);
     Json run_vba(const QString& function_name);
     // Virtual so that tests can make the clean-up fail.
@@ -64,6 +66,8 @@ class ExcelVBAHandler
     enum class RunEnd { completed, time_limit, engine_lost };
     RunEnd run_end_ = RunEnd::completed;
 
+    // Applies the time limit setting, injects, runs, and removes unless stopped.
+    Json inject_run_remove(const QString& vba_code, const QString& function_name);
     // The failure after a stopped run, once the workbook is back to `copy`.
     Json recover(const Json& run_result, std::optional<WorkbookCopy>& copy);
     // The first line (1-based) of `module` that holds the function, or 0.

@@ -58,7 +58,7 @@ End Function
 std::optional<SheetSelection> ExcelWinHandler::get_sheet_selection()
 {
     const Json answer =
-        vba_handler().inject_and_run_vba(GET_SELECTION_INFO_VBA, QStringLiteral("GetSelectionInfo"));
+        vba_handler().inject_and_run_own_vba(GET_SELECTION_INFO_VBA, QStringLiteral("GetSelectionInfo"));
     SheetSelection selection;
     // A failed run, or a function that ended at its message box, gives the default.
     if (!answer.is_array() || answer.size() < 4 || answer[0] == "failure")
