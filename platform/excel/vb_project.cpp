@@ -1,6 +1,7 @@
 #include "platform/excel/vb_project.h"
 
 #include "platform/excel/application.h"
+#include "platform/excel/engine_thread.h"
 #include "platform/excel/vba_support.h"
 #include "platform/excel/workbook.h"
 #include "platform/excel/vba/rewriter.h"
@@ -46,20 +47,25 @@ Reference<css::container::XNameContainer> vbaLibrary(const BookState& book)
     return Reference<css::container::XNameContainer>(libraries->getByName(kLibrary), UNO_QUERY_THROW);
 }
 
+// The library's changes run on the engine's main thread: the engine's
+// listeners of a library (such as the Basic editor it opens on a compile
+// error) update windows without taking the engine's lock.
 void insertModule(const BookState& book, const QString& name, const QString& source)
 {
-    const auto library = vbaLibrary(book);
-    const OUString moduleName = toOU(name);
-    if (library->hasByName(moduleName))
-        library->replaceByName(moduleName, Any(toOU(source)));
-    else
-        library->insertByName(moduleName, Any(toOU(source)));
-    Reference<css::script::vba::XVBAModuleInfo> info(library, UNO_QUERY);
-    if (info.is() && !info->hasModuleInfo(moduleName)) {
-        css::script::ModuleInfo moduleInfo;
-        moduleInfo.ModuleType = css::script::ModuleType::NORMAL;
-        info->insertModuleInfo(moduleName, moduleInfo);
-    }
+    onEngineThread(*book.app, [&] {
+        const auto library = vbaLibrary(book);
+        const OUString moduleName = toOU(name);
+        if (library->hasByName(moduleName))
+            library->replaceByName(moduleName, Any(toOU(source)));
+        else
+            library->insertByName(moduleName, Any(toOU(source)));
+        Reference<css::script::vba::XVBAModuleInfo> info(library, UNO_QUERY);
+        if (info.is() && !info->hasModuleInfo(moduleName)) {
+            css::script::ModuleInfo moduleInfo;
+            moduleInfo.ModuleType = css::script::ModuleType::NORMAL;
+            info->insertModuleInfo(moduleName, moduleInfo);
+        }
+    });
 }
 
 namespace
@@ -67,13 +73,15 @@ namespace
 
 void removeModule(const BookState& book, const QString& name)
 {
-    const auto library = vbaLibrary(book);
-    const OUString moduleName = toOU(name);
-    Reference<css::script::vba::XVBAModuleInfo> info(library, UNO_QUERY);
-    if (info.is() && info->hasModuleInfo(moduleName))
-        info->removeModuleInfo(moduleName);
-    if (library->hasByName(moduleName))
-        library->removeByName(moduleName);
+    onEngineThread(*book.app, [&] {
+        const auto library = vbaLibrary(book);
+        const OUString moduleName = toOU(name);
+        Reference<css::script::vba::XVBAModuleInfo> info(library, UNO_QUERY);
+        if (info.is() && info->hasModuleInfo(moduleName))
+            info->removeModuleInfo(moduleName);
+        if (library->hasByName(moduleName))
+            library->removeByName(moduleName);
+    });
 }
 
 // Whether `procedure` is declared in the library, and as a Function.
@@ -101,16 +109,18 @@ std::optional<bool> findProcedure(const BookState& book, const QString& module, 
 // modules; returns the original sources, which restoreModules puts back.
 std::vector<std::pair<QString, QString>> injectCompatibility(const BookState& book)
 {
-    const auto library = vbaLibrary(book);
     std::vector<std::pair<QString, QString>> originals;
-    for (const auto& name : library->getElementNames()) {
-        OUString source;
-        library->getByName(name) >>= source;
-        if (const auto rewritten = vba::rewrite(toQ(source)); rewritten.changed()) {
-            originals.emplace_back(toQ(name), toQ(source));
-            library->replaceByName(name, Any(toOU(rewritten.source)));
+    onEngineThread(*book.app, [&] {
+        const auto library = vbaLibrary(book);
+        for (const auto& name : library->getElementNames()) {
+            OUString source;
+            library->getByName(name) >>= source;
+            if (const auto rewritten = vba::rewrite(toQ(source)); rewritten.changed()) {
+                originals.emplace_back(toQ(name), toQ(source));
+                library->replaceByName(name, Any(toOU(rewritten.source)));
+            }
         }
-    }
+    });
     for (const auto& [name, source] : vba::compatibilityModules())
         insertModule(book, name, source);
     return originals;
@@ -132,8 +142,11 @@ void restoreModules(const BookState& book, const std::vector<std::pair<QString, 
 {
     for (const auto& [name, source] : vba::compatibilityModules())
         removeModule(book, name);
-    for (const auto& [name, source] : originals)
-        vbaLibrary(book)->replaceByName(toOU(name), Any(toOU(source)));
+    onEngineThread(*book.app, [&] {
+        const auto library = vbaLibrary(book);
+        for (const auto& [name, source] : originals)
+            library->replaceByName(toOU(name), Any(toOU(source)));
+    });
 }
 
 } // namespace
