@@ -9,6 +9,9 @@
 
 #include <QRegularExpression>
 
+#include <com/sun/star/container/XIndexAccess.hpp>
+#include <com/sun/star/frame/XFrame.hpp>
+#include <com/sun/star/lang/XServiceInfo.hpp>
 #include <com/sun/star/script/ModuleInfo.hpp>
 #include <com/sun/star/script/ModuleType.hpp>
 #include <com/sun/star/script/XLibraryContainer.hpp>
@@ -17,6 +20,7 @@
 #include <com/sun/star/script/provider/XScriptProviderSupplier.hpp>
 #include <com/sun/star/script/vba/XVBACompatibility.hpp>
 #include <com/sun/star/script/vba/XVBAModuleInfo.hpp>
+#include <com/sun/star/util/XCloseable.hpp>
 #include <com/sun/star/util/XModifiable.hpp>
 
 namespace xl
@@ -223,6 +227,36 @@ QVariant runProcedure(const BookState& book, const QString& procedure, const QVa
     return answer[1];
 }
 
+namespace
+{
+
+// The engine answers a compile error by opening its Basic editor in a frame of
+// its own: it takes the place of the active workbook and listens to the
+// libraries from then on. The run closes it and gives the workbook back its place.
+void closeBasicEditors(const AppState& app, const Reference<css::frame::XFrame>& activeBefore)
+{
+    onEngineThread(app, [&] {
+        Reference<css::container::XIndexAccess> frames(app.desktop->getFrames(), UNO_QUERY_THROW);
+        bool closed = false;
+        for (sal_Int32 i = frames->getCount() - 1; i >= 0; --i) {
+            Reference<css::frame::XFrame> frame(frames->getByIndex(i), UNO_QUERY);
+            const auto controller = frame.is() ? frame->getController() : nullptr;
+            Reference<css::lang::XServiceInfo> model(controller.is() ? controller->getModel() : nullptr,
+                                                     UNO_QUERY);
+            if (model.is() && model->supportsService(OUString("com.sun.star.script.BasicIDE"))) {
+                Reference<css::util::XCloseable>(frame, UNO_QUERY_THROW)->close(true);
+                closed = true;
+            }
+        }
+        if (closed && activeBefore.is()) {
+            activeBefore->activate();
+            app.desktop->setActiveFrame(activeBefore);
+        }
+    });
+}
+
+} // namespace
+
 } // namespace detail
 
 // ---- Application.Run -------------------------------------------------------
@@ -249,7 +283,18 @@ QVariant Application::run(const QString& macro, const QVariantList& args)
                                       "workbook or all macros may be disabled.")
                            .arg(macro));
     ensureOpen(*book);
-    return guarded(state_.get(), [&] { return runProcedure(*book, procedure, args); });
+    return guarded(state_.get(), [&] {
+        const auto activeBefore = state_->desktop->getActiveFrame();
+        QVariant result;
+        try {
+            result = runProcedure(*book, procedure, args);
+        } catch (...) {
+            closeBasicEditors(*state_, activeBefore);
+            throw;
+        }
+        closeBasicEditors(*state_, activeBefore);
+        return result;
+    });
 }
 
 // ---- CodeModule ------------------------------------------------------------
