@@ -84,7 +84,8 @@ void runOnEngineThread(const AppState& app, const std::function<void()>& body)
             continue;
         if (!app.alive()) {
             state->abandoned = true;
-            throw DisconnectedError(QStringLiteral("The spreadsheet engine has gone away."));
+            throw DisconnectedError(
+                QStringLiteral("The spreadsheet engine has gone away: %1").arg(app.endReport()));
         }
         if (std::chrono::steady_clock::now() - start > kStartLimit) {
             state->abandoned = true;
