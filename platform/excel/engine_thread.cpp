@@ -21,6 +21,10 @@ using namespace std::chrono_literals;
 // (it is given up only while the body has not started).
 constexpr auto kStartLimit = 300s;
 
+// Set on the thread that runs a body: a body's own nested calls run directly
+// (waiting for a second callback there would wait for the thread it blocks).
+thread_local bool insideBody = false;
+
 struct CallState {
     std::function<void()> body;
     std::mutex mutex;
@@ -47,11 +51,13 @@ class MainThreadCall : public cppu::WeakImplHelper1<css::awt::XCallback>
             state_->started = true;
         }
         std::exception_ptr failure;
+        insideBody = true;
         try {
             state_->body();
         } catch (...) {
             failure = std::current_exception();
         }
+        insideBody = false;
         std::lock_guard lock(state_->mutex);
         state_->failure = failure;
         state_->finished = true;
@@ -66,6 +72,10 @@ class MainThreadCall : public cppu::WeakImplHelper1<css::awt::XCallback>
 
 void runOnEngineThread(const AppState& app, const std::function<void()>& body)
 {
+    if (insideBody) {
+        body();
+        return;
+    }
     ensureAlive(app);
     auto state = std::make_shared<CallState>();
     state->body = body;

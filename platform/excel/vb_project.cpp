@@ -289,7 +289,11 @@ QVariant Application::run(const QString& macro, const QVariantList& args)
         try {
             result = runProcedure(*book, procedure, args);
         } catch (...) {
-            closeBasicEditors(*state_, activeBefore);
+            try {
+                closeBasicEditors(*state_, activeBefore);
+            } catch (...) {
+                // The run's own failure is the one to report.
+            }
             throw;
         }
         closeBasicEditors(*state_, activeBefore);
