@@ -61,7 +61,8 @@ QString localPath(const OUString& url)
 void ensureAlive(const AppState& app)
 {
     if (!app.alive())
-        throw DisconnectedError(QStringLiteral("The spreadsheet engine has gone away: %1").arg(app.endReport()));
+        throw DisconnectedError(
+            QStringLiteral("The spreadsheet engine has gone away: %1").arg(app.endReport()));
 }
 
 void ensureOpen(const BookState& book)

@@ -79,7 +79,7 @@ struct BookState {
     QString name;     // Excel's Workbook.Name
     QString fullName; // path of the file, or the name while never saved
     bool closed = false;
-    mutable bool vbaMode = false; // VBA compatibility switched on (set where a macro is put in)
+    mutable bool vbaMode = false;   // VBA compatibility switched on (set where a macro is put in)
     QMap<QString, int> chartStyles; // Excel's ChartStyle numbers by "<sheet>!<chart>"
 };
 

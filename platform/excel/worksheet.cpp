@@ -153,8 +153,8 @@ Worksheet Worksheet::copy(const std::optional<Worksheet>& before, const std::opt
                 // is off for the import and back on afterwards.
                 Reference<css::script::vba::XVBACompatibility> compatibility;
                 if (target->vbaMode)
-                    compatibility.set(getProp<Reference<css::uno::XInterface>>(target->model, "BasicLibraries"),
-                                      UNO_QUERY);
+                    compatibility.set(
+                        getProp<Reference<css::uno::XInterface>>(target->model, "BasicLibraries"), UNO_QUERY);
                 const bool vbaMode = compatibility.is() && compatibility->getVBACompatibilityMode();
                 if (vbaMode)
                     compatibility->setVBACompatibilityMode(false);
@@ -169,7 +169,8 @@ Worksheet Worksheet::copy(const std::optional<Worksheet>& before, const std::opt
                 if (vbaMode)
                     compatibility->setVBACompatibilityMode(true);
                 Reference<css::container::XIndexAccess> list(sheets, UNO_QUERY_THROW);
-                Reference<css::container::XNamed>(list->getByIndex(at), UNO_QUERY_THROW)->setName(toOU(copyName));
+                Reference<css::container::XNamed>(list->getByIndex(at), UNO_QUERY_THROW)
+                    ->setName(toOU(copyName));
             });
         }
         Reference<css::container::XIndexAccess> list(sheets, UNO_QUERY_THROW);

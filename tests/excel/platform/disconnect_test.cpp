@@ -33,7 +33,8 @@ TEST(Disconnected, EngineKilledFromOutside)
         ADD_FAILURE() << "reading from an ended engine succeeded";
     } catch (const xl::DisconnectedError& error) {
         // The error says how the engine ended.
-        EXPECT_TRUE(QString::fromUtf8(error.what()).contains(QLatin1String("crashed with signal 9"))) << error.what();
+        EXPECT_TRUE(QString::fromUtf8(error.what()).contains(QLatin1String("crashed with signal 9")))
+            << error.what();
     }
     EXPECT_THROW(app.workbooks().add(), xl::DisconnectedError);
     EXPECT_FALSE(app.isAlive());

@@ -98,7 +98,8 @@ TEST_F(Sheets, CopyIntoAWorkbookThatRanAMacro)
     // Macros still run in the workbook, and see the copy.
     book->activate();
     EXPECT_EQ(engine().run(QStringLiteral("Mark")).toDouble(), 2.0);
-    EXPECT_EQ(book->worksheets().item(1).range(QStringLiteral("C1")).value().toString(), QStringLiteral("marked"));
+    EXPECT_EQ(book->worksheets().item(1).range(QStringLiteral("C1")).value().toString(),
+              QStringLiteral("marked"));
 }
 
 TEST_F(Sheets, CopyAcrossWorkbooksKeepsAFreeName)
