@@ -180,6 +180,31 @@ bool AppState::alive() const
     return close >= 0 && close + 2 < line.size() && line[close + 2] != 'Z' && line[close + 2] != 'X';
 }
 
+QString AppState::endReport() const
+{
+    if (quit)
+        return QStringLiteral("it was ended by the program");
+    if (ending.isEmpty()) {
+        // A crashing engine may take a while to write its report and end.
+        if (process.state() != QProcess::NotRunning && !process.waitForFinished(15000)) {
+            process.kill();
+            process.waitForFinished(5000);
+            ending = QStringLiteral("it stopped answering and was ended");
+        } else {
+            ending = process.exitStatus() == QProcess::CrashExit
+                         ? QStringLiteral("it crashed with signal %1").arg(process.exitCode())
+                         : QStringLiteral("it exited with code %1").arg(process.exitCode());
+        }
+        // The engine prints its crash report (a stack trace) to its output.
+        QString output = QString::fromLocal8Bit(process.readAll()).trimmed();
+        if (output.size() > 3000)
+            output = QStringLiteral("...") + output.right(3000);
+        if (!output.isEmpty())
+            ending += QStringLiteral("; its last output: ") + output;
+    }
+    return ending;
+}
+
 AppState::~AppState()
 {
     stopEngine(*this);

@@ -61,7 +61,8 @@ QString localPath(const OUString& url)
 void ensureAlive(const AppState& app)
 {
     if (!app.alive())
-        throw DisconnectedError(QStringLiteral("The spreadsheet engine has gone away."));
+        throw DisconnectedError(
+            QStringLiteral("The spreadsheet engine has gone away: %1").arg(app.endReport()));
 }
 
 void ensureOpen(const BookState& book)
@@ -77,16 +78,19 @@ void rethrowEngineError(const AppState* app)
         throw;
     } catch (const css::lang::DisposedException& e) {
         // The bridge itself reports its end this way before the process is reaped.
-        if (app && e.Message.indexOf("URP bridge") >= 0)
+        if (app && e.Message.indexOf("URP bridge") >= 0) {
             app->bridgeBroken = true;
+            throw DisconnectedError(QStringLiteral("The spreadsheet engine has gone away during a call: %1")
+                                        .arg(app->endReport()));
+        }
         throw DisconnectedError(QStringLiteral("The object has gone away: %1").arg(toQ(e.Message)));
     } catch (const css::uno::RuntimeException& e) {
         // A broken bridge surfaces as a plain RuntimeException.
         if (app && e.Message.indexOf("URP bridge") >= 0)
             app->bridgeBroken = true;
         if (app && !app->alive())
-            throw DisconnectedError(
-                QStringLiteral("The spreadsheet engine has gone away: %1").arg(toQ(e.Message)));
+            throw DisconnectedError(QStringLiteral("The spreadsheet engine has gone away: %1 (%2)")
+                                        .arg(app->endReport(), toQ(e.Message)));
         throw ExcelError(toQ(e.Message));
     } catch (const css::uno::Exception& e) {
         const Any caught = cppu::getCaughtException();

@@ -66,6 +66,10 @@ struct AppState {
 
     ~AppState(); // ends the engine when the last handle goes
     bool alive() const;
+    // How an engine that is no longer alive ended: its exit (or the signal that
+    // ended it) and the end of its output, where the engine reports a crash.
+    QString endReport() const;
+    mutable QString ending; // endReport's answer, kept once the process is reaped
 };
 
 struct BookState {
@@ -75,7 +79,7 @@ struct BookState {
     QString name;     // Excel's Workbook.Name
     QString fullName; // path of the file, or the name while never saved
     bool closed = false;
-    mutable bool vbaMode = false; // VBA compatibility switched on (set where a macro is put in)
+    mutable bool vbaMode = false;   // VBA compatibility switched on (set where a macro is put in)
     QMap<QString, int> chartStyles; // Excel's ChartStyle numbers by "<sheet>!<chart>"
 };
 

@@ -2,6 +2,7 @@
 
 #include "platform/excel/application.h"
 #include "platform/excel/engine_process.h"
+#include "platform/excel/engine_thread.h"
 #include "platform/excel/run_watchdog.h"
 #include "platform/excel/vba_support.h"
 #include "platform/excel/workbook.h"
@@ -10,6 +11,9 @@
 
 #include <QRegularExpression>
 
+#include <com/sun/star/container/XIndexAccess.hpp>
+#include <com/sun/star/frame/XFrame.hpp>
+#include <com/sun/star/lang/XServiceInfo.hpp>
 #include <com/sun/star/script/ModuleInfo.hpp>
 #include <com/sun/star/script/ModuleType.hpp>
 #include <com/sun/star/script/XLibraryContainer.hpp>
@@ -18,6 +22,7 @@
 #include <com/sun/star/script/provider/XScriptProviderSupplier.hpp>
 #include <com/sun/star/script/vba/XVBACompatibility.hpp>
 #include <com/sun/star/script/vba/XVBAModuleInfo.hpp>
+#include <com/sun/star/util/XCloseable.hpp>
 #include <com/sun/star/util/XModifiable.hpp>
 
 namespace xl
@@ -48,20 +53,25 @@ Reference<css::container::XNameContainer> vbaLibrary(const BookState& book)
     return Reference<css::container::XNameContainer>(libraries->getByName(kLibrary), UNO_QUERY_THROW);
 }
 
+// The library's changes run on the engine's main thread: the engine's
+// listeners of a library (such as the Basic editor it opens on a compile
+// error) update windows without taking the engine's lock.
 void insertModule(const BookState& book, const QString& name, const QString& source)
 {
-    const auto library = vbaLibrary(book);
-    const OUString moduleName = toOU(name);
-    if (library->hasByName(moduleName))
-        library->replaceByName(moduleName, Any(toOU(source)));
-    else
-        library->insertByName(moduleName, Any(toOU(source)));
-    Reference<css::script::vba::XVBAModuleInfo> info(library, UNO_QUERY);
-    if (info.is() && !info->hasModuleInfo(moduleName)) {
-        css::script::ModuleInfo moduleInfo;
-        moduleInfo.ModuleType = css::script::ModuleType::NORMAL;
-        info->insertModuleInfo(moduleName, moduleInfo);
-    }
+    onEngineThread(*book.app, [&] {
+        const auto library = vbaLibrary(book);
+        const OUString moduleName = toOU(name);
+        if (library->hasByName(moduleName))
+            library->replaceByName(moduleName, Any(toOU(source)));
+        else
+            library->insertByName(moduleName, Any(toOU(source)));
+        Reference<css::script::vba::XVBAModuleInfo> info(library, UNO_QUERY);
+        if (info.is() && !info->hasModuleInfo(moduleName)) {
+            css::script::ModuleInfo moduleInfo;
+            moduleInfo.ModuleType = css::script::ModuleType::NORMAL;
+            info->insertModuleInfo(moduleName, moduleInfo);
+        }
+    });
 }
 
 namespace
@@ -69,13 +79,15 @@ namespace
 
 void removeModule(const BookState& book, const QString& name)
 {
-    const auto library = vbaLibrary(book);
-    const OUString moduleName = toOU(name);
-    Reference<css::script::vba::XVBAModuleInfo> info(library, UNO_QUERY);
-    if (info.is() && info->hasModuleInfo(moduleName))
-        info->removeModuleInfo(moduleName);
-    if (library->hasByName(moduleName))
-        library->removeByName(moduleName);
+    onEngineThread(*book.app, [&] {
+        const auto library = vbaLibrary(book);
+        const OUString moduleName = toOU(name);
+        Reference<css::script::vba::XVBAModuleInfo> info(library, UNO_QUERY);
+        if (info.is() && info->hasModuleInfo(moduleName))
+            info->removeModuleInfo(moduleName);
+        if (library->hasByName(moduleName))
+            library->removeByName(moduleName);
+    });
 }
 
 // Whether `procedure` is declared in the library, and as a Function.
@@ -103,16 +115,18 @@ std::optional<bool> findProcedure(const BookState& book, const QString& module, 
 // modules; returns the original sources, which restoreModules puts back.
 std::vector<std::pair<QString, QString>> injectCompatibility(const BookState& book)
 {
-    const auto library = vbaLibrary(book);
     std::vector<std::pair<QString, QString>> originals;
-    for (const auto& name : library->getElementNames()) {
-        OUString source;
-        library->getByName(name) >>= source;
-        if (const auto rewritten = vba::rewrite(toQ(source)); rewritten.changed()) {
-            originals.emplace_back(toQ(name), toQ(source));
-            library->replaceByName(name, Any(toOU(rewritten.source)));
+    onEngineThread(*book.app, [&] {
+        const auto library = vbaLibrary(book);
+        for (const auto& name : library->getElementNames()) {
+            OUString source;
+            library->getByName(name) >>= source;
+            if (const auto rewritten = vba::rewrite(toQ(source)); rewritten.changed()) {
+                originals.emplace_back(toQ(name), toQ(source));
+                library->replaceByName(name, Any(toOU(rewritten.source)));
+            }
         }
-    }
+    });
     for (const auto& [name, source] : vba::compatibilityModules())
         insertModule(book, name, source);
     return originals;
@@ -134,8 +148,11 @@ void restoreModules(const BookState& book, const std::vector<std::pair<QString, 
 {
     for (const auto& [name, source] : vba::compatibilityModules())
         removeModule(book, name);
-    for (const auto& [name, source] : originals)
-        vbaLibrary(book)->replaceByName(toOU(name), Any(toOU(source)));
+    onEngineThread(*book.app, [&] {
+        const auto library = vbaLibrary(book);
+        for (const auto& [name, source] : originals)
+            library->replaceByName(toOU(name), Any(toOU(source)));
+    });
 }
 
 } // namespace
@@ -232,6 +249,36 @@ QVariant runProcedure(const BookState& book, const QString& procedure, const QVa
     return answer[1];
 }
 
+namespace
+{
+
+// The engine answers a compile error by opening its Basic editor in a frame of
+// its own: it takes the place of the active workbook and listens to the
+// libraries from then on. The run closes it and gives the workbook back its place.
+void closeBasicEditors(const AppState& app, const Reference<css::frame::XFrame>& activeBefore)
+{
+    onEngineThread(app, [&] {
+        Reference<css::container::XIndexAccess> frames(app.desktop->getFrames(), UNO_QUERY_THROW);
+        bool closed = false;
+        for (sal_Int32 i = frames->getCount() - 1; i >= 0; --i) {
+            Reference<css::frame::XFrame> frame(frames->getByIndex(i), UNO_QUERY);
+            const auto controller = frame.is() ? frame->getController() : nullptr;
+            Reference<css::lang::XServiceInfo> model(controller.is() ? controller->getModel() : nullptr,
+                                                     UNO_QUERY);
+            if (model.is() && model->supportsService(OUString("com.sun.star.script.BasicIDE"))) {
+                Reference<css::util::XCloseable>(frame, UNO_QUERY_THROW)->close(true);
+                closed = true;
+            }
+        }
+        if (closed && activeBefore.is()) {
+            activeBefore->activate();
+            app.desktop->setActiveFrame(activeBefore);
+        }
+    });
+}
+
+} // namespace
+
 } // namespace detail
 
 // ---- Application.Run -------------------------------------------------------
@@ -258,7 +305,22 @@ QVariant Application::run(const QString& macro, const QVariantList& args)
                                       "workbook or all macros may be disabled.")
                            .arg(macro));
     ensureOpen(*book);
-    return guarded(state_.get(), [&] { return runProcedure(*book, procedure, args); });
+    return guarded(state_.get(), [&] {
+        const auto activeBefore = state_->desktop->getActiveFrame();
+        QVariant result;
+        try {
+            result = runProcedure(*book, procedure, args);
+        } catch (...) {
+            try {
+                closeBasicEditors(*state_, activeBefore);
+            } catch (...) {
+                // The run's own failure is the one to report.
+            }
+            throw;
+        }
+        closeBasicEditors(*state_, activeBefore);
+        return result;
+    });
 }
 
 // ---- CodeModule ------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "platform/excel/worksheet.h"
 
 #include "platform/excel/chart.h"
+#include "platform/excel/engine_thread.h"
 #include "platform/excel/list_object.h"
 #include "platform/excel/range.h"
 #include "platform/excel/sheet_name.h"
@@ -143,29 +144,34 @@ Worksheet Worksheet::copy(const std::optional<Worksheet>& before, const std::opt
         if (target == state_->book) {
             sheets->copyByName(toOU(source), toOU(copyName), static_cast<sal_Int16>(position));
         } else {
-            Reference<css::sheet::XSpreadsheets2> sheets2(sheets, UNO_QUERY_THROW);
-            // The engine ends when a sheet is imported into a document whose
-            // VBA compatibility mode is on (after a macro ran there): the mode
-            // is off for the import and back on afterwards.
-            Reference<css::script::vba::XVBACompatibility> compatibility;
-            if (target->vbaMode)
-                compatibility.set(getProp<Reference<css::uno::XInterface>>(target->model, "BasicLibraries"),
-                                  UNO_QUERY);
-            const bool vbaMode = compatibility.is() && compatibility->getVBACompatibilityMode();
-            if (vbaMode)
-                compatibility->setVBACompatibilityMode(false);
-            sal_Int32 at = 0;
-            try {
-                at = sheets2->importSheet(state_->book->document, toOU(source), position);
-            } catch (...) {
+            // The engine imports a sheet without taking its lock: the import
+            // runs on the engine's main thread, which holds it.
+            onEngineThread(*target->app, [&] {
+                Reference<css::sheet::XSpreadsheets2> sheets2(sheets, UNO_QUERY_THROW);
+                // The engine ends when a sheet is imported into a document whose
+                // VBA compatibility mode is on (after a macro ran there): the mode
+                // is off for the import and back on afterwards.
+                Reference<css::script::vba::XVBACompatibility> compatibility;
+                if (target->vbaMode)
+                    compatibility.set(
+                        getProp<Reference<css::uno::XInterface>>(target->model, "BasicLibraries"), UNO_QUERY);
+                const bool vbaMode = compatibility.is() && compatibility->getVBACompatibilityMode();
+                if (vbaMode)
+                    compatibility->setVBACompatibilityMode(false);
+                sal_Int32 at = 0;
+                try {
+                    at = sheets2->importSheet(state_->book->document, toOU(source), position);
+                } catch (...) {
+                    if (vbaMode)
+                        compatibility->setVBACompatibilityMode(true);
+                    throw;
+                }
                 if (vbaMode)
                     compatibility->setVBACompatibilityMode(true);
-                throw;
-            }
-            if (vbaMode)
-                compatibility->setVBACompatibilityMode(true);
-            Reference<css::container::XIndexAccess> list(sheets, UNO_QUERY_THROW);
-            Reference<css::container::XNamed>(list->getByIndex(at), UNO_QUERY_THROW)->setName(toOU(copyName));
+                Reference<css::container::XIndexAccess> list(sheets, UNO_QUERY_THROW);
+                Reference<css::container::XNamed>(list->getByIndex(at), UNO_QUERY_THROW)
+                    ->setName(toOU(copyName));
+            });
         }
         Reference<css::container::XIndexAccess> list(sheets, UNO_QUERY_THROW);
         auto state = std::make_shared<SheetState>();

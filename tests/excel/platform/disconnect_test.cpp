@@ -28,7 +28,14 @@ TEST(Disconnected, EngineKilledFromOutside)
     auto cell = book.worksheets().item(1).range(QStringLiteral("A1"));
     cell.setValue(1.0);
     ASSERT_EQ(::kill(static_cast<pid_t>(app.processId()), SIGKILL), 0);
-    EXPECT_THROW(cell.value(), xl::DisconnectedError);
+    try {
+        cell.value();
+        ADD_FAILURE() << "reading from an ended engine succeeded";
+    } catch (const xl::DisconnectedError& error) {
+        // The error says how the engine ended.
+        EXPECT_TRUE(QString::fromUtf8(error.what()).contains(QLatin1String("crashed with signal 9")))
+            << error.what();
+    }
     EXPECT_THROW(app.workbooks().add(), xl::DisconnectedError);
     EXPECT_FALSE(app.isAlive());
     EXPECT_NO_THROW(app.quit());

@@ -2,6 +2,7 @@
 
 #include "platform/excel/excel_error.h"
 #include "platform/excel/range.h"
+#include "platform/excel/vb_project.h"
 
 #include <gtest/gtest.h>
 
@@ -75,6 +76,30 @@ TEST_F(Sheets, CopyWithinAndAcrossWorkbooks)
     EXPECT_EQ(copied.range(QStringLiteral("B1")).value(), QVariant(3.0));
     // The source workbook is untouched.
     EXPECT_EQ(book->worksheets().count(), 2);
+}
+
+TEST_F(Sheets, CopyIntoAWorkbookThatRanAMacro)
+{
+    auto module = book->vbProject().vbComponents().add(xl::vbext_ct_StdModule);
+    module.codeModule().addFromString(QStringLiteral("Function Mark()\n"
+                                                     "    Worksheets(1).Range(\"C1\").Value = \"marked\"\n"
+                                                     "    Mark = Worksheets.Count\n"
+                                                     "End Function\n"));
+    EXPECT_EQ(engine().run(QStringLiteral("Mark")).toDouble(), 1.0);
+
+    auto other = engine().workbooks().add();
+    auto source = other.worksheets().item(1);
+    source.setName(QStringLiteral("Data"));
+    source.range(QStringLiteral("A1:B1")).setValue(QVariantList{QStringLiteral("k"), 7.0});
+    auto copied = source.copy(std::nullopt, book->worksheets().item(1));
+    EXPECT_EQ(copied.parent(), *book);
+    EXPECT_EQ(copied.range(QStringLiteral("B1")).value(), QVariant(7.0));
+    EXPECT_EQ(book->worksheets().names(), (QStringList{QStringLiteral("Sheet1"), QStringLiteral("Data")}));
+    // Macros still run in the workbook, and see the copy.
+    book->activate();
+    EXPECT_EQ(engine().run(QStringLiteral("Mark")).toDouble(), 2.0);
+    EXPECT_EQ(book->worksheets().item(1).range(QStringLiteral("C1")).value().toString(),
+              QStringLiteral("marked"));
 }
 
 TEST_F(Sheets, CopyAcrossWorkbooksKeepsAFreeName)

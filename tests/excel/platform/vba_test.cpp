@@ -100,4 +100,22 @@ TEST_F(Vba, CompileErrorIsAFailure)
     EXPECT_TRUE(engine().isAlive());
 }
 
+TEST_F(Vba, CompileErrorLeavesTheActiveWorkbookActive)
+{
+    // The engine answers a compile error by opening its Basic editor, which
+    // must neither stay in front of the workbook nor outlive the run.
+    auto other = engine().workbooks().add();
+    book->activate();
+    addModule(QStringLiteral("Function Broken()\n"
+                             "    x = (1 +\n"
+                             "End Function\n"));
+    for (int run = 0; run < 2; ++run) {
+        EXPECT_THROW(engine().run(QStringLiteral("Broken")), xl::VbaError);
+        ASSERT_TRUE(engine().activeWorkbook().has_value());
+        EXPECT_EQ(*engine().activeWorkbook(), *book);
+    }
+    EXPECT_EQ(engine().workbooks().count(), 2);
+    other.close(false);
+}
+
 } // namespace
