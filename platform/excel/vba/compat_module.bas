@@ -390,16 +390,21 @@ Private Function XlC_CellRanges(target)
     XlC_CellRanges = ranges
 End Function
 
+' A new, empty conditional format on `target`.
+Private Function XlC_NewFormat(target)
+    Dim formats, id As Long, i As Long
+    formats = ThisComponent.Sheets.getByName(target.Worksheet.Name).ConditionalFormats
+    id = formats.createByRange(XlC_CellRanges(target))
+    For i = 0 To formats.getLength() - 1
+        If formats.getConditionalFormats()(i).ID = id Then XlC_NewFormat = formats.getConditionalFormats()(i)
+    Next i
+End Function
+
 ' A new conditional format on `target` with one entry of `entryType`, and a
 ' style of its own; returns the condition object.
 Private Function XlC_NewCondition(target, entryType)
-    Dim sheet, formats, id As Long, format, i As Long, styles, style, name As String, n As Long, condition
-    sheet = ThisComponent.Sheets.getByName(target.Worksheet.Name)
-    formats = sheet.ConditionalFormats
-    id = formats.createByRange(XlC_CellRanges(target))
-    For i = 0 To formats.getLength() - 1
-        If formats.getConditionalFormats()(i).ID = id Then format = formats.getConditionalFormats()(i)
-    Next i
+    Dim format, styles, style, name As String, n As Long, condition
+    format = XlC_NewFormat(target)
     format.createEntry(entryType, 0)
     styles = ThisComponent.StyleFamilies.getByName("CellStyles")
     n = 1
@@ -465,6 +470,116 @@ Private Function XlC_FCAboveAverage(target)
     Set condition = XlC_NewCondition(target, com.sun.star.sheet.ConditionEntryType.CONDITION)
     condition.Entry.Operator = com.sun.star.sheet.ConditionFormatOperator.ABOVE_AVERAGE
     Set XlC_FCAboveAverage = condition
+End Function
+
+' Data bars: the engine's entry starts black with both ends at the value 0;
+' Excel's starts blue, gradient filled, with automatic ends.
+Private Function XlC_FCDatabar(target)
+    Dim format, entry, ends, bar
+    format = XlC_NewFormat(target)
+    format.createEntry(com.sun.star.sheet.ConditionEntryType.DATABAR, 0)
+    entry = format.getByIndex(0)
+    entry.Color = &H638EC6
+    entry.UseGradient = True
+    entry.ShowValue = True
+    ends = entry.DataBarEntries
+    ends(0).setType(com.sun.star.sheet.DataBarEntryType.DATABAR_AUTO)
+    ends(1).setType(com.sun.star.sheet.DataBarEntryType.DATABAR_AUTO)
+    Set bar = New XlCDatabar
+    bar.Init entry
+    Set XlC_FCDatabar = bar
+End Function
+
+' Colour scales: the engine's API makes them without any colour entries and
+' cannot add one, so a scale with Excel's default entries comes from a small
+' generated document. It is imported as a scratch sheet, the target's cells go
+' there and come back with the scale (contents and formats unchanged), and the
+' scratch sheet is removed.
+Private Function XlC_FCColorScale(target, Optional scaleType)
+    Dim count As Integer, sheets, scratchName As String, n As Long, url As String, path As String, f As Integer
+    Dim props(1) As New com.sun.star.beans.PropertyValue, source, scratch, address, formats, all, i As Long, before As String
+    Dim scale, id As Long, entry, ranges
+    count = 3
+    If Not IsMissing(scaleType) Then count = CInt(scaleType)
+    If count <> 2 And count <> 3 Then Err.Raise 1004, , "FormatConditions.AddColorScale of type " & count & " does not exist"
+    sheets = ThisComponent.Sheets
+    n = 1
+    Do While sheets.hasByName("XlC_Scale" & n)
+        n = n + 1
+    Loop
+    scratchName = "XlC_Scale" & n
+    path = ConvertFromURL(CreateUnoService("com.sun.star.util.PathSettings").Temp) & "/xlc_scale_" & Format(Now, "hhmmss") & "_" & Int(Rnd * 1000000) & ".fods"
+    url = ConvertToURL(path)
+    f = FreeFile
+    Open path For Output As #f
+    Print #f, XlC_ScaleDocument(scratchName, count)
+    Close #f
+    props(0).Name = "Hidden"
+    props(0).Value = True
+    props(1).Name = "FilterName"
+    props(1).Value = "OpenDocument Spreadsheet Flat XML"
+    source = StarDesktop.loadComponentFromURL(url, "_blank", 0, props)
+    ' The engine raises here even when the sheet arrived; what counts is the sheet.
+    On Error Resume Next
+    sheets.importSheet(source, scratchName, sheets.getCount())
+    On Error GoTo 0
+    source.close(True)
+    Kill path
+    If Not sheets.hasByName(scratchName) Then Err.Raise 1004, , "FormatConditions.AddColorScale: the engine did not take the colour scale"
+    scratch = sheets.getByName(scratchName)
+    address = XlC_Uno(target).getRangeAddress()
+    scratch.copyRange(scratch.getCellByPosition(address.StartColumn, address.StartRow).getCellAddress(), address)
+    address.Sheet = scratch.getRangeAddress().Sheet
+    all = scratch.ConditionalFormats.getConditionalFormats()
+    For i = 0 To UBound(all)
+        If all(i).getByIndex(0).Type = com.sun.star.sheet.ConditionEntryType.COLORSCALE And all(i).Range.getRangeAddresses()(0).StartRow = 1048575 Then
+            ranges = ThisComponent.createInstance("com.sun.star.sheet.SheetCellRanges")
+            ranges.addRangeAddress(address, False)
+            all(i).Range = ranges
+        End If
+    Next i
+    formats = sheets.getByName(target.Worksheet.Name).ConditionalFormats
+    all = formats.getConditionalFormats()
+    For i = 0 To UBound(all)
+        before = before & "," & all(i).ID & ","
+    Next i
+    sheets.getByName(target.Worksheet.Name).copyRange(XlC_Uno(target).getCellByPosition(0, 0).getCellAddress(), address)
+    sheets.removeByName(scratchName)
+    all = formats.getConditionalFormats()
+    id = -1
+    For i = 0 To UBound(all)
+        If InStr(before, "," & all(i).ID & ",") = 0 And all(i).getByIndex(0).Type = com.sun.star.sheet.ConditionEntryType.COLORSCALE Then
+            If all(i).ID > id Then
+                id = all(i).ID
+                entry = all(i).getByIndex(0)
+            End If
+        End If
+    Next i
+    If id < 0 Then Err.Raise 1004, , "FormatConditions.AddColorScale: the engine did not keep the colour scale"
+    Set scale = New XlCColorScale
+    scale.Init entry
+    Set XlC_FCColorScale = scale
+End Function
+
+' A flat document with one sheet whose far corner cell carries a colour scale
+' of Excel's defaults: lowest value red, (50th percentile yellow,) highest green.
+Private Function XlC_ScaleDocument(sheetName As String, count As Integer) As String
+    Dim x As String
+    x = "<?xml version=""1.0"" encoding=""UTF-8""?>" & Chr(10)
+    x = x & "<office:document xmlns:office=""urn:oasis:names:tc:opendocument:xmlns:office:1.0"""
+    x = x & " xmlns:table=""urn:oasis:names:tc:opendocument:xmlns:table:1.0"""
+    x = x & " xmlns:calcext=""urn:org:documentfoundation:names:experimental:calc:xmlns:calcext:1.0"""
+    x = x & " office:version=""1.3"" office:mimetype=""application/vnd.oasis.opendocument.spreadsheet"">"
+    x = x & "<office:body><office:spreadsheet><table:table table:name=""" & sheetName & """>"
+    x = x & "<table:table-row><table:table-cell/></table:table-row>"
+    x = x & "<calcext:conditional-formats><calcext:conditional-format calcext:target-range-address=""" & sheetName & ".AMJ1048576"">"
+    x = x & "<calcext:color-scale>"
+    x = x & "<calcext:color-scale-entry calcext:value=""0"" calcext:type=""minimum"" calcext:color=""#f8696b""/>"
+    If count = 3 Then x = x & "<calcext:color-scale-entry calcext:value=""50"" calcext:type=""percentile"" calcext:color=""#ffeb84""/>"
+    x = x & "<calcext:color-scale-entry calcext:value=""0"" calcext:type=""maximum"" calcext:color=""#63be7b""/>"
+    x = x & "</calcext:color-scale></calcext:conditional-format></calcext:conditional-formats>"
+    x = x & "</table:table></office:spreadsheet></office:body></office:document>"
+    XlC_ScaleDocument = x
 End Function
 
 Private Function XlC_FCUnsupported(construct As String)
