@@ -126,13 +126,13 @@ TEST_F(Run, EngineGapsFailWithTheConstructNamed)
 {
     addModule(QStringLiteral("Sub Bars()\n"
                              "    Range(\"A1:A3\").Value = 1\n"
-                             "    Range(\"A1:A3\").FormatConditions.AddDatabar\n"
+                             "    Range(\"A1:A3\").FormatConditions.AddIconSetCondition\n"
                              "End Sub\n"
                              "Sub Lookup()\n"
                              "    Dim x\n"
                              "    x = WorksheetFunction.VLookup(\"none\", Range(\"A1:B3\"), 2, False)\n"
                              "End Sub\n"));
-    EXPECT_TRUE(failureOf(QStringLiteral("Bars")).contains(QStringLiteral("AddDatabar")));
+    EXPECT_TRUE(failureOf(QStringLiteral("Bars")).contains(QStringLiteral("AddIconSetCondition")));
     EXPECT_EQ(failureOf(QStringLiteral("Lookup")),
               QStringLiteral("1004: Unable to get the VLookup property of the WorksheetFunction class"));
 }

@@ -421,8 +421,10 @@ class Rewriter
             const bool leading = !(isOp(s, k - 2, ")") || (k >= 2 && tok(s, k - 2).isWord()));
             const bool withMember = leading && !withStack_.empty() && !criterionWiths_.empty() &&
                                     criterionWiths_.back() == withStack_.size() - 1;
-            if (withMember || isCriterion(s, k - 1))
+            if (withMember || isCriterion(s, k - 1)) {
                 out_[s.tokens[k]] = QStringLiteral("CriterionType");
+                constructs_.insert(QStringLiteral("FormatConditions"));
+            }
         }
     }
 
