@@ -122,6 +122,35 @@ TEST_F(Run, EndlessLoopStopsAtTheTimeLimit)
     EXPECT_EQ(vbaEngine().run(QStringLiteral("Ping")).toInt(), 42);
 }
 
+// A colour scale reaches the cells through a scratch sheet; the cells come back as
+// they were, shapes anchored in them stay single and the scratch sheet goes away.
+TEST_F(Run, ColourScaleLeavesTheCellsAsTheyWere)
+{
+    addModule(QStringLiteral(
+        "Function ScaleCells()\n"
+        "    Dim sh, shp, sheetsBefore As Long, size As New com.sun.star.awt.Size, at As New com.sun.star.awt.Point\n"
+        "    Range(\"B1:B3\").Value = 5\n"
+        "    Range(\"A1\").Formula = \"=B1*2\"\n"
+        "    Range(\"A2\").Font.Bold = True\n"
+        "    Range(\"A3\").Value = 1.5\n"
+        "    Range(\"A3\").NumberFormat = \"0.00\"\n"
+        "    sh = ThisComponent.Sheets.getByName(ActiveSheet.Name)\n"
+        "    shp = ThisComponent.createInstance(\"com.sun.star.drawing.RectangleShape\")\n"
+        "    sh.DrawPage.add(shp)\n"
+        "    size.Width = 1000: size.Height = 500\n"
+        "    shp.setSize(size)\n"
+        "    at.X = 500: at.Y = 600\n"
+        "    shp.setPosition(at)\n"
+        "    shp.Anchor = sh.getCellRangeByName(\"A2\")\n"
+        "    sheetsBefore = ThisComponent.Sheets.Count\n"
+        "    Range(\"A1:B3\").FormatConditions.AddColorScale 3\n"
+        "    ScaleCells = sh.DrawPage.Count & \"|\" & Range(\"A1\").Formula & \"|\" & Range(\"A1\").Value & \"|\" & _\n"
+        "        Range(\"A2\").Font.Bold & \"|\" & Range(\"A3\").Text & \"|\" & (ThisComponent.Sheets.Count - sheetsBefore) & \"|\" & _\n"
+        "        sh.ConditionalFormats.getLength()\n"
+        "End Function\n"));
+    EXPECT_EQ(vbaEngine().run(QStringLiteral("ScaleCells")).toString().toStdString(), "1|=B1*2|10|True|1.50|0|1");
+}
+
 TEST_F(Run, EngineGapsFailWithTheConstructNamed)
 {
     addModule(QStringLiteral("Sub Bars()\n"

@@ -514,7 +514,7 @@ End Function
 Private Function XlC_FCColorScale(target, Optional scaleType)
     Dim count As Integer, sheets, scratchName As String, n As Long, url As String, path As String, f As Integer
     Dim props(1) As New com.sun.star.beans.PropertyValue, source, scratch, address, formats, all, i As Long, before As String
-    Dim scale, id As Long, entry, ranges
+    Dim scale, id As Long, entry, ranges, drawPage, drawn As Long
     count = 3
     If Not IsMissing(scaleType) Then count = CInt(scaleType)
     If count <> 2 And count <> 3 Then Err.Raise 1004, , "FormatConditions.AddColorScale of type " & count & " does not exist"
@@ -559,7 +559,13 @@ Private Function XlC_FCColorScale(target, Optional scaleType)
     For i = 0 To UBound(all)
         before = before & "," & all(i).ID & ","
     Next i
+    drawPage = sheets.getByName(target.Worksheet.Name).DrawPage
+    drawn = drawPage.Count
     sheets.getByName(target.Worksheet.Name).copyRange(XlC_Uno(target).getCellByPosition(0, 0).getCellAddress(), address)
+    ' Shapes anchored in the cells came back as copies, on top of the originals.
+    Do While drawPage.Count > drawn
+        drawPage.remove(drawPage.getByIndex(drawPage.Count - 1))
+    Loop
     sheets.removeByName(scratchName)
     all = formats.getConditionalFormats()
     id = -1
