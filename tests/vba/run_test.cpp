@@ -151,6 +151,29 @@ TEST_F(Run, ColourScaleLeavesTheCellsAsTheyWere)
     EXPECT_EQ(vbaEngine().run(QStringLiteral("ScaleCells")).toString().toStdString(), "1|=B1*2|10|True|1.50|0|1");
 }
 
+TEST_F(Run, ColourScaleFailuresNameTheirCauseAndLeaveNoScratchSheet)
+{
+    addModule(QStringLiteral("Sub OnProtected()\n"
+                             "    Range(\"A1:A3\").Value = 1\n"
+                             "    ActiveSheet.Protect\n"
+                             "    Range(\"A1:A3\").FormatConditions.AddColorScale ColorScaleType:=2\n"
+                             "End Sub\n"
+                             "Sub FormulaCriterion()\n"
+                             "    ActiveSheet.Unprotect\n"
+                             "    With Range(\"B1:B3\").FormatConditions.AddColorScale(3)\n"
+                             "        .ColorScaleCriteria(2).Type = xlConditionValueFormula\n"
+                             "    End With\n"
+                             "End Sub\n"
+                             "Function SheetCount()\n"
+                             "    SheetCount = ThisComponent.Sheets.Count\n"
+                             "End Function\n"));
+    const int sheets = vbaEngine().run(QStringLiteral("SheetCount")).toInt();
+    const QString protectedFailure = failureOf(QStringLiteral("OnProtected"));
+    EXPECT_TRUE(protectedFailure.contains(QStringLiteral("AddColorScale"))) << protectedFailure.toStdString();
+    EXPECT_EQ(vbaEngine().run(QStringLiteral("SheetCount")).toInt(), sheets);
+    EXPECT_TRUE(failureOf(QStringLiteral("FormulaCriterion")).contains(QStringLiteral("xlConditionValueFormula")));
+}
+
 TEST_F(Run, EngineGapsFailWithTheConstructNamed)
 {
     addModule(QStringLiteral("Sub Bars()\n"

@@ -512,56 +512,33 @@ End Function
 ' there and come back with the scale (contents and formats unchanged), and the
 ' scratch sheet is removed.
 Private Function XlC_FCColorScale(target, Optional scaleType)
-    Dim count As Integer, sheets, scratchName As String, n As Long, url As String, path As String, f As Integer
-    Dim props(1) As New com.sun.star.beans.PropertyValue, source, scratch, address, formats, all, i As Long, before As String
-    Dim scale, id As Long, entry, ranges, drawPage, drawn As Long
+    Dim count As Integer, sheets, scratchName As String, scratch, sheet, address, formats, all, i As Long
+    Dim before As String, ranges, drawPage, drawn As Long, id As Long, entry, scale, number As Long, description As String
     count = 3
     If Not IsMissing(scaleType) Then count = CInt(scaleType)
     If count <> 2 And count <> 3 Then Err.Raise 1004, , "FormatConditions.AddColorScale of type " & count & " does not exist"
     sheets = ThisComponent.Sheets
-    n = 1
-    Do While sheets.hasByName("XlC_Scale" & n)
-        n = n + 1
-    Loop
-    scratchName = "XlC_Scale" & n
-    path = ConvertFromURL(CreateUnoService("com.sun.star.util.PathSettings").Temp) & "/xlc_scale_" & Format(Now, "hhmmss") & "_" & Int(Rnd * 1000000) & ".fods"
-    url = ConvertToURL(path)
-    f = FreeFile
-    Open path For Output As #f
-    Print #f, XlC_ScaleDocument(scratchName, count)
-    Close #f
-    props(0).Name = "Hidden"
-    props(0).Value = True
-    props(1).Name = "FilterName"
-    props(1).Value = "OpenDocument Spreadsheet Flat XML"
-    source = StarDesktop.loadComponentFromURL(url, "_blank", 0, props)
-    ' The engine raises here even when the sheet arrived; what counts is the sheet.
-    On Error Resume Next
-    sheets.importSheet(source, scratchName, sheets.getCount())
-    On Error GoTo 0
-    source.close(True)
-    Kill path
-    If Not sheets.hasByName(scratchName) Then Err.Raise 1004, , "FormatConditions.AddColorScale: the engine did not take the colour scale"
-    scratch = sheets.getByName(scratchName)
+    sheet = sheets.getByName(target.Worksheet.Name)
     address = XlC_Uno(target).getRangeAddress()
+    scratchName = XlC_ScaleSheet(count)
+    On Error GoTo failed
+    scratch = sheets.getByName(scratchName)
     scratch.copyRange(scratch.getCellByPosition(address.StartColumn, address.StartRow).getCellAddress(), address)
     address.Sheet = scratch.getRangeAddress().Sheet
+    ranges = ThisComponent.createInstance("com.sun.star.sheet.SheetCellRanges")
+    ranges.addRangeAddress(address, False)
     all = scratch.ConditionalFormats.getConditionalFormats()
     For i = 0 To UBound(all)
-        If all(i).getByIndex(0).Type = com.sun.star.sheet.ConditionEntryType.COLORSCALE And all(i).Range.getRangeAddresses()(0).StartRow = 1048575 Then
-            ranges = ThisComponent.createInstance("com.sun.star.sheet.SheetCellRanges")
-            ranges.addRangeAddress(address, False)
-            all(i).Range = ranges
-        End If
+        If all(i).getByIndex(0).Type = com.sun.star.sheet.ConditionEntryType.COLORSCALE And all(i).Range.getRangeAddresses()(0).StartRow = 1048575 Then all(i).Range = ranges
     Next i
-    formats = sheets.getByName(target.Worksheet.Name).ConditionalFormats
+    formats = sheet.ConditionalFormats
     all = formats.getConditionalFormats()
     For i = 0 To UBound(all)
         before = before & "," & all(i).ID & ","
     Next i
-    drawPage = sheets.getByName(target.Worksheet.Name).DrawPage
+    drawPage = sheet.DrawPage
     drawn = drawPage.Count
-    sheets.getByName(target.Worksheet.Name).copyRange(XlC_Uno(target).getCellByPosition(0, 0).getCellAddress(), address)
+    sheet.copyRange(XlC_Uno(target).getCellByPosition(0, 0).getCellAddress(), address)
     ' Shapes anchored in the cells came back as copies, on top of the originals.
     Do While drawPage.Count > drawn
         drawPage.remove(drawPage.getByIndex(drawPage.Count - 1))
@@ -570,21 +547,63 @@ Private Function XlC_FCColorScale(target, Optional scaleType)
     all = formats.getConditionalFormats()
     id = -1
     For i = 0 To UBound(all)
-        If InStr(before, "," & all(i).ID & ",") = 0 And all(i).getByIndex(0).Type = com.sun.star.sheet.ConditionEntryType.COLORSCALE Then
-            If all(i).ID > id Then
-                id = all(i).ID
-                entry = all(i).getByIndex(0)
-            End If
+        If InStr(before, "," & all(i).ID & ",") = 0 And all(i).getByIndex(0).Type = com.sun.star.sheet.ConditionEntryType.COLORSCALE And all(i).ID > id Then
+            id = all(i).ID
+            entry = all(i).getByIndex(0)
         End If
     Next i
     If id < 0 Then Err.Raise 1004, , "FormatConditions.AddColorScale: the engine did not keep the colour scale"
     Set scale = New XlCColorScale
     scale.Init entry
     Set XlC_FCColorScale = scale
+    Exit Function
+failed:
+    ' The scratch sheet never stays behind in the user's workbook.
+    number = Err.Number
+    description = Err.Description
+    On Error Resume Next
+    If sheets.hasByName(scratchName) Then sheets.removeByName(scratchName)
+    On Error GoTo 0
+    If Left(description, 17) <> "FormatConditions." Then description = "FormatConditions.AddColorScale: " & description
+    Err.Raise number, , description
 End Function
 
-' A flat document with one sheet whose far corner cell carries a colour scale
-' of Excel's defaults: lowest value red, (50th percentile yellow,) highest green.
+' Imports a scratch sheet whose far corner cell carries a colour scale of
+' `count` entries, from a generated flat document; returns its name.
+Private Function XlC_ScaleSheet(count As Integer) As String
+    Dim sheets, name As String, n As Long, tempFile, path As String, f As Integer, source
+    Dim props(1) As New com.sun.star.beans.PropertyValue
+    sheets = ThisComponent.Sheets
+    n = 1
+    Do While sheets.hasByName("XlC_Scale" & n)
+        n = n + 1
+    Loop
+    name = "XlC_Scale" & n
+    tempFile = CreateUnoService("com.sun.star.io.TempFile")
+    tempFile.RemoveFile = False
+    path = ConvertFromURL(tempFile.Uri)
+    tempFile.closeOutput()
+    f = FreeFile
+    Open path For Output As #f
+    Print #f, XlC_ScaleDocument(name, count)
+    Close #f
+    props(0).Name = "Hidden"
+    props(0).Value = True
+    props(1).Name = "FilterName"
+    props(1).Value = "OpenDocument Spreadsheet Flat XML"
+    source = StarDesktop.loadComponentFromURL(ConvertToURL(path), "_blank", 0, props)
+    ' The engine raises here even when the sheet arrived; what counts is the sheet.
+    On Error Resume Next
+    sheets.importSheet(source, name, sheets.getCount())
+    source.close(True)
+    Kill path
+    On Error GoTo 0
+    If Not sheets.hasByName(name) Then Err.Raise 1004, , "FormatConditions.AddColorScale: the engine did not take the colour scale"
+    XlC_ScaleSheet = name
+End Function
+
+' The flat document: Excel's default scale, lowest value red, (50th percentile
+' yellow,) highest value green.
 Private Function XlC_ScaleDocument(sheetName As String, count As Integer) As String
     Dim x As String
     x = "<?xml version=""1.0"" encoding=""UTF-8""?>" & Chr(10)
