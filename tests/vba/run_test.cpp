@@ -151,7 +151,7 @@ TEST_F(Run, ColourScaleLeavesTheCellsAsTheyWere)
     EXPECT_EQ(vbaEngine().run(QStringLiteral("ScaleCells")).toString().toStdString(), "1|=B1*2|10|True|1.50|0|1");
 }
 
-TEST_F(Run, ColourScaleFailuresNameTheirCauseAndLeaveNoScratchSheet)
+TEST_F(Run, ConditionalFormatFailuresNameTheirCauseAndLeaveNoScratchSheet)
 {
     addModule(QStringLiteral("Sub OnProtected()\n"
                              "    Range(\"A1:A3\").Value = 1\n"
@@ -164,6 +164,11 @@ TEST_F(Run, ColourScaleFailuresNameTheirCauseAndLeaveNoScratchSheet)
                              "        .ColorScaleCriteria(2).Type = xlConditionValueFormula\n"
                              "    End With\n"
                              "End Sub\n"
+                             "Sub TwoRules()\n"
+                             "    Range(\"C1:C3\").FormatConditions.AddDatabar\n"
+                             "    Range(\"C1:C3\").FormatConditions.AddColorScale 2\n"
+                             "    Range(\"C1:C3\").FormatConditions(1).ColorScaleCriteria(1).Type = 1\n"
+                             "End Sub\n"
                              "Function SheetCount()\n"
                              "    SheetCount = ThisComponent.Sheets.Count\n"
                              "End Function\n"));
@@ -172,6 +177,8 @@ TEST_F(Run, ColourScaleFailuresNameTheirCauseAndLeaveNoScratchSheet)
     EXPECT_TRUE(protectedFailure.contains(QStringLiteral("AddColorScale"))) << protectedFailure.toStdString();
     EXPECT_EQ(vbaEngine().run(QStringLiteral("SheetCount")).toInt(), sheets);
     EXPECT_TRUE(failureOf(QStringLiteral("FormulaCriterion")).contains(QStringLiteral("xlConditionValueFormula")));
+    // Without priorities an index among several rules would be a guess.
+    EXPECT_TRUE(failureOf(QStringLiteral("TwoRules")).contains(QStringLiteral("FormatConditions(1) among several")));
 }
 
 TEST_F(Run, EngineGapsFailWithTheConstructNamed)

@@ -623,6 +623,52 @@ Private Function XlC_ScaleDocument(sheetName As String, count As Integer) As Str
     XlC_ScaleDocument = x
 End Function
 
+' The conditional formats on cells of `target`, oldest first.
+Private Function XlC_FCOn(target)
+    Dim all, i As Long, j As Long, mine, areas, a, found As New Collection
+    mine = XlC_Uno(target).getRangeAddress()
+    all = ThisComponent.Sheets.getByName(target.Worksheet.Name).ConditionalFormats.getConditionalFormats()
+    For i = 0 To UBound(all)
+        areas = all(i).Range.getRangeAddresses()
+        For j = 0 To UBound(areas)
+            a = areas(j)
+            If a.StartRow <= mine.EndRow And a.EndRow >= mine.StartRow And a.StartColumn <= mine.EndColumn And a.EndColumn >= mine.StartColumn Then
+                found.Add all(i)
+                Exit For
+            End If
+        Next j
+    Next i
+    Set XlC_FCOn = found
+End Function
+
+Private Function XlC_FCCount(target) As Long
+    XlC_FCCount = XlC_FCOn(target).Count
+End Function
+
+' FormatConditions(index). Priorities are not kept, so with several formats on
+' the range the index is refused rather than guessed.
+Private Function XlC_FCItem(target, index)
+    Dim found, entry, condition
+    Set found = XlC_FCOn(target)
+    If index < 1 Or index > found.Count Then Err.Raise 9, , "FormatConditions(" & index & ") does not exist"
+    If found.Count > 1 Then Err.Raise 1004, , "FormatConditions(" & index & ") among several conditional formats of one range is not supported on this engine"
+    entry = found(1).getByIndex(0)
+    Select Case entry.Type
+        Case com.sun.star.sheet.ConditionEntryType.COLORSCALE
+            Set condition = New XlCColorScale
+            condition.Init entry
+        Case com.sun.star.sheet.ConditionEntryType.DATABAR
+            Set condition = New XlCDatabar
+            condition.Init entry
+        Case com.sun.star.sheet.ConditionEntryType.CONDITION
+            Set condition = New XlCFormatCondition
+            condition.Init entry, ThisComponent.StyleFamilies.getByName("CellStyles").getByName(entry.StyleName)
+        Case Else
+            Err.Raise 1004, , "FormatConditions(" & index & ") of this kind is not supported on this engine"
+    End Select
+    Set XlC_FCItem = condition
+End Function
+
 Private Function XlC_FCUnsupported(construct As String)
     Err.Raise 1004, , "FormatConditions." & construct & " is not supported on this engine"
 End Function

@@ -340,6 +340,7 @@ class Rewriter
     void rewriteFormatConditions(const Statement& s)
     {
         rewriteCriterionType(s);
+        rewriteFormatConditionItems(s);
         for (int k = 0; k + 2 < size(s); ++k) {
             if (!isWord(s, k, "FormatConditions") || !isOp(s, k - 1, ".") || !isOp(s, k + 1, "."))
                 continue;
@@ -391,6 +392,35 @@ class Rewriter
             replace(s, start, end, (statementCall ? QStringLiteral("Call ") : QString()) + call);
             constructs_.insert(QStringLiteral("FormatConditions"));
             return;
+        }
+    }
+
+    // R.FormatConditions(i) and R.FormatConditions.Count, inner ones first
+    // (R.FormatConditions(R.FormatConditions.Count) is common).
+    void rewriteFormatConditionItems(const Statement& s)
+    {
+        for (int k = size(s) - 2; k > 0; --k) {
+            if (!isWord(s, k, "FormatConditions") || !isOp(s, k - 1, "."))
+                continue;
+            const bool item = isOp(s, k + 1, "(");
+            const bool count = isOp(s, k + 1, ".") && isWord(s, k + 2, "Count") && !isOp(s, k + 3, "(");
+            if (!item && !count)
+                continue;
+            const int start = k == 1 ? 0 : chainStart(s, k - 1); // ".FormatConditions" of a With object
+            if (start < 0)
+                continue;
+            const QString object = start == k - 1 ? (withStack_.empty() ? QString() : withStack_.back())
+                                                  : objectText(s, start, k - 1);
+            if (object.isEmpty())
+                continue;
+            if (item) {
+                const int end = closeParen(s, k + 1);
+                const QString index = text(s, k + 2, end - 1).trimmed();
+                replace(s, start, end, QStringLiteral("XlC_FCItem(%1, %2)").arg(object, index));
+            } else {
+                replace(s, start, k + 3, QStringLiteral("XlC_FCCount(%1)").arg(object));
+            }
+            constructs_.insert(QStringLiteral("FormatConditions"));
         }
     }
 
