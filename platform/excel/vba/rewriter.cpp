@@ -406,7 +406,7 @@ class Rewriter
             const bool count = isOp(s, k + 1, ".") && isWord(s, k + 2, "Count") && !isOp(s, k + 3, "(");
             if (!item && !count)
                 continue;
-            const int start = k == 1 ? 0 : chainStart(s, k - 1); // ".FormatConditions" of a With object
+            const int start = isLeadingDot(s, k - 1) ? k - 1 : chainStart(s, k - 1);
             if (start < 0)
                 continue;
             const QString object = start == k - 1 ? (withStack_.empty() ? QString() : withStack_.back())
@@ -422,6 +422,13 @@ class Rewriter
             }
             constructs_.insert(QStringLiteral("FormatConditions"));
         }
+    }
+
+    // Whether the "." at `dot` starts a member of the With object.
+    bool isLeadingDot(const Statement& s, int dot) const
+    {
+        return !(isOp(s, dot - 1, ")") ||
+                 (dot >= 1 && (tok(s, dot - 1).isWord() || tok(s, dot - 1).kind == TokenKind::BracketName)));
     }
 
     // Whether the chain ending just before the "." at `dot` is a colour-scale
@@ -448,8 +455,7 @@ class Rewriter
         for (int k = 1; k < size(s); ++k) {
             if (!isWord(s, k, "Type") || !isOp(s, k - 1, "."))
                 continue;
-            const bool leading = !(isOp(s, k - 2, ")") || (k >= 2 && tok(s, k - 2).isWord()));
-            const bool withMember = leading && !withStack_.empty() && !criterionWiths_.empty() &&
+            const bool withMember = isLeadingDot(s, k - 1) && !withStack_.empty() && !criterionWiths_.empty() &&
                                     criterionWiths_.back() == withStack_.size() - 1;
             if (withMember || isCriterion(s, k - 1)) {
                 out_[s.tokens[k]] = QStringLiteral("CriterionType");
