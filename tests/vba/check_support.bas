@@ -236,3 +236,34 @@ End Function
 Function FirstSeriesLabelled(sheetName) As Boolean
     FirstSeriesLabelled = FirstChart(sheetName).getDiagram().getDataRowProperties(0).DataCaption <> com.sun.star.chart.ChartDataCaption.NONE
 End Function
+
+' The kind of the first conditional format on `address`
+' (com.sun.star.sheet.ConditionEntryType: 0 condition, 1 colour scale, 2 data bar).
+Function CondKind(sheetName, address) As Long
+    CondKind = CondEntry(sheetName, address).Type
+End Function
+
+Function VbaColor(c) As Long
+    VbaColor = (c \ 65536 And 255) + (c \ 256 And 255) * 256 + (c And 255) * 65536
+End Function
+
+' A colour scale's points as "type:value:colour;" each (ColorScaleEntryType,
+' number, VBA colour), e.g. "0:0:7039480;2:50:8711167;1:0:8109667;".
+Function ScalePoints(sheetName, address) As String
+    Dim points, i As Long, s As String
+    points = CondEntry(sheetName, address).ColorScaleEntries
+    For i = 0 To UBound(points)
+        s = s & points(i).getType() & ":" & points(i).getFormula() & ":" & VbaColor(points(i).getColor()) & ";"
+    Next i
+    ScalePoints = s
+End Function
+
+' A data bar as "colour;gradient;show value;min type:value;max type:value"
+' (VBA colour, DataBarEntryType), e.g. "13012579;True;True;1:0;1:0".
+Function BarInfo(sheetName, address) As String
+    Dim bar, ends
+    bar = CondEntry(sheetName, address)
+    ends = bar.DataBarEntries
+    BarInfo = VbaColor(bar.Color) & ";" & bar.UseGradient & ";" & bar.ShowValue & ";" & _
+              ends(0).getType() & ":" & ends(0).getFormula() & ";" & ends(1).getType() & ":" & ends(1).getFormula()
+End Function

@@ -24,6 +24,27 @@ TEST(Rewriter, CodeThatNeedsNoRewritePassesThroughByteIdentical)
     EXPECT_EQ(result.source, source);
 }
 
+TEST(Rewriter, TypeStaysTypeOutsideColourScaleCriteria)
+{
+    const QString source = QStringLiteral("Sub A()\n"
+                                          "x = r.Validation.Type\n"
+                                          "With c.ColorScaleCriteria(1)\n"
+                                          ".Type = 1\n"
+                                          "With .FormatColor\n"
+                                          ".Type = 2\n"
+                                          "End With\n"
+                                          "End With\n"
+                                          "With s.Shapes(1)\n"
+                                          ".Type = 3\n"
+                                          "End With\n"
+                                          "End Sub");
+    const auto result = rewrite(source);
+    EXPECT_TRUE(result.source.contains(QStringLiteral("x = r.Validation.Type\n"))) << result.source.toStdString();
+    EXPECT_TRUE(result.source.contains(QStringLiteral(".CriterionType = 1"))) << result.source.toStdString();
+    EXPECT_TRUE(result.source.contains(QStringLiteral(".Type = 2"))) << result.source.toStdString();
+    EXPECT_TRUE(result.source.contains(QStringLiteral(".Type = 3"))) << result.source.toStdString();
+}
+
 struct RewriteCase {
     const char* name;
     const char* source;
@@ -117,8 +138,31 @@ INSTANTIATE_TEST_SUITE_P(
                     "Sub A()\nSet f = r.FormatConditions.Add(Type:=xlCellValue, Operator:=xlGreater, "
                     "Formula1:=\"=5\")\nEnd Sub",
                     "Set f = XlC_FCAdd(r, xlCellValue, xlGreater, \"=5\")", "FormatConditions"},
-        RewriteCase{"FormatConditionsUnsupported", "Sub A()\nr.FormatConditions.AddDatabar\nEnd Sub",
-                    "Call XlC_FCUnsupported(\"AddDatabar\")", "FormatConditions"},
+        RewriteCase{"FormatConditionsUnsupported", "Sub A()\nr.FormatConditions.AddIconSetCondition\nEnd Sub",
+                    "Call XlC_FCUnsupported(\"AddIconSetCondition\")", "FormatConditions"},
+        RewriteCase{"ColorScale",
+                    "Sub A()\nSet c = r.FormatConditions.AddColorScale(ColorScaleType:=2)\nEnd Sub",
+                    "Set c = XlC_FCColorScale(r, 2)", "FormatConditions"},
+        RewriteCase{"ColorScaleDefault", "Sub A()\nWith r.FormatConditions.AddColorScale\nEnd With\nEnd Sub",
+                    "XlC_FCColorScale(r)", "FormatConditions"},
+        RewriteCase{"Databar", "Sub A()\nr.FormatConditions.AddDatabar\nEnd Sub", "Call XlC_FCDatabar(r)",
+                    "FormatConditions"},
+        RewriteCase{"CriterionType", "Sub A()\nc.ColorScaleCriteria(i + 1).Type = xlConditionValueNumber\nEnd Sub",
+                    "c.ColorScaleCriteria(i + 1).CriterionType = xlConditionValueNumber", "FormatConditions"},
+        RewriteCase{"CriterionTypeInWith",
+                    "Sub A()\nWith c.ColorScaleCriteria(2)\n.Type = 5\nEnd With\nEnd Sub",
+                    "\n.CriterionType = 5", "FormatConditions"},
+        RewriteCase{"FormatConditionsItemOfCount",
+                    "Sub A()\nr.FormatConditions(r.FormatConditions.Count).SetFirstPriority\nEnd Sub",
+                    "XlC_FCItem(r, XlC_FCCount(r)).SetFirstPriority", "FormatConditions"},
+        RewriteCase{"FormatConditionsItemInWith",
+                    "Sub A()\nWith Range(\"A1:A3\")\n.FormatConditions(1).Interior.Color = 255\nEnd With\nEnd Sub",
+                    "XlC_FCItem(XlC_With1, 1).Interior.Color = 255", "FormatConditions"},
+        RewriteCase{"FormatConditionsItemAssignedInWith",
+                    "Sub A()\nWith Range(\"A1:A3\")\nSet f = .FormatConditions(1)\nEnd With\nEnd Sub",
+                    "Set f = XlC_FCItem(XlC_With1, 1)", "FormatConditions"},
+        RewriteCase{"BarEndType", "Sub A()\nx = b.MinPoint.Type\nEnd Sub", "x = b.MinPoint.CriterionType",
+                    "FormatConditions"},
         RewriteCase{"FindNext", "Sub A()\nSet c = r.FindNext(c)\nEnd Sub", "Set c = XlC_FindNext(r, c)",
                     "Range.FindNext"},
         RewriteCase{"TextToColumns",

@@ -122,17 +122,76 @@ TEST_F(Run, EndlessLoopStopsAtTheTimeLimit)
     EXPECT_EQ(vbaEngine().run(QStringLiteral("Ping")).toInt(), 42);
 }
 
+// A colour scale reaches the cells through a scratch sheet; the cells come back as
+// they were, shapes anchored in them stay single and the scratch sheet goes away.
+TEST_F(Run, ColourScaleLeavesTheCellsAsTheyWere)
+{
+    addModule(QStringLiteral(
+        "Function ScaleCells()\n"
+        "    Dim sh, shp, sheetsBefore As Long, size As New com.sun.star.awt.Size, at As New com.sun.star.awt.Point\n"
+        "    Range(\"B1:B3\").Value = 5\n"
+        "    Range(\"A1\").Formula = \"=B1*2\"\n"
+        "    Range(\"A2\").Font.Bold = True\n"
+        "    Range(\"A3\").Value = 1.5\n"
+        "    Range(\"A3\").NumberFormat = \"0.00\"\n"
+        "    sh = ThisComponent.Sheets.getByName(ActiveSheet.Name)\n"
+        "    shp = ThisComponent.createInstance(\"com.sun.star.drawing.RectangleShape\")\n"
+        "    sh.DrawPage.add(shp)\n"
+        "    size.Width = 1000: size.Height = 500\n"
+        "    shp.setSize(size)\n"
+        "    at.X = 500: at.Y = 600\n"
+        "    shp.setPosition(at)\n"
+        "    shp.Anchor = sh.getCellRangeByName(\"A2\")\n"
+        "    sheetsBefore = ThisComponent.Sheets.Count\n"
+        "    Range(\"A1:B3\").FormatConditions.AddColorScale 3\n"
+        "    ScaleCells = sh.DrawPage.Count & \"|\" & Range(\"A1\").Formula & \"|\" & Range(\"A1\").Value & \"|\" & _\n"
+        "        Range(\"A2\").Font.Bold & \"|\" & Range(\"A3\").Text & \"|\" & (ThisComponent.Sheets.Count - sheetsBefore) & \"|\" & _\n"
+        "        sh.ConditionalFormats.getLength()\n"
+        "End Function\n"));
+    EXPECT_EQ(vbaEngine().run(QStringLiteral("ScaleCells")).toString().toStdString(), "1|=B1*2|10|True|1.50|0|1");
+}
+
+TEST_F(Run, ConditionalFormatFailuresNameTheirCauseAndLeaveNoScratchSheet)
+{
+    addModule(QStringLiteral("Sub OnProtected()\n"
+                             "    Range(\"A1:A3\").Value = 1\n"
+                             "    ActiveSheet.Protect\n"
+                             "    Range(\"A1:A3\").FormatConditions.AddColorScale ColorScaleType:=2\n"
+                             "End Sub\n"
+                             "Sub FormulaCriterion()\n"
+                             "    ActiveSheet.Unprotect\n"
+                             "    With Range(\"B1:B3\").FormatConditions.AddColorScale(3)\n"
+                             "        .ColorScaleCriteria(2).Type = xlConditionValueFormula\n"
+                             "    End With\n"
+                             "End Sub\n"
+                             "Sub TwoRules()\n"
+                             "    Range(\"C1:C3\").FormatConditions.AddDatabar\n"
+                             "    Range(\"C1:C3\").FormatConditions.AddColorScale 2\n"
+                             "    Range(\"C1:C3\").FormatConditions(1).ColorScaleCriteria(1).Type = 1\n"
+                             "End Sub\n"
+                             "Function SheetCount()\n"
+                             "    SheetCount = ThisComponent.Sheets.Count\n"
+                             "End Function\n"));
+    const int sheets = vbaEngine().run(QStringLiteral("SheetCount")).toInt();
+    const QString protectedFailure = failureOf(QStringLiteral("OnProtected"));
+    EXPECT_TRUE(protectedFailure.contains(QStringLiteral("AddColorScale"))) << protectedFailure.toStdString();
+    EXPECT_EQ(vbaEngine().run(QStringLiteral("SheetCount")).toInt(), sheets);
+    EXPECT_TRUE(failureOf(QStringLiteral("FormulaCriterion")).contains(QStringLiteral("xlConditionValueFormula")));
+    // Without priorities an index among several rules would be a guess.
+    EXPECT_TRUE(failureOf(QStringLiteral("TwoRules")).contains(QStringLiteral("FormatConditions(1) among several")));
+}
+
 TEST_F(Run, EngineGapsFailWithTheConstructNamed)
 {
     addModule(QStringLiteral("Sub Bars()\n"
                              "    Range(\"A1:A3\").Value = 1\n"
-                             "    Range(\"A1:A3\").FormatConditions.AddDatabar\n"
+                             "    Range(\"A1:A3\").FormatConditions.AddIconSetCondition\n"
                              "End Sub\n"
                              "Sub Lookup()\n"
                              "    Dim x\n"
                              "    x = WorksheetFunction.VLookup(\"none\", Range(\"A1:B3\"), 2, False)\n"
                              "End Sub\n"));
-    EXPECT_TRUE(failureOf(QStringLiteral("Bars")).contains(QStringLiteral("AddDatabar")));
+    EXPECT_TRUE(failureOf(QStringLiteral("Bars")).contains(QStringLiteral("AddIconSetCondition")));
     EXPECT_EQ(failureOf(QStringLiteral("Lookup")),
               QStringLiteral("1004: Unable to get the VLookup property of the WorksheetFunction class"));
 }

@@ -13,6 +13,22 @@ Private Const xlAboveAverage = 0
 Private Const xlBelowAverage = 1
 Private Const xlEqualAboveAverage = 2
 Private Const xlEqualBelowAverage = 3
+Private Const xlColorScale = 3
+Private Const xlDatabar = 4
+Private Const xlConditionValueNone = -1
+Private Const xlConditionValueNumber = 0
+Private Const xlConditionValueLowestValue = 1
+Private Const xlConditionValueHighestValue = 2
+Private Const xlConditionValuePercent = 3
+Private Const xlConditionValueFormula = 4
+Private Const xlConditionValuePercentile = 5
+Private Const xlConditionValueAutomaticMin = 6
+Private Const xlConditionValueAutomaticMax = 7
+Private Const xlDataBarFillSolid = 0
+Private Const xlDataBarFillGradient = 1
+Private Const xlDataBarAxisAutomatic = 0
+Private Const xlDataBarAxisMidpoint = 1
+Private Const xlDataBarAxisNone = 2
 Private Const xlSortOnValues = 0
 Private Const xlSortOnCellColor = 1
 Private Const xlFilterValues = 7
@@ -390,16 +406,21 @@ Private Function XlC_CellRanges(target)
     XlC_CellRanges = ranges
 End Function
 
+' A new, empty conditional format on `target`.
+Private Function XlC_NewFormat(target)
+    Dim formats, id As Long, i As Long
+    formats = ThisComponent.Sheets.getByName(target.Worksheet.Name).ConditionalFormats
+    id = formats.createByRange(XlC_CellRanges(target))
+    For i = 0 To formats.getLength() - 1
+        If formats.getConditionalFormats()(i).ID = id Then XlC_NewFormat = formats.getConditionalFormats()(i)
+    Next i
+End Function
+
 ' A new conditional format on `target` with one entry of `entryType`, and a
 ' style of its own; returns the condition object.
 Private Function XlC_NewCondition(target, entryType)
-    Dim sheet, formats, id As Long, format, i As Long, styles, style, name As String, n As Long, condition
-    sheet = ThisComponent.Sheets.getByName(target.Worksheet.Name)
-    formats = sheet.ConditionalFormats
-    id = formats.createByRange(XlC_CellRanges(target))
-    For i = 0 To formats.getLength() - 1
-        If formats.getConditionalFormats()(i).ID = id Then format = formats.getConditionalFormats()(i)
-    Next i
+    Dim format, styles, style, name As String, n As Long, condition
+    format = XlC_NewFormat(target)
     format.createEntry(entryType, 0)
     styles = ThisComponent.StyleFamilies.getByName("CellStyles")
     n = 1
@@ -465,6 +486,187 @@ Private Function XlC_FCAboveAverage(target)
     Set condition = XlC_NewCondition(target, com.sun.star.sheet.ConditionEntryType.CONDITION)
     condition.Entry.Operator = com.sun.star.sheet.ConditionFormatOperator.ABOVE_AVERAGE
     Set XlC_FCAboveAverage = condition
+End Function
+
+' Data bars: the engine's entry starts black with both ends at the value 0;
+' Excel's starts blue, gradient filled, with automatic ends.
+Private Function XlC_FCDatabar(target)
+    Dim format, entry, ends, bar
+    format = XlC_NewFormat(target)
+    format.createEntry(com.sun.star.sheet.ConditionEntryType.DATABAR, 0)
+    entry = format.getByIndex(0)
+    entry.Color = &H638EC6
+    entry.UseGradient = True
+    entry.ShowValue = True
+    ends = entry.DataBarEntries
+    ends(0).setType(com.sun.star.sheet.DataBarEntryType.DATABAR_AUTO)
+    ends(1).setType(com.sun.star.sheet.DataBarEntryType.DATABAR_AUTO)
+    Set bar = New XlCDatabar
+    bar.Init entry
+    Set XlC_FCDatabar = bar
+End Function
+
+' Colour scales: the engine's API makes them without any colour entries and
+' cannot add one, so a scale with Excel's default entries comes from a small
+' generated document. It is imported as a scratch sheet, the target's cells go
+' there and come back with the scale (contents and formats unchanged), and the
+' scratch sheet is removed.
+Private Function XlC_FCColorScale(target, Optional scaleType)
+    Dim count As Integer, sheets, scratchName As String, scratch, sheet, address, formats, all, i As Long
+    Dim before As String, ranges, drawPage, drawn As Long, id As Long, entry, scale, number As Long, description As String
+    count = 3
+    If Not IsMissing(scaleType) Then count = CInt(scaleType)
+    If count <> 2 And count <> 3 Then Err.Raise 1004, , "FormatConditions.AddColorScale of type " & count & " does not exist"
+    sheets = ThisComponent.Sheets
+    sheet = sheets.getByName(target.Worksheet.Name)
+    address = XlC_Uno(target).getRangeAddress()
+    scratchName = XlC_ScaleSheet(count)
+    On Error GoTo failed
+    scratch = sheets.getByName(scratchName)
+    scratch.copyRange(scratch.getCellByPosition(address.StartColumn, address.StartRow).getCellAddress(), address)
+    address.Sheet = scratch.getRangeAddress().Sheet
+    ranges = ThisComponent.createInstance("com.sun.star.sheet.SheetCellRanges")
+    ranges.addRangeAddress(address, False)
+    all = scratch.ConditionalFormats.getConditionalFormats()
+    For i = 0 To UBound(all)
+        If all(i).getByIndex(0).Type = com.sun.star.sheet.ConditionEntryType.COLORSCALE And all(i).Range.getRangeAddresses()(0).StartRow = 1048575 Then all(i).Range = ranges
+    Next i
+    formats = sheet.ConditionalFormats
+    all = formats.getConditionalFormats()
+    For i = 0 To UBound(all)
+        before = before & "," & all(i).ID & ","
+    Next i
+    drawPage = sheet.DrawPage
+    drawn = drawPage.Count
+    sheet.copyRange(XlC_Uno(target).getCellByPosition(0, 0).getCellAddress(), address)
+    ' Shapes anchored in the cells came back as copies, on top of the originals.
+    Do While drawPage.Count > drawn
+        drawPage.remove(drawPage.getByIndex(drawPage.Count - 1))
+    Loop
+    sheets.removeByName(scratchName)
+    all = formats.getConditionalFormats()
+    id = -1
+    For i = 0 To UBound(all)
+        If InStr(before, "," & all(i).ID & ",") = 0 And all(i).getByIndex(0).Type = com.sun.star.sheet.ConditionEntryType.COLORSCALE And all(i).ID > id Then
+            id = all(i).ID
+            entry = all(i).getByIndex(0)
+        End If
+    Next i
+    If id < 0 Then Err.Raise 1004, , "FormatConditions.AddColorScale: the engine did not keep the colour scale"
+    Set scale = New XlCColorScale
+    scale.Init entry
+    Set XlC_FCColorScale = scale
+    Exit Function
+failed:
+    ' The scratch sheet never stays behind in the user's workbook.
+    number = Err.Number
+    description = Err.Description
+    On Error Resume Next
+    If sheets.hasByName(scratchName) Then sheets.removeByName(scratchName)
+    On Error GoTo 0
+    If Left(description, 17) <> "FormatConditions." Then description = "FormatConditions.AddColorScale: " & description
+    Err.Raise number, , description
+End Function
+
+' Imports a scratch sheet whose far corner cell carries a colour scale of
+' `count` entries, from a generated flat document; returns its name.
+Private Function XlC_ScaleSheet(count As Integer) As String
+    Dim sheets, name As String, n As Long, tempFile, path As String, f As Integer, source
+    Dim props(1) As New com.sun.star.beans.PropertyValue
+    sheets = ThisComponent.Sheets
+    n = 1
+    Do While sheets.hasByName("XlC_Scale" & n)
+        n = n + 1
+    Loop
+    name = "XlC_Scale" & n
+    tempFile = CreateUnoService("com.sun.star.io.TempFile")
+    tempFile.RemoveFile = False
+    path = ConvertFromURL(tempFile.Uri)
+    tempFile.closeOutput()
+    f = FreeFile
+    Open path For Output As #f
+    Print #f, XlC_ScaleDocument(name, count)
+    Close #f
+    props(0).Name = "Hidden"
+    props(0).Value = True
+    props(1).Name = "FilterName"
+    props(1).Value = "OpenDocument Spreadsheet Flat XML"
+    source = StarDesktop.loadComponentFromURL(ConvertToURL(path), "_blank", 0, props)
+    ' The engine raises here even when the sheet arrived; what counts is the sheet.
+    On Error Resume Next
+    sheets.importSheet(source, name, sheets.getCount())
+    source.close(True)
+    Kill path
+    On Error GoTo 0
+    If Not sheets.hasByName(name) Then Err.Raise 1004, , "FormatConditions.AddColorScale: the engine did not take the colour scale"
+    XlC_ScaleSheet = name
+End Function
+
+' The flat document: Excel's default scale, lowest value red, (50th percentile
+' yellow,) highest value green.
+Private Function XlC_ScaleDocument(sheetName As String, count As Integer) As String
+    Dim x As String
+    x = "<?xml version=""1.0"" encoding=""UTF-8""?>" & Chr(10)
+    x = x & "<office:document xmlns:office=""urn:oasis:names:tc:opendocument:xmlns:office:1.0"""
+    x = x & " xmlns:table=""urn:oasis:names:tc:opendocument:xmlns:table:1.0"""
+    x = x & " xmlns:calcext=""urn:org:documentfoundation:names:experimental:calc:xmlns:calcext:1.0"""
+    x = x & " office:version=""1.3"" office:mimetype=""application/vnd.oasis.opendocument.spreadsheet"">"
+    x = x & "<office:body><office:spreadsheet><table:table table:name=""" & sheetName & """>"
+    x = x & "<table:table-row><table:table-cell/></table:table-row>"
+    x = x & "<calcext:conditional-formats><calcext:conditional-format calcext:target-range-address=""" & sheetName & ".AMJ1048576"">"
+    x = x & "<calcext:color-scale>"
+    x = x & "<calcext:color-scale-entry calcext:value=""0"" calcext:type=""minimum"" calcext:color=""#f8696b""/>"
+    If count = 3 Then x = x & "<calcext:color-scale-entry calcext:value=""50"" calcext:type=""percentile"" calcext:color=""#ffeb84""/>"
+    x = x & "<calcext:color-scale-entry calcext:value=""0"" calcext:type=""maximum"" calcext:color=""#63be7b""/>"
+    x = x & "</calcext:color-scale></calcext:conditional-format></calcext:conditional-formats>"
+    x = x & "</table:table></office:spreadsheet></office:body></office:document>"
+    XlC_ScaleDocument = x
+End Function
+
+' The conditional formats on cells of `target`, oldest first.
+Private Function XlC_FCOn(target)
+    Dim all, i As Long, j As Long, mine, areas, a, found As New Collection
+    mine = XlC_Uno(target).getRangeAddress()
+    all = ThisComponent.Sheets.getByName(target.Worksheet.Name).ConditionalFormats.getConditionalFormats()
+    For i = 0 To UBound(all)
+        areas = all(i).Range.getRangeAddresses()
+        For j = 0 To UBound(areas)
+            a = areas(j)
+            If a.StartRow <= mine.EndRow And a.EndRow >= mine.StartRow And a.StartColumn <= mine.EndColumn And a.EndColumn >= mine.StartColumn Then
+                found.Add all(i)
+                Exit For
+            End If
+        Next j
+    Next i
+    Set XlC_FCOn = found
+End Function
+
+Private Function XlC_FCCount(target) As Long
+    XlC_FCCount = XlC_FCOn(target).Count
+End Function
+
+' FormatConditions(index). Priorities are not kept, so with several formats on
+' the range the index is refused rather than guessed.
+Private Function XlC_FCItem(target, index)
+    Dim found, entry, condition
+    Set found = XlC_FCOn(target)
+    If index < 1 Or index > found.Count Then Err.Raise 9, , "FormatConditions(" & index & ") does not exist"
+    If found.Count > 1 Then Err.Raise 1004, , "FormatConditions(" & index & ") among several conditional formats of one range is not supported on this engine"
+    entry = found(1).getByIndex(0)
+    Select Case entry.Type
+        Case com.sun.star.sheet.ConditionEntryType.COLORSCALE
+            Set condition = New XlCColorScale
+            condition.Init entry
+        Case com.sun.star.sheet.ConditionEntryType.DATABAR
+            Set condition = New XlCDatabar
+            condition.Init entry
+        Case com.sun.star.sheet.ConditionEntryType.CONDITION
+            Set condition = New XlCFormatCondition
+            condition.Init entry, ThisComponent.StyleFamilies.getByName("CellStyles").getByName(entry.StyleName)
+        Case Else
+            Err.Raise 1004, , "FormatConditions(" & index & ") of this kind is not supported on this engine"
+    End Select
+    Set XlC_FCItem = condition
 End Function
 
 Private Function XlC_FCUnsupported(construct As String)

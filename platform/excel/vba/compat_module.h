@@ -19,7 +19,8 @@ inline const QString kDictionaryClass = QStringLiteral("XlCDictionary");
 QString compatDeclarations(int timeLimitMs);
 QString compatProcedures();
 // The class modules as (name, source): the dictionary (Scripting.Dictionary's
-// members), FormatCondition and its Interior/Font, Worksheet.Sort, ListObject,
+// members), FormatCondition and its Interior/Font, ColorScale, Databar and their
+// criteria and colours, Worksheet.Sort, ListObject,
 // PivotCache/PivotTable/PivotField.
 std::vector<std::pair<QString, QString>> compatClassSources();
 

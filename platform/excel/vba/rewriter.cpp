@@ -335,10 +335,12 @@ class Rewriter
 
     // ---- statements --------------------------------------------------------
 
-    // R.FormatConditions.Add(...), .AddTop10, .AddAboveAverage, .Delete and
-    // the kinds the engine cannot draw (colour scales, data bars, icon sets).
+    // R.FormatConditions.Add(...), .AddTop10, .AddAboveAverage, .AddColorScale,
+    // .AddDatabar, .Delete and the kinds the engine cannot draw (icon sets).
     void rewriteFormatConditions(const Statement& s)
     {
+        rewriteCriterionType(s);
+        rewriteFormatConditionItems(s);
         for (int k = 0; k + 2 < size(s); ++k) {
             if (!isWord(s, k, "FormatConditions") || !isOp(s, k - 1, ".") || !isOp(s, k + 1, "."))
                 continue;
@@ -373,6 +375,12 @@ class Rewriter
                 call = QStringLiteral("XlC_FCTop10(%1)").arg(object);
             } else if (method == QLatin1String("addaboveaverage")) {
                 call = QStringLiteral("XlC_FCAboveAverage(%1)").arg(object);
+            } else if (method == QLatin1String("addcolorscale")) {
+                const QString scaleType = args.get(QStringLiteral("ColorScaleType"), 0);
+                call = scaleType.isEmpty() ? QStringLiteral("XlC_FCColorScale(%1)").arg(object)
+                                           : QStringLiteral("XlC_FCColorScale(%1, %2)").arg(object, scaleType);
+            } else if (method == QLatin1String("adddatabar")) {
+                call = QStringLiteral("XlC_FCDatabar(%1)").arg(object);
             } else if (method == QLatin1String("delete")) {
                 call = QStringLiteral("XlC_FCDelete(%1)").arg(object);
             } else if (method.startsWith(QLatin1String("add"))) {
@@ -384,6 +392,75 @@ class Rewriter
             replace(s, start, end, (statementCall ? QStringLiteral("Call ") : QString()) + call);
             constructs_.insert(QStringLiteral("FormatConditions"));
             return;
+        }
+    }
+
+    // R.FormatConditions(i) and R.FormatConditions.Count, inner ones first
+    // (R.FormatConditions(R.FormatConditions.Count) is common).
+    void rewriteFormatConditionItems(const Statement& s)
+    {
+        for (int k = size(s) - 2; k > 0; --k) {
+            if (!isWord(s, k, "FormatConditions") || !isOp(s, k - 1, "."))
+                continue;
+            const bool item = isOp(s, k + 1, "(");
+            const bool count = isOp(s, k + 1, ".") && isWord(s, k + 2, "Count") && !isOp(s, k + 3, "(");
+            if (!item && !count)
+                continue;
+            const int start = isLeadingDot(s, k - 1) ? k - 1 : chainStart(s, k - 1);
+            if (start < 0)
+                continue;
+            const QString object = start == k - 1 ? (withStack_.empty() ? QString() : withStack_.back())
+                                                  : objectText(s, start, k - 1);
+            if (object.isEmpty())
+                continue;
+            if (item) {
+                const int end = closeParen(s, k + 1);
+                const QString index = text(s, k + 2, end - 1).trimmed();
+                replace(s, start, end, QStringLiteral("XlC_FCItem(%1, %2)").arg(object, index));
+            } else {
+                replace(s, start, k + 3, QStringLiteral("XlC_FCCount(%1)").arg(object));
+            }
+            constructs_.insert(QStringLiteral("FormatConditions"));
+        }
+    }
+
+    // Whether the "." at `dot` starts a member of the With object.
+    bool isLeadingDot(const Statement& s, int dot) const
+    {
+        return !(isOp(s, dot - 1, ")") ||
+                 (dot >= 1 && (tok(s, dot - 1).isWord() || tok(s, dot - 1).kind == TokenKind::BracketName)));
+    }
+
+    // Whether the chain ending just before the "." at `dot` is a colour-scale
+    // criterion or a data-bar end: X.ColorScaleCriteria(i), X.MinPoint, X.MaxPoint.
+    bool isCriterion(const Statement& s, int dot) const
+    {
+        if (isWord(s, dot - 1, "MinPoint") || isWord(s, dot - 1, "MaxPoint"))
+            return true;
+        return isOp(s, dot - 1, ")") && isWord(s, openParen(s, dot - 1) - 1, "ColorScaleCriteria");
+    }
+
+    // The compatibility criterion cannot declare a member named Type (a word of
+    // the engine's Basic): ".Type" of a criterion becomes ".CriterionType",
+    // also inside "With <criterion>".
+    void rewriteCriterionType(const Statement& s)
+    {
+        if (isWord(s, 0, "With")) {
+            while (!criterionWiths_.empty() && criterionWiths_.back() >= withStack_.size())
+                criterionWiths_.pop_back();
+            if (isCriterion(s, size(s)))
+                criterionWiths_.push_back(withStack_.size());
+            return;
+        }
+        for (int k = 1; k < size(s); ++k) {
+            if (!isWord(s, k, "Type") || !isOp(s, k - 1, "."))
+                continue;
+            const bool withMember = isLeadingDot(s, k - 1) && !withStack_.empty() && !criterionWiths_.empty() &&
+                                    criterionWiths_.back() == withStack_.size() - 1;
+            if (withMember || isCriterion(s, k - 1)) {
+                out_[s.tokens[k]] = QStringLiteral("CriterionType");
+                constructs_.insert(QStringLiteral("FormatConditions"));
+            }
         }
     }
 
@@ -1002,6 +1079,7 @@ class Rewriter
     std::vector<QString> out_;
     std::map<int, QSet<QString>> dictionaries_;
     std::vector<QString> withStack_;
+    std::vector<size_t> criterionWiths_; // depths of With blocks over a criterion
     int withCount_ = 0;
     QSet<QString> constructs_;
 };

@@ -1,0 +1,122 @@
+Option VBASupport 1
+Option ClassModule
+' One end of a colour scale or data bar, or the colour of one: what
+' ColorScaleCriteria(i), ColorScaleCriteria(i).FormatColor, MinPoint, MaxPoint
+' and BarColor return. Kind 0: a colour-scale entry (type, value, colour);
+' 1: a data-bar end (type, value); 2: the bar colour of a data bar.
+' VBA colours are red + 256 green + 65536 blue; the engine's are RGB.
+
+Private mEntry
+Private mKind As Integer
+
+Public Sub Init(entry, kind As Integer)
+    mEntry = entry
+    mKind = kind
+End Sub
+
+Private Function Swap(color) As Long
+    Dim c As Long
+    c = CLng(color)
+    Swap = (c And 255) * 65536 + (c \ 256 And 255) * 256 + (c \ 65536 And 255)
+End Function
+
+Public Property Get FormatColor() As Object
+    Dim c As Object
+    If mKind <> 0 Then Err.Raise 438, , "FormatColor does not exist here"
+    Set c = New XlCScaleCriterion
+    c.Init mEntry, 0
+    Set FormatColor = c
+End Property
+
+Private Function GetColor() As Long
+    Select Case mKind
+        Case 0: GetColor = Swap(mEntry.getColor())
+        Case 2: GetColor = Swap(mEntry.Color)
+        Case Else: Err.Raise 438, , "Color does not exist here"
+    End Select
+End Function
+
+Private Sub SetColor(value)
+    Select Case mKind
+        Case 0: mEntry.setColor(Swap(value))
+        Case 2: mEntry.Color = Swap(value)
+        Case Else: Err.Raise 438, , "Color does not exist here"
+    End Select
+End Sub
+
+Public Property Get Color() As Long
+    Color = GetColor()
+End Property
+
+Public Property Let Color(value)
+    SetColor value
+End Property
+
+' Excel's Office theme: dark 1, light 1, dark 2, light 2, accents 1 to 6, hyperlinks.
+Public Property Let ThemeColor(value)
+    Dim theme
+    theme = Array(&H000000, &HFFFFFF, &H44546A, &HE7E6E6, &H4472C4, &HED7D31, &HA5A5A5, &HFFC000, &H5B9BD5, &H70AD47, &H0563C1, &H954F72)
+    If value < 1 Or value > 12 Then Err.Raise 1004, , "ThemeColor " & value & " does not exist"
+    SetColor Swap(theme(value - 1))
+End Property
+
+' Lightens (positive) or darkens (negative) the colour as Excel does.
+Public Property Let TintAndShade(value)
+    Dim c As Long, part As Long, i As Integer, result As Long, t As Double
+    t = CDbl(value)
+    If t = 0 Then Exit Property
+    c = GetColor()
+    For i = 0 To 2
+        part = (c \ (256 ^ i)) And 255
+        If t > 0 Then part = part + (255 - part) * t Else part = part * (1 + t)
+        result = result + part * 256 ^ i
+    Next i
+    SetColor result
+End Property
+
+Private Sub SetType(value)
+    Dim t As Long
+    If mKind = 2 Then Err.Raise 438, , "Type does not exist here"
+    Select Case value
+        Case 1: If mKind = 0 Then t = com.sun.star.sheet.ColorScaleEntryType.COLORSCALE_MIN Else t = com.sun.star.sheet.DataBarEntryType.DATABAR_MIN
+        Case 2: If mKind = 0 Then t = com.sun.star.sheet.ColorScaleEntryType.COLORSCALE_MAX Else t = com.sun.star.sheet.DataBarEntryType.DATABAR_MAX
+        Case 0: If mKind = 0 Then t = com.sun.star.sheet.ColorScaleEntryType.COLORSCALE_VALUE Else t = com.sun.star.sheet.DataBarEntryType.DATABAR_VALUE
+        Case 3: If mKind = 0 Then t = com.sun.star.sheet.ColorScaleEntryType.COLORSCALE_PERCENT Else t = com.sun.star.sheet.DataBarEntryType.DATABAR_PERCENT
+        Case 5: If mKind = 0 Then t = com.sun.star.sheet.ColorScaleEntryType.COLORSCALE_PERCENTILE Else t = com.sun.star.sheet.DataBarEntryType.DATABAR_PERCENTILE
+        Case 6, 7
+            If mKind = 0 Then Err.Raise 1004, , "Automatic ends exist on data bars only"
+            t = com.sun.star.sheet.DataBarEntryType.DATABAR_AUTO
+        Case 4: Err.Raise 1004, , "Conditional-format criteria of type xlConditionValueFormula are not supported on this engine"
+        Case Else: Err.Raise 1004, , "Conditional-format criterion type " & value & " does not exist"
+    End Select
+    mEntry.setType(t)
+End Sub
+
+' Type, which the engine's Basic cannot declare; the rewriter renames it.
+Public Property Let CriterionType(value)
+    SetType value
+End Property
+
+' Numbers only: the engine keeps no formulas in these entries.
+Private Sub SetValue(v)
+    Dim text As String
+    If mKind = 2 Then Err.Raise 438, , "Value does not exist here"
+    text = Trim(CStr(v))
+    If Left(text, 1) = "=" Then text = Trim(Mid(text, 2))
+    If Not IsNumeric(text) Then Err.Raise 1004, , "Conditional-format criterion values that are formulas are not supported on this engine"
+    mEntry.setFormula(Trim(Str(CDbl(text))))
+End Sub
+
+Public Property Let Value(v)
+    SetValue v
+End Property
+
+Public Property Get Value()
+    Value = CDbl(Val(mEntry.getFormula()))
+End Property
+
+' MinPoint/MaxPoint.Modify newtype, newvalue.
+Public Sub Modify(newType, Optional newValue)
+    SetType newType
+    If Not IsMissing(newValue) Then SetValue newValue
+End Sub
