@@ -54,6 +54,28 @@ void benchRewrite(const QString& folder)
                 qPrintable(worstFile));
 }
 
+// Per-call costs on the engine: each P_* function of per_call.bas times one
+// operation 4,000 times (on the sheet the dictionary run filled) and returns ms.
+void benchPerCall(xl::Application& app, xl::Workbook& book, const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QString source = QString::fromUtf8(file.readAll());
+    book.vbProject().vbComponents().add().codeModule().addFromString(source);
+    std::printf("per-call costs, 4,000 calls each (ms):\n");
+    for (const auto& line : source.split(QLatin1Char('\n'))) {
+        if (!line.startsWith(QLatin1String("Function P_")))
+            continue;
+        const QString name = line.mid(9, line.indexOf(QLatin1Char('(')) - 9);
+        try {
+            std::printf("  %-22s %6lld\n", qPrintable(name), app.run(name).toLongLong());
+        } catch (const std::exception& e) {
+            std::printf("  %-22s failed: %s\n", qPrintable(name), e.what());
+        }
+    }
+}
+
 void benchDictionaryRun(const QString& templatePath)
 {
     xl::Application app({false, templatePath, 120000});
@@ -65,7 +87,7 @@ void benchDictionaryRun(const QString& templatePath)
     for (int i = 0; i < 4000; ++i)
         rows.push_back({QString::fromLatin1(regions[i % 7]), static_cast<double>(i % 97) + 0.5});
     sheet.range(QStringLiteral("A1:B4001")).setValues(rows);
-    book.vbProject().vbComponents().add().codeModule().addFromString(
+    if (qEnvironmentVariableIsEmpty("VBA_ONLY")) book.vbProject().vbComponents().add().codeModule().addFromString(
         QStringLiteral("Sub SumByRegion()\n"
                        "    Dim totals As Object, data As Variant, i As Long, k As Variant, r As Long\n"
                        "    Set totals = CreateObject(\"Scripting.Dictionary\")\n"
@@ -88,16 +110,22 @@ void benchDictionaryRun(const QString& templatePath)
                        "    Next i\n"
                        "    Range(\"G1\").Value = totals.Count\n"
                        "End Sub\n"));
-    app.run(QStringLiteral("SumByRegion")); // warm-up: first compile
-    for (const char* macro : {"SumByRegion", "LoopByCell"}) {
-        QElapsedTimer timer;
-        timer.start();
-        app.run(QString::fromLatin1(macro));
-        std::printf("run %s over 4,000 rows with a dictionary: %lld ms; goal < 1000 ms\n", macro,
-                    static_cast<long long>(timer.elapsed()));
+    try {
+        app.run(QStringLiteral("SumByRegion")); // warm-up: first compile
+        for (const char* macro : {"SumByRegion", "LoopByCell"}) {
+            QElapsedTimer timer;
+            timer.start();
+            app.run(QString::fromLatin1(macro));
+            std::printf("run %s over 4,000 rows with a dictionary: %lld ms; goal < 1000 ms\n", macro,
+                        static_cast<long long>(timer.elapsed()));
+        }
+    } catch (const std::exception& e) {
+        std::printf("run failed: %s\n", e.what());
     }
     std::printf("check: %s = %s\n", qPrintable(sheet.range(QStringLiteral("D1")).value().toString()),
                 qPrintable(sheet.range(QStringLiteral("E1")).value().toString()));
+    if (const QString profile = qEnvironmentVariable("VBA_PER_CALL"); !profile.isEmpty())
+        benchPerCall(app, book, profile);
     book.close(false);
     app.quit();
 }

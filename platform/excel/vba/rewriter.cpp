@@ -2,11 +2,14 @@
 
 #include "platform/excel/vba/compat_module.h"
 #include "platform/excel/vba/run_support.h"
+#include "platform/excel/vba/stable_loops.h"
 #include "platform/excel/vba/statements.h"
 
 #include <QSet>
 
 #include <map>
+#include <optional>
+#include <set>
 
 namespace xl::vba
 {
@@ -29,10 +32,18 @@ class Rewriter
     RewriteResult run()
     {
         findDictionaries();
+        stable_ = findStableLoops(tokens_, module_, [this](const Statement& s, int k) { return isDictionary(s, k); });
+        findWithObjects();
+        for (const auto& token : tokens_)
+            documentModule_ = documentModule_ || (token.kind == TokenKind::Comment &&
+                                                  token.text.contains(QLatin1String("VBADocumentModule")));
         for (auto& statement : module_.statements)
             rewriteExpressions(statement);
         for (const auto& statement : module_.statements)
             rewriteStatement(statement);
+        // The active sheet is looked up again at every entry of a loop that reads or writes it.
+        for (int header : activeSheetLoops_)
+            out_[module_.statements[header].tokens.front()].prepend(QStringLiteral("XlC_ActiveSheet = Empty: "));
         RewriteResult result;
         result.constructs = QStringList(constructs_.begin(), constructs_.end());
         result.constructs.sort();
@@ -157,6 +168,112 @@ class Rewriter
         return findTopLevel(tokens_, s, "=", at);
     }
 
+    // ---- cell by cell ------------------------------------------------------
+
+    int indexOf(const Statement& s) const { return static_cast<int>(&s - module_.statements.data()); }
+
+    // The object of the enclosing With block per statement, as rewriteWith names
+    // it, when it is a variable (a plain name or the With temporary); else empty.
+    void findWithObjects()
+    {
+        std::vector<QString> stack;
+        int count = 0;
+        for (const auto& s : module_.statements) {
+            withObjects_.push_back(stack.empty() ? QString() : stack.back());
+            if (isWord(s, 0, "With")) {
+                if (size(s) == 2 && tok(s, 1).kind == TokenKind::Identifier)
+                    stack.push_back(tok(s, 1).text);
+                else if (++count; isWord(s, size(s) - 1, "Validation"))
+                    stack.push_back(QString());
+                else
+                    stack.push_back(kWithPrefix + QString::number(count));
+            } else if (isWord(s, 0, "End") && isWord(s, 1, "With") && !stack.empty()) {
+                stack.pop_back();
+            }
+        }
+    }
+
+    struct CellAccess {
+        QString call;      // "XlC_Cell", "XlC_Range", "XlC_ActiveCell", "XlC_ActiveRange"
+        QString arguments; // the sheet unless active, then "r, c" or the address
+        bool activeSheet = false;
+    };
+
+    // Tokens [from, to) as a single cell of a worksheet: "Cells(r, c)" or
+    // "Range(\"A\" & r)" of the active sheet (unqualified or ActiveSheet, only in
+    // a loop that cannot change it), of a variable ("ws.Cells(r, c)") or of the
+    // With object (".Cells(r, c)"). Whether the variable holds a worksheet of
+    // this workbook is checked when it runs.
+    std::optional<CellAccess> cellAccess(const Statement& s, int from, int to) const
+    {
+        static const QSet<QString> applicationObjects = {
+            QStringLiteral("application"), QStringLiteral("activeworkbook"), QStringLiteral("thisworkbook"),
+            QStringLiteral("worksheets"),  QStringLiteral("sheets"),         QStringLiteral("selection"),
+            QStringLiteral("activecell"),  QStringLiteral("range"),          QStringLiteral("cells"),
+            QStringLiteral("rows"),        QStringLiteral("columns"),        QStringLiteral("workbooks"),
+            QStringLiteral("worksheetfunction")};
+        const int index = indexOf(s);
+        QString sheet = QStringLiteral("ActiveSheet");
+        int m = from;
+        if (isOp(s, from, ".")) {
+            sheet = withObjects_[index];
+            m = from + 1;
+        } else if (isOp(s, from + 1, ".")) {
+            if (!isWord(s, from, "ActiveSheet")) {
+                if (tok(s, from).kind != TokenKind::Identifier ||
+                    applicationObjects.contains(tok(s, from).text.toLower()))
+                    return std::nullopt;
+                sheet = tok(s, from).text;
+            }
+            m = from + 2;
+        }
+        const bool cells = isWord(s, m, "Cells");
+        if (sheet.isEmpty() || !(cells || isWord(s, m, "Range")) || !isOp(s, m + 1, "(") ||
+            closeParen(s, m + 1) != to)
+            return std::nullopt;
+        const bool active = sheet == QLatin1String("ActiveSheet");
+        if (active && (documentModule_ || stable_.entryOf[index] < 0))
+            return std::nullopt;
+        // The arguments, split at their commas; a Range address must be built with "&".
+        QStringList arguments;
+        bool joined = false;
+        int depth = 0, argument = m + 2;
+        for (int k = m + 2; k < to; ++k) {
+            depth += isOp(s, k, "(") ? 1 : isOp(s, k, ")") ? -1 : 0;
+            if (depth == 0 && isOp(s, k, "&"))
+                joined = true;
+            if (depth < 0 || (depth == 0 && isOp(s, k, ","))) {
+                arguments << text(s, argument, k).trimmed();
+                argument = k + 1;
+            }
+            if (depth == 0 && isOp(s, k, ":="))
+                return std::nullopt;
+        }
+        if (arguments.size() != (cells ? 2 : 1) || arguments.contains(QString()) || (!cells && !joined))
+            return std::nullopt;
+        if (!active)
+            arguments.prepend(sheet);
+        return CellAccess{(active ? QStringLiteral("XlC_Active") : QStringLiteral("XlC_")) +
+                              (cells ? QStringLiteral("Cell") : QStringLiteral("Range")),
+                          arguments.join(QStringLiteral(", ")), active};
+    }
+
+    bool insideParentheses(const Statement& s, int k) const
+    {
+        int depth = 0;
+        for (int j = 0; j < k; ++j)
+            depth += isOp(s, j, "(") ? 1 : isOp(s, j, ")") ? -1 : 0;
+        return depth > 0;
+    }
+
+    // Records the use of a cell access: its loop looks the active sheet up at entry.
+    void useCellAccess(const Statement& s, const CellAccess& access)
+    {
+        if (access.activeSheet)
+            activeSheetLoops_.insert(stable_.entryOf[indexOf(s)]);
+        constructs_.insert(QStringLiteral("cell by cell"));
+    }
+
     // ---- dictionaries ------------------------------------------------------
 
     bool isDictionaryType(const Statement& s, int k) const
@@ -213,11 +330,23 @@ class Rewriter
         const int target = assignmentEnd(s);
         for (int k = 0; k < size(s); ++k) {
             const Token& t = tok(s, k);
-            if (k > target && (t.is("Value") || t.is("Value2")) && isOp(s, k - 1, ".") &&
-                !isOp(s, k + 1, "(") && !isOp(s, k + 1, ".")) {
+            if (k <= target && t.is("Value") && isOp(s, k - 1, ".") && !isOp(s, k + 1, "(") &&
+                !isOp(s, k + 1, ".") && insideParentheses(s, k)) {
+                // A read in the target's index: d(ws.Cells(r, 1).Value) = ...
+                const int start = chainStart(s, k - 1);
+                if (const auto access = start >= 0 ? cellAccess(s, start, k - 1) : std::nullopt) {
+                    replace(s, start, k + 1, QStringLiteral("%1Get(%2)").arg(access->call, access->arguments));
+                    useCellAccess(s, *access);
+                }
+            } else if (k > target && (t.is("Value") || t.is("Value2")) && isOp(s, k - 1, ".") &&
+                       !isOp(s, k + 1, "(") && !isOp(s, k + 1, ".")) {
                 // Error cells read as 0 on the engine: reads go through a check.
                 const int start = chainStart(s, k - 1);
-                if (start >= 0) {
+                const auto access = start >= 0 && t.is("Value") ? cellAccess(s, start, k - 1) : std::nullopt;
+                if (access) {
+                    replace(s, start, k + 1, QStringLiteral("%1Get(%2)").arg(access->call, access->arguments));
+                    useCellAccess(s, *access);
+                } else if (start >= 0) {
                     out_[s.tokens[start]].prepend(QStringLiteral("XlC_Value("));
                     out_[s.tokens[k - 1]].clear();
                     out_[s.tokens[k]] = QStringLiteral(")");
@@ -656,6 +785,17 @@ class Rewriter
         const int last = eq - 1; // the member being assigned
         const QString rhs = text(s, eq + 1, size(s)).trimmed();
         const bool member = isOp(s, last - 1, ".");
+        if (!isWord(s, 0, "Set")) {
+            // ws.Cells(r, c).Value = x, and the default member: ws.Cells(r, c) = x.
+            const auto access = member && isWord(s, last, "Value") ? cellAccess(s, at, last - 1)
+                                : isOp(s, last, ")")               ? cellAccess(s, at, eq)
+                                                                   : std::nullopt;
+            if (access) {
+                replace(s, 0, size(s), QStringLiteral("%1Set %2, %3").arg(access->call, access->arguments, rhs));
+                useCellAccess(s, *access);
+                return;
+            }
+        }
         if (member &&
             (isWord(s, last, "Formula") || isWord(s, last, "Formula2") || isWord(s, last, "Value"))) {
             if (last - 1 == at && withStack_.empty())
@@ -1003,6 +1143,10 @@ class Rewriter
     std::map<int, QSet<QString>> dictionaries_;
     std::vector<QString> withStack_;
     int withCount_ = 0;
+    StableLoops stable_;
+    std::vector<QString> withObjects_; // per statement
+    bool documentModule_ = false;
+    std::set<int> activeSheetLoops_; // header statements
     QSet<QString> constructs_;
 };
 
