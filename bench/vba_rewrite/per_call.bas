@@ -1,7 +1,8 @@
 ' Per-call costs on the engine: each P_ function times one operation 4,000
 ' times on the sheet the dictionary run filled (A: region text, B: number)
 ' and returns the milliseconds. Run through Application.Run, so the rewriter's
-' substitutions apply as in a real macro.
+' substitutions apply as in a real macro: "Engine" reads and writes use the
+' default member (no error check of ours), the others go through .Value.
 Function P_EmptyLoop()
     Dim t As Long, i As Long
     t = GetSystemTicks()
@@ -21,7 +22,7 @@ Function P_EngineWrite()
     Dim t As Long, i As Long
     t = GetSystemTicks()
     For i = 2 To 4001
-        Cells(i, 3).Formula = i
+        Cells(i, 3) = i
     Next i
     P_EngineWrite = GetSystemTicks() - t
 End Function

@@ -1,7 +1,10 @@
 // Benchmarks of the VBA compatibility layer:
 //  1. the rewrite of every corpus macro (goal: well under 50 ms each);
-//  2. Application.Run of a macro that sums 4,000 rows by group with a
-//     dictionary, end to end on a headless engine (goal: under one second).
+//  2. Application.Run end to end on a headless engine (goal: under one second
+//     each) of macros over 4,000 rows: a sum by group with a dictionary over
+//     the block read as one array, the same cell by cell, and a computed
+//     column written cell by cell;
+//  3. per-call costs of cell reads and writes and of the dictionary (per_call.bas).
 // Usage: vba_rewrite_bench [corpus folder]
 #include "platform/excel/application.h"
 #include "platform/excel/range.h"
@@ -69,7 +72,10 @@ void benchPerCall(xl::Application& app, xl::Workbook& book, const QString& path)
             continue;
         const QString name = line.mid(9, line.indexOf(QLatin1Char('(')) - 9);
         try {
-            std::printf("  %-22s %6lld\n", qPrintable(name), app.run(name).toLongLong());
+            long long best = app.run(name).toLongLong();
+            for (int round = 1; round < 3; ++round)
+                best = std::min(best, app.run(name).toLongLong());
+            std::printf("  %-22s %6lld\n", qPrintable(name), best);
         } catch (const std::exception& e) {
             std::printf("  %-22s failed: %s\n", qPrintable(name), e.what());
         }
@@ -87,7 +93,7 @@ void benchDictionaryRun(const QString& templatePath)
     for (int i = 0; i < 4000; ++i)
         rows.push_back({QString::fromLatin1(regions[i % 7]), static_cast<double>(i % 97) + 0.5});
     sheet.range(QStringLiteral("A1:B4001")).setValues(rows);
-    if (qEnvironmentVariableIsEmpty("VBA_ONLY")) book.vbProject().vbComponents().add().codeModule().addFromString(
+    book.vbProject().vbComponents().add().codeModule().addFromString(
         QStringLiteral("Sub SumByRegion()\n"
                        "    Dim totals As Object, data As Variant, i As Long, k As Variant, r As Long\n"
                        "    Set totals = CreateObject(\"Scripting.Dictionary\")\n"
@@ -109,23 +115,34 @@ void benchDictionaryRun(const QString& templatePath)
                        "        totals(Cells(i, 1).Value) = totals(Cells(i, 1).Value) + Cells(i, 2).Value\n"
                        "    Next i\n"
                        "    Range(\"G1\").Value = totals.Count\n"
+                       "End Sub\n"
+                       "Sub ComputeColumn()\n"
+                       "    Dim i As Long\n"
+                       "    For i = 2 To 4001\n"
+                       "        Cells(i, 3).Value = Cells(i, 2).Value * 2 + 1\n"
+                       "    Next i\n"
                        "End Sub\n"));
     try {
         app.run(QStringLiteral("SumByRegion")); // warm-up: first compile
-        for (const char* macro : {"SumByRegion", "LoopByCell"}) {
-            QElapsedTimer timer;
-            timer.start();
-            app.run(QString::fromLatin1(macro));
-            std::printf("run %s over 4,000 rows with a dictionary: %lld ms; goal < 1000 ms\n", macro,
-                        static_cast<long long>(timer.elapsed()));
+        // The best of three: the machine may be busy with other work.
+        for (const char* macro : {"SumByRegion", "LoopByCell", "ComputeColumn"}) {
+            qint64 best = -1;
+            for (int round = 0; round < 3; ++round) {
+                QElapsedTimer timer;
+                timer.start();
+                app.run(QString::fromLatin1(macro));
+                best = best < 0 ? timer.elapsed() : std::min(best, timer.elapsed());
+            }
+            std::printf("run %-13s over 4,000 rows: %lld ms; goal < 1000 ms\n", macro,
+                        static_cast<long long>(best));
         }
     } catch (const std::exception& e) {
         std::printf("run failed: %s\n", e.what());
     }
-    std::printf("check: %s = %s\n", qPrintable(sheet.range(QStringLiteral("D1")).value().toString()),
-                qPrintable(sheet.range(QStringLiteral("E1")).value().toString()));
-    if (const QString profile = qEnvironmentVariable("VBA_PER_CALL"); !profile.isEmpty())
-        benchPerCall(app, book, profile);
+    std::printf("check: %s = %s, C4001 = %s\n", qPrintable(sheet.range(QStringLiteral("D1")).value().toString()),
+                qPrintable(sheet.range(QStringLiteral("E1")).value().toString()),
+                qPrintable(sheet.range(QStringLiteral("C4001")).value().toString()));
+    benchPerCall(app, book, QStringLiteral(ORV_VBA_PER_CALL));
     book.close(false);
     app.quit();
 }

@@ -28,17 +28,10 @@ Private XlC_FindWhole As Boolean
 Private XlC_FindCase As Boolean
 Private XlC_Sorts As Collection
 Private XlC_ChartTypes As Collection
-
-' Cell by cell: the engine sheets of the last worksheet objects used, the active
-' sheet while a loop that cannot change it runs (Empty: not looked up yet, Null:
-' not a sheet of this workbook), and the kinds of the number formats seen.
-Private XlC_SheetObjects(0 To 3)
-Private XlC_Sheets(0 To 3)
-Private XlC_SheetNext As Integer
-Private XlC_ActiveSheet
-Private XlC_FormatKeys(0 To 1) As Long
-Private XlC_FormatKindsSeen(0 To 1) As Integer
-Private XlC_FormatKinds As Collection
+' The active sheet while a loop that cannot change it runs: the rewriter sets it
+' at each entry of such a loop and qualifies the loop's Cells and Range with it,
+' so the engine does not look the active sheet up at every access.
+Private XlC_ActiveSheet As Object
 
 ' ---- procedures
 
@@ -74,21 +67,28 @@ Private Sub XlC_SetFormula(target, formula)
     End If
 End Sub
 
-' Range.Value: error values become error cells; "=..." on a block shifts as a formula.
+' Range.Value: error values become error cells; "=..." on a block shifts as a
+' formula. Written for few statements and no logical operators: this runs for
+' every cell a loop writes, and both cost much on the engine.
 Private Sub XlC_SetValue(target, value)
-    If IsArray(value) Or IsObject(value) Then
+    If IsObject(value) Then
         target.Value = value
-    ElseIf IsError(value) Then
-        XlC_WriteError target, value
-    ElseIf VarType(value) = 8 Then
-        If Left(value, 1) = "=" And target.Count > 1 Then
-            XlC_SetFormula target, value
-        Else
-            target.Value = value
-        End If
-    Else
-        target.Value = value
+        Exit Sub
     End If
+    Select Case VarType(value)
+        Case 8
+            If Left(value, 1) = "=" Then
+                If target.Count > 1 Then
+                    XlC_SetFormula target, value
+                    Exit Sub
+                End If
+            End If
+            target.Value = value
+        Case 10
+            XlC_WriteError target, value
+        Case Else
+            target.Value = value
+    End Select
 End Sub
 
 Private Sub XlC_WriteError(target, value)
@@ -742,270 +742,3 @@ Private Function XlC_HyperlinkAdd(sheet, anchor, Optional address, Optional subA
     cell.insertTextContent(cell.getText().createTextCursor(), field, False)
     Set XlC_HyperlinkAdd = anchor
 End Function
-
-' ---- Cell by cell ------------------------------------------------------------------
-
-' Cells(r, c).Value and Range("A" & r).Value of a worksheet read and written on
-' the engine's own sheet: its VBA Range objects cost much per call. Values
-' convert as Excel's Range.Value does; nothing is cached but the sheet, so a
-' read always sees the last write. What is not a plain cell of a worksheet of
-' this workbook, or a value the engine must parse, goes the engine's way.
-
-' The engine sheet of worksheet object `ws`, or Null.
-Private Function XlC_SheetOf(ws)
-    Dim i As Integer
-    For i = 0 To 3
-        If EqualUnoObjects(ws, XlC_SheetObjects(i)) Then
-            XlC_SheetOf = XlC_Sheets(i)
-            Exit Function
-        End If
-    Next i
-    XlC_SheetOf = XlC_FindSheet(ws)
-    i = XlC_SheetNext
-    Set XlC_SheetObjects(i) = ws
-    XlC_Sheets(i) = XlC_SheetOf
-    XlC_SheetNext = (i + 1) Mod 4
-End Function
-
-Private Function XlC_FindSheet(ws)
-    XlC_FindSheet = Null
-    On Error GoTo NotOurs
-    If Not ws.supportsService("ooo.vba.excel.Worksheet") Then Exit Function
-    If ws.Parent.FullName <> ThisWorkbook.FullName Then Exit Function
-    XlC_FindSheet = ThisComponent.Sheets.getByName(ws.Name)
-NotOurs:
-End Function
-
-' The active sheet, looked up once per entry of the loop the access is in.
-Private Function XlC_ActiveSheetNow()
-    If IsEmpty(XlC_ActiveSheet) Then XlC_ActiveSheet = XlC_FindSheet(ActiveSheet)
-    XlC_ActiveSheetNow = XlC_ActiveSheet
-End Function
-
-' Whether (r, c) is a cell position the engine's sheet can take as it is.
-Private Function XlC_IsPosition(r, c) As Boolean
-    Dim t As Integer
-    t = VarType(r)
-    If t < 2 Or t > 5 Then Exit Function
-    t = VarType(c)
-    If t < 2 Or t > 5 Then Exit Function
-    If r < 1 Or c < 1 Or r > 1048576 Or c > 16384 Then Exit Function
-    XlC_IsPosition = (r = Int(r) And c = Int(c))
-End Function
-
-' "B7", "$B$7", "b7": the row and column; False for anything else.
-Private Function XlC_CellAt(address, r, c) As Boolean
-    Dim s As String, i As Long, n As Long, ch As Integer, row As Long, col As Long, letters As Boolean
-    If VarType(address) <> 8 Then Exit Function
-    s = UCase(address)
-    n = Len(s)
-    i = 1
-    If Left(s, 1) = "$" Then i = 2
-    letters = True
-    Do While letters And i <= n
-        ch = Asc(Mid(s, i, 1))
-        If ch >= 65 And ch <= 90 Then
-            col = col * 26 + ch - 64
-            If col > 16384 Then Exit Function
-            i = i + 1
-        Else
-            letters = False
-        End If
-    Loop
-    If col = 0 Or col > 16384 Or i > n Then Exit Function
-    If Mid(s, i, 1) = "$" Then i = i + 1
-    If i > n Or n - i > 6 Then Exit Function
-    Do While i <= n
-        ch = Asc(Mid(s, i, 1))
-        If ch < 48 Or ch > 57 Then Exit Function
-        row = row * 10 + ch - 48
-        i = i + 1
-    Loop
-    If row < 1 Or row > 1048576 Then Exit Function
-    r = row
-    c = col
-    XlC_CellAt = True
-End Function
-
-' Excel's value of an engine cell: numbers as Double, Date or Boolean by the
-' cell's number format, text as String, errors as error values, empty as Empty.
-Private Function XlC_CellValue(cell)
-    ' The content types: 0 empty, 1 value, 2 text, 3 formula (constants cost a lookup each).
-    Select Case cell.getType()
-        Case 0
-            XlC_CellValue = Empty
-        Case 1
-            XlC_CellValue = XlC_NumberOf(cell)
-        Case 2
-            XlC_CellValue = cell.getString()
-        Case Else
-            If cell.getError() <> 0 Then
-                XlC_CellValue = XlC_ErrorOf(cell.getString())
-            ElseIf cell.FormulaResultType2 = 2 Then
-                XlC_CellValue = cell.getString()
-            Else
-                XlC_CellValue = XlC_NumberOf(cell)
-            End If
-    End Select
-End Function
-
-Private Function XlC_NumberOf(cell)
-    Dim key As Long, kind As Integer, t As Long
-    key = cell.NumberFormat
-    If key = XlC_FormatKeys(0) And XlC_FormatKindsSeen(0) > 0 Then
-        kind = XlC_FormatKindsSeen(0)
-    ElseIf key = XlC_FormatKeys(1) And XlC_FormatKindsSeen(1) > 0 Then
-        kind = XlC_FormatKindsSeen(1)
-    Else
-        If XlC_FormatKinds Is Nothing Then Set XlC_FormatKinds = New Collection
-        On Error Resume Next
-        kind = XlC_FormatKinds.Item(CStr(key))
-        On Error GoTo 0
-        If kind = 0 Then
-            t = ThisComponent.NumberFormats.getByKey(key).Type
-            ' The format types: 1024 logical, 2 date, 4 time.
-            If (t And 1024) <> 0 Then
-                kind = 3
-            ElseIf (t And 6) <> 0 Then
-                kind = 2
-            Else
-                kind = 1
-            End If
-            XlC_FormatKinds.Add kind, CStr(key)
-        End If
-        XlC_FormatKeys(1) = XlC_FormatKeys(0)
-        XlC_FormatKindsSeen(1) = XlC_FormatKindsSeen(0)
-        XlC_FormatKeys(0) = key
-        XlC_FormatKindsSeen(0) = kind
-    End If
-    If kind = 2 Then
-        XlC_NumberOf = CDate(cell.getValue())
-    ElseIf kind = 3 Then
-        XlC_NumberOf = (cell.getValue() <> 0)
-    Else
-        XlC_NumberOf = cell.getValue()
-    End If
-End Function
-
-' Text that Excel stores as it is: no digits, no formula, error, boolean or
-' quote prefix that the engine would parse.
-Private Function XlC_IsPlainText(text) As Boolean
-    Dim first As String
-    If Len(text) = 0 Then Exit Function
-    first = Left(text, 1)
-    If InStr("=+-'#@", first) > 0 Then Exit Function
-    If text Like "*[0-9]*" Then Exit Function
-    Select Case UCase(Trim(text))
-        Case "TRUE", "FALSE", ""
-            Exit Function
-    End Select
-    XlC_IsPlainText = True
-End Function
-
-' Writes what needs no parsing on the sheet itself; False leaves it to the engine.
-Private Function XlC_PutValue(sheet, r, c, value) As Boolean
-    Select Case VarType(value)
-        Case 2, 3, 4, 5, 17, 20
-            sheet.getCellByPosition(c - 1, r - 1).setValue(value)
-        Case 8
-            If Not XlC_IsPlainText(value) Then Exit Function
-            sheet.getCellByPosition(c - 1, r - 1).setString(value)
-        Case Else
-            Exit Function
-    End Select
-    XlC_PutValue = True
-End Function
-
-' ws.Cells(r, c).Value and ws.Range("A" & r).Value, and Cells(r, c).Value and
-' Range("A" & r).Value of the active sheet.
-Private Function XlC_CellGet(ws, r, c)
-    Dim sheet
-    sheet = XlC_SheetOf(ws)
-    If Not IsNull(sheet) Then
-        If XlC_IsPosition(r, c) Then
-            XlC_CellGet = XlC_CellValue(sheet.getCellByPosition(c - 1, r - 1))
-            Exit Function
-        End If
-    End If
-    XlC_CellGet = XlC_Value(ws.Cells(r, c))
-End Function
-
-Private Sub XlC_CellSet(ws, r, c, value)
-    Dim sheet
-    sheet = XlC_SheetOf(ws)
-    If Not IsNull(sheet) Then
-        If XlC_IsPosition(r, c) Then
-            If XlC_PutValue(sheet, r, c, value) Then Exit Sub
-        End If
-    End If
-    XlC_SetValue ws.Cells(r, c), value
-End Sub
-
-Private Function XlC_RangeGet(ws, address)
-    Dim sheet, r As Long, c As Long
-    sheet = XlC_SheetOf(ws)
-    If Not IsNull(sheet) Then
-        If XlC_CellAt(address, r, c) Then
-            XlC_RangeGet = XlC_CellValue(sheet.getCellByPosition(c - 1, r - 1))
-            Exit Function
-        End If
-    End If
-    XlC_RangeGet = XlC_Value(ws.Range(address))
-End Function
-
-Private Sub XlC_RangeSet(ws, address, value)
-    Dim sheet, r As Long, c As Long
-    sheet = XlC_SheetOf(ws)
-    If Not IsNull(sheet) Then
-        If XlC_CellAt(address, r, c) Then
-            If XlC_PutValue(sheet, r, c, value) Then Exit Sub
-        End If
-    End If
-    XlC_SetValue ws.Range(address), value
-End Sub
-
-Private Function XlC_ActiveCellGet(r, c)
-    Dim sheet
-    sheet = XlC_ActiveSheetNow()
-    If Not IsNull(sheet) Then
-        If XlC_IsPosition(r, c) Then
-            XlC_ActiveCellGet = XlC_CellValue(sheet.getCellByPosition(c - 1, r - 1))
-            Exit Function
-        End If
-    End If
-    XlC_ActiveCellGet = XlC_Value(ActiveSheet.Cells(r, c))
-End Function
-
-Private Sub XlC_ActiveCellSet(r, c, value)
-    Dim sheet
-    sheet = XlC_ActiveSheetNow()
-    If Not IsNull(sheet) Then
-        If XlC_IsPosition(r, c) Then
-            If XlC_PutValue(sheet, r, c, value) Then Exit Sub
-        End If
-    End If
-    XlC_SetValue ActiveSheet.Cells(r, c), value
-End Sub
-
-Private Function XlC_ActiveRangeGet(address)
-    Dim sheet, r As Long, c As Long
-    sheet = XlC_ActiveSheetNow()
-    If Not IsNull(sheet) Then
-        If XlC_CellAt(address, r, c) Then
-            XlC_ActiveRangeGet = XlC_CellValue(sheet.getCellByPosition(c - 1, r - 1))
-            Exit Function
-        End If
-    End If
-    XlC_ActiveRangeGet = XlC_Value(ActiveSheet.Range(address))
-End Function
-
-Private Sub XlC_ActiveRangeSet(address, value)
-    Dim sheet, r As Long, c As Long
-    sheet = XlC_ActiveSheetNow()
-    If Not IsNull(sheet) Then
-        If XlC_CellAt(address, r, c) Then
-            If XlC_PutValue(sheet, r, c, value) Then Exit Sub
-        End If
-    End If
-    XlC_SetValue ActiveSheet.Range(address), value
-End Sub

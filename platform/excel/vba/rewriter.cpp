@@ -8,7 +8,6 @@
 #include <QSet>
 
 #include <map>
-#include <optional>
 #include <set>
 
 namespace xl::vba
@@ -32,18 +31,14 @@ class Rewriter
     RewriteResult run()
     {
         findDictionaries();
-        stable_ = findStableLoops(tokens_, module_, [this](const Statement& s, int k) { return isDictionary(s, k); });
-        findWithObjects();
-        for (const auto& token : tokens_)
-            documentModule_ = documentModule_ || (token.kind == TokenKind::Comment &&
-                                                  token.text.contains(QLatin1String("VBADocumentModule")));
+        qualifyActiveSheet();
         for (auto& statement : module_.statements)
             rewriteExpressions(statement);
         for (const auto& statement : module_.statements)
             rewriteStatement(statement);
-        // The active sheet is looked up again at every entry of a loop that reads or writes it.
         for (int header : activeSheetLoops_)
-            out_[module_.statements[header].tokens.front()].prepend(QStringLiteral("XlC_ActiveSheet = Empty: "));
+            out_[module_.statements[header].tokens.front()].prepend(
+                QStringLiteral("Set XlC_ActiveSheet = ActiveSheet: "));
         RewriteResult result;
         result.constructs = QStringList(constructs_.begin(), constructs_.end());
         result.constructs.sort();
@@ -168,110 +163,39 @@ class Rewriter
         return findTopLevel(tokens_, s, "=", at);
     }
 
-    // ---- cell by cell ------------------------------------------------------
+    // ---- the active sheet in loops -------------------------------------------
 
-    int indexOf(const Statement& s) const { return static_cast<int>(&s - module_.statements.data()); }
-
-    // The object of the enclosing With block per statement, as rewriteWith names
-    // it, when it is a variable (a plain name or the With temporary); else empty.
-    void findWithObjects()
+    // Unqualified Cells and Range, and ActiveSheet, in a loop that cannot change
+    // the active sheet refer to the sheet that was active at the loop's entry:
+    // looked up once there instead of at every access (an engine lookup costs
+    // more than the cell access itself). A document module's unqualified Cells
+    // is its own sheet: left alone.
+    void qualifyActiveSheet()
     {
-        std::vector<QString> stack;
-        int count = 0;
-        for (const auto& s : module_.statements) {
-            withObjects_.push_back(stack.empty() ? QString() : stack.back());
-            if (isWord(s, 0, "With")) {
-                if (size(s) == 2 && tok(s, 1).kind == TokenKind::Identifier)
-                    stack.push_back(tok(s, 1).text);
-                else if (++count; isWord(s, size(s) - 1, "Validation"))
-                    stack.push_back(QString());
-                else
-                    stack.push_back(kWithPrefix + QString::number(count));
-            } else if (isWord(s, 0, "End") && isWord(s, 1, "With") && !stack.empty()) {
-                stack.pop_back();
+        for (const auto& token : tokens_)
+            if (token.kind == TokenKind::Comment && token.text.contains(QLatin1String("VBADocumentModule")))
+                return;
+        const StableLoops stable =
+            findStableLoops(tokens_, module_, [this](const Statement& s, int k) { return isDictionary(s, k); });
+        for (int i = 0; i < static_cast<int>(module_.statements.size()); ++i) {
+            const int header = stable.entryOf[i];
+            if (header < 0)
+                continue;
+            const Statement& s = module_.statements[i];
+            for (int k = 0; k + 1 < size(s); ++k) {
+                if (tok(s, k).kind != TokenKind::Identifier || isOp(s, k - 1, ".") || isOp(s, k + 1, ":="))
+                    continue;
+                if ((tok(s, k).is("Cells") || tok(s, k).is("Range")) && isOp(s, k + 1, "(")) {
+                    out_[s.tokens[k]].prepend(QStringLiteral("XlC_ActiveSheet."));
+                } else if (tok(s, k).is("ActiveSheet") && isOp(s, k + 1, ".")) {
+                    out_[s.tokens[k]] = QStringLiteral("XlC_ActiveSheet");
+                } else {
+                    continue;
+                }
+                activeSheetLoops_.insert(header);
+                constructs_.insert(QStringLiteral("active sheet in loops"));
             }
         }
-    }
-
-    struct CellAccess {
-        QString call;      // "XlC_Cell", "XlC_Range", "XlC_ActiveCell", "XlC_ActiveRange"
-        QString arguments; // the sheet unless active, then "r, c" or the address
-        bool activeSheet = false;
-    };
-
-    // Tokens [from, to) as a single cell of a worksheet: "Cells(r, c)" or
-    // "Range(\"A\" & r)" of the active sheet (unqualified or ActiveSheet, only in
-    // a loop that cannot change it), of a variable ("ws.Cells(r, c)") or of the
-    // With object (".Cells(r, c)"). Whether the variable holds a worksheet of
-    // this workbook is checked when it runs.
-    std::optional<CellAccess> cellAccess(const Statement& s, int from, int to) const
-    {
-        static const QSet<QString> applicationObjects = {
-            QStringLiteral("application"), QStringLiteral("activeworkbook"), QStringLiteral("thisworkbook"),
-            QStringLiteral("worksheets"),  QStringLiteral("sheets"),         QStringLiteral("selection"),
-            QStringLiteral("activecell"),  QStringLiteral("range"),          QStringLiteral("cells"),
-            QStringLiteral("rows"),        QStringLiteral("columns"),        QStringLiteral("workbooks"),
-            QStringLiteral("worksheetfunction")};
-        const int index = indexOf(s);
-        QString sheet = QStringLiteral("ActiveSheet");
-        int m = from;
-        if (isOp(s, from, ".")) {
-            sheet = withObjects_[index];
-            m = from + 1;
-        } else if (isOp(s, from + 1, ".")) {
-            if (!isWord(s, from, "ActiveSheet")) {
-                if (tok(s, from).kind != TokenKind::Identifier ||
-                    applicationObjects.contains(tok(s, from).text.toLower()))
-                    return std::nullopt;
-                sheet = tok(s, from).text;
-            }
-            m = from + 2;
-        }
-        const bool cells = isWord(s, m, "Cells");
-        if (sheet.isEmpty() || !(cells || isWord(s, m, "Range")) || !isOp(s, m + 1, "(") ||
-            closeParen(s, m + 1) != to)
-            return std::nullopt;
-        const bool active = sheet == QLatin1String("ActiveSheet");
-        if (active && (documentModule_ || stable_.entryOf[index] < 0))
-            return std::nullopt;
-        // The arguments, split at their commas; a Range address must be built with "&".
-        QStringList arguments;
-        bool joined = false;
-        int depth = 0, argument = m + 2;
-        for (int k = m + 2; k < to; ++k) {
-            depth += isOp(s, k, "(") ? 1 : isOp(s, k, ")") ? -1 : 0;
-            if (depth == 0 && isOp(s, k, "&"))
-                joined = true;
-            if (depth < 0 || (depth == 0 && isOp(s, k, ","))) {
-                arguments << text(s, argument, k).trimmed();
-                argument = k + 1;
-            }
-            if (depth == 0 && isOp(s, k, ":="))
-                return std::nullopt;
-        }
-        if (arguments.size() != (cells ? 2 : 1) || arguments.contains(QString()) || (!cells && !joined))
-            return std::nullopt;
-        if (!active)
-            arguments.prepend(sheet);
-        return CellAccess{(active ? QStringLiteral("XlC_Active") : QStringLiteral("XlC_")) +
-                              (cells ? QStringLiteral("Cell") : QStringLiteral("Range")),
-                          arguments.join(QStringLiteral(", ")), active};
-    }
-
-    bool insideParentheses(const Statement& s, int k) const
-    {
-        int depth = 0;
-        for (int j = 0; j < k; ++j)
-            depth += isOp(s, j, "(") ? 1 : isOp(s, j, ")") ? -1 : 0;
-        return depth > 0;
-    }
-
-    // Records the use of a cell access: its loop looks the active sheet up at entry.
-    void useCellAccess(const Statement& s, const CellAccess& access)
-    {
-        if (access.activeSheet)
-            activeSheetLoops_.insert(stable_.entryOf[indexOf(s)]);
-        constructs_.insert(QStringLiteral("cell by cell"));
     }
 
     // ---- dictionaries ------------------------------------------------------
@@ -330,23 +254,11 @@ class Rewriter
         const int target = assignmentEnd(s);
         for (int k = 0; k < size(s); ++k) {
             const Token& t = tok(s, k);
-            if (k <= target && t.is("Value") && isOp(s, k - 1, ".") && !isOp(s, k + 1, "(") &&
-                !isOp(s, k + 1, ".") && insideParentheses(s, k)) {
-                // A read in the target's index: d(ws.Cells(r, 1).Value) = ...
-                const int start = chainStart(s, k - 1);
-                if (const auto access = start >= 0 ? cellAccess(s, start, k - 1) : std::nullopt) {
-                    replace(s, start, k + 1, QStringLiteral("%1Get(%2)").arg(access->call, access->arguments));
-                    useCellAccess(s, *access);
-                }
-            } else if (k > target && (t.is("Value") || t.is("Value2")) && isOp(s, k - 1, ".") &&
-                       !isOp(s, k + 1, "(") && !isOp(s, k + 1, ".")) {
+            if (k > target && (t.is("Value") || t.is("Value2")) && isOp(s, k - 1, ".") &&
+                !isOp(s, k + 1, "(") && !isOp(s, k + 1, ".")) {
                 // Error cells read as 0 on the engine: reads go through a check.
                 const int start = chainStart(s, k - 1);
-                const auto access = start >= 0 && t.is("Value") ? cellAccess(s, start, k - 1) : std::nullopt;
-                if (access) {
-                    replace(s, start, k + 1, QStringLiteral("%1Get(%2)").arg(access->call, access->arguments));
-                    useCellAccess(s, *access);
-                } else if (start >= 0) {
+                if (start >= 0) {
                     out_[s.tokens[start]].prepend(QStringLiteral("XlC_Value("));
                     out_[s.tokens[k - 1]].clear();
                     out_[s.tokens[k]] = QStringLiteral(")");
@@ -785,17 +697,6 @@ class Rewriter
         const int last = eq - 1; // the member being assigned
         const QString rhs = text(s, eq + 1, size(s)).trimmed();
         const bool member = isOp(s, last - 1, ".");
-        if (!isWord(s, 0, "Set")) {
-            // ws.Cells(r, c).Value = x, and the default member: ws.Cells(r, c) = x.
-            const auto access = member && isWord(s, last, "Value") ? cellAccess(s, at, last - 1)
-                                : isOp(s, last, ")")               ? cellAccess(s, at, eq)
-                                                                   : std::nullopt;
-            if (access) {
-                replace(s, 0, size(s), QStringLiteral("%1Set %2, %3").arg(access->call, access->arguments, rhs));
-                useCellAccess(s, *access);
-                return;
-            }
-        }
         if (member &&
             (isWord(s, last, "Formula") || isWord(s, last, "Formula2") || isWord(s, last, "Value"))) {
             if (last - 1 == at && withStack_.empty())
@@ -915,11 +816,14 @@ class Rewriter
                     tok(s, eq + 1).text.compare(tok(s, at).text, Qt::CaseInsensitive) == 0 &&
                     isOp(s, eq + 2, "(")) {
                     const int readClose = closeParen(s, eq + 2);
-                    if (text(s, eq + 3, readClose - 1) == key && isOp(s, readClose, "+") &&
+                    // The same key as written (its reads are rewritten on the right only):
+                    // evaluated once, with the right side's rewriting.
+                    if (sameTokens(s, at + 2, close - 1, eq + 3, readClose - 1) && isOp(s, readClose, "+") &&
                         readClose + 1 < size(s) && onlyArithmetic(s, readClose + 1)) {
                         replace(s, 0, size(s),
                                 QStringLiteral("%1.AddTo %2, %3")
-                                    .arg(tok(s, at).text, key, text(s, readClose + 1, size(s)).trimmed()));
+                                    .arg(tok(s, at).text, text(s, eq + 3, readClose - 1),
+                                         text(s, readClose + 1, size(s)).trimmed()));
                         return;
                     }
                 }
@@ -933,6 +837,18 @@ class Rewriter
                     QStringLiteral("%1.SetItem %2, %3").arg(tok(s, at).text, text(s, at + 4, eq - 1), rhs));
             constructs_.insert(QStringLiteral("Scripting.Dictionary"));
         }
+    }
+
+    // Whether statement tokens [a, aEnd) and [b, bEnd) are the same words and symbols.
+    bool sameTokens(const Statement& s, int a, int aEnd, int b, int bEnd) const
+    {
+        if (aEnd - a != bEnd - b || a >= aEnd)
+            return false;
+        for (int k = 0; k < aEnd - a; ++k)
+            if (tok(s, a + k).kind != tok(s, b + k).kind ||
+                tok(s, a + k).text.compare(tok(s, b + k).text, Qt::CaseInsensitive) != 0)
+                return false;
+        return true;
     }
 
     // Whether the tokens from `from` bind tighter than "+" (no "&", comparison or logic at top level).
@@ -1143,10 +1059,7 @@ class Rewriter
     std::map<int, QSet<QString>> dictionaries_;
     std::vector<QString> withStack_;
     int withCount_ = 0;
-    StableLoops stable_;
-    std::vector<QString> withObjects_; // per statement
-    bool documentModule_ = false;
-    std::set<int> activeSheetLoops_; // header statements
+    std::set<int> activeSheetLoops_; // header statements of the loops that use XlC_ActiveSheet
     QSet<QString> constructs_;
 };
 
