@@ -42,7 +42,7 @@ const QSet<QString>& builtins()
 const QSet<QString>& globals()
 {
     static const QSet<QString> set =
-        lowerSet({"ActiveSheet", "ActiveWorkbook", "ThisWorkbook", "Worksheets", "Sheets", "Range", "Cells",
+        lowerSet({"ActiveSheet", "ActiveWorkbook", "ThisWorkbook", "Workbooks", "Worksheets", "Sheets", "Range", "Cells",
                   "Rows", "Columns", "WorksheetFunction", "Debug"});
     return set;
 }
@@ -227,15 +227,9 @@ class Analysis
             return false;
         for (int k = 0; k < size(s); ++k) {
             const Token& t = tok(s, k);
-            if (t.kind == TokenKind::Keyword) {
-                if (jumpKeywords().contains(t.text.toLower()))
-                    return false;
-                continue;
-            }
-            if (t.kind != TokenKind::Identifier)
-                continue;
             const QString lower = t.text.toLower();
-            if (isOp(s, k - 1, ".")) {
+            if (t.isWord() && isOp(s, k - 1, ".")) {
+                // A member, keywords included (.Select, .End).
                 if (harmlessMembers().contains(lower))
                     continue;
                 if (k >= 2 && (tok(s, k - 2).is("WorksheetFunction") || tok(s, k - 2).is("Application")))
@@ -244,6 +238,13 @@ class Analysis
                     continue;
                 return false;
             }
+            if (t.kind == TokenKind::Keyword) {
+                if (jumpKeywords().contains(lower))
+                    return false;
+                continue;
+            }
+            if (t.kind != TokenKind::Identifier)
+                continue;
             if (isOp(s, k + 1, ":=") || isVariable(s.procedure, lower) || builtins().contains(lower) ||
                 globals().contains(lower))
                 continue;
