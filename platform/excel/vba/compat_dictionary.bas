@@ -18,7 +18,7 @@ Private Sub Class_Initialize()
     Set mIndex = New Collection
 End Sub
 
-' Calls cost much on the engine, so the lookup below does its work inline.
+' The text a key is indexed by: its type and its value.
 Private Function KeyText(key) As String
     Dim t As Integer
     t = VarType(key)
@@ -37,34 +37,40 @@ Private Function KeyText(key) As String
 End Function
 
 Private Function IndexOf(key) As Long
-    Dim found As Long, i As Long, t As Integer, text As String
-    t = VarType(key)
-    If t = 8 Then text = "s" & key Else text = KeyText(key)
-    found = -1
-    On Error GoTo Missing
-    found = mIndex.Item(text)
-    On Error GoTo 0
-    If t = 8 And VarType(mKeys(found)) = 8 Then
-        If StrComp(mKeys(found), key, mCompare) = 0 Then
-            IndexOf = found
-            Exit Function
-        End If
-        ' A key that differs from a stored one only in case: look through them all.
-        For i = 0 To mCount - 1
-            If VarType(mKeys(i)) = 8 Then
-                If StrComp(mKeys(i), key, mCompare) = 0 Then
-                    IndexOf = i
-                    Exit Function
-                End If
-            End If
-        Next i
-        IndexOf = -1
+    Dim found As Long, i As Long
+    If VarType(key) <> 8 Then
+        IndexOf = IndexOfValue(key)
         Exit Function
     End If
-    IndexOf = found
-    Exit Function
+    ' A text key, the usual case, in few statements: each costs on the engine.
+    On Error GoTo Missing
+    found = mIndex.Item("s" & key)
+    If StrComp(mKeys(found), key, mCompare) = 0 Then
+        IndexOf = found
+        Exit Function
+    End If
+    ' A key that differs from a stored one only in case: look through them all.
+    For i = 0 To mCount - 1
+        If VarType(mKeys(i)) = 8 Then
+            If StrComp(mKeys(i), key, mCompare) = 0 Then
+                IndexOf = i
+                Exit Function
+            End If
+        End If
+    Next i
 Missing:
     IndexOf = -1
+End Function
+
+' Numbers, dates and booleans: their text finds them exactly.
+Private Function IndexOfValue(key) As Long
+    Dim text As String
+    text = KeyText(key)
+    On Error GoTo NotFound
+    IndexOfValue = mIndex.Item(text)
+    Exit Function
+NotFound:
+    IndexOfValue = -1
 End Function
 
 ' The engine shares arrays between variables where VBA copies them, which
