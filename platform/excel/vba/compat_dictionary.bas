@@ -18,7 +18,7 @@ Private Sub Class_Initialize()
     Set mIndex = New Collection
 End Sub
 
-' The text a key is indexed by: its type and its value.
+' Calls cost much on the engine, so the lookup below does its work inline.
 Private Function KeyText(key) As String
     Dim t As Integer
     t = VarType(key)
@@ -37,40 +37,34 @@ Private Function KeyText(key) As String
 End Function
 
 Private Function IndexOf(key) As Long
-    Dim found As Long, i As Long
-    If VarType(key) <> 8 Then
-        IndexOf = IndexOfValue(key)
-        Exit Function
-    End If
-    ' A text key, the usual case, in few statements: each costs on the engine.
+    Dim found As Long, i As Long, t As Integer, text As String
+    t = VarType(key)
+    If t = 8 Then text = "s" & key Else text = KeyText(key)
+    found = -1
     On Error GoTo Missing
-    found = mIndex.Item("s" & key)
-    If StrComp(mKeys(found), key, mCompare) = 0 Then
-        IndexOf = found
+    found = mIndex.Item(text)
+    On Error GoTo 0
+    If t = 8 And VarType(mKeys(found)) = 8 Then
+        If StrComp(mKeys(found), key, mCompare) = 0 Then
+            IndexOf = found
+            Exit Function
+        End If
+        ' A key that differs from a stored one only in case: look through them all.
+        For i = 0 To mCount - 1
+            If VarType(mKeys(i)) = 8 Then
+                If StrComp(mKeys(i), key, mCompare) = 0 Then
+                    IndexOf = i
+                    Exit Function
+                End If
+            End If
+        Next i
+        IndexOf = -1
         Exit Function
     End If
-    ' A key that differs from a stored one only in case: look through them all.
-    For i = 0 To mCount - 1
-        If VarType(mKeys(i)) = 8 Then
-            If StrComp(mKeys(i), key, mCompare) = 0 Then
-                IndexOf = i
-                Exit Function
-            End If
-        End If
-    Next i
+    IndexOf = found
+    Exit Function
 Missing:
     IndexOf = -1
-End Function
-
-' Numbers, dates and booleans: their text finds them exactly.
-Private Function IndexOfValue(key) As Long
-    Dim text As String
-    text = KeyText(key)
-    On Error GoTo NotFound
-    IndexOfValue = mIndex.Item(text)
-    Exit Function
-NotFound:
-    IndexOfValue = -1
 End Function
 
 ' The engine shares arrays between variables where VBA copies them, which
