@@ -1,7 +1,10 @@
 // Benchmarks of the VBA compatibility layer:
 //  1. the rewrite of every corpus macro (goal: well under 50 ms each);
-//  2. Application.Run of a macro that sums 4,000 rows by group with a
-//     dictionary, end to end on a headless engine (goal: under one second).
+//  2. Application.Run end to end on a headless engine (goal: under one second
+//     each) of macros over 4,000 rows: a sum by group with a dictionary over
+//     the block read as one array, the same cell by cell, and a computed
+//     column written cell by cell;
+//  3. per-call costs of cell reads and writes and of the dictionary (per_call.bas).
 // Usage: vba_rewrite_bench [corpus folder]
 #include "platform/excel/application.h"
 #include "platform/excel/range.h"
@@ -54,6 +57,31 @@ void benchRewrite(const QString& folder)
                 qPrintable(worstFile));
 }
 
+// Per-call costs on the engine: each P_* function of per_call.bas times one
+// operation 4,000 times (on the sheet the dictionary run filled) and returns ms.
+void benchPerCall(xl::Application& app, xl::Workbook& book, const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QString source = QString::fromUtf8(file.readAll());
+    book.vbProject().vbComponents().add().codeModule().addFromString(source);
+    std::printf("per-call costs, 4,000 calls each (ms):\n");
+    for (const auto& line : source.split(QLatin1Char('\n'))) {
+        if (!line.startsWith(QLatin1String("Function P_")))
+            continue;
+        const QString name = line.mid(9, line.indexOf(QLatin1Char('(')) - 9);
+        try {
+            long long best = app.run(name).toLongLong();
+            for (int round = 1; round < 3; ++round)
+                best = std::min(best, app.run(name).toLongLong());
+            std::printf("  %-22s %6lld\n", qPrintable(name), best);
+        } catch (const std::exception& e) {
+            std::printf("  %-22s failed: %s\n", qPrintable(name), e.what());
+        }
+    }
+}
+
 void benchDictionaryRun(const QString& templatePath)
 {
     xl::Application app({false, templatePath, 120000});
@@ -87,17 +115,34 @@ void benchDictionaryRun(const QString& templatePath)
                        "        totals(Cells(i, 1).Value) = totals(Cells(i, 1).Value) + Cells(i, 2).Value\n"
                        "    Next i\n"
                        "    Range(\"G1\").Value = totals.Count\n"
+                       "End Sub\n"
+                       "Sub ComputeColumn()\n"
+                       "    Dim i As Long\n"
+                       "    For i = 2 To 4001\n"
+                       "        Cells(i, 3).Value = Cells(i, 2).Value * 2 + 1\n"
+                       "    Next i\n"
                        "End Sub\n"));
-    app.run(QStringLiteral("SumByRegion")); // warm-up: first compile
-    for (const char* macro : {"SumByRegion", "LoopByCell"}) {
-        QElapsedTimer timer;
-        timer.start();
-        app.run(QString::fromLatin1(macro));
-        std::printf("run %s over 4,000 rows with a dictionary: %lld ms; goal < 1000 ms\n", macro,
-                    static_cast<long long>(timer.elapsed()));
+    try {
+        app.run(QStringLiteral("SumByRegion")); // warm-up: first compile
+        // The best of three: the machine may be busy with other work.
+        for (const char* macro : {"SumByRegion", "LoopByCell", "ComputeColumn"}) {
+            qint64 best = -1;
+            for (int round = 0; round < 3; ++round) {
+                QElapsedTimer timer;
+                timer.start();
+                app.run(QString::fromLatin1(macro));
+                best = best < 0 ? timer.elapsed() : std::min(best, timer.elapsed());
+            }
+            std::printf("run %-13s over 4,000 rows: %lld ms; goal < 1000 ms\n", macro,
+                        static_cast<long long>(best));
+        }
+    } catch (const std::exception& e) {
+        std::printf("run failed: %s\n", e.what());
     }
-    std::printf("check: %s = %s\n", qPrintable(sheet.range(QStringLiteral("D1")).value().toString()),
-                qPrintable(sheet.range(QStringLiteral("E1")).value().toString()));
+    std::printf("check: %s = %s, C4001 = %s\n", qPrintable(sheet.range(QStringLiteral("D1")).value().toString()),
+                qPrintable(sheet.range(QStringLiteral("E1")).value().toString()),
+                qPrintable(sheet.range(QStringLiteral("C4001")).value().toString()));
+    benchPerCall(app, book, QStringLiteral(ORV_VBA_PER_CALL));
     book.close(false);
     app.quit();
 }

@@ -188,7 +188,12 @@ INSTANTIATE_TEST_SUITE_P(
         RewriteCase{"ListObjectsAdd", "Sub A()\nSet t = ws.ListObjects.Add(xlSrcRange, r, , xlYes)\nEnd Sub",
                     "Set t = XlC_ListObjectAdd(ws, xlSrcRange, r, Empty, xlYes)", "ListObjects"},
         RewriteCase{"LoopTimeLimit", "Sub A()\nDo\nLoop\nEnd Sub",
-                    "If XlC_TickCount > 255 Then XlC_Tick\nLoop", "loop time limit"}),
+                    "If XlC_TickCount > 255 Then XlC_Tick\nLoop", "loop time limit"},
+        RewriteCase{"SumByGroupOnCells",
+                    "Sub A()\nSet d = CreateObject(\"Scripting.Dictionary\")\nFor i = 2 To 9\n"
+                    "d(Cells(i, 1).Value) = d(Cells(i, 1).Value) + Cells(i, 2).Value\nNext\nEnd Sub",
+                    "d.AddTo XlC_Value(XlC_ActiveSheet.Cells(i, 1)), XlC_Value(XlC_ActiveSheet.Cells(i, 2))",
+                    "Scripting.Dictionary"}),
     [](const ::testing::TestParamInfo<RewriteCase>& info) { return info.param.name; });
 
 TEST(Rewriter, DictionaryNamesAreScopedToTheirProcedure)
@@ -217,6 +222,78 @@ TEST(Rewriter, OneLineIfBodiesAreStatements)
     EXPECT_TRUE(result.source.contains(
         QStringLiteral("If x Then XlC_SetFormula Cells(1, 1), \"=B1\" Else XlC_SetValue Cells(1, 1), 0")))
         << result.source.toStdString();
+}
+
+// Unqualified Cells and Range, and ActiveSheet, refer to the sheet active at
+// the entry of a loop that cannot change it; any doubt leaves them to the engine.
+struct LoopCase {
+    const char* name;
+    const char* body; // the statements of "For i = 2 To n ... Next i"
+    bool hoisted;
+};
+
+class ActiveSheetInLoops : public ::testing::TestWithParam<LoopCase>
+{
+};
+
+TEST_P(ActiveSheetInLoops, LookedUpOncePerEntryOnlyWhenTheLoopCannotChangeIt)
+{
+    const QString source = QStringLiteral("Sub Helper()\nEnd Sub\n"
+                                          "Sub A(p)\nDim i As Long, n As Long, total As Double, ws As Worksheet\n"
+                                          "Set d = CreateObject(\"Scripting.Dictionary\")\n"
+                                          "For i = 2 To n\n%1\nNext i\nEnd Sub\n")
+                               .arg(QString::fromUtf8(GetParam().body));
+    const auto result = rewrite(source);
+    const bool entry = result.source.contains(QStringLiteral("Set XlC_ActiveSheet = ActiveSheet: For i = 2 To n"));
+    const bool qualified = result.source.contains(QStringLiteral("XlC_ActiveSheet.Cells(i, 1)"));
+    EXPECT_EQ(entry, GetParam().hoisted) << result.source.toStdString();
+    EXPECT_EQ(qualified, GetParam().hoisted) << result.source.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Loops, ActiveSheetInLoops,
+    ::testing::Values(
+        LoopCase{"ReadsAndWrites", "Cells(i, 3).Value = Cells(i, 1).Value * 2", true},
+        LoopCase{"BuiltinsAndConstants",
+                 "If Len(Trim(Cells(i, 1).Value)) > 0 Then Cells(i, 1).Font.Color = vbRed", true},
+        LoopCase{"Dictionary", "If Not d.Exists(Cells(i, 1).Value) Then d.Add Cells(i, 1).Value, i", true},
+        LoopCase{"WorksheetFunction", "total = total + WorksheetFunction.Sum(Cells(i, 1).Resize(1, 3))", true},
+        LoopCase{"ActivatesASheet", "Worksheets(\"B\").Activate\nCells(i, 1).Value = 1", false},
+        LoopCase{"SelectsACell", "Cells(i, 1).Select", false},
+        LoopCase{"AddsASheet", "Set ws = Worksheets.Add\nCells(i, 1).Value = 1", false},
+        LoopCase{"CallsAProcedure", "Helper\nCells(i, 1).Value = 1", false},
+        LoopCase{"CallsAProcedureWithArguments", "Call Helper\nCells(i, 1).Value = 1", false},
+        LoopCase{"CallsAnUnknownFunction", "total = Compute(i) + Cells(i, 1).Value", false},
+        LoopCase{"RunsAMacro", "Application.Run \"X\"\nCells(i, 1).Value = 1", false},
+        LoopCase{"HasALabel", "Again:\nCells(i, 1).Value = 1", false},
+        LoopCase{"JumpsWithGoTo", "If i > 3 Then GoTo Done\nCells(i, 1).Value = 1", false},
+        LoopCase{"TurnsErrorsOff", "On Error Resume Next\nCells(i, 1).Value = 1", false}),
+    [](const ::testing::TestParamInfo<LoopCase>& info) { return info.param.name; });
+
+TEST(Rewriter, ActiveSheetIsLookedUpAtTheOutermostStableLoop)
+{
+    const auto result = rewrite(QStringLiteral("Sub A()\nFor r = 1 To 3\nFor c = 1 To 3\n"
+                                               "ActiveSheet.Cells(r, c).Value = r * c\nNext c\nNext r\nEnd Sub"));
+    EXPECT_EQ(result.source.count(QStringLiteral("Set XlC_ActiveSheet = ActiveSheet")), 1);
+    EXPECT_TRUE(result.source.contains(QStringLiteral("Set XlC_ActiveSheet = ActiveSheet: For r = 1 To 3")));
+    EXPECT_TRUE(result.source.contains(QStringLiteral("XlC_SetValue XlC_ActiveSheet.Cells(r, c), r * c")));
+}
+
+TEST(Rewriter, ActiveSheetStaysWhereAnErrorHandlerMayResumeIntoTheLoop)
+{
+    const auto result = rewrite(QStringLiteral("Sub A()\nOn Error GoTo Failed\nFor i = 1 To 3\n"
+                                               "Cells(i, 1).Value = i\nNext i\nExit Sub\nFailed:\n"
+                                               "Worksheets(2).Activate\nResume Next\nEnd Sub"));
+    EXPECT_FALSE(result.source.contains(QStringLiteral("XlC_ActiveSheet."))) << result.source.toStdString();
+    EXPECT_FALSE(result.source.contains(QStringLiteral("Set XlC_ActiveSheet"))) << result.source.toStdString();
+}
+
+TEST(Rewriter, DocumentModuleCellsAreItsOwnSheet)
+{
+    const auto result = rewrite(QStringLiteral("Rem Attribute VBA_ModuleType=VBADocumentModule\nSub A()\n"
+                                               "For i = 1 To 3\nCells(i, 1).Value = i\nNext i\nEnd Sub"));
+    EXPECT_FALSE(result.source.contains(QStringLiteral("XlC_ActiveSheet."))) << result.source.toStdString();
+    EXPECT_FALSE(result.source.contains(QStringLiteral("Set XlC_ActiveSheet"))) << result.source.toStdString();
 }
 
 } // namespace

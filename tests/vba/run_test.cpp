@@ -87,6 +87,74 @@ TEST_F(Run, RewrittenCodeRunsAndTheProjectKeepsTheOriginal)
             << "no compatibility module stays behind";
 }
 
+// Cell-by-cell loops: a loop that cannot change the active sheet looks it up
+// once at entry; values keep Excel's types and a read sees the write before it.
+TEST_F(Run, CellLoopsKeepValuesAndFollowTheActiveSheet)
+{
+    auto other = vbaEngine().workbooks().add();
+    other.worksheets().item(1).range(QStringLiteral("A1")).setValue(QStringLiteral("elsewhere"));
+    book->activate();
+    addModule(QStringLiteral(
+        "Sub Cells1()\n"
+        "    Dim i As Long, ws As Worksheet, wb As Workbook, other As Workbook\n"
+        "    For Each wb In Workbooks\n"
+        "        If wb.Name <> ThisWorkbook.Name Then Set other = wb\n"
+        "    Next wb\n"
+        "    ActiveSheet.Name = \"Main\"\n"
+        "    Set ws = Worksheets.Add(After:=ActiveSheet)\n"
+        "    ws.Name = \"Other\"\n"
+        "    Worksheets(\"Main\").Activate\n"
+        "    Range(\"A1\").Value = 2.5\n"
+        "    Range(\"A2\").NumberFormat = \"yyyy-mm-dd\"\n"
+        "    Range(\"A2\").Value = DateSerial(2024, 1, 31)\n"
+        "    Range(\"A4\").Value = \"abc\"\n"
+        "    Range(\"A5\").Formula = \"=1/0\"\n"
+        "    Range(\"A6\").Value = True\n"
+        "    For i = 1 To 6\n"
+        "        Cells(i, 2).Value = TypeName(Cells(i, 1).Value)\n"
+        "    Next i\n"
+        "    For i = 1 To 3\n"
+        "        Cells(i, 3).Value = i * 10\n"
+        "        Range(\"D\" & i).Value = Cells(i, 3).Value + 1\n"
+        "        ws.Cells(i, 1).Value = ActiveSheet.Cells(i, 4).Value * 2\n"
+        "        Cells(i, 5).Value = other.Worksheets(1).Cells(1, 1).Value\n"
+        "    Next i\n"
+        "    With ws\n"
+        "        For i = 1 To 2\n"
+        "            .Cells(i, 2).Value = Cells(i, 1).Value\n"
+        "        Next i\n"
+        "    End With\n"
+        "    ws.Activate\n"
+        "    For i = 1 To 2\n"
+        "        Cells(i, 3).Value = \"on other\"\n"
+        "    Next i\n"
+        "    For i = 1 To 2\n"
+        "        Worksheets(i).Activate\n"
+        "        Cells(9, 1).Value = i\n"
+        "    Next i\n"
+        "End Sub\n"));
+    vbaEngine().run(QStringLiteral("'%1'!Cells1").arg(book->name()));
+    auto main = book->worksheets().item(QStringLiteral("Main"));
+    auto added = book->worksheets().item(QStringLiteral("Other"));
+    const QStringList types = {QStringLiteral("Double"), QStringLiteral("Date"),  QStringLiteral("Empty"),
+                               QStringLiteral("String"), QStringLiteral("Error"), QStringLiteral("Boolean")};
+    for (int row = 1; row <= 6; ++row)
+        EXPECT_EQ(main.range(QStringLiteral("B%1").arg(row)).value().toString(), types[row - 1]) << "row " << row;
+    for (int row = 1; row <= 3; ++row) {
+        EXPECT_EQ(main.range(QStringLiteral("D%1").arg(row)).value().toDouble(), row * 10 + 1.0)
+            << "a read sees the write before it";
+        EXPECT_EQ(added.range(QStringLiteral("A%1").arg(row)).value().toDouble(), (row * 10 + 1.0) * 2);
+        EXPECT_EQ(main.range(QStringLiteral("E%1").arg(row)).value().toString(), QStringLiteral("elsewhere"));
+    }
+    EXPECT_EQ(added.range(QStringLiteral("B1")).value().toDouble(), 2.5)
+        << "unqualified Cells in a With block is the active sheet";
+    EXPECT_EQ(added.range(QStringLiteral("C1")).value().toString(), QStringLiteral("on other"))
+        << "a loop entered after Activate writes the new active sheet";
+    EXPECT_TRUE(main.range(QStringLiteral("C1")).value().toDouble() == 10.0);
+    EXPECT_EQ(main.range(QStringLiteral("A9")).value().toDouble(), 1.0) << "a loop that activates follows each sheet";
+    EXPECT_EQ(added.range(QStringLiteral("A9")).value().toDouble(), 2.0);
+}
+
 TEST_F(Run, CompileErrorNamesProcedureAndLine)
 {
     addModule(QStringLiteral("Sub Report()\n"

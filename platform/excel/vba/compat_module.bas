@@ -44,6 +44,10 @@ Private XlC_FindWhole As Boolean
 Private XlC_FindCase As Boolean
 Private XlC_Sorts As Collection
 Private XlC_ChartTypes As Collection
+' The active sheet while a loop that cannot change it runs: the rewriter sets it
+' at each entry of such a loop and qualifies the loop's Cells and Range with it,
+' so the engine does not look the active sheet up at every access.
+Private XlC_ActiveSheet As Object
 
 ' ---- procedures
 
@@ -79,21 +83,28 @@ Private Sub XlC_SetFormula(target, formula)
     End If
 End Sub
 
-' Range.Value: error values become error cells; "=..." on a block shifts as a formula.
+' Range.Value: error values become error cells; "=..." on a block shifts as a
+' formula. Written for few statements and no logical operators: this runs for
+' every cell a loop writes, and both cost much on the engine.
 Private Sub XlC_SetValue(target, value)
-    If IsArray(value) Or IsObject(value) Then
+    If IsObject(value) Then
         target.Value = value
-    ElseIf IsError(value) Then
-        XlC_WriteError target, value
-    ElseIf VarType(value) = 8 Then
-        If Left(value, 1) = "=" And target.Count > 1 Then
-            XlC_SetFormula target, value
-        Else
-            target.Value = value
-        End If
-    Else
-        target.Value = value
+        Exit Sub
     End If
+    Select Case VarType(value)
+        Case 8
+            If Left(value, 1) = "=" Then
+                If target.Count > 1 Then
+                    XlC_SetFormula target, value
+                    Exit Sub
+                End If
+            End If
+            target.Value = value
+        Case 10
+            XlC_WriteError target, value
+        Case Else
+            target.Value = value
+    End Select
 End Sub
 
 Private Sub XlC_WriteError(target, value)

@@ -2,11 +2,13 @@
 
 #include "platform/excel/vba/compat_module.h"
 #include "platform/excel/vba/run_support.h"
+#include "platform/excel/vba/stable_loops.h"
 #include "platform/excel/vba/statements.h"
 
 #include <QSet>
 
 #include <map>
+#include <set>
 
 namespace xl::vba
 {
@@ -29,10 +31,14 @@ class Rewriter
     RewriteResult run()
     {
         findDictionaries();
+        qualifyActiveSheet();
         for (auto& statement : module_.statements)
             rewriteExpressions(statement);
         for (const auto& statement : module_.statements)
             rewriteStatement(statement);
+        for (int header : activeSheetLoops_)
+            out_[module_.statements[header].tokens.front()].prepend(
+                QStringLiteral("Set XlC_ActiveSheet = ActiveSheet: "));
         RewriteResult result;
         result.constructs = QStringList(constructs_.begin(), constructs_.end());
         result.constructs.sort();
@@ -155,6 +161,41 @@ class Rewriter
         if (first.kind == TokenKind::Keyword && at == 0 && !first.is("Me"))
             return -1;
         return findTopLevel(tokens_, s, "=", at);
+    }
+
+    // ---- the active sheet in loops -------------------------------------------
+
+    // Unqualified Cells and Range, and ActiveSheet, in a loop that cannot change
+    // the active sheet refer to the sheet that was active at the loop's entry:
+    // looked up once there instead of at every access (an engine lookup costs
+    // more than the cell access itself). A document module's unqualified Cells
+    // is its own sheet: left alone.
+    void qualifyActiveSheet()
+    {
+        for (const auto& token : tokens_)
+            if (token.kind == TokenKind::Comment && token.text.contains(QLatin1String("VBADocumentModule")))
+                return;
+        const StableLoops stable =
+            findStableLoops(tokens_, module_, [this](const Statement& s, int k) { return isDictionary(s, k); });
+        for (int i = 0; i < static_cast<int>(module_.statements.size()); ++i) {
+            const int header = stable.entryOf[i];
+            if (header < 0)
+                continue;
+            const Statement& s = module_.statements[i];
+            for (int k = 0; k + 1 < size(s); ++k) {
+                if (tok(s, k).kind != TokenKind::Identifier || isOp(s, k - 1, ".") || isOp(s, k + 1, ":="))
+                    continue;
+                if ((tok(s, k).is("Cells") || tok(s, k).is("Range")) && isOp(s, k + 1, "(")) {
+                    out_[s.tokens[k]].prepend(QStringLiteral("XlC_ActiveSheet."));
+                } else if (tok(s, k).is("ActiveSheet") && isOp(s, k + 1, ".")) {
+                    out_[s.tokens[k]] = QStringLiteral("XlC_ActiveSheet");
+                } else {
+                    continue;
+                }
+                activeSheetLoops_.insert(header);
+                constructs_.insert(QStringLiteral("active sheet in loops"));
+            }
+        }
     }
 
     // ---- dictionaries ------------------------------------------------------
@@ -852,11 +893,14 @@ class Rewriter
                     tok(s, eq + 1).text.compare(tok(s, at).text, Qt::CaseInsensitive) == 0 &&
                     isOp(s, eq + 2, "(")) {
                     const int readClose = closeParen(s, eq + 2);
-                    if (text(s, eq + 3, readClose - 1) == key && isOp(s, readClose, "+") &&
+                    // The same key as written (its reads are rewritten on the right only):
+                    // evaluated once, with the right side's rewriting.
+                    if (sameTokens(s, at + 2, close - 1, eq + 3, readClose - 1) && isOp(s, readClose, "+") &&
                         readClose + 1 < size(s) && onlyArithmetic(s, readClose + 1)) {
                         replace(s, 0, size(s),
                                 QStringLiteral("%1.AddTo %2, %3")
-                                    .arg(tok(s, at).text, key, text(s, readClose + 1, size(s)).trimmed()));
+                                    .arg(tok(s, at).text, text(s, eq + 3, readClose - 1),
+                                         text(s, readClose + 1, size(s)).trimmed()));
                         return;
                     }
                 }
@@ -870,6 +914,18 @@ class Rewriter
                     QStringLiteral("%1.SetItem %2, %3").arg(tok(s, at).text, text(s, at + 4, eq - 1), rhs));
             constructs_.insert(QStringLiteral("Scripting.Dictionary"));
         }
+    }
+
+    // Whether statement tokens [a, aEnd) and [b, bEnd) are the same words and symbols.
+    bool sameTokens(const Statement& s, int a, int aEnd, int b, int bEnd) const
+    {
+        if (aEnd - a != bEnd - b || a >= aEnd)
+            return false;
+        for (int k = 0; k < aEnd - a; ++k)
+            if (tok(s, a + k).kind != tok(s, b + k).kind ||
+                tok(s, a + k).text.compare(tok(s, b + k).text, Qt::CaseInsensitive) != 0)
+                return false;
+        return true;
     }
 
     // Whether the tokens from `from` bind tighter than "+" (no "&", comparison or logic at top level).
@@ -1081,6 +1137,7 @@ class Rewriter
     std::vector<QString> withStack_;
     std::vector<size_t> criterionWiths_; // depths of With blocks over a criterion
     int withCount_ = 0;
+    std::set<int> activeSheetLoops_; // header statements of the loops that use XlC_ActiveSheet
     QSet<QString> constructs_;
 };
 
