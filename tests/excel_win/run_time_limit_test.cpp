@@ -93,10 +93,15 @@ INSTANTIATE_TEST_SUITE_P(
                     "Function Endless() As Variant\n    Dim n As Long\n    Range(\"J1\").Value = \"run\"\n"
                     "    Do While True\n        n = n + 1\n    Loop\nEnd Function\n",
                     false, "Time limit exceeded"},
-        // A jump back has no loop to check: the engine stops answering and is ended.
+        // A jump back to a label checks the limit like a loop.
         EndlessCase{"GoToLoop",
                     "Function Endless() As Variant\n    Dim n As Long\n    Range(\"J1\").Value = \"run\"\n"
                     "Again:\n    n = n + 1\n    GoTo Again\nEnd Function\n",
+                    false, "Time limit exceeded"},
+        // One engine call that does not come back: the engine is ended and replaced.
+        EndlessCase{"HangInOneCall",
+                    "Function Endless() As Variant\n    Range(\"J1\").Value = \"run\"\n"
+                    "    Application.Wait Now + TimeValue(\"00:10:00\")\nEnd Function\n",
                     true, "did not answer"}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -189,6 +189,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "Set t = XlC_ListObjectAdd(ws, xlSrcRange, r, Empty, xlYes)", "ListObjects"},
         RewriteCase{"LoopTimeLimit", "Sub A()\nDo\nLoop\nEnd Sub",
                     "If XlC_TickCount > 255 Then XlC_Tick\nLoop", "loop time limit"},
+        RewriteCase{"GoToTargetTimeLimit", "Sub A()\nAgain: n = n + 1\nIf n > 0 Then GoTo Again\nEnd Sub",
+                    "Again:\nXlC_TickCount = XlC_TickCount + 1\nIf XlC_TickCount > 255 Then XlC_Tick\n n = n + 1",
+                    "loop time limit"},
+        RewriteCase{"ResumeTargetTimeLimit",
+                    "Sub A()\n On Error GoTo Fix\nRetry:\n x = 1 / 0\n Exit Sub\nFix:\n Resume Retry\nEnd Sub",
+                    "Retry:\nXlC_TickCount = XlC_TickCount + 1", "loop time limit"},
         RewriteCase{"SumByGroupOnCells",
                     "Sub A()\nSet d = CreateObject(\"Scripting.Dictionary\")\nFor i = 2 To 9\n"
                     "d(Cells(i, 1).Value) = d(Cells(i, 1).Value) + Cells(i, 2).Value\nNext\nEnd Sub",
@@ -203,6 +209,17 @@ TEST(Rewriter, DictionaryNamesAreScopedToTheirProcedure)
                                "Sub B()\nDim d(3)\nx = d(1)\nEnd Sub\n"));
     EXPECT_TRUE(result.source.contains(QStringLiteral("Sub A()\nSet d = New XlCDictionary\nx = d.Item(1)")));
     EXPECT_TRUE(result.source.contains(QStringLiteral("Sub B()\nDim d(3)\nx = d(1)")));
+}
+
+TEST(Rewriter, OnlyJumpTargetsCountTowardTheTimeLimit)
+{
+    // An error handler reached by On Error GoTo alone is no loop; neither is a
+    // call that shares a line with other statements.
+    const QString source = QStringLiteral("Sub A()\n On Error GoTo Handler\n Tidy: x = 1\n Exit Sub\n"
+                                          "Handler:\n MsgBox Err.Description\nEnd Sub\n");
+    const auto result = rewrite(source);
+    EXPECT_FALSE(result.source.contains(QStringLiteral("XlC_TickCount"))) << result.source.toStdString();
+    EXPECT_EQ(result.source, source);
 }
 
 TEST(Rewriter, StringsAndCommentsAreNeverRewritten)

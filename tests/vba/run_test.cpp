@@ -249,6 +249,21 @@ TEST_F(Run, ConditionalFormatFailuresNameTheirCauseAndLeaveNoScratchSheet)
     EXPECT_TRUE(failureOf(QStringLiteral("TwoRules")).contains(QStringLiteral("FormatConditions(1) among several")));
 }
 
+// Evaluate computes in the sheet's last cell: it leaves no trace there and
+// refuses rather than overwrite what the cell holds.
+TEST_F(Run, EvaluateLeavesTheSheetAsItWas)
+{
+    xl::Worksheet sheet = *book->activeSheet();
+    sheet.range(QStringLiteral("A1:A3")).setValues({{2.0}, {3.0}, {4.0}});
+    addModule(QStringLiteral("Function Total()\n    Total = Evaluate(\"SUM(A1:A3)*2\")\nEnd Function\n"));
+    EXPECT_DOUBLE_EQ(vbaEngine().run(QStringLiteral("Total")).toDouble(), 18.0);
+    EXPECT_EQ(sheet.usedRange().address(), QStringLiteral("$A$1:$A$3"));
+
+    sheet.range(QStringLiteral("XFD1048576")).setValue(QStringLiteral("keep me"));
+    EXPECT_TRUE(failureOf(QStringLiteral("Total")).contains(QStringLiteral("Evaluate")));
+    EXPECT_EQ(sheet.range(QStringLiteral("XFD1048576")).value().toString(), QStringLiteral("keep me"));
+}
+
 TEST_F(Run, EngineGapsFailWithTheConstructNamed)
 {
     addModule(QStringLiteral("Sub Bars()\n"

@@ -272,6 +272,7 @@ Private Function XlC_Evaluate(expression)
 NotARange:
     On Error GoTo 0
     Set scratch = ActiveSheet.Cells(ActiveSheet.Rows.Count, ActiveSheet.Columns.Count)
+    If scratch.Formula <> "" Then Err.Raise 1004, , "Evaluate: the sheet's last cell, which this engine computes in, holds data"
     scratch.Formula = "=" & text
     XlC_Evaluate = XlC_Value(scratch)
     scratch.ClearContents

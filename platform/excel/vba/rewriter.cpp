@@ -36,6 +36,7 @@ class Rewriter
             rewriteExpressions(statement);
         for (const auto& statement : module_.statements)
             rewriteStatement(statement);
+        countJumpTargets();
         for (int header : activeSheetLoops_)
             out_[module_.statements[header].tokens.front()].prepend(
                 QStringLiteral("Set XlC_ActiveSheet = ActiveSheet: "));
@@ -686,6 +687,32 @@ class Rewriter
             constructs_.insert(duplicates ? QStringLiteral("RemoveDuplicates")
                                           : QStringLiteral("Hyperlinks.Add"));
             return;
+        }
+    }
+
+    // A label that GoTo or Resume jumps to can close a loop of its own: passing
+    // it counts toward the run's time limit like a loop's end.
+    void countJumpTargets()
+    {
+        std::set<QString> targets;
+        for (const auto& s : module_.statements)
+            if ((isWord(s, 0, "GoTo") || isWord(s, 0, "Resume")) && size(s) == 2 &&
+                tok(s, 1).kind == TokenKind::Identifier)
+                targets.insert(tok(s, 1).text.toLower());
+        for (const auto& s : module_.statements) {
+            if (size(s) != 1 || tok(s, 0).kind != TokenKind::Identifier ||
+                !targets.count(tok(s, 0).text.toLower()))
+                continue;
+            int before = s.tokens[0] - 1, after = s.tokens[0] + 1;
+            while (before >= 0 && tokens_[before].kind == TokenKind::Whitespace)
+                --before;
+            while (after < static_cast<int>(tokens_.size()) && tokens_[after].kind == TokenKind::Whitespace)
+                ++after;
+            const bool lineStart = before < 0 || tokens_[before].kind == TokenKind::Newline;
+            if (!lineStart || after >= static_cast<int>(tokens_.size()) || tokens_[after].text != QLatin1String(":"))
+                continue;
+            out_[after] += QStringLiteral("\nXlC_TickCount = XlC_TickCount + 1\nIf XlC_TickCount > 255 Then XlC_Tick\n");
+            constructs_.insert(QStringLiteral("loop time limit"));
         }
     }
 
