@@ -391,8 +391,7 @@ class Rewriter
             int start = chainStart(s, k - 1);
             if (start < 0)
                 return;
-            QString object = start == k - 1 ? (withStack_.empty() ? QString() : withStack_.back())
-                                            : objectText(s, start, k - 1);
+            QString object = objectText(s, start, k - 1);
             if (object.isEmpty())
                 return;
             int argsFrom = m + 1, end = size(s);
@@ -451,8 +450,7 @@ class Rewriter
             const int start = isLeadingDot(s, k - 1) ? k - 1 : chainStart(s, k - 1);
             if (start < 0)
                 continue;
-            const QString object = start == k - 1 ? (withStack_.empty() ? QString() : withStack_.back())
-                                                  : objectText(s, start, k - 1);
+            const QString object = objectText(s, start, k - 1);
             if (object.isEmpty())
                 continue;
             if (item) {
@@ -521,8 +519,7 @@ class Rewriter
             const int start = chainStart(s, k - 1);
             if (start < 0)
                 continue;
-            const QString object = start == k - 1 ? (withStack_.empty() ? QString() : withStack_.back())
-                                                  : objectText(s, start, k - 1);
+            const QString object = objectText(s, start, k - 1);
             if (object.isEmpty())
                 continue;
             const int end = isOp(s, k + 1, "(") ? closeParen(s, k + 1) : size(s);
@@ -582,8 +579,7 @@ class Rewriter
             const int start = chainStart(s, k - 1);
             if (start < 0)
                 return;
-            const QString sheet = start == k - 1 ? (withStack_.empty() ? QString() : withStack_.back())
-                                                 : objectText(s, start, k - 1);
+            const QString sheet = objectText(s, start, k - 1);
             if (sheet.isEmpty())
                 return;
             const int end = isOp(s, k + 3, "(") ? closeParen(s, k + 3) : size(s);
@@ -655,8 +651,7 @@ class Rewriter
             const int start = chainStart(s, k - 1);
             if (start < 0)
                 return;
-            const QString object = start == k - 1 ? (withStack_.empty() ? QString() : withStack_.back())
-                                                  : objectText(s, start, k - 1);
+            const QString object = objectText(s, start, k - 1);
             if (object.isEmpty())
                 return;
             const int argsAt = duplicates ? k + 1 : k + 3;
@@ -787,7 +782,8 @@ class Rewriter
         constructs_.insert(QStringLiteral("With block"));
     }
 
-    // The object part of a member chain: a leading "." refers to the With object.
+    // The object part of a member chain: a leading "." refers to the With object,
+    // and an empty chain (only the member's own dot) is the With object itself.
     QString objectText(const Statement& s, int from, int to) const
     {
         QString object = text(s, from, to).trimmed();
@@ -815,8 +811,7 @@ class Rewriter
             return;
         }
         if (member && isWord(s, last, "Color") && isWord(s, last - 2, "Tab") && isOp(s, last - 3, ".")) {
-            const QString sheet = last - 3 == at ? withStack_.empty() ? QString() : withStack_.back()
-                                                 : objectText(s, at, last - 3);
+            const QString sheet = objectText(s, at, last - 3);
             if (!sheet.isEmpty()) {
                 replace(s, 0, size(s), QStringLiteral("XlC_SetTabColor %1, %2").arg(sheet, rhs));
                 constructs_.insert(QStringLiteral("Tab.Color"));
@@ -824,8 +819,7 @@ class Rewriter
             return;
         }
         if (member && isWord(s, last, "Function") && constructs_.contains(QStringLiteral("PivotCaches"))) {
-            const QString field = last - 1 == at ? (withStack_.empty() ? QString() : withStack_.back())
-                                                 : objectText(s, at, last - 1);
+            const QString field = objectText(s, at, last - 1);
             if (!field.isEmpty())
                 replace(s, 0, size(s), QStringLiteral("%1.AggregateWith %2").arg(field, rhs));
             return;
@@ -833,8 +827,7 @@ class Rewriter
         // Chart members the engine lacks: legend position, axis titles, data labels.
         if (member && isWord(s, last, "Position") && isWord(s, last - 2, "Legend") &&
             isOp(s, last - 3, ".")) {
-            const QString chart = last - 3 == at ? (withStack_.empty() ? QString() : withStack_.back())
-                                                 : objectText(s, at, last - 3);
+            const QString chart = objectText(s, at, last - 3);
             if (!chart.isEmpty()) {
                 replace(s, 0, size(s), QStringLiteral("XlC_LegendPosition %1, %2").arg(chart, rhs));
                 constructs_.insert(QStringLiteral("Chart.Legend"));
@@ -847,9 +840,7 @@ class Rewriter
             if (isOp(s, title, ".") && isOp(s, title - 1, ")")) {
                 const int open = openParen(s, title - 1);
                 if (open > 0 && isWord(s, open - 1, "Axes") && isOp(s, open - 2, ".")) {
-                    const QString chart = open - 2 == at
-                                              ? (withStack_.empty() ? QString() : withStack_.back())
-                                              : objectText(s, at, open - 2);
+                    const QString chart = objectText(s, at, open - 2);
                     const QString axis = text(s, open + 1, title - 1).trimmed();
                     if (!chart.isEmpty()) {
                         if (isWord(s, last, "HasTitle"))
@@ -867,8 +858,7 @@ class Rewriter
         if (member && isWord(s, last, "HasDataLabels") && isOp(s, last - 2, ")")) {
             const int open = openParen(s, last - 2);
             if (open > 0 && isWord(s, open - 1, "SeriesCollection") && isOp(s, open - 2, ".")) {
-                const QString chart = open - 2 == at ? (withStack_.empty() ? QString() : withStack_.back())
-                                                     : objectText(s, at, open - 2);
+                const QString chart = objectText(s, at, open - 2);
                 if (!chart.isEmpty()) {
                     replace(s, 0, size(s),
                             QStringLiteral("XlC_DataLabels %1, %2, %3")
@@ -880,8 +870,7 @@ class Rewriter
         }
         if (member && isWord(s, last, "ChartType")) {
             // The engine draws column charts as horizontal bars: set the orientation from the type.
-            const QString chart = last - 1 == at ? (withStack_.empty() ? QString() : withStack_.back())
-                                                 : objectText(s, at, last - 1);
+            const QString chart = objectText(s, at, last - 1);
             if (!chart.isEmpty()) {
                 out_[s.tokens[size(s) - 1]] += QStringLiteral(": XlC_FixChart %1, %2").arg(chart, rhs);
                 constructs_.insert(QStringLiteral("Chart.ChartType"));
@@ -1026,8 +1015,7 @@ class Rewriter
         // After SetSourceData the engine resets the orientation too.
         for (int k = 0; k < size(s); ++k) {
             if (isWord(s, k, "SetSourceData") && isOp(s, k - 1, ".") && !isOp(s, k + 1, ".")) {
-                const QString chart = k - 1 == 0 ? (withStack_.empty() ? QString() : withStack_.back())
-                                                 : objectText(s, 0, k - 1);
+                const QString chart = objectText(s, 0, k - 1);
                 if (!chart.isEmpty()) {
                     out_[s.tokens[size(s) - 1]] += QStringLiteral(": XlC_FixChart %1").arg(chart);
                     constructs_.insert(QStringLiteral("Chart.ChartType"));
