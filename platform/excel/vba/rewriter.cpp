@@ -8,6 +8,7 @@
 #include <QSet>
 
 #include <map>
+#include <optional>
 #include <set>
 
 namespace xl::vba
@@ -388,12 +389,11 @@ class Rewriter
                 continue;
             const int m = k + 2;
             const QString method = tok(s, m).text.toLower();
-            int start = chainStart(s, k - 1);
-            if (start < 0)
+            const auto owner = ownerOf(s, k - 1);
+            if (!owner)
                 return;
-            QString object = objectText(s, start, k - 1);
-            if (object.isEmpty())
-                return;
+            const int start = owner->start;
+            const QString& object = owner->object;
             int argsFrom = m + 1, end = size(s);
             if (isOp(s, m + 1, "(")) {
                 end = closeParen(s, m + 1);
@@ -516,12 +516,11 @@ class Rewriter
             const bool textToColumns = isWord(s, k, "TextToColumns");
             if (!find && !findNext && !textToColumns)
                 continue;
-            const int start = chainStart(s, k - 1);
-            if (start < 0)
+            const auto owner = ownerOf(s, k - 1);
+            if (!owner)
                 continue;
-            const QString object = objectText(s, start, k - 1);
-            if (object.isEmpty())
-                continue;
+            const int start = owner->start;
+            const QString& object = owner->object;
             const int end = isOp(s, k + 1, "(") ? closeParen(s, k + 1) : size(s);
             const auto args = arguments(s, k + 1, end);
             if (find) {
@@ -576,12 +575,11 @@ class Rewriter
             if (!isWord(s, k, "ListObjects") || !isOp(s, k - 1, ".") || !isOp(s, k + 1, ".") ||
                 !isWord(s, k + 2, "Add"))
                 continue;
-            const int start = chainStart(s, k - 1);
-            if (start < 0)
+            const auto owner = ownerOf(s, k - 1);
+            if (!owner)
                 return;
-            const QString sheet = objectText(s, start, k - 1);
-            if (sheet.isEmpty())
-                return;
+            const int start = owner->start;
+            const QString& sheet = owner->object;
             const int end = isOp(s, k + 3, "(") ? closeParen(s, k + 3) : size(s);
             const auto args = arguments(s, k + 3, end);
             QStringList values;
@@ -648,12 +646,11 @@ class Rewriter
                                    isWord(s, k + 2, "Add");
             if (!duplicates && !hyperlink)
                 continue;
-            const int start = chainStart(s, k - 1);
-            if (start < 0)
+            const auto owner = ownerOf(s, k - 1);
+            if (!owner)
                 return;
-            const QString object = objectText(s, start, k - 1);
-            if (object.isEmpty())
-                return;
+            const int start = owner->start;
+            const QString& object = owner->object;
             const int argsAt = duplicates ? k + 1 : k + 3;
             const int end = isOp(s, argsAt, "(") ? closeParen(s, argsAt) : size(s);
             const auto args = arguments(s, argsAt, end);
@@ -790,6 +787,23 @@ class Rewriter
         if (isOp(s, from, ".") && !withStack_.empty())
             object = withStack_.back() + object;
         return object;
+    }
+
+    // The member chain that owns the member after the "." at `dot`: its first
+    // token and object text; nothing when it is no plain chain or has no object.
+    struct Owner {
+        int start;
+        QString object;
+    };
+    std::optional<Owner> ownerOf(const Statement& s, int dot) const
+    {
+        const int start = chainStart(s, dot);
+        if (start < 0)
+            return std::nullopt;
+        QString object = objectText(s, start, dot);
+        if (object.isEmpty())
+            return std::nullopt;
+        return Owner{start, std::move(object)};
     }
 
     void rewriteAssignment(const Statement& s, int at, int eq)
