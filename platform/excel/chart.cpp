@@ -1,5 +1,6 @@
 #include "platform/excel/chart.h"
 
+#include "platform/excel/engine_thread.h"
 #include "platform/excel/picture_export.h"
 #include "platform/excel/range.h"
 #include "platform/excel/worksheet.h"
@@ -24,6 +25,7 @@
 #include <com/sun/star/drawing/XDrawPages.hpp>
 #include <com/sun/star/drawing/XDrawPagesSupplier.hpp>
 #include <com/sun/star/lang/XMultiServiceFactory.hpp>
+#include <com/sun/star/lang/XServiceInfo.hpp>
 #include <com/sun/star/sheet/XCellRangeAddressable.hpp>
 #include <com/sun/star/table/XTableChart.hpp>
 #include <com/sun/star/table/XTableCharts.hpp>
@@ -53,31 +55,45 @@ Reference<css::table::XTableChart> tableChart(const SheetState& sheet, const QSt
     return Reference<css::table::XTableChart>(charts->getByName(toOU(name)), UNO_QUERY_THROW);
 }
 
+Reference<css::chart::XChartDocument> chartDocument(const SheetState& sheet, const QString& name)
+{
+    Reference<css::document::XEmbeddedObjectSupplier> supplier(tableChart(sheet, name), UNO_QUERY_THROW);
+    return Reference<css::chart::XChartDocument>(supplier->getEmbeddedObject(), UNO_QUERY_THROW);
+}
+
+// The chart's shape is the one on its sheet's draw page that holds the table
+// chart's own document.
 Reference<css::drawing::XShape> chartShape(const SheetState& sheet, const QString& name)
 {
+    const auto document = chartDocument(sheet, name);
     const auto pages =
         Reference<css::drawing::XDrawPagesSupplier>(sheet.book->model, UNO_QUERY_THROW)->getDrawPages();
     const auto sheetIndex =
         Reference<css::sheet::XCellRangeAddressable>(sheet.sheet, UNO_QUERY_THROW)->getRangeAddress().Sheet;
     Reference<css::drawing::XDrawPage> page(pages->getByIndex(sheetIndex), UNO_QUERY_THROW);
     for (sal_Int32 i = 0; i < page->getCount(); ++i) {
-        Reference<css::drawing::XShape> shape(page->getByIndex(i), UNO_QUERY);
-        if (!shape.is())
+        Reference<css::lang::XServiceInfo> info(page->getByIndex(i), UNO_QUERY);
+        if (!info.is() || !info->supportsService(OUString("com.sun.star.drawing.OLE2Shape")))
             continue;
-        Reference<css::beans::XPropertySet> set(shape, UNO_QUERY);
-        OUString persist;
-        if (set.is() && set->getPropertySetInfo()->hasPropertyByName(OUString("PersistName")))
-            set->getPropertyValue(OUString("PersistName")) >>= persist;
-        if (toQ(persist) == name)
-            return shape;
+        Reference<css::beans::XPropertySet> set(info, UNO_QUERY_THROW);
+        const Reference<css::uno::XInterface> model(set->getPropertyValue(OUString("Model")), UNO_QUERY);
+        if (model == document)
+            return Reference<css::drawing::XShape>(info, UNO_QUERY_THROW);
     }
     throw ExcelError(QStringLiteral("The chart '%1' has no shape on its sheet").arg(name));
 }
 
-Reference<css::chart::XChartDocument> chartDocument(const SheetState& sheet, const QString& name)
+// Work on a chart's shape runs on the engine's main thread, holding the engine's
+// lock from fetching the shape to its last use. The engine makes a new wrapper
+// for a shape whose previous wrapper is being released, and the old wrapper's
+// clean-up, when it comes later (releases arrive asynchronously over the
+// bridge), cuts the new wrapper off its shape: it then reads as a shape without
+// a chart, reports stale places and sizes and ignores moves.
+template <class F> auto onChartShape(const SheetState& sheet, const QString& name, F&& use)
 {
-    Reference<css::document::XEmbeddedObjectSupplier> supplier(tableChart(sheet, name), UNO_QUERY_THROW);
-    return Reference<css::chart::XChartDocument>(supplier->getEmbeddedObject(), UNO_QUERY_THROW);
+    return guarded(sheet.book->app.get(), [&] {
+        return onEngineThread(*sheet.book->app, [&] { return use(chartShape(sheet, name)); });
+    });
 }
 
 struct TypeForm {
@@ -240,8 +256,8 @@ void Chart::exportPicture(const QString& path, const QString& filterName) const
     else
         throw ExcelError(
             QStringLiteral("Method 'Export' of object '_Chart' failed: unknown filter '%1'").arg(filterName));
-    guarded(sheet_->book->app.get(),
-            [&] { exportShape(*sheet_->book->app, chartShape(*sheet_, name_), path, mediaType); });
+    onChartShape(*sheet_, name_,
+                 [&](const auto& shape) { exportShape(*sheet_->book->app, shape, path, mediaType); });
 }
 
 void Chart::exportAsFixedFormat(const QString& path) const
@@ -312,29 +328,29 @@ void ChartObject::setName(const QString& name)
 double ChartObject::left() const
 {
     ensureOpen(*sheet_->book);
-    return guarded(sheet_->book->app.get(),
-                   [&] { return chartShape(*sheet_, name_)->getPosition().X * kPointsPerHmm; });
+    return onChartShape(*sheet_, name_,
+                        [](const auto& shape) { return shape->getPosition().X * kPointsPerHmm; });
 }
 
 double ChartObject::top() const
 {
     ensureOpen(*sheet_->book);
-    return guarded(sheet_->book->app.get(),
-                   [&] { return chartShape(*sheet_, name_)->getPosition().Y * kPointsPerHmm; });
+    return onChartShape(*sheet_, name_,
+                        [](const auto& shape) { return shape->getPosition().Y * kPointsPerHmm; });
 }
 
 double ChartObject::width() const
 {
     ensureOpen(*sheet_->book);
-    return guarded(sheet_->book->app.get(),
-                   [&] { return chartShape(*sheet_, name_)->getSize().Width * kPointsPerHmm; });
+    return onChartShape(*sheet_, name_,
+                        [](const auto& shape) { return shape->getSize().Width * kPointsPerHmm; });
 }
 
 double ChartObject::height() const
 {
     ensureOpen(*sheet_->book);
-    return guarded(sheet_->book->app.get(),
-                   [&] { return chartShape(*sheet_, name_)->getSize().Height * kPointsPerHmm; });
+    return onChartShape(*sheet_, name_,
+                        [](const auto& shape) { return shape->getSize().Height * kPointsPerHmm; });
 }
 
 namespace
@@ -348,8 +364,7 @@ sal_Int32 hmm(double points)
 void ChartObject::setLeft(double points)
 {
     ensureOpen(*sheet_->book);
-    guarded(sheet_->book->app.get(), [&] {
-        const auto shape = chartShape(*sheet_, name_);
+    onChartShape(*sheet_, name_, [&](const auto& shape) {
         shape->setPosition(css::awt::Point(hmm(points), shape->getPosition().Y));
     });
 }
@@ -357,8 +372,7 @@ void ChartObject::setLeft(double points)
 void ChartObject::setTop(double points)
 {
     ensureOpen(*sheet_->book);
-    guarded(sheet_->book->app.get(), [&] {
-        const auto shape = chartShape(*sheet_, name_);
+    onChartShape(*sheet_, name_, [&](const auto& shape) {
         shape->setPosition(css::awt::Point(shape->getPosition().X, hmm(points)));
     });
 }
@@ -366,8 +380,7 @@ void ChartObject::setTop(double points)
 void ChartObject::setWidth(double points)
 {
     ensureOpen(*sheet_->book);
-    guarded(sheet_->book->app.get(), [&] {
-        const auto shape = chartShape(*sheet_, name_);
+    onChartShape(*sheet_, name_, [&](const auto& shape) {
         shape->setSize(css::awt::Size(hmm(points), shape->getSize().Height));
     });
 }
@@ -375,8 +388,7 @@ void ChartObject::setWidth(double points)
 void ChartObject::setHeight(double points)
 {
     ensureOpen(*sheet_->book);
-    guarded(sheet_->book->app.get(), [&] {
-        const auto shape = chartShape(*sheet_, name_);
+    onChartShape(*sheet_, name_, [&](const auto& shape) {
         shape->setSize(css::awt::Size(shape->getSize().Width, hmm(points)));
     });
 }

@@ -9,6 +9,8 @@
 // the lock). Those race the engine's idle work (layout, painting) on its main
 // thread and crash the engine under load. Calls made from inside a callback
 // that the engine's main thread invokes run on that thread, holding the lock.
+// Shape work runs there as well, so that no released shape wrapper's clean-up
+// (releases arrive asynchronously) lands between fetching a shape and using it.
 #pragma once
 
 #include "platform/excel/uno_bridge.h"

@@ -1,6 +1,7 @@
 #include "platform/excel/shapes.h"
 
 #include "platform/excel/access.h"
+#include "platform/excel/engine_thread.h"
 
 #include <com/sun/star/awt/Point.hpp>
 #include <com/sun/star/awt/Size.hpp>
@@ -145,10 +146,15 @@ Reference<css::table::XCell> cellAt(const SheetState& sheet, const css::awt::Poi
     return sheet.sheet->getCellByPosition(column, row);
 }
 
+// Shape work runs on the engine's main thread, holding the engine's lock from
+// fetching a shape to its last use. The engine makes a new wrapper for a shape
+// whose previous wrapper is being released, and the old wrapper's clean-up, when
+// it comes later (releases arrive asynchronously over the bridge), cuts the new
+// wrapper off its shape: it then reads empty or stale and ignores changes.
 template <class F> auto onShape(const std::shared_ptr<SheetState>& sheet, F&& body)
 {
     ensureOpen(*sheet->book);
-    return guarded(sheet->book->app.get(), std::forward<F>(body));
+    return guarded(sheet->book->app.get(), [&] { return onEngineThread(*sheet->book->app, body); });
 }
 
 } // namespace

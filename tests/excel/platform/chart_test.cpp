@@ -3,6 +3,7 @@
 #include "platform/excel/chart.h"
 #include "platform/excel/excel_error.h"
 #include "platform/excel/range.h"
+#include "platform/excel/shapes.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -107,6 +108,43 @@ TEST_F(Charts, ChartsSurviveSaving)
     book->close();
     auto reopened = engine().workbooks().open(path);
     EXPECT_EQ(reopened.worksheets().item(1).chartObjects().count(), 1);
+}
+
+// A chart's shape is found through the chart itself, and the sheet's shapes
+// carry the charts' names, for new charts and for charts loaded from a file.
+TEST_F(Charts, ChartShapesGoByTheirChartsNames)
+{
+    auto check = [](const xl::Worksheet& ws, const QStringList& names) {
+        QStringList shapeNames;
+        for (const auto& shape : xl::shapes(ws).all()) {
+            EXPECT_EQ(shape.type(), xl::msoChart);
+            shapeNames << shape.name();
+        }
+        EXPECT_EQ(shapeNames, names);
+        for (const QString& name : names) {
+            const auto object = ws.chartObjects().item(name);
+            const auto shape = xl::shapes(ws).item(name);
+            EXPECT_NEAR(object.left(), shape.left(), 0.5) << name.toStdString();
+            EXPECT_NEAR(object.width(), shape.width(), 0.5) << name.toStdString();
+        }
+    };
+    sheet->chartObjects().add(20, 20, 300, 200);
+    auto second = sheet->chartObjects().add(350, 40, 200, 150);
+    second.setLeft(360);
+    EXPECT_NEAR(second.left(), 360, 0.5);
+    check(*sheet, {QStringLiteral("Chart 1"), QStringLiteral("Chart 2")});
+
+    const QString path = folder.path(QStringLiteral("two_charts.xlsx"));
+    book->saveAs(path);
+    book->close();
+    auto reopened = engine().workbooks().open(path);
+    const auto ws = reopened.worksheets().item(1);
+    QStringList loaded;
+    for (const auto& object : ws.chartObjects().all())
+        loaded << object.name();
+    ASSERT_EQ(loaded.size(), 2);
+    check(ws, loaded);
+    EXPECT_NEAR(ws.chartObjects().item(loaded[1]).width(), 200, 0.5);
 }
 
 } // namespace
