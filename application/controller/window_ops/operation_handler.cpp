@@ -151,17 +151,22 @@ void OperationHandler::chat_failure(const ErrorDetail& detail)
     chat(QStringLiteral("sys"), detail.message + QStringLiteral("<br>") + detail.desc, AVATAR_NEGATIVE);
 }
 
+void OperationHandler::relay_progress(ProgressSignals* source)
+{
+    connect(
+        source, &ProgressSignals::update_progress, this,
+        [this](const QString& message, int percent, int estimate) {
+            handle_update_progress(message, percent, estimate);
+        },
+        Qt::QueuedConnection);
+}
+
 void OperationHandler::call_llm_worker(const QString& method, const QString& text, const Json& data,
                                        const Json& param)
 {
     auto* worker = new LLMWorker(method, text, data, param);
     const int ticket = active_ticket_;
-    connect(
-        worker->worker_signals, &ProgressSignals::update_progress, this,
-        [this](const QString& message, int percent, int estimate) {
-            handle_update_progress(message, percent, estimate);
-        },
-        Qt::QueuedConnection);
+    relay_progress(worker->worker_signals);
     connect(
         worker->worker_signals, &ProgressSignals::result_ready, this,
         [this, ticket](const Json& result, const Json& operation) {
@@ -212,12 +217,7 @@ void OperationHandler::check_network_status()
 {
     progress("status_connecting", 80, 2000);
     auto* worker = new NetworkCheckWorker(this);
-    connect(
-        worker->worker_signals, &ProgressSignals::update_progress, this,
-        [this](const QString& message, int percent, int estimate) {
-            handle_update_progress(message, percent, estimate);
-        },
-        Qt::QueuedConnection);
+    relay_progress(worker->worker_signals);
     connect(
         worker->worker_signals, &ProgressSignals::result_ready, this,
         [this](const Json& message, const Json& context) { _handle_network_check_result(message, context); },

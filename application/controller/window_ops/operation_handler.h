@@ -26,6 +26,8 @@
 namespace orv
 {
 
+class ProgressSignals;
+
 class OperationHandler : public QObject
 {
     Q_OBJECT
@@ -125,6 +127,8 @@ class OperationHandler : public QObject
               std::optional<QString> request_id = std::nullopt, std::optional<int> chat_index = std::nullopt);
     void chat_failure(const ErrorDetail& detail);
     void progress(const char* key, int percent, int estimate_ms_time);
+    // A pool worker's progress reaches the window through this handler.
+    void relay_progress(ProgressSignals* source);
     HandlerBackend& services() const;
     // Sends feedback from a pool thread; the answer is only logged.
     void send_feedback(const QString& request_id, const Json& client_result, int status,

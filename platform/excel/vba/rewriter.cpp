@@ -282,17 +282,10 @@ class Rewriter
                        assignmentEnd(s) < 0) {
                 // Named arguments become positional: Key, SortOn, Order, CustomOrder, DataOption.
                 const auto args = arguments(s, k + 3);
-                QStringList values;
                 const QStringList names = {QStringLiteral("Key"), QStringLiteral("SortOn"),
                                            QStringLiteral("Order"), QStringLiteral("CustomOrder"),
                                            QStringLiteral("DataOption")};
-                for (int i = 0; i < names.size(); ++i)
-                    values << args.get(names[i], i);
-                while (!values.isEmpty() && values.back().isEmpty())
-                    values.removeLast();
-                for (auto& value : values)
-                    if (value.isEmpty())
-                        value = QStringLiteral("Empty");
+                const QStringList values = args.inOrder(names);
                 out_[s.tokens[k + 2]] = QStringLiteral("Add");
                 replace(s, k + 3, size(s), values.join(QStringLiteral(", ")));
                 constructs_.insert(QStringLiteral("Worksheet.Sort"));
@@ -401,16 +394,9 @@ class Rewriter
             const auto args = arguments(s, argsFrom, end);
             QString call;
             if (method == QLatin1String("add")) {
-                QStringList values;
                 const QStringList names = {QStringLiteral("Type"), QStringLiteral("Operator"),
                                            QStringLiteral("Formula1"), QStringLiteral("Formula2")};
-                for (int i = 0; i < names.size(); ++i)
-                    values << args.get(names[i], i);
-                while (!values.isEmpty() && values.back().isEmpty())
-                    values.removeLast();
-                for (auto& value : values)
-                    if (value.isEmpty())
-                        value = QStringLiteral("Empty");
+                const QStringList values = args.inOrder(names);
                 call = QStringLiteral("XlC_FCAdd(%1, %2)").arg(object, values.join(QStringLiteral(", ")));
             } else if (method == QLatin1String("addtop10")) {
                 call = QStringLiteral("XlC_FCTop10(%1)").arg(object);
@@ -544,20 +530,13 @@ class Rewriter
                 constructs_.insert(QStringLiteral("Range.FindNext"));
                 return;
             }
-            QStringList values;
             const QStringList names = {
                 QStringLiteral("Destination"),   QStringLiteral("DataType"),
                 QStringLiteral("TextQualifier"), QStringLiteral("ConsecutiveDelimiter"),
                 QStringLiteral("Tab"),           QStringLiteral("Semicolon"),
                 QStringLiteral("Comma"),         QStringLiteral("Space"),
                 QStringLiteral("Other"),         QStringLiteral("OtherChar")};
-            for (int i = 0; i < names.size(); ++i)
-                values << args.get(names[i], i);
-            while (!values.isEmpty() && values.back().isEmpty())
-                values.removeLast();
-            for (auto& value : values)
-                if (value.isEmpty())
-                    value = QStringLiteral("Empty");
+            const QStringList values = args.inOrder(names);
             replace(s, start, end,
                     QStringLiteral("Call XlC_TextToColumns(%1%2)")
                         .arg(object, values.isEmpty()
@@ -582,17 +561,10 @@ class Rewriter
             const QString& sheet = owner->object;
             const int end = isOp(s, k + 3, "(") ? closeParen(s, k + 3) : size(s);
             const auto args = arguments(s, k + 3, end);
-            QStringList values;
             const QStringList names = {QStringLiteral("SourceType"), QStringLiteral("Source"),
                                        QStringLiteral("LinkSource"),
                                        QStringLiteral("XlListObjectHasHeaders")};
-            for (int i = 0; i < names.size(); ++i)
-                values << args.get(names[i], i);
-            while (!values.isEmpty() && values.back().isEmpty())
-                values.removeLast();
-            for (auto& value : values)
-                if (value.isEmpty())
-                    value = QStringLiteral("Empty");
+            const QStringList values = args.inOrder(names);
             const bool statementCall = start == 0 && assignmentEnd(s) < 0;
             replace(s, start, end,
                     QStringLiteral("%1XlC_ListObjectAdd(%2%3)")
@@ -659,14 +631,7 @@ class Rewriter
                            : QStringList{QStringLiteral("Anchor"), QStringLiteral("Address"),
                                          QStringLiteral("SubAddress"), QStringLiteral("ScreenTip"),
                                          QStringLiteral("TextToDisplay")};
-            QStringList values;
-            for (int i = 0; i < names.size(); ++i)
-                values << args.get(names[i], i);
-            while (!values.isEmpty() && values.back().isEmpty())
-                values.removeLast();
-            for (auto& value : values)
-                if (value.isEmpty())
-                    value = QStringLiteral("Empty");
+            const QStringList values = args.inOrder(names);
             const QString call =
                 QStringLiteral("%1(%2%3)")
                     .arg(duplicates ? QStringLiteral("XlC_RemoveDuplicates")
@@ -999,6 +964,20 @@ class Rewriter
             if (it != named.end())
                 return it->second;
             return position < positional.size() ? positional[position] : QString();
+        }
+        // The values of `names` in their order, for a call that takes them by
+        // position: missing ones in between are Empty, missing ones at the end go.
+        QStringList inOrder(const QStringList& names) const
+        {
+            QStringList values;
+            for (int i = 0; i < names.size(); ++i)
+                values << get(names[i], i);
+            while (!values.isEmpty() && values.back().isEmpty())
+                values.removeLast();
+            for (auto& value : values)
+                if (value.isEmpty())
+                    value = QStringLiteral("Empty");
+            return values;
         }
     };
     Arguments arguments(const Statement& s, int from, int end = -1) const
