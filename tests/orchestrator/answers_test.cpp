@@ -59,7 +59,7 @@ TEST_F(AnswersTest, FailureAnswersBecomeOneNoticeAndEndTheTask)
         ASSERT_EQ(window->messages.size(), 1u);
         EXPECT_EQ(window->messages[0].sender, QStringLiteral("sys"));
         EXPECT_EQ(window->messages[0].message, c.shown);
-        EXPECT_EQ(window->messages[0].avatar, std::optional<QString>(QStringLiteral("negative")));
+        EXPECT_EQ(window->messages[0].avatar, QStringList{QStringLiteral("negative")});
         EXPECT_EQ(window->settings_pages, c.opens_account_page ? std::vector<int>{1} : std::vector<int>{});
         EXPECT_EQ(handler->task_result, c.answer);
     }
@@ -82,7 +82,7 @@ TEST_F(AnswersTest, ThinkModeIsOfferedUntilAcceptedAndOnlyForActionAnswers)
     handler->handle_llm_result(analyst, record("analyze-sheet-stats"));
     EXPECT_EQ(window->dialogs.size(), 2u);
     EXPECT_EQ(window->messages.size(), 4u);
-    EXPECT_EQ(window->messages[0].avatar, std::optional<QString>(QStringLiteral("negative")));
+    EXPECT_EQ(window->messages[0].avatar, QStringList{QStringLiteral("negative")});
 }
 
 TEST_F(AnswersTest, EmptyOrUnknownPayloadsChangeNothing)
@@ -105,7 +105,7 @@ TEST_F(AnswersTest, AnswerThatCannotBeCarriedOutStillEndsTheTask)
                                record("generate-data-sheet"));
     EXPECT_TRUE(handler->is_task_finished());
     ASSERT_EQ(window->messages.size(), 1u);
-    EXPECT_EQ(window->messages[0].avatar, std::optional<QString>(QStringLiteral("negative")));
+    EXPECT_EQ(window->messages[0].avatar, QStringList{QStringLiteral("negative")});
 }
 
 TEST_F(AnswersTest, GeneratedDataReplacesAndCreatesSheetsAfterAnUndoCopy)
@@ -230,7 +230,7 @@ TEST_F(AnswersTest, LargeSheetAnalysisRunsStatisticsThenAsksForTheSummary)
     GENERAL_TOKEN_LIMIT = limit;
     EXPECT_FALSE(sheet_names().contains(QStringLiteral("_stats_orvantel")));
     ASSERT_EQ(window->messages.size(), 1u);
-    EXPECT_EQ(window->messages[0].avatar, std::optional<QString>(QStringLiteral("negative")));
+    EXPECT_EQ(window->messages[0].avatar, QStringList{QStringLiteral("negative")});
     EXPECT_EQ(operation_requests("analyze-sheet-summary").size(), 1u);
     EXPECT_EQ(handler->ops_history.history().back()["status"], "failure");
 }

@@ -36,7 +36,7 @@ TEST_F(DispatcherTest, WithoutWorkbookOnlyTheLostExcelNoticeAppears)
     ASSERT_EQ(window->messages.size(), 1u);
     const ErrorDetail lost = AppErrors::Excel::APP_DOWN.detail();
     EXPECT_EQ(window->messages[0].message, lost.message + QStringLiteral("<br>") + lost.desc);
-    EXPECT_EQ(window->messages[0].avatar, std::optional<QString>(QStringLiteral("negative")));
+    EXPECT_EQ(window->messages[0].avatar, QStringList{QStringLiteral("negative")});
     EXPECT_TRUE(window->progress.empty());
     EXPECT_TRUE(handler->ops_history.history().empty());
 }
@@ -66,7 +66,7 @@ TEST_P(DispatcherRoutes, EveryNameEndsWithItsResultAndNeverPretends)
     EXPECT_EQ(record["status"], c.status);
     if (std::string(c.message).empty()) {
         ASSERT_EQ(window->messages.size(), 1u);
-        EXPECT_EQ(window->messages[0].avatar, std::optional<QString>(QStringLiteral("negative")));
+        EXPECT_EQ(window->messages[0].avatar, QStringList{QStringLiteral("negative")});
         EXPECT_EQ(result["code"], AppErrors::Sys::OS_NOT_SUPPORT.code());
     } else {
         EXPECT_EQ(result["message"], c.message);
@@ -103,7 +103,7 @@ TEST_F(DispatcherTest, FailingOperationEndsTheWaitAndRecordsTheFailure)
     EXPECT_TRUE(handler->is_task_finished());
     EXPECT_EQ(handler->ops_history.history().back()["status"], "failure");
     ASSERT_EQ(window->messages.size(), 2u);
-    EXPECT_EQ(window->messages[1].avatar, std::optional<QString>(QStringLiteral("negative")));
+    EXPECT_EQ(window->messages[1].avatar, QStringList{QStringLiteral("negative")});
     EXPECT_EQ(handler->ops_history.get_undo_count(), 0);
 }
 

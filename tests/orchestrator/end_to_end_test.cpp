@@ -202,7 +202,7 @@ TEST_F(EndToEndTest, BothRunsFailOffersThinkRetryAndSendsFeedbackWithTheWorkbook
     ASSERT_EQ(window->messages.size(), 1u);
     const ChatMessage& failure = window->messages.back();
     EXPECT_EQ(failure.sender, QStringLiteral("sys"));
-    EXPECT_EQ(failure.avatar, std::optional<QString>(QStringLiteral("negative")));
+    EXPECT_EQ(failure.avatar, QStringList{QStringLiteral("negative")});
     // The link points at the user's request, the last entry before the failure.
     EXPECT_TRUE(
         failure.message.contains(QStringLiteral("vesk://chat/send_message?mode=think&amp;chat_seq=0")) ||

@@ -95,15 +95,15 @@ void RecordingWindow::add_chat_message(const ChatMessage& message)
         make_chat_entry(message.sender, message.message, QStringLiteral("action"), message.table_data));
 }
 
-std::optional<bool> RecordingWindow::show_custom_dialog(const QString& message, const QString&)
+DialogAnswer RecordingWindow::show_custom_dialog(const DialogRequest& request)
 {
     note_thread();
-    dialogs.push_back(message);
+    dialogs.push_back(request.message);
     if (dialog_answers.empty())
-        return false;
+        return DialogAnswer{false, std::nullopt};
     const auto answer = dialog_answers.front();
     dialog_answers.pop_front();
-    return answer;
+    return DialogAnswer{answer, std::nullopt};
 }
 
 void RecordingWindow::retry_with_mode(const Json& operation, const QString& mode)

@@ -5,7 +5,7 @@
 // the main window and records everything the orchestrator asks of it.
 #pragma once
 
-#include "controller/window_ops/main_window_port.h"
+#include "data/window_object/main_window_port.h"
 #include "controller/window_ops/operation_handler.h"
 #include "platform/service/service_standin.h"
 
@@ -35,10 +35,12 @@ class RecordingWindow : public MainWindowPort
 
     void update_status_progress(const QString& message, int progress, int estimate_ms_time) override;
     void add_chat_message(const ChatMessage& message) override;
-    std::optional<bool> show_custom_dialog(const QString& message, const QString& dialog_type) override;
+    DialogAnswer show_custom_dialog(const DialogRequest& request) override;
     void open_setting(int page_index) override { settings_pages.push_back(page_index); }
     void refresh_widgets(const QString& status) override { statuses.push_back(status); }
     void retry_with_mode(const Json& operation, const QString& mode) override;
+    void open_beautify_themes(const Json& params) override { galleries.push_back({"sheet", params}); }
+    void open_beautify_themes_chart(const Json& params) override { galleries.push_back({"chart", params}); }
 
     // The user's words, as the chat window adds them when sending.
     void add_user_message(const QString& text);
@@ -50,6 +52,7 @@ class RecordingWindow : public MainWindowPort
     std::vector<int> settings_pages;
     std::vector<QString> statuses;
     std::vector<std::pair<Json, QString>> retries;
+    std::vector<std::pair<QString, Json>> galleries;
     int calls_off_gui_thread = 0; // the main window may only be called on the GUI thread
 
   private:

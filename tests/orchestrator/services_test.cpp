@@ -65,7 +65,7 @@ TEST_F(ServicesTest, UnreachableServiceExplainsWithHelpAndRetryLinks)
     EXPECT_TRUE(text.contains(QStringLiteral("href=\"file:")) &&
                 text.contains(QStringLiteral("network.html")));
     EXPECT_TRUE(text.contains(QStringLiteral("href=\"vesk://window_ops/check_network_status\"")));
-    EXPECT_EQ(window->messages[0].avatar, std::optional<QString>(QStringLiteral("negative")));
+    EXPECT_EQ(window->messages[0].avatar, QStringList{QStringLiteral("negative")});
 
     // No network at all: no catalogue line; the retry link runs a whole new check.
     point_service_at("http://127.0.0.1:9/", "http://127.0.0.1:9/");

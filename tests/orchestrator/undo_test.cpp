@@ -101,7 +101,7 @@ TEST_F(UndoTest, FailedRestoreKeepsThePositionAndSaysWhy)
     EXPECT_EQ(handler->undo_seq, 0);
     EXPECT_EQ(handler->ops_history.history().back()["status"], "failure");
     ASSERT_EQ(window->messages.size(), 1u);
-    EXPECT_EQ(window->messages[0].avatar, std::optional<QString>(QStringLiteral("negative")));
+    EXPECT_EQ(window->messages[0].avatar, QStringList{QStringLiteral("negative")});
 }
 
 TEST_F(UndoTest, CopiesOfAnotherWorkbookAreNotOffered)

@@ -132,7 +132,7 @@ QString OperationHandler::answer_action_types(const Json& payload, const Json& o
         chat(QStringLiteral("ai"), text_of(payload.value("message", Json(""))), AVATAR_NEGATIVE);
         if (type == QStringLiteral("analyst") && method == QStringLiteral("action-with-sheet") &&
             !thinkNotified && parent &&
-            parent->show_custom_dialog(Messages::get_message(QStringLiteral("switch_think_prompt"))) ==
+            parent->confirm(Messages::get_message(QStringLiteral("switch_think_prompt"))) ==
                 std::optional<bool>(true)) {
             thinkNotified = true;
             QTimer::singleShot(0, this, [this, operation] {

@@ -140,7 +140,8 @@ void OperationHandler::chat(const QString& sender, const QString& message, std::
     ChatMessage bubble;
     bubble.sender = sender;
     bubble.message = message;
-    bubble.avatar = std::move(avatar);
+    if (avatar)
+        bubble.avatar = QStringList{*avatar};
     bubble.request_id = std::move(request_id);
     bubble.chat_index = chat_index;
     parent->add_chat_message(bubble);

@@ -10,7 +10,7 @@
 #include "app_config/json.h"
 #include "controller/excel_ops/excel_handler.h"
 #include "controller/window_ops/handler_backend.h"
-#include "controller/window_ops/main_window_port.h"
+#include "data/window_object/main_window_port.h"
 #include "data/error_object/error_detail.h"
 #include "data/window_object/operation_history.h"
 

@@ -11,7 +11,7 @@
 namespace orv
 {
 
-class MainWindow;
+class MainWindowPort;
 class AppAgent;
 class Bookmarks;
 class ConfirmDialog;
@@ -19,8 +19,9 @@ class ConfirmDialog;
 namespace registered_objects
 {
 
-// Owned by the start-up function; set once the Excel environment is prepared.
-inline MainWindow* mainWindow = nullptr;
+// The running main window (owned by the start-up function; set once the Excel
+// environment is prepared); the command-line entry puts its console window here.
+inline MainWindowPort* mainWindow = nullptr;
 // Kept alive here; replacing the matcher drops the previous one for every reader.
 inline std::shared_ptr<AppAgent> appAgent;
 inline std::shared_ptr<Bookmarks> bookmarks;

@@ -23,12 +23,16 @@ void ConsoleWindow::add_chat_message(const ChatMessage& message)
                                              QTextDocumentFragment::fromHtml(message.message).toPlainText()));
 }
 
-std::optional<bool> ConsoleWindow::show_custom_dialog(const QString& message, const QString&)
+DialogAnswer ConsoleWindow::show_custom_dialog(const DialogRequest& request)
 {
     print_line(QStringLiteral("[dialog] %1 -> %2")
-                   .arg(message, answer_ ? QStringLiteral("yes") : QStringLiteral("no")));
-    return answer_;
+                   .arg(request.message, answer_ ? QStringLiteral("yes") : QStringLiteral("no")));
+    return DialogAnswer{answer_, std::nullopt};
 }
+
+void ConsoleWindow::open_beautify_themes(const Json&) {}
+
+void ConsoleWindow::open_beautify_themes_chart(const Json&) {}
 
 void ConsoleWindow::open_setting(int page_index)
 {

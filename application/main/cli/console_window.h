@@ -3,7 +3,7 @@
 // history (as the chat window does), and dialogs take a fixed answer.
 #pragma once
 
-#include "controller/window_ops/main_window_port.h"
+#include "data/window_object/main_window_port.h"
 
 namespace orv
 {
@@ -18,10 +18,12 @@ class ConsoleWindow : public MainWindowPort
 
     void update_status_progress(const QString& message, int progress, int estimate_ms_time) override;
     void add_chat_message(const ChatMessage& message) override;
-    std::optional<bool> show_custom_dialog(const QString& message, const QString& dialog_type) override;
+    DialogAnswer show_custom_dialog(const DialogRequest& request) override;
     void open_setting(int page_index) override;
     void refresh_widgets(const QString& status) override;
     void retry_with_mode(const Json& operation, const QString& mode) override;
+    void open_beautify_themes(const Json& params) override;
+    void open_beautify_themes_chart(const Json& params) override;
 
     // The chat entry of the user's own words, as the chat window adds it on send.
     void add_user_message(const QString& text, const QString& mode);

@@ -210,6 +210,18 @@
         <translation>The workbook has unsaved changes. Do you want to save them before closing?</translation>
     </message>
     <message>
+        <source>save_choice_save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>save_choice_discard</source>
+        <translation>Don&apos;t save</translation>
+    </message>
+    <message>
+        <source>save_choice_cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
         <source>status_start</source>
         <translation>Starting…</translation>
     </message>

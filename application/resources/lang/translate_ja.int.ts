@@ -210,6 +210,18 @@
         <translation>ブックに未保存の変更があります。閉じる前に保存しますか？</translation>
     </message>
     <message>
+        <source>save_choice_save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>save_choice_discard</source>
+        <translation>保存しない</translation>
+    </message>
+    <message>
+        <source>save_choice_cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
         <source>status_start</source>
         <translation>処理を開始しています…</translation>
     </message>

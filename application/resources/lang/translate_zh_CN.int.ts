@@ -210,6 +210,18 @@
         <translation>工作簿有未保存的更改，关闭前是否保存？</translation>
     </message>
     <message>
+        <source>save_choice_save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>save_choice_discard</source>
+        <translation>不保存</translation>
+    </message>
+    <message>
+        <source>save_choice_cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
         <source>status_start</source>
         <translation>正在开始处理…</translation>
     </message>
