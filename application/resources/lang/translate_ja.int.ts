@@ -396,4 +396,23 @@
         <translation>WeChat でログイン</translation>
     </message>
 </context>
+<context>
+    <name>ConfirmDialog</name>
+    <message>
+        <source>title</source>
+        <translation>お知らせ</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>中止</translation>
+    </message>
+</context>
 </TS>

@@ -396,4 +396,23 @@
         <translation>微信登录</translation>
     </message>
 </context>
+<context>
+    <name>ConfirmDialog</name>
+    <message>
+        <source>title</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>中止</translation>
+    </message>
+</context>
 </TS>
