@@ -31,7 +31,10 @@ class ExcelEnvironmentTest : public InitFixture
         return ExcelEnvironment(registry::Registry(store_path()), probes);
     }
 
-    QString store_path() const { return dir_.filePath(QStringLiteral("registry.json")); }
+    QString store_path() const
+    {
+        return store_path_.isEmpty() ? dir_.filePath(QStringLiteral("registry.json")) : store_path_;
+    }
     registry::DwordValue access(const char* version) const
     {
         return registry::Registry(store_path())
@@ -49,6 +52,7 @@ class ExcelEnvironmentTest : public InitFixture
         });
     }
 
+    QString store_path_;
     int engine_starts_ = 0;
     QString question_;
 };
@@ -124,10 +128,8 @@ TEST_F(ExcelEnvironmentTest, AStoreThatCannotBeWrittenShowsTheQuestionAndStartUp
 
 TEST_F(ExcelEnvironmentTest, ADeniedStoreStopsAtTheNewestVersion)
 {
-    write_file(store_path(), "{}");
-    QFile::setPermissions(store_path(), QFileDevice::WriteOwner);
-    if (QFile(store_path()).open(QIODevice::ReadOnly))
-        GTEST_SKIP() << "running with rights that ignore file permissions";
+    // Nobody, root included, may create files there.
+    store_path_ = QStringLiteral("/proc/orvantel-denied/registry.json");
     const TrustResult result = environment(QStringList{"16.0", "15.0"}).check_and_set_vba_trust();
     EXPECT_EQ(result.error, &AppErrors::Excel::VBA_SET_FAILURE);
     EXPECT_TRUE(log().contains("权限不足，写入注册表失败: "));

@@ -53,7 +53,7 @@ TEST_P(FailureHookCases, ShowsTheBoxLogsReportsAndExitsWithOne)
     EXPECT_TRUE(run.output.contains(QStringLiteral("BOX: App Failure | system_error"))) << text(run.output);
 
     const auto reports = standin_->requests_to("/app/report-failure");
-    ASSERT_EQ(reports.size(), 1u);
+    ASSERT_EQ(reports.size(), 1u) << text(run.output) << text(run.log);
     const Json body = Json::parse(reports[0].body);
     const QString reported = QString::fromStdString(body["error_message"].get<std::string>());
     EXPECT_TRUE(reported.contains(QString::fromLatin1(c.failure))) << text(reported);

@@ -140,7 +140,13 @@ class SelfUpdaterTest : public InitFixture
 
     QString app_file(const QString& name) const { return QString::fromUtf8(read_file(app_ + '/' + name)); }
     size_t downloads() const { return standin_->requests_to("/download/pkg.zip").size(); }
-    size_t version_checks() const { return standin_->requests_to("/app/version").size(); }
+    size_t version_checks() const
+    {
+        const auto all = standin_->requests();
+        return size_t(std::count_if(all.begin(), all.end(), [](const RecordedRequest& r) {
+            return QString::fromStdString(r.path).endsWith(QStringLiteral("/app/version"));
+        }));
+    }
     QByteArray log() const { return read_file(process_log_file()); }
 
     QString app_;

@@ -6,6 +6,7 @@
 #include "app_config/environment.h"
 #include "app_config/logger.h"
 #include "controller/service/llm_ops.h"
+#include "tool/init/utc_time.h"
 #include "tool/utility/locale_parts.h"
 
 #include <QDateTime>
@@ -105,8 +106,7 @@ bool register_guest()
     set(keys::AVATAR, "user_panda.png");
     set(keys::UI_LOCALE, locale.toStdString());
     set(keys::LOCALE, locale.toStdString());
-    set(keys::FIRST_USAGE,
-        QDateTime::currentDateTimeUtc().toOffsetFromUtc(0).toString(Qt::ISODateWithMs).toStdString());
+    set(keys::FIRST_USAGE, utc_now_iso().toStdString());
     saveConfig();
     init();
     return true;

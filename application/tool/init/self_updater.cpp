@@ -8,6 +8,7 @@
 #include "tool/init/handover_script.h"
 #include "tool/init/install_backup.h"
 #include "tool/init/update_package.h"
+#include "tool/init/utc_time.h"
 #include "tool/utility/version_compare.h"
 
 #include <QCoreApplication>
@@ -36,11 +37,6 @@ const QString backup_name = QStringLiteral("backup_update");
 Logger& log()
 {
     return setupLogger();
-}
-
-QString utc_now()
-{
-    return QDateTime::currentDateTimeUtc().toOffsetFromUtc(0).toString(Qt::ISODateWithMs);
 }
 
 QString text_of(const Json& value)
@@ -209,7 +205,7 @@ bool SelfUpdater::run(bool manual)
     const QString file_hash = optional_text(result, "file_hash");
     const QString file_signature = optional_text(result, "file_signature");
 
-    setConfig(keys::LAST_CHECK_TIME.key, keys::LAST_CHECK_TIME.category, utc_now().toStdString());
+    setConfig(keys::LAST_CHECK_TIME.key, keys::LAST_CHECK_TIME.category, utc_now_iso().toStdString());
     saveConfig();
     if (compare_versions(offer.version, offer.current_version) <= 0) {
         log().info(QStringLiteral("当前已是最新版本"));
@@ -298,7 +294,7 @@ bool SelfUpdater::run(bool manual)
 
     try {
         setConfig(keys::UPDATE_NOTES.key, keys::UPDATE_NOTES.category, offer.update_notes.toStdString());
-        setConfig(keys::LAST_UPDATE_TIME.key, keys::LAST_UPDATE_TIME.category, utc_now().toStdString());
+        setConfig(keys::LAST_UPDATE_TIME.key, keys::LAST_UPDATE_TIME.category, utc_now_iso().toStdString());
         saveConfig();
         log().info(QStringLiteral("版本信息已更新到配置文件: ") + offer.version);
     } catch (const std::exception& e) {

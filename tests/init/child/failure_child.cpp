@@ -10,6 +10,7 @@
 #include "tool/init/failure_hook.h"
 #include "tool/init/orv_application.h"
 
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QThreadPool>
 #include <QTimer>
@@ -27,6 +28,12 @@ int main(int argc, char** argv)
 
     orv::load_environment();
     orv::LOG_FILE = QString::fromLocal8Bit(argv[2]);
+    // Every file of the run beside the log, none in the program's own folder.
+    orv::BASE_DIR = QFileInfo(orv::LOG_FILE).absolutePath();
+    orv::CONFIG_FOLDER = orv::BASE_DIR + QStringLiteral("/conf/");
+    orv::CONFIG_FILE = orv::CONFIG_FOLDER + QStringLiteral("config.json");
+    orv::CONFIG_ENCRYPTED_FILE = orv::CONFIG_FOLDER + QStringLiteral("config.enc");
+    orv::TOKEN_FILE = orv::CONFIG_FOLDER + QStringLiteral("token.json");
     orv::setupLogger().info(QStringLiteral("child started"));
     orv::Json tree;
     tree["service"] = {{"url", base_url}, {"timeout", 10}, {"timeout_short", 5}};
@@ -54,7 +61,7 @@ int main(int argc, char** argv)
     if (kind == QLatin1String("pool")) {
         QThreadPool::globalInstance()->start([] { throw std::logic_error("boom in a task"); });
     } else {
-        QTimer::singleShot(0, [kind] {
+        QTimer::singleShot(10, [kind] {
             if (kind == QLatin1String("nested")) {
                 try {
                     throw std::out_of_range("the first failure");
