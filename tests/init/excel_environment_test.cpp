@@ -2,6 +2,7 @@
 // what the start-up is told, with the engine start and the Office key as seams.
 #include "init/init_fixture.h"
 #include "data/error_object/app_errors.h"
+#include "tool/init/engine_probe.h"
 #include "tool/init/excel_environment.h"
 #include "ui/dialogs/confirm_dialog.h"
 
@@ -133,6 +134,29 @@ TEST_F(ExcelEnvironmentTest, ADeniedStoreStopsAtTheNewestVersion)
     const TrustResult result = environment(QStringList{"16.0", "15.0"}).check_and_set_vba_trust();
     EXPECT_EQ(result.error, &AppErrors::Excel::VBA_SET_FAILURE);
     EXPECT_TRUE(log().contains("权限不足，写入注册表失败: "));
+}
+
+} // namespace
+} // namespace orv::test
+
+namespace orv::test
+{
+namespace
+{
+
+// The real engine, started as the set-up starts it: it answers with its version
+// and leaves the user's own engine profile alone.
+TEST(EngineProbe, StartsTheEngineWithItsOwnProfileAndQuitsIt)
+{
+    QTemporaryDir home;
+    const QByteArray saved_home = qgetenv("HOME");
+    qputenv("HOME", home.path().toUtf8());
+    QString version;
+    EXPECT_NO_THROW(version = probe_engine());
+    qputenv("HOME", saved_home);
+    EXPECT_FALSE(version.isEmpty());
+    // The desktop's caches may appear; no engine profile of the user's does.
+    EXPECT_FALSE(QFileInfo::exists(home.path() + QStringLiteral("/.config/libreoffice")));
 }
 
 } // namespace

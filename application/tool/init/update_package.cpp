@@ -1,6 +1,5 @@
 #include "tool/init/update_package.h"
 
-#include "app_config/config_keys.h"
 #include "app_config/config_store.h"
 
 #include <QCryptographicHash>
