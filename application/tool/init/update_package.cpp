@@ -121,8 +121,7 @@ bool verify_package_signature(const QByteArray& bytes, const QString& signature_
 
 QString update_public_key()
 {
-    const Json value =
-        getConfig("update_public_key", keys::LAST_CHECK_TIME.category, builtin_update_public_key);
+    const Json value = getConfig("update_public_key", "app/version", builtin_update_public_key);
     return QString::fromStdString(value.is_string() ? value.get<std::string>() : builtin_update_public_key);
 }
 
