@@ -160,6 +160,7 @@ TEST_F(SelfUpdaterTest, AnAcceptedUpdateIsStagedBackedUpAndHandedOver)
     auto u = updater();
     PromptWindow window(*u, PromptWindow::Now);
     QSignalSpy splash(u.get(), &SelfUpdater::splash_status);
+    QSignalSpy received(u.get(), &SelfUpdater::download_progress);
 
     EXPECT_FALSE(u->check_and_update_app());
 
@@ -171,6 +172,8 @@ TEST_F(SelfUpdaterTest, AnAcceptedUpdateIsStagedBackedUpAndHandedOver)
     EXPECT_TRUE(window.progress_shown);
     EXPECT_EQ(window.statuses, (QStringList{"downloading", "updating", "update_complete"}));
     EXPECT_EQ(window.progress, (std::vector<int>{0, 50, 100}));
+    ASSERT_FALSE(received.isEmpty());
+    EXPECT_EQ(received.last().at(0).toLongLong(), package_.size());
 
     // The package's files wait in the staging folder; the backup holds the old ones.
     EXPECT_EQ(app_file("temp_update/lib/libnew.so"), QStringLiteral("new library"));
@@ -395,6 +398,19 @@ TEST_F(SelfUpdaterTest, TheSameVersionEndsQuietlyButIsRecorded)
     EXPECT_TRUE(window.offers.empty());
     EXPECT_TRUE(getConfig("last_check_time", "app/version").is_string());
     EXPECT_TRUE(log().contains("当前已是最新版本"));
+}
+
+TEST_F(SelfUpdaterTest, ACheckStartedWhileOneWaitsIsNotRun)
+{
+    auto u = updater();
+    bool inner = true;
+    QObject::connect(u.get(), &SelfUpdater::prompt_opened, u.get(), [&] {
+        inner = u->check_and_update_app(true);
+        u->update_later();
+    });
+    EXPECT_FALSE(u->check_and_update_app());
+    EXPECT_FALSE(inner);
+    EXPECT_EQ(version_checks(), 1u);
 }
 
 TEST_F(SelfUpdaterTest, ASecondUpdateStartsFromEmptyFolders)

@@ -24,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <stdexcept>
+#include <thread>
 
 namespace orv
 {
@@ -135,15 +136,40 @@ void SelfUpdater::choose(bool now)
 
 bool SelfUpdater::check_and_update_app(bool manual)
 {
+    // The prompt and the download wait in event loops, where the button that
+    // started this check can be pressed again.
+    if (running_)
+        return false;
+    running_ = true;
     staging_.clear();
     backup_.clear();
+    bool result = false;
     try {
-        return run(manual);
+        result = run(manual);
     } catch (const std::exception& e) {
         log().error(QStringLiteral("更新过程发生错误: ") + QString::fromUtf8(e.what()));
         remove_folders();
-        return false;
     }
+    running_ = false;
+    return result;
+}
+
+Json SelfUpdater::download(const QString& url, const QString& package)
+{
+    Json answer;
+    QEventLoop loop;
+    std::thread worker([&] {
+        answer = llm_ops::download_update(url, package);
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    QTimer ticker;
+    connect(&ticker, &QTimer::timeout, this,
+            [this, &package] { emit download_progress(QFileInfo(package).size()); });
+    ticker.start(100);
+    loop.exec();
+    worker.join();
+    emit download_progress(QFileInfo(package).size());
+    return answer;
 }
 
 bool SelfUpdater::ask(const UpdateOffer& offer)
@@ -235,7 +261,7 @@ bool SelfUpdater::run(bool manual)
         log().error(QStringLiteral("下载新版本失败: the address is not https: ") + download_url);
         return stop(QStringLiteral("download_failed"));
     }
-    const Json downloaded = llm_ops::download_update(download_url, package);
+    const Json downloaded = download(download_url, package);
     if (downloaded.value("status", Json()) != "success") {
         log().error(QStringLiteral("下载新版本失败: ") + text_of(downloaded.value("message", Json(""))));
         QFile::remove(package);

@@ -10,6 +10,8 @@
 // the prompt in any way other than its buttons counts as "later". GUI thread.
 #pragma once
 
+#include "app_config/json.h"
+
 #include <QObject>
 #include <QString>
 
@@ -68,6 +70,8 @@ class SelfUpdater final : public QObject
     void progress_state_shown();
     void status_changed(const QString& key);
     void progress_changed(int percent);
+    // Bytes of the package received so far, about every 100 ms while it downloads.
+    void download_progress(qint64 bytes);
     void prompt_close_requested();
 
   private:
@@ -75,6 +79,8 @@ class SelfUpdater final : public QObject
     // Opens the prompt and waits for the user's choice; true for "now".
     bool ask(const UpdateOffer& offer);
     void choose(bool now);
+    // The download runs on a thread of its own; the prompt keeps painting meanwhile.
+    Json download(const QString& url, const QString& package);
     bool stop(const QString& status_key); // shows the status, closes the prompt later, false
     void remove_folders() const;
 
@@ -82,6 +88,7 @@ class SelfUpdater final : public QObject
     std::function<bool()> exit_sequence_;
     QEventLoop* choice_loop_ = nullptr; // the wait for the user's choice, while it runs
     bool choosing_ = false;
+    bool running_ = false; // a check is under way (its waits run the event loop)
     bool update_now_ = false;
     QString staging_;
     QString backup_;
