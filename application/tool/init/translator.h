@@ -16,7 +16,8 @@ namespace orv
 
 // A translator loaded for `locale` (none: the stored interface locale; on a
 // machine without one the system's locale is stored first). Falls back from the
-// full locale to its language, then to English. Not installed: the caller does.
+// full locale to its language, then to English. Not installed: the caller
+// installs it and keeps it alive while it is installed.
 std::unique_ptr<QTranslator> load_translator(const std::optional<QString>& locale = std::nullopt);
 
 // The path load_translator tries for a locale or language ("/translate_", locale,
