@@ -40,10 +40,7 @@ void CaptchaLabel::refresh()
         [this, request](std::optional<QByteArray> bytes) {
             if (request != latest_request_)
                 return;
-            if (bytes)
-                show_picture(*bytes);
-            else
-                show_picture({});
+            show_picture(bytes.value_or(QByteArray()));
         });
 }
 
@@ -57,7 +54,7 @@ void CaptchaLabel::show_picture(const QByteArray& bytes)
 {
     QPixmap picture;
     if (!bytes.isEmpty() && picture.loadFromData(bytes)) {
-        setPixmap(picture.scaled(size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        setPixmap(picture.scaled(contentsRect().size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
         emit refreshed(true);
         return;
     }

@@ -38,11 +38,14 @@ SplashWindow::SplashWindow(QWidget* parent) : QMainWindow(parent)
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
     setAttribute(Qt::WA_TranslucentBackground);
     setFixedSize(400, 200);
-    setStyleSheet(QStringLiteral("QMainWindow { background-color: rgba(245, 249, 253, 240); "
+    // The panel is the central widget: a translucent main window paints no background of its own.
+    setStyleSheet(QStringLiteral("QWidget#splash_panel { background-color: rgba(245, 249, 253, 240); "
                                  "border: 2px solid #ccc; border-radius: 10px; }"
                                  "QLabel { color: #333333; }"));
 
     auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("splash_panel"));
+    central->setAttribute(Qt::WA_StyledBackground);
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(5, 5, 5, 5);
 

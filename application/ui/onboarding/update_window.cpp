@@ -166,7 +166,8 @@ UpdateWindow::UpdateWindow(const QString& current_version, const QString& latest
     later_button->setFixedHeight(m.button_height);
     later_button->setStyleSheet(QStringLiteral("QPushButton { background-color: #f5f5f5; color: #333333; "
                                                "border: 1px solid #ddd; %1 }"
-                                               "QPushButton:hover { background-color: #e5e5e5; }")
+                                               "QPushButton:hover { background-color: #e5e5e5; }"
+                                               "QPushButton:disabled { color: #aaaaaa; }")
                                     .arg(button_shape));
     later_button->setVisible(!force_update);
     button_row->addWidget(update_button);

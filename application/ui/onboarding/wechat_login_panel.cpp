@@ -33,7 +33,8 @@ WechatLoginPanel::WechatLoginPanel(const QString& button_name, WechatLoginPoll::
 
     button_ = new QPushButton(this);
     button_->setObjectName(button_name);
-    button_->setFixedWidth(120);
+    // At least as wide as the dialog's other buttons; wider where the language needs it.
+    button_->setMinimumWidth(120);
     button_->setCursor(Qt::PointingHandCursor);
     button_->setIcon(QIcon(SYS_RESOURCES_PIC_PATH + QStringLiteral("/wechat.svg")));
     button_->setIconSize(QSize(20, 20));
