@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QUrlQuery>
 
+#include <optional>
 #include <stdexcept>
 
 namespace orv::test
@@ -93,6 +94,31 @@ class WechatTest : public OnboardingFixture
         };
     }
 
+    LoginDialog& open_dialog()
+    {
+        dialog_ = std::make_unique<LoginDialog>();
+        dialog_->show();
+        return *dialog_;
+    }
+    WechatLoginPanel* panel() const { return dialog_->findChild<WechatLoginPanel*>(); }
+    void press() const { dialog_->findChild<QPushButton*>(QStringLiteral("reg_wechat_button"))->click(); }
+
+    // Presses the WeChat button and waits for the poll to end: its outcome, none when it did not end.
+    std::optional<WechatLoginPoll::Outcome> press_until_end() const
+    {
+        QSignalSpy ended(panel()->poll(), &WechatLoginPoll::ended);
+        press();
+        if (!ended.wait(5000))
+            return std::nullopt;
+        return ended.at(0).at(0).value<WechatLoginPoll::Outcome>();
+    }
+
+    void TearDown() override
+    {
+        dialog_.reset();
+        OnboardingFixture::TearDown();
+    }
+
     static QString token_of(const QUrl& url)
     {
         return QUrlQuery(url).queryItemValue(QStringLiteral("token"));
@@ -105,6 +131,8 @@ class WechatTest : public OnboardingFixture
             tokens.push_back(r.param("token"));
         return tokens;
     }
+
+    std::unique_ptr<LoginDialog> dialog_;
 };
 
 TEST_F(WechatTest, ChosenGeneralLocaleWinsOverTheAccountsLanguage)
@@ -144,10 +172,9 @@ TEST_F(WechatTest, AFailedSaveLeavesNoHalfWrittenProfile)
 TEST_F(WechatTest, TheWholePathThroughTheBrowserLogsTheDialogIn)
 {
     confirm_in_browser();
-    LoginDialog dialog;
-    dialog.show();
+    LoginDialog& dialog = open_dialog();
     QSignalSpy finished(&dialog, &QDialog::finished);
-    dialog.findChild<QPushButton*>(QStringLiteral("reg_wechat_button"))->click();
+    press();
 
     ASSERT_EQ(browser_.opened.size(), 1u);
     const QUrl page = browser_.opened[0];
@@ -177,10 +204,9 @@ TEST_F(WechatTest, AFailedAvatarDownloadKeepsTheLogInWithTheDefaultAvatar)
 {
     script([](Json& s) { s["avatars"] = Json::object(); });
     confirm_in_browser();
-    LoginDialog dialog;
-    dialog.show();
+    LoginDialog& dialog = open_dialog();
     QSignalSpy finished(&dialog, &QDialog::finished);
-    dialog.findChild<QPushButton*>(QStringLiteral("reg_wechat_button"))->click();
+    press();
     ASSERT_TRUE(finished.wait(10000));
     EXPECT_EQ(finished.at(0).at(0).toInt(), int(QDialog::Accepted));
     EXPECT_EQ(text_config("avatar", "app/profile"), QStringLiteral("user_panda.png"));
@@ -188,15 +214,13 @@ TEST_F(WechatTest, AFailedAvatarDownloadKeepsTheLogInWithTheDefaultAvatar)
 
 TEST_F(WechatTest, ThePollStopsWhenTheDialogCloses)
 {
-    LoginDialog dialog;
-    dialog.show();
-    auto* panel = dialog.findChild<WechatLoginPanel*>();
-    dialog.findChild<QPushButton*>(QStringLiteral("reg_wechat_button"))->click();
-    ASSERT_TRUE(panel->poll()->running());
+    LoginDialog& dialog = open_dialog();
+    press();
+    ASSERT_TRUE(panel()->poll()->running());
     ASSERT_TRUE(wait_for([&] { return !polled_tokens().empty(); }));
 
     dialog.reject();
-    EXPECT_FALSE(panel->poll()->running());
+    EXPECT_FALSE(panel()->poll()->running());
     QTest::qWait(200); // an answer under way may still arrive; no new request starts
     const auto polls = polled_tokens().size();
     QTest::qWait(300);
@@ -206,12 +230,10 @@ TEST_F(WechatTest, ThePollStopsWhenTheDialogCloses)
 
 TEST_F(WechatTest, APressAgainReplacesThePollWithANewToken)
 {
-    LoginDialog dialog;
-    dialog.show();
-    auto* button = dialog.findChild<QPushButton*>(QStringLiteral("reg_wechat_button"));
-    button->click();
+    open_dialog();
+    press();
     ASSERT_TRUE(wait_for([&] { return !polled_tokens().empty(); }));
-    button->click();
+    press();
     ASSERT_EQ(browser_.opened.size(), 2u);
     const std::string second = token_of(browser_.opened[1]).toStdString();
     EXPECT_NE(token_of(browser_.opened[0]).toStdString(), second);
@@ -228,14 +250,9 @@ TEST_F(WechatTest, TheDeadlineEndsThePollAndTellsTheUser)
 {
     configure([](Json& tree) { tree["app"]["login"]["wechat_deadline_seconds"] = 1; });
     use_language(QStringLiteral("en"));
-    LoginDialog dialog;
-    dialog.show();
-    auto* panel = dialog.findChild<WechatLoginPanel*>();
-    QSignalSpy ended(panel->poll(), &WechatLoginPoll::ended);
-    dialog.findChild<QPushButton*>(QStringLiteral("reg_wechat_button"))->click();
-    ASSERT_TRUE(ended.wait(5000));
-    EXPECT_EQ(ended.at(0).at(0).value<WechatLoginPoll::Outcome>(), WechatLoginPoll::Outcome::Expired);
-    EXPECT_FALSE(panel->poll()->running());
+    LoginDialog& dialog = open_dialog();
+    EXPECT_EQ(press_until_end(), WechatLoginPoll::Outcome::Expired);
+    EXPECT_FALSE(panel()->poll()->running());
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("wechat_hint_label"))->text(),
               QStringLiteral("The WeChat log-in has expired. Press the button to try again."));
@@ -254,13 +271,8 @@ class WechatEnd : public WechatTest, public testing::WithParamInterface<EndCase>
 TEST_P(WechatEnd, StopsThePollSavesNothingAndKeepsTheDialogOpen)
 {
     script([](Json& s) { s["wechat"]["answer"] = GetParam().answer; });
-    LoginDialog dialog;
-    dialog.show();
-    auto* panel = dialog.findChild<WechatLoginPanel*>();
-    QSignalSpy ended(panel->poll(), &WechatLoginPoll::ended);
-    dialog.findChild<QPushButton*>(QStringLiteral("reg_wechat_button"))->click();
-    ASSERT_TRUE(ended.wait(5000));
-    EXPECT_EQ(ended.at(0).at(0).value<WechatLoginPoll::Outcome>(), GetParam().outcome);
+    LoginDialog& dialog = open_dialog();
+    EXPECT_EQ(press_until_end(), GetParam().outcome);
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_FALSE(dialog.is_login);
     EXPECT_FALSE(QFile::exists(CONFIG_ENCRYPTED_FILE));
@@ -280,23 +292,20 @@ INSTANTIATE_TEST_SUITE_P(Cases, WechatEnd,
 TEST_F(WechatTest, OnlyWebLinksReachTheBrowser)
 {
     configure([](Json& tree) { tree["service"]["url"] = "file:///etc/"; });
-    LoginDialog dialog;
-    dialog.show();
-    auto* panel = dialog.findChild<WechatLoginPanel*>();
-    dialog.findChild<QPushButton*>(QStringLiteral("reg_wechat_button"))->click();
+    open_dialog();
+    press();
     EXPECT_TRUE(browser_.opened.empty());
-    EXPECT_FALSE(panel->poll()->running());
+    EXPECT_FALSE(panel()->poll()->running());
 }
 
 TEST_F(WechatTest, ScreenshotsOfTheWaitingPanelInEachLanguage)
 {
     for (const char* lang : {"en", "zh_CN", "ja"}) {
         use_language(QString::fromLatin1(lang));
-        LoginDialog dialog;
-        dialog.show();
+        LoginDialog& dialog = open_dialog();
         auto* captcha = dialog.findChild<QLabel*>(QStringLiteral("captcha_label"));
         ASSERT_TRUE(wait_for([&] { return !captcha->pixmap().isNull(); }));
-        dialog.findChild<QPushButton*>(QStringLiteral("reg_wechat_button"))->click();
+        press();
         screenshot(&dialog, QStringLiteral("login_dialog_wechat_waiting_%1").arg(QLatin1String(lang)));
     }
 }
