@@ -135,6 +135,33 @@ class WechatTest : public OnboardingFixture
     std::unique_ptr<LoginDialog> dialog_;
 };
 
+TEST_F(WechatTest, TheStandinConfirmsATokenOnceAndRefusesBadTokens)
+{
+    const QString base = QString::fromStdString(standin_->base_url());
+    const auto get = [](const QString& url) {
+        HttpRequest request;
+        request.url = url;
+        request.timeout = 10;
+        return HttpSession::send_plain(request);
+    };
+    const auto status = [&](const QString& token) {
+        return Json::parse(get(WechatLoginPoll::status_url(base, token)).body.toStdString())
+            .value("status", "");
+    };
+    const QString token = QStringLiteral("0f8e2d44-5b7a-4c1e-9d3f-2a6b8c9d0e1f");
+    EXPECT_EQ(status(token), "waiting");
+    EXPECT_EQ(get(WechatLoginPoll::login_page_url(base, token)).status, 200);
+    EXPECT_EQ(status(token), "waiting");
+    EXPECT_EQ(get(base + QStringLiteral("ext/wechat/api/open/confirm?token=") + token).status, 200);
+    EXPECT_EQ(status(token), "success");
+    EXPECT_EQ(status(token), "invalid");
+    EXPECT_EQ(get(base + QStringLiteral("ext/wechat/api/open/confirm?token=") + token).status, 404);
+
+    const HttpResponse bad = get(WechatLoginPoll::login_page_url(base, QStringLiteral("%3Cscript%3E")));
+    EXPECT_EQ(bad.status, 400);
+    EXPECT_FALSE(bad.body.contains("<script>"));
+}
+
 TEST_F(WechatTest, ChosenGeneralLocaleWinsOverTheAccountsLanguage)
 {
     setConfig("locale", "settings/general", "en_US");
