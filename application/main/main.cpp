@@ -1,6 +1,7 @@
 // The program's entry. Until the main window exists it initialises the
 // configuration, the log and the translations, and says so.
 #include "app_config/config_init.h"
+#include "app_config/document_fonts.h"
 #include "app_config/environment.h"
 #include "app_config/logger.h"
 #include "data/error_object/app_errors.h"
@@ -49,6 +50,7 @@ int main(int argc, char* argv[])
     }
     try {
         orv::Logger& logger = orv::setupLogger();
+        orv::load_document_fonts();
         QApplication app(argc, argv);
         QApplication::setApplicationName(orv::APP_NAME);
         QApplication::setOrganizationName(orv::ORGNIZATION_NAME);
