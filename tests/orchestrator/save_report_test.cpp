@@ -66,7 +66,7 @@ TEST_F(SaveReportTest, AFailedExportIsAFailureAndKeepsTheEarlierFile)
     EXPECT_TRUE(window->dialogs.empty()); // no "saved, open it?" question
     ASSERT_FALSE(window->messages.empty());
     EXPECT_EQ(window->messages.back().message, failed.message + QStringLiteral("<br>") + failed.desc);
-    EXPECT_EQ(handler->ops_history.history().back()["status"], "failure");
+    EXPECT_EQ(handler->get_ops_history().history().back()["status"], "failure");
     EXPECT_EQ(contents(), earlier);
 }
 
@@ -76,8 +76,8 @@ TEST_F(SaveReportTest, AFinishedExportReplacesTheFileAndOffersToOpenIt)
     window->dialog_answers.push_back(false); // not opened
     saveReport();
     ASSERT_EQ(window->dialogs.size(), 1u);
-    EXPECT_EQ(window->dialogs[0], Messages::get_message(QStringLiteral("save_report_complete")));
-    EXPECT_EQ(handler->ops_history.history().back()["status"], "success");
+    EXPECT_EQ(window->dialogs[0].message, Messages::get_message(QStringLiteral("save_report_complete")));
+    EXPECT_EQ(handler->get_ops_history().history().back()["status"], "success");
     EXPECT_TRUE(contents().startsWith("PK"));
 }
 
