@@ -1,0 +1,29 @@
+// Stands in for the browser: records the addresses the program asks to open.
+#pragma once
+
+#include <QObject>
+#include <QUrl>
+
+#include <vector>
+
+namespace orv::test
+{
+
+class UrlRecorder : public QObject
+{
+    Q_OBJECT
+  public:
+    // Installed for these schemes for the recorder's life.
+    explicit UrlRecorder(std::vector<QString> schemes);
+    ~UrlRecorder() override;
+
+    std::vector<QUrl> opened;
+
+  public slots:
+    void open(const QUrl& url);
+
+  private:
+    std::vector<QString> schemes_;
+};
+
+} // namespace orv::test
