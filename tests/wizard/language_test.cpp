@@ -103,7 +103,7 @@ TEST_F(LanguageTest, ScreenshotsOfEveryPage)
         const QString language = QString::fromLatin1(code);
         auto save = [&](const QString& page) {
             QApplication::processEvents();
-            const QImage shot = wizard.grab().toImage();
+            const QImage shot = window_->grab().toImage();
             EXPECT_EQ(shot.size(), QSize(800, 600) * shot.devicePixelRatio());
             EXPECT_TRUE(shot.save(folder + QLatin1Char('/') + page + QLatin1Char('_') + language +
                                   QStringLiteral(".png")));
@@ -121,6 +121,15 @@ TEST_F(LanguageTest, ScreenshotsOfEveryPage)
         save(QStringLiteral("1_logged_in"));
         click("nextButton");
         save(QStringLiteral("2_settings"));
+
+        WelcomeWindow& second = open_wizard();
+        second.show();
+        to_register_page();
+        fill_register(QStringLiteral("new.") + language + QStringLiteral("@example.test"),
+                      QStringLiteral("Passw0rd1"), QStringLiteral("Passw0rd1"), QString::fromLatin1(CAPTCHA));
+        click("registerButton");
+        EXPECT_FALSE(second.register_info->isHidden());
+        save(QStringLiteral("1_registered"));
         window_.reset();
         replace_config(first_run_config());
         use_language(QStringLiteral("en_US"));

@@ -94,6 +94,7 @@ class WizardFixture : public testing::Test
         translators_.clear();
         standin_->stop();
         USER_AVATAR.reset();
+        AppErrors::set_locale(QStringLiteral("en"));
         set_machine_id_query(MachineIdQuery::system_default());
         replace_config(Json::object());
     }
@@ -155,7 +156,8 @@ class WizardFixture : public testing::Test
                 {"locale", "en_US"}}}}}};
     }
 
-    // The test's translator loader: the stored interface language, then its base language, then English.
+    // The test's translator loader, as the start-up's: the stored interface language, then its
+    // base language, then English; the error catalogue follows.
     QTranslator* load_translator()
     {
         const QString code =
@@ -163,8 +165,10 @@ class WizardFixture : public testing::Test
         auto translator = std::make_unique<QTranslator>();
         for (const QString& name : {code, code.section(QLatin1Char('_'), 0, 0), QStringLiteral("en")}) {
             if (translator->load(SYS_RESOURCES_LANG_PATH + QStringLiteral("/translate_") + name +
-                                 QStringLiteral(".qm")))
+                                 QStringLiteral(".qm"))) {
+                AppErrors::set_locale(name);
                 break;
+            }
         }
         translators_.push_back(std::move(translator));
         return translators_.back().get();

@@ -457,7 +457,7 @@
     </message>
     <message>
         <source>auth.confirm_password</source>
-        <translation>パスワード確認</translation>
+        <translation>再入力</translation>
     </message>
     <message>
         <source>auth.captcha</source>

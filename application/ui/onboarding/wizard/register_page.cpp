@@ -227,7 +227,8 @@ QWidget* WelcomeWindow::create_register_page()
     forgot_password_link = new QPushButton(wizard_text("auth.forgot_password"));
     forgot_password_link->setObjectName(QStringLiteral("forgotPasswordLink"));
     forgot_password_link->setCursor(Qt::PointingHandCursor);
-    forgot_password_link->setFixedWidth(100);
+    // At least 100 pixels wide; longer wordings are not cut off.
+    forgot_password_link->setMinimumWidth(100);
     forgot_password_link->setFlat(true);
     forgot_password_link->setStyleSheet(
         QStringLiteral("QPushButton { color: #2980b9; text-decoration: underline; "
