@@ -103,6 +103,25 @@ TEST_F(FinishTest, FinishingWithoutAPickKeepsTheStoredAvatarAndAnswerWithoutRegi
     EXPECT_FALSE(REGION.has_value());
 }
 
+TEST_F(FinishTest, NoConfiguredLanguagesKeepTheStoredOnes)
+{
+    Json general = getConfig("general", "settings");
+    general.erase("ui_locales");
+    general.erase("locales");
+    setConfig("general", "settings", general);
+    WelcomeWindow& wizard = open_wizard();
+    to_register_page();
+    log_in();
+    click("nextButton");
+    click("nextButton");
+    EXPECT_EQ(wizard.result(), QDialog::Accepted);
+    EXPECT_EQ(stored("ui_locale", "settings/general"), "en_US");
+    EXPECT_EQ(stored("locale", "settings/general"), "en_US");
+    EXPECT_EQ(stored("lang", "app/profile"), "en");
+    EXPECT_EQ(stored("region", "app/profile"), "US");
+    EXPECT_EQ(LOCALE, QStringLiteral("en_US"));
+}
+
 // The service cannot take the profile: the wizard still finishes, but says so,
 // logs it and leaves a flag for the next start.
 TEST_F(FinishTest, ProfileNotTakenIsToldLoggedAndLeftPending)

@@ -11,6 +11,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <array>
+
 #include "app_config/logger.h"
 #include "controller/service/llm_ops.h"
 #include "ui/onboarding/wizard/captcha_label.h"
@@ -72,6 +74,69 @@ QPushButton* action_button(const char* key, const QString& name)
     return button;
 }
 
+// The red message line under a form; its text is plain.
+QLabel* error_label(const char* name)
+{
+    QLabel* label = make_label(nullptr, ERROR_STYLE, QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    return label;
+}
+
+template <typename T> T* named(const char* name)
+{
+    auto* widget = new T;
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+// A tab page: the input form above its success panel, hidden until a success.
+QWidget* make_tab(const char* name, QWidget*& form, const char* form_name, QWidget*& info,
+                  const char* info_name)
+{
+    auto* tab = named<QWidget>(name);
+    auto* layout = new QVBoxLayout(tab);
+    layout->setAlignment(Qt::AlignTop);
+    layout->setSpacing(10);
+    form = named<QWidget>(form_name);
+    info = named<QWidget>(info_name);
+    layout->addWidget(form);
+    layout->addWidget(info);
+    info->hide();
+    return tab;
+}
+
+// The captcha row: its label (80 pixels wide), the field and the picture.
+QLabel* add_captcha_row(QVBoxLayout* layout, const char* label_name, QLineEdit* field, CaptchaLabel* picture,
+                        Qt::Alignment alignment)
+{
+    auto* row = new QHBoxLayout;
+    row->setAlignment(alignment);
+    QLabel* label = make_label("auth.captcha", {}, QString::fromLatin1(label_name));
+    label->setFixedWidth(80);
+    row->addWidget(label);
+    row->addWidget(field);
+    row->addWidget(picture);
+    layout->addLayout(row);
+    return label;
+}
+
+// The success panel's title, heading and its three lines (user name, e-mail, date).
+void add_success_lines(QVBoxLayout* layout, QLabel*& title, const char* title_key, const char* title_name,
+                       QLabel*& heading, const char* heading_name, std::array<QLabel**, 3> lines,
+                       std::array<const char*, 3> line_names)
+{
+    title = make_label(title_key, SUCCESS_TITLE_STYLE, QString::fromLatin1(title_name));
+    title->setAlignment(Qt::AlignCenter);
+    layout->addWidget(title);
+    heading = make_label("user_info", {}, QString::fromLatin1(heading_name));
+    layout->addWidget(heading);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        *lines[i] = plain_label(QString::fromLatin1(line_names[i]));
+        layout->addWidget(*lines[i]);
+    }
+}
+
 void fetch_captcha(CaptchaLabel* picture)
 {
     try {
@@ -110,68 +175,34 @@ QWidget* WelcomeWindow::create_register_page()
     right_layout->addWidget(reglog_tab_widget);
 
     // Register tab.
-    register_tab = new QWidget;
-    register_tab->setObjectName(QStringLiteral("registerTab"));
-    auto* register_layout = new QVBoxLayout(register_tab);
-    register_layout->setAlignment(Qt::AlignTop);
-    register_layout->setSpacing(10);
-    register_form = new QWidget;
-    register_form->setObjectName(QStringLiteral("registerForm"));
-    register_info = new QWidget;
-    register_info->setObjectName(QStringLiteral("registerInfo"));
-    register_layout->addWidget(register_form);
-    register_layout->addWidget(register_info);
-
+    register_tab = make_tab("registerTab", register_form, "registerForm", register_info, "registerInfo");
     auto* form = new QVBoxLayout(register_form);
     register_title_label = make_label("register_title", TITLE_STYLE, QStringLiteral("registerTitleLabel"));
     register_title_label->setAlignment(Qt::AlignCenter);
     form->addWidget(register_title_label);
-    username_input = new QLineEdit;
-    username_input->setObjectName(QStringLiteral("usernameInput"));
-    email_input = new QLineEdit;
-    email_input->setObjectName(QStringLiteral("emailInput"));
-    password_input = new PasswordInputField;
-    password_input->setObjectName(QStringLiteral("passwordInput"));
-    confirm_password_input = new PasswordInputField;
-    confirm_password_input->setObjectName(QStringLiteral("confirmPasswordInput"));
+    username_input = named<QLineEdit>("usernameInput");
+    email_input = named<QLineEdit>("emailInput");
+    password_input = named<PasswordInputField>("passwordInput");
+    confirm_password_input = named<PasswordInputField>("confirmPasswordInput");
     auth_username_label = add_input(form, "auth.username", username_input);
     auth_email_label = add_input(form, "auth.email", email_input);
     auth_password_label = add_input(form, "auth.password", password_input, QLineEdit::Password);
     auth_c_password_label =
         add_input(form, "auth.confirm_password", confirm_password_input, QLineEdit::Password);
-
-    auto* captcha_row = new QHBoxLayout;
-    captcha_row->setAlignment(Qt::AlignVCenter);
-    captcha_label = make_label("auth.captcha", {}, QStringLiteral("captchaLabel"));
-    captcha_label->setFixedWidth(80);
-    captcha_input = new QLineEdit;
-    captcha_input->setObjectName(QStringLiteral("captchaInput"));
+    captcha_input = named<QLineEdit>("captchaInput");
     captcha_input->setMaxLength(4);
-    captcha_image = new CaptchaLabel;
-    captcha_image->setObjectName(QStringLiteral("captchaImage"));
-    captcha_row->addWidget(captcha_label);
-    captcha_row->addWidget(captcha_input);
-    captcha_row->addWidget(captcha_image);
-    form->addLayout(captcha_row);
-
-    register_error_label = make_label(nullptr, ERROR_STYLE, QStringLiteral("registerErrorLabel"));
-    register_error_label->setTextFormat(Qt::PlainText);
-    register_error_label->setWordWrap(true);
+    captcha_image = named<CaptchaLabel>("captchaImage");
+    captcha_label = add_captcha_row(form, "captchaLabel", captcha_input, captcha_image, Qt::AlignVCenter);
+    register_error_label = error_label("registerErrorLabel");
     form->addWidget(register_error_label);
     register_button = action_button("auth.register_button", QStringLiteral("registerButton"));
     form->addWidget(register_button, 0, Qt::AlignCenter);
 
     auto* info = new QVBoxLayout(register_info);
-    success_title = make_label("register_success", SUCCESS_TITLE_STYLE, QStringLiteral("successTitle"));
-    success_title->setAlignment(Qt::AlignCenter);
-    info->addWidget(success_title);
-    register_user_info = make_label("user_info", {}, QStringLiteral("registerUserInfo"));
-    info->addWidget(register_user_info);
-    register_username_label = plain_label(QStringLiteral("registerUsernameLabel"));
-    register_email_label = plain_label(QStringLiteral("registerEmailLabel"));
-    register_date_label = plain_label(QStringLiteral("registerDateLabel"));
-    for (QLabel* line : {register_username_label, register_email_label, register_date_label})
-        info->addWidget(line);
+    add_success_lines(info, success_title, "register_success", "successTitle", register_user_info,
+                      "registerUserInfo",
+                      {&register_username_label, &register_email_label, &register_date_label},
+                      {"registerUsernameLabel", "registerEmailLabel", "registerDateLabel"});
     register_note_label = make_label(nullptr, ERROR_STYLE, QStringLiteral("registerNoteLabel"));
     register_note_label->setWordWrap(true);
     register_note_label->setTextFormat(Qt::RichText);
@@ -180,47 +211,22 @@ QWidget* WelcomeWindow::create_register_page()
     connect(register_note_label, &QLabel::linkActivated, this, &open_web_link);
     info->addWidget(register_note_label);
     info->addStretch();
-    register_info->hide();
 
     // Log-in tab.
-    login_tab = new QWidget;
-    login_tab->setObjectName(QStringLiteral("loginTab"));
-    auto* login_layout = new QVBoxLayout(login_tab);
-    login_layout->setAlignment(Qt::AlignTop);
-    login_layout->setSpacing(10);
-    login_form = new QWidget;
-    login_form->setObjectName(QStringLiteral("loginForm"));
-    login_info = new QWidget;
-    login_info->setObjectName(QStringLiteral("loginInfo"));
-    login_layout->addWidget(login_form);
-    login_layout->addWidget(login_info);
-
+    login_tab = make_tab("loginTab", login_form, "loginForm", login_info, "loginInfo");
     auto* lform = new QVBoxLayout(login_form);
     login_title = make_label("auth.login_title", TITLE_STYLE, QStringLiteral("loginTitle"));
     login_title->setAlignment(Qt::AlignCenter);
     lform->addWidget(login_title);
-    login_email_input = new QLineEdit;
-    login_email_input->setObjectName(QStringLiteral("loginEmailInput"));
-    login_password_input = new PasswordInputField;
-    login_password_input->setObjectName(QStringLiteral("loginPasswordInput"));
+    login_email_input = named<QLineEdit>("loginEmailInput");
+    login_password_input = named<PasswordInputField>("loginPasswordInput");
     login_auth_email_label = add_input(lform, "auth.email", login_email_input);
     login_auth_password_label = add_input(lform, "auth.password", login_password_input, QLineEdit::Password);
-
-    auto* login_captcha_row = new QHBoxLayout;
-    login_captcha_label = make_label("auth.captcha", {}, QStringLiteral("loginCaptchaLabel"));
-    login_captcha_label->setFixedWidth(80);
-    login_captcha_input = new QLineEdit;
-    login_captcha_input->setObjectName(QStringLiteral("loginCaptchaInput"));
-    login_captcha_image = new CaptchaLabel;
-    login_captcha_image->setObjectName(QStringLiteral("loginCaptchaImage"));
-    login_captcha_row->addWidget(login_captcha_label);
-    login_captcha_row->addWidget(login_captcha_input);
-    login_captcha_row->addWidget(login_captcha_image);
-    lform->addLayout(login_captcha_row);
-
-    login_error_label = make_label(nullptr, ERROR_STYLE, QStringLiteral("loginErrorLabel"));
-    login_error_label->setTextFormat(Qt::PlainText);
-    login_error_label->setWordWrap(true);
+    login_captcha_input = named<QLineEdit>("loginCaptchaInput");
+    login_captcha_image = named<CaptchaLabel>("loginCaptchaImage");
+    login_captcha_label =
+        add_captcha_row(lform, "loginCaptchaLabel", login_captcha_input, login_captcha_image, {});
+    login_error_label = error_label("loginErrorLabel");
     lform->addWidget(login_error_label);
     login_button = action_button("auth.login_button", QStringLiteral("loginButton"));
     lform->addWidget(login_button, 0, Qt::AlignCenter);
@@ -237,19 +243,10 @@ QWidget* WelcomeWindow::create_register_page()
     lform->addWidget(forgot_password_link, 0, Qt::AlignCenter);
 
     auto* linfo = new QVBoxLayout(login_info);
-    login_success_title =
-        make_label("login_success", SUCCESS_TITLE_STYLE, QStringLiteral("loginSuccessTitle"));
-    login_success_title->setAlignment(Qt::AlignCenter);
-    linfo->addWidget(login_success_title);
-    login_user_info = make_label("user_info", {}, QStringLiteral("loginUserInfo"));
-    linfo->addWidget(login_user_info);
-    login_username_label = plain_label(QStringLiteral("loginUsernameLabel"));
-    login_email_label = plain_label(QStringLiteral("loginEmailLabel"));
-    login_date_label = plain_label(QStringLiteral("loginDateLabel"));
-    for (QLabel* line : {login_username_label, login_email_label, login_date_label})
-        linfo->addWidget(line);
+    add_success_lines(linfo, login_success_title, "login_success", "loginSuccessTitle", login_user_info,
+                      "loginUserInfo", {&login_username_label, &login_email_label, &login_date_label},
+                      {"loginUsernameLabel", "loginEmailLabel", "loginDateLabel"});
     linfo->addStretch();
-    login_info->hide();
 
     reglog_tab_widget->addTab(register_tab, wizard_text("auth.register"));
     reglog_tab_widget->addTab(login_tab, wizard_text("auth.login"));

@@ -174,16 +174,23 @@ AvatarPtr WelcomeWindow::picked_avatar() const
 void WelcomeWindow::finish()
 {
     Logger& log = setupLogger();
-    apply_setting(keys::UI_LOCALE, ui_locale_combo->currentData().toString().toStdString());
-    apply_setting(keys::LOCALE, locale_combo->currentData().toString().toStdString());
+    // A combo without items (no languages configured) leaves its setting as stored.
+    const QString ui_code = ui_locale_combo->currentData().toString();
+    const QString answer_code = locale_combo->currentData().toString();
+    if (!ui_code.isEmpty())
+        apply_setting(keys::UI_LOCALE, ui_code.toStdString());
+    if (!answer_code.isEmpty())
+        apply_setting(keys::LOCALE, answer_code.toStdString());
     if (AvatarPtr avatar = picked_avatar()) {
         USER_AVATAR = avatar;
         apply_setting(keys::AVATAR,
                       QDir(SYS_RESOURCES_USR_AVATAR_PATH).relativeFilePath(avatar->path).toStdString());
     }
-    const LocaleParts locale = analyze_locale(locale_combo->currentData().toString());
-    apply_setting(keys::PROFILE_LANG, locale.lang.toStdString());
-    apply_setting(keys::PROFILE_REGION, json_text(locale.region));
+    const LocaleParts locale = analyze_locale(answer_code);
+    if (!answer_code.isEmpty()) {
+        apply_setting(keys::PROFILE_LANG, locale.lang.toStdString());
+        apply_setting(keys::PROFILE_REGION, json_text(locale.region));
+    }
 
     // Pending until the service confirms: a run cut short still sends it at the next start.
     apply_setting(keys::PROFILE_UPDATE_PENDING, true);
@@ -196,9 +203,11 @@ void WelcomeWindow::finish()
         log.error(QStringLiteral("Request Update Failed:") + QString::fromUtf8(e.what()));
     }
     if (answer.is_object() && answer.value("status", Json()) == "success") {
-        LOCALE = locale.locale;
-        LANG = locale.lang;
-        REGION = locale.region;
+        if (!answer_code.isEmpty()) {
+            LOCALE = locale.locale;
+            LANG = locale.lang;
+            REGION = locale.region;
+        }
         setConfig(keys::PROFILE_UPDATE_PENDING.key, keys::PROFILE_UPDATE_PENDING.category, false);
         save_configuration();
     } else {
