@@ -28,6 +28,16 @@ TEST_F(FrameTest, OpensOnWelcomePageWithNextDisabledUntilTermsTicked)
     EXPECT_FALSE(next->isEnabled());
 }
 
+TEST_F(FrameTest, WithoutAUserAvatarThePandaIsShown)
+{
+    WelcomeWindow& wizard = open_wizard();
+    ASSERT_TRUE(USER_AVATAR);
+    EXPECT_EQ(text(USER_AVATAR->name), "panda");
+    EXPECT_EQ(wizard.avatar_label->iconSize(), QSize(80, 80));
+    EXPECT_FALSE(wizard.avatar_label->icon().isNull());
+    EXPECT_FALSE(wizard.avatar_label->property("avatar").isValid());
+}
+
 TEST_F(FrameTest, RegisterPageDisablesNextAndKeepsExit)
 {
     WelcomeWindow& wizard = open_wizard();

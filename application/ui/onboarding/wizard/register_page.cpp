@@ -15,7 +15,7 @@
 
 #include "app_config/logger.h"
 #include "controller/service/llm_ops.h"
-#include "ui/onboarding/wizard/captcha_label.h"
+#include "ui/onboarding/wizard/wizard_captcha_label.h"
 #include "ui/onboarding/wizard/wizard_support.h"
 #include "ui/widgets/password_input_field.h"
 
@@ -107,8 +107,8 @@ QWidget* make_tab(const char* name, QWidget*& form, const char* form_name, QWidg
 }
 
 // The captcha row: its label (80 pixels wide), the field and the picture.
-QLabel* add_captcha_row(QVBoxLayout* layout, const char* label_name, QLineEdit* field, CaptchaLabel* picture,
-                        Qt::Alignment alignment)
+QLabel* add_captcha_row(QVBoxLayout* layout, const char* label_name, QLineEdit* field,
+                        WizardCaptchaLabel* picture, Qt::Alignment alignment)
 {
     auto* row = new QHBoxLayout;
     row->setAlignment(alignment);
@@ -137,7 +137,7 @@ void add_success_lines(QVBoxLayout* layout, QLabel*& title, const char* title_ke
     }
 }
 
-void fetch_captcha(CaptchaLabel* picture)
+void fetch_captcha(WizardCaptchaLabel* picture)
 {
     try {
         if (const auto bytes = llm_ops::request_captcha())
@@ -191,7 +191,7 @@ QWidget* WelcomeWindow::create_register_page()
         add_input(form, "auth.confirm_password", confirm_password_input, QLineEdit::Password);
     captcha_input = named<QLineEdit>("captchaInput");
     captcha_input->setMaxLength(4);
-    captcha_image = named<CaptchaLabel>("captchaImage");
+    captcha_image = named<WizardCaptchaLabel>("captchaImage");
     captcha_label = add_captcha_row(form, "captchaLabel", captcha_input, captcha_image, Qt::AlignVCenter);
     register_error_label = error_label("registerErrorLabel");
     form->addWidget(register_error_label);
@@ -223,7 +223,7 @@ QWidget* WelcomeWindow::create_register_page()
     login_auth_email_label = add_input(lform, "auth.email", login_email_input);
     login_auth_password_label = add_input(lform, "auth.password", login_password_input, QLineEdit::Password);
     login_captcha_input = named<QLineEdit>("loginCaptchaInput");
-    login_captcha_image = named<CaptchaLabel>("loginCaptchaImage");
+    login_captcha_image = named<WizardCaptchaLabel>("loginCaptchaImage");
     login_captcha_label =
         add_captcha_row(lform, "loginCaptchaLabel", login_captcha_input, login_captcha_image, {});
     login_error_label = error_label("loginErrorLabel");
@@ -255,8 +255,8 @@ QWidget* WelcomeWindow::create_register_page()
     connect(register_button, &QPushButton::clicked, this, &WelcomeWindow::register_account);
     connect(login_button, &QPushButton::clicked, this, &WelcomeWindow::login);
     connect(forgot_password_link, &QPushButton::clicked, this, &WelcomeWindow::forgot_password);
-    connect(captcha_image, &CaptchaLabel::pressed, this, &WelcomeWindow::refresh_captcha);
-    connect(login_captcha_image, &CaptchaLabel::pressed, this, &WelcomeWindow::refresh_login_captcha);
+    connect(captcha_image, &WizardCaptchaLabel::pressed, this, &WelcomeWindow::refresh_captcha);
+    connect(login_captcha_image, &WizardCaptchaLabel::pressed, this, &WelcomeWindow::refresh_login_captcha);
 
     return split_page(left, right, QStringLiteral("registerPage"));
 }

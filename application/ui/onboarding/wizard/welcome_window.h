@@ -28,7 +28,7 @@ class QVBoxLayout;
 namespace orv
 {
 
-class CaptchaLabel;
+class WizardCaptchaLabel;
 class PasswordInputField;
 
 // What the wizard asks of the rest of the program. Empty members fall back as
@@ -115,7 +115,7 @@ class WelcomeWindow : public QDialog
     QLabel* auth_c_password_label = nullptr;
     QLabel* captcha_label = nullptr;
     QLineEdit* captcha_input = nullptr;
-    CaptchaLabel* captcha_image = nullptr;
+    WizardCaptchaLabel* captcha_image = nullptr;
     QLabel* register_error_label = nullptr;
     QPushButton* register_button = nullptr;
     QLabel* success_title = nullptr;
@@ -131,7 +131,7 @@ class WelcomeWindow : public QDialog
     QLabel* login_auth_password_label = nullptr;
     QLabel* login_captcha_label = nullptr;
     QLineEdit* login_captcha_input = nullptr;
-    CaptchaLabel* login_captcha_image = nullptr;
+    WizardCaptchaLabel* login_captcha_image = nullptr;
     QLabel* login_error_label = nullptr;
     QPushButton* login_button = nullptr;
     QPushButton* forgot_password_link = nullptr;

@@ -7,11 +7,11 @@
 namespace orv
 {
 
-class CaptchaLabel : public QLabel
+class WizardCaptchaLabel : public QLabel
 {
     Q_OBJECT
   public:
-    explicit CaptchaLabel(QWidget* parent = nullptr);
+    explicit WizardCaptchaLabel(QWidget* parent = nullptr);
 
     // Shows bytes as a picture fitted to the label; unreadable bytes leave it white.
     void show_picture(const QByteArray& bytes);

@@ -1,4 +1,4 @@
-#include "ui/onboarding/wizard/captcha_label.h"
+#include "ui/onboarding/wizard/wizard_captcha_label.h"
 
 #include <QPixmap>
 
@@ -11,7 +11,7 @@ constexpr int WIDTH = 120;
 constexpr int HEIGHT = 50;
 } // namespace
 
-CaptchaLabel::CaptchaLabel(QWidget* parent) : QLabel(parent)
+WizardCaptchaLabel::WizardCaptchaLabel(QWidget* parent) : QLabel(parent)
 {
     setFixedSize(WIDTH, HEIGHT);
     setStyleSheet(QStringLiteral("border: 1px solid #ccc; background-color: white;"));
@@ -22,7 +22,7 @@ CaptchaLabel::CaptchaLabel(QWidget* parent) : QLabel(parent)
     setPixmap(blank);
 }
 
-void CaptchaLabel::show_picture(const QByteArray& bytes)
+void WizardCaptchaLabel::show_picture(const QByteArray& bytes)
 {
     QPixmap picture;
     if (!picture.loadFromData(bytes)) {
@@ -32,7 +32,7 @@ void CaptchaLabel::show_picture(const QByteArray& bytes)
     setPixmap(picture.scaled(WIDTH, HEIGHT, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
-void CaptchaLabel::mousePressEvent(QMouseEvent*)
+void WizardCaptchaLabel::mousePressEvent(QMouseEvent*)
 {
     emit pressed();
 }
