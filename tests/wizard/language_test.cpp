@@ -81,6 +81,15 @@ TEST_F(LanguageTest, SwitchStoresTheLanguageAndSetsEveryTextAgain)
     EXPECT_EQ(english.size(), shown_texts(wizard).size());
 }
 
+// The program goes on in the chosen language after the wizard is gone.
+TEST_F(LanguageTest, ChosenLanguageOutlivesTheWizard)
+{
+    WelcomeWindow& wizard = open_wizard();
+    switch_to(wizard, "zh_CN");
+    window_.reset();
+    EXPECT_EQ(text(wizard_text("next")), "下一步");
+}
+
 TEST_F(LanguageTest, RetranslationSkipsRemovedTabs)
 {
     WelcomeWindow& wizard = open_wizard();

@@ -89,8 +89,9 @@ class WizardFixture : public testing::Test
     void TearDown() override
     {
         window_.reset();
-        for (const auto& translator : translators_)
-            QApplication::removeTranslator(translator.get());
+        // Every translator loaded lives with the application until here.
+        for (QTranslator* translator : translators_)
+            delete translator;
         translators_.clear();
         standin_->stop();
         USER_AVATAR.reset();
@@ -158,7 +159,7 @@ class WizardFixture : public testing::Test
 
     // The test's translator loader, as the start-up's: the stored interface language, then its
     // base language, then English; the error catalogue follows.
-    QTranslator* load_translator()
+    std::unique_ptr<QTranslator> load_translator()
     {
         const QString code =
             QString::fromStdString(getConfig("ui_locale", "settings/general", "en").get<std::string>());
@@ -170,14 +171,16 @@ class WizardFixture : public testing::Test
                 break;
             }
         }
-        translators_.push_back(std::move(translator));
-        return translators_.back().get();
+        translators_.push_back(translator.get());
+        return translator;
     }
 
     void use_language(const QString& code)
     {
         setConfig("ui_locale", "settings/general", code.toStdString());
-        QApplication::installTranslator(load_translator());
+        QTranslator* translator = load_translator().release();
+        translator->setParent(QCoreApplication::instance());
+        QApplication::installTranslator(translator);
     }
 
     WelcomeWindow& open_wizard()
@@ -245,7 +248,7 @@ class WizardFixture : public testing::Test
     QTemporaryDir dir_;
     std::unique_ptr<ServiceStandin> standin_;
     std::unique_ptr<WelcomeWindow> window_;
-    std::vector<std::unique_ptr<QTranslator>> translators_;
+    std::vector<QTranslator*> translators_; // owned by the application once installed
     std::vector<AvatarPtr> offered_avatars_;
     AvatarPtr next_pick_;
     std::vector<QString> notices_;

@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTranslator>
 #include <QVBoxLayout>
 
 #include "app_config/config_keys.h"
@@ -103,8 +104,12 @@ void WelcomeWindow::change_locale(int index)
     setConfig(keys::LOCALE.key, keys::LOCALE.category, code);
     save_configuration();
     if (services_.load_translator) {
-        if (QTranslator* translator = services_.load_translator())
+        if (std::unique_ptr<QTranslator> loaded = services_.load_translator()) {
+            // Installed for the rest of the run: the application keeps it.
+            QTranslator* translator = loaded.release();
+            translator->setParent(QCoreApplication::instance());
             QApplication::installTranslator(translator);
+        }
     }
     retranslate_ui();
 }

@@ -9,6 +9,7 @@
 #include <QPoint>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "data/window_object/app_avatar.h"
@@ -34,9 +35,9 @@ class PasswordInputField;
 // What the wizard asks of the rest of the program. Empty members fall back as
 // each one says.
 struct WizardServices {
-    // Loads and keeps the translator of the stored interface language (the
-    // start-up's loader). Empty: a language switch stores the choice only.
-    std::function<QTranslator*()> load_translator;
+    // Loads the translator of the stored interface language (the start-up's
+    // loader). Empty: a language switch stores the choice only.
+    std::function<std::unique_ptr<QTranslator>()> load_translator;
     // Opens the user agreement over the wizard. Empty: the link opens nothing.
     std::function<void(QWidget* parent)> show_terms;
     // The avatar the user picks among avatars, the picker placed at pos; none when closed.
