@@ -282,6 +282,10 @@
         <translation>The macro ran longer than the time limit and was stopped; the workbook was restored to how it was before the run.</translation>
     </message>
     <message>
+        <source>operation_not_available</source>
+        <translation>This operation is not available yet.</translation>
+    </message>
+    <message>
         <source>analyze_sheet_complete</source>
         <translation>The sheet analysis is complete. 【a】Save it as a report【/a】.</translation>
     </message>

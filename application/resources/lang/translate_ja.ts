@@ -282,6 +282,10 @@
         <translation>マクロが制限時間を超えたため停止しました。ブックは実行前の状態に戻されました。</translation>
     </message>
     <message>
+        <source>operation_not_available</source>
+        <translation>この操作はまだご利用いただけません。</translation>
+    </message>
+    <message>
         <source>analyze_sheet_complete</source>
         <translation>シートの分析が完了しました。【a】レポートとして保存【/a】できます。</translation>
     </message>

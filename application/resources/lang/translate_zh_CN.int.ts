@@ -282,6 +282,10 @@
         <translation>宏运行超过时间限制，已被停止；工作簿已恢复到运行前的状态。</translation>
     </message>
     <message>
+        <source>operation_not_available</source>
+        <translation>此操作暂不可用。</translation>
+    </message>
+    <message>
         <source>analyze_sheet_complete</source>
         <translation>工作表分析已完成。【a】保存为报告【/a】。</translation>
     </message>
