@@ -194,21 +194,24 @@ TEST_F(AccountTest, NoteLinksOpenOnlyWebAddresses)
     EXPECT_EQ(text(recorder.opened.front().toString()), "https://mail.example.test/box");
 }
 
-TEST_F(AccountTest, CaptchaPictureFetchedOnEveryPress)
+// No captcha at build; a press on a picture fetches one; a failed fetch leaves the page usable.
+TEST_F(AccountTest, CaptchaPicturesAreFetchedOnPress)
 {
     WelcomeWindow& wizard = open_wizard();
     to_register_page();
-    const QImage blank = wizard.captcha_image->pixmap().toImage();
-    for (int press = 0; press < 2; ++press)
-        QTest::mouseClick(wizard.captcha_image, Qt::LeftButton);
-    EXPECT_EQ(standin_->requests_to("/captcha").size(), 2u);
-    EXPECT_NE(wizard.captcha_image->pixmap().toImage(), blank);
-    EXPECT_EQ(wizard.login_captcha_image->pixmap().toImage(), blank);
+    EXPECT_TRUE(standin_->requests_to("/captcha").empty());
+    QSignalSpy fetched(wizard.captcha_image, &CaptchaLabel::refreshed);
+    QTest::mouseClick(wizard.captcha_image, Qt::LeftButton);
+    ASSERT_TRUE(fetched.wait(5000));
+    EXPECT_TRUE(fetched.front().front().toBool());
+    EXPECT_EQ(standin_->requests_to("/captcha").size(), 1u);
 
-    // Without a service the picture stays and the page goes on.
     standin_->stop();
+    QSignalSpy failed(wizard.login_captcha_image, &CaptchaLabel::refreshed);
     QTest::mouseClick(wizard.login_captcha_image, Qt::LeftButton);
-    EXPECT_EQ(wizard.login_captcha_image->pixmap().toImage(), blank);
+    ASSERT_TRUE(failed.wait(15000));
+    EXPECT_FALSE(failed.front().front().toBool());
+    EXPECT_TRUE(wizard.login_button->isEnabled());
 }
 
 TEST_F(AccountTest, RegisterCaptchaTakesFourCharactersAndLogInAny)

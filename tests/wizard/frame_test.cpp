@@ -60,6 +60,28 @@ TEST_F(FrameTest, UpdateButtonsTreatsUnknownStatusAsPageRule)
     }
 }
 
+TEST_F(FrameTest, OpeningAndClosingTheTermsChangesNothing)
+{
+    WelcomeWindow& wizard = open_wizard();
+    wizard.show();
+    // The dialog lives for its run only: look at it while it is open.
+    bool opened = false;
+    QWidget* parent = nullptr;
+    QTimer::singleShot(0, &wizard, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        opened = dialog != nullptr && dialog != &wizard;
+        if (opened) {
+            parent = dialog->parentWidget();
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        }
+    });
+    click("termsLink");
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(parent, &wizard);
+    EXPECT_FALSE(wizard.terms_checkbox->isChecked());
+    EXPECT_FALSE(wizard.next_button->isEnabled());
+}
+
 TEST_F(FrameTest, ExitButtonAndEscapeReject)
 {
     for (bool by_escape : {false, true}) {

@@ -106,6 +106,8 @@ TEST_F(LanguageTest, ScreenshotsOfEveryPage)
     const QString folder = QStringLiteral(ORV_TEST_OUTPUT_DIR "/gui/wizard");
     QDir().mkpath(folder);
     for (const char* code : {"en_US", "zh_CN", "ja_JP"}) {
+        // As shipped: WeChat log-in offered.
+        setConfig("methods", "app/login", Json::array({"email", "wechat"}));
         WelcomeWindow& wizard = open_wizard();
         switch_to(wizard, code);
         wizard.show();
@@ -118,11 +120,21 @@ TEST_F(LanguageTest, ScreenshotsOfEveryPage)
                                   QStringLiteral(".png")));
         };
         save(QStringLiteral("0_welcome"));
+        QTimer::singleShot(0, &wizard, [&] {
+            if (QWidget* terms = QApplication::activeModalWidget()) {
+                EXPECT_TRUE(terms->grab().save(folder + QStringLiteral("/0_terms_") + language +
+                                               QStringLiteral(".png")));
+                terms->close();
+            }
+        });
+        click("termsLink");
         to_register_page();
         fill_register(QStringLiteral("bob"), QStringLiteral("Passw0rd1"), QStringLiteral("Passw0rd1"),
                       QString());
         click("registerButton");
+        QSignalSpy captcha(wizard.captcha_image, &CaptchaLabel::refreshed);
         QTest::mouseClick(wizard.captcha_image, Qt::LeftButton);
+        EXPECT_TRUE(captcha.wait(5000));
         save(QStringLiteral("1_register"));
         wizard.reglog_tab_widget->setCurrentWidget(wizard.login_tab);
         save(QStringLiteral("1_login"));

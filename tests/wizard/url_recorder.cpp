@@ -20,6 +20,8 @@ UrlRecorder::~UrlRecorder()
 void UrlRecorder::open(const QUrl& url)
 {
     opened.push_back(url);
+    if (on_open)
+        on_open(url);
 }
 
 } // namespace orv::test

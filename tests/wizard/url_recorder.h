@@ -1,9 +1,11 @@
-// Stands in for the browser: records the addresses the program asks to open.
+// Stands in for the browser: records the addresses the program asks to open
+// and hands each to on_open, so a test can play the user's part in the page.
 #pragma once
 
 #include <QObject>
 #include <QUrl>
 
+#include <functional>
 #include <vector>
 
 namespace orv::test
@@ -18,6 +20,7 @@ class UrlRecorder : public QObject
     ~UrlRecorder() override;
 
     std::vector<QUrl> opened;
+    std::function<void(const QUrl&)> on_open;
 
   public slots:
     void open(const QUrl& url);

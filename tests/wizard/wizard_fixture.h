@@ -10,7 +10,7 @@
 #include "app_config/machine_id.h"
 #include "controller/service/llm_ops.h"
 #include "platform/service/service_standin.h"
-#include "ui/onboarding/wizard/wizard_captcha_label.h"
+#include "ui/onboarding/captcha_label.h"
 #include "ui/onboarding/wizard/welcome_window.h"
 
 #include <QApplication>

@@ -2,20 +2,22 @@
 // panel (hidden until a success), beside the picture side.
 #include "ui/onboarding/wizard/welcome_window.h"
 
-#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QUrl>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <array>
 
-#include "app_config/logger.h"
-#include "controller/service/llm_ops.h"
-#include "ui/onboarding/wizard/wizard_captcha_label.h"
+#include "app_config/config_store.h"
+#include "ui/onboarding/captcha_label.h"
+#include "ui/onboarding/web_links.h"
+#include "ui/onboarding/wechat_login_panel.h"
 #include "ui/onboarding/wizard/wizard_support.h"
 #include "ui/widgets/password_input_field.h"
 
@@ -107,8 +109,8 @@ QWidget* make_tab(const char* name, QWidget*& form, const char* form_name, QWidg
 }
 
 // The captcha row: its label (80 pixels wide), the field and the picture.
-QLabel* add_captcha_row(QVBoxLayout* layout, const char* label_name, QLineEdit* field,
-                        WizardCaptchaLabel* picture, Qt::Alignment alignment)
+QLabel* add_captcha_row(QVBoxLayout* layout, const char* label_name, QLineEdit* field, CaptchaLabel* picture,
+                        Qt::Alignment alignment)
 {
     auto* row = new QHBoxLayout;
     row->setAlignment(alignment);
@@ -135,27 +137,6 @@ void add_success_lines(QVBoxLayout* layout, QLabel*& title, const char* title_ke
         *lines[i] = plain_label(QString::fromLatin1(line_names[i]));
         layout->addWidget(*lines[i]);
     }
-}
-
-void fetch_captcha(WizardCaptchaLabel* picture)
-{
-    try {
-        if (const auto bytes = llm_ops::request_captcha())
-            picture->show_picture(*bytes);
-    } catch (const std::exception& e) {
-        // The picture stays as it was; another click tries again.
-        setupLogger().error(QStringLiteral("Get captcha failed:") + QString::fromUtf8(e.what()));
-    }
-}
-
-// Opens a link of the verification note, only a web address.
-void open_web_link(const QString& link)
-{
-    const QUrl url(link);
-    if (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"))
-        QDesktopServices::openUrl(url);
-    else
-        setupLogger().warning(QStringLiteral("Refused to open a link that is not a web address."));
 }
 
 } // namespace
@@ -191,12 +172,14 @@ QWidget* WelcomeWindow::create_register_page()
         add_input(form, "auth.confirm_password", confirm_password_input, QLineEdit::Password);
     captcha_input = named<QLineEdit>("captchaInput");
     captcha_input->setMaxLength(4);
-    captcha_image = named<WizardCaptchaLabel>("captchaImage");
+    // The picture keeps its own object name, which its style sheet selects.
+    captcha_image = new CaptchaLabel;
     captcha_label = add_captcha_row(form, "captchaLabel", captcha_input, captcha_image, Qt::AlignVCenter);
     register_error_label = error_label("registerErrorLabel");
     form->addWidget(register_error_label);
     register_button = action_button("auth.register_button", QStringLiteral("registerButton"));
     form->addWidget(register_button, 0, Qt::AlignCenter);
+    reg_wechat_panel = add_wechat_part(form, reg_split_label, "reg_wechat_button");
 
     auto* info = new QVBoxLayout(register_info);
     add_success_lines(info, success_title, "register_success", "successTitle", register_user_info,
@@ -208,7 +191,9 @@ QWidget* WelcomeWindow::create_register_page()
     register_note_label->setTextFormat(Qt::RichText);
     register_note_label->setTextInteractionFlags(Qt::TextBrowserInteraction);
     register_note_label->setOpenExternalLinks(false);
-    connect(register_note_label, &QLabel::linkActivated, this, &open_web_link);
+    // Only web addresses reach the browser.
+    connect(register_note_label, &QLabel::linkActivated, this,
+            [](const QString& link) { open_web_link(QUrl(link)); });
     info->addWidget(register_note_label);
     info->addStretch();
 
@@ -223,7 +208,7 @@ QWidget* WelcomeWindow::create_register_page()
     login_auth_email_label = add_input(lform, "auth.email", login_email_input);
     login_auth_password_label = add_input(lform, "auth.password", login_password_input, QLineEdit::Password);
     login_captcha_input = named<QLineEdit>("loginCaptchaInput");
-    login_captcha_image = named<WizardCaptchaLabel>("loginCaptchaImage");
+    login_captcha_image = new CaptchaLabel;
     login_captcha_label =
         add_captcha_row(lform, "loginCaptchaLabel", login_captcha_input, login_captcha_image, {});
     login_error_label = error_label("loginErrorLabel");
@@ -241,6 +226,7 @@ QWidget* WelcomeWindow::create_register_page()
                        "border: none; background: transparent; min-width: 0px; "
                        "padding: 0px; }"));
     lform->addWidget(forgot_password_link, 0, Qt::AlignCenter);
+    login_wechat_panel = add_wechat_part(lform, login_split_label, "login_wechat_button");
 
     auto* linfo = new QVBoxLayout(login_info);
     add_success_lines(linfo, login_success_title, "login_success", "loginSuccessTitle", login_user_info,
@@ -255,22 +241,39 @@ QWidget* WelcomeWindow::create_register_page()
     connect(register_button, &QPushButton::clicked, this, &WelcomeWindow::register_account);
     connect(login_button, &QPushButton::clicked, this, &WelcomeWindow::login);
     connect(forgot_password_link, &QPushButton::clicked, this, &WelcomeWindow::forgot_password);
-    connect(captcha_image, &WizardCaptchaLabel::pressed, this, &WelcomeWindow::refresh_captcha);
-    connect(login_captcha_image, &WizardCaptchaLabel::pressed, this, &WelcomeWindow::refresh_login_captcha);
 
     return split_page(left, right, QStringLiteral("registerPage"));
 }
 
 void WelcomeWindow::forgot_password() {}
 
-void WelcomeWindow::refresh_captcha()
+WechatLoginPanel* WelcomeWindow::add_wechat_part(QVBoxLayout* form, QLabel*& split_label,
+                                                 const char* button_name)
 {
-    fetch_captcha(captcha_image);
+    const Json methods = getConfig(keys::LOGIN_METHODS.key, keys::LOGIN_METHODS.category, nullptr);
+    if (!methods.is_array() || std::find(methods.begin(), methods.end(), Json("wechat")) == methods.end())
+        return nullptr;
+    auto spacer = [] { return new QSpacerItem(0, 10, QSizePolicy::Minimum, QSizePolicy::Fixed); };
+    form->addItem(spacer());
+    split_label = make_label("auth.split_login", QStringLiteral("color: black; font-size: 12px;"),
+                             QString::fromLatin1(button_name) + QStringLiteral("_split"));
+    split_label->setAlignment(Qt::AlignCenter);
+    form->addWidget(split_label, 0, Qt::AlignCenter);
+    form->addItem(spacer());
+    WechatLoginPoll::Options options;
+    options.report = WechatLoginPoll::Report::ProgramLog;
+    options.write_first_usage = true;
+    auto* panel = new WechatLoginPanel(QString::fromLatin1(button_name), options);
+    form->addWidget(panel, 0, Qt::AlignCenter);
+    connect(panel, &WechatLoginPanel::logged_in, this, &WelcomeWindow::wechat_logged_in);
+    return panel;
 }
 
-void WelcomeWindow::refresh_login_captcha()
+void WelcomeWindow::wechat_logged_in()
 {
-    fetch_captcha(login_captcha_image);
+    is_login = true;
+    next_button->setEnabled(true);
+    next_button->click();
 }
 
 } // namespace orv

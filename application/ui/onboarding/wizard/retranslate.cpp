@@ -8,6 +8,8 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 
+#include "ui/onboarding/wechat_login_panel.h"
+
 namespace orv
 {
 
@@ -37,6 +39,13 @@ void WelcomeWindow::retranslate_ui()
     };
     for (const auto& [label, key] : labels)
         label->setText(wizard_text(key));
+    // The WeChat parts exist only where WeChat log-in is offered.
+    for (QLabel* split : {reg_split_label, login_split_label})
+        if (split)
+            split->setText(wizard_text("auth.split_login"));
+    for (WechatLoginPanel* panel : {reg_wechat_panel, login_wechat_panel})
+        if (panel)
+            panel->retranslate();
     register_button->setText(wizard_text("auth.register_button"));
     login_button->setText(wizard_text("auth.login_button"));
     forgot_password_link->setText(wizard_text("auth.forgot_password"));

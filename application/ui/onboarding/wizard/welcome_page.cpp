@@ -14,6 +14,7 @@
 #include "app_config/config_keys.h"
 #include "app_config/config_store.h"
 #include "app_config/environment.h"
+#include "ui/onboarding/terms_dialog.h"
 #include "ui/onboarding/wizard/wizard_support.h"
 
 namespace orv
@@ -93,8 +94,9 @@ QWidget* WelcomeWindow::create_welcome_page()
 
 void WelcomeWindow::show_terms()
 {
-    if (services_.show_terms)
-        services_.show_terms(this);
+    TermsDialog dialog(this);
+    dialog.set_terms();
+    dialog.exec();
 }
 
 void WelcomeWindow::change_locale(int index)

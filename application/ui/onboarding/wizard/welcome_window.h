@@ -29,8 +29,9 @@ class QVBoxLayout;
 namespace orv
 {
 
-class WizardCaptchaLabel;
+class CaptchaLabel;
 class PasswordInputField;
+class WechatLoginPanel;
 
 // What the wizard asks of the rest of the program. Empty members fall back as
 // each one says.
@@ -38,8 +39,6 @@ struct WizardServices {
     // Loads the translator of the stored interface language (the start-up's
     // loader). Empty: a language switch stores the choice only.
     std::function<std::unique_ptr<QTranslator>()> load_translator;
-    // Opens the user agreement over the wizard. Empty: the link opens nothing.
-    std::function<void(QWidget* parent)> show_terms;
     // The avatar the user picks among avatars, the picker placed at pos; none when closed.
     // Empty: the wizard's own picker.
     std::function<AvatarPtr(const std::vector<AvatarPtr>& avatars, QPoint pos)> pick_avatar;
@@ -71,8 +70,6 @@ class WelcomeWindow : public QDialog
     void forgot_password();
     void show_terms();
     void select_avatar();
-    void refresh_captcha();
-    void refresh_login_captcha();
 
     bool is_login = false;
     int current_page = 0;
@@ -116,9 +113,12 @@ class WelcomeWindow : public QDialog
     QLabel* auth_c_password_label = nullptr;
     QLabel* captcha_label = nullptr;
     QLineEdit* captcha_input = nullptr;
-    WizardCaptchaLabel* captcha_image = nullptr;
+    CaptchaLabel* captcha_image = nullptr;
     QLabel* register_error_label = nullptr;
     QPushButton* register_button = nullptr;
+    // The WeChat parts: made only when "app/login" "methods" lists "wechat".
+    QLabel* reg_split_label = nullptr;
+    WechatLoginPanel* reg_wechat_panel = nullptr;
     QLabel* success_title = nullptr;
     QLabel* register_user_info = nullptr;
     QLabel* register_username_label = nullptr;
@@ -132,10 +132,12 @@ class WelcomeWindow : public QDialog
     QLabel* login_auth_password_label = nullptr;
     QLabel* login_captcha_label = nullptr;
     QLineEdit* login_captcha_input = nullptr;
-    WizardCaptchaLabel* login_captcha_image = nullptr;
+    CaptchaLabel* login_captcha_image = nullptr;
     QLabel* login_error_label = nullptr;
     QPushButton* login_button = nullptr;
     QPushButton* forgot_password_link = nullptr;
+    QLabel* login_split_label = nullptr;
+    WechatLoginPanel* login_wechat_panel = nullptr;
     QLabel* login_success_title = nullptr;
     QLabel* login_user_info = nullptr;
     QLabel* login_username_label = nullptr;
@@ -156,6 +158,10 @@ class WelcomeWindow : public QDialog
 
   private:
     void enter_settings_page();
+    // The split line and the WeChat button under a form, when WeChat log-in is offered.
+    WechatLoginPanel* add_wechat_part(QVBoxLayout* form, QLabel*& split_label, const char* button_name);
+    // A WeChat log-in the service confirmed (the account is stored): on to the settings page.
+    void wechat_logged_in();
     // Leaving page 1 after a registration: whether the stored account gets a token.
     bool verify_registration();
     void finish();
