@@ -12,7 +12,11 @@ using orv::test::PortableHandler;
 class Ranges : public HandlerTest
 {
   protected:
-    void SetUp() override { handler.emplace(); }
+    void SetUp() override
+    {
+        HandlerTest::SetUp();
+        handler.emplace();
+    }
     std::optional<PortableHandler> handler;
 };
 
