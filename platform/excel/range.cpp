@@ -19,6 +19,7 @@
 #include <com/sun/star/sheet/XCellFormatRangesSupplier.hpp>
 #include <com/sun/star/sheet/XCellRangeAddressable.hpp>
 #include <com/sun/star/sheet/XCellRangeData.hpp>
+#include <com/sun/star/sheet/XCellRangeFormula.hpp>
 #include <com/sun/star/sheet/XCellRangesQuery.hpp>
 #include <com/sun/star/sheet/XSheetCellCursor.hpp>
 #include <com/sun/star/sheet/XSheetCellRanges.hpp>
@@ -210,6 +211,30 @@ Rows Range::values() const
 {
     ensureOpen(*sheet_->book);
     return guarded(sheet_->book->app.get(), [&] { return readBlock(*sheet_, block_); });
+}
+
+std::vector<std::vector<QString>> Range::formulas() const
+{
+    ensureOpen(*sheet_->book);
+    return guarded(sheet_->book->app.get(), [&] {
+        std::vector<std::vector<QString>> texts(static_cast<size_t>(block_.rows()),
+                                                std::vector<QString>(static_cast<size_t>(block_.columns())));
+        const auto part = usedPart(*sheet_, block_);
+        if (!part)
+            return texts;
+        const auto range = cellRange(*sheet_, *part);
+        // Two calls for the whole block: every cell's content text, and where the formulas are.
+        const auto all = Reference<css::sheet::XCellRangeFormula>(range, UNO_QUERY_THROW)->getFormulaArray();
+        const auto found = Reference<css::sheet::XCellRangesQuery>(range, UNO_QUERY_THROW)
+                               ->queryContentCells(css::sheet::CellFlags::FORMULA);
+        for (const auto& a : found->getRangeAddresses())
+            for (sal_Int32 r = a.StartRow; r <= a.EndRow; ++r)
+                for (sal_Int32 c = a.StartColumn; c <= a.EndColumn; ++c) {
+                    const int row = r + 1 - part->firstRow, column = c + 1 - part->firstColumn;
+                    texts[static_cast<size_t>(row)][static_cast<size_t>(column)] = toQ(all[row][column]);
+                }
+        return texts;
+    });
 }
 
 QVariant Range::value() const

@@ -39,6 +39,9 @@ class Range
     QVariant value() const;
     // The block as rows, always two-dimensional.
     Rows values() const;
+    // Excel's Range.Formula over the block: each formula cell's formula text,
+    // an empty text for every other cell; rows and columns as in values().
+    std::vector<std::vector<QString>> formulas() const;
     // Writes one value into every cell, or a block from rows (a QVariantList of
     // QVariantLists, or one list for a single row). Shorter rows leave the
     // remaining cells empty.

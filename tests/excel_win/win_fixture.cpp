@@ -3,12 +3,6 @@
 namespace orv::test
 {
 
-void WinHandlerTest::TearDown()
-{
-    ExcelWinHandler::ask_save_question = nullptr;
-    EngineTest::TearDown();
-}
-
 std::unique_ptr<ExcelWinHandler> WinHandlerTest::handler(const QString& workbook)
 {
     return std::make_unique<ExcelWinHandler>(workbook.isEmpty() ? QString() : copyOf(workbook), false);

@@ -14,7 +14,6 @@ namespace orv::test
 class WinHandlerTest : public EngineTest
 {
   protected:
-    void TearDown() override;
     // A handler on a new workbook, or on a copy of a test workbook.
     std::unique_ptr<ExcelWinHandler> handler(const QString& workbook = {});
 };

@@ -3,6 +3,7 @@
 #include "app_config/environment.h"
 #include "data/registered_objects/registered_objects.h"
 
+#include <QDesktopServices>
 #include <QDir>
 
 namespace orv::test
@@ -79,10 +80,15 @@ PicFolderGuard::~PicFolderGuard()
 void GuiTest::SetUp()
 {
     registered_objects::mainWindow = &port;
+    // Tests never start the real browser.
+    for (const QString& scheme : {QStringLiteral("http"), QStringLiteral("https")})
+        QDesktopServices::setUrlHandler(scheme, &browser, "handle");
 }
 
 void GuiTest::TearDown()
 {
+    for (const QString& scheme : {QStringLiteral("http"), QStringLiteral("https")})
+        QDesktopServices::unsetUrlHandler(scheme);
     registered_objects::mainWindow = nullptr;
     EXPECT_EQ(port.calls_off_gui_thread, 0);
     EXPECT_EQ(port.pending_answers(), 0u) << "answers were queued for questions never asked";

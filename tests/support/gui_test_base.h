@@ -4,9 +4,11 @@
 // QTest::keyClick directly), waits on the event loop, signals recorded, and
 // screenshots saved under <build>/test-output/gui/<test suite>/ for a look by
 // eye. GuiTest puts a PortDouble in the registry's main-window slot, so that
-// the windows' questions are answered from what the test queued.
+// the windows' questions are answered from what the test queued, and a
+// BrowserRecorder in place of the browser for web addresses.
 #pragma once
 
+#include "support/browser_recorder.h"
 #include "support/port_double.h"
 
 #include <QObject>
@@ -48,8 +50,9 @@ template <typename T> T* find(const QObject* parent, const QString& name)
 void press(QWidget* widget, Qt::MouseButton button = Qt::LeftButton, QPoint pos = {});
 void click(QWidget* widget, Qt::MouseButton button = Qt::LeftButton, QPoint pos = {});
 
-// Serves the event loop until condition holds; false when timeout_ms passed first.
-bool wait_until(const std::function<bool()>& condition, int timeout_ms = 3000);
+// Serves the event loop until condition holds; false when timeout_ms passed
+// first (long enough for an answer of the service stand-in).
+bool wait_until(const std::function<bool()>& condition, int timeout_ms = 10000);
 
 // Every emission of a signal with one argument, as typed values.
 template <typename T> struct Recorder {
@@ -90,6 +93,8 @@ class GuiTest : public ::testing::Test
 
     // The main window as the windows under test see it.
     PortDouble port;
+    // What the windows asked the browser to open.
+    BrowserRecorder browser;
 };
 
 } // namespace orv::test

@@ -5,6 +5,7 @@
 
 #include "data/registered_objects/registered_objects.h"
 
+#include <QDesktopServices>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
@@ -158,6 +159,13 @@ TEST_F(GuiBase, TheWindowsReachThePortThroughTheRegistry)
     ASSERT_EQ(port.galleries.size(), 1u);
     EXPECT_EQ(port.galleries[0].kind, QStringLiteral("chart"));
     EXPECT_EQ(port.galleries[0].params, (Json{{"chart_name", "Chart 1"}}));
+}
+
+TEST_F(GuiBase, WebAddressesGoToTheRecorderNotTheBrowser)
+{
+    const QUrl page(QStringLiteral("https://example.test/terms"));
+    EXPECT_TRUE(QDesktopServices::openUrl(page));
+    EXPECT_EQ(browser.opened, std::vector<QUrl>{page});
 }
 
 TEST_F(GuiBase, FindsWidgetsByNameOrFailsNamingThem)

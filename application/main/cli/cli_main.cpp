@@ -4,9 +4,11 @@
 //                [--mode action|think|generate] [--output out.xlsx] [--service URL] [--yes]
 #include "app_config/config_init.h"
 #include "app_config/config_store.h"
+#include "app_config/document_fonts.h"
 #include "app_config/environment.h"
 #include "app_config/logger.h"
 #include "controller/excel_manager/excel_manager.h"
+#include "controller/excel_win/win_backend.h"
 #include "controller/service/llm_ops.h"
 #include "controller/window_ops/operation_handler.h"
 #include "main/cli/cli_request.h"
@@ -16,6 +18,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <memory>
 
 int main(int argc, char* argv[])
 {
@@ -54,10 +57,12 @@ int main(int argc, char* argv[])
     try {
         orv::load_app_config();
         orv::setupLogger();
+        orv::load_document_fonts();
         if (parser.isSet(service))
             orv::setConfig("url", "service", parser.value(service).toStdString());
         orv::SERVICE_URL = QString();
         orv::llm_ops::load();
+        orv::OperationHandler::set_backend(std::make_shared<orv::WinBackend>());
 
         orv::CliRequest one;
         one.workbook = parser.value(workbook);
