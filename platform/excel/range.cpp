@@ -19,6 +19,7 @@
 #include <com/sun/star/sheet/XCellFormatRangesSupplier.hpp>
 #include <com/sun/star/sheet/XCellRangeAddressable.hpp>
 #include <com/sun/star/sheet/XCellRangeData.hpp>
+#include <com/sun/star/sheet/XCellRangeFormula.hpp>
 #include <com/sun/star/sheet/XCellRangesQuery.hpp>
 #include <com/sun/star/sheet/XSheetCellCursor.hpp>
 #include <com/sun/star/sheet/XSheetCellRanges.hpp>
@@ -210,6 +211,23 @@ Rows Range::values() const
 {
     ensureOpen(*sheet_->book);
     return guarded(sheet_->book->app.get(), [&] { return readBlock(*sheet_, block_); });
+}
+
+QList<QStringList> Range::formulas() const
+{
+    ensureOpen(*sheet_->book);
+    return guarded(sheet_->book->app.get(), [&] {
+        QList<QStringList> rows(block_.rows(), QStringList(block_.columns()));
+        const auto part = usedPart(*sheet_, block_);
+        if (!part)
+            return rows;
+        const auto data = Reference<css::sheet::XCellRangeFormula>(cellRange(*sheet_, *part), UNO_QUERY_THROW)
+                              ->getFormulaArray();
+        for (sal_Int32 r = 0; r < data.getLength(); ++r)
+            for (sal_Int32 c = 0; c < data[r].getLength(); ++c)
+                rows[r][c] = toQ(data[r][c]);
+        return rows;
+    });
 }
 
 QVariant Range::value() const
