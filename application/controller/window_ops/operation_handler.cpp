@@ -8,6 +8,7 @@
 #include "controller/window_ops/llm_worker.h"
 #include "controller/window_ops/network_check_worker.h"
 #include "controller/window_ops/path_guard.h"
+#include "controller/window_ops/undo_effect.h"
 #include "controller/window_ops/win_backend.h"
 #include "data/error_object/app_errors.h"
 #include "data/window_object/messages.h"
@@ -188,6 +189,8 @@ void OperationHandler::close_history(int ticket, const QString& outcome, const Q
     (*record)["code"] = outcome == QStringLiteral("success") ? 0 : -1;
     if (!message.isEmpty())
         (*record)["message"] = message.toStdString();
+    if (outcome != QStringLiteral("running") && excel_handler && excel_handler->wb)
+        record_undo_effect(ops_history, *excel_handler->wb, record->value("snapshot", Json()));
 }
 
 void OperationHandler::handle_feedback(const QString& request_id, const QString& message,

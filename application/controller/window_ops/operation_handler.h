@@ -133,7 +133,8 @@ class OperationHandler : public QObject
     // Sends feedback from a pool thread; the answer is only logged.
     void send_feedback(const QString& request_id, const Json& client_result, int status,
                        const QString& feedback, const std::optional<QString>& file);
-    // Closes the history record of a request with its outcome.
+    // Closes the history record of a request with its outcome; a final outcome
+    // also notes in the request's undo entry which sheets it touched.
     void close_history(int ticket, const QString& outcome, const QString& message = {});
 
     int next_ticket_ = 0;
