@@ -293,8 +293,8 @@ void OperationHandler::save_report(const Json& operation)
         if (output.isEmpty() || !QFileInfo::exists(output))
             throw AppErrors::Sys::FILE_HANDLE_ERROR.detail().to_exception();
         progress("status_request", 100, 2000);
-        if (parent && parent->confirm(Messages::get_message(QStringLiteral("save_report_complete"))) ==
-                          std::optional<bool>(true))
+        if (parent && parent->confirm(Messages::get_message(
+                          QStringLiteral("save_report_complete"))) == std::optional<bool>(true))
             QDesktopServices::openUrl(QUrl::fromLocalFile(output));
     } catch (const AppException& error) {
         if (parent)
