@@ -1,8 +1,11 @@
 // The program's entry. Until the main window exists it initialises the
-// configuration, the log and the translations, and says so.
+// configuration, the log and the translations, installs the workbook back end
+// of this system, and says so.
 #include "app_config/config_init.h"
 #include "app_config/environment.h"
 #include "app_config/logger.h"
+#include "controller/excel_win/win_backend.h"
+#include "controller/window_ops/operation_handler.h"
 #include "data/error_object/app_errors.h"
 #include "data/window_object/messages.h"
 
@@ -12,6 +15,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <memory>
 
 namespace
 {
@@ -49,6 +53,8 @@ int main(int argc, char* argv[])
     }
     try {
         orv::Logger& logger = orv::setupLogger();
+        // The workbook back end of this system, for the orchestrator.
+        orv::OperationHandler::set_backend(std::make_shared<orv::WinBackend>());
         QApplication app(argc, argv);
         QApplication::setApplicationName(orv::APP_NAME);
         QApplication::setOrganizationName(orv::ORGNIZATION_NAME);
@@ -62,10 +68,10 @@ int main(int argc, char* argv[])
             orv::AppErrors::set_locale(loaded);
 
         logger.info(QStringLiteral("%1 %2 started").arg(orv::APP_NAME, orv::APP_VERSION));
-        std::printf("%s %s: configuration, log and translations (%s) ready in %s\n",
-                    qPrintable(orv::Messages::get_message(QStringLiteral("AppName"))),
-                    qPrintable(orv::APP_VERSION), qPrintable(loaded.isEmpty() ? QStringLiteral("none") : loaded),
-                    qPrintable(orv::BASE_DIR));
+        std::printf(
+            "%s %s: configuration, log and translations (%s) ready in %s\n",
+            qPrintable(orv::Messages::get_message(QStringLiteral("AppName"))), qPrintable(orv::APP_VERSION),
+            qPrintable(loaded.isEmpty() ? QStringLiteral("none") : loaded), qPrintable(orv::BASE_DIR));
         return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "Start failed: %s\n", e.what());

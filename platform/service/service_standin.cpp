@@ -332,6 +332,9 @@ void ServiceStandin::routes()
     server_->Get("/+app/version", bind(&ServiceStandin::on_version));
     server_->Get("/download/(.+)", bind(&ServiceStandin::on_download));
     server_->Post("/app/report-failure", bind(&ServiceStandin::on_report_failure));
+    server_->Get("/ext/wechat/api/open/login", bind(&ServiceStandin::on_wechat_page));
+    server_->Get("/ext/wechat/api/open/confirm", bind(&ServiceStandin::on_wechat_confirm));
+    server_->Get("/ext/wechat/api/open/check-login", bind(&ServiceStandin::on_wechat_check));
     // Keyed requests: any other path the script names under "data".
     server_->Get("/(.*)", bind(&ServiceStandin::on_keyed));
     server_->Post("/(.*)", bind(&ServiceStandin::on_keyed));

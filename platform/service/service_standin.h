@@ -1,6 +1,6 @@
 // A local stand-in of the remote AI service: a real HTTP server on loopback that
 // speaks the service's JSON interface (token, operations, feedback, uploads,
-// keyed requests, account calls, status, resource bundle, versions, downloads
+// keyed requests, account calls (WeChat log-in included), status, resource bundle, versions, downloads
 // and failure reports), checks bearer tokens as the service does, answers
 // operations from a script and records every request for tests.
 // The owner starts and stops it; handlers run on the server's own threads and
@@ -124,6 +124,10 @@ class ServiceStandin final
     void on_version(const httplib::Request& req, httplib::Response& res);
     void on_download(const httplib::Request& req, httplib::Response& res);
     void on_report_failure(const httplib::Request& req, httplib::Response& res);
+    void on_wechat_page(const httplib::Request& req, httplib::Response& res);
+    void on_wechat_confirm(const httplib::Request& req, httplib::Response& res);
+    void on_wechat_check(const httplib::Request& req, httplib::Response& res);
+    Json wechat_user() const; // under mutex_
 
     Json spelling_answer(const Json& data);                   // under mutex_
     std::string package_bytes(const std::string& name) const; // under mutex_
@@ -141,6 +145,8 @@ class ServiceStandin final
     int tokens_issued_ = 0;                      // guarded by mutex_
     std::vector<RecordedRequest> requests_;      // guarded by mutex_
     std::map<std::string, std::string> uploads_; // guarded by mutex_
+    // WeChat log-in token -> "pending", "confirmed" or "used"; guarded by mutex_
+    std::map<std::string, std::string> wechat_logins_;
     struct FormBody {
         std::vector<RecordedRequest::Part> parts;
         std::string body;

@@ -2,6 +2,7 @@
 #include "platform/service/service_standin.h"
 
 #include "platform/service/standin_answers.h"
+#include "platform/service/standin_captcha.h"
 #include "platform/service/standin_codec.h"
 
 #include <httplib.h>
@@ -56,8 +57,13 @@ ServiceStandin::Json account_result(const ServiceStandin::Json& u)
 
 void ServiceStandin::on_captcha(const httplib::Request&, httplib::Response& res)
 {
+    std::string expected;
+    {
+        std::lock_guard lock(mutex_);
+        expected = script_.doc().value("captcha", std::string("7085"));
+    }
     res.status = 200;
-    res.set_content(standin::picture_png(), "image/png");
+    res.set_content(standin::captcha_png(expected), "image/png");
 }
 
 void ServiceStandin::on_login(const httplib::Request& req, httplib::Response& res)

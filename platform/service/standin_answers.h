@@ -1,5 +1,5 @@
 // Small pieces the stand-in's handlers share: JSON answers in the service's
-// envelope and refusal shapes, time texts, and the fixed captcha picture.
+// envelope and refusal shapes, time texts, and the fixed avatar picture.
 #pragma once
 
 #include "platform/service/standin_script.h"
@@ -43,7 +43,7 @@ std::map<std::string, std::string> request_values(const Json& body);
 // ISO 8601 with microseconds, written at the given offset ("+08:00").
 std::string iso_time(std::chrono::system_clock::time_point when, const std::string& offset);
 
-// A small PNG picture (the captcha and the avatars).
+// A small PNG picture (the avatars).
 const std::string& picture_png();
 
 } // namespace orv::standin

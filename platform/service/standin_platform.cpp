@@ -4,6 +4,7 @@
 
 #include "platform/service/standin_answers.h"
 #include "platform/service/standin_codec.h"
+#include "platform/service/standin_signing.h"
 
 #include <httplib.h>
 
@@ -92,7 +93,8 @@ void ServiceStandin::on_version(const httplib::Request& req, httplib::Response& 
                             {"download_url", base_url() + "download/" + name},
                             {"force_update", version.value("force_update", false)},
                             {"update_notes", version.value("update_notes", std::string())},
-                            {"file_hash", standin::sha256_hex(package)}}));
+                            {"file_hash", standin::sha256_hex(package)},
+                            {"file_signature", standin::sign_package(package)}}));
 }
 
 void ServiceStandin::on_download(const httplib::Request& req, httplib::Response& res)
@@ -151,6 +153,8 @@ std::string ServiceStandin::package_bytes(const std::string& name) const
         return {};
     if (entry.contains("text"))
         return entry["text"].get<std::string>();
+    if (entry.contains("base64"))
+        return standin::base64_decode(entry["base64"].get<std::string>());
     // A deterministic pattern of the scripted size.
     const std::size_t size = entry.value("size", std::size_t(0));
     std::string bytes(size, '\0');

@@ -14,6 +14,9 @@
 //   version            version, package, force_update, update_notes, answer (replaces the default)
 //   downloads          package name -> {size} (a fixed byte pattern) or {text}
 //   avatars            picture name -> content type
+//   wechat             user {username, email, wechat_unionid, avatar (a name under "avatars"), lang,
+//                      region}: the account a confirmed WeChat log-in gets; answer: replaces every
+//                      status answer
 //
 // An answer is the envelope it answers with (status, code, message, request_id,
 // result; a missing request_id gets a fresh one), or "body" (any JSON) or

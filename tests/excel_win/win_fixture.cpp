@@ -70,7 +70,6 @@ void WinHandlerTest::SetUp()
 
 void WinHandlerTest::TearDown()
 {
-    ExcelWinHandler::ask_save_question = nullptr;
     auto app = ExcelManager::get_app(false);
     for (auto& book : app.workbooks().all())
         book.close(false);

@@ -1,6 +1,9 @@
 #include "excel_win/win_fixture.h"
 
 #include "app_config/environment.h"
+#include "data/registered_objects/registered_objects.h"
+#include "data/window_object/main_window_port.h"
+#include "data/window_object/messages.h"
 #include "platform/excel/excel_error.h"
 #include "platform/excel/window.h"
 #include "platform/registry/registry.h"
@@ -17,48 +20,159 @@ namespace orv::test
 namespace
 {
 
+// Answers every question with one answer and keeps what was asked; the
+// registered main window while it lives.
+class AnsweringWindow : public MainWindowPort
+{
+  public:
+    explicit AnsweringWindow(std::optional<bool> answer, bool registered = true)
+        : answer_(answer), registered_(registered)
+    {
+        if (registered_)
+            registered_objects::mainWindow = this;
+    }
+    ~AnsweringWindow() override
+    {
+        if (registered_)
+            registered_objects::mainWindow = nullptr;
+    }
+
+    DialogAnswer show_custom_dialog(const DialogRequest& request) override
+    {
+        asked.push_back(request);
+        return DialogAnswer{answer_, std::nullopt};
+    }
+    void update_status_progress(const QString&, int, int) override {}
+    void add_chat_message(const ChatMessage&) override {}
+    void open_setting(int) override {}
+    void refresh_widgets(const QString&) override {}
+    void retry_with_mode(const Json&, const QString&) override {}
+    void open_beautify_themes(const Json&) override {}
+    void open_beautify_themes_chart(const Json&) override {}
+
+    std::vector<DialogRequest> asked;
+
+  private:
+    std::optional<bool> answer_;
+    bool registered_;
+};
+
+// The handler's owner as the orchestrator is one: it names its main window.
+class WindowHolder : public QObject, public MainWindowHolder
+{
+  public:
+    explicit WindowHolder(MainWindowPort* window) : window_(window) {}
+    MainWindowPort* main_window() const override { return window_; }
+
+  private:
+    MainWindowPort* window_;
+};
+
 class LifeCycleTest : public WinHandlerTest
 {
+  protected:
+    static QString cellOf(const QString& file, const QString& address)
+    {
+        ExcelWinHandler reopened(file, false);
+        const QString value = reopened.active_sheet().range(address).value().toString();
+        reopened.close(true);
+        return value;
+    }
 };
 
 TEST_F(LifeCycleTest, CloseAsksOnlyForUnsavedChanges)
 {
     auto h = handler(QStringLiteral("win_WeeklySales.xlsx"));
-    int asked = 0;
-    ExcelWinHandler::ask_save_question = [&](const QString&) -> std::optional<bool> {
-        ++asked;
-        return std::nullopt;
-    };
+    AnsweringWindow window(std::nullopt); // Cancel, or closed without a choice
     h->active_sheet().range(QStringLiteral("A1")).setValue(QStringLiteral("changed"));
     EXPECT_FALSE(h->close()); // cancelled: still open
     EXPECT_TRUE(h->wb.has_value());
-    EXPECT_EQ(asked, 1);
+    ASSERT_EQ(window.asked.size(), 1u);
+    EXPECT_EQ(window.asked[0].dialog_type, QStringLiteral("triple_confirm"));
+    EXPECT_EQ(window.asked[0].message, Messages::get_message(QStringLiteral("save_dialog")));
     EXPECT_TRUE(h->close(true)); // forced: no question
-    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(window.asked.size(), 1u);
     EXPECT_FALSE(h->wb.has_value());
     EXPECT_FALSE(h->sheet.has_value());
     EXPECT_TRUE(h->close()); // nothing left to close
 }
 
-TEST_F(LifeCycleTest, SaveAnswerWritesTheFileAndNoMainWindowDiscards)
+struct SaveAnswerCase {
+    const char* label;
+    std::optional<bool> answer; // Save, Don't save, Cancel
+    bool closed;
+    const char* kept; // E1 of the file afterwards
+};
+
+TEST_F(LifeCycleTest, EachSaveAnswerDoesWhatItSays)
+{
+    const std::vector<SaveAnswerCase> cases{
+        {"save", true, true, "changed"},
+        {"don't save", false, true, "Week"},
+        {"cancel", std::nullopt, false, "Week"},
+    };
+    const QString original = copyOf(QStringLiteral("win_WeeklySales.xlsx"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        const QString file = path(QString::fromUtf8(c.label) + QStringLiteral(".xlsx"));
+        ASSERT_TRUE(QFile::copy(original, file));
+        ExcelWinHandler h(file, false);
+        AnsweringWindow window(c.answer);
+        h.active_sheet().range(QStringLiteral("A1")).setValue(QStringLiteral("changed"));
+        EXPECT_EQ(h.close(), c.closed);
+        EXPECT_EQ(h.wb.has_value(), !c.closed);
+        if (!c.closed) {
+            EXPECT_EQ(h.active_sheet().range(QStringLiteral("A1")).value().toString(),
+                      QStringLiteral("changed"));
+            h.close(true);
+        }
+        EXPECT_EQ(cellOf(file, QStringLiteral("A1")), QString::fromUtf8(c.kept));
+    }
+}
+
+TEST_F(LifeCycleTest, WithoutAWindowToAskTheChangesStayOpen)
 {
     const QString file = copyOf(QStringLiteral("win_WeeklySales.xlsx"));
-    {
-        ExcelWinHandler h(file, false);
-        ExcelWinHandler::ask_save_question = [](const QString&) -> std::optional<bool> { return true; };
-        h.active_sheet().range(QStringLiteral("E1")).setValue(QStringLiteral("saved"));
-        EXPECT_TRUE(h.close());
-    }
-    {
-        ExcelWinHandler h(file, false);
-        EXPECT_EQ(h.active_sheet().range(QStringLiteral("E1")).value().toString(), QStringLiteral("saved"));
-        ExcelWinHandler::ask_save_question = nullptr;
-        h.active_sheet().range(QStringLiteral("E1")).setValue(QStringLiteral("lost"));
-        EXPECT_TRUE(h.close());
-        EXPECT_TRUE(log().contains(QStringLiteral("Error closing workbook: ")));
-    }
     ExcelWinHandler h(file, false);
-    EXPECT_EQ(h.active_sheet().range(QStringLiteral("E1")).value().toString(), QStringLiteral("saved"));
+    ASSERT_EQ(registered_objects::mainWindow, nullptr);
+    h.active_sheet().range(QStringLiteral("A1")).setValue(QStringLiteral("kept"));
+    EXPECT_FALSE(h.close());
+    ASSERT_TRUE(h.wb.has_value());
+    EXPECT_EQ(h.active_sheet().range(QStringLiteral("A1")).value().toString(), QStringLiteral("kept"));
+    EXPECT_TRUE(log().contains(QStringLiteral("no window to ask")));
+    EXPECT_TRUE(h.close(true));
+    EXPECT_EQ(cellOf(file, QStringLiteral("A1")), QStringLiteral("Week"));
+}
+
+TEST_F(LifeCycleTest, TheOwnersWindowIsAskedBeforeTheRegisteredOne)
+{
+    auto h = handler(QStringLiteral("win_WeeklySales.xlsx"));
+    AnsweringWindow registered(false);
+    AnsweringWindow owners(std::nullopt, false);
+    WindowHolder owner(&owners);
+    h->parent = &owner;
+    h->active_sheet().range(QStringLiteral("A1")).setValue(QStringLiteral("changed"));
+    EXPECT_FALSE(h->close());
+    EXPECT_EQ(owners.asked.size(), 1u);
+    EXPECT_TRUE(registered.asked.empty());
+    h->close(true);
+}
+
+TEST_F(LifeCycleTest, ASaveThatFailsKeepsTheWorkbookOpen)
+{
+    const QString folder = path(QStringLiteral("gone"));
+    QDir().mkpath(folder);
+    const QString file = QDir(folder).filePath(QStringLiteral("book.xlsx"));
+    QFile::copy(copyOf(QStringLiteral("win_WeeklySales.xlsx")), file);
+    ExcelWinHandler h(file, false);
+    AnsweringWindow window(true);
+    h.active_sheet().range(QStringLiteral("A1")).setValue(QStringLiteral("unsaved"));
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    EXPECT_FALSE(h.close());
+    ASSERT_TRUE(h.wb.has_value());
+    EXPECT_EQ(h.active_sheet().range(QStringLiteral("A1")).value().toString(), QStringLiteral("unsaved"));
+    EXPECT_TRUE(log().contains(QStringLiteral("Error closing workbook: ")));
+    h.close(true);
 }
 
 TEST_F(LifeCycleTest, ANeverSavedWorkbookIsNotWrittenOverAFile)
@@ -71,7 +185,7 @@ TEST_F(LifeCycleTest, ANeverSavedWorkbookIsNotWrittenOverAFile)
     ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
     existing.write("keep me");
     existing.close();
-    ExcelWinHandler::ask_save_question = [](const QString&) -> std::optional<bool> { return true; };
+    AnsweringWindow window(true);
     h->active_sheet().range(QStringLiteral("A1")).setValue(1.0);
     EXPECT_TRUE(h->close());
     QFile check(target);

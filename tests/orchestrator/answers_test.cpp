@@ -53,7 +53,7 @@ TEST_F(AnswersTest, FailureAnswersBecomeOneNoticeAndEndTheTask)
         SCOPED_TRACE(c.label);
         window->messages.clear();
         window->settings_pages.clear();
-        handler->task_finished = false;
+        OperationHandlerTestAccess::set_task_finished(*handler, false);
         handler->handle_llm_result(c.answer, record("action-with-sheet"));
         EXPECT_TRUE(handler->is_task_finished());
         ASSERT_EQ(window->messages.size(), 1u);
@@ -61,7 +61,7 @@ TEST_F(AnswersTest, FailureAnswersBecomeOneNoticeAndEndTheTask)
         EXPECT_EQ(window->messages[0].message, c.shown);
         EXPECT_EQ(window->messages[0].avatar, QStringList{QStringLiteral("negative")});
         EXPECT_EQ(window->settings_pages, c.opens_account_page ? std::vector<int>{1} : std::vector<int>{});
-        EXPECT_EQ(handler->task_result, c.answer);
+        EXPECT_EQ(handler->get_task_result(), c.answer);
     }
 }
 
@@ -70,9 +70,9 @@ TEST_F(AnswersTest, ThinkModeIsOfferedUntilAcceptedAndOnlyForActionAnswers)
     const Json analyst = success({{"type", "analyst"}, {"message", "An analysis question."}});
     window->dialog_answers = {false, true};
     handler->handle_llm_result(analyst, record("action-with-sheet"));
-    EXPECT_FALSE(handler->thinkNotified);
+    EXPECT_FALSE(handler->is_think_notified());
     handler->handle_llm_result(analyst, record("action-with-sheet"));
-    EXPECT_TRUE(handler->thinkNotified);
+    EXPECT_TRUE(handler->is_think_notified());
     EXPECT_TRUE(window->retries.empty()); // deferred to the next turn of the event loop
     ASSERT_TRUE(wait_until([this] { return !window->retries.empty(); }, 5000));
     EXPECT_EQ(window->retries[0].second, QStringLiteral("think"));
@@ -88,7 +88,7 @@ TEST_F(AnswersTest, ThinkModeIsOfferedUntilAcceptedAndOnlyForActionAnswers)
 TEST_F(AnswersTest, EmptyOrUnknownPayloadsChangeNothing)
 {
     for (const char* method : {"action-with-sheet", "reaction-with-sheet"}) {
-        handler->task_finished = false;
+        OperationHandlerTestAccess::set_task_finished(*handler, false);
         handler->handle_llm_result(success(Json::object()), record(method));
         EXPECT_TRUE(handler->is_task_finished());
     }
@@ -99,7 +99,7 @@ TEST_F(AnswersTest, EmptyOrUnknownPayloadsChangeNothing)
 TEST_F(AnswersTest, AnswerThatCannotBeCarriedOutStillEndsTheTask)
 {
     load(QStringLiteral("orch_WeeklySales.xlsx"));
-    handler->task_finished = false;
+    OperationHandlerTestAccess::set_task_finished(*handler, false);
     // A sheet name the engine refuses.
     handler->handle_llm_result(success({{"Bad:Name", {{"header", {"a"}}, {"data", {{1}}}}}}),
                                record("generate-data-sheet"));
@@ -129,9 +129,9 @@ TEST_F(AnswersTest, GeneratedDataReplacesAndCreatesSheetsAfterAnUndoCopy)
     EXPECT_EQ(sheet1.size(), 2u);
     EXPECT_EQ(sheet1[0].size(), 1u);
     // The copy taken before the sheets were replaced is an undo step.
-    ASSERT_EQ(handler->ops_history.get_undo_count(), 1);
+    ASSERT_EQ(handler->get_ops_history().get_undo_count(), 1);
     const QString copy =
-        QString::fromStdString((*handler->ops_history.get_undo_ops(-1))["snapshot"].get<std::string>());
+        QString::fromStdString(handler->get_ops_history().undo_ops().back()["snapshot"].get<std::string>());
     EXPECT_TRUE(QFile::exists(copy));
     EXPECT_TRUE(window->messages.empty());
 }
@@ -143,7 +143,8 @@ TEST_F(AnswersTest, StylingAndAnalysisAnswersReachTheSheetAndTheChat)
         success({{"formats", {{"A1:C1", {{{"bold", true}, {"background-color", "#1F4E78"}}}}}},
                  {"message", "Header styled."}}),
         record("beautify-sheet"));
-    const xl::Range header = handler->excel_handler->wb->worksheets().item(1).range(QStringLiteral("A1:C1"));
+    const xl::Range header =
+        handler->get_excel_handler()->wb->worksheets().item(1).range(QStringLiteral("A1:C1"));
     EXPECT_TRUE(xl::Font(header).bold());
     EXPECT_EQ(xl::Interior(header).color(), 0x1F + 0x4E * 256 + 0x78 * 65536);
     EXPECT_EQ(window->messages.back().message, QStringLiteral("Header styled."));
@@ -163,8 +164,7 @@ TEST_F(AnswersTest, StylingAndAnalysisAnswersReachTheSheetAndTheChat)
     window->messages.clear();
     handler->handle_llm_result(success({{"Unique Column", {"A"}}}), record("check-data-integrity"));
     ASSERT_EQ(window->messages.size(), 1u);
-    EXPECT_EQ(window->messages[0].message.section(QStringLiteral("<br>"), 0, 0),
-              AppErrors::Sys::OS_NOT_SUPPORT.detail().message);
+    EXPECT_EQ(window->messages[0].message, Messages::get_message(QStringLiteral("operation_not_available")));
 }
 
 namespace
@@ -232,7 +232,7 @@ TEST_F(AnswersTest, LargeSheetAnalysisRunsStatisticsThenAsksForTheSummary)
     ASSERT_EQ(window->messages.size(), 1u);
     EXPECT_EQ(window->messages[0].avatar, QStringList{QStringLiteral("negative")});
     EXPECT_EQ(operation_requests("analyze-sheet-summary").size(), 1u);
-    EXPECT_EQ(handler->ops_history.history().back()["status"], "failure");
+    EXPECT_EQ(handler->get_ops_history().history().back()["status"], "failure");
 }
 
 } // namespace orv::test

@@ -2,7 +2,9 @@
 #include "orchestrator/orchestrator_fixture.h"
 
 #include "controller/window_ops/workbook_file.h"
+#include "data/registered_objects/registered_objects.h"
 #include "main/cli/cli_request.h"
+#include "main/cli/console_window.h"
 
 #include <QFile>
 
@@ -50,6 +52,20 @@ End Function
     for (std::size_t i = 1; i < rows.size(); ++i)
         expected += rows[i][1].toDouble();
     EXPECT_DOUBLE_EQ(rows[1][4].toDouble(), expected);
+}
+
+TEST_F(CliTest, ConsoleWindowNeverDiscardsUnasked)
+{
+    for (const bool yes : {true, false}) {
+        SCOPED_TRACE(yes ? "--yes" : "no --yes");
+        {
+            ConsoleWindow console(*handler, yes);
+            EXPECT_EQ(registered_objects::mainWindow, &console);
+            EXPECT_EQ(console.ask_save(QStringLiteral("Save?")), yes ? SaveChoice::Save : SaveChoice::Cancel);
+            EXPECT_EQ(console.confirm(QStringLiteral("Go on?")), std::optional<bool>(yes));
+        }
+        EXPECT_EQ(registered_objects::mainWindow, nullptr);
+    }
 }
 
 } // namespace orv::test

@@ -5,6 +5,8 @@
 #include "data/error_object/app_errors.h"
 #include "data/window_object/messages.h"
 
+#include <QDir>
+
 namespace orv::test
 {
 
@@ -38,56 +40,136 @@ TEST_F(DispatcherTest, WithoutWorkbookOnlyTheLostExcelNoticeAppears)
     EXPECT_EQ(window->messages[0].message, lost.message + QStringLiteral("<br>") + lost.desc);
     EXPECT_EQ(window->messages[0].avatar, QStringList{QStringLiteral("negative")});
     EXPECT_TRUE(window->progress.empty());
-    EXPECT_TRUE(handler->ops_history.history().empty());
+    EXPECT_TRUE(handler->get_ops_history().history().empty());
 }
 
-struct RouteCase {
+// One row of the operation table as the dispatcher must run it.
+struct TableCase {
     const char* name;
-    const char* status;
-    const char* message; // result text; empty: the refusal of an operation not available here
+    bool snapshot;    // a copy is saved before it runs: one undo step
+    bool clears_flag; // a service request stays pending after the dispatch
+    const char* result;
+    bool built; // false: refused as not available yet
 };
 
-class DispatcherRoutes : public DispatcherTest, public ::testing::WithParamInterface<RouteCase>
-{
+// The table in its order. ai_generate takes a snapshot so that generated data
+// can be undone, and ai sends its request through the pool like the others.
+const std::vector<TableCase> TABLE{
+    {"chart_copy", false, false, "操作 2 已执行", true},
+    {"undo", false, false, "Undo complete", true},
+    {"redo", false, false, "Redo complete", true},
+    {"open_test", false, false, "操作 Open Test 已执行", true},
+    {"spell", false, false, "操作 spell 已执行", false},
+    {"check_spell_remote", false, false, "操作 spell 已执行", false},
+    {"check_spell_continue", false, false, "操作 spell 已执行", false},
+    {"check_integrity", false, false, "操作 Integrity 已执行", false},
+    {"check_all", false, true, "操作 Check All 已执行", false},
+    {"beautify_sheet_remote", false, false, "操作 Beautify 已执行", false},
+    {"beautify_sheet", true, false, "操作 Beautify 已执行", false},
+    {"beautify_table", false, false, "操作 Beautify Table 已执行", false},
+    {"beautify_chart", false, false, "操作 Beautify Chart 已执行", false},
+    {"show_beautify_themes_chart", false, false, "操作 Beautify Theme 已执行", false},
+    {"show_beautify_themes", false, false, "操作 Beautify Theme 已执行", false},
+    {"analyze_sheet", false, true, "操作 Analyze 已执行", true},
+    {"save_report", false, false, "操作 Generate Report 已执行", true},
+    {"ai_action", true, true, "操作 AI Action 已执行", true},
+    {"ai_think", false, true, "操作 AI Think 已执行", true},
+    {"ai_generate", true, true, "操作 AI Generate 已执行", true},
+    {"ai", true, true, "", true},
 };
 
-TEST_P(DispatcherRoutes, EveryNameEndsWithItsResultAndNeverPretends)
+TEST(OperationTable, HoldsEveryNameOnceInItsOrder)
 {
-    const RouteCase c = GetParam();
-    load(QStringLiteral("orch_WeeklySales.xlsx"));
-    const Json result = run(Json{{"name", c.name}});
+    const auto rows = OperationHandler::operation_table();
+    ASSERT_EQ(rows.size(), TABLE.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(TABLE[i].name);
+        EXPECT_STREQ(rows[i].name, TABLE[i].name);
+        EXPECT_EQ(OperationHandler::find_operation(QString::fromLatin1(TABLE[i].name)), &rows[i]);
+        EXPECT_EQ(rows[i].takes_snapshot, TABLE[i].snapshot);
+        EXPECT_EQ(rows[i].clears_flag, TABLE[i].clears_flag);
+        EXPECT_STREQ(rows[i].result_text, TABLE[i].result);
+        EXPECT_EQ(rows[i].built(), TABLE[i].built);
+    }
+    EXPECT_EQ(OperationHandler::find_operation(QStringLiteral("pivot")), nullptr);
+}
+
+class DispatcherRoutes : public DispatcherTest, public ::testing::WithParamInterface<TableCase>
+{
+  protected:
+    void SetUp() override
+    {
+        DispatcherTest::SetUp();
+        script_operations({{"analyze-sheet", Json::array({answer({{"response", "Sales grew."}})})},
+                           {"action-with-sheet",
+                            Json::array({answer({{"type", "impossibility"}, {"message", "Cannot."}})})},
+                           {"think-with-sheet", Json::array({answer({{"response", "Week 10."}})})},
+                           {"generate-data-sheet",
+                            Json::array({answer({{"Generated", {{"header", {"a"}}, {"data", {{1}}}}}})})}});
+        load(QStringLiteral("orch_WeeklySales.xlsx"));
+        previous_folder = QDir::currentPath();
+        QDir::setCurrent(dir.path()); // chart_copy writes its picture into the working folder
+    }
+    void TearDown() override
+    {
+        QDir::setCurrent(previous_folder);
+        DispatcherTest::TearDown();
+    }
+    QString previous_folder;
+};
+
+TEST_P(DispatcherRoutes, EveryNameRunsAsItsRowSays)
+{
+    const TableCase c = GetParam();
+    if (c.name == std::string("chart_copy"))
+        handler->get_excel_handler()->process_operation(
+            Json::array({Json{{"Insert Bar Chart", Json::object()}}}));
+    const Json result = run(Json{{"name", c.name}, {"text", "Add up the sales"}});
 
     ASSERT_FALSE(window->progress.empty());
     EXPECT_EQ(window->progress.front().message, Messages::get_message(QStringLiteral("status_start")));
     EXPECT_EQ(window->progress.front().percent, 5);
-    EXPECT_EQ(result["status"], c.status);
-    const Json& record = handler->ops_history.history().back();
+    const Json& record = handler->get_ops_history().history().back();
     EXPECT_EQ(record["name"], c.name);
-    EXPECT_EQ(record["status"], c.status);
-    if (std::string(c.message).empty()) {
+    if (!c.built) {
+        // Refused with what is true, not pretended and not blamed on the system.
+        const QString refusal = Messages::get_message(QStringLiteral("operation_not_available"));
+        EXPECT_EQ(result["status"], "failure");
+        EXPECT_EQ(result["message"], refusal.toStdString());
+        EXPECT_TRUE(result["snapshot"].is_null());
+        EXPECT_EQ(record["status"], "failure");
         ASSERT_EQ(window->messages.size(), 1u);
+        EXPECT_EQ(window->messages[0].message, refusal);
         EXPECT_EQ(window->messages[0].avatar, QStringList{QStringLiteral("negative")});
-        EXPECT_EQ(result["code"], AppErrors::Sys::OS_NOT_SUPPORT.code());
-    } else {
-        EXPECT_EQ(result["message"], c.message);
+        EXPECT_TRUE(handler->is_task_finished());
+        EXPECT_EQ(handler->get_ops_history().get_undo_count(), 0);
+        return;
     }
-    EXPECT_TRUE(handler->is_task_finished());
-    EXPECT_EQ(handler->ops_history.get_undo_count(), 0);
+    EXPECT_EQ(result["message"], c.result);
+    EXPECT_EQ(result["snapshot"].is_string(), c.snapshot);
+    EXPECT_EQ(handler->get_ops_history().get_undo_count(), c.snapshot ? 1 : 0);
+    EXPECT_EQ(handler->is_task_finished(), !c.clears_flag);
+    EXPECT_EQ(result["status"], c.clears_flag ? "running" : "success");
+    ASSERT_TRUE(wait_finished());
+    EXPECT_EQ(handler->get_ops_history().history().back()["status"], "success");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, DispatcherRoutes,
-    ::testing::Values(
-        RouteCase{"undo", "success", "Undo complete"}, RouteCase{"redo", "success", "Redo complete"},
-        RouteCase{"open_test", "success", "操作 Open Test 已执行"},
-        RouteCase{"pivot", "success", "未知操作: pivot"}, RouteCase{"spell", "failure", ""},
-        RouteCase{"check_spell_remote", "failure", ""}, RouteCase{"check_spell_continue", "failure", ""},
-        RouteCase{"check_integrity", "failure", ""}, RouteCase{"check_all", "failure", ""},
-        RouteCase{"beautify_sheet_remote", "failure", ""}, RouteCase{"beautify_sheet", "failure", ""},
-        RouteCase{"beautify_table", "failure", ""}, RouteCase{"beautify_chart", "failure", ""},
-        RouteCase{"show_beautify_themes_chart", "failure", ""},
-        RouteCase{"show_beautify_themes", "failure", ""}),
-    [](const ::testing::TestParamInfo<RouteCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, DispatcherRoutes, ::testing::ValuesIn(TABLE),
+                         [](const ::testing::TestParamInfo<TableCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+TEST_F(DispatcherTest, UnknownNameIsRecordedAsDoneWithItsName)
+{
+    load(QStringLiteral("orch_WeeklySales.xlsx"));
+    const Json result = run(Json{{"name", "pivot"}});
+    EXPECT_EQ(window->progress.front().percent, 5);
+    EXPECT_EQ(result["status"], "success");
+    EXPECT_EQ(result["message"], "未知操作: pivot");
+    EXPECT_EQ(handler->get_ops_history().history().back()["status"], "success");
+    EXPECT_EQ(handler->get_ops_history().get_undo_count(), 0);
+    EXPECT_TRUE(handler->is_task_finished());
+}
 
 TEST_F(DispatcherTest, FailingOperationEndsTheWaitAndRecordsTheFailure)
 {
@@ -95,16 +177,16 @@ TEST_F(DispatcherTest, FailingOperationEndsTheWaitAndRecordsTheFailure)
     // The sheet has no chart to copy; and a chat request without text cannot be sent.
     const Json chart = run(Json{{"name", "chart_copy"}});
     EXPECT_TRUE(chart.is_null());
-    EXPECT_EQ(handler->ops_history.history().back()["status"], "failure");
+    EXPECT_EQ(handler->get_ops_history().history().back()["status"], "failure");
     EXPECT_TRUE(handler->is_task_finished());
 
     const Json chat = run(Json{{"name", "ai_action"}});
     EXPECT_TRUE(chat.is_null());
     EXPECT_TRUE(handler->is_task_finished());
-    EXPECT_EQ(handler->ops_history.history().back()["status"], "failure");
+    EXPECT_EQ(handler->get_ops_history().history().back()["status"], "failure");
     ASSERT_EQ(window->messages.size(), 2u);
     EXPECT_EQ(window->messages[1].avatar, QStringList{QStringLiteral("negative")});
-    EXPECT_EQ(handler->ops_history.get_undo_count(), 0);
+    EXPECT_EQ(handler->get_ops_history().get_undo_count(), 0);
 }
 
 TEST_F(DispatcherTest, ChatRequestsCarryTheirSamplesAndRetryParameters)
@@ -131,8 +213,8 @@ TEST_F(DispatcherTest, ChatRequestsCarryTheirSamplesAndRetryParameters)
     EXPECT_EQ(window->messages.at(0).message, QStringLiteral("Week 10 sold most."));
     EXPECT_EQ(window->messages.at(0).chat_index, std::optional<int>(4));
     EXPECT_EQ(window->messages.size(), 1u);
-    EXPECT_EQ(handler->ops_history.history()[0]["status"], "success");
-    EXPECT_EQ(handler->ops_history.history()[1]["status"], "failure");
+    EXPECT_EQ(handler->get_ops_history().history()[0]["status"], "success");
+    EXPECT_EQ(handler->get_ops_history().history()[1]["status"], "failure");
 }
 
 TEST_F(DispatcherTest, OperationParamsTakePrecedenceAndAreNeverShared)
@@ -164,7 +246,7 @@ TEST_F(DispatcherTest, ReportWithoutStoredAnalysisSaysSoInsteadOfWritingNothing)
                                    {"file_path", dir.filePath(QStringLiteral("r.pdf")).toStdString()}}}});
     EXPECT_EQ(result["message"], "操作 Generate Report 已执行");
     ASSERT_EQ(window->dialogs.size(), 1u);
-    EXPECT_TRUE(window->dialogs[0].startsWith(AppErrors::DB::NO_DATA_FOUND.detail().message));
+    EXPECT_TRUE(window->dialogs[0].message.startsWith(AppErrors::DB::NO_DATA_FOUND.detail().message));
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("r.pdf"))));
 }
 

@@ -138,24 +138,24 @@ TEST_F(EndToEndTest, ActionRequestSumsByChannelIntoNewSheetAndUndoRedoFollow)
     EXPECT_TRUE(operation_requests("reaction-with-sheet").empty());
 
     // The chat history holds the exchange: the user's words, then the answer.
-    ASSERT_EQ(handler->chat_history.size(), 2u);
-    EXPECT_EQ(handler->chat_history[0]["sender"], "user");
-    EXPECT_EQ(handler->chat_history[1]["sender"], "ai");
-    EXPECT_EQ(handler->chat_history[1]["text"], "The totals are on a new sheet.");
+    ASSERT_EQ(handler->get_chat_history().size(), 2u);
+    EXPECT_EQ(handler->get_chat_history()[0]["sender"], "user");
+    EXPECT_EQ(handler->get_chat_history()[1]["sender"], "ai");
+    EXPECT_EQ(handler->get_chat_history()[1]["text"], "The totals are on a new sheet.");
     EXPECT_EQ(window->messages.back().request_id.value_or(QString()).isEmpty(), false);
 
     // The history says what happened, after the answer.
-    EXPECT_EQ(handler->ops_history.history().back()["status"], "success");
-    EXPECT_EQ(handler->ops_history.get_undo_count(), 1);
+    EXPECT_EQ(handler->get_ops_history().history().back()["status"], "success");
+    EXPECT_EQ(handler->get_ops_history().get_undo_count(), 1);
 
     // Undo takes the new sheet away; redo brings it back with its totals.
     handler->perform_operation(Json{{"name", "undo"}});
     EXPECT_FALSE(sheet_names().contains(QStringLiteral("Sales by Channel")));
-    EXPECT_EQ(handler->undo_seq, -1);
+    EXPECT_EQ(handler->get_undo_seq(), -1);
     EXPECT_EQ(channel_totals(sheet_values(QStringLiteral("Sheet1"))), expected);
 
     handler->perform_operation(Json{{"name", "redo"}});
-    EXPECT_EQ(handler->undo_seq, 0);
+    EXPECT_EQ(handler->get_undo_seq(), 0);
     ASSERT_TRUE(sheet_names().contains(QStringLiteral("Sales by Channel")));
     const auto again = sheet_totals(sheet_values(QStringLiteral("Sales by Channel")));
     for (const auto& [channel, total] : expected)
@@ -187,7 +187,7 @@ TEST_F(EndToEndTest, FailedRunSendsOneRepairWithTheErrorAndRunsTheRepairedCode)
     EXPECT_EQ(window->messages.back().message, Messages::get_message(QStringLiteral("status_finish")));
     EXPECT_EQ(window->messages.back().chat_index, std::optional<int>(0));
     EXPECT_TRUE(feedback_requests().empty());
-    EXPECT_EQ(handler->ops_history.history().back()["status"], "success");
+    EXPECT_EQ(handler->get_ops_history().history().back()["status"], "success");
 }
 
 TEST_F(EndToEndTest, BothRunsFailOffersThinkRetryAndSendsFeedbackWithTheWorkbook)
@@ -208,7 +208,7 @@ TEST_F(EndToEndTest, BothRunsFailOffersThinkRetryAndSendsFeedbackWithTheWorkbook
         failure.message.contains(QStringLiteral("vesk://chat/send_message?mode=think&amp;chat_seq=0")) ||
         failure.message.contains(QStringLiteral("vesk://chat/send_message?mode=think&chat_seq=0")))
         << failure.message.toStdString();
-    EXPECT_EQ(handler->ops_history.history().back()["status"], "failure");
+    EXPECT_EQ(handler->get_ops_history().history().back()["status"], "failure");
 
     ASSERT_TRUE(wait_until([this] { return !feedback_requests().empty(); }));
     const RecordedRequest feedback = feedback_requests().front();
@@ -227,8 +227,9 @@ TEST_F(EndToEndTest, BothRunsFailOffersThinkRetryAndSendsFeedbackWithTheWorkbook
 TEST_F(EndToEndTest, EndlessRunIsStoppedTheWorkbookRestoredTheUserToldAndTheRepairRuns)
 {
     setConfig(keys::VBA_RUN_TIME_LIMIT.key, keys::VBA_RUN_TIME_LIMIT.category, 2);
-    script_operations({{"action-with-sheet", Json::array({codes_answer(ENDLESS, "OrvEndless")})},
-                       {"reaction-with-sheet", Json::array({codes_answer(SUM_BY_CHANNEL, "OrvSumByChannel")})}});
+    script_operations(
+        {{"action-with-sheet", Json::array({codes_answer(ENDLESS, "OrvEndless")})},
+         {"reaction-with-sheet", Json::array({codes_answer(SUM_BY_CHANNEL, "OrvSumByChannel")})}});
     load(QStringLiteral("orch_SummerSales.xlsx"));
     const QStringList before = sheet_names();
     trigger(QStringLiteral("ai_action"), QStringLiteral("Sum the revenue by sales channel"));
@@ -249,7 +250,7 @@ TEST_F(EndToEndTest, EndlessRunIsStoppedTheWorkbookRestoredTheUserToldAndTheRepa
     QStringList expected = before;
     expected << QStringLiteral("Sales by Channel");
     EXPECT_EQ(sheet_names(), expected);
-    EXPECT_EQ(handler->ops_history.history().back()["status"], "success");
+    EXPECT_EQ(handler->get_ops_history().history().back()["status"], "success");
 }
 
 } // namespace orv::test

@@ -2,8 +2,13 @@
 // the locale, and the progress relay.
 #include "orchestrator/orchestrator_fixture.h"
 
+#include "data/window_object/messages.h"
+
 #include <QCoreApplication>
+#include <QSignalSpy>
 #include <QThread>
+
+#include <algorithm>
 
 namespace orv::test
 {
@@ -16,39 +21,96 @@ TEST_F(LifecycleTest, FreshOrchestratorIsIdleAndHasNothingToClose)
 {
     EXPECT_TRUE(handler->is_task_finished());
     EXPECT_TRUE(handler->close_excel());
-    EXPECT_EQ(handler->undo_seq, 0);
-    EXPECT_TRUE(handler->chat_history.empty());
+    EXPECT_EQ(handler->get_undo_seq(), 0);
+    EXPECT_TRUE(handler->get_chat_history().empty());
     EXPECT_EQ(OperationHandler::instances().back(), handler.get());
     // The locale is split at its first two "_".
-    EXPECT_EQ(handler->lang, handler->locale.section(QLatin1Char('_'), 0, 0));
+    EXPECT_EQ(handler->get_lang(), handler->get_locale().section(QLatin1Char('_'), 0, 0));
 }
 
 TEST_F(LifecycleTest, LoadingAgainReusesTheHandlerAndResetsThePosition)
 {
     load(QStringLiteral("orch_WeeklySales.xlsx"));
-    ExcelHandler* first = handler->excel_handler.get();
+    ExcelHandler* first = handler->get_excel_handler();
     EXPECT_EQ(first->parent, handler.get());
-    handler->undo_seq = -1;
+    OperationHandlerTestAccess::set_undo_seq(*handler, -1);
     const QString second = load(QStringLiteral("orch_SummerSales.xlsx"));
-    EXPECT_EQ(handler->excel_handler.get(), first);
-    EXPECT_EQ(handler->file_path, second);
-    EXPECT_EQ(handler->undo_seq, 0);
-    EXPECT_EQ(handler->excel_handler->wb->name(), QStringLiteral("orch_SummerSales.xlsx"));
+    EXPECT_EQ(handler->get_excel_handler(), first);
+    EXPECT_EQ(handler->get_file_path(), second);
+    EXPECT_EQ(handler->get_undo_seq(), 0);
+    EXPECT_EQ(handler->get_excel_handler()->wb->name(), QStringLiteral("orch_SummerSales.xlsx"));
 
     handler->load_excel();
-    EXPECT_EQ(handler->file_path, QString());
-    EXPECT_EQ(handler->excel_handler.get(), first);
+    EXPECT_EQ(handler->get_file_path(), QString());
+    EXPECT_EQ(handler->get_excel_handler(), first);
     EXPECT_TRUE(handler->close_excel());
+}
+
+TEST_F(LifecycleTest, DestroyedOrchestratorLeavesNoPointerBehind)
+{
+    auto other = std::make_unique<OperationHandler>();
+    OperationHandler* const gone = other.get();
+    EXPECT_EQ(OperationHandler::instances().back(), gone);
+    other.reset();
+    const auto& all = OperationHandler::instances();
+    EXPECT_EQ(std::count(all.begin(), all.end(), gone), 0);
+    EXPECT_EQ(std::count(all.begin(), all.end(), handler.get()), 1);
 }
 
 TEST_F(LifecycleTest, WithoutABackendLoadingFailsBeforeAnythingChanges)
 {
-    const auto backend = OperationHandler::backend();
+    // The program's entry installs the back end; without one the system is not supported.
     OperationHandler::set_backend(nullptr);
-    EXPECT_THROW(handler->load_excel(), std::runtime_error);
-    OperationHandler::set_backend(backend);
-    EXPECT_EQ(handler->excel_handler, nullptr);
-    EXPECT_EQ(handler->file_path, QString());
+    try {
+        handler->load_excel();
+        ADD_FAILURE() << "loaded without a back end";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "此操作系统不支持");
+    }
+    EXPECT_EQ(handler->get_excel_handler(), nullptr);
+    EXPECT_EQ(handler->get_file_path(), QString());
+}
+
+TEST_F(LifecycleTest, TheSaveQuestionOfCloseGoesToTheParentWindow)
+{
+    const QString file = load(QStringLiteral("orch_WeeklySales.xlsx"));
+    xl::Range a1 = handler->get_excel_handler()->active_sheet().range(QStringLiteral("A1"));
+    const QVariant original = a1.value();
+    a1.setValue(QStringLiteral("changed"));
+
+    window->dialog_answers = {std::nullopt}; // Cancel, or closed without a choice
+    EXPECT_FALSE(handler->close_excel());
+    ASSERT_EQ(window->dialogs.size(), 1u);
+    EXPECT_EQ(window->dialogs[0].dialog_type, QStringLiteral("triple_confirm"));
+    EXPECT_EQ(window->dialogs[0].message, Messages::get_message(QStringLiteral("save_dialog")));
+    ASSERT_TRUE(handler->get_excel_handler()->wb.has_value());
+    EXPECT_EQ(a1.value().toString(), QStringLiteral("changed"));
+
+    window->dialog_answers = {false}; // Don't save
+    EXPECT_TRUE(handler->close_excel());
+    EXPECT_FALSE(handler->get_excel_handler()->wb.has_value());
+    load(QStringLiteral("orch_WeeklySales.xlsx"));
+    EXPECT_EQ(handler->get_file_path(), file);
+    EXPECT_EQ(handler->get_excel_handler()->active_sheet().range(QStringLiteral("A1")).value(), original);
+}
+
+TEST_F(LifecycleTest, StateChangesAreAnnounced)
+{
+    script_operations(
+        {{"think-with-sheet", Json::array({Json{{"status", "success"}, {"result", {{"response", "ok"}}}}})}});
+    load(QStringLiteral("orch_WeeklySales.xlsx"));
+    QSignalSpy finished(handler.get(), &OperationHandler::task_finished_changed);
+    QSignalSpy history(handler.get(), &OperationHandler::history_changed);
+    QSignalSpy progress(handler.get(), &OperationHandler::progress_reported);
+    trigger(QStringLiteral("ai_think"), QStringLiteral("anything"));
+    ASSERT_TRUE(wait_finished());
+    ASSERT_EQ(finished.count(), 2);
+    EXPECT_FALSE(finished[0][0].toBool());
+    EXPECT_TRUE(finished[1][0].toBool());
+    EXPECT_GE(history.count(), 2); // recorded, then closed with its outcome
+    ASSERT_EQ(static_cast<std::size_t>(progress.count()), window->progress.size());
+    EXPECT_EQ(progress[0][0].toString(), window->progress[0].message);
+    EXPECT_EQ(progress[0][1].toInt(), window->progress[0].percent);
 }
 
 TEST_F(LifecycleTest, ProgressRelayPassesReportsUnchanged)

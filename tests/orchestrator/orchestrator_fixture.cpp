@@ -4,6 +4,7 @@
 #include "app_config/environment.h"
 #include "app_config/logger.h"
 #include "controller/excel_manager/excel_manager.h"
+#include "controller/excel_win/win_backend.h"
 #include "controller/service/llm_ops.h"
 
 #include <QCoreApplication>
@@ -91,14 +92,14 @@ void RecordingWindow::add_chat_message(const ChatMessage& message)
 {
     note_thread();
     messages.push_back(message);
-    handler_.chat_history.push_back(
+    handler_.append_chat_entry(
         make_chat_entry(message.sender, message.message, QStringLiteral("action"), message.table_data));
 }
 
 DialogAnswer RecordingWindow::show_custom_dialog(const DialogRequest& request)
 {
     note_thread();
-    dialogs.push_back(request.message);
+    dialogs.push_back(request);
     if (dialog_answers.empty())
         return DialogAnswer{false, std::nullopt};
     const auto answer = dialog_answers.front();
@@ -120,7 +121,7 @@ void RecordingWindow::note_thread()
 
 void RecordingWindow::add_user_message(const QString& text)
 {
-    handler_.chat_history.push_back(make_chat_entry(QStringLiteral("user"), text, QStringLiteral("action")));
+    handler_.append_chat_entry(make_chat_entry(QStringLiteral("user"), text, QStringLiteral("action")));
 }
 
 void OrchestratorTest::SetUp()
@@ -148,9 +149,10 @@ void OrchestratorTest::SetUp()
     SERVICE_URL = QString();
     llm_ops::load();
 
+    OperationHandler::set_backend(std::make_shared<WinBackend>());
     handler = std::make_unique<OperationHandler>();
     window = std::make_unique<RecordingWindow>(*handler);
-    handler->parent = window.get();
+    handler->set_parent(window.get());
 }
 
 void OrchestratorTest::TearDown()
@@ -158,8 +160,8 @@ void OrchestratorTest::TearDown()
     QThreadPool::globalInstance()->waitForDone(30000);
     QCoreApplication::processEvents();
     EXPECT_EQ(window->calls_off_gui_thread, 0);
-    if (handler && handler->excel_handler)
-        handler->excel_handler->close(true);
+    if (handler && handler->get_excel_handler())
+        handler->get_excel_handler()->close(true);
     handler.reset();
     auto app = ExcelManager::get_app(false);
     for (auto& book : app.workbooks().all())
@@ -235,12 +237,12 @@ std::vector<RecordedRequest> OrchestratorTest::feedback_requests() const
 
 std::vector<std::vector<QVariant>> OrchestratorTest::sheet_values(const QString& sheet) const
 {
-    return handler->excel_handler->wb->worksheets().item(sheet).usedRange().values();
+    return handler->get_excel_handler()->wb->worksheets().item(sheet).usedRange().values();
 }
 
 QStringList OrchestratorTest::sheet_names() const
 {
-    return handler->excel_handler->wb->worksheets().names();
+    return handler->get_excel_handler()->wb->worksheets().names();
 }
 
 } // namespace orv::test

@@ -5,8 +5,8 @@
 // the main window and records everything the orchestrator asks of it.
 #pragma once
 
-#include "data/window_object/main_window_port.h"
 #include "controller/window_ops/operation_handler.h"
+#include "data/window_object/main_window_port.h"
 #include "platform/service/service_standin.h"
 
 #include <QString>
@@ -18,6 +18,21 @@
 #include <functional>
 #include <memory>
 #include <vector>
+
+namespace orv
+{
+
+// Puts the orchestrator into the states the cases start from.
+struct OperationHandlerTestAccess {
+    static void set_task_finished(OperationHandler& handler, bool finished)
+    {
+        handler.set_task_finished(finished);
+    }
+    static void set_undo_seq(OperationHandler& handler, int undo_seq) { handler.undo_seq = undo_seq; }
+    static OperationHistory& ops_history(OperationHandler& handler) { return handler.ops_history; }
+};
+
+} // namespace orv
 
 namespace orv::test
 {
@@ -47,7 +62,7 @@ class RecordingWindow : public MainWindowPort
 
     std::vector<ProgressReport> progress;
     std::vector<ChatMessage> messages;
-    std::vector<QString> dialogs;
+    std::vector<DialogRequest> dialogs;
     std::deque<std::optional<bool>> dialog_answers; // answered in order; false when empty
     std::vector<int> settings_pages;
     std::vector<QString> statuses;

@@ -9,6 +9,7 @@
 #include "data/error_object/app_errors.h"
 #include "data/window_object/messages.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QUrl>
 
@@ -25,6 +26,15 @@ class ServicesTest : public OrchestratorTest
         tree["service"]["internet_url"] = internet;
         replace_config(tree);
         SERVICE_URL = QString();
+        llm_ops::load();
+    }
+
+    // Every wait for the service lasts at most this long.
+    void set_timeout(int seconds)
+    {
+        Json tree = config_snapshot();
+        tree["service"]["timeout"] = seconds;
+        replace_config(tree);
         llm_ops::load();
     }
 
@@ -97,6 +107,54 @@ TEST_F(ServicesTest, LikeAndDislikeSendTheirStatusCodes)
     EXPECT_EQ(field(by_id.at("rid-two"), "status"), "2");
     EXPECT_EQ(Json::parse(field(by_id.at("rid-two"), "run_result"))["status"], 2);
     EXPECT_EQ(Json::parse(field(by_id.at("rid-two"), "run_result"))["type"], "think");
+}
+
+TEST_F(ServicesTest, FeedbackThatGetsNoAnswerEndsWithinItsTimeOut)
+{
+    set_timeout(1);
+    Json script = standin->script();
+    script["feedback"] = {{"delay_ms", 20000}};
+    standin->set_script(script);
+    QElapsedTimer clock;
+    clock.start();
+    const Json answer =
+        llm_ops::call_feedback(QStringLiteral("rid"), Json::object(), 1, QStringLiteral("Good"));
+    EXPECT_LT(clock.elapsed(), 10000);
+    EXPECT_EQ(answer["status"], "failure");
+}
+
+TEST_F(ServicesTest, OlderOperatorCallRunsOnThePoolAndEndsWithinItsTimeOut)
+{
+    set_timeout(1);
+    script_operations({{"AI", Json::array({Json{{"delay_ms", 20000}, {"result", Json::object()}}})}});
+    load(QStringLiteral("orch_WeeklySales.xlsx"));
+    QElapsedTimer clock;
+    clock.start();
+    handler->perform_operation(Json{{"name", "ai"}, {"text", "insert a chart"}});
+    // The dispatcher handed the call over: the GUI thread goes on at once.
+    EXPECT_LT(clock.elapsed(), 3000);
+    EXPECT_FALSE(handler->is_task_finished());
+    EXPECT_EQ(handler->get_ops_history().history().back()["status"], "running");
+    ASSERT_TRUE(wait_finished(15000));
+    EXPECT_LT(clock.elapsed(), 10000);
+    EXPECT_EQ(handler->get_ops_history().history().back()["status"], "failure");
+    ASSERT_EQ(window->messages.size(), 1u);
+    EXPECT_EQ(window->messages[0].avatar, QStringList{QStringLiteral("negative")});
+    EXPECT_EQ(window->calls_off_gui_thread, 0);
+}
+
+TEST_F(ServicesTest, OlderOperatorAnswerIsCarriedOutOnTheGuiThread)
+{
+    script_operations(
+        {{"AI", Json::array({Json{{"result", Json::array({{{"Insert Bar Chart", Json::object()}}})}}})}});
+    load(QStringLiteral("orch_WeeklySales.xlsx"));
+    handler->perform_operation(Json{{"name", "ai"}, {"text", "insert a chart"}});
+    ASSERT_TRUE(wait_finished());
+    const Json& record = handler->get_ops_history().history().back();
+    EXPECT_EQ(record["status"], "success");
+    EXPECT_EQ(record["message"], R"([{'Insert Bar Chart': {}}])");
+    EXPECT_EQ(handler->get_excel_handler()->active_sheet().chartObjects().count(), 1);
+    EXPECT_EQ(handler->get_ops_history().get_undo_count(), 1);
 }
 
 TEST_F(ServicesTest, AnswerHistoryKeepsTheNewestAnswersOnly)

@@ -5,7 +5,7 @@
 #include "orchestrator/orchestrator_fixture.h"
 
 #include "app_config/environment.h"
-#include "controller/window_ops/handler_backend.h"
+#include "controller/excel_ops/handler_backend.h"
 #include "platform/excel/range.h"
 
 namespace orv::test
@@ -22,20 +22,21 @@ class UndoTest : public OrchestratorTest
 
     xl::Range a1() const
     {
-        return handler->excel_handler->wb->worksheets().item(1).range(QStringLiteral("A1"));
+        return handler->get_excel_handler()->wb->worksheets().item(1).range(QStringLiteral("A1"));
     }
 
     // An operation as the dispatcher records it: the copy before the change, then the change.
     void change_to(const QString& value)
     {
-        const QString copy = handler->excel_handler->save_copy_as(TMP_FOLDER);
-        handler->ops_history.add_history(
+        const QString copy = handler->get_excel_handler()->save_copy_as(TMP_FOLDER);
+        OperationHandlerTestAccess::ops_history(*handler).add_history(
             Json{{"name", "ai_action"}, {"text", value.toStdString()}},
             Json{{"status", "running"}, {"code", 1}, {"snapshot", copy.toStdString()}});
         a1().setValue(value);
-        ASSERT_TRUE(handler->ops_history.update_history(
-            Json{{"status", "success"}, {"code", 0}, {"snapshot", copy.toStdString()}}, handler->undo_seq));
-        handler->undo_seq = 0;
+        ASSERT_TRUE(OperationHandlerTestAccess::ops_history(*handler).update_history(
+            Json{{"status", "success"}, {"code", 0}, {"snapshot", copy.toStdString()}},
+            handler->get_undo_seq()));
+        OperationHandlerTestAccess::set_undo_seq(*handler, 0);
     }
 
     QString last_two_statuses() const
@@ -55,16 +56,16 @@ TEST_F(UndoTest, StepsBackThroughTheCopiesAndForwardToThePresent)
     const QStringList back{QStringLiteral("two"), QStringLiteral("one"), original};
     for (int step = 0; step < 3; ++step) {
         ASSERT_NO_THROW(handler->undo_operation());
-        EXPECT_EQ(handler->undo_seq, -(step + 1));
+        EXPECT_EQ(handler->get_undo_seq(), -(step + 1));
         EXPECT_EQ(a1().value().toString(), back[step]);
     }
     EXPECT_EQ(last_two_statuses(), QStringLiteral("undo_close,redo_open"));
-    EXPECT_TRUE(QFile::exists(handler->snapshot_file));
-    EXPECT_TRUE(handler->snapshot_file.endsWith(QStringLiteral("orch_WeeklySales_backup_0.xlsx")));
+    EXPECT_TRUE(QFile::exists(handler->get_snapshot_file()));
+    EXPECT_TRUE(handler->get_snapshot_file().endsWith(QStringLiteral("orch_WeeklySales_backup_0.xlsx")));
 
     const auto sent = window->statuses.size();
     handler->undo_operation(); // at the bound: nothing happens
-    EXPECT_EQ(handler->undo_seq, -3);
+    EXPECT_EQ(handler->get_undo_seq(), -3);
     EXPECT_EQ(window->statuses.size(), sent);
 
     const QStringList forward{QStringLiteral("one"), QStringLiteral("two"), QStringLiteral("three")};
@@ -72,7 +73,7 @@ TEST_F(UndoTest, StepsBackThroughTheCopiesAndForwardToThePresent)
         ASSERT_NO_THROW(handler->redo_operation());
         EXPECT_EQ(a1().value().toString(), forward[step]);
     }
-    EXPECT_EQ(handler->undo_seq, 0);
+    EXPECT_EQ(handler->get_undo_seq(), 0);
     EXPECT_EQ(last_two_statuses(), QStringLiteral("redo_close,undo_open"));
     const auto after = window->statuses.size();
     handler->redo_operation(); // at the present: nothing happens, nothing is sent
@@ -86,7 +87,7 @@ TEST_F(UndoTest, NewChangeAfterUndoDropsTheUndoneSteps)
     handler->undo_operation();
     handler->undo_operation();
     change_to(QStringLiteral("other"));
-    EXPECT_EQ(handler->ops_history.get_undo_count(), 1);
+    EXPECT_EQ(handler->get_ops_history().get_undo_count(), 1);
     handler->update_undo_redo_status();
     EXPECT_EQ(last_two_statuses(), QStringLiteral("redo_close,undo_open"));
 }
@@ -94,16 +95,17 @@ TEST_F(UndoTest, NewChangeAfterUndoDropsTheUndoneSteps)
 TEST_F(UndoTest, FailedRestoreKeepsThePositionAndSaysWhy)
 {
     change_to(QStringLiteral("one"));
-    QFile::remove(
-        QString::fromStdString((*handler->ops_history.get_undo_ops(-1))["snapshot"].get<std::string>()));
+    QFile::remove(QString::fromStdString(
+        (*OperationHandlerTestAccess::ops_history(*handler).get_undo_ops(-1))["snapshot"]
+            .get<std::string>()));
     EXPECT_ANY_THROW(handler->undo_operation());
-    EXPECT_EQ(handler->undo_seq, 0);
+    EXPECT_EQ(handler->get_undo_seq(), 0);
     EXPECT_EQ(a1().value().toString(), QStringLiteral("one"));
 
     // Through the dispatcher the failure is shown and recorded, not reported as done.
     handler->perform_operation(Json{{"name", "undo"}});
-    EXPECT_EQ(handler->undo_seq, 0);
-    EXPECT_EQ(handler->ops_history.history().back()["status"], "failure");
+    EXPECT_EQ(handler->get_undo_seq(), 0);
+    EXPECT_EQ(handler->get_ops_history().history().back()["status"], "failure");
     ASSERT_EQ(window->messages.size(), 1u);
     EXPECT_EQ(window->messages[0].avatar, QStringList{QStringLiteral("negative")});
 }
@@ -112,14 +114,14 @@ TEST_F(UndoTest, CopiesOfAnotherWorkbookAreNotOffered)
 {
     change_to(QStringLiteral("one"));
     load(QStringLiteral("orch_SummerSales.xlsx"));
-    EXPECT_EQ(handler->ops_history.get_undo_count(), 0);
-    EXPECT_EQ(handler->undo_seq, 0);
+    EXPECT_EQ(handler->get_ops_history().get_undo_count(), 0);
+    EXPECT_EQ(handler->get_undo_seq(), 0);
     const QVariant before = a1().value();
     handler->undo_operation(); // an empty list: the present is kept, nothing is restored
     EXPECT_EQ(a1().value(), before);
     EXPECT_EQ(last_two_statuses(), QStringLiteral("undo_close,redo_open"));
     handler->redo_operation();
-    EXPECT_EQ(handler->undo_seq, 0);
+    EXPECT_EQ(handler->get_undo_seq(), 0);
     EXPECT_EQ(a1().value(), before);
 }
 
@@ -213,16 +215,16 @@ class AnswerUndoTest : public OrchestratorTest, public ::testing::WithParamInter
         OrchestratorTest::SetUp();
         load(QStringLiteral("orch_WeeklySales.xlsx"));
         const Json ran = OperationHandler::backend()->inject_and_run_vba(
-            *handler->excel_handler, QString::fromUtf8(SETUP), "OrvSetup");
+            *handler->get_excel_handler(), QString::fromUtf8(SETUP), "OrvSetup");
         ASSERT_EQ(ran.at(0), "success") << ran.dump();
-        handler->excel_handler->active_sheet();
+        handler->get_excel_handler()->active_sheet();
     }
 
     // Every sheet in tab order with its used range, each cell's formula or
     // constant (with the value a formula shows), and the active sheet.
     std::string workbook_state() const
     {
-        const xl::Workbook book = *handler->excel_handler->wb;
+        const xl::Workbook book = *handler->get_excel_handler()->wb;
         QString text;
         for (const xl::Worksheet& sheet : book.worksheets().all()) {
             const xl::Range used = sheet.usedRange();
@@ -245,7 +247,7 @@ class AnswerUndoTest : public OrchestratorTest, public ::testing::WithParamInter
     void step(const char* name)
     {
         handler->perform_operation(Json{{"name", name}});
-        const Json& record = handler->ops_history.history().back();
+        const Json& record = handler->get_ops_history().history().back();
         EXPECT_EQ(record["status"], "success") << name << ": " << record.dump();
     }
 
@@ -255,7 +257,7 @@ class AnswerUndoTest : public OrchestratorTest, public ::testing::WithParamInter
         script_operations({{c.method, Json::array({answer(c.result)})}});
         trigger(QString::fromUtf8(c.operation), QStringLiteral("Change the workbook"));
         ASSERT_TRUE(wait_finished());
-        ASSERT_EQ(handler->ops_history.history().back()["status"], "success");
+        ASSERT_EQ(handler->get_ops_history().history().back()["status"], "success");
     }
 };
 
@@ -272,7 +274,7 @@ TEST_P(AnswerUndoTest, UndoBringsBackEverySheetAndRedoTheAnswersWork)
     EXPECT_EQ(workbook_state(), answered);
     step("undo");
     EXPECT_EQ(workbook_state(), original);
-    EXPECT_EQ(handler->undo_seq, -1);
+    EXPECT_EQ(handler->get_undo_seq(), -1);
 }
 
 TEST_P(AnswerUndoTest, SheetMadeByHandAfterTheAnswerStays)
@@ -281,11 +283,11 @@ TEST_P(AnswerUndoTest, SheetMadeByHandAfterTheAnswerStays)
     answer_request();
 
     // The user adds a sheet of their own, makes it active and writes on it.
-    xl::Worksheet mine = handler->excel_handler->add_sheet(QStringLiteral("Mine"));
+    xl::Worksheet mine = handler->get_excel_handler()->add_sheet(QStringLiteral("Mine"));
     mine.range(QStringLiteral("A1")).setValue(QStringLiteral("by hand"));
     mine.activate();
     const auto mine_state = [this] {
-        const auto sheet = handler->excel_handler->wb->worksheets().find(QStringLiteral("Mine"));
+        const auto sheet = handler->get_excel_handler()->wb->worksheets().find(QStringLiteral("Mine"));
         return sheet ? sheet->usedRange().values() : xl::Rows();
     };
     const xl::Rows written = mine_state();
@@ -297,7 +299,7 @@ TEST_P(AnswerUndoTest, SheetMadeByHandAfterTheAnswerStays)
     step("undo");
     EXPECT_EQ(mine_state(), written);
     // Apart from the user's sheet the workbook is as it was before the answer.
-    handler->excel_handler->remove_sheet(QStringLiteral("Mine"));
+    handler->get_excel_handler()->remove_sheet(QStringLiteral("Mine"));
     std::string without_mine = workbook_state();
     without_mine.resize(without_mine.rfind("active "));
     EXPECT_EQ(original.substr(0, without_mine.size()), without_mine);

@@ -1,6 +1,7 @@
 #include "controller/excel_win/excel_win_handler.h"
 
 #include "app_config/logger.h"
+#include "data/window_object/main_window_port.h"
 #include "data/window_object/messages.h"
 #include "platform/excel/evaluate.h"
 #include "platform/excel/excel_error.h"
@@ -60,31 +61,29 @@ bool ExcelWinHandler::close(bool force)
 {
     if (!wb)
         return true;
+    bool unsaved = false;
     try {
-        if (!wb->saved() && !force) {
-            if (!ask_save_question)
-                throw std::runtime_error("no main window to ask the save question");
-            const std::optional<bool> answer =
-                ask_save_question(Messages::get_message(QStringLiteral("save_dialog")));
-            if (!answer)
-                return false;
-            if (*answer) {
-                if (!wb->path().isEmpty()) {
-                    wb->save();
-                } else {
-                    // A never-saved workbook goes to the working folder, never over a
-                    // file there: a taken name gets the next free number.
-                    const QDir folder = QDir::current();
-                    QString target = folder.absoluteFilePath(wb->name() + QStringLiteral(".xlsx"));
-                    for (int n = 1; QFileInfo::exists(target); ++n)
-                        target =
-                            folder.absoluteFilePath(QStringLiteral("%1 (%2).xlsx").arg(wb->name()).arg(n));
-                    wb->saveAs(target);
-                }
-            }
-        }
+        unsaved = !wb->saved();
     } catch (const std::exception& error) {
+        // A workbook that no longer answers has nothing left to save.
         setupLogger().error(QStringLiteral("Error closing workbook: ") + QString::fromUtf8(error.what()));
+    }
+    if (unsaved && !force) {
+        MainWindowPort* window = main_window_for(parent);
+        if (!window) {
+            setupLogger().error(
+                QStringLiteral("The workbook has unsaved changes and there is no window to ask "
+                               "whether to save them: it stays open."));
+            return false;
+        }
+        SaveChoice choice = SaveChoice::Cancel;
+        try {
+            choice = window->ask_save(Messages::get_message(QStringLiteral("save_dialog")));
+        } catch (const std::exception& error) {
+            setupLogger().error(QStringLiteral("Error closing workbook: ") + QString::fromUtf8(error.what()));
+        }
+        if (choice == SaveChoice::Cancel || (choice == SaveChoice::Save && !save_before_close()))
+            return false;
     }
     try {
         wb->close(false);
@@ -96,6 +95,28 @@ bool ExcelWinHandler::close(bool force)
     sheet.reset();
     wb.reset();
     return true;
+}
+
+bool ExcelWinHandler::save_before_close()
+{
+    try {
+        if (!wb->path().isEmpty()) {
+            wb->save();
+            return true;
+        }
+        // A never-saved workbook goes to the working folder, never over a file
+        // there: a taken name gets the next free number.
+        const QDir folder = QDir::current();
+        QString target = folder.absoluteFilePath(wb->name() + QStringLiteral(".xlsx"));
+        for (int n = 1; QFileInfo::exists(target); ++n)
+            target = folder.absoluteFilePath(QStringLiteral("%1 (%2).xlsx").arg(wb->name()).arg(n));
+        wb->saveAs(target);
+        return true;
+    } catch (const std::exception& error) {
+        setupLogger().error(QStringLiteral("Error closing workbook: ") + QString::fromUtf8(error.what()) +
+                            QStringLiteral(" (the workbook stays open)"));
+        return false;
+    }
 }
 
 QString ExcelWinHandler::save_copy_as(const QString& file_path, const QString& file_name,

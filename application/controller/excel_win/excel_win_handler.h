@@ -13,7 +13,6 @@
 #include "controller/excel_win/excel_vba_handler.h"
 #include "platform/excel/window.h"
 
-#include <functional>
 #include <optional>
 
 namespace orv
@@ -25,15 +24,14 @@ class ExcelWinHandler : public ExcelHandler
     static constexpr int EXCEL_MENU_HEIGHT = 150;
     static constexpr int EXCEL_LEFTBAR_WIDTH = 30;
 
-    // The save question of close(): true save, false discard, nothing cancel.
-    // The main window installs it (its "triple_confirm" dialog); without it the
-    // question cannot be asked and the workbook is closed without saving.
-    static inline std::function<std::optional<bool>(const QString& message)> ask_save_question;
-
     explicit ExcelWinHandler(const QString& filepath = {}, bool visible = true);
 
     // ---- workbook life cycle
     void open(const QString& filepath = {}, bool visible = true) override;
+    // Unsaved changes (and no force) are put to the user as Save / Don't save /
+    // Cancel through the main window of the orchestrator that owns this handler,
+    // else the registered one. Cancel, a question closed without a choice, a
+    // failed save and the lack of any window keep the workbook open: false.
     bool close(bool force = false) override;
     QString save_copy_as(const QString& file_path, const QString& file_name = {},
                          const QString& file_suffix = {}) override;
@@ -105,6 +103,9 @@ class ExcelWinHandler : public ExcelHandler
 
   private:
     ExcelVBAHandler& vba_handler();
+    // Saves before a close: in place, or a never-saved workbook in the working
+    // folder under a free name. False (logged) when it could not be saved.
+    bool save_before_close();
     void leave_topmost_band(bool check_handle);
     std::optional<xl::ChartObject> find_chart(const QString& name) const;
 };

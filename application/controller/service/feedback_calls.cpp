@@ -42,6 +42,8 @@ Json call_feedback(const QString& request_id, const Json& run_result, int status
                           {QStringLiteral("feedback"), feedback}};
         request.headers = standard_headers(*s, *token);
         request.body_kind = HttpRequest::Body::Form;
+        // Bounded like the operation calls: no call waits without limit.
+        request.timeout = s->timeout;
         if (file_path && !file_path->isEmpty()) {
             request.files.push_back(attachment(*file_path));
             request.body_kind = HttpRequest::Body::Multipart;
@@ -79,6 +81,7 @@ Json upload_file(const QString& file_path, const std::optional<QString>& file_ty
         request.fields = {{QStringLiteral("file_type"), file_type}};
         request.headers = standard_headers(*s, *token);
         request.body_kind = HttpRequest::Body::Multipart;
+        request.timeout = s->timeout;
         const HttpResponse response = s->session.send(request);
         const Json answer = parse_answer(response.body);
         if (response.status == 200 && answer.is_object() && answer.value("status", Json()) == "success")

@@ -85,9 +85,9 @@ Json call_operator(const QString& text, const Json& ref_info)
         if (!token)
             return refusal;
         const Json body = {{"method", "AI"}, {"text", text.toStdString()}, {"data", map_or_empty(ref_info)}};
-        // No time-out: the older call waits for its answer without limit.
+        // Bounded like the operation calls: no call waits without limit.
         const HttpResponse response =
-            s->session.send(bearer_json_request(*s, *token, s->call_operator_url, body, std::nullopt));
+            s->session.send(bearer_json_request(*s, *token, s->call_operator_url, body, s->timeout));
         console(QStringLiteral("Status Code: ") + QString::number(response.status));
         const Json answer = parse_answer(response.body);
         console(QStringLiteral("Response JSON: ") + text_of(answer));

@@ -5,6 +5,7 @@
 #include "app_config/console.h"
 #include "app_config/environment.h"
 #include "app_config/logger.h"
+#include "controller/window_ops/llm_worker.h"
 #include "data/error_object/app_errors.h"
 #include "data/error_object/app_exception.h"
 #include "data/window_object/messages.h"
@@ -35,11 +36,12 @@ void OperationHandler::handle_llm_result(const Json& result, const Json& operati
 {
     task_result = result;
     const int ticket = active_ticket_;
-    QString outcome = QStringLiteral("success");
+    Outcome outcome = Outcome::Success;
+    QString record_message;
     try {
         if (result.value("status", Json("failure")) == Json("failure")) {
             outcome = answer_failure(result);
-            task_finished = true;
+            set_task_finished(true);
             close_history(ticket, outcome);
             return;
         }
@@ -52,13 +54,13 @@ void OperationHandler::handle_llm_result(const Json& result, const Json& operati
             if (!empty)
                 outcome = answer_action_types(payload, operation, result);
             else if (method == QStringLiteral("analyze-sheet-stats"))
-                outcome = QStringLiteral("failure");
+                outcome = Outcome::Failure;
         } else if (method == QStringLiteral("reaction-with-sheet")) {
             if (!empty)
                 outcome = answer_repair(payload, operation, result);
         } else if (method == QStringLiteral("think-with-sheet")) {
             if (empty) {
-                outcome = QStringLiteral("failure");
+                outcome = Outcome::Failure;
             } else {
                 const Json index = operation["param"].is_object()
                                        ? operation["param"].value("chat_index", Json(nullptr))
@@ -69,19 +71,23 @@ void OperationHandler::handle_llm_result(const Json& result, const Json& operati
                 progress("status_excel", 100, 1000);
             }
         } else if (method == QStringLiteral("generate-data-sheet")) {
-            outcome = empty ? QStringLiteral("failure") : answer_generate(payload);
+            outcome = empty ? Outcome::Failure : answer_generate(payload);
         } else if (method == QStringLiteral("beautify-sheet") ||
                    method == QStringLiteral("beautify-sheet-analysis")) {
-            outcome = empty ? QStringLiteral("failure") : answer_beautify(method, payload, operation);
+            outcome = empty ? Outcome::Failure : answer_beautify(method, payload, operation);
         } else if (method == QStringLiteral("analyze-sheet") ||
                    method == QStringLiteral("analyze-sheet-summary")) {
-            outcome = empty ? QStringLiteral("failure") : answer_analysis(payload, result);
+            outcome = empty ? Outcome::Failure : answer_analysis(payload, result);
         } else if (method == QStringLiteral("check-data-integrity") ||
                    method == QStringLiteral("check-complex-integrity")) {
             // The data checks are not part of this program yet: say so.
             if (!empty)
-                chat_failure(AppErrors::Sys::OS_NOT_SUPPORT.detail());
-            outcome = QStringLiteral("failure");
+                chat_not_available();
+            outcome = Outcome::Failure;
+        } else if (method == QLatin1String(LLMWorker::OPERATOR_METHOD)) {
+            // The older operator call: the service's result is the record's message.
+            outcome = answer_operator(payload);
+            record_message = text_of(payload);
         }
     } catch (const std::exception& error) {
         // Whatever failed while carrying the answer out, the operation ends and
@@ -91,16 +97,15 @@ void OperationHandler::handle_llm_result(const Json& result, const Json& operati
                                  : QString::fromUtf8(error.what());
         setupLogger().error(QStringLiteral("answer handling failed: ") + text);
         chat(QStringLiteral("sys"), text, AVATAR_NEGATIVE);
-        outcome = QStringLiteral("failure");
+        outcome = Outcome::Failure;
     }
 
-    task_finished = outcome != QStringLiteral("retry");
-    if (outcome != QStringLiteral("retry"))
-        close_history(ticket, outcome);
+    set_task_finished(outcome != Outcome::Retry);
+    close_history(ticket, outcome, record_message);
     print_line(QStringLiteral("任务结果: ") + text_of(task_result));
 }
 
-QString OperationHandler::answer_failure(const Json& result)
+OperationHandler::Outcome OperationHandler::answer_failure(const Json& result)
 {
     const Json code = result.value("code", Json(1001));
     const ErrorMember* entry = code.is_number_integer() ? AppErrors::get_error(code.get<int>()) : nullptr;
@@ -118,10 +123,11 @@ QString OperationHandler::answer_failure(const Json& result)
     chat(QStringLiteral("sys"), text, AVATAR_NEGATIVE);
     if (category == QStringLiteral("auth") && parent)
         parent->open_setting(1);
-    return QStringLiteral("failure");
+    return Outcome::Failure;
 }
 
-QString OperationHandler::answer_action_types(const Json& payload, const Json& operation, const Json& result)
+OperationHandler::Outcome OperationHandler::answer_action_types(const Json& payload, const Json& operation,
+                                                                const Json& result)
 {
     const QString method = QString::fromStdString(operation.value("method", std::string()));
     const QString type = QString::fromStdString(payload.value("type", std::string("codes")));
@@ -140,15 +146,15 @@ QString OperationHandler::answer_action_types(const Json& payload, const Json& o
                     parent->retry_with_mode(operation, QStringLiteral("think"));
             });
         }
-        return QStringLiteral("success");
+        return Outcome::Success;
     }
     if (type == QStringLiteral("codes"))
         return method == QStringLiteral("analyze-sheet-stats") ? answer_stats(payload, operation)
                                                                : answer_codes(payload, operation, result);
-    return QStringLiteral("success");
+    return Outcome::Success;
 }
 
-QString OperationHandler::answer_generate(const Json& payload)
+OperationHandler::Outcome OperationHandler::answer_generate(const Json& payload)
 {
     for (const auto& [sheet_name, record] : payload.items()) {
         const QString name = QString::fromStdString(sheet_name);
@@ -156,16 +162,17 @@ QString OperationHandler::answer_generate(const Json& payload)
         excel_handler->set_range(record, name);
     }
     progress("status_excel", 100, 1000);
-    return QStringLiteral("success");
+    return Outcome::Success;
 }
 
-QString OperationHandler::answer_beautify(const QString& method, const Json& payload, const Json& operation)
+OperationHandler::Outcome OperationHandler::answer_beautify(const QString& method, const Json& payload,
+                                                            const Json& operation)
 {
     if (method == QStringLiteral("beautify-sheet")) {
         services().set_range_format(*excel_handler, payload.value("formats", Json::object()));
         chat(QStringLiteral("sys"), text_of(payload.value("message", Json(""))));
         progress("status_excel", 100, 1000);
-        return QStringLiteral("success");
+        return Outcome::Success;
     }
     excel_handler->add_chart(payload.value("chart", Json::object()));
     const Json param = operation.value("param", Json(nullptr));
@@ -186,10 +193,10 @@ QString OperationHandler::answer_beautify(const QString& method, const Json& pay
         set_link_in_message(Messages::get_message(QStringLiteral("beautify_chart_added")), link);
     chat(QStringLiteral("sys"), text_of(payload.value("message", Json(""))) + QStringLiteral("\n") + added);
     progress("status_excel", 100, 1000);
-    return QStringLiteral("success");
+    return Outcome::Success;
 }
 
-QString OperationHandler::answer_analysis(const Json& payload, const Json& result)
+OperationHandler::Outcome OperationHandler::answer_analysis(const Json& payload, const Json& result)
 {
     const QString request_id = text_of(result.value("request_id", Json("")));
     chat(QStringLiteral("ai"), text_of(payload.value("response", Json(""))), std::nullopt, request_id);
@@ -198,7 +205,16 @@ QString OperationHandler::answer_analysis(const Json& payload, const Json& resul
          set_link_in_message(Messages::get_message(QStringLiteral("analyze_sheet_complete")), link),
          std::nullopt, request_id);
     progress("status_excel", 100, 1000);
-    return QStringLiteral("success");
+    return Outcome::Success;
+}
+
+OperationHandler::Outcome OperationHandler::answer_operator(const Json& payload)
+{
+    if (const auto made = excel_handler->process_operation(payload)) {
+        if (made->kind == QStringLiteral("chart") || made->kind == QStringLiteral("pivot_table"))
+            print_line(made->kind + QStringLiteral(": ") + text_of(made->pivot_table));
+    }
+    return Outcome::Success;
 }
 
 } // namespace orv

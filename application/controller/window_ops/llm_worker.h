@@ -1,7 +1,8 @@
 // LLMWorker: one service call on the global thread pool. It calls the service
 // client, which never throws and has its own time-out, and emits exactly one
-// result_ready with the operation record {method, text, data, param}. It
-// touches no widget, no engine object and no orchestrator state.
+// result_ready with the operation record {method, text, data, param}. The
+// method OPERATOR_METHOD makes the older operator call instead of an operation
+// call. It touches no widget, no engine object and no orchestrator state.
 #pragma once
 
 #include "app_config/json.h"
@@ -16,6 +17,8 @@ namespace orv
 class LLMWorker : public QRunnable
 {
   public:
+    static constexpr const char* OPERATOR_METHOD = "AI";
+
     LLMWorker(const QString& method, const QString& text, Json data, Json param = nullptr);
     ~LLMWorker() override;
 

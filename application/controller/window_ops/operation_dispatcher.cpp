@@ -16,7 +16,7 @@
 #include <QFileInfo>
 #include <QUrl>
 
-#include <set>
+#include <stdexcept>
 
 namespace orv
 {
@@ -25,33 +25,6 @@ namespace
 {
 
 const QString STATS_SHEET = QStringLiteral("_stats_orvantel");
-
-// Operations that may change the workbook through generated code or generated
-// data: a whole-workbook copy is saved before they run.
-bool takes_snapshot(const QString& name)
-{
-    static const std::set<QString> names{QStringLiteral("ai"), QStringLiteral("ai_action"),
-                                         QStringLiteral("beautify_sheet"), QStringLiteral("ai_generate")};
-    return names.count(name) > 0;
-}
-
-// Operations whose subsystems (checks, spelling, beautification) are not part
-// of this program yet: they are refused, never pretended.
-bool is_unbuilt(const QString& name)
-{
-    static const std::set<QString> names{QStringLiteral("spell"),
-                                         QStringLiteral("check_spell_remote"),
-                                         QStringLiteral("check_spell_continue"),
-                                         QStringLiteral("check_integrity"),
-                                         QStringLiteral("check_all"),
-                                         QStringLiteral("beautify_sheet_remote"),
-                                         QStringLiteral("beautify_sheet"),
-                                         QStringLiteral("beautify_table"),
-                                         QStringLiteral("beautify_chart"),
-                                         QStringLiteral("show_beautify_themes_chart"),
-                                         QStringLiteral("show_beautify_themes")};
-    return names.count(name) > 0;
-}
 
 QString text_of(const Json& value)
 {
@@ -65,20 +38,31 @@ QString failure_text(const std::exception& error)
     return QString::fromUtf8(error.what());
 }
 
+QString request_text(const Json& operation)
+{
+    if (!operation.contains("text") || !operation["text"].is_string())
+        throw std::invalid_argument("a chat request needs its text");
+    return QString::fromStdString(operation["text"].get<std::string>());
+}
+
 } // namespace
+
+bool OperationHandler::workbook_open()
+{
+    if (!excel_handler)
+        return false;
+    try {
+        excel_handler->active_sheet();
+        return true;
+    } catch (const std::exception& error) {
+        setupLogger().error(QStringLiteral("no active sheet: ") + QString::fromUtf8(error.what()));
+        return false;
+    }
+}
 
 void OperationHandler::perform_operation(const Json& operation, const Json& kwargs)
 {
-    bool open = false;
-    if (excel_handler) {
-        try {
-            excel_handler->active_sheet();
-            open = true;
-        } catch (const std::exception& error) {
-            setupLogger().error(QStringLiteral("no active sheet: ") + QString::fromUtf8(error.what()));
-        }
-    }
-    if (!open) {
+    if (!workbook_open()) {
         if (parent)
             parent->refresh_widgets(QStringLiteral("file_close"));
         chat_failure(AppErrors::Excel::APP_DOWN.detail());
@@ -93,38 +77,39 @@ void OperationHandler::perform_operation(const Json& operation, const Json& kwar
     if (!params.is_object())
         params = Json::object();
 
+    const OperationRow* row = find_operation(name);
     const int ticket = ++next_ticket_;
-    const Json args{{"ticket", ticket}};
-    if (is_unbuilt(name)) {
-        Json ops_result{{"status", "running"}, {"code", 1}, {"snapshot", nullptr}};
-        ops_history.add_history(operation, ops_result, args);
-        refuse_unbuilt(name, ops_result);
-        ops_history.update_history(ops_result, undo_seq);
+    Json snapshot = nullptr;
+    if (row && row->built() && row->takes_snapshot)
+        snapshot = excel_handler->save_copy_as(TMP_FOLDER).toStdString();
+    Json ops_result{{"status", "running"}, {"code", 1}, {"snapshot", snapshot}};
+    ops_history.add_history(operation, ops_result, Json{{"ticket", ticket}});
+    emit history_changed();
+    if (row && !row->built()) {
+        refuse_unbuilt(name, ticket, ops_result);
         emit operation_signal(operation, ops_result);
         return;
     }
 
-    Json snapshot = nullptr;
-    if (takes_snapshot(name))
-        snapshot = excel_handler->save_copy_as(TMP_FOLDER).toStdString();
-    Json ops_result{{"status", "running"}, {"code", 1}, {"snapshot", snapshot}};
-    ops_history.add_history(operation, ops_result, args);
-
     active_ticket_ = ticket;
     worker_started_ = false;
-    QString message;
     try {
-        message = run_operation(name, operation, kwargs, params);
+        if (row) {
+            if (row->clears_flag)
+                set_task_finished(false);
+            row->run(*this, OperationCall{operation, kwargs, params, *row});
+        }
     } catch (const std::exception& error) {
         // The wait cursor must end and the record must say what happened.
-        task_finished = true;
+        set_task_finished(true);
         const QString text = failure_text(error);
         setupLogger().error(QStringLiteral("operation ") + name + QStringLiteral(" failed: ") + text);
-        close_history(ticket, QStringLiteral("failure"), text);
+        close_history(ticket, Outcome::Failure, text);
         chat(QStringLiteral("sys"), text, AVATAR_NEGATIVE);
         return;
     }
 
+    const QString message = row ? QString::fromUtf8(row->result_text) : QStringLiteral("未知操作: ") + name;
     ops_result.update(Json{{"status", "success"}, {"message", message.toStdString()}, {"code", 0}});
     if (ops_history.update_history(ops_result, undo_seq)) {
         undo_seq = 0;
@@ -134,72 +119,42 @@ void OperationHandler::perform_operation(const Json& operation, const Json& kwar
         // Handed to the service: the record gets its outcome when the answer
         // has been carried out.
         ops_result["status"] = "running";
-        close_history(ticket, QStringLiteral("running"));
+        if (Json* record = history_record(ticket))
+            (*record)["status"] = "running";
     } else {
-        close_history(ticket, QStringLiteral("success"));
+        close_history(ticket, Outcome::Success);
     }
+    emit history_changed();
     emit operation_signal(operation, ops_result);
 }
 
-void OperationHandler::refuse_unbuilt(const QString& name, Json& ops_result)
+void OperationHandler::refuse_unbuilt(const QString& name, int ticket, Json& ops_result)
 {
-    const ErrorDetail detail = AppErrors::Sys::OS_NOT_SUPPORT.detail();
     setupLogger().warning(QStringLiteral("operation not available: ") + name);
-    chat_failure(detail);
-    ops_result.update(
-        Json{{"status", "failure"}, {"message", detail.message.toStdString()}, {"code", detail.code}});
+    const QString text = Messages::get_message(QStringLiteral("operation_not_available"));
+    chat_not_available();
+    close_history(ticket, Outcome::Failure, text);
+    ops_result.update(Json{{"status", "failure"}, {"message", text.toStdString()}, {"code", -1}});
 }
 
-QString OperationHandler::run_operation(const QString& name, const Json& operation, const Json& kwargs,
-                                        Json& params)
+void OperationHandler::open_test()
 {
-    if (name == QStringLiteral("chart_copy")) {
-        excel_handler->copy_chart();
-        return QStringLiteral("操作 2 已执行");
-    }
-    if (name == QStringLiteral("undo")) {
-        undo_operation();
-        return QStringLiteral("Undo complete");
-    }
-    if (name == QStringLiteral("redo")) {
-        redo_operation();
-        return QStringLiteral("Redo complete");
-    }
-    if (name == QStringLiteral("open_test")) {
-        print_line(QString::fromStdString(json_dumps(excel_handler->get_workbook_info())));
-        print_line(QStringLiteral("Done"));
-        return QStringLiteral("操作 Open Test 已执行");
-    }
-    if (name == QStringLiteral("analyze_sheet")) {
-        analyze_sheet();
-        return QStringLiteral("操作 Analyze 已执行");
-    }
-    if (name == QStringLiteral("save_report")) {
-        save_report(operation);
-        return QStringLiteral("操作 Generate Report 已执行");
-    }
-    if (name == QStringLiteral("ai_action") || name == QStringLiteral("ai_think") ||
-        name == QStringLiteral("ai_generate"))
-        return chat_operation(name, operation, kwargs, params);
-    if (name == QStringLiteral("ai"))
-        return ai_operation(operation);
-    return QStringLiteral("未知操作: ") + name;
+    print_line(QString::fromStdString(json_dumps(excel_handler->get_workbook_info())));
+    print_line(QStringLiteral("Done"));
 }
 
-QString OperationHandler::chat_operation(const QString& name, const Json& operation, const Json& kwargs,
-                                         Json& params)
+void OperationHandler::chat_operation(const OperationCall& call)
 {
-    if (!operation.contains("text") || !operation["text"].is_string())
-        throw std::invalid_argument("a chat request needs its text");
+    const QString text = request_text(call.operation);
     progress("status_request", 10, 0);
-    task_finished = false;
 
-    const Json retry = kwargs.value("text_retry_times", Json(nullptr));
+    const Json retry = call.kwargs.value("text_retry_times", Json(nullptr));
     if (retry.is_number() && retry.get<double>() != 0) {
-        params["text_retry_times"] = retry;
-        params["chat_index"] = kwargs.value("chat_index", Json(nullptr));
+        call.params["text_retry_times"] = retry;
+        call.params["chat_index"] = call.kwargs.value("chat_index", Json(nullptr));
     }
 
+    const QString name = QString::fromLatin1(call.row.name);
     Json ref_info = excel_handler->get_workbook_info();
     if (name != QStringLiteral("ai_generate")) {
         const std::string sheet_name = ref_info["workbook"].value("active_sheet", std::string());
@@ -210,36 +165,17 @@ QString OperationHandler::chat_operation(const QString& name, const Json& operat
             excel_handler->get_sheet_data(used_range, action ? 1 : 0, false, action ? 10 : 50);
     }
 
-    static const std::map<QString, std::pair<const char*, int>> methods{
-        {QStringLiteral("ai_action"), {"action-with-sheet", 15000}},
-        {QStringLiteral("ai_think"), {"think-with-sheet", 10000}},
-        {QStringLiteral("ai_generate"), {"generate-data-sheet", 5000}}};
-    const auto& [method, estimate] = methods.at(name);
-    progress("status_request", 50, estimate);
-    call_llm_worker(QString::fromLatin1(method), QString::fromStdString(operation["text"].get<std::string>()),
-                    ref_info, params);
-
-    static const std::map<QString, QString> results{
-        {QStringLiteral("ai_action"), QStringLiteral("操作 AI Action 已执行")},
-        {QStringLiteral("ai_think"), QStringLiteral("操作 AI Think 已执行")},
-        {QStringLiteral("ai_generate"), QStringLiteral("操作 AI Generate 已执行")}};
-    return results.at(name);
+    progress("status_request", 50, call.row.estimate_ms);
+    call_llm_worker(QString::fromLatin1(call.row.methods[0]), text, ref_info, call.params);
 }
 
-QString OperationHandler::ai_operation(const Json& operation)
+void OperationHandler::ai_operation(const OperationCall& call)
 {
-    if (!operation.contains("text") || !operation["text"].is_string())
-        throw std::invalid_argument("a chat request needs its text");
-    const QString text = QString::fromStdString(operation["text"].get<std::string>());
+    const QString text = request_text(call.operation);
     print_line(text);
-    const Json ref_info = excel_handler->get_sheet_info();
-    // Bounded by the service client's time-out.
-    const Json result = llm_ops::call_operator(text, ref_info);
-    if (const auto made = excel_handler->process_operation(result)) {
-        if (made->kind == QStringLiteral("chart") || made->kind == QStringLiteral("pivot_table"))
-            print_line(made->kind + QStringLiteral(": ") + text_of(made->pivot_table));
-    }
-    return text_of(result);
+    // The older operator call goes to the pool like every request; its answer
+    // is carried out by answer_operator.
+    call_llm_worker(QString::fromLatin1(call.row.methods[0]), text, excel_handler->get_sheet_info());
 }
 
 void OperationHandler::analyze_sheet()
@@ -293,8 +229,8 @@ void OperationHandler::save_report(const Json& operation)
         if (output.isEmpty() || !QFileInfo::exists(output))
             throw AppErrors::Sys::FILE_HANDLE_ERROR.detail().to_exception();
         progress("status_request", 100, 2000);
-        if (parent && parent->confirm(Messages::get_message(
-                          QStringLiteral("save_report_complete"))) == std::optional<bool>(true))
+        if (parent && parent->confirm(Messages::get_message(QStringLiteral("save_report_complete"))) ==
+                          std::optional<bool>(true))
             QDesktopServices::openUrl(QUrl::fromLocalFile(output));
     } catch (const AppException& error) {
         if (parent)

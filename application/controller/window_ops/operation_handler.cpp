@@ -9,7 +9,6 @@
 #include "controller/window_ops/network_check_worker.h"
 #include "controller/window_ops/path_guard.h"
 #include "controller/window_ops/undo_effect.h"
-#include "controller/window_ops/win_backend.h"
 #include "data/error_object/app_errors.h"
 #include "data/window_object/messages.h"
 #include "tool/utility/python_json.h"
@@ -25,9 +24,12 @@ namespace orv
 namespace
 {
 
+// The system error of a program that has no workbook back end for its system.
+constexpr const char* NOT_SUPPORTED = "此操作系统不支持";
+
 std::shared_ptr<HandlerBackend>& installed_backend()
 {
-    static std::shared_ptr<HandlerBackend> backend = std::make_shared<WinBackend>();
+    static std::shared_ptr<HandlerBackend> backend;
     return backend;
 }
 
@@ -74,6 +76,12 @@ OperationHandler::OperationHandler() : QObject(nullptr), ops_history(MAX_HISTORY
     set_locale();
 }
 
+OperationHandler::~OperationHandler()
+{
+    // A destroyed orchestrator leaves no pointer behind in the list.
+    std::erase(instances(), this);
+}
+
 void OperationHandler::set_locale()
 {
     QString name = QString::fromLocal8Bit(std::setlocale(LC_CTYPE, nullptr));
@@ -90,7 +98,7 @@ void OperationHandler::load_excel(const QString& file_path_, const QRect& window
     } else {
         const auto platform = backend();
         if (!platform)
-            throw std::runtime_error("此操作系统不支持");
+            throw std::runtime_error(NOT_SUPPORTED);
         excel_handler = platform->make_handler(file_path_);
     }
     file_path = file_path_;
@@ -99,6 +107,7 @@ void OperationHandler::load_excel(const QString& file_path_, const QRect& window
     // for another one, so a snapshot can never overwrite a sheet of another book.
     ops_history.remove_undo_ops(0);
     snapshot_file.clear();
+    emit history_changed();
     excel_handler->parent = this;
     excel_handler->init_window(window);
 }
@@ -112,7 +121,7 @@ HandlerBackend& OperationHandler::services() const
 {
     const auto platform = backend();
     if (!platform)
-        throw std::runtime_error("此操作系统不支持");
+        throw std::runtime_error(NOT_SUPPORTED);
     return *platform;
 }
 
@@ -122,8 +131,27 @@ void OperationHandler::handle_update_progress(const QString& message, int progre
                    .arg(message)
                    .arg(progress_)
                    .arg(estimate_ms_time));
+    emit progress_reported(message, progress_, estimate_ms_time);
     if (parent)
         parent->update_status_progress(message, progress_, estimate_ms_time);
+}
+
+void OperationHandler::set_task_finished(bool finished)
+{
+    if (task_finished == finished)
+        return;
+    task_finished = finished;
+    emit task_finished_changed(finished);
+}
+
+void OperationHandler::append_chat_entry(const Json& entry)
+{
+    chat_history.push_back(entry);
+}
+
+void OperationHandler::clear_chat_history()
+{
+    chat_history = Json::array();
 }
 
 void OperationHandler::progress(const char* key, int percent, int estimate_ms_time)
@@ -153,6 +181,12 @@ void OperationHandler::chat_failure(const ErrorDetail& detail)
     chat(QStringLiteral("sys"), detail.message + QStringLiteral("<br>") + detail.desc, AVATAR_NEGATIVE);
 }
 
+void OperationHandler::chat_not_available()
+{
+    chat(QStringLiteral("sys"), Messages::get_message(QStringLiteral("operation_not_available")),
+         AVATAR_NEGATIVE);
+}
+
 void OperationHandler::relay_progress(ProgressSignals* source)
 {
     connect(
@@ -180,17 +214,24 @@ void OperationHandler::call_llm_worker(const QString& method, const QString& tex
     QThreadPool::globalInstance()->start(worker);
 }
 
-void OperationHandler::close_history(int ticket, const QString& outcome, const QString& message)
+Json* OperationHandler::history_record(int ticket)
 {
-    Json* record = ops_history.find_history(Json{{"ticket", ticket}});
-    if (!record)
+    return ops_history.find_history(Json{{"ticket", ticket}});
+}
+
+void OperationHandler::close_history(int ticket, Outcome outcome, const QString& message)
+{
+    Json* record = history_record(ticket);
+    if (!record || outcome == Outcome::Retry)
         return;
-    (*record)["status"] = outcome.toStdString();
-    (*record)["code"] = outcome == QStringLiteral("success") ? 0 : -1;
+    const bool success = outcome == Outcome::Success;
+    (*record)["status"] = success ? "success" : "failure";
+    (*record)["code"] = success ? 0 : -1;
     if (!message.isEmpty())
         (*record)["message"] = message.toStdString();
-    if (outcome != QStringLiteral("running") && excel_handler && excel_handler->wb)
+    if (excel_handler && excel_handler->wb)
         record_undo_effect(ops_history, *excel_handler->wb, record->value("snapshot", Json()));
+    emit history_changed();
 }
 
 void OperationHandler::handle_feedback(const QString& request_id, const QString& message,
@@ -252,7 +293,7 @@ void OperationHandler::handle_window_ops_link(const QUrl& url)
             chat_failure(AppErrors::Sys::FILE_HANDLE_ERROR.detail());
             return;
         }
-        chat_failure(AppErrors::Sys::OS_NOT_SUPPORT.detail());
+        chat_not_available();
         return;
     }
     setupLogger().warning(QStringLiteral("Unknown window_ops link: ") + url.toString());

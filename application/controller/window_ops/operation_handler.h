@@ -1,17 +1,20 @@
 // OperationHandler: the operation orchestrator. One instance, made by the main
 // window at start-up, holds the workbook handler, the operation history with
 // the undo position and snapshots, the chat history and the state of the
-// running task. It runs every named operation (perform_operation), hands
-// service calls to the pool and carries their answers out when they come back
-// by queued signals. Everything here runs on the GUI thread; the pool workers
-// never touch this object's state.
+// running task. It runs every named operation (perform_operation) through its
+// operation table, hands service calls to the pool and carries their answers
+// out when they come back by queued signals. Its state is read through
+// accessors; changes are announced by signals, so windows observe rather than
+// poll. Everything here runs on the GUI thread; the pool workers never touch
+// this object's state.
 #pragma once
 
 #include "app_config/json.h"
 #include "controller/excel_ops/excel_handler.h"
-#include "controller/window_ops/handler_backend.h"
-#include "data/window_object/main_window_port.h"
+#include "controller/excel_ops/handler_backend.h"
+#include "controller/window_ops/operation_table.h"
 #include "data/error_object/error_detail.h"
+#include "data/window_object/main_window_port.h"
 #include "data/window_object/operation_history.h"
 
 #include <QObject>
@@ -21,6 +24,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace orv
@@ -28,24 +32,30 @@ namespace orv
 
 class ProgressSignals;
 
-class OperationHandler : public QObject
+class OperationHandler : public QObject, public MainWindowHolder
 {
     Q_OBJECT
 
   public:
-    // Every orchestrator made in the process, in construction order.
+    // Every orchestrator alive in the process, in construction order.
     static std::vector<OperationHandler*>& instances();
     // The undo steps and history records kept ("excel/history" max_undo, max_history).
     static int MAX_UNDO();
     static int MAX_HISTORY();
 
-    // The platform's workbook handler with its VBA runner and range formats:
-    // the Windows back end unless the program's entry installs another; none
-    // means no workbook can be loaded on this system.
+    // The platform's workbook handler with its VBA runner and range formats,
+    // installed by the program's entry; none means no workbook can be loaded
+    // on this system.
     static void set_backend(std::shared_ptr<HandlerBackend> backend);
     static std::shared_ptr<HandlerBackend> backend();
 
+    // One row per operation name, in the order the dispatcher compares them.
+    static std::span<const OperationRow> operation_table();
+    // The row of a name, or nullptr for a name the table does not hold.
+    static const OperationRow* find_operation(const QString& name);
+
     OperationHandler();
+    ~OperationHandler() override;
 
     // ---- lifecycle
     void load_excel(const QString& file_path = {}, const QRect& window = {});
@@ -83,7 +93,86 @@ class OperationHandler : public QObject
     // The chat's "vesk://window_ops/<name>?<query>" links.
     void handle_window_ops_link(const QUrl& url);
 
-    // ---- state (GUI thread only)
+    // ---- state (GUI thread only), read as get_<member>
+    // The handler of the open workbook; null until the first load_excel.
+    ExcelHandler* get_excel_handler() const { return excel_handler.get(); }
+    const QString& get_locale() const { return locale; }
+    const QString& get_lang() const { return lang; }
+    const QString& get_region() const { return region; }
+    const OperationHistory& get_ops_history() const { return ops_history; }
+    int get_undo_seq() const { return undo_seq; }
+    const QString& get_snapshot_file() const { return snapshot_file; }
+    const Json& get_chat_history() const { return chat_history; }
+    bool is_think_notified() const { return thinkNotified; }
+    const Json& get_task_result() const { return task_result; }
+    const QString& get_file_path() const { return file_path; }
+    // The parent: the main window, a plain back-reference set by it right
+    // after construction.
+    MainWindowPort* main_window() const override { return parent; }
+    void set_parent(MainWindowPort* window) { parent = window; }
+
+    // The chat window's record of its bubbles.
+    void append_chat_entry(const Json& entry);
+    void clear_chat_history();
+
+  signals:
+    void operation_signal(const orv::Json& operation, const orv::Json& ops_result);
+    void task_finished_changed(bool finished);
+    // A record was added to the operation history or got its outcome.
+    void history_changed();
+    // Every progress report, as the main window's status bar gets it.
+    void progress_reported(const QString& message, int percent, int estimate_ms_time);
+
+  private:
+    friend struct OperationHandlerTestAccess; // the tests' way to set up a state
+
+    // How the handling of one answer ended; the history stores its text.
+    enum class Outcome { Success, Failure, Retry };
+
+    // Dispatcher roads, run through the operation table.
+    bool workbook_open();
+    void refuse_unbuilt(const QString& name, int ticket, Json& ops_result);
+    // Diagnostic: the workbook snapshot to the console.
+    void open_test();
+    void chat_operation(const OperationCall& call);
+    void ai_operation(const OperationCall& call);
+    void analyze_sheet();
+    void save_report(const Json& operation);
+
+    // Answer roads.
+    Outcome answer_failure(const Json& result);
+    Outcome answer_codes(const Json& payload, const Json& operation, const Json& result);
+    Outcome answer_repair(const Json& payload, const Json& operation, const Json& result);
+    Outcome answer_stats(const Json& payload, const Json& operation);
+    // A generated macro that ran too long was stopped and the workbook put
+    // back: the chat says so.
+    void tell_if_run_stopped();
+    Outcome answer_action_types(const Json& payload, const Json& operation, const Json& result);
+    Outcome answer_generate(const Json& payload);
+    Outcome answer_beautify(const QString& method, const Json& payload, const Json& operation);
+    Outcome answer_analysis(const Json& payload, const Json& result);
+    Outcome answer_operator(const Json& payload);
+
+    void chat(const QString& sender, const QString& message, std::optional<QString> avatar = std::nullopt,
+              std::optional<QString> request_id = std::nullopt, std::optional<int> chat_index = std::nullopt);
+    void chat_failure(const ErrorDetail& detail);
+    void chat_not_available();
+    void progress(const char* key, int percent, int estimate_ms_time);
+    // A pool worker's progress reaches the window through this handler.
+    void relay_progress(ProgressSignals* source);
+    HandlerBackend& services() const;
+    // Sends feedback from a pool thread; the answer is only logged.
+    void send_feedback(const QString& request_id, const Json& client_result, int status,
+                       const QString& feedback, const std::optional<QString>& file);
+    void set_task_finished(bool finished);
+    // The history record of a request, or nullptr when it is no longer kept.
+    Json* history_record(int ticket);
+    // Records the outcome of a request (its answer carried out, or its failure);
+    // the request's undo entry then notes which sheets it touched.
+    void close_history(int ticket, Outcome outcome, const QString& message = {});
+
+    // Members in the order the constructor sets them, under the names the
+    // orchestrator's roads use.
     std::unique_ptr<ExcelHandler> excel_handler;
     QString locale;
     QString lang;
@@ -94,48 +183,9 @@ class OperationHandler : public QObject
     Json chat_history = Json::array();
     bool thinkNotified = false;
     Json task_result;
-    bool task_finished = true;
-    MainWindowPort* parent = nullptr; // the main window, a plain back-reference
+    bool task_finished = true; // written through set_task_finished, which announces it
+    MainWindowPort* parent = nullptr;
     QString file_path;
-
-  signals:
-    void operation_signal(const orv::Json& operation, const orv::Json& ops_result);
-
-  private:
-    // Dispatcher roads.
-    QString run_operation(const QString& name, const Json& operation, const Json& kwargs, Json& params);
-    QString chat_operation(const QString& name, const Json& operation, const Json& kwargs, Json& params);
-    QString ai_operation(const Json& operation);
-    void analyze_sheet();
-    void save_report(const Json& operation);
-    void refuse_unbuilt(const QString& name, Json& ops_result);
-
-    // Answer roads; each returns the outcome "success", "failure" or "retry".
-    QString answer_failure(const Json& result);
-    QString answer_codes(const Json& payload, const Json& operation, const Json& result);
-    QString answer_repair(const Json& payload, const Json& operation, const Json& result);
-    QString answer_stats(const Json& payload, const Json& operation);
-    // A generated macro that ran too long was stopped and the workbook put
-    // back: the chat says so.
-    void tell_if_run_stopped();
-    QString answer_action_types(const Json& payload, const Json& operation, const Json& result);
-    QString answer_generate(const Json& payload);
-    QString answer_beautify(const QString& method, const Json& payload, const Json& operation);
-    QString answer_analysis(const Json& payload, const Json& result);
-
-    void chat(const QString& sender, const QString& message, std::optional<QString> avatar = std::nullopt,
-              std::optional<QString> request_id = std::nullopt, std::optional<int> chat_index = std::nullopt);
-    void chat_failure(const ErrorDetail& detail);
-    void progress(const char* key, int percent, int estimate_ms_time);
-    // A pool worker's progress reaches the window through this handler.
-    void relay_progress(ProgressSignals* source);
-    HandlerBackend& services() const;
-    // Sends feedback from a pool thread; the answer is only logged.
-    void send_feedback(const QString& request_id, const Json& client_result, int status,
-                       const QString& feedback, const std::optional<QString>& file);
-    // Closes the history record of a request with its outcome; a final outcome
-    // also notes in the request's undo entry which sheets it touched.
-    void close_history(int ticket, const QString& outcome, const QString& message = {});
 
     int next_ticket_ = 0;
     int active_ticket_ = 0;       // the request whose worker is started or whose answer is handled

@@ -4,7 +4,6 @@
 
 #include "app_config/environment.h"
 #include "app_config/logger.h"
-#include "controller/excel_win/excel_vba_handler.h"
 #include "data/error_object/app_errors.h"
 #include "data/window_object/messages.h"
 #include "tool/utility/link_markers.h"
@@ -79,11 +78,13 @@ QString stats_text(const RangeDict& stats)
 
 void OperationHandler::tell_if_run_stopped()
 {
-    if (excel_handler->vba && excel_handler->vba->last_run_stopped())
-        chat(QStringLiteral("sys"), Messages::get_message(QStringLiteral("run_code_stopped")), AVATAR_NEGATIVE);
+    if (services().last_run_stopped(*excel_handler))
+        chat(QStringLiteral("sys"), Messages::get_message(QStringLiteral("run_code_stopped")),
+             AVATAR_NEGATIVE);
 }
 
-QString OperationHandler::answer_codes(const Json& payload, const Json& operation, const Json& result)
+OperationHandler::Outcome OperationHandler::answer_codes(const Json& payload, const Json& operation,
+                                                         const Json& result)
 {
     Json param = operation.value("param", Json::object());
     if (!param.is_object())
@@ -101,17 +102,18 @@ QString OperationHandler::answer_codes(const Json& payload, const Json& operatio
         progress("status_excel", 10, 3000);
         call_llm_worker(QStringLiteral("reaction-with-sheet"), run_text(run_result),
                         operation.value("data", Json()), param);
-        return QStringLiteral("retry");
+        return Outcome::Retry;
     }
     progress("status_finish", 100, 1000);
     const Json message = payload.value("message", Json(nullptr));
     chat(QStringLiteral("ai"),
          message.is_null() ? Messages::get_message(QStringLiteral("status_finish")) : text_of(message),
          std::nullopt, text_of(result.value("request_id", Json(""))), chat_index_of(param));
-    return QStringLiteral("success");
+    return Outcome::Success;
 }
 
-QString OperationHandler::answer_repair(const Json& payload, const Json& operation, const Json& result)
+OperationHandler::Outcome OperationHandler::answer_repair(const Json& payload, const Json& operation,
+                                                          const Json& result)
 {
     const QString codes = text_of(payload.value("codes", Json("")));
     Json run_result;
@@ -135,7 +137,7 @@ QString OperationHandler::answer_repair(const Json& payload, const Json& operati
         chat(QStringLiteral("ai"),
              message.is_null() ? Messages::get_message(QStringLiteral("status_finish")) : text_of(message),
              std::nullopt, request_id, chat_index_of(param));
-        return QStringLiteral("success");
+        return Outcome::Success;
     }
 
     // The repair budget is spent: offer the think-mode retry and tell the service.
@@ -152,10 +154,10 @@ QString OperationHandler::answer_repair(const Json& payload, const Json& operati
     send_feedback(request_id, feedback, AppErrors::Excel::RUN_VBA_CODE_ERROR.detail().code, message,
                   excel_handler->filepath.isEmpty() ? std::nullopt
                                                     : std::optional<QString>(excel_handler->filepath));
-    return QStringLiteral("failure");
+    return Outcome::Failure;
 }
 
-QString OperationHandler::answer_stats(const Json& payload, const Json& operation)
+OperationHandler::Outcome OperationHandler::answer_stats(const Json& payload, const Json& operation)
 {
     progress("status_excel", 10, 1000);
     const Json run_result =
@@ -170,13 +172,13 @@ QString OperationHandler::answer_stats(const Json& payload, const Json& operatio
         const ErrorDetail detail = AppErrors::Excel::RUN_VBA_CODE_ERROR.detail();
         chat(QStringLiteral("sys"), detail.message + QStringLiteral("<br>") + run_text(run_result),
              AVATAR_NEGATIVE);
-        return QStringLiteral("failure");
+        return Outcome::Failure;
     }
     const RangeDict stats = excel_handler->export_range_to_dict(STATS_SHEET);
     excel_handler->remove_sheet(STATS_SHEET);
     call_llm_worker(QStringLiteral("analyze-sheet-summary"), stats_text(stats),
                     operation.value("data", Json()), Json::object());
-    return QStringLiteral("success");
+    return Outcome::Success;
 }
 
 } // namespace orv

@@ -1,8 +1,10 @@
 #include "data/window_object/main_window_port.h"
 
+#include "data/registered_objects/registered_objects.h"
 #include "data/window_object/messages.h"
 
 #include <QDateTime>
+#include <QObject>
 #include <QTextDocumentFragment>
 
 namespace orv
@@ -45,6 +47,15 @@ SaveChoice MainWindowPort::ask_save(const QString& message)
     if (!answer)
         return SaveChoice::Cancel; // Cancel, or closed without a choice: nothing changes
     return *answer ? SaveChoice::Save : SaveChoice::Discard;
+}
+
+MainWindowPort* main_window_for(const QObject* holder)
+{
+    if (const auto* named = dynamic_cast<const MainWindowHolder*>(holder)) {
+        if (MainWindowPort* window = named->main_window())
+            return window;
+    }
+    return registered_objects::mainWindow;
 }
 
 } // namespace orv

@@ -13,6 +13,8 @@
 
 #include <optional>
 
+class QObject;
+
 namespace orv
 {
 
@@ -37,10 +39,11 @@ struct ChatMessage {
 // dialog; "option_confirm" shows an option picker of picture cards.
 struct DialogRequest {
     QString message;
-    QString dialog_type = QStringLiteral("dual_confirm"); // "single_confirm", "dual_confirm", "triple_confirm", "option_confirm"
-    std::optional<QPoint> position;                        // top-left corner on the screen; none centres it
-    std::optional<QString> title;                          // none: the dialog's own title
-    bool modal = false;                                    // window-modal when true
+    QString dialog_type = QStringLiteral(
+        "dual_confirm");            // "single_confirm", "dual_confirm", "triple_confirm", "option_confirm"
+    std::optional<QPoint> position; // top-left corner on the screen; none centres it
+    std::optional<QString> title;   // none: the dialog's own title
+    bool modal = false;             // window-modal when true
     // Button texts in place of Confirm, Cancel and Abort (empty: the usual ones).
     QString confirm_text;
     QString cancel_text;
@@ -86,9 +89,27 @@ class MainWindowPort
 
     // ---- conveniences over show_custom_dialog
     // A confirmation of the given type; the answer as the dialog gives it.
-    std::optional<bool> confirm(const QString& message, const QString& dialog_type = QStringLiteral("dual_confirm"));
+    std::optional<bool> confirm(const QString& message,
+                                const QString& dialog_type = QStringLiteral("dual_confirm"));
     // Save / Don't save / Cancel; a question closed without a choice is Cancel.
     SaveChoice ask_save(const QString& message);
 };
+
+// An object that works for a main window and can name it: the orchestrator,
+// whose parent is the main window. The workbook handler it owns asks its
+// questions there.
+class MainWindowHolder
+{
+  public:
+    virtual MainWindowPort* main_window() const = 0;
+
+  protected:
+    ~MainWindowHolder() = default;
+};
+
+// Where a question about holder's work goes: the holder's main window when it
+// names one, else the registered one (registered_objects::mainWindow); none
+// when neither exists.
+MainWindowPort* main_window_for(const QObject* holder);
 
 } // namespace orv

@@ -7,6 +7,7 @@
 #include "app_config/environment.h"
 #include "app_config/logger.h"
 #include "controller/excel_manager/excel_manager.h"
+#include "controller/excel_win/win_backend.h"
 #include "controller/service/llm_ops.h"
 #include "controller/window_ops/operation_handler.h"
 #include "main/cli/cli_request.h"
@@ -16,6 +17,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <memory>
 
 int main(int argc, char* argv[])
 {
@@ -58,6 +60,7 @@ int main(int argc, char* argv[])
             orv::setConfig("url", "service", parser.value(service).toStdString());
         orv::SERVICE_URL = QString();
         orv::llm_ops::load();
+        orv::OperationHandler::set_backend(std::make_shared<orv::WinBackend>());
 
         orv::CliRequest one;
         one.workbook = parser.value(workbook);

@@ -23,7 +23,7 @@ CliOutcome run_cli_request(const CliRequest& request)
 {
     OperationHandler handler;
     ConsoleWindow window(handler, request.confirm);
-    handler.parent = &window;
+    handler.set_parent(&window);
     handler.load_excel(QFileInfo(request.workbook).absoluteFilePath());
 
     const QString name = QStringLiteral("ai_") + request.mode;
@@ -39,13 +39,15 @@ CliOutcome run_cli_request(const CliRequest& request)
         QThread::msleep(10);
     }
     outcome.finished = handler.is_task_finished();
-    if (!handler.ops_history.history().empty())
-        outcome.last_status =
-            QString::fromStdString(handler.ops_history.history().back().value("status", std::string()));
+    const auto& history = handler.get_ops_history().history();
+    if (!history.empty())
+        outcome.last_status = QString::fromStdString(history.back().value("status", std::string()));
 
+    // The result goes under its own name, so the user's workbook file is never
+    // written; saved, the workbook closes without a question.
     outcome.saved = request.output.isEmpty() ? default_output(request.workbook) : request.output;
-    handler.excel_handler->save(QFileInfo(outcome.saved).absoluteFilePath(), true);
-    handler.excel_handler->close(true);
+    handler.get_excel_handler()->save(QFileInfo(outcome.saved).absoluteFilePath(), true);
+    handler.close_excel();
     return outcome;
 }
 

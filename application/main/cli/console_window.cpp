@@ -2,13 +2,23 @@
 
 #include "app_config/console.h"
 #include "controller/window_ops/operation_handler.h"
+#include "data/registered_objects/registered_objects.h"
 
 #include <QTextDocumentFragment>
 
 namespace orv
 {
 
-ConsoleWindow::ConsoleWindow(OperationHandler& handler, bool answer) : handler_(handler), answer_(answer) {}
+ConsoleWindow::ConsoleWindow(OperationHandler& handler, bool answer) : handler_(handler), answer_(answer)
+{
+    registered_objects::mainWindow = this;
+}
+
+ConsoleWindow::~ConsoleWindow()
+{
+    if (registered_objects::mainWindow == this)
+        registered_objects::mainWindow = nullptr;
+}
 
 void ConsoleWindow::update_status_progress(const QString&, int, int)
 {
@@ -17,7 +27,7 @@ void ConsoleWindow::update_status_progress(const QString&, int, int)
 
 void ConsoleWindow::add_chat_message(const ChatMessage& message)
 {
-    handler_.chat_history.push_back(
+    handler_.append_chat_entry(
         make_chat_entry(message.sender, message.message, QStringLiteral("action"), message.table_data));
     print_line(QStringLiteral("[%1] %2").arg(message.sender,
                                              QTextDocumentFragment::fromHtml(message.message).toPlainText()));
@@ -25,9 +35,16 @@ void ConsoleWindow::add_chat_message(const ChatMessage& message)
 
 DialogAnswer ConsoleWindow::show_custom_dialog(const DialogRequest& request)
 {
+    // Without --yes a three-way question gets its stop answer (the save
+    // question's Cancel): "no" there would discard the changes.
+    const bool three_way = request.dialog_type == QStringLiteral("triple_confirm");
+    const std::optional<bool> answer = answer_     ? std::optional<bool>(true)
+                                       : three_way ? std::nullopt
+                                                   : std::optional<bool>(false);
     print_line(QStringLiteral("[dialog] %1 -> %2")
-                   .arg(request.message, answer_ ? QStringLiteral("yes") : QStringLiteral("no")));
-    return DialogAnswer{answer_, std::nullopt};
+                   .arg(request.message, answer ? (*answer ? QStringLiteral("yes") : QStringLiteral("no"))
+                                                : QStringLiteral("cancel")));
+    return DialogAnswer{answer, std::nullopt};
 }
 
 void ConsoleWindow::open_beautify_themes(const Json&) {}
@@ -48,7 +65,7 @@ void ConsoleWindow::retry_with_mode(const Json&, const QString& mode)
 
 void ConsoleWindow::add_user_message(const QString& text, const QString& mode)
 {
-    handler_.chat_history.push_back(make_chat_entry(QStringLiteral("user"), text, mode));
+    handler_.append_chat_entry(make_chat_entry(QStringLiteral("user"), text, mode));
 }
 
 } // namespace orv

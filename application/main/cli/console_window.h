@@ -1,6 +1,9 @@
 // ConsoleWindow: the main window of runs without windows. Progress and chat
 // bubbles go to standard output, each bubble also into the orchestrator's chat
-// history (as the chat window does), and dialogs take a fixed answer.
+// history (as the chat window does), and dialogs take a fixed answer: yes, or
+// else no, and for a three-way question (such as the save question) its
+// third answer, so that nothing is ever discarded unasked. It is the
+// registered main window for its lifetime.
 #pragma once
 
 #include "data/window_object/main_window_port.h"
@@ -15,6 +18,9 @@ class ConsoleWindow : public MainWindowPort
   public:
     // answer: what every confirmation dialog answers.
     ConsoleWindow(OperationHandler& handler, bool answer);
+    ~ConsoleWindow() override;
+    ConsoleWindow(const ConsoleWindow&) = delete;
+    ConsoleWindow& operator=(const ConsoleWindow&) = delete;
 
     void update_status_progress(const QString& message, int progress, int estimate_ms_time) override;
     void add_chat_message(const ChatMessage& message) override;

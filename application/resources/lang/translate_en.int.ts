@@ -282,6 +282,10 @@
         <translation>The macro ran longer than the time limit and was stopped; the workbook was restored to how it was before the run.</translation>
     </message>
     <message>
+        <source>operation_not_available</source>
+        <translation>This operation is not available yet.</translation>
+    </message>
+    <message>
         <source>analyze_sheet_complete</source>
         <translation>The sheet analysis is complete. 【a】Save it as a report【/a】.</translation>
     </message>
@@ -384,6 +388,14 @@
         <source>account_captcha</source>
         <translation>Verification code</translation>
     </message>
+    <message>
+        <source>terms_title</source>
+        <translation>User agreement</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>Close</translation>
+    </message>
 </context>
 <context>
     <name>WelcomeWindow</name>
@@ -394,6 +406,115 @@
     <message>
         <source>auth.wechat_login</source>
         <translation>Log in with WeChat</translation>
+    </message>
+    <message>
+        <source>auth.captcha_unavailable</source>
+        <translation>No picture</translation>
+    </message>
+    <message>
+        <source>auth.wechat_waiting</source>
+        <translation>Confirm the log-in in the browser page that opened.</translation>
+    </message>
+    <message>
+        <source>auth.wechat_expired</source>
+        <translation>The WeChat log-in has expired. Press the button to try again.</translation>
+    </message>
+    <message>
+        <source>auth.wechat_failed</source>
+        <translation>The WeChat log-in did not succeed. Press the button to try again.</translation>
+    </message>
+    <message>
+        <source>terms_title</source>
+        <translation>User agreement</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>SplashWindow</name>
+    <message>
+        <source>loading</source>
+        <translation>Loading…</translation>
+    </message>
+    <message>
+        <source>check_update</source>
+        <translation>Checking for updates…</translation>
+    </message>
+    <message>
+        <source>loading_ui</source>
+        <translation>Preparing the interface…</translation>
+    </message>
+    <message>
+        <source>loading_excel</source>
+        <translation>Starting the spreadsheet…</translation>
+    </message>
+    <message>
+        <source>init_failure</source>
+        <translation>Set-up was not completed. The program will close.</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateWindow</name>
+    <message>
+        <source>title</source>
+        <translation>Update available</translation>
+    </message>
+    <message>
+        <source>version_info</source>
+        <translation>Installed: {current_version}   Latest: {latest_version}</translation>
+    </message>
+    <message>
+        <source>update_notes</source>
+        <translation>What's new</translation>
+    </message>
+    <message>
+        <source>update_now</source>
+        <translation>Update now</translation>
+    </message>
+    <message>
+        <source>update_later</source>
+        <translation>Later</translation>
+    </message>
+    <message>
+        <source>downloading</source>
+        <translation>Downloading…</translation>
+    </message>
+    <message>
+        <source>download_failed</source>
+        <translation>Download failed</translation>
+    </message>
+    <message>
+        <source>updating</source>
+        <translation>Installing…</translation>
+    </message>
+    <message>
+        <source>update_failed</source>
+        <translation>Update failed</translation>
+    </message>
+    <message>
+        <source>update_complete</source>
+        <translation>Update complete</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmDialog</name>
+    <message>
+        <source>title</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Abort</translation>
     </message>
 </context>
 </TS>

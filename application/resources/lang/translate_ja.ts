@@ -282,6 +282,10 @@
         <translation>マクロが制限時間を超えたため停止しました。ブックは実行前の状態に戻されました。</translation>
     </message>
     <message>
+        <source>operation_not_available</source>
+        <translation>この操作はまだご利用いただけません。</translation>
+    </message>
+    <message>
         <source>analyze_sheet_complete</source>
         <translation>シートの分析が完了しました。【a】レポートとして保存【/a】できます。</translation>
     </message>
@@ -384,6 +388,14 @@
         <source>account_captcha</source>
         <translation>認証コード</translation>
     </message>
+    <message>
+        <source>terms_title</source>
+        <translation>利用規約</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>閉じる</translation>
+    </message>
 </context>
 <context>
     <name>WelcomeWindow</name>
@@ -394,6 +406,115 @@
     <message>
         <source>auth.wechat_login</source>
         <translation>WeChat でログイン</translation>
+    </message>
+    <message>
+        <source>auth.captcha_unavailable</source>
+        <translation>画像なし</translation>
+    </message>
+    <message>
+        <source>auth.wechat_waiting</source>
+        <translation>開いたブラウザーのページでログインを確認してください。</translation>
+    </message>
+    <message>
+        <source>auth.wechat_expired</source>
+        <translation>WeChat ログインの有効期限が切れました。もう一度ボタンを押してください。</translation>
+    </message>
+    <message>
+        <source>auth.wechat_failed</source>
+        <translation>WeChat ログインに失敗しました。もう一度ボタンを押してください。</translation>
+    </message>
+    <message>
+        <source>terms_title</source>
+        <translation>利用規約</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
+    <name>SplashWindow</name>
+    <message>
+        <source>loading</source>
+        <translation>読み込み中…</translation>
+    </message>
+    <message>
+        <source>check_update</source>
+        <translation>アップデートを確認しています…</translation>
+    </message>
+    <message>
+        <source>loading_ui</source>
+        <translation>画面を準備しています…</translation>
+    </message>
+    <message>
+        <source>loading_excel</source>
+        <translation>スプレッドシートを起動しています…</translation>
+    </message>
+    <message>
+        <source>init_failure</source>
+        <translation>初期設定が完了しませんでした。プログラムを終了します。</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateWindow</name>
+    <message>
+        <source>title</source>
+        <translation>アップデートがあります</translation>
+    </message>
+    <message>
+        <source>version_info</source>
+        <translation>現在のバージョン：{current_version}   最新バージョン：{latest_version}</translation>
+    </message>
+    <message>
+        <source>update_notes</source>
+        <translation>更新内容</translation>
+    </message>
+    <message>
+        <source>update_now</source>
+        <translation>今すぐ更新</translation>
+    </message>
+    <message>
+        <source>update_later</source>
+        <translation>後で</translation>
+    </message>
+    <message>
+        <source>downloading</source>
+        <translation>ダウンロード中…</translation>
+    </message>
+    <message>
+        <source>download_failed</source>
+        <translation>ダウンロードに失敗しました</translation>
+    </message>
+    <message>
+        <source>updating</source>
+        <translation>インストール中…</translation>
+    </message>
+    <message>
+        <source>update_failed</source>
+        <translation>アップデートに失敗しました</translation>
+    </message>
+    <message>
+        <source>update_complete</source>
+        <translation>アップデートが完了しました</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmDialog</name>
+    <message>
+        <source>title</source>
+        <translation>お知らせ</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>中止</translation>
     </message>
 </context>
 </TS>

@@ -282,6 +282,10 @@
         <translation>宏运行超过时间限制，已被停止；工作簿已恢复到运行前的状态。</translation>
     </message>
     <message>
+        <source>operation_not_available</source>
+        <translation>此操作暂不可用。</translation>
+    </message>
+    <message>
         <source>analyze_sheet_complete</source>
         <translation>工作表分析已完成。【a】保存为报告【/a】。</translation>
     </message>
@@ -384,6 +388,14 @@
         <source>account_captcha</source>
         <translation>验证码</translation>
     </message>
+    <message>
+        <source>terms_title</source>
+        <translation>用户协议</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>关闭</translation>
+    </message>
 </context>
 <context>
     <name>WelcomeWindow</name>
@@ -394,6 +406,115 @@
     <message>
         <source>auth.wechat_login</source>
         <translation>微信登录</translation>
+    </message>
+    <message>
+        <source>auth.captcha_unavailable</source>
+        <translation>无法加载</translation>
+    </message>
+    <message>
+        <source>auth.wechat_waiting</source>
+        <translation>请在打开的浏览器页面中确认登录。</translation>
+    </message>
+    <message>
+        <source>auth.wechat_expired</source>
+        <translation>微信登录已过期，请再次点击按钮重试。</translation>
+    </message>
+    <message>
+        <source>auth.wechat_failed</source>
+        <translation>微信登录未成功，请再次点击按钮重试。</translation>
+    </message>
+    <message>
+        <source>terms_title</source>
+        <translation>用户协议</translation>
+    </message>
+    <message>
+        <source>close</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>SplashWindow</name>
+    <message>
+        <source>loading</source>
+        <translation>正在加载…</translation>
+    </message>
+    <message>
+        <source>check_update</source>
+        <translation>正在检查更新…</translation>
+    </message>
+    <message>
+        <source>loading_ui</source>
+        <translation>正在准备界面…</translation>
+    </message>
+    <message>
+        <source>loading_excel</source>
+        <translation>正在启动电子表格…</translation>
+    </message>
+    <message>
+        <source>init_failure</source>
+        <translation>初始设置未完成，程序即将关闭。</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateWindow</name>
+    <message>
+        <source>title</source>
+        <translation>发现新版本</translation>
+    </message>
+    <message>
+        <source>version_info</source>
+        <translation>当前版本：{current_version}   最新版本：{latest_version}</translation>
+    </message>
+    <message>
+        <source>update_notes</source>
+        <translation>更新内容</translation>
+    </message>
+    <message>
+        <source>update_now</source>
+        <translation>立即更新</translation>
+    </message>
+    <message>
+        <source>update_later</source>
+        <translation>稍后</translation>
+    </message>
+    <message>
+        <source>downloading</source>
+        <translation>正在下载…</translation>
+    </message>
+    <message>
+        <source>download_failed</source>
+        <translation>下载失败</translation>
+    </message>
+    <message>
+        <source>updating</source>
+        <translation>正在安装…</translation>
+    </message>
+    <message>
+        <source>update_failed</source>
+        <translation>更新失败</translation>
+    </message>
+    <message>
+        <source>update_complete</source>
+        <translation>更新完成</translation>
+    </message>
+</context>
+<context>
+    <name>ConfirmDialog</name>
+    <message>
+        <source>title</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>中止</translation>
     </message>
 </context>
 </TS>

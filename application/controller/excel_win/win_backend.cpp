@@ -1,4 +1,4 @@
-#include "controller/window_ops/win_backend.h"
+#include "controller/excel_win/win_backend.h"
 
 #include "controller/excel_win/excel_win_handler.h"
 
@@ -15,6 +15,11 @@ Json WinBackend::inject_and_run_vba(ExcelHandler& handler, const QString& code, 
     if (!handler.vba)
         return Json::array({"failure", "This workbook handler cannot run VBA."});
     return handler.vba->inject_and_run_vba(code, function_name);
+}
+
+bool WinBackend::last_run_stopped(ExcelHandler& handler)
+{
+    return handler.vba && handler.vba->last_run_stopped();
 }
 
 void WinBackend::set_range_format(ExcelHandler& handler, const Json& range_formats)

@@ -1,0 +1,65 @@
+// The operation table: one row per operation name, in the order in which the
+// dispatcher compares them.
+#include "controller/window_ops/operation_handler.h"
+
+#include "controller/window_ops/llm_worker.h"
+
+namespace orv
+{
+
+std::span<const OperationRow> OperationHandler::operation_table()
+{
+    using H = OperationHandler;
+    using C = const OperationCall&;
+    // Not available yet: the checks, the spelling and the beautification.
+    constexpr auto unbuilt = nullptr;
+    constexpr auto AI = LLMWorker::OPERATOR_METHOD;
+    // ai_generate takes a snapshot too, so that generated data can be undone;
+    // ai hands its older operator call to the pool like every other request,
+    // so it clears the flag as they do, and the service's result becomes the
+    // record's message when the answer is in.
+    // clang-format off
+    static const OperationRow rows[] = {
+        // name, snapshot, clears flag, service methods, estimate, run, result text
+        {"chart_copy", false, false, {}, 0, [](H& h, C) { h.excel_handler->copy_chart(); }, "操作 2 已执行"},
+        {"undo", false, false, {}, 0, [](H& h, C) { h.undo_operation(); }, "Undo complete"},
+        {"redo", false, false, {}, 0, [](H& h, C) { h.redo_operation(); }, "Redo complete"},
+        {"open_test", false, false, {}, 0, [](H& h, C) { h.open_test(); }, "操作 Open Test 已执行"},
+        {"spell", false, false, {}, 0, unbuilt, "操作 spell 已执行"},
+        {"check_spell_remote", false, false, {}, 0, unbuilt, "操作 spell 已执行"},
+        {"check_spell_continue", false, false, {}, 0, unbuilt, "操作 spell 已执行"},
+        {"check_integrity", false, false, {}, 0, unbuilt, "操作 Integrity 已执行"},
+        {"check_all", false, true, {"check-complex-integrity", "check-data-integrity"}, 0, unbuilt,
+         "操作 Check All 已执行"},
+        {"beautify_sheet_remote", false, false, {"beautify-sheet"}, 0, unbuilt, "操作 Beautify 已执行"},
+        {"beautify_sheet", true, false, {"beautify-sheet-analysis"}, 0, unbuilt, "操作 Beautify 已执行"},
+        {"beautify_table", false, false, {}, 0, unbuilt, "操作 Beautify Table 已执行"},
+        {"beautify_chart", false, false, {}, 0, unbuilt, "操作 Beautify Chart 已执行"},
+        {"show_beautify_themes_chart", false, false, {}, 0, unbuilt, "操作 Beautify Theme 已执行"},
+        {"show_beautify_themes", false, false, {}, 0, unbuilt, "操作 Beautify Theme 已执行"},
+        {"analyze_sheet", false, true, {"analyze-sheet", "analyze-sheet-stats"}, 0,
+         [](H& h, C) { h.analyze_sheet(); }, "操作 Analyze 已执行"},
+        {"save_report", false, false, {}, 0, [](H& h, C c) { h.save_report(c.operation); },
+         "操作 Generate Report 已执行"},
+        {"ai_action", true, true, {"action-with-sheet"}, 15000, [](H& h, C c) { h.chat_operation(c); },
+         "操作 AI Action 已执行"},
+        {"ai_think", false, true, {"think-with-sheet"}, 10000, [](H& h, C c) { h.chat_operation(c); },
+         "操作 AI Think 已执行"},
+        {"ai_generate", true, true, {"generate-data-sheet"}, 5000, [](H& h, C c) { h.chat_operation(c); },
+         "操作 AI Generate 已执行"},
+        {"ai", true, true, {AI}, 0, [](H& h, C c) { h.ai_operation(c); }, ""},
+    };
+    // clang-format on
+    return rows;
+}
+
+const OperationRow* OperationHandler::find_operation(const QString& name)
+{
+    for (const OperationRow& row : operation_table()) {
+        if (name == QLatin1String(row.name))
+            return &row;
+    }
+    return nullptr;
+}
+
+} // namespace orv

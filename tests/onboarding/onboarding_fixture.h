@@ -1,0 +1,160 @@
+// The start-up windows against a fresh service stand-in on loopback: every
+// fixed path under a temporary folder, a configuration of the test's own, the
+// program's pictures, a recorder in place of the browser, the translations of
+// one language on demand, and screenshots under the build folder.
+#pragma once
+
+#include "app_config/config_store.h"
+#include "app_config/environment.h"
+#include "app_config/logger.h"
+#include "controller/service/llm_ops.h"
+#include "platform/service/service_standin.h"
+
+#include "browser_recorder.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QObject>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QUrl>
+#include <QWidget>
+#include <QtCore/qtestsupport_core.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace orv::test
+{
+
+inline QByteArray read_file(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+inline bool wait_for(const std::function<bool()>& condition, int timeout_ms = 10000)
+{
+    return QTest::qWaitFor(condition, timeout_ms);
+}
+
+class OnboardingFixture : public testing::Test
+{
+  protected:
+    static constexpr const char* EMAIL = "alice@example.test";
+    static constexpr const char* PASSWORD = "Alice-S3cret-9";
+
+    void SetUp() override
+    {
+        load_environment();
+        ASSERT_TRUE(dir_.isValid());
+        BASE_DIR = dir_.path();
+        LOG_FILE = dir_.filePath(QStringLiteral("application.log"));
+        setupLogger();
+        CONFIG_FOLDER = path_join(BASE_DIR, QStringLiteral("conf/"));
+        CONFIG_FILE = path_join(CONFIG_FOLDER, QStringLiteral("config.json"));
+        CONFIG_ENCRYPTED_FILE = path_join(CONFIG_FOLDER, QStringLiteral("config.enc"));
+        TOKEN_FILE = path_join(CONFIG_FOLDER, QStringLiteral("token.json"));
+        QDir().mkpath(CONFIG_FOLDER);
+        SYS_RESOURCES_PATH = QStringLiteral(ORV_PACKAGE_DIR "/resources");
+        SYS_RESOURCES_PIC_PATH = SYS_RESOURCES_PATH + QStringLiteral("/pic");
+        SYS_RESOURCES_USR_AVATAR_PATH = dir_.filePath(QStringLiteral("usr_avatar"));
+        QDir().mkpath(SYS_RESOURCES_USR_AVATAR_PATH);
+        ENV = QStringLiteral("dev");
+        MACHINE_ID = QStringLiteral("machine-under-test");
+        REGION_TAG.clear();
+
+        Json script = ServiceStandin::default_script();
+        script["open_accounts"] = false;
+        script["keep_alive_seconds"] = 0;
+        script["users"] = Json::array({Json{{"username", "alice"},
+                                            {"email", EMAIL},
+                                            {"phone", ""},
+                                            {"password", PASSWORD},
+                                            {"lang", "en"},
+                                            {"region", "GB"},
+                                            {"avatar", ""},
+                                            {"account_level", "std"}}});
+        standin_ = std::make_unique<ServiceStandin>(script);
+        standin_->start();
+        configure();
+
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), &browser_, "handle");
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser_, "handle");
+    }
+
+    void TearDown() override
+    {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        use_language({});
+        standin_->stop();
+        replace_config(Json::object());
+    }
+
+    // A configuration of the test's own; change() edits it before the client loads it.
+    void configure(const std::function<void(Json&)>& change = {})
+    {
+        Json tree = Json::object();
+        tree["file"] = {{"tmp_folder", dir_.filePath(QStringLiteral("tmp")).toStdString()}};
+        tree["app"]["env"] = {{"region", "chn"}};
+        tree["app"]["login"] = {{"methods", Json::array({"email", "wechat"})},
+                                {"wechat_poll_interval_ms", 50}};
+        tree["service"] = {{"url", standin_->base_url()}, {"timeout", 20}, {"timeout_short", 10}};
+        if (change)
+            change(tree);
+        replace_config(tree);
+        SERVICE_URL = QString();
+        llm_ops::load();
+    }
+
+    void script(const std::function<void(Json&)>& change)
+    {
+        Json s = standin_->script();
+        change(s);
+        standin_->set_script(s);
+    }
+
+    // Installs the program's translations of lang ("en", "zh_CN", "ja"); none removes them.
+    void use_language(const QString& lang)
+    {
+        if (translator_) {
+            QApplication::removeTranslator(translator_.get());
+            translator_.reset();
+        }
+        if (lang.isEmpty())
+            return;
+        translator_ = std::make_unique<QTranslator>();
+        ASSERT_TRUE(translator_->load(QStringLiteral(ORV_PACKAGE_DIR "/resources/lang/translate_") + lang +
+                                      QStringLiteral(".qm")));
+        QApplication::installTranslator(translator_.get());
+    }
+
+    // <build>/test-output/gui/onboarding/<name>.png, painted as the window shows.
+    static void screenshot(QWidget* widget, const QString& name)
+    {
+        const QString folder = QStringLiteral(ORV_TEST_OUTPUT_DIR "/gui/onboarding");
+        QDir().mkpath(folder);
+        widget->show();
+        QApplication::processEvents();
+        EXPECT_TRUE(widget->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png")));
+    }
+
+    QString text_config(const char* key, const char* category) const
+    {
+        const Json value = getConfig(key, category, nullptr);
+        return value.is_string() ? QString::fromStdString(value.get<std::string>()) : QString();
+    }
+
+    QTemporaryDir dir_;
+    std::unique_ptr<ServiceStandin> standin_;
+    BrowserRecorder browser_;
+    std::unique_ptr<QTranslator> translator_;
+};
+
+} // namespace orv::test
