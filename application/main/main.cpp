@@ -2,6 +2,7 @@
 // configuration, the log and the translations, installs the workbook back end
 // of this system, and says so.
 #include "app_config/config_init.h"
+#include "app_config/document_fonts.h"
 #include "app_config/environment.h"
 #include "app_config/logger.h"
 #include "controller/excel_win/win_backend.h"
@@ -53,6 +54,7 @@ int main(int argc, char* argv[])
     }
     try {
         orv::Logger& logger = orv::setupLogger();
+        orv::load_document_fonts();
         // The workbook back end of this system, for the orchestrator.
         orv::OperationHandler::set_backend(std::make_shared<orv::WinBackend>());
         QApplication app(argc, argv);

@@ -213,20 +213,27 @@ Rows Range::values() const
     return guarded(sheet_->book->app.get(), [&] { return readBlock(*sheet_, block_); });
 }
 
-QList<QStringList> Range::formulas() const
+std::vector<std::vector<QString>> Range::formulas() const
 {
     ensureOpen(*sheet_->book);
     return guarded(sheet_->book->app.get(), [&] {
-        QList<QStringList> rows(block_.rows(), QStringList(block_.columns()));
+        std::vector<std::vector<QString>> texts(static_cast<size_t>(block_.rows()),
+                                                std::vector<QString>(static_cast<size_t>(block_.columns())));
         const auto part = usedPart(*sheet_, block_);
         if (!part)
-            return rows;
-        const auto data = Reference<css::sheet::XCellRangeFormula>(cellRange(*sheet_, *part), UNO_QUERY_THROW)
-                              ->getFormulaArray();
-        for (sal_Int32 r = 0; r < data.getLength(); ++r)
-            for (sal_Int32 c = 0; c < data[r].getLength(); ++c)
-                rows[r][c] = toQ(data[r][c]);
-        return rows;
+            return texts;
+        const auto range = cellRange(*sheet_, *part);
+        // Two calls for the whole block: every cell's content text, and where the formulas are.
+        const auto all = Reference<css::sheet::XCellRangeFormula>(range, UNO_QUERY_THROW)->getFormulaArray();
+        const auto found = Reference<css::sheet::XCellRangesQuery>(range, UNO_QUERY_THROW)
+                               ->queryContentCells(css::sheet::CellFlags::FORMULA);
+        for (const auto& a : found->getRangeAddresses())
+            for (sal_Int32 r = a.StartRow; r <= a.EndRow; ++r)
+                for (sal_Int32 c = a.StartColumn; c <= a.EndColumn; ++c) {
+                    const int row = r + 1 - part->firstRow, column = c + 1 - part->firstColumn;
+                    texts[static_cast<size_t>(row)][static_cast<size_t>(column)] = toQ(all[row][column]);
+                }
+        return texts;
     });
 }
 

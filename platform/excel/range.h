@@ -7,9 +7,7 @@
 #include "platform/excel/types.h"
 
 #include <QImage>
-#include <QList>
 #include <QString>
-#include <QStringList>
 #include <QVariant>
 
 #include <memory>
@@ -21,7 +19,7 @@ namespace detail
 {
 struct SheetState;
 struct Access;
-} // namespace detail
+}
 
 class Worksheet;
 
@@ -41,9 +39,9 @@ class Range
     QVariant value() const;
     // The block as rows, always two-dimensional.
     Rows values() const;
-    // Excel's Range.Formula for a block, in one call: each cell's formula in
-    // the engine's notation, or its constant as text ("" for an empty cell).
-    QList<QStringList> formulas() const;
+    // Excel's Range.Formula over the block: each formula cell's formula text,
+    // an empty text for every other cell; rows and columns as in values().
+    std::vector<std::vector<QString>> formulas() const;
     // Writes one value into every cell, or a block from rows (a QVariantList of
     // QVariantLists, or one list for a single row). Shorter rows leave the
     // remaining cells empty.

@@ -2,6 +2,9 @@
 // json.dumps (compact, indent=4, ensure_ascii) and repr/str produce for it.
 #include "tool/utility/python_json.h"
 
+#include <QDateTime>
+#include <QVariant>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -254,6 +257,42 @@ TEST(PythonJson, NonFiniteRealsUseTheirJsonAndReprSpellings)
     const Json values = Json::array({std::nan(""), inf, -inf});
     EXPECT_EQ(orv::json_dumps(values), "[NaN, Infinity, -Infinity]");
     EXPECT_EQ(orv::py_repr(values), "[nan, inf, -inf]");
+}
+
+// The str text of values as Qt carries them (cell values read from the workbook).
+TEST(PythonJson, VariantValuesTakeTheirStrText)
+{
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        QVariant value;
+        const char* str;
+    } cases[] = {
+        {QVariant(), "None"},
+        {QVariant(2023.0), "2023.0"},
+        {QVariant(12.5), "12.5"},
+        {QVariant(0.1), "0.1"},
+        {QVariant(1e15), "1000000000000000.0"},
+        {QVariant(1e16), "1e+16"},
+        {QVariant(0.0001), "0.0001"},
+        {QVariant(0.00001), "1e-05"},
+        {QVariant(-0.0), "-0.0"},
+        {QVariant(std::nan("")), "nan"},
+        {QVariant(-inf), "-inf"},
+        {QVariant(float(0.5f)), "0.5"},
+        {QVariant(17), "17"},
+        {QVariant(qlonglong(9007199254740993LL)), "9007199254740993"},
+        {QVariant(qulonglong(18446744073709551615ULL)), "18446744073709551615"},
+        {QVariant(true), "True"},
+        {QVariant(QStringLiteral("North")), "North"},
+        {QVariant(QString()), ""},
+        {QVariant(QDate(2024, 3, 5)), "2024-03-05"},
+        {QVariant(QDateTime(QDate(2024, 3, 5), QTime(0, 0))), "2024-03-05 00:00:00"},
+        {QVariant(QDateTime(QDate(2024, 3, 5), QTime(9, 7, 2, 250))), "2024-03-05 09:07:02.250000"},
+        {QVariant(QVariantList{QStringLiteral("a"), 1.0, QVariant()}), "['a', 1.0, None]"},
+        {QVariant(QVariantMap{{QStringLiteral("total"), 1e15}}), "{'total': 1000000000000000.0}"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(orv::py_str(c.value), c.str) << c.value.typeName();
 }
 
 TEST(PythonJson, IndentZeroBreaksLinesWithoutIndenting)

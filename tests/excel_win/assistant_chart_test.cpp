@@ -1,11 +1,7 @@
 #include "excel_win/win_fixture.h"
 
-#include "app_config/environment.h"
-#include "data/error_object/app_exception.h"
 #include "platform/excel/chart_format.h"
 #include "platform/excel/shapes.h"
-
-#include <QFile>
 
 namespace orv::test
 {
@@ -110,51 +106,6 @@ TEST_F(AssistantChartTest, ShapePlacementsFreezeAndRestore)
     EXPECT_EQ(rect.placement(), xl::xlMoveAndSize);
     EXPECT_EQ(box.placement(), xl::xlMove);
     EXPECT_ANY_THROW(h->freeze_shapes_placement(false, Json::object()));
-}
-
-class ReportTest : public AssistantChartTest
-{
-};
-
-TEST_F(ReportTest, TheThreeDocumentKindsAreWritten)
-{
-    SYS_FONTS =
-        Json{{"word", {{"main", "Arial"}}}, {"ppt", {{"main", "Arial"}}}, {"pdf", {{"main", "Arial"}}}};
-    h->add_chart(Json{{"source", "A1:B11"}, {"title", "Weekly sales"}});
-    ws->chartObjects().add(10, 300, 200, 100);
-    for (const char* kind : {"word", "ppt", "pdf"}) {
-        const QString output = path(QStringLiteral("report_") + QString::fromUtf8(kind));
-        Json params = Json{{"file_type", kind}, {"request_id", "r1"}};
-        const Json result = h->export_report_with(Json("Sales rose in week 7."), {}, {}, output, params);
-        EXPECT_TRUE(result.is_null()) << kind;
-        EXPECT_EQ(params["font"], Json({{"main", "Arial"}})) << kind;
-        EXPECT_EQ(params["request_id"], "r1");
-        QFile file(output);
-        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << kind;
-        EXPECT_GT(file.size(), 1000) << kind;
-    }
-    // Another file type writes nothing and gives no value.
-    Json params = Json{{"file_type", "xls"}};
-    EXPECT_TRUE(
-        h->export_report_with(Json("x"), {}, QStringLiteral("T"), path(QStringLiteral("report_xls")), params)
-            .is_null());
-    EXPECT_FALSE(QFile::exists(path(QStringLiteral("report_xls"))));
-}
-
-TEST_F(ReportTest, ChartPicturesAndFailures)
-{
-    EXPECT_FALSE(h->export_chart_png().has_value()); // no charts
-    h->add_chart(Json{{"source", "A1:B11"}});
-    const auto png = h->export_chart_png(ExcelHandler::VESK_BEAUTIFY_CHART_NAME);
-    ASSERT_TRUE(png.has_value());
-    EXPECT_TRUE(png->startsWith("\x89PNG"));
-    EXPECT_ANY_THROW(h->export_chart_png(QStringLiteral("Profit")));
-    // An ordinary exporter failure gives false and the log line.
-    const Json result =
-        h->export_report(Json("text"), {}, {}, path(QStringLiteral("no/such/folder/report.docx")),
-                         Json{{"file_type", "word"}});
-    EXPECT_EQ(result, Json(false));
-    EXPECT_TRUE(log().contains(QStringLiteral("[!] Failed to export report: ")));
 }
 
 } // namespace

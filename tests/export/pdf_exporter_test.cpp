@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QRegularExpression>
 
 namespace orv::test
@@ -94,6 +95,36 @@ TEST_F(PdfExporterTest, WindowsFontFoldersComeFirstInTableOrder)
     EXPECT_EQ(unknown.font_name, QStringLiteral("SimSun"));
     qunsetenv("WINDIR");
     qunsetenv("LOCALAPPDATA");
+}
+
+TEST_F(PdfExporterTest, WindowsFamiliesAreDrawnInAnInstalledFontOfTheirScript)
+{
+    // The document fonts chosen by locale are Windows families this system lacks.
+    const struct {
+        const char* requested;
+        const char* installed;
+        const char* embedded;
+    } cases[] = {
+        {"微软雅黑", "Noto Sans CJK SC", "NotoSansCJKsc"},
+        {"微软正黑体", "Noto Sans CJK TC", "NotoSansCJKtc"},
+        {"Meiryo", "Noto Sans CJK JP", "NotoSansCJKjp"},
+        // A Latin family: the general CJK font, which shows every text of a report.
+        {"Segoe UI", "Noto Sans CJK SC", "NotoSansCJKsc"},
+    };
+    const Json report = {{"sections", Json::array({Json{{"title", "報告 レポート 报告"}}})}};
+    for (const auto& c : cases) {
+        if (!QFontDatabase::hasFamily(QString::fromUtf8(c.installed)))
+            GTEST_SKIP() << c.installed << " is not installed (scripts/install-deps installs it)";
+        const Json params = {{"font", {{"main", c.requested}}}};
+        PDFExporter exporter(params);
+        EXPECT_EQ(exporter.font_name, QString::fromUtf8(c.installed)) << c.requested;
+        ASSERT_TRUE(exporter.export_to(QStringLiteral("t"), report, path("font.pdf"), params));
+        EXPECT_EQ(exporter.font_name, QString::fromUtf8(c.installed)) << c.requested;
+        const QString fonts = pdfFonts(path("font.pdf"));
+        EXPECT_TRUE(fonts.contains(QString::fromUtf8(c.embedded))) << c.requested << ":\n"
+                                                                   << fonts.toStdString();
+        EXPECT_TRUE(lines(pdfText(path("font.pdf"))).contains(QStringLiteral("報告レポート报告")));
+    }
 }
 
 TEST_F(PdfExporterTest, StylesFollowTheHeadingLevels)

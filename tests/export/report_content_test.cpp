@@ -5,6 +5,8 @@
 #include "data/export/base_exporter.h"
 #include "data/export/report_content.h"
 
+#include <limits>
+
 namespace orv::test
 {
 
@@ -50,14 +52,30 @@ TEST(ConvertPixelsToInches, DividesByTheResolution)
     EXPECT_DOUBLE_EQ(convert_pixels_to_inches(96, 72), 96.0 / 72);
 }
 
-TEST(CellText, WritesValuesAsTheyRead)
+TEST(CellText, WritesValuesInTheProgramsOneTextForm)
 {
-    EXPECT_EQ(cell_text(nullptr), QString()); // never the word "None"
-    EXPECT_EQ(cell_text("North"), QStringLiteral("North"));
-    EXPECT_EQ(cell_text(2023.0), QStringLiteral("2023.0"));
-    EXPECT_EQ(cell_text(12.5), QStringLiteral("12.5"));
-    EXPECT_EQ(cell_text(17), QStringLiteral("17"));
-    EXPECT_EQ(cell_text(true), QStringLiteral("True"));
+    const struct {
+        Json value;
+        const char* text;
+    } cases[] = {
+        {nullptr, ""}, // an empty cell, never the word "None"
+        {"North", "North"},
+        {2023.0, "2023.0"},
+        {12.5, "12.5"},
+        {17, "17"},
+        {true, "True"},
+        {1e15, "1000000000000000.0"},
+        {1e16, "1e+16"},
+        {0.0001, "0.0001"},
+        {0.00001, "1e-05"},
+        {-0.0, "-0.0"},
+        {std::numeric_limits<double>::quiet_NaN(), "nan"},
+        {std::numeric_limits<double>::infinity(), "inf"},
+        {9007199254740993LL, "9007199254740993"},
+        {Json::array({"a", 1.0}), "['a', 1.0]"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(cell_text(c.value), QString::fromUtf8(c.text)) << c.value.dump();
 }
 
 TEST(BaseExporter, ReportFontComesFromTheParams)

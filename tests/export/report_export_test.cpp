@@ -6,7 +6,11 @@
 #include "data/export/pptx_presentation.h"
 #include "data/export/report_export.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#include <functional>
 
 namespace orv::test
 {
@@ -102,6 +106,82 @@ TEST_F(ReportExportTest, ACallersReportWithAChartPicture)
                     .node()
                     ->descendants(QStringLiteral("wp:inline"))
                     .empty());
+}
+
+TEST_F(ReportExportTest, NumbersInTablesReadAsEverywhereElseInTheProgram)
+{
+    const QStringList expected = {QStringLiteral("1000000000000000.0"), QStringLiteral("0.0001"),
+                                  QStringLiteral("2023.0"), QStringLiteral("1e-05")};
+    const Json report = {
+        {"sections",
+         Json::array({Json{
+             {"title", "Figures"},
+             {"tables", Json::array({Json{{"data", Json::array({Json::array({"Value"}), Json::array({1e15}),
+                                                                Json::array({0.0001}), Json::array({2023.0}),
+                                                                Json::array({0.00001})})}}})}}})}};
+    export_word(QStringLiteral("T"), report, path("n.docx"));
+    const auto doc = docx::Document::open(path("n.docx"));
+    ASSERT_EQ(doc->body().tables().size(), 1u);
+    const docx::Table word_table = doc->body().tables().front();
+
+    export_ppt(QStringLiteral("T"), report, path("n.pptx"));
+    const auto deck = pptx::Presentation::open(path("n.pptx"));
+    std::vector<pptx::TableShape> slide_tables;
+    for (const pptx::Slide& slide : deck->slides())
+        for (const pptx::TableShape& table : slide.tables())
+            slide_tables.push_back(table);
+    ASSERT_EQ(slide_tables.size(), 1u);
+
+    ASSERT_TRUE(export_pdf(QStringLiteral("T"), report, path("n.pdf")));
+    const QString pdf = pdfText(path("n.pdf"));
+
+    for (int row = 1; row <= expected.size(); ++row) {
+        const QString& text = expected[row - 1];
+        EXPECT_EQ(word_table.cell(row, 0).text(), text);
+        EXPECT_EQ(slide_tables.front().cell(row, 0).text(), text);
+        EXPECT_TRUE(pdf.contains(text)) << text.toStdString() << " in " << pdf.toStdString();
+    }
+}
+
+// Each document kind, with content that makes its export fail.
+struct FailingKind {
+    const char* file;
+    std::function<void(const QString&)> run; // throws, or returns after a failure it reported
+};
+
+TEST_F(ReportExportTest, AFailedExportLeavesAnEarlierFileAsItWasAndNothingBeside)
+{
+    const Json untitled = {{"sections", Json::array({Json{{"content", "no title"}}})}};
+    const FailingKind kinds[] = {
+        {"old.docx", [&](const QString& out) { export_word(QStringLiteral("T"), untitled, out); }},
+        {"old.pptx", [&](const QString& out) { export_ppt(QStringLiteral("T"), untitled, out); }},
+        {"old.pdf",
+         [&](const QString& out) { EXPECT_FALSE(export_pdf(QStringLiteral("T"), untitled, out)); }},
+    };
+    const QByteArray earlier = "an earlier report, not to be touched";
+    for (const FailingKind& kind : kinds) {
+        const QString out = path(QString::fromLatin1(kind.file));
+        {
+            QFile file(out);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(earlier);
+        }
+        try {
+            kind.run(out);
+        } catch (const std::exception&) {
+        }
+        QFile file(out);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), earlier) << kind.file;
+    }
+    // No partial or temporary file was left beside them.
+    EXPECT_EQ(
+        QDir(dir_.path()).entryList(QDir::Files),
+        (QStringList{QStringLiteral("old.docx"), QStringLiteral("old.pdf"), QStringLiteral("old.pptx")}));
+
+    // A successful export replaces the earlier file with the whole document.
+    export_word(QStringLiteral("T"), Json{{"sections", Json::array()}}, path("old.docx"));
+    EXPECT_EQ(checkPackage(path("old.docx")), QString());
 }
 
 } // namespace orv::test

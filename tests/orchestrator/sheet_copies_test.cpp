@@ -2,8 +2,10 @@
 #include "orchestrator/orchestrator_fixture.h"
 
 #include "app_config/environment.h"
+#include "controller/excel_manager/excel_manager.h"
 #include "controller/window_ops/path_guard.h"
 #include "controller/window_ops/workbook_file.h"
+#include "platform/excel/range_format.h"
 
 #include <QDir>
 #include <QFile>
@@ -55,6 +57,41 @@ TEST_F(SheetCopiesTest, XlsxCopyHoldsOnlyThatSheetAndReplacesAnEarlierCopy)
     // A sheet the file lacks: no file, no path.
     EXPECT_TRUE(OperationHandler::save_sheet_as_xlsx(source(), QStringLiteral("Nope"), out).isEmpty());
     EXPECT_FALSE(QFile::exists(QDir(out).filePath(QStringLiteral("Nope.xlsx"))));
+}
+
+TEST_F(SheetCopiesTest, XlsxCopyKeepsFormulaTextAndDropsFormatting)
+{
+    // A source whose sheet holds values, formulas and formatted cells.
+    const QString file = dir.filePath(QStringLiteral("formulas.xlsx"));
+    {
+        xl::Workbook book = ExcelManager::get_app(false).workbooks().add();
+        xl::Worksheet sheet = book.worksheets().item(1);
+        sheet.setName(QStringLiteral("Sheet1"));
+        sheet.range(QStringLiteral("A1:D3"))
+            .setValues({{QStringLiteral("Week"), QStringLiteral("Sales"), QStringLiteral("COGS"),
+                         QStringLiteral("Margin")},
+                        {QStringLiteral("W1"), 120.5, 80.0, QStringLiteral("=B2-C2")},
+                        {QStringLiteral("W2"), 0.1, 30.0, QStringLiteral("=ROUND(SUM(B2:C3),1)")}});
+        xl::Font(sheet.range(QStringLiteral("A1:D1"))).setBold(true);
+        xl::setNumberFormat(sheet.range(QStringLiteral("B2:B3")), QStringLiteral("0.00%"));
+        book.saveAs(file);
+        book.close(false);
+    }
+    PrivateCopy original(file);
+    const xl::Range source_cells = original.book().worksheets().item(QStringLiteral("Sheet1")).usedRange();
+    const auto source_formulas = source_cells.formulas();
+    ASSERT_EQ(source_formulas[1][3], QStringLiteral("=B2-C2"));
+    ASSERT_TRUE(source_formulas[1][1].isEmpty()); // a value cell has no formula text
+
+    const QString out = OperationHandler::save_sheet_as_xlsx(file, QStringLiteral("Sheet1"),
+                                                             dir.filePath(QStringLiteral("copies")));
+    PrivateCopy copy(out);
+    const xl::Range copied = copy.book().worksheets().item(1).usedRange();
+    EXPECT_EQ(copied.address(), source_cells.address());
+    EXPECT_EQ(copied.formulas(), source_formulas);
+    EXPECT_EQ(copied.values(), source_cells.values()); // the formulas compute the same results
+    EXPECT_FALSE(xl::Font(copied.cells(1, 1)).bold());
+    EXPECT_EQ(xl::numberFormat(copied.cells(2, 2)), QStringLiteral("General"));
 }
 
 TEST(SafeFileComponent, SheetNamesBecomeOneNameInsideTheFolder)

@@ -129,8 +129,9 @@ namespace
 {
 
 // The workbook before each answer: Sheet1 of the test workbook, a sheet
-// "Scratch" of plain values and a sheet "Notes", Sheet1 and Notes each with a
-// formula that reads the other.
+// "Scratch" of plain values, a sheet "Notes" (Sheet1 and Notes each with a
+// formula that reads the other) and a sheet "Rates" of numbers with more
+// digits than an .xlsx copy keeps, which no answer touches.
 const char* const SETUP = R"vba(Function OrvSetup() As Variant
     Dim notes As Worksheet
     Set notes = Worksheets.Add(After:=Worksheets(Worksheets.Count))
@@ -141,6 +142,8 @@ const char* const SETUP = R"vba(Function OrvSetup() As Variant
     Worksheets("Sheet1").Range("E1").Formula = "=Notes!A2+1"
     Worksheets.Add(After:=Worksheets("Sheet1")).Name = "Scratch"
     Worksheets("Scratch").Range("A1:B1").Value = Array("kept", 3)
+    Worksheets.Add(After:=Worksheets(Worksheets.Count)).Name = "Rates"
+    Worksheets("Rates").Range("A1:B1").Value = Array(1 / 3, 32966.530244523761)
     Worksheets("Sheet1").Activate
     OrvSetup = Array("success", "ready")
 End Function
@@ -186,11 +189,18 @@ Json codes(const char* source, const char* function_name)
     return Json{{"type", "codes"}, {"codes", source}, {"function_name", function_name}};
 }
 
+Json effect(const std::vector<std::string>& added, const std::vector<std::string>& changed,
+            const std::vector<std::string>& deleted)
+{
+    return Json{{"added", added}, {"changed", changed}, {"deleted", deleted}};
+}
+
 struct AnswerCase {
     const char* name;
     const char* operation;
     const char* method;
     Json result;
+    Json effect; // the sheets the answer added, changed and deleted
 };
 
 std::ostream& operator<<(std::ostream& out, const AnswerCase& c)
@@ -198,10 +208,14 @@ std::ostream& operator<<(std::ostream& out, const AnswerCase& c)
     return out << c.name;
 }
 
+// Numbers to 15 significant digits: the engine writes no more into an .xlsx
+// file, so a sheet restored from a copy keeps no more.
 QString shown(const QVariant& value)
 {
     if (value.metaType() == QMetaType::fromType<xl::CellError>())
         return value.value<xl::CellError>().text();
+    if (value.metaType() == QMetaType::fromType<double>())
+        return QString::number(value.toDouble(), 'g', 15);
     return value.toString();
 }
 
@@ -231,12 +245,11 @@ class AnswerUndoTest : public OrchestratorTest, public ::testing::WithParamInter
             text += sheet.name() + QLatin1Char(' ') + used.address() + QLatin1Char('\n');
             const auto formulas = used.formulas();
             const auto values = used.values();
-            for (qsizetype r = 0; r < formulas.size(); ++r) {
-                for (qsizetype c = 0; c < formulas[r].size(); ++c) {
-                    text += formulas[r][c];
-                    if (formulas[r][c].startsWith(QLatin1Char('=')))
-                        text += QStringLiteral(" -> ") + shown(values[std::size_t(r)][std::size_t(c)]);
-                    text += QLatin1Char('\t');
+            for (std::size_t r = 0; r < formulas.size(); ++r) {
+                for (std::size_t c = 0; c < formulas[r].size(); ++c) {
+                    if (!formulas[r][c].isEmpty())
+                        text += formulas[r][c] + QStringLiteral(" -> ");
+                    text += shown(values[r][c]) + QLatin1Char('\t');
                 }
                 text += QLatin1Char('\n');
             }
@@ -267,6 +280,8 @@ TEST_P(AnswerUndoTest, UndoBringsBackEverySheetAndRedoTheAnswersWork)
     answer_request();
     const std::string answered = workbook_state();
     ASSERT_NE(answered, original);
+    // Only what the answer touched is recorded, whatever the copy's precision.
+    EXPECT_EQ(handler->get_ops_history().undo_ops().back().value("effect", Json()), GetParam().effect);
 
     step("undo");
     EXPECT_EQ(workbook_state(), original);
@@ -312,12 +327,14 @@ INSTANTIATE_TEST_SUITE_P(
                    Json{{"Prices",
                          {{"header", {"Item", "Price"}},
                           {"data", Json::array({Json::array({"Pen", 1.5}), Json::array({"Ink", 4})})}}},
-                        {"Sheet1", {{"header", {"Week"}}, {"data", {{"W1"}}}}}}},
-        AnswerCase{"MacroAddsSheet", "ai_action", "action-with-sheet", codes(ADD_SHEET, "OrvAddSummary")},
+                        {"Sheet1", {{"header", {"Week"}}, {"data", {{"W1"}}}}}},
+                   effect({"Prices"}, {"Sheet1"}, {})},
+        AnswerCase{"MacroAddsSheet", "ai_action", "action-with-sheet", codes(ADD_SHEET, "OrvAddSummary"),
+                   effect({"Summary"}, {"Sheet1"}, {})},
         AnswerCase{"MacroChangesTwoSheets", "ai_action", "action-with-sheet",
-                   codes(CHANGE_TWO_SHEETS, "OrvChangeTwo")},
+                   codes(CHANGE_TWO_SHEETS, "OrvChangeTwo"), effect({}, {"Sheet1", "Notes"}, {})},
         AnswerCase{"MacroDeletesSheet", "ai_action", "action-with-sheet",
-                   codes(DELETE_SHEET, "OrvDeleteScratch")}),
+                   codes(DELETE_SHEET, "OrvDeleteScratch"), effect({}, {"Sheet1"}, {"Scratch"})}),
     [](const ::testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.name); });
 
 } // namespace orv::test

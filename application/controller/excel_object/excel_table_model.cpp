@@ -1,5 +1,7 @@
 #include "controller/excel_object/excel_table_model.h"
 
+#include "tool/utility/python_json.h"
+
 #include <cmath>
 
 namespace orv
@@ -37,7 +39,7 @@ QVariant ExcelTableModel::data(const QModelIndex& index, int role) const
     if (role == Qt::DisplayRole || role == Qt::EditRole) {
         const QVariant& value =
             _data->cells.at(static_cast<size_t>(index.row())).at(static_cast<size_t>(index.column()));
-        return isMissing(value) ? QString() : value.toString();
+        return isMissing(value) ? QString() : QString::fromStdString(py_str(value));
     }
     if (role == Qt::DecorationRole) {
         const auto found = _images.find({index.row(), index.column()});
@@ -65,7 +67,7 @@ QVariant ExcelTableModel::headerData(int section, Qt::Orientation orientation, i
     if (role != Qt::DisplayRole)
         return {};
     const QVariantList& labels = orientation == Qt::Horizontal ? _data->columns : _data->index;
-    return labels.at(section).toString();
+    return QString::fromStdString(py_str(labels.at(section)));
 }
 
 void ExcelTableModel::setImage(int row, int col, const QPixmap& pixmap)

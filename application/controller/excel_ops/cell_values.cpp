@@ -10,34 +10,11 @@
 namespace orv
 {
 
-QString iso_datetime(const QDateTime& value, QChar separator)
-{
-    const QTime time = value.time();
-    QString text = value.date().toString(QStringLiteral("yyyy-MM-dd")) + separator +
-                   time.toString(QStringLiteral("HH:mm:ss"));
-    if (time.msec() != 0)
-        text += QStringLiteral(".%1").arg(time.msec() * 1000, 6, 10, QLatin1Char('0'));
-    return text;
-}
-
 QString cell_text(const QVariant& value)
 {
-    if (!value.isValid())
-        return QStringLiteral("None");
-    switch (value.metaType().id()) {
-    case QMetaType::QString:
-        return value.toString();
-    case QMetaType::QDateTime:
-        return iso_datetime(value.toDateTime(), QLatin1Char(' '));
-    case QMetaType::QVariantList:
-    case QMetaType::QVariantMap:
-        return QString::fromStdString(py_str(cell_json(value)));
-    default:
-        break;
-    }
     if (value.metaType() == QMetaType::fromType<xl::CellError>())
         return value.value<xl::CellError>().text();
-    return QString::fromStdString(py_str(cell_json(value)));
+    return QString::fromStdString(py_str(value));
 }
 
 Json cell_json(const QVariant& value)

@@ -6,17 +6,11 @@
 
 #include "app_config/json.h"
 
-#include <QChar>
-#include <QDateTime>
 #include <QString>
 #include <QVariant>
 
 namespace orv
 {
-
-// A date-time as ISO 8601 text with `separator` between date and time; seconds
-// always present, fractional seconds as six digits only when they are not zero.
-QString iso_datetime(const QDateTime& value, QChar separator);
 
 // The plain text form of a value, as the service reads values in text: "None",
 // "True", "2023.0", "2024-01-05 00:00:00"; texts unchanged; error values as "#N/A".

@@ -2,7 +2,9 @@
 
 #include "app_config/environment.h"
 #include "app_config/logger.h"
+#include "controller/excel_ops/cell_values.h"
 #include "controller/excel_manager/excel_manager.h"
+#include "tool/utility/python_json.h"
 #include "platform/excel/excel_error.h"
 
 #include <QCryptographicHash>
@@ -30,25 +32,6 @@ bool isCsv(const QString& path)
     // Upper-case extensions are CSV files too: left unconverted, later saves
     // would write CSV and drop the workbook's formatting.
     return path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive);
-}
-
-QString cellText(const QVariant& value)
-{
-    if (!value.isValid())
-        return QStringLiteral("None");
-    switch (value.metaType().id()) {
-    case QMetaType::Double:
-        return QString::number(value.toDouble(), 'g', 17);
-    case QMetaType::QDateTime:
-        return value.toDateTime().toString(Qt::ISODate);
-    case QMetaType::Bool:
-        return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    default:
-        break;
-    }
-    if (value.canConvert<xl::CellError>())
-        return value.value<xl::CellError>().text();
-    return QLatin1Char('\'') + value.toString() + QLatin1Char('\'');
 }
 
 } // namespace
@@ -230,9 +213,10 @@ QString ExcelHandler::get_quick_hash(int sample_rows) const
             continue;
         const xl::Rows values =
             current_sheet().range(current_sheet().cells(i, 1), current_sheet().cells(i, cols)).values();
+        // repr keeps a text "None" apart from an empty cell.
         QStringList cells;
         for (const auto& v : values.front())
-            cells << cellText(v);
+            cells << QString::fromStdString(py_repr(cell_json(v)));
         text += QLatin1Char('[') + cells.join(QStringLiteral(", ")) + QLatin1Char(']');
     }
     QByteArray bytes = text.toUtf8();

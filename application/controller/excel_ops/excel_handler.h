@@ -199,11 +199,14 @@ class ExcelHandler
                               const QString& abs_file_path = QStringLiteral("test.png"),
                               const QString& type = QStringLiteral("png"), bool clipboard = false);
     virtual Json export_pivot_table(const Json& /*pivot_table*/ = Json()) { return Json(); }
+    // Writes the report document; false when the export failed (nothing is
+    // written then, and a file already at output_path stays as it was). This
+    // back end has no report export.
     virtual Json export_report(const Json& /*summary_content*/, const QString& /*chart_name*/ = {},
                                const QString& /*report_title*/ = {}, const QString& /*output_path*/ = {},
                                const Json& /*params*/ = Json::object())
     {
-        return Json();
+        return false;
     }
     RangeDict export_range_to_dict(const QString& sheet_name = {},
                                    const std::optional<xl::Range>& table_range = std::nullopt);

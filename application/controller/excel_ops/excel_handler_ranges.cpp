@@ -6,6 +6,7 @@
 #include "data/error_object/app_exception.h"
 #include "platform/excel/address.h"
 #include "platform/excel/excel_error.h"
+#include "tool/utility/python_json.h"
 
 #include <QRegularExpression>
 
@@ -25,7 +26,7 @@ QVariant fromJson(const Json& value)
         return value.get<double>();
     if (value.is_string())
         return QString::fromStdString(value.get<std::string>());
-    return QString::fromStdString(value.dump());
+    return QString::fromStdString(py_str(value));
 }
 
 } // namespace

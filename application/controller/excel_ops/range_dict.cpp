@@ -97,16 +97,7 @@ DictValue convert_range_value(const QVariant& value)
 
 QString range_key_text(const QVariant& key)
 {
-    switch (key.metaType().id()) {
-    case QMetaType::Double:
-        return shortestReal(key.toDouble());
-    case QMetaType::QDateTime:
-        return key.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    case QMetaType::Bool:
-        return key.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    default:
-        return key.toString();
-    }
+    return QString::fromStdString(py_str(key));
 }
 
 RangeDict rows_to_dict(const std::vector<std::vector<QVariant>>& rows)

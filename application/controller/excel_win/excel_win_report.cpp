@@ -106,7 +106,9 @@ Json ExcelWinHandler::export_report_with(const Json& summary_content, const QStr
         image["data"] = png ? Json::binary(std::vector<std::uint8_t>(png->begin(), png->end())) : Json();
         image["width"] = 600;
         image["height"] = 400;
-        image["title"] = xl::chartTitle(chart.chart())->text().toStdString();
+        // An untitled chart gets an empty caption rather than stopping the report.
+        image["title"] =
+            xl::hasTitle(chart.chart()) ? xl::chartTitle(chart.chart())->text().toStdString() : "";
         section["images"] = Json::array({image});
     }
     const Json content = Json{{"sections", Json::array({section})}};
@@ -120,8 +122,8 @@ Json ExcelWinHandler::export_report_with(const Json& summary_content, const QStr
             export_word(title, content, output_path, params);
         else if (fileType == "ppt")
             export_ppt(title, content, output_path, params);
-        else if (fileType == "pdf")
-            export_pdf(title, content, output_path, params);
+        else if (fileType == "pdf" && !export_pdf(title, content, output_path, params))
+            return false; // the PDF exporter logged why
     } catch (const AppException&) {
         throw;
     } catch (const std::exception& error) {

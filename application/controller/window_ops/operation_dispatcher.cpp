@@ -215,27 +215,29 @@ void OperationHandler::analyze_sheet()
 void OperationHandler::save_report(const Json& operation)
 {
     const Json params = operation.value("params", Json::object());
+    Json result;
     try {
         const QString request_id = QString::fromStdString(py_str(params.value("request_id", Json(""))));
-        const Json answer = llm_ops::get_service_history(request_id);
-        const Json result = answer.value("result", Json::object());
+        result = llm_ops::get_service_history(request_id).value("result", Json::object());
         if (!result.is_object() || !result.contains("response"))
             throw AppErrors::DB::NO_DATA_FOUND.detail().to_exception();
-        const QString output = QString::fromStdString(params.value("file_path", std::string()));
-        const Json title = result.value("title", Json(nullptr));
-        excel_handler->export_report(result["response"], {}, title.is_string() ? text_of(title) : QString(),
-                                     output, params);
-        // An export that wrote nothing is a failure, not a finished report.
-        if (output.isEmpty() || !QFileInfo::exists(output))
-            throw AppErrors::Sys::FILE_HANDLE_ERROR.detail().to_exception();
-        progress("status_request", 100, 2000);
-        if (parent && parent->confirm(Messages::get_message(QStringLiteral("save_report_complete"))) ==
-                          std::optional<bool>(true))
-            QDesktopServices::openUrl(QUrl::fromLocalFile(output));
     } catch (const AppException& error) {
         if (parent)
             parent->confirm(error.message() + QStringLiteral("\n") + error.desc());
+        return;
     }
+    const QString output = QString::fromStdString(params.value("file_path", std::string()));
+    const Json title = result.value("title", Json(nullptr));
+    const Json exported = excel_handler->export_report(
+        result["response"], {}, title.is_string() ? text_of(title) : QString(), output, params);
+    // A failed export is the operation's failure, recorded and shown as one. The
+    // file's presence proves nothing: it may be an earlier report left as it was.
+    if (exported == Json(false) || output.isEmpty() || !QFileInfo::exists(output))
+        throw AppErrors::Sys::FILE_HANDLE_ERROR.detail().to_exception();
+    progress("status_request", 100, 2000);
+    if (parent && parent->confirm(Messages::get_message(QStringLiteral("save_report_complete"))) ==
+                      std::optional<bool>(true))
+        QDesktopServices::openUrl(QUrl::fromLocalFile(output));
 }
 
 } // namespace orv

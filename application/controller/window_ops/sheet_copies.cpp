@@ -6,10 +6,12 @@
 #include "controller/excel_manager/excel_manager.h"
 #include "controller/window_ops/path_guard.h"
 #include "controller/window_ops/workbook_file.h"
+#include "tool/utility/python_json.h"
 
 #include <QDir>
 #include <QFile>
 
+#include <cmath>
 #include <stdexcept>
 
 namespace orv
@@ -20,19 +22,12 @@ namespace
 
 QString csv_field(const QVariant& value)
 {
-    QString text;
-    if (value.typeId() == QMetaType::Double) {
-        const double number = value.toDouble();
-        text = number == static_cast<double>(static_cast<long long>(number)) && std::abs(number) < 1e15
-                   ? QString::number(static_cast<long long>(number))
-                   : QString::number(number, 'g', 17);
-    } else if (value.typeId() == QMetaType::QDateTime) {
-        text = value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-    } else if (value.typeId() == QMetaType::Bool) {
-        text = value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
-    } else if (!value.isNull()) {
-        text = value.toString();
-    }
+    // Whole numbers as integers, as a table read from the file holds them.
+    const bool whole = value.typeId() == QMetaType::Double && std::abs(value.toDouble()) < 1e15 &&
+                       value.toDouble() == std::trunc(value.toDouble());
+    QString text = !value.isValid() ? QString()
+                   : whole          ? QString::number(static_cast<long long>(value.toDouble()))
+                                    : QString::fromStdString(py_str(value));
     if (text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('"')) ||
         text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')))
         text = QLatin1Char('"') + text.replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
@@ -83,7 +78,13 @@ QString OperationHandler::save_sheet_as_xlsx(const QString& file_path_, const QS
         return {};
     }
     const xl::Range used = found->usedRange();
-    const xl::Rows rows = used.values();
+    // Formula cells are copied as their formula text, every other cell as its value.
+    xl::Rows rows = used.values();
+    const auto formulas = used.formulas();
+    for (size_t r = 0; r < rows.size(); ++r)
+        for (size_t c = 0; c < rows[r].size(); ++c)
+            if (!formulas[r][c].isEmpty())
+                rows[r][c] = formulas[r][c];
 
     xl::Workbook copy = ExcelManager::get_app(false).workbooks().add();
     try {

@@ -1,6 +1,6 @@
 #include "controller/window_ops/sheet_restore.h"
 
-#include "controller/window_ops/sheet_formulas.h"
+#include "controller/window_ops/sheet_contents.h"
 #include "controller/window_ops/workbook_file.h"
 
 #include <utility>
@@ -50,10 +50,10 @@ void restore_sheets(ExcelHandler& handler, const QString& copy_path, const QStri
     const xl::Workbook workbook = *handler.wb;
     const QStringList held = source.worksheets().names();
 
-    std::vector<std::pair<xl::Worksheet, SheetFormulas>> staying;
+    std::vector<std::pair<xl::Worksheet, SheetContents>> staying;
     for (const xl::Worksheet& sheet : workbook.worksheets().all())
         if (!names.contains(sheet.name(), Qt::CaseInsensitive))
-            staying.emplace_back(sheet, SheetFormulas::of(sheet));
+            staying.emplace_back(sheet, SheetContents::of(sheet));
 
     QStringList taken;
     for (const QString& name : held)
@@ -69,7 +69,7 @@ void restore_sheets(ExcelHandler& handler, const QString& copy_path, const QStri
     for (const auto& [sheet, formulas] : staying)
         formulas.write_back(sheet);
     for (const QString& name : taken)
-        SheetFormulas::of(source.worksheets().item(name)).write_back(workbook.worksheets().item(name));
+        SheetContents::of(source.worksheets().item(name)).write_back(workbook.worksheets().item(name));
 
     const auto active = source.activeSheet();
     auto again = active ? workbook.worksheets().find(active->name()) : std::nullopt;

@@ -1,7 +1,7 @@
 #include "controller/window_ops/undo_effect.h"
 
 #include "app_config/logger.h"
-#include "controller/window_ops/sheet_formulas.h"
+#include "controller/window_ops/sheet_contents.h"
 #include "controller/window_ops/workbook_file.h"
 #include "platform/excel/chart.h"
 
@@ -29,12 +29,12 @@ Json json_of(const QStringList& texts)
     return list;
 }
 
-// Cell texts, visibility and charts: a styling change that leaves these alike
+// Values, formulas, visibility and charts: a styling change that leaves these alike
 // is caught by the active-sheet rule of the caller.
 bool same_contents(const xl::Worksheet& a, const xl::Worksheet& b)
 {
     return a.visible() == b.visible() && a.chartObjects().count() == b.chartObjects().count() &&
-           SheetFormulas::of(a) == SheetFormulas::of(b);
+           SheetContents::of(a) == SheetContents::of(b);
 }
 
 QString active_name(const xl::Workbook& book)

@@ -4,6 +4,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include <zip.h>
 
@@ -206,12 +207,21 @@ void Package::ensureDefault(const QString& ext, const QString& content_type)
     types->insert(0, std::move(node));
 }
 
-void Package::save(const QString& path) const
+QByteArray Package::zipped() const
 {
-    int error = 0;
-    zip_t* archive = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    if (!archive)
-        throw std::runtime_error("Cannot create " + path.toStdString());
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
+    zip_t* archive = buffer ? zip_open_from_source(buffer, ZIP_TRUNCATE, &error) : nullptr;
+    if (!archive) {
+        const std::string reason = zip_error_strerror(&error);
+        zip_error_fini(&error);
+        if (buffer)
+            zip_source_free(buffer);
+        throw std::runtime_error("Cannot start the package: " + reason);
+    }
+    zip_error_fini(&error);
+    zip_source_keep(buffer); // read back after the archive is closed
     // The content types part comes first, as readers that sniff the package expect.
     std::vector<std::pair<QString, QByteArray>> entries;
     for (const auto& [name, part] : parts_) {
@@ -221,22 +231,48 @@ void Package::save(const QString& path) const
         else
             entries.emplace_back(name, std::move(bytes));
     }
-    for (auto& [name, bytes] : entries) {
-        void* copy = malloc(static_cast<std::size_t>(std::max<qsizetype>(bytes.size(), 1)));
-        memcpy(copy, bytes.constData(), static_cast<std::size_t>(bytes.size()));
-        zip_source_t* source = zip_source_buffer(archive, copy, static_cast<zip_uint64_t>(bytes.size()), 1);
+    // The archive reads the entries' bytes when it is closed, so they must live until then.
+    for (const auto& [name, bytes] : entries) {
+        zip_source_t* source = zip_source_buffer(archive, bytes.constData(), zip_uint64_t(bytes.size()), 0);
         if (!source || zip_file_add(archive, name.toUtf8().constData(), source, ZIP_FL_ENC_UTF_8) < 0) {
             if (source)
                 zip_source_free(source);
             zip_discard(archive);
-            throw std::runtime_error("Cannot add " + name.toStdString() + " to " + path.toStdString());
+            zip_source_free(buffer);
+            throw std::runtime_error("Cannot add " + name.toStdString() + " to the package");
         }
     }
     if (zip_close(archive) != 0) {
         const std::string reason = zip_strerror(archive);
         zip_discard(archive);
-        throw std::runtime_error("Cannot write " + path.toStdString() + ": " + reason);
+        zip_source_free(buffer);
+        throw std::runtime_error("Cannot finish the package: " + reason);
     }
+    QByteArray bytes;
+    zip_stat_t st;
+    if (zip_source_open(buffer) == 0) {
+        if (zip_source_stat(buffer, &st) == 0 && (st.valid & ZIP_STAT_SIZE)) {
+            bytes.resize(qsizetype(st.size));
+            if (zip_source_read(buffer, bytes.data(), st.size) != zip_int64_t(st.size))
+                bytes.clear();
+        }
+        zip_source_close(buffer);
+    }
+    zip_source_free(buffer);
+    if (bytes.isEmpty())
+        throw std::runtime_error("Cannot read the finished package");
+    return bytes;
+}
+
+void Package::save(const QString& path) const
+{
+    const QByteArray bytes = zipped();
+    // Written aside and renamed over the target only when complete: a failed
+    // save leaves an earlier file as it was.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+        throw std::runtime_error("Cannot write " + path.toStdString() + ": " +
+                                 file.errorString().toStdString());
 }
 
 } // namespace orv::ooxml

@@ -54,7 +54,8 @@ class Package
     // The first "<prefix>N<suffix>" not yet in the package, N from 1.
     QString freePartName(const QString& prefix, const QString& suffix) const;
 
-    // Writes the zip, replacing the file. Throws std::runtime_error on failure.
+    // Writes the zip, replacing the file only once it is complete. Throws
+    // std::runtime_error on failure; an earlier file at `path` stays as it was.
     void save(const QString& path) const;
 
   private:
@@ -62,6 +63,8 @@ class Package
         QByteArray bytes;
         std::unique_ptr<XmlNode> xml;
     };
+    // The whole package as zip bytes.
+    QByteArray zipped() const;
     static QString relsPathOf(const QString& part);
     XmlNode* contentTypes();
     void ensureDefault(const QString& ext, const QString& content_type);

@@ -23,9 +23,10 @@ void PDFExporter::setup_fonts()
 {
     try {
         QStringList found = register_fonts_in(windows_font_folders());
-        // Without the Windows fonts, a CJK font installed on this system.
+        // Without the Windows fonts, a CJK font installed on this system, of the
+        // requested family's script when it names a Windows CJK family.
         if (found.isEmpty())
-            if (const auto installed = installed_cjk_family())
+            if (const auto installed = installed_cjk_family(font_name))
                 found << *installed;
         if (!found.isEmpty()) {
             font_name = found.first();

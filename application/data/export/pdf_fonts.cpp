@@ -100,8 +100,54 @@ QStringList windows_font_folders()
     return folders;
 }
 
-std::optional<QString> installed_cjk_family()
+namespace
 {
+
+struct StandIn {
+    QStringList windows_names;
+    QFontDatabase::WritingSystem script;
+    QStringList installed; // in order of preference
+};
+
+// Installed families that show the same script as a Windows family.
+const std::vector<StandIn>& stand_ins()
+{
+    static const std::vector<StandIn> table = {
+        {{"微软雅黑", "Microsoft YaHei", "SimSun", "SimHei"},
+         QFontDatabase::SimplifiedChinese,
+         {"Noto Sans CJK SC", "Source Han Sans SC", "Noto Serif CJK SC", "WenQuanYi Zen Hei"}},
+        {{"微软正黑体", "Microsoft JhengHei", "PMingLiU"},
+         QFontDatabase::TraditionalChinese,
+         {"Noto Sans CJK TC", "Source Han Sans TC", "Noto Serif CJK TC", "AR PL UMing TW"}},
+        {{"MingLiU_HKSCS"},
+         QFontDatabase::TraditionalChinese,
+         {"Noto Sans CJK HK", "Source Han Sans HC", "Noto Sans CJK TC"}},
+        {{"Meiryo", "Yu Gothic", "MS Gothic"},
+         QFontDatabase::Japanese,
+         {"Noto Sans CJK JP", "Source Han Sans JP", "Noto Serif CJK JP", "IPAGothic"}},
+    };
+    return table;
+}
+
+std::optional<QString> installed_stand_in(const QString& wanted)
+{
+    for (const StandIn& entry : stand_ins()) {
+        if (!entry.windows_names.contains(wanted))
+            continue;
+        const QStringList covering = QFontDatabase::families(entry.script);
+        for (const QString& family : entry.installed)
+            if (covering.contains(family) && PdfFontRegistry::registerInstalled(family))
+                return family;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<QString> installed_cjk_family(const QString& wanted)
+{
+    if (const auto stand_in = installed_stand_in(wanted))
+        return stand_in;
     static const QStringList preferred = {"Noto Sans CJK SC",    "Noto Sans CJK JP",
                                           "Noto Sans CJK TC",    "Noto Serif CJK SC",
                                           "Source Han Sans SC",  "Source Han Sans",

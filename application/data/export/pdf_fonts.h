@@ -41,7 +41,9 @@ QStringList register_fonts_in(const QStringList& folders);
 QStringList windows_font_folders();
 
 // The first installed family that covers Chinese and Japanese text, preferring
-// the usual CJK families; registered under its own name.
-std::optional<QString> installed_cjk_family();
+// the usual CJK families; registered under its own name. When `wanted` names a
+// Windows CJK family (such as "微软正黑体" or "Meiryo"), an installed family of
+// the same script comes first, so that its text keeps its regional glyph forms.
+std::optional<QString> installed_cjk_family(const QString& wanted = {});
 
 } // namespace orv

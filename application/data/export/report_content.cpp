@@ -1,8 +1,9 @@
 #include "data/export/report_content.h"
 
+#include "tool/utility/python_json.h"
+
 #include <QRegularExpression>
 
-#include <charconv>
 #include <cmath>
 #include <stdexcept>
 
@@ -35,24 +36,7 @@ double convert_pixels_to_inches(double pixels, double dpi)
 
 QString cell_text(const Json& value)
 {
-    if (value.is_null())
-        return {};
-    if (value.is_string())
-        return QString::fromStdString(value.get<std::string>());
-    if (value.is_boolean())
-        return value.get<bool>() ? QStringLiteral("True") : QStringLiteral("False");
-    if (value.is_number_float()) {
-        const double d = value.get<double>();
-        char buffer[64];
-        const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, d);
-        QString text = QString::fromLatin1(buffer, end - buffer);
-        // Whole reals keep their ".0", as the service writes them.
-        if (ec == std::errc() && !text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('e')) &&
-            !text.contains(QLatin1String("n")))
-            text += QStringLiteral(".0");
-        return text;
-    }
-    return QString::fromStdString(value.dump());
+    return value.is_null() ? QString() : QString::fromStdString(py_str(value));
 }
 
 QString required_text(const Json& map, const char* key, const char* what)

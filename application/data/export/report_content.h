@@ -24,8 +24,8 @@ bool is_html_content(const QString& content);
 
 double convert_pixels_to_inches(double pixels, double dpi = 96);
 
-// The text a table cell shows for a value: nothing for null, the text itself,
-// numbers and booleans in their usual written form.
+// The text a table cell shows for a value: nothing for null, else the value's
+// str text ("2023.0", "True", "1000000000000000.0").
 QString cell_text(const Json& value);
 
 // Text of a required or optional text entry; throws std::invalid_argument when a

@@ -4,6 +4,7 @@
 //                [--mode action|think|generate] [--output out.xlsx] [--service URL] [--yes]
 #include "app_config/config_init.h"
 #include "app_config/config_store.h"
+#include "app_config/document_fonts.h"
 #include "app_config/environment.h"
 #include "app_config/logger.h"
 #include "controller/excel_manager/excel_manager.h"
@@ -56,6 +57,7 @@ int main(int argc, char* argv[])
     try {
         orv::load_app_config();
         orv::setupLogger();
+        orv::load_document_fonts();
         if (parser.isSet(service))
             orv::setConfig("url", "service", parser.value(service).toStdString());
         orv::SERVICE_URL = QString();

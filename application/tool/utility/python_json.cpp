@@ -242,6 +242,45 @@ std::string repr_string(const std::string& text)
     return out;
 }
 
+// The value as JSON for its repr: dates and times travel as their str texts.
+Json variant_json(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::UnknownType:
+        return nullptr;
+    case QMetaType::Bool:
+        return value.toBool();
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+        return value.toLongLong();
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return value.toULongLong();
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return value.toDouble();
+    case QMetaType::QVariantList: {
+        Json list = Json::array();
+        for (const QVariant& item : value.toList())
+            list.push_back(variant_json(item));
+        return list;
+    }
+    case QMetaType::QVariantMap: {
+        Json map = Json::object();
+        const QVariantMap items = value.toMap();
+        for (auto it = items.begin(); it != items.end(); ++it)
+            map[it.key().toStdString()] = variant_json(it.value());
+        return map;
+    }
+    case QMetaType::QDate:
+        return value.toDate().toString(Qt::ISODate).toStdString();
+    case QMetaType::QDateTime:
+        return iso_datetime(value.toDateTime(), QLatin1Char(' ')).toStdString();
+    default:
+        return value.toString().toStdString();
+    }
+}
+
 } // namespace
 
 std::string py_float_repr(double value)
@@ -337,6 +376,21 @@ std::string py_repr(const Json& value)
 std::string py_str(const Json& value)
 {
     return value.is_string() ? value.get<std::string>() : py_repr(value);
+}
+
+std::string py_str(const QVariant& value)
+{
+    return py_str(variant_json(value));
+}
+
+QString iso_datetime(const QDateTime& value, QChar separator)
+{
+    const QTime time = value.time();
+    QString text = value.date().toString(QStringLiteral("yyyy-MM-dd")) + separator +
+                   time.toString(QStringLiteral("HH:mm:ss"));
+    if (time.msec() != 0)
+        text += QStringLiteral(".%1").arg(time.msec() * 1000, 6, 10, QLatin1Char('0'));
+    return text;
 }
 
 } // namespace orv

@@ -8,6 +8,11 @@
 
 #include "app_config/json.h"
 
+#include <QChar>
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+
 namespace orv {
 
 // JSON text of value. indent < 0: one line, items separated by ", ", names by ": ".
@@ -26,7 +31,18 @@ std::string py_repr(const Json& value);
 // The str text of a value: a string is itself, anything else its repr.
 std::string py_str(const Json& value);
 
+// The str text of a value as Qt carries it (a cell value read from the
+// workbook, a table cell): an invalid value "None", booleans "True"/"False",
+// reals as py_float_repr, texts themselves, a date "2024-01-05", a date-time as
+// iso_datetime with a space, lists and maps as their repr. Any other type
+// gives its QVariant text.
+std::string py_str(const QVariant& value);
+
 // The shortest text that reads back as the same double, in repr layout.
 std::string py_float_repr(double value);
+
+// A date-time as Python's isoformat: date, `separator`, time with seconds;
+// fractional seconds as six digits only when they are not zero.
+QString iso_datetime(const QDateTime& value, QChar separator);
 
 } // namespace orv

@@ -95,6 +95,12 @@ TEST(ExcelTableModel, ShowsAndEditsTheFrame)
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(model.frame().cells[0][0], QVariant(3));
     EXPECT_TRUE(model.flags(model.index(0, 0)).testFlag(Qt::ItemIsEditable));
+    // Values show their str text, as everywhere else in the program.
+    EXPECT_EQ(model.data(model.index(2, 0)), QVariant(QStringLiteral("1.5")));
+    model.setData(model.index(2, 0), 1e15, Qt::EditRole);
+    EXPECT_EQ(model.data(model.index(2, 0)), QVariant(QStringLiteral("1000000000000000.0")));
+    model.setData(model.index(2, 0), 2023.0, Qt::EditRole);
+    EXPECT_EQ(model.data(model.index(2, 0)), QVariant(QStringLiteral("2023.0")));
 }
 
 TEST(ExcelTableModel, InsertsRowsAndColumns)
