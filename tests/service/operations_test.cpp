@@ -228,3 +228,36 @@ TEST_F(OperationTest, OlderOperationCallReturnsTheResultMember)
 
 } // namespace
 } // namespace orv::test
+
+namespace orv::test
+{
+namespace
+{
+
+// A missing or unusable time-out setting must not mean "wait forever".
+class TimeOutSettingTest : public ServiceFixture, public testing::WithParamInterface<Json>
+{
+};
+
+TEST_P(TimeOutSettingTest, FallsBackToTheShippedDefault)
+{
+    configure([&](Json& tree) {
+        if (GetParam().is_discarded()) {
+            tree["service"].erase("timeout");
+            tree["service"].erase("timeout_short");
+        } else {
+            tree["service"]["timeout"] = GetParam();
+            tree["service"]["timeout_short"] = GetParam();
+        }
+    });
+    const auto state = llm_ops::client();
+    EXPECT_EQ(state->timeout, std::optional<double>(llm_ops::ClientState::DEFAULT_TIMEOUT));
+    EXPECT_EQ(state->timeout_short, std::optional<double>(llm_ops::ClientState::DEFAULT_TIMEOUT_SHORT));
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, TimeOutSettingTest,
+                         testing::Values(Json(Json::value_t::discarded), Json(nullptr), Json("abc"), Json(0),
+                                         Json(-5)));
+
+} // namespace
+} // namespace orv::test

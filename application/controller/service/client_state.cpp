@@ -30,11 +30,17 @@ std::optional<QString> config_text(const char* key, const char* category)
     return QString::fromStdString(value.get<std::string>());
 }
 
-std::optional<double> config_seconds(const char* key)
+// A time-out in seconds; a missing or unusable setting gives the shipped
+// default, so that no call waits without a limit.
+double config_seconds(const char* key, double fallback)
 {
     const Json value = getConfig(key, "service");
-    if (!value.is_number())
-        return std::nullopt;
+    if (!value.is_number() || !(value.get<double>() > 0) || !std::isfinite(value.get<double>())) {
+        log().warning(QStringLiteral("service/%1 is not a positive number of seconds: %2 s is used")
+                          .arg(QLatin1String(key))
+                          .arg(fallback));
+        return fallback;
+    }
     return value.get<double>();
 }
 
@@ -51,8 +57,8 @@ std::shared_ptr<ClientState> make_state()
     s->service_paths = getConfig("paths", "service");
     s->email = config_text("email", "app/profile");
     s->phone = config_text("phone", "app/profile");
-    s->timeout = config_seconds("timeout");
-    s->timeout_short = config_seconds("timeout_short");
+    s->timeout = config_seconds("timeout", ClientState::DEFAULT_TIMEOUT);
+    s->timeout_short = config_seconds("timeout_short", ClientState::DEFAULT_TIMEOUT_SHORT);
     s->identifier = s->email && !s->email->isEmpty() ? s->email : s->phone;
     return s;
 }

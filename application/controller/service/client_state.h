@@ -33,7 +33,10 @@ struct ClientState {
     Json service_paths; // null when the configuration has none
     std::optional<QString> email;
     std::optional<QString> phone;
-    std::optional<double> timeout; // none: wait without limit
+    // Seconds; the shipped defaults stand in for a missing setting.
+    static constexpr double DEFAULT_TIMEOUT = 120;
+    static constexpr double DEFAULT_TIMEOUT_SHORT = 15;
+    std::optional<double> timeout;
     std::optional<double> timeout_short;
     std::optional<QString> identifier; // X-User-ID: the e-mail, else the phone
     HttpSession session;
