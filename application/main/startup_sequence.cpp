@@ -95,27 +95,26 @@ int settings_load_failed(const std::exception& failure)
     return 1;
 }
 
-// Settings load with one log-in retry. Exit code when the start ends here.
-std::optional<int> load_settings_with_login(QApplication& app, const MainWindow& window)
+} // namespace
+
+std::optional<int> load_settings_with_login(QApplication& app, int font_size)
 {
     try {
         try {
-            load_app_settings(app, QStringLiteral("win32"), window.window_font_size());
+            load_app_settings(app, QStringLiteral("win32"), font_size);
         } catch (const AppException& refused) {
             if (refused.code() != AppErrors::Auth::INVALID_TOKEN.code())
                 throw;
             LoginDialog login;
             if (login.exec() != QDialog::Accepted)
                 return 0;
-            load_app_settings(app, QStringLiteral("win32"), window.window_font_size());
+            load_app_settings(app, QStringLiteral("win32"), font_size);
         }
     } catch (const std::exception& failure) {
         return settings_load_failed(failure);
     }
     return std::nullopt;
 }
-
-} // namespace
 
 int run_desktop(int argc, char* argv[])
 {
@@ -169,7 +168,7 @@ int run_desktop(int argc, char* argv[])
         return app.exec();
     }
     registered_objects::mainWindow = &window;
-    if (const std::optional<int> ended = load_settings_with_login(app, window))
+    if (const std::optional<int> ended = load_settings_with_login(app, window.window_font_size()))
         return *ended;
 
     window.show();
