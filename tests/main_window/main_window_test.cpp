@@ -7,6 +7,7 @@
 #include "controller/excel_manager/excel_manager.h"
 #include "controller/excel_win/win_backend.h"
 #include "controller/window_ops/operation_handler.h"
+#include "main_window/gui_helpers.h"
 #include "ui/main_window/chat_placeholder.h"
 
 #include <QApplication>
@@ -77,31 +78,6 @@ class EngineEnvironment : public ::testing::Environment
 };
 
 const auto* const registered = ::testing::AddGlobalTestEnvironment(new EngineEnvironment);
-
-void screenshot(QWidget& widget, const QString& name)
-{
-    const QString folder = QStringLiteral(ORV_TEST_OUTPUT_DIR "/gui/main_window");
-    QDir().mkpath(folder);
-    widget.grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
-}
-
-// Clicks a button of the shared question box as soon as it asks.
-void answer_next_question(const QString& button_name, QString* asked = nullptr)
-{
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, button_name, asked] {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (widget->objectName() != QLatin1String("confirmDialog") || !widget->isVisible())
-                continue;
-            if (asked)
-                *asked = widget->findChild<QLabel*>(QStringLiteral("messageLabel"))->text();
-            widget->findChild<QPushButton*>(button_name)->click();
-            poll->deleteLater();
-            return;
-        }
-    });
-    poll->start(20);
-}
 
 } // namespace
 

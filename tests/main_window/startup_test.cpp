@@ -6,6 +6,7 @@
 #include "data/error_object/app_errors.h"
 #include "data/registered_objects/registered_objects.h"
 #include "main/app_settings.h"
+#include "main_window/gui_helpers.h"
 #include "main/startup_sequence.h"
 #include "main/startup_steps.h"
 #include "platform/service/service_standin.h"
@@ -14,10 +15,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QLabel>
-#include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -174,20 +172,9 @@ TEST_F(SettingsLoadTest, AnUnreachableServiceShowsTheCatalogueMessageAndEndsNonZ
 {
     configure("http://127.0.0.1:9/", "Alice-S3cret-9");
     QString asked;
-    auto* poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, &asked] {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (widget->objectName() == QLatin1String("confirmDialog") && widget->isVisible()) {
-                asked = widget->findChild<QLabel*>(QStringLiteral("messageLabel"))->text();
-                widget->findChild<QPushButton*>(QStringLiteral("confirmButton"))->click();
-                poll->deleteLater();
-                return;
-            }
-        }
-    });
-    poll->start(20);
+    answer_next_question(QStringLiteral("confirmButton"), &asked);
     EXPECT_EQ(load_settings_with_login(*qApp, 11), 1);
-    EXPECT_FALSE(asked.isEmpty());
+    EXPECT_TRUE(asked.contains(AppErrors::Sys::SERVER_CONNECT_ERROR.detail().message)) << asked.toStdString();
 }
 
 } // namespace orv::test
