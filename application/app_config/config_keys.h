@@ -37,6 +37,8 @@ inline constexpr ConfigKey CHECK_SOURCE_FREQUENCY{"app/general", "check_source_f
 inline constexpr ConfigKey LAST_CHECK_SOURCE_TIME{"app/general", "last_check_source_time"};
 inline constexpr ConfigKey SOURCE_SYNC_TIME{"app/general", "source_sync_time"};
 inline constexpr ConfigKey FIRST_USAGE{"app/general", "first_usage"};
+// Set when the first-run wizard could not send the profile; the next start sends it again.
+inline constexpr ConfigKey PROFILE_UPDATE_PENDING{"app/general", "profile_update_pending"};
 inline constexpr ConfigKey LAST_CHECK_TIME{"app/version", "last_check_time"};
 inline constexpr ConfigKey UPDATE_NOTES{"app/version", "update_notes"};
 inline constexpr ConfigKey LAST_UPDATE_TIME{"app/version", "last_update_time"};

@@ -14,7 +14,6 @@
 #include "main/startup_steps.h"
 #include "tool/init/excel_environment.h"
 #include "tool/init/failure_hook.h"
-#include "tool/init/guest_registration.h"
 #include "tool/init/guide_steps.h"
 #include "tool/init/orv_application.h"
 #include "tool/init/self_updater.h"
@@ -25,6 +24,7 @@
 #include "ui/onboarding/login_dialog.h"
 #include "ui/onboarding/splash_window.h"
 #include "ui/onboarding/update_window.h"
+#include "ui/onboarding/wizard/welcome_window.h"
 
 #include <QDateTime>
 #include <QPointer>
@@ -151,8 +151,8 @@ int run_desktop(int argc, char* argv[])
         QCoreApplication::quit();
     };
 
-    // Until the first-run wizard exists, a first run starts with a guest account.
-    const auto [init_success, is_first_usage] = init_first_time(&splash, [] { return register_guest(); });
+    const auto [init_success, is_first_usage] =
+        init_first_time(&splash, [] { return WelcomeWindow().exec() == QDialog::Accepted; });
     if (!init_success) {
         splash.update_loading(QStringLiteral("init_failure"));
         QTimer::singleShot(2000, &splash, close_and_exit);

@@ -64,6 +64,27 @@ FileFilter saveFilter(const QString& path)
     return filter;
 }
 
+// Makes the workbook's frame the engine's active one; none for a workbook without a view.
+Reference<css::frame::XFrame> activateFrame(const BookState& book)
+{
+    const auto controller = book.model->getCurrentController();
+    if (!controller.is())
+        return {};
+    const auto frame = controller->getFrame();
+    frame->activate();
+    book.app->desktop->setActiveFrame(frame);
+    return frame;
+}
+
+// The engine writes the view settings (the active sheet among them) of the
+// active frame's view, which may be another document's: the workbook's own
+// frame is made active before it is stored.
+Reference<css::frame::XStorable> storableOf(const BookState& book)
+{
+    activateFrame(book);
+    return Reference<css::frame::XStorable>(book.model, UNO_QUERY_THROW);
+}
+
 } // namespace
 
 // ---- Worksheets ------------------------------------------------------------
@@ -184,12 +205,9 @@ void Workbook::activate()
 {
     ensureOpen(*book_);
     guarded(book_->app.get(), [&] {
-        const auto controller = book_->model->getCurrentController();
-        if (!controller.is())
+        const auto frame = activateFrame(*book_);
+        if (!frame.is())
             return;
-        const auto frame = controller->getFrame();
-        frame->activate();
-        book_->app->desktop->setActiveFrame(frame);
         Reference<css::awt::XTopWindow> top(frame->getContainerWindow(), UNO_QUERY);
         if (top.is() && !book_->app->headless && book_->app->visible)
             top->toFront();
@@ -205,7 +223,7 @@ void Workbook::save()
     guarded(book_->app.get(), [&] {
         // Store under the workbook's own format explicitly: a plain store()
         // would keep the import filter's options.
-        Reference<css::frame::XStorable> storable(book_->model, UNO_QUERY_THROW);
+        const auto storable = storableOf(*book_);
         storable->storeToURL(toOU(fileUrl(book_->fullName)), storeArgs(saveFilter(book_->fullName)));
         Reference<css::util::XModifiable>(book_->model, UNO_QUERY_THROW)->setModified(false);
     });
@@ -221,7 +239,7 @@ void Workbook::saveAs(const QString& path, const QString& password)
     if (!password.isEmpty() && info.suffix().toLower() != QLatin1String("ods"))
         throw ExcelError(QStringLiteral("Saving with a password is supported for .ods files only"));
     guarded(book_->app.get(), [&] {
-        Reference<css::frame::XStorable> storable(book_->model, UNO_QUERY_THROW);
+        const auto storable = storableOf(*book_);
         auto args = storeArgs(filter);
         if (!password.isEmpty()) {
             args.realloc(args.getLength() + 1);
@@ -243,7 +261,7 @@ void Workbook::saveCopyAs(const QString& path)
     if (filter.name.isEmpty())
         filter = filterForExtension(QStringLiteral("xlsx"), true);
     guarded(book_->app.get(), [&] {
-        Reference<css::frame::XStorable> storable(book_->model, UNO_QUERY_THROW);
+        const auto storable = storableOf(*book_);
         storable->storeToURL(toOU(fileUrl(info.absoluteFilePath())), storeArgs(filter));
     });
 }

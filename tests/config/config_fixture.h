@@ -3,6 +3,8 @@
 // read from a file of the test's own.
 #pragma once
 
+#include "support/suite_environment.h"
+
 #include "app_config/config_store.h"
 #include "app_config/environment.h"
 #include "app_config/machine_id.h"
@@ -15,41 +17,23 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-namespace orv::test {
-
-inline QByteArray read_file(const QString& path)
+namespace orv::test
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
-inline void write_file(const QString& path, const QByteArray& bytes)
+class ConfigFixture : public testing::Test
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-    file.write(bytes);
-}
-
-class ConfigFixture : public testing::Test {
-protected:
+  protected:
     static constexpr const char* IDENTITY = "machine-one";
 
     void SetUp() override
     {
         ASSERT_TRUE(dir_.isValid());
         load_environment();
-        BASE_DIR = dir_.path();
-        CONFIG_FOLDER = path_join(BASE_DIR, QStringLiteral("conf/"));
-        CONFIG_FILE = path_join(CONFIG_FOLDER, QStringLiteral("config.json"));
-        CONFIG_ENCRYPTED_FILE = path_join(CONFIG_FOLDER, QStringLiteral("config.enc"));
-        TOKEN_FILE = path_join(CONFIG_FOLDER, QStringLiteral("token.json"));
+        use_config_folder(dir_.path());
         LOG_FILE = path_join(BASE_DIR, QStringLiteral("application.log"));
         SYS_RESOURCES_PATH = path_join(BASE_DIR, QStringLiteral("resources"));
         SYS_RESOURCES_PIC_PATH = path_join(BASE_DIR, QStringLiteral("resources/pic"));
         SYS_RESOURCES_PIC_LOCALE_PATH = SYS_RESOURCES_PIC_PATH;
-        QDir().mkpath(CONFIG_FOLDER);
-        ENV = QStringLiteral("dev");
         set_identity(IDENTITY);
     }
 
@@ -73,7 +57,10 @@ protected:
 
     void set_production(bool production) { ENV = production ? QStringLiteral("prd") : QStringLiteral("dev"); }
 
-    void write_plain(const Json& document) { write_file(CONFIG_FILE, QByteArray::fromStdString(document.dump())); }
+    void write_plain(const Json& document)
+    {
+        write_file(CONFIG_FILE, QByteArray::fromStdString(document.dump()));
+    }
 
     QString path(const QString& relative) const { return path_join(dir_.path(), relative); }
 

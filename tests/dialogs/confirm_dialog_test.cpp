@@ -2,8 +2,9 @@
 // screenshots in the three languages.
 #include "ui/dialogs/confirm_dialog.h"
 
+#include "support/gui_test_base.h"
+
 #include <QApplication>
-#include <QDir>
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
@@ -198,8 +199,6 @@ TEST(ConfirmDialog, DragsFromTheTopFortyPixelsWithTheLeftButton)
 
 TEST(ConfirmDialog, ScreenshotsInEachLanguage)
 {
-    const QString folder = QStringLiteral(ORV_TEST_OUTPUT_DIR "/gui/dialogs");
-    QDir().mkpath(folder);
     const struct {
         const char* file;
         const char* text;
@@ -215,7 +214,7 @@ TEST(ConfirmDialog, ScreenshotsInEachLanguage)
             [&] {
                 QTest::qWait(350); // the fade-in
                 confirm = button("confirmButton")->text();
-                dialog()->grab().save(folder + QStringLiteral("/confirm_%1.png").arg(language.file));
+                test::save_screenshot(dialog(), QStringLiteral("confirm_%1").arg(language.file));
                 button("confirmButton")->click();
             },
             QStringLiteral("triple"), QString(), QString::fromUtf8(language.text));

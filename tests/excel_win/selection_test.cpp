@@ -2,6 +2,8 @@
 
 #include "platform/excel/excel_error.h"
 
+#include <algorithm>
+
 namespace orv::test
 {
 namespace
@@ -26,6 +28,43 @@ TEST_F(SelectionTest, ARangeSelection)
     // The reader's function does not stay in the workbook.
     EXPECT_FALSE(h->vba->isexist_vba(QStringLiteral("GetSelectionInfo")));
 }
+
+// select_range reads "c<n>" and "r<n>" as whole columns and rows, anything
+// else as a reference; the selection read back names what was selected, on
+// the handler's current sheet.
+struct SelectCase {
+    const char* address;
+    const char* selected;
+};
+
+class SelectByAddress : public SelectionTest, public ::testing::WithParamInterface<SelectCase>
+{
+};
+
+TEST_P(SelectByAddress, SelectsWhatTheAddressNames)
+{
+    auto h = handler();
+    h->add_sheet(QStringLiteral("Data")).activate();
+    ASSERT_EQ(h->active_sheet().name(), QStringLiteral("Data"));
+    h->select_range(QString::fromLatin1(GetParam().address));
+    const auto selection = h->get_sheet_selection();
+    ASSERT_TRUE(selection);
+    EXPECT_EQ(selection->select_type, QStringLiteral("range"));
+    EXPECT_EQ(selection->select_name, QString::fromLatin1(GetParam().selected));
+    EXPECT_EQ(selection->show_name, QString::fromLatin1(GetParam().selected));
+    EXPECT_EQ(h->wb->activeSheet()->name(), QStringLiteral("Data"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Addresses, SelectByAddress,
+                         ::testing::Values(SelectCase{"c3", "$C:$C"}, SelectCase{"r12", "$12:$12"},
+                                           SelectCase{"B7", "$B$7"}, SelectCase{"b7", "$B$7"},
+                                           SelectCase{"c5", "$E:$E"}, SelectCase{"cc3", "$CC$3"},
+                                           SelectCase{"rr4", "$RR$4"}, SelectCase{"A2:C4", "$A$2:$C$4"}),
+                         [](const auto& info) {
+                             std::string name = info.param.address;
+                             std::replace(name.begin(), name.end(), ':', '_');
+                             return name;
+                         });
 
 TEST_F(SelectionTest, AWorkbookThatWentAwayIsReported)
 {

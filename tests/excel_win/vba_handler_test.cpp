@@ -4,6 +4,8 @@
 #include "platform/excel/excel_error.h"
 #include "platform/excel/parents.h"
 
+#include <QRegularExpression>
+
 namespace orv::test
 {
 namespace
@@ -62,7 +64,7 @@ struct FailingCase {
     const char* function;
     const char* code;
     const char* expected_status;
-    const char* message_part;
+    const char* message_pattern;
 };
 
 class FailingVba : public VbaTest, public ::testing::WithParamInterface<FailingCase>
@@ -77,8 +79,9 @@ TEST_P(FailingVba, LeavesTheWorkbookUnchanged)
     ASSERT_TRUE(result.is_array()) << result.dump();
     ASSERT_EQ(result.size(), 2u);
     EXPECT_EQ(result[0], c.expected_status);
-    EXPECT_TRUE(
-        QString::fromStdString(result[1].get<std::string>()).contains(QString::fromUtf8(c.message_part)))
+    EXPECT_TRUE(QRegularExpression(QString::fromUtf8(c.message_pattern))
+                    .match(QString::fromStdString(result[1].get<std::string>()))
+                    .hasMatch())
         << result[1];
     EXPECT_EQ(block(QStringLiteral("A1:F6")), before);
     EXPECT_FALSE(h->vba->isexist_vba(QString::fromUtf8(c.function)));
@@ -93,16 +96,16 @@ INSTANTIATE_TEST_SUITE_P(
         FailingCase{"FailurePair", "ReportNoData",
                     "Function ReportNoData() As Variant\n    ReportNoData = Array(\"failure\", \"no data in "
                     "G1\")\nEnd Function\n",
-                    "failure", "no data in G1"},
+                    "failure", "^no data in G1$"},
         FailingCase{"CompileError", "Broken",
                     "Function Broken() As Variant\n    Dim x As Integer\n    x = (1 +\n    Broken = "
                     "Array(\"success\", \"\")\nEnd Function\n",
-                    "failure", ""},
+                    "failure", "^Compile error in procedure 'Broken' of module '\\w+', line 3: "},
         FailingCase{
             "RunTimeError", "DivideByZero",
             "Function DivideByZero() As Variant\n    Dim x As Double, d As Double\n    d = 0\n    x = 1 / "
             "d\n    Range(\"F6\").Value = x\n    DivideByZero = Array(\"success\", \"\")\nEnd Function\n",
-            "failure", "11"}),
+            "failure", "^11: Division by zero"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(VbaTest, MsgBoxDoesNotBlockTheRun)

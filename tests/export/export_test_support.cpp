@@ -1,7 +1,6 @@
 #include "export_test_support.h"
 
 #include "app_config/environment.h"
-#include "app_config/logger.h"
 #include "data/export/ooxml_package.h"
 
 #include <QBuffer>
@@ -18,30 +17,13 @@
 namespace orv::test
 {
 
-static QString logPath();
-
 void ExportTest::SetUp()
 {
     ASSERT_TRUE(dir_.isValid());
     load_environment();
     TMP_FOLDER = dir_.filePath(QStringLiteral("tmp"));
     QDir().mkpath(TMP_FOLDER);
-    static Logger& logger = setupLogger(logPath());
-    (void)logger;
-}
-
-// The process-wide log goes to a temporary file of its own, opened once.
-static QString logPath()
-{
-    static QTemporaryDir log_dir;
-    return log_dir.filePath(QStringLiteral("application.log"));
-}
-
-QString ExportTest::logText()
-{
-    QFile file(logPath());
-    file.open(QIODevice::ReadOnly);
-    return QString::fromUtf8(file.readAll());
+    log_start_ = log_size();
 }
 
 QByteArray makePng(int width, int height, double dpi, Qt::GlobalColor color)
@@ -191,7 +173,8 @@ Json sampleReport()
         "<ul><li>Bullet one</li><li>Bullet two<ul><li>Nested bullet</li></ul></li></ul>"
         "<ol><li>Step one</li><li>Step two</li></ol><p>Between lists</p><ol><li>Again from one</li></ol>"
         "<table><tr><th>Region</th><th>Total</th></tr><tr><td>North</td><td>12.5</td></tr>"
-        "<tr><td>South</td><td></td></tr><tr><td>Inner</td><td><table><tr><td>Nested cell</td></tr></table></td></tr>"
+        "<tr><td>South</td><td></td></tr><tr><td>Inner</td><td><table><tr><td>Nested "
+        "cell</td></tr></table></td></tr>"
         "</table><hr>"
         "<p>Chart below <img src=\"data:image/png;base64," +
         dot.toBase64().toStdString() +

@@ -1,7 +1,10 @@
 // Shared set-up of the export tests: a temporary run folder (resources read
-// from the source tree, everything written into the temporary folder), picture
-// bytes, package checks and the round trip through LibreOffice.
+// from the source tree, everything written into the temporary folder), the log
+// of the suite environment, picture bytes, package checks and the round trip
+// through LibreOffice.
 #pragma once
+
+#include "support/suite_environment.h"
 
 #include "app_config/json.h"
 
@@ -20,9 +23,12 @@ class ExportTest : public ::testing::Test
   protected:
     void SetUp() override;
     QString path(const QString& name) const { return dir_.filePath(name); }
-    // Everything the process has logged so far.
-    static QString logText();
+    // The log lines written since the test began.
+    QString logText() const { return log_since(log_start_); }
     QTemporaryDir dir_;
+
+  private:
+    qint64 log_start_ = 0;
 };
 
 // A PNG of the given pixel size; with dpi > 0 it records that resolution.

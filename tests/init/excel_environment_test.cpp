@@ -41,7 +41,7 @@ class ExcelEnvironmentTest : public InitFixture
         return registry::Registry(store_path())
             .queryDword(registry::excelSecurityKey(QString::fromLatin1(version)), registry::kAccessVbom);
     }
-    QByteArray log() const { return read_file(process_log_file()); }
+    QByteArray log() const { return read_file(log_path()); }
 
     // Confirms the error question as soon as it shows, remembering its text.
     void answer_question()

@@ -54,7 +54,7 @@ TEST_F(GuestRegistrationTest, RegistersAndStoresACompleteProfile)
     EXPECT_TRUE(QString::fromStdString(getConfig("first_usage", "app/general").get<std::string>())
                     .endsWith(QStringLiteral("+00:00")));
     // The password never reaches the log.
-    EXPECT_FALSE(read_file(process_log_file()).contains(QByteArray::fromStdString(field(r, "password"))));
+    EXPECT_FALSE(read_file(log_path()).contains(QByteArray::fromStdString(field(r, "password"))));
 
     // The next start logs in with what was stored.
     EXPECT_EQ(llm_ops::request_login(QString::fromStdString(profile["username"].get<std::string>()),
@@ -77,7 +77,7 @@ TEST_F(GuestRegistrationTest, ARefusalLogsAndLeavesTheProfileAsItWas)
     const Json before = getConfig("profile", "app");
     EXPECT_FALSE(register_guest());
     EXPECT_EQ(getConfig("profile", "app"), before);
-    EXPECT_TRUE(read_file(process_log_file()).contains("注册失败:"));
+    EXPECT_TRUE(read_file(log_path()).contains("注册失败:"));
 }
 
 TEST(GuestCredentials, HaveTheirForms)

@@ -147,7 +147,7 @@ class SelfUpdaterTest : public InitFixture
             return QString::fromStdString(r.path).endsWith(QStringLiteral("/app/version"));
         }));
     }
-    QByteArray log() const { return read_file(process_log_file()); }
+    QByteArray log() const { return read_file(log_path()); }
 
     QString app_;
     QByteArray package_;

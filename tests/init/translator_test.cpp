@@ -182,8 +182,8 @@ TEST(UsableGuideSteps, UnknownWidgetsAreSkippedAndLogged)
     ASSERT_EQ(usable.size(), 2u);
     EXPECT_EQ(usable[0]["text"], "a");
     EXPECT_EQ(usable[1]["arrow"], "top");
-    EXPECT_TRUE(read_file(process_log_file())
-                    .contains("Guide step skipped, no such widget: {\"widget\":\"no_such_button\""));
+    EXPECT_TRUE(
+        read_file(log_path()).contains("Guide step skipped, no such widget: {\"widget\":\"no_such_button\""));
     EXPECT_EQ(usable_guide_steps(Json::object(), {}), Json::array());
 }
 

@@ -8,6 +8,7 @@
 #include "controller/excel_win/win_backend.h"
 #include "controller/window_ops/operation_handler.h"
 #include "main_window/gui_helpers.h"
+#include "support/engine_environment.h"
 #include "ui/main_window/chat_placeholder.h"
 
 #include <QApplication>
@@ -43,50 +44,13 @@ struct OperationHandlerTestAccess {
 namespace orv::test
 {
 
-namespace
-{
-
-QTemporaryDir* scratch = nullptr;
-
-class EngineEnvironment : public ::testing::Environment
-{
-  public:
-    void SetUp() override
-    {
-        scratch = new QTemporaryDir;
-        load_environment();
-        BASE_DIR = scratch->path();
-        CONFIG_FOLDER = path_join(BASE_DIR, QStringLiteral("conf/"));
-        CONFIG_FILE = path_join(CONFIG_FOLDER, QStringLiteral("config.json"));
-        CONFIG_ENCRYPTED_FILE = path_join(CONFIG_FOLDER, QStringLiteral("config.enc"));
-        QDir().mkpath(CONFIG_FOLDER);
-        ENV = QStringLiteral("dev");
-        TMP_FOLDER = scratch->filePath(QStringLiteral("tmp"));
-        QDir().mkpath(TMP_FOLDER);
-        setupLogger(scratch->filePath(QStringLiteral("application.log")));
-        auto* translator = new QTranslator(qApp);
-        if (translator->load(SYS_RESOURCES_LANG_PATH + QStringLiteral("/translate_en.qm")))
-            QCoreApplication::installTranslator(translator);
-        OperationHandler::set_backend(std::make_shared<WinBackend>());
-        ExcelManager::get_app(false);
-    }
-    void TearDown() override
-    {
-        ExcelManager::close_app();
-        delete scratch;
-    }
-};
-
-const auto* const registered = ::testing::AddGlobalTestEnvironment(new EngineEnvironment);
-
-} // namespace
-
 class MainWindowTest : public ::testing::Test
 {
   protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
+        OperationHandler::set_backend(std::make_shared<WinBackend>());
         Json tree = Json::object();
         tree["app"]["ui"] = {{"status_timer_interval", 100}, {"longest_estimate_time_in_ms", 60000}};
         tree["file"] = {{"supported_formats", {".xlsx", ".xls", ".csv"}}};
@@ -109,13 +73,7 @@ class MainWindowTest : public ::testing::Test
         window.reset();
     }
 
-    QString workbook_copy(const QString& name)
-    {
-        const QString target = dir.filePath(name);
-        QFile::copy(QStringLiteral(ORV_TEST_DATA_DIR "/workbooks/") + name, target);
-        QFile(target).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        return target;
-    }
+    QString workbook_copy(const QString& name) { return copy_test_workbook(name, dir.path()); }
 
     QToolButton* button(const char* name) const
     {
@@ -335,13 +293,13 @@ TEST(MainWindowLanguages, ScreenshotsInEveryLanguage)
 TEST_F(MainWindowTest, ExitStoresThePositionAndLeavesNoEngineProcess)
 {
     window->load_excel(workbook_copy(QStringLiteral("SalesRep.xlsx")));
-    const qint64 engine = ExcelManager::get_app(false).processId();
-    ASSERT_GT(engine, 0);
+    const qint64 engine_process = engine().processId();
+    ASSERT_GT(engine_process, 0);
     window->move(120, 64);
     window->exit_app();
     EXPECT_EQ(getConfig("x", "app/ui/window"), 120);
     EXPECT_EQ(getConfig("y", "app/ui/window"), 64);
-    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/proc/%1").arg(engine)));
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/proc/%1").arg(engine_process)));
 }
 
 } // namespace orv::test

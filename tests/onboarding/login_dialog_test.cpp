@@ -26,7 +26,7 @@ class LoginDialogTest : public OnboardingFixture
         OnboardingFixture::SetUp();
         dialog_ = std::make_unique<LoginDialog>();
         dialog_->show();
-        ASSERT_TRUE(wait_for([&] { return !captcha()->pixmap().isNull(); }));
+        ASSERT_TRUE(wait_until([&] { return !captcha()->pixmap().isNull(); }));
     }
 
     void TearDown() override
@@ -56,7 +56,7 @@ class LoginDialogTest : public OnboardingFixture
     {
         auto* button = find<QPushButton>("login_button");
         button->click();
-        ASSERT_TRUE(wait_for([&] { return button->isEnabled() || !dialog_->isVisible(); }));
+        ASSERT_TRUE(wait_until([&] { return button->isEnabled() || !dialog_->isVisible(); }));
     }
 
     std::size_t login_requests() const { return standin_->requests_to("/user/login").size(); }
@@ -122,7 +122,7 @@ TEST_P(LoginRefusal, ShowsMessageAndDescriptionAndANewCaptcha)
     EXPECT_EQ(find<QLineEdit>("password_input")->text(), QString::fromUtf8(c.password));
     EXPECT_EQ(find<QLineEdit>("captcha_input")->text(), QString::fromUtf8(c.captcha));
     if (!c.unreachable) {
-        EXPECT_TRUE(wait_for([&] { return standin_->requests_to("/captcha").size() > captchas; }));
+        EXPECT_TRUE(wait_until([&] { return standin_->requests_to("/captcha").size() > captchas; }));
     }
     EXPECT_FALSE(getConfig("username", "app/profile", nullptr).is_string());
 }
@@ -208,7 +208,7 @@ TEST_F(LoginDialogTest, WithoutACaptchaPictureTheDialogStaysUsable)
     LoginDialog offline;
     offline.show();
     auto* label = offline.findChild<QLabel*>(QStringLiteral("captcha_label"));
-    ASSERT_TRUE(wait_for([&] { return !label->text().isEmpty(); }));
+    ASSERT_TRUE(wait_until([&] { return !label->text().isEmpty(); }));
     EXPECT_TRUE(label->pixmap().isNull());
     EXPECT_TRUE(offline.findChild<QPushButton*>(QStringLiteral("login_button"))->isEnabled());
 }
@@ -242,7 +242,7 @@ TEST_F(LoginDialogTest, ScreenshotsInEachLanguage)
         LoginDialog dialog;
         dialog.show();
         auto* label = dialog.findChild<QLabel*>(QStringLiteral("captcha_label"));
-        ASSERT_TRUE(wait_for([&] { return !label->pixmap().isNull(); }));
+        ASSERT_TRUE(wait_until([&] { return !label->pixmap().isNull(); }));
         dialog.findChild<QLineEdit*>(QStringLiteral("password_input"))
             ->setText(QStringLiteral("Alice-S3cret-9"));
         dialog.findChild<QLineEdit*>(QStringLiteral("captcha_input"))->setText(QStringLiteral("1111"));
@@ -250,7 +250,7 @@ TEST_F(LoginDialogTest, ScreenshotsInEachLanguage)
         dialog.findChild<QLineEdit*>(QStringLiteral("email_input"))
             ->setText(QStringLiteral("alice@example.test"));
         button->click();
-        ASSERT_TRUE(wait_for([&] { return button->isEnabled(); }));
+        ASSERT_TRUE(wait_until([&] { return button->isEnabled(); }));
         screenshot(&dialog, QStringLiteral("login_dialog_%1").arg(QLatin1String(lang)));
     }
 }

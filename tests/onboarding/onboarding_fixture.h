@@ -1,27 +1,24 @@
-// The start-up windows against a fresh service stand-in on loopback: every
-// fixed path under a temporary folder, a configuration of the test's own, the
-// program's pictures, a recorder in place of the browser, the translations of
-// one language on demand, and screenshots under the build folder.
+// The start-up windows against a fresh service stand-in on loopback, on the
+// GUI test base: every fixed path under a temporary folder, the suite's log, a
+// configuration of the test's own, the program's pictures, the translations
+// of one language on demand, and screenshots as the windows show.
 #pragma once
+
+#include "support/gui_test_base.h"
+#include "support/suite_environment.h"
 
 #include "app_config/config_store.h"
 #include "app_config/environment.h"
-#include "app_config/logger.h"
 #include "controller/service/llm_ops.h"
 #include "platform/service/service_standin.h"
 
-#include "browser_recorder.h"
-
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
-#include <QObject>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QUrl>
 #include <QWidget>
-#include <QtCore/qtestsupport_core.h>
 
 #include <gtest/gtest.h>
 
@@ -32,18 +29,7 @@
 namespace orv::test
 {
 
-inline QByteArray read_file(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-inline bool wait_for(const std::function<bool()>& condition, int timeout_ms = 10000)
-{
-    return QTest::qWaitFor(condition, timeout_ms);
-}
-
-class OnboardingFixture : public testing::Test
+class OnboardingFixture : public GuiTest
 {
   protected:
     static constexpr const char* EMAIL = "alice@example.test";
@@ -51,21 +37,15 @@ class OnboardingFixture : public testing::Test
 
     void SetUp() override
     {
+        GuiTest::SetUp();
         load_environment();
         ASSERT_TRUE(dir_.isValid());
-        BASE_DIR = dir_.path();
-        LOG_FILE = dir_.filePath(QStringLiteral("application.log"));
-        setupLogger();
-        CONFIG_FOLDER = path_join(BASE_DIR, QStringLiteral("conf/"));
-        CONFIG_FILE = path_join(CONFIG_FOLDER, QStringLiteral("config.json"));
-        CONFIG_ENCRYPTED_FILE = path_join(CONFIG_FOLDER, QStringLiteral("config.enc"));
-        TOKEN_FILE = path_join(CONFIG_FOLDER, QStringLiteral("token.json"));
-        QDir().mkpath(CONFIG_FOLDER);
+        use_config_folder(dir_.path());
+        LOG_FILE = log_path();
         SYS_RESOURCES_PATH = QStringLiteral(ORV_PACKAGE_DIR "/resources");
         SYS_RESOURCES_PIC_PATH = SYS_RESOURCES_PATH + QStringLiteral("/pic");
         SYS_RESOURCES_USR_AVATAR_PATH = dir_.filePath(QStringLiteral("usr_avatar"));
         QDir().mkpath(SYS_RESOURCES_USR_AVATAR_PATH);
-        ENV = QStringLiteral("dev");
         MACHINE_ID = QStringLiteral("machine-under-test");
         REGION_TAG.clear();
 
@@ -83,18 +63,14 @@ class OnboardingFixture : public testing::Test
         standin_ = std::make_unique<ServiceStandin>(script);
         standin_->start();
         configure();
-
-        QDesktopServices::setUrlHandler(QStringLiteral("http"), &browser_, "handle");
-        QDesktopServices::setUrlHandler(QStringLiteral("https"), &browser_, "handle");
     }
 
     void TearDown() override
     {
-        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
         use_language({});
         standin_->stop();
         replace_config(Json::object());
+        GuiTest::TearDown();
     }
 
     // A configuration of the test's own; change() edits it before the client loads it.
@@ -135,14 +111,12 @@ class OnboardingFixture : public testing::Test
         QApplication::installTranslator(translator_.get());
     }
 
-    // <build>/test-output/gui/onboarding/<name>.png, painted as the window shows.
+    // A screenshot of the window as it shows.
     static void screenshot(QWidget* widget, const QString& name)
     {
-        const QString folder = QStringLiteral(ORV_TEST_OUTPUT_DIR "/gui/onboarding");
-        QDir().mkpath(folder);
         widget->show();
         QApplication::processEvents();
-        EXPECT_TRUE(widget->grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png")));
+        save_screenshot(widget, name);
     }
 
     QString text_config(const char* key, const char* category) const
@@ -153,7 +127,6 @@ class OnboardingFixture : public testing::Test
 
     QTemporaryDir dir_;
     std::unique_ptr<ServiceStandin> standin_;
-    BrowserRecorder browser_;
     std::unique_ptr<QTranslator> translator_;
 };
 

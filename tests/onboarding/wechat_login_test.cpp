@@ -78,7 +78,7 @@ class WechatTest : public OnboardingFixture
     // The user's part: the log-in page opens, its confirm link is followed.
     void confirm_in_browser()
     {
-        browser_.on_open = [this](const QUrl& url) {
+        browser.on_open = [this](const QUrl& url) {
             HttpRequest page;
             page.url = url.toString();
             page.timeout = 10;
@@ -203,8 +203,8 @@ TEST_F(WechatTest, TheWholePathThroughTheBrowserLogsTheDialogIn)
     QSignalSpy finished(&dialog, &QDialog::finished);
     press();
 
-    ASSERT_EQ(browser_.opened.size(), 1u);
-    const QUrl page = browser_.opened[0];
+    ASSERT_EQ(browser.opened.size(), 1u);
+    const QUrl page = browser.opened[0];
     EXPECT_EQ(page.toString(QUrl::RemoveQuery),
               QString::fromStdString(standin_->base_url()) + QStringLiteral("ext/wechat/api/open/login"));
     EXPECT_TRUE(QRegularExpression(
@@ -244,7 +244,7 @@ TEST_F(WechatTest, ThePollStopsWhenTheDialogCloses)
     LoginDialog& dialog = open_dialog();
     press();
     ASSERT_TRUE(panel()->poll()->running());
-    ASSERT_TRUE(wait_for([&] { return !polled_tokens().empty(); }));
+    ASSERT_TRUE(wait_until([&] { return !polled_tokens().empty(); }));
 
     dialog.reject();
     EXPECT_FALSE(panel()->poll()->running());
@@ -259,11 +259,11 @@ TEST_F(WechatTest, APressAgainReplacesThePollWithANewToken)
 {
     open_dialog();
     press();
-    ASSERT_TRUE(wait_for([&] { return !polled_tokens().empty(); }));
+    ASSERT_TRUE(wait_until([&] { return !polled_tokens().empty(); }));
     press();
-    ASSERT_EQ(browser_.opened.size(), 2u);
-    const std::string second = token_of(browser_.opened[1]).toStdString();
-    EXPECT_NE(token_of(browser_.opened[0]).toStdString(), second);
+    ASSERT_EQ(browser.opened.size(), 2u);
+    const std::string second = token_of(browser.opened[1]).toStdString();
+    EXPECT_NE(token_of(browser.opened[0]).toStdString(), second);
     QTest::qWait(200);
     standin_->clear_requests();
     QTest::qWait(300);
@@ -303,7 +303,7 @@ TEST_P(WechatEnd, StopsThePollSavesNothingAndKeepsTheDialogOpen)
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_FALSE(dialog.is_login);
     EXPECT_FALSE(QFile::exists(CONFIG_ENCRYPTED_FILE));
-    EXPECT_FALSE(read_file(LOG_FILE).contains(token_of(browser_.opened[0]).toUtf8()));
+    EXPECT_FALSE(read_file(LOG_FILE).contains(token_of(browser.opened[0]).toUtf8()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WechatEnd,
@@ -321,7 +321,7 @@ TEST_F(WechatTest, OnlyWebLinksReachTheBrowser)
     configure([](Json& tree) { tree["service"]["url"] = "file:///etc/"; });
     open_dialog();
     press();
-    EXPECT_TRUE(browser_.opened.empty());
+    EXPECT_TRUE(browser.opened.empty());
     EXPECT_FALSE(panel()->poll()->running());
 }
 
@@ -331,7 +331,7 @@ TEST_F(WechatTest, ScreenshotsOfTheWaitingPanelInEachLanguage)
         use_language(QString::fromLatin1(lang));
         LoginDialog& dialog = open_dialog();
         auto* captcha = dialog.findChild<QLabel*>(QStringLiteral("captcha_label"));
-        ASSERT_TRUE(wait_for([&] { return !captcha->pixmap().isNull(); }));
+        ASSERT_TRUE(wait_until([&] { return !captcha->pixmap().isNull(); }));
         press();
         screenshot(&dialog, QStringLiteral("login_dialog_wechat_waiting_%1").arg(QLatin1String(lang)));
     }

@@ -2,61 +2,21 @@
 
 #include "app_config/config_store.h"
 #include "app_config/environment.h"
-#include "app_config/logger.h"
 #include "controller/excel_manager/excel_manager.h"
 #include "controller/excel_win/win_backend.h"
 #include "controller/service/llm_ops.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QDir>
 #include <QFile>
 #include <QThread>
 #include <QThreadPool>
-#include <QTranslator>
 
 namespace orv::test
 {
 
 namespace
 {
-
-QTemporaryDir* scratch = nullptr;
-QTranslator* translator = nullptr;
-
-class OrchestratorEnvironment : public ::testing::Environment
-{
-  public:
-    void SetUp() override
-    {
-        scratch = new QTemporaryDir;
-        load_environment();
-        BASE_DIR = scratch->path();
-        CONFIG_FOLDER = path_join(BASE_DIR, QStringLiteral("conf/"));
-        CONFIG_FILE = path_join(CONFIG_FOLDER, QStringLiteral("config.json"));
-        CONFIG_ENCRYPTED_FILE = path_join(CONFIG_FOLDER, QStringLiteral("config.enc"));
-        TOKEN_FILE = path_join(CONFIG_FOLDER, QStringLiteral("token.json"));
-        QDir().mkpath(CONFIG_FOLDER);
-        ENV = QStringLiteral("dev");
-        MACHINE_ID = QStringLiteral("machine-under-test");
-        TMP_FOLDER = scratch->filePath(QStringLiteral("tmp"));
-        QDir().mkpath(TMP_FOLDER);
-        setupLogger(scratch->filePath(QStringLiteral("application.log")));
-        translator = new QTranslator;
-        if (translator->load(SYS_RESOURCES_LANG_PATH + QStringLiteral("/translate_en.qm")))
-            QCoreApplication::installTranslator(translator);
-        ExcelManager::get_app(false);
-    }
-    void TearDown() override
-    {
-        QThreadPool::globalInstance()->waitForDone(30000);
-        ExcelManager::close_app();
-        delete scratch;
-        scratch = nullptr;
-    }
-};
-
-const auto* const registered = ::testing::AddGlobalTestEnvironment(new OrchestratorEnvironment);
 
 Json strict_script()
 {
@@ -76,11 +36,6 @@ Json strict_script()
 }
 
 } // namespace
-
-QString scratch_folder()
-{
-    return scratch->path();
-}
 
 void RecordingWindow::update_status_progress(const QString& message, int progress_, int estimate_ms_time)
 {

@@ -75,9 +75,6 @@ class RecordingWindow : public MainWindowPort
     OperationHandler& handler_;
 };
 
-// The scratch folder of the executable; TMP_FOLDER points into it.
-QString scratch_folder();
-
 class OrchestratorTest : public ::testing::Test
 {
   protected:

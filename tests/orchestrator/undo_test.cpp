@@ -1,8 +1,12 @@
-// Undo and redo over whole-workbook copies: the position, the restored sheet,
-// the button states, a restore that fails, and another workbook's copies.
+// Undo and redo over whole-workbook copies: every sheet an answer changed,
+// added or deleted comes back and goes again, sheets made by hand are left
+// alone; the position, the button states, a restore that fails, and another
+// workbook's copies.
 #include "orchestrator/orchestrator_fixture.h"
 
 #include "app_config/environment.h"
+#include "controller/excel_ops/handler_backend.h"
+#include "platform/excel/range.h"
 
 namespace orv::test
 {
@@ -120,5 +124,217 @@ TEST_F(UndoTest, CopiesOfAnotherWorkbookAreNotOffered)
     EXPECT_EQ(handler->get_undo_seq(), 0);
     EXPECT_EQ(a1().value(), before);
 }
+
+namespace
+{
+
+// The workbook before each answer: Sheet1 of the test workbook, a sheet
+// "Scratch" of plain values, a sheet "Notes" (Sheet1 and Notes each with a
+// formula that reads the other) and a sheet "Rates" of numbers with more
+// digits than an .xlsx copy keeps, which no answer touches.
+const char* const SETUP = R"vba(Function OrvSetup() As Variant
+    Dim notes As Worksheet
+    Set notes = Worksheets.Add(After:=Worksheets(Worksheets.Count))
+    notes.Name = "Notes"
+    notes.Range("A1").Value = "Memo"
+    notes.Range("A2").Value = 7
+    notes.Range("B2").Formula = "=Sheet1!B2*2"
+    Worksheets("Sheet1").Range("E1").Formula = "=Notes!A2+1"
+    Worksheets.Add(After:=Worksheets("Sheet1")).Name = "Scratch"
+    Worksheets("Scratch").Range("A1:B1").Value = Array("kept", 3)
+    Worksheets.Add(After:=Worksheets(Worksheets.Count)).Name = "Rates"
+    Worksheets("Rates").Range("A1:B1").Value = Array(1 / 3, 32966.530244523761)
+    Worksheets("Sheet1").Activate
+    OrvSetup = Array("success", "ready")
+End Function
+)vba";
+
+const char* const ADD_SHEET = R"vba(Function OrvAddSummary() As Variant
+    Dim summary As Worksheet
+    Set summary = Worksheets.Add(After:=Worksheets(Worksheets.Count))
+    summary.Name = "Summary"
+    summary.Range("A1").Value = "Total"
+    summary.Range("B1").Formula = "=SUM(Sheet1!B2:B11)"
+    summary.Activate
+    OrvAddSummary = Array("success", "Summary added")
+End Function
+)vba";
+
+const char* const CHANGE_TWO_SHEETS = R"vba(Function OrvChangeTwo() As Variant
+    Worksheets("Sheet1").Range("B2").Value = 1
+    Worksheets("Sheet1").Range("A1").Font.Bold = True
+    Worksheets("Notes").Range("A2").Value = 50
+    Worksheets("Notes").Range("C2").Formula = "=Sheet1!C2+A2"
+    Worksheets("Notes").Activate
+    OrvChangeTwo = Array("success", "Two sheets changed")
+End Function
+)vba";
+
+const char* const DELETE_SHEET = R"vba(Function OrvDeleteScratch() As Variant
+    Application.DisplayAlerts = False
+    Worksheets("Scratch").Delete
+    Application.DisplayAlerts = True
+    OrvDeleteScratch = Array("success", "Scratch deleted")
+End Function
+)vba";
+
+Json answer(const Json& result)
+{
+    return Json{
+        {"status", "success"}, {"code", 0}, {"message", ""}, {"request_id", "rid-1"}, {"result", result}};
+}
+
+Json codes(const char* source, const char* function_name)
+{
+    return Json{{"type", "codes"}, {"codes", source}, {"function_name", function_name}};
+}
+
+Json effect(const std::vector<std::string>& added, const std::vector<std::string>& changed,
+            const std::vector<std::string>& deleted)
+{
+    return Json{{"added", added}, {"changed", changed}, {"deleted", deleted}};
+}
+
+struct AnswerCase {
+    const char* name;
+    const char* operation;
+    const char* method;
+    Json result;
+    Json effect; // the sheets the answer added, changed and deleted
+};
+
+std::ostream& operator<<(std::ostream& out, const AnswerCase& c)
+{
+    return out << c.name;
+}
+
+// Numbers to 15 significant digits: the engine writes no more into an .xlsx
+// file, so a sheet restored from a copy keeps no more.
+QString shown(const QVariant& value)
+{
+    if (value.metaType() == QMetaType::fromType<xl::CellError>())
+        return value.value<xl::CellError>().text();
+    if (value.metaType() == QMetaType::fromType<double>())
+        return QString::number(value.toDouble(), 'g', 15);
+    return value.toString();
+}
+
+} // namespace
+
+class AnswerUndoTest : public OrchestratorTest, public ::testing::WithParamInterface<AnswerCase>
+{
+  protected:
+    void SetUp() override
+    {
+        OrchestratorTest::SetUp();
+        load(QStringLiteral("orch_WeeklySales.xlsx"));
+        const Json ran = OperationHandler::backend()->inject_and_run_vba(
+            *handler->get_excel_handler(), QString::fromUtf8(SETUP), "OrvSetup");
+        ASSERT_EQ(ran.at(0), "success") << ran.dump();
+        handler->get_excel_handler()->active_sheet();
+    }
+
+    // Every sheet in tab order with its used range, each cell's formula or
+    // constant (with the value a formula shows), and the active sheet.
+    std::string workbook_state() const
+    {
+        const xl::Workbook book = *handler->get_excel_handler()->wb;
+        QString text;
+        for (const xl::Worksheet& sheet : book.worksheets().all()) {
+            const xl::Range used = sheet.usedRange();
+            text += sheet.name() + QLatin1Char(' ') + used.address() + QLatin1Char('\n');
+            const auto formulas = used.formulas();
+            const auto values = used.values();
+            for (std::size_t r = 0; r < formulas.size(); ++r) {
+                for (std::size_t c = 0; c < formulas[r].size(); ++c) {
+                    if (!formulas[r][c].isEmpty())
+                        text += formulas[r][c] + QStringLiteral(" -> ");
+                    text += shown(values[r][c]) + QLatin1Char('\t');
+                }
+                text += QLatin1Char('\n');
+            }
+        }
+        return (text + QStringLiteral("active ") + book.activeSheet()->name()).toStdString();
+    }
+
+    void step(const char* name)
+    {
+        handler->perform_operation(Json{{"name", name}});
+        const Json& record = handler->get_ops_history().history().back();
+        EXPECT_EQ(record["status"], "success") << name << ": " << record.dump();
+    }
+
+    void answer_request()
+    {
+        const AnswerCase& c = GetParam();
+        script_operations({{c.method, Json::array({answer(c.result)})}});
+        trigger(QString::fromUtf8(c.operation), QStringLiteral("Change the workbook"));
+        ASSERT_TRUE(wait_finished());
+        ASSERT_EQ(handler->get_ops_history().history().back()["status"], "success");
+    }
+};
+
+TEST_P(AnswerUndoTest, UndoBringsBackEverySheetAndRedoTheAnswersWork)
+{
+    const std::string original = workbook_state();
+    answer_request();
+    const std::string answered = workbook_state();
+    ASSERT_NE(answered, original);
+    // Only what the answer touched is recorded, whatever the copy's precision.
+    EXPECT_EQ(handler->get_ops_history().undo_ops().back().value("effect", Json()), GetParam().effect);
+
+    step("undo");
+    EXPECT_EQ(workbook_state(), original);
+    step("redo");
+    EXPECT_EQ(workbook_state(), answered);
+    step("undo");
+    EXPECT_EQ(workbook_state(), original);
+    EXPECT_EQ(handler->get_undo_seq(), -1);
+}
+
+TEST_P(AnswerUndoTest, SheetMadeByHandAfterTheAnswerStays)
+{
+    const std::string original = workbook_state();
+    answer_request();
+
+    // The user adds a sheet of their own, makes it active and writes on it.
+    xl::Worksheet mine = handler->get_excel_handler()->add_sheet(QStringLiteral("Mine"));
+    mine.range(QStringLiteral("A1")).setValue(QStringLiteral("by hand"));
+    mine.activate();
+    const auto mine_state = [this] {
+        const auto sheet = handler->get_excel_handler()->wb->worksheets().find(QStringLiteral("Mine"));
+        return sheet ? sheet->usedRange().values() : xl::Rows();
+    };
+    const xl::Rows written = mine_state();
+
+    step("undo");
+    EXPECT_EQ(mine_state(), written);
+    step("redo");
+    EXPECT_EQ(mine_state(), written);
+    step("undo");
+    EXPECT_EQ(mine_state(), written);
+    // Apart from the user's sheet the workbook is as it was before the answer.
+    handler->get_excel_handler()->remove_sheet(QStringLiteral("Mine"));
+    std::string without_mine = workbook_state();
+    without_mine.resize(without_mine.rfind("active "));
+    EXPECT_EQ(original.substr(0, without_mine.size()), without_mine);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AnswerKinds, AnswerUndoTest,
+    ::testing::Values(
+        AnswerCase{"GeneratedData", "ai_generate", "generate-data-sheet",
+                   Json{{"Prices",
+                         {{"header", {"Item", "Price"}},
+                          {"data", Json::array({Json::array({"Pen", 1.5}), Json::array({"Ink", 4})})}}},
+                        {"Sheet1", {{"header", {"Week"}}, {"data", {{"W1"}}}}}},
+                   effect({"Prices"}, {"Sheet1"}, {})},
+        AnswerCase{"MacroAddsSheet", "ai_action", "action-with-sheet", codes(ADD_SHEET, "OrvAddSummary"),
+                   effect({"Summary"}, {"Sheet1"}, {})},
+        AnswerCase{"MacroChangesTwoSheets", "ai_action", "action-with-sheet",
+                   codes(CHANGE_TWO_SHEETS, "OrvChangeTwo"), effect({}, {"Sheet1", "Notes"}, {})},
+        AnswerCase{"MacroDeletesSheet", "ai_action", "action-with-sheet",
+                   codes(DELETE_SHEET, "OrvDeleteScratch"), effect({}, {"Sheet1"}, {"Scratch"})}),
+    [](const ::testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.name); });
 
 } // namespace orv::test

@@ -1,12 +1,13 @@
 // A client wired to a fresh stand-in on an ephemeral loopback port: every fixed
 // path under a temporary folder, a configuration tree of the test's own and a
-// strict script (known accounts only). The process log goes to one folder that
-// lives as long as the test executable, so tests can read what was logged.
+// strict script (known accounts only). The process log is the suite
+// environment's, so tests can read what was logged.
 #pragma once
+
+#include "support/suite_environment.h"
 
 #include "app_config/config_store.h"
 #include "app_config/environment.h"
-#include "app_config/logger.h"
 #include "controller/service/client_state.h"
 #include "controller/service/llm_ops.h"
 #include "platform/service/service_standin.h"
@@ -26,26 +27,6 @@ namespace orv::test
 {
 
 using Json = orv::Json;
-
-inline QByteArray read_file(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-inline void write_file(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-    file.write(bytes);
-}
-
-inline QString process_log_file()
-{
-    static QTemporaryDir dir;
-    return dir.filePath(QStringLiteral("application.log"));
-}
 
 inline std::string text(const QString& s)
 {
@@ -84,16 +65,9 @@ class ServiceFixture : public testing::Test
     void SetUp() override
     {
         load_environment();
-        LOG_FILE = process_log_file();
-        setupLogger();
+        LOG_FILE = log_path();
         ASSERT_TRUE(dir_.isValid());
-        BASE_DIR = dir_.path();
-        CONFIG_FOLDER = path_join(BASE_DIR, QStringLiteral("conf/"));
-        CONFIG_FILE = path_join(CONFIG_FOLDER, QStringLiteral("config.json"));
-        CONFIG_ENCRYPTED_FILE = path_join(CONFIG_FOLDER, QStringLiteral("config.enc"));
-        TOKEN_FILE = path_join(CONFIG_FOLDER, QStringLiteral("token.json"));
-        QDir().mkpath(CONFIG_FOLDER);
-        ENV = QStringLiteral("dev");
+        use_config_folder(dir_.path());
         MACHINE_ID = QStringLiteral("machine-under-test");
         replace_config(Json::object());
 
@@ -106,7 +80,7 @@ class ServiceFixture : public testing::Test
     {
         llm_ops::set_clock(nullptr);
         standin_->stop();
-        LOG_FILE = process_log_file();
+        LOG_FILE = log_path();
         replace_config(Json::object());
     }
 

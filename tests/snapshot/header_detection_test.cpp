@@ -14,6 +14,7 @@ class HeaderDetection : public SnapshotTest
   protected:
     void SetUp() override
     {
+        SnapshotTest::SetUp();
         handler = new_workbook();
         sheet = *handler->sheet;
     }

@@ -12,7 +12,11 @@ namespace
 class MergedCells : public SnapshotTest
 {
   protected:
-    void SetUp() override { handler = new_workbook(); }
+    void SetUp() override
+    {
+        SnapshotTest::SetUp();
+        handler = new_workbook();
+    }
     std::string merged(const QString& range) { return json_dumps(handler->get_merge_cells(range)); }
     std::unique_ptr<SnapshotHandler> handler;
 };

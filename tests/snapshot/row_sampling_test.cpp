@@ -16,6 +16,7 @@ class RowSampling : public SnapshotTest
   protected:
     void SetUp() override
     {
+        SnapshotTest::SetUp();
         saved_limit = GENERAL_TOKEN_LIMIT;
         // A budget far above the rows' size: max_sending_row alone sets it.
         GENERAL_TOKEN_LIMIT = 1000000;

@@ -1,13 +1,8 @@
 #include "snapshot/snapshot_fixture.h"
 
-#include "app_config/environment.h"
-#include "app_config/logger.h"
-#include "controller/excel_manager/excel_manager.h"
 #include "controller/excel_ops/cell_values.h"
 #include "platform/excel/excel_error.h"
 #include "platform/excel/list_object.h"
-
-#include <QFile>
 
 #include <algorithm>
 
@@ -16,29 +11,6 @@ namespace orv::test
 
 namespace
 {
-
-QTemporaryDir* scratch = nullptr;
-
-class SnapshotEnvironment : public ::testing::Environment
-{
-  public:
-    void SetUp() override
-    {
-        scratch = new QTemporaryDir;
-        load_environment();
-        TMP_FOLDER = scratch->filePath(QStringLiteral("tmp"));
-        setupLogger(scratch->filePath(QStringLiteral("application.log")));
-        ExcelManager::get_app(false);
-    }
-    void TearDown() override
-    {
-        ExcelManager::close_app();
-        delete scratch;
-        scratch = nullptr;
-    }
-};
-
-const auto* const registered = ::testing::AddGlobalTestEnvironment(new SnapshotEnvironment);
 
 bool empty_title(const QVariant& title)
 {
@@ -130,19 +102,9 @@ std::vector<std::pair<CellPosition, QString>> titles(const HeaderMap& headers)
     return out;
 }
 
-void SnapshotTest::TearDown()
-{
-    auto app = ExcelManager::get_app(false);
-    for (auto& book : app.workbooks().all())
-        book.close(false);
-}
-
 std::unique_ptr<SnapshotHandler> SnapshotTest::open_copy(const QString& workbook)
 {
-    const QString target = dir.filePath(workbook);
-    QFile::copy(QStringLiteral(ORV_TEST_DATA_DIR "/workbooks/") + workbook, target);
-    QFile(target).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    return std::make_unique<SnapshotHandler>(target, false);
+    return std::make_unique<SnapshotHandler>(copyOf(workbook), false);
 }
 
 std::unique_ptr<SnapshotHandler> SnapshotTest::new_workbook()

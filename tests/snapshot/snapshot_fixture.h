@@ -1,15 +1,12 @@
-// The workbook snapshot's tests: one headless engine for the executable (held
-// by ExcelManager), the environment pointed at a scratch folder, and a handler
+// The workbook snapshot's tests: the shared engine environment and a handler
 // whose platform operations behave as the Windows back end's do for the
 // snapshot (header cells inside Excel tables and empty titles dropped, a fixed
 // selection, metadata that names the sheet it was asked on).
 #pragma once
 
+#include "support/engine_environment.h"
+
 #include "controller/excel_ops/excel_handler.h"
-
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
 
 #include <memory>
 #include <ostream>
@@ -59,15 +56,13 @@ void build_cross_table(const xl::Worksheet& sheet);
 // Header titles in their text forms, for comparisons.
 std::vector<std::pair<CellPosition, QString>> titles(const HeaderMap& headers);
 
-class SnapshotTest : public ::testing::Test
+class SnapshotTest : public EngineTest
 {
   protected:
-    void TearDown() override;
     // A copy of a test workbook in a folder of this test, opened in a handler.
     std::unique_ptr<SnapshotHandler> open_copy(const QString& workbook);
     // A new, empty workbook in a handler.
     std::unique_ptr<SnapshotHandler> new_workbook();
-    QTemporaryDir dir;
 };
 
 } // namespace orv::test

@@ -1,5 +1,7 @@
 #include "platform/excel/vba/compile_check.h"
 
+#include "platform/excel/vba/compat_module.h"
+
 #include <gtest/gtest.h>
 
 namespace
@@ -46,7 +48,14 @@ INSTANTIATE_TEST_SUITE_P(
         CompileCase{"UnterminatedString", "Sub A()\n  x = \"open\nEnd Sub", "A", 2,
                     "Syntax error near \"open"},
         CompileCase{"HiddenOptionLineNotCounted", "Option VBASupport 1\nSub A()\n  If x Then\nEnd Sub", "A",
-                    2, "Block If without End If"}),
+                    2, "Block If without End If"},
+        CompileCase{"ExpressionCutShort", "Function F()\n  Dim x As Integer\n  x = (1 +\nEnd Function", "F",
+                    3, "Expected: expression"},
+        CompileCase{"ParenthesisLeftOpen", "Sub A()\n  x = Max(1, (2 + 3)\nEnd Sub", "A", 2, "Expected: )"},
+        CompileCase{"ParenthesisLeftOpenOverAContinuation", "Sub A()\n  x = Max(1, _\n    2\nEnd Sub", "A", 3,
+                    "Expected: )"},
+        CompileCase{"ParenthesisClosedTwice", "Sub A()\n  MsgBox (1))\nEnd Sub", "A", 2,
+                    "Expected: end of statement"}),
     [](const ::testing::TestParamInfo<CompileCase>& info) { return info.param.name; });
 
 TEST(CompileCheck, WellFormedCodeHasNoProblem)
@@ -62,8 +71,22 @@ TEST(CompileCheck, WellFormedCodeHasNoProblem)
                            "  With ws: .Name = \"a\": End With\n"
                            "  Select Case y\n    Case 1: y = 2\n  End Select\n"
                            "  If y > 1 Then Exit Sub\n"
+                           "  y = Max(1, _\n      (2)) & \"(\" ' (unclosed in a comment\n"
+                           "  Debug.Print y;\n"
                            "End Sub\n"))
             .has_value());
+}
+
+// The finder runs over every module of a workbook that failed to compile;
+// code that compiles, such as the compatibility code, must never be blamed.
+TEST(CompileCheck, TheCompatibilityCodeHasNoProblem)
+{
+    const auto module = findCompileProblem(xl::vba::compatDeclarations(1000) + xl::vba::compatProcedures());
+    EXPECT_FALSE(module.has_value()) << module->describe(QStringLiteral("compat")).toStdString();
+    for (const auto& [name, source] : xl::vba::compatClassSources()) {
+        const auto problem = findCompileProblem(source);
+        EXPECT_FALSE(problem.has_value()) << problem->describe(name).toStdString();
+    }
 }
 
 TEST(CompileCheck, DescriptionNamesModuleProcedureAndLine)

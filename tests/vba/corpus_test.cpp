@@ -5,7 +5,7 @@
 // Application.Run; a case is correct when the run succeeds and every check
 // holds, a reported failure when the run fails with a message, and a silent
 // wrong result when the run succeeds but a check fails (never allowed).
-#include "engine_fixture.h"
+#include "support/engine_environment.h"
 
 #include "platform/excel/excel_error.h"
 #include "platform/excel/vb_project.h"
@@ -23,7 +23,7 @@
 namespace
 {
 
-using orv::test::vbaEngine;
+using orv::test::engine;
 
 struct CorpusCase {
     QString file;
@@ -115,20 +115,16 @@ struct Result {
     QString detail;
 };
 
-class Corpus : public ::testing::Test
+class Corpus : public orv::test::EngineTest
 {
   protected:
-    void TearDown() override { orv::test::closeAllVbaWorkbooks(); }
-
     xl::Workbook openInput(const CorpusCase& c)
     {
         if (c.workbook == QLatin1String("new"))
-            return vbaEngine().workbooks().add();
-        const QString copy = dir_.filePath(c.file + QStringLiteral("-") + c.workbook);
-        QFile::remove(copy);
-        QFile::copy(QStringLiteral(ORV_TEST_DATA_DIR "/workbooks/") + c.workbook, copy);
-        QFile(copy).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-        return vbaEngine().workbooks().open(copy);
+            return engine().workbooks().add();
+        // A name of the case's own: a workbook a failed case left open is never reopened.
+        return engine().workbooks().open(
+            orv::test::copy_test_workbook(c.workbook, dir.path(), c.file + QStringLiteral("-") + c.workbook));
     }
 
     Result runCase(const CorpusCase& c)
@@ -136,22 +132,22 @@ class Corpus : public ::testing::Test
         auto book = openInput(c);
         book.vbProject().vbComponents().add().codeModule().addFromString(c.code);
         try {
-            vbaEngine().run(QStringLiteral("'%1'!%2").arg(book.name(), c.macro));
+            engine().run(QStringLiteral("'%1'!%2").arg(book.name(), c.macro));
         } catch (const xl::VbaError& e) {
             book.close(false);
             return {Outcome::ReportedFailure, e.message()};
         }
         // Check the saved file, reopened, as Excel would see it.
-        const QString saved = dir_.filePath(c.file + QStringLiteral("-result.xlsx"));
+        const QString saved = path(c.file + QStringLiteral("-result.xlsx"));
         QFile::remove(saved);
         book.saveAs(saved);
         book.close(false);
-        auto reopened = vbaEngine().workbooks().open(saved);
+        auto reopened = engine().workbooks().open(saved);
         auto module = reopened.vbProject().vbComponents().add();
         module.codeModule().addFromString(supportSource_ + checkerModule(c));
         QString failed;
         try {
-            failed = vbaEngine().run(QStringLiteral("'%1'!XlCheck").arg(reopened.name())).toString();
+            failed = engine().run(QStringLiteral("'%1'!XlCheck").arg(reopened.name())).toString();
         } catch (const xl::VbaError& e) {
             failed = QStringLiteral("checker failed: ") + e.message();
         }
@@ -161,7 +157,6 @@ class Corpus : public ::testing::Test
         return {Outcome::SilentWrong, failed};
     }
 
-    QTemporaryDir dir_;
     QString supportSource_ = readText(QStringLiteral(ORV_VBA_TEST_DIR "/check_support.bas"));
 };
 
@@ -180,11 +175,12 @@ TEST_F(Corpus, MacrosLeaveTheWorkbookAsExcelWould)
         EXPECT_FALSE(c.request.isEmpty()) << "a case states the request it answers";
         EXPECT_FALSE(c.checks.isEmpty()) << "a case checks its result";
         Result result;
+        const xl::Application app = engine();
         try {
             result = runCase(c);
         } catch (const std::exception& e) {
             result = {Outcome::ReportedFailure, QStringLiteral("harness: ") + QString::fromUtf8(e.what())};
-            if (!vbaEngine().isAlive())
+            if (!app.isAlive())
                 ADD_FAILURE() << "the engine went away";
         }
         auto& tally = byCategory[c.category];

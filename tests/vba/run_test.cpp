@@ -1,6 +1,6 @@
 // Application.Run with the compatibility layer: what reaches the engine is
 // rewritten, what the user's project holds is not; bad code fails clearly.
-#include "engine_fixture.h"
+#include "support/engine_environment.h"
 
 #include "platform/excel/excel_error.h"
 #include "platform/excel/range.h"
@@ -16,16 +16,20 @@
 namespace
 {
 
-using orv::test::vbaEngine;
+using orv::test::engine;
 
-class Run : public ::testing::Test
+class Run : public orv::test::EngineTest
 {
   protected:
-    void SetUp() override { book = vbaEngine().workbooks().add(); }
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        book = app.workbooks().add();
+    }
     void TearDown() override
     {
         xl::vba::setRunTimeLimitMs(limit);
-        orv::test::closeAllVbaWorkbooks();
+        EngineTest::TearDown();
     }
 
     xl::CodeModule addModule(const QString& code)
@@ -38,13 +42,15 @@ class Run : public ::testing::Test
     QString failureOf(const QString& macro)
     {
         try {
-            vbaEngine().run(macro);
+            app.run(macro);
         } catch (const xl::VbaError& e) {
             return e.message();
         }
         return {};
     }
 
+    // The engine the test started on; started again when a test brought it down.
+    xl::Application app = engine();
     std::optional<xl::Workbook> book;
     const int limit = xl::vba::runTimeLimitMs();
 };
@@ -73,7 +79,7 @@ TEST_F(Run, RewrittenCodeRunsAndTheProjectKeepsTheOriginal)
         "    Debug.Print \"done\"; d.Count\n"
         "End Sub");
     auto module = addModule(code);
-    vbaEngine().run(QStringLiteral("Fill"));
+    app.run(QStringLiteral("Fill"));
     EXPECT_EQ(book->worksheets().count(), 2) << "With Worksheets.Add adds one sheet";
     auto added = book->worksheets().item(QStringLiteral("Added"));
     EXPECT_EQ(added.range(QStringLiteral("B3")).value().toDouble(), 5.0)
@@ -91,55 +97,55 @@ TEST_F(Run, RewrittenCodeRunsAndTheProjectKeepsTheOriginal)
 // once at entry; values keep Excel's types and a read sees the write before it.
 TEST_F(Run, CellLoopsKeepValuesAndFollowTheActiveSheet)
 {
-    auto other = vbaEngine().workbooks().add();
+    auto other = app.workbooks().add();
     other.worksheets().item(1).range(QStringLiteral("A1")).setValue(QStringLiteral("elsewhere"));
     book->activate();
-    addModule(QStringLiteral(
-        "Sub Cells1()\n"
-        "    Dim i As Long, ws As Worksheet, wb As Workbook, other As Workbook\n"
-        "    For Each wb In Workbooks\n"
-        "        If wb.Name <> ThisWorkbook.Name Then Set other = wb\n"
-        "    Next wb\n"
-        "    ActiveSheet.Name = \"Main\"\n"
-        "    Set ws = Worksheets.Add(After:=ActiveSheet)\n"
-        "    ws.Name = \"Other\"\n"
-        "    Worksheets(\"Main\").Activate\n"
-        "    Range(\"A1\").Value = 2.5\n"
-        "    Range(\"A2\").NumberFormat = \"yyyy-mm-dd\"\n"
-        "    Range(\"A2\").Value = DateSerial(2024, 1, 31)\n"
-        "    Range(\"A4\").Value = \"abc\"\n"
-        "    Range(\"A5\").Formula = \"=1/0\"\n"
-        "    Range(\"A6\").Value = True\n"
-        "    For i = 1 To 6\n"
-        "        Cells(i, 2).Value = TypeName(Cells(i, 1).Value)\n"
-        "    Next i\n"
-        "    For i = 1 To 3\n"
-        "        Cells(i, 3).Value = i * 10\n"
-        "        Range(\"D\" & i).Value = Cells(i, 3).Value + 1\n"
-        "        ws.Cells(i, 1).Value = ActiveSheet.Cells(i, 4).Value * 2\n"
-        "        Cells(i, 5).Value = other.Worksheets(1).Cells(1, 1).Value\n"
-        "    Next i\n"
-        "    With ws\n"
-        "        For i = 1 To 2\n"
-        "            .Cells(i, 2).Value = Cells(i, 1).Value\n"
-        "        Next i\n"
-        "    End With\n"
-        "    ws.Activate\n"
-        "    For i = 1 To 2\n"
-        "        Cells(i, 3).Value = \"on other\"\n"
-        "    Next i\n"
-        "    For i = 1 To 2\n"
-        "        Worksheets(i).Activate\n"
-        "        Cells(9, 1).Value = i\n"
-        "    Next i\n"
-        "End Sub\n"));
-    vbaEngine().run(QStringLiteral("'%1'!Cells1").arg(book->name()));
+    addModule(QStringLiteral("Sub Cells1()\n"
+                             "    Dim i As Long, ws As Worksheet, wb As Workbook, other As Workbook\n"
+                             "    For Each wb In Workbooks\n"
+                             "        If wb.Name <> ThisWorkbook.Name Then Set other = wb\n"
+                             "    Next wb\n"
+                             "    ActiveSheet.Name = \"Main\"\n"
+                             "    Set ws = Worksheets.Add(After:=ActiveSheet)\n"
+                             "    ws.Name = \"Other\"\n"
+                             "    Worksheets(\"Main\").Activate\n"
+                             "    Range(\"A1\").Value = 2.5\n"
+                             "    Range(\"A2\").NumberFormat = \"yyyy-mm-dd\"\n"
+                             "    Range(\"A2\").Value = DateSerial(2024, 1, 31)\n"
+                             "    Range(\"A4\").Value = \"abc\"\n"
+                             "    Range(\"A5\").Formula = \"=1/0\"\n"
+                             "    Range(\"A6\").Value = True\n"
+                             "    For i = 1 To 6\n"
+                             "        Cells(i, 2).Value = TypeName(Cells(i, 1).Value)\n"
+                             "    Next i\n"
+                             "    For i = 1 To 3\n"
+                             "        Cells(i, 3).Value = i * 10\n"
+                             "        Range(\"D\" & i).Value = Cells(i, 3).Value + 1\n"
+                             "        ws.Cells(i, 1).Value = ActiveSheet.Cells(i, 4).Value * 2\n"
+                             "        Cells(i, 5).Value = other.Worksheets(1).Cells(1, 1).Value\n"
+                             "    Next i\n"
+                             "    With ws\n"
+                             "        For i = 1 To 2\n"
+                             "            .Cells(i, 2).Value = Cells(i, 1).Value\n"
+                             "        Next i\n"
+                             "    End With\n"
+                             "    ws.Activate\n"
+                             "    For i = 1 To 2\n"
+                             "        Cells(i, 3).Value = \"on other\"\n"
+                             "    Next i\n"
+                             "    For i = 1 To 2\n"
+                             "        Worksheets(i).Activate\n"
+                             "        Cells(9, 1).Value = i\n"
+                             "    Next i\n"
+                             "End Sub\n"));
+    app.run(QStringLiteral("'%1'!Cells1").arg(book->name()));
     auto main = book->worksheets().item(QStringLiteral("Main"));
     auto added = book->worksheets().item(QStringLiteral("Other"));
     const QStringList types = {QStringLiteral("Double"), QStringLiteral("Date"),  QStringLiteral("Empty"),
                                QStringLiteral("String"), QStringLiteral("Error"), QStringLiteral("Boolean")};
     for (int row = 1; row <= 6; ++row)
-        EXPECT_EQ(main.range(QStringLiteral("B%1").arg(row)).value().toString(), types[row - 1]) << "row " << row;
+        EXPECT_EQ(main.range(QStringLiteral("B%1").arg(row)).value().toString(), types[row - 1])
+            << "row " << row;
     for (int row = 1; row <= 3; ++row) {
         EXPECT_EQ(main.range(QStringLiteral("D%1").arg(row)).value().toDouble(), row * 10 + 1.0)
             << "a read sees the write before it";
@@ -151,7 +157,8 @@ TEST_F(Run, CellLoopsKeepValuesAndFollowTheActiveSheet)
     EXPECT_EQ(added.range(QStringLiteral("C1")).value().toString(), QStringLiteral("on other"))
         << "a loop entered after Activate writes the new active sheet";
     EXPECT_TRUE(main.range(QStringLiteral("C1")).value().toDouble() == 10.0);
-    EXPECT_EQ(main.range(QStringLiteral("A9")).value().toDouble(), 1.0) << "a loop that activates follows each sheet";
+    EXPECT_EQ(main.range(QStringLiteral("A9")).value().toDouble(), 1.0)
+        << "a loop that activates follows each sheet";
     EXPECT_EQ(added.range(QStringLiteral("A9")).value().toDouble(), 2.0);
 }
 
@@ -166,7 +173,7 @@ TEST_F(Run, CompileErrorNamesProcedureAndLine)
     EXPECT_EQ(
         message,
         QStringLiteral("Compile error in procedure 'Report' of module 'Module1', line 3: For without Next"));
-    EXPECT_TRUE(vbaEngine().isAlive());
+    EXPECT_TRUE(app.isAlive());
 }
 
 TEST_F(Run, EndlessLoopStopsAtTheTimeLimit)
@@ -184,39 +191,42 @@ TEST_F(Run, EndlessLoopStopsAtTheTimeLimit)
     const QString message = failureOf(QStringLiteral("Spin"));
     EXPECT_TRUE(message.contains(QStringLiteral("Time limit exceeded"))) << message.toStdString();
     EXPECT_LT(timer.elapsed(), 60000);
-    EXPECT_TRUE(vbaEngine().isAlive());
+    EXPECT_TRUE(app.isAlive());
     // The engine is usable afterwards.
     addModule(QStringLiteral("Function Ping()\n    Ping = 42\nEnd Function\n"));
-    EXPECT_EQ(vbaEngine().run(QStringLiteral("Ping")).toInt(), 42);
+    EXPECT_EQ(app.run(QStringLiteral("Ping")).toInt(), 42);
 }
 
 // A colour scale reaches the cells through a scratch sheet; the cells come back as
 // they were, shapes anchored in them stay single and the scratch sheet goes away.
 TEST_F(Run, ColourScaleLeavesTheCellsAsTheyWere)
 {
-    addModule(QStringLiteral(
-        "Function ScaleCells()\n"
-        "    Dim sh, shp, sheetsBefore As Long, size As New com.sun.star.awt.Size, at As New com.sun.star.awt.Point\n"
-        "    Range(\"B1:B3\").Value = 5\n"
-        "    Range(\"A1\").Formula = \"=B1*2\"\n"
-        "    Range(\"A2\").Font.Bold = True\n"
-        "    Range(\"A3\").Value = 1.5\n"
-        "    Range(\"A3\").NumberFormat = \"0.00\"\n"
-        "    sh = ThisComponent.Sheets.getByName(ActiveSheet.Name)\n"
-        "    shp = ThisComponent.createInstance(\"com.sun.star.drawing.RectangleShape\")\n"
-        "    sh.DrawPage.add(shp)\n"
-        "    size.Width = 1000: size.Height = 500\n"
-        "    shp.setSize(size)\n"
-        "    at.X = 500: at.Y = 600\n"
-        "    shp.setPosition(at)\n"
-        "    shp.Anchor = sh.getCellRangeByName(\"A2\")\n"
-        "    sheetsBefore = ThisComponent.Sheets.Count\n"
-        "    Range(\"A1:B3\").FormatConditions.AddColorScale 3\n"
-        "    ScaleCells = sh.DrawPage.Count & \"|\" & Range(\"A1\").Formula & \"|\" & Range(\"A1\").Value & \"|\" & _\n"
-        "        Range(\"A2\").Font.Bold & \"|\" & Range(\"A3\").Text & \"|\" & (ThisComponent.Sheets.Count - sheetsBefore) & \"|\" & _\n"
-        "        sh.ConditionalFormats.getLength()\n"
-        "End Function\n"));
-    EXPECT_EQ(vbaEngine().run(QStringLiteral("ScaleCells")).toString().toStdString(), "1|=B1*2|10|True|1.50|0|1");
+    addModule(
+        QStringLiteral("Function ScaleCells()\n"
+                       "    Dim sh, shp, sheetsBefore As Long, size As New com.sun.star.awt.Size, at As New "
+                       "com.sun.star.awt.Point\n"
+                       "    Range(\"B1:B3\").Value = 5\n"
+                       "    Range(\"A1\").Formula = \"=B1*2\"\n"
+                       "    Range(\"A2\").Font.Bold = True\n"
+                       "    Range(\"A3\").Value = 1.5\n"
+                       "    Range(\"A3\").NumberFormat = \"0.00\"\n"
+                       "    sh = ThisComponent.Sheets.getByName(ActiveSheet.Name)\n"
+                       "    shp = ThisComponent.createInstance(\"com.sun.star.drawing.RectangleShape\")\n"
+                       "    sh.DrawPage.add(shp)\n"
+                       "    size.Width = 1000: size.Height = 500\n"
+                       "    shp.setSize(size)\n"
+                       "    at.X = 500: at.Y = 600\n"
+                       "    shp.setPosition(at)\n"
+                       "    shp.Anchor = sh.getCellRangeByName(\"A2\")\n"
+                       "    sheetsBefore = ThisComponent.Sheets.Count\n"
+                       "    Range(\"A1:B3\").FormatConditions.AddColorScale 3\n"
+                       "    ScaleCells = sh.DrawPage.Count & \"|\" & Range(\"A1\").Formula & \"|\" & "
+                       "Range(\"A1\").Value & \"|\" & _\n"
+                       "        Range(\"A2\").Font.Bold & \"|\" & Range(\"A3\").Text & \"|\" & "
+                       "(ThisComponent.Sheets.Count - sheetsBefore) & \"|\" & _\n"
+                       "        sh.ConditionalFormats.getLength()\n"
+                       "End Function\n"));
+    EXPECT_EQ(app.run(QStringLiteral("ScaleCells")).toString().toStdString(), "1|=B1*2|10|True|1.50|0|1");
 }
 
 TEST_F(Run, ConditionalFormatFailuresNameTheirCauseAndLeaveNoScratchSheet)
@@ -240,13 +250,15 @@ TEST_F(Run, ConditionalFormatFailuresNameTheirCauseAndLeaveNoScratchSheet)
                              "Function SheetCount()\n"
                              "    SheetCount = ThisComponent.Sheets.Count\n"
                              "End Function\n"));
-    const int sheets = vbaEngine().run(QStringLiteral("SheetCount")).toInt();
+    const int sheets = app.run(QStringLiteral("SheetCount")).toInt();
     const QString protectedFailure = failureOf(QStringLiteral("OnProtected"));
     EXPECT_TRUE(protectedFailure.contains(QStringLiteral("AddColorScale"))) << protectedFailure.toStdString();
-    EXPECT_EQ(vbaEngine().run(QStringLiteral("SheetCount")).toInt(), sheets);
-    EXPECT_TRUE(failureOf(QStringLiteral("FormulaCriterion")).contains(QStringLiteral("xlConditionValueFormula")));
+    EXPECT_EQ(app.run(QStringLiteral("SheetCount")).toInt(), sheets);
+    EXPECT_TRUE(
+        failureOf(QStringLiteral("FormulaCriterion")).contains(QStringLiteral("xlConditionValueFormula")));
     // Without priorities an index among several rules would be a guess.
-    EXPECT_TRUE(failureOf(QStringLiteral("TwoRules")).contains(QStringLiteral("FormatConditions(1) among several")));
+    EXPECT_TRUE(
+        failureOf(QStringLiteral("TwoRules")).contains(QStringLiteral("FormatConditions(1) among several")));
 }
 
 // Evaluate computes in the sheet's last cell: it leaves no trace there and
@@ -256,7 +268,7 @@ TEST_F(Run, EvaluateLeavesTheSheetAsItWas)
     xl::Worksheet sheet = *book->activeSheet();
     sheet.range(QStringLiteral("A1:A3")).setValues({{2.0}, {3.0}, {4.0}});
     addModule(QStringLiteral("Function Total()\n    Total = Evaluate(\"SUM(A1:A3)*2\")\nEnd Function\n"));
-    EXPECT_DOUBLE_EQ(vbaEngine().run(QStringLiteral("Total")).toDouble(), 18.0);
+    EXPECT_DOUBLE_EQ(app.run(QStringLiteral("Total")).toDouble(), 18.0);
     EXPECT_EQ(sheet.usedRange().address(), QStringLiteral("$A$1:$A$3"));
 
     sheet.range(QStringLiteral("XFD1048576")).setValue(QStringLiteral("keep me"));

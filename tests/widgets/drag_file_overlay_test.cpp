@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/widgets/drag_file_overlay.h"
-#include "widget_test_support.h"
+#include "support/gui_test_base.h"
 
 namespace orv
 {

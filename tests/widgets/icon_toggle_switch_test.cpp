@@ -8,7 +8,7 @@
 #include "ui/widgets/floor_div.h"
 #include "ui/widgets/icon_toggle_switch.h"
 #include "ui/widgets/tip_popup.h"
-#include "widget_test_support.h"
+#include "support/gui_test_base.h"
 
 namespace orv
 {
@@ -108,13 +108,13 @@ TEST_F(IconToggleSwitchTest, SetCheckedSlidesSilently)
     EXPECT_TRUE(sw.isChecked());
     EXPECT_EQ(sw.animation->state(), QAbstractAnimation::Running);
     EXPECT_EQ(sw.animation->easingCurve().type(), QEasingCurve::InOutQuad);
-    ASSERT_TRUE(test::wait_for([&] { return sw.animation->state() == QAbstractAnimation::Stopped; }));
+    ASSERT_TRUE(test::wait_until([&] { return sw.animation->state() == QAbstractAnimation::Stopped; }));
     EXPECT_EQ(sw.get_offset(), 64);
     EXPECT_TRUE(toggled.values.empty());
     EXPECT_EQ(sw.tipPopup(), nullptr);
 
     sw.setChecked(false);
-    ASSERT_TRUE(test::wait_for([&] { return sw.animation->state() == QAbstractAnimation::Stopped; }));
+    ASSERT_TRUE(test::wait_until([&] { return sw.animation->state() == QAbstractAnimation::Stopped; }));
     EXPECT_EQ(sw.get_offset(), 2);
     EXPECT_TRUE(toggled.values.empty());
 }
@@ -142,7 +142,7 @@ TEST_F(IconToggleSwitchTest, PressEmitsOnceThenShowsTipAbove)
     EXPECT_EQ(popup->pos().x(), top_left.x() + floor_div(sw.width() - popup->width(), 2));
     EXPECT_TRUE(popup->styleSheet().contains(QStringLiteral("color: #4caf50;")));
 
-    ASSERT_TRUE(test::wait_for([&] { return sw.animation->state() == QAbstractAnimation::Stopped; }));
+    ASSERT_TRUE(test::wait_until([&] { return sw.animation->state() == QAbstractAnimation::Stopped; }));
     EXPECT_EQ(sw.get_offset(), 64);
 
     // Any button presses; the tip keeps the on colour in the off state too.
@@ -164,7 +164,7 @@ TEST_F(IconToggleSwitchTest, SecondPressContinuesFromKnobAndRestartsTip)
     test::press(&sw);
     // Caught mid-way, running and off its start, late enough that the tip's
     // countdown has visibly run (the hide timer is coarse: 5 % either way).
-    ASSERT_TRUE(test::wait_for([&] {
+    ASSERT_TRUE(test::wait_until([&] {
         return since_first.elapsed() >= 250 && sw.get_offset() > 10 &&
                sw.animation->state() == QAbstractAnimation::Running;
     }));
@@ -177,7 +177,7 @@ TEST_F(IconToggleSwitchTest, SecondPressContinuesFromKnobAndRestartsTip)
     EXPECT_EQ(sw.animation->endValue().toInt(), 2);
     EXPECT_EQ(popup->text(), QStringLiteral("off tip"));
     EXPECT_GT(popup->hideTimer()->remainingTime(), before);
-    ASSERT_TRUE(test::wait_for([&] { return sw.animation->state() == QAbstractAnimation::Stopped; }));
+    ASSERT_TRUE(test::wait_until([&] { return sw.animation->state() == QAbstractAnimation::Stopped; }));
     EXPECT_EQ(sw.get_offset(), 2);
 }
 
@@ -295,7 +295,7 @@ TEST(TipPopupTest, NoWidgetShowsNothingAndHidesAfterDuration)
 
     popup.showTip(30);
     EXPECT_TRUE(popup.isVisible());
-    EXPECT_TRUE(test::wait_for([&] { return !popup.isVisible(); }));
+    EXPECT_TRUE(test::wait_until([&] { return !popup.isVisible(); }));
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/widgets/option_toggle.h"
-#include "widget_test_support.h"
+#include "support/gui_test_base.h"
 
 namespace orv
 {

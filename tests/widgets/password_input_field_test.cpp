@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/widgets/password_input_field.h"
-#include "widget_test_support.h"
+#include "support/gui_test_base.h"
 
 namespace orv
 {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/widgets/pixmap_helpers.h"
-#include "widget_test_support.h"
+#include "support/gui_test_base.h"
 
 namespace orv
 {

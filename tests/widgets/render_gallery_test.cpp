@@ -1,7 +1,6 @@
 // Renders every widget and every picture of the picture folder to PNG files
-// under <build>/test-output/widgets, for a look by eye, and checks that each
+// under <build>/test-output/gui, for a look by eye, and checks that each
 // picture the windows name is present and readable at its size.
-#include <QDir>
 #include <QFileInfo>
 #include <QIcon>
 #include <QImageReader>
@@ -11,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app_config/environment.h"
 #include "ui/widgets/drag_file_overlay.h"
 #include "ui/widgets/icon_toggle_switch.h"
 #include "ui/widgets/option_toggle.h"
@@ -18,14 +18,14 @@
 #include "ui/widgets/pixmap_helpers.h"
 #include "ui/widgets/tip_popup.h"
 #include "ui/widgets/toggle_switch.h"
-#include "widget_test_support.h"
+#include "support/gui_test_base.h"
 
 namespace orv
 {
 namespace
 {
 
-using test::save_render;
+using test::save_screenshot;
 using test::source_pic_dir;
 
 // Every picture that a window of the program names, at the size it is drawn.
@@ -132,10 +132,8 @@ TEST(PictureSetTest, ContactSheet)
             painter.drawText(box.adjusted(2, 0, -2, -4), Qt::AlignHCenter | Qt::AlignBottom, name);
         }
         painter.end();
-        const QString dir = QStringLiteral(ORV_TEST_OUTPUT_DIR "/widgets");
-        QDir().mkpath(dir);
         EXPECT_TRUE(sheet.save(
-            dir + (ratio == 1 ? QStringLiteral("/pictures.png") : QStringLiteral("/pictures@2x.png"))));
+            test::screenshot_path(ratio == 1 ? QStringLiteral("pictures") : QStringLiteral("pictures@2x"))));
     }
 }
 
@@ -155,37 +153,37 @@ TEST(WidgetGalleryTest, RendersEachWidget)
         options.default_state = checked;
         options.duration = 300;
         IconToggleSwitch sw(options);
-        save_render(&sw, checked ? QStringLiteral("icon_toggle_switch_action")
-                                 : QStringLiteral("icon_toggle_switch_think"));
+        save_screenshot(&sw, checked ? QStringLiteral("icon_toggle_switch_action")
+                                     : QStringLiteral("icon_toggle_switch_think"));
     }
 
     IconToggleSwitch defaults({.on_icon_path = SYS_RESOURCES_PIC_PATH + QStringLiteral("/on.png"),
                                .off_icon_path = SYS_RESOURCES_PIC_PATH + QStringLiteral("/off.png")});
-    save_render(&defaults, QStringLiteral("icon_toggle_switch_defaults"));
+    save_screenshot(&defaults, QStringLiteral("icon_toggle_switch_defaults"));
 
     QWidget holder;
     QFont font = holder.font();
     font.setPixelSize(14);
     holder.setFont(font);
     TipPopup tip(QStringLiteral("已切换到云端模式"), QColor(QStringLiteral("#55c0eb")), &holder);
-    save_render(&tip, QStringLiteral("tip_popup"), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    save_screenshot(&tip, QStringLiteral("tip_popup"));
 
     ToggleSwitch toggle(nullptr, 80, 40, QStringLiteral("#007BFF"), QStringLiteral("#FF8800"));
-    save_render(&toggle, QStringLiteral("toggle_switch_off"));
+    save_screenshot(&toggle, QStringLiteral("toggle_switch_off"));
     toggle.setChecked(true);
-    ASSERT_TRUE(test::wait_for([&] { return toggle.get_circle_position() == 42; }));
-    save_render(&toggle, QStringLiteral("toggle_switch_on"));
+    ASSERT_TRUE(test::wait_until([&] { return toggle.get_circle_position() == 42; }));
+    save_screenshot(&toggle, QStringLiteral("toggle_switch_on"));
 
     OptionToggle option(QStringLiteral("📧 邮箱"), QStringLiteral("📱 手机"));
     option.resize(240, 40);
-    save_render(&option, QStringLiteral("option_toggle"));
+    save_screenshot(&option, QStringLiteral("option_toggle"));
 
     PasswordInputField password;
     password.setText(QStringLiteral("secret"));
     password.resize(240, 32);
-    save_render(&password, QStringLiteral("password_hidden"));
+    save_screenshot(&password, QStringLiteral("password_hidden"));
     password.toggle_password_visibility();
-    save_render(&password, QStringLiteral("password_clear"));
+    save_screenshot(&password, QStringLiteral("password_clear"));
 
     QWidget window;
     window.resize(480, 320);
@@ -195,12 +193,12 @@ TEST(WidgetGalleryTest, RendersEachWidget)
     auto* overlay = new DragFileOverlay(&window, QStringLiteral("打开"));
     overlay->setGeometry(window.rect());
     window.show();
-    save_render(&window, QStringLiteral("drag_file_overlay"));
+    save_screenshot(&window, QStringLiteral("drag_file_overlay"));
 
     QLabel avatar;
     avatar.setFixedSize(40, 40);
     avatar.setPixmap(rounded_avatar_pixmap(SYS_RESOURCES_PIC_PATH + QStringLiteral("/logo_chat.png")));
-    save_render(&avatar, QStringLiteral("rounded_avatar"));
+    save_screenshot(&avatar, QStringLiteral("rounded_avatar"));
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "ui/widgets/toggle_switch.h"
-#include "widget_test_support.h"
+#include "support/gui_test_base.h"
 
 namespace orv
 {
@@ -35,12 +35,12 @@ TEST(ToggleSwitchTest, SetCheckedEmitsOncePerChangeAndSlidesLinearly)
     EXPECT_EQ(toggled.values, std::vector<bool>{true});
     EXPECT_TRUE(state_seen_by_slot);
     EXPECT_EQ(sw.animation()->easingCurve().type(), QEasingCurve::Linear);
-    ASSERT_TRUE(test::wait_for([&] { return settled(sw); }));
+    ASSERT_TRUE(test::wait_until([&] { return settled(sw); }));
     EXPECT_DOUBLE_EQ(sw.get_circle_position(), 32);
 
     sw.toggle();
     EXPECT_EQ(toggled.values, (std::vector<bool>{true, false}));
-    ASSERT_TRUE(test::wait_for([&] { return settled(sw); }));
+    ASSERT_TRUE(test::wait_until([&] { return settled(sw); }));
     EXPECT_DOUBLE_EQ(sw.get_circle_position(), 2);
 }
 
@@ -49,7 +49,7 @@ TEST(ToggleSwitchTest, KnobTravelFollowsSize)
     ToggleSwitch sw(nullptr, 80, 40, QStringLiteral("#007BFF"), QStringLiteral("#FF8800"),
                     QStringLiteral("#ffffff"), 20);
     sw.setChecked(true);
-    ASSERT_TRUE(test::wait_for([&] { return settled(sw); }));
+    ASSERT_TRUE(test::wait_until([&] { return settled(sw); }));
     EXPECT_DOUBLE_EQ(sw.get_circle_position(), 42);
     EXPECT_EQ(sw.animation()->endValue().toDouble(), 42.0);
 }
@@ -61,7 +61,7 @@ TEST(ToggleSwitchTest, ClickDuringSlideReversesFromKnobForFullDuration)
     sw.show();
     Recorder<bool> toggled(&sw, &ToggleSwitch::toggled);
     test::press(&sw);
-    ASSERT_TRUE(test::wait_for([&] { return sw.get_circle_position() > 4 && !settled(sw); }));
+    ASSERT_TRUE(test::wait_until([&] { return sw.get_circle_position() > 4 && !settled(sw); }));
     test::press(&sw, Qt::RightButton);
     EXPECT_EQ(toggled.values, (std::vector<bool>{true, false}));
     const double start = sw.animation()->startValue().toDouble();
@@ -69,7 +69,7 @@ TEST(ToggleSwitchTest, ClickDuringSlideReversesFromKnobForFullDuration)
     EXPECT_LT(start, 32);
     EXPECT_EQ(sw.animation()->duration(), 400);
     EXPECT_EQ(sw.animation()->currentTime(), 0);
-    ASSERT_TRUE(test::wait_for([&] { return settled(sw); }));
+    ASSERT_TRUE(test::wait_until([&] { return settled(sw); }));
     EXPECT_DOUBLE_EQ(sw.get_circle_position(), 2);
 }
 
@@ -91,7 +91,7 @@ TEST(ToggleSwitchTest, SetColorsRepaintsWithoutSlideOrSignal)
     ToggleSwitch sw(nullptr, 60, 30, QStringLiteral("#4cd964"), QStringLiteral("#ccc"),
                     QStringLiteral("#ffffff"), 10);
     sw.setChecked(true);
-    ASSERT_TRUE(test::wait_for([&] { return settled(sw); }));
+    ASSERT_TRUE(test::wait_until([&] { return settled(sw); }));
     Recorder<bool> toggled(&sw, &ToggleSwitch::toggled);
     sw.setColors(QStringLiteral("#ff0000"), QStringLiteral("#00ff00"), QStringLiteral("#0000ff"));
     sw.setAnimationDuration(123);

@@ -11,7 +11,7 @@
 #include "ui/widgets/option_toggle.h"
 #include "ui/widgets/toggle_switch.h"
 #include "ui/widgets/widget_examples.h"
-#include "widget_test_support.h"
+#include "support/gui_test_base.h"
 
 namespace orv
 {
@@ -34,7 +34,7 @@ TEST(WidgetExamplesTest, OptionWindowFollowsChoice)
     EXPECT_EQ(label->text(), QStringLiteral("当前选择：手机"));
     toggle->left_btn->click();
     EXPECT_EQ(label->text(), QStringLiteral("当前选择：邮箱"));
-    test::save_render(window.get(), QStringLiteral("example_option_toggle"));
+    test::save_screenshot(window.get(), QStringLiteral("example_option_toggle"));
     EXPECT_TRUE(window->close());
 }
 
@@ -50,8 +50,8 @@ TEST(WidgetExamplesTest, ToggleWindowFollowsState)
     EXPECT_EQ(label->text(), QStringLiteral("当前状态: 关闭"));
     test::press(toggle);
     EXPECT_EQ(label->text(), QStringLiteral("当前状态: 开启"));
-    EXPECT_TRUE(test::wait_for([&] { return toggle->get_circle_position() == 42; }));
-    test::save_render(window.get(), QStringLiteral("example_toggle_switch"));
+    EXPECT_TRUE(test::wait_until([&] { return toggle->get_circle_position() == 42; }));
+    test::save_screenshot(window.get(), QStringLiteral("example_toggle_switch"));
     test::press(toggle);
     EXPECT_EQ(label->text(), QStringLiteral("当前状态: 关闭"));
     EXPECT_TRUE(window->close());
@@ -93,9 +93,9 @@ TEST(WidgetExamplesTest, IconWindowFindsIconsFromWorkingFolder)
         EXPECT_EQ(window.toggle1->onIcon().deviceIndependentSize().toSize(), QSize(30, 30));
         EXPECT_EQ(window.toggle1->offIcon().deviceIndependentSize().toSize(), QSize(30, 30));
         test::press(window.toggle3);
-        EXPECT_TRUE(test::wait_for(
+        EXPECT_TRUE(test::wait_until(
             [&] { return window.toggle3->animation->state() == QAbstractAnimation::Stopped; }));
-        test::save_render(&window, QStringLiteral("example_icon_toggle"));
+        test::save_screenshot(&window, QStringLiteral("example_icon_toggle"));
         EXPECT_TRUE(window.close());
     }
     QDir::setCurrent(saved);

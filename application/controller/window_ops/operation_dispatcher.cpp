@@ -121,6 +121,8 @@ void OperationHandler::perform_operation(const Json& operation, const Json& kwar
         ops_result["status"] = "running";
         if (Json* record = history_record(ticket))
             (*record)["status"] = "running";
+    } else {
+        close_history(ticket, Outcome::Success);
     }
     emit history_changed();
     emit operation_signal(operation, ops_result);

@@ -8,6 +8,7 @@
 #include "controller/window_ops/llm_worker.h"
 #include "controller/window_ops/network_check_worker.h"
 #include "controller/window_ops/path_guard.h"
+#include "controller/window_ops/undo_effect.h"
 #include "data/error_object/app_errors.h"
 #include "data/window_object/messages.h"
 #include "tool/utility/python_json.h"
@@ -228,6 +229,8 @@ void OperationHandler::close_history(int ticket, Outcome outcome, const QString&
     (*record)["code"] = success ? 0 : -1;
     if (!message.isEmpty())
         (*record)["message"] = message.toStdString();
+    if (excel_handler && excel_handler->wb)
+        record_undo_effect(ops_history, *excel_handler->wb, record->value("snapshot", Json()));
     emit history_changed();
 }
 

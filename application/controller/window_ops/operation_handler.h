@@ -167,7 +167,8 @@ class OperationHandler : public QObject, public MainWindowHolder
     void set_task_finished(bool finished);
     // The history record of a request, or nullptr when it is no longer kept.
     Json* history_record(int ticket);
-    // Records the outcome of a request (its answer carried out, or its failure).
+    // Records the outcome of a request (its answer carried out, or its failure);
+    // the request's undo entry then notes which sheets it touched.
     void close_history(int ticket, Outcome outcome, const QString& message = {});
 
     // Members in the order the constructor sets them, under the names the

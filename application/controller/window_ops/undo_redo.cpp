@@ -1,10 +1,11 @@
-// Undo and redo: the sheet the assistant works on is restored from the
-// whole-workbook copies of the undo list.
+// Undo and redo: the sheets each operation touched are brought back from the
+// whole-workbook copies of the undo list; other sheets stay as they are.
 #include "controller/window_ops/operation_handler.h"
 
 #include "app_config/environment.h"
 #include "app_config/logger.h"
-#include "controller/window_ops/workbook_file.h"
+#include "controller/window_ops/sheet_restore.h"
+#include "controller/window_ops/undo_effect.h"
 
 namespace orv
 {
@@ -12,36 +13,19 @@ namespace orv
 namespace
 {
 
-// Brings the sheets back to the copy of an undo entry: the current sheet is
-// restored from the copy; sheets the copy holds and the workbook lacks come
-// back; a current sheet the copy does not hold (the undone operation added it)
-// is removed; its content stays in the newer copies for redo. A missing entry
-// or one of another type restores nothing. Throws when a step fails.
-void restore(ExcelHandler& handler, const Json* entry)
+// The copy an entry names; none for a missing entry or one of another type.
+QString copy_of(const Json* entry)
 {
     if (!entry || entry->value("type", std::string()) != "file")
-        return;
-    const QString snapshot = QString::fromStdString(entry->value("snapshot", std::string()));
-    const QStringList names = sheet_names_of(snapshot);
-    const QStringList live = handler.wb->worksheets().names();
-    xl::Worksheet current = handler.active_sheet();
-    const bool held = names.contains(current.name());
-    QString brought;
-    for (const QString& name : names) {
-        if (live.contains(name))
-            continue;
-        if (!handler.load_sheet_from_xlsx(snapshot, name))
-            throw std::runtime_error("sheet " + name.toStdString() + " could not be restored");
-        brought = name;
-    }
-    if (held) {
-        handler.replace_sheet(snapshot, current.name());
-        if (!brought.isEmpty())
-            handler.active_sheet(brought).activate();
-    } else {
-        handler.active_sheet(brought.isEmpty() ? names.value(0) : brought).activate();
-        current.remove();
-    }
+        return {};
+    return QString::fromStdString(entry->value("snapshot", std::string()));
+}
+
+void report(const char* step, const std::exception& error)
+{
+    // The position stays where the sheets are; the dispatcher reports the failure.
+    setupLogger().error(QString::fromUtf8(step) + QStringLiteral(" failed: ") +
+                        QString::fromUtf8(error.what()));
 }
 
 } // namespace
@@ -53,10 +37,13 @@ void OperationHandler::undo_operation()
     if (undo_seq == 0)
         snapshot_file = excel_handler->save_copy_as(TMP_FOLDER, {}, QStringLiteral("_backup_0"));
     try {
-        restore(*excel_handler, ops_history.get_undo_ops(undo_seq - 1));
+        // The state before the operation: its own copy.
+        Json* undone = ops_history.get_undo_ops(undo_seq - 1);
+        const QString before = copy_of(undone);
+        if (!before.isEmpty())
+            restore_sheets(*excel_handler, before, undo_effect_of(*undone, *excel_handler->wb).sheets());
     } catch (const std::exception& error) {
-        // The position stays where the sheets are; the dispatcher reports the failure.
-        setupLogger().error(QStringLiteral("undo failed: ") + QString::fromUtf8(error.what()));
+        report("undo", error);
         throw;
     }
     --undo_seq;
@@ -68,12 +55,15 @@ void OperationHandler::redo_operation()
     if (undo_seq >= 0)
         return;
     const int target = undo_seq + 1;
-    Json present{{"type", "file"}, {"snapshot", snapshot_file.toStdString()}};
     try {
-        restore(*excel_handler, target == 0 ? &present : ops_history.get_undo_ops(target));
+        // The state after the operation: the next one's copy, or the present's.
+        Json* redone = ops_history.get_undo_ops(undo_seq);
+        const Json present{{"type", "file"}, {"snapshot", snapshot_file.toStdString()}};
+        const QString after = copy_of(target == 0 ? &present : ops_history.get_undo_ops(target));
+        if (!copy_of(redone).isEmpty() && !after.isEmpty())
+            restore_sheets(*excel_handler, after, undo_effect_of(*redone, *excel_handler->wb).sheets());
     } catch (const std::exception& error) {
-        // The position stays where the sheets are; the dispatcher reports the failure.
-        setupLogger().error(QStringLiteral("redo failed: ") + QString::fromUtf8(error.what()));
+        report("redo", error);
         throw;
     }
     undo_seq = target;

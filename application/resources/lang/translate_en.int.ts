@@ -500,6 +500,136 @@
         <translation>Log in with WeChat</translation>
     </message>
     <message>
+        <source>welcome_title</source>
+        <translation>Welcome to Orvantel</translation>
+    </message>
+    <message>
+        <source>exit</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>start_using</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>welcome_slogan</source>
+        <translation>Your assistant beside the spreadsheet</translation>
+    </message>
+    <message>
+        <source>welcome_intro</source>
+        <translation>Describe what you need in your own words: Orvantel checks, styles and analyses your workbook for you.</translation>
+    </message>
+    <message>
+        <source>terms_checkbox</source>
+        <translation>I have read and accept the</translation>
+    </message>
+    <message>
+        <source>terms_link</source>
+        <translation>user agreement</translation>
+    </message>
+    <message>
+        <source>auth.welcome_message</source>
+        <translation>Welcome</translation>
+    </message>
+    <message>
+        <source>register_title</source>
+        <translation>Create an account</translation>
+    </message>
+    <message>
+        <source>auth.register</source>
+        <translation>Register</translation>
+    </message>
+    <message>
+        <source>auth.login</source>
+        <translation>Log in</translation>
+    </message>
+    <message>
+        <source>auth.username</source>
+        <translation>User name</translation>
+    </message>
+    <message>
+        <source>auth.email</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>auth.password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>auth.confirm_password</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>auth.captcha</source>
+        <translation>Code</translation>
+    </message>
+    <message>
+        <source>auth.register_button</source>
+        <translation>Register</translation>
+    </message>
+    <message>
+        <source>register_success</source>
+        <translation>Registered</translation>
+    </message>
+    <message>
+        <source>user_info</source>
+        <translation>Your account</translation>
+    </message>
+    <message>
+        <source>auth.register.date</source>
+        <translation>Registered on</translation>
+    </message>
+    <message>
+        <source>auth.register.verify_note</source>
+        <translation>We have sent you an email. Please 【a1】confirm your address【/a1】, then press Next.</translation>
+    </message>
+    <message>
+        <source>auth.register.verify_failure</source>
+        <translation>Your address is not confirmed yet.</translation>
+    </message>
+    <message>
+        <source>auth.login_title</source>
+        <translation>Log in to your account</translation>
+    </message>
+    <message>
+        <source>auth.login_button</source>
+        <translation>Log in</translation>
+    </message>
+    <message>
+        <source>auth.forgot_password</source>
+        <translation>Forgot password?</translation>
+    </message>
+    <message>
+        <source>login_success</source>
+        <translation>Logged in</translation>
+    </message>
+    <message>
+        <source>auth.login.date</source>
+        <translation>Logged in on</translation>
+    </message>
+    <message>
+        <source>setting.title</source>
+        <translation>Your settings</translation>
+    </message>
+    <message>
+        <source>user.avatar</source>
+        <translation>Avatar</translation>
+    </message>
+    <message>
+        <source>ui_language</source>
+        <translation>Interface</translation>
+    </message>
+    <message>
+        <source>llm_language</source>
+        <translation>Answers in</translation>
+    </message>
+    <message>
+        <source>profile_update_pending</source>
+        <translation>Your settings are saved, but the service could not take your profile now. It will be sent again at the next start.</translation>
         <source>auth.captcha_unavailable</source>
         <translation>No picture</translation>
     </message>

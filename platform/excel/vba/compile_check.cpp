@@ -32,6 +32,20 @@ QString blockEnd(const QString& kind)
     return QStringLiteral("Expected End ") + kind;
 }
 
+// A statement cannot end in an operator that still wants its right operand.
+bool wantsOperand(const Token& last)
+{
+    static const char* const operators[] = {"+",  "-",   "*",   "/",   "\\",  "^",   "&",
+                                            "=",  "<",   ">",   "<=",  ">=",  "<>",  "And",
+                                            "Or", "Xor", "Mod", "Eqv", "Imp", "Like"};
+    if (last.kind != TokenKind::Operator && last.kind != TokenKind::Keyword)
+        return false;
+    for (const char* op : operators)
+        if (last.is(op))
+            return true;
+    return false;
+}
+
 } // namespace
 
 QString CompileProblem::describe(const QString& module) const
@@ -74,6 +88,19 @@ std::optional<CompileProblem> findCompileProblem(const QString& source)
             if (tokens[i].kind == TokenKind::Invalid)
                 return problem(s, QStringLiteral("Syntax error near %1").arg(tokens[i].text.left(20)),
                                tokens[i].line);
+        const Token& last = tokens[s.tokens.back()];
+        if (wantsOperand(last))
+            return problem(s, QStringLiteral("Expected: expression"), last.line);
+        int depth = 0;
+        for (int i : s.tokens) {
+            if (tokens[i].kind != TokenKind::Operator)
+                continue;
+            depth += tokens[i].is("(") ? 1 : tokens[i].is(")") ? -1 : 0;
+            if (depth < 0)
+                return problem(s, QStringLiteral("Expected: end of statement"), tokens[i].line);
+        }
+        if (depth > 0)
+            return problem(s, QStringLiteral("Expected: )"), last.line);
         auto word = [&](size_t k, const char* w) { return k < s.tokens.size() && tokens[s.tokens[k]].is(w); };
         size_t k = 0;
         while (word(k, "Public") || word(k, "Private") || word(k, "Friend") || word(k, "Static"))

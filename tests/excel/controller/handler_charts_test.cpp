@@ -16,6 +16,7 @@ class Charts : public HandlerTest
   protected:
     void SetUp() override
     {
+        HandlerTest::SetUp();
         handler.emplace();
         // A used range of B2:E10.
         xl::Rows rows{

@@ -1,13 +1,10 @@
-// The workbook handler's tests: one headless engine for the executable (held
-// by ExcelManager), the environment pointed at a scratch folder, and a
-// concrete handler whose platform operations do nothing.
+// The workbook handler's tests: the shared engine environment and a concrete
+// handler whose platform operations do nothing.
 #pragma once
 
+#include "support/engine_environment.h"
+
 #include "controller/excel_ops/excel_handler.h"
-
-#include <QTemporaryDir>
-
-#include <gtest/gtest.h>
 
 namespace orv::test
 {
@@ -28,17 +25,8 @@ class PortableHandler : public ExcelHandler
     }
 };
 
-// The scratch folder of the whole executable (TMP_FOLDER points into it).
-QString scratchFolder();
-
-class HandlerTest : public ::testing::Test
+class HandlerTest : public EngineTest
 {
-  protected:
-    void TearDown() override;
-    // A copy of a test workbook in a folder of this test.
-    QString copyOf(const QString& workbook);
-    QString path(const QString& name) const { return dir.filePath(name); }
-    QTemporaryDir dir;
 };
 
 } // namespace orv::test

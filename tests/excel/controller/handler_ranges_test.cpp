@@ -12,7 +12,11 @@ using orv::test::PortableHandler;
 class Ranges : public HandlerTest
 {
   protected:
-    void SetUp() override { handler.emplace(); }
+    void SetUp() override
+    {
+        HandlerTest::SetUp();
+        handler.emplace();
+    }
     std::optional<PortableHandler> handler;
 };
 
@@ -89,13 +93,10 @@ TEST_F(Ranges, DelRangeClearsContentsOnly)
     EXPECT_THROW(handler->del_range({}, QStringLiteral("not a range")), orv::AppException);
 }
 
-TEST_F(Ranges, SelectRangeAddresses)
+// What each address selects is read back by the Windows back end's selection
+// reader (excel_win selection tests); here, what is no reference is refused.
+TEST_F(Ranges, SelectRangeRefusesWhatIsNoReference)
 {
-    const std::pair<const char*, const char*> cases[] = {{"c3", "C:C"}, {"r12", "12:12"}, {"B7", "B7"},
-                                                         {"c5", "E:E"}, {"cc3", "CC3"},   {"rr4", "RR4"}};
-    for (const auto& [address, expected] : cases) {
-        EXPECT_NO_THROW(handler->select_range(QString::fromLatin1(address))) << address;
-    }
     EXPECT_THROW(handler->select_range(QStringLiteral("c")), xl::ExcelError);
     EXPECT_THROW(handler->select_range(QStringLiteral("B7:")), xl::ExcelError);
 }

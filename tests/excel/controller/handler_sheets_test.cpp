@@ -17,6 +17,7 @@ class Sheets : public HandlerTest
   protected:
     void SetUp() override
     {
+        HandlerTest::SetUp();
         handler.emplace(copyOf(QStringLiteral("SalesRep.xlsx")));
         handler->sheet->setName(QStringLiteral("Data"));
     }

@@ -1,4 +1,4 @@
-#include "excel/support/engine_environment.h"
+#include "support/engine_environment.h"
 
 #include "platform/excel/chart.h"
 #include "platform/excel/excel_error.h"
@@ -17,16 +17,15 @@ namespace
 
 using orv::test::engine;
 
-class Charts : public ::testing::Test
+class Charts : public orv::test::EngineTest
 {
   protected:
     void SetUp() override
     {
-        book = engine().workbooks().open(folder.copyOf(QStringLiteral("SalesRep.xlsx")));
+        EngineTest::SetUp();
+        book = engine().workbooks().open(copyOf(QStringLiteral("SalesRep.xlsx")));
         sheet = book->worksheets().item(1);
     }
-    void TearDown() override { orv::test::closeAllWorkbooks(); }
-    orv::test::WorkbookFolder folder;
     std::optional<xl::Workbook> book;
     std::optional<xl::Worksheet> sheet;
 };
@@ -79,13 +78,13 @@ TEST_F(Charts, ExportsPngPdfAndClipboard)
     object.chart().setSourceData(sheet->range(QStringLiteral("A1:B11")));
     object.chart().setChartType(xl::xlPie);
 
-    const QString png = folder.path(QStringLiteral("chart.png"));
+    const QString png = path(QStringLiteral("chart.png"));
     object.chart().exportPicture(png);
     const QImage image(png);
     ASSERT_FALSE(image.isNull());
     EXPECT_GT(image.width(), image.height());
 
-    const QString pdf = folder.path(QStringLiteral("chart.pdf"));
+    const QString pdf = path(QStringLiteral("chart.pdf"));
     object.chart().exportAsFixedFormat(pdf);
     QFile file(pdf);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -103,10 +102,10 @@ TEST_F(Charts, ChartsSurviveSaving)
     auto chart = sheet->chartObjects().add(20, 20, 300, 200).chart();
     chart.setSourceData(sheet->range(QStringLiteral("A1:B11")));
     chart.setChartType(xl::xlBarClustered);
-    const QString path = folder.path(QStringLiteral("with_chart.xlsx"));
-    book->saveAs(path);
+    const QString saved = path(QStringLiteral("with_chart.xlsx"));
+    book->saveAs(saved);
     book->close();
-    auto reopened = engine().workbooks().open(path);
+    auto reopened = engine().workbooks().open(saved);
     EXPECT_EQ(reopened.worksheets().item(1).chartObjects().count(), 1);
 }
 
@@ -134,10 +133,10 @@ TEST_F(Charts, ChartShapesGoByTheirChartsNames)
     EXPECT_NEAR(second.left(), 360, 0.5);
     check(*sheet, {QStringLiteral("Chart 1"), QStringLiteral("Chart 2")});
 
-    const QString path = folder.path(QStringLiteral("two_charts.xlsx"));
-    book->saveAs(path);
+    const QString saved = path(QStringLiteral("two_charts.xlsx"));
+    book->saveAs(saved);
     book->close();
-    auto reopened = engine().workbooks().open(path);
+    auto reopened = engine().workbooks().open(saved);
     const auto ws = reopened.worksheets().item(1);
     QStringList loaded;
     for (const auto& object : ws.chartObjects().all())

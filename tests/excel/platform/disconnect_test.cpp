@@ -1,5 +1,6 @@
-#include "excel/support/engine_environment.h"
+#include "support/engine_environment.h"
 
+#include "controller/excel_manager/excel_manager.h"
 #include "platform/excel/excel_error.h"
 #include "platform/excel/range.h"
 
@@ -23,7 +24,7 @@ TEST(Disconnected, ClosedWorkbookRaisesTheDistinctError)
 TEST(Disconnected, EngineKilledFromOutside)
 {
     // An engine of its own: the shared one must survive this test.
-    xl::Application app({false, QStringLiteral(ORV_TEMPLATE_PATH), 120000});
+    xl::Application app({false, orv::ExcelManager::template_path(), 120000});
     auto book = app.workbooks().add();
     auto cell = book.worksheets().item(1).range(QStringLiteral("A1"));
     cell.setValue(1.0);
@@ -43,7 +44,7 @@ TEST(Disconnected, EngineKilledFromOutside)
 
 TEST(Disconnected, QuitEndsTheEngine)
 {
-    xl::Application app({false, QStringLiteral(ORV_TEMPLATE_PATH), 120000});
+    xl::Application app({false, orv::ExcelManager::template_path(), 120000});
     auto book = app.workbooks().add();
     book.worksheets().item(1).range(QStringLiteral("A1")).setValue(1.0); // unsaved: quit must not ask
     app.quit();

@@ -1,4 +1,4 @@
-#include "excel/support/engine_environment.h"
+#include "support/engine_environment.h"
 
 #include "platform/excel/excel_error.h"
 #include "platform/excel/range.h"
@@ -13,9 +13,12 @@ namespace
 
 using orv::test::engine;
 
-TEST(MacroSecurity, OpenedWorkbooksDoNotRunTheirOwnMacros)
+class MacroSecurity : public orv::test::EngineTest
 {
-    orv::test::WorkbookFolder folder;
+};
+
+TEST_F(MacroSecurity, OpenedWorkbooksDoNotRunTheirOwnMacros)
+{
     auto book = engine().workbooks().add();
     auto module = book.vbProject().vbComponents().add(xl::vbext_ct_StdModule);
     module.codeModule().addFromString(
@@ -25,16 +28,16 @@ TEST(MacroSecurity, OpenedWorkbooksDoNotRunTheirOwnMacros)
                        "Function Probe()\n"
                        "    Probe = \"probe\"\n"
                        "End Function\n"));
-    const QString path = folder.path(QStringLiteral("macro.xlsm"));
-    book.saveAs(path);
+    const QString saved = path(QStringLiteral("macro.xlsm"));
+    book.saveAs(saved);
     book.close();
-    QFile file(path);
+    QFile file(saved);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     ASSERT_TRUE(file.readAll().contains("vbaProject.bin")) << "the engine wrote no VBA project";
     file.close();
 
     engine().setAutomationSecurity(xl::msoAutomationSecurityLow);
-    auto reopened = engine().workbooks().open(path);
+    auto reopened = engine().workbooks().open(saved);
     EXPECT_FALSE(reopened.worksheets().item(1).range(QStringLiteral("A1")).value().isValid());
     // Application.Run reaches only the program's own modules, never the
     // workbook's code; injected code runs.

@@ -1,4 +1,4 @@
-#include "excel/support/engine_environment.h"
+#include "support/engine_environment.h"
 
 #include "platform/excel/excel_error.h"
 #include "platform/excel/list_object.h"
@@ -15,18 +15,17 @@ namespace
 
 using orv::test::engine;
 
-class Ranges : public ::testing::Test
+class Ranges : public orv::test::EngineTest
 {
   protected:
     void SetUp() override
     {
+        EngineTest::SetUp();
         book = engine().workbooks().add();
         sheet = book->worksheets().item(1);
     }
-    void TearDown() override { orv::test::closeAllWorkbooks(); }
     std::optional<xl::Workbook> book;
     std::optional<xl::Worksheet> sheet;
-    orv::test::WorkbookFolder folder;
 };
 
 TEST_F(Ranges, UsedRangeOfEmptyAndFilledSheets)
@@ -86,7 +85,7 @@ TEST_F(Ranges, WholeColumnsAndRowsReadOnlyWhatIsUsed)
 
 TEST_F(Ranges, ReadsARealWorkbookWithDates)
 {
-    auto invoices = engine().workbooks().open(folder.copyOf(QStringLiteral("Invoices.xlsx")));
+    auto invoices = engine().workbooks().open(copyOf(QStringLiteral("Invoices.xlsx")));
     const auto rows = invoices.worksheets().item(1).usedRange().values();
     int dates = 0;
     for (const auto& row : rows)
@@ -151,7 +150,7 @@ TEST_F(Ranges, PictureOnTheClipboard)
 TEST_F(Ranges, ListObjectsOfASheet)
 {
     EXPECT_EQ(sheet->listObjects().count(), 0);
-    auto tables = engine().workbooks().open(folder.copyOf(QStringLiteral("Table.xlsx")));
+    auto tables = engine().workbooks().open(copyOf(QStringLiteral("Table.xlsx")));
     const auto list = tables.worksheets().item(1).listObjects();
     ASSERT_EQ(list.count(), 1);
     const auto table = list.item(1);

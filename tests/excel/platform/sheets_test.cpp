@@ -1,4 +1,4 @@
-#include "excel/support/engine_environment.h"
+#include "support/engine_environment.h"
 
 #include "platform/excel/excel_error.h"
 #include "platform/excel/range.h"
@@ -11,11 +11,14 @@ namespace
 
 using orv::test::engine;
 
-class Sheets : public ::testing::Test
+class Sheets : public orv::test::EngineTest
 {
   protected:
-    void SetUp() override { book = engine().workbooks().add(); }
-    void TearDown() override { orv::test::closeAllWorkbooks(); }
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        book = engine().workbooks().add();
+    }
     std::optional<xl::Workbook> book;
 };
 

@@ -1,4 +1,4 @@
-#include "excel/support/engine_environment.h"
+#include "support/engine_environment.h"
 
 #include "platform/excel/excel_error.h"
 #include "platform/excel/range.h"
@@ -11,11 +11,14 @@ namespace
 
 using orv::test::engine;
 
-class Vba : public ::testing::Test
+class Vba : public orv::test::EngineTest
 {
   protected:
-    void SetUp() override { book = engine().workbooks().add(); }
-    void TearDown() override { orv::test::closeAllWorkbooks(); }
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        book = engine().workbooks().add();
+    }
 
     xl::VBComponent addModule(const QString& code)
     {
@@ -92,12 +95,13 @@ TEST_F(Vba, FailuresComeBackWithTheEngineMessage)
 
 TEST_F(Vba, CompileErrorIsAFailure)
 {
+    xl::Application app = engine();
     addModule(QStringLiteral("Function Broken()\n"
                              "    If True Then\n"
                              "    Broken = 1\n"
                              "End Function\n"));
-    EXPECT_THROW(engine().run(QStringLiteral("Broken")), xl::VbaError);
-    EXPECT_TRUE(engine().isAlive());
+    EXPECT_THROW(app.run(QStringLiteral("Broken")), xl::VbaError);
+    EXPECT_TRUE(app.isAlive());
 }
 
 TEST_F(Vba, CompileErrorLeavesTheActiveWorkbookActive)

@@ -1,4 +1,4 @@
-#include "excel/support/engine_environment.h"
+#include "support/engine_environment.h"
 
 #include "platform/excel/excel_error.h"
 #include "platform/excel/range.h"
@@ -14,42 +14,42 @@ namespace
 
 using orv::test::engine;
 
-class Workbooks : public ::testing::Test
+class Workbooks : public orv::test::EngineTest
 {
-  protected:
-    void TearDown() override { orv::test::closeAllWorkbooks(); }
-    orv::test::WorkbookFolder folder;
 };
 
 TEST_F(Workbooks, OpenReadsNameAndSheets)
 {
-    const QString path = folder.copyOf(QStringLiteral("SalesRep.xlsx"));
-    auto book = engine().workbooks().open(path);
+    const QString original = copyOf(QStringLiteral("SalesRep.xlsx"));
+    auto book = engine().workbooks().open(original);
     EXPECT_EQ(book.name(), QStringLiteral("SalesRep.xlsx"));
-    EXPECT_EQ(book.fullName(), QFileInfo(path).absoluteFilePath());
+    EXPECT_EQ(book.fullName(), QFileInfo(original).absoluteFilePath());
     EXPECT_EQ(book.worksheets().names(), QStringList{QStringLiteral("Sheet1")});
     EXPECT_TRUE(book.saved());
     // The same file again hands back the open workbook.
-    EXPECT_EQ(engine().workbooks().open(path), book);
+    EXPECT_EQ(engine().workbooks().open(original), book);
     EXPECT_EQ(engine().workbooks().count(), 1);
 }
 
 TEST_F(Workbooks, OpenRefusesWhatExcelRefuses)
 {
-    EXPECT_THROW(engine().workbooks().open(folder.path(QStringLiteral("missing.xlsx"))), xl::ExcelError);
+    const xl::Application app = engine();
+    EXPECT_THROW(engine().workbooks().open(path(QStringLiteral("missing.xlsx"))), xl::ExcelError);
 
     // The same file name from another folder.
-    engine().workbooks().open(folder.copyOf(QStringLiteral("SalesRep.xlsx")));
-    orv::test::WorkbookFolder other;
-    EXPECT_THROW(engine().workbooks().open(other.copyOf(QStringLiteral("SalesRep.xlsx"))), xl::ExcelError);
+    engine().workbooks().open(copyOf(QStringLiteral("SalesRep.xlsx")));
+    QTemporaryDir other;
+    EXPECT_THROW(engine().workbooks().open(
+                     orv::test::copy_test_workbook(QStringLiteral("SalesRep.xlsx"), other.path())),
+                 xl::ExcelError);
 
     // A damaged file is refused and the engine keeps running.
-    QFile broken(folder.path(QStringLiteral("broken.xlsx")));
+    QFile broken(path(QStringLiteral("broken.xlsx")));
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
     broken.write("PK\x03\x04 this is not a workbook");
     broken.close();
     EXPECT_THROW(engine().workbooks().open(broken.fileName()), xl::ExcelError);
-    EXPECT_TRUE(engine().isAlive());
+    EXPECT_TRUE(app.isAlive());
     EXPECT_EQ(engine().workbooks().count(), 1);
 }
 
@@ -88,13 +88,13 @@ TEST_P(SaveAsFormats, WritesTheFormatTheExtensionNames)
                                QVariantList{QStringLiteral("north"), 12.5}});
     book.worksheets().add(std::nullopt, sheet).setName(QStringLiteral("Second"));
     sheet.activate();
-    const QString path = folder.path(QString::fromLatin1(GetParam().file));
-    book.saveAs(path);
-    EXPECT_EQ(book.fullName(), QFileInfo(path).absoluteFilePath());
-    EXPECT_EQ(book.name(), QFileInfo(path).fileName());
+    const QString saved = path(QString::fromLatin1(GetParam().file));
+    book.saveAs(saved);
+    EXPECT_EQ(book.fullName(), QFileInfo(saved).absoluteFilePath());
+    EXPECT_EQ(book.name(), QFileInfo(saved).fileName());
     book.close();
 
-    auto reopened = engine().workbooks().open(path);
+    auto reopened = engine().workbooks().open(saved);
     EXPECT_EQ(reopened.worksheets().count(), GetParam().keepsSecondSheet ? 2 : 1);
     EXPECT_EQ(reopened.worksheets().item(1).range(QStringLiteral("B2")).value(), QVariant(12.5));
 }
@@ -105,14 +105,14 @@ INSTANTIATE_TEST_SUITE_P(Formats, SaveAsFormats,
 
 TEST_F(Workbooks, SaveCopyAsLeavesTheWorkbookAlone)
 {
-    const QString path = folder.copyOf(QStringLiteral("SalesRep.xlsx"));
-    auto book = engine().workbooks().open(path);
+    const QString original = copyOf(QStringLiteral("SalesRep.xlsx"));
+    auto book = engine().workbooks().open(original);
     book.worksheets().item(1).range(QStringLiteral("A1")).setValue(QStringLiteral("changed"));
     EXPECT_FALSE(book.saved());
-    const QString copy = folder.path(QStringLiteral("SalesRep_backup_1.xlsx"));
+    const QString copy = path(QStringLiteral("SalesRep_backup_1.xlsx"));
     book.saveCopyAs(copy);
     EXPECT_FALSE(book.saved());
-    EXPECT_EQ(book.fullName(), QFileInfo(path).absoluteFilePath());
+    EXPECT_EQ(book.fullName(), QFileInfo(original).absoluteFilePath());
     auto reopened = engine().workbooks().open(copy);
     EXPECT_EQ(reopened.worksheets().item(1).range(QStringLiteral("A1")).value(),
               QVariant(QStringLiteral("changed")));
@@ -120,24 +120,24 @@ TEST_F(Workbooks, SaveCopyAsLeavesTheWorkbookAlone)
 
 TEST_F(Workbooks, SaveAndCloseWithSave)
 {
-    const QString path = folder.copyOf(QStringLiteral("SalesRep.xlsx"));
-    auto book = engine().workbooks().open(path);
+    const QString original = copyOf(QStringLiteral("SalesRep.xlsx"));
+    auto book = engine().workbooks().open(original);
     book.worksheets().item(1).range(QStringLiteral("H1")).setValue(42.0);
     book.close(true);
     EXPECT_FALSE(book.isOpen());
     EXPECT_THROW(book.name(), xl::DisconnectedError);
-    auto reopened = engine().workbooks().open(path);
+    auto reopened = engine().workbooks().open(original);
     EXPECT_EQ(reopened.worksheets().item(1).range(QStringLiteral("H1")).value(), QVariant(42.0));
 }
 
 TEST_F(Workbooks, CloseWithSaveKeepsTheWorkbookWhenTheSaveFails)
 {
-    const QString path = folder.copyOf(QStringLiteral("SalesRep.xlsx"));
-    auto book = engine().workbooks().open(path);
+    const QString original = copyOf(QStringLiteral("SalesRep.xlsx"));
+    auto book = engine().workbooks().open(original);
     book.worksheets().item(1).range(QStringLiteral("H1")).setValue(1.0);
     // A folder in the file's place makes the save fail.
-    QFile::remove(path);
-    QDir().mkpath(path);
+    QFile::remove(original);
+    QDir().mkpath(original);
     EXPECT_THROW(book.close(true), xl::ExcelError);
     EXPECT_TRUE(book.isOpen());
     EXPECT_FALSE(book.saved());
@@ -145,20 +145,20 @@ TEST_F(Workbooks, CloseWithSaveKeepsTheWorkbookWhenTheSaveFails)
 
 TEST_F(Workbooks, PasswordProtectedFileIsRefused)
 {
+    const xl::Application app = engine();
     auto book = engine().workbooks().add();
     book.worksheets().item(1).range(QStringLiteral("A1")).setValue(QStringLiteral("secret"));
-    EXPECT_THROW(book.saveAs(folder.path(QStringLiteral("locked.xlsx")), QStringLiteral("pw")),
-                 xl::ExcelError);
-    const QString path = folder.path(QStringLiteral("locked.ods"));
-    book.saveAs(path, QStringLiteral("pw"));
+    EXPECT_THROW(book.saveAs(path(QStringLiteral("locked.xlsx")), QStringLiteral("pw")), xl::ExcelError);
+    const QString saved = path(QStringLiteral("locked.ods"));
+    book.saveAs(saved, QStringLiteral("pw"));
     book.close();
-    EXPECT_THROW(engine().workbooks().open(path), xl::ExcelError);
-    EXPECT_TRUE(engine().isAlive());
+    EXPECT_THROW(engine().workbooks().open(saved), xl::ExcelError);
+    EXPECT_TRUE(app.isAlive());
 }
 
 TEST_F(Workbooks, ApplicationSettingsRoundTrip)
 {
-    auto& app = engine();
+    auto app = engine();
     EXPECT_FALSE(app.visible());
     EXPECT_FALSE(app.version().isEmpty());
     app.setCalculation(xl::xlCalculationManual);

@@ -57,7 +57,7 @@ TEST(Logger, LineFormatPadsTheLevelToEightCharacters)
         const QString line = Logger::formatLine(c.level, QStringLiteral("读取完成"), Where::current());
         EXPECT_TRUE(time.match(line).hasMatch()) << line.toStdString();
         EXPECT_EQ(line.mid(23, 10), QString::fromLatin1(c.field));
-        EXPECT_TRUE(line.endsWith(QStringLiteral("-test_logger.TestBody: 读取完成"))) << line.toStdString();
+        EXPECT_TRUE(line.endsWith(QStringLiteral("-logger_test.TestBody: 读取完成"))) << line.toStdString();
     }
 }
 
@@ -65,8 +65,8 @@ TEST(Logger, FunctionNameIsTheBareName)
 {
     QString line;
     returns_callable(line);
-    EXPECT_TRUE(line.endsWith(QStringLiteral("-test_logger.returns_callable: m"))) << line.toStdString();
-    EXPECT_TRUE(from_lambda().endsWith(QStringLiteral("-test_logger.from_lambda: m")));
+    EXPECT_TRUE(line.endsWith(QStringLiteral("-logger_test.returns_callable: m"))) << line.toStdString();
+    EXPECT_TRUE(from_lambda().endsWith(QStringLiteral("-logger_test.from_lambda: m")));
 }
 
 TEST(Logger, LevelFiltersLinesAndFileKeepsUtf8AcrossRuns)

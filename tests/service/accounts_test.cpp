@@ -53,7 +53,7 @@ TEST_F(AccountTest, LoginAnswerWithoutDetailOrServiceGivesTheConnectionFailure)
     EXPECT_EQ(llm_ops::request_login(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("a"), QString(),
                                      QStringLiteral("7085"))["code"],
               6004);
-    EXPECT_NE(read_file(process_log_file()).lastIndexOf("Request Login Failed:"), -1);
+    EXPECT_NE(read_file(log_path()).lastIndexOf("Request Login Failed:"), -1);
 }
 
 TEST_F(AccountTest, RegistrationSendsPlainPartsInOrderWithItsOwnHeaders)

@@ -188,7 +188,7 @@ TEST_F(TokenTest, PasswordsAndTokensNeverReachTheLog)
     llm_ops::request_login(QString::fromLatin1(EMAIL), QString::fromLatin1(PASSWORD),
                            QString::fromLatin1(EMAIL), QString(), QStringLiteral("0000"));
     llm_ops::request_token(QStringLiteral("alice"), QStringLiteral("Other-S3cret-7"), std::nullopt);
-    const QByteArray log = read_file(process_log_file());
+    const QByteArray log = read_file(log_path());
     EXPECT_EQ(log.indexOf(PASSWORD), -1);
     EXPECT_EQ(log.indexOf("Other-S3cret-7"), -1);
     EXPECT_EQ(log.indexOf(token->toUtf8()), -1);

@@ -1,4 +1,4 @@
-#include "browser_recorder.h"
+#include "support/browser_recorder.h"
 
 namespace orv::test
 {

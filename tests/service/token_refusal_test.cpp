@@ -32,7 +32,7 @@ TEST_P(TokenRefusalTest, LogsOnceSendsNothingAndGivesTheCallsResult)
     // Not 401: the token request itself then logs nothing about the credentials,
     // so the one line counted is the call's.
     script([](Json& s) { s["token"]["refuse"] = {{"http_status", 403}, {"detail", "Account locked"}}; });
-    const qsizetype lines_before = QString::fromUtf8(read_file(process_log_file())).count(CREDENTIALS_LINE);
+    const qsizetype lines_before = QString::fromUtf8(read_file(log_path())).count(CREDENTIALS_LINE);
 
     const Json result = c.call();
 
@@ -49,7 +49,7 @@ TEST_P(TokenRefusalTest, LogsOnceSendsNothingAndGivesTheCallsResult)
         break;
     }
     EXPECT_TRUE(standin_->requests_to(c.path).empty());
-    EXPECT_EQ(QString::fromUtf8(read_file(process_log_file())).count(CREDENTIALS_LINE), lines_before + 1);
+    EXPECT_EQ(QString::fromUtf8(read_file(log_path())).count(CREDENTIALS_LINE), lines_before + 1);
 }
 
 // The resource bundle raises the missing-token error instead of returning a result.

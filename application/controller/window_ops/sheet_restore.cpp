@@ -1,0 +1,82 @@
+#include "controller/window_ops/sheet_restore.h"
+
+#include "controller/window_ops/sheet_contents.h"
+#include "controller/window_ops/workbook_file.h"
+
+#include <utility>
+#include <vector>
+
+namespace orv
+{
+
+namespace
+{
+
+// The copy's sheet in place of the workbook's sheet of that name, or, when
+// there is none, after the nearest sheet before it in the copy's tab order
+// that the workbook has (first when none has).
+void take_sheet(const xl::Workbook& copy, const xl::Workbook& workbook, const QString& name)
+{
+    const xl::Worksheet from = copy.worksheets().item(name);
+    if (auto target = workbook.worksheets().find(name)) {
+        // The copy comes in under a name of its own beside the sheet it replaces.
+        xl::Worksheet taken = from.copy(*target);
+        try {
+            target->remove();
+        } catch (...) {
+            taken.remove();
+            throw;
+        }
+        taken.setName(name);
+        return;
+    }
+    const QStringList order = copy.worksheets().names();
+    for (qsizetype i = order.indexOf(name) - 1; i >= 0; --i)
+        if (const auto before = workbook.worksheets().find(order[i])) {
+            from.copy(std::nullopt, *before);
+            return;
+        }
+    from.copy(workbook.worksheets().item(1));
+}
+
+} // namespace
+
+void restore_sheets(ExcelHandler& handler, const QString& copy_path, const QStringList& names)
+{
+    if (names.isEmpty())
+        return;
+    PrivateCopy copy(copy_path);
+    const xl::Workbook& source = copy.book();
+    const xl::Workbook workbook = *handler.wb;
+    const QStringList held = source.worksheets().names();
+
+    std::vector<std::pair<xl::Worksheet, SheetContents>> staying;
+    for (const xl::Worksheet& sheet : workbook.worksheets().all())
+        if (!names.contains(sheet.name(), Qt::CaseInsensitive))
+            staying.emplace_back(sheet, SheetContents::of(sheet));
+
+    QStringList taken;
+    for (const QString& name : held)
+        if (names.contains(name, Qt::CaseInsensitive)) {
+            take_sheet(source, workbook, name);
+            taken << name;
+        }
+    for (const QString& name : names)
+        if (!held.contains(name, Qt::CaseInsensitive))
+            if (auto sheet = workbook.worksheets().find(name))
+                sheet->remove();
+
+    for (const auto& [sheet, formulas] : staying)
+        formulas.write_back(sheet);
+    for (const QString& name : taken)
+        SheetContents::of(source.worksheets().item(name)).write_back(workbook.worksheets().item(name));
+
+    const auto active = source.activeSheet();
+    auto again = active ? workbook.worksheets().find(active->name()) : std::nullopt;
+    if (again && again->visible() == xl::xlSheetVisible)
+        again->activate();
+    // The handler's sheet may have been replaced: it follows the active one.
+    handler.active_sheet(workbook.activeSheet().value_or(workbook.worksheets().item(1)).name());
+}
+
+} // namespace orv

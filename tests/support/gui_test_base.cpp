@@ -1,0 +1,97 @@
+#include "support/gui_test_base.h"
+
+#include "app_config/environment.h"
+#include "data/registered_objects/registered_objects.h"
+
+#include <QDesktopServices>
+#include <QDir>
+
+namespace orv::test
+{
+
+QString describe_missing(const QObject* parent, const QString& name, const char* type)
+{
+    if (!parent)
+        return QStringLiteral("no parent to find the %1 \"%2\" in").arg(QLatin1String(type), name);
+    const QString where = QStringLiteral("%1 \"%2\"")
+                              .arg(QLatin1String(parent->metaObject()->className()), parent->objectName());
+    if (const QObject* other = parent->findChild<QObject*>(name))
+        return QStringLiteral("\"%1\" under %2 is a %3, not a %4")
+            .arg(name, where, QLatin1String(other->metaObject()->className()), QLatin1String(type));
+    return QStringLiteral("no %1 named \"%2\" under %3").arg(QLatin1String(type), name, where);
+}
+
+void press(QWidget* widget, Qt::MouseButton button, QPoint pos)
+{
+    QTest::mousePress(widget, button, Qt::NoModifier, pos);
+}
+
+void click(QWidget* widget, Qt::MouseButton button, QPoint pos)
+{
+    QTest::mouseClick(widget, button, Qt::NoModifier, pos);
+}
+
+bool wait_until(const std::function<bool()>& condition, int timeout_ms)
+{
+    return QTest::qWaitFor(condition, timeout_ms);
+}
+
+QString screenshot_path(const QString& name)
+{
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    // Parameterised suites are named "<prefix>/<suite>".
+    const QString suite =
+        test ? QString::fromUtf8(test->test_suite_name()).replace(QLatin1Char('/'), QLatin1Char('_'))
+             : QStringLiteral("outside_tests");
+    const QString dir = QStringLiteral(ORV_TEST_OUTPUT_DIR "/gui/") + suite;
+    QDir().mkpath(dir);
+    return dir + QLatin1Char('/') + name + QStringLiteral(".png");
+}
+
+QString save_screenshot(QWidget* widget, const QString& name)
+{
+    const QString path = screenshot_path(name);
+    EXPECT_TRUE(widget->grab().save(path)) << path.toStdString();
+    // grab() paints at the screen's density; high-density screens show twice the pixels.
+    QPixmap twice(widget->size() * 2);
+    twice.setDevicePixelRatio(2);
+    twice.fill(Qt::transparent);
+    widget->render(&twice, {}, {}, QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    const QString twice_path = screenshot_path(name + QStringLiteral("@2x"));
+    EXPECT_TRUE(twice.save(twice_path)) << twice_path.toStdString();
+    return path;
+}
+
+QString source_pic_dir()
+{
+    return QStringLiteral(ORV_PACKAGE_DIR "/resources/pic");
+}
+
+PicFolderGuard::PicFolderGuard(const QString& folder) : saved_(SYS_RESOURCES_PIC_PATH)
+{
+    SYS_RESOURCES_PIC_PATH = folder;
+}
+
+PicFolderGuard::~PicFolderGuard()
+{
+    SYS_RESOURCES_PIC_PATH = saved_;
+}
+
+void GuiTest::SetUp()
+{
+    registered_objects::mainWindow = &port;
+    // Tests never start the real browser.
+    for (const QString& scheme : {QStringLiteral("http"), QStringLiteral("https")})
+        QDesktopServices::setUrlHandler(scheme, &browser, "handle");
+}
+
+void GuiTest::TearDown()
+{
+    for (const QString& scheme : {QStringLiteral("http"), QStringLiteral("https")})
+        QDesktopServices::unsetUrlHandler(scheme);
+    registered_objects::mainWindow = nullptr;
+    EXPECT_EQ(port.calls_off_gui_thread, 0);
+    EXPECT_EQ(port.pending_answers(), 0u) << "answers were queued for questions never asked";
+}
+
+} // namespace orv::test

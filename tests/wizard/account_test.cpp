@@ -1,0 +1,227 @@
+// Page 1: the local checks in their order, registration and log-in against
+// the stand-in, what is stored, and the check on leaving the page.
+#include "wizard_fixture.h"
+
+#include "url_recorder.h"
+
+namespace orv::test
+{
+namespace
+{
+
+struct CheckCase {
+    const char* name;
+    const char* email;
+    const char* password;
+    const char* confirmation;
+    const char* captcha;
+    int code;
+};
+
+class RegisterCheckTest : public WizardFixture, public testing::WithParamInterface<CheckCase>
+{
+};
+
+// Each fault is refused with its own code; with several, the first in the order wins.
+TEST_P(RegisterCheckTest, RefusesLocallyWithTheFirstFailedCheck)
+{
+    const CheckCase& c = GetParam();
+    WelcomeWindow& wizard = open_wizard();
+    to_register_page();
+    fill_register(QString::fromUtf8(c.email), QString::fromUtf8(c.password),
+                  QString::fromUtf8(c.confirmation), QString::fromUtf8(c.captcha));
+    click("registerButton");
+    const auto* entry = AppErrors::get_error(c.code);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(text(wizard.register_error_label->text()), text(entry->detail().message));
+    EXPECT_TRUE(standin_->requests_to("/user/register").empty());
+    EXPECT_TRUE(stored("username", "app/profile").is_null());
+    EXPECT_FALSE(wizard.register_form->isHidden());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Order, RegisterCheckTest,
+    testing::Values(CheckCase{"NoDotInDomain", "bob@example", "Passw0rd1", "Passw0rd1", "7085", 1010},
+                    CheckCase{"OneLetterEnding", "bob@example.c", "Passw0rd1", "Passw0rd1", "7085", 1010},
+                    CheckCase{"BadEmailBeforeEmptyCaptcha", "bob", "short", "other", "", 1010},
+                    CheckCase{"LettersOnly", "bob@example.test", "abcdefgh", "abcdefgh", "7085", 1012},
+                    CheckCase{"DigitsOnly", "bob@example.test", "12345678", "12345678", "7085", 1012},
+                    CheckCase{"SevenCharacters", "bob@example.test", "abc1234", "abc1234", "7085", 1012},
+                    CheckCase{"WeakBeforeMismatch", "bob@example.test", "abc", "abd", "", 1012},
+                    CheckCase{"TrailingSpaceInConfirmation", "bob@example.test", "Passw0rd1", "Passw0rd1 ",
+                              "7085", 1011},
+                    CheckCase{"CaptchaOfSpaces", "bob@example.test", "Passw0rd1", "Passw0rd1", "   ", 1005}),
+    [](const testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.name); });
+
+using AccountTest = WizardFixture;
+
+TEST_F(AccountTest, RegistrationStoresTheProfileAndLetsTheWizardGoOnLater)
+{
+    WelcomeWindow& wizard = open_wizard();
+    to_register_page();
+    fill_register(QStringLiteral("  bob@example.test "), QStringLiteral("Passw0rd1"),
+                  QStringLiteral("Passw0rd1"), QString::fromLatin1(CAPTCHA));
+    QTest::keyClick(find<QLineEdit>("captchaInput"), Qt::Key_Return);
+
+    ASSERT_EQ(standin_->requests_to("/user/register").size(), 1u);
+    EXPECT_EQ(wizard.register_error_label->text(), QString());
+    EXPECT_TRUE(wizard.register_form->isHidden());
+    EXPECT_FALSE(wizard.register_info->isHidden());
+    EXPECT_EQ(wizard.reglog_tab_widget->indexOf(wizard.login_tab), -1);
+    EXPECT_EQ(text(wizard.register_email_label->text()), "Email: bob@example.test");
+    EXPECT_TRUE(wizard.register_note_label->text().contains(QStringLiteral("<a href=\"")));
+    EXPECT_FALSE(wizard.register_note_label->text().contains(QStringLiteral("【")));
+
+    EXPECT_EQ(stored("username", "app/profile"), "bob");
+    EXPECT_EQ(stored("email", "app/profile"), "bob@example.test");
+    EXPECT_EQ(stored("password", "app/profile"), "Passw0rd1");
+    EXPECT_EQ(stored("lang", "app/profile"), "en");
+    EXPECT_EQ(stored("region", "app/profile"), "US");
+    EXPECT_EQ(stored("avatar", "app/profile"), "user_panda.png");
+    const QString first_usage =
+        QString::fromStdString(stored("first_usage", "app/general").get<std::string>());
+    EXPECT_TRUE(first_usage.endsWith(QStringLiteral("+00:00"))) << text(first_usage);
+
+    // The credential reaches only the encrypted file.
+    const Json plain = plain_file();
+    ASSERT_TRUE(plain.is_object());
+    EXPECT_EQ(plain["config"]["app"]["profile"]["username"], "bob");
+    EXPECT_FALSE(plain["config"]["app"]["profile"].contains("password"));
+    EXPECT_FALSE(read_file(CONFIG_FILE).contains("Passw0rd1"));
+    EXPECT_FALSE(read_file(log_file()).contains("Passw0rd1"));
+
+    auto* next = find<QPushButton>("nextButton");
+    EXPECT_TRUE(wizard.exit_button->isHidden());
+    EXPECT_FALSE(next->isEnabled());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return next->isEnabled(); }, 11000));
+}
+
+TEST_F(AccountTest, RefusedRegistrationShowsMessageAndDescriptionAndKeepsTheForm)
+{
+    WelcomeWindow& wizard = open_wizard();
+    to_register_page();
+    fill_register(QString::fromLatin1(EMAIL), QStringLiteral("Passw0rd1"), QStringLiteral("Passw0rd1"),
+                  QString::fromLatin1(CAPTCHA));
+    click("registerButton");
+    const ErrorTexts registered = AppErrors::get_message(1013);
+    EXPECT_EQ(text(wizard.register_error_label->text()),
+              text(registered.message + QLatin1Char(' ') + registered.desc));
+    EXPECT_EQ(text(find<QLineEdit>("emailInput")->text()), EMAIL);
+    EXPECT_TRUE(stored("username", "app/profile").is_null());
+}
+
+TEST_F(AccountTest, LogInStoresTheAccountAndEnablesNextAtOnce)
+{
+    WelcomeWindow& wizard = open_wizard();
+    to_register_page();
+    log_in();
+    EXPECT_EQ(wizard.login_error_label->text(), QString());
+    EXPECT_TRUE(wizard.is_login);
+    EXPECT_TRUE(wizard.next_button->isEnabled());
+    EXPECT_TRUE(wizard.exit_button->isHidden());
+    EXPECT_EQ(wizard.reglog_tab_widget->indexOf(wizard.register_tab), -1);
+    EXPECT_FALSE(wizard.login_info->isHidden());
+    EXPECT_EQ(stored("username", "app/profile"), EMAIL);
+    // The chosen answer language wins over the account's.
+    EXPECT_EQ(stored("lang", "app/profile"), "en");
+    EXPECT_EQ(stored("region", "app/profile"), "US");
+    EXPECT_EQ(stored("locale", "settings/general"), "en_US");
+
+    // After a log-in, leaving the page asks for no token.
+    standin_->clear_requests();
+    click("nextButton");
+    EXPECT_EQ(wizard.current_page, 2);
+    EXPECT_TRUE(standin_->requests_to("/get-token").empty());
+}
+
+TEST_F(AccountTest, LogInWithoutStoredLocaleTakesTheAccountsLanguage)
+{
+    Json general = getConfig("general", "settings");
+    general.erase("locale");
+    setConfig("general", "settings", general);
+    open_wizard();
+    to_register_page();
+    log_in();
+    EXPECT_EQ(stored("locale", "settings/general"), "zh_CN");
+    EXPECT_EQ(stored("lang", "app/profile"), "zh");
+    EXPECT_EQ(stored("region", "app/profile"), "CN");
+}
+
+TEST_F(AccountTest, RefusedLogInShowsTextsAndFetchesNoCaptcha)
+{
+    WelcomeWindow& wizard = open_wizard();
+    to_register_page();
+    log_in(QString::fromLatin1(EMAIL), QString::fromLatin1(PASSWORD), QStringLiteral("0000"));
+    EXPECT_EQ(text(wizard.login_error_label->text()), "Wrong captcha Please check captcha");
+    EXPECT_TRUE(standin_->requests_to("/captcha").empty());
+    EXPECT_EQ(text(find<QLineEdit>("loginCaptchaInput")->text()), "0000");
+    EXPECT_FALSE(wizard.is_login);
+
+    log_in(QStringLiteral("not-an-address"));
+    EXPECT_EQ(text(wizard.login_error_label->text()),
+              text(AppErrors::Auth::EMAIL_NOT_VALID.detail().message));
+}
+
+TEST_F(AccountTest, UnconfirmedRegistrationKeepsTheWizardOnThePage)
+{
+    WelcomeWindow& wizard = open_wizard();
+    to_register_page();
+    fill_register(QStringLiteral("bob@example.test"), QStringLiteral("Passw0rd1"),
+                  QStringLiteral("Passw0rd1"), QString::fromLatin1(CAPTCHA));
+    click("registerButton");
+    const QString note = wizard.register_note_label->text();
+    // The service gives no token for the stored credentials.
+    setConfig("password", "app/profile", "Wrong-Passw0rd");
+
+    const QString failure = wizard_text("auth.register.verify_failure");
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        wizard.next_page();
+        EXPECT_EQ(wizard.current_page, 1);
+        EXPECT_FALSE(wizard.next_button->isEnabled());
+        EXPECT_EQ(wizard.register_note_label->text(),
+                  (failure + QStringLiteral("  ")).repeated(attempt) + note);
+    }
+}
+
+TEST_F(AccountTest, NoteLinksOpenOnlyWebAddresses)
+{
+    UrlRecorder recorder({QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("file"),
+                          QStringLiteral("javascript")});
+    WelcomeWindow& wizard = open_wizard();
+    for (const char* link : {"https://mail.example.test/box", "file:///etc/passwd", "javascript:alert(1)"})
+        emit wizard.register_note_label->linkActivated(QString::fromLatin1(link));
+    ASSERT_EQ(recorder.opened.size(), 1u);
+    EXPECT_EQ(text(recorder.opened.front().toString()), "https://mail.example.test/box");
+}
+
+// No captcha at build; a press on a picture fetches one; a failed fetch leaves the page usable.
+TEST_F(AccountTest, CaptchaPicturesAreFetchedOnPress)
+{
+    WelcomeWindow& wizard = open_wizard();
+    to_register_page();
+    EXPECT_TRUE(standin_->requests_to("/captcha").empty());
+    QSignalSpy fetched(wizard.captcha_image, &CaptchaLabel::refreshed);
+    QTest::mouseClick(wizard.captcha_image, Qt::LeftButton);
+    ASSERT_TRUE(fetched.wait(5000));
+    EXPECT_TRUE(fetched.front().front().toBool());
+    EXPECT_EQ(standin_->requests_to("/captcha").size(), 1u);
+
+    standin_->stop();
+    QSignalSpy failed(wizard.login_captcha_image, &CaptchaLabel::refreshed);
+    QTest::mouseClick(wizard.login_captcha_image, Qt::LeftButton);
+    ASSERT_TRUE(failed.wait(15000));
+    EXPECT_FALSE(failed.front().front().toBool());
+    EXPECT_TRUE(wizard.login_button->isEnabled());
+}
+
+TEST_F(AccountTest, RegisterCaptchaTakesFourCharactersAndLogInAny)
+{
+    open_wizard();
+    type("captchaInput", QStringLiteral("123456"));
+    type("loginCaptchaInput", QStringLiteral("123456"));
+    EXPECT_EQ(text(find<QLineEdit>("captchaInput")->text()), "1234");
+    EXPECT_EQ(text(find<QLineEdit>("loginCaptchaInput")->text()), "123456");
+}
+
+} // namespace
+} // namespace orv::test

@@ -1,0 +1,89 @@
+// WeChat log-in in the wizard: offered only where configured; a confirmed
+// log-in stores the account and leaves the page at once.
+#include "wizard_fixture.h"
+
+#include "controller/service/http_session.h"
+#include "ui/onboarding/wechat_login_panel.h"
+#include "url_recorder.h"
+
+#include <QDirIterator>
+#include <QRegularExpression>
+
+namespace orv::test
+{
+namespace
+{
+
+class WechatTest : public WizardFixture
+{
+  protected:
+    void SetUp() override
+    {
+        WizardFixture::SetUp();
+        // The log-in saves the account's picture among the user avatars: a copy of its own.
+        const QString avatars = dir_.filePath(QStringLiteral("usr_avatar"));
+        QDir().mkpath(avatars);
+        QDirIterator files(SYS_RESOURCES_USR_AVATAR_PATH, QDir::Files);
+        while (files.hasNext()) {
+            files.next();
+            QFile::copy(files.filePath(), avatars + QLatin1Char('/') + files.fileName());
+        }
+        SYS_RESOURCES_USR_AVATAR_PATH = avatars;
+    }
+
+    void offer_wechat()
+    {
+        setConfig("login", "app",
+                  Json{{"methods", Json::array({"email", "wechat"})}, {"wechat_poll_interval_ms", 50}});
+    }
+
+    // The user's part in the browser: the log-in page opens and its confirm link is followed.
+    static void confirm(const QUrl& url)
+    {
+        HttpRequest page;
+        page.url = url.toString();
+        page.timeout = 10;
+        const QString html = QString::fromUtf8(HttpSession::send_plain(page).body);
+        const auto link = QRegularExpression(QStringLiteral("id=\"confirm\" href=\"([^\"]+)\"")).match(html);
+        ASSERT_TRUE(link.hasMatch()) << html.toStdString();
+        HttpRequest confirmation;
+        confirmation.url = link.captured(1);
+        confirmation.timeout = 10;
+        EXPECT_EQ(HttpSession::send_plain(confirmation).status, 200);
+    }
+};
+
+TEST_F(WechatTest, NotOfferedWithoutTheMethod)
+{
+    WelcomeWindow& wizard = open_wizard();
+    EXPECT_EQ(wizard.reg_wechat_panel, nullptr);
+    EXPECT_EQ(wizard.login_wechat_panel, nullptr);
+    EXPECT_EQ(wizard.reg_split_label, nullptr);
+    EXPECT_EQ(wizard.findChild<QPushButton*>(QStringLiteral("reg_wechat_button")), nullptr);
+    wizard.retranslate_ui();
+}
+
+TEST_F(WechatTest, ConfirmedLogInStoresTheAccountAndLeavesThePage)
+{
+    offer_wechat();
+    WelcomeWindow& wizard = open_wizard();
+    ASSERT_NE(wizard.reg_wechat_panel, nullptr);
+    ASSERT_NE(wizard.login_wechat_panel, nullptr);
+    EXPECT_EQ(wizard.reg_split_label->text(), wizard_text("auth.split_login"));
+    wizard.show();
+    to_register_page();
+
+    UrlRecorder browser({QStringLiteral("http"), QStringLiteral("https")});
+    browser.on_open = &WechatTest::confirm;
+    find<QPushButton>("reg_wechat_button")->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return wizard.current_page == 2; }, 10000));
+    EXPECT_EQ(browser.opened.size(), 1u);
+    EXPECT_TRUE(wizard.is_login);
+    EXPECT_TRUE(standin_->requests_to("/get-token").empty());
+    EXPECT_EQ(text(find<QLabel>("settingsUsernameLabel")->text()), "wechat_demo");
+    EXPECT_TRUE(stored("first_usage", "app/general").is_string());
+    EXPECT_FALSE(read_file(CONFIG_FILE).contains("oU-standin-union-0001"));
+}
+
+} // namespace
+} // namespace orv::test

@@ -1,0 +1,257 @@
+// A first run in a scratch folder: the fixed paths, a configuration file with
+// the languages and the service of the test, the program's own pictures and
+// translations, a strict stand-in (one known account) and a wizard whose
+// translator loader, avatar picker and notices are the test's.
+#pragma once
+
+#include "app_config/config_store.h"
+#include "app_config/environment.h"
+#include "app_config/logger.h"
+#include "app_config/machine_id.h"
+#include "controller/service/llm_ops.h"
+#include "platform/service/service_standin.h"
+#include "ui/onboarding/captcha_label.h"
+#include "ui/onboarding/wizard/welcome_window.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace orv::test
+{
+
+inline std::string text(const QString& s)
+{
+    return s.toStdString();
+}
+
+inline QByteArray read_file(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class WizardFixture : public testing::Test
+{
+  protected:
+    static constexpr const char* EMAIL = "alice@example.test";
+    static constexpr const char* PASSWORD = "Alice-S3cret-9";
+    static constexpr const char* CAPTCHA = "7085";
+
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir_.isValid());
+        load_environment();
+        BASE_DIR = dir_.path();
+        CONFIG_FOLDER = path_join(BASE_DIR, QStringLiteral("conf/"));
+        CONFIG_FILE = path_join(CONFIG_FOLDER, QStringLiteral("config.json"));
+        CONFIG_ENCRYPTED_FILE = path_join(CONFIG_FOLDER, QStringLiteral("config.enc"));
+        TOKEN_FILE = path_join(CONFIG_FOLDER, QStringLiteral("token.json"));
+        LOG_FILE = log_file();
+        setupLogger();
+        const QString resources = QStringLiteral(ORV_PACKAGE_DIR "/resources");
+        SYS_RESOURCES_PATH = resources;
+        SYS_RESOURCES_PIC_PATH = resources + QStringLiteral("/pic");
+        SYS_RESOURCES_USR_AVATAR_PATH = SYS_RESOURCES_PIC_PATH + QStringLiteral("/usr_avatar");
+        SYS_RESOURCES_LANG_PATH = resources + QStringLiteral("/lang");
+        QDir().mkpath(CONFIG_FOLDER);
+        ENV = QStringLiteral("dev");
+        USER_AVATAR.reset();
+        use_machine_identity();
+
+        standin_ = std::make_unique<ServiceStandin>(strict_script());
+        standin_->start();
+        replace_config(first_run_config());
+        saveConfig();
+        SERVICE_URL = QString();
+        llm_ops::load();
+        use_language(QStringLiteral("en_US"));
+    }
+
+    void TearDown() override
+    {
+        window_.reset();
+        // Every translator loaded lives with the application until here.
+        for (QTranslator* translator : translators_)
+            delete translator;
+        translators_.clear();
+        standin_->stop();
+        USER_AVATAR.reset();
+        AppErrors::set_locale(QStringLiteral("en"));
+        set_machine_id_query(MachineIdQuery::system_default());
+        replace_config(Json::object());
+    }
+
+    static QString log_file()
+    {
+        static QTemporaryDir dir;
+        return dir.filePath(QStringLiteral("application.log"));
+    }
+
+    void use_machine_identity()
+    {
+        const QString identity = dir_.filePath(QStringLiteral("machine-id"));
+        QFile file(identity);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("wizard-machine\n");
+        file.close();
+        MachineIdQuery query;
+        query.os_type = QStringLiteral("Linux");
+        query.machine_id_file = identity;
+        query.timeout_ms = 2000;
+        set_machine_id_query(query);
+        MACHINE_ID = get_stable_machine_id();
+    }
+
+    static Json strict_script()
+    {
+        Json script = ServiceStandin::default_script();
+        script["open_accounts"] = false;
+        script["keep_alive_seconds"] = 0;
+        script["users"] = Json::array({Json{{"username", "alice"},
+                                            {"email", EMAIL},
+                                            {"phone", ""},
+                                            {"password", PASSWORD},
+                                            {"lang", "zh"},
+                                            {"region", "CN"},
+                                            {"avatar", "user_cat.png"},
+                                            {"account_level", "std"}}});
+        return script;
+    }
+
+    // What a first start holds: no profile, the languages and the service.
+    Json first_run_config() const
+    {
+        return Json{
+            {"file", {{"tmp_folder", "tmp"}}},
+            {"app", {{"env", {{"region", "chn"}}}, {"login", {{"methods", Json::array({"email"})}}}}},
+            {"service",
+             {{"url", standin_->base_url()},
+              {"web_url", standin_->base_url()},
+              {"timeout", 20},
+              {"timeout_short", 10}}},
+            {"settings",
+             {{"general",
+               {{"ui_locales", {{"zh_CN", "简体中文"}, {"en_US", "English"}, {"ja_JP", "日本語"}}},
+                {"ui_locale", "en_US"},
+                {"locales",
+                 {{"zh_CN", "简体中文"}, {"en_US", "English"}, {"ja_JP", "日本語"}, {"fr", "Français"}}},
+                {"locale", "en_US"}}}}}};
+    }
+
+    // The test's translator loader, as the start-up's: the stored interface language, then its
+    // base language, then English; the error catalogue follows.
+    std::unique_ptr<QTranslator> load_translator()
+    {
+        const QString code =
+            QString::fromStdString(getConfig("ui_locale", "settings/general", "en").get<std::string>());
+        auto translator = std::make_unique<QTranslator>();
+        for (const QString& name : {code, code.section(QLatin1Char('_'), 0, 0), QStringLiteral("en")}) {
+            if (translator->load(SYS_RESOURCES_LANG_PATH + QStringLiteral("/translate_") + name +
+                                 QStringLiteral(".qm"))) {
+                AppErrors::set_locale(name);
+                break;
+            }
+        }
+        translators_.push_back(translator.get());
+        return translator;
+    }
+
+    void use_language(const QString& code)
+    {
+        setConfig("ui_locale", "settings/general", code.toStdString());
+        QTranslator* translator = load_translator().release();
+        translator->setParent(QCoreApplication::instance());
+        QApplication::installTranslator(translator);
+    }
+
+    WelcomeWindow& open_wizard()
+    {
+        WizardServices services;
+        services.load_translator = [this] { return load_translator(); };
+        services.pick_avatar = [this](const std::vector<AvatarPtr>& avatars, QPoint) {
+            offered_avatars_ = avatars;
+            return next_pick_;
+        };
+        services.inform = [this](QWidget*, const QString& notice) { notices_.push_back(notice); };
+        window_ = std::make_unique<WelcomeWindow>(std::move(services));
+        return *window_;
+    }
+
+    template <typename T> T* find(const char* name) const
+    {
+        T* widget = window_->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << "no widget named " << name;
+        return widget;
+    }
+
+    void click(const char* name) { QTest::mouseClick(find<QAbstractButton>(name), Qt::LeftButton); }
+
+    void type(const char* name, const QString& value)
+    {
+        auto* field = find<QLineEdit>(name);
+        field->clear();
+        QTest::keyClicks(field, value);
+    }
+
+    // Ticks the terms and goes to the register page.
+    void to_register_page()
+    {
+        find<QCheckBox>("termsCheckbox")->setChecked(true);
+        click("nextButton");
+        ASSERT_EQ(window_->current_page, 1);
+    }
+
+    void fill_register(const QString& email, const QString& password, const QString& confirmation,
+                       const QString& captcha, const QString& username = QStringLiteral("bob"))
+    {
+        type("usernameInput", username);
+        type("emailInput", email);
+        type("passwordInput", password);
+        type("confirmPasswordInput", confirmation);
+        type("captchaInput", captcha);
+    }
+
+    void log_in(const QString& email = QString::fromLatin1(EMAIL),
+                const QString& password = QString::fromLatin1(PASSWORD),
+                const QString& captcha = QString::fromLatin1(CAPTCHA))
+    {
+        window_->reglog_tab_widget->setCurrentWidget(window_->login_tab);
+        type("loginEmailInput", email);
+        type("loginPasswordInput", password);
+        type("loginCaptchaInput", captcha);
+        click("loginButton");
+    }
+
+    static Json stored(const char* key, const char* category) { return getConfig(key, category, nullptr); }
+
+    static Json plain_file() { return Json::parse(read_file(CONFIG_FILE).toStdString(), nullptr, false); }
+
+    QTemporaryDir dir_;
+    std::unique_ptr<ServiceStandin> standin_;
+    std::unique_ptr<WelcomeWindow> window_;
+    std::vector<QTranslator*> translators_; // owned by the application once installed
+    std::vector<AvatarPtr> offered_avatars_;
+    AvatarPtr next_pick_;
+    std::vector<QString> notices_;
+};
+
+} // namespace orv::test
