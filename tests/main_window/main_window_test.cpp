@@ -20,6 +20,7 @@
 #include <QMimeData>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -150,6 +151,26 @@ TEST_F(MainWindowTest, ButtonStatesBeforeAndAfterOpeningAWorkbook)
     EXPECT_TRUE(window->close_excel());
     EXPECT_TRUE(button("file_open_button")->isVisibleTo(window.get()));
     EXPECT_FALSE(button("analyze_button")->isEnabled());
+}
+
+TEST_F(MainWindowTest, PageSwitchOfTheHiddenFirstLevelBar)
+{
+    auto* pages = window->findChild<QStackedWidget*>(QStringLiteral("secondary_stacked_widget"));
+    EXPECT_FALSE(window->findChild<QWidget*>(QStringLiteral("main_tool_bar"))->isVisibleTo(window.get()));
+    window->update_secondary_toolbar(QStringLiteral("chart"));
+    EXPECT_TRUE(button("chart_button")->isChecked());
+    EXPECT_FALSE(button("start_button")->isChecked());
+    EXPECT_EQ(pages->currentIndex(), 1);
+    EXPECT_NE(pages->currentWidget()->findChild<QToolButton*>(QStringLiteral("chart_gen_button")), nullptr);
+    // Names are compared as given: an unknown one only unchecks.
+    for (const QString& other : {QStringLiteral("Start"), QStringLiteral("pivot")}) {
+        window->update_secondary_toolbar(other);
+        EXPECT_FALSE(button("chart_button")->isChecked());
+        EXPECT_EQ(pages->currentIndex(), 1);
+    }
+    window->update_secondary_toolbar(QStringLiteral("start"));
+    EXPECT_EQ(pages->currentIndex(), 0);
+    EXPECT_TRUE(button("start_button")->isChecked());
 }
 
 TEST_F(MainWindowTest, ShrinksToAnEightyPixelLogoAndBack)

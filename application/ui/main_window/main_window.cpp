@@ -154,6 +154,7 @@ void MainWindow::initUI()
     FONT_PX_SIZE = font_px_size;
     icon_size = QSize(scale.icon_size, scale.icon_size);
 
+    create_main_toolbar();
     create_secondary_toolbar();
     status_bar =
         new StatusProgress(this, scale_factor, 0.85 * font_size, config_ms("status_timer_interval", 100),
@@ -167,6 +168,7 @@ void MainWindow::initUI()
     auto* page_layout = new QVBoxLayout(toolbar_page);
     // Buttons and status row fit the 160 px strip only without the default gaps.
     page_layout->setSpacing(0);
+    page_layout->addWidget(main_tool_bar);
     page_layout->addWidget(secondary_stacked_widget, 0);
     auto* status_quick_layout = new QHBoxLayout;
     status_quick_layout->addWidget(status_bar, 0, Qt::AlignBottom);
@@ -228,6 +230,36 @@ QToolButton* MainWindow::command_button(const char* name, const char* key, const
     return button;
 }
 
+void MainWindow::create_main_toolbar()
+{
+    main_tool_bar = new QToolBar(QStringLiteral("一级菜单"), this);
+    main_tool_bar->setObjectName(QStringLiteral("main_tool_bar"));
+    main_tool_bar->setMovable(false);
+    main_tool_bar->setStyleSheet(QStringLiteral("QToolBar { border: 0px; }"));
+    for (const auto& [name, text] : {std::pair{"start_button", "Start"}, std::pair{"data_button", "Data"},
+                                     std::pair{"chart_button", "Chart"}}) {
+        auto* page_button = new QToolButton(main_tool_bar);
+        page_button->setObjectName(QString::fromLatin1(name));
+        page_button->setText(QString::fromLatin1(text));
+        page_button->setCheckable(true);
+        const QString page = QString::fromLatin1(text).toLower();
+        connect(page_button, &QToolButton::clicked, this, [this, page] { update_secondary_toolbar(page); });
+        menu_buttons.push_back(page_button);
+        main_tool_bar->addWidget(page_button);
+    }
+    // Only the start page is offered.
+    main_tool_bar->hide();
+}
+
+void MainWindow::update_secondary_toolbar(const QString& menu_name)
+{
+    for (QToolButton* page_button : menu_buttons)
+        page_button->setChecked(page_button->text().toLower() == menu_name);
+    static const QStringList pages{QStringLiteral("start"), QStringLiteral("chart"), QStringLiteral("data")};
+    if (const qsizetype index = pages.indexOf(menu_name); index >= 0)
+        secondary_stacked_widget->setCurrentIndex(int(index));
+}
+
 void MainWindow::create_secondary_toolbar()
 {
     auto* file_new = command_button("file_new_button", "File_New", QStringLiteral("file_new.png"));
@@ -273,6 +305,18 @@ void MainWindow::create_secondary_toolbar()
                                          undo_redo_line, check_all, beautify, analyze})
         row->addWidget(widget);
     secondary_stacked_widget->addWidget(page);
+
+    auto* chart_page = new QWidget(this);
+    auto* chart_row = new QHBoxLayout(chart_page);
+    chart_row->setSpacing(0);
+    chart_row->setAlignment(Qt::AlignLeft);
+    chart_row->setContentsMargins(page_margin, page_margin, page_margin, page_margin);
+    auto* chart_gen = new QToolButton(chart_page);
+    chart_gen->setObjectName(QStringLiteral("chart_gen_button"));
+    chart_gen->setText(QStringLiteral("生成图表"));
+    chart_row->addWidget(chart_gen);
+    secondary_stacked_widget->addWidget(chart_page);
+    secondary_stacked_widget->addWidget(new QWidget(this)); // "data": nothing yet
 }
 
 void MainWindow::set_widget_after_show()

@@ -24,6 +24,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 class QFrame;
 class QGraphicsDropShadowEffect;
@@ -69,6 +70,9 @@ class MainWindow : public QWidget, public MainWindowPort
     void retry_with_mode(const Json& operation, const QString& mode = QStringLiteral("think")) override;
     void open_beautify_themes(const Json& params = Json::object()) override;
     void open_beautify_themes_chart(const Json& params = Json::object()) override;
+
+    // The page switch of the (hidden) first-level bar: "start", "chart" or "data".
+    void update_secondary_toolbar(const QString& menu_name);
 
     // ---- status bar and the operation trigger
     void reset_status_progress();
@@ -126,6 +130,7 @@ class MainWindow : public QWidget, public MainWindowPort
 
   private:
     void initUI();
+    void create_main_toolbar();
     void create_secondary_toolbar();
     QToolButton* command_button(const char* name, const char* key, const QString& picture);
     QToolBar* set_quick_toolbar();
@@ -152,6 +157,8 @@ class MainWindow : public QWidget, public MainWindowPort
 
     QGraphicsDropShadowEffect* shadow = nullptr;
     QStackedWidget* stacked_widget = nullptr;
+    QToolBar* main_tool_bar = nullptr;
+    std::vector<QToolButton*> menu_buttons; // Start, Data, Chart
     QStackedWidget* secondary_stacked_widget = nullptr;
     QStackedWidget* ai_stacked_widget = nullptr;
     QWidget* logo_widget = nullptr;
