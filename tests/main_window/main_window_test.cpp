@@ -7,6 +7,7 @@
 #include "controller/excel_manager/excel_manager.h"
 #include "controller/excel_win/win_backend.h"
 #include "controller/window_ops/operation_handler.h"
+#include "data/window_object/messages.h"
 #include "main_window/gui_helpers.h"
 #include "support/engine_environment.h"
 #include "ui/main_window/chat_placeholder.h"
@@ -264,6 +265,56 @@ TEST_F(MainWindowTest, ASecondTriggerWhileOneRunsIsRefusedAndEveryCursorIsPopped
     OperationHandlerTestAccess::set_task_finished(window->handler(), true);
     QTRY_VERIFY(!window->operation_running());
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(MainWindowTest, NewThenSaveAsksForAPathOnceAndReportsTheSave)
+{
+    QStringList asked;
+    const QString target = dir.filePath(QStringLiteral("fresh.xlsx"));
+    window->set_file_chooser([&](const QString& caption, const QString&, const QString& filter, bool save) {
+        asked << caption + QStringLiteral(" | ") + filter + (save ? QStringLiteral(" | save") : QString());
+        return target;
+    });
+    window->new_excel();
+    ASSERT_NE(window->handler().get_excel_handler(), nullptr);
+    EXPECT_TRUE(button("file_save_button")->isVisibleTo(window.get()));
+    window->save_excel();
+    EXPECT_EQ(asked, QStringList{QStringLiteral("Save Excel File | Excel Files (*.xlsx *.xls) | save")});
+    EXPECT_TRUE(QFileInfo::exists(target));
+    auto* status = window->findChild<QLabel*>(QStringLiteral("status_label"));
+    QTRY_VERIFY(status->text().startsWith(
+        Messages::get_text(QStringLiteral("MainWindow"), QStringLiteral("save_complete"))));
+    // Saved once: the next save goes to the same file without asking.
+    window->save_excel();
+    EXPECT_EQ(asked.size(), 1);
+}
+
+TEST_F(MainWindowTest, ReportExportAsksTheFormatThenThePath)
+{
+    // The picker closed without a choice: nothing is added.
+    QTimer::singleShot(200, [] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->objectName() == QLatin1String("optionPicker"))
+                widget->close();
+    });
+    Json params{{"request_id", "r-1"}};
+    window->save_report(params);
+    EXPECT_EQ(params, (Json{{"request_id", "r-1"}}));
+
+    QString filter;
+    window->set_file_chooser([&](const QString&, const QString&, const QString& chosen_filter, bool) {
+        filter = chosen_filter;
+        return dir.filePath(QStringLiteral("report.docx"));
+    });
+    QTimer::singleShot(200, [] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->objectName() == QLatin1String("optionPicker"))
+                widget->findChild<QToolButton*>(QStringLiteral("option_word"))->click();
+    });
+    window->save_report(params);
+    EXPECT_EQ(params["file_type"], "word");
+    EXPECT_EQ(params["file_path"], dir.filePath(QStringLiteral("report.docx")).toStdString());
+    EXPECT_EQ(filter, QStringLiteral("word(*.docx *.doc)"));
 }
 
 TEST_F(MainWindowTest, GuideStepsNamingUnknownWidgetsAreSkipped)

@@ -29,8 +29,7 @@ void ChatPlaceholder::add_message(const ChatMessage& message)
         item->setTextAlignment(Qt::AlignRight);
     scrollToBottom();
     handler_.append_chat_entry(
-        make_chat_entry(message.sender, message.message, QStringLiteral("action"),
-                        message.table_data.is_null() ? Json(nullptr) : message.table_data));
+        make_chat_entry(message.sender, message.message, QStringLiteral("action"), message.table_data));
 }
 
 void ChatPlaceholder::refresh_widget(const QString& status)
