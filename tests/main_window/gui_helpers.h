@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -12,7 +13,9 @@ namespace orv::test
 void screenshot(QWidget& widget, const QString& name);
 
 // Clicks the named button of the shared question box as soon as it asks;
-// the question's text goes to asked when given.
-void answer_next_question(const QString& button_name, QString* asked = nullptr);
+// the question's text goes to asked and the texts of its shown buttons to
+// buttons when given.
+void answer_next_question(const QString& button_name, QString* asked = nullptr,
+                          QStringList* buttons = nullptr);
 
 } // namespace orv::test

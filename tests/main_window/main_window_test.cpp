@@ -10,6 +10,7 @@
 #include "data/window_object/messages.h"
 #include "main_window/gui_helpers.h"
 #include "support/engine_environment.h"
+#include "ui/dialogs/confirm_dialog.h"
 #include "ui/main_window/chat_placeholder.h"
 
 #include <QApplication>
@@ -222,10 +223,18 @@ TEST_F(MainWindowTest, CloseOnAChangedWorkbookAsksSaveDiscardOrCancel)
     window->handler().get_excel_handler()->add_sheet(QStringLiteral("Changed"));
 
     // The third answer keeps the workbook open and the buttons as they are.
+    // The answers are named Save / Don't save / Cancel while this question is open.
     QString asked;
-    answer_next_question(QStringLiteral("abortButton"), &asked);
+    QStringList answers;
+    answer_next_question(QStringLiteral("abortButton"), &asked, &answers);
     EXPECT_FALSE(window->close_excel());
     EXPECT_FALSE(asked.isEmpty());
+    EXPECT_EQ(answers, (QStringList{Messages::get_message(QStringLiteral("save_choice_save")),
+                                    Messages::get_message(QStringLiteral("save_choice_discard")),
+                                    Messages::get_message(QStringLiteral("save_choice_cancel"))}));
+    // and the usual ones come back for the next question.
+    EXPECT_NE(ConfirmDialog::instance()->findChild<QPushButton*>(QStringLiteral("cancelButton"))->text(),
+              answers.value(1));
     EXPECT_NE(window->handler().get_excel_handler(), nullptr);
     EXPECT_TRUE(button("file_close_button")->isVisibleTo(window.get()));
 
