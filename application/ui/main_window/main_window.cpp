@@ -295,28 +295,24 @@ void MainWindow::create_secondary_toolbar()
     secondary_stacked_widget = new QStackedWidget(this);
     secondary_stacked_widget->setObjectName(QStringLiteral("secondary_stacked_widget"));
     secondary_stacked_widget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    auto* page = new QWidget(this);
-    auto* row = new QHBoxLayout(page);
-    row->setSpacing(0);
-    row->setAlignment(Qt::AlignLeft);
-    row->setContentsMargins(page_margin, page_margin, page_margin, page_margin);
-    for (QWidget* widget :
-         std::initializer_list<QWidget*>{file_new, file_open, file_save, file_close, file_line, undo, redo,
-                                         undo_redo_line, check_all, beautify, analyze})
-        row->addWidget(widget);
-    secondary_stacked_widget->addWidget(page);
-
-    auto* chart_page = new QWidget(this);
-    auto* chart_row = new QHBoxLayout(chart_page);
-    chart_row->setSpacing(0);
-    chart_row->setAlignment(Qt::AlignLeft);
-    chart_row->setContentsMargins(page_margin, page_margin, page_margin, page_margin);
-    auto* chart_gen = new QToolButton(chart_page);
+    // One page per name, in the order start, chart, data.
+    const auto add_page = [this](std::initializer_list<QWidget*> widgets) {
+        auto* page = new QWidget(this);
+        auto* row = new QHBoxLayout(page);
+        row->setSpacing(0);
+        row->setAlignment(Qt::AlignLeft);
+        row->setContentsMargins(page_margin, page_margin, page_margin, page_margin);
+        for (QWidget* widget : widgets)
+            row->addWidget(widget);
+        secondary_stacked_widget->addWidget(page);
+    };
+    add_page({file_new, file_open, file_save, file_close, file_line, undo, redo, undo_redo_line, check_all,
+              beautify, analyze});
+    auto* chart_gen = new QToolButton(this);
     chart_gen->setObjectName(QStringLiteral("chart_gen_button"));
     chart_gen->setText(QStringLiteral("生成图表"));
-    chart_row->addWidget(chart_gen);
-    secondary_stacked_widget->addWidget(chart_page);
-    secondary_stacked_widget->addWidget(new QWidget(this)); // "data": nothing yet
+    add_page({chart_gen});
+    add_page({});
 }
 
 void MainWindow::set_widget_after_show()
