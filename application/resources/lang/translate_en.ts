@@ -194,6 +194,98 @@
         <source>exit</source>
         <translation>Exit</translation>
     </message>
+    <message>
+        <source>File_New</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>File_Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>File_Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>File_Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>File_Save_As</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Check_All</source>
+        <translation>Check All</translation>
+    </message>
+    <message>
+        <source>Beautify</source>
+        <translation>Beautify</translation>
+    </message>
+    <message>
+        <source>Analyze</source>
+        <translation>Analyze</translation>
+    </message>
+    <message>
+        <source>shrink</source>
+        <translation>Shrink</translation>
+    </message>
+    <message>
+        <source>expand</source>
+        <translation>Expand</translation>
+    </message>
+    <message>
+        <source>fore_excel</source>
+        <translation>Show the workbook</translation>
+    </message>
+    <message>
+        <source>setting</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>hide</source>
+        <translation>Hide</translation>
+    </message>
+    <message>
+        <source>clear</source>
+        <translation>Clear chat</translation>
+    </message>
+    <message>
+        <source>clear_confirm</source>
+        <translation>Clear all chat messages?</translation>
+    </message>
+    <message>
+        <source>restart</source>
+        <translation>Restart</translation>
+    </message>
+    <message>
+        <source>save_complete</source>
+        <translation>Saved</translation>
+    </message>
+    <message>
+        <source>drag_to_open</source>
+        <translation>Drop to open the workbook</translation>
+    </message>
+    <message>
+        <source>operation_running</source>
+        <translation>Please wait: an operation is still running</translation>
+    </message>
+    <message>
+        <source>setting_unavailable</source>
+        <translation>Settings are not available in this version yet</translation>
+    </message>
+    <message>
+        <source>start_failed</source>
+        <translation>Start-up failed</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

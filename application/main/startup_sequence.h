@@ -1,0 +1,22 @@
+// The desktop program's start-up, in one fixed order: application object,
+// translator, splash, first run, update check, main window, engine set-up,
+// settings load with log-in, the shown window, the engine start and the
+// network check, then the event loop; the temporary folder is cleaned at quit.
+#pragma once
+
+#include <optional>
+
+class QApplication;
+
+namespace orv
+{
+
+// The process's exit code.
+int run_desktop(int argc, char* argv[]);
+
+// The settings load; a refused log-in opens the log-in dialog and loads once
+// more. None when start-up goes on, else the exit code: 0 when the log-in was
+// cancelled, 1 after any other failure, whose catalogue message the user saw.
+std::optional<int> load_settings_with_login(QApplication& app, int font_size);
+
+} // namespace orv

@@ -1,0 +1,162 @@
+// The quick toolbar, the two right-click menus and the window-level commands:
+// bring the engine's window forward, settings, restart and exit.
+#include "ui/main_window/main_window.h"
+
+#include "app_config/config_store.h"
+#include "app_config/environment.h"
+#include "app_config/logger.h"
+#include "controller/excel_manager/excel_manager.h"
+#include "controller/window_ops/operation_handler.h"
+#include "ui/main_window/chat_placeholder.h"
+#include "ui/main_window/main_window_text.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMenu>
+#include <QToolBar>
+#include <QToolButton>
+
+#include <cstdio>
+#include <unistd.h>
+#include <vector>
+
+namespace orv
+{
+
+namespace
+{
+
+const QString menu_style = QStringLiteral(
+    "QMenu { background-color: rgb(245, 249, 253); border: 1px solid rgb(212, 215, 217); border-radius: 5px; "
+    "padding: 5px; } "
+    "QMenu::item { padding: 5px 20px 5px 20px; color: rgb(60, 120, 180); background-color: transparent; } "
+    "QMenu::item:selected { background-color: rgb(228, 242, 254); color: rgb(88, 151, 209); }");
+
+} // namespace
+
+QToolButton* MainWindow::quick_button(const char* name, const QString& picture, const char* tooltip)
+{
+    auto* button = new QToolButton(this);
+    button->setObjectName(QString::fromLatin1(name));
+    button->setIcon(QIcon(main_window_picture(picture)));
+    button->setIconSize(icon_size * 0.5);
+    button->setToolTip(main_window_text(tooltip));
+    buttons[button->objectName()] = button;
+    return button;
+}
+
+QToolBar* MainWindow::set_quick_toolbar()
+{
+    auto* toolbar = new QToolBar(this);
+    toolbar->setObjectName(QStringLiteral("quick_toolbar"));
+    toolbar->setIconSize(icon_size * 0.5);
+    toolbar->setStyleSheet(QStringLiteral("QToolBar { background: transparent; border: none; }"));
+    toolbar->setContentsMargins(0, 2, 0, 0);
+    auto* spacer = new QWidget(toolbar);
+    spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    toolbar->addWidget(spacer);
+
+    auto* shrink = quick_button("shrink_button", QStringLiteral("shrink.png"), "shrink");
+    connect(shrink, &QToolButton::clicked, this, &MainWindow::shrink_expand);
+    auto* fore = quick_button("fore_excel_button", QStringLiteral("excel_logo.png"), "fore_excel");
+    fore->setEnabled(false);
+    connect(fore, &QToolButton::clicked, this, &MainWindow::fore_excel);
+    auto* settings = quick_button("settings_button", QStringLiteral("setting.png"), "setting");
+    connect(settings, &QToolButton::clicked, this, [this] { open_setting(); });
+    auto* exit = quick_button("exit_button", QStringLiteral("exit.png"), "exit");
+    connect(exit, &QToolButton::clicked, this, &MainWindow::exit_app);
+    for (QToolButton* button : {shrink, fore, settings, exit})
+        toolbar->addWidget(button);
+    return toolbar;
+}
+
+void MainWindow::file_save_menu(const QPoint& position)
+{
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("fileSaveMenu"));
+    menu.setStyleSheet(menu_style);
+    menu.addAction(main_window_text("File_Save_As"), this, &MainWindow::save_excel_as);
+    QWidget* save_button = buttons.at(QStringLiteral("file_save_button"));
+    menu.exec(save_button->mapToGlobal(position));
+}
+
+void MainWindow::show_context_menu(const QPoint& position)
+{
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("windowMenu"));
+    menu.setStyleSheet(menu_style + QStringLiteral(" QMenu::item { text-align: left; padding-left: 10px; }"));
+    menu.addAction(main_window_text(is_expanded ? "shrink" : "expand"), this, &MainWindow::shrink_expand);
+    menu.addAction(main_window_text("hide"), this, &QWidget::showMinimized);
+    menu.addAction(main_window_text("setting"), buttons.at(QStringLiteral("settings_button")),
+                   &QToolButton::click);
+    menu.addAction(main_window_text("clear"), this, [this] {
+        if (floating_aitext_window && confirm(main_window_text("clear_confirm")).value_or(false)) {
+            floating_aitext_window->clear();
+            operation_handler->clear_chat_history();
+        }
+    });
+    menu.addSeparator();
+    menu.addAction(main_window_text("exit"), buttons.at(QStringLiteral("exit_button")), &QToolButton::click);
+    if (!is_prd())
+        menu.addAction(main_window_text("restart"), this, &MainWindow::restart_app);
+    menu.exec(mapToGlobal(position));
+}
+
+void MainWindow::fore_excel()
+{
+    if (operation_handler && operation_handler->get_excel_handler())
+        operation_handler->get_excel_handler()->fore_window();
+}
+
+void MainWindow::open_setting(int page_index)
+{
+    // The settings window comes with a later part of the program.
+    setupLogger().info(QStringLiteral("Settings page %1 asked for; the settings window is not available yet")
+                           .arg(page_index));
+    update_status_progress(main_window_text("setting_unavailable"), 0, 0);
+}
+
+void MainWindow::restart_app()
+{
+    if (!close_excel())
+        return;
+    ExcelManager::close_app();
+    const QStringList arguments = QCoreApplication::arguments();
+    const QString program = QCoreApplication::applicationFilePath();
+    std::printf("Restarting the application...\n%s %s\n", qPrintable(program),
+                qPrintable(arguments.join(QLatin1Char(' '))));
+    std::fflush(stdout);
+    std::vector<QByteArray> storage;
+    for (const QString& argument : arguments)
+        storage.push_back(argument.toLocal8Bit());
+    std::vector<char*> argv;
+    for (QByteArray& argument : storage)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    ::execv(program.toLocal8Bit().constData(), argv.data());
+    setupLogger().error(QStringLiteral("Restart failed: %1 could not be started").arg(program));
+}
+
+void MainWindow::exit_app()
+{
+    if (!close_excel())
+        return;
+    ExcelManager::close_app();
+    closing = true;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        widget->close();
+    QCoreApplication::quit();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    setConfig("x", "app/ui/window", geometry().x());
+    setConfig("y", "app/ui/window", geometry().y());
+    saveConfig();
+    if (!closing)
+        exit_app();
+    event->ignore();
+}
+
+} // namespace orv

@@ -1,0 +1,88 @@
+// The hub: questions, chat messages, the theme galleries and the first-run
+// guide, asked of the main window by the rest of the program.
+#include "ui/main_window/main_window.h"
+
+#include "app_config/logger.h"
+#include "data/registered_objects/registered_objects.h"
+#include "tool/init/guide_steps.h"
+#include "ui/dialogs/confirm_dialog.h"
+#include "ui/main_window/chat_placeholder.h"
+#include "ui/main_window/main_window_text.h"
+#include "ui/main_window/option_picker.h"
+
+#include <QPushButton>
+
+#include <stdexcept>
+#include <vector>
+
+namespace orv
+{
+
+DialogAnswer MainWindow::show_custom_dialog(const DialogRequest& request)
+{
+    static const std::map<QString, QString> confirm_types{
+        {QStringLiteral("single_confirm"), QStringLiteral("single")},
+        {QStringLiteral("dual_confirm"), QStringLiteral("dual")},
+        {QStringLiteral("triple_confirm"), QStringLiteral("triple")}};
+    if (const auto type = confirm_types.find(request.dialog_type); type != confirm_types.end()) {
+        // A question such as Save / Don't save / Cancel names its own answers:
+        // the usual Confirm / Cancel / Abort would invite the wrong one.
+        std::vector<std::pair<QPushButton*, QString>> usual;
+        for (const auto& [name, text] :
+             {std::pair{"confirmButton", request.confirm_text},
+              std::pair{"cancelButton", request.cancel_text}, std::pair{"abortButton", request.abort_text}}) {
+            auto* button = confirm_dialog->findChild<QPushButton*>(QString::fromLatin1(name));
+            if (button && !text.isEmpty()) {
+                usual.emplace_back(button, button->text());
+                button->setText(text);
+            }
+        }
+        const std::optional<bool> answer =
+            confirm_dialog->show_dialog(request.message, request.title.value_or(QString()), request.position,
+                                        type->second, request.modal);
+        for (const auto& [button, text] : usual)
+            button->setText(text);
+        return {answer, std::nullopt};
+    }
+    if (request.dialog_type == QLatin1String("option_confirm"))
+        return {std::nullopt, pick_option(request.options, request.title.value_or(QStringLiteral("请选择")))};
+    throw std::invalid_argument("Unknown dialog type: " + request.dialog_type.toStdString());
+}
+
+void MainWindow::add_chat_message(const ChatMessage& message)
+{
+    if (floating_aitext_window)
+        floating_aitext_window->add_message(message);
+    else
+        setupLogger().info(
+            QStringLiteral("Chat message before the chat window exists: %1").arg(message.message));
+}
+
+void MainWindow::retry_with_mode(const Json& operation, const QString& mode)
+{
+    // The chat window resends in think mode; until it exists the retry is noted.
+    setupLogger().info(QStringLiteral("Retry in %1 mode asked for: %2")
+                           .arg(mode, QString::fromStdString(operation.value("text", std::string()))));
+}
+
+void MainWindow::open_beautify_themes(const Json& /*params*/)
+{
+    setupLogger().info(QStringLiteral("The sheet theme gallery is not available yet"));
+}
+
+void MainWindow::open_beautify_themes_chart(const Json& /*params*/)
+{
+    setupLogger().info(QStringLiteral("The chart theme gallery is not available yet"));
+}
+
+void MainWindow::start_guide(Json steps)
+{
+    QStringList known;
+    for (const QWidget* widget : findChildren<QWidget*>())
+        if (!widget->objectName().isEmpty())
+            known << widget->objectName();
+    // A step naming a widget the window does not have is skipped (and logged).
+    guide = usable_guide_steps(steps, known);
+}
+
+} // namespace orv

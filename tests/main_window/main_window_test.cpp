@@ -1,0 +1,386 @@
+// The main window offscreen over one headless engine for the executable.
+#include "ui/main_window/main_window.h"
+
+#include "app_config/config_store.h"
+#include "app_config/environment.h"
+#include "app_config/logger.h"
+#include "controller/excel_manager/excel_manager.h"
+#include "controller/excel_win/win_backend.h"
+#include "controller/window_ops/operation_handler.h"
+#include "data/window_object/messages.h"
+#include "main_window/gui_helpers.h"
+#include "support/engine_environment.h"
+#include "ui/dialogs/confirm_dialog.h"
+#include "ui/main_window/chat_placeholder.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMimeData>
+#include <QPixmap>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QTranslator>
+
+#include <gtest/gtest.h>
+
+namespace orv
+{
+
+// Puts the orchestrator into the states the cases start from.
+struct OperationHandlerTestAccess {
+    static void set_task_finished(OperationHandler& handler, bool finished)
+    {
+        handler.set_task_finished(finished);
+    }
+};
+
+} // namespace orv
+
+namespace orv::test
+{
+
+class MainWindowTest : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        OperationHandler::set_backend(std::make_shared<WinBackend>());
+        Json tree = Json::object();
+        tree["app"]["ui"] = {{"status_timer_interval", 100}, {"longest_estimate_time_in_ms", 60000}};
+        tree["file"] = {{"supported_formats", {".xlsx", ".xls", ".csv"}}};
+        tree["excel"]["history"] = {{"max_undo", 3}, {"max_history", 10}};
+        replace_config(tree);
+        window = std::make_unique<MainWindow>();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        window->set_widget_after_show();
+    }
+
+    void TearDown() override
+    {
+        try {
+            if (auto* workbook = window->handler().get_excel_handler())
+                workbook->close(true);
+        } catch (const std::exception&) {
+            // The engine was ended by the case.
+        }
+        window.reset();
+    }
+
+    QString workbook_copy(const QString& name) { return copy_test_workbook(name, dir.path()); }
+
+    QToolButton* button(const char* name) const
+    {
+        return window->findChild<QToolButton*>(QString::fromLatin1(name));
+    }
+
+    ChatPlaceholder* chat() const
+    {
+        return window->findChild<ChatPlaceholder*>(QStringLiteral("chatPlaceholder"));
+    }
+
+    // What the visible buttons of the start page show, in order: name and enabled.
+    std::vector<std::pair<QString, bool>> visible_commands() const
+    {
+        std::vector<std::pair<QString, bool>> shown;
+        for (const char* name :
+             {"file_new_button", "file_open_button", "file_save_button", "file_close_button", "undo_button",
+              "redo_button", "check_all_button", "beautify_button", "analyze_button", "fore_excel_button"})
+            if (button(name)->isVisibleTo(window.get()))
+                shown.emplace_back(QString::fromLatin1(name), button(name)->isEnabled());
+        return shown;
+    }
+
+    void drop(const QList<QUrl>& urls)
+    {
+        QMimeData data;
+        data.setUrls(urls);
+        QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window.get(), &enter);
+        QDropEvent dropped(QPointF(50, 50), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(window.get(), &dropped);
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<MainWindow> window;
+};
+
+using Commands = std::vector<std::pair<QString, bool>>;
+
+TEST_F(MainWindowTest, ButtonStatesBeforeAndAfterOpeningAWorkbook)
+{
+    screenshot(*window, QStringLiteral("before_open"));
+    EXPECT_EQ(visible_commands(), (Commands{{"file_new_button", true},
+                                            {"file_open_button", true},
+                                            {"undo_button", false},
+                                            {"redo_button", false},
+                                            {"check_all_button", false},
+                                            {"beautify_button", false},
+                                            {"analyze_button", false},
+                                            {"fore_excel_button", false}}));
+    EXPECT_FALSE(chat()->input_enabled());
+
+    window->load_excel(workbook_copy(QStringLiteral("SalesRep.xlsx")));
+    ASSERT_NE(window->handler().get_excel_handler(), nullptr);
+    EXPECT_EQ(visible_commands(), (Commands{{"file_save_button", true},
+                                            {"file_close_button", true},
+                                            {"undo_button", false},
+                                            {"redo_button", false},
+                                            {"check_all_button", true},
+                                            {"beautify_button", true},
+                                            {"analyze_button", true},
+                                            {"fore_excel_button", true}}));
+    EXPECT_TRUE(chat()->input_enabled());
+    screenshot(*window, QStringLiteral("after_open"));
+
+    window->refresh_widgets(QStringLiteral("undo_open"));
+    EXPECT_TRUE(button("undo_button")->isEnabled());
+    EXPECT_FALSE(button("redo_button")->isEnabled());
+    // Statuses are compared exactly: nothing changes for an unknown one.
+    window->refresh_widgets(QStringLiteral("FILE_CLOSE"));
+    EXPECT_TRUE(button("undo_button")->isEnabled());
+    EXPECT_TRUE(button("file_save_button")->isVisibleTo(window.get()));
+
+    EXPECT_TRUE(window->close_excel());
+    EXPECT_TRUE(button("file_open_button")->isVisibleTo(window.get()));
+    EXPECT_FALSE(button("analyze_button")->isEnabled());
+}
+
+TEST_F(MainWindowTest, PageSwitchOfTheHiddenFirstLevelBar)
+{
+    auto* pages = window->findChild<QStackedWidget*>(QStringLiteral("secondary_stacked_widget"));
+    EXPECT_FALSE(window->findChild<QWidget*>(QStringLiteral("main_tool_bar"))->isVisibleTo(window.get()));
+    window->update_secondary_toolbar(QStringLiteral("chart"));
+    EXPECT_TRUE(button("chart_button")->isChecked());
+    EXPECT_FALSE(button("start_button")->isChecked());
+    EXPECT_EQ(pages->currentIndex(), 1);
+    EXPECT_NE(pages->currentWidget()->findChild<QToolButton*>(QStringLiteral("chart_gen_button")), nullptr);
+    // Names are compared as given: an unknown one only unchecks.
+    for (const QString& other : {QStringLiteral("Start"), QStringLiteral("pivot")}) {
+        window->update_secondary_toolbar(other);
+        EXPECT_FALSE(button("chart_button")->isChecked());
+        EXPECT_EQ(pages->currentIndex(), 1);
+    }
+    window->update_secondary_toolbar(QStringLiteral("start"));
+    EXPECT_EQ(pages->currentIndex(), 0);
+    EXPECT_TRUE(button("start_button")->isChecked());
+}
+
+TEST_F(MainWindowTest, ShrinksToAnEightyPixelLogoAndBack)
+{
+    const QRect full = window->geometry();
+    ASSERT_EQ(full.size(), QSize(1080, 160));
+    window->shrink_expand();
+    // A second request while the animation runs is ignored.
+    window->shrink_expand();
+    QTRY_VERIFY(!window->animating());
+    EXPECT_FALSE(window->expanded());
+    EXPECT_EQ(window->size(), QSize(80, 80));
+    EXPECT_FALSE(chat()->isVisible());
+    EXPECT_TRUE(window->findChild<QWidget*>(QStringLiteral("logo_button"))->isVisible());
+    screenshot(*window, QStringLiteral("shrunk"));
+
+    window->findChild<QPushButton*>(QStringLiteral("logo_button"))->click();
+    QTRY_VERIFY(!window->animating());
+    EXPECT_TRUE(window->expanded());
+    EXPECT_EQ(window->geometry(), full);
+    EXPECT_TRUE(chat()->isVisible());
+    EXPECT_EQ(chat()->pos(),
+              window->mapToGlobal(window->findChild<QWidget*>(QStringLiteral("ai_stacked_widget"))->pos()));
+}
+
+TEST_F(MainWindowTest, ADropOfOneWorkbookOpensItAndOfTwoFilesNothing)
+{
+    const QString first = workbook_copy(QStringLiteral("SalesRep.xlsx"));
+    const QString second = workbook_copy(QStringLiteral("Table.xlsx"));
+    drop({QUrl::fromLocalFile(first), QUrl::fromLocalFile(second)});
+    EXPECT_EQ(window->handler().get_excel_handler(), nullptr);
+    EXPECT_TRUE(button("file_open_button")->isVisibleTo(window.get()));
+
+    drop({QUrl::fromLocalFile(dir.filePath(QStringLiteral("notes.txt")))});
+    EXPECT_EQ(window->handler().get_excel_handler(), nullptr);
+
+    drop({QUrl::fromLocalFile(first)});
+    ASSERT_NE(window->handler().get_excel_handler(), nullptr);
+    EXPECT_EQ(window->handler().get_file_path(), first);
+    EXPECT_TRUE(button("file_close_button")->isVisibleTo(window.get()));
+    EXPECT_FALSE(window->findChild<QWidget*>(QStringLiteral("overlay"))->isVisible());
+}
+
+TEST_F(MainWindowTest, CloseOnAChangedWorkbookAsksSaveDiscardOrCancel)
+{
+    window->load_excel(workbook_copy(QStringLiteral("SalesRep.xlsx")));
+    ASSERT_NE(window->handler().get_excel_handler(), nullptr);
+    window->handler().get_excel_handler()->add_sheet(QStringLiteral("Changed"));
+
+    // The third answer keeps the workbook open and the buttons as they are.
+    // The answers are named Save / Don't save / Cancel while this question is open.
+    QString asked;
+    QStringList answers;
+    answer_next_question(QStringLiteral("abortButton"), &asked, &answers);
+    EXPECT_FALSE(window->close_excel());
+    EXPECT_FALSE(asked.isEmpty());
+    EXPECT_EQ(answers, (QStringList{Messages::get_message(QStringLiteral("save_choice_save")),
+                                    Messages::get_message(QStringLiteral("save_choice_discard")),
+                                    Messages::get_message(QStringLiteral("save_choice_cancel"))}));
+    // and the usual ones come back for the next question.
+    EXPECT_NE(ConfirmDialog::instance()->findChild<QPushButton*>(QStringLiteral("cancelButton"))->text(),
+              answers.value(1));
+    EXPECT_NE(window->handler().get_excel_handler(), nullptr);
+    EXPECT_TRUE(button("file_close_button")->isVisibleTo(window.get()));
+
+    // The second ("Don't save") closes without saving.
+    answer_next_question(QStringLiteral("cancelButton"));
+    EXPECT_TRUE(window->close_excel());
+    EXPECT_TRUE(button("file_open_button")->isVisibleTo(window.get()));
+}
+
+TEST_F(MainWindowTest, AWorkbookTheEngineCannotOpenIsReportedAndTheButtonsStay)
+{
+    const QString broken = dir.filePath(QStringLiteral("broken.xlsx"));
+    QFile file(broken);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("this is no workbook");
+    file.close();
+    const int before = chat()->count();
+    window->load_excel(broken);
+    EXPECT_TRUE(button("file_open_button")->isVisibleTo(window.get()));
+    EXPECT_FALSE(button("file_save_button")->isVisibleTo(window.get()));
+    ASSERT_EQ(chat()->count(), before + 1);
+    EXPECT_TRUE(chat()->item(before)->text().contains(QStringLiteral("File handle error")))
+        << chat()->item(before)->text().toStdString();
+}
+
+TEST_F(MainWindowTest, ASecondTriggerWhileOneRunsIsRefusedAndEveryCursorIsPopped)
+{
+    ASSERT_EQ(QApplication::overrideCursor(), nullptr);
+    // An operation the orchestrator is still working on.
+    EXPECT_TRUE(window->trigger_operation(QStringLiteral("undo")));
+    OperationHandlerTestAccess::set_task_finished(window->handler(), false);
+    EXPECT_TRUE(window->operation_running());
+    EXPECT_FALSE(window->trigger_operation(QStringLiteral("redo")));
+    EXPECT_FALSE(window->trigger_operation(QStringLiteral("check_all")));
+    QTest::qWait(250);
+    EXPECT_TRUE(window->operation_running());
+    OperationHandlerTestAccess::set_task_finished(window->handler(), true);
+    QTRY_VERIFY(!window->operation_running());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(MainWindowTest, NewThenSaveAsksForAPathOnceAndReportsTheSave)
+{
+    QStringList asked;
+    const QString target = dir.filePath(QStringLiteral("fresh.xlsx"));
+    window->set_file_chooser([&](const QString& caption, const QString&, const QString& filter, bool save) {
+        asked << caption + QStringLiteral(" | ") + filter + (save ? QStringLiteral(" | save") : QString());
+        return target;
+    });
+    window->new_excel();
+    ASSERT_NE(window->handler().get_excel_handler(), nullptr);
+    EXPECT_TRUE(button("file_save_button")->isVisibleTo(window.get()));
+    window->save_excel();
+    EXPECT_EQ(asked, QStringList{QStringLiteral("Save Excel File | Excel Files (*.xlsx *.xls) | save")});
+    EXPECT_TRUE(QFileInfo::exists(target));
+    auto* status = window->findChild<QLabel*>(QStringLiteral("status_label"));
+    QTRY_VERIFY(status->text().startsWith(
+        Messages::get_text(QStringLiteral("MainWindow"), QStringLiteral("save_complete"))));
+    // Saved once: the next save goes to the same file without asking.
+    window->save_excel();
+    EXPECT_EQ(asked.size(), 1);
+}
+
+TEST_F(MainWindowTest, ReportExportAsksTheFormatThenThePath)
+{
+    // The picker closed without a choice: nothing is added.
+    QTimer::singleShot(200, [] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->objectName() == QLatin1String("optionPicker"))
+                widget->close();
+    });
+    Json params{{"request_id", "r-1"}};
+    window->save_report(params);
+    EXPECT_EQ(params, (Json{{"request_id", "r-1"}}));
+
+    QString filter;
+    window->set_file_chooser([&](const QString&, const QString&, const QString& chosen_filter, bool) {
+        filter = chosen_filter;
+        return dir.filePath(QStringLiteral("report.docx"));
+    });
+    QTimer::singleShot(200, [] {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->objectName() == QLatin1String("optionPicker"))
+                widget->findChild<QToolButton*>(QStringLiteral("option_word"))->click();
+    });
+    window->save_report(params);
+    EXPECT_EQ(params["file_type"], "word");
+    EXPECT_EQ(params["file_path"], dir.filePath(QStringLiteral("report.docx")).toStdString());
+    EXPECT_EQ(filter, QStringLiteral("word(*.docx *.doc)"));
+}
+
+TEST_F(MainWindowTest, GuideStepsNamingUnknownWidgetsAreSkipped)
+{
+    window->start_guide(Json::array({{{"widget", "file_open_button"}, {"text", "Open a workbook"}},
+                                     {{"widget", "no_such_button"}, {"text", "Lost"}},
+                                     {{"widget", "analyze_button"}, {"text", "Analyze"}, {"arrow", "top"}}}));
+    ASSERT_EQ(window->guide_steps().size(), 2u);
+    EXPECT_EQ(window->guide_steps()[1]["widget"], "analyze_button");
+}
+
+TEST(MainWindowBeforeShow, AReleaseBeforeTheChatWindowExistsIsHarmless)
+{
+    replace_config(Json::object());
+    MainWindow window;
+    QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
+    QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
+    SUCCEED();
+}
+
+// The strip in each interface language, with its left part enlarged for review.
+TEST(MainWindowLanguages, ScreenshotsInEveryLanguage)
+{
+    for (const QString& locale : {QStringLiteral("en"), QStringLiteral("zh_CN"), QStringLiteral("ja")}) {
+        QTranslator translator;
+        ASSERT_TRUE(
+            translator.load(SYS_RESOURCES_LANG_PATH + QStringLiteral("/translate_%1.qm").arg(locale)));
+        QCoreApplication::installTranslator(&translator);
+        replace_config(Json::object());
+        {
+            MainWindow window;
+            window.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+            window.set_widget_after_show();
+            EXPECT_EQ(window.findChild<QToolButton*>(QStringLiteral("file_open_button"))->text(),
+                      translator.translate("MainWindow", "File_Open"));
+            screenshot(window, QStringLiteral("strip_") + locale);
+            const QPixmap left = window.grab(QRect(0, 0, 420, window.height()));
+            left.scaled(left.size() * 2)
+                .save(QStringLiteral(ORV_TEST_OUTPUT_DIR "/gui/main_window/strip_left_") + locale +
+                      QStringLiteral(".png"));
+        }
+        QCoreApplication::removeTranslator(&translator);
+    }
+}
+
+// Last: it ends the engine.
+TEST_F(MainWindowTest, ExitStoresThePositionAndLeavesNoEngineProcess)
+{
+    window->load_excel(workbook_copy(QStringLiteral("SalesRep.xlsx")));
+    const qint64 engine_process = engine().processId();
+    ASSERT_GT(engine_process, 0);
+    window->move(120, 64);
+    window->exit_app();
+    EXPECT_EQ(getConfig("x", "app/ui/window"), 120);
+    EXPECT_EQ(getConfig("y", "app/ui/window"), 64);
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/proc/%1").arg(engine_process)));
+}
+
+} // namespace orv::test

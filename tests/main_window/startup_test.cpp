@@ -1,0 +1,180 @@
+// The start-up steps: first-run decision, document fonts, the bundle check's
+// timing, the quit clean-up and the settings load against the service stand-in.
+#include "app_config/config_store.h"
+#include "app_config/environment.h"
+#include "controller/service/llm_ops.h"
+#include "data/error_object/app_errors.h"
+#include "data/registered_objects/registered_objects.h"
+#include "main/app_settings.h"
+#include "main_window/gui_helpers.h"
+#include "main/startup_sequence.h"
+#include "main/startup_steps.h"
+#include "platform/service/service_standin.h"
+#include "ui/onboarding/splash_window.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace orv::test
+{
+
+namespace
+{
+
+Json service_config(const std::string& url)
+{
+    return {{"url", url}, {"paths", Json::object()}, {"timeout", 10}, {"timeout_short", 5}};
+}
+
+Json alice_profile(const std::string& password)
+{
+    return {{"username", "alice"},     {"password", password}, {"email", "alice@example.test"},
+            {"phone", "13800000000"},  {"lang", "en"},         {"region", "GB"},
+            {"avatar", "user_cat.png"}};
+}
+
+Json alice_script()
+{
+    Json script = ServiceStandin::default_script();
+    script["open_accounts"] = false;
+    script["users"] = Json::array({alice_profile("Alice-S3cret-9")});
+    return script;
+}
+
+} // namespace
+
+TEST(InitFirstTime, AStoredUserNameEvenEmptyIsNoFirstRun)
+{
+    int runs = 0;
+    replace_config(Json{{"app", {{"profile", {{"username", ""}}}}}});
+    EXPECT_EQ(init_first_time(nullptr, [&] { return ++runs, true; }), std::make_pair(true, false));
+    EXPECT_EQ(runs, 0);
+
+    replace_config(Json::object());
+    SplashWindow splash;
+    splash.show();
+    bool hidden_meanwhile = false;
+    EXPECT_EQ(init_first_time(&splash, [&] { return hidden_meanwhile = !splash.isVisible(), false; }),
+              std::make_pair(false, true));
+    EXPECT_TRUE(hidden_meanwhile);
+    EXPECT_TRUE(splash.isVisible());
+}
+
+TEST(DocumentFontFamily, ByDocumentLocale)
+{
+    const std::vector<std::pair<std::optional<QString>, QString>> cases{
+        {QStringLiteral("zh_CN"), QStringLiteral("微软雅黑")},
+        {QStringLiteral("zh_TW"), QStringLiteral("微软正黑体")},
+        {QStringLiteral("zh_HK"), QStringLiteral("微软正黑体")},
+        {QStringLiteral("ja_JP"), QStringLiteral("Meiryo")},
+        {QStringLiteral("en_US"), QStringLiteral("Segoe UI")},
+        {QStringLiteral("zh_cn"), QStringLiteral("Segoe UI")},
+        {std::nullopt, QStringLiteral("Segoe UI")}};
+    for (const auto& [locale, family] : cases)
+        EXPECT_EQ(document_font_family(locale), family)
+            << locale.value_or(QStringLiteral("none")).toStdString();
+}
+
+TEST(SourceCheckDue, AfterMoreThanTheFrequency)
+{
+    const QDateTime now = QDateTime(QDate(2026, 12, 18), QTime(4, 0), Qt::UTC);
+    EXPECT_TRUE(source_check_due(std::nullopt, 29, now));
+    EXPECT_FALSE(source_check_due(std::nullopt, 31, now));
+    EXPECT_FALSE(source_check_due(now, 0, now));
+    EXPECT_TRUE(source_check_due(now.addSecs(-1), 0, now));
+    EXPECT_FALSE(source_check_due(now.addDays(-3), 3, now));
+    EXPECT_TRUE(source_check_due(now.addDays(-3).addSecs(-1), 3, now));
+    EXPECT_FALSE(source_check_due(now.addDays(5), 1, now)); // a check time in the future
+}
+
+TEST(CleanTempFolder, OnlyRegularFilesFromBeforeTodayGo)
+{
+    QTemporaryDir dir;
+    const QDate today(2026, 12, 18);
+    const auto file_at = [&](const QString& name, const QDateTime& changed) {
+        QFile file(dir.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+        file.flush();
+        EXPECT_TRUE(file.setFileTime(changed, QFileDevice::FileModificationTime));
+    };
+    file_at(QStringLiteral("yesterday.tmp"), QDateTime(today.addDays(-1), QTime(23, 59)));
+    file_at(QStringLiteral("today.tmp"), QDateTime(today, QTime(0, 1)));
+    QDir(dir.path()).mkdir(QStringLiteral("keep"));
+    QFile old_inside(dir.filePath(QStringLiteral("keep/old.tmp")));
+    ASSERT_TRUE(old_inside.open(QIODevice::WriteOnly));
+    old_inside.close();
+    old_inside.setFileTime(QDateTime(today.addDays(-9), QTime(8, 0)), QFileDevice::FileModificationTime);
+
+    clean_temp_folder(dir.path(), today);
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("yesterday.tmp"))));
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("today.tmp"))));
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("keep/old.tmp"))));
+    clean_temp_folder(dir.filePath(QStringLiteral("missing")), today); // nothing to do
+}
+
+class SettingsLoadTest : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        TOKEN_FILE = dir.filePath(QStringLiteral("token.json"));
+        standin = std::make_unique<ServiceStandin>(alice_script());
+        standin->start();
+    }
+    void TearDown() override { standin->stop(); }
+
+    void configure(const std::string& url, const std::string& password)
+    {
+        Json tree = Json::object();
+        tree["service"] = service_config(url);
+        tree["app"]["profile"] = alice_profile(password);
+        tree["app"]["general"] = {{"check_source_frequency", 400}};
+        tree["settings"]["general"] = {{"locale", "zh_HK"}, {"ui_locale", "en_US"}};
+        replace_config(tree);
+        SERVICE_URL = QString();
+        llm_ops::load();
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<ServiceStandin> standin;
+};
+
+TEST_F(SettingsLoadTest, AGoodProfileLoadsFontsTokenAndAvatars)
+{
+    configure(standin->base_url(), "Alice-S3cret-9");
+    load_app_settings(*qApp, QStringLiteral("win32"), 11);
+    EXPECT_EQ(SYS_FONTS["pdf"]["main"], "微软正黑体");
+    EXPECT_TRUE(QFile::exists(TOKEN_FILE));
+    ASSERT_NE(registered_objects::usrAvatars, nullptr);
+    ASSERT_NE(USER_AVATAR, nullptr);
+    EXPECT_TRUE(USER_AVATAR->path.endsWith(QStringLiteral("user_cat.png")));
+}
+
+TEST_F(SettingsLoadTest, ARefusedLogInRaisesTheInvalidTokenFailure)
+{
+    configure(standin->base_url(), "wrong password");
+    try {
+        load_app_settings(*qApp, QStringLiteral("win32"), 11);
+        FAIL() << "no failure";
+    } catch (const AppException& refused) {
+        EXPECT_EQ(refused.code(), AppErrors::Auth::INVALID_TOKEN.code());
+    }
+    EXPECT_FALSE(QFile::exists(TOKEN_FILE));
+}
+
+TEST_F(SettingsLoadTest, AnUnreachableServiceShowsTheCatalogueMessageAndEndsNonZero)
+{
+    configure("http://127.0.0.1:9/", "Alice-S3cret-9");
+    QString asked;
+    answer_next_question(QStringLiteral("confirmButton"), &asked);
+    EXPECT_EQ(load_settings_with_login(*qApp, 11), 1);
+    EXPECT_TRUE(asked.contains(AppErrors::Sys::SERVER_CONNECT_ERROR.detail().message)) << asked.toStdString();
+}
+
+} // namespace orv::test
