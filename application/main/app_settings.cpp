@@ -1,5 +1,6 @@
 #include "main/app_settings.h"
 
+#include "app_config/config_keys.h"
 #include "app_config/config_store.h"
 #include "app_config/environment.h"
 #include "app_config/logger.h"
@@ -52,6 +53,28 @@ void check_source_bundle()
     }
 }
 
+// The first-run wizard could not send the profile: it goes again now that a
+// token is at hand; the flag stays until the service takes it.
+void resend_pending_profile()
+{
+    const ConfigKey pending = keys::PROFILE_UPDATE_PENDING;
+    if (getConfig(pending.key, pending.category) != Json(true))
+        return;
+    Json answer;
+    try {
+        answer = llm_ops::update_profile();
+    } catch (const std::exception& error) {
+        setupLogger().error(QStringLiteral("Request Update Failed:") + QString::fromUtf8(error.what()));
+    }
+    if (!answer.is_object() || answer.value("status", Json()) != "success") {
+        setupLogger().error(
+            QStringLiteral("The service did not take the profile; it is sent again at the next start."));
+        return;
+    }
+    setConfig(pending.key, pending.category, false);
+    saveConfig();
+}
+
 std::shared_ptr<AppAvatars> avatars_from(const QString& folder)
 {
     auto avatars = std::make_shared<AppAvatars>();
@@ -90,6 +113,7 @@ void load_app_settings(QApplication& app, const QString& os_platform, int font_s
             QString::fromStdString(message.is_string() ? message.get<std::string>() : message.dump()));
         throw AppErrors::Auth::INVALID_TOKEN.detail().to_exception();
     }
+    resend_pending_profile();
     check_source_bundle();
 
     registered_objects::sysAvatars = avatars_from(SYS_RESOURCES_SYS_AVATAR_PATH);

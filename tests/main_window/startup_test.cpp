@@ -9,6 +9,7 @@
 #include "main_window/gui_helpers.h"
 #include "main/startup_sequence.h"
 #include "main/startup_steps.h"
+#include "app_config/config_keys.h"
 #include "platform/service/service_standin.h"
 #include "ui/onboarding/splash_window.h"
 
@@ -154,6 +155,21 @@ TEST_F(SettingsLoadTest, AGoodProfileLoadsFontsTokenAndAvatars)
     ASSERT_NE(registered_objects::usrAvatars, nullptr);
     ASSERT_NE(USER_AVATAR, nullptr);
     EXPECT_TRUE(USER_AVATAR->path.endsWith(QStringLiteral("user_cat.png")));
+}
+
+// A profile the first-run wizard could not send goes again at the next start,
+// and only then is the flag cleared.
+TEST_F(SettingsLoadTest, APendingProfileIsSentAgainAndTheFlagCleared)
+{
+    configure(standin->base_url(), "Alice-S3cret-9");
+    load_app_settings(*qApp, QStringLiteral("win32"), 11);
+    EXPECT_TRUE(standin->requests_to("/user/update-profile").empty()) << "nothing pending, nothing sent";
+
+    setConfig(keys::PROFILE_UPDATE_PENDING.key, keys::PROFILE_UPDATE_PENDING.category, true);
+    load_app_settings(*qApp, QStringLiteral("win32"), 11);
+    EXPECT_EQ(standin->requests_to("/user/update-profile").size(), 1u);
+    EXPECT_EQ(getConfig(keys::PROFILE_UPDATE_PENDING.key, keys::PROFILE_UPDATE_PENDING.category),
+              Json(false));
 }
 
 TEST_F(SettingsLoadTest, ARefusedLogInRaisesTheInvalidTokenFailure)
