@@ -57,11 +57,10 @@ class WizardFixture : public GuiTest
         load_environment();
         use_config_folder(dir_.path());
         LOG_FILE = log_path();
-        const QString resources = QStringLiteral(ORV_PACKAGE_DIR "/resources");
-        SYS_RESOURCES_PATH = resources;
-        SYS_RESOURCES_PIC_PATH = resources + QStringLiteral("/pic");
+        SYS_RESOURCES_PATH = QStringLiteral(ORV_PACKAGE_DIR "/resources");
+        SYS_RESOURCES_PIC_PATH = source_pic_dir();
         SYS_RESOURCES_USR_AVATAR_PATH = SYS_RESOURCES_PIC_PATH + QStringLiteral("/usr_avatar");
-        SYS_RESOURCES_LANG_PATH = resources + QStringLiteral("/lang");
+        SYS_RESOURCES_LANG_PATH = SYS_RESOURCES_PATH + QStringLiteral("/lang");
         USER_AVATAR.reset();
         use_machine_identity();
 
