@@ -68,7 +68,8 @@ TEST_F(AnswersTest, FailureAnswersBecomeOneNoticeAndEndTheTask)
 TEST_F(AnswersTest, ThinkModeIsOfferedUntilAcceptedAndOnlyForActionAnswers)
 {
     const Json analyst = success({{"type", "analyst"}, {"message", "An analysis question."}});
-    window->dialog_answers = {false, true};
+    window->answer_next({false, std::nullopt});
+    window->answer_next({true, std::nullopt});
     handler->handle_llm_result(analyst, record("action-with-sheet"));
     EXPECT_FALSE(handler->is_think_notified());
     handler->handle_llm_result(analyst, record("action-with-sheet"));

@@ -6,8 +6,6 @@
 #include "main/cli/cli_request.h"
 #include "main/cli/console_window.h"
 
-#include <QFile>
-
 namespace orv::test
 {
 
@@ -30,9 +28,8 @@ End Function
           Json::array(
               {Json{{"status", "success"},
                     {"result", {{"type", "codes"}, {"codes", codes}, {"function_name", "OrvTotal"}}}}})}});
-    const QString workbook = dir.filePath(QStringLiteral("weekly.xlsx"));
-    QFile::copy(QStringLiteral(ORV_TEST_DATA_DIR "/workbooks/orch_WeeklySales.xlsx"), workbook);
-    QFile(workbook).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QString workbook = copy_test_workbook(QStringLiteral("orch_WeeklySales.xlsx"), dir.path(),
+                                                QStringLiteral("weekly.xlsx"));
 
     CliRequest request;
     request.workbook = workbook;

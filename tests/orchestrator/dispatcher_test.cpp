@@ -124,6 +124,8 @@ TEST_P(DispatcherRoutes, EveryNameRunsAsItsRowSays)
     if (c.name == std::string("chart_copy"))
         handler->get_excel_handler()->process_operation(
             Json::array({Json{{"Insert Bar Chart", Json::object()}}}));
+    if (c.name == std::string("save_report"))
+        window->answer_next({false, std::nullopt}); // the notice that no analysis is stored
     const Json result = run(Json{{"name", c.name}, {"text", "Add up the sales"}});
 
     ASSERT_FALSE(window->progress.empty());
@@ -239,6 +241,7 @@ TEST_F(DispatcherTest, OperationParamsTakePrecedenceAndAreNeverShared)
 TEST_F(DispatcherTest, ReportWithoutStoredAnalysisSaysSoInsteadOfWritingNothing)
 {
     load(QStringLiteral("orch_WeeklySales.xlsx"));
+    window->answer_next({false, std::nullopt});
     const Json result = run(Json{{"name", "save_report"},
                                  {"params",
                                   {{"request_id", "unknown"},

@@ -78,7 +78,7 @@ TEST_F(LifecycleTest, TheSaveQuestionOfCloseGoesToTheParentWindow)
     const QVariant original = a1.value();
     a1.setValue(QStringLiteral("changed"));
 
-    window->dialog_answers = {std::nullopt}; // Cancel, or closed without a choice
+    window->answer_next(PortDouble::closed()); // Cancel, or closed without a choice
     EXPECT_FALSE(handler->close_excel());
     ASSERT_EQ(window->dialogs.size(), 1u);
     EXPECT_EQ(window->dialogs[0].dialog_type, QStringLiteral("triple_confirm"));
@@ -86,7 +86,7 @@ TEST_F(LifecycleTest, TheSaveQuestionOfCloseGoesToTheParentWindow)
     ASSERT_TRUE(handler->get_excel_handler()->wb.has_value());
     EXPECT_EQ(a1.value().toString(), QStringLiteral("changed"));
 
-    window->dialog_answers = {false}; // Don't save
+    window->answer_next({false, std::nullopt}); // Don't save
     EXPECT_TRUE(handler->close_excel());
     EXPECT_FALSE(handler->get_excel_handler()->wb.has_value());
     load(QStringLiteral("orch_WeeklySales.xlsx"));
@@ -118,8 +118,8 @@ TEST_F(LifecycleTest, ProgressRelayPassesReportsUnchanged)
     handler->handle_update_progress(QStringLiteral("a"), 50);
     handler->handle_update_progress(QStringLiteral("b"), 100, -1);
     ASSERT_EQ(window->progress.size(), 2u);
-    EXPECT_EQ(window->progress[0].estimate, 0);
-    EXPECT_EQ(window->progress[1].estimate, -1);
+    EXPECT_EQ(window->progress[0].estimate_ms_time, 0);
+    EXPECT_EQ(window->progress[1].estimate_ms_time, -1);
     EXPECT_EQ(window->progress[1].percent, 100);
 }
 

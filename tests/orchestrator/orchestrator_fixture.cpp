@@ -1,15 +1,13 @@
 #include "orchestrator/orchestrator_fixture.h"
 
+#include "support/gui_test_base.h"
+
 #include "app_config/config_store.h"
 #include "app_config/environment.h"
-#include "controller/excel_manager/excel_manager.h"
 #include "controller/excel_win/win_backend.h"
 #include "controller/service/llm_ops.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QFile>
-#include <QThread>
 #include <QThreadPool>
 
 namespace orv::test
@@ -37,51 +35,21 @@ Json strict_script()
 
 } // namespace
 
-void RecordingWindow::update_status_progress(const QString& message, int progress_, int estimate_ms_time)
+void ChatWindowDouble::add_chat_message(const ChatMessage& message)
 {
-    note_thread();
-    progress.push_back({message, progress_, estimate_ms_time});
-}
-
-void RecordingWindow::add_chat_message(const ChatMessage& message)
-{
-    note_thread();
-    messages.push_back(message);
+    PortDouble::add_chat_message(message);
     handler_.append_chat_entry(
         make_chat_entry(message.sender, message.message, QStringLiteral("action"), message.table_data));
 }
 
-DialogAnswer RecordingWindow::show_custom_dialog(const DialogRequest& request)
-{
-    note_thread();
-    dialogs.push_back(request);
-    if (dialog_answers.empty())
-        return DialogAnswer{false, std::nullopt};
-    const auto answer = dialog_answers.front();
-    dialog_answers.pop_front();
-    return DialogAnswer{answer, std::nullopt};
-}
-
-void RecordingWindow::retry_with_mode(const Json& operation, const QString& mode)
-{
-    note_thread();
-    retries.emplace_back(operation, mode);
-}
-
-void RecordingWindow::note_thread()
-{
-    if (QThread::currentThread() != QCoreApplication::instance()->thread())
-        ++calls_off_gui_thread;
-}
-
-void RecordingWindow::add_user_message(const QString& text)
+void ChatWindowDouble::add_user_message(const QString& text)
 {
     handler_.append_chat_entry(make_chat_entry(QStringLiteral("user"), text, QStringLiteral("action")));
 }
 
 void OrchestratorTest::SetUp()
 {
-    ASSERT_TRUE(dir.isValid());
+    ASSERT_NO_FATAL_FAILURE(EngineTest::SetUp());
     // Tokens of one test's stand-in mean nothing to the next one's.
     TOKEN_FILE = dir.filePath(QStringLiteral("token.json"));
     standin = std::make_unique<ServiceStandin>(strict_script());
@@ -106,7 +74,7 @@ void OrchestratorTest::SetUp()
 
     OperationHandler::set_backend(std::make_shared<WinBackend>());
     handler = std::make_unique<OperationHandler>();
-    window = std::make_unique<RecordingWindow>(*handler);
+    window = std::make_unique<ChatWindowDouble>(*handler);
     handler->set_parent(window.get());
 }
 
@@ -115,12 +83,11 @@ void OrchestratorTest::TearDown()
     QThreadPool::globalInstance()->waitForDone(30000);
     QCoreApplication::processEvents();
     EXPECT_EQ(window->calls_off_gui_thread, 0);
+    EXPECT_EQ(window->pending_answers(), 0u) << "answers were queued for questions never asked";
     if (handler && handler->get_excel_handler())
         handler->get_excel_handler()->close(true);
     handler.reset();
-    auto app = ExcelManager::get_app(false);
-    for (auto& book : app.workbooks().all())
-        book.close(false);
+    EngineTest::TearDown();
     standin->stop();
 }
 
@@ -133,24 +100,14 @@ void OrchestratorTest::script_operations(const Json& operations)
 
 QString OrchestratorTest::load(const QString& workbook)
 {
-    const QString target = dir.filePath(workbook);
-    QFile::remove(target);
-    QFile::copy(QStringLiteral(ORV_TEST_DATA_DIR "/workbooks/") + workbook, target);
-    QFile(target).setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QString target = copyOf(workbook);
     handler->load_excel(target);
     return target;
 }
 
 bool OrchestratorTest::wait_until(const std::function<bool()>& done, int timeout_ms)
 {
-    QDeadlineTimer deadline(timeout_ms);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-        QThread::msleep(5);
-    }
-    return true;
+    return orv::test::wait_until(done, timeout_ms);
 }
 
 bool OrchestratorTest::wait_finished(int timeout_ms)

@@ -8,8 +8,6 @@
 #include "data/error_object/app_errors.h"
 #include "data/window_object/messages.h"
 
-#include <QFile>
-
 namespace orv::test
 {
 
@@ -29,9 +27,7 @@ class SaveReportTest : public OrchestratorTest
         handler->perform_operation(Json{{"name", "analyze_sheet"}});
         ASSERT_TRUE(wait_finished());
         output = dir.filePath(QStringLiteral("report.docx"));
-        QFile file(output);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(earlier);
+        write_file(output, earlier);
     }
     void TearDown() override
     {
@@ -46,11 +42,6 @@ class SaveReportTest : public OrchestratorTest
             {"name", "save_report"},
             {"params",
              {{"request_id", "rid-report"}, {"file_type", "word"}, {"file_path", output.toStdString()}}}});
-    }
-    QByteArray contents() const
-    {
-        QFile file(output);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
     const QByteArray earlier = "an earlier report";
@@ -67,18 +58,18 @@ TEST_F(SaveReportTest, AFailedExportIsAFailureAndKeepsTheEarlierFile)
     ASSERT_FALSE(window->messages.empty());
     EXPECT_EQ(window->messages.back().message, failed.message + QStringLiteral("<br>") + failed.desc);
     EXPECT_EQ(handler->get_ops_history().history().back()["status"], "failure");
-    EXPECT_EQ(contents(), earlier);
+    EXPECT_EQ(read_file(output), earlier);
 }
 
 TEST_F(SaveReportTest, AFinishedExportReplacesTheFileAndOffersToOpenIt)
 {
     load_document_fonts();
-    window->dialog_answers.push_back(false); // not opened
+    window->answer_next({false, std::nullopt}); // not opened
     saveReport();
     ASSERT_EQ(window->dialogs.size(), 1u);
     EXPECT_EQ(window->dialogs[0].message, Messages::get_message(QStringLiteral("save_report_complete")));
     EXPECT_EQ(handler->get_ops_history().history().back()["status"], "success");
-    EXPECT_TRUE(contents().startsWith("PK"));
+    EXPECT_TRUE(read_file(output).startsWith("PK"));
 }
 
 } // namespace orv::test

@@ -10,7 +10,8 @@
 #include "data/window_object/messages.h"
 
 #include <QElapsedTimer>
-#include <QFile>
+#include <QDir>
+#include <QFileInfo>
 #include <QUrl>
 
 namespace orv::test
@@ -51,10 +52,10 @@ TEST_F(ServicesTest, ReachableServiceReportsConnectedAndNothingElse)
     ASSERT_TRUE(wait_until([this] { return window->progress.size() >= 2; }));
     EXPECT_EQ(window->progress[0].message, Messages::get_message(QStringLiteral("status_connecting")));
     EXPECT_EQ(window->progress[0].percent, 80);
-    EXPECT_EQ(window->progress[0].estimate, 2000);
+    EXPECT_EQ(window->progress[0].estimate_ms_time, 2000);
     EXPECT_EQ(window->progress[1].message, Messages::get_message(QStringLiteral("status_connected")));
     EXPECT_EQ(window->progress[1].percent, 100);
-    EXPECT_EQ(window->progress[1].estimate, 200);
+    EXPECT_EQ(window->progress[1].estimate_ms_time, 200);
     QCoreApplication::processEvents();
     EXPECT_TRUE(window->messages.empty());
     EXPECT_TRUE(handler->is_task_finished());
@@ -68,7 +69,7 @@ TEST_F(ServicesTest, UnreachableServiceExplainsWithHelpAndRetryLinks)
     ASSERT_TRUE(wait_until([this] { return !window->messages.empty(); }));
     EXPECT_EQ(window->progress.back().message,
               Messages::get_message(QStringLiteral("status_connection_failed")));
-    EXPECT_EQ(window->progress.back().estimate, 3000);
+    EXPECT_EQ(window->progress.back().estimate_ms_time, 3000);
     const QString text = window->messages[0].message;
     EXPECT_TRUE(
         text.startsWith(AppErrors::Sys::SERVER_CONNECT_ERROR.detail().message + QStringLiteral("\n")));
@@ -175,13 +176,9 @@ TEST_F(ServicesTest, AnswerHistoryKeepsTheNewestAnswersOnly)
 TEST_F(ServicesTest, StyledCopyLinksMustNameAFileInTheTemporaryFolder)
 {
     const QString inside = QDir(TMP_FOLDER).filePath(QStringLiteral("styled.xlsx"));
-    QFile file(inside);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
+    write_file(inside, {});
     const QString outside = dir.filePath(QStringLiteral("elsewhere.xlsx"));
-    QFile other(outside);
-    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
-    other.close();
+    write_file(outside, {});
 
     const ErrorDetail refused = AppErrors::Sys::FILE_HANDLE_ERROR.detail();
     for (const QString& path : {outside, TMP_FOLDER + QStringLiteral("/../") + QFileInfo(outside).fileName(),

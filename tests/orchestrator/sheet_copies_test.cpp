@@ -2,7 +2,6 @@
 #include "orchestrator/orchestrator_fixture.h"
 
 #include "app_config/environment.h"
-#include "controller/excel_manager/excel_manager.h"
 #include "controller/window_ops/path_guard.h"
 #include "controller/window_ops/workbook_file.h"
 #include "platform/excel/range_format.h"
@@ -16,21 +15,14 @@ namespace orv::test
 class SheetCopiesTest : public OrchestratorTest
 {
   protected:
-    QString source()
-    {
-        const QString target = dir.filePath(QStringLiteral("orch_WeeklySales.xlsx"));
-        QFile::copy(QStringLiteral(ORV_TEST_DATA_DIR "/workbooks/orch_WeeklySales.xlsx"), target);
-        return target;
-    }
+    QString source() const { return copyOf(QStringLiteral("orch_WeeklySales.xlsx")); }
 };
 
 TEST_F(SheetCopiesTest, CsvCopyHoldsTheSheetWithItsFirstRowAsHeader)
 {
     const QString path = handler->save_sheet_as_csv(source(), QStringLiteral("Sheet1"));
     EXPECT_EQ(path, QDir(TMP_FOLDER).filePath(QStringLiteral("Sheet1.csv")));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList lines = QString::fromUtf8(read_file(path)).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 11);
     EXPECT_EQ(lines[0], QStringLiteral("Week,Sales,COGS"));
     EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Week 1,")));
@@ -64,7 +56,7 @@ TEST_F(SheetCopiesTest, XlsxCopyKeepsFormulaTextAndDropsFormatting)
     // A source whose sheet holds values, formulas and formatted cells.
     const QString file = dir.filePath(QStringLiteral("formulas.xlsx"));
     {
-        xl::Workbook book = ExcelManager::get_app(false).workbooks().add();
+        xl::Workbook book = engine().workbooks().add();
         xl::Worksheet sheet = book.worksheets().item(1);
         sheet.setName(QStringLiteral("Sheet1"));
         sheet.range(QStringLiteral("A1:D3"))

@@ -81,14 +81,21 @@ void GuiTest::SetUp()
 {
     registered_objects::mainWindow = &port;
     // Tests never start the real browser.
-    for (const QString& scheme : {QStringLiteral("http"), QStringLiteral("https")})
-        QDesktopServices::setUrlHandler(scheme, &browser, "handle");
+    record_scheme(QStringLiteral("http"));
+    record_scheme(QStringLiteral("https"));
+}
+
+void GuiTest::record_scheme(const QString& scheme)
+{
+    QDesktopServices::setUrlHandler(scheme, &browser, "handle");
+    recorded_schemes_.append(scheme);
 }
 
 void GuiTest::TearDown()
 {
-    for (const QString& scheme : {QStringLiteral("http"), QStringLiteral("https")})
+    for (const QString& scheme : recorded_schemes_)
         QDesktopServices::unsetUrlHandler(scheme);
+    recorded_schemes_.clear();
     registered_objects::mainWindow = nullptr;
     EXPECT_EQ(port.calls_off_gui_thread, 0);
     EXPECT_EQ(port.pending_answers(), 0u) << "answers were queued for questions never asked";

@@ -15,6 +15,7 @@
 #include <QPixmap>
 #include <QSignalSpy>
 #include <QString>
+#include <QStringList>
 #include <QTest>
 #include <QWidget>
 
@@ -91,10 +92,17 @@ class GuiTest : public ::testing::Test
     void SetUp() override;
     void TearDown() override;
 
+    // Sends addresses of one more scheme (say "file") to the recorder, until
+    // the test ends: a test can then see that none was opened.
+    void record_scheme(const QString& scheme);
+
     // The main window as the windows under test see it.
     PortDouble port;
     // What the windows asked the browser to open.
     BrowserRecorder browser;
+
+  private:
+    QStringList recorded_schemes_;
 };
 
 } // namespace orv::test

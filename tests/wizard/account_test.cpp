@@ -2,8 +2,6 @@
 // the stand-in, what is stored, and the check on leaving the page.
 #include "wizard_fixture.h"
 
-#include "url_recorder.h"
-
 namespace orv::test
 {
 namespace
@@ -88,12 +86,12 @@ TEST_F(AccountTest, RegistrationStoresTheProfileAndLetsTheWizardGoOnLater)
     EXPECT_EQ(plain["config"]["app"]["profile"]["username"], "bob");
     EXPECT_FALSE(plain["config"]["app"]["profile"].contains("password"));
     EXPECT_FALSE(read_file(CONFIG_FILE).contains("Passw0rd1"));
-    EXPECT_FALSE(read_file(log_file()).contains("Passw0rd1"));
+    EXPECT_FALSE(read_file(log_path()).contains("Passw0rd1"));
 
     auto* next = find<QPushButton>("nextButton");
     EXPECT_TRUE(wizard.exit_button->isHidden());
     EXPECT_FALSE(next->isEnabled());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return next->isEnabled(); }, 11000));
+    EXPECT_TRUE(wait_until([&] { return next->isEnabled(); }, 11000));
 }
 
 TEST_F(AccountTest, RefusedRegistrationShowsMessageAndDescriptionAndKeepsTheForm)
@@ -185,13 +183,13 @@ TEST_F(AccountTest, UnconfirmedRegistrationKeepsTheWizardOnThePage)
 
 TEST_F(AccountTest, NoteLinksOpenOnlyWebAddresses)
 {
-    UrlRecorder recorder({QStringLiteral("http"), QStringLiteral("https"), QStringLiteral("file"),
-                          QStringLiteral("javascript")});
+    record_scheme(QStringLiteral("file"));
+    record_scheme(QStringLiteral("javascript"));
     WelcomeWindow& wizard = open_wizard();
     for (const char* link : {"https://mail.example.test/box", "file:///etc/passwd", "javascript:alert(1)"})
         emit wizard.register_note_label->linkActivated(QString::fromLatin1(link));
-    ASSERT_EQ(recorder.opened.size(), 1u);
-    EXPECT_EQ(text(recorder.opened.front().toString()), "https://mail.example.test/box");
+    ASSERT_EQ(browser.opened.size(), 1u);
+    EXPECT_EQ(text(browser.opened.front().toString()), "https://mail.example.test/box");
 }
 
 // No captcha at build; a press on a picture fetches one; a failed fetch leaves the page usable.

@@ -32,7 +32,7 @@ TEST_F(FinishTest, WholePathStoresTheSettingsAndSendsTheProfile)
     fill_register(QStringLiteral("carol@example.test"), QStringLiteral("Carol-Passw0rd"),
                   QStringLiteral("Carol-Passw0rd"), QString::fromLatin1(CAPTCHA), QStringLiteral("carol"));
     click("registerButton");
-    ASSERT_TRUE(QTest::qWaitFor([&] { return wizard.next_button->isEnabled(); }, 11000));
+    ASSERT_TRUE(wait_until([&] { return wizard.next_button->isEnabled(); }, 11000));
     click("nextButton");
     ASSERT_EQ(wizard.current_page, 2);
     EXPECT_EQ(standin_->requests_to("/get-token").size(), 1u);
@@ -133,7 +133,7 @@ TEST_F(FinishTest, ProfileNotTakenIsToldLoggedAndLeftPending)
         log_in();
         click("nextButton");
         ASSERT_EQ(wizard.current_page, 2);
-        const qint64 log_size = read_file(log_file()).size();
+        const qint64 log_start = log_size();
         if (unreachable) {
             standin_->stop();
         } else {
@@ -151,7 +151,7 @@ TEST_F(FinishTest, ProfileNotTakenIsToldLoggedAndLeftPending)
         const Json saved = plain_file()["config"];
         EXPECT_EQ(saved["app"]["general"]["profile_update_pending"], true);
         EXPECT_EQ(saved["settings"]["general"]["locale"], "ja_JP");
-        EXPECT_TRUE(read_file(log_file()).mid(log_size).contains("sent again at the next start"));
+        EXPECT_TRUE(log_since(log_start).contains(QStringLiteral("sent again at the next start")));
 
         notices_.clear();
         window_.reset();

@@ -103,8 +103,6 @@ TEST_F(LanguageTest, RetranslationSkipsRemovedTabs)
 // Each page in three languages for a look by eye (run under xvfb-run as well).
 TEST_F(LanguageTest, ScreenshotsOfEveryPage)
 {
-    const QString folder = QStringLiteral(ORV_TEST_OUTPUT_DIR "/gui/wizard");
-    QDir().mkpath(folder);
     for (const char* code : {"en_US", "zh_CN", "ja_JP"}) {
         // As shipped: WeChat log-in offered.
         setConfig("methods", "app/login", Json::array({"email", "wechat"}));
@@ -114,16 +112,13 @@ TEST_F(LanguageTest, ScreenshotsOfEveryPage)
         const QString language = QString::fromLatin1(code);
         auto save = [&](const QString& page) {
             QApplication::processEvents();
-            const QImage shot = window_->grab().toImage();
-            EXPECT_EQ(shot.size(), QSize(800, 600) * shot.devicePixelRatio());
-            EXPECT_TRUE(shot.save(folder + QLatin1Char('/') + page + QLatin1Char('_') + language +
-                                  QStringLiteral(".png")));
+            const QImage shot(save_screenshot(window_.get(), page + QLatin1Char('_') + language));
+            EXPECT_EQ(shot.size(), QSize(800, 600) * window_->devicePixelRatio());
         };
         save(QStringLiteral("0_welcome"));
         QTimer::singleShot(0, &wizard, [&] {
             if (QWidget* terms = QApplication::activeModalWidget()) {
-                EXPECT_TRUE(terms->grab().save(folder + QStringLiteral("/0_terms_") + language +
-                                               QStringLiteral(".png")));
+                save_screenshot(terms, QStringLiteral("0_terms_") + language);
                 terms->close();
             }
         });

@@ -4,7 +4,6 @@
 
 #include "controller/service/http_session.h"
 #include "ui/onboarding/wechat_login_panel.h"
-#include "url_recorder.h"
 
 #include <QDirIterator>
 #include <QRegularExpression>
@@ -73,10 +72,9 @@ TEST_F(WechatTest, ConfirmedLogInStoresTheAccountAndLeavesThePage)
     wizard.show();
     to_register_page();
 
-    UrlRecorder browser({QStringLiteral("http"), QStringLiteral("https")});
     browser.on_open = &WechatTest::confirm;
     find<QPushButton>("reg_wechat_button")->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return wizard.current_page == 2; }, 10000));
+    ASSERT_TRUE(wait_until([&] { return wizard.current_page == 2; }, 10000));
     EXPECT_EQ(browser.opened.size(), 1u);
     EXPECT_TRUE(wizard.is_login);
     EXPECT_TRUE(standin_->requests_to("/get-token").empty());

@@ -1,12 +1,15 @@
-// A first run in a scratch folder: the fixed paths, a configuration file with
-// the languages and the service of the test, the program's own pictures and
-// translations, a strict stand-in (one known account) and a wizard whose
-// translator loader, avatar picker and notices are the test's.
+// A first run in a scratch folder, on the GUI test base: the fixed paths, a
+// configuration file with the languages and the service of the test, the
+// program's own pictures and translations, the suite's log, a strict stand-in
+// (one known account) and a wizard whose translator loader, avatar picker and
+// notices are the test's.
 #pragma once
+
+#include "support/gui_test_base.h"
+#include "support/suite_environment.h"
 
 #include "app_config/config_store.h"
 #include "app_config/environment.h"
-#include "app_config/logger.h"
 #include "app_config/machine_id.h"
 #include "controller/service/llm_ops.h"
 #include "platform/service/service_standin.h"
@@ -17,15 +20,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QSignalSpy>
-#include <QTest>
 #include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
@@ -43,13 +43,7 @@ inline std::string text(const QString& s)
     return s.toStdString();
 }
 
-inline QByteArray read_file(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-class WizardFixture : public testing::Test
+class WizardFixture : public GuiTest
 {
   protected:
     static constexpr const char* EMAIL = "alice@example.test";
@@ -58,22 +52,15 @@ class WizardFixture : public testing::Test
 
     void SetUp() override
     {
+        GuiTest::SetUp();
         ASSERT_TRUE(dir_.isValid());
         load_environment();
-        BASE_DIR = dir_.path();
-        CONFIG_FOLDER = path_join(BASE_DIR, QStringLiteral("conf/"));
-        CONFIG_FILE = path_join(CONFIG_FOLDER, QStringLiteral("config.json"));
-        CONFIG_ENCRYPTED_FILE = path_join(CONFIG_FOLDER, QStringLiteral("config.enc"));
-        TOKEN_FILE = path_join(CONFIG_FOLDER, QStringLiteral("token.json"));
-        LOG_FILE = log_file();
-        setupLogger();
-        const QString resources = QStringLiteral(ORV_PACKAGE_DIR "/resources");
-        SYS_RESOURCES_PATH = resources;
-        SYS_RESOURCES_PIC_PATH = resources + QStringLiteral("/pic");
+        use_config_folder(dir_.path());
+        LOG_FILE = log_path();
+        SYS_RESOURCES_PATH = QStringLiteral(ORV_PACKAGE_DIR "/resources");
+        SYS_RESOURCES_PIC_PATH = source_pic_dir();
         SYS_RESOURCES_USR_AVATAR_PATH = SYS_RESOURCES_PIC_PATH + QStringLiteral("/usr_avatar");
-        SYS_RESOURCES_LANG_PATH = resources + QStringLiteral("/lang");
-        QDir().mkpath(CONFIG_FOLDER);
-        ENV = QStringLiteral("dev");
+        SYS_RESOURCES_LANG_PATH = SYS_RESOURCES_PATH + QStringLiteral("/lang");
         USER_AVATAR.reset();
         use_machine_identity();
 
@@ -98,21 +85,13 @@ class WizardFixture : public testing::Test
         AppErrors::set_locale(QStringLiteral("en"));
         set_machine_id_query(MachineIdQuery::system_default());
         replace_config(Json::object());
-    }
-
-    static QString log_file()
-    {
-        static QTemporaryDir dir;
-        return dir.filePath(QStringLiteral("application.log"));
+        GuiTest::TearDown();
     }
 
     void use_machine_identity()
     {
         const QString identity = dir_.filePath(QStringLiteral("machine-id"));
-        QFile file(identity);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("wizard-machine\n");
-        file.close();
+        write_file(identity, "wizard-machine\n");
         MachineIdQuery query;
         query.os_type = QStringLiteral("Linux");
         query.machine_id_file = identity;
@@ -196,14 +175,13 @@ class WizardFixture : public testing::Test
         return *window_;
     }
 
+    // The wizard's widget of that name.
     template <typename T> T* find(const char* name) const
     {
-        T* widget = window_->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << "no widget named " << name;
-        return widget;
+        return orv::test::find<T>(window_.get(), QString::fromLatin1(name));
     }
 
-    void click(const char* name) { QTest::mouseClick(find<QAbstractButton>(name), Qt::LeftButton); }
+    void click(const char* name) { orv::test::click(find<QAbstractButton>(name)); }
 
     void type(const char* name, const QString& value)
     {
