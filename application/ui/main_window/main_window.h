@@ -98,6 +98,8 @@ class MainWindow : public QWidget, public MainWindowPort
     void file_save_menu(const QPoint& position);
     void show_context_menu(const QPoint& position);
     void fore_excel();
+    // Raises the strip and the chat window over the engine's window.
+    void stay_above_engine();
     void restart_app();
     void exit_app();
 

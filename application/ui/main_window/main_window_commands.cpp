@@ -107,6 +107,16 @@ void MainWindow::fore_excel()
 {
     if (operation_handler && operation_handler->get_excel_handler())
         operation_handler->get_excel_handler()->fore_window();
+    stay_above_engine();
+}
+
+void MainWindow::stay_above_engine()
+{
+    // The always-on-top flag is kept by a window manager; without one (a bare
+    // virtual display) the engine's window would cover the strip and the chat.
+    raise();
+    if (floating_aitext_window)
+        floating_aitext_window->raise();
 }
 
 void MainWindow::open_setting(int page_index)

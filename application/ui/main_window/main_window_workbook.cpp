@@ -85,8 +85,10 @@ bool MainWindow::guarded(const std::function<void()>& command)
 void MainWindow::new_excel()
 {
     std::printf("新建 Excel 文件\n");
-    if (guarded([this] { operation_handler->load_excel(); }))
-        refresh_widgets(QStringLiteral("file_open"));
+    if (!guarded([this] { operation_handler->load_excel(); }))
+        return;
+    refresh_widgets(QStringLiteral("file_open"));
+    stay_above_engine();
 }
 
 QString MainWindow::get_file_filter() const
@@ -116,6 +118,7 @@ void MainWindow::load_excel(const QString& file_path)
         add_chat_message(hint);
     }
     refresh_widgets(QStringLiteral("file_open"));
+    stay_above_engine();
 }
 
 void MainWindow::save_excel()
