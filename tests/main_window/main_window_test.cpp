@@ -11,6 +11,7 @@
 #include "main_window/gui_helpers.h"
 #include "support/engine_environment.h"
 #include "ui/dialogs/confirm_dialog.h"
+#include "ui/guide/guide_controller.h"
 #include "ui/main_window/chat_placeholder.h"
 
 #include <QApplication>
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTemporaryDir>
@@ -331,8 +333,33 @@ TEST_F(MainWindowTest, GuideStepsNamingUnknownWidgetsAreSkipped)
     window->start_guide(Json::array({{{"widget", "file_open_button"}, {"text", "Open a workbook"}},
                                      {{"widget", "no_such_button"}, {"text", "Lost"}},
                                      {{"widget", "analyze_button"}, {"text", "Analyze"}, {"arrow", "top"}}}));
-    ASSERT_EQ(window->guide_steps().size(), 2u);
-    EXPECT_EQ(window->guide_steps()[1]["widget"], "analyze_button");
+    const GuideController* guide = window->guide_controller();
+    ASSERT_NE(guide, nullptr);
+    ASSERT_EQ(guide->guide_steps().size(), 2u);
+    EXPECT_EQ(guide->guide_steps()[1].widget->objectName(), QStringLiteral("analyze_button"));
+    EXPECT_EQ(guide->guide_steps()[1].arrow, QStringLiteral("top"));
+    ASSERT_NE(guide->current_overlay(), nullptr);
+    EXPECT_TRUE(guide->current_overlay()->isVisible());
+    EXPECT_EQ(guide->current_overlay()->target()->objectName(), QStringLiteral("file_open_button"));
+}
+
+TEST_F(MainWindowTest, AGuideWithoutStepsEndsAtOnce)
+{
+    window->start_guide(Json::array());
+    ASSERT_NE(window->guide_controller(), nullptr);
+    EXPECT_EQ(window->guide_controller()->current_overlay(), nullptr);
+    EXPECT_TRUE(window->findChildren<GuideOverlay*>().isEmpty());
+}
+
+TEST_F(MainWindowTest, ANewGuideTakesTheRunningOnesWindowsOffTheScreen)
+{
+    const Json step = Json::array({{{"widget", "file_open_button"}, {"text", "Open a workbook"}}});
+    window->start_guide(step);
+    QPointer<GuideOverlay> first = window->guide_controller()->current_overlay();
+    window->start_guide(step);
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(first->isVisible());
+    EXPECT_TRUE(window->guide_controller()->current_overlay()->isVisible());
 }
 
 TEST(MainWindowBeforeShow, AReleaseBeforeTheChatWindowExistsIsHarmless)

@@ -286,6 +286,10 @@
         <source>start_failed</source>
         <translation>Start-up failed</translation>
     </message>
+    <message>
+        <source>next_step</source>
+        <translation>Next</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

@@ -286,6 +286,10 @@
         <source>start_failed</source>
         <translation>起動に失敗しました</translation>
     </message>
+    <message>
+        <source>next_step</source>
+        <translation>次へ</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

@@ -286,6 +286,10 @@
         <source>start_failed</source>
         <translation>启动失败</translation>
     </message>
+    <message>
+        <source>next_step</source>
+        <translation>下一步</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

@@ -39,6 +39,7 @@ namespace orv
 
 class ChatPlaceholder;
 class ConfirmDialog;
+class GuideController;
 class DragFileOverlay;
 class DraggableButton;
 class OperationHandler;
@@ -112,7 +113,7 @@ class MainWindow : public QWidget, public MainWindowPort
 
     // ---- first-run guide; steps naming no widget of the window are skipped.
     void start_guide(Json steps);
-    const Json& guide_steps() const { return guide; }
+    const GuideController* guide_controller() const { return guide; }
 
     OperationHandler& handler() const { return *operation_handler; }
     int window_font_size() const { return font_size; }
@@ -189,7 +190,7 @@ class MainWindow : public QWidget, public MainWindowPort
     QPointer<ChatPlaceholder> floating_aitext_window;
     bool closing = false; // the exit sequence runs
     FileChooser file_chooser;
-    Json guide = Json::array();
+    GuideController* guide = nullptr; // the running guide, a child of the window
 };
 
 } // namespace orv

@@ -6,6 +6,7 @@
 #include "data/registered_objects/registered_objects.h"
 #include "tool/init/guide_steps.h"
 #include "ui/dialogs/confirm_dialog.h"
+#include "ui/guide/guide_controller.h"
 #include "ui/main_window/chat_placeholder.h"
 #include "ui/main_window/main_window_text.h"
 #include "ui/main_window/option_picker.h"
@@ -82,7 +83,23 @@ void MainWindow::start_guide(Json steps)
         if (!widget->objectName().isEmpty())
             known << widget->objectName();
     // A step naming a widget the window does not have is skipped (and logged).
-    guide = usable_guide_steps(steps, known);
+    std::vector<GuideStep> resolved;
+    for (const Json& step : usable_guide_steps(steps, known)) {
+        GuideStep guide_step;
+        guide_step.widget = findChild<QWidget*>(QString::fromStdString(step["widget"].get<std::string>()));
+        if (const auto text = step.find("text"); text != step.end() && text->is_string())
+            guide_step.text = QString::fromStdString(text->get<std::string>());
+        if (const auto arrow = step.find("arrow"); arrow != step.end() && arrow->is_string())
+            guide_step.arrow = QString::fromStdString(arrow->get<std::string>());
+        resolved.push_back(std::move(guide_step));
+    }
+    // A guide still on show leaves the screen before the new one starts.
+    if (guide) {
+        guide->finish();
+        guide->deleteLater();
+    }
+    guide = new GuideController(std::move(resolved), this);
+    guide->start();
 }
 
 } // namespace orv

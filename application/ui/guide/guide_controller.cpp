@@ -1,0 +1,48 @@
+#include "ui/guide/guide_controller.h"
+
+#include <utility>
+
+namespace orv
+{
+
+GuideController::GuideController(std::vector<GuideStep> steps, QWidget* parent)
+    : QWidget(parent), steps(std::move(steps))
+{
+    setObjectName(QStringLiteral("guideController"));
+    // A driver only: it owns the step windows' lifetimes, it never shows.
+    setAttribute(Qt::WA_DontShowOnScreen);
+}
+
+void GuideController::start()
+{
+    show_step(0);
+}
+
+void GuideController::show_step(int index)
+{
+    finish();
+    if (index < 0 || static_cast<std::size_t>(index) >= steps.size())
+        return;
+    current_index = index;
+    const GuideStep& step = steps[static_cast<std::size_t>(index)];
+    overlay = new GuideOverlay(step.widget, parentWidget());
+    callout = new CalloutWidget(step.text, step.widget, step.arrow, overlay);
+    connect(callout->next_button(), &QPushButton::clicked, this, &GuideController::next_step);
+    overlay->show();
+    callout->show();
+}
+
+void GuideController::finish()
+{
+    if (overlay)
+        overlay->close();
+    if (callout)
+        callout->close();
+}
+
+void GuideController::next_step()
+{
+    show_step(current_index + 1);
+}
+
+} // namespace orv
