@@ -5,6 +5,7 @@
 #include "support/gui_test_base.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
@@ -13,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <tuple>
+#include <vector>
 
 namespace orv::test
 {
@@ -164,8 +167,7 @@ TEST_P(CalloutPlacement, TheBubbleIsCentredOnTheControlOnTheArrowsSide)
                           QString::fromLatin1(c.arrow), nullptr);
     const QPoint corner = analyze_button->mapToGlobal(QPoint(0, 0));
     const int bubble_height = callout.height() - CalloutWidget::arrow_height;
-    EXPECT_EQ(callout.x() + callout.width() / 2, corner.x() + analyze_button->width() / 2)
-        << "centred within a pixel of integer division";
+    EXPECT_EQ(callout.x() + callout.width() / 2, corner.x() + analyze_button->width() / 2);
     if (c.placed_above)
         EXPECT_EQ(callout.y() + callout.height(), corner.y());
     else
@@ -186,17 +188,36 @@ TEST_F(GuideTest, AnArrowOfNoKnownSideLeavesTheBubbleUnplaced)
     EXPECT_EQ(unknown.pos(), QPoint(0, 0));
 }
 
+// <build>/test-output/gui/guide/<name>.png, its folder made.
+QString guide_screenshot(const QString& name)
+{
+    const QString dir = QStringLiteral(ORV_TEST_OUTPUT_DIR "/gui/guide");
+    QDir().mkpath(dir);
+    return dir + QLatin1Char('/') + name + QStringLiteral(".png");
+}
+
 TEST_F(GuideTest, ScreenshotsOfAStepInEachLanguage)
 {
-    for (const char* lang : {"en", "zh_CN", "ja"}) {
-        use_language(QString::fromLatin1(lang));
-        GuideController* controller = guide(two_steps());
-        const QString name = QStringLiteral("step_bottom_") + QString::fromLatin1(lang);
-        EXPECT_NE(controller->current_callout()->next_button()->text(), QStringLiteral("next_step")) << lang;
-        EXPECT_TRUE(composite(*controller).save(screenshot_path(name)));
+    // The steps file is localized: each language brings its own texts, one of
+    // them long enough to wrap.
+    const std::vector<std::tuple<QString, QString, QString>> languages{
+        {QStringLiteral("en"), QStringLiteral("Open a workbook here."),
+         QStringLiteral(
+             "Ask for an analysis of the sheet: the answer appears in the chat beside the window.")},
+        {QStringLiteral("zh_CN"), QStringLiteral("在这里打开工作簿。"),
+         QStringLiteral("请求分析当前工作表：答案会显示在窗口旁边的聊天中，可以随时继续提问。")},
+        {QStringLiteral("ja"), QStringLiteral("ここでブックを開きます。"),
+         QStringLiteral(
+             "シートの分析を依頼します。回答はウィンドウの横のチャットに表示され、続けて質問できます。")}};
+    for (const auto& [lang, first, second] : languages) {
+        use_language(lang);
+        GuideController* controller = guide({{open_button, first, QStringLiteral("bottom")},
+                                             {analyze_button, second, QStringLiteral("top")}});
+        EXPECT_NE(controller->current_callout()->next_button()->text(), QStringLiteral("next_step"))
+            << lang.toStdString();
+        EXPECT_TRUE(composite(*controller).save(guide_screenshot(QStringLiteral("step_bottom_") + lang)));
         controller->next_step();
-        EXPECT_TRUE(composite(*controller)
-                        .save(screenshot_path(QStringLiteral("step_top_") + QString::fromLatin1(lang))));
+        EXPECT_TRUE(composite(*controller).save(guide_screenshot(QStringLiteral("step_top_") + lang)));
         controller->finish();
     }
 }
