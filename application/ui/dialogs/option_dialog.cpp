@@ -1,15 +1,14 @@
 #include "ui/dialogs/option_dialog.h"
 
 #include "data/window_object/messages.h"
+#include "ui/dialogs/dialog_title_bar.h"
 
-#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPropertyAnimation>
-#include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -212,37 +211,7 @@ void OptionDialog::init_ui()
     layout->setContentsMargins(20, 10, 20, 20);
     layout->setSpacing(10);
 
-    auto* title_bar = new QWidget(this);
-    title_bar->setObjectName(QStringLiteral("titleBar"));
-    title_bar->setAttribute(Qt::WA_StyledBackground);
-    title_bar->setStyleSheet(
-        QStringLiteral("#titleBar { background: rgb(245, 249, 253); "
-                       "border-top-left-radius: 10px; border-top-right-radius: 10px; }"));
-    auto* title_layout = new QHBoxLayout(title_bar);
-    title_layout->setContentsMargins(5, 2, 5, 2);
-    auto* title_label = new QLabel(title_, title_bar);
-    title_label->setObjectName(QStringLiteral("titleLabel"));
-    title_label->setTextFormat(Qt::PlainText);
-    title_label->setStyleSheet(
-        QStringLiteral("color: rgb(60, 120, 180); font-size: 16px; font-weight: bold;"));
-    auto* close_button = new QPushButton(QStringLiteral("×"), title_bar);
-    close_button->setObjectName(QStringLiteral("closeButton"));
-    close_button->setFixedSize(24, 24);
-    close_button->setStyleSheet(QStringLiteral(
-        "QPushButton { background: transparent; color: rgb(60, 120, 180); border: none; "
-        "font-size: 18px; font-weight: bold; } QPushButton:hover { color: rgb(180, 60, 60); }"));
-    connect(close_button, &QPushButton::clicked, this, &QDialog::reject);
-    title_layout->addWidget(title_label);
-    title_layout->addStretch();
-    title_layout->addWidget(close_button);
-    layout->addWidget(title_bar);
-
-    auto* separator = new QFrame(this);
-    separator->setObjectName(QStringLiteral("separator"));
-    separator->setFrameShape(QFrame::HLine);
-    separator->setFrameShadow(QFrame::Sunken);
-    separator->setStyleSheet(QStringLiteral("background: rgb(212, 215, 217);"));
-    layout->addWidget(separator);
+    add_dialog_title_bar(this, layout, title_);
 
     auto* row = new QHBoxLayout();
     row->setSpacing(24);
