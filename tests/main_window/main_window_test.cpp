@@ -11,6 +11,7 @@
 #include "main_window/gui_helpers.h"
 #include "support/engine_environment.h"
 #include "ui/dialogs/confirm_dialog.h"
+#include "ui/dialogs/option_dialog.h"
 #include "ui/guide/guide_controller.h"
 #include "ui/main_window/chat_placeholder.h"
 
@@ -305,7 +306,7 @@ TEST_F(MainWindowTest, ReportExportAsksTheFormatThenThePath)
     // The picker closed without a choice: nothing is added.
     QTimer::singleShot(200, [] {
         for (QWidget* widget : QApplication::topLevelWidgets())
-            if (widget->objectName() == QLatin1String("optionPicker"))
+            if (widget->objectName() == QLatin1String("optionDialog"))
                 widget->close();
     });
     Json params{{"request_id", "r-1"}};
@@ -319,8 +320,10 @@ TEST_F(MainWindowTest, ReportExportAsksTheFormatThenThePath)
     });
     QTimer::singleShot(200, [] {
         for (QWidget* widget : QApplication::topLevelWidgets())
-            if (widget->objectName() == QLatin1String("optionPicker"))
-                widget->findChild<QToolButton*>(QStringLiteral("option_word"))->click();
+            if (auto* picker = qobject_cast<OptionDialog*>(widget))
+                for (OptionCard* card : picker->card_widgets())
+                    if (card->key() == QLatin1String("word"))
+                        QTest::mousePress(card, Qt::LeftButton);
     });
     window->save_report(params);
     EXPECT_EQ(params["file_type"], "word");

@@ -743,4 +743,15 @@
         <translation>Abort</translation>
     </message>
 </context>
+<context>
+    <name>OptionDialog</name>
+    <message>
+        <source>title</source>
+        <translation>Choose the export format</translation>
+    </message>
+    <message>
+        <source>choose</source>
+        <translation>Please choose</translation>
+    </message>
+</context>
 </TS>

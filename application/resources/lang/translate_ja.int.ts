@@ -743,4 +743,15 @@
         <translation>中止</translation>
     </message>
 </context>
+<context>
+    <name>OptionDialog</name>
+    <message>
+        <source>title</source>
+        <translation>エクスポート形式を選択してください</translation>
+    </message>
+    <message>
+        <source>choose</source>
+        <translation>選択してください</translation>
+    </message>
+</context>
 </TS>

@@ -743,4 +743,15 @@
         <translation>中止</translation>
     </message>
 </context>
+<context>
+    <name>OptionDialog</name>
+    <message>
+        <source>title</source>
+        <translation>请选择导出格式</translation>
+    </message>
+    <message>
+        <source>choose</source>
+        <translation>请选择</translation>
+    </message>
+</context>
 </TS>

@@ -1,9 +1,9 @@
 #include "ui/dialogs/confirm_dialog.h"
 
 #include "data/window_object/messages.h"
+#include "ui/dialogs/dialog_title_bar.h"
 
 #include <QEventLoop>
-#include <QFrame>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -71,37 +71,7 @@ void ConfirmDialog::create_ui()
     layout->setContentsMargins(20, 10, 20, 20);
     layout->setSpacing(10);
 
-    auto* title_bar = new QWidget(this);
-    title_bar->setObjectName(QStringLiteral("titleBar"));
-    title_bar->setAttribute(Qt::WA_StyledBackground);
-    title_bar->setStyleSheet(
-        QStringLiteral("#titleBar { background: rgb(245, 249, 253); "
-                       "border-top-left-radius: 10px; border-top-right-radius: 10px; }"));
-    auto* title_layout = new QHBoxLayout(title_bar);
-    title_layout->setContentsMargins(5, 2, 5, 2);
-    title_label_ = new QLabel(tr_text("title"), title_bar);
-    title_label_->setObjectName(QStringLiteral("titleLabel"));
-    title_label_->setTextFormat(Qt::PlainText);
-    title_label_->setStyleSheet(
-        QStringLiteral("color: rgb(60, 120, 180); font-size: 16px; font-weight: bold;"));
-    auto* close_button = new QPushButton(QStringLiteral("×"), title_bar);
-    close_button->setObjectName(QStringLiteral("closeButton"));
-    close_button->setFixedSize(24, 24);
-    close_button->setStyleSheet(QStringLiteral(
-        "QPushButton { background: transparent; color: rgb(60, 120, 180); border: none; "
-        "font-size: 18px; font-weight: bold; } QPushButton:hover { color: rgb(180, 60, 60); }"));
-    connect(close_button, &QPushButton::clicked, this, &QDialog::reject);
-    title_layout->addWidget(title_label_);
-    title_layout->addStretch();
-    title_layout->addWidget(close_button);
-    layout->addWidget(title_bar);
-
-    auto* separator = new QFrame(this);
-    separator->setObjectName(QStringLiteral("separator"));
-    separator->setFrameShape(QFrame::HLine);
-    separator->setFrameShadow(QFrame::Sunken);
-    separator->setStyleSheet(QStringLiteral("background: rgb(212, 215, 217);"));
-    layout->addWidget(separator);
+    title_label_ = add_dialog_title_bar(this, layout, tr_text("title"));
 
     auto* content = new QWidget(this);
     auto* content_layout = new QVBoxLayout(content);

@@ -6,10 +6,10 @@
 #include "data/registered_objects/registered_objects.h"
 #include "tool/init/guide_steps.h"
 #include "ui/dialogs/confirm_dialog.h"
+#include "ui/dialogs/option_dialog.h"
 #include "ui/guide/guide_controller.h"
 #include "ui/main_window/chat_placeholder.h"
 #include "ui/main_window/main_window_text.h"
-#include "ui/main_window/option_picker.h"
 
 #include <QPushButton>
 
@@ -46,7 +46,8 @@ DialogAnswer MainWindow::show_custom_dialog(const DialogRequest& request)
         return {answer, std::nullopt};
     }
     if (request.dialog_type == QLatin1String("option_confirm"))
-        return {std::nullopt, pick_option(request.options, request.title.value_or(QStringLiteral("请选择")))};
+        return {std::nullopt, OptionDialog::show_option(
+                                  request.options, request.title.value_or(OptionDialog::choose_title()))};
     throw std::invalid_argument("Unknown dialog type: " + request.dialog_type.toStdString());
 }
 
