@@ -11,6 +11,7 @@
 #include "main/startup_steps.h"
 #include "app_config/config_keys.h"
 #include "platform/service/service_standin.h"
+#include "support/standin_accounts.h"
 #include "ui/onboarding/splash_window.h"
 
 #include <QApplication>
@@ -36,14 +37,6 @@ Json alice_profile(const std::string& password)
     return {{"username", "alice"},     {"password", password}, {"email", "alice@example.test"},
             {"phone", "13800000000"},  {"lang", "en"},         {"region", "GB"},
             {"avatar", "user_cat.png"}};
-}
-
-Json alice_script()
-{
-    Json script = ServiceStandin::default_script();
-    script["open_accounts"] = false;
-    script["users"] = Json::array({alice_profile("Alice-S3cret-9")});
-    return script;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "support/gui_test_base.h"
+#include "support/standin_accounts.h"
 #include "support/suite_environment.h"
 
 #include "app_config/config_store.h"
@@ -32,8 +33,8 @@ namespace orv::test
 class OnboardingFixture : public GuiTest
 {
   protected:
-    static constexpr const char* EMAIL = "alice@example.test";
-    static constexpr const char* PASSWORD = "Alice-S3cret-9";
+    static constexpr const char* EMAIL = ALICE_EMAIL;
+    static constexpr const char* PASSWORD = ALICE_PASSWORD;
 
     void SetUp() override
     {
@@ -49,17 +50,7 @@ class OnboardingFixture : public GuiTest
         MACHINE_ID = QStringLiteral("machine-under-test");
         REGION_TAG.clear();
 
-        Json script = ServiceStandin::default_script();
-        script["open_accounts"] = false;
-        script["keep_alive_seconds"] = 0;
-        script["users"] = Json::array({Json{{"username", "alice"},
-                                            {"email", EMAIL},
-                                            {"phone", ""},
-                                            {"password", PASSWORD},
-                                            {"lang", "en"},
-                                            {"region", "GB"},
-                                            {"avatar", ""},
-                                            {"account_level", "std"}}});
+        const Json script = alice_script({{"phone", ""}, {"avatar", ""}});
         standin_ = std::make_unique<ServiceStandin>(script);
         standin_->start();
         configure();

@@ -1,6 +1,7 @@
 #include "orchestrator/orchestrator_fixture.h"
 
 #include "support/gui_test_base.h"
+#include "support/standin_accounts.h"
 
 #include "app_config/config_store.h"
 #include "app_config/environment.h"
@@ -18,18 +19,8 @@ namespace
 
 Json strict_script()
 {
-    Json script = ServiceStandin::default_script();
-    script["open_accounts"] = false;
-    script["keep_alive_seconds"] = 0;
+    Json script = alice_script();
     script["operations"] = Json::object();
-    script["users"] = Json::array({Json{{"username", "alice"},
-                                        {"email", "alice@example.test"},
-                                        {"phone", "13800000000"},
-                                        {"password", "Alice-S3cret-9"},
-                                        {"lang", "en"},
-                                        {"region", "GB"},
-                                        {"avatar", "user_cat.png"},
-                                        {"account_level", "std"}}});
     return script;
 }
 

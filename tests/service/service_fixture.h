@@ -9,6 +9,7 @@
 #include "app_config/config_store.h"
 #include "app_config/environment.h"
 #include "controller/service/client_state.h"
+#include "support/standin_accounts.h"
 #include "controller/service/llm_ops.h"
 #include "platform/service/service_standin.h"
 
@@ -36,24 +37,10 @@ inline std::string text(const QString& s)
 class ServiceFixture : public testing::Test
 {
   protected:
-    static constexpr const char* EMAIL = "alice@example.test";
-    static constexpr const char* PASSWORD = "Alice-S3cret-9";
+    static constexpr const char* EMAIL = ALICE_EMAIL;
+    static constexpr const char* PASSWORD = ALICE_PASSWORD;
 
-    static Json strict_script()
-    {
-        Json script = ServiceStandin::default_script();
-        script["open_accounts"] = false;
-        script["keep_alive_seconds"] = 0;
-        script["users"] = Json::array({Json{{"username", "alice"},
-                                            {"email", EMAIL},
-                                            {"phone", "13800000000"},
-                                            {"password", PASSWORD},
-                                            {"lang", "en"},
-                                            {"region", "GB"},
-                                            {"avatar", "user_cat.png"},
-                                            {"account_level", "std"}}});
-        return script;
-    }
+    static Json strict_script() { return alice_script(); }
 
     static Json profile()
     {

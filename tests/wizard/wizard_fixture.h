@@ -6,6 +6,7 @@
 #pragma once
 
 #include "support/gui_test_base.h"
+#include "support/standin_accounts.h"
 #include "support/suite_environment.h"
 
 #include "app_config/config_store.h"
@@ -46,8 +47,8 @@ inline std::string text(const QString& s)
 class WizardFixture : public GuiTest
 {
   protected:
-    static constexpr const char* EMAIL = "alice@example.test";
-    static constexpr const char* PASSWORD = "Alice-S3cret-9";
+    static constexpr const char* EMAIL = ALICE_EMAIL;
+    static constexpr const char* PASSWORD = ALICE_PASSWORD;
     static constexpr const char* CAPTCHA = "7085";
 
     void SetUp() override
@@ -100,21 +101,7 @@ class WizardFixture : public GuiTest
         MACHINE_ID = get_stable_machine_id();
     }
 
-    static Json strict_script()
-    {
-        Json script = ServiceStandin::default_script();
-        script["open_accounts"] = false;
-        script["keep_alive_seconds"] = 0;
-        script["users"] = Json::array({Json{{"username", "alice"},
-                                            {"email", EMAIL},
-                                            {"phone", ""},
-                                            {"password", PASSWORD},
-                                            {"lang", "zh"},
-                                            {"region", "CN"},
-                                            {"avatar", "user_cat.png"},
-                                            {"account_level", "std"}}});
-        return script;
-    }
+    static Json strict_script() { return alice_script({{"phone", ""}, {"lang", "zh"}, {"region", "CN"}}); }
 
     // What a first start holds: no profile, the languages and the service.
     Json first_run_config() const
