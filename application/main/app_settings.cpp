@@ -6,6 +6,8 @@
 #include "app_config/environment.h"
 #include "app_config/logger.h"
 #include "controller/service/llm_ops.h"
+#include "data/agent_object/app_agent.h"
+#include "data/agent_object/bookmarks.h"
 #include "data/error_object/app_errors.h"
 #include "data/registered_objects/registered_objects.h"
 #include "data/window_object/messages.h"
@@ -121,6 +123,13 @@ void load_app_settings(QApplication& app, const QString& os_platform, int font_s
     }
     resend_pending_profile();
     source_manager::init(locale.value_or(QString()), check_source_bundle());
+
+    // Without a bundle the matcher holds no commands.
+    registered_objects::appAgent = std::make_shared<AppAgent>(
+        source_manager::AGENT_COMMANDS.value_or(Json::object()), locale.value_or(QStringLiteral("en")));
+    // One store for the whole run; made once, also when the settings load runs again after a log-in.
+    if (!registered_objects::bookmarks)
+        registered_objects::bookmarks = std::make_shared<Bookmarks>(BOOKMARKS_FILE);
 
     registered_objects::sysAvatars = avatars_from(SYS_RESOURCES_SYS_AVATAR_PATH);
     registered_objects::usrAvatars = avatars_from(SYS_RESOURCES_USR_AVATAR_PATH);
