@@ -10,11 +10,16 @@
 
 #include "app_config/json.h"
 
+#include <QFont>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
+#include <vector>
+
 class QHBoxLayout;
+class QTableWidgetItem;
+class QUrl;
 class QLabel;
 class QTableWidget;
 class QTextBrowser;
@@ -24,7 +29,10 @@ class QVBoxLayout;
 namespace orv
 {
 
+class BubbleHost;
 class HoverFadeWidget;
+struct CellButton;
+struct ResultTableData;
 
 class MessageWidget : public QWidget
 {
@@ -78,6 +86,13 @@ class MessageWidget : public QWidget
     void dislike_content();
     void retry_content();
 
+    // Result tables: a cell button passes its content; a cell may carry a
+    // whole column or row to select.
+    void on_content_clicked(const QString& content);
+    void on_cell_clicked(int row, int column);
+    // Spreads the columns over the table's view.
+    void adjust_table_column_widths();
+
   protected:
     void changeEvent(QEvent* event) override;
 
@@ -89,6 +104,18 @@ class MessageWidget : public QWidget
     QToolButton* add_button(const char* name, const char* icon, const char* tooltip_key,
                             void (MessageWidget::*slot)(), bool checkable = false);
     void retranslate();
+    void on_link_clicked(const QUrl& url);
+    // The chat window's services, when it offers them.
+    BubbleHost* host() const;
+
+    QTableWidget* create_table();
+    QTableWidget* create_check_all_table();
+    QTableWidget* new_table(const ResultTableData& data);
+    void finish_table(QTableWidget* table);
+    QTableWidgetItem* new_item(const QString& text) const;
+    void set_button_cell(QTableWidget* table, int row, int column, const std::vector<CellButton>& buttons);
+    // Selects the address in the workbook; a failure becomes a chat note.
+    void select_range(const QString& address);
 
     QString sender_;
     QString message_;
@@ -109,6 +136,7 @@ class MessageWidget : public QWidget
     QHBoxLayout* button_layout = nullptr;
     QString mini_button_style;
     QTableWidget* table_ = nullptr;
+    QFont table_font_;
 
     QToolButton* copy_button = nullptr;
     QToolButton* bookmarks_button = nullptr;
