@@ -243,6 +243,21 @@ INSTANTIATE_TEST_SUITE_P(
                           "back_and_forth", {"like", "dislike", "like", "dislike"}, false, true, 2, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(MessageWidgetTest, TooltipsAreTranslated)
+{
+    const QString saved_env = ENV;
+    ENV = QStringLiteral("dev");
+    auto user = bubble(QStringLiteral("user"), QStringLiteral("text"), QStringLiteral("right"));
+    ENV = saved_env;
+    auto answer = bubble(QStringLiteral("ai"), QStringLiteral("text"), QStringLiteral("left"));
+    QStringList tips;
+    for (const auto* widget : {user.get(), answer.get()})
+        for (const QString& name : button_names(*widget))
+            tips << find<QToolButton>(widget, name)->toolTip();
+    EXPECT_EQ(tips, (QStringList{"Add to bookmarks", "Copy", "Edit", "Copy", "Helpful", "Not helpful",
+                                 "Try again"}));
+}
+
 TEST_F(MessageWidgetTest, RetryIsAskedOfTheChatWindow)
 {
     auto widget = bubble(QStringLiteral("ai"), QStringLiteral("answer"), QStringLiteral("left"));

@@ -95,7 +95,7 @@ void MessageWidget::initUI()
     if (button_container_)
         container_layout->addWidget(button_container_);
 
-    horizontal_layout->addWidget(container);
+    horizontal_layout->addWidget(container, 0, Qt::AlignTop);
     if (right_aligned_)
         horizontal_layout->addWidget(avatar, 0, Qt::AlignTop);
     main_layout->addLayout(horizontal_layout);
