@@ -13,12 +13,22 @@
 
 #include <QWidget>
 
+#include <initializer_list>
 #include <memory>
 #include <utility>
 #include <vector>
 
 namespace orv::test
 {
+
+// A JSON list of exactly these values (a braced pair could read as a map entry).
+inline Json json_list(std::initializer_list<Json> values)
+{
+    Json list = Json::array();
+    for (const Json& value : values)
+        list.push_back(value);
+    return list;
+}
 
 class ChatWindowDouble : public QWidget, public BubbleHost
 {

@@ -1,6 +1,7 @@
 // Screenshots of the bubbles for review (run under xvfb-run): the user's, an
 // answer with its bar shown, a system note with links, a result table and a
 // check-result table, one by one and as a conversation.
+#include "chat/bubble_fixture.h"
 #include "support/gui_test_base.h"
 
 #include "ui/chat/hover_fade_widget.h"
@@ -14,14 +15,6 @@ namespace orv::test
 {
 namespace
 {
-
-Json list(std::initializer_list<Json> values)
-{
-    Json made = Json::array();
-    for (const Json& value : values)
-        made.push_back(value);
-    return made;
-}
 
 class BubbleScreenshots : public GuiTest
 {
@@ -84,17 +77,17 @@ TEST_F(chat, EachKindOfBubble)
         QStringLiteral("/sys_avatar/negative_worried.png"));
     add(QStringLiteral("result_table"), QStringLiteral("sys"),
         QStringLiteral("The complex table check found:"), QStringLiteral("/sys_avatar/neutral_think.png"),
-        Json{{"table_data",
-              list({list({"Sheet", "Cells", "Problem"}), list({"Sales", "B2:D9", "merged cells"}),
-                    list({"Costs", "A1", "two header rows"})})},
+        Json{{"table_data", json_list({json_list({"Sheet", "Cells", "Problem"}),
+                                       json_list({"Sales", "B2:D9", "merged cells"}),
+                                       json_list({"Costs", "A1", "two header rows"})})},
              {"click_column", 2}});
     add(QStringLiteral("check_all_table"), QStringLiteral("sys"), QStringLiteral("The data check found:"),
         QStringLiteral("/sys_avatar/neutral_calm.png"),
-        Json{
-            {"table_data", list({list({"Kind", "Column", "Cells"}),
-                                 list({"blank", "c3:Name", list({"C2", "C3", "C4", "C5", "C6", "C7", "C8"})}),
-                                 list({"not a date", "datetime:Recorded", list({"E4"})})})},
-            {"click_column", 3}},
+        Json{{"table_data", json_list({json_list({"Kind", "Column", "Cells"}),
+                                       json_list({"blank", "c3:Name",
+                                                  json_list({"C2", "C3", "C4", "C5", "C6", "C7", "C8"})}),
+                                       json_list({"not a date", "datetime:Recorded", json_list({"E4"})})})},
+             {"click_column", 3}},
         Json{{"table_type", "check_all"}});
 
     layout->addStretch();

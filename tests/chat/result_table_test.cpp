@@ -14,18 +14,14 @@ namespace orv::test
 namespace
 {
 
-// A JSON list of exactly these values (a braced list of two could read as a map entry).
 Json row(std::initializer_list<Json> cells)
 {
-    Json list = Json::array();
-    for (const Json& cell : cells)
-        list.push_back(cell);
-    return list;
+    return json_list(cells);
 }
 
 Json rows(std::initializer_list<Json> list)
 {
-    return row(list);
+    return json_list(list);
 }
 
 // The seven addresses of one finding.

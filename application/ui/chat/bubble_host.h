@@ -30,4 +30,7 @@ class BubbleHost
     ~BubbleHost() = default;
 };
 
+// A system note in the chat, posted through the registered main window.
+void post_chat_note(const QString& message);
+
 } // namespace orv

@@ -5,8 +5,6 @@
 #include "app_config/logger.h"
 #include "controller/window_ops/operation_handler.h"
 #include "controller/window_ops/path_guard.h"
-#include "data/registered_objects/registered_objects.h"
-#include "data/window_object/main_window_port.h"
 #include "data/window_object/messages.h"
 #include "tool/utility/python_json.h"
 #include "ui/chat/bubble_host.h"
@@ -94,13 +92,7 @@ void resend_in_think_mode(const QUrl& url, const InAppLink& link, BubbleHost& ho
         return;
     }
     host.toggle_mode(QStringLiteral("think"));
-    if (auto* port = registered_objects::mainWindow) {
-        ChatMessage note;
-        note.sender = QStringLiteral("sys");
-        note.message = Messages::get_message(QStringLiteral("retry_think_mode"));
-        note.align = QStringLiteral("left");
-        port->add_chat_message(note);
-    }
+    post_chat_note(Messages::get_message(QStringLiteral("retry_think_mode")));
     host.trigger_operation(QStringLiteral("ai_think"), Json{{"user_input", text->toStdString()}});
 }
 

@@ -5,8 +5,6 @@
 #include "app_config/console.h"
 #include "app_config/logger.h"
 #include "controller/window_ops/operation_handler.h"
-#include "data/registered_objects/registered_objects.h"
-#include "data/window_object/main_window_port.h"
 #include "data/window_object/messages.h"
 #include "ui/chat/bubble_host.h"
 #include "ui/chat/result_table.h"
@@ -242,15 +240,8 @@ void MessageWidget::select_range(const QString& address)
     }
     // A stale address or a closed workbook: the user hears of it, the click fails nothing else.
     setupLogger().error(QStringLiteral("selecting ") + address + QStringLiteral(" failed: ") + failure);
-    if (auto* port = registered_objects::mainWindow) {
-        ChatMessage note;
-        note.sender = QStringLiteral("sys");
-        note.message =
-            Messages::get_text(QStringLiteral("MessageWidget"), QStringLiteral("select_range_failed"))
-                .arg(address.toHtmlEscaped());
-        note.align = QStringLiteral("left");
-        port->add_chat_message(note);
-    }
+    post_chat_note(Messages::get_text(QStringLiteral("MessageWidget"), QStringLiteral("select_range_failed"))
+                       .arg(address.toHtmlEscaped()));
 }
 
 } // namespace orv
