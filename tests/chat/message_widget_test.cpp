@@ -258,6 +258,23 @@ TEST_F(MessageWidgetTest, TooltipsAreTranslated)
                                  "Try again"}));
 }
 
+TEST_F(MessageWidgetTest, SlotsOfButtonsABubbleLacksDoNothing)
+{
+    auto note = bubble(QStringLiteral("sys"), QStringLiteral("note"), QStringLiteral("left"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    QSignalSpy likes(note.get(), &MessageWidget::likeClicked);
+    QSignalSpy retries(note.get(), &MessageWidget::retryClicked);
+    QSignalSpy edits(note.get(), &MessageWidget::editRequested);
+    note->copy_content();
+    note->like_content();
+    note->dislike_content();
+    note->retry_content();
+    note->edit_content();
+    note->add_bookmark();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+    EXPECT_EQ(likes.count() + retries.count() + edits.count(), 0);
+}
+
 TEST_F(MessageWidgetTest, RetryIsAskedOfTheChatWindow)
 {
     auto widget = bubble(QStringLiteral("ai"), QStringLiteral("answer"), QStringLiteral("left"));

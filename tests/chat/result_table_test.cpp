@@ -278,6 +278,17 @@ class ResultTableClicks : public WorkbookBubbleTest
     }
 };
 
+TEST_F(ResultTableClicks, AThemeTableButtonAppliesItsThemeInsteadOfSelecting)
+{
+    // Without a workbook the orchestrator refuses every operation in its own
+    // way (the chat input is disabled): that refusal shows the theme road ran.
+    const Json message{{"table_data", rows({row({"Theme"}), row({"商务|~business"})})}, {"click_column", 1}};
+    MessageWidget widget(QStringLiteral("sys"), QStringLiteral("themes"), QStringLiteral("left"), QString(),
+                         &chat_window, 450, 450, message, Json{{"table_type", "beautify_sheet"}});
+    click(widget.table()->cellWidget(0, 0)->findChild<QPushButton*>());
+    EXPECT_EQ(port.statuses, std::vector<QString>{QStringLiteral("file_close")});
+}
+
 TEST_F(ResultTableClicks, AnAddressButtonSelectsItsCell)
 {
     ASSERT_NO_FATAL_FAILURE(load());

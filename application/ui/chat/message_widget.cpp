@@ -1,6 +1,5 @@
 #include "ui/chat/message_widget.h"
 
-#include "app_config/environment.h"
 #include "ui/chat/bubble_host.h"
 #include "ui/chat/hover_fade_widget.h"
 #include "ui/chat/in_app_links.h"

@@ -18,12 +18,12 @@
 #include <vector>
 
 class QHBoxLayout;
-class QTableWidgetItem;
-class QUrl;
 class QLabel;
 class QTableWidget;
+class QTableWidgetItem;
 class QTextBrowser;
 class QToolButton;
+class QUrl;
 class QVBoxLayout;
 
 namespace orv
@@ -79,6 +79,7 @@ class MessageWidget : public QWidget
     void bookmarkRequested(const QString& text);
 
   public slots:
+    // Each does nothing on a bubble that does not carry its button.
     void copy_content();
     void edit_content();
     void add_bookmark();

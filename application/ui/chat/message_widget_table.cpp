@@ -13,7 +13,6 @@
 #include <QHeaderView>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QScrollBar>
 #include <QTableWidget>
 
 #include <algorithm>
