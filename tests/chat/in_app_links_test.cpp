@@ -10,6 +10,8 @@
 #include "ui/chat/message_widget.h"
 
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -307,6 +309,39 @@ INSTANTIATE_TEST_SUITE_P(
             QUrl::fromLocalFile(QStringLiteral(ORV_PACKAGE_DIR "/resources/doc/none.html")).toString(),
             false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LinkClicks, AFileLinkIsCheckedWhereItsLinksLead)
+{
+    const QString resources = path(QStringLiteral("resources"));
+    QDir().mkpath(resources + QStringLiteral("/doc"));
+    for (const QString& file :
+         {resources + QStringLiteral("/doc/help.html"), path(QStringLiteral("secret.txt"))}) {
+        QFile made(file);
+        ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(
+        QFile::link(path(QStringLiteral("secret.txt")), resources + QStringLiteral("/doc/leads_out.html")));
+    ASSERT_TRUE(
+        QFile::link(resources + QStringLiteral("/doc/help.html"), path(QStringLiteral("leads_in.html"))));
+
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &browser, "handle");
+    const QString saved_resources = SYS_RESOURCES_PATH;
+    const QString saved_os = OS_TYPE;
+    SYS_RESOURCES_PATH = resources;
+    OS_TYPE = QStringLiteral("Linux");
+    for (const QString& file :
+         {resources + QStringLiteral("/doc/help.html"), resources + QStringLiteral("/doc/leads_out.html"),
+          path(QStringLiteral("leads_in.html"))})
+        open_link(QUrl::fromLocalFile(file), &chat_window);
+    SYS_RESOURCES_PATH = saved_resources;
+    OS_TYPE = saved_os;
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+
+    ASSERT_EQ(browser.opened.size(), 2u);
+    EXPECT_EQ(browser.opened[0].toLocalFile(), resources + QStringLiteral("/doc/help.html"));
+    EXPECT_EQ(browser.opened[1].toLocalFile(), path(QStringLiteral("leads_in.html")))
+        << "a link from outside to a help page names a help page";
+}
 
 TEST_F(LinkClicks, AFileLinkOnAnotherSystemDoesNothing)
 {

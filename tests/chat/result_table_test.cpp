@@ -222,6 +222,19 @@ TEST_F(ResultTableWidget, AGenericTableSplitsLabelsAndJoinsLists)
     EXPECT_FALSE(table->item(0, 1)->data(Qt::UserRole).isValid()) << "generic tables hide no ranges";
 }
 
+TEST_F(ResultTableWidget, ColumnsSpreadOverTheViewWithoutPassingTheirShare)
+{
+    const Json message{
+        {"table_data", rows({row({"Short", "A much longer title than the view can hold in one share"}),
+                             row({"x", std::string(200, 'y')})})}};
+    auto widget = table_bubble(message, "table");
+    widget->adjust_table_column_widths();
+    QTableWidget* table = widget->table();
+    const int share = table->viewport()->width() / 2;
+    EXPECT_LE(table->columnWidth(0), share);
+    EXPECT_EQ(table->columnWidth(1), share) << "a wide column is cut to its share";
+}
+
 TEST_F(ResultTableWidget, APictureCellWithoutADigitWidthIsTwoHundredWide)
 {
     const QString picture = source_pic_dir() + QStringLiteral("/check_all.png");
