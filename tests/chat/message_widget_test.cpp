@@ -11,6 +11,8 @@
 #include <QEnterEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QIcon>
+#include <QImage>
 #include <QTableWidget>
 #include <QTextBrowser>
 #include <QTextBlock>
@@ -163,6 +165,31 @@ TEST_F(MessageWidgetTest, PlainTextOfOtherMessagesKeepsItsLines)
                              QStringLiteral("left"));
         EXPECT_EQ(widget->content()->toPlainText(), QStringLiteral("Styled:  Sheet1\nNext step")) << sender;
     }
+}
+
+QImage picture_of(const QIcon& icon)
+{
+    return icon.pixmap(20, 20).toImage();
+}
+
+QImage picture_file(const char* name)
+{
+    return picture_of(QIcon(SYS_RESOURCES_PIC_PATH + QString::fromLatin1(name)));
+}
+
+TEST_F(MessageWidgetTest, CopyAcknowledgesForAWhileAndForgetsARemovedBubble)
+{
+    auto widget = bubble(QStringLiteral("ai"), QStringLiteral("answer"), QStringLiteral("left"));
+    auto* copy = find<QToolButton>(widget.get(), QStringLiteral("copyButton"));
+    widget->button_container()->fade_in();
+    click(copy);
+    EXPECT_EQ(picture_of(copy->icon()), picture_file("/check_mark.svg"));
+    EXPECT_TRUE(wait_until([&] { return picture_of(copy->icon()) == picture_file("/copy_content.svg"); }));
+
+    // The acknowledgement of a bubble removed meanwhile must not touch it.
+    click(copy);
+    widget.reset();
+    QTest::qWait(MessageWidget::copy_ack_ms + 200);
 }
 
 TEST_F(MessageWidgetTest, CopyingAnAnswerCopiesTheVisibleTextOfItsLinks)
