@@ -30,7 +30,7 @@ inline Json json_list(std::initializer_list<Json> values)
     return list;
 }
 
-class ChatWindowDouble : public QWidget, public BubbleHost
+class BubbleHostDouble : public QWidget, public BubbleHost
 {
   public:
     OperationHandler* operation_handler() const override { return handler; }
@@ -61,7 +61,7 @@ class WorkbookBubbleTest : public EngineTest
     PortDouble port;
     BrowserRecorder browser;
     std::unique_ptr<OperationHandler> handler;
-    ChatWindowDouble chat_window;
+    BubbleHostDouble chat_window;
 };
 
 } // namespace orv::test
