@@ -67,7 +67,8 @@ class MessageWidget : public QWidget
     // typed, the rendered text of any other message.
     QString plain_text() const;
 
-    // Called by the chat window once the bookmark asked for is saved.
+    // Called by the chat window once the bookmark asked for is saved; the
+    // bubble may be gone by then, so the caller holds it in a QPointer.
     void mark_bookmark_saved();
 
   signals:
