@@ -263,7 +263,8 @@ TEST(OptionDialog, PressShrinksThenSpringsBackAndIgnoresHoverAfterwards)
     EXPECT_NE(pressed_look, picker.card_widgets()[0]->styleSheet());
 }
 
-TEST(OptionDialog, ReportFormatScreenshots)
+// In the suite "dialogs": one screenshot folder for all dialogs.
+TEST(dialogs, OptionPickerReportFormats)
 {
     for (const char* language : {"zh_CN", "en", "ja"}) {
         const TranslatorGuard translator(language);

@@ -11,8 +11,6 @@
 #include "ui/main_window/chat_placeholder.h"
 #include "ui/main_window/main_window_text.h"
 
-#include <QPushButton>
-
 #include <stdexcept>
 #include <vector>
 
@@ -28,21 +26,9 @@ DialogAnswer MainWindow::show_custom_dialog(const DialogRequest& request)
     if (const auto type = confirm_types.find(request.dialog_type); type != confirm_types.end()) {
         // A question such as Save / Don't save / Cancel names its own answers:
         // the usual Confirm / Cancel / Abort would invite the wrong one.
-        std::vector<std::pair<QPushButton*, QString>> usual;
-        for (const auto& [name, text] :
-             {std::pair{"confirmButton", request.confirm_text},
-              std::pair{"cancelButton", request.cancel_text}, std::pair{"abortButton", request.abort_text}}) {
-            auto* button = confirm_dialog->findChild<QPushButton*>(QString::fromLatin1(name));
-            if (button && !text.isEmpty()) {
-                usual.emplace_back(button, button->text());
-                button->setText(text);
-            }
-        }
-        const std::optional<bool> answer =
-            confirm_dialog->show_dialog(request.message, request.title.value_or(QString()), request.position,
-                                        type->second, request.modal);
-        for (const auto& [button, text] : usual)
-            button->setText(text);
+        const std::optional<bool> answer = confirm_dialog->show_dialog(
+            request.message, request.title.value_or(QString()), request.position, type->second, request.modal,
+            ConfirmTexts{request.confirm_text, request.cancel_text, request.abort_text});
         return {answer, std::nullopt};
     }
     if (request.dialog_type == QLatin1String("option_confirm"))
