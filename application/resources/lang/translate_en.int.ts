@@ -754,4 +754,15 @@
         <translation>Please choose</translation>
     </message>
 </context>
+<context>
+    <name>ThemePreviewWindow</name>
+    <message>
+        <source>title</source>
+        <translation>Theme gallery</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
+    </message>
+</context>
 </TS>

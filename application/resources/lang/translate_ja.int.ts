@@ -754,4 +754,15 @@
         <translation>選択してください</translation>
     </message>
 </context>
+<context>
+    <name>ThemePreviewWindow</name>
+    <message>
+        <source>title</source>
+        <translation>テーマギャラリー</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
 </TS>
