@@ -211,7 +211,8 @@ TEST(ConfirmDialog, QuestionsAskedTogetherEachGetTheirOwnAnswer)
     EXPECT_EQ(first_confirm_text, QStringLiteral("Save"));
     EXPECT_EQ(shown_second, QStringLiteral("second"));
     EXPECT_FALSE(dialog()->isVisible());
-    // The next question has the usual answers again.
+    // The usual answers come back once it is answered, and for the next question.
+    EXPECT_EQ(button("confirmButton")->text(), QStringLiteral("Confirm"));
     QString confirm_text;
     ask([&] {
         confirm_text = button("confirmButton")->text();

@@ -5,11 +5,11 @@
 
 #include "controller/window_ops/operation_handler.h"
 #include "data/registered_objects/registered_objects.h"
+#include "dialogs/hover_events.h"
 #include "support/gui_test_base.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QEnterEvent>
 #include <QFile>
 #include <QGridLayout>
 #include <QLabel>
@@ -78,18 +78,6 @@ QLabel* tile_of(const QWidget* gallery, const QString& theme)
         if (label->property("theme").toString() == theme)
             return label;
     throw std::runtime_error("no tile for theme " + theme.toStdString());
-}
-
-void enter(QWidget* widget)
-{
-    QEnterEvent event(QPointF(5, 5), QPointF(5, 5), widget->mapToGlobal(QPointF(5, 5)));
-    QApplication::sendEvent(widget, &event);
-}
-
-void leave(QWidget* widget)
-{
-    QEvent event(QEvent::Leave);
-    QApplication::sendEvent(widget, &event);
 }
 
 Qt::CursorShape override_shape()
@@ -251,19 +239,19 @@ TEST_F(ThemeGalleryTest, PicturesShowWhereTheyAreSafeAndReadable)
     EXPECT_EQ(tile_of(window.get(), "../t1")->text(), QStringLiteral("sneaky"));
 
     // Only a picture previews.
-    enter(tile_of(window.get(), "t2"));
+    test::enter(tile_of(window.get(), "t2"));
     EXPECT_EQ(window->preview_window(), nullptr);
-    enter(tile_of(window.get(), "t0"));
+    test::enter(tile_of(window.get(), "t0"));
     ASSERT_NE(window->preview_window(), nullptr);
     EXPECT_TRUE(window->preview_window()->isVisible());
     EXPECT_EQ(test::find<QLabel>(window->preview_window(), "previewDescLabel")->text(),
               QStringLiteral("theme 0"));
-    leave(tile_of(window.get(), "t0"));
+    test::leave(tile_of(window.get(), "t0"));
     EXPECT_FALSE(window->preview_window()->isVisible());
 
     // A picture broken after the gallery was built previews nothing.
     QFile::remove(pic + "/t0.png");
-    enter(tile_of(window.get(), "t0"));
+    test::enter(tile_of(window.get(), "t0"));
     EXPECT_FALSE(window->preview_window()->isVisible());
 }
 
@@ -277,10 +265,10 @@ TEST_F(ThemeGalleryTest, APressRunsTheThemeAndTheGalleryComesBack)
     const QRect at_rest = window->geometry();
     bool preview_during_run = true;
     during_run = [&](ThemePreviewWindow& running) {
-        enter(tile_of(&running, "t0"));
+        test::enter(tile_of(&running, "t0"));
         preview_during_run = running.preview_window() && running.preview_window()->isVisible();
     };
-    enter(tile_of(window.get(), "t0"));
+    test::enter(tile_of(window.get(), "t0"));
     ASSERT_TRUE(window->preview_window()->isVisible());
 
     run(*window, QStringLiteral("t0"));
@@ -295,9 +283,9 @@ TEST_F(ThemeGalleryTest, APressRunsTheThemeAndTheGalleryComesBack)
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(window->geometry(), at_rest);
     EXPECT_EQ(window->size(), QSize(1060, 596));
-    enter(tile_of(window.get(), "t0"));
+    test::enter(tile_of(window.get(), "t0"));
     EXPECT_TRUE(window->preview_window()->isVisible());
-    leave(tile_of(window.get(), "t0"));
+    test::leave(tile_of(window.get(), "t0"));
 
     // A tile without a picture runs too, with any mouse button.
     run(*window, QStringLiteral("t1"), Qt::RightButton);
@@ -441,7 +429,7 @@ TEST(dialogs, ThemeGalleries)
         window.show();
         const QString path = test::save_screenshot(&window, QString::fromLatin1(kind.name));
         EXPECT_FALSE(QPixmap(path).isNull()) << kind.name;
-        enter(tile_of(&window, QString::fromStdString(themes.begin().key())));
+        test::enter(tile_of(&window, QString::fromStdString(themes.begin().key())));
         ASSERT_NE(window.preview_window(), nullptr);
         test::save_screenshot(window.preview_window(), QString::fromLatin1(kind.name) + "_preview");
         window.hide_preview();

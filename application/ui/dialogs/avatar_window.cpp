@@ -1,13 +1,13 @@
 #include "ui/dialogs/avatar_window.h"
 
+#include "ui/dialogs/dialog_title_bar.h"
+
 #include <QGridLayout>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -40,24 +40,7 @@ void AvatarWindow::init_ui()
     layout->setContentsMargins(10, 10, 10, 10);
     layout->setSpacing(10);
 
-    auto* title_bar = new QWidget(this);
-    title_bar->setObjectName(QStringLiteral("titleBar"));
-    title_bar->setAttribute(Qt::WA_StyledBackground);
-    title_bar->setStyleSheet(
-        QStringLiteral("QWidget#titleBar { background-color: rgb(245, 249, 253); "
-                       "border-top-left-radius: 10px; border-top-right-radius: 10px; }"));
-    auto* title_layout = new QHBoxLayout(title_bar);
-    title_layout->setContentsMargins(5, 2, 5, 2);
-    title_layout->addStretch();
-    auto* close_button = new QPushButton(QStringLiteral("×"), title_bar);
-    close_button->setObjectName(QStringLiteral("closeButton"));
-    close_button->setFixedSize(24, 24);
-    close_button->setStyleSheet(QStringLiteral(
-        "QPushButton { background-color: transparent; color: rgb(60, 120, 180); border: none; "
-        "font-size: 18px; font-weight: bold; } QPushButton:hover { color: rgb(180, 60, 60); }"));
-    connect(close_button, &QPushButton::clicked, this, &QDialog::reject);
-    title_layout->addWidget(close_button);
-    layout->addWidget(title_bar);
+    layout->addWidget(dialog_title_bar(this));
 
     auto* grid_widget = new QWidget(this);
     grid_widget->setObjectName(QStringLiteral("avatarGrid"));

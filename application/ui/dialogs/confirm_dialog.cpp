@@ -223,6 +223,8 @@ void ConfirmDialog::on_finished()
     questions_.pop_front();
     answered->answer = result_;
     answered->loop->quit();
+    // A question's own button texts end with it.
+    retranslate();
     // On the next turn: a close in progress hides the dialog after this signal.
     if (!questions_.empty())
         QTimer::singleShot(0, this, [this] {
