@@ -103,6 +103,13 @@ TEST_P(ConfirmDialogButtons, FollowTheTypeAndAnUnknownTypeKeepsThePrevious)
                 confirm = button("confirmButton")->isVisible();
                 cancel = button("cancelButton")->isVisible();
                 abort = button("abortButton")->isVisible();
+                // Every shown button whole: not squeezed, not cut by its row.
+                for (const char* name : {"confirmButton", "cancelButton", "abortButton"})
+                    if (QPushButton* shown = button(name); shown->isVisible()) {
+                        EXPECT_GE(shown->width(), shown->sizeHint().width()) << c.type << " " << name;
+                        EXPECT_LE(shown->geometry().right(), shown->parentWidget()->width() - 1)
+                            << c.type << " " << name;
+                    }
                 button("confirmButton")->click();
             },
             QString::fromLatin1(c.type));
@@ -366,6 +373,12 @@ TEST(dialogs, ConfirmOfEachKind)
             [&] {
                 QTest::qWait(350); // the fade-in
                 path = test::save_screenshot(dialog(), QStringLiteral("confirm_%1").arg(kind.name));
+                for (const char* name : {"confirmButton", "cancelButton", "abortButton"})
+                    if (QPushButton* shown = button(name); shown->isVisible()) {
+                        EXPECT_GE(shown->width(), shown->sizeHint().width()) << kind.name << " " << name;
+                        EXPECT_LE(shown->geometry().right(), shown->parentWidget()->width() - 1)
+                            << kind.name << " " << name;
+                    }
                 button("confirmButton")->click();
             },
             QString::fromLatin1(kind.type), {}, kind.text);

@@ -180,18 +180,7 @@ void ConfirmDialog::present(const Question& question)
 {
     result_.reset();
     setWindowModality(question.modal ? Qt::WindowModal : Qt::NonModal);
-    const QRect area = screen_area(question.position);
-    adjust_size_to_text(question.text, area);
-    title_label_->setText(question.title.isEmpty() ? tr_text("title") : question.title);
-    QPoint place = question.position.value_or(QPoint());
-    if (!question.position) {
-        const auto [x, y] = center_on_screen();
-        place = QPoint(x, y);
-    }
-    // Kept on the screen, also at a given position near its edge.
-    place.setX(std::clamp(place.x(), area.left(), std::max(area.left(), area.right() + 1 - width())));
-    place.setY(std::clamp(place.y(), area.top(), std::max(area.top(), area.bottom() + 1 - height())));
-    move(place);
+    // Buttons and their texts first: the fitted size makes room for them.
     if (question.type == QLatin1String("single")) {
         cancel_button_->hide();
         abort_button_->hide();
@@ -210,6 +199,19 @@ void ConfirmDialog::present(const Question& question)
         cancel_button_->setText(question.texts.cancel);
     if (!question.texts.abort.isEmpty())
         abort_button_->setText(question.texts.abort);
+    title_label_->setText(question.title.isEmpty() ? tr_text("title") : question.title);
+
+    const QRect area = screen_area(question.position);
+    adjust_size_to_text(question.text, area);
+    QPoint place = question.position.value_or(QPoint());
+    if (!question.position) {
+        const auto [x, y] = center_on_screen();
+        place = QPoint(x, y);
+    }
+    // Kept on the screen, also at a given position near its edge.
+    place.setX(std::clamp(place.x(), area.left(), std::max(area.left(), area.right() + 1 - width())));
+    place.setY(std::clamp(place.y(), area.top(), std::max(area.top(), area.bottom() + 1 - height())));
+    move(place);
 
     show();
     fade_in();
@@ -237,14 +239,21 @@ void ConfirmDialog::adjust_size_to_text(const QString& text, const QRect& area)
 {
     label_->setText(text);
     scroll_area_->verticalScrollBar()->setValue(0);
+    // Buttons shown or hidden while the dialog is hidden leave stale sizes behind.
+    QWidget* button_row = confirm_button_->parentWidget();
+    button_row->layout()->invalidate();
+    button_row->updateGeometry();
+    layout()->invalidate();
     const QSize preferred = label_->sizeHint();
     // At most two thirds of the screen's width and its height less a margin:
-    // beyond that the message wraps narrower and scrolls.
+    // beyond that the message wraps narrower and scrolls. At least as wide as
+    // the title bar and the buttons need.
     const int max_width = std::max(min_width, area.width() * 2 / 3);
     const int max_height = std::max(min_height, area.height() - 2 * screen_margin);
-    const int width = std::min(std::max(preferred.width() + 40, min_width), max_width);
-    const int label_height =
-        width < preferred.width() + 40 ? label_->heightForWidth(width - 40) : preferred.height();
+    const int width =
+        std::min(std::max({preferred.width() + 40, min_width, layout()->minimumSize().width()}), max_width);
+    const int fitted_height = width == preferred.width() + 40 ? -1 : label_->heightForWidth(width - 40);
+    const int label_height = fitted_height > 0 ? fitted_height : preferred.height();
     const int chrome = chrome_height();
     const int height =
         std::min(std::max({label_height + 100, min_height, label_height + chrome}), max_height);
