@@ -48,6 +48,18 @@ std::optional<bool> ask(const std::function<void()>& answer, const QString& type
     return dialog()->show_dialog(text, title, std::nullopt, type);
 }
 
+// Every shown button whole: not squeezed, not cut by its row.
+void expect_buttons_whole(const char* context)
+{
+    for (const char* name : {"confirmButton", "cancelButton", "abortButton"}) {
+        if (QPushButton* shown = button(name); shown->isVisible()) {
+            EXPECT_GE(shown->width(), shown->sizeHint().width()) << context << " " << name;
+            EXPECT_LE(shown->geometry().right(), shown->parentWidget()->width() - 1)
+                << context << " " << name;
+        }
+    }
+}
+
 std::function<void()> click(const char* name)
 {
     return [name] { button(name)->click(); };
@@ -103,13 +115,7 @@ TEST_P(ConfirmDialogButtons, FollowTheTypeAndAnUnknownTypeKeepsThePrevious)
                 confirm = button("confirmButton")->isVisible();
                 cancel = button("cancelButton")->isVisible();
                 abort = button("abortButton")->isVisible();
-                // Every shown button whole: not squeezed, not cut by its row.
-                for (const char* name : {"confirmButton", "cancelButton", "abortButton"})
-                    if (QPushButton* shown = button(name); shown->isVisible()) {
-                        EXPECT_GE(shown->width(), shown->sizeHint().width()) << c.type << " " << name;
-                        EXPECT_LE(shown->geometry().right(), shown->parentWidget()->width() - 1)
-                            << c.type << " " << name;
-                    }
+                expect_buttons_whole(c.type);
                 button("confirmButton")->click();
             },
             QString::fromLatin1(c.type));
@@ -373,12 +379,7 @@ TEST(dialogs, ConfirmOfEachKind)
             [&] {
                 QTest::qWait(350); // the fade-in
                 path = test::save_screenshot(dialog(), QStringLiteral("confirm_%1").arg(kind.name));
-                for (const char* name : {"confirmButton", "cancelButton", "abortButton"})
-                    if (QPushButton* shown = button(name); shown->isVisible()) {
-                        EXPECT_GE(shown->width(), shown->sizeHint().width()) << kind.name << " " << name;
-                        EXPECT_LE(shown->geometry().right(), shown->parentWidget()->width() - 1)
-                            << kind.name << " " << name;
-                    }
+                expect_buttons_whole(kind.name);
                 button("confirmButton")->click();
             },
             QString::fromLatin1(kind.type), {}, kind.text);
