@@ -2,6 +2,7 @@
 // ending it returns, where it opens near the screen's edges, and a screenshot.
 #include "ui/dialogs/avatar_window.h"
 
+#include "dialogs/dialog_test_support.h"
 #include "support/gui_test_base.h"
 
 #include <QApplication>
@@ -161,12 +162,11 @@ TEST(AvatarWindow, MissingPictureLeavesTheFrameAndStillChooses)
     EXPECT_EQ(picker.result(), QDialog::Accepted);
 }
 
-// In the suite "dialogs": one screenshot folder for all dialogs.
-TEST(dialogs, AvatarPicker)
+TEST(AvatarWindow, Screenshot)
 {
     AvatarWindow picker(avatars(6));
     picker.show_at_position(QGuiApplication::primaryScreen()->availableGeometry().topLeft() + QPoint(50, 50));
-    const QString path = test::save_screenshot(&picker, QStringLiteral("avatar_picker"));
+    const QString path = test::save_dialog_screenshot(&picker, QStringLiteral("avatar_picker"));
     EXPECT_FALSE(QPixmap(path).isNull());
 }
 

@@ -2,6 +2,7 @@
 // screenshots in the three languages.
 #include "ui/dialogs/confirm_dialog.h"
 
+#include "dialogs/dialog_test_support.h"
 #include "support/gui_test_base.h"
 
 #include <QApplication>
@@ -330,8 +331,7 @@ TEST(ConfirmDialog, DragsFromTheTopFortyPixelsWithTheLeftButton)
     }
 }
 
-// Screenshots go to the suite "dialogs", one folder for all dialogs.
-TEST(dialogs, ConfirmInEachLanguage)
+TEST(ConfirmDialog, ScreenshotsInEachLanguage)
 {
     const struct {
         const char* file;
@@ -348,7 +348,7 @@ TEST(dialogs, ConfirmInEachLanguage)
             [&] {
                 QTest::qWait(350); // the fade-in
                 confirm = button("confirmButton")->text();
-                test::save_screenshot(dialog(), QStringLiteral("confirm_%1").arg(language.file));
+                test::save_dialog_screenshot(dialog(), QStringLiteral("confirm_%1").arg(language.file));
                 button("confirmButton")->click();
             },
             QStringLiteral("triple"), QString(), QString::fromUtf8(language.text));
@@ -361,7 +361,7 @@ TEST(dialogs, ConfirmInEachLanguage)
     }
 }
 
-TEST(dialogs, ConfirmOfEachKind)
+TEST(ConfirmDialog, ScreenshotsOfEachKind)
 {
     const struct {
         const char* name;
@@ -378,7 +378,7 @@ TEST(dialogs, ConfirmOfEachKind)
         ask(
             [&] {
                 QTest::qWait(350); // the fade-in
-                path = test::save_screenshot(dialog(), QStringLiteral("confirm_%1").arg(kind.name));
+                path = test::save_dialog_screenshot(dialog(), QStringLiteral("confirm_%1").arg(kind.name));
                 expect_buttons_whole(kind.name);
                 button("confirmButton")->click();
             },

@@ -3,7 +3,7 @@
 #include "ui/dialogs/option_dialog.h"
 
 #include "data/window_object/messages.h"
-#include "dialogs/hover_events.h"
+#include "dialogs/dialog_test_support.h"
 #include "support/gui_test_base.h"
 
 #include <QApplication>
@@ -251,8 +251,7 @@ TEST(OptionDialog, PressShrinksThenSpringsBackAndIgnoresHoverAfterwards)
     EXPECT_NE(pressed_look, picker.card_widgets()[0]->styleSheet());
 }
 
-// In the suite "dialogs": one screenshot folder for all dialogs.
-TEST(dialogs, OptionPickerReportFormats)
+TEST(OptionDialog, ReportFormatScreenshots)
 {
     for (const char* language : {"zh_CN", "en", "ja"}) {
         const TranslatorGuard translator(language);
@@ -262,7 +261,7 @@ TEST(dialogs, OptionPickerReportFormats)
         OptionCard* hovered = picker.card_widgets()[1];
         test::enter(hovered);
         ASSERT_TRUE(test::wait_until([&] { return hovered->y() < picker.card_widgets()[0]->y() - 3; }, 2000));
-        const QString path = test::save_screenshot(&picker, QStringLiteral("option_%1").arg(language));
+        const QString path = test::save_dialog_screenshot(&picker, QStringLiteral("option_%1").arg(language));
         EXPECT_FALSE(QPixmap(path).isNull()) << language;
     }
 }

@@ -5,7 +5,7 @@
 
 #include "controller/window_ops/operation_handler.h"
 #include "data/registered_objects/registered_objects.h"
-#include "dialogs/hover_events.h"
+#include "dialogs/dialog_test_support.h"
 #include "support/gui_test_base.h"
 
 #include <QApplication>
@@ -393,8 +393,7 @@ TEST_F(ThemeGalleryTest, TheRunGoesThroughTheRegisteredMainWindowsOrchestrator)
     registered_objects::mainWindow = &port;
 }
 
-// Screenshots go to the suite "dialogs", one folder for all dialogs.
-TEST(dialogs, ThemeGalleries)
+TEST(ThemeGallery, Screenshots)
 {
     QTranslator english;
     ASSERT_TRUE(english.load(QStringLiteral(ORV_LANG_DIR "/translate_en.qm")));
@@ -427,11 +426,11 @@ TEST(dialogs, ThemeGalleries)
         ThemePreviewWindow window(QString::fromLatin1(kind.action), themes, kind.folder, 1060, 596);
         window.set_parent_window(&main_window);
         window.show();
-        const QString path = test::save_screenshot(&window, QString::fromLatin1(kind.name));
+        const QString path = test::save_dialog_screenshot(&window, QString::fromLatin1(kind.name));
         EXPECT_FALSE(QPixmap(path).isNull()) << kind.name;
         test::enter(tile_of(&window, QString::fromStdString(themes.begin().key())));
         ASSERT_NE(window.preview_window(), nullptr);
-        test::save_screenshot(window.preview_window(), QString::fromLatin1(kind.name) + "_preview");
+        test::save_dialog_screenshot(window.preview_window(), QString::fromLatin1(kind.name) + "_preview");
         window.hide_preview();
         EXPECT_EQ(test::find<QPushButton>(&window, "closeButton")->text(), QStringLiteral("Close"));
     }

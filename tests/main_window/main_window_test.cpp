@@ -5,7 +5,7 @@
 #include "app_config/environment.h"
 #include "app_config/logger.h"
 #include "controller/excel_manager/excel_manager.h"
-#include "controller/excel_win/source_themes.h"
+#include "data/source_manager/source_themes.h"
 #include "controller/excel_win/win_backend.h"
 #include "controller/window_ops/operation_handler.h"
 #include "data/window_object/messages.h"

@@ -4,7 +4,7 @@
 
 #include "app_config/environment.h"
 #include "app_config/logger.h"
-#include "controller/excel_win/source_themes.h"
+#include "data/source_manager/source_themes.h"
 #include "data/registered_objects/registered_objects.h"
 #include "tool/init/guide_steps.h"
 #include "ui/dialogs/confirm_dialog.h"
