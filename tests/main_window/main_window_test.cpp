@@ -5,6 +5,7 @@
 #include "app_config/environment.h"
 #include "app_config/logger.h"
 #include "controller/excel_manager/excel_manager.h"
+#include "data/source_manager/source_themes.h"
 #include "controller/excel_win/win_backend.h"
 #include "controller/window_ops/operation_handler.h"
 #include "data/window_object/messages.h"
@@ -12,6 +13,7 @@
 #include "support/engine_environment.h"
 #include "ui/dialogs/confirm_dialog.h"
 #include "ui/dialogs/option_dialog.h"
+#include "ui/dialogs/theme_preview_window.h"
 #include "ui/guide/guide_controller.h"
 #include "ui/main_window/chat_placeholder.h"
 
@@ -401,6 +403,54 @@ TEST(MainWindowLanguages, ScreenshotsInEveryLanguage)
 }
 
 // Last: it ends the engine.
+ThemePreviewWindow* open_gallery(const QString& action)
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* gallery = qobject_cast<ThemePreviewWindow*>(widget); gallery && gallery->action() == action)
+            return gallery;
+    return nullptr;
+}
+
+TEST_F(MainWindowTest, TheGalleriesOpenUnderTheStripWithTheirThemesAndParams)
+{
+    const struct {
+        const char* action;
+        std::function<void(const Json&)> open;
+        const std::optional<Json>& themes;
+    } galleries[] = {
+        {"beautify_table", [&](const Json& params) { window->open_beautify_themes(params); },
+         source_manager::BEAUTIFY_SHEET_FORMAT},
+        {"beautify_chart", [&](const Json& params) { window->open_beautify_themes_chart(params); },
+         source_manager::BEAUTIFY_CHART_FORMAT},
+    };
+    const QRect screen = window->screen()->geometry();
+    for (const auto& kind : galleries) {
+        kind.open(Json::object());
+        ThemePreviewWindow* gallery = open_gallery(QString::fromLatin1(kind.action));
+        ASSERT_NE(gallery, nullptr) << kind.action;
+        EXPECT_TRUE(gallery->isVisible());
+        // As wide as the strip less 20, in the screen's aspect, under its right end.
+        const int width = window->width() - 20;
+        EXPECT_EQ(gallery->size(), QSize(width, screen.height() * width / screen.width())) << kind.action;
+        EXPECT_EQ(gallery->pos(), QPoint(window->geometry().right() - width - 10,
+                                         window->mapToGlobal(QPoint(0, window->height())).y()));
+        // The development set fills the empty table; the first tile is its first theme.
+        ASSERT_TRUE(kind.themes && !kind.themes->empty()) << kind.action;
+        QString first;
+        for (const QLabel* label : gallery->findChildren<QLabel*>())
+            if (first.isEmpty())
+                first = label->property("theme").toString();
+        EXPECT_EQ(first.toStdString(), kind.themes->begin().key()) << kind.action;
+
+        // A later opening shows the same window with the new params.
+        gallery->close();
+        kind.open(Json{{"chart_name", "Sales"}});
+        EXPECT_EQ(open_gallery(QString::fromLatin1(kind.action)), gallery);
+        EXPECT_TRUE(gallery->isVisible());
+        EXPECT_EQ(gallery->params(), Json({{"chart_name", "Sales"}}));
+    }
+}
+
 TEST_F(MainWindowTest, ExitStoresThePositionAndLeavesNoEngineProcess)
 {
     window->load_excel(workbook_copy(QStringLiteral("SalesRep.xlsx")));

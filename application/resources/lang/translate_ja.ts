@@ -802,6 +802,17 @@
     </message>
 </context>
 <context>
+    <name>ThemePreviewWindow</name>
+    <message>
+        <source>title</source>
+        <translation>テーマギャラリー</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>閉じる</translation>
+    </message>
+</context>
+<context>
     <name>AddBookmarkWindow</name>
     <message>
         <source>add_bookmark</source>

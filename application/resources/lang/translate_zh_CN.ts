@@ -802,6 +802,17 @@
     </message>
 </context>
 <context>
+    <name>ThemePreviewWindow</name>
+    <message>
+        <source>title</source>
+        <translation>主题库</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
     <name>AddBookmarkWindow</name>
     <message>
         <source>add_bookmark</source>

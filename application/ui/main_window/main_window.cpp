@@ -6,6 +6,7 @@
 #include "controller/window_ops/operation_handler.h"
 #include "data/registered_objects/registered_objects.h"
 #include "ui/dialogs/confirm_dialog.h"
+#include "ui/dialogs/theme_preview_window.h"
 #include "ui/main_window/chat_placeholder.h"
 #include "ui/main_window/draggable_button.h"
 #include "ui/main_window/main_window_text.h"

@@ -44,6 +44,7 @@ class DragFileOverlay;
 class DraggableButton;
 class OperationHandler;
 class StatusProgress;
+class ThemePreviewWindow;
 
 class MainWindow : public QWidget, public MainWindowPort
 {
@@ -147,6 +148,10 @@ class MainWindow : public QWidget, public MainWindowPort
     // message and leaves the buttons as they were. False on failure.
     bool guarded(const std::function<void()>& command);
     void show_chat_window();
+    // Makes the gallery on its first opening, then places, shows and
+    // re-parameterises it (main_window_hub.cpp).
+    void open_theme_gallery(std::unique_ptr<ThemePreviewWindow>& gallery, const QString& action,
+                            const Json& themes, const QString& preview_folder, const Json& params);
 
     // Sizes (logical pixels and points), fixed while the window is built.
     int screen_width = 0;
@@ -191,6 +196,10 @@ class MainWindow : public QWidget, public MainWindowPort
     bool closing = false; // the exit sequence runs
     FileChooser file_chooser;
     GuideController* guide = nullptr; // the running guide, a child of the window
+    // The sheet-theme and chart-theme galleries: windows of their own, made at
+    // their first opening and kept until the window goes.
+    std::unique_ptr<ThemePreviewWindow> theme_window;
+    std::unique_ptr<ThemePreviewWindow> theme_chart_window;
 };
 
 } // namespace orv
