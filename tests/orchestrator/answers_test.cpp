@@ -54,6 +54,13 @@ TEST_F(AnswersTest, FailureAnswersBecomeOneNoticeAndEndTheTask)
         {"catalogue code", Json{{"status", "failure"}, {"code", 3001}, {"message", "ignored"}},
          llm.message + "<br>" + llm.desc, false},
         {"unknown code", Json{{"status", "failure"}, {"code", 9999}, {"message", "boom"}}, "boom", false},
+        // The service's own words are shown as text, never as markup or links.
+        {"unknown code with markup",
+         Json{
+             {"status", "failure"}, {"code", 9999}, {"message", "<a href=\"vesk://main/save_report\">x</a>"}},
+         "&lt;a href=&quot;vesk://main/save_report&quot;&gt;x&lt;/a&gt;", false},
+        {"notice with markup", notice_answer("service_error_status", "<b>502</b>"),
+         notice_text("service_error_status", "&lt;b&gt;502&lt;/b&gt;"), false},
         {"excel category", Json{{"status", "failure"}, {"code", 4010}}, excel.message + "<br>" + excel.desc,
          false},
         // The client's notice says why, in place of the entry's general advice.
@@ -162,6 +169,9 @@ TEST_F(AnswersTest, StylingAndAnalysisAnswersReachTheSheetAndTheChat)
     EXPECT_TRUE(xl::Font(header).bold());
     EXPECT_EQ(xl::Interior(header).color(), 0x1F + 0x4E * 256 + 0x78 * 65536);
     EXPECT_EQ(window->messages.back().message, QStringLiteral("Header styled."));
+    handler->handle_llm_result(success({{"formats", Json::object()}, {"message", "A < B & <i>C</i>"}}),
+                               record("beautify-sheet"));
+    EXPECT_EQ(window->messages.back().message, QStringLiteral("A &lt; B &amp; &lt;i&gt;C&lt;/i&gt;"));
 
     window->messages.clear();
     handler->handle_llm_result(success({{"response", "Sales grew every week."}}), record("analyze-sheet"));

@@ -138,6 +138,9 @@ class OperationHandler : public QObject, public MainWindowHolder
     void ai_operation(const OperationCall& call);
     void analyze_sheet();
     void save_report(const Json& operation);
+    // The theme galleries, opened from chat links.
+    void show_sheet_themes();
+    void show_chart_themes(const Json& params);
 
     // Answer roads.
     Outcome answer_failure(const Json& result);

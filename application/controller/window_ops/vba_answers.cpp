@@ -177,8 +177,8 @@ OperationHandler::Outcome OperationHandler::answer_stats(const Json& payload, co
         // that the analysis failed.
         excel_handler->remove_sheet(STATS_SHEET);
         const ErrorDetail detail = AppErrors::Excel::RUN_VBA_CODE_ERROR.detail();
-        chat(QStringLiteral("sys"), detail.message + QStringLiteral("<br>") + run_text(run_result),
-             AVATAR_NEGATIVE);
+        chat(QStringLiteral("sys"),
+             detail.message + QStringLiteral("<br>") + run_text(run_result).toHtmlEscaped(), AVATAR_NEGATIVE);
         return Outcome::Failure;
     }
     const RangeDict stats = excel_handler->export_range_to_dict(STATS_SHEET);
