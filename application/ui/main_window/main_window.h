@@ -14,6 +14,7 @@
 
 #include "app_config/json.h"
 #include "data/window_object/main_window_port.h"
+#include "ui/chat/chat_host.h"
 
 #include <QMargins>
 #include <QPoint>
@@ -37,7 +38,7 @@ class QToolButton;
 namespace orv
 {
 
-class ChatPlaceholder;
+class AIChatWindow;
 class ConfirmDialog;
 class GuideController;
 class DragFileOverlay;
@@ -45,7 +46,7 @@ class DraggableButton;
 class OperationHandler;
 class StatusProgress;
 
-class MainWindow : public QWidget, public MainWindowPort
+class MainWindow : public QWidget, public MainWindowPort, public ChatHost
 {
     Q_OBJECT
 
@@ -78,7 +79,8 @@ class MainWindow : public QWidget, public MainWindowPort
     // ---- status bar and the operation trigger
     void reset_status_progress();
     // Starts a named operation; false when another one still runs (it is refused).
-    bool trigger_operation(const QString& operation_name, const Json& kwargs = Json::object());
+    bool trigger_operation(const QString& operation_name, const Json& kwargs = Json::object()) override;
+    OperationHandler* orchestrator() const override { return operation_handler.get(); }
     void check_task_status();
     bool operation_running() const { return cursor_pushed; }
 
@@ -187,7 +189,7 @@ class MainWindow : public QWidget, public MainWindowPort
     ConfirmDialog* confirm_dialog = nullptr;
     QPoint floating_aitext_window_pos{1, 1};
     bool main_window_started = false;
-    QPointer<ChatPlaceholder> floating_aitext_window;
+    QPointer<AIChatWindow> floating_aitext_window;
     bool closing = false; // the exit sequence runs
     FileChooser file_chooser;
     GuideController* guide = nullptr; // the running guide, a child of the window

@@ -2,13 +2,14 @@
 // guide, asked of the main window by the rest of the program.
 #include "ui/main_window/main_window.h"
 
+#include "app_config/environment.h"
 #include "app_config/logger.h"
 #include "data/registered_objects/registered_objects.h"
 #include "tool/init/guide_steps.h"
+#include "ui/chat/ai_chat_window.h"
 #include "ui/dialogs/confirm_dialog.h"
 #include "ui/dialogs/option_dialog.h"
 #include "ui/guide/guide_controller.h"
-#include "ui/main_window/chat_placeholder.h"
 #include "ui/main_window/main_window_text.h"
 
 #include <QPushButton>
@@ -18,6 +19,28 @@
 
 namespace orv
 {
+
+namespace
+{
+
+// The picture beside a bubble: none named picks a positive or neutral system
+// avatar; one entry is an avatar's name or a category, several are categories.
+QString chat_avatar_path(const QStringList& avatar)
+{
+    const std::shared_ptr<AppAvatars> avatars = registered_objects::sysAvatars;
+    if (!avatars)
+        return {};
+    AvatarPtr chosen;
+    if (avatar.isEmpty())
+        chosen = avatars->choose_one(QStringList{AVATAR_POSITIVE, AVATAR_NEUTRAL});
+    else if (avatar.size() == 1)
+        chosen = avatars->choose_one(avatar.front());
+    else
+        chosen = avatars->choose_one(avatar);
+    return chosen ? chosen->path : QString();
+}
+
+} // namespace
 
 DialogAnswer MainWindow::show_custom_dialog(const DialogRequest& request)
 {
@@ -54,7 +77,7 @@ DialogAnswer MainWindow::show_custom_dialog(const DialogRequest& request)
 void MainWindow::add_chat_message(const ChatMessage& message)
 {
     if (floating_aitext_window)
-        floating_aitext_window->add_message(message);
+        floating_aitext_window->add_message(message, chat_avatar_path(message.avatar));
     else
         setupLogger().info(
             QStringLiteral("Chat message before the chat window exists: %1").arg(message.message));
@@ -62,9 +85,8 @@ void MainWindow::add_chat_message(const ChatMessage& message)
 
 void MainWindow::retry_with_mode(const Json& operation, const QString& mode)
 {
-    // The chat window resends in think mode; until it exists the retry is noted.
-    setupLogger().info(QStringLiteral("Retry in %1 mode asked for: %2")
-                           .arg(mode, QString::fromStdString(operation.value("text", std::string()))));
+    if (floating_aitext_window)
+        floating_aitext_window->retry_with_mode(operation, mode);
 }
 
 void MainWindow::open_beautify_themes(const Json& /*params*/)

@@ -1,0 +1,483 @@
+// The chat window offscreen with a recording host: sizes, the input bar and
+// its modes, sending, bubbles in step with the chat history, retries in
+// place, the think-mode retry and clearing.
+#include "chat/chat_host_double.h"
+#include "support/gui_test_base.h"
+
+#include "ui/chat/ai_chat_window.h"
+#include "ui/chat/chat_text_edit.h"
+#include "ui/chat/message_widget.h"
+#include "ui/widgets/icon_toggle_switch.h"
+
+#include <QGuiApplication>
+#include <QLayout>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QToolButton>
+
+namespace orv::test
+{
+
+namespace
+{
+
+QString text_of(const Json& value)
+{
+    return QString::fromStdString(value.get<std::string>());
+}
+
+class ChatWindowTest : public GuiTest
+{
+  protected:
+    void SetUp() override
+    {
+        GuiTest::SetUp();
+        window = std::make_unique<AIChatWindow>(nullptr, host, 450, 120);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        input = find<ChatTextEdit>(window.get(), QStringLiteral("chatInputBox"));
+    }
+
+    void TearDown() override
+    {
+        window.reset();
+        GuiTest::TearDown();
+    }
+
+    void open_workbook() { window->refresh_widget(QStringLiteral("file_open")); }
+
+    // Types text into the box and presses Return.
+    void say(const QString& text)
+    {
+        input->setPlainText(text);
+        QTest::keyClick(input, Qt::Key_Return);
+    }
+
+    // An answer of the service, as the main window passes it on.
+    void answer(const QString& text, std::optional<int> chat_index = std::nullopt,
+                const QString& sender = QStringLiteral("ai"))
+    {
+        ChatMessage message;
+        message.sender = sender;
+        message.message = text;
+        message.chat_index = chat_index;
+        window->add_message(message);
+    }
+
+    std::vector<MessageWidget*> bubbles() const
+    {
+        QLayout* layout = find<QWidget>(window.get(), QStringLiteral("chatWidget"))->layout();
+        std::vector<MessageWidget*> found;
+        for (int i = 0; i < layout->count(); ++i)
+            found.push_back(qobject_cast<MessageWidget*>(layout->itemAt(i)->widget()));
+        return found;
+    }
+
+    // The plain texts of the history entries, in order.
+    QStringList history_texts() const
+    {
+        QStringList texts;
+        for (const Json& entry : host.history())
+            texts << text_of(entry["text"]);
+        return texts;
+    }
+
+    QStringList bubble_texts() const
+    {
+        QStringList texts;
+        for (MessageWidget* bubble : bubbles())
+            texts << bubble->content()->toPlainText();
+        return texts;
+    }
+
+    QScrollArea* chat_area() const { return find<QScrollArea>(window.get(), QStringLiteral("chatArea")); }
+    IconToggleSwitch* mode_switcher() const
+    {
+        return find<IconToggleSwitch>(window.get(), QStringLiteral("modeSwitcher"));
+    }
+
+    ChatHostDouble host{port};
+    std::unique_ptr<AIChatWindow> window;
+    ChatTextEdit* input = nullptr;
+};
+
+struct SizeCase {
+    double unit;
+    int button_height;
+    int icon;
+};
+
+class ChatWindowSizes : public GuiTest, public ::testing::WithParamInterface<SizeCase>
+{
+};
+
+} // namespace
+
+TEST_P(ChatWindowSizes, FollowTheHeightUnit)
+{
+    const SizeCase& c = GetParam();
+    ChatHostDouble host{port};
+    AIChatWindow window(nullptr, host, 450.7, c.unit);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(window.width(), 450);
+    EXPECT_EQ(window.maximumHeight(), int(6 * c.unit));
+    EXPECT_FALSE(find<QScrollArea>(&window, QStringLiteral("chatArea"))->isVisible());
+    EXPECT_EQ(find<QWidget>(&window, QStringLiteral("chatInputWindow"))->height(), int(c.unit));
+    auto* input = find<ChatTextEdit>(&window, QStringLiteral("chatInputBox"));
+    EXPECT_GE(input->minimumHeight(), 42);
+    EXPECT_GE(input->minimumHeight(), 2 * QFontMetrics(input->font()).height());
+    EXPECT_EQ(find<IconToggleSwitch>(&window, QStringLiteral("modeSwitcher"))->size(),
+              QSize(2 * c.button_height, c.button_height));
+    for (const char* name : {"eraserButton", "bookmarkButton"}) {
+        auto* button = find<QToolButton>(&window, QString::fromLatin1(name));
+        EXPECT_EQ(button->size(), QSize(c.button_height, c.button_height)) << name;
+        EXPECT_EQ(button->iconSize(), QSize(c.icon, c.icon)) << name;
+    }
+    EXPECT_EQ(find<QPushButton>(&window, QStringLiteral("sendButton"))->size(),
+              QSize(c.button_height, c.button_height));
+}
+
+INSTANTIATE_TEST_SUITE_P(AIChatWindow, ChatWindowSizes,
+                         ::testing::Values(SizeCase{120, 28, 18}, SizeCase{100, 22, 15},
+                                           SizeCase{107, 24, 16}));
+
+TEST_F(ChatWindowTest, TheInputFollowsTheWorkbookAndStartsDisabled)
+{
+    auto* send = find<QPushButton>(window.get(), QStringLiteral("sendButton"));
+    EXPECT_FALSE(input->isEnabled());
+    EXPECT_FALSE(send->isEnabled());
+    EXPECT_TRUE(find<QToolButton>(window.get(), QStringLiteral("eraserButton"))->isEnabled());
+    EXPECT_TRUE(mode_switcher()->isEnabled());
+    save_screenshot(window.get(), QStringLiteral("empty_disabled"));
+
+    for (const auto& [status, enabled] : {std::pair{"file_open", true}, std::pair{"something_else", true},
+                                          std::pair{"file_close", false}, std::pair{"undo_open", false}}) {
+        window->refresh_widget(QString::fromLatin1(status));
+        EXPECT_EQ(input->isEnabled(), enabled) << status;
+        EXPECT_EQ(send->isEnabled(), enabled) << status;
+    }
+}
+
+namespace
+{
+
+struct KeyCase {
+    const char* name;
+    QString typed;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    bool sends;
+    QString left_in_box;
+};
+
+class SendKeys : public ChatWindowTest, public ::testing::WithParamInterface<KeyCase>
+{
+};
+
+} // namespace
+
+TEST_P(SendKeys, OnlyReturnWithoutModifierSendsAndBlankSendsNothing)
+{
+    const KeyCase& c = GetParam();
+    open_workbook();
+    input->setPlainText(c.typed);
+    input->moveCursor(QTextCursor::End);
+    QTest::keyClick(input, c.key, c.modifiers);
+    EXPECT_EQ(host.triggers.size(), c.sends ? 1u : 0u);
+    EXPECT_EQ(bubbles().size(), c.sends ? 1u : 0u);
+    EXPECT_EQ(input->toPlainText(), c.left_in_box);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AIChatWindow, SendKeys,
+    ::testing::Values(
+        KeyCase{"return_sends", QStringLiteral("hello"), Qt::Key_Return, Qt::NoModifier, true, {}},
+        KeyCase{"shift_return_breaks_the_line", QStringLiteral("hello"), Qt::Key_Return, Qt::ShiftModifier,
+                false, QStringLiteral("hello\n")},
+        KeyCase{"keypad_enter_breaks_the_line", QStringLiteral("hello"), Qt::Key_Enter, Qt::KeypadModifier,
+                false, QStringLiteral("hello\n")},
+        KeyCase{"blank_sends_nothing", QStringLiteral("  \n  "), Qt::Key_Return, Qt::NoModifier, false,
+                QStringLiteral("  \n  ")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ChatWindowTest, TheRequestCarriesTheTextAsTypedAndTheBubbleItTrimmed)
+{
+    open_workbook();
+    say(QStringLiteral("  two words \n"));
+    ASSERT_EQ(host.triggers.size(), 1u);
+    EXPECT_EQ(host.triggers[0].first, QStringLiteral("ai_action"));
+    EXPECT_EQ(host.triggers[0].second, (Json{{"user_input", "  two words \n"}}));
+    ASSERT_EQ(host.history().size(), 1u);
+    EXPECT_EQ(host.history()[0]["sender"], "user");
+    EXPECT_EQ(host.history()[0]["message"], "two words");
+    EXPECT_EQ(host.history()[0]["mode"], "action");
+    EXPECT_TRUE(chat_area()->isVisible());
+    EXPECT_TRUE(input->toPlainText().isEmpty());
+}
+
+TEST_F(ChatWindowTest, TheUsersMarkupIsShownAsTypedAndRetriedAsTyped)
+{
+    open_workbook();
+    say(QStringLiteral("A<b and c>d & <i>e</i>"));
+    answer(QStringLiteral("<p>Done.</p>"));
+    EXPECT_EQ(bubble_texts(),
+              (QStringList{QStringLiteral("A<b and c>d & <i>e</i>"), QStringLiteral("Done.")}));
+    EXPECT_EQ(history_texts(),
+              (QStringList{QStringLiteral("A<b and c>d & <i>e</i>"), QStringLiteral("Done.")}));
+
+    emit bubbles()[1]->retryClicked();
+    ASSERT_EQ(host.triggers.size(), 2u);
+    EXPECT_EQ(host.triggers[1].second["user_input"], "A<b and c>d & <i>e</i>");
+}
+
+TEST_F(ChatWindowTest, TheModeSwitchDecidesTheOperationAndThePlaceholder)
+{
+    open_workbook();
+    const QString action_hint = input->placeholderText();
+    click(mode_switcher());
+    EXPECT_EQ(window->mode(), QStringLiteral("think"));
+    EXPECT_NE(input->placeholderText(), action_hint);
+    say(QStringLiteral("why did sales fall?"));
+    answer(QStringLiteral("Because of the weather."));
+    ASSERT_EQ(host.triggers.size(), 1u);
+    EXPECT_EQ(host.triggers[0].first, QStringLiteral("ai_think"));
+    EXPECT_EQ(host.history()[0]["mode"], "think");
+    save_screenshot(window.get(), QStringLiteral("think_mode"));
+
+    // The retry keeps the mode the question was asked in.
+    click(mode_switcher());
+    EXPECT_EQ(window->mode(), QStringLiteral("action"));
+    EXPECT_EQ(input->placeholderText(), action_hint);
+    emit bubbles()[1]->retryClicked();
+    ASSERT_EQ(host.triggers.size(), 2u);
+    EXPECT_EQ(host.triggers[1].first, QStringLiteral("ai_think"));
+}
+
+TEST_F(ChatWindowTest, ToggleModeMovesEveryIndicatorAtOnce)
+{
+    auto* action_button = find<QToolButton>(window.get(), QStringLiteral("actionModeButton"));
+    auto* think_button = find<QToolButton>(window.get(), QStringLiteral("thinkModeButton"));
+    window->toggle_mode(QStringLiteral("think"));
+    EXPECT_EQ(window->mode(), QStringLiteral("think"));
+    EXPECT_FALSE(mode_switcher()->isChecked());
+    EXPECT_TRUE(think_button->styleSheet().contains(QStringLiteral("#d0d0d0; border: 2px solid #cccccc")));
+    const QString think_hint = input->placeholderText();
+
+    window->toggle_mode(QStringLiteral("think")); // already there: nothing changes
+    EXPECT_EQ(input->placeholderText(), think_hint);
+    window->toggle_mode(); // flips
+    EXPECT_EQ(window->mode(), QStringLiteral("action"));
+    EXPECT_TRUE(mode_switcher()->isChecked());
+    EXPECT_TRUE(action_button->styleSheet().contains(QStringLiteral("#d0d0d0; border: 2px solid #cccccc")));
+    EXPECT_NE(input->placeholderText(), think_hint);
+}
+
+TEST_F(ChatWindowTest, RetryingAnswerOnePutsTheNewAnswerAtPositionOne)
+{
+    open_workbook();
+    say(QStringLiteral("user 1"));
+    answer(QStringLiteral("answer 1"));
+    say(QStringLiteral("user 2"));
+    answer(QStringLiteral("answer 2"));
+    ASSERT_EQ(bubbles().size(), 4u);
+
+    emit bubbles()[1]->retryClicked();
+    ASSERT_EQ(host.triggers.size(), 3u);
+    EXPECT_EQ(host.triggers[2].first, QStringLiteral("ai_action"));
+    EXPECT_EQ(host.triggers[2].second,
+              (Json{{"user_input", "user 1"}, {"text_retry_times", 1}, {"chat_index", 1}}));
+    EXPECT_EQ(bubble_texts(), (QStringList{"user 1", "user 2", "answer 2"}));
+    EXPECT_EQ(history_texts(), bubble_texts());
+
+    answer(QStringLiteral("answer 1 again"), 1);
+    EXPECT_EQ(bubble_texts(), (QStringList{"user 1", "answer 1 again", "user 2", "answer 2"}));
+    EXPECT_EQ(history_texts(), bubble_texts());
+
+    // The new answer can be retried again: user 1 goes out once more.
+    emit bubbles()[1]->retryClicked();
+    EXPECT_EQ(host.triggers.back().second["user_input"], "user 1");
+}
+
+namespace
+{
+
+struct IdleRetryCase {
+    const char* name;
+    std::function<void(AIChatWindow&, ChatHostDouble&)> setup; // leaves the answer to retry last
+};
+
+class RetryThatDoesNothing : public ChatWindowTest, public ::testing::WithParamInterface<IdleRetryCase>
+{
+};
+
+} // namespace
+
+TEST_P(RetryThatDoesNothing, KeepsTheAnswerAndSendsNothing)
+{
+    open_workbook();
+    GetParam().setup(*window, host);
+    const QStringList before = bubble_texts();
+    const std::size_t sent = host.triggers.size();
+    emit bubbles().back()->retryClicked();
+    EXPECT_EQ(bubble_texts(), before);
+    EXPECT_EQ(history_texts(), before);
+    // A refused request was asked for; none other goes out.
+    EXPECT_LE(host.triggers.size(), sent + (host.refuse ? 1u : 0u));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AIChatWindow, RetryThatDoesNothing,
+    ::testing::Values(
+        IdleRetryCase{"first_bubble",
+                      [](AIChatWindow& window, ChatHostDouble&) {
+                          ChatMessage message{.sender = QStringLiteral("ai"),
+                                              .message = QStringLiteral("hello")};
+                          window.add_message(message);
+                      }},
+        IdleRetryCase{
+            "after_a_system_message",
+            [](AIChatWindow& window, ChatHostDouble&) {
+                window.add_message({.sender = QStringLiteral("sys"), .message = QStringLiteral("note")});
+                window.add_message({.sender = QStringLiteral("ai"), .message = QStringLiteral("hello")});
+            }},
+        // A question asked in a mode that is neither action nor think.
+        IdleRetryCase{"unknown_mode",
+                      [](AIChatWindow& window, ChatHostDouble&) {
+                          window.toggle_mode(QStringLiteral("other"));
+                          window.findChild<ChatTextEdit*>()->setPlainText(QStringLiteral("question"));
+                          window.send_message();
+                          window.add_message(
+                              {.sender = QStringLiteral("ai"), .message = QStringLiteral("hello")});
+                      }},
+        // Another operation still runs: the request is refused.
+        IdleRetryCase{"refused",
+                      [](AIChatWindow& window, ChatHostDouble& host) {
+                          window.findChild<ChatTextEdit*>()->setPlainText(QStringLiteral("question"));
+                          window.send_message();
+                          window.add_message(
+                              {.sender = QStringLiteral("ai"), .message = QStringLiteral("hello")});
+                          host.refuse = true;
+                      }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ChatWindowTest, AnAnswerForAPlaceBeyondTheEndGoesToTheEnd)
+{
+    open_workbook();
+    say(QStringLiteral("question"));
+    answer(QStringLiteral("late answer"), 7);
+    EXPECT_EQ(bubble_texts(), (QStringList{"question", "late answer"}));
+    EXPECT_EQ(history_texts(), bubble_texts());
+    answer(QStringLiteral("zero goes last"), 0);
+    EXPECT_EQ(bubble_texts().back(), QStringLiteral("zero goes last"));
+}
+
+namespace
+{
+
+struct ClearCase {
+    const char* name;
+    DialogAnswer answer;
+    bool clears;
+};
+
+class ClearChat : public ChatWindowTest, public ::testing::WithParamInterface<ClearCase>
+{
+};
+
+} // namespace
+
+TEST_P(ClearChat, AsksAndClearsOnlyOnAnExplicitYes)
+{
+    open_workbook();
+    say(QStringLiteral("question"));
+    answer(QStringLiteral("answer"));
+    port.answer_next(GetParam().answer);
+    click(find<QToolButton>(window.get(), QStringLiteral("eraserButton")));
+
+    ASSERT_EQ(port.dialogs.size(), 1u);
+    EXPECT_TRUE(port.dialogs[0].message.endsWith(QLatin1Char('?')));
+    EXPECT_EQ(port.dialogs[0].dialog_type, QStringLiteral("dual_confirm"));
+    const bool cleared = GetParam().clears;
+    EXPECT_EQ(host.history().size(), cleared ? 0u : 2u);
+    EXPECT_EQ(bubbles().size(), cleared ? 0u : 2u);
+    EXPECT_EQ(chat_area()->isVisible(), !cleared);
+    if (cleared)
+        EXPECT_EQ(find<QWidget>(window.get(), QStringLiteral("chatInputWindow"))->height(), 120);
+}
+
+INSTANTIATE_TEST_SUITE_P(AIChatWindow, ClearChat,
+                         ::testing::Values(ClearCase{"confirmed", DialogAnswer{true, std::nullopt}, true},
+                                           ClearCase{"cancelled", DialogAnswer{false, std::nullopt}, false},
+                                           ClearCase{"closed_without_a_choice", PortDouble::closed(), false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ChatWindowTest, ALongQuestionStaysOnTheScreen)
+{
+    open_workbook();
+    window->move(QGuiApplication::primaryScreen()->availableGeometry().topLeft());
+    say(QString(5000, QLatin1Char('x')).replace(QStringLiteral("xxxxxxx"), QStringLiteral("xxxxxx ")));
+    answer(QStringLiteral("Noted."));
+    QTest::qWait(150); // the scroll to the end
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_TRUE(screen.contains(window->frameGeometry())) << window->height();
+    EXPECT_LE(window->height(), 6 * 120);
+    EXPECT_LE(chat_area()->height(), 4 * 120);
+    // The question scrolls inside the chat area, which shows its end.
+    QScrollBar* scroll = chat_area()->verticalScrollBar();
+    EXPECT_GT(scroll->maximum(), 0);
+    EXPECT_EQ(scroll->value(), scroll->maximum());
+}
+
+TEST_F(ChatWindowTest, TheThinkRetrySwitchesFirstAndSendsAfterThePause)
+{
+    open_workbook();
+    window->retry_with_mode(Json{{"name", "ai_action"}, {"text", "Explain the totals"}});
+    EXPECT_FALSE(mode_switcher()->isChecked());
+    EXPECT_EQ(window->mode(), QStringLiteral("action"));
+    EXPECT_TRUE(host.triggers.empty());
+    ASSERT_TRUE(wait_until([this] { return !host.triggers.empty(); }));
+    EXPECT_EQ(window->mode(), QStringLiteral("think"));
+    EXPECT_EQ(host.triggers[0].first, QStringLiteral("ai_think"));
+    EXPECT_EQ(host.triggers[0].second["user_input"], "Explain the totals");
+    EXPECT_EQ(bubble_texts(), QStringList{QStringLiteral("Explain the totals")});
+}
+
+TEST_F(ChatWindowTest, AClickDuringTheThinkRetrySendsInTheClickedModeAndTheModeStays)
+{
+    open_workbook();
+    window->retry_with_mode(Json{{"text", "Explain the totals"}});
+    click(mode_switcher()); // back to action
+    ASSERT_EQ(host.triggers.size(), 1u);
+    EXPECT_EQ(host.triggers[0].first, QStringLiteral("ai_action"));
+    QTest::qWait(1700); // past the pause
+    EXPECT_EQ(host.triggers.size(), 1u);
+    EXPECT_EQ(window->mode(), QStringLiteral("action"));
+    EXPECT_TRUE(mode_switcher()->isChecked());
+}
+
+TEST_F(ChatWindowTest, EditPutsTheBubblesTextIntoTheInput)
+{
+    open_workbook();
+    say(QStringLiteral("first try"));
+    emit bubbles()[0]->editRequested(QStringLiteral("first try"));
+    EXPECT_EQ(input->toPlainText(), QStringLiteral("first try"));
+}
+
+TEST_F(ChatWindowTest, AConversationOfSeveralBubbles)
+{
+    open_workbook();
+    say(QStringLiteral("Sum the revenue by channel into a new sheet"));
+    answer(QStringLiteral("The totals are on the new sheet <b>Sales by Channel</b>."));
+    say(QStringLiteral("Which channel sold most?"));
+    answer(QStringLiteral("Online sold most: 12,400."));
+    answer(QStringLiteral("The workbook was saved."), std::nullopt, QStringLiteral("sys"));
+    QTest::qWait(150);
+    EXPECT_EQ(bubbles().size(), 5u);
+    save_screenshot(window.get(), QStringLiteral("conversation"));
+}
+
+} // namespace orv::test
