@@ -1,0 +1,150 @@
+#include "ui/chat/message_widget.h"
+
+#include "app_config/environment.h"
+#include "ui/chat/hover_fade_widget.h"
+#include "ui/widgets/pixmap_helpers.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+namespace orv
+{
+
+namespace
+{
+
+const char* const tooltip_style = "QToolTip { background-color: #FFFFFF; color: #333333; border: 1px solid "
+                                  "#d0dce7; border-radius: 4px; padding: 4px 8px; font-size: 12px; }";
+const char* const right_content_style =
+    "QTextBrowser { background-color: #f5f9fd; border-radius: 10px; padding: 1px; border: 1px solid gray; }";
+const char* const left_content_style = "QTextBrowser { background-color: #f3f3f3; border-radius: 10px; "
+                                       "padding: 1px; border: 1px solid silver; }";
+const char* const document_style = "body, p, div { margin: 2px; padding: 2px; white-space: pre-wrap; }";
+
+QString option_text(const Json& options, const char* key)
+{
+    if (!options.is_object())
+        return {};
+    const auto found = options.find(key);
+    if (found == options.end() || !found->is_string())
+        return {};
+    return QString::fromStdString(found->get<std::string>());
+}
+
+} // namespace
+
+MessageWidget::MessageWidget(const QString& sender, const QString& message, const QString& align,
+                             const QString& avatar_path, QWidget* chat_window, int chat_area_width,
+                             int /*chat_area_height*/, const Json& table_data, const Json& options)
+    : QWidget(nullptr), sender_(sender), message_(message), align_(align), avatar_path_(avatar_path),
+      chat_window_(chat_window), content_max_width_(static_cast<int>(chat_area_width * 0.8)),
+      table_data_(table_data), table_type_(option_text(options, "table_type")),
+      request_id_(option_text(options, "request_id")), method_(option_text(options, "method")),
+      right_aligned_(align.compare(QStringLiteral("right"), Qt::CaseInsensitive) == 0)
+{
+    if (table_type_.isEmpty())
+        table_type_ = QStringLiteral("table");
+    setObjectName(QStringLiteral("messageWidget"));
+    initUI();
+}
+
+QString MessageWidget::plain_text() const
+{
+    if (sender_.compare(QStringLiteral("user"), Qt::CaseInsensitive) == 0)
+        return message_;
+    return content_->toPlainText();
+}
+
+void MessageWidget::initUI()
+{
+    main_layout = new QVBoxLayout(this);
+    main_layout->setContentsMargins(2, 2, 2, 2);
+    main_layout->setSpacing(2);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::MinimumExpanding);
+    setStyleSheet(QString::fromLatin1(tooltip_style));
+
+    horizontal_layout = new QHBoxLayout();
+    horizontal_layout->setContentsMargins(0, 0, 0, 0);
+    horizontal_layout->setSpacing(2);
+
+    QLabel* avatar = make_avatar();
+    if (right_aligned_) {
+        horizontal_layout->setAlignment(Qt::AlignRight);
+    } else {
+        horizontal_layout->setAlignment(Qt::AlignLeft);
+        horizontal_layout->addWidget(avatar, 0, Qt::AlignTop);
+    }
+
+    auto* container = new QWidget(this);
+    container->setObjectName(QStringLiteral("messageContainer"));
+    container->setStyleSheet(QStringLiteral("border: none;"));
+    auto* container_layout = new QVBoxLayout(container);
+    container_layout->setContentsMargins(0, 0, 0, 0);
+    container_layout->setSpacing(0);
+
+    make_content();
+    container_layout->addWidget(content_);
+    add_buttons();
+    if (button_container_)
+        container_layout->addWidget(button_container_);
+
+    horizontal_layout->addWidget(container);
+    if (right_aligned_)
+        horizontal_layout->addWidget(avatar, 0, Qt::AlignTop);
+    main_layout->addLayout(horizontal_layout);
+
+    retranslate();
+}
+
+QLabel* MessageWidget::make_avatar()
+{
+    auto* avatar = new QLabel(this);
+    avatar->setObjectName(QStringLiteral("avatar"));
+    if (avatar_path_.isEmpty())
+        return avatar;
+    avatar->setFixedSize(avatar_size, avatar_size);
+    avatar->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    avatar->setPixmap(rounded_avatar_pixmap(avatar_path_, avatar_size, avatar_size, 8));
+    avatar->setStyleSheet(QStringLiteral("border: none; padding: 0px; background: transparent;"));
+    return avatar;
+}
+
+void MessageWidget::make_content()
+{
+    content_ = new QTextBrowser(this);
+    content_->setObjectName(QStringLiteral("content"));
+    content_->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    content_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    content_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    content_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    content_->setStyleSheet(QString::fromLatin1(right_aligned_ ? right_content_style : left_content_style));
+    content_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    content_->setFixedWidth(content_max_width_ - 10);
+    content_->setContentsMargins(2, 2, 2, 2);
+    content_->document()->setDocumentMargin(5);
+    content_->document()->setDefaultStyleSheet(QString::fromLatin1(document_style));
+
+    // The user's words are shown as typed, never as markup.
+    if (sender_.compare(QStringLiteral("user"), Qt::CaseInsensitive) == 0)
+        content_->setHtml(message_.toHtmlEscaped());
+    else
+        content_->setHtml(message_);
+    content_->document()->adjustSize();
+    content_->document()->setTextWidth(content_->viewport()->width());
+
+    content_->setOpenLinks(false);
+    content_->setOpenExternalLinks(false);
+}
+
+void MessageWidget::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+} // namespace orv

@@ -1,0 +1,120 @@
+// MessageWidget: one message of the chat. The sender's avatar beside a
+// read-only text box, a fading bar of action buttons under the text (copy,
+// edit, bookmark for the user's side; copy, like, dislike, retry for the
+// service's answers) and, for results, a table under the row. The user's text
+// is shown escaped; every other message is shown as HTML from which refused
+// links are taken out. The chat window creates and owns the bubbles; a bubble
+// asks the chat window to edit or bookmark its text through signals. GUI
+// thread only.
+#pragma once
+
+#include "app_config/json.h"
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+class QHBoxLayout;
+class QLabel;
+class QTableWidget;
+class QTextBrowser;
+class QToolButton;
+class QVBoxLayout;
+
+namespace orv
+{
+
+class HoverFadeWidget;
+
+class MessageWidget : public QWidget
+{
+    Q_OBJECT
+
+  public:
+    static constexpr int avatar_size = 40;
+    static constexpr int bar_height = 30;
+    static constexpr int copy_ack_ms = 2000;
+
+    // options: "table_type" ("table", "check_all", "beautify_sheet"),
+    // "request_id" and "method"; other keys are ignored. chat_area_height is
+    // accepted from the chat window; nothing here depends on it.
+    MessageWidget(const QString& sender, const QString& message,
+                  const QString& align = QStringLiteral("right"), const QString& avatar_path = {},
+                  QWidget* chat_window = nullptr, int chat_area_width = 450, int chat_area_height = 450,
+                  const Json& table_data = nullptr, const Json& options = Json::object());
+
+    // Hides QObject::sender(): who wrote the message ("user", "ai", "sys").
+    const QString& sender() const { return sender_; }
+    // The message as given, before escaping or link removal.
+    const QString& message() const { return message_; }
+    const QString& request_id() const { return request_id_; }
+    const QString& method() const { return method_; }
+    const QString& table_type() const { return table_type_; }
+    QTextBrowser* content() const { return content_; }
+    // The result table, or nullptr when the message has none.
+    QTableWidget* table() const { return table_; }
+    HoverFadeWidget* button_container() const { return button_container_; }
+    bool is_right_aligned() const { return right_aligned_; }
+    // The text the buttons copy, edit and bookmark: the user's own words as
+    // typed, the rendered text of any other message.
+    QString plain_text() const;
+
+    // Called by the chat window once the bookmark asked for is saved.
+    void mark_bookmark_saved();
+
+  signals:
+    void cellClicked(int row, int column, const QString& text, const QString& action);
+    void likeClicked();
+    void dislikeClicked();
+    void retryClicked();
+    void editRequested(const QString& text);
+    void bookmarkRequested(const QString& text);
+
+  public slots:
+    void copy_content();
+    void edit_content();
+    void add_bookmark();
+    void like_content();
+    void dislike_content();
+    void retry_content();
+
+  protected:
+    void changeEvent(QEvent* event) override;
+
+  private:
+    void initUI();
+    QLabel* make_avatar();
+    void make_content();
+    void add_buttons();
+    QToolButton* add_button(const char* name, const char* icon, const char* tooltip_key,
+                            void (MessageWidget::*slot)(), bool checkable = false);
+    void retranslate();
+
+    QString sender_;
+    QString message_;
+    QString align_;
+    QString avatar_path_;
+    QPointer<QWidget> chat_window_;
+    int content_max_width_ = 0;
+    Json table_data_;
+    QString table_type_;
+    QString request_id_;
+    QString method_;
+    bool right_aligned_ = true;
+
+    QVBoxLayout* main_layout = nullptr;
+    QHBoxLayout* horizontal_layout = nullptr;
+    QTextBrowser* content_ = nullptr;
+    HoverFadeWidget* button_container_ = nullptr;
+    QHBoxLayout* button_layout = nullptr;
+    QString mini_button_style;
+    QTableWidget* table_ = nullptr;
+
+    QToolButton* copy_button = nullptr;
+    QToolButton* bookmarks_button = nullptr;
+    QToolButton* like_button = nullptr;
+    QToolButton* dislike_button = nullptr;
+    QToolButton* retry_button = nullptr;
+};
+
+} // namespace orv
