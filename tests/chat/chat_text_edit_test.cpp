@@ -286,7 +286,9 @@ TEST(ChatTextEdit, PasteAndDropArriveAsPlainTextOnly)
     rich.setText(QStringLiteral("bold text"));
     edit.insertFromMimeData(&rich);
     EXPECT_EQ(edit.toPlainText(), QStringLiteral("bold text"));
-    EXPECT_FALSE(edit.toHtml().contains(QStringLiteral("font-weight")));
+    QTextCursor inside_bold(edit.document());
+    inside_bold.setPosition(2);
+    EXPECT_NE(inside_bold.charFormat().fontWeight(), QFont::Bold);
     EXPECT_FALSE(edit.toHtml().contains(QStringLiteral("<img")));
 
     QMimeData picture;

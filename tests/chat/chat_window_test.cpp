@@ -24,6 +24,16 @@ namespace orv::test
 namespace
 {
 
+ChatMessage chat_message(const QString& sender, const QString& text,
+                         std::optional<int> chat_index = std::nullopt)
+{
+    ChatMessage message;
+    message.sender = sender;
+    message.message = text;
+    message.chat_index = chat_index;
+    return message;
+}
+
 QString text_of(const Json& value)
 {
     return QString::fromStdString(value.get<std::string>());
@@ -60,11 +70,7 @@ class ChatWindowTest : public GuiTest
     void answer(const QString& text, std::optional<int> chat_index = std::nullopt,
                 const QString& sender = QStringLiteral("ai"))
     {
-        ChatMessage message;
-        message.sender = sender;
-        message.message = text;
-        message.chat_index = chat_index;
-        window->add_message(message);
+        window->add_message(chat_message(sender, text, chat_index));
     }
 
     std::vector<MessageWidget*> bubbles() const
@@ -334,32 +340,27 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         IdleRetryCase{"first_bubble",
                       [](AIChatWindow& window, ChatHostDouble&) {
-                          ChatMessage message{.sender = QStringLiteral("ai"),
-                                              .message = QStringLiteral("hello")};
-                          window.add_message(message);
+                          window.add_message(chat_message(QStringLiteral("ai"), QStringLiteral("hello")));
                       }},
-        IdleRetryCase{
-            "after_a_system_message",
-            [](AIChatWindow& window, ChatHostDouble&) {
-                window.add_message({.sender = QStringLiteral("sys"), .message = QStringLiteral("note")});
-                window.add_message({.sender = QStringLiteral("ai"), .message = QStringLiteral("hello")});
-            }},
+        IdleRetryCase{"after_a_system_message",
+                      [](AIChatWindow& window, ChatHostDouble&) {
+                          window.add_message(chat_message(QStringLiteral("sys"), QStringLiteral("note")));
+                          window.add_message(chat_message(QStringLiteral("ai"), QStringLiteral("hello")));
+                      }},
         // A question asked in a mode that is neither action nor think.
         IdleRetryCase{"unknown_mode",
                       [](AIChatWindow& window, ChatHostDouble&) {
                           window.toggle_mode(QStringLiteral("other"));
                           window.findChild<ChatTextEdit*>()->setPlainText(QStringLiteral("question"));
                           window.send_message();
-                          window.add_message(
-                              {.sender = QStringLiteral("ai"), .message = QStringLiteral("hello")});
+                          window.add_message(chat_message(QStringLiteral("ai"), QStringLiteral("hello")));
                       }},
         // Another operation still runs: the request is refused.
         IdleRetryCase{"refused",
                       [](AIChatWindow& window, ChatHostDouble& host) {
                           window.findChild<ChatTextEdit*>()->setPlainText(QStringLiteral("question"));
                           window.send_message();
-                          window.add_message(
-                              {.sender = QStringLiteral("ai"), .message = QStringLiteral("hello")});
+                          window.add_message(chat_message(QStringLiteral("ai"), QStringLiteral("hello")));
                           host.refuse = true;
                       }}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -405,8 +406,9 @@ TEST_P(ClearChat, AsksAndClearsOnlyOnAnExplicitYes)
     EXPECT_EQ(host.history().size(), cleared ? 0u : 2u);
     EXPECT_EQ(bubbles().size(), cleared ? 0u : 2u);
     EXPECT_EQ(chat_area()->isVisible(), !cleared);
-    if (cleared)
+    if (cleared) {
         EXPECT_EQ(find<QWidget>(window.get(), QStringLiteral("chatInputWindow"))->height(), 120);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(AIChatWindow, ClearChat,

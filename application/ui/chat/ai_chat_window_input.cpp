@@ -71,7 +71,8 @@ void AIChatWindow::add_buttons_to_input_window()
     const double aspect_ratio =
         action_picture.isNull() ? 1.0 : double(action_picture.width()) / action_picture.height();
     const QSize picture_size(int(icon_height * aspect_ratio), int(icon_height));
-    const QSize icon_long_size(int(icon_height), int(icon_height));
+    const int icon_side = int(icon_height);
+    const QSize icon_long_size(icon_side, icon_side);
     const auto tool_button = [&](const char* name, const char* picture, bool pressed_rule) {
         auto* button = new QToolButton(chat_input_window);
         button->setObjectName(QString::fromLatin1(name));
