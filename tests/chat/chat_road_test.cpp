@@ -3,6 +3,7 @@
 // chat and sent with Return shows the user's bubble, reaches the stand-in in
 // the switch's mode, its answer's bubble appears, the generated macro changes
 // the workbook, and Undo takes the change back.
+#include "chat/chat_screenshot.h"
 #include "support/engine_environment.h"
 #include "support/gui_test_base.h"
 #include "support/standin_accounts.h"
@@ -202,7 +203,7 @@ TEST_F(ChatRoadTest, ARequestTypedInTheChatChangesTheWorkbookAndUndoTakesItBack)
         for (std::size_t column = 0; column < after[row].size(); ++column)
             EXPECT_EQ(after[row][column].toString(), expected[row][column].toString())
                 << "row " << row << " column " << column;
-    save_screenshot(chat, QStringLiteral("road_answered"));
+    chat_screenshot(chat, QStringLiteral("road_answered"));
 
     auto* undo = window->findChild<QToolButton*>(QStringLiteral("undo_button"));
     ASSERT_TRUE(undo->isEnabled());

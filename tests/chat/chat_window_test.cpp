@@ -2,6 +2,7 @@
 // its modes, sending, bubbles in step with the chat history, retries in
 // place, the think-mode retry and clearing.
 #include "chat/chat_host_double.h"
+#include "chat/chat_screenshot.h"
 #include "support/gui_test_base.h"
 
 #include "ui/chat/ai_chat_window.h"
@@ -17,6 +18,7 @@
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QToolButton>
+#include <QTranslator>
 
 namespace orv::test
 {
@@ -158,7 +160,6 @@ TEST_F(ChatWindowTest, TheInputFollowsTheWorkbookAndStartsDisabled)
     EXPECT_FALSE(send->isEnabled());
     EXPECT_TRUE(find<QToolButton>(window.get(), QStringLiteral("eraserButton"))->isEnabled());
     EXPECT_TRUE(mode_switcher()->isEnabled());
-    save_screenshot(window.get(), QStringLiteral("empty_disabled"));
 
     for (const auto& [status, enabled] : {std::pair{"file_open", true}, std::pair{"something_else", true},
                                           std::pair{"file_close", false}, std::pair{"undo_open", false}}) {
@@ -252,7 +253,11 @@ TEST_F(ChatWindowTest, TheModeSwitchDecidesTheOperationAndThePlaceholder)
     ASSERT_EQ(host.triggers.size(), 1u);
     EXPECT_EQ(host.triggers[0].first, QStringLiteral("ai_think"));
     EXPECT_EQ(host.history()[0]["mode"], "think");
-    save_screenshot(window.get(), QStringLiteral("think_mode"));
+    // The knob's slide and the new bubble's layout, before the picture.
+    ASSERT_TRUE(
+        wait_until([this] { return mode_switcher()->animation->state() == QAbstractAnimation::Stopped; }));
+    QCoreApplication::processEvents();
+    chat_screenshot(window.get(), QStringLiteral("think_mode"));
 
     // The retry keeps the mode the question was asked in.
     click(mode_switcher());
@@ -469,6 +474,25 @@ TEST_F(ChatWindowTest, EditPutsTheBubblesTextIntoTheInput)
     EXPECT_EQ(input->toPlainText(), QStringLiteral("first try"));
 }
 
+TEST_F(ChatWindowTest, TheEmptyWindowInEachLanguage)
+{
+    const QString english = input->placeholderText();
+    for (const char* language : {"en", "zh_CN", "ja"}) {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QStringLiteral(ORV_LANG_DIR "/translate_%1.qm").arg(language)));
+        QCoreApplication::installTranslator(&translator);
+        // The window follows a language change while it lives (the change is posted).
+        QCoreApplication::processEvents();
+        if (language != std::string("en")) {
+            EXPECT_NE(input->placeholderText(), english) << language;
+        }
+        chat_screenshot(window.get(), QStringLiteral("empty_disabled_%1").arg(language));
+        QCoreApplication::removeTranslator(&translator);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(input->placeholderText(), english);
+}
+
 TEST_F(ChatWindowTest, AConversationOfSeveralBubbles)
 {
     open_workbook();
@@ -479,7 +503,7 @@ TEST_F(ChatWindowTest, AConversationOfSeveralBubbles)
     answer(QStringLiteral("The workbook was saved."), std::nullopt, QStringLiteral("sys"));
     QTest::qWait(150);
     EXPECT_EQ(bubbles().size(), 5u);
-    save_screenshot(window.get(), QStringLiteral("conversation"));
+    chat_screenshot(window.get(), QStringLiteral("conversation"));
 }
 
 } // namespace orv::test

@@ -5,11 +5,11 @@
     <name>AIChatWindow</name>
     <message>
         <source>input_hint_action_mode</source>
-        <translation>Describe what to do with the workbook… (Enter to send, Shift+Enter for a new line)</translation>
+        <translation>What should I do with the workbook?</translation>
     </message>
     <message>
         <source>input_hint_think_mode</source>
-        <translation>Ask a question about your data… (Enter to send, Shift+Enter for a new line)</translation>
+        <translation>What would you like to know about your data?</translation>
     </message>
     <message>
         <source>mode_switcher_tip</source>

@@ -5,11 +5,11 @@
     <name>AIChatWindow</name>
     <message>
         <source>input_hint_action_mode</source>
-        <translation>ブックに対して行う操作を入力…（Enterで送信、Shift+Enterで改行）</translation>
+        <translation>ブックに対して何をしますか？</translation>
     </message>
     <message>
         <source>input_hint_think_mode</source>
-        <translation>データについて質問…（Enterで送信、Shift+Enterで改行）</translation>
+        <translation>データについて何を知りたいですか？</translation>
     </message>
     <message>
         <source>mode_switcher_tip</source>

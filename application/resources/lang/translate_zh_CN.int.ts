@@ -5,11 +5,11 @@
     <name>AIChatWindow</name>
     <message>
         <source>input_hint_action_mode</source>
-        <translation>描述要对工作簿做的操作…（Enter 发送，Shift+Enter 换行）</translation>
+        <translation>想对工作簿做什么？</translation>
     </message>
     <message>
         <source>input_hint_think_mode</source>
-        <translation>就您的数据提问…（Enter 发送，Shift+Enter 换行）</translation>
+        <translation>想了解数据的哪些信息？</translation>
     </message>
     <message>
         <source>mode_switcher_tip</source>

@@ -67,6 +67,9 @@ void AIChatWindow::init_ui()
     chat_layout->setAlignment(Qt::AlignTop);
     chat_layout->setSpacing(2);
     chat_area->setWidget(chat_widget);
+    // The bubbles stand on the area's white, not on the window palette.
+    chat_area->viewport()->setStyleSheet(QStringLiteral("background: #ffffff;"));
+    chat_widget->setStyleSheet(QStringLiteral("QWidget#chatWidget { background: #ffffff; }"));
     chat_area->setMinimumHeight(int(_chat_area_minheight));
     chat_area->setMaximumHeight(int(_chat_area_maxheight));
     chat_area->setFixedHeight(chat_area->minimumHeight());
