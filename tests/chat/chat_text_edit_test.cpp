@@ -1,8 +1,7 @@
 // The chat input box on its own: placeholder finding and tinting, Tab between
-// placeholders, the command pop-up's keys, command insertion and plain paste.
+// placeholders, command insertion and plain paste.
 #include "ui/chat/chat_text_edit.h"
 
-#include <QListWidget>
 #include <QMimeData>
 #include <QTest>
 #include <QTextBlock>
@@ -155,80 +154,6 @@ INSTANTIATE_TEST_SUITE_P(
                       TabCase{"no_placeholders", QStringLiteral("plain"), 5, 5, Qt::Key_Tab, QString(),
                               QStringLiteral("plain\t")}),
     [](const auto& info) { return std::string(info.param.name); });
-
-namespace
-{
-
-// The command pop-up as the box sees it: a shown widget with a list of three
-// commands (their texts under Qt::UserRole).
-struct Popup {
-    Popup()
-    {
-        for (const char* command : {"Total of [column] by [group]", "Average of [column]", "Count rows"}) {
-            auto* item = new QListWidgetItem(QString::fromUtf8(command), &list);
-            item->setData(Qt::UserRole, QString::fromUtf8(command));
-        }
-        window.show();
-    }
-    QWidget window;
-    QListWidget list{&window};
-};
-
-} // namespace
-
-TEST(ChatTextEdit, PopupKeysMoveTheRowWithoutWrappingAndEscapeHidesIt)
-{
-    InputBox edit;
-    Popup popup;
-    edit.attach_command_popup(&popup.window, &popup.list);
-    edit.setPlainText(QStringLiteral("text"));
-    edit.moveCursor(QTextCursor::End);
-
-    // No current row: Up does nothing, Return neither (nothing sent, still open), Down takes the first.
-    popup.list.setCurrentRow(-1);
-    QTest::keyClick(&edit, Qt::Key_Up);
-    EXPECT_EQ(popup.list.currentRow(), -1);
-    QTest::keyClick(&edit, Qt::Key_Return);
-    EXPECT_TRUE(popup.window.isVisible());
-    EXPECT_EQ(edit.toPlainText(), QStringLiteral("text"));
-    QTest::keyClick(&edit, Qt::Key_Down);
-    EXPECT_EQ(popup.list.currentRow(), 0);
-
-    QTest::keyClick(&edit, Qt::Key_Up);
-    EXPECT_EQ(popup.list.currentRow(), 0);
-    QTest::keyClick(&edit, Qt::Key_Down);
-    QTest::keyClick(&edit, Qt::Key_Down);
-    QTest::keyClick(&edit, Qt::Key_Down);
-    EXPECT_EQ(popup.list.currentRow(), 2);
-    EXPECT_EQ(edit.textCursor().position(), 4); // the text cursor never moved
-
-    // Shift+Return breaks the line while the pop-up is open.
-    QTest::keyClick(&edit, Qt::Key_Return, Qt::ShiftModifier);
-    EXPECT_EQ(edit.toPlainText(), QStringLiteral("text\n"));
-
-    QTest::keyClick(&edit, Qt::Key_Escape);
-    EXPECT_FALSE(popup.window.isVisible());
-    EXPECT_EQ(edit.toPlainText(), QStringLiteral("text\n"));
-}
-
-TEST(ChatTextEdit, ReturnOnThePopupPutsTheCommandInPlaceOfTheWordInOneUndoStep)
-{
-    InputBox edit;
-    Popup popup;
-    edit.attach_command_popup(&popup.window, &popup.list);
-    edit.setPlainText(QStringLiteral("please sum"));
-    edit.moveCursor(QTextCursor::End);
-    edit.last_word = QStringLiteral("sum");
-    popup.list.setCurrentRow(0);
-
-    QTest::keyClick(&edit, Qt::Key_Return);
-    EXPECT_EQ(edit.toPlainText(), QStringLiteral("please Total of [column] by [group]"));
-    EXPECT_EQ(edit.textCursor().selectedText(), QStringLiteral("column"));
-    EXPECT_FALSE(popup.window.isVisible());
-
-    edit.undo();
-    EXPECT_EQ(edit.toPlainText(), QStringLiteral("please sum"));
-}
 
 namespace
 {

@@ -5,6 +5,10 @@
 #include "chat/chat_screenshot.h"
 #include "support/gui_test_base.h"
 
+#include "app_config/config_store.h"
+#include "data/agent_object/app_agent.h"
+#include "data/registered_objects/registered_objects.h"
+#include "ui/agent/agent_window.h"
 #include "ui/chat/ai_chat_window.h"
 #include "ui/chat/chat_text_edit.h"
 #include "ui/chat/message_widget.h"
@@ -12,6 +16,7 @@
 
 #include <QGuiApplication>
 #include <QLayout>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -472,6 +477,103 @@ TEST_F(ChatWindowTest, EditPutsTheBubblesTextIntoTheInput)
     say(QStringLiteral("first try"));
     emit bubbles()[0]->editRequested(QStringLiteral("first try"));
     EXPECT_EQ(input->toPlainText(), QStringLiteral("first try"));
+}
+
+namespace
+{
+
+// A matcher with two commands that hold the keyword "sum".
+class Suggestions : public ChatWindowTest
+{
+  protected:
+    void SetUp() override
+    {
+        Json tree = Json::object();
+        tree["app"]["agent"]["delimiters_regex"] = "[\\s,.;:!?，。；：！？、]+";
+        replace_config(tree);
+        ChatWindowTest::SetUp();
+        registered_objects::appAgent = std::make_shared<AppAgent>(
+            Json{{"Calc",
+                  {{{"name", "Sum"}, {"text", "Total of [column] by [group]"}, {"keywords", {"sum"}}},
+                   {{"name", "Average"}, {"text", "Average of [column]"}, {"keywords", {"sum", "avg"}}}}}});
+        open_workbook();
+        input->setFocus();
+    }
+    void TearDown() override
+    {
+        registered_objects::appAgent.reset();
+        ChatWindowTest::TearDown();
+    }
+
+    AgentWindow* popup() const { return window->agent_window; }
+};
+
+} // namespace
+
+TEST_F(Suggestions, AKeywordShowsThePopupUnderTheCursorAndReturnPutsTheCommandIn)
+{
+    QTest::keyClicks(input, QStringLiteral("please sum"));
+    ASSERT_NE(popup(), nullptr);
+    ASSERT_TRUE(popup()->isVisible());
+    EXPECT_EQ(popup()->agent_list()->count(), 2);
+    EXPECT_EQ(input->last_word, QStringLiteral("sum"));
+    const QPoint cursor = input->mapToGlobal(input->cursorRect().bottomLeft());
+    EXPECT_EQ(popup()->pos(), QPoint(cursor.x(), cursor.y() + 5));
+
+    // The keys go to the pop-up, and the text cursor stays.
+    QTest::keyClick(input, Qt::Key_Down);
+    QTest::keyClick(input, Qt::Key_Down);
+    EXPECT_EQ(popup()->agent_list()->currentRow(), 1);
+    QTest::keyClick(input, Qt::Key_Up);
+    EXPECT_EQ(popup()->agent_list()->currentRow(), 0);
+    EXPECT_EQ(input->textCursor().position(), 10);
+
+    QTest::keyClick(input, Qt::Key_Return);
+    EXPECT_EQ(input->toPlainText(), QStringLiteral("please Total of [column] by [group]"));
+    EXPECT_EQ(input->textCursor().selectedText(), QStringLiteral("column"));
+    EXPECT_FALSE(popup()->isVisible());
+    EXPECT_TRUE(host.triggers.empty()) << "choosing a command sends nothing";
+}
+
+TEST_F(Suggestions, EscapeShiftReturnAndTypingOnDecideWhetherThePopupStays)
+{
+    QTest::keyClicks(input, QStringLiteral("sum"));
+    ASSERT_TRUE(popup()->isVisible());
+    QTest::keyClick(input, Qt::Key_Escape);
+    EXPECT_FALSE(popup()->isVisible());
+    EXPECT_EQ(input->toPlainText(), QStringLiteral("sum"));
+
+    // One character after the keyword keeps it, a second one drops it.
+    QTest::keyClicks(input, QStringLiteral("s"));
+    EXPECT_TRUE(popup()->isVisible());
+    QTest::keyClicks(input, QStringLiteral("x"));
+    EXPECT_FALSE(popup()->isVisible());
+    EXPECT_TRUE(input->last_word.isEmpty());
+
+    // Shift+Return breaks the line while the pop-up is open and sends nothing.
+    input->clear();
+    QTest::keyClicks(input, QStringLiteral("avg"));
+    ASSERT_TRUE(popup()->isVisible());
+    QTest::keyClick(input, Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(input->toPlainText(), QStringLiteral("avg\n"));
+    EXPECT_TRUE(host.triggers.empty());
+    EXPECT_TRUE(popup()->isVisible()) << "white space at the end is not a word";
+    // A text that ends with a delimiter has no last word.
+    QTest::keyClicks(input, QStringLiteral("avg,"));
+    EXPECT_FALSE(popup()->isVisible());
+
+    // Emptying the box hides the pop-up.
+    QTest::keyClicks(input, QStringLiteral("sum"));
+    ASSERT_TRUE(popup()->isVisible());
+    input->clear();
+    EXPECT_FALSE(popup()->isVisible());
+}
+
+TEST_F(ChatWindowTest, ABookmarkReplacesTheWholeInput)
+{
+    input->setPlainText(QStringLiteral("typed before"));
+    window->on_bookmark_selected(QStringLiteral("Summarise the sheet by month"));
+    EXPECT_EQ(input->toPlainText(), QStringLiteral("Summarise the sheet by month"));
 }
 
 TEST_F(ChatWindowTest, TheEmptyWindowInEachLanguage)

@@ -1,5 +1,7 @@
 #include "ui/chat/ai_chat_window.h"
 
+#include "app_config/config_keys.h"
+#include "app_config/config_store.h"
 #include "ui/chat/chat_text_edit.h"
 #include "ui/chat/chat_window_text.h"
 
@@ -47,6 +49,13 @@ AIChatWindow::AIChatWindow(QWidget* parent, ChatHost& host, double window_width,
     _chat_area_maxheight = 4 * window_height;
     _input_box_maxheight = window_height * 1.0;
     _input_box_minheight = std::max(window_height / 5, 42.0);
+    // Without a configured pattern, words are separated by white space.
+    const Json delimiters = getConfig(keys::DELIMITERS_REGEX.key, keys::DELIMITERS_REGEX.category);
+    DELIMITERS_REGEX =
+        QRegularExpression(delimiters.is_string() ? QString::fromStdString(delimiters.get<std::string>())
+                                                  : QStringLiteral("\\s+"));
+    if (!DELIMITERS_REGEX.isValid())
+        DELIMITERS_REGEX = QRegularExpression(QStringLiteral("\\s+"));
     init_ui();
     setFocusPolicy(Qt::StrongFocus);
 }
@@ -86,6 +95,7 @@ void AIChatWindow::init_ui()
 
     input_box = new ChatTextEdit(this);
     input_box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(input_box, &QTextEdit::textChanged, this, &AIChatWindow::on_text_changed);
     connect(input_box->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,
             [this] { adjust_input_height(); });
 

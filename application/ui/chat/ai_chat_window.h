@@ -7,13 +7,15 @@
 // main window; GUI thread only.
 //
 // Split by concern: frame and sizing (ai_chat_window.cpp), input bar and
-// modes (ai_chat_window_input.cpp), conversation (ai_chat_window_flow.cpp).
+// modes (ai_chat_window_input.cpp), conversation (ai_chat_window_flow.cpp),
+// command suggestions and bookmarks (ai_chat_window_suggest.cpp).
 #pragma once
 
 #include "app_config/json.h"
 #include "data/window_object/main_window_port.h"
 
 #include <QPointer>
+#include <QRegularExpression>
 #include <QString>
 #include <QWidget>
 
@@ -25,6 +27,8 @@ class QVBoxLayout;
 namespace orv
 {
 
+class AgentWindow;
+class BookmarkWindow;
 class ChatHost;
 class ChatTextEdit;
 class IconToggleSwitch;
@@ -62,6 +66,16 @@ class AIChatWindow : public QWidget
     // Asks first; clears only on an explicit yes.
     void clear_chat();
 
+    // ---- command suggestions and bookmarks
+    void on_text_changed();
+    // The last word of text, split by the delimiter pattern.
+    QString extract_last_word(const QString& text) const;
+    void on_agent_selected(const QString& command_name);
+    void show_bookmark_window();
+    void on_bookmark_selected(const QString& text);
+    AgentWindow* agent_window = nullptr;       // made on the first suggestion
+    BookmarkWindow* bookmark_window = nullptr; // made on the first press of the bookmark button
+
     double window_width;
     double window_height;
 
@@ -76,6 +90,9 @@ class AIChatWindow : public QWidget
     // The bubble at position index of the chat layout, or none.
     MessageWidget* bubble_at(int index) const;
     void file_feedback(MessageWidget* message_widget, bool is_like);
+    void place_agent_window();
+    // Opens the add-bookmark dialog for a bubble's text.
+    void bookmark_message(MessageWidget* message_widget, const QString& text);
 
     ChatHost& host;
     double _chat_area_minheight;
@@ -85,6 +102,8 @@ class AIChatWindow : public QWidget
     QString ai_mode = QStringLiteral("action");
     int _input_margins_height = 0;
     double doc_height = 0;
+    QRegularExpression DELIMITERS_REGEX;
+    QString last_input_text;
 
     QScrollArea* chat_area = nullptr;
     QWidget* chat_widget = nullptr;

@@ -82,6 +82,8 @@ void AIChatWindow::add_message(const ChatMessage& message, const QString& avatar
         input_box->setFocus();
         adjust_input_height();
     });
+    connect(bubble, &MessageWidget::bookmarkRequested, this,
+            [this, bubble](const QString& text) { bookmark_message(bubble, text); });
 
     // A retried answer returns to its place; one that comes back after the
     // chat was cleared or shortened goes to the end.

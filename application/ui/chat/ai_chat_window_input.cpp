@@ -101,6 +101,7 @@ void AIChatWindow::add_buttons_to_input_window()
     bottom_left_layout->addWidget(eraser_button);
 
     bookmark_button = tool_button("bookmarkButton", "/bookmarks.svg", false);
+    connect(bookmark_button, &QToolButton::clicked, this, [this] { show_bookmark_window(); });
     if (is_prd())
         bookmark_button->hide();
     else

@@ -1,5 +1,6 @@
 #include "ui/chat/chat_text_edit.h"
 
+#include "ui/agent/agent_window.h"
 #include "ui/chat/ai_chat_window.h"
 
 #include <QKeyEvent>
@@ -24,46 +25,16 @@ ChatTextEdit::ChatTextEdit(AIChatWindow* parent) : QTextEdit(parent), parent(par
     highlighter = new EntityHighlighter(document(), highlight_format, this);
 }
 
-void ChatTextEdit::attach_command_popup(QWidget* popup, QListWidget* list)
+void ChatTextEdit::attach_command_popup(AgentWindow* popup)
 {
     command_popup = popup;
-    command_list = list;
-}
-
-bool ChatTextEdit::handle_popup_key(QKeyEvent* event)
-{
-    if (!command_popup || !command_list || !command_popup->isVisible())
-        return false;
-    const int row = command_list->currentRow();
-    switch (event->key()) {
-    case Qt::Key_Up:
-        if (row > 0)
-            command_list->setCurrentRow(row - 1);
-        return true;
-    case Qt::Key_Down:
-        if (row < command_list->count() - 1)
-            command_list->setCurrentRow(row + 1);
-        return true;
-    case Qt::Key_Escape:
-        command_popup->hide();
-        return true;
-    case Qt::Key_Return:
-        if (event->modifiers() != Qt::NoModifier)
-            return false;
-        if (QListWidgetItem* item = command_list->currentItem()) {
-            _insert_command_text(item->data(Qt::UserRole).toString());
-            if (command_popup)
-                command_popup->hide();
-        }
-        return true;
-    default:
-        return false;
-    }
 }
 
 void ChatTextEdit::keyPressEvent(QKeyEvent* event)
 {
-    if (handle_popup_key(event))
+    // A chosen command comes back through the pop-up's agent_selected.
+    if (command_popup && command_popup->isVisible() &&
+        command_popup->handle_key(event->key(), event->modifiers()))
         return;
     const int position = textCursor().position();
     if (event->key() == Qt::Key_Tab && !bracket_positions.empty() && _is_cursor_in_brackets(position)) {

@@ -9,7 +9,6 @@
 
 #include "ui/chat/placeholder_highlighter.h"
 
-#include <QListWidget>
 #include <QPointer>
 #include <QTextCharFormat>
 #include <QTextEdit>
@@ -20,6 +19,7 @@ namespace orv
 {
 
 class AIChatWindow;
+class AgentWindow;
 
 class ChatTextEdit : public QTextEdit
 {
@@ -28,8 +28,9 @@ class ChatTextEdit : public QTextEdit
   public:
     explicit ChatTextEdit(AIChatWindow* parent = nullptr);
 
-    // The command pop-up and its list, once the chat window has made them.
-    void attach_command_popup(QWidget* popup, QListWidget* list);
+    // The command pop-up, once the chat window has made it: while it is
+    // shown, its keys (Up, Down, Escape, Return) go to it.
+    void attach_command_popup(AgentWindow* popup);
 
     // Puts command_text in place of last_word (or at the cursor when
     // last_word is not found before it) and selects the first placeholder
@@ -48,7 +49,6 @@ class ChatTextEdit : public QTextEdit
     void insertFromMimeData(const QMimeData* source) override;
 
   private:
-    bool handle_popup_key(QKeyEvent* event);
     void select_content(const BracketPosition& entry);
     void _on_text_changed_for_highlight();
 
@@ -56,8 +56,7 @@ class ChatTextEdit : public QTextEdit
     QTextCharFormat highlight_format;
     EntityHighlighter* highlighter = nullptr;
     bool _is_highlighting = false;
-    QPointer<QWidget> command_popup;
-    QPointer<QListWidget> command_list;
+    QPointer<AgentWindow> command_popup;
 };
 
 } // namespace orv
