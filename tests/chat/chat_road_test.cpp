@@ -3,7 +3,7 @@
 // chat and sent with Return shows the user's bubble, reaches the stand-in in
 // the switch's mode, its answer's bubble appears, the generated macro changes
 // the workbook, and Undo takes the change back.
-#include "chat/chat_screenshot.h"
+#include "chat/chat_test_helpers.h"
 #include "support/engine_environment.h"
 #include "support/gui_test_base.h"
 #include "support/standin_accounts.h"
@@ -139,14 +139,7 @@ class ChatRoadTest : public EngineTest
             120000);
     }
 
-    std::vector<MessageWidget*> bubbles() const
-    {
-        QLayout* layout = find<QWidget>(chat, QStringLiteral("chatWidget"))->layout();
-        std::vector<MessageWidget*> found;
-        for (int i = 0; i < layout->count(); ++i)
-            found.push_back(qobject_cast<MessageWidget*>(layout->itemAt(i)->widget()));
-        return found;
-    }
+    std::vector<MessageWidget*> bubbles() const { return chat_bubbles(chat); }
 
     std::vector<Json> operation_bodies(const std::string& method) const
     {

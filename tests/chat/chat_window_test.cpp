@@ -2,7 +2,7 @@
 // its modes, sending, bubbles in step with the chat history, retries in
 // place, the think-mode retry and clearing.
 #include "chat/chat_host_double.h"
-#include "chat/chat_screenshot.h"
+#include "chat/chat_test_helpers.h"
 #include "support/gui_test_base.h"
 
 #include "app_config/config_store.h"
@@ -80,14 +80,7 @@ class ChatWindowTest : public GuiTest
         window->add_message(chat_message(sender, text, chat_index));
     }
 
-    std::vector<MessageWidget*> bubbles() const
-    {
-        QLayout* layout = find<QWidget>(window.get(), QStringLiteral("chatWidget"))->layout();
-        std::vector<MessageWidget*> found;
-        for (int i = 0; i < layout->count(); ++i)
-            found.push_back(qobject_cast<MessageWidget*>(layout->itemAt(i)->widget()));
-        return found;
-    }
+    std::vector<MessageWidget*> bubbles() const { return chat_bubbles(window.get()); }
 
     // The plain texts of the history entries, in order.
     QStringList history_texts() const
