@@ -5,6 +5,8 @@
 #include "app_config/environment.h"
 #include "app_config/logger.h"
 #include "controller/service/llm_ops.h"
+#include "data/agent_object/app_agent.h"
+#include "data/agent_object/bookmarks.h"
 #include "data/error_object/app_errors.h"
 #include "data/registered_objects/registered_objects.h"
 #include "data/window_object/messages.h"
@@ -115,6 +117,13 @@ void load_app_settings(QApplication& app, const QString& os_platform, int font_s
     }
     resend_pending_profile();
     check_source_bundle();
+
+    registered_objects::appAgent = std::make_shared<AppAgent>(
+        load_command_table(SYS_RESOURCES_AGENT_PATH + QStringLiteral("/commands.json")),
+        locale.value_or(QStringLiteral("en")));
+    // One store for the whole run; made once, also when the settings load runs again after a log-in.
+    if (!registered_objects::bookmarks)
+        registered_objects::bookmarks = std::make_shared<Bookmarks>(BOOKMARKS_FILE);
 
     registered_objects::sysAvatars = avatars_from(SYS_RESOURCES_SYS_AVATAR_PATH);
     registered_objects::usrAvatars = avatars_from(SYS_RESOURCES_USR_AVATAR_PATH);

@@ -1,6 +1,8 @@
 // The command matcher: scores, order, limits, copies and broken tables.
 #include "data/agent_object/app_agent.h"
 
+#include "data/agent_object/keyword_automaton.h"
+
 #include "support/suite_environment.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +27,7 @@ Json sample_table()
                                        command("excel", {"Excel"}), command("twice", {"sum", "sum"})})},
                 {"Data", Json::array({command("shared1", {"data"}), command("shared2", {"data", ""}),
                                       command("nokeys", Json::array()),
+                                      command("oddkeys", {1, "odd", nullptr}), command("stringkeys", "odd"),
                                       Json{{"name", "bare"}, {"text", "no keywords field"}}})}};
 }
 
@@ -70,11 +73,39 @@ INSTANTIATE_TEST_SUITE_P(
                       MatchCase{"sumsum", {"twice"}, {200}},
                       // A shared keyword scores for each owner, in list order.
                       MatchCase{"data", {"shared1", "shared2"}, {100, 100}},
+                      // Keyword entries that are not text are passed over.
+                      MatchCase{"odd", {"oddkeys"}, {100}},
                       // Equal scores: first hit in the text first, not list order.
                       MatchCase{"Excel表", {"excel", "chart"}, {100, 100}},
                       MatchCase{"Excel表格", {"excel", "chart", "table"}, {100, 100, 100}},
                       MatchCase{
                           "datasum图表", {"chart", "shared1", "shared2", "twice"}, {200, 100, 100, 100}}));
+
+TEST(KeywordAutomaton, ReportsNestedAndOverlappingHitsByEndLongestFirst)
+{
+    KeywordAutomaton automaton;
+    for (const char* keyword : {"he", "she", "his", "hers", "aba", "bab", ""})
+        automaton.add(QString::fromUtf8(keyword));
+    automaton.build();
+    const struct {
+        const char* text;
+        std::vector<std::pair<qsizetype, const char*>> hits;
+    } cases[] = {
+        {"ushers", {{4, "she"}, {4, "he"}, {6, "hers"}}},
+        {"ababab", {{3, "aba"}, {4, "bab"}, {5, "aba"}, {6, "bab"}}},
+        {"hishe", {{3, "his"}, {5, "she"}, {5, "he"}}},
+        {"", {}},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::pair<qsizetype, std::string>> expected;
+        for (const auto& [end, keyword] : c.hits)
+            expected.emplace_back(end, keyword);
+        std::vector<std::pair<qsizetype, std::string>> seen;
+        for (const KeywordAutomaton::Hit& hit : automaton.scan(QString::fromUtf8(c.text)))
+            seen.emplace_back(hit.end, hit.keyword.toStdString());
+        EXPECT_EQ(seen, expected) << c.text;
+    }
+}
 
 TEST(AppAgent, MatchListsEachFoundKeywordOnceAndCopiesTheRecord)
 {

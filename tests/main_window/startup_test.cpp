@@ -3,6 +3,8 @@
 #include "app_config/config_store.h"
 #include "app_config/environment.h"
 #include "controller/service/llm_ops.h"
+#include "data/agent_object/app_agent.h"
+#include "data/agent_object/bookmarks.h"
 #include "data/error_object/app_errors.h"
 #include "data/registered_objects/registered_objects.h"
 #include "main/app_settings.h"
@@ -148,6 +150,10 @@ TEST_F(SettingsLoadTest, AGoodProfileLoadsFontsTokenAndAvatars)
     ASSERT_NE(registered_objects::usrAvatars, nullptr);
     ASSERT_NE(USER_AVATAR, nullptr);
     EXPECT_TRUE(USER_AVATAR->path.endsWith(QStringLiteral("user_cat.png")));
+    ASSERT_NE(registered_objects::appAgent, nullptr);
+    EXPECT_EQ(registered_objects::appAgent->locale(), QStringLiteral("zh_HK"));
+    ASSERT_NE(registered_objects::bookmarks, nullptr);
+    EXPECT_EQ(registered_objects::bookmarks->file(), BOOKMARKS_FILE);
 }
 
 // A profile the first-run wizard could not send goes again at the next start,
@@ -157,10 +163,13 @@ TEST_F(SettingsLoadTest, APendingProfileIsSentAgainAndTheFlagCleared)
     configure(standin->base_url(), "Alice-S3cret-9");
     load_app_settings(*qApp, QStringLiteral("win32"), 11);
     EXPECT_TRUE(standin->requests_to("/user/update-profile").empty()) << "nothing pending, nothing sent";
+    const auto bookmarks = registered_objects::bookmarks;
 
     setConfig(keys::PROFILE_UPDATE_PENDING.key, keys::PROFILE_UPDATE_PENDING.category, true);
     load_app_settings(*qApp, QStringLiteral("win32"), 11);
     EXPECT_EQ(standin->requests_to("/user/update-profile").size(), 1u);
+    // The saved prompts are one store for the whole run.
+    EXPECT_EQ(registered_objects::bookmarks, bookmarks);
     EXPECT_EQ(getConfig(keys::PROFILE_UPDATE_PENDING.key, keys::PROFILE_UPDATE_PENDING.category),
               Json(false));
 }

@@ -797,4 +797,47 @@
         <translation>Please choose</translation>
     </message>
 </context>
+<context>
+    <name>AddBookmarkWindow</name>
+    <message>
+        <source>add_bookmark</source>
+        <translation>Add bookmark</translation>
+    </message>
+    <message>
+        <source>category</source>
+        <translation>Category</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>bookmark_no_category</source>
+        <translation>Enter a category.</translation>
+    </message>
+    <message>
+        <source>bookmark_no_name</source>
+        <translation>Enter a name.</translation>
+    </message>
+    <message>
+        <source>bookmark_no_text</source>
+        <translation>This message has no text to save.</translation>
+    </message>
+    <message>
+        <source>bookmark_name_exists</source>
+        <translation>This name is already used in this category.</translation>
+    </message>
+    <message>
+        <source>bookmark_write_failed</source>
+        <translation>The bookmarks file could not be written.</translation>
+    </message>
+</context>
 </TS>

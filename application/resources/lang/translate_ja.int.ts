@@ -797,4 +797,47 @@
         <translation>選択してください</translation>
     </message>
 </context>
+<context>
+    <name>AddBookmarkWindow</name>
+    <message>
+        <source>add_bookmark</source>
+        <translation>ブックマークを追加</translation>
+    </message>
+    <message>
+        <source>category</source>
+        <translation>カテゴリ</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>bookmark_no_category</source>
+        <translation>カテゴリを入力してください。</translation>
+    </message>
+    <message>
+        <source>bookmark_no_name</source>
+        <translation>名前を入力してください。</translation>
+    </message>
+    <message>
+        <source>bookmark_no_text</source>
+        <translation>このメッセージには保存する内容がありません。</translation>
+    </message>
+    <message>
+        <source>bookmark_name_exists</source>
+        <translation>このカテゴリには同じ名前のブックマークが既にあります。</translation>
+    </message>
+    <message>
+        <source>bookmark_write_failed</source>
+        <translation>ファイルに書き込めず、保存できませんでした。</translation>
+    </message>
+</context>
 </TS>

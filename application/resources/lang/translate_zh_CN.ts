@@ -797,4 +797,47 @@
         <translation>请选择</translation>
     </message>
 </context>
+<context>
+    <name>AddBookmarkWindow</name>
+    <message>
+        <source>add_bookmark</source>
+        <translation>添加书签</translation>
+    </message>
+    <message>
+        <source>category</source>
+        <translation>分类</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>bookmark_no_category</source>
+        <translation>请填写分类。</translation>
+    </message>
+    <message>
+        <source>bookmark_no_name</source>
+        <translation>请填写名称。</translation>
+    </message>
+    <message>
+        <source>bookmark_no_text</source>
+        <translation>这条消息没有可保存的内容。</translation>
+    </message>
+    <message>
+        <source>bookmark_name_exists</source>
+        <translation>该分类下已有同名书签。</translation>
+    </message>
+    <message>
+        <source>bookmark_write_failed</source>
+        <translation>书签文件无法写入，未能保存。</translation>
+    </message>
+</context>
 </TS>
