@@ -512,6 +512,7 @@ TEST_F(Suggestions, AKeywordShowsThePopupUnderTheCursorAndReturnPutsTheCommandIn
     EXPECT_EQ(input->last_word, QStringLiteral("sum"));
     const QPoint cursor = input->mapToGlobal(input->cursorRect().bottomLeft());
     EXPECT_EQ(popup()->pos(), QPoint(cursor.x(), cursor.y() + 5));
+    chat_screenshot(popup(), QStringLiteral("suggestions"));
 
     // The keys go to the pop-up, and the text cursor stays.
     QTest::keyClick(input, Qt::Key_Down);
