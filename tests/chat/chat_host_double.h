@@ -31,9 +31,12 @@ class ChatHostDouble : public ChatHost
         return port_.show_custom_dialog(request);
     }
 
+    void save_report(Json& params) override { reports.push_back(params); }
+
     const Json& history() const { return handler_.get_chat_history(); }
 
     std::vector<std::pair<QString, Json>> triggers;
+    std::vector<Json> reports;
     bool refuse = false; // as the main window refuses while another operation runs
 
   private:

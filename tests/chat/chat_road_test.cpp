@@ -26,6 +26,8 @@
 #include <QThreadPool>
 #include <QToolButton>
 
+#include <set>
+
 namespace orv::test
 {
 
@@ -204,13 +206,22 @@ TEST_F(ChatRoadTest, ARequestTypedInTheChatChangesTheWorkbookAndUndoTakesItBack)
     ASSERT_TRUE(wait_answered(2));
     EXPECT_EQ(cells(), before);
 
-    // A like of the answer reaches the service as feedback.
+    // A like and a dislike of the answer reach the service as feedback, with the answer's request.
     emit bubbles()[1]->likeClicked();
-    ASSERT_TRUE(wait_until([this] { return !standin->requests_to("/core/call-feedback").empty(); }, 30000))
-        << "no feedback request";
-    const RecordedRequest feedback = standin->requests_to("/core/call-feedback").front();
-    const auto* status = feedback.part("status");
-    EXPECT_EQ(status ? status->content : feedback.param("status"), "1");
+    emit bubbles()[1]->dislikeClicked();
+    ASSERT_TRUE(wait_until([this] { return standin->requests_to("/core/call-feedback").size() == 2; }, 30000))
+        << "feedback requests missing";
+    std::multiset<std::string> statuses;
+    for (const RecordedRequest& feedback : standin->requests_to("/core/call-feedback")) {
+        const auto field = [&](const std::string& name) {
+            const auto* part = feedback.part(name);
+            return part ? part->content : feedback.param(name);
+        };
+        statuses.insert(field("status"));
+        EXPECT_EQ(field("request_id"), bubbles()[1]->request_id().toStdString());
+    }
+    EXPECT_EQ(statuses, (std::multiset<std::string>{"1", "-1"}));
+    EXPECT_FALSE(bubbles()[1]->request_id().isEmpty());
 }
 
 TEST_F(ChatRoadTest, InThinkModeTheRequestGoesOutAsAThinkRequest)

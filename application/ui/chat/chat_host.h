@@ -1,6 +1,6 @@
 // ChatHost: what the chat window asks of the window that carries it (the main
-// window): start an operation, hold the chat history, ask a question. The
-// main window implements it; tests give their own.
+// window): start an operation, hold the chat history, ask a question, save a
+// report. The main window implements it; tests give their own.
 #pragma once
 
 #include "app_config/json.h"
@@ -23,6 +23,9 @@ class ChatHost
     virtual OperationHandler* orchestrator() const = 0;
     // Waits for the answer without blocking the event loop.
     virtual DialogAnswer show_custom_dialog(const DialogRequest& request) = 0;
+    // Asks for the report's format and file, then saves the report of
+    // params' request_id (file_type and file_path are added to params).
+    virtual void save_report(Json& params) = 0;
 
   protected:
     ~ChatHost() = default;

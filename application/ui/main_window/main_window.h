@@ -94,7 +94,7 @@ class MainWindow : public QWidget, public MainWindowPort, public ChatHost
     bool close_excel();
     // params: the chat link's query ({"request_id": ...}); file_type and
     // file_path are added to it.
-    void save_report(Json& params);
+    void save_report(Json& params) override;
     void set_file_chooser(FileChooser chooser) { file_chooser = std::move(chooser); }
 
     // ---- window commands
