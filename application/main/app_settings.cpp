@@ -1,5 +1,6 @@
 #include "main/app_settings.h"
 
+#include "data/source_manager/source_manager.h"
 #include "app_config/config_keys.h"
 #include "app_config/config_store.h"
 #include "app_config/environment.h"
@@ -31,7 +32,9 @@ std::optional<QString> config_text(const char* key, const char* category)
     return std::nullopt;
 }
 
-void check_source_bundle()
+// Whether the service wants the bundle downloaded afresh; asked only when the
+// periodic check is due.
+bool check_source_bundle()
 {
     const QDateTime now = QDateTime::currentDateTimeUtc();
     std::optional<QDateTime> last;
@@ -43,7 +46,7 @@ void check_source_bundle()
     }
     const Json frequency = getConfig("check_source_frequency", "app/general");
     if (!source_check_due(last, frequency.is_number() ? frequency.get<int>() : 0, now))
-        return;
+        return false;
     setupLogger().info(QStringLiteral("超过更新时间，需要强制检查Source更新"));
     const Json answer = llm_ops::check_source(config_text("source_sync_time", "app/general"));
     if (answer.is_object() && answer.value("status", std::string()) == "success") {
@@ -52,7 +55,10 @@ void check_source_bundle()
                       .replace(QLatin1Char('Z'), QStringLiteral("+00:00"))
                       .toStdString());
         saveConfig();
+        const Json result = answer.value("result", Json::object());
+        return result.is_object() && result.value("need_sync", false) == true;
     }
+    return false;
 }
 
 // The first-run wizard could not send the profile: it goes again now that a
@@ -116,11 +122,11 @@ void load_app_settings(QApplication& app, const QString& os_platform, int font_s
         throw AppErrors::Auth::INVALID_TOKEN.detail().to_exception();
     }
     resend_pending_profile();
-    check_source_bundle();
+    source_manager::init(locale.value_or(QString()), check_source_bundle());
 
+    // Without a bundle the matcher holds no commands.
     registered_objects::appAgent = std::make_shared<AppAgent>(
-        load_command_table(SYS_RESOURCES_AGENT_PATH + QStringLiteral("/commands.json")),
-        locale.value_or(QStringLiteral("en")));
+        source_manager::AGENT_COMMANDS.value_or(Json::object()), locale.value_or(QStringLiteral("en")));
     // One store for the whole run; made once, also when the settings load runs again after a log-in.
     if (!registered_objects::bookmarks)
         registered_objects::bookmarks = std::make_shared<Bookmarks>(BOOKMARKS_FILE);

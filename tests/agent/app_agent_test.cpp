@@ -174,18 +174,5 @@ TEST(AppAgent, EmptyCategoriesGiveNoCommandsWithoutALogLine)
     EXPECT_TRUE(test::log_since(offset).isEmpty());
 }
 
-TEST(AppAgent, LoadsTheTableOfAFileOrABundle)
-{
-    const QString folder = test::scratch_folder() + QStringLiteral("/commands");
-    test::write_file(folder + QStringLiteral("/table.json"), R"({"A": [{"name": "n", "text": "t"}]})");
-    test::write_file(folder + QStringLiteral("/bundle.json"),
-                     R"({"beautify_sheet_format": {}, "agent_commands": {"A": []}})");
-    test::write_file(folder + QStringLiteral("/broken.json"), "{");
-    EXPECT_EQ(load_command_table(folder + QStringLiteral("/table.json"))["A"][0]["name"], "n");
-    EXPECT_EQ(load_command_table(folder + QStringLiteral("/bundle.json")), Json({{"A", Json::array()}}));
-    EXPECT_EQ(load_command_table(folder + QStringLiteral("/broken.json")), Json::object());
-    EXPECT_EQ(load_command_table(folder + QStringLiteral("/missing.json")), Json::object());
-}
-
 } // namespace
 } // namespace orv

@@ -11,6 +11,7 @@
 #include "ui/agent/agent_window.h"
 #include "ui/chat/ai_chat_window.h"
 #include "ui/chat/chat_text_edit.h"
+#include "ui/chat/in_app_links.h"
 #include "ui/chat/message_widget.h"
 #include "ui/widgets/icon_toggle_switch.h"
 
@@ -561,6 +562,19 @@ TEST_F(Suggestions, EscapeShiftReturnAndTypingOnDecideWhetherThePopupStays)
     ASSERT_TRUE(popup()->isVisible());
     input->clear();
     EXPECT_FALSE(popup()->isVisible());
+}
+
+TEST_F(ChatWindowTest, AThinkModeLinkSwitchesTheChatAndSendsTheUsersRequestAgain)
+{
+    open_workbook();
+    say(QStringLiteral("A<b and c>d"));
+    answer(QStringLiteral("The run failed."), std::nullopt, QStringLiteral("sys"));
+    open_link(QUrl(QStringLiteral("vesk://chat/send_message?mode=think&chat_seq=0")), window.get());
+    EXPECT_EQ(window->mode(), QStringLiteral("think"));
+    EXPECT_FALSE(mode_switcher()->isChecked());
+    ASSERT_EQ(host.triggers.size(), 2u);
+    EXPECT_EQ(host.triggers[1].first, QStringLiteral("ai_think"));
+    EXPECT_EQ(host.triggers[1].second["user_input"], "A<b and c>d");
 }
 
 TEST_F(ChatWindowTest, ABookmarkReplacesTheWholeInput)

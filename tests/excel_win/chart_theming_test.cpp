@@ -1,7 +1,7 @@
 #include "excel_win/win_fixture.h"
 
 #include "app_config/environment.h"
-#include "controller/excel_win/source_themes.h"
+#include "data/source_manager/source_themes.h"
 #include "platform/excel/chart_format.h"
 
 #include <QDir>

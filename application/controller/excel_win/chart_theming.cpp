@@ -5,7 +5,7 @@
 #include "app_config/environment.h"
 #include "app_config/logger.h"
 #include "controller/excel_object/excel_tool.h"
-#include "controller/excel_win/source_themes.h"
+#include "data/source_manager/source_themes.h"
 #include "platform/excel/chart_format.h"
 #include "platform/excel/excel_error.h"
 

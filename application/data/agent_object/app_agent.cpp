@@ -1,7 +1,6 @@
 #include "data/agent_object/app_agent.h"
 
 #include "app_config/logger.h"
-#include "app_config/safe_file.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -133,19 +132,6 @@ const Json* AppAgent::get_command(const QString& name) const
         if (command["name"].get<std::string>() == wanted)
             return &command;
     return nullptr;
-}
-
-Json load_command_table(const QString& path)
-{
-    try {
-        const Json file = Json::parse(read_whole_file(path).toStdString());
-        if (file.is_object() && file.contains("agent_commands"))
-            return file["agent_commands"];
-        return file;
-    } catch (const std::exception& failure) {
-        setupLogger().error(QStringLiteral("加载命令配置失败: ") + QString::fromUtf8(failure.what()));
-        return Json::object();
-    }
 }
 
 } // namespace orv

@@ -44,9 +44,5 @@ class AppAgent
     std::map<QString, std::set<size_t>> keyword_to_commands_;
 };
 
-// The command table of a JSON file holding either the table itself or a
-// bundle with it under "agent_commands"; an empty table (logged) when the
-// file cannot be read.
-Json load_command_table(const QString& path);
 
 } // namespace orv

@@ -335,6 +335,37 @@
     </message>
 </context>
 <context>
+    <name>MessageWidget</name>
+    <message>
+        <source>add_bookmark</source>
+        <translation>Add to bookmarks</translation>
+    </message>
+    <message>
+        <source>copy_content</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>edit_content</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>like_content</source>
+        <translation>Helpful</translation>
+    </message>
+    <message>
+        <source>dislike_content</source>
+        <translation>Not helpful</translation>
+    </message>
+    <message>
+        <source>retry_content</source>
+        <translation>Try again</translation>
+    </message>
+    <message>
+        <source>select_range_failed</source>
+        <translation>Could not select %1: the range no longer exists or the workbook is closed.</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>system_error</source>

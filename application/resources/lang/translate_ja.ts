@@ -335,6 +335,37 @@
     </message>
 </context>
 <context>
+    <name>MessageWidget</name>
+    <message>
+        <source>add_bookmark</source>
+        <translation>ブックマークに追加</translation>
+    </message>
+    <message>
+        <source>copy_content</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>edit_content</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>like_content</source>
+        <translation>役に立った</translation>
+    </message>
+    <message>
+        <source>dislike_content</source>
+        <translation>役に立たなかった</translation>
+    </message>
+    <message>
+        <source>retry_content</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>select_range_failed</source>
+        <translation>%1 を選択できません。範囲が存在しないか、ブックが閉じられています。</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>system_error</source>

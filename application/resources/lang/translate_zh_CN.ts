@@ -335,6 +335,37 @@
     </message>
 </context>
 <context>
+    <name>MessageWidget</name>
+    <message>
+        <source>add_bookmark</source>
+        <translation>添加到书签</translation>
+    </message>
+    <message>
+        <source>copy_content</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>edit_content</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>like_content</source>
+        <translation>有帮助</translation>
+    </message>
+    <message>
+        <source>dislike_content</source>
+        <translation>没有帮助</translation>
+    </message>
+    <message>
+        <source>retry_content</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>select_range_failed</source>
+        <translation>无法选中 %1：该区域已不存在，或工作簿已关闭。</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>system_error</source>

@@ -13,6 +13,7 @@
 
 #include "app_config/json.h"
 #include "data/window_object/main_window_port.h"
+#include "ui/chat/bubble_host.h"
 
 #include <QPointer>
 #include <QRegularExpression>
@@ -33,8 +34,9 @@ class ChatHost;
 class ChatTextEdit;
 class IconToggleSwitch;
 class MessageWidget;
+class OperationHandler;
 
-class AIChatWindow : public QWidget
+class AIChatWindow : public QWidget, public BubbleHost
 {
     Q_OBJECT
 
@@ -51,8 +53,13 @@ class AIChatWindow : public QWidget
     // ---- modes
     void mode_switch(bool is_action = true);
     // "action" or "think"; empty flips the mode.
-    void toggle_mode(const QString& mode = {});
+    void toggle_mode(const QString& mode = {}) override;
     const QString& mode() const { return ai_mode; }
+
+    // ---- what the bubbles ask of the window that holds them
+    OperationHandler* operation_handler() const override;
+    void save_report(const Json& params) override;
+    void trigger_operation(const QString& name, const Json& kwargs) override;
 
     // ---- conversation
     void send_message();

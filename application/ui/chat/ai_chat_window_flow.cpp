@@ -35,6 +35,22 @@ QString entry_text(const Json& entry, const char* key)
 
 } // namespace
 
+OperationHandler* AIChatWindow::operation_handler() const
+{
+    return host.orchestrator();
+}
+
+void AIChatWindow::save_report(const Json& params)
+{
+    Json report_params = params;
+    host.save_report(report_params);
+}
+
+void AIChatWindow::trigger_operation(const QString& name, const Json& kwargs)
+{
+    host.trigger_operation(name, kwargs);
+}
+
 void AIChatWindow::send_message()
 {
     const QString user_input = input_box->toPlainText();

@@ -1,4 +1,4 @@
-#include "controller/excel_win/source_themes.h"
+#include "data/source_manager/source_themes.h"
 
 #include "app_config/environment.h"
 #include "app_config/logger.h"
