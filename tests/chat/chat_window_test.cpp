@@ -7,6 +7,7 @@
 
 #include "app_config/config_store.h"
 #include "data/agent_object/app_agent.h"
+#include "data/agent_object/bookmarks.h"
 #include "data/registered_objects/registered_objects.h"
 #include "ui/agent/agent_window.h"
 #include "ui/chat/ai_chat_window.h"
@@ -15,13 +16,16 @@
 #include "ui/chat/message_widget.h"
 #include "ui/widgets/icon_toggle_switch.h"
 
+#include <QComboBox>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QLayout>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QTranslator>
@@ -575,6 +579,28 @@ TEST_F(ChatWindowTest, AThinkModeLinkSwitchesTheChatAndSendsTheUsersRequestAgain
     ASSERT_EQ(host.triggers.size(), 2u);
     EXPECT_EQ(host.triggers[1].first, QStringLiteral("ai_think"));
     EXPECT_EQ(host.triggers[1].second["user_input"], "A<b and c>d");
+}
+
+TEST_F(ChatWindowTest, AUsersMessageIsSavedAsABookmarkThroughTheDialog)
+{
+    QTemporaryDir folder;
+    registered_objects::bookmarks =
+        std::make_shared<Bookmarks>(folder.filePath(QStringLiteral("bookmarks.json")));
+    open_workbook();
+    say(QStringLiteral("Total of [column] by [group]"));
+    emit bubbles()[0]->bookmarkRequested(QStringLiteral("Total of [column] by [group]"));
+
+    QWidget* dialog = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == QLatin1String("addBookmarkWindow") && widget->isVisible())
+            dialog = widget;
+    ASSERT_NE(dialog, nullptr);
+    find<QComboBox>(dialog, QStringLiteral("category_combo"))->setEditText(QStringLiteral("Sums"));
+    click(find<QPushButton>(dialog, QStringLiteral("save_button")));
+    const Json& saved = registered_objects::bookmarks->bookmarks();
+    ASSERT_TRUE(saved.contains("Sums"));
+    EXPECT_EQ(saved["Sums"].begin().value()["text"], "Total of [column] by [group]");
+    registered_objects::bookmarks.reset();
 }
 
 TEST_F(ChatWindowTest, ABookmarkReplacesTheWholeInput)
