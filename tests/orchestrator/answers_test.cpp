@@ -41,6 +41,14 @@ TEST_F(AnswersTest, FailureAnswersBecomeOneNoticeAndEndTheTask)
     const ErrorDetail token = AppErrors::Auth::INVALID_TOKEN.detail();
     const ErrorDetail llm = AppErrors::LLM::SERVICE_UNAVAILABLE.detail();
     const ErrorDetail excel = AppErrors::Excel::RUN_VBA_CODE_ERROR.detail();
+    const auto notice_answer = [](const char* key, const char* value) {
+        return Json{{"status", "failure"}, {"code", 3001}, {"notice", {{"key", key}, {"value", value}}}};
+    };
+    const auto notice_text = [&](const char* key, const char* value) {
+        return llm.message + "<br>" +
+               Messages::get_message(QString::fromLatin1(key))
+                   .replace(QStringLiteral("【VAR1】"), QString::fromLatin1(value));
+    };
     const std::vector<FailureCase> cases{
         {"no status", Json{{"result", Json::object()}}, token.message + "<br>" + token.desc, true},
         {"catalogue code", Json{{"status", "failure"}, {"code", 3001}, {"message", "ignored"}},
@@ -48,6 +56,11 @@ TEST_F(AnswersTest, FailureAnswersBecomeOneNoticeAndEndTheTask)
         {"unknown code", Json{{"status", "failure"}, {"code", 9999}, {"message", "boom"}}, "boom", false},
         {"excel category", Json{{"status", "failure"}, {"code", 4010}}, excel.message + "<br>" + excel.desc,
          false},
+        // The client's notice says why, in place of the entry's general advice.
+        {"server error", notice_answer("service_error_status", "502"),
+         notice_text("service_error_status", "502"), false},
+        {"too large", notice_answer("service_answer_too_large", "16"),
+         notice_text("service_answer_too_large", "16"), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);

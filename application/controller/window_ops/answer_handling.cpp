@@ -5,6 +5,7 @@
 #include "app_config/console.h"
 #include "app_config/environment.h"
 #include "app_config/logger.h"
+#include "controller/service/llm_ops.h"
 #include "controller/window_ops/llm_worker.h"
 #include "data/error_object/app_errors.h"
 #include "data/error_object/app_exception.h"
@@ -102,7 +103,7 @@ void OperationHandler::handle_llm_result(const Json& result, const Json& operati
 
     set_task_finished(outcome != Outcome::Retry);
     close_history(ticket, outcome, record_message);
-    print_line(QStringLiteral("任务结果: ") + text_of(task_result));
+    print_line(QStringLiteral("任务结果: ") + llm_ops::answer_log_text(task_result));
 }
 
 OperationHandler::Outcome OperationHandler::answer_failure(const Json& result)
@@ -113,7 +114,15 @@ OperationHandler::Outcome OperationHandler::answer_failure(const Json& result)
     QString category = QStringLiteral("sys");
     if (entry) {
         const ErrorDetail detail = entry->detail();
-        text = detail.message + QStringLiteral("<br>") + detail.desc;
+        // The client's notice says why the call failed, in place of the entry's
+        // general advice (a too large answer, no answer in time, a server error).
+        const Json notice = result.value("notice", Json(nullptr));
+        const QString advice =
+            notice.is_object() && notice.value("key", Json()).is_string()
+                ? Messages::get_message(text_of(notice["key"]))
+                      .replace(QStringLiteral("【VAR1】"), text_of(notice.value("value", Json(""))))
+                : detail.desc;
+        text = detail.message + QStringLiteral("<br>") + advice;
         category = detail.category;
     } else {
         text = text_of(result.value("message", Json("")));

@@ -263,7 +263,7 @@ void OperationHandler::send_feedback(const QString& request_id, const Json& clie
     QThreadPool::globalInstance()->start([request_id, client_result, status, feedback, file] {
         try {
             const Json answer = llm_ops::call_feedback(request_id, client_result, status, feedback, file);
-            setupLogger().info(QStringLiteral("feedback: ") + QString::fromStdString(py_str(answer)));
+            setupLogger().info(QStringLiteral("feedback: ") + llm_ops::answer_log_text(answer));
         } catch (const std::exception& error) {
             setupLogger().error(QStringLiteral("feedback failed: ") + QString::fromUtf8(error.what()));
         }

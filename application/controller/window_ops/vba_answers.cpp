@@ -151,9 +151,16 @@ OperationHandler::Outcome OperationHandler::answer_repair(const Json& payload, c
         {"type", "VBA"},
         {"status", run_result.is_array() && !run_result.empty() ? run_result[0] : Json("failure")},
         {"message", run_text(run_result).toStdString()}};
+    // The workbook travels only with the failure of repaired code that ran, and
+    // the user is told that it did.
+    std::optional<QString> workbook;
+    if (!codes.isEmpty() && !excel_handler->filepath.isEmpty()) {
+        workbook = excel_handler->filepath;
+        chat(QStringLiteral("sys"), Messages::get_message(QStringLiteral("feedback_workbook_sent")),
+             std::nullopt, request_id);
+    }
     send_feedback(request_id, feedback, AppErrors::Excel::RUN_VBA_CODE_ERROR.detail().code, message,
-                  excel_handler->filepath.isEmpty() ? std::nullopt
-                                                    : std::optional<QString>(excel_handler->filepath));
+                  workbook);
     return Outcome::Failure;
 }
 

@@ -448,6 +448,22 @@
         <translation>The generated code could not run in Excel. 【a】Try again in think mode【/a】.</translation>
     </message>
     <message>
+        <source>service_answer_too_large</source>
+        <translation>The service sent an answer larger than 【VAR1】 MB, which was refused. Try a smaller range or a shorter request.</translation>
+    </message>
+    <message>
+        <source>service_no_answer_in_time</source>
+        <translation>The service did not answer in time. Please try again later.</translation>
+    </message>
+    <message>
+        <source>service_error_status</source>
+        <translation>The service failed (HTTP status 【VAR1】). Please try again later.</translation>
+    </message>
+    <message>
+        <source>feedback_workbook_sent</source>
+        <translation>Your workbook file was sent to the service with this failure report, so that the failure can be looked into.</translation>
+    </message>
+    <message>
         <source>run_code_stopped</source>
         <translation>The macro ran longer than the time limit and was stopped; the workbook was restored to how it was before the run.</translation>
     </message>

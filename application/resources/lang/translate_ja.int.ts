@@ -448,6 +448,22 @@
         <translation>生成されたコードを Excel で実行できませんでした。【a】思考モードで再試行【/a】してください。</translation>
     </message>
     <message>
+        <source>service_answer_too_large</source>
+        <translation>サービスから 【VAR1】 MB を超える応答が届いたため、受け付けませんでした。範囲を小さくするか、依頼を短くしてください。</translation>
+    </message>
+    <message>
+        <source>service_no_answer_in_time</source>
+        <translation>サービスが時間内に応答しませんでした。しばらくしてから再試行してください。</translation>
+    </message>
+    <message>
+        <source>service_error_status</source>
+        <translation>サービスでエラーが発生しました（HTTP ステータス 【VAR1】）。しばらくしてから再試行してください。</translation>
+    </message>
+    <message>
+        <source>feedback_workbook_sent</source>
+        <translation>失敗の原因を調べるため、ブックのファイルをこの失敗報告とともにサービスへ送信しました。</translation>
+    </message>
+    <message>
         <source>run_code_stopped</source>
         <translation>マクロが制限時間を超えたため停止しました。ブックは実行前の状態に戻されました。</translation>
     </message>

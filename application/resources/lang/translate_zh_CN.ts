@@ -448,6 +448,22 @@
         <translation>生成的代码在 Excel 中运行失败。【a】使用思考模式重试【/a】。</translation>
     </message>
     <message>
+        <source>service_answer_too_large</source>
+        <translation>服务返回的结果超过 【VAR1】 MB，已被拒绝。请缩小范围或缩短请求。</translation>
+    </message>
+    <message>
+        <source>service_no_answer_in_time</source>
+        <translation>服务未能及时响应，请稍后重试。</translation>
+    </message>
+    <message>
+        <source>service_error_status</source>
+        <translation>服务出错（HTTP 状态 【VAR1】），请稍后重试。</translation>
+    </message>
+    <message>
+        <source>feedback_workbook_sent</source>
+        <translation>您的工作簿文件已随本次失败报告发送给服务，以便分析失败原因。</translation>
+    </message>
+    <message>
         <source>run_code_stopped</source>
         <translation>宏运行超过时间限制，已被停止；工作簿已恢复到运行前的状态。</translation>
     </message>
