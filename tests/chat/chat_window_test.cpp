@@ -639,6 +639,9 @@ TEST_F(ChatWindowTest, AConversationOfSeveralBubbles)
     answer(QStringLiteral("The workbook was saved."), std::nullopt, QStringLiteral("sys"));
     QTest::qWait(150);
     EXPECT_EQ(bubbles().size(), 5u);
+    // Bubbles that fit the area show no scroll bar.
+    EXPECT_LT(chat_area()->height(), 4 * 120);
+    EXPECT_FALSE(chat_area()->verticalScrollBar()->isVisible());
     chat_screenshot(window.get(), QStringLiteral("conversation"));
 }
 

@@ -164,7 +164,9 @@ void AIChatWindow::adjust_chat_area_height(bool is_remove)
     total_height += margins.top() + margins.bottom();
     const double clamped_height =
         std::min(std::max(double(total_height), _chat_area_minheight), _chat_area_maxheight);
-    chat_widget->setFixedHeight(total_height);
+    // The area's border takes its share of the view: without it the bubbles
+    // that fit would still show a scroll bar.
+    chat_widget->setFixedHeight(total_height - 2 * chat_area->frameWidth());
     if (!is_remove)
         chat_area->setFixedHeight(int(clamped_height));
 }
