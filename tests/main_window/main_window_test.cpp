@@ -11,11 +11,11 @@
 #include "data/window_object/messages.h"
 #include "main_window/gui_helpers.h"
 #include "support/engine_environment.h"
+#include "ui/chat/ai_chat_window.h"
 #include "ui/dialogs/confirm_dialog.h"
 #include "ui/dialogs/option_dialog.h"
 #include "ui/dialogs/theme_preview_window.h"
 #include "ui/guide/guide_controller.h"
-#include "ui/main_window/chat_placeholder.h"
 
 #include <QApplication>
 #include <QDir>
@@ -88,9 +88,11 @@ class MainWindowTest : public ::testing::Test
         return window->findChild<QToolButton*>(QString::fromLatin1(name));
     }
 
-    ChatPlaceholder* chat() const
+    AIChatWindow* chat() const { return window->findChild<AIChatWindow*>(QStringLiteral("aiChatWindow")); }
+
+    bool chat_input_enabled() const
     {
-        return window->findChild<ChatPlaceholder*>(QStringLiteral("chatPlaceholder"));
+        return chat()->findChild<QWidget*>(QStringLiteral("chatInputBox"))->isEnabled();
     }
 
     // What the visible buttons of the start page show, in order: name and enabled.
@@ -132,7 +134,7 @@ TEST_F(MainWindowTest, ButtonStatesBeforeAndAfterOpeningAWorkbook)
                                             {"beautify_button", false},
                                             {"analyze_button", false},
                                             {"fore_excel_button", false}}));
-    EXPECT_FALSE(chat()->input_enabled());
+    EXPECT_FALSE(chat_input_enabled());
 
     window->load_excel(workbook_copy(QStringLiteral("SalesRep.xlsx")));
     ASSERT_NE(window->handler().get_excel_handler(), nullptr);
@@ -144,7 +146,7 @@ TEST_F(MainWindowTest, ButtonStatesBeforeAndAfterOpeningAWorkbook)
                                             {"beautify_button", true},
                                             {"analyze_button", true},
                                             {"fore_excel_button", true}}));
-    EXPECT_TRUE(chat()->input_enabled());
+    EXPECT_TRUE(chat_input_enabled());
     screenshot(*window, QStringLiteral("after_open"));
 
     window->refresh_widgets(QStringLiteral("undo_open"));
@@ -256,13 +258,14 @@ TEST_F(MainWindowTest, AWorkbookTheEngineCannotOpenIsReportedAndTheButtonsStay)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("this is no workbook");
     file.close();
-    const int before = chat()->count();
+    const Json& chat_history = window->handler().get_chat_history();
+    const std::size_t before = chat_history.size();
     window->load_excel(broken);
     EXPECT_TRUE(button("file_open_button")->isVisibleTo(window.get()));
     EXPECT_FALSE(button("file_save_button")->isVisibleTo(window.get()));
-    ASSERT_EQ(chat()->count(), before + 1);
-    EXPECT_TRUE(chat()->item(before)->text().contains(QStringLiteral("File handle error")))
-        << chat()->item(before)->text().toStdString();
+    ASSERT_EQ(chat_history.size(), before + 1);
+    const std::string said = chat_history[before]["text"].get<std::string>();
+    EXPECT_NE(said.find("File handle error"), std::string::npos) << said;
 }
 
 TEST_F(MainWindowTest, ASecondTriggerWhileOneRunsIsRefusedAndEveryCursorIsPopped)

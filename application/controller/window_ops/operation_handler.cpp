@@ -16,6 +16,7 @@
 #include <QThreadPool>
 #include <QUrlQuery>
 
+#include <algorithm>
 #include <clocale>
 
 namespace orv
@@ -147,6 +148,17 @@ void OperationHandler::set_task_finished(bool finished)
 void OperationHandler::append_chat_entry(const Json& entry)
 {
     chat_history.push_back(entry);
+}
+
+void OperationHandler::insert_chat_entry(std::size_t index, const Json& entry)
+{
+    chat_history.insert(chat_history.begin() + std::ptrdiff_t(std::min(index, chat_history.size())), entry);
+}
+
+void OperationHandler::remove_chat_entry(std::size_t index)
+{
+    if (index < chat_history.size())
+        chat_history.erase(chat_history.begin() + std::ptrdiff_t(index));
 }
 
 void OperationHandler::clear_chat_history()

@@ -113,6 +113,10 @@ class OperationHandler : public QObject, public MainWindowHolder
 
     // The chat window's record of its bubbles.
     void append_chat_entry(const Json& entry);
+    // At position index, or at the end when the list is shorter.
+    void insert_chat_entry(std::size_t index, const Json& entry);
+    // Nothing when there is no entry at index.
+    void remove_chat_entry(std::size_t index);
     void clear_chat_history();
 
   signals:

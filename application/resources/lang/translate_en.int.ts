@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="en">
 <context>
+    <name>AIChatWindow</name>
+    <message>
+        <source>input_hint_action_mode</source>
+        <translation>What should I do with the workbook?</translation>
+    </message>
+    <message>
+        <source>input_hint_think_mode</source>
+        <translation>What would you like to know about your data?</translation>
+    </message>
+    <message>
+        <source>mode_switcher_tip</source>
+        <translation>Switch between action mode and think mode</translation>
+    </message>
+    <message>
+        <source>activate_action_mode</source>
+        <translation>Action mode: the assistant changes the workbook</translation>
+    </message>
+    <message>
+        <source>activate_think_mode</source>
+        <translation>Think mode: the assistant answers and explains</translation>
+    </message>
+    <message>
+        <source>action_mode</source>
+        <translation>Action mode</translation>
+    </message>
+    <message>
+        <source>think_mode</source>
+        <translation>Think mode</translation>
+    </message>
+    <message>
+        <source>eraser</source>
+        <translation>Clear the conversation</translation>
+    </message>
+    <message>
+        <source>bookmark</source>
+        <translation>Saved prompts</translation>
+    </message>
+    <message>
+        <source>send_message</source>
+        <translation>Send</translation>
+    </message>
+</context>
+<context>
     <name>ExcelMessages</name>
     <message>
         <source>invalid_category</source>

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="en">
 <context>
+    <name>AIChatWindow</name>
+    <message>
+        <source>input_hint_action_mode</source>
+        <translation>ブックに対して何をしますか？</translation>
+    </message>
+    <message>
+        <source>input_hint_think_mode</source>
+        <translation>データについて何を知りたいですか？</translation>
+    </message>
+    <message>
+        <source>mode_switcher_tip</source>
+        <translation>実行モードと思考モードを切り替えます</translation>
+    </message>
+    <message>
+        <source>activate_action_mode</source>
+        <translation>実行モード：アシスタントがブックを変更します</translation>
+    </message>
+    <message>
+        <source>activate_think_mode</source>
+        <translation>思考モード：アシスタントが回答し説明します</translation>
+    </message>
+    <message>
+        <source>action_mode</source>
+        <translation>実行モード</translation>
+    </message>
+    <message>
+        <source>think_mode</source>
+        <translation>思考モード</translation>
+    </message>
+    <message>
+        <source>eraser</source>
+        <translation>会話を消去</translation>
+    </message>
+    <message>
+        <source>bookmark</source>
+        <translation>保存したプロンプト</translation>
+    </message>
+    <message>
+        <source>send_message</source>
+        <translation>送信</translation>
+    </message>
+</context>
+<context>
     <name>ExcelMessages</name>
     <message>
         <source>invalid_category</source>

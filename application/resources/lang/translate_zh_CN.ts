@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
+    <name>AIChatWindow</name>
+    <message>
+        <source>input_hint_action_mode</source>
+        <translation>想对工作簿做什么？</translation>
+    </message>
+    <message>
+        <source>input_hint_think_mode</source>
+        <translation>想了解数据的哪些信息？</translation>
+    </message>
+    <message>
+        <source>mode_switcher_tip</source>
+        <translation>在执行模式和思考模式之间切换</translation>
+    </message>
+    <message>
+        <source>activate_action_mode</source>
+        <translation>执行模式：助手直接修改工作簿</translation>
+    </message>
+    <message>
+        <source>activate_think_mode</source>
+        <translation>思考模式：助手回答并解释</translation>
+    </message>
+    <message>
+        <source>action_mode</source>
+        <translation>执行模式</translation>
+    </message>
+    <message>
+        <source>think_mode</source>
+        <translation>思考模式</translation>
+    </message>
+    <message>
+        <source>eraser</source>
+        <translation>清空对话</translation>
+    </message>
+    <message>
+        <source>bookmark</source>
+        <translation>常用指令</translation>
+    </message>
+    <message>
+        <source>send_message</source>
+        <translation>发送</translation>
+    </message>
+</context>
+<context>
     <name>ExcelMessages</name>
     <message>
         <source>invalid_category</source>

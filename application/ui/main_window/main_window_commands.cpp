@@ -7,7 +7,7 @@
 #include "app_config/logger.h"
 #include "controller/excel_manager/excel_manager.h"
 #include "controller/window_ops/operation_handler.h"
-#include "ui/main_window/chat_placeholder.h"
+#include "ui/chat/ai_chat_window.h"
 #include "ui/main_window/main_window_text.h"
 
 #include <QAction>
@@ -91,10 +91,8 @@ void MainWindow::show_context_menu(const QPoint& position)
     menu.addAction(main_window_text("setting"), buttons.at(QStringLiteral("settings_button")),
                    &QToolButton::click);
     menu.addAction(main_window_text("clear"), this, [this] {
-        if (floating_aitext_window && confirm(main_window_text("clear_confirm")).value_or(false)) {
-            floating_aitext_window->clear();
-            operation_handler->clear_chat_history();
-        }
+        if (floating_aitext_window)
+            floating_aitext_window->clear_chat();
     });
     menu.addSeparator();
     menu.addAction(main_window_text("exit"), buttons.at(QStringLiteral("exit_button")), &QToolButton::click);

@@ -7,11 +7,11 @@
 #include "data/source_manager/source_themes.h"
 #include "data/registered_objects/registered_objects.h"
 #include "tool/init/guide_steps.h"
+#include "ui/chat/ai_chat_window.h"
 #include "ui/dialogs/confirm_dialog.h"
 #include "ui/dialogs/option_dialog.h"
 #include "ui/dialogs/theme_preview_window.h"
 #include "ui/guide/guide_controller.h"
-#include "ui/main_window/chat_placeholder.h"
 #include "ui/main_window/main_window_text.h"
 
 #include <QDir>
@@ -21,6 +21,28 @@
 
 namespace orv
 {
+
+namespace
+{
+
+// The picture beside a bubble: none named picks a positive or neutral system
+// avatar; one entry is an avatar's name or a category, several are categories.
+QString chat_avatar_path(const QStringList& avatar)
+{
+    const std::shared_ptr<AppAvatars> avatars = registered_objects::sysAvatars;
+    if (!avatars)
+        return {};
+    AvatarPtr chosen;
+    if (avatar.isEmpty())
+        chosen = avatars->choose_one(QStringList{AVATAR_POSITIVE, AVATAR_NEUTRAL});
+    else if (avatar.size() == 1)
+        chosen = avatars->choose_one(avatar.front());
+    else
+        chosen = avatars->choose_one(avatar);
+    return chosen ? chosen->path : QString();
+}
+
+} // namespace
 
 DialogAnswer MainWindow::show_custom_dialog(const DialogRequest& request)
 {
@@ -45,7 +67,7 @@ DialogAnswer MainWindow::show_custom_dialog(const DialogRequest& request)
 void MainWindow::add_chat_message(const ChatMessage& message)
 {
     if (floating_aitext_window)
-        floating_aitext_window->add_message(message);
+        floating_aitext_window->add_message(message, chat_avatar_path(message.avatar));
     else
         setupLogger().info(
             QStringLiteral("Chat message before the chat window exists: %1").arg(message.message));
@@ -53,9 +75,8 @@ void MainWindow::add_chat_message(const ChatMessage& message)
 
 void MainWindow::retry_with_mode(const Json& operation, const QString& mode)
 {
-    // The chat window resends in think mode; until it exists the retry is noted.
-    setupLogger().info(QStringLiteral("Retry in %1 mode asked for: %2")
-                           .arg(mode, QString::fromStdString(operation.value("text", std::string()))));
+    if (floating_aitext_window)
+        floating_aitext_window->retry_with_mode(operation, mode);
 }
 
 namespace
