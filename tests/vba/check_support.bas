@@ -267,3 +267,24 @@ Function BarInfo(sheetName, address) As String
     BarInfo = VbaColor(bar.Color) & ";" & bar.UseGradient & ";" & bar.ShowValue & ";" & _
               ends(0).getType() & ":" & ends(0).getFormula() & ";" & ends(1).getType() & ":" & ends(1).getFormula()
 End Function
+
+' The active sheet's panes: "frozen <rows>x<columns>", "split" or "none".
+Function Panes() As String
+    Dim view
+    view = ThisComponent.CurrentController
+    If view.hasFrozenPanes() Then
+        Panes = "frozen " & view.getSplitRow() & "x" & view.getSplitColumn()
+    ElseIf view.getIsWindowSplit() Then
+        Panes = "split"
+    Else
+        Panes = "none"
+    End If
+End Function
+
+' Whether the sheet has its own filter (tables' filters are not the sheet's).
+Function SheetFiltered(sheetName) As Boolean
+    Dim all, tab As Long
+    tab = Sh(sheetName).getRangeAddress().Sheet
+    all = ThisComponent.getPropertyValue("UnnamedDatabaseRanges")
+    If all.hasByTable(tab) Then SheetFiltered = all.getByTable(tab).AutoFilter
+End Function

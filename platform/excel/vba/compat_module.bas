@@ -48,6 +48,14 @@ Private XlC_ChartTypes As Collection
 ' at each entry of such a loop and qualifies the loop's Cells and Range with it,
 ' so the engine does not look the active sheet up at every access.
 Private XlC_ActiveSheet As Object
+' The line Range.End reads: a row or column of one sheet, in blocks.
+Private XlC_EndSheet
+Private XlC_EndVertical As Boolean
+Private XlC_EndFixed As Long
+Private XlC_EndUsed As Long
+Private XlC_EndFrom As Long
+Private XlC_EndTo As Long
+Private XlC_EndData
 
 ' ---- procedures
 
@@ -697,6 +705,154 @@ Private Sub XlC_FCDelete(target)
         End If
     Next i
 End Sub
+
+' ---- Window ---------------------------------------------------------------------
+
+' Window.FreezePanes = True freezes above and left of the active cell, counted
+' from the window's first visible row and column, or at the split a macro set
+' with SplitRow/SplitColumn; False takes the freeze away.
+Private Sub XlC_FreezePanes(window, freeze)
+    Dim view, cell, rows As Long, columns As Long
+    view = ThisComponent.CurrentController
+    If Not CBool(freeze) Then
+        window.FreezePanes = False
+        Exit Sub
+    End If
+    If view.getIsWindowSplit() Or view.hasFrozenPanes() Then
+        window.FreezePanes = True
+        Exit Sub
+    End If
+    Set cell = window.ActiveCell
+    rows = cell.Row - window.ScrollRow
+    columns = cell.Column - window.ScrollColumn
+    If rows < 0 Or columns < 0 Or (rows = 0 And columns = 0) Then
+        Err.Raise 1004, , "Window.FreezePanes: the active cell " & cell.Address(False, False) & " is not below or right of the window's first visible cell"
+    End If
+    view.freezeAtPosition(columns, rows)
+End Sub
+
+' Window.SplitRow/SplitColumn: a frozen window stays frozen at the new split.
+Private Sub XlC_SplitAt(window, isRow As Boolean, count)
+    Dim view
+    view = ThisComponent.CurrentController
+    If view.hasFrozenPanes() Then
+        If isRow Then view.freezeAtPosition(view.getSplitColumn(), CLng(count)) Else view.freezeAtPosition(CLng(count), view.getSplitRow())
+    ElseIf isRow Then
+        window.SplitRow = count
+    Else
+        window.SplitColumn = count
+    End If
+End Sub
+
+' ---- AutoFilter -----------------------------------------------------------------
+
+' Worksheet.AutoFilterMode = False: the sheet's filter goes and the rows it hid
+' show again, also in the saved file (tables keep their own filters).
+Private Sub XlC_AutoFilterMode(sheet, mode)
+    Dim all, db, cells, tab As Long
+    If CBool(mode) Then
+        sheet.AutoFilterMode = mode
+        Exit Sub
+    End If
+    tab = ThisComponent.Sheets.getByName(sheet.Name).getRangeAddress().Sheet
+    all = ThisComponent.getPropertyValue("UnnamedDatabaseRanges")
+    If all.hasByTable(tab) Then
+        db = all.getByTable(tab)
+        cells = db.getReferredCells()
+        cells.filter(cells.createFilterDescriptor(True))
+        db.AutoFilter = False
+    End If
+    sheet.AutoFilterMode = False
+End Sub
+
+' ---- Range.End ------------------------------------------------------------------
+
+' Range.End(direction) as Excel moves from the range's first cell: from a filled
+' cell with a filled neighbour to the last filled cell of that block, otherwise
+' to the next filled cell, otherwise to the sheet's edge. The line is read in
+' blocks and only within the used area (beyond it every cell is empty).
+Private Function XlC_End(target, direction)
+    Dim ws, cursor, used, r As Long, c As Long, stepBy As Long, limit As Long, p As Long
+    Set ws = target.Worksheet
+    r = target.Row
+    c = target.Column
+    Select Case direction
+        Case -4162: XlC_EndVertical = True: stepBy = -1
+        Case -4121: XlC_EndVertical = True: stepBy = 1
+        Case -4159: XlC_EndVertical = False: stepBy = -1
+        Case -4161: XlC_EndVertical = False: stepBy = 1
+        Case Else: Err.Raise 5, , "Range.End(" & direction & "): not a direction"
+    End Select
+    XlC_EndSheet = ThisComponent.Sheets.getByName(ws.Name)
+    cursor = XlC_EndSheet.createCursor()
+    cursor.gotoEndOfUsedArea(False)
+    used = cursor.getRangeAddress()
+    XlC_EndFrom = 1
+    XlC_EndTo = 0
+    If XlC_EndVertical Then
+        p = r: XlC_EndFixed = c: limit = ws.Rows.Count: XlC_EndUsed = used.EndRow + 1
+    Else
+        p = c: XlC_EndFixed = r: limit = ws.Columns.Count: XlC_EndUsed = used.EndColumn + 1
+    End If
+    p = XlC_EndMove(p, stepBy, limit)
+    If XlC_EndVertical Then Set XlC_End = ws.Cells(p, c) Else Set XlC_End = ws.Cells(r, p)
+End Function
+
+Private Function XlC_EndMove(ByVal p As Long, stepBy As Long, limit As Long) As Long
+    Dim nextP As Long
+    nextP = p + stepBy
+    If nextP < 1 Or nextP > limit Then
+        XlC_EndMove = p
+        Exit Function
+    End If
+    If XlC_Filled(p) And XlC_Filled(nextP) Then
+        Do While nextP + stepBy >= 1 And nextP + stepBy <= limit
+            If Not XlC_Filled(nextP + stepBy) Then Exit Do
+            nextP = nextP + stepBy
+        Loop
+        XlC_EndMove = nextP
+        Exit Function
+    End If
+    p = nextP
+    If p > XlC_EndUsed Then
+        If stepBy > 0 Then
+            XlC_EndMove = limit
+            Exit Function
+        End If
+        p = XlC_EndUsed
+    End If
+    Do
+        If XlC_Filled(p) Then Exit Do
+        If p + stepBy < 1 Then Exit Do
+        If p + stepBy > XlC_EndUsed Then
+            p = limit
+            Exit Do
+        End If
+        p = p + stepBy
+    Loop
+    XlC_EndMove = p
+End Function
+
+' Whether cell p of the line holds anything (a formula that shows "" counts).
+Private Function XlC_Filled(p As Long) As Boolean
+    If p > XlC_EndUsed Then Exit Function
+    If p < XlC_EndFrom Or p > XlC_EndTo Then
+        XlC_EndFrom = p - 1024
+        If XlC_EndFrom < 1 Then XlC_EndFrom = 1
+        XlC_EndTo = XlC_EndFrom + 2047
+        If XlC_EndTo > XlC_EndUsed Then XlC_EndTo = XlC_EndUsed
+        If XlC_EndVertical Then
+            XlC_EndData = XlC_EndSheet.getCellRangeByPosition(XlC_EndFixed - 1, XlC_EndFrom - 1, XlC_EndFixed - 1, XlC_EndTo - 1).getFormulaArray()
+        Else
+            XlC_EndData = XlC_EndSheet.getCellRangeByPosition(XlC_EndFrom - 1, XlC_EndFixed - 1, XlC_EndTo - 1, XlC_EndFixed - 1).getFormulaArray()
+        End If
+    End If
+    If XlC_EndVertical Then
+        XlC_Filled = (XlC_EndData(p - XlC_EndFrom)(0) <> "")
+    Else
+        XlC_Filled = (XlC_EndData(0)(p - XlC_EndFrom) <> "")
+    End If
+End Function
 
 ' ---- TextToColumns, Find/FindNext ---------------------------------------------
 

@@ -177,8 +177,8 @@ class Rewriter
         for (const auto& token : tokens_)
             if (token.kind == TokenKind::Comment && token.text.contains(QLatin1String("VBADocumentModule")))
                 return;
-        const StableLoops stable =
-            findStableLoops(tokens_, module_, [this](const Statement& s, int k) { return isDictionary(s, k); });
+        const StableLoops stable = findStableLoops(
+            tokens_, module_, [this](const Statement& s, int k) { return isDictionary(s, k); });
         for (int i = 0; i < static_cast<int>(module_.statements.size()); ++i) {
             const int header = stable.entryOf[i];
             if (header < 0)
@@ -300,6 +300,16 @@ class Rewriter
                     out_[s.tokens[k + 1]] = QStringLiteral(", ");
                     constructs_.insert(QStringLiteral("Shapes.AddChart2"));
                 }
+            } else if (t.is("End") && isOp(s, k - 1, ".") && isOp(s, k + 1, "(")) {
+                // The engine's Range.End stops short in some directions: R.End(d) becomes XlC_End(R, d).
+                const int start = chainStart(s, k - 1);
+                if (start >= 0 && start != k - 1) {
+                    out_[s.tokens[start]].prepend(QStringLiteral("XlC_End("));
+                    out_[s.tokens[k - 1]] = QStringLiteral(", ");
+                    out_[s.tokens[k]].clear();
+                    out_[s.tokens[k + 1]].clear();
+                    constructs_.insert(QStringLiteral("Range.End"));
+                }
             } else if (t.is("IsError") && isOp(s, k + 1, "(") && !isOp(s, k - 1, ".")) {
                 out_[s.tokens[k]] = QStringLiteral("XlC_IsError");
                 constructs_.insert(QStringLiteral("error cell reads"));
@@ -404,8 +414,9 @@ class Rewriter
                 call = QStringLiteral("XlC_FCAboveAverage(%1)").arg(object);
             } else if (method == QLatin1String("addcolorscale")) {
                 const QString scaleType = args.get(QStringLiteral("ColorScaleType"), 0);
-                call = scaleType.isEmpty() ? QStringLiteral("XlC_FCColorScale(%1)").arg(object)
-                                           : QStringLiteral("XlC_FCColorScale(%1, %2)").arg(object, scaleType);
+                call = scaleType.isEmpty()
+                           ? QStringLiteral("XlC_FCColorScale(%1)").arg(object)
+                           : QStringLiteral("XlC_FCColorScale(%1, %2)").arg(object, scaleType);
             } else if (method == QLatin1String("adddatabar")) {
                 call = QStringLiteral("XlC_FCDatabar(%1)").arg(object);
             } else if (method == QLatin1String("delete")) {
@@ -481,7 +492,8 @@ class Rewriter
         for (int k = 1; k < size(s); ++k) {
             if (!isWord(s, k, "Type") || !isOp(s, k - 1, "."))
                 continue;
-            const bool withMember = isLeadingDot(s, k - 1) && !withStack_.empty() && !criterionWiths_.empty() &&
+            const bool withMember = isLeadingDot(s, k - 1) && !withStack_.empty() &&
+                                    !criterionWiths_.empty() &&
                                     criterionWiths_.back() == withStack_.size() - 1;
             if (withMember || isCriterion(s, k - 1)) {
                 out_[s.tokens[k]] = QStringLiteral("CriterionType");
@@ -666,9 +678,11 @@ class Rewriter
             while (after < static_cast<int>(tokens_.size()) && tokens_[after].kind == TokenKind::Whitespace)
                 ++after;
             const bool lineStart = before < 0 || tokens_[before].kind == TokenKind::Newline;
-            if (!lineStart || after >= static_cast<int>(tokens_.size()) || tokens_[after].text != QLatin1String(":"))
+            if (!lineStart || after >= static_cast<int>(tokens_.size()) ||
+                tokens_[after].text != QLatin1String(":"))
                 continue;
-            out_[after] += QStringLiteral("\nXlC_TickCount = XlC_TickCount + 1\nIf XlC_TickCount > 255 Then XlC_Tick\n");
+            out_[after] +=
+                QStringLiteral("\nXlC_TickCount = XlC_TickCount + 1\nIf XlC_TickCount > 255 Then XlC_Tick\n");
             constructs_.insert(QStringLiteral("loop time limit"));
         }
     }
@@ -787,6 +801,34 @@ class Rewriter
                         .arg(formula ? QStringLiteral("XlC_SetFormula") : QStringLiteral("XlC_SetValue"),
                              object, rhs));
             constructs_.insert(formula ? QStringLiteral("Range.Formula") : QStringLiteral("Range.Value"));
+            return;
+        }
+        if (member && (isWord(s, last, "FreezePanes") || isWord(s, last, "SplitRow") ||
+                       isWord(s, last, "SplitColumn"))) {
+            // The engine freezes at the middle of the window instead of at the active
+            // cell, and a split moved while frozen stops being frozen.
+            const QString window = objectText(s, at, last - 1);
+            if (!window.isEmpty()) {
+                if (isWord(s, last, "FreezePanes"))
+                    replace(s, 0, size(s), QStringLiteral("XlC_FreezePanes %1, %2").arg(window, rhs));
+                else
+                    replace(s, 0, size(s),
+                            QStringLiteral("XlC_SplitAt %1, %2, %3")
+                                .arg(window,
+                                     isWord(s, last, "SplitRow") ? QStringLiteral("True")
+                                                                 : QStringLiteral("False"),
+                                     rhs));
+                constructs_.insert(QStringLiteral("Window.FreezePanes"));
+            }
+            return;
+        }
+        if (member && isWord(s, last, "AutoFilterMode")) {
+            // The engine reads back False but keeps the filter and its hidden rows.
+            const QString sheet = objectText(s, at, last - 1);
+            if (!sheet.isEmpty()) {
+                replace(s, 0, size(s), QStringLiteral("XlC_AutoFilterMode %1, %2").arg(sheet, rhs));
+                constructs_.insert(QStringLiteral("AutoFilterMode"));
+            }
             return;
         }
         if (member && isWord(s, last, "Color") && isWord(s, last - 2, "Tab") && isOp(s, last - 3, ".")) {

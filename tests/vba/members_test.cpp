@@ -1,0 +1,173 @@
+// The object-model members generated code uses, each run through
+// Application.Run (so through the compatibility layer) on a small sheet and
+// compared with Excel's documented result; MEMBERS.md lists the same members.
+// A case is the body of a function Probe that builds its sheet and returns
+// what it read, optionally with a check of the saved, reopened file.
+#include "support/engine_environment.h"
+
+#include "platform/excel/excel_error.h"
+#include "platform/excel/vb_project.h"
+#include "platform/excel/workbook.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using orv::test::engine;
+
+struct MemberCase {
+    const char* name;     // object_member_situation
+    const char* code;     // body of Function Probe()
+    const char* expected; // Probe's value as text, or "fails: <text the message names>"
+    const char* saved;    // a check on the saved, reopened file (check_support.bas), or ""
+};
+
+std::ostream& operator<<(std::ostream& out, const MemberCase& c)
+{
+    return out << c.name;
+}
+
+// Blocks for Range.End: row 1 A:G, row 3 A:C and E, column B 5:9 and 12.
+#define END_LAYOUT                                                                                           \
+    "Range(\"A1:G1\").Value = 1: Range(\"A3:C3\").Value = 1: Range(\"E3\").Value = 1\n"                      \
+    "Range(\"B5:B9\").Value = 1: Range(\"B12\").Value = 1: Range(\"H30\").Formula = \"=\"\"\"\"\"\n"
+
+// A list with a filterable first column: a, b, a, c, a under the header.
+#define FILTER_LAYOUT                                                                                        \
+    "Range(\"A1:B1\").Value = Array(\"Name\", \"N\")\n"                                                      \
+    "Range(\"A2:A6\").Value = Application.Transpose(Array(\"a\", \"b\", \"a\", \"c\", \"a\"))\n"             \
+    "Range(\"B2:B6\").Value = 1\n"
+
+const MemberCase kCases[] = {
+    // Range.End in every direction from every kind of start.
+    {"End_ToLeftFromLastColumnOverBlock", END_LAYOUT "Probe = Cells(1, Columns.Count).End(xlToLeft).Column",
+     "7", ""},
+    {"End_ToLeftFromLastColumnToSingleCell",
+     END_LAYOUT "Probe = Cells(3, Columns.Count).End(xlToLeft).Column", "5", ""},
+    {"End_ToRightInsideBlock", END_LAYOUT "Probe = Range(\"A1\").End(xlToRight).Address", "$G$1", ""},
+    {"End_ToRightFromBlockEdgeToNextBlock", END_LAYOUT "Probe = Range(\"C3\").End(xlToRight).Address", "$E$3",
+     ""},
+    {"End_ToRightFromLastFilledToSheetEdge", END_LAYOUT "Probe = Range(\"G1\").End(xlToRight).Column",
+     "16384", ""},
+    {"End_ToLeftFromEmptyCell", END_LAYOUT "Probe = Range(\"D3\").End(xlToLeft).Address", "$C$3", ""},
+    {"End_ToLeftFromFirstColumn", END_LAYOUT "Probe = Range(\"A1\").End(xlToLeft).Address", "$A$1", ""},
+    {"End_ToLeftInEmptyRow", END_LAYOUT "Probe = Range(\"H2\").End(xlToLeft).Address", "$A$2", ""},
+    {"End_DownInsideBlock", END_LAYOUT "Probe = Range(\"B6\").End(xlDown).Address", "$B$9", ""},
+    {"End_DownFromBlockEdge", END_LAYOUT "Probe = Range(\"B9\").End(xlDown).Address", "$B$12", ""},
+    {"End_DownFromLastFilled", END_LAYOUT "Probe = Range(\"B12\").End(xlDown).Row", "1048576", ""},
+    {"End_DownInEmptyColumn", END_LAYOUT "Probe = Range(\"Z1\").End(xlDown).Row", "1048576", ""},
+    {"End_UpFromLastRow", END_LAYOUT "Probe = Cells(Rows.Count, 2).End(xlUp).Address", "$B$12", ""},
+    {"End_UpFromLastRowFindsEmptyTextFormula",
+     END_LAYOUT "Probe = Cells(Rows.Count, \"H\").End(xlUp).Address", "$H$30", ""},
+    {"End_UpFromEmptyCellBelowBlock", END_LAYOUT "Probe = Range(\"B4\").End(xlUp).Address", "$B$3", ""},
+    {"End_UpInEmptyColumn", END_LAYOUT "Probe = Range(\"Z40\").End(xlUp).Address", "$Z$1", ""},
+    {"End_UpFromFirstRow", END_LAYOUT "Probe = Range(\"B1\").End(xlUp).Address", "$B$1", ""},
+    {"End_OfBlockUsesFirstCell", END_LAYOUT "Probe = Range(\"B5:C6\").End(xlDown).Address", "$B$9", ""},
+    {"End_InWithOnOtherSheet",
+     "Worksheets.Add.Name = \"Other\"\nWorksheets(\"Other\").Range(\"A1:A4\").Value = 2\n"
+     "With Worksheets(\"Other\")\n    Probe = .Cells(.Rows.Count, 1).End(xlUp).Row\nEnd With",
+     "4", ""},
+    {"End_ResizeAcrossHeaderRow",
+     END_LAYOUT "Probe = Range(\"A1\", Cells(1, Columns.Count).End(xlToLeft)).Cells.Count", "7", ""},
+
+    // Window panes, checked in the saved file.
+    {"FreezePanes_AboveAndLeftOfActiveCell",
+     "Range(\"C3\").Select\nActiveWindow.FreezePanes = True\n"
+     "Probe = ActiveWindow.SplitRow & \"x\" & ActiveWindow.SplitColumn",
+     "2x2", "Panes() = \"frozen 2x2\""},
+    {"FreezePanes_HeaderRowOnly", "Range(\"A2\").Select\nActiveWindow.FreezePanes = True\nProbe = True",
+     "True", "Panes() = \"frozen 1x0\""},
+    {"FreezePanes_FirstColumnOnly", "Cells(1, 2).Select\nActiveWindow.FreezePanes = True\nProbe = True",
+     "True", "Panes() = \"frozen 0x1\""},
+    {"FreezePanes_AtSplitRow",
+     "With ActiveWindow\n    .SplitColumn = 0\n    .SplitRow = 1\nEnd With\nActiveWindow.FreezePanes = True\n"
+     "Probe = ActiveWindow.SplitRow",
+     "1", "Panes() = \"frozen 1x0\""},
+    {"FreezePanes_SplitRowMovesFrozenSplit",
+     "Range(\"B2\").Select\nActiveWindow.FreezePanes = True\nActiveWindow.SplitRow = 3\n"
+     "Probe = ActiveWindow.FreezePanes",
+     "True", "Panes() = \"frozen 3x1\""},
+    {"FreezePanes_False",
+     "Range(\"C3\").Select\nActiveWindow.FreezePanes = True\nActiveWindow.FreezePanes = False\n"
+     "Probe = ActiveWindow.FreezePanes",
+     "False", "Panes() = \"none\""},
+    {"FreezePanes_AtTopLeftCellFails", "Range(\"A1\").Select\nActiveWindow.FreezePanes = True",
+     "fails: Window.FreezePanes", ""},
+
+    // Worksheet.AutoFilterMode = False takes the filter away and shows its rows.
+    {"AutoFilterMode_FalseShowsHiddenRows",
+     FILTER_LAYOUT "Range(\"A1:B6\").AutoFilter Field:=1, Criteria1:=\"a\"\n"
+                   "Probe = ActiveSheet.AutoFilterMode & \" \" & Rows(3).Hidden\n"
+                   "ActiveSheet.AutoFilterMode = False\n"
+                   "Probe = Probe & \" \" & ActiveSheet.AutoFilterMode & \" \" & Rows(3).Hidden",
+     "True True False False", "Not SheetFiltered(\"Sheet1\") And Not RowHidden(\"Sheet1\", 3)"},
+    {"AutoFilterMode_FalseWithoutFilter",
+     FILTER_LAYOUT "ActiveSheet.AutoFilterMode = False\nProbe = Rows(3).Hidden", "False",
+     "Not SheetFiltered(\"Sheet1\")"},
+    {"AutoFilterMode_FalseOnNamedSheet",
+     FILTER_LAYOUT "Range(\"A1:B6\").AutoFilter Field:=1, Criteria1:=\"b\"\n"
+                   "Worksheets.Add\nWorksheets(\"Sheet1\").AutoFilterMode = False\nProbe = "
+                   "Worksheets(\"Sheet1\").Rows(2).Hidden",
+     "False", "Not SheetFiltered(\"Sheet1\") And Not RowHidden(\"Sheet1\", 2)"},
+};
+
+class Members : public orv::test::EngineTest, public ::testing::WithParamInterface<MemberCase>
+{
+  protected:
+    QString readSupport() const
+    {
+        QFile file(QStringLiteral(ORV_VBA_TEST_DIR "/check_support.bas"));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+};
+
+TEST_P(Members, GiveExcelsResult)
+{
+    const MemberCase& c = GetParam();
+    auto app = engine();
+    auto book = app.workbooks().add();
+    book.vbProject().vbComponents().add().codeModule().addFromString(
+        QStringLiteral("Function Probe()\n%1\nProbe = CStr(Probe)\nEnd Function\n")
+            .arg(QString::fromUtf8(c.code)));
+    const QString expected = QString::fromUtf8(c.expected);
+    const QString failurePrefix = QStringLiteral("fails: ");
+    QString result, failure;
+    try {
+        result = app.run(QStringLiteral("'%1'!Probe").arg(book.name())).toString();
+    } catch (const xl::VbaError& e) {
+        failure = e.message();
+    }
+    if (expected.startsWith(failurePrefix)) {
+        EXPECT_TRUE(failure.contains(expected.mid(failurePrefix.size())))
+            << "the failure names the construct; got "
+            << (failure.isEmpty() ? result : failure).toStdString();
+        book.close(false);
+        return;
+    }
+    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+    EXPECT_EQ(result.toStdString(), expected.toStdString());
+    if (*c.saved == 0) {
+        book.close(false);
+        return;
+    }
+    const QString saved = path(QStringLiteral("saved.xlsx"));
+    book.saveAs(saved);
+    book.close(false);
+    auto reopened = app.workbooks().open(saved);
+    reopened.vbProject().vbComponents().add().codeModule().addFromString(
+        readSupport() +
+        QStringLiteral("Function XlCheck()\n    XlCheck = CStr(%1)\nEnd Function\n").arg(c.saved));
+    EXPECT_EQ(app.run(QStringLiteral("'%1'!XlCheck").arg(reopened.name())).toString(), QStringLiteral("True"))
+        << "saved file: " << c.saved;
+    reopened.close(false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Members, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<MemberCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+} // namespace
