@@ -112,6 +112,51 @@ const MemberCase kCases[] = {
                    "Worksheets.Add\nWorksheets(\"Sheet1\").AutoFilterMode = False\nProbe = "
                    "Worksheets(\"Sheet1\").Rows(2).Hidden",
      "False", "Not SheetFiltered(\"Sheet1\") And Not RowHidden(\"Sheet1\", 2)"},
+
+    // Union: multi-area ranges.
+    {"Union_Address", "Probe = Union(Range(\"A1:A3\"), Range(\"C2:D2\")).Address", "$A$1:$A$3,$C$2:$D$2", ""},
+    {"Union_CountAndAreas",
+     "Dim u As Range\nSet u = Union(Range(\"A1:A3\"), Range(\"C2:D2\"))\n"
+     "Probe = u.Count & \" \" & u.Cells.Count & \" \" & u.Areas.Count & \" \" & u.Areas(2).Address",
+     "5 5 2 $C$2:$D$2", ""},
+    {"Union_RowsAndColumnsAreTheFirstAreas",
+     "Dim u As Range\nSet u = Application.Union(Range(\"A1:A3\"), Range(\"C2:D2\"))\n"
+     "Probe = u.Rows.Count & \" \" & u.Columns.Count",
+     "3 1", ""},
+    {"Union_ValueReadIsTheFirstAreas",
+     "Dim u As Range, v\nRange(\"A1:A3\").Value = 4\nSet u = Union(Range(\"A1:A3\"), Range(\"C2:D2\"))\n"
+     "v = u.Value\nProbe = UBound(v, 1) & \"x\" & UBound(v, 2) & \" \" & v(3, 1)",
+     "3x1 4", ""},
+    {"Union_ForEachVisitsEveryCell",
+     "Dim u As Range, c As Range\nSet u = Union(Range(\"A1:A3\"), Range(\"C2:D2\"))\n"
+     "For Each c In u\n    Probe = Probe & c.Address(False, False) & \" \"\nNext c",
+     "A1 A2 A3 C2 D2 ", ""},
+    {"Union_InteriorColor",
+     "Dim u As Range\nSet u = Union(Range(\"A1:A3\"), Range(\"C2:D2\"))\nu.Interior.Color = RGB(255, 0, 0)\n"
+     "Probe = Range(\"D2\").Interior.Color",
+     "255",
+     "Fill(\"Sheet1\", \"A3\") = 255 And Fill(\"Sheet1\", \"D2\") = 255 And Fill(\"Sheet1\", \"B2\") = -1"},
+    {"Union_FontOfUnionCall", "Union(Range(\"C2:C4\"), Range(\"G2:G4\")).Font.Bold = True\nProbe = True",
+     "True", "Bold(\"Sheet1\", \"C2\") And Bold(\"Sheet1\", \"G4\") And Not Bold(\"Sheet1\", \"D2\")"},
+    {"Union_ValueWrite",
+     "Dim u As Range\nSet u = Union(Range(\"A1:A3\"), Range(\"C2:D2\"))\nu.Value = 5\nProbe = True", "True",
+     "V(\"Sheet1\", \"A3\") = 5 And V(\"Sheet1\", \"D2\") = 5 And IsEmpty(V(\"Sheet1\", \"B2\"))"},
+    {"Union_BordersInWith",
+     "Dim u As Range\nSet u = Union(Range(\"A1:A3\"), Range(\"C2:D2\"))\n"
+     "With u\n    .Borders.LineStyle = xlContinuous\n    .Interior.ColorIndex = 6\nEnd With\nProbe = True",
+     "True",
+     "HasBorder(\"Sheet1\", \"A3\") And HasBorder(\"Sheet1\", \"D2\") And Fill(\"Sheet1\", \"C2\") = 65535"},
+    {"Union_BuiltInALoop",
+     "Dim u As Range, i As Long\nFor i = 1 To 6\n    Cells(i, 1).Value = i\n    If i Mod 2 = 0 Then\n"
+     "        If u Is Nothing Then Set u = Cells(i, 1) Else Set u = Union(u, Cells(i, 1))\n    End If\nNext "
+     "i\n"
+     "u.Interior.Color = vbYellow\nProbe = u.Address",
+     "$A$2,$A$4,$A$6", "Fill(\"Sheet1\", \"A4\") = 65535 And Fill(\"Sheet1\", \"A3\") = -1"},
+    {"Union_EntireRowDelete",
+     "Dim u As Range, i As Long\nFor i = 1 To 10\n    Cells(i, 1).Value = i\nNext i\n"
+     "Set u = Union(Rows(7), Range(\"B9:C9\"), Range(\"A7\"))\nu.EntireRow.Delete\n"
+     "Probe = Range(\"A7\").Value & \" \" & Range(\"A8\").Value & \" \" & IsEmpty(Range(\"A9\").Value)",
+     "8 10 True", ""},
 };
 
 class Members : public orv::test::EngineTest, public ::testing::WithParamInterface<MemberCase>

@@ -48,6 +48,8 @@ Private XlC_ChartTypes As Collection
 ' at each entry of such a loop and qualifies the loop's Cells and Range with it,
 ' so the engine does not look the active sheet up at every access.
 Private XlC_ActiveSheet As Object
+' The area a member of a multi-area range is set on.
+Private XlC_Area As Object
 ' The line Range.End reads: a row or column of one sheet, in blocks.
 Private XlC_EndSheet
 Private XlC_EndVertical As Boolean
@@ -704,6 +706,35 @@ Private Sub XlC_FCDelete(target)
             formats.removeByID(all(i).ID)
         End If
     Next i
+End Sub
+
+' ---- Multi-area ranges ------------------------------------------------------------
+
+' U.EntireRow.Delete: the rows of every area, each once, from the bottom up.
+Private Sub XlC_DeleteRows(target)
+    Dim area, first As Long, last As Long, r As Long, n As Long, marked() As Boolean, rows
+    first = target.Areas(1).Row
+    For Each area In target.Areas
+        If area.Row < first Then first = area.Row
+        If area.Row + area.Rows.Count - 1 > last Then last = area.Row + area.Rows.Count - 1
+    Next area
+    ReDim marked(first To last)
+    For Each area In target.Areas
+        For r = area.Row To area.Row + area.Rows.Count - 1
+            marked(r) = True
+        Next r
+    Next area
+    rows = ThisComponent.Sheets.getByName(target.Worksheet.Name).getRows()
+    r = last
+    Do While r >= first
+        n = 0
+        Do While r - n >= first
+            If Not marked(r - n) Then Exit Do
+            n = n + 1
+        Loop
+        If n > 0 Then rows.removeByIndex(r - n, n) Else n = 1
+        r = r - n
+    Loop
 End Sub
 
 ' ---- Window ---------------------------------------------------------------------

@@ -32,6 +32,7 @@ class Rewriter
     RewriteResult run()
     {
         findDictionaries();
+        findUnions();
         qualifyActiveSheet();
         for (auto& statement : module_.statements)
             rewriteExpressions(statement);
@@ -249,6 +250,116 @@ class Rewriter
         return false;
     }
 
+    // ---- multi-area ranges --------------------------------------------------
+
+    // Names set from Union(...): the engine fails on some members of a
+    // multi-area range and answers others for the whole block instead of the
+    // first area. Scoped to their procedure.
+    void findUnions()
+    {
+        for (const auto& s : module_.statements)
+            if (isWord(s, 0, "Set") && size(s) >= 4 && tok(s, 1).kind == TokenKind::Identifier &&
+                isOp(s, 2, "=") && unionCallEnd(s, 3) > 0)
+                unions_[s.procedure].insert(tok(s, 1).text.toLower());
+    }
+
+    // Index past the ")" of "Union(...)" or "Application.Union(...)" at k, or -1.
+    int unionCallEnd(const Statement& s, int k) const
+    {
+        if (isOp(s, k - 1, "."))
+            return -1;
+        if (isWord(s, k, "Application") && isOp(s, k + 1, "."))
+            k += 2;
+        if (isWord(s, k, "Union") && isOp(s, k + 1, "("))
+            return closeParen(s, k + 1);
+        return -1;
+    }
+
+    bool isUnionName(int procedure, const QString& name) const
+    {
+        for (int scope : {procedure, -1}) {
+            const auto it = unions_.find(scope);
+            if (it != unions_.end() && it->second.contains(name.toLower()))
+                return true;
+        }
+        return false;
+    }
+
+    // Index past the multi-area range that starts a chain at k (a union name
+    // or call), or -1.
+    int unionHeadEnd(const Statement& s, int k) const
+    {
+        const int call = unionCallEnd(s, k);
+        if (call > 0)
+            return call;
+        if (k < size(s) && tok(s, k).kind == TokenKind::Identifier && !isOp(s, k - 1, ".") &&
+            !isOp(s, k + 1, "(") && isUnionName(s.procedure, tok(s, k).text))
+            return k + 1;
+        return -1;
+    }
+
+    // Reads of a multi-area range: Rows/Columns.Count and Value are the first
+    // area's, Cells.Count counts every cell, as in Excel.
+    void rewriteUnionReads(const Statement& s, int k, int target)
+    {
+        const int head = unionHeadEnd(s, k);
+        if (head < 0 || !isOp(s, head, ".") || head + 1 >= size(s))
+            return;
+        const int member = head + 1;
+        const bool count =
+            isOp(s, member + 1, ".") && isWord(s, member + 2, "Count") && !isOp(s, member + 3, "(");
+        if (count && (isWord(s, member, "Rows") || isWord(s, member, "Columns"))) {
+            out_[s.tokens[head - 1]] += QStringLiteral(".Areas(1)");
+        } else if (count && isWord(s, member, "Cells")) {
+            out_[s.tokens[member]].clear();
+            out_[s.tokens[member + 1]].clear();
+        } else if (k > target && (isWord(s, member, "Value") || isWord(s, member, "Value2")) &&
+                   !isOp(s, member + 1, "(") && !isOp(s, member + 1, ".")) {
+            out_[s.tokens[head - 1]] += QStringLiteral(".Areas(1)");
+        } else {
+            return;
+        }
+        constructs_.insert(QStringLiteral("Union"));
+    }
+
+    // U.<members> = v on a multi-area range: set on each area.
+    bool rewriteUnionAssignment(const Statement& s, int at, int eq, const QString& rhs)
+    {
+        const bool inWith =
+            isOp(s, at, ".") && !withStack_.empty() && isUnionName(s.procedure, withStack_.back());
+        const int head = inWith ? at : unionHeadEnd(s, at);
+        if (head < 0 || head >= eq - 1 || !isOp(s, head, "."))
+            return false;
+        const QString object = inWith ? withStack_.back() : text(s, at, head).trimmed();
+        const int last = eq - 1;
+        QString body;
+        if (head + 1 == last && (isWord(s, last, "Value") || isWord(s, last, "Formula")))
+            body = QStringLiteral("%1 XlC_Area, %2")
+                       .arg(isWord(s, last, "Value") ? QStringLiteral("XlC_SetValue")
+                                                     : QStringLiteral("XlC_SetFormula"),
+                            rhs);
+        else
+            body = QStringLiteral("XlC_Area%1 = %2").arg(text(s, head, eq).trimmed(), rhs);
+        if (lineStyleNeedsWeight(s, head, last, rhs))
+            body += QStringLiteral(": XlC_Area%1.Weight = xlThin").arg(text(s, head, last - 1).trimmed());
+        replace(s, 0, size(s),
+                QStringLiteral("For Each XlC_Area In %1.Areas: %2: Next XlC_Area").arg(object, body));
+        constructs_.insert(QStringLiteral("Union"));
+        return true;
+    }
+
+    // U.EntireRow.Delete: each row once, from the bottom up.
+    bool rewriteUnionCall(const Statement& s)
+    {
+        const int head = unionHeadEnd(s, 0);
+        if (head < 0 || head + 4 != size(s) || !isOp(s, head, ".") || !isWord(s, head + 1, "EntireRow") ||
+            !isOp(s, head + 2, ".") || !isWord(s, head + 3, "Delete"))
+            return false;
+        replace(s, 0, size(s), QStringLiteral("XlC_DeleteRows %1").arg(text(s, 0, head).trimmed()));
+        constructs_.insert(QStringLiteral("Union"));
+        return true;
+    }
+
     // ---- expressions -------------------------------------------------------
 
     void rewriteExpressions(const Statement& s)
@@ -256,6 +367,7 @@ class Rewriter
         const int target = assignmentEnd(s);
         for (int k = 0; k < size(s); ++k) {
             const Token& t = tok(s, k);
+            rewriteUnionReads(s, k, target);
             if (k > target && (t.is("Value") || t.is("Value2")) && isOp(s, k - 1, ".") &&
                 !isOp(s, k + 1, "(") && !isOp(s, k + 1, ".")) {
                 // Error cells read as 0 on the engine: reads go through a check.
@@ -790,6 +902,8 @@ class Rewriter
         const int last = eq - 1; // the member being assigned
         const QString rhs = text(s, eq + 1, size(s)).trimmed();
         const bool member = isOp(s, last - 1, ".");
+        if (member && rewriteUnionAssignment(s, at, eq, rhs))
+            return;
         if (member &&
             (isWord(s, last, "Formula") || isWord(s, last, "Formula2") || isWord(s, last, "Value"))) {
             if (last - 1 == at && withStack_.empty())
@@ -907,17 +1021,9 @@ class Rewriter
             }
             return;
         }
-        if (member && isWord(s, last, "LineStyle") && !procedureSetsWeight(s.procedure)) {
-            bool borders = false;
-            for (int k = at; k < last; ++k)
-                borders = borders || isWord(s, k, "Borders");
-            if (borders && (rhs.compare(QLatin1String("xlContinuous"), Qt::CaseInsensitive) == 0 ||
-                            rhs == QLatin1String("1"))) {
-                // A line style alone saves no border on the engine: give it Excel's default weight.
-                out_[s.tokens[size(s) - 1]] +=
-                    QStringLiteral(": %1.Weight = xlThin").arg(text(s, at, last - 1).trimmed());
-                constructs_.insert(QStringLiteral("Borders.LineStyle"));
-            }
+        if (member && lineStyleNeedsWeight(s, at, last, rhs)) {
+            out_[s.tokens[size(s) - 1]] +=
+                QStringLiteral(": %1.Weight = xlThin").arg(text(s, at, last - 1).trimmed());
             return;
         }
         // d(key) = value and d.Item(key) = value on a dictionary.
@@ -985,6 +1091,22 @@ class Rewriter
         return true;
     }
 
+    // A line style alone saves no border on the engine: such an assignment to
+    // Borders (tokens [from, last]) gets Excel's default weight too.
+    bool lineStyleNeedsWeight(const Statement& s, int from, int last, const QString& rhs)
+    {
+        if (!isWord(s, last, "LineStyle") || procedureSetsWeight(s.procedure))
+            return false;
+        bool borders = false;
+        for (int k = from; k < last; ++k)
+            borders = borders || isWord(s, k, "Borders");
+        if (!borders || (rhs.compare(QLatin1String("xlContinuous"), Qt::CaseInsensitive) != 0 &&
+                         rhs != QLatin1String("1")))
+            return false;
+        constructs_.insert(QStringLiteral("Borders.LineStyle"));
+        return true;
+    }
+
     bool procedureSetsWeight(int procedure) const
     {
         for (const auto& s : module_.statements)
@@ -1047,6 +1169,8 @@ class Rewriter
 
     void rewriteCall(const Statement& s)
     {
+        if (rewriteUnionCall(s))
+            return;
         // After SetSourceData the engine resets the orientation too.
         for (int k = 0; k < size(s); ++k) {
             if (isWord(s, k, "SetSourceData") && isOp(s, k - 1, ".") && !isOp(s, k + 1, ".")) {
@@ -1184,6 +1308,7 @@ class Rewriter
     ModuleStructure module_;
     std::vector<QString> out_;
     std::map<int, QSet<QString>> dictionaries_;
+    std::map<int, QSet<QString>> unions_;
     std::vector<QString> withStack_;
     std::vector<size_t> criterionWiths_; // depths of With blocks over a criterion
     int withCount_ = 0;
