@@ -288,3 +288,17 @@ Function SheetFiltered(sheetName) As Boolean
     all = ThisComponent.getPropertyValue("UnnamedDatabaseRanges")
     If all.hasByTable(tab) Then SheetFiltered = all.getByTable(tab).AutoFilter
 End Function
+
+' The first chart's place in points, rounded: "left,top,width,height".
+Function ChartPlace(sheetName) As String
+    Dim page, i As Long, shape
+    page = Sh(sheetName).getDrawPage()
+    For i = 0 To page.getCount() - 1
+        shape = page.getByIndex(i)
+        If shape.supportsService("com.sun.star.drawing.OLE2Shape") Then
+            ChartPlace = Round(shape.Position.X * 72 / 2540) & "," & Round(shape.Position.Y * 72 / 2540) & "," & _
+                         Round(shape.Size.Width * 72 / 2540) & "," & Round(shape.Size.Height * 72 / 2540)
+            Exit Function
+        End If
+    Next i
+End Function

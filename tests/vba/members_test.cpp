@@ -41,6 +41,22 @@ std::ostream& operator<<(std::ostream& out, const MemberCase& c)
     "Range(\"A2:A6\").Value = Application.Transpose(Array(\"a\", \"b\", \"a\", \"c\", \"a\"))\n"             \
     "Range(\"B2:B6\").Value = 1\n"
 
+// A table "Items" over A1:C4: Name, Qty, Price; rows a/1/10, b/2/20, c/3/30.
+#define TABLE_LAYOUT                                                                                         \
+    "Dim lo As ListObject\n"                                                                                 \
+    "Range(\"A1:C1\").Value = Array(\"Name\", \"Qty\", \"Price\")\n"                                         \
+    "Range(\"A2:C2\").Value = Array(\"a\", 1, 10): Range(\"A3:C3\").Value = Array(\"b\", 2, 20)\n"           \
+    "Range(\"A4:C4\").Value = Array(\"c\", 3, 30)\n"                                                         \
+    "Set lo = ActiveSheet.ListObjects.Add(xlSrcRange, Range(\"A1:C4\"), , xlYes)\nlo.Name = \"Items\"\n"
+
+// A chart object at (10, 20), 300 x 200 points, over three items.
+#define CHART_LAYOUT                                                                                         \
+    "Dim co As ChartObject, ch As Chart\n"                                                                   \
+    "Range(\"A1:B1\").Value = Array(\"Item\", \"Qty\")\n"                                                    \
+    "Range(\"A2:B2\").Value = Array(\"x\", 1): Range(\"A3:B3\").Value = Array(\"y\", 2)\n"                   \
+    "Range(\"A4:B4\").Value = Array(\"z\", 3)\n"                                                             \
+    "Set co = ActiveSheet.ChartObjects.Add(10, 20, 300, 200)\nco.Chart.SetSourceData Range(\"A1:B4\")\n"
+
 const MemberCase kCases[] = {
     // Range.End in every direction from every kind of start.
     {"End_ToLeftFromLastColumnOverBlock", END_LAYOUT "Probe = Cells(1, Columns.Count).End(xlToLeft).Column",
@@ -157,6 +173,80 @@ const MemberCase kCases[] = {
      "Set u = Union(Rows(7), Range(\"B9:C9\"), Range(\"A7\"))\nu.EntireRow.Delete\n"
      "Probe = Range(\"A7\").Value & \" \" & Range(\"A8\").Value & \" \" & IsEmpty(Range(\"A9\").Value)",
      "8 10 True", ""},
+
+    // Tables: ListObject, ListColumns, ListRows.
+    {"ListColumns_AddAppendsAColumn",
+     TABLE_LAYOUT "lo.ListColumns.Add\nProbe = lo.ListColumns.Count & \" \" & lo.ListColumns(4).Name & \" \" "
+                  "& lo.Range.Address",
+     "4 Column1 $A$1:$D$4",
+     "ThisComponent.DatabaseRanges.getByName(\"Items\").getDataArea().EndColumn = 3 And V(\"Sheet1\", "
+     "\"D1\") = \"Column1\""},
+    {"ListColumns_AddAtPositionShiftsTheTable",
+     TABLE_LAYOUT "Range(\"E2\").Value = \"beside\"\nlo.ListColumns.Add(2).Name = \"Region\"\n"
+                  "Probe = Join(Application.Transpose(Application.Transpose(lo.HeaderRowRange.Value)), "
+                  "\",\") & \" \" & Range(\"F2\").Value",
+     "Name,Region,Qty,Price beside",
+     "V(\"Sheet1\", \"D3\") = 20 And V(\"Sheet1\", \"C3\") = 2 And IsEmpty(V(\"Sheet1\", \"B3\"))"},
+    {"ListColumns_ItemByNameAndDataBodyRange",
+     TABLE_LAYOUT "Probe = lo.ListColumns(\"qty\").DataBodyRange.Address & \" \" & "
+                  "lo.ListColumns(\"Qty\").Index & \" \" & "
+                  "lo.ListColumns.Item(3).Range.Address & \" \" & lo.DataBodyRange.Address",
+     "$B$2:$B$4 2 $C$1:$C$4 $A$2:$C$4", ""},
+    {"ListColumns_MissingNameFails", TABLE_LAYOUT "Probe = lo.ListColumns(\"Cost\").Index",
+     "fails: ListColumns(\"Cost\")", ""},
+    {"ListColumn_NameRenamesTheHeader",
+     TABLE_LAYOUT "lo.ListColumns(3).Name = \"Unit price\"\nProbe = lo.ListColumns(3).Name", "Unit price",
+     "V(\"Sheet1\", \"C1\") = \"Unit price\""},
+    {"ListColumn_TotalsCalculation",
+     TABLE_LAYOUT
+     "lo.ShowTotals = True\nlo.ListColumns(\"Price\").TotalsCalculation = xlTotalsCalculationAverage\n"
+     "lo.ListColumns(\"Qty\").TotalsCalculation = xlTotalsCalculationMax\n"
+     "Probe = lo.ListColumns(\"Price\").TotalsCalculation & \" \" & Range(\"C5\").Value & \" \" & "
+     "Range(\"B5\").Value",
+     "2 20 3", "HasFormula(\"Sheet1\", \"C5\") And V(\"Sheet1\", \"C5\") = 20"},
+    {"ListColumn_TotalsCalculationWithoutTotalsRowFails",
+     TABLE_LAYOUT "lo.ListColumns(2).TotalsCalculation = xlTotalsCalculationSum", "fails: TotalsCalculation",
+     ""},
+    {"ListRows_AddAppendsARow",
+     TABLE_LAYOUT "Range(\"A6\").Value = \"below\"\nlo.ListRows.Add.Range.Value = Array(\"d\", 4, 40)\n"
+                  "Probe = lo.ListRows.Count & \" \" & lo.Range.Address & \" \" & Range(\"A7\").Value",
+     "4 $A$1:$C$5 below",
+     "V(\"Sheet1\", \"C5\") = 40 And ThisComponent.DatabaseRanges.getByName(\"Items\").getDataArea().EndRow "
+     "= 4"},
+    {"ListRows_AddKeepsTheTotalsUnderTheBody",
+     TABLE_LAYOUT "lo.ShowTotals = True\nlo.ListRows.Add\nRange(\"B5\").Value = 10\n"
+                  "Probe = lo.ListRows.Count & \" \" & Range(\"B6\").Value & \" \" & Range(\"A6\").Value",
+     "4 16 Total", ""},
+    {"ListRows_AddAtPosition",
+     TABLE_LAYOUT "lo.ListRows.Add(1).Range.Cells(1, 1).Value = \"first\"\nProbe = Range(\"A2\").Value & \" "
+                  "\" & Range(\"A3\").Value",
+     "first a", ""},
+    {"ShowTotals_TrueThenFalse",
+     TABLE_LAYOUT
+     "lo.ShowTotals = True\nProbe = Range(\"A5\").Value & \" \" & Range(\"B5\").Value & \" \" & "
+     "lo.ShowTotals\n"
+     "lo.ShowTotals = False\nProbe = Probe & \" \" & IsEmpty(Range(\"A5\").Value) & \" \" & lo.Range.Address",
+     "Total 6 True True $A$1:$C$4", "IsEmpty(V(\"Sheet1\", \"B5\"))"},
+    {"TableStyle_IsRefusedNamingIt", TABLE_LAYOUT "lo.TableStyle = \"TableStyleMedium2\"",
+     "fails: ListObject.TableStyle", ""},
+    {"TableStyle_NoneIsKept", TABLE_LAYOUT "lo.TableStyle = \"\"\nProbe = lo.TableStyle = \"\"", "True", ""},
+    {"ListObjects_ItemAndCount",
+     TABLE_LAYOUT "Probe = ActiveSheet.ListObjects.Count & \" \" & ActiveSheet.ListObjects(1).Name & \" \" & "
+                  "ActiveSheet.ListObjects(\"items\").ListRows.Count",
+     "1 Items 3", ""},
+
+    // ChartObject position and size, also reached from the chart as Chart.Parent.
+    {"ChartObject_PlaceAsAdded",
+     CHART_LAYOUT
+     "Probe = Round(co.Left) & \",\" & Round(co.Top) & \",\" & Round(co.Width) & \",\" & Round(co.Height)",
+     "10,20,300,200", ""},
+    {"ChartParent_PlaceWritten",
+     CHART_LAYOUT "Set ch = co.Chart\nch.Parent.Left = 50\nch.Parent.Top = 40\nch.Parent.Width = 400\n"
+                  "ch.Parent.Height = 250\nProbe = Round(ch.Parent.Left) & \",\" & Round(ch.Parent.Height)",
+     "50,250", "ChartPlace(\"Sheet1\") = \"50,40,400,250\""},
+    {"ChartObject_PlaceOfVariableWritten",
+     CHART_LAYOUT "co.Left = Range(\"D2\").Left\nco.Width = co.Width / 2\nProbe = Round(co.Width)", "150",
+     "ChartPlace(\"Sheet1\") Like \"*,20,150,200\""},
 };
 
 class Members : public orv::test::EngineTest, public ::testing::WithParamInterface<MemberCase>

@@ -353,6 +353,51 @@ Private Function XlC_AddChart2(sheet, Optional style, Optional chartType, Option
     Set XlC_AddChart2 = co
 End Function
 
+' The drawing shape of a chart: its ChartObject's position and size are there.
+Private Function XlC_ChartShape(chart)
+    Dim page, i As Long, shape, name As String
+    name = chart.Parent.Name
+    page = ThisComponent.Sheets.getByName(chart.Parent.Parent.Name).getDrawPage()
+    For i = 0 To page.getCount() - 1
+        shape = page.getByIndex(i)
+        If shape.supportsService("com.sun.star.drawing.OLE2Shape") Then
+            If shape.PersistName = name Then
+                XlC_ChartShape = shape
+                Exit Function
+            End If
+        End If
+    Next i
+    Err.Raise 1004, , "ChartObject: the chart '" & name & "' was not found"
+End Function
+
+' ChartObject.Left/Top/Width/Height in points (the engine's shapes measure 1/100 mm).
+Private Function XlC_ChartPlace(chart, member As String) As Double
+    Dim shape
+    shape = XlC_ChartShape(chart)
+    Select Case member
+        Case "Left": XlC_ChartPlace = shape.Position.X * 72 / 2540
+        Case "Top": XlC_ChartPlace = shape.Position.Y * 72 / 2540
+        Case "Width": XlC_ChartPlace = shape.Size.Width * 72 / 2540
+        Case Else: XlC_ChartPlace = shape.Size.Height * 72 / 2540
+    End Select
+End Function
+
+Private Sub XlC_SetChartPlace(chart, member As String, value)
+    Dim shape, at, extent, n As Long
+    shape = XlC_ChartShape(chart)
+    at = shape.Position
+    extent = shape.Size
+    n = CLng(CDbl(value) * 2540 / 72)
+    Select Case member
+        Case "Left": at.X = n
+        Case "Top": at.Y = n
+        Case "Width": extent.Width = n
+        Case Else: extent.Height = n
+    End Select
+    shape.setSize(extent)
+    shape.setPosition(at)
+End Sub
+
 ' Chart.Legend.Position: xlLegendPositionBottom -4107, Corner 2, Left -4131, Right -4152, Top -4160.
 Private Sub XlC_LegendPosition(chart, position)
     Dim doc
@@ -1019,6 +1064,38 @@ Private Function XlC_ListObjectAdd(sheet, Optional sourceType, Optional source, 
     Set table = New XlCListObject
     table.Init sheet.Name, name
     Set XlC_ListObjectAdd = table
+End Function
+
+' The sheet's tables (the engine's named database ranges on it), in the document's order.
+Private Function XlC_ListObjectsOf(sheet)
+    Dim found As New Collection, names, i As Long, tab As Long
+    tab = ThisComponent.Sheets.getByName(sheet.Name).getRangeAddress().Sheet
+    names = ThisComponent.DatabaseRanges.getElementNames()
+    For i = 0 To UBound(names)
+        If ThisComponent.DatabaseRanges.getByName(names(i)).getDataArea().Sheet = tab Then found.Add names(i)
+    Next i
+    Set XlC_ListObjectsOf = found
+End Function
+
+Private Function XlC_ListObjectCount(sheet) As Long
+    XlC_ListObjectCount = XlC_ListObjectsOf(sheet).Count
+End Function
+
+' ListObjects(index or name).
+Private Function XlC_ListObjectItem(sheet, index)
+    Dim names, i As Long, table, name As String
+    Set names = XlC_ListObjectsOf(sheet)
+    If VarType(index) = 8 Then
+        For i = 1 To names.Count
+            If StrComp(names(i), index, 1) = 0 Then name = names(i)
+        Next i
+    ElseIf index >= 1 And index <= names.Count Then
+        name = names(CLng(index))
+    End If
+    If name = "" Then Err.Raise 9, , "ListObjects(" & index & "): the sheet has no such table"
+    Set table = New XlCListObject
+    table.Init sheet.Name, name
+    Set XlC_ListObjectItem = table
 End Function
 
 ' ---- PivotCaches ----------------------------------------------------------------

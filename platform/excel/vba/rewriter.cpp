@@ -33,6 +33,7 @@ class Rewriter
     {
         findDictionaries();
         findUnions();
+        findChartObjects();
         qualifyActiveSheet();
         for (auto& statement : module_.statements)
             rewriteExpressions(statement);
@@ -57,6 +58,12 @@ class Rewriter
     }
 
   private:
+    // A member chain's first token and object text.
+    struct Owner {
+        int start;
+        QString object;
+    };
+
     const Token& tok(const Statement& s, int k) const { return tokens_[s.tokens[k]]; }
     int size(const Statement& s) const { return static_cast<int>(s.tokens.size()); }
     bool isOp(const Statement& s, int k, const char* op) const
@@ -263,6 +270,50 @@ class Rewriter
                 unions_[s.procedure].insert(tok(s, 1).text.toLower());
     }
 
+    // ---- chart objects --------------------------------------------------------
+
+    // Names set from ChartObjects.Add(...) or ChartObjects(...): the engine's
+    // ChartObject has no position or size, so those go through the chart's shape.
+    void findChartObjects()
+    {
+        for (const auto& s : module_.statements) {
+            if (!isWord(s, 0, "Set") || size(s) < 5 || tok(s, 1).kind != TokenKind::Identifier ||
+                !isOp(s, 2, "="))
+                continue;
+            for (int k = 3; k < size(s); ++k)
+                if (isWord(s, k, "ChartObjects") && isOp(s, k - 1, ".") &&
+                    (isOp(s, k + 1, "(") || (isOp(s, k + 1, ".") && isWord(s, k + 2, "Add"))) &&
+                    (isOp(s, k + 1, "(") ? closeParen(s, k + 1) : closeParen(s, k + 3)) == size(s))
+                    chartObjects_[s.procedure].insert(tok(s, 1).text.toLower());
+        }
+    }
+
+    static bool isPlace(const Token& t)
+    {
+        return t.is("Left") || t.is("Top") || t.is("Width") || t.is("Height");
+    }
+
+    // The chart whose ChartObject's place the member at k is ("ch" in
+    // "ch.Parent.Left", "co.Chart" in "co.Left"), with the chain's first token; or nothing.
+    std::optional<Owner> chartOfPlace(const Statement& s, int k) const
+    {
+        if (!isPlace(tok(s, k)) || !isOp(s, k - 1, ".") || isOp(s, k + 1, "(") || isOp(s, k + 1, "."))
+            return std::nullopt;
+        if (isWord(s, k - 2, "Parent") && isOp(s, k - 3, ".")) {
+            const auto owner = ownerOf(s, k - 3);
+            if (owner && !isOp(s, owner->start, "."))
+                return owner;
+            return std::nullopt;
+        }
+        const int j = k - 2;
+        if (j >= 0 && tok(s, j).kind == TokenKind::Identifier && !isOp(s, j - 1, ".")) {
+            const auto it = chartObjects_.find(s.procedure);
+            if (it != chartObjects_.end() && it->second.contains(tok(s, j).text.toLower()))
+                return Owner{j, tok(s, j).text + QStringLiteral(".Chart")};
+        }
+        return std::nullopt;
+    }
+
     // Index past the ")" of "Union(...)" or "Application.Union(...)" at k, or -1.
     int unionCallEnd(const Statement& s, int k) const
     {
@@ -368,6 +419,14 @@ class Rewriter
         for (int k = 0; k < size(s); ++k) {
             const Token& t = tok(s, k);
             rewriteUnionReads(s, k, target);
+            if (k > target) {
+                if (const auto chart = chartOfPlace(s, k)) {
+                    replace(s, chart->start, k + 1,
+                            QStringLiteral("XlC_ChartPlace(%1, \"%2\")").arg(chart->object, tok(s, k).text));
+                    constructs_.insert(QStringLiteral("ChartObject position"));
+                    continue;
+                }
+            }
             if (k > target && (t.is("Value") || t.is("Value2")) && isOp(s, k - 1, ".") &&
                 !isOp(s, k + 1, "(") && !isOp(s, k + 1, ".")) {
                 // Error cells read as 0 on the engine: reads go through a check.
@@ -442,6 +501,7 @@ class Rewriter
                 k = end - 1;
             } else if (isWord(s, k, "As") && k + 1 < size(s) &&
                        (tok(s, k + 1).is("FormatCondition") || tok(s, k + 1).is("ListObject") ||
+                        tok(s, k + 1).is("ListColumn") || tok(s, k + 1).is("ListRow") ||
                         tok(s, k + 1).is("PivotCache") || tok(s, k + 1).is("PivotTable") ||
                         tok(s, k + 1).is("PivotField") || tok(s, k + 1).is("Shape") ||
                         tok(s, k + 1).is("ColorScale") || tok(s, k + 1).is("Databar") ||
@@ -671,9 +731,32 @@ class Rewriter
         }
     }
 
-    // Sheet.ListObjects.Add(...): a table over one of the engine's database ranges.
+    // Sheet.ListObjects.Add(...): a table over one of the engine's database ranges;
+    // Sheet.ListObjects(i) and .Count: the sheet's tables.
     void rewriteListObjects(const Statement& s)
     {
+        for (int k = 1; k + 1 < size(s); ++k) {
+            if (!isWord(s, k, "ListObjects") || !isOp(s, k - 1, "."))
+                continue;
+            const bool item = isOp(s, k + 1, "(");
+            const bool count = isOp(s, k + 1, ".") && isWord(s, k + 2, "Count");
+            if (!item && !count)
+                continue;
+            const auto owner = ownerOf(s, k - 1);
+            if (!owner)
+                continue;
+            if (item) {
+                const int end = closeParen(s, k + 1);
+                replace(s, owner->start, end,
+                        QStringLiteral("XlC_ListObjectItem(%1, %2)")
+                            .arg(owner->object, text(s, k + 2, end - 1).trimmed()));
+                k = end - 1;
+            } else {
+                replace(s, owner->start, k + 3, QStringLiteral("XlC_ListObjectCount(%1)").arg(owner->object));
+                k += 2;
+            }
+            constructs_.insert(QStringLiteral("ListObjects"));
+        }
         for (int k = 1; k + 2 < size(s); ++k) {
             if (!isWord(s, k, "ListObjects") || !isOp(s, k - 1, ".") || !isOp(s, k + 1, ".") ||
                 !isWord(s, k + 2, "Add"))
@@ -882,10 +965,6 @@ class Rewriter
 
     // The member chain that owns the member after the "." at `dot`: its first
     // token and object text; nothing when it is no plain chain or has no object.
-    struct Owner {
-        int start;
-        QString object;
-    };
     std::optional<Owner> ownerOf(const Statement& s, int dot) const
     {
         const int start = chainStart(s, dot);
@@ -904,6 +983,15 @@ class Rewriter
         const bool member = isOp(s, last - 1, ".");
         if (member && rewriteUnionAssignment(s, at, eq, rhs))
             return;
+        if (member && at == 0) {
+            if (const auto chart = chartOfPlace(s, last); chart && chart->start == 0) {
+                replace(s, 0, size(s),
+                        QStringLiteral("XlC_SetChartPlace %1, \"%2\", %3")
+                            .arg(chart->object, tok(s, last).text, rhs));
+                constructs_.insert(QStringLiteral("ChartObject position"));
+                return;
+            }
+        }
         if (member &&
             (isWord(s, last, "Formula") || isWord(s, last, "Formula2") || isWord(s, last, "Value"))) {
             if (last - 1 == at && withStack_.empty())
@@ -1309,6 +1397,7 @@ class Rewriter
     std::vector<QString> out_;
     std::map<int, QSet<QString>> dictionaries_;
     std::map<int, QSet<QString>> unions_;
+    std::map<int, QSet<QString>> chartObjects_;
     std::vector<QString> withStack_;
     std::vector<size_t> criterionWiths_; // depths of With blocks over a criterion
     int withCount_ = 0;
