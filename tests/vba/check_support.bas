@@ -302,3 +302,12 @@ Function ChartPlace(sheetName) As String
         End If
     Next i
 End Function
+
+' The first series' data labels: "caption flags;placement;number format"
+' (com.sun.star.chart.ChartDataCaption, DataLabelPlacement).
+Function Labels(sheetName) As String
+    Dim row, f As String
+    row = FirstChart(sheetName).getDiagram().getDataRowProperties(0)
+    If Not row.LinkNumberFormatToSource Then f = FirstChart(sheetName).getNumberFormats().getByKey(row.NumberFormat).FormatString
+    Labels = row.DataCaption & ";" & row.LabelPlacement & ";" & f
+End Function

@@ -247,6 +247,24 @@ const MemberCase kCases[] = {
     {"ChartObject_PlaceOfVariableWritten",
      CHART_LAYOUT "co.Left = Range(\"D2\").Left\nco.Width = co.Width / 2\nProbe = Round(co.Width)", "150",
      "ChartPlace(\"Sheet1\") Like \"*,20,150,200\""},
+
+    // Series.DataLabels.
+    {"DataLabels_PercentageAndCategory",
+     CHART_LAYOUT
+     "co.Chart.ChartType = xlPie\nWith co.Chart.SeriesCollection(1).DataLabels\n    .ShowPercentage = True\n"
+     "    .ShowValue = False\n    .ShowCategoryName = True\nEnd With\n"
+     "Probe = co.Chart.SeriesCollection(1).DataLabels.ShowPercentage & \" \" & "
+     "co.Chart.SeriesCollection(1).DataLabels.ShowValue",
+     "True False", "Labels(\"Sheet1\") Like \"6;*\""},
+    {"DataLabels_ValuePositionAndFormat",
+     CHART_LAYOUT "Set ch = co.Chart\nch.SeriesCollection(1).ApplyDataLabels\n"
+                  "ch.SeriesCollection(1).DataLabels.Position = xlLabelPositionOutsideEnd\n"
+                  "ch.SeriesCollection(1).DataLabels.NumberFormat = \"0.0\"\n"
+                  "Probe = ch.SeriesCollection(1).DataLabels.Position & \" \" & "
+                  "ch.SeriesCollection(1).DataLabels.ShowValue",
+     "2 True", "Labels(\"Sheet1\") = \"1;11;0.0\""},
+    {"DataLabels_UnknownPositionFails", CHART_LAYOUT "co.Chart.SeriesCollection(1).DataLabels.Position = 99",
+     "fails: DataLabels.Position", ""},
 };
 
 class Members : public orv::test::EngineTest, public ::testing::WithParamInterface<MemberCase>

@@ -437,6 +437,14 @@ Private Sub XlC_DataLabels(chart, index, show)
     End If
 End Sub
 
+' Series.DataLabels of series `index` (1-based).
+Private Function XlC_DataLabelsOf(chart, index)
+    Dim labels
+    Set labels = New XlCDataLabels
+    labels.Init XlC_ChartDocument(chart), CLng(index)
+    Set XlC_DataLabelsOf = labels
+End Function
+
 ' Names.Add with a constant or formula that the engine did not add.
 Private Sub XlC_EnsureName(name, refersTo)
     Dim content As String, origin As New com.sun.star.table.CellAddress

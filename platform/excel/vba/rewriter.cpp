@@ -419,6 +419,24 @@ class Rewriter
         for (int k = 0; k < size(s); ++k) {
             const Token& t = tok(s, k);
             rewriteUnionReads(s, k, target);
+            if ((t.is("DataLabels") || t.is("ApplyDataLabels")) && isOp(s, k - 1, ".") &&
+                isOp(s, k - 2, ")") && !isOp(s, k + 1, "(")) {
+                // The engine's series have no data labels: X.SeriesCollection(i).DataLabels.
+                const int open = openParen(s, k - 2);
+                if (open > 1 && isWord(s, open - 1, "SeriesCollection") && isOp(s, open - 2, ".")) {
+                    const auto chart = ownerOf(s, open - 2);
+                    const QString index = text(s, open + 1, k - 2).trimmed();
+                    if (chart && t.is("DataLabels")) {
+                        replace(s, chart->start, k + 1,
+                                QStringLiteral("XlC_DataLabelsOf(%1, %2)").arg(chart->object, index));
+                        constructs_.insert(QStringLiteral("Series.DataLabels"));
+                    } else if (chart && chart->start == 0 && k + 1 == size(s)) {
+                        replace(s, 0, size(s),
+                                QStringLiteral("XlC_DataLabels %1, %2, True").arg(chart->object, index));
+                        constructs_.insert(QStringLiteral("Series.DataLabels"));
+                    }
+                }
+            }
             if (k > target) {
                 if (const auto chart = chartOfPlace(s, k)) {
                     replace(s, chart->start, k + 1,
