@@ -311,3 +311,14 @@ Function Labels(sheetName) As String
     If Not row.LinkNumberFormatToSource Then f = FirstChart(sheetName).getNumberFormats().getByKey(row.NumberFormat).FormatString
     Labels = row.DataCaption & ";" & row.LabelPlacement & ";" & f
 End Function
+
+' How many cells of a block hold exactly `value`.
+Function CountOf(sheetName, address, value) As Long
+    Dim d, r As Long, c As Long
+    d = Cell(sheetName, address).getDataArray()
+    For r = LBound(d) To UBound(d)
+        For c = LBound(d(r)) To UBound(d(r))
+            If CStr(d(r)(c)) = CStr(value) Then CountOf = CountOf + 1
+        Next c
+    Next r
+End Function

@@ -57,6 +57,18 @@ std::ostream& operator<<(std::ostream& out, const MemberCase& c)
     "Range(\"A4:B4\").Value = Array(\"z\", 3)\n"                                                             \
     "Set co = ActiveSheet.ChartObjects.Add(10, 20, 300, 200)\nco.Chart.SetSourceData Range(\"A1:B4\")\n"
 
+// Column A: x at A3 and A7, "xy" at A5, "X" at A9, other text elsewhere.
+#define FIND_DATA                                                                                            \
+    "Dim c As Range, first As String, i As Long\n"                                                           \
+    "For i = 1 To 10: Cells(i, 1).Value = \"row\" & i: Next i\n"                                             \
+    "Range(\"A3\").Value = \"x\": Range(\"A7\").Value = \"x\": Range(\"A5\").Value = \"xy\": "               \
+    "Range(\"A9\").Value = \"X\"\n"
+#define FIND_LOOP(what, lookAt, matchCase)                                                                   \
+    FIND_DATA "Set c = Columns(1).Find(What:=\"" what "\", LookAt:=" lookAt ", MatchCase:=" matchCase ")\n"  \
+              "If Not c Is Nothing Then\n    first = c.Address\n    Do\n"                                    \
+              "        Probe = Probe & c.Address & \" \"\n        Set c = Columns(1).FindNext(c)\n"          \
+              "    Loop While c.Address <> first\nEnd If"
+
 const MemberCase kCases[] = {
     // Range.End in every direction from every kind of start.
     {"End_ToLeftFromLastColumnOverBlock", END_LAYOUT "Probe = Cells(1, Columns.Count).End(xlToLeft).Column",
@@ -214,19 +226,19 @@ const MemberCase kCases[] = {
      "V(\"Sheet1\", \"C5\") = 40 And ThisComponent.DatabaseRanges.getByName(\"Items\").getDataArea().EndRow "
      "= 4"},
     {"ListRows_AddKeepsTheTotalsUnderTheBody",
-     TABLE_LAYOUT "lo.ShowTotals = True\nlo.ListRows.Add\nRange(\"B5\").Value = 10\n"
-                  "Probe = lo.ListRows.Count & \" \" & Range(\"B6\").Value & \" \" & Range(\"A6\").Value",
-     "4 16 Total", ""},
+     TABLE_LAYOUT "lo.ShowTotals = True\nlo.ListRows.Add\nRange(\"C5\").Value = 40\n"
+                  "Probe = lo.ListRows.Count & \" \" & Range(\"C6\").Value & \" \" & Range(\"A6\").Value",
+     "4 100 Total", ""},
     {"ListRows_AddAtPosition",
      TABLE_LAYOUT "lo.ListRows.Add(1).Range.Cells(1, 1).Value = \"first\"\nProbe = Range(\"A2\").Value & \" "
                   "\" & Range(\"A3\").Value",
      "first a", ""},
     {"ShowTotals_TrueThenFalse",
      TABLE_LAYOUT
-     "lo.ShowTotals = True\nProbe = Range(\"A5\").Value & \" \" & Range(\"B5\").Value & \" \" & "
-     "lo.ShowTotals\n"
+     "lo.ShowTotals = True\nProbe = Range(\"A5\").Value & \" \" & IsEmpty(Range(\"B5\").Value) & \" \" & "
+     "Range(\"C5\").Value & \" \" & lo.ShowTotals\n"
      "lo.ShowTotals = False\nProbe = Probe & \" \" & IsEmpty(Range(\"A5\").Value) & \" \" & lo.Range.Address",
-     "Total 6 True True $A$1:$C$4", "IsEmpty(V(\"Sheet1\", \"B5\"))"},
+     "Total True 60 True True $A$1:$C$4", "IsEmpty(V(\"Sheet1\", \"B5\"))"},
     {"TableStyle_IsRefusedNamingIt", TABLE_LAYOUT "lo.TableStyle = \"TableStyleMedium2\"",
      "fails: ListObject.TableStyle", ""},
     {"TableStyle_NoneIsKept", TABLE_LAYOUT "lo.TableStyle = \"\"\nProbe = lo.TableStyle = \"\"", "True", ""},
@@ -265,6 +277,17 @@ const MemberCase kCases[] = {
      "2 True", "Labels(\"Sheet1\") = \"1;11;0.0\""},
     {"DataLabels_UnknownPositionFails", CHART_LAYOUT "co.Chart.SeriesCollection(1).DataLabels.Position = 99",
      "fails: DataLabels.Position", ""},
+
+    // Range.Find and FindNext, looping round the matches as generated code does.
+    {"FindNext_WholeCellsInAColumn", FIND_LOOP("x", "xlWhole", "False"), "$A$3 $A$7 $A$9 ", ""},
+    {"FindNext_PartOfCells", FIND_LOOP("x", "xlPart", "False"), "$A$3 $A$5 $A$7 $A$9 ", ""},
+    {"FindNext_MatchCase", FIND_LOOP("X", "xlWhole", "True"), "$A$9 ", ""},
+    {"FindNext_NothingFound", FIND_LOOP("none", "xlPart", "False"), "", ""},
+    {"FindNext_AfterACellWrapsRound",
+     FIND_DATA "Set c = Columns(1).Find(What:=\"x\", LookAt:=xlWhole)\n"
+               "Probe = Columns(1).FindNext(Range(\"A9\")).Address & \" \" & "
+               "Columns(1).FindNext(Range(\"A3\")).Address",
+     "$A$3 $A$7", ""},
 };
 
 class Members : public orv::test::EngineTest, public ::testing::WithParamInterface<MemberCase>

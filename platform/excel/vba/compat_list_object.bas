@@ -106,8 +106,8 @@ Private Function HasTotals() As Boolean
     HasTotals = Database().TotalsRow
 End Function
 
-' The totals row: "Total" under the first column, sums under the numeric ones;
-' taking it away clears the row.
+' The totals row as Excel adds it: "Total" under the first column and the last
+' column's sum (its count when it holds text); taking it away clears the row.
 Public Property Let ShowTotals(value As Boolean)
     Dim db, a, c As Long, sheet
     db = Database()
@@ -125,11 +125,13 @@ Public Property Let ShowTotals(value As Boolean)
     db.setDataArea(a)
     db.TotalsRow = True
     sheet.Cells(a.EndRow + 1, a.StartColumn + 1).Value = "Total"
-    For c = a.StartColumn + 2 To a.EndColumn + 1
-        If IsNumeric(sheet.Cells(a.EndRow, c).Value) And Not IsEmpty(sheet.Cells(a.EndRow, c).Value) Then
-            SetTotal c - a.StartColumn, 1
-        End If
-    Next c
+    If a.EndColumn = a.StartColumn Then Exit Property
+    c = a.EndColumn + 1
+    If IsNumeric(sheet.Cells(a.EndRow, c).Value) And Not IsEmpty(sheet.Cells(a.EndRow, c).Value) Then
+        SetTotal c - a.StartColumn, 1
+    Else
+        SetTotal c - a.StartColumn, 3
+    End If
 End Property
 
 ' The totals cell of column `index` (1-based in the table) for an
@@ -176,25 +178,18 @@ Public Function TotalOf(index As Long) As Long
 End Function
 
 Public Function ListColumns(Optional index) As Object
-    Dim parts As Object
-    If Not IsMissing(index) Then
-        Set ListColumns = Part(True, index)
-        Exit Function
-    End If
-    Set parts = New XlCListParts
-    parts.Init Me, True
-    Set ListColumns = parts
+    If IsMissing(index) Then Set ListColumns = Parts(True) Else Set ListColumns = Part(True, index)
 End Function
 
 Public Function ListRows(Optional index) As Object
-    Dim parts As Object
-    If Not IsMissing(index) Then
-        Set ListRows = Part(False, index)
-        Exit Function
-    End If
-    Set parts = New XlCListParts
-    parts.Init Me, False
-    Set ListRows = parts
+    If IsMissing(index) Then Set ListRows = Parts(False) Else Set ListRows = Part(False, index)
+End Function
+
+Private Function Parts(columns As Boolean) As Object
+    Dim found As Object
+    Set found = New XlCListParts
+    found.Init Me, columns
+    Set Parts = found
 End Function
 
 ' A column by position or header text, a row by position. Checked here, not

@@ -288,13 +288,34 @@ NotARange:
     scratch.ClearContents
 End Function
 
+' The sheet and name of a chart. A Chart kept in a variable loses its way to
+' its ChartObject on the engine once its type changes: then the active sheet,
+' where the macro made it, and no name.
+Private Function XlC_ChartSheetName(chart) As String
+    On Error Resume Next
+    XlC_ChartSheetName = chart.Parent.Parent.Name
+    On Error GoTo 0
+    If XlC_ChartSheetName = "" Then XlC_ChartSheetName = ActiveSheet.Name
+End Function
+
+Private Function XlC_ChartName(chart) As String
+    On Error Resume Next
+    XlC_ChartName = chart.Parent.Name
+End Function
+
+' Without a name only a sheet's single chart is certain.
+Private Sub XlC_NeedChartName(name As String, count As Long)
+    If name = "" And count <> 1 Then Err.Raise 1004, , "Chart: this chart lost its ChartObject when its type changed on this engine; reach it as ChartObject.Chart"
+End Sub
+
 ' The engine's chart document behind a VBA Chart.
 Private Function XlC_ChartDocument(chart)
     Dim charts, i As Long, name As String
-    name = chart.Parent.Name
-    charts = ThisComponent.Sheets.getByName(chart.Parent.Parent.Name).getCharts()
+    name = XlC_ChartName(chart)
+    charts = ThisComponent.Sheets.getByName(XlC_ChartSheetName(chart)).getCharts()
+    XlC_NeedChartName name, charts.getCount()
     For i = charts.getCount() - 1 To 0 Step -1
-        If charts.getByIndex(i).getName() = name Then
+        If charts.getByIndex(i).getName() = name Or name = "" Then
             XlC_ChartDocument = charts.getByIndex(i).getEmbeddedObject()
             Exit Function
         End If
@@ -314,7 +335,7 @@ Private Sub XlC_FixChart(chart, Optional chartType)
     ElseIf XlC_ChartTypes.Count = 0 Then
         Exit Sub
     End If
-    key = chart.Parent.Parent.Name & "!" & chart.Parent.Name
+    key = XlC_ChartSheetName(chart) & "!" & XlC_ChartName(chart)
     If Not IsMissing(chartType) Then
         On Error Resume Next
         XlC_ChartTypes.Remove key
@@ -355,19 +376,21 @@ End Function
 
 ' The drawing shape of a chart: its ChartObject's position and size are there.
 Private Function XlC_ChartShape(chart)
-    Dim page, i As Long, shape, name As String
-    name = chart.Parent.Name
-    page = ThisComponent.Sheets.getByName(chart.Parent.Parent.Name).getDrawPage()
+    Dim page, i As Long, shape, name As String, found, count As Long
+    name = XlC_ChartName(chart)
+    page = ThisComponent.Sheets.getByName(XlC_ChartSheetName(chart)).getDrawPage()
     For i = 0 To page.getCount() - 1
         shape = page.getByIndex(i)
         If shape.supportsService("com.sun.star.drawing.OLE2Shape") Then
-            If shape.PersistName = name Then
-                XlC_ChartShape = shape
-                Exit Function
+            If shape.PersistName = name Or name = "" Then
+                found = shape
+                count = count + 1
             End If
         End If
     Next i
-    Err.Raise 1004, , "ChartObject: the chart '" & name & "' was not found"
+    XlC_NeedChartName name, count
+    If count = 0 Then Err.Raise 1004, , "ChartObject: the chart '" & name & "' was not found"
+    XlC_ChartShape = found
 End Function
 
 ' ChartObject.Left/Top/Width/Height in points (the engine's shapes measure 1/100 mm).
@@ -1002,28 +1025,38 @@ Private Function XlC_Found(what, lookAt, matchCase, found)
     If found Is Nothing Then Set XlC_Found = Nothing Else Set XlC_Found = found
 End Function
 
-' Range.FindNext: the next cell after `after`, row by row, wrapping around.
+' Range.FindNext: the next match after `after`, row by row, wrapping around.
+' Only the used part of the range is searched (beyond it every cell is empty),
+' by the engine's own search rather than cell by cell.
 Private Function XlC_FindNext(target, Optional after)
-    Dim rows As Long, cols As Long, start As Long, n As Long, i As Long, r As Long, c As Long, text As String, what As String
-    rows = target.Rows.Count
-    cols = target.Columns.Count
-    If Not IsMissing(after) Then
-        start = (after.Row - target.Row) * cols + (after.Column - target.Column) + 1
-    End If
-    what = CStr(XlC_FindWhat)
-    For n = 1 To rows * cols
-        i = (start + n - 1) Mod (rows * cols)
-        r = i \ cols + 1
-        c = i Mod cols + 1
-        text = CStr(target.Cells(r, c).Value)
-        If XlC_FindWhole Then
-            If StrComp(text, what, IIf(XlC_FindCase, 0, 1)) = 0 Then Set XlC_FindNext = target.Cells(r, c): Exit Function
-        ElseIf InStr(1, text, what, IIf(XlC_FindCase, 0, 1)) > 0 Then
-            Set XlC_FindNext = target.Cells(r, c)
-            Exit Function
-        End If
-    Next n
+    Dim sheet, cursor, used, top As Long, left As Long, bottom As Long, right As Long, cells, search, found, at
     Set XlC_FindNext = Nothing
+    sheet = ThisComponent.Sheets.getByName(target.Worksheet.Name)
+    cursor = sheet.createCursor()
+    cursor.gotoEndOfUsedArea(False)
+    used = cursor.getRangeAddress()
+    top = target.Row
+    left = target.Column
+    bottom = top + target.Rows.Count - 1
+    right = left + target.Columns.Count - 1
+    If bottom > used.EndRow + 1 Then bottom = used.EndRow + 1
+    If right > used.EndColumn + 1 Then right = used.EndColumn + 1
+    If bottom < top Or right < left Then Exit Function
+    cells = sheet.getCellRangeByPosition(left - 1, top - 1, right - 1, bottom - 1)
+    search = cells.createSearchDescriptor()
+    search.SearchString = CStr(XlC_FindWhat)
+    search.SearchWords = XlC_FindWhole
+    search.SearchCaseSensitive = XlC_FindCase
+    search.SearchByRow = True
+    If Not IsMissing(after) Then
+        If after.Row <= bottom And after.Column <= right Then
+            at = sheet.getCellByPosition(after.Column - 1, after.Row - 1)
+            found = cells.findNext(at, search)
+        End If
+    End If
+    If IsNull(found) Or IsEmpty(found) Then found = cells.findFirst(search)
+    If IsNull(found) Or IsEmpty(found) Then Exit Function
+    Set XlC_FindNext = target.Worksheet.Cells(found.getCellAddress().Row + 1, found.getCellAddress().Column + 1)
 End Function
 
 ' ---- Worksheet.Sort -----------------------------------------------------------

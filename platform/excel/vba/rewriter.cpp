@@ -730,7 +730,8 @@ class Rewriter
                         QStringLiteral("XlC_FindNext(%1%2)")
                             .arg(object, after.isEmpty() ? QString() : QStringLiteral(", ") + after));
                 constructs_.insert(QStringLiteral("Range.FindNext"));
-                return;
+                k = end - 1;
+                continue;
             }
             const QStringList names = {
                 QStringLiteral("Destination"),   QStringLiteral("DataType"),
