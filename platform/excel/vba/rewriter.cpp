@@ -983,10 +983,13 @@ class Rewriter
     }
 
     // The member chain that owns the member after the "." at `dot`: its first
-    // token and object text; nothing when it is no plain chain or has no object.
+    // token and object text (the With object for a leading "."); nothing when it
+    // is no plain chain or has no object.
     std::optional<Owner> ownerOf(const Statement& s, int dot) const
     {
         const int start = chainStart(s, dot);
+        if (start < 0 && isLeadingDot(s, dot) && (dot == 0 || !isOp(s, dot - 1, ".")) && !withStack_.empty())
+            return Owner{dot, withStack_.back()}; // ".FindNext(c)": the With object's own member
         if (start < 0)
             return std::nullopt;
         QString object = objectText(s, start, dot);
