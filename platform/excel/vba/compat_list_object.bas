@@ -134,47 +134,40 @@ Public Property Let ShowTotals(value As Boolean)
     End If
 End Property
 
+' SUBTOTAL's function number for each XlTotalsCalculation: 1 sum, 2 average,
+' 3 count, 4 count numbers, 5 min, 6 max, 7 standard deviation, 8 variance.
+Private Function SubtotalCodes()
+    SubtotalCodes = Array(0, 109, 101, 103, 102, 105, 104, 107, 110)
+End Function
+
 ' The totals cell of column `index` (1-based in the table) for an
-' XlTotalsCalculation: 0 none, 1 sum, 2 average, 3 count, 4 count numbers,
-' 5 min, 6 max, 7 standard deviation, 8 variance.
+' XlTotalsCalculation; 0 (none) clears it.
 Public Sub SetTotal(index As Long, calculation)
-    Dim a, cell, code As Long
+    Dim a, cell, kind As Long
     If Not HasTotals() Then Err.Raise 1004, , "ListColumn.TotalsCalculation: the table shows no totals row (set ShowTotals first)"
+    kind = CLng(calculation)
+    If kind < 0 Or kind > 8 Then Err.Raise 1004, , "ListColumn.TotalsCalculation " & calculation & " is not supported on this engine"
     a = Area()
     Set cell = Worksheets(mSheet).Cells(a.EndRow + 1, a.StartColumn + index)
-    Select Case CLng(calculation)
-        Case 0: cell.ClearContents: Exit Sub
-        Case 1: code = 109
-        Case 2: code = 101
-        Case 3: code = 103
-        Case 4: code = 102
-        Case 5: code = 105
-        Case 6: code = 104
-        Case 7: code = 107
-        Case 8: code = 110
-        Case Else: Err.Raise 1004, , "ListColumn.TotalsCalculation " & calculation & " is not supported on this engine"
-    End Select
-    cell.Formula = "=SUBTOTAL(" & code & "," & Block(FirstBodyRow(), a.StartColumn + index, LastBodyRow(), a.StartColumn + index).Address(False, False) & ")"
+    If kind = 0 Then
+        cell.ClearContents
+    Else
+        cell.Formula = "=SUBTOTAL(" & SubtotalCodes()(kind) & "," & Block(FirstBodyRow(), a.StartColumn + index, LastBodyRow(), a.StartColumn + index).Address(False, False) & ")"
+    End If
 End Sub
 
 ' The calculation in the totals cell of column `index`.
 Public Function TotalOf(index As Long) As Long
-    Dim a, f As String, code As Long
+    Dim a, f As String, code As Long, codes, kind As Long
     If Not HasTotals() Then Exit Function
     a = Area()
     f = Worksheets(mSheet).Cells(a.EndRow + 1, a.StartColumn + index).Formula
     If UCase(Left(f, 10)) <> "=SUBTOTAL(" Then Exit Function
     code = Val(Mid(f, 11))
-    Select Case code
-        Case 109: TotalOf = 1
-        Case 101: TotalOf = 2
-        Case 103: TotalOf = 3
-        Case 102: TotalOf = 4
-        Case 105: TotalOf = 5
-        Case 104: TotalOf = 6
-        Case 107: TotalOf = 7
-        Case 110: TotalOf = 8
-    End Select
+    codes = SubtotalCodes()
+    For kind = 1 To 8
+        If codes(kind) = code Then TotalOf = kind
+    Next kind
 End Function
 
 Public Function ListColumns(Optional index) As Object
