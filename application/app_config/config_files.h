@@ -14,7 +14,8 @@
 
 #include "app_config/json.h"
 
-namespace orv {
+namespace orv
+{
 
 QByteArray get_encryption_key();
 QByteArray get_encryption_iv();

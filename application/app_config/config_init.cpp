@@ -16,9 +16,11 @@
 
 #include <stdexcept>
 
-namespace orv {
+namespace orv
+{
 
-namespace {
+namespace
+{
 
 Json config_value(const ConfigKey& entry)
 {
@@ -47,7 +49,8 @@ void make_tmp_folder()
     if (QFileInfo::exists(TMP_FOLDER))
         return;
     if (!QDir().mkpath(TMP_FOLDER))
-        throw std::runtime_error(QStringLiteral("cannot create the temporary folder %1").arg(TMP_FOLDER).toStdString());
+        throw std::runtime_error(
+            QStringLiteral("cannot create the temporary folder %1").arg(TMP_FOLDER).toStdString());
     // The mark lets the quit-time clean-up know the folder is the program's own.
     QFile mark(path_join(TMP_FOLDER, TMP_FOLDER_MARK));
     if (!mark.open(QIODevice::WriteOnly))

@@ -2,7 +2,8 @@
 
 #include <cstdio>
 
-namespace orv {
+namespace orv
+{
 
 void print_line(const QString& line)
 {

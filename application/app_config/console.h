@@ -4,7 +4,8 @@
 
 #include <QString>
 
-namespace orv {
+namespace orv
+{
 
 void print_line(const QString& line);
 

@@ -5,7 +5,8 @@
 
 #include <QByteArray>
 
-namespace orv::crypto {
+namespace orv::crypto
+{
 
 QByteArray sha256(const QByteArray& data);
 QByteArray hmac_sha256(const QByteArray& key, const QByteArray& data);

@@ -12,7 +12,8 @@
 
 #include "app_config/json.h"
 
-namespace orv {
+namespace orv
+{
 
 using OptString = std::optional<QString>;
 

@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
-namespace orv {
+namespace orv
+{
 using Json = nlohmann::ordered_json;
 }

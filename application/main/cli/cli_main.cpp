@@ -3,18 +3,18 @@
 //   orvantel-cli --workbook Sales.xlsx --request "sum the sales by region"
 //                [--mode action|think|generate] [--output out.xlsx] [--service URL] [--yes]
 #include "app_config/config_init.h"
-#include "app_config/config_store.h"
 #include "app_config/document_fonts.h"
 #include "app_config/environment.h"
 #include "app_config/logger.h"
 #include "controller/excel_manager/excel_manager.h"
 #include "controller/excel_win/win_backend.h"
-#include "controller/service/llm_ops.h"
 #include "controller/window_ops/operation_handler.h"
 #include "main/cli/cli_request.h"
+#include "main/cli/cli_setup.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QStandardPaths>
 
 #include <cstdio>
 #include <exception>
@@ -58,10 +58,8 @@ int main(int argc, char* argv[])
         orv::load_app_config();
         orv::setupLogger();
         orv::load_document_fonts();
-        if (parser.isSet(service))
-            orv::setConfig("url", "service", parser.value(service).toStdString());
-        orv::SERVICE_URL = QString();
-        orv::llm_ops::load();
+        const std::unique_ptr<QTranslator> translator = orv::install_interface_translation();
+        orv::use_service_for_this_run(parser.value(service));
         orv::OperationHandler::set_backend(std::make_shared<orv::WinBackend>());
 
         orv::CliRequest one;
@@ -69,6 +67,7 @@ int main(int argc, char* argv[])
         one.text = parser.value(request);
         one.mode = chosen;
         one.output = parser.value(output);
+        one.elsewhere = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         one.confirm = parser.isSet(yes);
         const orv::CliOutcome outcome = orv::run_cli_request(one);
         orv::ExcelManager::close_app();
