@@ -6,6 +6,7 @@
 #include "app_config/document_fonts.h"
 #include "app_config/environment.h"
 #include "app_config/logger.h"
+#include "app_config/tmp_folder_hold.h"
 #include "controller/excel_manager/excel_manager.h"
 #include "controller/excel_win/win_backend.h"
 #include "controller/window_ops/operation_handler.h"
@@ -56,6 +57,7 @@ int main(int argc, char* argv[])
 
     try {
         orv::load_app_config();
+        const orv::TmpFolderHold tmp_folder_hold;
         orv::setupLogger();
         orv::load_document_fonts();
         const std::unique_ptr<QTranslator> translator = orv::install_interface_translation();
