@@ -14,11 +14,9 @@
 
 #include <stdexcept>
 
-namespace orv
-{
+namespace orv {
 
-namespace
-{
+namespace {
 
 QString decode_utf8(const QByteArray& bytes, const QString& what)
 {
@@ -47,8 +45,7 @@ Json tree_of(const Json& document, const QString& source)
     if (it == document.end())
         return Json::object();
     if (!it->is_object())
-        throw std::runtime_error(
-            QStringLiteral("the \"config\" member of %1 is not an object").arg(source).toStdString());
+        throw std::runtime_error(QStringLiteral("the \"config\" member of %1 is not an object").arg(source).toStdString());
     return *it;
 }
 
@@ -56,23 +53,15 @@ Json tree_of(const Json& document, const QString& source)
 bool is_empty_value(const Json& value)
 {
     switch (value.type()) {
-    case Json::value_t::null:
-        return true;
+    case Json::value_t::null: return true;
     case Json::value_t::object:
-    case Json::value_t::array:
-        return value.empty();
-    case Json::value_t::string:
-        return value.get_ref<const std::string&>().empty();
-    case Json::value_t::boolean:
-        return !value.get<bool>();
-    case Json::value_t::number_integer:
-        return value.get<std::int64_t>() == 0;
-    case Json::value_t::number_unsigned:
-        return value.get<std::uint64_t>() == 0;
-    case Json::value_t::number_float:
-        return value.get<double>() == 0.0;
-    default:
-        return false;
+    case Json::value_t::array: return value.empty();
+    case Json::value_t::string: return value.get_ref<const std::string&>().empty();
+    case Json::value_t::boolean: return !value.get<bool>();
+    case Json::value_t::number_integer: return value.get<std::int64_t>() == 0;
+    case Json::value_t::number_unsigned: return value.get<std::uint64_t>() == 0;
+    case Json::value_t::number_float: return value.get<double>() == 0.0;
+    default: return false;
     }
 }
 

@@ -14,8 +14,7 @@
 
 #include "app_config/json.h"
 
-namespace orv
-{
+namespace orv {
 
 QByteArray get_encryption_key();
 QByteArray get_encryption_iv();

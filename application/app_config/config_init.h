@@ -9,8 +9,7 @@
 
 #include <optional>
 
-namespace orv
-{
+namespace orv {
 
 // Throws std::runtime_error when "file"/tmp_folder or "app/env"/region is missing
 // or the temporary folder cannot be created.

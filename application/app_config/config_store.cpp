@@ -8,11 +8,9 @@
 
 #include <mutex>
 
-namespace orv
-{
+namespace orv {
 
-namespace
-{
+namespace {
 
 std::mutex config_mutex;
 Json config_tree = Json::object(); // CONFIG, guarded by config_mutex

@@ -7,8 +7,7 @@
 
 #include "app_config/json.h"
 
-namespace orv
-{
+namespace orv {
 
 // The value under key in the category, or def when the path or key is missing
 // (a stored null yields null). Returns a copy taken under the lock, never a live

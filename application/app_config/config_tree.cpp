@@ -2,8 +2,7 @@
 
 #include <stdexcept>
 
-namespace orv
-{
+namespace orv {
 
 std::vector<std::string> split_category(const std::string& category)
 {
@@ -11,8 +10,7 @@ std::vector<std::string> split_category(const std::string& category)
     size_t start = 0;
     while (true) {
         const size_t slash = category.find('/', start);
-        levels.push_back(
-            category.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
+        levels.push_back(category.substr(start, slash == std::string::npos ? std::string::npos : slash - start));
         if (slash == std::string::npos)
             return levels;
         start = slash + 1;
@@ -43,8 +41,7 @@ void tree_set(Json& tree, const std::string& key, const std::string& category, c
     const Json* probe = &tree;
     for (const std::string& name : levels) {
         if (!probe->is_object())
-            throw std::invalid_argument("configuration level '" + name + "' of '" + category +
-                                        "' is not a map");
+            throw std::invalid_argument("configuration level '" + name + "' of '" + category + "' is not a map");
         const auto it = probe->find(name);
         if (it == probe->end()) {
             probe = nullptr;

@@ -7,8 +7,7 @@
 
 #include "app_config/json.h"
 
-namespace orv
-{
+namespace orv {
 
 std::vector<std::string> split_category(const std::string& category);
 

@@ -2,8 +2,7 @@
 
 #include <cstdio>
 
-namespace orv
-{
+namespace orv {
 
 void print_line(const QString& line)
 {

@@ -4,8 +4,7 @@
 
 #include <QString>
 
-namespace orv
-{
+namespace orv {
 
 void print_line(const QString& line);
 

@@ -9,11 +9,9 @@
 #include <stdexcept>
 #include <string>
 
-namespace orv::crypto
-{
+namespace orv::crypto {
 
-namespace
-{
+namespace {
 
 constexpr int BLOCK = 16;
 
@@ -46,8 +44,8 @@ QByteArray run_cipher(bool encrypt, const QByteArray& key, const QByteArray& iv,
     int final_written = 0;
     auto* o = reinterpret_cast<unsigned char*>(out.data());
     if (EVP_CipherUpdate(ctx.get(), o, &written, reinterpret_cast<const unsigned char*>(input.constData()),
-                         int(input.size())) != 1 ||
-        EVP_CipherFinal_ex(ctx.get(), o + written, &final_written) != 1)
+                         int(input.size())) != 1
+        || EVP_CipherFinal_ex(ctx.get(), o + written, &final_written) != 1)
         throw std::runtime_error(encrypt ? "AES encryption failed" : "AES decryption failed");
     out.truncate(written + final_written);
     return out;
@@ -60,7 +58,8 @@ QByteArray sha256(const QByteArray& data)
     QByteArray digest(32, Qt::Uninitialized);
     unsigned int size = 0;
     if (EVP_Digest(data.constData(), size_t(data.size()), reinterpret_cast<unsigned char*>(digest.data()),
-                   &size, EVP_sha256(), nullptr) != 1)
+                   &size, EVP_sha256(), nullptr)
+        != 1)
         throw std::runtime_error("SHA-256 failed");
     return digest;
 }
@@ -114,8 +113,8 @@ QByteArray base64_decode_lenient(const QByteArray& text)
     QByteArray data;
     int padding = 0;
     for (char c : text) {
-        const bool alphabet = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                              c == '+' || c == '/';
+        const bool alphabet = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')
+                              || c == '+' || c == '/';
         if (c == '=') {
             ++padding;
         } else if (alphabet) {
@@ -126,8 +125,9 @@ QByteArray base64_decode_lenient(const QByteArray& text)
     }
     const qsizetype rest = data.size() % 4;
     if (rest == 1)
-        throw std::runtime_error("Invalid base64-encoded string: number of data characters (" +
-                                 std::to_string(data.size()) + ") cannot be 1 more than a multiple of 4");
+        throw std::runtime_error("Invalid base64-encoded string: number of data characters ("
+                                 + std::to_string(data.size())
+                                 + ") cannot be 1 more than a multiple of 4");
     if (rest != 0 && padding < 4 - rest)
         throw std::runtime_error("Incorrect padding");
     for (qsizetype i = 0; rest != 0 && i < 4 - rest; ++i)

@@ -5,8 +5,7 @@
 
 #include <QByteArray>
 
-namespace orv::crypto
-{
+namespace orv::crypto {
 
 QByteArray sha256(const QByteArray& data);
 QByteArray hmac_sha256(const QByteArray& key, const QByteArray& data);

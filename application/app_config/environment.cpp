@@ -7,11 +7,9 @@
 #include <QLocale>
 #include <QSysInfo>
 
-namespace orv
-{
+namespace orv {
 
-namespace
-{
+namespace {
 
 QString executable_folder()
 {
@@ -38,60 +36,25 @@ QMap<QString, QString> language_regions()
         const char* name;
     };
     static const Entry entries[] = {
-        {"zh", "Chinese"},
-        {"zh_CN", "Simplified Chinese"},
-        {"zh_TW", "Traditional Chinese (Taiwan)"},
-        {"zh_HK", "Traditional Chinese (Hong Kong)"},
-        {"en", "English"},
-        {"en_US", "English (United States)"},
-        {"en_GB", "English (United Kingdom)"},
-        {"es", "Spanish"},
-        {"es_ES", "Spanish (Spain)"},
-        {"es_MX", "Spanish (Mexico)"},
-        {"fr", "French"},
-        {"fr_FR", "French (France)"},
-        {"fr_CA", "French (Canada)"},
-        {"de", "German"},
-        {"de_DE", "German (Germany)"},
-        {"it", "Italian"},
-        {"it_IT", "Italian (Italy)"},
-        {"ja", "Japanese"},
-        {"ja_JP", "Japanese (Japan)"},
-        {"ko", "Korean"},
-        {"ko_KR", "Korean (South Korea)"},
-        {"pt", "Portuguese"},
-        {"pt_PT", "Portuguese (Portugal)"},
-        {"pt_BR", "Portuguese (Brazil)"},
-        {"ru", "Russian"},
-        {"ru_RU", "Russian (Russia)"},
-        {"ar", "Arabic"},
-        {"ar_EG", "Arabic (Egypt)"},
-        {"nl", "Dutch"},
-        {"nl_NL", "Dutch (Netherlands)"},
-        {"sv", "Swedish"},
-        {"sv_SE", "Swedish (Sweden)"},
-        {"fi", "Finnish"},
-        {"fi_FI", "Finnish (Finland)"},
-        {"pl", "Polish"},
-        {"pl_PL", "Polish (Poland)"},
-        {"tr", "Turkish"},
-        {"tr_TR", "Turkish (Turkey)"},
-        {"cs", "Czech"},
-        {"cs_CZ", "Czech (Czech Republic)"},
-        {"da", "Danish"},
-        {"da_DK", "Danish (Denmark)"},
-        {"hu", "Hungarian"},
-        {"hu_HU", "Hungarian (Hungary)"},
-        {"no", "Norwegian"},
-        {"no_NO", "Norwegian (Norway)"},
-        {"el", "Greek"},
-        {"el_GR", "Greek (Greece)"},
-        {"he", "Hebrew"},
-        {"he_IL", "Hebrew (Israel)"},
-        {"th", "Thai"},
-        {"th_TH", "Thai (Thailand)"},
-        {"vi", "Vietnamese"},
-        {"vi_VN", "Vietnamese (Vietnam)"},
+        {"zh", "Chinese"}, {"zh_CN", "Simplified Chinese"}, {"zh_TW", "Traditional Chinese (Taiwan)"},
+        {"zh_HK", "Traditional Chinese (Hong Kong)"}, {"en", "English"},
+        {"en_US", "English (United States)"}, {"en_GB", "English (United Kingdom)"},
+        {"es", "Spanish"}, {"es_ES", "Spanish (Spain)"}, {"es_MX", "Spanish (Mexico)"},
+        {"fr", "French"}, {"fr_FR", "French (France)"}, {"fr_CA", "French (Canada)"},
+        {"de", "German"}, {"de_DE", "German (Germany)"}, {"it", "Italian"},
+        {"it_IT", "Italian (Italy)"}, {"ja", "Japanese"}, {"ja_JP", "Japanese (Japan)"},
+        {"ko", "Korean"}, {"ko_KR", "Korean (South Korea)"}, {"pt", "Portuguese"},
+        {"pt_PT", "Portuguese (Portugal)"}, {"pt_BR", "Portuguese (Brazil)"}, {"ru", "Russian"},
+        {"ru_RU", "Russian (Russia)"}, {"ar", "Arabic"}, {"ar_EG", "Arabic (Egypt)"},
+        {"nl", "Dutch"}, {"nl_NL", "Dutch (Netherlands)"}, {"sv", "Swedish"},
+        {"sv_SE", "Swedish (Sweden)"}, {"fi", "Finnish"}, {"fi_FI", "Finnish (Finland)"},
+        {"pl", "Polish"}, {"pl_PL", "Polish (Poland)"}, {"tr", "Turkish"},
+        {"tr_TR", "Turkish (Turkey)"}, {"cs", "Czech"}, {"cs_CZ", "Czech (Czech Republic)"},
+        {"da", "Danish"}, {"da_DK", "Danish (Denmark)"}, {"hu", "Hungarian"},
+        {"hu_HU", "Hungarian (Hungary)"}, {"no", "Norwegian"}, {"no_NO", "Norwegian (Norway)"},
+        {"el", "Greek"}, {"el_GR", "Greek (Greece)"}, {"he", "Hebrew"},
+        {"he_IL", "Hebrew (Israel)"}, {"th", "Thai"}, {"th_TH", "Thai (Thailand)"},
+        {"vi", "Vietnamese"}, {"vi_VN", "Vietnamese (Vietnam)"},
     };
     QMap<QString, QString> map;
     for (const Entry& e : entries)
@@ -175,7 +138,8 @@ QString get_language(const QString& lang, const QString& region)
     return LANGUAGE_REGIONS.value(code, QStringLiteral("English"));
 }
 
-QString get_localized_file_path(const QString& file_path, const QString& file_name, const OptString& locale)
+QString get_localized_file_path(const QString& file_path, const QString& file_name,
+                                const OptString& locale)
 {
     const QString chosen = locale.value_or(UI_LOCALE.value_or(QString()));
     const QString locale_folder = path_join(file_path, chosen);
@@ -225,8 +189,8 @@ void load_environment()
 
     OS_TYPE = os_type();
     OS_VERSION = QSysInfo::kernelVersion();
-    OS_INFO =
-        QStringLiteral("%1-%2-%3").arg(OS_TYPE, QSysInfo::kernelVersion(), QSysInfo::prettyProductName());
+    OS_INFO = QStringLiteral("%1-%2-%3").arg(OS_TYPE, QSysInfo::kernelVersion(),
+                                             QSysInfo::prettyProductName());
 
     MACHINE_ID.reset();
     FONT_DPI_SCALE = 1.0;

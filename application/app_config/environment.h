@@ -12,8 +12,7 @@
 
 #include "app_config/json.h"
 
-namespace orv
-{
+namespace orv {
 
 using OptString = std::optional<QString>;
 

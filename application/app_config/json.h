@@ -3,7 +3,6 @@
 
 #include <nlohmann/json.hpp>
 
-namespace orv
-{
+namespace orv {
 using Json = nlohmann::ordered_json;
 }

@@ -16,11 +16,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace orv
-{
+namespace orv {
 
-namespace
-{
+namespace {
 
 std::atomic<Logger*> the_logger{nullptr};
 std::mutex setup_mutex;
@@ -28,16 +26,11 @@ std::mutex setup_mutex;
 const char* level_name(LogLevel level)
 {
     switch (level) {
-    case LogLevel::Debug:
-        return "DEBUG";
-    case LogLevel::Info:
-        return "INFO";
-    case LogLevel::Warning:
-        return "WARNING";
-    case LogLevel::Error:
-        return "ERROR";
-    case LogLevel::Critical:
-        return "CRITICAL";
+    case LogLevel::Debug: return "DEBUG";
+    case LogLevel::Info: return "INFO";
+    case LogLevel::Warning: return "WARNING";
+    case LogLevel::Error: return "ERROR";
+    case LogLevel::Critical: return "CRITICAL";
     }
     return "NOTSET";
 }
@@ -98,8 +91,8 @@ void Logger::log(LogLevel level, const QString& message, Where where)
     const QByteArray line = formatLine(level, message, where).toUtf8() + '\n';
     std::lock_guard lock(mutex_);
     if (file_) {
-        if (std::fwrite(line.constData(), 1, size_t(line.size()), file_) != size_t(line.size()) ||
-            std::fflush(file_) != 0)
+        if (std::fwrite(line.constData(), 1, size_t(line.size()), file_) != size_t(line.size())
+            || std::fflush(file_) != 0)
             std::fprintf(stderr, "--- Logging error: %s\n", std::strerror(errno));
     }
     if (to_stderr_) {
@@ -108,26 +101,11 @@ void Logger::log(LogLevel level, const QString& message, Where where)
     }
 }
 
-void Logger::debug(const QString& message, Where where)
-{
-    log(LogLevel::Debug, message, where);
-}
-void Logger::info(const QString& message, Where where)
-{
-    log(LogLevel::Info, message, where);
-}
-void Logger::warning(const QString& message, Where where)
-{
-    log(LogLevel::Warning, message, where);
-}
-void Logger::error(const QString& message, Where where)
-{
-    log(LogLevel::Error, message, where);
-}
-void Logger::critical(const QString& message, Where where)
-{
-    log(LogLevel::Critical, message, where);
-}
+void Logger::debug(const QString& message, Where where) { log(LogLevel::Debug, message, where); }
+void Logger::info(const QString& message, Where where) { log(LogLevel::Info, message, where); }
+void Logger::warning(const QString& message, Where where) { log(LogLevel::Warning, message, where); }
+void Logger::error(const QString& message, Where where) { log(LogLevel::Error, message, where); }
+void Logger::critical(const QString& message, Where where) { log(LogLevel::Critical, message, where); }
 
 Logger::~Logger()
 {
@@ -138,8 +116,7 @@ Logger::~Logger()
 std::unique_ptr<Logger> Logger::open(const QString& path, LogLevel level, bool to_stderr)
 {
     // The log holds the user's requests and data: readable by the owner only.
-    const int fd =
-        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
     if (fd >= 0)
         (void)::fchmod(fd, 0600); // also a log an earlier version left readable
     std::FILE* file = fd >= 0 ? ::fdopen(fd, "ab") : nullptr;
@@ -165,10 +142,10 @@ Logger& setupLogger(const QString& log_file)
         return *existing;
 
     // Lives for the whole process, like the file it holds.
-    Logger* logger =
-        Logger::open(log_file.isEmpty() ? LOG_FILE : log_file, is_prd() ? LogLevel::Info : LogLevel::Debug,
-                     run_layout() != RunLayout::Subfolder)
-            .release();
+    Logger* logger = Logger::open(log_file.isEmpty() ? LOG_FILE : log_file,
+                                  is_prd() ? LogLevel::Info : LogLevel::Debug,
+                                  run_layout() != RunLayout::Subfolder)
+                         .release();
     the_logger.store(logger, std::memory_order_release);
     return *logger;
 }

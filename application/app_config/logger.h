@@ -11,14 +11,12 @@
 #include <mutex>
 #include <source_location>
 
-namespace orv
-{
+namespace orv {
 
 enum class LogLevel { Debug = 10, Info = 20, Warning = 30, Error = 40, Critical = 50 };
 
-class Logger final
-{
-  public:
+class Logger final {
+public:
     using Where = std::source_location;
 
     void debug(const QString& message, Where where = Where::current());
@@ -43,11 +41,11 @@ class Logger final
     Logger(const Logger&) = delete;
     Logger& operator=(const Logger&) = delete;
 
-  private:
+private:
     Logger() = default;
 
     LogLevel level_ = LogLevel::Debug;
-    std::FILE* file_ = nullptr; // guarded by mutex_
+    std::FILE* file_ = nullptr;   // guarded by mutex_
     bool to_stderr_ = true;
     std::mutex mutex_;
 };

@@ -14,11 +14,9 @@
 #include <optional>
 #include <stdexcept>
 
-namespace orv
-{
+namespace orv {
 
-namespace
-{
+namespace {
 
 struct IdentityState {
     std::mutex mutex;
@@ -49,21 +47,17 @@ QByteArray run_program(const QString& program, const QStringList& arguments, int
     process.setStandardErrorFile(QProcess::nullDevice());
     process.start(program, arguments, QIODevice::ReadOnly);
     if (!process.waitForStarted(timeout_ms))
-        throw std::runtime_error(
-            QStringLiteral("cannot start %1: %2").arg(program, process.errorString()).toStdString());
+        throw std::runtime_error(QStringLiteral("cannot start %1: %2").arg(program, process.errorString()).toStdString());
     if (!process.waitForFinished(timeout_ms)) {
         process.kill();
         process.waitForFinished(1000);
-        throw std::runtime_error(
-            QStringLiteral("%1 did not answer within %2 ms").arg(program).arg(timeout_ms).toStdString());
+        throw std::runtime_error(QStringLiteral("%1 did not answer within %2 ms").arg(program).arg(timeout_ms).toStdString());
     }
     if (process.exitStatus() != QProcess::NormalExit)
         throw std::runtime_error(QStringLiteral("%1 crashed").arg(program).toStdString());
     if (process.exitCode() != 0)
-        throw std::runtime_error(QStringLiteral("%1 returned non-zero exit status %2")
-                                     .arg(program)
-                                     .arg(process.exitCode())
-                                     .toStdString());
+        throw std::runtime_error(
+            QStringLiteral("%1 returned non-zero exit status %2").arg(program).arg(process.exitCode()).toStdString());
     return process.readAllStandardOutput();
 }
 
@@ -72,11 +66,10 @@ QByteArray run_program(const QString& program, const QStringList& arguments, int
 OptString query_system(const MachineIdQuery& query)
 {
     if (query.os_type == QLatin1String("Windows")) {
-        const QByteArray out =
-            run_program(query.powershell,
-                        {QStringLiteral("-Command"),
-                         QStringLiteral("(Get-CimInstance Win32_ComputerSystemProduct).UUID")},
-                        query.timeout_ms);
+        const QByteArray out = run_program(query.powershell,
+                                           {QStringLiteral("-Command"),
+                                            QStringLiteral("(Get-CimInstance Win32_ComputerSystemProduct).UUID")},
+                                           query.timeout_ms);
         return decode_utf8_strict(out, "the PowerShell answer").trimmed();
     }
     if (query.os_type == QLatin1String("Linux")) {
@@ -88,12 +81,10 @@ OptString query_system(const MachineIdQuery& query)
     }
     if (query.os_type == QLatin1String("Darwin")) {
         const QByteArray out = run_program(
-            query.ioreg,
-            {QStringLiteral("-rd1"), QStringLiteral("-c"), QStringLiteral("IOPlatformExpertDevice")},
+            query.ioreg, {QStringLiteral("-rd1"), QStringLiteral("-c"), QStringLiteral("IOPlatformExpertDevice")},
             query.timeout_ms);
         QString text = decode_utf8_strict(out, "the ioreg answer");
-        text.replace(QLatin1String("\r\n"), QLatin1String("\n"))
-            .replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
         for (const QString& line : text.split(QLatin1Char('\n'))) {
             if (!line.contains(QLatin1String("IOPlatformUUID")))
                 continue;

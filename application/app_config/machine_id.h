@@ -8,16 +8,15 @@
 
 #include "app_config/environment.h"
 
-namespace orv
-{
+namespace orv {
 
 // How the system identity is queried. Programs are started by absolute path and
 // never run longer than timeout_ms. Tests point the query at stand-ins.
 struct MachineIdQuery {
-    QString os_type;         // "Linux", "Windows", "Darwin"; anything else queries nothing
-    QString machine_id_file; // Linux
-    QString powershell;      // Windows
-    QString ioreg;           // macOS
+    QString os_type;          // "Linux", "Windows", "Darwin"; anything else queries nothing
+    QString machine_id_file;  // Linux
+    QString powershell;       // Windows
+    QString ioreg;            // macOS
     int timeout_ms = 10000;
 
     static MachineIdQuery system_default();

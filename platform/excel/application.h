@@ -20,7 +20,7 @@ namespace detail
 {
 struct AppState;
 struct Access;
-} // namespace detail
+}
 
 class Workbook;
 

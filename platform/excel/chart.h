@@ -19,7 +19,7 @@ namespace detail
 {
 struct SheetState;
 struct Access;
-} // namespace detail
+}
 
 class Range;
 class Worksheet;

@@ -16,7 +16,7 @@ namespace detail
 {
 struct SheetState;
 struct Access;
-} // namespace detail
+}
 
 class Range;
 class Workbook;
