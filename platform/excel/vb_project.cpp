@@ -111,14 +111,27 @@ std::optional<bool> findProcedure(const BookState& book, const QString& module, 
     return std::nullopt;
 }
 
-// VBA compatibility layer: the modules run rewritten, beside the compatibility
-// modules; returns the original sources, which restoreModules puts back.
+bool isCompatibilityClass(const QString& name)
+{
+    for (const auto& [className, source] : vba::compatibilityModules())
+        if (className == name)
+            return true;
+    return false;
+}
+
+// VBA compatibility layer: the modules run rewritten; returns the original
+// sources, which restoreModules puts back. The compatibility classes are
+// injected once per document and stay while they are unchanged, so that a run
+// compiles only what it changed.
 std::vector<std::pair<QString, QString>> injectCompatibility(const BookState& book)
 {
     std::vector<std::pair<QString, QString>> originals;
+    std::vector<std::pair<QString, QString>> classes;
     onEngineThread(*book.app, [&] {
         const auto library = vbaLibrary(book);
         for (const auto& name : library->getElementNames()) {
+            if (toQ(name) == kWrapperModule || isCompatibilityClass(toQ(name)))
+                continue;
             OUString source;
             library->getByName(name) >>= source;
             if (const auto rewritten = vba::rewrite(toQ(source)); rewritten.changed()) {
@@ -126,8 +139,14 @@ std::vector<std::pair<QString, QString>> injectCompatibility(const BookState& bo
                 library->replaceByName(name, Any(toOU(rewritten.source)));
             }
         }
+        for (const auto& [name, source] : vba::compatibilityModules()) {
+            OUString present;
+            if (!library->hasByName(toOU(name)) || !(library->getByName(toOU(name)) >>= present) ||
+                toQ(present) != source)
+                classes.emplace_back(name, source);
+        }
     });
-    for (const auto& [name, source] : vba::compatibilityModules())
+    for (const auto& [name, source] : classes)
         insertModule(book, name, source);
     return originals;
 }
@@ -146,8 +165,6 @@ std::vector<std::pair<QString, QString>> moduleSources(const BookState& book)
 
 void restoreModules(const BookState& book, const std::vector<std::pair<QString, QString>>& originals)
 {
-    for (const auto& [name, source] : vba::compatibilityModules())
-        removeModule(book, name);
     onEngineThread(*book.app, [&] {
         const auto library = vbaLibrary(book);
         for (const auto& [name, source] : originals)
