@@ -247,12 +247,20 @@ QVariant runProcedure(const BookState& book, const QString& procedure, const QVa
         modifiable->setModified(wasModified);
         throw;
     }
-    if (watchdog->fired())
-        throw engineEnded();
+    // The clean-up stays under the watchdog: after a macro that closed its own
+    // workbook, the engine can block on the workbook's libraries.
+    try {
+        if (watchdog->fired())
+            throw engineEnded();
+        removeModule(book, kWrapperModule);
+        restoreModules(book, originals);
+        modifiable->setModified(wasModified);
+    } catch (...) {
+        if (watchdog->fired())
+            throw engineEnded();
+        throw;
+    }
     watchdog.reset();
-    removeModule(book, kWrapperModule);
-    restoreModules(book, originals);
-    modifiable->setModified(wasModified);
 
     // No answer at all means the engine could not compile the code.
     const QVariantList answer = fromAny(result).toList();

@@ -124,6 +124,11 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"CompileErrorAfterPartialWork", "    NoSuchProcedure ws", "NoSuchProcedure",
                                   false},
                       FailureCase{"TimeLimit", "    Do While True\n    Loop", "Time limit exceeded", true},
+                      // A close the check cannot see blocks the engine: it is ended at
+                      // the time limit and the workbook comes back in a new one.
+                      FailureCase{"ClosesItsWorkbook",
+                                  "    Dim wb As Workbook\n    Set wb = ThisWorkbook\n    wb.Close False",
+                                  "did not answer", true},
                       FailureCase{"EngineLost", "    Application.Wait Now + TimeValue(\"00:10:00\")",
                                   "did not answer", true}),
     [](const auto& info) { return std::string(info.param.name); });

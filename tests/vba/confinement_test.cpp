@@ -113,6 +113,9 @@ TEST(Confinement, DisguisesAreRefusedToo)
         {"Application.Quit", "Sub M()\n    With Application\n        .Quit\n    End With\nEnd Sub\n"},
         {"ThisWorkbook.Close",
          "Sub M()\n    With ActiveWorkbook\n        .Close False\n    End With\nEnd Sub\n"},
+        {"ThisWorkbook.Close", "Sub M()\n    Workbooks(1).Close False\nEnd Sub\n"},
+        {"ThisWorkbook.Close", "Sub M()\n    ActiveWindow.Close\nEnd Sub\n"},
+        {"Application.Quit", "Sub M()\n    Workbooks(\"a\").Application.Quit\nEnd Sub\n"},
         {"Application.Run", "Sub M()\n    Application.Run(name)\nEnd Sub\n"},
         {"Application.Run", "Sub M()\n    Application.Run \"'Other.xlsm'!Wipe\"\nEnd Sub\n"},
         {"Workbooks.Open",
@@ -144,7 +147,7 @@ TEST(Confinement, WorkbookCodeIsNotRefused)
         "Sub\n",
         "Sub M()\n    Set wb = Workbooks.Add\n    wb.SaveAs Filename:=\"/tmp/orvantel-run/new.xlsx\"\n    "
         "wb.Close\nEnd Sub\n",
-        "Sub M()\n    ThisWorkbook.Save\n    Workbooks(2).Close False\nEnd Sub\n",
+        "Sub M()\n    ThisWorkbook.Save\n    wb.Close False\n    ws.Cells(1, 1).Clear\nEnd Sub\n",
         "Sub M()\n    ws.Range(\"A1\").Value = \"Open\"\n    r.Find(What:=\"Kill\").Select\nEnd Sub\n",
         "Sub M()\n    Dim getCount As Long\n    getCount = 3\n    Put_Value = 1\nEnd Sub\n",
         "Sub M()\n    Application.DisplayAlerts = False\n    ws.Delete\nEnd Sub\n",

@@ -32,7 +32,8 @@ struct Rule {
 };
 
 const QStringList kWorkbookObjects = {QStringLiteral("ThisWorkbook"), QStringLiteral("ActiveWorkbook"),
-                                      QStringLiteral("Workbooks")};
+                                      QStringLiteral("Workbooks"), QStringLiteral("ActiveWindow"),
+                                      QStringLiteral("Windows")};
 
 // What generated code must not do: everything here reaches outside the
 // workbook or runs code that was not checked.
@@ -158,10 +159,17 @@ class Checker
             return std::nullopt;
         if (k - 2 >= 0 && tok(s, k - 2).isWord())
             return tok(s, k - 2).text;
-        const bool leadingDot = k - 2 < 0 || tok(s, k - 2).kind == TokenKind::Operator;
-        if (leadingDot && !isOp(s, k - 2, ")"))
-            return withObjects_.empty() ? QString() : withObjects_.back();
-        return QString();
+        if (isOp(s, k - 2, ")")) {
+            // "Workbooks(1).Close": the collection's name.
+            int depth = 0;
+            for (int j = k - 2; j >= 0; --j) {
+                depth += isOp(s, j, ")") ? 1 : isOp(s, j, "(") ? -1 : 0;
+                if (depth == 0)
+                    return j - 1 >= 0 && tok(s, j - 1).isWord() ? tok(s, j - 1).text : QString();
+            }
+            return QString();
+        }
+        return withObjects_.empty() ? QString() : withObjects_.back(); // a leading "."
     }
 
     static bool isOneOf(const QString& name, const QStringList& objects)
