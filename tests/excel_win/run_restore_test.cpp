@@ -5,8 +5,6 @@
 // workbook is refused before anything runs.
 #include "excel_win/win_fixture.h"
 
-#include "app_config/config_keys.h"
-#include "app_config/config_store.h"
 #include "app_config/environment.h"
 #include "platform/excel/chart.h"
 #include "platform/excel/list_object.h"
@@ -67,20 +65,8 @@ struct FailureCase {
     bool stopped;        // the run was stopped (time limit, engine lost)
 };
 
-class FailedRun : public WinHandlerTest, public ::testing::WithParamInterface<FailureCase>
+class FailedRun : public ShortRunLimitTest, public ::testing::WithParamInterface<FailureCase>
 {
-  protected:
-    void SetUp() override
-    {
-        WinHandlerTest::SetUp();
-        setConfig(keys::VBA_RUN_TIME_LIMIT.key, keys::VBA_RUN_TIME_LIMIT.category, 2);
-    }
-    void TearDown() override
-    {
-        setConfig(keys::VBA_RUN_TIME_LIMIT.key, keys::VBA_RUN_TIME_LIMIT.category,
-                  DEFAULT_VBA_RUN_TIME_LIMIT);
-        WinHandlerTest::TearDown();
-    }
 };
 
 TEST_P(FailedRun, LeavesEverySheetAsItWasAndTheRepairAddsOnce)
