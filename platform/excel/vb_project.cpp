@@ -13,6 +13,7 @@
 
 #include <com/sun/star/container/XIndexAccess.hpp>
 #include <com/sun/star/frame/XFrame.hpp>
+#include <com/sun/star/lang/DisposedException.hpp>
 #include <com/sun/star/lang/XServiceInfo.hpp>
 #include <com/sun/star/script/ModuleInfo.hpp>
 #include <com/sun/star/script/ModuleType.hpp>
@@ -172,6 +173,18 @@ void restoreModules(const BookState& book, const std::vector<std::pair<QString, 
     });
 }
 
+// Whether the workbook went away during the run (its view and libraries with it).
+bool closedByTheRun(const BookState& book)
+{
+    try {
+        return !book.model->getCurrentController().is();
+    } catch (const css::lang::DisposedException&) {
+        return true;
+    } catch (const css::uno::RuntimeException&) {
+        return false;
+    }
+}
+
 } // namespace
 
 QVariant runProcedure(const BookState& book, const QString& procedure, const QVariantList& args)
@@ -258,6 +271,8 @@ QVariant runProcedure(const BookState& book, const QString& procedure, const QVa
     } catch (...) {
         if (watchdog->fired())
             throw engineEnded();
+        if (closedByTheRun(book))
+            throw DisconnectedError(QStringLiteral("The macro closed its workbook '%1'").arg(book.name));
         throw;
     }
     watchdog.reset();

@@ -12,6 +12,7 @@
 #include "platform/excel/worksheet.h"
 
 #include <QDir>
+#include <QRegularExpression>
 
 namespace orv::test
 {
@@ -61,7 +62,7 @@ QString macro(const char* tail)
 struct FailureCase {
     const char* name;
     const char* tail;    // what makes the run fail after its work
-    const char* message; // part of the failure text
+    const char* message; // a pattern the failure text contains
     bool stopped;        // the run was stopped (time limit, engine lost)
 };
 
@@ -80,7 +81,9 @@ TEST_P(FailedRun, LeavesEverySheetAsItWasAndTheRepairAddsOnce)
 
     ASSERT_TRUE(result.is_array()) << result.dump();
     EXPECT_EQ(result[0], "failure");
-    EXPECT_TRUE(QString::fromStdString(result[1].get<std::string>()).contains(QString::fromUtf8(c.message)))
+    EXPECT_TRUE(QRegularExpression(QString::fromUtf8(c.message))
+                    .match(QString::fromStdString(result[1].get<std::string>()))
+                    .hasMatch())
         << result.dump();
     EXPECT_EQ(h->vba->last_run_stopped(), c.stopped);
     EXPECT_EQ(h->wb->fullName(), fullName);
@@ -110,11 +113,11 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"CompileErrorAfterPartialWork", "    NoSuchProcedure ws", "NoSuchProcedure",
                                   false},
                       FailureCase{"TimeLimit", "    Do While True\n    Loop", "Time limit exceeded", true},
-                      // A close the check cannot see blocks the engine: it is ended at
-                      // the time limit and the workbook comes back in a new one.
+                      // A close the check cannot see: the run is stopped, the engine ended
+                      // when the close blocks it, and the workbook comes back.
                       FailureCase{"ClosesItsWorkbook",
                                   "    Dim wb As Workbook\n    Set wb = ThisWorkbook\n    wb.Close False",
-                                  "did not answer", true},
+                                  "did not answer|closed its workbook", true},
                       FailureCase{"EngineLost", "    Application.Wait Now + TimeValue(\"00:10:00\")",
                                   "did not answer", true}),
     [](const auto& info) { return std::string(info.param.name); });
