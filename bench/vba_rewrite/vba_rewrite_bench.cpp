@@ -1,5 +1,5 @@
 // Benchmarks of the VBA compatibility layer:
-//  1. the rewrite of every corpus macro (goal: well under 50 ms each);
+//  1. the confinement check and rewrite of every corpus macro (goal: under 5 ms each);
 //  2. Application.Run end to end on a headless engine (goal: under one second
 //     each) of macros over 4,000 rows: a sum by group with a dictionary over
 //     the block read as one array, the same cell by cell, and a computed
@@ -9,6 +9,7 @@
 #include "platform/excel/application.h"
 #include "platform/excel/range.h"
 #include "platform/excel/vb_project.h"
+#include "platform/excel/vba/confinement.h"
 #include "platform/excel/vba/rewriter.h"
 #include "platform/excel/vba/run_support.h"
 #include "platform/excel/workbook.h"
@@ -40,6 +41,8 @@ void benchRewrite(const QString& folder)
         timer.start();
         const int rounds = 20;
         for (int i = 0; i < rounds; ++i) {
+            if (xl::vba::findOutsideReach(source, QDir::tempPath()))
+                std::printf("refused: %s\n", qPrintable(name));
             const auto result = xl::vba::rewrite(source);
             const auto modules = xl::vba::compatibilityModules();
             if (result.source.isEmpty() || modules.empty())
@@ -52,7 +55,7 @@ void benchRewrite(const QString& folder)
             worstFile = name;
         }
     }
-    std::printf("rewrite: %lld macros, mean %.3f ms, worst %.3f ms (%s); goal < 50 ms\n",
+    std::printf("check and rewrite: %lld macros, mean %.3f ms, worst %.3f ms (%s); goal < 5 ms\n",
                 static_cast<long long>(files.size()), files.isEmpty() ? 0.0 : total / files.size(), worst,
                 qPrintable(worstFile));
 }

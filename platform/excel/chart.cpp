@@ -12,6 +12,7 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 
+#include <com/sun/star/view/XSelectionSupplier.hpp>
 #include <com/sun/star/awt/Point.hpp>
 #include <com/sun/star/awt/Rectangle.hpp>
 #include <com/sun/star/awt/Size.hpp>
@@ -402,6 +403,16 @@ void ChartObject::remove()
 {
     ensureOpen(*sheet_->book);
     guarded(sheet_->book->app.get(), [&] { chartsOf(*sheet_)->removeByName(toOU(name_)); });
+}
+
+void ChartObject::select()
+{
+    ensureOpen(*sheet_->book);
+    onChartShape(*sheet_, name_, [&](const Reference<css::drawing::XShape>& shape) {
+        Reference<css::view::XSelectionSupplier> selection(sheet_->book->model->getCurrentController(),
+                                                           UNO_QUERY_THROW);
+        selection->select(Any(shape));
+    });
 }
 
 // ---- ChartObjects ----------------------------------------------------------

@@ -67,6 +67,7 @@ class ChartObject
     Chart chart() const { return Chart(sheet_, name_); }
     Worksheet parent() const;
     void remove(); // ChartObject.Delete
+    void select(); // ChartObject.Select: the chart becomes the window's selection
 
   private:
     friend struct detail::Access;

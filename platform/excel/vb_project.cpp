@@ -13,6 +13,7 @@
 
 #include <com/sun/star/container/XIndexAccess.hpp>
 #include <com/sun/star/frame/XFrame.hpp>
+#include <com/sun/star/lang/DisposedException.hpp>
 #include <com/sun/star/lang/XServiceInfo.hpp>
 #include <com/sun/star/script/ModuleInfo.hpp>
 #include <com/sun/star/script/ModuleType.hpp>
@@ -111,14 +112,27 @@ std::optional<bool> findProcedure(const BookState& book, const QString& module, 
     return std::nullopt;
 }
 
-// VBA compatibility layer: the modules run rewritten, beside the compatibility
-// modules; returns the original sources, which restoreModules puts back.
+bool isCompatibilityClass(const QString& name)
+{
+    for (const auto& [className, source] : vba::compatibilityModules())
+        if (className == name)
+            return true;
+    return false;
+}
+
+// VBA compatibility layer: the modules run rewritten; returns the original
+// sources, which restoreModules puts back. The compatibility classes are
+// injected once per document and stay while they are unchanged, so that a run
+// compiles only what it changed.
 std::vector<std::pair<QString, QString>> injectCompatibility(const BookState& book)
 {
     std::vector<std::pair<QString, QString>> originals;
+    std::vector<std::pair<QString, QString>> classes;
     onEngineThread(*book.app, [&] {
         const auto library = vbaLibrary(book);
         for (const auto& name : library->getElementNames()) {
+            if (toQ(name) == kWrapperModule || isCompatibilityClass(toQ(name)))
+                continue;
             OUString source;
             library->getByName(name) >>= source;
             if (const auto rewritten = vba::rewrite(toQ(source)); rewritten.changed()) {
@@ -126,8 +140,14 @@ std::vector<std::pair<QString, QString>> injectCompatibility(const BookState& bo
                 library->replaceByName(name, Any(toOU(rewritten.source)));
             }
         }
+        for (const auto& [name, source] : vba::compatibilityModules()) {
+            OUString present;
+            if (!library->hasByName(toOU(name)) || !(library->getByName(toOU(name)) >>= present) ||
+                toQ(present) != source)
+                classes.emplace_back(name, source);
+        }
     });
-    for (const auto& [name, source] : vba::compatibilityModules())
+    for (const auto& [name, source] : classes)
         insertModule(book, name, source);
     return originals;
 }
@@ -146,13 +166,23 @@ std::vector<std::pair<QString, QString>> moduleSources(const BookState& book)
 
 void restoreModules(const BookState& book, const std::vector<std::pair<QString, QString>>& originals)
 {
-    for (const auto& [name, source] : vba::compatibilityModules())
-        removeModule(book, name);
     onEngineThread(*book.app, [&] {
         const auto library = vbaLibrary(book);
         for (const auto& [name, source] : originals)
             library->replaceByName(toOU(name), Any(toOU(source)));
     });
+}
+
+// Whether the workbook went away during the run (its view and libraries with it).
+bool closedByTheRun(const BookState& book)
+{
+    try {
+        return !book.model->getCurrentController().is();
+    } catch (const css::lang::DisposedException&) {
+        return true;
+    } catch (const css::uno::RuntimeException&) {
+        return false;
+    }
 }
 
 } // namespace
@@ -230,12 +260,22 @@ QVariant runProcedure(const BookState& book, const QString& procedure, const QVa
         modifiable->setModified(wasModified);
         throw;
     }
-    if (watchdog->fired())
-        throw engineEnded();
+    // The clean-up stays under the watchdog: after a macro that closed its own
+    // workbook, the engine can block on the workbook's libraries.
+    try {
+        if (watchdog->fired())
+            throw engineEnded();
+        removeModule(book, kWrapperModule);
+        restoreModules(book, originals);
+        modifiable->setModified(wasModified);
+    } catch (...) {
+        if (watchdog->fired())
+            throw engineEnded();
+        if (closedByTheRun(book))
+            throw DisconnectedError(QStringLiteral("The macro closed its workbook '%1'").arg(book.name));
+        throw;
+    }
     watchdog.reset();
-    removeModule(book, kWrapperModule);
-    restoreModules(book, originals);
-    modifiable->setModified(wasModified);
 
     // No answer at all means the engine could not compile the code.
     const QVariantList answer = fromAny(result).toList();

@@ -26,6 +26,9 @@ class CodeModule
     void addFromString(const QString& code);       // appends
     void insertLines(int line, const QString& code);
     void deleteLines(int startLine, int count = 1);
+    // Every line, read over the bridge in one call: searching a module line by
+    // line with lines() would read it whole once per line.
+    QStringList read() const;
 
   private:
     friend class VBComponent;
@@ -33,7 +36,6 @@ class CodeModule
         : book_(std::move(book)), module_(module)
     {
     }
-    QStringList read() const;
     void write(const QStringList& lines) const;
     std::shared_ptr<detail::BookState> book_;
     QString module_;

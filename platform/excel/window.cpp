@@ -8,6 +8,13 @@
 #include <com/sun/star/awt/XTopWindow2.hpp>
 #include <com/sun/star/awt/XWindow.hpp>
 #include <com/sun/star/awt/XWindow2.hpp>
+#include <com/sun/star/beans/XPropertySet.hpp>
+#include <com/sun/star/container/XIndexAccess.hpp>
+#include <com/sun/star/container/XNamed.hpp>
+#include <com/sun/star/drawing/XShapes.hpp>
+#include <com/sun/star/lang/XServiceInfo.hpp>
+#include <com/sun/star/sheet/XCellRangeAddressable.hpp>
+#include <com/sun/star/sheet/XSheetCellRangeContainer.hpp>
 #include <com/sun/star/frame/XController.hpp>
 #include <com/sun/star/frame/XFrame.hpp>
 #include <com/sun/star/frame/XTitle.hpp>
@@ -122,6 +129,83 @@ Range Window::visibleRange() const
         return Access::range(sheet,
                              CellBlock{a.StartRow + 1, a.StartColumn + 1, std::max(a.EndRow, a.StartRow) + 1,
                                        std::max(a.EndColumn, a.StartColumn) + 1});
+    });
+}
+
+namespace
+{
+
+// Excel's absolute address of a block; whole rows and columns as "$12:$12" and "$C:$C".
+QString selectionAddress(const css::table::CellRangeAddress& a, int maxRows, int maxColumns)
+{
+    const CellBlock block{a.StartRow + 1, a.StartColumn + 1, a.EndRow + 1, a.EndColumn + 1};
+    if (block.firstColumn == 1 && block.lastColumn == maxColumns)
+        return QStringLiteral("$%1:$%2").arg(block.firstRow).arg(block.lastRow);
+    if (block.firstRow == 1 && block.lastRow == maxRows)
+        return QStringLiteral("$%1:$%2").arg(columnLetters(block.firstColumn),
+                                             columnLetters(block.lastColumn));
+    return formatAddress(block, true);
+}
+
+Selected::Kind drawingKind(const Reference<css::uno::XInterface>& shape)
+{
+    // The class id of the engine's embedded charts.
+    static const OUString chartClassId("12dcae26-281f-416f-a234-c3086127382e");
+    Reference<css::lang::XServiceInfo> info(shape, UNO_QUERY);
+    if (!info.is())
+        return Selected::Shape;
+    if (info->supportsService(OUString("com.sun.star.drawing.OLE2Shape"))) {
+        OUString classId;
+        Reference<css::beans::XPropertySet>(shape, UNO_QUERY_THROW)->getPropertyValue("CLSID") >>= classId;
+        if (classId.equalsIgnoreAsciiCase(chartClassId))
+            return Selected::Chart;
+    }
+    if (info->supportsService(OUString("com.sun.star.drawing.GraphicObjectShape")))
+        return Selected::Picture;
+    return Selected::Shape;
+}
+
+} // namespace
+
+std::optional<Selected> Window::selection() const
+{
+    ensureOpen(*book_);
+    return guarded(book_->app.get(), [&]() -> std::optional<Selected> {
+        const auto controller = book_->model->getCurrentController();
+        Reference<css::view::XSelectionSupplier> supplier(controller, UNO_QUERY);
+        if (!supplier.is())
+            return std::nullopt;
+        const Any current = supplier->getSelection();
+        Reference<css::uno::XInterface> object(current, UNO_QUERY);
+        if (!object.is())
+            return std::nullopt;
+        if (Reference<css::drawing::XShapes> shapes(object, UNO_QUERY); shapes.is()) {
+            if (shapes->getCount() == 0)
+                return std::nullopt;
+            Reference<css::uno::XInterface> shape(shapes->getByIndex(0), UNO_QUERY);
+            const Selected::Kind kind = drawingKind(shape);
+            // A chart goes by its table chart's name, which is the embedded object's.
+            OUString name;
+            if (kind == Selected::Chart)
+                Reference<css::beans::XPropertySet>(shape, UNO_QUERY_THROW)
+                    ->getPropertyValue("PersistName") >>= name;
+            else if (Reference<css::container::XNamed> named(shape, UNO_QUERY); named.is())
+                name = named->getName();
+            return Selected{kind, toQ(name)};
+        }
+        Reference<css::sheet::XSpreadsheetView> view(controller, UNO_QUERY_THROW);
+        const Worksheet sheet =
+            Access::worksheet(std::make_shared<SheetState>(SheetState{book_, view->getActiveSheet()}));
+        const int maxRows = sheet.maxRows(), maxColumns = sheet.maxColumns();
+        if (Reference<css::sheet::XCellRangeAddressable> range(object, UNO_QUERY); range.is())
+            return Selected{Selected::Cells, selectionAddress(range->getRangeAddress(), maxRows, maxColumns)};
+        if (Reference<css::sheet::XSheetCellRangeContainer> areas(object, UNO_QUERY); areas.is()) {
+            QStringList addresses;
+            for (const auto& address : areas->getRangeAddresses())
+                addresses << selectionAddress(address, maxRows, maxColumns);
+            return Selected{Selected::Cells, addresses.join(QLatin1Char(','))};
+        }
+        return std::nullopt;
     });
 }
 

@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace xl
@@ -22,6 +23,14 @@ struct BookState;
 struct Access;
 } // namespace detail
 
+// What a window has selected: cells (their absolute address as Excel writes
+// it, areas joined by ","), a chart, a picture or another drawing object (its name).
+struct Selected {
+    enum Kind { Cells, Chart, Picture, Shape };
+    Kind kind;
+    QString name;
+};
+
 class Window
 {
   public:
@@ -31,6 +40,8 @@ class Window
     // Scrolls so that `cell` is the top-left cell shown.
     void scrollTo(const Range& cell) const;
     qint64 hwnd() const;
+    // Application.Selection read from the view itself; nothing when nothing is selected.
+    std::optional<Selected> selection() const;
 
   private:
     friend Window workbookWindow(const Workbook& workbook);

@@ -3,8 +3,6 @@
 // workbook comes back as it was before the run, under its own name and path.
 #include "excel_win/win_fixture.h"
 
-#include "app_config/config_keys.h"
-#include "app_config/config_store.h"
 #include "app_config/environment.h"
 #include "data/window_object/messages.h"
 #include "platform/excel/parents.h"
@@ -25,20 +23,8 @@ struct EndlessCase {
     const char* message; // part of the failure text
 };
 
-class EndlessRun : public WinHandlerTest, public ::testing::WithParamInterface<EndlessCase>
+class EndlessRun : public ShortRunLimitTest, public ::testing::WithParamInterface<EndlessCase>
 {
-  protected:
-    void SetUp() override
-    {
-        WinHandlerTest::SetUp();
-        setConfig(keys::VBA_RUN_TIME_LIMIT.key, keys::VBA_RUN_TIME_LIMIT.category, 2);
-    }
-    void TearDown() override
-    {
-        setConfig(keys::VBA_RUN_TIME_LIMIT.key, keys::VBA_RUN_TIME_LIMIT.category,
-                  DEFAULT_VBA_RUN_TIME_LIMIT);
-        WinHandlerTest::TearDown();
-    }
 };
 
 TEST_P(EndlessRun, IsStoppedAndTheWorkbookRestored)

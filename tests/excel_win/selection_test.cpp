@@ -1,5 +1,6 @@
 #include "excel_win/win_fixture.h"
 
+#include "platform/excel/chart.h"
 #include "platform/excel/excel_error.h"
 
 #include <algorithm>
@@ -25,8 +26,8 @@ TEST_F(SelectionTest, ARangeSelection)
     EXPECT_EQ(selection->select_parent_type, QString());
     EXPECT_EQ(selection->select_parent_name, QString());
     EXPECT_TRUE(log().contains(QStringLiteral("select:['Range', '$B$2:$D$9', '', '']")));
-    // The reader's function does not stay in the workbook.
-    EXPECT_FALSE(h->vba->isexist_vba(QStringLiteral("GetSelectionInfo")));
+    // Read from the view: nothing is injected into the workbook.
+    EXPECT_FALSE(h->vba->vbacomponent);
 }
 
 // select_range reads "c<n>" and "r<n>" as whole columns and rows, anything
@@ -66,9 +67,24 @@ INSTANTIATE_TEST_SUITE_P(Addresses, SelectByAddress,
                              return name;
                          });
 
+TEST_F(SelectionTest, AChartSelection)
+{
+    auto h = handler(QStringLiteral("win_WeeklySales.xlsx"));
+    h->add_chart(Json{{"source", "A1:B11"}, {"title", "Sales"}});
+    xl::ChartObjects charts = h->active_sheet().chartObjects();
+    xl::ChartObject chart = charts.item(charts.count());
+    chart.select();
+    const auto selection = h->get_sheet_selection();
+    ASSERT_TRUE(selection);
+    EXPECT_EQ(selection->select_type, QStringLiteral("chart"));
+    EXPECT_EQ(selection->select_parent_type, QStringLiteral("chart"));
+    EXPECT_EQ(selection->select_parent_name, chart.name());
+    EXPECT_EQ(selection->show_name, QStringLiteral("Sales"));
+}
+
 TEST_F(SelectionTest, AWorkbookThatWentAwayIsReported)
 {
-    // Injection itself fails: that failure reaches the caller, not a default answer.
+    // The failure reaches the caller, not a default answer.
     auto h = handler();
     h->wb->close(false);
     EXPECT_THROW(h->get_sheet_selection(), xl::DisconnectedError);

@@ -25,7 +25,9 @@ class VbaTest : public WinHandlerTest
                         {QStringLiteral("South"), 80.0},
                         {QStringLiteral("West"), 100.0}});
     }
-    xl::Rows block(const QString& address) const { return ws->range(address).values(); }
+    // A failed run puts the copy taken before it in place of the workbook:
+    // the sheet is looked up again each time.
+    xl::Rows block(const QString& address) const { return h->active_sheet().range(address).values(); }
     std::unique_ptr<ExcelWinHandler> h;
     std::optional<xl::Worksheet> ws;
 };

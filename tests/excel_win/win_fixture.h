@@ -18,4 +18,12 @@ class WinHandlerTest : public EngineTest
     std::unique_ptr<ExcelWinHandler> handler(const QString& workbook = {});
 };
 
+// The same with a run time limit of two seconds, for runs that are stopped.
+class ShortRunLimitTest : public WinHandlerTest
+{
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+};
+
 } // namespace orv::test

@@ -2,11 +2,13 @@
 
 #include "app_config/config_keys.h"
 #include "app_config/config_store.h"
+#include "app_config/environment.h"
 #include "app_config/logger.h"
 #include "controller/excel_win/variant_json.h"
 #include "data/window_object/messages.h"
 #include "platform/excel/excel_error.h"
 #include "platform/excel/parents.h"
+#include "platform/excel/vba/confinement.h"
 #include "platform/excel/vba/run_support.h"
 
 #include <QRegularExpression>
@@ -57,6 +59,12 @@ class AlertsOff
 Json failure(const QString& text)
 {
     return Json::array({"failure", text.toStdString()});
+}
+
+// The generated functions' contract: "success" at position 0, anything else fails.
+bool succeeded(const Json& run_result)
+{
+    return run_result.is_array() && !run_result.empty() && run_result[0] == Json("success");
 }
 
 } // namespace
@@ -121,12 +129,11 @@ bool ExcelVBAHandler::is_procedure_name(const QString& function_name)
     return identifier.match(function_name).hasMatch();
 }
 
-int ExcelVBAHandler::find_header(const xl::CodeModule& module, const QString& function_name)
+int ExcelVBAHandler::find_header(const QStringList& lines, const QString& function_name)
 {
-    const int count = module.countOfLines();
-    for (int i = 1; i <= count; ++i)
-        if (holds_function(module.lines(i, 1), function_name))
-            return i;
+    for (int i = 0; i < lines.size(); ++i)
+        if (holds_function(lines[i], function_name))
+            return i + 1;
     return 0;
 }
 
@@ -138,14 +145,15 @@ xl::VBComponent ExcelVBAHandler::add_module()
 
 Json ExcelVBAHandler::inject_and_run_vba(const QString& vba_code, const QString& function_name)
 {
+    run_end_ = RunEnd::completed;
+    if (const auto refusal = xl::vba::findOutsideReach(vba_code, TMP_FOLDER)) {
+        const QString text = refusal->message();
+        setupLogger().error(QStringLiteral("Error Running VBA:") + text);
+        return failure(text);
+    }
     std::optional<WorkbookCopy> before = WorkbookCopy::take(*workbook);
     const Json result = inject_run_remove(vba_code, function_name);
-    return run_end_ == RunEnd::completed ? result : recover(result, before);
-}
-
-Json ExcelVBAHandler::inject_and_run_own_vba(const QString& vba_code, const QString& function_name)
-{
-    return inject_run_remove(vba_code, function_name);
+    return succeeded(result) ? result : recover(result, before);
 }
 
 Json ExcelVBAHandler::inject_run_remove(const QString& vba_code, const QString& function_name)
@@ -172,24 +180,32 @@ Json ExcelVBAHandler::inject_run_remove(const QString& vba_code, const QString& 
 
 Json ExcelVBAHandler::recover(const Json& run_result, std::optional<WorkbookCopy>& copy)
 {
-    const QString detail = run_result.is_array() && run_result.size() > 1
+    const bool stopped = run_end_ != RunEnd::completed;
+    const QString detail = run_result.is_array() && run_result.size() > 1 && run_result[1].is_string()
                                ? QString::fromStdString(run_result[1].get<std::string>())
                                : QString();
-    if (!copy)
+    if (!copy) {
+        if (!stopped)
+            return run_result; // the warning that no copy was taken is in the log
         return failure(detail + QStringLiteral("\nNo copy of the workbook was taken before the run, so it "
                                                "could not be restored."));
+    }
     try {
         const xl::Workbook restored = copy->restore();
         load_workbook(restored);
         if (on_workbook_replaced)
             on_workbook_replaced(restored);
+        if (!stopped) {
+            setupLogger().info(QStringLiteral("VBA run failed, workbook restored: ") + detail);
+            return run_result;
+        }
         setupLogger().warning(QStringLiteral("VBA run stopped, workbook restored: ") + detail);
         return failure(detail + QLatin1Char('\n') + Messages::get_message(QStringLiteral("run_code_stopped")));
     } catch (const std::exception& error) {
         // The copy is the user's last good state: it stays where it is.
         copy->keep();
         const QString why = QString::fromUtf8(error.what());
-        setupLogger().error(QStringLiteral("Could not restore the workbook after a stopped VBA run: ") + why);
+        setupLogger().error(QStringLiteral("Could not restore the workbook after a failed VBA run: ") + why);
         return failure(detail + QStringLiteral("\nThe workbook could not be restored (%1); its state before "
                                                "the run is saved in %2")
                                     .arg(why, copy->path()));
@@ -201,13 +217,9 @@ void ExcelVBAHandler::inject_vba(const QString& vba_code, const QString& functio
     if (vbacomponent) {
         try {
             xl::CodeModule module = vbacomponent->codeModule();
-            const int count = module.countOfLines();
-            for (int i = 1; i <= count; ++i) {
-                if (holds_function(module.lines(i, 1), function_name)) {
-                    module.deleteLines(i, module.countOfLines() - i + 1);
-                    break;
-                }
-            }
+            const QStringList lines = module.read();
+            if (const int header = find_header(lines, function_name))
+                module.deleteLines(header, static_cast<int>(lines.size()) - header + 1);
         } catch (const xl::DisconnectedError&) {
             throw;
         } catch (const xl::ExcelError&) {
@@ -256,20 +268,20 @@ bool ExcelVBAHandler::remove_vba(const QString& function_name)
     if (!vbacomponent)
         return false;
     std::optional<xl::CodeModule> module;
+    QStringList lines;
     try {
         module = vbacomponent->codeModule();
-        module->countOfLines();
+        lines = module->read();
     } catch (const xl::DisconnectedError&) {
         throw;
     } catch (const xl::ExcelError&) {
         return false;
     }
-    const int start = find_header(*module, function_name);
+    const int start = find_header(lines, function_name);
     if (start == 0)
         return false;
-    const int count = module->countOfLines();
-    for (int end = start + 1; end <= count; ++end) {
-        const QString text = module->lines(end, 1).trimmed();
+    for (int end = start + 1; end <= lines.size(); ++end) {
+        const QString text = lines[end - 1].trimmed();
         if (text.startsWith(QLatin1String("End Function")) || text.startsWith(QLatin1String("End Sub"))) {
             module->deleteLines(start, end - start + 1);
             return true;
@@ -283,7 +295,7 @@ bool ExcelVBAHandler::isexist_vba(const QString& function_name)
     try {
         if (vbacomponent) {
             try {
-                if (find_header(vbacomponent->codeModule(), function_name) > 0)
+                if (find_header(vbacomponent->codeModule().read(), function_name) > 0)
                     return true;
             } catch (const xl::ExcelError&) {
             }
@@ -292,7 +304,7 @@ bool ExcelVBAHandler::isexist_vba(const QString& function_name)
             if (component.type() != xl::vbext_ct_StdModule)
                 continue;
             try {
-                if (find_header(component.codeModule(), function_name) > 0)
+                if (find_header(component.codeModule().read(), function_name) > 0)
                     return true;
             } catch (const xl::ExcelError&) {
             }
@@ -310,7 +322,7 @@ void ExcelVBAHandler::inject_vba_if_not_exist(const QString& vba_code, const QSt
 {
     if (vbacomponent) {
         try {
-            if (find_header(vbacomponent->codeModule(), function_name) > 0)
+            if (find_header(vbacomponent->codeModule().read(), function_name) > 0)
                 return;
             // Not there: add it, which is what the caller asked for.
         } catch (const xl::ExcelError&) {
@@ -329,7 +341,7 @@ void ExcelVBAHandler::inject_vba2(const QString& vba_code, const QString& functi
     for (const auto& component : components.all()) {
         if (component.type() != xl::vbext_ct_StdModule || component.name() == added.name())
             continue;
-        if (find_header(component.codeModule(), function_name) > 0)
+        if (find_header(component.codeModule().read(), function_name) > 0)
             components.remove(component);
     }
     added.codeModule().addFromString(vba_code);

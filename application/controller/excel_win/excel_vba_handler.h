@@ -26,14 +26,14 @@ class ExcelVBAHandler
     // Binds the handler to another workbook and forgets the module it had added.
     void load_workbook(const xl::Workbook& workbook);
 
-    // Injects, runs and removes; the run result is the function's value as Json
-    // (an array arrives as a list) or ["failure", error text]. A run longer than
-    // the time limit ("excel/vba" run_time_limit, seconds) is stopped, and a run
-    // that was stopped or lost its engine leaves the workbook as the copy taken
-    // before the run: then last_run_stopped() is true and the failure text says so.
+    // Checks, injects, runs and removes generated code; the run result is the
+    // function's value as Json (an array arrives as a list) or ["failure", error
+    // text]. Code that reaches outside the workbook is refused before anything
+    // runs. A run longer than the time limit ("excel/vba" run_time_limit,
+    // seconds) is stopped. Every run that does not answer "success" leaves the
+    // workbook as the copy taken before it; when the run was stopped or lost its
+    // engine, last_run_stopped() is true and the failure text says so.
     Json inject_and_run_vba(const QString& vba_code, const QString& function_name);
-    // The same for the program's own short macros: no copy is taken first.
-    Json inject_and_run_own_vba(const QString& vba_code, const QString& function_name);
     void inject_vba(const QString& vba_code, const QString& function_name);
     Json run_vba(const QString& function_name);
     // Virtual so that tests can make the clean-up fail.
@@ -55,7 +55,7 @@ class ExcelVBAHandler
 
     // Whether the last inject_and_run_vba was stopped (time limit or engine lost).
     bool last_run_stopped() const { return run_end_ != RunEnd::completed; }
-    // Called with the workbook that replaced the handled one after a stopped
+    // Called with the workbook that replaced the handled one after a failed
     // run, so that its owner can follow.
     std::function<void(const xl::Workbook&)> on_workbook_replaced;
 
@@ -68,10 +68,10 @@ class ExcelVBAHandler
 
     // Applies the time limit setting, injects, runs, and removes unless stopped.
     Json inject_run_remove(const QString& vba_code, const QString& function_name);
-    // The failure after a stopped run, once the workbook is back to `copy`.
+    // The failure after a failed run, once the workbook is back to `copy`.
     Json recover(const Json& run_result, std::optional<WorkbookCopy>& copy);
-    // The first line (1-based) of `module` that holds the function, or 0.
-    static int find_header(const xl::CodeModule& module, const QString& function_name);
+    // The first line (1-based) of a module's lines that holds the function, or 0.
+    static int find_header(const QStringList& lines, const QString& function_name);
     xl::VBComponent add_module();
 };
 

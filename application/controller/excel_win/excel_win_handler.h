@@ -57,7 +57,6 @@ class ExcelWinHandler : public ExcelHandler
     // ---- selection and sheet objects
     std::optional<SheetSelection> get_sheet_selection() override;
     Json get_sheet_objects(const QString& type = QStringLiteral("table")) override;
-    static const QString GET_SELECTION_INFO_VBA;
 
     // ---- metadata
     Json get_chart_metadata() override;

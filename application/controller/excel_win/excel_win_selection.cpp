@@ -1,5 +1,5 @@
-// The user's selection, read from inside Excel by a VBA function, and the
-// sheet's object collections.
+// The user's selection, read from the workbook's view, and the sheet's object
+// collections.
 #include "controller/excel_win/excel_win_handler.h"
 
 #include "app_config/logger.h"
@@ -8,66 +8,45 @@
 #include "platform/excel/list_object.h"
 #include "platform/excel/pivot.h"
 #include "platform/excel/shapes.h"
+#include "platform/excel/window.h"
 #include "tool/utility/python_json.h"
 
 namespace orv
 {
 
-const QString ExcelWinHandler::GET_SELECTION_INFO_VBA =
-    QStringLiteral(R"VBA(Public Function GetSelectionInfo() As Variant
-    Dim sel As Object
-    Dim current As Object
-    Dim selName As String
-    Dim steps As Integer
-    Dim answer(0 To 3) As Variant
-    On Error GoTo Failed
-    Set sel = Application.Selection
-    If sel Is Nothing Then
-        answer(0) = "Nothing": answer(1) = "": answer(2) = "": answer(3) = ""
-        GetSelectionInfo = answer
-        Exit Function
-    End If
-    On Error Resume Next
-    selName = sel.Name
-    On Error GoTo Failed
-    If TypeName(sel) = "Range" Then
-        answer(0) = "Range": answer(1) = sel.Address: answer(2) = "": answer(3) = ""
-    ElseIf TypeName(sel) = "Gridlines" Or TypeName(sel) = "ChartObject" Then
-        answer(0) = TypeName(sel): answer(1) = selName: answer(2) = "Chart": answer(3) = sel.Name
-    Else
-        Set current = sel
-        steps = 0
-        Do While steps < 5
-            Select Case TypeName(current)
-                Case "Chart", "Shape", "PivotChart", "Worksheet"
-                    Exit Do
-            End Select
-            If current.Parent Is Nothing Then Exit Do
-            Set current = current.Parent
-            steps = steps + 1
-        Loop
-        answer(0) = TypeName(sel): answer(1) = selName: answer(2) = TypeName(current): answer(3) = current.Name
-    End If
-    GetSelectionInfo = answer
-    Exit Function
-Failed:
-    MsgBox TypeName(sel) & ",Error at line: " & Erl & vbCrLf & "Description: " & Err.Description, vbCritical, "VBA Error"
-End Function
-)VBA");
+namespace
+{
+
+// The four texts Excel's selection gives: its type name and name, and the
+// type and name of the object that holds it.
+Json describe(const std::optional<xl::Selected>& selected, const QString& sheetName)
+{
+    if (!selected)
+        return Json::array({"Nothing", "", "", ""});
+    const std::string name = selected->name.toStdString();
+    switch (selected->kind) {
+    case xl::Selected::Cells:
+        return Json::array({"Range", name, "", ""});
+    case xl::Selected::Chart:
+        return Json::array({"ChartArea", "Chart Area", "Chart", name});
+    case xl::Selected::Picture:
+        return Json::array({"Picture", name, "Worksheet", sheetName.toStdString()});
+    case xl::Selected::Shape:
+        break;
+    }
+    return Json::array({"Shape", name, "Worksheet", sheetName.toStdString()});
+}
+
+} // namespace
 
 std::optional<SheetSelection> ExcelWinHandler::get_sheet_selection()
 {
-    const Json answer =
-        vba_handler().inject_and_run_own_vba(GET_SELECTION_INFO_VBA, QStringLiteral("GetSelectionInfo"));
+    // Read from the view through the engine's API: running a macro for it cost
+    // a third of a second of every snapshot.
+    const Json answer = describe(xl::workbookWindow(*wb).selection(), current_sheet().name());
     SheetSelection selection;
-    // A failed run, or a function that ended at its message box, gives the default.
-    if (!answer.is_array() || answer.size() < 4 || answer[0] == "failure")
-        return selection;
     setupLogger().info(QStringLiteral("select:") + QString::fromStdString(py_repr(answer)));
-    const auto text = [&](size_t i) {
-        return answer[i].is_string() ? QString::fromStdString(answer[i].get<std::string>())
-                                     : QString::fromStdString(py_str(answer[i]));
-    };
+    const auto text = [&](size_t i) { return QString::fromStdString(answer[i].get<std::string>()); };
     const QString typeName = text(0);
     selection.select_type = objectType().get_obj_type(typeName).value_or(typeName.toLower());
     selection.select_name = text(1);

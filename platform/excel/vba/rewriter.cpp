@@ -1,6 +1,7 @@
 #include "platform/excel/vba/rewriter.h"
 
 #include "platform/excel/vba/compat_module.h"
+#include "platform/excel/vba/compat_procedures.h"
 #include "platform/excel/vba/run_support.h"
 #include "platform/excel/vba/stable_loops.h"
 #include "platform/excel/vba/statements.h"
@@ -1411,7 +1412,10 @@ class Rewriter
             else
                 out_.back() += QLatin1Char('\n') + declarations;
         }
-        out_.back() += QLatin1Char('\n') + compatProcedures();
+        QString code;
+        for (const auto& text : out_)
+            code += text;
+        out_.back() += QLatin1Char('\n') + compatProceduresFor(code);
     }
 
     std::vector<Token> tokens_;

@@ -185,7 +185,8 @@ class Analysis
                 continue;
             }
             if (first.is("For")) {
-                const int at = isOp(s, 1, ".") ? -1 : (tok(s, 1).is("Each") ? 2 : 1);
+                // A bare "For" has no variable.
+                const int at = size(s) < 2 || isOp(s, 1, ".") ? -1 : (tok(s, 1).is("Each") ? 2 : 1);
                 if (at > 0 && at < size(s))
                     addVariable(p, tok(s, at));
                 continue;

@@ -1,0 +1,15 @@
+// Picks the compatibility procedures a rewritten module needs: the engine
+// compiles every procedure a module carries at each run, so a module carries
+// only those it calls and those they call, not the whole compatibility code.
+#pragma once
+
+#include <QString>
+
+namespace xl::vba
+{
+
+// The procedures of compatProcedures() that `code` names, directly or through
+// other procedures, in their order there.
+QString compatProceduresFor(const QString& code);
+
+} // namespace xl::vba
