@@ -45,7 +45,8 @@ int main(int argc, char** argv)
         return 1;
     }
     std::uint32_t state = 12345;
-    const auto next = [&state] { return state = state * 1664525u + 1013904223u; };
+    // The high bits: the low bits of this generator repeat in short cycles.
+    const auto next = [&state] { return (state = state * 1664525u + 1013904223u) >> 16; };
     QStringList texts;
     for (int i = 0; i < total_words; i += words_per_text) {
         QStringList text;
