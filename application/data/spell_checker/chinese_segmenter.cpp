@@ -1,11 +1,11 @@
 #include "data/spell_checker/chinese_segmenter.h"
 
+#include "data/spell_checker/frequency_file.h"
 #include "data/spell_checker/sym_spell.h"
 
 #include <QChar>
 
 #include <cmath>
-#include <fstream>
 
 namespace orv
 {
@@ -29,24 +29,8 @@ bool in_block(char32_t c)
 
 bool ChineseSegmenter::load(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        const std::size_t space = line.find(' ');
-        if (space == std::string::npos || space == 0)
-            continue;
-        const std::size_t end = line.find(' ', space + 1);
-        try {
-            add_word(utf8_to_u32(line.substr(0, space)), std::stoll(line.substr(space + 1, end - space - 1)));
-        } catch (const std::exception&) {
-            continue;
-        }
-    }
-    return true;
+    return read_frequency_file(
+        path, [this](const std::string& word, std::int64_t count) { add_word(utf8_to_u32(word), count); });
 }
 
 void ChineseSegmenter::add_word(const std::u32string& word, std::int64_t count)

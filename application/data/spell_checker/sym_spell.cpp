@@ -1,11 +1,12 @@
 #include "data/spell_checker/sym_spell.h"
 
+#include "data/spell_checker/frequency_file.h"
+
 #include <QChar>
 #include <QList>
 #include <QString>
 
 #include <algorithm>
-#include <fstream>
 #include <stdexcept>
 #include <unordered_set>
 
@@ -92,29 +93,9 @@ SymSpell::SymSpell(int max_dictionary_edit_distance, int prefix_length)
 
 bool SymSpell::load_dictionary(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    std::string line;
-    bool first = true;
-    while (std::getline(in, line)) {
-        if (first && line.rfind("\xEF\xBB\xBF", 0) == 0)
-            line.erase(0, 3);
-        first = false;
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        const std::size_t space = line.find(' ');
-        if (space == std::string::npos || space == 0)
-            continue;
-        const std::size_t end = line.find(' ', space + 1);
-        try {
-            const std::int64_t count = std::stoll(line.substr(space + 1, end - space - 1));
-            create_dictionary_entry(utf8_to_u32(line.substr(0, space)), count);
-        } catch (const std::exception&) {
-            continue; // a line without a readable count
-        }
-    }
-    return true;
+    return read_frequency_file(path, [this](const std::string& word, std::int64_t count) {
+        create_dictionary_entry(utf8_to_u32(word), count);
+    });
 }
 
 void SymSpell::create_dictionary_entry(const std::u32string& raw_term, std::int64_t count)

@@ -1,6 +1,8 @@
 // zh_dict_convert <word list> <words out> <speller out> <speller size>:
 // turns a "word count tag" word list into the segmenter's "word count" list
 // and the speller's dictionary of the most frequent words (ties in file order).
+#include "data/spell_checker/frequency_file.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -16,29 +18,6 @@ struct Entry {
     std::string word;
     std::int64_t count;
 };
-
-bool read_entries(const char* path, std::vector<Entry>& entries)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        return false;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        const std::size_t space = line.find(' ');
-        if (space == std::string::npos || space == 0)
-            continue;
-        const std::size_t end = line.find(' ', space + 1);
-        char* stop = nullptr;
-        const std::string count_text = line.substr(space + 1, end - space - 1);
-        const long long count = std::strtoll(count_text.c_str(), &stop, 10);
-        if (stop == count_text.c_str() || *stop != '\0' || count < 0)
-            continue;
-        entries.push_back({line.substr(0, space), count});
-    }
-    return true;
-}
 
 bool write_entries(const char* path, const std::vector<Entry>& entries, std::size_t limit)
 {
@@ -57,7 +36,11 @@ int main(int argc, char** argv)
         return 2;
     }
     std::vector<Entry> entries;
-    if (!read_entries(argv[1], entries) || entries.empty()) {
+    const bool read =
+        orv::read_frequency_file(argv[1], [&entries](const std::string& word, std::int64_t count) {
+            entries.push_back({word, count});
+        });
+    if (!read || entries.empty()) {
         std::cerr << "cannot read the word list " << argv[1] << '\n';
         return 1;
     }
