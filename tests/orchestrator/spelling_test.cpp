@@ -161,6 +161,29 @@ TEST_F(SpellingTest, ResumptionRefusesAReviewOfAnotherWorkbook)
     EXPECT_EQ(read_file(remainder_path()), foreign);
 }
 
+TEST_F(SpellingTest, ResumptionWithoutWorkSaysSoOnTheConsole)
+{
+    const struct {
+        const char* file; // null: no file
+        const char* line;
+    } cases[] = {
+        {nullptr, "没有找到未完成的拼写检查任务"},
+        {"{}", "未完成的拼写检查任务为空"},
+        {"not json", "继续处理拼写检查时出错: "},
+    };
+    for (const auto& c : cases) {
+        QFile::remove(remainder_path());
+        if (c.file)
+            write_file(remainder_path(), c.file);
+        testing::internal::CaptureStdout();
+        run(Json{{"name", "check_spell_continue"}});
+        const std::string out = testing::internal::GetCapturedStdout();
+        EXPECT_NE(out.find(c.line), std::string::npos) << out;
+        EXPECT_EQ(QFile::exists(remainder_path()), c.file != nullptr) << "the file stays as it was";
+    }
+    EXPECT_TRUE(window->dialogs.empty());
+}
+
 // Above 2000 cells the texts go as an uploaded file, one text per line; a
 // text with a line break must not shift the corrections onto other cells.
 TEST_F(SpellingTest, LargeRangeUploadsTextsWithLineBreaksEscaped)
@@ -196,7 +219,9 @@ TEST_F(SpellingTest, LocalCheckUsesTheLanguageAskedFor)
     write_file(speller, "今天 80\n天气 80\n很 100\n好 100\n");
     write_file(words, "今天 80\n天气 80\n天汽 1\n很 100\n好 100\n");
     setConfig("zh", "spell", {{"path", speller.toStdString()}, {"words_path", words.toStdString()}});
-    xl::Worksheet sheet = review_sheet({{QStringLiteral("今天天汽很好"), QStringLiteral("teh cat")}});
+    xl::Worksheet sheet =
+        review_sheet({{QStringLiteral("今天天汽很好"), QStringLiteral("teh cat"), QVariant()}});
+    sheet.range(QStringLiteral("C1")).setValue(QStringLiteral("=\"今天天\"&\"汽很好\"")); // a formula stays
     window->answer_next(APPLY);
 
     const Json result = run(Json{{"name", "spell"}});
@@ -206,6 +231,7 @@ TEST_F(SpellingTest, LocalCheckUsesTheLanguageAskedFor)
     EXPECT_EQ(window->dialogs[0].message, QStringLiteral("今天天汽很好【今天天气很好】"));
     EXPECT_EQ(value(sheet, "A1"), QStringLiteral("今天天气很好"));
     EXPECT_EQ(value(sheet, "B1"), QStringLiteral("teh cat"));
+    EXPECT_EQ(sheet.range(QStringLiteral("C1")).formulas()[0][0], QStringLiteral("=\"今天天\"&\"汽很好\""));
 }
 
 } // namespace
