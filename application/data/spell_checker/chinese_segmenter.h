@@ -23,7 +23,6 @@ class ChineseSegmenter
     void add_word(const std::u32string& word, std::int64_t count);
 
     std::vector<std::u32string> cut(const std::u32string& text) const;
-    bool empty() const { return total_ == 0; }
 
   private:
     std::vector<std::u32string> cut_block(const std::u32string& block) const;

@@ -4,7 +4,6 @@
 #include "app_config/config_store.h"
 #include "app_config/environment.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 

@@ -42,9 +42,6 @@ class SymSpell
     std::vector<std::u32string> split_word(const std::u32string& word) const;
     bool contains(const std::u32string& term) const;
 
-    int max_dictionary_edit_distance() const { return max_dictionary_edit_distance_; }
-    std::size_t word_count() const { return counts_.size(); }
-
   private:
     void add_deletes(const std::u32string& word, std::size_t word_index);
 
