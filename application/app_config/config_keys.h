@@ -86,6 +86,8 @@ inline constexpr ConfigKey SPELL_EN{"spell", "en"};
 inline constexpr const char* SPELL_PATH = "path";
 inline constexpr const char* SPELL_MAX_EDIT_DISTANCE = "max_dictionary_edit_distance";
 inline constexpr const char* SPELL_PREFIX_LENGTH = "prefix_length";
+// The Chinese segmenter's word list; the speller's dictionary when absent.
+inline constexpr const char* SPELL_WORDS_PATH = "words_path";
 inline constexpr int DEFAULT_SPELL_MAX_EDIT_DISTANCE = 2;
 inline constexpr int DEFAULT_SPELL_PREFIX_LENGTH = 7;
 

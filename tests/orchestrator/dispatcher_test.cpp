@@ -2,6 +2,7 @@
 // payloads and parameters, and what an operation that fails leaves behind.
 #include "orchestrator/orchestrator_fixture.h"
 
+#include "app_config/config_store.h"
 #include "data/error_object/app_errors.h"
 #include "data/window_object/messages.h"
 
@@ -52,16 +53,17 @@ struct TableCase {
     bool built; // false: refused as not available yet
 };
 
-// The table in its order. ai_generate takes a snapshot so that generated data
-// can be undone, and ai sends its request through the pool like the others.
+// The table in its order. ai_generate and the spelling checks take a snapshot
+// so that their changes can be undone, and ai sends its request through the
+// pool like the others.
 const std::vector<TableCase> TABLE{
     {"chart_copy", false, false, "操作 2 已执行", true},
     {"undo", false, false, "Undo complete", true},
     {"redo", false, false, "Redo complete", true},
     {"open_test", false, false, "操作 Open Test 已执行", true},
-    {"spell", false, false, "操作 spell 已执行", false},
-    {"check_spell_remote", false, false, "操作 spell 已执行", false},
-    {"check_spell_continue", false, false, "操作 spell 已执行", false},
+    {"spell", true, false, "操作 spell 已执行", true},
+    {"check_spell_remote", true, false, "操作 spell 已执行", true},
+    {"check_spell_continue", true, false, "操作 spell 已执行", true},
     {"check_integrity", false, false, "操作 Integrity 已执行", false},
     {"check_all", false, true, "操作 Check All 已执行", false},
     {"beautify_sheet_remote", false, false, "操作 Beautify 已执行", false},
@@ -126,6 +128,11 @@ TEST_P(DispatcherRoutes, EveryNameRunsAsItsRowSays)
             Json::array({Json{{"Insert Bar Chart", Json::object()}}}));
     if (c.name == std::string("save_report"))
         window->answer_next({false, std::nullopt}); // the notice that no analysis is stored
+    if (c.name == std::string("spell")) {
+        const QString words = dir.filePath(QStringLiteral("zh-words.txt"));
+        write_file(words, "销售 100\n");
+        setConfig("zh", "spell", {{"path", words.toStdString()}});
+    }
     const Json result = run(Json{{"name", c.name}, {"text", "Add up the sales"}});
 
     ASSERT_FALSE(window->progress.empty());

@@ -11,7 +11,8 @@ std::span<const OperationRow> OperationHandler::operation_table()
 {
     using H = OperationHandler;
     using C = const OperationCall&;
-    // Not available yet: the checks, the spelling and the beautification.
+    // Not available yet: the data checks and the beautification. The spelling
+    // checks take a snapshot, so that accepted corrections can be undone.
     constexpr auto unbuilt = nullptr;
     constexpr auto AI = LLMWorker::OPERATOR_METHOD;
     // ai_generate takes a snapshot too, so that generated data can be undone;
@@ -25,9 +26,13 @@ std::span<const OperationRow> OperationHandler::operation_table()
         {"undo", false, false, {}, 0, [](H& h, C) { h.undo_operation(); }, "Undo complete"},
         {"redo", false, false, {}, 0, [](H& h, C) { h.redo_operation(); }, "Redo complete"},
         {"open_test", false, false, {}, 0, [](H& h, C) { h.open_test(); }, "操作 Open Test 已执行"},
-        {"spell", false, false, {}, 0, unbuilt, "操作 spell 已执行"},
-        {"check_spell_remote", false, false, {}, 0, unbuilt, "操作 spell 已执行"},
-        {"check_spell_continue", false, false, {}, 0, unbuilt, "操作 spell 已执行"},
+        {"spell", true, false, {}, 0,
+         [](H& h, C) { h.excel_handler->check_spell_local(&h, std::nullopt, QStringLiteral("zh")); },
+         "操作 spell 已执行"},
+        {"check_spell_remote", true, false, {}, 0, [](H& h, C) { h.excel_handler->check_spell_remote(&h); },
+         "操作 spell 已执行"},
+        {"check_spell_continue", true, false, {}, 0, [](H& h, C) { h.excel_handler->check_spell_continue(&h); },
+         "操作 spell 已执行"},
         {"check_integrity", false, false, {}, 0, unbuilt, "操作 Integrity 已执行"},
         {"check_all", false, true, {"check-complex-integrity", "check-data-integrity"}, 0, unbuilt,
          "操作 Check All 已执行"},
