@@ -34,6 +34,10 @@ std::pair<std::optional<QString>, Json> request_token(const std::optional<QStrin
                                                       const std::optional<QString>& password = std::nullopt,
                                                       const std::optional<QString>& email = std::nullopt);
 
+// The account level the service named with the latest token ("gst", the
+// guest level, until a token answer names one).
+QString account_level();
+
 // The fixed captcha answer of token requests and guest registrations (a setting).
 QString fixed_captcha();
 

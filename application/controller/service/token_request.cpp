@@ -10,6 +10,7 @@
 #include "controller/service/token_time.h"
 #include "controller/service/user_info.h"
 
+#include <mutex>
 #include <stdexcept>
 
 namespace orv::llm_ops
@@ -26,7 +27,28 @@ TimePoint expiry_of(const QString& text)
     return *parsed;
 }
 
+std::mutex level_mutex;
+QString level = QStringLiteral("gst"); // guarded by level_mutex
+
+void store_account_level(const Json& answer)
+{
+    const auto user = answer.find("user");
+    if (user == answer.end() || !user->is_object())
+        return;
+    const auto named = user->find("account_level");
+    if (named != user->end() && named->is_string()) {
+        std::lock_guard lock(level_mutex);
+        level = QString::fromStdString(named->get<std::string>());
+    }
+}
+
 } // namespace
+
+QString account_level()
+{
+    std::lock_guard lock(level_mutex);
+    return level;
+}
 
 QString fixed_captcha()
 {
@@ -88,6 +110,7 @@ std::pair<std::optional<QString>, Json> request_token(const std::optional<QStrin
         s->access_token = token;
         s->token_valid_time = expiry;
         save_stored_token(token);
+        store_account_level(answer);
         setConfig("token_valid_time", "app/profile", expiry_text.toStdString());
         saveConfig();
         log().debug(QStringLiteral("expire time:") + expiry_text + QStringLiteral(",token valid time:") +

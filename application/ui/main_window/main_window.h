@@ -43,6 +43,7 @@ class GuideController;
 class DragFileOverlay;
 class DraggableButton;
 class OperationHandler;
+class SettingsWindow;
 class StatusProgress;
 
 class MainWindow : public QWidget, public MainWindowPort
@@ -191,6 +192,8 @@ class MainWindow : public QWidget, public MainWindowPort
     bool closing = false; // the exit sequence runs
     FileChooser file_chooser;
     GuideController* guide = nullptr; // the running guide, a child of the window
+    // Made on the first request, without a Qt parent; hidden, never closed, until the window goes.
+    std::unique_ptr<SettingsWindow> settings_window;
 };
 
 } // namespace orv
