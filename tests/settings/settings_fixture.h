@@ -10,6 +10,8 @@
 #include "data/source_manager/source_manager.h"
 #include "ui/settings/settings_window.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QStackedWidget>
 
 #include <memory>
@@ -57,6 +59,9 @@ class SettingsFixture : public OnboardingFixture
             tree["settings"]["developer"] = {{"developer_accounts", Json::array({DEVELOPER_EMAIL})}};
         });
         WEB_URL = QStringLiteral("http://127.0.0.1:9/web/");
+        // As the main window sets them.
+        FONT_DPI_SCALE = QGuiApplication::primaryScreen()->logicalDotsPerInch() / 72.0;
+        QCoreApplication::setApplicationVersion(APP_VERSION);
         LOCALE = QStringLiteral("zh_CN");
         LANG = QStringLiteral("zh");
         REGION = QStringLiteral("CN");

@@ -306,6 +306,7 @@ using settings = SettingsFixture;
 TEST_F(settings, ScreenshotsOfEveryPage)
 {
     profile({{"email", DEVELOPER_EMAIL}});
+    ASSERT_TRUE(llm_ops::request_token().first); // a standard account
     setConfig("version", "excel/info", "7.4");
     OS_INFO = QStringLiteral("Linux 6.1 Debian 12");
     USER_AVATAR = std::make_shared<AppAvatar>(

@@ -86,8 +86,8 @@ void SettingsWindow::add_account_page()
     login_layout->setContentsMargins(2, 2, 2, 2);
     login_layout->setHorizontalSpacing(20);
 
-    auto bold_label = [this](const char* key) {
-        auto* label = new QLabel(tr(key));
+    auto bold_label = [](const char* key) {
+        auto* label = new QLabel(text(key));
         label->setStyleSheet(QStringLiteral("font-weight: bold;"));
         return label;
     };
@@ -120,7 +120,7 @@ void SettingsWindow::add_account_page()
     login_layout->addRow(label_wrapper, captcha_layout);
     login_layout->addItem(new QSpacerItem(0, 10, QSizePolicy::Minimum, QSizePolicy::Fixed));
 
-    login_button = new QPushButton(tr("login"));
+    login_button = new QPushButton(text("login"));
     login_button->setObjectName(QStringLiteral("login_button"));
     login_button->setCursor(Qt::PointingHandCursor);
     login_button->setStyleSheet(
@@ -188,13 +188,13 @@ void SettingsWindow::add_account_page()
     login_container->hide();
     const QString email = profile_text("email");
     if (llm_ops::account_level() == QLatin1String("gst")) {
-        show_account_view(tr("guest_account") + QStringLiteral(":") + email, tr("new_register"));
+        show_account_view(text("guest_account") + QStringLiteral(":") + email, text("new_register"));
         connect(relogin_button, &QPushButton::clicked, this, &SettingsWindow::open_register);
         return;
     }
-    show_account_view(tr("account") + QStringLiteral(": ") +
+    show_account_view(text("account") + QStringLiteral(": ") +
                           account_display_name(email, profile_text("username"), guest_email_domain()),
-                      tr("logout"));
+                      text("logout"));
 }
 
 void SettingsWindow::show_account_view(const QString& header, const QString& button_text)
@@ -258,7 +258,7 @@ void SettingsWindow::on_login_answer(const Json& answer, const QString& email, c
     setConfig("password", "app/profile", password.toStdString());
     forget_token();
     saveConfig();
-    show_account_view(tr("account") + QStringLiteral(":") + email, tr("logout"));
+    show_account_view(text("account") + QStringLiteral(":") + email, text("logout"));
 }
 
 void SettingsWindow::logout()
@@ -266,7 +266,7 @@ void SettingsWindow::logout()
     if (!host.port)
         return;
     DialogRequest request;
-    request.message = tr("logout_confirm_message");
+    request.message = text("logout_confirm_message");
     request.position = mapToGlobal(relogin_button->mapTo(this, QPoint(0, 0)));
     if (!host.port->show_custom_dialog(request).confirmed.value_or(false))
         return;
@@ -285,7 +285,7 @@ void SettingsWindow::logout()
 void SettingsWindow::open_register()
 {
     const QUrl address(WEB_URL.value_or(QString()) + QStringLiteral("register"));
-    message_label->setText(tr("open_register_page"));
+    message_label->setText(text("open_register_page"));
     show_login_form();
     QTimer::singleShot(3000, this, [address] {
         if (!open_web_link(address))

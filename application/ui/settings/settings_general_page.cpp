@@ -92,7 +92,7 @@ void SettingsWindow::add_general_page()
     layout->setHorizontalSpacing(20);
 
     auto add_row = [&](const char* key, QComboBox*& combo, const char* name) {
-        auto* label = new QLabel(tr(key));
+        auto* label = new QLabel(text(key));
         label->setStyleSheet(QStringLiteral("font-weight: bold;"));
         combo = new QComboBox;
         combo->setObjectName(QString::fromLatin1(name));
@@ -111,7 +111,7 @@ void SettingsWindow::add_general_page()
     add_row("auto_check_update", update_combo, "update_combo");
     fill_combo(update_combo, general_settings.value("check_freq_options", Json()),
                getConfig("check_update_frequency", "settings/general"),
-               [this](const QString& key) { return tr(key.toUtf8().constData()); });
+               [](const QString& key) { return text(key.toUtf8().constData()); });
 
     layout->addItem(new QSpacerItem(0, 10, QSizePolicy::Minimum, QSizePolicy::Fixed));
     check_update_btn = make_button("check_update_btn", "check_update",
@@ -166,7 +166,7 @@ void SettingsWindow::apply_settings()
 
     if (update_ui_locale || update_account || update_general)
         saveConfig();
-    if (update_ui_locale && host.port && host.port->confirm(tr("restart_app")).value_or(false) &&
+    if (update_ui_locale && host.port && host.port->confirm(text("restart_app")).value_or(false) &&
         host.restart_app)
         host.restart_app();
 }
@@ -193,7 +193,7 @@ void SettingsWindow::profile_sent(const QString& locale, const Json& answer)
     saveConfig();
     if (host.port) {
         host.port->update_status_progress(Messages::get_message(QStringLiteral("status_error")), 100, 3000);
-        host.port->confirm(tr("error_on_update"), QStringLiteral("single_confirm"));
+        host.port->confirm(text("error_on_update"), QStringLiteral("single_confirm"));
     }
 }
 

@@ -86,7 +86,7 @@ void SettingsWindow::add_table_page()
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(10, 10, 10, 10);
     layout->setSpacing(15);
-    auto* title = new QLabel(tr("system_excel_info"));
+    auto* title = new QLabel(text("system_excel_info"));
     title->setObjectName(QStringLiteral("excel_title_label"));
     title->setAlignment(Qt::AlignLeft);
     title->setStyleSheet(
@@ -102,7 +102,7 @@ void SettingsWindow::add_table_page()
     table_label->setWordWrap(true);
     QString version = config_text("version", "excel/info");
     if (version.isEmpty())
-        version = tr("excel_version_unknown");
+        version = text("excel_version_unknown");
     table_label->setText(engine_information_markup(OS_INFO, version));
     layout->addWidget(table_label, 2);
     stacked_widget->addWidget(page);
@@ -154,7 +154,8 @@ void SettingsWindow::add_about_page()
     layout->setSpacing(10);
 
     // The web-site link opens through our check: only an http or https address leaves the program.
-    auto* website = new QLabel(link_markup(WEB_URL.value_or(QString()), tr("visit_official_website")), page);
+    auto* website =
+        new QLabel(link_markup(WEB_URL.value_or(QString()), text("visit_official_website")), page);
     website->setObjectName(QStringLiteral("website_label"));
     website->setStyleSheet(LINK_STYLE);
     website->setAlignment(Qt::AlignCenter);
@@ -172,7 +173,7 @@ void SettingsWindow::add_about_page()
     auto* right = name_column(page);
     auto* statement = new QTextBrowser(this);
     statement->setObjectName(QStringLiteral("statement_box"));
-    statement->setPlainText(tr("copyright_statement"));
+    statement->setPlainText(text("copyright_statement"));
     statement->setContentsMargins(0, 0, 0, 0);
     statement->setOpenLinks(false);
     statement->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
@@ -232,7 +233,7 @@ void SettingsWindow::try_debug()
     // The command verification window comes with a later part of the program.
     setupLogger().info(QStringLiteral("The command verification window is not available yet"));
     if (host.port)
-        host.port->update_status_progress(tr("debug_unavailable"), 0, 0);
+        host.port->update_status_progress(text("debug_unavailable"), 0, 0);
 }
 
 } // namespace orv

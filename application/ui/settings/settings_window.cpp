@@ -4,6 +4,7 @@
 #include "app_config/environment.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -25,7 +26,8 @@ QString window_style(int f)
                "QMainWindow { background-color: rgb(245, 249, 253); border: 2px solid #ccc; border-radius: "
                "10px; "
                "font-size: %1px; }"
-               "QListWidget { border: 2px solid #ccc; border-radius: 5px; font-size: %2px; background-color: "
+               "QListWidget { outline: none; border: 2px solid #ccc; border-radius: 5px; font-size: %2px; "
+               "background-color: "
                "#ffffff; color: #333333; font-weight: bold; }"
                "QListWidget::item { padding: 8px; border-bottom: 1px solid #f0f0f0; }"
                "QListWidget::item:selected { background-color: #e6f0fa; color: #2c3e50; border-left: 3px "
@@ -85,7 +87,7 @@ SettingsWindow::SettingsWindow(SettingsHost settings_host, int width) : host(std
     options_list->setObjectName(QStringLiteral("options_list"));
     options_list->setFixedWidth(width / 5);
     for (const char* key : {"general", "account", "excel", "about"})
-        options_list->addItem(tr(key));
+        options_list->addItem(text(key));
     page_area->addWidget(options_list);
 
     auto* page_frame = new QFrame(central);
@@ -113,7 +115,7 @@ SettingsWindow::SettingsWindow(SettingsHost settings_host, int width) : host(std
             developer_page = developer_page || developer == email;
     }
     if (developer_page) {
-        options_list->addItem(tr("debug"));
+        options_list->addItem(text("debug"));
         add_debug_page();
     }
     add_confirm_area();
@@ -121,6 +123,11 @@ SettingsWindow::SettingsWindow(SettingsHost settings_host, int width) : host(std
     central_layout->addLayout(page_area, 9);
     central_layout->addWidget(confirm_area, 1);
     setCentralWidget(central);
+}
+
+QString SettingsWindow::text(const char* key)
+{
+    return QCoreApplication::translate("SettingsWindow", key);
 }
 
 void SettingsWindow::load_config()
@@ -132,7 +139,7 @@ void SettingsWindow::load_config()
 
 QPushButton* SettingsWindow::make_button(const char* name, const char* key, const QString& style)
 {
-    auto* button = new QPushButton(tr(key));
+    auto* button = new QPushButton(text(key));
     button->setObjectName(QString::fromLatin1(name));
     button->setCursor(Qt::PointingHandCursor);
     button->setStyleSheet(style);

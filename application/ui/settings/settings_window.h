@@ -68,6 +68,8 @@ class SettingsWindow : public QMainWindow
     // Writes value when the store holds something else; true when it wrote.
     static bool apply_setting(const std::string& key, const std::string& category, const Json& value);
     void on_check_update();
+    // The translation of key in the window's context "SettingsWindow".
+    static QString text(const char* key);
     void show_terms();
     void refresh_source();
     void try_debug();
