@@ -2,6 +2,7 @@
 // screenshots in the three languages.
 #include "ui/dialogs/confirm_dialog.h"
 
+#include "dialogs/dialog_test_support.h"
 #include "support/gui_test_base.h"
 
 #include <QApplication>
@@ -9,6 +10,8 @@
 #include <QLayout>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
@@ -46,19 +49,52 @@ std::optional<bool> ask(const std::function<void()>& answer, const QString& type
     return dialog()->show_dialog(text, title, std::nullopt, type);
 }
 
+// Every shown button whole: not squeezed, not cut by its row.
+void expect_buttons_whole(const char* context)
+{
+    for (const char* name : {"confirmButton", "cancelButton", "abortButton"}) {
+        if (QPushButton* shown = button(name); shown->isVisible()) {
+            EXPECT_GE(shown->width(), shown->sizeHint().width()) << context << " " << name;
+            EXPECT_LE(shown->geometry().right(), shown->parentWidget()->width() - 1)
+                << context << " " << name;
+        }
+    }
+}
+
 std::function<void()> click(const char* name)
 {
     return [name] { button(name)->click(); };
 }
 
-TEST(ConfirmDialog, AnswersBelongToTheirShowing)
+// One sequence, so that an answer left over from an earlier showing would show.
+TEST(ConfirmDialog, EachWayOfEndingGivesItsOwnAnswer)
 {
-    EXPECT_EQ(ask(click("closeButton")), std::nullopt);
-    EXPECT_EQ(ask(click("confirmButton")), true);
-    EXPECT_EQ(ask([] { QTest::keyClick(dialog(), Qt::Key_Escape); }), std::nullopt);
-    EXPECT_EQ(ask(click("cancelButton")), false);
-    EXPECT_EQ(ask(click("abortButton"), QStringLiteral("triple")), std::nullopt);
-    EXPECT_FALSE(dialog()->isVisible());
+    const auto escape = [] { QTest::keyClick(dialog(), Qt::Key_Escape); };
+    const auto close = [] { dialog()->close(); };
+    const struct {
+        const char* type;
+        const char* how;
+        std::function<void()> end;
+        std::optional<bool> expected;
+    } cases[] = {
+        {"single", "confirm", click("confirmButton"), true},
+        {"single", "escape", escape, std::nullopt},
+        {"single", "cross", click("closeButton"), std::nullopt},
+        {"dual", "confirm", click("confirmButton"), true},
+        {"dual", "close", close, std::nullopt},
+        {"dual", "cancel", click("cancelButton"), false},
+        {"dual", "escape", escape, std::nullopt},
+        {"dual", "cross", click("closeButton"), std::nullopt},
+        {"triple", "cancel", click("cancelButton"), false},
+        {"triple", "abort", click("abortButton"), std::nullopt},
+        {"triple", "confirm", click("confirmButton"), true},
+        {"triple", "cross", click("closeButton"), std::nullopt},
+        {"triple", "escape", escape, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ask(c.end, QString::fromLatin1(c.type)), c.expected) << c.type << " " << c.how;
+        EXPECT_FALSE(dialog()->isVisible()) << c.type << " " << c.how;
+    }
 }
 
 struct ButtonCase {
@@ -80,6 +116,7 @@ TEST_P(ConfirmDialogButtons, FollowTheTypeAndAnUnknownTypeKeepsThePrevious)
                 confirm = button("confirmButton")->isVisible();
                 cancel = button("cancelButton")->isVisible();
                 abort = button("abortButton")->isVisible();
+                expect_buttons_whole(c.type);
                 button("confirmButton")->click();
             },
             QString::fromLatin1(c.type));
@@ -101,19 +138,22 @@ TEST(ConfirmDialog, TitleSizeAndPlace)
     QString title;
     QSize size;
     QPoint place;
-    int least_height = 0;
+    int buttons_bottom = 0;
     ask(
         [&] {
             title = label("titleLabel")->text();
             size = dialog()->size();
-            least_height = dialog()->minimumSize().height();
+            QPushButton* confirm = button("confirmButton");
+            buttons_bottom = confirm->mapTo(dialog(), QPoint(0, confirm->height())).y();
             place = dialog()->pos();
             button("confirmButton")->click();
         },
         QStringLiteral("dual"), QString(), QString());
     EXPECT_EQ(title, QStringLiteral("title"));
-    // The smallest card; its height is what the title bar, message and buttons need at least.
-    EXPECT_EQ(size, QSize(ConfirmDialog::min_width, std::max(ConfirmDialog::min_height, least_height)));
+    // The smallest card, as high as the title bar, message and buttons need.
+    EXPECT_EQ(size.width(), ConfirmDialog::min_width);
+    EXPECT_GE(size.height(), ConfirmDialog::min_height);
+    EXPECT_LE(buttons_bottom, size.height() - 10);
     const QRect area = dialog()->screen()->availableGeometry();
     EXPECT_EQ(place, QPoint(area.x() + (area.width() - size.width()) / 2,
                             area.y() + (area.height() - size.height()) / 2));
@@ -157,14 +197,108 @@ TEST(ConfirmDialog, ASecondConstructionChangesNothing)
     EXPECT_EQ(ConfirmDialog::instance(QStringLiteral("another")), first);
 }
 
-TEST(ConfirmDialog, ASecondQuestionWhileOneWaitsIsNotAsked)
+TEST(ConfirmDialog, QuestionsAskedTogetherEachGetTheirOwnAnswer)
 {
-    std::optional<bool> inner = true;
+    std::optional<bool> second = std::nullopt;
+    QString shown_first, shown_second, first_confirm_text;
+    QTimer::singleShot(0, [&] {
+        ASSERT_TRUE(test::wait_until([] { return dialog()->isVisible(); }));
+        // Asked while the first waits: it waits its turn and does not change the open one.
+        QTimer::singleShot(0, [&] {
+            shown_first = label("messageLabel")->text();
+            first_confirm_text = button("confirmButton")->text();
+            button("cancelButton")->click();
+            QTimer::singleShot(0, [&] {
+                ASSERT_TRUE(test::wait_until([] { return dialog()->isVisible(); }));
+                shown_second = label("messageLabel")->text();
+                button("confirmButton")->click();
+            });
+        });
+        second = dialog()->show_dialog(QStringLiteral("second"), {}, std::nullopt, QStringLiteral("single"));
+    });
+    const std::optional<bool> first =
+        dialog()->show_dialog(QStringLiteral("first"), {}, std::nullopt, QStringLiteral("dual"), false,
+                              {QStringLiteral("Save"), {}, {}});
+    EXPECT_EQ(first, false);
+    EXPECT_EQ(second, true);
+    EXPECT_EQ(shown_first, QStringLiteral("first"));
+    EXPECT_EQ(first_confirm_text, QStringLiteral("Save"));
+    EXPECT_EQ(shown_second, QStringLiteral("second"));
+    EXPECT_FALSE(dialog()->isVisible());
+    // The usual answers come back once it is answered, and for the next question.
+    EXPECT_EQ(button("confirmButton")->text(), QStringLiteral("Confirm"));
+    QString confirm_text;
     ask([&] {
-        inner = dialog()->show_dialog(QStringLiteral("second"));
+        confirm_text = button("confirmButton")->text();
         button("confirmButton")->click();
     });
-    EXPECT_EQ(inner, std::nullopt);
+    EXPECT_EQ(confirm_text, QStringLiteral("Confirm"));
+}
+
+QString long_message(int length)
+{
+    QString text;
+    for (int i = 1; text.size() < length; ++i)
+        text += QStringLiteral("Row %1 of the sheet holds a value that does not match its column. ").arg(i);
+    text.truncate(length);
+    return text;
+}
+
+struct LongTextCase {
+    const char* name;
+    int length;
+    std::optional<QPoint> position; // relative to the available area's bottom-right corner
+};
+
+class ConfirmDialogLongText : public testing::TestWithParam<LongTextCase>
+{
+};
+
+TEST_P(ConfirmDialogLongText, StaysOnTheScreenAndScrolls)
+{
+    const LongTextCase& c = GetParam();
+    const QString text = long_message(c.length);
+    const QRect area = dialog()->screen()->availableGeometry();
+    const std::optional<QPoint> position =
+        c.position ? std::optional<QPoint>(area.bottomRight() + *c.position) : std::nullopt;
+    QRect geometry;
+    int scroll_range = 0;
+    bool confirm_inside = false;
+    QTimer::singleShot(0, [&] {
+        geometry = dialog()->frameGeometry();
+        scroll_range = dialog()
+                           ->findChild<QScrollArea*>(QStringLiteral("messageScroll"))
+                           ->verticalScrollBar()
+                           ->maximum();
+        QPushButton* confirm = button("confirmButton");
+        confirm_inside =
+            dialog()->rect().contains(QRect(confirm->mapTo(dialog(), QPoint()), confirm->size()));
+        confirm->click();
+    });
+    EXPECT_EQ(dialog()->show_dialog(text, {}, position), true);
+    EXPECT_TRUE(area.contains(geometry))
+        << geometry.x() << "," << geometry.y() << " " << geometry.width() << "x" << geometry.height();
+    EXPECT_GT(scroll_range, 0);
+    EXPECT_TRUE(confirm_inside);
+}
+
+INSTANTIATE_TEST_SUITE_P(ConfirmDialog, ConfirmDialogLongText,
+                         testing::Values(LongTextCase{"centred", 5000, std::nullopt},
+                                         LongTextCase{"nearTheCorner", 5000, QPoint(-50, -50)},
+                                         LongTextCase{"hugeText", 60000, QPoint(-400, -20)}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ConfirmDialog, AShortTextDoesNotScroll)
+{
+    int scroll_range = -1;
+    ask([&] {
+        scroll_range = dialog()
+                           ->findChild<QScrollArea*>(QStringLiteral("messageScroll"))
+                           ->verticalScrollBar()
+                           ->maximum();
+        button("confirmButton")->click();
+    });
+    EXPECT_EQ(scroll_range, 0);
 }
 
 TEST(ConfirmDialog, DragsFromTheTopFortyPixelsWithTheLeftButton)
@@ -214,7 +348,7 @@ TEST(ConfirmDialog, ScreenshotsInEachLanguage)
             [&] {
                 QTest::qWait(350); // the fade-in
                 confirm = button("confirmButton")->text();
-                test::save_screenshot(dialog(), QStringLiteral("confirm_%1").arg(language.file));
+                test::save_dialog_screenshot(dialog(), QStringLiteral("confirm_%1").arg(language.file));
                 button("confirmButton")->click();
             },
             QStringLiteral("triple"), QString(), QString::fromUtf8(language.text));
@@ -224,6 +358,32 @@ TEST(ConfirmDialog, ScreenshotsInEachLanguage)
             EXPECT_NE(confirm, QStringLiteral("Confirm")) << language.file;
         }
         QCoreApplication::removeTranslator(&translator);
+    }
+}
+
+TEST(ConfirmDialog, ScreenshotsOfEachKind)
+{
+    const struct {
+        const char* name;
+        const char* type;
+        QString text;
+    } kinds[] = {
+        {"single", "single", QStringLiteral("The workbook was saved.")},
+        {"dual", "dual", QStringLiteral("Replace the sheet with the styled copy?")},
+        {"triple", "triple", QStringLiteral("Save the changes to the workbook before closing?")},
+        {"long_text", "dual", long_message(5000)},
+    };
+    for (const auto& kind : kinds) {
+        QString path;
+        ask(
+            [&] {
+                QTest::qWait(350); // the fade-in
+                path = test::save_dialog_screenshot(dialog(), QStringLiteral("confirm_%1").arg(kind.name));
+                expect_buttons_whole(kind.name);
+                button("confirmButton")->click();
+            },
+            QString::fromLatin1(kind.type), {}, kind.text);
+        EXPECT_FALSE(QPixmap(path).isNull()) << kind.name;
     }
 }
 

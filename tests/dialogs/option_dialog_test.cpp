@@ -3,10 +3,10 @@
 #include "ui/dialogs/option_dialog.h"
 
 #include "data/window_object/messages.h"
+#include "dialogs/dialog_test_support.h"
 #include "support/gui_test_base.h"
 
 #include <QApplication>
-#include <QEnterEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -50,18 +50,6 @@ std::optional<QString> pick(const std::function<void(OptionDialog*)>& act,
         act(running_picker());
     });
     return OptionDialog::show_option(options, title);
-}
-
-void enter(QWidget* widget)
-{
-    QEnterEvent event(QPointF(5, 5), QPointF(5, 5), widget->mapToGlobal(QPointF(5, 5)));
-    QApplication::sendEvent(widget, &event);
-}
-
-void leave(QWidget* widget)
-{
-    QEvent event(QEvent::Leave);
-    QApplication::sendEvent(widget, &event);
 }
 
 // Every geometry a widget takes on, in order.
@@ -215,14 +203,14 @@ TEST(OptionDialog, HoverLiftsFourPixelsAndLeavingReturnsExactly)
     picker.show();
     OptionCard* card = picker.card_widgets()[0];
     const QRect resting = card->geometry();
-    enter(card);
+    test::enter(card);
     ASSERT_TRUE(test::wait_until([&] { return card->geometry() == resting.translated(0, -4); }, 2000));
     // Quick in and out: back exactly where it rested.
-    leave(card);
+    test::leave(card);
     QTest::qWait(40);
-    enter(card);
+    test::enter(card);
     QTest::qWait(40);
-    leave(card);
+    test::leave(card);
     ASSERT_TRUE(test::wait_until([&] { return card->geometry() == resting; }, 2000));
     QTest::qWait(200);
     EXPECT_EQ(card->geometry(), resting);
@@ -235,7 +223,7 @@ TEST(OptionDialog, PressShrinksThenSpringsBackAndIgnoresHoverAfterwards)
     OptionCard* card = picker.card_widgets()[1];
     const QRect resting = card->geometry();
     ASSERT_EQ(resting.size(), QSize(110, 160));
-    enter(card);
+    test::enter(card);
     ASSERT_TRUE(test::wait_until([&] { return card->geometry() == resting.translated(0, -4); }, 2000));
 
     GeometryLog log(card);
@@ -255,8 +243,8 @@ TEST(OptionDialog, PressShrinksThenSpringsBackAndIgnoresHoverAfterwards)
     // The chosen card stays put and keeps its pressed look.
     const QString pressed_look = card->styleSheet();
     log.seen.clear();
-    leave(card);
-    enter(card);
+    test::leave(card);
+    test::enter(card);
     QTest::qWait(200);
     EXPECT_TRUE(log.seen.empty());
     EXPECT_EQ(card->styleSheet(), pressed_look);
@@ -271,9 +259,9 @@ TEST(OptionDialog, ReportFormatScreenshots)
                                                                  QStringLiteral("save_report_type_title")));
         picker.show();
         OptionCard* hovered = picker.card_widgets()[1];
-        enter(hovered);
+        test::enter(hovered);
         ASSERT_TRUE(test::wait_until([&] { return hovered->y() < picker.card_widgets()[0]->y() - 3; }, 2000));
-        const QString path = test::save_screenshot(&picker, QStringLiteral("option_%1").arg(language));
+        const QString path = test::save_dialog_screenshot(&picker, QStringLiteral("option_%1").arg(language));
         EXPECT_FALSE(QPixmap(path).isNull()) << language;
     }
 }

@@ -6,6 +6,9 @@
 #include "tool/html2word/html_to_docx.h"
 #include "tool/html2word/image_fetch.h"
 
+#include "app_config/config_store.h"
+#include "app_config/environment.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -14,6 +17,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <thread>
 
 namespace orv::test
@@ -50,6 +54,7 @@ class LoopbackServer
     {
         return QStringLiteral("http://127.0.0.1:%1%2").arg(port_).arg(QLatin1String(path));
     }
+    int requests() const { return requests_; }
 
   private:
     void serve()
@@ -58,6 +63,7 @@ class LoopbackServer
             const int client = ::accept(fd_, nullptr, nullptr);
             if (client < 0)
                 return;
+            ++requests_;
             char buffer[4096];
             const ssize_t n = ::recv(client, buffer, sizeof buffer, 0);
             const QByteArray request(buffer, n > 0 ? n : 0);
@@ -72,6 +78,7 @@ class LoopbackServer
         }
     }
     QByteArray picture_;
+    std::atomic<int> requests_{0};
     int fd_ = -1;
     int port_ = 0;
     std::thread thread_;
@@ -330,18 +337,22 @@ TEST_F(HtmlToDocxTest, StylesThatTheDocumentLacksFailClearly)
 
 TEST_F(HtmlToDocxTest, PicturesFromFilesAndUrls)
 {
-    QFile file(path("pic.png"));
+    // Pictures of the program's temporary folder, and remote ones with the report setting on.
+    const QString picture = QDir(TMP_FOLDER).filePath(QStringLiteral("pic.png"));
+    QFile file(picture);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(makePng(144, 72));
     file.close();
+    setConfig("remote_images", "report", true);
     LoopbackServer server(makePng(72, 72));
     const QString html =
         QStringLiteral("<p>before <img src=\"%1\"> after</p><img src=\"C:\\pics\\missing.png\">"
                        "<img src=\"%2\"><img src=\"%3\"><table><tr><td><img src=\"%1\"><img "
                        "src=\"C:\\pics\\cell.png\"></td></tr></table>"
                        "<img alt=\"no source\">")
-            .arg(path("pic.png"), server.url("/missing.png"), server.url("/picture.png"));
+            .arg(picture, server.url("/missing.png"), server.url("/picture.png"));
     auto doc = convert(html);
+    setConfig("remote_images", "report", nullptr);
     const auto ps = doc->body().paragraphs();
     ASSERT_EQ(ps.size(), 5u);
     EXPECT_EQ(ps[0].text(), QStringLiteral("before  after"));
@@ -360,10 +371,69 @@ TEST_F(HtmlToDocxTest, PicturesFromFilesAndUrls)
 
     HtmlToDocx no_images;
     no_images.options.images = false;
-    auto skipped =
-        no_images.parse_html_string(QStringLiteral("<p>a<img src=\"%1\">b</p>").arg(path("pic.png")));
+    auto skipped = no_images.parse_html_string(QStringLiteral("<p>a<img src=\"%1\">b</p>").arg(picture));
     // The end of a skipped picture also ends its paragraph.
     EXPECT_EQ(texts(skipped->body()), (QStringList{"a", "b"}));
+    QFile::remove(picture);
+}
+
+// A report's HTML names its pictures; only the program's own folders, and the
+// network only when the report setting allows it, may supply them.
+TEST_F(HtmlToDocxTest, PicturesFromElsewhereAreLeftOut)
+{
+    const QByteArray png = makePng(72, 72);
+    auto write = [&](const QString& file) {
+        QFile out(file);
+        EXPECT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(png);
+    };
+    const QString outside = path("private.png"); // a user's own file
+    write(outside);
+    const QString inside = QDir(TMP_FOLDER).filePath(QStringLiteral("chart.png"));
+    write(inside);
+    const QString link = QDir(TMP_FOLDER).filePath(QStringLiteral("link.png"));
+    QFile::remove(link);
+    ASSERT_TRUE(QFile::link(outside, link));
+    const QString resource = QDir(SYS_RESOURCES_PIC_PATH)
+                                 .entryInfoList({QStringLiteral("*.png")}, QDir::Files)
+                                 .value(0)
+                                 .filePath();
+    ASSERT_FALSE(resource.isEmpty()) << "no picture among the resources";
+    LoopbackServer server(png);
+
+    struct Case {
+        const char* label;
+        QString src;
+        bool remote_allowed;
+        bool embedded;
+    };
+    const std::vector<Case> cases{
+        {"temporary folder", inside, false, true},
+        {"resources", resource, false, true},
+        {"elsewhere", outside, false, false},
+        {"link out of the temporary folder", link, false, false},
+        {"climbing out of the temporary folder",
+         QDir(TMP_FOLDER).filePath(QDir(TMP_FOLDER).relativeFilePath(outside)), false, false},
+        {"remote, setting off", server.url("/picture.png"), false, false},
+        {"remote, setting on", server.url("/picture.png"), true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        setConfig("remote_images", "report", c.remote_allowed);
+        const int requests_before = server.requests();
+        auto doc = convert(QStringLiteral("<img src=\"%1\">").arg(c.src));
+        const auto ps = doc->body().paragraphs();
+        ASSERT_FALSE(ps.empty());
+        EXPECT_EQ(ps.back().node()->descendants(QStringLiteral("wp:inline")).size(), c.embedded ? 1u : 0u);
+        if (!c.embedded) {
+            EXPECT_TRUE(ps.back().text().startsWith(QStringLiteral("<image: ")))
+                << ps.back().text().toStdString();
+        }
+        EXPECT_EQ(server.requests() - requests_before, c.remote_allowed ? 1 : 0);
+    }
+    setConfig("remote_images", "report", nullptr);
+    QFile::remove(inside);
+    QFile::remove(link);
 }
 
 TEST_F(HtmlToDocxTest, FileConversionNamesItsOutput)

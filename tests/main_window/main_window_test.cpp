@@ -5,15 +5,17 @@
 #include "app_config/environment.h"
 #include "app_config/logger.h"
 #include "controller/excel_manager/excel_manager.h"
+#include "data/source_manager/source_themes.h"
 #include "controller/excel_win/win_backend.h"
 #include "controller/window_ops/operation_handler.h"
 #include "data/window_object/messages.h"
 #include "main_window/gui_helpers.h"
 #include "support/engine_environment.h"
+#include "ui/chat/ai_chat_window.h"
 #include "ui/dialogs/confirm_dialog.h"
 #include "ui/dialogs/option_dialog.h"
+#include "ui/dialogs/theme_preview_window.h"
 #include "ui/guide/guide_controller.h"
-#include "ui/main_window/chat_placeholder.h"
 #include "ui/settings/settings_window.h"
 
 #include <QApplication>
@@ -87,9 +89,11 @@ class MainWindowTest : public ::testing::Test
         return window->findChild<QToolButton*>(QString::fromLatin1(name));
     }
 
-    ChatPlaceholder* chat() const
+    AIChatWindow* chat() const { return window->findChild<AIChatWindow*>(QStringLiteral("aiChatWindow")); }
+
+    bool chat_input_enabled() const
     {
-        return window->findChild<ChatPlaceholder*>(QStringLiteral("chatPlaceholder"));
+        return chat()->findChild<QWidget*>(QStringLiteral("chatInputBox"))->isEnabled();
     }
 
     // What the visible buttons of the start page show, in order: name and enabled.
@@ -131,7 +135,7 @@ TEST_F(MainWindowTest, ButtonStatesBeforeAndAfterOpeningAWorkbook)
                                             {"beautify_button", false},
                                             {"analyze_button", false},
                                             {"fore_excel_button", false}}));
-    EXPECT_FALSE(chat()->input_enabled());
+    EXPECT_FALSE(chat_input_enabled());
 
     window->load_excel(workbook_copy(QStringLiteral("SalesRep.xlsx")));
     ASSERT_NE(window->handler().get_excel_handler(), nullptr);
@@ -143,7 +147,7 @@ TEST_F(MainWindowTest, ButtonStatesBeforeAndAfterOpeningAWorkbook)
                                             {"beautify_button", true},
                                             {"analyze_button", true},
                                             {"fore_excel_button", true}}));
-    EXPECT_TRUE(chat()->input_enabled());
+    EXPECT_TRUE(chat_input_enabled());
     screenshot(*window, QStringLiteral("after_open"));
 
     window->refresh_widgets(QStringLiteral("undo_open"));
@@ -255,13 +259,14 @@ TEST_F(MainWindowTest, AWorkbookTheEngineCannotOpenIsReportedAndTheButtonsStay)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write("this is no workbook");
     file.close();
-    const int before = chat()->count();
+    const Json& chat_history = window->handler().get_chat_history();
+    const std::size_t before = chat_history.size();
     window->load_excel(broken);
     EXPECT_TRUE(button("file_open_button")->isVisibleTo(window.get()));
     EXPECT_FALSE(button("file_save_button")->isVisibleTo(window.get()));
-    ASSERT_EQ(chat()->count(), before + 1);
-    EXPECT_TRUE(chat()->item(before)->text().contains(QStringLiteral("File handle error")))
-        << chat()->item(before)->text().toStdString();
+    ASSERT_EQ(chat_history.size(), before + 1);
+    const std::string said = chat_history[before]["text"].get<std::string>();
+    EXPECT_NE(said.find("File handle error"), std::string::npos) << said;
 }
 
 TEST_F(MainWindowTest, ASecondTriggerWhileOneRunsIsRefusedAndEveryCursorIsPopped)
@@ -430,6 +435,54 @@ TEST(MainWindowLanguages, ScreenshotsInEveryLanguage)
 }
 
 // Last: it ends the engine.
+ThemePreviewWindow* open_gallery(const QString& action)
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* gallery = qobject_cast<ThemePreviewWindow*>(widget); gallery && gallery->action() == action)
+            return gallery;
+    return nullptr;
+}
+
+TEST_F(MainWindowTest, TheGalleriesOpenUnderTheStripWithTheirThemesAndParams)
+{
+    const struct {
+        const char* action;
+        std::function<void(const Json&)> open;
+        const std::optional<Json>& themes;
+    } galleries[] = {
+        {"beautify_table", [&](const Json& params) { window->open_beautify_themes(params); },
+         source_manager::BEAUTIFY_SHEET_FORMAT},
+        {"beautify_chart", [&](const Json& params) { window->open_beautify_themes_chart(params); },
+         source_manager::BEAUTIFY_CHART_FORMAT},
+    };
+    const QRect screen = window->screen()->geometry();
+    for (const auto& kind : galleries) {
+        kind.open(Json::object());
+        ThemePreviewWindow* gallery = open_gallery(QString::fromLatin1(kind.action));
+        ASSERT_NE(gallery, nullptr) << kind.action;
+        EXPECT_TRUE(gallery->isVisible());
+        // As wide as the strip less 20, in the screen's aspect, under its right end.
+        const int width = window->width() - 20;
+        EXPECT_EQ(gallery->size(), QSize(width, screen.height() * width / screen.width())) << kind.action;
+        EXPECT_EQ(gallery->pos(), QPoint(window->geometry().right() - width - 10,
+                                         window->mapToGlobal(QPoint(0, window->height())).y()));
+        // The development set fills the empty table; the first tile is its first theme.
+        ASSERT_TRUE(kind.themes && !kind.themes->empty()) << kind.action;
+        QString first;
+        for (const QLabel* label : gallery->findChildren<QLabel*>())
+            if (first.isEmpty())
+                first = label->property("theme").toString();
+        EXPECT_EQ(first.toStdString(), kind.themes->begin().key()) << kind.action;
+
+        // A later opening shows the same window with the new params.
+        gallery->close();
+        kind.open(Json{{"chart_name", "Sales"}});
+        EXPECT_EQ(open_gallery(QString::fromLatin1(kind.action)), gallery);
+        EXPECT_TRUE(gallery->isVisible());
+        EXPECT_EQ(gallery->params(), Json({{"chart_name", "Sales"}}));
+    }
+}
+
 TEST_F(MainWindowTest, ExitStoresThePositionAndLeavesNoEngineProcess)
 {
     window->load_excel(workbook_copy(QStringLiteral("SalesRep.xlsx")));

@@ -144,7 +144,10 @@ const std::vector<Key>& expected_keys()
                          "check_spell_complete",
                          "save_report_type_title",
                          "save_report_type_choice",
-                         "retry_think_mode"});
+                         "retry_think_mode",
+                         "service_no_answer_in_time",
+                         "feedback_workbook_sent"});
+        add("Messages", {"service_answer_too_large", "service_error_status"}, var);
         add("Messages", {"status_connection_error"}, {"【a1】", "【/a1】", "【a2】", "【/a2】"});
         add("Messages", {"run_code_failure", "analyze_sheet_complete", "beautify_chart_added"}, link);
         add("Messages",

@@ -41,13 +41,33 @@ TEST_F(AnswersTest, FailureAnswersBecomeOneNoticeAndEndTheTask)
     const ErrorDetail token = AppErrors::Auth::INVALID_TOKEN.detail();
     const ErrorDetail llm = AppErrors::LLM::SERVICE_UNAVAILABLE.detail();
     const ErrorDetail excel = AppErrors::Excel::RUN_VBA_CODE_ERROR.detail();
+    const auto notice_answer = [](const char* key, const char* value) {
+        return Json{{"status", "failure"}, {"code", 3001}, {"notice", {{"key", key}, {"value", value}}}};
+    };
+    const auto notice_text = [&](const char* key, const char* value) {
+        return llm.message + "<br>" +
+               Messages::get_message(QString::fromLatin1(key))
+                   .replace(QStringLiteral("【VAR1】"), QString::fromLatin1(value));
+    };
     const std::vector<FailureCase> cases{
         {"no status", Json{{"result", Json::object()}}, token.message + "<br>" + token.desc, true},
         {"catalogue code", Json{{"status", "failure"}, {"code", 3001}, {"message", "ignored"}},
          llm.message + "<br>" + llm.desc, false},
         {"unknown code", Json{{"status", "failure"}, {"code", 9999}, {"message", "boom"}}, "boom", false},
+        // The service's own words are shown as text, never as markup or links.
+        {"unknown code with markup",
+         Json{
+             {"status", "failure"}, {"code", 9999}, {"message", "<a href=\"vesk://main/save_report\">x</a>"}},
+         "&lt;a href=&quot;vesk://main/save_report&quot;&gt;x&lt;/a&gt;", false},
+        {"notice with markup", notice_answer("service_error_status", "<b>502</b>"),
+         notice_text("service_error_status", "&lt;b&gt;502&lt;/b&gt;"), false},
         {"excel category", Json{{"status", "failure"}, {"code", 4010}}, excel.message + "<br>" + excel.desc,
          false},
+        // The client's notice says why, in place of the entry's general advice.
+        {"server error", notice_answer("service_error_status", "502"),
+         notice_text("service_error_status", "502"), false},
+        {"too large", notice_answer("service_answer_too_large", "16"),
+         notice_text("service_answer_too_large", "16"), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -149,6 +169,9 @@ TEST_F(AnswersTest, StylingAndAnalysisAnswersReachTheSheetAndTheChat)
     EXPECT_TRUE(xl::Font(header).bold());
     EXPECT_EQ(xl::Interior(header).color(), 0x1F + 0x4E * 256 + 0x78 * 65536);
     EXPECT_EQ(window->messages.back().message, QStringLiteral("Header styled."));
+    handler->handle_llm_result(success({{"formats", Json::object()}, {"message", "A < B & <i>C</i>"}}),
+                               record("beautify-sheet"));
+    EXPECT_EQ(window->messages.back().message, QStringLiteral("A &lt; B &amp; &lt;i&gt;C&lt;/i&gt;"));
 
     window->messages.clear();
     handler->handle_llm_result(success({{"response", "Sales grew every week."}}), record("analyze-sheet"));

@@ -68,8 +68,8 @@ const std::vector<TableCase> TABLE{
     {"beautify_sheet", true, false, "操作 Beautify 已执行", false},
     {"beautify_table", false, false, "操作 Beautify Table 已执行", false},
     {"beautify_chart", false, false, "操作 Beautify Chart 已执行", false},
-    {"show_beautify_themes_chart", false, false, "操作 Beautify Theme 已执行", false},
-    {"show_beautify_themes", false, false, "操作 Beautify Theme 已执行", false},
+    {"show_beautify_themes_chart", false, false, "操作 Beautify Theme 已执行", true},
+    {"show_beautify_themes", false, false, "操作 Beautify Theme 已执行", true},
     {"analyze_sheet", false, true, "操作 Analyze 已执行", true},
     {"save_report", false, false, "操作 Generate Report 已执行", true},
     {"ai_action", true, true, "操作 AI Action 已执行", true},
@@ -160,6 +160,19 @@ INSTANTIATE_TEST_SUITE_P(Table, DispatcherRoutes, ::testing::ValuesIn(TABLE),
                          [](const ::testing::TestParamInfo<TableCase>& info) {
                              return std::string(info.param.name);
                          });
+
+TEST_F(DispatcherTest, GalleryLinksOpenTheGalleriesWithOnlyTheChartName)
+{
+    load(QStringLiteral("orch_WeeklySales.xlsx"));
+    run(Json{{"name", "show_beautify_themes"}, {"params", {{"file_path", "/tmp/x"}}}});
+    run(Json{{"name", "show_beautify_themes_chart"}, {"params", {{"chart_name", "Sales"}, {"x", 1}}}});
+    run(Json{{"name", "show_beautify_themes_chart"}, {"params", Json::object()}});
+    ASSERT_EQ(window->galleries.size(), 3u);
+    EXPECT_EQ(window->galleries[0].kind, QStringLiteral("sheet"));
+    EXPECT_EQ(window->galleries[1].kind, QStringLiteral("chart"));
+    EXPECT_EQ(window->galleries[1].params, Json({{"chart_name", "Sales"}}));
+    EXPECT_EQ(window->galleries[2].params, Json({{"chart_name", nullptr}}));
+}
 
 TEST_F(DispatcherTest, UnknownNameIsRecordedAsDoneWithItsName)
 {

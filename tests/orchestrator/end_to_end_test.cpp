@@ -199,8 +199,8 @@ TEST_F(EndToEndTest, BothRunsFailOffersThinkRetryAndSendsFeedbackWithTheWorkbook
     ASSERT_TRUE(wait_finished());
 
     EXPECT_EQ(operation_requests("reaction-with-sheet").size(), 1u);
-    ASSERT_EQ(window->messages.size(), 1u);
-    const ChatMessage& failure = window->messages.back();
+    ASSERT_EQ(window->messages.size(), 2u);
+    const ChatMessage& failure = window->messages.front();
     EXPECT_EQ(failure.sender, QStringLiteral("sys"));
     EXPECT_EQ(failure.avatar, QStringList{QStringLiteral("negative")});
     // The link points at the user's request, the last entry before the failure.
@@ -209,6 +209,10 @@ TEST_F(EndToEndTest, BothRunsFailOffersThinkRetryAndSendsFeedbackWithTheWorkbook
         failure.message.contains(QStringLiteral("vesk://chat/send_message?mode=think&chat_seq=0")))
         << failure.message.toStdString();
     EXPECT_EQ(handler->get_ops_history().history().back()["status"], "failure");
+    // The user hears that the workbook goes to the service.
+    EXPECT_EQ(window->messages.back().sender, QStringLiteral("sys"));
+    EXPECT_EQ(window->messages.back().message,
+              Messages::get_message(QStringLiteral("feedback_workbook_sent")));
 
     ASSERT_TRUE(wait_until([this] { return !feedback_requests().empty(); }));
     const RecordedRequest feedback = feedback_requests().front();
@@ -222,6 +226,25 @@ TEST_F(EndToEndTest, BothRunsFailOffersThinkRetryAndSendsFeedbackWithTheWorkbook
     EXPECT_EQ(run_result["status"], "failure");
     ASSERT_NE(feedback.part("file"), nullptr);
     EXPECT_FALSE(feedback.part("file")->content.empty());
+}
+
+TEST_F(EndToEndTest, RepairWithoutCodeReportsTheFailureWithoutTheWorkbook)
+{
+    script_operations({{"action-with-sheet", Json::array({codes_answer(DIVIDE_BY_ZERO, "OrvBroken")})},
+                       {"reaction-with-sheet",
+                        Json::array({Json{{"status", "success"},
+                                          {"code", 0},
+                                          {"result", {{"type", "codes"}, {"message", "no fix"}}}}})}});
+    load(QStringLiteral("orch_SummerSales.xlsx"));
+    trigger(QStringLiteral("ai_action"), QStringLiteral("Sum the revenue by sales channel"));
+    ASSERT_TRUE(wait_finished());
+
+    ASSERT_TRUE(wait_until([this] { return !feedback_requests().empty(); }));
+    const RecordedRequest feedback = feedback_requests().front();
+    EXPECT_EQ(feedback.part("file"), nullptr);
+    EXPECT_EQ(Json::parse(feedback.param("run_result"))["message"], "No Code!");
+    ASSERT_EQ(window->messages.size(), 1u);
+    EXPECT_NE(window->messages[0].message, Messages::get_message(QStringLiteral("feedback_workbook_sent")));
 }
 
 TEST_F(EndToEndTest, EndlessRunIsStoppedTheWorkbookRestoredTheUserToldAndTheRepairRuns)

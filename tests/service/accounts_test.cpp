@@ -98,8 +98,10 @@ TEST_F(AccountTest, ProfileUpdateSendsStoredValuesForAbsentOrEmptyArguments)
 
 TEST_F(AccountTest, ProfileUpdateErrorAnswerComesBackUnchanged)
 {
+    // The token is refused, and so is its renewal.
     llm_ops::request_token();
     standin_->expire_tokens();
+    script([](Json& s) { s["token"]["refuse"] = {{"http_status", 401}, {"detail", "Bad credentials"}}; });
     const Json answer = llm_ops::update_profile();
     EXPECT_EQ(answer["detail"]["code"], 1001);
 }

@@ -140,8 +140,10 @@ TEST_F(AppCallTest, BundleWithoutATokenRaisesTheInvalidTokenError)
 
 TEST_F(AppCallTest, RefusedBundleRequestGivesTheConnectionFailure)
 {
+    // The token is refused, and so is its renewal.
     llm_ops::request_token();
     standin_->expire_tokens();
+    script([](Json& s) { s["token"]["refuse"] = {{"http_status", 401}, {"detail", "Bad credentials"}}; });
     const auto result = llm_ops::request_source(QStringLiteral("id"), QStringLiteral("en"));
     ASSERT_TRUE(std::holds_alternative<Json>(result));
     EXPECT_EQ(std::get<Json>(result)["code"], 6004);

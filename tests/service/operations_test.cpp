@@ -1,5 +1,5 @@
 // Operation calls: headers, bodies, the answer kinds the script gives, the call
-// history, failure mapping, a refused bearer token and the time-out.
+// history, failure mapping and the time-out.
 #include "service_fixture.h"
 
 #include <cmath>
@@ -146,15 +146,6 @@ TEST_F(OperationTest, NonSuccessStatusComesBackAsItCameAndIsNotStored)
     EXPECT_EQ(answer["code"], 3999);
     EXPECT_EQ(answer["request_id"], "R-3");
     EXPECT_EQ(llm_ops::get_service_history(QStringLiteral("R-3")), Json::object());
-}
-
-TEST_F(OperationTest, ExpiredBearerIsRefusedAsTheServiceRefusesIt)
-{
-    llm_ops::request_token();
-    standin_->expire_tokens();
-    const Json answer = llm_ops::call_service(QStringLiteral("think-with-sheet"), QStringLiteral("a"));
-    EXPECT_FALSE(answer.contains("status"));
-    EXPECT_EQ(answer["detail"]["code"], 1001);
 }
 
 struct BrokenCase {

@@ -66,6 +66,18 @@ TEST_F(SourceManagerTest, ClientIdIsTheFileTextWithoutItsMarks)
     EXPECT_EQ(sm::get_or_create_client_id().client_id, QStringLiteral("some-other-id"));
 }
 
+TEST_F(SourceManagerTest, UnreadableClientIdFileIsKeptAsideAndReplaced)
+{
+    const QByteArray damaged = crypto::random_bytes(47);
+    write_file_atomically(sm::key_file(), damaged);
+    const auto made = sm::get_or_create_client_id();
+    EXPECT_TRUE(is_uuid4(made.client_id.toStdString()));
+    EXPECT_EQ(sm::get_or_create_client_id().client_id, made.client_id);
+    const QStringList aside = QFileInfo(sm::key_file()).dir().entryList({QStringLiteral("source_file.bin.broken-*")});
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(read_whole_file(QFileInfo(sm::key_file()).dir().filePath(aside.first())), damaged);
+}
+
 TEST_F(SourceManagerTest, FileKeyComesFromTheSettings)
 {
     configure([](Json& tree) { tree["app"]["general"] = {{"source_file_key", "short"}}; });

@@ -267,3 +267,58 @@ Function BarInfo(sheetName, address) As String
     BarInfo = VbaColor(bar.Color) & ";" & bar.UseGradient & ";" & bar.ShowValue & ";" & _
               ends(0).getType() & ":" & ends(0).getFormula() & ";" & ends(1).getType() & ":" & ends(1).getFormula()
 End Function
+
+' The active sheet's panes: "frozen <rows>x<columns>", "split" or "none".
+Function Panes() As String
+    Dim view
+    view = ThisComponent.CurrentController
+    If view.hasFrozenPanes() Then
+        Panes = "frozen " & view.getSplitRow() & "x" & view.getSplitColumn()
+    ElseIf view.getIsWindowSplit() Then
+        Panes = "split"
+    Else
+        Panes = "none"
+    End If
+End Function
+
+' Whether the sheet has its own filter (tables' filters are not the sheet's).
+Function SheetFiltered(sheetName) As Boolean
+    Dim all, tab As Long
+    tab = Sh(sheetName).getRangeAddress().Sheet
+    all = ThisComponent.getPropertyValue("UnnamedDatabaseRanges")
+    If all.hasByTable(tab) Then SheetFiltered = all.getByTable(tab).AutoFilter
+End Function
+
+' The first chart's place in points, rounded: "left,top,width,height".
+Function ChartPlace(sheetName) As String
+    Dim page, i As Long, shape
+    page = Sh(sheetName).getDrawPage()
+    For i = 0 To page.getCount() - 1
+        shape = page.getByIndex(i)
+        If shape.supportsService("com.sun.star.drawing.OLE2Shape") Then
+            ChartPlace = Round(shape.Position.X * 72 / 2540) & "," & Round(shape.Position.Y * 72 / 2540) & "," & _
+                         Round(shape.Size.Width * 72 / 2540) & "," & Round(shape.Size.Height * 72 / 2540)
+            Exit Function
+        End If
+    Next i
+End Function
+
+' The first series' data labels: "caption flags;placement;number format"
+' (com.sun.star.chart.ChartDataCaption, DataLabelPlacement).
+Function Labels(sheetName) As String
+    Dim row, f As String
+    row = FirstChart(sheetName).getDiagram().getDataRowProperties(0)
+    If Not row.LinkNumberFormatToSource Then f = FirstChart(sheetName).getNumberFormats().getByKey(row.NumberFormat).FormatString
+    Labels = row.DataCaption & ";" & row.LabelPlacement & ";" & f
+End Function
+
+' How many cells of a block hold exactly `value`.
+Function CountOf(sheetName, address, value) As Long
+    Dim d, r As Long, c As Long
+    d = Cell(sheetName, address).getDataArray()
+    For r = LBound(d) To UBound(d)
+        For c = LBound(d(r)) To UBound(d(r))
+            If CStr(d(r)(c)) = CStr(value) Then CountOf = CountOf + 1
+        Next c
+    Next r
+End Function

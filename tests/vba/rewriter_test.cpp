@@ -39,7 +39,8 @@ TEST(Rewriter, TypeStaysTypeOutsideColourScaleCriteria)
                                           "End With\n"
                                           "End Sub");
     const auto result = rewrite(source);
-    EXPECT_TRUE(result.source.contains(QStringLiteral("x = r.Validation.Type\n"))) << result.source.toStdString();
+    EXPECT_TRUE(result.source.contains(QStringLiteral("x = r.Validation.Type\n")))
+        << result.source.toStdString();
     EXPECT_TRUE(result.source.contains(QStringLiteral(".CriterionType = 1"))) << result.source.toStdString();
     EXPECT_TRUE(result.source.contains(QStringLiteral(".Type = 2"))) << result.source.toStdString();
     EXPECT_TRUE(result.source.contains(QStringLiteral(".Type = 3"))) << result.source.toStdString();
@@ -147,7 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "XlC_FCColorScale(r)", "FormatConditions"},
         RewriteCase{"Databar", "Sub A()\nr.FormatConditions.AddDatabar\nEnd Sub", "Call XlC_FCDatabar(r)",
                     "FormatConditions"},
-        RewriteCase{"CriterionType", "Sub A()\nc.ColorScaleCriteria(i + 1).Type = xlConditionValueNumber\nEnd Sub",
+        RewriteCase{"CriterionType",
+                    "Sub A()\nc.ColorScaleCriteria(i + 1).Type = xlConditionValueNumber\nEnd Sub",
                     "c.ColorScaleCriteria(i + 1).CriterionType = xlConditionValueNumber", "FormatConditions"},
         RewriteCase{"CriterionTypeInWith",
                     "Sub A()\nWith c.ColorScaleCriteria(2)\n.Type = 5\nEnd With\nEnd Sub",
@@ -155,14 +157,43 @@ INSTANTIATE_TEST_SUITE_P(
         RewriteCase{"FormatConditionsItemOfCount",
                     "Sub A()\nr.FormatConditions(r.FormatConditions.Count).SetFirstPriority\nEnd Sub",
                     "XlC_FCItem(r, XlC_FCCount(r)).SetFirstPriority", "FormatConditions"},
-        RewriteCase{"FormatConditionsItemInWith",
-                    "Sub A()\nWith Range(\"A1:A3\")\n.FormatConditions(1).Interior.Color = 255\nEnd With\nEnd Sub",
-                    "XlC_FCItem(XlC_With1, 1).Interior.Color = 255", "FormatConditions"},
+        RewriteCase{
+            "FormatConditionsItemInWith",
+            "Sub A()\nWith Range(\"A1:A3\")\n.FormatConditions(1).Interior.Color = 255\nEnd With\nEnd Sub",
+            "XlC_FCItem(XlC_With1, 1).Interior.Color = 255", "FormatConditions"},
         RewriteCase{"FormatConditionsItemAssignedInWith",
                     "Sub A()\nWith Range(\"A1:A3\")\nSet f = .FormatConditions(1)\nEnd With\nEnd Sub",
                     "Set f = XlC_FCItem(XlC_With1, 1)", "FormatConditions"},
         RewriteCase{"BarEndType", "Sub A()\nx = b.MinPoint.Type\nEnd Sub", "x = b.MinPoint.CriterionType",
                     "FormatConditions"},
+        RewriteCase{"RangeEnd", "Sub A()\nn = ws.Cells(1, ws.Columns.Count).End(xlToLeft).Column\nEnd Sub",
+                    "n = XlC_End(ws.Cells(1, ws.Columns.Count), xlToLeft).Column", "Range.End"},
+        RewriteCase{"RangeEndInWithAndValue",
+                    "Sub A()\nWith ws\nx = .Range(\"A1\").End(xlDown).Value\nEnd With\nEnd Sub",
+                    "x = XlC_Value(XlC_End(.Range(\"A1\"), xlDown))", "Range.End"},
+        RewriteCase{"UnionMemberOnEachArea", "Sub A()\nSet u = Union(r, q)\nu.Interior.Color = 255\nEnd Sub",
+                    "For Each XlC_Area In u.Areas: XlC_Area.Interior.Color = 255: Next XlC_Area", "Union"},
+        RewriteCase{"UnionCountsFirstArea", "Sub A()\nSet u = Union(r, q)\nn = u.Rows.Count\nEnd Sub",
+                    "n = u.Areas(1).Rows.Count", "Union"},
+        RewriteCase{"FreezePanes", "Sub A()\nActiveWindow.FreezePanes = True\nEnd Sub",
+                    "XlC_FreezePanes ActiveWindow, True", "Window.FreezePanes"},
+        RewriteCase{"SplitRowInWith", "Sub A()\nWith ActiveWindow\n.SplitRow = 1\nEnd With\nEnd Sub",
+                    "XlC_SplitAt ActiveWindow, True, 1", "Window.FreezePanes"},
+        RewriteCase{"AutoFilterModeOff", "Sub A()\nws.AutoFilterMode = False\nEnd Sub",
+                    "XlC_AutoFilterMode ws, False", "AutoFilterMode"},
+        RewriteCase{"ChartParentPlace", "Sub A()\nch.Parent.Left = ch.Parent.Width + 5\nEnd Sub",
+                    "XlC_SetChartPlace ch, \"Left\", XlC_ChartPlace(ch, \"Width\") + 5",
+                    "ChartObject position"},
+        RewriteCase{"DataLabelsOfSeries",
+                    "Sub A()\nch.SeriesCollection(1).DataLabels.ShowPercentage = True\nEnd Sub",
+                    "XlC_DataLabelsOf(ch, 1).ShowPercentage = True", "Series.DataLabels"},
+        RewriteCase{"ListObjectItem",
+                    "Sub A()\nn = ws.ListObjects(\"T\").ListRows.Count + ws.ListObjects.Count\nEnd Sub",
+                    "n = XlC_ListObjectItem(ws, \"T\").ListRows.Count + XlC_ListObjectCount(ws)",
+                    "ListObjects"},
+        RewriteCase{"FindNextOfWithObject",
+                    "Sub A()\nWith ws.Range(\"C:C\")\nSet c = .FindNext(c)\nEnd With\nEnd Sub",
+                    "Set c = XlC_FindNext(XlC_With1, c)", "Range.FindNext"},
         RewriteCase{"FindNext", "Sub A()\nSet c = r.FindNext(c)\nEnd Sub", "Set c = XlC_FindNext(r, c)",
                     "Range.FindNext"},
         RewriteCase{"TextToColumns",
@@ -189,12 +220,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "Set t = XlC_ListObjectAdd(ws, xlSrcRange, r, Empty, xlYes)", "ListObjects"},
         RewriteCase{"LoopTimeLimit", "Sub A()\nDo\nLoop\nEnd Sub",
                     "If XlC_TickCount > 255 Then XlC_Tick\nLoop", "loop time limit"},
-        RewriteCase{"GoToTargetTimeLimit", "Sub A()\nAgain: n = n + 1\nIf n > 0 Then GoTo Again\nEnd Sub",
-                    "Again:\nXlC_TickCount = XlC_TickCount + 1\nIf XlC_TickCount > 255 Then XlC_Tick\n n = n + 1",
-                    "loop time limit"},
-        RewriteCase{"ResumeTargetTimeLimit",
-                    "Sub A()\n On Error GoTo Fix\nRetry:\n x = 1 / 0\n Exit Sub\nFix:\n Resume Retry\nEnd Sub",
-                    "Retry:\nXlC_TickCount = XlC_TickCount + 1", "loop time limit"},
+        RewriteCase{
+            "GoToTargetTimeLimit", "Sub A()\nAgain: n = n + 1\nIf n > 0 Then GoTo Again\nEnd Sub",
+            "Again:\nXlC_TickCount = XlC_TickCount + 1\nIf XlC_TickCount > 255 Then XlC_Tick\n n = n + 1",
+            "loop time limit"},
+        RewriteCase{
+            "ResumeTargetTimeLimit",
+            "Sub A()\n On Error GoTo Fix\nRetry:\n x = 1 / 0\n Exit Sub\nFix:\n Resume Retry\nEnd Sub",
+            "Retry:\nXlC_TickCount = XlC_TickCount + 1", "loop time limit"},
         RewriteCase{"SumByGroupOnCells",
                     "Sub A()\nSet d = CreateObject(\"Scripting.Dictionary\")\nFor i = 2 To 9\n"
                     "d(Cells(i, 1).Value) = d(Cells(i, 1).Value) + Cells(i, 2).Value\nNext\nEnd Sub",
@@ -255,13 +288,15 @@ class ActiveSheetInLoops : public ::testing::TestWithParam<LoopCase>
 
 TEST_P(ActiveSheetInLoops, LookedUpOncePerEntryOnlyWhenTheLoopCannotChangeIt)
 {
-    const QString source = QStringLiteral("Sub Helper()\nEnd Sub\n"
-                                          "Sub A(p)\nDim i As Long, n As Long, total As Double, ws As Worksheet\n"
-                                          "Set d = CreateObject(\"Scripting.Dictionary\")\n"
-                                          "For i = 2 To n\n%1\nNext i\nEnd Sub\n")
-                               .arg(QString::fromUtf8(GetParam().body));
+    const QString source =
+        QStringLiteral("Sub Helper()\nEnd Sub\n"
+                       "Sub A(p)\nDim i As Long, n As Long, total As Double, ws As Worksheet\n"
+                       "Set d = CreateObject(\"Scripting.Dictionary\")\n"
+                       "For i = 2 To n\n%1\nNext i\nEnd Sub\n")
+            .arg(QString::fromUtf8(GetParam().body));
     const auto result = rewrite(source);
-    const bool entry = result.source.contains(QStringLiteral("Set XlC_ActiveSheet = ActiveSheet: For i = 2 To n"));
+    const bool entry =
+        result.source.contains(QStringLiteral("Set XlC_ActiveSheet = ActiveSheet: For i = 2 To n"));
     const bool qualified = result.source.contains(QStringLiteral("XlC_ActiveSheet.Cells(i, 1)"));
     EXPECT_EQ(entry, GetParam().hoisted) << result.source.toStdString();
     EXPECT_EQ(qualified, GetParam().hoisted) << result.source.toStdString();
@@ -274,7 +309,8 @@ INSTANTIATE_TEST_SUITE_P(
         LoopCase{"BuiltinsAndConstants",
                  "If Len(Trim(Cells(i, 1).Value)) > 0 Then Cells(i, 1).Font.Color = vbRed", true},
         LoopCase{"Dictionary", "If Not d.Exists(Cells(i, 1).Value) Then d.Add Cells(i, 1).Value, i", true},
-        LoopCase{"WorksheetFunction", "total = total + WorksheetFunction.Sum(Cells(i, 1).Resize(1, 3))", true},
+        LoopCase{"WorksheetFunction", "total = total + WorksheetFunction.Sum(Cells(i, 1).Resize(1, 3))",
+                 true},
         LoopCase{"ActivatesASheet", "Worksheets(\"B\").Activate\nCells(i, 1).Value = 1", false},
         LoopCase{"SelectsACell", "Cells(i, 1).Select", false},
         LoopCase{"AddsASheet", "Set ws = Worksheets.Add\nCells(i, 1).Value = 1", false},
@@ -289,8 +325,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Rewriter, ActiveSheetIsLookedUpAtTheOutermostStableLoop)
 {
-    const auto result = rewrite(QStringLiteral("Sub A()\nFor r = 1 To 3\nFor c = 1 To 3\n"
-                                               "ActiveSheet.Cells(r, c).Value = r * c\nNext c\nNext r\nEnd Sub"));
+    const auto result =
+        rewrite(QStringLiteral("Sub A()\nFor r = 1 To 3\nFor c = 1 To 3\n"
+                               "ActiveSheet.Cells(r, c).Value = r * c\nNext c\nNext r\nEnd Sub"));
     EXPECT_EQ(result.source.count(QStringLiteral("Set XlC_ActiveSheet = ActiveSheet")), 1);
     EXPECT_TRUE(result.source.contains(QStringLiteral("Set XlC_ActiveSheet = ActiveSheet: For r = 1 To 3")));
     EXPECT_TRUE(result.source.contains(QStringLiteral("XlC_SetValue XlC_ActiveSheet.Cells(r, c), r * c")));
@@ -302,7 +339,8 @@ TEST(Rewriter, ActiveSheetStaysWhereAnErrorHandlerMayResumeIntoTheLoop)
                                                "Cells(i, 1).Value = i\nNext i\nExit Sub\nFailed:\n"
                                                "Worksheets(2).Activate\nResume Next\nEnd Sub"));
     EXPECT_FALSE(result.source.contains(QStringLiteral("XlC_ActiveSheet."))) << result.source.toStdString();
-    EXPECT_FALSE(result.source.contains(QStringLiteral("Set XlC_ActiveSheet"))) << result.source.toStdString();
+    EXPECT_FALSE(result.source.contains(QStringLiteral("Set XlC_ActiveSheet")))
+        << result.source.toStdString();
 }
 
 TEST(Rewriter, DocumentModuleCellsAreItsOwnSheet)
@@ -310,7 +348,8 @@ TEST(Rewriter, DocumentModuleCellsAreItsOwnSheet)
     const auto result = rewrite(QStringLiteral("Rem Attribute VBA_ModuleType=VBADocumentModule\nSub A()\n"
                                                "For i = 1 To 3\nCells(i, 1).Value = i\nNext i\nEnd Sub"));
     EXPECT_FALSE(result.source.contains(QStringLiteral("XlC_ActiveSheet."))) << result.source.toStdString();
-    EXPECT_FALSE(result.source.contains(QStringLiteral("Set XlC_ActiveSheet"))) << result.source.toStdString();
+    EXPECT_FALSE(result.source.contains(QStringLiteral("Set XlC_ActiveSheet")))
+        << result.source.toStdString();
 }
 
 } // namespace

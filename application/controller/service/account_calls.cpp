@@ -26,7 +26,7 @@ Json account_answer(const HttpResponse& response, const QString& failed_text)
     const Json answer = parse_answer(response.body);
     if (response.status == 200 && answer.at("status") == "success")
         return answer;
-    log().error(failed_text + text_of(answer));
+    log().error(failed_text + answer_log_text(answer));
     return answer.at("detail");
 }
 
@@ -41,7 +41,7 @@ std::optional<QByteArray> request_captcha()
     const HttpResponse response = s->session.send(request);
     if (response.status == 200)
         return response.body;
-    log().error(QStringLiteral("Get captcha failed:") + QString::fromUtf8(response.body));
+    log().error(QStringLiteral("Get captcha failed:") + body_log_text(response.body));
     return std::nullopt;
 }
 
@@ -106,9 +106,10 @@ Json update_profile(const std::optional<QString>& username, const std::optional<
                     const std::optional<QString>& lang, const std::optional<QString>& region)
 {
     // A failure to obtain the token reaches the caller, which counts it as a failed update.
-    const auto [s, token, refusal] = open_bearer_call();
-    if (!token)
-        return refusal;
+    auto call = open_bearer_call();
+    if (!call.token)
+        return call.refusal;
+    const auto& s = call.s;
     auto chosen = [](const std::optional<QString>& given, const char* key) {
         if (given && !given->isEmpty())
             return Json(given->toStdString());
@@ -118,16 +119,18 @@ Json update_profile(const std::optional<QString>& username, const std::optional<
                        {"email", profile_value("email")},          {"lang", chosen(lang, "lang")},
                        {"region", chosen(region, "region")},       {"avatar", profile_value("avatar")}};
     try {
-        const HttpResponse response = s->session.send(bearer_json_request(
-            *s, *token, s->base_url + QStringLiteral("user/update-profile"), body, s->timeout_short));
+        const HttpResponse response = send_renewing(call, [&](const QString& token) {
+            return bearer_json_request(*s, token, s->base_url + QStringLiteral("user/update-profile"), body,
+                                       s->timeout_short);
+        });
         const Json answer = parse_answer(response.body);
         if (response.status == 200 && answer.is_object() && answer.value("status", Json()) == "success")
             return answer;
-        log().error(QStringLiteral("Request Update Failed:") + text_of(answer));
+        log().error(QStringLiteral("Request Update Failed:") + answer_log_text(answer));
         return answer;
     } catch (const std::exception& e) {
         log().error(QStringLiteral("Request Update Failed:") + QString::fromUtf8(e.what()));
-        return server_connect_failure();
+        return with_notice(server_connect_failure(), e);
     }
 }
 

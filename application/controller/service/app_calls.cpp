@@ -79,7 +79,7 @@ StatusProbe request_status()
             const Json code = answer.value("code", Json(0));
             return {true, code.is_number_integer() ? code.get<int>() : 0, nullptr};
         }
-        log().error(failed + QString::fromUtf8(response.body));
+        log().error(failed + body_log_text(response.body));
         return internet_probe();
     } catch (const std::exception& e) {
         log().error(failed + QString::fromUtf8(e.what()));
@@ -90,22 +90,24 @@ StatusProbe request_status()
 
 std::variant<QByteArray, Json> request_source(const QString& client_id, const QString& locale)
 {
-    const auto [s, token, refusal] = open_bearer_call();
-    if (!token)
+    auto call = open_bearer_call();
+    if (!call.token)
         raise_invalid_token();
     try {
-        const HttpRequest request =
-            bearer_json_request(*s, *token, s->base_url + QStringLiteral("app/get-source"),
-                                {{"client_id", client_id.toStdString()},
-                                 {"locale", locale.toStdString()},
-                                 {"version", APP_VERSION.toStdString()}},
-                                s->timeout_short);
-        const HttpResponse response = s->session.send(request);
-        raise_for_status(response, request.url);
+        const auto& s = call.s;
+        const QString url = s->base_url + QStringLiteral("app/get-source");
+        const HttpResponse response = send_renewing(call, [&](const QString& token) {
+            return bearer_json_request(*s, token, url,
+                                       {{"client_id", client_id.toStdString()},
+                                        {"locale", locale.toStdString()},
+                                        {"version", APP_VERSION.toStdString()}},
+                                       s->timeout_short);
+        });
+        raise_for_status(response, url);
         return response.body;
     } catch (const std::exception& e) {
         log().error(QStringLiteral("Request Source Failed:") + QString::fromUtf8(e.what()));
-        return server_connect_failure();
+        return with_notice(server_connect_failure(), e);
     }
 }
 
@@ -114,12 +116,15 @@ Json check_source(const std::optional<QString>& source_sync_time)
     if (!source_sync_time || source_sync_time->isEmpty())
         return Json{{"status", "success"}, {"result", {{"need_sync", true}}}};
     try {
-        const auto [s, token, refusal] = open_bearer_call();
-        if (!token)
-            return refusal;
-        const HttpResponse response = s->session.send(
-            bearer_json_request(*s, *token, s->base_url + QStringLiteral("app/check-source"),
-                                {{"source_sync_time", source_sync_time->toStdString()}}, s->timeout_short));
+        auto call = open_bearer_call();
+        if (!call.token)
+            return call.refusal;
+        const auto& s = call.s;
+        const HttpResponse response = send_renewing(call, [&](const QString& token) {
+            return bearer_json_request(*s, token, s->base_url + QStringLiteral("app/check-source"),
+                                       {{"source_sync_time", source_sync_time->toStdString()}},
+                                       s->timeout_short);
+        });
         if (response.status != 200) {
             log().error(QStringLiteral("检查源文件同步状态失败"));
             return short_failure(response.status, QStringLiteral("检查源文件同步状态失败"));
@@ -177,6 +182,7 @@ Json download_update(const QString& download_url, const QString& save_path)
         HttpRequest request;
         request.url = download_url;
         request.timeout = s->timeout;
+        request.deadline = s->download_deadline;
         request.on_piece = [&](const char* data, std::size_t size) {
             if (!file.isOpen() && !open_target())
                 return false;
@@ -213,18 +219,20 @@ Json download_update(const QString& download_url, const QString& save_path)
 Json report_failure(const QString& error_message)
 {
     try {
-        const auto [s, token, refusal] = open_bearer_call();
-        if (!token)
-            return refusal;
-        const HttpResponse response = s->session.send(
-            bearer_json_request(*s, *token, s->base_url + QStringLiteral("app/report-failure"),
-                                {{"error_message", error_message.toStdString()},
-                                 {"app_version", APP_VERSION.toStdString()},
-                                 {"log_content", log_tail().toStdString()},
-                                 {"machine_id", text_or_null(MACHINE_ID)},
-                                 {"os_type", OS_TYPE.toStdString()},
-                                 {"os_version", OS_VERSION.toStdString()}},
-                                s->timeout_short));
+        auto call = open_bearer_call();
+        if (!call.token)
+            return call.refusal;
+        const auto& s = call.s;
+        const Json body = {{"error_message", error_message.toStdString()},
+                           {"app_version", APP_VERSION.toStdString()},
+                           {"log_content", log_tail().toStdString()},
+                           {"machine_id", text_or_null(MACHINE_ID)},
+                           {"os_type", OS_TYPE.toStdString()},
+                           {"os_version", OS_VERSION.toStdString()}};
+        const HttpResponse response = send_renewing(call, [&](const QString& token) {
+            return bearer_json_request(*s, token, s->base_url + QStringLiteral("app/report-failure"), body,
+                                       s->timeout_short);
+        });
         if (response.status == 200)
             return parse_answer(response.body);
         log().error(QStringLiteral("报告失败失败，状态码：") + QString::number(response.status));

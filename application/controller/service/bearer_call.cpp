@@ -14,6 +14,18 @@ BearerCall open_bearer_call()
     return {std::move(s), std::move(token), std::move(refusal)};
 }
 
+HttpResponse send_renewing(BearerCall& call, const std::function<HttpRequest(const QString& token)>& make)
+{
+    HttpResponse response = call.s->session.send(make(*call.token));
+    if (response.status != 401)
+        return response;
+    auto [token, refusal] = renew_refused_token(*call.token);
+    if (!token)
+        return response;
+    call.token = std::move(token);
+    return call.s->session.send(make(*call.token));
+}
+
 HttpRequest bearer_json_request(const ClientState& s, const QString& token, const QString& url,
                                 const Json& body, std::optional<double> timeout)
 {

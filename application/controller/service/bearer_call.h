@@ -1,11 +1,14 @@
 // The opening every call that needs the bearer token shares: the shared client,
 // then the token, and without one the log line that tells the user to check the
 // credentials. What a call does without a token (return the refusal, raise)
-// stays with the call.
+// stays with the call. Sending goes through send_renewing, so that a token the
+// service no longer accepts is replaced once instead of failing every call
+// until its local expiry.
 #pragma once
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -24,6 +27,17 @@ struct BearerCall {
 
 // Throws what request_token throws.
 BearerCall open_bearer_call();
+
+// Drops the refused token and its stored copies and asks for a new one with the
+// stored credentials; a token another call has renewed meanwhile is taken as
+// it is. Returns what request_token returns.
+std::pair<std::optional<QString>, Json> renew_refused_token(const QString& refused);
+
+// Sends the request that make builds for the call's token. An answer of HTTP
+// 401 (the token refused) drops the token, asks once for a new one and sends
+// the request once more, made afresh for it; without a new token the refusal
+// answer is returned as it came. Throws what the session throws.
+HttpResponse send_renewing(BearerCall& call, const std::function<HttpRequest(const QString& token)>& make);
 
 // A JSON POST to url with the standard headers of the token. Throws for a body
 // with numbers that are not finite.

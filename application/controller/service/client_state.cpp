@@ -44,6 +44,30 @@ double config_seconds(const char* key, double fallback)
     return value.get<double>();
 }
 
+// Past this many characters a logged answer is cut.
+constexpr qsizetype LOG_TEXT_LIMIT = 2000;
+
+QString shortened(const QString& text)
+{
+    if (text.size() <= LOG_TEXT_LIMIT)
+        return text;
+    return text.left(LOG_TEXT_LIMIT) + QStringLiteral("… (%1 characters in all)").arg(text.size());
+}
+
+// The answer size limit in bytes; a missing or unusable setting gives the shipped default.
+long long config_answer_limit()
+{
+    const Json value = getConfig("max_answer_mb", "service");
+    if (value.is_null())
+        return HttpSession::DEFAULT_ANSWER_LIMIT;
+    if (!value.is_number() || !(value.get<double>() > 0) || !std::isfinite(value.get<double>())) {
+        log().warning(QStringLiteral("service/max_answer_mb is not a positive number: %1 MB is used")
+                          .arg(megabytes(HttpSession::DEFAULT_ANSWER_LIMIT)));
+        return HttpSession::DEFAULT_ANSWER_LIMIT;
+    }
+    return std::llround(value.get<double>() * 1024.0 * 1024.0);
+}
+
 std::shared_ptr<ClientState> make_state()
 {
     auto s = std::make_shared<ClientState>();
@@ -59,6 +83,8 @@ std::shared_ptr<ClientState> make_state()
     s->phone = config_text("phone", "app/profile");
     s->timeout = config_seconds("timeout", ClientState::DEFAULT_TIMEOUT);
     s->timeout_short = config_seconds("timeout_short", ClientState::DEFAULT_TIMEOUT_SHORT);
+    s->download_deadline = config_seconds("download_deadline", ClientState::DEFAULT_DOWNLOAD_DEADLINE);
+    HttpSession::set_answer_limit(config_answer_limit());
     s->identifier = s->email && !s->email->isEmpty() ? s->email : s->phone;
     return s;
 }
@@ -151,6 +177,19 @@ Json parse_answer(const QByteArray& body)
 QString text_of(const Json& value)
 {
     return QString::fromStdString(py_str(value));
+}
+
+QString answer_log_text(const Json& answer)
+{
+    return shortened(text_of(answer));
+}
+
+QString body_log_text(const QByteArray& body)
+{
+    if (body.size() <= LOG_TEXT_LIMIT)
+        return QString::fromUtf8(body);
+    return QString::fromUtf8(body.left(LOG_TEXT_LIMIT)) +
+           QStringLiteral("… (%1 bytes in all)").arg(body.size());
 }
 
 Json text_or_null(const std::optional<QString>& text)

@@ -38,6 +38,9 @@ struct ClientState {
     static constexpr double DEFAULT_TIMEOUT_SHORT = 15;
     std::optional<double> timeout;
     std::optional<double> timeout_short;
+    // The whole update download; the long time-out still bounds each wait for data.
+    static constexpr double DEFAULT_DOWNLOAD_DEADLINE = 1800;
+    double download_deadline = DEFAULT_DOWNLOAD_DEADLINE;
     std::optional<QString> identifier; // X-User-ID: the e-mail, else the phone
     HttpSession session;
 
@@ -78,6 +81,8 @@ Json parse_answer(const QByteArray& body);
 
 // The text form of a value in log and console lines: texts as they stand, anything else its repr.
 QString text_of(const Json& value);
+// A raw answer body for log lines, shortened as answer_log_text shortens.
+QString body_log_text(const QByteArray& body);
 
 // A text as a JSON string, none as null.
 Json text_or_null(const std::optional<QString>& text);

@@ -30,9 +30,10 @@ Json call_feedback(const QString& request_id, const Json& run_result, int status
                    const std::optional<QString>& file_path)
 {
     try {
-        const auto [s, token, refusal] = open_bearer_call();
-        if (!token)
-            return refusal;
+        auto call = open_bearer_call();
+        if (!call.token)
+            return call.refusal;
+        const auto& s = call.s;
         HttpRequest request;
         request.method = QStringLiteral("POST");
         request.url = s->base_url + QStringLiteral("core/call-feedback");
@@ -40,7 +41,6 @@ Json call_feedback(const QString& request_id, const Json& run_result, int status
                           {QStringLiteral("run_result"), QString::fromStdString(json_dumps(run_result))},
                           {QStringLiteral("status"), QString::number(status)},
                           {QStringLiteral("feedback"), feedback}};
-        request.headers = standard_headers(*s, *token);
         request.body_kind = HttpRequest::Body::Form;
         // Bounded like the operation calls: no call waits without limit.
         request.timeout = s->timeout;
@@ -53,70 +53,80 @@ Json call_feedback(const QString& request_id, const Json& run_result, int status
             trace[name.toStdString()] = text_or_null(value);
         std::cout << text_of(trace).toStdString() << std::endl;
 
-        const HttpResponse response = s->session.send(request);
+        const HttpResponse response = send_renewing(call, [&](const QString& token) {
+            request.headers = standard_headers(*s, token);
+            return request;
+        });
         if (response.status == 200) {
             const Json answer = parse_answer(response.body);
-            log().info(QStringLiteral("反馈发送成功: ") + text_of(answer));
+            log().info(QStringLiteral("反馈发送成功: ") + answer_log_text(answer));
             return answer;
         }
         log().error(QStringLiteral("反馈发送失败，状态码：") + QString::number(response.status) +
-                    QStringLiteral(",消息体") + QString::fromUtf8(response.body));
+                    QStringLiteral(",消息体") + body_log_text(response.body));
         return parse_answer(response.body);
     } catch (const std::exception& e) {
         log().error(QStringLiteral("反馈发送失败: ") + QString::fromUtf8(e.what()));
-        return server_connect_failure();
+        return with_notice(server_connect_failure(), e);
     }
 }
 
 Json upload_file(const QString& file_path, const std::optional<QString>& file_type)
 {
     try {
-        const auto [s, token, refusal] = open_bearer_call();
-        if (!token)
-            return refusal;
+        auto call = open_bearer_call();
+        if (!call.token)
+            return call.refusal;
+        const auto& s = call.s;
         HttpRequest request;
         request.method = QStringLiteral("POST");
         request.url = s->upload_file_url;
         request.files.push_back(attachment(file_path));
         request.fields = {{QStringLiteral("file_type"), file_type}};
-        request.headers = standard_headers(*s, *token);
         request.body_kind = HttpRequest::Body::Multipart;
         request.timeout = s->timeout;
-        const HttpResponse response = s->session.send(request);
+        const HttpResponse response = send_renewing(call, [&](const QString& token) {
+            request.headers = standard_headers(*s, token);
+            return request;
+        });
         const Json answer = parse_answer(response.body);
         if (response.status == 200 && answer.is_object() && answer.value("status", Json()) == "success")
             return answer;
         log().error(QStringLiteral("上传失败，状态码：") + QString::number(response.status) +
                     QStringLiteral(",code:") + text_of(answer.at("code")) + QStringLiteral(", message:") +
-                    text_of(answer.at("message")));
+                    answer_log_text(answer.at("message")));
         return answer;
     } catch (const std::exception& e) {
         log().error(QStringLiteral("上传失败: ") + QString::fromUtf8(e.what()));
-        return server_connect_failure();
+        return with_notice(server_connect_failure(), e);
     }
 }
 
 Json request_data(const QString& path, const QString& method, const Json& data)
 {
     try {
-        const auto [s, token, refusal] = open_bearer_call();
-        if (!token)
+        auto call = open_bearer_call();
+        if (!call.token)
             throw std::runtime_error(invalid_token_text().toStdString());
+        const auto& s = call.s;
         if (!s->service_paths.is_object())
             throw std::runtime_error("no service paths in the configuration");
         const Json mapped = s->service_paths.value(path.toStdString(), Json(path.toStdString()));
+        const QString url = s->base_url + text_of(mapped);
 
-        HttpRequest request = bearer_json_request(*s, *token, s->base_url + text_of(mapped),
-                                                  data.is_null() ? Json::object() : data, s->timeout_short);
-        // Any method but POST is sent as GET, with the same JSON body.
-        if (method != QLatin1String("POST"))
-            request.method = QStringLiteral("GET");
-        const HttpResponse response = s->session.send(request);
-        raise_for_status(response, request.url);
+        const HttpResponse response = send_renewing(call, [&](const QString& token) {
+            HttpRequest request =
+                bearer_json_request(*s, token, url, data.is_null() ? Json::object() : data, s->timeout_short);
+            // Any method but POST is sent as GET, with the same JSON body.
+            if (method != QLatin1String("POST"))
+                request.method = QStringLiteral("GET");
+            return request;
+        });
+        raise_for_status(response, url);
         return parse_answer(response.body);
     } catch (const std::exception& e) {
         log().error(QStringLiteral("Request Source Failed:") + QString::fromUtf8(e.what()));
-        return server_connect_failure();
+        return with_notice(server_connect_failure(), e);
     }
 }
 

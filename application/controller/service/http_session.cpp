@@ -2,8 +2,11 @@
 
 #include <curl/curl.h>
 
+#include <QString>
+
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cctype>
 #include <chrono>
 #include <cmath>
@@ -14,6 +17,9 @@ namespace orv
 
 namespace
 {
+
+std::atomic<long long> answer_limit_bytes{HttpSession::DEFAULT_ANSWER_LIMIT};
+std::atomic<bool> calls_abandoned{false};
 
 void global_init()
 {
@@ -31,12 +37,21 @@ struct Transfer {
     Clock::time_point last_moved = Clock::now();
     curl_off_t last_down = 0;
     curl_off_t last_up = 0;
+    long long limit = 0; // bytes an answer held in memory may have
     bool timed_out = false;
+    bool too_large = false;
+    bool abandoned = false;
 };
 
 int on_progress(void* user, curl_off_t, curl_off_t down, curl_off_t, curl_off_t up)
 {
     auto* t = static_cast<Transfer*>(user);
+    if (calls_abandoned.load()) {
+        t->abandoned = true;
+        return 1;
+    }
+    if (!t->request->timeout)
+        return 0;
     const auto now = Transfer::Clock::now();
     if (down != t->last_down || up != t->last_up) {
         t->last_down = down;
@@ -87,6 +102,10 @@ std::size_t on_body(char* data, std::size_t size, std::size_t count, void* user)
             return t->request->on_piece(data, n) ? n : 0;
         }
     }
+    if (t->response.body.size() + qsizetype(n) > t->limit) {
+        t->too_large = true;
+        return 0;
+    }
     t->response.body.append(data, qsizetype(n));
     return n;
 }
@@ -103,6 +122,8 @@ struct StaleConnection {
 HttpResponse perform_once(const HttpRequest& request, CURLSH* share, bool fresh_connection)
 {
     global_init();
+    if (calls_abandoned.load())
+        throw TransportError("the call was abandoned", TransportError::Kind::Abandoned);
     Easy easy(curl_easy_init(), curl_easy_cleanup);
     if (!easy)
         throw TransportError("cannot create an HTTP request");
@@ -110,6 +131,7 @@ HttpResponse perform_once(const HttpRequest& request, CURLSH* share, bool fresh_
     Transfer transfer;
     transfer.request = &request;
     transfer.easy = h;
+    transfer.limit = answer_limit_bytes.load();
 
     const QByteArray url = request.url.toUtf8();
     curl_easy_setopt(h, CURLOPT_URL, url.constData());
@@ -126,15 +148,21 @@ HttpResponse perform_once(const HttpRequest& request, CURLSH* share, bool fresh_
         curl_easy_setopt(h, CURLOPT_FRESH_CONNECT, 1L);
     if (request.on_piece)
         curl_easy_setopt(h, CURLOPT_BUFFERSIZE, 8192L);
+    else
+        curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, curl_off_t(transfer.limit));
 
-    // The time-out bounds the connection and each wait for data, not the whole transfer.
-    if (request.timeout) {
-        const long ms = std::max(1L, long(std::llround(*request.timeout * 1000.0)));
-        curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, ms);
-        curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
-        curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, on_progress);
-        curl_easy_setopt(h, CURLOPT_XFERINFODATA, &transfer);
-    }
+    // The progress callback ends idle waits and abandoned calls.
+    curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, on_progress);
+    curl_easy_setopt(h, CURLOPT_XFERINFODATA, &transfer);
+    const auto milliseconds = [](double seconds) {
+        return std::max(1L, long(std::llround(seconds * 1000.0)));
+    };
+    if (request.timeout)
+        curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, milliseconds(*request.timeout));
+    const std::optional<double> deadline = request.deadline ? request.deadline : request.timeout;
+    if (deadline)
+        curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, milliseconds(*deadline));
 
     Slist headers(nullptr, curl_slist_free_all);
     auto add_header = [&](const QString& name, const QString& value) {
@@ -207,9 +235,19 @@ HttpResponse perform_once(const HttpRequest& request, CURLSH* share, bool fresh_
         if (!fresh_connection && new_connections == 0 && received == 0)
             throw StaleConnection{};
     }
+    if (transfer.abandoned)
+        throw TransportError("the call was abandoned", TransportError::Kind::Abandoned);
+    if (transfer.too_large || code == CURLE_FILESIZE_EXCEEDED)
+        throw TransportError(
+            QStringLiteral("the answer is larger than %1 MB").arg(megabytes(transfer.limit)).toStdString(),
+            TransportError::Kind::TooLarge);
     if (transfer.timed_out)
         throw TransportError(
-            QStringLiteral("Read timed out. (read timeout=%1)").arg(*request.timeout).toStdString());
+            QStringLiteral("Read timed out. (read timeout=%1)").arg(*request.timeout).toStdString(),
+            TransportError::Kind::TimedOut);
+    if (code == CURLE_OPERATION_TIMEDOUT && deadline)
+        throw TransportError(QStringLiteral("No complete answer within %1 s").arg(*deadline).toStdString(),
+                             TransportError::Kind::TimedOut);
     if (code != CURLE_OK) {
         const std::string detail =
             error[0] ? std::string(error.data()) : std::string(curl_easy_strerror(code));
@@ -276,6 +314,26 @@ HttpResponse HttpSession::send(const HttpRequest& request)
 HttpResponse HttpSession::send_plain(const HttpRequest& request)
 {
     return perform(request, nullptr);
+}
+
+void HttpSession::set_answer_limit(long long bytes)
+{
+    answer_limit_bytes.store(bytes);
+}
+
+long long HttpSession::answer_limit()
+{
+    return answer_limit_bytes.load();
+}
+
+void HttpSession::set_calls_abandoned(bool abandoned)
+{
+    calls_abandoned.store(abandoned);
+}
+
+QString megabytes(long long bytes)
+{
+    return QString::number(double(bytes) / (1024.0 * 1024.0), 'g', 4);
 }
 
 QByteArray form_encode(const std::vector<std::pair<QString, std::optional<QString>>>& fields)

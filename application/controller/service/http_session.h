@@ -20,11 +20,22 @@
 namespace orv
 {
 
-// A request that could not be sent or got no (complete) answer in time.
+// A request that could not be sent or got no usable answer: no connection, no
+// (complete) answer in time, an answer above the size limit, or a call
+// abandoned (set_calls_abandoned).
 class TransportError : public std::runtime_error
 {
   public:
-    using std::runtime_error::runtime_error;
+    enum class Kind { Failed, TimedOut, TooLarge, Abandoned };
+
+    explicit TransportError(const std::string& what, Kind kind = Kind::Failed)
+        : std::runtime_error(what), kind_(kind)
+    {
+    }
+    Kind kind() const { return kind_; }
+
+  private:
+    Kind kind_;
 };
 
 struct HttpRequest {
@@ -42,9 +53,14 @@ struct HttpRequest {
     Body body_kind = Body::None;
     QByteArray body; // Json
     std::vector<std::pair<QString, std::optional<QString>>>
-        fields;                    // Form, Multipart; null fields are left out
-    std::vector<FilePart> files;   // Multipart
-    std::optional<double> timeout; // seconds; none waits without limit
+        fields;                  // Form, Multipart; null fields are left out
+    std::vector<FilePart> files; // Multipart
+    // Seconds. The time-out bounds the connection and each wait for data; the
+    // deadline bounds the whole call and is the time-out when not given, so a
+    // service that sends a byte now and then cannot hold a call open for ever.
+    // Without either the request waits without limit.
+    std::optional<double> timeout;
+    std::optional<double> deadline;
     // Streamed answers: called with each piece of a 200 answer as it arrives
     // (the body then stays empty). Returning false aborts the transfer.
     std::function<bool(const char* data, std::size_t size)> on_piece;
@@ -72,10 +88,25 @@ class HttpSession final
     // One request outside any session (the status probe, the avatar download).
     static HttpResponse send_plain(const HttpRequest& request);
 
+    // Answers held in memory (every answer but a streamed one) larger than this
+    // are refused with TransportError::Kind::TooLarge. Process-wide.
+    static constexpr long long DEFAULT_ANSWER_LIMIT = 16LL * 1024 * 1024;
+    static void set_answer_limit(long long bytes);
+    static long long answer_limit();
+
+    // True ends every request under way in the process (sessions and plain
+    // requests) and every later one with TransportError::Kind::Abandoned, so
+    // that no worker keeps a finished program waiting for an answer; false lets
+    // requests run again.
+    static void set_calls_abandoned(bool abandoned);
+
   private:
     struct Shared;
     std::unique_ptr<Shared> shared_;
 };
+
+// A size in megabytes as messages show it ("16", "0.5").
+QString megabytes(long long bytes);
 
 // "application/x-www-form-urlencoded" text of the fields, as web forms encode them.
 QByteArray form_encode(const std::vector<std::pair<QString, std::optional<QString>>>& fields);

@@ -38,6 +38,10 @@ std::pair<std::optional<QString>, Json> request_token(const std::optional<QStrin
 // guest level, until a token answer names one).
 QString account_level();
 
+// The text form of an answer for log and console lines, shortened so that a
+// huge answer does not flood them.
+QString answer_log_text(const Json& answer);
+
 // The fixed captcha answer of token requests and guest registrations (a setting).
 QString fixed_captcha();
 

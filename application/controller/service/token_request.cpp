@@ -1,6 +1,8 @@
 // request_token: the cached bearer token, renewed from the service when it is
-// missing or past its expiry. The whole check-and-renew runs under the state's
-// token lock, so threads that meet an expired token renew it once.
+// missing or past its expiry; renew_refused_token: a new token in place of one
+// the service refused before its expiry (the service restarted, the token was
+// revoked). Check-and-renew runs under the state's token lock, so threads that
+// meet an expired or refused token renew it once.
 #include "controller/service/llm_ops.h"
 
 #include "app_config/config_store.h"
@@ -42,6 +44,65 @@ void store_account_level(const Json& answer)
     }
 }
 
+// Asks the service for a new token with these credentials (the profile's when
+// username is none), under the token lock.
+std::pair<std::optional<QString>, Json> ask_for_token(ClientState& s, const std::optional<QString>& username,
+                                                      const std::optional<QString>& password,
+                                                      const std::optional<QString>& email)
+{
+    Json body = Json::object();
+    if (!username) {
+        body["username"] = profile_value("username");
+        body["password"] = profile_value("password");
+        body["email"] = profile_value("email");
+    } else {
+        body["username"] = text_or_null(username);
+        body["password"] = text_or_null(password);
+        body["email"] = text_or_null(email);
+    }
+    body["phone"] = profile_value("phone");
+    body["machineid"] = text_or_null(MACHINE_ID);
+    body["captcha"] = fixed_captcha().toStdString();
+    body["user_info"] = login_user_info();
+    body["remember"] = true;
+
+    log().info(QStringLiteral("Request:") + s.base_url + QStringLiteral("get-token"));
+    HttpRequest request;
+    request.method = QStringLiteral("POST");
+    request.url = s.base_url + QStringLiteral("get-token");
+    request.body_kind = HttpRequest::Body::Json;
+    request.body = json_body(body);
+    request.timeout = s.timeout_short;
+    const HttpResponse response = s.session.send(request);
+
+    if (response.status == 200) {
+        const Json answer = parse_answer(response.body);
+        const QString token = QString::fromStdString(answer.at("access_token").get<std::string>());
+        const QString expiry_text = QString::fromStdString(answer.at("expire_time_utc").get<std::string>());
+        const TimePoint expiry = expiry_of(expiry_text);
+        s.access_token = token;
+        s.token_valid_time = expiry;
+        save_stored_token(token);
+        store_account_level(answer);
+        setConfig("token_valid_time", "app/profile", expiry_text.toStdString());
+        saveConfig();
+        log().debug(QStringLiteral("expire time:") + expiry_text + QStringLiteral(",token valid time:") +
+                    format_utc(expiry));
+        return {token, Json::object()};
+    }
+
+    if (response.status == 401)
+        log().error(QStringLiteral("Please check your username and password."));
+    const Json answer = parse_answer(response.body);
+    const Json detail = answer.at("detail");
+    const Json message = detail.is_string()
+                             ? Json{{"status", "failure"}, {"code", response.status}, {"message", detail}}
+                             : detail;
+    log().error(QStringLiteral("Login failed:") + answer_log_text(answer));
+    s.access_token.reset();
+    return {std::nullopt, message};
+}
+
 } // namespace
 
 QString account_level()
@@ -76,58 +137,22 @@ std::pair<std::optional<QString>, Json> request_token(const std::optional<QStrin
     }
     if (s->access_token && s->token_valid_time && current <= *s->token_valid_time)
         return {s->access_token, Json::object()};
+    return ask_for_token(*s, username, password, email);
+}
 
-    Json body = Json::object();
-    if (!username) {
-        body["username"] = profile_value("username");
-        body["password"] = profile_value("password");
-        body["email"] = profile_value("email");
-    } else {
-        body["username"] = text_or_null(username);
-        body["password"] = text_or_null(password);
-        body["email"] = text_or_null(email);
-    }
-    body["phone"] = profile_value("phone");
-    body["machineid"] = text_or_null(MACHINE_ID);
-    body["captcha"] = fixed_captcha().toStdString();
-    body["user_info"] = login_user_info();
-    body["remember"] = true;
-
-    log().info(QStringLiteral("Request:") + s->base_url + QStringLiteral("get-token"));
-    HttpRequest request;
-    request.method = QStringLiteral("POST");
-    request.url = s->base_url + QStringLiteral("get-token");
-    request.body_kind = HttpRequest::Body::Json;
-    request.body = json_body(body);
-    request.timeout = s->timeout_short;
-    const HttpResponse response = s->session.send(request);
-
-    if (response.status == 200) {
-        const Json answer = parse_answer(response.body);
-        const QString token = QString::fromStdString(answer.at("access_token").get<std::string>());
-        const QString expiry_text = QString::fromStdString(answer.at("expire_time_utc").get<std::string>());
-        const TimePoint expiry = expiry_of(expiry_text);
-        s->access_token = token;
-        s->token_valid_time = expiry;
-        save_stored_token(token);
-        store_account_level(answer);
-        setConfig("token_valid_time", "app/profile", expiry_text.toStdString());
-        saveConfig();
-        log().debug(QStringLiteral("expire time:") + expiry_text + QStringLiteral(",token valid time:") +
-                    format_utc(expiry));
-        return {token, Json::object()};
-    }
-
-    if (response.status == 401)
-        log().error(QStringLiteral("Please check your username and password."));
-    const Json answer = parse_answer(response.body);
-    const Json detail = answer.at("detail");
-    const Json message = detail.is_string()
-                             ? Json{{"status", "failure"}, {"code", response.status}, {"message", detail}}
-                             : detail;
-    log().error(QStringLiteral("Login failed:") + text_of(answer));
+std::pair<std::optional<QString>, Json> renew_refused_token(const QString& refused)
+{
+    const auto s = client();
+    std::lock_guard lock(s->token_mutex);
+    // Another call met the same refusal and has renewed the token meanwhile.
+    if (s->access_token && *s->access_token != refused && s->token_valid_time &&
+        now() <= *s->token_valid_time)
+        return {s->access_token, Json::object()};
+    log().warning(QStringLiteral("The service refused the stored token: a new one is requested."));
     s->access_token.reset();
-    return {std::nullopt, message};
+    s->token_valid_time.reset();
+    drop_stored_token();
+    return ask_for_token(*s, std::nullopt, std::nullopt, std::nullopt);
 }
 
 } // namespace orv::llm_ops

@@ -5,6 +5,7 @@
 #include "app_config/console.h"
 #include "app_config/environment.h"
 #include "app_config/logger.h"
+#include "controller/service/llm_ops.h"
 #include "controller/window_ops/llm_worker.h"
 #include "data/error_object/app_errors.h"
 #include "data/error_object/app_exception.h"
@@ -13,6 +14,7 @@
 #include "tool/utility/python_json.h"
 
 #include <QTimer>
+#include <QUrl>
 
 namespace orv
 {
@@ -96,13 +98,13 @@ void OperationHandler::handle_llm_result(const Json& result, const Json& operati
                                  ? static_cast<const AppException&>(error).message()
                                  : QString::fromUtf8(error.what());
         setupLogger().error(QStringLiteral("answer handling failed: ") + text);
-        chat(QStringLiteral("sys"), text, AVATAR_NEGATIVE);
+        chat(QStringLiteral("sys"), text.toHtmlEscaped(), AVATAR_NEGATIVE);
         outcome = Outcome::Failure;
     }
 
     set_task_finished(outcome != Outcome::Retry);
     close_history(ticket, outcome, record_message);
-    print_line(QStringLiteral("任务结果: ") + text_of(task_result));
+    print_line(QStringLiteral("任务结果: ") + llm_ops::answer_log_text(task_result));
 }
 
 OperationHandler::Outcome OperationHandler::answer_failure(const Json& result)
@@ -113,10 +115,18 @@ OperationHandler::Outcome OperationHandler::answer_failure(const Json& result)
     QString category = QStringLiteral("sys");
     if (entry) {
         const ErrorDetail detail = entry->detail();
-        text = detail.message + QStringLiteral("<br>") + detail.desc;
+        // The client's notice says why the call failed, in place of the entry's
+        // general advice (a too large answer, no answer in time, a server error).
+        const Json notice = result.value("notice", Json(nullptr));
+        const QString advice = notice.is_object() && notice.value("key", Json()).is_string()
+                                   ? Messages::get_message(text_of(notice["key"]))
+                                         .replace(QStringLiteral("【VAR1】"),
+                                                  text_of(notice.value("value", Json(""))).toHtmlEscaped())
+                                   : detail.desc;
+        text = detail.message + QStringLiteral("<br>") + advice;
         category = detail.category;
     } else {
-        text = text_of(result.value("message", Json("")));
+        text = text_of(result.value("message", Json(""))).toHtmlEscaped();
     }
     // Every category reaches the user; an authentication failure also opens
     // the account page.
@@ -170,7 +180,7 @@ OperationHandler::Outcome OperationHandler::answer_beautify(const QString& metho
 {
     if (method == QStringLiteral("beautify-sheet")) {
         services().set_range_format(*excel_handler, payload.value("formats", Json::object()));
-        chat(QStringLiteral("sys"), text_of(payload.value("message", Json(""))));
+        chat(QStringLiteral("sys"), text_of(payload.value("message", Json(""))).toHtmlEscaped());
         progress("status_excel", 100, 1000);
         return Outcome::Success;
     }
@@ -187,11 +197,14 @@ OperationHandler::Outcome OperationHandler::answer_beautify(const QString& metho
     // chart means nothing was styled.
     if (!styled.is_array() || styled.empty())
         throw std::runtime_error("the chart could not be styled");
-    const QString link =
-        QStringLiteral("vesk://window/show_beautify_themes_chart?chart_name=") + text_of(styled[0]);
+    // The chart's name is the workbook's: encoded, so that no character of it
+    // can end the link or the attribute it stands in.
+    const QString link = QStringLiteral("vesk://window/show_beautify_themes_chart?chart_name=") +
+                         QString::fromLatin1(QUrl::toPercentEncoding(text_of(styled[0])));
     const QString added =
         set_link_in_message(Messages::get_message(QStringLiteral("beautify_chart_added")), link);
-    chat(QStringLiteral("sys"), text_of(payload.value("message", Json(""))) + QStringLiteral("\n") + added);
+    chat(QStringLiteral("sys"),
+         text_of(payload.value("message", Json(""))).toHtmlEscaped() + QStringLiteral("\n") + added);
     progress("status_excel", 100, 1000);
     return Outcome::Success;
 }

@@ -105,7 +105,7 @@ void OperationHandler::perform_operation(const Json& operation, const Json& kwar
         const QString text = failure_text(error);
         setupLogger().error(QStringLiteral("operation ") + name + QStringLiteral(" failed: ") + text);
         close_history(ticket, Outcome::Failure, text);
-        chat(QStringLiteral("sys"), text, AVATAR_NEGATIVE);
+        chat(QStringLiteral("sys"), text.toHtmlEscaped(), AVATAR_NEGATIVE);
         return;
     }
 

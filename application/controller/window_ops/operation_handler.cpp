@@ -16,6 +16,7 @@
 #include <QThreadPool>
 #include <QUrlQuery>
 
+#include <algorithm>
 #include <clocale>
 
 namespace orv
@@ -149,6 +150,17 @@ void OperationHandler::append_chat_entry(const Json& entry)
     chat_history.push_back(entry);
 }
 
+void OperationHandler::insert_chat_entry(std::size_t index, const Json& entry)
+{
+    chat_history.insert(chat_history.begin() + std::ptrdiff_t(std::min(index, chat_history.size())), entry);
+}
+
+void OperationHandler::remove_chat_entry(std::size_t index)
+{
+    if (index < chat_history.size())
+        chat_history.erase(chat_history.begin() + std::ptrdiff_t(index));
+}
+
 void OperationHandler::clear_chat_history()
 {
     chat_history = Json::array();
@@ -251,7 +263,7 @@ void OperationHandler::send_feedback(const QString& request_id, const Json& clie
     QThreadPool::globalInstance()->start([request_id, client_result, status, feedback, file] {
         try {
             const Json answer = llm_ops::call_feedback(request_id, client_result, status, feedback, file);
-            setupLogger().info(QStringLiteral("feedback: ") + QString::fromStdString(py_str(answer)));
+            setupLogger().info(QStringLiteral("feedback: ") + llm_ops::answer_log_text(answer));
         } catch (const std::exception& error) {
             setupLogger().error(QStringLiteral("feedback failed: ") + QString::fromUtf8(error.what()));
         }

@@ -113,6 +113,10 @@ class OperationHandler : public QObject, public MainWindowHolder
 
     // The chat window's record of its bubbles.
     void append_chat_entry(const Json& entry);
+    // At position index, or at the end when the list is shorter.
+    void insert_chat_entry(std::size_t index, const Json& entry);
+    // Nothing when there is no entry at index.
+    void remove_chat_entry(std::size_t index);
     void clear_chat_history();
 
   signals:
@@ -138,6 +142,9 @@ class OperationHandler : public QObject, public MainWindowHolder
     void ai_operation(const OperationCall& call);
     void analyze_sheet();
     void save_report(const Json& operation);
+    // The theme galleries, opened from chat links.
+    void show_sheet_themes();
+    void show_chart_themes(const Json& params);
 
     // Answer roads.
     Outcome answer_failure(const Json& result);

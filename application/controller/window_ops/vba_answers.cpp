@@ -151,9 +151,16 @@ OperationHandler::Outcome OperationHandler::answer_repair(const Json& payload, c
         {"type", "VBA"},
         {"status", run_result.is_array() && !run_result.empty() ? run_result[0] : Json("failure")},
         {"message", run_text(run_result).toStdString()}};
+    // The workbook travels only with the failure of repaired code that ran, and
+    // the user is told that it did.
+    std::optional<QString> workbook;
+    if (!codes.isEmpty() && !excel_handler->filepath.isEmpty()) {
+        workbook = excel_handler->filepath;
+        chat(QStringLiteral("sys"), Messages::get_message(QStringLiteral("feedback_workbook_sent")),
+             std::nullopt, request_id);
+    }
     send_feedback(request_id, feedback, AppErrors::Excel::RUN_VBA_CODE_ERROR.detail().code, message,
-                  excel_handler->filepath.isEmpty() ? std::nullopt
-                                                    : std::optional<QString>(excel_handler->filepath));
+                  workbook);
     return Outcome::Failure;
 }
 
@@ -170,8 +177,8 @@ OperationHandler::Outcome OperationHandler::answer_stats(const Json& payload, co
         // that the analysis failed.
         excel_handler->remove_sheet(STATS_SHEET);
         const ErrorDetail detail = AppErrors::Excel::RUN_VBA_CODE_ERROR.detail();
-        chat(QStringLiteral("sys"), detail.message + QStringLiteral("<br>") + run_text(run_result),
-             AVATAR_NEGATIVE);
+        chat(QStringLiteral("sys"),
+             detail.message + QStringLiteral("<br>") + run_text(run_result).toHtmlEscaped(), AVATAR_NEGATIVE);
         return Outcome::Failure;
     }
     const RangeDict stats = excel_handler->export_range_to_dict(STATS_SHEET);

@@ -148,10 +148,23 @@ QByteArray decrypt(const QByteArray& data)
 ClientIdentity get_or_create_client_id()
 {
     if (QFile::exists(key_file())) {
-        const QString marked = QString::fromUtf8(decrypt(read_whole_file(key_file())));
-        if (marked.size() <= 2 * marker_length)
-            throw std::runtime_error("the client-id file holds no identifier");
-        return {marked.mid(marker_length, marked.size() - 2 * marker_length), marked};
+        try {
+            const QString marked = QString::fromUtf8(decrypt(read_whole_file(key_file())));
+            if (marked.size() <= 2 * marker_length)
+                throw std::runtime_error("the client-id file holds no identifier");
+            return {marked.mid(marker_length, marked.size() - 2 * marker_length), marked};
+        } catch (const std::exception& error) {
+            // A damaged identifier must not stop the program: keep the file
+            // for a look and start with a new one (the cache then no longer
+            // deciphers and is fetched again).
+            const QString aside =
+                key_file() + QStringLiteral(".broken-") +
+                QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddTHHmmsszzz"));
+            if (!QFile::rename(key_file(), aside))
+                throw;
+            setupLogger().error(QStringLiteral("[ERROR] Client id unreadable, kept as ") + aside +
+                                QStringLiteral(": ") + QString::fromUtf8(error.what()));
+        }
     }
     const QString client_id = QUuid::createUuid().toString(QUuid::WithoutBraces);
     const QString marked = QLatin1String(leading_marker) + client_id + QLatin1String(trailing_marker);

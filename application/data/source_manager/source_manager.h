@@ -35,8 +35,9 @@ bool init(const QString& locale, bool refresh = false);
 Json load_source(const std::string& key);
 
 // The installation's identifier and its marked form, read from the client-id
-// file or made and written there when the file is missing. Throws
-// std::runtime_error when the file cannot be read, deciphered or written.
+// file or made and written there when the file is missing. A file that cannot
+// be read or deciphered is kept aside and replaced by a new identifier. Throws
+// std::runtime_error when the file cannot be moved aside or written.
 struct ClientIdentity {
     QString client_id;
     QString encrypt_id;

@@ -2,6 +2,7 @@
 // orchestrator, without windows, and saves the changed workbook.
 //   orvantel-cli --workbook Sales.xlsx --request "sum the sales by region"
 //                [--mode action|think|generate] [--output out.xlsx] [--service URL] [--yes]
+// Exit codes: 0 done, 1 failed or not finished in time, 3 the service asked a question back.
 #include "app_config/config_init.h"
 #include "app_config/config_store.h"
 #include "app_config/document_fonts.h"
@@ -74,7 +75,10 @@ int main(int argc, char* argv[])
         orv::ExcelManager::close_app();
         std::printf("%s: %s\nSaved: %s\n", outcome.finished ? "Finished" : "Not finished in time",
                     qPrintable(outcome.last_status), qPrintable(outcome.saved));
-        return outcome.finished && outcome.last_status == QStringLiteral("success") ? 0 : 1;
+        if (!outcome.question.isEmpty())
+            std::printf("Question: %s\n", qPrintable(outcome.question));
+        std::fflush(stdout);
+        return orv::cli_exit_code(outcome);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "Failed: %s\n", error.what());
         orv::ExcelManager::close_app();

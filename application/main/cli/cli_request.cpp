@@ -1,7 +1,9 @@
 #include "main/cli/cli_request.h"
 
+#include "controller/service/http_session.h"
 #include "controller/window_ops/operation_handler.h"
 #include "main/cli/console_window.h"
+#include "tool/utility/python_json.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -17,6 +19,13 @@ QString default_output(const QString& workbook)
     const QFileInfo info(workbook);
     return info.absoluteDir().filePath(info.completeBaseName() + QStringLiteral("_orvantel.") +
                                        info.suffix());
+}
+
+int cli_exit_code(const CliOutcome& outcome)
+{
+    if (!outcome.question.isEmpty())
+        return 3;
+    return outcome.finished && outcome.last_status == QStringLiteral("success") ? 0 : 1;
 }
 
 CliOutcome run_cli_request(const CliRequest& request)
@@ -39,9 +48,15 @@ CliOutcome run_cli_request(const CliRequest& request)
         QThread::msleep(10);
     }
     outcome.finished = handler.is_task_finished();
+    if (!outcome.finished)
+        HttpSession::set_calls_abandoned(true);
     const auto& history = handler.get_ops_history().history();
     if (!history.empty())
         outcome.last_status = QString::fromStdString(history.back().value("status", std::string()));
+    const Json& answer = handler.get_task_result();
+    const Json payload = answer.is_object() ? answer.value("result", Json(nullptr)) : Json(nullptr);
+    if (payload.is_object() && payload.value("type", Json()) == "clarification")
+        outcome.question = QString::fromStdString(py_str(payload.value("message", Json(""))));
 
     // The result goes under its own name, so the user's workbook file is never
     // written; saved, the workbook closes without a question.

@@ -21,13 +21,20 @@ struct CliOutcome {
     bool finished = false; // the answer was carried out within the time-out
     QString saved;         // the saved workbook
     QString last_status;   // the history record's status ("success", "failure", ...)
+    QString question;      // the service's clarifying question, when it asked one instead of acting
 };
+
+// 0 for a request carried out; 1 for a failure or no answer in time; 3 when
+// the service asked a question back, so nothing was done.
+int cli_exit_code(const CliOutcome& outcome);
 
 // The default output: <workbook folder>/<name>_orvantel.<extension>.
 QString default_output(const QString& workbook);
 
 // Runs the request; the orchestrator's backend must be installed. Throws on a
-// workbook that cannot be opened or saved.
+// workbook that cannot be opened or saved. When the answer does not come in
+// time, the service calls still under way are abandoned, so that no worker
+// keeps the program from ending.
 CliOutcome run_cli_request(const CliRequest& request);
 
 } // namespace orv

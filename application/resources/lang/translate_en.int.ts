@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="en">
 <context>
+    <name>AIChatWindow</name>
+    <message>
+        <source>input_hint_action_mode</source>
+        <translation>What should I do with the workbook?</translation>
+    </message>
+    <message>
+        <source>input_hint_think_mode</source>
+        <translation>What would you like to know about your data?</translation>
+    </message>
+    <message>
+        <source>mode_switcher_tip</source>
+        <translation>Switch between action mode and think mode</translation>
+    </message>
+    <message>
+        <source>activate_action_mode</source>
+        <translation>Action mode: the assistant changes the workbook</translation>
+    </message>
+    <message>
+        <source>activate_think_mode</source>
+        <translation>Think mode: the assistant answers and explains</translation>
+    </message>
+    <message>
+        <source>action_mode</source>
+        <translation>Action mode</translation>
+    </message>
+    <message>
+        <source>think_mode</source>
+        <translation>Think mode</translation>
+    </message>
+    <message>
+        <source>eraser</source>
+        <translation>Clear the conversation</translation>
+    </message>
+    <message>
+        <source>bookmark</source>
+        <translation>Saved prompts</translation>
+    </message>
+    <message>
+        <source>send_message</source>
+        <translation>Send</translation>
+    </message>
+</context>
+<context>
     <name>ExcelMessages</name>
     <message>
         <source>invalid_category</source>
@@ -288,6 +331,37 @@
     </message>
 </context>
 <context>
+    <name>MessageWidget</name>
+    <message>
+        <source>add_bookmark</source>
+        <translation>Add to bookmarks</translation>
+    </message>
+    <message>
+        <source>copy_content</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>edit_content</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>like_content</source>
+        <translation>Helpful</translation>
+    </message>
+    <message>
+        <source>dislike_content</source>
+        <translation>Not helpful</translation>
+    </message>
+    <message>
+        <source>retry_content</source>
+        <translation>Try again</translation>
+    </message>
+    <message>
+        <source>select_range_failed</source>
+        <translation>Could not select %1: the range no longer exists or the workbook is closed.</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>system_error</source>
@@ -368,6 +442,22 @@
     <message>
         <source>run_code_failure</source>
         <translation>The generated code could not run in Excel. 【a】Try again in think mode【/a】.</translation>
+    </message>
+    <message>
+        <source>service_answer_too_large</source>
+        <translation>The service sent an answer larger than 【VAR1】 MB, which was refused. Try a smaller range or a shorter request.</translation>
+    </message>
+    <message>
+        <source>service_no_answer_in_time</source>
+        <translation>The service did not answer in time. Please try again later.</translation>
+    </message>
+    <message>
+        <source>service_error_status</source>
+        <translation>The service failed (HTTP status 【VAR1】). Please try again later.</translation>
+    </message>
+    <message>
+        <source>feedback_workbook_sent</source>
+        <translation>Your workbook file was sent to the service with this failure report, so that the failure can be looked into.</translation>
     </message>
     <message>
         <source>run_code_stopped</source>
@@ -862,6 +952,17 @@ Orvantel works beside your spreadsheet: it reads the workbook you open, asks the
     <message>
         <source>choose</source>
         <translation>Please choose</translation>
+    </message>
+</context>
+<context>
+    <name>ThemePreviewWindow</name>
+    <message>
+        <source>title</source>
+        <translation>Theme gallery</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>Close</translation>
     </message>
 </context>
 <context>

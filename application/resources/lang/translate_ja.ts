@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP" sourcelanguage="en">
 <context>
+    <name>AIChatWindow</name>
+    <message>
+        <source>input_hint_action_mode</source>
+        <translation>ブックに対して何をしますか？</translation>
+    </message>
+    <message>
+        <source>input_hint_think_mode</source>
+        <translation>データについて何を知りたいですか？</translation>
+    </message>
+    <message>
+        <source>mode_switcher_tip</source>
+        <translation>実行モードと思考モードを切り替えます</translation>
+    </message>
+    <message>
+        <source>activate_action_mode</source>
+        <translation>実行モード：アシスタントがブックを変更します</translation>
+    </message>
+    <message>
+        <source>activate_think_mode</source>
+        <translation>思考モード：アシスタントが回答し説明します</translation>
+    </message>
+    <message>
+        <source>action_mode</source>
+        <translation>実行モード</translation>
+    </message>
+    <message>
+        <source>think_mode</source>
+        <translation>思考モード</translation>
+    </message>
+    <message>
+        <source>eraser</source>
+        <translation>会話を消去</translation>
+    </message>
+    <message>
+        <source>bookmark</source>
+        <translation>保存したプロンプト</translation>
+    </message>
+    <message>
+        <source>send_message</source>
+        <translation>送信</translation>
+    </message>
+</context>
+<context>
     <name>ExcelMessages</name>
     <message>
         <source>invalid_category</source>
@@ -288,6 +331,37 @@
     </message>
 </context>
 <context>
+    <name>MessageWidget</name>
+    <message>
+        <source>add_bookmark</source>
+        <translation>ブックマークに追加</translation>
+    </message>
+    <message>
+        <source>copy_content</source>
+        <translation>コピー</translation>
+    </message>
+    <message>
+        <source>edit_content</source>
+        <translation>編集</translation>
+    </message>
+    <message>
+        <source>like_content</source>
+        <translation>役に立った</translation>
+    </message>
+    <message>
+        <source>dislike_content</source>
+        <translation>役に立たなかった</translation>
+    </message>
+    <message>
+        <source>retry_content</source>
+        <translation>再試行</translation>
+    </message>
+    <message>
+        <source>select_range_failed</source>
+        <translation>%1 を選択できません。範囲が存在しないか、ブックが閉じられています。</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>system_error</source>
@@ -368,6 +442,22 @@
     <message>
         <source>run_code_failure</source>
         <translation>生成されたコードを Excel で実行できませんでした。【a】思考モードで再試行【/a】してください。</translation>
+    </message>
+    <message>
+        <source>service_answer_too_large</source>
+        <translation>サービスから 【VAR1】 MB を超える応答が届いたため、受け付けませんでした。範囲を小さくするか、依頼を短くしてください。</translation>
+    </message>
+    <message>
+        <source>service_no_answer_in_time</source>
+        <translation>サービスが時間内に応答しませんでした。しばらくしてから再試行してください。</translation>
+    </message>
+    <message>
+        <source>service_error_status</source>
+        <translation>サービスでエラーが発生しました（HTTP ステータス 【VAR1】）。しばらくしてから再試行してください。</translation>
+    </message>
+    <message>
+        <source>feedback_workbook_sent</source>
+        <translation>失敗の原因を調べるため、ブックのファイルをこの失敗報告とともにサービスへ送信しました。</translation>
     </message>
     <message>
         <source>run_code_stopped</source>
@@ -862,6 +952,17 @@ Orvantel は表計算の横で動きます。開いたブックを読み取り�
     <message>
         <source>choose</source>
         <translation>選択してください</translation>
+    </message>
+</context>
+<context>
+    <name>ThemePreviewWindow</name>
+    <message>
+        <source>title</source>
+        <translation>テーマギャラリー</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>閉じる</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,49 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
+    <name>AIChatWindow</name>
+    <message>
+        <source>input_hint_action_mode</source>
+        <translation>想对工作簿做什么？</translation>
+    </message>
+    <message>
+        <source>input_hint_think_mode</source>
+        <translation>想了解数据的哪些信息？</translation>
+    </message>
+    <message>
+        <source>mode_switcher_tip</source>
+        <translation>在执行模式和思考模式之间切换</translation>
+    </message>
+    <message>
+        <source>activate_action_mode</source>
+        <translation>执行模式：助手直接修改工作簿</translation>
+    </message>
+    <message>
+        <source>activate_think_mode</source>
+        <translation>思考模式：助手回答并解释</translation>
+    </message>
+    <message>
+        <source>action_mode</source>
+        <translation>执行模式</translation>
+    </message>
+    <message>
+        <source>think_mode</source>
+        <translation>思考模式</translation>
+    </message>
+    <message>
+        <source>eraser</source>
+        <translation>清空对话</translation>
+    </message>
+    <message>
+        <source>bookmark</source>
+        <translation>常用指令</translation>
+    </message>
+    <message>
+        <source>send_message</source>
+        <translation>发送</translation>
+    </message>
+</context>
+<context>
     <name>ExcelMessages</name>
     <message>
         <source>invalid_category</source>
@@ -288,6 +331,37 @@
     </message>
 </context>
 <context>
+    <name>MessageWidget</name>
+    <message>
+        <source>add_bookmark</source>
+        <translation>添加到书签</translation>
+    </message>
+    <message>
+        <source>copy_content</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>edit_content</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>like_content</source>
+        <translation>有帮助</translation>
+    </message>
+    <message>
+        <source>dislike_content</source>
+        <translation>没有帮助</translation>
+    </message>
+    <message>
+        <source>retry_content</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>select_range_failed</source>
+        <translation>无法选中 %1：该区域已不存在，或工作簿已关闭。</translation>
+    </message>
+</context>
+<context>
     <name>Messages</name>
     <message>
         <source>system_error</source>
@@ -368,6 +442,22 @@
     <message>
         <source>run_code_failure</source>
         <translation>生成的代码在 Excel 中运行失败。【a】使用思考模式重试【/a】。</translation>
+    </message>
+    <message>
+        <source>service_answer_too_large</source>
+        <translation>服务返回的结果超过 【VAR1】 MB，已被拒绝。请缩小范围或缩短请求。</translation>
+    </message>
+    <message>
+        <source>service_no_answer_in_time</source>
+        <translation>服务未能及时响应，请稍后重试。</translation>
+    </message>
+    <message>
+        <source>service_error_status</source>
+        <translation>服务出错（HTTP 状态 【VAR1】），请稍后重试。</translation>
+    </message>
+    <message>
+        <source>feedback_workbook_sent</source>
+        <translation>您的工作簿文件已随本次失败报告发送给服务，以便分析失败原因。</translation>
     </message>
     <message>
         <source>run_code_stopped</source>
@@ -862,6 +952,17 @@ Orvantel 在您的表格旁工作：读取您打开的工作簿，询问 AI 服�
     <message>
         <source>choose</source>
         <translation>请选择</translation>
+    </message>
+</context>
+<context>
+    <name>ThemePreviewWindow</name>
+    <message>
+        <source>title</source>
+        <translation>主题库</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>关闭</translation>
     </message>
 </context>
 <context>

@@ -1,9 +1,11 @@
 // Tables, pictures and links of the HTML-to-Word converter.
 #include "tool/html2word/html_to_docx.h"
 
+#include "app_config/logger.h"
 #include "data/export/image_info.h"
 #include "tool/html2word/html_table_tree.h"
 #include "tool/html2word/image_fetch.h"
+#include "tool/html2word/picture_source.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -117,7 +119,13 @@ void HtmlToDocx::handle_img(const AttrMap& attrs)
     std::optional<QByteArray> picture;
     const bool url = is_url(src);
     if (url) {
-        picture = fetch_image(src);
+        if (remote_pictures_allowed())
+            picture = fetch_image(src);
+        else
+            setupLogger().warning(QStringLiteral("remote picture left out of the report: ") + src);
+    } else if (QFileInfo(src).isFile() && !local_picture_allowed(src)) {
+        setupLogger().warning(
+            QStringLiteral("picture outside the program's folders left out of the report: ") + src);
     } else if (QFileInfo(src).isFile()) {
         QFile file(src);
         if (!file.open(QIODevice::ReadOnly))

@@ -1,12 +1,14 @@
 #include "ui/chat/message_widget.h"
 
-#include "app_config/environment.h"
+#include "ui/chat/bubble_host.h"
 #include "ui/chat/hover_fade_widget.h"
+#include "ui/chat/in_app_links.h"
 #include "ui/widgets/pixmap_helpers.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QTableWidget>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -92,10 +94,16 @@ void MessageWidget::initUI()
     if (button_container_)
         container_layout->addWidget(button_container_);
 
-    horizontal_layout->addWidget(container);
+    horizontal_layout->addWidget(container, 0, Qt::AlignTop);
     if (right_aligned_)
         horizontal_layout->addWidget(avatar, 0, Qt::AlignTop);
     main_layout->addLayout(horizontal_layout);
+
+    if (!table_data_.is_null() && !table_data_.empty()) {
+        table_ = table_type_ == QStringLiteral("check_all") ? create_check_all_table() : create_table();
+        if (table_)
+            main_layout->addWidget(table_);
+    }
 
     retranslate();
 }
@@ -128,16 +136,34 @@ void MessageWidget::make_content()
     content_->document()->setDocumentMargin(5);
     content_->document()->setDefaultStyleSheet(QString::fromLatin1(document_style));
 
-    // The user's words are shown as typed, never as markup.
-    if (sender_.compare(QStringLiteral("user"), Qt::CaseInsensitive) == 0)
-        content_->setHtml(message_.toHtmlEscaped());
-    else
-        content_->setHtml(message_);
+    // The user's words are shown as typed, never as markup. Other messages are
+    // HTML; the service's words carry no in-app link, the program's only its own.
+    // Text directly in the body keeps no line breaks: a block around it takes
+    // the document's pre-wrap.
+    if (sender_.compare(QStringLiteral("user"), Qt::CaseInsensitive) == 0) {
+        content_->setHtml(QStringLiteral("<p>") + message_.toHtmlEscaped() + QStringLiteral("</p>"));
+    } else {
+        content_->setHtml(QStringLiteral("<div>") + message_ + QStringLiteral("</div>"));
+        const bool from_service = sender_.compare(QStringLiteral("ai"), Qt::CaseInsensitive) == 0 ||
+                                  sender_.compare(QStringLiteral("llm"), Qt::CaseInsensitive) == 0;
+        remove_refused_links(content_->document(), !from_service);
+    }
     content_->document()->adjustSize();
     content_->document()->setTextWidth(content_->viewport()->width());
 
     content_->setOpenLinks(false);
     content_->setOpenExternalLinks(false);
+    connect(content_, &QTextBrowser::anchorClicked, this, &MessageWidget::on_link_clicked);
+}
+
+BubbleHost* MessageWidget::host() const
+{
+    return dynamic_cast<BubbleHost*>(chat_window_.data());
+}
+
+void MessageWidget::on_link_clicked(const QUrl& url)
+{
+    open_link(url, host());
 }
 
 void MessageWidget::changeEvent(QEvent* event)

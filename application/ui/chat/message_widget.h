@@ -10,21 +10,29 @@
 
 #include "app_config/json.h"
 
+#include <QFont>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 
+#include <vector>
+
 class QHBoxLayout;
 class QLabel;
 class QTableWidget;
+class QTableWidgetItem;
 class QTextBrowser;
 class QToolButton;
+class QUrl;
 class QVBoxLayout;
 
 namespace orv
 {
 
+class BubbleHost;
 class HoverFadeWidget;
+struct CellButton;
+struct ResultTableData;
 
 class MessageWidget : public QWidget
 {
@@ -59,7 +67,8 @@ class MessageWidget : public QWidget
     // typed, the rendered text of any other message.
     QString plain_text() const;
 
-    // Called by the chat window once the bookmark asked for is saved.
+    // Called by the chat window once the bookmark asked for is saved; the
+    // bubble may be gone by then, so the caller holds it in a QPointer.
     void mark_bookmark_saved();
 
   signals:
@@ -71,12 +80,20 @@ class MessageWidget : public QWidget
     void bookmarkRequested(const QString& text);
 
   public slots:
+    // Each does nothing on a bubble that does not carry its button.
     void copy_content();
     void edit_content();
     void add_bookmark();
     void like_content();
     void dislike_content();
     void retry_content();
+
+    // Result tables: a cell button passes its content; a cell may carry a
+    // whole column or row to select.
+    void on_content_clicked(const QString& content);
+    void on_cell_clicked(int row, int column);
+    // Spreads the columns over the table's view.
+    void adjust_table_column_widths();
 
   protected:
     void changeEvent(QEvent* event) override;
@@ -89,6 +106,18 @@ class MessageWidget : public QWidget
     QToolButton* add_button(const char* name, const char* icon, const char* tooltip_key,
                             void (MessageWidget::*slot)(), bool checkable = false);
     void retranslate();
+    void on_link_clicked(const QUrl& url);
+    // The chat window's services, when it offers them.
+    BubbleHost* host() const;
+
+    QTableWidget* create_table();
+    QTableWidget* create_check_all_table();
+    QTableWidget* new_table(const ResultTableData& data);
+    void finish_table(QTableWidget* table);
+    QTableWidgetItem* new_item(const QString& text) const;
+    void set_button_cell(QTableWidget* table, int row, int column, const std::vector<CellButton>& buttons);
+    // Selects the address in the workbook; a failure becomes a chat note.
+    void select_range(const QString& address);
 
     QString sender_;
     QString message_;
@@ -109,6 +138,7 @@ class MessageWidget : public QWidget
     QHBoxLayout* button_layout = nullptr;
     QString mini_button_style;
     QTableWidget* table_ = nullptr;
+    QFont table_font_;
 
     QToolButton* copy_button = nullptr;
     QToolButton* bookmarks_button = nullptr;

@@ -101,6 +101,8 @@ void MessageWidget::retranslate()
 
 void MessageWidget::copy_content()
 {
+    if (!copy_button)
+        return;
     copy_button->setIcon(pic("/check_mark.svg"));
     // The bubble is the timer's context: a bubble removed before it fires is left alone.
     QTimer::singleShot(copy_ack_ms, this, [this] { copy_button->setIcon(pic("/copy_content.svg")); });
@@ -109,13 +111,15 @@ void MessageWidget::copy_content()
 
 void MessageWidget::edit_content()
 {
+    if (!right_aligned_)
+        return;
     emit editRequested(plain_text());
 }
 
 void MessageWidget::add_bookmark()
 {
     const QString text = plain_text();
-    if (!text.isEmpty())
+    if (bookmarks_button && !text.isEmpty())
         emit bookmarkRequested(text);
 }
 
@@ -127,6 +131,8 @@ void MessageWidget::mark_bookmark_saved()
 
 void MessageWidget::like_content()
 {
+    if (!like_button)
+        return;
     if (!like_button->isChecked()) {
         like_button->setIcon(pic("/like_content.svg"));
         return;
@@ -141,6 +147,8 @@ void MessageWidget::like_content()
 
 void MessageWidget::dislike_content()
 {
+    if (!dislike_button)
+        return;
     if (!dislike_button->isChecked()) {
         dislike_button->setIcon(pic("/dislike_content.svg"));
         return;
@@ -155,6 +163,8 @@ void MessageWidget::dislike_content()
 
 void MessageWidget::retry_content()
 {
+    if (!retry_button)
+        return;
     emit retryClicked();
 }
 

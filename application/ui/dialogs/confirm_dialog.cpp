@@ -12,7 +12,12 @@
 #include <QPropertyAnimation>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace orv
 {
@@ -24,6 +29,10 @@ QString tr_text(const char* key)
 {
     return Messages::get_text(QStringLiteral("ConfirmDialog"), QString::fromLatin1(key));
 }
+
+// The part of the available area a message may take before it scrolls.
+constexpr int screen_margin = 20;
+constexpr int least_message_height = 60;
 
 QString button_style(const char* colours)
 {
@@ -63,6 +72,13 @@ ConfirmDialog::ConfirmDialog(const QString& message) : QDialog(nullptr)
     setAttribute(Qt::WA_TranslucentBackground);
     setMouseTracking(true);
     installEventFilter(this);
+    connect(this, &QDialog::finished, this, &ConfirmDialog::on_finished);
+}
+
+ConfirmDialog::~ConfirmDialog()
+{
+    for (Question* question : questions_)
+        question->loop->quit();
 }
 
 void ConfirmDialog::create_ui()
@@ -70,14 +86,27 @@ void ConfirmDialog::create_ui()
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 10, 20, 20);
     layout->setSpacing(10);
+    // The size is fitted to the message and the screen, not to the contents' minimum.
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
 
     title_label_ = add_dialog_title_bar(this, layout, tr_text("title"));
 
-    auto* content = new QWidget(this);
-    auto* content_layout = new QVBoxLayout(content);
+    // A message longer than the screen scrolls inside the dialog.
+    content_ = new QWidget(this);
+    auto* content_layout = new QVBoxLayout(content_);
     content_layout->setContentsMargins(0, 10, 0, 10);
-    content_layout->addWidget(label_);
-    layout->addWidget(content);
+    scroll_area_ = new QScrollArea(content_);
+    scroll_area_->setObjectName(QStringLiteral("messageScroll"));
+    scroll_area_->setFrameShape(QFrame::NoFrame);
+    scroll_area_->setWidgetResizable(true);
+    scroll_area_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_area_->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    scroll_area_->viewport()->setAutoFillBackground(false);
+    scroll_area_->setWidget(label_);
+    // setWidget fills the message's background; the card shows through instead.
+    label_->setAutoFillBackground(false);
+    content_layout->addWidget(scroll_area_);
+    layout->addWidget(content_);
 
     auto* buttons = new QWidget(this);
     auto* button_layout = new QHBoxLayout(buttons);
@@ -134,50 +163,133 @@ void ConfirmDialog::answer(std::optional<bool> value)
 
 std::optional<bool> ConfirmDialog::show_dialog(const QString& text, const QString& title,
                                                const std::optional<QPoint>& position, const QString& type,
-                                               bool modal)
+                                               bool modal, const ConfirmTexts& texts)
 {
-    // One question at a time: the waiting one keeps its buttons and its answer.
-    if (waiting_)
-        return std::nullopt;
+    // Each call waits for its own answer; a question asked while another is
+    // open (from a timer or a signal served by that one's wait) waits its turn.
+    QEventLoop loop;
+    Question question{text, title, position, type, modal, texts, std::nullopt, &loop};
+    questions_.push_back(&question);
+    if (questions_.size() == 1)
+        present(question);
+    loop.exec();
+    return question.answer;
+}
+
+void ConfirmDialog::present(const Question& question)
+{
     result_.reset();
-    setWindowModality(modal ? Qt::WindowModal : Qt::NonModal);
-    adjust_size_to_text(text);
-    title_label_->setText(title.isEmpty() ? tr_text("title") : title);
-    const auto [x, y] = center_on_screen();
-    move(position.value_or(QPoint(x, y)));
-    if (type == QLatin1String("single")) {
+    setWindowModality(question.modal ? Qt::WindowModal : Qt::NonModal);
+    // Buttons and their texts first: the fitted size makes room for them.
+    if (question.type == QLatin1String("single")) {
         cancel_button_->hide();
         abort_button_->hide();
-    } else if (type == QLatin1String("dual")) {
+    } else if (question.type == QLatin1String("dual")) {
         cancel_button_->show();
         abort_button_->hide();
-    } else if (type == QLatin1String("triple")) {
+    } else if (question.type == QLatin1String("triple")) {
         cancel_button_->show();
         abort_button_->show();
     }
     confirm_button_->show();
+    retranslate();
+    if (!question.texts.confirm.isEmpty())
+        confirm_button_->setText(question.texts.confirm);
+    if (!question.texts.cancel.isEmpty())
+        cancel_button_->setText(question.texts.cancel);
+    if (!question.texts.abort.isEmpty())
+        abort_button_->setText(question.texts.abort);
+    title_label_->setText(question.title.isEmpty() ? tr_text("title") : question.title);
+
+    const QRect area = screen_area(question.position);
+    adjust_size_to_text(question.text, area);
+    QPoint place = question.position.value_or(QPoint());
+    if (!question.position) {
+        const auto [x, y] = center_on_screen();
+        place = QPoint(x, y);
+    }
+    // Kept on the screen, also at a given position near its edge.
+    place.setX(std::clamp(place.x(), area.left(), std::max(area.left(), area.right() + 1 - width())));
+    place.setY(std::clamp(place.y(), area.top(), std::max(area.top(), area.bottom() + 1 - height())));
+    move(place);
 
     show();
     fade_in();
-    QEventLoop loop;
-    connect(this, &QDialog::finished, &loop, &QEventLoop::quit);
-    waiting_ = true;
-    loop.exec();
-    waiting_ = false;
-    return result_;
 }
 
-void ConfirmDialog::adjust_size_to_text(const QString& text)
+void ConfirmDialog::on_finished()
+{
+    if (questions_.empty())
+        return;
+    Question* answered = questions_.front();
+    questions_.pop_front();
+    answered->answer = result_;
+    answered->loop->quit();
+    // A question's own button texts end with it.
+    retranslate();
+    // On the next turn: a close in progress hides the dialog after this signal.
+    if (!questions_.empty())
+        QTimer::singleShot(0, this, [this] {
+            if (!questions_.empty() && !isVisible())
+                present(*questions_.front());
+        });
+}
+
+void ConfirmDialog::adjust_size_to_text(const QString& text, const QRect& area)
 {
     label_->setText(text);
+    scroll_area_->verticalScrollBar()->setValue(0);
+    // Buttons shown or hidden while the dialog is hidden leave stale sizes behind.
+    QWidget* button_row = confirm_button_->parentWidget();
+    button_row->layout()->invalidate();
+    button_row->updateGeometry();
+    layout()->invalidate();
     const QSize preferred = label_->sizeHint();
-    resize(std::max(preferred.width() + 40, min_width), std::max(preferred.height() + 100, min_height));
+    // At most two thirds of the screen's width and its height less a margin:
+    // beyond that the message wraps narrower and scrolls. At least as wide as
+    // the title bar and the buttons need.
+    const int max_width = std::max(min_width, area.width() * 2 / 3);
+    const int max_height = std::max(min_height, area.height() - 2 * screen_margin);
+    const int width =
+        std::min(std::max({preferred.width() + 40, min_width, layout()->minimumSize().width()}), max_width);
+    const int fitted_height = width == preferred.width() + 40 ? -1 : label_->heightForWidth(width - 40);
+    const int label_height = fitted_height > 0 ? fitted_height : preferred.height();
+    const int chrome = chrome_height();
+    const int height =
+        std::min(std::max({label_height + 100, min_height, label_height + chrome}), max_height);
+    scroll_area_->setMinimumHeight(std::min(label_height, std::max(least_message_height, height - chrome)));
+    resize(width, height);
+}
+
+int ConfirmDialog::chrome_height() const
+{
+    // Everything but the message: margins, spacing, title bar, separator, buttons.
+    const auto* box = static_cast<QVBoxLayout*>(layout());
+    const QMargins margins = box->contentsMargins();
+    int height = margins.top() + margins.bottom() + box->spacing() * (box->count() - 1);
+    for (int i = 0; i < box->count(); ++i) {
+        const QWidget* widget = box->itemAt(i)->widget();
+        if (widget == content_) {
+            const QMargins inner = content_->layout()->contentsMargins();
+            height += inner.top() + inner.bottom();
+        } else {
+            height += box->itemAt(i)->sizeHint().height();
+        }
+    }
+    return height;
+}
+
+QRect ConfirmDialog::screen_area(const std::optional<QPoint>& position) const
+{
+    const QScreen* target = position ? QGuiApplication::screenAt(*position) : nullptr;
+    if (!target)
+        target = screen() ? screen() : QGuiApplication::primaryScreen();
+    return target->availableGeometry();
 }
 
 std::pair<int, int> ConfirmDialog::center_on_screen() const
 {
-    const QScreen* current = screen() ? screen() : QGuiApplication::primaryScreen();
-    const QRect area = current->availableGeometry();
+    const QRect area = screen_area(std::nullopt);
     // Offset by the area's origin so the dialog lands on its own screen.
     return {area.x() + (area.width() - width()) / 2, area.y() + (area.height() - height()) / 2};
 }

@@ -10,7 +10,7 @@
 namespace orv
 {
 
-QLabel* add_dialog_title_bar(QDialog* dialog, QVBoxLayout* layout, const QString& title)
+QWidget* dialog_title_bar(QDialog* dialog, QLabel* title_label)
 {
     auto* title_bar = new QWidget(dialog);
     title_bar->setObjectName(QStringLiteral("titleBar"));
@@ -20,11 +20,6 @@ QLabel* add_dialog_title_bar(QDialog* dialog, QVBoxLayout* layout, const QString
                        "border-top-left-radius: 10px; border-top-right-radius: 10px; }"));
     auto* title_layout = new QHBoxLayout(title_bar);
     title_layout->setContentsMargins(5, 2, 5, 2);
-    auto* title_label = new QLabel(title, title_bar);
-    title_label->setObjectName(QStringLiteral("titleLabel"));
-    title_label->setTextFormat(Qt::PlainText);
-    title_label->setStyleSheet(
-        QStringLiteral("color: rgb(60, 120, 180); font-size: 16px; font-weight: bold;"));
     auto* close_button = new QPushButton(QStringLiteral("×"), title_bar);
     close_button->setObjectName(QStringLiteral("closeButton"));
     close_button->setFixedSize(24, 24);
@@ -32,10 +27,23 @@ QLabel* add_dialog_title_bar(QDialog* dialog, QVBoxLayout* layout, const QString
         "QPushButton { background: transparent; color: rgb(60, 120, 180); border: none; "
         "font-size: 18px; font-weight: bold; } QPushButton:hover { color: rgb(180, 60, 60); }"));
     QObject::connect(close_button, &QPushButton::clicked, dialog, &QDialog::reject);
-    title_layout->addWidget(title_label);
+    if (title_label) {
+        title_label->setParent(title_bar);
+        title_layout->addWidget(title_label);
+    }
     title_layout->addStretch();
     title_layout->addWidget(close_button);
-    layout->addWidget(title_bar);
+    return title_bar;
+}
+
+QLabel* add_dialog_title_bar(QDialog* dialog, QVBoxLayout* layout, const QString& title)
+{
+    auto* title_label = new QLabel(title);
+    title_label->setObjectName(QStringLiteral("titleLabel"));
+    title_label->setTextFormat(Qt::PlainText);
+    title_label->setStyleSheet(
+        QStringLiteral("color: rgb(60, 120, 180); font-size: 16px; font-weight: bold;"));
+    layout->addWidget(dialog_title_bar(dialog, title_label));
 
     auto* separator = new QFrame(dialog);
     separator->setObjectName(QStringLiteral("separator"));

@@ -7,11 +7,17 @@
 class QDialog;
 class QLabel;
 class QVBoxLayout;
+class QWidget;
 
 namespace orv
 {
 
-// The close cross rejects the dialog; returns the title label (plain text).
+// The bar: the title label when one is given, then the close cross, which
+// rejects the dialog.
+QWidget* dialog_title_bar(QDialog* dialog, QLabel* title_label = nullptr);
+
+// The bar with a title (plain text) and the separator under it, added to the
+// layout; returns the title label.
 QLabel* add_dialog_title_bar(QDialog* dialog, QVBoxLayout* layout, const QString& title);
 
 } // namespace orv

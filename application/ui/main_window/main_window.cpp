@@ -5,8 +5,9 @@
 #include "app_config/logger.h"
 #include "controller/window_ops/operation_handler.h"
 #include "data/registered_objects/registered_objects.h"
+#include "ui/chat/ai_chat_window.h"
 #include "ui/dialogs/confirm_dialog.h"
-#include "ui/main_window/chat_placeholder.h"
+#include "ui/dialogs/theme_preview_window.h"
 #include "ui/main_window/draggable_button.h"
 #include "ui/main_window/main_window_text.h"
 #include "ui/settings/settings_window.h"
@@ -323,7 +324,7 @@ void MainWindow::set_widget_after_show()
     const int blur = int(shadow->blurRadius());
     const int chat_height = height() - 2 * blur;
     const int chat_width = geometry().right() - mapToGlobal(floating_aitext_window_pos).x() - blur + 1;
-    floating_aitext_window = new ChatPlaceholder(this, *operation_handler, chat_width, chat_height);
+    floating_aitext_window = new AIChatWindow(this, *this, chat_width, chat_height);
     floating_aitext_window->show();
     floating_aitext_window->move(mapToGlobal(floating_aitext_window_pos));
 

@@ -14,6 +14,7 @@
 
 #include "app_config/json.h"
 #include "data/window_object/main_window_port.h"
+#include "ui/chat/chat_host.h"
 
 #include <QMargins>
 #include <QPoint>
@@ -37,7 +38,7 @@ class QToolButton;
 namespace orv
 {
 
-class ChatPlaceholder;
+class AIChatWindow;
 class ConfirmDialog;
 class GuideController;
 class DragFileOverlay;
@@ -45,8 +46,9 @@ class DraggableButton;
 class OperationHandler;
 class SettingsWindow;
 class StatusProgress;
+class ThemePreviewWindow;
 
-class MainWindow : public QWidget, public MainWindowPort
+class MainWindow : public QWidget, public MainWindowPort, public ChatHost
 {
     Q_OBJECT
 
@@ -79,7 +81,8 @@ class MainWindow : public QWidget, public MainWindowPort
     // ---- status bar and the operation trigger
     void reset_status_progress();
     // Starts a named operation; false when another one still runs (it is refused).
-    bool trigger_operation(const QString& operation_name, const Json& kwargs = Json::object());
+    bool trigger_operation(const QString& operation_name, const Json& kwargs = Json::object()) override;
+    OperationHandler* orchestrator() const override { return operation_handler.get(); }
     void check_task_status();
     bool operation_running() const { return cursor_pushed; }
 
@@ -93,7 +96,7 @@ class MainWindow : public QWidget, public MainWindowPort
     bool close_excel();
     // params: the chat link's query ({"request_id": ...}); file_type and
     // file_path are added to it.
-    void save_report(Json& params);
+    void save_report(Json& params) override;
     void set_file_chooser(FileChooser chooser) { file_chooser = std::move(chooser); }
 
     // ---- window commands
@@ -148,6 +151,10 @@ class MainWindow : public QWidget, public MainWindowPort
     // message and leaves the buttons as they were. False on failure.
     bool guarded(const std::function<void()>& command);
     void show_chat_window();
+    // Makes the gallery on its first opening, then places, shows and
+    // re-parameterises it (main_window_hub.cpp).
+    void open_theme_gallery(std::unique_ptr<ThemePreviewWindow>& gallery, const QString& action,
+                            const Json& themes, const QString& preview_folder, const Json& params);
 
     // Sizes (logical pixels and points), fixed while the window is built.
     int screen_width = 0;
@@ -188,10 +195,14 @@ class MainWindow : public QWidget, public MainWindowPort
     ConfirmDialog* confirm_dialog = nullptr;
     QPoint floating_aitext_window_pos{1, 1};
     bool main_window_started = false;
-    QPointer<ChatPlaceholder> floating_aitext_window;
+    QPointer<AIChatWindow> floating_aitext_window;
     bool closing = false; // the exit sequence runs
     FileChooser file_chooser;
     GuideController* guide = nullptr; // the running guide, a child of the window
+    // The sheet-theme and chart-theme galleries: windows of their own, made at
+    // their first opening and kept until the window goes.
+    std::unique_ptr<ThemePreviewWindow> theme_window;
+    std::unique_ptr<ThemePreviewWindow> theme_chart_window;
     // Made on the first request, without a Qt parent; hidden, never closed, until the window goes.
     std::unique_ptr<SettingsWindow> settings_window;
 };

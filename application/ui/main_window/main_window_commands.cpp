@@ -7,7 +7,8 @@
 #include "app_config/logger.h"
 #include "controller/excel_manager/excel_manager.h"
 #include "controller/window_ops/operation_handler.h"
-#include "ui/main_window/chat_placeholder.h"
+#include "ui/chat/ai_chat_window.h"
+#include "ui/dialogs/avatar_window.h"
 #include "ui/main_window/main_window_text.h"
 #include "ui/settings/settings_window.h"
 #include "ui/settings/update_check.h"
@@ -94,10 +95,8 @@ void MainWindow::show_context_menu(const QPoint& position)
     menu.addAction(main_window_text("setting"), buttons.at(QStringLiteral("settings_button")),
                    &QToolButton::click);
     menu.addAction(main_window_text("clear"), this, [this] {
-        if (floating_aitext_window && confirm(main_window_text("clear_confirm")).value_or(false)) {
-            floating_aitext_window->clear();
-            operation_handler->clear_chat_history();
-        }
+        if (floating_aitext_window)
+            floating_aitext_window->clear_chat();
     });
     menu.addSeparator();
     menu.addAction(main_window_text("exit"), buttons.at(QStringLiteral("exit_button")), &QToolButton::click);
@@ -137,6 +136,9 @@ void MainWindow::open_setting(int page_index)
                 ExcelManager::close_app();
                 return true;
             });
+        };
+        host.pick_avatar = [](const std::vector<AvatarPtr>& avatars, const QPoint& position) {
+            return AvatarWindow::show_avatar_selector(avatars, 80, nullptr, position);
         };
         host.icon_size = icon_size.width();
         settings_window = std::make_unique<SettingsWindow>(std::move(host), stacked_widget->width());

@@ -2,22 +2,47 @@
 // guide, asked of the main window by the rest of the program.
 #include "ui/main_window/main_window.h"
 
+#include "app_config/environment.h"
 #include "app_config/logger.h"
+#include "data/source_manager/source_themes.h"
 #include "data/registered_objects/registered_objects.h"
 #include "tool/init/guide_steps.h"
+#include "ui/chat/ai_chat_window.h"
 #include "ui/dialogs/confirm_dialog.h"
 #include "ui/dialogs/option_dialog.h"
+#include "ui/dialogs/theme_preview_window.h"
 #include "ui/guide/guide_controller.h"
-#include "ui/main_window/chat_placeholder.h"
 #include "ui/main_window/main_window_text.h"
 
-#include <QPushButton>
+#include <QDir>
 
 #include <stdexcept>
 #include <vector>
 
 namespace orv
 {
+
+namespace
+{
+
+// The picture beside a bubble: none named picks a positive or neutral system
+// avatar; one entry is an avatar's name or a category, several are categories.
+QString chat_avatar_path(const QStringList& avatar)
+{
+    const std::shared_ptr<AppAvatars> avatars = registered_objects::sysAvatars;
+    if (!avatars)
+        return {};
+    AvatarPtr chosen;
+    if (avatar.isEmpty())
+        chosen = avatars->choose_one(QStringList{AVATAR_POSITIVE, AVATAR_NEUTRAL});
+    else if (avatar.size() == 1)
+        chosen = avatars->choose_one(avatar.front());
+    else
+        chosen = avatars->choose_one(avatar);
+    return chosen ? chosen->path : QString();
+}
+
+} // namespace
 
 DialogAnswer MainWindow::show_custom_dialog(const DialogRequest& request)
 {
@@ -28,21 +53,9 @@ DialogAnswer MainWindow::show_custom_dialog(const DialogRequest& request)
     if (const auto type = confirm_types.find(request.dialog_type); type != confirm_types.end()) {
         // A question such as Save / Don't save / Cancel names its own answers:
         // the usual Confirm / Cancel / Abort would invite the wrong one.
-        std::vector<std::pair<QPushButton*, QString>> usual;
-        for (const auto& [name, text] :
-             {std::pair{"confirmButton", request.confirm_text},
-              std::pair{"cancelButton", request.cancel_text}, std::pair{"abortButton", request.abort_text}}) {
-            auto* button = confirm_dialog->findChild<QPushButton*>(QString::fromLatin1(name));
-            if (button && !text.isEmpty()) {
-                usual.emplace_back(button, button->text());
-                button->setText(text);
-            }
-        }
-        const std::optional<bool> answer =
-            confirm_dialog->show_dialog(request.message, request.title.value_or(QString()), request.position,
-                                        type->second, request.modal);
-        for (const auto& [button, text] : usual)
-            button->setText(text);
+        const std::optional<bool> answer = confirm_dialog->show_dialog(
+            request.message, request.title.value_or(QString()), request.position, type->second, request.modal,
+            ConfirmTexts{request.confirm_text, request.cancel_text, request.abort_text});
         return {answer, std::nullopt};
     }
     if (request.dialog_type == QLatin1String("option_confirm"))
@@ -54,7 +67,7 @@ DialogAnswer MainWindow::show_custom_dialog(const DialogRequest& request)
 void MainWindow::add_chat_message(const ChatMessage& message)
 {
     if (floating_aitext_window)
-        floating_aitext_window->add_message(message);
+        floating_aitext_window->add_message(message, chat_avatar_path(message.avatar));
     else
         setupLogger().info(
             QStringLiteral("Chat message before the chat window exists: %1").arg(message.message));
@@ -62,19 +75,55 @@ void MainWindow::add_chat_message(const ChatMessage& message)
 
 void MainWindow::retry_with_mode(const Json& operation, const QString& mode)
 {
-    // The chat window resends in think mode; until it exists the retry is noted.
-    setupLogger().info(QStringLiteral("Retry in %1 mode asked for: %2")
-                           .arg(mode, QString::fromStdString(operation.value("text", std::string()))));
+    if (floating_aitext_window)
+        floating_aitext_window->retry_with_mode(operation, mode);
 }
 
-void MainWindow::open_beautify_themes(const Json& /*params*/)
+namespace
 {
-    setupLogger().info(QStringLiteral("The sheet theme gallery is not available yet"));
+
+// The bundle's table, or the development set while no bundle has filled it.
+const Json& theme_table(const std::optional<Json>& table)
+{
+    static const Json none = Json::object();
+    if (!table || table->empty())
+        source_manager::load_development_themes();
+    return table ? *table : none;
 }
 
-void MainWindow::open_beautify_themes_chart(const Json& /*params*/)
+} // namespace
+
+void MainWindow::open_beautify_themes(const Json& params)
 {
-    setupLogger().info(QStringLiteral("The chart theme gallery is not available yet"));
+    open_theme_gallery(theme_window, QStringLiteral("beautify_table"),
+                       theme_table(source_manager::BEAUTIFY_SHEET_FORMAT),
+                       QDir(SYS_FORMAT_PATH).filePath(QStringLiteral("pic")), params);
+}
+
+void MainWindow::open_beautify_themes_chart(const Json& params)
+{
+    open_theme_gallery(theme_chart_window, QStringLiteral("beautify_chart"),
+                       theme_table(source_manager::BEAUTIFY_CHART_FORMAT),
+                       QDir(SYS_FORMAT_PATH).filePath(QStringLiteral("pic/chart")), params);
+}
+
+void MainWindow::open_theme_gallery(std::unique_ptr<ThemePreviewWindow>& gallery, const QString& action,
+                                    const Json& themes, const QString& preview_folder, const Json& params)
+{
+    if (!gallery) {
+        // The screen's aspect ratio, as wide as the strip.
+        const int gallery_width = width() - 20;
+        const int gallery_height =
+            screen_width > 0
+                ? static_cast<int>(static_cast<qint64>(screen_height) * gallery_width / screen_width)
+                : gallery_width * 9 / 16;
+        gallery = std::make_unique<ThemePreviewWindow>(action, themes, preview_folder, gallery_width,
+                                                       gallery_height);
+        gallery->set_parent_window(this);
+    }
+    gallery->move(geometry().right() - gallery->width() - 10, mapToGlobal(QPoint(0, height())).y());
+    gallery->show();
+    gallery->set_params(params);
 }
 
 void MainWindow::start_guide(Json steps)

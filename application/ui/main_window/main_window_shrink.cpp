@@ -2,7 +2,7 @@
 // dragging it by any free spot.
 #include "ui/main_window/main_window.h"
 
-#include "ui/main_window/chat_placeholder.h"
+#include "ui/chat/ai_chat_window.h"
 #include "ui/main_window/status_progress.h"
 #include "ui/main_window/window_placement.h"
 

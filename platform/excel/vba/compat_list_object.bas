@@ -15,6 +15,22 @@ Private Function Database()
     Database = ThisComponent.DatabaseRanges.getByName(mName)
 End Function
 
+' The table's cells as the engine's range address (0-based, header and totals row included).
+Public Function Area()
+    Area = Database().getDataArea()
+End Function
+
+Public Property Get SheetName() As String
+    SheetName = mSheet
+End Property
+
+' Rows or cells of the sheet by 1-based positions.
+Public Function Block(firstRow As Long, firstColumn As Long, lastRow As Long, lastColumn As Long) As Object
+    Dim sheet
+    Set sheet = Worksheets(mSheet)
+    Set Block = sheet.Range(sheet.Cells(firstRow, firstColumn), sheet.Cells(lastRow, lastColumn))
+End Function
+
 Public Property Get Name() As String
     Name = mName
 End Property
@@ -27,34 +43,231 @@ End Property
 
 Public Property Get Range() As Object
     Dim a
-    a = Database().getDataArea()
-    Set Range = Worksheets(mSheet).Range(Worksheets(mSheet).Cells(a.StartRow + 1, a.StartColumn + 1), Worksheets(mSheet).Cells(a.EndRow + 1, a.EndColumn + 1))
+    a = Area()
+    Set Range = Block(a.StartRow + 1, a.StartColumn + 1, a.EndRow + 1, a.EndColumn + 1)
 End Property
 
-' Table styles have no counterpart in the engine's database ranges: accepted, not drawn.
+Public Property Get HeaderRowRange() As Object
+    Dim a
+    a = Area()
+    Set HeaderRowRange = Block(a.StartRow + 1, a.StartColumn + 1, a.StartRow + 1, a.EndColumn + 1)
+End Property
+
+' The rows between the header and the totals row (1-based).
+Public Function FirstBodyRow() As Long
+    FirstBodyRow = Area().StartRow + 2
+End Function
+
+Public Function LastBodyRow() As Long
+    LastBodyRow = Area().EndRow + 1
+    If HasTotals() Then LastBodyRow = LastBodyRow - 1
+End Function
+
+Public Property Get DataBodyRange() As Object
+    Dim a
+    a = Area()
+    Set DataBodyRange = Block(FirstBodyRow(), a.StartColumn + 1, LastBodyRow(), a.EndColumn + 1)
+End Property
+
+Public Property Get TotalsRowRange() As Object
+    Dim a
+    a = Area()
+    If Not HasTotals() Then
+        Set TotalsRowRange = Nothing
+    Else
+        Set TotalsRowRange = Block(a.EndRow + 1, a.StartColumn + 1, a.EndRow + 1, a.EndColumn + 1)
+    End If
+End Property
+
+' The engine saves tables without a style: only "no style" can be kept.
+Public Property Get TableStyle()
+    TableStyle = ""
+End Property
+
 Public Property Let TableStyle(value)
+    If CStr(value) <> "" Then Err.Raise 1004, , "ListObject.TableStyle """ & value & """ is not supported on this engine: tables are saved without a style"
 End Property
 
-Public Property Let ShowAutoFilter(value)
+Public Property Get ShowAutoFilter() As Boolean
+    ShowAutoFilter = Database().AutoFilter
+End Property
+
+Public Property Let ShowAutoFilter(value As Boolean)
     Database().AutoFilter = CBool(value)
 End Property
 
-' The totals row: "Total" under the first column, SUBTOTAL(109) sums under the numeric ones.
-Public Property Let ShowTotals(value)
-    Dim db, a, c As Long, sheet, totalRow As Long, first As Long, cell
-    If Not value Then Err.Raise 1004, , "ListObject.ShowTotals = False is not supported on this engine"
+Public Property Get ShowTotals() As Boolean
+    ShowTotals = HasTotals()
+End Property
+
+' Properties of the class are not read from inside it: on the engine that can
+' bring the Basic runtime down.
+Private Function HasTotals() As Boolean
+    HasTotals = Database().TotalsRow
+End Function
+
+' The totals row as Excel adds it: "Total" under the first column and the last
+' column's sum (its count when it holds text); taking it away clears the row.
+Public Property Let ShowTotals(value As Boolean)
+    Dim db, a, c As Long, sheet
     db = Database()
+    If CBool(value) = db.TotalsRow Then Exit Property
     a = db.getDataArea()
-    sheet = Worksheets(mSheet)
-    totalRow = a.EndRow + 2
-    first = a.StartRow + 2
-    sheet.Cells(totalRow, a.StartColumn + 1).Value = "Total"
-    For c = a.StartColumn + 2 To a.EndColumn + 1
-        If IsNumeric(sheet.Cells(a.EndRow + 1, c).Value) And Not IsEmpty(sheet.Cells(a.EndRow + 1, c).Value) Then
-            sheet.Cells(totalRow, c).Formula = "=SUBTOTAL(109," & sheet.Range(sheet.Cells(first, c), sheet.Cells(a.EndRow + 1, c)).Address(False, False) & ")"
-        End If
-    Next c
+    Set sheet = Worksheets(mSheet)
+    If Not value Then
+        Block(a.EndRow + 1, a.StartColumn + 1, a.EndRow + 1, a.EndColumn + 1).ClearContents
+        a.EndRow = a.EndRow - 1
+        db.setDataArea(a)
+        db.TotalsRow = False
+        Exit Property
+    End If
     a.EndRow = a.EndRow + 1
     db.setDataArea(a)
     db.TotalsRow = True
+    sheet.Cells(a.EndRow + 1, a.StartColumn + 1).Value = "Total"
+    If a.EndColumn = a.StartColumn Then Exit Property
+    c = a.EndColumn + 1
+    If IsNumeric(sheet.Cells(a.EndRow, c).Value) And Not IsEmpty(sheet.Cells(a.EndRow, c).Value) Then
+        SetTotal c - a.StartColumn, 1
+    Else
+        SetTotal c - a.StartColumn, 3
+    End If
 End Property
+
+' SUBTOTAL's function number for each XlTotalsCalculation: 1 sum, 2 average,
+' 3 count, 4 count numbers, 5 min, 6 max, 7 standard deviation, 8 variance.
+Private Function SubtotalCodes()
+    SubtotalCodes = Array(0, 109, 101, 103, 102, 105, 104, 107, 110)
+End Function
+
+' The totals cell of column `index` (1-based in the table) for an
+' XlTotalsCalculation; 0 (none) clears it.
+Public Sub SetTotal(index As Long, calculation)
+    Dim a, cell, kind As Long
+    If Not HasTotals() Then Err.Raise 1004, , "ListColumn.TotalsCalculation: the table shows no totals row (set ShowTotals first)"
+    kind = CLng(calculation)
+    If kind < 0 Or kind > 8 Then Err.Raise 1004, , "ListColumn.TotalsCalculation " & calculation & " is not supported on this engine"
+    a = Area()
+    Set cell = Worksheets(mSheet).Cells(a.EndRow + 1, a.StartColumn + index)
+    If kind = 0 Then
+        cell.ClearContents
+    Else
+        cell.Formula = "=SUBTOTAL(" & SubtotalCodes()(kind) & "," & Block(FirstBodyRow(), a.StartColumn + index, LastBodyRow(), a.StartColumn + index).Address(False, False) & ")"
+    End If
+End Sub
+
+' The calculation in the totals cell of column `index`.
+Public Function TotalOf(index As Long) As Long
+    Dim a, f As String, code As Long, codes, kind As Long
+    If Not HasTotals() Then Exit Function
+    a = Area()
+    f = Worksheets(mSheet).Cells(a.EndRow + 1, a.StartColumn + index).Formula
+    If UCase(Left(f, 10)) <> "=SUBTOTAL(" Then Exit Function
+    code = Val(Mid(f, 11))
+    codes = SubtotalCodes()
+    For kind = 1 To 8
+        If codes(kind) = code Then TotalOf = kind
+    Next kind
+End Function
+
+Public Function ListColumns(Optional index) As Object
+    If IsMissing(index) Then Set ListColumns = Parts(True) Else Set ListColumns = Part(True, index)
+End Function
+
+Public Function ListRows(Optional index) As Object
+    If IsMissing(index) Then Set ListRows = Parts(False) Else Set ListRows = Part(False, index)
+End Function
+
+Private Function Parts(columns As Boolean) As Object
+    Dim found As Object
+    Set found = New XlCListParts
+    found.Init Me, columns
+    Set Parts = found
+End Function
+
+' A column by position or header text, a row by position. Checked here, not
+' in the collections: an error raised two class calls deep leaves the engine's
+' Basic so that the next run crashes it.
+Public Function Part(columns As Boolean, index) As Object
+    Dim found As Object, n As Long, c As Long, a, what As String, count As Long
+    a = Area()
+    If columns Then
+        what = "ListColumns("
+        count = a.EndColumn - a.StartColumn + 1
+    Else
+        what = "ListRows("
+        count = LastBodyRow() - FirstBodyRow() + 1
+    End If
+    If VarType(index) = 8 Then
+        If Not columns Then Err.Raise 13, , what & index & "): rows are numbered"
+        For c = 1 To count
+            If StrComp(CStr(Worksheets(mSheet).Cells(a.StartRow + 1, a.StartColumn + c).Value), index, 1) = 0 Then n = c
+        Next c
+        If n = 0 Then Err.Raise 9, , what & """" & index & """): the table has no such column"
+    Else
+        n = CLng(index)
+        If n < 1 Or n > count Then Err.Raise 9, , what & index & ") does not exist"
+    End If
+    Set found = New XlCListPart
+    found.Init Me, columns, n
+    Set Part = found
+End Function
+
+' Inserts an empty column at `index` (1-based, Count + 1 appends), shifting only
+' the table's cells, with a header "ColumnN" not yet in use.
+Public Sub InsertColumn(index As Long)
+    Dim db, a, at As New com.sun.star.table.CellRangeAddress, n As Long, header As String
+    db = Database()
+    a = db.getDataArea()
+    If index < 1 Or index > a.EndColumn - a.StartColumn + 2 Then Err.Raise 9, , "ListColumns.Add: position " & index & " is outside the table"
+    at.Sheet = a.Sheet
+    at.StartColumn = a.StartColumn + index - 1
+    at.EndColumn = at.StartColumn
+    at.StartRow = a.StartRow
+    at.EndRow = a.EndRow
+    ThisComponent.Sheets.getByIndex(a.Sheet).insertCells(at, com.sun.star.sheet.CellInsertMode.RIGHT)
+    a.EndColumn = a.EndColumn + 1
+    db.setDataArea(a)
+    Do
+        n = n + 1
+        header = "Column" & n
+    Loop While HasHeader(header)
+    Worksheets(mSheet).Cells(a.StartRow + 1, at.StartColumn + 1).Value = header
+End Sub
+
+Public Function HasHeader(text As String) As Boolean
+    Dim a, c As Long, sheet
+    a = Area()
+    Set sheet = Worksheets(mSheet)
+    For c = a.StartColumn + 1 To a.EndColumn + 1
+        If StrComp(CStr(sheet.Cells(a.StartRow + 1, c).Value), text, 1) = 0 Then
+            HasHeader = True
+            Exit Function
+        End If
+    Next c
+End Function
+
+' Inserts an empty data row at `index` (1-based in the body, Count + 1 appends),
+' shifting only the table's cells; the totals follow the longer body.
+Public Sub InsertRow(index As Long)
+    Dim db, a, at As New com.sun.star.table.CellRangeAddress, c As Long, totals() As Long, width As Long
+    db = Database()
+    a = db.getDataArea()
+    If index < 1 Or index > LastBodyRow() - FirstBodyRow() + 2 Then Err.Raise 9, , "ListRows.Add: position " & index & " is outside the table"
+    width = a.EndColumn - a.StartColumn + 1
+    ReDim totals(1 To width)
+    For c = 1 To width
+        totals(c) = TotalOf(c)
+    Next c
+    at.Sheet = a.Sheet
+    at.StartColumn = a.StartColumn
+    at.EndColumn = a.EndColumn
+    at.StartRow = FirstBodyRow() + index - 2
+    at.EndRow = at.StartRow
+    ThisComponent.Sheets.getByIndex(a.Sheet).insertCells(at, com.sun.star.sheet.CellInsertMode.DOWN)
+    a.EndRow = a.EndRow + 1
+    db.setDataArea(a)
+    For c = 1 To width
+        If totals(c) <> 0 Then SetTotal c, totals(c)
+    Next c
+End Sub

@@ -48,6 +48,16 @@ Private XlC_ChartTypes As Collection
 ' at each entry of such a loop and qualifies the loop's Cells and Range with it,
 ' so the engine does not look the active sheet up at every access.
 Private XlC_ActiveSheet As Object
+' The area a member of a multi-area range is set on.
+Private XlC_Area As Object
+' The line Range.End reads: a row or column of one sheet, in blocks.
+Private XlC_EndSheet
+Private XlC_EndVertical As Boolean
+Private XlC_EndFixed As Long
+Private XlC_EndUsed As Long
+Private XlC_EndFrom As Long
+Private XlC_EndTo As Long
+Private XlC_EndData
 
 ' ---- procedures
 
@@ -278,13 +288,34 @@ NotARange:
     scratch.ClearContents
 End Function
 
+' The sheet and name of a chart. A Chart kept in a variable loses its way to
+' its ChartObject on the engine once its type changes: then the active sheet,
+' where the macro made it, and no name.
+Private Function XlC_ChartSheetName(chart) As String
+    On Error Resume Next
+    XlC_ChartSheetName = chart.Parent.Parent.Name
+    On Error GoTo 0
+    If XlC_ChartSheetName = "" Then XlC_ChartSheetName = ActiveSheet.Name
+End Function
+
+Private Function XlC_ChartName(chart) As String
+    On Error Resume Next
+    XlC_ChartName = chart.Parent.Name
+End Function
+
+' Without a name only a sheet's single chart is certain.
+Private Sub XlC_NeedChartName(name As String, count As Long)
+    If name = "" And count <> 1 Then Err.Raise 1004, , "Chart: this chart lost its ChartObject when its type changed on this engine; reach it as ChartObject.Chart"
+End Sub
+
 ' The engine's chart document behind a VBA Chart.
 Private Function XlC_ChartDocument(chart)
     Dim charts, i As Long, name As String
-    name = chart.Parent.Name
-    charts = ThisComponent.Sheets.getByName(chart.Parent.Parent.Name).getCharts()
+    name = XlC_ChartName(chart)
+    charts = ThisComponent.Sheets.getByName(XlC_ChartSheetName(chart)).getCharts()
+    XlC_NeedChartName name, charts.getCount()
     For i = charts.getCount() - 1 To 0 Step -1
-        If charts.getByIndex(i).getName() = name Then
+        If charts.getByIndex(i).getName() = name Or name = "" Then
             XlC_ChartDocument = charts.getByIndex(i).getEmbeddedObject()
             Exit Function
         End If
@@ -304,7 +335,7 @@ Private Sub XlC_FixChart(chart, Optional chartType)
     ElseIf XlC_ChartTypes.Count = 0 Then
         Exit Sub
     End If
-    key = chart.Parent.Parent.Name & "!" & chart.Parent.Name
+    key = XlC_ChartSheetName(chart) & "!" & XlC_ChartName(chart)
     If Not IsMissing(chartType) Then
         On Error Resume Next
         XlC_ChartTypes.Remove key
@@ -342,6 +373,53 @@ Private Function XlC_AddChart2(sheet, Optional style, Optional chartType, Option
     End If
     Set XlC_AddChart2 = co
 End Function
+
+' The drawing shape of a chart: its ChartObject's position and size are there.
+Private Function XlC_ChartShape(chart)
+    Dim page, i As Long, shape, name As String, found, count As Long
+    name = XlC_ChartName(chart)
+    page = ThisComponent.Sheets.getByName(XlC_ChartSheetName(chart)).getDrawPage()
+    For i = 0 To page.getCount() - 1
+        shape = page.getByIndex(i)
+        If shape.supportsService("com.sun.star.drawing.OLE2Shape") Then
+            If shape.PersistName = name Or name = "" Then
+                found = shape
+                count = count + 1
+            End If
+        End If
+    Next i
+    XlC_NeedChartName name, count
+    If count = 0 Then Err.Raise 1004, , "ChartObject: the chart '" & name & "' was not found"
+    XlC_ChartShape = found
+End Function
+
+' ChartObject.Left/Top/Width/Height in points (the engine's shapes measure 1/100 mm).
+Private Function XlC_ChartPlace(chart, member As String) As Double
+    Dim shape
+    shape = XlC_ChartShape(chart)
+    Select Case member
+        Case "Left": XlC_ChartPlace = shape.Position.X * 72 / 2540
+        Case "Top": XlC_ChartPlace = shape.Position.Y * 72 / 2540
+        Case "Width": XlC_ChartPlace = shape.Size.Width * 72 / 2540
+        Case Else: XlC_ChartPlace = shape.Size.Height * 72 / 2540
+    End Select
+End Function
+
+Private Sub XlC_SetChartPlace(chart, member As String, value)
+    Dim shape, at, extent, n As Long
+    shape = XlC_ChartShape(chart)
+    at = shape.Position
+    extent = shape.Size
+    n = CLng(CDbl(value) * 2540 / 72)
+    Select Case member
+        Case "Left": at.X = n
+        Case "Top": at.Y = n
+        Case "Width": extent.Width = n
+        Case Else: extent.Height = n
+    End Select
+    shape.setSize(extent)
+    shape.setPosition(at)
+End Sub
 
 ' Chart.Legend.Position: xlLegendPositionBottom -4107, Corner 2, Left -4131, Right -4152, Top -4160.
 Private Sub XlC_LegendPosition(chart, position)
@@ -381,6 +459,14 @@ Private Sub XlC_DataLabels(chart, index, show)
         diagram.getDataRowProperties(index - 1).DataCaption = com.sun.star.chart.ChartDataCaption.NONE
     End If
 End Sub
+
+' Series.DataLabels of series `index` (1-based).
+Private Function XlC_DataLabelsOf(chart, index)
+    Dim labels
+    Set labels = New XlCDataLabels
+    labels.Init XlC_ChartDocument(chart), CLng(index)
+    Set XlC_DataLabelsOf = labels
+End Function
 
 ' Names.Add with a constant or formula that the engine did not add.
 Private Sub XlC_EnsureName(name, refersTo)
@@ -698,6 +784,183 @@ Private Sub XlC_FCDelete(target)
     Next i
 End Sub
 
+' ---- Multi-area ranges ------------------------------------------------------------
+
+' U.EntireRow.Delete: the rows of every area, each once, from the bottom up.
+Private Sub XlC_DeleteRows(target)
+    Dim area, first As Long, last As Long, r As Long, n As Long, marked() As Boolean, rows
+    first = target.Areas(1).Row
+    For Each area In target.Areas
+        If area.Row < first Then first = area.Row
+        If area.Row + area.Rows.Count - 1 > last Then last = area.Row + area.Rows.Count - 1
+    Next area
+    ReDim marked(first To last)
+    For Each area In target.Areas
+        For r = area.Row To area.Row + area.Rows.Count - 1
+            marked(r) = True
+        Next r
+    Next area
+    rows = ThisComponent.Sheets.getByName(target.Worksheet.Name).getRows()
+    r = last
+    Do While r >= first
+        n = 0
+        Do While r - n >= first
+            If Not marked(r - n) Then Exit Do
+            n = n + 1
+        Loop
+        If n > 0 Then rows.removeByIndex(r - n, n) Else n = 1
+        r = r - n
+    Loop
+End Sub
+
+' ---- Window ---------------------------------------------------------------------
+
+' Window.FreezePanes = True freezes above and left of the active cell, counted
+' from the window's first visible row and column, or at the split a macro set
+' with SplitRow/SplitColumn; False takes the freeze away.
+Private Sub XlC_FreezePanes(window, freeze)
+    Dim view, cell, rows As Long, columns As Long
+    view = ThisComponent.CurrentController
+    If Not CBool(freeze) Then
+        window.FreezePanes = False
+        Exit Sub
+    End If
+    If view.getIsWindowSplit() Or view.hasFrozenPanes() Then
+        window.FreezePanes = True
+        Exit Sub
+    End If
+    Set cell = window.ActiveCell
+    rows = cell.Row - window.ScrollRow
+    columns = cell.Column - window.ScrollColumn
+    If rows < 0 Or columns < 0 Or (rows = 0 And columns = 0) Then
+        Err.Raise 1004, , "Window.FreezePanes: the active cell " & cell.Address(False, False) & " is not below or right of the window's first visible cell"
+    End If
+    view.freezeAtPosition(columns, rows)
+End Sub
+
+' Window.SplitRow/SplitColumn: a frozen window stays frozen at the new split.
+Private Sub XlC_SplitAt(window, isRow As Boolean, count)
+    Dim view
+    view = ThisComponent.CurrentController
+    If view.hasFrozenPanes() Then
+        If isRow Then view.freezeAtPosition(view.getSplitColumn(), CLng(count)) Else view.freezeAtPosition(CLng(count), view.getSplitRow())
+    ElseIf isRow Then
+        window.SplitRow = count
+    Else
+        window.SplitColumn = count
+    End If
+End Sub
+
+' ---- AutoFilter -----------------------------------------------------------------
+
+' Worksheet.AutoFilterMode = False: the sheet's filter goes and the rows it hid
+' show again, also in the saved file (tables keep their own filters).
+Private Sub XlC_AutoFilterMode(sheet, mode)
+    Dim all, db, cells, tab As Long
+    If CBool(mode) Then
+        sheet.AutoFilterMode = mode
+        Exit Sub
+    End If
+    tab = ThisComponent.Sheets.getByName(sheet.Name).getRangeAddress().Sheet
+    all = ThisComponent.getPropertyValue("UnnamedDatabaseRanges")
+    If all.hasByTable(tab) Then
+        db = all.getByTable(tab)
+        cells = db.getReferredCells()
+        cells.filter(cells.createFilterDescriptor(True))
+        db.AutoFilter = False
+    End If
+    sheet.AutoFilterMode = False
+End Sub
+
+' ---- Range.End ------------------------------------------------------------------
+
+' Range.End(direction) as Excel moves from the range's first cell: from a filled
+' cell with a filled neighbour to the last filled cell of that block, otherwise
+' to the next filled cell, otherwise to the sheet's edge. The line is read in
+' blocks and only within the used area (beyond it every cell is empty).
+Private Function XlC_End(target, direction)
+    Dim ws, cursor, used, r As Long, c As Long, stepBy As Long, limit As Long, p As Long
+    Set ws = target.Worksheet
+    r = target.Row
+    c = target.Column
+    Select Case direction
+        Case -4162: XlC_EndVertical = True: stepBy = -1
+        Case -4121: XlC_EndVertical = True: stepBy = 1
+        Case -4159: XlC_EndVertical = False: stepBy = -1
+        Case -4161: XlC_EndVertical = False: stepBy = 1
+        Case Else: Err.Raise 5, , "Range.End(" & direction & "): not a direction"
+    End Select
+    XlC_EndSheet = ThisComponent.Sheets.getByName(ws.Name)
+    cursor = XlC_EndSheet.createCursor()
+    cursor.gotoEndOfUsedArea(False)
+    used = cursor.getRangeAddress()
+    XlC_EndFrom = 1
+    XlC_EndTo = 0
+    If XlC_EndVertical Then
+        p = r: XlC_EndFixed = c: limit = ws.Rows.Count: XlC_EndUsed = used.EndRow + 1
+    Else
+        p = c: XlC_EndFixed = r: limit = ws.Columns.Count: XlC_EndUsed = used.EndColumn + 1
+    End If
+    p = XlC_EndMove(p, stepBy, limit)
+    If XlC_EndVertical Then Set XlC_End = ws.Cells(p, c) Else Set XlC_End = ws.Cells(r, p)
+End Function
+
+Private Function XlC_EndMove(ByVal p As Long, stepBy As Long, limit As Long) As Long
+    Dim nextP As Long
+    nextP = p + stepBy
+    If nextP < 1 Or nextP > limit Then
+        XlC_EndMove = p
+        Exit Function
+    End If
+    If XlC_Filled(p) And XlC_Filled(nextP) Then
+        Do While nextP + stepBy >= 1 And nextP + stepBy <= limit
+            If Not XlC_Filled(nextP + stepBy) Then Exit Do
+            nextP = nextP + stepBy
+        Loop
+        XlC_EndMove = nextP
+        Exit Function
+    End If
+    p = nextP
+    If p > XlC_EndUsed Then
+        If stepBy > 0 Then
+            XlC_EndMove = limit
+            Exit Function
+        End If
+        p = XlC_EndUsed
+    End If
+    Do
+        If XlC_Filled(p) Then Exit Do
+        If p + stepBy < 1 Then Exit Do
+        If p + stepBy > XlC_EndUsed Then
+            p = limit
+            Exit Do
+        End If
+        p = p + stepBy
+    Loop
+    XlC_EndMove = p
+End Function
+
+' Whether cell p of the line holds anything (a formula that shows "" counts).
+Private Function XlC_Filled(p As Long) As Boolean
+    If p > XlC_EndUsed Then Exit Function
+    If p < XlC_EndFrom Or p > XlC_EndTo Then
+        XlC_EndFrom = p - 1024
+        If XlC_EndFrom < 1 Then XlC_EndFrom = 1
+        XlC_EndTo = XlC_EndFrom + 2047
+        If XlC_EndTo > XlC_EndUsed Then XlC_EndTo = XlC_EndUsed
+        If XlC_EndVertical Then
+            XlC_EndData = XlC_EndSheet.getCellRangeByPosition(XlC_EndFixed - 1, XlC_EndFrom - 1, XlC_EndFixed - 1, XlC_EndTo - 1).getFormulaArray()
+        Else
+            XlC_EndData = XlC_EndSheet.getCellRangeByPosition(XlC_EndFrom - 1, XlC_EndFixed - 1, XlC_EndTo - 1, XlC_EndFixed - 1).getFormulaArray()
+        End If
+    End If
+    If XlC_EndVertical Then
+        XlC_Filled = (XlC_EndData(p - XlC_EndFrom)(0) <> "")
+    Else
+        XlC_Filled = (XlC_EndData(0)(p - XlC_EndFrom) <> "")
+    End If
+End Function
+
 ' ---- TextToColumns, Find/FindNext ---------------------------------------------
 
 ' Range.TextToColumns for delimited text (fixed width is refused).
@@ -762,28 +1025,38 @@ Private Function XlC_Found(what, lookAt, matchCase, found)
     If found Is Nothing Then Set XlC_Found = Nothing Else Set XlC_Found = found
 End Function
 
-' Range.FindNext: the next cell after `after`, row by row, wrapping around.
+' Range.FindNext: the next match after `after`, row by row, wrapping around.
+' Only the used part of the range is searched (beyond it every cell is empty),
+' by the engine's own search rather than cell by cell.
 Private Function XlC_FindNext(target, Optional after)
-    Dim rows As Long, cols As Long, start As Long, n As Long, i As Long, r As Long, c As Long, text As String, what As String
-    rows = target.Rows.Count
-    cols = target.Columns.Count
-    If Not IsMissing(after) Then
-        start = (after.Row - target.Row) * cols + (after.Column - target.Column) + 1
-    End If
-    what = CStr(XlC_FindWhat)
-    For n = 1 To rows * cols
-        i = (start + n - 1) Mod (rows * cols)
-        r = i \ cols + 1
-        c = i Mod cols + 1
-        text = CStr(target.Cells(r, c).Value)
-        If XlC_FindWhole Then
-            If StrComp(text, what, IIf(XlC_FindCase, 0, 1)) = 0 Then Set XlC_FindNext = target.Cells(r, c): Exit Function
-        ElseIf InStr(1, text, what, IIf(XlC_FindCase, 0, 1)) > 0 Then
-            Set XlC_FindNext = target.Cells(r, c)
-            Exit Function
-        End If
-    Next n
+    Dim sheet, cursor, used, top As Long, left As Long, bottom As Long, right As Long, cells, search, found, at
     Set XlC_FindNext = Nothing
+    sheet = ThisComponent.Sheets.getByName(target.Worksheet.Name)
+    cursor = sheet.createCursor()
+    cursor.gotoEndOfUsedArea(False)
+    used = cursor.getRangeAddress()
+    top = target.Row
+    left = target.Column
+    bottom = top + target.Rows.Count - 1
+    right = left + target.Columns.Count - 1
+    If bottom > used.EndRow + 1 Then bottom = used.EndRow + 1
+    If right > used.EndColumn + 1 Then right = used.EndColumn + 1
+    If bottom < top Or right < left Then Exit Function
+    cells = sheet.getCellRangeByPosition(left - 1, top - 1, right - 1, bottom - 1)
+    search = cells.createSearchDescriptor()
+    search.SearchString = CStr(XlC_FindWhat)
+    search.SearchWords = XlC_FindWhole
+    search.SearchCaseSensitive = XlC_FindCase
+    search.SearchByRow = True
+    If Not IsMissing(after) Then
+        If after.Row <= bottom And after.Column <= right Then
+            at = sheet.getCellByPosition(after.Column - 1, after.Row - 1)
+            found = cells.findNext(at, search)
+        End If
+    End If
+    If IsNull(found) Or IsEmpty(found) Then found = cells.findFirst(search)
+    If IsNull(found) Or IsEmpty(found) Then Exit Function
+    Set XlC_FindNext = target.Worksheet.Cells(found.getCellAddress().Row + 1, found.getCellAddress().Column + 1)
 End Function
 
 ' ---- Worksheet.Sort -----------------------------------------------------------
@@ -832,6 +1105,38 @@ Private Function XlC_ListObjectAdd(sheet, Optional sourceType, Optional source, 
     Set table = New XlCListObject
     table.Init sheet.Name, name
     Set XlC_ListObjectAdd = table
+End Function
+
+' The sheet's tables (the engine's named database ranges on it), in the document's order.
+Private Function XlC_ListObjectsOf(sheet)
+    Dim found As New Collection, names, i As Long, tab As Long
+    tab = ThisComponent.Sheets.getByName(sheet.Name).getRangeAddress().Sheet
+    names = ThisComponent.DatabaseRanges.getElementNames()
+    For i = 0 To UBound(names)
+        If ThisComponent.DatabaseRanges.getByName(names(i)).getDataArea().Sheet = tab Then found.Add names(i)
+    Next i
+    Set XlC_ListObjectsOf = found
+End Function
+
+Private Function XlC_ListObjectCount(sheet) As Long
+    XlC_ListObjectCount = XlC_ListObjectsOf(sheet).Count
+End Function
+
+' ListObjects(index or name).
+Private Function XlC_ListObjectItem(sheet, index)
+    Dim names, i As Long, table, name As String
+    Set names = XlC_ListObjectsOf(sheet)
+    If VarType(index) = 8 Then
+        For i = 1 To names.Count
+            If StrComp(names(i), index, 1) = 0 Then name = names(i)
+        Next i
+    ElseIf index >= 1 And index <= names.Count Then
+        name = names(CLng(index))
+    End If
+    If name = "" Then Err.Raise 9, , "ListObjects(" & index & "): the sheet has no such table"
+    Set table = New XlCListObject
+    table.Init sheet.Name, name
+    Set XlC_ListObjectItem = table
 End Function
 
 ' ---- PivotCaches ----------------------------------------------------------------

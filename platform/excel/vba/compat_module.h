@@ -20,7 +20,8 @@ QString compatDeclarations(int timeLimitMs);
 QString compatProcedures();
 // The class modules as (name, source): the dictionary (Scripting.Dictionary's
 // members), FormatCondition and its Interior/Font, ColorScale, Databar and their
-// criteria and colours, Worksheet.Sort, ListObject,
+// criteria and colours, Worksheet.Sort, ListObject with its
+// ListColumns/ListRows, Series.DataLabels,
 // PivotCache/PivotTable/PivotField.
 std::vector<std::pair<QString, QString>> compatClassSources();
 

@@ -32,6 +32,8 @@ class Rewriter
     RewriteResult run()
     {
         findDictionaries();
+        findUnions();
+        findChartObjects();
         qualifyActiveSheet();
         for (auto& statement : module_.statements)
             rewriteExpressions(statement);
@@ -56,6 +58,12 @@ class Rewriter
     }
 
   private:
+    // A member chain's first token and object text.
+    struct Owner {
+        int start;
+        QString object;
+    };
+
     const Token& tok(const Statement& s, int k) const { return tokens_[s.tokens[k]]; }
     int size(const Statement& s) const { return static_cast<int>(s.tokens.size()); }
     bool isOp(const Statement& s, int k, const char* op) const
@@ -177,8 +185,8 @@ class Rewriter
         for (const auto& token : tokens_)
             if (token.kind == TokenKind::Comment && token.text.contains(QLatin1String("VBADocumentModule")))
                 return;
-        const StableLoops stable =
-            findStableLoops(tokens_, module_, [this](const Statement& s, int k) { return isDictionary(s, k); });
+        const StableLoops stable = findStableLoops(
+            tokens_, module_, [this](const Statement& s, int k) { return isDictionary(s, k); });
         for (int i = 0; i < static_cast<int>(module_.statements.size()); ++i) {
             const int header = stable.entryOf[i];
             if (header < 0)
@@ -249,6 +257,160 @@ class Rewriter
         return false;
     }
 
+    // ---- multi-area ranges --------------------------------------------------
+
+    // Names set from Union(...): the engine fails on some members of a
+    // multi-area range and answers others for the whole block instead of the
+    // first area. Scoped to their procedure.
+    void findUnions()
+    {
+        for (const auto& s : module_.statements)
+            if (isWord(s, 0, "Set") && size(s) >= 4 && tok(s, 1).kind == TokenKind::Identifier &&
+                isOp(s, 2, "=") && unionCallEnd(s, 3) > 0)
+                unions_[s.procedure].insert(tok(s, 1).text.toLower());
+    }
+
+    // ---- chart objects --------------------------------------------------------
+
+    // Names set from ChartObjects.Add(...) or ChartObjects(...): the engine's
+    // ChartObject has no position or size, so those go through the chart's shape.
+    void findChartObjects()
+    {
+        for (const auto& s : module_.statements) {
+            if (!isWord(s, 0, "Set") || size(s) < 5 || tok(s, 1).kind != TokenKind::Identifier ||
+                !isOp(s, 2, "="))
+                continue;
+            for (int k = 3; k < size(s); ++k)
+                if (isWord(s, k, "ChartObjects") && isOp(s, k - 1, ".") &&
+                    (isOp(s, k + 1, "(") || (isOp(s, k + 1, ".") && isWord(s, k + 2, "Add"))) &&
+                    (isOp(s, k + 1, "(") ? closeParen(s, k + 1) : closeParen(s, k + 3)) == size(s))
+                    chartObjects_[s.procedure].insert(tok(s, 1).text.toLower());
+        }
+    }
+
+    static bool isPlace(const Token& t)
+    {
+        return t.is("Left") || t.is("Top") || t.is("Width") || t.is("Height");
+    }
+
+    // The chart whose ChartObject's place the member at k is ("ch" in
+    // "ch.Parent.Left", "co.Chart" in "co.Left"), with the chain's first token; or nothing.
+    std::optional<Owner> chartOfPlace(const Statement& s, int k) const
+    {
+        if (!isPlace(tok(s, k)) || !isOp(s, k - 1, ".") || isOp(s, k + 1, "(") || isOp(s, k + 1, "."))
+            return std::nullopt;
+        if (isWord(s, k - 2, "Parent") && isOp(s, k - 3, ".")) {
+            const auto owner = ownerOf(s, k - 3);
+            if (owner && !isOp(s, owner->start, "."))
+                return owner;
+            return std::nullopt;
+        }
+        const int j = k - 2;
+        if (j >= 0 && tok(s, j).kind == TokenKind::Identifier && !isOp(s, j - 1, ".")) {
+            const auto it = chartObjects_.find(s.procedure);
+            if (it != chartObjects_.end() && it->second.contains(tok(s, j).text.toLower()))
+                return Owner{j, tok(s, j).text + QStringLiteral(".Chart")};
+        }
+        return std::nullopt;
+    }
+
+    // Index past the ")" of "Union(...)" or "Application.Union(...)" at k, or -1.
+    int unionCallEnd(const Statement& s, int k) const
+    {
+        if (isOp(s, k - 1, "."))
+            return -1;
+        if (isWord(s, k, "Application") && isOp(s, k + 1, "."))
+            k += 2;
+        if (isWord(s, k, "Union") && isOp(s, k + 1, "("))
+            return closeParen(s, k + 1);
+        return -1;
+    }
+
+    bool isUnionName(int procedure, const QString& name) const
+    {
+        for (int scope : {procedure, -1}) {
+            const auto it = unions_.find(scope);
+            if (it != unions_.end() && it->second.contains(name.toLower()))
+                return true;
+        }
+        return false;
+    }
+
+    // Index past the multi-area range that starts a chain at k (a union name
+    // or call), or -1.
+    int unionHeadEnd(const Statement& s, int k) const
+    {
+        const int call = unionCallEnd(s, k);
+        if (call > 0)
+            return call;
+        if (k < size(s) && tok(s, k).kind == TokenKind::Identifier && !isOp(s, k - 1, ".") &&
+            !isOp(s, k + 1, "(") && isUnionName(s.procedure, tok(s, k).text))
+            return k + 1;
+        return -1;
+    }
+
+    // Reads of a multi-area range: Rows/Columns.Count and Value are the first
+    // area's, Cells.Count counts every cell, as in Excel.
+    void rewriteUnionReads(const Statement& s, int k, int target)
+    {
+        const int head = unionHeadEnd(s, k);
+        if (head < 0 || !isOp(s, head, ".") || head + 1 >= size(s))
+            return;
+        const int member = head + 1;
+        const bool count =
+            isOp(s, member + 1, ".") && isWord(s, member + 2, "Count") && !isOp(s, member + 3, "(");
+        if (count && (isWord(s, member, "Rows") || isWord(s, member, "Columns"))) {
+            out_[s.tokens[head - 1]] += QStringLiteral(".Areas(1)");
+        } else if (count && isWord(s, member, "Cells")) {
+            out_[s.tokens[member]].clear();
+            out_[s.tokens[member + 1]].clear();
+        } else if (k > target && (isWord(s, member, "Value") || isWord(s, member, "Value2")) &&
+                   !isOp(s, member + 1, "(") && !isOp(s, member + 1, ".")) {
+            out_[s.tokens[head - 1]] += QStringLiteral(".Areas(1)");
+        } else {
+            return;
+        }
+        constructs_.insert(QStringLiteral("Union"));
+    }
+
+    // U.<members> = v on a multi-area range: set on each area.
+    bool rewriteUnionAssignment(const Statement& s, int at, int eq, const QString& rhs)
+    {
+        const bool inWith =
+            isOp(s, at, ".") && !withStack_.empty() && isUnionName(s.procedure, withStack_.back());
+        const int head = inWith ? at : unionHeadEnd(s, at);
+        if (head < 0 || head >= eq - 1 || !isOp(s, head, "."))
+            return false;
+        const QString object = inWith ? withStack_.back() : text(s, at, head).trimmed();
+        const int last = eq - 1;
+        QString body;
+        if (head + 1 == last && (isWord(s, last, "Value") || isWord(s, last, "Formula")))
+            body = QStringLiteral("%1 XlC_Area, %2")
+                       .arg(isWord(s, last, "Value") ? QStringLiteral("XlC_SetValue")
+                                                     : QStringLiteral("XlC_SetFormula"),
+                            rhs);
+        else
+            body = QStringLiteral("XlC_Area%1 = %2").arg(text(s, head, eq).trimmed(), rhs);
+        if (lineStyleNeedsWeight(s, head, last, rhs))
+            body += QStringLiteral(": XlC_Area%1.Weight = xlThin").arg(text(s, head, last - 1).trimmed());
+        replace(s, 0, size(s),
+                QStringLiteral("For Each XlC_Area In %1.Areas: %2: Next XlC_Area").arg(object, body));
+        constructs_.insert(QStringLiteral("Union"));
+        return true;
+    }
+
+    // U.EntireRow.Delete: each row once, from the bottom up.
+    bool rewriteUnionCall(const Statement& s)
+    {
+        const int head = unionHeadEnd(s, 0);
+        if (head < 0 || head + 4 != size(s) || !isOp(s, head, ".") || !isWord(s, head + 1, "EntireRow") ||
+            !isOp(s, head + 2, ".") || !isWord(s, head + 3, "Delete"))
+            return false;
+        replace(s, 0, size(s), QStringLiteral("XlC_DeleteRows %1").arg(text(s, 0, head).trimmed()));
+        constructs_.insert(QStringLiteral("Union"));
+        return true;
+    }
+
     // ---- expressions -------------------------------------------------------
 
     void rewriteExpressions(const Statement& s)
@@ -256,6 +418,33 @@ class Rewriter
         const int target = assignmentEnd(s);
         for (int k = 0; k < size(s); ++k) {
             const Token& t = tok(s, k);
+            rewriteUnionReads(s, k, target);
+            if ((t.is("DataLabels") || t.is("ApplyDataLabels")) && isOp(s, k - 1, ".") &&
+                isOp(s, k - 2, ")") && !isOp(s, k + 1, "(")) {
+                // The engine's series have no data labels: X.SeriesCollection(i).DataLabels.
+                const int open = openParen(s, k - 2);
+                if (open > 1 && isWord(s, open - 1, "SeriesCollection") && isOp(s, open - 2, ".")) {
+                    const auto chart = ownerOf(s, open - 2);
+                    const QString index = text(s, open + 1, k - 2).trimmed();
+                    if (chart && t.is("DataLabels")) {
+                        replace(s, chart->start, k + 1,
+                                QStringLiteral("XlC_DataLabelsOf(%1, %2)").arg(chart->object, index));
+                        constructs_.insert(QStringLiteral("Series.DataLabels"));
+                    } else if (chart && chart->start == 0 && k + 1 == size(s)) {
+                        replace(s, 0, size(s),
+                                QStringLiteral("XlC_DataLabels %1, %2, True").arg(chart->object, index));
+                        constructs_.insert(QStringLiteral("Series.DataLabels"));
+                    }
+                }
+            }
+            if (k > target) {
+                if (const auto chart = chartOfPlace(s, k)) {
+                    replace(s, chart->start, k + 1,
+                            QStringLiteral("XlC_ChartPlace(%1, \"%2\")").arg(chart->object, tok(s, k).text));
+                    constructs_.insert(QStringLiteral("ChartObject position"));
+                    continue;
+                }
+            }
             if (k > target && (t.is("Value") || t.is("Value2")) && isOp(s, k - 1, ".") &&
                 !isOp(s, k + 1, "(") && !isOp(s, k + 1, ".")) {
                 // Error cells read as 0 on the engine: reads go through a check.
@@ -300,6 +489,16 @@ class Rewriter
                     out_[s.tokens[k + 1]] = QStringLiteral(", ");
                     constructs_.insert(QStringLiteral("Shapes.AddChart2"));
                 }
+            } else if (t.is("End") && isOp(s, k - 1, ".") && isOp(s, k + 1, "(")) {
+                // The engine's Range.End stops short in some directions: R.End(d) becomes XlC_End(R, d).
+                const int start = chainStart(s, k - 1);
+                if (start >= 0 && start != k - 1) {
+                    out_[s.tokens[start]].prepend(QStringLiteral("XlC_End("));
+                    out_[s.tokens[k - 1]] = QStringLiteral(", ");
+                    out_[s.tokens[k]].clear();
+                    out_[s.tokens[k + 1]].clear();
+                    constructs_.insert(QStringLiteral("Range.End"));
+                }
             } else if (t.is("IsError") && isOp(s, k + 1, "(") && !isOp(s, k - 1, ".")) {
                 out_[s.tokens[k]] = QStringLiteral("XlC_IsError");
                 constructs_.insert(QStringLiteral("error cell reads"));
@@ -320,6 +519,7 @@ class Rewriter
                 k = end - 1;
             } else if (isWord(s, k, "As") && k + 1 < size(s) &&
                        (tok(s, k + 1).is("FormatCondition") || tok(s, k + 1).is("ListObject") ||
+                        tok(s, k + 1).is("ListColumn") || tok(s, k + 1).is("ListRow") ||
                         tok(s, k + 1).is("PivotCache") || tok(s, k + 1).is("PivotTable") ||
                         tok(s, k + 1).is("PivotField") || tok(s, k + 1).is("Shape") ||
                         tok(s, k + 1).is("ColorScale") || tok(s, k + 1).is("Databar") ||
@@ -404,8 +604,9 @@ class Rewriter
                 call = QStringLiteral("XlC_FCAboveAverage(%1)").arg(object);
             } else if (method == QLatin1String("addcolorscale")) {
                 const QString scaleType = args.get(QStringLiteral("ColorScaleType"), 0);
-                call = scaleType.isEmpty() ? QStringLiteral("XlC_FCColorScale(%1)").arg(object)
-                                           : QStringLiteral("XlC_FCColorScale(%1, %2)").arg(object, scaleType);
+                call = scaleType.isEmpty()
+                           ? QStringLiteral("XlC_FCColorScale(%1)").arg(object)
+                           : QStringLiteral("XlC_FCColorScale(%1, %2)").arg(object, scaleType);
             } else if (method == QLatin1String("adddatabar")) {
                 call = QStringLiteral("XlC_FCDatabar(%1)").arg(object);
             } else if (method == QLatin1String("delete")) {
@@ -481,7 +682,8 @@ class Rewriter
         for (int k = 1; k < size(s); ++k) {
             if (!isWord(s, k, "Type") || !isOp(s, k - 1, "."))
                 continue;
-            const bool withMember = isLeadingDot(s, k - 1) && !withStack_.empty() && !criterionWiths_.empty() &&
+            const bool withMember = isLeadingDot(s, k - 1) && !withStack_.empty() &&
+                                    !criterionWiths_.empty() &&
                                     criterionWiths_.back() == withStack_.size() - 1;
             if (withMember || isCriterion(s, k - 1)) {
                 out_[s.tokens[k]] = QStringLiteral("CriterionType");
@@ -528,7 +730,8 @@ class Rewriter
                         QStringLiteral("XlC_FindNext(%1%2)")
                             .arg(object, after.isEmpty() ? QString() : QStringLiteral(", ") + after));
                 constructs_.insert(QStringLiteral("Range.FindNext"));
-                return;
+                k = end - 1;
+                continue;
             }
             const QStringList names = {
                 QStringLiteral("Destination"),   QStringLiteral("DataType"),
@@ -547,9 +750,32 @@ class Rewriter
         }
     }
 
-    // Sheet.ListObjects.Add(...): a table over one of the engine's database ranges.
+    // Sheet.ListObjects.Add(...): a table over one of the engine's database ranges;
+    // Sheet.ListObjects(i) and .Count: the sheet's tables.
     void rewriteListObjects(const Statement& s)
     {
+        for (int k = 1; k + 1 < size(s); ++k) {
+            if (!isWord(s, k, "ListObjects") || !isOp(s, k - 1, "."))
+                continue;
+            const bool item = isOp(s, k + 1, "(");
+            const bool count = isOp(s, k + 1, ".") && isWord(s, k + 2, "Count");
+            if (!item && !count)
+                continue;
+            const auto owner = ownerOf(s, k - 1);
+            if (!owner)
+                continue;
+            if (item) {
+                const int end = closeParen(s, k + 1);
+                replace(s, owner->start, end,
+                        QStringLiteral("XlC_ListObjectItem(%1, %2)")
+                            .arg(owner->object, text(s, k + 2, end - 1).trimmed()));
+                k = end - 1;
+            } else {
+                replace(s, owner->start, k + 3, QStringLiteral("XlC_ListObjectCount(%1)").arg(owner->object));
+                k += 2;
+            }
+            constructs_.insert(QStringLiteral("ListObjects"));
+        }
         for (int k = 1; k + 2 < size(s); ++k) {
             if (!isWord(s, k, "ListObjects") || !isOp(s, k - 1, ".") || !isOp(s, k + 1, ".") ||
                 !isWord(s, k + 2, "Add"))
@@ -666,9 +892,11 @@ class Rewriter
             while (after < static_cast<int>(tokens_.size()) && tokens_[after].kind == TokenKind::Whitespace)
                 ++after;
             const bool lineStart = before < 0 || tokens_[before].kind == TokenKind::Newline;
-            if (!lineStart || after >= static_cast<int>(tokens_.size()) || tokens_[after].text != QLatin1String(":"))
+            if (!lineStart || after >= static_cast<int>(tokens_.size()) ||
+                tokens_[after].text != QLatin1String(":"))
                 continue;
-            out_[after] += QStringLiteral("\nXlC_TickCount = XlC_TickCount + 1\nIf XlC_TickCount > 255 Then XlC_Tick\n");
+            out_[after] +=
+                QStringLiteral("\nXlC_TickCount = XlC_TickCount + 1\nIf XlC_TickCount > 255 Then XlC_Tick\n");
             constructs_.insert(QStringLiteral("loop time limit"));
         }
     }
@@ -755,14 +983,13 @@ class Rewriter
     }
 
     // The member chain that owns the member after the "." at `dot`: its first
-    // token and object text; nothing when it is no plain chain or has no object.
-    struct Owner {
-        int start;
-        QString object;
-    };
+    // token and object text (the With object for a leading "."); nothing when it
+    // is no plain chain or has no object.
     std::optional<Owner> ownerOf(const Statement& s, int dot) const
     {
         const int start = chainStart(s, dot);
+        if (start < 0 && isLeadingDot(s, dot) && (dot == 0 || !isOp(s, dot - 1, ".")) && !withStack_.empty())
+            return Owner{dot, withStack_.back()}; // ".FindNext(c)": the With object's own member
         if (start < 0)
             return std::nullopt;
         QString object = objectText(s, start, dot);
@@ -776,6 +1003,17 @@ class Rewriter
         const int last = eq - 1; // the member being assigned
         const QString rhs = text(s, eq + 1, size(s)).trimmed();
         const bool member = isOp(s, last - 1, ".");
+        if (member && rewriteUnionAssignment(s, at, eq, rhs))
+            return;
+        if (member && at == 0) {
+            if (const auto chart = chartOfPlace(s, last); chart && chart->start == 0) {
+                replace(s, 0, size(s),
+                        QStringLiteral("XlC_SetChartPlace %1, \"%2\", %3")
+                            .arg(chart->object, tok(s, last).text, rhs));
+                constructs_.insert(QStringLiteral("ChartObject position"));
+                return;
+            }
+        }
         if (member &&
             (isWord(s, last, "Formula") || isWord(s, last, "Formula2") || isWord(s, last, "Value"))) {
             if (last - 1 == at && withStack_.empty())
@@ -787,6 +1025,34 @@ class Rewriter
                         .arg(formula ? QStringLiteral("XlC_SetFormula") : QStringLiteral("XlC_SetValue"),
                              object, rhs));
             constructs_.insert(formula ? QStringLiteral("Range.Formula") : QStringLiteral("Range.Value"));
+            return;
+        }
+        if (member && (isWord(s, last, "FreezePanes") || isWord(s, last, "SplitRow") ||
+                       isWord(s, last, "SplitColumn"))) {
+            // The engine freezes at the middle of the window instead of at the active
+            // cell, and a split moved while frozen stops being frozen.
+            const QString window = objectText(s, at, last - 1);
+            if (!window.isEmpty()) {
+                if (isWord(s, last, "FreezePanes"))
+                    replace(s, 0, size(s), QStringLiteral("XlC_FreezePanes %1, %2").arg(window, rhs));
+                else
+                    replace(s, 0, size(s),
+                            QStringLiteral("XlC_SplitAt %1, %2, %3")
+                                .arg(window,
+                                     isWord(s, last, "SplitRow") ? QStringLiteral("True")
+                                                                 : QStringLiteral("False"),
+                                     rhs));
+                constructs_.insert(QStringLiteral("Window.FreezePanes"));
+            }
+            return;
+        }
+        if (member && isWord(s, last, "AutoFilterMode")) {
+            // The engine reads back False but keeps the filter and its hidden rows.
+            const QString sheet = objectText(s, at, last - 1);
+            if (!sheet.isEmpty()) {
+                replace(s, 0, size(s), QStringLiteral("XlC_AutoFilterMode %1, %2").arg(sheet, rhs));
+                constructs_.insert(QStringLiteral("AutoFilterMode"));
+            }
             return;
         }
         if (member && isWord(s, last, "Color") && isWord(s, last - 2, "Tab") && isOp(s, last - 3, ".")) {
@@ -865,17 +1131,9 @@ class Rewriter
             }
             return;
         }
-        if (member && isWord(s, last, "LineStyle") && !procedureSetsWeight(s.procedure)) {
-            bool borders = false;
-            for (int k = at; k < last; ++k)
-                borders = borders || isWord(s, k, "Borders");
-            if (borders && (rhs.compare(QLatin1String("xlContinuous"), Qt::CaseInsensitive) == 0 ||
-                            rhs == QLatin1String("1"))) {
-                // A line style alone saves no border on the engine: give it Excel's default weight.
-                out_[s.tokens[size(s) - 1]] +=
-                    QStringLiteral(": %1.Weight = xlThin").arg(text(s, at, last - 1).trimmed());
-                constructs_.insert(QStringLiteral("Borders.LineStyle"));
-            }
+        if (member && lineStyleNeedsWeight(s, at, last, rhs)) {
+            out_[s.tokens[size(s) - 1]] +=
+                QStringLiteral(": %1.Weight = xlThin").arg(text(s, at, last - 1).trimmed());
             return;
         }
         // d(key) = value and d.Item(key) = value on a dictionary.
@@ -943,6 +1201,22 @@ class Rewriter
         return true;
     }
 
+    // A line style alone saves no border on the engine: such an assignment to
+    // Borders (tokens [from, last]) gets Excel's default weight too.
+    bool lineStyleNeedsWeight(const Statement& s, int from, int last, const QString& rhs)
+    {
+        if (!isWord(s, last, "LineStyle") || procedureSetsWeight(s.procedure))
+            return false;
+        bool borders = false;
+        for (int k = from; k < last; ++k)
+            borders = borders || isWord(s, k, "Borders");
+        if (!borders || (rhs.compare(QLatin1String("xlContinuous"), Qt::CaseInsensitive) != 0 &&
+                         rhs != QLatin1String("1")))
+            return false;
+        constructs_.insert(QStringLiteral("Borders.LineStyle"));
+        return true;
+    }
+
     bool procedureSetsWeight(int procedure) const
     {
         for (const auto& s : module_.statements)
@@ -1005,6 +1279,8 @@ class Rewriter
 
     void rewriteCall(const Statement& s)
     {
+        if (rewriteUnionCall(s))
+            return;
         // After SetSourceData the engine resets the orientation too.
         for (int k = 0; k < size(s); ++k) {
             if (isWord(s, k, "SetSourceData") && isOp(s, k - 1, ".") && !isOp(s, k + 1, ".")) {
@@ -1142,6 +1418,8 @@ class Rewriter
     ModuleStructure module_;
     std::vector<QString> out_;
     std::map<int, QSet<QString>> dictionaries_;
+    std::map<int, QSet<QString>> unions_;
+    std::map<int, QSet<QString>> chartObjects_;
     std::vector<QString> withStack_;
     std::vector<size_t> criterionWiths_; // depths of With blocks over a criterion
     int withCount_ = 0;

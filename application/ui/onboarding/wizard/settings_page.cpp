@@ -8,7 +8,7 @@
 #include <QToolButton>
 
 #include "app_config/environment.h"
-#include "ui/onboarding/wizard/avatar_picker.h"
+#include "ui/dialogs/avatar_window.h"
 #include "ui/onboarding/wizard/wizard_support.h"
 
 namespace orv
@@ -94,8 +94,9 @@ void WelcomeWindow::select_avatar()
     avatars.load(SYS_RESOURCES_USR_AVATAR_PATH);
     const QPoint pos = avatar_label->mapToGlobal(avatar_label->rect().bottomRight());
     const auto all = avatars.get_all_avatars();
-    const AvatarPtr chosen =
-        services_.pick_avatar ? services_.pick_avatar(all, pos) : AvatarPicker::pick(all, pos);
+    const AvatarPtr chosen = services_.pick_avatar
+                                 ? services_.pick_avatar(all, pos)
+                                 : AvatarWindow::show_avatar_selector(all, 80, nullptr, pos);
     if (!chosen)
         return;
     avatar_label->setIcon(QIcon(chosen->path));

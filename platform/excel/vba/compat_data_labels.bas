@@ -1,0 +1,108 @@
+Option VBASupport 1
+Option ClassModule
+' Series.DataLabels for the engine, whose series have none: the caption flags,
+' placement and number format of one data row of the chart document.
+
+Private mDocument As Object
+Private mIndex As Long
+
+Public Sub Init(document As Object, index As Long)
+    Set mDocument = document
+    mIndex = index
+End Sub
+
+Private Function Row()
+    Row = mDocument.getDiagram().getDataRowProperties(mIndex - 1)
+End Function
+
+' Properties of the class are not read from inside it: on the engine that can
+' bring the Basic runtime down.
+Private Function HasFlag(flag As Long) As Boolean
+    HasFlag = (Row().DataCaption And flag) <> 0
+End Function
+
+Private Sub SetFlag(flag As Long, value As Boolean)
+    Dim r, caption As Long
+    r = Row()
+    caption = r.DataCaption
+    If value Then caption = caption Or flag Else caption = caption And Not flag
+    r.DataCaption = caption
+End Sub
+
+Public Property Get ShowValue() As Boolean
+    ShowValue = HasFlag(com.sun.star.chart.ChartDataCaption.VALUE)
+End Property
+
+Public Property Let ShowValue(value As Boolean)
+    SetFlag com.sun.star.chart.ChartDataCaption.VALUE, value
+End Property
+
+Public Property Get ShowPercentage() As Boolean
+    ShowPercentage = HasFlag(com.sun.star.chart.ChartDataCaption.PERCENT)
+End Property
+
+Public Property Let ShowPercentage(value As Boolean)
+    SetFlag com.sun.star.chart.ChartDataCaption.PERCENT, value
+End Property
+
+Public Property Get ShowCategoryName() As Boolean
+    ShowCategoryName = HasFlag(com.sun.star.chart.ChartDataCaption.TEXT)
+End Property
+
+Public Property Let ShowCategoryName(value As Boolean)
+    SetFlag com.sun.star.chart.ChartDataCaption.TEXT, value
+End Property
+
+' XlDataLabelPosition to the engine's placement and back.
+Public Property Get Position() As Long
+    Select Case Row().LabelPlacement
+        Case com.sun.star.chart.DataLabelPlacement.CENTER: Position = -4108
+        Case com.sun.star.chart.DataLabelPlacement.INSIDE: Position = 3
+        Case com.sun.star.chart.DataLabelPlacement.NEAR_ORIGIN: Position = 4
+        Case com.sun.star.chart.DataLabelPlacement.OUTSIDE: Position = 2
+        Case com.sun.star.chart.DataLabelPlacement.TOP: Position = 0
+        Case com.sun.star.chart.DataLabelPlacement.BOTTOM: Position = 1
+        Case com.sun.star.chart.DataLabelPlacement.LEFT: Position = -4131
+        Case com.sun.star.chart.DataLabelPlacement.RIGHT: Position = -4152
+        Case Else: Position = 5
+    End Select
+End Property
+
+Public Property Let Position(value As Long)
+    Dim placement As Long
+    Select Case value
+        Case -4108: placement = com.sun.star.chart.DataLabelPlacement.CENTER
+        Case 3: placement = com.sun.star.chart.DataLabelPlacement.INSIDE
+        Case 4: placement = com.sun.star.chart.DataLabelPlacement.NEAR_ORIGIN
+        Case 2: placement = com.sun.star.chart.DataLabelPlacement.OUTSIDE
+        Case 0: placement = com.sun.star.chart.DataLabelPlacement.TOP
+        Case 1: placement = com.sun.star.chart.DataLabelPlacement.BOTTOM
+        Case -4131: placement = com.sun.star.chart.DataLabelPlacement.LEFT
+        Case -4152: placement = com.sun.star.chart.DataLabelPlacement.RIGHT
+        Case 5: placement = com.sun.star.chart.DataLabelPlacement.AVOID_OVERLAP
+        Case Else: Err.Raise 1004, , "DataLabels.Position " & value & " is not supported on this engine"
+    End Select
+    Row().LabelPlacement = placement
+End Property
+
+Public Property Get NumberFormat() As String
+    Dim r
+    r = Row()
+    If r.LinkNumberFormatToSource Then
+        NumberFormat = "General"
+    Else
+        NumberFormat = mDocument.getNumberFormats().getByKey(r.NumberFormat).FormatString
+    End If
+End Property
+
+' The format of the values shown, and of the percentages when it is one.
+Public Property Let NumberFormat(value As String)
+    Dim r, formats, locale As New com.sun.star.lang.Locale, key As Long
+    formats = mDocument.getNumberFormats()
+    key = formats.queryKey(value, locale, False)
+    If key < 0 Then key = formats.addNew(value, locale)
+    r = Row()
+    r.LinkNumberFormatToSource = False
+    r.NumberFormat = key
+    If InStr(value, "%") > 0 Then r.PercentageNumberFormat = key
+End Property

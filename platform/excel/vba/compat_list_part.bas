@@ -1,0 +1,61 @@
+Option VBASupport 1
+Option ClassModule
+' One ListColumn or ListRow of a compatibility ListObject.
+
+Private mTable As Object
+Private mColumn As Boolean
+Private mIndex As Long
+
+Public Sub Init(table As Object, column As Boolean, index As Long)
+    Set mTable = table
+    mColumn = column
+    mIndex = index
+End Sub
+
+Public Property Get Index() As Long
+    Index = mIndex
+End Property
+
+' A column: header, body and totals cell; a row: its cells across the table.
+Public Property Get Range() As Object
+    Set Range = Span()
+End Property
+
+' Properties of the class are not read from inside it: on the engine that can
+' bring the Basic runtime down.
+Private Function Span() As Object
+    Dim a
+    a = mTable.Area()
+    If mColumn Then
+        Set Span = mTable.Block(a.StartRow + 1, a.StartColumn + mIndex, a.EndRow + 1, a.StartColumn + mIndex)
+    Else
+        Set Span = mTable.Block(mTable.FirstBodyRow() + mIndex - 1, a.StartColumn + 1, mTable.FirstBodyRow() + mIndex - 1, a.EndColumn + 1)
+    End If
+End Function
+
+Public Property Get DataBodyRange() As Object
+    Dim a
+    If Not mColumn Then Err.Raise 438, , "ListRow.DataBodyRange does not exist (use ListRow.Range)"
+    a = mTable.Area()
+    Set DataBodyRange = mTable.Block(mTable.FirstBodyRow(), a.StartColumn + mIndex, mTable.LastBodyRow(), a.StartColumn + mIndex)
+End Property
+
+Public Property Get Name() As String
+    If Not mColumn Then Err.Raise 438, , "ListRow.Name does not exist"
+    Name = CStr(Span().Cells(1, 1).Value)
+End Property
+
+Public Property Let Name(value As String)
+    If Not mColumn Then Err.Raise 438, , "ListRow.Name does not exist"
+    If StrComp(CStr(Span().Cells(1, 1).Value), value, 1) <> 0 And mTable.HasHeader(value) Then Err.Raise 1004, , "ListColumn.Name: the table has a column named '" & value & "' already"
+    Span().Cells(1, 1).Value = value
+End Property
+
+Public Property Get TotalsCalculation() As Long
+    TotalsCalculation = mTable.TotalOf(mIndex)
+End Property
+
+Public Property Let TotalsCalculation(value As Long)
+    If Not mColumn Then Err.Raise 438, , "ListRow.TotalsCalculation does not exist"
+    mTable.SetTotal mIndex, value
+End Property

@@ -1,0 +1,349 @@
+// The object-model members generated code uses, each run through
+// Application.Run (so through the compatibility layer) on a small sheet and
+// compared with Excel's documented result; MEMBERS.md lists the same members.
+// A case is the body of a function Probe that builds its sheet and returns
+// what it read, optionally with a check of the saved, reopened file.
+#include "support/engine_environment.h"
+
+#include "platform/excel/excel_error.h"
+#include "platform/excel/vb_project.h"
+#include "platform/excel/workbook.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using orv::test::engine;
+
+struct MemberCase {
+    const char* name;     // object_member_situation
+    const char* code;     // body of Function Probe()
+    const char* expected; // Probe's value as text, or "fails: <text the message names>"
+    const char* saved;    // a check on the saved, reopened file (check_support.bas), or ""
+};
+
+std::ostream& operator<<(std::ostream& out, const MemberCase& c)
+{
+    return out << c.name;
+}
+
+// Blocks for Range.End: row 1 A:G, row 3 A:C and E, column B 5:9 and 12.
+#define END_LAYOUT                                                                                           \
+    "Range(\"A1:G1\").Value = 1: Range(\"A3:C3\").Value = 1: Range(\"E3\").Value = 1\n"                      \
+    "Range(\"B5:B9\").Value = 1: Range(\"B12\").Value = 1: Range(\"H30\").Formula = \"=\"\"\"\"\"\n"
+
+// A list with a filterable first column: a, b, a, c, a under the header.
+#define FILTER_LAYOUT                                                                                        \
+    "Range(\"A1:B1\").Value = Array(\"Name\", \"N\")\n"                                                      \
+    "Range(\"A2:A6\").Value = Application.Transpose(Array(\"a\", \"b\", \"a\", \"c\", \"a\"))\n"             \
+    "Range(\"B2:B6\").Value = 1\n"
+
+// A table "Items" over A1:C4: Name, Qty, Price; rows a/1/10, b/2/20, c/3/30.
+#define TABLE_LAYOUT                                                                                         \
+    "Dim lo As ListObject\n"                                                                                 \
+    "Range(\"A1:C1\").Value = Array(\"Name\", \"Qty\", \"Price\")\n"                                         \
+    "Range(\"A2:C2\").Value = Array(\"a\", 1, 10): Range(\"A3:C3\").Value = Array(\"b\", 2, 20)\n"           \
+    "Range(\"A4:C4\").Value = Array(\"c\", 3, 30)\n"                                                         \
+    "Set lo = ActiveSheet.ListObjects.Add(xlSrcRange, Range(\"A1:C4\"), , xlYes)\nlo.Name = \"Items\"\n"
+
+// A chart object at (10, 20), 300 x 200 points, over three items.
+#define CHART_LAYOUT                                                                                         \
+    "Dim co As ChartObject, ch As Chart\n"                                                                   \
+    "Range(\"A1:B1\").Value = Array(\"Item\", \"Qty\")\n"                                                    \
+    "Range(\"A2:B2\").Value = Array(\"x\", 1): Range(\"A3:B3\").Value = Array(\"y\", 2)\n"                   \
+    "Range(\"A4:B4\").Value = Array(\"z\", 3)\n"                                                             \
+    "Set co = ActiveSheet.ChartObjects.Add(10, 20, 300, 200)\nco.Chart.SetSourceData Range(\"A1:B4\")\n"
+
+// Column A: x at A3 and A7, "xy" at A5, "X" at A9, other text elsewhere.
+#define FIND_DATA                                                                                            \
+    "Dim c As Range, first As String, i As Long\n"                                                           \
+    "For i = 1 To 10: Cells(i, 1).Value = \"row\" & i: Next i\n"                                             \
+    "Range(\"A3\").Value = \"x\": Range(\"A7\").Value = \"x\": Range(\"A5\").Value = \"xy\": "               \
+    "Range(\"A9\").Value = \"X\"\n"
+#define FIND_LOOP(what, lookAt, matchCase)                                                                   \
+    FIND_DATA "Set c = Columns(1).Find(What:=\"" what "\", LookAt:=" lookAt ", MatchCase:=" matchCase ")\n"  \
+              "If Not c Is Nothing Then\n    first = c.Address\n    Do\n"                                    \
+              "        Probe = Probe & c.Address & \" \"\n        Set c = Columns(1).FindNext(c)\n"          \
+              "    Loop While c.Address <> first\nEnd If"
+
+const MemberCase kCases[] = {
+    // Range.End in every direction from every kind of start.
+    {"End_ToLeftFromLastColumnOverBlock", END_LAYOUT "Probe = Cells(1, Columns.Count).End(xlToLeft).Column",
+     "7", ""},
+    {"End_ToLeftFromLastColumnToSingleCell",
+     END_LAYOUT "Probe = Cells(3, Columns.Count).End(xlToLeft).Column", "5", ""},
+    {"End_ToRightInsideBlock", END_LAYOUT "Probe = Range(\"A1\").End(xlToRight).Address", "$G$1", ""},
+    {"End_ToRightFromBlockEdgeToNextBlock", END_LAYOUT "Probe = Range(\"C3\").End(xlToRight).Address", "$E$3",
+     ""},
+    {"End_ToRightFromLastFilledToSheetEdge", END_LAYOUT "Probe = Range(\"G1\").End(xlToRight).Column",
+     "16384", ""},
+    {"End_ToLeftFromEmptyCell", END_LAYOUT "Probe = Range(\"D3\").End(xlToLeft).Address", "$C$3", ""},
+    {"End_ToLeftFromFirstColumn", END_LAYOUT "Probe = Range(\"A1\").End(xlToLeft).Address", "$A$1", ""},
+    {"End_ToLeftInEmptyRow", END_LAYOUT "Probe = Range(\"H2\").End(xlToLeft).Address", "$A$2", ""},
+    {"End_DownInsideBlock", END_LAYOUT "Probe = Range(\"B6\").End(xlDown).Address", "$B$9", ""},
+    {"End_DownFromBlockEdge", END_LAYOUT "Probe = Range(\"B9\").End(xlDown).Address", "$B$12", ""},
+    {"End_DownFromLastFilled", END_LAYOUT "Probe = Range(\"B12\").End(xlDown).Row", "1048576", ""},
+    {"End_DownInEmptyColumn", END_LAYOUT "Probe = Range(\"Z1\").End(xlDown).Row", "1048576", ""},
+    {"End_UpFromLastRow", END_LAYOUT "Probe = Cells(Rows.Count, 2).End(xlUp).Address", "$B$12", ""},
+    {"End_UpFromLastRowFindsEmptyTextFormula",
+     END_LAYOUT "Probe = Cells(Rows.Count, \"H\").End(xlUp).Address", "$H$30", ""},
+    {"End_UpFromEmptyCellBelowBlock", END_LAYOUT "Probe = Range(\"B4\").End(xlUp).Address", "$B$3", ""},
+    {"End_UpInEmptyColumn", END_LAYOUT "Probe = Range(\"Z40\").End(xlUp).Address", "$Z$1", ""},
+    {"End_UpFromFirstRow", END_LAYOUT "Probe = Range(\"B1\").End(xlUp).Address", "$B$1", ""},
+    {"End_OfBlockUsesFirstCell", END_LAYOUT "Probe = Range(\"B5:C6\").End(xlDown).Address", "$B$9", ""},
+    {"End_InWithOnOtherSheet",
+     "Worksheets.Add.Name = \"Other\"\nWorksheets(\"Other\").Range(\"A1:A4\").Value = 2\n"
+     "With Worksheets(\"Other\")\n    Probe = .Cells(.Rows.Count, 1).End(xlUp).Row\nEnd With",
+     "4", ""},
+    {"End_ResizeAcrossHeaderRow",
+     END_LAYOUT "Probe = Range(\"A1\", Cells(1, Columns.Count).End(xlToLeft)).Cells.Count", "7", ""},
+
+    // Window panes, checked in the saved file.
+    {"FreezePanes_AboveAndLeftOfActiveCell",
+     "Range(\"C3\").Select\nActiveWindow.FreezePanes = True\n"
+     "Probe = ActiveWindow.SplitRow & \"x\" & ActiveWindow.SplitColumn",
+     "2x2", "Panes() = \"frozen 2x2\""},
+    {"FreezePanes_HeaderRowOnly", "Range(\"A2\").Select\nActiveWindow.FreezePanes = True\nProbe = True",
+     "True", "Panes() = \"frozen 1x0\""},
+    {"FreezePanes_FirstColumnOnly", "Cells(1, 2).Select\nActiveWindow.FreezePanes = True\nProbe = True",
+     "True", "Panes() = \"frozen 0x1\""},
+    {"FreezePanes_AtSplitRow",
+     "With ActiveWindow\n    .SplitColumn = 0\n    .SplitRow = 1\nEnd With\nActiveWindow.FreezePanes = True\n"
+     "Probe = ActiveWindow.SplitRow",
+     "1", "Panes() = \"frozen 1x0\""},
+    {"FreezePanes_SplitRowMovesFrozenSplit",
+     "Range(\"B2\").Select\nActiveWindow.FreezePanes = True\nActiveWindow.SplitRow = 3\n"
+     "Probe = ActiveWindow.FreezePanes",
+     "True", "Panes() = \"frozen 3x1\""},
+    {"FreezePanes_False",
+     "Range(\"C3\").Select\nActiveWindow.FreezePanes = True\nActiveWindow.FreezePanes = False\n"
+     "Probe = ActiveWindow.FreezePanes",
+     "False", "Panes() = \"none\""},
+    {"FreezePanes_AtTopLeftCellFails", "Range(\"A1\").Select\nActiveWindow.FreezePanes = True",
+     "fails: Window.FreezePanes", ""},
+
+    // Worksheet.AutoFilterMode = False takes the filter away and shows its rows.
+    {"AutoFilterMode_FalseShowsHiddenRows",
+     FILTER_LAYOUT "Range(\"A1:B6\").AutoFilter Field:=1, Criteria1:=\"a\"\n"
+                   "Probe = ActiveSheet.AutoFilterMode & \" \" & Rows(3).Hidden\n"
+                   "ActiveSheet.AutoFilterMode = False\n"
+                   "Probe = Probe & \" \" & ActiveSheet.AutoFilterMode & \" \" & Rows(3).Hidden",
+     "True True False False", "Not SheetFiltered(\"Sheet1\") And Not RowHidden(\"Sheet1\", 3)"},
+    {"AutoFilterMode_FalseWithoutFilter",
+     FILTER_LAYOUT "ActiveSheet.AutoFilterMode = False\nProbe = Rows(3).Hidden", "False",
+     "Not SheetFiltered(\"Sheet1\")"},
+    {"AutoFilterMode_FalseOnNamedSheet",
+     FILTER_LAYOUT "Range(\"A1:B6\").AutoFilter Field:=1, Criteria1:=\"b\"\n"
+                   "Worksheets.Add\nWorksheets(\"Sheet1\").AutoFilterMode = False\nProbe = "
+                   "Worksheets(\"Sheet1\").Rows(2).Hidden",
+     "False", "Not SheetFiltered(\"Sheet1\") And Not RowHidden(\"Sheet1\", 2)"},
+
+    // Union: multi-area ranges.
+    {"Union_Address", "Probe = Union(Range(\"A1:A3\"), Range(\"C2:D2\")).Address", "$A$1:$A$3,$C$2:$D$2", ""},
+    {"Union_CountAndAreas",
+     "Dim u As Range\nSet u = Union(Range(\"A1:A3\"), Range(\"C2:D2\"))\n"
+     "Probe = u.Count & \" \" & u.Cells.Count & \" \" & u.Areas.Count & \" \" & u.Areas(2).Address",
+     "5 5 2 $C$2:$D$2", ""},
+    {"Union_RowsAndColumnsAreTheFirstAreas",
+     "Dim u As Range\nSet u = Application.Union(Range(\"A1:A3\"), Range(\"C2:D2\"))\n"
+     "Probe = u.Rows.Count & \" \" & u.Columns.Count",
+     "3 1", ""},
+    {"Union_ValueReadIsTheFirstAreas",
+     "Dim u As Range, v\nRange(\"A1:A3\").Value = 4\nSet u = Union(Range(\"A1:A3\"), Range(\"C2:D2\"))\n"
+     "v = u.Value\nProbe = UBound(v, 1) & \"x\" & UBound(v, 2) & \" \" & v(3, 1)",
+     "3x1 4", ""},
+    {"Union_ForEachVisitsEveryCell",
+     "Dim u As Range, c As Range\nSet u = Union(Range(\"A1:A3\"), Range(\"C2:D2\"))\n"
+     "For Each c In u\n    Probe = Probe & c.Address(False, False) & \" \"\nNext c",
+     "A1 A2 A3 C2 D2 ", ""},
+    {"Union_InteriorColor",
+     "Dim u As Range\nSet u = Union(Range(\"A1:A3\"), Range(\"C2:D2\"))\nu.Interior.Color = RGB(255, 0, 0)\n"
+     "Probe = Range(\"D2\").Interior.Color",
+     "255",
+     "Fill(\"Sheet1\", \"A3\") = 255 And Fill(\"Sheet1\", \"D2\") = 255 And Fill(\"Sheet1\", \"B2\") = -1"},
+    {"Union_FontOfUnionCall", "Union(Range(\"C2:C4\"), Range(\"G2:G4\")).Font.Bold = True\nProbe = True",
+     "True", "Bold(\"Sheet1\", \"C2\") And Bold(\"Sheet1\", \"G4\") And Not Bold(\"Sheet1\", \"D2\")"},
+    {"Union_ValueWrite",
+     "Dim u As Range\nSet u = Union(Range(\"A1:A3\"), Range(\"C2:D2\"))\nu.Value = 5\nProbe = True", "True",
+     "V(\"Sheet1\", \"A3\") = 5 And V(\"Sheet1\", \"D2\") = 5 And IsEmpty(V(\"Sheet1\", \"B2\"))"},
+    {"Union_BordersInWith",
+     "Dim u As Range\nSet u = Union(Range(\"A1:A3\"), Range(\"C2:D2\"))\n"
+     "With u\n    .Borders.LineStyle = xlContinuous\n    .Interior.ColorIndex = 6\nEnd With\nProbe = True",
+     "True",
+     "HasBorder(\"Sheet1\", \"A3\") And HasBorder(\"Sheet1\", \"D2\") And Fill(\"Sheet1\", \"C2\") = 65535"},
+    {"Union_BuiltInALoop",
+     "Dim u As Range, i As Long\nFor i = 1 To 6\n    Cells(i, 1).Value = i\n    If i Mod 2 = 0 Then\n"
+     "        If u Is Nothing Then Set u = Cells(i, 1) Else Set u = Union(u, Cells(i, 1))\n    End If\nNext "
+     "i\n"
+     "u.Interior.Color = vbYellow\nProbe = u.Address",
+     "$A$2,$A$4,$A$6", "Fill(\"Sheet1\", \"A4\") = 65535 And Fill(\"Sheet1\", \"A3\") = -1"},
+    {"Union_EntireRowDelete",
+     "Dim u As Range, i As Long\nFor i = 1 To 10\n    Cells(i, 1).Value = i\nNext i\n"
+     "Set u = Union(Rows(7), Range(\"B9:C9\"), Range(\"A7\"))\nu.EntireRow.Delete\n"
+     "Probe = Range(\"A7\").Value & \" \" & Range(\"A8\").Value & \" \" & IsEmpty(Range(\"A9\").Value)",
+     "8 10 True", ""},
+
+    // Tables: ListObject, ListColumns, ListRows.
+    {"ListColumns_AddAppendsAColumn",
+     TABLE_LAYOUT "lo.ListColumns.Add\nProbe = lo.ListColumns.Count & \" \" & lo.ListColumns(4).Name & \" \" "
+                  "& lo.Range.Address",
+     "4 Column1 $A$1:$D$4",
+     "ThisComponent.DatabaseRanges.getByName(\"Items\").getDataArea().EndColumn = 3 And V(\"Sheet1\", "
+     "\"D1\") = \"Column1\""},
+    {"ListColumns_AddAtPositionShiftsTheTable",
+     TABLE_LAYOUT "Range(\"E2\").Value = \"beside\"\nlo.ListColumns.Add(2).Name = \"Region\"\n"
+                  "Probe = Join(Application.Transpose(Application.Transpose(lo.HeaderRowRange.Value)), "
+                  "\",\") & \" \" & Range(\"F2\").Value",
+     "Name,Region,Qty,Price beside",
+     "V(\"Sheet1\", \"D3\") = 20 And V(\"Sheet1\", \"C3\") = 2 And IsEmpty(V(\"Sheet1\", \"B3\"))"},
+    {"ListColumns_ItemByNameAndDataBodyRange",
+     TABLE_LAYOUT "Probe = lo.ListColumns(\"qty\").DataBodyRange.Address & \" \" & "
+                  "lo.ListColumns(\"Qty\").Index & \" \" & "
+                  "lo.ListColumns.Item(3).Range.Address & \" \" & lo.DataBodyRange.Address",
+     "$B$2:$B$4 2 $C$1:$C$4 $A$2:$C$4", ""},
+    {"ListColumns_MissingNameFails", TABLE_LAYOUT "Probe = lo.ListColumns(\"Cost\").Index",
+     "fails: ListColumns(\"Cost\")", ""},
+    {"ListColumn_NameRenamesTheHeader",
+     TABLE_LAYOUT "lo.ListColumns(3).Name = \"Unit price\"\nProbe = lo.ListColumns(3).Name", "Unit price",
+     "V(\"Sheet1\", \"C1\") = \"Unit price\""},
+    {"ListColumn_TotalsCalculation",
+     TABLE_LAYOUT
+     "lo.ShowTotals = True\nlo.ListColumns(\"Price\").TotalsCalculation = xlTotalsCalculationAverage\n"
+     "lo.ListColumns(\"Qty\").TotalsCalculation = xlTotalsCalculationMax\n"
+     "Probe = lo.ListColumns(\"Price\").TotalsCalculation & \" \" & Range(\"C5\").Value & \" \" & "
+     "Range(\"B5\").Value",
+     "2 20 3", "HasFormula(\"Sheet1\", \"C5\") And V(\"Sheet1\", \"C5\") = 20"},
+    {"ListColumn_TotalsCalculationWithoutTotalsRowFails",
+     TABLE_LAYOUT "lo.ListColumns(2).TotalsCalculation = xlTotalsCalculationSum", "fails: TotalsCalculation",
+     ""},
+    {"ListRows_AddAppendsARow",
+     TABLE_LAYOUT "Range(\"A6\").Value = \"below\"\nlo.ListRows.Add.Range.Value = Array(\"d\", 4, 40)\n"
+                  "Probe = lo.ListRows.Count & \" \" & lo.Range.Address & \" \" & Range(\"A7\").Value",
+     "4 $A$1:$C$5 below",
+     "V(\"Sheet1\", \"C5\") = 40 And ThisComponent.DatabaseRanges.getByName(\"Items\").getDataArea().EndRow "
+     "= 4"},
+    {"ListRows_AddKeepsTheTotalsUnderTheBody",
+     TABLE_LAYOUT "lo.ShowTotals = True\nlo.ListRows.Add\nRange(\"C5\").Value = 40\n"
+                  "Probe = lo.ListRows.Count & \" \" & Range(\"C6\").Value & \" \" & Range(\"A6\").Value",
+     "4 100 Total", ""},
+    {"ListRows_AddAtPosition",
+     TABLE_LAYOUT "lo.ListRows.Add(1).Range.Cells(1, 1).Value = \"first\"\nProbe = Range(\"A2\").Value & \" "
+                  "\" & Range(\"A3\").Value",
+     "first a", ""},
+    {"ShowTotals_TrueThenFalse",
+     TABLE_LAYOUT
+     "lo.ShowTotals = True\nProbe = Range(\"A5\").Value & \" \" & IsEmpty(Range(\"B5\").Value) & \" \" & "
+     "Range(\"C5\").Value & \" \" & lo.ShowTotals\n"
+     "lo.ShowTotals = False\nProbe = Probe & \" \" & IsEmpty(Range(\"A5\").Value) & \" \" & lo.Range.Address",
+     "Total True 60 True True $A$1:$C$4", "IsEmpty(V(\"Sheet1\", \"B5\"))"},
+    {"TableStyle_IsRefusedNamingIt", TABLE_LAYOUT "lo.TableStyle = \"TableStyleMedium2\"",
+     "fails: ListObject.TableStyle", ""},
+    {"TableStyle_NoneIsKept", TABLE_LAYOUT "lo.TableStyle = \"\"\nProbe = lo.TableStyle = \"\"", "True", ""},
+    {"ListObjects_ItemAndCount",
+     TABLE_LAYOUT "Probe = ActiveSheet.ListObjects.Count & \" \" & ActiveSheet.ListObjects(1).Name & \" \" & "
+                  "ActiveSheet.ListObjects(\"items\").ListRows.Count",
+     "1 Items 3", ""},
+
+    // ChartObject position and size, also reached from the chart as Chart.Parent.
+    {"ChartObject_PlaceAsAdded",
+     CHART_LAYOUT
+     "Probe = Round(co.Left) & \",\" & Round(co.Top) & \",\" & Round(co.Width) & \",\" & Round(co.Height)",
+     "10,20,300,200", ""},
+    {"ChartParent_PlaceWritten",
+     CHART_LAYOUT "Set ch = co.Chart\nch.Parent.Left = 50\nch.Parent.Top = 40\nch.Parent.Width = 400\n"
+                  "ch.Parent.Height = 250\nProbe = Round(ch.Parent.Left) & \",\" & Round(ch.Parent.Height)",
+     "50,250", "ChartPlace(\"Sheet1\") = \"50,40,400,250\""},
+    {"ChartObject_PlaceOfVariableWritten",
+     CHART_LAYOUT "co.Left = Range(\"D2\").Left\nco.Width = co.Width / 2\nProbe = Round(co.Width)", "150",
+     "ChartPlace(\"Sheet1\") Like \"*,20,150,200\""},
+
+    // Series.DataLabels.
+    {"DataLabels_PercentageAndCategory",
+     CHART_LAYOUT
+     "co.Chart.ChartType = xlPie\nWith co.Chart.SeriesCollection(1).DataLabels\n    .ShowPercentage = True\n"
+     "    .ShowValue = False\n    .ShowCategoryName = True\nEnd With\n"
+     "Probe = co.Chart.SeriesCollection(1).DataLabels.ShowPercentage & \" \" & "
+     "co.Chart.SeriesCollection(1).DataLabels.ShowValue",
+     "True False", "Labels(\"Sheet1\") Like \"6;*\""},
+    {"DataLabels_ValuePositionAndFormat",
+     CHART_LAYOUT "Set ch = co.Chart\nch.SeriesCollection(1).ApplyDataLabels\n"
+                  "ch.SeriesCollection(1).DataLabels.Position = xlLabelPositionOutsideEnd\n"
+                  "ch.SeriesCollection(1).DataLabels.NumberFormat = \"0.0\"\n"
+                  "Probe = ch.SeriesCollection(1).DataLabels.Position & \" \" & "
+                  "ch.SeriesCollection(1).DataLabels.ShowValue",
+     "2 True", "Labels(\"Sheet1\") = \"1;11;0.0\""},
+    {"DataLabels_UnknownPositionFails", CHART_LAYOUT "co.Chart.SeriesCollection(1).DataLabels.Position = 99",
+     "fails: DataLabels.Position", ""},
+
+    // Range.Find and FindNext, looping round the matches as generated code does.
+    {"FindNext_WholeCellsInAColumn", FIND_LOOP("x", "xlWhole", "False"), "$A$3 $A$7 $A$9 ", ""},
+    {"FindNext_PartOfCells", FIND_LOOP("x", "xlPart", "False"), "$A$3 $A$5 $A$7 $A$9 ", ""},
+    {"FindNext_MatchCase", FIND_LOOP("X", "xlWhole", "True"), "$A$9 ", ""},
+    {"FindNext_NothingFound", FIND_LOOP("none", "xlPart", "False"), "", ""},
+    {"FindNext_AfterACellWrapsRound",
+     FIND_DATA "Set c = Columns(1).Find(What:=\"x\", LookAt:=xlWhole)\n"
+               "Probe = Columns(1).FindNext(Range(\"A9\")).Address & \" \" & "
+               "Columns(1).FindNext(Range(\"A3\")).Address",
+     "$A$3 $A$7", ""},
+};
+
+class Members : public orv::test::EngineTest, public ::testing::WithParamInterface<MemberCase>
+{
+  protected:
+    QString readSupport() const
+    {
+        QFile file(QStringLiteral(ORV_VBA_TEST_DIR "/check_support.bas"));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+};
+
+TEST_P(Members, GiveExcelsResult)
+{
+    const MemberCase& c = GetParam();
+    auto app = engine();
+    auto book = app.workbooks().add();
+    book.vbProject().vbComponents().add().codeModule().addFromString(
+        QStringLiteral("Function Probe()\n%1\nProbe = CStr(Probe)\nEnd Function\n")
+            .arg(QString::fromUtf8(c.code)));
+    const QString expected = QString::fromUtf8(c.expected);
+    const QString failurePrefix = QStringLiteral("fails: ");
+    QString result, failure;
+    try {
+        result = app.run(QStringLiteral("'%1'!Probe").arg(book.name())).toString();
+    } catch (const xl::VbaError& e) {
+        failure = e.message();
+    }
+    if (expected.startsWith(failurePrefix)) {
+        EXPECT_TRUE(failure.contains(expected.mid(failurePrefix.size())))
+            << "the failure names the construct; got "
+            << (failure.isEmpty() ? result : failure).toStdString();
+        book.close(false);
+        return;
+    }
+    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
+    EXPECT_EQ(result.toStdString(), expected.toStdString());
+    if (*c.saved == 0) {
+        book.close(false);
+        return;
+    }
+    const QString saved = path(QStringLiteral("saved.xlsx"));
+    book.saveAs(saved);
+    book.close(false);
+    auto reopened = app.workbooks().open(saved);
+    reopened.vbProject().vbComponents().add().codeModule().addFromString(
+        readSupport() +
+        QStringLiteral("Function XlCheck()\n    XlCheck = CStr(%1)\nEnd Function\n").arg(c.saved));
+    EXPECT_EQ(app.run(QStringLiteral("'%1'!XlCheck").arg(reopened.name())).toString(), QStringLiteral("True"))
+        << "saved file: " << c.saved;
+    reopened.close(false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Members, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<MemberCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+} // namespace
