@@ -7,7 +7,6 @@
 #include "app_config/environment.h"
 #include "app_config/logger.h"
 #include "controller/service/llm_ops.h"
-#include "data/error_object/app_errors.h"
 #include "data/registered_objects/registered_objects.h"
 #include "data/window_object/main_window_port.h"
 #include "tool/init/guest_registration.h"
@@ -216,16 +215,9 @@ void SettingsWindow::login_button_clicked()
 {
     message_label->clear();
     const QString typed_email = email_input->text();
-    if (typed_email.trimmed().isEmpty() || !typed_email.contains(QLatin1Char('@'))) {
-        message_label->setText(AppErrors::Auth::EMAIL_NOT_VALID.detail().message);
-        return;
-    }
-    if (password_input->text().trimmed().isEmpty()) {
-        message_label->setText(AppErrors::Auth::PASSWORD_NOT_VALID.detail().message);
-        return;
-    }
-    if (captcha_input->text().trimmed().isEmpty()) {
-        message_label->setText(AppErrors::Auth::WRONG_CAPTCHA.detail().message);
+    if (const std::optional<QString> problem =
+            login_input_problem(typed_email, password_input->text(), captcha_input->text())) {
+        message_label->setText(*problem);
         return;
     }
     // Sent and stored as typed.
