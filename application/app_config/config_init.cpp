@@ -6,6 +6,7 @@
 #include "app_config/console.h"
 #include "app_config/environment.h"
 #include "app_config/machine_id.h"
+#include "app_config/safe_file.h"
 #include "tool/utility/python_json.h"
 
 #include <QDate>
@@ -16,9 +17,11 @@
 
 #include <stdexcept>
 
-namespace orv {
+namespace orv
+{
 
-namespace {
+namespace
+{
 
 Json config_value(const ConfigKey& entry)
 {
@@ -44,10 +47,16 @@ void split_locale(const QString& locale, OptString& lang, OptString& region)
 
 void make_tmp_folder()
 {
-    if (QFileInfo::exists(TMP_FOLDER))
+    if (QFileInfo::exists(TMP_FOLDER)) {
+        // The copies of the user's workbooks live here: owner-only, also when
+        // an earlier version made the folder.
+        if (is_own_tmp_folder(TMP_FOLDER))
+            QFile::setPermissions(TMP_FOLDER, kOwnerOnlyFolder);
         return;
-    if (!QDir().mkpath(TMP_FOLDER))
-        throw std::runtime_error(QStringLiteral("cannot create the temporary folder %1").arg(TMP_FOLDER).toStdString());
+    }
+    if (!QDir().mkpath(TMP_FOLDER) || !QFile::setPermissions(TMP_FOLDER, kOwnerOnlyFolder))
+        throw std::runtime_error(
+            QStringLiteral("cannot create the temporary folder %1").arg(TMP_FOLDER).toStdString());
     // The mark lets the quit-time clean-up know the folder is the program's own.
     QFile mark(path_join(TMP_FOLDER, TMP_FOLDER_MARK));
     if (!mark.open(QIODevice::WriteOnly))

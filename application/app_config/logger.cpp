@@ -12,6 +12,10 @@
 #include <stdexcept>
 #include <string_view>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace orv {
 
 namespace {
@@ -111,7 +115,13 @@ Logger::~Logger()
 
 std::unique_ptr<Logger> Logger::open(const QString& path, LogLevel level, bool to_stderr)
 {
-    std::FILE* file = std::fopen(QFile::encodeName(path).constData(), "ab");
+    // The log holds the user's requests and data: readable by the owner only.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    if (fd >= 0)
+        (void)::fchmod(fd, 0600); // also a log an earlier version left readable
+    std::FILE* file = fd >= 0 ? ::fdopen(fd, "ab") : nullptr;
+    if (!file && fd >= 0)
+        ::close(fd);
     if (!file)
         throw std::runtime_error(QStringLiteral("cannot open log file %1: %2")
                                      .arg(path, QString::fromLocal8Bit(std::strerror(errno)))

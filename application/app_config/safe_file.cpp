@@ -1,16 +1,21 @@
 #include "app_config/safe_file.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <stdexcept>
 
-namespace orv {
+namespace orv
+{
 
 void write_file_atomically(const QString& path, const QByteArray& bytes)
 {
+    QFile::setPermissions(QFileInfo(path).absolutePath(), kOwnerOnlyFolder);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
+    // Owner-only before the first byte: the new file must never be readable by others.
+    if (!file.open(QIODevice::WriteOnly) || !file.setPermissions(kOwnerOnlyFile) ||
+        file.write(bytes) != bytes.size() || !file.commit())
         throw std::runtime_error(QStringLiteral("%1: %2").arg(path, file.errorString()).toStdString());
 }
 

@@ -1,6 +1,7 @@
 #include "platform/excel/application.h"
 
 #include "platform/excel/engine_process.h"
+#include "platform/excel/lock_file.h"
 #include "platform/excel/workbook.h"
 
 #include <QFileInfo>
@@ -151,13 +152,18 @@ Workbook Workbooks::open(const QString& path, const OpenOptions& options) const
                     .arg(info.fileName()));
     }
     const FileFilter filter = filterForExtension(info.suffix(), false);
-    if (filter.name.isEmpty())
+    // The engine takes an empty file for an empty workbook; Excel refuses it.
+    if (filter.name.isEmpty() || (info.size() == 0 && info.suffix().toLower() != QLatin1String("csv")))
         throw ExcelError(
             QStringLiteral("The file format or file extension of '%1' is not valid.").arg(info.fileName()));
+    // Excel opens a file it may not write read-only; its saves go elsewhere.
+    const bool readOnly =
+        options.readOnly || !info.isWritable() || !QFileInfo(info.absolutePath()).isWritable();
+    removeAbandonedLock(*app_, fullName);
     return guarded(app_.get(), [&] {
         std::shared_ptr<BookState> book;
         try {
-            book = loadBook(*app_, fileUrl(fullName), loadArgs(filter, options.readOnly, false));
+            book = loadBook(*app_, fileUrl(fullName), loadArgs(filter, readOnly, false));
         } catch (const css::uno::Exception& e) {
             if (!app_->alive())
                 throw;
@@ -171,6 +177,7 @@ Workbook Workbooks::open(const QString& path, const OpenOptions& options) const
         book->app = app_;
         book->name = info.fileName();
         book->fullName = fullName;
+        book->readOnly = readOnly;
         adoptBook(*app_, book);
         return Workbook(book);
     });

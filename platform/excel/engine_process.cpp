@@ -1,5 +1,8 @@
 #include "platform/excel/engine_process.h"
 
+#include "platform/excel/engine_profile.h"
+#include "platform/excel/lock_file.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -50,12 +53,11 @@ QString configItem(const QString& path, const QString& prop, const QString& valu
         .arg(path, prop, value);
 }
 
-// Settings of the throw-away profile: no first-start wizard, no recovery, no
+// Settings of the engine's profile: no first-start wizard, no recovery, no
 // questions, and no execution of the macros that opened workbooks carry (their
 // VBA is kept for saving, but not made runnable).
-void writeProfile(const QString& dir)
+QByteArray profileSettings()
 {
-    QDir().mkpath(dir + QStringLiteral("/user"));
     QString items;
     items += configItem(QStringLiteral("/org.openoffice.Setup/Office"),
                         QStringLiteral("ooSetupInstCompleted"), QStringLiteral("true"));
@@ -83,28 +85,28 @@ void writeProfile(const QString& dir)
                         QStringLiteral("ODFRecalcMode"), QStringLiteral("1"));
     items += configItem(QStringLiteral("/org.openoffice.Office.Common/Java/VirtualMachine"),
                         QStringLiteral("Enable"), QStringLiteral("false"));
-    QFile file(dir + QStringLiteral("/user/registrymodifications.xcu"));
-    if (!file.open(QIODevice::WriteOnly))
-        throw ExcelError(QStringLiteral("Cannot write the engine profile in %1").arg(dir));
-    file.write("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-               "<oor:items xmlns:oor=\"http://openoffice.org/2001/registry\" "
-               "xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" "
-               "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n");
-    file.write(items.toUtf8());
-    file.write("</oor:items>\n");
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<oor:items xmlns:oor=\"http://openoffice.org/2001/registry\" "
+           "xmlns:xs=\"http://www.w3.org/2001/XMLSchema\" "
+           "xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\n" +
+           items.toUtf8() + "</oor:items>\n";
 }
 
-} // namespace
-
-void startEngine(AppState& app, int timeoutMs)
+void writeSettings(const QString& dir, const QByteArray& settings)
 {
-    if (!app.profile.isValid())
-        throw ExcelError(QStringLiteral("Cannot create a folder for the engine profile"));
-    writeProfile(app.profile.path());
+    QDir().mkpath(dir + QStringLiteral("/user"));
+    QFile file(dir + QStringLiteral("/user/registrymodifications.xcu"));
+    if (!file.open(QIODevice::WriteOnly) || file.write(settings) != settings.size())
+        throw ExcelError(QStringLiteral("Cannot write the engine profile in %1").arg(dir));
+}
+
+// Starts soffice on the profile folder and connects within timeoutMs.
+void launch(AppState& app, const QString& profile, int timeoutMs)
+{
     app.pipeName = QStringLiteral("orvantel_xl_") + QUuid::createUuid().toString(QUuid::Id128);
 
     QStringList args{
-        QStringLiteral("-env:UserInstallation=") + fileUrl(app.profile.path()),
+        QStringLiteral("-env:UserInstallation=") + fileUrl(profile),
         QStringLiteral("--accept=pipe,name=%1;urp;StarOffice.ComponentContext").arg(app.pipeName),
         QStringLiteral("--norestore"),
         QStringLiteral("--nologo"),
@@ -167,6 +169,32 @@ void startEngine(AppState& app, int timeoutMs)
     }
 }
 
+} // namespace
+
+void startEngine(AppState& app, int timeoutMs)
+{
+    if (!app.profile.isValid())
+        throw ExcelError(QStringLiteral("Cannot create a folder for the engine profile"));
+    removeAbandonedProfiles();
+    const QByteArray settings = profileSettings();
+    const auto prepare = [&](const QString& folder) {
+        // The engine's first start on a new profile, ended at once: what it
+        // leaves is the profile that later starts copy.
+        AppState first;
+        writeSettings(folder, settings);
+        try {
+            launch(first, folder, timeoutMs);
+        } catch (const ExcelError&) {
+            return false;
+        }
+        stopEngine(first);
+        return first.process.exitStatus() == QProcess::NormalExit && first.process.exitCode() == 0;
+    };
+    if (!fillFromPreparedProfile(app.profile.path(), settings, prepare))
+        writeSettings(app.profile.path(), settings);
+    launch(app, app.profile.path(), timeoutMs);
+}
+
 bool AppState::alive() const
 {
     if (quit || bridgeBroken || process.state() != QProcess::Running || process.waitForFinished(0))
@@ -210,27 +238,6 @@ AppState::~AppState()
     stopEngine(*this);
 }
 
-namespace
-{
-
-// An engine that was killed or crashed leaves the lock files of the workbooks
-// it held, and its successor then refuses to save over them. Only locks that
-// name this engine's own profile are removed.
-void removeStaleLocks(const AppState& app, const QStringList& paths)
-{
-    const QByteArray profile = fileUrl(app.profile.path()).toUtf8();
-    for (const QString& path : paths) {
-        const QFileInfo info(path);
-        QFile lock(info.dir().filePath(QStringLiteral(".~lock.%1#").arg(info.fileName())));
-        if (lock.open(QIODevice::ReadOnly) && lock.readAll().contains(profile)) {
-            lock.close();
-            lock.remove();
-        }
-    }
-}
-
-} // namespace
-
 void stopEngine(AppState& app)
 {
     if (app.quit)
@@ -267,8 +274,11 @@ void stopEngine(AppState& app)
         app.process.kill();
         app.process.waitForFinished(5000);
     }
+    // A killed or crashed engine leaves the lock files of the workbooks it held.
     if (ended)
-        removeStaleLocks(app, heldFiles);
+        for (const QString& path : heldFiles)
+            if (lockOwner(app, path) == LockOwner::ThisEngine)
+                QFile::remove(lockFilePath(path));
 }
 
 FileFilter filterForExtension(const QString& extension, bool forSaving)

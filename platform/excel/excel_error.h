@@ -28,6 +28,19 @@ class DisconnectedError : public ExcelError
     }
 };
 
+// A save that failed, with its cause as far as the file system tells it; the
+// message stays the engine's own text, for the log.
+class SaveError : public ExcelError
+{
+  public:
+    enum class Cause { DiskFull, NoPermission, Locked, Other };
+    SaveError(Cause cause, const QString& message) : ExcelError(message), cause_(cause) {}
+    Cause cause() const { return cause_; }
+
+  private:
+    Cause cause_;
+};
+
 // A VBA macro that did not compile, is missing or stopped with a run-time error.
 class VbaError : public ExcelError
 {
@@ -41,7 +54,9 @@ class VbaError : public ExcelError
 class RunTimeLimitError : public VbaError
 {
   public:
-    RunTimeLimitError(const QString& message, bool engineEnded) : VbaError(message), engineEnded_(engineEnded) {}
+    RunTimeLimitError(const QString& message, bool engineEnded) : VbaError(message), engineEnded_(engineEnded)
+    {
+    }
     bool engineEnded() const { return engineEnded_; }
 
   private:

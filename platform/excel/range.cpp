@@ -25,6 +25,7 @@
 #include <com/sun/star/sheet/XSheetCellRanges.hpp>
 #include <com/sun/star/sheet/XSheetOperation.hpp>
 #include <com/sun/star/sheet/XSpreadsheetView.hpp>
+#include <com/sun/star/sheet/XUniqueCellFormatRangesSupplier.hpp>
 #include <com/sun/star/sheet/XUsedAreaCursor.hpp>
 #include <com/sun/star/table/XCell.hpp>
 #include <com/sun/star/table/XColumnRowRange.hpp>
@@ -37,6 +38,7 @@
 #include <com/sun/star/util/XNumberFormatsSupplier.hpp>
 #include <com/sun/star/view/XSelectionSupplier.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 namespace xl
@@ -465,16 +467,77 @@ void Range::setRowHeight(double points)
     });
 }
 
+namespace
+{
+
+CellBlock areaAround(const SheetState& sheet, int row, int column)
+{
+    const auto cell = sheet.sheet->getCellRangeByPosition(column - 1, row - 1, column - 1, row - 1);
+    const auto cursor =
+        sheet.sheet->createCursorByRange(Reference<css::sheet::XSheetCellRange>(cell, UNO_QUERY_THROW));
+    cursor->collapseToMergedArea();
+    return blockOf(cursor);
+}
+
+bool within(const CellBlock& block, int row, int column)
+{
+    return row >= block.firstRow && row <= block.lastRow && column >= block.firstColumn &&
+           column <= block.lastColumn;
+}
+
+} // namespace
+
 Range Range::mergeArea() const
 {
     ensureOpen(*sheet_->book);
+    return guarded(sheet_->book->app.get(),
+                   [&] { return Range(sheet_, areaAround(*sheet_, block_.firstRow, block_.firstColumn)); });
+}
+
+std::vector<CellBlock> Range::mergedAreas() const
+{
+    ensureOpen(*sheet_->book);
     return guarded(sheet_->book->app.get(), [&] {
-        const auto cell = sheet_->sheet->getCellRangeByPosition(block_.firstColumn - 1, block_.firstRow - 1,
-                                                                block_.firstColumn - 1, block_.firstRow - 1);
-        Reference<css::sheet::XSheetCellRange> sheetRange(cell, UNO_QUERY_THROW);
-        const auto cursor = sheet_->sheet->createCursorByRange(sheetRange);
-        cursor->collapseToMergedArea();
-        return Range(sheet_, blockOf(cursor));
+        // The merge span is part of a cell's format: the cells of one group of
+        // equal format either all start merged areas of the same size, or all
+        // lie under areas, or belong to none. One cell tells which.
+        Reference<css::container::XIndexAccess> groups(Reference<css::sheet::XUniqueCellFormatRangesSupplier>(
+                                                           cellRange(*sheet_, block_), UNO_QUERY_THROW)
+                                                           ->getUniqueCellFormatRanges(),
+                                                       UNO_QUERY_THROW);
+        std::vector<CellBlock> areas;
+        std::vector<CellBlock> covered;
+        for (sal_Int32 i = 0; i < groups->getCount(); ++i) {
+            const auto blocks =
+                Reference<css::sheet::XSheetCellRanges>(groups->getByIndex(i), UNO_QUERY_THROW)
+                    ->getRangeAddresses();
+            if (!blocks.hasElements())
+                continue;
+            const auto& first = blocks[0];
+            const CellBlock area = areaAround(*sheet_, first.StartRow + 1, first.StartColumn + 1);
+            if (area.rows() == 1 && area.columns() == 1)
+                continue;
+            const bool starts =
+                area.firstRow == first.StartRow + 1 && area.firstColumn == first.StartColumn + 1;
+            for (const auto& b : blocks) {
+                if (!starts) {
+                    covered.push_back({b.StartRow + 1, b.StartColumn + 1, b.EndRow + 1, b.EndColumn + 1});
+                    continue;
+                }
+                for (int r = b.StartRow + 1; r <= b.EndRow + 1; ++r)
+                    for (int c = b.StartColumn + 1; c <= b.EndColumn + 1; ++c)
+                        areas.push_back({r, c, r + area.rows() - 1, c + area.columns() - 1});
+            }
+        }
+        // Areas that start above or left of the range reach into it only with
+        // covered cells; those few are asked one by one.
+        for (const CellBlock& b : covered)
+            for (int r = b.firstRow; r <= b.lastRow; ++r)
+                for (int c = b.firstColumn; c <= b.lastColumn; ++c)
+                    if (std::none_of(areas.begin(), areas.end(),
+                                     [&](const CellBlock& a) { return within(a, r, c); }))
+                        areas.push_back(areaAround(*sheet_, r, c));
+        return areas;
     });
 }
 

@@ -11,6 +11,7 @@
 #include <QVariant>
 
 #include <memory>
+#include <vector>
 
 namespace xl
 {
@@ -19,7 +20,7 @@ namespace detail
 {
 struct SheetState;
 struct Access;
-}
+} // namespace detail
 
 class Worksheet;
 
@@ -69,6 +70,9 @@ class Range
     bool mergeCells() const; // true when the whole range is one merged area
     void setMergeCells(bool merge);
     Range mergeArea() const; // the merged area holding the first cell
+    // Every merged area with a cell in the range, whole, each once; found by
+    // blocks of equal cell format rather than by asking cell by cell.
+    std::vector<CellBlock> mergedAreas() const;
 
     // Range.CopyPicture / Range.Copy: the block's picture on the system clipboard.
     void copyPicture() const;

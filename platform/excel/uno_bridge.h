@@ -3,13 +3,13 @@
 // and DisconnectedError. Never include this from outside platform/excel.
 #pragma once
 
+#include "platform/excel/engine_profile.h"
 #include "platform/excel/excel_error.h"
 #include "platform/excel/types.h"
 
 #include <QMap>
 #include <QProcess>
 #include <QString>
-#include <QTemporaryDir>
 
 #include <com/sun/star/beans/PropertyValue.hpp>
 #include <com/sun/star/beans/XPropertySet.hpp>
@@ -43,7 +43,7 @@ using ::rtl::OUString;
 struct BookState;
 
 struct AppState {
-    QTemporaryDir profile;    // the engine's throw-away user profile
+    PrivateProfile profile;   // the engine's own copy of the user profile
     mutable QProcess process; // mutable: alive() reaps an ended process
     QString pipeName;
     QString templatePath;
@@ -79,6 +79,7 @@ struct BookState {
     QString name;     // Excel's Workbook.Name
     QString fullName; // path of the file, or the name while never saved
     bool closed = false;
+    bool readOnly = false;          // loaded read-only: saved only under another path
     mutable bool vbaMode = false;   // VBA compatibility switched on (set where a macro is put in)
     QMap<QString, int> chartStyles; // Excel's ChartStyle numbers by "<sheet>!<chart>"
 };

@@ -1,11 +1,15 @@
 #include "platform/excel/workbook.h"
 
 #include "platform/excel/engine_process.h"
+#include "platform/excel/save_check.h"
 #include "platform/excel/sheet_name.h"
 #include "platform/excel/vb_project.h"
 #include "platform/excel/worksheet.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QUuid>
 
 #include <com/sun/star/awt/XTopWindow.hpp>
 #include <com/sun/star/awt/XWindow.hpp>
@@ -19,6 +23,8 @@
 #include <com/sun/star/util/XModifiable.hpp>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
 
 namespace xl
 {
@@ -214,13 +220,22 @@ void Workbook::activate()
     });
 }
 
+bool Workbook::readOnly() const
+{
+    ensureOpen(*book_);
+    return book_->readOnly;
+}
+
 void Workbook::save()
 {
     ensureOpen(*book_);
     if (book_->fullName == book_->name)
         throw ExcelError(
             QStringLiteral("The workbook '%1' has never been saved; use SaveAs").arg(book_->name));
-    guarded(book_->app.get(), [&] {
+    if (book_->readOnly)
+        throw SaveError(SaveError::Cause::NoPermission,
+                        QStringLiteral("'%1' is read-only; use SaveAs").arg(book_->name));
+    storeChecked(*book_->app, book_->fullName, [&] {
         // Store under the workbook's own format explicitly: a plain store()
         // would keep the import filter's options.
         const auto storable = storableOf(*book_);
@@ -238,7 +253,7 @@ void Workbook::saveAs(const QString& path, const QString& password)
     // the user's belief that it is protected would be worse than a refusal.
     if (!password.isEmpty() && info.suffix().toLower() != QLatin1String("ods"))
         throw ExcelError(QStringLiteral("Saving with a password is supported for .ods files only"));
-    guarded(book_->app.get(), [&] {
+    storeChecked(*book_->app, info.absoluteFilePath(), [&] {
         const auto storable = storableOf(*book_);
         auto args = storeArgs(filter);
         if (!password.isEmpty()) {
@@ -249,6 +264,7 @@ void Workbook::saveAs(const QString& path, const QString& password)
     });
     book_->fullName = info.absoluteFilePath();
     book_->name = info.fileName();
+    book_->readOnly = false;
 }
 
 void Workbook::saveCopyAs(const QString& path)
@@ -260,9 +276,24 @@ void Workbook::saveCopyAs(const QString& path)
     FileFilter filter = filterForExtension(info.suffix(), true);
     if (filter.name.isEmpty())
         filter = filterForExtension(QStringLiteral("xlsx"), true);
-    guarded(book_->app.get(), [&] {
-        const auto storable = storableOf(*book_);
-        storable->storeToURL(toOU(fileUrl(info.absoluteFilePath())), storeArgs(filter));
+    // Written beside the target and renamed over it once complete, so an
+    // existing file is replaced whole or not at all.
+    const QString target = info.absoluteFilePath();
+    const QString aside = info.absoluteDir().filePath(
+        QStringLiteral(".~%1-%2.%3")
+            .arg(info.completeBaseName(), QUuid::createUuid().toString(QUuid::Id128).left(12),
+                 info.suffix()));
+    storeChecked(*book_->app, target, [&] {
+        try {
+            storableOf(*book_)->storeToURL(toOU(fileUrl(aside)), storeArgs(filter));
+            if (info.exists())
+                QFile::setPermissions(aside, QFile::permissions(target));
+            if (std::rename(QFile::encodeName(aside).constData(), QFile::encodeName(target).constData()) != 0)
+                throw ExcelError(QStringLiteral("Cannot replace %1: %2").arg(target, qt_error_string(errno)));
+        } catch (...) {
+            QFile::remove(aside);
+            throw;
+        }
     });
 }
 

@@ -20,7 +20,7 @@ namespace detail
 {
 struct BookState;
 struct Access;
-}
+} // namespace detail
 
 class Application;
 class VBProject;
@@ -57,7 +57,11 @@ class Workbook
     std::optional<Worksheet> activeSheet() const;
     void activate();
 
-    // Saves in place; ExcelError for a workbook that was never saved.
+    // Workbook.ReadOnly: opened from a file or folder that may not be written.
+    bool readOnly() const;
+    // The saves raise SaveError with the cause when the file cannot be
+    // written, and refuse a file another program holds open.
+    // Saves in place; ExcelError for a workbook that was never saved or is read-only.
     void save();
     // Saves under `path` in the format its extension names (.xlsx, .xlsm, .xls,
     // .csv, .ods), encrypted when a password is given (.ods only, otherwise
@@ -66,6 +70,7 @@ class Workbook
     // DisplayAlerts is off).
     void saveAs(const QString& path, const QString& password = {});
     // Writes a copy in the workbook's own format; the workbook is unchanged.
+    // An existing file at `path` is replaced whole or not at all.
     void saveCopyAs(const QString& path);
     // Closes the workbook; with saveChanges it saves first and stays open when the save fails.
     void close(bool saveChanges = false);

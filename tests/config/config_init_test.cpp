@@ -7,18 +7,22 @@
 #include "app_config/config_init.h"
 #include "app_config/config_keys.h"
 #include "app_config/config_tree.h"
+#include "app_config/tmp_folder_hold.h"
 
 #include <QDateTime>
 
 #include <gtest/gtest.h>
 
-namespace orv::test {
-namespace {
+namespace orv::test
+{
+namespace
+{
 
 using testing::HasSubstr;
 
-class ConfigInit : public ConfigFixture {
-protected:
+class ConfigInit : public ConfigFixture
+{
+  protected:
     Json tree = Json::parse(R"({
         "file": {"tmp_folder": "tmp"},
         "app": {"env": {"region": "chn", "info": {"app_name": "Orvantel Global"}},
@@ -47,7 +51,8 @@ protected:
 TEST_F(ConfigInit, DerivesValuesAndPrintsThreeLinesWithoutTheIdentity)
 {
     const std::string output = run_init();
-    EXPECT_EQ(output, "Base DIR:" + BASE_DIR.toStdString() + "\nTMP Folder:tmp\n当前机器ID：mach****, UI Locale:zh_CN\n");
+    EXPECT_EQ(output, "Base DIR:" + BASE_DIR.toStdString() +
+                          "\nTMP Folder:tmp\n当前机器ID：mach****, UI Locale:zh_CN\n");
     EXPECT_THAT(output, testing::Not(HasSubstr(IDENTITY)));
     EXPECT_EQ(config_snapshot(), tree);
     EXPECT_EQ(TMP_FOLDER, path(QStringLiteral("tmp")));
@@ -174,14 +179,16 @@ TEST_F(ConfigInit, ShippedConfigurationStartsAndHoldsEveryNeededKeyButNoSecret)
     testing::internal::GetCapturedStdout();
     const Json loaded = config_snapshot();
     for (const ConfigKey& needed : KEYS_NEEDED_BY_FEATURES)
-        EXPECT_NE(tree_find(loaded, needed.key, needed.category), nullptr) << needed.category << " " << needed.key;
+        EXPECT_NE(tree_find(loaded, needed.key, needed.category), nullptr)
+            << needed.category << " " << needed.key;
     for (const ConfigKey& secret : SECRET_KEYS)
         EXPECT_EQ(tree_find(loaded, secret.key, secret.category), nullptr) << secret.key;
     EXPECT_TRUE(SERVICE_URL->startsWith(QStringLiteral("http://127.0.0.1:")));
 }
 
-class TmpCleanUp : public ConfigInit {
-protected:
+class TmpCleanUp : public ConfigInit
+{
+  protected:
     QString old_file(const QString& folder, const QString& name)
     {
         const QString file_path = folder + QLatin1Char('/') + name;
@@ -216,8 +223,7 @@ TEST_F(TmpCleanUp, RefusesFoldersThatAreNotTheProgramsOwn)
 {
     QDir().mkpath(path(QStringLiteral("existing-user-folder")));
     QDir().mkpath(path(QStringLiteral("resources/pic")));
-    const char* refused[] = {"", ".", "conf", "resources", "resources/pic",
-                             "existing-user-folder/.."};
+    const char* refused[] = {"", ".", "conf", "resources", "resources/pic", "existing-user-folder/.."};
     for (const char* configured : refused) {
         tree["file"]["tmp_folder"] = configured;
         run_init();
@@ -252,4 +258,40 @@ TEST_F(TmpCleanUp, AcceptsAnAbsoluteFolderTheProgramMadeAndAnOwnSubfolder)
 }
 
 } // namespace
+
+// Copies that killed or interrupted runs left are removed by the next run to
+// start, unless another run still holds the folder; at the end of a run the
+// quit-time clean-up runs.
+TEST_F(TmpCleanUp, LeftoversOfEndedRunsGoAtTheNextStart)
+{
+    run_init();
+    const QStringList leftovers{QStringLiteral("data_backup_3.xlsx"), QStringLiteral("Book1_backup_12"),
+                                QStringLiteral("before_run_0123456789abcdef0123456789abcdef.xlsm")};
+    const QStringList kept{QStringLiteral("data.xlsx"), QStringLiteral("report_backup_final.xlsx"),
+                           QStringLiteral("before_run_notes.txt")};
+    const auto exists = [](const QStringList& names) {
+        QStringList found;
+        for (const QString& name : names)
+            if (QFileInfo::exists(TMP_FOLDER + QLatin1Char('/') + name))
+                found << name;
+        return found;
+    };
+    {
+        const TmpFolderHold running;
+        for (const QString& name : leftovers + kept)
+            write_file(TMP_FOLDER + QLatin1Char('/') + name, "copy");
+        const QString old_path = old_file(TMP_FOLDER, QStringLiteral("old.xlsx"));
+        {
+            const TmpFolderHold second;
+            EXPECT_EQ(second.removed(), 0) << "another run holds the folder";
+        }
+        EXPECT_FALSE(QFileInfo::exists(old_path)) << "the quit-time clean-up ran";
+        EXPECT_EQ(exists(leftovers), leftovers);
+    }
+    const TmpFolderHold next;
+    EXPECT_EQ(next.removed(), leftovers.size());
+    EXPECT_TRUE(exists(leftovers).isEmpty());
+    EXPECT_EQ(exists(kept), kept);
+}
+
 } // namespace orv::test

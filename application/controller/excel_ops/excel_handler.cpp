@@ -3,6 +3,7 @@
 #include "app_config/environment.h"
 #include "app_config/logger.h"
 #include "controller/excel_ops/cell_values.h"
+#include "controller/excel_ops/save_failure.h"
 #include "controller/excel_manager/excel_manager.h"
 #include "tool/utility/python_json.h"
 #include "platform/excel/excel_error.h"
@@ -158,16 +159,35 @@ bool ExcelHandler::close(bool /*force*/)
 
 void ExcelHandler::save(const QString& file_path, bool overwrite)
 {
-    if (!file_path.isEmpty() && file_path != filepath) {
-        if (filepath.isEmpty() && !overwrite && QFileInfo::exists(file_path))
-            throw xl::ExcelError(
-                QStringLiteral("'%1' already exists; a new workbook is not saved over it without consent")
-                    .arg(file_path));
-        filepath = file_path;
-        workbook().saveAs(file_path);
-        return;
+    const bool elsewhere = !file_path.isEmpty() && file_path != filepath;
+    if (elsewhere && filepath.isEmpty() && !overwrite && QFileInfo::exists(file_path))
+        throw xl::ExcelError(
+            QStringLiteral("'%1' already exists; a new workbook is not saved over it without consent")
+                .arg(file_path));
+    try {
+        if (elsewhere) {
+            workbook().saveAs(file_path);
+            filepath = file_path;
+        } else {
+            workbook().save();
+        }
+    } catch (const xl::SaveError& failure) {
+        throw translated_save_failure(failure, elsewhere ? file_path : filepath);
     }
-    workbook().save();
+}
+
+void ExcelHandler::save_copy(const QString& file_path)
+{
+    try {
+        workbook().saveCopyAs(file_path);
+    } catch (const xl::SaveError& failure) {
+        throw translated_save_failure(failure, file_path);
+    }
+}
+
+bool ExcelHandler::is_read_only() const
+{
+    return workbook().readOnly();
 }
 
 QString ExcelHandler::save_copy_as(const QString& file_path, const QString& file_name,

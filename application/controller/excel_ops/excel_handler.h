@@ -83,7 +83,11 @@ class ExcelHandler
     virtual bool close(bool force = false);
     // Saves in place, or under file_path. A workbook that was never saved is
     // not written over an existing file unless overwrite says the user agreed.
+    // A failed save raises xl::SaveError in the user's words.
     void save(const QString& file_path = {}, bool overwrite = false);
+    // Writes a whole copy to file_path; the workbook keeps its own path.
+    void save_copy(const QString& file_path);
+    bool is_read_only() const;
     virtual QString save_copy_as(const QString& file_path, const QString& file_name = {},
                                  const QString& file_suffix = {});
 

@@ -47,19 +47,15 @@ const QVariant& BlockValues::at(int row, int column) const
 
 std::optional<xl::CellBlock> MergedAreas::area_of(int row, int column, const BlockValues& values)
 {
-    for (const auto& area : areas_)
-        if (inside(area, row, column))
-            return area;
-    const auto holds_value = [&values](int r, int c) {
-        return values.contains(r, c) && values.at(r, c).isValid();
-    };
-    if (holds_value(row, column) && holds_value(row, column + 1) && holds_value(row + 1, column))
-        return std::nullopt;
-    const xl::CellBlock area = sheet_.cells(row, column).mergeArea().block();
-    if (area.rows() == 1 && area.columns() == 1)
-        return std::nullopt;
-    areas_.push_back(area);
-    return area;
+    const auto holds = [row, column](const xl::CellBlock& block) { return inside(block, row, column); };
+    if (std::none_of(fetched_.begin(), fetched_.end(), holds)) {
+        for (const xl::CellBlock& area : block_range(sheet_, values.block()).mergedAreas())
+            if (std::find(areas_.begin(), areas_.end(), area) == areas_.end())
+                areas_.push_back(area);
+        fetched_.push_back(values.block());
+    }
+    const auto found = std::find_if(areas_.begin(), areas_.end(), holds);
+    return found == areas_.end() ? std::nullopt : std::optional<xl::CellBlock>(*found);
 }
 
 } // namespace orv

@@ -1,10 +1,7 @@
 // Cells of a worksheet as the workbook snapshot's scans need them: values read
-// by whole blocks and looked up by sheet position, and merged areas. Asking the
-// engine for a cell's merged area is a round trip per cell, so a scan asks only
-// where the values leave it open: only the top-left cell of a merged area holds
-// a value, so a cell holding a value whose right and lower neighbours hold
-// values too belongs to no merged area. Areas met are remembered, so the other
-// cells of an area cost no further query. Lives for one scan.
+// by whole blocks and looked up by sheet position, and merged areas. The
+// merged areas of a block come from the engine in one query the first time a
+// cell of that block is asked about. Lives for one scan.
 #pragma once
 
 #include "platform/excel/address.h"
@@ -34,6 +31,7 @@ class BlockValues
     bool contains(int row, int column) const;
     // The value at a sheet position inside the block.
     const QVariant& at(int row, int column) const;
+    const xl::CellBlock& block() const { return block_; }
 
   private:
     xl::CellBlock block_;
@@ -45,11 +43,12 @@ class MergedAreas
   public:
     explicit MergedAreas(const xl::Worksheet& sheet) : sheet_(sheet) {}
     // The merged area holding the cell, or nothing when the cell is not merged.
-    // `values` holds the cell and, where the sheet has them, its right and lower neighbours.
+    // `values` holds the cell; its block is the one whose areas are fetched.
     std::optional<xl::CellBlock> area_of(int row, int column, const BlockValues& values);
 
   private:
     xl::Worksheet sheet_;
+    std::vector<xl::CellBlock> fetched_; // blocks whose areas are known
     std::vector<xl::CellBlock> areas_;
 };
 

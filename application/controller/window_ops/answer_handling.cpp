@@ -96,9 +96,9 @@ void OperationHandler::handle_llm_result(const Json& result, const Json& operati
         // the user hears of it.
         const QString text = dynamic_cast<const AppException*>(&error)
                                  ? static_cast<const AppException&>(error).message()
-                                 : QString::fromUtf8(error.what());
+                                 : QString::fromUtf8(error.what()).toHtmlEscaped();
         setupLogger().error(QStringLiteral("answer handling failed: ") + text);
-        chat(QStringLiteral("sys"), text.toHtmlEscaped(), AVATAR_NEGATIVE);
+        chat(QStringLiteral("sys"), text, AVATAR_NEGATIVE);
         outcome = Outcome::Failure;
     }
 

@@ -31,11 +31,13 @@ QString text_of(const Json& value)
     return QString::fromStdString(py_str(value));
 }
 
+// The catalogue's texts are the program's own markup; any other failure's
+// text (a path, a sheet's name, the engine's words) is shown as text.
 QString failure_text(const std::exception& error)
 {
     if (const auto* app = dynamic_cast<const AppException*>(&error))
         return app->desc().isEmpty() ? app->message() : app->message() + QStringLiteral("<br>") + app->desc();
-    return QString::fromUtf8(error.what());
+    return QString::fromUtf8(error.what()).toHtmlEscaped();
 }
 
 QString request_text(const Json& operation)
@@ -105,7 +107,7 @@ void OperationHandler::perform_operation(const Json& operation, const Json& kwar
         const QString text = failure_text(error);
         setupLogger().error(QStringLiteral("operation ") + name + QStringLiteral(" failed: ") + text);
         close_history(ticket, Outcome::Failure, text);
-        chat(QStringLiteral("sys"), text.toHtmlEscaped(), AVATAR_NEGATIVE);
+        chat(QStringLiteral("sys"), text, AVATAR_NEGATIVE);
         return;
     }
 

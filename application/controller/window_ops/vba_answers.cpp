@@ -144,8 +144,12 @@ OperationHandler::Outcome OperationHandler::answer_repair(const Json& payload, c
     const auto seq = static_cast<long long>(chat_history.size()) - 1;
     const QString link =
         QStringLiteral("vesk://chat/send_message?mode=think&chat_seq=") + QString::number(seq);
-    const QString message =
-        set_link_in_message(Messages::get_message(QStringLiteral("run_code_failure")), link);
+    QString message = set_link_in_message(Messages::get_message(QStringLiteral("run_code_failure")), link);
+    // The macro's own words say what went wrong; they are its text, not markup.
+    const QString reason = run_text(run_result).trimmed();
+    if (!reason.isEmpty())
+        message += QStringLiteral("<br>") +
+                   Messages::get_message(QStringLiteral("run_code_reason")).arg(reason.toHtmlEscaped());
     chat(QStringLiteral("sys"), message, AVATAR_NEGATIVE, request_id);
     const Json feedback{
         {"type", "VBA"},

@@ -4,18 +4,19 @@
 //                [--mode action|think|generate] [--output out.xlsx] [--service URL] [--yes]
 // Exit codes: 0 done, 1 failed or not finished in time, 3 the service asked a question back.
 #include "app_config/config_init.h"
-#include "app_config/config_store.h"
 #include "app_config/document_fonts.h"
 #include "app_config/environment.h"
 #include "app_config/logger.h"
+#include "app_config/tmp_folder_hold.h"
 #include "controller/excel_manager/excel_manager.h"
 #include "controller/excel_win/win_backend.h"
-#include "controller/service/llm_ops.h"
 #include "controller/window_ops/operation_handler.h"
 #include "main/cli/cli_request.h"
+#include "main/cli/cli_setup.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QStandardPaths>
 
 #include <cstdio>
 #include <exception>
@@ -57,12 +58,11 @@ int main(int argc, char* argv[])
 
     try {
         orv::load_app_config();
+        const orv::TmpFolderHold tmp_folder_hold;
         orv::setupLogger();
         orv::load_document_fonts();
-        if (parser.isSet(service))
-            orv::setConfig("url", "service", parser.value(service).toStdString());
-        orv::SERVICE_URL = QString();
-        orv::llm_ops::load();
+        const std::unique_ptr<QTranslator> translator = orv::install_interface_translation();
+        orv::use_service_for_this_run(parser.value(service));
         orv::OperationHandler::set_backend(std::make_shared<orv::WinBackend>());
 
         orv::CliRequest one;
@@ -70,11 +70,14 @@ int main(int argc, char* argv[])
         one.text = parser.value(request);
         one.mode = chosen;
         one.output = parser.value(output);
+        one.elsewhere = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         one.confirm = parser.isSet(yes);
         const orv::CliOutcome outcome = orv::run_cli_request(one);
         orv::ExcelManager::close_app();
-        std::printf("%s: %s\nSaved: %s\n", outcome.finished ? "Finished" : "Not finished in time",
-                    qPrintable(outcome.last_status), qPrintable(outcome.saved));
+        std::printf("%s: %s\n", outcome.finished ? "Finished" : "Not finished in time",
+                    qPrintable(outcome.last_status));
+        if (!outcome.saved.isEmpty())
+            std::printf("Saved: %s\n", qPrintable(outcome.saved));
         if (!outcome.question.isEmpty())
             std::printf("Question: %s\n", qPrintable(outcome.question));
         std::fflush(stdout);

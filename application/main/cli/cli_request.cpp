@@ -1,25 +1,24 @@
 #include "main/cli/cli_request.h"
 
+#include "app_config/console.h"
+#include "app_config/environment.h"
 #include "controller/service/http_session.h"
 #include "controller/window_ops/operation_handler.h"
+#include "data/window_object/messages.h"
+#include "main/cli/cli_files.h"
 #include "main/cli/console_window.h"
 #include "tool/utility/python_json.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QThread>
 
 namespace orv
 {
-
-QString default_output(const QString& workbook)
-{
-    const QFileInfo info(workbook);
-    return info.absoluteDir().filePath(info.completeBaseName() + QStringLiteral("_orvantel.") +
-                                       info.suffix());
-}
 
 int cli_exit_code(const CliOutcome& outcome)
 {
@@ -30,10 +29,25 @@ int cli_exit_code(const CliOutcome& outcome)
 
 CliOutcome run_cli_request(const CliRequest& request)
 {
+    const CliFiles files = plan_cli_files(request.workbook, request.output, request.elsewhere);
+    for (const QString& note : files.notes)
+        print_line(note);
+
+    // Opening converts a CSV file into a workbook file beside it: the
+    // conversion goes to a private copy, not beside the user's file.
+    QDir().mkpath(TMP_FOLDER);
+    QTemporaryDir work(QDir(TMP_FOLDER).filePath(QStringLiteral("cli-XXXXXX")));
+    QString opened = files.input;
+    if (QFileInfo(files.input).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0) {
+        opened = work.filePath(QFileInfo(files.input).fileName());
+        if (!work.isValid() || !QFile::copy(files.input, opened))
+            throw CliFileError(QStringLiteral("%1: no copy could be made to open").arg(files.input));
+    }
+
     OperationHandler handler;
     ConsoleWindow window(handler, request.confirm);
     handler.set_parent(&window);
-    handler.load_excel(QFileInfo(request.workbook).absoluteFilePath());
+    handler.load_excel(opened);
 
     const QString name = QStringLiteral("ai_") + request.mode;
     window.add_user_message(request.text, request.mode);
@@ -58,10 +72,18 @@ CliOutcome run_cli_request(const CliRequest& request)
     if (payload.is_object() && payload.value("type", Json()) == "clarification")
         outcome.question = QString::fromStdString(py_str(payload.value("message", Json(""))));
 
-    // The result goes under its own name, so the user's workbook file is never
-    // written; saved, the workbook closes without a question.
-    outcome.saved = request.output.isEmpty() ? default_output(request.workbook) : request.output;
-    handler.get_excel_handler()->save(QFileInfo(outcome.saved).absoluteFilePath(), true);
+    // A half-done or failed run leaves every file as it was.
+    if (outcome.finished && outcome.last_status == QStringLiteral("success") && outcome.question.isEmpty()) {
+        try {
+            handler.get_excel_handler()->save_copy(files.output);
+        } catch (...) {
+            handler.close_excel();
+            throw;
+        }
+        outcome.saved = files.output;
+    } else {
+        print_line(Messages::get_message(QStringLiteral("result_not_saved")));
+    }
     handler.close_excel();
     return outcome;
 }

@@ -1,6 +1,7 @@
 // One request against a workbook file through the orchestrator, the road of
-// the command-line entry: load, dispatch, wait for the answer to be carried
-// out (bounded), save the result under a new name. GUI thread.
+// the command-line entry: settle the files, load, dispatch, wait for the answer
+// to be carried out (bounded), and only when the request succeeded save the
+// result. The user's file is never written in place. GUI thread.
 #pragma once
 
 #include <QString>
@@ -13,13 +14,14 @@ struct CliRequest {
     QString text;                            // the user's request
     QString mode = QStringLiteral("action"); // action, think or generate
     QString output;                          // where the result is saved (default: beside the workbook)
+    QString elsewhere;                       // the result's folder when the workbook's cannot be written
     bool confirm = false;                    // the answer to every confirmation dialog
     int timeout_ms = 180000;                 // the longest wait for the answer
 };
 
 struct CliOutcome {
     bool finished = false; // the answer was carried out within the time-out
-    QString saved;         // the saved workbook
+    QString saved;         // the saved workbook; empty when nothing was saved
     QString last_status;   // the history record's status ("success", "failure", ...)
     QString question;      // the service's clarifying question, when it asked one instead of acting
 };
@@ -28,11 +30,9 @@ struct CliOutcome {
 // the service asked a question back, so nothing was done.
 int cli_exit_code(const CliOutcome& outcome);
 
-// The default output: <workbook folder>/<name>_orvantel.<extension>.
-QString default_output(const QString& workbook);
-
 // Runs the request; the orchestrator's backend must be installed. Throws on a
-// workbook that cannot be opened or saved. When the answer does not come in
+// workbook that cannot be opened or saved, and on an output that cannot be
+// written, before the service is called. When the answer does not come in
 // time, the service calls still under way are abandoned, so that no worker
 // keeps the program from ending.
 CliOutcome run_cli_request(const CliRequest& request);

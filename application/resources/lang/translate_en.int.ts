@@ -551,6 +551,46 @@
         <source>retry_think_mode</source>
         <translation>Retrying the request in think mode…</translation>
     </message>
+    <message>
+        <source>save_failed_disk_full</source>
+        <translation>The workbook could not be saved as %1: the disk is full. Free some space or choose another folder.</translation>
+    </message>
+    <message>
+        <source>save_failed_no_permission</source>
+        <translation>The workbook could not be saved as %1: there is no permission to write there. Choose another folder.</translation>
+    </message>
+    <message>
+        <source>save_failed_locked</source>
+        <translation>The workbook could not be saved as %1: the file is open in another program. Close it there or choose another name.</translation>
+    </message>
+    <message>
+        <source>save_failed</source>
+        <translation>The workbook could not be saved as %1.</translation>
+    </message>
+    <message>
+        <source>workbook_read_only</source>
+        <translation>%1 is read-only: it is opened read-only, and the result will be saved as %2.</translation>
+    </message>
+    <message>
+        <source>csv_result_as_xlsx</source>
+        <translation>A CSV file keeps no formatting: the result will be saved as %1.</translation>
+    </message>
+    <message>
+        <source>output_folder_not_writable</source>
+        <translation>The result cannot be saved in %1: that folder cannot be written. Choose another place for the result.</translation>
+    </message>
+    <message>
+        <source>result_not_saved</source>
+        <translation>The request did not succeed, so nothing was saved.</translation>
+    </message>
+    <message>
+        <source>sheets_not_kept</source>
+        <translation>These sheets could not be kept, because their names are not allowed: %1</translation>
+    </message>
+    <message>
+        <source>run_code_reason</source>
+        <translation>The macro reported: %1</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

@@ -551,6 +551,46 @@
         <source>retry_think_mode</source>
         <translation>思考モードでリクエストを再送しています…</translation>
     </message>
+    <message>
+        <source>save_failed_disk_full</source>
+        <translation>ブックを %1 として保存できませんでした。ディスクがいっぱいです。空き容量を増やすか、別のフォルダーを選んでください。</translation>
+    </message>
+    <message>
+        <source>save_failed_no_permission</source>
+        <translation>ブックを %1 として保存できませんでした。そこに書き込む権限がありません。別のフォルダーを選んでください。</translation>
+    </message>
+    <message>
+        <source>save_failed_locked</source>
+        <translation>ブックを %1 として保存できませんでした。ファイルが別のプログラムで開かれています。そちらで閉じるか、別の名前を選んでください。</translation>
+    </message>
+    <message>
+        <source>save_failed</source>
+        <translation>ブックを %1 として保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>workbook_read_only</source>
+        <translation>%1 は読み取り専用です。読み取り専用で開き、結果は %2 に保存されます。</translation>
+    </message>
+    <message>
+        <source>csv_result_as_xlsx</source>
+        <translation>CSV ファイルには書式を保存できません。結果は %1 に保存されます。</translation>
+    </message>
+    <message>
+        <source>output_folder_not_writable</source>
+        <translation>結果を %1 に保存できません。そのフォルダーには書き込めません。結果の保存先を別に選んでください。</translation>
+    </message>
+    <message>
+        <source>result_not_saved</source>
+        <translation>リクエストが成功しなかったため、何も保存されませんでした。</translation>
+    </message>
+    <message>
+        <source>sheets_not_kept</source>
+        <translation>名前が使用できないため、次のシートを保持できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>run_code_reason</source>
+        <translation>マクロからの報告: %1</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

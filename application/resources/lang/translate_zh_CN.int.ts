@@ -551,6 +551,46 @@
         <source>retry_think_mode</source>
         <translation>正在使用思考模式重新请求…</translation>
     </message>
+    <message>
+        <source>save_failed_disk_full</source>
+        <translation>无法将工作簿保存为 %1：磁盘已满。请释放空间或选择其他文件夹。</translation>
+    </message>
+    <message>
+        <source>save_failed_no_permission</source>
+        <translation>无法将工作簿保存为 %1：没有写入该位置的权限。请选择其他文件夹。</translation>
+    </message>
+    <message>
+        <source>save_failed_locked</source>
+        <translation>无法将工作簿保存为 %1：该文件已在其他程序中打开。请先在那里关闭它，或选择其他文件名。</translation>
+    </message>
+    <message>
+        <source>save_failed</source>
+        <translation>无法将工作簿保存为 %1。</translation>
+    </message>
+    <message>
+        <source>workbook_read_only</source>
+        <translation>%1 是只读的：将以只读方式打开，结果将保存为 %2。</translation>
+    </message>
+    <message>
+        <source>csv_result_as_xlsx</source>
+        <translation>CSV 文件无法保存格式：结果将保存为 %1。</translation>
+    </message>
+    <message>
+        <source>output_folder_not_writable</source>
+        <translation>无法将结果保存到 %1：该文件夹无法写入。请为结果选择其他位置。</translation>
+    </message>
+    <message>
+        <source>result_not_saved</source>
+        <translation>请求未成功，因此没有保存任何内容。</translation>
+    </message>
+    <message>
+        <source>sheets_not_kept</source>
+        <translation>以下工作表因名称不被允许而无法保留：%1</translation>
+    </message>
+    <message>
+        <source>run_code_reason</source>
+        <translation>宏报告：%1</translation>
+    </message>
 </context>
 <context>
     <name>SettingsWindow</name>

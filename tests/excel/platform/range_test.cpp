@@ -3,12 +3,16 @@
 #include "platform/excel/excel_error.h"
 #include "platform/excel/list_object.h"
 #include "platform/excel/range.h"
+#include "platform/excel/range_format.h"
 
 #include <QClipboard>
 #include <QDateTime>
 #include <QGuiApplication>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <tuple>
 
 namespace
 {
@@ -115,6 +119,36 @@ TEST_F(Ranges, MergedCellsReadLikeExcel)
               QVariant(QVariantList{QStringLiteral("title"), QVariant(), QVariant()}));
     EXPECT_FALSE(sheet->range(QStringLiteral("A2")).mergeCells());
     EXPECT_EQ(sheet->range(QStringLiteral("A2")).mergeArea().address(), QStringLiteral("$A$2"));
+}
+
+// The areas found by format blocks are those a cell-by-cell walk finds: areas
+// of equal size side by side, a formatted one, and areas reaching in from
+// above and from the left with their covered cells only.
+TEST_F(Ranges, MergedAreasOfABlockAreThoseOfItsCells)
+{
+    for (const char* area : {"A1:C1", "A3:A5", "B3:C4", "D2:E2", "F2:G2", "E6:F7", "E8:F9", "G5:H6", "A7:C8",
+                             "H1:I3", "B10:D10"})
+        sheet->range(QString::fromLatin1(area)).setMergeCells(true);
+    xl::Font(sheet->range(QStringLiteral("G5"))).setBold(true);
+
+    const xl::Range block = sheet->range(QStringLiteral("B2:H9"));
+    std::vector<xl::CellBlock> expected;
+    for (int row = 2; row <= 9; ++row)
+        for (int column = 2; column <= 8; ++column) {
+            const xl::CellBlock area = sheet->cells(row, column).mergeArea().block();
+            if ((area.rows() > 1 || area.columns() > 1) &&
+                std::find(expected.begin(), expected.end(), area) == expected.end())
+                expected.push_back(area);
+        }
+    std::vector<xl::CellBlock> found = block.mergedAreas();
+    const auto order = [](const xl::CellBlock& a, const xl::CellBlock& b) {
+        return std::tie(a.firstRow, a.firstColumn) < std::tie(b.firstRow, b.firstColumn);
+    };
+    std::sort(expected.begin(), expected.end(), order);
+    std::sort(found.begin(), found.end(), order);
+    EXPECT_EQ(expected.size(), 8u); // all but A1:C1, A3:A5 and B10:D10
+    EXPECT_EQ(found, expected);
+    EXPECT_TRUE(sheet->range(QStringLiteral("J20:K30")).mergedAreas().empty());
 }
 
 TEST_F(Ranges, PositionsAndSizesInPoints)

@@ -2,10 +2,13 @@
 
 #include "platform/excel/excel_error.h"
 #include "platform/excel/range.h"
+#include "platform/excel/workbook.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -178,3 +181,64 @@ TEST_F(Workbooks, ApplicationSettingsRoundTrip)
 }
 
 } // namespace
+
+namespace
+{
+
+// The engine's lock file beside a workbook, naming the profile at `profile`.
+void write_lock(const QString& workbook, const QString& profile)
+{
+    const QFileInfo info(workbook);
+    QFile lock(info.dir().filePath(QStringLiteral(".~lock.%1#").arg(info.fileName())));
+    ASSERT_TRUE(lock.open(QIODevice::WriteOnly));
+    lock.write(
+        (",someone,host,18.12.2026 06:00," + QUrl::fromLocalFile(profile).toString(QUrl::FullyEncoded) + ";")
+            .toUtf8());
+}
+
+QString lock_of(const QString& workbook)
+{
+    const QFileInfo info(workbook);
+    QFile lock(info.dir().filePath(QStringLiteral(".~lock.%1#").arg(info.fileName())));
+    return lock.open(QIODevice::ReadOnly) ? QString::fromUtf8(lock.readAll()) : QString();
+}
+
+} // namespace
+
+// A lock that an engine of ours left when it was killed goes when the workbook
+// is opened again; another program's lock makes saves over its file refused.
+TEST_F(Workbooks, LocksOfKilledEnginesGoAndOtherProgramsLocksAreRespected)
+{
+    const QString root = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+                         QStringLiteral("/orvantel-engine");
+    const QString killed = root + QStringLiteral("/run-00000000-0000-0000-0000-000000000000");
+    QDir().mkpath(killed);
+    const QString left = copyOf(QStringLiteral("SalesRep.xlsx"));
+    write_lock(left, killed);
+    auto book = engine().workbooks().open(left);
+    EXPECT_FALSE(book.readOnly());
+    EXPECT_FALSE(lock_of(left).contains(QStringLiteral("run-00000000"))) << lock_of(left).toStdString();
+    book.close();
+    EXPECT_TRUE(lock_of(left).isEmpty());
+    QDir(killed).removeRecursively();
+
+    const QString held = path(QStringLiteral("held.xlsx"));
+    QFile::copy(left, held);
+    write_lock(held, QStringLiteral("/home/someone/.config/office"));
+    const QByteArray before = [&] {
+        QFile file(held);
+        file.open(QIODevice::ReadOnly);
+        return file.readAll();
+    }();
+    auto other = engine().workbooks().add();
+    try {
+        other.saveCopyAs(held);
+        ADD_FAILURE() << "saved over a file another program holds";
+    } catch (const xl::SaveError& error) {
+        EXPECT_EQ(error.cause(), xl::SaveError::Cause::Locked);
+    }
+    QFile file(held);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    other.close();
+}
