@@ -16,18 +16,16 @@
 #include "tool/init/failure_hook.h"
 #include "tool/init/guide_steps.h"
 #include "tool/init/orv_application.h"
-#include "tool/init/self_updater.h"
 #include "tool/init/translator.h"
 #include "ui/dialogs/confirm_dialog.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/main_window_text.h"
 #include "ui/onboarding/login_dialog.h"
 #include "ui/onboarding/splash_window.h"
-#include "ui/onboarding/update_window.h"
 #include "ui/onboarding/wizard/welcome_window.h"
+#include "ui/settings/update_check.h"
 
 #include <QDateTime>
-#include <QPointer>
 #include <QTimer>
 
 #include <chrono>
@@ -44,38 +42,6 @@ QString seconds_since(double start)
 {
     const double now = QDateTime::currentMSecsSinceEpoch() / 1000.0;
     return QString::number(now - start, 'g', QLocale::FloatingPointShortest);
-}
-
-// The update check, with the update window opened when an update is offered.
-void check_for_update(SplashWindow& splash)
-{
-    SelfUpdater updater;
-    QPointer<UpdateWindow> prompt;
-    QObject::connect(&updater, &SelfUpdater::splash_status, &splash, &SplashWindow::update_loading);
-    QObject::connect(&updater, &SelfUpdater::prompt_opened, &updater, [&](const UpdateOffer& offer) {
-        prompt =
-            new UpdateWindow(offer.current_version, offer.version, offer.update_notes, offer.force_update);
-        prompt->setAttribute(Qt::WA_DeleteOnClose);
-        QObject::connect(prompt, &UpdateWindow::update_now_clicked, &updater, &SelfUpdater::update_now);
-        QObject::connect(prompt, &UpdateWindow::update_later_clicked, &updater, &SelfUpdater::update_later);
-        QObject::connect(prompt, &QObject::destroyed, &updater, &SelfUpdater::prompt_closed);
-        prompt->show();
-    });
-    QObject::connect(&updater, &SelfUpdater::status_changed, &updater, [&](const QString& key) {
-        if (prompt)
-            prompt->update_loading(key);
-    });
-    QObject::connect(&updater, &SelfUpdater::progress_changed, &updater, [&](int percent) {
-        if (prompt)
-            prompt->update_progress(percent);
-    });
-    QObject::connect(&updater, &SelfUpdater::prompt_close_requested, &updater, [&] {
-        if (prompt)
-            prompt->close();
-    });
-    updater.check_and_update_app();
-    if (prompt)
-        prompt->close();
 }
 
 // A failure of the settings load other than a refused log-in: the user sees
@@ -158,7 +124,7 @@ int run_desktop(int argc, char* argv[])
         QTimer::singleShot(2000, &splash, close_and_exit);
         return app.exec();
     }
-    check_for_update(splash);
+    check_and_update_app(&splash);
     splash.update_loading(QStringLiteral("loading_ui"));
 
     MainWindow window;

@@ -3,6 +3,7 @@
 #include "app_config/config_init.h"
 #include "app_config/config_store.h"
 #include "app_config/environment.h"
+#include "tool/init/guest_registration.h"
 #include "ui/onboarding/splash_window.h"
 
 #include <QApplication>
@@ -24,7 +25,7 @@ void init_app(QApplication& app)
 
 std::pair<bool, bool> init_first_time(SplashWindow* splash, const std::function<bool()>& run_first_time)
 {
-    if (!getConfig("username", "app/profile").is_null())
+    if (has_stored_username())
         return {true, false};
     if (splash)
         splash->hide();

@@ -22,8 +22,8 @@ class SplashWindow;
 // version and window icon.
 void init_app(QApplication& app);
 
-// (init_success, is_first_usage). A stored user name (the empty text
-// included) is no first run; otherwise run_first_time (the first-run road)
+// (init_success, is_first_usage). A stored non-empty user name is no first
+// run; otherwise run_first_time (the first-run road)
 // decides, with the splash hidden meanwhile.
 std::pair<bool, bool> init_first_time(SplashWindow* splash, const std::function<bool()>& run_first_time);
 

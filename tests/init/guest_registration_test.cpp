@@ -64,11 +64,21 @@ TEST_F(GuestRegistrationTest, RegistersAndStoresACompleteProfile)
               "success");
 }
 
-TEST_F(GuestRegistrationTest, AStoredUserNameEvenEmptyCountsAsAProfile)
+TEST_F(GuestRegistrationTest, AStoredUserNameCountsAsAProfile)
 {
-    store([](Json& tree) { tree["app"]["profile"]["username"] = ""; });
+    store([](Json& tree) { tree["app"]["profile"]["username"] = "alice"; });
     EXPECT_TRUE(register_guest());
     EXPECT_TRUE(standin_->requests_to("/user/register").empty());
+}
+
+// The profile a log-out leaves (an empty user name) gets a guest account, as the first-run check expects.
+TEST_F(GuestRegistrationTest, AnEmptyUserNameAfterLogOutIsNoProfile)
+{
+    store([](Json& tree) { tree["app"]["profile"]["username"] = ""; });
+    EXPECT_FALSE(has_stored_username());
+    EXPECT_TRUE(register_guest());
+    EXPECT_EQ(standin_->requests_to("/user/register").size(), 1u);
+    EXPECT_TRUE(has_stored_username());
 }
 
 TEST_F(GuestRegistrationTest, ARefusalLogsAndLeavesTheProfileAsItWas)

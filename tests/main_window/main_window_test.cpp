@@ -16,6 +16,7 @@
 #include "ui/dialogs/option_dialog.h"
 #include "ui/dialogs/theme_preview_window.h"
 #include "ui/guide/guide_controller.h"
+#include "ui/settings/settings_window.h"
 
 #include <QApplication>
 #include <QDir>
@@ -377,6 +378,34 @@ TEST(MainWindowBeforeShow, AReleaseBeforeTheChatWindowExistsIsHarmless)
     QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
     QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
     SUCCEED();
+}
+
+TEST(MainWindowSettings, OneSettingsWindowBelowTheStripOnTheAskedPage)
+{
+    replace_config(Json::object());
+    MainWindow window;
+    window.show();
+    const auto settings_windows = [] {
+        std::vector<SettingsWindow*> found;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* settings = qobject_cast<SettingsWindow*>(widget))
+                found.push_back(settings);
+        return found;
+    };
+    window.open_setting(1);
+    ASSERT_EQ(settings_windows().size(), 1u);
+    SettingsWindow* settings = settings_windows()[0];
+    EXPECT_TRUE(settings->isVisible());
+    EXPECT_EQ(settings->pos(), window.mapToGlobal(QPoint(10, window.height())));
+    EXPECT_EQ(settings->findChild<QStackedWidget*>(QStringLiteral("stacked_widget"))->currentIndex(), 1);
+
+    settings->close();
+    EXPECT_FALSE(settings->isVisible());
+    window.open_setting(0);
+    ASSERT_EQ(settings_windows().size(), 1u);
+    EXPECT_EQ(settings_windows()[0], settings);
+    EXPECT_TRUE(settings->isVisible());
+    EXPECT_EQ(settings->findChild<QStackedWidget*>(QStringLiteral("stacked_widget"))->currentIndex(), 0);
 }
 
 // The strip in each interface language, with its left part enlarged for review.

@@ -43,12 +43,20 @@ Json alice_profile(const std::string& password)
 
 } // namespace
 
-TEST(InitFirstTime, AStoredUserNameEvenEmptyIsNoFirstRun)
+// Log-out stores an empty user name: the next start must run the wizard.
+TEST(InitFirstTime, OnlyANonEmptyUserNameSkipsTheFirstRun)
 {
-    int runs = 0;
-    replace_config(Json{{"app", {{"profile", {{"username", ""}}}}}});
-    EXPECT_EQ(init_first_time(nullptr, [&] { return ++runs, true; }), std::make_pair(true, false));
-    EXPECT_EQ(runs, 0);
+    const std::vector<std::pair<Json, bool>> cases{{Json{{"username", "alice"}}, false},
+                                                   {Json{{"username", ""}}, true},
+                                                   {Json{{"username", nullptr}}, true},
+                                                   {Json::object(), true}};
+    for (const auto& [profile, first_run] : cases) {
+        replace_config(Json{{"app", {{"profile", profile}}}});
+        int runs = 0;
+        EXPECT_EQ(init_first_time(nullptr, [&] { return ++runs, true; }), std::make_pair(true, first_run))
+            << profile.dump();
+        EXPECT_EQ(runs, first_run ? 1 : 0) << profile.dump();
+    }
 
     replace_config(Json::object());
     SplashWindow splash;

@@ -34,6 +34,10 @@ std::pair<std::optional<QString>, Json> request_token(const std::optional<QStrin
                                                       const std::optional<QString>& password = std::nullopt,
                                                       const std::optional<QString>& email = std::nullopt);
 
+// The account level the service named with the latest token ("gst", the
+// guest level, until a token answer names one).
+QString account_level();
+
 // The text form of an answer for log and console lines, shortened so that a
 // huge answer does not flood them.
 QString answer_log_text(const Json& answer);

@@ -12,6 +12,7 @@
 #include "controller/service/token_time.h"
 #include "controller/service/user_info.h"
 
+#include <mutex>
 #include <stdexcept>
 
 namespace orv::llm_ops
@@ -26,6 +27,21 @@ TimePoint expiry_of(const QString& text)
     if (!parsed)
         throw std::invalid_argument(QStringLiteral("Invalid isoformat string: '%1'").arg(text).toStdString());
     return *parsed;
+}
+
+std::mutex level_mutex;
+QString level = QStringLiteral("gst"); // guarded by level_mutex
+
+void store_account_level(const Json& answer)
+{
+    const auto user = answer.find("user");
+    if (user == answer.end() || !user->is_object())
+        return;
+    const auto named = user->find("account_level");
+    if (named != user->end() && named->is_string()) {
+        std::lock_guard lock(level_mutex);
+        level = QString::fromStdString(named->get<std::string>());
+    }
 }
 
 // Asks the service for a new token with these credentials (the profile's when
@@ -67,6 +83,7 @@ std::pair<std::optional<QString>, Json> ask_for_token(ClientState& s, const std:
         s.access_token = token;
         s.token_valid_time = expiry;
         save_stored_token(token);
+        store_account_level(answer);
         setConfig("token_valid_time", "app/profile", expiry_text.toStdString());
         saveConfig();
         log().debug(QStringLiteral("expire time:") + expiry_text + QStringLiteral(",token valid time:") +
@@ -87,6 +104,12 @@ std::pair<std::optional<QString>, Json> ask_for_token(ClientState& s, const std:
 }
 
 } // namespace
+
+QString account_level()
+{
+    std::lock_guard lock(level_mutex);
+    return level;
+}
 
 QString fixed_captcha()
 {

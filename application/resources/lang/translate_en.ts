@@ -322,10 +322,6 @@
         <translation>Please wait: an operation is still running</translation>
     </message>
     <message>
-        <source>setting_unavailable</source>
-        <translation>Settings are not available in this version yet</translation>
-    </message>
-    <message>
         <source>start_failed</source>
         <translation>Start-up failed</translation>
     </message>
@@ -621,6 +617,120 @@
     <message>
         <source>close</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>general</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>account</source>
+        <translation>Account</translation>
+    </message>
+    <message>
+        <source>excel</source>
+        <translation>Spreadsheet</translation>
+    </message>
+    <message>
+        <source>about</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>debug</source>
+        <translation>Developer</translation>
+    </message>
+    <message>
+        <source>confirm</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>ui_language</source>
+        <translation>Interface language</translation>
+    </message>
+    <message>
+        <source>llm_language</source>
+        <translation>AI answer language</translation>
+    </message>
+    <message>
+        <source>ui_font</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>auto_check_update</source>
+        <translation>Check for updates</translation>
+    </message>
+    <message>
+        <source>check_freq_daily</source>
+        <translation>Daily</translation>
+    </message>
+    <message>
+        <source>check_freq_weekly</source>
+        <translation>Weekly</translation>
+    </message>
+    <message>
+        <source>check_freq_monthly</source>
+        <translation>Monthly</translation>
+    </message>
+    <message>
+        <source>check_update</source>
+        <translation>Check for updates now</translation>
+    </message>
+    <message>
+        <source>restart_app</source>
+        <translation>The new interface language takes effect after a restart. Restart now?</translation>
+    </message>
+    <message>
+        <source>error_on_update</source>
+        <translation>The service did not accept the new settings. The previous AI answer language is kept.</translation>
+    </message>
+    <message>
+        <source>guest_account</source>
+        <translation>Guest account</translation>
+    </message>
+    <message>
+        <source>new_register</source>
+        <translation>Register</translation>
+    </message>
+    <message>
+        <source>logout</source>
+        <translation>Log out</translation>
+    </message>
+    <message>
+        <source>logout_confirm_message</source>
+        <translation>Log out? The workbook is closed and the program starts again.</translation>
+    </message>
+    <message>
+        <source>open_register_page</source>
+        <translation>The registration page opens in your browser…</translation>
+    </message>
+    <message>
+        <source>system_excel_info</source>
+        <translation>System and spreadsheet</translation>
+    </message>
+    <message>
+        <source>excel_version_unknown</source>
+        <translation>not known yet</translation>
+    </message>
+    <message>
+        <source>visit_official_website</source>
+        <translation>Visit the website</translation>
+    </message>
+    <message>
+        <source>copyright_statement</source>
+        <translation>Copyright © Tarvelquinam. All rights reserved.
+
+Orvantel works beside your spreadsheet: it reads the workbook you open, asks the AI service and writes the results back into the workbook.</translation>
+    </message>
+    <message>
+        <source>debug_unavailable</source>
+        <translation>The command verification window is not available yet</translation>
     </message>
 </context>
 <context>

@@ -322,10 +322,6 @@
         <translation>お待ちください：前の操作を実行中です</translation>
     </message>
     <message>
-        <source>setting_unavailable</source>
-        <translation>このバージョンでは設定画面はまだ使えません</translation>
-    </message>
-    <message>
         <source>start_failed</source>
         <translation>起動に失敗しました</translation>
     </message>
@@ -621,6 +617,120 @@
     <message>
         <source>close</source>
         <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>general</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>account</source>
+        <translation>アカウント</translation>
+    </message>
+    <message>
+        <source>excel</source>
+        <translation>表計算情報</translation>
+    </message>
+    <message>
+        <source>about</source>
+        <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>debug</source>
+        <translation>開発者</translation>
+    </message>
+    <message>
+        <source>confirm</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>apply</source>
+        <translation>適用</translation>
+    </message>
+    <message>
+        <source>ui_language</source>
+        <translation>表示言語</translation>
+    </message>
+    <message>
+        <source>llm_language</source>
+        <translation>AI の回答言語</translation>
+    </message>
+    <message>
+        <source>ui_font</source>
+        <translation>フォント</translation>
+    </message>
+    <message>
+        <source>auto_check_update</source>
+        <translation>更新の確認</translation>
+    </message>
+    <message>
+        <source>check_freq_daily</source>
+        <translation>毎日</translation>
+    </message>
+    <message>
+        <source>check_freq_weekly</source>
+        <translation>毎週</translation>
+    </message>
+    <message>
+        <source>check_freq_monthly</source>
+        <translation>毎月</translation>
+    </message>
+    <message>
+        <source>check_update</source>
+        <translation>今すぐ更新を確認</translation>
+    </message>
+    <message>
+        <source>restart_app</source>
+        <translation>新しい表示言語は再起動後に有効になります。今すぐ再起動しますか？</translation>
+    </message>
+    <message>
+        <source>error_on_update</source>
+        <translation>サービスが新しい設定を受け付けませんでした。以前の AI の回答言語に戻しました。</translation>
+    </message>
+    <message>
+        <source>guest_account</source>
+        <translation>ゲストアカウント</translation>
+    </message>
+    <message>
+        <source>new_register</source>
+        <translation>新規登録</translation>
+    </message>
+    <message>
+        <source>logout</source>
+        <translation>ログアウト</translation>
+    </message>
+    <message>
+        <source>logout_confirm_message</source>
+        <translation>ログアウトしますか？ブックを閉じてプログラムを再起動します。</translation>
+    </message>
+    <message>
+        <source>open_register_page</source>
+        <translation>ブラウザーで登録ページを開いています…</translation>
+    </message>
+    <message>
+        <source>system_excel_info</source>
+        <translation>システムと表計算の情報</translation>
+    </message>
+    <message>
+        <source>excel_version_unknown</source>
+        <translation>まだ不明</translation>
+    </message>
+    <message>
+        <source>visit_official_website</source>
+        <translation>公式サイトへ</translation>
+    </message>
+    <message>
+        <source>copyright_statement</source>
+        <translation>Copyright © Tarvelquinam. All rights reserved.
+
+Orvantel は表計算の横で動きます。開いたブックを読み取り、AI サービスに問い合わせ、結果をブックに書き戻します。</translation>
+    </message>
+    <message>
+        <source>debug_unavailable</source>
+        <translation>コマンド検証ウィンドウはまだ使えません</translation>
     </message>
 </context>
 <context>

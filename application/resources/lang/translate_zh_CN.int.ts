@@ -322,10 +322,6 @@
         <translation>请稍候：上一个操作仍在进行</translation>
     </message>
     <message>
-        <source>setting_unavailable</source>
-        <translation>此版本暂不提供设置窗口</translation>
-    </message>
-    <message>
         <source>start_failed</source>
         <translation>启动失败</translation>
     </message>
@@ -621,6 +617,120 @@
     <message>
         <source>close</source>
         <translation>关闭</translation>
+    </message>
+    <message>
+        <source>general</source>
+        <translation>通用</translation>
+    </message>
+    <message>
+        <source>account</source>
+        <translation>账户</translation>
+    </message>
+    <message>
+        <source>excel</source>
+        <translation>表格信息</translation>
+    </message>
+    <message>
+        <source>about</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>debug</source>
+        <translation>开发者</translation>
+    </message>
+    <message>
+        <source>confirm</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>ui_language</source>
+        <translation>界面语言</translation>
+    </message>
+    <message>
+        <source>llm_language</source>
+        <translation>AI 回答语言</translation>
+    </message>
+    <message>
+        <source>ui_font</source>
+        <translation>字体</translation>
+    </message>
+    <message>
+        <source>auto_check_update</source>
+        <translation>自动检查更新</translation>
+    </message>
+    <message>
+        <source>check_freq_daily</source>
+        <translation>每天</translation>
+    </message>
+    <message>
+        <source>check_freq_weekly</source>
+        <translation>每周</translation>
+    </message>
+    <message>
+        <source>check_freq_monthly</source>
+        <translation>每月</translation>
+    </message>
+    <message>
+        <source>check_update</source>
+        <translation>立即检查更新</translation>
+    </message>
+    <message>
+        <source>restart_app</source>
+        <translation>新的界面语言在重启后生效。现在重启吗？</translation>
+    </message>
+    <message>
+        <source>error_on_update</source>
+        <translation>服务未接受新的设置，已恢复之前的 AI 回答语言。</translation>
+    </message>
+    <message>
+        <source>guest_account</source>
+        <translation>访客账户</translation>
+    </message>
+    <message>
+        <source>new_register</source>
+        <translation>注册新账户</translation>
+    </message>
+    <message>
+        <source>logout</source>
+        <translation>退出登录</translation>
+    </message>
+    <message>
+        <source>logout_confirm_message</source>
+        <translation>确定退出登录吗？工作簿将关闭，程序将重新启动。</translation>
+    </message>
+    <message>
+        <source>open_register_page</source>
+        <translation>正在浏览器中打开注册页面…</translation>
+    </message>
+    <message>
+        <source>system_excel_info</source>
+        <translation>系统与表格信息</translation>
+    </message>
+    <message>
+        <source>excel_version_unknown</source>
+        <translation>尚未获取</translation>
+    </message>
+    <message>
+        <source>visit_official_website</source>
+        <translation>访问官方网站</translation>
+    </message>
+    <message>
+        <source>copyright_statement</source>
+        <translation>版权所有 © Tarvelquinam。保留所有权利。
+
+Orvantel 在您的表格旁工作：读取您打开的工作簿，询问 AI 服务，并把结果写回工作簿。</translation>
+    </message>
+    <message>
+        <source>debug_unavailable</source>
+        <translation>命令验证窗口尚未提供</translation>
     </message>
 </context>
 <context>

@@ -27,19 +27,24 @@ QChar draw(const QString& alphabet)
     return alphabet.at(QRandomGenerator::system()->bounded(alphabet.size()));
 }
 
-// The operator's domain under which guest addresses are made (a setting).
-QString guest_email_domain()
-{
-    const Json value = getConfig("guest_email_domain", "service", "guest.orvantel.app");
-    return QString::fromStdString(value.is_string() ? value.get<std::string>() : "guest.orvantel.app");
-}
-
 void set(const ConfigKey& entry, const Json& value)
 {
     setConfig(entry.key, entry.category, value);
 }
 
 } // namespace
+
+bool has_stored_username()
+{
+    const Json name = getConfig(keys::USERNAME.key, keys::USERNAME.category);
+    return name.is_string() && !name.get<std::string>().empty();
+}
+
+QString guest_email_domain()
+{
+    const Json value = getConfig("guest_email_domain", "service", "guest.orvantel.app");
+    return QString::fromStdString(value.is_string() ? value.get<std::string>() : "guest.orvantel.app");
+}
 
 QString generate_username()
 {
@@ -81,7 +86,7 @@ QString generate_password(int length)
 
 bool register_guest()
 {
-    if (!getConfig(keys::USERNAME.key, keys::USERNAME.category).is_null())
+    if (has_stored_username())
         return true;
 
     const QString username = generate_username();

@@ -7,8 +7,15 @@
 namespace orv
 {
 
-// True when a profile already exists (a stored user name, empty text included)
-// or the guest account was created and stored; false when the service refused.
+// Whether the profile names a user: a non-empty user name. Log-out stores an
+// empty one, so the next start runs the first-run wizard.
+bool has_stored_username();
+
+// The operator's domain under which guest addresses are made (a setting).
+QString guest_email_domain();
+
+// True when a profile already exists (has_stored_username) or the guest
+// account was created and stored; false when the service refused.
 bool register_guest();
 
 // The generated credentials.

@@ -10,6 +10,7 @@
 #include "ui/dialogs/theme_preview_window.h"
 #include "ui/main_window/draggable_button.h"
 #include "ui/main_window/main_window_text.h"
+#include "ui/settings/settings_window.h"
 #include "ui/main_window/status_progress.h"
 #include "ui/main_window/window_placement.h"
 #include "ui/widgets/drag_file_overlay.h"

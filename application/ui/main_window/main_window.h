@@ -44,6 +44,7 @@ class GuideController;
 class DragFileOverlay;
 class DraggableButton;
 class OperationHandler;
+class SettingsWindow;
 class StatusProgress;
 class ThemePreviewWindow;
 
@@ -202,6 +203,8 @@ class MainWindow : public QWidget, public MainWindowPort, public ChatHost
     // their first opening and kept until the window goes.
     std::unique_ptr<ThemePreviewWindow> theme_window;
     std::unique_ptr<ThemePreviewWindow> theme_chart_window;
+    // Made on the first request, without a Qt parent; hidden, never closed, until the window goes.
+    std::unique_ptr<SettingsWindow> settings_window;
 };
 
 } // namespace orv

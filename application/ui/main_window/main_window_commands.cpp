@@ -8,12 +8,16 @@
 #include "controller/excel_manager/excel_manager.h"
 #include "controller/window_ops/operation_handler.h"
 #include "ui/chat/ai_chat_window.h"
+#include "ui/dialogs/avatar_window.h"
 #include "ui/main_window/main_window_text.h"
+#include "ui/settings/settings_window.h"
+#include "ui/settings/update_check.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMenu>
+#include <QStackedWidget>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -119,10 +123,29 @@ void MainWindow::stay_above_engine()
 
 void MainWindow::open_setting(int page_index)
 {
-    // The settings window comes with a later part of the program.
-    setupLogger().info(QStringLiteral("Settings page %1 asked for; the settings window is not available yet")
-                           .arg(page_index));
-    update_status_progress(main_window_text("setting_unavailable"), 0, 0);
+    if (!settings_window) {
+        SettingsHost host;
+        host.port = this;
+        host.close_excel = [this] { return close_excel(); };
+        host.new_excel = [this] { new_excel(); };
+        host.restart_app = [this] { restart_app(); };
+        host.check_update = [this] {
+            check_and_update_app(nullptr, true, [this] {
+                if (!close_excel())
+                    return false;
+                ExcelManager::close_app();
+                return true;
+            });
+        };
+        host.pick_avatar = [](const std::vector<AvatarPtr>& avatars, const QPoint& position) {
+            return AvatarWindow::show_avatar_selector(avatars, 80, nullptr, position);
+        };
+        host.icon_size = icon_size.width();
+        settings_window = std::make_unique<SettingsWindow>(std::move(host), stacked_widget->width());
+    }
+    settings_window->move(mapToGlobal(QPoint(10, height())));
+    settings_window->change_page(page_index);
+    settings_window->show();
 }
 
 void MainWindow::restart_app()

@@ -60,6 +60,19 @@ QString trimmed_text(const QLineEdit* edit)
 
 } // namespace
 
+std::optional<QString> login_input_problem(const QString& email, const QString& password,
+                                           const QString& captcha)
+{
+    const QString trimmed_email = email.trimmed();
+    if (trimmed_email.isEmpty() || !trimmed_email.contains(QLatin1Char('@')))
+        return AppErrors::Auth::EMAIL_NOT_VALID.detail().message;
+    if (password.trimmed().isEmpty())
+        return AppErrors::Auth::PASSWORD_NOT_VALID.detail().message;
+    if (captcha.trimmed().isEmpty())
+        return AppErrors::Auth::WRONG_CAPTCHA.detail().message;
+    return std::nullopt;
+}
+
 QString login_failure_text(const Json& answer)
 {
     const Json code = answer.is_object() ? answer.value("code", Json()) : Json();
@@ -180,18 +193,10 @@ void LoginDialog::login()
 {
     message_label->clear();
     const QString email = trimmed_text(email_input);
-    if (email.isEmpty() || !email.contains(QLatin1Char('@'))) {
-        message_label->setText(AppErrors::Auth::EMAIL_NOT_VALID.detail().message);
-        return;
-    }
     const QString password = trimmed_text(password_input);
-    if (password.isEmpty()) {
-        message_label->setText(AppErrors::Auth::PASSWORD_NOT_VALID.detail().message);
-        return;
-    }
     const QString captcha = trimmed_text(captcha_input);
-    if (captcha.isEmpty()) {
-        message_label->setText(AppErrors::Auth::WRONG_CAPTCHA.detail().message);
+    if (const std::optional<QString> problem = login_input_problem(email, password, captcha)) {
+        message_label->setText(*problem);
         return;
     }
     // One request at a time; the button comes back with the answer.

@@ -9,6 +9,8 @@
 
 #include <QDialog>
 
+#include <optional>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -52,6 +54,11 @@ class LoginDialog : public QDialog
     QPushButton* reg_wechat_button = nullptr;
     QPushButton* exit_button = nullptr;
 };
+
+// The catalogue message of the first log-in field that is blank after
+// trimming (or an e-mail without "@"), or none when the form can be sent.
+std::optional<QString> login_input_problem(const QString& email, const QString& password,
+                                           const QString& captcha);
 
 // The line a failed log-in answer shows: the catalogue's message and
 // description of its code (1003 without one), joined by two blanks.
