@@ -178,11 +178,14 @@ TEST_F(CliTest, TheMacrosOwnFailureTextIsShown)
     load(QStringLiteral("orch_WeeklySales.xlsx"));
     trigger(QStringLiteral("ai_action"), QStringLiteral("Write the total sales into E2"));
     ASSERT_TRUE(wait_finished());
-    ASSERT_FALSE(window->messages.empty());
-    const QString shown = window->messages.back().message;
-    EXPECT_TRUE(shown.contains(QStringLiteral("Column B &lt;holds&gt; no numbers"))) << shown.toStdString();
-    EXPECT_TRUE(shown.startsWith(
-        Messages::get_message(QStringLiteral("run_code_failure")).section(QStringLiteral("【a】"), 0, 0)));
+    // The failure note, followed by the note that the workbook went with the report.
+    const QString failure_start =
+        Messages::get_message(QStringLiteral("run_code_failure")).section(QStringLiteral("【a】"), 0, 0);
+    const auto note = std::find_if(window->messages.begin(), window->messages.end(),
+                                   [&](const ChatMessage& m) { return m.message.startsWith(failure_start); });
+    ASSERT_NE(note, window->messages.end());
+    EXPECT_TRUE(note->message.contains(QStringLiteral("Column B &lt;holds&gt; no numbers")))
+        << note->message.toStdString();
 }
 
 // An output that cannot be written is refused before the service is asked.

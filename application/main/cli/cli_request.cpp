@@ -27,6 +27,19 @@ int cli_exit_code(const CliOutcome& outcome)
     return outcome.finished && outcome.last_status == QStringLiteral("success") ? 0 : 1;
 }
 
+namespace
+{
+
+// The result, if any, is saved as a copy; the open workbook closes without a
+// question whatever a failed run left in it.
+void discard_workbook(OperationHandler& handler)
+{
+    if (ExcelHandler* excel = handler.get_excel_handler())
+        excel->close(true);
+}
+
+} // namespace
+
 CliOutcome run_cli_request(const CliRequest& request)
 {
     const CliFiles files = plan_cli_files(request.workbook, request.output, request.elsewhere);
@@ -77,14 +90,14 @@ CliOutcome run_cli_request(const CliRequest& request)
         try {
             handler.get_excel_handler()->save_copy(files.output);
         } catch (...) {
-            handler.close_excel();
+            discard_workbook(handler);
             throw;
         }
         outcome.saved = files.output;
     } else {
         print_line(Messages::get_message(QStringLiteral("result_not_saved")));
     }
-    handler.close_excel();
+    discard_workbook(handler);
     return outcome;
 }
 

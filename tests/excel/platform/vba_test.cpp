@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace
 {
 
@@ -73,8 +75,12 @@ TEST_F(Vba, RunReturnsValuesAndArrays)
     EXPECT_EQ(engine().run(QStringLiteral("Module1.Total")).toDouble(), 6.5);
     engine().run(QStringLiteral("'%1'!Fill").arg(book->name()));
     EXPECT_EQ(sheet.range(QStringLiteral("B1")).value(), QVariant(QStringLiteral("filled")));
-    // Running leaves no helper module behind and does not mark the workbook changed by itself.
-    EXPECT_EQ(book->vbProject().vbComponents().count(), 1);
+    // Running leaves no helper module behind (the compatibility classes, named
+    // Xl…, stay for the next run) and does not mark the workbook changed by itself.
+    const auto components = book->vbProject().vbComponents().all();
+    EXPECT_EQ(std::count_if(components.begin(), components.end(),
+                            [](const auto& c) { return !c.name().startsWith(QLatin1String("Xl")); }),
+              1);
 }
 
 TEST_F(Vba, FailuresComeBackWithTheEngineMessage)
