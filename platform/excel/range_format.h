@@ -8,6 +8,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace xl
 {
 
@@ -116,7 +118,9 @@ class Borders
     Range range_;
 };
 
-QString numberFormat(const Range& range);
+// Range.NumberFormat: the code as it was written (locale tag included), or
+// nothing when the cells' formats differ.
+std::optional<QString> numberFormat(const Range& range);
 void setNumberFormat(const Range& range, const QString& format);
 int horizontalAlignment(const Range& range);
 void setHorizontalAlignment(const Range& range, int alignment);

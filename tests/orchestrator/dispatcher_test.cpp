@@ -62,8 +62,8 @@ const std::vector<TableCase> TABLE{
     {"spell", false, false, "操作 spell 已执行", false},
     {"check_spell_remote", false, false, "操作 spell 已执行", false},
     {"check_spell_continue", false, false, "操作 spell 已执行", false},
-    {"check_integrity", false, false, "操作 Integrity 已执行", false},
-    {"check_all", false, true, "操作 Check All 已执行", false},
+    {"check_integrity", false, false, "操作 Integrity 已执行", true},
+    {"check_all", false, true, "操作 Check All 已执行", true},
     {"beautify_sheet_remote", false, false, "操作 Beautify 已执行", false},
     {"beautify_sheet", true, false, "操作 Beautify 已执行", false},
     {"beautify_table", false, false, "操作 Beautify Table 已执行", false},
@@ -100,12 +100,14 @@ class DispatcherRoutes : public DispatcherTest, public ::testing::WithParamInter
     void SetUp() override
     {
         DispatcherTest::SetUp();
-        script_operations({{"analyze-sheet", Json::array({answer({{"response", "Sales grew."}})})},
-                           {"action-with-sheet",
-                            Json::array({answer({{"type", "impossibility"}, {"message", "Cannot."}})})},
-                           {"think-with-sheet", Json::array({answer({{"response", "Week 10."}})})},
-                           {"generate-data-sheet",
-                            Json::array({answer({{"Generated", {{"header", {"a"}}, {"data", {{1}}}}}})})}});
+        script_operations(
+            {{"analyze-sheet", Json::array({answer({{"response", "Sales grew."}})})},
+             {"action-with-sheet",
+              Json::array({answer({{"type", "impossibility"}, {"message", "Cannot."}})})},
+             {"think-with-sheet", Json::array({answer({{"response", "Week 10."}})})},
+             {"check-data-integrity", Json::array({answer({{"Unique Column", {{"A", "Week"}}}})})},
+             {"generate-data-sheet",
+              Json::array({answer({{"Generated", {{"header", {"a"}}, {"data", {{1}}}}}})})}});
         load(QStringLiteral("orch_WeeklySales.xlsx"));
         previous_folder = QDir::currentPath();
         QDir::setCurrent(dir.path()); // chart_copy writes its picture into the working folder
@@ -124,6 +126,8 @@ TEST_P(DispatcherRoutes, EveryNameRunsAsItsRowSays)
     if (c.name == std::string("chart_copy"))
         handler->get_excel_handler()->process_operation(
             Json::array({Json{{"Insert Bar Chart", Json::object()}}}));
+    if (c.name == std::string("check_all"))
+        window->answer_next({true, std::nullopt}); // yes, check the data
     if (c.name == std::string("save_report"))
         window->answer_next({false, std::nullopt}); // the notice that no analysis is stored
     const Json result = run(Json{{"name", c.name}, {"text", "Add up the sales"}});

@@ -11,7 +11,7 @@ std::span<const OperationRow> OperationHandler::operation_table()
 {
     using H = OperationHandler;
     using C = const OperationCall&;
-    // Not available yet: the checks, the spelling and the beautification.
+    // Not available yet: the spelling and the beautification.
     constexpr auto unbuilt = nullptr;
     constexpr auto AI = LLMWorker::OPERATOR_METHOD;
     // ai_generate takes a snapshot too, so that generated data can be undone;
@@ -28,9 +28,10 @@ std::span<const OperationRow> OperationHandler::operation_table()
         {"spell", false, false, {}, 0, unbuilt, "操作 spell 已执行"},
         {"check_spell_remote", false, false, {}, 0, unbuilt, "操作 spell 已执行"},
         {"check_spell_continue", false, false, {}, 0, unbuilt, "操作 spell 已执行"},
-        {"check_integrity", false, false, {}, 0, unbuilt, "操作 Integrity 已执行"},
-        {"check_all", false, true, {"check-complex-integrity", "check-data-integrity"}, 0, unbuilt,
-         "操作 Check All 已执行"},
+        {"check_integrity", false, false, {}, 0, [](H& h, C) { h.excel_handler->check_cells_integrity(); },
+         "操作 Integrity 已执行"},
+        {"check_all", false, true, {"check-complex-integrity", "check-data-integrity"}, 0,
+         [](H& h, C) { h.check_all(); }, "操作 Check All 已执行"},
         {"beautify_sheet_remote", false, false, {"beautify-sheet"}, 0, unbuilt, "操作 Beautify 已执行"},
         {"beautify_sheet", true, false, {"beautify-sheet-analysis"}, 0, unbuilt, "操作 Beautify 已执行"},
         {"beautify_table", false, false, {}, 0, unbuilt, "操作 Beautify Table 已执行"},

@@ -77,7 +77,7 @@ QString text_form(const QVariant& value)
     return value.toString();
 }
 
-Json cell_json(const QVariant& value)
+Json finding_value(const QVariant& value)
 {
     if (is_missing(value))
         return nullptr;

@@ -40,7 +40,7 @@ bool nearly_equal(double a, double b);
 QString text_form(const QVariant& value);
 // The value as it travels in findings: numbers, texts, booleans, null, and
 // dates and times as ISO texts.
-Json cell_json(const QVariant& value);
+Json finding_value(const QVariant& value);
 // "C4" for sheet row 4, column 3.
 QString cell_address(int row, int column);
 // Reads a number written as text: optional sign, digits with one decimal

@@ -125,7 +125,7 @@ Json check_non_unique_col(const CheckTable& df, const RuleMap& col_seq_dict, Jso
                 entries.push_back({{"row", r + 1 + offset},
                                    {"col", key + offset},
                                    {"col_name", df.names[*column].toStdString()},
-                                   {"value", cell_json(value)}});
+                                   {"value", finding_value(value)}});
             }
             values[text_form(value).toStdString()] = entries;
         }

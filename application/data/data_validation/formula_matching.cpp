@@ -133,7 +133,8 @@ Json check_matching(CheckTable& df, const RuleMap& cols_dict, int column_offset,
             const double expected = evaluator->evaluate(rows[r]);
             const auto actual = number_of(df.at(r, *column));
             if (!actual || !nearly_equal(*actual, expected))
-                mismatches.push_back({{"row", r + 1}, {"col", key}, {"value", cell_json(df.at(r, *column))}});
+                mismatches.push_back(
+                    {{"row", r + 1}, {"col", key}, {"value", finding_value(df.at(r, *column))}});
         }
         if (!mismatches.empty()) {
             finding["valid"] = false;

@@ -82,7 +82,7 @@ Bound boundOf(const Json& raw, const QString& type, const Json& col_name_dict, i
         bound.literal = parse_datetime(text);
     }
     if (bound.literal.isValid())
-        bound.shown = cell_json(bound.literal);
+        bound.shown = finding_value(bound.literal);
     return bound;
 }
 
@@ -209,7 +209,7 @@ Json check_column_range(const CheckTable& df, const RuleMap& cols_dict, const Js
             boundOf(rule.value("max", Json(nullptr)), type, col_name_dict, df.columnCount(), now);
         Json failures = Json::array();
         auto fail = [&](int r) {
-            failures.push_back({{"row", r + 1}, {"col", key}, {"value", cell_json(df.at(r, *column))}});
+            failures.push_back({{"row", r + 1}, {"col", key}, {"value", finding_value(df.at(r, *column))}});
         };
         // Missing and error cells have findings of their own.
         auto skipped_cell = [](const QVariant& v) { return is_missing(v) || is_cell_error(v); };

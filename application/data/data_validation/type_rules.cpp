@@ -29,7 +29,7 @@ bool isWholeNumber(const QVariant& value)
 
 Json cellEntry(int r, int key, const QVariant& value)
 {
-    return {{"row", r + 1}, {"col", key}, {"value", cell_json(value)}};
+    return {{"row", r + 1}, {"col", key}, {"value", finding_value(value)}};
 }
 
 } // namespace
