@@ -175,11 +175,14 @@ TEST_F(AnswersTest, CheckAnswersBecomeFindingsTables)
 
     window->messages.clear();
     handler->handle_llm_result(
-        success(Json::array({{{"row", 4}, {"column", 1}, {"title", "T"}, {"desc", "D"}}})),
+        success(Json::array({{{"row", 4}, {"column", 1}, {"title", "<b>T</b>"}, {"desc", "D"}}})),
         record("check-complex-integrity", Json::object(), sent));
     ASSERT_EQ(window->messages.size(), 1u);
     EXPECT_EQ(window->messages[0].table_data["click_column"], 2);
-    EXPECT_EQ(window->messages[0].table_data["table_data"][1], Json::array({"T", "A4", "D"}));
+    EXPECT_EQ(window->messages[0].table_data["table_data"][1], Json::array({"<b>T</b>", "A4", "D"}));
+    // The service's text reaches the bubble's HTML escaped.
+    EXPECT_FALSE(window->messages[0].message.contains(QStringLiteral("<b>")));
+    EXPECT_TRUE(window->messages[0].message.contains(QStringLiteral("&lt;b&gt;T")));
 }
 
 namespace

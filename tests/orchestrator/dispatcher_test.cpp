@@ -2,6 +2,7 @@
 // payloads and parameters, and what an operation that fails leaves behind.
 #include "orchestrator/orchestrator_fixture.h"
 
+#include "app_config/environment.h"
 #include "data/error_object/app_errors.h"
 #include "data/window_object/messages.h"
 
@@ -126,8 +127,6 @@ TEST_P(DispatcherRoutes, EveryNameRunsAsItsRowSays)
     if (c.name == std::string("chart_copy"))
         handler->get_excel_handler()->process_operation(
             Json::array({Json{{"Insert Bar Chart", Json::object()}}}));
-    if (c.name == std::string("check_all"))
-        window->answer_next({true, std::nullopt}); // yes, check the data
     if (c.name == std::string("save_report"))
         window->answer_next({false, std::nullopt}); // the notice that no analysis is stored
     const Json result = run(Json{{"name", c.name}, {"text", "Add up the sales"}});
@@ -164,6 +163,21 @@ INSTANTIATE_TEST_SUITE_P(Table, DispatcherRoutes, ::testing::ValuesIn(TABLE),
                          [](const ::testing::TestParamInfo<TableCase>& info) {
                              return std::string(info.param.name);
                          });
+
+TEST_F(DispatcherTest, CheckAllOverTheBudgetSendsOnlyWhenTheUserAgrees)
+{
+    load(QStringLiteral("orch_WeeklySales.xlsx"));
+    const int limit = GENERAL_TOKEN_LIMIT;
+    GENERAL_TOKEN_LIMIT = 1; // every sheet is over the budget
+    window->answer_next({false, std::nullopt});
+    const Json result = run(Json{{"name", "check_all"}});
+    GENERAL_TOKEN_LIMIT = limit;
+    ASSERT_EQ(window->dialogs.size(), 1u);
+    EXPECT_EQ(window->dialogs[0].message, Messages::get_message(QStringLiteral("check_sheet_warning")));
+    EXPECT_TRUE(handler->is_task_finished());
+    EXPECT_TRUE(window->messages.empty()); // nothing was sent, nothing answered
+    EXPECT_EQ(result["message"], "操作 Check All 已执行");
+}
 
 TEST_F(DispatcherTest, UnknownNameIsRecordedAsDoneWithItsName)
 {

@@ -28,7 +28,7 @@ std::span<const OperationRow> OperationHandler::operation_table()
         {"spell", false, false, {}, 0, unbuilt, "操作 spell 已执行"},
         {"check_spell_remote", false, false, {}, 0, unbuilt, "操作 spell 已执行"},
         {"check_spell_continue", false, false, {}, 0, unbuilt, "操作 spell 已执行"},
-        {"check_integrity", false, false, {}, 0, [](H& h, C) { h.excel_handler->check_cells_integrity(); },
+        {"check_integrity", false, false, {}, 0, [](H& h, C) { h.excel_handler->get_sheet_info(); },
          "操作 Integrity 已执行"},
         {"check_all", false, true, {"check-complex-integrity", "check-data-integrity"}, 0,
          [](H& h, C) { h.check_all(); }, "操作 Check All 已执行"},
