@@ -179,6 +179,28 @@ TEST_F(DispatcherTest, CheckAllOverTheBudgetSendsOnlyWhenTheUserAgrees)
     EXPECT_EQ(result["message"], "操作 Check All 已执行");
 }
 
+TEST_F(DispatcherTest, CheckAllRunsTheServiceRuleSetOverTheLiveTable)
+{
+    script_operations(
+        {{"check-data-integrity", Json::array({answer({{"Unique Column", {{"A", "Week"}}}})})}});
+    load(QStringLiteral("orch_WeeklySales.xlsx"));
+    // An unsaved edit repeats a week: the check sees it.
+    xl::Worksheet sheet = handler->get_excel_handler()->active_sheet();
+    sheet.range(QStringLiteral("A3")).setValue(sheet.range(QStringLiteral("A2")).value());
+    run(Json{{"name", "check_all"}});
+    ASSERT_TRUE(wait_finished());
+    ASSERT_FALSE(window->messages.empty());
+    const ChatMessage& bubble = window->messages.back();
+    EXPECT_EQ(bubble.table_type, QStringLiteral("check_all"));
+    EXPECT_EQ(bubble.table_data["click_column"], 3);
+    bool named = false;
+    for (const Json& row : bubble.table_data["table_data"])
+        named =
+            named || (row[0] == ExcelMessages::get_message(QStringLiteral("non_unique_cols")).toStdString() &&
+                      row[2] == Json::array({"A2", "A3"}));
+    EXPECT_TRUE(named) << bubble.table_data.dump();
+}
+
 TEST_F(DispatcherTest, UnknownNameIsRecordedAsDoneWithItsName)
 {
     load(QStringLiteral("orch_WeeklySales.xlsx"));
