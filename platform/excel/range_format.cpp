@@ -331,6 +331,18 @@ bool Interior::hasFill() const
                    [](const auto& c) { return !getProp<sal_Bool>(c, "IsCellBackgroundTransparent"); });
 }
 
+std::optional<QColor> Interior::fill() const
+{
+    return onRange(range_, [](const auto& c) -> std::optional<QColor> {
+        if (getProp<sal_Bool>(c, "IsCellBackgroundTransparent"))
+            return std::nullopt;
+        const sal_Int32 value = getProp<sal_Int32>(c, "CellBackColor");
+        if (value < 0)
+            return std::nullopt;
+        return QColor((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF);
+    });
+}
+
 void Interior::setNone()
 {
     onRange(range_, [](const auto& c) {

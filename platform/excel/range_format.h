@@ -6,6 +6,7 @@
 
 #include "platform/excel/range.h"
 
+#include <QColor>
 #include <QString>
 
 #include <optional>
@@ -81,6 +82,8 @@ class Interior
     int color() const; // 16777215 (white) when the cells have no fill, as Excel reads it
     void setColor(int color);
     bool hasFill() const;
+    // The fill as a colour, or nothing when the cells have no fill.
+    std::optional<QColor> fill() const;
     void setNone(); // Interior.ColorIndex = xlNone
 
   private:

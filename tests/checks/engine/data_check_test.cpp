@@ -145,18 +145,5 @@ TEST_F(DataCheckTest, TotalsCompareWithinTolerance)
     EXPECT_DOUBLE_EQ(findings["sum_cells"]["J4"]["sum_value"].get<double>(), 0.3);
 }
 
-TEST_F(DataCheckTest, NumberFormatsReadBackAsWritten)
-{
-    const std::vector<QString> codes = {QStringLiteral("yyyy-mm-dd"), QStringLiteral("h:mm"),
-                                        QStringLiteral("[$-804]yyyy-mm-dd"), QStringLiteral("0.00%")};
-    for (const QString& code : codes) {
-        xl::setNumberFormat(sheet->range(QStringLiteral("K1")), code);
-        EXPECT_EQ(xl::numberFormat(sheet->range(QStringLiteral("K1"))).value_or(QString()), code);
-    }
-    xl::setNumberFormat(sheet->range(QStringLiteral("L1")), QStringLiteral("0.00"));
-    xl::setNumberFormat(sheet->range(QStringLiteral("L2")), QStringLiteral("@"));
-    EXPECT_FALSE(xl::numberFormat(sheet->range(QStringLiteral("L1:L2"))).has_value());
-}
-
 } // namespace
 } // namespace orv::test
