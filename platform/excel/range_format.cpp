@@ -3,6 +3,7 @@
 #include "platform/excel/access.h"
 
 #include <com/sun/star/awt/FontSlant.hpp>
+#include <com/sun/star/beans/XPropertyState.hpp>
 #include <com/sun/star/awt/FontWeight.hpp>
 #include <com/sun/star/lang/Locale.hpp>
 #include <com/sun/star/table/BorderLine2.hpp>
@@ -196,7 +197,32 @@ sal_Int32 formatKey(const Range& range, const QString& format)
     sal_Int32 key = formats->queryKey(toOU(format), locale, false);
     if (key < 0)
         key = formats->addNew(toOU(format), locale);
+    sheet->book->writtenFormats.insert(key, format);
     return key;
+}
+
+// The engine writes date and time keywords in capitals ("YYYY-MM-DD",
+// "HH:MM"); Excel spells them in small letters. Quoted literals and bracketed
+// tags stay as they are.
+QString excelSpelling(const QString& code)
+{
+    QString spelled;
+    QChar closing;
+    for (const QChar c : code) {
+        if (!closing.isNull()) {
+            if (c == closing)
+                closing = QChar();
+        } else if (c == QLatin1Char('"')) {
+            closing = QLatin1Char('"');
+        } else if (c == QLatin1Char('[')) {
+            closing = QLatin1Char(']');
+        } else if (QStringLiteral("YMDHS").contains(c)) {
+            spelled += c.toLower();
+            continue;
+        }
+        spelled += c;
+    }
+    return spelled;
 }
 
 } // namespace
@@ -305,6 +331,18 @@ bool Interior::hasFill() const
                    [](const auto& c) { return !getProp<sal_Bool>(c, "IsCellBackgroundTransparent"); });
 }
 
+std::optional<QColor> Interior::fill() const
+{
+    return onRange(range_, [](const auto& c) -> std::optional<QColor> {
+        if (getProp<sal_Bool>(c, "IsCellBackgroundTransparent"))
+            return std::nullopt;
+        const sal_Int32 value = getProp<sal_Int32>(c, "CellBackColor");
+        if (value < 0)
+            return std::nullopt;
+        return QColor((value >> 16) & 0xFF, (value >> 8) & 0xFF, value & 0xFF);
+    });
+}
+
 void Interior::setNone()
 {
     onRange(range_, [](const auto& c) {
@@ -397,14 +435,19 @@ int paletteColor(int colorIndex)
 
 // ---- range members ----------------------------------------------------------
 
-QString numberFormat(const Range& range)
+std::optional<QString> numberFormat(const Range& range)
 {
-    return onRange(range, [&](const auto& c) {
+    return onRange(range, [&](const auto& c) -> std::optional<QString> {
+        Reference<css::beans::XPropertyState> state(c, UNO_QUERY_THROW);
+        if (state->getPropertyState("NumberFormat") == css::beans::PropertyState_AMBIGUOUS_VALUE)
+            return std::nullopt;
         const sal_Int32 key = getProp<sal_Int32>(c, "NumberFormat");
-        Reference<css::util::XNumberFormatsSupplier> supplier(Access::sheet(range)->book->model,
-                                                              UNO_QUERY_THROW);
+        const auto& book = *Access::sheet(range)->book;
+        if (const auto written = book.writtenFormats.constFind(key); written != book.writtenFormats.cend())
+            return *written;
+        Reference<css::util::XNumberFormatsSupplier> supplier(book.model, UNO_QUERY_THROW);
         const auto format = supplier->getNumberFormats()->getByKey(key);
-        return toQ(getProp<OUString>(format, "FormatString"));
+        return excelSpelling(toQ(getProp<OUString>(format, "FormatString")));
     });
 }
 

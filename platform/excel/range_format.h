@@ -6,7 +6,10 @@
 
 #include "platform/excel/range.h"
 
+#include <QColor>
 #include <QString>
+
+#include <optional>
 
 namespace xl
 {
@@ -79,6 +82,8 @@ class Interior
     int color() const; // 16777215 (white) when the cells have no fill, as Excel reads it
     void setColor(int color);
     bool hasFill() const;
+    // The fill as a colour, or nothing when the cells have no fill.
+    std::optional<QColor> fill() const;
     void setNone(); // Interior.ColorIndex = xlNone
 
   private:
@@ -116,7 +121,9 @@ class Borders
     Range range_;
 };
 
-QString numberFormat(const Range& range);
+// Range.NumberFormat: the code as it was written (locale tag included), or
+// nothing when the cells' formats differ.
+std::optional<QString> numberFormat(const Range& range);
 void setNumberFormat(const Range& range, const QString& format);
 int horizontalAlignment(const Range& range);
 void setHorizontalAlignment(const Range& range, int alignment);

@@ -82,6 +82,10 @@ struct BookState {
     bool readOnly = false;          // loaded read-only: saved only under another path
     mutable bool vbaMode = false;   // VBA compatibility switched on (set where a macro is put in)
     QMap<QString, int> chartStyles; // Excel's ChartStyle numbers by "<sheet>!<chart>"
+    // Number-format codes as written through Range.NumberFormat, by the
+    // engine's key: the engine stores its own spelling ("YYYY-MM-DD") and
+    // keeps a locale tag apart, while Excel reads back what was written.
+    QMap<sal_Int32, QString> writtenFormats;
 };
 
 struct SheetState {

@@ -183,12 +183,29 @@ TEST_F(AnswersTest, StylingAndAnalysisAnswersReachTheSheetAndTheChat)
         window->messages[1].message.contains(QStringLiteral("vesk://main/save_report?request_id=rid-1")));
     EXPECT_EQ(window->messages[0].request_id, std::optional<QString>(QStringLiteral("rid-1")));
     EXPECT_EQ(window->messages[1].request_id, std::optional<QString>(QStringLiteral("rid-1")));
+}
 
-    // The data checks are not part of this program yet: refused, not pretended.
-    window->messages.clear();
-    handler->handle_llm_result(success({{"Unique Column", {"A"}}}), record("check-data-integrity"));
+TEST_F(AnswersTest, CheckAnswersBecomeFindingsTables)
+{
+    load(QStringLiteral("orch_WeeklySales.xlsx"));
+    const Json sent = {{"workbook", {{"active_table_range", "A1:B11"}}}};
+    handler->handle_llm_result(success({{"Unique Column", {{"A", "Week"}}}}),
+                               record("check-data-integrity", Json::object(), sent));
     ASSERT_EQ(window->messages.size(), 1u);
-    EXPECT_EQ(window->messages[0].message, Messages::get_message(QStringLiteral("operation_not_available")));
+    EXPECT_EQ(window->messages[0].table_type, QStringLiteral("check_all"));
+    EXPECT_EQ(window->messages[0].table_data["click_column"], 3);
+    EXPECT_EQ(window->messages[0].table_data["table_data"][0].size(), 5u);
+
+    window->messages.clear();
+    handler->handle_llm_result(
+        success(Json::array({{{"row", 4}, {"column", 1}, {"title", "<b>T</b>"}, {"desc", "D"}}})),
+        record("check-complex-integrity", Json::object(), sent));
+    ASSERT_EQ(window->messages.size(), 1u);
+    EXPECT_EQ(window->messages[0].table_data["click_column"], 2);
+    EXPECT_EQ(window->messages[0].table_data["table_data"][1], Json::array({"<b>T</b>", "A4", "D"}));
+    // The service's text reaches the bubble's HTML escaped.
+    EXPECT_FALSE(window->messages[0].message.contains(QStringLiteral("<b>")));
+    EXPECT_TRUE(window->messages[0].message.contains(QStringLiteral("&lt;b&gt;T")));
 }
 
 namespace

@@ -3,6 +3,7 @@
 #include "orchestrator/orchestrator_fixture.h"
 
 #include "app_config/config_store.h"
+#include "app_config/environment.h"
 #include "data/error_object/app_errors.h"
 #include "data/window_object/messages.h"
 
@@ -64,8 +65,8 @@ const std::vector<TableCase> TABLE{
     {"spell", true, false, "操作 spell 已执行", true},
     {"check_spell_remote", true, false, "操作 spell 已执行", true},
     {"check_spell_continue", true, false, "操作 spell 已执行", true},
-    {"check_integrity", false, false, "操作 Integrity 已执行", false},
-    {"check_all", false, true, "操作 Check All 已执行", false},
+    {"check_integrity", false, false, "操作 Integrity 已执行", true},
+    {"check_all", false, true, "操作 Check All 已执行", true},
     {"beautify_sheet_remote", false, false, "操作 Beautify 已执行", false},
     {"beautify_sheet", true, false, "操作 Beautify 已执行", false},
     {"beautify_table", false, false, "操作 Beautify Table 已执行", false},
@@ -102,12 +103,14 @@ class DispatcherRoutes : public DispatcherTest, public ::testing::WithParamInter
     void SetUp() override
     {
         DispatcherTest::SetUp();
-        script_operations({{"analyze-sheet", Json::array({answer({{"response", "Sales grew."}})})},
-                           {"action-with-sheet",
-                            Json::array({answer({{"type", "impossibility"}, {"message", "Cannot."}})})},
-                           {"think-with-sheet", Json::array({answer({{"response", "Week 10."}})})},
-                           {"generate-data-sheet",
-                            Json::array({answer({{"Generated", {{"header", {"a"}}, {"data", {{1}}}}}})})}});
+        script_operations(
+            {{"analyze-sheet", Json::array({answer({{"response", "Sales grew."}})})},
+             {"action-with-sheet",
+              Json::array({answer({{"type", "impossibility"}, {"message", "Cannot."}})})},
+             {"think-with-sheet", Json::array({answer({{"response", "Week 10."}})})},
+             {"check-data-integrity", Json::array({answer({{"Unique Column", {{"A", "Week"}}}})})},
+             {"generate-data-sheet",
+              Json::array({answer({{"Generated", {{"header", {"a"}}, {"data", {{1}}}}}})})}});
         load(QStringLiteral("orch_WeeklySales.xlsx"));
         previous_folder = QDir::currentPath();
         QDir::setCurrent(dir.path()); // chart_copy writes its picture into the working folder
@@ -179,6 +182,43 @@ TEST_F(DispatcherTest, GalleryLinksOpenTheGalleriesWithOnlyTheChartName)
     EXPECT_EQ(window->galleries[1].kind, QStringLiteral("chart"));
     EXPECT_EQ(window->galleries[1].params, Json({{"chart_name", "Sales"}}));
     EXPECT_EQ(window->galleries[2].params, Json({{"chart_name", nullptr}}));
+}
+
+TEST_F(DispatcherTest, CheckAllOverTheBudgetSendsOnlyWhenTheUserAgrees)
+{
+    load(QStringLiteral("orch_WeeklySales.xlsx"));
+    const int limit = GENERAL_TOKEN_LIMIT;
+    GENERAL_TOKEN_LIMIT = 1; // every sheet is over the budget
+    window->answer_next({false, std::nullopt});
+    const Json result = run(Json{{"name", "check_all"}});
+    GENERAL_TOKEN_LIMIT = limit;
+    ASSERT_EQ(window->dialogs.size(), 1u);
+    EXPECT_EQ(window->dialogs[0].message, Messages::get_message(QStringLiteral("check_sheet_warning")));
+    EXPECT_TRUE(handler->is_task_finished());
+    EXPECT_TRUE(window->messages.empty()); // nothing was sent, nothing answered
+    EXPECT_EQ(result["message"], "操作 Check All 已执行");
+}
+
+TEST_F(DispatcherTest, CheckAllRunsTheServiceRuleSetOverTheLiveTable)
+{
+    script_operations(
+        {{"check-data-integrity", Json::array({answer({{"Unique Column", {{"A", "Week"}}}})})}});
+    load(QStringLiteral("orch_WeeklySales.xlsx"));
+    // An unsaved edit repeats a week: the check sees it.
+    xl::Worksheet sheet = handler->get_excel_handler()->active_sheet();
+    sheet.range(QStringLiteral("A3")).setValue(sheet.range(QStringLiteral("A2")).value());
+    run(Json{{"name", "check_all"}});
+    ASSERT_TRUE(wait_finished());
+    ASSERT_FALSE(window->messages.empty());
+    const ChatMessage& bubble = window->messages.back();
+    EXPECT_EQ(bubble.table_type, QStringLiteral("check_all"));
+    EXPECT_EQ(bubble.table_data["click_column"], 3);
+    bool named = false;
+    for (const Json& row : bubble.table_data["table_data"])
+        named =
+            named || (row[0] == ExcelMessages::get_message(QStringLiteral("non_unique_cols")).toStdString() &&
+                      row[2] == Json::array({"A2", "A3"}));
+    EXPECT_TRUE(named) << bubble.table_data.dump();
 }
 
 TEST_F(DispatcherTest, UnknownNameIsRecordedAsDoneWithItsName)

@@ -1,5 +1,6 @@
 #include "controller/excel_ops/excel_handler.h"
 
+#include "controller/excel_cell_ops/excel_cell_handler.h"
 #include "app_config/environment.h"
 #include "app_config/logger.h"
 #include "controller/excel_ops/cell_values.h"
@@ -58,6 +59,7 @@ ExcelHandler::ExcelHandler(const QString& filepath_, bool visible)
         if (other.name() != wb->name())
             other.close(false);
     sheet = current_or_first_sheet();
+    excel_cell_handler = std::make_shared<ExcelCellHandler>();
 }
 
 ExcelHandler::~ExcelHandler() = default;

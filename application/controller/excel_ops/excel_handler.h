@@ -236,7 +236,7 @@ class ExcelHandler
     std::optional<xl::Worksheet> sheet;
     std::optional<qint64> window_pid;
     std::shared_ptr<SpellChecker> spell_checker;
-    std::shared_ptr<ExcelCellHandler> excel_cell_handler; // made by the checks when they are built
+    std::shared_ptr<ExcelCellHandler> excel_cell_handler; // the checks' cell checker
     std::shared_ptr<ExcelVBAHandler> vba;
     int last_bakkup_seq = 0;
     std::optional<double> last_mod_time;

@@ -80,12 +80,10 @@ void OperationHandler::handle_llm_result(const Json& result, const Json& operati
         } else if (method == QStringLiteral("analyze-sheet") ||
                    method == QStringLiteral("analyze-sheet-summary")) {
             outcome = empty ? Outcome::Failure : answer_analysis(payload, result);
-        } else if (method == QStringLiteral("check-data-integrity") ||
-                   method == QStringLiteral("check-complex-integrity")) {
-            // The data checks are not part of this program yet: say so.
-            if (!empty)
-                chat_not_available();
-            outcome = Outcome::Failure;
+        } else if (method == QStringLiteral("check-data-integrity")) {
+            outcome = empty ? Outcome::Failure : answer_data_check(payload, operation);
+        } else if (method == QStringLiteral("check-complex-integrity")) {
+            outcome = empty ? Outcome::Failure : answer_complex_check(payload, operation);
         } else if (method == QLatin1String(LLMWorker::OPERATOR_METHOD)) {
             // The older operator call: the service's result is the record's message.
             outcome = answer_operator(payload);

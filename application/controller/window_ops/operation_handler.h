@@ -145,6 +145,8 @@ class OperationHandler : public QObject, public MainWindowHolder
     // The theme galleries, opened from chat links.
     void show_sheet_themes();
     void show_chart_themes(const Json& params);
+    // Asks before sending the active table to the service for its data check.
+    void check_all();
 
     // Answer roads.
     Outcome answer_failure(const Json& result);
@@ -159,6 +161,10 @@ class OperationHandler : public QObject, public MainWindowHolder
     Outcome answer_beautify(const QString& method, const Json& payload, const Json& operation);
     Outcome answer_analysis(const Json& payload, const Json& result);
     Outcome answer_operator(const Json& payload);
+    // The service's rule set run over the live table, or its own findings of a
+    // complex table, shown as a findings table in the chat.
+    Outcome answer_data_check(const Json& payload, const Json& operation);
+    Outcome answer_complex_check(const Json& payload, const Json& operation);
 
     void chat(const QString& sender, const QString& message, std::optional<QString> avatar = std::nullopt,
               std::optional<QString> request_id = std::nullopt, std::optional<int> chat_index = std::nullopt);

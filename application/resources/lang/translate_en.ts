@@ -47,6 +47,14 @@
 <context>
     <name>ExcelMessages</name>
     <message>
+        <source>skipped_rules</source>
+        <translation>Rules not applied</translation>
+    </message>
+    <message>
+        <source>check_no_header</source>
+        <translation>The table has no column headers to check.</translation>
+    </message>
+    <message>
         <source>invalid_category</source>
         <translation>Category</translation>
     </message>

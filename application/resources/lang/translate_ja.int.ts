@@ -47,6 +47,14 @@
 <context>
     <name>ExcelMessages</name>
     <message>
+        <source>skipped_rules</source>
+        <translation>適用できなかったルール</translation>
+    </message>
+    <message>
+        <source>check_no_header</source>
+        <translation>チェックする表に列見出しがありません。</translation>
+    </message>
+    <message>
         <source>invalid_category</source>
         <translation>カテゴリ</translation>
     </message>

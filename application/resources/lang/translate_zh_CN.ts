@@ -47,6 +47,14 @@
 <context>
     <name>ExcelMessages</name>
     <message>
+        <source>skipped_rules</source>
+        <translation>未能应用的规则</translation>
+    </message>
+    <message>
+        <source>check_no_header</source>
+        <translation>表格没有可供检查的列标题。</translation>
+    </message>
+    <message>
         <source>invalid_category</source>
         <translation>类别</translation>
     </message>
