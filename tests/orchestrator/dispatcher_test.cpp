@@ -66,7 +66,7 @@ const std::vector<TableCase> TABLE{
     {"check_spell_remote", true, false, "操作 spell 已执行", true},
     {"check_spell_continue", true, false, "操作 spell 已执行", true},
     {"check_integrity", false, false, "操作 Integrity 已执行", true},
-    {"check_all", false, true, "操作 Check All 已执行", true},
+    {"check_all", true, true, "操作 Check All 已执行", true},
     {"beautify_sheet_remote", false, false, "操作 Beautify 已执行", false},
     {"beautify_sheet", true, false, "操作 Beautify 已执行", false},
     {"beautify_table", false, false, "操作 Beautify Table 已执行", false},
@@ -187,16 +187,47 @@ TEST_F(DispatcherTest, GalleryLinksOpenTheGalleriesWithOnlyTheChartName)
 TEST_F(DispatcherTest, CheckAllOverTheBudgetSendsOnlyWhenTheUserAgrees)
 {
     load(QStringLiteral("orch_WeeklySales.xlsx"));
+    // Over the budget the spelling runs first, with the local dictionary.
+    const QString dictionary = dir.filePath(QStringLiteral("en-words.txt"));
+    write_file(dictionary, "week 100\n");
+    setConfig("en", "spell", {{"path", dictionary.toStdString()}});
+    handler->get_excel_handler()->active_sheet().range(QStringLiteral("A2")).setValue(QStringLiteral("Weak"));
+    const auto ui_lang = UI_LANG;
+    UI_LANG = QStringLiteral("en");
     const int limit = GENERAL_TOKEN_LIMIT;
-    GENERAL_TOKEN_LIMIT = 1; // every sheet is over the budget
-    window->answer_next({false, std::nullopt});
+    GENERAL_TOKEN_LIMIT = 1;                    // every sheet is over the budget
+    window->answer_next({true, std::nullopt});  // the correction Weak → Week
+    window->answer_next({false, std::nullopt}); // the warning
     const Json result = run(Json{{"name", "check_all"}});
     GENERAL_TOKEN_LIMIT = limit;
+    UI_LANG = ui_lang;
+    ASSERT_EQ(window->dialogs.size(), 2u);
+    EXPECT_TRUE(window->dialogs[0].message.startsWith(QStringLiteral("Weak")))
+        << window->dialogs[0].message.toStdString();
+    EXPECT_EQ(window->dialogs[1].message, Messages::get_message(QStringLiteral("check_sheet_warning")));
+    EXPECT_EQ(handler->get_excel_handler()->active_sheet().range(QStringLiteral("A2")).value(),
+              QVariant(QStringLiteral("Week")));
+    EXPECT_TRUE(result["snapshot"].is_string()); // the correction can be undone
+    EXPECT_TRUE(handler->is_task_finished());
+    EXPECT_TRUE(operation_requests("check-data-integrity").empty()); // nothing was sent
+    EXPECT_EQ(result["message"], "操作 Check All 已执行");
+}
+
+// Japanese has no local dictionary: the spelling step is passed over and the
+// data check still asks before sending.
+TEST_F(DispatcherTest, CheckAllWithoutALocalDictionaryStillChecksTheData)
+{
+    load(QStringLiteral("orch_WeeklySales.xlsx"));
+    const auto ui_lang = UI_LANG;
+    UI_LANG = QStringLiteral("ja");
+    const int limit = GENERAL_TOKEN_LIMIT;
+    GENERAL_TOKEN_LIMIT = 1;
+    window->answer_next({false, std::nullopt});
+    run(Json{{"name", "check_all"}});
+    GENERAL_TOKEN_LIMIT = limit;
+    UI_LANG = ui_lang;
     ASSERT_EQ(window->dialogs.size(), 1u);
     EXPECT_EQ(window->dialogs[0].message, Messages::get_message(QStringLiteral("check_sheet_warning")));
-    EXPECT_TRUE(handler->is_task_finished());
-    EXPECT_TRUE(window->messages.empty()); // nothing was sent, nothing answered
-    EXPECT_EQ(result["message"], "操作 Check All 已执行");
 }
 
 TEST_F(DispatcherTest, CheckAllRunsTheServiceRuleSetOverTheLiveTable)

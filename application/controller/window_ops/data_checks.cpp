@@ -55,6 +55,19 @@ void OperationHandler::check_all()
     const bool with_limit =
         check_token_limit(tokens, rows.is_number() ? rows.get<double>() : 0, GENERAL_TOKEN_LIMIT * factor);
 
+    // The spelling first, to its end or until the user stops it: remotely when
+    // the table fits the service's budget, else with the local dictionary. A
+    // language without a local dictionary must not cost the user the data check.
+    try {
+        if (with_limit)
+            excel_handler->check_spell_remote(this);
+        else
+            excel_handler->check_spell_local(this);
+    } catch (const std::exception& error) {
+        setupLogger().error(QStringLiteral("Check All: spelling step skipped: ") +
+                            QString::fromUtf8(error.what()));
+    }
+
     // A table over the budget is sent only when the user agrees.
     if (!with_limit &&
         (!parent || parent->confirm(Messages::get_message(QStringLiteral("check_sheet_warning"))) !=

@@ -11,8 +11,9 @@ std::span<const OperationRow> OperationHandler::operation_table()
 {
     using H = OperationHandler;
     using C = const OperationCall&;
-    // Not available yet: the beautification. The spelling checks take a
-    // snapshot, so that accepted corrections can be undone.
+    // Not available yet: the beautification. The spelling checks, and the full
+    // check that starts with one, take a snapshot, so that accepted
+    // corrections can be undone.
     constexpr auto unbuilt = nullptr;
     constexpr auto AI = LLMWorker::OPERATOR_METHOD;
     // ai_generate takes a snapshot too, so that generated data can be undone;
@@ -35,7 +36,7 @@ std::span<const OperationRow> OperationHandler::operation_table()
          "操作 spell 已执行"},
         {"check_integrity", false, false, {}, 0, [](H& h, C) { h.excel_handler->get_sheet_info(); },
          "操作 Integrity 已执行"},
-        {"check_all", false, true, {"check-complex-integrity", "check-data-integrity"}, 0,
+        {"check_all", true, true, {"check-complex-integrity", "check-data-integrity"}, 0,
          [](H& h, C) { h.check_all(); }, "操作 Check All 已执行"},
         {"beautify_sheet_remote", false, false, {"beautify-sheet"}, 0, unbuilt, "操作 Beautify 已执行"},
         {"beautify_sheet", true, false, {"beautify-sheet-analysis"}, 0, unbuilt, "操作 Beautify 已执行"},
