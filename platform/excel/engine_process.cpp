@@ -53,6 +53,23 @@ QString configItem(const QString& path, const QString& prop, const QString& valu
         .arg(path, prop, value);
 }
 
+// The engine's own version ("7.4"), as its shared configuration states it;
+// empty when it cannot be read.
+QString engineVersion()
+{
+    QFile file(QStringLiteral(XL_LO_PROGRAM_DIR "/../share/registry/main.xcd"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray data = file.readAll();
+    const QByteArray prop = "oor:name=\"ooSetupVersion\">";
+    const qsizetype at = data.indexOf(prop);
+    const qsizetype begin = at < 0 ? -1 : data.indexOf("<value>", at);
+    const qsizetype end = begin < 0 ? -1 : data.indexOf("</value>", begin);
+    if (end < 0 || end - begin > 32)
+        return {};
+    return QString::fromLatin1(data.mid(begin + 7, end - begin - 7)).trimmed();
+}
+
 // Settings of the engine's profile: no first-start wizard, no recovery, no
 // questions, and no execution of the macros that opened workbooks carry (their
 // VBA is kept for saving, but not made runnable).
@@ -61,6 +78,12 @@ QByteArray profileSettings()
     QString items;
     items += configItem(QStringLiteral("/org.openoffice.Setup/Office"),
                         QStringLiteral("ooSetupInstCompleted"), QStringLiteral("true"));
+    // A profile that has not seen this version makes the engine run its
+    // graphics self-tests at every start (several seconds): it has seen it.
+    const QString version = engineVersion();
+    if (!version.isEmpty())
+        items += configItem(QStringLiteral("/org.openoffice.Setup/Product"),
+                            QStringLiteral("ooSetupLastVersion"), version.toHtmlEscaped());
     items += configItem(QStringLiteral("/org.openoffice.Office.Common/Misc"), QStringLiteral("FirstRun"),
                         QStringLiteral("false"));
     items += configItem(QStringLiteral("/org.openoffice.Office.Common/Misc"),
