@@ -18,7 +18,13 @@ class QPushButton;
 namespace orv
 {
 
-class AddBookmarkWindow final : public QDialog
+// What sets one copy of the dialog apart from another.
+struct AddBookmarkOptions {
+    // The buttons' background lightens under the pointer and while pressed.
+    bool button_feedback = false;
+};
+
+class AddBookmarkWindow : public QDialog
 {
     Q_OBJECT
 
@@ -33,12 +39,15 @@ class AddBookmarkWindow final : public QDialog
     void show_dialog(const QString& content, std::function<void()> callback = {}, QObject* context = nullptr);
 
   protected:
+    // For a holder of its own (the earlier chat window's copy); instance()
+    // is the program's one dialog.
+    AddBookmarkWindow(QWidget* parent, const AddBookmarkOptions& options);
+
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
 
   private:
-    explicit AddBookmarkWindow(QWidget* parent);
-    void init_ui();
+    void init_ui(const AddBookmarkOptions& options);
     void retranslate();
     void save_bookmark();
     void show_problem(const char* key);
