@@ -36,18 +36,17 @@ QPointer<AddBookmarkWindow> AddBookmarkWindow::instance_;
 AddBookmarkWindow* AddBookmarkWindow::instance(QWidget* parent)
 {
     if (!instance_)
-        instance_ = new AddBookmarkWindow(parent, AddBookmarkOptions{});
+        instance_ = new AddBookmarkWindow(parent);
     return instance_;
 }
 
-AddBookmarkWindow::AddBookmarkWindow(QWidget* parent, const AddBookmarkOptions& options)
-    : QDialog(nullptr), parent_(parent)
+AddBookmarkWindow::AddBookmarkWindow(QWidget* parent) : QDialog(nullptr), parent_(parent)
 {
     setObjectName(QStringLiteral("addBookmarkWindow"));
-    init_ui(options);
+    init_ui();
 }
 
-void AddBookmarkWindow::init_ui(const AddBookmarkOptions& options)
+void AddBookmarkWindow::init_ui()
 {
     setWindowFlags(Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint | Qt::Popup);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -103,18 +102,14 @@ void AddBookmarkWindow::init_ui(const AddBookmarkOptions& options)
     buttons->addWidget(cancel_button_);
     layout->addLayout(buttons);
 
-    setStyleSheet(
-        QStringLiteral(
-            "QLabel { color: #2c3e50; font-size: 14px; }"
-            "QLabel#problem_label { color: #c0392b; font-size: 13px; }"
-            "QComboBox, QLineEdit { background: #ffffff; border: 1px solid #d0dce7; border-radius: 6px; "
-            "padding: 6px; min-height: 28px; }"
-            "QPushButton { padding: 8px 20px; border-radius: 6px; font-size: 14px; min-width: 80px; }"
-            "QPushButton#save_button { background: #3498db; color: white; border: none; }"
-            "QPushButton#cancel_button { background: white; color: #3498db; border: 1px solid #3498db; }") +
-        (options.button_feedback ? QStringLiteral("QPushButton:hover { background: #eaf4fb; }"
-                                                  "QPushButton:pressed { background: #d6eaf8; }")
-                                 : QString()));
+    setStyleSheet(QStringLiteral(
+        "QLabel { color: #2c3e50; font-size: 14px; }"
+        "QLabel#problem_label { color: #c0392b; font-size: 13px; }"
+        "QComboBox, QLineEdit { background: #ffffff; border: 1px solid #d0dce7; border-radius: 6px; "
+        "padding: 6px; min-height: 28px; }"
+        "QPushButton { padding: 8px 20px; border-radius: 6px; font-size: 14px; min-width: 80px; }"
+        "QPushButton#save_button { background: #3498db; color: white; border: none; }"
+        "QPushButton#cancel_button { background: white; color: #3498db; border: 1px solid #3498db; }"));
     retranslate();
 }
 

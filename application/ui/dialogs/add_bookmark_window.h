@@ -18,12 +18,6 @@ class QPushButton;
 namespace orv
 {
 
-// What sets one copy of the dialog apart from another.
-struct AddBookmarkOptions {
-    // The buttons' background lightens under the pointer and while pressed.
-    bool button_feedback = false;
-};
-
 class AddBookmarkWindow : public QDialog
 {
     Q_OBJECT
@@ -41,13 +35,13 @@ class AddBookmarkWindow : public QDialog
   protected:
     // For a holder of its own (the earlier chat window's copy); instance()
     // is the program's one dialog.
-    AddBookmarkWindow(QWidget* parent, const AddBookmarkOptions& options);
+    explicit AddBookmarkWindow(QWidget* parent);
 
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
 
   private:
-    void init_ui(const AddBookmarkOptions& options);
+    void init_ui();
     void retranslate();
     void save_bookmark();
     void show_problem(const char* key);

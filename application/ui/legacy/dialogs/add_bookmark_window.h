@@ -1,7 +1,7 @@
 // The earlier copy's add-bookmark dialog: the program's dialog, built once per
-// process in a holder of its own, whose buttons lighten under the pointer and
-// while pressed. Like the program's, it belongs to no window: the parent of
-// the first request only places it while that window lives. GUI thread only.
+// process in a holder of its own. Like the program's, it belongs to no window:
+// the parent of the first request only places it while that window lives; a
+// refused save keeps it open and runs no callback. GUI thread only.
 #pragma once
 
 #include "ui/dialogs/add_bookmark_window.h"
@@ -20,7 +20,7 @@ class AddBookmarkWindow final : public orv::AddBookmarkWindow
     static bool has_instance();
 
   private:
-    explicit AddBookmarkWindow(QWidget* parent) : orv::AddBookmarkWindow(parent, {.button_feedback = true}) {}
+    explicit AddBookmarkWindow(QWidget* parent) : orv::AddBookmarkWindow(parent) {}
 
     static QPointer<AddBookmarkWindow> instance_;
 };
