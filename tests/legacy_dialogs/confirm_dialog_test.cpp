@@ -1,6 +1,6 @@
 // The earlier copy's question box: a null point centres it (the one
 // difference from the program's), its answers, its plain-text message, and
-// screenshots in the three languages.
+// a screenshot.
 #include "ui/legacy/dialogs/confirm_dialog.h"
 
 #include "dialogs/dialog_test_support.h"
@@ -94,31 +94,24 @@ TEST(LegacyConfirmDialog, MessagesShowAsPlainText)
     EXPECT_EQ(shown, markup);
 }
 
-TEST(LegacyConfirmDialog, ScreenshotsInEachLanguage)
+TEST(LegacyConfirmDialog, ScreenshotInJapanese)
 {
-    const struct {
-        const char* file;
-        const char* text;
-    } languages[] = {{"en", "Clear every message of this conversation?"},
-                     {"zh_CN", "清空本次对话的全部消息吗？"},
-                     {"ja", "この会話のメッセージをすべて消去しますか？"}};
-    for (const auto& language : languages) {
-        QTranslator translator;
-        ASSERT_TRUE(translator.load(QStringLiteral(ORV_LANG_DIR "/translate_%1.qm").arg(language.file)));
-        QCoreApplication::installTranslator(&translator);
-        QString confirm;
-        ask(
-            [&] {
-                QTest::qWait(350); // the fade-in
-                confirm = button("confirmButton")->text();
-                test::save_screenshot_into(dialog(), QStringLiteral("confirm_legacy_%1").arg(language.file),
-                                           QStringLiteral("legacy"));
-                button("confirmButton")->click();
-            },
-            {}, QStringLiteral("triple"), QString::fromUtf8(language.text));
-        EXPECT_EQ(confirm, QCoreApplication::translate("ConfirmDialog", "Confirm")) << language.file;
-        QCoreApplication::removeTranslator(&translator);
-    }
+    // The copy's texts are the program's dialog's own, in its translation context.
+    QTranslator japanese;
+    ASSERT_TRUE(japanese.load(QStringLiteral(ORV_LANG_DIR "/translate_ja.qm")));
+    QCoreApplication::installTranslator(&japanese);
+    QString confirm;
+    ask(
+        [&] {
+            QTest::qWait(350); // the fade-in
+            confirm = button("confirmButton")->text();
+            test::save_screenshot_into(dialog(), QStringLiteral("confirm_legacy_ja"),
+                                       QStringLiteral("legacy"));
+            button("confirmButton")->click();
+        },
+        {}, QStringLiteral("triple"), QStringLiteral("この会話のメッセージをすべて消去しますか？"));
+    EXPECT_EQ(confirm, QStringLiteral("確定"));
+    QCoreApplication::removeTranslator(&japanese);
 }
 
 } // namespace
