@@ -8,6 +8,7 @@
 #include "data/agent_object/app_agent.h"
 #include "data/registered_objects/registered_objects.h"
 #include "ui/agent/agent_window.h"
+#include "ui/legacy/dialogs/add_bookmark_window.h"
 
 #include <QFile>
 #include <QFontMetrics>
@@ -80,7 +81,8 @@ TEST_F(LegacyChatTest, TheInputBoxHasNoFloorBeyondAFifthOfTheUnitAndTwoLines)
 {
     // A unit of 100 gives 20: two text lines decide, not the 42 pixels of today's window.
     make_window(100);
-    ASSERT_LT(2 * QFontMetrics(input->font()).height(), 40) << "the font is too large to tell the windows apart";
+    ASSERT_LT(2 * QFontMetrics(input->font()).height(), 40)
+        << "the font is too large to tell the windows apart";
     EXPECT_LT(input->minimumHeight(), 42);
     EXPECT_GT(input->minimumHeight(), 20);
     EXPECT_EQ(find<QWidget>(window.get(), QStringLiteral("chatInputWindow"))->height(), 100);
@@ -367,6 +369,42 @@ TEST_F(LegacyChatTest, TheWindowHasNoThinkModeRetryOfItsOwn)
     QTest::qWait(50);
     EXPECT_TRUE(host.triggers.empty());
     EXPECT_TRUE(input->toPlainText().isEmpty());
+}
+
+} // namespace
+} // namespace orv::test
+
+namespace orv::test
+{
+namespace
+{
+
+// The window built as the program would build it, with the copy's own dialogs.
+class LegacyOwnDialogs : public LegacyChatTest
+{
+  protected:
+    void SetUp() override
+    {
+        GuiTest::SetUp();
+        window = std::make_unique<legacy::AIChatWindow>(nullptr, host, 401, 160);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+};
+
+TEST_F(LegacyOwnDialogs, TheBookmarkListTakesHalfTheWidthAndTheUnitAndTheCopysOwnSaveDialogOpens)
+{
+    click(button("bookmarkButton"));
+    ASSERT_NE(window->bookmark_window, nullptr);
+    EXPECT_EQ(window->bookmark_window->size(), QSize(200, 160));
+    EXPECT_TRUE(window->bookmark_window->isVisible());
+    window->bookmark_window->hide();
+
+    window->add_message(legacy_message(QStringLiteral("user"), QStringLiteral("sum the sales")));
+    bubbles().front()->add_bookmark();
+    ASSERT_TRUE(legacy::AddBookmarkWindow::has_instance());
+    EXPECT_TRUE(legacy::AddBookmarkWindow::instance()->isVisible());
+    legacy::AddBookmarkWindow::instance()->hide();
 }
 
 } // namespace

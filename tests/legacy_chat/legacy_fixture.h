@@ -78,7 +78,7 @@ class LegacyChatTest : public GuiTest
 
     void make_window(double unit)
     {
-        window = std::make_unique<legacy::AIChatWindow>(nullptr, host, dialogs, 450, unit);
+        window = std::make_unique<legacy::AIChatWindow>(nullptr, host, 450, unit, &dialogs);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         window->refresh_widget();

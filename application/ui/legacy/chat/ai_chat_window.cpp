@@ -1,6 +1,7 @@
 #include "ui/legacy/chat/ai_chat_window.h"
 
 #include "ui/legacy/chat/bookmark_dialogs.h"
+#include "ui/legacy/chat/earlier_bookmark_dialogs.h"
 #include "ui/legacy/chat/legacy_options.h"
 
 #include <QPointer>
@@ -9,9 +10,10 @@
 namespace orv::legacy
 {
 
-AIChatWindow::AIChatWindow(QWidget* parent, ChatHost& host, BookmarkDialogs& dialogs, double window_width,
-                           double window_height)
-    : orv::AIChatWindow(parent, host, window_width, window_height, chat_window_options()), dialogs(dialogs)
+AIChatWindow::AIChatWindow(QWidget* parent, ChatHost& host, double window_width, double window_height,
+                           BookmarkDialogs* dialogs)
+    : orv::AIChatWindow(parent, host, window_width, window_height, chat_window_options()),
+      dialogs(dialogs ? *dialogs : earlier_bookmark_dialogs())
 {
     setObjectName(QStringLiteral("legacyChatWindow"));
 }

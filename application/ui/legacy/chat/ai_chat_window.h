@@ -18,9 +18,10 @@ class AIChatWindow : public orv::AIChatWindow
     Q_OBJECT
 
   public:
-    // parent: the main window, the owner; host: what the window asks of it.
-    AIChatWindow(QWidget* parent, ChatHost& host, BookmarkDialogs& dialogs, double window_width,
-                 double window_height);
+    // parent: the main window, the owner; host: what the window asks of it;
+    // dialogs: the saved-prompt windows, the earlier copy's when none.
+    AIChatWindow(QWidget* parent, ChatHost& host, double window_width, double window_height,
+                 BookmarkDialogs* dialogs = nullptr);
 
     // Made on the first call and reused; shown under the bookmark button.
     void show_bookmark_window() override;
