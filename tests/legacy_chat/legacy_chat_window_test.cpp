@@ -15,6 +15,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTextCharFormat>
 #include <QTextCursor>
@@ -67,6 +68,18 @@ TEST_P(LegacyBarSizes, TheTwoModeButtonsLeadTheRowAtTheUnitsSize)
 INSTANTIATE_TEST_SUITE_P(Legacy, LegacyBarSizes,
                          ::testing::Values(BarCase{150, 34, "17.0"}, BarCase{160, 36, "18.0"},
                                            BarCase{180, 40, "20.0"}, BarCase{200, 46, "23.0"}));
+
+TEST_F(LegacyChatTest, WithoutItsPicturesTheRowKeepsItsSizes)
+{
+    // The action picture sets every picture's proportions; an unreadable one divides by nothing.
+    QTemporaryDir empty;
+    PicFolderGuard guard(empty.path());
+    make_window(160);
+    for (const char* name : {"actionModeButton", "thinkModeButton", "eraserButton", "bookmarkButton"}) {
+        EXPECT_EQ(button(name)->size(), QSize(36, 36)) << name;
+        EXPECT_TRUE(button(name)->icon().isNull()) << name;
+    }
+}
 
 TEST_F(LegacyChatTest, TheBookmarkButtonStandsInTheRowOfAReleasedBuild)
 {
