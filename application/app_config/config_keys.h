@@ -77,6 +77,10 @@ inline constexpr ConfigKey EXCEL_VERSION{"excel/info", "version"};
 inline constexpr ConfigKey TRUST_DEVELOPER{"excel/security", "trust_developer"};
 // Seconds a generated macro may run before it is stopped and the workbook restored.
 inline constexpr ConfigKey VBA_RUN_TIME_LIMIT{"excel/vba", "run_time_limit"};
+// The workbook back end ("windows" or "mac") and the macOS back end's script program.
+inline constexpr ConfigKey EXCEL_BACKEND{"excel/platform", "backend"};
+inline constexpr ConfigKey OSASCRIPT_PROGRAM{"excel/platform", "osascript_program"};
+inline constexpr ConfigKey OSASCRIPT_TIMEOUT_MS{"excel/platform", "script_timeout_ms"};
 inline constexpr ConfigKey REMOTE_TOKEN_LIMIT_RATE{"spell/settings", "remote_token_limit_rate"};
 // "spell" holds one map per locale or language code; "en" must exist.
 inline constexpr ConfigKey SPELL_EN{"spell", "en"};
