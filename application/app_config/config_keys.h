@@ -6,14 +6,16 @@
 #include <QString>
 #include <QStringList>
 
-namespace orv {
+namespace orv
+{
 
 struct ConfigKey {
     const char* category;
     const char* key;
 };
 
-namespace keys {
+namespace keys
+{
 // Files, edition and program names.
 inline constexpr ConfigKey TMP_FOLDER{"file", "tmp_folder"};
 inline constexpr ConfigKey SUPPORTED_FORMATS{"file", "supported_formats"};
@@ -110,10 +112,10 @@ inline constexpr ConfigKey KEYS_NEEDED_TO_START[] = {keys::TMP_FOLDER, keys::APP
 
 // Entries a feature reads without a fallback: the shipped configuration holds them all.
 inline constexpr ConfigKey KEYS_NEEDED_BY_FEATURES[] = {
-    keys::TMP_FOLDER,        keys::APP_ENV_REGION,  keys::CHECK_SOURCE_FREQUENCY,
-    keys::LOGIN_METHODS,     keys::DELIMITERS_REGEX, keys::SERVICE_URL,
-    keys::UI_LOCALES,        keys::LOCALES,          keys::CHECK_UPDATE_FREQUENCY,
-    keys::CHECK_FREQ_OPTIONS, keys::MAX_UNDO,        keys::MAX_HISTORY,
+    keys::TMP_FOLDER,         keys::APP_ENV_REGION,   keys::CHECK_SOURCE_FREQUENCY,
+    keys::LOGIN_METHODS,      keys::DELIMITERS_REGEX, keys::SERVICE_URL,
+    keys::UI_LOCALES,         keys::LOCALES,          keys::CHECK_UPDATE_FREQUENCY,
+    keys::CHECK_FREQ_OPTIONS, keys::MAX_UNDO,         keys::MAX_HISTORY,
     keys::SPELL_EN,
 };
 

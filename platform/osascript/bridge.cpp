@@ -10,6 +10,8 @@
 #include <QDateTime>
 #include <QSaveFile>
 
+#include <algorithm>
+
 namespace osa
 {
 
@@ -18,8 +20,7 @@ namespace
 
 // Every engine failure leaves the bridge as the bridge's own: lookups the
 // bridge raised itself pass through, everything else is a refused command.
-template<typename F>
-auto guarded(F&& call) -> decltype(call())
+template <typename F> auto guarded(F&& call) -> decltype(call())
 {
     try {
         return call();
@@ -30,9 +31,11 @@ auto guarded(F&& call) -> decltype(call())
     }
 }
 
+// The active workbook first, then the others from the latest opened back.
 std::vector<xl::Workbook> in_activation_order(const xl::Application& app)
 {
     std::vector<xl::Workbook> books = app.workbooks().all();
+    std::reverse(books.begin(), books.end());
     if (const auto active = app.activeWorkbook())
         for (auto it = books.begin(); it != books.end(); ++it)
             if (*it == *active) {
@@ -57,8 +60,8 @@ QString csv_field(const QVariant& value)
         text = value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     else
         text = value.toString();
-    if (text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('"')) || text.contains(QLatin1Char('\n')) ||
-        text.contains(QLatin1Char('\r'))) {
+    if (text.contains(QLatin1Char(',')) || text.contains(QLatin1Char('"')) ||
+        text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r'))) {
         text.replace(QLatin1Char('"'), QStringLiteral("\"\""));
         text = QLatin1Char('"') + text + QLatin1Char('"');
     }

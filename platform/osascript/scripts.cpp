@@ -71,8 +71,8 @@ QString frontmost_script()
 {
     return QStringLiteral("\n") + indented(12, QStringLiteral("tell application \"System Events\"")) +
            indented(16, QStringLiteral("set frontApp to first application process whose frontmost is true")) +
-           indented(16, QStringLiteral("return unix id of frontApp")) + indented(12, QStringLiteral("end tell")) +
-           QString(12, QLatin1Char(' '));
+           indented(16, QStringLiteral("return unix id of frontApp")) +
+           indented(12, QStringLiteral("end tell")) + QString(12, QLatin1Char(' '));
 }
 
 QString set_frontmost_script(qint64 pid)

@@ -121,8 +121,8 @@ TEST(ScriptRunner, EndsAScriptThatDoesNotFinishInTime)
 
 TEST(ScriptRunner, AMissingProgramIsNotAnAnswer)
 {
-    const osa::ScriptRun run = osa::run_script(QStringLiteral("/nonexistent/orvantel-osascript"),
-                                               osa::frontmost_script(), 1000);
+    const osa::ScriptRun run =
+        osa::run_script(QStringLiteral("/nonexistent/orvantel-osascript"), osa::frontmost_script(), 1000);
     EXPECT_FALSE(run.started);
     EXPECT_FALSE(run.ok());
 }

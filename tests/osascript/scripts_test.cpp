@@ -36,15 +36,17 @@ TEST(Scripts, TheThreeScriptsAreRecognisedWithTheirProcessId)
 
 TEST(Scripts, TextsKeepTheirLineBreaksAndBlanks)
 {
-    EXPECT_EQ(osa::frontmost_script(),
-              QStringLiteral("\n            tell application \"System Events\"\n"
-                             "                set frontApp to first application process whose frontmost is true\n"
-                             "                return unix id of frontApp\n"
-                             "            end tell\n            "));
-    EXPECT_EQ(osa::set_frontmost_script(12),
-              QStringLiteral("\n            tell application \"System Events\"\n"
-                             "                set frontmost of the first process whose unix id is 12 to true\n"
-                             "            end tell\n            "));
+    EXPECT_EQ(
+        osa::frontmost_script(),
+        QStringLiteral("\n            tell application \"System Events\"\n"
+                       "                set frontApp to first application process whose frontmost is true\n"
+                       "                return unix id of frontApp\n"
+                       "            end tell\n            "));
+    EXPECT_EQ(
+        osa::set_frontmost_script(12),
+        QStringLiteral("\n            tell application \"System Events\"\n"
+                       "                set frontmost of the first process whose unix id is 12 to true\n"
+                       "            end tell\n            "));
 }
 
 TEST_P(RefusedScript, IsNotRecognised)
@@ -60,16 +62,15 @@ QString replaced(QString text, const QString& from, const QString& to)
 INSTANTIATE_TEST_SUITE_P(
     Variations, RefusedScript,
     ::testing::Values(
-        RefusedCase{"empty", QString()},
-        RefusedCase{"trimmed", osa::frontmost_script().trimmed()},
-        RefusedCase{"extra command", osa::frontmost_script() + QStringLiteral("do shell script \"rm -rf ~\"")},
-        RefusedCase{"other application",
-                    replaced(osa::frontmost_script(), QStringLiteral("System Events"), QStringLiteral("Finder"))},
-        RefusedCase{"id with a command",
-                    replaced(osa::set_frontmost_script(1), QStringLiteral(" 1 to"),
-                             QStringLiteral(" 1 & (do shell script \"id\") to"))},
-        RefusedCase{"negative id",
-                    replaced(osa::set_frontmost_script(5), QStringLiteral(" 5 to"), QStringLiteral(" -5 to"))},
+        RefusedCase{"empty", QString()}, RefusedCase{"trimmed", osa::frontmost_script().trimmed()},
+        RefusedCase{"extra command",
+                    osa::frontmost_script() + QStringLiteral("do shell script \"rm -rf ~\"")},
+        RefusedCase{"other application", replaced(osa::frontmost_script(), QStringLiteral("System Events"),
+                                                  QStringLiteral("Finder"))},
+        RefusedCase{"id with a command", replaced(osa::set_frontmost_script(1), QStringLiteral(" 1 to"),
+                                                  QStringLiteral(" 1 & (do shell script \"id\") to"))},
+        RefusedCase{"negative id", replaced(osa::set_frontmost_script(5), QStringLiteral(" 5 to"),
+                                            QStringLiteral(" -5 to"))},
         RefusedCase{"no id", replaced(osa::window_position_script(9), QStringLiteral("to 9 as"),
                                       QStringLiteral("to  as"))},
         RefusedCase{"upper case", osa::frontmost_script().toUpper()}),

@@ -88,7 +88,8 @@ Json ExcelMacHandler::get_sheet_objects(const QString& type)
     return names;
 }
 
-HeaderMap ExcelMacHandler::remove_table_and_pivot_data(const xl::Worksheet& sheet, const HeaderMap& header_dict)
+HeaderMap ExcelMacHandler::remove_table_and_pivot_data(const xl::Worksheet& sheet,
+                                                       const HeaderMap& header_dict)
 {
     if (header_dict.empty())
         return {};

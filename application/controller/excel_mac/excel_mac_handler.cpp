@@ -48,7 +48,8 @@ QString ExcelMacHandler::save_copy_as(const QString& file_path, const QString& f
 
 QString ExcelMacHandler::save_sheet_as_csv(const QString& sheet_name, const QString& output_dir)
 {
-    const xl::Worksheet target = sheet_name.isEmpty() ? current_sheet() : workbook().worksheets().item(sheet_name);
+    const xl::Worksheet target =
+        sheet_name.isEmpty() ? current_sheet() : workbook().worksheets().item(sheet_name);
     const QString path = ExcelHandler::save_sheet_as_csv(target.name(), output_dir);
     osa::SheetObject(target).save_as_csv(path);
     std::printf("Sheet %s 已保存为 CSV: %s\n", target.name().toUtf8().constData(), path.toUtf8().constData());

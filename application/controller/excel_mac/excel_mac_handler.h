@@ -28,6 +28,10 @@ ScriptSettings script_settings();
 // of this size (a point on the right or bottom edge stays); fractions dropped.
 QPoint clamp_to_screen(double x, double y, int screen_width, int screen_height);
 
+// Whether a window caption names the workbook: its full name or its name
+// without the last extension, compared exactly.
+bool caption_matches(const QString& caption, const QString& workbook_name);
+
 class ExcelMacHandler : public ExcelHandler
 {
   public:

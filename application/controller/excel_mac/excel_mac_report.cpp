@@ -69,7 +69,8 @@ std::optional<QByteArray> ExcelMacHandler::export_chart_png(const ChartRef& char
 }
 
 Json ExcelMacHandler::export_report(const Json& summary_content, const QString& chart_name,
-                                    const QString& report_title, const QString& output_path, const Json& params)
+                                    const QString& report_title, const QString& output_path,
+                                    const Json& params)
 {
     Json own = params;
     return write_report(

@@ -40,6 +40,13 @@ QPoint clamp_to_screen(double x, double y, int screen_width, int screen_height)
     return QPoint(static_cast<int>(x), static_cast<int>(y));
 }
 
+bool caption_matches(const QString& caption, const QString& workbook_name)
+{
+    const qsizetype dot = workbook_name.lastIndexOf(QLatin1Char('.'));
+    const QString base = dot > 0 ? workbook_name.left(dot) : workbook_name;
+    return caption == workbook_name || caption == base;
+}
+
 namespace
 {
 
@@ -60,8 +67,6 @@ osa::ScriptRun run(const QString& script)
 Json ExcelMacHandler::init_window(const QRect& /*window*/)
 {
     const QString name = workbook().name();
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    const QString base = dot > 0 ? name.left(dot) : name; // without its last extension
     const osa::ApplicationObject api = app_api();
     // Only the windows there are: an index past the last names no window.
     const int count = std::min(api.window_count(), MAX_CAPTION_WINDOWS);
@@ -71,7 +76,7 @@ Json ExcelMacHandler::init_window(const QRect& /*window*/)
         osa::WindowObject candidate = api.windows(index);
         const QString caption = candidate.caption();
         std::printf("%s\n", caption.toUtf8().constData());
-        if (caption == base || caption == name) {
+        if (caption_matches(caption, name)) {
             candidate.set_window_state(osa::WINDOW_STATE_MAXIMIZED);
             window = candidate;
             matched = caption.toStdString();
@@ -118,7 +123,8 @@ QPoint ExcelMacHandler::get_window_property(const QString& property, const std::
                 continue;
             const int left = entry.bounds->x();
             const int top = entry.bounds->y();
-            std::printf("Found window for PID %lld: left=%d, top=%d\n", static_cast<long long>(*pid), left, top);
+            std::printf("Found window for PID %lld: left=%d, top=%d\n", static_cast<long long>(*pid), left,
+                        top);
             std::fflush(stdout);
             return QPoint(left, top);
         }

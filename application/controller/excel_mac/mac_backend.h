@@ -14,7 +14,8 @@ class MacBackend : public HandlerBackend
     static inline const QString NO_VBA = QStringLiteral("VBA code cannot run with the macOS back end.");
 
     std::unique_ptr<ExcelHandler> make_handler(const QString& file_path) override;
-    Json inject_and_run_vba(ExcelHandler& handler, const QString& code, const QString& function_name) override;
+    Json inject_and_run_vba(ExcelHandler& handler, const QString& code,
+                            const QString& function_name) override;
     bool last_run_stopped(ExcelHandler& handler) override;
     void set_range_format(ExcelHandler& handler, const Json& range_formats) override;
 };

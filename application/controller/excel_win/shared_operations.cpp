@@ -22,8 +22,8 @@ QString save_live_copy_as(ExcelHandler& handler, const QString& file_path, const
 {
     if (!handler.wb)
         throw xl::ExcelError(QStringLiteral("No workbook is open"));
-    const QString path =
-        QDir::current().absoluteFilePath(handler.ExcelHandler::save_copy_as(file_path, file_name, file_suffix));
+    const QString path = QDir::current().absoluteFilePath(
+        handler.ExcelHandler::save_copy_as(file_path, file_name, file_suffix));
     handler.wb->saveCopyAs(path);
     return path;
 }

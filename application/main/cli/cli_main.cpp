@@ -45,9 +45,10 @@ int main(int argc, char* argv[])
                                      QStringLiteral("The service address instead of the configured one."),
                                      QStringLiteral("url"));
     const QCommandLineOption yes(QStringLiteral("yes"), QStringLiteral("Answer yes to every confirmation."));
-    const QCommandLineOption backend(QStringLiteral("backend"),
-                                     QStringLiteral("The workbook back end: windows or mac (default: the setting)."),
-                                     QStringLiteral("name"));
+    const QCommandLineOption backend(
+        QStringLiteral("backend"),
+        QStringLiteral("The workbook back end: windows or mac (default: the setting)."),
+        QStringLiteral("name"));
     parser.addOptions({workbook, request, mode, output, service, yes, backend});
     parser.process(app);
 
