@@ -7,6 +7,7 @@
 #include "controller/excel_manager/excel_manager.h"
 #include "main/backend_choice.h"
 #include "controller/service/llm_ops.h"
+#include "controller/window_ops/operation_handler.h"
 #include "data/error_object/app_errors.h"
 #include "data/registered_objects/registered_objects.h"
 #include "main/app_settings.h"
