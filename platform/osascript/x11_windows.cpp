@@ -4,6 +4,8 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <QByteArray>
+
 #include <memory>
 
 namespace osa::x11
@@ -28,51 +30,53 @@ int ignore_errors(Display*, XErrorEvent*)
     return 0;
 }
 
-std::optional<qint64> pid_of(Display* display, Window window)
-{
-    const Atom property = XInternAtom(display, "_NET_WM_PID", True);
-    if (property == None)
-        return std::nullopt;
-    Atom type = None;
-    int format = 0;
+// A window property's items as the server holds them, with their format;
+// nothing when the window lacks it.
+struct Property {
+    QByteArray data;
     unsigned long count = 0;
+    int format = 0;
+};
+
+std::optional<Property> property_of(Display* display, Window window, const char* name, Atom type, long length)
+{
+    const Atom property = XInternAtom(display, name, True);
+    if (property == None || type == None)
+        return std::nullopt;
+    Atom actual = None;
+    Property found;
     unsigned long rest = 0;
     unsigned char* data = nullptr;
-    if (XGetWindowProperty(display, window, property, 0, 1, False, XA_CARDINAL, &type, &format, &count, &rest,
-                           &data) != Success ||
+    if (XGetWindowProperty(display, window, property, 0, length, False, type, &actual, &found.format,
+                           &found.count, &rest, &data) != Success ||
         !data)
         return std::nullopt;
-    std::optional<qint64> pid;
-    if (count == 1 && format == 32)
-        pid = static_cast<qint64>(*reinterpret_cast<unsigned long*>(data));
+    // 32-bit items arrive as longs.
+    const int itemSize = found.format == 32 ? int(sizeof(long)) : found.format / 8;
+    found.data = QByteArray(reinterpret_cast<const char*>(data), int(found.count) * itemSize);
     XFree(data);
-    return pid;
+    return found;
+}
+
+std::optional<qint64> pid_of(Display* display, Window window)
+{
+    const auto pid = property_of(display, window, "_NET_WM_PID", XA_CARDINAL, 1);
+    if (!pid || pid->count != 1 || pid->format != 32)
+        return std::nullopt;
+    return static_cast<qint64>(*reinterpret_cast<const unsigned long*>(pid->data.constData()));
 }
 
 QString name_of(Display* display, Window window)
 {
-    const Atom netName = XInternAtom(display, "_NET_WM_NAME", True);
-    const Atom utf8 = XInternAtom(display, "UTF8_STRING", True);
-    if (netName != None && utf8 != None) {
-        Atom type = None;
-        int format = 0;
-        unsigned long count = 0;
-        unsigned long rest = 0;
-        unsigned char* data = nullptr;
-        if (XGetWindowProperty(display, window, netName, 0, 1024, False, utf8, &type, &format, &count, &rest,
-                               &data) == Success &&
-            data) {
-            const QString name = QString::fromUtf8(reinterpret_cast<const char*>(data), int(count));
-            XFree(data);
-            if (!name.isEmpty())
-                return name;
-        }
-    }
+    const auto name =
+        property_of(display, window, "_NET_WM_NAME", XInternAtom(display, "UTF8_STRING", True), 1024);
+    if (name && !name->data.isEmpty())
+        return QString::fromUtf8(name->data);
     char* plain = nullptr;
     if (XFetchName(display, window, &plain) && plain) {
-        const QString name = QString::fromLocal8Bit(plain);
+        const QString text = QString::fromLocal8Bit(plain);
         XFree(plain);
-        return name;
+        return text;
     }
     return {};
 }
