@@ -71,6 +71,12 @@ void MemoryTaskQueue::acknowledge(const std::string& task_id)
     release(task_id);
 }
 
+bool MemoryTaskQueue::is_closed() const
+{
+    const std::lock_guard lock(mutex_);
+    return closed_;
+}
+
 bool MemoryTaskQueue::requeue(const std::string& task_id)
 {
     {

@@ -20,6 +20,7 @@ class MemoryTaskQueue final : public TaskQueue
     std::string submit(Json task) override;
     std::optional<Json> take_one(int slot, std::chrono::milliseconds wait) override;
     void acknowledge(const std::string& task_id) override;
+    bool is_closed() const override;
     bool requeue(const std::string& task_id) override;
     std::optional<Json> fail(const std::string& task_id) override;
     std::optional<Json> cancel(const std::string& task_id) override;

@@ -29,6 +29,8 @@ class WorkerQueue
     virtual std::optional<Json> take_one(int slot, std::chrono::milliseconds wait) = 0;
     // The task's result was published: the task is settled and its slot free.
     virtual void acknowledge(const std::string& task_id) = 0;
+    // True once the queue hands out no more tasks: the worker may end.
+    virtual bool is_closed() const = 0;
 };
 
 struct QueueStatus {
