@@ -39,7 +39,9 @@ int run_worker(int slot)
     const std::optional<orv::Json> hello = orv::headless::read_json_line(stdin);
     if (!hello || !hello->is_object())
         return 2;
-    orv::load_app_config();
+    // The front's configuration as it is, not this process's files: the
+    // workers never write configuration.
+    orv::load_environment();
     orv::replace_config(hello->value("config", orv::Json::object()));
     orv::TMP_FOLDER = QString::fromStdString(hello->value("work_folder", std::string())) +
                       QStringLiteral("/worker-%1").arg(slot);
@@ -48,7 +50,6 @@ int run_worker(int slot)
     orv::setupLogger(QString::fromStdString(hello->value("log_file", std::string())));
     const orv::TmpFolderHold tmp_folder_hold;
     orv::load_document_fonts();
-    const std::unique_ptr<QTranslator> translator = orv::install_interface_translation();
     orv::use_service_for_this_run(QString::fromStdString(hello->value("service_url", std::string())));
     orv::OperationHandler::set_backend(std::make_shared<orv::WinBackend>());
 

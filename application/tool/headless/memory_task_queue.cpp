@@ -119,7 +119,7 @@ QueueStatus MemoryTaskQueue::status() const
 {
     const std::lock_guard lock(mutex_);
     QueueStatus status;
-    status.slots = slots_;
+    status.running = slots_;
     for (const Json& task : waiting_)
         status.queued.push_back(id_of(task));
     status.closed = closed_;

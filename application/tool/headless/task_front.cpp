@@ -138,10 +138,10 @@ void TaskFront::stop()
 Json TaskFront::get_status() const
 {
     const QueueStatus status = queue_.status();
-    Json slots = Json::object();
-    for (std::size_t slot = 0; slot < status.slots.size(); ++slot)
-        slots[std::to_string(slot)] = status.slots[slot] ? "busy" : "idle";
-    return Json{{"worker_status", slots}, {"queue_size", status.queued.size()}};
+    Json workers = Json::object();
+    for (std::size_t slot = 0; slot < status.running.size(); ++slot)
+        workers[std::to_string(slot)] = status.running[slot] ? "busy" : "idle";
+    return Json{{"worker_status", workers}, {"queue_size", status.queued.size()}};
 }
 
 std::vector<pid_t> TaskFront::worker_pids() const
@@ -318,7 +318,8 @@ void TaskFront::forward(const Forward& item)
         // The caller checks the body against its own secret; no account
         // credential ever leaves this machine.
         const QByteArray signature =
-            hmac_sha256(QByteArray::fromStdString(task.secret), QByteArray::fromStdString(body.body)).toHex();
+            crypto::hmac_sha256(QByteArray::fromStdString(task.secret), QByteArray::fromStdString(body.body))
+                .toHex();
         const PostOutcome posted = post_body(task.callback_url, body.content_type, body.body,
                                              {"X-Orvantel-Signature: sha256=" + signature.toStdString()},
                                              settings_.callback_timeout);

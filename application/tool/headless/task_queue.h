@@ -34,8 +34,8 @@ class WorkerQueue
 };
 
 struct QueueStatus {
-    std::vector<std::optional<std::string>> slots; // the task each slot runs, by slot
-    std::vector<std::string> queued;               // waiting tasks, the next one first
+    std::vector<std::optional<std::string>> running; // the task each slot runs, by slot
+    std::vector<std::string> queued;                 // waiting tasks, the next one first
     bool closed = false;
 };
 

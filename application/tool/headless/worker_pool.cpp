@@ -48,7 +48,7 @@ void WorkerPool::stop(std::chrono::milliseconds grace)
     const auto deadline = std::chrono::steady_clock::now() + grace;
     for (;;) {
         bool running = false;
-        for (const auto& task : queue_.status().slots)
+        for (const auto& task : queue_.status().running)
             running = running || task.has_value();
         if (!running || std::chrono::steady_clock::now() >= deadline)
             break;
