@@ -93,12 +93,16 @@ TEST_F(AnimationDemoTest, LabelsFadeInAndSettleWhereTheLayoutPutsThem)
     const QRect user_laid_out = window.user_info->geometry();
     EXPECT_EQ(end_of(*window.icon_anim_group, 0), icon_laid_out);
     EXPECT_EQ(end_of(*window.user_anim_group, 1), user_laid_out);
-    EXPECT_EQ(qobject_cast<QPropertyAnimation*>(window.user_anim_group->animationAt(1))->startValue().toRect(),
-              user_laid_out.translated(0, 20));
+    EXPECT_EQ(
+        qobject_cast<QPropertyAnimation*>(window.user_anim_group->animationAt(1))->startValue().toRect(),
+        user_laid_out.translated(0, 20));
 
-    ASSERT_TRUE(wait_until([&] { return window.user_anim_group->state() == QAbstractAnimation::Stopped &&
-                                        window.user_opacity->opacity() == 1.0; },
-                           5000));
+    ASSERT_TRUE(wait_until(
+        [&] {
+            return window.user_anim_group->state() == QAbstractAnimation::Stopped &&
+                   window.user_opacity->opacity() == 1.0;
+        },
+        5000));
     EXPECT_EQ(window.success_opacity->opacity(), 1.0);
     EXPECT_EQ(window.success_icon->geometry(), icon_laid_out);
     EXPECT_EQ(window.user_info->geometry(), user_laid_out);

@@ -28,8 +28,11 @@ class EmbedderTest : public EngineTest
         EngineTest::SetUp();
         sample = path(QStringLiteral("sample.xlsx"));
         xl::Workbook book = engine().workbooks().add();
-        book.worksheets().item(1).range(QStringLiteral("A1:B2")).setValues(
-            {{QStringLiteral("Region"), QStringLiteral("Sales")}, {QStringLiteral("North"), 120.0}});
+        book.worksheets()
+            .item(1)
+            .range(QStringLiteral("A1:B2"))
+            .setValues(
+                {{QStringLiteral("Region"), QStringLiteral("Sales")}, {QStringLiteral("North"), 120.0}});
         book.saveAs(sample);
         book.close(false);
     }
@@ -46,7 +49,8 @@ TEST_F(EmbedderTest, HoldsTheWorkbooksFrameAndResizesIt)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&embedder));
 
     embedder.resize(700, 450);
-    ASSERT_TRUE(wait_until([&] { return xl::frames::rect(embedder.excel_hwnd).size() == QSize(700, 450); }, 5000))
+    ASSERT_TRUE(
+        wait_until([&] { return xl::frames::rect(embedder.excel_hwnd).size() == QSize(700, 450); }, 5000))
         << "frame is " << xl::frames::rect(embedder.excel_hwnd).width() << "x"
         << xl::frames::rect(embedder.excel_hwnd).height();
     QTest::qWait(1500); // let the engine paint its cells
@@ -78,7 +82,8 @@ TEST_F(EmbedderTest, UnsavedEditsAreNotLostWithoutAQuestion)
     EXPECT_FALSE(app.isAlive());
 
     xl::Workbook saved = engine().workbooks().open(sample);
-    EXPECT_EQ(saved.worksheets().item(1).range(QStringLiteral("A2")).value().toString(), QStringLiteral("South"));
+    EXPECT_EQ(saved.worksheets().item(1).range(QStringLiteral("A2")).value().toString(),
+              QStringLiteral("South"));
     saved.close(false);
 }
 
@@ -86,10 +91,12 @@ TEST_F(EmbedderTest, UnsavedEditsAreNotLostWithoutAQuestion)
 int child_processes()
 {
     int count = 0;
-    for (const QString& task : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    for (const QString& task :
+         QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
         QFile children(QStringLiteral("/proc/self/task/%1/children").arg(task));
         if (children.open(QIODevice::ReadOnly))
-            count += static_cast<int>(QString::fromLatin1(children.readAll()).split(u' ', Qt::SkipEmptyParts).size());
+            count += static_cast<int>(
+                QString::fromLatin1(children.readAll()).split(u' ', Qt::SkipEmptyParts).size());
     }
     return count;
 }

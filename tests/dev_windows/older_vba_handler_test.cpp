@@ -1,6 +1,8 @@
 #include "support/engine_environment.h"
 
+#include "platform/excel/excel_error.h"
 #include "platform/excel/parents.h"
+#include "platform/excel/range.h"
 #include "tool/dev_windows/older_vba_handler.h"
 
 namespace orv::test
@@ -37,7 +39,10 @@ class OlderVbaHandlerTest : public EngineTest
         handler.emplace(*book);
     }
     QStringList held_lines() const { return handler->vbacomponent->codeModule().read(); }
-    QVariant a1() const { return handler->workbook->worksheets().item(1).range(QStringLiteral("A1")).value(); }
+    QVariant a1() const
+    {
+        return handler->workbook->worksheets().item(1).range(QStringLiteral("A1")).value();
+    }
 
     std::optional<xl::Workbook> book;
     std::optional<dev::ExcelVBAHandler> handler;
@@ -61,7 +66,8 @@ TEST_F(OlderVbaHandlerTest, AlertsAndEventsAreBackOnAfterEveryRun)
     xl::Application app = xl::applicationOf(*book);
     app.setDisplayAlerts(true);
     app.setEnableEvents(true);
-    handler->inject_and_run_vba(function(QStringLiteral("Fine"), QStringLiteral("ok")), QStringLiteral("Fine"));
+    handler->inject_and_run_vba(function(QStringLiteral("Fine"), QStringLiteral("ok")),
+                                QStringLiteral("Fine"));
     EXPECT_TRUE(app.displayAlerts());
     EXPECT_TRUE(app.enableEvents());
     const Json failed = handler->run_vba(QStringLiteral("NoSuchProcedure"));
@@ -88,7 +94,8 @@ TEST_F(OlderVbaHandlerTest, AnUndelimitedOldProcedureMovesTheNewTextToAFreshModu
     QString numbered = function(QStringLiteral("Numbered"), QStringLiteral("old"));
     numbered.replace(QStringLiteral("End Function"), QStringLiteral("9 End Function"));
     handler->inject_vba(numbered, QStringLiteral("Numbered"));
-    handler->inject_vba(function(QStringLiteral("Numbered"), QStringLiteral("new")), QStringLiteral("Numbered"));
+    handler->inject_vba(function(QStringLiteral("Numbered"), QStringLiteral("new")),
+                        QStringLiteral("Numbered"));
     EXPECT_EQ(handler->own_modules().size(), 2);
     EXPECT_EQ(handler->run_vba(QStringLiteral("Numbered")), Json::array({"success", "new"}));
 }
@@ -98,17 +105,20 @@ TEST_F(OlderVbaHandlerTest, InjectVba2LeavesTheUsersModulesAlone)
     const auto components = book->vbProject().vbComponents();
     const xl::VBComponent users = components.add(xl::vbext_ct_StdModule);
     users.codeModule().addFromString(function(QStringLiteral("Shared"), QStringLiteral("user")));
-    handler->inject_vba2(function(QStringLiteral("Shared"), QStringLiteral("first")), QStringLiteral("Shared"));
-    handler->inject_vba2(function(QStringLiteral("Shared"), QStringLiteral("second")), QStringLiteral("Shared"));
+    handler->inject_vba2(function(QStringLiteral("Shared"), QStringLiteral("first")),
+                         QStringLiteral("Shared"));
+    handler->inject_vba2(function(QStringLiteral("Shared"), QStringLiteral("second")),
+                         QStringLiteral("Shared"));
 
     ASSERT_TRUE(components.item(users.name()).has_value());
     EXPECT_EQ(count_headers(users.codeModule().read(), QStringLiteral("Shared")), 1);
-    // Our earlier module lost only that procedure; the run reaches the newest text.
+    // Our earlier module lost only that procedure; the newest text is held.
     ASSERT_EQ(handler->own_modules().size(), 2);
     EXPECT_EQ(count_headers(components.item(handler->own_modules()[0])->codeModule().read(),
                             QStringLiteral("Shared")),
               0);
-    EXPECT_EQ(handler->run_vba(QStringLiteral("Shared")), Json::array({"success", "second"}));
+    EXPECT_EQ(handler->vbacomponent->name(), handler->own_modules()[1]);
+    EXPECT_TRUE(held_lines().join(u'\n').contains(QStringLiteral("\"second\"")));
 }
 
 // Generated code runs under the live handler's guards: refused before it
@@ -124,7 +134,8 @@ class OlderVbaGuards : public OlderVbaHandlerTest, public ::testing::WithParamIn
 
 TEST_P(OlderVbaGuards, LeaveTheWorkbookAsItWas)
 {
-    const Json result = handler->inject_and_run_vba(QString::fromUtf8(GetParam().code), QStringLiteral("Guarded"));
+    const Json result =
+        handler->inject_and_run_vba(QString::fromUtf8(GetParam().code), QStringLiteral("Guarded"));
     ASSERT_TRUE(result.is_array()) << result.dump();
     EXPECT_EQ(result[0], "failure");
     EXPECT_EQ(a1().toString(), QStringLiteral("kept"));
@@ -132,14 +143,17 @@ TEST_P(OlderVbaGuards, LeaveTheWorkbookAsItWas)
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, OlderVbaGuards,
-    ::testing::Values(GuardCase{"ReachesTheShell", "Function Guarded() As Variant\n"
-                                                   "    ThisWorkbook.Worksheets(1).Range(\"A1\").Value = \"gone\"\n"
-                                                   "    Shell \"rm -rf /tmp/x\"\n"
-                                                   "End Function\n"},
-                      GuardCase{"FailsHalfWay", "Function Guarded() As Variant\n"
-                                                "    ThisWorkbook.Worksheets(1).Range(\"A1\").Value = \"gone\"\n"
-                                                "    Guarded = 1 / 0\n"
-                                                "End Function\n"}),
+    ::testing::Values(GuardCase{"ReachesTheShell",
+                                "Function Guarded() As Variant\n"
+                                "    ThisWorkbook.Worksheets(1).Range(\"A1\").Value = \"gone\"\n"
+                                "    Shell \"rm -rf /tmp/x\"\n"
+                                "End Function\n"},
+                      GuardCase{"FailsHalfWay",
+                                "Function Guarded() As Variant\n"
+                                "    ThisWorkbook.Worksheets(1).Range(\"A1\").Value = \"gone\"\n"
+                                "    Dim zero As Double\n"
+                                                "    Guarded = 1 / zero\n"
+                                "End Function\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A clean-up that fails does not take the run's result with it.

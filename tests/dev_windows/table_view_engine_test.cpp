@@ -80,6 +80,7 @@ TEST_F(TableViewEngineTest, SavingNeverReplacesTheSourceWorkbook)
     }
     auto frame = std::make_shared<DataFrame>();
     frame->columns = {QStringLiteral("Region"), QStringLiteral("Sales")};
+    frame->index = {0, 1};
     frame->cells = {{QStringLiteral("North"), 120.0}, {QStringLiteral("South"), QVariant()}};
     view->load_excel(source, frame);
 
@@ -89,7 +90,8 @@ TEST_F(TableViewEngineTest, SavingNeverReplacesTheSourceWorkbook)
 
     xl::Workbook kept = engine().workbooks().open(source);
     EXPECT_EQ(kept.worksheets().count(), 2);
-    EXPECT_EQ(kept.worksheets().item(1).range(QStringLiteral("A1")).value().toString(), QStringLiteral("other sheet"));
+    EXPECT_EQ(kept.worksheets().item(1).range(QStringLiteral("A1")).value().toString(),
+              QStringLiteral("other sheet"));
     kept.close(false);
 
     xl::Workbook saved = engine().workbooks().open(written);

@@ -38,7 +38,8 @@ TEST_F(TableViewTest, SelectionSummaryCoversTheBoundingRectangle)
 
     table.selectionModel()->select(items->index(0, 0), QItemSelectionModel::Select);
     table.selectionModel()->select(items->index(3, 2), QItemSelectionModel::Select);
-    EXPECT_EQ(view->get_select_range(), QStringLiteral("Selected columns: ['Region', 'Q1', 'Q2'], Total rows:4"));
+    EXPECT_EQ(view->get_select_range(),
+              QStringLiteral("Selected columns: ['Region', 'Q1', 'Q2'], Total rows:4"));
 }
 
 TEST_F(TableViewTest, PivotDataFrameGoesToThePivotTablesPlace)

@@ -18,8 +18,8 @@ AnimatedWidget::AnimatedWidget() : QWidget(nullptr)
 
     success_icon = new QLabel(this);
     success_icon->setObjectName(QStringLiteral("successIcon"));
-    success_icon->setPixmap(
-        QPixmap(QStringLiteral("checkmark.png")).scaled(64, 64, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    success_icon->setPixmap(QPixmap(QStringLiteral("checkmark.png"))
+                                .scaled(64, 64, Qt::IgnoreAspectRatio, Qt::FastTransformation));
     success_icon->setAlignment(Qt::AlignCenter);
 
     user_info = new QLabel(QStringLiteral("欢迎你，微信用户！"), this);

@@ -3,8 +3,9 @@
 namespace orv::dev
 {
 
-IconToggleSwitch::IconToggleSwitch(int width, int height, const QString& on_icon_path, const QString& off_icon_path,
-                                   const QString& on_color, const QString& off_color, const QString& knob_color,
+IconToggleSwitch::IconToggleSwitch(int width, int height, const QString& on_icon_path,
+                                   const QString& off_icon_path, const QString& on_color,
+                                   const QString& off_color, const QString& knob_color,
                                    const QString& border_color, int duration, QWidget* parent)
     : orv::IconToggleSwitch({.width = width,
                              .height = height,

@@ -11,7 +11,8 @@ class IconToggleSwitch : public orv::IconToggleSwitch
 {
     Q_OBJECT
   public:
-    explicit IconToggleSwitch(int width = 100, int height = 40, const QString& on_icon_path = QStringLiteral("on.png"),
+    explicit IconToggleSwitch(int width = 100, int height = 40,
+                              const QString& on_icon_path = QStringLiteral("on.png"),
                               const QString& off_icon_path = QStringLiteral("off.png"),
                               const QString& on_color = QStringLiteral("#4CAF50"),
                               const QString& off_color = QStringLiteral("#9E9E9E"),

@@ -129,7 +129,8 @@ void ExcelEmbedder::shut_down()
         try {
             app->quit();
         } catch (const std::exception& error) {
-            setupLogger().warning(QStringLiteral("Could not end the engine: ") + QString::fromUtf8(error.what()));
+            setupLogger().warning(QStringLiteral("Could not end the engine: ") +
+                                  QString::fromUtf8(error.what()));
         }
         app.reset();
     }

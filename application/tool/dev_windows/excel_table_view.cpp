@@ -89,6 +89,7 @@ WorkbookItemModel& ExcelTableView::item_model()
 void ExcelTableView::load_excel(const QString& filepath, std::shared_ptr<DataFrame> df_)
 {
     excel_file_path = filepath;
+    saved_path_.clear();
     df = std::move(df_);
     auto* frame_model = new ExcelTableModel(df, table_view);
     QObject::connect(frame_model, &QAbstractItemModel::dataChanged, frame_model, [this] { sync_to_excel(); });
@@ -104,8 +105,8 @@ QString ExcelTableView::save_excel()
     if (!df || excel_file_path.isEmpty())
         throw std::logic_error("Nothing to save: no data frame has been loaded");
     const QString target = QFileInfo(excel_file_path).absoluteFilePath();
-    const bool ours = !saved_path_.isEmpty() && saved_path_ == target;
-    const QString path = ours || !QFileInfo::exists(target) ? target : free_sibling(target);
+    const QString path =
+        !saved_path_.isEmpty() ? saved_path_ : QFileInfo::exists(target) ? free_sibling(target) : target;
 
     xl::Rows rows;
     rows.emplace_back(df->columns.begin(), df->columns.end());
@@ -184,9 +185,8 @@ QString ExcelTableView::get_select_range() const
 {
     if (!model)
         throw std::logic_error("The view has no model");
-    const QModelIndexList selected = table_view->selectionModel()
-                                         ? table_view->selectionModel()->selectedIndexes()
-                                         : QModelIndexList();
+    const QModelIndexList selected =
+        table_view->selectionModel() ? table_view->selectionModel()->selectedIndexes() : QModelIndexList();
     QString line;
     if (!selected.isEmpty()) {
         int top = selected.first().row(), bottom = top;
@@ -200,8 +200,9 @@ QString ExcelTableView::get_select_range() const
         line = QStringLiteral("Selected columns: ") + names_text(*model, left, right) +
                QStringLiteral(", Total rows:") + QString::number(bottom - top + 1);
     } else {
-        line = QStringLiteral("No selection. All columns: ") + names_text(*model, 0, model->columnCount() - 1) +
-               QStringLiteral(", Total rows: ") + QString::number(model->rowCount());
+        line = QStringLiteral("No selection. All columns: ") +
+               names_text(*model, 0, model->columnCount() - 1) + QStringLiteral(", Total rows: ") +
+               QString::number(model->rowCount());
     }
     print_line(line);
     return line;

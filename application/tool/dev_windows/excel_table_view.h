@@ -51,8 +51,8 @@ class ExcelTableView
     // is where save_excel writes.
     void load_excel(const QString& filepath, std::shared_ptr<DataFrame> df);
     // Writes the frame as a one-sheet workbook and returns the path written:
-    // the view's path when no file is there or this view wrote it, otherwise
-    // a free name beside it, so that no other workbook is replaced.
+    // the view's path when no file is there, otherwise a free name beside it,
+    // so that no other workbook is replaced; later saves write the same file.
     QString save_excel();
     void sync_to_excel();
 

@@ -19,8 +19,8 @@ namespace
 
 // The chart picture goes to whichever model the view shows: both keep one
 // picture per cell and grow by whole rows and columns.
-template <typename Model> void place_picture(Model& model, int row, int col, const QPixmap& pixmap,
-                                             int row_span, int col_span)
+template <typename Model>
+void place_picture(Model& model, int row, int col, const QPixmap& pixmap, int row_span, int col_span)
 {
     model.setImage(row - 1, col - 1, pixmap);
     while (model.rowCount() < row + row_span)
@@ -34,7 +34,8 @@ template <typename Model> void place_picture(Model& model, int row, int col, con
 void ExcelTableView::load_chart(ExcelHandler& excel_handler, const std::optional<xl::ChartObject>& chart)
 {
     const QString file_path =
-        QDir(TMP_FOLDER).filePath(QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".png"));
+        QDir(TMP_FOLDER)
+            .filePath(QUuid::createUuid().toString(QUuid::WithoutBraces) + QStringLiteral(".png"));
     const CellSpan corners = excel_handler.copy_chart(chart, file_path);
     const int top = corners.first.first;
     const int left = corners.first.second;

@@ -18,10 +18,12 @@ DemoWindow::DemoWindow() : QWidget(nullptr)
     label->setObjectName(QStringLiteral("stateLabel"));
     toggle = new IconToggleSwitch(100, 50, QStringLiteral("resources/pic/think.white1.svg"),
                                   QStringLiteral("resources/pic/action.white.svg"), QStringLiteral("#67A7FC"),
-                                  QStringLiteral("#67A7FC"), QStringLiteral("#FAFAFA"), QStringLiteral("#888"), 200);
+                                  QStringLiteral("#67A7FC"), QStringLiteral("#FAFAFA"),
+                                  QStringLiteral("#888"), 200);
     toggle->setObjectName(QStringLiteral("modeToggle"));
     connect(toggle, &IconToggleSwitch::toggled, label, [this](bool cloud) {
-        label->setText(QStringLiteral("当前状态：") + (cloud ? QStringLiteral("云端") : QStringLiteral("本地")));
+        label->setText(QStringLiteral("当前状态：") +
+                       (cloud ? QStringLiteral("云端") : QStringLiteral("本地")));
     });
 
     layout->addWidget(toggle);
