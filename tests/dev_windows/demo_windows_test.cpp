@@ -1,6 +1,7 @@
 // The developers' demo windows: the earlier toggle switch naming its mode,
 // and the log-in animation ending where the layout puts its labels.
 #include "support/gui_test_base.h"
+#include "dev_windows/dev_screenshots.h"
 
 #include "tool/dev_windows/animated_widget.h"
 #include "tool/dev_windows/earlier_toggle_switch.h"
@@ -45,13 +46,13 @@ TEST_F(ToggleDemoTest, EachClickNamesTheOtherMode)
     EXPECT_EQ(label->text(), QStringLiteral("当前状态：本地"));
     EXPECT_EQ(toggle->sizeHint(), QSize(100, 50));
     EXPECT_EQ(toggle->get_offset(), 2);
-    save_screenshot(&window, QStringLiteral("toggle_demo_local"));
+    save_dev_screenshot(&window, QStringLiteral("toggle_demo_local"));
 
     Recorder<bool> toggled(toggle, &orv::IconToggleSwitch::toggled);
     press(toggle, Qt::RightButton);
     EXPECT_EQ(label->text(), QStringLiteral("当前状态：云端"));
     ASSERT_TRUE(wait_until([&] { return toggle->get_offset() == 54; }, 2000));
-    save_screenshot(&window, QStringLiteral("toggle_demo_cloud"));
+    save_dev_screenshot(&window, QStringLiteral("toggle_demo_cloud"));
     press(toggle);
     EXPECT_EQ(label->text(), QStringLiteral("当前状态：本地"));
     EXPECT_EQ(toggled.values, (std::vector<bool>{true, false}));
@@ -88,7 +89,7 @@ TEST_F(AnimationDemoTest, LabelsFadeInAndSettleWhereTheLayoutPutsThem)
     EXPECT_EQ(window.success_opacity->opacity(), 0.0);
     EXPECT_EQ(window.user_opacity->opacity(), 0.0);
     window.show();
-    save_screenshot(&window, QStringLiteral("animation_demo_start"));
+    save_dev_screenshot(&window, QStringLiteral("animation_demo_start"));
     const QRect icon_laid_out = window.success_icon->geometry();
     const QRect user_laid_out = window.user_info->geometry();
     EXPECT_EQ(end_of(*window.icon_anim_group, 0), icon_laid_out);
@@ -107,7 +108,7 @@ TEST_F(AnimationDemoTest, LabelsFadeInAndSettleWhereTheLayoutPutsThem)
     EXPECT_EQ(window.success_icon->geometry(), icon_laid_out);
     EXPECT_EQ(window.user_info->geometry(), user_laid_out);
     EXPECT_EQ(window.success_icon->pixmap().size(), QSize(64, 64));
-    save_screenshot(&window, QStringLiteral("animation_demo_end"));
+    save_dev_screenshot(&window, QStringLiteral("animation_demo_end"));
 }
 
 } // namespace

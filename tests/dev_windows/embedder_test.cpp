@@ -4,6 +4,7 @@
 // and ends the engine it started.
 #include "support/engine_environment.h"
 #include "support/gui_test_base.h"
+#include "dev_windows/dev_screenshots.h"
 
 #include "platform/excel/window.h"
 #include "tool/dev_windows/excel_embedder.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QSet>
 
 namespace orv::test
 {
@@ -54,7 +56,13 @@ TEST_F(EmbedderTest, HoldsTheWorkbooksFrameAndResizesIt)
         << "frame is " << xl::frames::rect(embedder.excel_hwnd).width() << "x"
         << xl::frames::rect(embedder.excel_hwnd).height();
     QTest::qWait(1500); // let the engine paint its cells
-    save_screenshot(&embedder, QStringLiteral("embedder"));
+    // Our window paints nothing itself: whatever shows in it is the engine's frame.
+    const QImage shown = save_dev_screen_grab(&embedder, QStringLiteral("embedder")).toImage();
+    QSet<QRgb> colours;
+    for (int y = 0; y < shown.height(); y += 7)
+        for (int x = 0; x < shown.width(); x += 7)
+            colours.insert(shown.pixel(x, y));
+    EXPECT_GT(colours.size(), 5) << "the window shows no engine frame";
 
     xl::Application app = *embedder.app;
     embedder.close();

@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "Function Guarded() As Variant\n"
                                 "    ThisWorkbook.Worksheets(1).Range(\"A1\").Value = \"gone\"\n"
                                 "    Dim zero As Double\n"
-                                                "    Guarded = 1 / zero\n"
+                                "    Guarded = 1 / zero\n"
                                 "End Function\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 

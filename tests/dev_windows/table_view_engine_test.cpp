@@ -2,6 +2,7 @@
 // sheet positions, chart pictures and saving to a file of its own.
 #include "support/engine_environment.h"
 #include "support/gui_test_base.h"
+#include "dev_windows/dev_screenshots.h"
 
 #include "controller/excel_manager/excel_manager.h"
 #include "controller/excel_win/excel_win_handler.h"
@@ -140,7 +141,7 @@ TEST_F(TableViewEngineTest, ChartPictureSpansTheCellsItCovers)
     EXPECT_GE(view->model->columnCount(), corner.column() + 1 + col_span);
 
     table.show();
-    save_screenshot(&table, QStringLiteral("table_view_chart"));
+    save_dev_screenshot(&table, QStringLiteral("table_view_chart"));
     handler.close(true);
 }
 
