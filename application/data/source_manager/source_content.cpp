@@ -1,10 +1,9 @@
 #include "data/source_manager/source_content.h"
 
-#include "app_config/config_store.h"
 #include "app_config/crypto.h"
+#include "data/source_manager/source_manager.h"
 
 #include <stdexcept>
-#include <string>
 
 namespace orv::source_content
 {
@@ -15,22 +14,6 @@ namespace packed
 extern const char* const documents[][2];
 extern const int document_count;
 } // namespace packed
-
-namespace
-{
-
-QByteArray setting(const char* key, int length)
-{
-    const Json value = getConfig(key, "app/general");
-    const QByteArray bytes =
-        value.is_string() ? QByteArray::fromStdString(value.get<std::string>()) : QByteArray();
-    if (bytes.size() != length)
-        throw std::runtime_error(std::string("the setting app/general/") + key + " must hold " +
-                                 std::to_string(length) + " characters");
-    return bytes;
-}
-
-} // namespace
 
 const std::vector<std::pair<QString, QByteArray>>& sources()
 {
@@ -46,8 +29,8 @@ const std::vector<std::pair<QString, QByteArray>>& sources()
 
 Json _decrypt_json(const QByteArray& encoded)
 {
-    const QByteArray key = crypto::sha256(setting("source_content_passphrase", 32));
-    const QByteArray iv = setting("source_content_iv", 16);
+    const QByteArray key = crypto::sha256(source_manager::setting_bytes("source_content_passphrase", 32));
+    const QByteArray iv = source_manager::setting_bytes("source_content_iv", 16);
     const auto decoded = QByteArray::fromBase64Encoding(encoded, QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded)
         throw std::runtime_error("the document is not Base64");
