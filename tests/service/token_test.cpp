@@ -104,6 +104,26 @@ TEST_F(TokenTest, StoredTokenWithoutStoredExpiryAsksForANewToken)
     EXPECT_EQ(standin_->tokens_issued(), 1);
 }
 
+// A token file the installation cannot open (damaged, or sealed under a key it
+// no longer has, as in a worker started afresh) must not fail every request.
+TEST_F(TokenTest, UnreadableStoredTokenCountsAsMissing)
+{
+    for (const QByteArray& file :
+         {QByteArray(R"({"token": "gAAAAABsealed-under-another-key"})"), QByteArray("not json at all")}) {
+        SCOPED_TRACE(file.toStdString());
+        llm_ops::client()->access_token.reset();
+        QFile stored(TOKEN_FILE);
+        ASSERT_TRUE(stored.open(QIODevice::WriteOnly));
+        stored.write(file);
+        stored.close();
+        const int issued = standin_->tokens_issued();
+        const auto [token, message] = llm_ops::request_token();
+        ASSERT_TRUE(token.has_value()) << message.dump();
+        EXPECT_EQ(standin_->tokens_issued(), issued + 1);
+        EXPECT_EQ(load_token(), token);
+    }
+}
+
 TEST_F(TokenTest, CaptchaAnswerIsASettingAndAnUnreadableStoredExpiryCountsAsMissing)
 {
     script([](Json& s) { s["captcha"] = "4321"; });

@@ -127,8 +127,16 @@ std::pair<std::optional<QString>, Json> request_token(const std::optional<QStrin
     const TimePoint current = now();
     log().debug(QStringLiteral("current_time:") + format_utc(current));
 
-    if (!s->access_token)
-        s->access_token = load_stored_token();
+    if (!s->access_token) {
+        // A stored token that cannot be read (damaged, or sealed under a key
+        // this installation no longer has) counts as missing.
+        try {
+            s->access_token = load_stored_token();
+        } catch (const std::exception& e) {
+            log().warning(QStringLiteral("The stored token cannot be read, a new one is requested: ") +
+                          QString::fromUtf8(e.what()));
+        }
+    }
     if (!s->token_valid_time) {
         // A stored expiry that cannot be read counts as missing: a new token is requested.
         const Json stored = profile_value("token_valid_time");
