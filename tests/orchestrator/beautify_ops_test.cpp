@@ -8,6 +8,7 @@
 #include "data/error_object/app_errors.h"
 #include "data/source_manager/source_themes.h"
 #include "data/window_object/messages.h"
+#include "platform/excel/chart_format.h"
 #include "platform/excel/range_format.h"
 
 #include <QRegularExpression>
@@ -89,19 +90,21 @@ class BeautifyOpsTest : public OrchestratorTest
         ExcelHandler& excel = *handler->get_excel_handler();
         const QString first = excel.wb->worksheets().item(1).name();
         xl::Rows rows;
-        QVariantList header;
+        std::vector<QVariant> header;
         for (int c = 1; c <= 50; ++c)
-            header << QStringLiteral("Col %1").arg(c);
+            header.emplace_back(QStringLiteral("Col %1").arg(c));
         rows.push_back(header);
         for (int r = 1; r <= 2000; ++r) {
-            QVariantList row;
+            std::vector<QVariant> row;
             for (int c = 1; c <= 50; ++c)
-                row << double(r * 100 + c);
+                row.emplace_back(double(r * 100 + c));
             rows.push_back(row);
         }
-        const xl::Worksheet big = excel.add_sheet(QStringLiteral("Big"));
+        xl::Worksheet big = excel.add_sheet(QStringLiteral("Big"));
         big.range(QStringLiteral("A1:AX2001")).setValues(rows);
-        sheet(first).range(QStringLiteral("Z1")).setValue(QStringLiteral("=Big!B2*2"));
+        sheet(first)
+            .range(QStringLiteral("Z1"))
+            .setValue(QStringLiteral("=$Big.B2*2")); // the engine's own syntax
         big.activate();
         excel.active_sheet(QStringLiteral("Big"));
     }
@@ -176,7 +179,7 @@ TEST_F(BeautifyOpsTest, GalleryStylingIsOneUndoStepAndShowsTheThemeNameAsText)
 TEST_F(BeautifyOpsTest, AFailedStylingEndsTheOperationAsAFailure)
 {
     load(QStringLiteral("orch_WeeklySales.xlsx"));
-    handler->get_excel_handler()->add_sheet(QStringLiteral("Empty"));
+    source_manager::BEAUTIFY_SHEET_FORMAT = Json::object(); // no theme to apply
 
     run(Json{{"name", "beautify_sheet"}});
 
@@ -194,7 +197,7 @@ TEST_F(BeautifyOpsTest, AFailedStylingEndsTheOperationAsAFailure)
 TEST_F(BeautifyOpsTest, ASelectedChartAsksFirstAndAnAbortChangesNothing)
 {
     load(QStringLiteral("orch_WeeklySales.xlsx"));
-    const auto made = handler->get_excel_handler()->process_operation(
+    auto made = handler->get_excel_handler()->process_operation(
         Json::array({Json{{"Insert Bar Chart", Json::object()}}}));
     ASSERT_TRUE(made && made->chart);
     made->chart->select();
@@ -215,27 +218,35 @@ TEST_F(BeautifyOpsTest, ASelectedChartAsksFirstAndAnAbortChangesNothing)
 TEST_F(BeautifyOpsTest, ChartNamesReachTheChatEscapedAndTheGalleryLinkEncoded)
 {
     load(QStringLiteral("orch_WeeklySales.xlsx"));
-    const auto made = handler->get_excel_handler()->process_operation(
+    auto made = handler->get_excel_handler()->process_operation(
         Json::array({Json{{"Insert Bar Chart", Json::object()}}}));
     ASSERT_TRUE(made && made->chart);
-    made->chart->setName(QStringLiteral("Q&A #1 <x>"));
+    // The engine keeps the names it gives charts ("Chart 1" and the like).
+    const QString name = made->chart->name();
+    const QString encoded = QString::fromLatin1(QUrl::toPercentEncoding(name));
+    ASSERT_NE(encoded, name) << "a name with a character a query must encode";
 
-    run(Json{{"name", "beautify_chart"}, {"params", {{"chart_name", "Q&A #1 <x>"}}}});
+    run(Json{{"name", "beautify_chart"}, {"params", {{"chart_name", name.toStdString()}}}});
     const auto styled = messages_like("beautify_chart_beautified");
     ASSERT_EQ(styled.size(), 1u);
-    EXPECT_TRUE(styled[0].message.contains(QStringLiteral(
-        "href=\"vesk://window/show_beautify_themes_chart?chart_name=Q%26A%20%231%20%3Cx%3E\"")))
+    EXPECT_TRUE(styled[0].message.contains(
+        QStringLiteral("href=\"vesk://window/show_beautify_themes_chart?chart_name=") + encoded +
+        QLatin1Char('"')))
         << styled[0].message.toStdString();
 
     // A chart chosen in the gallery gets no message of its own.
     window->messages.clear();
-    run(Json{{"name", "beautify_chart"}, {"theme", "business"}, {"params", {{"chart_name", "Q&A #1 <x>"}}}});
+    run(Json{
+        {"name", "beautify_chart"}, {"theme", "business"}, {"params", {{"chart_name", name.toStdString()}}}});
     EXPECT_TRUE(messages_like("beautify_chart_beautified").empty());
 
+    // Titles are the workbook's words: shown as text.
+    xl::setHasTitle(made->chart->chart(), true);
+    xl::chartTitle(made->chart->chart())->setText(QStringLiteral("R&D <2026>"));
     run(Json{{"name", "beautify_sheet"}});
     const auto listed = messages_like("beautify_chart_exist");
     ASSERT_EQ(listed.size(), 1u);
-    EXPECT_TRUE(listed[0].message.contains(QStringLiteral("[Q&amp;A #1 &lt;x&gt;]")))
+    EXPECT_TRUE(listed[0].message.contains(QStringLiteral("[R&amp;D &lt;2026&gt;]")))
         << listed[0].message.toStdString();
     EXPECT_TRUE(listed[0].message.contains(QStringLiteral("href=\"vesk://window/beautify_chart\"")));
 }
@@ -300,7 +311,7 @@ TEST_F(BeautifyOpsTest, ALargeSheetIsStyledOnACopyAndItsFormatsAppliedToTheLiveS
     EXPECT_FALSE(link.contains(QStringLiteral("xlsx"))) << "the link names no file";
 
     // Changed since the copy: refused, nothing written.
-    const xl::Range cell = sheet(QStringLiteral("Big")).range(QStringLiteral("C5"));
+    xl::Range cell = sheet(QStringLiteral("Big")).range(QStringLiteral("C5"));
     const QVariant kept = cell.value();
     cell.setValue(QStringLiteral("edited"));
     window->answer_next({true, std::nullopt});
@@ -317,7 +328,7 @@ TEST_F(BeautifyOpsTest, ALargeSheetIsStyledOnACopyAndItsFormatsAppliedToTheLiveS
     EXPECT_NE(styled, before);
     ASSERT_EQ(messages_like("beautify_sheet_complete").size(), 1u);
     EXPECT_EQ(messages_like("beautify_sheet_complete")[0].avatar, QStringList{QStringLiteral("positive")});
-    EXPECT_EQ(sheet(first).range(QStringLiteral("Z1")).value(), QVariant(2.0 * 202))
+    EXPECT_EQ(sheet(first).range(QStringLiteral("Z1")).value(), QVariant(2.0 * 102))
         << "formulas that refer to the sheet still do";
     ASSERT_EQ(handler->get_ops_history().get_undo_count(), 1);
 
@@ -354,7 +365,7 @@ TEST_F(BeautifyOpsTest, TheWorkerKeepsTheThemeTableItWasGiven)
     std::optional<Json> seen;
     BeautifySheetWorker::set_styler([&](const QString&, const std::optional<QString>&,
                                         const std::shared_ptr<const Json>& themes) -> std::optional<Json> {
-        replaced.acquire(); // the GUI thread has put a new table in place
+        replaced.tryAcquire(1, 60000); // the GUI thread has put a new table in place
         seen = *themes;
         return std::nullopt;
     });
