@@ -2,6 +2,8 @@
 // is recorded, and is carried out by the road of its request's method.
 #include "controller/window_ops/operation_handler.h"
 
+#include "controller/window_ops/chat_words.h"
+
 #include "app_config/console.h"
 #include "app_config/environment.h"
 #include "app_config/logger.h"
@@ -24,11 +26,6 @@ namespace
 bool is_empty_payload(const Json& payload)
 {
     return payload.is_null() || ((payload.is_object() || payload.is_array()) && payload.empty());
-}
-
-QString text_of(const Json& value)
-{
-    return QString::fromStdString(py_str(value));
 }
 
 } // namespace

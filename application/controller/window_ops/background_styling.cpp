@@ -4,6 +4,8 @@
 // replaced, so formulas elsewhere that refer to it stay intact.
 #include "controller/window_ops/operation_handler.h"
 
+#include "controller/window_ops/chat_words.h"
+
 #include "app_config/environment.h"
 #include "app_config/logger.h"
 #include "controller/window_ops/path_guard.h"
@@ -20,13 +22,6 @@ namespace orv
 
 namespace
 {
-
-const QString VAR1 = QStringLiteral("【VAR1】");
-
-QString text_of(const Json& value)
-{
-    return QString::fromStdString(py_str(value));
-}
 
 QString apply_link(const QString& copy_id)
 {
@@ -46,11 +41,10 @@ void OperationHandler::_handle_beautify_finished(const Json& result, const Json&
                 copy->theme_locale_name = theme;
                 copy->styled = true;
             }
-            if (apply_beautify_sheet_bg(id) == ApplyAnswer::Declined) {
-                const QString text = Messages::get_message(QStringLiteral("beautify_sheet_bg_complete"))
-                                         .replace(VAR1, theme.toHtmlEscaped());
-                chat(QStringLiteral("sys"), set_link_in_message(text, apply_link(id), 1));
-            }
+            if (apply_beautify_sheet_bg(id) == ApplyAnswer::Declined)
+                chat(QStringLiteral("sys"),
+                     set_link_in_message(message_with(QStringLiteral("beautify_sheet_bg_complete"), theme),
+                                         apply_link(id), 1));
         } else {
             styled_copies_.remove(id);
             const Json message = result.value("message", Json(nullptr));
@@ -85,8 +79,7 @@ OperationHandler::ApplyAnswer OperationHandler::apply_beautify_sheet_bg(const QS
         chat_failure(AppErrors::Sys::FILE_HANDLE_ERROR.detail());
         return ApplyAnswer::Refused;
     }
-    const QString question =
-        Messages::get_message(QStringLiteral("beautify_sheet_bg_replace")).replace(VAR1, copy->sheet_name);
+    const QString question = question_with(QStringLiteral("beautify_sheet_bg_replace"), copy->sheet_name);
     if (!parent || parent->confirm(question) != std::optional<bool>(true))
         return ApplyAnswer::Declined;
 
@@ -97,9 +90,7 @@ OperationHandler::ApplyAnswer OperationHandler::apply_beautify_sheet_bg(const QS
         live = excel_handler->wb->worksheets().find(copy->sheet_name);
     if (!live || !(SheetContents::of(*live) == copy->contents)) {
         chat(QStringLiteral("sys"),
-             Messages::get_message(QStringLiteral("beautify_sheet_bg_changed"))
-                 .replace(VAR1, copy->sheet_name.toHtmlEscaped()),
-             AVATAR_NEGATIVE);
+             message_with(QStringLiteral("beautify_sheet_bg_changed"), copy->sheet_name), AVATAR_NEGATIVE);
         return ApplyAnswer::Refused;
     }
 
@@ -132,10 +123,10 @@ OperationHandler::ApplyAnswer OperationHandler::apply_beautify_sheet_bg(const QS
     }
     close_history(ticket, Outcome::Success);
 
-    const QString text = Messages::get_message(QStringLiteral("beautify_sheet_complete"))
-                             .replace(VAR1, copy->theme_locale_name.toHtmlEscaped());
     chat(QStringLiteral("sys"),
-         set_link_in_message(text, QStringLiteral("vesk://window/show_beautify_themes")), AVATAR_POSITIVE);
+         set_link_in_message(message_with(QStringLiteral("beautify_sheet_complete"), copy->theme_locale_name),
+                             QStringLiteral("vesk://window/show_beautify_themes")),
+         AVATAR_POSITIVE);
     styled_copies_.remove(copy_id);
     return ApplyAnswer::Applied;
 }

@@ -4,6 +4,8 @@
 // (background_styling.cpp).
 #include "controller/window_ops/operation_handler.h"
 
+#include "controller/window_ops/chat_words.h"
+
 #include "app_config/environment.h"
 #include "app_config/logger.h"
 #include "controller/excel_object/excel_constants.h"
@@ -22,19 +24,6 @@ namespace orv
 
 namespace
 {
-
-const QString VAR1 = QStringLiteral("【VAR1】");
-
-QString text_of(const Json& value)
-{
-    return QString::fromStdString(py_str(value));
-}
-
-// The message of key with its placeholder filled by outside words, escaped.
-QString message_with(const char* key, const QString& words)
-{
-    return Messages::get_message(QString::fromLatin1(key)).replace(VAR1, words.toHtmlEscaped());
-}
 
 std::optional<QString> text_or_none(const Json& value)
 {
@@ -131,7 +120,7 @@ void OperationHandler::beautify_chart(const std::optional<QString>& chart_name,
     if (theme_name)
         return; // chosen in the gallery: the user saw it
     chat(QStringLiteral("sys"),
-         set_link_in_message(message_with("beautify_chart_beautified", text_of(styled[1])),
+         set_link_in_message(message_with(QStringLiteral("beautify_chart_beautified"), text_of(styled[1])),
                              chart_themes_link(text_of(styled[0]))));
 }
 
@@ -142,9 +131,7 @@ void OperationHandler::beautify_sheet_operation(const OperationCall& call)
     if (selection && selection->select_type == QStringLiteral("chart")) {
         const QString shown =
             selection->show_name.isEmpty() ? selection->select_parent_name : selection->show_name;
-        // The dialog shows plain text.
-        const QString question =
-            Messages::get_message(QStringLiteral("beautify_chart_only")).replace(VAR1, shown);
+        const QString question = question_with(QStringLiteral("beautify_chart_only"), shown);
         const std::optional<bool> only_chart =
             parent ? parent->confirm(question, QStringLiteral("triple_confirm")) : std::optional<bool>(false);
         if (!only_chart) {
@@ -165,11 +152,12 @@ void OperationHandler::beautify_sheet_operation(const OperationCall& call)
         chat(QStringLiteral("sys"), Messages::get_message(QStringLiteral("beautify_sheet_bg_start")));
     else if (org_theme_name)
         chat(QStringLiteral("sys"),
-             message_with("beautify_sheet_complete_nochoice", styled.theme_locale_name));
+             message_with(QStringLiteral("beautify_sheet_complete_nochoice"), styled.theme_locale_name));
     else
         chat(QStringLiteral("sys"),
-             set_link_in_message(message_with("beautify_sheet_complete", styled.theme_locale_name),
-                                 QStringLiteral("vesk://window/show_beautify_themes")));
+             set_link_in_message(
+                 message_with(QStringLiteral("beautify_sheet_complete"), styled.theme_locale_name),
+                 QStringLiteral("vesk://window/show_beautify_themes")));
     offer_charts(styled);
 }
 
@@ -185,7 +173,7 @@ void OperationHandler::offer_charts(const SheetStyling& styled)
         progress("status_excel", 100, 2000);
         chat(QStringLiteral("sys"),
              set_link_in_message(
-                 message_with("beautify_chart_exist",
+                 message_with(QStringLiteral("beautify_chart_exist"),
                               QLatin1Char('[') + names.join(QStringLiteral(", ")) + QLatin1Char(']')),
                  QStringLiteral("vesk://window/beautify_chart")));
         return;
@@ -212,8 +200,9 @@ void OperationHandler::beautify_table(const OperationCall& call)
     const SheetStyling styled =
         beautify_sheet(active_sheet_of(excel_handler->get_sheet_info()), org_theme_name);
     chat(QStringLiteral("sys"),
-         styled.run_now ? message_with("beautify_sheet_complete_nochoice", styled.theme_locale_name)
-                        : Messages::get_message(QStringLiteral("beautify_sheet_bg_start")));
+         styled.run_now
+             ? message_with(QStringLiteral("beautify_sheet_complete_nochoice"), styled.theme_locale_name)
+             : Messages::get_message(QStringLiteral("beautify_sheet_bg_start")));
     progress("status_excel", 100, 2000);
 }
 

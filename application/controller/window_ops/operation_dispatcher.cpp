@@ -2,6 +2,8 @@
 // of the chat, analysis and report operations.
 #include "controller/window_ops/operation_handler.h"
 
+#include "controller/window_ops/chat_words.h"
+
 #include "app_config/console.h"
 #include "app_config/environment.h"
 #include "app_config/logger.h"
@@ -25,11 +27,6 @@ namespace
 {
 
 const QString STATS_SHEET = QStringLiteral("_stats_orvantel");
-
-QString text_of(const Json& value)
-{
-    return QString::fromStdString(py_str(value));
-}
 
 // The catalogue's texts are the program's own markup; any other failure's
 // text (a path, a sheet's name, the engine's words) is shown as text.
