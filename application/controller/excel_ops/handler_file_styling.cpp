@@ -98,10 +98,10 @@ ExcelHandler::beautify_sheet_bg(const std::optional<QString>& theme_name, excel_
                            QStringLiteral("主题样式到后台"));
         return excel_utility::StyledCopy{choice.display_name, key, path, live.name()};
     } catch (const AppException& e) {
-        setupLogger().error(QStringLiteral("应用主题样式时出错: ") + e.text());
+        excel_utility::log_theme_failure(e.text());
         throw;
     } catch (const std::exception& e) {
-        setupLogger().error(QStringLiteral("应用主题样式时出错: ") + QString::fromUtf8(e.what()));
+        excel_utility::log_theme_failure(QString::fromUtf8(e.what()));
     }
     return std::nullopt;
 }

@@ -128,10 +128,10 @@ ExcelHandler::beautify_sheet(const std::optional<QString>& theme_name)
                            QStringLiteral("主题样式"));
         return std::pair{choice.display_name, QString::fromStdString(choice.key)};
     } catch (const AppException& e) {
-        setupLogger().error(QStringLiteral("应用主题样式时出错: ") + e.text());
+        excel_utility::log_theme_failure(e.text());
         throw;
     } catch (const std::exception& e) {
-        setupLogger().error(QStringLiteral("应用主题样式时出错: ") + QString::fromUtf8(e.what()));
+        excel_utility::log_theme_failure(QString::fromUtf8(e.what()));
     }
     return std::nullopt;
 }

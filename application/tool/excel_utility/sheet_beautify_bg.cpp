@@ -15,11 +15,6 @@ namespace
 // Alternate rows are styled on at most this many data rows.
 constexpr int ALTERNATE_ROWS_LIMIT = 1000;
 
-void log_failure(const QString& text)
-{
-    setupLogger().error(QStringLiteral("应用主题样式时出错: ") + text);
-}
-
 std::vector<TypedColumn> every_column(const TableShape& shape)
 {
     std::vector<TypedColumn> columns;
@@ -59,10 +54,10 @@ std::optional<StyledCopy> beautify_sheet_bg(const QString& temp_file,
                            QString::fromStdString(choice.key) + QStringLiteral("主题样式到后台"));
         return StyledCopy{choice.display_name, QString::fromStdString(choice.key), temp_file, title};
     } catch (const AppException& e) {
-        log_failure(e.text());
+        log_theme_failure(e.text());
         throw;
     } catch (const std::exception& e) {
-        log_failure(QString::fromUtf8(e.what()));
+        log_theme_failure(QString::fromUtf8(e.what()));
     }
     return std::nullopt;
 }

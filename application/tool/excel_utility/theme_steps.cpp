@@ -61,6 +61,11 @@ std::vector<QVariant> column_values(const xl::Range& range)
 
 } // namespace
 
+void log_theme_failure(const QString& text)
+{
+    setupLogger().error(QStringLiteral("应用主题样式时出错: ") + text);
+}
+
 QString sample_column_type(const xl::Worksheet& sheet, int column, int first_row, int last_row)
 {
     std::vector<QVariant> values;

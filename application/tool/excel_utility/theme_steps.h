@@ -46,4 +46,7 @@ void apply_theme(const xl::Worksheet& sheet, const Json& theme, const TableShape
 // "currency", "percentage" or "unknown".
 QString sample_column_type(const xl::Worksheet& sheet, int column, int first_row, int last_row);
 
+// The error line of a styling that failed, on either road.
+void log_theme_failure(const QString& text);
+
 } // namespace orv::excel_utility
