@@ -5,6 +5,7 @@
 #include "support/gui_test_base.h"
 
 #include "app_config/environment.h"
+#include "data/error_object/app_errors.h"
 #include "data/window_object/main_window_port.h"
 #include "ui/chat/in_app_links.h"
 #include "ui/chat/message_widget.h"
@@ -96,8 +97,9 @@ INSTANTIATE_TEST_SUITE_P(
         AllowCase{"chart", "vesk://window/beautify_chart", true, Json::object()},
         AllowCase{"any_operation", "vesk://window/ai_action?text=delete", false, nullptr},
         AllowCase{"network", "vesk://window_ops/check_network_status", true, Json::object()},
-        AllowCase{"styled_copy_path", "vesk://window_ops/apply_beautify_sheet_bg?file_path=/etc/passwd",
-                  false, nullptr},
+        AllowCase{"styled_copy_path_dropped",
+                  "vesk://window_ops/apply_beautify_sheet_bg?file_path=/etc/passwd&copy_id=c1&sheet_name=S",
+                  true, Json{{"copy_id", "c1"}}},
         AllowCase{"other_method", "vesk://window_ops/_handle_network_check_result", false, nullptr},
         AllowCase{"resend", "vesk://chat/send_message?mode=think&chat_seq=0", true, Json{{"chat_seq", "0"}}},
         AllowCase{"other_chat_action", "vesk://chat/clear", false, nullptr},
@@ -196,13 +198,19 @@ TEST_F(LinkClicks, AWindowLinkRunsItsOperationWithItsParameters)
 
 TEST_F(LinkClicks, OtherWindowOpsCallNothingAndAreLogged)
 {
-    open("vesk://window_ops/apply_beautify_sheet_bg?file_path=/etc/passwd&sheet_name=S&theme_locale_name=T");
     open("vesk://window_ops/_handle_network_check_result");
-    EXPECT_TRUE(log().contains(QStringLiteral("window_ops/apply_beautify_sheet_bg is not callable,URL:")));
     EXPECT_TRUE(
         log().contains(QStringLiteral("window_ops/_handle_network_check_result is not callable,URL:")));
     EXPECT_TRUE(port.messages.empty());
     EXPECT_TRUE(port.progress.empty());
+}
+
+TEST_F(LinkClicks, AnApplyLinkNamingAFileIsRefused)
+{
+    open("vesk://window_ops/apply_beautify_sheet_bg?file_path=/etc/passwd&sheet_name=S&theme_locale_name=T");
+    ASSERT_EQ(port.messages.size(), 1u);
+    EXPECT_TRUE(port.messages[0].message.startsWith(AppErrors::Sys::FILE_HANDLE_ERROR.detail().message));
+    EXPECT_TRUE(port.dialogs.empty());
 }
 
 struct ResendCase {

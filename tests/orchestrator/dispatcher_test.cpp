@@ -51,34 +51,33 @@ struct TableCase {
     bool snapshot;    // a copy is saved before it runs: one undo step
     bool clears_flag; // a service request stays pending after the dispatch
     const char* result;
-    bool built; // false: refused as not available yet
 };
 
 // The table in its order. ai_generate and the spelling checks take a snapshot
 // so that their changes can be undone, and ai sends its request through the
 // pool like the others.
 const std::vector<TableCase> TABLE{
-    {"chart_copy", false, false, "操作 2 已执行", true},
-    {"undo", false, false, "Undo complete", true},
-    {"redo", false, false, "Redo complete", true},
-    {"open_test", false, false, "操作 Open Test 已执行", true},
-    {"spell", true, false, "操作 spell 已执行", true},
-    {"check_spell_remote", true, false, "操作 spell 已执行", true},
-    {"check_spell_continue", true, false, "操作 spell 已执行", true},
-    {"check_integrity", false, false, "操作 Integrity 已执行", true},
-    {"check_all", true, true, "操作 Check All 已执行", true},
-    {"beautify_sheet_remote", false, false, "操作 Beautify 已执行", false},
-    {"beautify_sheet", true, false, "操作 Beautify 已执行", false},
-    {"beautify_table", false, false, "操作 Beautify Table 已执行", false},
-    {"beautify_chart", false, false, "操作 Beautify Chart 已执行", false},
-    {"show_beautify_themes_chart", false, false, "操作 Beautify Theme 已执行", true},
-    {"show_beautify_themes", false, false, "操作 Beautify Theme 已执行", true},
-    {"analyze_sheet", false, true, "操作 Analyze 已执行", true},
-    {"save_report", false, false, "操作 Generate Report 已执行", true},
-    {"ai_action", true, true, "操作 AI Action 已执行", true},
-    {"ai_think", false, true, "操作 AI Think 已执行", true},
-    {"ai_generate", true, true, "操作 AI Generate 已执行", true},
-    {"ai", true, true, "", true},
+    {"chart_copy", false, false, "操作 2 已执行"},
+    {"undo", false, false, "Undo complete"},
+    {"redo", false, false, "Redo complete"},
+    {"open_test", false, false, "操作 Open Test 已执行"},
+    {"spell", true, false, "操作 spell 已执行"},
+    {"check_spell_remote", true, false, "操作 spell 已执行"},
+    {"check_spell_continue", true, false, "操作 spell 已执行"},
+    {"check_integrity", false, false, "操作 Integrity 已执行"},
+    {"check_all", true, true, "操作 Check All 已执行"},
+    {"beautify_sheet_remote", true, false, "操作 Beautify 已执行"},
+    {"beautify_sheet", true, false, "操作 Beautify 已执行"},
+    {"beautify_table", true, false, "操作 Beautify Table 已执行"},
+    {"beautify_chart", false, false, "操作 Beautify Chart 已执行"},
+    {"show_beautify_themes_chart", false, false, "操作 Beautify Theme 已执行"},
+    {"show_beautify_themes", false, false, "操作 Beautify Theme 已执行"},
+    {"analyze_sheet", false, true, "操作 Analyze 已执行"},
+    {"save_report", false, false, "操作 Generate Report 已执行"},
+    {"ai_action", true, true, "操作 AI Action 已执行"},
+    {"ai_think", false, true, "操作 AI Think 已执行"},
+    {"ai_generate", true, true, "操作 AI Generate 已执行"},
+    {"ai", true, true, ""},
 };
 
 TEST(OperationTable, HoldsEveryNameOnceInItsOrder)
@@ -92,7 +91,6 @@ TEST(OperationTable, HoldsEveryNameOnceInItsOrder)
         EXPECT_EQ(rows[i].takes_snapshot, TABLE[i].snapshot);
         EXPECT_EQ(rows[i].clears_flag, TABLE[i].clears_flag);
         EXPECT_STREQ(rows[i].result_text, TABLE[i].result);
-        EXPECT_EQ(rows[i].built(), TABLE[i].built);
     }
     EXPECT_EQ(OperationHandler::find_operation(QStringLiteral("pivot")), nullptr);
 }
@@ -143,20 +141,6 @@ TEST_P(DispatcherRoutes, EveryNameRunsAsItsRowSays)
     EXPECT_EQ(window->progress.front().percent, 5);
     const Json& record = handler->get_ops_history().history().back();
     EXPECT_EQ(record["name"], c.name);
-    if (!c.built) {
-        // Refused with what is true, not pretended and not blamed on the system.
-        const QString refusal = Messages::get_message(QStringLiteral("operation_not_available"));
-        EXPECT_EQ(result["status"], "failure");
-        EXPECT_EQ(result["message"], refusal.toStdString());
-        EXPECT_TRUE(result["snapshot"].is_null());
-        EXPECT_EQ(record["status"], "failure");
-        ASSERT_EQ(window->messages.size(), 1u);
-        EXPECT_EQ(window->messages[0].message, refusal);
-        EXPECT_EQ(window->messages[0].avatar, QStringList{QStringLiteral("negative")});
-        EXPECT_TRUE(handler->is_task_finished());
-        EXPECT_EQ(handler->get_ops_history().get_undo_count(), 0);
-        return;
-    }
     EXPECT_EQ(result["message"], c.result);
     EXPECT_EQ(result["snapshot"].is_string(), c.snapshot);
     EXPECT_EQ(handler->get_ops_history().get_undo_count(), c.snapshot ? 1 : 0);
@@ -166,7 +150,18 @@ TEST_P(DispatcherRoutes, EveryNameRunsAsItsRowSays)
     EXPECT_EQ(handler->get_ops_history().history().back()["status"], "success");
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, DispatcherRoutes, ::testing::ValuesIn(TABLE),
+// The beautification rows need themes, charts and answers of their own:
+// beautify_ops_test runs them.
+std::vector<TableCase> routed_here()
+{
+    std::vector<TableCase> rows;
+    for (const TableCase& c : TABLE)
+        if (!QString::fromLatin1(c.name).startsWith(QStringLiteral("beautify_")))
+            rows.push_back(c);
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DispatcherRoutes, ::testing::ValuesIn(routed_here()),
                          [](const ::testing::TestParamInfo<TableCase>& info) {
                              return std::string(info.param.name);
                          });

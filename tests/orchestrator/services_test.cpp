@@ -173,30 +173,28 @@ TEST_F(ServicesTest, AnswerHistoryKeepsTheNewestAnswersOnly)
     EXPECT_EQ(llm_ops::get_service_history(QStringLiteral("r204"))["result"]["n"], 204);
 }
 
-TEST_F(ServicesTest, StyledCopyLinksMustNameAFileInTheTemporaryFolder)
+TEST_F(ServicesTest, StyledCopyLinksNamingAFileAreRefused)
 {
     const QString inside = QDir(TMP_FOLDER).filePath(QStringLiteral("styled.xlsx"));
     write_file(inside, {});
     const QString outside = dir.filePath(QStringLiteral("elsewhere.xlsx"));
     write_file(outside, {});
 
+    // Only an id the program gave to a copy it styled is accepted, never a path.
     const ErrorDetail refused = AppErrors::Sys::FILE_HANDLE_ERROR.detail();
-    for (const QString& path : {outside, TMP_FOLDER + QStringLiteral("/../") + QFileInfo(outside).fileName(),
-                                QStringLiteral("/etc/passwd"), QString()}) {
+    for (const QString& query :
+         {QStringLiteral("temp_file=") + QString::fromUtf8(QUrl::toPercentEncoding(outside)),
+          QStringLiteral("file_path=") + QString::fromUtf8(QUrl::toPercentEncoding(inside)),
+          QStringLiteral("copy_id=") + QString::fromUtf8(QUrl::toPercentEncoding(inside)),
+          QStringLiteral("copy_id=%7B00000000-0000-0000-0000-000000000000%7D"), QString()}) {
         window->messages.clear();
         QUrl link(QStringLiteral("vesk://window_ops/apply_beautify_sheet_bg"));
-        link.setQuery(QStringLiteral("temp_file=") + QString::fromUtf8(QUrl::toPercentEncoding(path)));
+        link.setQuery(query);
         handler->handle_window_ops_link(link);
-        ASSERT_EQ(window->messages.size(), 1u) << path.toStdString();
-        EXPECT_TRUE(window->messages[0].message.startsWith(refused.message)) << path.toStdString();
+        ASSERT_EQ(window->messages.size(), 1u) << query.toStdString();
+        EXPECT_TRUE(window->messages[0].message.startsWith(refused.message)) << query.toStdString();
+        EXPECT_TRUE(window->dialogs.empty());
     }
-    // A styled copy of our own passes the check (the styling itself is not available yet).
-    window->messages.clear();
-    QUrl link(QStringLiteral("vesk://window_ops/apply_beautify_sheet_bg"));
-    link.setQuery(QStringLiteral("temp_file=") + QString::fromUtf8(QUrl::toPercentEncoding(inside)));
-    handler->handle_window_ops_link(link);
-    ASSERT_EQ(window->messages.size(), 1u);
-    EXPECT_FALSE(window->messages[0].message.startsWith(refused.message));
 }
 
 } // namespace orv::test

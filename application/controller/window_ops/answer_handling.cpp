@@ -2,6 +2,8 @@
 // is recorded, and is carried out by the road of its request's method.
 #include "controller/window_ops/operation_handler.h"
 
+#include "controller/window_ops/chat_words.h"
+
 #include "app_config/console.h"
 #include "app_config/environment.h"
 #include "app_config/logger.h"
@@ -14,7 +16,6 @@
 #include "tool/utility/python_json.h"
 
 #include <QTimer>
-#include <QUrl>
 
 namespace orv
 {
@@ -25,11 +26,6 @@ namespace
 bool is_empty_payload(const Json& payload)
 {
     return payload.is_null() || ((payload.is_object() || payload.is_array()) && payload.empty());
-}
-
-QString text_of(const Json& value)
-{
-    return QString::fromStdString(py_str(value));
 }
 
 } // namespace
@@ -195,12 +191,8 @@ OperationHandler::Outcome OperationHandler::answer_beautify(const QString& metho
     // chart means nothing was styled.
     if (!styled.is_array() || styled.empty())
         throw std::runtime_error("the chart could not be styled");
-    // The chart's name is the workbook's: encoded, so that no character of it
-    // can end the link or the attribute it stands in.
-    const QString link = QStringLiteral("vesk://window/show_beautify_themes_chart?chart_name=") +
-                         QString::fromLatin1(QUrl::toPercentEncoding(text_of(styled[0])));
-    const QString added =
-        set_link_in_message(Messages::get_message(QStringLiteral("beautify_chart_added")), link);
+    const QString added = set_link_in_message(Messages::get_message(QStringLiteral("beautify_chart_added")),
+                                              chart_themes_link(text_of(styled[0])));
     chat(QStringLiteral("sys"),
          text_of(payload.value("message", Json(""))).toHtmlEscaped() + QStringLiteral("\n") + added);
     progress("status_excel", 100, 1000);

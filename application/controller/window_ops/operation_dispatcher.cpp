@@ -2,6 +2,8 @@
 // of the chat, analysis and report operations.
 #include "controller/window_ops/operation_handler.h"
 
+#include "controller/window_ops/chat_words.h"
+
 #include "app_config/console.h"
 #include "app_config/environment.h"
 #include "app_config/logger.h"
@@ -25,11 +27,6 @@ namespace
 {
 
 const QString STATS_SHEET = QStringLiteral("_stats_orvantel");
-
-QString text_of(const Json& value)
-{
-    return QString::fromStdString(py_str(value));
-}
 
 // The catalogue's texts are the program's own markup; any other failure's
 // text (a path, a sheet's name, the engine's words) is shown as text.
@@ -82,19 +79,16 @@ void OperationHandler::perform_operation(const Json& operation, const Json& kwar
     const OperationRow* row = find_operation(name);
     const int ticket = ++next_ticket_;
     Json snapshot = nullptr;
-    if (row && row->built() && row->takes_snapshot)
+    if (row && row->takes_snapshot)
         snapshot = excel_handler->save_copy_as(TMP_FOLDER).toStdString();
     Json ops_result{{"status", "running"}, {"code", 1}, {"snapshot", snapshot}};
     ops_history.add_history(operation, ops_result, Json{{"ticket", ticket}});
     emit history_changed();
-    if (row && !row->built()) {
-        refuse_unbuilt(name, ticket, ops_result);
-        emit operation_signal(operation, ops_result);
-        return;
-    }
 
     active_ticket_ = ticket;
     worker_started_ = false;
+    cancelled_ = false;
+    snapshot_unused_ = false;
     try {
         if (row) {
             if (row->clears_flag)
@@ -111,8 +105,18 @@ void OperationHandler::perform_operation(const Json& operation, const Json& kwar
         return;
     }
 
+    if (cancelled_) {
+        // Stopped by the user before anything changed: closed, and no undo step.
+        close_history(ticket, Outcome::Cancelled);
+        ops_result.update(Json{{"status", "cancelled"}, {"code", -1}, {"snapshot", nullptr}});
+        emit operation_signal(operation, ops_result);
+        return;
+    }
+
     const QString message = row ? QString::fromUtf8(row->result_text) : QStringLiteral("未知操作: ") + name;
     ops_result.update(Json{{"status", "success"}, {"message", message.toStdString()}, {"code", 0}});
+    if (snapshot_unused_)
+        ops_result["snapshot"] = nullptr; // nothing to undo: no step
     if (ops_history.update_history(ops_result, undo_seq)) {
         undo_seq = 0;
         update_undo_redo_status();
@@ -128,15 +132,6 @@ void OperationHandler::perform_operation(const Json& operation, const Json& kwar
     }
     emit history_changed();
     emit operation_signal(operation, ops_result);
-}
-
-void OperationHandler::refuse_unbuilt(const QString& name, int ticket, Json& ops_result)
-{
-    setupLogger().warning(QStringLiteral("operation not available: ") + name);
-    const QString text = Messages::get_message(QStringLiteral("operation_not_available"));
-    chat_not_available();
-    close_history(ticket, Outcome::Failure, text);
-    ops_result.update(Json{{"status", "failure"}, {"message", text.toStdString()}, {"code", -1}});
 }
 
 void OperationHandler::open_test()

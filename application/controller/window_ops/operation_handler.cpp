@@ -7,7 +7,6 @@
 #include "controller/service/llm_ops.h"
 #include "controller/window_ops/llm_worker.h"
 #include "controller/window_ops/network_check_worker.h"
-#include "controller/window_ops/path_guard.h"
 #include "controller/window_ops/undo_effect.h"
 #include "data/error_object/app_errors.h"
 #include "data/window_object/messages.h"
@@ -202,12 +201,6 @@ void OperationHandler::chat_failure(const ErrorDetail& detail)
     chat(QStringLiteral("sys"), detail.message + QStringLiteral("<br>") + detail.desc, AVATAR_NEGATIVE);
 }
 
-void OperationHandler::chat_not_available()
-{
-    chat(QStringLiteral("sys"), Messages::get_message(QStringLiteral("operation_not_available")),
-         AVATAR_NEGATIVE);
-}
-
 void OperationHandler::relay_progress(ProgressSignals* source)
 {
     connect(
@@ -246,7 +239,7 @@ void OperationHandler::close_history(int ticket, Outcome outcome, const QString&
     if (!record || outcome == Outcome::Retry)
         return;
     const bool success = outcome == Outcome::Success;
-    (*record)["status"] = success ? "success" : "failure";
+    (*record)["status"] = success ? "success" : outcome == Outcome::Cancelled ? "cancelled" : "failure";
     (*record)["code"] = success ? 0 : -1;
     if (!message.isEmpty())
         (*record)["message"] = message.toStdString();
@@ -305,16 +298,12 @@ void OperationHandler::handle_window_ops_link(const QUrl& url)
         return;
     }
     if (name == QStringLiteral("apply_beautify_sheet_bg")) {
-        // The link names a styled copy that the program wrote; a path from
-        // anywhere else is refused before anything opens it.
-        const QString temp_file = query.queryItemValue(QStringLiteral("temp_file"), QUrl::FullyDecoded);
-        if (!is_inside_folder(temp_file, TMP_FOLDER)) {
-            setupLogger().error(QStringLiteral("refused a link to a file outside the temporary folder: ") +
-                                temp_file);
-            chat_failure(AppErrors::Sys::FILE_HANDLE_ERROR.detail());
-            return;
+        // The link names a styled copy by the id the program gave it, never by path.
+        try {
+            apply_beautify_sheet_bg(query.queryItemValue(QStringLiteral("copy_id"), QUrl::FullyDecoded));
+        } catch (const std::exception& error) {
+            report_apply_failure(error);
         }
-        chat_not_available();
         return;
     }
     setupLogger().warning(QStringLiteral("Unknown window_ops link: ") + url.toString());

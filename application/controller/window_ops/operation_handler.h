@@ -13,6 +13,7 @@
 #include "controller/excel_ops/excel_handler.h"
 #include "controller/excel_ops/handler_backend.h"
 #include "controller/window_ops/operation_table.h"
+#include "controller/window_ops/styled_copies.h"
 #include "data/error_object/error_detail.h"
 #include "data/window_object/main_window_port.h"
 #include "data/window_object/operation_history.h"
@@ -89,6 +90,31 @@ class OperationHandler : public QObject, public MainWindowHolder
     static QString save_sheet_as_xlsx(const QString& file_path, const QString& sheet_name,
                                       const QString& output_dir = QStringLiteral("temp"));
 
+    // ---- sheet and chart styling
+    // How a sheet styling went on: the live sheet styled now (with the theme's
+    // display name and key), or a copy handed to the background styling.
+    struct SheetStyling {
+        bool run_now = false;
+        QString theme_locale_name;
+        QString theme_name;
+    };
+    // Styles the sheet that active_sheet_info describes, live up to the cell
+    // limit and on a copy in the background above it. A failure throws with
+    // the failure notice as its text, so that it ends the operation.
+    SheetStyling beautify_sheet(const Json& active_sheet_info,
+                                const std::optional<QString>& theme_name = std::nullopt);
+    // Throws when the chart cannot be styled.
+    void beautify_chart(const std::optional<QString>& chart_name = std::nullopt,
+                        const std::optional<QString>& theme_name = std::nullopt);
+    // The background styling's result; sets the finished flag in every case.
+    void _handle_beautify_finished(const Json& result, const Json& context);
+    enum class ApplyAnswer { Applied, Declined, Refused };
+    // Writes the formats of the styled copy copy_id onto the sheet it was taken
+    // of, under an undo step, when the user agrees and that sheet is unchanged.
+    // Refused (with a chat notice) for an id of no styled copy and for a
+    // changed sheet or another workbook; throws when applying fails.
+    ApplyAnswer apply_beautify_sheet_bg(const QString& copy_id);
+
     // ---- network status
     void check_network_status();
     void _handle_network_check_result(const Json& message, const Json& context);
@@ -134,11 +160,10 @@ class OperationHandler : public QObject, public MainWindowHolder
     friend struct OperationHandlerTestAccess; // the tests' way to set up a state
 
     // How the handling of one answer ended; the history stores its text.
-    enum class Outcome { Success, Failure, Retry };
+    enum class Outcome { Success, Failure, Retry, Cancelled };
 
     // Dispatcher roads, run through the operation table.
     bool workbook_open();
-    void refuse_unbuilt(const QString& name, int ticket, Json& ops_result);
     // Diagnostic: the workbook snapshot to the console.
     void open_test();
     void chat_operation(const OperationCall& call);
@@ -148,6 +173,18 @@ class OperationHandler : public QObject, public MainWindowHolder
     // The theme galleries, opened from chat links.
     void show_sheet_themes();
     void show_chart_themes(const Json& params);
+    // The chat link that opens the chart gallery for chart_name.
+    static QString chart_themes_link(const QString& chart_name);
+    // The beautification operations.
+    void beautify_sheet_operation(const OperationCall& call);
+    void beautify_table(const OperationCall& call);
+    void beautify_chart_operation(const OperationCall& call);
+    void beautify_sheet_remote();
+    // After a sheet styling: names the sheet's charts, or offers to add one.
+    void offer_charts(const SheetStyling& styled);
+    // Copies the sheet into the temporary folder and starts its styling on the pool.
+    void style_in_background(const QString& sheet_name, const std::optional<QString>& theme_name);
+    void report_apply_failure(const std::exception& error);
     // Asks before sending the active table to the service for its data check.
     void check_all();
 
@@ -172,7 +209,6 @@ class OperationHandler : public QObject, public MainWindowHolder
     void chat(const QString& sender, const QString& message, std::optional<QString> avatar = std::nullopt,
               std::optional<QString> request_id = std::nullopt, std::optional<int> chat_index = std::nullopt);
     void chat_failure(const ErrorDetail& detail);
-    void chat_not_available();
     void progress(const char* key, int percent, int estimate_ms_time);
     // A pool worker's progress reaches the window through this handler.
     void relay_progress(ProgressSignals* source);
@@ -205,8 +241,11 @@ class OperationHandler : public QObject, public MainWindowHolder
     QStringList sheets_not_kept_;
 
     int next_ticket_ = 0;
-    int active_ticket_ = 0;       // the request whose worker is started or whose answer is handled
-    bool worker_started_ = false; // set by call_llm_worker while a dispatch runs
+    int active_ticket_ = 0;        // the request whose worker is started or whose answer is handled
+    bool worker_started_ = false;  // set by call_llm_worker while a dispatch runs
+    bool cancelled_ = false;       // set by an operation the user stopped before it changed anything
+    bool snapshot_unused_ = false; // set by an operation that changed nothing (yet): no undo step
+    StyledCopies styled_copies_;   // the background styling's copies, by the ids their links carry
 };
 
 } // namespace orv

@@ -11,10 +11,9 @@ std::span<const OperationRow> OperationHandler::operation_table()
 {
     using H = OperationHandler;
     using C = const OperationCall&;
-    // Not available yet: the beautification. The spelling checks, and the full
-    // check that starts with one, take a snapshot, so that accepted
-    // corrections can be undone.
-    constexpr auto unbuilt = nullptr;
+    // The spelling checks, and the full check that starts with one, take a
+    // snapshot, so that accepted corrections can be undone; so do the gallery's
+    // sheet styling and the service's formats.
     constexpr auto AI = LLMWorker::OPERATOR_METHOD;
     // ai_generate takes a snapshot too, so that generated data can be undone;
     // ai hands its older operator call to the pool like every other request,
@@ -38,10 +37,14 @@ std::span<const OperationRow> OperationHandler::operation_table()
          "操作 Integrity 已执行"},
         {"check_all", true, true, {"check-complex-integrity", "check-data-integrity"}, 0,
          [](H& h, C) { h.check_all(); }, "操作 Check All 已执行"},
-        {"beautify_sheet_remote", false, false, {"beautify-sheet"}, 0, unbuilt, "操作 Beautify 已执行"},
-        {"beautify_sheet", true, false, {"beautify-sheet-analysis"}, 0, unbuilt, "操作 Beautify 已执行"},
-        {"beautify_table", false, false, {}, 0, unbuilt, "操作 Beautify Table 已执行"},
-        {"beautify_chart", false, false, {}, 0, unbuilt, "操作 Beautify Chart 已执行"},
+        {"beautify_sheet_remote", true, false, {"beautify-sheet"}, 0, [](H& h, C) { h.beautify_sheet_remote(); },
+         "操作 Beautify 已执行"},
+        {"beautify_sheet", true, false, {"beautify-sheet-analysis"}, 0,
+         [](H& h, C c) { h.beautify_sheet_operation(c); }, "操作 Beautify 已执行"},
+        {"beautify_table", true, false, {}, 0, [](H& h, C c) { h.beautify_table(c); },
+         "操作 Beautify Table 已执行"},
+        {"beautify_chart", false, false, {}, 0, [](H& h, C c) { h.beautify_chart_operation(c); },
+         "操作 Beautify Chart 已执行"},
         {"show_beautify_themes_chart", false, false, {}, 0, [](H& h, C c) { h.show_chart_themes(c.params); },
          "操作 Beautify Theme 已执行"},
         {"show_beautify_themes", false, false, {}, 0, [](H& h, C) { h.show_sheet_themes(); },

@@ -32,13 +32,10 @@ struct OperationRow {
     std::array<const char*, 2> methods;
     // The progress estimate while a chat request is sent, in milliseconds.
     int estimate_ms;
-    // Runs it; nullptr for an operation that is not available yet, which is
-    // refused as such.
+    // Runs it.
     void (*run)(OperationHandler& handler, const OperationCall& call);
     // The result's message when the dispatcher is done with it.
     const char* result_text;
-
-    bool built() const { return run != nullptr; }
 };
 
 } // namespace orv

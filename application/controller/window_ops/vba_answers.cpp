@@ -2,6 +2,8 @@
 // the statistics macro of a two-stage sheet analysis.
 #include "controller/window_ops/operation_handler.h"
 
+#include "controller/window_ops/chat_words.h"
+
 #include "app_config/environment.h"
 #include "app_config/logger.h"
 #include "data/error_object/app_errors.h"
@@ -21,11 +23,6 @@ namespace
 {
 
 const QString STATS_SHEET = QStringLiteral("_stats_orvantel");
-
-QString text_of(const Json& value)
-{
-    return QString::fromStdString(py_str(value));
-}
 
 bool succeeded(const Json& run_result)
 {

@@ -508,6 +508,10 @@
         <translation>Background styling failed</translation>
     </message>
     <message>
+        <source>beautify_sheet_bg_changed</source>
+        <translation>The sheet “【VAR1】” has changed since the styled copy was made (or another workbook is open), so the copy was not applied. Style the sheet again to get a copy of its present state.</translation>
+    </message>
+    <message>
         <source>beautify_chart_only</source>
         <translation>The chart “【VAR1】” is selected. Style only this chart, or the whole sheet?</translation>
     </message>

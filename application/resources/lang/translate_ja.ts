@@ -508,6 +508,10 @@
         <translation>バックグラウンドでの装飾に失敗しました</translation>
     </message>
     <message>
+        <source>beautify_sheet_bg_changed</source>
+        <translation>装飾済みのコピーを作成した後にシート「【VAR1】」が変更されたため（または別のブックが開かれているため）、コピーは適用されませんでした。現在の状態のコピーを得るには、もう一度シートを装飾してください。</translation>
+    </message>
+    <message>
         <source>beautify_chart_only</source>
         <translation>グラフ「【VAR1】」が選択されています。このグラフだけを装飾しますか、それともシート全体を装飾しますか？</translation>
     </message>

@@ -508,6 +508,10 @@
         <translation>后台美化失败</translation>
     </message>
     <message>
+        <source>beautify_sheet_bg_changed</source>
+        <translation>美化副本生成后，工作表“【VAR1】”已被修改（或已打开其他工作簿），因此未应用该副本。请重新美化工作表，以获得其当前状态的副本。</translation>
+    </message>
+    <message>
         <source>beautify_chart_only</source>
         <translation>当前选中了图表“【VAR1】”。仅美化该图表，还是美化整个工作表？</translation>
     </message>

@@ -34,15 +34,16 @@ struct LinkRule {
 
 // The links the program writes into its own messages, and what each carries.
 // The chat link's mode is not taken: the re-send is always a think request.
-const std::array<LinkRule, 7>& link_rules()
+const std::array<LinkRule, 8>& link_rules()
 {
-    static const std::array<LinkRule, 7> rules{{
+    static const std::array<LinkRule, 8> rules{{
         {"main", "save_report", {"request_id"}},
         {"window", "check_spell_continue", {}},
         {"window", "show_beautify_themes", {}},
         {"window", "beautify_chart", {}},
         {"window", "show_beautify_themes_chart", {"chart_name"}},
         {"window_ops", "check_network_status", {}},
+        {"window_ops", "apply_beautify_sheet_bg", {"copy_id"}},
         {"chat", "send_message", {"chat_seq"}},
     }};
     return rules;
@@ -114,7 +115,7 @@ void run_in_app_link(const QUrl& url, BubbleHost* host)
         handler->perform_operation(Json{{"name", link->action.toStdString()}, {"params", link->params}},
                                    link->params);
     else if (link->target == QStringLiteral("window_ops"))
-        handler->check_network_status();
+        handler->handle_window_ops_link(url);
     else
         resend_in_think_mode(url, *link, *host, *handler);
 }
