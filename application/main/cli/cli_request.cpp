@@ -61,11 +61,20 @@ CliOutcome run_cli_request(const CliRequest& request)
     ConsoleWindow window(handler, request.confirm);
     handler.set_parent(&window);
     handler.load_excel(opened);
+    if (!request.active_sheet.isEmpty()) {
+        try {
+            handler.get_excel_handler()->active_sheet(request.active_sheet);
+        } catch (...) {
+            discard_workbook(handler);
+            throw;
+        }
+    }
 
     const QString name = QStringLiteral("ai_") + request.mode;
     window.add_user_message(request.text, request.mode);
-    handler.perform_operation(Json{{"name", name.toStdString()}, {"text", request.text.toStdString()}},
-                              Json{{"user_input", request.text.toStdString()}});
+    handler.perform_operation(
+        Json{{"name", name.toStdString()}, {"text", request.text.toStdString()}, {"params", request.params}},
+        Json{{"user_input", request.text.toStdString()}});
 
     // The main window's poll: the answers arrive as queued calls on this thread.
     CliOutcome outcome;
@@ -78,9 +87,12 @@ CliOutcome run_cli_request(const CliRequest& request)
     if (!outcome.finished)
         HttpSession::set_calls_abandoned(true);
     const auto& history = handler.get_ops_history().history();
-    if (!history.empty())
+    if (!history.empty()) {
         outcome.last_status = QString::fromStdString(history.back().value("status", std::string()));
+        outcome.last_message = QString::fromStdString(py_str(history.back().value("message", Json(""))));
+    }
     const Json& answer = handler.get_task_result();
+    outcome.answer = answer;
     const Json payload = answer.is_object() ? answer.value("result", Json(nullptr)) : Json(nullptr);
     if (payload.is_object() && payload.value("type", Json()) == "clarification")
         outcome.question = QString::fromStdString(py_str(payload.value("message", Json(""))));

@@ -4,6 +4,8 @@
 // result. The user's file is never written in place. GUI thread.
 #pragma once
 
+#include "app_config/json.h"
+
 #include <QString>
 
 namespace orv
@@ -17,6 +19,8 @@ struct CliRequest {
     QString elsewhere;                       // the result's folder when the workbook's cannot be written
     bool confirm = false;                    // the answer to every confirmation dialog
     int timeout_ms = 180000;                 // the longest wait for the answer
+    QString active_sheet;                    // the sheet the request is about (default: the active one)
+    Json params = Json::object();            // the request's parameters for the service
 };
 
 struct CliOutcome {
@@ -24,6 +28,8 @@ struct CliOutcome {
     QString saved;         // the saved workbook; empty when nothing was saved
     QString last_status;   // the history record's status ("success", "failure", ...)
     QString question;      // the service's clarifying question, when it asked one instead of acting
+    QString last_message;  // the history record's message (a failure's text)
+    Json answer;           // the service's last answer, as it came
 };
 
 // 0 for a request carried out; 1 for a failure or no answer in time; 3 when
@@ -31,7 +37,7 @@ struct CliOutcome {
 int cli_exit_code(const CliOutcome& outcome);
 
 // Runs the request; the orchestrator's backend must be installed. Throws on a
-// workbook that cannot be opened or saved, and on an output that cannot be
+// workbook that cannot be opened or saved, on an active sheet it lacks, and on an output that cannot be
 // written, before the service is called. When the answer does not come in
 // time, the service calls still under way are abandoned, so that no worker
 // keeps the program from ending.

@@ -1,0 +1,124 @@
+// orvantel-headless: the headless task service. Without --worker it is the
+// front: it listens for "/ai-service" and "/notify" and runs a pool of worker
+// processes, each started as "orvantel-headless --worker --slot N" with an
+// engine of its own, until SIGINT or SIGTERM.
+//   orvantel-headless [--host 127.0.0.1] [--port 7000] [--service URL]
+#include "app_config/config_init.h"
+#include "app_config/config_store.h"
+#include "app_config/document_fonts.h"
+#include "app_config/environment.h"
+#include "app_config/logger.h"
+#include "app_config/tmp_folder_hold.h"
+#include "controller/excel_manager/excel_manager.h"
+#include "controller/excel_win/win_backend.h"
+#include "controller/window_ops/operation_handler.h"
+#include "main/cli/cli_setup.h"
+#include "tool/headless/pipe_worker_queue.h"
+#include "tool/headless/task_front.h"
+#include "tool/headless/task_job.h"
+#include "tool/headless/worker_loop.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+
+#include <csignal>
+#include <cstdio>
+#include <exception>
+
+namespace
+{
+
+// A worker: its first line says what the front's configuration is, then it
+// takes tasks until the front closes its queue.
+int run_worker(int slot)
+{
+    std::FILE* requests = ::fdopen(3, "w");
+    if (!requests)
+        return 2;
+    const std::optional<orv::Json> hello = orv::headless::read_json_line(stdin);
+    if (!hello || !hello->is_object())
+        return 2;
+    // The front's configuration as it is, not this process's files: the
+    // workers never write configuration.
+    orv::load_environment();
+    orv::replace_config(hello->value("config", orv::Json::object()));
+    orv::TMP_FOLDER = QString::fromStdString(hello->value("work_folder", std::string())) +
+                      QStringLiteral("/worker-%1").arg(slot);
+    QDir().mkpath(orv::TMP_FOLDER);
+    orv::TOKEN_FILE = QDir(orv::TMP_FOLDER).filePath(QStringLiteral("token.json"));
+    orv::setupLogger(QString::fromStdString(hello->value("log_file", std::string())));
+    const orv::TmpFolderHold tmp_folder_hold;
+    orv::load_document_fonts();
+    orv::use_service_for_this_run(QString::fromStdString(hello->value("service_url", std::string())));
+    orv::OperationHandler::set_backend(std::make_shared<orv::WinBackend>());
+
+    orv::headless::PipeWorkerQueue queue(stdin, requests);
+    const bool clean = orv::headless::run_worker_loop(queue, slot, orv::headless::run_job);
+    orv::ExcelManager::close_app();
+    return clean ? 0 : 1;
+}
+
+int run_front(const QString& host, int port, const QString& service)
+{
+    // Stop signals are taken by this thread alone, after the pool is up.
+    sigset_t stop_signals;
+    sigemptyset(&stop_signals);
+    sigaddset(&stop_signals, SIGINT);
+    sigaddset(&stop_signals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
+
+    orv::load_app_config();
+    orv::setupLogger();
+    orv::headless::HeadlessSettings settings = orv::headless::load_headless_settings();
+    if (port >= 0)
+        settings.port = port;
+    const orv::Json hello{
+        {"config", orv::config_snapshot()},
+        {"service_url", service.toStdString()},
+        {"work_folder", QDir(orv::TMP_FOLDER).filePath(QStringLiteral("headless")).toStdString()},
+        {"log_file", orv::LOG_FILE.toStdString()}};
+    orv::headless::TaskFront front(settings, QCoreApplication::applicationFilePath(), hello);
+    const int bound = front.start(host.toStdString(), settings.port);
+    std::printf("Listening on %s:%d with %d workers\n", qPrintable(host), bound, settings.workers);
+    std::fflush(stdout);
+    int signal = 0;
+    sigwait(&stop_signals, &signal);
+    front.stop();
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Runs workbook requests sent over HTTP in worker processes."));
+    parser.addHelpOption();
+    const QCommandLineOption worker(QStringLiteral("worker"), QStringLiteral("Run as a worker of the pool."));
+    const QCommandLineOption slot(QStringLiteral("slot"), QStringLiteral("The worker's slot."),
+                                  QStringLiteral("n"), QStringLiteral("0"));
+    const QCommandLineOption host(QStringLiteral("host"), QStringLiteral("The address to listen on."),
+                                  QStringLiteral("address"), QStringLiteral("127.0.0.1"));
+    const QCommandLineOption port(QStringLiteral("port"),
+                                  QStringLiteral("The port (default: the setting, 7000)."),
+                                  QStringLiteral("port"), QStringLiteral("-1"));
+    const QCommandLineOption service(QStringLiteral("service"),
+                                     QStringLiteral("The service address instead of the configured one."),
+                                     QStringLiteral("url"));
+    parser.addOptions({worker, slot, host, port, service});
+    parser.process(app);
+    try {
+        if (parser.isSet(worker))
+            return run_worker(parser.value(slot).toInt());
+        return run_front(parser.value(host), parser.value(port).toInt(), parser.value(service));
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "Failed: %s\n", error.what());
+        return 1;
+    }
+}

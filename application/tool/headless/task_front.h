@@ -1,0 +1,91 @@
+// The front of the headless service: "/ai-service" takes a caller's workbook
+// and request, "/notify" takes a worker's result; the caller learns the
+// outcome from one signed callback per task, posted by a thread of its own so
+// that no caller's endpoint holds up the server. Each task keeps its files in
+// a folder of its own, removed after its callback.
+#pragma once
+
+#include "tool/headless/headless_settings.h"
+#include "tool/headless/memory_task_queue.h"
+#include "tool/headless/worker_pool.h"
+
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+namespace httplib
+{
+class Server;
+struct Request;
+struct Response;
+} // namespace httplib
+
+namespace orv::headless
+{
+
+class TaskFront
+{
+  public:
+    // worker_program: the executable the pool starts with --worker; hello:
+    // what every worker is told first (configuration and folders).
+    TaskFront(HeadlessSettings settings, QString worker_program, Json hello);
+    ~TaskFront();
+    TaskFront(const TaskFront&) = delete;
+    TaskFront& operator=(const TaskFront&) = delete;
+
+    // Binds host:port (0: an ephemeral port), serves on a thread of its own
+    // and starts the pool; returns the port. Throws when binding fails.
+    int start(const std::string& host, int port);
+    // Stops taking tasks, answers every queued one with a failure callback,
+    // gives running ones until the stop limit, then ends the pool.
+    void stop();
+
+    // {"worker_status": {"0": "busy" | "idle", ...}, "queue_size": n}
+    Json get_status() const;
+    std::vector<pid_t> worker_pids() const;
+
+  private:
+    struct Pending {
+        std::string task_id; // the caller's
+        std::string callback_url;
+        std::string secret;
+        std::string file_uuid;
+        QString folder;
+        QString file_name;
+    };
+    struct Forward {
+        Pending task;
+        Json result;
+    };
+
+    void on_ai_service(const httplib::Request& req, httplib::Response& res);
+    void on_notify(const httplib::Request& req, httplib::Response& res);
+    // Hands the task's one result to the forwarder; false when it was settled.
+    bool publish(const std::string& nonce, Json result);
+    void publish_failure(const Json& task, const QString& reason);
+    void forward_loop();
+    void forward(const Forward& item);
+    void sweep_old_folders();
+
+    HeadlessSettings settings_;
+    PoolOptions pool_options_;
+    MemoryTaskQueue queue_;
+    std::unique_ptr<WorkerPool> pool_;
+    std::unique_ptr<httplib::Server> server_;
+    std::thread server_thread_;
+    std::thread forward_thread_;
+    int port_ = 0;
+
+    mutable std::mutex mutex_;
+    std::condition_variable forward_cv_;
+    std::map<std::string, Pending> pending_; // by nonce; guarded by mutex_
+    std::deque<Forward> forwards_;           // guarded by mutex_
+    bool forward_stop_ = false;              // guarded by mutex_
+    std::chrono::steady_clock::time_point forward_deadline_ =
+        std::chrono::steady_clock::time_point::max(); // guarded by mutex_
+};
+
+} // namespace orv::headless
