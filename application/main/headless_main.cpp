@@ -47,6 +47,9 @@ int run_worker(int slot)
                       QStringLiteral("/worker-%1").arg(slot);
     QDir().mkpath(orv::TMP_FOLDER);
     orv::TOKEN_FILE = QDir(orv::TMP_FOLDER).filePath(QStringLiteral("token.json"));
+    orv::CONFIG_FOLDER = orv::TMP_FOLDER + QLatin1Char('/');
+    orv::CONFIG_FILE = QDir(orv::TMP_FOLDER).filePath(QStringLiteral("config.json"));
+    orv::CONFIG_ENCRYPTED_FILE = QDir(orv::TMP_FOLDER).filePath(QStringLiteral("config.enc"));
     orv::setupLogger(QString::fromStdString(hello->value("log_file", std::string())));
     const orv::TmpFolderHold tmp_folder_hold;
     orv::load_document_fonts();

@@ -8,36 +8,20 @@ namespace orv::test
 namespace
 {
 
-std::string between(const std::string& text, const std::string& start, char end)
+// The body as it was sent, laid out again from its parts: the server reads
+// a multipart form only part by part.
+std::string rebuilt_body(const std::string& content_type, const ReceivedCallback& callback,
+                         const std::vector<std::pair<std::string, std::string>>& order)
 {
-    const auto from = text.find(start);
-    if (from == std::string::npos)
-        return {};
-    const auto begin = from + start.size();
-    return text.substr(begin, text.find(end, begin) - begin);
-}
-
-void parse_form(const std::string& content_type, ReceivedCallback& callback)
-{
-    const std::string boundary = "--" + content_type.substr(content_type.find("boundary=") + 9);
-    std::size_t at = callback.body.find(boundary);
-    while (at != std::string::npos) {
-        const std::size_t head = at + boundary.size() + 2;
-        const std::size_t next = callback.body.find("\r\n" + boundary, head);
-        if (next == std::string::npos)
-            break;
-        const std::size_t split = callback.body.find("\r\n\r\n", head);
-        const std::string headers = callback.body.substr(head, split - head);
-        const std::string content = callback.body.substr(split + 4, next - split - 4);
-        const std::string name = between(headers, "name=\"", '"');
-        if (headers.find("filename=\"") != std::string::npos) {
-            callback.file_name = between(headers, "filename=\"", '"');
-            callback.file_content = content;
-        } else {
-            callback.fields[name] = content;
-        }
-        at = next + 2;
-    }
+    const std::string boundary = content_type.substr(content_type.find("boundary=") + 9);
+    std::string body;
+    for (const auto& [name, value] : order)
+        body += "--" + boundary + "\r\nContent-Disposition: form-data; name=\"" + name + "\"\r\n\r\n" +
+                value + "\r\n";
+    body += "--" + boundary + "\r\nContent-Disposition: form-data; name=\"file\"; filename=\"" +
+            callback.file_name + "\"\r\nContent-Type: application/octet-stream\r\n\r\n" +
+            callback.file_content + "\r\n--" + boundary + "--\r\n";
+    return body;
 }
 
 } // namespace
@@ -47,13 +31,30 @@ CallbackReceiver::CallbackReceiver() : server_(std::make_unique<httplib::Server>
     server_->Post("/cb/", [this](const httplib::Request& req, httplib::Response& res,
                                  const httplib::ContentReader& reader) {
         ReceivedCallback callback;
-        reader([&](const char* data, std::size_t size) {
-            callback.body.append(data, size);
-            return true;
-        });
+        std::vector<std::pair<std::string, std::string>> parts;
+        reader(
+            [&](const httplib::MultipartFormData& part) {
+                if (!part.filename.empty())
+                    callback.file_name = part.filename;
+                parts.emplace_back(part.filename.empty() ? part.name : std::string(), std::string());
+                return true;
+            },
+            [&](const char* data, std::size_t size) {
+                parts.back().second.append(data, size);
+                return true;
+            });
+        std::vector<std::pair<std::string, std::string>> fields;
+        for (auto& [name, content] : parts) {
+            if (name.empty())
+                callback.file_content = content;
+            else
+                fields.emplace_back(name, content);
+        }
+        for (const auto& [name, content] : fields)
+            callback.fields[name] = content;
+        callback.body = rebuilt_body(req.get_header_value("Content-Type"), callback, fields);
         callback.signature = req.get_header_value("X-Orvantel-Signature");
         callback.authorization = req.get_header_value("Authorization");
-        parse_form(req.get_header_value("Content-Type"), callback);
         {
             const std::lock_guard lock(mutex_);
             received_.push_back(std::move(callback));

@@ -20,7 +20,7 @@ namespace orv::test
 {
 
 struct ReceivedCallback {
-    std::string body;
+    std::string body; // as sent, for its signature
     std::string signature;
     std::string authorization;
     std::map<std::string, std::string> fields;

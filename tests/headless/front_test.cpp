@@ -82,7 +82,7 @@ int engines_of(const std::vector<pid_t>& workers)
         if (std::sscanf(line.c_str() + close + 2, "%c %d %d", &state, &ppid, &pgrp) != 3)
             continue;
         (void)pid;
-        if (comm == "soffice.bin" && groups.count(pgrp))
+        if (comm == "soffice.bin" && state != 'Z' && groups.count(pgrp))
             ++count;
     }
     return count;
@@ -152,7 +152,8 @@ class HeadlessFrontTest : public ::testing::Test
     int busy_slots() const
     {
         int busy = 0;
-        for (const auto& [slot, state] : front->get_status()["worker_status"].items())
+        const Json status = front->get_status();
+        for (const auto& [slot, state] : status["worker_status"].items())
             busy += state == "busy";
         return busy;
     }
@@ -258,8 +259,9 @@ TEST_F(HeadlessFrontTest, AKilledWorkerFailsItsTaskAndItsSlotRunsTheNext)
                                                {"file", workbook, "weekly.xlsx", ""}};
     ASSERT_TRUE(client.Post("/ai-service", {{"X-Api-Key", "key-crm"}}, slow));
     const auto limit = std::chrono::steady_clock::now() + 120s;
-    while (standin->requests_to("/core/call-service").empty() && std::chrono::steady_clock::now() < limit)
+    while (busy_slots() == 0 && std::chrono::steady_clock::now() < limit)
         std::this_thread::sleep_for(100ms);
+    std::this_thread::sleep_for(5s); // under way in its worker
     ASSERT_EQ(busy_slots(), 1);
     const std::vector<pid_t> workers = front->worker_pids();
     ASSERT_EQ(workers.size(), 1u);
@@ -270,6 +272,9 @@ TEST_F(HeadlessFrontTest, AKilledWorkerFailsItsTaskAndItsSlotRunsTheNext)
     EXPECT_EQ(callbacks[0].fields.at("status"), "failure");
     expect_signed(callbacks[0]);
     // The engine went with its worker, and a new worker takes the next task.
+    const auto ended = std::chrono::steady_clock::now() + 10s;
+    while (engines_of(workers) > 0 && std::chrono::steady_clock::now() < ended)
+        std::this_thread::sleep_for(100ms);
     EXPECT_EQ(engines_of(workers), 0);
     ASSERT_TRUE(submit("after", workbook));
     callbacks = receiver.wait_for(2, 240s);
@@ -287,8 +292,9 @@ TEST_F(HeadlessFrontTest, StoppingAnswersEveryQueuedTaskWithinItsLimit)
     for (const char* id : {"one", "two", "three"})
         ASSERT_TRUE(submit(id, workbook));
     const auto limit = std::chrono::steady_clock::now() + 120s;
-    while (standin->requests_to("/core/call-service").empty() && std::chrono::steady_clock::now() < limit)
+    while (busy_slots() == 0 && std::chrono::steady_clock::now() < limit)
         std::this_thread::sleep_for(100ms);
+    std::this_thread::sleep_for(5s); // under way in its worker
     const auto before = std::chrono::steady_clock::now();
     front->stop();
     EXPECT_LT(std::chrono::steady_clock::now() - before, 25s);
