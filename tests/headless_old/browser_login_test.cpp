@@ -32,11 +32,7 @@ using headless::BrowserLoginTrial;
 class BrowserLoginTest : public ::testing::Test
 {
   protected:
-    void SetUp() override
-    {
-        standin.start();
-        QDesktopServices::setUrlHandler(QStringLiteral("http"), &browser, "handle");
-    }
+    void SetUp() override { QDesktopServices::setUrlHandler(QStringLiteral("http"), &browser, "handle"); }
     void TearDown() override
     {
         QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
@@ -63,6 +59,7 @@ class BrowserLoginTest : public ::testing::Test
     }
 
     ServiceStandin standin{alice_script()};
+    int standin_port = standin.start(); // before the trial takes its address
     BrowserRecorder browser;
     BrowserLoginTrial trial{QString::fromStdString(standin.base_url())};
 };
@@ -80,8 +77,10 @@ TEST_F(BrowserLoginTest, TheTokenComesBackThroughTheLogInPageAndIsNeverPrinted)
     EXPECT_EQ(callback->status, 200);
     EXPECT_EQ(callback->body, "Login successful, you can close this tab.");
     ASSERT_EQ(browser.opened.size(), 1u);
-    EXPECT_TRUE(browser.opened[0].toString().startsWith(QString::fromStdString(standin.base_url()) +
-                                                        "login?redirect="));
+    const QString opened = browser.opened[0].toString(QUrl::FullyEncoded);
+    EXPECT_TRUE(opened.startsWith(QString::fromStdString(standin.base_url()) +
+                                  "login?redirect=http%3A%2F%2F127.0.0.1%3A"))
+        << opened.toStdString();
     const std::string token = trial.token();
     EXPECT_EQ(token.size(), 48u);
     EXPECT_EQ(standin.tokens_issued(), 1);

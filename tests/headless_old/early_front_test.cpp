@@ -151,13 +151,14 @@ TEST_F(EarlyFrontTest, EveryTaskIsCalledBackOnceInOrderWithItsWorkbook)
     EXPECT_EQ(callbacks[1].fields.at("status"), "failure");
     EXPECT_EQ(callbacks[1].fields.at("code"), "99");
     EXPECT_EQ(callbacks[1].fields.at("message"), "LLM服务调用失败");
-    // Only allowed parameters reach the job; the upload sits in a folder of its task.
-    const std::lock_guard lock(mutex);
+    // Only allowed parameters reach the job; the upload sits in a folder of its
+    // task, gone once the task is answered.
+    stop();
+    EXPECT_TRUE(no_task_folders());
     ASSERT_EQ(jobs.size(), 3u);
     EXPECT_EQ(jobs[0]["param"], (Json{{"file_uuid", "f-one"}}));
     EXPECT_TRUE(QString::fromStdString(jobs[0]["file_path"]).startsWith(settings.upload_folder + "/t"));
     EXPECT_NE(jobs[0]["file_path"], jobs[1]["file_path"]);
-    EXPECT_TRUE(no_task_folders());
 }
 
 TEST_F(EarlyFrontTest, StoppingAnswersTheRunningTaskAndEveryQueuedOne)

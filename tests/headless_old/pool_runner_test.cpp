@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <thread>
 
 namespace orv::test
@@ -21,9 +20,19 @@ namespace
 using namespace std::chrono_literals;
 using orv::Json;
 
+// A process of the group that still runs (an exited one waiting for its reaper does not).
 bool group_alive(pid_t group)
 {
-    return ::kill(-group, 0) == 0;
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 2 && fields[2].toInt() == group && fields[0] != "Z")
+            return true;
+    }
+    return false;
 }
 
 TEST(ProcessPoolRunner, EachRunEndsWithItsProcessAndOnlyFailedRunsAreAnsweredByTheRunner)
