@@ -29,6 +29,13 @@ namespace
 using namespace std::chrono_literals;
 using headless::BrowserLoginTrial;
 
+// The state with its first character changed.
+std::string other_state(std::string state)
+{
+    state[0] = state[0] == '0' ? '1' : '0';
+    return state;
+}
+
 class BrowserLoginTest : public ::testing::Test
 {
   protected:
@@ -111,8 +118,8 @@ TEST_F(BrowserLoginTest, CallbacksWithoutTheLogInsStateOrTokenAreRefused)
         {"no token", [&] { return "/callback?state=" + state; }, 400, "Missing token."},
         {"empty token", [&] { return "/callback?state=" + state + "&access_token="; }, 400, "Missing token."},
         {"no state", [&] { return std::string("/callback?access_token=forged"); }, 400, "Invalid state."},
-        {"another state", [&] { return "/callback?state=0" + state.substr(1) + "&access_token=forged"; }, 400,
-         "Invalid state."},
+        {"another state", [&] { return "/callback?state=" + other_state(state) + "&access_token=forged"; },
+         400, "Invalid state."},
         {"another path", [&] { return "/favicon.ico?state=" + state + "&access_token=forged"; }, 404, ""},
     };
     browser.on_open = [&](const QUrl& page) {
