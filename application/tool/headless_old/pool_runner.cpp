@@ -4,6 +4,8 @@
 #include "app_config/logger.h"
 #include "tool/headless/worker_process.h"
 
+#include <QDir>
+
 namespace orv::headless
 {
 
@@ -44,16 +46,28 @@ void ProcessPoolRunner::stop_worker()
 
 QString ProcessPoolRunner::run_work(const Json& task)
 {
+    // Every run starts from a work folder of its own: nothing a killed run
+    // left half written (its engine profile, its token) reaches the next.
+    Json hello = options_.hello;
+    QString work_folder;
+    if (hello.value("work_folder", Json()).is_string()) {
+        work_folder = QString::fromStdString(hello["work_folder"].get<std::string>()) +
+                      QStringLiteral("/run-") + QString::fromStdString(task.value("task_id", std::string()));
+        hello["work_folder"] = work_folder.toStdString();
+    }
+    QString outcome;
     try {
         WorkerProcess worker(options_.program, 0);
-        QString outcome = worker.send(options_.hello) ? serve(worker, task)
-                                                      : QStringLiteral("the worker process did not start");
+        outcome =
+            worker.send(hello) ? serve(worker, task) : QStringLiteral("the worker process did not start");
         // A run that reported ends by itself, its engine with it; any other is ended now.
         worker.finish(outcome.isEmpty() ? std::chrono::milliseconds(15000) : std::chrono::milliseconds(0));
-        return outcome;
     } catch (const std::exception& error) {
-        return QString::fromUtf8(error.what());
+        outcome = QString::fromUtf8(error.what());
     }
+    if (!work_folder.isEmpty())
+        QDir(work_folder).removeRecursively();
+    return outcome;
 }
 
 QString ProcessPoolRunner::serve(WorkerProcess& worker, const Json& task)
