@@ -67,14 +67,7 @@ bool is_empty_value(const Json& value)
 
 Json decrypt_document(const QString& encrypted_data)
 {
-    for (QChar c : encrypted_data)
-        if (c.unicode() > 0x7F)
-            throw std::runtime_error("the encrypted text holds characters that are not ASCII");
-    const QByteArray key = get_encryption_key();
-    const QByteArray cipher = crypto::base64_decode_lenient(encrypted_data.toLatin1());
-    const QByteArray plain = crypto::pkcs7_unpad(crypto::aes_cbc_decrypt(key, key.left(16), cipher));
-    decode_utf8(plain, QStringLiteral("the decrypted configuration"));
-    return parse_json(plain);
+    return decrypt_config_with_key(encrypted_data, get_encryption_key());
 }
 
 // Secrets the tree lacks, taken from the encrypted file when it opens; quietly
@@ -112,6 +105,19 @@ Json map_secrets(const Json& tree, bool mask)
 }
 
 } // namespace
+
+Json decrypt_config_with_key(const QString& encrypted_data, const QByteArray& key)
+{
+    for (QChar c : encrypted_data)
+        if (c.unicode() > 0x7F)
+            throw std::runtime_error("the encrypted text holds characters that are not ASCII");
+    if (key.size() != 32)
+        throw std::runtime_error("the key is not 32 bytes long");
+    const QByteArray cipher = crypto::base64_decode_lenient(encrypted_data.toLatin1());
+    const QByteArray plain = crypto::pkcs7_unpad(crypto::aes_cbc_decrypt(key, key.left(16), cipher));
+    decode_utf8(plain, QStringLiteral("the decrypted configuration"));
+    return parse_json(plain);
+}
 
 QByteArray get_encryption_key()
 {

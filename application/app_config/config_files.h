@@ -24,6 +24,9 @@ QString encrypt_config(const Json& config_data);
 // The value the encrypted text holds; on any failure prints
 // "解密配置文件失败: <error>" and returns an empty map.
 Json decrypt_config(const QString& encrypted_data);
+// The same decryption under another 32-byte key (IV = its first 16 bytes);
+// throws std::runtime_error on any failure.
+Json decrypt_config_with_key(const QString& encrypted_data, const QByteArray& key);
 
 // The tree to install as the configuration, or an empty map. Never throws.
 Json loadConfig();

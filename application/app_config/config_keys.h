@@ -6,14 +6,16 @@
 #include <QString>
 #include <QStringList>
 
-namespace orv {
+namespace orv
+{
 
 struct ConfigKey {
     const char* category;
     const char* key;
 };
 
-namespace keys {
+namespace keys
+{
 // Files, edition and program names.
 inline constexpr ConfigKey TMP_FOLDER{"file", "tmp_folder"};
 inline constexpr ConfigKey SUPPORTED_FORMATS{"file", "supported_formats"};
@@ -77,6 +79,10 @@ inline constexpr ConfigKey EXCEL_VERSION{"excel/info", "version"};
 inline constexpr ConfigKey TRUST_DEVELOPER{"excel/security", "trust_developer"};
 // Seconds a generated macro may run before it is stopped and the workbook restored.
 inline constexpr ConfigKey VBA_RUN_TIME_LIMIT{"excel/vba", "run_time_limit"};
+// The workbook back end ("windows" or "mac") and the macOS back end's script program.
+inline constexpr ConfigKey EXCEL_BACKEND{"excel/platform", "backend"};
+inline constexpr ConfigKey OSASCRIPT_PROGRAM{"excel/platform", "osascript_program"};
+inline constexpr ConfigKey OSASCRIPT_TIMEOUT_MS{"excel/platform", "script_timeout_ms"};
 inline constexpr ConfigKey REMOTE_TOKEN_LIMIT_RATE{"spell/settings", "remote_token_limit_rate"};
 // "spell" holds one map per locale or language code; "en" must exist.
 inline constexpr ConfigKey SPELL_EN{"spell", "en"};
@@ -106,10 +112,10 @@ inline constexpr ConfigKey KEYS_NEEDED_TO_START[] = {keys::TMP_FOLDER, keys::APP
 
 // Entries a feature reads without a fallback: the shipped configuration holds them all.
 inline constexpr ConfigKey KEYS_NEEDED_BY_FEATURES[] = {
-    keys::TMP_FOLDER,        keys::APP_ENV_REGION,  keys::CHECK_SOURCE_FREQUENCY,
-    keys::LOGIN_METHODS,     keys::DELIMITERS_REGEX, keys::SERVICE_URL,
-    keys::UI_LOCALES,        keys::LOCALES,          keys::CHECK_UPDATE_FREQUENCY,
-    keys::CHECK_FREQ_OPTIONS, keys::MAX_UNDO,        keys::MAX_HISTORY,
+    keys::TMP_FOLDER,         keys::APP_ENV_REGION,   keys::CHECK_SOURCE_FREQUENCY,
+    keys::LOGIN_METHODS,      keys::DELIMITERS_REGEX, keys::SERVICE_URL,
+    keys::UI_LOCALES,         keys::LOCALES,          keys::CHECK_UPDATE_FREQUENCY,
+    keys::CHECK_FREQ_OPTIONS, keys::MAX_UNDO,         keys::MAX_HISTORY,
     keys::SPELL_EN,
 };
 

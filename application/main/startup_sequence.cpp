@@ -5,7 +5,7 @@
 #include "app_config/environment.h"
 #include "app_config/logger.h"
 #include "controller/excel_manager/excel_manager.h"
-#include "controller/excel_win/win_backend.h"
+#include "main/backend_choice.h"
 #include "controller/service/llm_ops.h"
 #include "controller/window_ops/operation_handler.h"
 #include "data/error_object/app_errors.h"
@@ -94,7 +94,12 @@ int run_desktop(int argc, char* argv[])
     }
     setupLogger();
     load_document_fonts();
-    OperationHandler::set_backend(std::make_shared<WinBackend>());
+    try {
+        install_backend(chosen_backend());
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "Start failed: %s\n", e.what());
+        return 1;
+    }
     std::printf("[⏱️] Import 耗时: %.4f 秒\n",
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - load_start).count());
 

@@ -2,6 +2,7 @@
 
 #include "platform/excel/engine_process.h"
 #include "platform/excel/lock_file.h"
+#include "platform/excel/package_sheets.h"
 #include "platform/excel/workbook.h"
 
 #include <QFileInfo>
@@ -43,6 +44,21 @@ std::shared_ptr<BookState> loadBook(AppState& app, const QString& url,
     book->model.set(component, UNO_QUERY_THROW);
     book->document = document;
     return book;
+}
+
+// The sheets a workbook file declares that the loaded document lacks: the
+// engine leaves out sheets whose names it refuses, without a word.
+QStringList sheetsLeftOut(const QString& path, const Reference<css::sheet::XSpreadsheetDocument>& document)
+{
+    const auto declared = packageSheetNames(path);
+    if (!declared)
+        return {};
+    const Reference<css::container::XNameAccess> loaded(document->getSheets(), UNO_QUERY_THROW);
+    QStringList missing;
+    for (const QString& name : *declared)
+        if (!loaded->hasByName(toOU(name)))
+            missing << name;
+    return missing;
 }
 
 Sequence<css::beans::PropertyValue> loadArgs(const FileFilter& filter, bool readOnly, bool asTemplate)
@@ -178,6 +194,7 @@ Workbook Workbooks::open(const QString& path, const OpenOptions& options) const
         book->name = info.fileName();
         book->fullName = fullName;
         book->readOnly = readOnly;
+        book->sheetsNotKept = sheetsLeftOut(fullName, book->document);
         adoptBook(*app_, book);
         return Workbook(book);
     });

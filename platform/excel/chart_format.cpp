@@ -1075,6 +1075,9 @@ void setHasTitle(const Chart& chart, bool on)
     guarded(appOf(chart), [&] {
         const auto props = set(documentOf(chart));
         const bool had = read<sal_Bool>(props, "HasMainTitle");
+        // Switching on a title that is there already would replace its text by the engine's default.
+        if (had == on)
+            return;
         props->setPropertyValue("HasMainTitle", Any(on));
         // Excel's default title of a new title: the chart's one series name, else "Chart Title".
         if (on && !had) {

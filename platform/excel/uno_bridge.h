@@ -80,6 +80,7 @@ struct BookState {
     QString fullName; // path of the file, or the name while never saved
     bool closed = false;
     bool readOnly = false;          // loaded read-only: saved only under another path
+    QStringList sheetsNotKept;      // sheets of the file the engine dropped at load
     mutable bool vbaMode = false;   // VBA compatibility switched on (set where a macro is put in)
     QMap<QString, int> chartStyles; // Excel's ChartStyle numbers by "<sheet>!<chart>"
     // Number-format codes as written through Range.NumberFormat, by the

@@ -3,6 +3,9 @@
 #include "platform/excel/access.h"
 
 #include <com/sun/star/awt/PosSize.hpp>
+#include <com/sun/star/awt/SystemDependentXWindow.hpp>
+#include <com/sun/star/awt/XSystemDependentWindowPeer.hpp>
+#include <com/sun/star/lang/SystemDependent.hpp>
 #include <com/sun/star/awt/Rectangle.hpp>
 #include <com/sun/star/awt/XTopWindow.hpp>
 #include <com/sun/star/awt/XTopWindow2.hpp>
@@ -371,6 +374,21 @@ void setTopmost(qint64 handle, bool on)
     // The engine's windows have no always-on-top band of their own; the
     // request is recorded so that callers read back what they set.
     entryOf(handle).topmost = on;
+}
+
+quint64 nativeWindow(qint64 handle)
+{
+    const auto& entry = entryOf(handle);
+    return guarded(entry.book.lock()->app.get(), [&]() -> quint64 {
+        Reference<css::awt::XSystemDependentWindowPeer> peer(entry.window, UNO_QUERY);
+        if (!peer.is())
+            return 0;
+        // The engine checks the process id only on Windows.
+        const Sequence<sal_Int8> processId(16);
+        const Any answer = peer->getWindowHandle(processId, css::lang::SystemDependent::SYSTEM_XWINDOW);
+        css::awt::SystemDependentXWindow x11;
+        return (answer >>= x11) ? static_cast<quint64>(x11.WindowHandle) : 0;
+    });
 }
 
 } // namespace frames

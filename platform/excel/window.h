@@ -73,6 +73,9 @@ void setShowState(qint64 handle, int state);
 void toFront(qint64 handle);
 bool topmost(qint64 handle);
 void setTopmost(qint64 handle, bool on);
+// The X11 window of the frame, for embedding it; 0 when the engine shows no
+// window system windows (headless) or runs on another one.
+quint64 nativeWindow(qint64 handle);
 } // namespace frames
 
 } // namespace xl

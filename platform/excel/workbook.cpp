@@ -226,6 +226,12 @@ bool Workbook::readOnly() const
     return book_->readOnly;
 }
 
+QStringList Workbook::sheetsNotKept() const
+{
+    ensureOpen(*book_);
+    return book_->sheetsNotKept;
+}
+
 void Workbook::save()
 {
     ensureOpen(*book_);

@@ -59,6 +59,9 @@ class Workbook
 
     // Workbook.ReadOnly: opened from a file or folder that may not be written.
     bool readOnly() const;
+    // Sheets of the opened file that the engine could not keep (it refuses
+    // their names and leaves them out); empty where it cannot tell.
+    QStringList sheetsNotKept() const;
     // The saves raise SaveError with the cause when the file cannot be
     // written, and refuse a file another program holds open.
     // Saves in place; ExcelError for a workbook that was never saved or is read-only.

@@ -27,21 +27,27 @@ inline void leave(QWidget* widget)
     QApplication::sendEvent(widget, &event);
 }
 
-// save_screenshot, moved from the running suite's folder to gui/dialogs/.
-inline QString save_dialog_screenshot(QWidget* widget, const QString& name)
+// save_screenshot, moved from the running suite's folder to gui/<folder>/,
+// which gathers the shots of several suites.
+inline QString save_screenshot_into(QWidget* widget, const QString& name, const QString& folder)
 {
     const QFileInfo saved(save_screenshot(widget, name));
     QDir suite_folder = saved.dir();
-    const QDir dialogs_folder(suite_folder.filePath(QStringLiteral("../dialogs")));
-    dialogs_folder.mkpath(QStringLiteral("."));
+    const QDir gathered(suite_folder.filePath(QStringLiteral("../") + folder));
+    gathered.mkpath(QStringLiteral("."));
     for (const QString& file : {name + QStringLiteral(".png"), name + QStringLiteral("@2x.png")}) {
-        QFile::remove(dialogs_folder.filePath(file));
-        QFile::rename(suite_folder.filePath(file), dialogs_folder.filePath(file));
+        QFile::remove(gathered.filePath(file));
+        QFile::rename(suite_folder.filePath(file), gathered.filePath(file));
     }
     // Removes the suite's folder only when nothing else is in it.
-    if (suite_folder.dirName() != QLatin1String("dialogs"))
+    if (suite_folder.dirName() != folder)
         QDir().rmdir(suite_folder.absolutePath());
-    return QDir::cleanPath(dialogs_folder.filePath(name + QStringLiteral(".png")));
+    return QDir::cleanPath(gathered.filePath(name + QStringLiteral(".png")));
+}
+
+inline QString save_dialog_screenshot(QWidget* widget, const QString& name)
+{
+    return save_screenshot_into(widget, name, QStringLiteral("dialogs"));
 }
 
 } // namespace orv::test

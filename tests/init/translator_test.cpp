@@ -152,12 +152,12 @@ TEST_F(GuideStepsTest, EveryLocaleReadsItsOwnStepsWhateverTheType)
         UI_LOCALE = QString::fromLatin1(locale);
         const Json steps = init_first_guide();
         ASSERT_TRUE(steps.is_array());
-        EXPECT_EQ(steps.size(), 6u) << locale;
+        EXPECT_EQ(steps.size(), 7u) << locale;
         EXPECT_EQ(init_first_guide(QStringLiteral("anything")), steps);
-        EXPECT_EQ(steps[0]["widget"], "start_button");
+        EXPECT_EQ(steps[0]["widget"], "file_open_button");
     }
     UI_LOCALE = QStringLiteral("ja_JP");
-    EXPECT_EQ(init_first_guide()[0]["text"], "ここから始めます：ブックを開くか、新しく作成してください。");
+    EXPECT_EQ(init_first_guide()[0]["text"], "ここでブックを開くか、隣のボタンで新しく作成します。");
 }
 
 TEST_F(GuideStepsTest, AFileWithoutStepsOrNotJsonRaises)

@@ -188,6 +188,38 @@ TEST_F(CliTest, TheMacrosOwnFailureTextIsShown)
         << note->message.toStdString();
 }
 
+// Sheets the engine drops at load (names it refuses) would be missing from any
+// saved result: the run is refused, says which sheets, and writes nothing.
+TEST_F(CliTest, AWorkbookWhoseSheetsCannotAllBeKeptIsRefused)
+{
+    script_operations({{"action-with-sheet", codes(kTotalMacro, "OrvTotal")}});
+    const QString folder = dir.filePath(QStringLiteral("refused"));
+    QDir().mkpath(folder);
+    const QString workbook =
+        copy_test_workbook(QStringLiteral("refused_sheet_names.xlsx"), folder, QStringLiteral("names.xlsx"));
+    const QStringList files_before = entries(folder);
+    try {
+        run_cli_request(request_for(workbook));
+        ADD_FAILURE() << "the run went on without the refused sheets";
+    } catch (const CliFileError& error) {
+        EXPECT_TRUE(QString::fromUtf8(error.what()).contains(QStringLiteral("A/B, 'quoted, Q1:Q2")))
+            << error.what();
+    }
+    EXPECT_TRUE(operation_requests("action-with-sheet").empty());
+    EXPECT_EQ(entries(folder), files_before);
+}
+
+// In the desktop program the same load tells the user in the chat.
+TEST_F(CliTest, LoadTellsWhichSheetsWereNotKept)
+{
+    load(QStringLiteral("refused_sheet_names.xlsx"));
+    EXPECT_EQ(handler->sheets_not_kept().size(), 3);
+    const QString told =
+        Messages::get_message(QStringLiteral("sheets_not_kept")).arg(QStringLiteral("A/B, 'quoted, Q1:Q2"));
+    EXPECT_TRUE(std::any_of(window->messages.begin(), window->messages.end(),
+                            [&](const ChatMessage& m) { return m.message == told; }));
+}
+
 // An output that cannot be written is refused before the service is asked.
 TEST_F(CliTest, AnOutputThatCannotBeWrittenIsRefusedBeforeTheServiceIsCalled)
 {

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QTime>
 
+#include <algorithm>
 #include <cmath>
 
 namespace orv
@@ -16,9 +17,15 @@ namespace orv
 namespace
 {
 
+bool isCurrencySign(QChar c)
+{
+    return c == QLatin1Char('$') || c == QChar(0x00A5) || c == QChar(0x20AC) || c == QChar(0xFFE5);
+}
+
 // The code without what does not decide its type: quoted literals, escaped
 // and padding characters, colour and condition tags, and locale tags (of a
 // currency tag such as [$¥-804] only the symbol stays; [h] keeps its letter).
+// Currency signs survive quoting and escaping: they decide a currency.
 QString significantPart(const QString& code)
 {
     static const QRegularExpression elapsed(QStringLiteral("^(h+|m+|s+)$"),
@@ -28,7 +35,13 @@ QString significantPart(const QString& code)
         const QChar c = code[i];
         if (c == QLatin1Char('"')) {
             const qsizetype close = code.indexOf(QLatin1Char('"'), i + 1);
+            // A quoted currency sign still makes a currency ("$"#,##0 as files store it).
+            for (const QChar quoted : code.mid(i + 1, (close < 0 ? code.size() : close) - i - 1))
+                if (isCurrencySign(quoted))
+                    kept += quoted;
             i = close < 0 ? code.size() : close;
+        } else if (c == QLatin1Char('\\') && i + 1 < code.size() && isCurrencySign(code[i + 1])) {
+            kept += code[++i]; // \$#,##0.00, as the engine saves "$#,##0.00"
         } else if (c == QLatin1Char('\\') || c == QLatin1Char('_') || c == QLatin1Char('*')) {
             ++i;
         } else if (c == QLatin1Char('[')) {
@@ -124,10 +137,8 @@ QString ExcelCellHandler::get_cell_format_type(const std::optional<QString>& num
         if (code.contains(QLatin1Char('%')) || code.contains(QChar(0x2030)) ||
             code.contains(QStringLiteral("permil")))
             return QStringLiteral("percentage");
-        for (const QChar symbol : {QChar('$'), QChar(0x00A5), QChar(0x20AC), QChar(0xFFE5)}) {
-            if (code.contains(symbol))
-                return QStringLiteral("currency");
-        }
+        if (std::any_of(code.begin(), code.end(), isCurrencySign))
+            return QStringLiteral("currency");
         if (code.contains(QStringLiteral("?/?")))
             return QStringLiteral("fraction");
         return QStringLiteral("decimal");

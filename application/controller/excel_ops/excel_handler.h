@@ -16,6 +16,7 @@
 #include "platform/excel/range.h"
 #include "platform/excel/workbook.h"
 #include "platform/excel/worksheet.h"
+#include "tool/excel_utility/sheet_beautify_bg.h"
 
 #include <QColor>
 #include <QObject>
@@ -170,7 +171,12 @@ class ExcelHandler
     void check_spell_remote(QObject* main_window, const std::optional<xl::Worksheet>& sheet = std::nullopt);
     void check_spell_continue(QObject* main_window, const std::optional<xl::Worksheet>& sheet = std::nullopt);
     virtual Json freeze_shapes_placement(bool is_freeze = true, const Json& org_placement = Json()) = 0;
-    std::pair<QString, QString> beautify_sheet(const std::optional<QString>& theme_name = std::nullopt);
+    // Styles the current sheet with a sheet theme (none: drawn at random;
+    // unknown: "business"); gives (display name, key), nothing after a failure
+    // (logged). An AppException (4002: no header) passes on. Excel's settings
+    // end as they were before the call.
+    std::optional<std::pair<QString, QString>>
+    beautify_sheet(const std::optional<QString>& theme_name = std::nullopt);
     void check_cells_integrity(const std::optional<xl::Range>& cells_range = std::nullopt,
                                const QVariant& expected_value = {}, const QVariant& expected_formula = {});
     std::pair<Json, Json> check_cells_by_pandas(const std::optional<xl::Range>& sheet_range = std::nullopt,
@@ -219,10 +225,20 @@ class ExcelHandler
                                     const std::optional<xl::Range>& data_range = std::nullopt) = 0;
 
     // ---- beautification (bodies in the beautification's sources)
+    // Styles the live sheet with the theme and saves a 600 x 200 picture of its
+    // used range as <key>.png in output_dir (default the temporary folder);
+    // the path, or an empty text when the styling or the picture failed.
     QString save_sheet_as_image(const QString& theme_name = QStringLiteral("business"),
                                 const QString& output_dir = {});
+    // The handler's smaller file writer: borders are always thin on four sides,
+    // alignment always centred; text-align, merges and column widths are left.
     void set_range_format_xlsx(const Json& range_formats, const xl::Worksheet& sheet, bool auto_fit = true);
-    Json beautify_sheet_bg(const std::optional<QString>& theme_name = std::nullopt);
+    // Styles a values-only copy of the current sheet's used range on the file
+    // engine and saves it as beautified_<key>.xlsx in the temporary folder;
+    // nothing after a failure other than an AppException, which passes on.
+    std::optional<excel_utility::StyledCopy>
+    beautify_sheet_bg(const std::optional<QString>& theme_name = std::nullopt,
+                      excel_utility::FileEngine* engine = nullptr);
 
     void del_range(const QString& sheet_name = {}, const QString& cell_range = {});
     CellSpan set_range(const Json& data_dict, const QString& sheet_name = {},

@@ -34,14 +34,15 @@ class ExcelVBAHandler
     // workbook as the copy taken before it; when the run was stopped or lost its
     // engine, last_run_stopped() is true and the failure text says so.
     Json inject_and_run_vba(const QString& vba_code, const QString& function_name);
-    void inject_vba(const QString& vba_code, const QString& function_name);
+    // Virtual so that the developers' older handler can replace only the procedure.
+    virtual void inject_vba(const QString& vba_code, const QString& function_name);
     Json run_vba(const QString& function_name);
     // Virtual so that tests can make the clean-up fail.
     virtual bool remove_vba(const QString& function_name);
 
     bool isexist_vba(const QString& function_name);
     void inject_vba_if_not_exist(const QString& vba_code, const QString& function_name);
-    void inject_vba2(const QString& vba_code, const QString& function_name);
+    virtual void inject_vba2(const QString& vba_code, const QString& function_name);
 
     // True when the code line declares (or mentions after "Function " / "Sub ")
     // the procedure `function_name` as a whole name: "run" does not match

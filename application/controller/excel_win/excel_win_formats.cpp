@@ -4,29 +4,12 @@
 
 #include "controller/excel_object/excel_tool.h"
 #include "controller/excel_ops/range_format_pass.h"
+#include "controller/excel_win/shared_operations.h"
 #include "platform/excel/chart_format.h"
 #include "platform/excel/range_format.h"
 
 namespace orv
 {
-
-namespace
-{
-
-int alignmentOf(const std::string& value)
-{
-    if (value == "left")
-        return xl::xlHAlignLeft;
-    if (value == "right")
-        return xl::xlHAlignRight;
-    if (value == "top")
-        return xl::xlVAlignTop;
-    if (value == "bottom")
-        return xl::xlVAlignBottom;
-    return xl::xlHAlignCenter;
-}
-
-} // namespace
 
 void ExcelWinHandler::set_range_format(const Json& range_formats, bool auto_fit)
 {
@@ -40,12 +23,12 @@ void ExcelWinHandler::set_range_format(const Json& range_formats, bool auto_fit)
         for (const auto& format : list) {
             for (const auto& [key, value] : format.items()) {
                 if (key == "text-align") {
-                    const std::string align = value.is_string() ? value.get<std::string>() : std::string();
-                    const int number = alignmentOf(align);
-                    if (align == "left" || align == "center" || align == "right")
-                        xl::setHorizontalAlignment(range, number);
-                    if (align == "top" || align == "center" || align == "bottom")
-                        xl::setVerticalAlignment(range, number);
+                    const TextAlignment align =
+                        text_alignment(value.is_string() ? value.get<std::string>() : std::string());
+                    if (align.horizontal)
+                        xl::setHorizontalAlignment(range, align.code);
+                    if (align.vertical)
+                        xl::setVerticalAlignment(range, align.code);
                 } else if (key == "chart") {
                     const Json name = value.value("name", Json());
                     if (!json_truthy(name))
@@ -70,42 +53,7 @@ void ExcelWinHandler::set_range_format(const Json& range_formats, bool auto_fit)
 
 void ExcelWinHandler::set_range_borders(const xl::Range& range_obj, const Json& border_dict)
 {
-    const Json empty = Json::object();
-    const Json& dict = border_dict.is_object() ? border_dict : empty;
-    const std::string type = dict.value("type", std::string());
-    const int lineStyle = dict.value("lineStyle", 1);
-    const int lineWeight = dict.value("lineWeight", 2);
-    const int colorIndex = dict.value("colorIndex", 1);
-    std::optional<int> color;
-    if (dict.contains("color") && json_truthy(dict["color"])) {
-        if (!dict["color"].is_string())
-            throw std::invalid_argument("a border colour must be colour text");
-        QString hex = QString::fromStdString(dict["color"].get<std::string>());
-        while (hex.startsWith(QLatin1Char('#')))
-            hex.remove(0, 1);
-        bool ok = false;
-        const uint n = hex.toUInt(&ok, 16);
-        if (!ok)
-            throw std::invalid_argument("a border colour must be hexadecimal: " + hex.toStdString());
-        color = static_cast<int>(((n >> 16) & 255) + 256 * ((n >> 8) & 255) + 65536 * (n & 255));
-    }
-    std::vector<int> indexes;
-    if (type == "all")
-        indexes = {0};
-    else if (type == "outer")
-        indexes = {xl::xlEdgeTop, xl::xlEdgeBottom, xl::xlEdgeLeft, xl::xlEdgeRight};
-    else if (type == "inner")
-        indexes = {xl::xlInsideVertical, xl::xlInsideHorizontal};
-    const xl::Borders borders(range_obj);
-    for (int index : indexes) {
-        xl::Border border = index == 0 ? borders.all() : borders.item(index);
-        border.setLineStyle(lineStyle);
-        border.setWeight(lineWeight);
-        if (color && *color != 0)
-            border.setColor(*color);
-        else
-            border.setColorIndex(colorIndex);
-    }
+    draw_range_borders(range_obj, border_dict);
 }
 
 } // namespace orv

@@ -1,5 +1,6 @@
 #include "controller/excel_win/excel_win_handler.h"
 
+#include "controller/excel_win/shared_operations.h"
 #include "app_config/logger.h"
 #include "data/window_object/main_window_port.h"
 #include "data/window_object/messages.h"
@@ -122,10 +123,7 @@ bool ExcelWinHandler::save_before_close()
 QString ExcelWinHandler::save_copy_as(const QString& file_path, const QString& file_name,
                                       const QString& file_suffix)
 {
-    const QString path =
-        QDir::current().absoluteFilePath(ExcelHandler::save_copy_as(file_path, file_name, file_suffix));
-    workbook().saveCopyAs(path);
-    return path;
+    return save_live_copy_as(*this, file_path, file_name, file_suffix);
 }
 
 xl::Worksheet ExcelWinHandler::active_sheet(const QString& sheet_name)
@@ -155,20 +153,7 @@ std::optional<xl::Worksheet> ExcelWinHandler::active_sheet_if_present(const QStr
 
 bool ExcelWinHandler::is_sheet_changed()
 {
-    const bool saved = workbook().saved();
-    std::optional<double> current;
-    if (saved) {
-        current = get_file_modified_time();
-        if (current == last_mod_time)
-            return false;
-    }
-    const QString fresh = get_quick_hash();
-    if (last_hash && fresh == *last_hash)
-        return false;
-    last_hash = fresh;
-    if (saved)
-        last_mod_time = current;
-    return true;
+    return note_sheet_change(*this, workbook().saved());
 }
 
 QVariant ExcelWinHandler::evaluate_excel(const QString& formula)

@@ -2,18 +2,12 @@
 // Word, PowerPoint or PDF document; chart pictures; pivot table data.
 #include "controller/excel_win/excel_win_handler.h"
 
-#include "app_config/environment.h"
-#include "app_config/logger.h"
+#include "controller/excel_win/shared_operations.h"
 #include "controller/excel_win/variant_json.h"
-#include "data/error_object/app_exception.h"
-#include "data/export/report_export.h"
-#include "platform/excel/chart_format.h"
 #include "platform/excel/pivot.h"
 
-#include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QImage>
 
 namespace orv
 {
@@ -41,14 +35,7 @@ std::optional<QByteArray> ExcelWinHandler::export_chart_png(const ChartRef& char
         object = std::get<xl::ChartObject>(chart);
     }
     object->chart().copyPicture();
-    const QImage picture = QGuiApplication::clipboard()->image();
-    if (picture.isNull())
-        return std::nullopt;
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return bytes;
+    return png_bytes(QGuiApplication::clipboard()->image());
 }
 
 Json ExcelWinHandler::export_pivot_table(const Json& pivot_table)
@@ -86,52 +73,9 @@ Json ExcelWinHandler::export_report_with(const Json& summary_content, const QStr
                                          const QString& report_title, const QString& output_path,
                                          Json& params)
 {
-    const xl::Worksheet ws = current_sheet();
-    const QString wanted = chart_name.isEmpty() ? VESK_BEAUTIFY_CHART_NAME : chart_name;
-    Json section = Json::object();
-    const QString title = report_title.isEmpty() ? ws.name() : report_title;
-    section["title"] = title.toStdString();
-    section["level"] = 2;
-    section["content"] = summary_content;
-    const auto charts = ws.chartObjects().all();
-    if (!charts.empty()) {
-        xl::ChartObject chart = charts.front();
-        for (const auto& candidate : charts)
-            if (candidate.name() == wanted) {
-                chart = candidate;
-                break;
-            }
-        const std::optional<QByteArray> png = export_chart_png(chart);
-        Json image = Json::object();
-        image["data"] = png ? Json::binary(std::vector<std::uint8_t>(png->begin(), png->end())) : Json();
-        image["width"] = 600;
-        image["height"] = 400;
-        // An untitled chart gets an empty caption rather than stopping the report.
-        image["title"] =
-            xl::hasTitle(chart.chart()) ? xl::chartTitle(chart.chart())->text().toStdString() : "";
-        section["images"] = Json::array({image});
-    }
-    const Json content = Json{{"sections", Json::array({section})}};
-
-    if (!params.is_object())
-        params = Json::object();
-    const std::string fileType = params.value("file_type", std::string("word"));
-    params["font"] = SYS_FONTS.contains(fileType) ? SYS_FONTS[fileType] : Json();
-    try {
-        if (fileType == "word")
-            export_word(title, content, output_path, params);
-        else if (fileType == "ppt")
-            export_ppt(title, content, output_path, params);
-        else if (fileType == "pdf" && !export_pdf(title, content, output_path, params))
-            return false; // the PDF exporter logged why
-    } catch (const AppException&) {
-        throw;
-    } catch (const std::exception& error) {
-        setupLogger().error(QStringLiteral("[!] Failed to export report: ") +
-                            QString::fromUtf8(error.what()));
-        return false;
-    }
-    return Json();
+    return write_report(
+        current_sheet(), [this](const xl::ChartObject& chart) { return export_chart_png(chart); },
+        summary_content, chart_name, report_title, output_path, params);
 }
 
 } // namespace orv

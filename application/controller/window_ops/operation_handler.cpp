@@ -111,6 +111,15 @@ void OperationHandler::load_excel(const QString& file_path_, const QRect& window
     emit history_changed();
     excel_handler->parent = this;
     excel_handler->init_window(window);
+    sheets_not_kept_ = excel_handler->wb ? excel_handler->wb->sheetsNotKept() : QStringList();
+    if (!sheets_not_kept_.isEmpty()) {
+        setupLogger().warning(
+            QStringLiteral("sheets not kept at load: %1").arg(sheets_not_kept_.join(QStringLiteral(", "))));
+        chat(QStringLiteral("sys"),
+             Messages::get_message(QStringLiteral("sheets_not_kept"))
+                 .arg(sheets_not_kept_.join(QStringLiteral(", ")).toHtmlEscaped()),
+             AVATAR_NEGATIVE);
+    }
 }
 
 bool OperationHandler::close_excel()

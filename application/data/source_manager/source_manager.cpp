@@ -27,17 +27,6 @@ constexpr auto trailing_marker = ">#ORV";
 constexpr auto iv_suffix = "iv";
 constexpr int marker_length = 5;
 
-QByteArray setting_bytes(const char* key, int length)
-{
-    const Json value = getConfig(key, "app/general");
-    const QByteArray bytes =
-        value.is_string() ? QByteArray::fromStdString(value.get<std::string>()) : QByteArray();
-    if (bytes.size() != length)
-        throw std::runtime_error(std::string("the setting app/general/") + key + " must hold " +
-                                 std::to_string(length) + " characters");
-    return bytes;
-}
-
 QByteArray file_key()
 {
     return setting_bytes("source_file_key", 32);
@@ -125,6 +114,17 @@ std::optional<Json> load_sources(const QString& locale, bool refresh)
 }
 
 } // namespace
+
+QByteArray setting_bytes(const char* key, int length)
+{
+    const Json value = getConfig(key, "app/general");
+    const QByteArray bytes =
+        value.is_string() ? QByteArray::fromStdString(value.get<std::string>()) : QByteArray();
+    if (bytes.size() != length)
+        throw std::runtime_error(std::string("the setting app/general/") + key + " must hold " +
+                                 std::to_string(length) + " characters");
+    return bytes;
+}
 
 QString key_file()
 {

@@ -54,6 +54,10 @@ std::pair<QByteArray, QByteArray> get_key_iv(const QString& encrypt_id);
 // Deciphers and parses a bundle; throws on any step that fails.
 Json decrypt_bundle(const QByteArray& data, const QByteArray& key, const QByteArray& iv);
 
+// A cipher setting of app/general as bytes; throws std::runtime_error unless
+// it is a text of exactly length characters.
+QByteArray setting_bytes(const char* key, int length);
+
 QString key_file();
 QString bin_file();
 

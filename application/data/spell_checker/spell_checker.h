@@ -6,7 +6,7 @@
 // its caller and reused; GUI thread only.
 #pragma once
 
-#include "data/spell_checker/chinese_segmenter.h"
+#include "data/text_segment/chinese_segmenter.h"
 #include "data/spell_checker/sym_spell.h"
 
 #include <QString>

@@ -1,6 +1,6 @@
 #include "data/spell_checker/sym_spell.h"
 
-#include "data/spell_checker/frequency_file.h"
+#include "data/text_segment/frequency_file.h"
 
 #include <QChar>
 #include <QList>
@@ -12,17 +12,6 @@
 
 namespace orv
 {
-
-std::u32string utf8_to_u32(const std::string& text)
-{
-    const QList<uint> ucs = QString::fromUtf8(text.data(), qsizetype(text.size())).toUcs4();
-    return std::u32string(ucs.begin(), ucs.end());
-}
-
-std::string u32_to_utf8(const std::u32string& text)
-{
-    return QString::fromUcs4(text.data(), qsizetype(text.size())).toStdString();
-}
 
 std::u32string to_lower(const std::u32string& text)
 {
@@ -93,9 +82,10 @@ SymSpell::SymSpell(int max_dictionary_edit_distance, int prefix_length)
 
 bool SymSpell::load_dictionary(const std::string& path)
 {
-    return read_frequency_file(path, [this](const std::string& word, std::int64_t count) {
-        create_dictionary_entry(utf8_to_u32(word), count);
-    });
+    return read_frequency_file(
+        path, [this](const std::string& word, std::int64_t count, const std::string& /*tag*/) {
+            create_dictionary_entry(utf8_to_u32(word), count);
+        });
 }
 
 void SymSpell::create_dictionary_entry(const std::u32string& raw_term, std::int64_t count)

@@ -6,6 +6,8 @@
 // SpellChecker.
 #pragma once
 
+#include "data/text_segment/utf32_text.h"
+
 #include <cstdint>
 #include <string>
 #include <unordered_map>
@@ -63,7 +65,5 @@ int edit_distance(const std::u32string& a, const std::u32string& b, int max_dist
 std::u32string transfer_casing(const std::u32string& input, const std::u32string& term);
 
 std::u32string to_lower(const std::u32string& text);
-std::u32string utf8_to_u32(const std::string& text);
-std::string u32_to_utf8(const std::u32string& text);
 
 } // namespace orv

@@ -2,6 +2,7 @@
 // orchestrator, without windows, and saves the changed workbook.
 //   orvantel-cli --workbook Sales.xlsx --request "sum the sales by region"
 //                [--mode action|think|generate] [--output out.xlsx] [--service URL] [--yes]
+//                [--backend windows|mac]
 // Exit codes: 0 done, 1 failed or not finished in time, 3 the service asked a question back.
 #include "app_config/config_init.h"
 #include "app_config/document_fonts.h"
@@ -9,8 +10,7 @@
 #include "app_config/logger.h"
 #include "app_config/tmp_folder_hold.h"
 #include "controller/excel_manager/excel_manager.h"
-#include "controller/excel_win/win_backend.h"
-#include "controller/window_ops/operation_handler.h"
+#include "main/backend_choice.h"
 #include "main/cli/cli_request.h"
 #include "main/cli/cli_setup.h"
 
@@ -45,7 +45,11 @@ int main(int argc, char* argv[])
                                      QStringLiteral("The service address instead of the configured one."),
                                      QStringLiteral("url"));
     const QCommandLineOption yes(QStringLiteral("yes"), QStringLiteral("Answer yes to every confirmation."));
-    parser.addOptions({workbook, request, mode, output, service, yes});
+    const QCommandLineOption backend(
+        QStringLiteral("backend"),
+        QStringLiteral("The workbook back end: windows or mac (default: the setting)."),
+        QStringLiteral("name"));
+    parser.addOptions({workbook, request, mode, output, service, yes, backend});
     parser.process(app);
 
     const QString chosen = parser.value(mode);
@@ -63,7 +67,7 @@ int main(int argc, char* argv[])
         orv::load_document_fonts();
         const std::unique_ptr<QTranslator> translator = orv::install_interface_translation();
         orv::use_service_for_this_run(parser.value(service));
-        orv::OperationHandler::set_backend(std::make_shared<orv::WinBackend>());
+        orv::install_backend(orv::chosen_backend(parser.value(backend)));
 
         orv::CliRequest one;
         one.workbook = parser.value(workbook);

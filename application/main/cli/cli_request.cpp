@@ -61,6 +61,12 @@ CliOutcome run_cli_request(const CliRequest& request)
     ConsoleWindow window(handler, request.confirm);
     handler.set_parent(&window);
     handler.load_excel(opened);
+    if (!handler.sheets_not_kept().isEmpty()) {
+        // A result saved now would silently lack those sheets.
+        discard_workbook(handler);
+        throw CliFileError(Messages::get_message(QStringLiteral("sheets_not_kept"))
+                               .arg(handler.sheets_not_kept().join(QStringLiteral(", "))));
+    }
     if (!request.active_sheet.isEmpty()) {
         try {
             handler.get_excel_handler()->active_sheet(request.active_sheet);

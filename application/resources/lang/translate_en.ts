@@ -736,10 +736,6 @@
 
 Orvantel works beside your spreadsheet: it reads the workbook you open, asks the AI service and writes the results back into the workbook.</translation>
     </message>
-    <message>
-        <source>debug_unavailable</source>
-        <translation>The command verification window is not available yet</translation>
-    </message>
 </context>
 <context>
     <name>WelcomeWindow</name>
@@ -1089,6 +1085,89 @@ Orvantel works beside your spreadsheet: it reads the workbook you open, asks the
     <message>
         <source>expired</source>
         <translation>The QR code has expired</translation>
+    </message>
+</context>
+<context>
+    <name>AgentDebugWindow</name>
+    <message>
+        <source>window_title</source>
+        <translation>Agent Debug Window</translation>
+    </message>
+    <message>
+        <source>label_name</source>
+        <translation>Name: </translation>
+    </message>
+    <message>
+        <source>label_text</source>
+        <translation>Instruction:</translation>
+    </message>
+    <message>
+        <source>label_keywords</source>
+        <translation>Keywords:</translation>
+    </message>
+    <message>
+        <source>label_hint</source>
+        <translation>Hint:</translation>
+    </message>
+    <message>
+        <source>button_report</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>button_generate</source>
+        <translation>Generate</translation>
+    </message>
+    <message>
+        <source>button_test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>button_finish</source>
+        <translation>Finish</translation>
+    </message>
+    <message>
+        <source>finish_question</source>
+        <translation>Did this command pass its test?</translation>
+    </message>
+    <message>
+        <source>finish_title</source>
+        <translation>Test result</translation>
+    </message>
+    <message>
+        <source>saved_verified</source>
+        <translation>Saved!</translation>
+    </message>
+    <message>
+        <source>saved_unverified</source>
+        <translation>Marked as not verified!</translation>
+    </message>
+    <message>
+        <source>save_failed</source>
+        <translation>Save failed: </translation>
+    </message>
+    <message>
+        <source>load_failed</source>
+        <translation>The verified commands could not be read: </translation>
+    </message>
+    <message>
+        <source>report_question</source>
+        <translation>Send the test report to the service?</translation>
+    </message>
+    <message>
+        <source>report_sent</source>
+        <translation>Report sent! Thank you~</translation>
+    </message>
+    <message>
+        <source>report_file</source>
+        <translation>File name: </translation>
+    </message>
+    <message>
+        <source>report_failed</source>
+        <translation>Report failed: </translation>
+    </message>
+    <message>
+        <source>no_report_file</source>
+        <translation>no verified commands have been saved yet</translation>
     </message>
 </context>
 </TS>

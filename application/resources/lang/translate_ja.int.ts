@@ -736,10 +736,6 @@
 
 Orvantel は表計算の横で動きます。開いたブックを読み取り、AI サービスに問い合わせ、結果をブックに書き戻します。</translation>
     </message>
-    <message>
-        <source>debug_unavailable</source>
-        <translation>コマンド検証ウィンドウはまだ使えません</translation>
-    </message>
 </context>
 <context>
     <name>WelcomeWindow</name>
@@ -1089,6 +1085,89 @@ Orvantel は表計算の横で動きます。開いたブックを読み取り�
     <message>
         <source>expired</source>
         <translation>QRコードの有効期限が切れました</translation>
+    </message>
+</context>
+<context>
+    <name>AgentDebugWindow</name>
+    <message>
+        <source>window_title</source>
+        <translation>コマンド検証ウィンドウ</translation>
+    </message>
+    <message>
+        <source>label_name</source>
+        <translation>名前: </translation>
+    </message>
+    <message>
+        <source>label_text</source>
+        <translation>指示:</translation>
+    </message>
+    <message>
+        <source>label_keywords</source>
+        <translation>キーワード:</translation>
+    </message>
+    <message>
+        <source>label_hint</source>
+        <translation>ヒント:</translation>
+    </message>
+    <message>
+        <source>button_report</source>
+        <translation>報告</translation>
+    </message>
+    <message>
+        <source>button_generate</source>
+        <translation>生成</translation>
+    </message>
+    <message>
+        <source>button_test</source>
+        <translation>テスト</translation>
+    </message>
+    <message>
+        <source>button_finish</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>finish_question</source>
+        <translation>このコマンドのテストは成功しましたか？</translation>
+    </message>
+    <message>
+        <source>finish_title</source>
+        <translation>テスト結果</translation>
+    </message>
+    <message>
+        <source>saved_verified</source>
+        <translation>保存しました！</translation>
+    </message>
+    <message>
+        <source>saved_unverified</source>
+        <translation>未検証として記録しました！</translation>
+    </message>
+    <message>
+        <source>save_failed</source>
+        <translation>保存に失敗しました：</translation>
+    </message>
+    <message>
+        <source>load_failed</source>
+        <translation>検証記録を読み込めませんでした：</translation>
+    </message>
+    <message>
+        <source>report_question</source>
+        <translation>テストレポートをサービスに送信しますか？</translation>
+    </message>
+    <message>
+        <source>report_sent</source>
+        <translation>レポートを送信しました！お疲れさまでした~</translation>
+    </message>
+    <message>
+        <source>report_file</source>
+        <translation>ファイル名：</translation>
+    </message>
+    <message>
+        <source>report_failed</source>
+        <translation>レポートの送信に失敗しました：</translation>
+    </message>
+    <message>
+        <source>no_report_file</source>
+        <translation>検証記録がまだ保存されていません</translation>
     </message>
 </context>
 </TS>

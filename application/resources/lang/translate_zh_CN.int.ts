@@ -736,10 +736,6 @@
 
 Orvantel 在您的表格旁工作：读取您打开的工作簿，询问 AI 服务，并把结果写回工作簿。</translation>
     </message>
-    <message>
-        <source>debug_unavailable</source>
-        <translation>命令验证窗口尚未提供</translation>
-    </message>
 </context>
 <context>
     <name>WelcomeWindow</name>
@@ -1089,6 +1085,89 @@ Orvantel 在您的表格旁工作：读取您打开的工作簿，询问 AI 服�
     <message>
         <source>expired</source>
         <translation>二维码已过期</translation>
+    </message>
+</context>
+<context>
+    <name>AgentDebugWindow</name>
+    <message>
+        <source>window_title</source>
+        <translation>命令验证窗口</translation>
+    </message>
+    <message>
+        <source>label_name</source>
+        <translation>名称: </translation>
+    </message>
+    <message>
+        <source>label_text</source>
+        <translation>指令:</translation>
+    </message>
+    <message>
+        <source>label_keywords</source>
+        <translation>关键词:</translation>
+    </message>
+    <message>
+        <source>label_hint</source>
+        <translation>提示:</translation>
+    </message>
+    <message>
+        <source>button_report</source>
+        <translation>报告</translation>
+    </message>
+    <message>
+        <source>button_generate</source>
+        <translation>生成</translation>
+    </message>
+    <message>
+        <source>button_test</source>
+        <translation>测试</translation>
+    </message>
+    <message>
+        <source>button_finish</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>finish_question</source>
+        <translation>该项目测试是成功的吗？</translation>
+    </message>
+    <message>
+        <source>finish_title</source>
+        <translation>测试结果</translation>
+    </message>
+    <message>
+        <source>saved_verified</source>
+        <translation>保存成功！</translation>
+    </message>
+    <message>
+        <source>saved_unverified</source>
+        <translation>已标记为未验证！</translation>
+    </message>
+    <message>
+        <source>save_failed</source>
+        <translation>保存失败：</translation>
+    </message>
+    <message>
+        <source>load_failed</source>
+        <translation>读取验证记录失败：</translation>
+    </message>
+    <message>
+        <source>report_question</source>
+        <translation>确定要发送测试报告吗？</translation>
+    </message>
+    <message>
+        <source>report_sent</source>
+        <translation>报告发送成功！辛苦啦~</translation>
+    </message>
+    <message>
+        <source>report_file</source>
+        <translation>文件名：</translation>
+    </message>
+    <message>
+        <source>report_failed</source>
+        <translation>报告发送失败：</translation>
+    </message>
+    <message>
+        <source>no_report_file</source>
+        <translation>还没有保存任何验证记录</translation>
     </message>
 </context>
 </TS>

@@ -47,14 +47,9 @@ bool is_link(zip_t* zip, zip_uint64_t index)
 // The member's path inside `folder`, or empty when the name leaves it.
 QString target_path(const QString& folder, const QString& name)
 {
-    if (name.isEmpty() || name.startsWith(QLatin1Char('/')) || name.startsWith(QLatin1Char('\\')) ||
-        name.contains(QLatin1Char(':')))
+    if (!is_safe_package_entry_name(name))
         return {};
-    const QString cleaned = QDir::cleanPath(name);
-    if (cleaned == QLatin1String("..") || cleaned.startsWith(QLatin1String("../")) ||
-        cleaned.split(QLatin1Char('/')).contains(QStringLiteral("..")) || name.contains(QLatin1Char('\\')))
-        return {};
-    return QDir(folder).filePath(cleaned);
+    return QDir(folder).filePath(QDir::cleanPath(name));
 }
 
 // The whole member, or an error text (a damaged member fails its checksum here).
@@ -75,6 +70,16 @@ QString read_member(zip_t* zip, zip_uint64_t index, QByteArray* content)
 }
 
 } // namespace
+
+bool is_safe_package_entry_name(const QString& name)
+{
+    if (name.isEmpty() || name.startsWith(QLatin1Char('/')) || name.startsWith(QLatin1Char('\\')) ||
+        name.contains(QLatin1Char(':')) || name.contains(QLatin1Char('\\')))
+        return false;
+    const QString cleaned = QDir::cleanPath(name);
+    return cleaned != QLatin1String("..") && !cleaned.startsWith(QLatin1String("../")) &&
+           !cleaned.split(QLatin1Char('/')).contains(QStringLiteral(".."));
+}
 
 bool is_allowed_download_url(const QString& url)
 {

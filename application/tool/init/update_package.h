@@ -27,6 +27,10 @@ extern const char* const builtin_update_public_key;
 // The configured key, or the built-in one.
 QString update_public_key();
 
+// A member name that stays inside the folder it is unpacked into: relative,
+// "/"-separated, no ".." part, no drive or backslash.
+bool is_safe_package_entry_name(const QString& name);
+
 // The ZIP error's text, or empty when every member was extracted into `folder`.
 // Nothing is written unless every member reads back intact and is a plain file
 // or folder whose name stays inside `folder`.

@@ -2,6 +2,7 @@
 
 #include "app_config/config_keys.h"
 #include "app_config/config_store.h"
+#include "app_config/logger.h"
 #include "ui/chat/chat_text_edit.h"
 #include "ui/chat/chat_window_text.h"
 
@@ -38,24 +39,35 @@ const char* const input_window_style =
     "QToolTip { background: #eeeeee; color: #444444; border: 1px solid #cccccc; border-radius: 4px; "
     "padding: 2px 6px; font-size: 11px; font-family: 'Segoe UI', 'Microsoft YaHei', sans-serif; }";
 
+// The configured word delimiters, else the fallback; none (logged once, here)
+// when neither is a valid pattern.
+std::optional<QRegularExpression> word_delimiters(const std::optional<QString>& fallback)
+{
+    const Json configured = getConfig(keys::DELIMITERS_REGEX.key, keys::DELIMITERS_REGEX.category);
+    if (configured.is_string()) {
+        QRegularExpression pattern(QString::fromStdString(configured.get<std::string>()));
+        if (pattern.isValid())
+            return pattern;
+    }
+    if (fallback)
+        return QRegularExpression(*fallback);
+    setupLogger().error(QStringLiteral("no valid delimiters_regex in app/agent: command completion is off"));
+    return std::nullopt;
+}
+
 } // namespace
 
-AIChatWindow::AIChatWindow(QWidget* parent, ChatHost& host, double window_width, double window_height)
-    : QWidget(parent), window_width(window_width), window_height(window_height), host(host)
+AIChatWindow::AIChatWindow(QWidget* parent, ChatHost& host, double window_width, double window_height,
+                           const ChatWindowOptions& options)
+    : QWidget(parent), window_width(window_width), window_height(window_height), host(host), options(options)
 {
     setObjectName(QStringLiteral("aiChatWindow"));
     setMaximumHeight(int(6 * window_height));
     _chat_area_minheight = window_height / 2;
     _chat_area_maxheight = 4 * window_height;
     _input_box_maxheight = window_height * 1.0;
-    _input_box_minheight = std::max(window_height / 5, 42.0);
-    // Without a configured pattern, words are separated by white space.
-    const Json delimiters = getConfig(keys::DELIMITERS_REGEX.key, keys::DELIMITERS_REGEX.category);
-    DELIMITERS_REGEX =
-        QRegularExpression(delimiters.is_string() ? QString::fromStdString(delimiters.get<std::string>())
-                                                  : QStringLiteral("\\s+"));
-    if (!DELIMITERS_REGEX.isValid())
-        DELIMITERS_REGEX = QRegularExpression(QStringLiteral("\\s+"));
+    _input_box_minheight = std::max(window_height / 5, options.input_box_floor);
+    DELIMITERS_REGEX = word_delimiters(options.fallback_delimiters);
     init_ui();
     setFocusPolicy(Qt::StrongFocus);
 }
@@ -93,7 +105,7 @@ void AIChatWindow::init_ui()
     chat_input_window->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::MinimumExpanding);
     chat_input_window->setStyleSheet(QString::fromLatin1(input_window_style));
 
-    input_box = new ChatTextEdit(this);
+    input_box = new ChatTextEdit(this, options.input);
     input_box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     connect(input_box, &QTextEdit::textChanged, this, &AIChatWindow::on_text_changed);
     connect(input_box->document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this,

@@ -14,11 +14,15 @@
 #include "app_config/json.h"
 #include "data/window_object/main_window_port.h"
 #include "ui/chat/bubble_host.h"
+#include "ui/chat/chat_text_edit.h"
+#include "ui/chat/message_widget.h"
 
 #include <QPointer>
 #include <QRegularExpression>
 #include <QString>
 #include <QWidget>
+
+#include <optional>
 
 class QPushButton;
 class QScrollArea;
@@ -31,10 +35,25 @@ namespace orv
 class AgentWindow;
 class BookmarkWindow;
 class ChatHost;
-class ChatTextEdit;
 class IconToggleSwitch;
-class MessageWidget;
 class OperationHandler;
+
+// What sets a chat window apart; the defaults are the chat window's own.
+struct ChatWindowOptions {
+    // The input box's least height before it is raised to two text lines.
+    double input_box_floor = 42;
+    // The mode switch leads the button row; false: the two mode buttons stand there.
+    bool mode_switch = true;
+    // The bookmark button stands in the row of released builds too.
+    bool bookmark_in_released_build = false;
+    // Word delimiters when the configuration has none (or an invalid one);
+    // none: no command completion then.
+    std::optional<QString> fallback_delimiters = QStringLiteral("\\s+");
+    // Editing a bubble adds its text under what the box holds; false: replaces it.
+    bool edit_appends = false;
+    ChatInputOptions input;
+    BubbleOptions bubble;
+};
 
 class AIChatWindow : public QWidget, public BubbleHost
 {
@@ -42,7 +61,8 @@ class AIChatWindow : public QWidget, public BubbleHost
 
   public:
     // parent: the main window, the owner; host: what the window asks of it.
-    AIChatWindow(QWidget* parent, ChatHost& host, double window_width, double window_height);
+    AIChatWindow(QWidget* parent, ChatHost& host, double window_width, double window_height,
+                 const ChatWindowOptions& options = {});
 
     // ---- frame and sizing
     void adjust_input_height();
@@ -78,7 +98,7 @@ class AIChatWindow : public QWidget, public BubbleHost
     // The last word of text, split by the delimiter pattern.
     QString extract_last_word(const QString& text) const;
     void on_agent_selected(const QString& command_name);
-    void show_bookmark_window();
+    virtual void show_bookmark_window();
     void on_bookmark_selected(const QString& text);
     AgentWindow* agent_window = nullptr;       // made on the first suggestion
     BookmarkWindow* bookmark_window = nullptr; // made on the first press of the bookmark button
@@ -88,6 +108,10 @@ class AIChatWindow : public QWidget, public BubbleHost
 
   protected:
     void changeEvent(QEvent* event) override;
+    // Opens the add-bookmark dialog for a bubble's text.
+    virtual void bookmark_message(MessageWidget* message_widget, const QString& text);
+
+    QToolButton* bookmark_button = nullptr;
 
   private:
     void init_ui();
@@ -98,10 +122,10 @@ class AIChatWindow : public QWidget, public BubbleHost
     MessageWidget* bubble_at(int index) const;
     void file_feedback(MessageWidget* message_widget, bool is_like);
     void place_agent_window();
-    // Opens the add-bookmark dialog for a bubble's text.
-    void bookmark_message(MessageWidget* message_widget, const QString& text);
+    void edit_text(const QString& text);
 
     ChatHost& host;
+    ChatWindowOptions options;
     double _chat_area_minheight;
     double _chat_area_maxheight;
     double _input_box_maxheight;
@@ -109,7 +133,8 @@ class AIChatWindow : public QWidget, public BubbleHost
     QString ai_mode = QStringLiteral("action");
     int _input_margins_height = 0;
     double doc_height = 0;
-    QRegularExpression DELIMITERS_REGEX;
+    // None: no command completion.
+    std::optional<QRegularExpression> DELIMITERS_REGEX;
     QString last_input_text;
 
     QScrollArea* chat_area = nullptr;
@@ -124,7 +149,6 @@ class AIChatWindow : public QWidget, public BubbleHost
     QToolButton* action_mode_button = nullptr;
     QToolButton* think_mode_button = nullptr;
     QToolButton* eraser_button = nullptr;
-    QToolButton* bookmark_button = nullptr;
     QPushButton* send_button = nullptr;
 };
 

@@ -78,26 +78,22 @@ void AIChatWindow::add_message(const ChatMessage& message, const QString& avatar
     if (!chat_area->isVisible())
         chat_area->show();
     const QString avatar = avatar_path.isEmpty() ? chat_picture("/logo_chat.png") : avatar_path;
-    Json options = Json::object();
+    Json bubble_options = Json::object();
     if (!message.table_type.isEmpty())
-        options["table_type"] = message.table_type.toStdString();
+        bubble_options["table_type"] = message.table_type.toStdString();
     if (message.request_id)
-        options["request_id"] = message.request_id->toStdString();
+        bubble_options["request_id"] = message.request_id->toStdString();
     if (!message.method.isEmpty())
-        options["method"] = message.method.toStdString();
+        bubble_options["method"] = message.method.toStdString();
     auto* bubble =
         new MessageWidget(message.sender, message.message, message.align, avatar, this, int(window_width),
-                          int(_chat_area_maxheight), message.table_data, options);
+                          int(_chat_area_maxheight), message.table_data, bubble_options, options.bubble);
     if (message.align.compare(QLatin1String("left"), Qt::CaseInsensitive) == 0) {
         connect(bubble, &MessageWidget::likeClicked, this, [this, bubble] { handle_like(bubble); });
         connect(bubble, &MessageWidget::dislikeClicked, this, [this, bubble] { handle_dislike(bubble); });
         connect(bubble, &MessageWidget::retryClicked, this, [this, bubble] { handle_retry(bubble); });
     }
-    connect(bubble, &MessageWidget::editRequested, this, [this](const QString& text) {
-        input_box->setPlainText(text);
-        input_box->setFocus();
-        adjust_input_height();
-    });
+    connect(bubble, &MessageWidget::editRequested, this, &AIChatWindow::edit_text);
     connect(bubble, &MessageWidget::bookmarkRequested, this,
             [this, bubble](const QString& text) { bookmark_message(bubble, text); });
 
@@ -124,6 +120,18 @@ void AIChatWindow::add_message(const ChatMessage& message, const QString& avatar
     QTimer::singleShot(100, chat_area, [this] {
         chat_area->verticalScrollBar()->setValue(chat_area->verticalScrollBar()->maximum());
     });
+}
+
+void AIChatWindow::edit_text(const QString& text)
+{
+    // Plain text: a bubble's words never become markup in the box.
+    const QString typed = input_box->toPlainText();
+    input_box->setPlainText(options.edit_appends && !typed.isEmpty() ? typed + QLatin1Char('\n') + text
+                                                                     : text);
+    input_box->setFocus();
+    if (options.edit_appends)
+        input_box->moveCursor(QTextCursor::End);
+    adjust_input_height();
 }
 
 MessageWidget* AIChatWindow::bubble_at(int index) const
@@ -188,6 +196,9 @@ void AIChatWindow::handle_retry(MessageWidget* message_widget)
 
 void AIChatWindow::retry_with_mode(const Json& operation, const QString& /*mode*/)
 {
+    // A window with the two mode buttons has no switch to move and no such retry.
+    if (!mode_switcher)
+        return;
     const QString text = QString::fromStdString(operation.value("text", std::string()));
     auto connection = std::make_shared<QMetaObject::Connection>();
     *connection = connect(mode_switcher, &IconToggleSwitch::toggled, this, [this, text, connection] {

@@ -1,5 +1,5 @@
-// The input bar: mode switch, eraser, bookmark button and send button under
-// the input box, and the two chat modes.
+// The input bar: mode switch (or the two mode buttons), eraser, bookmark
+// button and send button under the input box, and the two chat modes.
 #include "ui/chat/ai_chat_window.h"
 
 #include "app_config/environment.h"
@@ -19,6 +19,7 @@ namespace orv
 namespace
 {
 
+// pressed_rule: the look of a press (the mode buttons until the mode first changes).
 QString tool_button_style(int button_height, bool pressed_rule, bool selected)
 {
     const QString radius = QString::number(button_height / 2.0, 'f', 1);
@@ -30,7 +31,7 @@ QString tool_button_style(int button_height, bool pressed_rule, bool selected)
                                               "padding: 0px; border-radius: %1px; }"
                                               "QToolButton:hover { background: #e0e0e0; "
                                               "border: 1px solid #888888; }");
-    if (pressed_rule && !selected)
+    if (pressed_rule)
         style += QStringLiteral("QToolButton:pressed { background: #d0d0d0; border: 2px solid #666666; }");
     return style.arg(radius);
 }
@@ -49,22 +50,24 @@ void AIChatWindow::add_buttons_to_input_window()
     if (button_height % 2 == 1)
         button_height += 1;
 
-    IconToggleSwitch::Options switch_options;
-    switch_options.width = 2 * button_height;
-    switch_options.height = button_height;
-    switch_options.on_icon_path = chat_picture("/think.white.svg");
-    switch_options.off_icon_path = chat_picture("/action.white.svg");
-    switch_options.on_color = QStringLiteral("#55c0eb");
-    switch_options.off_color = QStringLiteral("#55c0eb");
-    switch_options.knob_color = QStringLiteral("#FAFAFA");
-    switch_options.border_color = QStringLiteral("#55c0eb");
-    switch_options.duration = 300;
-    switch_options.default_state = true;
-    mode_switcher = new IconToggleSwitch(switch_options, chat_input_window);
-    mode_switcher->setObjectName(QStringLiteral("modeSwitcher"));
-    connect(mode_switcher, &IconToggleSwitch::toggled, this, [this](bool state) { mode_switch(state); });
-    mode_switcher->setCursor(Qt::PointingHandCursor);
-    bottom_left_layout->addWidget(mode_switcher);
+    if (options.mode_switch) {
+        IconToggleSwitch::Options switch_options;
+        switch_options.width = 2 * button_height;
+        switch_options.height = button_height;
+        switch_options.on_icon_path = chat_picture("/think.white.svg");
+        switch_options.off_icon_path = chat_picture("/action.white.svg");
+        switch_options.on_color = QStringLiteral("#55c0eb");
+        switch_options.off_color = QStringLiteral("#55c0eb");
+        switch_options.knob_color = QStringLiteral("#FAFAFA");
+        switch_options.border_color = QStringLiteral("#55c0eb");
+        switch_options.duration = 300;
+        switch_options.default_state = true;
+        mode_switcher = new IconToggleSwitch(switch_options, chat_input_window);
+        mode_switcher->setObjectName(QStringLiteral("modeSwitcher"));
+        connect(mode_switcher, &IconToggleSwitch::toggled, this, [this](bool state) { mode_switch(state); });
+        mode_switcher->setCursor(Qt::PointingHandCursor);
+        bottom_left_layout->addWidget(mode_switcher);
+    }
 
     // Every tool-button picture takes the action picture's proportions.
     const QPixmap action_picture(chat_picture("/action.svg"));
@@ -92,9 +95,14 @@ void AIChatWindow::add_buttons_to_input_window()
     think_mode_button = tool_button("thinkModeButton", "/think.disabled.svg", true);
     think_mode_button->setCheckable(true);
     connect(think_mode_button, &QToolButton::clicked, this, [this] { toggle_mode(QStringLiteral("think")); });
-    // The two mode buttons follow the mode but have no place in the row.
-    action_mode_button->hide();
-    think_mode_button->hide();
+    if (mode_switcher) {
+        // Beside the switch the two mode buttons follow the mode but have no place in the row.
+        action_mode_button->hide();
+        think_mode_button->hide();
+    } else {
+        bottom_left_layout->addWidget(action_mode_button);
+        bottom_left_layout->addWidget(think_mode_button);
+    }
 
     eraser_button = tool_button("eraserButton", "/eraser.svg", false);
     connect(eraser_button, &QToolButton::clicked, this, [this] { clear_chat(); });
@@ -102,7 +110,7 @@ void AIChatWindow::add_buttons_to_input_window()
 
     bookmark_button = tool_button("bookmarkButton", "/bookmarks.svg", false);
     connect(bookmark_button, &QToolButton::clicked, this, [this] { show_bookmark_window(); });
-    if (is_prd())
+    if (is_prd() && !options.bookmark_in_released_build)
         bookmark_button->hide();
     else
         bottom_left_layout->addWidget(bookmark_button);
@@ -137,8 +145,9 @@ void AIChatWindow::add_buttons_to_input_window()
 
 void AIChatWindow::retranslate()
 {
-    mode_switcher->setTips(chat_text("mode_switcher_tip"), chat_text("activate_action_mode"),
-                           chat_text("activate_think_mode"));
+    if (mode_switcher)
+        mode_switcher->setTips(chat_text("mode_switcher_tip"), chat_text("activate_action_mode"),
+                               chat_text("activate_think_mode"));
     action_mode_button->setToolTip(chat_text("action_mode"));
     think_mode_button->setToolTip(chat_text("think_mode"));
     eraser_button->setToolTip(chat_text("eraser"));
@@ -170,11 +179,13 @@ void AIChatWindow::toggle_mode(const QString& mode)
     const bool action = wanted == QLatin1String("action");
     if (!action && wanted != QLatin1String("think"))
         return;
-    mode_switcher->setChecked(action);
+    if (mode_switcher)
+        mode_switcher->setChecked(action);
+    // Once the mode has changed, neither mode button keeps a pressed look.
     action_mode_button->setIcon(QIcon(chat_picture(action ? "/action.svg" : "/action.disabled.svg")));
-    action_mode_button->setStyleSheet(tool_button_style(button_height, !action, action));
+    action_mode_button->setStyleSheet(tool_button_style(button_height, false, action));
     think_mode_button->setIcon(QIcon(chat_picture(action ? "/think.disabled.svg" : "/think.svg")));
-    think_mode_button->setStyleSheet(tool_button_style(button_height, action, !action));
+    think_mode_button->setStyleSheet(tool_button_style(button_height, false, !action));
     set_placeholder();
 }
 

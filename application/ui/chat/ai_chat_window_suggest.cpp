@@ -19,11 +19,12 @@ namespace orv
 
 QString AIChatWindow::extract_last_word(const QString& text) const
 {
-    // A text that ends with a delimiter has an empty last word.
+    // A text that ends with a delimiter has an empty last word; without
+    // delimiters there is no word to complete.
     const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty())
+    if (trimmed.isEmpty() || !DELIMITERS_REGEX)
         return {};
-    return trimmed.split(DELIMITERS_REGEX).constLast();
+    return trimmed.split(*DELIMITERS_REGEX).constLast();
 }
 
 void AIChatWindow::on_text_changed()

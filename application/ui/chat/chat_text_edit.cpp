@@ -13,7 +13,8 @@
 namespace orv
 {
 
-ChatTextEdit::ChatTextEdit(AIChatWindow* parent) : QTextEdit(parent), parent(parent)
+ChatTextEdit::ChatTextEdit(AIChatWindow* parent, const ChatInputOptions& options)
+    : QTextEdit(parent), parent(parent), options(options)
 {
     setObjectName(QStringLiteral("chatInputBox"));
     highlight_format.setBackground(QColor(QStringLiteral("#f5f9fd")));
@@ -70,6 +71,10 @@ void ChatTextEdit::select_content(const BracketPosition& entry)
 
 void ChatTextEdit::insertFromMimeData(const QMimeData* source)
 {
+    if (!options.plain_paste) {
+        QTextEdit::insertFromMimeData(source);
+        return;
+    }
     // Formatting, markup and pictures of a paste or a drop are dropped.
     if (source->hasText())
         insertPlainText(source->text());

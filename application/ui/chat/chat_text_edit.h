@@ -1,7 +1,7 @@
 // ChatTextEdit: the chat window's input box. Return without a modifier sends
 // through the chat window, Shift+Return breaks the line, pastes and drops
-// arrive as plain text; placeholders are tinted by EntityHighlighter, and Tab
-// / Shift+Tab jump between them while the cursor stands inside one. While the
+// arrive as plain text (unless its options keep their formatting); placeholders are tinted by
+// EntityHighlighter, and Tab / Shift+Tab jump between them while the cursor stands inside one. While the
 // command pop-up is shown, Up, Down, Escape and Return drive it, and a chosen
 // command replaces the word being completed. Owned by its chat window; GUI
 // thread only.
@@ -21,12 +21,18 @@ namespace orv
 class AIChatWindow;
 class AgentWindow;
 
+// What sets an input box apart; the defaults are the chat window's.
+struct ChatInputOptions {
+    // Pastes and drops arrive as plain text; false keeps their formatting.
+    bool plain_paste = true;
+};
+
 class ChatTextEdit : public QTextEdit
 {
     Q_OBJECT
 
   public:
-    explicit ChatTextEdit(AIChatWindow* parent = nullptr);
+    explicit ChatTextEdit(AIChatWindow* parent = nullptr, const ChatInputOptions& options = {});
 
     // The command pop-up, once the chat window has made it: while it is
     // shown, its keys (Up, Down, Escape, Return) go to it.
@@ -53,6 +59,7 @@ class ChatTextEdit : public QTextEdit
     void _on_text_changed_for_highlight();
 
     AIChatWindow* parent;
+    ChatInputOptions options;
     QTextCharFormat highlight_format;
     EntityHighlighter* highlighter = nullptr;
     bool _is_highlighting = false;

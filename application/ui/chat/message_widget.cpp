@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPixmap>
 #include <QTableWidget>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -27,6 +28,15 @@ const char* const left_content_style = "QTextBrowser { background-color: #f3f3f3
                                        "padding: 1px; border: 1px solid silver; }";
 const char* const document_style = "body, p, div { margin: 2px; padding: 2px; white-space: pre-wrap; }";
 
+// The whole picture inside the avatar square: nothing cut off, corners square.
+QPixmap fitted_avatar_pixmap(const QString& path)
+{
+    const QPixmap picture(path);
+    if (picture.isNull())
+        return picture;
+    return picture.scaled(MessageWidget::avatar_size, MessageWidget::avatar_size, Qt::KeepAspectRatio);
+}
+
 QString option_text(const Json& options, const char* key)
 {
     if (!options.is_object())
@@ -41,11 +51,13 @@ QString option_text(const Json& options, const char* key)
 
 MessageWidget::MessageWidget(const QString& sender, const QString& message, const QString& align,
                              const QString& avatar_path, QWidget* chat_window, int chat_area_width,
-                             int /*chat_area_height*/, const Json& table_data, const Json& options)
+                             int /*chat_area_height*/, const Json& table_data, const Json& options,
+                             const BubbleOptions& bubble_options)
     : QWidget(nullptr), sender_(sender), message_(message), align_(align), avatar_path_(avatar_path),
       chat_window_(chat_window), content_max_width_(static_cast<int>(chat_area_width * 0.8)),
       table_data_(table_data), table_type_(option_text(options, "table_type")),
       request_id_(option_text(options, "request_id")), method_(option_text(options, "method")),
+      bubble_options_(bubble_options),
       right_aligned_(align.compare(QStringLiteral("right"), Qt::CaseInsensitive) == 0)
 {
     if (table_type_.isEmpty())
@@ -86,7 +98,7 @@ void MessageWidget::initUI()
     container->setStyleSheet(QStringLiteral("border: none;"));
     auto* container_layout = new QVBoxLayout(container);
     container_layout->setContentsMargins(0, 0, 0, 0);
-    container_layout->setSpacing(0);
+    container_layout->setSpacing(bubble_options_.column_spacing);
 
     make_content();
     container_layout->addWidget(content_);
@@ -116,7 +128,9 @@ QLabel* MessageWidget::make_avatar()
         return avatar;
     avatar->setFixedSize(avatar_size, avatar_size);
     avatar->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    avatar->setPixmap(rounded_avatar_pixmap(avatar_path_, avatar_size, avatar_size, 8));
+    avatar->setPixmap(bubble_options_.rounded_avatar
+                          ? rounded_avatar_pixmap(avatar_path_, avatar_size, avatar_size, 8)
+                          : fitted_avatar_pixmap(avatar_path_));
     avatar->setStyleSheet(QStringLiteral("border: none; padding: 0px; background: transparent;"));
     return avatar;
 }

@@ -34,6 +34,19 @@ class HoverFadeWidget;
 struct CellButton;
 struct ResultTableData;
 
+// What sets a bubble's build apart; the defaults are the chat window's.
+struct BubbleOptions {
+    // Rounded and cut to the square; false: scaled to fit, square corners.
+    bool rounded_avatar = true;
+    // Between the text and the button bar.
+    int column_spacing = 0;
+    int bar_top_margin = 2;
+    // The user's bubbles carry the bookmark button in released builds too.
+    bool bookmark_in_released_build = false;
+    // cellClicked carries "select" in its first text instead of its second.
+    bool cell_action_first = false;
+};
+
 class MessageWidget : public QWidget
 {
     Q_OBJECT
@@ -49,7 +62,8 @@ class MessageWidget : public QWidget
     MessageWidget(const QString& sender, const QString& message,
                   const QString& align = QStringLiteral("right"), const QString& avatar_path = {},
                   QWidget* chat_window = nullptr, int chat_area_width = 450, int chat_area_height = 450,
-                  const Json& table_data = nullptr, const Json& options = Json::object());
+                  const Json& table_data = nullptr, const Json& options = Json::object(),
+                  const BubbleOptions& bubble_options = {});
 
     // Hides QObject::sender(): who wrote the message ("user", "ai", "sys").
     const QString& sender() const { return sender_; }
@@ -129,6 +143,7 @@ class MessageWidget : public QWidget
     QString table_type_;
     QString request_id_;
     QString method_;
+    BubbleOptions bubble_options_;
     bool right_aligned_ = true;
 
     QVBoxLayout* main_layout = nullptr;

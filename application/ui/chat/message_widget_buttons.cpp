@@ -44,7 +44,7 @@ void MessageWidget::add_buttons()
     button_container_->setObjectName(QStringLiteral("buttonBar"));
     button_layout = new QHBoxLayout(button_container_);
     button_layout->setSpacing(10);
-    button_layout->setContentsMargins(2, 2, 0, 0);
+    button_layout->setContentsMargins(2, bubble_options_.bar_top_margin, 0, 0);
     button_container_->setFixedHeight(bar_height);
     button_container_->setStyleSheet(QStringLiteral("background: transparent; border: none;"));
     mini_button_style =
@@ -53,7 +53,7 @@ void MessageWidget::add_buttons()
 
     if (right_aligned_) {
         button_layout->setAlignment(Qt::AlignRight);
-        if (!is_prd())
+        if (!is_prd() || bubble_options_.bookmark_in_released_build)
             bookmarks_button = add_button("bookmarkButton", "/bookmark_add.svg", "add_bookmark",
                                           &MessageWidget::add_bookmark);
         copy_button =

@@ -222,7 +222,10 @@ void MessageWidget::on_cell_clicked(int row, int column)
         if (value.startsWith(QLatin1Char('c')) || value.startsWith(QLatin1Char('r')))
             select_range(value);
     }
-    emit cellClicked(row, column, QString(), QStringLiteral("select"));
+    if (bubble_options_.cell_action_first)
+        emit cellClicked(row, column, QStringLiteral("select"), QString());
+    else
+        emit cellClicked(row, column, QString(), QStringLiteral("select"));
 }
 
 void MessageWidget::select_range(const QString& address)

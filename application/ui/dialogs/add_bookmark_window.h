@@ -18,7 +18,7 @@ class QPushButton;
 namespace orv
 {
 
-class AddBookmarkWindow final : public QDialog
+class AddBookmarkWindow : public QDialog
 {
     Q_OBJECT
 
@@ -33,11 +33,14 @@ class AddBookmarkWindow final : public QDialog
     void show_dialog(const QString& content, std::function<void()> callback = {}, QObject* context = nullptr);
 
   protected:
+    // For a holder of its own (the earlier chat window's copy); instance()
+    // is the program's one dialog.
+    explicit AddBookmarkWindow(QWidget* parent);
+
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
 
   private:
-    explicit AddBookmarkWindow(QWidget* parent);
     void init_ui();
     void retranslate();
     void save_bookmark();

@@ -25,18 +25,20 @@ QString text_of(const Json& record, const char* key)
 
 } // namespace
 
-BookmarkWindow::BookmarkWindow(QWidget* parent) : QWidget(parent)
+BookmarkWindow::BookmarkWindow(QWidget* parent, QSize chat_size) : QWidget(parent)
 {
     setObjectName(QStringLiteral("bookmarkWindow"));
-    init_ui();
+    init_ui(chat_size);
 }
 
-void BookmarkWindow::init_ui()
+void BookmarkWindow::init_ui(QSize chat_size)
 {
     setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
 
-    const QSize chat = parentWidget() ? parentWidget()->size() : QSize(800, 600);
+    const QSize chat = chat_size.isValid() ? chat_size
+                       : parentWidget()    ? parentWidget()->size()
+                                           : QSize(800, 600);
     const int width = chat.width() / 2;
     setFixedSize(width, chat.height());
 

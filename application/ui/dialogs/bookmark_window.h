@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
@@ -20,8 +21,9 @@ class BookmarkWindow final : public QWidget
     Q_OBJECT
 
   public:
-    // Half the parent's width and its full height.
-    explicit BookmarkWindow(QWidget* parent = nullptr);
+    // Half the chat window's width and its full height unit: chat_size when
+    // given, else the parent's size.
+    explicit BookmarkWindow(QWidget* parent = nullptr, QSize chat_size = {});
 
     // Top-left corner at pos (global), pulled left and up into the available
     // area of the screen that holds pos; then shown.
@@ -37,7 +39,7 @@ class BookmarkWindow final : public QWidget
     void paintEvent(QPaintEvent* event) override;
 
   private:
-    void init_ui();
+    void init_ui(QSize chat_size);
     void on_category_changed(QListWidgetItem* current, QListWidgetItem* previous);
     void on_bookmark_clicked(QListWidgetItem* item);
 

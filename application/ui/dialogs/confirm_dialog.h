@@ -31,7 +31,7 @@ struct ConfirmTexts {
     QString abort;
 };
 
-class ConfirmDialog final : public QDialog
+class ConfirmDialog : public QDialog
 {
     Q_OBJECT
 
@@ -58,6 +58,10 @@ class ConfirmDialog final : public QDialog
     static constexpr int min_height = 150;
 
   protected:
+    // For a holder of its own (the earlier chat window's copy); instance()
+    // is the program's one dialog.
+    explicit ConfirmDialog(const QString& message);
+
     bool eventFilter(QObject* obj, QEvent* event) override;
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -75,7 +79,6 @@ class ConfirmDialog final : public QDialog
         QEventLoop* loop = nullptr;
     };
 
-    explicit ConfirmDialog(const QString& message);
     void create_ui();
     void retranslate();
     void present(const Question& question);

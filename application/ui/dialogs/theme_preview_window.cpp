@@ -60,10 +60,11 @@ const QString close_style = QStringLiteral(
 } // namespace
 
 ThemePreviewWindow::ThemePreviewWindow(const QString& action, const Json& themes,
-                                       const QString& preview_folder, int window_width, int window_height)
+                                       const QString& preview_folder, int window_width, int window_height,
+                                       const ThemeGalleryOptions& options)
     : QDialog(nullptr), window_width_(window_width), window_height_(window_height),
-      card_width_((window_width - 60) / 3), card_height_((window_height - 60 - 45) / 3), action_(action),
-      runner_(perform_with_registered_orchestrator)
+      card_width_((window_width - 60) / 3), card_height_((window_height - 60 - 45) / 3), options_(options),
+      action_(action), runner_(perform_with_registered_orchestrator)
 {
     setObjectName(QStringLiteral("themePreviewWindow"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint |
@@ -169,10 +170,15 @@ QWidget* ThemePreviewWindow::create_theme_card(const CardList& card_list, const 
     auto* layout = new QVBoxLayout(card);
     layout->setSpacing(5);
     layout->setContentsMargins(5, 5, 5, 5);
-    for (const auto& [name, record] : card_list)
-        layout->addWidget(create_picture_slot(card, name, record, preview_folder));
-    // Slots from the top, the caption at the foot of the card.
-    layout->addStretch();
+    for (const auto& [name, record] : card_list) {
+        if (options_.strips_fill_card)
+            layout->addWidget(create_picture_label(card, name, record, preview_folder));
+        else
+            layout->addWidget(create_picture_slot(card, name, record, preview_folder));
+    }
+    // Fixed slots from the top, the caption at the foot of the card.
+    if (!options_.strips_fill_card)
+        layout->addStretch();
 
     // Outside text (the bundle's category) shows as plain text.
     auto* caption = new QLabel(record_text(card_list.back().second, "category").value_or(QString()), card);
@@ -187,16 +193,22 @@ QWidget* ThemePreviewWindow::create_theme_card(const CardList& card_list, const 
 QWidget* ThemePreviewWindow::create_picture_slot(QWidget* card, const QString& theme_name, const Json& record,
                                                  const QString& preview_folder)
 {
-    const int slot_width = card_width_ - 10;
-    const int slot_height = (card_height_ - 40) / 3;
     auto* slot = new QWidget(card);
     slot->setObjectName(QStringLiteral("themeSlot"));
-    slot->setFixedSize(slot_width, slot_height);
+    slot->setFixedSize(card_width_ - 10, (card_height_ - 40) / 3);
+    QLabel* label = create_picture_label(slot, theme_name, record, preview_folder);
+    // Without a layout: the picture at the slot's top-left, a tile over the whole slot.
+    label->resize(label->pixmap().isNull() ? slot->size() : label->pixmap().size());
+    return slot;
+}
 
+QLabel* ThemePreviewWindow::create_picture_label(QWidget* parent, const QString& theme_name,
+                                                 const Json& record, const QString& preview_folder)
+{
     const QString desc = record_text(record, "desc").value_or(QString());
     const std::optional<QString> path = theme_preview_path(preview_folder, theme_name);
-    const QPixmap picture = path ? card_picture(*path, slot_width, slot_height) : QPixmap();
-    auto* label = new QLabel(slot);
+    const QPixmap picture = path ? card_picture(*path, card_width_ - 10, (card_height_ - 40) / 3) : QPixmap();
+    auto* label = new QLabel(parent);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignCenter);
     label->setCursor(Qt::PointingHandCursor);
@@ -205,7 +217,6 @@ QWidget* ThemePreviewWindow::create_picture_slot(QWidget* card, const QString& t
     if (!picture.isNull()) {
         label->setObjectName(QStringLiteral("themePicture"));
         label->setPixmap(picture);
-        label->resize(picture.size());
         label->setProperty(preview_path_property, *path);
     } else {
         // No picture yet (or one that cannot be read): a plain tile naming the
@@ -213,10 +224,9 @@ QWidget* ThemePreviewWindow::create_picture_slot(QWidget* card, const QString& t
         label->setObjectName(QStringLiteral("themePlaceholder"));
         label->setText(desc.isEmpty() ? theme_name : desc);
         label->setToolTip(desc.isEmpty() ? theme_name : desc);
-        label->resize(slot->size());
     }
     label->installEventFilter(this);
-    return slot;
+    return label;
 }
 
 bool ThemePreviewWindow::eventFilter(QObject* watched, QEvent* event)

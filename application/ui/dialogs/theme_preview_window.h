@@ -28,7 +28,15 @@ class QPushButton;
 namespace orv
 {
 
-class ThemePreviewWindow final : public QDialog
+// What sets one copy of the gallery apart from another.
+struct ThemeGalleryOptions {
+    // false: each theme has a fixed slot, its picture at the slot's top-left,
+    // and the caption sits at the card's foot. true: the pictures and the
+    // caption share the card's height, each centred in its share.
+    bool strips_fill_card = false;
+};
+
+class ThemePreviewWindow : public QDialog
 {
     Q_OBJECT
 
@@ -37,7 +45,8 @@ class ThemePreviewWindow final : public QDialog
     using OperationRunner = std::function<void(const Json& operation, const Json& kwargs)>;
 
     ThemePreviewWindow(const QString& action, const Json& themes, const QString& preview_folder,
-                       int window_width = 1200, int window_height = 800);
+                       int window_width = 1200, int window_height = 800,
+                       const ThemeGalleryOptions& options = {});
     ~ThemePreviewWindow() override;
 
     // Parameters sent with every theme picked until the next call.
@@ -75,6 +84,8 @@ class ThemePreviewWindow final : public QDialog
     QWidget* create_theme_card(const CardList& card_list, const QString& preview_folder);
     QWidget* create_picture_slot(QWidget* card, const QString& theme_name, const Json& record,
                                  const QString& preview_folder);
+    QLabel* create_picture_label(QWidget* parent, const QString& theme_name, const Json& record,
+                                 const QString& preview_folder);
 
     // The run, step by step (theme_gallery_run.cpp).
     void start_shrink_animation(const QString& theme_name);
@@ -87,6 +98,7 @@ class ThemePreviewWindow final : public QDialog
     int window_height_;
     int card_width_;
     int card_height_;
+    ThemeGalleryOptions options_;
     QString action_;
     Json params_ = Json::object();
     QPointer<QWidget> parent_window_;

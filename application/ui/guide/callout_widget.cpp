@@ -5,6 +5,9 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScreen>
+
+#include <algorithm>
 
 namespace orv
 {
@@ -40,15 +43,34 @@ void CalloutWidget::reposition()
         fontMetrics().boundingRect(QRect(0, 0, max_text_width, max_text_height), Qt::TextWordWrap, text);
     const int bubble_width = text_box.width() + 2 * padding;
     const int bubble_height = text_box.height() + 2 * padding + button_row;
-    if (target_widget) {
+    const int height = bubble_height + arrow_height;
+    arrow_tip_x = bubble_width / 2.0;
+    const bool placed = arrow_pos == QLatin1String("bottom") || arrow_pos == QLatin1String("top");
+    if (target_widget && placed) {
         const QPoint corner = target_widget->mapToGlobal(QPoint(0, 0));
-        const int x = corner.x() + target_widget->width() / 2 - bubble_width / 2;
-        if (arrow_pos == QLatin1String("bottom"))
-            move(x, corner.y() - bubble_height - arrow_height);
-        else if (arrow_pos == QLatin1String("top"))
-            move(x, corner.y() + target_widget->height() + arrow_height);
+        const int centre = corner.x() + target_widget->width() / 2;
+        const int above = corner.y() - bubble_height - arrow_height;
+        const int below = corner.y() + target_widget->height() + arrow_height;
+        int x = centre - bubble_width / 2;
+        int y = arrow_pos == QLatin1String("bottom") ? above : below;
+        if (const QScreen* screen = target_widget->screen()) {
+            const QRect area = screen->availableGeometry();
+            if (arrow_pos == QLatin1String("bottom") && above < area.top() &&
+                below + height <= area.bottom() + 1)
+                arrow_pos = QStringLiteral("top");
+            else if (arrow_pos == QLatin1String("top") && below + height > area.bottom() + 1 &&
+                     above >= area.top())
+                arrow_pos = QStringLiteral("bottom");
+            y = arrow_pos == QLatin1String("bottom") ? above : below;
+            x = std::clamp(x, area.left(), std::max(area.left(), area.right() + 1 - bubble_width));
+            y = std::clamp(y, area.top(), std::max(area.top(), area.bottom() + 1 - height));
+            // The arrow keeps pointing at the control, inside the rounded corners.
+            const qreal inset = 10 + arrow_width / 2.0;
+            arrow_tip_x = std::clamp<qreal>(centre - x, inset, std::max(inset, bubble_width - inset));
+        }
+        move(x, y);
     }
-    resize(bubble_width, bubble_height + arrow_height);
+    resize(bubble_width, height);
     next_btn->move(bubble_width - 70, bubble_height - 25);
 }
 
@@ -62,7 +84,7 @@ void CalloutWidget::paintEvent(QPaintEvent* /*event*/)
 
     QPainterPath path;
     path.addRoundedRect(bubble, 10, 10);
-    const qreal centre = bubble.center().x();
+    const qreal centre = arrow_tip_x;
     const qreal half = arrow_width / 2.0;
     if (arrow_pos == QLatin1String("bottom")) {
         const qreal bottom = bubble.top() + bubble.height() - 1;

@@ -16,7 +16,10 @@ class CalloutWidget : public QWidget
 
   public:
     // arrow_pos "bottom": the bubble sits above the control; "top": below it;
-    // any other value: no arrow and the bubble is not placed.
+    // any other value: no arrow and the bubble is not placed. A placed bubble
+    // stays on the control's screen: it goes to the other side of the control
+    // (its arrow flipped) when its side has no room, and slides sideways with
+    // its arrow still at the control.
     CalloutWidget(const QString& text, QWidget* target_widget,
                   const QString& arrow_pos = QStringLiteral("bottom"), QWidget* parent = nullptr);
 
@@ -26,6 +29,8 @@ class CalloutWidget : public QWidget
 
     QPushButton* next_button() const { return next_btn; }
     const QString& arrow() const { return arrow_pos; }
+    // The arrow tip's x in the callout's coordinates.
+    qreal arrow_x() const { return arrow_tip_x; }
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -37,6 +42,7 @@ class CalloutWidget : public QWidget
     QString text;
     QPointer<QWidget> target_widget;
     QString arrow_pos;
+    qreal arrow_tip_x = 0;
     QPushButton* next_btn = nullptr;
 };
 

@@ -1,5 +1,7 @@
 #include "ui/guide/guide_controller.h"
 
+#include <QKeyEvent>
+
 #include <utility>
 
 namespace orv
@@ -28,16 +30,33 @@ void GuideController::show_step(int index)
     overlay = new GuideOverlay(step.widget, parentWidget());
     callout = new CalloutWidget(step.text, step.widget, step.arrow, overlay);
     connect(callout->next_button(), &QPushButton::clicked, this, &GuideController::next_step);
+    // Escape on either window ends the guide.
+    overlay->installEventFilter(this);
+    callout->installEventFilter(this);
     overlay->show();
     callout->show();
+    overlay->activateWindow();
+    overlay->setFocus();
 }
 
 void GuideController::finish()
 {
-    if (overlay)
-        overlay->close();
+    // The callout is the overlay's child and is destroyed with it.
     if (callout)
         callout->close();
+    if (overlay) {
+        overlay->close();
+        overlay->deleteLater();
+    }
+}
+
+bool GuideController::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        finish();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void GuideController::next_step()

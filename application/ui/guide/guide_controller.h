@@ -33,13 +33,17 @@ class GuideController : public QWidget
     // guide when there is no such step.
     void show_step(int index);
     void next_step();
-    // Closes the current step's windows: the guide is over.
+    // Closes and destroys the current step's windows: the guide is over.
+    // Escape on a step's windows does the same.
     void finish();
 
     const std::vector<GuideStep>& guide_steps() const { return steps; }
     int index() const { return current_index; }
     GuideOverlay* current_overlay() const { return overlay; }
     CalloutWidget* current_callout() const { return callout; }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     std::vector<GuideStep> steps;

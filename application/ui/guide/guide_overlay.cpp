@@ -23,8 +23,10 @@ GuideOverlay::GuideOverlay(QWidget* target_widget, QWidget* parent)
     setAttribute(Qt::WA_TransparentForMouseEvents, false);
     setAttribute(Qt::WA_NoSystemBackground);
     setAttribute(Qt::WA_TranslucentBackground);
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        resize(screen->geometry().size());
+    // The whole screen the control is on, so its hole always lies inside.
+    const QScreen* screen = target_widget ? target_widget->screen() : QGuiApplication::primaryScreen();
+    if (screen)
+        setGeometry(screen->geometry());
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
 }

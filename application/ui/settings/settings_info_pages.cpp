@@ -9,6 +9,7 @@
 #include "data/registered_objects/registered_objects.h"
 #include "data/source_manager/source_manager.h"
 #include "data/window_object/main_window_port.h"
+#include "ui/agent/verification/agent_debug_window.h"
 #include "ui/onboarding/terms_dialog.h"
 #include "ui/onboarding/web_links.h"
 
@@ -230,10 +231,11 @@ void SettingsWindow::refresh_source()
 
 void SettingsWindow::try_debug()
 {
-    // The command verification window comes with a later part of the program.
-    setupLogger().info(QStringLiteral("The command verification window is not available yet"));
-    if (host.port)
-        host.port->update_status_progress(text("debug_unavailable"), 0, 0);
+    if (AgentDebugWindow* window = AgentDebugWindow::get_instance()) {
+        window->show();
+        window->raise();
+        window->activateWindow();
+    }
 }
 
 } // namespace orv

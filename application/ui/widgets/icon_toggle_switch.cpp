@@ -54,6 +54,7 @@ IconToggleSwitch::IconToggleSwitch(const Options& options, QWidget* parent) : QW
     _off_color = QColor(options.off_color);
     _knob_color = QColor(options.knob_color);
     _border_color = QColor(options.border_color);
+    _knob_outline = options.knob_outline;
     _hover_tip = options.hover_tip;
     _on_tip = options.on_tip;
     _off_tip = options.off_tip;
@@ -154,7 +155,10 @@ void IconToggleSwitch::paintEvent(QPaintEvent*)
     painter.setBrush(QColor(0, 0, 0, 60));
     painter.drawEllipse(knob.translated(1, 1));
     painter.setBrush(_knob_color);
-    painter.setPen(Qt::NoPen);
+    if (_knob_outline.isValid())
+        painter.setPen(QPen(_knob_outline, 0.5));
+    else
+        painter.setPen(Qt::NoPen);
     painter.drawEllipse(knob);
 }
 

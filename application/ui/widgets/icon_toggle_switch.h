@@ -32,6 +32,8 @@ struct IconToggleSwitchOptions {
     QString hover_tip{};
     QString on_tip{};
     QString off_tip{};
+    // A pen 0.5 px wide around the knob; none when invalid (the earlier switch had one).
+    QColor knob_outline{};
 };
 
 class IconToggleSwitch : public QWidget
@@ -88,6 +90,7 @@ class IconToggleSwitch : public QWidget
     QColor _off_color;
     QColor _knob_color;
     QColor _border_color;
+    QColor _knob_outline;
     QString _hover_tip;
     QString _on_tip;
     QString _off_tip;

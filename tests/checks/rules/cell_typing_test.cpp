@@ -86,6 +86,10 @@ INSTANTIATE_TEST_SUITE_P(
         FormatCase{QStringLiteral("0.00%"), "percentage"},
         FormatCase{QStringLiteral("$#,##0.00"), "currency"},
         FormatCase{QStringLiteral("[$¥-804]#,##0.00"), "currency"},
+        // Saved files escape or quote the sign.
+        FormatCase{QStringLiteral("\\$#,##0.00"), "currency"},
+        FormatCase{QStringLiteral("\"¥\"#,##0.00"), "currency"},
+        FormatCase{QStringLiteral("\"USD \"0.00"), "decimal"},
         FormatCase{QStringLiteral("# ?/?"), "fraction"}, FormatCase{QStringLiteral("#,##0"), "decimal"},
         FormatCase{QStringLiteral("0.00E+00"), "decimal"},
         FormatCase{QStringLiteral("#,##0 \"days\""), "decimal"},

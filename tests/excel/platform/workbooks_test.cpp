@@ -34,6 +34,21 @@ TEST_F(Workbooks, OpenReadsNameAndSheets)
     EXPECT_EQ(engine().workbooks().count(), 1);
 }
 
+// The engine leaves out sheets whose names it refuses; the workbook says so
+// instead of passing for the whole file.
+TEST_F(Workbooks, OpenTellsWhichSheetsTheEngineLeftOut)
+{
+    auto book = engine().workbooks().open(copyOf(QStringLiteral("refused_sheet_names.xlsx")));
+    EXPECT_EQ(book.worksheets().names(), (QStringList{QStringLiteral("Sheet1"), QStringLiteral("ok2")}));
+    EXPECT_EQ(book.sheetsNotKept(),
+              (QStringList{QStringLiteral("A/B"), QStringLiteral("'quoted"), QStringLiteral("Q1:Q2")}));
+    book.close(false);
+
+    auto whole = engine().workbooks().open(copyOf(QStringLiteral("SalesRep.xlsx")));
+    EXPECT_TRUE(whole.sheetsNotKept().isEmpty());
+    whole.close(false);
+}
+
 TEST_F(Workbooks, OpenRefusesWhatExcelRefuses)
 {
     const xl::Application app = engine();

@@ -1,4 +1,4 @@
-#include "data/spell_checker/frequency_file.h"
+#include "data/text_segment/frequency_file.h"
 
 #include <cstdlib>
 #include <fstream>
@@ -6,8 +6,9 @@
 namespace orv
 {
 
-bool read_frequency_file(const std::string& path,
-                         const std::function<void(const std::string& word, std::int64_t count)>& take)
+bool read_frequency_file(
+    const std::string& path,
+    const std::function<void(const std::string& word, std::int64_t count, const std::string& tag)>& take)
 {
     std::ifstream in(path, std::ios::binary);
     if (!in)
@@ -30,7 +31,10 @@ bool read_frequency_file(const std::string& path,
         const long long count = std::strtoll(count_text.c_str(), &stop, 10);
         if (count_text.empty() || *stop != '\0' || count < 0)
             continue;
-        take(line.substr(0, space), count);
+        std::string tag;
+        if (end != std::string::npos)
+            tag = line.substr(end + 1, line.find(' ', end + 1) - end - 1);
+        take(line.substr(0, space), count, tag);
     }
     return true;
 }

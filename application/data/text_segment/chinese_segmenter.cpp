@@ -1,11 +1,11 @@
-#include "data/spell_checker/chinese_segmenter.h"
+#include "data/text_segment/chinese_segmenter.h"
 
-#include "data/spell_checker/frequency_file.h"
-#include "data/spell_checker/sym_spell.h"
+#include "data/text_segment/frequency_file.h"
+#include "data/text_segment/utf32_text.h"
 
-#include <QChar>
-
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace orv
 {
@@ -29,15 +29,19 @@ bool in_block(char32_t c)
 
 bool ChineseSegmenter::load(const std::string& path)
 {
-    return read_frequency_file(
-        path, [this](const std::string& word, std::int64_t count) { add_word(utf8_to_u32(word), count); });
+    return read_frequency_file(path,
+                               [this](const std::string& word, std::int64_t count, const std::string& tag) {
+                                   add_word(utf8_to_u32(word), count, tag);
+                               });
 }
 
-void ChineseSegmenter::add_word(const std::u32string& word, std::int64_t count)
+void ChineseSegmenter::add_word(const std::u32string& word, std::int64_t count, const std::string& tag)
 {
     if (word.empty() || count < 0)
         return;
     freq_[word] = count;
+    if (!tag.empty())
+        tags_[word] = tag;
     total_ += count;
     for (std::size_t length = 1; length < word.size(); ++length)
         freq_.try_emplace(word.substr(0, length), 0);
@@ -64,6 +68,20 @@ std::vector<std::u32string> ChineseSegmenter::cut(const std::u32string& text) co
         i = end;
     }
     return tokens;
+}
+
+std::vector<TaggedWord> ChineseSegmenter::tag_cut(const std::u32string& text) const
+{
+    std::vector<TaggedWord> tagged;
+    for (std::u32string& word : cut(text)) {
+        std::string tag = "x";
+        if (const auto found = tags_.find(word); found != tags_.end())
+            tag = found->second;
+        else if (std::all_of(word.begin(), word.end(), is_ascii_alnum))
+            tag = "eng";
+        tagged.push_back({std::move(word), std::move(tag)});
+    }
+    return tagged;
 }
 
 std::vector<std::u32string> ChineseSegmenter::cut_block(const std::u32string& block) const

@@ -1,0 +1,25 @@
+// Holds the engine's window of one workbook inside a window of its own:
+//   orvantel-dev-embedder [workbook]   (default ../sample.xlsx)
+// Needs an X11 display.
+#include "app_config/config_init.h"
+#include "tool/dev_windows/excel_embedder.h"
+
+#include <QApplication>
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    QApplication application(argc, argv);
+    const QStringList args = QApplication::arguments();
+    try {
+        orv::load_app_config();
+        orv::dev::ExcelEmbedder window(args.size() > 1 ? args[1] : QStringLiteral("../sample.xlsx"));
+        window.show();
+        return QApplication::exec();
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 1;
+    }
+}
