@@ -335,6 +335,10 @@ void ServiceStandin::routes()
     server_->Get("/ext/wechat/api/open/login", bind(&ServiceStandin::on_wechat_page));
     server_->Get("/ext/wechat/api/open/confirm", bind(&ServiceStandin::on_wechat_confirm));
     server_->Get("/ext/wechat/api/open/check-login", bind(&ServiceStandin::on_wechat_check));
+    server_->Get("/ext/wechat/api/open/login-url", bind(&ServiceStandin::on_qr_login_url));
+    server_->Get("/ext/wechat/api/open/login-status/([^/]+)", bind(&ServiceStandin::on_qr_login_status));
+    server_->Get("/+login", bind(&ServiceStandin::on_browser_login_page));
+    server_->Post("/+login", bind(&ServiceStandin::on_browser_login));
     // Keyed requests: any other path the script names under "data".
     server_->Get("/(.*)", bind(&ServiceStandin::on_keyed));
     server_->Post("/(.*)", bind(&ServiceStandin::on_keyed));

@@ -1,6 +1,6 @@
 // A local stand-in of the remote AI service: a real HTTP server on loopback that
 // speaks the service's JSON interface (token, operations, feedback, uploads,
-// keyed requests, account calls (WeChat log-in included), status, resource bundle, versions, downloads
+// keyed requests, account calls (WeChat log-in included), the trials' log-in pages, status, resource bundle, versions, downloads
 // and failure reports), checks bearer tokens as the service does, answers
 // operations from a script and records every request for tests.
 // The owner starts and stops it; handlers run on the server's own threads and
@@ -128,6 +128,11 @@ class ServiceStandin final
     void on_wechat_confirm(const httplib::Request& req, httplib::Response& res);
     void on_wechat_check(const httplib::Request& req, httplib::Response& res);
     Json wechat_user() const; // under mutex_
+    // The developer trials' log-in pages (browser log-in, QR log-in).
+    void on_browser_login_page(const httplib::Request& req, httplib::Response& res);
+    void on_browser_login(const httplib::Request& req, httplib::Response& res);
+    void on_qr_login_url(const httplib::Request& req, httplib::Response& res);
+    void on_qr_login_status(const httplib::Request& req, httplib::Response& res);
 
     Json spelling_answer(const Json& data);                   // under mutex_
     std::string package_bytes(const std::string& name) const; // under mutex_

@@ -1057,6 +1057,41 @@ Orvantel works beside your spreadsheet: it reads the workbook you open, asks the
     </message>
 </context>
 <context>
+    <name>WeChatLoginWindow</name>
+    <message>
+        <source>title</source>
+        <translation>WeChat QR log-in</translation>
+    </message>
+    <message>
+        <source>loading</source>
+        <translation>Loading...</translation>
+    </message>
+    <message>
+        <source>scan_hint</source>
+        <translation>Scan the code with WeChat to log in</translation>
+    </message>
+    <message>
+        <source>scan_prompt</source>
+        <translation>Please scan the code to log in</translation>
+    </message>
+    <message>
+        <source>load_failed</source>
+        <translation>The QR code could not be loaded</translation>
+    </message>
+    <message>
+        <source>login_success</source>
+        <translation>Logged in!</translation>
+    </message>
+    <message>
+        <source>notice</source>
+        <translation>Notice</translation>
+    </message>
+    <message>
+        <source>expired</source>
+        <translation>The QR code has expired</translation>
+    </message>
+</context>
+<context>
     <name>AgentDebugWindow</name>
     <message>
         <source>window_title</source>

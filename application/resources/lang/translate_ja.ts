@@ -1057,6 +1057,41 @@ Orvantel は表計算の横で動きます。開いたブックを読み取り�
     </message>
 </context>
 <context>
+    <name>WeChatLoginWindow</name>
+    <message>
+        <source>title</source>
+        <translation>WeChat QRログイン</translation>
+    </message>
+    <message>
+        <source>loading</source>
+        <translation>読み込み中...</translation>
+    </message>
+    <message>
+        <source>scan_hint</source>
+        <translation>WeChatでコードをスキャンしてログインしてください</translation>
+    </message>
+    <message>
+        <source>scan_prompt</source>
+        <translation>コードをスキャンしてログインしてください</translation>
+    </message>
+    <message>
+        <source>load_failed</source>
+        <translation>QRコードを読み込めませんでした</translation>
+    </message>
+    <message>
+        <source>login_success</source>
+        <translation>ログインしました！</translation>
+    </message>
+    <message>
+        <source>notice</source>
+        <translation>お知らせ</translation>
+    </message>
+    <message>
+        <source>expired</source>
+        <translation>QRコードの有効期限が切れました</translation>
+    </message>
+</context>
+<context>
     <name>AgentDebugWindow</name>
     <message>
         <source>window_title</source>

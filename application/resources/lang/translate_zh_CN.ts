@@ -1057,6 +1057,41 @@ Orvantel 在您的表格旁工作：读取您打开的工作簿，询问 AI 服�
     </message>
 </context>
 <context>
+    <name>WeChatLoginWindow</name>
+    <message>
+        <source>title</source>
+        <translation>微信扫码登录</translation>
+    </message>
+    <message>
+        <source>loading</source>
+        <translation>加载中...</translation>
+    </message>
+    <message>
+        <source>scan_hint</source>
+        <translation>请使用微信扫码登录</translation>
+    </message>
+    <message>
+        <source>scan_prompt</source>
+        <translation>请扫码登录</translation>
+    </message>
+    <message>
+        <source>load_failed</source>
+        <translation>加载二维码失败</translation>
+    </message>
+    <message>
+        <source>login_success</source>
+        <translation>登录成功！</translation>
+    </message>
+    <message>
+        <source>notice</source>
+        <translation>提示</translation>
+    </message>
+    <message>
+        <source>expired</source>
+        <translation>二维码已过期</translation>
+    </message>
+</context>
+<context>
     <name>AgentDebugWindow</name>
     <message>
         <source>window_title</source>
