@@ -225,6 +225,11 @@ const MemberCase kCases[] = {
      "4 $A$1:$C$5 below",
      "V(\"Sheet1\", \"C5\") = 40 And ThisComponent.DatabaseRanges.getByName(\"Items\").getDataArea().EndRow "
      "= 4"},
+    {"ListRows_AddThenCellsOfItsRange",
+     TABLE_LAYOUT
+     "Dim r As ListRow\nSet r = lo.ListRows.Add\nr.Range(1, 1).Value = \"d\"\nr.Range(1, 3).Value = 40\n"
+     "Probe = Range(\"A5\").Value & Range(\"C5\").Value & \" \" & lo.ListRows.Count",
+     "d40 4", ""},
     {"ListRows_AddKeepsTheTotalsUnderTheBody",
      TABLE_LAYOUT "lo.ShowTotals = True\nlo.ListRows.Add\nRange(\"C5\").Value = 40\n"
                   "Probe = lo.ListRows.Count & \" \" & Range(\"C6\").Value & \" \" & Range(\"A6\").Value",
@@ -273,6 +278,11 @@ const MemberCase kCases[] = {
      CHART_LAYOUT "co.Left = Range(\"D2\").Left\nco.Width = co.Width / 2\nProbe = Round(co.Width)", "150",
      "ChartPlace(\"Sheet1\") Like \"*,20,150,200\""},
 
+    {"ChartObjects_AddChainedMakesOneChart",
+     "Range(\"A1:B3\").Value = 1\nActiveSheet.ChartObjects.Add(250, 10, 400, 250).Chart.SetSourceData "
+     "Range(\"A1:B3\")\n"
+     "Probe = ActiveSheet.ChartObjects.Count",
+     "1", "ChartCount(\"Sheet1\") = 1"},
     {"ChartObject_PlaceInWithBlock",
      CHART_LAYOUT "With co\n    .Left = 60\n    .Top = .Top + 10\n    .Width = 320\nEnd With\n"
                   "Probe = Round(co.Left) & \",\" & Round(co.Top)",
@@ -370,6 +380,13 @@ const MemberCase kCases[] = {
      "ActiveWindow.Zoom = 85\nActiveWindow.DisplayGridlines = False\n"
      "Probe = ActiveWindow.Zoom & \" \" & ActiveWindow.DisplayGridlines",
      "85 False", ""},
+    {"Window_ZoomOfFrozenPanesFails",
+     "Range(\"B2\").Select\nWith ActiveWindow\n    .FreezePanes = True\n    .Zoom = 90\nEnd With",
+     "fails: Window.Zoom", ""},
+    {"Window_ZoomBeforeFreezing",
+     "ActiveWindow.Zoom = 90\nRange(\"B2\").Select\nActiveWindow.FreezePanes = True\nProbe = "
+     "ActiveWindow.Zoom",
+     "90", "Panes() = \"frozen 1x1\""},
     {"Window_ScrollRow",
      "ActiveWindow.ScrollRow = 10\nActiveWindow.ScrollColumn = 3\n"
      "Probe = ActiveWindow.ScrollRow & \" \" & ActiveWindow.ScrollColumn",

@@ -881,6 +881,13 @@ Private Sub XlC_FreezePanes(window, freeze)
     view.freezeAtPosition(columns, rows)
 End Sub
 
+' Window.Zoom: on a frozen window the engine moves the split with the zoom and
+' saves it elsewhere than Excel would: refused there.
+Private Sub XlC_Zoom(window, value)
+    If ThisComponent.CurrentController.hasFrozenPanes() Then Err.Raise 1004, , "Window.Zoom on a window with frozen panes is not supported on this engine: the frozen panes would move"
+    window.Zoom = value
+End Sub
+
 ' Window.SplitRow/SplitColumn: a frozen window stays frozen at the new split.
 Private Sub XlC_SplitAt(window, isRow As Boolean, count)
     Dim view

@@ -1000,6 +1000,7 @@ class Rewriter
     {
         if (s.tokens.empty())
             return;
+        hoistChartObjectAdd(s);
         rewriteRangeCalls(s);
         rewritePivots(s);
         rewriteFormatConditions(s);
@@ -1077,6 +1078,36 @@ class Rewriter
                     .arg(temp, target, validation ? QStringLiteral(".Validation") : QString()));
         withStack_.push_back(validation ? temp + QStringLiteral(".Validation") : temp);
         constructs_.insert(QStringLiteral("With block"));
+    }
+
+    // "X.ChartObjects.Add(…).Chart.…" in one statement: the engine evaluates the
+    // Add again for the member after it and makes two charts. Added once, into a
+    // temporary, before the statement.
+    void hoistChartObjectAdd(const Statement& s)
+    {
+        if (isWord(s, 0, "With"))
+            return;
+        for (int k = 1; k + 3 < size(s); ++k) {
+            if (!isWord(s, k, "ChartObjects") || !isOp(s, k - 1, ".") || !isOp(s, k + 1, ".") ||
+                !isWord(s, k + 2, "Add") || !isOp(s, k + 3, "("))
+                continue;
+            const int close = closeParen(s, k + 3);
+            const int start = chainStart(s, k - 1);
+            if (!isOp(s, close, ".") || start < 0 || isOp(s, start, "."))
+                return;
+            const QString temp = kWithPrefix + QString::number(++withCount_);
+            const QString added = text(s, start, close).trimmed();
+            replace(s, start, close, temp);
+            // On the trivia before the statement, out of reach of the statement's own rewrites.
+            const int before = s.tokens[0] - 1;
+            const QString hoisted = QStringLiteral("Set %1 = %2: ").arg(temp, added);
+            if (before >= 0)
+                out_[before] += hoisted;
+            else
+                out_[s.tokens[0]].prepend(hoisted);
+            constructs_.insert(QStringLiteral("ChartObjects.Add"));
+            return;
+        }
     }
 
     // ".Left" read in a With block over a ChartObject (its assignment is rewritten
@@ -1167,6 +1198,15 @@ class Rewriter
                         .arg(formula ? QStringLiteral("XlC_SetFormula") : QStringLiteral("XlC_SetValue"),
                              object, rhs));
             constructs_.insert(formula ? QStringLiteral("Range.Formula") : QStringLiteral("Range.Value"));
+            return;
+        }
+        if (member && isWord(s, last, "Zoom") && !isOp(s, last - 2, ")")) {
+            // A zoom moves a frozen split on the engine; in Excel it stays at its cell.
+            const QString window = objectText(s, at, last - 1);
+            if (window.endsWith(QLatin1String("Window"), Qt::CaseInsensitive)) {
+                replace(s, 0, size(s), QStringLiteral("XlC_Zoom %1, %2").arg(window, rhs));
+                constructs_.insert(QStringLiteral("Window.Zoom"));
+            }
             return;
         }
         if (member && (isWord(s, last, "FreezePanes") || isWord(s, last, "SplitRow") ||
