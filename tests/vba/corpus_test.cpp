@@ -226,8 +226,8 @@ TEST_F(Corpus, MacrosLeaveTheWorkbookAsExcelWould)
     out.flush();
     EXPECT_EQ(all.wrong, 0);
     if (qEnvironmentVariableIsEmpty("VBA_CASE")) {
-        EXPECT_GE(all.total, 100);
-        EXPECT_GE(rate, 90.0);
+        EXPECT_GE(all.total, 250);
+        EXPECT_GE(rate, 95.0);
     }
 }
 

@@ -225,6 +225,11 @@ const MemberCase kCases[] = {
      "4 $A$1:$C$5 below",
      "V(\"Sheet1\", \"C5\") = 40 And ThisComponent.DatabaseRanges.getByName(\"Items\").getDataArea().EndRow "
      "= 4"},
+    {"ListRows_AddThenCellsOfItsRange",
+     TABLE_LAYOUT
+     "Dim r As ListRow\nSet r = lo.ListRows.Add\nr.Range(1, 1).Value = \"d\"\nr.Range(1, 3).Value = 40\n"
+     "Probe = Range(\"A5\").Value & Range(\"C5\").Value & \" \" & lo.ListRows.Count",
+     "d40 4", ""},
     {"ListRows_AddKeepsTheTotalsUnderTheBody",
      TABLE_LAYOUT "lo.ShowTotals = True\nlo.ListRows.Add\nRange(\"C5\").Value = 40\n"
                   "Probe = lo.ListRows.Count & \" \" & Range(\"C6\").Value & \" \" & Range(\"A6\").Value",
@@ -242,6 +247,19 @@ const MemberCase kCases[] = {
     {"TableStyle_IsRefusedNamingIt", TABLE_LAYOUT "lo.TableStyle = \"TableStyleMedium2\"",
      "fails: ListObject.TableStyle", ""},
     {"TableStyle_NoneIsKept", TABLE_LAYOUT "lo.TableStyle = \"\"\nProbe = lo.TableStyle = \"\"", "True", ""},
+    {"ListColumns_ForEach",
+     TABLE_LAYOUT "Dim c As ListColumn\nFor Each c In lo.ListColumns\n    Probe = Probe & c.Name & \":\" & "
+                  "c.Index & \" \"\nNext c",
+     "Name:1 Qty:2 Price:3 ", ""},
+    {"ListRows_ForEach",
+     TABLE_LAYOUT "Dim r As ListRow\nFor Each r In lo.ListRows\n    r.Range.Cells(1, 2).Value = "
+                  "r.Range.Cells(1, 2).Value * 10\n"
+                  "Next r\nProbe = Range(\"B4\").Value",
+     "30", "V(\"Sheet1\", \"B2\") = 10 And V(\"Sheet1\", \"B3\") = 20"},
+    {"ShowAutoFilter_OffAndOn", TABLE_LAYOUT "lo.ShowAutoFilter = False\nProbe = lo.ShowAutoFilter\n",
+     "False", "Not ThisComponent.DatabaseRanges.getByName(\"Items\").AutoFilter"},
+    {"ShowAutoFilter_On", TABLE_LAYOUT "lo.ShowAutoFilter = True\nProbe = lo.ShowAutoFilter", "True",
+     "ThisComponent.DatabaseRanges.getByName(\"Items\").AutoFilter"},
     {"ListObjects_ItemAndCount",
      TABLE_LAYOUT "Probe = ActiveSheet.ListObjects.Count & \" \" & ActiveSheet.ListObjects(1).Name & \" \" & "
                   "ActiveSheet.ListObjects(\"items\").ListRows.Count",
@@ -260,6 +278,23 @@ const MemberCase kCases[] = {
      CHART_LAYOUT "co.Left = Range(\"D2\").Left\nco.Width = co.Width / 2\nProbe = Round(co.Width)", "150",
      "ChartPlace(\"Sheet1\") Like \"*,20,150,200\""},
 
+    {"ChartObjects_AddChainedMakesOneChart",
+     "Range(\"A1:B3\").Value = 1\nActiveSheet.ChartObjects.Add(250, 10, 400, 250).Chart.SetSourceData "
+     "Range(\"A1:B3\")\n"
+     "Probe = ActiveSheet.ChartObjects.Count",
+     "1", "ChartCount(\"Sheet1\") = 1"},
+    {"ChartObject_PlaceInWithBlock",
+     CHART_LAYOUT "With co\n    .Left = 60\n    .Top = .Top + 10\n    .Width = 320\nEnd With\n"
+                  "Probe = Round(co.Left) & \",\" & Round(co.Top)",
+     "60,30", "ChartPlace(\"Sheet1\") = \"60,30,320,200\""},
+    {"ChartObject_PlaceInWithOfAdd",
+     "Range(\"A1:B3\").Value = 1\nWith ActiveSheet.ChartObjects.Add(10, 20, 300, 200)\n"
+     "    .Chart.SetSourceData Range(\"A1:B3\")\n    .Top = Range(\"A6\").Top\n    .Height = 150\nEnd With\n"
+     "Probe = ActiveSheet.ChartObjects.Count",
+     "1",
+     "ChartPlace(\"Sheet1\") = \"10,\" & Round(Cell(\"Sheet1\", \"A6\").Position.Y * 72 / 2540) & "
+     "\",300,150\""},
+
     // Series.DataLabels.
     {"DataLabels_PercentageAndCategory",
      CHART_LAYOUT
@@ -275,8 +310,125 @@ const MemberCase kCases[] = {
                   "Probe = ch.SeriesCollection(1).DataLabels.Position & \" \" & "
                   "ch.SeriesCollection(1).DataLabels.ShowValue",
      "2 True", "Labels(\"Sheet1\") = \"1;11;0.0\""},
+    {"DataLabels_OfSeriesVariable",
+     CHART_LAYOUT "Dim s As Series\nSet s = co.Chart.SeriesCollection(1)\ns.HasDataLabels = True\n"
+                  "s.DataLabels.Position = xlLabelPositionOutsideEnd\ns.DataLabels.NumberFormat = \"0.0\"\n"
+                  "Probe = s.DataLabels.ShowValue",
+     "True", "Labels(\"Sheet1\") = \"1;11;0.0\""},
+    {"DataLabels_ApplyOnSeriesVariableInWith",
+     CHART_LAYOUT
+     "Dim s As Series\nWith co.Chart\n    Set s = .SeriesCollection(1)\nEnd With\ns.ApplyDataLabels\n"
+     "With s.DataLabels\n    .ShowCategoryName = True\n    .ShowValue = False\nEnd With\nProbe = True",
+     "True", "Labels(\"Sheet1\") Like \"4;*\""},
     {"DataLabels_UnknownPositionFails", CHART_LAYOUT "co.Chart.SeriesCollection(1).DataLabels.Position = 99",
      "fails: DataLabels.Position", ""},
+
+    // Application switches generated code turns off and on again.
+    {"Application_SwitchesReadBack",
+     "Application.ScreenUpdating = False\nApplication.EnableEvents = False\n"
+     "Application.Calculation = xlCalculationManual\nApplication.StatusBar = \"Working...\"\n"
+     "Range(\"A1\").Value = 2\nRange(\"A2\").Formula = \"=A1*3\"\nRange(\"A1\").Copy Range(\"B1\")\n"
+     "Application.CutCopyMode = False\nApplication.StatusBar = False\n"
+     "Application.Calculation = xlCalculationAutomatic\nApplication.EnableEvents = True\n"
+     "Application.ScreenUpdating = True\n"
+     "Probe = Range(\"A2\").Value & \" \" & Application.Calculation & \" \" & Application.ScreenUpdating & "
+     "\" \" & "
+     "Application.EnableEvents",
+     "6 -4105 True True", ""},
+    {"Application_ManualCalculationRecalculatesWhenAutomatic",
+     "Application.Calculation = xlCalculationManual\nRange(\"A1\").Value = 2\nRange(\"A2\").Formula = "
+     "\"=A1*3\"\n"
+     "Range(\"A1\").Value = 5\nApplication.Calculation = xlCalculationAutomatic\nProbe = Range(\"A2\").Value",
+     "15", "V(\"Sheet1\", \"A2\") = 15"},
+
+    // Workbooks: a new workbook next to the macro's own, closed again.
+    {"Workbooks_AddIsANewWorkbook",
+     "Dim wb As Workbook, n As Long\nn = Workbooks.Count\nSet wb = Workbooks.Add\n"
+     "wb.Worksheets(1).Range(\"A1\").Value = 7\n"
+     "Probe = (Workbooks.Count - n) & \" \" & wb.Worksheets(1).Range(\"A1\").Value & \" \" & "
+     "IsEmpty(ThisWorkbook.Worksheets(1).Range(\"A1\").Value) & \" \" & (wb.Name <> ThisWorkbook.Name)\n"
+     "wb.Close SaveChanges:=False",
+     "1 7 True True", ""},
+
+    // Worksheet protection.
+    {"Protect_ThenUnprotect",
+     "ActiveSheet.Protect Password:=\"pw\"\nProbe = ActiveSheet.ProtectContents\nActiveSheet.Unprotect "
+     "\"pw\"\n"
+     "Range(\"A1\").Value = 2\nProbe = Probe & \" \" & ActiveSheet.ProtectContents & \" \" & "
+     "Range(\"A1\").Value",
+     "True False 2", "V(\"Sheet1\", \"A1\") = 2 And Not Sh(\"Sheet1\").isProtected()"},
+    {"Protect_IsSaved", "Range(\"A1\").Value = 1\nActiveSheet.Protect\nProbe = ActiveSheet.ProtectContents",
+     "True", "Sh(\"Sheet1\").isProtected()"},
+
+    // Comments (notes).
+    {"AddComment_TextAndCount",
+     "Range(\"B2\").AddComment \"Check this\"\nRange(\"C3\").AddComment Text:=\"Second\"\n"
+     "Probe = Range(\"B2\").Comment.Text & \" \" & ActiveSheet.Comments.Count",
+     "Check this 2",
+     "NoteText(\"Sheet1\", \"B2\") = \"Check this\" And NoteText(\"Sheet1\", \"C3\") = \"Second\""},
+    {"AddComment_ClearCommentsFirst",
+     "Range(\"B2\").AddComment \"old\"\nRange(\"B2\").ClearComments\nRange(\"B2\").AddComment \"new\"\n"
+     "Probe = Range(\"B2\").Comment.Text",
+     "new", "NoteText(\"Sheet1\", \"B2\") = \"new\""},
+    {"AddComment_OnACellWithOneFails",
+     "Range(\"B2\").AddComment \"old\"\nOn Error Resume Next\nRange(\"B2\").AddComment \"new\"\n"
+     "Probe = (Err.Number <> 0) & \" \" & Range(\"B2\").Comment.Text",
+     "True old", ""},
+
+    // Window view settings.
+    {"Window_ZoomAndGridlines",
+     "ActiveWindow.Zoom = 85\nActiveWindow.DisplayGridlines = False\n"
+     "Probe = ActiveWindow.Zoom & \" \" & ActiveWindow.DisplayGridlines",
+     "85 False", ""},
+    {"Window_ZoomOfFrozenPanesFails",
+     "Range(\"B2\").Select\nWith ActiveWindow\n    .FreezePanes = True\n    .Zoom = 90\nEnd With",
+     "fails: Window.Zoom", ""},
+    {"Window_ZoomBeforeFreezing",
+     "ActiveWindow.Zoom = 90\nRange(\"B2\").Select\nActiveWindow.FreezePanes = True\nProbe = "
+     "ActiveWindow.Zoom",
+     "90", "Panes() = \"frozen 1x1\""},
+    {"Window_ScrollRow",
+     "ActiveWindow.ScrollRow = 10\nActiveWindow.ScrollColumn = 3\n"
+     "Probe = ActiveWindow.ScrollRow & \" \" & ActiveWindow.ScrollColumn",
+     "10 3", ""},
+
+    // WorksheetFunction over a column with a text cell.
+    {"WorksheetFunction_Aggregates",
+     "Dim f As WorksheetFunction, r As Range\nSet f = Application.WorksheetFunction\n"
+     "Range(\"A1:A5\").Value = Application.Transpose(Array(1, 2, \"x\", 4, 6))\n"
+     "Range(\"B1:B5\").Value = Application.Transpose(Array(\"a\", \"b\", \"a\", \"a\", \"b\"))\n"
+     "Set r = Range(\"A1:A5\")\n"
+     "Probe = f.Sum(r) & \" \" & f.Average(r) & \" \" & f.Max(r) & \" \" & f.Min(r) & \" \" & f.CountA(r) & "
+     "\" \" & f.Count(r) & \" \" & f.CountIf(r, \">1\") & \" \" & f.SumIf(Range(\"B1:B5\"), \"a\", r) & \" "
+     "\" & "
+     "f.CountIf(Range(\"B1:B5\"), \"b\") & \" \" & f.Round(f.Average(Range(\"A1:A2\")), 0)",
+     "13 3.25 6 1 5 4 3 5 2 2", ""},
+    {"WorksheetFunction_OverEmptyRange",
+     "Probe = WorksheetFunction.Sum(Range(\"D1:D9\")) & \" \" & WorksheetFunction.Max(Range(\"D1:D9\")) & "
+     "\" \" & WorksheetFunction.CountA(Range(\"D1:D9\"))",
+     "0 0 0", ""},
+    {"WorksheetFunction_AverageOfNothingFails", "Probe = WorksheetFunction.Average(Range(\"D1:D9\"))",
+     "fails: ", ""},
+
+    // Application.Transpose: a list becomes a column, a column a list, a block turns over.
+    {"Transpose_MixedListIntoAColumn",
+     "Range(\"A1:A4\").Value = Application.Transpose(Array(\"Name\", 2, \"x\", 4.5))\n"
+     "Probe = Range(\"A1\").Value & \" \" & Range(\"A2\").Value & \" \" & Range(\"A3\").Value & \" \" & "
+     "Range(\"A4\").Value",
+     "Name 2 x 4.5", "V(\"Sheet1\", \"A3\") = \"x\" And V(\"Sheet1\", \"A4\") = 4.5"},
+    {"Transpose_ShapesOfTheResult",
+     "Dim v, w, b\nRange(\"A1:A3\").Value = Application.Transpose(Array(1, 2, 3))\n"
+     "v = Application.Transpose(Array(1, 2, 3))\nw = WorksheetFunction.Transpose(Range(\"A1:A3\"))\n"
+     "Range(\"C1:D2\").Value = 7: Range(\"D1\").Value = \"t\"\nb = "
+     "Application.WorksheetFunction.Transpose(Range(\"C1:D2\").Value)\n"
+     "Probe = UBound(v, 1) & \"x\" & UBound(v, 2) & \" \" & LBound(w) & \"-\" & UBound(w) & \" \" & w(3) & "
+     "\" \" & b(2, 1)",
+     "3x1 1-3 3 t", ""},
+    {"Transpose_RowIntoAColumn",
+     "Range(\"A1:C1\").Value = Array(\"a\", 1, \"b\")\nRange(\"E1:E3\").Value = "
+     "Application.Transpose(Range(\"A1:C1\").Value)\n"
+     "Probe = Range(\"E1\").Value & Range(\"E2\").Value & Range(\"E3\").Value",
+     "a1b", ""},
 
     // Range.Find and FindNext, looping round the matches as generated code does.
     {"FindNext_WholeCellsInAColumn", FIND_LOOP("x", "xlWhole", "False"), "$A$3 $A$7 $A$9 ", ""},

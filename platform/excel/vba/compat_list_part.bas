@@ -17,8 +17,15 @@ Public Property Get Index() As Long
 End Property
 
 ' A column: header, body and totals cell; a row: its cells across the table.
-Public Property Get Range() As Object
-    Set Range = Span()
+' Range(r, c) is one of its cells, as Range.Item(r, c).
+Public Property Get Range(Optional row, Optional column) As Object
+    If IsMissing(row) Then
+        Set Range = Span()
+    ElseIf IsMissing(column) Then
+        Set Range = Span().Cells(row)
+    Else
+        Set Range = Span().Cells(row, column)
+    End If
 End Property
 
 ' Properties of the class are not read from inside it: on the engine that can

@@ -45,3 +45,18 @@ Public Function Add(Optional position) As Object
     End If
     Set Add = mTable.Part(mColumns, n)
 End Function
+
+' For Each over the columns or rows (the class cannot be enumerated): an array of them.
+Public Function Items()
+    Dim n As Long, i As Long, result()
+    n = Size()
+    If n = 0 Then
+        Items = Array()
+        Exit Function
+    End If
+    ReDim result(1 To n)
+    For i = 1 To n
+        Set result(i) = mTable.Part(mColumns, i)
+    Next i
+    Items = result
+End Function

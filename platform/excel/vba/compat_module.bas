@@ -460,6 +460,49 @@ Private Sub XlC_DataLabels(chart, index, show)
     End If
 End Sub
 
+' Application.Transpose as in Excel: a list becomes a column (1 To n, 1 To 1),
+' a column becomes a list (1 To n), a block turns over; a range gives its values.
+Private Function XlC_Transpose(source)
+    Dim a, r As Long, c As Long, rows As Long, cols As Long, result()
+    If IsObject(source) Then a = source.Value Else a = source
+    If Not IsArray(a) Then
+        XlC_Transpose = a
+        Exit Function
+    End If
+    On Error Resume Next
+    cols = -1
+    cols = UBound(a, 2) - LBound(a, 2) + 1
+    On Error GoTo 0
+    If cols < 0 Then
+        rows = UBound(a) - LBound(a) + 1
+        ReDim result(1 To rows, 1 To 1)
+        For r = 1 To rows
+            result(r, 1) = a(LBound(a) + r - 1)
+        Next r
+    ElseIf cols = 1 Then
+        rows = UBound(a, 1) - LBound(a, 1) + 1
+        ReDim result(1 To rows)
+        For r = 1 To rows
+            result(r) = a(LBound(a, 1) + r - 1, LBound(a, 2))
+        Next r
+    Else
+        rows = UBound(a, 1) - LBound(a, 1) + 1
+        ReDim result(1 To cols, 1 To rows)
+        For r = 1 To rows
+            For c = 1 To cols
+                result(c, r) = a(LBound(a, 1) + r - 1, LBound(a, 2) + c - 1)
+            Next c
+        Next r
+    End If
+    XlC_Transpose = result
+End Function
+
+' A Series kept in a variable (the engine has none): the chart's data row;
+' its data labels are reached through the chart and index kept beside it.
+Private Function XlC_SeriesRow(chart, index)
+    XlC_SeriesRow = XlC_ChartDocument(chart).getDiagram().getDataRowProperties(CLng(index) - 1)
+End Function
+
 ' Series.DataLabels of series `index` (1-based).
 Private Function XlC_DataLabelsOf(chart, index)
     Dim labels
@@ -836,6 +879,13 @@ Private Sub XlC_FreezePanes(window, freeze)
         Err.Raise 1004, , "Window.FreezePanes: the active cell " & cell.Address(False, False) & " is not below or right of the window's first visible cell"
     End If
     view.freezeAtPosition(columns, rows)
+End Sub
+
+' Window.Zoom: on a frozen window the engine moves the split with the zoom and
+' saves it elsewhere than Excel would: refused there.
+Private Sub XlC_Zoom(window, value)
+    If ThisComponent.CurrentController.hasFrozenPanes() Then Err.Raise 1004, , "Window.Zoom on a window with frozen panes is not supported on this engine: the frozen panes would move"
+    window.Zoom = value
 End Sub
 
 ' Window.SplitRow/SplitColumn: a frozen window stays frozen at the new split.

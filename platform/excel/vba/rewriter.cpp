@@ -8,6 +8,7 @@
 
 #include <QSet>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <set>
@@ -35,6 +36,7 @@ class Rewriter
         findDictionaries();
         findUnions();
         findChartObjects();
+        findSeries();
         qualifyActiveSheet();
         for (auto& statement : module_.statements)
             rewriteExpressions(statement);
@@ -277,17 +279,70 @@ class Rewriter
     // ChartObject has no position or size, so those go through the chart's shape.
     void findChartObjects()
     {
-        for (const auto& s : module_.statements) {
-            if (!isWord(s, 0, "Set") || size(s) < 5 || tok(s, 1).kind != TokenKind::Identifier ||
-                !isOp(s, 2, "="))
-                continue;
-            for (int k = 3; k < size(s); ++k)
-                if (isWord(s, k, "ChartObjects") && isOp(s, k - 1, ".") &&
-                    (isOp(s, k + 1, "(") || (isOp(s, k + 1, ".") && isWord(s, k + 2, "Add"))) &&
-                    (isOp(s, k + 1, "(") ? closeParen(s, k + 1) : closeParen(s, k + 3)) == size(s))
-                    chartObjects_[s.procedure].insert(tok(s, 1).text.toLower());
-        }
+        for (const auto& s : module_.statements)
+            if (isWord(s, 0, "Set") && size(s) >= 5 && tok(s, 1).kind == TokenKind::Identifier &&
+                isOp(s, 2, "=") && endsWithChartObject(s, 3))
+                chartObjects_[s.procedure].insert(tok(s, 1).text.toLower());
     }
+
+    // Whether the statement from `from` on is one ChartObject: "….ChartObjects(i)"
+    // or "….ChartObjects.Add(…)".
+    bool endsWithChartObject(const Statement& s, int from) const
+    {
+        for (int k = from; k < size(s); ++k)
+            if (isWord(s, k, "ChartObjects") && isOp(s, k - 1, ".") &&
+                (isOp(s, k + 1, "(") || (isOp(s, k + 1, ".") && isWord(s, k + 2, "Add"))) &&
+                (isOp(s, k + 1, "(") ? closeParen(s, k + 1) : closeParen(s, k + 3)) == size(s))
+                return true;
+        return false;
+    }
+
+    bool isChartObjectName(int procedure, const QString& name) const
+    {
+        const auto it = chartObjects_.find(procedure);
+        return it != chartObjects_.end() && it->second.contains(name.toLower());
+    }
+
+    // Names set from X.SeriesCollection(i): the engine's series have no data
+    // labels, so the Set also keeps the chart and the index for those.
+    void findSeries()
+    {
+        for (const auto& s : module_.statements)
+            if (seriesSetOpen(s) > 0)
+                series_[s.procedure].insert(tok(s, 1).text.toLower());
+    }
+
+    // The "(" of SeriesCollection( in "Set s = X.SeriesCollection(i)", or -1.
+    int seriesSetOpen(const Statement& s) const
+    {
+        if (!isWord(s, 0, "Set") || size(s) < 7 || tok(s, 1).kind != TokenKind::Identifier ||
+            !isOp(s, 2, "=") || !isOp(s, size(s) - 1, ")"))
+            return -1;
+        const int open = openParen(s, size(s) - 1);
+        const bool series = open > 4 && isWord(s, open - 1, "SeriesCollection") && isOp(s, open - 2, ".") &&
+                            (chainStart(s, open - 2) == 3 || (open == 5 && isOp(s, 3, ".")));
+        return series ? open : -1;
+    }
+
+    bool isSeriesName(int procedure, const QString& name) const
+    {
+        const auto it = series_.find(procedure);
+        return it != series_.end() && it->second.contains(name.toLower());
+    }
+
+    // The series name that starts the chain at k, or nothing.
+    std::optional<QString> seriesAt(const Statement& s, int k) const
+    {
+        if (k >= size(s) || tok(s, k).kind != TokenKind::Identifier || isOp(s, k - 1, ".") ||
+            !isOp(s, k + 1, "."))
+            return std::nullopt;
+        if (!isSeriesName(s.procedure, tok(s, k).text))
+            return std::nullopt;
+        return tok(s, k).text.toLower();
+    }
+
+    static QString seriesChart(const QString& name) { return QStringLiteral("XlC_SeriesChart_") + name; }
+    static QString seriesIndex(const QString& name) { return QStringLiteral("XlC_SeriesIndex_") + name; }
 
     static bool isPlace(const Token& t)
     {
@@ -307,11 +362,13 @@ class Rewriter
             return std::nullopt;
         }
         const int j = k - 2;
-        if (j >= 0 && tok(s, j).kind == TokenKind::Identifier && !isOp(s, j - 1, ".")) {
-            const auto it = chartObjects_.find(s.procedure);
-            if (it != chartObjects_.end() && it->second.contains(tok(s, j).text.toLower()))
-                return Owner{j, tok(s, j).text + QStringLiteral(".Chart")};
-        }
+        if (j >= 0 && tok(s, j).kind == TokenKind::Identifier && !isOp(s, j - 1, ".") &&
+            isChartObjectName(s.procedure, tok(s, j).text))
+            return Owner{j, tok(s, j).text + QStringLiteral(".Chart")};
+        // ".Left" in a With block over a ChartObject.
+        if (isLeadingDot(s, k - 1) && !withStack_.empty() &&
+            chartObjectWiths_.contains(withStack_.size() - 1))
+            return Owner{k - 1, withStack_.back() + QStringLiteral(".Chart")};
         return std::nullopt;
     }
 
@@ -412,6 +469,24 @@ class Rewriter
         return true;
     }
 
+    // s.DataLabels and s.ApplyDataLabels of a series name.
+    bool rewriteSeriesLabels(const Statement& s, int k)
+    {
+        const auto name = seriesAt(s, k);
+        if (!name)
+            return false;
+        const QString chart = seriesChart(*name), index = seriesIndex(*name);
+        if (isWord(s, k + 2, "DataLabels") && !isOp(s, k + 3, "(")) {
+            replace(s, k, k + 3, QStringLiteral("XlC_DataLabelsOf(%1, %2)").arg(chart, index));
+        } else if (isWord(s, k + 2, "ApplyDataLabels") && k == 0 && size(s) == 3) {
+            replace(s, 0, 3, QStringLiteral("XlC_DataLabels %1, %2, True").arg(chart, index));
+        } else {
+            return false;
+        }
+        constructs_.insert(QStringLiteral("Series.DataLabels"));
+        return true;
+    }
+
     // ---- expressions -------------------------------------------------------
 
     void rewriteExpressions(const Statement& s)
@@ -420,6 +495,14 @@ class Rewriter
         for (int k = 0; k < size(s); ++k) {
             const Token& t = tok(s, k);
             rewriteUnionReads(s, k, target);
+            if (rewriteSeriesLabels(s, k))
+                continue;
+            if (isWord(s, k, "As") && isWord(s, k + 1, "Series") && k > 0 &&
+                tok(s, k - 1).kind == TokenKind::Identifier &&
+                isSeriesName(s.procedure, tok(s, k - 1).text)) {
+                out_[s.tokens[k + 1]] = QStringLiteral("Object"); // it holds the chart's data row
+                continue;
+            }
             if ((t.is("DataLabels") || t.is("ApplyDataLabels")) && isOp(s, k - 1, ".") &&
                 isOp(s, k - 2, ")") && !isOp(s, k + 1, "(")) {
                 // The engine's series have no data labels: X.SeriesCollection(i).DataLabels.
@@ -550,6 +633,17 @@ class Rewriter
                 replace(s, k, k + 3, QStringLiteral("XlC_App") + lookupName(tok(s, k + 2)));
                 constructs_.insert(QStringLiteral("Application.") + lookupName(tok(s, k + 2)));
                 k += 2;
+            } else if (t.is("Transpose") && isOp(s, k - 1, ".") && isOp(s, k + 1, "(") &&
+                       (isWord(s, k - 2, "Application") || isWord(s, k - 2, "WorksheetFunction"))) {
+                // The engine's Transpose drops a list that mixes text and numbers.
+                int from = k - 2;
+                if (isWord(s, from, "WorksheetFunction") && isOp(s, from - 1, ".") &&
+                    isWord(s, from - 2, "Application"))
+                    from -= 2;
+                if (isOp(s, from - 1, "."))
+                    continue;
+                replace(s, from, k + 1, QStringLiteral("XlC_Transpose"));
+                constructs_.insert(QStringLiteral("Transpose"));
             } else if (t.is("Value2") && isOp(s, k - 1, ".")) {
                 out_[s.tokens[k]] = QStringLiteral("Value");
                 constructs_.insert(QStringLiteral("Value2"));
@@ -906,6 +1000,7 @@ class Rewriter
     {
         if (s.tokens.empty())
             return;
+        hoistChartObjectAdd(s);
         rewriteRangeCalls(s);
         rewritePivots(s);
         rewriteFormatConditions(s);
@@ -919,8 +1014,10 @@ class Rewriter
         if (first.is("End") && isWord(s, 1, "With")) {
             if (!withStack_.empty())
                 withStack_.pop_back();
+            chartObjectWiths_.erase(withStack_.size());
             return;
         }
+        rewriteChartPlaceReadsInWith(s);
         if (first.is("Next") || first.is("Loop") || first.is("Wend")) {
             // Loops check the run's time limit, so a loop that never ends is stopped.
             // Counted inline (a call costs much on the engine); own lines, so that
@@ -940,6 +1037,11 @@ class Rewriter
             if (in > 0 && in + 2 == size(s) && isDictionary(s, in + 1)) {
                 out_[s.tokens[in + 1]] += QStringLiteral(".Keys");
                 constructs_.insert(QStringLiteral("Scripting.Dictionary"));
+            } else if (in > 0 && in + 3 < size(s) && isOp(s, size(s) - 2, ".") &&
+                       (isWord(s, size(s) - 1, "ListColumns") || isWord(s, size(s) - 1, "ListRows"))) {
+                // The compatibility collections cannot be enumerated: their items as an array.
+                out_[s.tokens[size(s) - 1]] += QStringLiteral(".Items()");
+                constructs_.insert(QStringLiteral("ListObjects"));
             }
             return;
         }
@@ -956,10 +1058,15 @@ class Rewriter
     void rewriteWith(const Statement& s)
     {
         const QString expression = text(s, 1, size(s));
+        chartObjectWiths_.erase(withStack_.size());
         if (size(s) == 2 && tok(s, 1).kind == TokenKind::Identifier) {
+            if (isChartObjectName(s.procedure, tok(s, 1).text))
+                chartObjectWiths_.insert(withStack_.size());
             withStack_.push_back(expression);
             return;
         }
+        if (endsWithChartObject(s, 1))
+            chartObjectWiths_.insert(withStack_.size());
         // The engine evaluates a With expression again at every member access
         // ("With Worksheets.Add" would add a sheet each time): evaluate it once.
         const QString temp = kWithPrefix + QString::number(++withCount_);
@@ -971,6 +1078,51 @@ class Rewriter
                     .arg(temp, target, validation ? QStringLiteral(".Validation") : QString()));
         withStack_.push_back(validation ? temp + QStringLiteral(".Validation") : temp);
         constructs_.insert(QStringLiteral("With block"));
+    }
+
+    // "X.ChartObjects.Add(…).Chart.…" in one statement: the engine evaluates the
+    // Add again for the member after it and makes two charts. Added once, into a
+    // temporary, before the statement.
+    void hoistChartObjectAdd(const Statement& s)
+    {
+        if (isWord(s, 0, "With"))
+            return;
+        for (int k = 1; k + 3 < size(s); ++k) {
+            if (!isWord(s, k, "ChartObjects") || !isOp(s, k - 1, ".") || !isOp(s, k + 1, ".") ||
+                !isWord(s, k + 2, "Add") || !isOp(s, k + 3, "("))
+                continue;
+            const int close = closeParen(s, k + 3);
+            const int start = chainStart(s, k - 1);
+            if (!isOp(s, close, ".") || start < 0 || isOp(s, start, "."))
+                return;
+            const QString temp = kWithPrefix + QString::number(++withCount_);
+            const QString added = text(s, start, close).trimmed();
+            replace(s, start, close, temp);
+            // On the trivia before the statement, out of reach of the statement's own rewrites.
+            const int before = s.tokens[0] - 1;
+            const QString hoisted = QStringLiteral("Set %1 = %2: ").arg(temp, added);
+            if (before >= 0)
+                out_[before] += hoisted;
+            else
+                out_[s.tokens[0]].prepend(hoisted);
+            constructs_.insert(QStringLiteral("ChartObjects.Add"));
+            return;
+        }
+    }
+
+    // ".Left" read in a With block over a ChartObject (its assignment is rewritten
+    // with the other assignments).
+    void rewriteChartPlaceReadsInWith(const Statement& s)
+    {
+        if (withStack_.empty() || !chartObjectWiths_.contains(withStack_.size() - 1))
+            return;
+        const int target = assignmentEnd(s);
+        for (int k = std::max(target, 0) + 1; k < size(s); ++k)
+            if (const auto chart = chartOfPlace(s, k); chart && chart->start == k - 1) {
+                replace(s, k - 1, k + 1,
+                        QStringLiteral("XlC_ChartPlace(%1, \"%2\")").arg(chart->object, tok(s, k).text));
+                constructs_.insert(QStringLiteral("ChartObject position"));
+            }
     }
 
     // The object part of a member chain: a leading "." refers to the With object,
@@ -1006,6 +1158,26 @@ class Rewriter
         const bool member = isOp(s, last - 1, ".");
         if (member && rewriteUnionAssignment(s, at, eq, rhs))
             return;
+        if (const int open = seriesSetOpen(s); open > 0) {
+            // The engine has no series objects: the variable holds the chart's data
+            // row, and the chart and index stay beside it for the data labels.
+            const QString name = tok(s, 1).text.toLower();
+            replace(s, 0, size(s),
+                    QStringLiteral("Set %1 = %2: %3 = %4: Set %5 = XlC_SeriesRow(%1, %3)")
+                        .arg(seriesChart(name), objectText(s, 3, open - 2), seriesIndex(name),
+                             text(s, open + 1, size(s) - 1).trimmed(), tok(s, 1).text));
+            constructs_.insert(QStringLiteral("Series variable"));
+            return;
+        }
+        if (at == 0 && last == 2 && isWord(s, last, "HasDataLabels")) {
+            if (const auto name = seriesAt(s, 0)) {
+                replace(s, 0, size(s),
+                        QStringLiteral("XlC_DataLabels %1, %2, %3")
+                            .arg(seriesChart(*name), seriesIndex(*name), rhs));
+                constructs_.insert(QStringLiteral("Series.HasDataLabels"));
+                return;
+            }
+        }
         if (member && at == 0) {
             if (const auto chart = chartOfPlace(s, last); chart && chart->start == 0) {
                 replace(s, 0, size(s),
@@ -1026,6 +1198,15 @@ class Rewriter
                         .arg(formula ? QStringLiteral("XlC_SetFormula") : QStringLiteral("XlC_SetValue"),
                              object, rhs));
             constructs_.insert(formula ? QStringLiteral("Range.Formula") : QStringLiteral("Range.Value"));
+            return;
+        }
+        if (member && isWord(s, last, "Zoom") && !isOp(s, last - 2, ")")) {
+            // A zoom moves a frozen split on the engine; in Excel it stays at its cell.
+            const QString window = objectText(s, at, last - 1);
+            if (window.endsWith(QLatin1String("Window"), Qt::CaseInsensitive)) {
+                replace(s, 0, size(s), QStringLiteral("XlC_Zoom %1, %2").arg(window, rhs));
+                constructs_.insert(QStringLiteral("Window.Zoom"));
+            }
             return;
         }
         if (member && (isWord(s, last, "FreezePanes") || isWord(s, last, "SplitRow") ||
@@ -1400,6 +1581,12 @@ class Rewriter
         QString declarations = QLatin1Char('\n') + compatDeclarations(runTimeLimitMs());
         for (int n = 1; n <= withCount_; ++n)
             declarations += QStringLiteral("Private %1%2 As Object\n").arg(kWithPrefix).arg(n);
+        std::set<QString> seriesNames;
+        for (const auto& [procedure, names] : series_)
+            seriesNames.insert(names.begin(), names.end());
+        for (const QString& name : seriesNames)
+            declarations += QStringLiteral("Private %1 As Object\nPrivate %2\n")
+                                .arg(seriesChart(name), seriesIndex(name));
         if (after < 0) {
             out_.front().prepend(declarations);
         } else {
@@ -1424,7 +1611,9 @@ class Rewriter
     std::map<int, QSet<QString>> dictionaries_;
     std::map<int, QSet<QString>> unions_;
     std::map<int, QSet<QString>> chartObjects_;
+    std::map<int, QSet<QString>> series_;
     std::vector<QString> withStack_;
+    std::set<size_t> chartObjectWiths_;  // depths of With blocks over a ChartObject
     std::vector<size_t> criterionWiths_; // depths of With blocks over a criterion
     int withCount_ = 0;
     std::set<int> activeSheetLoops_; // header statements of the loops that use XlC_ActiveSheet

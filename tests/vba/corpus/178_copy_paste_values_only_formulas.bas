@@ -1,0 +1,36 @@
+' Request: Add a revenue formula (rolls times price 168) in D and then turn the formulas into plain values.
+' Category: copy/paste
+' Workbook: vba_pricing.xlsx
+' Check: V("Sheet1","D2") = 90720
+' Check: V("Sheet1","D3") = 60480
+' Check: V("Sheet1","D4") = 2016
+' Check: V("Sheet1","D5") = 78624
+' Check: V("Sheet1","D6") = 8064
+' Check: V("Sheet1","D7") = 14112
+' Check: V("Sheet1","D8") = 90720
+' Check: V("Sheet1","D9") = 82656
+' Check: V("Sheet1","D10") = 34272
+' Check: V("Sheet1","D11") = 68544
+' Check: V("Sheet1","D12") = 131040
+' Check: V("Sheet1","D13") = 74592
+' Check: V("Sheet1","D14") = 72576
+' Check: V("Sheet1","D15") = 76608
+' Check: V("Sheet1","D16") = 129024
+' Check: V("Sheet1","D17") = 88704
+' Check: V("Sheet1","D18") = 104832
+' Check: V("Sheet1","D19") = 62496
+' Check: V("Sheet1","D20") = 98784
+' Check: V("Sheet1","D21") = 84672
+' Check: V("Sheet1","D22") = 84672
+' Check: V("Sheet1","D23") = 110880
+' Check: V("Sheet1","D24") = 78624
+' Check: V("Sheet1","D25") = 82656
+' Check: V("Sheet1","D26") = 34272
+' Check: Not HasFormula("Sheet1","D2")
+' Check: Not HasFormula("Sheet1","D26")
+Sub Main()
+    With Worksheets("Sheet1").Range("D2:D26")
+        .Formula = "=B2*168"
+        .Value = .Value
+    End With
+End Sub
