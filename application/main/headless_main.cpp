@@ -13,6 +13,7 @@
 #include "controller/excel_win/win_backend.h"
 #include "controller/window_ops/operation_handler.h"
 #include "main/cli/cli_setup.h"
+#include "main/headless_launch.h"
 #include "tool/headless/pipe_worker_queue.h"
 #include "tool/headless/task_front.h"
 #include "tool/headless/task_job.h"
@@ -22,7 +23,6 @@
 #include <QCommandLineParser>
 #include <QDir>
 
-#include <csignal>
 #include <cstdio>
 #include <exception>
 
@@ -65,28 +65,14 @@ int run_worker(int slot)
 int run_front(const QString& host, int port, const QString& service)
 {
     // Stop signals are taken by this thread alone, after the pool is up.
-    sigset_t stop_signals;
-    sigemptyset(&stop_signals);
-    sigaddset(&stop_signals, SIGINT);
-    sigaddset(&stop_signals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &stop_signals, nullptr);
-
-    orv::load_app_config();
-    orv::setupLogger();
-    orv::headless::HeadlessSettings settings = orv::headless::load_headless_settings();
-    if (port >= 0)
-        settings.port = port;
-    const orv::Json hello{
-        {"config", orv::config_snapshot()},
-        {"service_url", service.toStdString()},
-        {"work_folder", QDir(orv::TMP_FOLDER).filePath(QStringLiteral("headless")).toStdString()},
-        {"log_file", orv::LOG_FILE.toStdString()}};
-    orv::headless::TaskFront front(settings, QCoreApplication::applicationFilePath(), hello);
+    orv::headless::StopSignals stop_signals;
+    const orv::headless::HeadlessSettings settings = orv::headless::load_front_settings(port);
+    orv::headless::TaskFront front(settings, QCoreApplication::applicationFilePath(),
+                                   orv::headless::worker_hello(service, QStringLiteral("headless")));
     const int bound = front.start(host.toStdString(), settings.port);
     std::printf("Listening on %s:%d with %d workers\n", qPrintable(host), bound, settings.workers);
     std::fflush(stdout);
-    int signal = 0;
-    sigwait(&stop_signals, &signal);
+    stop_signals.wait();
     front.stop();
     return 0;
 }
@@ -95,9 +81,7 @@ int run_front(const QString& host, int port, const QString& service)
 
 int main(int argc, char* argv[])
 {
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-        qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    orv::headless::prefer_offscreen();
     QApplication app(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(
@@ -106,20 +90,15 @@ int main(int argc, char* argv[])
     const QCommandLineOption worker(QStringLiteral("worker"), QStringLiteral("Run as a worker of the pool."));
     const QCommandLineOption slot(QStringLiteral("slot"), QStringLiteral("The worker's slot."),
                                   QStringLiteral("n"), QStringLiteral("0"));
-    const QCommandLineOption host(QStringLiteral("host"), QStringLiteral("The address to listen on."),
-                                  QStringLiteral("address"), QStringLiteral("127.0.0.1"));
-    const QCommandLineOption port(QStringLiteral("port"),
-                                  QStringLiteral("The port (default: the setting, 7000)."),
-                                  QStringLiteral("port"), QStringLiteral("-1"));
-    const QCommandLineOption service(QStringLiteral("service"),
-                                     QStringLiteral("The service address instead of the configured one."),
-                                     QStringLiteral("url"));
-    parser.addOptions({worker, slot, host, port, service});
+    const orv::headless::FrontOptions front;
+    parser.addOptions({worker, slot});
+    front.add_to(parser);
     parser.process(app);
     try {
         if (parser.isSet(worker))
             return run_worker(parser.value(slot).toInt());
-        return run_front(parser.value(host), parser.value(port).toInt(), parser.value(service));
+        return run_front(parser.value(front.host), parser.value(front.port).toInt(),
+                         parser.value(front.service));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "Failed: %s\n", error.what());
         return 1;

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <filesystem>
 #include <mutex>
 #include <thread>
 
@@ -224,6 +225,21 @@ TEST_F(EarlyFrontTest, RequestsThatMayNotRunAreRefusedBeforeAnythingIsStored)
     EXPECT_EQ(res->status, 404);
     EXPECT_TRUE(no_task_folders());
     EXPECT_TRUE(receiver.wait_for(1, 1s).empty());
+}
+
+TEST_F(EarlyFrontTest, TaskFoldersLeftBehindPastTheirTimeToLiveAreRemovedOnStart)
+{
+    settings.file_ttl = std::chrono::seconds(3600);
+    const QDir uploads(settings.upload_folder);
+    for (const char* name : {"tcrashed", "tfresh", "kept-by-someone"})
+        ASSERT_TRUE(uploads.mkpath(QString::fromLatin1(name) + QStringLiteral("/upload")));
+    const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(2);
+    for (const char* name : {"tcrashed", "kept-by-someone"})
+        std::filesystem::last_write_time(uploads.filePath(QString::fromLatin1(name)).toStdString(), old);
+    start();
+    EXPECT_FALSE(uploads.exists(QStringLiteral("tcrashed")));
+    EXPECT_TRUE(uploads.exists(QStringLiteral("tfresh")));
+    EXPECT_TRUE(uploads.exists(QStringLiteral("kept-by-someone"))) << "only task folders are swept";
 }
 
 TEST(SingleThreadWorker, AResultThatCannotReachTheFrontIsAnsweredAsFailedAndTheNextTaskRuns)

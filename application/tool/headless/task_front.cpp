@@ -3,6 +3,8 @@
 #include "app_config/crypto.h"
 #include "app_config/logger.h"
 #include "tool/headless/http_post.h"
+#include "tool/headless/worker_pool_runner.h"
+#include "tool/utility/python_json.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -13,6 +15,8 @@
 
 #include <httplib.h>
 
+#include <algorithm>
+
 namespace orv::headless
 {
 
@@ -20,6 +24,7 @@ namespace
 {
 
 const char* const JSON_TYPE = "application/json";
+constexpr std::chrono::milliseconds TICK{100};
 
 std::string random_hex(int bytes)
 {
@@ -53,13 +58,14 @@ QString stored_name(const std::string& filename)
     return name;
 }
 
-std::string python_text(const Json& value)
+std::unique_ptr<TaskRunner> pool_runner(const HeadlessSettings& settings, QString program, Json hello)
 {
-    if (value.is_boolean())
-        return value.get<bool>() ? "True" : "False";
-    if (value.is_string())
-        return value.get<std::string>();
-    return value.dump();
+    PoolOptions options;
+    options.program = std::move(program);
+    options.workers = settings.workers;
+    options.task_limit = settings.task_limit;
+    options.hello = std::move(hello);
+    return std::make_unique<WorkerPoolRunner>(std::move(options));
 }
 
 bool write_whole(const QString& path, const std::string& content)
@@ -70,15 +76,23 @@ bool write_whole(const QString& path, const std::string& content)
                static_cast<qint64>(content.size());
 }
 
+bool any_running(const QueueStatus& status)
+{
+    return std::any_of(status.running.begin(), status.running.end(),
+                       [](const std::optional<std::string>& task) { return task.has_value(); });
+}
+
 } // namespace
 
 TaskFront::TaskFront(HeadlessSettings settings, QString worker_program, Json hello)
-    : settings_(std::move(settings)), queue_(settings_.workers), server_(std::make_unique<httplib::Server>())
+    : TaskFront(settings, pool_runner(settings, std::move(worker_program), std::move(hello)), FrontForm{})
 {
-    pool_options_.program = std::move(worker_program);
-    pool_options_.workers = settings_.workers;
-    pool_options_.task_limit = settings_.task_limit;
-    pool_options_.hello = std::move(hello);
+}
+
+TaskFront::TaskFront(HeadlessSettings settings, std::unique_ptr<TaskRunner> runner, FrontForm form)
+    : settings_(std::move(settings)), form_(std::move(form)), runner_(std::move(runner)),
+      server_(std::make_unique<httplib::Server>())
+{
     server_->set_payload_max_length(static_cast<std::size_t>(settings_.upload_limit));
     server_->set_read_timeout(30, 0);
     server_->set_write_timeout(30, 0);
@@ -102,12 +116,8 @@ int TaskFront::start(const std::string& host, int port)
         throw std::runtime_error("the front cannot listen on " + host + ":" + std::to_string(port));
     server_thread_ = std::thread([this] { server_->listen_after_bind(); });
     forward_thread_ = std::thread([this] { forward_loop(); });
-    pool_ =
-        std::make_unique<WorkerPool>(queue_, pool_options_, [this](const Json& task, const QString& reason) {
-            publish_failure(task, reason);
-        });
-    pool_->start();
-    setupLogger().info(QStringLiteral("[MultiWorker] 已启动..."));
+    runner_->start([this](const Json& task, const QString& reason) { publish_failure(task, reason); });
+    setupLogger().info(form_.log_name + QStringLiteral(" 已启动..."));
     return port_;
 }
 
@@ -116,12 +126,16 @@ void TaskFront::stop()
     if (!server_thread_.joinable())
         return;
     const auto deadline = std::chrono::steady_clock::now() + settings_.stop_limit;
-    queue_.close();
-    for (const std::string& id : queue_.status().queued)
-        if (std::optional<Json> task = queue_.cancel(id))
+    TaskQueue& queue = runner_->queue();
+    queue.close();
+    for (const std::string& id : queue.status().queued)
+        if (std::optional<Json> task = queue.cancel(id))
             publish_failure(*task, QStringLiteral("the service stopped before the task started"));
     // Half the limit for running tasks, the rest for their callbacks.
-    pool_->stop(std::chrono::duration_cast<std::chrono::milliseconds>(settings_.stop_limit) / 2);
+    const auto grace = std::chrono::steady_clock::now() + settings_.stop_limit / 2;
+    while (any_running(queue.status()) && std::chrono::steady_clock::now() < grace)
+        std::this_thread::sleep_for(TICK);
+    runner_->stop();
     {
         const std::lock_guard lock(mutex_);
         forward_stop_ = true;
@@ -131,13 +145,12 @@ void TaskFront::stop()
     forward_thread_.join();
     server_->stop();
     server_thread_.join();
-    pool_.reset();
-    setupLogger().info(QStringLiteral("[MultiWorker] 已关闭..."));
+    setupLogger().info(form_.log_name + QStringLiteral(" 已关闭..."));
 }
 
 Json TaskFront::get_status() const
 {
-    const QueueStatus status = queue_.status();
+    const QueueStatus status = runner_->queue().status();
     Json workers = Json::object();
     for (std::size_t slot = 0; slot < status.running.size(); ++slot)
         workers[std::to_string(slot)] = status.running[slot] ? "busy" : "idle";
@@ -146,7 +159,7 @@ Json TaskFront::get_status() const
 
 std::vector<pid_t> TaskFront::worker_pids() const
 {
-    return pool_ ? pool_->worker_pids() : std::vector<pid_t>{};
+    return runner_->worker_pids();
 }
 
 void TaskFront::on_ai_service(const httplib::Request& req, httplib::Response& res)
@@ -192,7 +205,7 @@ void TaskFront::on_ai_service(const httplib::Request& req, httplib::Response& re
     Pending pending{task_id,
                     callback_url,
                     caller->callback_secret,
-                    param.is_object() ? python_text(param.value("file_uuid", Json(""))) : std::string(),
+                    param.is_object() ? py_str(param.value("file_uuid", Json(""))) : std::string(),
                     folder,
                     name};
     Json job{{"task_id", queue_id},
@@ -210,7 +223,7 @@ void TaskFront::on_ai_service(const httplib::Request& req, httplib::Response& re
         pending_.emplace(nonce, std::move(pending));
     }
     try {
-        queue_.submit(std::move(job));
+        runner_->queue().submit(std::move(job));
     } catch (const std::exception&) {
         {
             const std::lock_guard lock(mutex_);
@@ -219,9 +232,9 @@ void TaskFront::on_ai_service(const httplib::Request& req, httplib::Response& re
         QDir(folder).removeRecursively();
         return answer(res, 503, Json{{"status", "failure"}, {"message", "the service is stopping"}});
     }
-    setupLogger().info(QStringLiteral("[MultiWorker] 任务已提交: ") + QString::fromStdString(queue_id));
+    setupLogger().info(form_.log_name + QStringLiteral(" 任务已提交: ") + QString::fromStdString(queue_id));
     setupLogger().info(QStringLiteral("完成app队列请求task id:") + QString::fromStdString(task_id));
-    answer(res, 200, Json{{"status", "success"}, {"code", 0}, {"message", "thinking"}});
+    answer(res, 200, Json{{"status", "success"}, {"code", 0}, {"message", form_.accepted_message}});
 }
 
 void TaskFront::on_notify(const httplib::Request& req, httplib::Response& res)
@@ -231,11 +244,13 @@ void TaskFront::on_notify(const httplib::Request& req, httplib::Response& res)
     const Json message = Json::parse(req.body, nullptr, false);
     if (!message.is_object() || !message.value("nonce", Json()).is_string())
         return answer(res, 400, Json{{"status", "failure"}, {"code", 99}, {"message", "not a result"}});
-    Json result{{"status", message.value("status", "") == "success" ? "success" : "failure"},
-                {"message", python_text(message.value("message", Json("")))},
-                {"message_type", python_text(message.value("message_type", Json("")))},
+    const bool success = message.value("status", "") == "success";
+    Json result{{"status", success ? "success" : "failure"},
+                {"message", py_str(message.value("message", Json("")))},
                 {"file_updated", message.value("file_updated", Json(false)) == Json(true)},
-                {"code", message.value("status", "") == "success" ? 0 : 99}};
+                {"code", success ? 0 : 99}};
+    if (form_.message_type)
+        result["message_type"] = py_str(message.value("message_type", Json("")));
     if (!publish(message["nonce"].get<std::string>(), std::move(result)))
         return answer(res, 404, Json{{"status", "failure"}, {"code", 99}, {"message", "unknown task"}});
     answer(res, 200, Json{{"status", "success"}, {"code", 0}, {"message", "success"}});
@@ -257,11 +272,11 @@ bool TaskFront::publish(const std::string& nonce, Json result)
 
 void TaskFront::publish_failure(const Json& task, const QString& reason)
 {
-    publish(task.value("nonce", std::string()), Json{{"status", "failure"},
-                                                     {"message", reason.toStdString()},
-                                                     {"message_type", ""},
-                                                     {"file_updated", false},
-                                                     {"code", 99}});
+    Json result{
+        {"status", "failure"}, {"message", reason.toStdString()}, {"file_updated", false}, {"code", 99}};
+    if (form_.message_type)
+        result["message_type"] = "";
+    publish(task.value("nonce", std::string()), std::move(result));
 }
 
 void TaskFront::forward_loop()
@@ -304,15 +319,15 @@ void TaskFront::forward(const Forward& item)
     const QString url = QString::fromStdString(task.callback_url);
     if (file.open(QIODevice::ReadOnly)) {
         const QByteArray content = file.readAll();
-        const std::vector<std::pair<std::string, std::string>> fields{
-            {"status", python_text(item.result["status"])},
-            {"task_id", task.task_id},
-            {"file_uuid", task.file_uuid},
-            {"message", python_text(item.result["message"])},
-            {"message_type", python_text(item.result["message_type"])},
-            {"file_path", attached.toStdString()},
-            {"file_updated", python_text(Json(updated && attached == changed))},
-            {"code", python_text(item.result["code"])}};
+        std::vector<std::pair<std::string, std::string>> fields{{"status", py_str(item.result["status"])},
+                                                                {"task_id", task.task_id},
+                                                                {"file_uuid", task.file_uuid},
+                                                                {"message", py_str(item.result["message"])}};
+        if (form_.message_type)
+            fields.emplace_back("message_type", py_str(item.result["message_type"]));
+        fields.insert(fields.end(), {{"file_path", attached.toStdString()},
+                                     {"file_updated", py_str(Json(updated && attached == changed))},
+                                     {"code", py_str(item.result["code"])}});
         const MultipartBody body =
             build_multipart(fields, task.file_name.toStdString(), content.toStdString());
         // The caller checks the body against its own secret; no account

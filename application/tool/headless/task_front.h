@@ -2,12 +2,12 @@
 // and request, "/notify" takes a worker's result; the caller learns the
 // outcome from one signed callback per task, posted by a thread of its own so
 // that no caller's endpoint holds up the server. Each task keeps its files in
-// a folder of its own, removed after its callback.
+// a folder of its own, removed after its callback. Its runner runs the tasks;
+// its form sets the differences between the current and the earlier front.
 #pragma once
 
 #include "tool/headless/headless_settings.h"
-#include "tool/headless/memory_task_queue.h"
-#include "tool/headless/worker_pool.h"
+#include "tool/headless/task_runner.h"
 
 #include <condition_variable>
 #include <deque>
@@ -26,26 +26,40 @@ struct Response;
 namespace orv::headless
 {
 
+// What sets one form of the front apart; the defaults are the current form's.
+struct FrontForm {
+    QString log_name = QStringLiteral("[MultiWorker]");
+    std::string accepted_message = "thinking"; // the answer to an accepted task
+    bool message_type = true;                  // results and callbacks carry "message_type"
+};
+
 class TaskFront
 {
   public:
-    // worker_program: the executable the pool starts with --worker; hello:
-    // what every worker is told first (configuration and folders).
+    // The current front with its pool. worker_program: the executable the
+    // pool starts with --worker; hello: what every worker is told first
+    // (configuration and folders).
     TaskFront(HeadlessSettings settings, QString worker_program, Json hello);
+    TaskFront(HeadlessSettings settings, std::unique_ptr<TaskRunner> runner, FrontForm form);
     ~TaskFront();
     TaskFront(const TaskFront&) = delete;
     TaskFront& operator=(const TaskFront&) = delete;
 
     // Binds host:port (0: an ephemeral port), serves on a thread of its own
-    // and starts the pool; returns the port. Throws when binding fails.
+    // and starts the runner; returns the port. Throws when binding fails.
     int start(const std::string& host, int port);
     // Stops taking tasks, answers every queued one with a failure callback,
-    // gives running ones until the stop limit, then ends the pool.
+    // gives running ones half the stop limit, then stops the runner and
+    // sends the callbacks left within the limit.
     void stop();
 
     // {"worker_status": {"0": "busy" | "idle", ...}, "queue_size": n}
     Json get_status() const;
     std::vector<pid_t> worker_pids() const;
+
+    TaskQueue& queue() { return runner_->queue(); }
+    // A task that cannot finish or report: its caller is told it failed.
+    void publish_failure(const Json& task, const QString& reason);
 
   private:
     struct Pending {
@@ -65,15 +79,13 @@ class TaskFront
     void on_notify(const httplib::Request& req, httplib::Response& res);
     // Hands the task's one result to the forwarder; false when it was settled.
     bool publish(const std::string& nonce, Json result);
-    void publish_failure(const Json& task, const QString& reason);
     void forward_loop();
     void forward(const Forward& item);
     void sweep_old_folders();
 
     HeadlessSettings settings_;
-    PoolOptions pool_options_;
-    MemoryTaskQueue queue_;
-    std::unique_ptr<WorkerPool> pool_;
+    FrontForm form_;
+    std::unique_ptr<TaskRunner> runner_;
     std::unique_ptr<httplib::Server> server_;
     std::thread server_thread_;
     std::thread forward_thread_;
