@@ -67,6 +67,9 @@ QVariant ExcelTableModel::headerData(int section, Qt::Orientation orientation, i
     if (role != Qt::DisplayRole)
         return {};
     const QVariantList& labels = orientation == Qt::Horizontal ? _data->columns : _data->index;
+    // A frame may carry fewer labels than rows or columns: those count from 1.
+    if (section < 0 || section >= labels.size())
+        return QAbstractTableModel::headerData(section, orientation, role);
     return QString::fromStdString(py_str(labels.at(section)));
 }
 

@@ -103,6 +103,17 @@ TEST(ExcelTableModel, ShowsAndEditsTheFrame)
     EXPECT_EQ(model.data(model.index(2, 0)), QVariant(QStringLiteral("2023.0")));
 }
 
+TEST(ExcelTableModel, SectionsWithoutALabelCountFromOne)
+{
+    auto data = frame();
+    data->index = {5};
+    data->columns = {};
+    ExcelTableModel model(data);
+    EXPECT_EQ(model.headerData(0, Qt::Vertical), QVariant(QStringLiteral("5")));
+    EXPECT_EQ(model.headerData(2, Qt::Vertical), QVariant(3));
+    EXPECT_EQ(model.headerData(1, Qt::Horizontal), QVariant(2));
+}
+
 TEST(ExcelTableModel, InsertsRowsAndColumns)
 {
     ExcelTableModel model(frame());
