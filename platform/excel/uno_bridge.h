@@ -26,6 +26,7 @@
 #include <cppuhelper/exc_hlp.hxx>
 #include <rtl/ustring.hxx>
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -87,6 +88,9 @@ struct BookState {
     // engine's key: the engine stores its own spelling ("YYYY-MM-DD") and
     // keeps a locale tag apart, while Excel reads back what was written.
     QMap<sal_Int32, QString> writtenFormats;
+    // Above zero while the run puts its own modules in or takes them out, so
+    // that change watchers do not count those edits as the workbook's.
+    mutable std::atomic<int> ownModuleEdits{0};
 };
 
 struct SheetState {

@@ -54,11 +54,26 @@ Reference<css::container::XNameContainer> vbaLibrary(const BookState& book)
     return Reference<css::container::XNameContainer>(libraries->getByName(kLibrary), UNO_QUERY_THROW);
 }
 
+// Counts the program's own module edits out of the changes that watchers of
+// the workbook see (the engine reports a module edit as a document change).
+class OwnModuleEdit
+{
+  public:
+    explicit OwnModuleEdit(const BookState& book) : book_(book) { ++book_.ownModuleEdits; }
+    ~OwnModuleEdit() { --book_.ownModuleEdits; }
+    OwnModuleEdit(const OwnModuleEdit&) = delete;
+    OwnModuleEdit& operator=(const OwnModuleEdit&) = delete;
+
+  private:
+    const BookState& book_;
+};
+
 // The library's changes run on the engine's main thread: the engine's
 // listeners of a library (such as the Basic editor it opens on a compile
 // error) update windows without taking the engine's lock.
 void insertModule(const BookState& book, const QString& name, const QString& source)
 {
+    const OwnModuleEdit own(book);
     onEngineThread(*book.app, [&] {
         const auto library = vbaLibrary(book);
         const OUString moduleName = toOU(name);
@@ -80,6 +95,7 @@ namespace
 
 void removeModule(const BookState& book, const QString& name)
 {
+    const OwnModuleEdit own(book);
     onEngineThread(*book.app, [&] {
         const auto library = vbaLibrary(book);
         const OUString moduleName = toOU(name);
@@ -128,6 +144,7 @@ std::vector<std::pair<QString, QString>> injectCompatibility(const BookState& bo
 {
     std::vector<std::pair<QString, QString>> originals;
     std::vector<std::pair<QString, QString>> classes;
+    const OwnModuleEdit own(book);
     onEngineThread(*book.app, [&] {
         const auto library = vbaLibrary(book);
         for (const auto& name : library->getElementNames()) {
@@ -166,6 +183,7 @@ std::vector<std::pair<QString, QString>> moduleSources(const BookState& book)
 
 void restoreModules(const BookState& book, const std::vector<std::pair<QString, QString>>& originals)
 {
+    const OwnModuleEdit own(book);
     onEngineThread(*book.app, [&] {
         const auto library = vbaLibrary(book);
         for (const auto& [name, source] : originals)
@@ -257,6 +275,7 @@ QVariant runProcedure(const BookState& book, const QString& procedure, const QVa
             throw engineEnded(); // nothing left to clean up
         removeModule(book, kWrapperModule);
         restoreModules(book, originals);
+        const OwnModuleEdit own(book);
         modifiable->setModified(wasModified);
         throw;
     }
@@ -267,6 +286,7 @@ QVariant runProcedure(const BookState& book, const QString& procedure, const QVa
             throw engineEnded();
         removeModule(book, kWrapperModule);
         restoreModules(book, originals);
+        const OwnModuleEdit own(book);
         modifiable->setModified(wasModified);
     } catch (...) {
         if (watchdog->fired())

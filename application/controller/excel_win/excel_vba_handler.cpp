@@ -106,6 +106,7 @@ void ExcelVBAHandler::load_workbook(const xl::Workbook& workbook_)
 {
     workbook = workbook_;
     vbacomponent.reset();
+    last_copy_.reset();
 }
 
 bool ExcelVBAHandler::holds_function(const QString& line, const QString& function_name)
@@ -151,17 +152,32 @@ Json ExcelVBAHandler::inject_and_run_vba(const QString& vba_code, const QString&
         setupLogger().error(QStringLiteral("Error Running VBA:") + text);
         return failure(text);
     }
-    std::optional<WorkbookCopy> before = WorkbookCopy::take(*workbook);
+    std::optional<WorkbookCopy> before = copy_before_run();
     const Json result = inject_run_remove(vba_code, function_name);
-    return succeeded(result) ? result : recover(result, before);
+    if (!succeeded(result))
+        return recover(result, before);
+    if (before)
+        last_copy_.emplace(std::move(*before));
+    return result;
+}
+
+std::optional<WorkbookCopy> ExcelVBAHandler::copy_before_run()
+{
+    if (last_copy_ && last_copy_->isCurrentFor(*workbook)) {
+        std::optional<WorkbookCopy> reused(std::move(last_copy_));
+        last_copy_.reset();
+        return reused;
+    }
+    last_copy_.reset();
+    return WorkbookCopy::take(*workbook);
 }
 
 Json ExcelVBAHandler::inject_run_remove(const QString& vba_code, const QString& function_name)
 {
-    const Json limit =
-        getConfig(keys::VBA_RUN_TIME_LIMIT.key, keys::VBA_RUN_TIME_LIMIT.category, DEFAULT_VBA_RUN_TIME_LIMIT);
-    const double seconds = limit.is_number() && limit.get<double>() > 0 ? limit.get<double>()
-                                                                        : DEFAULT_VBA_RUN_TIME_LIMIT;
+    const Json limit = getConfig(keys::VBA_RUN_TIME_LIMIT.key, keys::VBA_RUN_TIME_LIMIT.category,
+                                 DEFAULT_VBA_RUN_TIME_LIMIT);
+    const double seconds =
+        limit.is_number() && limit.get<double>() > 0 ? limit.get<double>() : DEFAULT_VBA_RUN_TIME_LIMIT;
     xl::vba::setRunTimeLimitMs(static_cast<int>(std::min(seconds, 86400.0) * 1000));
 
     inject_vba(vba_code, function_name);
@@ -200,7 +216,8 @@ Json ExcelVBAHandler::recover(const Json& run_result, std::optional<WorkbookCopy
             return run_result;
         }
         setupLogger().warning(QStringLiteral("VBA run stopped, workbook restored: ") + detail);
-        return failure(detail + QLatin1Char('\n') + Messages::get_message(QStringLiteral("run_code_stopped")));
+        return failure(detail + QLatin1Char('\n') +
+                       Messages::get_message(QStringLiteral("run_code_stopped")));
     } catch (const std::exception& error) {
         // The copy is the user's last good state: it stays where it is.
         copy->keep();

@@ -66,7 +66,11 @@ class ExcelVBAHandler
   private:
     enum class RunEnd { completed, time_limit, engine_lost };
     RunEnd run_end_ = RunEnd::completed;
+    std::optional<WorkbookCopy> last_copy_;
 
+    // The copy kept from the last run while the workbook has not changed
+    // since, else a fresh one.
+    std::optional<WorkbookCopy> copy_before_run();
     // Applies the time limit setting, injects, runs, and removes unless stopped.
     Json inject_run_remove(const QString& vba_code, const QString& function_name);
     // The failure after a failed run, once the workbook is back to `copy`.

@@ -21,7 +21,8 @@ WorkbookCopy::WorkbookCopy(QString path, QString fullName, QString activeSheet)
 
 WorkbookCopy::WorkbookCopy(WorkbookCopy&& other) noexcept
     : path_(std::move(other.path_)), fullName_(std::move(other.fullName_)),
-      activeSheet_(std::move(other.activeSheet_)), live_(std::move(other.live_)), kept_(other.kept_)
+      activeSheet_(std::move(other.activeSheet_)), live_(std::move(other.live_)),
+      watcher_(std::move(other.watcher_)), kept_(other.kept_)
 {
     other.kept_ = true; // the moved-from copy no longer owns the file
 }
@@ -41,13 +42,19 @@ std::optional<WorkbookCopy> WorkbookCopy::take(const xl::Workbook& workbook)
         if (suffix.isEmpty() || suffix == QLatin1String("csv"))
             suffix = QStringLiteral("xlsx");
         QDir().mkpath(TMP_FOLDER);
-        const QString path = QDir(TMP_FOLDER).absoluteFilePath(
-            QStringLiteral("before_run_%1.%2").arg(QUuid::createUuid().toString(QUuid::Id128), suffix));
+        const QString path =
+            QDir(TMP_FOLDER)
+                .absoluteFilePath(QStringLiteral("before_run_%1.%2")
+                                      .arg(QUuid::createUuid().toString(QUuid::Id128), suffix));
         const std::optional<xl::Worksheet> active = workbook.activeSheet();
+        // Watching from before the copy is written: a change in between makes
+        // the copy stale, never silently current.
+        auto watcher = std::make_unique<xl::ChangeWatcher>(workbook);
         xl::Workbook book = workbook;
         book.saveCopyAs(path);
         WorkbookCopy copy(path, workbook.fullName(), active ? active->name() : QString());
         copy.live_ = workbook;
+        copy.watcher_ = std::move(watcher);
         return copy;
     } catch (const std::exception& error) {
         setupLogger().warning(QStringLiteral("No copy of the workbook before the VBA run: ") +
@@ -70,6 +77,16 @@ xl::Workbook WorkbookCopy::restore() const
             sheet->activate();
     restored.activate();
     return restored;
+}
+
+bool WorkbookCopy::isCurrentFor(const xl::Workbook& workbook) const
+{
+    try {
+        return live_ && *live_ == workbook && workbook.fullName() == fullName_ && QFileInfo::exists(path_) &&
+               !watcher_->changed();
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 void WorkbookCopy::keep()

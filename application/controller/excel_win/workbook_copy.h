@@ -1,11 +1,14 @@
 // The whole-workbook copy taken before a generated macro runs, and the way back
-// to it when the run had to be stopped or the engine went away mid-run.
+// to it after a failed run. A copy stays usable for the next run while the
+// workbook has not changed since it was taken.
 #pragma once
 
+#include "platform/excel/change_watcher.h"
 #include "platform/excel/workbook.h"
 
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace orv
@@ -27,6 +30,9 @@ class WorkbookCopy
     // opens the copy under the workbook's own name and path with the sheet
     // that was active. Throws when a step fails.
     xl::Workbook restore() const;
+    // Whether the copy still is `workbook`'s state: taken of it, under the same
+    // name, and nothing changed since (the program's own module edits aside).
+    bool isCurrentFor(const xl::Workbook& workbook) const;
     // Leaves the copy on disk (a restore failed: it is the user's last good state).
     void keep();
 
@@ -39,6 +45,7 @@ class WorkbookCopy
     QString fullName_;
     QString activeSheet_;
     std::optional<xl::Workbook> live_;
+    std::unique_ptr<xl::ChangeWatcher> watcher_;
     bool kept_ = false;
 };
 
