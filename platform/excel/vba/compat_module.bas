@@ -923,28 +923,31 @@ End Sub
 ' Workbooks.Count: the engine closes a workbook only when the macro that
 ' closed it ends, and counts it until then.
 Private Function XlC_WorkbookCount() As Long
-    Dim docs, doc
-    docs = StarDesktop.getComponents().createEnumeration()
-    Do While docs.hasMoreElements()
-        doc = docs.nextElement()
-        If doc.supportsService("com.sun.star.sheet.SpreadsheetDocument") Then
-            If Not XlC_IsClosed(doc) Then XlC_WorkbookCount = XlC_WorkbookCount + 1
-        End If
-    Loop
+    Dim doc
+    For Each doc In XlC_SpreadsheetDocs()
+        If Not XlC_IsClosed(doc) Then XlC_WorkbookCount = XlC_WorkbookCount + 1
+    Next doc
 End Function
 
 ' Workbook.Close: remembers the document it closes.
 Private Sub XlC_Closing(book)
-    Dim docs, doc
+    Dim doc
     If XlC_ClosedBooks Is Nothing Then Set XlC_ClosedBooks = New Collection
+    For Each doc In XlC_SpreadsheetDocs()
+        If doc.getTitle() = book.Name Then XlC_ClosedBooks.Add doc
+    Next doc
+End Sub
+
+' The engine's open spreadsheet documents.
+Private Function XlC_SpreadsheetDocs() As Collection
+    Dim docs, doc, found As New Collection
     docs = StarDesktop.getComponents().createEnumeration()
     Do While docs.hasMoreElements()
         doc = docs.nextElement()
-        If doc.supportsService("com.sun.star.sheet.SpreadsheetDocument") Then
-            If doc.getTitle() = book.Name Then XlC_ClosedBooks.Add doc
-        End If
+        If doc.supportsService("com.sun.star.sheet.SpreadsheetDocument") Then found.Add doc
     Loop
-End Sub
+    Set XlC_SpreadsheetDocs = found
+End Function
 
 Private Function XlC_IsClosed(doc) As Boolean
     Dim closed
