@@ -147,6 +147,17 @@ const MemberCase kCases[] = {
      "Dim u As Range\nSet u = Union(Range(\"A1:A3\"), Range(\"C2:D2\"))\n"
      "Probe = u.Count & \" \" & u.Cells.Count & \" \" & u.Areas.Count & \" \" & u.Areas(2).Address",
      "5 5 2 $C$2:$D$2", ""},
+    {"Union_DeleteOfWholeRows",
+     "Dim u As Range, i As Long\nFor i = 1 To 6: Cells(i, 1).Value = i: Next i\n"
+     "Set u = Union(Rows(2), Rows(4))\nSet u = Union(u, Rows(5))\nu.Delete\n"
+     "Probe = Range(\"A1\").Value & Range(\"A2\").Value & Range(\"A3\").Value & \"|\" & Range(\"A4\").Value",
+     "136|", ""},
+    {"Union_DeleteOfCellsFails", "Dim u As Range\nSet u = Union(Range(\"A1\"), Range(\"C3\"))\nu.Delete",
+     "fails: Range.Delete on a multi-area range (Union)", ""},
+    {"Union_AsChartSourceFails",
+     CHART_LAYOUT "co.Chart.ChartType = xlPie\n"
+                  "co.Chart.SetSourceData Source:=Union(Range(\"A1:A4\"), Range(\"C1:C4\"))",
+     "fails: Chart.SetSourceData on a multi-area range (Union)", ""},
     {"Union_RowsAndColumnsAreTheFirstAreas",
      "Dim u As Range\nSet u = Application.Union(Range(\"A1:A3\"), Range(\"C2:D2\"))\n"
      "Probe = u.Rows.Count & \" \" & u.Columns.Count",
@@ -349,6 +360,15 @@ const MemberCase kCases[] = {
      "IsEmpty(ThisWorkbook.Worksheets(1).Range(\"A1\").Value) & \" \" & (wb.Name <> ThisWorkbook.Name)\n"
      "wb.Close SaveChanges:=False",
      "1 7 True True", ""},
+    {"Workbooks_CountAfterClose",
+     "Dim wb As Workbook, n As Long\nn = Workbooks.Count\nSet wb = Workbooks.Add\n"
+     "Probe = Application.Workbooks.Count - n\nwb.Close SaveChanges:=False\nProbe = Probe & \" \" & "
+     "(Workbooks.Count - n)",
+     "1 0", ""},
+    {"Workbooks_CountAfterCloseByName",
+     "Dim n As Long, name As String\nn = Workbooks.Count\nname = Workbooks.Add.Name\n"
+     "Workbooks(name).Close False\nProbe = Workbooks.Count - n",
+     "0", ""},
 
     // Worksheet protection.
     {"Protect_ThenUnprotect",
@@ -359,6 +379,24 @@ const MemberCase kCases[] = {
      "True False 2", "V(\"Sheet1\", \"A1\") = 2 And Not Sh(\"Sheet1\").isProtected()"},
     {"Protect_IsSaved", "Range(\"A1\").Value = 1\nActiveSheet.Protect\nProbe = ActiveSheet.ProtectContents",
      "True", "Sh(\"Sheet1\").isProtected()"},
+    {"Protect_WriteIntoLockedCellFails", "ActiveSheet.Protect Password:=\"pw\"\nRange(\"A1\").Value = 1",
+     "fails: Range.Value: A1 is on a protected sheet", ""},
+    {"Protect_FormulaInWithFails",
+     "With Worksheets(1)\n    .Protect\n    .Range(\"B1:B2\").Formula = \"=1+1\"\nEnd With",
+     "fails: Range.Formula: B1:B2 is on a protected sheet", ""},
+    {"Protect_WriteIntoUnlockedCell",
+     "Range(\"B2\").Locked = False\nActiveSheet.Protect\nRange(\"B2\").Value = 5\nProbe = "
+     "Range(\"B2\").Value",
+     "5", "V(\"Sheet1\", \"B2\") = 5 And Sh(\"Sheet1\").isProtected()"},
+    {"Protect_UserInterfaceOnlyLetsTheMacroWrite",
+     "ActiveSheet.Protect Password:=\"pw\", UserInterfaceOnly:=True\nRange(\"A1\").Value = 3\n"
+     "Probe = Range(\"A1\").Value",
+     "3", "V(\"Sheet1\", \"A1\") = 3"},
+    {"Protect_WriteAfterUnprotectOfOneSheet",
+     "Worksheets.Add.Name = "
+     "\"Other\"\nWorksheets(\"Other\").Protect\nWorksheets(\"Sheet1\").Range(\"A1\").Value "
+     "= 4\nProbe = Worksheets(\"Sheet1\").Range(\"A1\").Value",
+     "4", ""},
 
     // Comments (notes).
     {"AddComment_TextAndCount",
@@ -409,6 +447,24 @@ const MemberCase kCases[] = {
      "0 0 0", ""},
     {"WorksheetFunction_AverageOfNothingFails", "Probe = WorksheetFunction.Average(Range(\"D1:D9\"))",
      "fails: ", ""},
+
+    // Validation.Add of the kinds beside lists.
+    {"Validation_DecimalBetween",
+     "With Range(\"A1:A3\").Validation\n    .Delete\n    .Add Type:=xlValidateDecimal, "
+     "AlertStyle:=xlValidAlertStop, Operator:=xlBetween, Formula1:=\"0\", Formula2:=\"500\"\n"
+     "    .ErrorMessage = \"0 to 500\"\nEnd With\nProbe = Range(\"A2\").Validation.Formula2",
+     "500",
+     "ValidationType(\"Sheet1\", \"A3\") = 2 And Cell(\"Sheet1\", \"A1\").Validation.getOperator() = 7"},
+    {"Validation_TextLengthPositional",
+     "Range(\"B1\").Validation.Add xlValidateTextLength, xlValidAlertStop, xlLessEqual, \"5\"\nProbe = True",
+     "True",
+     "ValidationType(\"Sheet1\", \"B1\") = 5 And Cell(\"Sheet1\", \"B1\").Validation.getOperator() = 6 And "
+     "Cell(\"Sheet1\", \"B1\").Validation.getFormula1() = \"5\""},
+    {"Validation_WholeNumberGreater",
+     "Range(\"C1\").Validation.Add Type:=xlValidateWholeNumber, Operator:=xlGreater, Formula1:=\"10\"\n"
+     "Probe = True",
+     "True",
+     "ValidationType(\"Sheet1\", \"C1\") = 1 And Cell(\"Sheet1\", \"C1\").Validation.getOperator() = 3"},
 
     // Application.Transpose: a list becomes a column, a column a list, a block turns over.
     {"Transpose_MixedListIntoAColumn",

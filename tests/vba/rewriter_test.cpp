@@ -122,6 +122,27 @@ INSTANTIATE_TEST_SUITE_P(
             "ListValidationInWith",
             "Sub A()\nWith Range(\"H2\").Validation\n.Add xlValidateList, , , \"A,B\"\nEnd With\nEnd Sub",
             ": XlC_ListItems XlC_With1, \"A,B\"", "Validation list"},
+        RewriteCase{
+            "ValidationDecimal",
+            "Sub A()\nWith Range(\"E2:E9\").Validation\n.Add Type:=xlValidateDecimal, Operator:=xlBetween, "
+            "Formula1:=\"0\", Formula2:=\"500\"\nEnd With\nEnd Sub",
+            "XlC_AddValidation XlC_With1, xlValidateDecimal, Empty, xlBetween, \"0\", \"500\"",
+            "Validation.Add"},
+        RewriteCase{"WorkbooksCount", "Sub A()\nn = Application.Workbooks.Count + Workbooks.Count\nEnd Sub",
+                    "n = XlC_WorkbookCount() + XlC_WorkbookCount()", "Workbooks.Count"},
+        RewriteCase{"WorkbookClose", "Sub A()\nWorkbooks(\"a.xlsx\").Close SaveChanges:=False\nEnd Sub",
+                    "XlC_Closing Workbooks(\"a.xlsx\"): Workbooks(\"a.xlsx\").Close SaveChanges:=False",
+                    "Workbook.Close"},
+        RewriteCase{"ProtectChecksLaterWrites", "Sub A()\nWorksheets(1).Protect \"pw\"\nEnd Sub",
+                    "Worksheets(1).Protect \"pw\": XlC_Protected = True", "Worksheet.Protect"},
+        RewriteCase{"UnionDelete", "Sub A()\nSet u = Union(Rows(2), Rows(4))\nu.Delete\nEnd Sub",
+                    "XlC_DeleteAreas u", "Union"},
+        RewriteCase{
+            "UnionChartSource",
+            "Sub A()\nc.Chart.SetSourceData Source:=Union(Range(\"A1:D1\"), Range(\"A5:D5\"))\nEnd Sub",
+            "XlC_NeedOneArea \"Chart.SetSourceData\", Union(Range(\"A1:D1\"), Range(\"A5:D5\")): c.Chart."
+            "SetSourceData Source:=Union(Range(\"A1:D1\"), Range(\"A5:D5\")): XlC_FixChart c.Chart\n",
+            "Union"},
         RewriteCase{"BordersWeight", "Sub A()\nRange(\"A1:C3\").Borders.LineStyle = xlContinuous\nEnd Sub",
                     ": Range(\"A1:C3\").Borders.Weight = xlThin", "Borders.LineStyle"},
         RewriteCase{"ChartType", "Sub A()\nco.Chart.ChartType = xlColumnClustered\nEnd Sub",

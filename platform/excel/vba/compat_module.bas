@@ -48,6 +48,11 @@ Private XlC_ChartTypes As Collection
 ' at each entry of such a loop and qualifies the loop's Cells and Range with it,
 ' so the engine does not look the active sheet up at every access.
 Private XlC_ActiveSheet As Object
+' Whether the macro protected a sheet: only then are its writes checked against
+' protection (the engine's own writes ignore it), so other macros pay nothing.
+Private XlC_Protected As Boolean
+' The workbooks the macro closed (the engine keeps them until the macro ends).
+Private XlC_ClosedBooks As Collection
 ' The area a member of a multi-area range is set on.
 Private XlC_Area As Object
 ' The line Range.End reads: a row or column of one sheet, in blocks.
@@ -82,6 +87,7 @@ End Function
 
 ' Range.Formula on a block: Excel shifts relative references cell by cell.
 Private Sub XlC_SetFormula(target, formula)
+    If XlC_Protected Then XlC_NeedUnprotected target, "Range.Formula"
     If IsArray(formula) Then
         target.Formula = formula
     ElseIf target.Count = 1 Or Left(CStr(formula), 1) <> "=" Then
@@ -97,6 +103,7 @@ End Sub
 ' formula. Written for few statements and no logical operators: this runs for
 ' every cell a loop writes, and both cost much on the engine.
 Private Sub XlC_SetValue(target, value)
+    If XlC_Protected Then XlC_NeedUnprotected target, "Range.Value"
     If IsObject(value) Then
         target.Value = value
         Exit Sub
@@ -115,6 +122,15 @@ Private Sub XlC_SetValue(target, value)
         Case Else
             target.Value = value
     End Select
+End Sub
+
+' Excel refuses a write into locked cells of a protected sheet.
+Private Sub XlC_NeedUnprotected(target, construct As String)
+    Dim locked
+    If Not target.Worksheet.ProtectContents Then Exit Sub
+    locked = target.Locked
+    If IsNull(locked) Then locked = True
+    If locked Then Err.Raise 1004, , construct & ": " & target.Address(False, False) & " is on a protected sheet; unprotect the sheet first"
 End Sub
 
 Private Sub XlC_WriteError(target, value)
@@ -195,6 +211,37 @@ Private Sub XlC_ListItems(target, formula1)
     v.setFormula1(f)
     cells.Validation = v
 End Sub
+
+' Validation.Add of a kind the engine's own Add refuses (decimal, date, time,
+' text length, custom): Excel's type, alert and operator numbers become the
+' engine's, set on the cells' validation over its API.
+Private Sub XlC_AddValidation(target, validationType, Optional alertStyle, Optional operator, Optional formula1, Optional formula2)
+    Dim cells, v, condition As Long
+    condition = 7
+    If XlC_Given(operator) Then condition = Choose(CLng(operator), 7, 8, 1, 2, 3, 5, 4, 6)
+    cells = XlC_Uno(target)
+    v = cells.Validation
+    v.Type = Choose(CLng(validationType) + 1, 0, 1, 2, 6, 3, 4, 5, 7)
+    v.setOperator(condition)
+    If XlC_Given(alertStyle) Then v.ErrorAlertStyle = CLng(alertStyle) - 1
+    If XlC_Given(formula1) Then v.setFormula1(XlC_ValidationFormula(formula1))
+    If XlC_Given(formula2) Then v.setFormula2(XlC_ValidationFormula(formula2))
+    v.ShowErrorMessage = True
+    v.IgnoreBlankCells = True
+    cells.Validation = v
+End Sub
+
+' An argument the call gave: not left out, not passed as Empty.
+Private Function XlC_Given(Optional value) As Boolean
+    If IsMissing(value) Then Exit Function
+    XlC_Given = Not IsEmpty(value)
+End Function
+
+' A validation bound as the engine takes it: a formula without its "=".
+Private Function XlC_ValidationFormula(value) As String
+    XlC_ValidationFormula = CStr(value)
+    If Left(XlC_ValidationFormula, 1) = "=" Then XlC_ValidationFormula = Mid(XlC_ValidationFormula, 2)
+End Function
 
 ' Worksheet.Tab.Color: VBA colours are red + 256 green + 65536 blue; the engine's are RGB.
 Private Sub XlC_SetTabColor(sheet, color)
@@ -829,6 +876,21 @@ End Sub
 
 ' ---- Multi-area ranges ------------------------------------------------------------
 
+' Range.Delete on a multi-area range: whole rows go as with EntireRow.Delete;
+' the engine cannot shift the cells of several areas as Excel does.
+Private Sub XlC_DeleteAreas(target)
+    Dim area
+    For Each area In target.Areas
+        If area.Columns.Count <> area.Worksheet.Columns.Count Then Err.Raise 1004, , "Range.Delete on a multi-area range (Union) of cells that are not whole rows is not supported on this engine"
+    Next area
+    XlC_DeleteRows target
+End Sub
+
+' A member the engine cannot take a multi-area range for.
+Private Sub XlC_NeedOneArea(construct As String, target)
+    If target.Areas.Count > 1 Then Err.Raise 1004, , construct & " on a multi-area range (Union) is not supported on this engine"
+End Sub
+
 ' U.EntireRow.Delete: the rows of every area, each once, from the bottom up.
 Private Sub XlC_DeleteRows(target)
     Dim area, first As Long, last As Long, r As Long, n As Long, marked() As Boolean, rows
@@ -855,6 +917,48 @@ Private Sub XlC_DeleteRows(target)
         r = r - n
     Loop
 End Sub
+
+' ---- Workbooks -----------------------------------------------------------------
+
+' Workbooks.Count: the engine closes a workbook only when the macro that
+' closed it ends, and counts it until then.
+Private Function XlC_WorkbookCount() As Long
+    Dim doc
+    For Each doc In XlC_SpreadsheetDocs()
+        If Not XlC_IsClosed(doc) Then XlC_WorkbookCount = XlC_WorkbookCount + 1
+    Next doc
+End Function
+
+' Workbook.Close: remembers the document it closes.
+Private Sub XlC_Closing(book)
+    Dim doc
+    If XlC_ClosedBooks Is Nothing Then Set XlC_ClosedBooks = New Collection
+    For Each doc In XlC_SpreadsheetDocs()
+        If doc.getTitle() = book.Name Then XlC_ClosedBooks.Add doc
+    Next doc
+End Sub
+
+' The engine's open spreadsheet documents.
+Private Function XlC_SpreadsheetDocs() As Collection
+    Dim docs, doc, found As New Collection
+    docs = StarDesktop.getComponents().createEnumeration()
+    Do While docs.hasMoreElements()
+        doc = docs.nextElement()
+        If doc.supportsService("com.sun.star.sheet.SpreadsheetDocument") Then found.Add doc
+    Loop
+    Set XlC_SpreadsheetDocs = found
+End Function
+
+Private Function XlC_IsClosed(doc) As Boolean
+    Dim closed
+    If XlC_ClosedBooks Is Nothing Then Exit Function
+    For Each closed In XlC_ClosedBooks
+        If EqualUnoObjects(closed, doc) Then
+            XlC_IsClosed = True
+            Exit Function
+        End If
+    Next closed
+End Function
 
 ' ---- Window ---------------------------------------------------------------------
 

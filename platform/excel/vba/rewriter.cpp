@@ -6,6 +6,7 @@
 #include "platform/excel/vba/stable_loops.h"
 #include "platform/excel/vba/statements.h"
 
+#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -457,14 +458,22 @@ class Rewriter
         return true;
     }
 
-    // U.EntireRow.Delete: each row once, from the bottom up.
+    // U.EntireRow.Delete: each row once, from the bottom up; U.Delete likewise
+    // when every area is whole rows.
     bool rewriteUnionCall(const Statement& s)
     {
         const int head = unionHeadEnd(s, 0);
-        if (head < 0 || head + 4 != size(s) || !isOp(s, head, ".") || !isWord(s, head + 1, "EntireRow") ||
-            !isOp(s, head + 2, ".") || !isWord(s, head + 3, "Delete"))
+        if (head < 0 || !isOp(s, head, "."))
             return false;
-        replace(s, 0, size(s), QStringLiteral("XlC_DeleteRows %1").arg(text(s, 0, head).trimmed()));
+        const bool entireRows = head + 4 == size(s) && isWord(s, head + 1, "EntireRow") &&
+                                isOp(s, head + 2, ".") && isWord(s, head + 3, "Delete");
+        const bool areas = head + 2 == size(s) && isWord(s, head + 1, "Delete");
+        if (!entireRows && !areas)
+            return false;
+        replace(s, 0, size(s),
+                QStringLiteral("%1 %2").arg(entireRows ? QStringLiteral("XlC_DeleteRows")
+                                                       : QStringLiteral("XlC_DeleteAreas"),
+                                            text(s, 0, head).trimmed()));
         constructs_.insert(QStringLiteral("Union"));
         return true;
     }
@@ -519,6 +528,16 @@ class Rewriter
                                 QStringLiteral("XlC_DataLabels %1, %2, True").arg(chart->object, index));
                         constructs_.insert(QStringLiteral("Series.DataLabels"));
                     }
+                }
+            }
+            if (k > target && t.is("Workbooks") && isOp(s, k + 1, ".") && isWord(s, k + 2, "Count") &&
+                !isOp(s, k + 3, "(")) {
+                // The engine still counts a workbook the macro closed.
+                const bool application = isWord(s, k - 2, "Application") && isOp(s, k - 1, ".");
+                if (application ? !isOp(s, k - 3, ".") : !isOp(s, k - 1, ".")) {
+                    replace(s, application ? k - 2 : k, k + 3, QStringLiteral("XlC_WorkbookCount()"));
+                    constructs_.insert(QStringLiteral("Workbooks.Count"));
+                    continue;
                 }
             }
             if (k > target) {
@@ -1459,14 +1478,69 @@ class Rewriter
         return args;
     }
 
+    // Index of `method` when the statement is a call of it on a member chain
+    // ("X.Y.method args" or ".method args" in a With block), or -1.
+    int methodCall(const Statement& s, const char* method) const
+    {
+        int k = 1;
+        while (k < size(s) && !(isWord(s, k, method) && isOp(s, k - 1, ".")))
+            ++k;
+        if (k >= size(s) || (k > 1 && chainStart(s, k - 1) != 0) || isOp(s, k + 1, ".") ||
+            isOp(s, k + 1, "="))
+            return -1;
+        return k;
+    }
+
+    // X.Protect: the engine's own writes ignore protection, so from here on the
+    // compatibility writes check it (Excel lets a macro write only with
+    // UserInterfaceOnly:=True).
+    bool rewriteProtect(const Statement& s)
+    {
+        const int k = methodCall(s, "Protect");
+        if (k < 0)
+            return false;
+        const QString macroMayWrite = arguments(s, k + 1).get(QStringLiteral("UserInterfaceOnly"), 4);
+        if (macroMayWrite.compare(QLatin1String("True"), Qt::CaseInsensitive) != 0) {
+            out_[s.tokens[size(s) - 1]] += QStringLiteral(": XlC_Protected = True");
+            constructs_.insert(QStringLiteral("Worksheet.Protect"));
+        }
+        return true;
+    }
+
+    // X.Close of a workbook: the engine closes it only when the macro ends, so
+    // the compatibility code remembers it for Workbooks.Count. A window's Close
+    // is left alone.
+    bool rewriteWorkbookClose(const Statement& s)
+    {
+        const int k = methodCall(s, "Close");
+        if (k < 0)
+            return false;
+        const QString book = objectText(s, 0, k - 1);
+        if (book.isEmpty() || book.contains(QLatin1String("Window"), Qt::CaseInsensitive))
+            return false;
+        out_[s.tokens[0]].prepend(QStringLiteral("XlC_Closing %1: ").arg(book));
+        constructs_.insert(QStringLiteral("Workbook.Close"));
+        return true;
+    }
+
     void rewriteCall(const Statement& s)
     {
-        if (rewriteUnionCall(s))
+        if (rewriteUnionCall(s) || rewriteProtect(s) || rewriteWorkbookClose(s))
             return;
         // After SetSourceData the engine resets the orientation too.
         for (int k = 0; k < size(s); ++k) {
             if (isWord(s, k, "SetSourceData") && isOp(s, k - 1, ".") && !isOp(s, k + 1, ".")) {
                 const QString chart = objectText(s, 0, k - 1);
+                const QString source = arguments(s, k + 1).get(QStringLiteral("Source"), 0);
+                static const QRegularExpression unionCall(
+                    QStringLiteral("^(Application\\s*\\.\\s*)?Union\\s*\\("),
+                    QRegularExpression::CaseInsensitiveOption);
+                if (unionCall.match(source).hasMatch() || isUnionName(s.procedure, source)) {
+                    // The engine fails on a multi-area source with a message that names nothing.
+                    out_[s.tokens[0]].prepend(
+                        QStringLiteral("XlC_NeedOneArea \"Chart.SetSourceData\", %1: ").arg(source));
+                    constructs_.insert(QStringLiteral("Union"));
+                }
                 if (!chart.isEmpty()) {
                     out_[s.tokens[size(s) - 1]] += QStringLiteral(": XlC_FixChart %1").arg(chart);
                     constructs_.insert(QStringLiteral("Chart.ChartType"));
@@ -1512,8 +1586,7 @@ class Rewriter
         if (add < 0 && !inValidationWith)
             return;
         const int argsFrom = inValidationWith ? 2 : add + 3;
-        bool list = false;
-        QString formula1;
+        QString kind, formula1;
         int position = 0;
         for (int k = argsFrom; k < size(s); ++k) {
             const int comma = [&] {
@@ -1525,18 +1598,43 @@ class Rewriter
             const QString value = text(s, named ? k + 2 : k, comma).trimmed();
             if ((named && name.compare(QLatin1String("Type"), Qt::CaseInsensitive) == 0) ||
                 (!named && position == 0))
-                list = value.compare(QLatin1String("xlValidateList"), Qt::CaseInsensitive) == 0 ||
-                       value == QLatin1String("3");
+                kind = value.toLower();
             if ((named && name.compare(QLatin1String("Formula1"), Qt::CaseInsensitive) == 0) ||
                 (!named && position == 3))
                 formula1 = value;
             ++position;
             k = comma;
         }
+        const QString range = inValidationWith
+                                  ? withStack_.back().chopped(QStringLiteral(".Validation").size())
+                                  : objectText(s, 0, add - 1);
+        // Kinds the engine's own Add throws on, naming nothing: decimal, date,
+        // time, text length, custom, input only.
+        static const QStringList otherKinds = {QStringLiteral("xlvalidatedecimal"),
+                                               QStringLiteral("xlvalidatedate"),
+                                               QStringLiteral("xlvalidatetime"),
+                                               QStringLiteral("xlvalidatetextlength"),
+                                               QStringLiteral("xlvalidatecustom"),
+                                               QStringLiteral("xlvalidateinputonly"),
+                                               QStringLiteral("0"),
+                                               QStringLiteral("2"),
+                                               QStringLiteral("4"),
+                                               QStringLiteral("5"),
+                                               QStringLiteral("6"),
+                                               QStringLiteral("7")};
+        if (otherKinds.contains(kind)) {
+            const QStringList values = arguments(s, argsFrom)
+                                           .inOrder({QStringLiteral("Type"), QStringLiteral("AlertStyle"),
+                                                     QStringLiteral("Operator"), QStringLiteral("Formula1"),
+                                                     QStringLiteral("Formula2")});
+            replace(s, 0, size(s),
+                    QStringLiteral("XlC_AddValidation %1, %2").arg(range, values.join(QStringLiteral(", "))));
+            constructs_.insert(QStringLiteral("Validation.Add"));
+            return;
+        }
+        const bool list = kind == QLatin1String("xlvalidatelist") || kind == QLatin1String("3");
         if (!list || formula1.isEmpty())
             return;
-        QString range = inValidationWith ? withStack_.back().chopped(QStringLiteral(".Validation").size())
-                                         : objectText(s, 0, add - 1);
         out_[s.tokens[size(s) - 1]] += QStringLiteral(": XlC_ListItems %1, %2").arg(range, formula1);
         constructs_.insert(QStringLiteral("Validation list"));
     }

@@ -1,6 +1,7 @@
 ' Request: Total each city's shipping costs in row 21 and show them in a pie chart with value labels.
 ' Category: charts
 ' Workbook: vba_shipping.xlsx
+' Expect failure: Chart.SetSourceData on a multi-area range
 ' Check: ChartCount("Sheet1") = 1
 ' Check: V("Sheet1","B21") = 19978
 ' Check: FirstSeriesLabelled("Sheet1")
