@@ -268,17 +268,35 @@ Function BarInfo(sheetName, address) As String
               ends(0).getType() & ":" & ends(0).getFormula() & ";" & ends(1).getType() & ":" & ends(1).getFormula()
 End Function
 
-' The active sheet's panes: "frozen <rows>x<columns>", "split" or "none".
+' The active sheet's panes as the saved file states them (what Excel reads):
+' "frozen <rows>x<columns>", "split" or "none". The engine's own view of a
+' reopened file derives the split from pixels and is a row off at some zooms.
 Function Panes() As String
-    Dim view
-    view = ThisComponent.CurrentController
-    If view.hasFrozenPanes() Then
-        Panes = "frozen " & view.getSplitRow() & "x" & view.getSplitColumn()
-    ElseIf view.getIsWindowSplit() Then
+    Dim zip, text, pane As String, at As Long
+    zip = createUnoService("com.sun.star.packages.zip.ZipFileAccess")
+    zip.initialize(Array(ThisComponent.getURL()))
+    text = createUnoService("com.sun.star.io.TextInputStream")
+    text.setInputStream(zip.getByName("xl/worksheets/sheet" & _
+        (ThisComponent.CurrentController.ActiveSheet.getRangeAddress().Sheet + 1) & ".xml"))
+    text.setEncoding("UTF-8")
+    pane = text.readString(Array(), False)
+    at = InStr(pane, "<pane ")
+    If at = 0 Then
+        Panes = "none"
+        Exit Function
+    End If
+    pane = Mid(pane, at, InStr(at, pane, ">") - at)
+    If InStr(pane, "state=""frozen""") = 0 Then
         Panes = "split"
     Else
-        Panes = "none"
+        Panes = "frozen " & PaneAttribute(pane, "ySplit") & "x" & PaneAttribute(pane, "xSplit")
     End If
+End Function
+
+Private Function PaneAttribute(pane As String, name As String) As Long
+    Dim at As Long
+    at = InStr(pane, " " & name & "=""")
+    If at > 0 Then PaneAttribute = CLng(Val(Mid(pane, at + Len(name) + 3)))
 End Function
 
 ' Whether the sheet has its own filter (tables' filters are not the sheet's).

@@ -35,6 +35,9 @@ std::ostream& operator<<(std::ostream& out, const MemberCase& c)
     "Range(\"A1:G1\").Value = 1: Range(\"A3:C3\").Value = 1: Range(\"E3\").Value = 1\n"                      \
     "Range(\"B5:B9\").Value = 1: Range(\"B12\").Value = 1: Range(\"H30\").Formula = \"=\"\"\"\"\"\n"
 
+// Rows of 13.8 points, as in many saved workbooks, at a zoom.
+#define ZOOM_LAYOUT(zoom) "Rows(\"1:60\").RowHeight = 13.8\nActiveWindow.Zoom = " #zoom "\n"
+
 // A list with a filterable first column: a, b, a, c, a under the header.
 #define FILTER_LAYOUT                                                                                        \
     "Range(\"A1:B1\").Value = Array(\"Name\", \"N\")\n"                                                      \
@@ -124,6 +127,23 @@ const MemberCase kCases[] = {
      "False", "Panes() = \"none\""},
     {"FreezePanes_AtTopLeftCellFails", "Range(\"A1\").Select\nActiveWindow.FreezePanes = True",
      "fails: Window.FreezePanes", ""},
+    // Away from 100 % the engine's own freeze lands a row short on 13.8-point rows.
+    {"FreezePanes_AtZoom75",
+     ZOOM_LAYOUT(75) "Range(\"C4\").Select\nActiveWindow.FreezePanes = True\n"
+     "Probe = ActiveWindow.SplitRow & \"x\" & ActiveWindow.SplitColumn",
+     "3x2", "Panes() = \"frozen 3x2\""},
+    {"FreezePanes_AtSplitAtZoom75",
+     ZOOM_LAYOUT(75) "With ActiveWindow\n    .SplitColumn = 2\n    .SplitRow = 3\n    .FreezePanes = True\n"
+     "    Probe = .SplitRow & \"x\" & .SplitColumn\nEnd With",
+     "3x2", "Panes() = \"frozen 3x2\""},
+    {"FreezePanes_SplitRowMovesFrozenSplitAtZoom50",
+     ZOOM_LAYOUT(50) "Range(\"B2\").Select\nActiveWindow.FreezePanes = True\nActiveWindow.SplitRow = 5\n"
+     "Probe = ActiveWindow.SplitRow & \"x\" & ActiveWindow.SplitColumn",
+     "5x1", "Panes() = \"frozen 5x1\""},
+    {"FreezePanes_KeepsSelectionAndActiveCell",
+     "Range(\"B2:D5\").Select\nRange(\"D3\").Activate\nActiveWindow.FreezePanes = True\n"
+     "Probe = Selection.Address & \" \" & ActiveCell.Address",
+     "$B$2:$D$5 $D$3", "Panes() = \"frozen 2x3\""},
 
     // Worksheet.AutoFilterMode = False takes the filter away and shows its rows.
     {"AutoFilterMode_FalseShowsHiddenRows",
@@ -418,13 +438,10 @@ const MemberCase kCases[] = {
      "ActiveWindow.Zoom = 85\nActiveWindow.DisplayGridlines = False\n"
      "Probe = ActiveWindow.Zoom & \" \" & ActiveWindow.DisplayGridlines",
      "85 False", ""},
-    {"Window_ZoomOfFrozenPanesFails",
-     "Range(\"B2\").Select\nWith ActiveWindow\n    .FreezePanes = True\n    .Zoom = 90\nEnd With",
-     "fails: Window.Zoom", ""},
-    {"Window_ZoomBeforeFreezing",
-     "ActiveWindow.Zoom = 90\nRange(\"B2\").Select\nActiveWindow.FreezePanes = True\nProbe = "
-     "ActiveWindow.Zoom",
-     "90", "Panes() = \"frozen 1x1\""},
+    {"Window_ZoomOfFrozenPanesKeepsTheFreeze",
+     ZOOM_LAYOUT(100) "Range(\"B2\").Select\nWith ActiveWindow\n    .FreezePanes = True\n    .Zoom = 90\n"
+     "    Probe = .Zoom & \" \" & .SplitRow & \"x\" & .SplitColumn\nEnd With",
+     "90 1x1", "Panes() = \"frozen 1x1\""},
     {"Window_ScrollRow",
      "ActiveWindow.ScrollRow = 10\nActiveWindow.ScrollColumn = 3\n"
      "Probe = ActiveWindow.ScrollRow & \" \" & ActiveWindow.ScrollColumn",

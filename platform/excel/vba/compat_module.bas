@@ -970,40 +970,72 @@ Private Sub XlC_FreezePanes(window, freeze)
     view = ThisComponent.CurrentController
     If Not CBool(freeze) Then
         window.FreezePanes = False
-        Exit Sub
+    ElseIf view.getIsWindowSplit() Then
+        XlC_FreezeCounts window, XlC_SplitCount(window, True), XlC_SplitCount(window, False)
+    ElseIf Not view.hasFrozenPanes() Then
+        Set cell = window.ActiveCell
+        rows = cell.Row - window.ScrollRow
+        columns = cell.Column - window.ScrollColumn
+        If rows < 0 Or columns < 0 Or (rows = 0 And columns = 0) Then
+            Err.Raise 1004, , "Window.FreezePanes: the active cell " & cell.Address(False, False) & " is not below or right of the window's first visible cell"
+        End If
+        XlC_FreezeCounts window, rows, columns
     End If
-    If view.getIsWindowSplit() Or view.hasFrozenPanes() Then
-        window.FreezePanes = True
-        Exit Sub
-    End If
-    Set cell = window.ActiveCell
-    rows = cell.Row - window.ScrollRow
-    columns = cell.Column - window.ScrollColumn
-    If rows < 0 Or columns < 0 Or (rows = 0 And columns = 0) Then
-        Err.Raise 1004, , "Window.FreezePanes: the active cell " & cell.Address(False, False) & " is not below or right of the window's first visible cell"
-    End If
-    view.freezeAtPosition(columns, rows)
-End Sub
-
-' Window.Zoom: on a frozen window the engine moves the split with the zoom and
-' saves it elsewhere than Excel would: refused there.
-Private Sub XlC_Zoom(window, value)
-    If ThisComponent.CurrentController.hasFrozenPanes() Then Err.Raise 1004, , "Window.Zoom on a window with frozen panes is not supported on this engine: the frozen panes would move"
-    window.Zoom = value
 End Sub
 
 ' Window.SplitRow/SplitColumn: a frozen window stays frozen at the new split.
 Private Sub XlC_SplitAt(window, isRow As Boolean, count)
-    Dim view
-    view = ThisComponent.CurrentController
-    If view.hasFrozenPanes() Then
-        If isRow Then view.freezeAtPosition(view.getSplitColumn(), CLng(count)) Else view.freezeAtPosition(CLng(count), view.getSplitRow())
+    If Not ThisComponent.CurrentController.hasFrozenPanes() Then
+        If isRow Then window.SplitRow = count Else window.SplitColumn = count
     ElseIf isRow Then
-        window.SplitRow = count
+        XlC_FreezeCounts window, CLng(count), XlC_SplitCount(window, False)
     Else
-        window.SplitColumn = count
+        XlC_FreezeCounts window, XlC_SplitCount(window, True), CLng(count)
     End If
 End Sub
+
+' Freezes the given rows and columns, counted from the first row and column of
+' the window's top-left pane, replacing any split or freeze. The engine's
+' freezeAtPosition goes through screen pixels and freezes a row short at some
+' zooms; its Freeze Panes command freezes at the cell cursor, in cells.
+Private Sub XlC_FreezeCounts(window, rows As Long, columns As Long)
+    Dim view, pane, keep, firstRow As Long, firstColumn As Long, moved As Boolean
+    view = ThisComponent.CurrentController
+    pane = view.getByIndex(0)
+    firstRow = pane.getFirstVisibleRow()
+    firstColumn = pane.getFirstVisibleColumn()
+    view.splitAtPosition(0, 0)
+    window.ScrollRow = firstRow + 1
+    window.ScrollColumn = firstColumn + 1
+    If rows = 0 And columns = 0 Then Exit Sub
+    ' The cursor moves only when it is elsewhere: the selection and its active
+    ' cell stay as the macro left them.
+    moved = window.ActiveCell.Row <> firstRow + rows + 1 Or window.ActiveCell.Column <> firstColumn + columns + 1
+    If moved Then
+        keep = view.getSelection()
+        view.select(view.ActiveSheet.getCellByPosition(firstColumn + columns, firstRow + rows))
+    End If
+    createUnoService("com.sun.star.frame.DispatchHelper").executeDispatch(view.Frame, ".uno:FreezePanes", "", 0, Array())
+    If moved Then view.select(keep)
+    If Not view.hasFrozenPanes() Then Err.Raise 1004, , "Window.FreezePanes: the engine did not freeze the panes"
+End Sub
+
+' Window.SplitRow/SplitColumn read: a split or frozen window's counts come from
+' its top-left pane, which holds exactly those rows and columns; the engine's
+' own reading goes through pixels.
+Private Function XlC_SplitCount(window, isRow As Boolean) As Long
+    Dim view, first, last, visible
+    view = ThisComponent.CurrentController
+    If Not (view.hasFrozenPanes() Or view.getIsWindowSplit()) Then Exit Function
+    first = view.getByIndex(0)
+    last = view.getByIndex(view.getCount() - 1)
+    visible = first.getVisibleRange()
+    If isRow Then
+        If last.getFirstVisibleRow() > first.getFirstVisibleRow() Then XlC_SplitCount = visible.EndRow - visible.StartRow + 1
+    ElseIf last.getFirstVisibleColumn() > first.getFirstVisibleColumn() Then
+        XlC_SplitCount = visible.EndColumn - visible.StartColumn + 1
+    End If
+End Function
 
 ' ---- AutoFilter -----------------------------------------------------------------
 

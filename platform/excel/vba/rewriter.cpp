@@ -768,8 +768,14 @@ class Rewriter
     // Whether the "." at `dot` starts a member of the With object.
     bool isLeadingDot(const Statement& s, int dot) const
     {
-        return !(isOp(s, dot - 1, ")") ||
-                 (dot >= 1 && (tok(s, dot - 1).isWord() || tok(s, dot - 1).kind == TokenKind::BracketName)));
+        if (dot < 1)
+            return true;
+        const Token& before = tok(s, dot - 1);
+        if (isOp(s, dot - 1, ")") || before.kind == TokenKind::BracketName || before.kind == TokenKind::Identifier)
+            return false;
+        // A keyword starts the expression ("If .SplitRow", "And .Count") unless it
+        // is itself a member ("Sheets(1).Next.Name") or Me.
+        return before.kind != TokenKind::Keyword || (!before.is("Me") && !isOp(s, dot - 2, "."));
     }
 
     // Whether the chain ending just before the "." at `dot` is a colour-scale
@@ -1037,6 +1043,7 @@ class Rewriter
             return;
         }
         rewriteChartPlaceReadsInWith(s);
+        rewriteSplitCountReads(s);
         if (first.is("Next") || first.is("Loop") || first.is("Wend")) {
             // Loops check the run's time limit, so a loop that never ends is stopped.
             // Counted inline (a call costs much on the engine); own lines, so that
@@ -1144,6 +1151,25 @@ class Rewriter
             }
     }
 
+    // Window.SplitRow/SplitColumn reads: the engine reads a frozen split through
+    // pixels, a row off at some zooms.
+    void rewriteSplitCountReads(const Statement& s)
+    {
+        for (int k = std::max(assignmentEnd(s), 0) + 1; k < size(s); ++k) {
+            if (!(isWord(s, k, "SplitRow") || isWord(s, k, "SplitColumn")) || !isOp(s, k - 1, ".") ||
+                isOp(s, k + 1, "("))
+                continue;
+            const auto window = ownerOf(s, k - 1);
+            if (!window || !window->object.endsWith(QLatin1String("Window"), Qt::CaseInsensitive))
+                continue;
+            replace(s, window->start, k + 1,
+                    QStringLiteral("XlC_SplitCount(%1, %2)")
+                        .arg(window->object,
+                             isWord(s, k, "SplitRow") ? QStringLiteral("True") : QStringLiteral("False")));
+            constructs_.insert(QStringLiteral("Window.FreezePanes"));
+        }
+    }
+
     // The object part of a member chain: a leading "." refers to the With object,
     // and an empty chain (only the member's own dot) is the With object itself.
     QString objectText(const Statement& s, int from, int to) const
@@ -1217,15 +1243,6 @@ class Rewriter
                         .arg(formula ? QStringLiteral("XlC_SetFormula") : QStringLiteral("XlC_SetValue"),
                              object, rhs));
             constructs_.insert(formula ? QStringLiteral("Range.Formula") : QStringLiteral("Range.Value"));
-            return;
-        }
-        if (member && isWord(s, last, "Zoom") && !isOp(s, last - 2, ")")) {
-            // A zoom moves a frozen split on the engine; in Excel it stays at its cell.
-            const QString window = objectText(s, at, last - 1);
-            if (window.endsWith(QLatin1String("Window"), Qt::CaseInsensitive)) {
-                replace(s, 0, size(s), QStringLiteral("XlC_Zoom %1, %2").arg(window, rhs));
-                constructs_.insert(QStringLiteral("Window.Zoom"));
-            }
             return;
         }
         if (member && (isWord(s, last, "FreezePanes") || isWord(s, last, "SplitRow") ||

@@ -1,7 +1,6 @@
 ' Request: Freeze the top row and the customer column, and zoom to 90%.
 ' Category: windows
 ' Workbook: vba_shipping.xlsx
-' Expect failure: Window.Zoom
 ' Check: Panes() = "frozen 1x1"
 Sub Main()
     ActiveSheet.Range("B2").Select
