@@ -13,6 +13,7 @@
 
 #include <com/sun/star/beans/PropertyValue.hpp>
 #include <com/sun/star/beans/XPropertySet.hpp>
+#include <com/sun/star/container/XNameContainer.hpp>
 #include <com/sun/star/frame/XComponentLoader.hpp>
 #include <com/sun/star/frame/XDesktop2.hpp>
 #include <com/sun/star/frame/XModel.hpp>
@@ -83,6 +84,9 @@ struct BookState {
     bool readOnly = false;          // loaded read-only: saved only under another path
     QStringList sheetsNotKept;      // sheets of the file the engine dropped at load
     mutable bool vbaMode = false;   // VBA compatibility switched on (set where a macro is put in)
+    // The document's "Standard" Basic library once looked up: finding it again
+    // costs several calls into the engine, and a document keeps its library.
+    mutable Reference<css::container::XNameContainer> vbaLibrary;
     QMap<QString, int> chartStyles; // Excel's ChartStyle numbers by "<sheet>!<chart>"
     // Number-format codes as written through Range.NumberFormat, by the
     // engine's key: the engine stores its own spelling ("YYYY-MM-DD") and

@@ -42,6 +42,8 @@ const QString kWrapperModule = QStringLiteral("XlRunWrapper");
 
 Reference<css::container::XNameContainer> vbaLibrary(const BookState& book)
 {
+    if (book.vbaLibrary.is())
+        return book.vbaLibrary;
     Reference<css::script::XLibraryContainer> libraries(
         getProp<Reference<css::uno::XInterface>>(book.model, "BasicLibraries"), UNO_QUERY_THROW);
     Reference<css::script::vba::XVBACompatibility> compatibility(libraries, UNO_QUERY);
@@ -51,7 +53,8 @@ Reference<css::container::XNameContainer> vbaLibrary(const BookState& book)
     if (!libraries->hasByName(kLibrary))
         libraries->createLibrary(kLibrary);
     libraries->loadLibrary(kLibrary);
-    return Reference<css::container::XNameContainer>(libraries->getByName(kLibrary), UNO_QUERY_THROW);
+    book.vbaLibrary.set(libraries->getByName(kLibrary), UNO_QUERY_THROW);
+    return book.vbaLibrary;
 }
 
 // Counts the program's own module edits out of the changes that watchers of
