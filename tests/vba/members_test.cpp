@@ -140,6 +140,10 @@ const MemberCase kCases[] = {
      ZOOM_LAYOUT(50) "Range(\"B2\").Select\nActiveWindow.FreezePanes = True\nActiveWindow.SplitRow = 5\n"
      "Probe = ActiveWindow.SplitRow & \"x\" & ActiveWindow.SplitColumn",
      "5x1", "Panes() = \"frozen 5x1\""},
+    {"FreezePanes_BelowScrolledRows",
+     ZOOM_LAYOUT(90) "ActiveWindow.ScrollRow = 10\nRange(\"B12\").Select\nActiveWindow.FreezePanes = True\n"
+     "Probe = ActiveWindow.SplitRow & \"x\" & ActiveWindow.SplitColumn",
+     "2x1", "Panes() = \"frozen 2x1\""},
     {"FreezePanes_KeepsSelectionAndActiveCell",
      "Range(\"B2:D5\").Select\nRange(\"D3\").Activate\nActiveWindow.FreezePanes = True\n"
      "Probe = Selection.Address & \" \" & ActiveCell.Address",
