@@ -86,7 +86,7 @@ class AgentWindowHeights : public AgentWindowTest, public ::testing::WithParamIn
 {
 };
 
-TEST_P(AgentWindowHeights, GrowWithTheRowsAndSelectTheFirst)
+TEST_P(AgentWindowHeights, GrowWithTheRowsAndLeaveTheChoiceToTheUser)
 {
     const HeightCase c = GetParam();
     popup->update_commands(commands(c.rows));
@@ -95,9 +95,10 @@ TEST_P(AgentWindowHeights, GrowWithTheRowsAndSelectTheFirst)
     EXPECT_EQ(list->height(), c.list_height);
     EXPECT_EQ(popup->height(), c.window_height);
     EXPECT_EQ(popup->width(), 300);
-    EXPECT_EQ(list->currentRow(), c.rows > 0 ? 0 : -1);
+    // An offer only: nothing is current or selected until the arrow keys move in.
+    EXPECT_EQ(list->currentRow(), -1);
+    EXPECT_TRUE(list->selectedItems().isEmpty());
     if (c.rows > 0) {
-        EXPECT_TRUE(list->item(0)->isSelected());
         EXPECT_EQ(list->item(c.rows - 1)->data(Qt::UserRole).toString(),
                   QStringLiteral("Text %1").arg(c.rows - 1));
     }
@@ -154,8 +155,11 @@ TEST_F(AgentWindowTest, ChatInputKeysMoveChooseAndCloseWithoutTypingOrLosingFocu
     QListWidget* list = popup->agent_list();
 
     QTest::keyClick(input, Qt::Key_Up);
+    EXPECT_EQ(list->currentRow(), -1) << "Up does not move into the rows";
+    QTest::keyClick(input, Qt::Key_Down);
     EXPECT_EQ(list->currentRow(), 0);
-    for (int i = 0; i < 4; ++i)
+    EXPECT_TRUE(list->item(0)->isSelected());
+    for (int i = 0; i < 3; ++i)
         QTest::keyClick(input, Qt::Key_Down);
     EXPECT_EQ(list->currentRow(), 2);
     QTest::keyClick(input, Qt::Key_Up);
@@ -180,16 +184,23 @@ TEST_F(AgentWindowTest, ChatInputKeysMoveChooseAndCloseWithoutTypingOrLosingFocu
     EXPECT_EQ(input->toPlainText(), QStringLiteral("\nab\n"));
 }
 
-TEST_F(AgentWindowTest, ReturnWithoutACurrentRowDoesNothing)
+// A Return the user did not aim at the pop-up is the input's (the chat sends).
+class ReturnWithoutAChosenRow : public AgentWindowTest, public ::testing::WithParamInterface<int>
+{
+};
+
+TEST_P(ReturnWithoutAChosenRow, GoesToTheInput)
 {
     test::Recorder<QString> chosen(popup, &AgentWindow::agent_selected);
-    popup->update_commands(Json::array());
+    popup->update_commands(commands(GetParam()));
     popup->show_at_position(chat.mapToGlobal(QPoint(0, 100)));
     QTest::keyClick(input, Qt::Key_Return);
     EXPECT_TRUE(chosen.values.empty());
-    EXPECT_TRUE(popup->isVisible());
-    EXPECT_TRUE(input->toPlainText().isEmpty());
+    EXPECT_EQ(input->toPlainText(), QStringLiteral("\n"));
+    EXPECT_TRUE(input->hasFocus());
 }
+
+INSTANTIATE_TEST_SUITE_P(Rows, ReturnWithoutAChosenRow, ::testing::Values(0, 1, 3));
 
 TEST_F(AgentWindowTest, AClickedRowHandsBackItsTextAndHides)
 {

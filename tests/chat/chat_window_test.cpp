@@ -6,12 +6,17 @@
 #include "support/gui_test_base.h"
 
 #include "app_config/config_store.h"
+#include "controller/window_ops/operation_handler.h"
 #include "data/agent_object/app_agent.h"
 #include "data/agent_object/bookmarks.h"
 #include "data/registered_objects/registered_objects.h"
+#include "data/window_object/messages.h"
+#include "tool/utility/link_markers.h"
 #include "ui/agent/agent_window.h"
 #include "ui/chat/ai_chat_window.h"
 #include "ui/chat/chat_text_edit.h"
+#include "ui/chat/chat_window_text.h"
+#include "ui/chat/hover_fade_widget.h"
 #include "ui/chat/in_app_links.h"
 #include "ui/chat/message_widget.h"
 #include "ui/widgets/icon_toggle_switch.h"
@@ -25,6 +30,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalSpy>
+#include <QTextBlock>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QToolButton>
@@ -50,6 +57,26 @@ QString text_of(const Json& value)
 {
     return QString::fromStdString(value.get<std::string>());
 }
+
+// The program's English texts for the life of the guard.
+class EnglishTexts
+{
+  public:
+    EnglishTexts()
+    {
+        EXPECT_TRUE(translator.load(QStringLiteral(ORV_LANG_DIR "/translate_en.qm")));
+        QCoreApplication::installTranslator(&translator);
+        QCoreApplication::processEvents(); // the posted language change
+    }
+    ~EnglishTexts()
+    {
+        QCoreApplication::removeTranslator(&translator);
+        QCoreApplication::processEvents();
+    }
+
+  private:
+    QTranslator translator;
+};
 
 class ChatWindowTest : public GuiTest
 {
@@ -273,6 +300,7 @@ TEST_F(ChatWindowTest, TheModeSwitchDecidesTheOperationAndThePlaceholder)
 
 TEST_F(ChatWindowTest, ToggleModeMovesEveryIndicatorAtOnce)
 {
+    open_workbook(); // without one the box says why it is closed, in either mode
     auto* action_button = find<QToolButton>(window.get(), QStringLiteral("actionModeButton"));
     auto* think_button = find<QToolButton>(window.get(), QStringLiteral("thinkModeButton"));
     window->toggle_mode(QStringLiteral("think"));
@@ -373,6 +401,159 @@ INSTANTIATE_TEST_SUITE_P(
                       }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(ChatWindowTest, ARefusedRequestLeavesNoTraceAndKeepsItsText)
+{
+    open_workbook();
+    host.refuse = true; // as the main window refuses while another operation ends
+    say(QStringLiteral("first"));
+    EXPECT_TRUE(bubbles().empty());
+    EXPECT_TRUE(host.history().empty());
+    EXPECT_FALSE(chat_area()->isVisible());
+    EXPECT_EQ(input->toPlainText(), QStringLiteral("first"));
+
+    host.refuse = false;
+    QTest::keyClick(input, Qt::Key_Return);
+    answer(QStringLiteral("done"));
+    host.refuse = true;
+    say(QStringLiteral("second"));
+    EXPECT_EQ(bubble_texts(), (QStringList{"first", "done"}));
+    EXPECT_EQ(history_texts(), bubble_texts());
+    EXPECT_EQ(input->toPlainText(), QStringLiteral("second"));
+
+    // A retry sends what went out, never the refused words.
+    host.refuse = false;
+    emit bubbles()[1]->retryClicked();
+    EXPECT_EQ(host.triggers.back().second["user_input"], "first");
+}
+
+TEST_F(ChatWindowTest, WhileAnOperationRunsNothingIsSentAndTheTextWaits)
+{
+    open_workbook();
+    auto* send = find<QPushButton>(window.get(), QStringLiteral("sendButton"));
+    OperationHandler* handler = host.orchestrator();
+    emit handler->task_finished_changed(false);
+    EXPECT_FALSE(send->isEnabled());
+    EXPECT_TRUE(input->isEnabled()) << "the next request can be typed meanwhile";
+    QTest::keyClicks(input, QStringLiteral("next question"));
+    QTest::keyClick(input, Qt::Key_Return);
+    click(send);
+    EXPECT_TRUE(host.triggers.empty());
+    EXPECT_TRUE(bubbles().empty());
+    EXPECT_TRUE(host.history().empty());
+    EXPECT_EQ(input->toPlainText(), QStringLiteral("next question"));
+    chat_screenshot(window.get(), QStringLiteral("operation_running"));
+
+    emit handler->task_finished_changed(true);
+    EXPECT_TRUE(send->isEnabled());
+    QTest::keyClick(input, Qt::Key_Return);
+    ASSERT_EQ(host.triggers.size(), 1u);
+    EXPECT_EQ(host.triggers[0].second["user_input"], "next question");
+}
+
+TEST_F(ChatWindowTest, WithoutAWorkbookTheBoxIsVisiblyClosedAndSaysWhy)
+{
+    EnglishTexts english;
+    auto* send = find<QPushButton>(window.get(), QStringLiteral("sendButton"));
+    EXPECT_FALSE(input->isEnabled());
+    EXPECT_FALSE(send->isEnabled());
+    EXPECT_EQ(input->placeholderText(),
+              QStringLiteral("Open or create a workbook first, then type your request here."));
+    const QColor closed = input->grab().toImage().pixelColor(3, 3);
+    chat_screenshot(window.get(), QStringLiteral("no_workbook"));
+
+    open_workbook();
+    EXPECT_NE(input->grab().toImage().pixelColor(3, 3), closed) << "an open box looks different";
+    EXPECT_EQ(input->placeholderText(), chat_text("input_hint_action_mode"));
+    window->refresh_widget(QStringLiteral("file_close"));
+    EXPECT_EQ(input->placeholderText(),
+              QStringLiteral("Open or create a workbook first, then type your request here."));
+}
+
+TEST_F(ChatWindowTest, AClickAnywhereOnTheInputWindowTypesIntoTheBox)
+{
+    open_workbook();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    auto* input_window = find<QWidget>(window.get(), QStringLiteral("chatInputWindow"));
+    // Below the box, between the buttons of the row.
+    const QPoint gap(input_window->width() / 2, input_window->height() - 4);
+    ASSERT_EQ(input_window->childAt(gap), nullptr);
+    window->setFocus();
+    ASSERT_FALSE(input->hasFocus());
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      input_window->mapTo(window.get(), gap));
+    EXPECT_TRUE(input->hasFocus());
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("abc"));
+    EXPECT_EQ(input->toPlainText(), QStringLiteral("abc"));
+}
+
+namespace
+{
+
+struct OriginCase {
+    const char* name;
+    const char* sender;
+    TextOrigin origin;
+    bool keeps_link;
+};
+
+class MessageOrigin : public ChatWindowTest, public ::testing::WithParamInterface<OriginCase>
+{
+};
+
+// Where the first in-app link of a bubble is drawn (viewport coordinates); none without one.
+std::optional<QPoint> link_position(QTextBrowser* content)
+{
+    for (QTextBlock block = content->document()->begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().isAnchor()) {
+                QTextCursor cursor(content->document());
+                cursor.setPosition(it.fragment().position() + 1);
+                return content->cursorRect(cursor).center();
+            }
+    return std::nullopt;
+}
+
+} // namespace
+
+TEST_P(MessageOrigin, DecidesWhetherTheProgramsLinkStays)
+{
+    EnglishTexts english;
+    const OriginCase& c = GetParam();
+    open_workbook();
+    const QString link = QStringLiteral("vesk://window/check_spell_continue");
+    // The stopped spelling check's message, as the review posts it.
+    ChatMessage message = chat_message(
+        QString::fromLatin1(c.sender),
+        set_link_in_message(Messages::get_message(QStringLiteral("check_spell_stored"))
+                                .replace(QStringLiteral("【VAR1】"), QStringLiteral("3")),
+                            link));
+    message.origin = c.origin;
+    window->add_message(message);
+    QTest::qWait(150); // laid out and scrolled
+    QTextBrowser* content = bubbles().back()->content();
+    EXPECT_TRUE(content->toPlainText().contains(QStringLiteral("Continue the check")));
+
+    const std::optional<QPoint> at = link_position(content);
+    ASSERT_EQ(at.has_value(), c.keeps_link);
+    if (!c.keeps_link)
+        return;
+    chat_screenshot(window.get(), QStringLiteral("spelling_stopped"));
+    EXPECT_EQ(content->anchorAt(*at), link);
+    QSignalSpy clicked(content, &QTextBrowser::anchorClicked);
+    QTest::mouseClick(content->viewport(), Qt::LeftButton, Qt::NoModifier, *at);
+    ASSERT_EQ(clicked.count(), 1);
+    EXPECT_EQ(clicked[0][0].toUrl(), QUrl(link));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AIChatWindow, MessageOrigin,
+    ::testing::Values(OriginCase{"program_speaking_as_ai", "ai", TextOrigin::Program, true},
+                      OriginCase{"program_note", "sys", TextOrigin::Program, true},
+                      OriginCase{"service_answer", "ai", TextOrigin::Service, false},
+                      OriginCase{"service_words_in_a_note", "system", TextOrigin::Service, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(ChatWindowTest, AnAnswerForAPlaceBeyondTheEndGoesToTheEnd)
 {
     open_workbook();
@@ -469,13 +650,51 @@ TEST_F(ChatWindowTest, AClickDuringTheThinkRetrySendsInTheClickedModeAndTheModeS
     EXPECT_TRUE(mode_switcher()->isChecked());
 }
 
-TEST_F(ChatWindowTest, EditPutsTheBubblesTextIntoTheInput)
+namespace
 {
+
+struct EditCase {
+    const char* name;
+    QString draft;
+    int draft_cursor; // where the user left the cursor in the draft
+    QString expected;
+};
+
+class EditBubble : public ChatWindowTest, public ::testing::WithParamInterface<EditCase>
+{
+};
+
+} // namespace
+
+TEST_P(EditBubble, AddsTheBubblesTextUnderTheDraftWithTheCursorAtTheEnd)
+{
+    const EditCase& c = GetParam();
     open_workbook();
     say(QStringLiteral("first try"));
-    emit bubbles()[0]->editRequested(QStringLiteral("first try"));
-    EXPECT_EQ(input->toPlainText(), QStringLiteral("first try"));
+    input->setPlainText(c.draft);
+    QTextCursor cursor = input->textCursor();
+    cursor.setPosition(c.draft_cursor);
+    input->setTextCursor(cursor);
+
+    MessageWidget* bubble = bubbles()[0];
+    bubble->button_container()->fade_in();
+    click(find<QToolButton>(bubble, QStringLiteral("editButton")));
+    EXPECT_EQ(input->toPlainText(), c.expected);
+    EXPECT_EQ(input->textCursor().position(), c.expected.size());
+    EXPECT_TRUE(input->hasFocus());
+    EXPECT_TRUE(host.triggers.size() == 1u) << "editing sends nothing";
+    // Typing goes on at the end.
+    QTest::keyClicks(input, QStringLiteral(" again"));
+    EXPECT_EQ(input->toPlainText(), c.expected + QStringLiteral(" again"));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    AIChatWindow, EditBubble,
+    ::testing::Values(EditCase{"empty_box", {}, 0, QStringLiteral("first try")},
+                      EditCase{"draft_kept", QStringLiteral("abc"), 1, QStringLiteral("abc\nfirst try")},
+                      EditCase{"two_line_draft", QStringLiteral("one\ntwo"), 0,
+                               QStringLiteral("one\ntwo\nfirst try")}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 namespace
 {
@@ -493,7 +712,9 @@ class Suggestions : public ChatWindowTest
         registered_objects::appAgent = std::make_shared<AppAgent>(
             Json{{"Calc",
                   {{{"name", "Sum"}, {"text", "Total of [column] by [group]"}, {"keywords", {"sum"}}},
-                   {{"name", "Average"}, {"text", "Average of [column]"}, {"keywords", {"sum", "avg"}}}}}});
+                   {{"name", "Average"}, {"text", "Average of [column]"}, {"keywords", {"sum", "avg"}}}}},
+                 {"Format",
+                  {{{"name", "Bold header"}, {"text", "Make the header row bold"}, {"keywords", {"bold"}}}}}});
         open_workbook();
         input->setFocus();
     }
@@ -532,6 +753,36 @@ TEST_F(Suggestions, AKeywordShowsThePopupUnderTheCursorAndReturnPutsTheCommandIn
     EXPECT_EQ(input->textCursor().selectedText(), QStringLiteral("column"));
     EXPECT_FALSE(popup()->isVisible());
     EXPECT_TRUE(host.triggers.empty()) << "choosing a command sends nothing";
+}
+
+TEST_F(Suggestions, ReturnSendsWhatWasTypedUnlessTheArrowKeysMovedIntoThePopup)
+{
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    input->setFocus();
+    QTest::keyClicks(input, QStringLiteral("make the header row bold"));
+    ASSERT_NE(popup(), nullptr);
+    ASSERT_TRUE(popup()->isVisible());
+    // The pop-up only offers: the box keeps the focus, and no row is chosen.
+    EXPECT_TRUE(input->hasFocus());
+    EXPECT_EQ(QApplication::activeWindow(), window.get());
+    EXPECT_EQ(popup()->agent_list()->currentRow(), -1);
+    chat_screenshot(popup(), QStringLiteral("suggestion_offered"));
+
+    QTest::keyClick(input, Qt::Key_Return);
+    ASSERT_EQ(host.triggers.size(), 1u);
+    EXPECT_EQ(host.triggers[0].second["user_input"], "make the header row bold");
+    EXPECT_EQ(bubble_texts(), QStringList{QStringLiteral("make the header row bold")});
+    EXPECT_TRUE(input->toPlainText().isEmpty());
+    EXPECT_FALSE(popup()->isVisible());
+
+    // Moving into the pop-up and back out with Escape: Return sends again.
+    QTest::keyClicks(input, QStringLiteral("please sum"));
+    QTest::keyClick(input, Qt::Key_Down);
+    QTest::keyClick(input, Qt::Key_Escape);
+    QTest::keyClick(input, Qt::Key_Return);
+    ASSERT_EQ(host.triggers.size(), 2u);
+    EXPECT_EQ(host.triggers[1].second["user_input"], "please sum");
 }
 
 TEST_F(Suggestions, EscapeShiftReturnAndTypingOnDecideWhetherThePopupStays)

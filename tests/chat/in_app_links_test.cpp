@@ -125,7 +125,9 @@ const char* const mixed_links =
     "<a href=\"https://example.test/help\">help</a>";
 
 struct ShownCase {
+    const char* name;
     const char* sender;
+    bool program_text;
     QStringList anchors;
 };
 
@@ -133,21 +135,27 @@ class ShownLinks : public GuiTest, public ::testing::WithParamInterface<ShownCas
 {
 };
 
-TEST_P(ShownLinks, KeepOnlyWhatTheSenderMayCarry)
+TEST_P(ShownLinks, KeepOnlyWhatTheTextsAuthorMayCarry)
 {
+    const Json options = GetParam().program_text ? Json{{"origin", "program"}} : Json::object();
     MessageWidget widget(QString::fromLatin1(GetParam().sender), QString::fromLatin1(mixed_links),
-                         QStringLiteral("left"));
+                         QStringLiteral("left"), {}, nullptr, 450, 450, nullptr, options);
     EXPECT_EQ(anchors_of(widget.content()->document()), GetParam().anchors);
     EXPECT_EQ(widget.content()->toPlainText(), QStringLiteral("Saved. Save the report write help"))
         << "the words of a removed link stay";
 }
 
-INSTANTIATE_TEST_SUITE_P(Senders, ShownLinks,
-                         ::testing::Values(ShownCase{"ai", {"https://example.test/help"}},
-                                           ShownCase{"llm", {"https://example.test/help"}},
-                                           ShownCase{"sys",
-                                                     {"vesk://main/save_report?request_id=r-1",
-                                                      "https://example.test/help"}}));
+// Who wrote the text decides, not the sender shown.
+INSTANTIATE_TEST_SUITE_P(
+    Origins, ShownLinks,
+    ::testing::Values(
+        ShownCase{"service_answer", "ai", false, {"https://example.test/help"}},
+        ShownCase{"service_answer_llm", "llm", false, {"https://example.test/help"}},
+        ShownCase{"service_words_in_a_note", "system", false, {"https://example.test/help"}},
+        ShownCase{"program_note", "sys", true, {"vesk://main/save_report?request_id=r-1", "https://example.test/help"}},
+        ShownCase{"program_speaking_as_ai", "ai", true,
+                  {"vesk://main/save_report?request_id=r-1", "https://example.test/help"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RemoveRefusedLinks, LeavesNoLinkLookBehind)
 {

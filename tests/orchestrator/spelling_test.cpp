@@ -125,6 +125,7 @@ TEST_F(SpellingTest, StoppedReviewResumesOnTheSameCellsAndSkipsEditedOnes)
     ASSERT_FALSE(window->messages.empty());
     const ChatMessage stop_message = window->messages.back();
     EXPECT_EQ(stop_message.sender, QStringLiteral("ai"));
+    EXPECT_EQ(stop_message.origin, TextOrigin::Program) << "its continue link must stay";
     QString stored_text = Messages::get_message(QStringLiteral("check_spell_stored"));
     stored_text.replace(QStringLiteral("【VAR1】"), QStringLiteral("1")); // cells after the one stopped at
     EXPECT_EQ(stop_message.message,

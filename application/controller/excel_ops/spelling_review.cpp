@@ -70,6 +70,7 @@ void SpellingReview::store_rest(SpellRemainder plan, std::size_t entry, std::siz
     ChatMessage message;
     message.sender = QStringLiteral("ai");
     message.message = set_link_in_message(text, CONTINUE_LINK);
+    message.origin = TextOrigin::Program; // its link continues the check
     port_.add_chat_message(message);
 }
 

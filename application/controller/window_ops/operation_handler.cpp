@@ -189,6 +189,9 @@ void OperationHandler::chat(const QString& sender, const QString& message, std::
     ChatMessage bubble;
     bubble.sender = sender;
     bubble.message = message;
+    // The orchestrator speaks as "ai" only with the service's words; its own
+    // notes ("sys") escape whatever of the service's text they quote.
+    bubble.origin = sender == QLatin1String("ai") ? TextOrigin::Service : TextOrigin::Program;
     if (avatar)
         bubble.avatar = QStringList{*avatar};
     bubble.request_id = std::move(request_id);

@@ -18,6 +18,11 @@ class QObject;
 namespace orv
 {
 
+// Who wrote a message's text. Trust follows it, whatever role the bubble
+// speaks in: the program's own texts keep the in-app links it makes, the
+// service's words lose every in-app link.
+enum class TextOrigin { Service, Program };
+
 // One chat bubble as a caller asks for it.
 struct ChatMessage {
     QString sender; // "sys" / "system" for the program's notes, "ai" / "llm" for the service's words
@@ -33,6 +38,7 @@ struct ChatMessage {
     QString method;
     QString link;
     std::optional<int> seq;
+    TextOrigin origin = TextOrigin::Service; // untrusted unless the program says it wrote the text
 };
 
 // One question. The three confirmation types show the shared confirmation

@@ -43,6 +43,10 @@
         <source>send_message</source>
         <translation>Send</translation>
     </message>
+    <message>
+        <source>open_workbook_first</source>
+        <translation>Open or create a workbook first, then type your request here.</translation>
+    </message>
 </context>
 <context>
     <name>ExcelMessages</name>

@@ -43,6 +43,10 @@
         <source>send_message</source>
         <translation>送信</translation>
     </message>
+    <message>
+        <source>open_workbook_first</source>
+        <translation>先にブックを開くか新規作成してから、ここに依頼を入力してください。</translation>
+    </message>
 </context>
 <context>
     <name>ExcelMessages</name>

@@ -43,6 +43,10 @@
         <source>send_message</source>
         <translation>发送</translation>
     </message>
+    <message>
+        <source>open_workbook_first</source>
+        <translation>请先打开或新建一个工作簿，再在这里输入请求。</translation>
+    </message>
 </context>
 <context>
     <name>ExcelMessages</name>

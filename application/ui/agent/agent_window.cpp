@@ -122,10 +122,8 @@ void AgentWindow::update_commands(const Json& commands)
         agent_list_->addItem(item);
         agent_list_->setItemWidget(item, make_row(command));
     }
-    if (agent_list_->count() > 0) {
-        agent_list_->setCurrentRow(0);
-        agent_list_->item(0)->setSelected(true);
-    }
+    // The rows are an offer: Return keeps sending until the arrow keys move in.
+    agent_list_->setCurrentRow(-1);
 }
 
 void AgentWindow::show_at_position(QPoint pos)
@@ -161,10 +159,9 @@ bool AgentWindow::handle_key(int key, Qt::KeyboardModifiers modifiers)
         hide();
         return true;
     case Qt::Key_Return:
-        if (modifiers != Qt::NoModifier)
+        if (modifiers != Qt::NoModifier || !agent_list_->currentItem())
             return false;
-        if (QListWidgetItem* item = agent_list_->currentItem())
-            on_agent_selected(item);
+        on_agent_selected(agent_list_->currentItem());
         return true;
     default:
         return false;

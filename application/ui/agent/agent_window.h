@@ -1,7 +1,9 @@
 // The command suggestion pop-up under the chat input's cursor: one row per
 // matching command (name in bold, then its text). It never takes the focus;
 // the chat input keeps typing and forwards Up, Down, Escape and Return here
-// through handle_key. Made and owned by the chat window; GUI thread only.
+// through handle_key. It only offers: no row is current until the user moves
+// into it with the arrow keys, so Return still sends what was typed. Made and
+// owned by the chat window; GUI thread only.
 #pragma once
 
 #include "app_config/json.h"
@@ -27,17 +29,18 @@ class AgentWindow final : public QWidget
     explicit AgentWindow(QWidget* parent = nullptr);
 
     // One row per record ({"name", "text", ...}) in order; the heights grow
-    // to show every row; row 0 becomes current. Does not show the window.
+    // to show every row; no row is current. Does not show the window.
     void update_commands(const Json& commands);
     // Top-left corner at pos (global), pulled into the available area of the
     // screen that holds pos, then shown and raised.
     void show_at_position(QPoint pos);
 
-    // The chat input's keys while the pop-up is visible: Up and Down move the
-    // current row, Escape hides, Return without modifiers emits the current
-    // row's command text and hides. True when the key is the pop-up's (also
-    // when it changed nothing); false for every other key, Return with a
-    // modifier and the keypad's Enter.
+    // The chat input's keys while the pop-up is visible: Down moves into the
+    // rows and down, Up moves up within them, Escape hides, Return without
+    // modifiers emits the current row's command text and hides. True when the
+    // key is the pop-up's (also when it changed nothing); false for every
+    // other key, Return while no row is current (the input sends), Return
+    // with a modifier and the keypad's Enter.
     bool handle_key(int key, Qt::KeyboardModifiers modifiers);
 
     // Rows: each item's Qt::UserRole data is the command's text.

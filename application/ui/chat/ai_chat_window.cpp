@@ -3,6 +3,8 @@
 #include "app_config/config_keys.h"
 #include "app_config/config_store.h"
 #include "app_config/logger.h"
+#include "controller/window_ops/operation_handler.h"
+#include "ui/chat/chat_host.h"
 #include "ui/chat/chat_text_edit.h"
 #include "ui/chat/chat_window_text.h"
 
@@ -70,6 +72,15 @@ AIChatWindow::AIChatWindow(QWidget* parent, ChatHost& host, double window_width,
     DELIMITERS_REGEX = word_delimiters(options.fallback_delimiters);
     init_ui();
     setFocusPolicy(Qt::StrongFocus);
+    // Nothing is sent while an operation runs: the request would be refused.
+    if (OperationHandler* handler = host.orchestrator()) {
+        operation_running = !handler->is_task_finished();
+        connect(handler, &OperationHandler::task_finished_changed, this, [this](bool finished) {
+            operation_running = !finished;
+            update_input_state();
+        });
+    }
+    update_input_state();
 }
 
 void AIChatWindow::init_ui()
@@ -118,8 +129,9 @@ void AIChatWindow::init_ui()
     const QMargins margins = contentsMargins();
     _input_margins_height = margins.top() + margins.bottom();
     doc_height = 0;
-    input_box->setEnabled(false);
-    input_box->setStyleSheet(QStringLiteral("border: 0px; padding: 5px; background: #f8f8f8;"));
+    // Disabled, the box looks it; its placeholder then says why.
+    input_box->setStyleSheet(QStringLiteral("QTextEdit { border: 0px; padding: 5px; background: #f8f8f8; }"
+                                            "QTextEdit:disabled { background: #ececec; }"));
 
     add_buttons_to_input_window();
     set_placeholder();
@@ -134,6 +146,9 @@ void AIChatWindow::init_ui()
 
     chat_input_window->setFixedWidth(int(window_width));
     chat_input_window->setFixedHeight(int(window_height));
+    // A click anywhere on the input window, the row under the box included, types into the box.
+    chat_input_window->setFocusPolicy(Qt::ClickFocus);
+    chat_input_window->setFocusProxy(input_box);
     chat_area->hide();
 }
 
@@ -185,11 +200,18 @@ void AIChatWindow::adjust_chat_area_height(bool is_remove)
 
 void AIChatWindow::refresh_widget(const QString& status)
 {
-    if (status == QLatin1String("file_open") || status == QLatin1String("file_close")) {
-        const bool open = status == QLatin1String("file_open");
-        input_box->setEnabled(open);
-        send_button->setEnabled(open);
-    }
+    if (status != QLatin1String("file_open") && status != QLatin1String("file_close"))
+        return;
+    workbook_open = status == QLatin1String("file_open");
+    update_input_state();
+}
+
+void AIChatWindow::update_input_state()
+{
+    // While an operation runs the user may go on typing the next request.
+    input_box->setEnabled(workbook_open);
+    send_button->setEnabled(may_send());
+    set_placeholder();
 }
 
 void AIChatWindow::changeEvent(QEvent* event)

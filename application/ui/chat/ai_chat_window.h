@@ -49,8 +49,6 @@ struct ChatWindowOptions {
     // Word delimiters when the configuration has none (or an invalid one);
     // none: no command completion then.
     std::optional<QString> fallback_delimiters = QStringLiteral("\\s+");
-    // Editing a bubble adds its text under what the box holds; false: replaces it.
-    bool edit_appends = false;
     ChatInputOptions input;
     BubbleOptions bubble;
 };
@@ -67,7 +65,8 @@ class AIChatWindow : public QWidget, public BubbleHost
     // ---- frame and sizing
     void adjust_input_height();
     void adjust_chat_area_height(bool is_remove = false);
-    // "file_open" enables the input and the send button, "file_close" disables them.
+    // "file_open" enables the input and the send button, "file_close" disables
+    // them and the box says why; other statuses change nothing.
     void refresh_widget(const QString& status = QStringLiteral("file_open"));
 
     // ---- modes
@@ -82,9 +81,11 @@ class AIChatWindow : public QWidget, public BubbleHost
     void trigger_operation(const QString& name, const Json& kwargs) override;
 
     // ---- conversation
+    // Sends the box's text while a workbook is open and no operation runs; a
+    // request the host refuses leaves no bubble and keeps the text in the box.
     void send_message();
     // Adds one bubble and its history entry; avatar_path empty: the chat logo.
-    void add_message(const ChatMessage& message, const QString& avatar_path = {});
+    MessageWidget* add_message(const ChatMessage& message, const QString& avatar_path = {});
     void handle_like(MessageWidget* message_widget);
     void handle_dislike(MessageWidget* message_widget);
     void handle_retry(MessageWidget* message_widget);
@@ -123,6 +124,12 @@ class AIChatWindow : public QWidget, public BubbleHost
     void file_feedback(MessageWidget* message_widget, bool is_like);
     void place_agent_window();
     void edit_text(const QString& text);
+    // Takes the bubble and its history entry out; false when it is not in the chat.
+    bool remove_bubble(MessageWidget* message_widget);
+    // The input box, the send button and the box's hint follow the workbook and
+    // the running operation.
+    void update_input_state();
+    bool may_send() const { return workbook_open && !operation_running; }
 
     ChatHost& host;
     ChatWindowOptions options;
@@ -136,6 +143,8 @@ class AIChatWindow : public QWidget, public BubbleHost
     // None: no command completion.
     std::optional<QRegularExpression> DELIMITERS_REGEX;
     QString last_input_text;
+    bool workbook_open = false;
+    bool operation_running = false; // the orchestrator's task is under way
 
     QScrollArea* chat_area = nullptr;
     QWidget* chat_widget = nullptr;

@@ -4,6 +4,7 @@
 
 #include "controller/window_ops/operation_handler.h"
 #include "data/window_object/app_avatar.h"
+#include "ui/agent/agent_window.h"
 #include "ui/chat/chat_host.h"
 #include "ui/chat/chat_text_edit.h"
 #include "ui/chat/chat_window_text.h"
@@ -55,25 +56,38 @@ void AIChatWindow::send_message()
 {
     const QString user_input = input_box->toPlainText();
     const QString trimmed = user_input.trimmed();
-    if (trimmed.isEmpty())
+    if (trimmed.isEmpty() || !may_send())
         return;
+    if (agent_window)
+        agent_window->hide();
     ChatMessage message;
     message.sender = QStringLiteral("user");
     message.message = trimmed;
     message.align = QStringLiteral("right");
-    add_message(message, USER_AVATAR ? USER_AVATAR->path : QString());
+    MessageWidget* bubble = add_message(message, USER_AVATAR ? USER_AVATAR->path : QString());
     input_box->clear();
     adjust_input_height();
     // The bubble and the emptied box are painted before the request starts;
     // typing waits until then.
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     // The request carries the text as typed; the bubble holds it trimmed.
-    host.trigger_operation(ai_mode == QLatin1String("action") ? QStringLiteral("ai_action")
-                                                              : QStringLiteral("ai_think"),
-                           Json{{"user_input", user_input.toStdString()}});
+    if (host.trigger_operation(ai_mode == QLatin1String("action") ? QStringLiteral("ai_action")
+                                                                  : QStringLiteral("ai_think"),
+                               Json{{"user_input", user_input.toStdString()}}))
+        return;
+    // Refused: the request never left, so no bubble or history entry may
+    // claim it did (a retry would send it later), and the words wait in the box.
+    remove_bubble(bubble);
+    if (chat_layout->count() == 0)
+        chat_area->hide();
+    else
+        adjust_chat_area_height();
+    input_box->setPlainText(user_input);
+    input_box->moveCursor(QTextCursor::End);
+    adjust_input_height();
 }
 
-void AIChatWindow::add_message(const ChatMessage& message, const QString& avatar_path)
+MessageWidget* AIChatWindow::add_message(const ChatMessage& message, const QString& avatar_path)
 {
     if (!chat_area->isVisible())
         chat_area->show();
@@ -85,6 +99,8 @@ void AIChatWindow::add_message(const ChatMessage& message, const QString& avatar
         bubble_options["request_id"] = message.request_id->toStdString();
     if (!message.method.isEmpty())
         bubble_options["method"] = message.method.toStdString();
+    if (message.origin == TextOrigin::Program)
+        bubble_options["origin"] = "program";
     auto* bubble =
         new MessageWidget(message.sender, message.message, message.align, avatar, this, int(window_width),
                           int(_chat_area_maxheight), message.table_data, bubble_options, options.bubble);
@@ -120,18 +136,32 @@ void AIChatWindow::add_message(const ChatMessage& message, const QString& avatar
     QTimer::singleShot(100, chat_area, [this] {
         chat_area->verticalScrollBar()->setValue(chat_area->verticalScrollBar()->maximum());
     });
+    return bubble;
 }
 
 void AIChatWindow::edit_text(const QString& text)
 {
-    // Plain text: a bubble's words never become markup in the box.
+    // Under the draft, never over it; plain text: a bubble's words never
+    // become markup in the box.
     const QString typed = input_box->toPlainText();
-    input_box->setPlainText(options.edit_appends && !typed.isEmpty() ? typed + QLatin1Char('\n') + text
-                                                                     : text);
+    input_box->setPlainText(typed.isEmpty() ? text : typed + QLatin1Char('\n') + text);
     input_box->setFocus();
-    if (options.edit_appends)
-        input_box->moveCursor(QTextCursor::End);
+    input_box->moveCursor(QTextCursor::End);
     adjust_input_height();
+}
+
+bool AIChatWindow::remove_bubble(MessageWidget* message_widget)
+{
+    const int index = chat_layout->indexOf(message_widget);
+    if (index < 0)
+        return false;
+    chat_layout->removeWidget(message_widget);
+    message_widget->hide();
+    message_widget->setParent(nullptr);
+    message_widget->deleteLater();
+    if (OperationHandler* handler = host.orchestrator())
+        handler->remove_chat_entry(std::size_t(index));
+    return true;
 }
 
 MessageWidget* AIChatWindow::bubble_at(int index) const
@@ -183,15 +213,8 @@ void AIChatWindow::handle_retry(MessageWidget* message_widget)
         return;
     // Found again by the bubble itself: the request may already have added a
     // system message.
-    const int index = chat_layout->indexOf(message_widget);
-    if (index < 0)
-        return;
-    chat_layout->removeWidget(message_widget);
-    message_widget->hide();
-    message_widget->setParent(nullptr);
-    message_widget->deleteLater();
-    handler->remove_chat_entry(std::size_t(index));
-    adjust_chat_area_height(true);
+    if (remove_bubble(message_widget))
+        adjust_chat_area_height(true);
 }
 
 void AIChatWindow::retry_with_mode(const Json& operation, const QString& /*mode*/)

@@ -123,7 +123,6 @@ void AIChatWindow::add_buttons_to_input_window()
     connect(send_button, &QPushButton::clicked, this, [this] { send_message(); });
     send_button->setFixedSize(button_height, button_height);
     send_button->setStyleSheet(QStringLiteral("QPushButton { border: none; padding: 0px; }"));
-    send_button->setEnabled(false);
 
     auto* bottom_layout = new QHBoxLayout;
     bottom_layout->setSpacing(1);
@@ -158,8 +157,9 @@ void AIChatWindow::retranslate()
 
 void AIChatWindow::set_placeholder()
 {
-    input_box->setPlaceholderText(
-        chat_text(ai_mode == QLatin1String("action") ? "input_hint_action_mode" : "input_hint_think_mode"));
+    input_box->setPlaceholderText(chat_text(!workbook_open                       ? "open_workbook_first"
+                                            : ai_mode == QLatin1String("action") ? "input_hint_action_mode"
+                                                                                 : "input_hint_think_mode"));
 }
 
 void AIChatWindow::mode_switch(bool is_action)

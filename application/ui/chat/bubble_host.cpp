@@ -15,6 +15,7 @@ void post_chat_note(const QString& message)
     note.sender = QStringLiteral("sys");
     note.message = message;
     note.align = QStringLiteral("left");
+    note.origin = TextOrigin::Program;
     port->add_chat_message(note);
 }
 

@@ -2,8 +2,9 @@
 // through the chat window, Shift+Return breaks the line, pastes and drops
 // arrive as plain text (unless its options keep their formatting); placeholders are tinted by
 // EntityHighlighter, and Tab / Shift+Tab jump between them while the cursor stands inside one. While the
-// command pop-up is shown, Up, Down, Escape and Return drive it, and a chosen
-// command replaces the word being completed. Owned by its chat window; GUI
+// command pop-up is shown, Up, Down, Escape and Return drive it (Return picks
+// only a row the arrow keys moved to, else it sends), and a chosen command
+// replaces the word being completed. Owned by its chat window; GUI
 // thread only.
 #pragma once
 
@@ -35,7 +36,7 @@ class ChatTextEdit : public QTextEdit
     explicit ChatTextEdit(AIChatWindow* parent = nullptr, const ChatInputOptions& options = {});
 
     // The command pop-up, once the chat window has made it: while it is
-    // shown, its keys (Up, Down, Escape, Return) go to it.
+    // shown, its keys (Up, Down, Escape, Return on a chosen row) go to it.
     void attach_command_popup(AgentWindow* popup);
 
     // Puts command_text in place of last_word (or at the cursor when

@@ -57,7 +57,7 @@ MessageWidget::MessageWidget(const QString& sender, const QString& message, cons
       chat_window_(chat_window), content_max_width_(static_cast<int>(chat_area_width * 0.8)),
       table_data_(table_data), table_type_(option_text(options, "table_type")),
       request_id_(option_text(options, "request_id")), method_(option_text(options, "method")),
-      bubble_options_(bubble_options),
+      program_text_(option_text(options, "origin") == QLatin1String("program")), bubble_options_(bubble_options),
       right_aligned_(align.compare(QStringLiteral("right"), Qt::CaseInsensitive) == 0)
 {
     if (table_type_.isEmpty())
@@ -151,16 +151,16 @@ void MessageWidget::make_content()
     content_->document()->setDefaultStyleSheet(QString::fromLatin1(document_style));
 
     // The user's words are shown as typed, never as markup. Other messages are
-    // HTML; the service's words carry no in-app link, the program's only its own.
+    // HTML; the service's words carry no in-app link, the program's only its
+    // own. Who wrote the text decides, not the sender shown: the program also
+    // speaks as "ai", and a "sys" note may carry the service's words.
     // Text directly in the body keeps no line breaks: a block around it takes
     // the document's pre-wrap.
     if (sender_.compare(QStringLiteral("user"), Qt::CaseInsensitive) == 0) {
         content_->setHtml(QStringLiteral("<p>") + message_.toHtmlEscaped() + QStringLiteral("</p>"));
     } else {
         content_->setHtml(QStringLiteral("<div>") + message_ + QStringLiteral("</div>"));
-        const bool from_service = sender_.compare(QStringLiteral("ai"), Qt::CaseInsensitive) == 0 ||
-                                  sender_.compare(QStringLiteral("llm"), Qt::CaseInsensitive) == 0;
-        remove_refused_links(content_->document(), !from_service);
+        remove_refused_links(content_->document(), program_text_);
     }
     content_->document()->adjustSize();
     content_->document()->setTextWidth(content_->viewport()->width());

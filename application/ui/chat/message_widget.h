@@ -3,7 +3,7 @@
 // edit, bookmark for the user's side; copy, like, dislike, retry for the
 // service's answers) and, for results, a table under the row. The user's text
 // is shown escaped; every other message is shown as HTML from which refused
-// links are taken out. The chat window creates and owns the bubbles; a bubble
+// links are taken out (all in-app links unless the program wrote the text). The chat window creates and owns the bubbles; a bubble
 // asks the chat window to edit or bookmark its text through signals. GUI
 // thread only.
 #pragma once
@@ -57,7 +57,8 @@ class MessageWidget : public QWidget
     static constexpr int copy_ack_ms = 2000;
 
     // options: "table_type" ("table", "check_all", "beautify_sheet"),
-    // "request_id" and "method"; other keys are ignored. chat_area_height is
+    // "request_id", "method" and "origin" ("program" when the program wrote
+    // the text, which then keeps its in-app links); other keys are ignored. chat_area_height is
     // accepted from the chat window; nothing here depends on it.
     MessageWidget(const QString& sender, const QString& message,
                   const QString& align = QStringLiteral("right"), const QString& avatar_path = {},
@@ -143,6 +144,7 @@ class MessageWidget : public QWidget
     QString table_type_;
     QString request_id_;
     QString method_;
+    bool program_text_ = false;
     BubbleOptions bubble_options_;
     bool right_aligned_ = true;
 

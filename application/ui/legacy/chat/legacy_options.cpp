@@ -28,7 +28,6 @@ ChatWindowOptions chat_window_options()
     options.mode_switch = false;
     options.bookmark_in_released_build = true;
     options.fallback_delimiters = std::nullopt;
-    options.edit_appends = true;
     options.input = input_options();
     options.bubble = bubble_options();
     return options;
