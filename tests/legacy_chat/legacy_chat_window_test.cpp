@@ -212,6 +212,8 @@ TEST_F(LegacyCompletion, ConfiguredDelimitersCompleteAsTodaysWindowDoes)
     QTest::keyClicks(input, QStringLiteral("please sum"));
     ASSERT_NE(window->agent_window, nullptr);
     EXPECT_TRUE(window->agent_window->isVisible());
+    // Return picks a command only after the arrow keys moved into the pop-up.
+    QTest::keyClick(input, Qt::Key_Down);
     QTest::keyClick(input, Qt::Key_Return);
     EXPECT_EQ(input->toPlainText(), QStringLiteral("please Total of [column] by [group]"));
     EXPECT_EQ(input->textCursor().selectedText(), QStringLiteral("column"));
