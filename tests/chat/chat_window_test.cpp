@@ -523,11 +523,11 @@ TEST_P(MessageOrigin, DecidesWhetherTheProgramsLinkStays)
     open_workbook();
     const QString link = QStringLiteral("vesk://window/check_spell_continue");
     // The stopped spelling check's message, as the review posts it.
-    ChatMessage message = chat_message(
-        QString::fromLatin1(c.sender),
-        set_link_in_message(Messages::get_message(QStringLiteral("check_spell_stored"))
-                                .replace(QStringLiteral("【VAR1】"), QStringLiteral("3")),
-                            link));
+    ChatMessage message =
+        chat_message(QString::fromLatin1(c.sender),
+                     set_link_in_message(Messages::get_message(QStringLiteral("check_spell_stored"))
+                                             .replace(QStringLiteral("【VAR1】"), QStringLiteral("3")),
+                                         link));
     message.origin = c.origin;
     window->add_message(message);
     QTest::qWait(150); // laid out and scrolled
@@ -688,13 +688,13 @@ TEST_P(EditBubble, AddsTheBubblesTextUnderTheDraftWithTheCursorAtTheEnd)
     EXPECT_EQ(input->toPlainText(), c.expected + QStringLiteral(" again"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    AIChatWindow, EditBubble,
-    ::testing::Values(EditCase{"empty_box", {}, 0, QStringLiteral("first try")},
-                      EditCase{"draft_kept", QStringLiteral("abc"), 1, QStringLiteral("abc\nfirst try")},
-                      EditCase{"two_line_draft", QStringLiteral("one\ntwo"), 0,
-                               QStringLiteral("one\ntwo\nfirst try")}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(AIChatWindow, EditBubble,
+                         ::testing::Values(EditCase{"empty_box", {}, 0, QStringLiteral("first try")},
+                                           EditCase{"draft_kept", QStringLiteral("abc"), 1,
+                                                    QStringLiteral("abc\nfirst try")},
+                                           EditCase{"two_line_draft", QStringLiteral("one\ntwo"), 0,
+                                                    QStringLiteral("one\ntwo\nfirst try")}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 namespace
 {
@@ -709,12 +709,12 @@ class Suggestions : public ChatWindowTest
         tree["app"]["agent"]["delimiters_regex"] = "[\\s,.;:!?，。；：！？、]+";
         replace_config(tree);
         ChatWindowTest::SetUp();
-        registered_objects::appAgent = std::make_shared<AppAgent>(
-            Json{{"Calc",
-                  {{{"name", "Sum"}, {"text", "Total of [column] by [group]"}, {"keywords", {"sum"}}},
-                   {{"name", "Average"}, {"text", "Average of [column]"}, {"keywords", {"sum", "avg"}}}}},
-                 {"Format",
-                  {{{"name", "Bold header"}, {"text", "Make the header row bold"}, {"keywords", {"bold"}}}}}});
+        registered_objects::appAgent = std::make_shared<AppAgent>(Json{
+            {"Calc",
+             {{{"name", "Sum"}, {"text", "Total of [column] by [group]"}, {"keywords", {"sum"}}},
+              {{"name", "Average"}, {"text", "Average of [column]"}, {"keywords", {"sum", "avg"}}}}},
+            {"Format",
+             {{{"name", "Bold header"}, {"text", "Make the header row bold"}, {"keywords", {"bold"}}}}}});
         open_workbook();
         input->setFocus();
     }

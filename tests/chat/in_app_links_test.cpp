@@ -148,13 +148,17 @@ TEST_P(ShownLinks, KeepOnlyWhatTheTextsAuthorMayCarry)
 // Who wrote the text decides, not the sender shown.
 INSTANTIATE_TEST_SUITE_P(
     Origins, ShownLinks,
-    ::testing::Values(
-        ShownCase{"service_answer", "ai", false, {"https://example.test/help"}},
-        ShownCase{"service_answer_llm", "llm", false, {"https://example.test/help"}},
-        ShownCase{"service_words_in_a_note", "system", false, {"https://example.test/help"}},
-        ShownCase{"program_note", "sys", true, {"vesk://main/save_report?request_id=r-1", "https://example.test/help"}},
-        ShownCase{"program_speaking_as_ai", "ai", true,
-                  {"vesk://main/save_report?request_id=r-1", "https://example.test/help"}}),
+    ::testing::Values(ShownCase{"service_answer", "ai", false, {"https://example.test/help"}},
+                      ShownCase{"service_answer_llm", "llm", false, {"https://example.test/help"}},
+                      ShownCase{"service_words_in_a_note", "system", false, {"https://example.test/help"}},
+                      ShownCase{"program_note",
+                                "sys",
+                                true,
+                                {"vesk://main/save_report?request_id=r-1", "https://example.test/help"}},
+                      ShownCase{"program_speaking_as_ai",
+                                "ai",
+                                true,
+                                {"vesk://main/save_report?request_id=r-1", "https://example.test/help"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RemoveRefusedLinks, LeavesNoLinkLookBehind)

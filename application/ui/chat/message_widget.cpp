@@ -57,7 +57,8 @@ MessageWidget::MessageWidget(const QString& sender, const QString& message, cons
       chat_window_(chat_window), content_max_width_(static_cast<int>(chat_area_width * 0.8)),
       table_data_(table_data), table_type_(option_text(options, "table_type")),
       request_id_(option_text(options, "request_id")), method_(option_text(options, "method")),
-      program_text_(option_text(options, "origin") == QLatin1String("program")), bubble_options_(bubble_options),
+      program_text_(option_text(options, "origin") == QLatin1String("program")),
+      bubble_options_(bubble_options),
       right_aligned_(align.compare(QStringLiteral("right"), Qt::CaseInsensitive) == 0)
 {
     if (table_type_.isEmpty())

@@ -3,9 +3,9 @@
 // edit, bookmark for the user's side; copy, like, dislike, retry for the
 // service's answers) and, for results, a table under the row. The user's text
 // is shown escaped; every other message is shown as HTML from which refused
-// links are taken out (all in-app links unless the program wrote the text). The chat window creates and owns the bubbles; a bubble
-// asks the chat window to edit or bookmark its text through signals. GUI
-// thread only.
+// links are taken out (every in-app link unless the program wrote the text).
+// The chat window creates and owns the bubbles; a bubble asks the chat window
+// to edit or bookmark its text through signals. GUI thread only.
 #pragma once
 
 #include "app_config/json.h"
