@@ -75,7 +75,8 @@ int main(int argc, char** argv)
             }
             text << word;
         }
-        texts << (chinese ? text.join(QString()) + QStringLiteral("。") : text.join(QLatin1Char(' ')) + QLatin1Char('.'));
+        texts << (chinese ? text.join(QString()) + QStringLiteral("。")
+                          : text.join(QLatin1Char(' ')) + QLatin1Char('.'));
     }
 
     const auto start = std::chrono::steady_clock::now();

@@ -133,7 +133,8 @@ TEST(JapaneseTokenizer, AMissingDictionaryIsSaidOnceAndFailsEachCall)
             agent._tokenize_ja(QStringLiteral("表を作る"));
             ADD_FAILURE() << "no error without the dictionary";
         } catch (const std::runtime_error& error) {
-            EXPECT_NE(std::string(error.what()).find(folder.toStdString()), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find(folder.toStdString()), std::string::npos)
+                << error.what();
             EXPECT_NE(std::string(error.what()).find("mecab-ipadic-utf8"), std::string::npos) << error.what();
         }
     }

@@ -95,7 +95,8 @@ QStringList AppAgent::_tokenize_ja(const QString& text) const
     static const QRegularExpression drop(
         QStringLiteral("[^\\p{L}\\p{N}_\\s\\x{3040}-\\x{30ff}\\x{4e00}-\\x{9fff}]"),
         QRegularExpression::UseUnicodePropertiesOption);
-    static const QStringList kept_parts{QStringLiteral("名詞"), QStringLiteral("動詞"), QStringLiteral("形容詞")};
+    static const QStringList kept_parts{QStringLiteral("名詞"), QStringLiteral("動詞"),
+                                        QStringLiteral("形容詞")};
     const MorphAnalyser& analyse = filled(ja_tokenizer, "Japanese tokenizer");
     const QString cleaned = QString(text).remove(drop);
     QStringList words;

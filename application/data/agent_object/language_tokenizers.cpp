@@ -36,7 +36,8 @@ TaggedTokenizer chinese_tokenizer(std::shared_ptr<const ChineseTagger> tagger)
     return [tagger = std::move(tagger)](const QString& text) {
         std::vector<TaggedToken> tokens;
         for (const TaggedWord& word : tagger->cut(utf8_to_u32(text.toStdString())))
-            tokens.push_back({QString::fromStdString(u32_to_utf8(word.word)), QString::fromStdString(word.tag)});
+            tokens.push_back(
+                {QString::fromStdString(u32_to_utf8(word.word)), QString::fromStdString(word.tag)});
         return tokens;
     };
 }
@@ -59,9 +60,10 @@ MorphAnalyser japanese_tokenizer(const QString& dictionary_folder)
     std::shared_ptr<const JapaneseAnalyser> analyser = JapaneseAnalyser::open(dictionary_folder, reason);
     if (analyser)
         return [analyser](const QString& text) { return analyser->analyse(text); };
-    const QString text = QStringLiteral("Japanese analysis is unavailable: the MeCab dictionary at %1 cannot be "
-                                        "opened (Debian package mecab-ipadic-utf8): %2")
-                             .arg(dictionary_folder, reason.trimmed());
+    const QString text =
+        QStringLiteral("Japanese analysis is unavailable: the MeCab dictionary at %1 cannot be "
+                       "opened (Debian package mecab-ipadic-utf8): %2")
+            .arg(dictionary_folder, reason.trimmed());
     report_once(dictionary_folder, text);
     return [message = text.toStdString()](const QString&) -> std::vector<MorphToken> {
         throw std::runtime_error(message);

@@ -12,7 +12,10 @@ namespace orv
 
 const QString JapaneseAnalyser::DEFAULT_DICTIONARY = QStringLiteral("/var/lib/mecab/dic/ipadic-utf8");
 
-JapaneseAnalyser::JapaneseAnalyser(MeCab::Model* model, MeCab::Tagger* tagger) : model_(model), tagger_(tagger) {}
+JapaneseAnalyser::JapaneseAnalyser(MeCab::Model* model, MeCab::Tagger* tagger)
+    : model_(model), tagger_(tagger)
+{
+}
 
 JapaneseAnalyser::~JapaneseAnalyser() = default;
 

@@ -39,7 +39,10 @@ class PrefixDictionary
   private:
     struct Hash {
         using is_transparent = void;
-        std::size_t operator()(std::u32string_view text) const { return std::hash<std::u32string_view>{}(text); }
+        std::size_t operator()(std::u32string_view text) const
+        {
+            return std::hash<std::u32string_view>{}(text);
+        }
     };
     template <typename Value> using Table = std::unordered_map<std::u32string, Value, Hash, std::equal_to<>>;
 

@@ -2,6 +2,7 @@
 
 #include "data/text_segment/han_characters.h"
 #include "data/text_segment/hmm_tables.h"
+#include "data/text_segment/text_blocks.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -32,7 +33,8 @@ bool TagHmm::load(const std::string& path)
     position_.clear();
     tag_.clear();
     for (const std::string& name : tables->states) {
-        if (name.size() < 3 || name[1] != '/' || std::string_view("BEMS").find(name[0]) == std::string_view::npos)
+        if (name.size() < 3 || name[1] != '/' ||
+            std::string_view("BEMS").find(name[0]) == std::string_view::npos)
             return false;
         position_.push_back(name[0]);
         tag_.push_back(name.substr(2));
@@ -122,8 +124,8 @@ std::vector<int> TagHmm::viterbi(std::u32string_view han) const
             int best_from = -1;
             // Ascending order and ">=": equal scores go to the greater state.
             for (const int y0 : from) {
-                const double s = previous[std::size_t(y0)] + trans_[std::size_t(y0) * count_ + std::size_t(y)] +
-                                 emit[std::size_t(y)];
+                const double s = previous[std::size_t(y0)] +
+                                 trans_[std::size_t(y0) * count_ + std::size_t(y)] + emit[std::size_t(y)];
                 if (best_from < 0 || s >= best) {
                     best = s;
                     best_from = y0;
@@ -175,28 +177,28 @@ void TagHmm::cut(std::u32string_view run, const Take& take) const
     static const std::string number = "m";
     static const std::string latin = "eng";
     static const std::string other = "x";
-    std::size_t i = 0;
-    while (i < run.size()) {
-        std::size_t end = i;
-        if (is_han(run[i])) {
-            while (end < run.size() && is_han(run[end]))
-                ++end;
-            cut_han(run.substr(i, end - i), take);
-        } else if (is_number_char(run[i])) {
-            while (end < run.size() && is_number_char(run[end]))
-                ++end;
-            take(run.substr(i, end - i), number);
-        } else if (is_ascii_alnum(run[i])) {
-            while (end < run.size() && is_ascii_alnum(run[end]))
-                ++end;
-            take(run.substr(i, end - i), latin);
-        } else {
-            while (end < run.size() && !is_han(run[end]) && !is_ascii_alnum(run[end]) && run[end] != U'.')
-                ++end;
-            take(run.substr(i, end - i), other);
+    const auto cut_other = [&take](std::u32string_view text) {
+        std::size_t i = 0;
+        while (i < text.size()) {
+            std::size_t end = i + 1;
+            if (is_number_char(text[i])) {
+                while (end < text.size() && is_number_char(text[end]))
+                    ++end;
+                take(text.substr(i, end - i), number);
+            } else if (is_ascii_alnum(text[i])) {
+                while (end < text.size() && is_ascii_alnum(text[end]))
+                    ++end;
+                take(text.substr(i, end - i), latin);
+            } else {
+                while (end < text.size() && !is_ascii_alnum(text[end]) && text[end] != U'.')
+                    ++end;
+                take(text.substr(i, end - i), other);
+            }
+            i = end;
         }
-        i = end;
-    }
+    };
+    split_han_runs(
+        run, [&](std::u32string_view han) { cut_han(han, take); }, cut_other);
 }
 
 } // namespace orv

@@ -1,5 +1,7 @@
 #include "data/text_segment/text_blocks.h"
 
+#include "data/text_segment/han_characters.h"
+
 namespace orv
 {
 
@@ -19,6 +21,20 @@ void split_blocks(std::u32string_view text, bool (*in_block)(char32_t),
                 ++end;
             other(text.substr(i, end - i));
         }
+        i = end;
+    }
+}
+
+void split_han_runs(std::u32string_view text, const std::function<void(std::u32string_view)>& han,
+                    const std::function<void(std::u32string_view)>& other)
+{
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const bool in_han = is_han(text[i]);
+        std::size_t end = i + 1;
+        while (end < text.size() && is_han(text[end]) == in_han)
+            ++end;
+        (in_han ? han : other)(text.substr(i, end - i));
         i = end;
     }
 }

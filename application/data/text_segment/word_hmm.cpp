@@ -2,6 +2,7 @@
 
 #include "data/text_segment/han_characters.h"
 #include "data/text_segment/hmm_tables.h"
+#include "data/text_segment/text_blocks.h"
 
 #include <vector>
 
@@ -70,20 +71,8 @@ const std::array<double, WordHmm::STATES>& WordHmm::emission(char32_t c) const
 
 void WordHmm::cut(std::u32string_view run, const std::function<void(std::u32string_view)>& take) const
 {
-    std::size_t i = 0;
-    while (i < run.size()) {
-        std::size_t end = i;
-        if (is_han(run[i])) {
-            while (end < run.size() && is_han(run[end]))
-                ++end;
-            cut_han(run.substr(i, end - i), take);
-            i = end;
-            continue;
-        }
-        while (end < run.size() && !is_han(run[end]))
-            ++end;
-        // Outside Han text: number and letter runs, and what lies between them.
-        const std::u32string_view other = run.substr(i, end - i);
+    // Outside Han text: number and letter runs, and what lies between them.
+    const auto cut_other = [&take](std::u32string_view other) {
         std::size_t piece = 0;
         for (std::size_t at = 0; at < other.size();) {
             if (!is_ascii_alnum(other[at])) {
@@ -98,8 +87,9 @@ void WordHmm::cut(std::u32string_view run, const std::function<void(std::u32stri
         }
         if (other.size() > piece)
             take(other.substr(piece));
-        i = end;
-    }
+    };
+    split_han_runs(
+        run, [&](std::u32string_view han) { cut_han(han, take); }, cut_other);
 }
 
 void WordHmm::cut_han(std::u32string_view han, const std::function<void(std::u32string_view)>& take) const

@@ -1,5 +1,7 @@
 #include "tool/dict_convert/python_literal.h"
 
+#include "data/text_segment/utf32_text.h"
+
 #include <charconv>
 #include <cstdint>
 #include <stdexcept>
@@ -9,25 +11,6 @@ namespace orv
 
 namespace
 {
-
-void append_utf8(std::string& out, std::uint32_t c)
-{
-    if (c < 0x80) {
-        out += char(c);
-    } else if (c < 0x800) {
-        out += char(0xC0 | (c >> 6));
-        out += char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += char(0xE0 | (c >> 12));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    } else {
-        out += char(0xF0 | (c >> 18));
-        out += char(0x80 | ((c >> 12) & 0x3F));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    }
-}
 
 class Reader
 {
@@ -60,7 +43,8 @@ class Reader
 
     void skip_blanks()
     {
-        while (pos_ < s_.size() && (s_[pos_] == ' ' || s_[pos_] == '\n' || s_[pos_] == '\r' || s_[pos_] == '\t'))
+        while (pos_ < s_.size() &&
+               (s_[pos_] == ' ' || s_[pos_] == '\n' || s_[pos_] == '\r' || s_[pos_] == '\t'))
             ++pos_;
     }
 
@@ -157,10 +141,10 @@ class Reader
                 fail("unterminated string");
             switch (const char e = s_[pos_++]; e) {
             case 'u':
-                append_utf8(result.text, hex(4));
+                result.text += u32_to_utf8(std::u32string(1, char32_t(hex(4))));
                 break;
             case 'U':
-                append_utf8(result.text, hex(8));
+                result.text += u32_to_utf8(std::u32string(1, char32_t(hex(8))));
                 break;
             case 'n':
                 result.text += '\n';

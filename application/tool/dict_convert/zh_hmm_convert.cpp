@@ -68,8 +68,8 @@ std::string number(const PythonValue& value)
     return text;
 }
 
-void write_model(std::ostream& out, const PythonValue& start, const PythonValue& trans, const PythonValue& emit,
-                 const PythonValue* char_states)
+void write_model(std::ostream& out, const PythonValue& start, const PythonValue& trans,
+                 const PythonValue& emit, const PythonValue* char_states)
 {
     for (const auto& [state, p] : expect(start, PythonValue::Kind::Dict, "start").items)
         out << "start " << state_name(state) << ' ' << number(p) << '\n';
