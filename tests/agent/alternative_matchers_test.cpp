@@ -3,8 +3,9 @@
 #include "data/agent_object/app_agent.h"
 
 #include "data/agent_object/fuzzy_ratio.h"
-#include "data/agent_object/japanese_splitter.h"
 #include "data/agent_object/language_tokenizers.h"
+
+#include "support/suite_environment.h"
 
 #include <gtest/gtest.h>
 
@@ -74,7 +75,9 @@ TEST(ChineseTokenizer, KnownSegmentationsWithTheirTags)
         {"我爱北京天安门", {{"我", "r"}, {"爱", "v"}, {"北京", "ns"}, {"天安门", "ns"}}},
         {"统计每个月的销售额", {{"统计", "v"}, {"每个", "r"}, {"月", "m"}, {"的", "uj"}, {"销售额", "n"}}},
         {"用ExcelWord做报告", {{"用", "p"}, {"ExcelWord", "eng"}, {"做", "v"}, {"报告", "n"}}},
-        {"汇总2024年", {{"汇总", "n"}, {"2024", "eng"}, {"年", "m"}}},
+        {"汇总2024年", {{"汇总", "n"}, {"2024", "m"}, {"年", "m"}}},
+        // Names the word list lacks come whole from the tagging model.
+        {"王小二和李大嘴", {{"王小二", "nr"}, {"和", "c"}, {"李大嘴", "nr"}}},
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(pairs(cut(text)), expected) << text.toStdString();
@@ -87,6 +90,7 @@ TEST(ChineseTokenizer, KeepsNounsVerbsAdjectivesThenFreeStandingAsciiWords)
     const std::vector<std::pair<QString, QStringList>> cases{
         {"我爱北京天安门", {"爱", "北京", "天安门"}},
         {"帮我把表格加粗并生成图表", {"帮", "表格", "加粗", "生成", "图表"}},
+        {"王小二和李大嘴在乌鲁木齐吃烤包子", {"王小二", "李大嘴", "乌鲁木齐", "吃", "烤", "包子"}},
         // Punctuation leaves no gap, and a word against Chinese has no boundary.
         {"用Excel,Word做报告。", {"做", "报告"}},
         {"数据 Excel 汇总 a 表格表格", {"数据", "汇总", "表格", "表格", "Excel"}},
@@ -96,37 +100,48 @@ TEST(ChineseTokenizer, KeepsNounsVerbsAdjectivesThenFreeStandingAsciiWords)
         EXPECT_EQ(agent._tokenize_zh(text), expected) << text.toStdString();
 }
 
-TEST(JapaneseSplitter, KnownSegmentationsWithTheirTags)
-{
-    using Pairs = std::vector<std::pair<QString, QString>>;
-    const std::vector<std::pair<QString, Pairs>> cases{
-        {"データを分析する", {{"データ", "名詞"}, {"を", "助詞"}, {"分析", "名詞"}, {"する", "動詞"}}},
-        {"表を作る", {{"表", "名詞"}, {"を", "助詞"}, {"作る", "動詞"}}},
-        {"新しいグラフ", {{"新しい", "形容詞"}, {"グラフ", "名詞"}}},
-        {"高いです", {{"高い", "形容詞"}, {"です", "助動詞"}}},
-        {"書いてください", {{"書い", "動詞"}, {"て", "助詞"}, {"ください", "動詞"}}},
-        {"売上の合計を出します",
-         {{"売上", "名詞"},
-          {"の", "助詞"},
-          {"合計", "名詞"},
-          {"を", "助詞"},
-          {"出し", "動詞"},
-          {"ます", "助動詞"}}},
-        {"Excel 2024年、グラフ",
-         {{"Excel", "名詞"}, {"2024", "名詞"}, {"年", "名詞"}, {"、", "記号"}, {"グラフ", "名詞"}}},
-    };
-    for (const auto& [text, expected] : cases)
-        EXPECT_EQ(pairs(split_japanese(text)), expected) << text.toStdString();
-}
-
 TEST(JapaneseTokenizer, KeepsNounsVerbsAdjectivesThenAsciiWords)
 {
     AppAgent agent(Json::object());
     agent.ja_tokenizer = japanese_tokenizer();
-    EXPECT_EQ(agent._tokenize_ja(QStringLiteral("新しいグラフを作る")),
-              QStringList({"新しい", "グラフ", "作る"}));
-    EXPECT_EQ(agent._tokenize_ja(QStringLiteral("Excel,Wordで表を作る")),
-              QStringList({"ExcelWord", "表", "作る"}));
+    const std::vector<std::pair<QString, QStringList>> cases{
+        {"新しいグラフを作る", {"新しい", "グラフ", "作る"}},
+        {"Excel,Wordで表を作る", {"ExcelWord", "表", "作る"}},
+        // Verb stems and adjective forms as the analyser cuts them; particles,
+        // auxiliaries and punctuation go.
+        {"データを分析してください", {"データ", "分析", "し", "ください"}},
+        {"この表は美しくない。", {"表", "美しく"}},
+        {"売上の合計を出します", {"売上", "合計", "出し"}},
+        {"コンピューターでエクセルを使う", {"コンピューター", "エクセル", "使う"}},
+        {"2024年に3個買った", {"2024", "年", "3", "個", "買っ"}},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(agent._tokenize_ja(text), expected) << text.toStdString();
+}
+
+// Without the dictionary package: one clear log line, and each call fails
+// with the same text instead of crashing or returning nothing.
+TEST(JapaneseTokenizer, AMissingDictionaryIsSaidOnceAndFailsEachCall)
+{
+    const QString folder = QStringLiteral("/nonexistent/mecab/dic/ipadic-utf8");
+    const qint64 offset = test::log_size();
+    AppAgent agent(Json::object());
+    agent.ja_tokenizer = japanese_tokenizer(folder);
+    const MorphAnalyser again = japanese_tokenizer(folder);
+    for (int call = 0; call < 2; ++call) {
+        try {
+            agent._tokenize_ja(QStringLiteral("表を作る"));
+            ADD_FAILURE() << "no error without the dictionary";
+        } catch (const std::runtime_error& error) {
+            EXPECT_NE(std::string(error.what()).find(folder.toStdString()), std::string::npos)
+                << error.what();
+            EXPECT_NE(std::string(error.what()).find("mecab-ipadic-utf8"), std::string::npos) << error.what();
+        }
+    }
+    EXPECT_THROW(again(QStringLiteral("表")), std::runtime_error);
+    const QString log = test::log_since(offset);
+    EXPECT_EQ(log.count(QStringLiteral("Japanese analysis is unavailable")), 1) << log.toStdString();
+    EXPECT_TRUE(log.contains(folder)) << log.toStdString();
 }
 
 TEST(EnglishTokenizer, WordsAndPunctuation)

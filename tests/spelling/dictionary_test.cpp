@@ -47,5 +47,27 @@ TEST(ShippedDictionaries, ChineseKeepsCorrectTextAndSegmentsWords)
         EXPECT_EQ(checker.check_mix_spelling(QString::fromUtf8(text)).toStdString(), text);
 }
 
+// The words looked up are the segmenter's: names and new words that the word
+// list lacks are one word each, not one lookup per character.
+TEST(ShippedDictionaries, ChineseLooksUpWholeUnknownWords)
+{
+    replace_config(Json::object());
+    setConfig("zh", "spell",
+              {{"path", resource("zh-50k.txt").toStdString()},
+               {"words_path", resource("zh-words.txt").toStdString()}});
+    const SpellChecker checker(QStringLiteral("zh"), QStringLiteral("CN"));
+    const std::vector<std::pair<const char*, QStringList>> cases{
+        {"他来到了网易杭研大厦", {"他", "来到", "了", "网易", "杭研", "大厦"}},
+        {"王小二和李大嘴在乌鲁木齐", {"王小二", "和", "李大嘴", "在", "乌鲁木齐"}},
+        {"销售额增长12.5%，好", {"销售额", "增长", "12.5%", "，", "好"}},
+    };
+    for (const auto& [text, expected] : cases) {
+        QStringList words;
+        for (const WordFinding& finding : checker.check_words_spelling(QString::fromUtf8(text)))
+            words << finding.word;
+        EXPECT_EQ(words, expected) << text;
+    }
+}
+
 } // namespace
 } // namespace orv

@@ -42,7 +42,7 @@ class AppAgent
     // the operation that needs it throw std::logic_error.
     WordTokenizer tokenizer;
     TaggedTokenizer zh_tokenizer;
-    TaggedTokenizer ja_tokenizer;
+    MorphAnalyser ja_tokenizer;
     WordTokenizer en_tokenizer;
 
     QStringList _tokenize(const QString& text) const;

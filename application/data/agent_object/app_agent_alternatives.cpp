@@ -27,23 +27,12 @@ template <typename Slot> const Slot& filled(const Slot& slot, const char* name)
     return slot;
 }
 
-// Punctuation goes without a gap ("Excel,Word" becomes one word); the kept
-// tagged words come first, then the free-standing ASCII words.
-QStringList tagged_words(const QString& text, const QRegularExpression& drop,
-                         const TaggedTokenizer& tokenizer, const QStringList& wanted_prefixes, bool by_prefix)
+// The kept words, then the runs of two or more ASCII letters that stand as
+// words of their own in the cleaned text.
+QStringList with_ascii_words(QStringList words, const QString& cleaned)
 {
     static const QRegularExpression ascii_word(QStringLiteral("\\b[a-zA-Z]{2,}\\b"),
                                                QRegularExpression::UseUnicodePropertiesOption);
-    const QString cleaned = QString(text).remove(drop);
-    QStringList words;
-    for (const TaggedToken& token : tokenizer(cleaned)) {
-        const bool kept =
-            std::any_of(wanted_prefixes.begin(), wanted_prefixes.end(), [&](const QString& wanted) {
-                return by_prefix ? token.pos.startsWith(wanted) : token.pos == wanted;
-            });
-        if (kept)
-            words.append(token.surface);
-    }
     for (const QRegularExpressionMatch& found : ascii_word.globalMatch(cleaned))
         words.append(found.captured());
     return words;
@@ -86,12 +75,19 @@ QStringList AppAgent::_tokenize(const QString& text) const
     return filled(tokenizer, "tokenizer")(text);
 }
 
+// Punctuation goes without a gap: "Excel,Word" becomes one word.
 QStringList AppAgent::_tokenize_zh(const QString& text) const
 {
     static const QRegularExpression drop(QStringLiteral("[^\\p{L}\\p{N}_\\s\\x{4e00}-\\x{9fff}]"),
                                          QRegularExpression::UseUnicodePropertiesOption);
-    return tagged_words(text, drop, filled(zh_tokenizer, "Chinese tokenizer"),
-                        {QStringLiteral("n"), QStringLiteral("v"), QStringLiteral("a")}, true);
+    const TaggedTokenizer& cut = filled(zh_tokenizer, "Chinese tokenizer");
+    const QString cleaned = QString(text).remove(drop);
+    QStringList words;
+    for (const TaggedToken& token : cut(cleaned))
+        if (token.pos.startsWith(QLatin1Char('n')) || token.pos.startsWith(QLatin1Char('v')) ||
+            token.pos.startsWith(QLatin1Char('a')))
+            words.append(token.surface);
+    return with_ascii_words(words, cleaned);
 }
 
 QStringList AppAgent::_tokenize_ja(const QString& text) const
@@ -99,8 +95,15 @@ QStringList AppAgent::_tokenize_ja(const QString& text) const
     static const QRegularExpression drop(
         QStringLiteral("[^\\p{L}\\p{N}_\\s\\x{3040}-\\x{30ff}\\x{4e00}-\\x{9fff}]"),
         QRegularExpression::UseUnicodePropertiesOption);
-    return tagged_words(text, drop, filled(ja_tokenizer, "Japanese tokenizer"),
-                        {QStringLiteral("名詞"), QStringLiteral("動詞"), QStringLiteral("形容詞")}, false);
+    static const QStringList kept_parts{QStringLiteral("名詞"), QStringLiteral("動詞"),
+                                        QStringLiteral("形容詞")};
+    const MorphAnalyser& analyse = filled(ja_tokenizer, "Japanese tokenizer");
+    const QString cleaned = QString(text).remove(drop);
+    QStringList words;
+    for (const MorphToken& token : analyse(cleaned))
+        if (kept_parts.contains(token.feature.pos1))
+            words.append(token.surface);
+    return with_ascii_words(words, cleaned);
 }
 
 QStringList AppAgent::_tokenize_en(const QString& text) const

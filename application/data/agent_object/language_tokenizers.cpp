@@ -1,24 +1,41 @@
 #include "data/agent_object/language_tokenizers.h"
 
 #include "app_config/environment.h"
-#include "data/agent_object/japanese_splitter.h"
-#include "data/text_segment/chinese_segmenter.h"
+#include "app_config/logger.h"
+#include "data/text_segment/chinese_tagger.h"
 #include "data/text_segment/utf32_text.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 
+#include <mutex>
+#include <set>
 #include <stdexcept>
 
 namespace orv
 {
 
-TaggedTokenizer chinese_tokenizer(std::shared_ptr<const ChineseSegmenter> segmenter)
+namespace
 {
-    return [segmenter = std::move(segmenter)](const QString& text) {
+
+// Logs text the first time it is reported for folder.
+void report_once(const QString& folder, const QString& text)
+{
+    static std::mutex mutex;
+    static std::set<QString> reported; // guarded by mutex
+    const std::lock_guard lock(mutex);
+    if (reported.insert(folder).second)
+        setupLogger().error(text);
+}
+
+} // namespace
+
+TaggedTokenizer chinese_tokenizer(std::shared_ptr<const ChineseTagger> tagger)
+{
+    return [tagger = std::move(tagger)](const QString& text) {
         std::vector<TaggedToken> tokens;
-        for (const TaggedWord& word : segmenter->tag_cut(utf8_to_u32(text.toStdString())))
+        for (const TaggedWord& word : tagger->cut(utf8_to_u32(text.toStdString())))
             tokens.push_back(
                 {QString::fromStdString(u32_to_utf8(word.word)), QString::fromStdString(word.tag)});
         return tokens;
@@ -27,16 +44,30 @@ TaggedTokenizer chinese_tokenizer(std::shared_ptr<const ChineseSegmenter> segmen
 
 TaggedTokenizer chinese_tokenizer()
 {
-    const QString path = QDir(SYS_RESOURCES_DICT_PATH).filePath(QStringLiteral("zh-words.txt"));
-    auto segmenter = std::make_shared<ChineseSegmenter>();
-    if (!segmenter->load(QFile::encodeName(path).toStdString()))
-        throw std::runtime_error("cannot read the word list " + path.toStdString());
-    return chinese_tokenizer(std::move(segmenter));
+    const QDir folder(SYS_RESOURCES_DICT_PATH);
+    const QString words = folder.filePath(QStringLiteral("zh-words.txt"));
+    const QString model = folder.filePath(QStringLiteral("zh-pos-hmm.txt"));
+    auto tagger = std::make_shared<ChineseTagger>();
+    if (!tagger->load(QFile::encodeName(words).toStdString(), QFile::encodeName(model).toStdString()))
+        throw std::runtime_error("cannot read the word list " + words.toStdString() + " or the model " +
+                                 model.toStdString());
+    return chinese_tokenizer(std::move(tagger));
 }
 
-TaggedTokenizer japanese_tokenizer()
+MorphAnalyser japanese_tokenizer(const QString& dictionary_folder)
 {
-    return split_japanese;
+    QString reason;
+    std::shared_ptr<const JapaneseAnalyser> analyser = JapaneseAnalyser::open(dictionary_folder, reason);
+    if (analyser)
+        return [analyser](const QString& text) { return analyser->analyse(text); };
+    const QString text =
+        QStringLiteral("Japanese analysis is unavailable: the MeCab dictionary at %1 cannot be "
+                       "opened (Debian package mecab-ipadic-utf8): %2")
+            .arg(dictionary_folder, reason.trimmed());
+    report_once(dictionary_folder, text);
+    return [message = text.toStdString()](const QString&) -> std::vector<MorphToken> {
+        throw std::runtime_error(message);
+    };
 }
 
 WordTokenizer english_tokenizer()

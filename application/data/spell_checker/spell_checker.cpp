@@ -4,6 +4,7 @@
 #include "app_config/config_store.h"
 #include "app_config/environment.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -122,9 +123,13 @@ void SpellChecker::load_dictionary(const QString& new_lang, const QString& regio
         QString words_path = path;
         if (setting.is_object() && setting.value(SPELL_WORDS_PATH, Json()).is_string())
             words_path = resolve_path(QString::fromStdString(setting[SPELL_WORDS_PATH].get<std::string>()));
+        // The model of unknown words belongs to the program, not to the configured lists.
+        const QString model_path = QDir(SYS_RESOURCES_DICT_PATH).filePath(QStringLiteral("zh-hmm.txt"));
         words = std::make_unique<ChineseSegmenter>();
-        if (!words->load(QFile::encodeName(words_path).toStdString()))
-            throw std::runtime_error("cannot read the word list " + words_path.toStdString());
+        if (!words->load(QFile::encodeName(words_path).toStdString(),
+                         QFile::encodeName(model_path).toStdString()))
+            throw std::runtime_error("cannot read the word list " + words_path.toStdString() +
+                                     " or the model " + model_path.toStdString());
     }
     sym_spell = std::move(speller);
     segmenter = std::move(words);

@@ -1,45 +1,35 @@
-// ChineseSegmenter: cuts Chinese text into words with a prefix dictionary.
-// Each sentence block gets a graph of every dictionary word that starts at
-// each character, and the route with the highest product of word
-// probabilities wins; characters no word covers come out one by one, ASCII
-// letters and digits in runs. Whitespace and other characters come out as
-// tokens of their own, so the tokens joined give back the text. Words also
-// come with their part of speech: the dictionary's tag (noun tags begin with
-// "n", verbs with "v", adjectives with "a"), "eng" for runs of ASCII letters
-// and digits not in the dictionary, "x" for anything else. Read-only after
-// loading; any thread may cut.
+// ChineseSegmenter: cuts Chinese text into words as the word list's package
+// does with its default cut (precise mode, with its model of unknown words).
+// Text splits into blocks of Han characters, ASCII letters and digits and
+// "+#&._%-"; each block follows the word list's best route, and each run of
+// single characters that the route leaves and the list does not hold goes to
+// the model of unknown words. Every other character is a token of its own
+// ("\r\n" one token), so the tokens joined give back the text. Read-only
+// after loading; any thread may cut.
 #pragma once
 
-#include <cstdint>
+#include "data/text_segment/prefix_dictionary.h"
+#include "data/text_segment/word_hmm.h"
+
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <vector>
 
 namespace orv
 {
 
-struct TaggedWord {
-    std::u32string word;
-    std::string tag;
-};
-
 class ChineseSegmenter
 {
   public:
-    // Reads "word count [tag]" lines; false when the file cannot be opened.
-    bool load(const std::string& path);
-    void add_word(const std::u32string& word, std::int64_t count, const std::string& tag = {});
+    // Reads the word list ("word count [tag]" lines) and the model of unknown
+    // words; false when either cannot be read.
+    bool load(const std::string& words_path, const std::string& model_path);
 
-    std::vector<std::u32string> cut(const std::u32string& text) const;
-    std::vector<TaggedWord> tag_cut(const std::u32string& text) const;
+    std::vector<std::u32string> cut(std::u32string_view text) const;
 
   private:
-    std::vector<std::u32string> cut_block(const std::u32string& block) const;
-
-    // Words with their counts, and every word's proper prefixes with 0.
-    std::unordered_map<std::u32string, std::int64_t> freq_;
-    std::unordered_map<std::u32string, std::string> tags_;
-    std::int64_t total_ = 0;
+    PrefixDictionary dictionary_;
+    WordHmm unknown_words_;
 };
 
 } // namespace orv
