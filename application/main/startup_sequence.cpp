@@ -26,6 +26,7 @@
 #include "ui/settings/update_check.h"
 
 #include <QDateTime>
+#include <QScopeGuard>
 #include <QTimer>
 
 #include <chrono>
@@ -103,12 +104,26 @@ int run_desktop(int argc, char* argv[])
     std::printf("[⏱️] Import 耗时: %.4f 秒\n",
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - load_start).count());
 
-    const double start_time = QDateTime::currentMSecsSinceEpoch() / 1000.0;
     OrvApplication app(argc, argv);
-    QObject::connect(&app, &QCoreApplication::aboutToQuit, [] { clean_temp_folder(TMP_FOLDER); });
     if (is_prd())
         install_exception_hook();
     init_app(app);
+    return start_desktop(app);
+}
+
+int start_desktop(QApplication& app, DesktopSteps steps)
+{
+    if (!steps.first_run)
+        steps.first_run = [] {
+            return WelcomeWindow(first_run_wizard_services()).exec() == QDialog::Accepted;
+        };
+    if (!steps.init_excel)
+        steps.init_excel = [] { return ExcelEnvironment().init_excel(); };
+
+    const double start_time = QDateTime::currentMSecsSinceEpoch() / 1000.0;
+    // The clean-up belongs to this run of the event loop only.
+    QObject run;
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &run, [] { clean_temp_folder(TMP_FOLDER); });
     llm_ops::load();
     const std::unique_ptr<QTranslator> translator = load_translator();
     if (translator)
@@ -122,8 +137,7 @@ int run_desktop(int argc, char* argv[])
         QCoreApplication::quit();
     };
 
-    const auto [init_success, is_first_usage] =
-        init_first_time(&splash, [] { return WelcomeWindow().exec() == QDialog::Accepted; });
+    const auto [init_success, is_first_usage] = init_first_time(&splash, steps.first_run);
     if (!init_success) {
         splash.update_loading(QStringLiteral("init_failure"));
         QTimer::singleShot(2000, &splash, close_and_exit);
@@ -133,12 +147,16 @@ int run_desktop(int argc, char* argv[])
     splash.update_loading(QStringLiteral("loading_ui"));
 
     MainWindow window;
-    ExcelEnvironment environment;
-    if (!environment.init_excel()) {
+    if (!steps.init_excel()) {
         QTimer::singleShot(2000, &splash, close_and_exit);
         return app.exec();
     }
     registered_objects::mainWindow = &window;
+    // The registry never points at a window that is gone.
+    const auto unregister = qScopeGuard([&window] {
+        if (registered_objects::mainWindow == &window)
+            registered_objects::mainWindow = nullptr;
+    });
     if (const std::optional<int> ended = load_settings_with_login(app, window.window_font_size()))
         return *ended;
 

@@ -4,6 +4,7 @@
 #include "app_config/config_store.h"
 #include "app_config/environment.h"
 #include "tool/init/guest_registration.h"
+#include "tool/init/translator.h"
 #include "ui/onboarding/splash_window.h"
 
 #include <QApplication>
@@ -33,6 +34,13 @@ std::pair<bool, bool> init_first_time(SplashWindow* splash, const std::function<
     if (splash)
         splash->show();
     return {accepted, true};
+}
+
+WizardServices first_run_wizard_services()
+{
+    WizardServices services;
+    services.load_translator = [] { return load_translator(); };
+    return services;
 }
 
 QString document_font_family(const std::optional<QString>& locale)

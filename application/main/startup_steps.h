@@ -3,6 +3,8 @@
 // bundle is checked again, and the clean-up of the temporary folder at quit.
 #pragma once
 
+#include "ui/onboarding/wizard/welcome_window.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -26,6 +28,10 @@ void init_app(QApplication& app);
 // run; otherwise run_first_time (the first-run road)
 // decides, with the splash hidden meanwhile.
 std::pair<bool, bool> init_first_time(SplashWindow* splash, const std::function<bool()>& run_first_time);
+
+// What the first-run wizard gets from the program: the start-up's translator
+// loader, so a language picked there takes effect at once.
+WizardServices first_run_wizard_services();
 
 // The family the document writers use for a document locale.
 QString document_font_family(const std::optional<QString>& locale);

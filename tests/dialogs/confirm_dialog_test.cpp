@@ -361,6 +361,31 @@ TEST(ConfirmDialog, ScreenshotsInEachLanguage)
     }
 }
 
+// The save question names its own answers ("Don't save" the longest): each
+// stays whole in every language (run under QT_SCALE_FACTOR=1.5 as well).
+TEST(ConfirmDialog, SaveQuestionAnswersAreWholeInEachLanguage)
+{
+    for (const char* language : {"en", "zh_CN", "ja"}) {
+        QTranslator translator;
+        ASSERT_TRUE(translator.load(QStringLiteral(ORV_LANG_DIR "/translate_%1.qm").arg(QLatin1String(language))));
+        QCoreApplication::installTranslator(&translator);
+        const auto text = [](const char* key) {
+            return QCoreApplication::translate("Messages", key);
+        };
+        QTimer::singleShot(0, [&] {
+            QTest::qWait(350); // the fade-in
+            EXPECT_EQ(button("cancelButton")->text(), text("save_choice_discard"));
+            expect_buttons_whole(language);
+            test::save_dialog_screenshot(dialog(), QStringLiteral("save_question_%1").arg(QLatin1String(language)));
+            button("abortButton")->click();
+        });
+        dialog()->show_dialog(QStringLiteral("Book1"), QString(), std::nullopt, QStringLiteral("triple"), true,
+                              ConfirmTexts{text("save_choice_save"), text("save_choice_discard"),
+                                           text("save_choice_cancel")});
+        QCoreApplication::removeTranslator(&translator);
+    }
+}
+
 TEST(ConfirmDialog, ScreenshotsOfEachKind)
 {
     const struct {

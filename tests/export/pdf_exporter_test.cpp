@@ -156,8 +156,8 @@ TEST_F(PdfExporterTest, HtmlBodyKeepsItsOrderAndPlainTextKeepsItsBrackets)
                                "<p>F</p><table><tr><th>k</th><th>v</th></tr><tr><td>x</td></tr></table>"}},
               Json{{"title", "Two"}, {"content", "3 < 4 and 5 > 2\nsecond line <b"}}})}};
     EXPECT_EQ(withoutCells(lines(exportPdf(report)), {"k", "v", "x"}),
-              (QStringList{"PDFreport报告", "目录", "One", "A", "BC", "•D", "•E", "loose", "F", "Two",
-                           "3<4and5>2", "secondline<b"}));
+              (QStringList{"PDFreport报告", "目录", "One", "Two", "One", "A", "BC", "•D", "•E", "loose", "F",
+                           "Two", "3<4and5>2", "secondline<b"}));
 }
 
 TEST_F(PdfExporterTest, TablesAndPictures)
@@ -173,9 +173,10 @@ TEST_F(PdfExporterTest, TablesAndPictures)
     const QString text = exportPdf(
         Json{{"sections", Json::array({Json{{"title", "S"}, {"tables", tables}, {"images", images}}})}});
     EXPECT_EQ(withoutCells(lines(text), {"a", "b", "1.5", "short"}),
-              (QStringList{"PDFreport报告", "目录", "S", "Captiononly", "Numbers", "Picturecaption"}));
-    // A picture taller than a page is shrunk onto one instead of failing.
-    EXPECT_EQ(pdfPageCount(path("out.pdf")), 2);
+              (QStringList{"PDFreport报告", "目录", "S", "S", "Captiononly", "Numbers", "Picturecaption"}));
+    // A picture taller than a page is shrunk onto one (its own, after the
+    // contents and the captions) instead of failing.
+    EXPECT_EQ(pdfPageCount(path("out.pdf")), 3);
     // Pictures are placed from memory: nothing is left in the temporary folder.
     EXPECT_TRUE(QDir(TMP_FOLDER).entryList(QDir::Files).isEmpty());
 }

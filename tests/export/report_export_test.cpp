@@ -54,7 +54,8 @@ TEST_F(ReportExportTest, PdfTakesHtmlAsOneSectionAndRefusesOtherContent)
 {
     ASSERT_TRUE(export_pdf(QStringLiteral("Doc title"), Json("<p>html body</p>"), path("html.pdf")));
     const QString text = pdfText(path("html.pdf"));
-    EXPECT_EQ(text.count(QStringLiteral("Doc title")), 2); // the title and the section heading
+    // The title, the contents entry and the section heading.
+    EXPECT_EQ(text.count(QStringLiteral("Doc title")), 3);
     EXPECT_TRUE(text.contains(QStringLiteral("html body")));
     for (const Json& content : {Json{{"title", "x"}}, Json::array(), Json("no markup")}) {
         try {

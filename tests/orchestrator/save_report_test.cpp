@@ -7,6 +7,9 @@
 #include "app_config/environment.h"
 #include "data/error_object/app_errors.h"
 #include "data/window_object/messages.h"
+#include "support/browser_recorder.h"
+
+#include <QDesktopServices>
 
 namespace orv::test
 {
@@ -70,6 +73,20 @@ TEST_F(SaveReportTest, AFinishedExportReplacesTheFileAndOffersToOpenIt)
     EXPECT_EQ(window->dialogs[0].message, Messages::get_message(QStringLiteral("save_report_complete")));
     EXPECT_EQ(handler->get_ops_history().history().back()["status"], "success");
     EXPECT_TRUE(read_file(output).startsWith("PK"));
+}
+
+// Yes opens the saved file in the system's viewer (here the recorder in its place).
+TEST_F(SaveReportTest, YesOpensTheSavedReportInTheSystemsViewer)
+{
+    BrowserRecorder viewer;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &viewer, "handle");
+    load_document_fonts();
+    window->answer_next({true, std::nullopt});
+    saveReport();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    ASSERT_EQ(window->dialogs.size(), 1u);
+    ASSERT_EQ(viewer.opened.size(), 1u);
+    EXPECT_EQ(viewer.opened[0], QUrl::fromLocalFile(output));
 }
 
 } // namespace orv::test

@@ -136,6 +136,32 @@ TEST_F(AgentDebugWindowTest, TheDebugLinkOpensOneWindowAndACloseDropsIt)
     EXPECT_NE(opened(), nullptr);
 }
 
+// Debug hands the verification window a blank workbook: the open one is
+// closed through the save question first, and the settings window goes away
+// whether or not the user kept the workbook.
+TEST_F(AgentDebugWindowTest, TheDebugLinkSwapsInABlankWorkbookAndHidesTheSettings)
+{
+    profile({{"email", DEVELOPER_EMAIL}});
+    struct Case {
+        bool user_keeps_workbook;
+        int new_workbooks;
+    };
+    for (const Case c : {Case{false, 1}, Case{true, 0}}) {
+        SCOPED_TRACE(c.user_keeps_workbook ? "save question cancelled" : "workbook closed");
+        close_calls = 0;
+        new_workbooks = 0;
+        keep_workbook_open = c.user_keeps_workbook;
+        SettingsWindow& w = open(4);
+        ASSERT_TRUE(w.isVisible());
+        widget<QLabel>("debug_label")->linkActivated(QStringLiteral("Debug"));
+        ASSERT_NE(AgentDebugWindow::get_instance(), nullptr);
+        EXPECT_TRUE(AgentDebugWindow::get_instance()->isVisible());
+        EXPECT_EQ(close_calls, 1);
+        EXPECT_EQ(new_workbooks, c.new_workbooks);
+        EXPECT_FALSE(w.isVisible());
+    }
+}
+
 TEST_F(AgentDebugWindowTest, RowsFollowTheCommandsWithTheFirstRecordsMark)
 {
     ASSERT_NE(opened(), nullptr);

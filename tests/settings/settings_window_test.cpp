@@ -227,15 +227,54 @@ TEST_F(SettingsWindowTest, TheCheckUpdateButtonRunsTheManualCheck)
 
 TEST_F(SettingsWindowTest, EngineInformationIsShownAsText)
 {
+    use_language(QStringLiteral("en"));
     OS_INFO = QStringLiteral("<b>Linux</b> & <a href='file:///etc'>x</a>");
     setConfig("version", "excel/info", "<img src=x>7.4");
     open(2);
     QTextDocument shown;
     shown.setHtml(widget<QLabel>("table_label")->text());
     EXPECT_TRUE(shown.toPlainText().contains(
-        QStringLiteral("Windows Version: <b>Linux</b> & <a href='file:///etc'>x</a>")))
+        QStringLiteral("System version: <b>Linux</b> & <a href='file:///etc'>x</a>")))
         << shown.toPlainText().toStdString();
-    EXPECT_TRUE(shown.toPlainText().contains(QStringLiteral("Excel Version: <img src=x>7.4")));
+    EXPECT_TRUE(shown.toPlainText().contains(QStringLiteral("Spreadsheet version: <img src=x>7.4")));
+}
+
+// The window's own texts follow the interface language, and no page name is
+// cut short at 100 % or 150 % (screenshots for a look by eye).
+TEST_F(SettingsWindowTest, TextsFollowTheLanguageAndFitAtEveryScale)
+{
+    profile({{"email", DEVELOPER_EMAIL}}); // all five page names
+    struct Case {
+        const char* lang;
+        const char* title;
+        const char* system_line;
+    };
+    const double base_scale = FONT_DPI_SCALE;
+    for (const Case c : {Case{"en", "Settings", "System version:"}, Case{"zh_CN", "设置", "系统版本:"},
+                         Case{"ja", "設定", "システムのバージョン:"}}) {
+        use_language(QString::fromLatin1(c.lang));
+        for (const double scale : {1.0, 1.5}) {
+            SCOPED_TRACE(std::string(c.lang) + " at " + std::to_string(scale));
+            FONT_DPI_SCALE = base_scale * scale;
+            SettingsWindow& w = open(2);
+            EXPECT_EQ(w.windowTitle(), QString::fromUtf8(c.title));
+            QTextDocument shown;
+            shown.setHtml(widget<QLabel>("table_label")->text());
+            EXPECT_TRUE(shown.toPlainText().contains(QString::fromUtf8(c.system_line)))
+                << shown.toPlainText().toStdString();
+            auto* list = widget<QListWidget>("options_list");
+            ASSERT_EQ(list->count(), 5);
+            for (int row = 0; row < list->count(); ++row) {
+                const QModelIndex index = list->model()->index(row, 0);
+                EXPECT_LE(list->sizeHintForIndex(index).width(), list->viewport()->width())
+                    << list->item(row)->text().toStdString();
+            }
+            screenshot(&w, QStringLiteral("settings_%1_%2").arg(QLatin1String(c.lang)).arg(int(scale * 100)));
+            window.reset();
+        }
+    }
+    FONT_DPI_SCALE = base_scale;
+    use_language({});
 }
 
 struct LinkCase {

@@ -149,9 +149,11 @@ TEST_F(AccountTest, RefusedLogInShowsTextsAndFetchesNoCaptcha)
 {
     WelcomeWindow& wizard = open_wizard();
     to_register_page();
+    ASSERT_TRUE(wait_until([&] { return standin_->requests_to("/captcha").size() == 2; }));
     log_in(QString::fromLatin1(EMAIL), QString::fromLatin1(PASSWORD), QStringLiteral("0000"));
     EXPECT_EQ(text(wizard.login_error_label->text()), "Wrong captcha Please check captcha");
-    EXPECT_TRUE(standin_->requests_to("/captcha").empty());
+    QTest::qWait(200);
+    EXPECT_EQ(standin_->requests_to("/captcha").size(), 2u);
     EXPECT_EQ(text(find<QLineEdit>("loginCaptchaInput")->text()), "0000");
     EXPECT_FALSE(wizard.is_login);
 
@@ -192,23 +194,30 @@ TEST_F(AccountTest, NoteLinksOpenOnlyWebAddresses)
     EXPECT_EQ(text(browser.opened.front().toString()), "https://mail.example.test/box");
 }
 
-// No captcha at build; a press on a picture fetches one; a failed fetch leaves the page usable.
-TEST_F(AccountTest, CaptchaPicturesAreFetchedOnPress)
+// Both forms ask for a code: their pictures come when the page opens, not at
+// build; a press fetches another; a failed fetch leaves the page usable.
+TEST_F(AccountTest, CaptchaPicturesComeWithThePageAndOnPress)
 {
     WelcomeWindow& wizard = open_wizard();
-    to_register_page();
     EXPECT_TRUE(standin_->requests_to("/captcha").empty());
-    QSignalSpy fetched(wizard.captcha_image, &CaptchaLabel::refreshed);
+    QSignalSpy register_picture(wizard.captcha_image, &CaptchaLabel::refreshed);
+    QSignalSpy login_picture(wizard.login_captcha_image, &CaptchaLabel::refreshed);
+    to_register_page();
+    ASSERT_TRUE(wait_until([&] { return register_picture.size() == 1 && login_picture.size() == 1; }));
+    EXPECT_TRUE(register_picture.front().front().toBool());
+    EXPECT_TRUE(login_picture.front().front().toBool());
+    EXPECT_FALSE(wizard.captcha_image->pixmap().isNull());
+    EXPECT_FALSE(wizard.login_captcha_image->pixmap().isNull());
+    EXPECT_EQ(standin_->requests_to("/captcha").size(), 2u);
+
     QTest::mouseClick(wizard.captcha_image, Qt::LeftButton);
-    ASSERT_TRUE(fetched.wait(5000));
-    EXPECT_TRUE(fetched.front().front().toBool());
-    EXPECT_EQ(standin_->requests_to("/captcha").size(), 1u);
+    ASSERT_TRUE(wait_until([&] { return register_picture.size() == 2; }));
+    EXPECT_EQ(standin_->requests_to("/captcha").size(), 3u);
 
     standin_->stop();
-    QSignalSpy failed(wizard.login_captcha_image, &CaptchaLabel::refreshed);
     QTest::mouseClick(wizard.login_captcha_image, Qt::LeftButton);
-    ASSERT_TRUE(failed.wait(15000));
-    EXPECT_FALSE(failed.front().front().toBool());
+    ASSERT_TRUE(wait_until([&] { return login_picture.size() == 2; }, 15000));
+    EXPECT_FALSE(login_picture.back().front().toBool());
     EXPECT_TRUE(wizard.login_button->isEnabled());
 }
 

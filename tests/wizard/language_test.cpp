@@ -90,6 +90,21 @@ TEST_F(LanguageTest, ChosenLanguageOutlivesTheWizard)
     EXPECT_EQ(text(wizard_text("next")), "下一步");
 }
 
+// The empty password fields hint in the interface language, also after a switch.
+TEST_F(LanguageTest, PasswordHintsFollowTheLanguage)
+{
+    WelcomeWindow& wizard = open_wizard();
+    const std::vector<std::pair<const char*, const char*>> cases{
+        {"en_US", "Enter your password"}, {"zh_CN", "请输入密码"}, {"ja_JP", "パスワードを入力"}};
+    for (const auto& [code, hint] : cases) {
+        SCOPED_TRACE(code);
+        if (wizard.welcome_locale_combo->currentData().toString() != QLatin1String(code))
+            switch_to(wizard, code);
+        for (const char* name : {"passwordInput", "confirmPasswordInput", "loginPasswordInput"})
+            EXPECT_EQ(text(find<QLineEdit>(name)->placeholderText()), hint) << name;
+    }
+}
+
 TEST_F(LanguageTest, RetranslationSkipsRemovedTabs)
 {
     WelcomeWindow& wizard = open_wizard();

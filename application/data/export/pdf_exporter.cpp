@@ -76,7 +76,13 @@ bool PDFExporter::export_to(const QString& title_text, const Json& content_dict,
         PdfStory story;
         story.addParagraph(title_text, styles[QStringLiteral("CustomTitle")]);
         story.addSpacer(30);
-        story.addParagraph(QStringLiteral("目录"), styles[QStringLiteral("CustomHeading1")]);
+        story.addParagraph(contents_heading(), styles[QStringLiteral("CustomHeading1")]);
+        for (const Json& section : sections_of(content_dict)) {
+            PdfParagraphStyle entry = styles[QStringLiteral("CustomNormal")];
+            entry.space_after = 4;
+            entry.left_indent = 18.0 * (std::min(section_level(section), 3) - 1);
+            story.addParagraph(required_text(section, "title", "Section"), entry);
+        }
         story.addSpacer(20);
         for (const Json& section : sections_of(content_dict)) {
             const QString title = required_text(section, "title", "Section");

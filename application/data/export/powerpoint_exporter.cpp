@@ -56,7 +56,7 @@ void PowerPointExporter::add_title_slide(const QString& title_text)
 void PowerPointExporter::add_toc_slide(const Json& content_dict)
 {
     pptx::Slide slide = presentation_->addSlide(1);
-    set_title(slide, QStringLiteral("目录"), 32);
+    set_title(slide, contents_heading(), 32);
     pptx::TextFrame body = slide.placeholder(1).textFrame();
     body.clear();
     for (const Json& section : sections_of(content_dict)) {

@@ -2,6 +2,7 @@
 
 #include "tool/utility/python_json.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <cmath>
@@ -99,6 +100,13 @@ const Json& sections_of(const Json& content)
     if (!content["sections"].is_array())
         throw std::invalid_argument("'sections' must be a list");
     return content["sections"];
+}
+
+QString contents_heading()
+{
+    static const char* const key = "report_contents";
+    const QString heading = QCoreApplication::translate("Messages", key);
+    return heading == QLatin1String(key) ? QStringLiteral("目录") : heading;
 }
 
 } // namespace orv

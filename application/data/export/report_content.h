@@ -43,4 +43,8 @@ int section_level(const Json& section);
 // The "sections" list, empty when absent.
 const Json& sections_of(const Json& content);
 
+// The heading of a report's contents in the interface language ("目录" where
+// no translation is installed).
+QString contents_heading();
+
 } // namespace orv

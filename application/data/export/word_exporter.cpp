@@ -104,7 +104,7 @@ void WordExporter::export_content(const QString& title_text, const Json& content
     set_report_properties(title_text, params);
     set_report_styles();
     add_title_paragraph(title_text);
-    add_table_of_contents();
+    add_table_of_contents(content_dict);
     add_content_sections(content_dict);
     document_->save(output_path);
 }
@@ -155,16 +155,34 @@ void WordExporter::add_picture(const Picture& picture, const Json& params)
     }
 }
 
-void WordExporter::add_table_of_contents()
+void WordExporter::add_table_of_contents(const Json& content_dict)
 {
-    document_->addParagraph(QStringLiteral("目录"), QStringLiteral("Heading 1"));
+    document_->addParagraph(contents_heading(), QStringLiteral("Heading 1"));
     document_->addParagraph();
-    docx::Run run = document_->addParagraph().addRun();
+    docx::Paragraph field = document_->addParagraph();
+    docx::Run run = field.addRun();
     run.node()->append(QStringLiteral("w:fldChar"))->setAttr("w:fldCharType", "begin");
     run.node()
         ->append(QStringLiteral("w:instrText"))
         ->setAttr("xml:space", "preserve")
         ->setText(QStringLiteral("TOC \\o \"1-3\" \\h \\z \\u"));
+    // The section titles stand as the field's result: the contents show before
+    // (and without) the word processor updating its fields.
+    const Json& sections = sections_of(content_dict);
+    if (!sections.empty()) {
+        run.node()->append(QStringLiteral("w:fldChar"))->setAttr("w:fldCharType", "separate");
+        QString entries;
+        for (const Json& section : sections) {
+            if (!entries.isEmpty())
+                entries += QLatin1Char('\n');
+            const int depth = std::min(section_level(section), 3) - 1;
+            entries += QString(depth * 2, QChar(0x2003)) + required_text(section, "title", "Section");
+        }
+        docx::Run result = field.addRun();
+        result.setFontName(font_name);
+        result.addText(entries);
+        run = field.addRun();
+    }
     run.node()->append(QStringLiteral("w:fldChar"))->setAttr("w:fldCharType", "end");
     document_->addPageBreak();
 }

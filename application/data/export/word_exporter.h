@@ -48,7 +48,7 @@ class WordExporter : public BaseExporter
     void set_report_properties(const QString& title_text, const Json& params);
     void set_report_styles();
     void add_title_paragraph(const QString& title_text);
-    void add_table_of_contents();
+    void add_table_of_contents(const Json& content_dict);
     void add_content_sections(const Json& content_dict);
     void add_section(const Json& section);
     void add_section_content(const QString& content);

@@ -540,6 +540,10 @@
         <translation>The report has been saved. Open it now?</translation>
     </message>
     <message>
+        <source>report_contents</source>
+        <translation>Contents</translation>
+    </message>
+    <message>
         <source>check_spell_stored</source>
         <translation>【VAR1】 corrections are still waiting for review. 【a】Continue the check【/a】.</translation>
     </message>
@@ -731,6 +735,18 @@
         <translation>System and spreadsheet</translation>
     </message>
     <message>
+        <source>settings_title</source>
+        <translation>Settings</translation>
+    </message>
+    <message>
+        <source>system_version</source>
+        <translation>System version</translation>
+    </message>
+    <message>
+        <source>engine_version</source>
+        <translation>Spreadsheet version</translation>
+    </message>
+    <message>
         <source>excel_version_unknown</source>
         <translation>not known yet</translation>
     </message>
@@ -820,6 +836,10 @@ Orvantel works beside your spreadsheet: it reads the workbook you open, asks the
         <translation>Confirm</translation>
     </message>
     <message>
+        <source>auth.password_placeholder</source>
+        <translation>Enter your password</translation>
+    </message>
+    <message>
         <source>auth.captcha</source>
         <translation>Code</translation>
     </message>
@@ -886,6 +906,8 @@ Orvantel works beside your spreadsheet: it reads the workbook you open, asks the
     <message>
         <source>profile_update_pending</source>
         <translation>Your settings are saved, but the service could not take your profile now. It will be sent again at the next start.</translation>
+    </message>
+    <message>
         <source>auth.captcha_unavailable</source>
         <translation>No picture</translation>
     </message>

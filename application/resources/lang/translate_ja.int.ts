@@ -540,6 +540,10 @@
         <translation>レポートを保存しました。今すぐ開きますか？</translation>
     </message>
     <message>
+        <source>report_contents</source>
+        <translation>目次</translation>
+    </message>
+    <message>
         <source>check_spell_stored</source>
         <translation>確認待ちの修正があと【VAR1】件あります。【a】チェックを続ける【/a】</translation>
     </message>
@@ -731,6 +735,18 @@
         <translation>システムと表計算の情報</translation>
     </message>
     <message>
+        <source>settings_title</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>system_version</source>
+        <translation>システムのバージョン</translation>
+    </message>
+    <message>
+        <source>engine_version</source>
+        <translation>表計算のバージョン</translation>
+    </message>
+    <message>
         <source>excel_version_unknown</source>
         <translation>まだ不明</translation>
     </message>
@@ -820,6 +836,10 @@ Orvantel は表計算の横で動きます。開いたブックを読み取り�
         <translation>再入力</translation>
     </message>
     <message>
+        <source>auth.password_placeholder</source>
+        <translation>パスワードを入力</translation>
+    </message>
+    <message>
         <source>auth.captcha</source>
         <translation>認証コード</translation>
     </message>
@@ -886,6 +906,8 @@ Orvantel は表計算の横で動きます。開いたブックを読み取り�
     <message>
         <source>profile_update_pending</source>
         <translation>設定は保存されましたが、サービスがプロフィールを受け取れませんでした。次回の起動時に再送します。</translation>
+    </message>
+    <message>
         <source>auth.captcha_unavailable</source>
         <translation>画像なし</translation>
     </message>

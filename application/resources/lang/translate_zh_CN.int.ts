@@ -540,6 +540,10 @@
         <translation>报告已保存，是否立即打开？</translation>
     </message>
     <message>
+        <source>report_contents</source>
+        <translation>目录</translation>
+    </message>
+    <message>
         <source>check_spell_stored</source>
         <translation>还有【VAR1】处更正等待确认。【a】继续检查【/a】。</translation>
     </message>
@@ -731,6 +735,18 @@
         <translation>系统与表格信息</translation>
     </message>
     <message>
+        <source>settings_title</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>system_version</source>
+        <translation>系统版本</translation>
+    </message>
+    <message>
+        <source>engine_version</source>
+        <translation>表格程序版本</translation>
+    </message>
+    <message>
         <source>excel_version_unknown</source>
         <translation>尚未获取</translation>
     </message>
@@ -820,6 +836,10 @@ Orvantel 在您的表格旁工作：读取您打开的工作簿，询问 AI 服�
         <translation>确认密码</translation>
     </message>
     <message>
+        <source>auth.password_placeholder</source>
+        <translation>请输入密码</translation>
+    </message>
+    <message>
         <source>auth.captcha</source>
         <translation>验证码</translation>
     </message>
@@ -886,6 +906,8 @@ Orvantel 在您的表格旁工作：读取您打开的工作簿，询问 AI 服�
     <message>
         <source>profile_update_pending</source>
         <translation>设置已保存，但服务暂时无法接收您的资料，下次启动时将再次发送。</translation>
+    </message>
+    <message>
         <source>auth.captcha_unavailable</source>
         <translation>无法加载</translation>
     </message>

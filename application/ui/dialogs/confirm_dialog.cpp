@@ -147,11 +147,31 @@ void ConfirmDialog::retranslate()
     abort_button_->setText(tr_text("Abort"));
 }
 
+void ConfirmDialog::show_texts(const Question& question)
+{
+    retranslate();
+    if (!question.texts.confirm.isEmpty())
+        confirm_button_->setText(question.texts.confirm);
+    if (!question.texts.cancel.isEmpty())
+        cancel_button_->setText(question.texts.cancel);
+    if (!question.texts.abort.isEmpty())
+        abort_button_->setText(question.texts.abort);
+    title_label_->setText(question.title.isEmpty() ? tr_text("title") : question.title);
+}
+
 void ConfirmDialog::changeEvent(QEvent* event)
 {
     // The one dialog lives across a language change in the first-run wizard.
-    if (event->type() == QEvent::LanguageChange)
-        retranslate();
+    // A question on screen keeps the answers it names, fitted to their new width.
+    if (event->type() == QEvent::LanguageChange) {
+        if (isVisible() && !questions_.empty()) {
+            const Question& shown = *questions_.front();
+            show_texts(shown);
+            adjust_size_to_text(shown.text, screen_area(shown.position));
+        } else {
+            retranslate();
+        }
+    }
     QDialog::changeEvent(event);
 }
 
@@ -192,14 +212,7 @@ void ConfirmDialog::present(const Question& question)
         abort_button_->show();
     }
     confirm_button_->show();
-    retranslate();
-    if (!question.texts.confirm.isEmpty())
-        confirm_button_->setText(question.texts.confirm);
-    if (!question.texts.cancel.isEmpty())
-        cancel_button_->setText(question.texts.cancel);
-    if (!question.texts.abort.isEmpty())
-        abort_button_->setText(question.texts.abort);
-    title_label_->setText(question.title.isEmpty() ? tr_text("title") : question.title);
+    show_texts(question);
 
     const QRect area = screen_area(question.position);
     adjust_size_to_text(question.text, area);
@@ -250,8 +263,11 @@ void ConfirmDialog::adjust_size_to_text(const QString& text, const QRect& area)
     // the title bar and the buttons need.
     const int max_width = std::max(min_width, area.width() * 2 / 3);
     const int max_height = std::max(min_height, area.height() - 2 * screen_margin);
-    const int width =
-        std::min(std::max({preferred.width() + 40, min_width, layout()->minimumSize().width()}), max_width);
+    // The buttons at their full width: their style's minimum would cut a long answer short.
+    const QMargins margins = layout()->contentsMargins();
+    const int buttons_width = button_row->sizeHint().width() + margins.left() + margins.right();
+    const int width = std::min(
+        std::max({preferred.width() + 40, min_width, layout()->minimumSize().width(), buttons_width}), max_width);
     const int fitted_height = width == preferred.width() + 40 ? -1 : label_->heightForWidth(width - 40);
     const int label_height = fitted_height > 0 ? fitted_height : preferred.height();
     const int chrome = chrome_height();

@@ -82,6 +82,8 @@ class ConfirmDialog : public QDialog
     void create_ui();
     void retranslate();
     void present(const Question& question);
+    // The standard texts with the question's own answers and title over them.
+    void show_texts(const Question& question);
     void adjust_size_to_text(const QString& text, const QRect& area);
     // The available area of the screen the dialog will show on.
     QRect screen_area(const std::optional<QPoint>& position) const;

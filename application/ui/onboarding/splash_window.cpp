@@ -3,8 +3,11 @@
 #include "data/window_object/messages.h"
 #include "ui/onboarding/onboarding_pictures.h"
 #include "ui/onboarding/screen_geometry.h"
+#include "ui/onboarding/update_window.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -66,6 +69,52 @@ SplashWindow::SplashWindow(QWidget* parent) : QMainWindow(parent)
         layout->addWidget(label, 0, Qt::AlignCenter);
     setCentralWidget(central);
     center_on_screen();
+    qApp->installEventFilter(this);
+}
+
+bool SplashWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
+        auto* window = qobject_cast<QWidget*>(watched);
+        if (window && competes_with_splash(window)) {
+            if (event->type() == QEvent::Show)
+                step_aside_for(window);
+            else
+                come_back_after(window);
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+bool SplashWindow::competes_with_splash(const QWidget* window) const
+{
+    if (window == this || !window->isWindow() || window->windowType() == Qt::ToolTip ||
+        window->windowType() == Qt::Popup)
+        return false;
+    // The main window and its chat stay on top too, but the splash belongs over them.
+    return qobject_cast<const QDialog*>(window) || qobject_cast<const UpdateWindow*>(window);
+}
+
+void SplashWindow::step_aside_for(QWidget* window)
+{
+    for (const QPointer<QWidget>& known : covering_)
+        if (known == window)
+            return;
+    covering_.emplace_back(window);
+    connect(window, &QObject::destroyed, this, [this, window] { come_back_after(window); });
+    if (isVisible()) {
+        hidden_for_windows_ = true;
+        hide();
+    }
+}
+
+void SplashWindow::come_back_after(QWidget* window)
+{
+    std::erase_if(covering_, [window](const QPointer<QWidget>& known) { return !known || known == window; });
+    if (covering_.empty() && hidden_for_windows_) {
+        hidden_for_windows_ = false;
+        show();
+    }
 }
 
 void SplashWindow::center_on_screen()

@@ -75,9 +75,10 @@ QString engine_information_markup(const QString& os_info, const QString& engine_
 {
     // Both values come from outside the program: shown as text, never as markup.
     return QStringLiteral("<div style=\"font-size:14px; color:#444;\">"
-                          "<p><b>Windows Version:</b> %1</p>"
-                          "<p><b>Excel Version:</b> %2</p></div>")
-        .arg(os_info.toHtmlEscaped(), engine_version.toHtmlEscaped());
+                          "<p><b>%1:</b> %2</p>"
+                          "<p><b>%3:</b> %4</p></div>")
+        .arg(SettingsWindow::text("system_version").toHtmlEscaped(), os_info.toHtmlEscaped(),
+             SettingsWindow::text("engine_version").toHtmlEscaped(), engine_version.toHtmlEscaped());
 }
 
 void SettingsWindow::add_table_page()
@@ -236,6 +237,10 @@ void SettingsWindow::try_debug()
         window->raise();
         window->activateWindow();
     }
+    // The trial runs act on a blank workbook; a cancelled save question keeps the open one.
+    if (host.close_excel && host.close_excel() && host.new_excel)
+        host.new_excel();
+    close();
 }
 
 } // namespace orv

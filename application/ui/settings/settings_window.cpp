@@ -13,6 +13,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace orv
 {
 
@@ -65,7 +67,7 @@ QString coloured_button_style(const char* normal, const char* hover, const char*
 SettingsWindow::SettingsWindow(SettingsHost settings_host, int width) : host(std::move(settings_host))
 {
     setObjectName(QStringLiteral("settings_window"));
-    setWindowTitle(QStringLiteral("设置"));
+    setWindowTitle(text("settings_title"));
     setWindowFlags(Qt::WindowStaysOnTopHint | Qt::FramelessWindowHint | Qt::CustomizeWindowHint);
     const int height = int(width * 0.6666666666666666);
     setGeometry(100, 100, width, height);
@@ -119,6 +121,11 @@ SettingsWindow::SettingsWindow(SettingsHost settings_host, int width) : host(std
         add_debug_page();
     }
     add_confirm_area();
+    // A page name longer than a fifth of the window (another language, a larger
+    // scale) widens the list rather than being cut short.
+    options_list->ensurePolished();
+    options_list->setFixedWidth(
+        std::max(width / 5, options_list->sizeHintForColumn(0) + 2 * options_list->frameWidth() + 4));
 
     central_layout->addLayout(page_area, 9);
     central_layout->addWidget(confirm_area, 1);

@@ -141,6 +141,12 @@ void add_success_lines(QVBoxLayout* layout, QLabel*& title, const char* title_ke
 
 } // namespace
 
+void WelcomeWindow::set_password_placeholders()
+{
+    for (PasswordInputField* field : {password_input, confirm_password_input, login_password_input})
+        field->setPlaceholderText(wizard_text("auth.password_placeholder"));
+}
+
 QWidget* WelcomeWindow::create_register_page()
 {
     QWidget* left = build_picture_side(welcome_label, welcome_image);
@@ -234,6 +240,7 @@ QWidget* WelcomeWindow::create_register_page()
                       {"loginUsernameLabel", "loginEmailLabel", "loginDateLabel"});
     linfo->addStretch();
 
+    set_password_placeholders();
     reglog_tab_widget->addTab(register_tab, wizard_text("auth.register"));
     reglog_tab_widget->addTab(login_tab, wizard_text("auth.login"));
 

@@ -46,6 +46,7 @@ void WelcomeWindow::retranslate_ui()
     for (WechatLoginPanel* panel : {reg_wechat_panel, login_wechat_panel})
         if (panel)
             panel->retranslate();
+    set_password_placeholders();
     register_button->setText(wizard_text("auth.register_button"));
     login_button->setText(wizard_text("auth.login_button"));
     forgot_password_link->setText(wizard_text("auth.forgot_password"));

@@ -20,6 +20,7 @@
 #include "app_config/logger.h"
 #include "controller/service/llm_ops.h"
 #include "tool/utility/locale_parts.h"
+#include "ui/onboarding/captcha_label.h"
 #include "ui/onboarding/wizard/wizard_style.h"
 #include "ui/onboarding/wizard/wizard_support.h"
 
@@ -133,8 +134,12 @@ void WelcomeWindow::next_page()
     ++current_page;
     stacked_widget->setCurrentIndex(current_page);
     update_buttons();
-    if (current_page == 1)
+    if (current_page == 1) {
         next_button->setEnabled(false);
+        // The forms ask for the code: their pictures come with the page.
+        captcha_image->refresh();
+        login_captcha_image->refresh();
+    }
     if (current_page == 2)
         enter_settings_page();
 }

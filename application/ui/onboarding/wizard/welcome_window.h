@@ -158,6 +158,8 @@ class WelcomeWindow : public QDialog
 
   private:
     void enter_settings_page();
+    // The hint in the empty password fields, in the interface language.
+    void set_password_placeholders();
     // The split line and the WeChat button under a form, when WeChat log-in is offered.
     WechatLoginPanel* add_wechat_part(QVBoxLayout* form, QLabel*& split_label, const char* button_name);
     // A WeChat log-in the service confirmed (the account is stored): on to the settings page.
