@@ -32,6 +32,11 @@ Private Const xlDataBarAxisNone = 2
 Private Const xlSortOnValues = 0
 Private Const xlSortOnCellColor = 1
 Private Const xlFilterValues = 7
+Private Const xlTextString = 9
+Private Const xlContains = 0
+Private Const xlDoesNotContain = 1
+Private Const xlBeginsWith = 2
+Private Const xlEndsWith = 3
 Private Const xlOpenXMLWorkbook = 51
 
 Private Const XlC_TimeLimitMs As Long = {{TIME_LIMIT_MS}}

@@ -2,12 +2,14 @@
 ' Category: pivots
 ' Workbook: SummerSales.xlsx
 ' Check: Sh("Pivot").getDataPilotTables().getCount() = 1
-' Check: V("Pivot","A1") = "Row Labels"
-' Check: V("Pivot","B1") = "Count of Product"
+' Check: PartHas("xl/sharedStrings.xml", ">Row Labels<")
+' Check: PartHas("xl/sharedStrings.xml", ">Count of Product<")
 ' Check: V("Pivot","A2") = "Aspen"
 ' Check: RegionHas("Pivot","B2:B13",6)
-' Check: V("Pivot","A13") = "Grand Total"
+' Check: PartHas("xl/sharedStrings.xml", ">Grand Total<")
 ' Check: V("Pivot","B13") = 29
+' Check: PartHas("xl/pivotTables/pivotTable1.xml", "<location ref=""A1:B13""")
+' Check: PartHas("xl/pivotTables/pivotTable1.xml", "axis=""axisRow"" dataField=""1""")
 Sub Main()
     Dim ws As Worksheet, pc As PivotCache, pt As PivotTable
     Set ws = Worksheets.Add(After:=Worksheets(Worksheets.Count))

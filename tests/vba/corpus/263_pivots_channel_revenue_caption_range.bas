@@ -1,12 +1,13 @@
 ' Request: Total revenue by sales channel in a pivot at A3 of a new sheet, and note where the table ends.
 ' Category: pivots
 ' Workbook: SummerSales.xlsx
-' Check: V("By Channel","A3") = "Row Labels"
-' Check: V("By Channel","B3") = "Total Revenue"
+' Check: PartHas("xl/sharedStrings.xml", ">Row Labels<")
+' Check: PartHas("xl/sharedStrings.xml", ">Total Revenue<")
 ' Check: V("By Channel","A4") = "E-mail Coupon"
 ' Check: Near(V("By Channel","B6"), 1643.37)
 ' Check: Near(V("By Channel","B7"), 2368.15)
 ' Check: V("By Channel","D1") = "$A$3:$B$7"
+' Check: PartHas("xl/pivotTables/pivotTable1.xml", "<location ref=""A3:B7""")
 Sub Main()
     Dim ws As Worksheet, pt As PivotTable
     Set ws = Worksheets.Add

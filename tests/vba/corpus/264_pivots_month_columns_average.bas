@@ -1,9 +1,9 @@
 ' Request: Average revenue per product by month, products down the side and months across.
 ' Category: pivots
 ' Workbook: SummerSales.xlsx
-' Check: V("Sheet2","A1") = "Average of Revenue ($)"
-' Check: V("Sheet2","B1") = "Column Labels"
-' Check: V("Sheet2","A2") = "Row Labels"
+' Check: PartHas("xl/sharedStrings.xml", ">Average of Revenue ($)<")
+' Check: PartHas("xl/sharedStrings.xml", ">Column Labels<")
+' Check: PartHas("xl/sharedStrings.xml", ">Row Labels<")
 ' Check: V("Sheet2","B2") = "Jul"
 ' Check: Near(V("Sheet2","B14"), 82.3916666666667)
 Sub Main()

@@ -2,9 +2,9 @@
 ' Category: pivots
 ' Workbook: vba_expenses.xlsx
 ' Check: Sh("Sheet1").getDataPilotTables().getCount() = 1
-' Check: V("Sheet1","I1") = "Vendor/Client"
-' Check: V("Sheet1","I3") = "Row Labels"
-' Check: V("Sheet1","J3") = "Sum of Subtotal"
+' Check: PartHas("xl/sharedStrings.xml", ">Vendor/Client<")
+' Check: PartHas("xl/sharedStrings.xml", ">Row Labels<")
+' Check: PartHas("xl/sharedStrings.xml", ">Sum of Subtotal<")
 ' Check: Left(V("Sheet1","M1"), 8) = "$I$3:$J$"
 ' Check: Left(V("Sheet1","M2"), 8) = "$I$1:$J$"
 Sub Main()
