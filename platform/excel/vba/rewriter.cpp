@@ -570,8 +570,8 @@ class Rewriter
                     constructs_.insert(QStringLiteral("Worksheet.Sort"));
                 }
             } else if (t.is("SortFields") && isOp(s, k - 1, ".") && isOp(s, k + 1, ".") &&
-                       (isWord(s, k + 2, "Add") || isWord(s, k + 2, "Add2")) && !isOp(s, k + 3, "(") &&
-                       assignmentEnd(s) < 0) {
+                       (isWord(s, k + 2, "Add") || isWord(s, k + 2, "Add2")) && k + 3 < size(s) &&
+                       !isOp(s, k + 3, "(") && assignmentEnd(s) < 0) {
                 // Named arguments become positional: Key, SortOn, Order, CustomOrder, DataOption.
                 const auto args = arguments(s, k + 3);
                 const QStringList names = {QStringLiteral("Key"), QStringLiteral("SortOn"),
