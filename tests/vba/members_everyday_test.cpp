@@ -63,6 +63,11 @@ const MemberCase kCases[] = {
      "2 Sheet1!C5",
      "PartHas(\"xl/worksheets/_rels/sheet1.xml.rels\", \"https://example.com/x\") And "
      "PartHas(\"xl/worksheets/sheet1.xml\", \"location=\"\"Sheet1!C5\"\"\")"},
+    {"Hyperlinks_AddInWithCounted",
+     "With ActiveSheet.Hyperlinks\n    .Add Anchor:=Range(\"B1\"), Address:=\"https://example.com/y\"\n"
+     "    .Add Range(\"B2\"), \"\", \"Sheet1!A1\", , \"Top\"\n    Probe = .Count\nEnd With\n"
+     "Probe = Probe & \" \" & Range(\"B1\").Value & \" \" & Range(\"B2\").Value",
+     "2 https://example.com/y Top", "PartHas(\"xl/worksheets/_rels/sheet1.xml.rels\", \"https://example.com/y\")"},
     {"Hyperlinks_RelativeFileInUnsavedWorkbookFails",
      "ActiveSheet.Hyperlinks.Add Anchor:=Range(\"A1\"), Address:=\"Seattle.dat\", TextToDisplay:=\"Seattle\"",
      "fails: Hyperlinks.Add: the file address Seattle.dat is relative", ""},

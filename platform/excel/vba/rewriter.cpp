@@ -974,6 +974,32 @@ class Rewriter
         }
     }
 
+    // ".Add Anchor, Address, ..." and ".Count" inside "With Sheet.Hyperlinks", as
+    // Sheet.Hyperlinks.Add and Sheet.Hyperlinks.Count.
+    void rewriteHyperlinksInWith(const Statement& s)
+    {
+        const auto with = withStack_.empty() ? hyperlinkWiths_.end() : hyperlinkWiths_.find(withStack_.size() - 1);
+        if (with == hyperlinkWiths_.end())
+            return;
+        const QString& sheet = with->second;
+        if (isOp(s, 0, ".") && isWord(s, 1, "Add") && assignmentEnd(s) < 0) {
+            const int end = isOp(s, 2, "(") ? closeParen(s, 2) : size(s);
+            const QStringList values =
+                arguments(s, 2, end).inOrder({QStringLiteral("Anchor"), QStringLiteral("Address"),
+                                              QStringLiteral("SubAddress"), QStringLiteral("ScreenTip"),
+                                              QStringLiteral("TextToDisplay")});
+            replace(s, 0, end,
+                    QStringLiteral("Call XlC_HyperlinkAdd(%1, %2)").arg(sheet, values.join(QStringLiteral(", "))));
+            constructs_.insert(QStringLiteral("Hyperlinks.Add"));
+            return;
+        }
+        for (int k = 1; k < size(s); ++k)
+            if (isWord(s, k, "Count") && isOp(s, k - 1, ".") && isLeadingDot(s, k - 1) && !isOp(s, k + 1, "(")) {
+                replace(s, k - 1, k + 1, QStringLiteral("XlC_HyperlinkCount(%1)").arg(sheet));
+                constructs_.insert(QStringLiteral("Hyperlinks.Count"));
+            }
+    }
+
     // R.RemoveDuplicates Columns, Header and Sheet.Hyperlinks.Add Anchor, Address, ...
     // with their arguments made positional.
     void rewriteRangeCalls(const Statement& s)
@@ -1127,8 +1153,10 @@ class Rewriter
             if (!withStack_.empty())
                 withStack_.pop_back();
             chartObjectWiths_.erase(withStack_.size());
+            hyperlinkWiths_.erase(withStack_.size());
             return;
         }
+        rewriteHyperlinksInWith(s);
         rewriteChartPlaceReadsInWith(s);
         rewriteSplitCountReads(s);
         if (first.is("Next") || first.is("Loop") || first.is("Wend")) {
@@ -1172,6 +1200,9 @@ class Rewriter
     {
         const QString expression = text(s, 1, size(s));
         chartObjectWiths_.erase(withStack_.size());
+        hyperlinkWiths_.erase(withStack_.size());
+        if (size(s) > 3 && isWord(s, size(s) - 1, "Hyperlinks") && isOp(s, size(s) - 2, "."))
+            hyperlinkWiths_[withStack_.size()] = text(s, 1, size(s) - 2).trimmed();
         if (size(s) == 2 && tok(s, 1).kind == TokenKind::Identifier) {
             if (isChartObjectName(s.procedure, tok(s, 1).text))
                 chartObjectWiths_.insert(withStack_.size());
@@ -1814,6 +1845,7 @@ class Rewriter
     std::map<int, QSet<QString>> series_;
     std::vector<QString> withStack_;
     std::set<size_t> chartObjectWiths_;  // depths of With blocks over a ChartObject
+    std::map<size_t, QString> hyperlinkWiths_; // With blocks over a sheet's Hyperlinks: depth, sheet
     std::vector<size_t> criterionWiths_; // depths of With blocks over a criterion
     int withCount_ = 0;
     std::set<int> activeSheetLoops_; // header statements of the loops that use XlC_ActiveSheet
