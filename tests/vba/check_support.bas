@@ -268,18 +268,37 @@ Function BarInfo(sheetName, address) As String
               ends(0).getType() & ":" & ends(0).getFormula() & ";" & ends(1).getType() & ":" & ends(1).getFormula()
 End Function
 
+' The text of a part of the saved package ("xl/styles.xml"), as Excel reads it.
+Function PartText(part As String) As String
+    Dim zip, text
+    zip = createUnoService("com.sun.star.packages.zip.ZipFileAccess")
+    zip.initialize(Array(ThisComponent.getURL()))
+    If Not zip.hasByName(part) Then Exit Function
+    text = createUnoService("com.sun.star.io.TextInputStream")
+    text.setInputStream(zip.getByName(part))
+    text.setEncoding("UTF-8")
+    PartText = text.readString(Array(), False)
+End Function
+
+' Whether a part of the saved package holds `text`.
+Function PartHas(part As String, text As String) As Boolean
+    PartHas = InStr(PartText(part), text) > 0
+End Function
+
+' The saved differential formats (the dxfs element): what conditional formats apply.
+Function DxfText() As String
+    Dim styles As String, at As Long
+    styles = PartText("xl/styles.xml")
+    at = InStr(styles, "<dxfs")
+    If at > 0 Then DxfText = Mid(styles, at, InStr(at, styles, "</dxfs>") - at)
+End Function
+
 ' The active sheet's panes as the saved file states them (what Excel reads):
 ' "frozen <rows>x<columns>", "split" or "none". The engine's own view of a
 ' reopened file derives the split from pixels and is a row off at some zooms.
 Function Panes() As String
-    Dim zip, text, pane As String, at As Long
-    zip = createUnoService("com.sun.star.packages.zip.ZipFileAccess")
-    zip.initialize(Array(ThisComponent.getURL()))
-    text = createUnoService("com.sun.star.io.TextInputStream")
-    text.setInputStream(zip.getByName("xl/worksheets/sheet" & _
-        (ThisComponent.CurrentController.ActiveSheet.getRangeAddress().Sheet + 1) & ".xml"))
-    text.setEncoding("UTF-8")
-    pane = text.readString(Array(), False)
+    Dim pane As String, at As Long
+    pane = PartText("xl/worksheets/sheet" & (ThisComponent.CurrentController.ActiveSheet.getRangeAddress().Sheet + 1) & ".xml")
     at = InStr(pane, "<pane ")
     If at = 0 Then
         Panes = "none"

@@ -3,32 +3,14 @@
 // compared with Excel's documented result; MEMBERS.md lists the same members.
 // A case is the body of a function Probe that builds its sheet and returns
 // what it read, optionally with a check of the saved, reopened file.
-#include "support/engine_environment.h"
-
-#include "platform/excel/excel_error.h"
-#include "platform/excel/vb_project.h"
-#include "platform/excel/workbook.h"
-
-#include <QFile>
+#include "member_probe.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
 
-using orv::test::engine;
-
-struct MemberCase {
-    const char* name;     // object_member_situation
-    const char* code;     // body of Function Probe()
-    const char* expected; // Probe's value as text, or "fails: <text the message names>"
-    const char* saved;    // a check on the saved, reopened file (check_support.bas), or ""
-};
-
-std::ostream& operator<<(std::ostream& out, const MemberCase& c)
-{
-    return out << c.name;
-}
+using orv::test::MemberCase;
 
 // Blocks for Range.End: row 1 A:G, row 3 A:C and E, column B 5:9 and 12.
 #define END_LAYOUT                                                                                           \
@@ -521,53 +503,11 @@ const MemberCase kCases[] = {
 
 class Members : public orv::test::EngineTest, public ::testing::WithParamInterface<MemberCase>
 {
-  protected:
-    QString readSupport() const
-    {
-        QFile file(QStringLiteral(ORV_VBA_TEST_DIR "/check_support.bas"));
-        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-    }
 };
 
 TEST_P(Members, GiveExcelsResult)
 {
-    const MemberCase& c = GetParam();
-    auto app = engine();
-    auto book = app.workbooks().add();
-    book.vbProject().vbComponents().add().codeModule().addFromString(
-        QStringLiteral("Function Probe()\n%1\nProbe = CStr(Probe)\nEnd Function\n")
-            .arg(QString::fromUtf8(c.code)));
-    const QString expected = QString::fromUtf8(c.expected);
-    const QString failurePrefix = QStringLiteral("fails: ");
-    QString result, failure;
-    try {
-        result = app.run(QStringLiteral("'%1'!Probe").arg(book.name())).toString();
-    } catch (const xl::VbaError& e) {
-        failure = e.message();
-    }
-    if (expected.startsWith(failurePrefix)) {
-        EXPECT_TRUE(failure.contains(expected.mid(failurePrefix.size())))
-            << "the failure names the construct; got "
-            << (failure.isEmpty() ? result : failure).toStdString();
-        book.close(false);
-        return;
-    }
-    ASSERT_TRUE(failure.isEmpty()) << failure.toStdString();
-    EXPECT_EQ(result.toStdString(), expected.toStdString());
-    if (*c.saved == 0) {
-        book.close(false);
-        return;
-    }
-    const QString saved = path(QStringLiteral("saved.xlsx"));
-    book.saveAs(saved);
-    book.close(false);
-    auto reopened = app.workbooks().open(saved);
-    reopened.vbProject().vbComponents().add().codeModule().addFromString(
-        readSupport() +
-        QStringLiteral("Function XlCheck()\n    XlCheck = CStr(%1)\nEnd Function\n").arg(c.saved));
-    EXPECT_EQ(app.run(QStringLiteral("'%1'!XlCheck").arg(reopened.name())).toString(), QStringLiteral("True"))
-        << "saved file: " << c.saved;
-    reopened.close(false);
+    orv::test::runMemberCase(GetParam(), dir.path());
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Members, ::testing::ValuesIn(kCases),

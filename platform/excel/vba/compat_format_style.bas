@@ -18,13 +18,17 @@ Private Function EngineColor(color) As Long
 End Function
 
 Public Property Let Color(value)
+    SetColor value
+End Property
+
+Private Sub SetColor(value)
     If mFont Then
         mStyle.CharColor = EngineColor(value)
     Else
         mStyle.IsCellBackgroundTransparent = False
         mStyle.CellBackColor = EngineColor(value)
     End If
-End Property
+End Sub
 
 Public Property Let Bold(value)
     If Not mFont Then Err.Raise 438, , "Interior.Bold does not exist"
@@ -35,6 +39,63 @@ Public Property Let Italic(value)
     If Not mFont Then Err.Raise 438, , "Interior.Italic does not exist"
     If value Then mStyle.CharPosture = com.sun.star.awt.FontSlant.ITALIC Else mStyle.CharPosture = com.sun.star.awt.FontSlant.NONE
 End Property
+
+' Excel's 56-colour palette, as VBA colours.
+Private Function PaletteColor(index) As Long
+    Dim palette
+    palette = Array(0, 16777215, 255, 65280, 16711680, 65535, 16711935, 16776960, _
+        128, 32768, 8388608, 32896, 8388736, 8421376, 12632256, 8421504, _
+        16751001, 6697881, 13434879, 16777164, 6684774, 8421631, 13395456, 16764108, _
+        8388608, 16711935, 65535, 16776960, 8388736, 128, 8421376, 16711680, _
+        16763904, 16777164, 13434828, 10092543, 16764057, 13408767, 16751052, 10079487, _
+        16737843, 13421619, 52377, 52479, 39423, 26367, 10053222, 9868950, _
+        6697728, 6723891, 13056, 13107, 13209, 6697881, 10040115, 3355443)
+    If index < 1 Or index > 56 Then Err.Raise 9, , "ColorIndex " & index & " is not in Excel's palette"
+    PaletteColor = palette(index - 1)
+End Function
+
+Public Property Let ColorIndex(value)
+    SetColor PaletteColor(value)
+End Property
+
+' xlUnderlineStyleNone -4142, Single 2, Double -4119, SingleAccounting 4,
+' DoubleAccounting 5; True and False as single and none.
+Public Property Let Underline(value)
+    If Not mFont Then Err.Raise 438, , "Interior.Underline does not exist"
+    Select Case value
+        Case -4142, False: mStyle.CharUnderline = com.sun.star.awt.FontUnderline.NONE
+        Case 2, 4, True: mStyle.CharUnderline = com.sun.star.awt.FontUnderline.SINGLE
+        Case -4119, 5: mStyle.CharUnderline = com.sun.star.awt.FontUnderline.DOUBLE
+        Case Else: Err.Raise 1004, , "FormatCondition.Font.Underline " & value & " does not exist"
+    End Select
+End Property
+
+Public Property Let Strikethrough(value)
+    If Not mFont Then Err.Raise 438, , "Interior.Strikethrough does not exist"
+    If value Then mStyle.CharStrikeout = com.sun.star.awt.FontStrikeout.SINGLE Else mStyle.CharStrikeout = com.sun.star.awt.FontStrikeout.NONE
+End Property
+
+' A conditional format cannot change the font's name or size in Excel.
+Public Property Let Size(value)
+    Err.Raise 1004, , "FormatCondition.Font.Size cannot be set: a conditional format keeps the cell's font size"
+End Property
+
+Public Property Let Name(value)
+    Err.Raise 1004, , "FormatCondition.Font.Name cannot be set: a conditional format keeps the cell's font"
+End Property
+
+Public Property Let ThemeColor(value)
+    Err.Raise 1004, , "FormatCondition." & Kind() & ".ThemeColor is not supported on this engine; use Color"
+End Property
+
+' Only the plain colour is kept; a lighter or darker shade is refused.
+Public Property Let TintAndShade(value)
+    If value <> 0 Then Err.Raise 1004, , "FormatCondition." & Kind() & ".TintAndShade is not supported on this engine"
+End Property
+
+Private Function Kind() As String
+    If mFont Then Kind = "Font" Else Kind = "Interior"
+End Function
 
 Public Property Let Pattern(value)
 End Property

@@ -32,6 +32,11 @@ Private Const xlDataBarAxisNone = 2
 Private Const xlSortOnValues = 0
 Private Const xlSortOnCellColor = 1
 Private Const xlFilterValues = 7
+Private Const xlTextString = 9
+Private Const xlContains = 0
+Private Const xlDoesNotContain = 1
+Private Const xlBeginsWith = 2
+Private Const xlEndsWith = 3
 Private Const xlOpenXMLWorkbook = 51
 
 Private Const XlC_TimeLimitMs As Long = {{TIME_LIMIT_MS}}
@@ -53,6 +58,10 @@ Private XlC_ActiveSheet As Object
 Private XlC_Protected As Boolean
 ' The workbooks the macro closed (the engine keeps them until the macro ends).
 Private XlC_ClosedBooks As Collection
+' The split a macro set with SplitRow/SplitColumn on a window not frozen
+' (Empty when not set): the engine's split keeps one of the two.
+Private XlC_SplitRows
+Private XlC_SplitColumns
 ' The area a member of a multi-area range is set on.
 Private XlC_Area As Object
 ' The line Range.End reads: a row or column of one sheet, in blocks.
@@ -629,8 +638,10 @@ Private Function XlC_Formula(formula) As String
     If Left(XlC_Formula, 1) = "=" Then XlC_Formula = Mid(XlC_Formula, 2)
 End Function
 
-' FormatConditions.Add(Type, Operator, Formula1, Formula2): cell value (1) and expression (2).
-Private Function XlC_FCAdd(target, conditionType, Optional op, Optional formula1, Optional formula2)
+' FormatConditions.Add(Type, Operator, Formula1, Formula2, String, TextOperator):
+' cell value (1), expression (2) and text (9: xlContains 0, xlDoesNotContain 1,
+' xlBeginsWith 2, xlEndsWith 3).
+Private Function XlC_FCAdd(target, conditionType, Optional op, Optional formula1, Optional formula2, Optional textValue, Optional textOp)
     Dim condition, o
     Set condition = XlC_NewCondition(target, com.sun.star.sheet.ConditionEntryType.CONDITION)
     Select Case conditionType
@@ -655,6 +666,18 @@ Private Function XlC_FCAdd(target, conditionType, Optional op, Optional formula1
         Case 2
             condition.Entry.Operator = com.sun.star.sheet.ConditionFormatOperator.EXPRESSION
             condition.Entry.Formula1 = XlC_Formula(formula1)
+        Case 9
+            If IsMissing(textOp) Then textOp = 0
+            If IsEmpty(textOp) Then textOp = 0
+            Select Case textOp
+                Case 0: o = com.sun.star.sheet.ConditionFormatOperator.CONTAINS
+                Case 1: o = com.sun.star.sheet.ConditionFormatOperator.NOT_CONTAINS
+                Case 2: o = com.sun.star.sheet.ConditionFormatOperator.BEGINS_WITH
+                Case 3: o = com.sun.star.sheet.ConditionFormatOperator.ENDS_WITH
+                Case Else: Err.Raise 1004, , "FormatConditions.Add: TextOperator " & textOp & " does not exist"
+            End Select
+            condition.Entry.Operator = o
+            condition.Entry.Formula1 = Chr(34) & Replace(CStr(textValue), Chr(34), Chr(34) & Chr(34)) & Chr(34)
         Case Else
             Err.Raise 1004, , "FormatConditions.Add of type " & conditionType & " is not supported on this engine"
     End Select
@@ -886,6 +909,11 @@ Private Sub XlC_DeleteAreas(target)
     XlC_DeleteRows target
 End Sub
 
+' A construct the engine cannot carry out as Excel does.
+Private Function XlC_Unsupported(construct As String)
+    Err.Raise 1004, , construct & " is not supported on this engine"
+End Function
+
 ' A member the engine cannot take a multi-area range for.
 Private Sub XlC_NeedOneArea(construct As String, target)
     If target.Areas.Count > 1 Then Err.Raise 1004, , construct & " on a multi-area range (Union) is not supported on this engine"
@@ -983,15 +1011,25 @@ Private Sub XlC_FreezePanes(window, freeze)
     End If
 End Sub
 
-' Window.SplitRow/SplitColumn: a frozen window stays frozen at the new split.
+' Window.SplitRow/SplitColumn: a frozen window stays frozen at the new split; a
+' window not frozen is split at both counts the macro set.
 Private Sub XlC_SplitAt(window, isRow As Boolean, count)
-    If Not ThisComponent.CurrentController.hasFrozenPanes() Then
-        If isRow Then window.SplitRow = count Else window.SplitColumn = count
-    ElseIf isRow Then
-        XlC_FreezeCounts window, CLng(count), XlC_SplitCount(window, False)
-    Else
-        XlC_FreezeCounts window, XlC_SplitCount(window, True), CLng(count)
+    Dim rows As Long, columns As Long
+    If ThisComponent.CurrentController.hasFrozenPanes() Then
+        If isRow Then
+            XlC_FreezeCounts window, CLng(count), XlC_SplitCount(window, False)
+        Else
+            XlC_FreezeCounts window, XlC_SplitCount(window, True), CLng(count)
+        End If
+        Exit Sub
     End If
+    rows = XlC_SplitCount(window, True)
+    columns = XlC_SplitCount(window, False)
+    If isRow Then rows = CLng(count) Else columns = CLng(count)
+    window.SplitRow = rows
+    window.SplitColumn = columns
+    XlC_SplitRows = rows
+    XlC_SplitColumns = columns
 End Sub
 
 ' Freezes the given rows and columns, counted from the first row and column of
@@ -1001,6 +1039,8 @@ End Sub
 Private Sub XlC_FreezeCounts(window, rows As Long, columns As Long)
     Dim view, pane, keep, firstRow As Long, firstColumn As Long, moved As Boolean
     view = ThisComponent.CurrentController
+    XlC_SplitRows = Empty
+    XlC_SplitColumns = Empty
     pane = view.getByIndex(0)
     firstRow = pane.getFirstVisibleRow()
     firstColumn = pane.getFirstVisibleColumn()
@@ -1027,6 +1067,10 @@ Private Function XlC_SplitCount(window, isRow As Boolean) As Long
     Dim view, first, last, visible
     view = ThisComponent.CurrentController
     If Not (view.hasFrozenPanes() Or view.getIsWindowSplit()) Then Exit Function
+    If Not view.hasFrozenPanes() And Not IsEmpty(XlC_SplitRows) Then
+        If isRow Then XlC_SplitCount = XlC_SplitRows Else XlC_SplitCount = XlC_SplitColumns
+        Exit Function
+    End If
     first = view.getByIndex(0)
     last = view.getByIndex(view.getCount() - 1)
     visible = first.getVisibleRange()
@@ -1408,16 +1452,53 @@ Private Sub XlC_RemoveDuplicates(target, Optional columns, Optional header)
     If kept < UBound(data, 1) Then target.Rows(kept + 1).Resize(UBound(data, 1) - kept).ClearContents
 End Sub
 
+' The URL of a link's address: web and mail addresses as they are, a file's
+' path (C:\x, \\server\x, /x, or relative to the workbook's folder) as a file URL.
+Private Function XlC_LinkURL(address As String) As String
+    Dim path As String, folder As String
+    If InStr(address, "://") > 0 Or LCase(Left(address, 7)) = "mailto:" Then
+        XlC_LinkURL = address
+        Exit Function
+    End If
+    path = Replace(address, "\", "/")
+    If Mid(path, 2, 1) = ":" Then
+        XlC_LinkURL = "file:///" & Left(path, 2) & Mid(ConvertToURL(Mid(path, 3)), 8)
+    ElseIf Left(path, 1) = "/" Then
+        XlC_LinkURL = ConvertToURL(path)
+    Else
+        If ThisComponent.getURL() = "" Then Err.Raise 1004, , "Hyperlinks.Add: the file address " & address & " is relative and the workbook has no folder yet on this engine"
+        folder = ConvertFromURL(ThisComponent.getURL())
+        folder = Left(folder, InStrRev(folder, "/"))
+        XlC_LinkURL = ConvertToURL(folder & path)
+    End If
+End Function
+
+' Worksheet.Hyperlinks.Count: the cells of the sheet that hold a link.
+Private Function XlC_HyperlinkCount(sheet) As Long
+    Dim cells, all, i As Long, n As Long
+    cells = ThisComponent.Sheets.getByName(sheet.Name).queryContentCells(com.sun.star.sheet.CellFlags.STRING)
+    all = cells.getCells().createEnumeration()
+    Do While all.hasMoreElements()
+        If all.nextElement().getTextFields().getCount() > 0 Then n = n + 1
+    Loop
+    XlC_HyperlinkCount = n
+End Function
+
 ' Worksheet.Hyperlinks.Add(Anchor, Address, SubAddress, ScreenTip, TextToDisplay):
 ' a link field in the anchor cell; in-workbook links ("Sheet2!A1") point at "#Sheet2.A1".
+' A file's address (relative to the workbook's folder, or absolute) becomes a
+' file URL: the engine saves no link for a bare "Seattle.dat".
 Private Function XlC_HyperlinkAdd(sheet, anchor, Optional address, Optional subAddress, Optional screenTip, Optional textToDisplay)
-    Dim cell, field, url As String, text As String, place As String
+    Dim cell, field, url As String, text As String, place As String, shown As String
     If Not IsMissing(address) Then
         If Not IsEmpty(address) Then url = CStr(address)
     End If
+    shown = url
+    If url <> "" Then url = XlC_LinkURL(url)
     If Not IsMissing(subAddress) Then
         If Not IsEmpty(subAddress) Then
             place = CStr(subAddress)
+            If shown = "" Then shown = place
             If InStr(place, "!") > 0 Then place = Replace(Left(place, InStr(place, "!") - 1), "'", "") & "." & Mid(place, InStr(place, "!") + 1)
             url = url & "#" & place
         End If
@@ -1427,7 +1508,7 @@ Private Function XlC_HyperlinkAdd(sheet, anchor, Optional address, Optional subA
     If Not IsMissing(textToDisplay) Then
         If Not IsEmpty(textToDisplay) Then text = CStr(textToDisplay)
     End If
-    If text = "" Then text = CStr(subAddress) & CStr(address)
+    If text = "" Then text = shown
     cell = XlC_Uno(anchor.Cells(1, 1))
     cell.setString("")
     field = ThisComponent.createInstance("com.sun.star.text.TextField.URL")

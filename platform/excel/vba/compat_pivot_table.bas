@@ -3,7 +3,8 @@ Option ClassModule
 ' PivotCache, PivotTable and PivotField for the engine, which has none, over
 ' its data pilot tables. One class plays the three parts: a cache knows its
 ' source, a table its fields' layout (rebuilt on every change), a field its
-' table and name.
+' table and name. A field's row, column or page role and its data roles are
+' apart, as in Excel: a field may be a row field and counted as data.
 
 Private mKind As String
 Private mSource
@@ -14,8 +15,13 @@ Private mFieldNames()
 Private mOrientations()
 Private mFunctions()
 Private mFieldCount As Long
+Private mDataSources() As Long
+Private mDataFunctions()
+Private mDataCaptions() As String
+Private mDataCount As Long
 Private mTable As Object
 Private mField As String
+Private mDataIndex As Long
 
 Public Sub InitCache(source)
     mKind = "cache"
@@ -59,14 +65,26 @@ Public Sub InitTable(source, destination, tableName As String)
     mName = tableName
 End Sub
 
-Public Sub InitField(table As Object, fieldName As String)
+' A field of `table`; dataIndex > 0 for one of its data fields.
+Public Sub InitField(table As Object, fieldName As String, dataIndex As Long)
     mKind = "field"
     Set mTable = table
     mField = fieldName
+    mDataIndex = dataIndex
 End Sub
 
+' (The engine's Basic reads "Name" at a line's start as its Name statement.)
 Public Property Get Name() As String
-    If mKind = "field" Then Name = mField Else Name = mName
+    If mKind = "field" Then Name = FieldName() Else Name = mName
+End Property
+
+' A data field's caption, or the source field's name.
+Private Function FieldName() As String
+    If mDataIndex > 0 Then FieldName = mTable.DataCaption(mDataIndex) Else FieldName = mField
+End Function
+
+Public Property Get SourceName() As String
+    SourceName = mField
 End Property
 
 Public Function FieldIndex(fieldName) As Long
@@ -80,51 +98,180 @@ Public Function FieldIndex(fieldName) As Long
     Err.Raise 1004, , "PivotFields: no field named '" & fieldName & "'"
 End Function
 
+' PivotFields(name): a source field, or a data field by its caption.
 Public Function PivotFields(fieldName) As Object
-    Dim field As Object
+    Dim field As Object, d As Long
     If mKind <> "table" Then Err.Raise 438, , "PivotFields belongs to a PivotTable"
-    FieldIndex fieldName
     Set field = New XlCPivotTable
-    field.InitField Me, CStr(fieldName)
+    For d = mDataCount To 1 Step -1
+        If StrComp(mDataCaptions(d), fieldName, 1) = 0 Then
+            field.InitField Me, mFieldNames(mDataSources(d)), d
+            Set PivotFields = field
+            Exit Function
+        End If
+    Next d
+    FieldIndex fieldName
+    field.InitField Me, CStr(fieldName), 0
     Set PivotFields = field
 End Function
 
-' Orientation: xlHidden 0, xlRowField 1, xlColumnField 2, xlPageField 3, xlDataField 4.
-Public Sub SetLayout(fieldName, orientation, aggregate)
-    Dim c As Long
+Public Function DataCaption(d As Long) As String
+    DataCaption = mDataCaptions(d)
+End Function
+
+' Excel's caption of a data field: "Sum of Revenue".
+Private Function DefaultCaption(c As Long, aggregate) As String
+    Dim verb As String
+    Select Case aggregate
+        Case -4112: verb = "Count"
+        Case -4106: verb = "Average"
+        Case -4136: verb = "Max"
+        Case -4139: verb = "Min"
+        Case Else: verb = "Sum"
+    End Select
+    DefaultCaption = verb & " of " & mFieldNames(c)
+End Function
+
+' A new data field over source field `c`; returns its number.
+Private Function AddData(c As Long, aggregate, label As String) As Long
+    Dim d As Long
+    If label = "" Then label = DefaultCaption(c, aggregate)
+    For d = 1 To mFieldCount
+        If StrComp(mFieldNames(d), label, 1) = 0 Then Err.Raise 1004, , "PivotTable.AddDataField: the caption '" & label & "' is already the name of a field"
+    Next d
+    For d = 1 To mDataCount
+        If StrComp(mDataCaptions(d), label, 1) = 0 Then Err.Raise 1004, , "PivotTable.AddDataField: the caption '" & label & "' is already the name of a data field"
+    Next d
+    mDataCount = mDataCount + 1
+    ReDim Preserve mDataSources(1 To mDataCount)
+    ReDim Preserve mDataFunctions(1 To mDataCount)
+    ReDim Preserve mDataCaptions(1 To mDataCount)
+    mDataSources(mDataCount) = c
+    mDataFunctions(mDataCount) = aggregate
+    mDataCaptions(mDataCount) = label
+    AddData = mDataCount
+End Function
+
+' The last data field over source field `c`, or 0.
+Private Function DataOf(c As Long) As Long
+    Dim d As Long
+    For d = mDataCount To 1 Step -1
+        If mDataSources(d) = c Then
+            DataOf = d
+            Exit Function
+        End If
+    Next d
+End Function
+
+Private Sub RemoveData(c As Long)
+    Dim d As Long, kept As Long
+    For d = 1 To mDataCount
+        If mDataSources(d) <> c Then
+            kept = kept + 1
+            mDataSources(kept) = mDataSources(d)
+            mDataFunctions(kept) = mDataFunctions(d)
+            mDataCaptions(kept) = mDataCaptions(d)
+        End If
+    Next d
+    mDataCount = kept
+End Sub
+
+' Orientation: xlHidden 0, xlRowField 1, xlColumnField 2, xlPageField 3,
+' xlDataField 4 (a data field beside the field's other role).
+Public Sub SetLayout(fieldName, orientation, aggregate, dataIndex As Long)
+    Dim c As Long, d As Long, following As Boolean
     c = FieldIndex(fieldName)
-    If Not IsEmpty(orientation) Then mOrientations(c) = orientation
-    If Not IsEmpty(aggregate) Then mFunctions(c) = aggregate
-    If mOrientations(c) = 4 And mFunctions(c) = 0 Then mFunctions(c) = -4157
+    If orientation = 4 Then
+        If mFunctions(c) = 0 Then mFunctions(c) = -4157
+        d = AddData(c, mFunctions(c), "")
+    ElseIf orientation = 0 And Not IsEmpty(orientation) Then
+        If dataIndex > 0 Then
+            RemoveData c
+        Else
+            mOrientations(c) = 0
+        End If
+    ElseIf Not IsEmpty(orientation) Then
+        mOrientations(c) = orientation
+    End If
+    If Not IsEmpty(aggregate) Then
+        d = dataIndex
+        If d = 0 Then d = DataOf(c)
+        If d = 0 Then
+            mFunctions(c) = aggregate
+        Else
+            ' An automatic caption follows the function, as Excel's does.
+            following = (mDataCaptions(d) = DefaultCaption(c, mDataFunctions(d)))
+            mDataFunctions(d) = aggregate
+            If following Then mDataCaptions(d) = DefaultCaption(c, aggregate)
+        End If
+    End If
+    Rebuild
+End Sub
+
+Public Sub SetCaption(fieldName, label, dataIndex As Long)
+    Dim d As Long
+    d = dataIndex
+    If d = 0 Then d = DataOf(FieldIndex(fieldName))
+    If d = 0 Then Err.Raise 1004, , "PivotField.Caption is supported on data fields only on this engine"
+    mDataCaptions(d) = CStr(label)
     Rebuild
 End Sub
 
 Public Property Let Orientation(value)
     If mKind <> "field" Then Err.Raise 438, , "Orientation belongs to a PivotField"
-    mTable.SetLayout mField, value, Empty
+    mTable.SetLayout mField, value, Empty, mDataIndex
 End Property
 
 ' PivotField.Function (rewritten to this name: the engine's Basic reserves the word).
 Public Sub AggregateWith(value)
     If mKind <> "field" Then Err.Raise 438, , "Function belongs to a PivotField"
-    mTable.SetLayout mField, Empty, value
+    mTable.SetLayout mField, Empty, value, mDataIndex
 End Sub
 
 Public Property Let Position(value)
 End Property
 
 Public Property Let NumberFormat(value)
+    Err.Raise 1004, , "PivotField.NumberFormat is not supported on this engine"
 End Property
 
 Public Property Let Caption(value)
+    If mKind <> "field" Then Err.Raise 438, , "Caption belongs to a PivotField"
+    mTable.SetCaption mField, value, mDataIndex
 End Property
 
-' PivotTable.AddDataField(Field, Caption, Function)
-Public Function AddDataField(field, Optional caption, Optional aggregate)
+' PivotTable.AddDataField(Field, Caption, Function): the data field.
+Public Function AddDataField(field, Optional label, Optional aggregate)
+    Dim d As Long, result As Object, text As String
     If IsMissing(aggregate) Then aggregate = -4157
     If IsEmpty(aggregate) Then aggregate = -4157
-    SetLayout field.Name, 4, aggregate
-    Set AddDataField = field
+    If Not IsMissing(label) Then
+        If Not IsEmpty(label) Then text = CStr(label)
+    End If
+    d = AddData(FieldIndex(field.SourceName), aggregate, text)
+    Rebuild
+    Set result = New XlCPivotTable
+    result.InitField Me, field.SourceName, d
+    Set AddDataField = result
+End Function
+
+' TableRange1: the table without its page fields; TableRange2 with them.
+Public Property Get TableRange1() As Object
+    Set TableRange1 = OutputRange(com.sun.star.sheet.DataPilotOutputRangeType.TABLE)
+End Property
+
+Public Property Get TableRange2() As Object
+    Set TableRange2 = OutputRange(com.sun.star.sheet.DataPilotOutputRangeType.WHOLE)
+End Property
+
+Private Function OutputRange(rangeType) As Object
+    Dim tables, area, target As Object
+    If mKind <> "table" Then Err.Raise 438, , "TableRange belongs to a PivotTable"
+    tables = ThisComponent.Sheets.getByName(mSheet).getDataPilotTables()
+    If Not tables.hasByName(mName) Then Err.Raise 1004, , "PivotTable.TableRange: the table has no data field yet"
+    area = tables.getByName(mName).getOutputRangeByType(rangeType)
+    Set target = Worksheets(mSheet)
+    Set OutputRange = target.Range(target.Cells(area.StartRow + 1, area.StartColumn + 1), target.Cells(area.EndRow + 1, area.EndColumn + 1))
 End Function
 
 Public Property Let RowAxisLayout(value)
@@ -155,27 +302,46 @@ Private Function EngineOrientation(value)
     End Select
 End Function
 
-' The engine's table, laid out anew from the fields.
+' The engine's table, laid out anew from the fields: at the destination with
+' Excel's headers ("Row Labels", "Column Labels", "Sum of X" when one field
+' stands in each), page fields in the rows above it.
 Private Sub Rebuild()
-    Dim tables, descriptor, fields, c As Long, field, origin As New com.sun.star.table.CellAddress, hasData As Boolean
+    Dim tables, descriptor, fields, c As Long, d As Long, field, origin As New com.sun.star.table.CellAddress
+    Dim rows As Long, columns As Long, pages As Long
     tables = ThisComponent.Sheets.getByName(mSheet).getDataPilotTables()
     If tables.hasByName(mName) Then tables.removeByName(mName)
+    If mDataCount = 0 Then Exit Sub
     descriptor = tables.createDataPilotDescriptor()
     descriptor.setSourceRange(ThisComponent.Sheets.getByName(mSource.Worksheet.Name).getCellRangeByName(Replace(mSource.Address, "$", "")).getRangeAddress())
+    descriptor.ShowFilterButton = False
+    descriptor.GrandTotalName = "Grand Total"
     fields = descriptor.getDataPilotFields()
     For c = 1 To mFieldCount
-        If mOrientations(c) <> 0 Then
+        Select Case mOrientations(c)
+            Case 1: rows = rows + 1
+            Case 2: columns = columns + 1
+            Case 3: pages = pages + 1
+        End Select
+    Next c
+    For c = 1 To mFieldCount
+        If mOrientations(c) >= 1 And mOrientations(c) <= 3 Then
             field = fields.getByIndex(c - 1)
             field.Orientation = EngineOrientation(mOrientations(c))
-            If mOrientations(c) = 4 Then
-                field.Function = EngineFunction(mFunctions(c))
-                hasData = True
-            End If
+            If mOrientations(c) = 1 And rows = 1 Then field.setName("Row Labels")
+            If mOrientations(c) = 2 And columns = 1 Then field.setName("Column Labels")
         End If
     Next c
-    If Not hasData Then Exit Sub
+    ' A field that already has a role becomes a second field of the same data.
+    For d = 1 To mDataCount
+        field = descriptor.getDataPilotFields().getByIndex(mDataSources(d) - 1)
+        field.Orientation = com.sun.star.sheet.DataPilotFieldOrientation.DATA
+        field.Function = EngineFunction(mDataFunctions(d))
+        field.setName(mDataCaptions(d))
+    Next d
     origin.Sheet = ThisComponent.Sheets.getByName(mSheet).getRangeAddress().Sheet
     origin.Column = mDestination.Column - 1
     origin.Row = mDestination.Row - 1
+    If pages > 0 Then origin.Row = origin.Row - pages - 1
+    If origin.Row < 0 Then origin.Row = 0
     tables.insertNewByName(mName, origin, descriptor)
 End Sub

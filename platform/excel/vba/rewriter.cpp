@@ -570,8 +570,8 @@ class Rewriter
                     constructs_.insert(QStringLiteral("Worksheet.Sort"));
                 }
             } else if (t.is("SortFields") && isOp(s, k - 1, ".") && isOp(s, k + 1, ".") &&
-                       (isWord(s, k + 2, "Add") || isWord(s, k + 2, "Add2")) && !isOp(s, k + 3, "(") &&
-                       assignmentEnd(s) < 0) {
+                       (isWord(s, k + 2, "Add") || isWord(s, k + 2, "Add2")) && k + 3 < size(s) &&
+                       !isOp(s, k + 3, "(") && assignmentEnd(s) < 0) {
                 // Named arguments become positional: Key, SortOn, Order, CustomOrder, DataOption.
                 const auto args = arguments(s, k + 3);
                 const QStringList names = {QStringLiteral("Key"), QStringLiteral("SortOn"),
@@ -708,8 +708,9 @@ class Rewriter
             const auto args = arguments(s, argsFrom, end);
             QString call;
             if (method == QLatin1String("add")) {
-                const QStringList names = {QStringLiteral("Type"), QStringLiteral("Operator"),
-                                           QStringLiteral("Formula1"), QStringLiteral("Formula2")};
+                const QStringList names = {QStringLiteral("Type"),     QStringLiteral("Operator"),
+                                           QStringLiteral("Formula1"), QStringLiteral("Formula2"),
+                                           QStringLiteral("String"),   QStringLiteral("TextOperator")};
                 const QStringList values = args.inOrder(names);
                 call = QStringLiteral("XlC_FCAdd(%1, %2)").arg(object, values.join(QStringLiteral(", ")));
             } else if (method == QLatin1String("addtop10")) {
@@ -954,6 +955,51 @@ class Rewriter
         }
     }
 
+    // Sheet.Hyperlinks.Count: the engine's collection fails on some links a
+    // macro added (a file's address) and counted none of them before.
+    void rewriteHyperlinkCount(const Statement& s)
+    {
+        for (int k = size(s) - 3; k > 0; --k) {
+            if (!isWord(s, k, "Hyperlinks") || !isOp(s, k - 1, ".") || !isOp(s, k + 1, ".") ||
+                !isWord(s, k + 2, "Count") || isOp(s, k + 3, "("))
+                continue;
+            const int start = isLeadingDot(s, k - 1) ? k - 1 : chainStart(s, k - 1);
+            if (start < 0)
+                continue;
+            const QString sheet = objectText(s, start, k - 1);
+            if (sheet.isEmpty())
+                continue;
+            replace(s, start, k + 3, QStringLiteral("XlC_HyperlinkCount(%1)").arg(sheet));
+            constructs_.insert(QStringLiteral("Hyperlinks.Count"));
+        }
+    }
+
+    // ".Add Anchor, Address, ..." and ".Count" inside "With Sheet.Hyperlinks", as
+    // Sheet.Hyperlinks.Add and Sheet.Hyperlinks.Count.
+    void rewriteHyperlinksInWith(const Statement& s)
+    {
+        const auto with = withStack_.empty() ? hyperlinkWiths_.end() : hyperlinkWiths_.find(withStack_.size() - 1);
+        if (with == hyperlinkWiths_.end())
+            return;
+        const QString& sheet = with->second;
+        if (isOp(s, 0, ".") && isWord(s, 1, "Add") && assignmentEnd(s) < 0) {
+            const int end = isOp(s, 2, "(") ? closeParen(s, 2) : size(s);
+            const QStringList values =
+                arguments(s, 2, end).inOrder({QStringLiteral("Anchor"), QStringLiteral("Address"),
+                                              QStringLiteral("SubAddress"), QStringLiteral("ScreenTip"),
+                                              QStringLiteral("TextToDisplay")});
+            replace(s, 0, end,
+                    QStringLiteral("Call XlC_HyperlinkAdd(%1, %2)").arg(sheet, values.join(QStringLiteral(", "))));
+            constructs_.insert(QStringLiteral("Hyperlinks.Add"));
+            return;
+        }
+        for (int k = 1; k < size(s); ++k)
+            if (isWord(s, k, "Count") && isOp(s, k - 1, ".") && isLeadingDot(s, k - 1) && !isOp(s, k + 1, "(")) {
+                replace(s, k - 1, k + 1, QStringLiteral("XlC_HyperlinkCount(%1)").arg(sheet));
+                constructs_.insert(QStringLiteral("Hyperlinks.Count"));
+            }
+    }
+
     // R.RemoveDuplicates Columns, Header and Sheet.Hyperlinks.Add Anchor, Address, ...
     // with their arguments made positional.
     void rewriteRangeCalls(const Statement& s)
@@ -993,6 +1039,70 @@ class Rewriter
         }
     }
 
+    // R.AutoFilter with a dynamic criterion (a date period, above average): the
+    // engine keeps no such filter, so the statement fails naming it.
+    bool refuseDynamicFilter(const Statement& s)
+    {
+        bool filter = false, dynamic = false;
+        for (int k = 1; k < size(s); ++k) {
+            filter = filter || (isWord(s, k, "AutoFilter") && isOp(s, k - 1, "."));
+            dynamic = dynamic || isWord(s, k, "xlFilterDynamic") ||
+                      (isWord(s, k, "Operator") && isOp(s, k + 1, ":=") && k + 2 < size(s) && tok(s, k + 2).text == QLatin1String("11"));
+        }
+        if (!filter || !dynamic)
+            return false;
+        replace(s, 0, size(s),
+                QStringLiteral("XlC_Unsupported \"Range.AutoFilter with Operator:=xlFilterDynamic\""));
+        constructs_.insert(QStringLiteral("AutoFilter"));
+        return true;
+    }
+
+    // Chart.SeriesCollection as a collection (.Count, .NewSeries, For Each) and a
+    // series' members beside its data labels: the engine has no series objects
+    // and fails naming nothing (error 91), so the statement fails naming them.
+    bool refuseSeriesMembers(const Statement& s)
+    {
+        if (isWord(s, 0, "With"))
+            return false;
+        const bool forEach = isWord(s, 0, "For") && isWord(s, 1, "Each");
+        for (int k = 1; k < size(s); ++k) {
+            if (!isWord(s, k, "SeriesCollection") || !isOp(s, k - 1, "."))
+                continue;
+            QString member;
+            int end = -1;
+            if (isOp(s, k + 1, ".") && k + 2 < size(s) && tok(s, k + 2).isWord()) {
+                member = QStringLiteral("Chart.SeriesCollection.") + tok(s, k + 2).text;
+                end = k + 3;
+            } else if (isOp(s, k + 1, "(")) {
+                const int close = closeParen(s, k + 1);
+                if (!isOp(s, close, ".") || close + 1 >= size(s) || !tok(s, close + 1).isWord() ||
+                    tok(s, close + 1).is("DataLabels") || tok(s, close + 1).is("ApplyDataLabels") ||
+                    tok(s, close + 1).is("HasDataLabels"))
+                    continue;
+                member = QStringLiteral("Series.") + tok(s, close + 1).text;
+                end = close + 2;
+            } else if (forEach && k + 1 == size(s)) {
+                member = QStringLiteral("For Each over Chart.SeriesCollection");
+                end = k + 1;
+            } else {
+                continue;
+            }
+            const int start = isLeadingDot(s, k - 1) ? k - 1 : chainStart(s, k - 1);
+            if (start < 0)
+                continue;
+            const int eq = assignmentEnd(s);
+            const int target = isWord(s, 0, "Set") || isWord(s, 0, "Let") ? 1 : 0;
+            const QString call = QStringLiteral("XlC_Unsupported(\"%1\")").arg(member);
+            if (start == target && (eq < 0 || end <= eq))
+                replace(s, 0, size(s), QStringLiteral("Call ") + call);
+            else
+                replace(s, start, end, call);
+            constructs_.insert(QStringLiteral("Chart.SeriesCollection"));
+            return true;
+        }
+        return false;
+    }
+
     // A label that GoTo or Resume jumps to can close a loop of its own: passing
     // it counts toward the run's time limit like a loop's end.
     void countJumpTargets()
@@ -1025,7 +1135,10 @@ class Rewriter
     {
         if (s.tokens.empty())
             return;
+        if (refuseDynamicFilter(s) || refuseSeriesMembers(s))
+            return;
         hoistChartObjectAdd(s);
+        rewriteHyperlinkCount(s);
         rewriteRangeCalls(s);
         rewritePivots(s);
         rewriteFormatConditions(s);
@@ -1040,8 +1153,10 @@ class Rewriter
             if (!withStack_.empty())
                 withStack_.pop_back();
             chartObjectWiths_.erase(withStack_.size());
+            hyperlinkWiths_.erase(withStack_.size());
             return;
         }
+        rewriteHyperlinksInWith(s);
         rewriteChartPlaceReadsInWith(s);
         rewriteSplitCountReads(s);
         if (first.is("Next") || first.is("Loop") || first.is("Wend")) {
@@ -1085,6 +1200,9 @@ class Rewriter
     {
         const QString expression = text(s, 1, size(s));
         chartObjectWiths_.erase(withStack_.size());
+        hyperlinkWiths_.erase(withStack_.size());
+        if (size(s) > 3 && isWord(s, size(s) - 1, "Hyperlinks") && isOp(s, size(s) - 2, "."))
+            hyperlinkWiths_[withStack_.size()] = text(s, 1, size(s) - 2).trimmed();
         if (size(s) == 2 && tok(s, 1).kind == TokenKind::Identifier) {
             if (isChartObjectName(s.procedure, tok(s, 1).text))
                 chartObjectWiths_.insert(withStack_.size());
@@ -1549,11 +1667,9 @@ class Rewriter
             if (isWord(s, k, "SetSourceData") && isOp(s, k - 1, ".") && !isOp(s, k + 1, ".")) {
                 const QString chart = objectText(s, 0, k - 1);
                 const QString source = arguments(s, k + 1).get(QStringLiteral("Source"), 0);
-                static const QRegularExpression unionCall(
-                    QStringLiteral("^(Application\\s*\\.\\s*)?Union\\s*\\("),
-                    QRegularExpression::CaseInsensitiveOption);
-                if (unionCall.match(source).hasMatch() || isUnionName(s.procedure, source)) {
-                    // The engine fails on a multi-area source with a message that names nothing.
+                // The engine fails on a multi-area source (a Union, a range of
+                // "A1:A11,D1:D11" or a name of one) with a message that names nothing.
+                if (!source.isEmpty()) {
                     out_[s.tokens[0]].prepend(
                         QStringLiteral("XlC_NeedOneArea \"Chart.SetSourceData\", %1: ").arg(source));
                     constructs_.insert(QStringLiteral("Union"));
@@ -1729,6 +1845,7 @@ class Rewriter
     std::map<int, QSet<QString>> series_;
     std::vector<QString> withStack_;
     std::set<size_t> chartObjectWiths_;  // depths of With blocks over a ChartObject
+    std::map<size_t, QString> hyperlinkWiths_; // With blocks over a sheet's Hyperlinks: depth, sheet
     std::vector<size_t> criterionWiths_; // depths of With blocks over a criterion
     int withCount_ = 0;
     std::set<int> activeSheetLoops_; // header statements of the loops that use XlC_ActiveSheet

@@ -1,6 +1,7 @@
 ' Request: Pivot the units by rep down the side and product across the top, on a new sheet.
 ' Category: pivots
 ' Workbook: vba_invoices.xlsx
+' Expect failure: PivotTable.AddDataField
 ' Check: Sh("Units Pivot").getDataPilotTables().getCount() = 1
 ' Check: RegionHas("Units Pivot","A1:J20",263)
 ' Check: RegionHas("Units Pivot","A1:J20",29)

@@ -1,0 +1,164 @@
+// Members assistants use every day for conditional formats, links, pivots,
+// filters, frozen panes and charts, each held to Excel's result in the saved,
+// reopened file (see member_probe.h); MEMBERS.md lists the same members.
+#include "member_probe.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using orv::test::MemberCase;
+
+// Numbers 1..6 in A1:A6 under no header.
+#define NUMBERS "Range(\"A1:A6\").Value = Application.Transpose(Array(1, 2, 3, 4, 5, 6))\n"
+
+// Sales in A1:C7: Region, Product, Revenue; regions East (3 rows), West (2), North (1).
+#define SALES                                                                                                \
+    "Dim pc As PivotCache, pt As PivotTable\n"                                                               \
+    "Range(\"A1:C1\").Value = Array(\"Region\", \"Product\", \"Revenue\")\n"                                 \
+    "Range(\"A2:C2\").Value = Array(\"East\", \"Pen\", 10): Range(\"A3:C3\").Value = Array(\"West\", \"Pen\", 20)\n" \
+    "Range(\"A4:C4\").Value = Array(\"East\", \"Ink\", 30): Range(\"A5:C5\").Value = Array(\"North\", \"Ink\", 40)\n" \
+    "Range(\"A6:C6\").Value = Array(\"East\", \"Pen\", 50): Range(\"A7:C7\").Value = Array(\"West\", \"Ink\", 60)\n" \
+    "Set pc = ActiveWorkbook.PivotCaches.Create(SourceType:=xlDatabase, SourceData:=Range(\"A1:C7\"))\n"
+
+// A pie chart object over three items, Item/Qty in A1:B4 and Price in D1:D4.
+#define PIE                                                                                                  \
+    "Dim co As ChartObject\n"                                                                               \
+    "Range(\"A1:B1\").Value = Array(\"Item\", \"Qty\"): Range(\"D1\").Value = \"Price\"\n"                  \
+    "Range(\"A2:B2\").Value = Array(\"x\", 1): Range(\"A3:B3\").Value = Array(\"y\", 2)\n"                   \
+    "Range(\"A4:B4\").Value = Array(\"z\", 3): Range(\"D2:D4\").Value = 5\n"                                \
+    "Set co = ActiveSheet.ChartObjects.Add(10, 20, 300, 200)\n"
+
+const MemberCase kCases[] = {
+    // A conditional format's font and fill as the macro set them.
+    {"FormatCondition_BoldWithoutColour",
+     NUMBERS "With Range(\"A1:A6\").FormatConditions.Add(Type:=xlCellValue, Operator:=xlGreater, "
+             "Formula1:=\"=3\")\n    .Font.Bold = True\n    .Interior.Color = RGB(255, 199, 206)\nEnd With\n"
+             "Probe = True",
+     "True",
+     "InStr(DxfText(), \"<b\") > 0 And InStr(DxfText(), \"<color \") = 0 And InStr(DxfText(), \"FFFFC7CE\") > 0"},
+    {"FormatCondition_FontUnderlineStrikeAndColorIndex",
+     NUMBERS "Dim fc As FormatCondition\n"
+             "Set fc = Range(\"A1:A6\").FormatConditions.Add(xlExpression, , \"=$A1>4\")\n"
+             "fc.Font.Underline = xlUnderlineStyleSingle\nfc.Font.Strikethrough = True\n"
+             "fc.Font.ColorIndex = 3\nfc.Interior.ColorIndex = 6\nProbe = True",
+     "True",
+     "InStr(DxfText(), \"<u\") > 0 And InStr(DxfText(), \"<strike\") > 0 And "
+     "InStr(DxfText(), \"FFFF0000\") > 0 And InStr(DxfText(), \"FFFFFF00\") > 0"},
+    {"FormatCondition_FontDoubleUnderline",
+     NUMBERS "With Range(\"A1:A6\").FormatConditions.Add(xlCellValue, xlLess, \"2\")\n"
+             "    .Font.Underline = xlUnderlineStyleDouble\n    .Font.Italic = True\nEnd With\nProbe = True",
+     "True", "InStr(DxfText(), \"double\") > 0 And InStr(DxfText(), \"<i\") > 0"},
+    {"FormatCondition_FontSizeFails",
+     NUMBERS "Range(\"A1:A6\").FormatConditions.Add(xlCellValue, xlLess, \"2\").Font.Size = 14",
+     "fails: FormatCondition.Font.Size", ""},
+
+    // Hyperlinks.Add to files (relative and absolute), the web and a place in the workbook.
+    {"Hyperlinks_WebAndPlaceCounted",
+     "Dim ws As Worksheet\nSet ws = ActiveSheet\n"
+     "ws.Hyperlinks.Add Anchor:=Range(\"A3\"), Address:=\"https://example.com/x\", TextToDisplay:=\"Web\"\n"
+     "ActiveSheet.Hyperlinks.Add Range(\"A4\"), \"\", \"Sheet1!C5\"\n"
+     "Probe = ActiveSheet.Hyperlinks.Count & \" \" & Range(\"A4\").Value",
+     "2 Sheet1!C5",
+     "PartHas(\"xl/worksheets/_rels/sheet1.xml.rels\", \"https://example.com/x\") And "
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"location=\"\"Sheet1!C5\"\"\")"},
+    {"Hyperlinks_AddInWithCounted",
+     "With ActiveSheet.Hyperlinks\n    .Add Anchor:=Range(\"B1\"), Address:=\"https://example.com/y\"\n"
+     "    .Add Range(\"B2\"), \"\", \"Sheet1!A1\", , \"Top\"\n    Probe = .Count\nEnd With\n"
+     "Probe = Probe & \" \" & Range(\"B1\").Value & \" \" & Range(\"B2\").Value",
+     "2 https://example.com/y Top", "PartHas(\"xl/worksheets/_rels/sheet1.xml.rels\", \"https://example.com/y\")"},
+    {"Hyperlinks_RelativeFileInUnsavedWorkbookFails",
+     "ActiveSheet.Hyperlinks.Add Anchor:=Range(\"A1\"), Address:=\"Seattle.dat\", TextToDisplay:=\"Seattle\"",
+     "fails: Hyperlinks.Add: the file address Seattle.dat is relative", ""},
+
+    // Pivot tables: roles, captions, placement and ranges.
+    {"PivotTable_RowFieldCountedAsData",
+     SALES "Set pt = pc.CreatePivotTable(TableDestination:=Range(\"E1\"), TableName:=\"ByRegion\")\n"
+           "pt.PivotFields(\"Region\").Orientation = xlRowField\n"
+           "pt.AddDataField pt.PivotFields(\"Region\"), \"Count of Region\", xlCount\n"
+           "Probe = pt.TableRange1.Address",
+     "$E$1:$F$5",
+     "PartHas(\"xl/pivotTables/pivotTable1.xml\", \"<location ref=\"\"E1:F5\"\"\") And "
+     "PartHas(\"xl/pivotTables/pivotTable1.xml\", \"axis=\"\"axisRow\"\" dataField=\"\"1\"\"\") And "
+     "PartHas(\"xl/pivotTables/pivotTable1.xml\", \"<dataField name=\"\"Count of Region\"\" fld=\"\"0\"\" "
+     "subtotal=\"\"count\"\"\") And PartHas(\"xl/sharedStrings.xml\", \">Row Labels<\") And "
+     "PartHas(\"xl/sharedStrings.xml\", \">Grand Total<\")"},
+    {"PivotTable_DefaultCaptionFollowsFunction",
+     SALES "Set pt = pc.CreatePivotTable(Range(\"E1\"))\n"
+           "pt.PivotFields(\"Product\").Orientation = xlRowField\n"
+           "With pt.PivotFields(\"Revenue\")\n    .Orientation = xlDataField\n    .Function = xlAverage\nEnd With\n"
+           "Probe = pt.PivotFields(\"Average of Revenue\").Name",
+     "Average of Revenue",
+     "PartHas(\"xl/pivotTables/pivotTable1.xml\", \"<dataField name=\"\"Average of Revenue\"\" fld=\"\"2\"\" "
+     "subtotal=\"\"average\"\"\") And PartHas(\"xl/sharedStrings.xml\", \">Average of Revenue<\")"},
+    {"PivotTable_CaptionAndColumns",
+     SALES "Set pt = pc.CreatePivotTable(Range(\"E3\"), \"Grid\")\n"
+           "pt.PivotFields(\"Region\").Orientation = xlRowField\n"
+           "pt.PivotFields(\"Product\").Orientation = xlColumnField\n"
+           "pt.AddDataField pt.PivotFields(\"Revenue\"), \"Sum of Revenue\", xlSum\n"
+           "Probe = pt.TableRange1.Address & \" \" & pt.TableRange2.Address",
+     "$E$3:$H$8 $E$3:$H$8",
+     "PartHas(\"xl/pivotTables/pivotTable1.xml\", \"<location ref=\"\"E3:H8\"\"\") And "
+     "PartHas(\"xl/sharedStrings.xml\", \">Column Labels<\") And PartHas(\"xl/sharedStrings.xml\", \">Row Labels<\")"},
+    {"PivotTable_PageFieldAboveTheTable",
+     SALES "Set pt = pc.CreatePivotTable(Range(\"E4\"))\n"
+           "pt.PivotFields(\"Product\").Orientation = xlPageField\n"
+           "pt.PivotFields(\"Region\").Orientation = xlRowField\n"
+           "pt.AddDataField pt.PivotFields(\"Revenue\"), \"Total\", xlSum\n"
+           "Probe = pt.TableRange1.Address & \" \" & pt.TableRange2.Address",
+     "$E$4:$F$8 $E$2:$F$8", "PartHas(\"xl/pivotTables/pivotTable1.xml\", \"<location ref=\"\"E4:F8\"\"\")"},
+    {"PivotTable_CaptionOfAFieldNameFails",
+     SALES "Set pt = pc.CreatePivotTable(Range(\"E1\"))\n"
+           "pt.AddDataField pt.PivotFields(\"Revenue\"), \"Revenue\", xlSum",
+     "fails: PivotTable.AddDataField", ""},
+
+    // AutoFilter with a dynamic criterion.
+    {"AutoFilter_DynamicDatePeriodFails",
+     "Range(\"A1\").Value = \"Date\": Range(\"A2\").Value = DateSerial(2024, 12, 3)\n"
+     "Range(\"A1:A2\").AutoFilter Field:=1, Criteria1:=xlFilterAllDatesInPeriodDecember, "
+     "Operator:=xlFilterDynamic",
+     "fails: Range.AutoFilter with Operator:=xlFilterDynamic", ""},
+
+    // Frozen panes through a split set just before.
+    {"FreezePanes_AtSplitOfRowAndColumns",
+     "With ActiveWindow\n    .SplitRow = 1: .SplitColumn = 5: .FreezePanes = True\n"
+     "    Probe = .SplitRow & \"x\" & .SplitColumn\nEnd With",
+     "1x5", "Panes() = \"frozen 1x5\" And PartHas(\"xl/worksheets/sheet1.xml\", \"topLeftCell=\"\"F2\"\"\")"},
+    {"FreezePanes_AtSplitOfColumnsThenRow",
+     "ActiveWindow.SplitColumn = 5\nActiveWindow.SplitRow = 1\nActiveWindow.FreezePanes = True\nProbe = True",
+     "True", "Panes() = \"frozen 1x5\""},
+
+    // Charts: the series' members the engine lacks fail naming the member.
+    {"Series_NewSeriesFails",
+     PIE "co.Chart.ChartType = xlLine\nco.Chart.SeriesCollection.NewSeries",
+     "fails: Chart.SeriesCollection.NewSeries", ""},
+    {"Series_CountFails", PIE "co.Chart.SetSourceData Range(\"A1:B4\")\nProbe = co.Chart.SeriesCollection.Count",
+     "fails: Chart.SeriesCollection.Count", ""},
+    {"Series_ValuesInWithFails",
+     PIE "With co.Chart\n    .SetSourceData Range(\"A1:B4\")\n    .SeriesCollection(1).Values = Range(\"D2:D4\")\n"
+         "End With",
+     "fails: Series.Values", ""},
+    {"Series_ForEachFails",
+     PIE "Dim s As Object\nco.Chart.SetSourceData Range(\"A1:B4\")\n"
+         "For Each s In co.Chart.SeriesCollection\n    Probe = Probe & s.Name\nNext s",
+     "fails: For Each over Chart.SeriesCollection", ""},
+    {"Chart_SourceOfSeveralAreasFails", PIE "co.Chart.SetSourceData Source:=Range(\"A1:A4,D1:D4\")",
+     "fails: Chart.SetSourceData on a multi-area range", ""},
+};
+
+class MembersEveryday : public orv::test::EngineTest, public ::testing::WithParamInterface<MemberCase>
+{
+};
+
+TEST_P(MembersEveryday, GiveExcelsResult)
+{
+    orv::test::runMemberCase(GetParam(), dir.path());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MembersEveryday, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<MemberCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+} // namespace
