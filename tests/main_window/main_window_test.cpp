@@ -568,8 +568,9 @@ TEST_F(MainWindowTest, ExitCancelledAtTheSaveQuestionKeepsTheProgramRunning)
     EXPECT_EQ(quitting.count(), 0);
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(chat()->isVisible());
-    EXPECT_NE(window->handler().get_excel_handler(), nullptr);
-    EXPECT_TRUE(window->handler().workbook_open());
+    ASSERT_NE(window->handler().get_excel_handler(), nullptr);
+    // The workbook stays open with the change, in the running engine.
+    EXPECT_TRUE(window->handler().get_excel_handler()->wb->worksheets().find(QStringLiteral("Changed")).has_value());
 }
 
 TEST_F(MainWindowTest, StatusLineReturnsToReadyAfterUndoAndRedoOfANewWorkbook)
