@@ -531,7 +531,8 @@ struct WayOut {
 TEST_F(MainWindowTest, EveryWayOutEndsTheEventLoopWithEveryWindowClosed)
 {
     const std::vector<WayOut> ways{
-        {"exit button", [](MainWindow& w) { w.findChild<QToolButton*>(QStringLiteral("exit_button"))->click(); }},
+        {"exit button",
+         [](MainWindow& w) { w.findChild<QToolButton*>(QStringLiteral("exit_button"))->click(); }},
         {"close request", [](MainWindow& w) { w.close(); }},
     };
     for (const WayOut& way : ways) {
@@ -570,7 +571,8 @@ TEST_F(MainWindowTest, ExitCancelledAtTheSaveQuestionKeepsTheProgramRunning)
     EXPECT_TRUE(chat()->isVisible());
     ASSERT_NE(window->handler().get_excel_handler(), nullptr);
     // The workbook stays open with the change, in the running engine.
-    EXPECT_TRUE(window->handler().get_excel_handler()->wb->worksheets().find(QStringLiteral("Changed")).has_value());
+    EXPECT_TRUE(
+        window->handler().get_excel_handler()->wb->worksheets().find(QStringLiteral("Changed")).has_value());
 }
 
 TEST_F(MainWindowTest, StatusLineReturnsToReadyAfterUndoAndRedoOfANewWorkbook)
@@ -585,8 +587,8 @@ TEST_F(MainWindowTest, StatusLineReturnsToReadyAfterUndoAndRedoOfANewWorkbook)
     history.add_history(Json{{"name", "ai_action"}, {"text", "Write"}},
                         Json{{"status", "running"}, {"code", 1}, {"snapshot", copy.toStdString()}});
     a1.setValue(QStringLiteral("answer"));
-    ASSERT_TRUE(history.update_history(Json{{"status", "success"}, {"code", 0}, {"snapshot", copy.toStdString()}},
-                                       handler.get_undo_seq()));
+    ASSERT_TRUE(history.update_history(
+        Json{{"status", "success"}, {"code", 0}, {"snapshot", copy.toStdString()}}, handler.get_undo_seq()));
     handler.update_undo_redo_status();
 
     auto* label = window->findChild<QLabel*>(QStringLiteral("status_label"));
@@ -598,10 +600,13 @@ TEST_F(MainWindowTest, StatusLineReturnsToReadyAfterUndoAndRedoOfANewWorkbook)
         ASSERT_TRUE(button(name)->isEnabled());
         button(name)->click();
         EXPECT_EQ(handler.get_ops_history().history().back()["status"], "success");
-        QTRY_VERIFY_WITH_TIMEOUT(label->text().startsWith(done), 3000);
-        QTRY_COMPARE_WITH_TIMEOUT(bar->value(), bar->maximum(), 3000);
-        screenshot(*window->findChild<QStatusBar*>(QStringLiteral("status_bar")), QStringLiteral("status_after_%1").arg(QString::fromLatin1(name)));
-        QTRY_COMPARE_WITH_TIMEOUT(label->text(), ready, 5000);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return label->text().startsWith(done); }, 3000))
+            << label->text().toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return bar->value() == bar->maximum(); }, 3000));
+        screenshot(*window->findChild<QStatusBar*>(QStringLiteral("status_bar")),
+                   QStringLiteral("status_after_%1").arg(QString::fromLatin1(name)));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return label->text() == ready; }, 5000))
+            << label->text().toStdString();
         EXPECT_EQ(bar->value(), 0);
     }
     EXPECT_EQ(a1.value().toString(), QStringLiteral("answer"));
