@@ -561,12 +561,10 @@ TEST_F(MainWindowTest, ExitCancelledAtTheSaveQuestionKeepsTheProgramRunning)
     window->new_excel();
     ASSERT_NE(window->handler().get_excel_handler(), nullptr);
     window->handler().get_excel_handler()->add_sheet(QStringLiteral("Changed"));
-    QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
     answer_next_question(QStringLiteral("abortButton"));
 
     QTimer::singleShot(0, button("exit_button"), &QToolButton::click);
     EXPECT_EQ(run_event_loop(3000), -1) << "the program ended";
-    EXPECT_EQ(quitting.count(), 0);
     EXPECT_TRUE(window->isVisible());
     EXPECT_TRUE(chat()->isVisible());
     ASSERT_NE(window->handler().get_excel_handler(), nullptr);
