@@ -32,7 +32,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
-#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -601,8 +600,7 @@ TEST_F(MainWindowTest, StatusLineReturnsToReadyAfterUndoAndRedoOfANewWorkbook)
         EXPECT_TRUE(QTest::qWaitFor([&] { return label->text().startsWith(done); }, 3000))
             << label->text().toStdString();
         EXPECT_TRUE(QTest::qWaitFor([&] { return bar->value() == bar->maximum(); }, 3000));
-        screenshot(*window->findChild<QStatusBar*>(QStringLiteral("status_bar")),
-                   QStringLiteral("status_after_%1").arg(QString::fromLatin1(name)));
+        screenshot(*window, QStringLiteral("status_after_%1").arg(QString::fromLatin1(name)));
         EXPECT_TRUE(QTest::qWaitFor([&] { return label->text() == ready; }, 5000))
             << label->text().toStdString();
         EXPECT_EQ(bar->value(), 0);
