@@ -10,6 +10,7 @@
 #include "controller/window_ops/operation_handler.h"
 #include "data/window_object/messages.h"
 #include "main_window/gui_helpers.h"
+#include "platform/excel/range.h"
 #include "support/engine_environment.h"
 #include "ui/chat/ai_chat_window.h"
 #include "ui/dialogs/confirm_dialog.h"
@@ -27,7 +28,9 @@
 #include <QMimeData>
 #include <QPixmap>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -36,6 +39,8 @@
 #include <QTranslator>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace orv
 {
@@ -46,6 +51,7 @@ struct OperationHandlerTestAccess {
     {
         handler.set_task_finished(finished);
     }
+    static OperationHistory& ops_history(OperationHandler& handler) { return handler.ops_history; }
 };
 
 } // namespace orv
@@ -65,6 +71,11 @@ class MainWindowTest : public ::testing::Test
         tree["file"] = {{"supported_formats", {".xlsx", ".xls", ".csv"}}};
         tree["excel"]["history"] = {{"max_undo", 3}, {"max_history", 10}};
         replace_config(tree);
+        ASSERT_NO_FATAL_FAILURE(open_window());
+    }
+
+    void open_window()
+    {
         window = std::make_unique<MainWindow>();
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -493,6 +504,108 @@ TEST_F(MainWindowTest, ExitStoresThePositionAndLeavesNoEngineProcess)
     EXPECT_EQ(getConfig("x", "app/ui/window"), 120);
     EXPECT_EQ(getConfig("y", "app/ui/window"), 64);
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/proc/%1").arg(engine_process)));
+}
+
+namespace
+{
+
+// Runs the application's event loop until the application quits (its code)
+// or timeout_ms has passed (-1).
+int run_event_loop(int timeout_ms)
+{
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(-1); });
+    guard.start(timeout_ms);
+    return QApplication::exec();
+}
+
+struct WayOut {
+    const char* name;
+    std::function<void(MainWindow&)> take;
+};
+
+} // namespace
+
+TEST_F(MainWindowTest, EveryWayOutEndsTheEventLoopWithEveryWindowClosed)
+{
+    const std::vector<WayOut> ways{
+        {"exit button",
+         [](MainWindow& w) { w.findChild<QToolButton*>(QStringLiteral("exit_button"))->click(); }},
+        {"close request", [](MainWindow& w) { w.close(); }},
+    };
+    for (const WayOut& way : ways) {
+        SCOPED_TRACE(way.name);
+        ASSERT_NO_FATAL_FAILURE(open_window());
+        window->new_excel();
+        ASSERT_NE(window->handler().get_excel_handler(), nullptr);
+        ASSERT_TRUE(chat()->isVisible());
+        const qint64 engine_process = engine().processId();
+        window->move(140, 72);
+        QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
+
+        QTimer::singleShot(0, window.get(), [this, &way] { way.take(*window); });
+        EXPECT_EQ(run_event_loop(30000), 0) << "the program still runs";
+        EXPECT_EQ(quitting.count(), 1);
+        EXPECT_FALSE(window->isVisible());
+        EXPECT_FALSE(chat()->isVisible());
+        EXPECT_EQ(getConfig("x", "app/ui/window"), 140);
+        EXPECT_EQ(getConfig("y", "app/ui/window"), 72);
+        EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/proc/%1").arg(engine_process)));
+    }
+}
+
+TEST_F(MainWindowTest, ExitCancelledAtTheSaveQuestionKeepsTheProgramRunning)
+{
+    window->new_excel();
+    ASSERT_NE(window->handler().get_excel_handler(), nullptr);
+    window->handler().get_excel_handler()->add_sheet(QStringLiteral("Changed"));
+    answer_next_question(QStringLiteral("abortButton"));
+
+    QTimer::singleShot(0, button("exit_button"), &QToolButton::click);
+    EXPECT_EQ(run_event_loop(3000), -1) << "the program ended";
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(chat()->isVisible());
+    ASSERT_NE(window->handler().get_excel_handler(), nullptr);
+    // The workbook stays open with the change, in the running engine.
+    EXPECT_TRUE(
+        window->handler().get_excel_handler()->wb->worksheets().find(QStringLiteral("Changed")).has_value());
+}
+
+TEST_F(MainWindowTest, StatusLineReturnsToReadyAfterUndoAndRedoOfANewWorkbook)
+{
+    window->new_excel();
+    OperationHandler& handler = window->handler();
+    ASSERT_NE(handler.get_excel_handler(), nullptr);
+    // One step as an answer records it: the copy before, then the change.
+    xl::Range a1 = handler.get_excel_handler()->wb->worksheets().item(1).range(QStringLiteral("A1"));
+    const QString copy = handler.get_excel_handler()->save_copy_as(TMP_FOLDER);
+    OperationHistory& history = OperationHandlerTestAccess::ops_history(handler);
+    history.add_history(Json{{"name", "ai_action"}, {"text", "Write"}},
+                        Json{{"status", "running"}, {"code", 1}, {"snapshot", copy.toStdString()}});
+    a1.setValue(QStringLiteral("answer"));
+    ASSERT_TRUE(history.update_history(
+        Json{{"status", "success"}, {"code", 0}, {"snapshot", copy.toStdString()}}, handler.get_undo_seq()));
+    handler.update_undo_redo_status();
+
+    auto* label = window->findChild<QLabel*>(QStringLiteral("status_label"));
+    auto* bar = window->findChild<QProgressBar*>(QStringLiteral("progress_bar"));
+    const QString ready = Messages::get_message(QStringLiteral("status_ready"));
+    const QString done = Messages::get_message(QStringLiteral("status_finish"));
+    for (const char* name : {"undo_button", "redo_button"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(button(name)->isEnabled());
+        button(name)->click();
+        EXPECT_EQ(handler.get_ops_history().history().back()["status"], "success");
+        EXPECT_TRUE(QTest::qWaitFor([&] { return label->text().startsWith(done); }, 3000))
+            << label->text().toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return bar->value() == bar->maximum(); }, 3000));
+        screenshot(*window, QStringLiteral("status_after_%1").arg(QString::fromLatin1(name)));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return label->text() == ready; }, 5000))
+            << label->text().toStdString();
+        EXPECT_EQ(bar->value(), 0);
+    }
+    EXPECT_EQ(a1.value().toString(), QStringLiteral("answer"));
 }
 
 } // namespace orv::test

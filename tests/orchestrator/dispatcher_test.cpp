@@ -148,6 +148,9 @@ TEST_P(DispatcherRoutes, EveryNameRunsAsItsRowSays)
     EXPECT_EQ(result["status"], c.clears_flag ? "running" : "success");
     ASSERT_TRUE(wait_finished());
     EXPECT_EQ(handler->get_ops_history().history().back()["status"], "success");
+    // Whatever its road, the status bar runs to its end and goes back to ready.
+    EXPECT_EQ(window->progress.back().percent, 100) << window->progress.back().message.toStdString();
+    EXPECT_GT(window->progress.back().estimate_ms_time, 0);
 }
 
 // The beautification rows need themes, charts and answers of their own:
@@ -267,6 +270,8 @@ TEST_F(DispatcherTest, FailingOperationEndsTheWaitAndRecordsTheFailure)
     EXPECT_TRUE(chart.is_null());
     EXPECT_EQ(handler->get_ops_history().history().back()["status"], "failure");
     EXPECT_TRUE(handler->is_task_finished());
+    EXPECT_EQ(window->progress.back().message, Messages::get_message(QStringLiteral("status_error")));
+    EXPECT_EQ(window->progress.back().percent, 100);
 
     const Json chat = run(Json{{"name", "ai_action"}});
     EXPECT_TRUE(chat.is_null());

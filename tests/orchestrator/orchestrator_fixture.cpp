@@ -109,6 +109,13 @@ bool OrchestratorTest::wait_finished(int timeout_ms)
     return wait_until([this] { return handler->is_task_finished(); }, timeout_ms);
 }
 
+void OrchestratorTest::step(const char* name)
+{
+    handler->perform_operation(Json{{"name", name}});
+    const Json& record = handler->get_ops_history().history().back();
+    EXPECT_EQ(record["status"], "success") << name << ": " << record.dump();
+}
+
 void OrchestratorTest::trigger(const QString& name, const QString& text, Json kwargs)
 {
     window->add_user_message(text);

@@ -66,6 +66,8 @@ class OrchestratorTest : public EngineTest
     // include runs in the engine, hence the long default.
     static bool wait_until(const std::function<bool()>& done, int timeout_ms = 60000);
     bool wait_finished(int timeout_ms = 120000);
+    // A local operation (undo, redo) through the dispatcher, expected to succeed.
+    void step(const char* name);
     // The chat request as the main window triggers it.
     void trigger(const QString& name, const QString& text, Json kwargs = Json::object());
     std::vector<RecordedRequest> operation_requests(const std::string& method) const;

@@ -1,12 +1,15 @@
 // Undo and redo over whole-workbook copies: every sheet an answer changed,
 // added or deleted comes back and goes again, sheets made by hand are left
-// alone; the position, the button states, a restore that fails, and another
-// workbook's copies.
+// alone; the position, the button states, a restore that fails, another
+// workbook's copies, and workbooks of every format the program opens,
+// a workbook never saved among them.
 #include "orchestrator/orchestrator_fixture.h"
 
 #include "app_config/environment.h"
 #include "controller/excel_ops/handler_backend.h"
 #include "platform/excel/range.h"
+
+#include <QFileInfo>
 
 namespace orv::test
 {
@@ -257,13 +260,6 @@ class AnswerUndoTest : public OrchestratorTest, public ::testing::WithParamInter
         return (text + QStringLiteral("active ") + book.activeSheet()->name()).toStdString();
     }
 
-    void step(const char* name)
-    {
-        handler->perform_operation(Json{{"name", name}});
-        const Json& record = handler->get_ops_history().history().back();
-        EXPECT_EQ(record["status"], "success") << name << ": " << record.dump();
-    }
-
     void answer_request()
     {
         const AnswerCase& c = GetParam();
@@ -336,5 +332,83 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerCase{"MacroDeletesSheet", "ai_action", "action-with-sheet",
                    codes(DELETE_SHEET, "OrvDeleteScratch"), effect({}, {"Sheet1"}, {"Scratch"})}),
     [](const ::testing::TestParamInfo<AnswerCase>& info) { return std::string(info.param.name); });
+
+namespace
+{
+
+const char* const CHANGE_A1 = R"vba(Function OrvChangeA1() As Variant
+    ActiveSheet.Range("A1").Value = "changed"
+    OrvChangeA1 = Array("success", "A1 changed")
+End Function
+)vba";
+
+struct FormatCase {
+    const char* name;
+    const char* extension; // empty: a new workbook, never saved
+};
+
+std::ostream& operator<<(std::ostream& out, const FormatCase& c)
+{
+    return out << c.name;
+}
+
+} // namespace
+
+class FormatUndoTest : public OrchestratorTest, public ::testing::WithParamInterface<FormatCase>
+{
+  protected:
+    void SetUp() override
+    {
+        OrchestratorTest::SetUp();
+        const QString extension = QString::fromLatin1(GetParam().extension);
+        if (extension.isEmpty()) {
+            handler->load_excel();
+        } else {
+            // The test workbook written in the format by the engine, then opened as the user would.
+            load(QStringLiteral("orch_WeeklySales.xlsx"));
+            a1().setValue(QStringLiteral("before"));
+            const QString file = path(QStringLiteral("Weekly.") + extension);
+            handler->get_excel_handler()->wb->saveCopyAs(file);
+            handler->load_excel(file);
+        }
+        a1().setValue(QStringLiteral("before"));
+    }
+
+    xl::Range a1() const
+    {
+        return handler->get_excel_handler()->wb->activeSheet()->range(QStringLiteral("A1"));
+    }
+};
+
+TEST_P(FormatUndoTest, UndoAndRedoOfAnAnswerWork)
+{
+    script_operations({{"action-with-sheet", Json::array({answer(codes(CHANGE_A1, "OrvChangeA1"))})}});
+    trigger(QStringLiteral("ai_action"), QStringLiteral("Write changed into A1"));
+    ASSERT_TRUE(wait_finished());
+    ASSERT_EQ(handler->get_ops_history().history().back()["status"], "success");
+    ASSERT_EQ(a1().value().toString(), QStringLiteral("changed"));
+
+    step("undo");
+    EXPECT_EQ(a1().value().toString(), QStringLiteral("before"));
+    step("redo");
+    EXPECT_EQ(a1().value().toString(), QStringLiteral("changed"));
+    step("undo");
+    EXPECT_EQ(a1().value().toString(), QStringLiteral("before"));
+    EXPECT_EQ(handler->get_undo_seq(), -1);
+    // The copies are whole workbooks the engine reads back, whatever the workbook's own format.
+    for (const QString& copy :
+         {QString::fromStdString(handler->get_ops_history().undo_ops().back()["snapshot"].get<std::string>()),
+          handler->get_snapshot_file()})
+        EXPECT_TRUE(QFileInfo(copy).suffix() != QStringLiteral("csv") && !QFileInfo(copy).suffix().isEmpty())
+            << copy.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, FormatUndoTest,
+                         ::testing::Values(FormatCase{"NeverSaved", ""}, FormatCase{"Xlsx", "xlsx"},
+                                           FormatCase{"Xlsm", "xlsm"}, FormatCase{"Xls", "xls"},
+                                           FormatCase{"Ods", "ods"}, FormatCase{"Csv", "csv"}),
+                         [](const ::testing::TestParamInfo<FormatCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace orv::test

@@ -36,6 +36,17 @@ bool isCsv(const QString& path)
     return path.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive);
 }
 
+// The extension of a whole-workbook copy: the workbook's own, unless that
+// holds one sheet only (CSV) or there is none (a workbook never saved, such as
+// "Book1"); those copies are written as .xlsx, which the engine reads back.
+QString whole_copy_extension(const QString& name)
+{
+    const int dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot <= 0 || isCsv(name))
+        return QStringLiteral(".xlsx");
+    return name.mid(dot);
+}
+
 } // namespace
 
 const ObjectType& ExcelHandler::objectType()
@@ -201,8 +212,7 @@ QString ExcelHandler::save_copy_as(const QString& file_path, const QString& file
         suffix = QStringLiteral("_backup_") + QString::number(++last_bakkup_seq);
     const int dot = name.lastIndexOf(QLatin1Char('.'));
     const QString base = dot > 0 ? name.left(dot) : name;
-    const QString extension = dot > 0 ? name.mid(dot) : QString();
-    return path_join(file_path, base + suffix + extension);
+    return path_join(file_path, base + suffix + whole_copy_extension(name));
 }
 
 std::optional<double> ExcelHandler::get_file_modified_time() const

@@ -140,6 +140,7 @@ void OperationHandler::handle_update_progress(const QString& message, int progre
                    .arg(message)
                    .arg(progress_)
                    .arg(estimate_ms_time));
+    progress_open_ = progress_ < 100;
     emit progress_reported(message, progress_, estimate_ms_time);
     if (parent)
         parent->update_status_progress(message, progress_, estimate_ms_time);
@@ -238,8 +239,11 @@ Json* OperationHandler::history_record(int ticket)
 
 void OperationHandler::close_history(int ticket, Outcome outcome, const QString& message)
 {
+    if (outcome == Outcome::Retry)
+        return;
+    end_progress(outcome);
     Json* record = history_record(ticket);
-    if (!record || outcome == Outcome::Retry)
+    if (!record)
         return;
     const bool success = outcome == Outcome::Success;
     (*record)["status"] = success ? "success" : outcome == Outcome::Cancelled ? "cancelled" : "failure";
@@ -249,6 +253,12 @@ void OperationHandler::close_history(int ticket, Outcome outcome, const QString&
     if (excel_handler && excel_handler->wb)
         record_undo_effect(ops_history, *excel_handler->wb, record->value("snapshot", Json()));
     emit history_changed();
+}
+
+void OperationHandler::end_progress(Outcome outcome)
+{
+    if (progress_open_)
+        progress(outcome == Outcome::Failure ? "status_error" : "status_finish", 100, 1000);
 }
 
 void OperationHandler::handle_feedback(const QString& request_id, const QString& message,

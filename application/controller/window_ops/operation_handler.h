@@ -222,6 +222,8 @@ class OperationHandler : public QObject, public MainWindowHolder
     // Records the outcome of a request (its answer carried out, or its failure);
     // the request's undo entry then notes which sheets it touched.
     void close_history(int ticket, Outcome outcome, const QString& message = {});
+    // Runs the status bar out when the operation's own road left it part-way.
+    void end_progress(Outcome outcome);
 
     // Members in the order the constructor sets them, under the names the
     // orchestrator's roads use.
@@ -246,6 +248,7 @@ class OperationHandler : public QObject, public MainWindowHolder
     bool cancelled_ = false;       // set by an operation the user stopped before it changed anything
     bool snapshot_unused_ = false; // set by an operation that changed nothing (yet): no undo step
     StyledCopies styled_copies_;   // the background styling's copies, by the ids their links carry
+    bool progress_open_ = false;   // the last progress report left the bar short of its end
 };
 
 } // namespace orv

@@ -187,7 +187,9 @@ void MainWindow::closeEvent(QCloseEvent* event)
     saveConfig();
     if (!closing)
         exit_app();
-    event->ignore();
+    // Qt 6 cancels the application's quit while a visible window refuses its
+    // close, so the window closes once the exit has passed the save question.
+    event->setAccepted(closing);
 }
 
 } // namespace orv
