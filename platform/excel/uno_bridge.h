@@ -91,6 +91,7 @@ struct BookState {
     // engine keeps a removed library's compiled code under its name, so the
     // next run's library takes a new one.
     mutable int runLibraryRemovals = 0;
+    mutable Reference<css::container::XNameContainer> runLibrary; // once looked up, as vbaLibrary
     QMap<QString, int> chartStyles; // Excel's ChartStyle numbers by "<sheet>!<chart>"
     // Number-format codes as written through Range.NumberFormat, by the
     // engine's key: the engine stores its own spelling ("YYYY-MM-DD") and

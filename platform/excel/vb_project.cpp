@@ -82,6 +82,18 @@ Reference<css::container::XNameContainer> vbaLibrary(const BookState& book)
     return book.vbaLibrary;
 }
 
+namespace
+{
+
+Reference<css::container::XNameContainer> runLibrary(const BookState& book)
+{
+    if (!book.runLibrary.is())
+        book.runLibrary = loadedLibrary(basicLibraries(book), runLibraryName(book));
+    return book.runLibrary;
+}
+
+} // namespace
+
 // Counts the program's own module edits out of the changes that watchers of
 // the workbook see (the engine reports a module edit as a document change).
 class OwnModuleEdit
@@ -149,6 +161,7 @@ void keepRunLibraryOut(const BookState& book, const QString& path)
             return;
         libraries->removeLibrary(runLibraryName(book));
         ++book.runLibraryRemovals;
+        book.runLibrary.clear();
     });
     modifiable->setModified(wasModified);
 }
@@ -215,7 +228,7 @@ RunModules injectRunModules(const BookState& book, const QString& wrapper)
             putModule(library, name, source);
             run.classes << name;
         }
-        putModule(loadedLibrary(basicLibraries(book), runLibraryName(book)), kWrapperModule, wrapper);
+        putModule(runLibrary(book), kWrapperModule, wrapper);
     });
     return run;
 }
@@ -241,9 +254,7 @@ void removeRunModules(const BookState& book, const RunModules& run)
             library->replaceByName(toOU(name), Any(toOU(source)));
         for (const auto& name : run.classes)
             dropModule(library, name);
-        const auto libraries = basicLibraries(book);
-        if (libraries->hasByName(runLibraryName(book)))
-            dropModule(loadedLibrary(libraries, runLibraryName(book)), kWrapperModule);
+        dropModule(runLibrary(book), kWrapperModule);
     });
 }
 
