@@ -38,10 +38,11 @@ namespace detail
 namespace
 {
 const OUString kLibrary("Standard");
-// The run's wrapper lives in a library of its own for the run's length: the
-// engine reports a compile error of code in "Standard" silently to a run
-// started from another library, where it would otherwise open its Basic
-// editor over the workbook with a modal error box and wait for the user.
+// The run's wrapper lives in a library of its own, which holds it only for the
+// run's length: the engine reports a compile error of code in "Standard"
+// silently to a run started from another library, where it would otherwise
+// open its Basic editor over the workbook with a modal error box and wait for
+// the user.
 const QString kRunLibrary = QStringLiteral("XlRun");
 const QString kWrapperModule = QStringLiteral("XlRunWrapper");
 const QString kNotCompiled = QStringLiteral("380: Incorrect property value.");
