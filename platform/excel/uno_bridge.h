@@ -87,6 +87,11 @@ struct BookState {
     // The document's "Standard" Basic library once looked up: finding it again
     // costs several calls into the engine, and a document keeps its library.
     mutable Reference<css::container::XNameContainer> vbaLibrary;
+    // Counts the run library's removals before saves (vb_project.cpp): the
+    // engine keeps a removed library's compiled code under its name, so the
+    // next run's library takes a new one.
+    mutable int runLibraryRemovals = 0;
+    mutable Reference<css::container::XNameContainer> runLibrary; // once looked up, as vbaLibrary
     QMap<QString, int> chartStyles; // Excel's ChartStyle numbers by "<sheet>!<chart>"
     // Number-format codes as written through Range.NumberFormat, by the
     // engine's key: the engine stores its own spelling ("YYYY-MM-DD") and

@@ -9,6 +9,7 @@
 #include "platform/excel/vba/rewriter.h"
 #include "platform/excel/vba/run_support.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <com/sun/star/container/XIndexAccess.hpp>
@@ -37,25 +38,62 @@ namespace detail
 namespace
 {
 const OUString kLibrary("Standard");
+// The run's wrapper lives in a library of its own, which holds it only for the
+// run's length: the engine reports a compile error of code in "Standard"
+// silently to a run started from another library, where it would otherwise
+// open its Basic editor over the workbook with a modal error box and wait for
+// the user.
+const QString kRunLibrary = QStringLiteral("XlRun");
 const QString kWrapperModule = QStringLiteral("XlRunWrapper");
+const QString kNotCompiled = QStringLiteral("380: Incorrect property value.");
+
+Reference<css::script::XLibraryContainer> basicLibraries(const BookState& book)
+{
+    return Reference<css::script::XLibraryContainer>(
+        getProp<Reference<css::uno::XInterface>>(book.model, "BasicLibraries"), UNO_QUERY_THROW);
+}
+
+Reference<css::container::XNameContainer> loadedLibrary(const Reference<css::script::XLibraryContainer>& libraries,
+                                                        const OUString& name)
+{
+    if (!libraries->hasByName(name))
+        libraries->createLibrary(name);
+    libraries->loadLibrary(name);
+    return Reference<css::container::XNameContainer>(libraries->getByName(name), UNO_QUERY_THROW);
+}
+
+OUString runLibraryName(const BookState& book)
+{
+    return toOU(book.runLibraryRemovals == 0 ? kRunLibrary
+                                             : kRunLibrary + QString::number(book.runLibraryRemovals));
+}
+
 } // namespace
 
 Reference<css::container::XNameContainer> vbaLibrary(const BookState& book)
 {
     if (book.vbaLibrary.is())
         return book.vbaLibrary;
-    Reference<css::script::XLibraryContainer> libraries(
-        getProp<Reference<css::uno::XInterface>>(book.model, "BasicLibraries"), UNO_QUERY_THROW);
+    const auto libraries = basicLibraries(book);
     Reference<css::script::vba::XVBACompatibility> compatibility(libraries, UNO_QUERY);
     if (compatibility.is() && !compatibility->getVBACompatibilityMode())
         compatibility->setVBACompatibilityMode(true);
     book.vbaMode = true;
-    if (!libraries->hasByName(kLibrary))
-        libraries->createLibrary(kLibrary);
-    libraries->loadLibrary(kLibrary);
-    book.vbaLibrary.set(libraries->getByName(kLibrary), UNO_QUERY_THROW);
+    book.vbaLibrary = loadedLibrary(libraries, kLibrary);
     return book.vbaLibrary;
 }
+
+namespace
+{
+
+Reference<css::container::XNameContainer> runLibrary(const BookState& book)
+{
+    if (!book.runLibrary.is())
+        book.runLibrary = loadedLibrary(basicLibraries(book), runLibraryName(book));
+    return book.runLibrary;
+}
+
+} // namespace
 
 // Counts the program's own module edits out of the changes that watchers of
 // the workbook see (the engine reports a module edit as a document change).
@@ -71,26 +109,62 @@ class OwnModuleEdit
     const BookState& book_;
 };
 
+namespace
+{
+
 // The library's changes run on the engine's main thread: the engine's
-// listeners of a library (such as the Basic editor it opens on a compile
-// error) update windows without taking the engine's lock.
+// listeners of a library (such as the Basic editor, when the user opens it)
+// update windows without taking the engine's lock.
+void putModule(const Reference<css::container::XNameContainer>& library, const QString& name, const QString& source)
+{
+    const OUString moduleName = toOU(name);
+    if (library->hasByName(moduleName))
+        library->replaceByName(moduleName, Any(toOU(source)));
+    else
+        library->insertByName(moduleName, Any(toOU(source)));
+    Reference<css::script::vba::XVBAModuleInfo> info(library, UNO_QUERY);
+    if (info.is() && !info->hasModuleInfo(moduleName)) {
+        css::script::ModuleInfo moduleInfo;
+        moduleInfo.ModuleType = css::script::ModuleType::NORMAL;
+        info->insertModuleInfo(moduleName, moduleInfo);
+    }
+}
+
+void dropModule(const Reference<css::container::XNameContainer>& library, const QString& name)
+{
+    const OUString moduleName = toOU(name);
+    Reference<css::script::vba::XVBAModuleInfo> info(library, UNO_QUERY);
+    if (info.is() && info->hasModuleInfo(moduleName))
+        info->removeModuleInfo(moduleName);
+    if (library->hasByName(moduleName))
+        library->removeByName(moduleName);
+}
+
+} // namespace
+
 void insertModule(const BookState& book, const QString& name, const QString& source)
 {
     const OwnModuleEdit own(book);
+    onEngineThread(*book.app, [&] { putModule(vbaLibrary(book), name, source); });
+}
+
+void keepRunLibraryOut(const BookState& book, const QString& path)
+{
+    static const QStringList ownFormats = {QStringLiteral("ods"), QStringLiteral("ots"), QStringLiteral("fods")};
+    if (!book.vbaMode || !ownFormats.contains(QFileInfo(path).suffix().toLower()))
+        return;
+    Reference<css::util::XModifiable> modifiable(book.model, UNO_QUERY_THROW);
+    const bool wasModified = modifiable->isModified();
+    const OwnModuleEdit own(book);
     onEngineThread(*book.app, [&] {
-        const auto library = vbaLibrary(book);
-        const OUString moduleName = toOU(name);
-        if (library->hasByName(moduleName))
-            library->replaceByName(moduleName, Any(toOU(source)));
-        else
-            library->insertByName(moduleName, Any(toOU(source)));
-        Reference<css::script::vba::XVBAModuleInfo> info(library, UNO_QUERY);
-        if (info.is() && !info->hasModuleInfo(moduleName)) {
-            css::script::ModuleInfo moduleInfo;
-            moduleInfo.ModuleType = css::script::ModuleType::NORMAL;
-            info->insertModuleInfo(moduleName, moduleInfo);
-        }
+        const auto libraries = basicLibraries(book);
+        if (!libraries->hasByName(runLibraryName(book)))
+            return;
+        libraries->removeLibrary(runLibraryName(book));
+        ++book.runLibraryRemovals;
+        book.runLibrary.clear();
     });
+    modifiable->setModified(wasModified);
 }
 
 namespace
@@ -99,15 +173,7 @@ namespace
 void removeModule(const BookState& book, const QString& name)
 {
     const OwnModuleEdit own(book);
-    onEngineThread(*book.app, [&] {
-        const auto library = vbaLibrary(book);
-        const OUString moduleName = toOU(name);
-        Reference<css::script::vba::XVBAModuleInfo> info(library, UNO_QUERY);
-        if (info.is() && info->hasModuleInfo(moduleName))
-            info->removeModuleInfo(moduleName);
-        if (library->hasByName(moduleName))
-            library->removeByName(moduleName);
-    });
+    onEngineThread(*book.app, [&] { dropModule(vbaLibrary(book), name); });
 }
 
 // Whether `procedure` is declared in the library, and as a Function.
@@ -119,8 +185,7 @@ std::optional<bool> findProcedure(const BookState& book, const QString& module, 
             .arg(QRegularExpression::escape(procedure)),
         QRegularExpression::CaseInsensitiveOption | QRegularExpression::MultilineOption);
     for (const auto& name : library->getElementNames()) {
-        if (toQ(name) == kWrapperModule ||
-            (!module.isEmpty() && toQ(name).compare(module, Qt::CaseInsensitive) != 0))
+        if (!module.isEmpty() && toQ(name).compare(module, Qt::CaseInsensitive) != 0)
             continue;
         OUString source;
         library->getByName(name) >>= source;
@@ -131,45 +196,42 @@ std::optional<bool> findProcedure(const BookState& book, const QString& module, 
     return std::nullopt;
 }
 
-bool isCompatibilityClass(const QString& name)
-{
-    for (const auto& [className, source] : vba::compatibilityModules())
-        if (className == name)
-            return true;
-    return false;
-}
+// What a run puts into the document beside the user's code, and takes out
+// again afterwards: nothing of it stays in the user's project.
+struct RunModules {
+    std::vector<std::pair<QString, QString>> originals; // the sources of the modules run rewritten
+    QStringList classes;                                // the compatibility classes the rewritten code uses
+};
 
-// VBA compatibility layer: the modules run rewritten; returns the original
-// sources, which restoreModules puts back. The compatibility classes are
-// injected once per document and stay while they are unchanged, so that a run
-// compiles only what it changed.
-std::vector<std::pair<QString, QString>> injectCompatibility(const BookState& book)
+// VBA compatibility layer: the modules run rewritten, with the compatibility
+// classes they use beside them (in the same library: the engine finds a class
+// only in the library of the code that creates it), and the wrapper in the
+// run's own library.
+RunModules injectRunModules(const BookState& book, const QString& wrapper)
 {
-    std::vector<std::pair<QString, QString>> originals;
-    std::vector<std::pair<QString, QString>> classes;
+    RunModules run;
     const OwnModuleEdit own(book);
     onEngineThread(*book.app, [&] {
         const auto library = vbaLibrary(book);
+        QString rewrittenCode;
         for (const auto& name : library->getElementNames()) {
-            if (toQ(name) == kWrapperModule || isCompatibilityClass(toQ(name)))
-                continue;
             OUString source;
             library->getByName(name) >>= source;
             if (const auto rewritten = vba::rewrite(toQ(source)); rewritten.changed()) {
-                originals.emplace_back(toQ(name), toQ(source));
+                run.originals.emplace_back(toQ(name), toQ(source));
                 library->replaceByName(name, Any(toOU(rewritten.source)));
+                rewrittenCode += rewritten.source;
             }
         }
-        for (const auto& [name, source] : vba::compatibilityModules()) {
-            OUString present;
-            if (!library->hasByName(toOU(name)) || !(library->getByName(toOU(name)) >>= present) ||
-                toQ(present) != source)
-                classes.emplace_back(name, source);
+        for (const auto& [name, source] : vba::compatibilityModulesFor(rewrittenCode)) {
+            if (library->hasByName(toOU(name)))
+                continue; // a module of the user's under that name stays theirs
+            putModule(library, name, source);
+            run.classes << name;
         }
+        putModule(runLibrary(book), kWrapperModule, wrapper);
     });
-    for (const auto& [name, source] : classes)
-        insertModule(book, name, source);
-    return originals;
+    return run;
 }
 
 std::vector<std::pair<QString, QString>> moduleSources(const BookState& book)
@@ -184,13 +246,16 @@ std::vector<std::pair<QString, QString>> moduleSources(const BookState& book)
     return sources;
 }
 
-void restoreModules(const BookState& book, const std::vector<std::pair<QString, QString>>& originals)
+void removeRunModules(const BookState& book, const RunModules& run)
 {
     const OwnModuleEdit own(book);
     onEngineThread(*book.app, [&] {
         const auto library = vbaLibrary(book);
-        for (const auto& [name, source] : originals)
+        for (const auto& [name, source] : run.originals)
             library->replaceByName(toOU(name), Any(toOU(source)));
+        for (const auto& name : run.classes)
+            dropModule(library, name);
+        dropModule(runLibrary(book), kWrapperModule);
     });
 }
 
@@ -247,8 +312,7 @@ QVariant runProcedure(const BookState& book, const QString& procedure, const QVa
 
     Reference<css::util::XModifiable> modifiable(book.model, UNO_QUERY_THROW);
     const bool wasModified = modifiable->isModified();
-    const auto originals = injectCompatibility(book);
-    insertModule(book, kWrapperModule, wrapper);
+    const auto modules = injectRunModules(book, wrapper);
     Any result;
     const int timeLimitMs = vba::runTimeLimitMs();
     std::optional<RunWatchdog> watchdog;
@@ -264,8 +328,8 @@ QVariant runProcedure(const BookState& book, const QString& procedure, const QVa
     try {
         Reference<css::script::provider::XScriptProviderSupplier> supplier(book.model, UNO_QUERY_THROW);
         const auto script = supplier->getScriptProvider()->getScript(
-            toOU(QStringLiteral("vnd.sun.star.script:Standard.%1.XlRun_Call?language=Basic&location=document")
-                     .arg(kWrapperModule)));
+            toOU(QStringLiteral("vnd.sun.star.script:%1.%2.XlRun_Call?language=Basic&location=document")
+                     .arg(toQ(runLibraryName(book)), kWrapperModule)));
         Sequence<Any> in(static_cast<sal_Int32>(args.size()));
         for (int i = 0; i < args.size(); ++i)
             in.getArray()[i] = toAny(args[i]);
@@ -276,8 +340,7 @@ QVariant runProcedure(const BookState& book, const QString& procedure, const QVa
     } catch (...) {
         if (watchdog && watchdog->fired())
             throw engineEnded(); // nothing left to clean up
-        removeModule(book, kWrapperModule);
-        restoreModules(book, originals);
+        removeRunModules(book, modules);
         const OwnModuleEdit own(book);
         modifiable->setModified(wasModified);
         throw;
@@ -287,8 +350,7 @@ QVariant runProcedure(const BookState& book, const QString& procedure, const QVa
     try {
         if (watchdog->fired())
             throw engineEnded();
-        removeModule(book, kWrapperModule);
-        restoreModules(book, originals);
+        removeRunModules(book, modules);
         const OwnModuleEdit own(book);
         modifiable->setModified(wasModified);
     } catch (...) {
@@ -300,9 +362,12 @@ QVariant runProcedure(const BookState& book, const QString& procedure, const QVa
     }
     watchdog.reset();
 
-    // No answer at all means the engine could not compile the code.
+    // The engine answers a call into code it could not compile with a plain
+    // "invalid property value" (the wrapper itself compiles; no answer at all
+    // would mean that it did not).
     const QVariantList answer = fromAny(result).toList();
-    if (answer.size() != 2)
+    if (answer.size() != 2 ||
+        (answer[0].toString() == QLatin1String("error") && answer[1].toString() == kNotCompiled))
         throw VbaError(vba::compileFailureMessage(moduleSources(book)));
     if (answer[0].toString() == QLatin1String("error")) {
         if (vba::isTimeLimitStop(answer[1].toString()))

@@ -18,6 +18,9 @@ inline const QString kVbaSupportLine = QStringLiteral("Option VBASupport 1");
 // with VBA compatibility mode switched on.
 Reference<css::container::XNameContainer> vbaLibrary(const BookState& book);
 void insertModule(const BookState& book, const QString& name, const QString& source);
+// Before the document is stored at `path`: a format that keeps every Basic
+// library (the engine's own) gets none of the program's run library.
+void keepRunLibraryOut(const BookState& book, const QString& path);
 
 // Runs `procedure` of `book` with `args`; throws VbaError as Application.Run describes.
 QVariant runProcedure(const BookState& book, const QString& procedure, const QVariantList& args);

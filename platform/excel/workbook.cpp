@@ -3,6 +3,7 @@
 #include "platform/excel/engine_process.h"
 #include "platform/excel/save_check.h"
 #include "platform/excel/sheet_name.h"
+#include "platform/excel/vba_support.h"
 #include "platform/excel/vb_project.h"
 #include "platform/excel/worksheet.h"
 
@@ -241,6 +242,7 @@ void Workbook::save()
     if (book_->readOnly)
         throw SaveError(SaveError::Cause::NoPermission,
                         QStringLiteral("'%1' is read-only; use SaveAs").arg(book_->name));
+    keepRunLibraryOut(*book_, book_->fullName);
     storeChecked(*book_->app, book_->fullName, [&] {
         // Store under the workbook's own format explicitly: a plain store()
         // would keep the import filter's options.
@@ -259,6 +261,7 @@ void Workbook::saveAs(const QString& path, const QString& password)
     // the user's belief that it is protected would be worse than a refusal.
     if (!password.isEmpty() && info.suffix().toLower() != QLatin1String("ods"))
         throw ExcelError(QStringLiteral("Saving with a password is supported for .ods files only"));
+    keepRunLibraryOut(*book_, info.absoluteFilePath());
     storeChecked(*book_->app, info.absoluteFilePath(), [&] {
         const auto storable = storableOf(*book_);
         auto args = storeArgs(filter);
@@ -289,6 +292,7 @@ void Workbook::saveCopyAs(const QString& path)
         QStringLiteral(".~%1-%2.%3")
             .arg(info.completeBaseName(), QUuid::createUuid().toString(QUuid::Id128).left(12),
                  info.suffix()));
+    keepRunLibraryOut(*book_, target);
     storeChecked(*book_->app, target, [&] {
         try {
             storableOf(*book_)->storeToURL(toOU(fileUrl(aside)), storeArgs(filter));

@@ -13,8 +13,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 namespace
 {
 
@@ -90,14 +88,10 @@ TEST_F(Run, RewrittenCodeRunsAndTheProjectKeepsTheOriginal)
         << "FindNext moves on from the first match";
     EXPECT_EQ(module.lines(1, module.countOfLines()),
               QString(code).replace(QLatin1String("\n"), QLatin1String("\r\n")));
-    // The compatibility classes stay for the next run; nothing else of the layer does.
-    const auto classes = xl::vba::compatibilityModules();
-    for (const auto& component : book->vbProject().vbComponents().all()) {
-        const bool compatibilityClass = std::any_of(
-            classes.begin(), classes.end(), [&](const auto& c) { return c.first == component.name(); });
-        EXPECT_TRUE(compatibilityClass || !component.name().startsWith(QLatin1String("Xl")))
+    // Nothing of the layer stays in the user's project.
+    for (const auto& component : book->vbProject().vbComponents().all())
+        EXPECT_FALSE(component.name().startsWith(QLatin1String("Xl")))
             << component.name().toStdString() << " stays behind";
-    }
 }
 
 // Cell-by-cell loops: a loop that cannot change the active sheet looks it up

@@ -20,6 +20,8 @@ bool isTimeLimitStop(const QString& message);
 // The class modules to inject for a run, as (name, source); the rest of the
 // compatibility code travels inside each rewritten module.
 std::vector<std::pair<QString, QString>> compatibilityModules();
+// Those of them that rewritten `code` uses, directly or through one another.
+std::vector<std::pair<QString, QString>> compatibilityModulesFor(const QString& code);
 
 // The failure message when the engine could not compile `modules` (name, source):
 // the procedure and line of the first fault found, else a general message.

@@ -1,0 +1,34 @@
+// The windows an X display shows, as a window manager and a user see them:
+// a small window manager of the test's own (openbox, which honours the
+// stay-on-top hint) and the mapped top-level windows with their titles and
+// stacking order.
+#pragma once
+
+#include <QList>
+#include <QRect>
+#include <QString>
+
+namespace orv::test
+{
+
+// Starts openbox on DISPLAY, once per executable, and waits until it manages
+// the screen; false when it cannot start.
+bool use_window_manager();
+
+struct XWindowInfo {
+    unsigned long id = 0; // the client window (not the manager's frame)
+    QString title;
+    qint64 pid = 0;       // _NET_WM_PID, 0 when unknown
+    QRect frame;          // on the screen, frame included
+};
+
+// Every viewable window that carries a title, below the root at any depth.
+QList<XWindowInfo> titled_windows();
+// The window manager's client list, bottom first (_NET_CLIENT_LIST_STACKING).
+QList<unsigned long> stacking_order();
+// Whether a client asked to stay above others (_NET_WM_STATE_ABOVE).
+bool stays_on_top(unsigned long window);
+// A left click at a point of the screen, as a user's (xdotool, through XTest).
+bool click_at(int x, int y);
+
+} // namespace orv::test
