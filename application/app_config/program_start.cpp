@@ -16,6 +16,8 @@ namespace orv
 bool start_program(int& argc, char** argv)
 {
     std::signal(SIGPIPE, SIG_IGN);
+    if (argc < 1)
+        return true;
 
     static constexpr char OPTION[] = "--home";
     static constexpr std::size_t OPTION_LENGTH = sizeof OPTION - 1;

@@ -125,6 +125,7 @@ TEST_F(ProgramHome, HeadlessCallersReachOnlyTheEncryptedFileOfTheHome)
                "\"Passw0rd-789\"");
     const QString shown = devconsole({QStringLiteral("show-config")});
     EXPECT_TRUE(shown.contains(QStringLiteral("Data folder: ") + home.path())) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("\"callers\": \"******\""))) << shown.toStdString();
     for (const char* secret : {"key-crm-123", "hook-secret-456", "Passw0rd-789"})
         EXPECT_FALSE(shown.contains(QString::fromLatin1(secret))) << secret;
     EXPECT_FALSE(read_file(plain).contains("Passw0rd-789"));

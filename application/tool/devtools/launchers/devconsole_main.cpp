@@ -9,12 +9,13 @@
 //   check-config-keys             the store's key and IV make an AES-256-CBC cipher
 //   set-config <category> <key>   stores a JSON value read from the standard input
 //                                 (typed without echo) in the data folder's configuration
-//   show-config                   the data folder and its configuration, secrets masked
+//   show-config                   the data folder and the configuration in use, secrets masked
 // Keys and passwords are typed at the prompt (no echo) and kept nowhere.
 // --home DIR (or ORVANTEL_HOME) chooses the data folder.
-#include "app_config/program_start.h"
+#include "app_config/config_files.h"
 #include "app_config/config_store.h"
 #include "app_config/environment.h"
+#include "app_config/program_start.h"
 #include "tool/devtools/config_decryption.h"
 #include "tool/devtools/config_entry.h"
 #include "tool/devtools/console_secret.h"
@@ -23,6 +24,7 @@
 #include "tool/devtools/password_hash.h"
 #include "tool/devtools/svg_data_uri.h"
 #include "tool/devtools/vba_code_tools.h"
+#include "tool/utility/python_json.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -146,8 +148,8 @@ const std::map<QString, Command>& commands()
         {"show-config",
          {0,
           [](const QStringList&) {
-              std::cout << "Data folder: " << orv::DATA_DIR.toStdString() << '\n';
-              orv::printConfig();
+              std::cout << "Data folder: " << orv::DATA_DIR.toStdString() << '\n'
+                        << orv::json_dumps(orv::with_masked_secrets(orv::config_snapshot()), 4) << '\n';
               return 0;
           }}},
     };
