@@ -178,6 +178,20 @@ Json with_masked_secrets(const Json& tree)
     return map_secrets(tree, true);
 }
 
+Json load_default_config()
+{
+    if (!QFile::exists(DEFAULTS_FILE))
+        return Json::object();
+    try {
+        const QByteArray bytes = read_whole_file(DEFAULTS_FILE);
+        decode_utf8(bytes, DEFAULTS_FILE);
+        return tree_of(parse_json(bytes), DEFAULTS_FILE);
+    } catch (const std::exception& e) {
+        print_line(QStringLiteral("加载默认配置失败: ") + QString::fromUtf8(e.what()));
+        return Json::object();
+    }
+}
+
 Json loadConfig()
 {
     try {

@@ -31,6 +31,10 @@ Json decrypt_config_with_key(const QString& encrypted_data, const QByteArray& ke
 // The tree to install as the configuration, or an empty map. Never throws.
 Json loadConfig();
 
+// The tree of the shipped defaults (DEFAULTS_FILE), read only; an empty map when
+// the file is missing, and after printing why when it cannot be read. Never throws.
+Json load_default_config();
+
 // Replaces the encrypted file; prints "保存加密配置文件失败: <error>" on failure.
 // Returns whether the file was written.
 bool save_encrypted_config(const Json& config_data);

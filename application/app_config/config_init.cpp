@@ -3,7 +3,9 @@
 #include "app_config/config_files.h"
 #include "app_config/config_keys.h"
 #include "app_config/config_store.h"
+#include "app_config/config_tree.h"
 #include "app_config/console.h"
+#include "app_config/data_home.h"
 #include "app_config/environment.h"
 #include "app_config/machine_id.h"
 #include "app_config/safe_file.h"
@@ -74,14 +76,19 @@ bool overlaps(const QString& a, const QString& b)
 
 void init()
 {
-    replace_config(loadConfig());
+    prepare_data_home();
+    // The data folder's configuration; what it lacks (everything, on first
+    // use) comes from the shipped defaults, which are never written.
+    Json tree = loadConfig();
+    fill_missing(tree, load_default_config());
+    replace_config(std::move(tree));
     print_line(QStringLiteral("Base DIR:") + BASE_DIR);
 
     const Json tmp_folder = config_value(keys::TMP_FOLDER);
     print_line(QStringLiteral("TMP Folder:") + QString::fromStdString(py_str(tmp_folder)));
     if (!tmp_folder.is_string())
         throw std::runtime_error("the configuration lacks \"tmp_folder\" in category \"file\"");
-    TMP_FOLDER = path_join(BASE_DIR, QString::fromStdString(tmp_folder.get<std::string>()));
+    TMP_FOLDER = path_join(DATA_DIR, QString::fromStdString(tmp_folder.get<std::string>()));
     make_tmp_folder();
 
     const QString lang = config_text(keys::PROFILE_LANG).value_or(QString());
@@ -144,7 +151,7 @@ bool is_own_tmp_folder(const QString& folder)
     const QString canonical = info.canonicalFilePath();
     if (QFileInfo(path_join(canonical, TMP_FOLDER_MARK)).isFile())
         return true;
-    const QString base = QFileInfo(BASE_DIR).canonicalFilePath();
+    const QString base = QFileInfo(DATA_DIR).canonicalFilePath();
     if (base.isEmpty() || !canonical.startsWith(base + QLatin1Char('/')))
         return false;
     for (const QString& own : {CONFIG_FOLDER, SYS_RESOURCES_PATH}) {

@@ -84,6 +84,9 @@ inline constexpr ConfigKey EXCEL_BACKEND{"excel/platform", "backend"};
 inline constexpr ConfigKey OSASCRIPT_PROGRAM{"excel/platform", "osascript_program"};
 inline constexpr ConfigKey OSASCRIPT_TIMEOUT_MS{"excel/platform", "script_timeout_ms"};
 inline constexpr ConfigKey REMOTE_TOKEN_LIMIT_RATE{"spell/settings", "remote_token_limit_rate"};
+
+// The headless service's callers, each with its API key and callback secret.
+inline constexpr ConfigKey HEADLESS_CALLERS{"headless", "callers"};
 // "spell" holds one map per locale or language code; "en" must exist.
 inline constexpr ConfigKey SPELL_EN{"spell", "en"};
 } // namespace keys
@@ -121,6 +124,6 @@ inline constexpr ConfigKey KEYS_NEEDED_BY_FEATURES[] = {
 
 // Secrets: kept in memory and in the machine-keyed encrypted file only; never
 // written to the plain file, never printed.
-inline constexpr ConfigKey SECRET_KEYS[] = {keys::PASSWORD, keys::TOKEN_KEY};
+inline constexpr ConfigKey SECRET_KEYS[] = {keys::PASSWORD, keys::TOKEN_KEY, keys::HEADLESS_CALLERS};
 
 } // namespace orv

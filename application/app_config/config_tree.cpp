@@ -72,4 +72,17 @@ void tree_erase(Json& tree, const std::string& key, const std::string& category)
     level->erase(key);
 }
 
+void fill_missing(Json& tree, const Json& defaults)
+{
+    if (!tree.is_object() || !defaults.is_object())
+        return;
+    for (const auto& [name, value] : defaults.items()) {
+        const auto it = tree.find(name);
+        if (it == tree.end())
+            tree[name] = value;
+        else
+            fill_missing(*it, value);
+    }
+}
+
 } // namespace orv

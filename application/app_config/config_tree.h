@@ -22,4 +22,8 @@ void tree_set(Json& tree, const std::string& key, const std::string& category, c
 // Removes the entry when present.
 void tree_erase(Json& tree, const std::string& key, const std::string& category);
 
+// Adds every entry of defaults that tree lacks, at any depth (after tree's
+// own entries); an entry tree holds keeps its value, whatever its kind.
+void fill_missing(Json& tree, const Json& defaults);
+
 } // namespace orv

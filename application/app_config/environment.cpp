@@ -1,6 +1,7 @@
 #include "app_config/environment.h"
 
 #include "app_config/config_store.h"
+#include "app_config/data_home.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -158,11 +159,14 @@ void load_environment()
     ENV = get_running_env();
     BASE_DIR = get_resource_path();
 
-    CONFIG_FOLDER = path_join(BASE_DIR, QStringLiteral("conf/"));
+    DEFAULTS_FILE = path_join(BASE_DIR, QStringLiteral("conf/config.json"));
+
+    DATA_DIR = data_home();
+    CONFIG_FOLDER = path_join(DATA_DIR, QStringLiteral("conf/"));
     CONFIG_FILE = path_join(CONFIG_FOLDER, QStringLiteral("config.json"));
     CONFIG_ENCRYPTED_FILE = path_join(CONFIG_FOLDER, QStringLiteral("config.enc"));
     BOOKMARKS_FILE = path_join(CONFIG_FOLDER, QStringLiteral("bookmarks.json"));
-    LOG_FILE = path_join(BASE_DIR, QStringLiteral("application.log"));
+    LOG_FILE = path_join(DATA_DIR, QStringLiteral("application.log"));
     TOKEN_FILE = path_join(CONFIG_FOLDER, QStringLiteral("token.json"));
 
     LOCALE.reset();

@@ -1,5 +1,6 @@
 // Process-wide values that describe where and how the program runs: run mode,
-// base folder and the fixed files under it, operating system, locales, service
+// base folder (what ships with the program, read-only), the data folder and
+// the files the program writes there, operating system, locales, service
 // addresses, edition and the slots other subsystems fill at start-up.
 // Each value is replaced whole; load_environment() sets the fixed ones once,
 // init() (config_init.h) derives those that depend on the configuration.
@@ -19,6 +20,10 @@ using OptString = std::optional<QString>;
 // Fixed when the component loads.
 inline QString ENV;
 inline QString BASE_DIR;
+// The shipped configuration under BASE_DIR: defaults, only ever read.
+inline QString DEFAULTS_FILE;
+// Where everything the program writes lives (data_home.h).
+inline QString DATA_DIR;
 inline QString CONFIG_FOLDER;
 inline QString CONFIG_FILE;
 inline QString CONFIG_ENCRYPTED_FILE;

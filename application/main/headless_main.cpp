@@ -8,6 +8,7 @@
 #include "app_config/document_fonts.h"
 #include "app_config/environment.h"
 #include "app_config/logger.h"
+#include "app_config/program_start.h"
 #include "app_config/tmp_folder_hold.h"
 #include "controller/excel_manager/excel_manager.h"
 #include "controller/excel_win/win_backend.h"
@@ -81,6 +82,8 @@ int run_front(const QString& host, int port, const QString& service)
 
 int main(int argc, char* argv[])
 {
+    if (!orv::start_program(argc, argv))
+        return 2;
     orv::headless::prefer_offscreen();
     QApplication app(argc, argv);
     QCommandLineParser parser;

@@ -5,6 +5,7 @@
 // until SIGINT or SIGTERM.
 //   orvantel-headless-old [--runner single|pool] [--host 127.0.0.1] [--port 7000] [--service URL]
 #include "app_config/document_fonts.h"
+#include "app_config/program_start.h"
 #include "controller/excel_manager/excel_manager.h"
 #include "controller/excel_win/win_backend.h"
 #include "controller/window_ops/operation_handler.h"
@@ -67,6 +68,8 @@ int run(const QString& runner, const QString& host, int port, const QString& ser
 
 int main(int argc, char* argv[])
 {
+    if (!orv::start_program(argc, argv))
+        return 2;
     orv::headless::prefer_offscreen();
     QApplication app(argc, argv);
     QCommandLineParser parser;

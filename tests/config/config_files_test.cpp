@@ -206,11 +206,15 @@ TEST_F(ConfigFiles, NoFilesLoadEmptyTreeSilently)
 TEST_F(ConfigFiles, PlainFileNeverHoldsSecretsYetDevelopmentLoadKeepsThem)
 {
     const Json tree = Json::parse(R"({"app": {"profile": {"email": "a@b.c", "password": "s3cret"},
-                                              "security": {"token_key": "k"}}})");
+                                              "security": {"token_key": "k"}},
+                                      "headless": {"workers": 2,
+                                                   "callers": [{"name": "crm", "api_key": "key-crm",
+                                                                "callback_secret": "hook-secret"}]}})");
     save_plain_config(Json{{"config", tree}});
     save_encrypted_config(Json{{"config", tree}});
-    EXPECT_FALSE(read_file(CONFIG_FILE).contains("s3cret"));
-    EXPECT_FALSE(read_file(CONFIG_FILE).contains("token_key"));
+    for (const char* secret : {"s3cret", "token_key", "key-crm", "hook-secret"})
+        EXPECT_FALSE(read_file(CONFIG_FILE).contains(secret)) << secret;
+    EXPECT_TRUE(read_file(CONFIG_FILE).contains("workers"));
 
     std::string output;
     const Json loaded = load(output);

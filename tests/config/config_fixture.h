@@ -1,6 +1,7 @@
-// A throw-away run layout for configuration tests: BASE_DIR and every fixed path
-// under a temporary folder, the run mode chosen per test, and a machine identity
-// read from a file of the test's own.
+// A throw-away run layout for configuration tests: the data folder, the
+// resources and every fixed path under a temporary folder (no shipped
+// defaults), the run mode chosen per test, and a machine identity read from a
+// file of the test's own.
 #pragma once
 
 #include "support/suite_environment.h"
@@ -30,9 +31,9 @@ class ConfigFixture : public testing::Test
         ASSERT_TRUE(dir_.isValid());
         load_environment();
         use_config_folder(dir_.path());
-        LOG_FILE = path_join(BASE_DIR, QStringLiteral("application.log"));
-        SYS_RESOURCES_PATH = path_join(BASE_DIR, QStringLiteral("resources"));
-        SYS_RESOURCES_PIC_PATH = path_join(BASE_DIR, QStringLiteral("resources/pic"));
+        LOG_FILE = path(QStringLiteral("application.log"));
+        SYS_RESOURCES_PATH = path(QStringLiteral("resources"));
+        SYS_RESOURCES_PIC_PATH = path(QStringLiteral("resources/pic"));
         SYS_RESOURCES_PIC_LOCALE_PATH = SYS_RESOURCES_PIC_PATH;
         set_identity(IDENTITY);
     }

@@ -100,10 +100,14 @@ TEST(Environment, LoadSetsFixedPathsAndResetsDerivedValues)
     EXPECT_FALSE(is_prd());
     EXPECT_EQ(BASE_DIR, QStringLiteral(ORV_PACKAGE_DIR));
     EXPECT_EQ(get_resource_path(QStringLiteral("x")), BASE_DIR + QStringLiteral("/x"));
-    EXPECT_EQ(CONFIG_FILE, BASE_DIR + QStringLiteral("/conf/config.json"));
-    EXPECT_EQ(CONFIG_ENCRYPTED_FILE, BASE_DIR + QStringLiteral("/conf/config.enc"));
-    EXPECT_EQ(TOKEN_FILE, BASE_DIR + QStringLiteral("/conf/token.json"));
-    EXPECT_EQ(LOG_FILE, BASE_DIR + QStringLiteral("/application.log"));
+    EXPECT_EQ(DEFAULTS_FILE, BASE_DIR + QStringLiteral("/conf/config.json"));
+    // What the program writes lies in the data folder (the test run's own).
+    EXPECT_EQ(DATA_DIR, qEnvironmentVariable("ORVANTEL_HOME"));
+    EXPECT_EQ(CONFIG_FILE, DATA_DIR + QStringLiteral("/conf/config.json"));
+    EXPECT_EQ(CONFIG_ENCRYPTED_FILE, DATA_DIR + QStringLiteral("/conf/config.enc"));
+    EXPECT_EQ(TOKEN_FILE, DATA_DIR + QStringLiteral("/conf/token.json"));
+    EXPECT_EQ(BOOKMARKS_FILE, DATA_DIR + QStringLiteral("/conf/bookmarks.json"));
+    EXPECT_EQ(LOG_FILE, DATA_DIR + QStringLiteral("/application.log"));
     EXPECT_EQ(SYS_RESOURCES_SYS_AVATAR_PATH, BASE_DIR + QStringLiteral("/resources/pic/sys_avatar"));
     EXPECT_EQ(SYS_RESOURCES_PIC_LOCALE_PATH, SYS_RESOURCES_PIC_PATH);
     EXPECT_EQ(OS_TYPE, QStringLiteral("Linux"));

@@ -1,6 +1,9 @@
 // Who may call the front and where its callbacks may go.
 #include "tool/headless/headless_settings.h"
 
+#include "app_config/config_store.h"
+#include "app_config/environment.h"
+
 #include <gtest/gtest.h>
 
 namespace orv::headless
@@ -69,6 +72,17 @@ TEST(HeadlessParams, OnlyAllowedKeysReachTheService)
               (Json{{"file_uuid", "f1"}, {"lang", "en"}}));
     // Not an object: the job refuses it, so it passes unchanged.
     EXPECT_EQ(allowed_params(settings, Json::array({1})), Json::array({1}));
+}
+
+// Uploads go to the data folder, never into the program's folder.
+TEST(HeadlessSettingsFile, UploadFolderDefaultsToTheDataFolder)
+{
+    replace_config(Json::object());
+    EXPECT_EQ(load_headless_settings().upload_folder, DATA_DIR + QStringLiteral("/data/excel"));
+    EXPECT_FALSE(load_headless_settings().upload_folder.startsWith(BASE_DIR));
+    replace_config(Json{{"headless", {{"upload_folder", "/srv/uploads"}}}});
+    EXPECT_EQ(load_headless_settings().upload_folder, QStringLiteral("/srv/uploads"));
+    replace_config(Json::object());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "support/suite_environment.h"
 
+#include "app_config/data_home.h"
 #include "app_config/environment.h"
 #include "app_config/logger.h"
 
@@ -39,7 +40,9 @@ class SuiteEnvironment : public ::testing::Environment
     {
         scratch = std::make_unique<QTemporaryDir>();
         ASSERT_TRUE(scratch->isValid());
+        qputenv(HOME_VARIABLE, QFile::encodeName(scratch->path()));
         load_environment();
+        QDir().mkpath(CONFIG_FOLDER);
         TMP_FOLDER = scratch->filePath(QStringLiteral("tmp"));
         QDir().mkpath(TMP_FOLDER);
         // The registry stand-in writes here, never into the user's own file.
@@ -105,8 +108,9 @@ QString log_since(qint64 offset)
 void use_config_folder(const QString& base)
 {
     ENV = QStringLiteral("dev");
-    BASE_DIR = base;
-    CONFIG_FOLDER = path_join(BASE_DIR, QStringLiteral("conf/"));
+    DATA_DIR = base;
+    DEFAULTS_FILE = path_join(base, QStringLiteral("defaults/config.json"));
+    CONFIG_FOLDER = path_join(DATA_DIR, QStringLiteral("conf/"));
     CONFIG_FILE = path_join(CONFIG_FOLDER, QStringLiteral("config.json"));
     CONFIG_ENCRYPTED_FILE = path_join(CONFIG_FOLDER, QStringLiteral("config.enc"));
     TOKEN_FILE = path_join(CONFIG_FOLDER, QStringLiteral("token.json"));

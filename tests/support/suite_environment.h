@@ -1,7 +1,8 @@
-// The environment of a test executable: one scratch folder for the run, the
-// program's environment values pointed into it, the process log written there
-// and readable from an offset, and, where a suite asks for them, a
-// configuration folder and the English translation. Registered once per
+// The environment of a test executable: one scratch folder for the run, which
+// is the run's data folder (ORVANTEL_HOME, so also that of every program a
+// test starts), the program's environment values pointed into it, the process
+// log written there and readable from an offset, and, where a suite asks for
+// them, a configuration folder and the English translation. Registered once per
 // executable by environment_registration.cpp, which the test CMake adds for a
 // suite that names an ENVIRONMENT; the file helpers serve every suite.
 #pragma once
@@ -13,8 +14,8 @@ namespace orv::test
 {
 
 struct EnvironmentOptions {
-    // BASE_DIR and the configuration files under the scratch folder, and a
-    // fixed machine identity, for the whole run.
+    // The configuration files under the scratch folder without the shipped
+    // defaults (use_config_folder), and a fixed machine identity, for the whole run.
     bool config_folder = false;
     // The English translation installed for the whole run.
     bool translator = false;
@@ -32,9 +33,10 @@ QString log_path();
 qint64 log_size();
 QString log_since(qint64 offset);
 
-// Points BASE_DIR at base and the configuration folder's files (plain and
-// encrypted configuration, token, bookmarks) into base/conf, which is made;
-// the run mode is "dev".
+// Makes base the data folder: the configuration folder's files (plain and
+// encrypted configuration, token, bookmarks) in base/conf, which is made. The
+// defaults are base/defaults/config.json, missing unless a test writes it, so
+// that a test's configuration is only what it writes. The run mode is "dev".
 void use_config_folder(const QString& base);
 
 // The whole file, or nothing when it cannot be read.

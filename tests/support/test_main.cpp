@@ -1,5 +1,9 @@
-// One QApplication for the whole test executable, then GoogleTest.
+// One QApplication for the whole test executable, then GoogleTest. The run
+// has a data folder of its own (ORVANTEL_HOME), inherited by every program a
+// test starts, so that no test writes the user's settings or the source tree.
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -7,6 +11,10 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QTemporaryDir home;
+    if (!home.isValid())
+        return 1;
+    qputenv("ORVANTEL_HOME", QFile::encodeName(home.path()));
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -8,6 +8,7 @@
 #include "app_config/document_fonts.h"
 #include "app_config/environment.h"
 #include "app_config/logger.h"
+#include "app_config/program_start.h"
 #include "app_config/tmp_folder_hold.h"
 #include "controller/excel_manager/excel_manager.h"
 #include "main/backend_choice.h"
@@ -24,6 +25,8 @@
 
 int main(int argc, char* argv[])
 {
+    if (!orv::start_program(argc, argv))
+        return 2;
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -77,7 +77,7 @@ HeadlessSettings load_headless_settings()
     const Json folder = getConfig("upload_folder", CATEGORY, Json(""));
     settings.upload_folder = folder.is_string() && !folder.get<std::string>().empty()
                                  ? QString::fromStdString(folder.get<std::string>())
-                                 : QDir(BASE_DIR).filePath(QStringLiteral("data/excel"));
+                                 : QDir(DATA_DIR).filePath(QStringLiteral("data/excel"));
     return settings;
 }
 

@@ -36,7 +36,7 @@ struct HeadlessSettings {
     std::chrono::seconds callback_timeout{30};        // one post to a caller
     int workers = 3;
     int port = 7000;
-    QString upload_folder; // default: data/excel in the program's folder
+    QString upload_folder; // default: data/excel in the data folder (DATA_DIR)
 };
 
 HeadlessSettings load_headless_settings();

@@ -3,6 +3,8 @@
 //   <source under src/> <output in the pic folder> <width> <height>
 // Lines starting with '#' are comments. Run it after changing a source:
 //   orvantel-pic-render application/resources/pic
+#include "app_config/program_start.h"
+
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -44,6 +46,8 @@ bool render(const QString& source, const QString& output, int width, int height)
 
 int main(int argc, char** argv)
 {
+    if (!orv::start_program(argc, argv))
+        return 2;
     QGuiApplication app(argc, argv); // fonts for the pictures that carry text
     if (argc != 2) {
         std::fprintf(stderr, "usage: orvantel-pic-render <pic folder>\n");

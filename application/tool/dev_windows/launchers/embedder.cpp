@@ -2,6 +2,7 @@
 //   orvantel-dev-embedder [workbook]   (default ../sample.xlsx)
 // Needs an X11 display.
 #include "app_config/config_init.h"
+#include "app_config/program_start.h"
 #include "tool/dev_windows/excel_embedder.h"
 
 #include <QApplication>
@@ -10,6 +11,8 @@
 
 int main(int argc, char** argv)
 {
+    if (!orv::start_program(argc, argv))
+        return 2;
     qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication application(argc, argv);
     const QStringList args = QApplication::arguments();

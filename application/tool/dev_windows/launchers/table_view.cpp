@@ -4,6 +4,7 @@
 // pictures over their cells. Edits print "data changed"; Ctrl+S writes the
 // table to a workbook file of its own beside the source and prints its path.
 #include "app_config/config_init.h"
+#include "app_config/program_start.h"
 #include "controller/excel_win/excel_win_handler.h"
 #include "tool/dev_windows/excel_table_view.h"
 
@@ -36,6 +37,8 @@ std::shared_ptr<orv::DataFrame> frame_of(const xl::Worksheet& sheet)
 
 int main(int argc, char** argv)
 {
+    if (!orv::start_program(argc, argv))
+        return 2;
     QApplication application(argc, argv);
     const QStringList args = QApplication::arguments();
     if (args.size() < 2) {

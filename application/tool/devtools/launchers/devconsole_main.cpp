@@ -7,14 +7,24 @@
 //   decrypt-config <file>         an encrypted configuration under a typed key
 //   svg-uri <file>                an SVG file as a data URI
 //   check-config-keys             the store's key and IV make an AES-256-CBC cipher
+//   set-config <category> <key>   stores a JSON value read from the standard input
+//                                 (typed without echo) in the data folder's configuration
+//   show-config                   the data folder and the configuration in use, secrets masked
 // Keys and passwords are typed at the prompt (no echo) and kept nowhere.
+// --home DIR (or ORVANTEL_HOME) chooses the data folder.
+#include "app_config/config_files.h"
+#include "app_config/config_store.h"
+#include "app_config/environment.h"
+#include "app_config/program_start.h"
 #include "tool/devtools/config_decryption.h"
+#include "tool/devtools/config_entry.h"
 #include "tool/devtools/console_secret.h"
 #include "tool/devtools/develop_module.h"
 #include "tool/devtools/import_time_report.h"
 #include "tool/devtools/password_hash.h"
 #include "tool/devtools/svg_data_uri.h"
 #include "tool/devtools/vba_code_tools.h"
+#include "tool/utility/python_json.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -25,6 +35,8 @@
 #include <iostream>
 #include <map>
 #include <stdexcept>
+
+#include <unistd.h>
 
 namespace
 {
@@ -46,6 +58,17 @@ QString typed(const QString& prompt)
     if (!text)
         throw std::runtime_error("nothing was typed");
     return *text;
+}
+
+// A value typed at a terminal (without echo), or the whole piped input.
+QString typed_or_piped(const QString& prompt)
+{
+    if (isatty(fileno(stdin)))
+        return typed(prompt);
+    QFile in;
+    if (!in.open(stdin, QIODevice::ReadOnly))
+        throw std::runtime_error("cannot read the standard input");
+    return QString::fromUtf8(in.readAll());
 }
 
 struct Command {
@@ -114,6 +137,21 @@ const std::map<QString, Command>& commands()
               check_config_keys();
               return 0;
           }}},
+        {"set-config",
+         {2,
+          [](const QStringList& a) {
+              set_config_entry(a[0], a[1], typed_or_piped(QStringLiteral("value (JSON): ")));
+              std::cout << "Saved " << a[0].toStdString() << '/' << a[1].toStdString() << " in "
+                        << orv::CONFIG_FOLDER.toStdString() << '\n';
+              return 0;
+          }}},
+        {"show-config",
+         {0,
+          [](const QStringList&) {
+              std::cout << "Data folder: " << orv::DATA_DIR.toStdString() << '\n'
+                        << orv::json_dumps(orv::with_masked_secrets(orv::config_snapshot()), 4) << '\n';
+              return 0;
+          }}},
     };
     return table;
 }
@@ -131,6 +169,8 @@ int usage()
 
 int main(int argc, char** argv)
 {
+    if (!orv::start_program(argc, argv))
+        return 2;
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     if (args.isEmpty())

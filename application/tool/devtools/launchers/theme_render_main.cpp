@@ -4,6 +4,7 @@
 //   orvantel-theme-render [sheet|chart|all] [--add] [--themes <folder>] [--out <pic folder>]
 //   orvantel-theme-render --list [sheet|chart]
 // --add renders only the themes that have no picture yet.
+#include "app_config/program_start.h"
 #include "controller/excel_manager/excel_manager.h"
 #include "data/source_manager/source_themes.h"
 #include "tool/devtools/develop_module.h"
@@ -29,6 +30,8 @@ int usage()
 
 int main(int argc, char** argv)
 {
+    if (!orv::start_program(argc, argv))
+        return 2;
     QApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     const auto take_value = [&args](const QString& option, QString* value) {

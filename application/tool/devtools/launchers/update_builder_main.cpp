@@ -2,6 +2,7 @@
 //   orvantel-update-builder --key release.pem <old install> <new install> [update.zip]
 // The key is the release key's Ed25519 private half (PEM); it is read for the
 // run and kept nowhere. Publish the printed SHA-256 and signature with the version.
+#include "app_config/program_start.h"
 #include "tool/devtools/update_builder.h"
 
 #include <QCoreApplication>
@@ -11,6 +12,8 @@
 
 int main(int argc, char** argv)
 {
+    if (!orv::start_program(argc, argv))
+        return 2;
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     const qsizetype key_at = args.indexOf(QStringLiteral("--key"));

@@ -88,7 +88,7 @@ void write_document(const QString& path, const Json& document, bool compact_keyw
 
 QString VERIFIED_FILE_PATH()
 {
-    return QDir(BASE_DIR).filePath(QStringLiteral("data/source/agent/commands.zh_CN.verified.json"));
+    return QDir(DATA_DIR).filePath(QStringLiteral("data/source/agent/commands.zh_CN.verified.json"));
 }
 
 Json read_file(const QString& path)

@@ -14,7 +14,7 @@
 namespace orv::verified_commands
 {
 
-// <program folder>/data/source/agent/commands.zh_CN.verified.json, whatever
+// <data folder>/data/source/agent/commands.zh_CN.verified.json, whatever
 // the language.
 QString VERIFIED_FILE_PATH();
 

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "app_config/program_start.h"
 #include "ui/widgets/widget_examples.h"
 
 namespace
@@ -34,6 +35,8 @@ int usage()
 
 int main(int argc, char** argv)
 {
+    if (!orv::start_program(argc, argv))
+        return 2;
     if (argc < 2)
         return usage();
     for (int i = 2; i + 1 < argc; ++i)
