@@ -1,0 +1,199 @@
+#include "platform/excel/package_repair.h"
+
+#include "platform/excel/excel_error.h"
+#include "platform/excel/ooxml/cell_scan.h"
+#include "platform/excel/ooxml/package.h"
+#include "platform/excel/table_style_properties.h"
+
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include <com/sun/star/container/XNameAccess.hpp>
+#include <com/sun/star/sheet/XCellRangeData.hpp>
+#include <com/sun/star/sheet/XSpreadsheet.hpp>
+#include <com/sun/star/table/XCellRange.hpp>
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <vector>
+
+namespace xl::detail
+{
+
+namespace
+{
+
+struct NumberCell {
+    int row;
+    int column;
+    qsizetype start;
+    qsizetype length;
+};
+
+// The shortest text that reads back as `value`, with Excel's capital exponent.
+QByteArray shortestText(double value)
+{
+    char buffer[32];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+    QByteArray text(buffer, int(result.ptr - buffer));
+    text.replace('e', 'E');
+    return text;
+}
+
+std::optional<double> parseNumber(std::string_view text)
+{
+    double value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size())
+        return std::nullopt;
+    return value;
+}
+
+// The sheet part with each number written back to the document's full double;
+// nothing when every saved text already reads back as its cell's value.
+std::optional<QByteArray> fullNumbers(const QByteArray& xml, const Reference<css::sheet::XSpreadsheet>& sheet)
+{
+    std::vector<NumberCell> cells;
+    int top = INT_MAX, left = INT_MAX, bottom = -1, right = -1;
+    ooxml::forEachCell(xml, [&](const ooxml::CellTag& cell) {
+        if (cell.valueStart < 0 || !ooxml::isNumberCell(cell))
+            return;
+        cells.push_back({cell.row, cell.column, cell.valueStart, cell.valueLength});
+        top = std::min(top, cell.row);
+        left = std::min(left, cell.column);
+        bottom = std::max(bottom, cell.row);
+        right = std::max(right, cell.column);
+    });
+    // Numbers scattered over a huge area would cost more to read than the save itself.
+    constexpr double kLargestBlock = 32e6;
+    if (cells.empty() || double(bottom - top + 1) * double(right - left + 1) > kLargestBlock)
+        return std::nullopt;
+    // One block read: the values the document holds, formulas' results included.
+    Reference<css::table::XCellRange> block = sheet->getCellRangeByPosition(left, top, right, bottom);
+    const auto values = Reference<css::sheet::XCellRangeData>(block, UNO_QUERY_THROW)->getDataArray();
+    QByteArray out;
+    qsizetype copied = 0;
+    for (const NumberCell& cell : cells) {
+        double value = 0;
+        if (!(values[cell.row - top][cell.column - left] >>= value))
+            continue;
+        const auto saved = parseNumber(std::string_view(xml.constData() + cell.start, std::size_t(cell.length)));
+        if (!saved || *saved == value)
+            continue;
+        if (out.isEmpty())
+            out.reserve(xml.size() + xml.size() / 16);
+        out.append(xml.constData() + copied, cell.start - copied);
+        out.append(shortestText(value));
+        copied = cell.start + cell.length;
+    }
+    if (copied == 0)
+        return std::nullopt;
+    out.append(xml.constData() + copied, xml.size() - copied);
+    return out;
+}
+
+// A `tableStyleInfo` element rebuilt from the stored one, attributes escaped;
+// empty when the stored text is not such an element.
+QByteArray styleElement(const QString& stored)
+{
+    QXmlStreamReader reader(stored);
+    while (!reader.atEnd())
+        if (reader.readNext() == QXmlStreamReader::StartElement) {
+            if (reader.name() != QLatin1String("tableStyleInfo"))
+                return {};
+            QByteArray element;
+            QXmlStreamWriter writer(&element);
+            writer.writeStartElement(QStringLiteral("tableStyleInfo"));
+            for (const auto& attribute : reader.attributes())
+                writer.writeAttribute(attribute.name().toString(), attribute.value().toString());
+            writer.writeEndElement();
+            return element;
+        }
+    return {};
+}
+
+QString tableName(const QByteArray& tableXml)
+{
+    QXmlStreamReader reader(tableXml);
+    while (!reader.atEnd())
+        if (reader.readNext() == QXmlStreamReader::StartElement)
+            return reader.attributes().value(QLatin1String("displayName")).toString();
+    return {};
+}
+
+std::optional<QByteArray> withTableStyle(const QByteArray& tableXml, const QMap<QString, QString>& styles)
+{
+    if (tableXml.contains("<tableStyleInfo"))
+        return std::nullopt;
+    const auto stored = styles.find(tableName(tableXml));
+    if (stored == styles.end())
+        return std::nullopt;
+    const QByteArray element = styleElement(*stored);
+    // The style comes last among the table's children, before any extension list.
+    qsizetype at = tableXml.indexOf("<extLst");
+    if (at < 0)
+        at = tableXml.lastIndexOf("</table>");
+    if (element.isEmpty() || at < 0)
+        return std::nullopt;
+    QByteArray out = tableXml;
+    out.insert(at, element);
+    return out;
+}
+
+// The custom properties part without the table-style properties.
+std::optional<QByteArray> withoutOwnProperties(const QByteArray& customXml)
+{
+    static const QRegularExpression own(QStringLiteral("<property\\b[^>]*\\bname=\"%1[^\"]*\"[^>]*>.*?</property>")
+                                            .arg(QString::fromLatin1(tableStylePropertyPrefix)),
+                                        QRegularExpression::DotMatchesEverythingOption);
+    QString text = QString::fromUtf8(customXml);
+    if (!text.contains(QString::fromLatin1(tableStylePropertyPrefix)))
+        return std::nullopt;
+    text.remove(own);
+    return text.toUtf8();
+}
+
+} // namespace
+
+void repairSavedPackage(const BookState& book, const QString& path)
+{
+    auto package = ooxml::Package::open(path, true);
+    if (!package)
+        return; // not a zip package: another format
+    if (!package->part(QStringLiteral("xl/workbook.xml")))
+        return;
+    bool changed = false;
+    const Reference<css::container::XNameAccess> sheets(book.document->getSheets(), UNO_QUERY_THROW);
+    for (const auto& [name, partName] : package->sheets()) {
+        const auto xml = package->part(partName);
+        if (!xml || !sheets->hasByName(toOU(name)))
+            continue;
+        Reference<css::sheet::XSpreadsheet> sheet(sheets->getByName(toOU(name)), UNO_QUERY_THROW);
+        if (auto repaired = fullNumbers(*xml, sheet)) {
+            package->replace(partName, *repaired);
+            changed = true;
+        }
+    }
+    const auto styles = tableStyles(book);
+    if (!styles.isEmpty()) {
+        for (const QString& partName : package->partNames()) {
+            if (!partName.startsWith(QLatin1String("xl/tables/")) || !partName.endsWith(QLatin1String(".xml")))
+                continue;
+            if (auto repaired = withTableStyle(package->part(partName).value_or(QByteArray()), styles)) {
+                package->replace(partName, *repaired);
+                changed = true;
+            }
+        }
+        const QString custom = QStringLiteral("docProps/custom.xml");
+        if (auto repaired = withoutOwnProperties(package->part(custom).value_or(QByteArray()))) {
+            package->replace(custom, *repaired);
+            changed = true;
+        }
+    }
+    if (changed && !package->commit())
+        throw ExcelError(QStringLiteral("The saved workbook '%1' could not be completed").arg(path));
+}
+
+} // namespace xl::detail
