@@ -14,6 +14,7 @@
 #include <com/sun/star/sheet/XDataPilotTablesSupplier.hpp>
 #include <com/sun/star/sheet/XSheetOperation.hpp>
 #include <com/sun/star/sheet/XSpreadsheet.hpp>
+#include <com/sun/star/style/XStyleFamiliesSupplier.hpp>
 #include <com/sun/star/util/XModifiable.hpp>
 
 #include <map>
@@ -136,6 +137,17 @@ void nameGrandTotals(const Reference<css::sheet::XSpreadsheet>& sheet, const QMa
     }
 }
 
+// A package without styles shows Excel's default font, not the engine's.
+void defaultFontWithoutStyles(const BookState& book)
+{
+    Reference<css::style::XStyleFamiliesSupplier> supplier(book.model, UNO_QUERY_THROW);
+    const Reference<css::container::XNameAccess> cellStyles(
+        supplier->getStyleFamilies()->getByName(OUString("CellStyles")), UNO_QUERY_THROW);
+    Reference<css::beans::XPropertySet> style(cellStyles->getByName(OUString("Default")), UNO_QUERY_THROW);
+    style->setPropertyValue(OUString("CharFontName"), Any(OUString("Calibri")));
+    style->setPropertyValue(OUString("CharHeight"), Any(11.0f));
+}
+
 } // namespace
 
 void mendLoadedPackage(const BookState& book, const QString& path)
@@ -157,6 +169,8 @@ void mendLoadedPackage(const BookState& book, const QString& path)
             nameGrandTotals(sheet, captions);
     }
     keepTableStyles(book, *package);
+    if (!package->part(QStringLiteral("xl/styles.xml")))
+        defaultFontWithoutStyles(book);
     if (!wasModified)
         modifiable->setModified(false);
 }

@@ -5,7 +5,9 @@
 #include "platform/excel/ooxml/package.h"
 #include "platform/excel/table_style_properties.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QUrl>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -155,6 +157,38 @@ std::optional<QByteArray> withoutOwnProperties(const QByteArray& customXml)
     return text.toUtf8();
 }
 
+// The engine saves a link to a place in the workbook as a link to the file
+// itself ("Book.xlsx#Sheet1!A1"), which Excel opens as another document; it
+// becomes the in-workbook location Excel writes.
+std::optional<QByteArray> inWorkbookLinks(const QByteArray& sheetXml, const QMap<QString, QString>& targets,
+                                          const QStringList& ownNames)
+{
+    if (!sheetXml.contains("<hyperlink "))
+        return std::nullopt;
+    static const QRegularExpression link(QStringLiteral("<hyperlink\\b[^>]*?\\br:id=\"([^\"]+)\"[^>]*>"));
+    QString text = QString::fromUtf8(sheetXml);
+    QString out;
+    qsizetype copied = 0;
+    bool changed = false;
+    auto it = link.globalMatch(text);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        const QString target = targets.value(m.captured(1));
+        const qsizetype hash = target.indexOf(QLatin1Char('#'));
+        if (hash < 0 || !(hash == 0 || ownNames.contains(QUrl::fromPercentEncoding(target.left(hash).toUtf8()))))
+            continue;
+        QString element = m.captured(0);
+        element.replace(QStringLiteral("r:id=\"%1\"").arg(m.captured(1)),
+                        QStringLiteral("location=\"%1\"").arg(target.mid(hash + 1).toHtmlEscaped()));
+        out += text.mid(copied, m.capturedStart() - copied) + element;
+        copied = m.capturedEnd();
+        changed = true;
+    }
+    if (!changed)
+        return std::nullopt;
+    return (out + text.mid(copied)).toUtf8();
+}
+
 } // namespace
 
 void repairSavedPackage(const BookState& book, const QString& path)
@@ -165,14 +199,18 @@ void repairSavedPackage(const BookState& book, const QString& path)
     if (!package->part(QStringLiteral("xl/workbook.xml")))
         return;
     bool changed = false;
+    const QStringList ownNames{QFileInfo(path).fileName(), book.name};
     const Reference<css::container::XNameAccess> sheets(book.document->getSheets(), UNO_QUERY_THROW);
     for (const auto& [name, partName] : package->sheets()) {
         const auto xml = package->part(partName);
         if (!xml || !sheets->hasByName(toOU(name)))
             continue;
         Reference<css::sheet::XSpreadsheet> sheet(sheets->getByName(toOU(name)), UNO_QUERY_THROW);
-        if (auto repaired = fullNumbers(*xml, sheet)) {
-            package->replace(partName, *repaired);
+        QByteArray repaired = fullNumbers(*xml, sheet).value_or(*xml);
+        if (auto links = inWorkbookLinks(repaired, package->relationships(partName), ownNames))
+            repaired = *links;
+        if (repaired.constData() != xml->constData()) {
+            package->replace(partName, repaired);
             changed = true;
         }
     }

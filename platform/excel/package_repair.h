@@ -4,7 +4,9 @@
 //   does not read back as the document's double get the shortest text that does;
 // - table styles: the writer saves tables without `tableStyleInfo`; the styles
 //   live in the document as properties (table_style_properties.h) and are
-//   written into the table parts (the properties themselves stay out of the file).
+//   written into the table parts (the properties themselves stay out of the file);
+// - links to a place in the workbook: saved as links to the file itself, they
+//   get their in-workbook location back.
 #pragma once
 
 #include "platform/excel/uno_bridge.h"
