@@ -158,33 +158,34 @@ std::optional<QByteArray> withoutOwnProperties(const QByteArray& customXml)
 }
 
 // The engine saves a link to a place in the workbook as a link to the file
-// itself ("Book.xlsx#Sheet1!A1"), which Excel opens as another document; it
-// becomes the in-workbook location Excel writes.
+// itself plus the place ("../Book.xlsx" and location "Sheet1!A1"), which Excel
+// opens as another document; only the in-workbook location is kept.
 std::optional<QByteArray> inWorkbookLinks(const QByteArray& sheetXml, const QMap<QString, QString>& targets,
                                           const QStringList& ownNames)
 {
     if (!sheetXml.contains("<hyperlink "))
         return std::nullopt;
-    static const QRegularExpression link(QStringLiteral("<hyperlink\\b[^>]*?\\br:id=\"([^\"]+)\"[^>]*>"));
-    QString text = QString::fromUtf8(sheetXml);
+    static const QRegularExpression link(QStringLiteral("<hyperlink\\b[^>]*?(\\sr:id=\"([^\"]+)\")[^>]*>"));
+    const QString text = QString::fromUtf8(sheetXml);
     QString out;
     qsizetype copied = 0;
-    bool changed = false;
     auto it = link.globalMatch(text);
     while (it.hasNext()) {
         const auto m = it.next();
-        const QString target = targets.value(m.captured(1));
+        const QString target = targets.value(m.captured(2));
         const qsizetype hash = target.indexOf(QLatin1Char('#'));
-        if (hash < 0 || !(hash == 0 || ownNames.contains(QUrl::fromPercentEncoding(target.left(hash).toUtf8()))))
+        const QString file = QFileInfo(QUrl::fromPercentEncoding(target.left(hash < 0 ? target.size() : hash).toUtf8())).fileName();
+        if (!(file.isEmpty() && hash == 0) && !ownNames.contains(file))
             continue;
         QString element = m.captured(0);
-        element.replace(QStringLiteral("r:id=\"%1\"").arg(m.captured(1)),
-                        QStringLiteral("location=\"%1\"").arg(target.mid(hash + 1).toHtmlEscaped()));
+        element.remove(m.capturedStart(1) - m.capturedStart(), m.capturedLength(1));
+        if (!element.contains(QLatin1String(" location=")) && hash >= 0)
+            element.insert(int(qstrlen("<hyperlink")),
+                           QStringLiteral(" location=\"%1\"").arg(target.mid(hash + 1).toHtmlEscaped()));
         out += text.mid(copied, m.capturedStart() - copied) + element;
         copied = m.capturedEnd();
-        changed = true;
     }
-    if (!changed)
+    if (copied == 0)
         return std::nullopt;
     return (out + text.mid(copied)).toUtf8();
 }
