@@ -156,11 +156,19 @@ void Package::replace(const QString& name, const QByteArray& data)
     if (!source)
         return;
     const QByteArray key = name.toUtf8();
-    const zip_int64_t index = zip_name_locate(state_->archive, key.constData(), 0);
-    const bool ok = index >= 0 ? zip_file_replace(state_->archive, zip_uint64_t(index), source, 0) == 0
-                               : zip_file_add(state_->archive, key.constData(), source, ZIP_FL_ENC_UTF_8) >= 0;
-    if (!ok)
+    // A part is removed and added again rather than replaced: libzip keeps a
+    // replaced entry's slow default compression whatever is asked.
+    const zip_int64_t old = zip_name_locate(state_->archive, key.constData(), 0);
+    if (old >= 0)
+        zip_delete(state_->archive, zip_uint64_t(old));
+    const zip_int64_t index = zip_file_add(state_->archive, key.constData(), source, ZIP_FL_ENC_UTF_8);
+    if (index < 0) {
         zip_source_free(source);
+        return;
+    }
+    // Rewritten parts are compressed quickly: a large sheet would otherwise
+    // cost more to pack than the whole save.
+    zip_set_file_compression(state_->archive, zip_uint64_t(index), ZIP_CM_DEFLATE, 1);
 }
 
 bool Package::commit()
