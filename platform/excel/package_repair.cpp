@@ -13,12 +13,15 @@
 
 #include <com/sun/star/container/XNameAccess.hpp>
 #include <com/sun/star/sheet/XCellRangeData.hpp>
+#include <com/sun/star/sheet/XCellRangeAddressable.hpp>
+#include <com/sun/star/sheet/XSheetCellCursor.hpp>
 #include <com/sun/star/sheet/XSpreadsheet.hpp>
+#include <com/sun/star/sheet/XUsedAreaCursor.hpp>
 #include <com/sun/star/table/XCellRange.hpp>
 
 #include <algorithm>
 #include <charconv>
-#include <climits>
+#include <future>
 #include <vector>
 
 namespace xl::detail
@@ -53,33 +56,49 @@ std::optional<double> parseNumber(std::string_view text)
     return value;
 }
 
+struct SheetValues {
+    int top = 0;
+    int left = 0;
+    Sequence<Sequence<Any>> rows;
+};
+
+// The values the document holds over the sheet's used area, formulas' results
+// included, in one block read; nothing for an area too large to read.
+SheetValues usedValues(const Reference<css::sheet::XSpreadsheet>& sheet)
+{
+    const auto cursor = sheet->createCursor();
+    Reference<css::sheet::XUsedAreaCursor> used(cursor, UNO_QUERY_THROW);
+    used->gotoStartOfUsedArea(false);
+    used->gotoEndOfUsedArea(true);
+    const auto area = Reference<css::sheet::XCellRangeAddressable>(cursor, UNO_QUERY_THROW)->getRangeAddress();
+    constexpr double kLargestBlock = 32e6;
+    if (double(area.EndRow - area.StartRow + 1) * double(area.EndColumn - area.StartColumn + 1) > kLargestBlock)
+        return {};
+    Reference<css::sheet::XCellRangeData> block(cursor, UNO_QUERY_THROW);
+    return {area.StartRow, area.StartColumn, block->getDataArray()};
+}
+
 // The sheet part with each number written back to the document's full double;
 // nothing when every saved text already reads back as its cell's value.
 std::optional<QByteArray> fullNumbers(const QByteArray& xml, const Reference<css::sheet::XSpreadsheet>& sheet)
 {
+    // The engine reads its values while the part is scanned here.
+    auto reading = std::async(std::launch::async, [sheet] { return usedValues(sheet); });
     std::vector<NumberCell> cells;
-    int top = INT_MAX, left = INT_MAX, bottom = -1, right = -1;
     ooxml::forEachCell(xml, [&](const ooxml::CellTag& cell) {
-        if (cell.valueStart < 0 || !ooxml::isNumberCell(cell))
-            return;
-        cells.push_back({cell.row, cell.column, cell.valueStart, cell.valueLength});
-        top = std::min(top, cell.row);
-        left = std::min(left, cell.column);
-        bottom = std::max(bottom, cell.row);
-        right = std::max(right, cell.column);
+        if (cell.valueStart >= 0 && ooxml::isNumberCell(cell))
+            cells.push_back({cell.row, cell.column, cell.valueStart, cell.valueLength});
     });
-    // Numbers scattered over a huge area would cost more to read than the save itself.
-    constexpr double kLargestBlock = 32e6;
-    if (cells.empty() || double(bottom - top + 1) * double(right - left + 1) > kLargestBlock)
-        return std::nullopt;
-    // One block read: the values the document holds, formulas' results included.
-    Reference<css::table::XCellRange> block = sheet->getCellRangeByPosition(left, top, right, bottom);
-    const auto values = Reference<css::sheet::XCellRangeData>(block, UNO_QUERY_THROW)->getDataArray();
+    const SheetValues values = reading.get();
     QByteArray out;
     qsizetype copied = 0;
     for (const NumberCell& cell : cells) {
+        const int row = cell.row - values.top;
+        const int column = cell.column - values.left;
+        if (row < 0 || row >= values.rows.getLength() || column < 0 || column >= values.rows[row].getLength())
+            continue;
         double value = 0;
-        if (!(values[cell.row - top][cell.column - left] >>= value))
+        if (!(values.rows[row][column] >>= value))
             continue;
         const auto saved = parseNumber(std::string_view(xml.constData() + cell.start, std::size_t(cell.length)));
         if (!saved || *saved == value)
