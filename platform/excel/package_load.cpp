@@ -127,6 +127,8 @@ void nameGrandTotals(const Reference<css::sheet::XSpreadsheet>& sheet, const QMa
     const Reference<css::container::XNameAccess> pivots(supplier->getDataPilotTables(), UNO_QUERY_THROW);
     for (const auto& name : pivots->getElementNames()) {
         Reference<css::beans::XPropertySet> pivot(pivots->getByName(name), UNO_QUERY_THROW);
+        if (!pivot->getPropertySetInfo()->hasPropertyByName(OUString("GrandTotalName")))
+            return;
         OUString current;
         pivot->getPropertyValue(OUString("GrandTotalName")) >>= current;
         if (!current.isEmpty())

@@ -3,6 +3,7 @@
 #include "package_meaning.h"
 #include "support/engine_environment.h"
 
+#include "platform/excel/pivot.h"
 #include "platform/excel/range.h"
 #include "platform/excel/workbook.h"
 #include "platform/excel/worksheet.h"
@@ -106,6 +107,36 @@ TEST_F(RoundTripFeatures, TableStyleKeptAcrossLaterSaves)
                   QStringLiteral("A1:C4 header=1 totals=0 style=TableStyleLight9 first=0 last=0 rows=1 columns=0"))
             << file.toStdString();
     EXPECT_FALSE(orv::test::package_meaning(copy).contains(QStringLiteral("custom")));
+}
+
+} // namespace
+
+namespace
+{
+
+// The engine names a pivot's grand total "Total Result"; Excel reads "Grand Total".
+TEST_F(RoundTripFeatures, PivotGrandTotalReadsAsExcelsAfterReopening)
+{
+    const QString file = path(QStringLiteral("pivot.xlsx"));
+    {
+        auto book = engine().workbooks().open(copyOf(QStringLiteral("roundtrip_features.xlsx")));
+        auto data = book.worksheets().item(QStringLiteral("Data"));
+        auto pivot = xl::pivotTableWizard(data, data.range(QStringLiteral("A1:F5")), data.range(QStringLiteral("H1")),
+                                          QStringLiteral("Pivot1"));
+        pivot.pivotFields(QStringLiteral("Region")).setOrientation(xl::xlRowField);
+        pivot.pivotFields(QStringLiteral("Sixth")).setOrientation(xl::xlDataField);
+        book.saveAs(file);
+        book.close(false);
+    }
+    auto book = engine().workbooks().open(file);
+    const xl::Rows cells = book.worksheets().item(QStringLiteral("Data")).range(QStringLiteral("H1:I8")).values();
+    QStringList texts;
+    for (const auto& row : cells)
+        for (const auto& cell : row)
+            texts << cell.toString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Grand Total"))) << texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(texts.contains(QStringLiteral("Total Result")));
+    book.close(false);
 }
 
 } // namespace
