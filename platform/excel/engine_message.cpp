@@ -13,7 +13,8 @@ QString engineMessage(const QString& message, const QString& exceptionType)
     text.remove(location);
     text = text.trimmed();
     if (text.isEmpty())
-        return QStringLiteral("The spreadsheet engine could not carry out the request (%1)").arg(exceptionType);
+        return QStringLiteral("The spreadsheet engine could not carry out the request (%1)")
+            .arg(exceptionType);
     return text;
 }
 

@@ -42,7 +42,8 @@ std::vector<ColumnStyle> styledColumns(const QByteArray& sheetXml)
             const auto a = xml.attributes();
             const int style = a.value(QLatin1String("style")).toInt();
             if (style > 0)
-                columns.push_back({a.value(QLatin1String("min")).toInt() - 1, a.value(QLatin1String("max")).toInt() - 1});
+                columns.push_back(
+                    {a.value(QLatin1String("min")).toInt() - 1, a.value(QLatin1String("max")).toInt() - 1});
         }
     return columns;
 }
@@ -107,7 +108,8 @@ QMap<QString, QString> grandTotalCaptions(const ooxml::Package& package)
 {
     QMap<QString, QString> captions;
     for (const QString& partName : package.partNames()) {
-        if (!partName.startsWith(QLatin1String("xl/pivotTables/")) || !partName.endsWith(QLatin1String(".xml")))
+        if (!partName.startsWith(QLatin1String("xl/pivotTables/")) ||
+            !partName.endsWith(QLatin1String(".xml")))
             continue;
         QXmlStreamReader xml(package.part(partName).value_or(QByteArray()));
         while (!xml.atEnd())

@@ -70,9 +70,11 @@ SheetValues usedValues(const Reference<css::sheet::XSpreadsheet>& sheet)
     Reference<css::sheet::XUsedAreaCursor> used(cursor, UNO_QUERY_THROW);
     used->gotoStartOfUsedArea(false);
     used->gotoEndOfUsedArea(true);
-    const auto area = Reference<css::sheet::XCellRangeAddressable>(cursor, UNO_QUERY_THROW)->getRangeAddress();
+    const auto area =
+        Reference<css::sheet::XCellRangeAddressable>(cursor, UNO_QUERY_THROW)->getRangeAddress();
     constexpr double kLargestBlock = 32e6;
-    if (double(area.EndRow - area.StartRow + 1) * double(area.EndColumn - area.StartColumn + 1) > kLargestBlock)
+    if (double(area.EndRow - area.StartRow + 1) * double(area.EndColumn - area.StartColumn + 1) >
+        kLargestBlock)
         return {};
     Reference<css::sheet::XCellRangeData> block(cursor, UNO_QUERY_THROW);
     return {area.StartRow, area.StartColumn, block->getDataArray()};
@@ -100,7 +102,8 @@ std::optional<QByteArray> fullNumbers(const QByteArray& xml, const Reference<css
         double value = 0;
         if (!(values.rows[row][column] >>= value))
             continue;
-        const auto saved = parseNumber(std::string_view(xml.constData() + cell.start, std::size_t(cell.length)));
+        const auto saved =
+            parseNumber(std::string_view(xml.constData() + cell.start, std::size_t(cell.length)));
         if (!saved || *saved == value)
             continue;
         if (out.isEmpty())
@@ -166,9 +169,10 @@ std::optional<QByteArray> withTableStyle(const QByteArray& tableXml, const QMap<
 // The custom properties part without the table-style properties.
 std::optional<QByteArray> withoutOwnProperties(const QByteArray& customXml)
 {
-    static const QRegularExpression own(QStringLiteral("<property\\b[^>]*\\bname=\"%1[^\"]*\"[^>]*>.*?</property>")
-                                            .arg(QString::fromLatin1(tableStylePropertyPrefix)),
-                                        QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression own(
+        QStringLiteral("<property\\b[^>]*\\bname=\"%1[^\"]*\"[^>]*>.*?</property>")
+            .arg(QString::fromLatin1(tableStylePropertyPrefix)),
+        QRegularExpression::DotMatchesEverythingOption);
     QString text = QString::fromUtf8(customXml);
     if (!text.contains(QString::fromLatin1(tableStylePropertyPrefix)))
         return std::nullopt;
@@ -193,7 +197,9 @@ std::optional<QByteArray> inWorkbookLinks(const QByteArray& sheetXml, const QMap
         const auto m = it.next();
         const QString target = targets.value(m.captured(2));
         const qsizetype hash = target.indexOf(QLatin1Char('#'));
-        const QString file = QFileInfo(QUrl::fromPercentEncoding(target.left(hash < 0 ? target.size() : hash).toUtf8())).fileName();
+        const QString file =
+            QFileInfo(QUrl::fromPercentEncoding(target.left(hash < 0 ? target.size() : hash).toUtf8()))
+                .fileName();
         if (!(file.isEmpty() && hash == 0) && !ownNames.contains(file))
             continue;
         QString element = m.captured(0);
@@ -237,7 +243,8 @@ void repairSavedPackage(const BookState& book, const QString& path)
     const auto styles = tableStyles(book);
     if (!styles.isEmpty()) {
         for (const QString& partName : package->partNames()) {
-            if (!partName.startsWith(QLatin1String("xl/tables/")) || !partName.endsWith(QLatin1String(".xml")))
+            if (!partName.startsWith(QLatin1String("xl/tables/")) ||
+                !partName.endsWith(QLatin1String(".xml")))
                 continue;
             if (auto repaired = withTableStyle(package->part(partName).value_or(QByteArray()), styles)) {
                 package->replace(partName, *repaired);

@@ -12,9 +12,10 @@ std::string_view attribute(std::string_view tag, std::string_view name)
     std::size_t at = 0;
     while ((at = tag.find(name, at)) != std::string_view::npos) {
         const std::size_t after = at + name.size();
-        const bool starts = at > 0 && (tag[at - 1] == ' ' || tag[at - 1] == '\t' || tag[at - 1] == '\n'
-                                       || tag[at - 1] == '\r');
-        if (starts && after + 1 < tag.size() && tag[after] == '=' && (tag[after + 1] == '"' || tag[after + 1] == '\'')) {
+        const bool starts = at > 0 && (tag[at - 1] == ' ' || tag[at - 1] == '\t' || tag[at - 1] == '\n' ||
+                                       tag[at - 1] == '\r');
+        if (starts && after + 1 < tag.size() && tag[after] == '=' &&
+            (tag[after + 1] == '"' || tag[after + 1] == '\'')) {
             const char quote = tag[after + 1];
             const std::size_t end = tag.find(quote, after + 2);
             if (end == std::string_view::npos)

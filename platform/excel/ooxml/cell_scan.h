@@ -15,7 +15,7 @@ struct CellTag {
     int row = 0;    // 0-based
     int column = 0; // 0-based
     bool hasStyle = false;
-    std::string_view type; // the `t` attribute; empty when absent
+    std::string_view type;     // the `t` attribute; empty when absent
     qsizetype valueStart = -1; // offset of the `<v>` text in the part, -1 without one
     qsizetype valueLength = 0;
 };

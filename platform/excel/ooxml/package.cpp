@@ -44,7 +44,8 @@ QString resolve(const QString& base, const QString& target)
 QString relationshipsPartOf(const QString& partName)
 {
     const int slash = partName.lastIndexOf(QLatin1Char('/'));
-    return partName.left(slash + 1) + QStringLiteral("_rels/") + partName.mid(slash + 1) + QStringLiteral(".rels");
+    return partName.left(slash + 1) + QStringLiteral("_rels/") + partName.mid(slash + 1) +
+           QStringLiteral(".rels");
 }
 
 Package::Package(std::unique_ptr<State> state) : state_(std::move(state)) {}
@@ -77,8 +78,8 @@ std::optional<QByteArray> Package::part(const QString& name) const
 {
     const QByteArray key = name.toUtf8();
     zip_stat_t stat;
-    if (zip_stat(state_->archive, key.constData(), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE)
-        || stat.size > (512u << 20))
+    if (zip_stat(state_->archive, key.constData(), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE) ||
+        stat.size > (512u << 20))
         return std::nullopt;
     zip_file_t* file = zip_fopen(state_->archive, key.constData(), 0);
     if (!file)
@@ -94,8 +95,7 @@ std::optional<QByteArray> Package::part(const QString& name) const
 namespace
 {
 
-template <typename Visit>
-void readRelationships(const Package& package, const QString& partName, Visit visit)
+template <typename Visit> void readRelationships(const Package& package, const QString& partName, Visit visit)
 {
     const auto rels = package.part(relationshipsPartOf(partName));
     if (!rels)

@@ -23,7 +23,8 @@ TEST(EngineMessage, LeavesOutTheEnginesSourceLocations)
         if (*c.shown)
             EXPECT_EQ(shown.toStdString(), c.shown) << c.message;
         else
-            EXPECT_EQ(shown.toStdString(), "The spreadsheet engine could not carry out the request (RuntimeException)");
+            EXPECT_EQ(shown.toStdString(),
+                      "The spreadsheet engine could not carry out the request (RuntimeException)");
         EXPECT_FALSE(shown.contains(QStringLiteral(".cxx"))) << c.message;
     }
 }

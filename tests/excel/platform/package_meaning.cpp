@@ -24,14 +24,34 @@ QString attr(const QXmlStreamReader& xml, const char* name)
 // Excel's built-in number formats, by id.
 QString builtinFormat(int id)
 {
-    static const QMap<int, QString> formats{
-        {0, "General"},     {1, "0"},           {2, "0.00"},         {3, "#,##0"},      {4, "#,##0.00"},
-        {9, "0%"},          {10, "0.00%"},      {11, "0.00E+00"},    {12, "# ?/?"},     {13, "# ??/??"},
-        {14, "m/d/yyyy"},   {15, "d-mmm-yy"},   {16, "d-mmm"},       {17, "mmm-yy"},    {18, "h:mm AM/PM"},
-        {19, "h:mm:ss AM/PM"}, {20, "h:mm"},    {21, "h:mm:ss"},     {22, "m/d/yyyy h:mm"},
-        {37, "#,##0 ;(#,##0)"}, {38, "#,##0 ;[Red](#,##0)"}, {39, "#,##0.00;(#,##0.00)"},
-        {40, "#,##0.00;[Red](#,##0.00)"}, {45, "mm:ss"}, {46, "[h]:mm:ss"}, {47, "mmss.0"},
-        {48, "##0.0E+0"},   {49, "@"}};
+    static const QMap<int, QString> formats{{0, "General"},
+                                            {1, "0"},
+                                            {2, "0.00"},
+                                            {3, "#,##0"},
+                                            {4, "#,##0.00"},
+                                            {9, "0%"},
+                                            {10, "0.00%"},
+                                            {11, "0.00E+00"},
+                                            {12, "# ?/?"},
+                                            {13, "# ??/??"},
+                                            {14, "m/d/yyyy"},
+                                            {15, "d-mmm-yy"},
+                                            {16, "d-mmm"},
+                                            {17, "mmm-yy"},
+                                            {18, "h:mm AM/PM"},
+                                            {19, "h:mm:ss AM/PM"},
+                                            {20, "h:mm"},
+                                            {21, "h:mm:ss"},
+                                            {22, "m/d/yyyy h:mm"},
+                                            {37, "#,##0 ;(#,##0)"},
+                                            {38, "#,##0 ;[Red](#,##0)"},
+                                            {39, "#,##0.00;(#,##0.00)"},
+                                            {40, "#,##0.00;[Red](#,##0.00)"},
+                                            {45, "mm:ss"},
+                                            {46, "[h]:mm:ss"},
+                                            {47, "mmss.0"},
+                                            {48, "##0.0E+0"},
+                                            {49, "@"}};
     return formats.value(id, QStringLiteral("builtin %1").arg(id));
 }
 
@@ -50,8 +70,7 @@ QString normalFormat(const QString& code)
         else if (c == QLatin1Char('\\') && i + 1 < code.size()) {
             out += c;
             out += code[++i];
-        }
-        else
+        } else
             out += c.toLower();
     }
     return out;
@@ -150,7 +169,8 @@ QString describeStyleElement(QXmlStreamReader& r, const Theme& theme)
         const QString name = r.name().toString();
         if (name == QLatin1String("name") || name == QLatin1String("sz"))
             parts << name + QLatin1Char('=') + attr(r, "val");
-        else if (name == QLatin1String("b") || name == QLatin1String("i") || name == QLatin1String("strike")) {
+        else if (name == QLatin1String("b") || name == QLatin1String("i") ||
+                 name == QLatin1String("strike")) {
             const QString val = attr(r, "val");
             if (val.isEmpty() || val == QLatin1String("1") || val == QLatin1String("true"))
                 parts << name;
@@ -163,7 +183,8 @@ QString describeStyleElement(QXmlStreamReader& r, const Theme& theme)
         else if (name == QLatin1String("patternFill")) {
             const QString type = attr(r, "patternType");
             // A differential fill without a pattern is solid.
-            if (!type.isEmpty() && type != QLatin1String("none") && !(outer == QLatin1String("dxf") && type == QLatin1String("solid")))
+            if (!type.isEmpty() && type != QLatin1String("none") &&
+                !(outer == QLatin1String("dxf") && type == QLatin1String("solid")))
                 parts << QStringLiteral("fill=") + type;
         } else if (name == QLatin1String("fgColor") || name == QLatin1String("bgColor")) {
             // A solid fill shows its foreground colour only.
@@ -172,14 +193,14 @@ QString describeStyleElement(QXmlStreamReader& r, const Theme& theme)
                 parts << name + QLatin1Char('=') + color(r, theme);
             else if (outer == QLatin1String("dxf"))
                 parts << QStringLiteral("fillColor=") + color(r, theme);
-        }
-        else if (name == QLatin1String("left") || name == QLatin1String("right") || name == QLatin1String("top")
-                 || name == QLatin1String("bottom")) {
+        } else if (name == QLatin1String("left") || name == QLatin1String("right") ||
+                   name == QLatin1String("top") || name == QLatin1String("bottom")) {
             const QString style = attr(r, "style");
             if (!style.isEmpty() && style != QLatin1String("none"))
                 parts << name + QLatin1Char('=') + style;
             side = style.isEmpty() ? QString() : name;
-        } else if (name == QLatin1String("color") && !side.isEmpty() && color(r, theme) != QLatin1String("auto"))
+        } else if (name == QLatin1String("color") && !side.isEmpty() &&
+                   color(r, theme) != QLatin1String("auto"))
             parts << side + QStringLiteral("Color=") + color(r, theme);
         else if (name == QLatin1String("numFmt"))
             parts << QStringLiteral("format=") + normalFormat(attr(r, "formatCode"));
@@ -210,7 +231,8 @@ Styles readStyles(const Package& package, const Theme& theme)
     QXmlStreamReader r(*xml);
     while (!r.atEnd()) {
         r.readNext();
-        if (r.isEndElement() && (r.name() == QLatin1String("cellXfs") || r.name() == QLatin1String("cellStyleXfs")))
+        if (r.isEndElement() &&
+            (r.name() == QLatin1String("cellXfs") || r.name() == QLatin1String("cellStyleXfs")))
             list.clear();
         if (!r.isStartElement())
             continue;
@@ -229,10 +251,11 @@ Styles readStyles(const Package& package, const Theme& theme)
             styles.dxfs << describeStyleElement(r, theme);
         else if (name == QLatin1String("xf") && list == QLatin1String("cellXfs")) {
             const int format = attr(r, "numFmtId").toInt();
-            QString text = QStringLiteral("format=%1;font=%2;fill=%3;border=%4")
-                               .arg(normalFormat(formats.value(format, builtinFormat(format))),
-                                    fonts.value(attr(r, "fontId").toInt()), fills.value(attr(r, "fillId").toInt()),
-                                    borders.value(attr(r, "borderId").toInt()));
+            QString text =
+                QStringLiteral("format=%1;font=%2;fill=%3;border=%4")
+                    .arg(normalFormat(formats.value(format, builtinFormat(format))),
+                         fonts.value(attr(r, "fontId").toInt()), fills.value(attr(r, "fillId").toInt()),
+                         borders.value(attr(r, "borderId").toInt()));
             while (!r.atEnd()) {
                 r.readNext();
                 if (r.isEndElement() && r.name() == QLatin1String("xf"))
@@ -240,10 +263,12 @@ Styles readStyles(const Package& package, const Theme& theme)
                 if (r.isStartElement() && r.name() == QLatin1String("alignment"))
                     for (const char* key : {"horizontal", "vertical", "wrapText", "indent", "textRotation"}) {
                         const QString value = attr(r, key);
-                        if (!value.isEmpty() && value != QLatin1String("general") && value != QLatin1String("bottom")
-                            && value != QLatin1String("0") && value != QLatin1String("false"))
-                            text += QStringLiteral(";%1=%2").arg(QLatin1String(key),
-                                                                 value == QLatin1String("true") ? QStringLiteral("1") : value);
+                        if (!value.isEmpty() && value != QLatin1String("general") &&
+                            value != QLatin1String("bottom") && value != QLatin1String("0") &&
+                            value != QLatin1String("false"))
+                            text += QStringLiteral(";%1=%2").arg(
+                                QLatin1String(key),
+                                value == QLatin1String("true") ? QStringLiteral("1") : value);
                     }
             }
             styles.xfs << text;
@@ -396,15 +421,18 @@ void readSheet(const Package& package, const QString& sheet, const QString& part
             const QString key = QStringLiteral("%1 cf %2 #%3").arg(sheet, cfRange).arg(++cfIndex);
             QString text = QStringLiteral("%1 %2 %3 dxf[%4]")
                                .arg(attr(r, "type"), attr(r, "operator"), attr(r, "text"),
-                                    attr(r, "dxfId").isEmpty() ? QString() : styles.dxfs.value(attr(r, "dxfId").toInt()));
+                                    attr(r, "dxfId").isEmpty() ? QString()
+                                                               : styles.dxfs.value(attr(r, "dxfId").toInt()));
             while (!r.atEnd()) {
                 r.readNext();
                 if (r.isEndElement() && r.name() == QLatin1String("cfRule"))
                     break;
                 if (r.isStartElement() && r.name() == QLatin1String("formula"))
                     text += QStringLiteral(" formula=") + r.readElementText();
-                else if (r.isStartElement() && (r.name() == QLatin1String("cfvo") || r.name() == QLatin1String("color")))
-                    text += QStringLiteral(" %1=%2%3").arg(r.name().toString(), attr(r, "type"), attr(r, "val") + attr(r, "rgb"));
+                else if (r.isStartElement() &&
+                         (r.name() == QLatin1String("cfvo") || r.name() == QLatin1String("color")))
+                    text += QStringLiteral(" %1=%2%3")
+                                .arg(r.name().toString(), attr(r, "type"), attr(r, "val") + attr(r, "rgb"));
             }
             out.insert(key, text);
         } else if (name == QLatin1String("dataValidation")) {
@@ -413,13 +441,16 @@ void readSheet(const Package& package, const QString& sheet, const QString& part
             if (op.isEmpty())
                 op = QStringLiteral("between");
             QString text = type + QLatin1Char(' ') + (type == QLatin1String("list") ? QString() : op);
-            const bool two = type != QLatin1String("list") && (op == QLatin1String("between") || op == QLatin1String("notBetween"));
+            const bool two = type != QLatin1String("list") &&
+                             (op == QLatin1String("between") || op == QLatin1String("notBetween"));
             while (!r.atEnd()) {
                 r.readNext();
                 if (r.isEndElement() && r.name() == QLatin1String("dataValidation"))
                     break;
-                if (r.isStartElement() && (r.name() == QLatin1String("formula1") || (two && r.name() == QLatin1String("formula2"))))
-                    text += QStringLiteral(" ") + r.name().toString() + QLatin1Char('=') + r.readElementText();
+                if (r.isStartElement() &&
+                    (r.name() == QLatin1String("formula1") || (two && r.name() == QLatin1String("formula2"))))
+                    text +=
+                        QStringLiteral(" ") + r.name().toString() + QLatin1Char('=') + r.readElementText();
             }
             out.insert(sheet + QStringLiteral(" validation ") + attr(r, "sqref"), text);
         }
@@ -438,8 +469,11 @@ void readTables(const Package& package, QMap<QString, QString>& out)
             if (r.isStartElement() && r.name() == QLatin1String("table")) {
                 key = QStringLiteral("table ") + attr(r, "displayName");
                 text = QStringLiteral("%1 header=%2 totals=%3")
-                           .arg(attr(r, "ref"), attr(r, "headerRowCount").isEmpty() ? QStringLiteral("1") : attr(r, "headerRowCount"),
-                                attr(r, "totalsRowCount").isEmpty() ? QStringLiteral("0") : attr(r, "totalsRowCount"));
+                           .arg(attr(r, "ref"),
+                                attr(r, "headerRowCount").isEmpty() ? QStringLiteral("1")
+                                                                    : attr(r, "headerRowCount"),
+                                attr(r, "totalsRowCount").isEmpty() ? QStringLiteral("0")
+                                                                    : attr(r, "totalsRowCount"));
             } else if (r.isStartElement() && r.name() == QLatin1String("tableStyleInfo"))
                 text += QStringLiteral(" style=%1 first=%2 last=%3 rows=%4 columns=%5")
                             .arg(attr(r, "name"), attr(r, "showFirstColumn"), attr(r, "showLastColumn"),
@@ -488,7 +522,8 @@ void readCharts(const Package& package, QMap<QString, QString>& out)
             if (!r.isStartElement())
                 continue;
             const QString name = r.name().toString();
-            if (name.endsWith(QLatin1String("Chart")) && name != QLatin1String("chart") && name != QLatin1String("plotArea"))
+            if (name.endsWith(QLatin1String("Chart")) && name != QLatin1String("chart") &&
+                name != QLatin1String("plotArea"))
                 text << name;
             else if (name == QLatin1String("pivotSource"))
                 text << QStringLiteral("pivot");
@@ -531,7 +566,8 @@ QStringList meaning_differences(const QMap<QString, QString>& original, const QM
             continue;
         if (!original.contains(key) || !saved.contains(key)) {
             lines << QStringLiteral("%1: %2 -> %3")
-                         .arg(key, original.value(key, QStringLiteral("(none)")), saved.value(key, QStringLiteral("(none)")));
+                         .arg(key, original.value(key, QStringLiteral("(none)")),
+                              saved.value(key, QStringLiteral("(none)")));
             continue;
         }
         // Only the parts that differ.

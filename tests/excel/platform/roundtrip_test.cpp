@@ -25,7 +25,8 @@ const QString kData = QStringLiteral(ORV_TEST_DATA_DIR "/workbooks/");
 std::vector<std::string> roundTripWorkbooks()
 {
     std::vector<std::string> names;
-    for (const QString& name : QDir(kData + QStringLiteral("roundtrip")).entryList({QStringLiteral("*.xlsx")}))
+    for (const QString& name :
+         QDir(kData + QStringLiteral("roundtrip")).entryList({QStringLiteral("*.xlsx")}))
         names.push_back(("roundtrip/" + name).toStdString());
     for (const QString& name : QDir(kData).entryList({QStringLiteral("*.xlsx")}))
         names.push_back(name.toStdString());
@@ -35,7 +36,8 @@ std::vector<std::string> roundTripWorkbooks()
 // What the engine still changes and nothing repairs yet (listed in
 // platform/excel/vba/ROUNDTRIP.md): a date format's escaped "-" in a locale
 // format is written as the date separator.
-const QRegularExpression kKnownDifference(QStringLiteral("^[^:]+: format=\\[\\$-1009\\]d\\\\-mmm\\\\-yy -> format=\\[\\$-1009\\]d/mmm/yy$"));
+const QRegularExpression kKnownDifference(
+    QStringLiteral("^[^:]+: format=\\[\\$-1009\\]d\\\\-mmm\\\\-yy -> format=\\[\\$-1009\\]d/mmm/yy$"));
 
 class RoundTrip : public orv::test::EngineTest, public ::testing::WithParamInterface<std::string>
 {
@@ -59,7 +61,8 @@ TEST_P(RoundTrip, SaveWithoutChangeKeepsWhatExcelReads)
     ASSERT_FALSE(original.isEmpty());
     QStringList differences = orv::test::meaning_differences(original, orv::test::package_meaning(copy));
     differences.removeIf([](const QString& line) { return kKnownDifference.match(line).hasMatch(); });
-    EXPECT_TRUE(differences.isEmpty()) << differences.size() << " differences, the first:\n" << differences.mid(0, 8).join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(differences.isEmpty()) << differences.size() << " differences, the first:\n"
+                                       << differences.mid(0, 8).join(QLatin1Char('\n')).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Workbooks, RoundTrip, ::testing::ValuesIn(roundTripWorkbooks()),
@@ -103,8 +106,9 @@ TEST_F(RoundTripFeatures, TableStyleKeptAcrossLaterSaves)
     again.saveCopyAs(path(QStringLiteral("copy.xlsx")));
     again.close(false);
     for (const QString& file : {copy, other, path(QStringLiteral("copy.xlsx"))})
-        EXPECT_EQ(orv::test::package_meaning(file).value(QStringLiteral("table Sales")),
-                  QStringLiteral("A1:C4 header=1 totals=0 style=TableStyleLight9 first=0 last=0 rows=1 columns=0"))
+        EXPECT_EQ(
+            orv::test::package_meaning(file).value(QStringLiteral("table Sales")),
+            QStringLiteral("A1:C4 header=1 totals=0 style=TableStyleLight9 first=0 last=0 rows=1 columns=0"))
             << file.toStdString();
     EXPECT_FALSE(orv::test::package_meaning(copy).contains(QStringLiteral("custom")));
 }
@@ -121,15 +125,16 @@ TEST_F(RoundTripFeatures, PivotGrandTotalReadsAsExcelsAfterReopening)
     {
         auto book = engine().workbooks().open(copyOf(QStringLiteral("roundtrip_features.xlsx")));
         auto data = book.worksheets().item(QStringLiteral("Data"));
-        auto pivot = xl::pivotTableWizard(data, data.range(QStringLiteral("A1:F5")), data.range(QStringLiteral("H1")),
-                                          QStringLiteral("Pivot1"));
+        auto pivot = xl::pivotTableWizard(data, data.range(QStringLiteral("A1:F5")),
+                                          data.range(QStringLiteral("H1")), QStringLiteral("Pivot1"));
         pivot.pivotFields(QStringLiteral("Region")).setOrientation(xl::xlRowField);
         pivot.pivotFields(QStringLiteral("Sixth")).setOrientation(xl::xlDataField);
         book.saveAs(file);
         book.close(false);
     }
     auto book = engine().workbooks().open(file);
-    const xl::Rows cells = book.worksheets().item(QStringLiteral("Data")).range(QStringLiteral("H1:I8")).values();
+    const xl::Rows cells =
+        book.worksheets().item(QStringLiteral("Data")).range(QStringLiteral("H1:I8")).values();
     QStringList texts;
     for (const auto& row : cells)
         for (const auto& cell : row)
