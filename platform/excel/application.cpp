@@ -2,6 +2,7 @@
 
 #include "platform/excel/engine_process.h"
 #include "platform/excel/lock_file.h"
+#include "platform/excel/package_load.h"
 #include "platform/excel/package_sheets.h"
 #include "platform/excel/workbook.h"
 
@@ -195,6 +196,7 @@ Workbook Workbooks::open(const QString& path, const OpenOptions& options) const
         book->fullName = fullName;
         book->readOnly = readOnly;
         book->sheetsNotKept = sheetsLeftOut(fullName, book->document);
+        mendLoadedPackage(*book, fullName);
         adoptBook(*app_, book);
         return Workbook(book);
     });
@@ -240,6 +242,7 @@ Workbook Workbooks::openRecovered(const QString& copyPath, const QString& fullNa
         book->app = app_;
         book->name = name;
         book->fullName = saved ? original.absoluteFilePath() : name;
+        mendLoadedPackage(*book, copy.absoluteFilePath());
         adoptBook(*app_, book);
         Reference<css::util::XModifiable>(book->model, UNO_QUERY_THROW)->setModified(true);
         return Workbook(book);

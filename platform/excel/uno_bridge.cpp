@@ -1,5 +1,7 @@
 #include "platform/excel/uno_bridge.h"
 
+#include "platform/excel/engine_message.h"
+
 #include <QDateTime>
 #include <QUrl>
 
@@ -91,11 +93,10 @@ void rethrowEngineError(const AppState* app)
         if (app && !app->alive())
             throw DisconnectedError(QStringLiteral("The spreadsheet engine has gone away: %1 (%2)")
                                         .arg(app->endReport(), toQ(e.Message)));
-        throw ExcelError(toQ(e.Message));
+        throw ExcelError(engineMessage(toQ(e.Message), QStringLiteral("RuntimeException")));
     } catch (const css::uno::Exception& e) {
         const Any caught = cppu::getCaughtException();
-        const QString type = toQ(caught.getValueTypeName());
-        throw ExcelError(e.Message.isEmpty() ? type : toQ(e.Message));
+        throw ExcelError(engineMessage(toQ(e.Message), toQ(caught.getValueTypeName())));
     } catch (const std::exception& e) {
         throw ExcelError(QString::fromLocal8Bit(e.what()));
     }

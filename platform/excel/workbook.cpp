@@ -1,6 +1,7 @@
 #include "platform/excel/workbook.h"
 
 #include "platform/excel/engine_process.h"
+#include "platform/excel/package_repair.h"
 #include "platform/excel/save_check.h"
 #include "platform/excel/sheet_name.h"
 #include "platform/excel/vba_support.h"
@@ -248,6 +249,7 @@ void Workbook::save()
         // would keep the import filter's options.
         const auto storable = storableOf(*book_);
         storable->storeToURL(toOU(fileUrl(book_->fullName)), storeArgs(saveFilter(book_->fullName)));
+        repairSavedPackage(*book_, book_->fullName);
         Reference<css::util::XModifiable>(book_->model, UNO_QUERY_THROW)->setModified(false);
     });
 }
@@ -270,6 +272,7 @@ void Workbook::saveAs(const QString& path, const QString& password)
             args.getArray()[args.getLength() - 1] = prop("Password", Any(toOU(password)));
         }
         storable->storeAsURL(toOU(fileUrl(info.absoluteFilePath())), args);
+        repairSavedPackage(*book_, info.absoluteFilePath());
     });
     book_->fullName = info.absoluteFilePath();
     book_->name = info.fileName();
@@ -296,6 +299,7 @@ void Workbook::saveCopyAs(const QString& path)
     storeChecked(*book_->app, target, [&] {
         try {
             storableOf(*book_)->storeToURL(toOU(fileUrl(aside)), storeArgs(filter));
+            repairSavedPackage(*book_, aside);
             if (info.exists())
                 QFile::setPermissions(aside, QFile::permissions(target));
             if (std::rename(QFile::encodeName(aside).constData(), QFile::encodeName(target).constData()) != 0)

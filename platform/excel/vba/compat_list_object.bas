@@ -37,8 +37,12 @@ End Property
 
 Public Property Let Name(value As String)
     If ThisComponent.DatabaseRanges.hasByName(value) Then Err.Raise 1004, , "ListObject.Name: a table named '" & value & "' already exists"
+    Dim element As String
+    element = StyleElement()
     Database().setName(value)
+    SetStyleElement mName, ""
     mName = value
+    SetStyleElement mName, element
 End Property
 
 Public Property Get Range() As Object
@@ -79,13 +83,57 @@ Public Property Get TotalsRowRange() As Object
     End If
 End Property
 
-' The engine saves tables without a style: only "no style" can be kept.
+' The engine has no table styles: the style is kept as a document property
+' named by the table, which every save writes into the file as Excel's tableStyleInfo.
+Private Function StyleKey(table As String) As String
+    StyleKey = "OrvTableStyle:" & table
+End Function
+
+Private Function StyleElement() As String
+    Dim props
+    Set props = ThisComponent.getDocumentProperties().getUserDefinedProperties()
+    StyleElement = ""
+    If props.getPropertySetInfo().hasPropertyByName(StyleKey(mName)) Then StyleElement = props.getPropertyValue(StyleKey(mName))
+End Function
+
+Private Sub SetStyleElement(table As String, element As String)
+    Dim props
+    Set props = ThisComponent.getDocumentProperties().getUserDefinedProperties()
+    If props.getPropertySetInfo().hasPropertyByName(StyleKey(table)) Then props.removeProperty(StyleKey(table))
+    ' 128: a property that may be removed again
+    If element <> "" Then props.addProperty(StyleKey(table), 128, element)
+End Sub
+
+Private Function StyleName(element As String) As String
+    Dim at As Long
+    StyleName = ""
+    at = InStr(element, "name=""")
+    If at > 0 Then StyleName = Mid(element, at + 6, InStr(at + 6, element, """") - at - 6)
+End Function
+
 Public Property Get TableStyle()
-    TableStyle = ""
+    TableStyle = StyleName(StyleElement())
 End Property
 
 Public Property Let TableStyle(value)
-    If CStr(value) <> "" Then Err.Raise 1004, , "ListObject.TableStyle """ & value & """ is not supported on this engine: tables are saved without a style"
+    Dim style As String, element As String, old As String
+    style = CStr(value)
+    If InStr(style, """") > 0 Or InStr(style, "<") > 0 Or InStr(style, ">") > 0 Or InStr(style, "&") > 0 Then
+        Err.Raise 1004, , "ListObject.TableStyle: """ & style & """ is not a table style"
+    End If
+    If style = "" Then
+        SetStyleElement mName, ""
+        Exit Property
+    End If
+    element = StyleElement()
+    old = StyleName(element)
+    If element = "" Or old = "" Then
+        element = "<tableStyleInfo name=""" & style & """ showFirstColumn=""0"" showLastColumn=""0"" showRowStripes=""1"" showColumnStripes=""0""/>"
+    Else
+        ' The table keeps its stripe and column options.
+        element = Replace(element, "name=""" & old & """", "name=""" & style & """")
+    End If
+    SetStyleElement mName, element
 End Property
 
 Public Property Get ShowAutoFilter() As Boolean

@@ -1334,6 +1334,8 @@ Private Function XlC_ListObjectAdd(sheet, Optional sourceType, Optional source, 
     ThisComponent.DatabaseRanges.getByName(name).AutoFilter = True
     Set table = New XlCListObject
     table.Init sheet.Name, name
+    ' Excel gives a new table its default style.
+    table.TableStyle = "TableStyleMedium2"
     Set XlC_ListObjectAdd = table
 End Function
 

@@ -1,0 +1,91 @@
+#include "platform/excel/ooxml/cell_scan.h"
+
+namespace xl::ooxml
+{
+
+namespace
+{
+
+// The value of attribute `name` inside the tag text; empty when absent.
+std::string_view attribute(std::string_view tag, std::string_view name)
+{
+    std::size_t at = 0;
+    while ((at = tag.find(name, at)) != std::string_view::npos) {
+        const std::size_t after = at + name.size();
+        const bool starts = at > 0 && (tag[at - 1] == ' ' || tag[at - 1] == '\t' || tag[at - 1] == '\n' ||
+                                       tag[at - 1] == '\r');
+        if (starts && after + 1 < tag.size() && tag[after] == '=' &&
+            (tag[after + 1] == '"' || tag[after + 1] == '\'')) {
+            const char quote = tag[after + 1];
+            const std::size_t end = tag.find(quote, after + 2);
+            if (end == std::string_view::npos)
+                return {};
+            return tag.substr(after + 2, end - after - 2);
+        }
+        at = after;
+    }
+    return {};
+}
+
+} // namespace
+
+bool parseCellReference(std::string_view text, int& column, int& row)
+{
+    std::size_t i = 0;
+    long c = 0;
+    while (i < text.size() && text[i] >= 'A' && text[i] <= 'Z' && i < 4)
+        c = c * 26 + (text[i++] - 'A' + 1);
+    long r = 0;
+    const std::size_t digits = i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9' && i - digits < 8)
+        r = r * 10 + (text[i++] - '0');
+    if (c == 0 || r == 0 || i != text.size())
+        return false;
+    column = int(c - 1);
+    row = int(r - 1);
+    return true;
+}
+
+void forEachCell(const QByteArray& sheetXml, const std::function<void(const CellTag&)>& visit)
+{
+    const std::string_view xml(sheetXml.constData(), std::size_t(sheetXml.size()));
+    std::size_t at = xml.find("<sheetData");
+    if (at == std::string_view::npos)
+        return;
+    const std::size_t dataEnd = xml.find("</sheetData>", at);
+    while ((at = xml.find("<c", at)) != std::string_view::npos && at < dataEnd) {
+        const char next = at + 2 < xml.size() ? xml[at + 2] : '\0';
+        if (next != ' ' && next != '>' && next != '/') {
+            at += 2;
+            continue;
+        }
+        const std::size_t tagEnd = xml.find('>', at);
+        if (tagEnd == std::string_view::npos)
+            return;
+        const std::string_view tag = xml.substr(at + 2, tagEnd - at - 2);
+        CellTag cell;
+        if (!parseCellReference(attribute(tag, "r"), cell.column, cell.row)) {
+            at = tagEnd;
+            continue;
+        }
+        cell.hasStyle = !attribute(tag, "s").empty();
+        cell.type = attribute(tag, "t");
+        std::size_t end = tagEnd + 1;
+        if (xml[tagEnd - 1] != '/') {
+            const std::size_t close = xml.find("</c>", tagEnd);
+            if (close == std::string_view::npos)
+                return;
+            const std::size_t v = xml.find("<v>", tagEnd);
+            if (v != std::string_view::npos && v < close) {
+                const std::size_t vEnd = xml.find("</v>", v);
+                cell.valueStart = qsizetype(v + 3);
+                cell.valueLength = qsizetype(vEnd - v - 3);
+            }
+            end = close + 4;
+        }
+        visit(cell);
+        at = end;
+    }
+}
+
+} // namespace xl::ooxml

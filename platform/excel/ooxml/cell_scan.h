@@ -1,0 +1,35 @@
+// The cells of a worksheet part (`<c>` elements of `sheetData`) found by a
+// byte scan: sheets run to millions of cells, and the repairs only need each
+// cell's position, style index, type and the place of its `<v>` text.
+#pragma once
+
+#include <QByteArray>
+
+#include <functional>
+#include <string_view>
+
+namespace xl::ooxml
+{
+
+struct CellTag {
+    int row = 0;    // 0-based
+    int column = 0; // 0-based
+    bool hasStyle = false;
+    std::string_view type;     // the `t` attribute; empty when absent
+    qsizetype valueStart = -1; // offset of the `<v>` text in the part, -1 without one
+    qsizetype valueLength = 0;
+};
+
+// Calls `visit` for each cell of the part, in document order.
+void forEachCell(const QByteArray& sheetXml, const std::function<void(const CellTag&)>& visit);
+
+// "AB12" -> column 27, row 11 (0-based); false when it is no cell reference.
+bool parseCellReference(std::string_view text, int& column, int& row);
+
+// A cell holds a number: no type, or type "n".
+inline bool isNumberCell(const CellTag& cell)
+{
+    return cell.type.empty() || cell.type == "n";
+}
+
+} // namespace xl::ooxml

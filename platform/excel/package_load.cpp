@@ -1,0 +1,182 @@
+#include "platform/excel/package_load.h"
+
+#include "platform/excel/ooxml/cell_scan.h"
+#include "platform/excel/ooxml/package.h"
+#include "platform/excel/table_style_properties.h"
+
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include <com/sun/star/beans/XPropertySet.hpp>
+#include <com/sun/star/container/XIndexAccess.hpp>
+#include <com/sun/star/container/XNameAccess.hpp>
+#include <com/sun/star/sheet/CellFlags.hpp>
+#include <com/sun/star/sheet/XDataPilotTablesSupplier.hpp>
+#include <com/sun/star/sheet/XSheetOperation.hpp>
+#include <com/sun/star/sheet/XSpreadsheet.hpp>
+#include <com/sun/star/style/XStyleFamiliesSupplier.hpp>
+#include <com/sun/star/util/XModifiable.hpp>
+
+#include <map>
+#include <vector>
+
+namespace xl::detail
+{
+
+namespace
+{
+
+struct ColumnStyle {
+    int first; // 0-based
+    int last;
+};
+
+// Columns carrying a style other than the workbook's default one.
+std::vector<ColumnStyle> styledColumns(const QByteArray& sheetXml)
+{
+    std::vector<ColumnStyle> columns;
+    const qsizetype data = sheetXml.indexOf("<sheetData");
+    QXmlStreamReader xml(sheetXml.left(data < 0 ? sheetXml.size() : data));
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("col")) {
+            const auto a = xml.attributes();
+            const int style = a.value(QLatin1String("style")).toInt();
+            if (style > 0)
+                columns.push_back(
+                    {a.value(QLatin1String("min")).toInt() - 1, a.value(QLatin1String("max")).toInt() - 1});
+        }
+    return columns;
+}
+
+// Cells without a style index are General in Excel; the engine gave them their
+// column's style, taken off again here, run by run down each column.
+void unstyleCellsWithoutIndex(const QByteArray& sheetXml, const Reference<css::sheet::XSpreadsheet>& sheet)
+{
+    const auto columns = styledColumns(sheetXml);
+    if (columns.empty())
+        return;
+    const auto styled = [&](int column) {
+        for (const auto& c : columns)
+            if (column >= c.first && column <= c.last)
+                return true;
+        return false;
+    };
+    std::map<int, std::vector<std::pair<int, int>>> runs; // column -> row runs
+    ooxml::forEachCell(sheetXml, [&](const ooxml::CellTag& cell) {
+        if (cell.hasStyle || !styled(cell.column))
+            return;
+        auto& list = runs[cell.column];
+        if (!list.empty() && list.back().second == cell.row - 1)
+            list.back().second = cell.row;
+        else
+            list.emplace_back(cell.row, cell.row);
+    });
+    for (const auto& [column, list] : runs)
+        for (const auto& [top, bottom] : list)
+            Reference<css::sheet::XSheetOperation>(sheet->getCellRangeByPosition(column, top, column, bottom),
+                                                   UNO_QUERY_THROW)
+                ->clearContents(css::sheet::CellFlags::HARDATTR);
+}
+
+void keepTableStyles(const BookState& book, const ooxml::Package& package)
+{
+    for (const QString& partName : package.partNames()) {
+        if (!partName.startsWith(QLatin1String("xl/tables/")) || !partName.endsWith(QLatin1String(".xml")))
+            continue;
+        QXmlStreamReader xml(package.part(partName).value_or(QByteArray()));
+        QString table;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            if (xml.name() == QLatin1String("table"))
+                table = xml.attributes().value(QLatin1String("displayName")).toString();
+            if (xml.name() == QLatin1String("tableStyleInfo") && !table.isEmpty()) {
+                QString element;
+                QXmlStreamWriter writer(&element);
+                writer.writeStartElement(QStringLiteral("tableStyleInfo"));
+                for (const auto& attribute : xml.attributes())
+                    writer.writeAttribute(attribute.name().toString(), attribute.value().toString());
+                writer.writeEndElement();
+                setTableStyle(book, table, element);
+            }
+        }
+    }
+}
+
+// Pivot name -> the file's grand-total caption (empty: Excel's default).
+QMap<QString, QString> grandTotalCaptions(const ooxml::Package& package)
+{
+    QMap<QString, QString> captions;
+    for (const QString& partName : package.partNames()) {
+        if (!partName.startsWith(QLatin1String("xl/pivotTables/")) ||
+            !partName.endsWith(QLatin1String(".xml")))
+            continue;
+        QXmlStreamReader xml(package.part(partName).value_or(QByteArray()));
+        while (!xml.atEnd())
+            if (xml.readNext() == QXmlStreamReader::StartElement) {
+                const auto a = xml.attributes();
+                captions.insert(a.value(QLatin1String("name")).toString(),
+                                a.value(QLatin1String("grandTotalCaption")).toString());
+                break;
+            }
+    }
+    return captions;
+}
+
+void nameGrandTotals(const Reference<css::sheet::XSpreadsheet>& sheet, const QMap<QString, QString>& captions)
+{
+    Reference<css::sheet::XDataPilotTablesSupplier> supplier(sheet, UNO_QUERY_THROW);
+    const Reference<css::container::XNameAccess> pivots(supplier->getDataPilotTables(), UNO_QUERY_THROW);
+    for (const auto& name : pivots->getElementNames()) {
+        Reference<css::beans::XPropertySet> pivot(pivots->getByName(name), UNO_QUERY_THROW);
+        if (!pivot->getPropertySetInfo()->hasPropertyByName(OUString("GrandTotalName")))
+            return;
+        OUString current;
+        pivot->getPropertyValue(OUString("GrandTotalName")) >>= current;
+        if (!current.isEmpty())
+            continue;
+        const QString caption = captions.value(toQ(name));
+        pivot->setPropertyValue(OUString("GrandTotalName"),
+                                Any(toOU(caption.isEmpty() ? QStringLiteral("Grand Total") : caption)));
+    }
+}
+
+// A package without styles shows Excel's default font, not the engine's.
+void defaultFontWithoutStyles(const BookState& book)
+{
+    Reference<css::style::XStyleFamiliesSupplier> supplier(book.model, UNO_QUERY_THROW);
+    const Reference<css::container::XNameAccess> cellStyles(
+        supplier->getStyleFamilies()->getByName(OUString("CellStyles")), UNO_QUERY_THROW);
+    Reference<css::beans::XPropertySet> style(cellStyles->getByName(OUString("Default")), UNO_QUERY_THROW);
+    style->setPropertyValue(OUString("CharFontName"), Any(OUString("Calibri")));
+    style->setPropertyValue(OUString("CharHeight"), Any(11.0f));
+}
+
+} // namespace
+
+void mendLoadedPackage(const BookState& book, const QString& path)
+{
+    const auto package = ooxml::Package::open(path);
+    if (!package || !package->part(QStringLiteral("xl/workbook.xml")))
+        return;
+    Reference<css::util::XModifiable> modifiable(book.model, UNO_QUERY_THROW);
+    const bool wasModified = modifiable->isModified();
+    const Reference<css::container::XNameAccess> sheets(book.document->getSheets(), UNO_QUERY_THROW);
+    const auto captions = grandTotalCaptions(*package);
+    for (const auto& [name, partName] : package->sheets()) {
+        if (!sheets->hasByName(toOU(name)))
+            continue;
+        Reference<css::sheet::XSpreadsheet> sheet(sheets->getByName(toOU(name)), UNO_QUERY_THROW);
+        if (const auto xml = package->part(partName))
+            unstyleCellsWithoutIndex(*xml, sheet);
+        if (!captions.isEmpty())
+            nameGrandTotals(sheet, captions);
+    }
+    keepTableStyles(book, *package);
+    if (!package->part(QStringLiteral("xl/styles.xml")))
+        defaultFontWithoutStyles(book);
+    if (!wasModified)
+        modifiable->setModified(false);
+}
+
+} // namespace xl::detail

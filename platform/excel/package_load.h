@@ -1,0 +1,20 @@
+// Private: what the engine's .xlsx reader takes differently from Excel, mended
+// on the loaded document from the file itself:
+// - a cell stored without a style index is General in Excel; the engine gives
+//   it its column's style;
+// - table styles (`tableStyleInfo`) are kept as document properties, which the
+//   save puts back into the file (package_repair.h);
+// - a pivot table's grand total reads "Grand Total" (or the file's caption),
+//   not the engine's "Total Result".
+#pragma once
+
+#include "platform/excel/uno_bridge.h"
+
+namespace xl::detail
+{
+
+// After `book` was loaded from the .xlsx at `path`; leaves the document's
+// modified state as it was. Files that are not such packages are left alone.
+void mendLoadedPackage(const BookState& book, const QString& path);
+
+} // namespace xl::detail

@@ -1,0 +1,21 @@
+// Private: what the engine's .xlsx writer loses, put back into the saved
+// package after each save from what the open document still knows:
+// - numbers: the writer keeps 15 significant digits; cells whose saved text
+//   does not read back as the document's double get the shortest text that does;
+// - table styles: the writer saves tables without `tableStyleInfo`; the styles
+//   live in the document as properties (table_style_properties.h) and are
+//   written into the table parts (the properties themselves stay out of the file);
+// - links to a place in the workbook: saved as links to the file itself, they
+//   get their in-workbook location back.
+#pragma once
+
+#include "platform/excel/uno_bridge.h"
+
+namespace xl::detail
+{
+
+// Rewrites the package the engine stored at `path` for `book`; throws
+// ExcelError when the package cannot be rewritten.
+void repairSavedPackage(const BookState& book, const QString& path);
+
+} // namespace xl::detail

@@ -1,0 +1,585 @@
+#include "package_meaning.h"
+
+#include "platform/excel/ooxml/package.h"
+
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+
+#include <charconv>
+#include <optional>
+
+namespace orv::test
+{
+
+namespace
+{
+
+using xl::ooxml::Package;
+
+QString attr(const QXmlStreamReader& xml, const char* name)
+{
+    return xml.attributes().value(QLatin1String(name)).toString();
+}
+
+// Excel's built-in number formats, by id.
+QString builtinFormat(int id)
+{
+    static const QMap<int, QString> formats{{0, "General"},
+                                            {1, "0"},
+                                            {2, "0.00"},
+                                            {3, "#,##0"},
+                                            {4, "#,##0.00"},
+                                            {9, "0%"},
+                                            {10, "0.00%"},
+                                            {11, "0.00E+00"},
+                                            {12, "# ?/?"},
+                                            {13, "# ?\?/?\?"},
+                                            {14, "m/d/yyyy"},
+                                            {15, "d-mmm-yy"},
+                                            {16, "d-mmm"},
+                                            {17, "mmm-yy"},
+                                            {18, "h:mm AM/PM"},
+                                            {19, "h:mm:ss AM/PM"},
+                                            {20, "h:mm"},
+                                            {21, "h:mm:ss"},
+                                            {22, "m/d/yyyy h:mm"},
+                                            {37, "#,##0 ;(#,##0)"},
+                                            {38, "#,##0 ;[Red](#,##0)"},
+                                            {39, "#,##0.00;(#,##0.00)"},
+                                            {40, "#,##0.00;[Red](#,##0.00)"},
+                                            {45, "mm:ss"},
+                                            {46, "[h]:mm:ss"},
+                                            {47, "mmss.0"},
+                                            {48, "##0.0E+0"},
+                                            {49, "@"}};
+    return formats.value(id, QStringLiteral("builtin %1").arg(id));
+}
+
+// Format codes read case-insensitively outside literal text; a quoted literal
+// and the same characters each escaped by a backslash read alike.
+QString normalFormat(const QString& code)
+{
+    QString out;
+    bool quoted = false;
+    for (qsizetype i = 0; i < code.size(); ++i) {
+        const QChar c = code[i];
+        if (c == QLatin1Char('"'))
+            quoted = !quoted;
+        else if (quoted)
+            out += QLatin1Char('\\') + c;
+        else if (c == QLatin1Char('\\') && i + 1 < code.size()) {
+            out += c;
+            out += code[++i];
+        } else
+            out += c.toLower();
+    }
+    return out;
+}
+
+// Formulas with the optional arguments the engine writes out that Excel takes
+// as its defaults.
+QString normalFormula(QString formula)
+{
+    static const QRegularExpression weeknum(QStringLiteral("(WEEKNUM\\([^(),]*),1\\)"));
+    formula.replace(weeknum, QStringLiteral("\\1)"));
+    return formula;
+}
+
+QString normalNumber(const QString& text)
+{
+    const QByteArray bytes = text.trimmed().toLatin1();
+    double value = 0;
+    const auto result = std::from_chars(bytes.constData(), bytes.constData() + bytes.size(), value);
+    if (result.ec != std::errc() || result.ptr != bytes.constData() + bytes.size())
+        return text;
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    return QString::fromLatin1(buffer, int(end - buffer));
+}
+
+// Refs without `$` and quotes: both spell the same cells.
+QString normalReference(QString ref)
+{
+    ref.remove(QLatin1Char('$'));
+    ref.remove(QLatin1Char('\''));
+    return ref;
+}
+
+struct Theme {
+    QStringList colors; // in Excel's index order: lt1, dk1, lt2, dk2, accents, links
+};
+
+Theme readTheme(const Package& package)
+{
+    Theme theme;
+    const auto xml = package.part(QStringLiteral("xl/theme/theme1.xml"));
+    if (!xml)
+        return theme;
+    QStringList scheme;
+    QXmlStreamReader r(*xml);
+    bool inScheme = false;
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement() && r.name() == QLatin1String("clrScheme"))
+            inScheme = true;
+        else if (r.isEndElement() && r.name() == QLatin1String("clrScheme"))
+            break;
+        else if (inScheme && r.isStartElement() && r.name() == QLatin1String("srgbClr"))
+            scheme << attr(r, "val").toUpper();
+        else if (inScheme && r.isStartElement() && r.name() == QLatin1String("sysClr"))
+            scheme << attr(r, "lastClr").toUpper();
+    }
+    if (scheme.size() >= 4)
+        scheme.swapItemsAt(0, 1), scheme.swapItemsAt(2, 3);
+    theme.colors = scheme;
+    return theme;
+}
+
+QString color(const QXmlStreamReader& r, const Theme& theme)
+{
+    QString rgb = attr(r, "rgb").toUpper();
+    if (rgb.size() == 8)
+        rgb = rgb.mid(2);
+    const QString themeIndex = attr(r, "theme");
+    if (rgb.isEmpty() && !themeIndex.isEmpty())
+        rgb = theme.colors.value(themeIndex.toInt(), QStringLiteral("theme") + themeIndex);
+    if (rgb.isEmpty() && !attr(r, "indexed").isEmpty()) {
+        const int indexed = attr(r, "indexed").toInt();
+        rgb = indexed == 64 || indexed == 8 ? QString() : QStringLiteral("indexed") + attr(r, "indexed");
+    }
+    const QString tint = attr(r, "tint");
+    if (!tint.isEmpty() && tint.toDouble() != 0)
+        rgb += QStringLiteral(" tint ") + QString::number(tint.toDouble(), 'g', 6);
+    return rgb.isEmpty() || rgb == QLatin1String("000000") ? QStringLiteral("auto") : rgb;
+}
+
+// The text of one font, fill, border or differential format element, read to its end.
+QString describeStyleElement(QXmlStreamReader& r, const Theme& theme)
+{
+    const QString outer = r.name().toString();
+    QStringList parts;
+    QString side;
+    QString fontColor = QStringLiteral("auto");
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isEndElement() && r.name() == outer)
+            break;
+        if (!r.isStartElement())
+            continue;
+        const QString name = r.name().toString();
+        if (name == QLatin1String("name") || name == QLatin1String("sz"))
+            parts << name + QLatin1Char('=') + attr(r, "val");
+        else if (name == QLatin1String("b") || name == QLatin1String("i") ||
+                 name == QLatin1String("strike")) {
+            const QString val = attr(r, "val");
+            if (val.isEmpty() || val == QLatin1String("1") || val == QLatin1String("true"))
+                parts << name;
+        } else if (name == QLatin1String("u")) {
+            const QString val = attr(r, "val");
+            if (val != QLatin1String("none"))
+                parts << QStringLiteral("u=") + (val.isEmpty() ? QStringLiteral("single") : val);
+        } else if (name == QLatin1String("color") && side.isEmpty())
+            fontColor = color(r, theme);
+        else if (name == QLatin1String("patternFill")) {
+            const QString type = attr(r, "patternType");
+            // A differential fill without a pattern is solid.
+            if (!type.isEmpty() && type != QLatin1String("none") &&
+                !(outer == QLatin1String("dxf") && type == QLatin1String("solid")))
+                parts << QStringLiteral("fill=") + type;
+        } else if (name == QLatin1String("fgColor") || name == QLatin1String("bgColor")) {
+            // A solid fill shows its foreground colour only.
+            const bool solid = parts.contains(QStringLiteral("fill=solid"));
+            if (!(solid && name == QLatin1String("bgColor")) && outer != QLatin1String("dxf"))
+                parts << name + QLatin1Char('=') + color(r, theme);
+            else if (outer == QLatin1String("dxf"))
+                parts << QStringLiteral("fillColor=") + color(r, theme);
+        } else if (name == QLatin1String("left") || name == QLatin1String("right") ||
+                   name == QLatin1String("top") || name == QLatin1String("bottom")) {
+            const QString style = attr(r, "style");
+            if (!style.isEmpty() && style != QLatin1String("none"))
+                parts << name + QLatin1Char('=') + style;
+            side = style.isEmpty() ? QString() : name;
+        } else if (name == QLatin1String("color") && !side.isEmpty() &&
+                   color(r, theme) != QLatin1String("auto"))
+            parts << side + QStringLiteral("Color=") + color(r, theme);
+        else if (name == QLatin1String("numFmt"))
+            parts << QStringLiteral("format=") + normalFormat(attr(r, "formatCode"));
+    }
+    if (outer == QLatin1String("font") || outer == QLatin1String("dxf"))
+        parts << QStringLiteral("color=") + fontColor;
+    if (outer == QLatin1String("font"))
+        parts.sort();
+    return parts.join(QLatin1Char(','));
+}
+
+struct Styles {
+    QStringList xfs;  // cell style index -> text
+    QStringList dxfs; // differential formats
+};
+
+Styles readStyles(const Package& package, const Theme& theme)
+{
+    Styles styles;
+    const auto xml = package.part(QStringLiteral("xl/styles.xml"));
+    if (!xml) {
+        styles.xfs << QStringLiteral("format=general;font=color=auto,name=Calibri,sz=11;fill=;border=");
+        return styles;
+    }
+    QMap<int, QString> formats;
+    QStringList fonts, fills, borders;
+    QString list;
+    QXmlStreamReader r(*xml);
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isEndElement() &&
+            (r.name() == QLatin1String("cellXfs") || r.name() == QLatin1String("cellStyleXfs")))
+            list.clear();
+        if (!r.isStartElement())
+            continue;
+        const QString name = r.name().toString();
+        if (name == QLatin1String("cellXfs") || name == QLatin1String("cellStyleXfs"))
+            list = name;
+        else if (name == QLatin1String("numFmt") && list.isEmpty())
+            formats.insert(attr(r, "numFmtId").toInt(), attr(r, "formatCode"));
+        else if (name == QLatin1String("font") && list.isEmpty())
+            fonts << describeStyleElement(r, theme);
+        else if (name == QLatin1String("fill"))
+            fills << describeStyleElement(r, theme);
+        else if (name == QLatin1String("border"))
+            borders << describeStyleElement(r, theme);
+        else if (name == QLatin1String("dxf"))
+            styles.dxfs << describeStyleElement(r, theme);
+        else if (name == QLatin1String("xf") && list == QLatin1String("cellXfs")) {
+            const int format = attr(r, "numFmtId").toInt();
+            QString text =
+                QStringLiteral("format=%1;font=%2;fill=%3;border=%4")
+                    .arg(normalFormat(formats.value(format, builtinFormat(format))),
+                         fonts.value(attr(r, "fontId").toInt()), fills.value(attr(r, "fillId").toInt()),
+                         borders.value(attr(r, "borderId").toInt()));
+            while (!r.atEnd()) {
+                r.readNext();
+                if (r.isEndElement() && r.name() == QLatin1String("xf"))
+                    break;
+                if (r.isStartElement() && r.name() == QLatin1String("alignment"))
+                    for (const char* key : {"horizontal", "vertical", "wrapText", "indent", "textRotation"}) {
+                        const QString value = attr(r, key);
+                        if (!value.isEmpty() && value != QLatin1String("general") &&
+                            value != QLatin1String("bottom") && value != QLatin1String("0") &&
+                            value != QLatin1String("false"))
+                            text += QStringLiteral(";%1=%2").arg(
+                                QLatin1String(key),
+                                value == QLatin1String("true") ? QStringLiteral("1") : value);
+                    }
+            }
+            styles.xfs << text;
+        }
+    }
+    return styles;
+}
+
+QStringList sharedStrings(const Package& package)
+{
+    QStringList strings;
+    const auto xml = package.part(QStringLiteral("xl/sharedStrings.xml"));
+    if (!xml)
+        return strings;
+    QXmlStreamReader r(*xml);
+    QString current;
+    bool inPhonetic = false;
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement() && r.name() == QLatin1String("si"))
+            current.clear();
+        else if (r.isStartElement() && r.name() == QLatin1String("rPh"))
+            inPhonetic = true;
+        else if (r.isEndElement() && r.name() == QLatin1String("rPh"))
+            inPhonetic = false;
+        else if (r.isStartElement() && r.name() == QLatin1String("t") && !inPhonetic)
+            current += r.readElementText();
+        else if (r.isEndElement() && r.name() == QLatin1String("si"))
+            strings << current;
+    }
+    return strings;
+}
+
+// A shared formula's text moved from its first cell to another.
+QString shiftFormula(const QString& formula, int rows, int columns)
+{
+    static const QRegularExpression reference(
+        QStringLiteral("(?<![A-Za-z_\\d.\"])(\\$?)([A-Z]{1,3})(\\$?)(\\d+)(?![\\d(A-Za-z_])"));
+    QString out;
+    qsizetype copied = 0;
+    auto it = reference.globalMatch(formula);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        out += formula.mid(copied, m.capturedStart() - copied);
+        int column = 0;
+        for (const QChar c : m.captured(2))
+            column = column * 26 + (c.unicode() - 'A' + 1);
+        int row = m.captured(4).toInt();
+        if (m.captured(1).isEmpty())
+            column += columns;
+        if (m.captured(3).isEmpty())
+            row += rows;
+        QString letters;
+        for (int c = column; c > 0; c = (c - 1) / 26)
+            letters.prepend(QChar('A' + (c - 1) % 26));
+        out += m.captured(1) + letters + m.captured(3) + QString::number(row);
+        copied = m.capturedEnd();
+    }
+    return out + formula.mid(copied);
+}
+
+void cellPosition(const QString& ref, int& row, int& column)
+{
+    column = 0;
+    int i = 0;
+    for (; i < ref.size() && ref[i].isLetter(); ++i)
+        column = column * 26 + (ref[i].toUpper().unicode() - 'A' + 1);
+    row = ref.mid(i).toInt();
+}
+
+void readSheet(const Package& package, const QString& sheet, const QString& part, const Styles& styles,
+               const QStringList& strings, QMap<QString, QString>& out)
+{
+    const auto xml = package.part(part);
+    if (!xml)
+        return;
+    const auto rels = package.relationships(part);
+    struct Shared {
+        QString formula;
+        int row, column;
+    };
+    QMap<QString, Shared> shared;
+    QXmlStreamReader r(*xml);
+    int cfIndex = 0;
+    QString cfRange;
+    while (!r.atEnd()) {
+        r.readNext();
+        if (!r.isStartElement())
+            continue;
+        const QString name = r.name().toString();
+        if (name == QLatin1String("c")) {
+            const QString ref = attr(r, "r");
+            const QString type = attr(r, "t");
+            const QString style = styles.xfs.value(attr(r, "s").toInt());
+            QString value, formula;
+            while (!r.atEnd()) {
+                r.readNext();
+                if (r.isEndElement() && r.name() == QLatin1String("c"))
+                    break;
+                if (!r.isStartElement())
+                    continue;
+                if (r.name() == QLatin1String("f")) {
+                    const QString kind = attr(r, "t");
+                    const QString si = attr(r, "si");
+                    formula = r.readElementText();
+                    int row, column;
+                    cellPosition(ref, row, column);
+                    if (kind == QLatin1String("shared") && !formula.isEmpty())
+                        shared.insert(si, {formula, row, column});
+                    else if (kind == QLatin1String("shared") && shared.contains(si)) {
+                        const Shared& first = shared[si];
+                        formula = shiftFormula(first.formula, row - first.row, column - first.column);
+                    }
+                } else if (r.name() == QLatin1String("v"))
+                    value = r.readElementText();
+                else if (r.name() == QLatin1String("t"))
+                    value += r.readElementText();
+            }
+            if (type == QLatin1String("s"))
+                value = strings.value(value.toInt());
+            else if (type.isEmpty() || type == QLatin1String("n"))
+                value = value.isEmpty() ? value : normalNumber(value);
+            else if (type == QLatin1String("b"))
+                value = value == QLatin1String("1") ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+            if (value.isEmpty() && formula.isEmpty() && style == styles.xfs.value(0))
+                continue;
+            out.insert(sheet + QLatin1Char('!') + ref,
+                       QStringLiteral("value=%1;formula=%2;%3").arg(value, normalFormula(formula), style));
+        } else if (name == QLatin1String("pane")) {
+            out.insert(sheet + QStringLiteral(" pane"),
+                       QStringLiteral("x=%1 y=%2 %3 %4")
+                           .arg(attr(r, "xSplit").toDouble())
+                           .arg(attr(r, "ySplit").toDouble())
+                           .arg(attr(r, "state").isEmpty() ? QStringLiteral("split") : attr(r, "state"),
+                                attr(r, "topLeftCell")));
+        } else if (name == QLatin1String("hyperlink")) {
+            QString id;
+            for (const auto& a : r.attributes())
+                if (a.name() == QLatin1String("id"))
+                    id = a.value().toString();
+            QString target = rels.value(id);
+            const QString location = attr(r, "location");
+            if (!location.isEmpty())
+                target += QLatin1Char('#') + normalReference(location);
+            out.insert(sheet + QStringLiteral(" link ") + attr(r, "ref"), target);
+        } else if (name == QLatin1String("conditionalFormatting")) {
+            cfRange = attr(r, "sqref");
+            cfIndex = 0;
+        } else if (name == QLatin1String("cfRule")) {
+            const QString key = QStringLiteral("%1 cf %2 #%3").arg(sheet, cfRange).arg(++cfIndex);
+            QString text = QStringLiteral("%1 %2 %3 dxf[%4]")
+                               .arg(attr(r, "type"), attr(r, "operator"), attr(r, "text"),
+                                    attr(r, "dxfId").isEmpty() ? QString()
+                                                               : styles.dxfs.value(attr(r, "dxfId").toInt()));
+            while (!r.atEnd()) {
+                r.readNext();
+                if (r.isEndElement() && r.name() == QLatin1String("cfRule"))
+                    break;
+                if (r.isStartElement() && r.name() == QLatin1String("formula"))
+                    text += QStringLiteral(" formula=") + r.readElementText();
+                else if (r.isStartElement() &&
+                         (r.name() == QLatin1String("cfvo") || r.name() == QLatin1String("color")))
+                    text += QStringLiteral(" %1=%2%3")
+                                .arg(r.name().toString(), attr(r, "type"), attr(r, "val") + attr(r, "rgb"));
+            }
+            out.insert(key, text);
+        } else if (name == QLatin1String("dataValidation")) {
+            const QString type = attr(r, "type");
+            QString op = attr(r, "operator");
+            if (op.isEmpty())
+                op = QStringLiteral("between");
+            QString text = type + QLatin1Char(' ') + (type == QLatin1String("list") ? QString() : op);
+            const bool two = type != QLatin1String("list") &&
+                             (op == QLatin1String("between") || op == QLatin1String("notBetween"));
+            while (!r.atEnd()) {
+                r.readNext();
+                if (r.isEndElement() && r.name() == QLatin1String("dataValidation"))
+                    break;
+                if (r.isStartElement() &&
+                    (r.name() == QLatin1String("formula1") || (two && r.name() == QLatin1String("formula2"))))
+                    text +=
+                        QStringLiteral(" ") + r.name().toString() + QLatin1Char('=') + r.readElementText();
+            }
+            out.insert(sheet + QStringLiteral(" validation ") + attr(r, "sqref"), text);
+        }
+    }
+}
+
+void readTables(const Package& package, QMap<QString, QString>& out)
+{
+    for (const QString& part : package.partNames()) {
+        if (!part.startsWith(QLatin1String("xl/tables/")) || !part.endsWith(QLatin1String(".xml")))
+            continue;
+        QXmlStreamReader r(package.part(part).value_or(QByteArray()));
+        QString key, text;
+        while (!r.atEnd()) {
+            r.readNext();
+            if (r.isStartElement() && r.name() == QLatin1String("table")) {
+                key = QStringLiteral("table ") + attr(r, "displayName");
+                text = QStringLiteral("%1 header=%2 totals=%3")
+                           .arg(attr(r, "ref"),
+                                attr(r, "headerRowCount").isEmpty() ? QStringLiteral("1")
+                                                                    : attr(r, "headerRowCount"),
+                                attr(r, "totalsRowCount").isEmpty() ? QStringLiteral("0")
+                                                                    : attr(r, "totalsRowCount"));
+            } else if (r.isStartElement() && r.name() == QLatin1String("tableStyleInfo"))
+                text += QStringLiteral(" style=%1 first=%2 last=%3 rows=%4 columns=%5")
+                            .arg(attr(r, "name"), attr(r, "showFirstColumn"), attr(r, "showLastColumn"),
+                                 attr(r, "showRowStripes"), attr(r, "showColumnStripes"))
+                            .replace(QLatin1String("true"), QLatin1String("1"))
+                            .replace(QLatin1String("false"), QLatin1String("0"));
+        }
+        out.insert(key, text.isEmpty() ? QStringLiteral("(no table)") : text);
+    }
+}
+
+void readPivots(const Package& package, QMap<QString, QString>& out)
+{
+    for (const QString& part : package.partNames()) {
+        if (!part.startsWith(QLatin1String("xl/pivotTables/")) || !part.endsWith(QLatin1String(".xml")))
+            continue;
+        QXmlStreamReader r(package.part(part).value_or(QByteArray()));
+        QString key, text;
+        while (!r.atEnd()) {
+            r.readNext();
+            if (!r.isStartElement())
+                continue;
+            if (r.name() == QLatin1String("pivotTableDefinition")) {
+                key = QStringLiteral("pivot ") + attr(r, "name");
+                text = QStringLiteral("grand total=%1").arg(attr(r, "grandTotalCaption"));
+            } else if (r.name() == QLatin1String("location"))
+                text += QStringLiteral(" at ") + attr(r, "ref");
+            else if (r.name() == QLatin1String("dataField"))
+                text += QStringLiteral(" data=%1(%2)").arg(attr(r, "name"), attr(r, "subtotal"));
+        }
+        out.insert(key, text);
+    }
+}
+
+// Charts by what they show, in a stable order: writers number chart parts differently.
+void readCharts(const Package& package, QMap<QString, QString>& out)
+{
+    QStringList charts;
+    for (const QString& part : package.partNames()) {
+        if (!part.startsWith(QLatin1String("xl/charts/chart")) || !part.endsWith(QLatin1String(".xml")))
+            continue;
+        QXmlStreamReader r(package.part(part).value_or(QByteArray()));
+        QStringList text;
+        while (!r.atEnd()) {
+            r.readNext();
+            if (!r.isStartElement())
+                continue;
+            const QString name = r.name().toString();
+            if (name.endsWith(QLatin1String("Chart")) && name != QLatin1String("chart") &&
+                name != QLatin1String("plotArea"))
+                text << name;
+            else if (name == QLatin1String("pivotSource"))
+                text << QStringLiteral("pivot");
+            else if (name == QLatin1String("f"))
+                text << normalReference(r.readElementText());
+        }
+        charts << text.join(QLatin1Char(' '));
+    }
+    charts.sort();
+    for (qsizetype i = 0; i < charts.size(); ++i)
+        out.insert(QStringLiteral("chart %1").arg(i + 1), charts[i]);
+}
+
+} // namespace
+
+QMap<QString, QString> package_meaning(const QString& path)
+{
+    QMap<QString, QString> meaning;
+    const auto package = Package::open(path);
+    if (!package)
+        return meaning;
+    const Theme theme = readTheme(*package);
+    const Styles styles = readStyles(*package, theme);
+    const QStringList strings = sharedStrings(*package);
+    for (const auto& [sheet, part] : package->sheets())
+        readSheet(*package, sheet, part, styles, strings, meaning);
+    readTables(*package, meaning);
+    readPivots(*package, meaning);
+    readCharts(*package, meaning);
+    return meaning;
+}
+
+QStringList meaning_differences(const QMap<QString, QString>& original, const QMap<QString, QString>& saved)
+{
+    QStringList lines;
+    QStringList keys = original.keys() + saved.keys();
+    keys.removeDuplicates();
+    for (const QString& key : keys) {
+        if (original.value(key) == saved.value(key))
+            continue;
+        if (!original.contains(key) || !saved.contains(key)) {
+            lines << QStringLiteral("%1: %2 -> %3")
+                         .arg(key, original.value(key, QStringLiteral("(none)")),
+                              saved.value(key, QStringLiteral("(none)")));
+            continue;
+        }
+        // Only the parts that differ.
+        const QStringList before = original.value(key).split(QLatin1Char(';'));
+        const QStringList after = saved.value(key).split(QLatin1Char(';'));
+        QStringList changed;
+        for (qsizetype i = 0; i < std::max(before.size(), after.size()); ++i)
+            if (before.value(i) != after.value(i))
+                changed << before.value(i) + QStringLiteral(" -> ") + after.value(i);
+        lines << key + QStringLiteral(": ") + changed.join(QStringLiteral("; "));
+    }
+    return lines;
+}
+
+} // namespace orv::test

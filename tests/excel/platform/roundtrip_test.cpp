@@ -1,0 +1,147 @@
+// Opening and saving a workbook with no change leaves what Excel reads of it
+// as it was: the original package and the saved one compared by meaning.
+#include "package_meaning.h"
+#include "support/engine_environment.h"
+
+#include "platform/excel/pivot.h"
+#include "platform/excel/range.h"
+#include "platform/excel/workbook.h"
+#include "platform/excel/worksheet.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using orv::test::engine;
+
+const QString kData = QStringLiteral(ORV_TEST_DATA_DIR "/workbooks/");
+
+// The shared real-world workbooks and the project's own .xlsx fixtures.
+std::vector<std::string> roundTripWorkbooks()
+{
+    std::vector<std::string> names;
+    for (const QString& name :
+         QDir(kData + QStringLiteral("roundtrip")).entryList({QStringLiteral("*.xlsx")}))
+        names.push_back(("roundtrip/" + name).toStdString());
+    for (const QString& name : QDir(kData).entryList({QStringLiteral("*.xlsx")}))
+        names.push_back(name.toStdString());
+    return names;
+}
+
+// What the engine still changes and nothing repairs yet (listed in
+// platform/excel/vba/ROUNDTRIP.md): a date format's escaped "-" in a locale
+// format is written as the date separator.
+const QRegularExpression kKnownDifference(
+    QStringLiteral("^[^:]+: format=\\[\\$-1009\\]d\\\\-mmm\\\\-yy -> format=\\[\\$-1009\\]d/mmm/yy$"));
+
+class RoundTrip : public orv::test::EngineTest, public ::testing::WithParamInterface<std::string>
+{
+  protected:
+    QString copyNamed(const QString& workbook) const
+    {
+        return orv::test::copy_test_workbook(workbook, dir.path(), QFileInfo(workbook).fileName());
+    }
+};
+
+TEST_P(RoundTrip, SaveWithoutChangeKeepsWhatExcelReads)
+{
+    const QString workbook = QString::fromStdString(GetParam());
+    const QString copy = copyNamed(workbook);
+    auto book = engine().workbooks().open(copy);
+    if (!book.sheetsNotKept().isEmpty())
+        GTEST_SKIP() << "the engine refuses some of its sheet names (a refusal the stand-in reports)";
+    book.save();
+    book.close(false);
+    const auto original = orv::test::package_meaning(kData + workbook);
+    ASSERT_FALSE(original.isEmpty());
+    QStringList differences = orv::test::meaning_differences(original, orv::test::package_meaning(copy));
+    differences.removeIf([](const QString& line) { return kKnownDifference.match(line).hasMatch(); });
+    EXPECT_TRUE(differences.isEmpty()) << differences.size() << " differences, the first:\n"
+                                       << differences.mid(0, 8).join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Workbooks, RoundTrip, ::testing::ValuesIn(roundTripWorkbooks()),
+                         [](const auto& info) {
+                             std::string name = info.param.substr(0, info.param.rfind('.'));
+                             for (char& c : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             return name;
+                         });
+
+class RoundTripFeatures : public orv::test::EngineTest
+{
+};
+
+// What the engine reads differently from Excel, read back through the stand-in.
+TEST_F(RoundTripFeatures, LoadedCellsReadAsExcelReadsThem)
+{
+    auto book = engine().workbooks().open(copyOf(QStringLiteral("roundtrip_features.xlsx")));
+    auto data = book.worksheets().item(QStringLiteral("Data"));
+    // A stored number without a style index in a date-styled column stays a number.
+    EXPECT_EQ(data.range(QStringLiteral("B2")).value(), QVariant(169864.0));
+    EXPECT_EQ(data.range(QStringLiteral("B5")).value().typeId(), QMetaType::QDateTime);
+    EXPECT_EQ(data.range(QStringLiteral("C2")).value().toDouble(), 26838.67679965224);
+    book.close(false);
+}
+
+// Table styles reach the file on every save, not only on the first.
+TEST_F(RoundTripFeatures, TableStyleKeptAcrossLaterSaves)
+{
+    const QString copy = copyOf(QStringLiteral("roundtrip_features.xlsx"));
+    auto book = engine().workbooks().open(copy);
+    if (!book.sheetsNotKept().isEmpty())
+        GTEST_SKIP() << "the engine refuses some of its sheet names (a refusal the stand-in reports)";
+    book.save();
+    book.close(false);
+    auto again = engine().workbooks().open(copy);
+    again.worksheets().item(QStringLiteral("Table")).range(QStringLiteral("B2")).setValue(5.0);
+    const QString other = path(QStringLiteral("other.xlsx"));
+    again.saveAs(other);
+    again.saveCopyAs(path(QStringLiteral("copy.xlsx")));
+    again.close(false);
+    for (const QString& file : {copy, other, path(QStringLiteral("copy.xlsx"))})
+        EXPECT_EQ(
+            orv::test::package_meaning(file).value(QStringLiteral("table Sales")),
+            QStringLiteral("A1:C4 header=1 totals=0 style=TableStyleLight9 first=0 last=0 rows=1 columns=0"))
+            << file.toStdString();
+    EXPECT_FALSE(orv::test::package_meaning(copy).contains(QStringLiteral("custom")));
+}
+
+} // namespace
+
+namespace
+{
+
+// The engine names a pivot's grand total "Total Result"; Excel reads "Grand Total".
+TEST_F(RoundTripFeatures, PivotGrandTotalReadsAsExcelsAfterReopening)
+{
+    const QString file = path(QStringLiteral("pivot.xlsx"));
+    {
+        auto book = engine().workbooks().open(copyOf(QStringLiteral("roundtrip_features.xlsx")));
+        auto data = book.worksheets().item(QStringLiteral("Data"));
+        auto pivot = xl::pivotTableWizard(data, data.range(QStringLiteral("A1:F5")),
+                                          data.range(QStringLiteral("H1")), QStringLiteral("Pivot1"));
+        pivot.pivotFields(QStringLiteral("Region")).setOrientation(xl::xlRowField);
+        pivot.pivotFields(QStringLiteral("Sixth")).setOrientation(xl::xlDataField);
+        book.saveAs(file);
+        book.close(false);
+    }
+    auto book = engine().workbooks().open(file);
+    const xl::Rows cells =
+        book.worksheets().item(QStringLiteral("Data")).range(QStringLiteral("H1:I8")).values();
+    QStringList texts;
+    for (const auto& row : cells)
+        for (const auto& cell : row)
+            texts << cell.toString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Grand Total"))) << texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(texts.contains(QStringLiteral("Total Result")));
+    book.close(false);
+}
+
+} // namespace
