@@ -52,7 +52,7 @@ function(orv_test name)
     RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
   target_include_directories(test_${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_options(test_${name} PRIVATE ${ORV_WARNINGS})
-  target_compile_definitions(test_${name} PRIVATE
+  target_compile_definitions(test_${name} PRIVATE ${ORV_PACKAGE_DIR_DEFINE}
     ORV_TEST_DATA_DIR="${PROJECT_SOURCE_DIR}/tests/data"
     ORV_TEST_OUTPUT_DIR="${PROJECT_BINARY_DIR}/test-output")
   target_link_libraries(test_${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock)
