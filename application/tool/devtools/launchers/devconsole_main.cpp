@@ -8,6 +8,7 @@
 //   svg-uri <file>                an SVG file as a data URI
 //   check-config-keys             the store's key and IV make an AES-256-CBC cipher
 // Keys and passwords are typed at the prompt (no echo) and kept nowhere.
+#include "app_config/console.h"
 #include "tool/devtools/config_decryption.h"
 #include "tool/devtools/console_secret.h"
 #include "tool/devtools/develop_module.h"
@@ -146,6 +147,9 @@ int main(int argc, char** argv)
         QStringList absolute;
         for (const QString& arg : rest)
             absolute << (QFile::exists(arg) ? QFileInfo(arg).absoluteFilePath() : arg);
+        // The command's output may be piped on: the configuration's start-up
+        // lines go to the standard error.
+        orv::print_lines_to_stderr();
         load_develop_module();
         return command->second.run(absolute);
     } catch (const std::exception& e) {
