@@ -11,21 +11,21 @@
 namespace
 {
 
-struct Run {
+struct ToolRun {
     QProcess::ExitStatus status = QProcess::CrashExit;
     int code = -1;
     QString out;
     QString err;
 };
 
-Run run_tool(const QString& tool, const QStringList& arguments, const QProcessEnvironment& environment,
+ToolRun run_tool(const QString& tool, const QStringList& arguments, const QProcessEnvironment& environment,
              int timeout_ms = 120000)
 {
     QProcess process;
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(QDir::tempPath());
     process.start(QStringLiteral(ORV_BUILD_DIR "/") + tool, arguments);
-    Run run;
+    ToolRun run;
     if (!process.waitForFinished(timeout_ms)) {
         process.kill();
         process.waitForFinished();
@@ -54,7 +54,7 @@ TEST(DevConsole, PrintsOnlyTheCommandsOutputOnItsStandardOutput)
     file.write("<svg xmlns=\"http://www.w3.org/2000/svg\"/>");
     file.close();
 
-    const Run run = run_tool(QStringLiteral("orvantel-devconsole"), {QStringLiteral("svg-uri"), svg}, offscreen());
+    const ToolRun run = run_tool(QStringLiteral("orvantel-devconsole"), {QStringLiteral("svg-uri"), svg}, offscreen());
     ASSERT_EQ(run.status, QProcess::NormalExit) << run.err.toStdString();
     EXPECT_EQ(run.code, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.startsWith(QStringLiteral("data:image/svg+xml;base64,"))) << run.out.toStdString();
@@ -63,7 +63,7 @@ TEST(DevConsole, PrintsOnlyTheCommandsOutputOnItsStandardOutput)
 
 TEST(DevConsole, AMissingImportLogIsNamedByItsFullPath)
 {
-    const Run run = run_tool(QStringLiteral("orvantel-devconsole"), {QStringLiteral("import-time")}, offscreen());
+    const ToolRun run = run_tool(QStringLiteral("orvantel-devconsole"), {QStringLiteral("import-time")}, offscreen());
     ASSERT_EQ(run.status, QProcess::NormalExit);
     if (run.code == 0)
         GTEST_SKIP() << "an import log exists in this checkout";
@@ -75,7 +75,7 @@ TEST(DevConsole, AMissingImportLogIsNamedByItsFullPath)
 TEST(TableView, AMissingWorkbookEndsWithAnErrorNotACrash)
 {
     QTemporaryDir folder;
-    const Run run = run_tool(QStringLiteral("orvantel-dev-table-view"),
+    const ToolRun run = run_tool(QStringLiteral("orvantel-dev-table-view"),
                              {folder.filePath(QStringLiteral("missing.xlsx"))}, offscreen());
     EXPECT_EQ(run.status, QProcess::NormalExit) << run.err.toStdString();
     EXPECT_EQ(run.code, 1) << run.err.toStdString();
@@ -88,7 +88,7 @@ TEST(Embedder, WithoutADisplayItSaysItNeedsOne)
     environment.remove(QStringLiteral("DISPLAY"));
     environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-    const Run run = run_tool(QStringLiteral("orvantel-dev-embedder"), {}, environment);
+    const ToolRun run = run_tool(QStringLiteral("orvantel-dev-embedder"), {}, environment);
     EXPECT_EQ(run.status, QProcess::NormalExit) << run.err.toStdString();
     EXPECT_EQ(run.code, 1);
     EXPECT_TRUE(run.err.contains(QStringLiteral("needs an X11 display"))) << run.err.toStdString();
