@@ -30,7 +30,7 @@ std::string header_safe(std::string text)
 } // namespace
 
 PostOutcome post_body(const std::string& url, const std::string& content_type, const std::string& body,
-                      const std::vector<std::string>& headers, std::chrono::seconds timeout)
+                      const std::vector<std::string>& headers, std::chrono::milliseconds timeout)
 {
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(curl_easy_init(), curl_easy_cleanup);
     if (!handle)
@@ -47,7 +47,7 @@ PostOutcome post_body(const std::string& url, const std::string& content_type, c
     curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, 5L);
-    curl_easy_setopt(h, CURLOPT_TIMEOUT, static_cast<long>(timeout.count()));
+    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
     curl_easy_setopt(h, CURLOPT_HTTPHEADER, list.get());
     curl_easy_setopt(h, CURLOPT_POST, 1L);
     curl_easy_setopt(h, CURLOPT_POSTFIELDS, body.data());

@@ -19,7 +19,7 @@ struct PostOutcome {
 };
 
 PostOutcome post_body(const std::string& url, const std::string& content_type, const std::string& body,
-                      const std::vector<std::string>& headers, std::chrono::seconds timeout);
+                      const std::vector<std::string>& headers, std::chrono::milliseconds timeout);
 
 // A multipart form body: text fields in order, then one file part "file".
 struct MultipartBody {
