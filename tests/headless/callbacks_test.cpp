@@ -21,6 +21,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 namespace orv::test
@@ -73,14 +75,16 @@ class AnsweringRunner final : public headless::TaskRunner
     std::atomic<int> notified_{0};
 };
 
-// A caller's endpoint that takes its time over every callback.
+// A caller's endpoint that takes its time over every callback (released at
+// once when the test is done with it).
 class SlowEndpoint
 {
   public:
     explicit SlowEndpoint(std::chrono::milliseconds delay)
     {
-        server_.Post("/slow/", [delay](const httplib::Request&, httplib::Response& res) {
-            std::this_thread::sleep_for(delay);
+        server_.Post("/slow/", [this, delay](const httplib::Request&, httplib::Response& res) {
+            std::unique_lock lock(mutex_);
+            released_cv_.wait_for(lock, delay, [this] { return released_; });
             res.set_content("{}", "application/json");
         });
         port_ = server_.bind_to_any_port("127.0.0.1");
@@ -88,6 +92,11 @@ class SlowEndpoint
     }
     ~SlowEndpoint()
     {
+        {
+            const std::lock_guard lock(mutex_);
+            released_ = true;
+        }
+        released_cv_.notify_all();
         server_.stop();
         thread_.join();
     }
@@ -97,6 +106,9 @@ class SlowEndpoint
     httplib::Server server_;
     std::thread thread_;
     int port_ = 0;
+    std::mutex mutex_;
+    std::condition_variable released_cv_;
+    bool released_ = false;
 };
 
 class FrontCallbacks : public ::testing::Test
@@ -187,19 +199,17 @@ TEST_F(FrontCallbacks, ASlowCallerDelaysOnlyItself)
 // result, not dropped: the folder stays, unmarked, and says what happened.
 TEST_F(FrontCallbacks, ACallbackNotSentByTheStopDeadlineIsKept)
 {
-    // An endpoint that is gone: nothing listens on the port any more.
-    int closed_port = 0;
-    {
-        httplib::Server gone;
-        closed_port = gone.bind_to_any_port("127.0.0.1");
-    }
-    const std::string gone_url = "http://127.0.0.1:" + std::to_string(closed_port) + "/gone/";
+    // An endpoint that never answers.
+    SlowEndpoint hung(60s);
+    const std::string gone_url = hung.url();
     add_caller("gone", gone_url);
     settings.stop_limit = 2s;
     start_front();
     ASSERT_TRUE(submit("gone", "lost-1", gone_url));
     std::this_thread::sleep_for(500ms);
+    const auto stopping = std::chrono::steady_clock::now();
     front->stop();
+    EXPECT_LT(std::chrono::steady_clock::now() - stopping, 5s) << "a hung endpoint held up the stop";
     front.reset();
 
     const QStringList left = upload_entries();

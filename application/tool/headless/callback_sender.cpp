@@ -42,6 +42,7 @@ void CallbackSender::finish(std::chrono::steady_clock::time_point deadline)
     const std::lock_guard lock(mutex_);
     if (!finishing_ || deadline < deadline_)
         deadline_ = deadline;
+    deadline_ticks_ = deadline_.time_since_epoch().count();
     finishing_ = true;
     wake_.notify_all();
 }
@@ -140,7 +141,10 @@ bool CallbackSender::post(const Callback& callback, std::chrono::milliseconds li
             .toHex();
     const PostOutcome posted = post_body(callback.url, body.content_type, body.body,
                                          {"X-Orvantel-Signature: sha256=" + signature.toStdString()},
-                                         limit);
+                                         limit, [this] {
+                                             return std::chrono::steady_clock::now().time_since_epoch().count() >=
+                                                    deadline_ticks_.load();
+                                         });
     if (posted.answered() && posted.status < 500) {
         setupLogger().info(QStringLiteral("已回调:") + url + QStringLiteral("，响应:") +
                            QString::number(posted.status));

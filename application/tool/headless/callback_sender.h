@@ -10,6 +10,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -70,6 +71,10 @@ class CallbackSender
     std::deque<Callback> queue_;                                                     // guarded by mutex_
     bool finishing_ = false;                                                         // guarded by mutex_
     std::chrono::steady_clock::time_point deadline_ = std::chrono::steady_clock::time_point::max(); // guarded
+    // The deadline as a post in flight reads it, without the lock.
+    std::atomic<std::chrono::steady_clock::rep> deadline_ticks_{std::chrono::steady_clock::time_point::max()
+                                                                     .time_since_epoch()
+                                                                     .count()};
     std::thread thread_;
 };
 

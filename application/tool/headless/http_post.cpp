@@ -27,10 +27,16 @@ std::string header_safe(std::string text)
     return text;
 }
 
+int ask_give_up(void* give_up, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    return (*static_cast<const std::function<bool()>*>(give_up))() ? 1 : 0;
+}
+
 } // namespace
 
 PostOutcome post_body(const std::string& url, const std::string& content_type, const std::string& body,
-                      const std::vector<std::string>& headers, std::chrono::milliseconds timeout)
+                      const std::vector<std::string>& headers, std::chrono::milliseconds timeout,
+                      const std::function<bool()>& give_up)
 {
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(curl_easy_init(), curl_easy_cleanup);
     if (!handle)
@@ -53,6 +59,11 @@ PostOutcome post_body(const std::string& url, const std::string& content_type, c
     curl_easy_setopt(h, CURLOPT_POSTFIELDS, body.data());
     curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, discard);
+    if (give_up) {
+        curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, ask_give_up);
+        curl_easy_setopt(h, CURLOPT_XFERINFODATA, &give_up);
+        curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+    }
     const CURLcode code = curl_easy_perform(h);
     if (code != CURLE_OK)
         return {0, curl_easy_strerror(code)};
