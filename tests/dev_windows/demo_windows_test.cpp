@@ -15,7 +15,7 @@ namespace orv::test
 namespace
 {
 
-// The demos read their pictures from the working folder.
+// The demos find their pictures from whatever folder they are started in.
 class WorkingFolder
 {
   public:
@@ -26,15 +26,10 @@ class WorkingFolder
     QString saved_;
 };
 
-QString application_dir()
-{
-    return QDir(source_pic_dir()).absoluteFilePath(QStringLiteral("../.."));
-}
-
 class ToggleDemoTest : public GuiTest
 {
   protected:
-    WorkingFolder folder{application_dir()};
+    WorkingFolder folder{QDir::tempPath()};
 };
 
 TEST_F(ToggleDemoTest, EachClickNamesTheOtherMode)
@@ -46,6 +41,8 @@ TEST_F(ToggleDemoTest, EachClickNamesTheOtherMode)
     EXPECT_EQ(label->text(), QStringLiteral("当前状态：本地"));
     EXPECT_EQ(toggle->sizeHint(), QSize(100, 50));
     EXPECT_EQ(toggle->get_offset(), 2);
+    EXPECT_FALSE(toggle->onIcon().isNull());
+    EXPECT_FALSE(toggle->offIcon().isNull());
     save_dev_screenshot(&window, QStringLiteral("toggle_demo_local"));
 
     Recorder<bool> toggled(toggle, &orv::IconToggleSwitch::toggled);
@@ -75,7 +72,7 @@ TEST_F(ToggleDemoTest, SetCheckedMovesTheKnobSilently)
 class AnimationDemoTest : public GuiTest
 {
   protected:
-    WorkingFolder folder{source_pic_dir()};
+    WorkingFolder folder{QDir::tempPath()};
 };
 
 QRect end_of(QParallelAnimationGroup& group, int at)
@@ -107,6 +104,7 @@ TEST_F(AnimationDemoTest, LabelsFadeInAndSettleWhereTheLayoutPutsThem)
     EXPECT_EQ(window.success_opacity->opacity(), 1.0);
     EXPECT_EQ(window.success_icon->geometry(), icon_laid_out);
     EXPECT_EQ(window.user_info->geometry(), user_laid_out);
+    EXPECT_FALSE(window.success_icon->pixmap().isNull());
     EXPECT_EQ(window.success_icon->pixmap().size(), QSize(64, 64));
     save_dev_screenshot(&window, QStringLiteral("animation_demo_end"));
 }

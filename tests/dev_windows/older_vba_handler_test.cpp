@@ -121,6 +121,26 @@ TEST_F(OlderVbaHandlerTest, InjectVba2LeavesTheUsersModulesAlone)
     EXPECT_TRUE(held_lines().join(u'\n').contains(QStringLiteral("\"second\"")));
 }
 
+TEST_F(OlderVbaHandlerTest, AnotherWorkbooksSameNamedModuleIsTheUsers)
+{
+    handler->inject_vba2(function(QStringLiteral("Shared"), QStringLiteral("first")),
+                         QStringLiteral("Shared"));
+    const QString ours = handler->own_modules().front();
+
+    xl::Workbook other = engine().workbooks().add();
+    const xl::VBComponent users = other.vbProject().vbComponents().add(xl::vbext_ct_StdModule);
+    users.codeModule().addFromString(function(QStringLiteral("Shared"), QStringLiteral("user")));
+    ASSERT_EQ(users.name(), ours); // the same name as the module added to the first workbook
+    handler->load_workbook(other);
+    EXPECT_TRUE(handler->own_modules().isEmpty());
+    handler->inject_vba2(function(QStringLiteral("Shared"), QStringLiteral("second")),
+                         QStringLiteral("Shared"));
+
+    EXPECT_EQ(count_headers(users.codeModule().read(), QStringLiteral("Shared")), 1);
+    EXPECT_TRUE(users.codeModule().read().join(u'\n').contains(QStringLiteral("\"user\"")));
+    other.close(false);
+}
+
 // Generated code runs under the live handler's guards: refused before it
 // runs when it reaches outside the workbook, undone when it fails.
 struct GuardCase {

@@ -129,9 +129,13 @@ TEST(ImportTime, ShowsOnlyTheTwentyLargestAndMicrosecondsAsMilliseconds)
     EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 5 + 20);
 }
 
-TEST(ImportTime, AMissingLogIsAnError)
+TEST(ImportTime, AMissingLogIsAnErrorThatSaysWhereItLooked)
 {
     EXPECT_THROW(parse_import_log(QStringLiteral("/nonexistent/import_log.txt")), std::runtime_error);
+    const QString usual = default_import_log_path();
+    EXPECT_TRUE(QDir::isAbsolutePath(usual)) << usual.toStdString();
+    EXPECT_FALSE(usual.contains(QStringLiteral(".."))) << usual.toStdString();
+    EXPECT_TRUE(usual.endsWith(QStringLiteral("/tmp/import_log.txt")));
 }
 
 TEST(PasswordHash, TwoSaltsTwoTextsBothVerify)

@@ -190,7 +190,9 @@ TEST_F(UpdateBuilder, ReportsEachEntryAndThePublishedDigestAndSignature)
     EXPECT_EQ(package->entries, (QStringList{"orvantel", "lib/sub/new.so"}));
     EXPECT_EQ(report_.str(), "添加：orvantel\n添加：lib/sub/new.so\n\n更新包已生成：" +
                                  output().toStdString() + "\nSHA-256：" + package->sha256.toStdString() +
-                                 "\n签名：" + package->signature.toStdString() + "\n");
+                                 "\n签名：" + package->signature.toStdString() +
+                                 "\nPublic key (app/version update_public_key): " +
+                                 signer_.public_key_base64().toStdString() + "\n");
     EXPECT_TRUE(leftovers().isEmpty());
 }
 

@@ -283,6 +283,36 @@ TEST_F(HeadlessFrontTest, AKilledWorkerFailsItsTaskAndItsSlotRunsTheNext)
     EXPECT_EQ(callbacks[1].fields.at("status"), "success");
 }
 
+// A task past its limit ends its worker (and the worker's engine); its caller
+// is told why, and the slot's new worker runs the next task.
+TEST_F(HeadlessFrontTest, ATaskPastItsLimitEndsItsWorkerAndFails)
+{
+    script(Json::array({Json{{"match", "slow"}, {"delay_ms", 60000}, {"result", {{"type", "message"}}}},
+                        codes_answer(TOTAL_MACRO, "OrvTotal", 0)}));
+    settings.workers = 1;
+    settings.task_limit = 8s;
+    start_front();
+    httplib::Client client("127.0.0.1", port);
+    const httplib::MultipartFormDataItems slow{{"method", "action-with-sheet", "", ""},
+                                               {"text", "slow one", "", ""},
+                                               {"task_id", "too-long", "", ""},
+                                               {"callback_url", receiver.url(), "", ""},
+                                               {"file", workbook, "weekly.xlsx", ""}};
+    ASSERT_TRUE(client.Post("/ai-service", {{"X-Api-Key", "key-crm"}}, slow));
+    auto callbacks = receiver.wait_for(1, 120s);
+    ASSERT_EQ(callbacks.size(), 1u);
+    EXPECT_EQ(callbacks[0].fields.at("task_id"), "too-long");
+    EXPECT_EQ(callbacks[0].fields.at("status"), "failure");
+    EXPECT_NE(callbacks[0].fields.at("message").find("longer than 8 seconds"), std::string::npos)
+        << callbacks[0].fields.at("message");
+    EXPECT_EQ(callbacks[0].file_content, workbook);
+    ASSERT_TRUE(submit("next", workbook));
+    callbacks = receiver.wait_for(2, 240s);
+    ASSERT_EQ(callbacks.size(), 2u);
+    EXPECT_EQ(callbacks[1].fields.at("task_id"), "next");
+    EXPECT_EQ(callbacks[1].fields.at("status"), "success");
+}
+
 TEST_F(HeadlessFrontTest, StoppingAnswersEveryQueuedTaskWithinItsLimit)
 {
     script(Json::array({codes_answer(TOTAL_MACRO, "OrvTotal", 60000)}));

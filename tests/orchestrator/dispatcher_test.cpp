@@ -250,6 +250,27 @@ TEST_F(DispatcherTest, CheckAllRunsTheServiceRuleSetOverTheLiveTable)
     EXPECT_TRUE(named) << bubble.table_data.dump();
 }
 
+// The user moves to another sheet while the service works: the rules still
+// run over the sheet the check was asked for.
+TEST_F(DispatcherTest, CheckAllRunsTheRulesOnTheSheetItWasAskedFor)
+{
+    script_operations(
+        {{"check-data-integrity", Json::array({answer({{"Unique Column", {{"A", "Week"}}}})})}});
+    load(QStringLiteral("orch_WeeklySales.xlsx"));
+    ExcelHandler* excel = handler->get_excel_handler();
+    xl::Worksheet sheet = excel->active_sheet();
+    sheet.range(QStringLiteral("A3")).setValue(sheet.range(QStringLiteral("A2")).value());
+    run(Json{{"name", "check_all"}});
+    excel->add_sheet(QStringLiteral("Elsewhere")).activate();
+    ASSERT_TRUE(wait_finished());
+    ASSERT_FALSE(window->messages.empty());
+    const ChatMessage& bubble = window->messages.back();
+    bool named = false;
+    for (const Json& row : bubble.table_data["table_data"])
+        named = named || row[2] == Json::array({"A2", "A3"});
+    EXPECT_TRUE(named) << bubble.table_data.dump();
+}
+
 TEST_F(DispatcherTest, UnknownNameIsRecordedAsDoneWithItsName)
 {
     load(QStringLiteral("orch_WeeklySales.xlsx"));

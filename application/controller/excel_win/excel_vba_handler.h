@@ -24,7 +24,8 @@ class ExcelVBAHandler
     virtual ~ExcelVBAHandler() = default;
 
     // Binds the handler to another workbook and forgets the module it had added.
-    void load_workbook(const xl::Workbook& workbook);
+    // Virtual so that the developers' older handler forgets its modules too.
+    virtual void load_workbook(const xl::Workbook& workbook);
 
     // Checks, injects, runs and removes generated code; the run result is the
     // function's value as Json (an array arrives as a list) or ["failure", error

@@ -15,12 +15,25 @@ namespace orv
 namespace
 {
 
-QString activeTableRange(const Json& operation)
+// A text of the snapshot's workbook part that the request was sent with.
+QString requestedWorkbookText(const Json& operation, const char* key)
 {
     const Json data = operation.value("data", Json::object());
     const Json workbook = data.is_object() ? data.value("workbook", Json::object()) : Json::object();
-    const Json range = workbook.is_object() ? workbook.value("active_table_range", Json()) : Json();
-    return range.is_string() ? QString::fromStdString(range.get<std::string>()) : QString();
+    const Json text = workbook.is_object() ? workbook.value(key, Json()) : Json();
+    return text.is_string() ? QString::fromStdString(text.get<std::string>()) : QString();
+}
+
+QString activeTableRange(const Json& operation)
+{
+    return requestedWorkbookText(operation, "active_table_range");
+}
+
+// The rules are for the sheet the check was asked for, even when the user
+// moved to another sheet while the service worked.
+QString requestedSheet(const Json& operation)
+{
+    return requestedWorkbookText(operation, "active_sheet");
 }
 
 // A findings table in a system bubble; its click column's positions select cells.
@@ -96,7 +109,7 @@ OperationHandler::Outcome OperationHandler::answer_data_check(const Json& payloa
     setupLogger().info(QStringLiteral("Start Check all Local"));
     progress("status_excel", 20, 3000);
     const QString table_range = activeTableRange(operation);
-    xl::Worksheet sheet = excel_handler->active_sheet();
+    xl::Worksheet sheet = excel_handler->active_sheet(requestedSheet(operation));
     const auto [table, findings] = excel_handler->check_cells_by_pandas(
         table_range.isEmpty() ? std::nullopt : std::optional<xl::Range>(sheet.range(table_range)), payload);
     setupLogger().info(QStringLiteral("Finish Check all Local"));
@@ -109,7 +122,7 @@ OperationHandler::Outcome OperationHandler::answer_complex_check(const Json& pay
 {
     progress("status_excel", 20, 3000);
     const QString table_range = activeTableRange(operation);
-    excel_handler->active_sheet();
+    excel_handler->active_sheet(requestedSheet(operation));
     const Json table = excel_handler->format_check_result(
         payload, QStringLiteral("complex"),
         table_range.isEmpty() ? std::nullopt : std::optional<QString>(table_range));

@@ -24,7 +24,9 @@ bool sameValue(const QVariant& a, const QVariant& b)
     return a.typeId() == b.typeId() && text_form(a) == text_form(b);
 }
 
-// Orders values for grouping: numbers by value, then everything else by text.
+// Orders values for grouping: numbers by value, then everything else by kind
+// and text, so the number 1, the text "1" and a date and a text of the same
+// spelling stay apart.
 struct ValueOrder {
     bool operator()(const QVariant& a, const QVariant& b) const
     {
@@ -34,9 +36,23 @@ struct ValueOrder {
             return *x < *y;
         if (x || y)
             return bool(x);
+        if (a.typeId() != b.typeId())
+            return a.typeId() < b.typeId();
         return text_form(a) < text_form(b);
     }
 };
+
+// The key of a repeated value in the column's map: its text, or, when a value
+// of another kind took that text already, a form that names the kind.
+std::string repeatKey(const QVariant& value, const Json& taken)
+{
+    const QString text = text_form(value);
+    if (!taken.contains(text.toStdString()))
+        return text.toStdString();
+    if (value.typeId() == QMetaType::QString)
+        return ("'" + text + "'").toStdString();
+    return (text + " (" + QString::fromLatin1(value.metaType().name()) + ")").toStdString();
+}
 
 } // namespace
 
@@ -127,7 +143,7 @@ Json check_non_unique_col(const CheckTable& df, const RuleMap& col_seq_dict, Jso
                                    {"col_name", df.names[*column].toStdString()},
                                    {"value", finding_value(value)}});
             }
-            values[text_form(value).toStdString()] = entries;
+            values[repeatKey(value, values)] = entries;
         }
         if (!values.empty())
             result[std::to_string(key + offset)] = values;

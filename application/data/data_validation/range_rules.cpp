@@ -49,7 +49,9 @@ std::optional<int> referencedColumn(const Json& col_name_dict, const QString& te
     return q >= 0 && q < columns ? std::optional<int>(q) : std::nullopt;
 }
 
-Bound boundOf(const Json& raw, const QString& type, const Json& col_name_dict, int columns,
+enum class BoundSide { Lower, Upper };
+
+Bound boundOf(const Json& raw, BoundSide side, const QString& type, const Json& col_name_dict, int columns,
               const QDateTime& now)
 {
     Bound bound;
@@ -70,10 +72,12 @@ Bound boundOf(const Json& raw, const QString& type, const Json& col_name_dict, i
             bound.literal = *number;
         return bound;
     }
-    // "today" is the whole day: its start for a lower bound passes today's
-    // dates, and a date written with "today" in it reads the current date.
+    // "today" is the whole day: its start as a lower bound and its last moment
+    // as an upper bound, so every date and time of today passes either way. A
+    // date written with "today" in it reads the current date.
     if (text == QStringLiteral("today")) {
-        bound.literal = QDateTime(now.date(), QTime(0, 0));
+        bound.literal = side == BoundSide::Lower ? QDateTime(now.date(), QTime(0, 0))
+                                                 : QDateTime(now.date(), QTime(23, 59, 59, 999));
     } else if (text.startsWith(QStringLiteral("today"))) {
         QString written = text;
         written.replace(QStringLiteral("today"), now.date().toString(QStringLiteral("yyyy-MM-dd")));
@@ -204,9 +208,9 @@ Json check_column_range(const CheckTable& df, const RuleMap& cols_dict, const Js
             continue;
         }
         const Bound lo =
-            boundOf(rule.value("min", Json(nullptr)), type, col_name_dict, df.columnCount(), now);
+            boundOf(rule.value("min", Json(nullptr)), BoundSide::Lower, type, col_name_dict, df.columnCount(), now);
         const Bound hi =
-            boundOf(rule.value("max", Json(nullptr)), type, col_name_dict, df.columnCount(), now);
+            boundOf(rule.value("max", Json(nullptr)), BoundSide::Upper, type, col_name_dict, df.columnCount(), now);
         Json failures = Json::array();
         auto fail = [&](int r) {
             failures.push_back({{"row", r + 1}, {"col", key}, {"value", finding_value(df.at(r, *column))}});

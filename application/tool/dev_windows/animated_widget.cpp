@@ -1,5 +1,7 @@
 #include "tool/dev_windows/animated_widget.h"
 
+#include "app_config/environment.h"
+
 #include <QPixmap>
 #include <QPropertyAnimation>
 #include <QTimer>
@@ -18,7 +20,7 @@ AnimatedWidget::AnimatedWidget() : QWidget(nullptr)
 
     success_icon = new QLabel(this);
     success_icon->setObjectName(QStringLiteral("successIcon"));
-    success_icon->setPixmap(QPixmap(QStringLiteral("checkmark.png"))
+    success_icon->setPixmap(QPixmap(get_resource_path(QStringLiteral("resources/pic/checkmark.png")))
                                 .scaled(64, 64, Qt::IgnoreAspectRatio, Qt::FastTransformation));
     success_icon->setAlignment(Qt::AlignCenter);
 

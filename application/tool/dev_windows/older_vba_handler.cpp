@@ -20,6 +20,12 @@ bool holdsProcedure(const xl::VBComponent& module, const QString& function_name)
 
 } // namespace
 
+void ExcelVBAHandler::load_workbook(const xl::Workbook& workbook_)
+{
+    orv::ExcelVBAHandler::load_workbook(workbook_);
+    own_modules_.clear();
+}
+
 xl::VBComponent ExcelVBAHandler::add_own_module()
 {
     vbacomponent = workbook->vbProject().vbComponents().add(xl::vbext_ct_StdModule);

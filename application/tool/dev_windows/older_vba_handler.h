@@ -17,6 +17,10 @@ class ExcelVBAHandler : public orv::ExcelVBAHandler
   public:
     using orv::ExcelVBAHandler::ExcelVBAHandler;
 
+    // The modules added to the earlier workbook are not this one's: a module of
+    // the same name there is the user's.
+    void load_workbook(const xl::Workbook& workbook) override;
+
     // Removes the function's earlier procedure from the held module, then adds
     // the text; a procedure whose end cannot be found stays, and the text goes
     // into a new module, which runs resolve to.

@@ -1,5 +1,6 @@
 #include "tool/dev_windows/toggle_demo_window.h"
 
+#include "app_config/environment.h"
 #include "tool/dev_windows/earlier_toggle_switch.h"
 
 #include <QVBoxLayout>
@@ -16,8 +17,9 @@ DemoWindow::DemoWindow() : QWidget(nullptr)
 
     label = new QLabel(QStringLiteral("当前状态：本地"));
     label->setObjectName(QStringLiteral("stateLabel"));
-    toggle = new IconToggleSwitch(100, 50, QStringLiteral("resources/pic/think.white1.svg"),
-                                  QStringLiteral("resources/pic/action.white.svg"), QStringLiteral("#67A7FC"),
+    toggle = new IconToggleSwitch(100, 50, get_resource_path(QStringLiteral("resources/pic/think.white1.svg")),
+                                  get_resource_path(QStringLiteral("resources/pic/action.white.svg")),
+                                  QStringLiteral("#67A7FC"),
                                   QStringLiteral("#67A7FC"), QStringLiteral("#FAFAFA"),
                                   QStringLiteral("#888"), 200);
     toggle->setObjectName(QStringLiteral("modeToggle"));

@@ -1,5 +1,6 @@
 #include "tool/devtools/import_time_report.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 
@@ -39,6 +40,11 @@ ImportLog parse_import_log(const QString& filepath)
                                  file.errorString().toStdString());
     std::sort(log.module_times.begin(), log.module_times.end(), std::greater<>());
     return log;
+}
+
+QString default_import_log_path()
+{
+    return QDir::cleanPath(QDir::current().absoluteFilePath(QStringLiteral("../tmp/import_log.txt")));
 }
 
 void analyze_import_time(std::ostream& out, const QString& filepath)

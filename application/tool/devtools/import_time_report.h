@@ -29,9 +29,11 @@ struct ImportLog {
 // std::runtime_error when the file cannot be read.
 ImportLog parse_import_log(const QString& filepath);
 
-// Prints the total and the 20 largest records of the log at `filepath`
-// (by default "../tmp/import_log.txt", beside the tools' working folder).
-void analyze_import_time(std::ostream& out,
-                         const QString& filepath = QStringLiteral("../tmp/import_log.txt"));
+// The log's usual place, "../tmp/import_log.txt" from the tools' working
+// folder, as an absolute path so that a message about it says where it is.
+QString default_import_log_path();
+
+// Prints the total and the 20 largest records of the log at `filepath`.
+void analyze_import_time(std::ostream& out, const QString& filepath = default_import_log_path());
 
 } // namespace orv::devtools

@@ -228,6 +228,9 @@ std::optional<UpdatePackage> build_update_zip(const QString& old_tree, const QSt
     out << "\n更新包已生成：" << output_zip.toStdString() << '\n';
     out << "SHA-256：" << package.sha256.toStdString() << '\n';
     out << "签名：" << package.signature.toStdString() << '\n';
+    // Installs check packages with this half of the key: without it in their
+    // settings they refuse every package.
+    out << "Public key (app/version update_public_key): " << signer.public_key_base64().toStdString() << '\n';
     return package;
 }
 

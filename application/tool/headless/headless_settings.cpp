@@ -9,6 +9,9 @@
 
 #include <openssl/crypto.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace orv::headless
 {
 
@@ -17,10 +20,13 @@ namespace
 
 const char* const CATEGORY = "headless";
 
-std::chrono::seconds seconds_of(const char* key, std::chrono::seconds def)
+// A number of seconds, fractions included (0.5 is half a second, not 0).
+std::chrono::milliseconds seconds_of(const char* key, std::chrono::milliseconds def)
 {
-    const Json value = getConfig(key, CATEGORY, Json(def.count()));
-    return value.is_number() && value.get<double>() > 0 ? std::chrono::seconds(value.get<long long>()) : def;
+    const Json value = getConfig(key, CATEGORY, Json(nullptr));
+    if (!value.is_number() || value.get<double>() <= 0)
+        return def;
+    return std::chrono::milliseconds(std::max<long long>(1, std::llround(value.get<double>() * 1000)));
 }
 
 std::vector<std::string> texts_of(const Json& value)

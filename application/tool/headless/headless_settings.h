@@ -30,10 +30,11 @@ struct HeadlessSettings {
     std::vector<std::string> param_keys{"file_uuid"}; // the parameters passed on to the service
     bool loopback_http = false;                       // plain HTTP callbacks to this machine (tests)
     long long upload_limit = 50LL * 1024 * 1024;      // bytes of one request
-    std::chrono::seconds file_ttl{3600};              // a task folder left behind is removed after this
-    std::chrono::seconds task_limit{300};             // a longer task ends its worker
-    std::chrono::seconds stop_limit{30};              // how long stopping may take
-    std::chrono::seconds callback_timeout{30};        // one post to a caller
+    // The "*_seconds" settings; fractions count.
+    std::chrono::milliseconds file_ttl{3600'000};      // a task folder left behind is removed after this
+    std::chrono::milliseconds task_limit{300'000};     // a longer task ends its worker
+    std::chrono::milliseconds stop_limit{30'000};      // how long stopping may take
+    std::chrono::milliseconds callback_timeout{30'000}; // one attempt to post to a caller
     int workers = 3;
     int port = 7000;
     QString upload_folder; // default: data/excel in the data folder (DATA_DIR)

@@ -27,10 +27,16 @@ std::string header_safe(std::string text)
     return text;
 }
 
+int ask_give_up(void* give_up, curl_off_t, curl_off_t, curl_off_t, curl_off_t)
+{
+    return (*static_cast<const std::function<bool()>*>(give_up))() ? 1 : 0;
+}
+
 } // namespace
 
 PostOutcome post_body(const std::string& url, const std::string& content_type, const std::string& body,
-                      const std::vector<std::string>& headers, std::chrono::seconds timeout)
+                      const std::vector<std::string>& headers, std::chrono::milliseconds timeout,
+                      const std::function<bool()>& give_up)
 {
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle(curl_easy_init(), curl_easy_cleanup);
     if (!handle)
@@ -47,12 +53,17 @@ PostOutcome post_body(const std::string& url, const std::string& content_type, c
     curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, 5L);
-    curl_easy_setopt(h, CURLOPT_TIMEOUT, static_cast<long>(timeout.count()));
+    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count()));
     curl_easy_setopt(h, CURLOPT_HTTPHEADER, list.get());
     curl_easy_setopt(h, CURLOPT_POST, 1L);
     curl_easy_setopt(h, CURLOPT_POSTFIELDS, body.data());
     curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
     curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, discard);
+    if (give_up) {
+        curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, ask_give_up);
+        curl_easy_setopt(h, CURLOPT_XFERINFODATA, &give_up);
+        curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+    }
     const CURLcode code = curl_easy_perform(h);
     if (code != CURLE_OK)
         return {0, curl_easy_strerror(code)};

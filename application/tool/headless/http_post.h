@@ -5,6 +5,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,8 +19,11 @@ struct PostOutcome {
     bool answered() const { return status != 0; }
 };
 
+// give_up, when given, is asked about once a second while the post runs; true
+// ends it at once as failed.
 PostOutcome post_body(const std::string& url, const std::string& content_type, const std::string& body,
-                      const std::vector<std::string>& headers, std::chrono::seconds timeout);
+                      const std::vector<std::string>& headers, std::chrono::milliseconds timeout,
+                      const std::function<bool()>& give_up = {});
 
 // A multipart form body: text fields in order, then one file part "file".
 struct MultipartBody {

@@ -1,8 +1,7 @@
 #include "tool/headless/task_front.h"
 
-#include "app_config/crypto.h"
 #include "app_config/logger.h"
-#include "tool/headless/http_post.h"
+#include "tool/headless/task_folder.h"
 #include "tool/headless/worker_pool_runner.h"
 #include "tool/utility/python_json.h"
 
@@ -25,6 +24,7 @@ namespace
 
 const char* const JSON_TYPE = "application/json";
 constexpr std::chrono::milliseconds TICK{100};
+constexpr std::chrono::seconds SWEEP_EVERY{30};
 
 std::string random_hex(int bytes)
 {
@@ -76,6 +76,21 @@ bool write_whole(const QString& path, const std::string& content)
                static_cast<qint64>(content.size());
 }
 
+// Where workers post their results: the address the front listens on, or
+// loopback when it listens on every address.
+std::string notify_url(const std::string& host, int port)
+{
+    QHostAddress address(QString::fromStdString(host));
+    if (address.isNull() || address == QHostAddress::AnyIPv4 || address == QHostAddress::Any)
+        address = QHostAddress::LocalHost;
+    else if (address == QHostAddress::AnyIPv6)
+        address = QHostAddress::LocalHostIPv6;
+    const QString text = address.protocol() == QAbstractSocket::IPv6Protocol
+                             ? QLatin1Char('[') + address.toString() + QLatin1Char(']')
+                             : address.toString();
+    return "http://" + text.toStdString() + ":" + std::to_string(port) + "/notify";
+}
+
 bool any_running(const QueueStatus& status)
 {
     return std::any_of(status.running.begin(), status.running.end(),
@@ -114,8 +129,9 @@ int TaskFront::start(const std::string& host, int port)
     port_ = port == 0 ? server_->bind_to_any_port(host) : (server_->bind_to_port(host, port) ? port : -1);
     if (port_ <= 0)
         throw std::runtime_error("the front cannot listen on " + host + ":" + std::to_string(port));
+    notify_url_ = notify_url(host, port_);
     server_thread_ = std::thread([this] { server_->listen_after_bind(); });
-    forward_thread_ = std::thread([this] { forward_loop(); });
+    sweep_thread_ = std::thread([this] { sweep_loop(); });
     runner_->start([this](const Json& task, const QString& reason) { publish_failure(task, reason); });
     setupLogger().info(form_.log_name + QStringLiteral(" 已启动..."));
     return port_;
@@ -138,11 +154,15 @@ void TaskFront::stop()
     runner_->stop();
     {
         const std::lock_guard lock(mutex_);
-        forward_stop_ = true;
-        forward_deadline_ = deadline;
+        stopping_ = true;
+        for (const auto& [caller, sender] : senders_)
+            sender->finish(deadline);
     }
-    forward_cv_.notify_all();
-    forward_thread_.join();
+    sweep_cv_.notify_all();
+    sweep_thread_.join();
+    // No result can come any more: the senders are joined outside the lock.
+    for (const auto& [caller, sender] : senders_)
+        sender->join();
     server_->stop();
     server_thread_.join();
     setupLogger().info(form_.log_name + QStringLiteral(" 已关闭..."));
@@ -191,23 +211,19 @@ void TaskFront::on_ai_service(const httplib::Request& req, httplib::Response& re
         return answer(res, 422, Json{{"status", "failure"}, {"message", "the file has no usable name"}});
 
     // One folder per task: two uploads of the same name never meet.
-    const std::string queue_id = "t" + random_hex(12);
+    const std::string queue_id = new_task_folder_name().toStdString();
     const std::string nonce = random_hex(32);
     const QString folder = QDir(settings_.upload_folder).filePath(QString::fromStdString(queue_id));
     const QString upload_path = QDir(folder).filePath(QStringLiteral("upload/") + name);
-    if (!QDir().mkpath(QFileInfo(upload_path).absolutePath()) ||
-        !QDir().mkpath(QDir(folder).filePath(QStringLiteral("result"))) ||
-        !write_whole(upload_path, upload.content)) {
+    if (!make_task_folder(folder) || !write_whole(upload_path, upload.content)) {
         QDir(folder).removeRecursively();
         return answer(res, 500, Json{{"status", "failure"}, {"message", "the upload could not be stored"}});
     }
     const Json kept_param = allowed_params(settings_, param);
-    Pending pending{task_id,
-                    callback_url,
-                    caller->callback_secret,
-                    param.is_object() ? py_str(param.value("file_uuid", Json(""))) : std::string(),
-                    folder,
-                    name};
+    Pending pending{caller->name,
+                    Callback{task_id, callback_url, caller->callback_secret,
+                             param.is_object() ? py_str(param.value("file_uuid", Json(""))) : std::string(),
+                             folder, name, Json()}};
     Json job{{"task_id", queue_id},
              {"nonce", nonce},
              {"method", method},
@@ -216,7 +232,7 @@ void TaskFront::on_ai_service(const httplib::Request& req, httplib::Response& re
              {"param", kept_param},
              {"file_path", upload_path.toStdString()},
              {"result_path", QDir(folder).filePath(QStringLiteral("result/") + name).toStdString()},
-             {"notify_url", "http://127.0.0.1:" + std::to_string(port_) + "/notify"},
+             {"notify_url", notify_url_},
              {"timeout_ms", std::chrono::milliseconds(settings_.task_limit).count()}};
     {
         const std::lock_guard lock(mutex_);
@@ -239,7 +255,10 @@ void TaskFront::on_ai_service(const httplib::Request& req, httplib::Response& re
 
 void TaskFront::on_notify(const httplib::Request& req, httplib::Response& res)
 {
-    if (!QHostAddress(QString::fromStdString(req.remote_addr)).isLoopback())
+    // Only this machine's workers post here: from loopback, or from the very
+    // address the front is bound to. The nonce says which task it is.
+    const QHostAddress from(QString::fromStdString(req.remote_addr));
+    if (!from.isLoopback() && from != QHostAddress(QString::fromStdString(req.local_addr)))
         return answer(res, 403, Json{{"status", "failure"}, {"code", 99}, {"message", "forbidden"}});
     const Json message = Json::parse(req.body, nullptr, false);
     if (!message.is_object() || !message.value("nonce", Json()).is_string())
@@ -258,16 +277,30 @@ void TaskFront::on_notify(const httplib::Request& req, httplib::Response& res)
 
 bool TaskFront::publish(const std::string& nonce, Json result)
 {
-    {
-        const std::lock_guard lock(mutex_);
-        const auto found = pending_.find(nonce);
-        if (found == pending_.end())
-            return false;
-        forwards_.push_back(Forward{std::move(found->second), std::move(result)});
-        pending_.erase(found);
-    }
-    forward_cv_.notify_all();
+    const std::lock_guard lock(mutex_);
+    const auto found = pending_.find(nonce);
+    if (found == pending_.end())
+        return false;
+    Callback callback = std::move(found->second.callback);
+    callback.result = std::move(result);
+    CallbackSender& sender = sender_of(found->second.caller);
+    pending_.erase(found);
+    sender.send(std::move(callback));
     return true;
+}
+
+CallbackSender& TaskFront::sender_of(const std::string& caller)
+{
+    std::unique_ptr<CallbackSender>& sender = senders_[caller];
+    if (!sender) {
+        CallbackSender::Options options;
+        options.attempt_limit = settings_.callback_timeout;
+        options.message_type = form_.message_type;
+        sender = std::make_unique<CallbackSender>(caller, options);
+        if (stopping_)
+            sender->finish(std::chrono::steady_clock::now());
+    }
+    return *sender;
 }
 
 void TaskFront::publish_failure(const Json& task, const QString& reason)
@@ -279,75 +312,16 @@ void TaskFront::publish_failure(const Json& task, const QString& reason)
     publish(task.value("nonce", std::string()), std::move(result));
 }
 
-void TaskFront::forward_loop()
+void TaskFront::sweep_loop()
 {
     std::unique_lock lock(mutex_);
-    for (;;) {
-        forward_cv_.wait_for(lock, std::chrono::seconds(30),
-                             [this] { return forward_stop_ || !forwards_.empty(); });
-        if (forwards_.empty()) {
-            if (forward_stop_)
-                return;
-            lock.unlock();
-            sweep_old_folders();
-            lock.lock();
-            continue;
-        }
-        if (std::chrono::steady_clock::now() >= forward_deadline_) {
-            setupLogger().error(QStringLiteral("回调%1个任务未完成: 停止时限已到").arg(forwards_.size()));
-            for (const Forward& item : forwards_)
-                QDir(item.task.folder).removeRecursively();
-            forwards_.clear();
+    while (!stopping_) {
+        if (sweep_cv_.wait_for(lock, SWEEP_EVERY, [this] { return stopping_; }))
             return;
-        }
-        Forward item = std::move(forwards_.front());
-        forwards_.pop_front();
         lock.unlock();
-        forward(item);
+        sweep_old_folders();
         lock.lock();
     }
-}
-
-void TaskFront::forward(const Forward& item)
-{
-    const Pending& task = item.task;
-    const bool updated = item.result.value("file_updated", false);
-    const QString upload = QDir(task.folder).filePath(QStringLiteral("upload/") + task.file_name);
-    const QString changed = QDir(task.folder).filePath(QStringLiteral("result/") + task.file_name);
-    const QString attached = updated && QFileInfo::exists(changed) ? changed : upload;
-    QFile file(attached);
-    const QString url = QString::fromStdString(task.callback_url);
-    if (file.open(QIODevice::ReadOnly)) {
-        const QByteArray content = file.readAll();
-        std::vector<std::pair<std::string, std::string>> fields{{"status", py_str(item.result["status"])},
-                                                                {"task_id", task.task_id},
-                                                                {"file_uuid", task.file_uuid},
-                                                                {"message", py_str(item.result["message"])}};
-        if (form_.message_type)
-            fields.emplace_back("message_type", py_str(item.result["message_type"]));
-        fields.insert(fields.end(), {{"file_path", attached.toStdString()},
-                                     {"file_updated", py_str(Json(updated && attached == changed))},
-                                     {"code", py_str(item.result["code"])}});
-        const MultipartBody body =
-            build_multipart(fields, task.file_name.toStdString(), content.toStdString());
-        // The caller checks the body against its own secret; no account
-        // credential ever leaves this machine.
-        const QByteArray signature =
-            crypto::hmac_sha256(QByteArray::fromStdString(task.secret), QByteArray::fromStdString(body.body))
-                .toHex();
-        const PostOutcome posted = post_body(task.callback_url, body.content_type, body.body,
-                                             {"X-Orvantel-Signature: sha256=" + signature.toStdString()},
-                                             settings_.callback_timeout);
-        if (posted.answered())
-            setupLogger().info(QStringLiteral("已回调:") + url + QStringLiteral("，响应:") +
-                               QString::number(posted.status));
-        else
-            setupLogger().error(QStringLiteral("回调") + url + QStringLiteral("失败") +
-                                QString::fromStdString(posted.error));
-    } else {
-        setupLogger().error(QStringLiteral("回调") + url + QStringLiteral("失败") + file.errorString());
-    }
-    QDir(task.folder).removeRecursively();
 }
 
 void TaskFront::sweep_old_folders()
@@ -356,16 +330,16 @@ void TaskFront::sweep_old_folders()
     {
         const std::lock_guard lock(mutex_);
         for (const auto& [nonce, task] : pending_)
-            live.push_back(QFileInfo(task.folder).fileName());
-        for (const Forward& item : forwards_)
-            live.push_back(QFileInfo(item.task.folder).fileName());
+            live.push_back(QFileInfo(task.callback.folder).fileName());
+        for (const auto& [caller, sender] : senders_)
+            for (const QString& folder : sender->waiting_folders())
+                live.push_back(QFileInfo(folder).fileName());
     }
-    const QDateTime oldest = QDateTime::currentDateTime().addSecs(-settings_.file_ttl.count());
+    const QDateTime oldest = QDateTime::currentDateTime().addMSecs(-settings_.file_ttl.count());
     const QFileInfoList folders =
         QDir(settings_.upload_folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
     for (const QFileInfo& folder : folders) {
-        const bool task_folder = folder.fileName().startsWith(QLatin1Char('t'));
-        if (task_folder && folder.lastModified() < oldest &&
+        if (is_task_folder(folder.absoluteFilePath()) && folder.lastModified() < oldest &&
             std::find(live.begin(), live.end(), folder.fileName()) == live.end())
             QDir(folder.absoluteFilePath()).removeRecursively();
     }

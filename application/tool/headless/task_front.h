@@ -1,16 +1,17 @@
 // The front of the headless service: "/ai-service" takes a caller's workbook
 // and request, "/notify" takes a worker's result; the caller learns the
-// outcome from one signed callback per task, posted by a thread of its own so
-// that no caller's endpoint holds up the server. Each task keeps its files in
-// a folder of its own, removed after its callback. Its runner runs the tasks;
-// its form sets the differences between the current and the earlier front.
+// outcome from one signed callback per task, posted by that caller's own
+// sender so that no caller's endpoint holds up the server or another caller.
+// Each task keeps its files in a folder of its own, removed after its
+// callback. Its runner runs the tasks; its form sets the differences between
+// the current and the earlier front.
 #pragma once
 
+#include "tool/headless/callback_sender.h"
 #include "tool/headless/headless_settings.h"
 #include "tool/headless/task_runner.h"
 
 #include <condition_variable>
-#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -47,10 +48,13 @@ class TaskFront
 
     // Binds host:port (0: an ephemeral port), serves on a thread of its own
     // and starts the runner; returns the port. Throws when binding fails.
+    // Workers report to the address the front is bound to (loopback when it
+    // listens on every address).
     int start(const std::string& host, int port);
     // Stops taking tasks, answers every queued one with a failure callback,
     // gives running ones half the stop limit, then stops the runner and
-    // sends the callbacks left within the limit.
+    // sends the callbacks left within the limit; those it cannot send are
+    // kept in their task folders.
     void stop();
 
     // {"worker_status": {"0": "busy" | "idle", ...}, "queue_size": n}
@@ -63,24 +67,16 @@ class TaskFront
 
   private:
     struct Pending {
-        std::string task_id; // the caller's
-        std::string callback_url;
-        std::string secret;
-        std::string file_uuid;
-        QString folder;
-        QString file_name;
-    };
-    struct Forward {
-        Pending task;
-        Json result;
+        std::string caller; // its name
+        Callback callback;  // without its result yet
     };
 
     void on_ai_service(const httplib::Request& req, httplib::Response& res);
     void on_notify(const httplib::Request& req, httplib::Response& res);
-    // Hands the task's one result to the forwarder; false when it was settled.
+    // Hands the task's one result to its caller's sender; false when it was settled.
     bool publish(const std::string& nonce, Json result);
-    void forward_loop();
-    void forward(const Forward& item);
+    CallbackSender& sender_of(const std::string& caller); // mutex_ held
+    void sweep_loop();
     void sweep_old_folders();
 
     HeadlessSettings settings_;
@@ -88,16 +84,15 @@ class TaskFront
     std::unique_ptr<TaskRunner> runner_;
     std::unique_ptr<httplib::Server> server_;
     std::thread server_thread_;
-    std::thread forward_thread_;
+    std::thread sweep_thread_;
     int port_ = 0;
+    std::string notify_url_;
 
     mutable std::mutex mutex_;
-    std::condition_variable forward_cv_;
-    std::map<std::string, Pending> pending_; // by nonce; guarded by mutex_
-    std::deque<Forward> forwards_;           // guarded by mutex_
-    bool forward_stop_ = false;              // guarded by mutex_
-    std::chrono::steady_clock::time_point forward_deadline_ =
-        std::chrono::steady_clock::time_point::max(); // guarded by mutex_
+    std::condition_variable sweep_cv_;
+    std::map<std::string, Pending> pending_;                          // by nonce; guarded by mutex_
+    std::map<std::string, std::unique_ptr<CallbackSender>> senders_; // by caller; guarded by mutex_
+    bool stopping_ = false;                                           // guarded by mutex_
 };
 
 } // namespace orv::headless

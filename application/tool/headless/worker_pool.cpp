@@ -117,7 +117,7 @@ std::optional<std::string> WorkerPool::serve_worker(int slot, WorkerProcess& wor
             return held;
         }
         if (held && std::chrono::steady_clock::now() >= deadline) {
-            reason = QStringLiteral("the task ran longer than %1 seconds").arg(options_.task_limit.count());
+            reason = QStringLiteral("the task ran longer than %1 seconds").arg(options_.task_limit.count() / 1000.0);
             return held;
         }
         Json line;

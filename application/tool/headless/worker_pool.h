@@ -23,7 +23,7 @@ namespace orv::headless
 struct PoolOptions {
     QString program; // the executable started with --worker
     int workers = 3;
-    std::chrono::seconds task_limit{300}; // a longer task ends its worker
+    std::chrono::milliseconds task_limit{300'000}; // a longer task ends its worker
     Json hello = Json::object();          // the first line each worker reads (gets "slot")
 };
 

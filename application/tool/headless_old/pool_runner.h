@@ -21,7 +21,7 @@ class WorkerProcess;
 struct RunnerOptions {
     QString program;                    // the worker executable, started with --worker
     Json hello = Json::object();        // the first line each worker reads
-    std::chrono::seconds run_limit{60}; // the longest one run may take
+    std::chrono::milliseconds run_limit{60'000}; // the longest one run may take
 };
 
 class ProcessPoolRunner

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 namespace orv
@@ -64,6 +65,31 @@ TEST(RowsAndColumns, DuplicatesBlanksAndRepeats)
     // A column outside the table is skipped and reported; the others still ran.
     ASSERT_EQ(skipped.size(), 1u);
     EXPECT_EQ(skipped[0]["column"], 9);
+}
+
+TEST(RowsAndColumns, RepeatsOfValuesSpelledAlikeStayApart)
+{
+    const QDateTime day(QDate(2024, 1, 5), QTime(0, 0));
+    const auto df = tableOf({"Code"}, {{1.0},
+                                       {QStringLiteral("1")},
+                                       {1.0},
+                                       {QStringLiteral("1")},
+                                       {day},
+                                       {QStringLiteral("2024-01-05 00:00:00")},
+                                       {day},
+                                       {QStringLiteral("2024-01-05 00:00:00")}});
+    Json skipped = Json::array();
+    const Json repeats = check_non_unique_col(df, {{1, "Code"}}, skipped)["1"];
+    // Four groups of two rows each: no group swallows or overwrites another.
+    ASSERT_EQ(repeats.size(), 4u);
+    std::vector<std::vector<int>> rows;
+    for (const auto& [key, entries] : repeats.items()) {
+        rows.push_back({});
+        for (const Json& entry : entries)
+            rows.back().push_back(entry["row"].get<int>());
+    }
+    std::sort(rows.begin(), rows.end());
+    EXPECT_EQ(rows, (std::vector<std::vector<int>>{{1, 3}, {2, 4}, {5, 7}, {6, 8}}));
 }
 
 TEST(TypeRules, WholeDoublesAreIntegersAndMissingValuesAreSkipped)
@@ -163,6 +189,10 @@ INSTANTIATE_TEST_SUITE_P(
         RangeCase{
             "MinTodayPassesToday", {{"type", "date"}, {"min", "today"}}, {today, today.addDays(-1)}, {2}},
         RangeCase{"MaxToday", {{"type", "date"}, {"max", "today"}}, {today, today.addDays(1)}, {2}},
+        RangeCase{"MaxTodayTakesTheWholeDay",
+                  {{"type", "datetime"}, {"max", "today"}},
+                  {today.addSecs(23 * 3600 + 59 * 60), today.addSecs(15 * 3600), today.addDays(1)},
+                  {3}},
         RangeCase{"LiteralDate",
                   {{"type", "date"}, {"min", "2024-01-01"}},
                   {QDateTime(QDate(2024, 1, 1), QTime(0, 0)), QDateTime(QDate(2023, 12, 31), QTime(0, 0)),

@@ -1,4 +1,4 @@
-// Shows the log-in animation demo; reads checkmark.png from the working folder.
+// Shows the log-in animation demo.
 #include "app_config/program_start.h"
 #include "tool/dev_windows/animated_widget.h"
 

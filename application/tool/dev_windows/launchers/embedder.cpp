@@ -11,6 +11,12 @@
 
 int main(int argc, char** argv)
 {
+    // It holds an X11 window of the engine's: say so rather than letting the
+    // toolkit fail to find a display.
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        std::fprintf(stderr, "orvantel-dev-embedder needs an X11 display: set DISPLAY (or run it under xvfb-run)\n");
+        return 1;
+    }
     if (!orv::start_program(argc, argv))
         return 2;
     qputenv("QT_QPA_PLATFORM", "xcb");

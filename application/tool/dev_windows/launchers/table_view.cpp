@@ -5,6 +5,7 @@
 // table to a workbook file of its own beside the source and prints its path.
 #include "app_config/config_init.h"
 #include "app_config/program_start.h"
+#include "controller/excel_manager/excel_manager.h"
 #include "controller/excel_win/excel_win_handler.h"
 #include "tool/dev_windows/excel_table_view.h"
 
@@ -45,6 +46,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: orvantel-dev-table-view <workbook>\n");
         return 2;
     }
+    // The engine this tool starts ends with it on every road, while the
+    // application object still exists: left to the static teardown it crashes.
+    int code = 1;
     try {
         orv::load_app_config();
         orv::ExcelWinHandler handler(QFileInfo(args[1]).absoluteFilePath(), false);
@@ -65,11 +69,11 @@ int main(int argc, char** argv)
             std::fflush(stdout);
         });
         table.show();
-        const int code = QApplication::exec();
+        code = QApplication::exec();
         handler.close(true);
-        return code;
     } catch (const std::exception& error) {
         std::fprintf(stderr, "%s\n", error.what());
-        return 1;
     }
+    orv::ExcelManager::close_app();
+    return code;
 }

@@ -14,6 +14,7 @@
 // --home DIR (or ORVANTEL_HOME) chooses the data folder.
 #include "app_config/config_files.h"
 #include "app_config/config_store.h"
+#include "app_config/console.h"
 #include "app_config/environment.h"
 #include "app_config/program_start.h"
 #include "tool/devtools/config_decryption.h"
@@ -186,6 +187,9 @@ int main(int argc, char** argv)
         QStringList absolute;
         for (const QString& arg : rest)
             absolute << (QFile::exists(arg) ? QFileInfo(arg).absoluteFilePath() : arg);
+        // The command's output may be piped on: the configuration's start-up
+        // lines go to the standard error.
+        orv::print_lines_to_stderr();
         load_develop_module();
         return command->second.run(absolute);
     } catch (const std::exception& e) {

@@ -76,6 +76,9 @@ int main(int argc, char** argv)
             const orv::devtools::RenderReport report = orv::devtools::save_beautify_image(kind, options);
             for (const QString& path : report.written)
                 std::cout << path.toStdString() << '\n';
+            if (!report.skipped.isEmpty())
+                std::cout << report.skipped.size() << ' ' << kind.toStdString()
+                          << " theme(s) already have a picture; none rendered again\n";
             for (const QString& key : report.failed) {
                 std::cerr << "no picture for " << key.toStdString() << " (see the log)\n";
                 status = 1;
