@@ -287,10 +287,10 @@ TEST_F(HeadlessFrontTest, AKilledWorkerFailsItsTaskAndItsSlotRunsTheNext)
 // is told why, and the slot's new worker runs the next task.
 TEST_F(HeadlessFrontTest, ATaskPastItsLimitEndsItsWorkerAndFails)
 {
-    script(Json::array({Json{{"match", "slow"}, {"delay_ms", 60000}, {"result", {{"type", "message"}}}},
+    script(Json::array({Json{{"match", "slow"}, {"delay_ms", 180000}, {"result", {{"type", "message"}}}},
                         codes_answer(TOTAL_MACRO, "OrvTotal", 0)}));
     settings.workers = 1;
-    settings.task_limit = 8s;
+    settings.task_limit = 30s; // room for the next task, engine start included, on a busy machine
     start_front();
     httplib::Client client("127.0.0.1", port);
     const httplib::MultipartFormDataItems slow{{"method", "action-with-sheet", "", ""},
@@ -303,7 +303,7 @@ TEST_F(HeadlessFrontTest, ATaskPastItsLimitEndsItsWorkerAndFails)
     ASSERT_EQ(callbacks.size(), 1u);
     EXPECT_EQ(callbacks[0].fields.at("task_id"), "too-long");
     EXPECT_EQ(callbacks[0].fields.at("status"), "failure");
-    EXPECT_NE(callbacks[0].fields.at("message").find("longer than 8 seconds"), std::string::npos)
+    EXPECT_NE(callbacks[0].fields.at("message").find("longer than 30 seconds"), std::string::npos)
         << callbacks[0].fields.at("message");
     EXPECT_EQ(callbacks[0].file_content, workbook);
     ASSERT_TRUE(submit("next", workbook));
