@@ -68,11 +68,9 @@ class UpdateWindowTest : public OnboardingFixture
         return Messages::get_text(QStringLiteral("UpdateWindow"), QString::fromLatin1(key));
     }
 
-    // The new version and the two buttons, which take a press while the update is only offered.
+    // The two buttons, which take a press while the update is only offered.
     static void expect_offer(UpdateWindow* window, bool pressable)
     {
-        EXPECT_TRUE(
-            find<QLabel>(window, QStringLiteral("version_label"))->text().contains(QStringLiteral("0.8.8")));
         auto* update = find<QPushButton>(window, QStringLiteral("update_button"));
         auto* later = find<QPushButton>(window, QStringLiteral("later_button"));
         EXPECT_TRUE(shows(update, update_text("update_now")));
@@ -183,6 +181,9 @@ TEST_F(UpdateWindowTest, StatusKeysAreTranslatedAndScreenshotsInEachLanguage)
             screenshot(window.get(), QStringLiteral("update_window_%1_%2")
                                          .arg(QLatin1String(lang), progress ? QStringLiteral("progress")
                                                                             : QStringLiteral("prompt")));
+            EXPECT_TRUE(find<QLabel>(window.get(), QStringLiteral("version_label"))
+                            ->text()
+                            .contains(QStringLiteral("0.8.8")));
             expect_offer(window.get(), !progress);
             auto* bar = find<QProgressBar>(window.get(), QStringLiteral("progress_bar"));
             EXPECT_EQ(bar->isVisible(), progress);
