@@ -3,6 +3,8 @@
 #include "onboarding_fixture.h"
 
 #include "app_config/config_keys.h"
+#include "data/error_object/app_errors.h"
+#include "data/window_object/messages.h"
 #include "ui/onboarding/captcha_label.h"
 #include "ui/onboarding/login_dialog.h"
 
@@ -252,6 +254,14 @@ TEST_F(LoginDialogTest, ScreenshotsInEachLanguage)
         button->click();
         ASSERT_TRUE(wait_until([&] { return button->isEnabled(); }));
         screenshot(&dialog, QStringLiteral("login_dialog_%1").arg(QLatin1String(lang)));
+        // The refusal in red above the log-in button, which takes another try.
+        EXPECT_TRUE(shows(orv::test::find<QLabel>(&dialog, QStringLiteral("message_label")),
+                          login_failure_text(Json{{"code", AppErrors::Auth::WRONG_CAPTCHA.code()}})));
+        EXPECT_TRUE(
+            shows(button, Messages::get_text(QStringLiteral("SettingsWindow"), QStringLiteral("login"))));
+        EXPECT_TRUE(button->isEnabled());
+        EXPECT_TRUE(label->isVisible());
+        EXPECT_FALSE(label->pixmap().isNull());
     }
 }
 

@@ -1,6 +1,7 @@
 // Splash window, terms dialog and the placement helpers.
 #include "onboarding_fixture.h"
 
+#include "data/window_object/messages.h"
 #include "ui/onboarding/screen_geometry.h"
 #include "ui/onboarding/splash_window.h"
 #include "ui/onboarding/terms_dialog.h"
@@ -86,6 +87,14 @@ TEST_F(SplashTest, ScreenshotsInEachLanguage)
         SplashWindow splash;
         splash.update_loading(QStringLiteral("loading_excel"));
         screenshot(&splash, QStringLiteral("splash_%1").arg(QLatin1String(lang)));
+        auto* status = find<QLabel>(&splash, QStringLiteral("loading_label"));
+        EXPECT_TRUE(shows(
+            status, Messages::get_text(QStringLiteral("SplashWindow"), QStringLiteral("loading_excel"))));
+        EXPECT_NE(status->text(), QStringLiteral("loading_excel"));
+        EXPECT_TRUE(shows(find<QLabel>(&splash, QStringLiteral("name_label")), QStringLiteral("Orvantel")));
+        EXPECT_TRUE(
+            shows(find<QLabel>(&splash, QStringLiteral("version_label")), QStringLiteral("Version 0.8.8")));
+        EXPECT_FALSE(find<QLabel>(&splash, QStringLiteral("logo_label"))->pixmap().isNull());
     }
 }
 

@@ -2,6 +2,7 @@
 // reports (a system close counts as "later") and screenshots.
 #include "onboarding_fixture.h"
 
+#include "data/window_object/messages.h"
 #include "ui/onboarding/update_window.h"
 
 #include <QCloseEvent>
@@ -62,6 +63,22 @@ INSTANTIATE_TEST_SUITE_P(Screens, UpdateWindowSize,
 class UpdateWindowTest : public OnboardingFixture
 {
   protected:
+    static QString update_text(const char* key)
+    {
+        return Messages::get_text(QStringLiteral("UpdateWindow"), QString::fromLatin1(key));
+    }
+
+    // The two buttons, which take a press while the update is only offered.
+    static void expect_offer(UpdateWindow* window, bool pressable)
+    {
+        auto* update = find<QPushButton>(window, QStringLiteral("update_button"));
+        auto* later = find<QPushButton>(window, QStringLiteral("later_button"));
+        EXPECT_TRUE(shows(update, update_text("update_now")));
+        EXPECT_TRUE(shows(later, update_text("update_later")));
+        EXPECT_EQ(update->isEnabled(), pressable);
+        EXPECT_EQ(later->isEnabled(), pressable);
+    }
+
     std::unique_ptr<UpdateWindow> make(bool force = false)
     {
         auto window = std::make_unique<UpdateWindow>(QStringLiteral("0.8.7"), QStringLiteral("0.8.8"),
@@ -164,12 +181,24 @@ TEST_F(UpdateWindowTest, StatusKeysAreTranslatedAndScreenshotsInEachLanguage)
             screenshot(window.get(), QStringLiteral("update_window_%1_%2")
                                          .arg(QLatin1String(lang), progress ? QStringLiteral("progress")
                                                                             : QStringLiteral("prompt")));
+            EXPECT_TRUE(find<QLabel>(window.get(), QStringLiteral("version_label"))
+                            ->text()
+                            .contains(QStringLiteral("0.8.8")));
+            expect_offer(window.get(), !progress);
+            auto* bar = find<QProgressBar>(window.get(), QStringLiteral("progress_bar"));
+            EXPECT_EQ(bar->isVisible(), progress);
+            if (progress) {
+                EXPECT_EQ(bar->value(), 50);
+                EXPECT_TRUE(shows(find<QLabel>(window.get(), QStringLiteral("status_label")),
+                                  update_text("updating")));
+            }
         }
     }
     use_language({});
     const auto scaled = std::make_unique<UpdateWindow>(QStringLiteral("0.8.7"), QStringLiteral("0.8.8"),
                                                        QStringLiteral("notes"), false, QSize(2560, 1440));
     screenshot(scaled.get(), QStringLiteral("update_window_2560x1440_keys"));
+    expect_offer(scaled.get(), true);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "app_config/config_keys.h"
 #include "controller/service/http_session.h"
+#include "data/window_object/messages.h"
 #include "ui/onboarding/login_dialog.h"
 #include "ui/onboarding/wechat_account.h"
 #include "ui/onboarding/wechat_login_panel.h"
@@ -334,6 +335,13 @@ TEST_F(WechatTest, ScreenshotsOfTheWaitingPanelInEachLanguage)
         ASSERT_TRUE(wait_until([&] { return !captcha->pixmap().isNull(); }));
         press();
         screenshot(&dialog, QStringLiteral("login_dialog_wechat_waiting_%1").arg(QLatin1String(lang)));
+        auto* button = find<QPushButton>(&dialog, QStringLiteral("reg_wechat_button"));
+        EXPECT_TRUE(shows(button, Messages::get_text(QStringLiteral("WelcomeWindow"),
+                                                     QStringLiteral("auth.wechat_login"))));
+        EXPECT_TRUE(button->isEnabled());
+        EXPECT_TRUE(shows(
+            find<QLabel>(&dialog, QStringLiteral("wechat_hint_label")),
+            Messages::get_text(QStringLiteral("WelcomeWindow"), QStringLiteral("auth.wechat_waiting"))));
     }
 }
 

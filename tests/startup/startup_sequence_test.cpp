@@ -13,6 +13,7 @@
 #include "main/startup_steps.h"
 #include "tool/init/translator.h"
 #include "ui/onboarding/wizard/welcome_window.h"
+#include "support/gui_test_base.h"
 #include "support/standin_accounts.h"
 #include "support/suite_environment.h"
 
@@ -259,11 +260,12 @@ TEST_F(StartupSequenceTest, TheWizardsLanguageHoldsForTheWholeRun)
     ASSERT_TRUE(japanese.load(translation_file(QStringLiteral("ja"))));
     {
         WelcomeWindow wizard(first_run_wizard_services());
+        auto* languages = find<QComboBox>(&wizard, QStringLiteral("welcomeLocaleCombo"));
         for (const char* offered : {"zh_CN", "en_US", "ja_JP"})
-            EXPECT_GE(wizard.welcome_locale_combo->findData(QString::fromLatin1(offered)), 0) << offered;
-        wizard.welcome_locale_combo->setCurrentIndex(
-            wizard.welcome_locale_combo->findData(QStringLiteral("ja_JP")));
-        EXPECT_EQ(wizard.next_button->text(), japanese.translate("WelcomeWindow", "next"));
+            EXPECT_GE(languages->findData(QString::fromLatin1(offered)), 0) << offered;
+        languages->setCurrentIndex(languages->findData(QStringLiteral("ja_JP")));
+        EXPECT_EQ(find<QPushButton>(&wizard, QStringLiteral("nextButton"))->text(),
+                  japanese.translate("WelcomeWindow", "next"));
         EXPECT_EQ(UI_LOCALE.value_or(QString()), QStringLiteral("ja_JP"));
     }
     // After the wizard: the first session's windows.

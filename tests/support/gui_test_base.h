@@ -55,6 +55,19 @@ void click(QWidget* widget, Qt::MouseButton button = Qt::LeftButton, QPoint pos 
 // first (long enough for an answer of the service stand-in).
 bool wait_until(const std::function<bool()>& condition, int timeout_ms = 10000);
 
+// Whether the widget (a label or a button) is on the screen with that text,
+// as a person sees it in a screenshot: EXPECT_TRUE(shows(label, text)).
+template <typename Widget> testing::AssertionResult shows(const Widget* widget, const QString& text)
+{
+    if (!widget->isVisible())
+        return testing::AssertionFailure() << widget->objectName().toStdString() << " is not shown";
+    if (widget->text() != text)
+        return testing::AssertionFailure()
+               << widget->objectName().toStdString() << " shows \"" << widget->text().toStdString()
+               << "\", not \"" << text.toStdString() << '"';
+    return testing::AssertionSuccess();
+}
+
 // Every emission of a signal with one argument, as typed values.
 template <typename T> struct Recorder {
     std::vector<T> values;

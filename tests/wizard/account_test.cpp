@@ -24,17 +24,17 @@ class RegisterCheckTest : public WizardFixture, public testing::WithParamInterfa
 TEST_P(RegisterCheckTest, RefusesLocallyWithTheFirstFailedCheck)
 {
     const CheckCase& c = GetParam();
-    WelcomeWindow& wizard = open_wizard();
+    open_wizard();
     to_register_page();
     fill_register(QString::fromUtf8(c.email), QString::fromUtf8(c.password),
                   QString::fromUtf8(c.confirmation), QString::fromUtf8(c.captcha));
     click("registerButton");
     const auto* entry = AppErrors::get_error(c.code);
     ASSERT_NE(entry, nullptr);
-    EXPECT_EQ(text(wizard.register_error_label->text()), text(entry->detail().message));
+    EXPECT_EQ(text(label_text("registerErrorLabel")), text(entry->detail().message));
     EXPECT_TRUE(standin_->requests_to("/user/register").empty());
     EXPECT_TRUE(stored("username", "app/profile").is_null());
-    EXPECT_FALSE(wizard.register_form->isHidden());
+    EXPECT_FALSE(find<QWidget>("registerForm")->isHidden());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -55,20 +55,20 @@ using AccountTest = WizardFixture;
 
 TEST_F(AccountTest, RegistrationStoresTheProfileAndLetsTheWizardGoOnLater)
 {
-    WelcomeWindow& wizard = open_wizard();
+    open_wizard();
     to_register_page();
     fill_register(QStringLiteral("  bob@example.test "), QStringLiteral("Passw0rd1"),
                   QStringLiteral("Passw0rd1"), QString::fromLatin1(CAPTCHA));
     QTest::keyClick(find<QLineEdit>("captchaInput"), Qt::Key_Return);
 
     ASSERT_EQ(standin_->requests_to("/user/register").size(), 1u);
-    EXPECT_EQ(wizard.register_error_label->text(), QString());
-    EXPECT_TRUE(wizard.register_form->isHidden());
-    EXPECT_FALSE(wizard.register_info->isHidden());
-    EXPECT_EQ(wizard.reglog_tab_widget->indexOf(wizard.login_tab), -1);
-    EXPECT_EQ(text(wizard.register_email_label->text()), "Email: bob@example.test");
-    EXPECT_TRUE(wizard.register_note_label->text().contains(QStringLiteral("<a href=\"")));
-    EXPECT_FALSE(wizard.register_note_label->text().contains(QStringLiteral("【")));
+    EXPECT_EQ(label_text("registerErrorLabel"), QString());
+    EXPECT_TRUE(find<QWidget>("registerForm")->isHidden());
+    EXPECT_FALSE(find<QWidget>("registerInfo")->isHidden());
+    EXPECT_EQ(find<QTabWidget>("reglogTabWidget")->indexOf(find<QWidget>("loginTab")), -1);
+    EXPECT_EQ(text(label_text("registerEmailLabel")), "Email: bob@example.test");
+    EXPECT_TRUE(label_text("registerNoteLabel").contains(QStringLiteral("<a href=\"")));
+    EXPECT_FALSE(label_text("registerNoteLabel").contains(QStringLiteral("【")));
 
     EXPECT_EQ(stored("username", "app/profile"), "bob");
     EXPECT_EQ(stored("email", "app/profile"), "bob@example.test");
@@ -89,20 +89,20 @@ TEST_F(AccountTest, RegistrationStoresTheProfileAndLetsTheWizardGoOnLater)
     EXPECT_FALSE(read_file(log_path()).contains("Passw0rd1"));
 
     auto* next = find<QPushButton>("nextButton");
-    EXPECT_TRUE(wizard.exit_button->isHidden());
+    EXPECT_TRUE(find<QPushButton>("exitButton")->isHidden());
     EXPECT_FALSE(next->isEnabled());
     EXPECT_TRUE(wait_until([&] { return next->isEnabled(); }, 11000));
 }
 
 TEST_F(AccountTest, RefusedRegistrationShowsMessageAndDescriptionAndKeepsTheForm)
 {
-    WelcomeWindow& wizard = open_wizard();
+    open_wizard();
     to_register_page();
     fill_register(QString::fromLatin1(EMAIL), QStringLiteral("Passw0rd1"), QStringLiteral("Passw0rd1"),
                   QString::fromLatin1(CAPTCHA));
     click("registerButton");
     const ErrorTexts registered = AppErrors::get_message(1013);
-    EXPECT_EQ(text(wizard.register_error_label->text()),
+    EXPECT_EQ(text(label_text("registerErrorLabel")),
               text(registered.message + QLatin1Char(' ') + registered.desc));
     EXPECT_EQ(text(find<QLineEdit>("emailInput")->text()), EMAIL);
     EXPECT_TRUE(stored("username", "app/profile").is_null());
@@ -110,15 +110,15 @@ TEST_F(AccountTest, RefusedRegistrationShowsMessageAndDescriptionAndKeepsTheForm
 
 TEST_F(AccountTest, LogInStoresTheAccountAndEnablesNextAtOnce)
 {
-    WelcomeWindow& wizard = open_wizard();
+    open_wizard();
     to_register_page();
     log_in();
-    EXPECT_EQ(wizard.login_error_label->text(), QString());
-    EXPECT_TRUE(wizard.is_login);
-    EXPECT_TRUE(wizard.next_button->isEnabled());
-    EXPECT_TRUE(wizard.exit_button->isHidden());
-    EXPECT_EQ(wizard.reglog_tab_widget->indexOf(wizard.register_tab), -1);
-    EXPECT_FALSE(wizard.login_info->isHidden());
+    EXPECT_EQ(label_text("loginErrorLabel"), QString());
+    EXPECT_TRUE(find<QWidget>("loginForm")->isHidden());
+    EXPECT_TRUE(find<QPushButton>("nextButton")->isEnabled());
+    EXPECT_TRUE(find<QPushButton>("exitButton")->isHidden());
+    EXPECT_EQ(find<QTabWidget>("reglogTabWidget")->indexOf(find<QWidget>("registerTab")), -1);
+    EXPECT_FALSE(find<QWidget>("loginInfo")->isHidden());
     EXPECT_EQ(stored("username", "app/profile"), EMAIL);
     // The chosen answer language wins over the account's.
     EXPECT_EQ(stored("lang", "app/profile"), "en");
@@ -128,7 +128,7 @@ TEST_F(AccountTest, LogInStoresTheAccountAndEnablesNextAtOnce)
     // After a log-in, leaving the page asks for no token.
     standin_->clear_requests();
     click("nextButton");
-    EXPECT_EQ(wizard.current_page, 2);
+    EXPECT_EQ(page(), 2);
     EXPECT_TRUE(standin_->requests_to("/get-token").empty());
 }
 
@@ -147,19 +147,18 @@ TEST_F(AccountTest, LogInWithoutStoredLocaleTakesTheAccountsLanguage)
 
 TEST_F(AccountTest, RefusedLogInShowsTextsAndFetchesNoCaptcha)
 {
-    WelcomeWindow& wizard = open_wizard();
+    open_wizard();
     to_register_page();
     ASSERT_TRUE(wait_until([&] { return standin_->requests_to("/captcha").size() == 2; }));
     log_in(QString::fromLatin1(EMAIL), QString::fromLatin1(PASSWORD), QStringLiteral("0000"));
-    EXPECT_EQ(text(wizard.login_error_label->text()), "Wrong captcha Please check captcha");
+    EXPECT_EQ(text(label_text("loginErrorLabel")), "Wrong captcha Please check captcha");
     QTest::qWait(200);
     EXPECT_EQ(standin_->requests_to("/captcha").size(), 2u);
     EXPECT_EQ(text(find<QLineEdit>("loginCaptchaInput")->text()), "0000");
-    EXPECT_FALSE(wizard.is_login);
+    EXPECT_TRUE(find<QWidget>("loginInfo")->isHidden());
 
     log_in(QStringLiteral("not-an-address"));
-    EXPECT_EQ(text(wizard.login_error_label->text()),
-              text(AppErrors::Auth::EMAIL_NOT_VALID.detail().message));
+    EXPECT_EQ(text(label_text("loginErrorLabel")), text(AppErrors::Auth::EMAIL_NOT_VALID.detail().message));
 }
 
 TEST_F(AccountTest, UnconfirmedRegistrationKeepsTheWizardOnThePage)
@@ -169,17 +168,16 @@ TEST_F(AccountTest, UnconfirmedRegistrationKeepsTheWizardOnThePage)
     fill_register(QStringLiteral("bob@example.test"), QStringLiteral("Passw0rd1"),
                   QStringLiteral("Passw0rd1"), QString::fromLatin1(CAPTCHA));
     click("registerButton");
-    const QString note = wizard.register_note_label->text();
+    const QString note = label_text("registerNoteLabel");
     // The service gives no token for the stored credentials.
     setConfig("password", "app/profile", "Wrong-Passw0rd");
 
     const QString failure = wizard_text("auth.register.verify_failure");
     for (int attempt = 1; attempt <= 2; ++attempt) {
         wizard.next_page();
-        EXPECT_EQ(wizard.current_page, 1);
-        EXPECT_FALSE(wizard.next_button->isEnabled());
-        EXPECT_EQ(wizard.register_note_label->text(),
-                  (failure + QStringLiteral("  ")).repeated(attempt) + note);
+        EXPECT_EQ(page(), 1);
+        EXPECT_FALSE(find<QPushButton>("nextButton")->isEnabled());
+        EXPECT_EQ(label_text("registerNoteLabel"), (failure + QStringLiteral("  ")).repeated(attempt) + note);
     }
 }
 
@@ -187,9 +185,9 @@ TEST_F(AccountTest, NoteLinksOpenOnlyWebAddresses)
 {
     record_scheme(QStringLiteral("file"));
     record_scheme(QStringLiteral("javascript"));
-    WelcomeWindow& wizard = open_wizard();
+    open_wizard();
     for (const char* link : {"https://mail.example.test/box", "file:///etc/passwd", "javascript:alert(1)"})
-        emit wizard.register_note_label->linkActivated(QString::fromLatin1(link));
+        emit find<QLabel>("registerNoteLabel")->linkActivated(QString::fromLatin1(link));
     ASSERT_EQ(browser.opened.size(), 1u);
     EXPECT_EQ(text(browser.opened.front().toString()), "https://mail.example.test/box");
 }
@@ -198,27 +196,27 @@ TEST_F(AccountTest, NoteLinksOpenOnlyWebAddresses)
 // build; a press fetches another; a failed fetch leaves the page usable.
 TEST_F(AccountTest, CaptchaPicturesComeWithThePageAndOnPress)
 {
-    WelcomeWindow& wizard = open_wizard();
+    open_wizard();
     EXPECT_TRUE(standin_->requests_to("/captcha").empty());
-    QSignalSpy register_picture(wizard.captcha_image, &CaptchaLabel::refreshed);
-    QSignalSpy login_picture(wizard.login_captcha_image, &CaptchaLabel::refreshed);
+    QSignalSpy register_picture(captcha_picture("registerForm"), &CaptchaLabel::refreshed);
+    QSignalSpy login_picture(captcha_picture("loginForm"), &CaptchaLabel::refreshed);
     to_register_page();
     ASSERT_TRUE(wait_until([&] { return register_picture.size() == 1 && login_picture.size() == 1; }));
     EXPECT_TRUE(register_picture.front().front().toBool());
     EXPECT_TRUE(login_picture.front().front().toBool());
-    EXPECT_FALSE(wizard.captcha_image->pixmap().isNull());
-    EXPECT_FALSE(wizard.login_captcha_image->pixmap().isNull());
+    EXPECT_FALSE(captcha_picture("registerForm")->pixmap().isNull());
+    EXPECT_FALSE(captcha_picture("loginForm")->pixmap().isNull());
     EXPECT_EQ(standin_->requests_to("/captcha").size(), 2u);
 
-    QTest::mouseClick(wizard.captcha_image, Qt::LeftButton);
+    QTest::mouseClick(captcha_picture("registerForm"), Qt::LeftButton);
     ASSERT_TRUE(wait_until([&] { return register_picture.size() == 2; }));
     EXPECT_EQ(standin_->requests_to("/captcha").size(), 3u);
 
     standin_->stop();
-    QTest::mouseClick(wizard.login_captcha_image, Qt::LeftButton);
+    QTest::mouseClick(captcha_picture("loginForm"), Qt::LeftButton);
     ASSERT_TRUE(wait_until([&] { return login_picture.size() == 2; }, 15000));
     EXPECT_FALSE(login_picture.back().front().toBool());
-    EXPECT_TRUE(wizard.login_button->isEnabled());
+    EXPECT_TRUE(find<QPushButton>("loginButton")->isEnabled());
 }
 
 TEST_F(AccountTest, RegisterCaptchaTakesFourCharactersAndLogInAny)

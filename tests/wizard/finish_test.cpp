@@ -32,12 +32,12 @@ TEST_F(FinishTest, WholePathStoresTheSettingsAndSendsTheProfile)
     fill_register(QStringLiteral("carol@example.test"), QStringLiteral("Carol-Passw0rd"),
                   QStringLiteral("Carol-Passw0rd"), QString::fromLatin1(CAPTCHA), QStringLiteral("carol"));
     click("registerButton");
-    ASSERT_TRUE(wait_until([&] { return wizard.next_button->isEnabled(); }, 11000));
+    ASSERT_TRUE(wait_until([&] { return find<QPushButton>("nextButton")->isEnabled(); }, 11000));
     click("nextButton");
-    ASSERT_EQ(wizard.current_page, 2);
+    ASSERT_EQ(page(), 2);
     EXPECT_EQ(standin_->requests_to("/get-token").size(), 1u);
-    EXPECT_EQ(text(wizard.next_button->text()), "Start");
-    EXPECT_TRUE(wizard.exit_button->isHidden());
+    EXPECT_EQ(text(find<QPushButton>("nextButton")->text()), "Start");
+    EXPECT_TRUE(find<QPushButton>("exitButton")->isHidden());
     EXPECT_EQ(text(find<QLabel>("settingsUsernameLabel")->text()), "carol");
     EXPECT_EQ(find<QComboBox>("uiLocaleCombo")->currentData().toString(), QStringLiteral("en_US"));
 
@@ -132,7 +132,7 @@ TEST_F(FinishTest, ProfileNotTakenIsToldLoggedAndLeftPending)
         to_register_page();
         log_in();
         click("nextButton");
-        ASSERT_EQ(wizard.current_page, 2);
+        ASSERT_EQ(page(), 2);
         const qint64 log_start = log_size();
         if (unreachable) {
             standin_->stop();

@@ -13,7 +13,7 @@ TEST_F(FrameTest, OpensOnWelcomePageWithNextDisabledUntilTermsTicked)
     WelcomeWindow& wizard = open_wizard();
     EXPECT_EQ(wizard.size(), QSize(800, 600));
     EXPECT_TRUE(wizard.windowFlags().testFlag(Qt::FramelessWindowHint));
-    EXPECT_EQ(wizard.stacked_widget->currentIndex(), 0);
+    EXPECT_EQ(page(), 0);
     auto* next = find<QPushButton>("nextButton");
     auto* exit = find<QPushButton>("exitButton");
     EXPECT_FALSE(exit->isHidden());
@@ -30,33 +30,35 @@ TEST_F(FrameTest, OpensOnWelcomePageWithNextDisabledUntilTermsTicked)
 
 TEST_F(FrameTest, WithoutAUserAvatarThePandaIsShown)
 {
-    WelcomeWindow& wizard = open_wizard();
+    open_wizard();
     ASSERT_TRUE(USER_AVATAR);
     EXPECT_EQ(text(USER_AVATAR->name), "panda");
-    EXPECT_EQ(wizard.avatar_label->iconSize(), QSize(80, 80));
-    EXPECT_FALSE(wizard.avatar_label->icon().isNull());
-    EXPECT_FALSE(wizard.avatar_label->property("avatar").isValid());
+    auto* avatar = find<QToolButton>("avatarButton");
+    EXPECT_EQ(avatar->iconSize(), QSize(80, 80));
+    EXPECT_FALSE(avatar->icon().isNull());
+    EXPECT_FALSE(avatar->property("avatar").isValid());
 }
 
 TEST_F(FrameTest, RegisterPageDisablesNextAndKeepsExit)
 {
-    WelcomeWindow& wizard = open_wizard();
+    open_wizard();
     to_register_page();
-    EXPECT_EQ(wizard.stacked_widget->currentIndex(), 1);
+    EXPECT_EQ(page(), 1);
     EXPECT_FALSE(find<QPushButton>("nextButton")->isEnabled());
     EXPECT_FALSE(find<QPushButton>("exitButton")->isHidden());
-    EXPECT_EQ(wizard.reglog_tab_widget->currentWidget(), wizard.register_tab);
+    EXPECT_EQ(find<QTabWidget>("reglogTabWidget")->currentWidget(), find<QWidget>("registerTab"));
 }
 
 TEST_F(FrameTest, UpdateButtonsTreatsUnknownStatusAsPageRule)
 {
     WelcomeWindow& wizard = open_wizard();
     to_register_page();
+    auto* next = find<QPushButton>("nextButton");
     for (const QString& status : {QStringLiteral("None"), QStringLiteral("other")}) {
         wizard.update_buttons(status);
-        EXPECT_FALSE(wizard.exit_button->isHidden()) << text(status);
-        EXPECT_FALSE(wizard.next_button->isEnabled()) << text(status);
-        EXPECT_EQ(text(wizard.next_button->text()), "Next");
+        EXPECT_FALSE(find<QPushButton>("exitButton")->isHidden()) << text(status);
+        EXPECT_FALSE(next->isEnabled()) << text(status);
+        EXPECT_EQ(text(next->text()), "Next");
     }
 }
 
@@ -78,8 +80,8 @@ TEST_F(FrameTest, OpeningAndClosingTheTermsChangesNothing)
     click("termsLink");
     EXPECT_TRUE(opened);
     EXPECT_EQ(parent, &wizard);
-    EXPECT_FALSE(wizard.terms_checkbox->isChecked());
-    EXPECT_FALSE(wizard.next_button->isEnabled());
+    EXPECT_FALSE(find<QCheckBox>("termsCheckbox")->isChecked());
+    EXPECT_FALSE(find<QPushButton>("nextButton")->isEnabled());
 }
 
 TEST_F(FrameTest, ExitButtonAndEscapeReject)

@@ -55,9 +55,9 @@ class WechatTest : public WizardFixture
 TEST_F(WechatTest, NotOfferedWithoutTheMethod)
 {
     WelcomeWindow& wizard = open_wizard();
-    EXPECT_EQ(wizard.reg_wechat_panel, nullptr);
-    EXPECT_EQ(wizard.login_wechat_panel, nullptr);
-    EXPECT_EQ(wizard.reg_split_label, nullptr);
+    EXPECT_EQ(wizard.findChild<WechatLoginPanel*>(), nullptr);
+    EXPECT_EQ(wizard.findChild<QLabel*>(QStringLiteral("reg_wechat_button_split")), nullptr);
+    EXPECT_EQ(wizard.findChild<QLabel*>(QStringLiteral("login_wechat_button_split")), nullptr);
     EXPECT_EQ(wizard.findChild<QPushButton*>(QStringLiteral("reg_wechat_button")), nullptr);
     wizard.retranslate_ui();
 }
@@ -66,17 +66,18 @@ TEST_F(WechatTest, ConfirmedLogInStoresTheAccountAndLeavesThePage)
 {
     offer_wechat();
     WelcomeWindow& wizard = open_wizard();
-    ASSERT_NE(wizard.reg_wechat_panel, nullptr);
-    ASSERT_NE(wizard.login_wechat_panel, nullptr);
-    EXPECT_EQ(wizard.reg_split_label->text(), wizard_text("auth.split_login"));
+    // A panel under each form; a missing one fails the test.
+    find_in<WechatLoginPanel>("registerForm", "wechat_login_panel");
+    find_in<WechatLoginPanel>("loginForm", "wechat_login_panel");
+    EXPECT_EQ(label_text("reg_wechat_button_split"), wizard_text("auth.split_login"));
+    EXPECT_EQ(label_text("login_wechat_button_split"), wizard_text("auth.split_login"));
     wizard.show();
     to_register_page();
 
     browser.on_open = &WechatTest::confirm;
     find<QPushButton>("reg_wechat_button")->click();
-    ASSERT_TRUE(wait_until([&] { return wizard.current_page == 2; }, 10000));
+    ASSERT_TRUE(wait_until([&] { return page() == 2; }, 10000));
     EXPECT_EQ(browser.opened.size(), 1u);
-    EXPECT_TRUE(wizard.is_login);
     EXPECT_TRUE(standin_->requests_to("/get-token").empty());
     EXPECT_EQ(text(find<QLabel>("settingsUsernameLabel")->text()), "wechat_demo");
     EXPECT_TRUE(stored("first_usage", "app/general").is_string());

@@ -168,6 +168,23 @@ class WizardFixture : public GuiTest
         return orv::test::find<T>(window_.get(), QString::fromLatin1(name));
     }
 
+    // A widget of that name inside the wizard's widget named within (the two
+    // forms hold parts of the same name: the captcha picture, the WeChat panel).
+    template <typename T> T* find_in(const char* within, const char* name) const
+    {
+        return orv::test::find<T>(find<QWidget>(within), QString::fromLatin1(name));
+    }
+
+    CaptchaLabel* captcha_picture(const char* form) const
+    {
+        return find_in<CaptchaLabel>(form, "captcha_label");
+    }
+
+    // The page the wizard shows: 0 welcome, 1 register or log in, 2 settings.
+    int page() const { return find<QStackedWidget>("stackedWidget")->currentIndex(); }
+
+    QString label_text(const char* name) const { return find<QLabel>(name)->text(); }
+
     void click(const char* name) { orv::test::click(find<QAbstractButton>(name)); }
 
     void type(const char* name, const QString& value)
@@ -182,7 +199,7 @@ class WizardFixture : public GuiTest
     {
         find<QCheckBox>("termsCheckbox")->setChecked(true);
         click("nextButton");
-        ASSERT_EQ(window_->current_page, 1);
+        ASSERT_EQ(page(), 1);
     }
 
     void fill_register(const QString& email, const QString& password, const QString& confirmation,
@@ -199,7 +216,7 @@ class WizardFixture : public GuiTest
                 const QString& password = QString::fromLatin1(PASSWORD),
                 const QString& captcha = QString::fromLatin1(CAPTCHA))
     {
-        window_->reglog_tab_widget->setCurrentWidget(window_->login_tab);
+        find<QTabWidget>("reglogTabWidget")->setCurrentWidget(find<QWidget>("loginTab"));
         type("loginEmailInput", email);
         type("loginPasswordInput", password);
         type("loginCaptchaInput", captcha);

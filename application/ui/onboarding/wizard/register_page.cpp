@@ -36,11 +36,12 @@ const QString ACTION_STYLE =
                    "QPushButton:hover { background-color: #2d89c7; }");
 
 // A row of a label (80 pixels wide) and its field, added to layout.
-QLabel* add_input(QVBoxLayout* layout, const char* key, QLineEdit* field,
+QLabel* add_input(QVBoxLayout* layout, const char* key, const char* label_name, QLineEdit* field,
                   QLineEdit::EchoMode echo = QLineEdit::Normal)
 {
     auto* row = new QHBoxLayout;
     auto* label = new QLabel(wizard_text(key));
+    label->setObjectName(QString::fromLatin1(label_name));
     label->setFixedWidth(80);
     field->setEchoMode(echo);
     row->addWidget(label);
@@ -149,6 +150,7 @@ void WelcomeWindow::set_password_placeholders()
 
 QWidget* WelcomeWindow::create_register_page()
 {
+    QLabel* welcome_image = nullptr;
     QWidget* left = build_picture_side(welcome_label, welcome_image);
     welcome_label->setObjectName(QStringLiteral("welcomeLabel"));
     welcome_image->setObjectName(QStringLiteral("welcomeImage"));
@@ -171,11 +173,12 @@ QWidget* WelcomeWindow::create_register_page()
     email_input = named<QLineEdit>("emailInput");
     password_input = named<PasswordInputField>("passwordInput");
     confirm_password_input = named<PasswordInputField>("confirmPasswordInput");
-    auth_username_label = add_input(form, "auth.username", username_input);
-    auth_email_label = add_input(form, "auth.email", email_input);
-    auth_password_label = add_input(form, "auth.password", password_input, QLineEdit::Password);
-    auth_c_password_label =
-        add_input(form, "auth.confirm_password", confirm_password_input, QLineEdit::Password);
+    auth_username_label = add_input(form, "auth.username", "authUsernameLabel", username_input);
+    auth_email_label = add_input(form, "auth.email", "authEmailLabel", email_input);
+    auth_password_label =
+        add_input(form, "auth.password", "authPasswordLabel", password_input, QLineEdit::Password);
+    auth_c_password_label = add_input(form, "auth.confirm_password", "authConfirmPasswordLabel",
+                                      confirm_password_input, QLineEdit::Password);
     captcha_input = named<QLineEdit>("captchaInput");
     captcha_input->setMaxLength(4);
     // The picture keeps its own object name, which its style sheet selects.
@@ -211,8 +214,9 @@ QWidget* WelcomeWindow::create_register_page()
     lform->addWidget(login_title);
     login_email_input = named<QLineEdit>("loginEmailInput");
     login_password_input = named<PasswordInputField>("loginPasswordInput");
-    login_auth_email_label = add_input(lform, "auth.email", login_email_input);
-    login_auth_password_label = add_input(lform, "auth.password", login_password_input, QLineEdit::Password);
+    login_auth_email_label = add_input(lform, "auth.email", "loginAuthEmailLabel", login_email_input);
+    login_auth_password_label = add_input(lform, "auth.password", "loginAuthPasswordLabel",
+                                          login_password_input, QLineEdit::Password);
     login_captcha_input = named<QLineEdit>("loginCaptchaInput");
     login_captcha_image = new CaptchaLabel;
     login_captcha_label =

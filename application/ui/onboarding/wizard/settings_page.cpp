@@ -32,6 +32,7 @@ AvatarPtr default_avatar()
 
 QWidget* WelcomeWindow::create_settings_page()
 {
+    QLabel* settings_welcome_image = nullptr;
     QWidget* left = build_picture_side(settings_welcome_label, settings_welcome_image);
     settings_welcome_label->setObjectName(QStringLiteral("settingsWelcomeLabel"));
     settings_welcome_image->setObjectName(QStringLiteral("settingsWelcomeImage"));

@@ -54,14 +54,14 @@ WelcomeWindow::WelcomeWindow(WizardServices services, QWidget* parent)
     setFixedSize(800, 600);
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
 
-    main_layout = new QVBoxLayout(this);
+    auto* main_layout = new QVBoxLayout(this);
     main_layout->setContentsMargins(20, 20, 20, 20);
     setStyleSheet(wizard_style_sheet());
 
     stacked_widget = new QStackedWidget;
     stacked_widget->setObjectName(QStringLiteral("stackedWidget"));
     main_layout->addWidget(stacked_widget);
-    bottom_layout = new QHBoxLayout;
+    auto* bottom_layout = new QHBoxLayout;
     main_layout->addLayout(bottom_layout);
 
     exit_button = new QPushButton(wizard_text("exit"));
@@ -86,10 +86,7 @@ WelcomeWindow::WelcomeWindow(WizardServices services, QWidget* parent)
 
     general_settings = getConfig("general", "settings", Json::object());
 
-    welcome_page = create_welcome_page();
-    register_page = create_register_page();
-    settings_page = create_settings_page();
-    for (QWidget* page : {welcome_page, register_page, settings_page})
+    for (QWidget* page : {create_welcome_page(), create_register_page(), create_settings_page()})
         stacked_widget->addWidget(page);
 
     current_page = 0;

@@ -2,7 +2,8 @@
 // terms, register or log in, avatar and languages) above a bar with an exit
 // and a next button. The start-up runs it modally when the profile has no user
 // name; only the last page's next button accepts it. Service calls are
-// synchronous, as the start-up expects. GUI thread only.
+// synchronous, as the start-up expects. GUI thread only. Its widgets are
+// private and each has an object name: tests find them as a user would.
 #pragma once
 
 #include <QDialog>
@@ -16,7 +17,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -52,15 +52,17 @@ class WelcomeWindow : public QDialog
   public:
     explicit WelcomeWindow(WizardServices services = {}, QWidget* parent = nullptr);
 
+    void next_page();
+    // login_status "login" or "register": the state after that success; any other text: the page's state.
+    void update_buttons(const QString& login_status = QStringLiteral("None"));
+    void retranslate_ui();
+
+  private:
     QWidget* create_welcome_page();
     QWidget* create_register_page();
     QWidget* create_settings_page();
 
-    void next_page();
-    // login_status "login" or "register": the state after that success; any other text: the page's state.
-    void update_buttons(const QString& login_status = QStringLiteral("None"));
     void change_locale(int index);
-    void retranslate_ui();
     void show_register_success(const QString& username, const QString& email, const QString& phone,
                                const QString& note = {});
     void show_login_success(const QString& username, const QString& email, const QString& phone,
@@ -70,19 +72,27 @@ class WelcomeWindow : public QDialog
     void forgot_password();
     void show_terms();
     void select_avatar();
+    void enter_settings_page();
+    // The hint in the empty password fields, in the interface language.
+    void set_password_placeholders();
+    // The split line and the WeChat button under a form, when WeChat log-in is offered.
+    WechatLoginPanel* add_wechat_part(QVBoxLayout* form, QLabel*& split_label, const char* button_name);
+    // A WeChat log-in the service confirmed (the account is stored): on to the settings page.
+    void wechat_logged_in();
+    // Leaving page 1 after a registration: whether the stored account gets a token.
+    bool verify_registration();
+    void finish();
+    void enable_next_later();
+    AvatarPtr picked_avatar() const;
 
+    WizardServices services_;
     bool is_login = false;
     int current_page = 0;
+    Json general_settings;
 
-    QVBoxLayout* main_layout = nullptr;
     QStackedWidget* stacked_widget = nullptr;
-    QHBoxLayout* bottom_layout = nullptr;
     QPushButton* exit_button = nullptr;
     QPushButton* next_button = nullptr;
-    Json general_settings;
-    QWidget* welcome_page = nullptr;
-    QWidget* register_page = nullptr;
-    QWidget* settings_page = nullptr;
 
     // Welcome page.
     QLabel* title_label = nullptr;
@@ -93,7 +103,6 @@ class WelcomeWindow : public QDialog
     QComboBox* welcome_locale_combo = nullptr;
 
     // Register and log-in page.
-    QLabel* welcome_image = nullptr;
     QLabel* welcome_label = nullptr;
     QTabWidget* reglog_tab_widget = nullptr;
     QWidget* register_tab = nullptr;
@@ -145,7 +154,6 @@ class WelcomeWindow : public QDialog
     QLabel* login_date_label = nullptr;
 
     // Settings page.
-    QLabel* settings_welcome_image = nullptr;
     QLabel* settings_welcome_label = nullptr;
     QLabel* setting_title = nullptr;
     QLabel* avatar_textlabel = nullptr;
@@ -155,22 +163,6 @@ class WelcomeWindow : public QDialog
     QLabel* settings_ui_label = nullptr;
     QComboBox* locale_combo = nullptr;
     QLabel* settings_locale_label = nullptr;
-
-  private:
-    void enter_settings_page();
-    // The hint in the empty password fields, in the interface language.
-    void set_password_placeholders();
-    // The split line and the WeChat button under a form, when WeChat log-in is offered.
-    WechatLoginPanel* add_wechat_part(QVBoxLayout* form, QLabel*& split_label, const char* button_name);
-    // A WeChat log-in the service confirmed (the account is stored): on to the settings page.
-    void wechat_logged_in();
-    // Leaving page 1 after a registration: whether the stored account gets a token.
-    bool verify_registration();
-    void finish();
-    void enable_next_later();
-    AvatarPtr picked_avatar() const;
-
-    WizardServices services_;
 };
 
 // The text of key in the wizard's translation context.
