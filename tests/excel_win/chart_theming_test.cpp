@@ -300,30 +300,30 @@ TEST_F(ThemingTest, EachPartReadsItsSection)
     const auto plotBorder = [](int style) {
         return [style](const xl::Chart& c) { EXPECT_EQ(xl::plotArea(c)->borderLineStyle(), style); };
     };
+    const auto gridlines = [](bool major, bool minor) {
+        return [major, minor](const xl::Chart& c) {
+            for (int which : {1, 2}) {
+                EXPECT_EQ(xl::hasMajorGridlines(c, which), major);
+                EXPECT_EQ(xl::hasMinorGridlines(c, which), minor);
+            }
+        };
+    };
     const std::vector<PartCase> cases{
         {"legend right is the top-right corner", 51, R"({"legend": {"position": "right"}})",
          legendAt(xl::xlLegendPositionCorner)},
-        {"legend rightright", 51, R"({"legend": {"position": "rightright"}})", legendAt(xl::xlLegendPositionRight)},
+        {"legend rightright", 51, R"({"legend": {"position": "rightright"}})",
+         legendAt(xl::xlLegendPositionRight)},
         {"legend left", 51, R"({"legend": {"position": "left"}})", legendAt(xl::xlLegendPositionLeft)},
         {"legend top", 51, R"({"legend": {"position": "top"}})", legendAt(xl::xlLegendPositionTop)},
         {"plot border thin", 51, R"({"plot_area": {"border": {"style": "thin"}}})", plotBorder(1)},
         {"plot border thick", 51, R"({"plot_area": {"border": {"style": "thick"}}})", plotBorder(3)},
         {"plot border none", 51, R"({"plot_area": {"border": {"style": "none"}}})", plotBorder(0)},
-        {"gridlines switched off", 51, R"({"gridlines": {"major": {"enabled": false}, "minor": {"enabled": false}}})",
-         [](const xl::Chart& c) {
-             for (int which : {1, 2}) {
-                 EXPECT_FALSE(xl::hasMajorGridlines(c, which));
-                 EXPECT_FALSE(xl::hasMinorGridlines(c, which));
-             }
-         }},
+        {"gridlines switched off", 51,
+         R"({"gridlines": {"major": {"enabled": false}, "minor": {"enabled": false}}})",
+         gridlines(false, false)},
         {"gridlines default to major only", 51,
          R"({"gridlines": {"major": {"enabled": null}, "minor": {"enabled": null}}})",
-         [](const xl::Chart& c) {
-             for (int which : {1, 2}) {
-                 EXPECT_TRUE(xl::hasMajorGridlines(c, which));
-                 EXPECT_FALSE(xl::hasMinorGridlines(c, which));
-             }
-         }},
+         gridlines(true, false)},
         {"chart area frame none", 51, R"({"chart_area": {"border": {"style": "none"}}})",
          [](const xl::Chart& c) {
              EXPECT_FALSE(xl::chartArea(c)->line().visible());
@@ -394,7 +394,8 @@ TEST_F(ThemingTest, AMissingSectionStopsAtItsPart)
         EXPECT_NE(xl::legend(c)->font().name(), QStringLiteral("Calibri"));
     };
     const std::vector<StopCase> cases{
-        {"plot_area", [](const xl::Chart& c) { EXPECT_EQ(xl::chartTitle(c)->font().name(), QStringLiteral("Arial")); },
+        {"plot_area",
+         [](const xl::Chart& c) { EXPECT_EQ(xl::chartTitle(c)->font().name(), QStringLiteral("Arial")); },
          legendUntouched},
         // A column chart's kind settings are looked up before its labels, shown or not.
         {"chart_types", [](const xl::Chart& c) { EXPECT_EQ(xl::plotArea(c)->fill().foreColor(), 0xF2F2F2); },

@@ -89,7 +89,8 @@ void applyGridlines(ChartStyling& s, const ThemeSection& section)
                 xl::setHasMinorGridlines(s.chart(), which, enabled);
             if (!enabled)
                 continue;
-            const auto lines = major ? xl::majorGridlines(s.chart(), which) : xl::minorGridlines(s.chart(), which);
+            const auto lines =
+                major ? xl::majorGridlines(s.chart(), which) : xl::minorGridlines(s.chart(), which);
             lines->line().setForeColor(colour(need(grid, "color")));
             if (settings.contains("style")) {
                 if (settings["style"] == "dashed")
@@ -118,8 +119,10 @@ void applyPlotArea(ChartStyling& s, const ThemeSection& section)
         if (border.contains("weight"))
             plot->setBorderWeight(static_cast<int>(number(border["weight"])));
         if (border.contains("style")) {
-            static const std::map<std::string, int> styles{{"thin", 1}, {"medium", 2}, {"thick", 3}, {"none", 0}};
-            const auto found = styles.find(border["style"].is_string() ? border["style"].get<std::string>() : "");
+            static const std::map<std::string, int> styles{
+                {"thin", 1}, {"medium", 2}, {"thick", 3}, {"none", 0}};
+            const auto found =
+                styles.find(border["style"].is_string() ? border["style"].get<std::string>() : "");
             if (found != styles.end())
                 plot->setBorderLineStyle(found->second);
         }
@@ -269,7 +272,8 @@ std::vector<int> seriesColours(const Json& dataSeries)
         return colours;
     }
     colours.push_back(colour(need(dataSeries, "fill-color")));
-    for (const char* c : {"70AD47", "ED7D31", "7030A0", "FFC000", "5B9BD5", "264478", "9E480E", "997300", "43682B"})
+    for (const char* c :
+         {"70AD47", "ED7D31", "7030A0", "FFC000", "5B9BD5", "264478", "9E480E", "997300", "43682B"})
         colours.push_back(ExcelTool().rgb_color(QString::fromLatin1(c)));
     return colours;
 }
@@ -308,27 +312,14 @@ void applyGradient(const xl::ChartPartRef& series, const Json& gradient)
     fill.setVisible(true);
     fill.twoColorGradient(1, 1);
     fill.setGradientAngle(gradient.contains("angle") ? number(gradient["angle"]) : 0);
-    const Json stops = gradient.contains("stops") ? gradient["stops"]
-                                                  : Json::array({Json{{"position", 0.0}, {"color", "#ff9a9e"}},
-                                                                 Json{{"position", 0.5}, {"color", "#fad0c4"}},
-                                                                 Json{{"position", 1.0}, {"color", "#fad0c4"}}});
+    const Json stops = gradient.contains("stops")
+                           ? gradient["stops"]
+                           : Json::array({Json{{"position", 0.0}, {"color", "#ff9a9e"}},
+                                          Json{{"position", 0.5}, {"color", "#fad0c4"}},
+                                          Json{{"position", 1.0}, {"color", "#fad0c4"}}});
     for (const auto& stop : stops)
         fill.insertGradientStop(colour(stop.value("color", Json("#ffffff"))),
                                 stop.contains("position") ? number(stop["position"]) : 0.0);
-}
-
-void applySeriesShadow(const xl::ChartPartRef& series, const Json& settings)
-{
-    auto shadow = series->shadow();
-    shadow.setType(1);
-    if (settings.contains("color"))
-        shadow.setForeColor(colour(settings["color"]));
-    if (settings.contains("blur"))
-        shadow.setBlur(number(settings["blur"]));
-    if (settings.contains("offsetx") && settings.contains("offsety")) {
-        shadow.setOffsetX(number(settings["offsetx"]));
-        shadow.setOffsetY(number(settings["offsety"]));
-    }
 }
 
 void applySeries(ChartStyling& s, const ThemeSection& section)
@@ -348,13 +339,13 @@ void applySeries(ChartStyling& s, const ThemeSection& section)
         if (style.contains("gradient") && style["gradient"].value("enabled", false))
             applyGradient(series, style["gradient"]);
         if (style.contains("shadow") && style["shadow"].value("enabled", false))
-            applySeriesShadow(series, style["shadow"]);
+            ChartStyling::shadow(series, style["shadow"], {"color", "blur", "offsetx", "offsety"});
     }
 }
 
-// ---- chart groups: the chart-wide settings of the chart's kind
+// ---- chart groups: chart-wide settings from the chart_types entry of the chart's kind
 
-void applyChartGroups(ChartStyling& s, const ThemeSection& /*chart_types, read through the kind settings*/)
+void applyChartGroups(ChartStyling& s, const ThemeSection&)
 {
     const Json* kindSettings = s.kindSettings();
     if (!kindSettings)
@@ -395,9 +386,15 @@ void applyChartArea(ChartStyling& s, const ThemeSection& section)
 const std::vector<ChartPartEntry>& chartPartAppliers()
 {
     static const std::vector<ChartPartEntry> table{
-        {"title", applyTitle},           {"axes", applyAxes},          {"gridlines", applyGridlines},
-        {"plot_area", applyPlotArea},    {"data_labels", applyDataLabels}, {"legend", applyLegend},
-        {"data_series", applySeries},    {"chart_types", applyChartGroups}, {"chart_area", applyChartArea},
+        {"title", applyTitle},
+        {"axes", applyAxes},
+        {"gridlines", applyGridlines},
+        {"plot_area", applyPlotArea},
+        {"data_labels", applyDataLabels},
+        {"legend", applyLegend},
+        {"data_series", applySeries},
+        {"chart_types", applyChartGroups},
+        {"chart_area", applyChartArea},
     };
     return table;
 }

@@ -14,8 +14,7 @@ namespace orv
 
 using ChartPartApplier = void (*)(ChartStyling& styling, const ThemeSection& section);
 
-struct ChartPartEntry
-{
+struct ChartPartEntry {
     const char* section; // the theme's key for the part
     ChartPartApplier apply;
 };

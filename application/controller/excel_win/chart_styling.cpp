@@ -146,33 +146,30 @@ void ChartStyling::font(const xl::ChartPartRef& part, const Json& section) const
     f.setColor(fontColour(need(section, "color")));
 }
 
+void ChartStyling::shadow(const xl::ChartPartRef& part, const Json& section, const ShadowKeys& keys)
+{
+    auto format = part->shadow();
+    format.setType(1);
+    if (keys.colour && section.contains(keys.colour))
+        format.setForeColor(colour(section[keys.colour]));
+    if (section.contains(keys.blur))
+        format.setBlur(number(section[keys.blur]));
+    if (section.contains(keys.offsetX) && section.contains(keys.offsetY)) {
+        format.setOffsetX(number(section[keys.offsetX]));
+        format.setOffsetY(number(section[keys.offsetY]));
+    }
+}
+
 void ChartStyling::underscoreShadow(const xl::ChartPartRef& part, const Json& section)
 {
-    if (!section.contains("shadow_blur"))
-        return;
-    auto shadow = part->shadow();
-    shadow.setType(1);
-    shadow.setBlur(number(section["shadow_blur"]));
-    if (section.contains("shadow_offestx") && section.contains("shadow_offsety")) {
-        shadow.setOffsetX(number(section["shadow_offestx"]));
-        shadow.setOffsetY(number(section["shadow_offsety"]));
-    }
+    if (section.contains("shadow_blur"))
+        shadow(part, section, {nullptr, "shadow_blur", "shadow_offestx", "shadow_offsety"});
 }
 
 void ChartStyling::hyphenShadow(const xl::ChartPartRef& part, const Json& section)
 {
-    if (!(section.contains("shadow") && flag(section["shadow"])))
-        return;
-    auto shadow = part->shadow();
-    shadow.setType(1);
-    if (section.contains("shadow-color"))
-        shadow.setForeColor(colour(section["shadow-color"]));
-    if (section.contains("shadow-blur"))
-        shadow.setBlur(number(section["shadow-blur"]));
-    if (section.contains("shadow-offsetx") && section.contains("shadow-offsety")) {
-        shadow.setOffsetX(number(section["shadow-offsetx"]));
-        shadow.setOffsetY(number(section["shadow-offsety"]));
-    }
+    if (section.contains("shadow") && flag(section["shadow"]))
+        shadow(part, section, {"shadow-color", "shadow-blur", "shadow-offsetx", "shadow-offsety"});
 }
 
 void ChartStyling::lineBorder(const xl::ChartPartRef& part, const Json& border)
@@ -183,7 +180,8 @@ void ChartStyling::lineBorder(const xl::ChartPartRef& part, const Json& border)
     if (border.contains("weight"))
         line.setWeight(number(border["weight"]));
     if (border.contains("style")) {
-        const std::string style = border["style"].is_string() ? border["style"].get<std::string>() : std::string();
+        const std::string style =
+            border["style"].is_string() ? border["style"].get<std::string>() : std::string();
         if (style == "thin")
             line.setDashStyle(1);
         else if (style == "medium")

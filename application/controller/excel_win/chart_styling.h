@@ -73,6 +73,15 @@ class ChartStyling
 
     // font-family, font-size and color on the part's font.
     void font(const xl::ChartPartRef& part, const Json& section) const;
+    // The names a section gives its shadow keys; a null colour key: the section has none.
+    struct ShadowKeys {
+        const char* colour;
+        const char* blur;
+        const char* offsetX;
+        const char* offsetY;
+    };
+    // Shadow.Type 1, then the colour, the blur and the offsets (only as a pair) the section holds.
+    static void shadow(const xl::ChartPartRef& part, const Json& section, const ShadowKeys& keys);
     // shadow_blur with the "offest" pair, as axis titles, labels and the legend spell it.
     static void underscoreShadow(const xl::ChartPartRef& part, const Json& section);
     // shadow with shadow-color, shadow-blur and the offset pair, as the title and plot area have it.
