@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <functional>
+
 namespace orv::test
 {
 namespace
@@ -277,6 +279,153 @@ TEST_F(ThemingTest, TemplatesAndMissingCharts)
     SYS_FORMAT_PATH = folder;
     EXPECT_EQ(h->beautify_chart(std::nullopt, std::nullopt, QStringLiteral("T")), Json());
     SYS_FORMAT_PATH = formatPath;
+}
+
+// Each row merges its patch into the every-key theme, styles a new chart with it and checks the part.
+struct PartCase {
+    const char* what;
+    int type;
+    const char* patch;
+    std::function<void(const xl::Chart&)> check;
+};
+
+TEST_F(ThemingTest, EachPartReadsItsSection)
+{
+    const auto legendAt = [](int position) {
+        return [position](const xl::Chart& c) {
+            EXPECT_EQ(xl::legend(c)->position(), position);
+            EXPECT_FALSE(xl::legend(c)->includeInLayout());
+        };
+    };
+    const auto plotBorder = [](int style) {
+        return [style](const xl::Chart& c) { EXPECT_EQ(xl::plotArea(c)->borderLineStyle(), style); };
+    };
+    const auto gridlines = [](bool major, bool minor) {
+        return [major, minor](const xl::Chart& c) {
+            for (int which : {1, 2}) {
+                EXPECT_EQ(xl::hasMajorGridlines(c, which), major);
+                EXPECT_EQ(xl::hasMinorGridlines(c, which), minor);
+            }
+        };
+    };
+    const std::vector<PartCase> cases{
+        {"legend right is the top-right corner", 51, R"({"legend": {"position": "right"}})",
+         legendAt(xl::xlLegendPositionCorner)},
+        {"legend rightright", 51, R"({"legend": {"position": "rightright"}})",
+         legendAt(xl::xlLegendPositionRight)},
+        {"legend left", 51, R"({"legend": {"position": "left"}})", legendAt(xl::xlLegendPositionLeft)},
+        {"legend top", 51, R"({"legend": {"position": "top"}})", legendAt(xl::xlLegendPositionTop)},
+        {"plot border thin", 51, R"({"plot_area": {"border": {"style": "thin"}}})", plotBorder(1)},
+        {"plot border thick", 51, R"({"plot_area": {"border": {"style": "thick"}}})", plotBorder(3)},
+        {"plot border none", 51, R"({"plot_area": {"border": {"style": "none"}}})", plotBorder(0)},
+        {"gridlines switched off", 51,
+         R"({"gridlines": {"major": {"enabled": false}, "minor": {"enabled": false}}})",
+         gridlines(false, false)},
+        {"gridlines default to major only", 51,
+         R"({"gridlines": {"major": {"enabled": null}, "minor": {"enabled": null}}})",
+         gridlines(true, false)},
+        {"chart area frame none", 51, R"({"chart_area": {"border": {"style": "none"}}})",
+         [](const xl::Chart& c) {
+             EXPECT_FALSE(xl::chartArea(c)->line().visible());
+             EXPECT_FALSE(xl::roundedCorners(c));
+         }},
+        {"series border none", 51, R"({"data_series": {"border": {"style": "none"}}})",
+         [](const xl::Chart& c) { EXPECT_FALSE(xl::series(c, 1)->line().visible()); }},
+        {"label frame none", 51, R"({"data_labels": {"border": {"style": "none"}}})",
+         [](const xl::Chart& c) { EXPECT_FALSE(xl::dataLabels(c, 1)->line().visible()); }},
+        {"label position auto", 1, "{}",
+         [](const xl::Chart& c) {
+             const int position = xl::dataLabels(c, 1)->position();
+             EXPECT_TRUE(position == 2 || position == 3 || position == -4108) << position;
+         }},
+        {"radar charts keep their axes and gridlines", -4151, "{}",
+         [](const xl::Chart& c) {
+             EXPECT_NE(xl::axis(c, 2)->font().name(), QStringLiteral("Verdana"));
+             EXPECT_FALSE(xl::hasMinorGridlines(c, 2));
+         }},
+    };
+    Json table = *source_manager::BEAUTIFY_CHART_FORMAT;
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        Json theme = Json::parse(kEveryKey);
+        theme.merge_patch(Json::parse(row.patch));
+        table["case"] = theme;
+        source_manager::BEAUTIFY_CHART_FORMAT = table;
+        xl::ChartObject object = chart(row.type, "A1:B11");
+        xl::setHasLegend(object.chart(), true);
+        h->beautify_chart(object.name(), QStringLiteral("case"));
+        row.check(object.chart());
+        object.remove();
+    }
+}
+
+TEST_F(ThemingTest, TwelveSeriesCycleThroughFiveColours)
+{
+    xl::Rows rows{{}};
+    for (int s = 0; s < 12; ++s)
+        rows[0].push_back(QStringLiteral("S%1").arg(s + 1));
+    // As many rows as columns, so that the series run down the columns.
+    for (int r = 1; r <= 12; ++r) {
+        rows.emplace_back();
+        for (int s = 0; s < 12; ++s)
+            rows[r].push_back(r * 10 + s);
+    }
+    ws->range(QStringLiteral("H1:S13")).setValues(rows);
+    Json table = *source_manager::BEAUTIFY_CHART_FORMAT;
+    table["every_key"]["data_series"]["colors"] = {"#000001", "#000002", "#000003", "#000004", "#000005"};
+    table["every_key"]["data_series"].erase("gradient");
+    source_manager::BEAUTIFY_CHART_FORMAT = table;
+    xl::ChartObject object = chart(51, "H1:S13");
+    ASSERT_EQ(xl::seriesCount(object.chart()), 12);
+    h->beautify_chart(object.name(), QStringLiteral("every_key"));
+    for (int i = 1; i <= 12; ++i)
+        EXPECT_EQ(xl::series(object.chart(), i)->fill().foreColor(), ((i - 1) % 5 + 1) << 16) << i;
+}
+
+// A required section that is missing stops the theming at its part: what came before stays styled, nothing
+// after it is.
+TEST_F(ThemingTest, AMissingSectionStopsAtItsPart)
+{
+    struct StopCase {
+        const char* section;
+        std::function<void(const xl::Chart&)> styledBefore, untouchedAfter;
+    };
+    const auto legendUntouched = [](const xl::Chart& c) {
+        EXPECT_NE(xl::legend(c)->font().name(), QStringLiteral("Calibri"));
+    };
+    const std::vector<StopCase> cases{
+        {"plot_area",
+         [](const xl::Chart& c) { EXPECT_EQ(xl::chartTitle(c)->font().name(), QStringLiteral("Arial")); },
+         legendUntouched},
+        // A column chart's kind settings are looked up before its labels, shown or not.
+        {"chart_types", [](const xl::Chart& c) { EXPECT_EQ(xl::plotArea(c)->fill().foreColor(), 0xF2F2F2); },
+         [&](const xl::Chart& c) {
+             EXPECT_FALSE(xl::series(c, 1)->hasDataLabels());
+             legendUntouched(c);
+         }},
+        {"data_series",
+         [](const xl::Chart& c) { EXPECT_EQ(xl::legend(c)->font().name(), QStringLiteral("Calibri")); },
+         [](const xl::Chart& c) { EXPECT_NE(xl::gapWidth(c), 60); }},
+    };
+    Json table = *source_manager::BEAUTIFY_CHART_FORMAT;
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.section);
+        Json theme = Json::parse(kEveryKey);
+        theme.erase(row.section);
+        table["case"] = theme;
+        source_manager::BEAUTIFY_CHART_FORMAT = table;
+        xl::ChartObject object = chart(51);
+        xl::setHasLegend(object.chart(), true);
+        try {
+            h->beautify_chart(object.name(), QStringLiteral("case"));
+            ADD_FAILURE() << "the theming went through";
+        } catch (const std::out_of_range& error) {
+            EXPECT_EQ(error.what(), std::string("the chart theme lacks the key '") + row.section + "'");
+        }
+        row.styledBefore(object.chart());
+        row.untouchedAfter(object.chart());
+        object.remove();
+    }
 }
 
 TEST_F(ThemingTest, TheDevelopmentThemesLoad)
