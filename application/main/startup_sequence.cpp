@@ -133,7 +133,8 @@ int run_desktop(int argc, char* argv[])
     splash.update_loading(QStringLiteral("loading_ui"));
 
     MainWindow window;
-    ExcelEnvironment environment;
+    ExcelEnvironment environment(
+        [&window](const DialogRequest& request) { return window.show_custom_dialog(request); });
     if (!environment.init_excel()) {
         QTimer::singleShot(2000, &splash, close_and_exit);
         return app.exec();
