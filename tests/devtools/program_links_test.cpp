@@ -82,7 +82,8 @@ TEST_F(ProgramLinks, TheHeadlessServicesAndTheirWorkersLinkNoWindows)
         EXPECT_TRUE(libraries->contains(QStringLiteral("liborv_one_request.a"))) << program;
         EXPECT_TRUE(libraries->contains(QStringLiteral("liborv_orchestrator.a"))) << program;
         for (const QString& library : *libraries)
-            EXPECT_FALSE(is_above_the_windowless_road(library)) << program << " links " << library.toStdString();
+            EXPECT_FALSE(is_above_the_windowless_road(library))
+                << program << " links " << library.toStdString();
     }
 }
 

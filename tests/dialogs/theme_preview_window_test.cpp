@@ -371,8 +371,9 @@ TEST_F(ThemeGalleryTest, TheRunGoesThroughTheOrchestratorItsOpenerGave)
     OperationHandler handler;
     handler.set_parent(&port);
     const auto window = gallery(QStringLiteral("beautify_table"), table_of({"A"}), pic, false);
-    window->set_operation_runner(
-        [&handler](const Json& operation, const Json& kwargs) { handler.perform_operation(operation, kwargs); });
+    window->set_operation_runner([&handler](const Json& operation, const Json& kwargs) {
+        handler.perform_operation(operation, kwargs);
+    });
     window->show();
     run(*window, QStringLiteral("t0"));
     // Without a workbook the orchestrator disables the chat and says why.

@@ -58,7 +58,7 @@ RequestOutcome run_one_request(const OneRequest& request)
         // A result saved now would silently lack those sheets.
         discard_workbook(handler);
         throw RequestFileError(Messages::get_message(QStringLiteral("sheets_not_kept"))
-                               .arg(handler.sheets_not_kept().join(QStringLiteral(", "))));
+                                   .arg(handler.sheets_not_kept().join(QStringLiteral(", "))));
     }
     if (!request.active_sheet.isEmpty()) {
         try {
