@@ -6,17 +6,43 @@
 #include "app_config/logger.h"
 
 #include <QDir>
+#include <QGuiApplication>
 
 #include <pthread.h>
 
 namespace orv::headless
 {
 
+namespace
+{
+
+// Qt runs offscreen unless a display or a platform was chosen.
 void prefer_offscreen()
 {
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+} // namespace
+
+std::unique_ptr<QCoreApplication> start_application(int& argc, char** argv, QCommandLineParser& parser,
+                                                    const std::function<bool()>& runs_engine)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    // Errors and --help are dealt with by process() below, once an application exists.
+    parser.parse(arguments);
+    std::unique_ptr<QCoreApplication> app;
+    if (runs_engine()) {
+        prefer_offscreen();
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
+    parser.process(*app);
+    return app;
 }
 
 FrontOptions::FrontOptions()

@@ -1,5 +1,5 @@
 // What the launchers of the current and the earlier headless service share:
-// running without a display, their common options, the stop signals, the
+// their application object, their common options, the stop signals, the
 // front's settings and the first line every worker reads.
 #pragma once
 
@@ -8,15 +8,25 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QString>
 
 #include <csignal>
+#include <functional>
+#include <memory>
 
 namespace orv::headless
 {
 
-// Qt runs offscreen unless a display or a platform was chosen.
-void prefer_offscreen();
+// The application of a headless process, chosen from its command line (read
+// by `parser`, whose options are all added) before it exists. A process that
+// runs the engine gets a QGuiApplication, offscreen unless a display or a
+// platform was chosen: the engine's pictures travel through the clipboard and
+// the document writers read the font database. Any other process, such as a
+// front that only hands tasks to its workers, gets a QCoreApplication. Then
+// the parser processes the arguments (--help, unknown options).
+std::unique_ptr<QCoreApplication> start_application(int& argc, char** argv, QCommandLineParser& parser,
+                                                    const std::function<bool()>& runs_engine);
 
 // --host, --port and --service.
 struct FrontOptions {

@@ -12,15 +12,14 @@
 #include "app_config/tmp_folder_hold.h"
 #include "controller/excel_manager/excel_manager.h"
 #include "controller/excel_win/win_backend.h"
+#include "controller/one_request/service_for_run.h"
 #include "controller/window_ops/operation_handler.h"
-#include "main/cli/cli_setup.h"
 #include "main/headless_launch.h"
 #include "tool/headless/pipe_worker_queue.h"
 #include "tool/headless/task_front.h"
 #include "tool/headless/task_job.h"
 #include "tool/headless/worker_loop.h"
 
-#include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
 
@@ -84,8 +83,6 @@ int main(int argc, char* argv[])
 {
     if (!orv::start_program(argc, argv))
         return 2;
-    orv::headless::prefer_offscreen();
-    QApplication app(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Runs workbook requests sent over HTTP in worker processes."));
@@ -96,7 +93,9 @@ int main(int argc, char* argv[])
     const orv::headless::FrontOptions front;
     parser.addOptions({worker, slot});
     front.add_to(parser);
-    parser.process(app);
+    // Only the workers run the engine.
+    const std::unique_ptr<QCoreApplication> app =
+        orv::headless::start_application(argc, argv, parser, [&] { return parser.isSet(worker); });
     try {
         if (parser.isSet(worker))
             return run_worker(parser.value(slot).toInt());

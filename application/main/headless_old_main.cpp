@@ -8,15 +8,14 @@
 #include "app_config/program_start.h"
 #include "controller/excel_manager/excel_manager.h"
 #include "controller/excel_win/win_backend.h"
+#include "controller/one_request/service_for_run.h"
 #include "controller/window_ops/operation_handler.h"
-#include "main/cli/cli_setup.h"
 #include "main/headless_launch.h"
 #include "tool/headless/task_job.h"
 #include "tool/headless_old/early_front.h"
 #include "tool/headless_old/pool_runner.h"
 #include "tool/headless_old/single_worker.h"
 
-#include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
 
@@ -70,8 +69,6 @@ int main(int argc, char* argv[])
 {
     if (!orv::start_program(argc, argv))
         return 2;
-    orv::headless::prefer_offscreen();
-    QApplication app(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Runs workbook requests sent over HTTP one at a time (the earlier form)."));
@@ -82,7 +79,9 @@ int main(int argc, char* argv[])
     const orv::headless::FrontOptions front;
     parser.addOption(runner);
     front.add_to(parser);
-    parser.process(app);
+    // The single runner runs the engine in this process; the pool runner's workers run their own.
+    const std::unique_ptr<QCoreApplication> app = orv::headless::start_application(
+        argc, argv, parser, [&] { return parser.value(runner) != QStringLiteral("pool"); });
     const QString kind = parser.value(runner);
     if (kind != QStringLiteral("single") && kind != QStringLiteral("pool")) {
         std::fprintf(stderr, "Failed: --runner is single or pool\n");

@@ -117,8 +117,6 @@ int start_desktop(QApplication& app, DesktopSteps steps)
         steps.first_run = [] {
             return WelcomeWindow(first_run_wizard_services()).exec() == QDialog::Accepted;
         };
-    if (!steps.init_excel)
-        steps.init_excel = [] { return ExcelEnvironment().init_excel(); };
 
     const double start_time = QDateTime::currentMSecsSinceEpoch() / 1000.0;
     // The clean-up belongs to this run of the event loop only.
@@ -147,7 +145,13 @@ int start_desktop(QApplication& app, DesktopSteps steps)
     splash.update_loading(QStringLiteral("loading_ui"));
 
     MainWindow window;
-    if (!steps.init_excel()) {
+    // The engine's set-up asks its questions through the main window.
+    const bool excel_ready =
+        steps.init_excel ? steps.init_excel()
+                         : ExcelEnvironment([&window](const DialogRequest& request) {
+                               return window.show_custom_dialog(request);
+                           }).init_excel();
+    if (!excel_ready) {
         QTimer::singleShot(2000, &splash, close_and_exit);
         return app.exec();
     }

@@ -9,9 +9,9 @@
 #include "controller/excel_manager/excel_manager.h"
 #include "controller/excel_ops/excel_handler.h"
 #include "controller/excel_win/win_backend.h"
+#include "controller/one_request/one_request.h"
 #include "controller/service/llm_ops.h"
 #include "controller/window_ops/operation_handler.h"
-#include "main/cli/cli_request.h"
 #include "platform/service/service_standin.h"
 
 #include <QApplication>
@@ -87,12 +87,12 @@ int main(int argc, char** argv)
     print("engine start (kept profile)", timer.elapsed());
     orv::ExcelManager::close_app();
 
-    orv::CliRequest request;
+    orv::OneRequest request;
     request.workbook = workbook;
     request.text = QStringLiteral("Write the total sales into E2");
     request.elsewhere = scratch.path();
     timer.restart();
-    const orv::CliOutcome outcome = orv::run_cli_request(request);
+    const orv::RequestOutcome outcome = orv::run_one_request(request);
     print("whole request, engine start included", timer.elapsed());
     if (outcome.last_status != QStringLiteral("success"))
         std::printf("  (the request ended as \"%s\")\n", qPrintable(outcome.last_status));

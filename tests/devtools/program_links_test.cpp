@@ -1,6 +1,6 @@
 // The developer tools, the developer windows and the older window copies stay
-// out of the program: the link lines of the build say which libraries each
-// executable takes in.
+// out of the program, and the headless services stay below the windows: the
+// link lines of the build say which libraries each executable takes in.
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
@@ -62,6 +62,28 @@ TEST_F(ProgramLinks, TheProgramAndItsServicesLeaveTheDeveloperToolsOut)
         EXPECT_FALSE(libraries->isEmpty()) << program;
         for (const QString& library : *libraries)
             EXPECT_FALSE(is_developer_library(library)) << program << " links " << library.toStdString();
+    }
+}
+
+// A window library, the widgets, or the command-line entry's own library.
+bool is_above_the_windowless_road(const QString& library)
+{
+    return library.startsWith(QLatin1String("liborv_ui_")) ||
+           (library.startsWith(QLatin1String("libQt6")) && library.contains(QLatin1String("Widgets"))) ||
+           library == QLatin1String("liborv_cli.a");
+}
+
+TEST_F(ProgramLinks, TheHeadlessServicesAndTheirWorkersLinkNoWindows)
+{
+    for (const char* program : {"orvantel-headless", "orvantel-headless-old"}) {
+        const std::optional<QStringList> libraries = linked_libraries(ninja_, QString::fromLatin1(program));
+        ASSERT_TRUE(libraries) << program;
+        // The same reading finds the road they do take.
+        EXPECT_TRUE(libraries->contains(QStringLiteral("liborv_one_request.a"))) << program;
+        EXPECT_TRUE(libraries->contains(QStringLiteral("liborv_orchestrator.a"))) << program;
+        for (const QString& library : *libraries)
+            EXPECT_FALSE(is_above_the_windowless_road(library))
+                << program << " links " << library.toStdString();
     }
 }
 

@@ -4,7 +4,6 @@
 #include "ui/dialogs/theme_preview_window.h"
 
 #include "controller/window_ops/operation_handler.h"
-#include "data/registered_objects/registered_objects.h"
 #include "dialogs/dialog_test_support.h"
 #include "support/gui_test_base.h"
 
@@ -356,7 +355,7 @@ TEST_F(ThemeGalleryTest, ClosingHidesAndARunStillBringsItBack)
     EXPECT_TRUE(window->isVisible());
 }
 
-// The run's default road: the orchestrator of the registered main window.
+// The run's road: the orchestrator that the gallery's opener hands in.
 class FailingPort : public test::PortDouble
 {
   public:
@@ -367,11 +366,14 @@ class FailingPort : public test::PortDouble
     }
 };
 
-TEST_F(ThemeGalleryTest, TheRunGoesThroughTheRegisteredMainWindowsOrchestrator)
+TEST_F(ThemeGalleryTest, TheRunGoesThroughTheOrchestratorItsOpenerGave)
 {
     OperationHandler handler;
     handler.set_parent(&port);
     const auto window = gallery(QStringLiteral("beautify_table"), table_of({"A"}), pic, false);
+    window->set_operation_runner([&handler](const Json& operation, const Json& kwargs) {
+        handler.perform_operation(operation, kwargs);
+    });
     window->show();
     run(*window, QStringLiteral("t0"));
     // Without a workbook the orchestrator disables the chat and says why.
@@ -380,17 +382,25 @@ TEST_F(ThemeGalleryTest, TheRunGoesThroughTheRegisteredMainWindowsOrchestrator)
     EXPECT_EQ(port.messages[0].sender, QStringLiteral("sys"));
     EXPECT_TRUE(window->isVisible());
 
-    // A failure escaping the orchestrator, and no orchestrator at all.
+    // A failure escaping the orchestrator.
     FailingPort failing;
     handler.set_parent(&failing);
-    registered_objects::mainWindow = &failing;
     run(*window, QStringLiteral("t0"));
     EXPECT_EQ(failing.statuses.size(), 1u);
     EXPECT_TRUE(window->isVisible());
-    registered_objects::mainWindow = nullptr;
+}
+
+TEST_F(ThemeGalleryTest, AGalleryOpenedWithoutAnOrchestratorReachesNoneOfTheRunningOnes)
+{
+    // An orchestrator works for the registered main window, but nobody handed it in.
+    OperationHandler handler;
+    handler.set_parent(&port);
+    const auto window = gallery(QStringLiteral("beautify_table"), table_of({"A"}), pic, false);
+    window->show();
     run(*window, QStringLiteral("t0"));
+    EXPECT_TRUE(port.statuses.empty());
+    EXPECT_TRUE(port.messages.empty());
     EXPECT_TRUE(window->isVisible());
-    registered_objects::mainWindow = &port;
 }
 
 TEST(ThemeGallery, Screenshots)

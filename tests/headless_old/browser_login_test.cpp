@@ -3,7 +3,7 @@
 // on the callback path, once; it is never printed.
 #include "platform/service/service_standin.h"
 #include "support/browser_recorder.h"
-#include "tool/headless_old/browser_login.h"
+#include "tool/headless_old/login_trials/browser_login.h"
 
 #include "app_config/json.h"
 

@@ -4,7 +4,7 @@
 // the service's expiry or at the window's own.
 #include "platform/service/service_standin.h"
 #include "support/gui_test_base.h"
-#include "tool/headless_old/wechat_login_window.h"
+#include "tool/headless_old/login_trials/wechat_login_window.h"
 
 #include "app_config/json.h"
 

@@ -4,12 +4,8 @@
 #include "data/error_object/app_errors.h"
 #include "tool/init/engine_probe.h"
 #include "tool/init/excel_environment.h"
-#include "ui/dialogs/confirm_dialog.h"
 
-#include <QLabel>
-#include <QPushButton>
-#include <QTest>
-#include <QTimer>
+#include <vector>
 
 namespace orv::test
 {
@@ -29,7 +25,12 @@ class ExcelEnvironmentTest : public InitFixture
                 throw std::runtime_error("the engine did not answer");
             return QStringLiteral("7.4");
         };
-        return ExcelEnvironment(registry::Registry(store_path()), probes);
+        // The questions are answered through the port, as the main window would: confirmed.
+        const QuestionPort ask = [this](const DialogRequest& request) {
+            questions_.push_back(request);
+            return DialogAnswer{true, std::nullopt};
+        };
+        return ExcelEnvironment(ask, registry::Registry(store_path()), probes);
     }
 
     QString store_path() const
@@ -43,19 +44,19 @@ class ExcelEnvironmentTest : public InitFixture
     }
     QByteArray log() const { return read_file(log_path()); }
 
-    // Confirms the error question as soon as it shows, remembering its text.
-    void answer_question()
+    // The one error question, a single-answer box titled "Error" with the catalogue's texts.
+    void expect_one_error_question(const ErrorMember& error) const
     {
-        QTimer::singleShot(50, [this] {
-            ConfirmDialog* dialog = ConfirmDialog::instance();
-            question_ = dialog->findChild<QLabel*>(QStringLiteral("messageLabel"))->text();
-            dialog->findChild<QPushButton*>(QStringLiteral("confirmButton"))->click();
-        });
+        ASSERT_EQ(questions_.size(), 1u);
+        const ErrorDetail detail = error.detail();
+        EXPECT_EQ(questions_.front().message, detail.message + '\n' + detail.desc);
+        EXPECT_EQ(questions_.front().dialog_type, QStringLiteral("single_confirm"));
+        EXPECT_EQ(questions_.front().title, QStringLiteral("Error"));
     }
 
     QString store_path_;
     int engine_starts_ = 0;
-    QString question_;
+    std::vector<DialogRequest> questions_;
 };
 
 TEST_F(ExcelEnvironmentTest, VersionsOfTwelveOrMoreNewestFirst)
@@ -79,6 +80,7 @@ TEST_F(ExcelEnvironmentTest, OnlyTheNewestVersionIsTrustedAndStored)
     EXPECT_EQ(getConfig("trust_developer", "excel/security"), true);
     EXPECT_EQ(engine_starts_, 1);
     EXPECT_TRUE(log().contains("[16.0] 已设置新值 AccessVBOM = 1"));
+    EXPECT_TRUE(questions_.empty());
 }
 
 TEST_F(ExcelEnvironmentTest, AValueAlreadySetIsLeftAndReportedAsSuccess)
@@ -99,11 +101,9 @@ TEST_F(ExcelEnvironmentTest, AValueAlreadySetIsLeftAndReportedAsSuccess)
 
 TEST_F(ExcelEnvironmentTest, AnEngineThatCannotStartIsNotInstalledAndEndsTheStart)
 {
-    answer_question();
     EXPECT_FALSE(environment(QStringList{"16.0"}, false).init_excel());
     EXPECT_TRUE(log().contains("Excel 不可用，错误：the engine did not answer"));
-    const ErrorDetail detail = AppErrors::Excel::EXCEL_NOT_INSTALLED.detail();
-    EXPECT_EQ(question_, detail.message + '\n' + detail.desc);
+    expect_one_error_question(AppErrors::Excel::EXCEL_NOT_INSTALLED);
     EXPECT_EQ(access("16.0").status, registry::Status::NotFound);
     EXPECT_TRUE(getConfig("trust_developer", "excel/security").is_null());
 }
@@ -119,11 +119,9 @@ TEST_F(ExcelEnvironmentTest, NoOfficeIsNotInstalledWithoutStartingTheEngine)
 TEST_F(ExcelEnvironmentTest, AStoreThatCannotBeWrittenShowsTheQuestionAndStartUpGoesOn)
 {
     QDir().mkpath(store_path()); // a folder where the store's file should be
-    answer_question();
     const bool go_on = environment(QStringList{"16.0", "15.0"}).init_excel();
     EXPECT_TRUE(go_on);
-    const ErrorDetail detail = AppErrors::Excel::VBA_SET_FAILURE.detail();
-    EXPECT_EQ(question_, detail.message + '\n' + detail.desc);
+    expect_one_error_question(AppErrors::Excel::VBA_SET_FAILURE);
     EXPECT_TRUE(getConfig("trust_developer", "excel/security").is_null());
 }
 

@@ -4,13 +4,14 @@
 
 #include "app_config/config_keys.h"
 #include "app_config/config_store.h"
+#include "controller/one_request/console_window.h"
+#include "controller/one_request/one_request.h"
+#include "controller/one_request/request_files.h"
+#include "controller/one_request/service_for_run.h"
 #include "controller/window_ops/workbook_file.h"
 #include "data/registered_objects/registered_objects.h"
 #include "data/window_object/messages.h"
-#include "main/cli/cli_files.h"
-#include "main/cli/cli_request.h"
 #include "main/cli/cli_setup.h"
-#include "main/cli/console_window.h"
 #include "platform/excel/excel_error.h"
 #include "platform/excel/range_format.h"
 
@@ -96,9 +97,9 @@ class ScratchMount
 class CliTest : public OrchestratorTest
 {
   protected:
-    CliRequest request_for(const QString& workbook)
+    OneRequest request_for(const QString& workbook)
     {
-        CliRequest request;
+        OneRequest request;
         request.workbook = workbook;
         request.text = QStringLiteral("Write the total sales into E2");
         request.timeout_ms = 60000;
@@ -120,7 +121,7 @@ TEST_F(CliTest, OneRequestRunsThroughTheOrchestratorAndTheResultIsSaved)
     const QString workbook = weekly(folder);
     const QByteArray before = digest(workbook);
 
-    const CliOutcome outcome = run_cli_request(request_for(workbook));
+    const RequestOutcome outcome = run_one_request(request_for(workbook));
 
     EXPECT_TRUE(outcome.finished);
     EXPECT_EQ(outcome.last_status, QStringLiteral("success"));
@@ -156,10 +157,10 @@ TEST_F(CliTest, AFailedRequestWritesNothing)
         const QStringList files_before = entries(folder);
         const QByteArray input_before = digest(workbook), output_before = digest(output);
 
-        CliRequest request = request_for(workbook);
+        OneRequest request = request_for(workbook);
         if (output_is_input)
             request.output = workbook;
-        const CliOutcome outcome = run_cli_request(request);
+        const RequestOutcome outcome = run_one_request(request);
 
         EXPECT_TRUE(outcome.finished);
         EXPECT_EQ(outcome.last_status, QStringLiteral("failure"));
@@ -199,9 +200,9 @@ TEST_F(CliTest, AWorkbookWhoseSheetsCannotAllBeKeptIsRefused)
         copy_test_workbook(QStringLiteral("refused_sheet_names.xlsx"), folder, QStringLiteral("names.xlsx"));
     const QStringList files_before = entries(folder);
     try {
-        run_cli_request(request_for(workbook));
+        run_one_request(request_for(workbook));
         ADD_FAILURE() << "the run went on without the refused sheets";
-    } catch (const CliFileError& error) {
+    } catch (const RequestFileError& error) {
         EXPECT_TRUE(QString::fromUtf8(error.what()).contains(QStringLiteral("A/B, 'quoted, Q1:Q2")))
             << error.what();
     }
@@ -228,9 +229,9 @@ TEST_F(CliTest, AnOutputThatCannotBeWrittenIsRefusedBeforeTheServiceIsCalled)
     QFile blocker(dir.filePath(QStringLiteral("not-a-folder")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
     blocker.close();
-    CliRequest request = request_for(workbook);
+    OneRequest request = request_for(workbook);
     request.output = dir.filePath(QStringLiteral("not-a-folder/out.xlsx"));
-    EXPECT_THROW(run_cli_request(request), CliFileError);
+    EXPECT_THROW(run_one_request(request), RequestFileError);
     EXPECT_TRUE(operation_requests("action-with-sheet").empty());
 }
 
@@ -246,13 +247,13 @@ TEST_F(CliTest, AWorkbookInAReadOnlyFolderIsOpenedAndTheResultSavedElsewhere)
     ASSERT_TRUE(mount.make_read_only());
     script_operations({{"action-with-sheet", codes(kTotalMacro, "OrvTotal")}});
 
-    const CliRequest request = request_for(workbook);
-    const CliFiles files = plan_cli_files(workbook, {}, request.elsewhere);
+    const OneRequest request = request_for(workbook);
+    const RequestFiles files = plan_request_files(workbook, {}, request.elsewhere);
     EXPECT_EQ(files.output, QDir(request.elsewhere).filePath(QStringLiteral("weekly_orvantel.xlsx")));
     EXPECT_EQ(files.notes, QStringList{Messages::get_message(QStringLiteral("workbook_read_only"))
                                            .arg(QStringLiteral("weekly.xlsx"), files.output)});
 
-    const CliOutcome outcome = run_cli_request(request);
+    const RequestOutcome outcome = run_one_request(request);
     EXPECT_EQ(outcome.last_status, QStringLiteral("success"));
     EXPECT_EQ(outcome.saved, files.output);
     EXPECT_EQ(
@@ -275,10 +276,10 @@ TEST_F(CliTest, AFailedSaveNamesItsCause)
     lock.write(",someone,otherhost,18.12.2026 06:00,file:///home/someone/.config/office;");
     lock.close();
     const QByteArray held_before = digest(held);
-    CliRequest request = request_for(workbook);
+    OneRequest request = request_for(workbook);
     request.output = held;
     try {
-        run_cli_request(request);
+        run_one_request(request);
         ADD_FAILURE() << "the save over a held file went through";
     } catch (const xl::SaveError& error) {
         EXPECT_EQ(error.cause(), xl::SaveError::Cause::Locked);
@@ -299,7 +300,7 @@ TEST_F(CliTest, AFailedSaveNamesItsCause)
     filler.close();
     request.output = QDir(full).filePath(QStringLiteral("out.xlsx"));
     try {
-        run_cli_request(request);
+        run_one_request(request);
         ADD_FAILURE() << "the save on a full disk went through";
     } catch (const xl::SaveError& error) {
         EXPECT_EQ(error.cause(), xl::SaveError::Cause::DiskFull);
@@ -322,11 +323,11 @@ TEST_F(CliTest, ACsvResultIsAWorkbookAndAnEmptyWorkbookFileIsRefused)
     csv.write("Week,Sales\n1,10\n2,20\n3,30\n4,40\n5,50\n6,60\n7,70\n8,80\n9,90\n10,100\n");
     csv.close();
 
-    const CliRequest request = request_for(csv.fileName());
+    const OneRequest request = request_for(csv.fileName());
     const QString expected = QDir(folder).filePath(QStringLiteral("weekly_orvantel.xlsx"));
-    EXPECT_EQ(plan_cli_files(csv.fileName(), {}, request.elsewhere).notes,
+    EXPECT_EQ(plan_request_files(csv.fileName(), {}, request.elsewhere).notes,
               QStringList{Messages::get_message(QStringLiteral("csv_result_as_xlsx")).arg(expected)});
-    const CliOutcome outcome = run_cli_request(request);
+    const RequestOutcome outcome = run_one_request(request);
     EXPECT_EQ(outcome.last_status, QStringLiteral("success"));
     EXPECT_EQ(outcome.saved, expected);
     EXPECT_EQ(entries(folder),
@@ -338,7 +339,7 @@ TEST_F(CliTest, ACsvResultIsAWorkbookAndAnEmptyWorkbookFileIsRefused)
     QFile empty(QDir(folder).filePath(QStringLiteral("empty.xlsx")));
     ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
     empty.close();
-    EXPECT_THROW(run_cli_request(request_for(empty.fileName())), xl::ExcelError);
+    EXPECT_THROW(run_one_request(request_for(empty.fileName())), xl::ExcelError);
     EXPECT_EQ(operation_requests("action-with-sheet").size(), 1u);
 }
 
@@ -353,7 +354,7 @@ TEST_F(CliTest, AServiceGivenForOneRunIsNotStored)
     const Json configured = getConfig("url", "service");
 
     use_service_for_this_run(QString::fromStdString(other.base_url()));
-    const CliOutcome outcome = run_cli_request(request_for(weekly(dir.filePath(QStringLiteral("work")))));
+    const RequestOutcome outcome = run_one_request(request_for(weekly(dir.filePath(QStringLiteral("work")))));
     saveConfig();
 
     EXPECT_EQ(outcome.last_status, QStringLiteral("success"));

@@ -7,11 +7,12 @@
 #include "support/hostile_service.h"
 
 #include "app_config/config_store.h"
+#include "controller/one_request/one_request.h"
 #include "controller/service/http_session.h"
 #include "controller/service/llm_ops.h"
 #include "controller/window_ops/workbook_file.h"
 #include "data/error_object/app_errors.h"
-#include "main/cli/cli_request.h"
+#include "main/cli/cli_exit_code.h"
 
 #include <QThreadPool>
 
@@ -29,9 +30,9 @@ class ServiceRoadTest : public OrchestratorTest
         OrchestratorTest::TearDown();
     }
 
-    CliRequest request_on_a_copy() const
+    OneRequest request_on_a_copy() const
     {
-        CliRequest request;
+        OneRequest request;
         request.workbook = copy_test_workbook(QStringLiteral("orch_WeeklySales.xlsx"), dir.path(),
                                               QStringLiteral("weekly.xlsx"));
         request.text = QStringLiteral("Sum the sales");
@@ -66,9 +67,9 @@ TEST_F(ServiceRoadTest, AnswerThatNeverCompletesEndsTheCommandLineWithoutAWorker
     llm_ops::load();
     hostile.answer_with(HostileService::slow(2000ms));
 
-    CliRequest request = request_on_a_copy();
+    OneRequest request = request_on_a_copy();
     request.timeout_ms = 3000;
-    const CliOutcome outcome = run_cli_request(request);
+    const RequestOutcome outcome = run_one_request(request);
 
     EXPECT_FALSE(outcome.finished);
     EXPECT_EQ(cli_exit_code(outcome), 1);
@@ -85,7 +86,7 @@ TEST_F(ServiceRoadTest, QuestionBackEndsTheCommandLineAsNotDoneWithTheQuestion)
           Json::array({Json{{"status", "success"},
                             {"result", {{"type", "clarification"}, {"message", question}}}}})}});
 
-    const CliOutcome outcome = run_cli_request(request_on_a_copy());
+    const RequestOutcome outcome = run_one_request(request_on_a_copy());
 
     EXPECT_TRUE(outcome.finished);
     EXPECT_EQ(outcome.question, QString::fromUtf8(question));
@@ -106,7 +107,7 @@ TEST(CliExitCodeTest, OnlyARequestCarriedOutEndsWithZero)
                           {false, "success", "", 1},
                           {true, "success", "Which sheet?", 3}};
     for (const Case& c : cases) {
-        CliOutcome outcome;
+        RequestOutcome outcome;
         outcome.finished = c.finished;
         outcome.last_status = QString::fromLatin1(c.status);
         outcome.question = QString::fromLatin1(c.question);

@@ -11,8 +11,10 @@
 #include "app_config/program_start.h"
 #include "app_config/tmp_folder_hold.h"
 #include "controller/excel_manager/excel_manager.h"
+#include "controller/one_request/one_request.h"
+#include "controller/one_request/service_for_run.h"
 #include "main/backend_choice.h"
-#include "main/cli/cli_request.h"
+#include "main/cli/cli_exit_code.h"
 #include "main/cli/cli_setup.h"
 
 #include <QApplication>
@@ -72,14 +74,14 @@ int main(int argc, char* argv[])
         orv::use_service_for_this_run(parser.value(service));
         orv::install_backend(orv::chosen_backend(parser.value(backend)));
 
-        orv::CliRequest one;
+        orv::OneRequest one;
         one.workbook = parser.value(workbook);
         one.text = parser.value(request);
         one.mode = chosen;
         one.output = parser.value(output);
         one.elsewhere = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         one.confirm = parser.isSet(yes);
-        const orv::CliOutcome outcome = orv::run_cli_request(one);
+        const orv::RequestOutcome outcome = orv::run_one_request(one);
         orv::ExcelManager::close_app();
         std::printf("%s: %s\n", outcome.finished ? "Finished" : "Not finished in time",
                     qPrintable(outcome.last_status));

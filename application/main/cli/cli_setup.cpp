@@ -1,19 +1,11 @@
 #include "main/cli/cli_setup.h"
 
-#include "app_config/environment.h"
-#include "controller/service/llm_ops.h"
 #include "tool/init/translator.h"
 
 #include <QCoreApplication>
 
 namespace orv
 {
-
-void use_service_for_this_run(const QString& url)
-{
-    SERVICE_URL = url;
-    llm_ops::load();
-}
 
 std::unique_ptr<QTranslator> install_interface_translation()
 {

@@ -1,7 +1,7 @@
 #include "tool/headless/task_job.h"
 
 #include "app_config/logger.h"
-#include "main/cli/cli_request.h"
+#include "controller/one_request/one_request.h"
 #include "tool/utility/python_json.h"
 
 #include <QFileInfo>
@@ -39,7 +39,7 @@ QString mode_of(const std::string& method)
     throw std::runtime_error("unknown method: " + method);
 }
 
-Json outcome_result(const CliOutcome& outcome, const QString& mode)
+Json outcome_result(const RequestOutcome& outcome, const QString& mode)
 {
     if (!outcome.finished)
         return failure(QStringLiteral("no answer in time"));
@@ -82,7 +82,7 @@ Json run_job(const Json& job)
             throw std::runtime_error("data is not a JSON object");
         if (!param.is_object())
             throw std::runtime_error("param is not a JSON object");
-        CliRequest request;
+        OneRequest request;
         request.mode = mode_of(job.at("method").get<std::string>());
         request.workbook = QString::fromStdString(job.at("file_path").get<std::string>());
         request.text = QString::fromStdString(job.at("text").get<std::string>());
@@ -95,7 +95,7 @@ Json run_job(const Json& job)
         request.params = param;
         setupLogger().info(QStringLiteral("开始处理任务: ") + slot_task + QStringLiteral(", method: ") +
                            request.mode);
-        const Json result = outcome_result(run_cli_request(request), request.mode);
+        const Json result = outcome_result(run_one_request(request), request.mode);
         setupLogger().info(QStringLiteral("任务完成: ") + slot_task);
         return result;
     } catch (const std::exception& error) {

@@ -5,7 +5,6 @@
 #include "app_config/logger.h"
 #include "data/error_object/app_errors.h"
 #include "tool/init/engine_probe.h"
-#include "ui/dialogs/confirm_dialog.h"
 
 #include <algorithm>
 
@@ -28,17 +27,10 @@ std::optional<QStringList> installed_office_keys()
     return versions;
 }
 
-void show_error(const ErrorMember& error)
-{
-    const ErrorDetail detail = error.detail();
-    ConfirmDialog::instance()->show_dialog(detail.message + QLatin1Char('\n') + detail.desc,
-                                           QStringLiteral("Error"), std::nullopt, QStringLiteral("single"));
-}
-
 } // namespace
 
-ExcelEnvironment::ExcelEnvironment(registry::Registry store, Probes probes)
-    : store_(std::move(store)), probes_(std::move(probes))
+ExcelEnvironment::ExcelEnvironment(QuestionPort ask, registry::Registry store, Probes probes)
+    : ask_(std::move(ask)), store_(std::move(store)), probes_(std::move(probes))
 {
     if (!probes_.office_keys)
         probes_.office_keys = installed_office_keys;
@@ -65,6 +57,16 @@ bool ExcelEnvironment::init_excel()
     }
     log().error(QStringLiteral("Unknown Exception"));
     return false;
+}
+
+void ExcelEnvironment::show_error(const ErrorMember& error) const
+{
+    const ErrorDetail detail = error.detail();
+    DialogRequest request;
+    request.message = detail.message + QLatin1Char('\n') + detail.desc;
+    request.dialog_type = QStringLiteral("single_confirm");
+    request.title = QStringLiteral("Error");
+    ask_(request);
 }
 
 QStringList ExcelEnvironment::detect_office_version_possibilities() const

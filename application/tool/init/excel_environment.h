@@ -3,11 +3,13 @@
 // access to the VBA project for the newest Office version whose key can be
 // written. The value lives in the program's own registry store, which maps
 // onto the program's own engine profile: no engine setting outside the
-// program's profile is changed. GUI thread.
+// program's profile is changed. Its error questions go through the question
+// port it is given. GUI thread.
 #pragma once
 
 #include "app_config/json.h"
 #include "platform/registry/registry.h"
+#include "tool/init/question_port.h"
 
 #include <QString>
 #include <QStringList>
@@ -36,15 +38,20 @@ class ExcelEnvironment
         std::function<QString()> start_engine;
     };
 
-    explicit ExcelEnvironment(registry::Registry store = registry::Registry(), Probes probes = {});
+    // ask: where the error questions of init_excel go.
+    explicit ExcelEnvironment(QuestionPort ask, registry::Registry store = registry::Registry(),
+                              Probes probes = {});
 
-    // True when start-up may go on; shows its own error question on failure.
+    // True when start-up may go on; asks its error question on failure.
     bool init_excel();
     // Office versions of 12.0 or more, newest first.
     QStringList detect_office_version_possibilities() const;
     TrustResult check_and_set_vba_trust();
 
   private:
+    void show_error(const ErrorMember& error) const;
+
+    QuestionPort ask_;
     registry::Registry store_;
     Probes probes_;
 };

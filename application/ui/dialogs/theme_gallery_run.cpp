@@ -5,8 +5,6 @@
 #include "ui/dialogs/theme_preview_window.h"
 
 #include "app_config/logger.h"
-#include "controller/window_ops/operation_handler.h"
-#include "data/registered_objects/registered_objects.h"
 
 #include <QApplication>
 #include <QEasingCurve>
@@ -37,18 +35,6 @@ QPropertyAnimation* geometry_animation(QWidget* window, const QRect& from, const
 }
 
 } // namespace
-
-void perform_with_registered_orchestrator(const Json& operation, const Json& kwargs)
-{
-    MainWindowPort* window = registered_objects::mainWindow;
-    for (OperationHandler* handler : OperationHandler::instances()) {
-        if (window && handler->main_window() == window) {
-            handler->perform_operation(operation, kwargs);
-            return;
-        }
-    }
-    throw std::runtime_error("no orchestrator works for the registered main window");
-}
 
 void ThemePreviewWindow::on_theme_selected(const QString& theme_name)
 {

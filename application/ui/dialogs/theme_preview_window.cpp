@@ -16,6 +16,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <stdexcept>
+
 namespace orv
 {
 
@@ -64,7 +66,9 @@ ThemePreviewWindow::ThemePreviewWindow(const QString& action, const Json& themes
                                        const ThemeGalleryOptions& options)
     : QDialog(nullptr), window_width_(window_width), window_height_(window_height),
       card_width_((window_width - 60) / 3), card_height_((window_height - 60 - 45) / 3), options_(options),
-      action_(action), runner_(perform_with_registered_orchestrator)
+      action_(action), runner_([](const Json&, const Json&) {
+          throw std::runtime_error("the gallery was opened without a way to the orchestrator");
+      })
 {
     setObjectName(QStringLiteral("themePreviewWindow"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint |

@@ -66,7 +66,8 @@ class ThemePreviewWindow : public QDialog
     // A press on a theme: the run. Ignored while a run is under way.
     void on_theme_selected(const QString& theme_name);
     bool run_active() const { return run_active_; }
-    // Default: perform_operation of the registered main window's orchestrator.
+    // The way to the orchestrator, given by whoever opened the gallery; until
+    // then a pick only logs that it went nowhere.
     void set_operation_runner(OperationRunner runner) { runner_ = std::move(runner); }
 
     static constexpr int columns = 3;
@@ -116,9 +117,5 @@ class ThemePreviewWindow : public QDialog
     QPropertyAnimation* shrink_animation_ = nullptr;
     QPropertyAnimation* restore_anim_ = nullptr;
 };
-
-// perform_operation of the orchestrator that works for the registered main
-// window; std::runtime_error when there is none.
-void perform_with_registered_orchestrator(const Json& operation, const Json& kwargs);
 
 } // namespace orv

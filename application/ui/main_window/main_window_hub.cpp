@@ -4,6 +4,7 @@
 
 #include "app_config/environment.h"
 #include "app_config/logger.h"
+#include "controller/window_ops/operation_handler.h"
 #include "data/source_manager/source_themes.h"
 #include "data/registered_objects/registered_objects.h"
 #include "tool/init/guide_steps.h"
@@ -120,6 +121,9 @@ void MainWindow::open_theme_gallery(std::unique_ptr<ThemePreviewWindow>& gallery
         gallery = std::make_unique<ThemePreviewWindow>(action, themes, preview_folder, gallery_width,
                                                        gallery_height);
         gallery->set_parent_window(this);
+        gallery->set_operation_runner([this](const Json& operation, const Json& kwargs) {
+            operation_handler->perform_operation(operation, kwargs);
+        });
     }
     gallery->move(geometry().right() - gallery->width() - 10, mapToGlobal(QPoint(0, height())).y());
     gallery->show();

@@ -2,12 +2,12 @@
 
 #include "app_config/environment.h"
 #include "controller/service/llm_ops.h"
+#include "controller/window_ops/operation_handler.h"
 #include "data/agent_object/app_agent.h"
 #include "data/registered_objects/registered_objects.h"
 #include "data/window_object/main_window_port.h"
 #include "data/window_object/messages.h"
 #include "ui/agent/verification/verified_commands_file.h"
-#include "ui/dialogs/theme_preview_window.h"
 
 #include <QAbstractButton>
 #include <QCloseEvent>
@@ -86,6 +86,20 @@ std::optional<bool> ask(const QString& message, const char* dialog_type,
     request.dialog_type = QString::fromLatin1(dialog_type);
     request.title = title;
     return window->show_custom_dialog(request).confirmed;
+}
+
+// perform_operation of the orchestrator that works for the registered main
+// window; std::runtime_error when there is none.
+void perform_with_registered_orchestrator(const Json& operation, const Json& kwargs)
+{
+    MainWindowPort* window = registered_objects::mainWindow;
+    for (OperationHandler* handler : OperationHandler::instances()) {
+        if (window && handler->main_window() == window) {
+            handler->perform_operation(operation, kwargs);
+            return;
+        }
+    }
+    throw std::runtime_error("no orchestrator works for the registered main window");
 }
 
 } // namespace

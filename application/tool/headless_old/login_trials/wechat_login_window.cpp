@@ -1,4 +1,4 @@
-#include "tool/headless_old/wechat_login_window.h"
+#include "tool/headless_old/login_trials/wechat_login_window.h"
 
 #include "app_config/console.h"
 #include "data/window_object/messages.h"

@@ -1,7 +1,8 @@
-// One request against a workbook file through the orchestrator, the road of
-// the command-line entry: settle the files, load, dispatch, wait for the answer
-// to be carried out (bounded), and only when the request succeeded save the
-// result. The user's file is never written in place. GUI thread.
+// One request against a workbook file through the orchestrator, without
+// windows: settle the files, load, dispatch, wait for the answer to be carried
+// out (bounded), and only when the request succeeded save the result. The
+// user's file is never written in place. The command-line entry and the
+// headless workers both take this road. GUI thread.
 #pragma once
 
 #include "app_config/json.h"
@@ -11,7 +12,7 @@
 namespace orv
 {
 
-struct CliRequest {
+struct OneRequest {
     QString workbook;                        // the workbook file to work on
     QString text;                            // the user's request
     QString mode = QStringLiteral("action"); // action, think or generate
@@ -23,7 +24,7 @@ struct CliRequest {
     Json params = Json::object();            // the request's parameters for the service
 };
 
-struct CliOutcome {
+struct RequestOutcome {
     bool finished = false; // the answer was carried out within the time-out
     QString saved;         // the saved workbook; empty when nothing was saved
     QString last_status;   // the history record's status ("success", "failure", ...)
@@ -32,15 +33,11 @@ struct CliOutcome {
     Json answer;           // the service's last answer, as it came
 };
 
-// 0 for a request carried out; 1 for a failure or no answer in time; 3 when
-// the service asked a question back, so nothing was done.
-int cli_exit_code(const CliOutcome& outcome);
-
 // Runs the request; the orchestrator's backend must be installed. Throws on a
 // workbook that cannot be opened or saved, on an active sheet it lacks, and on an output that cannot be
 // written, before the service is called. When the answer does not come in
 // time, the service calls still under way are abandoned, so that no worker
 // keeps the program from ending.
-CliOutcome run_cli_request(const CliRequest& request);
+RequestOutcome run_one_request(const OneRequest& request);
 
 } // namespace orv

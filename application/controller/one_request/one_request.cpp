@@ -1,12 +1,12 @@
-#include "main/cli/cli_request.h"
+#include "controller/one_request/one_request.h"
 
 #include "app_config/console.h"
 #include "app_config/environment.h"
+#include "controller/one_request/console_window.h"
+#include "controller/one_request/request_files.h"
 #include "controller/service/http_session.h"
 #include "controller/window_ops/operation_handler.h"
 #include "data/window_object/messages.h"
-#include "main/cli/cli_files.h"
-#include "main/cli/console_window.h"
 #include "tool/utility/python_json.h"
 
 #include <QCoreApplication>
@@ -19,13 +19,6 @@
 
 namespace orv
 {
-
-int cli_exit_code(const CliOutcome& outcome)
-{
-    if (!outcome.question.isEmpty())
-        return 3;
-    return outcome.finished && outcome.last_status == QStringLiteral("success") ? 0 : 1;
-}
 
 namespace
 {
@@ -40,21 +33,21 @@ void discard_workbook(OperationHandler& handler)
 
 } // namespace
 
-CliOutcome run_cli_request(const CliRequest& request)
+RequestOutcome run_one_request(const OneRequest& request)
 {
-    const CliFiles files = plan_cli_files(request.workbook, request.output, request.elsewhere);
+    const RequestFiles files = plan_request_files(request.workbook, request.output, request.elsewhere);
     for (const QString& note : files.notes)
         print_line(note);
 
     // Opening converts a CSV file into a workbook file beside it: the
     // conversion goes to a private copy, not beside the user's file.
     QDir().mkpath(TMP_FOLDER);
-    QTemporaryDir work(QDir(TMP_FOLDER).filePath(QStringLiteral("cli-XXXXXX")));
+    QTemporaryDir work(QDir(TMP_FOLDER).filePath(QStringLiteral("request-XXXXXX")));
     QString opened = files.input;
     if (QFileInfo(files.input).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0) {
         opened = work.filePath(QFileInfo(files.input).fileName());
         if (!work.isValid() || !QFile::copy(files.input, opened))
-            throw CliFileError(QStringLiteral("%1: no copy could be made to open").arg(files.input));
+            throw RequestFileError(QStringLiteral("%1: no copy could be made to open").arg(files.input));
     }
 
     OperationHandler handler;
@@ -64,8 +57,8 @@ CliOutcome run_cli_request(const CliRequest& request)
     if (!handler.sheets_not_kept().isEmpty()) {
         // A result saved now would silently lack those sheets.
         discard_workbook(handler);
-        throw CliFileError(Messages::get_message(QStringLiteral("sheets_not_kept"))
-                               .arg(handler.sheets_not_kept().join(QStringLiteral(", "))));
+        throw RequestFileError(Messages::get_message(QStringLiteral("sheets_not_kept"))
+                                   .arg(handler.sheets_not_kept().join(QStringLiteral(", "))));
     }
     if (!request.active_sheet.isEmpty()) {
         try {
@@ -83,7 +76,7 @@ CliOutcome run_cli_request(const CliRequest& request)
         Json{{"user_input", request.text.toStdString()}});
 
     // The main window's poll: the answers arrive as queued calls on this thread.
-    CliOutcome outcome;
+    RequestOutcome outcome;
     QDeadlineTimer deadline(request.timeout_ms);
     while (!handler.is_task_finished() && !deadline.hasExpired()) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 100);

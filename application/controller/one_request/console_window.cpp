@@ -1,4 +1,4 @@
-#include "main/cli/console_window.h"
+#include "controller/one_request/console_window.h"
 
 #include "app_config/console.h"
 #include "controller/window_ops/operation_handler.h"

@@ -1,4 +1,4 @@
-#include "tool/headless_old/browser_login.h"
+#include "tool/headless_old/login_trials/browser_login.h"
 
 #include "app_config/console.h"
 

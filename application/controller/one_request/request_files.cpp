@@ -1,4 +1,4 @@
-#include "main/cli/cli_files.h"
+#include "controller/one_request/request_files.h"
 
 #include "data/window_object/messages.h"
 
@@ -31,13 +31,13 @@ bool folder_is_writable(const QString& folder)
     return probe.open();
 }
 
-CliFiles plan_cli_files(const QString& input, const QString& output, const QString& elsewhere)
+RequestFiles plan_request_files(const QString& input, const QString& output, const QString& elsewhere)
 {
     const QFileInfo in(input);
     if (!in.isFile())
-        throw CliFileError(QStringLiteral("%1: no such file").arg(input));
+        throw RequestFileError(QStringLiteral("%1: no such file").arg(input));
 
-    CliFiles files;
+    RequestFiles files;
     files.input = in.absoluteFilePath();
     const bool input_folder_writable = folder_is_writable(in.absolutePath());
     if (!output.isEmpty()) {
@@ -60,7 +60,7 @@ CliFiles plan_cli_files(const QString& input, const QString& output, const QStri
             << Messages::get_message(QStringLiteral("workbook_read_only")).arg(in.fileName(), files.output);
     const QString out_folder = QFileInfo(files.output).absolutePath();
     if (!folder_is_writable(out_folder))
-        throw CliFileError(
+        throw RequestFileError(
             Messages::get_message(QStringLiteral("output_folder_not_writable")).arg(out_folder));
     return files;
 }
