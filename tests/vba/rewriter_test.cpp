@@ -212,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "ChartObject position"},
         RewriteCase{"DataLabelsOfSeries",
                     "Sub A()\nch.SeriesCollection(1).DataLabels.ShowPercentage = True\nEnd Sub",
-                    "XlC_DataLabelsOf(ch, 1).ShowPercentage = True", "Series.DataLabels"},
+                    "XlC_SeriesCollection(ch).Item(1).DataLabels.ShowPercentage = True", "Chart.SeriesCollection"},
         RewriteCase{"ListObjectItem",
                     "Sub A()\nn = ws.ListObjects(\"T\").ListRows.Count + ws.ListObjects.Count\nEnd Sub",
                     "n = XlC_ListObjectItem(ws, \"T\").ListRows.Count + XlC_ListObjectCount(ws)",
