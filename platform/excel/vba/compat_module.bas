@@ -603,6 +603,8 @@ Private Sub XlC_LinkChart(chart, source, Optional plotBy)
     args(2).Value = labels
     args(3).Name = "HasCategories"
     args(3).Value = categories
+    ' The engine would make a scatter's x values categories, saved as text.
+    If scatter And categories Then Err.Raise 1004, , "Chart.SetSourceData on an XY scatter chart is not supported on this engine (its x values would be saved as text); set ChartType = xlXYScatter after SetSourceData"
     doc.setArguments(args)
 End Sub
 

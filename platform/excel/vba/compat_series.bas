@@ -1,7 +1,7 @@
 Option VBASupport 1
 Option ClassModule
 ' Series for the engine, whose charts have no series objects: one data series
-' of the chart document, its data linked to the sheet's cells as Excel links them.
+' of the chart document.
 
 Private mDocument As Object
 Private mIndex As Long
@@ -40,73 +40,6 @@ Private Function Sequence(role As String)
     Next i
 End Function
 
-' The engine's range text of a Range, or of a reference "=Sheet1!$B$2:$B$9".
-Private Function RangeText(source) As String
-    Dim sheet As String, address As String, at As Long
-    If IsObject(source) Then
-        If source.Areas.Count > 1 Then Err.Raise 1004, , "Series: a source of several areas is not supported on this engine"
-        sheet = source.Worksheet.Name
-        address = source.Address
-    Else
-        at = InStrRev(source, "!")
-        sheet = Mid(source, 2, at - 2)
-        If Left(sheet, 1) = "'" Then sheet = Replace(Mid(sheet, 2, Len(sheet) - 2), "''", "'")
-        address = Mid(source, at + 1)
-    End If
-    RangeText = "$'" & Replace(sheet, "'", "''") & "'." & address
-End Function
-
-Private Function IsReference(source) As Boolean
-    If IsObject(source) Then
-        IsReference = True
-    ElseIf VarType(source) = vbString Then
-        IsReference = Left(source, 1) = "=" And InStr(source, "!") > 0
-    End If
-End Function
-
-' A data sequence of `role` over cells (a Range or a reference) or constants
-' (an array, or a text for a name).
-Private Function NewData(source, role As String)
-    Dim provider, d, text As String, i As Long
-    provider = mDocument.getDataProvider()
-    If IsReference(source) Then
-        d = provider.createDataSequenceByRangeRepresentation(RangeText(source))
-    ElseIf IsArray(source) Then
-        For i = LBound(source) To UBound(source)
-            If i > LBound(source) Then text = text & ";"
-            If VarType(source(i)) = vbString Then text = text & """" & Replace(source(i), """", """""") & """" Else text = text & Str(source(i))
-        Next i
-        d = provider.createDataSequenceByValueArray(role, "{" & text & "}", "")
-    Else
-        d = provider.createDataSequenceByValueArray(role, "{""" & Replace(CStr(source), """", """""") & """}", "")
-    End If
-    d.Role = role
-    NewData = d
-End Function
-
-' Puts `values` (and `label`, when given) as the series' sequence of `role`.
-Private Sub SetPart(role As String, values, Optional label)
-    Dim all, i As Long, found As Long, part
-    all = Row().getDataSequences()
-    found = -1
-    For i = 0 To UBound(all)
-        If Not IsNull(all(i).getValues()) Then
-            If all(i).getValues().Role = role Then found = i
-        End If
-    Next i
-    If found < 0 Then
-        part = CreateUnoService("com.sun.star.chart2.data.LabeledDataSequence")
-        ReDim Preserve all(UBound(all) + 1)
-        found = UBound(all)
-    Else
-        part = all(found)
-    End If
-    If Not IsNull(values) Then part.setValues(values)
-    If Not IsMissing(label) Then part.setLabel(label)
-    all(found) = part
-    Row().setData(all)
-End Sub
-
 Private Function Numbers(role As String)
     Dim part, data, result(), i As Long
     part = Sequence(role)
@@ -139,14 +72,14 @@ Public Property Get Name() As String
     If Name = "" Then Name = "Series" & mIndex
 End Property
 
+' The engine's data sequences of a sheet's chart are made only from a data
+' source of the whole chart (Chart.SetSourceData); a series' own cells cannot be set.
+Private Sub Unsupported(member As String)
+    Err.Raise 1004, , "Series." & member & " (set) is not supported on this engine; give the chart its cells with Chart.SetSourceData"
+End Sub
+
 Public Property Let Name(value)
-    Dim label
-    label = NewData(value, "label")
-    If IsNull(Sequence("values-y")) Then
-        SetPart "values-y", NewData(Array(), "values-y"), label
-    Else
-        SetPart "values-y", Null, label
-    End If
+    Unsupported "Name"
 End Property
 
 Public Property Get Values()
@@ -154,13 +87,13 @@ Public Property Get Values()
 End Property
 
 Public Property Let Values(value)
-    SetPart "values-y", NewData(value, "values-y")
+    Unsupported "Values"
 End Property
 
 ' The x values of a scatter series; on other charts the categories, which
 ' Excel shares among the chart's series.
 Public Property Get XValues()
-    Dim axis, categories, data, result(), i As Long
+    Dim axis, categories, data, result, i As Long
     If IsScatter() Then
         XValues = Numbers("values-x")
         Exit Property
@@ -184,17 +117,7 @@ Public Property Get XValues()
 End Property
 
 Public Property Let XValues(value)
-    Dim axis, scale, categories
-    If IsScatter() Then
-        SetPart "values-x", NewData(value, "values-x")
-        Exit Property
-    End If
-    categories = CreateUnoService("com.sun.star.chart2.data.LabeledDataSequence")
-    categories.setValues(NewData(value, "categories"))
-    axis = mDocument.getFirstDiagram().getCoordinateSystems()(0).getAxisByDimension(0, 0)
-    scale = axis.getScaleData()
-    scale.Categories = categories
-    axis.setScaleData(scale)
+    Unsupported "XValues"
 End Property
 
 ' XlMarkerStyle to the engine's standard symbols and back.

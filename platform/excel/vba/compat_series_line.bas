@@ -25,9 +25,13 @@ Public Property Let Visible(value As Boolean)
     If value Then mSeries.LineStyle = com.sun.star.drawing.LineStyle.SOLID Else mSeries.LineStyle = com.sun.star.drawing.LineStyle.NONE
 End Property
 
-' Weight in points (the engine's lines measure 1/100 mm).
+' Weight in points (the engine's lines measure 1/100 mm): the quarter point
+' that the width was set from when it is one.
 Public Property Get Weight() As Double
-    Weight = mSeries.LineWidth * 72 / 2540
+    Dim points As Double, quarter As Double
+    points = mSeries.LineWidth * 72 / 2540
+    quarter = Round(points * 4) / 4
+    If CLng(quarter * 2540 / 72) = mSeries.LineWidth Then Weight = quarter Else Weight = Round(points, 2)
 End Property
 
 Public Property Let Weight(value As Double)

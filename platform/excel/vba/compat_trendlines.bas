@@ -11,6 +11,12 @@ Public Sub Init(series As Object, Optional curve)
     If Not IsMissing(curve) Then Set mCurve = curve
 End Sub
 
+' Whether an optional argument was given (the rewriter passes Empty for a gap).
+Private Function Given(Optional value) As Boolean
+    If IsMissing(value) Then Exit Function
+    Given = Not IsEmpty(value)
+End Function
+
 Public Property Get Count() As Long
     Count = UBound(mSeries.getRegressionCurves()) + 1
 End Property
@@ -19,7 +25,7 @@ End Property
 ' DisplayRSquared, Name): XlTrendlineType to the engine's curves.
 Public Function Add(Optional lineType, Optional order, Optional period, Optional forward, Optional backward, Optional intercept, Optional displayEquation, Optional displayRSquared, Optional name) As Object
     Dim kind As String, curve, equation
-    If IsMissing(lineType) Then lineType = -4132
+    If Not Given(lineType) Then lineType = -4132
     Select Case lineType
         Case -4132: kind = "Linear"
         Case 5: kind = "Exponential"
@@ -31,24 +37,24 @@ Public Function Add(Optional lineType, Optional order, Optional period, Optional
     End Select
     curve = CreateUnoService("com.sun.star.chart2." & kind & "RegressionCurve")
     If kind = "Polynomial" Then
-        If IsMissing(order) Then order = 2
+        If Not Given(order) Then order = 2
         curve.PolynomialDegree = CLng(order)
     End If
     If kind = "MovingAverage" Then
-        If IsMissing(period) Then period = 2
+        If Not Given(period) Then period = 2
         curve.MovingAveragePeriod = CLng(period)
     End If
-    If Not IsMissing(forward) Then curve.ExtrapolateForward = CDbl(forward)
-    If Not IsMissing(backward) Then curve.ExtrapolateBackward = CDbl(backward)
-    If Not IsMissing(intercept) Then
+    If Given(forward) Then curve.ExtrapolateForward = CDbl(forward)
+    If Given(backward) Then curve.ExtrapolateBackward = CDbl(backward)
+    If Given(intercept) Then
         curve.ForceIntercept = True
         curve.InterceptValue = CDbl(intercept)
     End If
-    If Not IsMissing(name) Then curve.CurveName = CStr(name)
+    If Given(name) Then curve.CurveName = CStr(name)
     mSeries.addRegressionCurve(curve)
     equation = curve.getEquationProperties()
-    If Not IsMissing(displayEquation) Then equation.ShowEquation = CBool(displayEquation)
-    If Not IsMissing(displayRSquared) Then equation.ShowCorrelationCoefficient = CBool(displayRSquared)
+    If Given(displayEquation) Then equation.ShowEquation = CBool(displayEquation)
+    If Given(displayRSquared) Then equation.ShowCorrelationCoefficient = CBool(displayRSquared)
     Dim added
     Set added = New XlCTrendlines
     added.Init mSeries, curve

@@ -996,6 +996,30 @@ class Rewriter
                 out_[s.tokens[k]] = QStringLiteral(".Items()");
             constructs_.insert(QStringLiteral("Chart.SeriesCollection"));
         }
+        rewriteTrendlinesAdd(s);
+    }
+
+    // Trendlines.Add with named arguments: positional ones for the compatibility
+    // class, whose first parameter cannot be called Type in Basic.
+    void rewriteTrendlinesAdd(const Statement& s)
+    {
+        for (int k = 1; k + 3 < size(s); ++k) {
+            if (!isWord(s, k, "Trendlines") || !isOp(s, k - 1, ".") || !isOp(s, k + 1, ".") ||
+                !isWord(s, k + 2, "Add"))
+                continue;
+            const bool call = isOp(s, k + 3, "(");
+            const int end = call ? closeParen(s, k + 3) : size(s);
+            const auto args = arguments(s, k + 3, end);
+            if (args.named.empty())
+                return;
+            const QStringList values = args.inOrder(
+                {QStringLiteral("Type"), QStringLiteral("Order"), QStringLiteral("Period"), QStringLiteral("Forward"),
+                 QStringLiteral("Backward"), QStringLiteral("Intercept"), QStringLiteral("DisplayEquation"),
+                 QStringLiteral("DisplayRSquared"), QStringLiteral("Name")});
+            const QString list = values.join(QStringLiteral(", "));
+            replace(s, k + 3, end, call ? QStringLiteral("(%1)").arg(list) : QStringLiteral(" ") + list);
+            return;
+        }
     }
 
     // A label that GoTo or Resume jumps to can close a loop of its own: passing
@@ -1048,6 +1072,8 @@ class Rewriter
         if (first.is("End") && isWord(s, 1, "With")) {
             if (!withStack_.empty())
                 withStack_.pop_back();
+            while (!axisWiths_.empty() && axisWiths_.back().first >= withStack_.size())
+                axisWiths_.pop_back();
             chartObjectWiths_.erase(withStack_.size());
             hyperlinkWiths_.erase(withStack_.size());
             return;
@@ -1107,6 +1133,7 @@ class Rewriter
         }
         if (endsWithChartObject(s, 1))
             chartObjectWiths_.insert(withStack_.size());
+        rememberAxisWith(s);
         // The engine evaluates a With expression again at every member access
         // ("With Worksheets.Add" would add a sheet each time): evaluate it once.
         const QString temp = kWithPrefix + QString::number(++withCount_);
@@ -1118,6 +1145,25 @@ class Rewriter
                     .arg(temp, target, validation ? QStringLiteral(".Validation") : QString()));
         withStack_.push_back(validation ? temp + QStringLiteral(".Validation") : temp);
         constructs_.insert(QStringLiteral("With block"));
+    }
+
+    // "With X.Axes(Type[, AxisGroup])": its HasTitle and AxisTitle.Text are the chart's axis titles.
+    void rememberAxisWith(const Statement& s)
+    {
+        while (!axisWiths_.empty() && axisWiths_.back().first >= withStack_.size())
+            axisWiths_.pop_back();
+        const int close = size(s) - 1;
+        if (close < 4 || !isOp(s, close, ")"))
+            return;
+        const int open = openParen(s, close);
+        if (open < 3 || !isWord(s, open - 1, "Axes") || !isOp(s, open - 2, "."))
+            return;
+        int comma = open + 1;
+        while (comma < close && !isOp(s, comma, ","))
+            comma = isOp(s, comma, "(") ? closeParen(s, comma) : comma + 1;
+        const QString chart = objectText(s, 1, open - 2);
+        if (!chart.isEmpty())
+            axisWiths_.emplace_back(withStack_.size(), chart + QStringLiteral(", ") + text(s, open + 1, comma).trimmed());
     }
 
     // "X.ChartObjects.Add(…).Chart.…" in one statement: the engine evaluates the
@@ -1281,6 +1327,17 @@ class Rewriter
                 replace(s, 0, size(s), QStringLiteral("%1.AggregateWith %2").arg(field, rhs));
             return;
         }
+        // HasTitle and AxisTitle.Text in a With block over Chart.Axes(…).
+        if (isOp(s, at, ".") && !axisWiths_.empty() && axisWiths_.back().first + 1 == withStack_.size() &&
+            ((isWord(s, last, "HasTitle") && last == at + 1) ||
+             (isWord(s, last, "Text") && isWord(s, at + 1, "AxisTitle") && last == at + 3))) {
+            const auto& [depth, axis] = axisWiths_.back();
+            replace(s, 0, size(s),
+                    isWord(s, last, "HasTitle") ? QStringLiteral("If %1 Then XlC_AxisTitle %2").arg(rhs, axis)
+                                                : QStringLiteral("XlC_AxisTitle %1, %2").arg(axis, rhs));
+            constructs_.insert(QStringLiteral("Chart.Axes titles"));
+            return;
+        }
         // Chart members the engine lacks: legend position, axis titles, data labels.
         if (member && isWord(s, last, "Position") && isWord(s, last - 2, "Legend") &&
             isOp(s, last - 3, ".")) {
@@ -1298,7 +1355,11 @@ class Rewriter
                 const int open = openParen(s, title - 1);
                 if (open > 0 && isWord(s, open - 1, "Axes") && isOp(s, open - 2, ".")) {
                     const QString chart = objectText(s, at, open - 2);
-                    const QString axis = text(s, open + 1, title - 1).trimmed();
+                    // Axes(Type, AxisGroup): the primary axes are the only ones.
+                    int comma = open + 1;
+                    while (comma < title - 1 && !isOp(s, comma, ","))
+                        comma = isOp(s, comma, "(") ? closeParen(s, comma) : comma + 1;
+                    const QString axis = text(s, open + 1, comma).trimmed();
                     if (!chart.isEmpty()) {
                         if (isWord(s, last, "HasTitle"))
                             replace(s, 0, size(s),
@@ -1708,6 +1769,7 @@ class Rewriter
     std::map<int, QSet<QString>> chartObjects_;
     std::vector<QString> withStack_;
     std::set<size_t> chartObjectWiths_;  // depths of With blocks over a ChartObject
+    std::vector<std::pair<size_t, QString>> axisWiths_; // With blocks over a chart's axis: depth, "chart, axis"
     std::map<size_t, QString> hyperlinkWiths_; // With blocks over a sheet's Hyperlinks: depth, sheet
     std::vector<size_t> criterionWiths_; // depths of With blocks over a criterion
     int withCount_ = 0;
