@@ -1017,7 +1017,7 @@ class Rewriter
                  QStringLiteral("Backward"), QStringLiteral("Intercept"), QStringLiteral("DisplayEquation"),
                  QStringLiteral("DisplayRSquared"), QStringLiteral("Name")});
             const QString list = values.join(QStringLiteral(", "));
-            replace(s, k + 3, end, call ? QStringLiteral("(%1)").arg(list) : QStringLiteral(" ") + list);
+            replace(s, k + 3, end, call ? QStringLiteral("(%1)").arg(list) : list);
             return;
         }
     }
