@@ -285,6 +285,16 @@ Function PartHas(part As String, text As String) As Boolean
     PartHas = InStr(PartText(part), text) > 0
 End Function
 
+' The saved package's first chart part (the engine numbers chart parts across
+' the documents of a session).
+Function ChartXml() As String
+    Dim i As Long
+    For i = 1 To 200
+        ChartXml = PartText("xl/charts/chart" & i & ".xml")
+        If ChartXml <> "" Then Exit Function
+    Next i
+End Function
+
 ' The saved differential formats (the dxfs element): what conditional formats apply.
 Function DxfText() As String
     Dim styles As String, at As Long

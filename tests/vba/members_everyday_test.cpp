@@ -129,20 +129,11 @@ const MemberCase kCases[] = {
      "ActiveWindow.SplitColumn = 5\nActiveWindow.SplitRow = 1\nActiveWindow.FreezePanes = True\nProbe = True",
      "True", "Panes() = \"frozen 1x5\""},
 
-    // Charts: the series' members the engine lacks fail naming the member.
-    {"Series_NewSeriesFails",
-     PIE "co.Chart.ChartType = xlLine\nco.Chart.SeriesCollection.NewSeries",
-     "fails: Chart.SeriesCollection.NewSeries", ""},
-    {"Series_CountFails", PIE "co.Chart.SetSourceData Range(\"A1:B4\")\nProbe = co.Chart.SeriesCollection.Count",
-     "fails: Chart.SeriesCollection.Count", ""},
+    // Charts: a series' own cells cannot be set (see members_charts_test.cpp).
     {"Series_ValuesInWithFails",
      PIE "With co.Chart\n    .SetSourceData Range(\"A1:B4\")\n    .SeriesCollection(1).Values = Range(\"D2:D4\")\n"
          "End With",
      "fails: Series.Values", ""},
-    {"Series_ForEachFails",
-     PIE "Dim s As Object\nco.Chart.SetSourceData Range(\"A1:B4\")\n"
-         "For Each s In co.Chart.SeriesCollection\n    Probe = Probe & s.Name\nNext s",
-     "fails: For Each over Chart.SeriesCollection", ""},
     {"Chart_SourceOfSeveralAreasFails", PIE "co.Chart.SetSourceData Source:=Range(\"A1:A4,D1:D4\")",
      "fails: Chart.SetSourceData on a multi-area range", ""},
 };

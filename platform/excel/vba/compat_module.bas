@@ -505,17 +505,6 @@ Private Sub XlC_AxisTitle(chart, axis, Optional text)
     End If
 End Sub
 
-' Series.HasDataLabels: the values shown at the points of series `index` (1-based).
-Private Sub XlC_DataLabels(chart, index, show)
-    Dim diagram
-    diagram = XlC_ChartDocument(chart).getDiagram()
-    If show Then
-        diagram.getDataRowProperties(index - 1).DataCaption = com.sun.star.chart.ChartDataCaption.VALUE
-    Else
-        diagram.getDataRowProperties(index - 1).DataCaption = com.sun.star.chart.ChartDataCaption.NONE
-    End If
-End Sub
-
 ' Application.Transpose as in Excel: a list becomes a column (1 To n, 1 To 1),
 ' a column becomes a list (1 To n), a block turns over; a range gives its values.
 Private Function XlC_Transpose(source)
@@ -553,19 +542,71 @@ Private Function XlC_Transpose(source)
     XlC_Transpose = result
 End Function
 
-' A Series kept in a variable (the engine has none): the chart's data row;
-' its data labels are reached through the chart and index kept beside it.
-Private Function XlC_SeriesRow(chart, index)
-    XlC_SeriesRow = XlC_ChartDocument(chart).getDiagram().getDataRowProperties(CLng(index) - 1)
+' Chart.SeriesCollection: the chart document's data series (the engine's
+' charts have no series objects).
+Private Function XlC_SeriesCollection(chart)
+    Dim collection
+    Set collection = New XlCSeriesCollection
+    collection.Init XlC_LinkedDocument(chart)
+    Set XlC_SeriesCollection = collection
 End Function
 
-' Series.DataLabels of series `index` (1-based).
-Private Function XlC_DataLabelsOf(chart, index)
-    Dim labels
-    Set labels = New XlCDataLabels
-    labels.Init XlC_ChartDocument(chart), CLng(index)
-    Set XlC_DataLabelsOf = labels
+' The chart document, its data taken from the sheet's cells. The engine makes a
+' new chart with placeholder data of its own, which Excel's new chart does not
+' have: those series go.
+Private Function XlC_LinkedDocument(chart)
+    Dim doc, types, i As Long, all
+    doc = XlC_ChartDocument(chart)
+    If doc.hasInternalDataProvider() Then
+        doc.attachDataProvider(ThisComponent.createInstance("com.sun.star.chart2.data.DataProvider"))
+        types = doc.getFirstDiagram().getCoordinateSystems()(0).getChartTypes()
+        For i = 0 To UBound(types)
+            For Each all In types(i).getDataSeries()
+                types(i).removeDataSeries(all)
+            Next all
+        Next i
+    End If
+    XlC_LinkedDocument = doc
 End Function
+
+' Chart.SetSourceData: the engine copies the cells' values into the chart, so
+' the saved chart is not linked to the sheet. The chart's data is set from the
+' cells as Excel lays it out: series in columns unless the range is wider than
+' tall (or PlotBy says), names from a first row (column) of text, categories
+' (a scatter's x values) from a first column (row) of text, or any first
+' column (row) of a scatter chart.
+Private Sub XlC_LinkChart(chart, source, Optional plotBy)
+    Dim doc, args(3) As New com.sun.star.beans.PropertyValue, byColumns As Boolean
+    Dim scatter As Boolean, labels As Boolean, categories As Boolean, lines As Long, across As Long, i As Long
+    If Not IsObject(source) Then source = ActiveSheet.Range(source)
+    doc = XlC_LinkedDocument(chart)
+    byColumns = source.Rows.Count >= source.Columns.Count
+    If Not IsMissing(plotBy) Then byColumns = (plotBy = xlColumns)
+    scatter = doc.getFirstDiagram().getCoordinateSystems()(0).getChartTypes()(0).getChartType() = "com.sun.star.chart2.ScatterChartType"
+    If byColumns Then
+        lines = source.Columns.Count: across = source.Rows.Count
+    Else
+        lines = source.Rows.Count: across = source.Columns.Count
+    End If
+    For i = 2 To lines
+        If byColumns Then labels = labels Or VarType(source.Cells(1, i).Value) = vbString Else labels = labels Or VarType(source.Cells(i, 1).Value) = vbString
+    Next i
+    categories = (scatter And lines > 1) Or (source.Cells(1, 1).Value = "" And lines > 1)
+    For i = 2 To across
+        If byColumns Then categories = categories Or VarType(source.Cells(i, 1).Value) = vbString Else categories = categories Or VarType(source.Cells(1, i).Value) = vbString
+    Next i
+    args(0).Name = "CellRangeRepresentation"
+    args(0).Value = "$'" & Replace(source.Worksheet.Name, "'", "''") & "'." & source.Address
+    args(1).Name = "DataRowSource"
+    If byColumns Then args(1).Value = com.sun.star.chart.ChartDataRowSource.COLUMNS Else args(1).Value = com.sun.star.chart.ChartDataRowSource.ROWS
+    args(2).Name = "FirstCellAsLabel"
+    args(2).Value = labels
+    args(3).Name = "HasCategories"
+    args(3).Value = categories
+    ' The engine would make a scatter's x values categories, saved as text.
+    If scatter And categories Then Err.Raise 1004, , "Chart.SetSourceData on an XY scatter chart is not supported on this engine (its x values would be saved as text); set ChartType = xlXYScatter after SetSourceData"
+    doc.setArguments(args)
+End Sub
 
 ' Names.Add with a constant or formula that the engine did not add.
 Private Sub XlC_EnsureName(name, refersTo)

@@ -21,7 +21,8 @@ QString compatProcedures();
 // The class modules as (name, source): the dictionary (Scripting.Dictionary's
 // members), FormatCondition and its Interior/Font, ColorScale, Databar and their
 // criteria and colours, Worksheet.Sort, ListObject with its
-// ListColumns/ListRows, Series.DataLabels,
+// ListColumns/ListRows, SeriesCollection with its Series, their line format,
+// trend lines and DataLabels,
 // PivotCache/PivotTable/PivotField.
 std::vector<std::pair<QString, QString>> compatClassSources();
 

@@ -37,7 +37,6 @@ class Rewriter
         findDictionaries();
         findUnions();
         findChartObjects();
-        findSeries();
         qualifyActiveSheet();
         for (auto& statement : module_.statements)
             rewriteExpressions(statement);
@@ -304,47 +303,6 @@ class Rewriter
         return it != chartObjects_.end() && it->second.contains(name.toLower());
     }
 
-    // Names set from X.SeriesCollection(i): the engine's series have no data
-    // labels, so the Set also keeps the chart and the index for those.
-    void findSeries()
-    {
-        for (const auto& s : module_.statements)
-            if (seriesSetOpen(s) > 0)
-                series_[s.procedure].insert(tok(s, 1).text.toLower());
-    }
-
-    // The "(" of SeriesCollection( in "Set s = X.SeriesCollection(i)", or -1.
-    int seriesSetOpen(const Statement& s) const
-    {
-        if (!isWord(s, 0, "Set") || size(s) < 7 || tok(s, 1).kind != TokenKind::Identifier ||
-            !isOp(s, 2, "=") || !isOp(s, size(s) - 1, ")"))
-            return -1;
-        const int open = openParen(s, size(s) - 1);
-        const bool series = open > 4 && isWord(s, open - 1, "SeriesCollection") && isOp(s, open - 2, ".") &&
-                            (chainStart(s, open - 2) == 3 || (open == 5 && isOp(s, 3, ".")));
-        return series ? open : -1;
-    }
-
-    bool isSeriesName(int procedure, const QString& name) const
-    {
-        const auto it = series_.find(procedure);
-        return it != series_.end() && it->second.contains(name.toLower());
-    }
-
-    // The series name that starts the chain at k, or nothing.
-    std::optional<QString> seriesAt(const Statement& s, int k) const
-    {
-        if (k >= size(s) || tok(s, k).kind != TokenKind::Identifier || isOp(s, k - 1, ".") ||
-            !isOp(s, k + 1, "."))
-            return std::nullopt;
-        if (!isSeriesName(s.procedure, tok(s, k).text))
-            return std::nullopt;
-        return tok(s, k).text.toLower();
-    }
-
-    static QString seriesChart(const QString& name) { return QStringLiteral("XlC_SeriesChart_") + name; }
-    static QString seriesIndex(const QString& name) { return QStringLiteral("XlC_SeriesIndex_") + name; }
-
     static bool isPlace(const Token& t)
     {
         return t.is("Left") || t.is("Top") || t.is("Width") || t.is("Height");
@@ -478,24 +436,6 @@ class Rewriter
         return true;
     }
 
-    // s.DataLabels and s.ApplyDataLabels of a series name.
-    bool rewriteSeriesLabels(const Statement& s, int k)
-    {
-        const auto name = seriesAt(s, k);
-        if (!name)
-            return false;
-        const QString chart = seriesChart(*name), index = seriesIndex(*name);
-        if (isWord(s, k + 2, "DataLabels") && !isOp(s, k + 3, "(")) {
-            replace(s, k, k + 3, QStringLiteral("XlC_DataLabelsOf(%1, %2)").arg(chart, index));
-        } else if (isWord(s, k + 2, "ApplyDataLabels") && k == 0 && size(s) == 3) {
-            replace(s, 0, 3, QStringLiteral("XlC_DataLabels %1, %2, True").arg(chart, index));
-        } else {
-            return false;
-        }
-        constructs_.insert(QStringLiteral("Series.DataLabels"));
-        return true;
-    }
-
     // ---- expressions -------------------------------------------------------
 
     void rewriteExpressions(const Statement& s)
@@ -504,31 +444,11 @@ class Rewriter
         for (int k = 0; k < size(s); ++k) {
             const Token& t = tok(s, k);
             rewriteUnionReads(s, k, target);
-            if (rewriteSeriesLabels(s, k))
+            if (isWord(s, k, "As") && (isWord(s, k + 1, "Series") || isWord(s, k + 1, "SeriesCollection") ||
+                                       isWord(s, k + 1, "Trendline") || isWord(s, k + 1, "Trendlines"))) {
+                out_[s.tokens[k + 1]] = QStringLiteral("Object"); // the compatibility classes stand for them
+                constructs_.insert(QStringLiteral("Chart.SeriesCollection"));
                 continue;
-            if (isWord(s, k, "As") && isWord(s, k + 1, "Series") && k > 0 &&
-                tok(s, k - 1).kind == TokenKind::Identifier &&
-                isSeriesName(s.procedure, tok(s, k - 1).text)) {
-                out_[s.tokens[k + 1]] = QStringLiteral("Object"); // it holds the chart's data row
-                continue;
-            }
-            if ((t.is("DataLabels") || t.is("ApplyDataLabels")) && isOp(s, k - 1, ".") &&
-                isOp(s, k - 2, ")") && !isOp(s, k + 1, "(")) {
-                // The engine's series have no data labels: X.SeriesCollection(i).DataLabels.
-                const int open = openParen(s, k - 2);
-                if (open > 1 && isWord(s, open - 1, "SeriesCollection") && isOp(s, open - 2, ".")) {
-                    const auto chart = ownerOf(s, open - 2);
-                    const QString index = text(s, open + 1, k - 2).trimmed();
-                    if (chart && t.is("DataLabels")) {
-                        replace(s, chart->start, k + 1,
-                                QStringLiteral("XlC_DataLabelsOf(%1, %2)").arg(chart->object, index));
-                        constructs_.insert(QStringLiteral("Series.DataLabels"));
-                    } else if (chart && chart->start == 0 && k + 1 == size(s)) {
-                        replace(s, 0, size(s),
-                                QStringLiteral("XlC_DataLabels %1, %2, True").arg(chart->object, index));
-                        constructs_.insert(QStringLiteral("Series.DataLabels"));
-                    }
-                }
             }
             if (k > target && t.is("Workbooks") && isOp(s, k + 1, ".") && isWord(s, k + 2, "Count") &&
                 !isOp(s, k + 3, "(")) {
@@ -1057,50 +977,49 @@ class Rewriter
         return true;
     }
 
-    // Chart.SeriesCollection as a collection (.Count, .NewSeries, For Each) and a
-    // series' members beside its data labels: the engine has no series objects
-    // and fails naming nothing (error 91), so the statement fails naming them.
-    bool refuseSeriesMembers(const Statement& s)
+    // X.SeriesCollection: the engine has no series objects (error 91), so the
+    // collection and its series are the compatibility classes over the chart's
+    // data series. X.SeriesCollection(i) takes its item, and For Each its items.
+    void rewriteSeriesCollections(const Statement& s)
     {
-        if (isWord(s, 0, "With"))
-            return false;
         const bool forEach = isWord(s, 0, "For") && isWord(s, 1, "Each");
         for (int k = 1; k < size(s); ++k) {
             if (!isWord(s, k, "SeriesCollection") || !isOp(s, k - 1, "."))
                 continue;
-            QString member;
-            int end = -1;
-            if (isOp(s, k + 1, ".") && k + 2 < size(s) && tok(s, k + 2).isWord()) {
-                member = QStringLiteral("Chart.SeriesCollection.") + tok(s, k + 2).text;
-                end = k + 3;
-            } else if (isOp(s, k + 1, "(")) {
-                const int close = closeParen(s, k + 1);
-                if (!isOp(s, close, ".") || close + 1 >= size(s) || !tok(s, close + 1).isWord() ||
-                    tok(s, close + 1).is("DataLabels") || tok(s, close + 1).is("ApplyDataLabels") ||
-                    tok(s, close + 1).is("HasDataLabels"))
-                    continue;
-                member = QStringLiteral("Series.") + tok(s, close + 1).text;
-                end = close + 2;
-            } else if (forEach && k + 1 == size(s)) {
-                member = QStringLiteral("For Each over Chart.SeriesCollection");
-                end = k + 1;
-            } else {
+            const auto chart = ownerOf(s, k - 1);
+            if (!chart)
                 continue;
-            }
-            const int start = isLeadingDot(s, k - 1) ? k - 1 : chainStart(s, k - 1);
-            if (start < 0)
-                continue;
-            const int eq = assignmentEnd(s);
-            const int target = isWord(s, 0, "Set") || isWord(s, 0, "Let") ? 1 : 0;
-            const QString call = QStringLiteral("XlC_Unsupported(\"%1\")").arg(member);
-            if (start == target && (eq < 0 || end <= eq))
-                replace(s, 0, size(s), QStringLiteral("Call ") + call);
-            else
-                replace(s, start, end, call);
+            replace(s, chart->start, k + 1, QStringLiteral("XlC_SeriesCollection(%1)").arg(chart->object));
+            if (isOp(s, k + 1, "("))
+                out_[s.tokens[k + 1]] = QStringLiteral(".Item(");
+            else if (forEach && k + 1 == size(s))
+                out_[s.tokens[k]] = QStringLiteral(".Items()");
             constructs_.insert(QStringLiteral("Chart.SeriesCollection"));
-            return true;
         }
-        return false;
+        rewriteTrendlinesAdd(s);
+    }
+
+    // Trendlines.Add with named arguments: positional ones for the compatibility
+    // class, whose first parameter cannot be called Type in Basic.
+    void rewriteTrendlinesAdd(const Statement& s)
+    {
+        for (int k = 1; k + 3 < size(s); ++k) {
+            if (!isWord(s, k, "Trendlines") || !isOp(s, k - 1, ".") || !isOp(s, k + 1, ".") ||
+                !isWord(s, k + 2, "Add"))
+                continue;
+            const bool call = isOp(s, k + 3, "(");
+            const int end = call ? closeParen(s, k + 3) : size(s);
+            const auto args = arguments(s, k + 3, end);
+            if (args.named.empty())
+                return;
+            const QStringList values = args.inOrder(
+                {QStringLiteral("Type"), QStringLiteral("Order"), QStringLiteral("Period"), QStringLiteral("Forward"),
+                 QStringLiteral("Backward"), QStringLiteral("Intercept"), QStringLiteral("DisplayEquation"),
+                 QStringLiteral("DisplayRSquared"), QStringLiteral("Name")});
+            const QString list = values.join(QStringLiteral(", "));
+            replace(s, k + 3, end, call ? QStringLiteral("(%1)").arg(list) : list);
+            return;
+        }
     }
 
     // A label that GoTo or Resume jumps to can close a loop of its own: passing
@@ -1135,9 +1054,10 @@ class Rewriter
     {
         if (s.tokens.empty())
             return;
-        if (refuseDynamicFilter(s) || refuseSeriesMembers(s))
+        if (refuseDynamicFilter(s))
             return;
         hoistChartObjectAdd(s);
+        rewriteSeriesCollections(s);
         rewriteHyperlinkCount(s);
         rewriteRangeCalls(s);
         rewritePivots(s);
@@ -1152,6 +1072,8 @@ class Rewriter
         if (first.is("End") && isWord(s, 1, "With")) {
             if (!withStack_.empty())
                 withStack_.pop_back();
+            while (!axisWiths_.empty() && axisWiths_.back().first >= withStack_.size())
+                axisWiths_.pop_back();
             chartObjectWiths_.erase(withStack_.size());
             hyperlinkWiths_.erase(withStack_.size());
             return;
@@ -1211,6 +1133,7 @@ class Rewriter
         }
         if (endsWithChartObject(s, 1))
             chartObjectWiths_.insert(withStack_.size());
+        rememberAxisWith(s);
         // The engine evaluates a With expression again at every member access
         // ("With Worksheets.Add" would add a sheet each time): evaluate it once.
         const QString temp = kWithPrefix + QString::number(++withCount_);
@@ -1222,6 +1145,25 @@ class Rewriter
                     .arg(temp, target, validation ? QStringLiteral(".Validation") : QString()));
         withStack_.push_back(validation ? temp + QStringLiteral(".Validation") : temp);
         constructs_.insert(QStringLiteral("With block"));
+    }
+
+    // "With X.Axes(Type[, AxisGroup])": its HasTitle and AxisTitle.Text are the chart's axis titles.
+    void rememberAxisWith(const Statement& s)
+    {
+        while (!axisWiths_.empty() && axisWiths_.back().first >= withStack_.size())
+            axisWiths_.pop_back();
+        const int close = size(s) - 1;
+        if (close < 4 || !isOp(s, close, ")"))
+            return;
+        const int open = openParen(s, close);
+        if (open < 3 || !isWord(s, open - 1, "Axes") || !isOp(s, open - 2, "."))
+            return;
+        int comma = open + 1;
+        while (comma < close && !isOp(s, comma, ","))
+            comma = isOp(s, comma, "(") ? closeParen(s, comma) : comma + 1;
+        const QString chart = objectText(s, 1, open - 2);
+        if (!chart.isEmpty())
+            axisWiths_.emplace_back(withStack_.size(), chart + QStringLiteral(", ") + text(s, open + 1, comma).trimmed());
     }
 
     // "X.ChartObjects.Add(…).Chart.…" in one statement: the engine evaluates the
@@ -1321,26 +1263,6 @@ class Rewriter
         const bool member = isOp(s, last - 1, ".");
         if (member && rewriteUnionAssignment(s, at, eq, rhs))
             return;
-        if (const int open = seriesSetOpen(s); open > 0) {
-            // The engine has no series objects: the variable holds the chart's data
-            // row, and the chart and index stay beside it for the data labels.
-            const QString name = tok(s, 1).text.toLower();
-            replace(s, 0, size(s),
-                    QStringLiteral("Set %1 = %2: %3 = %4: Set %5 = XlC_SeriesRow(%1, %3)")
-                        .arg(seriesChart(name), objectText(s, 3, open - 2), seriesIndex(name),
-                             text(s, open + 1, size(s) - 1).trimmed(), tok(s, 1).text));
-            constructs_.insert(QStringLiteral("Series variable"));
-            return;
-        }
-        if (at == 0 && last == 2 && isWord(s, last, "HasDataLabels")) {
-            if (const auto name = seriesAt(s, 0)) {
-                replace(s, 0, size(s),
-                        QStringLiteral("XlC_DataLabels %1, %2, %3")
-                            .arg(seriesChart(*name), seriesIndex(*name), rhs));
-                constructs_.insert(QStringLiteral("Series.HasDataLabels"));
-                return;
-            }
-        }
         if (member && at == 0) {
             if (const auto chart = chartOfPlace(s, last); chart && chart->start == 0) {
                 replace(s, 0, size(s),
@@ -1405,6 +1327,17 @@ class Rewriter
                 replace(s, 0, size(s), QStringLiteral("%1.AggregateWith %2").arg(field, rhs));
             return;
         }
+        // HasTitle and AxisTitle.Text in a With block over Chart.Axes(…).
+        if (isOp(s, at, ".") && !axisWiths_.empty() && axisWiths_.back().first + 1 == withStack_.size() &&
+            ((isWord(s, last, "HasTitle") && last == at + 1) ||
+             (isWord(s, last, "Text") && isWord(s, at + 1, "AxisTitle") && last == at + 3))) {
+            const auto& [depth, axis] = axisWiths_.back();
+            replace(s, 0, size(s),
+                    isWord(s, last, "HasTitle") ? QStringLiteral("If %1 Then XlC_AxisTitle %2").arg(rhs, axis)
+                                                : QStringLiteral("XlC_AxisTitle %1, %2").arg(axis, rhs));
+            constructs_.insert(QStringLiteral("Chart.Axes titles"));
+            return;
+        }
         // Chart members the engine lacks: legend position, axis titles, data labels.
         if (member && isWord(s, last, "Position") && isWord(s, last - 2, "Legend") &&
             isOp(s, last - 3, ".")) {
@@ -1422,7 +1355,11 @@ class Rewriter
                 const int open = openParen(s, title - 1);
                 if (open > 0 && isWord(s, open - 1, "Axes") && isOp(s, open - 2, ".")) {
                     const QString chart = objectText(s, at, open - 2);
-                    const QString axis = text(s, open + 1, title - 1).trimmed();
+                    // Axes(Type, AxisGroup): the primary axes are the only ones.
+                    int comma = open + 1;
+                    while (comma < title - 1 && !isOp(s, comma, ","))
+                        comma = isOp(s, comma, "(") ? closeParen(s, comma) : comma + 1;
+                    const QString axis = text(s, open + 1, comma).trimmed();
                     if (!chart.isEmpty()) {
                         if (isWord(s, last, "HasTitle"))
                             replace(s, 0, size(s),
@@ -1432,19 +1369,6 @@ class Rewriter
                                     QStringLiteral("XlC_AxisTitle %1, %2, %3").arg(chart, axis, rhs));
                         constructs_.insert(QStringLiteral("Chart.Axes titles"));
                     }
-                }
-            }
-            return;
-        }
-        if (member && isWord(s, last, "HasDataLabels") && isOp(s, last - 2, ")")) {
-            const int open = openParen(s, last - 2);
-            if (open > 0 && isWord(s, open - 1, "SeriesCollection") && isOp(s, open - 2, ".")) {
-                const QString chart = objectText(s, at, open - 2);
-                if (!chart.isEmpty()) {
-                    replace(s, 0, size(s),
-                            QStringLiteral("XlC_DataLabels %1, %2, %3")
-                                .arg(chart, text(s, open + 1, last - 2).trimmed(), rhs));
-                    constructs_.insert(QStringLiteral("Series.HasDataLabels"));
                 }
             }
             return;
@@ -1675,6 +1599,13 @@ class Rewriter
                     constructs_.insert(QStringLiteral("Union"));
                 }
                 if (!chart.isEmpty()) {
+                    // The engine copies the cells into the chart: link the chart to them instead.
+                    const QString plotBy = arguments(s, k + 1).get(QStringLiteral("PlotBy"), 1);
+                    if (!source.isEmpty())
+                        out_[s.tokens[size(s) - 1]] += QStringLiteral(": XlC_LinkChart %1, %2%3")
+                                                           .arg(chart, source,
+                                                                plotBy.isEmpty() ? QString()
+                                                                                 : QStringLiteral(", ") + plotBy);
                     out_[s.tokens[size(s) - 1]] += QStringLiteral(": XlC_FixChart %1").arg(chart);
                     constructs_.insert(QStringLiteral("Chart.ChartType"));
                 }
@@ -1812,12 +1743,6 @@ class Rewriter
         QString declarations = QLatin1Char('\n') + compatDeclarations(runTimeLimitMs());
         for (int n = 1; n <= withCount_; ++n)
             declarations += QStringLiteral("Private %1%2 As Object\n").arg(kWithPrefix).arg(n);
-        std::set<QString> seriesNames;
-        for (const auto& [procedure, names] : series_)
-            seriesNames.insert(names.begin(), names.end());
-        for (const QString& name : seriesNames)
-            declarations += QStringLiteral("Private %1 As Object\nPrivate %2\n")
-                                .arg(seriesChart(name), seriesIndex(name));
         if (after < 0) {
             out_.front().prepend(declarations);
         } else {
@@ -1842,9 +1767,9 @@ class Rewriter
     std::map<int, QSet<QString>> dictionaries_;
     std::map<int, QSet<QString>> unions_;
     std::map<int, QSet<QString>> chartObjects_;
-    std::map<int, QSet<QString>> series_;
     std::vector<QString> withStack_;
     std::set<size_t> chartObjectWiths_;  // depths of With blocks over a ChartObject
+    std::vector<std::pair<size_t, QString>> axisWiths_; // With blocks over a chart's axis: depth, "chart, axis"
     std::map<size_t, QString> hyperlinkWiths_; // With blocks over a sheet's Hyperlinks: depth, sheet
     std::vector<size_t> criterionWiths_; // depths of With blocks over a criterion
     int withCount_ = 0;

@@ -1,0 +1,243 @@
+Option VBASupport 1
+Option ClassModule
+' Series for the engine, whose charts have no series objects: one data series
+' of the chart document.
+
+Private mDocument As Object
+Private mIndex As Long
+
+Public Sub Init(document As Object, index As Long)
+    Set mDocument = document
+    mIndex = index
+End Sub
+
+' Properties of the class are not read from inside it: on the engine that can
+' bring the Basic runtime down.
+Private Function ChartType()
+    ChartType = mDocument.getFirstDiagram().getCoordinateSystems()(0).getChartTypes()(0)
+End Function
+
+Private Function Row()
+    Row = ChartType().getDataSeries()(mIndex - 1)
+End Function
+
+Private Function IsScatter() As Boolean
+    IsScatter = ChartType().getChartType() = "com.sun.star.chart2.ScatterChartType"
+End Function
+
+' The series' labelled sequence of `role`, or Null.
+Private Function Sequence(role As String)
+    Dim all, i As Long
+    Sequence = Null
+    all = Row().getDataSequences()
+    For i = 0 To UBound(all)
+        If Not IsNull(all(i).getValues()) Then
+            If all(i).getValues().Role = role Then
+                Sequence = all(i)
+                Exit Function
+            End If
+        End If
+    Next i
+End Function
+
+Private Function Numbers(role As String)
+    Dim part, data, result(), i As Long
+    part = Sequence(role)
+    If IsNull(part) Then
+        Numbers = Array()
+        Exit Function
+    End If
+    data = part.getValues().getData()
+    If UBound(data) < 0 Then
+        Numbers = Array()
+        Exit Function
+    End If
+    ReDim result(1 To UBound(data) + 1)
+    For i = 0 To UBound(data)
+        result(i + 1) = data(i)
+    Next i
+    Numbers = result
+End Function
+
+' Name: the text of its label; set from a text or a reference "=Sheet1!$B$1".
+Public Property Get Name() As String
+    Dim part, label
+    part = Sequence("values-y")
+    If Not IsNull(part) Then
+        If Not IsNull(part.getLabel()) Then label = part.getLabel().getData()
+    End If
+    If IsArray(label) Then
+        If UBound(label) >= 0 Then Name = label(0)
+    End If
+    If Name = "" Then Name = "Series" & mIndex
+End Property
+
+' The engine's data sequences of a sheet's chart are made only from a data
+' source of the whole chart (Chart.SetSourceData); a series' own cells cannot be set.
+Private Sub Unsupported(member As String)
+    Err.Raise 1004, , "Series." & member & " (set) is not supported on this engine; give the chart its cells with Chart.SetSourceData"
+End Sub
+
+Public Property Let Name(value)
+    Unsupported "Name"
+End Property
+
+Public Property Get Values()
+    Values = Numbers("values-y")
+End Property
+
+Public Property Let Values(value)
+    Unsupported "Values"
+End Property
+
+' The x values of a scatter series; on other charts the categories, which
+' Excel shares among the chart's series.
+Public Property Get XValues()
+    Dim axis, categories, data, result, i As Long
+    If IsScatter() Then
+        XValues = Numbers("values-x")
+        Exit Property
+    End If
+    axis = mDocument.getFirstDiagram().getCoordinateSystems()(0).getAxisByDimension(0, 0)
+    categories = axis.getScaleData().Categories
+    If IsNull(categories) Then
+        XValues = Array()
+        Exit Property
+    End If
+    data = categories.getValues().getData()
+    If UBound(data) < 0 Then
+        XValues = Array()
+        Exit Property
+    End If
+    ReDim result(1 To UBound(data) + 1)
+    For i = 0 To UBound(data)
+        result(i + 1) = data(i)
+    Next i
+    XValues = result
+End Property
+
+Public Property Let XValues(value)
+    Unsupported "XValues"
+End Property
+
+' XlMarkerStyle to the engine's standard symbols and back.
+Public Property Get MarkerStyle() As Long
+    Dim symbol
+    symbol = Row().Symbol
+    If symbol.Style = com.sun.star.chart2.SymbolStyle.NONE Then
+        MarkerStyle = -4142
+    ElseIf symbol.Style <> com.sun.star.chart2.SymbolStyle.STANDARD Then
+        MarkerStyle = -4105
+    Else
+        Select Case symbol.StandardSymbol
+            Case 0: MarkerStyle = 1
+            Case 1: MarkerStyle = 2
+            Case 3: MarkerStyle = 3
+            Case 8: MarkerStyle = 8
+            Case 9: MarkerStyle = 5
+            Case 10: MarkerStyle = -4168
+            Case 11: MarkerStyle = 9
+            Case 13: MarkerStyle = -4115
+            Case Else: MarkerStyle = -4105
+        End Select
+    End If
+End Property
+
+Public Property Let MarkerStyle(value As Long)
+    Dim series, symbol
+    series = Row()
+    symbol = series.Symbol
+    symbol.Style = com.sun.star.chart2.SymbolStyle.STANDARD
+    Select Case value
+        Case -4142: symbol.Style = com.sun.star.chart2.SymbolStyle.NONE
+        Case -4105: symbol.Style = com.sun.star.chart2.SymbolStyle.AUTO
+        Case 1: symbol.StandardSymbol = 0
+        Case 2: symbol.StandardSymbol = 1
+        Case 3: symbol.StandardSymbol = 3
+        Case 8: symbol.StandardSymbol = 8
+        Case 5: symbol.StandardSymbol = 9
+        Case -4168: symbol.StandardSymbol = 10
+        Case 9: symbol.StandardSymbol = 11
+        Case -4115: symbol.StandardSymbol = 13
+        Case Else: Err.Raise 1004, , "Series.MarkerStyle " & value & " is not supported on this engine"
+    End Select
+    series.Symbol = symbol
+End Property
+
+' MarkerSize in points (the engine's symbols measure 1/100 mm).
+Public Property Get MarkerSize() As Long
+    MarkerSize = CLng(Row().Symbol.Size.Width * 72 / 2540)
+End Property
+
+Public Property Let MarkerSize(value As Long)
+    Dim series, symbol, size As New com.sun.star.awt.Size
+    If value < 2 Or value > 72 Then Err.Raise 1004, , "Series.MarkerSize must be from 2 to 72"
+    series = Row()
+    symbol = series.Symbol
+    size.Width = CLng(value * 2540 / 72)
+    size.Height = size.Width
+    symbol.Size = size
+    series.Symbol = symbol
+End Property
+
+' The engine smooths the lines of a whole chart at once, so a series may take
+' a smoothing other than the chart's only when it is the chart's only series.
+Public Property Get Smooth() As Boolean
+    Smooth = ChartType().CurveStyle <> com.sun.star.chart2.CurveStyle.LINES
+End Property
+
+Public Property Let Smooth(value As Boolean)
+    Dim t, current As Boolean
+    t = ChartType()
+    current = t.CurveStyle <> com.sun.star.chart2.CurveStyle.LINES
+    If current = value Then Exit Property
+    If UBound(t.getDataSeries()) > 0 Then Err.Raise 1004, , "Series.Smooth on one series of a chart of several is not supported on this engine (it smooths a chart's lines all together); use ChartType = xlXYScatterSmooth or xlLine for all of them"
+    If value Then t.CurveStyle = com.sun.star.chart2.CurveStyle.CUBIC_SPLINES Else t.CurveStyle = com.sun.star.chart2.CurveStyle.LINES
+End Property
+
+' Format.Line.Visible, .Weight and .ForeColor.RGB of the series' line.
+Public Property Get Format() As Object
+    Dim stroke
+    Set stroke = New XlCSeriesLine
+    stroke.Init Row()
+    Set Format = stroke
+End Property
+
+Public Property Get Trendlines() As Object
+    Dim lines
+    Set lines = New XlCTrendlines
+    lines.Init Row()
+    Set Trendlines = lines
+End Property
+
+Public Property Get DataLabels() As Object
+    Dim labels
+    Set labels = New XlCDataLabels
+    labels.Init mDocument, mIndex
+    Set DataLabels = labels
+End Property
+
+Private Function Caption()
+    Caption = mDocument.getDiagram().getDataRowProperties(mIndex - 1)
+End Function
+
+Public Property Get HasDataLabels() As Boolean
+    HasDataLabels = Caption().DataCaption <> com.sun.star.chart.ChartDataCaption.NONE
+End Property
+
+' The values shown at the points, or nothing.
+Public Property Let HasDataLabels(value As Boolean)
+    If value Then
+        Caption().DataCaption = com.sun.star.chart.ChartDataCaption.VALUE
+    Else
+        Caption().DataCaption = com.sun.star.chart.ChartDataCaption.NONE
+    End If
+End Property
+
+Public Sub ApplyDataLabels(Optional labelType)
+    Caption().DataCaption = com.sun.star.chart.ChartDataCaption.VALUE
+End Sub
+
+Public Sub Delete()
+    ChartType().removeDataSeries(Row())
+End Sub

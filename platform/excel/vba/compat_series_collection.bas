@@ -1,0 +1,82 @@
+Option VBASupport 1
+Option ClassModule
+' Chart.SeriesCollection for the engine, whose charts have no series objects:
+' the data series of the chart document's first chart type, in order.
+
+Private mDocument As Object
+
+Public Sub Init(document As Object)
+    Set mDocument = document
+End Sub
+
+' Properties of the class are not read from inside it: on the engine that can
+' bring the Basic runtime down.
+Private Function Size() As Long
+    Dim types
+    types = mDocument.getFirstDiagram().getCoordinateSystems()(0).getChartTypes()
+    If UBound(types) >= 0 Then Size = UBound(types(0).getDataSeries()) + 1
+End Function
+
+Private Function Series(index As Long) As Object
+    Dim s
+    If index < 1 Or index > Size() Then Err.Raise 9, , "SeriesCollection(" & index & "): the chart has " & Size() & " series"
+    Set s = New XlCSeries
+    s.Init mDocument, index
+    Set Series = s
+End Function
+
+Public Property Get Count() As Long
+    Count = Size()
+End Property
+
+' A series by position or by name.
+Public Function Item(index) As Object
+    Dim i As Long, s
+    If VarType(index) <> vbString Then
+        Set Item = Series(CLng(index))
+        Exit Function
+    End If
+    For i = 1 To Size()
+        Set s = Series(i)
+        If s.Name = index Then
+            Set Item = s
+            Exit Function
+        End If
+    Next i
+    Err.Raise 1004, , "SeriesCollection(""" & index & """): the chart has no series of that name"
+End Function
+
+' A new series with no data yet, coloured as the chart colours its next series.
+Public Function NewSeries() As Object
+    Dim types, added, n As Long
+    types = mDocument.getFirstDiagram().getCoordinateSystems()(0).getChartTypes()
+    If UBound(types) < 0 Then Err.Raise 1004, , "Chart.SeriesCollection.NewSeries on a chart of no type is not supported on this engine; set ChartType first"
+    n = Size()
+    added = CreateUnoService("com.sun.star.chart2.DataSeries")
+    added.Color = mDocument.getFirstDiagram().getDefaultColorScheme().getColorByIndex(n)
+    types(0).addDataSeries(added)
+    Set NewSeries = Series(n + 1)
+End Function
+
+Public Function Add(Optional source, Optional rowCol, Optional seriesLabels, Optional categoryLabels, Optional replace) As Object
+    Err.Raise 1004, , "Chart.SeriesCollection.Add is not supported on this engine; use NewSeries with Values and XValues"
+End Function
+
+Public Function Extend(Optional source, Optional rowCol, Optional categoryLabels) As Object
+    Err.Raise 1004, , "Chart.SeriesCollection.Extend is not supported on this engine; use NewSeries with Values and XValues"
+End Function
+
+' For Each over the series (the class cannot be enumerated): an array of them.
+Public Function Items()
+    Dim n As Long, i As Long, result()
+    n = Size()
+    If n = 0 Then
+        Items = Array()
+        Exit Function
+    End If
+    ReDim result(1 To n)
+    For i = 1 To n
+        Set result(i) = Series(i)
+    Next i
+    Items = result
+End Function
