@@ -213,14 +213,14 @@ class FirstHour : public ::testing::Test
         return widest;
     }
 
-    // The chat: the program's window that lies over the strip's right part.
+    // The chat: the program's window that starts over the strip's right part.
     std::optional<ScreenWindow> chat() const
     {
         const auto bar = strip();
         if (!bar)
             return std::nullopt;
         for (const auto& w : windows_of(program->processId()))
-            if (w.id != bar->id && bar->frame.contains(w.frame.center()))
+            if (w.id != bar->id && bar->frame.contains(w.frame.topLeft()))
                 return w;
         return std::nullopt;
     }
@@ -251,6 +251,11 @@ class FirstHour : public ::testing::Test
 
     // A point of the strip or the chat, from its top-left corner.
     QPoint on_strip(int x, int y) const { return strip().value().frame.topLeft() + QPoint(x, y); }
+    // The strip's exit button, the last before the chat in any language.
+    QPoint exit_button() const
+    {
+        return QPoint(chat().value().frame.left() - 29, strip().value().frame.top() + 120);
+    }
     // The chat's input box lies at its bottom; the messages grow above it.
     QPoint chat_input() const { return chat().value().frame.bottomLeft() + QPoint(259, -115); }
 
@@ -413,7 +418,7 @@ TEST_F(FirstHour, ANewUsersFirstHour)
         record.note(QStringLiteral("Windows that came up during the failing run: ") + appeared.join(QStringLiteral(", ")));
 
     // The settings; the interface language switched to Japanese, the restart declined.
-    click(on_strip(422, 119));
+    click(exit_button() - QPoint(33, 0));
     const bool settings_shown = poll_until([&] { return program_window(QStringLiteral("Settings")).has_value(); }, 30000);
     settle();
     EXPECT_TRUE(record.step(QStringLiteral("settings"), QStringLiteral("The settings window")));
@@ -425,17 +430,19 @@ TEST_F(FirstHour, ANewUsersFirstHour)
     settle();
     EXPECT_TRUE(record.step(QStringLiteral("language_chosen"), QStringLiteral("Interface language: Japanese chosen")));
     click(settings + QPoint(405, 285));
-    const bool restart_asked = poll_until([&] { return other_window().has_value() && !program_window(QStringLiteral("Settings")); }, 30000);
+    const bool restart_asked = poll_until([&] { return program_window(QStringLiteral("Notice")).has_value(); }, 30000);
     settle();
     EXPECT_TRUE(record.step(QStringLiteral("restart_question"), QStringLiteral("Apply: the program offers a restart")));
     EXPECT_TRUE(restart_asked) << titles().toStdString();
     press(QStringLiteral("Escape"));
+    EXPECT_TRUE(poll_until([&] { return !program_window(QStringLiteral("Notice")).has_value(); }, 30000));
+    click(settings + QPoint(320, 285)); // the settings' Cancel: the choice is applied already
     EXPECT_TRUE(poll_until([&] { return !other_window().has_value(); }, 30000)) << titles().toStdString();
     settle();
     EXPECT_TRUE(record.step(QStringLiteral("restart_declined"), QStringLiteral("Restart declined: the strip and the chat")));
 
     // Exit ends the program with 0.
-    click(on_strip(455, 119));
+    click(exit_button());
     if (poll_until([&] { return program_window(QStringLiteral("Notice")).has_value(); }, 10000)) {
         EXPECT_TRUE(record.step(QStringLiteral("save_question"), QStringLiteral("Exit: the program asks about unsaved changes")));
         click(program_window(QStringLiteral("Notice"))->frame.topLeft() + QPoint(168, 196));
@@ -454,7 +461,7 @@ TEST_F(FirstHour, ANewUsersFirstHour)
     settle();
     EXPECT_TRUE(record.step(QStringLiteral("second_start"),
                             QStringLiteral("Second start: the strip again, in the language chosen before")));
-    click(on_strip(455, 119));
+    click(exit_button());
     EXPECT_TRUE(poll_until([&] { return program->state() == QProcess::NotRunning; }, 60000));
     EXPECT_EQ(program->exitCode(), 0);
 }
