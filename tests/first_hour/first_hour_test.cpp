@@ -54,8 +54,8 @@ QJsonObject codes_answer(const QString& name, const QString& body, const QString
 {
     return QJsonObject{{QStringLiteral("type"), QStringLiteral("codes")},
                        {QStringLiteral("function_name"), name},
-                       {QStringLiteral("codes"), QStringLiteral("Function %1() As Variant\n%2End Function\n")
-                                                     .arg(name, body)},
+                       {QStringLiteral("codes"),
+                        QStringLiteral("Function %1() As Variant\n%2End Function\n").arg(name, body)},
                        {QStringLiteral("message"), message}};
 }
 
@@ -66,8 +66,8 @@ QJsonObject walk_script()
     QJsonObject script = read_json(source_dir + QStringLiteral("/platform/service/default_script.json"));
     QJsonObject source = script.value(QStringLiteral("source")).toObject();
     if (source.contains(QStringLiteral("bundle_file"))) {
-        source[QStringLiteral("bundle_file")] =
-            source_dir + QStringLiteral("/platform/service/") + source.value(QStringLiteral("bundle_file")).toString();
+        source[QStringLiteral("bundle_file")] = source_dir + QStringLiteral("/platform/service/") +
+                                                source.value(QStringLiteral("bundle_file")).toString();
         script[QStringLiteral("source")] = source;
     }
     const QString failing = QStringLiteral("    Dim total As Double\n    total = 1 / 0\n"
@@ -76,18 +76,19 @@ QJsonObject walk_script()
     operations[QStringLiteral("action-with-sheet")] = QJsonArray{
         QJsonObject{{QStringLiteral("match"), QJsonArray{QStringLiteral("divide")}},
                     {QStringLiteral("result"),
-                     codes_answer(QStringLiteral("OrvantelDivide"), failing.arg(QStringLiteral("OrvantelDivide")),
-                                  QStringLiteral("Done."))}},
-        QJsonObject{{QStringLiteral("result"),
-                     codes_answer(QStringLiteral("OrvantelTotal"),
-                                  QStringLiteral("    ActiveSheet.Range(\"B4\").Value = \"=SUM(B2:B3)\"\n"
-                                                 "    ActiveSheet.Range(\"A4\").Value = \"Walked\"\n"
-                                                 "    OrvantelTotal = Array(\"success\", \"Total added.\")\n"),
-                                  QStringLiteral("The total is in row 4."))}}};
+                     codes_answer(QStringLiteral("OrvantelDivide"),
+                                  failing.arg(QStringLiteral("OrvantelDivide")), QStringLiteral("Done."))}},
+        QJsonObject{
+            {QStringLiteral("result"),
+             codes_answer(QStringLiteral("OrvantelTotal"),
+                          QStringLiteral("    ActiveSheet.Range(\"B4\").Value = \"=SUM(B2:B3)\"\n"
+                                         "    ActiveSheet.Range(\"A4\").Value = \"Walked\"\n"
+                                         "    OrvantelTotal = Array(\"success\", \"Total added.\")\n"),
+                          QStringLiteral("The total is in row 4."))}}};
     operations[QStringLiteral("reaction-with-sheet")] = QJsonArray{QJsonObject{
         {QStringLiteral("result"),
-         codes_answer(QStringLiteral("OrvantelStillDivide"), failing.arg(QStringLiteral("OrvantelStillDivide")),
-                      QStringLiteral("Done."))}}};
+         codes_answer(QStringLiteral("OrvantelStillDivide"),
+                      failing.arg(QStringLiteral("OrvantelStillDivide")), QStringLiteral("Done."))}}};
     script[QStringLiteral("operations")] = operations;
     return script;
 }
@@ -109,13 +110,14 @@ QJsonObject walk_config(const QString& service_url, const QJsonObject& demo)
     settings[QStringLiteral("general")] = general;
     config[QStringLiteral("settings")] = settings;
     QJsonObject app = config.value(QStringLiteral("app")).toObject();
-    app[QStringLiteral("profile")] = QJsonObject{{QStringLiteral("username"), demo.value(QStringLiteral("username"))},
-                                                 {QStringLiteral("password"), demo.value(QStringLiteral("password"))},
-                                                 {QStringLiteral("email"), demo.value(QStringLiteral("email"))},
-                                                 {QStringLiteral("phone"), QString()},
-                                                 {QStringLiteral("lang"), QStringLiteral("en")},
-                                                 {QStringLiteral("region"), QStringLiteral("US")},
-                                                 {QStringLiteral("avatar"), QStringLiteral("user_cat.png")}};
+    app[QStringLiteral("profile")] =
+        QJsonObject{{QStringLiteral("username"), demo.value(QStringLiteral("username"))},
+                    {QStringLiteral("password"), demo.value(QStringLiteral("password"))},
+                    {QStringLiteral("email"), demo.value(QStringLiteral("email"))},
+                    {QStringLiteral("phone"), QString()},
+                    {QStringLiteral("lang"), QStringLiteral("en")},
+                    {QStringLiteral("region"), QStringLiteral("US")},
+                    {QStringLiteral("avatar"), QStringLiteral("user_cat.png")}};
     config[QStringLiteral("app")] = app;
     doc[QStringLiteral("config")] = config;
     return doc;
@@ -172,7 +174,8 @@ class FirstHour : public ::testing::Test
         }
         if (guard) {
             guard->restore();
-            EXPECT_EQ(git_status(source_dir), guard->git_status_before()) << "the walk left traces in the sources";
+            EXPECT_EQ(git_status(source_dir), guard->git_status_before())
+                << "the walk left traces in the sources";
         }
     }
 
@@ -291,9 +294,10 @@ class FirstHour : public ::testing::Test
     qint64 activity() const
     {
         qint64 size = 0;
-        for (const QString& path :
-             {scratch.filePath(QStringLiteral("program-%1.txt").arg(starts)), package_dir + QStringLiteral("/application.log"),
-              scratch.filePath(QStringLiteral("data/application.log")), scratch.filePath(QStringLiteral("data/logs/application.log"))})
+        for (const QString& path : {scratch.filePath(QStringLiteral("program-%1.txt").arg(starts)),
+                                    package_dir + QStringLiteral("/application.log"),
+                                    scratch.filePath(QStringLiteral("data/application.log")),
+                                    scratch.filePath(QStringLiteral("data/logs/application.log"))})
             size += QFileInfo(path).size();
         return size;
     }
@@ -341,7 +345,8 @@ TEST_F(FirstHour, ANewUsersFirstHour)
     ASSERT_TRUE(poll_until([&] { return strip().has_value() && chat().has_value(); }, 180000))
         << "no strip and chat; windows: " << titles().toStdString();
     settle();
-    EXPECT_TRUE(record.step(QStringLiteral("started"), QStringLiteral("First start: the strip and the chat")));
+    EXPECT_TRUE(
+        record.step(QStringLiteral("started"), QStringLiteral("First start: the strip and the chat")));
     EXPECT_TRUE(engine_windows().isEmpty()) << titles().toStdString();
 
     // New: the engine's window with an empty workbook.
@@ -368,7 +373,8 @@ TEST_F(FirstHour, ANewUsersFirstHour)
     // A request in the chat; the answer's macro writes row 4.
     click(chat_input());
     type_text(QStringLiteral("add a total row"));
-    EXPECT_TRUE(record.step(QStringLiteral("request_typed"), QStringLiteral("A request typed into the chat")));
+    EXPECT_TRUE(
+        record.step(QStringLiteral("request_typed"), QStringLiteral("A request typed into the chat")));
     press(QStringLiteral("Return"));
     settle(8000);
     EXPECT_TRUE(record.step(QStringLiteral("request_answered"),
@@ -382,7 +388,8 @@ TEST_F(FirstHour, ANewUsersFirstHour)
     // Save as .xlsx into the test's folder.
     click(on_strip(save_x, 62));
     const bool asked = poll_until([&] { return program_window(QStringLiteral("Save")).has_value(); }, 30000);
-    EXPECT_TRUE(record.step(QStringLiteral("save_dialog"), QStringLiteral("Save: the program asks for a file name")));
+    EXPECT_TRUE(
+        record.step(QStringLiteral("save_dialog"), QStringLiteral("Save: the program asks for a file name")));
     ASSERT_TRUE(asked) << titles().toStdString();
     press(QStringLiteral("ctrl+a"));
     type_text(saved);
@@ -392,7 +399,8 @@ TEST_F(FirstHour, ANewUsersFirstHour)
     EXPECT_TRUE(record.step(QStringLiteral("saved"), QStringLiteral("Saved as first_hour.xlsx")));
     const QString cells = workbook_text(saved);
     for (const char* value : {"Region", "Sales", "North", "South", "<v>10</v>", "<v>20</v>"})
-        EXPECT_TRUE(cells.contains(QString::fromLatin1(value))) << value << " missing from " << cells.toStdString();
+        EXPECT_TRUE(cells.contains(QString::fromLatin1(value)))
+            << value << " missing from " << cells.toStdString();
     EXPECT_FALSE(cells.contains(QStringLiteral("Walked"))) << "the undone change was saved";
 
     // A request whose macro fails: reported by the program, no engine dialog.
@@ -412,14 +420,17 @@ TEST_F(FirstHour, ANewUsersFirstHour)
     // The engine shows no dialog of its own (macro editor, error box): every
     // window that came up is a document window.
     for (const QString& title : appeared)
-        EXPECT_TRUE(title.contains(QStringLiteral(" - "))) << "an engine dialog came up: " << title.toStdString();
+        EXPECT_TRUE(title.contains(QStringLiteral(" - ")))
+            << "an engine dialog came up: " << title.toStdString();
     EXPECT_EQ(engine_windows().size(), engine_count) << titles().toStdString();
     if (!appeared.isEmpty())
-        record.note(QStringLiteral("Windows that came up during the failing run: ") + appeared.join(QStringLiteral(", ")));
+        record.note(QStringLiteral("Windows that came up during the failing run: ") +
+                    appeared.join(QStringLiteral(", ")));
 
     // The settings; the interface language switched to Japanese, the restart declined.
     click(exit_button() - QPoint(33, 0));
-    const bool settings_shown = poll_until([&] { return program_window(QStringLiteral("Settings")).has_value(); }, 30000);
+    const bool settings_shown =
+        poll_until([&] { return program_window(QStringLiteral("Settings")).has_value(); }, 30000);
     settle();
     EXPECT_TRUE(record.step(QStringLiteral("settings"), QStringLiteral("The settings window")));
     ASSERT_TRUE(settings_shown) << titles().toStdString();
@@ -428,23 +439,28 @@ TEST_F(FirstHour, ANewUsersFirstHour)
     press(QStringLiteral("Down"));
     press(QStringLiteral("Return"));
     settle();
-    EXPECT_TRUE(record.step(QStringLiteral("language_chosen"), QStringLiteral("Interface language: Japanese chosen")));
+    EXPECT_TRUE(record.step(QStringLiteral("language_chosen"),
+                            QStringLiteral("Interface language: Japanese chosen")));
     click(settings + QPoint(405, 285));
-    const bool restart_asked = poll_until([&] { return program_window(QStringLiteral("Notice")).has_value(); }, 30000);
+    const bool restart_asked =
+        poll_until([&] { return program_window(QStringLiteral("Notice")).has_value(); }, 30000);
     settle();
-    EXPECT_TRUE(record.step(QStringLiteral("restart_question"), QStringLiteral("Apply: the program offers a restart")));
+    EXPECT_TRUE(record.step(QStringLiteral("restart_question"),
+                            QStringLiteral("Apply: the program offers a restart")));
     EXPECT_TRUE(restart_asked) << titles().toStdString();
     press(QStringLiteral("Escape"));
     EXPECT_TRUE(poll_until([&] { return !program_window(QStringLiteral("Notice")).has_value(); }, 30000));
     click(settings + QPoint(320, 285)); // the settings' Cancel: the choice is applied already
     EXPECT_TRUE(poll_until([&] { return !other_window().has_value(); }, 30000)) << titles().toStdString();
     settle();
-    EXPECT_TRUE(record.step(QStringLiteral("restart_declined"), QStringLiteral("Restart declined: the strip and the chat")));
+    EXPECT_TRUE(record.step(QStringLiteral("restart_declined"),
+                            QStringLiteral("Restart declined: the strip and the chat")));
 
     // Exit ends the program with 0.
     click(exit_button());
     if (poll_until([&] { return program_window(QStringLiteral("Notice")).has_value(); }, 10000)) {
-        EXPECT_TRUE(record.step(QStringLiteral("save_question"), QStringLiteral("Exit: the program asks about unsaved changes")));
+        EXPECT_TRUE(record.step(QStringLiteral("save_question"),
+                                QStringLiteral("Exit: the program asks about unsaved changes")));
         click(program_window(QStringLiteral("Notice"))->frame.topLeft() + QPoint(168, 196));
     }
     const bool ended = poll_until([&] { return program->state() == QProcess::NotRunning; }, 60000);

@@ -126,8 +126,8 @@ QString git_status(const QString& source_dir)
 bool StandinProcess::start(const QString& script_path)
 {
     process_.setProgram(QStringLiteral(ORV_STANDIN));
-    process_.setArguments({QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--script"), script_path,
-                           QStringLiteral("--host"), QStringLiteral("127.0.0.1")});
+    process_.setArguments({QStringLiteral("--port"), QStringLiteral("0"), QStringLiteral("--script"),
+                           script_path, QStringLiteral("--host"), QStringLiteral("127.0.0.1")});
     process_.setProcessChannelMode(QProcess::SeparateChannels);
     process_.start();
     if (!process_.waitForStarted(10000))
