@@ -30,5 +30,7 @@ QList<unsigned long> stacking_order();
 bool stays_on_top(unsigned long window);
 // A left click at a point of the screen, as a user's (xdotool, through XTest).
 bool click_at(int x, int y);
+// The whole screen as a user sees it, saved as a picture (PNG by the name).
+bool save_screen(const QString& path);
 
 } // namespace orv::test
