@@ -38,7 +38,7 @@ void show_findings(MainWindowPort* window, const QString& message, const Json& t
 
 } // namespace
 
-void OperationHandler::check_all()
+void OperationHandler::check_all(const OperationCall& call)
 {
     progress("status_request", 10, 0);
     task_finished = false;
@@ -82,16 +82,16 @@ void OperationHandler::check_all()
         sheet_info["data"]["active_sheet_data"] = excel_handler->get_sheet_data(table_range, 0, true);
         sheet_table["merge_cells"] = excel_handler->get_merge_cells(table_range);
         progress("status_request", 50, 10000);
-        call_llm_worker(QStringLiteral("check-complex-integrity"), QStringLiteral("Check All"), sheet_info);
+        call_llm_worker(call.row.methods[0], QStringLiteral("Check All"), sheet_info);
     } else {
         // The table's border rows and columns are enough for the service to choose its rules.
         sheet_info["data"]["active_sheet_dim_data"] = excel_handler->get_sheet_data(table_range, 1, false);
         progress("status_request", 50, 5000);
-        call_llm_worker(QStringLiteral("check-data-integrity"), QStringLiteral("Check All"), sheet_info);
+        call_llm_worker(call.row.methods[1], QStringLiteral("Check All"), sheet_info);
     }
 }
 
-OperationHandler::Outcome OperationHandler::answer_data_check(const Json& payload, const Json& operation)
+AnswerEnd OperationHandler::answer_data_check(const Json& payload, const Json& operation)
 {
     setupLogger().info(QStringLiteral("Start Check all Local"));
     progress("status_excel", 20, 3000);
@@ -102,10 +102,10 @@ OperationHandler::Outcome OperationHandler::answer_data_check(const Json& payloa
     setupLogger().info(QStringLiteral("Finish Check all Local"));
     show_findings(parent, Messages::get_message(QStringLiteral("check_all_complete")), table, 3);
     progress("status_excel", 100, 1000);
-    return Outcome::Success;
+    return AnswerEnd::Success;
 }
 
-OperationHandler::Outcome OperationHandler::answer_complex_check(const Json& payload, const Json& operation)
+AnswerEnd OperationHandler::answer_complex_check(const Json& payload, const Json& operation)
 {
     progress("status_excel", 20, 3000);
     const QString table_range = activeTableRange(operation);
@@ -116,7 +116,7 @@ OperationHandler::Outcome OperationHandler::answer_complex_check(const Json& pay
     // The service's texts travel in the bubble's HTML: escaped.
     show_findings(parent, QString::fromStdString(py_str(table)).toHtmlEscaped(), table, 2);
     progress("status_excel", 100, 1000);
-    return Outcome::Success;
+    return AnswerEnd::Success;
 }
 
 } // namespace orv

@@ -72,6 +72,7 @@ std::shared_ptr<HandlerBackend> OperationHandler::backend()
 OperationHandler::OperationHandler() : QObject(nullptr), ops_history(MAX_HISTORY(), MAX_UNDO())
 {
     qRegisterMetaType<orv::Json>();
+    qRegisterMetaType<orv::Outcome>();
     instances().push_back(this);
     set_locale();
 }
@@ -215,10 +216,10 @@ void OperationHandler::relay_progress(ProgressSignals* source)
         Qt::QueuedConnection);
 }
 
-void OperationHandler::call_llm_worker(const QString& method, const QString& text, const Json& data,
+void OperationHandler::call_llm_worker(const ServiceMethod& method, const QString& text, const Json& data,
                                        const Json& param)
 {
-    auto* worker = new LLMWorker(method, text, data, param);
+    auto* worker = new LLMWorker(QString::fromLatin1(method.name), text, data, param);
     const int ticket = active_ticket_;
     relay_progress(worker->worker_signals);
     connect(
@@ -237,28 +238,36 @@ Json* OperationHandler::history_record(int ticket)
     return ops_history.find_history(Json{{"ticket", ticket}});
 }
 
-void OperationHandler::close_history(int ticket, Outcome outcome, const QString& message)
+void OperationHandler::close_history(int ticket, AnswerEnd outcome, const QString& message)
 {
-    if (outcome == Outcome::Retry)
+    if (outcome == AnswerEnd::Retry)
         return;
     end_progress(outcome);
-    Json* record = history_record(ticket);
-    if (!record)
-        return;
-    const bool success = outcome == Outcome::Success;
-    (*record)["status"] = success ? "success" : outcome == Outcome::Cancelled ? "cancelled" : "failure";
-    (*record)["code"] = success ? 0 : -1;
-    if (!message.isEmpty())
-        (*record)["message"] = message.toStdString();
-    if (excel_handler && excel_handler->wb)
-        record_undo_effect(ops_history, *excel_handler->wb, record->value("snapshot", Json()));
-    emit history_changed();
+    Outcome ended;
+    ended.ticket = ticket;
+    ended.status = outcome == AnswerEnd::Success     ? RequestStatus::Success
+                   : outcome == AnswerEnd::Cancelled ? RequestStatus::Cancelled
+                                                     : RequestStatus::Failure;
+    ended.message = message;
+    ended.answer_kind = last_answer_.ticket == ticket ? last_answer_.kind : AnswerKind::None;
+    if (Json* record = history_record(ticket)) {
+        (*record)["status"] = status_text(ended.status).toStdString();
+        (*record)["code"] = ended.status == RequestStatus::Success ? 0 : -1;
+        if (!message.isEmpty())
+            (*record)["message"] = message.toStdString();
+        ended.message = QString::fromStdString(py_str(record->value("message", Json(""))));
+        if (excel_handler && excel_handler->wb)
+            ended.workbook_changed =
+                record_undo_effect(ops_history, *excel_handler->wb, record->value("snapshot", Json()));
+        emit history_changed();
+    }
+    emit finished(ticket, ended);
 }
 
-void OperationHandler::end_progress(Outcome outcome)
+void OperationHandler::end_progress(AnswerEnd outcome)
 {
     if (progress_open_)
-        progress(outcome == Outcome::Failure ? "status_error" : "status_finish", 100, 1000);
+        progress(outcome == AnswerEnd::Failure ? "status_error" : "status_finish", 100, 1000);
 }
 
 void OperationHandler::handle_feedback(const QString& request_id, const QString& message,
