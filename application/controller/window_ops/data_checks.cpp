@@ -24,16 +24,14 @@ QString activeTableRange(const Json& operation)
 }
 
 // A findings table in a system bubble; its click column's positions select cells.
-void show_findings(MainWindowPort* window, const QString& message, const Json& table, int click_column)
+void show_findings(OperationHandler& handler, const QString& message, const Json& table, int click_column)
 {
-    if (!window)
-        return;
     ChatMessage bubble;
     bubble.sender = QStringLiteral("sys");
     bubble.message = message;
     bubble.table_data = {{"table_data", table}, {"click_column", click_column}};
     bubble.table_type = QStringLiteral("check_all");
-    window->add_chat_message(bubble);
+    handler.add_chat_message(bubble);
 }
 
 } // namespace
@@ -100,7 +98,7 @@ AnswerEnd OperationHandler::answer_data_check(const Json& payload, const Json& o
     const auto [table, findings] = excel_handler->check_cells_by_pandas(
         table_range.isEmpty() ? std::nullopt : std::optional<xl::Range>(sheet.range(table_range)), payload);
     setupLogger().info(QStringLiteral("Finish Check all Local"));
-    show_findings(parent, Messages::get_message(QStringLiteral("check_all_complete")), table, 3);
+    show_findings(*this, Messages::get_message(QStringLiteral("check_all_complete")), table, 3);
     progress("status_excel", 100, 1000);
     return AnswerEnd::Success;
 }
@@ -114,7 +112,7 @@ AnswerEnd OperationHandler::answer_complex_check(const Json& payload, const Json
         payload, QStringLiteral("complex"),
         table_range.isEmpty() ? std::nullopt : std::optional<QString>(table_range));
     // The service's texts travel in the bubble's HTML: escaped.
-    show_findings(parent, QString::fromStdString(py_str(table)).toHtmlEscaped(), table, 2);
+    show_findings(*this, QString::fromStdString(py_str(table)).toHtmlEscaped(), table, 2);
     progress("status_excel", 100, 1000);
     return AnswerEnd::Success;
 }

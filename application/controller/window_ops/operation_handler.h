@@ -154,19 +154,28 @@ class OperationHandler : public QObject, public MainWindowHolder
     MainWindowPort* main_window() const override { return parent; }
     void set_parent(MainWindowPort* window) { parent = window; }
 
-    // The chat window's record of its bubbles.
-    void append_chat_entry(const Json& entry);
-    // At position index, or at the end when the list is shorter.
-    void insert_chat_entry(std::size_t index, const Json& entry);
+    // ---- the conversation: kept here and announced; windows draw the
+    // announced entries and send what the user typed, never write entries
+    // Records a bubble: a retried answer returns to its chat_index, any other
+    // goes to the end.
+    void add_chat_message(const ChatMessage& message);
+    // The user's words as typed, sent in mode; later entries are kept in it too.
+    void add_user_message(const QString& text, const QString& mode);
     // Nothing when there is no entry at index.
     void remove_chat_entry(std::size_t index);
     void clear_chat_history();
+    // The bubbles of the history, in its order.
+    const std::vector<ChatMessage>& get_chat_messages() const { return chat_messages_; }
 
   signals:
     void operation_signal(const orv::Json& operation, const orv::Json& ops_result);
     void task_finished_changed(bool finished);
     // A dispatched request is over, its answers carried out: once per ticket.
     void finished(int ticket, const orv::Outcome& outcome);
+    // The conversation changed: an entry added at index, one taken out, all cleared.
+    void chat_entry_added(int index, const orv::ChatMessage& message);
+    void chat_entry_removed(int index);
+    void chat_cleared();
     // A record was added to the operation history or got its outcome.
     void history_changed();
     // Every progress report, as the main window's status bar gets it.
@@ -258,6 +267,8 @@ class OperationHandler : public QObject, public MainWindowHolder
     int undo_seq = 0;
     QString snapshot_file;
     Json chat_history = Json::array();
+    std::vector<ChatMessage> chat_messages_; // beside chat_history, entry by entry
+    QString chat_mode_ = QStringLiteral("action");
     bool thinkNotified = false;
     Json task_result;
     bool task_finished = true; // written through set_task_finished, which announces it
