@@ -105,11 +105,11 @@ class ChatWindowTest : public GuiTest
         QTest::keyClick(input, Qt::Key_Return);
     }
 
-    // An answer of the service, as the main window passes it on.
+    // An answer of the service, as the orchestrator records it.
     void answer(const QString& text, std::optional<int> chat_index = std::nullopt,
                 const QString& sender = QStringLiteral("ai"))
     {
-        window->add_message(chat_message(sender, text, chat_index));
+        window->operation_handler()->add_chat_message(chat_message(sender, text, chat_index));
     }
 
     std::vector<MessageWidget*> bubbles() const { return chat_bubbles(window.get()); }
@@ -373,32 +373,38 @@ TEST_P(RetryThatDoesNothing, KeepsTheAnswerAndSendsNothing)
 
 INSTANTIATE_TEST_SUITE_P(
     AIChatWindow, RetryThatDoesNothing,
-    ::testing::Values(
-        IdleRetryCase{"first_bubble",
-                      [](AIChatWindow& window, ChatHostDouble&) {
-                          window.add_message(chat_message(QStringLiteral("ai"), QStringLiteral("hello")));
-                      }},
-        IdleRetryCase{"after_a_system_message",
-                      [](AIChatWindow& window, ChatHostDouble&) {
-                          window.add_message(chat_message(QStringLiteral("sys"), QStringLiteral("note")));
-                          window.add_message(chat_message(QStringLiteral("ai"), QStringLiteral("hello")));
-                      }},
-        // A question asked in a mode that is neither action nor think.
-        IdleRetryCase{"unknown_mode",
-                      [](AIChatWindow& window, ChatHostDouble&) {
-                          window.toggle_mode(QStringLiteral("other"));
-                          window.findChild<ChatTextEdit*>()->setPlainText(QStringLiteral("question"));
-                          window.send_message();
-                          window.add_message(chat_message(QStringLiteral("ai"), QStringLiteral("hello")));
-                      }},
-        // Another operation still runs: the request is refused.
-        IdleRetryCase{"refused",
-                      [](AIChatWindow& window, ChatHostDouble& host) {
-                          window.findChild<ChatTextEdit*>()->setPlainText(QStringLiteral("question"));
-                          window.send_message();
-                          window.add_message(chat_message(QStringLiteral("ai"), QStringLiteral("hello")));
-                          host.refuse = true;
-                      }}),
+    ::testing::Values(IdleRetryCase{"first_bubble",
+                                    [](AIChatWindow& window, ChatHostDouble&) {
+                                        window.operation_handler()->add_chat_message(
+                                            chat_message(QStringLiteral("ai"), QStringLiteral("hello")));
+                                    }},
+                      IdleRetryCase{"after_a_system_message",
+                                    [](AIChatWindow& window, ChatHostDouble&) {
+                                        window.operation_handler()->add_chat_message(
+                                            chat_message(QStringLiteral("sys"), QStringLiteral("note")));
+                                        window.operation_handler()->add_chat_message(
+                                            chat_message(QStringLiteral("ai"), QStringLiteral("hello")));
+                                    }},
+                      // A question asked in a mode that is neither action nor think.
+                      IdleRetryCase{"unknown_mode",
+                                    [](AIChatWindow& window, ChatHostDouble&) {
+                                        window.toggle_mode(QStringLiteral("other"));
+                                        window.findChild<ChatTextEdit*>()->setPlainText(
+                                            QStringLiteral("question"));
+                                        window.send_message();
+                                        window.operation_handler()->add_chat_message(
+                                            chat_message(QStringLiteral("ai"), QStringLiteral("hello")));
+                                    }},
+                      // Another operation still runs: the request is refused.
+                      IdleRetryCase{"refused",
+                                    [](AIChatWindow& window, ChatHostDouble& host) {
+                                        window.findChild<ChatTextEdit*>()->setPlainText(
+                                            QStringLiteral("question"));
+                                        window.send_message();
+                                        window.operation_handler()->add_chat_message(
+                                            chat_message(QStringLiteral("ai"), QStringLiteral("hello")));
+                                        host.refuse = true;
+                                    }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ChatWindowTest, ARefusedRequestLeavesNoTraceAndKeepsItsText)
@@ -529,7 +535,7 @@ TEST_P(MessageOrigin, DecidesWhetherTheProgramsLinkStays)
                                              .replace(QStringLiteral("【VAR1】"), QStringLiteral("3")),
                                          link));
     message.origin = c.origin;
-    window->add_message(message);
+    window->operation_handler()->add_chat_message(message);
     QTest::qWait(150); // laid out and scrolled
     QTextBrowser* content = bubbles().back()->content();
     EXPECT_TRUE(content->toPlainText().contains(QStringLiteral("Continue the check")));
@@ -553,6 +559,31 @@ INSTANTIATE_TEST_SUITE_P(
                       OriginCase{"service_answer", "ai", TextOrigin::Service, false},
                       OriginCase{"service_words_in_a_note", "system", TextOrigin::Service, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The conversation is the orchestrator's: a window draws it as it stands and
+// as it is announced, and a second window shows the same bubbles.
+TEST_F(ChatWindowTest, TheWindowDrawsTheOrchestratorsConversation)
+{
+    open_workbook();
+    say(QStringLiteral("question"));
+    answer(QStringLiteral("answer"));
+    AIChatWindow second(nullptr, host, 450, 120);
+    const auto texts_of = [](AIChatWindow& chat) {
+        QStringList texts;
+        for (MessageWidget* bubble : chat_bubbles(&chat))
+            texts << bubble->content()->toPlainText();
+        return texts;
+    };
+    EXPECT_EQ(texts_of(second), (QStringList{"question", "answer"}));
+
+    window->operation_handler()->remove_chat_entry(0);
+    EXPECT_EQ(bubble_texts(), QStringList{"answer"});
+    EXPECT_EQ(texts_of(second), QStringList{"answer"});
+    EXPECT_EQ(history_texts(), bubble_texts());
+    window->operation_handler()->clear_chat_history();
+    EXPECT_TRUE(bubbles().empty());
+    EXPECT_TRUE(texts_of(second).isEmpty());
+}
 
 TEST_F(ChatWindowTest, AnAnswerForAPlaceBeyondTheEndGoesToTheEnd)
 {

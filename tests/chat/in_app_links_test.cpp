@@ -178,8 +178,10 @@ class LinkClicks : public WorkbookBubbleTest
     void open(const char* url) { open_link(QUrl(QString::fromUtf8(url)), &chat_window); }
     void add_entry(const char* sender, const char* message)
     {
-        handler->append_chat_entry(
-            make_chat_entry(QString::fromUtf8(sender), QString::fromUtf8(message), QStringLiteral("action")));
+        ChatMessage bubble;
+        bubble.sender = QString::fromUtf8(sender);
+        bubble.message = QString::fromUtf8(message);
+        handler->add_chat_message(bubble);
     }
 };
 
@@ -213,15 +215,17 @@ TEST_F(LinkClicks, OtherWindowOpsCallNothingAndAreLogged)
     open("vesk://window_ops/_handle_network_check_result");
     EXPECT_TRUE(
         log().contains(QStringLiteral("window_ops/_handle_network_check_result is not callable,URL:")));
-    EXPECT_TRUE(port.messages.empty());
+    EXPECT_TRUE(handler->get_chat_messages().empty());
     EXPECT_TRUE(port.progress.empty());
 }
 
 TEST_F(LinkClicks, AnApplyLinkNamingAFileIsRefused)
 {
     open("vesk://window_ops/apply_beautify_sheet_bg?file_path=/etc/passwd&sheet_name=S&theme_locale_name=T");
-    ASSERT_EQ(port.messages.size(), 1u);
-    EXPECT_TRUE(port.messages[0].message.startsWith(AppErrors::Sys::FILE_HANDLE_ERROR.detail().message));
+    // The orchestrator's conversation says why.
+    const std::vector<ChatMessage>& said = handler->get_chat_messages();
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_TRUE(said[0].message.startsWith(AppErrors::Sys::FILE_HANDLE_ERROR.detail().message));
     EXPECT_TRUE(port.dialogs.empty());
 }
 

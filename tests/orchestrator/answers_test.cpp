@@ -7,6 +7,8 @@
 #include "data/window_object/messages.h"
 #include "platform/excel/range_format.h"
 
+#include <QSignalSpy>
+
 namespace orv::test
 {
 
@@ -252,9 +254,14 @@ TEST_F(AnswersTest, LargeSheetAnalysisRunsStatisticsThenAsksForTheSummary)
         return sum;
     }();
 
+    QSignalSpy ended(handler.get(), &OperationHandler::finished);
     handler->perform_operation(Json{{"name", "analyze_sheet"}});
     ASSERT_TRUE(wait_until([this] { return !operation_requests("analyze-sheet-summary").empty(); }));
     ASSERT_TRUE(wait_until([this] { return window->messages.size() >= 2; }));
+    // The request ends once, when its summary has been carried out.
+    ASSERT_TRUE(wait_finished());
+    ASSERT_EQ(ended.count(), 1);
+    EXPECT_EQ(ended[0][1].value<Outcome>().status, RequestStatus::Success);
     const Json stats_request = Json::parse(operation_requests("analyze-sheet-stats").at(0).body);
     EXPECT_TRUE(stats_request["data"]["sheets"].contains("_stats_orvantel"));
     const Json summary = Json::parse(operation_requests("analyze-sheet-summary").at(0).body);

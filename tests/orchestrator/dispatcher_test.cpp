@@ -95,6 +95,39 @@ TEST(OperationTable, HoldsEveryNameOnceInItsOrder)
     EXPECT_EQ(OperationHandler::find_operation(QStringLiteral("pivot")), nullptr);
 }
 
+// Each service method is written once, in the row that sends it, with the
+// handler its answer is carried out by.
+TEST(OperationTable, EachServiceMethodBelongsToOneRowWithItsHandler)
+{
+    const std::vector<std::pair<const char*, const char*>> owners{
+        {"check-complex-integrity", "check_all"},    {"check-data-integrity", "check_all"},
+        {"beautify-sheet", "beautify_sheet_remote"}, {"beautify-sheet-analysis", "beautify_sheet"},
+        {"analyze-sheet", "analyze_sheet"},          {"analyze-sheet-stats", "analyze_sheet"},
+        {"analyze-sheet-summary", "analyze_sheet"},  {"action-with-sheet", "ai_action"},
+        {"reaction-with-sheet", "ai_action"},        {"think-with-sheet", "ai_think"},
+        {"generate-data-sheet", "ai_generate"},      {"AI", "ai"},
+    };
+    std::size_t named = 0;
+    for (const OperationRow& row : OperationHandler::operation_table()) {
+        for (const ServiceMethod& method : row.methods) {
+            if (!method.name)
+                continue;
+            ++named;
+            SCOPED_TRACE(method.name);
+            EXPECT_NE(method.answer, nullptr);
+        }
+    }
+    EXPECT_EQ(named, owners.size());
+    for (const auto& [method, row] : owners) {
+        SCOPED_TRACE(method);
+        const auto route = OperationHandler::find_method(QString::fromLatin1(method));
+        ASSERT_TRUE(route.has_value());
+        EXPECT_STREQ(route->row.name, row);
+        EXPECT_STREQ(route->method.name, method);
+    }
+    EXPECT_FALSE(OperationHandler::find_method(QStringLiteral("pivot-with-sheet")).has_value());
+}
+
 class DispatcherRoutes : public DispatcherTest, public ::testing::WithParamInterface<TableCase>
 {
   protected:

@@ -113,6 +113,54 @@ TEST_F(LifecycleTest, StateChangesAreAnnounced)
     EXPECT_EQ(progress[0][1].toInt(), window->progress[0].percent);
 }
 
+// Every dispatched request ends in one typed outcome, after its answers.
+TEST_F(LifecycleTest, EveryRequestEndsInOneTypedOutcome)
+{
+    struct Case {
+        const char* label;
+        Json answer; // the service's answer to think-with-sheet; null: a request without one
+        const char* operation;
+        RequestStatus status;
+        AnswerKind kind;
+    };
+    const std::vector<Case> cases{
+        {"done in its dispatch", nullptr, "open_test", RequestStatus::Success, AnswerKind::None},
+        {"an answer carried out", Json{{"status", "success"}, {"result", {{"response", "ok"}}}}, "ai_think",
+         RequestStatus::Success, AnswerKind::None},
+        {"an answer with a kind",
+         Json{{"status", "success"}, {"result", {{"type", "clarification"}, {"response", "?"}}}}, "ai_think",
+         RequestStatus::Success, AnswerKind::Clarification},
+        {"a failed answer", Json{{"status", "failure"}, {"code", 9999}, {"message", "no"}}, "ai_think",
+         RequestStatus::Failure, AnswerKind::None},
+    };
+    load(QStringLiteral("orch_WeeklySales.xlsx"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        if (!c.answer.is_null())
+            script_operations({{"think-with-sheet", Json::array({c.answer})}});
+        QSignalSpy ended(handler.get(), &OperationHandler::finished);
+        handler->perform_operation(Json{{"name", c.operation}, {"text", "anything"}});
+        ASSERT_TRUE(wait_finished());
+        ASSERT_EQ(ended.count(), 1);
+        const auto outcome = ended[0][1].value<Outcome>();
+        EXPECT_EQ(ended[0][0].toInt(), outcome.ticket);
+        EXPECT_EQ(outcome.status, c.status);
+        EXPECT_EQ(outcome.answer_kind, c.kind);
+        EXPECT_EQ(status_text(outcome.status).toStdString(),
+                  handler->get_ops_history().history().back()["status"]);
+        EXPECT_FALSE(outcome.workbook_changed);
+    }
+}
+
+TEST_F(LifecycleTest, ARequestWithoutWorkbookStillEndsAsAFailure)
+{
+    QSignalSpy ended(handler.get(), &OperationHandler::finished);
+    handler->perform_operation(Json{{"name", "undo"}});
+    ASSERT_EQ(ended.count(), 1);
+    EXPECT_EQ(ended[0][1].value<Outcome>().status, RequestStatus::Failure);
+    EXPECT_FALSE(ended[0][1].value<Outcome>().message.isEmpty());
+}
+
 TEST_F(LifecycleTest, ProgressRelayPassesReportsUnchanged)
 {
     handler->handle_update_progress(QStringLiteral("a"), 50);

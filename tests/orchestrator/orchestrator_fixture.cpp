@@ -26,16 +26,30 @@ Json strict_script()
 
 } // namespace
 
+ChatWindowDouble::ChatWindowDouble(OperationHandler& handler) : handler_(handler)
+{
+    // The bubbles the orchestrator announces, as the chat window draws them;
+    // the user's own words are not among the recorded messages.
+    drawing_ = QObject::connect(&handler_, &OperationHandler::chat_entry_added, &handler_,
+                                [this](int, const ChatMessage& message) {
+                                    if (message.sender != QLatin1String("user"))
+                                        PortDouble::add_chat_message(message);
+                                });
+}
+
+ChatWindowDouble::~ChatWindowDouble()
+{
+    QObject::disconnect(drawing_);
+}
+
 void ChatWindowDouble::add_chat_message(const ChatMessage& message)
 {
-    PortDouble::add_chat_message(message);
-    handler_.append_chat_entry(
-        make_chat_entry(message.sender, message.message, QStringLiteral("action"), message.table_data));
+    handler_.add_chat_message(message);
 }
 
 void ChatWindowDouble::add_user_message(const QString& text)
 {
-    handler_.append_chat_entry(make_chat_entry(QStringLiteral("user"), text, QStringLiteral("action")));
+    handler_.add_user_message(text, QStringLiteral("action"));
 }
 
 void OrchestratorTest::SetUp()

@@ -37,12 +37,13 @@ struct OperationHandlerTestAccess {
 namespace orv::test
 {
 
-// The main window as the chat sees it: each bubble, and the user's own words,
-// also go into the orchestrator's chat history.
+// The main window as the chat sees it: the bubbles the orchestrator announces
+// are recorded as they would be drawn.
 class ChatWindowDouble : public PortDouble
 {
   public:
-    explicit ChatWindowDouble(OperationHandler& handler) : handler_(handler) {}
+    explicit ChatWindowDouble(OperationHandler& handler);
+    ~ChatWindowDouble() override;
 
     void add_chat_message(const ChatMessage& message) override;
     // The user's words, as the chat window adds them when sending.
@@ -50,6 +51,7 @@ class ChatWindowDouble : public PortDouble
 
   private:
     OperationHandler& handler_;
+    QMetaObject::Connection drawing_;
 };
 
 class OrchestratorTest : public EngineTest

@@ -12,10 +12,13 @@ namespace orv
 ConsoleWindow::ConsoleWindow(OperationHandler& handler, bool answer) : handler_(handler), answer_(answer)
 {
     registered_objects::mainWindow = this;
+    printing_ = QObject::connect(&handler_, &OperationHandler::chat_entry_added, &handler_,
+                                 [this](int, const ChatMessage& message) { print_message(message); });
 }
 
 ConsoleWindow::~ConsoleWindow()
 {
+    QObject::disconnect(printing_);
     if (registered_objects::mainWindow == this)
         registered_objects::mainWindow = nullptr;
 }
@@ -27,8 +30,14 @@ void ConsoleWindow::update_status_progress(const QString&, int, int)
 
 void ConsoleWindow::add_chat_message(const ChatMessage& message)
 {
-    handler_.append_chat_entry(
-        make_chat_entry(message.sender, message.message, QStringLiteral("action"), message.table_data));
+    handler_.add_chat_message(message);
+}
+
+void ConsoleWindow::print_message(const ChatMessage& message)
+{
+    // The user's own words were typed on the command line.
+    if (message.sender == QLatin1String("user"))
+        return;
     print_line(QStringLiteral("[%1] %2").arg(message.sender,
                                              QTextDocumentFragment::fromHtml(message.message).toPlainText()));
 }
@@ -65,7 +74,7 @@ void ConsoleWindow::retry_with_mode(const Json&, const QString& mode)
 
 void ConsoleWindow::add_user_message(const QString& text, const QString& mode)
 {
-    handler_.append_chat_entry(make_chat_entry(QStringLiteral("user"), text, mode));
+    handler_.add_user_message(text, mode);
 }
 
 } // namespace orv

@@ -1,12 +1,13 @@
-// ConsoleWindow: the main window of runs without windows. Progress and chat
-// bubbles go to standard output, each bubble also into the orchestrator's chat
-// history (as the chat window does), and dialogs take a fixed answer: yes, or
+// ConsoleWindow: the main window of runs without windows. Progress and the
+// orchestrator's chat bubbles go to standard output, and dialogs take a fixed answer: yes, or
 // else no, and for a three-way question (such as the save question) its
 // third answer, so that nothing is ever discarded unasked. It is the
 // registered main window for its lifetime.
 #pragma once
 
 #include "data/window_object/main_window_port.h"
+
+#include <QMetaObject>
 
 namespace orv
 {
@@ -31,12 +32,15 @@ class ConsoleWindow : public MainWindowPort
     void open_beautify_themes(const Json& params) override;
     void open_beautify_themes_chart(const Json& params) override;
 
-    // The chat entry of the user's own words, as the chat window adds it on send.
+    // The user's own words, as the chat window sends them.
     void add_user_message(const QString& text, const QString& mode);
 
   private:
+    void print_message(const ChatMessage& message);
+
     OperationHandler& handler_;
     bool answer_;
+    QMetaObject::Connection printing_; // the orchestrator's bubbles to standard output
 };
 
 } // namespace orv

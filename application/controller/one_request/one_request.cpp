@@ -9,13 +9,14 @@
 #include "data/window_object/messages.h"
 #include "tool/utility/python_json.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QThread>
+#include <QTimer>
+
+#include <optional>
 
 namespace orv
 {
@@ -69,32 +70,41 @@ RequestOutcome run_one_request(const OneRequest& request)
         }
     }
 
+    // The answers arrive as queued calls on this thread: an event loop runs
+    // until the request's end is announced, or its deadline passes.
+    std::optional<Outcome> ended;
+    QEventLoop wait;
+    QObject::connect(&handler, &OperationHandler::finished, &wait, [&](int, const Outcome& request_end) {
+        if (!ended)
+            ended = request_end;
+        wait.quit();
+    });
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, &wait, &QEventLoop::quit);
+
     const QString name = QStringLiteral("ai_") + request.mode;
     window.add_user_message(request.text, request.mode);
     handler.perform_operation(
         Json{{"name", name.toStdString()}, {"text", request.text.toStdString()}, {"params", request.params}},
         Json{{"user_input", request.text.toStdString()}});
+    deadline.start(request.timeout_ms);
+    if (!ended)
+        wait.exec();
 
-    // The main window's poll: the answers arrive as queued calls on this thread.
     RequestOutcome outcome;
-    QDeadlineTimer deadline(request.timeout_ms);
-    while (!handler.is_task_finished() && !deadline.hasExpired()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 100);
-        QThread::msleep(10);
-    }
-    outcome.finished = handler.is_task_finished();
-    if (!outcome.finished)
+    outcome.finished = ended.has_value();
+    if (!outcome.finished) {
         HttpSession::set_calls_abandoned(true);
-    const auto& history = handler.get_ops_history().history();
-    if (!history.empty()) {
-        outcome.last_status = QString::fromStdString(history.back().value("status", std::string()));
-        outcome.last_message = QString::fromStdString(py_str(history.back().value("message", Json(""))));
+    } else {
+        outcome.last_status = status_text(ended->status);
+        outcome.last_message = ended->message;
     }
     const Json& answer = handler.get_task_result();
     outcome.answer = answer;
-    const Json payload = answer.is_object() ? answer.value("result", Json(nullptr)) : Json(nullptr);
-    if (payload.is_object() && payload.value("type", Json()) == "clarification")
-        outcome.question = QString::fromStdString(py_str(payload.value("message", Json(""))));
+    if (ended && ended->answer_kind == AnswerKind::Clarification)
+        outcome.question =
+            QString::fromStdString(py_str(answer.value("result", Json::object()).value("message", Json(""))));
 
     // A half-done or failed run leaves every file as it was.
     if (outcome.finished && outcome.last_status == QStringLiteral("success") && outcome.question.isEmpty()) {

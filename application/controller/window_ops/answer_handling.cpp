@@ -8,7 +8,6 @@
 #include "app_config/environment.h"
 #include "app_config/logger.h"
 #include "controller/service/llm_ops.h"
-#include "controller/window_ops/llm_worker.h"
 #include "data/error_object/app_errors.h"
 #include "data/error_object/app_exception.h"
 #include "data/window_object/messages.h"
@@ -34,7 +33,11 @@ void OperationHandler::handle_llm_result(const Json& result, const Json& operati
 {
     task_result = result;
     const int ticket = active_ticket_;
-    Outcome outcome = Outcome::Success;
+    const Json answered = result.value("result", Json(nullptr));
+    last_answer_ = {ticket, answered.is_object() && answered.value("type", Json()).is_string()
+                                ? answer_kind_of(text_of(answered["type"]))
+                                : AnswerKind::None};
+    AnswerEnd outcome = AnswerEnd::Success;
     QString record_message;
     try {
         if (result.value("status", Json("failure")) == Json("failure")) {
@@ -45,45 +48,13 @@ void OperationHandler::handle_llm_result(const Json& result, const Json& operati
         }
         const Json payload = result.value("result", Json(nullptr));
         const QString method = QString::fromStdString(operation.value("method", std::string()));
-        const bool empty = is_empty_payload(payload);
-
-        if (method == QStringLiteral("action-with-sheet") ||
-            method == QStringLiteral("analyze-sheet-stats")) {
-            if (!empty)
-                outcome = answer_action_types(payload, operation, result);
-            else if (method == QStringLiteral("analyze-sheet-stats"))
-                outcome = Outcome::Failure;
-        } else if (method == QStringLiteral("reaction-with-sheet")) {
-            if (!empty)
-                outcome = answer_repair(payload, operation, result);
-        } else if (method == QStringLiteral("think-with-sheet")) {
-            if (empty) {
-                outcome = Outcome::Failure;
-            } else {
-                const Json index = operation["param"].is_object()
-                                       ? operation["param"].value("chat_index", Json(nullptr))
-                                       : Json(nullptr);
-                chat(QStringLiteral("ai"), text_of(payload.value("response", Json(""))), std::nullopt,
-                     text_of(result.value("request_id", Json(""))),
-                     index.is_number_integer() ? std::optional<int>(index.get<int>()) : std::nullopt);
-                progress("status_excel", 100, 1000);
-            }
-        } else if (method == QStringLiteral("generate-data-sheet")) {
-            outcome = empty ? Outcome::Failure : answer_generate(payload);
-        } else if (method == QStringLiteral("beautify-sheet") ||
-                   method == QStringLiteral("beautify-sheet-analysis")) {
-            outcome = empty ? Outcome::Failure : answer_beautify(method, payload, operation);
-        } else if (method == QStringLiteral("analyze-sheet") ||
-                   method == QStringLiteral("analyze-sheet-summary")) {
-            outcome = empty ? Outcome::Failure : answer_analysis(payload, result);
-        } else if (method == QStringLiteral("check-data-integrity")) {
-            outcome = empty ? Outcome::Failure : answer_data_check(payload, operation);
-        } else if (method == QStringLiteral("check-complex-integrity")) {
-            outcome = empty ? Outcome::Failure : answer_complex_check(payload, operation);
-        } else if (method == QLatin1String(LLMWorker::OPERATOR_METHOD)) {
-            // The older operator call: the service's result is the record's message.
-            outcome = answer_operator(payload);
-            record_message = text_of(payload);
+        if (const auto route = find_method(method)) {
+            const WhenEmpty when_empty = route->method.when_empty;
+            if (when_empty == WhenEmpty::IsHandled || !is_empty_payload(payload))
+                outcome = route->method.answer(
+                    *this, AnswerCall{payload, operation, result, route->row, record_message});
+            else if (when_empty == WhenEmpty::Fails)
+                outcome = AnswerEnd::Failure;
         }
     } catch (const std::exception& error) {
         // Whatever failed while carrying the answer out, the operation ends and
@@ -93,15 +64,15 @@ void OperationHandler::handle_llm_result(const Json& result, const Json& operati
                                  : QString::fromUtf8(error.what()).toHtmlEscaped();
         setupLogger().error(QStringLiteral("answer handling failed: ") + text);
         chat(QStringLiteral("sys"), text, AVATAR_NEGATIVE);
-        outcome = Outcome::Failure;
+        outcome = AnswerEnd::Failure;
     }
 
-    set_task_finished(outcome != Outcome::Retry);
+    set_task_finished(outcome != AnswerEnd::Retry);
     close_history(ticket, outcome, record_message);
     print_line(QStringLiteral("任务结果: ") + llm_ops::answer_log_text(task_result));
 }
 
-OperationHandler::Outcome OperationHandler::answer_failure(const Json& result)
+AnswerEnd OperationHandler::answer_failure(const Json& result)
 {
     const Json code = result.value("code", Json(1001));
     const ErrorMember* entry = code.is_number_integer() ? AppErrors::get_error(code.get<int>()) : nullptr;
@@ -127,21 +98,20 @@ OperationHandler::Outcome OperationHandler::answer_failure(const Json& result)
     chat(QStringLiteral("sys"), text, AVATAR_NEGATIVE);
     if (category == QStringLiteral("auth") && parent)
         parent->open_setting(1);
-    return Outcome::Failure;
+    return AnswerEnd::Failure;
 }
 
-OperationHandler::Outcome OperationHandler::answer_action_types(const Json& payload, const Json& operation,
-                                                                const Json& result)
+AnswerEnd OperationHandler::answer_action_types(const AnswerCall& call, CodesRoad codes)
 {
-    const QString method = QString::fromStdString(operation.value("method", std::string()));
+    const Json& payload = call.payload;
+    const Json& operation = call.operation;
     const QString type = QString::fromStdString(payload.value("type", std::string("codes")));
     setupLogger().debug(QStringLiteral("codes type:") + type + QStringLiteral(", result:") +
                         text_of(payload.value("codes", Json(nullptr))));
     if (type == QStringLiteral("impossibility") || type == QStringLiteral("clarification") ||
         type == QStringLiteral("analyst")) {
         chat(QStringLiteral("ai"), text_of(payload.value("message", Json(""))), AVATAR_NEGATIVE);
-        if (type == QStringLiteral("analyst") && method == QStringLiteral("action-with-sheet") &&
-            !thinkNotified && parent &&
+        if (type == QStringLiteral("analyst") && codes == CodesRoad::Action && !thinkNotified && parent &&
             parent->confirm(Messages::get_message(QStringLiteral("switch_think_prompt"))) ==
                 std::optional<bool>(true)) {
             thinkNotified = true;
@@ -150,15 +120,25 @@ OperationHandler::Outcome OperationHandler::answer_action_types(const Json& payl
                     parent->retry_with_mode(operation, QStringLiteral("think"));
             });
         }
-        return Outcome::Success;
+        return AnswerEnd::Success;
     }
     if (type == QStringLiteral("codes"))
-        return method == QStringLiteral("analyze-sheet-stats") ? answer_stats(payload, operation)
-                                                               : answer_codes(payload, operation, result);
-    return Outcome::Success;
+        return codes == CodesRoad::Statistics ? answer_stats(call) : answer_codes(call);
+    return AnswerEnd::Success;
 }
 
-OperationHandler::Outcome OperationHandler::answer_generate(const Json& payload)
+AnswerEnd OperationHandler::answer_think(const Json& payload, const Json& operation, const Json& result)
+{
+    const Json index = operation["param"].is_object() ? operation["param"].value("chat_index", Json(nullptr))
+                                                      : Json(nullptr);
+    chat(QStringLiteral("ai"), text_of(payload.value("response", Json(""))), std::nullopt,
+         text_of(result.value("request_id", Json(""))),
+         index.is_number_integer() ? std::optional<int>(index.get<int>()) : std::nullopt);
+    progress("status_excel", 100, 1000);
+    return AnswerEnd::Success;
+}
+
+AnswerEnd OperationHandler::answer_generate(const Json& payload)
 {
     for (const auto& [sheet_name, record] : payload.items()) {
         const QString name = QString::fromStdString(sheet_name);
@@ -166,18 +146,19 @@ OperationHandler::Outcome OperationHandler::answer_generate(const Json& payload)
         excel_handler->set_range(record, name);
     }
     progress("status_excel", 100, 1000);
-    return Outcome::Success;
+    return AnswerEnd::Success;
 }
 
-OperationHandler::Outcome OperationHandler::answer_beautify(const QString& method, const Json& payload,
-                                                            const Json& operation)
+AnswerEnd OperationHandler::answer_sheet_formats(const Json& payload)
 {
-    if (method == QStringLiteral("beautify-sheet")) {
-        services().set_range_format(*excel_handler, payload.value("formats", Json::object()));
-        chat(QStringLiteral("sys"), text_of(payload.value("message", Json(""))).toHtmlEscaped());
-        progress("status_excel", 100, 1000);
-        return Outcome::Success;
-    }
+    services().set_range_format(*excel_handler, payload.value("formats", Json::object()));
+    chat(QStringLiteral("sys"), text_of(payload.value("message", Json(""))).toHtmlEscaped());
+    progress("status_excel", 100, 1000);
+    return AnswerEnd::Success;
+}
+
+AnswerEnd OperationHandler::answer_added_chart(const Json& payload, const Json& operation)
+{
     excel_handler->add_chart(payload.value("chart", Json::object()));
     const Json param = operation.value("param", Json(nullptr));
     std::optional<QString> theme;
@@ -196,10 +177,10 @@ OperationHandler::Outcome OperationHandler::answer_beautify(const QString& metho
     chat(QStringLiteral("sys"),
          text_of(payload.value("message", Json(""))).toHtmlEscaped() + QStringLiteral("\n") + added);
     progress("status_excel", 100, 1000);
-    return Outcome::Success;
+    return AnswerEnd::Success;
 }
 
-OperationHandler::Outcome OperationHandler::answer_analysis(const Json& payload, const Json& result)
+AnswerEnd OperationHandler::answer_analysis(const Json& payload, const Json& result)
 {
     const QString request_id = text_of(result.value("request_id", Json("")));
     chat(QStringLiteral("ai"), text_of(payload.value("response", Json(""))), std::nullopt, request_id);
@@ -208,16 +189,18 @@ OperationHandler::Outcome OperationHandler::answer_analysis(const Json& payload,
          set_link_in_message(Messages::get_message(QStringLiteral("analyze_sheet_complete")), link),
          std::nullopt, request_id);
     progress("status_excel", 100, 1000);
-    return Outcome::Success;
+    return AnswerEnd::Success;
 }
 
-OperationHandler::Outcome OperationHandler::answer_operator(const Json& payload)
+AnswerEnd OperationHandler::answer_operator(const AnswerCall& call)
 {
-    if (const auto made = excel_handler->process_operation(payload)) {
+    // The older operator call: the service's result is the record's message.
+    call.record_message = text_of(call.payload);
+    if (const auto made = excel_handler->process_operation(call.payload)) {
         if (made->kind == QStringLiteral("chart") || made->kind == QStringLiteral("pivot_table"))
             print_line(made->kind + QStringLiteral(": ") + text_of(made->pivot_table));
     }
-    return Outcome::Success;
+    return AnswerEnd::Success;
 }
 
 } // namespace orv

@@ -113,7 +113,7 @@ OperationHandler::ApplyAnswer OperationHandler::apply_beautify_sheet_bg(const QS
     try {
         xl::pasteFormats(from, live->range(from.address(false)));
     } catch (const std::exception& error) {
-        close_history(ticket, Outcome::Failure, QString::fromUtf8(error.what()));
+        close_history(ticket, AnswerEnd::Failure, QString::fromUtf8(error.what()));
         throw;
     }
     ops_result.update(Json{{"status", "success"}, {"code", 0}});
@@ -121,7 +121,7 @@ OperationHandler::ApplyAnswer OperationHandler::apply_beautify_sheet_bg(const QS
         undo_seq = 0;
         update_undo_redo_status();
     }
-    close_history(ticket, Outcome::Success);
+    close_history(ticket, AnswerEnd::Success);
 
     chat(QStringLiteral("sys"),
          set_link_in_message(message_with(QStringLiteral("beautify_sheet_complete"), copy->theme_locale_name),

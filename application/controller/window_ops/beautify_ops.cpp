@@ -158,10 +158,10 @@ void OperationHandler::beautify_sheet_operation(const OperationCall& call)
              set_link_in_message(
                  message_with(QStringLiteral("beautify_sheet_complete"), styled.theme_locale_name),
                  QStringLiteral("vesk://window/show_beautify_themes")));
-    offer_charts(styled);
+    offer_charts(styled, call.row);
 }
 
-void OperationHandler::offer_charts(const SheetStyling& styled)
+void OperationHandler::offer_charts(const SheetStyling& styled, const OperationRow& row)
 {
     const Json charts = excel_handler->get_chart_metadata();
     if (charts.is_object() && !charts.empty()) {
@@ -189,7 +189,7 @@ void OperationHandler::offer_charts(const SheetStyling& styled)
     const QString table_range = text_of(sheet_info["workbook"].value("active_table_range", Json("")));
     sheet_info["data"]["active_sheet_data"] = excel_handler->get_sheet_data(table_range, 1, false);
     call_llm_worker(
-        QStringLiteral("beautify-sheet-analysis"), QStringLiteral("Beautify"), sheet_info,
+        row.methods[0], QStringLiteral("Beautify"), sheet_info,
         Json{{"sheet_theme_name",
               styled.theme_name.isEmpty() ? Json(nullptr) : Json(styled.theme_name.toStdString())}});
 }
@@ -213,7 +213,7 @@ void OperationHandler::beautify_chart_operation(const OperationCall& call)
     progress("status_excel", 100, 2000);
 }
 
-void OperationHandler::beautify_sheet_remote()
+void OperationHandler::beautify_sheet_remote(const OperationCall& call)
 {
     progress("status_request", 10, 2000);
     Json sheet_info = excel_handler->get_sheet_info();
@@ -226,7 +226,7 @@ void OperationHandler::beautify_sheet_remote()
     } else {
         sheet_info["data"]["active_sheet_data"] = excel_handler->get_sheet_data(table_range, 1, false);
     }
-    call_llm_worker(QStringLiteral("beautify-sheet"), QStringLiteral("Beautify"), sheet_info);
+    call_llm_worker(call.row.methods[0], QStringLiteral("Beautify"), sheet_info);
     progress("status_request", 50, 8000);
 }
 

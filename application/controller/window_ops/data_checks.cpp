@@ -37,21 +37,19 @@ QString requestedSheet(const Json& operation)
 }
 
 // A findings table in a system bubble; its click column's positions select cells.
-void show_findings(MainWindowPort* window, const QString& message, const Json& table, int click_column)
+void show_findings(OperationHandler& handler, const QString& message, const Json& table, int click_column)
 {
-    if (!window)
-        return;
     ChatMessage bubble;
     bubble.sender = QStringLiteral("sys");
     bubble.message = message;
     bubble.table_data = {{"table_data", table}, {"click_column", click_column}};
     bubble.table_type = QStringLiteral("check_all");
-    window->add_chat_message(bubble);
+    handler.add_chat_message(bubble);
 }
 
 } // namespace
 
-void OperationHandler::check_all()
+void OperationHandler::check_all(const OperationCall& call)
 {
     progress("status_request", 10, 0);
     task_finished = false;
@@ -95,16 +93,16 @@ void OperationHandler::check_all()
         sheet_info["data"]["active_sheet_data"] = excel_handler->get_sheet_data(table_range, 0, true);
         sheet_table["merge_cells"] = excel_handler->get_merge_cells(table_range);
         progress("status_request", 50, 10000);
-        call_llm_worker(QStringLiteral("check-complex-integrity"), QStringLiteral("Check All"), sheet_info);
+        call_llm_worker(call.row.methods[0], QStringLiteral("Check All"), sheet_info);
     } else {
         // The table's border rows and columns are enough for the service to choose its rules.
         sheet_info["data"]["active_sheet_dim_data"] = excel_handler->get_sheet_data(table_range, 1, false);
         progress("status_request", 50, 5000);
-        call_llm_worker(QStringLiteral("check-data-integrity"), QStringLiteral("Check All"), sheet_info);
+        call_llm_worker(call.row.methods[1], QStringLiteral("Check All"), sheet_info);
     }
 }
 
-OperationHandler::Outcome OperationHandler::answer_data_check(const Json& payload, const Json& operation)
+AnswerEnd OperationHandler::answer_data_check(const Json& payload, const Json& operation)
 {
     setupLogger().info(QStringLiteral("Start Check all Local"));
     progress("status_excel", 20, 3000);
@@ -113,12 +111,12 @@ OperationHandler::Outcome OperationHandler::answer_data_check(const Json& payloa
     const auto [table, findings] = excel_handler->check_cells_by_pandas(
         table_range.isEmpty() ? std::nullopt : std::optional<xl::Range>(sheet.range(table_range)), payload);
     setupLogger().info(QStringLiteral("Finish Check all Local"));
-    show_findings(parent, Messages::get_message(QStringLiteral("check_all_complete")), table, 3);
+    show_findings(*this, Messages::get_message(QStringLiteral("check_all_complete")), table, 3);
     progress("status_excel", 100, 1000);
-    return Outcome::Success;
+    return AnswerEnd::Success;
 }
 
-OperationHandler::Outcome OperationHandler::answer_complex_check(const Json& payload, const Json& operation)
+AnswerEnd OperationHandler::answer_complex_check(const Json& payload, const Json& operation)
 {
     progress("status_excel", 20, 3000);
     const QString table_range = activeTableRange(operation);
@@ -127,9 +125,9 @@ OperationHandler::Outcome OperationHandler::answer_complex_check(const Json& pay
         payload, QStringLiteral("complex"),
         table_range.isEmpty() ? std::nullopt : std::optional<QString>(table_range));
     // The service's texts travel in the bubble's HTML: escaped.
-    show_findings(parent, QString::fromStdString(py_str(table)).toHtmlEscaped(), table, 2);
+    show_findings(*this, QString::fromStdString(py_str(table)).toHtmlEscaped(), table, 2);
     progress("status_excel", 100, 1000);
-    return Outcome::Success;
+    return AnswerEnd::Success;
 }
 
 } // namespace orv

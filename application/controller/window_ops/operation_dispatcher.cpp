@@ -64,7 +64,12 @@ void OperationHandler::perform_operation(const Json& operation, const Json& kwar
     if (!workbook_open()) {
         if (parent)
             parent->refresh_widgets(QStringLiteral("file_close"));
-        chat_failure(AppErrors::Excel::APP_DOWN.detail());
+        const ErrorDetail lost = AppErrors::Excel::APP_DOWN.detail();
+        chat_failure(lost);
+        Outcome refused;
+        refused.ticket = ++next_ticket_;
+        refused.message = lost.message;
+        emit finished(refused.ticket, refused);
         return;
     }
 
@@ -79,8 +84,18 @@ void OperationHandler::perform_operation(const Json& operation, const Json& kwar
     const OperationRow* row = find_operation(name);
     const int ticket = ++next_ticket_;
     Json snapshot = nullptr;
-    if (row && row->takes_snapshot)
-        snapshot = excel_handler->save_copy_as(TMP_FOLDER).toStdString();
+    if (row && row->takes_snapshot) {
+        try {
+            snapshot = excel_handler->save_copy_as(TMP_FOLDER).toStdString();
+        } catch (const std::exception& error) {
+            // Nothing ran: the caller hears of the failure, and the request still ends.
+            Outcome failed;
+            failed.ticket = ticket;
+            failed.message = failure_text(error);
+            emit finished(ticket, failed);
+            throw;
+        }
+    }
     Json ops_result{{"status", "running"}, {"code", 1}, {"snapshot", snapshot}};
     ops_history.add_history(operation, ops_result, Json{{"ticket", ticket}});
     emit history_changed();
@@ -100,14 +115,14 @@ void OperationHandler::perform_operation(const Json& operation, const Json& kwar
         set_task_finished(true);
         const QString text = failure_text(error);
         setupLogger().error(QStringLiteral("operation ") + name + QStringLiteral(" failed: ") + text);
-        close_history(ticket, Outcome::Failure, text);
+        close_history(ticket, AnswerEnd::Failure, text);
         chat(QStringLiteral("sys"), text, AVATAR_NEGATIVE);
         return;
     }
 
     if (cancelled_) {
         // Stopped by the user before anything changed: closed, and no undo step.
-        close_history(ticket, Outcome::Cancelled);
+        close_history(ticket, AnswerEnd::Cancelled);
         ops_result.update(Json{{"status", "cancelled"}, {"code", -1}, {"snapshot", nullptr}});
         emit operation_signal(operation, ops_result);
         return;
@@ -128,7 +143,7 @@ void OperationHandler::perform_operation(const Json& operation, const Json& kwar
         if (Json* record = history_record(ticket))
             (*record)["status"] = "running";
     } else {
-        close_history(ticket, Outcome::Success);
+        close_history(ticket, AnswerEnd::Success);
     }
     emit history_changed();
     emit operation_signal(operation, ops_result);
@@ -163,7 +178,7 @@ void OperationHandler::chat_operation(const OperationCall& call)
     }
 
     progress("status_request", 50, call.row.estimate_ms);
-    call_llm_worker(QString::fromLatin1(call.row.methods[0]), text, ref_info, call.params);
+    call_llm_worker(call.row.methods[0], text, ref_info, call.params);
 }
 
 void OperationHandler::ai_operation(const OperationCall& call)
@@ -172,10 +187,10 @@ void OperationHandler::ai_operation(const OperationCall& call)
     print_line(text);
     // The older operator call goes to the pool like every request; its answer
     // is carried out by answer_operator.
-    call_llm_worker(QString::fromLatin1(call.row.methods[0]), text, excel_handler->get_sheet_info());
+    call_llm_worker(call.row.methods[0], text, excel_handler->get_sheet_info());
 }
 
-void OperationHandler::analyze_sheet()
+void OperationHandler::analyze_sheet(const OperationCall& call)
 {
     task_finished = false;
     progress("status_request", 10, 2000);
@@ -195,7 +210,7 @@ void OperationHandler::analyze_sheet()
         sheet_info["data"]["active_sheet_data"] =
             excel_handler->get_sheet_data(used_range, 0, false, row_count);
         sheet_table["merge_cells"] = excel_handler->get_merge_cells(used_range);
-        call_llm_worker(QStringLiteral("analyze-sheet"), QStringLiteral("Analyze"), sheet_info);
+        call_llm_worker(call.row.methods[0], QStringLiteral("Analyze"), sheet_info);
     } else {
         setupLogger().info(QStringLiteral("开始调用LLM进行sheet %1 的统计处理，之后进行分析")
                                .arg(QString::fromStdString(sheet_name)));
@@ -204,7 +219,7 @@ void OperationHandler::analyze_sheet()
         const Json stats_info = excel_handler->get_sheet_info(stats);
         for (const auto& entry : stats_info.items())
             sheet_info["sheets"][entry.key()] = entry.value();
-        call_llm_worker(QStringLiteral("analyze-sheet-stats"), STATS_SHEET, sheet_info);
+        call_llm_worker(call.row.methods[1], STATS_SHEET, sheet_info);
     }
     progress("status_request", 60, -1);
 }

@@ -72,6 +72,7 @@ std::shared_ptr<HandlerBackend> OperationHandler::backend()
 OperationHandler::OperationHandler() : QObject(nullptr), ops_history(MAX_HISTORY(), MAX_UNDO())
 {
     qRegisterMetaType<orv::Json>();
+    qRegisterMetaType<orv::Outcome>();
     instances().push_back(this);
     set_locale();
 }
@@ -154,25 +155,46 @@ void OperationHandler::set_task_finished(bool finished)
     emit task_finished_changed(finished);
 }
 
-void OperationHandler::append_chat_entry(const Json& entry)
+void OperationHandler::add_chat_message(const ChatMessage& message)
 {
-    chat_history.push_back(entry);
+    // One that comes back after the chat was cleared or shortened goes to the end.
+    const std::size_t count = chat_messages_.size();
+    const bool returns =
+        message.chat_index && *message.chat_index > 0 && std::size_t(*message.chat_index) < count;
+    const std::size_t index = returns ? std::size_t(*message.chat_index) : count;
+    Json entry = make_chat_entry(message.sender, message.message, chat_mode_, message.table_data);
+    // The user's words are plain text, never markup: a retry sends them as typed.
+    if (message.sender == QLatin1String("user"))
+        entry["text"] = message.message.toStdString();
+    chat_history.insert(chat_history.begin() + std::ptrdiff_t(index), entry);
+    chat_messages_.insert(chat_messages_.begin() + std::ptrdiff_t(index), message);
+    emit chat_entry_added(int(index), message);
 }
 
-void OperationHandler::insert_chat_entry(std::size_t index, const Json& entry)
+void OperationHandler::add_user_message(const QString& text, const QString& mode)
 {
-    chat_history.insert(chat_history.begin() + std::ptrdiff_t(std::min(index, chat_history.size())), entry);
+    chat_mode_ = mode;
+    ChatMessage message;
+    message.sender = QStringLiteral("user");
+    message.message = text;
+    message.align = QStringLiteral("right");
+    add_chat_message(message);
 }
 
 void OperationHandler::remove_chat_entry(std::size_t index)
 {
-    if (index < chat_history.size())
-        chat_history.erase(chat_history.begin() + std::ptrdiff_t(index));
+    if (index >= chat_messages_.size())
+        return;
+    chat_history.erase(chat_history.begin() + std::ptrdiff_t(index));
+    chat_messages_.erase(chat_messages_.begin() + std::ptrdiff_t(index));
+    emit chat_entry_removed(int(index));
 }
 
 void OperationHandler::clear_chat_history()
 {
     chat_history = Json::array();
+    chat_messages_.clear();
+    emit chat_cleared();
 }
 
 void OperationHandler::progress(const char* key, int percent, int estimate_ms_time)
@@ -183,10 +205,8 @@ void OperationHandler::progress(const char* key, int percent, int estimate_ms_ti
 void OperationHandler::chat(const QString& sender, const QString& message, std::optional<QString> avatar,
                             std::optional<QString> request_id, std::optional<int> chat_index)
 {
-    if (!parent) {
+    if (!parent)
         setupLogger().info(sender + QStringLiteral(": ") + message);
-        return;
-    }
     ChatMessage bubble;
     bubble.sender = sender;
     bubble.message = message;
@@ -197,7 +217,7 @@ void OperationHandler::chat(const QString& sender, const QString& message, std::
         bubble.avatar = QStringList{*avatar};
     bubble.request_id = std::move(request_id);
     bubble.chat_index = chat_index;
-    parent->add_chat_message(bubble);
+    add_chat_message(bubble);
 }
 
 void OperationHandler::chat_failure(const ErrorDetail& detail)
@@ -215,10 +235,10 @@ void OperationHandler::relay_progress(ProgressSignals* source)
         Qt::QueuedConnection);
 }
 
-void OperationHandler::call_llm_worker(const QString& method, const QString& text, const Json& data,
+void OperationHandler::call_llm_worker(const ServiceMethod& method, const QString& text, const Json& data,
                                        const Json& param)
 {
-    auto* worker = new LLMWorker(method, text, data, param);
+    auto* worker = new LLMWorker(QString::fromLatin1(method.name), text, data, param);
     const int ticket = active_ticket_;
     relay_progress(worker->worker_signals);
     connect(
@@ -237,28 +257,36 @@ Json* OperationHandler::history_record(int ticket)
     return ops_history.find_history(Json{{"ticket", ticket}});
 }
 
-void OperationHandler::close_history(int ticket, Outcome outcome, const QString& message)
+void OperationHandler::close_history(int ticket, AnswerEnd outcome, const QString& message)
 {
-    if (outcome == Outcome::Retry)
+    if (outcome == AnswerEnd::Retry)
         return;
     end_progress(outcome);
-    Json* record = history_record(ticket);
-    if (!record)
-        return;
-    const bool success = outcome == Outcome::Success;
-    (*record)["status"] = success ? "success" : outcome == Outcome::Cancelled ? "cancelled" : "failure";
-    (*record)["code"] = success ? 0 : -1;
-    if (!message.isEmpty())
-        (*record)["message"] = message.toStdString();
-    if (excel_handler && excel_handler->wb)
-        record_undo_effect(ops_history, *excel_handler->wb, record->value("snapshot", Json()));
-    emit history_changed();
+    Outcome ended;
+    ended.ticket = ticket;
+    ended.status = outcome == AnswerEnd::Success     ? RequestStatus::Success
+                   : outcome == AnswerEnd::Cancelled ? RequestStatus::Cancelled
+                                                     : RequestStatus::Failure;
+    ended.message = message;
+    ended.answer_kind = last_answer_.ticket == ticket ? last_answer_.kind : AnswerKind::None;
+    if (Json* record = history_record(ticket)) {
+        (*record)["status"] = status_text(ended.status).toStdString();
+        (*record)["code"] = ended.status == RequestStatus::Success ? 0 : -1;
+        if (!message.isEmpty())
+            (*record)["message"] = message.toStdString();
+        ended.message = QString::fromStdString(py_str(record->value("message", Json(""))));
+        if (excel_handler && excel_handler->wb)
+            ended.workbook_changed =
+                record_undo_effect(ops_history, *excel_handler->wb, record->value("snapshot", Json()));
+        emit history_changed();
+    }
+    emit finished(ticket, ended);
 }
 
-void OperationHandler::end_progress(Outcome outcome)
+void OperationHandler::end_progress(AnswerEnd outcome)
 {
     if (progress_open_)
-        progress(outcome == Outcome::Failure ? "status_error" : "status_finish", 100, 1000);
+        progress(outcome == AnswerEnd::Failure ? "status_error" : "status_finish", 100, 1000);
 }
 
 void OperationHandler::handle_feedback(const QString& request_id, const QString& message,

@@ -13,6 +13,7 @@
 #include "controller/excel_ops/excel_handler.h"
 #include "controller/excel_ops/handler_backend.h"
 #include "controller/window_ops/operation_table.h"
+#include "controller/window_ops/request_outcome.h"
 #include "controller/window_ops/styled_copies.h"
 #include "data/error_object/error_detail.h"
 #include "data/window_object/main_window_port.h"
@@ -32,6 +33,16 @@ namespace orv
 {
 
 class ProgressSignals;
+
+// One run of generated code, typed from the back end's pair [status, text]:
+// the generated function's own status word ("success", else a failure) and its text.
+struct GeneratedRun {
+    QString status;
+    QString text;
+    QString logged; // the pair as the log shows it
+    bool succeeded() const { return status == QLatin1String("success"); }
+    static GeneratedRun of(const Json& pair);
+};
 
 class OperationHandler : public QObject, public MainWindowHolder
 {
@@ -54,6 +65,8 @@ class OperationHandler : public QObject, public MainWindowHolder
     static std::span<const OperationRow> operation_table();
     // The row of a name, or nullptr for a name the table does not hold.
     static const OperationRow* find_operation(const QString& name);
+    // The row that sends a service method, or nothing for a method no row holds.
+    static std::optional<MethodRoute> find_method(const QString& method);
 
     OperationHandler();
     ~OperationHandler() override;
@@ -67,15 +80,16 @@ class OperationHandler : public QObject, public MainWindowHolder
     void set_locale();
     bool is_task_finished() const { return task_finished; }
 
-    // ---- the dispatcher
+    // ---- the dispatcher; every call ends in one finished signal, during the
+    // call or when the request's answers have been carried out
     void perform_operation(const Json& operation, const Json& kwargs = Json::object());
 
     // ---- the service worker and the progress relay
-    void call_llm_worker(const QString& method, const QString& text, const Json& data,
+    void call_llm_worker(const ServiceMethod& method, const QString& text, const Json& data,
                          const Json& param = Json::object());
     void handle_update_progress(const QString& message, int progress, int estimate_ms_time = 0);
 
-    // ---- answers
+    // ---- answers, carried out by the handler of their method's row
     void handle_llm_result(const Json& result, const Json& operation);
     void handle_feedback(const QString& request_id, const QString& message, const QString& method = {},
                          bool is_like = false, int status = 0);
@@ -140,17 +154,28 @@ class OperationHandler : public QObject, public MainWindowHolder
     MainWindowPort* main_window() const override { return parent; }
     void set_parent(MainWindowPort* window) { parent = window; }
 
-    // The chat window's record of its bubbles.
-    void append_chat_entry(const Json& entry);
-    // At position index, or at the end when the list is shorter.
-    void insert_chat_entry(std::size_t index, const Json& entry);
+    // ---- the conversation: kept here and announced; windows draw the
+    // announced entries and send what the user typed, never write entries
+    // Records a bubble: a retried answer returns to its chat_index, any other
+    // goes to the end.
+    void add_chat_message(const ChatMessage& message);
+    // The user's words as typed, sent in mode; later entries are kept in it too.
+    void add_user_message(const QString& text, const QString& mode);
     // Nothing when there is no entry at index.
     void remove_chat_entry(std::size_t index);
     void clear_chat_history();
+    // The bubbles of the history, in its order.
+    const std::vector<ChatMessage>& get_chat_messages() const { return chat_messages_; }
 
   signals:
     void operation_signal(const orv::Json& operation, const orv::Json& ops_result);
     void task_finished_changed(bool finished);
+    // A dispatched request is over, its answers carried out: once per ticket.
+    void finished(int ticket, const orv::Outcome& outcome);
+    // The conversation changed: an entry added at index, one taken out, all cleared.
+    void chat_entry_added(int index, const orv::ChatMessage& message);
+    void chat_entry_removed(int index);
+    void chat_cleared();
     // A record was added to the operation history or got its outcome.
     void history_changed();
     // Every progress report, as the main window's status bar gets it.
@@ -159,16 +184,13 @@ class OperationHandler : public QObject, public MainWindowHolder
   private:
     friend struct OperationHandlerTestAccess; // the tests' way to set up a state
 
-    // How the handling of one answer ended; the history stores its text.
-    enum class Outcome { Success, Failure, Retry, Cancelled };
-
     // Dispatcher roads, run through the operation table.
     bool workbook_open();
     // Diagnostic: the workbook snapshot to the console.
     void open_test();
     void chat_operation(const OperationCall& call);
     void ai_operation(const OperationCall& call);
-    void analyze_sheet();
+    void analyze_sheet(const OperationCall& call);
     void save_report(const Json& operation);
     // The theme galleries, opened from chat links.
     void show_sheet_themes();
@@ -179,32 +201,41 @@ class OperationHandler : public QObject, public MainWindowHolder
     void beautify_sheet_operation(const OperationCall& call);
     void beautify_table(const OperationCall& call);
     void beautify_chart_operation(const OperationCall& call);
-    void beautify_sheet_remote();
+    void beautify_sheet_remote(const OperationCall& call);
     // After a sheet styling: names the sheet's charts, or offers to add one.
-    void offer_charts(const SheetStyling& styled);
+    void offer_charts(const SheetStyling& styled, const OperationRow& row);
     // Copies the sheet into the temporary folder and starts its styling on the pool.
     void style_in_background(const QString& sheet_name, const std::optional<QString>& theme_name);
     void report_apply_failure(const std::exception& error);
     // Asks before sending the active table to the service for its data check.
-    void check_all();
+    void check_all(const OperationCall& call);
 
-    // Answer roads.
-    Outcome answer_failure(const Json& result);
-    Outcome answer_codes(const Json& payload, const Json& operation, const Json& result);
-    Outcome answer_repair(const Json& payload, const Json& operation, const Json& result);
-    Outcome answer_stats(const Json& payload, const Json& operation);
+    // Answer roads, named by the rows of the operation table.
+    AnswerEnd answer_failure(const Json& result);
+    // Where the code of a "codes" answer goes: run on the sheet (with one
+    // repair round), or the statistics macro of a two-stage analysis.
+    enum class CodesRoad { Action, Statistics };
+    AnswerEnd answer_codes(const AnswerCall& call);
+    AnswerEnd answer_repair(const Json& payload, const Json& operation, const Json& result);
+    AnswerEnd answer_stats(const AnswerCall& call);
+    // Runs the answer's code and function on the workbook, logged under
+    // log_prefix; a failed run that was stopped has told the chat so.
+    GeneratedRun run_generated(const Json& payload, const QString& log_prefix);
     // A generated macro that ran too long was stopped and the workbook put
     // back: the chat says so.
     void tell_if_run_stopped();
-    Outcome answer_action_types(const Json& payload, const Json& operation, const Json& result);
-    Outcome answer_generate(const Json& payload);
-    Outcome answer_beautify(const QString& method, const Json& payload, const Json& operation);
-    Outcome answer_analysis(const Json& payload, const Json& result);
-    Outcome answer_operator(const Json& payload);
+    AnswerEnd answer_action_types(const AnswerCall& call, CodesRoad codes);
+    AnswerEnd answer_think(const Json& payload, const Json& operation, const Json& result);
+    AnswerEnd answer_generate(const Json& payload);
+    // The service's formats for the sheet, and the chart it added to a styled sheet.
+    AnswerEnd answer_sheet_formats(const Json& payload);
+    AnswerEnd answer_added_chart(const Json& payload, const Json& operation);
+    AnswerEnd answer_analysis(const Json& payload, const Json& result);
+    AnswerEnd answer_operator(const AnswerCall& call);
     // The service's rule set run over the live table, or its own findings of a
     // complex table, shown as a findings table in the chat.
-    Outcome answer_data_check(const Json& payload, const Json& operation);
-    Outcome answer_complex_check(const Json& payload, const Json& operation);
+    AnswerEnd answer_data_check(const Json& payload, const Json& operation);
+    AnswerEnd answer_complex_check(const Json& payload, const Json& operation);
 
     void chat(const QString& sender, const QString& message, std::optional<QString> avatar = std::nullopt,
               std::optional<QString> request_id = std::nullopt, std::optional<int> chat_index = std::nullopt);
@@ -221,9 +252,10 @@ class OperationHandler : public QObject, public MainWindowHolder
     Json* history_record(int ticket);
     // Records the outcome of a request (its answer carried out, or its failure);
     // the request's undo entry then notes which sheets it touched.
-    void close_history(int ticket, Outcome outcome, const QString& message = {});
+    // Announces the request's end through finished.
+    void close_history(int ticket, AnswerEnd outcome, const QString& message = {});
     // Runs the status bar out when the operation's own road left it part-way.
-    void end_progress(Outcome outcome);
+    void end_progress(AnswerEnd outcome);
 
     // Members in the order the constructor sets them, under the names the
     // orchestrator's roads use.
@@ -235,6 +267,8 @@ class OperationHandler : public QObject, public MainWindowHolder
     int undo_seq = 0;
     QString snapshot_file;
     Json chat_history = Json::array();
+    std::vector<ChatMessage> chat_messages_; // beside chat_history, entry by entry
+    QString chat_mode_ = QStringLiteral("action");
     bool thinkNotified = false;
     Json task_result;
     bool task_finished = true; // written through set_task_finished, which announces it
@@ -249,6 +283,11 @@ class OperationHandler : public QObject, public MainWindowHolder
     bool snapshot_unused_ = false; // set by an operation that changed nothing (yet): no undo step
     StyledCopies styled_copies_;   // the background styling's copies, by the ids their links carry
     bool progress_open_ = false;   // the last progress report left the bar short of its end
+    // The kind of the last answer, for the request of that ticket.
+    struct LastAnswer {
+        int ticket = 0;
+        AnswerKind kind = AnswerKind::None;
+    } last_answer_;
 };
 
 } // namespace orv

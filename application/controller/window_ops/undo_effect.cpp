@@ -80,25 +80,28 @@ UndoEffect measure_undo_effect(const xl::Workbook& workbook, const QString& befo
     return effect;
 }
 
-void record_undo_effect(OperationHistory& history, const xl::Workbook& workbook, const Json& snapshot)
+bool record_undo_effect(OperationHistory& history, const xl::Workbook& workbook, const Json& snapshot)
 {
     if (!snapshot.is_string() || snapshot.get<std::string>().empty())
-        return;
+        return false;
     for (int round = 1; round <= history.get_undo_count(); ++round) {
         Json* entry = history.get_undo_ops(-round);
         if (entry->value("snapshot", Json()) != snapshot)
             continue;
-        if (entry->contains("effect"))
-            return;
-        try {
-            (*entry)["effect"] =
-                measure_undo_effect(workbook, QString::fromStdString(snapshot.get<std::string>())).to_json();
-        } catch (const std::exception& error) {
-            setupLogger().error(QStringLiteral("undo effect not measured: ") +
-                                QString::fromUtf8(error.what()));
+        if (!entry->contains("effect")) {
+            try {
+                (*entry)["effect"] =
+                    measure_undo_effect(workbook, QString::fromStdString(snapshot.get<std::string>()))
+                        .to_json();
+            } catch (const std::exception& error) {
+                setupLogger().error(QStringLiteral("undo effect not measured: ") +
+                                    QString::fromUtf8(error.what()));
+                return true;
+            }
         }
-        return;
+        return !UndoEffect::from_json((*entry)["effect"]).sheets().isEmpty();
     }
+    return false;
 }
 
 UndoEffect undo_effect_of(Json& entry, const xl::Workbook& workbook)

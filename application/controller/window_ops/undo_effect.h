@@ -34,8 +34,9 @@ UndoEffect measure_undo_effect(const xl::Workbook& workbook, const QString& befo
 // Run when a request's outcome is recorded: the undo entry whose copy is
 // snapshot gets its effect, once. A request without an undo entry costs
 // nothing; a measurement that fails is logged, and the entry is measured when
-// it is undone.
-void record_undo_effect(OperationHistory& history, const xl::Workbook& workbook, const Json& snapshot);
+// it is undone. True when the entry's sheets were touched (or could not be
+// measured, so may have been).
+bool record_undo_effect(OperationHistory& history, const xl::Workbook& workbook, const Json& snapshot);
 
 // The effect kept in an undo entry, or, when none was recorded (the answer is
 // still pending), the one measured now, which the entry then keeps.

@@ -24,16 +24,6 @@ namespace
 
 const QString STATS_SHEET = QStringLiteral("_stats_orvantel");
 
-bool succeeded(const Json& run_result)
-{
-    return run_result.is_array() && !run_result.empty() && run_result[0] == Json("success");
-}
-
-QString run_text(const Json& run_result)
-{
-    return run_result.is_array() && run_result.size() > 1 ? text_of(run_result[1]) : text_of(run_result);
-}
-
 std::optional<int> chat_index_of(const Json& param)
 {
     const Json index = param.is_object() ? param.value("chat_index", Json(nullptr)) : Json(nullptr);
@@ -80,61 +70,72 @@ void OperationHandler::tell_if_run_stopped()
              AVATAR_NEGATIVE);
 }
 
-OperationHandler::Outcome OperationHandler::answer_codes(const Json& payload, const Json& operation,
-                                                         const Json& result)
+GeneratedRun GeneratedRun::of(const Json& pair)
 {
+    GeneratedRun run;
+    run.status = pair.is_array() && !pair.empty() ? text_of(pair[0]) : QStringLiteral("failure");
+    run.text = pair.is_array() && pair.size() > 1 ? text_of(pair[1]) : text_of(pair);
+    run.logged = text_of(pair);
+    return run;
+}
+
+GeneratedRun OperationHandler::run_generated(const Json& payload, const QString& log_prefix)
+{
+    const GeneratedRun run = GeneratedRun::of(
+        services().inject_and_run_vba(*excel_handler, text_of(payload.value("codes", Json(""))),
+                                      text_of(payload.value("function_name", Json("")))));
+    setupLogger().info(log_prefix + run.logged);
+    if (!run.succeeded())
+        tell_if_run_stopped();
+    return run;
+}
+
+AnswerEnd OperationHandler::answer_codes(const AnswerCall& call)
+{
+    const Json& payload = call.payload;
+    const Json& operation = call.operation;
+    const Json& result = call.result;
     Json param = operation.value("param", Json::object());
     if (!param.is_object())
         param = Json::object();
     progress("status_excel", 10, 1000);
-    const Json run_result =
-        services().inject_and_run_vba(*excel_handler, text_of(payload.value("codes", Json(""))),
-                                      text_of(payload.value("function_name", Json(""))));
-    setupLogger().info(QStringLiteral("run result:") + text_of(run_result));
-    if (!succeeded(run_result)) {
-        tell_if_run_stopped();
-        setupLogger().error(QStringLiteral("Run Codes Error:") + text_of(run_result) +
+    const GeneratedRun run = run_generated(payload, QStringLiteral("run result:"));
+    if (!run.succeeded()) {
+        setupLogger().error(QStringLiteral("Run Codes Error:") + run.logged +
                             QStringLiteral(", Retry 1 times."));
         param["retry_times"] = 1;
         progress("status_excel", 10, 3000);
-        call_llm_worker(QStringLiteral("reaction-with-sheet"), run_text(run_result),
-                        operation.value("data", Json()), param);
-        return Outcome::Retry;
+        // The row's second method is the repair round.
+        call_llm_worker(call.row.methods[1], run.text, operation.value("data", Json()), param);
+        return AnswerEnd::Retry;
     }
     progress("status_finish", 100, 1000);
     const Json message = payload.value("message", Json(nullptr));
     chat(QStringLiteral("ai"),
          message.is_null() ? Messages::get_message(QStringLiteral("status_finish")) : text_of(message),
          std::nullopt, text_of(result.value("request_id", Json(""))), chat_index_of(param));
-    return Outcome::Success;
+    return AnswerEnd::Success;
 }
 
-OperationHandler::Outcome OperationHandler::answer_repair(const Json& payload, const Json& operation,
-                                                          const Json& result)
+AnswerEnd OperationHandler::answer_repair(const Json& payload, const Json& operation, const Json& result)
 {
     const QString codes = text_of(payload.value("codes", Json("")));
-    Json run_result;
+    GeneratedRun run{QStringLiteral("failure"), QStringLiteral("No Code!"), {}};
     if (!codes.isEmpty()) {
         setupLogger().debug(QStringLiteral("codes result:") + codes);
         progress("status_excel", 10, 1000);
-        run_result = services().inject_and_run_vba(*excel_handler, codes,
-                                                   text_of(payload.value("function_name", Json(""))));
-        setupLogger().info(QStringLiteral("Excel Run result:") + text_of(run_result));
-        if (!succeeded(run_result))
-            tell_if_run_stopped();
-    } else {
-        run_result = Json::array({"failure", "No Code!"});
+        run = run_generated(payload, QStringLiteral("Excel Run result:"));
     }
     const Json param = operation.value("param", Json::object());
     const QString request_id = text_of(result.value("request_id", Json("")));
     progress("status_finish", 100, 1000);
 
-    if (succeeded(run_result)) {
+    if (run.succeeded()) {
         const Json message = payload.value("message", Json(nullptr));
         chat(QStringLiteral("ai"),
              message.is_null() ? Messages::get_message(QStringLiteral("status_finish")) : text_of(message),
              std::nullopt, request_id, chat_index_of(param));
-        return Outcome::Success;
+        return AnswerEnd::Success;
     }
 
     // The repair budget is spent: offer the think-mode retry and tell the service.
@@ -143,15 +144,13 @@ OperationHandler::Outcome OperationHandler::answer_repair(const Json& payload, c
         QStringLiteral("vesk://chat/send_message?mode=think&chat_seq=") + QString::number(seq);
     QString message = set_link_in_message(Messages::get_message(QStringLiteral("run_code_failure")), link);
     // The macro's own words say what went wrong; they are its text, not markup.
-    const QString reason = run_text(run_result).trimmed();
+    const QString reason = run.text.trimmed();
     if (!reason.isEmpty())
         message += QStringLiteral("<br>") +
                    Messages::get_message(QStringLiteral("run_code_reason")).arg(reason.toHtmlEscaped());
     chat(QStringLiteral("sys"), message, AVATAR_NEGATIVE, request_id);
     const Json feedback{
-        {"type", "VBA"},
-        {"status", run_result.is_array() && !run_result.empty() ? run_result[0] : Json("failure")},
-        {"message", run_text(run_result).toStdString()}};
+        {"type", "VBA"}, {"status", run.status.toStdString()}, {"message", run.text.toStdString()}};
     // The workbook travels only with the failure of repaired code that ran, and
     // the user is told that it did.
     std::optional<QString> workbook;
@@ -162,31 +161,30 @@ OperationHandler::Outcome OperationHandler::answer_repair(const Json& payload, c
     }
     send_feedback(request_id, feedback, AppErrors::Excel::RUN_VBA_CODE_ERROR.detail().code, message,
                   workbook);
-    return Outcome::Failure;
+    return AnswerEnd::Failure;
 }
 
-OperationHandler::Outcome OperationHandler::answer_stats(const Json& payload, const Json& operation)
+AnswerEnd OperationHandler::answer_stats(const AnswerCall& call)
 {
+    const Json& payload = call.payload;
     progress("status_excel", 10, 1000);
-    const Json run_result =
-        services().inject_and_run_vba(*excel_handler, text_of(payload.value("codes", Json(""))),
-                                      text_of(payload.value("function_name", Json(""))));
-    setupLogger().info(QStringLiteral("run result:") + text_of(run_result));
-    if (!succeeded(run_result)) {
-        tell_if_run_stopped();
+    const GeneratedRun run = run_generated(payload, QStringLiteral("run result:"));
+    if (!run.succeeded()) {
         // The hidden sheet is the program's own: it goes, and the user hears
         // that the analysis failed.
         excel_handler->remove_sheet(STATS_SHEET);
         const ErrorDetail detail = AppErrors::Excel::RUN_VBA_CODE_ERROR.detail();
-        chat(QStringLiteral("sys"),
-             detail.message + QStringLiteral("<br>") + run_text(run_result).toHtmlEscaped(), AVATAR_NEGATIVE);
-        return Outcome::Failure;
+        chat(QStringLiteral("sys"), detail.message + QStringLiteral("<br>") + run.text.toHtmlEscaped(),
+             AVATAR_NEGATIVE);
+        return AnswerEnd::Failure;
     }
     const RangeDict stats = excel_handler->export_range_to_dict(STATS_SHEET);
     excel_handler->remove_sheet(STATS_SHEET);
-    call_llm_worker(QStringLiteral("analyze-sheet-summary"), stats_text(stats),
-                    operation.value("data", Json()), Json::object());
-    return Outcome::Success;
+    // The row's third method summarises the statistics.
+    call_llm_worker(call.row.methods[2], stats_text(stats), call.operation.value("data", Json()),
+                    Json::object());
+    // The request goes on: it ends when the summary has been carried out.
+    return AnswerEnd::Retry;
 }
 
 } // namespace orv

@@ -79,6 +79,13 @@ AIChatWindow::AIChatWindow(QWidget* parent, ChatHost& host, double window_width,
             operation_running = !finished;
             update_input_state();
         });
+        // The conversation is the orchestrator's: drawn as it stands, then as it changes.
+        const std::vector<ChatMessage>& kept = handler->get_chat_messages();
+        for (std::size_t i = 0; i < kept.size(); ++i)
+            draw_message(int(i), kept[i]);
+        connect(handler, &OperationHandler::chat_entry_added, this, &AIChatWindow::draw_message);
+        connect(handler, &OperationHandler::chat_entry_removed, this, &AIChatWindow::erase_bubble);
+        connect(handler, &OperationHandler::chat_cleared, this, &AIChatWindow::erase_all_bubbles);
     }
     update_input_state();
 }

@@ -84,8 +84,6 @@ class AIChatWindow : public QWidget, public BubbleHost
     // Sends the box's text while a workbook is open and no operation runs; a
     // request the host refuses leaves no bubble and keeps the text in the box.
     void send_message();
-    // Adds one bubble and its history entry; avatar_path empty: the chat logo.
-    MessageWidget* add_message(const ChatMessage& message, const QString& avatar_path = {});
     void handle_like(MessageWidget* message_widget);
     void handle_dislike(MessageWidget* message_widget);
     void handle_retry(MessageWidget* message_widget);
@@ -124,8 +122,14 @@ class AIChatWindow : public QWidget, public BubbleHost
     void file_feedback(MessageWidget* message_widget, bool is_like);
     void place_agent_window();
     void edit_text(const QString& text);
-    // Takes the bubble and its history entry out; false when it is not in the chat.
+    // Asks the orchestrator to take the bubble's entry out; false when it is
+    // not in the chat.
     bool remove_bubble(MessageWidget* message_widget);
+    // What the orchestrator announced about its conversation, drawn: a bubble
+    // added at index, one taken out, all cleared.
+    void draw_message(int index, const ChatMessage& message);
+    void erase_bubble(int index);
+    void erase_all_bubbles();
     // The input box, the send button and the box's hint follow the workbook and
     // the running operation.
     void update_input_state();

@@ -1,8 +1,9 @@
-// The conversation: sending, adding bubbles in step with the orchestrator's
-// chat history, feedback, retries and clearing.
+// The conversation: sending the user's words to the orchestrator, drawing
+// the bubbles its chat history announces, feedback, retries and clearing.
 #include "ui/chat/ai_chat_window.h"
 
 #include "controller/window_ops/operation_handler.h"
+#include "data/registered_objects/registered_objects.h"
 #include "data/window_object/app_avatar.h"
 #include "ui/agent/agent_window.h"
 #include "ui/chat/chat_host.h"
@@ -20,6 +21,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -32,6 +34,26 @@ namespace
 QString entry_text(const Json& entry, const char* key)
 {
     return QString::fromStdString(entry.value(key, std::string()));
+}
+
+// The picture beside a bubble: the user's own avatar for the user's words;
+// else none named picks a positive or neutral system avatar, one entry is an
+// avatar's name or a category, several are categories. Empty: the chat logo.
+QString avatar_path(const ChatMessage& message)
+{
+    if (message.sender == QLatin1String("user"))
+        return USER_AVATAR ? USER_AVATAR->path : QString();
+    const std::shared_ptr<AppAvatars> avatars = registered_objects::sysAvatars;
+    if (!avatars)
+        return {};
+    AvatarPtr chosen;
+    if (message.avatar.isEmpty())
+        chosen = avatars->choose_one(QStringList{AVATAR_POSITIVE, AVATAR_NEUTRAL});
+    else if (message.avatar.size() == 1)
+        chosen = avatars->choose_one(message.avatar.front());
+    else
+        chosen = avatars->choose_one(message.avatar);
+    return chosen ? chosen->path : QString();
 }
 
 } // namespace
@@ -56,15 +78,13 @@ void AIChatWindow::send_message()
 {
     const QString user_input = input_box->toPlainText();
     const QString trimmed = user_input.trimmed();
-    if (trimmed.isEmpty() || !may_send())
+    OperationHandler* handler = host.orchestrator();
+    if (trimmed.isEmpty() || !may_send() || !handler)
         return;
     if (agent_window)
         agent_window->hide();
-    ChatMessage message;
-    message.sender = QStringLiteral("user");
-    message.message = trimmed;
-    message.align = QStringLiteral("right");
-    MessageWidget* bubble = add_message(message, USER_AVATAR ? USER_AVATAR->path : QString());
+    handler->add_user_message(trimmed, ai_mode);
+    const std::size_t entry = handler->get_chat_messages().size() - 1;
     input_box->clear();
     adjust_input_height();
     // The bubble and the emptied box are painted before the request starts;
@@ -77,7 +97,7 @@ void AIChatWindow::send_message()
         return;
     // Refused: the request never left, so no bubble or history entry may
     // claim it did (a retry would send it later), and the words wait in the box.
-    remove_bubble(bubble);
+    handler->remove_chat_entry(entry);
     if (chat_layout->count() == 0)
         chat_area->hide();
     else
@@ -87,11 +107,12 @@ void AIChatWindow::send_message()
     adjust_input_height();
 }
 
-MessageWidget* AIChatWindow::add_message(const ChatMessage& message, const QString& avatar_path)
+void AIChatWindow::draw_message(int index, const ChatMessage& message)
 {
     if (!chat_area->isVisible())
         chat_area->show();
-    const QString avatar = avatar_path.isEmpty() ? chat_picture("/logo_chat.png") : avatar_path;
+    const QString path = avatar_path(message);
+    const QString avatar = path.isEmpty() ? chat_picture("/logo_chat.png") : path;
     Json bubble_options = Json::object();
     if (!message.table_type.isEmpty())
         bubble_options["table_type"] = message.table_type.toStdString();
@@ -113,30 +134,16 @@ MessageWidget* AIChatWindow::add_message(const ChatMessage& message, const QStri
     connect(bubble, &MessageWidget::bookmarkRequested, this,
             [this, bubble](const QString& text) { bookmark_message(bubble, text); });
 
-    // A retried answer returns to its place; one that comes back after the
-    // chat was cleared or shortened goes to the end.
-    const int count = chat_layout->count();
-    const bool inserted = message.chat_index && *message.chat_index > 0 && *message.chat_index < count;
-    const int position = inserted ? *message.chat_index : count;
-    chat_layout->insertWidget(position, bubble);
+    chat_layout->insertWidget(std::clamp(index, 0, chat_layout->count()), bubble);
 
     QTextBrowser* content = bubble->content();
     const QMargins margins = content->contentsMargins();
     content->setFixedHeight(int(content->document()->size().height()) + margins.top() + margins.bottom() + 5);
     adjust_chat_area_height();
 
-    if (OperationHandler* handler = host.orchestrator()) {
-        Json entry = make_chat_entry(message.sender, message.message, ai_mode, message.table_data);
-        // The user's words are plain text, never markup: a retry sends them as typed.
-        if (message.sender == QLatin1String("user"))
-            entry["text"] = message.message.toStdString();
-        handler->insert_chat_entry(position, entry);
-    }
-
     QTimer::singleShot(100, chat_area, [this] {
         chat_area->verticalScrollBar()->setValue(chat_area->verticalScrollBar()->maximum());
     });
-    return bubble;
 }
 
 void AIChatWindow::edit_text(const QString& text)
@@ -153,15 +160,33 @@ void AIChatWindow::edit_text(const QString& text)
 bool AIChatWindow::remove_bubble(MessageWidget* message_widget)
 {
     const int index = chat_layout->indexOf(message_widget);
-    if (index < 0)
+    OperationHandler* handler = host.orchestrator();
+    if (index < 0 || !handler)
         return false;
+    handler->remove_chat_entry(std::size_t(index));
+    return true;
+}
+
+void AIChatWindow::erase_bubble(int index)
+{
+    MessageWidget* message_widget = bubble_at(index);
+    if (!message_widget)
+        return;
     chat_layout->removeWidget(message_widget);
     message_widget->hide();
     message_widget->setParent(nullptr);
     message_widget->deleteLater();
-    if (OperationHandler* handler = host.orchestrator())
-        handler->remove_chat_entry(std::size_t(index));
-    return true;
+}
+
+void AIChatWindow::erase_all_bubbles()
+{
+    while (QLayoutItem* item = chat_layout->takeAt(0)) {
+        if (QWidget* widget = item->widget()) {
+            widget->hide();
+            widget->deleteLater();
+        }
+        delete item;
+    }
 }
 
 MessageWidget* AIChatWindow::bubble_at(int index) const
@@ -248,13 +273,6 @@ void AIChatWindow::clear_chat()
     // Only an explicit yes clears: a question closed without a choice keeps the conversation.
     if (host.show_custom_dialog(request).confirmed != true)
         return;
-    while (QLayoutItem* item = chat_layout->takeAt(0)) {
-        if (QWidget* widget = item->widget()) {
-            widget->hide();
-            widget->deleteLater();
-        }
-        delete item;
-    }
     if (OperationHandler* handler = host.orchestrator())
         handler->clear_chat_history();
     chat_area->hide();

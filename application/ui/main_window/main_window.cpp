@@ -78,7 +78,16 @@ MainWindow::MainWindow() : QWidget(nullptr)
     initUI();
     operation_handler = std::make_unique<OperationHandler>();
     operation_handler->set_parent(this);
-    connect(&timer, &QTimer::timeout, this, &MainWindow::check_task_status);
+    // The wait cursor ends with the request: its end is announced once, and
+    // queued, so that an operation done within its dispatch ends it after
+    // trigger_operation returned; the flag covers a task released otherwise.
+    connect(
+        operation_handler.get(), &OperationHandler::finished, this,
+        [this](int, const Outcome&) { end_operation_wait(); }, Qt::QueuedConnection);
+    connect(operation_handler.get(), &OperationHandler::task_finished_changed, this, [this](bool finished) {
+        if (finished)
+            end_operation_wait();
+    });
     setAttribute(Qt::WA_Hover, true);
     setAcceptDrops(true);
     overlay = new DragFileOverlay(this, main_window_text("File_Open"));
@@ -409,19 +418,15 @@ bool MainWindow::trigger_operation(const QString& operation_name, const Json& kw
         setupLogger().error(
             QStringLiteral("Operation %1 failed: %2").arg(operation_name, QString::fromUtf8(error.what())));
     }
-    timer.start(100);
     return true;
 }
 
-void MainWindow::check_task_status()
+void MainWindow::end_operation_wait()
 {
-    if (!operation_handler->is_task_finished())
+    if (!cursor_pushed || !operation_handler->is_task_finished())
         return;
-    timer.stop();
-    if (cursor_pushed) {
-        QApplication::restoreOverrideCursor();
-        cursor_pushed = false;
-    }
+    QApplication::restoreOverrideCursor();
+    cursor_pushed = false;
 }
 
 } // namespace orv

@@ -19,7 +19,6 @@
 #include <QMargins>
 #include <QPoint>
 #include <QPointer>
-#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -83,7 +82,6 @@ class MainWindow : public QWidget, public MainWindowPort, public ChatHost
     // Starts a named operation; false when another one still runs (it is refused).
     bool trigger_operation(const QString& operation_name, const Json& kwargs = Json::object()) override;
     OperationHandler* orchestrator() const override { return operation_handler.get(); }
-    void check_task_status();
     bool operation_running() const { return cursor_pushed; }
 
     // ---- workbook commands
@@ -189,7 +187,8 @@ class MainWindow : public QWidget, public MainWindowPort, public ChatHost
     QMargins strip_margins; // the layout's margins at full size
 
     std::unique_ptr<OperationHandler> operation_handler;
-    QTimer timer;               // polls the running operation every 100 ms
+    // Pops the wait cursor when the orchestrator's task is over.
+    void end_operation_wait();
     bool cursor_pushed = false; // the wait cursor of the running operation is shown
     DragFileOverlay* overlay = nullptr;
     ConfirmDialog* confirm_dialog = nullptr;

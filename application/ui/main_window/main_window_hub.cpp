@@ -6,7 +6,6 @@
 #include "app_config/logger.h"
 #include "controller/window_ops/operation_handler.h"
 #include "data/source_manager/source_themes.h"
-#include "data/registered_objects/registered_objects.h"
 #include "tool/init/guide_steps.h"
 #include "ui/chat/ai_chat_window.h"
 #include "ui/dialogs/confirm_dialog.h"
@@ -22,28 +21,6 @@
 
 namespace orv
 {
-
-namespace
-{
-
-// The picture beside a bubble: none named picks a positive or neutral system
-// avatar; one entry is an avatar's name or a category, several are categories.
-QString chat_avatar_path(const QStringList& avatar)
-{
-    const std::shared_ptr<AppAvatars> avatars = registered_objects::sysAvatars;
-    if (!avatars)
-        return {};
-    AvatarPtr chosen;
-    if (avatar.isEmpty())
-        chosen = avatars->choose_one(QStringList{AVATAR_POSITIVE, AVATAR_NEUTRAL});
-    else if (avatar.size() == 1)
-        chosen = avatars->choose_one(avatar.front());
-    else
-        chosen = avatars->choose_one(avatar);
-    return chosen ? chosen->path : QString();
-}
-
-} // namespace
 
 DialogAnswer MainWindow::show_custom_dialog(const DialogRequest& request)
 {
@@ -67,11 +44,8 @@ DialogAnswer MainWindow::show_custom_dialog(const DialogRequest& request)
 
 void MainWindow::add_chat_message(const ChatMessage& message)
 {
-    if (floating_aitext_window)
-        floating_aitext_window->add_message(message, chat_avatar_path(message.avatar));
-    else
-        setupLogger().info(
-            QStringLiteral("Chat message before the chat window exists: %1").arg(message.message));
+    // The conversation is the orchestrator's; the chat window draws what it announces.
+    operation_handler->add_chat_message(message);
 }
 
 void MainWindow::retry_with_mode(const Json& operation, const QString& mode)
