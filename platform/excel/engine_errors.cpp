@@ -23,6 +23,9 @@ bool callsDomainFunction(const QString& formula)
 
 CellError excelErrorOf(int engineError, const QString& formula)
 {
+    // A deleted reference can come back with another code (522 after a column is deleted).
+    if (formula.contains(QLatin1String("#REF!")))
+        return CellError{xlErrRef};
     switch (engineError) {
     case 532: // division by zero
         return CellError{xlErrDiv0};
