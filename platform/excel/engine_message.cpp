@@ -8,7 +8,7 @@ namespace xl::detail
 QString engineMessage(const QString& message, const QString& exceptionType)
 {
     static const QRegularExpression location(
-        QStringLiteral("(\\bat\\s+)?(/[^\\s:]+)+\\.(cxx|hxx|cpp|hpp|c|h)(:\\d+)*:?\\s*"));
+        QStringLiteral("(\\s*\\bat\\s+)?\\.{0,2}(/[^\\s:]+)+\\.(cxx|hxx|cpp|hpp|c|h)(:\\d+)*:?\\s*"));
     QString text = message;
     text.remove(location);
     text = text.trimmed();

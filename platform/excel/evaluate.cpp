@@ -1,6 +1,7 @@
 #include "platform/excel/evaluate.h"
 
 #include "platform/excel/access.h"
+#include "platform/excel/engine_errors.h"
 
 #include <QUuid>
 
@@ -34,27 +35,6 @@ void pinSheet(css::sheet::SingleReference& reference, sal_Int32 sheet)
     if (reference.Flags & css::sheet::ReferenceFlags::SHEET_RELATIVE) {
         reference.Sheet = sheet + reference.RelativeSheet;
         reference.Flags &= ~css::sheet::ReferenceFlags::SHEET_RELATIVE;
-    }
-}
-
-CellError errorOf(sal_Int32 code)
-{
-    switch (code) {
-    case 532:
-        return CellError{xlErrDiv0};
-    case 503:
-    case 502:
-        return CellError{xlErrNum};
-    case 524:
-        return CellError{xlErrRef};
-    case 525:
-        return CellError{xlErrName};
-    case 526:
-        return CellError{xlErrNull};
-    case 519:
-        return CellError{xlErrValue};
-    default:
-        return CellError{xlErrNA};
     }
 }
 
@@ -107,7 +87,7 @@ QVariant evaluate(const Worksheet& worksheet, const QString& formula)
             const auto cell = sheet->getCellByPosition(0, 0);
             Reference<css::sheet::XFormulaTokens>(cell, UNO_QUERY_THROW)->setTokens(tokens);
             if (cell->getError() != 0) {
-                result = QVariant::fromValue(errorOf(cell->getError()));
+                result = QVariant::fromValue(excelErrorOf(cell->getError(), toQ(cell->getFormula())));
             } else {
                 const sal_Int32 kind = getProp<sal_Int32>(cell, "FormulaResultType2");
                 if (kind == css::sheet::FormulaResult::STRING)

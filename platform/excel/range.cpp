@@ -1,5 +1,6 @@
 #include "platform/excel/range.h"
 
+#include "platform/excel/engine_errors.h"
 #include "platform/excel/picture_export.h"
 #include "platform/excel/uno_bridge.h"
 #include "platform/excel/worksheet.h"
@@ -83,26 +84,6 @@ bool isDateFormat(const Reference<css::util::XNumberFormats>& formats, sal_Int32
     return (type & (css::util::NumberFormat::DATE | css::util::NumberFormat::TIME)) != 0;
 }
 
-int toExcelError(sal_Int32 engineError)
-{
-    switch (engineError) {
-    case 532:
-        return xlErrDiv0;
-    case 519:
-        return xlErrValue;
-    case 524:
-        return xlErrRef;
-    case 525:
-        return xlErrName;
-    case 503:
-        return xlErrNum;
-    case 521:
-        return xlErrNull;
-    default:
-        return xlErrNA;
-    }
-}
-
 Rows readBlock(const SheetState& sheet, const CellBlock& block)
 {
     Rows rows(static_cast<size_t>(block.rows()), Row(static_cast<size_t>(block.columns())));
@@ -160,7 +141,7 @@ Rows readBlock(const SheetState& sheet, const CellBlock& block)
         const CellBlock b = blockOf(cell);
         rows[static_cast<size_t>(b.firstRow - part->firstRow)]
             [static_cast<size_t>(b.firstColumn - part->firstColumn)] =
-                QVariant::fromValue(CellError{toExcelError(cell->getError())});
+                QVariant::fromValue(excelErrorOf(cell->getError(), toQ(cell->getFormula())));
     }
     return rows;
 }

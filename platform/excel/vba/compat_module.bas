@@ -273,12 +273,74 @@ Private Function XlC_ErrorOf(text As String)
     End Select
 End Function
 
+' The text Excel shows for the engine's error code (Err:NNN); the engine gives
+' one code for every bad argument, Excel #NUM! where a number is outside a
+' function's domain. Mirrors excelErrorOf in platform/excel/engine_errors.cpp.
+Private Function XlC_ErrorText(engineCode As Long, formula As String) As String
+    Dim domain, name, code As Long
+    code = engineCode
+    If InStr(formula, "#REF!") > 0 Then code = 524 ' a deleted reference can come back with another code
+    Select Case code
+        Case 532: XlC_ErrorText = "#DIV/0!"
+        Case 503, 523: XlC_ErrorText = "#NUM!"
+        Case 524: XlC_ErrorText = "#REF!"
+        Case 525: XlC_ErrorText = "#NAME?"
+        Case 521: XlC_ErrorText = "#NULL!"
+        Case 32767: XlC_ErrorText = "#N/A"
+        Case 502
+            XlC_ErrorText = "#VALUE!"
+            domain = Array("SQRT", "SQRTPI", "LN", "LOG", "LOG10", "FACT", "FACTDOUBLE", "ACOS", "ASIN", _
+                "ACOSH", "ATANH", "POWER", "COMBIN", "PERMUT", "LARGE", "SMALL", "PERCENTILE", "QUARTILE", _
+                "GEOMEAN", "RATE", "IRR")
+            For Each name In domain
+                If XlC_CallsFunction(formula, name) Then XlC_ErrorText = "#NUM!"
+            Next name
+        Case Else: XlC_ErrorText = "#VALUE!"
+    End Select
+End Function
+
+Private Function XlC_CallsFunction(formula As String, name) As Boolean
+    Dim at As Long, before As String
+    at = InStr(1, UCase(formula), UCase(name) & "(")
+    Do While at > 0
+        before = " "
+        If at > 1 Then before = Mid(formula, at - 1, 1)
+        If Not (before Like "[A-Za-z0-9_.]") Then
+            XlC_CallsFunction = True
+            Exit Function
+        End If
+        at = InStr(at + 1, UCase(formula), UCase(name) & "(")
+    Loop
+End Function
+
 Private Function XlC_CellError(cell)
     Dim uno
     XlC_CellError = Empty
     On Error GoTo NotACell
     uno = XlC_Uno(cell)
-    If uno.getError() <> 0 Then XlC_CellError = XlC_ErrorOf(cell.Text)
+    If uno.getError() <> 0 Then XlC_CellError = XlC_ErrorOf(XlC_ErrorText(uno.getError(), uno.getFormula()))
+NotACell:
+End Function
+
+' Range.Text of an error cell: the engine shows its own code, Excel its error text.
+Private Function XlC_Text(target)
+    Dim shown As String
+    shown = XlC_ErrorCellText(target)
+    If shown <> "" Then
+        XlC_Text = shown
+    Else
+        XlC_Text = target.Text
+    End If
+End Function
+
+' Excel's text of a one-cell range in error; empty for anything else.
+Private Function XlC_ErrorCellText(target) As String
+    Dim uno
+    On Error GoTo NotACell
+    If target.Count = 1 Then
+        uno = XlC_Uno(target)
+        If uno.getError() <> 0 Then XlC_ErrorCellText = XlC_ErrorText(uno.getError(), uno.getFormula())
+    End If
 NotACell:
 End Function
 

@@ -479,6 +479,16 @@ class Rewriter
                     constructs_.insert(t.is("Value2") ? QStringLiteral("Value2")
                                                       : QStringLiteral("error cell reads"));
                 }
+            } else if (k > target && t.is("Text") && isOp(s, k - 1, ".") && !isOp(s, k + 1, "(") &&
+                       !isOp(s, k + 1, ".") && !isTextOfNonRange(s, k - 2)) {
+                // Error cells show the engine's code ("Err:502"): reads go through Excel's texts.
+                const int start = chainStart(s, k - 1);
+                if (start >= 0 && !tok(s, start).is("com")) { // com.sun.star…TEXT is a constant
+                    out_[s.tokens[start]].prepend(QStringLiteral("XlC_Text("));
+                    out_[s.tokens[k - 1]].clear();
+                    out_[s.tokens[k]] = QStringLiteral(")");
+                    constructs_.insert(QStringLiteral("Range.Text"));
+                }
             } else if (t.is("Sort") && isOp(s, k - 1, ".") &&
                        (isOp(s, k + 1, ".") || (k + 1 == size(s) && isWord(s, 0, "With")))) {
                 // Worksheet.Sort, the object (Range.Sort, the method, takes arguments instead).
@@ -593,6 +603,16 @@ class Rewriter
                 constructs_.insert(QStringLiteral("[range] shortcut"));
             }
         }
+    }
+
+    // Titles, comments and text frames have a Text of their own, never an error cell's.
+    bool isTextOfNonRange(const Statement& s, int owner) const
+    {
+        if (owner < 0 || owner >= size(s))
+            return false;
+        const Token& t = tok(s, owner);
+        return t.is("ChartTitle") || t.is("AxisTitle") || t.is("Comment") || t.is("Characters") ||
+               t.is("TextFrame") || t.is("TextFrame2") || t.is("TextRange") || t.is("DataLabel");
     }
 
     static bool isLookup(const Token& t) { return t.is("VLookup") || t.is("HLookup") || t.is("Match"); }

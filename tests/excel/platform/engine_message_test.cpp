@@ -15,6 +15,8 @@ TEST(EngineMessage, LeavesOutTheEnginesSourceLocations)
     } cases[] = {
         {"at /build/libreoffice-7.4.7/chart2/source/model/main/ChartModel.cxx:412: no data", "no data"},
         {"/build/libreoffice-7.4.7/sc/source/ui/unoobj/chart2uno.cxx:1021: ", ""},
+        {"DataSeries index invalid at ./chart2/source/controller/chartapiwrapper/DiagramWrapper.cxx:642",
+         "DataSeries index invalid"},
         {"Division by zero.", "Division by zero."},
         {"Cannot open C:/data/book.xlsx", "Cannot open C:/data/book.xlsx"},
     };

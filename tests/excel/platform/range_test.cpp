@@ -61,6 +61,28 @@ TEST_F(Ranges, ValuesFollowExcelConventions)
     EXPECT_EQ(rows[1][1].toDouble(), 5.0);
 }
 
+TEST_F(Ranges, ErrorCellsReadAsExcelsErrors)
+{
+    // The engine reports several of these with one code of its own (Err:502).
+    const std::vector<std::pair<QString, QString>> cases = {
+        {QStringLiteral("=1/0"), QStringLiteral("#DIV/0!")},
+        {QStringLiteral("=VALUE(\"x\")"), QStringLiteral("#VALUE!")},
+        {QStringLiteral("=DATEVALUE(\"x\")"), QStringLiteral("#VALUE!")},
+        {QStringLiteral("=NA()"), QStringLiteral("#N/A")},
+        {QStringLiteral("=SQRT(-1)"), QStringLiteral("#NUM!")},
+        {QStringLiteral("=LN(0)"), QStringLiteral("#NUM!")},
+        {QStringLiteral("=FOO()"), QStringLiteral("#NAME?")},
+    };
+    for (size_t i = 0; i < cases.size(); ++i)
+        sheet->range(QStringLiteral("A%1").arg(i + 1)).setValue(cases[i].first);
+    const auto rows = sheet->range(QStringLiteral("A1:A%1").arg(cases.size())).values();
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].first.toStdString());
+        ASSERT_TRUE(rows[i][0].canConvert<xl::CellError>()) << rows[i][0].toString().toStdString();
+        EXPECT_EQ(rows[i][0].value<xl::CellError>().text(), cases[i].second);
+    }
+}
+
 TEST_F(Ranges, ValueShapes)
 {
     sheet->range(QStringLiteral("A1:B2"))

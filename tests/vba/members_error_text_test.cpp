@@ -1,0 +1,49 @@
+// Range.Text of cells in error reads Excel's error texts, never the engine's
+// own codes ("Err:502"); see member_probe.h.
+#include "member_probe.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using orv::test::MemberCase;
+
+// The formula in A2 and its text, as a macro reads it.
+#define TEXT_OF(formula) "Range(\"A1\").Value = 4\nRange(\"A2\").Formula = \"" formula "\"\nProbe = Range(\"A2\").Text"
+
+const MemberCase kCases[] = {
+    {"Text_DivisionByZero", TEXT_OF("=1/0"), "#DIV/0!", ""},
+    {"Text_ValueOfText", TEXT_OF("=VALUE(\"\"x\"\")"), "#VALUE!", ""},
+    {"Text_DateValueOfText", TEXT_OF("=DATEVALUE(\"\"x\"\")"), "#VALUE!", ""},
+    {"Text_NotAvailable", TEXT_OF("=NA()"), "#N/A", ""},
+    {"Text_SquareRootOfNegative", TEXT_OF("=SQRT(-1)"), "#NUM!", ""},
+    {"Text_UnknownFunction", TEXT_OF("=FOO()"), "#NAME?", ""},
+    {"Text_DeletedReference",
+     "Range(\"A1\").Value = 4\nRange(\"B1\").Formula = \"=A1*2\"\nColumns(\"A\").Delete\n"
+     "Probe = Range(\"A1\").Text",
+     "#REF!", ""},
+    {"Text_OfCellsInALoop",
+     "Dim c As Range\nRange(\"A1\").Formula = \"=1/0\": Range(\"A2\").Value = 3: Range(\"A3\").Formula = \"=NA()\"\n"
+     "For Each c In Range(\"A1:A3\")\n    Probe = Probe & c.Text & \"|\"\nNext c",
+     "#DIV/0!|3|#N/A|", ""},
+    {"Text_OfAFormattedNumberUnchanged",
+     "Range(\"A1\").Value = 0.5\nRange(\"A1\").NumberFormat = \"0.0%\"\nProbe = Range(\"A1\").Text", "50.0%",
+     ""},
+};
+
+class MembersErrorText : public orv::test::EngineTest, public ::testing::WithParamInterface<MemberCase>
+{
+};
+
+TEST_P(MembersErrorText, GiveExcelsResult)
+{
+    orv::test::runMemberCase(GetParam(), dir.path());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MembersErrorText, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<MemberCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+} // namespace
