@@ -3,7 +3,7 @@
 ' Workbook: vba_stocks.xlsx
 ' Check: V("Sheet1","F1") = "Stock"
 ' Check: V("Sheet1","G2") = 98
-' Check: V("Sheet1","H13") = 101.2224
+' Check: V("Sheet1","H13") = V("Sheet1","C13")
 Sub Main()
     Range("F1:H13").Value = Range("A1:C13").Value
 End Sub
