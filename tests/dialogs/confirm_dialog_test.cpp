@@ -367,21 +367,63 @@ TEST(ConfirmDialog, SaveQuestionAnswersAreWholeInEachLanguage)
 {
     for (const char* language : {"en", "zh_CN", "ja"}) {
         QTranslator translator;
-        ASSERT_TRUE(translator.load(QStringLiteral(ORV_LANG_DIR "/translate_%1.qm").arg(QLatin1String(language))));
+        ASSERT_TRUE(
+            translator.load(QStringLiteral(ORV_LANG_DIR "/translate_%1.qm").arg(QLatin1String(language))));
         QCoreApplication::installTranslator(&translator);
-        const auto text = [](const char* key) {
-            return QCoreApplication::translate("Messages", key);
-        };
+        const auto text = [](const char* key) { return QCoreApplication::translate("Messages", key); };
         QTimer::singleShot(0, [&] {
             QTest::qWait(350); // the fade-in
             EXPECT_EQ(button("cancelButton")->text(), text("save_choice_discard"));
             expect_buttons_whole(language);
-            test::save_dialog_screenshot(dialog(), QStringLiteral("save_question_%1").arg(QLatin1String(language)));
+            test::save_dialog_screenshot(dialog(),
+                                         QStringLiteral("save_question_%1").arg(QLatin1String(language)));
             button("abortButton")->click();
         });
-        dialog()->show_dialog(QStringLiteral("Book1"), QString(), std::nullopt, QStringLiteral("triple"), true,
-                              ConfirmTexts{text("save_choice_save"), text("save_choice_discard"),
-                                           text("save_choice_cancel")});
+        dialog()->show_dialog(
+            QStringLiteral("Book1"), QString(), std::nullopt, QStringLiteral("triple"), true,
+            ConfirmTexts{text("save_choice_save"), text("save_choice_discard"), text("save_choice_cancel")});
+        QCoreApplication::removeTranslator(&translator);
+    }
+}
+
+// A dialog never shown before, as the program's first question is.
+class FreshConfirmDialog : public ConfirmDialog
+{
+  public:
+    FreshConfirmDialog() : ConfirmDialog(QString()) {}
+};
+
+// The restart question after a language change is often the first question of
+// the process: its two lines show whole, without a scroll bar (run under
+// QT_SCALE_FACTOR=1.5 as well).
+TEST(ConfirmDialog, TheFirstQuestionShowsItsTextWhole)
+{
+    for (const char* language : {"en", "zh_CN", "ja"}) {
+        QTranslator translator;
+        ASSERT_TRUE(
+            translator.load(QStringLiteral(ORV_LANG_DIR "/translate_%1.qm").arg(QLatin1String(language))));
+        QCoreApplication::installTranslator(&translator);
+        const QString text = QCoreApplication::translate("SettingsWindow", "restart_app");
+        FreshConfirmDialog fresh;
+        QTimer::singleShot(0, [&] {
+            QTest::qWait(350); // the fade-in
+            auto* message = fresh.findChild<QLabel*>(QStringLiteral("messageLabel"));
+            auto* scroll = fresh.findChild<QScrollArea*>(QStringLiteral("messageScroll"));
+            EXPECT_FALSE(scroll->verticalScrollBar()->isVisible()) << language;
+            EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0) << language;
+            EXPECT_GE(message->height(), message->heightForWidth(message->width())) << language;
+            // A sensible width: a line of the text or 400 pixels, as far as two
+            // thirds of the screen allow, not a narrow column.
+            const QMargins padding = message->contentsMargins();
+            const int one_line =
+                message->fontMetrics().horizontalAdvance(text) + padding.left() + padding.right();
+            const int screen_allows = fresh.screen()->availableGeometry().width() * 2 / 3 - 40;
+            EXPECT_GE(message->width(), std::min({one_line, 400, screen_allows})) << language;
+            test::save_dialog_screenshot(&fresh,
+                                         QStringLiteral("restart_question_%1").arg(QLatin1String(language)));
+            fresh.findChild<QPushButton*>(QStringLiteral("confirmButton"))->click();
+        });
+        fresh.show_dialog(text);
         QCoreApplication::removeTranslator(&translator);
     }
 }

@@ -19,6 +19,28 @@ std::string msg(const char* key)
     return ExcelMessages::get_message(QLatin1String(key)).toStdString();
 }
 
+// The description of an error kind in the interface language; the fixed
+// description where no translation is loaded.
+std::string errorDesc(const ErrorType& kind)
+{
+    const QString key = QLatin1String(kind.name) + QStringLiteral("_desc");
+    const QString text = ExcelMessages::text(key);
+    return (text == key ? kind.desc : text).toStdString();
+}
+
+// An absent value shows as an empty cell, also inside a list of values.
+Json shown(const Json& cell)
+{
+    if (cell.is_null())
+        return "";
+    if (!cell.is_array())
+        return cell;
+    Json list = Json::array();
+    for (const Json& item : cell)
+        list.push_back(item.is_null() ? Json("") : item);
+    return list;
+}
+
 std::string typeText(const Json& type)
 {
     return type.is_string()
@@ -84,7 +106,7 @@ Json format_dv_result(const Json& invalid_datas, std::pair<int, int> offset, con
                 positions.push_back(address);
             const ErrorType& warn = ExcelCellErrors::xlWarnNone();
             table.push_back({label, positions.empty() ? "" : ExcelMessages::text(warn.code).toStdString(),
-                             positions, nullptr, positions.empty() ? "" : warn.desc.toStdString()});
+                             positions, nullptr, positions.empty() ? "" : errorDesc(warn)});
         } else if (category == "error_cells") {
             // One row per error kind, in the order the kinds were first met.
             noneRow = false;
@@ -102,7 +124,7 @@ Json format_dv_result(const Json& invalid_datas, std::pair<int, int> offset, con
             for (const auto& [code, positions] : kinds) {
                 const ErrorType& kind = ExcelCellErrors::get_error_info(QString::fromStdString(code));
                 table.push_back({label, ExcelMessages::text(kind.code).toStdString(), positions,
-                                 kind.code.toStdString(), kind.desc.toStdString()});
+                                 kind.code.toStdString(), errorDesc(kind)});
             }
             if (kinds.empty())
                 table.push_back({label, "", Json::array(), "", ""});
@@ -216,8 +238,11 @@ Json format_dv_result(const Json& invalid_datas, std::pair<int, int> offset, con
         if (noneRow && show_full_check && table.size() == before)
             table.push_back({label, none, "", "", ""});
     }
-    for (const Json& row : table)
+    for (Json& row : table) {
+        for (Json& cell : row)
+            cell = shown(cell);
         std::printf("%s\n", row.dump().c_str());
+    }
     return table;
 }
 

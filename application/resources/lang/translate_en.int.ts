@@ -242,6 +242,62 @@
         <source>string</source>
         <translation>Text</translation>
     </message>
+    <message>
+        <source>xlErrorNull_desc</source>
+        <translation>Incorrect range operator</translation>
+    </message>
+    <message>
+        <source>xlErrorDiv0_desc</source>
+        <translation>Division by zero</translation>
+    </message>
+    <message>
+        <source>xlErrorValue_desc</source>
+        <translation>Wrong data type or argument</translation>
+    </message>
+    <message>
+        <source>xlErrorRef_desc</source>
+        <translation>Reference to an invalid cell or range</translation>
+    </message>
+    <message>
+        <source>xlErrorName_desc</source>
+        <translation>Undefined name or misspelt function name</translation>
+    </message>
+    <message>
+        <source>xlErrorNum_desc</source>
+        <translation>Invalid number or result out of range</translation>
+    </message>
+    <message>
+        <source>xlErrorNA_desc</source>
+        <translation>Value not available</translation>
+    </message>
+    <message>
+        <source>xlErrorGettingData_desc</source>
+        <translation>Getting data from an external source</translation>
+    </message>
+    <message>
+        <source>xlErrorSpill_desc</source>
+        <translation>Dynamic array formula cannot spill</translation>
+    </message>
+    <message>
+        <source>xlErrorCalc_desc</source>
+        <translation>Dynamic array formula gave an invalid result</translation>
+    </message>
+    <message>
+        <source>xlErrorField_desc</source>
+        <translation>Invalid structured reference</translation>
+    </message>
+    <message>
+        <source>xlErrorUnknown_desc</source>
+        <translation>Unknown error</translation>
+    </message>
+    <message>
+        <source>xlErrorFormula_desc</source>
+        <translation>Formula error</translation>
+    </message>
+    <message>
+        <source>xlWarnNone_desc</source>
+        <translation>Empty value</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -242,6 +242,62 @@
         <source>string</source>
         <translation>テキスト</translation>
     </message>
+    <message>
+        <source>xlErrorNull_desc</source>
+        <translation>範囲演算子の使い方が正しくありません</translation>
+    </message>
+    <message>
+        <source>xlErrorDiv0_desc</source>
+        <translation>ゼロで除算しています</translation>
+    </message>
+    <message>
+        <source>xlErrorValue_desc</source>
+        <translation>データ型または引数が正しくありません</translation>
+    </message>
+    <message>
+        <source>xlErrorRef_desc</source>
+        <translation>無効なセルまたは範囲を参照しています</translation>
+    </message>
+    <message>
+        <source>xlErrorName_desc</source>
+        <translation>未定義の名前、または関数名のスペルミスです</translation>
+    </message>
+    <message>
+        <source>xlErrorNum_desc</source>
+        <translation>無効な数値、または計算結果が範囲外です</translation>
+    </message>
+    <message>
+        <source>xlErrorNA_desc</source>
+        <translation>値を使用できません</translation>
+    </message>
+    <message>
+        <source>xlErrorGettingData_desc</source>
+        <translation>外部データソースからデータを取得中です</translation>
+    </message>
+    <message>
+        <source>xlErrorSpill_desc</source>
+        <translation>動的配列数式をスピルできません</translation>
+    </message>
+    <message>
+        <source>xlErrorCalc_desc</source>
+        <translation>動的配列数式の計算結果が無効です</translation>
+    </message>
+    <message>
+        <source>xlErrorField_desc</source>
+        <translation>構造化参照が無効です</translation>
+    </message>
+    <message>
+        <source>xlErrorUnknown_desc</source>
+        <translation>不明なエラー</translation>
+    </message>
+    <message>
+        <source>xlErrorFormula_desc</source>
+        <translation>数式エラー</translation>
+    </message>
+    <message>
+        <source>xlWarnNone_desc</source>
+        <translation>空の値</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -242,6 +242,62 @@
         <source>string</source>
         <translation>文本</translation>
     </message>
+    <message>
+        <source>xlErrorNull_desc</source>
+        <translation>区域运算符使用错误</translation>
+    </message>
+    <message>
+        <source>xlErrorDiv0_desc</source>
+        <translation>除数为零</translation>
+    </message>
+    <message>
+        <source>xlErrorValue_desc</source>
+        <translation>数据类型或参数错误</translation>
+    </message>
+    <message>
+        <source>xlErrorRef_desc</source>
+        <translation>引用无效单元格或区域</translation>
+    </message>
+    <message>
+        <source>xlErrorName_desc</source>
+        <translation>未定义的名称或函数名拼写错误</translation>
+    </message>
+    <message>
+        <source>xlErrorNum_desc</source>
+        <translation>无效数字或计算结果超出范围</translation>
+    </message>
+    <message>
+        <source>xlErrorNA_desc</source>
+        <translation>值不可用</translation>
+    </message>
+    <message>
+        <source>xlErrorGettingData_desc</source>
+        <translation>正在从外部数据源获取数据</translation>
+    </message>
+    <message>
+        <source>xlErrorSpill_desc</source>
+        <translation>动态数组公式无法溢出</translation>
+    </message>
+    <message>
+        <source>xlErrorCalc_desc</source>
+        <translation>动态数组公式计算结果无效</translation>
+    </message>
+    <message>
+        <source>xlErrorField_desc</source>
+        <translation>结构化引用无效</translation>
+    </message>
+    <message>
+        <source>xlErrorUnknown_desc</source>
+        <translation>未知错误</translation>
+    </message>
+    <message>
+        <source>xlErrorFormula_desc</source>
+        <translation>公式错误</translation>
+    </message>
+    <message>
+        <source>xlWarnNone_desc</source>
+        <translation>空值警告</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>

@@ -33,6 +33,8 @@ QString tr_text(const char* key)
 // The part of the available area a message may take before it scrolls.
 constexpr int screen_margin = 20;
 constexpr int least_message_height = 60;
+// A short message wraps at this width at the narrowest, not in a narrow column.
+constexpr int message_width = 420;
 
 QString button_style(const char* colours)
 {
@@ -250,6 +252,10 @@ void ConfirmDialog::on_finished()
 
 void ConfirmDialog::adjust_size_to_text(const QString& text, const QRect& area)
 {
+    // The message's style sheet font counts: before the first showing it is not applied yet.
+    ensurePolished();
+    // The previous message's height is no floor for this one.
+    label_->setMinimumHeight(0);
     label_->setText(text);
     scroll_area_->verticalScrollBar()->setValue(0);
     // Buttons shown or hidden while the dialog is hidden leave stale sizes behind.
@@ -257,7 +263,10 @@ void ConfirmDialog::adjust_size_to_text(const QString& text, const QRect& area)
     button_row->layout()->invalidate();
     button_row->updateGeometry();
     layout()->invalidate();
-    const QSize preferred = label_->sizeHint();
+    QSize preferred = label_->sizeHint();
+    const QMargins padding = label_->contentsMargins();
+    const int one_line = label_->fontMetrics().horizontalAdvance(text) + padding.left() + padding.right() + 1;
+    preferred.setWidth(std::max(preferred.width(), std::min(one_line, message_width)));
     // At most two thirds of the screen's width and its height less a margin:
     // beyond that the message wraps narrower and scrolls. At least as wide as
     // the title bar and the buttons need.
@@ -267,13 +276,17 @@ void ConfirmDialog::adjust_size_to_text(const QString& text, const QRect& area)
     const QMargins margins = layout()->contentsMargins();
     const int buttons_width = button_row->sizeHint().width() + margins.left() + margins.right();
     const int width = std::min(
-        std::max({preferred.width() + 40, min_width, layout()->minimumSize().width(), buttons_width}), max_width);
-    const int fitted_height = width == preferred.width() + 40 ? -1 : label_->heightForWidth(width - 40);
+        std::max({preferred.width() + 40, min_width, layout()->minimumSize().width(), buttons_width}),
+        max_width);
+    const int fitted_height = label_->heightForWidth(width - 40);
     const int label_height = fitted_height > 0 ? fitted_height : preferred.height();
     const int chrome = chrome_height();
     const int height =
         std::min(std::max({label_height + 100, min_height, label_height + chrome}), max_height);
     scroll_area_->setMinimumHeight(std::min(label_height, std::max(least_message_height, height - chrome)));
+    // The scroll area would hold the message at its narrowest form's height,
+    // which for a short text is taller than the wrapped text and scrolls.
+    label_->setMinimumHeight(label_height);
     resize(width, height);
 }
 
