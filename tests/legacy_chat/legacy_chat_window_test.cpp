@@ -415,7 +415,7 @@ TEST_F(LegacyOwnDialogs, TheBookmarkListTakesHalfTheWidthAndTheUnitAndTheCopysOw
     EXPECT_TRUE(window->bookmark_window->isVisible());
     window->bookmark_window->hide();
 
-    window->add_message(legacy_message(QStringLiteral("user"), QStringLiteral("sum the sales")));
+    window->operation_handler()->add_chat_message(legacy_message(QStringLiteral("user"), QStringLiteral("sum the sales")));
     bubbles().front()->add_bookmark();
     ASSERT_TRUE(legacy::AddBookmarkWindow::has_instance());
     EXPECT_TRUE(legacy::AddBookmarkWindow::instance()->isVisible());

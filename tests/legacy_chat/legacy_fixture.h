@@ -93,7 +93,7 @@ class LegacyChatTest : public GuiTest
 
     void add(const QString& sender, const QString& text, std::optional<int> chat_index = std::nullopt)
     {
-        window->add_message(legacy_message(sender, text, chat_index));
+        window->operation_handler()->add_chat_message(legacy_message(sender, text, chat_index));
     }
 
     std::vector<MessageWidget*> bubbles() const

@@ -35,7 +35,7 @@ TEST_F(LegacyChatTest, ScreenshotsOfTheEmptyWindowAndAConversation)
         legacy_message(QStringLiteral("sys"), QStringLiteral("The check found these cells:"));
     findings.table_data = legacy::init();
     findings.table_type = QStringLiteral("check_all");
-    window->add_message(findings);
+    window->operation_handler()->add_chat_message(findings);
     bubbles()[1]->button_container()->fade_in();
     QTest::qWait(400);
     legacy_screenshot(window.get(), QStringLiteral("conversation_think_mode"));

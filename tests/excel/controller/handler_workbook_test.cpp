@@ -93,7 +93,7 @@ TEST_F(HandlerTest, OpenReplacesTheWorkbookAndKeepsCounting)
     PortableHandler handler;
     const QString folder = path(QStringLiteral("backups"));
     EXPECT_EQ(handler.save_copy_as(folder),
-              QDir(folder).filePath(handler.wb->name() + QStringLiteral("_backup_1")));
+              QDir(folder).filePath(handler.wb->name() + QStringLiteral("_backup_1.xlsx")));
     const QString sales = copyOf(QStringLiteral("SalesRep.xlsx"));
     handler.open(sales, false);
     EXPECT_TRUE(handler.app->visible());  // a false visible never hides
