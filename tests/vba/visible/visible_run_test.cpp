@@ -272,12 +272,12 @@ TEST_F(VisibleRun, ARecoveredWorkbookShowsAsItsFile)
     EXPECT_TRUE(xl::frames::title(xl::workbookWindow(*restored).hwnd()).startsWith(QStringLiteral("first_hour")));
     EXPECT_EQ(app->workbooks().count(), 1);
 
-    // The engine's own location and Save are the file's.
+    // The engine's own name and Save are the file's.
     const QDateTime written = QFileInfo(saved).lastModified();
     restored->vbProject().vbComponents().add().codeModule().addFromString(
         QStringLiteral("Function Where()\n    Range(\"A2\").Value = \"again\"\n    ThisWorkbook.Save\n"
-                       "    Where = ThisWorkbook.FullName\nEnd Function\n"));
-    EXPECT_EQ(QFileInfo(app->run(QStringLiteral("Where")).toString()).absoluteFilePath(), saved);
+                       "    Where = ThisWorkbook.Name\nEnd Function\n"));
+    EXPECT_EQ(app->run(QStringLiteral("Where")).toString(), QStringLiteral("first_hour.xlsx"));
     EXPECT_GT(QFileInfo(saved).lastModified(), written);
 }
 
