@@ -62,11 +62,13 @@ QStringList sheetsLeftOut(const QString& path, const Reference<css::sheet::XSpre
     return missing;
 }
 
-Sequence<css::beans::PropertyValue> loadArgs(const FileFilter& filter, bool readOnly, bool asTemplate)
+Sequence<css::beans::PropertyValue> loadArgs(const FileFilter& filter, bool readOnly, bool asTemplate,
+                                             bool hidden = false)
 {
     std::vector<css::beans::PropertyValue> args{
-        // A frame and a view also when headless: the VBA support needs them.
-        prop("Hidden", Any(false)),
+        // A frame and a view also when headless (the VBA support needs them);
+        // a hidden load has them too, in a window never shown.
+        prop("Hidden", Any(hidden)),
         // The workbook's own VBA is loaded inactive (see the profile), so
         // only code the program injects runs.
         prop("MacroExecutionMode", Any(css::document::MacroExecMode::ALWAYS_EXECUTE_NO_WARN)),
@@ -180,7 +182,7 @@ Workbook Workbooks::open(const QString& path, const OpenOptions& options) const
     return guarded(app_.get(), [&] {
         std::shared_ptr<BookState> book;
         try {
-            book = loadBook(*app_, fileUrl(fullName), loadArgs(filter, readOnly, false));
+            book = loadBook(*app_, fileUrl(fullName), loadArgs(filter, readOnly, false, options.hidden));
         } catch (const css::uno::Exception& e) {
             if (!app_->alive())
                 throw;
@@ -195,6 +197,7 @@ Workbook Workbooks::open(const QString& path, const OpenOptions& options) const
         book->name = info.fileName();
         book->fullName = fullName;
         book->readOnly = readOnly;
+        book->hidden = options.hidden;
         book->sheetsNotKept = sheetsLeftOut(fullName, book->document);
         mendLoadedPackage(*book, fullName);
         adoptBook(*app_, book);
@@ -218,7 +221,7 @@ Workbook Workbooks::add() const
     });
 }
 
-Workbook Workbooks::openRecovered(const QString& copyPath, const QString& fullName) const
+Workbook Workbooks::openRecovered(const QString& copyPath, const QString& fullName, bool modified) const
 {
     ensureAlive(*app_);
     pruneClosed(*app_);
@@ -236,15 +239,23 @@ Workbook Workbooks::openRecovered(const QString& copyPath, const QString& fullNa
         throw ExcelError(
             QStringLiteral("The file format or file extension of '%1' is not valid.").arg(copy.fileName()));
     return guarded(app_.get(), [&] {
-        // Loaded as a template: the document has no location of its own, so
-        // nothing can store it over the copy.
-        auto book = loadBook(*app_, fileUrl(copy.absoluteFilePath()), loadArgs(filter, false, true));
+        // A saved workbook is loaded as the engine's own recovery does: the
+        // copy's content at the original's location and title, so the
+        // engine's Save writes the original. A never-saved one comes as a
+        // template: no location, nothing can store it over the copy.
+        auto args = loadArgs(filter, false, !saved);
+        if (saved) {
+            args.realloc(args.getLength() + 1);
+            args.getArray()[args.getLength() - 1] =
+                prop("SalvagedFile", Any(toOU(fileUrl(original.absoluteFilePath()))));
+        }
+        auto book = loadBook(*app_, fileUrl(copy.absoluteFilePath()), args);
         book->app = app_;
         book->name = name;
         book->fullName = saved ? original.absoluteFilePath() : name;
         mendLoadedPackage(*book, copy.absoluteFilePath());
         adoptBook(*app_, book);
-        Reference<css::util::XModifiable>(book->model, UNO_QUERY_THROW)->setModified(true);
+        Reference<css::util::XModifiable>(book->model, UNO_QUERY_THROW)->setModified(modified);
         return Workbook(book);
     });
 }

@@ -27,6 +27,9 @@ class Workbook;
 struct OpenOptions {
     bool readOnly = false;
     bool updateLinks = false;
+    // Never shown, whether the application is visible or not: a file the
+    // program reads for itself, not one the user opened.
+    bool hidden = false;
 };
 
 class Workbooks
@@ -46,10 +49,11 @@ class Workbooks
     Workbook add() const;
     // Opens the saved copy at copyPath in place of the workbook `fullName` (its
     // path, or the name of a never-saved one), which must not be open: the
-    // copy's content under the original's name and path, unsaved, so that Save
-    // writes the original. The way back after a run was stopped or the engine
-    // ended (Excel's document recovery).
-    Workbook openRecovered(const QString& copyPath, const QString& fullName) const;
+    // copy's content under the original's name and path, so that Save writes
+    // the original; unsaved unless `modified` is false (the copy is what the
+    // file holds). The way back after a run was stopped or the engine ended
+    // (Excel's document recovery).
+    Workbook openRecovered(const QString& copyPath, const QString& fullName, bool modified = true) const;
 
   private:
     friend class Application;

@@ -329,6 +329,8 @@ FileFilter filterForExtension(const QString& extension, bool forSaving)
 
 void applyVisibility(const AppState& app, const BookState& book)
 {
+    if (book.hidden)
+        return;
     const auto controller = book.model->getCurrentController();
     if (!controller.is())
         return;

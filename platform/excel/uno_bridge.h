@@ -82,6 +82,7 @@ struct BookState {
     QString fullName; // path of the file, or the name while never saved
     bool closed = false;
     bool readOnly = false;          // loaded read-only: saved only under another path
+    bool hidden = false;            // never shown (the program's own reading)
     QStringList sheetsNotKept;      // sheets of the file the engine dropped at load
     mutable bool vbaMode = false;   // VBA compatibility switched on (set where a macro is put in)
     // The document's "Standard" Basic library once looked up: finding it again

@@ -6,12 +6,16 @@
 #include "excel_win/win_fixture.h"
 
 #include "app_config/environment.h"
+#include "controller/excel_manager/excel_manager.h"
 #include "platform/excel/chart.h"
 #include "platform/excel/list_object.h"
 #include "platform/excel/range.h"
+#include "platform/excel/window.h"
 #include "platform/excel/worksheet.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 
 namespace orv::test
@@ -121,6 +125,44 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"EngineLost", "    Application.Wait Now + TimeValue(\"00:10:00\")",
                                   "did not answer", true}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A saved workbook comes back as the file it was: the engine's own title and
+// location are the file's (so the engine's Save and its question at exit
+// concern that file), it is unchanged, and nothing else is left open.
+TEST_F(WinHandlerTest, ARestoredSavedWorkbookIsStillItsFileAndUnchanged)
+{
+    auto h = handler(QStringLiteral("SalesRep.xlsx"));
+    const QString saved = QFileInfo(h->wb->fullName()).absoluteDir().filePath(QStringLiteral("first_hour.xlsx"));
+    h->wb->saveAs(saved);
+    ASSERT_TRUE(h->wb->saved());
+    const int books = ExcelManager::get_app().workbooks().count();
+    const QStringList files = QFileInfo(saved).absoluteDir().entryList(QDir::Files);
+    const QDateTime written = QFileInfo(saved).lastModified();
+
+    const Json failed = h->vba->inject_and_run_vba(
+        QStringLiteral("Function Work() As Variant\n    ThisWorkbook.Worksheets(1).Range(\"A1\").Value = 1\n"
+                       "    Dim d As Double\n    Work = 1 / d\nEnd Function\n"),
+        QStringLiteral("Work"));
+    ASSERT_EQ(failed[0], "failure") << failed.dump();
+
+    EXPECT_EQ(h->wb->fullName(), saved);
+    EXPECT_EQ(h->wb->name(), QStringLiteral("first_hour.xlsx"));
+    EXPECT_TRUE(h->wb->saved()) << "the restored workbook is what the file holds";
+    EXPECT_TRUE(xl::frames::title(xl::workbookWindow(*h->wb).hwnd()).startsWith(QStringLiteral("first_hour")))
+        << xl::frames::title(xl::workbookWindow(*h->wb).hwnd()).toStdString();
+    EXPECT_EQ(ExcelManager::get_app().workbooks().count(), books);
+
+    // The engine's own name for the workbook, and its own Save.
+    const Json where = h->vba->inject_and_run_vba(
+        QStringLiteral("Function Work() As Variant\n    ThisWorkbook.Worksheets(1).Range(\"A1\").Value = \"saved\"\n"
+                       "    ThisWorkbook.Save\n"
+                       "    Work = Array(\"success\", ThisWorkbook.Name)\nEnd Function\n"),
+        QStringLiteral("Work"));
+    ASSERT_EQ(where[0], "success") << where.dump();
+    EXPECT_EQ(QString::fromStdString(where[1].get<std::string>()), QStringLiteral("first_hour.xlsx"));
+    EXPECT_EQ(QFileInfo(saved).absoluteDir().entryList(QDir::Files), files) << "no other file was written";
+    EXPECT_GT(QFileInfo(saved).lastModified(), written) << "the engine's Save wrote the file";
+}
 
 TEST_F(WinHandlerTest, CodeThatReachesOutsideIsRefusedBeforeAnythingRuns)
 {

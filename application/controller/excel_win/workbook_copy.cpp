@@ -14,14 +14,14 @@
 namespace orv
 {
 
-WorkbookCopy::WorkbookCopy(QString path, QString fullName, QString activeSheet)
-    : path_(std::move(path)), fullName_(std::move(fullName)), activeSheet_(std::move(activeSheet))
+WorkbookCopy::WorkbookCopy(QString path, QString fullName, QString activeSheet, bool saved)
+    : path_(std::move(path)), fullName_(std::move(fullName)), activeSheet_(std::move(activeSheet)), saved_(saved)
 {
 }
 
 WorkbookCopy::WorkbookCopy(WorkbookCopy&& other) noexcept
     : path_(std::move(other.path_)), fullName_(std::move(other.fullName_)),
-      activeSheet_(std::move(other.activeSheet_)), live_(std::move(other.live_)),
+      activeSheet_(std::move(other.activeSheet_)), saved_(other.saved_), live_(std::move(other.live_)),
       watcher_(std::move(other.watcher_)), kept_(other.kept_)
 {
     other.kept_ = true; // the moved-from copy no longer owns the file
@@ -47,12 +47,13 @@ std::optional<WorkbookCopy> WorkbookCopy::take(const xl::Workbook& workbook)
                 .absoluteFilePath(QStringLiteral("before_run_%1.%2")
                                       .arg(QUuid::createUuid().toString(QUuid::Id128), suffix));
         const std::optional<xl::Worksheet> active = workbook.activeSheet();
+        const bool saved = workbook.saved();
         // Watching from before the copy is written: a change in between makes
         // the copy stale, never silently current.
         auto watcher = std::make_unique<xl::ChangeWatcher>(workbook);
         xl::Workbook book = workbook;
         book.saveCopyAs(path);
-        WorkbookCopy copy(path, workbook.fullName(), active ? active->name() : QString());
+        WorkbookCopy copy(path, workbook.fullName(), active ? active->name() : QString(), saved);
         copy.live_ = workbook;
         copy.watcher_ = std::move(watcher);
         return copy;
@@ -71,7 +72,7 @@ xl::Workbook WorkbookCopy::restore() const
     } catch (const xl::DisconnectedError&) {
         // Gone with the engine: nothing to close.
     }
-    xl::Workbook restored = ExcelManager::get_app().workbooks().openRecovered(path_, fullName_);
+    xl::Workbook restored = ExcelManager::get_app().workbooks().openRecovered(path_, fullName_, !saved_);
     if (!activeSheet_.isEmpty())
         if (std::optional<xl::Worksheet> sheet = restored.worksheets().find(activeSheet_))
             sheet->activate();
@@ -82,7 +83,8 @@ xl::Workbook WorkbookCopy::restore() const
 bool WorkbookCopy::isCurrentFor(const xl::Workbook& workbook) const
 {
     try {
-        return live_ && *live_ == workbook && workbook.fullName() == fullName_ && QFileInfo::exists(path_) &&
+        return live_ && *live_ == workbook && workbook.fullName() == fullName_ && workbook.saved() == saved_ &&
+               QFileInfo::exists(path_) &&
                !watcher_->changed();
     } catch (const std::exception&) {
         return false;

@@ -28,10 +28,11 @@ class WorkbookCopy
     // Puts the copy in place of the workbook: closes the live one unsaved when
     // it is still open, starts a new engine when the old one has gone, and
     // opens the copy under the workbook's own name and path with the sheet
-    // that was active. Throws when a step fails.
+    // that was active, modified only when it was before. Throws when a step fails.
     xl::Workbook restore() const;
     // Whether the copy still is `workbook`'s state: taken of it, under the same
-    // name, and nothing changed since (the program's own module edits aside).
+    // name, as saved as it was, and nothing changed since (the program's own
+    // module edits aside).
     bool isCurrentFor(const xl::Workbook& workbook) const;
     // Leaves the copy on disk (a restore failed: it is the user's last good state).
     void keep();
@@ -39,11 +40,12 @@ class WorkbookCopy
     const QString& path() const { return path_; }
 
   private:
-    WorkbookCopy(QString path, QString fullName, QString activeSheet);
+    WorkbookCopy(QString path, QString fullName, QString activeSheet, bool saved);
 
     QString path_;
     QString fullName_;
     QString activeSheet_;
+    bool saved_; // the workbook had no unsaved changes when the copy was taken
     std::optional<xl::Workbook> live_;
     std::unique_ptr<xl::ChangeWatcher> watcher_;
     bool kept_ = false;

@@ -19,7 +19,7 @@ PrivateCopy::PrivateCopy(const QString& file_path)
                                        QFileInfo(file_path).suffix());
     if (!QFile::copy(file_path, copy))
         throw std::runtime_error("cannot read: " + file_path.toStdString());
-    book_ = ExcelManager::get_app(false).workbooks().open(copy, xl::OpenOptions{true, false});
+    book_ = ExcelManager::get_app(false).workbooks().open(copy, xl::OpenOptions{true, false, true});
 }
 
 PrivateCopy::~PrivateCopy()

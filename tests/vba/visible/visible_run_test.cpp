@@ -11,11 +11,14 @@
 #include "platform/excel/range.h"
 #include "platform/excel/vb_project.h"
 #include "platform/excel/vba/run_support.h"
+#include "platform/excel/window.h"
 #include "platform/excel/workbook.h"
 #include "platform/excel/worksheet.h"
 
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QMutex>
 #include <QProcess>
 #include <QSet>
@@ -235,6 +238,47 @@ TEST_F(VisibleRun, SavedWorkbooksHoldOnlyTheUsersModules)
                   QStringLiteral("mine"));
     }
     EXPECT_EQ(componentNames(*book), expected);
+}
+
+// The way back after a failed run, on shown windows: the copy comes back as
+// the saved file it was taken of, with the file's title, unchanged, and
+// nothing else shows, neither then nor when the program reads a copy.
+TEST_F(VisibleRun, ARecoveredWorkbookShowsAsItsFile)
+{
+    const QString saved = dir.filePath(QStringLiteral("first_hour.xlsx"));
+    const QString copy = dir.filePath(QStringLiteral("before_run_0123456789abcdef.xlsx"));
+    book->worksheets().item(1).range(QStringLiteral("A1")).setValue(QStringLiteral("kept"));
+    book->saveAs(saved);
+    book->saveCopyAs(copy);
+    book->close(false);
+
+    WindowWatch watch;
+    // What the program reads for itself, as the copy, never shows.
+    const QStringList read = watch.during([&] {
+        xl::Workbook copied = app->workbooks().open(copy, xl::OpenOptions{true, false, true});
+        EXPECT_EQ(copied.worksheets().item(1).range(QStringLiteral("A1")).value().toString(),
+                  QStringLiteral("kept"));
+        copied.close(false);
+    });
+    EXPECT_TRUE(read.isEmpty()) << "the engine showed: " << read.join(QStringLiteral(", ")).toStdString();
+
+    std::optional<xl::Workbook> restored;
+    const QStringList appeared =
+        watch.during([&] { restored = app->workbooks().openRecovered(copy, saved, false); });
+    for (const QString& title : appeared)
+        EXPECT_TRUE(title.startsWith(QStringLiteral("first_hour"))) << "the engine showed: " << title.toStdString();
+    EXPECT_EQ(restored->fullName(), saved);
+    EXPECT_TRUE(restored->saved());
+    EXPECT_TRUE(xl::frames::title(xl::workbookWindow(*restored).hwnd()).startsWith(QStringLiteral("first_hour")));
+    EXPECT_EQ(app->workbooks().count(), 1);
+
+    // The engine's own name and Save are the file's.
+    const QDateTime written = QFileInfo(saved).lastModified();
+    restored->vbProject().vbComponents().add().codeModule().addFromString(
+        QStringLiteral("Function Where()\n    Range(\"A2\").Value = \"again\"\n    ThisWorkbook.Save\n"
+                       "    Where = ThisWorkbook.Name\nEnd Function\n"));
+    EXPECT_EQ(app->run(QStringLiteral("Where")).toString(), QStringLiteral("first_hour.xlsx"));
+    EXPECT_GT(QFileInfo(saved).lastModified(), written);
 }
 
 } // namespace
