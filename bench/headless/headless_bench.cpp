@@ -8,7 +8,7 @@
 #include "platform/service/service_standin.h"
 #include "tool/headless/task_front.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -52,7 +52,7 @@ double group_mib(pid_t group)
 int main(int argc, char* argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     const int tasks = argc > 1 ? std::atoi(argv[1]) : 50;
     QTemporaryDir dir;
     orv::TMP_FOLDER = dir.filePath(QStringLiteral("tmp"));
