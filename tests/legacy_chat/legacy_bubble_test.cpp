@@ -150,7 +150,10 @@ TEST_P(LegacyLinks, OnlyTheProgramsOwnLinksAndWebAddressesRun)
     EXPECT_EQ(browser.opened.size(), GetParam().opened_in_browser ? 1u : 0u);
     EXPECT_TRUE(host.triggers.empty());
     EXPECT_TRUE(host.reports.empty());
-    EXPECT_TRUE(host.history().empty());
+    // Nothing was said in the user's or the service's name; a refusal may
+    // leave the program's own notice in the conversation.
+    for (const Json& entry : host.history())
+        EXPECT_EQ(entry.value("sender", std::string()), "sys") << entry.dump();
 }
 
 INSTANTIATE_TEST_SUITE_P(Legacy, LegacyLinks,
