@@ -6,6 +6,7 @@
 
 #include "app_config/crypto.h"
 #include "tool/headless/memory_task_queue.h"
+#include "tool/headless/task_folder.h"
 #include "tool/headless_old/early_front.h"
 #include "tool/headless_old/single_worker.h"
 
@@ -231,14 +232,17 @@ TEST_F(EarlyFrontTest, TaskFoldersLeftBehindPastTheirTimeToLiveAreRemovedOnStart
 {
     settings.file_ttl = std::chrono::seconds(3600);
     const QDir uploads(settings.upload_folder);
-    for (const char* name : {"tcrashed", "tfresh", "kept-by-someone"})
-        ASSERT_TRUE(uploads.mkpath(QString::fromLatin1(name) + QStringLiteral("/upload")));
+    const QString crashed = headless::new_task_folder_name();
+    const QString fresh = headless::new_task_folder_name();
+    for (const QString& name : {crashed, fresh})
+        ASSERT_TRUE(headless::make_task_folder(uploads.filePath(name)));
+    ASSERT_TRUE(uploads.mkpath(QStringLiteral("kept-by-someone/upload")));
     const auto old = std::filesystem::file_time_type::clock::now() - std::chrono::hours(2);
-    for (const char* name : {"tcrashed", "kept-by-someone"})
-        std::filesystem::last_write_time(uploads.filePath(QString::fromLatin1(name)).toStdString(), old);
+    for (const QString& name : {crashed, QStringLiteral("kept-by-someone")})
+        std::filesystem::last_write_time(uploads.filePath(name).toStdString(), old);
     start();
-    EXPECT_FALSE(uploads.exists(QStringLiteral("tcrashed")));
-    EXPECT_TRUE(uploads.exists(QStringLiteral("tfresh")));
+    EXPECT_FALSE(uploads.exists(crashed));
+    EXPECT_TRUE(uploads.exists(fresh));
     EXPECT_TRUE(uploads.exists(QStringLiteral("kept-by-someone"))) << "only task folders are swept";
 }
 
