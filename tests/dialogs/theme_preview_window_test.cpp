@@ -378,8 +378,9 @@ TEST_F(ThemeGalleryTest, TheRunGoesThroughTheOrchestratorItsOpenerGave)
     run(*window, QStringLiteral("t0"));
     // Without a workbook the orchestrator disables the chat and says why.
     EXPECT_EQ(port.statuses, std::vector<QString>{QStringLiteral("file_close")});
-    ASSERT_EQ(port.messages.size(), 1u);
-    EXPECT_EQ(port.messages[0].sender, QStringLiteral("sys"));
+    const std::vector<ChatMessage>& said = handler.get_chat_messages();
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_EQ(said[0].sender, QStringLiteral("sys"));
     EXPECT_TRUE(window->isVisible());
 
     // A failure escaping the orchestrator.
