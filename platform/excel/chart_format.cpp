@@ -13,7 +13,6 @@
 #include <com/sun/star/beans/PropertyAttribute.hpp>
 #include <com/sun/star/beans/XPropertyContainer.hpp>
 #include <com/sun/star/chart/ChartDataCaption.hpp>
-#include <com/sun/star/chart/ChartDataRowSource.hpp>
 #include <com/sun/star/chart/ChartLegendPosition.hpp>
 #include <com/sun/star/chart/ChartSymbolType.hpp>
 #include <com/sun/star/chart/DataLabelPlacement.hpp>
@@ -875,39 +874,22 @@ struct SeriesData {
     QVariantList xValues;
 };
 
-// A chart plotted by rows draws one series per row of its source block.
-bool plottedByRows(const Chart& chart)
-{
-    return read<css::chart::ChartDataRowSource>(set(diagramOf(chart)), "DataRowSource",
-                                                css::chart::ChartDataRowSource_COLUMNS) ==
-           css::chart::ChartDataRowSource_ROWS;
-}
-
 SeriesData seriesData(const Chart& chart, int index)
 {
-    // The engine's data array keeps the source block's layout: one series per
-    // column, categories by row, or the other way round when plotted by rows.
+    // The engine's data array holds one series per column, categories by row.
     const auto document = documentOf(chart);
     Reference<css::chart::XChartDataArray> data(document->getData(), UNO_QUERY_THROW);
     const auto table = data->getData();
-    const bool rows = plottedByRows(chart);
-    const auto names = rows ? data->getRowDescriptions() : data->getColumnDescriptions();
-    const auto categories = rows ? data->getColumnDescriptions() : data->getRowDescriptions();
+    const auto rows = data->getRowDescriptions();
+    const auto columns = data->getColumnDescriptions();
     SeriesData result;
     const int i = index - 1;
-    if (i < names.getLength())
-        result.name = toQ(names[i]);
-    auto add = [&](double value) { result.values << (std::isnan(value) ? QVariant() : QVariant(value)); };
-    if (rows) {
-        if (i < table.getLength())
-            for (const double value : table[i])
-                add(value);
-    } else {
-        for (sal_Int32 r = 0; r < table.getLength(); ++r)
-            if (i < table[r].getLength())
-                add(table[r][i]);
-    }
-    for (const auto& label : categories)
+    if (i < columns.getLength())
+        result.name = toQ(columns[i]);
+    for (sal_Int32 r = 0; r < table.getLength(); ++r)
+        if (i < table[r].getLength())
+            result.values << (std::isnan(table[r][i]) ? QVariant() : QVariant(table[r][i]));
+    for (const auto& label : rows)
         result.xValues << toQ(label);
     return result;
 }
@@ -927,19 +909,11 @@ QString ChartPart::formula() const
         if (ranges.getLength() != 1)
             throw ExcelError(QStringLiteral("Unable to get the Formula property of the Series class"));
         const auto& a = ranges[0];
-        // Series names head the series' columns (by rows: start their rows),
-        // categories run along the other side.
-        const bool rows = plottedByRows(chart_);
-        const bool names = rows ? table->getHasRowHeaders() : table->getHasColumnHeaders();
-        const bool labels = rows ? table->getHasColumnHeaders() : table->getHasRowHeaders();
-        const int firstLine = rows ? a.StartRow + 1 : a.StartColumn + 1;
-        const int line = firstLine + (labels ? 1 : 0) + index_ - 1;
-        const int first = (rows ? a.StartColumn + 1 : a.StartRow + 1) + (names ? 1 : 0);
-        const int last = rows ? a.EndColumn + 1 : a.EndRow + 1;
-        const int start = rows ? a.StartColumn + 1 : a.StartRow + 1;
-        auto block = [&](int lineFrom, int lineTo, int from, int to) {
-            return rows ? CellBlock{lineFrom, from, lineTo, to} : CellBlock{from, lineFrom, to, lineTo};
-        };
+        const bool headers = table->getHasColumnHeaders();
+        const bool labels = table->getHasRowHeaders();
+        const int column = a.StartColumn + 1 + (labels ? 1 : 0) + index_ - 1;
+        const int firstRow = a.StartRow + 1 + (headers ? 1 : 0);
+        const int lastRow = a.EndRow + 1;
         const auto& state = Access::sheet(chart_);
         const auto sheets = state->book->document->getSheets();
         Reference<css::container::XIndexAccess> indexed(sheets, UNO_QUERY_THROW);
@@ -948,10 +922,14 @@ QString ChartPart::formula() const
         const QString q =
             sheet.contains(QLatin1Char(' ')) ? QLatin1Char('\'') + sheet + QLatin1Char('\'') : sheet;
         const QString name =
-            names ? q + QLatin1Char('!') + formatAddress(block(line, line, start, start)) : QString();
-        const QString x = labels ? q + QLatin1Char('!') + formatAddress(block(firstLine, firstLine, first, last))
-                                 : QString();
-        const QString y = q + QLatin1Char('!') + formatAddress(block(line, line, first, last));
+            headers ? q + QLatin1Char('!') +
+                          formatAddress(CellBlock{a.StartRow + 1, column, a.StartRow + 1, column})
+                    : QString();
+        const QString x =
+            labels ? q + QLatin1Char('!') +
+                         formatAddress(CellBlock{firstRow, a.StartColumn + 1, lastRow, a.StartColumn + 1})
+                   : QString();
+        const QString y = q + QLatin1Char('!') + formatAddress(CellBlock{firstRow, column, lastRow, column});
         return QStringLiteral("=SERIES(%1,%2,%3,%4)").arg(name, x, y).arg(index_);
     });
 }
@@ -1249,8 +1227,7 @@ int seriesCount(const Chart& chart)
 {
     return guarded(appOf(chart), [&] {
         Reference<css::chart::XChartDataArray> data(documentOf(chart)->getData(), UNO_QUERY_THROW);
-        const auto names = plottedByRows(chart) ? data->getRowDescriptions() : data->getColumnDescriptions();
-        return static_cast<int>(names.getLength());
+        return static_cast<int>(data->getColumnDescriptions().getLength());
     });
 }
 
