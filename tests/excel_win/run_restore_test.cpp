@@ -117,11 +117,12 @@ INSTANTIATE_TEST_SUITE_P(
                       FailureCase{"CompileErrorAfterPartialWork", "    NoSuchProcedure ws", "NoSuchProcedure",
                                   false},
                       FailureCase{"TimeLimit", "    Do While True\n    Loop", "Time limit exceeded", true},
-                      // A close the check cannot see: the run is stopped, the engine ended
-                      // when the close blocks it, and the workbook comes back.
+                      // A close the check cannot see: the run is stopped (the engine is
+                      // ended when the close blocks it, or goes away by itself while the
+                      // running code's document closes), and the workbook comes back.
                       FailureCase{"ClosesItsWorkbook",
                                   "    Dim wb As Workbook\n    Set wb = ThisWorkbook\n    wb.Close False",
-                                  "did not answer|closed its workbook", true},
+                                  "did not answer|closed its workbook|has gone away", true},
                       FailureCase{"EngineLost", "    Application.Wait Now + TimeValue(\"00:10:00\")",
                                   "did not answer", true}),
     [](const auto& info) { return std::string(info.param.name); });
