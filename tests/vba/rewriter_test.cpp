@@ -1,6 +1,17 @@
 #include "platform/excel/vba/rewriter.h"
 
+#include "platform/excel/vba/compat_module.h"
+#include "platform/excel/vba/compat_procedures.h"
+#include "platform/excel/vba/run_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
+
+#include <map>
+#include <optional>
 
 namespace
 {
@@ -66,9 +77,7 @@ TEST_P(Rewrites, IntoCompatibilityCalls)
         << result.constructs.join(", ").toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Constructs, Rewrites,
-    ::testing::Values(
+const RewriteCase kRewriteCases[] = {
         RewriteCase{"CreateDictionary", "Sub A()\nSet d = CreateObject(\"Scripting.Dictionary\")\nEnd Sub",
                     "Set d = New XlCDictionary", "Scripting.Dictionary"},
         RewriteCase{"NewDictionary", "Sub A()\nDim d As New Scripting.Dictionary\nEnd Sub",
@@ -281,8 +290,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "Sub A()\nSet d = CreateObject(\"Scripting.Dictionary\")\nFor i = 2 To 9\n"
                     "d(Cells(i, 1).Value) = d(Cells(i, 1).Value) + Cells(i, 2).Value\nNext\nEnd Sub",
                     "d.AddTo XlC_Value(XlC_ActiveSheet.Cells(i, 1)), XlC_Value(XlC_ActiveSheet.Cells(i, 2))",
-                    "Scripting.Dictionary"}),
-    [](const ::testing::TestParamInfo<RewriteCase>& info) { return info.param.name; });
+                    "Scripting.Dictionary"}};
+
+INSTANTIATE_TEST_SUITE_P(Constructs, Rewrites, ::testing::ValuesIn(kRewriteCases),
+                         [](const ::testing::TestParamInfo<RewriteCase>& info) { return info.param.name; });
 
 TEST(Rewriter, DictionaryNamesAreScopedToTheirProcedure)
 {
@@ -335,15 +346,18 @@ class ActiveSheetInLoops : public ::testing::TestWithParam<LoopCase>
 {
 };
 
+QString loopSource(const LoopCase& loop)
+{
+    return QStringLiteral("Sub Helper()\nEnd Sub\n"
+                          "Sub A(p)\nDim i As Long, n As Long, total As Double, ws As Worksheet\n"
+                          "Set d = CreateObject(\"Scripting.Dictionary\")\n"
+                          "For i = 2 To n\n%1\nNext i\nEnd Sub\n")
+        .arg(QString::fromUtf8(loop.body));
+}
+
 TEST_P(ActiveSheetInLoops, LookedUpOncePerEntryOnlyWhenTheLoopCannotChangeIt)
 {
-    const QString source =
-        QStringLiteral("Sub Helper()\nEnd Sub\n"
-                       "Sub A(p)\nDim i As Long, n As Long, total As Double, ws As Worksheet\n"
-                       "Set d = CreateObject(\"Scripting.Dictionary\")\n"
-                       "For i = 2 To n\n%1\nNext i\nEnd Sub\n")
-            .arg(QString::fromUtf8(GetParam().body));
-    const auto result = rewrite(source);
+    const auto result = rewrite(loopSource(GetParam()));
     const bool entry =
         result.source.contains(QStringLiteral("Set XlC_ActiveSheet = ActiveSheet: For i = 2 To n"));
     const bool qualified = result.source.contains(QStringLiteral("XlC_ActiveSheet.Cells(i, 1)"));
@@ -351,9 +365,7 @@ TEST_P(ActiveSheetInLoops, LookedUpOncePerEntryOnlyWhenTheLoopCannotChangeIt)
     EXPECT_EQ(qualified, GetParam().hoisted) << result.source.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Loops, ActiveSheetInLoops,
-    ::testing::Values(
+const LoopCase kLoopCases[] = {
         LoopCase{"ReadsAndWrites", "Cells(i, 3).Value = Cells(i, 1).Value * 2", true},
         LoopCase{"BuiltinsAndConstants",
                  "If Len(Trim(Cells(i, 1).Value)) > 0 Then Cells(i, 1).Font.Color = vbRed", true},
@@ -369,8 +381,10 @@ INSTANTIATE_TEST_SUITE_P(
         LoopCase{"RunsAMacro", "Application.Run \"X\"\nCells(i, 1).Value = 1", false},
         LoopCase{"HasALabel", "Again:\nCells(i, 1).Value = 1", false},
         LoopCase{"JumpsWithGoTo", "If i > 3 Then GoTo Done\nCells(i, 1).Value = 1", false},
-        LoopCase{"TurnsErrorsOff", "On Error Resume Next\nCells(i, 1).Value = 1", false}),
-    [](const ::testing::TestParamInfo<LoopCase>& info) { return info.param.name; });
+        LoopCase{"TurnsErrorsOff", "On Error Resume Next\nCells(i, 1).Value = 1", false}};
+
+INSTANTIATE_TEST_SUITE_P(Loops, ActiveSheetInLoops, ::testing::ValuesIn(kLoopCases),
+                         [](const ::testing::TestParamInfo<LoopCase>& info) { return info.param.name; });
 
 TEST(Rewriter, ActiveSheetIsLookedUpAtTheOutermostStableLoop)
 {
@@ -399,6 +413,138 @@ TEST(Rewriter, DocumentModuleCellsAreItsOwnSheet)
     EXPECT_FALSE(result.source.contains(QStringLiteral("XlC_ActiveSheet."))) << result.source.toStdString();
     EXPECT_FALSE(result.source.contains(QStringLiteral("Set XlC_ActiveSheet")))
         << result.source.toStdString();
+}
+
+// ---- recorded outputs ------------------------------------------------------
+
+// Every corpus macro and every input above, rewritten, against the outputs
+// recorded in golden/: a change of how the rewriter is built must not change a
+// byte of what it writes. The compatibility code a module carries is left out
+// (it follows compat_*.bas, not the rewriter). After a deliberate change of a
+// rewrite, run with ORV_VBA_GOLDEN_UPDATE=1 to record the new outputs and read
+// their diff before committing them.
+
+// The rewritten module with its compatibility declarations and procedures
+// replaced by markers, or nothing when they cannot be told apart.
+std::optional<QString> withoutCompatibilityCode(const QString& rewritten)
+{
+    const QString declarations = xl::vba::compatDeclarations(xl::vba::runTimeLimitMs());
+    const int declared = rewritten.indexOf(declarations);
+    if (declared < 0)
+        return rewritten; // nothing was rewritten
+    // The procedures follow the module after one line break: the first
+    // candidate split whose rest is exactly what the module calls.
+    static const QRegularExpression procedure(
+        QStringLiteral("\n(?:Private |Public )?(?:Sub|Function|Property [GLS]et) XlC_"));
+    const int first = rewritten.indexOf(procedure, declared + declarations.size());
+    int split = first < 0 ? rewritten.size() - 1 : first;
+    for (int tries = 0; tries < 60 && split > declared; ++tries, split = rewritten.lastIndexOf('\n', split - 1)) {
+        if (rewritten[split] != QLatin1Char('\n'))
+            continue;
+        const QString module = rewritten.left(split);
+        if (xl::vba::compatProceduresFor(module) == rewritten.mid(split + 1))
+            return QString(module).replace(declared, declarations.size(),
+                                           QStringLiteral("<compatibility declarations>")) +
+                   QStringLiteral("\n<compatibility procedures>");
+    }
+    return std::nullopt;
+}
+
+QString recordedOutput(const QString& source)
+{
+    const auto result = rewrite(source);
+    const auto module = withoutCompatibilityCode(result.source);
+    return QStringLiteral("constructs: %1\n%2")
+        .arg(result.constructs.join(QStringLiteral(", ")),
+             module ? *module : QStringLiteral("<compatibility code not found>\n") + result.source);
+}
+
+// A recording: entries "@@@@ name\n" + output, one after another, each but the last ending in "\n".
+const QString kEntryMark = QStringLiteral("@@@@ ");
+
+std::map<QString, QString> readRecording(const QString& path)
+{
+    QFile file(path);
+    std::map<QString, QString> entries;
+    if (!file.open(QIODevice::ReadOnly))
+        return entries;
+    const QString text = QLatin1Char('\n') + QString::fromUtf8(file.readAll());
+    for (const QString& entry : text.split(QLatin1Char('\n') + kEntryMark, Qt::SkipEmptyParts)) {
+        const int nameEnd = entry.indexOf(QLatin1Char('\n'));
+        entries[entry.left(nameEnd)] = entry.mid(nameEnd + 1);
+    }
+    return entries;
+}
+
+void writeRecording(const QString& path, const std::map<QString, QString>& entries)
+{
+    QStringList parts;
+    for (const auto& [name, output] : entries)
+        parts << kEntryMark + name + QLatin1Char('\n') + output;
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    file.write(parts.join(QLatin1Char('\n')).toUtf8());
+}
+
+// The first line where two outputs differ, for the failure message.
+QString firstDifference(const QString& expected, const QString& actual)
+{
+    const QStringList a = expected.split(QLatin1Char('\n')), b = actual.split(QLatin1Char('\n'));
+    for (int i = 0; i < std::max(a.size(), b.size()); ++i)
+        if (i >= a.size() || i >= b.size() || a[i] != b[i])
+            return QStringLiteral("line %1:\n  recorded  %2\n  rewritten %3")
+                .arg(i + 1)
+                .arg(i < a.size() ? a[i] : QStringLiteral("<end>"), i < b.size() ? b[i] : QStringLiteral("<end>"));
+    return {};
+}
+
+// Compares (or, with ORV_VBA_GOLDEN_UPDATE set, records) the outputs of
+// `inputs` (name, source). Inputs added since the recording are not compared.
+void checkRecording(const QString& file, const std::map<QString, QString>& inputs)
+{
+    std::map<QString, QString> outputs;
+    for (const auto& [name, source] : inputs)
+        outputs[name] = recordedOutput(source);
+    const QString path = QStringLiteral(ORV_VBA_TEST_DIR "/golden/") + file;
+    if (qEnvironmentVariableIsSet("ORV_VBA_GOLDEN_UPDATE")) {
+        writeRecording(path, outputs);
+        return;
+    }
+    const auto recorded = readRecording(path);
+    ASSERT_FALSE(recorded.empty()) << "no recording in " << path.toStdString();
+    for (const auto& [name, expected] : recorded) {
+        const auto output = outputs.find(name);
+        if (output == outputs.end()) {
+            ADD_FAILURE() << name.toStdString() << " is recorded but no longer an input";
+            continue;
+        }
+        EXPECT_TRUE(output->second == expected)
+            << name.toStdString() << " differs at " << firstDifference(expected, output->second).toStdString();
+    }
+}
+
+TEST(RewriterRecording, CorpusMacrosRewriteAsRecorded)
+{
+    std::map<QString, QString> inputs;
+    QDir dir(QStringLiteral(ORV_VBA_TEST_DIR "/corpus"));
+    for (const QString& name : dir.entryList({QStringLiteral("*.bas")}, QDir::Files, QDir::Name)) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        inputs[name] = QString::fromUtf8(file.readAll());
+    }
+    ASSERT_FALSE(inputs.empty());
+    checkRecording(QStringLiteral("corpus.txt"), inputs);
+}
+
+TEST(RewriterRecording, CaseInputsRewriteAsRecorded)
+{
+    std::map<QString, QString> inputs;
+    for (const auto& c : kRewriteCases)
+        inputs[QString::fromUtf8(c.name)] = QString::fromUtf8(c.source);
+    for (const auto& c : kLoopCases)
+        inputs[QStringLiteral("loop ") + QString::fromUtf8(c.name)] = loopSource(c);
+    checkRecording(QStringLiteral("cases.txt"), inputs);
 }
 
 } // namespace
