@@ -5,7 +5,8 @@
 //     the block read as one array, the same cell by cell, and a computed
 //     column written cell by cell;
 //  3. per-call costs of cell reads and writes and of the dictionary (per_call.bas).
-// Usage: vba_rewrite_bench [corpus folder]
+// Usage: vba_rewrite_bench [--rewrite-only] [corpus folder]; with --rewrite-only
+// only the first, so that the whole process times the rewrite.
 #include "platform/excel/application.h"
 #include "platform/excel/range.h"
 #include "platform/excel/vb_project.h"
@@ -156,8 +157,11 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
-    const QString corpus = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(ORV_VBA_CORPUS_DIR);
+    QStringList args = application.arguments().mid(1);
+    const bool rewriteOnly = args.removeAll(QStringLiteral("--rewrite-only")) > 0;
+    const QString corpus = args.isEmpty() ? QStringLiteral(ORV_VBA_CORPUS_DIR) : args.front();
     benchRewrite(corpus);
-    benchDictionaryRun(QStringLiteral(ORV_TEMPLATE_PATH));
+    if (!rewriteOnly)
+        benchDictionaryRun(QStringLiteral(ORV_TEMPLATE_PATH));
     return 0;
 }
