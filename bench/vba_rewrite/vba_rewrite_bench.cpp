@@ -143,7 +143,8 @@ void benchDictionaryRun(const QString& templatePath)
     } catch (const std::exception& e) {
         std::printf("run failed: %s\n", e.what());
     }
-    std::printf("check: %s = %s, C4001 = %s\n", qPrintable(sheet.range(QStringLiteral("D1")).value().toString()),
+    std::printf("check: %s = %s, C4001 = %s\n",
+                qPrintable(sheet.range(QStringLiteral("D1")).value().toString()),
                 qPrintable(sheet.range(QStringLiteral("E1")).value().toString()),
                 qPrintable(sheet.range(QStringLiteral("C4001")).value().toString()));
     benchPerCall(app, book, QStringLiteral(ORV_VBA_PER_CALL));

@@ -1,0 +1,227 @@
+// The language: With blocks, loops and their time limit, Debug.Print, and
+// the active sheet looked up once per loop.
+#include "platform/excel/vba/rules/rules.h"
+#include "platform/excel/vba/stable_loops.h"
+
+namespace xl::vba
+{
+
+namespace
+{
+
+// "With X.Axes(Type[, AxisGroup])": its HasTitle and AxisTitle.Text are the chart's axis titles.
+void rememberAxisWith(RewriteContext& c, const Statement& s)
+{
+    while (!c.axisWiths.empty() && c.axisWiths.back().first >= c.withStack.size())
+        c.axisWiths.pop_back();
+    const int close = c.size(s) - 1;
+    if (close < 4 || !c.isOp(s, close, ")"))
+        return;
+    const int open = c.openParen(s, close);
+    if (open < 3 || !c.isWord(s, open - 1, "Axes") || !c.isOp(s, open - 2, "."))
+        return;
+    int comma = open + 1;
+    while (comma < close && !c.isOp(s, comma, ","))
+        comma = c.isOp(s, comma, "(") ? c.closeParen(s, comma) : comma + 1;
+    const QString chart = c.objectText(s, 1, open - 2);
+    if (!chart.isEmpty())
+        c.axisWiths.emplace_back(c.withStack.size(),
+                                 chart + QStringLiteral(", ") + c.text(s, open + 1, comma).trimmed());
+}
+
+bool matchesWith(const RewriteContext& c, const Statement& s)
+{
+    return c.tok(s, 0).is("With");
+}
+
+void writeWith(RewriteContext& c, const Statement& s)
+{
+    const QString expression = c.text(s, 1, c.size(s));
+    c.chartObjectWiths.erase(c.withStack.size());
+    c.hyperlinkWiths.erase(c.withStack.size());
+    if (c.size(s) > 3 && c.isWord(s, c.size(s) - 1, "Hyperlinks") && c.isOp(s, c.size(s) - 2, "."))
+        c.hyperlinkWiths[c.withStack.size()] = c.text(s, 1, c.size(s) - 2).trimmed();
+    if (c.size(s) == 2 && c.tok(s, 1).kind == TokenKind::Identifier) {
+        if (c.isChartObjectName(s.procedure, c.tok(s, 1).text))
+            c.chartObjectWiths.insert(c.withStack.size());
+        c.withStack.push_back(expression);
+        return;
+    }
+    if (c.endsWithChartObject(s, 1))
+        c.chartObjectWiths.insert(c.withStack.size());
+    rememberAxisWith(c, s);
+    // The engine evaluates a With expression again at every member access
+    // ("With Worksheets.Add" would add a sheet each time): evaluate it once.
+    const QString temp = c.newTemporary();
+    const bool validation =
+        c.size(s) > 3 && c.isWord(s, c.size(s) - 1, "Validation") && c.isOp(s, c.size(s) - 2, ".");
+    const QString target = validation ? c.text(s, 1, c.size(s) - 2) : expression;
+    c.replace(s, 0, c.size(s),
+              QStringLiteral("Set %1 = %2: With %1%3")
+                  .arg(temp, target, validation ? QStringLiteral(".Validation") : QString()));
+    c.withStack.push_back(validation ? temp + QStringLiteral(".Validation") : temp);
+    c.note(QStringLiteral("With block"));
+}
+
+bool matchesEndWith(const RewriteContext& c, const Statement& s)
+{
+    return c.tok(s, 0).is("End") && c.isWord(s, 1, "With");
+}
+
+void writeEndWith(RewriteContext& c, const Statement&)
+{
+    if (!c.withStack.empty())
+        c.withStack.pop_back();
+    while (!c.axisWiths.empty() && c.axisWiths.back().first >= c.withStack.size())
+        c.axisWiths.pop_back();
+    c.chartObjectWiths.erase(c.withStack.size());
+    c.hyperlinkWiths.erase(c.withStack.size());
+}
+
+bool matchesLoopEnd(const RewriteContext& c, const Statement& s)
+{
+    const Token& first = c.tok(s, 0);
+    return first.is("Next") || first.is("Loop") || first.is("Wend");
+}
+
+// Loops check the run's time limit, so a loop that never ends is stopped.
+// Counted inline (a call costs much on the engine); own lines, so that
+// the one-line If cannot take the loop's end with it.
+void writeLoopEnd(RewriteContext& c, const Statement& s)
+{
+    c.out(s, 0) =
+        QStringLiteral("XlC_TickCount = XlC_TickCount + 1\nIf XlC_TickCount > 255 Then XlC_Tick\n") +
+        c.out(s, 0);
+    c.note(QStringLiteral("loop time limit"));
+}
+
+bool matchesDebugPrint(const RewriteContext& c, const Statement& s)
+{
+    return c.tok(s, 0).is("Debug") && c.isOp(s, 1, ".") && c.isWord(s, 2, "Print");
+}
+
+void writeDebugPrint(RewriteContext& c, const Statement& s)
+{
+    // ";" joins, "," moves to the next print zone (a tab).
+    QString joined;
+    auto add = [&](const QString& part) {
+        if (!part.isEmpty())
+            joined += (joined.isEmpty() ? QString() : QStringLiteral(" & ")) + part;
+    };
+    int from = 3, depth = 0;
+    for (int k = 3; k <= c.size(s); ++k) {
+        if (k < c.size(s)) {
+            depth += c.isOp(s, k, "(") ? 1 : c.isOp(s, k, ")") ? -1 : 0;
+            if (depth > 0 || !(c.isOp(s, k, ";") || c.isOp(s, k, ",")))
+                continue;
+        }
+        const QString part = c.text(s, from, k).trimmed();
+        add(part.isEmpty() ? QString() : QStringLiteral("(%1)").arg(part));
+        if (k < c.size(s) && c.isOp(s, k, ","))
+            add(QStringLiteral("Chr(9)"));
+        from = k + 1;
+    }
+    c.replace(s, 0, c.size(s),
+              QStringLiteral("XlC_DebugPrint \"\"") +
+                  (joined.isEmpty() ? QString() : QStringLiteral(" & ") + joined));
+    c.note(QStringLiteral("Debug.Print"));
+}
+
+// Other statements that begin with a keyword (Dim, If, For, Exit, …) are
+// neither assignments nor calls.
+bool matchesKeywordStatement(const RewriteContext& c, const Statement& s)
+{
+    const Token& first = c.tok(s, 0);
+    return first.kind == TokenKind::Keyword && !first.is("Set") && !first.is("Let") && !first.is("Me");
+}
+
+void writeNothing(RewriteContext&, const Statement&) {}
+
+// Unqualified Cells and Range, and ActiveSheet, in a loop that cannot change
+// the active sheet refer to the sheet that was active at the loop's entry:
+// looked up once there instead of at every access (an engine lookup costs
+// more than the cell access itself). A document module's unqualified Cells
+// is its own sheet: left alone.
+// Unqualified Cells and Range, and ActiveSheet, in a loop that cannot change
+// the active sheet refer to the sheet that was active at the loop's entry:
+// looked up once there instead of at every access (an engine lookup costs
+// more than the cell access itself). A document module's unqualified Cells
+// is its own sheet: left alone.
+void writeActiveSheetInLoops(RewriteContext& c)
+{
+    for (const auto& token : c.tokens)
+        if (token.kind == TokenKind::Comment && token.text.contains(QLatin1String("VBADocumentModule")))
+            return;
+    const StableLoops stable =
+        findStableLoops(c.tokens, c.module, [&c](const Statement& s, int k) { return c.isDictionary(s, k); });
+    for (int i = 0; i < static_cast<int>(c.module.statements.size()); ++i) {
+        const int header = stable.entryOf[i];
+        if (header < 0)
+            continue;
+        const Statement& s = c.module.statements[i];
+        for (int k = 0; k + 1 < c.size(s); ++k) {
+            if (c.tok(s, k).kind != TokenKind::Identifier || c.isOp(s, k - 1, ".") || c.isOp(s, k + 1, ":="))
+                continue;
+            if ((c.tok(s, k).is("Cells") || c.tok(s, k).is("Range")) && c.isOp(s, k + 1, "(")) {
+                c.out(s, k).prepend(QStringLiteral("XlC_ActiveSheet."));
+            } else if (c.tok(s, k).is("ActiveSheet") && c.isOp(s, k + 1, ".")) {
+                c.out(s, k) = QStringLiteral("XlC_ActiveSheet");
+            } else {
+                continue;
+            }
+            c.activeSheetLoops.insert(header);
+            c.note(QStringLiteral("active sheet in loops"));
+        }
+    }
+}
+
+// A label that GoTo or Resume jumps to can close a loop of its own: passing
+// it counts toward the run's time limit like a loop's end.
+void writeJumpTargets(RewriteContext& c)
+{
+    std::set<QString> targets;
+    for (const auto& s : c.module.statements)
+        if ((c.isWord(s, 0, "GoTo") || c.isWord(s, 0, "Resume")) && c.size(s) == 2 &&
+            c.tok(s, 1).kind == TokenKind::Identifier)
+            targets.insert(c.tok(s, 1).text.toLower());
+    for (const auto& s : c.module.statements) {
+        if (c.size(s) != 1 || c.tok(s, 0).kind != TokenKind::Identifier ||
+            !targets.count(c.tok(s, 0).text.toLower()))
+            continue;
+        int before = s.tokens[0] - 1, after = s.tokens[0] + 1;
+        while (before >= 0 && c.tokens[before].kind == TokenKind::Whitespace)
+            --before;
+        while (after < static_cast<int>(c.tokens.size()) && c.tokens[after].kind == TokenKind::Whitespace)
+            ++after;
+        const bool lineStart = before < 0 || c.tokens[before].kind == TokenKind::Newline;
+        if (!lineStart || after >= static_cast<int>(c.tokens.size()) ||
+            c.tokens[after].text != QLatin1String(":"))
+            continue;
+        c.output[after] +=
+            QStringLiteral("\nXlC_TickCount = XlC_TickCount + 1\nIf XlC_TickCount > 255 Then XlC_Tick\n");
+        c.note(QStringLiteral("loop time limit"));
+    }
+}
+
+// The loops whose active sheet was qualified look it up at their entry.
+void writeActiveSheetLoopEntries(RewriteContext& c)
+{
+    for (int header : c.activeSheetLoops)
+        c.output[c.module.statements[header].tokens.front()].prepend(
+            QStringLiteral("Set XlC_ActiveSheet = ActiveSheet: "));
+}
+
+} // namespace
+
+const StatementRule kWith{"With", matchesWith, writeWith, true};
+const StatementRule kEndWith{"End With", matchesEndWith, writeEndWith, true};
+const StatementRule kLoopEnd{"Next, Loop, Wend: time limit", matchesLoopEnd, writeLoopEnd, true};
+const StatementRule kDebugPrint{"Debug.Print", matchesDebugPrint, writeDebugPrint, true};
+const StatementRule kKeywordStatement{"Dim, If, Exit, …: nothing to rewrite", matchesKeywordStatement,
+                                      writeNothing, true};
+const ModuleRule kActiveSheetInLoops{"Cells, Range, ActiveSheet in loops", writeActiveSheetInLoops};
+const ModuleRule kJumpTargets{"GoTo, Resume labels: time limit", writeJumpTargets};
+const ModuleRule kActiveSheetLoopEntries{"Cells, Range, ActiveSheet in loops: entries",
+                                         writeActiveSheetLoopEntries};
+
+} // namespace xl::vba

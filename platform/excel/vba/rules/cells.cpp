@@ -1,0 +1,416 @@
+// Range and Cells members: reads of values and texts (error cells), End,
+// Find/FindNext, TextToColumns, RemoveDuplicates, writes of values and
+// formulas, names, border styles, validation, and filters the engine cannot keep.
+#include "platform/excel/vba/rules/rules.h"
+
+namespace xl::vba
+{
+
+namespace
+{
+
+// ".Value" or ".Value2" read, not called or chained on.
+bool matchesValueRead(const RewriteContext& c, const TokenSite& at)
+{
+    const Token& t = c.tok(at.s, at.k);
+    return at.k > at.target && (t.is("Value") || t.is("Value2")) && c.isOp(at.s, at.k - 1, ".") &&
+           !c.isOp(at.s, at.k + 1, "(") && !c.isOp(at.s, at.k + 1, ".");
+}
+
+// Error cells read as 0 on the engine: reads go through a check.
+int writeValueRead(RewriteContext& c, const TokenSite& at)
+{
+    const Statement& s = at.s;
+    const int k = at.k;
+    const int start = c.chainStart(s, k - 1);
+    if (start >= 0) {
+        c.out(s, start).prepend(QStringLiteral("XlC_Value("));
+        c.out(s, k - 1).clear();
+        c.out(s, k) = QStringLiteral(")");
+        c.note(c.tok(s, k).is("Value2") ? QStringLiteral("Value2") : QStringLiteral("error cell reads"));
+    }
+    return k;
+}
+
+// Titles, comments and text frames have a Text of their own, never an error cell's.
+bool isTextOfNonRange(const RewriteContext& c, const Statement& s, int owner)
+{
+    if (owner < 0 || owner >= c.size(s))
+        return false;
+    const Token& t = c.tok(s, owner);
+    return t.is("ChartTitle") || t.is("AxisTitle") || t.is("Comment") || t.is("Characters") ||
+           t.is("TextFrame") || t.is("TextFrame2") || t.is("TextRange") || t.is("DataLabel");
+}
+
+bool matchesTextRead(const RewriteContext& c, const TokenSite& at)
+{
+    return at.k > at.target && c.tok(at.s, at.k).is("Text") && c.isOp(at.s, at.k - 1, ".") &&
+           !c.isOp(at.s, at.k + 1, "(") && !c.isOp(at.s, at.k + 1, ".") &&
+           !isTextOfNonRange(c, at.s, at.k - 2);
+}
+
+// Error cells show the engine's code ("Err:502"): reads go through Excel's texts.
+int writeTextRead(RewriteContext& c, const TokenSite& at)
+{
+    const Statement& s = at.s;
+    const int k = at.k;
+    const int start = c.chainStart(s, k - 1);
+    if (start >= 0 && !c.tok(s, start).is("com")) { // com.sun.star…TEXT is a constant
+        c.out(s, start).prepend(QStringLiteral("XlC_Text("));
+        c.out(s, k - 1).clear();
+        c.out(s, k) = QStringLiteral(")");
+        c.note(QStringLiteral("Range.Text"));
+    }
+    return k;
+}
+
+bool matchesEnd(const RewriteContext& c, const TokenSite& at)
+{
+    return c.tok(at.s, at.k).is("End") && c.isOp(at.s, at.k - 1, ".") && c.isOp(at.s, at.k + 1, "(");
+}
+
+// The engine's Range.End stops short in some directions: R.End(d) becomes XlC_End(R, d).
+int writeEnd(RewriteContext& c, const TokenSite& at)
+{
+    const Statement& s = at.s;
+    const int k = at.k;
+    const int start = c.chainStart(s, k - 1);
+    if (start >= 0 && start != k - 1) {
+        c.out(s, start).prepend(QStringLiteral("XlC_End("));
+        c.out(s, k - 1) = QStringLiteral(", ");
+        c.out(s, k).clear();
+        c.out(s, k + 1).clear();
+        c.note(QStringLiteral("Range.End"));
+    }
+    return k;
+}
+
+bool matchesIsError(const RewriteContext& c, const TokenSite& at)
+{
+    return c.tok(at.s, at.k).is("IsError") && c.isOp(at.s, at.k + 1, "(") && !c.isOp(at.s, at.k - 1, ".");
+}
+
+int writeIsError(RewriteContext& c, const TokenSite& at)
+{
+    c.out(at.s, at.k) = QStringLiteral("XlC_IsError");
+    c.note(QStringLiteral("error cell reads"));
+    return at.k;
+}
+
+// ".Value2" left (assigned, called or chained on): the engine's Value.
+bool matchesValue2(const RewriteContext& c, const TokenSite& at)
+{
+    return c.tok(at.s, at.k).is("Value2") && c.isOp(at.s, at.k - 1, ".");
+}
+
+int writeValue2(RewriteContext& c, const TokenSite& at)
+{
+    c.out(at.s, at.k) = QStringLiteral("Value");
+    c.note(QStringLiteral("Value2"));
+    return at.k;
+}
+
+bool matchesBracketRange(const RewriteContext& c, const TokenSite& at)
+{
+    return c.tok(at.s, at.k).kind == TokenKind::BracketName && !c.isOp(at.s, at.k - 1, ".");
+}
+
+// [A1] is a range of the active sheet.
+int writeBracketRange(RewriteContext& c, const TokenSite& at)
+{
+    const Token& t = c.tok(at.s, at.k);
+    const QString inner = t.text.mid(1, t.text.size() - 2).trimmed();
+    c.out(at.s, at.k) = QStringLiteral("ActiveSheet.Range(\"%1\")").arg(inner);
+    c.note(QStringLiteral("[range] shortcut"));
+    return at.k;
+}
+
+// R.Find(...) remembers its criteria for R.FindNext(after), which the engine lacks;
+// R.TextToColumns ... runs in the compatibility module.
+void writeFindAndTextToColumns(RewriteContext& c, const Statement& s)
+{
+    for (int k = 1; k < c.size(s); ++k) {
+        if (!c.isOp(s, k - 1, "."))
+            continue;
+        const bool find = c.isWord(s, k, "Find") && c.isOp(s, k + 1, "(");
+        const bool findNext = c.isWord(s, k, "FindNext");
+        const bool textToColumns = c.isWord(s, k, "TextToColumns");
+        if (!find && !findNext && !textToColumns)
+            continue;
+        const auto owner = c.ownerOf(s, k - 1);
+        if (!owner)
+            continue;
+        const int start = owner->start;
+        const QString& object = owner->object;
+        const int end = c.isOp(s, k + 1, "(") ? c.closeParen(s, k + 1) : c.size(s);
+        const auto args = c.arguments(s, k + 1, end);
+        if (find) {
+            const QString lookAt = args.get(QStringLiteral("LookAt"), 3);
+            const QString matchCase = args.get(QStringLiteral("MatchCase"), 6);
+            c.out(s, start).prepend(QStringLiteral("XlC_Found(%1, %2, %3, ")
+                                        .arg(args.get(QStringLiteral("What"), 0),
+                                             lookAt.isEmpty() ? QStringLiteral("2") : lookAt,
+                                             matchCase.isEmpty() ? QStringLiteral("False") : matchCase));
+            c.out(s, end - 1) += QStringLiteral(")");
+            c.note(QStringLiteral("Range.Find"));
+            k = end - 1;
+            continue;
+        }
+        if (findNext) {
+            const QString after = args.get(QStringLiteral("After"), 0);
+            c.replace(s, start, end,
+                      QStringLiteral("XlC_FindNext(%1%2)")
+                          .arg(object, after.isEmpty() ? QString() : QStringLiteral(", ") + after));
+            c.note(QStringLiteral("Range.FindNext"));
+            k = end - 1;
+            continue;
+        }
+        const QStringList names = {QStringLiteral("Destination"),   QStringLiteral("DataType"),
+                                   QStringLiteral("TextQualifier"), QStringLiteral("ConsecutiveDelimiter"),
+                                   QStringLiteral("Tab"),           QStringLiteral("Semicolon"),
+                                   QStringLiteral("Comma"),         QStringLiteral("Space"),
+                                   QStringLiteral("Other"),         QStringLiteral("OtherChar")};
+        const QStringList values = args.inOrder(names);
+        c.replace(s, start, end,
+                  QStringLiteral("Call XlC_TextToColumns(%1%2)")
+                      .arg(object, values.isEmpty()
+                                       ? QString()
+                                       : QStringLiteral(", ") + values.join(QStringLiteral(", "))));
+        c.note(QStringLiteral("TextToColumns"));
+        return;
+    }
+}
+
+// R.RemoveDuplicates Columns, Header and Sheet.Hyperlinks.Add Anchor, Address, ...
+// with their arguments made positional.
+void writeRangeCalls(RewriteContext& c, const Statement& s)
+{
+    for (int k = 1; k < c.size(s); ++k) {
+        const bool duplicates = c.isWord(s, k, "RemoveDuplicates") && c.isOp(s, k - 1, ".");
+        const bool hyperlink = c.isWord(s, k, "Hyperlinks") && c.isOp(s, k - 1, ".") &&
+                               c.isOp(s, k + 1, ".") && c.isWord(s, k + 2, "Add");
+        if (!duplicates && !hyperlink)
+            continue;
+        const auto owner = c.ownerOf(s, k - 1);
+        if (!owner)
+            return;
+        const int start = owner->start;
+        const QString& object = owner->object;
+        const int argsAt = duplicates ? k + 1 : k + 3;
+        const int end = c.isOp(s, argsAt, "(") ? c.closeParen(s, argsAt) : c.size(s);
+        const auto args = c.arguments(s, argsAt, end);
+        const QStringList names = duplicates
+                                      ? QStringList{QStringLiteral("Columns"), QStringLiteral("Header")}
+                                      : QStringList{QStringLiteral("Anchor"), QStringLiteral("Address"),
+                                                    QStringLiteral("SubAddress"), QStringLiteral("ScreenTip"),
+                                                    QStringLiteral("TextToDisplay")};
+        const QStringList values = args.inOrder(names);
+        const QString call =
+            QStringLiteral("%1(%2%3)")
+                .arg(duplicates ? QStringLiteral("XlC_RemoveDuplicates") : QStringLiteral("XlC_HyperlinkAdd"),
+                     object,
+                     values.isEmpty() ? QString() : QStringLiteral(", ") + values.join(QStringLiteral(", ")));
+        const bool statementCall = start == 0 && c.assignmentEnd(s) < 0;
+        c.replace(s, start, end, statementCall ? QStringLiteral("Call ") + call : call);
+        c.note(duplicates ? QStringLiteral("RemoveDuplicates") : QStringLiteral("Hyperlinks.Add"));
+        return;
+    }
+}
+
+// R.AutoFilter with a dynamic criterion (a date period, above average): the
+// engine keeps no such filter, so the statement fails naming it.
+bool matchesDynamicFilter(const RewriteContext& c, const Statement& s)
+{
+    bool filter = false, dynamic = false;
+    for (int k = 1; k < c.size(s); ++k) {
+        filter = filter || (c.isWord(s, k, "AutoFilter") && c.isOp(s, k - 1, "."));
+        dynamic = dynamic || c.isWord(s, k, "xlFilterDynamic") ||
+                  (c.isWord(s, k, "Operator") && c.isOp(s, k + 1, ":=") && k + 2 < c.size(s) &&
+                   c.tok(s, k + 2).text == QLatin1String("11"));
+    }
+    return filter && dynamic;
+}
+
+void writeDynamicFilter(RewriteContext& c, const Statement& s)
+{
+    c.replace(s, 0, c.size(s),
+              QStringLiteral("XlC_Unsupported \"Range.AutoFilter with Operator:=xlFilterDynamic\""));
+    c.note(QStringLiteral("AutoFilter"));
+}
+
+// ---- assignments -----------------------------------------------------------
+
+bool matchesValueWrite(const RewriteContext& c, const Assignment& a)
+{
+    return a.member && (c.isWord(a.s, a.last, "Formula") || c.isWord(a.s, a.last, "Formula2") ||
+                        c.isWord(a.s, a.last, "Value"));
+}
+
+void writeValueWrite(RewriteContext& c, const Assignment& a)
+{
+    if (a.last - 1 == a.at && c.withStack.empty())
+        return;
+    const QString object = a.last - 1 == a.at ? c.withStack.back() : c.objectText(a.s, a.at, a.last - 1);
+    const bool formula = !c.isWord(a.s, a.last, "Value");
+    c.replace(
+        a.s, 0, c.size(a.s),
+        QStringLiteral("%1 %2, %3")
+            .arg(formula ? QStringLiteral("XlC_SetFormula") : QStringLiteral("XlC_SetValue"), object, a.rhs));
+    c.note(formula ? QStringLiteral("Range.Formula") : QStringLiteral("Range.Value"));
+}
+
+// "Range(…).Name = " or "Cells(…).Name = ".
+bool matchesRangeName(const RewriteContext& c, const Assignment& a)
+{
+    return a.member && c.isWord(a.s, a.last, "Name") && c.isOp(a.s, a.last - 2, ")");
+}
+
+void writeRangeName(RewriteContext& c, const Assignment& a)
+{
+    const int open = c.openParen(a.s, a.last - 2);
+    if (open > a.at && (c.isWord(a.s, open - 1, "Range") || c.isWord(a.s, open - 1, "Cells"))) {
+        c.replace(a.s, 0, c.size(a.s),
+                  QStringLiteral("XlC_NameRange %1, %2").arg(c.objectText(a.s, a.at, a.last - 1), a.rhs));
+        c.note(QStringLiteral("Range.Name"));
+    }
+}
+
+bool matchesLineStyle(const RewriteContext& c, const Assignment& a)
+{
+    return a.member && c.lineStyleNeedsWeight(a.s, a.at, a.last, a.rhs);
+}
+
+void writeLineStyle(RewriteContext& c, const Assignment& a)
+{
+    c.note(QStringLiteral("Borders.LineStyle"));
+    c.out(a.s, c.size(a.s) - 1) +=
+        QStringLiteral(": %1.Weight = xlThin").arg(c.text(a.s, a.at, a.last - 1).trimmed());
+}
+
+// ---- calls -----------------------------------------------------------------
+
+bool matchesVisibleCopy(const RewriteContext& c, const TokenSite& at)
+{
+    return c.isWord(at.s, at.k, "SpecialCells") && c.isOp(at.s, at.k + 1, "(") && c.isOp(at.s, at.k - 1, ".");
+}
+
+// Copying the visible cells of a filtered range.
+int writeVisibleCopy(RewriteContext& c, const TokenSite& at)
+{
+    const Statement& s = at.s;
+    const int k = at.k;
+    const int close = c.closeParen(s, k + 1);
+    const QString kind = c.text(s, k + 2, close - 1).trimmed();
+    if ((kind.compare(QLatin1String("xlCellTypeVisible"), Qt::CaseInsensitive) == 0 ||
+         kind == QLatin1String("12")) &&
+        c.isOp(s, close, ".") && c.isWord(s, close + 1, "Copy") && close + 2 < c.size(s)) {
+        const auto args = c.arguments(s, close + 2);
+        const QString destination = args.get(QStringLiteral("Destination"), 0);
+        c.replace(s, 0, c.size(s),
+                  QStringLiteral("XlC_CopyVisible %1, %2").arg(c.objectText(s, 0, k - 1), destination));
+        c.note(QStringLiteral("SpecialCells(xlCellTypeVisible).Copy"));
+    }
+    return c.size(s);
+}
+
+// R.Validation.Add, or ".Add" in "With R.Validation". The last Validation.Add
+// of the statement, or -1.
+int validationAdd(const RewriteContext& c, const Statement& s)
+{
+    int add = -1;
+    for (int k = 0; k + 2 < c.size(s); ++k)
+        if (c.isWord(s, k, "Validation") && c.isOp(s, k + 1, ".") && c.isWord(s, k + 2, "Add"))
+            add = k;
+    return add;
+}
+
+bool inValidationWith(const RewriteContext& c, const Statement& s)
+{
+    return c.isOp(s, 0, ".") && c.isWord(s, 1, "Add") && !c.withStack.empty() &&
+           c.withStack.back().endsWith(QLatin1String(".Validation"));
+}
+
+bool matchesValidationAdd(const RewriteContext& c, const Statement& s)
+{
+    return validationAdd(c, s) >= 0 || inValidationWith(c, s);
+}
+
+void writeValidationAdd(RewriteContext& c, const Statement& s)
+{
+    const int add = validationAdd(c, s);
+    const bool inWith = inValidationWith(c, s);
+    const int argsFrom = inWith ? 2 : add + 3;
+    QString kind, formula1;
+    int position = 0;
+    for (int k = argsFrom; k < c.size(s); ++k) {
+        const int comma = [&] {
+            const int at = findTopLevel(c.tokens, s, ",", k);
+            return at < 0 ? c.size(s) : at;
+        }();
+        const bool named = c.isOp(s, k + 1, ":=");
+        const QString name = named ? c.tok(s, k).text : QString();
+        const QString value = c.text(s, named ? k + 2 : k, comma).trimmed();
+        if ((named && name.compare(QLatin1String("Type"), Qt::CaseInsensitive) == 0) ||
+            (!named && position == 0))
+            kind = value.toLower();
+        if ((named && name.compare(QLatin1String("Formula1"), Qt::CaseInsensitive) == 0) ||
+            (!named && position == 3))
+            formula1 = value;
+        ++position;
+        k = comma;
+    }
+    const QString range = inWith ? c.withStack.back().chopped(QStringLiteral(".Validation").size())
+                                 : c.objectText(s, 0, add - 1);
+    // Kinds the engine's own Add throws on, naming nothing: decimal, date,
+    // time, text length, custom, input only.
+    static const QStringList otherKinds = {QStringLiteral("xlvalidatedecimal"),
+                                           QStringLiteral("xlvalidatedate"),
+                                           QStringLiteral("xlvalidatetime"),
+                                           QStringLiteral("xlvalidatetextlength"),
+                                           QStringLiteral("xlvalidatecustom"),
+                                           QStringLiteral("xlvalidateinputonly"),
+                                           QStringLiteral("0"),
+                                           QStringLiteral("2"),
+                                           QStringLiteral("4"),
+                                           QStringLiteral("5"),
+                                           QStringLiteral("6"),
+                                           QStringLiteral("7")};
+    if (otherKinds.contains(kind)) {
+        const QStringList values =
+            c.arguments(s, argsFrom)
+                .inOrder({QStringLiteral("Type"), QStringLiteral("AlertStyle"), QStringLiteral("Operator"),
+                          QStringLiteral("Formula1"), QStringLiteral("Formula2")});
+        c.replace(s, 0, c.size(s),
+                  QStringLiteral("XlC_AddValidation %1, %2").arg(range, values.join(QStringLiteral(", "))));
+        c.note(QStringLiteral("Validation.Add"));
+        return;
+    }
+    const bool list = kind == QLatin1String("xlvalidatelist") || kind == QLatin1String("3");
+    if (!list || formula1.isEmpty())
+        return;
+    c.out(s, c.size(s) - 1) += QStringLiteral(": XlC_ListItems %1, %2").arg(range, formula1);
+    c.note(QStringLiteral("Validation list"));
+}
+
+} // namespace
+
+const TokenRule kValueRead{"Range.Value, Value2 (read)", matchesValueRead, writeValueRead};
+const TokenRule kTextRead{"Range.Text (read)", matchesTextRead, writeTextRead};
+const TokenRule kRangeEnd{"Range.End", matchesEnd, writeEnd};
+const TokenRule kIsError{"Range.Value (read): IsError", matchesIsError, writeIsError};
+const TokenRule kValue2{"Range.Value2", matchesValue2, writeValue2};
+const TokenRule kBracketRange{"[A1]", matchesBracketRange, writeBracketRange};
+const StatementRule kFindAndTextToColumns{"Range.Find, FindNext, TextToColumns", anyStatement,
+                                          writeFindAndTextToColumns};
+const StatementRule kRemoveDuplicatesAndHyperlinksAdd{"Range.RemoveDuplicates, Hyperlinks.Add", anyStatement,
+                                                      writeRangeCalls};
+const StatementRule kDynamicFilter{"Range.AutoFilter Operator:=xlFilterDynamic", matchesDynamicFilter,
+                                   writeDynamicFilter, true};
+const AssignmentRule kValueWrite{"Range.Value, Formula, Formula2 (write)", matchesValueWrite,
+                                 writeValueWrite};
+const AssignmentRule kRangeName{"Range.Name", matchesRangeName, writeRangeName};
+const AssignmentRule kLineStyle{"Borders.LineStyle", matchesLineStyle, writeLineStyle};
+const TokenRule kVisibleCopy{"SpecialCells(xlCellTypeVisible).Copy", matchesVisibleCopy, writeVisibleCopy};
+const StatementRule kValidationAdd{"Validation.Add", matchesValidationAdd, writeValidationAdd, true};
+
+} // namespace xl::vba

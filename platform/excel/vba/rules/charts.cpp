@@ -1,0 +1,307 @@
+// Charts: ChartObject places, series, trend lines, axis titles, legend,
+// chart types and sources, and charts added in one statement.
+#include "platform/excel/vba/rules/rules.h"
+
+namespace xl::vba
+{
+
+namespace
+{
+
+// The compatibility classes stand for the series types.
+bool matchesSeriesType(const RewriteContext& c, const TokenSite& at)
+{
+    const Statement& s = at.s;
+    const int k = at.k;
+    return c.isWord(s, k, "As") && (c.isWord(s, k + 1, "Series") || c.isWord(s, k + 1, "SeriesCollection") ||
+                                    c.isWord(s, k + 1, "Trendline") || c.isWord(s, k + 1, "Trendlines"));
+}
+
+int writeSeriesType(RewriteContext& c, const TokenSite& at)
+{
+    c.out(at.s, at.k + 1) = QStringLiteral("Object");
+    c.note(QStringLiteral("Chart.SeriesCollection"));
+    return at.k;
+}
+
+bool matchesPlaceRead(const RewriteContext& c, const TokenSite& at)
+{
+    return at.k > at.target && c.chartOfPlace(at.s, at.k);
+}
+
+int writePlaceRead(RewriteContext& c, const TokenSite& at)
+{
+    const auto chart = c.chartOfPlace(at.s, at.k);
+    c.replace(at.s, chart->start, at.k + 1,
+              QStringLiteral("XlC_ChartPlace(%1, \"%2\")").arg(chart->object, c.tok(at.s, at.k).text));
+    c.note(QStringLiteral("ChartObject position"));
+    return at.k;
+}
+
+bool matchesAddChart2(const RewriteContext& c, const TokenSite& at)
+{
+    const Statement& s = at.s;
+    const int k = at.k;
+    return c.tok(s, k).is("AddChart2") && c.isOp(s, k - 1, ".") && c.isWord(s, k - 2, "Shapes") &&
+           c.isOp(s, k - 3, ".") && c.isOp(s, k + 1, "(");
+}
+
+int writeAddChart2(RewriteContext& c, const TokenSite& at)
+{
+    const Statement& s = at.s;
+    const int k = at.k;
+    const int start = c.chainStart(s, k - 3);
+    if (start >= 0 && start != k - 3) {
+        c.out(s, start).prepend(QStringLiteral("XlC_AddChart2("));
+        for (int j = k - 3; j <= k + 1; ++j)
+            c.out(s, j).clear();
+        c.out(s, k + 1) = QStringLiteral(", ");
+        c.note(QStringLiteral("Shapes.AddChart2"));
+    }
+    return k;
+}
+
+// "X.ChartObjects.Add(…).Chart.…" in one statement: the engine evaluates the
+// Add again for the member after it and makes two charts. Added once, into a
+// temporary, before the statement.
+void writeHoistedChartObjectAdd(RewriteContext& c, const Statement& s)
+{
+    if (c.isWord(s, 0, "With"))
+        return;
+    for (int k = 1; k + 3 < c.size(s); ++k) {
+        if (!c.isWord(s, k, "ChartObjects") || !c.isOp(s, k - 1, ".") || !c.isOp(s, k + 1, ".") ||
+            !c.isWord(s, k + 2, "Add") || !c.isOp(s, k + 3, "("))
+            continue;
+        const int close = c.closeParen(s, k + 3);
+        const int start = c.chainStart(s, k - 1);
+        if (!c.isOp(s, close, ".") || start < 0 || c.isOp(s, start, "."))
+            return;
+        const QString temp = c.newTemporary();
+        const QString added = c.text(s, start, close).trimmed();
+        c.replace(s, start, close, temp);
+        // On the trivia before the statement, out of reach of the statement's own rewrites.
+        const int before = s.tokens[0] - 1;
+        const QString hoisted = QStringLiteral("Set %1 = %2: ").arg(temp, added);
+        if (before >= 0)
+            c.output[before] += hoisted;
+        else
+            c.out(s, 0).prepend(hoisted);
+        c.note(QStringLiteral("ChartObjects.Add"));
+        return;
+    }
+}
+
+// X.SeriesCollection: the engine has no series objects (error 91), so the
+// collection and its series are the compatibility classes over the chart's
+// data series. X.SeriesCollection(i) takes its item, and For Each its items.
+void writeSeriesCollections(RewriteContext& c, const Statement& s)
+{
+    const bool forEach = c.isWord(s, 0, "For") && c.isWord(s, 1, "Each");
+    for (int k = 1; k < c.size(s); ++k) {
+        if (!c.isWord(s, k, "SeriesCollection") || !c.isOp(s, k - 1, "."))
+            continue;
+        const auto chart = c.ownerOf(s, k - 1);
+        if (!chart)
+            continue;
+        c.replace(s, chart->start, k + 1, QStringLiteral("XlC_SeriesCollection(%1)").arg(chart->object));
+        if (c.isOp(s, k + 1, "("))
+            c.out(s, k + 1) = QStringLiteral(".Item(");
+        else if (forEach && k + 1 == c.size(s))
+            c.out(s, k) = QStringLiteral(".Items()");
+        c.note(QStringLiteral("Chart.SeriesCollection"));
+    }
+}
+
+// Trendlines.Add with named arguments: positional ones for the compatibility
+// class, whose first parameter cannot be called Type in Basic.
+void writeTrendlinesAdd(RewriteContext& c, const Statement& s)
+{
+    for (int k = 1; k + 3 < c.size(s); ++k) {
+        if (!c.isWord(s, k, "Trendlines") || !c.isOp(s, k - 1, ".") || !c.isOp(s, k + 1, ".") ||
+            !c.isWord(s, k + 2, "Add"))
+            continue;
+        const bool call = c.isOp(s, k + 3, "(");
+        const int end = call ? c.closeParen(s, k + 3) : c.size(s);
+        const auto args = c.arguments(s, k + 3, end);
+        if (args.named.empty())
+            return;
+        const QStringList values = args.inOrder(
+            {QStringLiteral("Type"), QStringLiteral("Order"), QStringLiteral("Period"),
+             QStringLiteral("Forward"), QStringLiteral("Backward"), QStringLiteral("Intercept"),
+             QStringLiteral("DisplayEquation"), QStringLiteral("DisplayRSquared"), QStringLiteral("Name")});
+        const QString list = values.join(QStringLiteral(", "));
+        c.replace(s, k + 3, end, call ? QStringLiteral("(%1)").arg(list) : list);
+        return;
+    }
+}
+
+// ".Left" read in a With block over a ChartObject (its assignment is rewritten
+// with the other assignments).
+void writePlaceReadsInWith(RewriteContext& c, const Statement& s)
+{
+    if (c.withStack.empty() || !c.chartObjectWiths.contains(c.withStack.size() - 1))
+        return;
+    const int target = c.assignmentEnd(s);
+    for (int k = std::max(target, 0) + 1; k < c.size(s); ++k)
+        if (const auto chart = c.chartOfPlace(s, k); chart && chart->start == k - 1) {
+            c.replace(s, k - 1, k + 1,
+                      QStringLiteral("XlC_ChartPlace(%1, \"%2\")").arg(chart->object, c.tok(s, k).text));
+            c.note(QStringLiteral("ChartObject position"));
+        }
+}
+
+// ---- assignments -----------------------------------------------------------
+
+bool matchesPlaceWrite(const RewriteContext& c, const Assignment& a)
+{
+    if (!a.member || a.at != 0)
+        return false;
+    const auto chart = c.chartOfPlace(a.s, a.last);
+    return chart && chart->start == 0;
+}
+
+void writePlaceWrite(RewriteContext& c, const Assignment& a)
+{
+    const auto chart = c.chartOfPlace(a.s, a.last);
+    c.replace(a.s, 0, c.size(a.s),
+              QStringLiteral("XlC_SetChartPlace %1, \"%2\", %3")
+                  .arg(chart->object, c.tok(a.s, a.last).text, a.rhs));
+    c.note(QStringLiteral("ChartObject position"));
+}
+
+// HasTitle and AxisTitle.Text in a With block over Chart.Axes(…).
+bool matchesAxisTitleInWith(const RewriteContext& c, const Assignment& a)
+{
+    const Statement& s = a.s;
+    return c.isOp(s, a.at, ".") && !c.axisWiths.empty() &&
+           c.axisWiths.back().first + 1 == c.withStack.size() &&
+           ((c.isWord(s, a.last, "HasTitle") && a.last == a.at + 1) ||
+            (c.isWord(s, a.last, "Text") && c.isWord(s, a.at + 1, "AxisTitle") && a.last == a.at + 3));
+}
+
+void writeAxisTitleInWith(RewriteContext& c, const Assignment& a)
+{
+    const QString& axis = c.axisWiths.back().second;
+    c.replace(a.s, 0, c.size(a.s),
+              c.isWord(a.s, a.last, "HasTitle")
+                  ? QStringLiteral("If %1 Then XlC_AxisTitle %2").arg(a.rhs, axis)
+                  : QStringLiteral("XlC_AxisTitle %1, %2").arg(axis, a.rhs));
+    c.note(QStringLiteral("Chart.Axes titles"));
+}
+
+bool matchesLegendPosition(const RewriteContext& c, const Assignment& a)
+{
+    return a.member && c.isWord(a.s, a.last, "Position") && c.isWord(a.s, a.last - 2, "Legend") &&
+           c.isOp(a.s, a.last - 3, ".");
+}
+
+void writeLegendPosition(RewriteContext& c, const Assignment& a)
+{
+    const QString chart = c.objectText(a.s, a.at, a.last - 3);
+    if (!chart.isEmpty()) {
+        c.replace(a.s, 0, c.size(a.s), QStringLiteral("XlC_LegendPosition %1, %2").arg(chart, a.rhs));
+        c.note(QStringLiteral("Chart.Legend"));
+    }
+}
+
+bool matchesAxisTitle(const RewriteContext& c, const Assignment& a)
+{
+    return a.member && (c.isWord(a.s, a.last, "HasTitle") ||
+                        (c.isWord(a.s, a.last, "Text") && c.isWord(a.s, a.last - 2, "AxisTitle")));
+}
+
+void writeAxisTitle(RewriteContext& c, const Assignment& a)
+{
+    const Statement& s = a.s;
+    const int last = a.last;
+    const int title = c.isWord(s, last, "HasTitle") ? last - 1 : last - 3; // the "." after Axes(...)
+    if (!c.isOp(s, title, ".") || !c.isOp(s, title - 1, ")"))
+        return;
+    const int open = c.openParen(s, title - 1);
+    if (open <= 0 || !c.isWord(s, open - 1, "Axes") || !c.isOp(s, open - 2, "."))
+        return;
+    const QString chart = c.objectText(s, a.at, open - 2);
+    // Axes(Type, AxisGroup): the primary axes are the only ones.
+    int comma = open + 1;
+    while (comma < title - 1 && !c.isOp(s, comma, ","))
+        comma = c.isOp(s, comma, "(") ? c.closeParen(s, comma) : comma + 1;
+    const QString axis = c.text(s, open + 1, comma).trimmed();
+    if (chart.isEmpty())
+        return;
+    if (c.isWord(s, last, "HasTitle"))
+        c.replace(s, 0, c.size(s), QStringLiteral("If %1 Then XlC_AxisTitle %2, %3").arg(a.rhs, chart, axis));
+    else
+        c.replace(s, 0, c.size(s), QStringLiteral("XlC_AxisTitle %1, %2, %3").arg(chart, axis, a.rhs));
+    c.note(QStringLiteral("Chart.Axes titles"));
+}
+
+bool matchesChartType(const RewriteContext& c, const Assignment& a)
+{
+    return a.member && c.isWord(a.s, a.last, "ChartType");
+}
+
+// The engine draws column charts as horizontal bars: set the orientation from the type.
+void writeChartType(RewriteContext& c, const Assignment& a)
+{
+    const QString chart = c.objectText(a.s, a.at, a.last - 1);
+    if (!chart.isEmpty()) {
+        c.out(a.s, c.size(a.s) - 1) += QStringLiteral(": XlC_FixChart %1, %2").arg(chart, a.rhs);
+        c.note(QStringLiteral("Chart.ChartType"));
+    }
+}
+
+// ---- calls -----------------------------------------------------------------
+
+bool matchesSetSourceData(const RewriteContext& c, const TokenSite& at)
+{
+    return c.isWord(at.s, at.k, "SetSourceData") && c.isOp(at.s, at.k - 1, ".") &&
+           !c.isOp(at.s, at.k + 1, ".");
+}
+
+// After SetSourceData the engine resets the orientation too.
+int writeSetSourceData(RewriteContext& c, const TokenSite& at)
+{
+    const Statement& s = at.s;
+    const int k = at.k;
+    const QString chart = c.objectText(s, 0, k - 1);
+    const QString source = c.arguments(s, k + 1).get(QStringLiteral("Source"), 0);
+    // The engine fails on a multi-area source (a Union, a range of
+    // "A1:A11,D1:D11" or a name of one) with a message that names nothing.
+    if (!source.isEmpty()) {
+        c.out(s, 0).prepend(QStringLiteral("XlC_NeedOneArea \"Chart.SetSourceData\", %1: ").arg(source));
+        c.note(QStringLiteral("Union"));
+    }
+    if (!chart.isEmpty()) {
+        // The engine copies the cells into the chart: link the chart to them instead.
+        const QString plotBy = c.arguments(s, k + 1).get(QStringLiteral("PlotBy"), 1);
+        if (!source.isEmpty())
+            c.out(s, c.size(s) - 1) +=
+                QStringLiteral(": XlC_LinkChart %1, %2%3")
+                    .arg(chart, source, plotBy.isEmpty() ? QString() : QStringLiteral(", ") + plotBy);
+        c.out(s, c.size(s) - 1) += QStringLiteral(": XlC_FixChart %1").arg(chart);
+        c.note(QStringLiteral("Chart.ChartType"));
+    }
+    return c.size(s);
+}
+
+} // namespace
+
+const TokenRule kSeriesType{"SeriesCollection, Series, Trendlines: As", matchesSeriesType, writeSeriesType};
+const TokenRule kChartPlaceRead{"ChartObject.Left, Top, Width, Height (read)", matchesPlaceRead,
+                                writePlaceRead};
+const TokenRule kAddChart2{"Shapes.AddChart2", matchesAddChart2, writeAddChart2};
+const StatementRule kChartObjectsAdd{"ChartObjects.Add(…).Chart", anyStatement, writeHoistedChartObjectAdd};
+const StatementRule kSeriesCollection{"SeriesCollection", anyStatement, writeSeriesCollections};
+const StatementRule kTrendlinesAdd{"Series.Trendlines.Add", anyStatement, writeTrendlinesAdd};
+const StatementRule kChartPlaceReadInWith{"ChartObject.Left, Top, Width, Height in With (read)", anyStatement,
+                                          writePlaceReadsInWith};
+const AssignmentRule kChartPlaceWrite{"ChartObject.Left, Top, Width, Height (write)", matchesPlaceWrite,
+                                      writePlaceWrite};
+const AssignmentRule kAxisTitleInWith{"Axes(…).HasTitle, AxisTitle.Text in With", matchesAxisTitleInWith,
+                                      writeAxisTitleInWith};
+const AssignmentRule kLegendPosition{"Legend.Position", matchesLegendPosition, writeLegendPosition};
+const AssignmentRule kAxisTitle{"Axes(…).HasTitle, AxisTitle.Text", matchesAxisTitle, writeAxisTitle};
+const AssignmentRule kChartType{"Chart.ChartType", matchesChartType, writeChartType};
+const TokenRule kSetSourceData{"Chart.SetSourceData", matchesSetSourceData, writeSetSourceData};
+
+} // namespace xl::vba

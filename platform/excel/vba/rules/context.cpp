@@ -1,0 +1,360 @@
+#include "platform/excel/vba/rules/context.h"
+
+namespace xl::vba
+{
+
+QString Arguments::get(const QString& name, int position) const
+{
+    const auto it = named.find(name.toLower());
+    if (it != named.end())
+        return it->second;
+    return position < positional.size() ? positional[position] : QString();
+}
+
+QStringList Arguments::inOrder(const QStringList& names) const
+{
+    QStringList values;
+    for (int i = 0; i < names.size(); ++i)
+        values << get(names[i], i);
+    while (!values.isEmpty() && values.back().isEmpty())
+        values.removeLast();
+    for (auto& value : values)
+        if (value.isEmpty())
+            value = QStringLiteral("Empty");
+    return values;
+}
+
+RewriteContext::RewriteContext(const QString& source)
+    : tokens(tokenize(source)), module(splitStatements(tokens))
+{
+    output.reserve(tokens.size());
+    for (const auto& token : tokens)
+        output.push_back(token.text);
+    findDictionaries();
+    findUnions();
+    findChartObjects();
+}
+
+bool RewriteContext::isName(const Statement& s, int k) const
+{
+    return k >= 0 && k < size(s) &&
+           (tok(s, k).kind == TokenKind::Identifier || tok(s, k).kind == TokenKind::BracketName ||
+            tok(s, k).is("Me"));
+}
+
+int RewriteContext::closeParen(const Statement& s, int k) const
+{
+    int depth = 0;
+    for (int j = k; j < size(s); ++j) {
+        if (isOp(s, j, "("))
+            ++depth;
+        else if (isOp(s, j, ")") && --depth == 0)
+            return j + 1;
+    }
+    return size(s);
+}
+
+int RewriteContext::openParen(const Statement& s, int k) const
+{
+    int depth = 0;
+    for (int j = k; j >= 0; --j) {
+        if (isOp(s, j, ")"))
+            ++depth;
+        else if (isOp(s, j, "(") && --depth == 0)
+            return j;
+    }
+    return -1;
+}
+
+int RewriteContext::chainStart(const Statement& s, int dot) const
+{
+    int j = dot - 1;
+    for (;;) {
+        if (j < 0)
+            return -1;
+        if (isOp(s, j, ")")) {
+            j = openParen(s, j) - 1;
+            if (j < 0)
+                return -1;
+        }
+        const bool member = isOp(s, j - 1, ".");
+        if (!(isName(s, j) || (member && tok(s, j).isWord())))
+            return -1;
+        if (!member)
+            return j;
+        if (isOp(s, j - 2, ")") || isName(s, j - 2) ||
+            (j - 2 >= 0 && tok(s, j - 2).isWord() && isOp(s, j - 3, "."))) {
+            j -= 2;
+            continue;
+        }
+        return j - 1; // a leading "." refers to the With object
+    }
+}
+
+bool RewriteContext::isLeadingDot(const Statement& s, int dot) const
+{
+    if (dot < 1)
+        return true;
+    const Token& before = tok(s, dot - 1);
+    if (isOp(s, dot - 1, ")") || before.kind == TokenKind::BracketName ||
+        before.kind == TokenKind::Identifier)
+        return false;
+    // A keyword starts the expression ("If .SplitRow", "And .Count") unless it
+    // is itself a member ("Sheets(1).Next.Name") or Me.
+    return before.kind != TokenKind::Keyword || (!before.is("Me") && !isOp(s, dot - 2, "."));
+}
+
+int RewriteContext::assignmentEnd(const Statement& s) const
+{
+    if (s.tokens.empty())
+        return -1;
+    const Token& first = tok(s, 0);
+    const int at = (first.is("Set") || first.is("Let")) ? 1 : 0;
+    if (first.kind == TokenKind::Keyword && at == 0 && !first.is("Me"))
+        return -1;
+    return findTopLevel(tokens, s, "=", at);
+}
+
+int RewriteContext::methodCall(const Statement& s, const char* method) const
+{
+    int k = 1;
+    while (k < size(s) && !(isWord(s, k, method) && isOp(s, k - 1, ".")))
+        ++k;
+    if (k >= size(s) || (k > 1 && chainStart(s, k - 1) != 0) || isOp(s, k + 1, ".") || isOp(s, k + 1, "="))
+        return -1;
+    return k;
+}
+
+Arguments RewriteContext::arguments(const Statement& s, int from, int end) const
+{
+    Arguments args;
+    int k = from;
+    if (end < 0)
+        end = size(s);
+    if (isOp(s, k, "(") && closeParen(s, k) == end) {
+        ++k; // Call-style parentheses
+        --end;
+    }
+    while (k < end) {
+        int comma = findTopLevel(tokens, s, ",", k);
+        if (comma < 0 || comma > end)
+            comma = end;
+        if (isOp(s, k + 1, ":="))
+            args.named[tok(s, k).text.toLower()] = text(s, k + 2, comma).trimmed();
+        else
+            args.positional << text(s, k, comma).trimmed();
+        k = comma + 1;
+    }
+    return args;
+}
+
+QString RewriteContext::text(const Statement& s, int from, int to) const
+{
+    if (from >= to)
+        return {};
+    QString result;
+    for (int i = s.tokens[from]; i <= s.tokens[to - 1]; ++i) {
+        if (tokens[i].kind == TokenKind::LineContinuation)
+            result += QLatin1Char(' ');
+        else if (tokens[i].kind != TokenKind::Comment)
+            result += output[i];
+    }
+    return result;
+}
+
+void RewriteContext::replace(const Statement& s, int from, int to, const QString& replacement)
+{
+    for (int i = s.tokens[from]; i <= s.tokens[to - 1]; ++i)
+        output[i].clear();
+    output[s.tokens[from]] = replacement;
+}
+
+QString RewriteContext::objectText(const Statement& s, int from, int to) const
+{
+    QString object = text(s, from, to).trimmed();
+    if (isOp(s, from, ".") && !withStack.empty())
+        object = withStack.back() + object;
+    return object;
+}
+
+std::optional<Owner> RewriteContext::ownerOf(const Statement& s, int dot) const
+{
+    const int start = chainStart(s, dot);
+    if (start < 0 && isLeadingDot(s, dot) && (dot == 0 || !isOp(s, dot - 1, ".")) && !withStack.empty())
+        return Owner{dot, withStack.back()}; // ".FindNext(c)": the With object's own member
+    if (start < 0)
+        return std::nullopt;
+    QString object = objectText(s, start, dot);
+    if (object.isEmpty())
+        return std::nullopt;
+    return Owner{start, std::move(object)};
+}
+
+// ---- dictionaries ----------------------------------------------------------
+
+bool RewriteContext::isDictionaryType(const Statement& s, int k) const
+{
+    if (isWord(s, k, "Scripting") && isOp(s, k + 1, ".") && isWord(s, k + 2, "Dictionary"))
+        return true;
+    return isWord(s, k, "Dictionary");
+}
+
+bool RewriteContext::isCreateDictionary(const Statement& s, int k) const
+{
+    return isWord(s, k, "CreateObject") && isOp(s, k + 1, "(") && k + 2 < size(s) &&
+           tok(s, k + 2).kind == TokenKind::String &&
+           tok(s, k + 2).stringValue().compare(QLatin1String("Scripting.Dictionary"), Qt::CaseInsensitive) ==
+               0 &&
+           isOp(s, k + 3, ")");
+}
+
+// Names that hold a dictionary: "Set d = CreateObject(...)", "Set d = New Dictionary",
+// "Dim d As [New] [Scripting.]Dictionary". Scoped to their procedure, or the module.
+void RewriteContext::findDictionaries()
+{
+    for (const auto& s : module.statements) {
+        if (isWord(s, 0, "Set") && size(s) >= 4 && tok(s, 1).kind == TokenKind::Identifier &&
+            isOp(s, 2, "=") && (isCreateDictionary(s, 3) || (isWord(s, 3, "New") && isDictionaryType(s, 4))))
+            dictionaries_[s.procedure].insert(tok(s, 1).text.toLower());
+        for (int k = 1; k + 1 < size(s); ++k) {
+            if (!isWord(s, k, "As"))
+                continue;
+            const int type = isWord(s, k + 1, "New") ? k + 2 : k + 1;
+            if (isDictionaryType(s, type) && tok(s, k - 1).kind == TokenKind::Identifier)
+                dictionaries_[s.procedure].insert(tok(s, k - 1).text.toLower());
+        }
+    }
+}
+
+bool RewriteContext::isDictionary(const Statement& s, int k) const
+{
+    if (k >= size(s) || tok(s, k).kind != TokenKind::Identifier || isOp(s, k - 1, "."))
+        return false;
+    const QString name = tok(s, k).text.toLower();
+    for (int scope : {s.procedure, -1}) {
+        const auto it = dictionaries_.find(scope);
+        if (it != dictionaries_.end() && it->second.contains(name))
+            return true;
+    }
+    return false;
+}
+
+// ---- multi-area ranges -----------------------------------------------------
+
+// Names set from Union(...): the engine fails on some members of a
+// multi-area range and answers others for the whole block instead of the
+// first area. Scoped to their procedure.
+void RewriteContext::findUnions()
+{
+    for (const auto& s : module.statements)
+        if (isWord(s, 0, "Set") && size(s) >= 4 && tok(s, 1).kind == TokenKind::Identifier &&
+            isOp(s, 2, "=") && unionCallEnd(s, 3) > 0)
+            unions_[s.procedure].insert(tok(s, 1).text.toLower());
+}
+
+int RewriteContext::unionCallEnd(const Statement& s, int k) const
+{
+    if (isOp(s, k - 1, "."))
+        return -1;
+    if (isWord(s, k, "Application") && isOp(s, k + 1, "."))
+        k += 2;
+    if (isWord(s, k, "Union") && isOp(s, k + 1, "("))
+        return closeParen(s, k + 1);
+    return -1;
+}
+
+bool RewriteContext::isUnionName(int procedure, const QString& name) const
+{
+    for (int scope : {procedure, -1}) {
+        const auto it = unions_.find(scope);
+        if (it != unions_.end() && it->second.contains(name.toLower()))
+            return true;
+    }
+    return false;
+}
+
+int RewriteContext::unionHeadEnd(const Statement& s, int k) const
+{
+    const int call = unionCallEnd(s, k);
+    if (call > 0)
+        return call;
+    if (k < size(s) && tok(s, k).kind == TokenKind::Identifier && !isOp(s, k - 1, ".") &&
+        !isOp(s, k + 1, "(") && isUnionName(s.procedure, tok(s, k).text))
+        return k + 1;
+    return -1;
+}
+
+// ---- chart objects -----------------------------------------------------------
+
+// Names set from ChartObjects.Add(...) or ChartObjects(...): the engine's
+// ChartObject has no position or size, so those go through the chart's shape.
+void RewriteContext::findChartObjects()
+{
+    for (const auto& s : module.statements)
+        if (isWord(s, 0, "Set") && size(s) >= 5 && tok(s, 1).kind == TokenKind::Identifier &&
+            isOp(s, 2, "=") && endsWithChartObject(s, 3))
+            chartObjects_[s.procedure].insert(tok(s, 1).text.toLower());
+}
+
+bool RewriteContext::endsWithChartObject(const Statement& s, int from) const
+{
+    for (int k = from; k < size(s); ++k)
+        if (isWord(s, k, "ChartObjects") && isOp(s, k - 1, ".") &&
+            (isOp(s, k + 1, "(") || (isOp(s, k + 1, ".") && isWord(s, k + 2, "Add"))) &&
+            (isOp(s, k + 1, "(") ? closeParen(s, k + 1) : closeParen(s, k + 3)) == size(s))
+            return true;
+    return false;
+}
+
+bool RewriteContext::isChartObjectName(int procedure, const QString& name) const
+{
+    const auto it = chartObjects_.find(procedure);
+    return it != chartObjects_.end() && it->second.contains(name.toLower());
+}
+
+std::optional<Owner> RewriteContext::chartOfPlace(const Statement& s, int k) const
+{
+    const Token& member = tok(s, k);
+    const bool place = member.is("Left") || member.is("Top") || member.is("Width") || member.is("Height");
+    if (!place || !isOp(s, k - 1, ".") || isOp(s, k + 1, "(") || isOp(s, k + 1, "."))
+        return std::nullopt;
+    if (isWord(s, k - 2, "Parent") && isOp(s, k - 3, ".")) {
+        const auto owner = ownerOf(s, k - 3);
+        if (owner && !isOp(s, owner->start, "."))
+            return owner;
+        return std::nullopt;
+    }
+    const int j = k - 2;
+    if (j >= 0 && tok(s, j).kind == TokenKind::Identifier && !isOp(s, j - 1, ".") &&
+        isChartObjectName(s.procedure, tok(s, j).text))
+        return Owner{j, tok(s, j).text + QStringLiteral(".Chart")};
+    // ".Left" in a With block over a ChartObject.
+    if (isLeadingDot(s, k - 1) && !withStack.empty() && chartObjectWiths.contains(withStack.size() - 1))
+        return Owner{k - 1, withStack.back() + QStringLiteral(".Chart")};
+    return std::nullopt;
+}
+
+// ---- borders ---------------------------------------------------------------
+
+bool RewriteContext::lineStyleNeedsWeight(const Statement& s, int from, int last, const QString& rhs) const
+{
+    if (!isWord(s, last, "LineStyle") || procedureSetsWeight(s.procedure))
+        return false;
+    bool borders = false;
+    for (int k = from; k < last; ++k)
+        borders = borders || isWord(s, k, "Borders");
+    return borders && (rhs.compare(QLatin1String("xlContinuous"), Qt::CaseInsensitive) == 0 ||
+                       rhs == QLatin1String("1"));
+}
+
+bool RewriteContext::procedureSetsWeight(int procedure) const
+{
+    for (const auto& s : module.statements)
+        if (s.procedure == procedure)
+            for (int k = 1; k < size(s); ++k)
+                if (isWord(s, k, "Weight") && isOp(s, k - 1, "."))
+                    return true;
+    return false;
+}
+
+} // namespace xl::vba

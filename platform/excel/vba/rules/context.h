@@ -1,0 +1,146 @@
+// What the rewrite rules work on: the module's tokens and statements, the
+// output text of each token, what is known of the module's names (which hold
+// a dictionary, a multi-area range, a ChartObject) and the With blocks open at
+// the statement being rewritten, with the token helpers every rule uses.
+#pragma once
+
+#include "platform/excel/vba/statements.h"
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <map>
+#include <optional>
+#include <set>
+#include <vector>
+
+namespace xl::vba
+{
+
+// Prefix of the module-level temporaries that hold an expression evaluated once.
+inline const QString kWithPrefix = QStringLiteral("XlC_With");
+
+// Arguments of a call from some token on: positional values and named ones
+// ("Name:=value"), as text.
+struct Arguments {
+    QStringList positional;
+    std::map<QString, QString> named; // lower-case name -> value
+    QString get(const QString& name, int position) const;
+    // The values of `names` in their order, for a call that takes them by
+    // position: missing ones in between are Empty, missing ones at the end go.
+    QStringList inOrder(const QStringList& names) const;
+};
+
+// A member chain's first token and object text.
+struct Owner {
+    int start;
+    QString object;
+};
+
+class RewriteContext
+{
+  public:
+    explicit RewriteContext(const QString& source);
+
+    // ---- tokens of a statement (k indexes the statement's tokens) ----------
+    const Token& tok(const Statement& s, int k) const { return tokens[s.tokens[k]]; }
+    int size(const Statement& s) const { return static_cast<int>(s.tokens.size()); }
+    bool isOp(const Statement& s, int k, const char* op) const
+    {
+        return k >= 0 && k < size(s) && tok(s, k).kind == TokenKind::Operator &&
+               tok(s, k).text == QLatin1String(op);
+    }
+    bool isWord(const Statement& s, int k, const char* word) const
+    {
+        return k >= 0 && k < size(s) && tok(s, k).isWord() && tok(s, k).is(word);
+    }
+    // A name that can start a member chain.
+    bool isName(const Statement& s, int k) const;
+    // Index just past the ")" matching the "(" at k.
+    int closeParen(const Statement& s, int k) const;
+    // Index of the "(" matching the ")" at k, or -1.
+    int openParen(const Statement& s, int k) const;
+    // First token of the member chain whose last "." is at `dot`
+    // ("ws.Cells(i, 2)" in "ws.Cells(i, 2).Value"), or -1 when it is not a plain chain.
+    int chainStart(const Statement& s, int dot) const;
+    // Whether the "." at `dot` starts a member of the With object.
+    bool isLeadingDot(const Statement& s, int dot) const;
+    // End of the target of an assignment statement (its top-level "="), or -1.
+    int assignmentEnd(const Statement& s) const;
+    // Index of `method` when the statement is a call of it on a member chain
+    // ("X.Y.method args" or ".method args" in a With block), or -1.
+    int methodCall(const Statement& s, const char* method) const;
+    Arguments arguments(const Statement& s, int from, int end = -1) const;
+
+    // ---- output ------------------------------------------------------------
+    // Output text of statement tokens [from, to), with the trivia between them;
+    // continuations become a space so the text fits on one line.
+    QString text(const Statement& s, int from, int to) const;
+    // Replaces the output of statement tokens [from, to) by `replacement`.
+    void replace(const Statement& s, int from, int to, const QString& replacement);
+    // The output text of statement token k.
+    QString& out(const Statement& s, int k) { return output[s.tokens[k]]; }
+    // Records that `construct` was rewritten.
+    void note(const QString& construct) { constructs.insert(construct); }
+    bool noted(const QString& construct) const { return constructs.contains(construct); }
+    // A new module-level temporary (declared with the compatibility code).
+    QString newTemporary() { return kWithPrefix + QString::number(++temporaries); }
+
+    // ---- member chains and the With object ---------------------------------
+    // The object part of a member chain: a leading "." refers to the With object,
+    // and an empty chain (only the member's own dot) is the With object itself.
+    QString objectText(const Statement& s, int from, int to) const;
+    // The member chain that owns the member after the "." at `dot`: its first
+    // token and object text (the With object for a leading "."); nothing when it
+    // is no plain chain or has no object.
+    std::optional<Owner> ownerOf(const Statement& s, int dot) const;
+
+    // ---- what the module's names hold --------------------------------------
+    bool isDictionaryType(const Statement& s, int k) const;
+    bool isCreateDictionary(const Statement& s, int k) const;
+    bool isDictionary(const Statement& s, int k) const;
+    // Index past the ")" of "Union(...)" or "Application.Union(...)" at k, or -1.
+    int unionCallEnd(const Statement& s, int k) const;
+    bool isUnionName(int procedure, const QString& name) const;
+    // Index past the multi-area range that starts a chain at k (a union name
+    // or call), or -1.
+    int unionHeadEnd(const Statement& s, int k) const;
+    // Whether the statement from `from` on is one ChartObject: "….ChartObjects(i)"
+    // or "….ChartObjects.Add(…)".
+    bool endsWithChartObject(const Statement& s, int from) const;
+    bool isChartObjectName(int procedure, const QString& name) const;
+    // The chart whose ChartObject's place the member at k is ("ch" in
+    // "ch.Parent.Left", "co.Chart" in "co.Left"), with the chain's first token; or nothing.
+    std::optional<Owner> chartOfPlace(const Statement& s, int k) const;
+    // A line style alone saves no border on the engine: whether such an
+    // assignment to Borders (tokens [from, last]) needs Excel's default weight too.
+    bool lineStyleNeedsWeight(const Statement& s, int from, int last, const QString& rhs) const;
+
+    std::vector<Token> tokens;
+    ModuleStructure module;
+    std::vector<QString> output; // per token
+    QSet<QString> constructs;
+    int temporaries = 0;
+    std::set<int> activeSheetLoops; // header statements of the loops that use XlC_ActiveSheet
+
+    // The With blocks open at the statement being rewritten.
+    std::vector<QString> withStack;
+    std::set<size_t> chartObjectWiths; // depths of With blocks over a ChartObject
+    std::vector<std::pair<size_t, QString>>
+        axisWiths;                            // With blocks over a chart's axis: depth, "chart, axis"
+    std::map<size_t, QString> hyperlinkWiths; // With blocks over a sheet's Hyperlinks: depth, sheet
+    std::vector<size_t> criterionWiths;       // depths of With blocks over a criterion
+
+  private:
+    void findDictionaries();
+    void findUnions();
+    void findChartObjects();
+    bool procedureSetsWeight(int procedure) const;
+
+    std::map<int, QSet<QString>> dictionaries_;
+    std::map<int, QSet<QString>> unions_;
+    std::map<int, QSet<QString>> chartObjects_;
+};
+
+} // namespace xl::vba

@@ -1,0 +1,109 @@
+// Application and WorksheetFunction: Evaluate, the lookups and Transpose.
+#include "platform/excel/vba/rules/rules.h"
+
+namespace xl::vba
+{
+
+namespace
+{
+
+// Evaluate(…), Application.Evaluate(…), ActiveSheet.Evaluate(…).
+bool matchesEvaluate(const RewriteContext& c, const TokenSite& at)
+{
+    const Statement& s = at.s;
+    const int k = at.k;
+    return c.tok(s, k).is("Evaluate") && c.isOp(s, k + 1, "(") &&
+           (!c.isOp(s, k - 1, ".") || c.isWord(s, k - 2, "Application") || c.isWord(s, k - 2, "ActiveSheet"));
+}
+
+int writeEvaluate(RewriteContext& c, const TokenSite& at)
+{
+    const int from = c.isOp(at.s, at.k - 1, ".") ? at.k - 2 : at.k;
+    c.replace(at.s, from, at.k + 1, QStringLiteral("XlC_Evaluate"));
+    c.note(QStringLiteral("Evaluate"));
+    return at.k;
+}
+
+bool isLookup(const Token& t)
+{
+    return t.is("VLookup") || t.is("HLookup") || t.is("Match");
+}
+
+QString lookupName(const Token& t)
+{
+    return t.is("VLookup")   ? QStringLiteral("VLookup")
+           : t.is("HLookup") ? QStringLiteral("HLookup")
+                             : QStringLiteral("Match");
+}
+
+// [Application.]WorksheetFunction.VLookup(…), HLookup, Match: raise when nothing is found.
+bool matchesWorksheetFunctionLookup(const RewriteContext& c, const TokenSite& at)
+{
+    const Statement& s = at.s;
+    const int k = at.k;
+    return c.tok(s, k).is("WorksheetFunction") && c.isOp(s, k + 1, ".") && k + 3 < c.size(s) &&
+           c.isOp(s, k + 3, "(") && isLookup(c.tok(s, k + 2));
+}
+
+int writeWorksheetFunctionLookup(RewriteContext& c, const TokenSite& at)
+{
+    const Statement& s = at.s;
+    const int k = at.k;
+    const int from = c.isOp(s, k - 1, ".") && c.isWord(s, k - 2, "Application") ? k - 2 : k;
+    c.replace(s, from, k + 3, QStringLiteral("XlC_Wsf") + lookupName(c.tok(s, k + 2)));
+    c.note(QStringLiteral("WorksheetFunction.") + lookupName(c.tok(s, k + 2)));
+    return k + 2;
+}
+
+// Application.VLookup(…), HLookup, Match: the #N/A error value when nothing is found.
+bool matchesApplicationLookup(const RewriteContext& c, const TokenSite& at)
+{
+    const Statement& s = at.s;
+    const int k = at.k;
+    return c.tok(s, k).is("Application") && !c.isOp(s, k - 1, ".") && c.isOp(s, k + 1, ".") &&
+           k + 3 < c.size(s) && c.isOp(s, k + 3, "(") && isLookup(c.tok(s, k + 2));
+}
+
+int writeApplicationLookup(RewriteContext& c, const TokenSite& at)
+{
+    const Statement& s = at.s;
+    const int k = at.k;
+    c.replace(s, k, k + 3, QStringLiteral("XlC_App") + lookupName(c.tok(s, k + 2)));
+    c.note(QStringLiteral("Application.") + lookupName(c.tok(s, k + 2)));
+    return k + 2;
+}
+
+bool matchesTranspose(const RewriteContext& c, const TokenSite& at)
+{
+    const Statement& s = at.s;
+    const int k = at.k;
+    return c.tok(s, k).is("Transpose") && c.isOp(s, k - 1, ".") && c.isOp(s, k + 1, "(") &&
+           (c.isWord(s, k - 2, "Application") || c.isWord(s, k - 2, "WorksheetFunction"));
+}
+
+// The engine's Transpose drops a list that mixes text and numbers.
+int writeTranspose(RewriteContext& c, const TokenSite& at)
+{
+    const Statement& s = at.s;
+    const int k = at.k;
+    int from = k - 2;
+    if (c.isWord(s, from, "WorksheetFunction") && c.isOp(s, from - 1, ".") &&
+        c.isWord(s, from - 2, "Application"))
+        from -= 2;
+    if (c.isOp(s, from - 1, "."))
+        return k;
+    c.replace(s, from, k + 1, QStringLiteral("XlC_Transpose"));
+    c.note(QStringLiteral("Transpose"));
+    return k;
+}
+
+} // namespace
+
+const TokenRule kEvaluate{"Application.Evaluate", matchesEvaluate, writeEvaluate};
+const TokenRule kWorksheetFunctionLookup{"WorksheetFunction.VLookup, HLookup, Match",
+                                         matchesWorksheetFunctionLookup, writeWorksheetFunctionLookup};
+const TokenRule kApplicationLookup{"Application.VLookup, HLookup, Match", matchesApplicationLookup,
+                                   writeApplicationLookup};
+const TokenRule kTranspose{"Application.Transpose", matchesTranspose, writeTranspose};
+
+} // namespace xl::vba

@@ -1,0 +1,272 @@
+// Conditional formats, tables (ListObjects) and pivot tables: the
+// compatibility classes stand for them.
+#include "platform/excel/vba/rules/rules.h"
+
+namespace xl::vba
+{
+
+namespace
+{
+
+// Declared types of the compatibility classes become Object.
+bool matchesClassType(const RewriteContext& c, const TokenSite& at)
+{
+    const Statement& s = at.s;
+    const int k = at.k;
+    if (!c.isWord(s, k, "As") || k + 1 >= c.size(s))
+        return false;
+    const Token& type = c.tok(s, k + 1);
+    return type.is("FormatCondition") || type.is("ListObject") || type.is("ListColumn") ||
+           type.is("ListRow") || type.is("PivotCache") || type.is("PivotTable") || type.is("PivotField") ||
+           type.is("Shape") || type.is("ColorScale") || type.is("Databar") || type.is("Top10") ||
+           type.is("AboveAverage");
+}
+
+int writeClassType(RewriteContext& c, const TokenSite& at)
+{
+    c.out(at.s, at.k + 1) = QStringLiteral("Object");
+    return at.k;
+}
+
+// Whether the chain ending just before the "." at `dot` is a colour-scale
+// criterion or a data-bar end: X.ColorScaleCriteria(i), X.MinPoint, X.MaxPoint.
+bool isCriterion(const RewriteContext& c, const Statement& s, int dot)
+{
+    if (c.isWord(s, dot - 1, "MinPoint") || c.isWord(s, dot - 1, "MaxPoint"))
+        return true;
+    return c.isOp(s, dot - 1, ")") && c.isWord(s, c.openParen(s, dot - 1) - 1, "ColorScaleCriteria");
+}
+
+// The compatibility criterion cannot declare a member named Type (a word of
+// the engine's Basic): ".Type" of a criterion becomes ".CriterionType",
+// also inside "With <criterion>".
+void writeCriterionType(RewriteContext& c, const Statement& s)
+{
+    if (c.isWord(s, 0, "With")) {
+        while (!c.criterionWiths.empty() && c.criterionWiths.back() >= c.withStack.size())
+            c.criterionWiths.pop_back();
+        if (isCriterion(c, s, c.size(s)))
+            c.criterionWiths.push_back(c.withStack.size());
+        return;
+    }
+    for (int k = 1; k < c.size(s); ++k) {
+        if (!c.isWord(s, k, "Type") || !c.isOp(s, k - 1, "."))
+            continue;
+        const bool withMember = c.isLeadingDot(s, k - 1) && !c.withStack.empty() &&
+                                !c.criterionWiths.empty() &&
+                                c.criterionWiths.back() == c.withStack.size() - 1;
+        if (withMember || isCriterion(c, s, k - 1)) {
+            c.out(s, k) = QStringLiteral("CriterionType");
+            c.note(QStringLiteral("FormatConditions"));
+        }
+    }
+}
+
+// R.FormatConditions(i) and R.FormatConditions.Count, inner ones first
+// (R.FormatConditions(R.FormatConditions.Count) is common).
+void writeFormatConditionItems(RewriteContext& c, const Statement& s)
+{
+    for (int k = c.size(s) - 2; k > 0; --k) {
+        if (!c.isWord(s, k, "FormatConditions") || !c.isOp(s, k - 1, "."))
+            continue;
+        const bool item = c.isOp(s, k + 1, "(");
+        const bool count = c.isOp(s, k + 1, ".") && c.isWord(s, k + 2, "Count") && !c.isOp(s, k + 3, "(");
+        if (!item && !count)
+            continue;
+        const int start = c.isLeadingDot(s, k - 1) ? k - 1 : c.chainStart(s, k - 1);
+        if (start < 0)
+            continue;
+        const QString object = c.objectText(s, start, k - 1);
+        if (object.isEmpty())
+            continue;
+        if (item) {
+            const int end = c.closeParen(s, k + 1);
+            const QString index = c.text(s, k + 2, end - 1).trimmed();
+            c.replace(s, start, end, QStringLiteral("XlC_FCItem(%1, %2)").arg(object, index));
+        } else {
+            c.replace(s, start, k + 3, QStringLiteral("XlC_FCCount(%1)").arg(object));
+        }
+        c.note(QStringLiteral("FormatConditions"));
+    }
+}
+
+// R.FormatConditions.Add(...), .AddTop10, .AddAboveAverage, .AddColorScale,
+// .AddDatabar, .Delete and the kinds the engine cannot draw (icon sets).
+void writeFormatConditionMethods(RewriteContext& c, const Statement& s)
+{
+    for (int k = 0; k + 2 < c.size(s); ++k) {
+        if (!c.isWord(s, k, "FormatConditions") || !c.isOp(s, k - 1, ".") || !c.isOp(s, k + 1, "."))
+            continue;
+        const int m = k + 2;
+        const QString method = c.tok(s, m).text.toLower();
+        const auto owner = c.ownerOf(s, k - 1);
+        if (!owner)
+            return;
+        const int start = owner->start;
+        const QString& object = owner->object;
+        int argsFrom = m + 1, end = c.size(s);
+        if (c.isOp(s, m + 1, "(")) {
+            end = c.closeParen(s, m + 1);
+        }
+        const auto args = c.arguments(s, argsFrom, end);
+        QString call;
+        if (method == QLatin1String("add")) {
+            const QStringList names = {QStringLiteral("Type"),     QStringLiteral("Operator"),
+                                       QStringLiteral("Formula1"), QStringLiteral("Formula2"),
+                                       QStringLiteral("String"),   QStringLiteral("TextOperator")};
+            const QStringList values = args.inOrder(names);
+            call = QStringLiteral("XlC_FCAdd(%1, %2)").arg(object, values.join(QStringLiteral(", ")));
+        } else if (method == QLatin1String("addtop10")) {
+            call = QStringLiteral("XlC_FCTop10(%1)").arg(object);
+        } else if (method == QLatin1String("addaboveaverage")) {
+            call = QStringLiteral("XlC_FCAboveAverage(%1)").arg(object);
+        } else if (method == QLatin1String("addcolorscale")) {
+            const QString scaleType = args.get(QStringLiteral("ColorScaleType"), 0);
+            call = scaleType.isEmpty() ? QStringLiteral("XlC_FCColorScale(%1)").arg(object)
+                                       : QStringLiteral("XlC_FCColorScale(%1, %2)").arg(object, scaleType);
+        } else if (method == QLatin1String("adddatabar")) {
+            call = QStringLiteral("XlC_FCDatabar(%1)").arg(object);
+        } else if (method == QLatin1String("delete")) {
+            call = QStringLiteral("XlC_FCDelete(%1)").arg(object);
+        } else if (method.startsWith(QLatin1String("add"))) {
+            call = QStringLiteral("XlC_FCUnsupported(\"%1\")").arg(c.tok(s, m).text);
+        } else {
+            return;
+        }
+        const bool statementCall = start == 0 && c.assignmentEnd(s) < 0;
+        c.replace(s, start, end, (statementCall ? QStringLiteral("Call ") : QString()) + call);
+        c.note(QStringLiteral("FormatConditions"));
+        return;
+    }
+}
+
+// Sheet.ListObjects.Add(...): a table over one of the engine's database ranges;
+// Sheet.ListObjects(i) and .Count: the sheet's tables.
+void writeListObjects(RewriteContext& c, const Statement& s)
+{
+    for (int k = 1; k + 1 < c.size(s); ++k) {
+        if (!c.isWord(s, k, "ListObjects") || !c.isOp(s, k - 1, "."))
+            continue;
+        const bool item = c.isOp(s, k + 1, "(");
+        const bool count = c.isOp(s, k + 1, ".") && c.isWord(s, k + 2, "Count");
+        if (!item && !count)
+            continue;
+        const auto owner = c.ownerOf(s, k - 1);
+        if (!owner)
+            continue;
+        if (item) {
+            const int end = c.closeParen(s, k + 1);
+            c.replace(s, owner->start, end,
+                      QStringLiteral("XlC_ListObjectItem(%1, %2)")
+                          .arg(owner->object, c.text(s, k + 2, end - 1).trimmed()));
+            k = end - 1;
+        } else {
+            c.replace(s, owner->start, k + 3, QStringLiteral("XlC_ListObjectCount(%1)").arg(owner->object));
+            k += 2;
+        }
+        c.note(QStringLiteral("ListObjects"));
+    }
+    for (int k = 1; k + 2 < c.size(s); ++k) {
+        if (!c.isWord(s, k, "ListObjects") || !c.isOp(s, k - 1, ".") || !c.isOp(s, k + 1, ".") ||
+            !c.isWord(s, k + 2, "Add"))
+            continue;
+        const auto owner = c.ownerOf(s, k - 1);
+        if (!owner)
+            return;
+        const int start = owner->start;
+        const QString& sheet = owner->object;
+        const int end = c.isOp(s, k + 3, "(") ? c.closeParen(s, k + 3) : c.size(s);
+        const auto args = c.arguments(s, k + 3, end);
+        const QStringList names = {QStringLiteral("SourceType"), QStringLiteral("Source"),
+                                   QStringLiteral("LinkSource"), QStringLiteral("XlListObjectHasHeaders")};
+        const QStringList values = args.inOrder(names);
+        const bool statementCall = start == 0 && c.assignmentEnd(s) < 0;
+        c.replace(s, start, end,
+                  QStringLiteral("%1XlC_ListObjectAdd(%2%3)")
+                      .arg(statementCall ? QStringLiteral("Call ") : QString(), sheet,
+                           values.isEmpty() ? QString()
+                                            : QStringLiteral(", ") + values.join(QStringLiteral(", "))));
+        c.note(QStringLiteral("ListObjects"));
+        return;
+    }
+}
+
+// Book.PivotCaches.Create(SourceType, SourceData) and .CreatePivotTable(TableDestination,
+// TableName) with their arguments made positional for the compatibility classes.
+void writePivots(RewriteContext& c, const Statement& s)
+{
+    for (int k = 1; k + 1 < c.size(s); ++k) {
+        if (c.isWord(s, k, "PivotCaches") && c.isOp(s, k - 1, ".") && c.isOp(s, k + 1, ".") &&
+            (c.isWord(s, k + 2, "Create") || c.isWord(s, k + 2, "Add")) && c.isOp(s, k + 3, "(")) {
+            const int start = c.chainStart(s, k - 1);
+            if (start < 0)
+                return;
+            const int end = c.closeParen(s, k + 3);
+            const auto args = c.arguments(s, k + 3, end);
+            c.replace(s, start, end,
+                      QStringLiteral("XlC_PivotCacheCreate(%1, %2)")
+                          .arg(args.get(QStringLiteral("SourceType"), 0),
+                               args.get(QStringLiteral("SourceData"), 1)));
+            c.note(QStringLiteral("PivotCaches"));
+            k = end - 1;
+        } else if (c.isWord(s, k, "CreatePivotTable") && c.isOp(s, k - 1, ".") && c.isOp(s, k + 1, "(")) {
+            const int end = c.closeParen(s, k + 1);
+            const auto args = c.arguments(s, k + 1, end);
+            const QString name = args.get(QStringLiteral("TableName"), 1);
+            c.replace(s, k + 1, end,
+                      QStringLiteral("(%1%2)").arg(args.get(QStringLiteral("TableDestination"), 0),
+                                                   name.isEmpty() ? QString() : QStringLiteral(", ") + name));
+            c.note(QStringLiteral("PivotCaches"));
+            k = end - 1;
+        }
+    }
+}
+
+bool matchesPivotFunction(const RewriteContext& c, const Assignment& a)
+{
+    return a.member && c.isWord(a.s, a.last, "Function") && c.noted(QStringLiteral("PivotCaches"));
+}
+
+void writePivotFunction(RewriteContext& c, const Assignment& a)
+{
+    const QString field = c.objectText(a.s, a.at, a.last - 1);
+    if (!field.isEmpty())
+        c.replace(a.s, 0, c.size(a.s), QStringLiteral("%1.AggregateWith %2").arg(field, a.rhs));
+}
+
+// For Each … In ….ListColumns / ListRows: the compatibility collections cannot
+// be enumerated, so their items as an array.
+bool matchesForEachListPart(const RewriteContext& c, const Statement& s)
+{
+    if (!c.isWord(s, 0, "For") || !c.isWord(s, 1, "Each"))
+        return false;
+    const int in = findTopLevel(c.tokens, s, "In");
+    return in > 0 && in + 3 < c.size(s) && c.isOp(s, c.size(s) - 2, ".") &&
+           (c.isWord(s, c.size(s) - 1, "ListColumns") || c.isWord(s, c.size(s) - 1, "ListRows"));
+}
+
+void writeForEachListPart(RewriteContext& c, const Statement& s)
+{
+    c.out(s, c.size(s) - 1) += QStringLiteral(".Items()");
+    c.note(QStringLiteral("ListObjects"));
+}
+
+} // namespace
+
+const TokenRule kClassTypes{"FormatCondition, ListObject, PivotTable, …: As", matchesClassType,
+                            writeClassType};
+const StatementRule kCriterionType{"ColorScaleCriteria(i).Type, MinPoint.Type, MaxPoint.Type", anyStatement,
+                                   writeCriterionType};
+const StatementRule kFormatConditionItems{"FormatConditions(i), FormatConditions.Count", anyStatement,
+                                          writeFormatConditionItems};
+const StatementRule kFormatConditionMethods{"FormatConditions.Add, AddTop10, AddAboveAverage, AddColorScale, "
+                                            "AddDatabar, Delete",
+                                            anyStatement, writeFormatConditionMethods};
+const StatementRule kListObjects{"ListObjects.Add, ListObjects(i), ListObjects.Count", anyStatement,
+                                 writeListObjects};
+const StatementRule kPivotCaches{"PivotCaches.Create, CreatePivotTable", anyStatement, writePivots};
+const AssignmentRule kPivotFieldFunction{"PivotField.Function", matchesPivotFunction, writePivotFunction};
+const StatementRule kForEachListPart{"For Each … In ListColumns, ListRows", matchesForEachListPart,
+                                     writeForEachListPart, true};
+
+} // namespace xl::vba

@@ -1,0 +1,69 @@
+// The kinds of rewrite rule. A rule is a row: the member it serves (as named
+// in MEMBERS.md), what it matches and what it writes. The rewriter applies the
+// tables of table.h in their order.
+#pragma once
+
+#include "platform/excel/vba/rules/context.h"
+
+namespace xl::vba
+{
+
+// One token of a statement, with the end of the statement's assignment
+// target (-1 when it is no assignment): a rule on a token rewrites reads only
+// right of the target.
+struct TokenSite {
+    const Statement& s;
+    int k;
+    int target;
+};
+
+// A rule on one token of an expression. Of the rules of a table, the first
+// that matches a token takes it; `write` returns the last token it took (the
+// scan goes on after it, past the statement's end to stop the scan).
+struct TokenRule {
+    const char* member;
+    bool (*matches)(const RewriteContext&, const TokenSite&);
+    int (*write)(RewriteContext&, const TokenSite&);
+    bool passesOn = false; // the later rules still look at the token
+};
+
+// A rule on a whole statement. A final rule that matches ends the statement's
+// rewriting; the others let the later rules look at it too.
+struct StatementRule {
+    const char* member;
+    bool (*matches)(const RewriteContext&, const Statement&);
+    void (*write)(RewriteContext&, const Statement&);
+    bool final = false;
+};
+
+// An assignment "[Set|Let] target = rhs": `at` is the target's first token,
+// `eq` the "=", `last` the member assigned.
+struct Assignment {
+    const Statement& s;
+    int at;
+    int eq;
+    int last;
+    bool member; // the target is a member ("x.Value"), not a plain name
+    QString rhs;
+};
+
+// A rule on an assignment; the first that matches is the only one applied.
+struct AssignmentRule {
+    const char* member;
+    bool (*matches)(const RewriteContext&, const Assignment&);
+    void (*write)(RewriteContext&, const Assignment&);
+};
+
+// A rule on the whole module, before or after the statements.
+struct ModuleRule {
+    const char* member;
+    void (*write)(RewriteContext&);
+};
+
+// For rules that look at every statement and find their places themselves.
+inline bool anyStatement(const RewriteContext&, const Statement&)
+{
+    return true;
+}
+
+} // namespace xl::vba

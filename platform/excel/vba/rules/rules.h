@@ -1,0 +1,66 @@
+// The rewrite rules, by group (one file each); table.cpp puts them in the
+// order the rewriter applies them.
+#pragma once
+
+#include "platform/excel/vba/rules/rule.h"
+
+#include <span>
+
+namespace xl::vba
+{
+
+// blocks.cpp: With, loops, Debug.Print, the active sheet in loops.
+extern const StatementRule kWith, kEndWith, kLoopEnd, kDebugPrint, kKeywordStatement;
+extern const ModuleRule kActiveSheetInLoops, kJumpTargets, kActiveSheetLoopEntries;
+
+// cells.cpp: Range and Cells.
+extern const TokenRule kValueRead, kTextRead, kRangeEnd, kIsError, kValue2, kBracketRange, kVisibleCopy;
+extern const StatementRule kFindAndTextToColumns, kRemoveDuplicatesAndHyperlinksAdd, kDynamicFilter,
+    kValidationAdd;
+extern const AssignmentRule kValueWrite, kRangeName, kLineStyle;
+
+// charts.cpp: ChartObjects, charts, series.
+extern const TokenRule kSeriesType, kChartPlaceRead, kAddChart2, kSetSourceData;
+extern const StatementRule kChartObjectsAdd, kSeriesCollection, kTrendlinesAdd, kChartPlaceReadInWith;
+extern const AssignmentRule kChartPlaceWrite, kAxisTitleInWith, kLegendPosition, kAxisTitle, kChartType;
+
+// dictionary.cpp: Scripting.Dictionary.
+extern const TokenRule kCreateDictionary, kNewDictionary, kDictionaryType, kDictionaryItemRead;
+extern const AssignmentRule kDictionaryItemWrite, kDictionaryItemMemberWrite;
+extern const StatementRule kDictionaryForEach;
+
+// functions.cpp: Application and WorksheetFunction.
+extern const TokenRule kEvaluate, kWorksheetFunctionLookup, kApplicationLookup, kTranspose;
+
+// lists.cpp: FormatConditions, ListObjects, PivotCaches.
+extern const TokenRule kClassTypes;
+extern const StatementRule kCriterionType, kFormatConditionItems, kFormatConditionMethods, kListObjects,
+    kPivotCaches, kForEachListPart;
+extern const AssignmentRule kPivotFieldFunction;
+
+// sheets.cpp: Worksheet, Workbook, Window.
+extern const TokenRule kWorkbooksCount, kWorksheetSort, kSortFieldsAdd, kNamesAdd;
+extern const StatementRule kHyperlinksCount, kHyperlinksInWith, kSplitReads, kProtect, kWorkbookClose;
+extern const AssignmentRule kFreezePanes, kAutoFilterMode, kTabColor;
+
+// unions.cpp: multi-area ranges.
+extern const TokenRule kUnionReads;
+extern const AssignmentRule kUnionPropertySet;
+extern const StatementRule kUnionDelete;
+
+// ---- the tables (table.cpp) ------------------------------------------------
+
+// Before the statements, on the untouched module.
+std::span<const ModuleRule* const> moduleRulesBefore();
+// On every token of every statement, statement by statement.
+std::span<const TokenRule* const> expressionRules();
+// Then on every statement, in order, until a final rule matches.
+std::span<const StatementRule* const> statementRules();
+// On a statement no final rule took: on its assignment, the first that matches…
+std::span<const AssignmentRule* const> assignmentRules();
+// …or, when it is a call, the first that matches.
+std::span<const StatementRule* const> callRules();
+// After the statements.
+std::span<const ModuleRule* const> moduleRulesAfter();
+
+} // namespace xl::vba

@@ -1,0 +1,282 @@
+// Worksheets, workbooks and windows: Workbooks.Count, Worksheet.Sort,
+// hyperlinks, protection, closing, names, freezing panes, filters and tabs.
+#include "platform/excel/vba/rules/rules.h"
+
+namespace xl::vba
+{
+
+namespace
+{
+
+// "[Application.]Workbooks.Count" read, not itself a member.
+bool matchesWorkbookCount(const RewriteContext& c, const TokenSite& at)
+{
+    const Statement& s = at.s;
+    const int k = at.k;
+    if (k <= at.target || !c.tok(s, k).is("Workbooks") || !c.isOp(s, k + 1, ".") ||
+        !c.isWord(s, k + 2, "Count") || c.isOp(s, k + 3, "("))
+        return false;
+    const bool application = c.isWord(s, k - 2, "Application") && c.isOp(s, k - 1, ".");
+    return application ? !c.isOp(s, k - 3, ".") : !c.isOp(s, k - 1, ".");
+}
+
+// The engine still counts a workbook the macro closed.
+int writeWorkbookCount(RewriteContext& c, const TokenSite& at)
+{
+    const bool application = c.isWord(at.s, at.k - 2, "Application") && c.isOp(at.s, at.k - 1, ".");
+    c.replace(at.s, application ? at.k - 2 : at.k, at.k + 3, QStringLiteral("XlC_WorkbookCount()"));
+    c.note(QStringLiteral("Workbooks.Count"));
+    return at.k;
+}
+
+// Worksheet.Sort, the object (Range.Sort, the method, takes arguments instead).
+bool matchesSortObject(const RewriteContext& c, const TokenSite& at)
+{
+    const Statement& s = at.s;
+    const int k = at.k;
+    return c.tok(s, k).is("Sort") && c.isOp(s, k - 1, ".") &&
+           (c.isOp(s, k + 1, ".") || (k + 1 == c.size(s) && c.isWord(s, 0, "With")));
+}
+
+int writeSortObject(RewriteContext& c, const TokenSite& at)
+{
+    const Statement& s = at.s;
+    const int k = at.k;
+    const int start = c.chainStart(s, k - 1);
+    if (start >= 0 && start != k - 1) {
+        c.out(s, start).prepend(QStringLiteral("XlC_SortOf("));
+        c.out(s, k - 1).clear();
+        c.out(s, k) = QStringLiteral(")");
+        c.note(QStringLiteral("Worksheet.Sort"));
+    }
+    return k;
+}
+
+// "….SortFields.Add[2] Key:=…" called as a statement.
+bool matchesSortFieldsAdd(const RewriteContext& c, const TokenSite& at)
+{
+    const Statement& s = at.s;
+    const int k = at.k;
+    return c.tok(s, k).is("SortFields") && c.isOp(s, k - 1, ".") && c.isOp(s, k + 1, ".") &&
+           (c.isWord(s, k + 2, "Add") || c.isWord(s, k + 2, "Add2")) && k + 3 < c.size(s) &&
+           !c.isOp(s, k + 3, "(") && c.assignmentEnd(s) < 0;
+}
+
+// Named arguments become positional: Key, SortOn, Order, CustomOrder, DataOption.
+int writeSortFieldsAdd(RewriteContext& c, const TokenSite& at)
+{
+    const Statement& s = at.s;
+    const int k = at.k;
+    const auto args = c.arguments(s, k + 3);
+    const QStringList names = {QStringLiteral("Key"), QStringLiteral("SortOn"), QStringLiteral("Order"),
+                               QStringLiteral("CustomOrder"), QStringLiteral("DataOption")};
+    const QStringList values = args.inOrder(names);
+    c.out(s, k + 2) = QStringLiteral("Add");
+    c.replace(s, k + 3, c.size(s), values.join(QStringLiteral(", ")));
+    c.note(QStringLiteral("Worksheet.Sort"));
+    return c.size(s);
+}
+
+// Sheet.Hyperlinks.Count: the engine's collection fails on some links a
+// macro added (a file's address) and counted none of them before.
+void writeHyperlinkCount(RewriteContext& c, const Statement& s)
+{
+    for (int k = c.size(s) - 3; k > 0; --k) {
+        if (!c.isWord(s, k, "Hyperlinks") || !c.isOp(s, k - 1, ".") || !c.isOp(s, k + 1, ".") ||
+            !c.isWord(s, k + 2, "Count") || c.isOp(s, k + 3, "("))
+            continue;
+        const int start = c.isLeadingDot(s, k - 1) ? k - 1 : c.chainStart(s, k - 1);
+        if (start < 0)
+            continue;
+        const QString sheet = c.objectText(s, start, k - 1);
+        if (sheet.isEmpty())
+            continue;
+        c.replace(s, start, k + 3, QStringLiteral("XlC_HyperlinkCount(%1)").arg(sheet));
+        c.note(QStringLiteral("Hyperlinks.Count"));
+    }
+}
+
+// ".Add Anchor, Address, ..." and ".Count" inside "With Sheet.Hyperlinks", as
+// Sheet.Hyperlinks.Add and Sheet.Hyperlinks.Count.
+void writeHyperlinksInWith(RewriteContext& c, const Statement& s)
+{
+    const auto with =
+        c.withStack.empty() ? c.hyperlinkWiths.end() : c.hyperlinkWiths.find(c.withStack.size() - 1);
+    if (with == c.hyperlinkWiths.end())
+        return;
+    const QString& sheet = with->second;
+    if (c.isOp(s, 0, ".") && c.isWord(s, 1, "Add") && c.assignmentEnd(s) < 0) {
+        const int end = c.isOp(s, 2, "(") ? c.closeParen(s, 2) : c.size(s);
+        const QStringList values = c.arguments(s, 2, end).inOrder(
+            {QStringLiteral("Anchor"), QStringLiteral("Address"), QStringLiteral("SubAddress"),
+             QStringLiteral("ScreenTip"), QStringLiteral("TextToDisplay")});
+        c.replace(
+            s, 0, end,
+            QStringLiteral("Call XlC_HyperlinkAdd(%1, %2)").arg(sheet, values.join(QStringLiteral(", "))));
+        c.note(QStringLiteral("Hyperlinks.Add"));
+        return;
+    }
+    for (int k = 1; k < c.size(s); ++k)
+        if (c.isWord(s, k, "Count") && c.isOp(s, k - 1, ".") && c.isLeadingDot(s, k - 1) &&
+            !c.isOp(s, k + 1, "(")) {
+            c.replace(s, k - 1, k + 1, QStringLiteral("XlC_HyperlinkCount(%1)").arg(sheet));
+            c.note(QStringLiteral("Hyperlinks.Count"));
+        }
+}
+
+// Window.SplitRow/SplitColumn reads: the engine reads a frozen split through
+// pixels, a row off at some zooms.
+void writeSplitCountReads(RewriteContext& c, const Statement& s)
+{
+    for (int k = std::max(c.assignmentEnd(s), 0) + 1; k < c.size(s); ++k) {
+        if (!(c.isWord(s, k, "SplitRow") || c.isWord(s, k, "SplitColumn")) || !c.isOp(s, k - 1, ".") ||
+            c.isOp(s, k + 1, "("))
+            continue;
+        const auto window = c.ownerOf(s, k - 1);
+        if (!window || !window->object.endsWith(QLatin1String("Window"), Qt::CaseInsensitive))
+            continue;
+        c.replace(s, window->start, k + 1,
+                  QStringLiteral("XlC_SplitCount(%1, %2)")
+                      .arg(window->object,
+                           c.isWord(s, k, "SplitRow") ? QStringLiteral("True") : QStringLiteral("False")));
+        c.note(QStringLiteral("Window.FreezePanes"));
+    }
+}
+
+// ---- assignments -----------------------------------------------------------
+
+bool matchesFreezePanes(const RewriteContext& c, const Assignment& a)
+{
+    return a.member && (c.isWord(a.s, a.last, "FreezePanes") || c.isWord(a.s, a.last, "SplitRow") ||
+                        c.isWord(a.s, a.last, "SplitColumn"));
+}
+
+// The engine freezes at the middle of the window instead of at the active
+// cell, and a split moved while frozen stops being frozen.
+void writeFreezePanes(RewriteContext& c, const Assignment& a)
+{
+    const Statement& s = a.s;
+    const QString window = c.objectText(s, a.at, a.last - 1);
+    if (window.isEmpty())
+        return;
+    if (c.isWord(s, a.last, "FreezePanes"))
+        c.replace(s, 0, c.size(s), QStringLiteral("XlC_FreezePanes %1, %2").arg(window, a.rhs));
+    else
+        c.replace(s, 0, c.size(s),
+                  QStringLiteral("XlC_SplitAt %1, %2, %3")
+                      .arg(window,
+                           c.isWord(s, a.last, "SplitRow") ? QStringLiteral("True") : QStringLiteral("False"),
+                           a.rhs));
+    c.note(QStringLiteral("Window.FreezePanes"));
+}
+
+bool matchesAutoFilterMode(const RewriteContext& c, const Assignment& a)
+{
+    return a.member && c.isWord(a.s, a.last, "AutoFilterMode");
+}
+
+// The engine reads back False but keeps the filter and its hidden rows.
+void writeAutoFilterMode(RewriteContext& c, const Assignment& a)
+{
+    const QString sheet = c.objectText(a.s, a.at, a.last - 1);
+    if (!sheet.isEmpty()) {
+        c.replace(a.s, 0, c.size(a.s), QStringLiteral("XlC_AutoFilterMode %1, %2").arg(sheet, a.rhs));
+        c.note(QStringLiteral("AutoFilterMode"));
+    }
+}
+
+bool matchesTabColor(const RewriteContext& c, const Assignment& a)
+{
+    return a.member && c.isWord(a.s, a.last, "Color") && c.isWord(a.s, a.last - 2, "Tab") &&
+           c.isOp(a.s, a.last - 3, ".");
+}
+
+void writeTabColor(RewriteContext& c, const Assignment& a)
+{
+    const QString sheet = c.objectText(a.s, a.at, a.last - 3);
+    if (!sheet.isEmpty()) {
+        c.replace(a.s, 0, c.size(a.s), QStringLiteral("XlC_SetTabColor %1, %2").arg(sheet, a.rhs));
+        c.note(QStringLiteral("Tab.Color"));
+    }
+}
+
+// ---- calls -----------------------------------------------------------------
+
+bool matchesProtect(const RewriteContext& c, const Statement& s)
+{
+    return c.methodCall(s, "Protect") >= 0;
+}
+
+// X.Protect: the engine's own writes ignore protection, so from here on the
+// compatibility writes check it (Excel lets a macro write only with
+// UserInterfaceOnly:=True).
+void writeProtect(RewriteContext& c, const Statement& s)
+{
+    const int k = c.methodCall(s, "Protect");
+    const QString macroMayWrite = c.arguments(s, k + 1).get(QStringLiteral("UserInterfaceOnly"), 4);
+    if (macroMayWrite.compare(QLatin1String("True"), Qt::CaseInsensitive) != 0) {
+        c.out(s, c.size(s) - 1) += QStringLiteral(": XlC_Protected = True");
+        c.note(QStringLiteral("Worksheet.Protect"));
+    }
+}
+
+// X.Close of a workbook: the engine closes it only when the macro ends, so
+// the compatibility code remembers it for Workbooks.Count. A window's Close
+// is left alone.
+QString closedBook(const RewriteContext& c, const Statement& s)
+{
+    const int k = c.methodCall(s, "Close");
+    if (k < 0)
+        return {};
+    const QString book = c.objectText(s, 0, k - 1);
+    return book.contains(QLatin1String("Window"), Qt::CaseInsensitive) ? QString() : book;
+}
+
+bool matchesWorkbookClose(const RewriteContext& c, const Statement& s)
+{
+    return !closedBook(c, s).isEmpty();
+}
+
+void writeWorkbookClose(RewriteContext& c, const Statement& s)
+{
+    c.out(s, 0).prepend(QStringLiteral("XlC_Closing %1: ").arg(closedBook(c, s)));
+    c.note(QStringLiteral("Workbook.Close"));
+}
+
+bool matchesNamesAdd(const RewriteContext& c, const TokenSite& at)
+{
+    return c.isWord(at.s, at.k, "Names") && c.isOp(at.s, at.k + 1, ".") && c.isWord(at.s, at.k + 2, "Add");
+}
+
+// Names.Add with a constant: the engine adds only references.
+int writeNamesAdd(RewriteContext& c, const TokenSite& at)
+{
+    const Statement& s = at.s;
+    const auto args = c.arguments(s, at.k + 3);
+    const QString name = args.get(QStringLiteral("Name"), 0);
+    const QString refersTo = args.get(QStringLiteral("RefersTo"), 1);
+    if (!name.isEmpty() && !refersTo.isEmpty()) {
+        c.out(s, c.size(s) - 1) += QStringLiteral(": XlC_EnsureName %1, %2").arg(name, refersTo);
+        c.note(QStringLiteral("Names.Add"));
+    }
+    return c.size(s);
+}
+
+} // namespace
+
+const TokenRule kWorkbooksCount{"Workbooks.Count", matchesWorkbookCount, writeWorkbookCount};
+const TokenRule kWorksheetSort{"Worksheet.Sort", matchesSortObject, writeSortObject};
+const TokenRule kSortFieldsAdd{"Worksheet.Sort: SortFields.Add", matchesSortFieldsAdd, writeSortFieldsAdd};
+const StatementRule kHyperlinksCount{"Hyperlinks.Count", anyStatement, writeHyperlinkCount};
+const StatementRule kHyperlinksInWith{"Hyperlinks.Add, Hyperlinks.Count in With", anyStatement,
+                                      writeHyperlinksInWith};
+const StatementRule kSplitReads{"Window.SplitRow, SplitColumn (read)", anyStatement, writeSplitCountReads};
+const AssignmentRule kFreezePanes{"Window.FreezePanes, SplitRow, SplitColumn", matchesFreezePanes,
+                                  writeFreezePanes};
+const AssignmentRule kAutoFilterMode{"AutoFilterMode", matchesAutoFilterMode, writeAutoFilterMode};
+const AssignmentRule kTabColor{"Tab.Color", matchesTabColor, writeTabColor};
+const StatementRule kProtect{"Worksheet.Protect", matchesProtect, writeProtect, true};
+const StatementRule kWorkbookClose{"Workbook.Close", matchesWorkbookClose, writeWorkbookClose, true};
+const TokenRule kNamesAdd{"Names.Add", matchesNamesAdd, writeNamesAdd};
+
+} // namespace xl::vba

@@ -1,0 +1,131 @@
+// The order the rewriter applies the rules in. A rule's place matters where a
+// comment says so; other rows may match the same statements only in code no
+// macro writes, and keep their order so that such code too is rewritten as before.
+#include "platform/excel/vba/rules/rules.h"
+
+#include <iterator>
+
+namespace xl::vba
+{
+
+namespace
+{
+
+// Before the statements: the active sheet is qualified on the untouched
+// tokens, so that the reads wrapped later wrap "XlC_ActiveSheet.Cells(…)".
+const ModuleRule* const kModuleRulesBefore[] = {&kActiveSheetInLoops};
+
+// The first rule that matches a token takes it (kUnionReads passes it on).
+const TokenRule* const kExpressionRules[] = {
+    &kUnionReads, // adds ".Areas(1)" before the reads below wrap the chain
+    &kSeriesType,        &kWorkbooksCount,
+    &kChartPlaceRead, // before kValueRead and the other member reads: ".Left" is no cell's
+    &kValueRead,      // before kValue2, which takes the ".Value2" it leaves (assigned, called)
+    &kTextRead,          &kWorksheetSort,
+    &kSortFieldsAdd, // ends the statement's scan
+    &kAddChart2,         &kRangeEnd,       &kIsError,        &kEvaluate,           &kCreateDictionary,
+    &kNewDictionary,     &kClassTypes,     &kDictionaryType, &kDictionaryItemRead, &kWorksheetFunctionLookup,
+    &kApplicationLookup, &kTranspose,      &kValue2,         &kBracketRange,
+};
+
+// Every rule that matches writes; a final one ends the statement.
+const StatementRule* const kStatementRules[] = {
+    &kDynamicFilter, // final: the statement becomes a refusal
+    // Members anywhere in a statement, With headers included.
+    &kChartObjectsAdd, // first: it moves the Add out of the statement
+    &kSeriesCollection, &kTrendlinesAdd, &kHyperlinksCount, &kRemoveDuplicatesAndHyperlinksAdd, &kPivotCaches,
+    &kCriterionType, // before kFormatConditionItems: it tracks "With <criterion>"
+    &kFormatConditionItems, &kFormatConditionMethods, &kListObjects, &kFindAndTextToColumns,
+    // With blocks: the With object of what follows.
+    &kWith, &kEndWith,
+    // Members of the With object, for statements inside With blocks.
+    &kHyperlinksInWith, &kChartPlaceReadInWith, &kSplitReads,
+    // Kinds of statement that are neither assignments nor calls.
+    &kLoopEnd, &kDebugPrint, &kDictionaryForEach, &kForEachListPart,
+    &kKeywordStatement, // last: the remaining keyword statements
+};
+
+// The first rule that matches the assignment is the only one applied.
+const AssignmentRule* const kAssignmentRules[] = {
+    &kUnionPropertySet, // first: a union's members are set area by area, whatever they are
+    &kChartPlaceWrite,  // before kValueWrite and the others: ".Left" is no cell's
+    &kValueWrite,
+    &kFreezePanes,
+    &kAutoFilterMode,
+    &kTabColor,
+    &kPivotFieldFunction,
+    &kAxisTitleInWith, // before kAxisTitle, which would look for ".Axes(…)" in the target
+    &kLegendPosition,
+    &kAxisTitle,
+    &kChartType,
+    &kRangeName,
+    &kLineStyle,
+    &kDictionaryItemWrite,
+    &kDictionaryItemMemberWrite,
+};
+
+// SetSourceData, Names.Add and SpecialCells(…).Copy: the first of them in the
+// statement is the one rewritten.
+const TokenRule* const kCallMembers[] = {&kSetSourceData, &kNamesAdd, &kVisibleCopy};
+
+const TokenRule* firstCallMember(const RewriteContext& c, const Statement& s, int& k)
+{
+    for (k = 0; k < c.size(s); ++k)
+        for (const TokenRule* rule : kCallMembers)
+            if (rule->matches(c, TokenSite{s, k, -1}))
+                return rule;
+    return nullptr;
+}
+
+bool matchesCallMember(const RewriteContext& c, const Statement& s)
+{
+    int k = 0;
+    return firstCallMember(c, s, k) != nullptr;
+}
+
+void writeCallMember(RewriteContext& c, const Statement& s)
+{
+    int k = 0;
+    firstCallMember(c, s, k)->write(c, TokenSite{s, k, -1});
+}
+
+const StatementRule kCallMember{"Chart.SetSourceData, Names.Add, SpecialCells(xlCellTypeVisible).Copy",
+                                matchesCallMember, writeCallMember, true};
+
+// The first rule that matches the call is the only one applied.
+const StatementRule* const kCallRules[] = {
+    &kUnionDelete, &kProtect, &kWorkbookClose, &kCallMember, &kValidationAdd,
+};
+
+// After the statements: the jump targets' counting goes after the label's
+// ":" on the finished output; the loop entries prepend to their header last.
+const ModuleRule* const kModuleRulesAfter[] = {&kJumpTargets, &kActiveSheetLoopEntries};
+
+} // namespace
+
+std::span<const ModuleRule* const> moduleRulesBefore()
+{
+    return kModuleRulesBefore;
+}
+std::span<const TokenRule* const> expressionRules()
+{
+    return kExpressionRules;
+}
+std::span<const StatementRule* const> statementRules()
+{
+    return kStatementRules;
+}
+std::span<const AssignmentRule* const> assignmentRules()
+{
+    return kAssignmentRules;
+}
+std::span<const StatementRule* const> callRules()
+{
+    return kCallRules;
+}
+std::span<const ModuleRule* const> moduleRulesAfter()
+{
+    return kModuleRulesAfter;
+}
+
+} // namespace xl::vba

@@ -1,0 +1,118 @@
+// Multi-area ranges (names set from Union(...), and Union(...) itself): the
+// engine fails on some of their members and answers others for the whole
+// block instead of the first area.
+#include "platform/excel/vba/rules/rules.h"
+
+namespace xl::vba
+{
+
+namespace
+{
+
+// Reads: Rows/Columns.Count and Value are the first area's, Cells.Count
+// counts every cell, as in Excel.
+bool matchesUnionRead(const RewriteContext& c, const TokenSite& at)
+{
+    return c.unionHeadEnd(at.s, at.k) >= 0;
+}
+
+int writeUnionRead(RewriteContext& c, const TokenSite& at)
+{
+    const Statement& s = at.s;
+    const int head = c.unionHeadEnd(s, at.k);
+    if (!c.isOp(s, head, ".") || head + 1 >= c.size(s))
+        return at.k;
+    const int member = head + 1;
+    const bool count =
+        c.isOp(s, member + 1, ".") && c.isWord(s, member + 2, "Count") && !c.isOp(s, member + 3, "(");
+    if (count && (c.isWord(s, member, "Rows") || c.isWord(s, member, "Columns"))) {
+        c.out(s, head - 1) += QStringLiteral(".Areas(1)");
+    } else if (count && c.isWord(s, member, "Cells")) {
+        c.out(s, member).clear();
+        c.out(s, member + 1).clear();
+    } else if (at.k > at.target && (c.isWord(s, member, "Value") || c.isWord(s, member, "Value2")) &&
+               !c.isOp(s, member + 1, "(") && !c.isOp(s, member + 1, ".")) {
+        c.out(s, head - 1) += QStringLiteral(".Areas(1)");
+    } else {
+        return at.k;
+    }
+    c.note(QStringLiteral("Union"));
+    return at.k;
+}
+
+// U.<members> = v: set on each area. The "." after the range, or -1.
+bool inUnionWith(const RewriteContext& c, const Assignment& a)
+{
+    return c.isOp(a.s, a.at, ".") && !c.withStack.empty() && c.isUnionName(a.s.procedure, c.withStack.back());
+}
+
+int unionAssignmentHead(const RewriteContext& c, const Assignment& a)
+{
+    const int head = inUnionWith(c, a) ? a.at : c.unionHeadEnd(a.s, a.at);
+    return head < 0 || head >= a.eq - 1 || !c.isOp(a.s, head, ".") ? -1 : head;
+}
+
+bool matchesUnionAssignment(const RewriteContext& c, const Assignment& a)
+{
+    return a.member && unionAssignmentHead(c, a) >= 0;
+}
+
+void writeUnionAssignment(RewriteContext& c, const Assignment& a)
+{
+    const Statement& s = a.s;
+    const int head = unionAssignmentHead(c, a);
+    const QString object = inUnionWith(c, a) ? c.withStack.back() : c.text(s, a.at, head).trimmed();
+    const int last = a.last;
+    QString body;
+    if (head + 1 == last && (c.isWord(s, last, "Value") || c.isWord(s, last, "Formula")))
+        body = QStringLiteral("%1 XlC_Area, %2")
+                   .arg(c.isWord(s, last, "Value") ? QStringLiteral("XlC_SetValue")
+                                                   : QStringLiteral("XlC_SetFormula"),
+                        a.rhs);
+    else
+        body = QStringLiteral("XlC_Area%1 = %2").arg(c.text(s, head, a.eq).trimmed(), a.rhs);
+    if (c.lineStyleNeedsWeight(s, head, last, a.rhs)) {
+        body += QStringLiteral(": XlC_Area%1.Weight = xlThin").arg(c.text(s, head, last - 1).trimmed());
+        c.note(QStringLiteral("Borders.LineStyle"));
+    }
+    c.replace(s, 0, c.size(s),
+              QStringLiteral("For Each XlC_Area In %1.Areas: %2: Next XlC_Area").arg(object, body));
+    c.note(QStringLiteral("Union"));
+}
+
+// U.EntireRow.Delete: each row once, from the bottom up; U.Delete likewise
+// when every area is whole rows.
+bool isEntireRowDelete(const RewriteContext& c, const Statement& s, int head)
+{
+    return head + 4 == c.size(s) && c.isWord(s, head + 1, "EntireRow") && c.isOp(s, head + 2, ".") &&
+           c.isWord(s, head + 3, "Delete");
+}
+
+bool matchesUnionDelete(const RewriteContext& c, const Statement& s)
+{
+    const int head = c.unionHeadEnd(s, 0);
+    if (head < 0 || !c.isOp(s, head, "."))
+        return false;
+    return isEntireRowDelete(c, s, head) || (head + 2 == c.size(s) && c.isWord(s, head + 1, "Delete"));
+}
+
+void writeUnionDelete(RewriteContext& c, const Statement& s)
+{
+    const int head = c.unionHeadEnd(s, 0);
+    c.replace(s, 0, c.size(s),
+              QStringLiteral("%1 %2").arg(isEntireRowDelete(c, s, head) ? QStringLiteral("XlC_DeleteRows")
+                                                                        : QStringLiteral("XlC_DeleteAreas"),
+                                          c.text(s, 0, head).trimmed()));
+    c.note(QStringLiteral("Union"));
+}
+
+} // namespace
+
+const TokenRule kUnionReads{"Union: Rows.Count, Columns.Count, Cells.Count, Value (read)", matchesUnionRead,
+                            writeUnionRead, true};
+const AssignmentRule kUnionPropertySet{"Union: any property set", matchesUnionAssignment,
+                                       writeUnionAssignment};
+const StatementRule kUnionDelete{"Union: EntireRow.Delete, Delete", matchesUnionDelete, writeUnionDelete,
+                                 true};
+
+} // namespace xl::vba
