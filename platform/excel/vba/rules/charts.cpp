@@ -64,10 +64,13 @@ int writeAddChart2(RewriteContext& c, const TokenSite& at)
 // "X.ChartObjects.Add(…).Chart.…" in one statement: the engine evaluates the
 // Add again for the member after it and makes two charts. Added once, into a
 // temporary, before the statement.
+bool matchesChartObjectsAddOutsideWith(const RewriteContext& c, const Statement& s)
+{
+    return !c.isWord(s, 0, "With");
+}
+
 void writeHoistedChartObjectAdd(RewriteContext& c, const Statement& s)
 {
-    if (c.isWord(s, 0, "With"))
-        return;
     for (int k = 1; k + 3 < c.size(s); ++k) {
         if (!c.isWord(s, k, "ChartObjects") || !c.isOp(s, k - 1, ".") || !c.isOp(s, k + 1, ".") ||
             !c.isWord(s, k + 2, "Add") || !c.isOp(s, k + 3, "("))
@@ -137,10 +140,13 @@ void writeTrendlinesAdd(RewriteContext& c, const Statement& s)
 
 // ".Left" read in a With block over a ChartObject (its assignment is rewritten
 // with the other assignments).
+bool matchesPlaceReadsInWith(const RewriteContext& c, const Statement&)
+{
+    return !c.withStack.empty() && c.chartObjectWiths.contains(c.withStack.size() - 1);
+}
+
 void writePlaceReadsInWith(RewriteContext& c, const Statement& s)
 {
-    if (c.withStack.empty() || !c.chartObjectWiths.contains(c.withStack.size() - 1))
-        return;
     const int target = c.assignmentEnd(s);
     for (int k = std::max(target, 0) + 1; k < c.size(s); ++k)
         if (const auto chart = c.chartOfPlace(s, k); chart && chart->start == k - 1) {
@@ -290,11 +296,12 @@ const TokenRule kSeriesType{"SeriesCollection, Series, Trendlines: As", matchesS
 const TokenRule kChartPlaceRead{"ChartObject.Left, Top, Width, Height (read)", matchesPlaceRead,
                                 writePlaceRead};
 const TokenRule kAddChart2{"Shapes.AddChart2", matchesAddChart2, writeAddChart2};
-const StatementRule kChartObjectsAdd{"ChartObjects.Add(…).Chart", anyStatement, writeHoistedChartObjectAdd};
+const StatementRule kChartObjectsAdd{"ChartObjects.Add(…).Chart", matchesChartObjectsAddOutsideWith,
+                                     writeHoistedChartObjectAdd};
 const StatementRule kSeriesCollection{"SeriesCollection", anyStatement, writeSeriesCollections};
 const StatementRule kTrendlinesAdd{"Series.Trendlines.Add", anyStatement, writeTrendlinesAdd};
-const StatementRule kChartPlaceReadInWith{"ChartObject.Left, Top, Width, Height in With (read)", anyStatement,
-                                          writePlaceReadsInWith};
+const StatementRule kChartPlaceReadInWith{"ChartObject.Left, Top, Width, Height in With (read)",
+                                          matchesPlaceReadsInWith, writePlaceReadsInWith};
 const AssignmentRule kChartPlaceWrite{"ChartObject.Left, Top, Width, Height (write)", matchesPlaceWrite,
                                       writePlaceWrite};
 const AssignmentRule kAxisTitleInWith{"Axes(…).HasTitle, AxisTitle.Text in With", matchesAxisTitleInWith,

@@ -98,13 +98,14 @@ void writeHyperlinkCount(RewriteContext& c, const Statement& s)
 
 // ".Add Anchor, Address, ..." and ".Count" inside "With Sheet.Hyperlinks", as
 // Sheet.Hyperlinks.Add and Sheet.Hyperlinks.Count.
+bool matchesHyperlinksInWith(const RewriteContext& c, const Statement&)
+{
+    return !c.withStack.empty() && c.hyperlinkWiths.contains(c.withStack.size() - 1);
+}
+
 void writeHyperlinksInWith(RewriteContext& c, const Statement& s)
 {
-    const auto with =
-        c.withStack.empty() ? c.hyperlinkWiths.end() : c.hyperlinkWiths.find(c.withStack.size() - 1);
-    if (with == c.hyperlinkWiths.end())
-        return;
-    const QString& sheet = with->second;
+    const QString& sheet = c.hyperlinkWiths.at(c.withStack.size() - 1);
     if (c.isOp(s, 0, ".") && c.isWord(s, 1, "Add") && c.assignmentEnd(s) < 0) {
         const int end = c.isOp(s, 2, "(") ? c.closeParen(s, 2) : c.size(s);
         const QStringList values = c.arguments(s, 2, end).inOrder(
@@ -268,7 +269,7 @@ const TokenRule kWorkbooksCount{"Workbooks.Count", matchesWorkbookCount, writeWo
 const TokenRule kWorksheetSort{"Worksheet.Sort", matchesSortObject, writeSortObject};
 const TokenRule kSortFieldsAdd{"Worksheet.Sort: SortFields.Add", matchesSortFieldsAdd, writeSortFieldsAdd};
 const StatementRule kHyperlinksCount{"Hyperlinks.Count", anyStatement, writeHyperlinkCount};
-const StatementRule kHyperlinksInWith{"Hyperlinks.Add, Hyperlinks.Count in With", anyStatement,
+const StatementRule kHyperlinksInWith{"Hyperlinks.Add, Hyperlinks.Count in With", matchesHyperlinksInWith,
                                       writeHyperlinksInWith};
 const StatementRule kSplitReads{"Window.SplitRow, SplitColumn (read)", anyStatement, writeSplitCountReads};
 const AssignmentRule kFreezePanes{"Window.FreezePanes, SplitRow, SplitColumn", matchesFreezePanes,

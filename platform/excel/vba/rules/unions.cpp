@@ -40,12 +40,13 @@ int writeUnionRead(RewriteContext& c, const TokenSite& at)
     return at.k;
 }
 
-// U.<members> = v: set on each area. The "." after the range, or -1.
+// U.<members> = v: set on each area.
 bool inUnionWith(const RewriteContext& c, const Assignment& a)
 {
     return c.isOp(a.s, a.at, ".") && !c.withStack.empty() && c.isUnionName(a.s.procedure, c.withStack.back());
 }
 
+// The "." after the range assigned to, or -1.
 int unionAssignmentHead(const RewriteContext& c, const Assignment& a)
 {
     const int head = inUnionWith(c, a) ? a.at : c.unionHeadEnd(a.s, a.at);
