@@ -17,8 +17,9 @@ struct TokenSite {
     int target;
 };
 
-// A rule on one token of an expression. Of the rules of a table, the first
-// that matches a token takes it; `write` returns the last token it took (the
+// A rule on one token of an expression: a word or a bracketed name ("[A1]"),
+// never a symbol or a literal. Of the rules of a table, the first that
+// matches a token takes it; `write` returns the last token it took (the
 // scan goes on after it, past the statement's end to stop the scan).
 struct TokenRule {
     const char* member;

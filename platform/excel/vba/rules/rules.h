@@ -1,5 +1,7 @@
 // The rewrite rules, by group (one file each); table.cpp puts them in the
-// order the rewriter applies them.
+// order the rewriter applies them. A new rule: its match and write functions
+// and its row object in the group's file (named after the member it serves in
+// MEMBERS.md), its declaration here, and its row in the table of its kind.
 #pragma once
 
 #include "platform/excel/vba/rules/rule.h"
