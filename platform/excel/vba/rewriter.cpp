@@ -64,32 +64,34 @@ class Rewriter
 
     void rewriteStatement(const Statement& s)
     {
-        if (s.tokens.empty())
+        if (s.tokens.empty() || applyUntilFinal(statementRules(), s))
             return;
-        for (const StatementRule* rule : statementRules()) {
+        const int at = c_.tok(s, 0).is("Set") || c_.tok(s, 0).is("Let") ? 1 : 0;
+        const int eq = findTopLevel(c_.tokens, s, "=", at);
+        if (eq <= at || eq + 1 >= c_.size(s)) {
+            applyUntilFinal(callRules(), s);
+            return;
+        }
+        const Assignment assignment{
+            s, at, eq, eq - 1, c_.isOp(s, eq - 2, "."), c_.text(s, eq + 1, c_.size(s)).trimmed()};
+        for (const AssignmentRule* rule : assignmentRules())
+            if (rule->matches(c_, assignment)) {
+                rule->write(c_, assignment);
+                return;
+            }
+    }
+
+    // Applies the matching rules in order until a final one; whether one was.
+    bool applyUntilFinal(std::span<const StatementRule* const> rules, const Statement& s)
+    {
+        for (const StatementRule* rule : rules) {
             if (!rule->matches(c_, s))
                 continue;
             rule->write(c_, s);
             if (rule->final)
-                return;
+                return true;
         }
-        const int at = c_.tok(s, 0).is("Set") || c_.tok(s, 0).is("Let") ? 1 : 0;
-        const int eq = findTopLevel(c_.tokens, s, "=", at);
-        if (eq > at && eq + 1 < c_.size(s)) {
-            const Assignment assignment{
-                s, at, eq, eq - 1, c_.isOp(s, eq - 2, "."), c_.text(s, eq + 1, c_.size(s)).trimmed()};
-            for (const AssignmentRule* rule : assignmentRules())
-                if (rule->matches(c_, assignment)) {
-                    rule->write(c_, assignment);
-                    return;
-                }
-            return;
-        }
-        for (const StatementRule* rule : callRules())
-            if (rule->matches(c_, s)) {
-                rule->write(c_, s);
-                return;
-            }
+        return false;
     }
 
     // The compatibility declarations and the With temporaries after the Option

@@ -60,7 +60,7 @@ std::span<const TokenRule* const> expressionRules();
 std::span<const StatementRule* const> statementRules();
 // On a statement no final rule took: on its assignment, the first that matches…
 std::span<const AssignmentRule* const> assignmentRules();
-// …or, when it is a call, the first that matches.
+// …or, when it is a call, the first that matches (they are all final).
 std::span<const StatementRule* const> callRules();
 // After the statements.
 std::span<const ModuleRule* const> moduleRulesAfter();
