@@ -282,18 +282,16 @@ QString narrowed(const QString& series, const QString& element, const Block& blo
 enum class SeriesFate { Kept, Dropped };
 
 // A series of a chart over the pivot's cells without the grand total: the
-// total row (or column) cut off its values and categories; the series of the
-// total column (or row) itself goes.
+// total row (or column) cut off its values and categories; a series within the
+// total row or column goes.
 SeriesFate withoutGrandTotal(QString& series, const Pivot& pivot, const Block& values)
 {
-    const bool byColumns = values.left == values.right;
     const Block& place = pivot.location;
-    if (byColumns ? pivot.totalColumn && values.left == place.right
-                  : pivot.totalRow && values.top == place.bottom)
+    if ((pivot.totalRow && values.top == place.bottom) || (pivot.totalColumn && values.left == place.right))
         return SeriesFate::Dropped;
-    const bool cut = byColumns
-                         ? pivot.totalRow && values.bottom == place.bottom && values.top < values.bottom
-                         : pivot.totalColumn && values.right == place.right && values.left < values.right;
+    const bool byColumns = values.left == values.right;
+    const bool cut = byColumns ? pivot.totalRow && values.bottom == place.bottom
+                               : pivot.totalColumn && values.right == place.right;
     if (!cut)
         return SeriesFate::Kept;
     for (const QString& element : {QStringLiteral("c:val"), QStringLiteral("c:cat")}) {

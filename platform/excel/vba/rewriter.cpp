@@ -513,7 +513,7 @@ class Rewriter
                 constructs_.insert(QStringLiteral("Worksheet.Sort"));
                 break;
             } else if (t.is("AddChart2") && isOp(s, k - 1, ".") && isWord(s, k - 2, "Shapes") &&
-                       isOp(s, k - 3, ".") && isOp(s, k + 1, "(")) {
+                       isOp(s, k - 3, ".") && isOp(s, k + 1, "(") && !out_[s.tokens[k]].isEmpty()) {
                 const int start = chainStart(s, k - 3);
                 if (start >= 0 && start != k - 3) {
                     out_[s.tokens[start]].prepend(QStringLiteral("XlC_AddChart2("));
@@ -1186,23 +1186,26 @@ class Rewriter
             axisWiths_.emplace_back(withStack_.size(), chart + QStringLiteral(", ") + text(s, open + 1, comma).trimmed());
     }
 
-    // "X.ChartObjects.Add(…).Chart.…" in one statement: the engine evaluates the
-    // Add again for the member after it and makes two charts. Added once, into a
-    // temporary, before the statement.
+    // "X.ChartObjects.Add(…).Chart.…" (or "X.Shapes.AddChart2(…).Chart.…") in one
+    // statement: the engine evaluates the Add again for each member after it and
+    // makes a chart each time. Added once, into a temporary, before the statement.
     void hoistChartObjectAdd(const Statement& s)
     {
         if (isWord(s, 0, "With"))
             return;
         for (int k = 1; k + 3 < size(s); ++k) {
-            if (!isWord(s, k, "ChartObjects") || !isOp(s, k - 1, ".") || !isOp(s, k + 1, ".") ||
-                !isWord(s, k + 2, "Add") || !isOp(s, k + 3, "("))
+            const bool shapes = isWord(s, k, "Shapes") && isWord(s, k + 2, "AddChart2");
+            if (!(shapes || (isWord(s, k, "ChartObjects") && isWord(s, k + 2, "Add"))) || !isOp(s, k - 1, ".") ||
+                !isOp(s, k + 1, ".") || !isOp(s, k + 3, "("))
                 continue;
             const int close = closeParen(s, k + 3);
             const int start = chainStart(s, k - 1);
             if (!isOp(s, close, ".") || start < 0 || isOp(s, start, "."))
                 return;
             const QString temp = kWithPrefix + QString::number(++withCount_);
-            const QString added = text(s, start, close).trimmed();
+            const QString added = shapes ? QStringLiteral("XlC_AddChart2(%1, %2").arg(text(s, start, k - 1).trimmed(),
+                                                                                    text(s, k + 4, close))
+                                         : text(s, start, close).trimmed();
             replace(s, start, close, temp);
             // On the trivia before the statement, out of reach of the statement's own rewrites.
             const int before = s.tokens[0] - 1;
@@ -1211,7 +1214,7 @@ class Rewriter
                 out_[before] += hoisted;
             else
                 out_[s.tokens[0]].prepend(hoisted);
-            constructs_.insert(QStringLiteral("ChartObjects.Add"));
+            constructs_.insert(shapes ? QStringLiteral("Shapes.AddChart2") : QStringLiteral("ChartObjects.Add"));
             return;
         }
     }
