@@ -513,7 +513,7 @@ class Rewriter
                 constructs_.insert(QStringLiteral("Worksheet.Sort"));
                 break;
             } else if (t.is("AddChart2") && isOp(s, k - 1, ".") && isWord(s, k - 2, "Shapes") &&
-                       isOp(s, k - 3, ".") && isOp(s, k + 1, "(") && !out_[s.tokens[k]].isEmpty()) {
+                       isOp(s, k - 3, ".") && isOp(s, k + 1, "(")) {
                 const int start = chainStart(s, k - 3);
                 if (start >= 0 && start != k - 3) {
                     out_[s.tokens[start]].prepend(QStringLiteral("XlC_AddChart2("));
@@ -1203,9 +1203,8 @@ class Rewriter
             if (!isOp(s, close, ".") || start < 0 || isOp(s, start, "."))
                 return;
             const QString temp = kWithPrefix + QString::number(++withCount_);
-            const QString added = shapes ? QStringLiteral("XlC_AddChart2(%1, %2").arg(text(s, start, k - 1).trimmed(),
-                                                                                    text(s, k + 4, close))
-                                         : text(s, start, close).trimmed();
+            // An earlier pass wrote "X.Shapes.AddChart2(…)" as "XlC_AddChart2(X, …)".
+            const QString added = text(s, start, close).trimmed();
             replace(s, start, close, temp);
             // On the trivia before the statement, out of reach of the statement's own rewrites.
             const int before = s.tokens[0] - 1;
