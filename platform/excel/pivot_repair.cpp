@@ -310,12 +310,115 @@ SeriesFate withoutGrandTotal(QString& series, const Pivot& pivot, const Block& v
     return SeriesFate::Kept;
 }
 
+// A series named by the header cells above its column (under a column field
+// the field's caption, then the item) is named by the item alone, as in Excel.
+QString namedByItem(const QString& series)
+{
+    const auto name = referenceIn(series, QStringLiteral("c:tx"));
+    if (!name || name->block.left != name->block.right || name->block.top == name->block.bottom)
+        return series;
+    const QRegularExpression pattern(QStringLiteral("<c:tx>.*?</c:tx>"),
+                                     QRegularExpression::DotMatchesEverythingOption);
+    const auto m = pattern.match(series);
+    const auto f = referencePattern().match(m.captured());
+    const QString sheet = f.captured(1).left(f.captured(1).lastIndexOf(QLatin1Char('!')));
+    Block item = name->block;
+    item.top = item.bottom;
+    return series.left(m.capturedStart()) +
+           QStringLiteral("<c:tx><c:strRef><c:f>%1!%2</c:f></c:strRef></c:tx>")
+               .arg(sheet, absoluteAddress(item)) +
+           series.mid(m.capturedEnd());
+}
+
+const QRegularExpression& seriesPattern()
+{
+    static const QRegularExpression pattern(QStringLiteral("<c:ser>.*?</c:ser>"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    return pattern;
+}
+
+// Series plotted by rows over a pivot's cells (the cells' block was wider than
+// tall) turned into Excel's pivot chart series: one a column of the table, the
+// column's item its name, the row items its categories. Nothing when the
+// series do not lie so.
+std::optional<QString> seriesByColumns(const QString& xml)
+{
+    struct Line {
+        qsizetype start;
+        qsizetype end;
+        Reference name;
+        Reference categories;
+        Reference values;
+    };
+    std::vector<Line> lines;
+    auto it = seriesPattern().globalMatch(xml);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        const auto name = referenceIn(m.captured(), QStringLiteral("c:tx"));
+        const auto categories = referenceIn(m.captured(), QStringLiteral("c:cat"));
+        const auto values = referenceIn(m.captured(), QStringLiteral("c:val"));
+        if (!name || !categories || !values)
+            return std::nullopt;
+        lines.push_back({m.capturedStart(), m.capturedEnd(), *name, *categories, *values});
+    }
+    if (lines.empty())
+        return std::nullopt;
+    const Line& first = lines.front();
+    const Block& v = first.values.block;
+    const Block& c = first.categories.block;
+    const Block& n = first.name.block;
+    if (v.top != v.bottom || (v.left == v.right && lines.size() == 1) || c.bottom >= v.top ||
+        c.left != v.left || c.right != v.right || n.cells() != 1 || n.top != v.top)
+        return std::nullopt;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const Line& line = lines[i];
+        if (line.values.block.left != v.left || line.values.block.right != v.right ||
+            line.values.block.top != v.top + int(i) || line.values.block.bottom != v.top + int(i) ||
+            line.name.block.left != n.left || line.name.block.top != v.top + int(i) ||
+            !xml.mid(lines[i - 1].end, line.start - lines[i - 1].end).trimmed().isEmpty())
+            return std::nullopt;
+    }
+    const auto f = referencePattern().match(xml.mid(first.start, first.end - first.start));
+    const QString sheet = f.captured(1).left(f.captured(1).lastIndexOf(QLatin1Char('!'))) + QLatin1Char('!');
+    const Block items{v.top, n.left, v.top + int(lines.size()) - 1, n.left};
+    // The first series gives the others its form; its colour stays its own.
+    QString form = xml.mid(first.start, first.end - first.start);
+    static const QRegularExpression colour(QStringLiteral("(</c:tx>)<c:spPr>.*?</c:spPr>"),
+                                           QRegularExpression::DotMatchesEverythingOption);
+    auto replaced = [](QString series, const QString& element, const QString& content) {
+        const QRegularExpression pattern(QStringLiteral("<%1>.*?</%1>").arg(element),
+                                         QRegularExpression::DotMatchesEverythingOption);
+        return series.replace(pattern, QStringLiteral("<%1>%2</%1>").arg(element, content));
+    };
+    QString out;
+    for (int column = v.left; column <= v.right; ++column) {
+        const int index = column - v.left;
+        QString series = index == 0 ? form : QString(form).replace(colour, QStringLiteral("\\1"));
+        series.replace(QRegularExpression(QStringLiteral("<c:idx val=\"\\d+\"/>")),
+                       QStringLiteral("<c:idx val=\"%1\"/>").arg(index));
+        series.replace(QRegularExpression(QStringLiteral("<c:order val=\"\\d+\"/>")),
+                       QStringLiteral("<c:order val=\"%1\"/>").arg(index));
+        // Under a column field the headers take two rows: the field's caption, then the items.
+        const Block name{c.bottom, column, c.bottom, column};
+        const Block values{v.top, column, items.bottom, column};
+        series =
+            replaced(series, QStringLiteral("c:tx"),
+                     QStringLiteral("<c:strRef><c:f>%1</c:f></c:strRef>").arg(sheet + absoluteAddress(name)));
+        series = replaced(
+            series, QStringLiteral("c:cat"),
+            QStringLiteral("<c:strRef><c:f>%1</c:f></c:strRef>").arg(sheet + absoluteAddress(items)));
+        series = replaced(
+            series, QStringLiteral("c:val"),
+            QStringLiteral("<c:numRef><c:f>%1</c:f></c:numRef>").arg(sheet + absoluteAddress(values)));
+        out += series;
+    }
+    return xml.left(first.start) + out + xml.mid(lines.back().end);
+}
+
 // The chart part as Excel's pivot chart of `pivots`, when every series takes
 // its values from the cells of one pivot table; nothing for another chart.
 std::optional<QString> pivotChart(const QString& xml, std::vector<Pivot>& pivots, const QString& fileName)
 {
-    static const QRegularExpression seriesPattern(QStringLiteral("<c:ser>.*?</c:ser>"),
-                                                  QRegularExpression::DotMatchesEverythingOption);
     Pivot* pivot = nullptr;
     struct Found {
         qsizetype start;
@@ -323,7 +426,7 @@ std::optional<QString> pivotChart(const QString& xml, std::vector<Pivot>& pivots
         Block values;
     };
     std::vector<Found> found;
-    auto it = seriesPattern.globalMatch(xml);
+    auto it = seriesPattern().globalMatch(xml);
     while (it.hasNext()) {
         const auto m = it.next();
         const auto values = referenceIn(m.captured(), QStringLiteral("c:val"));
@@ -344,10 +447,13 @@ std::optional<QString> pivotChart(const QString& xml, std::vector<Pivot>& pivots
     for (const Found& f : found) {
         QString series = xml.mid(f.start, f.end - f.start);
         const bool kept = withoutGrandTotal(series, *pivot, f.values) == SeriesFate::Kept;
+        series = namedByItem(series);
         out += xml.mid(copied, f.start - copied) + (kept ? series : QString());
         copied = f.end;
     }
     out += xml.mid(copied);
+    if (auto columns = seriesByColumns(out))
+        out = *columns;
     static const QRegularExpression formatId(QStringLiteral("<c:pivotSource>.*?<c:fmtId val=\"(\\d+)\"/>"),
                                              QRegularExpression::DotMatchesEverythingOption);
     if (const auto existing = formatId.match(out); existing.hasMatch()) {
