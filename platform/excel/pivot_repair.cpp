@@ -233,12 +233,24 @@ const QRegularExpression& referencePattern()
     return pattern;
 }
 
+// A child element of a series ("c:tx", "c:cat", "c:val"), whole.
+QRegularExpression elementPattern(const QString& element)
+{
+    return QRegularExpression(QStringLiteral("<%1>.*?</%1>").arg(element),
+                              QRegularExpression::DotMatchesEverythingOption);
+}
+
+// The sheet of the first reference in `xml` as written, "Sheet1!" or "&apos;By Region&apos;!".
+QString sheetPrefix(const QString& xml)
+{
+    const QString written = referencePattern().match(xml).captured(1);
+    return written.left(written.lastIndexOf(QLatin1Char('!')) + 1);
+}
+
 // The reference inside `element` ("c:val", "c:cat") of a series.
 std::optional<Reference> referenceIn(const QString& series, const QString& element)
 {
-    const QRegularExpression pattern(QStringLiteral("<%1>.*?</%1>").arg(element),
-                                     QRegularExpression::DotMatchesEverythingOption);
-    const auto m = pattern.match(series);
+    const auto m = elementPattern(element).match(series);
     if (!m.hasMatch())
         return std::nullopt;
     const auto f = referencePattern().match(m.captured());
@@ -248,18 +260,14 @@ std::optional<Reference> referenceIn(const QString& series, const QString& eleme
 // `element` of the series over `block` only, its cached points cut to match.
 QString narrowed(const QString& series, const QString& element, const Block& block)
 {
-    const QRegularExpression pattern(QStringLiteral("<%1>.*?</%1>").arg(element),
-                                     QRegularExpression::DotMatchesEverythingOption);
-    const auto m = pattern.match(series);
+    const auto m = elementPattern(element).match(series);
     if (!m.hasMatch())
         return series;
     QString part = m.captured();
     const auto f = referencePattern().match(part);
     if (!f.hasMatch())
         return series;
-    const QString written = f.captured(1);
-    const QString sheet = written.left(written.lastIndexOf(QLatin1Char('!')));
-    part.replace(f.capturedStart(1), f.capturedLength(1), sheet + QLatin1Char('!') + absoluteAddress(block));
+    part.replace(f.capturedStart(1), f.capturedLength(1), sheetPrefix(part) + absoluteAddress(block));
     const int count = block.cells();
     static const QRegularExpression ptCount(QStringLiteral("<c:ptCount val=\"\\d+\"/>"));
     part.replace(ptCount, QStringLiteral("<c:ptCount val=\"%1\"/>").arg(count));
@@ -310,6 +318,20 @@ SeriesFate withoutGrandTotal(QString& series, const Pivot& pivot, const Block& v
     return SeriesFate::Kept;
 }
 
+// The series with its `element` ("c:tx", "c:cat", "c:val") holding a reference
+// (of `kind`, "c:strRef" or "c:numRef") to `block` only, without cached values.
+QString withReference(const QString& series, const QString& element, const char* kind, const QString& sheet,
+                      const Block& block)
+{
+    const auto m = elementPattern(element).match(series);
+    if (!m.hasMatch())
+        return series;
+    return series.left(m.capturedStart()) +
+           QStringLiteral("<%1><%2><c:f>%3</c:f></%2></%1>")
+               .arg(element, QLatin1String(kind), sheet + absoluteAddress(block)) +
+           series.mid(m.capturedEnd());
+}
+
 // A series named by the header cells above its column (under a column field
 // the field's caption, then the item) is named by the item alone, as in Excel.
 QString namedByItem(const QString& series)
@@ -317,17 +339,10 @@ QString namedByItem(const QString& series)
     const auto name = referenceIn(series, QStringLiteral("c:tx"));
     if (!name || name->block.left != name->block.right || name->block.top == name->block.bottom)
         return series;
-    const QRegularExpression pattern(QStringLiteral("<c:tx>.*?</c:tx>"),
-                                     QRegularExpression::DotMatchesEverythingOption);
-    const auto m = pattern.match(series);
-    const auto f = referencePattern().match(m.captured());
-    const QString sheet = f.captured(1).left(f.captured(1).lastIndexOf(QLatin1Char('!')));
     Block item = name->block;
     item.top = item.bottom;
-    return series.left(m.capturedStart()) +
-           QStringLiteral("<c:tx><c:strRef><c:f>%1!%2</c:f></c:strRef></c:tx>")
-               .arg(sheet, absoluteAddress(item)) +
-           series.mid(m.capturedEnd());
+    const QString tx = elementPattern(QStringLiteral("c:tx")).match(series).captured();
+    return withReference(series, QStringLiteral("c:tx"), "c:strRef", sheetPrefix(tx), item);
 }
 
 const QRegularExpression& seriesPattern()
@@ -378,38 +393,23 @@ std::optional<QString> seriesByColumns(const QString& xml)
             !xml.mid(lines[i - 1].end, line.start - lines[i - 1].end).trimmed().isEmpty())
             return std::nullopt;
     }
-    const auto f = referencePattern().match(xml.mid(first.start, first.end - first.start));
-    const QString sheet = f.captured(1).left(f.captured(1).lastIndexOf(QLatin1Char('!'))) + QLatin1Char('!');
-    const Block items{v.top, n.left, v.top + int(lines.size()) - 1, n.left};
     // The first series gives the others its form; its colour stays its own.
-    QString form = xml.mid(first.start, first.end - first.start);
+    const QString form = xml.mid(first.start, first.end - first.start);
+    const QString sheet = sheetPrefix(form);
+    const Block items{v.top, n.left, v.top + int(lines.size()) - 1, n.left};
     static const QRegularExpression colour(QStringLiteral("(</c:tx>)<c:spPr>.*?</c:spPr>"),
                                            QRegularExpression::DotMatchesEverythingOption);
-    auto replaced = [](QString series, const QString& element, const QString& content) {
-        const QRegularExpression pattern(QStringLiteral("<%1>.*?</%1>").arg(element),
-                                         QRegularExpression::DotMatchesEverythingOption);
-        return series.replace(pattern, QStringLiteral("<%1>%2</%1>").arg(element, content));
-    };
+    static const QRegularExpression index(QStringLiteral("<c:(idx|order) val=\"\\d+\"/>"));
     QString out;
     for (int column = v.left; column <= v.right; ++column) {
-        const int index = column - v.left;
-        QString series = index == 0 ? form : QString(form).replace(colour, QStringLiteral("\\1"));
-        series.replace(QRegularExpression(QStringLiteral("<c:idx val=\"\\d+\"/>")),
-                       QStringLiteral("<c:idx val=\"%1\"/>").arg(index));
-        series.replace(QRegularExpression(QStringLiteral("<c:order val=\"\\d+\"/>")),
-                       QStringLiteral("<c:order val=\"%1\"/>").arg(index));
+        QString series = column == v.left ? form : QString(form).replace(colour, QStringLiteral("\\1"));
+        series.replace(index, QStringLiteral("<c:\\1 val=\"%1\"/>").arg(column - v.left));
         // Under a column field the headers take two rows: the field's caption, then the items.
-        const Block name{c.bottom, column, c.bottom, column};
-        const Block values{v.top, column, items.bottom, column};
-        series =
-            replaced(series, QStringLiteral("c:tx"),
-                     QStringLiteral("<c:strRef><c:f>%1</c:f></c:strRef>").arg(sheet + absoluteAddress(name)));
-        series = replaced(
-            series, QStringLiteral("c:cat"),
-            QStringLiteral("<c:strRef><c:f>%1</c:f></c:strRef>").arg(sheet + absoluteAddress(items)));
-        series = replaced(
-            series, QStringLiteral("c:val"),
-            QStringLiteral("<c:numRef><c:f>%1</c:f></c:numRef>").arg(sheet + absoluteAddress(values)));
+        series = withReference(series, QStringLiteral("c:tx"), "c:strRef", sheet,
+                               {c.bottom, column, c.bottom, column});
+        series = withReference(series, QStringLiteral("c:cat"), "c:strRef", sheet, items);
+        series = withReference(series, QStringLiteral("c:val"), "c:numRef", sheet,
+                               {v.top, column, items.bottom, column});
         out += series;
     }
     return xml.left(first.start) + out + xml.mid(lines.back().end);
