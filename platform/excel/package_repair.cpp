@@ -3,6 +3,7 @@
 #include "platform/excel/excel_error.h"
 #include "platform/excel/ooxml/cell_scan.h"
 #include "platform/excel/ooxml/package.h"
+#include "platform/excel/pivot_repair.h"
 #include "platform/excel/table_style_properties.h"
 
 #include <QFileInfo>
@@ -257,6 +258,7 @@ void repairSavedPackage(const BookState& book, const QString& path)
             changed = true;
         }
     }
+    changed = repairPivots(*package, QFileInfo(path).fileName()) || changed;
     if (changed && !package->commit())
         throw ExcelError(QStringLiteral("The saved workbook '%1' could not be completed").arg(path));
 }

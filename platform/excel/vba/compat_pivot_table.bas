@@ -338,6 +338,9 @@ Private Sub Rebuild()
         field.Function = EngineFunction(mDataFunctions(d))
         field.setName(mDataCaptions(d))
     Next d
+    ' Several data fields stand side by side, one column each, as in Excel (the
+    ' engine would stack them in rows).
+    If mDataCount > 1 Then DataLayoutField(descriptor).Orientation = com.sun.star.sheet.DataPilotFieldOrientation.COLUMN
     origin.Sheet = ThisComponent.Sheets.getByName(mSheet).getRangeAddress().Sheet
     origin.Column = mDestination.Column - 1
     origin.Row = mDestination.Row - 1
@@ -345,3 +348,16 @@ Private Sub Rebuild()
     If origin.Row < 0 Then origin.Row = 0
     tables.insertNewByName(mName, origin, descriptor)
 End Sub
+
+' The engine's field that places the data fields ("Data"), listed after the source's fields.
+Private Function DataLayoutField(descriptor)
+    Dim fields, i As Long
+    fields = descriptor.getDataPilotFields()
+    For i = fields.getCount() - 1 To mFieldCount Step -1
+        If fields.getByIndex(i).getName() = "Data" Then
+            DataLayoutField = fields.getByIndex(i)
+            Exit Function
+        End If
+    Next i
+    Err.Raise 1004, , "PivotTable: the engine offers no layout of several data fields"
+End Function

@@ -61,9 +61,9 @@ int writeAddChart2(RewriteContext& c, const TokenSite& at)
     return k;
 }
 
-// "X.ChartObjects.Add(…).Chart.…" in one statement: the engine evaluates the
-// Add again for the member after it and makes two charts. Added once, into a
-// temporary, before the statement.
+// "X.ChartObjects.Add(…).Chart.…" (or "X.Shapes.AddChart2(…).Chart.…") in one
+// statement: the engine evaluates the Add again for each member after it and
+// makes a chart each time. Added once, into a temporary, before the statement.
 bool matchesChartObjectsAddOutsideWith(const RewriteContext& c, const Statement& s)
 {
     return !c.isWord(s, 0, "With");
@@ -72,14 +72,16 @@ bool matchesChartObjectsAddOutsideWith(const RewriteContext& c, const Statement&
 void writeHoistedChartObjectAdd(RewriteContext& c, const Statement& s)
 {
     for (int k = 1; k + 3 < c.size(s); ++k) {
-        if (!c.isWord(s, k, "ChartObjects") || !c.isOp(s, k - 1, ".") || !c.isOp(s, k + 1, ".") ||
-            !c.isWord(s, k + 2, "Add") || !c.isOp(s, k + 3, "("))
+        const bool shapes = c.isWord(s, k, "Shapes") && c.isWord(s, k + 2, "AddChart2");
+        if (!(shapes || (c.isWord(s, k, "ChartObjects") && c.isWord(s, k + 2, "Add"))) ||
+            !c.isOp(s, k - 1, ".") || !c.isOp(s, k + 1, ".") || !c.isOp(s, k + 3, "("))
             continue;
         const int close = c.closeParen(s, k + 3);
         const int start = c.chainStart(s, k - 1);
         if (!c.isOp(s, close, ".") || start < 0 || c.isOp(s, start, "."))
             return;
         const QString temp = c.newTemporary();
+        // An earlier rule wrote "X.Shapes.AddChart2(…)" as "XlC_AddChart2(X, …)".
         const QString added = c.text(s, start, close).trimmed();
         c.replace(s, start, close, temp);
         // On the trivia before the statement, out of reach of the statement's own rewrites.
@@ -89,7 +91,7 @@ void writeHoistedChartObjectAdd(RewriteContext& c, const Statement& s)
             c.output[before] += hoisted;
         else
             c.out(s, 0).prepend(hoisted);
-        c.note(QStringLiteral("ChartObjects.Add"));
+        c.note(shapes ? QStringLiteral("Shapes.AddChart2") : QStringLiteral("ChartObjects.Add"));
         return;
     }
 }
@@ -296,8 +298,8 @@ const TokenRule kSeriesType{"SeriesCollection, Series, Trendlines: As", matchesS
 const TokenRule kChartPlaceRead{"ChartObject.Left, Top, Width, Height (read)", matchesPlaceRead,
                                 writePlaceRead};
 const TokenRule kAddChart2{"Shapes.AddChart2", matchesAddChart2, writeAddChart2};
-const StatementRule kChartObjectsAdd{"ChartObjects.Add(…).Chart", matchesChartObjectsAddOutsideWith,
-                                     writeHoistedChartObjectAdd};
+const StatementRule kChartObjectsAdd{"ChartObjects.Add(…).Chart, Shapes.AddChart2(…).Chart",
+                                     matchesChartObjectsAddOutsideWith, writeHoistedChartObjectAdd};
 const StatementRule kSeriesCollection{"SeriesCollection", anyStatement, writeSeriesCollections};
 const StatementRule kTrendlinesAdd{"Series.Trendlines.Add", anyStatement, writeTrendlinesAdd};
 const StatementRule kChartPlaceReadInWith{"ChartObject.Left, Top, Width, Height in With (read)",

@@ -1,0 +1,523 @@
+#include "platform/excel/pivot_repair.h"
+
+#include "platform/excel/ooxml/cell_scan.h"
+
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+namespace xl::detail
+{
+
+namespace
+{
+
+// A block of cells, 0-based, edges included.
+struct Block {
+    int top = 0;
+    int left = 0;
+    int bottom = 0;
+    int right = 0;
+    bool contains(const Block& other) const
+    {
+        return other.top >= top && other.bottom <= bottom && other.left >= left && other.right <= right;
+    }
+    int cells() const { return (bottom - top + 1) * (right - left + 1); }
+};
+
+bool parseCell(const QString& text, int& column, int& row)
+{
+    const QByteArray bytes = text.toLatin1();
+    return ooxml::parseCellReference(std::string_view(bytes.constData(), std::size_t(bytes.size())), column,
+                                     row);
+}
+
+// "E3:F7", "$E$4:$E$7" or "E3".
+std::optional<Block> parseBlock(QString text)
+{
+    text.remove(QLatin1Char('$'));
+    const QStringList corners = text.split(QLatin1Char(':'));
+    Block block;
+    if (corners.size() > 2 || !parseCell(corners.front(), block.left, block.top))
+        return std::nullopt;
+    block.right = block.left;
+    block.bottom = block.top;
+    if (corners.size() == 2 && !parseCell(corners.back(), block.right, block.bottom))
+        return std::nullopt;
+    if (block.bottom < block.top || block.right < block.left)
+        return std::nullopt;
+    return block;
+}
+
+QString columnName(int column)
+{
+    QString name;
+    for (int c = column + 1; c > 0; c = (c - 1) / 26)
+        name.prepend(QLatin1Char(char('A' + (c - 1) % 26)));
+    return name;
+}
+
+QString absoluteAddress(const Block& block)
+{
+    auto cell = [](int column, int row) {
+        return QStringLiteral("$%1$%2").arg(columnName(column)).arg(row + 1);
+    };
+    if (block.top == block.bottom && block.left == block.right)
+        return cell(block.left, block.top);
+    return cell(block.left, block.top) + QLatin1Char(':') + cell(block.right, block.bottom);
+}
+
+QString unescaped(QString text)
+{
+    text.replace(QLatin1String("&lt;"), QLatin1String("<"));
+    text.replace(QLatin1String("&gt;"), QLatin1String(">"));
+    text.replace(QLatin1String("&quot;"), QLatin1String("\""));
+    text.replace(QLatin1String("&apos;"), QLatin1String("'"));
+    text.replace(QLatin1String("&amp;"), QLatin1String("&"));
+    return text;
+}
+
+struct Reference {
+    QString sheet;
+    Block block;
+};
+
+// A chart's cell reference, "Sheet1!$E$4:$E$7" or "'By Channel'!$A$4", as written in the part.
+std::optional<Reference> parseReference(const QString& written)
+{
+    const QString text = unescaped(written);
+    const qsizetype bang = text.lastIndexOf(QLatin1Char('!'));
+    if (bang <= 0)
+        return std::nullopt;
+    QString sheet = text.left(bang);
+    if (sheet.size() >= 2 && sheet.startsWith(QLatin1Char('\'')) && sheet.endsWith(QLatin1Char('\'')))
+        sheet = sheet.mid(1, sheet.size() - 2).replace(QLatin1String("''"), QLatin1String("'"));
+    const auto block = parseBlock(text.mid(bang + 1));
+    if (!block)
+        return std::nullopt;
+    return Reference{sheet, *block};
+}
+
+struct Pivot {
+    QString part;
+    QString sheet;
+    QString name;
+    Block location;
+    bool rowFields = false;
+    bool columnFields = false;
+    bool totalRow = false;    // the grand total is the location's last row
+    bool totalColumn = false; // and its last column
+    int nextChartFormat = 0;  // past the pivot charts' format ids
+};
+
+std::optional<Pivot> readPivot(const QByteArray& xml, const QString& part, const QString& sheet)
+{
+    Pivot pivot{part, sheet, {}, {}};
+    bool rowGrandTotals = true;
+    bool columnGrandTotals = true;
+    std::optional<Block> location;
+    QXmlStreamReader reader(xml);
+    QString list;
+    while (!reader.atEnd()) {
+        const auto token = reader.readNext();
+        if (token == QXmlStreamReader::EndElement &&
+            (reader.name() == QLatin1String("rowFields") || reader.name() == QLatin1String("colFields")))
+            list.clear();
+        if (token != QXmlStreamReader::StartElement)
+            continue;
+        const auto a = reader.attributes();
+        const auto name = reader.name();
+        if (name == QLatin1String("pivotTableDefinition")) {
+            pivot.name = a.value(QLatin1String("name")).toString();
+            rowGrandTotals = a.value(QLatin1String("rowGrandTotals")) != QLatin1String("0");
+            columnGrandTotals = a.value(QLatin1String("colGrandTotals")) != QLatin1String("0");
+        } else if (name == QLatin1String("location")) {
+            location = parseBlock(a.value(QLatin1String("ref")).toString());
+        } else if (name == QLatin1String("rowFields") || name == QLatin1String("colFields")) {
+            list = name.toString();
+        } else if (name == QLatin1String("field") && a.value(QLatin1String("x")).toInt() >= 0) {
+            // x = -2 stands for the data fields laid out along the axis, no field of the source.
+            if (list == QLatin1String("rowFields"))
+                pivot.rowFields = true;
+            else if (list == QLatin1String("colFields"))
+                pivot.columnFields = true;
+        }
+    }
+    if (reader.hasError() || !location || pivot.name.isEmpty())
+        return std::nullopt;
+    pivot.location = *location;
+    pivot.totalRow = pivot.rowFields && rowGrandTotals && location->bottom > location->top;
+    pivot.totalColumn = pivot.columnFields && columnGrandTotals && location->right > location->left;
+    return pivot;
+}
+
+std::vector<Pivot> pivotsOf(const ooxml::Package& package)
+{
+    std::vector<Pivot> pivots;
+    for (const auto& [sheet, sheetPart] : package.sheets()) {
+        const auto targets = package.relationships(sheetPart);
+        for (const QString& target : targets) {
+            if (!target.startsWith(QLatin1String("xl/pivotTables/")))
+                continue;
+            if (const auto xml = package.part(target))
+                if (auto pivot = readPivot(*xml, target, sheet))
+                    pivots.push_back(*pivot);
+        }
+    }
+    return pivots;
+}
+
+QString tagPattern(const char* element)
+{
+    // Quoted attribute values may hold ">".
+    return QStringLiteral("<%1\\b(?:[^>\"]|\"[^\"]*\")*>").arg(QLatin1String(element));
+}
+
+QString withAttribute(QString tag, const QString& name, const QString& value)
+{
+    const QRegularExpression existing(QStringLiteral("\\s%1=\"[^\"]*\"").arg(name));
+    const QString attribute = QStringLiteral(" %1=\"%2\"").arg(name, value.toHtmlEscaped());
+    if (tag.contains(existing))
+        return tag.replace(existing, attribute);
+    tag.insert(tag.size() - (tag.endsWith(QLatin1String("/>")) ? 2 : 1), attribute);
+    return tag;
+}
+
+QString withoutAttribute(QString tag, const QString& name)
+{
+    return tag.remove(QRegularExpression(QStringLiteral("\\s%1=\"[^\"]*\"").arg(name)));
+}
+
+// Each start tag of `element` passed through `edit`.
+template <typename Edit> QString editTags(const QString& xml, const char* element, Edit edit)
+{
+    const QRegularExpression pattern(tagPattern(element));
+    QString out;
+    qsizetype copied = 0;
+    auto it = pattern.globalMatch(xml);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        out += xml.mid(copied, m.capturedStart() - copied) + edit(m.captured());
+        copied = m.capturedEnd();
+    }
+    return out + xml.mid(copied);
+}
+
+// The definition of the compact layout Excel gives a new pivot table: field
+// items under "Row Labels" in one column, "Column Labels" over the columns.
+QString compactDefinition(const QString& xml, const Pivot& pivot)
+{
+    QString out = editTags(xml, "pivotTableDefinition", [&](QString tag) {
+        tag =
+            withoutAttribute(withoutAttribute(tag, QStringLiteral("compact")), QStringLiteral("compactData"));
+        tag = withAttribute(withAttribute(tag, QStringLiteral("outline"), QStringLiteral("1")),
+                            QStringLiteral("outlineData"), QStringLiteral("1"));
+        if (pivot.rowFields && !tag.contains(QLatin1String(" rowHeaderCaption=")))
+            tag = withAttribute(tag, QStringLiteral("rowHeaderCaption"), QStringLiteral("Row Labels"));
+        if (pivot.columnFields && !tag.contains(QLatin1String(" colHeaderCaption=")))
+            tag = withAttribute(tag, QStringLiteral("colHeaderCaption"), QStringLiteral("Column Labels"));
+        if (pivot.nextChartFormat > 0)
+            tag = withAttribute(tag, QStringLiteral("chartFormat"), QString::number(pivot.nextChartFormat));
+        return tag;
+    });
+    return editTags(out, "pivotField",
+                    [](const QString& tag) { return withoutAttribute(tag, QStringLiteral("compact")); });
+}
+
+const QRegularExpression& referencePattern()
+{
+    static const QRegularExpression pattern(QStringLiteral("<c:f>([^<]*)</c:f>"));
+    return pattern;
+}
+
+// A child element of a series ("c:tx", "c:cat", "c:val"), whole.
+QRegularExpression elementPattern(const QString& element)
+{
+    return QRegularExpression(QStringLiteral("<%1>.*?</%1>").arg(element),
+                              QRegularExpression::DotMatchesEverythingOption);
+}
+
+// The sheet of the first reference in `xml` as written, "Sheet1!" or "&apos;By Region&apos;!".
+QString sheetPrefix(const QString& xml)
+{
+    const QString written = referencePattern().match(xml).captured(1);
+    return written.left(written.lastIndexOf(QLatin1Char('!')) + 1);
+}
+
+// The reference inside `element` ("c:val", "c:cat") of a series.
+std::optional<Reference> referenceIn(const QString& series, const QString& element)
+{
+    const auto m = elementPattern(element).match(series);
+    if (!m.hasMatch())
+        return std::nullopt;
+    const auto f = referencePattern().match(m.captured());
+    return f.hasMatch() ? parseReference(f.captured(1)) : std::nullopt;
+}
+
+// `element` of the series over `block` only, its cached points cut to match.
+QString narrowed(const QString& series, const QString& element, const Block& block)
+{
+    const auto m = elementPattern(element).match(series);
+    if (!m.hasMatch())
+        return series;
+    QString part = m.captured();
+    const auto f = referencePattern().match(part);
+    if (!f.hasMatch())
+        return series;
+    part.replace(f.capturedStart(1), f.capturedLength(1), sheetPrefix(part) + absoluteAddress(block));
+    const int count = block.cells();
+    static const QRegularExpression ptCount(QStringLiteral("<c:ptCount val=\"\\d+\"/>"));
+    part.replace(ptCount, QStringLiteral("<c:ptCount val=\"%1\"/>").arg(count));
+    static const QRegularExpression point(QStringLiteral("<c:pt idx=\"(\\d+)\"[^>]*>.*?</c:pt>"),
+                                          QRegularExpression::DotMatchesEverythingOption);
+    QString kept;
+    qsizetype copied = 0;
+    auto it = point.globalMatch(part);
+    while (it.hasNext()) {
+        const auto p = it.next();
+        if (p.captured(1).toInt() < count)
+            continue;
+        kept += part.mid(copied, p.capturedStart() - copied);
+        copied = p.capturedEnd();
+    }
+    part = kept + part.mid(copied);
+    return series.left(m.capturedStart()) + part + series.mid(m.capturedEnd());
+}
+
+enum class SeriesFate { Kept, Dropped };
+
+// A series of a chart over the pivot's cells without the grand total: the
+// total row (or column) cut off its values and categories; a series within the
+// total row or column goes.
+SeriesFate withoutGrandTotal(QString& series, const Pivot& pivot, const Block& values)
+{
+    const Block& place = pivot.location;
+    if ((pivot.totalRow && values.top == place.bottom) || (pivot.totalColumn && values.left == place.right))
+        return SeriesFate::Dropped;
+    const bool byColumns = values.left == values.right;
+    const bool cut = byColumns ? pivot.totalRow && values.bottom == place.bottom
+                               : pivot.totalColumn && values.right == place.right;
+    if (!cut)
+        return SeriesFate::Kept;
+    for (const QString& element : {QStringLiteral("c:val"), QStringLiteral("c:cat")}) {
+        const auto reference = referenceIn(series, element);
+        if (!reference)
+            continue;
+        Block block = reference->block;
+        if (byColumns && block.bottom == place.bottom && block.top < block.bottom)
+            --block.bottom;
+        else if (!byColumns && block.right == place.right && block.left < block.right)
+            --block.right;
+        else
+            continue;
+        series = narrowed(series, element, block);
+    }
+    return SeriesFate::Kept;
+}
+
+// The series with its `element` ("c:tx", "c:cat", "c:val") holding a reference
+// (of `kind`, "c:strRef" or "c:numRef") to `block` only, without cached values.
+QString withReference(const QString& series, const QString& element, const char* kind, const QString& sheet,
+                      const Block& block)
+{
+    const auto m = elementPattern(element).match(series);
+    if (!m.hasMatch())
+        return series;
+    return series.left(m.capturedStart()) +
+           QStringLiteral("<%1><%2><c:f>%3</c:f></%2></%1>")
+               .arg(element, QLatin1String(kind), sheet + absoluteAddress(block)) +
+           series.mid(m.capturedEnd());
+}
+
+// A series named by the header cells above its column (under a column field
+// the field's caption, then the item) is named by the item alone, as in Excel.
+QString namedByItem(const QString& series)
+{
+    const auto name = referenceIn(series, QStringLiteral("c:tx"));
+    if (!name || name->block.left != name->block.right || name->block.top == name->block.bottom)
+        return series;
+    Block item = name->block;
+    item.top = item.bottom;
+    const QString tx = elementPattern(QStringLiteral("c:tx")).match(series).captured();
+    return withReference(series, QStringLiteral("c:tx"), "c:strRef", sheetPrefix(tx), item);
+}
+
+const QRegularExpression& seriesPattern()
+{
+    static const QRegularExpression pattern(QStringLiteral("<c:ser>.*?</c:ser>"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    return pattern;
+}
+
+// Series plotted by rows over a pivot's cells (the cells' block was wider than
+// tall) turned into Excel's pivot chart series: one a column of the table, the
+// column's item its name, the row items its categories. Nothing when the
+// series do not lie so.
+std::optional<QString> seriesByColumns(const QString& xml)
+{
+    struct Line {
+        qsizetype start;
+        qsizetype end;
+        Reference name;
+        Reference categories;
+        Reference values;
+    };
+    std::vector<Line> lines;
+    auto it = seriesPattern().globalMatch(xml);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        const auto name = referenceIn(m.captured(), QStringLiteral("c:tx"));
+        const auto categories = referenceIn(m.captured(), QStringLiteral("c:cat"));
+        const auto values = referenceIn(m.captured(), QStringLiteral("c:val"));
+        if (!name || !categories || !values)
+            return std::nullopt;
+        lines.push_back({m.capturedStart(), m.capturedEnd(), *name, *categories, *values});
+    }
+    if (lines.empty())
+        return std::nullopt;
+    const Line& first = lines.front();
+    const Block& v = first.values.block;
+    const Block& c = first.categories.block;
+    const Block& n = first.name.block;
+    if (v.top != v.bottom || (v.left == v.right && lines.size() == 1) || c.bottom >= v.top ||
+        c.left != v.left || c.right != v.right || n.cells() != 1 || n.top != v.top)
+        return std::nullopt;
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const Line& line = lines[i];
+        if (line.values.block.left != v.left || line.values.block.right != v.right ||
+            line.values.block.top != v.top + int(i) || line.values.block.bottom != v.top + int(i) ||
+            line.name.block.left != n.left || line.name.block.top != v.top + int(i) ||
+            !xml.mid(lines[i - 1].end, line.start - lines[i - 1].end).trimmed().isEmpty())
+            return std::nullopt;
+    }
+    // The first series gives the others its form; its colour stays its own.
+    const QString form = xml.mid(first.start, first.end - first.start);
+    const QString sheet = sheetPrefix(form);
+    const Block items{v.top, n.left, v.top + int(lines.size()) - 1, n.left};
+    static const QRegularExpression colour(QStringLiteral("(</c:tx>)<c:spPr>.*?</c:spPr>"),
+                                           QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression index(QStringLiteral("<c:(idx|order) val=\"\\d+\"/>"));
+    QString out;
+    for (int column = v.left; column <= v.right; ++column) {
+        QString series = column == v.left ? form : QString(form).replace(colour, QStringLiteral("\\1"));
+        series.replace(index, QStringLiteral("<c:\\1 val=\"%1\"/>").arg(column - v.left));
+        // Under a column field the headers take two rows: the field's caption, then the items.
+        series = withReference(series, QStringLiteral("c:tx"), "c:strRef", sheet,
+                               {c.bottom, column, c.bottom, column});
+        series = withReference(series, QStringLiteral("c:cat"), "c:strRef", sheet, items);
+        series = withReference(series, QStringLiteral("c:val"), "c:numRef", sheet,
+                               {v.top, column, items.bottom, column});
+        out += series;
+    }
+    return xml.left(first.start) + out + xml.mid(lines.back().end);
+}
+
+// The chart part as Excel's pivot chart of `pivots`, when every series takes
+// its values from the cells of one pivot table; nothing for another chart.
+std::optional<QString> pivotChart(const QString& xml, std::vector<Pivot>& pivots, const QString& fileName)
+{
+    Pivot* pivot = nullptr;
+    struct Found {
+        qsizetype start;
+        qsizetype end;
+        Block values;
+    };
+    std::vector<Found> found;
+    auto it = seriesPattern().globalMatch(xml);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        const auto values = referenceIn(m.captured(), QStringLiteral("c:val"));
+        if (!values)
+            return std::nullopt;
+        const auto owner = std::find_if(pivots.begin(), pivots.end(), [&](const Pivot& p) {
+            return p.sheet == values->sheet && p.location.contains(values->block);
+        });
+        if (owner == pivots.end() || (pivot && pivot != &*owner))
+            return std::nullopt;
+        pivot = &*owner;
+        found.push_back({m.capturedStart(), m.capturedEnd(), values->block});
+    }
+    if (!pivot)
+        return std::nullopt;
+    QString out;
+    qsizetype copied = 0;
+    for (const Found& f : found) {
+        QString series = xml.mid(f.start, f.end - f.start);
+        const bool kept = withoutGrandTotal(series, *pivot, f.values) == SeriesFate::Kept;
+        series = namedByItem(series);
+        out += xml.mid(copied, f.start - copied) + (kept ? series : QString());
+        copied = f.end;
+    }
+    out += xml.mid(copied);
+    if (auto columns = seriesByColumns(out))
+        out = *columns;
+    static const QRegularExpression formatId(QStringLiteral("<c:pivotSource>.*?<c:fmtId val=\"(\\d+)\"/>"),
+                                             QRegularExpression::DotMatchesEverythingOption);
+    if (const auto existing = formatId.match(out); existing.hasMatch()) {
+        pivot->nextChartFormat = std::max(pivot->nextChartFormat, existing.captured(1).toInt() + 1);
+    } else if (!out.contains(QLatin1String("<c:pivotSource>"))) {
+        const qsizetype chart = out.indexOf(QLatin1String("<c:chart>"));
+        if (chart < 0)
+            return std::nullopt;
+        const QString source =
+            QLatin1Char('[') + fileName + QLatin1Char(']') + pivot->sheet + QLatin1Char('!') + pivot->name;
+        out.insert(chart,
+                   QStringLiteral("<c:pivotSource><c:name>%1</c:name><c:fmtId val=\"%2\"/></c:pivotSource>")
+                       .arg(source.toHtmlEscaped())
+                       .arg(pivot->nextChartFormat++));
+    }
+    if (!out.contains(QLatin1String("<c:pivotFmts"))) {
+        // After the chart's title and autoTitleDeleted, before everything else.
+        static const QRegularExpression head(
+            QStringLiteral("<c:chart>(?:<c:title>.*?</c:title>)?(?:<c:autoTitleDeleted[^>]*/>)?"),
+            QRegularExpression::DotMatchesEverythingOption);
+        const auto m = head.match(out);
+        if (m.hasMatch())
+            out.insert(m.capturedEnd(), QStringLiteral("<c:pivotFmts/>"));
+    }
+    return out;
+}
+
+int partNumber(const QString& name)
+{
+    static const QRegularExpression digits(QStringLiteral("(\\d+)\\.xml$"));
+    return digits.match(name).captured(1).toInt();
+}
+
+} // namespace
+
+bool repairPivots(ooxml::Package& package, const QString& fileName)
+{
+    std::vector<Pivot> pivots = pivotsOf(package);
+    if (pivots.empty())
+        return false;
+    bool changed = false;
+    QStringList charts;
+    for (const QString& name : package.partNames())
+        if (name.startsWith(QLatin1String("xl/charts/chart")) && name.endsWith(QLatin1String(".xml")))
+            charts << name;
+    // Format ids follow the charts' order in the package.
+    std::sort(charts.begin(), charts.end(),
+              [](const QString& a, const QString& b) { return partNumber(a) < partNumber(b); });
+    for (const QString& name : charts) {
+        const QString xml = QString::fromUtf8(package.part(name).value_or(QByteArray()));
+        if (const auto repaired = pivotChart(xml, pivots, fileName); repaired && *repaired != xml) {
+            package.replace(name, repaired->toUtf8());
+            changed = true;
+        }
+    }
+    for (const Pivot& pivot : pivots) {
+        const QString xml = QString::fromUtf8(package.part(pivot.part).value_or(QByteArray()));
+        const QString repaired = compactDefinition(xml, pivot);
+        if (repaired != xml) {
+            package.replace(pivot.part, repaired.toUtf8());
+            changed = true;
+        }
+    }
+    return changed;
+}
+
+} // namespace xl::detail

@@ -1,0 +1,23 @@
+// Private: what the engine's .xlsx writer gets wrong in pivot tables and the
+// charts drawn over them, put right in the saved package after each save:
+// - the table definition states the outline layout (`compact="0"`), which
+//   Excel's refresh shows with the field names as headers; the tables the
+//   stand-in makes are compact ones headed "Row Labels" and "Column Labels";
+// - a chart over a pivot table's cells is saved as a plain chart whose series
+//   take in the grand total; it is saved as Excel's pivot chart instead: bound
+//   to its table by name (`c:pivotSource`), without the grand total.
+#pragma once
+
+#include "platform/excel/ooxml/package.h"
+
+#include <QString>
+
+namespace xl::detail
+{
+
+// Rewrites the package's pivot table parts and the chart parts over their
+// cells; `fileName` is the workbook's file name, which a pivot chart names its
+// table by. True when a part changed.
+bool repairPivots(ooxml::Package& package, const QString& fileName);
+
+} // namespace xl::detail

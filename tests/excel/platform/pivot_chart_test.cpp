@@ -1,0 +1,114 @@
+// A chart over a pivot table's cells is saved as Excel's pivot chart: bound to
+// its table by name, its series without the grand total, and it stays so when
+// the saved file is opened and saved again.
+#include "support/engine_environment.h"
+
+#include "platform/excel/chart.h"
+#include "platform/excel/ooxml/package.h"
+#include "platform/excel/pivot.h"
+#include "platform/excel/range.h"
+#include "platform/excel/workbook.h"
+#include "platform/excel/worksheet.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using orv::test::engine;
+
+// The package's chart parts and pivot table parts, whatever their numbers.
+QStringList partsOf(const QString& file, const QString& folder)
+{
+    QStringList texts;
+    auto package = xl::ooxml::Package::open(file);
+    if (!package)
+        return texts;
+    for (const QString& name : package->partNames())
+        if (name.startsWith(folder) && name.endsWith(QLatin1String(".xml")))
+            texts << QString::fromUtf8(package->part(name).value_or(QByteArray()));
+    return texts;
+}
+
+class PivotChart : public orv::test::EngineTest
+{
+};
+
+TEST_F(PivotChart, BoundToItsTableWithoutTheGrandTotalAcrossSaves)
+{
+    const QString first = path(QStringLiteral("first.xlsx"));
+    int totalRow = 0;
+    {
+        auto book = engine().workbooks().add();
+        auto sheet = book.worksheets().item(1);
+        sheet.range(QStringLiteral("A1:B7"))
+            .setValues({{QStringLiteral("Region"), QStringLiteral("Revenue")},
+                        {QStringLiteral("East"), 10.0},
+                        {QStringLiteral("West"), 20.0},
+                        {QStringLiteral("East"), 30.0},
+                        {QStringLiteral("North"), 40.0},
+                        {QStringLiteral("East"), 50.0},
+                        {QStringLiteral("West"), 60.0}});
+        auto pivot = xl::pivotTableWizard(sheet, sheet.range(QStringLiteral("A1:B7")),
+                                          sheet.range(QStringLiteral("D3")), QStringLiteral("Sales"));
+        pivot.pivotFields(QStringLiteral("Region")).setOrientation(xl::xlRowField);
+        pivot.pivotFields(QStringLiteral("Revenue")).setOrientation(xl::xlDataField);
+        // A plain chart over the source data stays plain.
+        sheet.chartObjects()
+            .add(300, 10, 300, 200)
+            .chart()
+            .setSourceData(sheet.range(QStringLiteral("A1:B7")));
+        sheet.chartObjects().add(300, 220, 300, 200).chart().setSourceData(pivot.tableRange1());
+        // The table's rows: its header, East, North, West, the grand total.
+        const auto rows = QRegularExpression(QStringLiteral("^\\$D\\$(\\d+):\\$E\\$(\\d+)$"))
+                              .match(pivot.tableRange1().address());
+        ASSERT_TRUE(rows.hasMatch()) << pivot.tableRange1().address().toStdString();
+        ASSERT_EQ(rows.captured(2).toInt() - rows.captured(1).toInt(), 4);
+        totalRow = rows.captured(2).toInt();
+        book.saveAs(first);
+        book.close(false);
+    }
+    const QString second = path(QStringLiteral("second.xlsx"));
+    {
+        auto book = engine().workbooks().open(first);
+        book.saveAs(second);
+        book.close(false);
+    }
+    for (const QString& file : {first, second}) {
+        SCOPED_TRACE(file.toStdString());
+        const QStringList charts = partsOf(file, QStringLiteral("xl/charts/"));
+        ASSERT_EQ(charts.size(), 2);
+        const QString name = QFileInfo(file).fileName();
+        const auto bound = std::find_if(charts.begin(), charts.end(), [](const QString& c) {
+            return c.contains(QLatin1String("<c:pivotSource>"));
+        });
+        ASSERT_NE(bound, charts.end());
+        EXPECT_EQ(
+            std::count_if(charts.begin(), charts.end(),
+                          [](const QString& c) { return c.contains(QLatin1String("<c:pivotSource>")); }),
+            1);
+        EXPECT_TRUE(bound->contains(
+            QStringLiteral(
+                "<c:pivotSource><c:name>[%1]Sheet1!Sales</c:name><c:fmtId val=\"0\"/></c:pivotSource>")
+                .arg(name)))
+            << bound->toStdString();
+        // Every reference of the chart lies above the grand total row.
+        static const QRegularExpression row(QStringLiteral("\\$[A-Z]+\\$(\\d+)"));
+        auto it = row.globalMatch(*bound);
+        int references = 0;
+        for (; it.hasNext(); ++references)
+            EXPECT_LT(it.next().captured(1).toInt(), totalRow);
+        EXPECT_GT(references, 0);
+        EXPECT_FALSE(bound->contains(QLatin1String("Grand Total")));
+        EXPECT_FALSE(bound->contains(QLatin1String(">210<")));
+        const QStringList pivots = partsOf(file, QStringLiteral("xl/pivotTables/pivotTable"));
+        ASSERT_EQ(pivots.size(), 1);
+        EXPECT_TRUE(pivots[0].contains(QLatin1String(" chartFormat=\"1\"")));
+        EXPECT_FALSE(pivots[0].contains(QLatin1String("compact=\"0\"")));
+        EXPECT_TRUE(pivots[0].contains(QLatin1String(" rowHeaderCaption=\"Row Labels\"")));
+    }
+}
+
+} // namespace

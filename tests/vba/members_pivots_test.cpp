@@ -1,0 +1,134 @@
+// Pivot tables and the charts drawn over them as assistants write them, each
+// held to Excel's result in the saved, reopened file (see member_probe.h):
+// roles, captions, placement and ranges, the compact layout Excel's refresh
+// shows, and charts saved as pivot charts without the grand total.
+#include "member_probe.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using orv::test::MemberCase;
+
+// Region, Product, Revenue in A1:C7 and a cache over them. By region: East 90
+// (Ink 30, Pen 60), North 40 (Ink), West 80 (Ink 60, Pen 20); 210 in all.
+#define SALES                                                                                                \
+    "Dim pc As PivotCache, pt As PivotTable\n"                                                               \
+    "Range(\"A1:C1\").Value = Array(\"Region\", \"Product\", \"Revenue\")\n"                                 \
+    "Range(\"A2:C2\").Value = Array(\"East\", \"Pen\", 10): Range(\"A3:C3\").Value = Array(\"West\", "       \
+    "\"Pen\", 20)\n"                                                                                         \
+    "Range(\"A4:C4\").Value = Array(\"East\", \"Ink\", 30): Range(\"A5:C5\").Value = Array(\"North\", "      \
+    "\"Ink\", 40)\n"                                                                                         \
+    "Range(\"A6:C6\").Value = Array(\"East\", \"Pen\", 50): Range(\"A7:C7\").Value = Array(\"West\", "       \
+    "\"Ink\", 60)\n"                                                                                         \
+    "Set pc = ActiveWorkbook.PivotCaches.Create(SourceType:=xlDatabase, SourceData:=Range(\"A1:C7\"))\n"
+
+// Revenue by region at E3: header, three regions, the grand total in E3:F7.
+#define BY_REGION                                                                                            \
+    SALES "Set pt = pc.CreatePivotTable(TableDestination:=Range(\"E3\"))\n"                                  \
+          "pt.PivotFields(\"Region\").Orientation = xlRowField\n"                                            \
+          "pt.AddDataField pt.PivotFields(\"Revenue\")\n"
+
+// Regions down, products across at E3: two header rows, the grand total in row 8 and column H.
+#define GRID                                                                                                 \
+    SALES "Set pt = pc.CreatePivotTable(Range(\"E3\"), \"Grid\")\n"                                          \
+          "pt.PivotFields(\"Region\").Orientation = xlRowField\n"                                            \
+          "pt.PivotFields(\"Product\").Orientation = xlColumnField\n"                                        \
+          "pt.AddDataField pt.PivotFields(\"Revenue\"), \"Sum of Revenue\", xlSum\n"
+
+#define PIVOT_PART "\"xl/pivotTables/pivotTable1.xml\""
+#define STRINGS "\"xl/sharedStrings.xml\""
+#define CHART "InStr(ChartXml(), "
+
+const MemberCase kCases[] = {
+    // Charts over a pivot table's cells are its pivot charts: bound to it, without the grand total.
+    {"PivotChart_AddChart2OverTableRange1",
+     BY_REGION "ActiveSheet.Shapes.AddChart2(201, xlColumnClustered).Chart.SetSourceData pt.TableRange1\n"
+               "Probe = ActiveSheet.ChartObjects.Count & \" \" & pt.TableRange1.Address",
+     "1 $E$3:$F$7",
+     "ChartCount(\"Sheet1\") = 1 And " CHART
+     "\"<c:pivotSource><c:name>[saved.xlsx]Sheet1!PivotTable1<\") > 0 And " CHART
+     "\"<c:fmtId val=\"\"0\"\"/></c:pivotSource>\") > 0 And " CHART
+     "\"<c:f>Sheet1!$E$4:$E$6</c:f>\") > 0 And " CHART "\"<c:f>Sheet1!$F$4:$F$6</c:f>\") > 0 And " CHART
+     "\"Grand Total\") = 0 And " CHART "\">210<\") = 0 And "
+     "PartHas(" PIVOT_PART ", \" chartFormat=\"\"1\"\"\")"},
+    {"PivotChart_ColumnItemsAreTheSeriesWithoutTheTotal",
+     GRID "Dim co As ChartObject\nSet co = ActiveSheet.ChartObjects.Add(300, 150, 360, 220)\n"
+          "co.Chart.ChartType = xlColumnClustered\nco.Chart.SetSourceData Source:=pt.TableRange1\n"
+          "Probe = pt.TableRange1.Address",
+     "$E$3:$H$8",
+     "(Len(ChartXml()) - Len(Replace(ChartXml(), \"<c:ser>\", \"\"))) / 7 = 2 And " CHART
+     "\"<c:f>Sheet1!$F$5:$F$7</c:f>\") > 0 And " CHART "\"<c:f>Sheet1!$G$5:$G$7</c:f>\") > 0 And " CHART
+     "\"<c:f>Sheet1!$E$5:$E$7</c:f>\") > 0 And " CHART
+     "\"<c:tx><c:strRef><c:f>Sheet1!$F$4</c:f>\") > 0 And " CHART "\"$H$\") = 0 And " CHART
+     "\"Grand Total\") = 0 And " CHART "\"[saved.xlsx]Sheet1!Grid\") > 0"},
+    {"PivotChart_OnASheetNamedWithABlank",
+     SALES "Dim ws As Worksheet\nSet ws = Worksheets.Add\nws.Name = \"By Region\"\n"
+           "Set pt = pc.CreatePivotTable(ws.Range(\"A3\"), \"RegionTotals\")\n"
+           "pt.PivotFields(\"Region\").Orientation = xlRowField\n"
+           "pt.AddDataField pt.PivotFields(\"Revenue\"), \"Total Revenue\", xlSum\n"
+           "ws.Shapes.AddChart2(201, xlColumnClustered).Chart.SetSourceData pt.TableRange1\n"
+           "Probe = ws.ChartObjects.Count & \" \" & pt.TableRange1.Address",
+     "1 $A$3:$B$7",
+     CHART "\"<c:name>[saved.xlsx]By Region!RegionTotals</c:name>\") > 0 And " CHART
+           "\"<c:f>&apos;By Region&apos;!$B$4:$B$6</c:f>\") > 0 And " CHART "\"Grand Total\") = 0"},
+    {"PivotChart_ChartOverTheSourceStaysPlain",
+     BY_REGION "ActiveSheet.ChartObjects.Add(300, 150, 360, 220).Chart.SetSourceData Range(\"B1:C7\")\n"
+               "Probe = ActiveSheet.ChartObjects.Count",
+     "1",
+     "ChartCount(\"Sheet1\") = 1 And " CHART "\"pivotSource\") = 0 And " CHART "\"$C$2:$C$7\") > 0 And "
+     "Not PartHas(" PIVOT_PART ", \"chartFormat=\")"},
+
+    // The saved definition: Excel's compact layout, its headers and captions.
+    {"PivotTable_CompactLayoutWithExcelsHeaders", GRID "Probe = pt.TableRange2.Address", "$E$3:$H$8",
+     "Not PartHas(" PIVOT_PART ", \"compact=\"\"0\"\"\") And Not PartHas(" PIVOT_PART
+     ", \"compactData=\"\"0\"\"\") And "
+     "PartHas(" PIVOT_PART ", \" outline=\"\"1\"\"\") And "
+     "PartHas(" PIVOT_PART ", \" rowHeaderCaption=\"\"Row Labels\"\"\") And "
+     "PartHas(" PIVOT_PART ", \" colHeaderCaption=\"\"Column Labels\"\"\") And "
+     "PartHas(" STRINGS ", \">Row Labels<\") And PartHas(" STRINGS ", \">Column Labels<\")"},
+    {"PivotTable_AddDataFieldCaptionByDefault",
+     BY_REGION "Probe = pt.PivotFields(\"Sum of Revenue\").Name & \" \" & pt.TableRange1.Address",
+     "Sum of Revenue $E$3:$F$7",
+     "PartHas(" PIVOT_PART
+     ", \"<dataField name=\"\"Sum of Revenue\"\" fld=\"\"2\"\" subtotal=\"\"sum\"\"\") And "
+     "PartHas(" PIVOT_PART ", \"<location ref=\"\"E3:F7\"\"\") And Not PartHas(" PIVOT_PART
+     ", \"colHeaderCaption\") And "
+     "PartHas(" STRINGS ", \">Sum of Revenue<\") And PartHas(" STRINGS ", \">Grand Total<\")"},
+    {"PivotTable_RowFieldCountedAtTheRequestedCell",
+     SALES "Set pt = pc.CreatePivotTable(Range(\"H10\"), \"Counts\")\n"
+           "pt.PivotFields(\"Region\").Orientation = xlRowField\n"
+           "pt.AddDataField pt.PivotFields(\"Region\"), \"Orders\", xlCount\n"
+           "Probe = pt.TableRange1.Address & \" \" & pt.TableRange2.Address",
+     "$H$10:$I$14 $H$10:$I$14",
+     "PartHas(" PIVOT_PART ", \"<location ref=\"\"H10:I14\"\"\") And "
+     "PartHas(" PIVOT_PART ", \"axis=\"\"axisRow\"\" dataField=\"\"1\"\"\") And "
+     "PartHas(" PIVOT_PART ", \"<dataField name=\"\"Orders\"\" fld=\"\"0\"\" subtotal=\"\"count\"\"\")"},
+    // Several data fields side by side, as Excel lays them out by default.
+    {"PivotTable_SeveralDataFieldsInColumns",
+     SALES "Set pt = pc.CreatePivotTable(Range(\"E3\"))\npt.PivotFields(\"Region\").Orientation = "
+           "xlRowField\n"
+           "pt.AddDataField pt.PivotFields(\"Revenue\"), \"Total Revenue\", xlSum\n"
+           "pt.AddDataField pt.PivotFields(\"Revenue\"), \"Orders\", xlCount\n"
+           "Probe = pt.TableRange1.Columns.Count",
+     "3",
+     "PartHas(" PIVOT_PART ", \"<colFields count=\"\"1\"\"><field x=\"\"-2\"\"/></colFields>\") And "
+     "Not PartHas(" STRINGS ", \">Total Total Revenue<\") And Not PartHas(" STRINGS ", \">Total Orders<\")"},
+};
+
+class MembersPivots : public orv::test::EngineTest, public ::testing::WithParamInterface<MemberCase>
+{
+};
+
+TEST_P(MembersPivots, GiveExcelsResult)
+{
+    orv::test::runMemberCase(GetParam(), dir.path());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MembersPivots, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<MemberCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+} // namespace
