@@ -186,10 +186,10 @@ TEST_F(CellPosition, IgnoresTheWindowLeftItIsGiven)
     auto h = handler();
     SCREEN_WIDTH = 1920;
     SCREEN_HEIGHT = 1080;
-    const xl::Range cell = h->sheet->range(QStringLiteral("B2"));
+    const xl::Range cell = h->current_sheet().range(QStringLiteral("B2"));
     const QPoint first = h->get_cell_position(cell, 0, 10);
     EXPECT_EQ(h->get_cell_position(cell, 999, 10), first);
-    const double left = osa::WorkbookObject(*h->wb).windows(0).left_position();
+    const double left = osa::WorkbookObject(h->workbook()).windows(0).left_position();
     EXPECT_EQ(first.x(),
               static_cast<int>(left + cell.left() + cell.width() + ExcelMacHandler::EXCEL_LEFTBAR_WIDTH));
     EXPECT_EQ(first.y(),

@@ -97,7 +97,7 @@ class ExcelMacHandler : public ExcelHandler
     std::optional<osa::WindowObject> window; // the workbook's window, from init_window
 
   private:
-    osa::ApplicationObject app_api() const { return osa::ApplicationObject(*app); }
+    osa::ApplicationObject app_api() const { return osa::ApplicationObject(app()); }
     osa::WorkbookObject wb_api() const { return osa::WorkbookObject(workbook()); }
 };
 

@@ -12,10 +12,10 @@ namespace orv
 
 Json ExcelWinHandler::init_window(const QRect& /*window*/)
 {
-    const win32::HWND handle = xl::applicationHwnd(*app);
+    const win32::HWND handle = xl::applicationHwnd(app());
     if (handle != 0)
         win32::ShowWindow(handle, win32::SW_MAXIMIZE);
-    window_pid = handle;
+    window_pid_ = handle;
     window = xl::workbookWindow(workbook());
     return handle;
 }
@@ -28,7 +28,7 @@ void ExcelWinHandler::fore_window()
 bool ExcelWinHandler::bring_to_front()
 {
     try {
-        const win32::HWND handle = xl::applicationHwnd(*app);
+        const win32::HWND handle = xl::applicationHwnd(app());
         if (handle == 0)
             return false;
         if (win32::GetWindowPlacement(handle).showCmd == win32::SW_SHOWMINIMIZED)
@@ -45,7 +45,7 @@ QPoint ExcelWinHandler::get_window_property(const QString& property, const std::
 {
     if (property != QLatin1String("position"))
         return {};
-    const std::optional<qint64> handle = target_pid ? target_pid : window_pid;
+    const std::optional<qint64> handle = target_pid ? target_pid : window_pid_;
     if (!handle)
         throw win32::Win32Error("GetWindowRect failed: no window");
     return win32::GetWindowRect(*handle).topLeft();
