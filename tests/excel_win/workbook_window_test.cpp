@@ -257,14 +257,14 @@ TEST_F(WindowTest, GeometryOfCellsAndWindows)
 {
     auto h = handler(QStringLiteral("win_WeeklySales.xlsx"));
     const Json handle = h->init_window();
-    ASSERT_TRUE(h->window.has_value());
+    ASSERT_TRUE(h->window().has_value());
     EXPECT_EQ(h->window_pid(), std::optional<qint64>(handle.get<qint64>()));
     SCREEN_WIDTH = 1920;
     SCREEN_HEIGHT = 1080;
     const xl::Range cell = h->active_sheet().range(QStringLiteral("B2"));
     const QPoint point = h->get_cell_position(cell, 0, 0);
-    const double left = (h->window->left() + cell.left() + cell.width() + 30) * 96 / 72;
-    const double top = (h->window->top() + cell.top() + cell.height() + 150) * 96 / 72;
+    const double left = (h->window()->left() + cell.left() + cell.width() + 30) * 96 / 72;
+    const double top = (h->window()->top() + cell.top() + cell.height() + 150) * 96 / 72;
     if (left <= 1920 && top <= 1080) {
         EXPECT_EQ(point, QPoint(qRound(left), qRound(top)));
     }

@@ -99,7 +99,8 @@ class ExcelWinHandler : public ExcelHandler
     Json export_report_with(const Json& summary_content, const QString& chart_name,
                             const QString& report_title, const QString& output_path, Json& params);
 
-    std::optional<xl::Window> window; // the workbook's first window, from init_window
+    // The workbook's first window, from init_window.
+    const std::optional<xl::Window>& window() const { return window_; }
     // Excel's window handle, from init_window.
     std::optional<qint64> window_pid() const { return window_pid_; }
     // The runner of generated VBA in this handler's workbook.
@@ -113,6 +114,7 @@ class ExcelWinHandler : public ExcelHandler
     std::optional<xl::ChartObject> find_chart(const QString& name) const;
 
     std::unique_ptr<ExcelVBAHandler> vba_;
+    std::optional<xl::Window> window_;
     std::optional<qint64> window_pid_;
 };
 
