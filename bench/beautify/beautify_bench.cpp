@@ -93,8 +93,8 @@ int main(int argc, char** argv)
     std::printf("engine start and new workbook: %lld ms\n", timer.restart());
 
     constexpr int kLiveRows = 5000, kLiveColumns = 20;
-    handler.sheet->range(QStringLiteral("A1")).setValues(table(kLiveRows, kLiveColumns));
-    format_columns(*handler.sheet, kLiveRows, kLiveColumns);
+    handler.current_sheet().range(QStringLiteral("A1")).setValues(table(kLiveRows, kLiveColumns));
+    format_columns(handler.current_sheet(), kLiveRows, kLiveColumns);
     std::printf("write %d x %d: %lld ms\n", kLiveRows, kLiveColumns, timer.restart());
     const auto live = handler.beautify_sheet(QStringLiteral("business"));
     std::printf("live beautify_sheet, %d cells: %lld ms (%s)\n", kLiveRows * kLiveColumns, timer.restart(),
@@ -104,7 +104,7 @@ int main(int argc, char** argv)
     xl::Worksheet big = handler.add_sheet(QStringLiteral("Big"));
     big.range(QStringLiteral("A1")).setValues(table(kCopyRows, kCopyColumns));
     format_columns(big, kCopyRows, kCopyColumns);
-    handler.sheet = big;
+    handler.active_sheet(big.name());
     const QString copy = handler.save_sheet_as_xlsx(QStringLiteral("Big"), scratch.path());
     std::printf("write and save %d x %d copy: %lld ms\n", kCopyRows, kCopyColumns, timer.restart());
 

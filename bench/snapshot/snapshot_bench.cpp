@@ -104,14 +104,14 @@ int main(int argc, char** argv)
     timer.start();
     BenchHandler handler(QString(), false);
     std::printf("engine start and new workbook: %lld ms\n", timer.restart());
-    handler.sheet->range(QStringLiteral("A1")).setValues(rows);
+    handler.current_sheet().range(QStringLiteral("A1")).setValues(rows);
     // The stand-in formats date cells one by one when writing: dates go only where
     // the samples and the estimate read, the first and the last 200 rows.
     for (const int first : {2, kRows + 2 - 200}) {
         xl::Rows dates;
         for (int r = first; r < first + 200; ++r)
             dates.push_back({start.addDays((r - 2) % 365)});
-        handler.sheet->range(QStringLiteral("A%1").arg(first)).setValues(dates);
+        handler.current_sheet().range(QStringLiteral("A%1").arg(first)).setValues(dates);
     }
     std::printf("write %d x %d: %lld ms\n", kRows + 1, kColumns, timer.restart());
 

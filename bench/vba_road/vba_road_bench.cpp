@@ -82,18 +82,18 @@ int main(int argc, char** argv)
 
         const auto road = [&](const QString& code, const QString& name) {
             return medianMs(rounds, [&] {
-                const orv::Json result = handler.vba->inject_and_run_vba(code, name);
+                const orv::Json result = handler.vba_handler().inject_and_run_vba(code, name);
                 if (!result.is_array() || result[0] != "success")
                     std::printf("  run failed: %s\n", result.dump().c_str());
             });
         };
         // The engine directly: the macro in a module of its own, run by name.
         const auto direct = [&](const QString& code, const QString& name) {
-            xl::VBComponent module = handler.wb->vbProject().vbComponents().add();
+            xl::VBComponent module = handler.workbook().vbProject().vbComponents().add();
             module.codeModule().addFromString(code);
             xl::Application app = orv::ExcelManager::get_app(false);
             const double ms = medianMs(rounds, [&] { app.run(module.name() + QLatin1Char('.') + name); });
-            handler.wb->vbProject().vbComponents().remove(module);
+            handler.workbook().vbProject().vbComponents().remove(module);
             return ms;
         };
 
@@ -103,10 +103,10 @@ int main(int argc, char** argv)
         const double formatRoad = road(kFormatting, QStringLiteral("RoadFormat"));
         const double formatDirect = direct(kFormatting, QStringLiteral("RoadFormat"));
         const double selection = medianMs(rounds, [&] { handler.get_sheet_selection(); });
-        const double copy = medianMs(rounds, [&] { orv::WorkbookCopy::take(*handler.wb); });
+        const double copy = medianMs(rounds, [&] { orv::WorkbookCopy::take(handler.workbook()); });
         const double inject = medianMs(rounds, [&] {
-            handler.vba->inject_vba(kEmpty, QStringLiteral("RoadEmpty"));
-            handler.vba->remove_vba(QStringLiteral("RoadEmpty"));
+            handler.vba_handler().inject_vba(kEmpty, QStringLiteral("RoadEmpty"));
+            handler.vba_handler().remove_vba(QStringLiteral("RoadEmpty"));
         });
         std::printf("empty macro:      road %7.1f ms, engine %7.1f ms; goal: road < 40 ms\n", emptyRoad,
                     emptyDirect);

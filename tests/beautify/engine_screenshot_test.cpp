@@ -24,7 +24,7 @@ TEST_F(EngineScreenshotTest, BusinessThemeInTheEngineWindow)
     handler = typed_workbook();
     ASSERT_TRUE(handler->beautify_sheet(QStringLiteral("business")));
     const QString styled = path(QStringLiteral("styled.xlsx"));
-    handler->wb->saveCopyAs(styled);
+    handler->workbook().saveCopyAs(styled);
 
     xl::Application visible(
         {true, path_join(SYS_RESOURCES_PATH, QStringLiteral("template/new_workbook.xlsx")), 60000});

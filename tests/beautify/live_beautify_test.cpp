@@ -85,7 +85,7 @@ TEST_P(SettingsRestoredTest, AfterSuccessFailureAndBlankSheet)
 {
     const UserSettings user = GetParam();
     handler = typed_workbook(3);
-    xl::Application app = *handler->app;
+    xl::Application app = handler->app();
     const auto set_user = [&] {
         app.setScreenUpdating(user.screen);
         app.setDisplayAlerts(user.alerts);

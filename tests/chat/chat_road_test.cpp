@@ -117,7 +117,8 @@ class ChatRoadTest : public EngineTest
     {
         return window->handler()
             .get_excel_handler()
-            ->wb->worksheets()
+            ->workbook()
+            .worksheets()
             .item(QStringLiteral("Sheet1"))
             .usedRange()
             .values();

@@ -337,7 +337,7 @@ TEST_F(ResultTableClicks, AStaleAddressOrAClosedWorkbookIsToldInTheChat)
     click(button(widget->table(), 1, 2, QStringLiteral("not a range")));
     EXPECT_EQ(port.messages.size(), 2u);
 
-    handler->get_excel_handler()->wb->close(false);
+    handler->get_excel_handler()->workbook().close(false);
     click(button(widget->table(), 0, 2, QStringLiteral("A2")));
     EXPECT_EQ(port.messages.size(), 3u) << "a click on a closed workbook is told, not thrown";
 }

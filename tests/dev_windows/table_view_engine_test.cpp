@@ -108,17 +108,18 @@ TEST_F(TableViewEngineTest, SavingNeverReplacesTheSourceWorkbook)
 TEST_F(TableViewEngineTest, ChartPictureSpansTheCellsItCovers)
 {
     ExcelWinHandler handler({}, false);
-    handler.sheet->range(QStringLiteral("A1:B4"))
+    handler.current_sheet()
+        .range(QStringLiteral("A1:B4"))
         .setValues({{QStringLiteral("Region"), QStringLiteral("Sales")},
                     {QStringLiteral("North"), 120.0},
                     {QStringLiteral("South"), 80.0},
                     {QStringLiteral("West"), 100.0}});
-    const double top = handler.sheet->range(QStringLiteral("C10")).top();
-    const double left = handler.sheet->range(QStringLiteral("C10")).left();
-    xl::ChartObject chart = handler.sheet->chartObjects().add(left + 1, top + 1, 240, 160);
-    chart.chart().setSourceData(handler.sheet->range(QStringLiteral("A1:B4")));
+    const double top = handler.current_sheet().range(QStringLiteral("C10")).top();
+    const double left = handler.current_sheet().range(QStringLiteral("C10")).left();
+    xl::ChartObject chart = handler.current_sheet().chartObjects().add(left + 1, top + 1, 240, 160);
+    chart.chart().setSourceData(handler.current_sheet().range(QStringLiteral("A1:B4")));
 
-    view->load_table_view(&table, *handler.sheet);
+    view->load_table_view(&table, handler.current_sheet());
     const int rows_before = view->model->rowCount();
     view->load_chart(handler, chart);
 

@@ -52,8 +52,8 @@ TEST_F(WindowSearch, FindsTheWorkbooksWindowAndStillFrontsItWhenItIsPastTheTwent
 {
     auto h = handler(QStringLiteral("SalesRep.xlsx"));
     EXPECT_EQ(h->init_window(), Json("SalesRep.xlsx"));
-    ASSERT_TRUE(h->window);
-    EXPECT_EQ(h->window->caption(), QStringLiteral("SalesRep.xlsx"));
+    ASSERT_TRUE(h->window());
+    EXPECT_EQ(h->window()->caption(), QStringLiteral("SalesRep.xlsx"));
     EXPECT_EQ(scripts_run(), QStringList{osa::frontmost_script()});
 
     // Later workbooks come first in activation order: 21 of them push the
@@ -62,7 +62,7 @@ TEST_F(WindowSearch, FindsTheWorkbooksWindowAndStillFrontsItWhenItIsPastTheTwent
         engine().workbooks().add();
     // The same rectangle or another: the search does not depend on it.
     EXPECT_EQ(h->init_window(QRect(5, 5, 640, 480)), Json());
-    EXPECT_FALSE(h->window);
+    EXPECT_FALSE(h->window());
     EXPECT_EQ(scripts_run().size(), 2);
 }
 
@@ -72,7 +72,7 @@ TEST_F(WindowSearch, LooksOnlyAtTheWindowsThereAre)
     engine().workbooks().add();
     // Two windows, fewer than twenty: no index past the last is asked for.
     EXPECT_NO_THROW(h->init_window());
-    EXPECT_TRUE(h->window);
+    EXPECT_TRUE(h->window());
 }
 
 struct FrontCase {
@@ -186,10 +186,10 @@ TEST_F(CellPosition, IgnoresTheWindowLeftItIsGiven)
     auto h = handler();
     SCREEN_WIDTH = 1920;
     SCREEN_HEIGHT = 1080;
-    const xl::Range cell = h->sheet->range(QStringLiteral("B2"));
+    const xl::Range cell = h->current_sheet().range(QStringLiteral("B2"));
     const QPoint first = h->get_cell_position(cell, 0, 10);
     EXPECT_EQ(h->get_cell_position(cell, 999, 10), first);
-    const double left = osa::WorkbookObject(*h->wb).windows(0).left_position();
+    const double left = osa::WorkbookObject(h->workbook()).windows(0).left_position();
     EXPECT_EQ(first.x(),
               static_cast<int>(left + cell.left() + cell.width() + ExcelMacHandler::EXCEL_LEFTBAR_WIDTH));
     EXPECT_EQ(first.y(),

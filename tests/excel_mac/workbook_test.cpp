@@ -36,13 +36,13 @@ QVariant cell_of(const QString& path, const QString& address)
 TEST_F(MacWorkbook, BackupsAreNumberedWholeCopiesWithUnsavedEdits)
 {
     auto h = handler(QStringLiteral("SalesRep.xlsx"));
-    h->sheet->range(QStringLiteral("Z1")).setValue(QStringLiteral("not saved yet"));
+    h->current_sheet().range(QStringLiteral("Z1")).setValue(QStringLiteral("not saved yet"));
     const QString first = h->save_copy_as(dir.path());
     const QString second = h->save_copy_as(dir.path());
     EXPECT_EQ(first, path(QStringLiteral("SalesRep_backup_1.xlsx")));
     EXPECT_EQ(second, path(QStringLiteral("SalesRep_backup_2.xlsx")));
-    EXPECT_FALSE(h->wb->saved());
-    const QString sheetName = h->sheet->name();
+    EXPECT_FALSE(h->workbook().saved());
+    const QString sheetName = h->current_sheet().name();
     h->close();
     EXPECT_EQ(cell_of(first, QStringLiteral("Z1")), QVariant(QStringLiteral("not saved yet")));
     EXPECT_EQ(cell_of(second, QStringLiteral("Z1")), QVariant(QStringLiteral("not saved yet")));
@@ -51,7 +51,7 @@ TEST_F(MacWorkbook, BackupsAreNumberedWholeCopiesWithUnsavedEdits)
 TEST_F(MacWorkbook, ANeverSavedWorkbookCanBeSnapshotted)
 {
     auto h = handler();
-    h->sheet->range(QStringLiteral("A1")).setValue(7.0);
+    h->current_sheet().range(QStringLiteral("A1")).setValue(7.0);
     const QString copy = h->save_copy_as(dir.path(), QStringLiteral("Draft.xlsx"));
     EXPECT_EQ(copy, path(QStringLiteral("Draft_backup_1.xlsx")));
     EXPECT_EQ(cell_of(copy, QStringLiteral("A1")), QVariant(7.0));
@@ -60,8 +60,8 @@ TEST_F(MacWorkbook, ANeverSavedWorkbookCanBeSnapshotted)
 TEST_F(MacWorkbook, CsvComesFromTheSheetAndTheWorkbookKeepsItsFileAndSheets)
 {
     auto h = handler(QStringLiteral("SalesRep.xlsx"));
-    const QString own = h->wb->fullName();
-    const int sheets = h->wb->worksheets().count();
+    const QString own = h->workbook().fullName();
+    const int sheets = h->workbook().worksheets().count();
     xl::Worksheet extra = h->add_sheet(QStringLiteral("Notes"));
     extra.range(QStringLiteral("A1:B2"))
         .setValues(
@@ -72,8 +72,8 @@ TEST_F(MacWorkbook, CsvComesFromTheSheetAndTheWorkbookKeepsItsFileAndSheets)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("name,\"note, with comma\"\r\nx,2.5\r\n"));
     h->save();
-    EXPECT_EQ(h->wb->fullName(), own);
-    EXPECT_EQ(h->wb->worksheets().count(), sheets + 1);
+    EXPECT_EQ(h->workbook().fullName(), own);
+    EXPECT_EQ(h->workbook().worksheets().count(), sheets + 1);
 }
 
 struct AlignCase {
@@ -118,7 +118,7 @@ TEST_F(MacWorkbook, AlignmentsHoldAfterTheSavedFileIsReopened)
 TEST_F(MacWorkbook, HeaderCellsInsideTablesAndEmptyOnesAreDropped)
 {
     auto h = handler(QStringLiteral("Table.xlsx"));
-    const auto tables = osa::SheetObject(*h->sheet).tables();
+    const auto tables = osa::SheetObject(h->current_sheet()).tables();
     ASSERT_FALSE(tables.empty());
     const auto& t = tables.front();
     const HeaderMap headers{
@@ -130,30 +130,30 @@ TEST_F(MacWorkbook, HeaderCellsInsideTablesAndEmptyOnesAreDropped)
         {{t.first_row, t.last_column + 4}, QVariant()},
         {{t.last_row + 1, t.first_column}, QStringLiteral("below")},
     };
-    const HeaderMap kept = h->remove_table_and_pivot_data(*h->sheet, headers);
+    const HeaderMap kept = h->remove_table_and_pivot_data(h->current_sheet(), headers);
     ASSERT_EQ(kept.size(), 2u);
     EXPECT_EQ(kept[0].title, QVariant(QStringLiteral("beside")));
     EXPECT_EQ(kept[1].title, QVariant(QStringLiteral("below")));
-    EXPECT_TRUE(h->remove_table_and_pivot_data(*h->sheet).empty());
+    EXPECT_TRUE(h->remove_table_and_pivot_data(h->current_sheet()).empty());
 }
 
 TEST_F(MacWorkbook, EvaluationWritesNoCellAndKeepsTheSavedFlag)
 {
     auto h = handler();
-    h->sheet->range(QStringLiteral("A1:C10")).setValue(2.0);
+    h->current_sheet().range(QStringLiteral("A1:C10")).setValue(2.0);
     h->save(path(QStringLiteral("eval.xlsx")));
-    ASSERT_TRUE(h->wb->saved());
+    ASSERT_TRUE(h->workbook().saved());
     EXPECT_EQ(h->evaluate_excel(QStringLiteral("=SUM(A1:A3)")), QVariant(6.0));
     EXPECT_EQ(h->evaluate_excel(QStringLiteral("=C10*5")), QVariant(10.0));
-    EXPECT_TRUE(h->wb->saved());
-    EXPECT_EQ(h->sheet->usedRange().address(), QStringLiteral("$A$1:$C$10"));
-    EXPECT_FALSE(h->sheet->range(QStringLiteral("D11")).value().isValid());
+    EXPECT_TRUE(h->workbook().saved());
+    EXPECT_EQ(h->current_sheet().usedRange().address(), QStringLiteral("$A$1:$C$10"));
+    EXPECT_FALSE(h->current_sheet().range(QStringLiteral("D11")).value().isValid());
 }
 
 TEST_F(MacWorkbook, PlacementRestoreSkipsShapesAddedMeanwhile)
 {
     auto h = handler();
-    const xl::Shapes shapes = xl::shapes(*h->sheet);
+    const xl::Shapes shapes = xl::shapes(h->current_sheet());
     xl::Shape moving = shapes.addShape(xl::msoShapeRectangle, 10, 10, 50, 50);
     xl::Shape sizing = shapes.addShape(xl::msoShapeRectangle, 100, 10, 50, 50);
     moving.setPlacement(2);
@@ -192,14 +192,14 @@ TEST_F(MacWorkbook, ChartPictureComesFromTheEngineAndLeavesTheClipboardAlone)
     auto h = handler();
     QGuiApplication::clipboard()->setText(QStringLiteral("the user's text"));
     EXPECT_EQ(h->export_chart_png(), std::nullopt);
-    add_chart(*h->sheet, QStringLiteral("Sales"), QStringLiteral("Sales by key"));
+    add_chart(h->current_sheet(), QStringLiteral("Sales"), QStringLiteral("Sales by key"));
     const auto png = h->export_chart_png();
     ASSERT_TRUE(png);
     EXPECT_TRUE(png->startsWith("\x89PNG"));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("the user's text"));
     EXPECT_TRUE(h->export_chart_png(QStringLiteral("Sales")));
     EXPECT_THROW(h->export_chart_png(QStringLiteral("Missing")), osa::LookupError);
-    EXPECT_EQ(osa::SheetObject(*h->sheet).chart(QStringLiteral("Sales")).chart_title_text(),
+    EXPECT_EQ(osa::SheetObject(h->current_sheet()).chart(QStringLiteral("Sales")).chart_title_text(),
               QStringLiteral("Sales by key"));
 }
 
@@ -207,7 +207,7 @@ TEST_F(MacWorkbook, ReportIsWrittenThroughTheSharedExport)
 {
     load_document_fonts();
     auto h = handler();
-    add_chart(*h->sheet, QStringLiteral("Sales"), QStringLiteral("Sales by key"));
+    add_chart(h->current_sheet(), QStringLiteral("Sales"), QStringLiteral("Sales by key"));
     const QString out = path(QStringLiteral("report.docx"));
     const Json result =
         h->export_report("Sales rose.", {}, QStringLiteral("Review"), out, Json{{"file_type", "word"}});
@@ -220,10 +220,11 @@ TEST_F(MacWorkbook, BordersAndPivotTablesAreCarriedOut)
 {
     auto h = handler();
     h->set_range_format(Json{{"A1:B2", Json::array({Json{{"border", Json{{"type", "outer"}}}}})}}, false);
-    EXPECT_EQ(xl::Borders(h->sheet->range(QStringLiteral("A1:B2"))).item(xl::xlEdgeTop).lineStyle(),
+    EXPECT_EQ(xl::Borders(h->current_sheet().range(QStringLiteral("A1:B2"))).item(xl::xlEdgeTop).lineStyle(),
               xl::xlContinuous);
 
-    h->sheet->range(QStringLiteral("A1:B4"))
+    h->current_sheet()
+        .range(QStringLiteral("A1:B4"))
         .setValues({{QStringLiteral("region"), QStringLiteral("sales")},
                     {QStringLiteral("N"), 1.0},
                     {QStringLiteral("S"), 3.0},
@@ -231,15 +232,15 @@ TEST_F(MacWorkbook, BordersAndPivotTablesAreCarriedOut)
     const Json steps = Json::array(
         {Json{{"action", "Drag"}, {"params", {{"target_area", "row"}, {"column_name", "region"}}}},
          Json{{"action", "Drag"}, {"params", {{"target_area", "value"}, {"column_name", "sales"}}}}});
-    const Json pivot = h->insert_pivot_table(steps, h->sheet->range(QStringLiteral("A1:B4")));
+    const Json pivot = h->insert_pivot_table(steps, h->current_sheet().range(QStringLiteral("A1:B4")));
     EXPECT_TRUE(pivot.contains("table_range"));
-    EXPECT_EQ(xl::pivotTables(*h->sheet).count(), 1);
+    EXPECT_EQ(xl::pivotTables(h->current_sheet()).count(), 1);
 }
 
 TEST_F(MacWorkbook, SelectionSheetObjectsAndMetadataAnswerAsFixed)
 {
     auto h = handler();
-    h->sheet->setName(QStringLiteral("Q1"));
+    h->current_sheet().setName(QStringLiteral("Q1"));
     const auto selection = h->get_sheet_selection();
     ASSERT_TRUE(selection);
     EXPECT_EQ(selection->select_name, QStringLiteral("A1"));
@@ -248,7 +249,7 @@ TEST_F(MacWorkbook, SelectionSheetObjectsAndMetadataAnswerAsFixed)
     EXPECT_EQ(selection->select_parent_name, QStringLiteral("Q1"));
     EXPECT_EQ(h->get_chart_metadata(), Json::object());
     EXPECT_EQ(h->get_pivot_table_metadata(), Json::object());
-    add_chart(*h->sheet, QStringLiteral("Sales"), {});
+    add_chart(h->current_sheet(), QStringLiteral("Sales"), {});
     EXPECT_EQ(h->get_sheet_objects(QStringLiteral("chart")), Json::array({"Sales"}));
     EXPECT_THROW(h->get_sheet_objects(QStringLiteral("slicer")), std::invalid_argument);
 }
@@ -258,7 +259,7 @@ TEST_F(MacWorkbook, ChangesAreNoticedOnceAndHighlightsFill)
     auto h = handler(QStringLiteral("SalesRep.xlsx"));
     EXPECT_TRUE(h->is_sheet_changed());
     EXPECT_FALSE(h->is_sheet_changed());
-    const xl::Range cell = h->sheet->range(QStringLiteral("A2"));
+    const xl::Range cell = h->current_sheet().range(QStringLiteral("A2"));
     h->highlight_misspell_cell(cell);
     EXPECT_EQ(osa::RangeObject(cell).color(), std::make_tuple(255, 255, 0));
     h->highlight_misspell_cell(cell, QColor(1, 2, 3));

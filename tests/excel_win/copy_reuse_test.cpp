@@ -65,17 +65,17 @@ Contents contentsOf(const xl::Workbook& book)
 TEST_F(WinHandlerTest, UnchangedWorkbookReusesTheCopyAndAFailedRunStillRestoresExactly)
 {
     auto h = handler(QStringLiteral("SalesRep.xlsx"));
-    const Contents before = contentsOf(*h->wb);
+    const Contents before = contentsOf(h->workbook());
 
-    ASSERT_EQ(h->vba->inject_and_run_vba(kReadOnly, QStringLiteral("Look"))[0], "success");
+    ASSERT_EQ(h->vba_handler().inject_and_run_vba(kReadOnly, QStringLiteral("Look"))[0], "success");
     const QStringList first = copiesOnDisk();
     ASSERT_EQ(first.size(), 1);
-    ASSERT_EQ(h->vba->inject_and_run_vba(kReadOnly, QStringLiteral("Look"))[0], "success");
+    ASSERT_EQ(h->vba_handler().inject_and_run_vba(kReadOnly, QStringLiteral("Look"))[0], "success");
     EXPECT_EQ(copiesOnDisk(), first) << "nothing changed: the same copy serves";
 
-    const Json failed = h->vba->inject_and_run_vba(kFailing, QStringLiteral("Spoil"));
+    const Json failed = h->vba_handler().inject_and_run_vba(kFailing, QStringLiteral("Spoil"));
     ASSERT_EQ(failed[0], "failure") << failed.dump();
-    EXPECT_EQ(contentsOf(*h->wb), before);
+    EXPECT_EQ(contentsOf(h->workbook()), before);
     EXPECT_TRUE(copiesOnDisk().isEmpty()) << "the copy is removed once restored";
 }
 
@@ -86,8 +86,8 @@ TEST_F(WinHandlerTest, ASuccessfulRunThatChangesTheWorkbookMakesTheNextRunCopyAf
                                          "    Range(\"Q1\").Value = \"kept\"\n"
                                          "    Jot = Array(\"success\", \"\")\n"
                                          "End Function\n");
-    ASSERT_EQ(h->vba->inject_and_run_vba(write, QStringLiteral("Jot"))[0], "success");
-    ASSERT_EQ(h->vba->inject_and_run_vba(kFailing, QStringLiteral("Spoil"))[0], "failure");
+    ASSERT_EQ(h->vba_handler().inject_and_run_vba(write, QStringLiteral("Jot"))[0], "success");
+    ASSERT_EQ(h->vba_handler().inject_and_run_vba(kFailing, QStringLiteral("Spoil"))[0], "failure");
     EXPECT_EQ(h->active_sheet().range(QStringLiteral("Q1")).value().toString(), QStringLiteral("kept"));
     EXPECT_FALSE(h->active_sheet().range(QStringLiteral("P1")).value().isValid());
 }
@@ -107,15 +107,15 @@ TEST_P(EditBetweenRuns, IsKeptWhenTheNextRunFails)
 {
     const EditCase& c = GetParam();
     auto h = handler(QStringLiteral("SalesRep.xlsx"));
-    ASSERT_EQ(h->vba->inject_and_run_vba(kReadOnly, QStringLiteral("Look"))[0], "success");
+    ASSERT_EQ(h->vba_handler().inject_and_run_vba(kReadOnly, QStringLiteral("Look"))[0], "success");
     ASSERT_EQ(copiesOnDisk().size(), 1) << "kept for the next run";
-    runDirect(*h->wb, QString::fromUtf8(c.edit));
-    ASSERT_EQ(runDirect(*h->wb, QString::fromUtf8(c.probe)), QString::fromUtf8(c.expected));
+    runDirect(h->workbook(), QString::fromUtf8(c.edit));
+    ASSERT_EQ(runDirect(h->workbook(), QString::fromUtf8(c.probe)), QString::fromUtf8(c.expected));
 
-    const Json failed = h->vba->inject_and_run_vba(kFailing, QStringLiteral("Spoil"));
+    const Json failed = h->vba_handler().inject_and_run_vba(kFailing, QStringLiteral("Spoil"));
 
     ASSERT_EQ(failed[0], "failure") << failed.dump();
-    EXPECT_EQ(runDirect(*h->wb, QString::fromUtf8(c.probe)), QString::fromUtf8(c.expected))
+    EXPECT_EQ(runDirect(h->workbook(), QString::fromUtf8(c.probe)), QString::fromUtf8(c.expected))
         << "restored from a copy older than the edit";
     EXPECT_FALSE(h->active_sheet().range(QStringLiteral("P1")).value().isValid());
 }

@@ -78,10 +78,10 @@ TEST_P(FailedRun, LeavesEverySheetAsItWasAndTheRepairAddsOnce)
 {
     const FailureCase& c = GetParam();
     auto h = handler(QStringLiteral("SalesRep.xlsx"));
-    const QString fullName = h->wb->fullName();
-    const auto before = stateOf(*h->wb);
+    const QString fullName = h->workbook().fullName();
+    const auto before = stateOf(h->workbook());
 
-    const Json result = h->vba->inject_and_run_vba(macro(c.tail), QStringLiteral("Work"));
+    const Json result = h->vba_handler().inject_and_run_vba(macro(c.tail), QStringLiteral("Work"));
 
     ASSERT_TRUE(result.is_array()) << result.dump();
     EXPECT_EQ(result[0], "failure");
@@ -89,16 +89,16 @@ TEST_P(FailedRun, LeavesEverySheetAsItWasAndTheRepairAddsOnce)
                     .match(QString::fromStdString(result[1].get<std::string>()))
                     .hasMatch())
         << result.dump();
-    EXPECT_EQ(h->vba->last_run_stopped(), c.stopped);
-    EXPECT_EQ(h->wb->fullName(), fullName);
-    EXPECT_EQ(stateOf(*h->wb), before);
+    EXPECT_EQ(h->vba_handler().last_run_stopped(), c.stopped);
+    EXPECT_EQ(h->workbook().fullName(), fullName);
+    EXPECT_EQ(stateOf(h->workbook()), before);
     EXPECT_TRUE(QDir(TMP_FOLDER).entryList({QStringLiteral("before_run_*")}, QDir::Files).isEmpty())
         << "the copy is removed";
 
     // The repair is the same work without the fault: one of each, not two.
-    const Json repaired = h->vba->inject_and_run_vba(macro(""), QStringLiteral("Work"));
+    const Json repaired = h->vba_handler().inject_and_run_vba(macro(""), QStringLiteral("Work"));
     ASSERT_EQ(repaired[0], "success") << repaired.dump();
-    const auto after = stateOf(*h->wb);
+    const auto after = stateOf(h->workbook());
     ASSERT_EQ(after.size(), before.size() + 1);
     EXPECT_EQ(after[1].name, QStringLiteral("Extra"));
     EXPECT_EQ(after[0].charts, before[0].charts + 1);
@@ -133,31 +133,34 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(WinHandlerTest, ARestoredSavedWorkbookIsStillItsFileAndUnchanged)
 {
     auto h = handler(QStringLiteral("SalesRep.xlsx"));
-    const QString saved = QFileInfo(h->wb->fullName()).absoluteDir().filePath(QStringLiteral("first_hour.xlsx"));
-    h->wb->saveAs(saved);
-    ASSERT_TRUE(h->wb->saved());
+    const QString saved =
+        QFileInfo(h->workbook().fullName()).absoluteDir().filePath(QStringLiteral("first_hour.xlsx"));
+    h->workbook().saveAs(saved);
+    ASSERT_TRUE(h->workbook().saved());
     const int books = ExcelManager::get_app().workbooks().count();
     const QStringList files = QFileInfo(saved).absoluteDir().entryList(QDir::Files);
     const QDateTime written = QFileInfo(saved).lastModified();
 
-    const Json failed = h->vba->inject_and_run_vba(
+    const Json failed = h->vba_handler().inject_and_run_vba(
         QStringLiteral("Function Work() As Variant\n    ThisWorkbook.Worksheets(1).Range(\"A1\").Value = 1\n"
                        "    Dim d As Double\n    Work = 1 / d\nEnd Function\n"),
         QStringLiteral("Work"));
     ASSERT_EQ(failed[0], "failure") << failed.dump();
 
-    EXPECT_EQ(h->wb->fullName(), saved);
-    EXPECT_EQ(h->wb->name(), QStringLiteral("first_hour.xlsx"));
-    EXPECT_TRUE(h->wb->saved()) << "the restored workbook is what the file holds";
-    EXPECT_TRUE(xl::frames::title(xl::workbookWindow(*h->wb).hwnd()).startsWith(QStringLiteral("first_hour")))
-        << xl::frames::title(xl::workbookWindow(*h->wb).hwnd()).toStdString();
+    EXPECT_EQ(h->workbook().fullName(), saved);
+    EXPECT_EQ(h->workbook().name(), QStringLiteral("first_hour.xlsx"));
+    EXPECT_TRUE(h->workbook().saved()) << "the restored workbook is what the file holds";
+    EXPECT_TRUE(
+        xl::frames::title(xl::workbookWindow(h->workbook()).hwnd()).startsWith(QStringLiteral("first_hour")))
+        << xl::frames::title(xl::workbookWindow(h->workbook()).hwnd()).toStdString();
     EXPECT_EQ(ExcelManager::get_app().workbooks().count(), books);
 
     // The engine's own name for the workbook, and its own Save.
-    const Json where = h->vba->inject_and_run_vba(
-        QStringLiteral("Function Work() As Variant\n    ThisWorkbook.Worksheets(1).Range(\"A1\").Value = \"saved\"\n"
-                       "    ThisWorkbook.Save\n"
-                       "    Work = Array(\"success\", ThisWorkbook.Name)\nEnd Function\n"),
+    const Json where = h->vba_handler().inject_and_run_vba(
+        QStringLiteral(
+            "Function Work() As Variant\n    ThisWorkbook.Worksheets(1).Range(\"A1\").Value = \"saved\"\n"
+            "    ThisWorkbook.Save\n"
+            "    Work = Array(\"success\", ThisWorkbook.Name)\nEnd Function\n"),
         QStringLiteral("Work"));
     ASSERT_EQ(where[0], "success") << where.dump();
     EXPECT_EQ(QString::fromStdString(where[1].get<std::string>()), QStringLiteral("first_hour.xlsx"));
@@ -173,14 +176,14 @@ TEST_F(WinHandlerTest, CodeThatReachesOutsideIsRefusedBeforeAnythingRuns)
                                         "    Kill \"/tmp/anything\"\n"
                                         "    Work = Array(\"success\", \"\")\n"
                                         "End Function\n");
-    const Json result = h->vba->inject_and_run_vba(code, QStringLiteral("Work"));
+    const Json result = h->vba_handler().inject_and_run_vba(code, QStringLiteral("Work"));
     ASSERT_TRUE(result.is_array()) << result.dump();
     EXPECT_EQ(result[0], "failure");
     EXPECT_TRUE(
         QString::fromStdString(result[1].get<std::string>()).contains(QStringLiteral("line 3 uses Kill")))
         << result.dump();
     EXPECT_FALSE(h->active_sheet().range(QStringLiteral("A1")).value().isValid());
-    EXPECT_FALSE(h->vba->vbacomponent) << "nothing was injected";
+    EXPECT_FALSE(h->vba_handler().vbacomponent) << "nothing was injected";
 }
 
 } // namespace

@@ -27,7 +27,7 @@ TEST_F(SelectionTest, ARangeSelection)
     EXPECT_EQ(selection->select_parent_name, QString());
     EXPECT_TRUE(log().contains(QStringLiteral("select:['Range', '$B$2:$D$9', '', '']")));
     // Read from the view: nothing is injected into the workbook.
-    EXPECT_FALSE(h->vba->vbacomponent);
+    EXPECT_FALSE(h->vba_handler().vbacomponent);
 }
 
 // select_range reads "c<n>" and "r<n>" as whole columns and rows, anything
@@ -53,7 +53,7 @@ TEST_P(SelectByAddress, SelectsWhatTheAddressNames)
     EXPECT_EQ(selection->select_type, QStringLiteral("range"));
     EXPECT_EQ(selection->select_name, QString::fromLatin1(GetParam().selected));
     EXPECT_EQ(selection->show_name, QString::fromLatin1(GetParam().selected));
-    EXPECT_EQ(h->wb->activeSheet()->name(), QStringLiteral("Data"));
+    EXPECT_EQ(h->workbook().activeSheet()->name(), QStringLiteral("Data"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Addresses, SelectByAddress,
@@ -86,7 +86,7 @@ TEST_F(SelectionTest, AWorkbookThatWentAwayIsReported)
 {
     // The failure reaches the caller, not a default answer.
     auto h = handler();
-    h->wb->close(false);
+    h->workbook().close(false);
     EXPECT_THROW(h->get_sheet_selection(), xl::DisconnectedError);
 }
 

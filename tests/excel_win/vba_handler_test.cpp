@@ -48,7 +48,7 @@ End Function
 
 TEST_F(VbaTest, SummaryBlockIsWrittenAndTheFunctionRemoved)
 {
-    const Json result = h->vba->inject_and_run_vba(kSummary, QStringLiteral("WriteSummary"));
+    const Json result = h->vba_handler().inject_and_run_vba(kSummary, QStringLiteral("WriteSummary"));
     ASSERT_TRUE(result.is_array()) << result.dump();
     EXPECT_EQ(result[0], "success");
     EXPECT_EQ(result[1], "Summary written");
@@ -57,7 +57,7 @@ TEST_F(VbaTest, SummaryBlockIsWrittenAndTheFunctionRemoved)
     EXPECT_DOUBLE_EQ(summary[0][1].toDouble(), 300.0);
     EXPECT_EQ(summary[1][0].toString(), QStringLiteral("Max"));
     EXPECT_DOUBLE_EQ(summary[1][1].toDouble(), 120.0);
-    EXPECT_FALSE(h->vba->isexist_vba(QStringLiteral("WriteSummary")));
+    EXPECT_FALSE(h->vba_handler().isexist_vba(QStringLiteral("WriteSummary")));
 }
 
 // Runs that fail leave the sheet as it was and still take the function out.
@@ -77,7 +77,8 @@ TEST_P(FailingVba, LeavesTheWorkbookUnchanged)
 {
     const FailingCase& c = GetParam();
     const xl::Rows before = block(QStringLiteral("A1:F6"));
-    const Json result = h->vba->inject_and_run_vba(QString::fromUtf8(c.code), QString::fromUtf8(c.function));
+    const Json result =
+        h->vba_handler().inject_and_run_vba(QString::fromUtf8(c.code), QString::fromUtf8(c.function));
     ASSERT_TRUE(result.is_array()) << result.dump();
     ASSERT_EQ(result.size(), 2u);
     EXPECT_EQ(result[0], c.expected_status);
@@ -86,7 +87,7 @@ TEST_P(FailingVba, LeavesTheWorkbookUnchanged)
                     .hasMatch())
         << result[1];
     EXPECT_EQ(block(QStringLiteral("A1:F6")), before);
-    EXPECT_FALSE(h->vba->isexist_vba(QString::fromUtf8(c.function)));
+    EXPECT_FALSE(h->vba_handler().isexist_vba(QString::fromUtf8(c.function)));
     if (QString::fromUtf8(c.function) != QLatin1String("ReportNoData")) {
         EXPECT_TRUE(log().contains(QStringLiteral("Error Running VBA:")));
     }
@@ -117,20 +118,20 @@ TEST_F(VbaTest, MsgBoxDoesNotBlockTheRun)
                                         "    Range(\"C1\").Value = \"greeted\"\n"
                                         "    Greet = Array(\"success\", \"shown\")\n"
                                         "End Function\n");
-    const Json result = h->vba->inject_and_run_vba(code, QStringLiteral("Greet"));
+    const Json result = h->vba_handler().inject_and_run_vba(code, QStringLiteral("Greet"));
     EXPECT_EQ(result, Json::array({"success", "shown"}));
     EXPECT_EQ(ws->range(QStringLiteral("C1")).value().toString(), QStringLiteral("greeted"));
 }
 
 TEST_F(VbaTest, AlertsAndEventsAreRestoredAfterTheRun)
 {
-    xl::Application app = xl::applicationOf(*h->wb);
+    xl::Application app = xl::applicationOf(h->workbook());
     app.setDisplayAlerts(true);
     app.setEnableEvents(true);
-    h->vba->inject_and_run_vba(kSummary, QStringLiteral("WriteSummary"));
+    h->vba_handler().inject_and_run_vba(kSummary, QStringLiteral("WriteSummary"));
     EXPECT_TRUE(app.displayAlerts());
     EXPECT_TRUE(app.enableEvents());
-    h->vba->inject_and_run_vba(
+    h->vba_handler().inject_and_run_vba(
         QStringLiteral("Function Bad() As Variant\n Dim d As Double\n Bad = 1 / d\nEnd Function\n"),
         QStringLiteral("Bad"));
     EXPECT_TRUE(app.displayAlerts());
@@ -140,11 +141,11 @@ TEST_F(VbaTest, AlertsAndEventsAreRestoredAfterTheRun)
 TEST_F(VbaTest, OnlyTheInjectedProcedureRuns)
 {
     // A macro of the same name elsewhere in the workbook is never the one run.
-    const auto other = h->wb->vbProject().vbComponents().add(xl::vbext_ct_StdModule);
+    const auto other = h->workbook().vbProject().vbComponents().add(xl::vbext_ct_StdModule);
     other.codeModule().addFromString(
         QStringLiteral("Function Answer() As Variant\n    Range(\"H1\").Value = \"foreign\"\n    Answer = "
                        "Array(\"success\", \"foreign\")\nEnd Function\n"));
-    const Json result = h->vba->inject_and_run_vba(
+    const Json result = h->vba_handler().inject_and_run_vba(
         QStringLiteral(
             "Function Answer() As Variant\n    Answer = Array(\"success\", \"ours\")\nEnd Function\n"),
         QStringLiteral("Answer"));
@@ -155,7 +156,7 @@ TEST_F(VbaTest, OnlyTheInjectedProcedureRuns)
 TEST_F(VbaTest, NamesThatAreNoProcedureNamesAreRefused)
 {
     for (const char* name : {"Answer()", "'Other.xlsx'!Module1.Answer", "Module1.Answer", ""}) {
-        const Json result = h->vba->run_vba(QString::fromUtf8(name));
+        const Json result = h->vba_handler().run_vba(QString::fromUtf8(name));
         ASSERT_TRUE(result.is_array()) << name;
         EXPECT_EQ(result[0], "failure") << name;
     }
@@ -170,7 +171,7 @@ class FailingCleanup : public ExcelVBAHandler
 
 TEST_F(VbaTest, AFailedCleanupStillReturnsTheRunResult)
 {
-    FailingCleanup vba(*h->wb);
+    FailingCleanup vba(h->workbook());
     const Json result = vba.inject_and_run_vba(kSummary, QStringLiteral("WriteSummary"));
     EXPECT_EQ(result, Json::array({"success", "Summary written"}));
     EXPECT_DOUBLE_EQ(ws->range(QStringLiteral("E1")).value().toDouble(), 300.0);
@@ -179,35 +180,36 @@ TEST_F(VbaTest, AFailedCleanupStillReturnsTheRunResult)
 
 TEST_F(VbaTest, ASecondInjectionReplacesTheFunctionToTheModuleEnd)
 {
-    h->vba->inject_vba(QStringLiteral("Function One() As Variant\n One = 1\nEnd Function\n' trailing note"),
-                       QStringLiteral("One"));
-    h->vba->inject_vba(QStringLiteral("Function One() As Variant\n One = 2\nEnd Function"),
-                       QStringLiteral("One"));
-    const xl::CodeModule module = h->vba->vbacomponent->codeModule();
+    h->vba_handler().inject_vba(
+        QStringLiteral("Function One() As Variant\n One = 1\nEnd Function\n' trailing note"),
+        QStringLiteral("One"));
+    h->vba_handler().inject_vba(QStringLiteral("Function One() As Variant\n One = 2\nEnd Function"),
+                                QStringLiteral("One"));
+    const xl::CodeModule module = h->vba_handler().vbacomponent->codeModule();
     const QString text = module.lines(1, module.countOfLines());
     EXPECT_EQ(text.count(QStringLiteral("Function One")), 1);
     EXPECT_FALSE(text.contains(QStringLiteral("trailing note")));
-    EXPECT_EQ(h->vba->run_vba(QStringLiteral("One")), Json(2.0));
+    EXPECT_EQ(h->vba_handler().run_vba(QStringLiteral("One")), Json(2.0));
 }
 
 TEST_F(VbaTest, RemovalNeedsAnEndLine)
 {
-    EXPECT_FALSE(h->vba->remove_vba(QStringLiteral("Nothing")));
-    h->vba->inject_vba(QStringLiteral("Function Keep() As Variant\n Keep = 1\nEnd Function\n"),
-                       QStringLiteral("Keep"));
-    EXPECT_FALSE(h->vba->remove_vba(QStringLiteral("Missing")));
-    EXPECT_TRUE(h->vba->remove_vba(QStringLiteral("Keep")));
-    EXPECT_FALSE(h->vba->isexist_vba(QStringLiteral("Keep")));
+    EXPECT_FALSE(h->vba_handler().remove_vba(QStringLiteral("Nothing")));
+    h->vba_handler().inject_vba(QStringLiteral("Function Keep() As Variant\n Keep = 1\nEnd Function\n"),
+                                QStringLiteral("Keep"));
+    EXPECT_FALSE(h->vba_handler().remove_vba(QStringLiteral("Missing")));
+    EXPECT_TRUE(h->vba_handler().remove_vba(QStringLiteral("Keep")));
+    EXPECT_FALSE(h->vba_handler().isexist_vba(QStringLiteral("Keep")));
 }
 
 TEST_F(VbaTest, LoadWorkbookForgetsTheModule)
 {
-    h->vba->inject_vba(QStringLiteral("Sub A()\nEnd Sub\n"), QStringLiteral("A"));
-    const QString first = h->vba->vbacomponent->name();
-    h->vba->load_workbook(*h->wb);
-    EXPECT_FALSE(h->vba->vbacomponent.has_value());
-    h->vba->inject_vba(QStringLiteral("Sub B()\nEnd Sub\n"), QStringLiteral("B"));
-    EXPECT_NE(h->vba->vbacomponent->name(), first);
+    h->vba_handler().inject_vba(QStringLiteral("Sub A()\nEnd Sub\n"), QStringLiteral("A"));
+    const QString first = h->vba_handler().vbacomponent->name();
+    h->vba_handler().load_workbook(h->workbook());
+    EXPECT_FALSE(h->vba_handler().vbacomponent.has_value());
+    h->vba_handler().inject_vba(QStringLiteral("Sub B()\nEnd Sub\n"), QStringLiteral("B"));
+    EXPECT_NE(h->vba_handler().vbacomponent->name(), first);
 }
 
 TEST(VbaHeaderTest, WholeProcedureNames)

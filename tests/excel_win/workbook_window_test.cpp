@@ -86,14 +86,14 @@ TEST_F(LifeCycleTest, CloseAsksOnlyForUnsavedChanges)
     AnsweringWindow window(std::nullopt); // Cancel, or closed without a choice
     h->active_sheet().range(QStringLiteral("A1")).setValue(QStringLiteral("changed"));
     EXPECT_FALSE(h->close()); // cancelled: still open
-    EXPECT_TRUE(h->wb.has_value());
+    EXPECT_TRUE(h->has_workbook());
     ASSERT_EQ(window.asked.size(), 1u);
     EXPECT_EQ(window.asked[0].dialog_type, QStringLiteral("triple_confirm"));
     EXPECT_EQ(window.asked[0].message, Messages::get_message(QStringLiteral("save_dialog")));
     EXPECT_TRUE(h->close(true)); // forced: no question
     EXPECT_EQ(window.asked.size(), 1u);
-    EXPECT_FALSE(h->wb.has_value());
-    EXPECT_FALSE(h->sheet.has_value());
+    EXPECT_FALSE(h->has_workbook());
+    EXPECT_THROW(h->current_sheet(), xl::DisconnectedError);
     EXPECT_TRUE(h->close()); // nothing left to close
 }
 
@@ -120,7 +120,7 @@ TEST_F(LifeCycleTest, EachSaveAnswerDoesWhatItSays)
         AnsweringWindow window(c.answer);
         h.active_sheet().range(QStringLiteral("A1")).setValue(QStringLiteral("changed"));
         EXPECT_EQ(h.close(), c.closed);
-        EXPECT_EQ(h.wb.has_value(), !c.closed);
+        EXPECT_EQ(h.has_workbook(), !c.closed);
         if (!c.closed) {
             EXPECT_EQ(h.active_sheet().range(QStringLiteral("A1")).value().toString(),
                       QStringLiteral("changed"));
@@ -137,7 +137,7 @@ TEST_F(LifeCycleTest, WithoutAWindowToAskTheChangesStayOpen)
     ASSERT_EQ(registered_objects::mainWindow, nullptr);
     h.active_sheet().range(QStringLiteral("A1")).setValue(QStringLiteral("kept"));
     EXPECT_FALSE(h.close());
-    ASSERT_TRUE(h.wb.has_value());
+    ASSERT_TRUE(h.has_workbook());
     EXPECT_EQ(h.active_sheet().range(QStringLiteral("A1")).value().toString(), QStringLiteral("kept"));
     EXPECT_TRUE(log().contains(QStringLiteral("no window to ask")));
     EXPECT_TRUE(h.close(true));
@@ -150,7 +150,7 @@ TEST_F(LifeCycleTest, TheOwnersWindowIsAskedBeforeTheRegisteredOne)
     AnsweringWindow registered(false);
     AnsweringWindow owners(std::nullopt, false);
     WindowHolder owner(&owners);
-    h->parent = &owner;
+    h->set_parent(&owner);
     h->active_sheet().range(QStringLiteral("A1")).setValue(QStringLiteral("changed"));
     EXPECT_FALSE(h->close());
     EXPECT_EQ(owners.asked.size(), 1u);
@@ -169,7 +169,7 @@ TEST_F(LifeCycleTest, ASaveThatFailsKeepsTheWorkbookOpen)
     h.active_sheet().range(QStringLiteral("A1")).setValue(QStringLiteral("unsaved"));
     ASSERT_TRUE(QDir(folder).removeRecursively());
     EXPECT_FALSE(h.close());
-    ASSERT_TRUE(h.wb.has_value());
+    ASSERT_TRUE(h.has_workbook());
     EXPECT_EQ(h.active_sheet().range(QStringLiteral("A1")).value().toString(), QStringLiteral("unsaved"));
     EXPECT_TRUE(log().contains(QStringLiteral("Error closing workbook: ")));
     h.close(true);
@@ -180,7 +180,7 @@ TEST_F(LifeCycleTest, ANeverSavedWorkbookIsNotWrittenOverAFile)
     const QString previous = QDir::currentPath();
     QDir::setCurrent(dir.path());
     auto h = handler();
-    const QString target = dir.filePath(h->wb->name() + QStringLiteral(".xlsx"));
+    const QString target = dir.filePath(h->workbook().name() + QStringLiteral(".xlsx"));
     QFile existing(target);
     ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
     existing.write("keep me");
@@ -203,8 +203,8 @@ TEST_F(LifeCycleTest, BackupCopiesKeepTheWorkbookAsItIs)
     EXPECT_TRUE(QFileInfo(copy).isAbsolute());
     EXPECT_TRUE(copy.endsWith(QStringLiteral("tmp_rel/win_WeeklySales_backup_1.xlsx"))) << copy.toStdString();
     EXPECT_TRUE(QFile::exists(copy));
-    EXPECT_EQ(h->wb->name(), QStringLiteral("win_WeeklySales.xlsx"));
-    EXPECT_FALSE(h->wb->saved());
+    EXPECT_EQ(h->workbook().name(), QStringLiteral("win_WeeklySales.xlsx"));
+    EXPECT_FALSE(h->workbook().saved());
     QDir(QFileInfo(copy).absolutePath()).removeRecursively();
 }
 
@@ -219,9 +219,9 @@ TEST_F(LifeCycleTest, ChangeReadingsAndTheLostWorkbook)
 
     EXPECT_DOUBLE_EQ(h->evaluate_excel(QStringLiteral("=SUM(B3:B3)*2")).toDouble(), 1998.0);
     EXPECT_EQ(h->evaluate_excel(QStringLiteral("1/0")).value<xl::CellError>().code, xl::xlErrDiv0);
-    EXPECT_EQ(h->wb->worksheets().count(), 1); // no scratch sheet left behind
+    EXPECT_EQ(h->workbook().worksheets().count(), 1); // no scratch sheet left behind
 
-    h->wb->close(false); // closed outside the program
+    h->workbook().close(false); // closed outside the program
     EXPECT_FALSE(h->active_sheet_if_present().has_value());
     EXPECT_TRUE(log().contains(QStringLiteral("-2147417848, Workbook was terminated outside. ")));
 }
@@ -229,12 +229,12 @@ TEST_F(LifeCycleTest, ChangeReadingsAndTheLostWorkbook)
 TEST_F(LifeCycleTest, OpenRebindsTheVbaHandler)
 {
     auto h = handler(QStringLiteral("win_WeeklySales.xlsx"));
-    h->vba->inject_vba(QStringLiteral("Sub A()\nEnd Sub\n"), QStringLiteral("A"));
-    h->app->setDisplayAlerts(false);
+    h->vba_handler().inject_vba(QStringLiteral("Sub A()\nEnd Sub\n"), QStringLiteral("A"));
+    h->app().setDisplayAlerts(false);
     h->open(copyOf(QStringLiteral("win_SalesRep.xlsx")), false);
-    EXPECT_FALSE(h->vba->vbacomponent.has_value());
-    EXPECT_TRUE(h->vba->workbook == *h->wb);
-    EXPECT_TRUE(h->app->displayAlerts());
+    EXPECT_FALSE(h->vba_handler().vbacomponent.has_value());
+    EXPECT_TRUE(h->vba_handler().workbook == h->workbook());
+    EXPECT_TRUE(h->app().displayAlerts());
 }
 
 TEST_F(LifeCycleTest, SheetAsCsvLeavesTheWorkbookAlone)
@@ -245,7 +245,7 @@ TEST_F(LifeCycleTest, SheetAsCsvLeavesTheWorkbookAlone)
     QFile file(csv);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readLine().startsWith("Week,Sales,COGS"));
-    EXPECT_EQ(h->wb->name(), QStringLiteral("win_WeeklySales.xlsx"));
+    EXPECT_EQ(h->workbook().name(), QStringLiteral("win_WeeklySales.xlsx"));
     EXPECT_ANY_THROW(h->save_sheet_as_csv(QStringLiteral("Nope"), dir.path()));
 }
 
@@ -257,14 +257,14 @@ TEST_F(WindowTest, GeometryOfCellsAndWindows)
 {
     auto h = handler(QStringLiteral("win_WeeklySales.xlsx"));
     const Json handle = h->init_window();
-    ASSERT_TRUE(h->window.has_value());
-    EXPECT_EQ(h->window_pid, std::optional<qint64>(handle.get<qint64>()));
+    ASSERT_TRUE(h->window().has_value());
+    EXPECT_EQ(h->window_pid(), std::optional<qint64>(handle.get<qint64>()));
     SCREEN_WIDTH = 1920;
     SCREEN_HEIGHT = 1080;
     const xl::Range cell = h->active_sheet().range(QStringLiteral("B2"));
     const QPoint point = h->get_cell_position(cell, 0, 0);
-    const double left = (h->window->left() + cell.left() + cell.width() + 30) * 96 / 72;
-    const double top = (h->window->top() + cell.top() + cell.height() + 150) * 96 / 72;
+    const double left = (h->window()->left() + cell.left() + cell.width() + 30) * 96 / 72;
+    const double top = (h->window()->top() + cell.top() + cell.height() + 150) * 96 / 72;
     if (left <= 1920 && top <= 1080) {
         EXPECT_EQ(point, QPoint(qRound(left), qRound(top)));
     }
@@ -274,7 +274,7 @@ TEST_F(WindowTest, GeometryOfCellsAndWindows)
     EXPECT_TRUE(h->is_range_visible(h->active_sheet().range(QStringLiteral("A1:B3"))));
     EXPECT_FALSE(h->is_range_visible(h->active_sheet().range(QStringLiteral("XFA1000:XFB1001"))));
     h->goto_cell(QStringLiteral("Z100"));
-    const xl::Range shown = xl::workbookWindow(*h->wb).visibleRange();
+    const xl::Range shown = xl::workbookWindow(h->workbook()).visibleRange();
     EXPECT_EQ(shown.row(), 100);
     EXPECT_EQ(shown.column(), 26);
     EXPECT_TRUE(h->is_range_visible(h->active_sheet().range(QStringLiteral("Z100"))));
@@ -283,7 +283,7 @@ TEST_F(WindowTest, GeometryOfCellsAndWindows)
 TEST_F(WindowTest, Win32FunctionsOverTheEngineWindows)
 {
     auto h = handler(QStringLiteral("win_WeeklySales.xlsx"));
-    const win32::HWND hwnd = xl::applicationHwnd(*h->app);
+    const win32::HWND hwnd = xl::applicationHwnd(h->app());
     ASSERT_NE(hwnd, 0);
     EXPECT_TRUE(win32::IsWindow(hwnd));
     EXPECT_EQ(win32::GetClassName(hwnd), QStringLiteral("XLMAIN"));

@@ -568,8 +568,12 @@ TEST_F(MainWindowTest, ExitCancelledAtTheSaveQuestionKeepsTheProgramRunning)
     EXPECT_TRUE(chat()->isVisible());
     ASSERT_NE(window->handler().get_excel_handler(), nullptr);
     // The workbook stays open with the change, in the running engine.
-    EXPECT_TRUE(
-        window->handler().get_excel_handler()->wb->worksheets().find(QStringLiteral("Changed")).has_value());
+    EXPECT_TRUE(window->handler()
+                    .get_excel_handler()
+                    ->workbook()
+                    .worksheets()
+                    .find(QStringLiteral("Changed"))
+                    .has_value());
 }
 
 TEST_F(MainWindowTest, StatusLineReturnsToReadyAfterUndoAndRedoOfANewWorkbook)
@@ -578,7 +582,7 @@ TEST_F(MainWindowTest, StatusLineReturnsToReadyAfterUndoAndRedoOfANewWorkbook)
     OperationHandler& handler = window->handler();
     ASSERT_NE(handler.get_excel_handler(), nullptr);
     // One step as an answer records it: the copy before, then the change.
-    xl::Range a1 = handler.get_excel_handler()->wb->worksheets().item(1).range(QStringLiteral("A1"));
+    xl::Range a1 = handler.get_excel_handler()->workbook().worksheets().item(1).range(QStringLiteral("A1"));
     const QString copy = handler.get_excel_handler()->save_copy_as(TMP_FOLDER);
     OperationHistory& history = OperationHandlerTestAccess::ops_history(handler);
     history.add_history(Json{{"name", "ai_action"}, {"text", "Write"}},

@@ -167,7 +167,7 @@ TEST_F(AnswersTest, StylingAndAnalysisAnswersReachTheSheetAndTheChat)
                  {"message", "Header styled."}}),
         record("beautify-sheet"));
     const xl::Range header =
-        handler->get_excel_handler()->wb->worksheets().item(1).range(QStringLiteral("A1:C1"));
+        handler->get_excel_handler()->workbook().worksheets().item(1).range(QStringLiteral("A1:C1"));
     EXPECT_TRUE(xl::Font(header).bold());
     EXPECT_EQ(xl::Interior(header).color(), 0x1F + 0x4E * 256 + 0x78 * 65536);
     EXPECT_EQ(window->messages.back().message, QStringLiteral("Header styled."));

@@ -79,7 +79,7 @@ class BeautifyOpsTest : public OrchestratorTest
 
     xl::Worksheet sheet(const QString& name) const
     {
-        return handler->get_excel_handler()->wb->worksheets().item(name);
+        return handler->get_excel_handler()->workbook().worksheets().item(name);
     }
     xl::Worksheet active() const { return handler->get_excel_handler()->active_sheet(); }
 
@@ -88,7 +88,7 @@ class BeautifyOpsTest : public OrchestratorTest
     void add_big_sheet()
     {
         ExcelHandler& excel = *handler->get_excel_handler();
-        const QString first = excel.wb->worksheets().item(1).name();
+        const QString first = excel.workbook().worksheets().item(1).name();
         xl::Rows rows;
         std::vector<QVariant> header;
         for (int c = 1; c <= 50; ++c)

@@ -32,13 +32,13 @@ TEST_F(LifecycleTest, LoadingAgainReusesTheHandlerAndResetsThePosition)
 {
     load(QStringLiteral("orch_WeeklySales.xlsx"));
     ExcelHandler* first = handler->get_excel_handler();
-    EXPECT_EQ(first->parent, handler.get());
+    EXPECT_EQ(first->parent(), handler.get());
     OperationHandlerTestAccess::set_undo_seq(*handler, -1);
     const QString second = load(QStringLiteral("orch_SummerSales.xlsx"));
     EXPECT_EQ(handler->get_excel_handler(), first);
     EXPECT_EQ(handler->get_file_path(), second);
     EXPECT_EQ(handler->get_undo_seq(), 0);
-    EXPECT_EQ(handler->get_excel_handler()->wb->name(), QStringLiteral("orch_SummerSales.xlsx"));
+    EXPECT_EQ(handler->get_excel_handler()->workbook().name(), QStringLiteral("orch_SummerSales.xlsx"));
 
     handler->load_excel();
     EXPECT_EQ(handler->get_file_path(), QString());
@@ -83,12 +83,12 @@ TEST_F(LifecycleTest, TheSaveQuestionOfCloseGoesToTheParentWindow)
     ASSERT_EQ(window->dialogs.size(), 1u);
     EXPECT_EQ(window->dialogs[0].dialog_type, QStringLiteral("triple_confirm"));
     EXPECT_EQ(window->dialogs[0].message, Messages::get_message(QStringLiteral("save_dialog")));
-    ASSERT_TRUE(handler->get_excel_handler()->wb.has_value());
+    ASSERT_TRUE(handler->get_excel_handler()->has_workbook());
     EXPECT_EQ(a1.value().toString(), QStringLiteral("changed"));
 
     window->answer_next({false, std::nullopt}); // Don't save
     EXPECT_TRUE(handler->close_excel());
-    EXPECT_FALSE(handler->get_excel_handler()->wb.has_value());
+    EXPECT_FALSE(handler->get_excel_handler()->has_workbook());
     load(QStringLiteral("orch_WeeklySales.xlsx"));
     EXPECT_EQ(handler->get_file_path(), file);
     EXPECT_EQ(handler->get_excel_handler()->active_sheet().range(QStringLiteral("A1")).value(), original);

@@ -161,12 +161,12 @@ std::vector<RecordedRequest> OrchestratorTest::feedback_requests() const
 
 std::vector<std::vector<QVariant>> OrchestratorTest::sheet_values(const QString& sheet) const
 {
-    return handler->get_excel_handler()->wb->worksheets().item(sheet).usedRange().values();
+    return handler->get_excel_handler()->workbook().worksheets().item(sheet).usedRange().values();
 }
 
 QStringList OrchestratorTest::sheet_names() const
 {
-    return handler->get_excel_handler()->wb->worksheets().names();
+    return handler->get_excel_handler()->workbook().worksheets().names();
 }
 
 } // namespace orv::test

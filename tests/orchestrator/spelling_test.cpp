@@ -119,7 +119,7 @@ TEST_F(SpellingTest, StoppedReviewResumesOnTheSameCellsAndSkipsEditedOnes)
     ASSERT_TRUE(QFile::exists(remainder_path()));
     const Json stored = Json::parse(read_file(remainder_path()).toStdString());
     EXPECT_EQ(stored["sheet"], "Review");
-    EXPECT_EQ(stored["workbook"], handler->get_excel_handler()->wb->fullName().toStdString());
+    EXPECT_EQ(stored["workbook"], handler->get_excel_handler()->workbook().fullName().toStdString());
     EXPECT_EQ(stored["entries"]["1"]["position"], Json::parse("[[1, 1]]"));
     EXPECT_EQ(stored["entries"]["3"]["text"], "I recieve it");
     ASSERT_FALSE(window->messages.empty());
@@ -134,7 +134,7 @@ TEST_F(SpellingTest, StoppedReviewResumesOnTheSameCellsAndSkipsEditedOnes)
     // Another sheet is active now and A2 was edited by hand: the resumption
     // still works on "Review" and leaves the edited cell alone.
     sheet.range(QStringLiteral("A2")).setValue(QStringLiteral("I recieve it, edited"));
-    handler->get_excel_handler()->wb->worksheets().item(1).activate();
+    handler->get_excel_handler()->workbook().worksheets().item(1).activate();
     window->dialogs.clear();
     window->answer_next(APPLY);
     run(Json{{"name", "check_spell_continue"}});

@@ -25,7 +25,7 @@ class UndoTest : public OrchestratorTest
 
     xl::Range a1() const
     {
-        return handler->get_excel_handler()->wb->worksheets().item(1).range(QStringLiteral("A1"));
+        return handler->get_excel_handler()->workbook().worksheets().item(1).range(QStringLiteral("A1"));
     }
 
     // An operation as the dispatcher records it: the copy before the change, then the change.
@@ -241,7 +241,7 @@ class AnswerUndoTest : public OrchestratorTest, public ::testing::WithParamInter
     // constant (with the value a formula shows), and the active sheet.
     std::string workbook_state() const
     {
-        const xl::Workbook book = *handler->get_excel_handler()->wb;
+        const xl::Workbook book = handler->get_excel_handler()->workbook();
         QString text;
         for (const xl::Worksheet& sheet : book.worksheets().all()) {
             const xl::Range used = sheet.usedRange();
@@ -298,7 +298,7 @@ TEST_P(AnswerUndoTest, SheetMadeByHandAfterTheAnswerStays)
     mine.range(QStringLiteral("A1")).setValue(QStringLiteral("by hand"));
     mine.activate();
     const auto mine_state = [this] {
-        const auto sheet = handler->get_excel_handler()->wb->worksheets().find(QStringLiteral("Mine"));
+        const auto sheet = handler->get_excel_handler()->workbook().worksheets().find(QStringLiteral("Mine"));
         return sheet ? sheet->usedRange().values() : xl::Rows();
     };
     const xl::Rows written = mine_state();
@@ -368,7 +368,7 @@ class FormatUndoTest : public OrchestratorTest, public ::testing::WithParamInter
             load(QStringLiteral("orch_WeeklySales.xlsx"));
             a1().setValue(QStringLiteral("before"));
             const QString file = path(QStringLiteral("Weekly.") + extension);
-            handler->get_excel_handler()->wb->saveCopyAs(file);
+            handler->get_excel_handler()->workbook().saveCopyAs(file);
             handler->load_excel(file);
         }
         a1().setValue(QStringLiteral("before"));
@@ -376,7 +376,7 @@ class FormatUndoTest : public OrchestratorTest, public ::testing::WithParamInter
 
     xl::Range a1() const
     {
-        return handler->get_excel_handler()->wb->activeSheet()->range(QStringLiteral("A1"));
+        return handler->get_excel_handler()->workbook().activeSheet()->range(QStringLiteral("A1"));
     }
 };
 

@@ -16,7 +16,7 @@ class HeaderDetection : public SnapshotTest
     {
         SnapshotTest::SetUp();
         handler = new_workbook();
-        sheet = *handler->sheet;
+        sheet = handler->current_sheet();
     }
     std::pair<Titles, Titles> headers(bool no_level = true)
     {
@@ -132,7 +132,7 @@ TEST_F(HeaderDetection, WideMergedCaptionCoversTheRowBelowIt)
 TEST_F(HeaderDetection, CellsInsideExcelTablesAreNoHeaders)
 {
     auto tables = open_copy("snapshot_tables.xlsx");
-    const auto mixed = tables->wb->worksheets().item("Mixed");
+    const auto mixed = tables->workbook().worksheets().item("Mixed");
     const auto [cols, rows] = tables->get_row_col_headers(mixed.usedRange());
     EXPECT_EQ(
         titles(cols),

@@ -33,7 +33,7 @@ class RowSampling : public SnapshotTest
         xl::Rows values{{"id", "name"}};
         for (int i = 1; i <= rows; ++i)
             values.push_back({1.0 * i, QStringLiteral("row %1").arg(i)});
-        put(*handler->sheet, "A1", values);
+        put(handler->current_sheet(), "A1", values);
         return QStringLiteral("A1:B%1").arg(rows + 1);
     }
     // The ids of a dimension 0 sample ("id" for the header row).
@@ -131,13 +131,14 @@ TEST_F(RowSampling, EstimateMeasuresFiveRowsAtEachEnd)
     xl::Rows values{{"h"}};
     for (int i = 1; i <= 10; ++i)
         values.push_back({QString(i * i, QLatin1Char('a'))});
-    put(*handler->sheet, "A1", values);
+    put(handler->current_sheet(), "A1", values);
     EXPECT_EQ(std::get<1>(handler->get_estimated_row_size("A1:A7")), (55 + 90) / 10);
     EXPECT_EQ(std::get<1>(handler->get_estimated_row_size("A1:A11")), (55 + 330) / 10);
     EXPECT_EQ(std::get<1>(handler->get_estimated_row_size("A2:A3", false)), (1 + 4) / 2);
     EXPECT_EQ(handler->get_estimated_row_size("A1"), (std::tuple<int, int, int>{0, 1, 1}));
     // Empty cells are left out of the text, dates measured in their text form.
-    put(*handler->sheet, "C1", {{"h", "h"}, {QVariant(), QDateTime(QDate(2024, 1, 5), QTime(0, 0))}});
+    put(handler->current_sheet(), "C1",
+        {{"h", "h"}, {QVariant(), QDateTime(QDate(2024, 1, 5), QTime(0, 0))}});
     EXPECT_EQ(handler->get_estimated_row_size("C1:D2"),
               (std::tuple<int, int, int>{2, 19, static_cast<int>(get_token_count("2024-01-05 00:00:00"))}));
 }

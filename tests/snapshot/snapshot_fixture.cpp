@@ -59,7 +59,7 @@ Json SnapshotHandler::get_chart_metadata()
     if (fail_chart_metadata)
         throw xl::ExcelError(QStringLiteral("Chart metadata failed"));
     // Names the sheet it was asked on, so a test sees which sheet was current.
-    return Json{{"asked_on", sheet->name().toStdString()}};
+    return Json{{"asked_on", current_sheet().name().toStdString()}};
 }
 
 void put(const xl::Worksheet& sheet, const QString& top_left, const xl::Rows& rows)

@@ -5,8 +5,7 @@
 #pragma once
 
 #include "support/engine_environment.h"
-
-#include "controller/excel_ops/excel_handler.h"
+#include "support/handler_double.h"
 
 #include <memory>
 #include <ostream>
@@ -22,18 +21,10 @@ inline void PrintTo(const QString& text, std::ostream* os)
 namespace orv::test
 {
 
-class SnapshotHandler : public ExcelHandler
+class SnapshotHandler : public HandlerDouble
 {
   public:
-    using ExcelHandler::ExcelHandler;
-    Json freeze_shapes_placement(bool, const Json&) override { return Json(); }
-    QVariant evaluate_excel(const QString&) override { return {}; }
-    QPoint get_window_property(const QString&, const std::optional<qint64>&) override { return {}; }
-    QPoint get_cell_position(const xl::Range&, int, int) override { return {}; }
-    Json init_window(const QRect&) override { return Json(); }
-    void fore_window() override {}
-    Json insert_pivot_table(const Json&, const std::optional<xl::Range>&) override { return Json(); }
-
+    using HandlerDouble::HandlerDouble;
     HeaderMap remove_table_and_pivot_data(const xl::Worksheet& sheet, const HeaderMap& header_dict) override;
     std::optional<SheetSelection> get_sheet_selection() override;
     Json get_chart_metadata() override;

@@ -33,7 +33,7 @@ TEST_F(Snapshot, EmptySheet)
     auto handler = new_workbook();
     const Json info = handler->get_sheet_info();
     EXPECT_EQ(keys(info), (Keys{"sheets", "workbook", "info", "data"}));
-    const std::string name = handler->sheet->name().toStdString();
+    const std::string name = handler->current_sheet().name().toStdString();
     const Json& entry = info["sheets"][name];
     EXPECT_EQ(keys(entry), kEntryKeys);
     const Json& table = entry["sheet_table"];
@@ -56,7 +56,7 @@ TEST_F(Snapshot, EmptySheet)
 TEST_F(Snapshot, TitleRowAboveTheHeader)
 {
     auto handler = new_workbook();
-    xl::Worksheet sheet = *handler->sheet;
+    xl::Worksheet sheet = handler->current_sheet();
     merge(sheet, "A1:D1", "Quarterly report");
     xl::Rows rows{{"Region", "Q1", "Q2", "Q3"}};
     for (int i = 0; i < 17; ++i)
@@ -85,9 +85,9 @@ TEST_F(Snapshot, TitleRowAboveTheHeader)
 TEST_F(Snapshot, EmptyLeftmostTitleMovesTheTableStart)
 {
     auto handler = new_workbook();
-    put(*handler->sheet, "A1", {{"", "x", "y"}, {"r1", 1.0, 2.0}});
+    put(handler->current_sheet(), "A1", {{"", "x", "y"}, {"r1", 1.0, 2.0}});
     const Json info = handler->get_sheet_info();
-    const Json& table = info["sheets"][handler->sheet->name().toStdString()]["sheet_table"];
+    const Json& table = info["sheets"][handler->current_sheet().name().toStdString()]["sheet_table"];
     EXPECT_EQ(table["table_range"], "B1:C2");
     EXPECT_EQ(table["used_range"], "A1:C2");
 }
@@ -95,9 +95,9 @@ TEST_F(Snapshot, EmptyLeftmostTitleMovesTheTableStart)
 TEST_F(Snapshot, CrossTableKeepsTitlesAsRead)
 {
     auto handler = new_workbook();
-    build_cross_table(*handler->sheet);
+    build_cross_table(handler->current_sheet());
     const Json info = handler->get_sheet_info();
-    const Json& table = info["sheets"][handler->sheet->name().toStdString()]["sheet_table"];
+    const Json& table = info["sheets"][handler->current_sheet().name().toStdString()]["sheet_table"];
     EXPECT_EQ(table["table_range"], "E7:J14");
     EXPECT_EQ(table["used_range"], "C6:J14");
     EXPECT_EQ(table["col_names"], (Json{"Q1", "Q2", "Q3", "Q4", "Q1", "Q2"}));
@@ -108,7 +108,7 @@ TEST_F(Snapshot, CrossTableKeepsTitlesAsRead)
 TEST_F(Snapshot, EverySheetInOrderWithItsOwnObjects)
 {
     auto handler = new_workbook();
-    xl::Worksheets sheets = handler->wb->worksheets();
+    xl::Worksheets sheets = handler->workbook().worksheets();
     while (sheets.count() < 3)
         sheets.add(std::nullopt, sheets.item(sheets.count()));
     const QStringList names = sheets.names();
@@ -117,7 +117,7 @@ TEST_F(Snapshot, EverySheetInOrderWithItsOwnObjects)
     sheets.item(3).setVisible(xl::xlSheetHidden);
     xl::Worksheet second = sheets.item(2);
     second.activate();
-    handler->sheet = second;
+    handler->active_sheet(second.name());
 
     const Json info = handler->get_workbook_info();
     EXPECT_EQ(keys(info), (Keys{"sheets", "workbook", "info", "data"}));
@@ -140,7 +140,7 @@ TEST_F(Snapshot, EverySheetInOrderWithItsOwnObjects)
     EXPECT_EQ(info["workbook"]["active_sheet"], names[1].toStdString());
     EXPECT_EQ(info["data"], Json::object());
     // The handler's current sheet is the same before and after.
-    EXPECT_TRUE(*handler->sheet == second);
+    EXPECT_TRUE(handler->current_sheet() == second);
 
     const Json without = handler->get_workbook_info(std::nullopt, false);
     for (const auto& [name, entry] : without["sheets"].items())
@@ -160,12 +160,12 @@ TEST_F(Snapshot, SelectionMustBeGiven)
 TEST_F(Snapshot, FailureLeavesTheCurrentSheetInPlace)
 {
     auto handler = new_workbook();
-    xl::Worksheets sheets = handler->wb->worksheets();
+    xl::Worksheets sheets = handler->workbook().worksheets();
     xl::Worksheet other = sheets.add(std::nullopt, sheets.item(sheets.count()));
-    const xl::Worksheet current = *handler->sheet;
+    const xl::Worksheet current = handler->current_sheet();
     handler->fail_chart_metadata = true;
     EXPECT_THROW(handler->get_sheet_info(other), xl::ExcelError);
-    EXPECT_TRUE(*handler->sheet == current);
+    EXPECT_TRUE(handler->current_sheet() == current);
 }
 
 TEST_F(Snapshot, RealSalesWorkbook)

@@ -59,7 +59,7 @@ QString ExcelMacHandler::save_sheet_as_csv(const QString& sheet_name, const QStr
 
 bool ExcelMacHandler::is_sheet_changed()
 {
-    return note_sheet_change(*this, wb_api().saved());
+    return note_sheet_change(wb_api().saved());
 }
 
 std::optional<SheetSelection> ExcelMacHandler::get_sheet_selection()

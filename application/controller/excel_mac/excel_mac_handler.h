@@ -94,11 +94,14 @@ class ExcelMacHandler : public ExcelHandler
     Json insert_pivot_table(const Json& steps,
                             const std::optional<xl::Range>& data_range = std::nullopt) override;
 
-    std::optional<osa::WindowObject> window; // the workbook's window, from init_window
+    // The workbook's window, from init_window.
+    const std::optional<osa::WindowObject>& window() const { return window_; }
 
   private:
-    osa::ApplicationObject app_api() const { return osa::ApplicationObject(*app); }
+    osa::ApplicationObject app_api() const { return osa::ApplicationObject(app()); }
     osa::WorkbookObject wb_api() const { return osa::WorkbookObject(workbook()); }
+
+    std::optional<osa::WindowObject> window_;
 };
 
 } // namespace orv

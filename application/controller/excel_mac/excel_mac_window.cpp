@@ -71,14 +71,14 @@ Json ExcelMacHandler::init_window(const QRect& /*window*/)
     // Only the windows there are: an index past the last names no window.
     const int count = std::min(api.window_count(), MAX_CAPTION_WINDOWS);
     Json matched;
-    window.reset();
+    window_.reset();
     for (int index = 0; index < count; ++index) {
         osa::WindowObject candidate = api.windows(index);
         const QString caption = candidate.caption();
         std::printf("%s\n", caption.toUtf8().constData());
         if (caption_matches(caption, name)) {
             candidate.set_window_state(osa::WINDOW_STATE_MAXIMIZED);
-            window = candidate;
+            window_ = candidate;
             matched = caption.toStdString();
             break;
         }

@@ -1,13 +1,14 @@
 #include "controller/excel_ops/excel_handler.h"
 
-#include "controller/excel_cell_ops/excel_cell_handler.h"
 #include "app_config/environment.h"
 #include "app_config/logger.h"
 #include "controller/excel_ops/cell_values.h"
 #include "controller/excel_ops/save_failure.h"
 #include "controller/excel_manager/excel_manager.h"
+#include "data/spell_checker/spell_checker.h"
 #include "tool/utility/python_json.h"
 #include "platform/excel/excel_error.h"
+#include "platform/excel/parents.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -55,38 +56,66 @@ const ObjectType& ExcelHandler::objectType()
     return instance;
 }
 
-ExcelHandler::ExcelHandler(const QString& filepath_, bool visible)
-    : filepath(filepath_), org_filepath(filepath_), app(ExcelManager::get_app(visible))
+ExcelHandler::ExcelHandler(const QString& filepath, bool visible)
 {
-    app->setAutomationSecurity(xl::msoAutomationSecurityLow);
+    book_.filepath = filepath;
+    book_.org_filepath = filepath;
+    book_.app = ExcelManager::get_app(visible);
+    book_.app->setAutomationSecurity(xl::msoAutomationSecurityLow);
     if (!filepath.isEmpty()) {
-        wb = app->workbooks().open(filepath);
+        book_.wb = book_.app->workbooks().open(filepath);
         if (isCsv(filepath))
             convert_csv();
     } else {
-        wb = app->workbooks().add();
+        book_.wb = book_.app->workbooks().add();
     }
-    for (auto& other : app->workbooks().all())
-        if (other.name() != wb->name())
+    for (auto& other : book_.app->workbooks().all())
+        if (other.name() != book_.wb->name())
             other.close(false);
-    sheet = current_or_first_sheet();
-    excel_cell_handler = std::make_shared<ExcelCellHandler>();
+    book_.sheet = current_or_first_sheet();
 }
 
 ExcelHandler::~ExcelHandler() = default;
 
+xl::Application ExcelHandler::app() const
+{
+    if (!book_.app)
+        throw xl::DisconnectedError(QStringLiteral("The handler holds no application"));
+    return *book_.app;
+}
+
 xl::Workbook ExcelHandler::workbook() const
 {
-    if (!wb)
+    if (!book_.wb)
         throw xl::DisconnectedError(QStringLiteral("The handler holds no workbook"));
-    return *wb;
+    return *book_.wb;
 }
 
 xl::Worksheet ExcelHandler::current_sheet() const
 {
-    if (!sheet)
+    if (!book_.sheet)
         throw xl::DisconnectedError(QStringLiteral("The handler holds no sheet"));
-    return *sheet;
+    return *book_.sheet;
+}
+
+void ExcelHandler::replace_workbook(const xl::Workbook& book)
+{
+    book_.app = xl::applicationOf(book);
+    book_.wb = book;
+    book_.sheet = current_or_first_sheet();
+    marks_.forget_workbook();
+}
+
+void ExcelHandler::forget_workbook()
+{
+    book_.sheet.reset();
+    book_.wb.reset();
+}
+
+bool ExcelHandler::note_sheet_change(bool saved)
+{
+    const std::optional<double> file_time = saved ? get_file_modified_time() : std::nullopt;
+    return marks_.note_change(saved, file_time, [this] { return get_quick_hash(); });
 }
 
 xl::Worksheet ExcelHandler::current_or_first_sheet() const
@@ -98,22 +127,22 @@ xl::Worksheet ExcelHandler::current_or_first_sheet() const
 
 void ExcelHandler::convert_csv()
 {
-    QString candidate = withoutExtension(filepath) + QStringLiteral(".xlsx");
+    QString candidate = withoutExtension(book_.filepath) + QStringLiteral(".xlsx");
     if (QFileInfo::exists(candidate))
         candidate = withoutExtension(candidate) + QStringLiteral("_orvantel.xlsx");
     // A copy is never written over an existing file: a taken second name goes
     // straight to the name with random digits.
     bool saved = false;
     if (!QFileInfo::exists(candidate)) {
-        const bool alerts = app->displayAlerts();
-        app->setDisplayAlerts(false);
+        const bool alerts = book_.app->displayAlerts();
+        book_.app->setDisplayAlerts(false);
         try {
-            wb->saveAs(candidate);
+            book_.wb->saveAs(candidate);
             saved = true;
         } catch (const xl::ExcelError& e) {
             setupLogger().error(QStringLiteral("[error] save csv to excel failed: ") + e.message());
         }
-        app->setDisplayAlerts(alerts);
+        book_.app->setDisplayAlerts(alerts);
     }
     if (!saved) {
         const QString base = withoutExtension(candidate);
@@ -121,47 +150,46 @@ void ExcelHandler::convert_csv()
             candidate = base + QStringLiteral("_orvantel_") +
                         QUuid::createUuid().toString(QUuid::Id128).left(6) + QStringLiteral(".xlsx");
         } while (QFileInfo::exists(candidate));
-        wb->saveAs(candidate);
+        book_.wb->saveAs(candidate);
     }
-    filepath = candidate;
+    book_.filepath = candidate;
 }
 
-void ExcelHandler::open(const QString& filepath_, bool visible)
+void ExcelHandler::open(const QString& filepath, bool visible)
 {
-    if (wb) {
+    if (book_.wb) {
         try {
-            wb->close(false);
+            book_.wb->close(false);
         } catch (const xl::ExcelError& e) {
             setupLogger().warning(QStringLiteral("[warning] workbook close failed: ") + e.message());
         }
-        wb.reset();
+        book_.wb.reset();
     }
-    org_filepath = filepath_;
-    filepath = filepath_;
-    if (!app || !app->isAlive())
-        app = ExcelManager::get_app();
-    if (!app->visible() && visible)
-        app->setVisible(true);
-    if (!filepath.isEmpty()) {
-        wb = app->workbooks().open(filepath);
-        if (isCsv(filepath))
+    book_.org_filepath = filepath;
+    book_.filepath = filepath;
+    if (!book_.app || !book_.app->isAlive())
+        book_.app = ExcelManager::get_app();
+    if (!book_.app->visible() && visible)
+        book_.app->setVisible(true);
+    if (!book_.filepath.isEmpty()) {
+        book_.wb = book_.app->workbooks().open(book_.filepath);
+        if (isCsv(book_.filepath))
             convert_csv();
     } else {
-        wb = app->workbooks().add();
+        book_.wb = book_.app->workbooks().add();
     }
-    sheet = current_or_first_sheet();
-    wb->activate();
-    last_mod_time.reset();
-    last_hash.reset();
+    book_.sheet = current_or_first_sheet();
+    book_.wb->activate();
+    marks_.forget_workbook();
 }
 
 bool ExcelHandler::close(bool /*force*/)
 {
-    if (!wb)
+    if (!book_.wb)
         return true;
     try {
-        wb->close(false);
-        wb.reset();
+        book_.wb->close(false);
+        book_.wb.reset();
     } catch (const xl::DisconnectedError& e) {
         setupLogger().warning(QStringLiteral("Excel WorkBook has been closed already:") + e.message());
     } catch (const std::exception& e) {
@@ -172,20 +200,20 @@ bool ExcelHandler::close(bool /*force*/)
 
 void ExcelHandler::save(const QString& file_path, bool overwrite)
 {
-    const bool elsewhere = !file_path.isEmpty() && file_path != filepath;
-    if (elsewhere && filepath.isEmpty() && !overwrite && QFileInfo::exists(file_path))
+    const bool elsewhere = !file_path.isEmpty() && file_path != book_.filepath;
+    if (elsewhere && book_.filepath.isEmpty() && !overwrite && QFileInfo::exists(file_path))
         throw xl::ExcelError(
             QStringLiteral("'%1' already exists; a new workbook is not saved over it without consent")
                 .arg(file_path));
     try {
         if (elsewhere) {
             workbook().saveAs(file_path);
-            filepath = file_path;
+            book_.filepath = file_path;
         } else {
             workbook().save();
         }
     } catch (const xl::SaveError& failure) {
-        throw translated_save_failure(failure, elsewhere ? file_path : filepath);
+        throw translated_save_failure(failure, elsewhere ? file_path : book_.filepath);
     }
 }
 
@@ -198,18 +226,13 @@ void ExcelHandler::save_copy(const QString& file_path)
     }
 }
 
-bool ExcelHandler::is_read_only() const
-{
-    return workbook().readOnly();
-}
-
 QString ExcelHandler::save_copy_as(const QString& file_path, const QString& file_name,
                                    const QString& file_suffix)
 {
     const QString name = file_name.isEmpty() ? workbook().name() : file_name;
     QString suffix = file_suffix;
     if (suffix.isEmpty())
-        suffix = QStringLiteral("_backup_") + QString::number(++last_bakkup_seq);
+        suffix = QStringLiteral("_backup_") + QString::number(marks_.next_backup_seq());
     const int dot = name.lastIndexOf(QLatin1Char('.'));
     const QString base = dot > 0 ? name.left(dot) : name;
     return path_join(file_path, base + suffix + whole_copy_extension(name));
@@ -217,11 +240,11 @@ QString ExcelHandler::save_copy_as(const QString& file_path, const QString& file
 
 std::optional<double> ExcelHandler::get_file_modified_time() const
 {
-    if (filepath.isEmpty())
+    if (book_.filepath.isEmpty())
         return std::nullopt;
-    const QFileInfo info(filepath);
+    const QFileInfo info(book_.filepath);
     if (!info.exists())
-        throw std::runtime_error("No such file or directory: '" + filepath.toStdString() + "'");
+        throw std::runtime_error("No such file or directory: '" + book_.filepath.toStdString() + "'");
     return static_cast<double>(info.lastModified().toMSecsSinceEpoch()) / 1000.0;
 }
 

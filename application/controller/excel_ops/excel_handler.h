@@ -1,6 +1,7 @@
 // ExcelHandler: the handler of one open workbook in the program's Excel
 // application, and the abstract base of the platform back ends. It holds the
-// workbook's state, implements the portable operations (open, close, save,
+// workbook's state in small parts (the open workbook, the change marks, the
+// spell checker), implements the portable operations (open, close, save,
 // backup names, sheets, ranges, quick charts, commands) and declares the
 // platform operations. Members whose bodies belong to the workbook snapshot,
 // the checks and the sheet beautification are declared here and defined in
@@ -9,7 +10,9 @@
 #pragma once
 
 #include "app_config/json.h"
+#include "controller/excel_ops/change_marks.h"
 #include "controller/excel_ops/object_type.h"
+#include "controller/excel_ops/open_workbook.h"
 #include "controller/excel_ops/range_dict.h"
 #include "platform/excel/application.h"
 #include "platform/excel/chart.h"
@@ -34,8 +37,6 @@
 namespace orv
 {
 
-class ExcelCellHandler;
-class ExcelVBAHandler;
 class SpellChecker;
 
 // The five texts that describe the user's selection.
@@ -88,7 +89,6 @@ class ExcelHandler
     void save(const QString& file_path = {}, bool overwrite = false);
     // Writes a whole copy to file_path; the workbook keeps its own path.
     void save_copy(const QString& file_path);
-    bool is_read_only() const;
     virtual QString save_copy_as(const QString& file_path, const QString& file_name = {},
                                  const QString& file_suffix = {});
 
@@ -106,8 +106,6 @@ class ExcelHandler
                         const QString& return_type = QStringLiteral("info"));
     Json get_workbook_info(const std::optional<xl::Workbook>& workbook = std::nullopt,
                            bool select_info = true);
-    Json get_sheet_data2(const QString& table_range_address, int dimension_size = 0,
-                         bool with_header = false);
     std::tuple<int, int, int> get_estimated_row_size(const QString& range_address,
                                                      bool header_in_range = true);
     Json get_sheet_data(const QString& table_range_address, int dimension_size = 0, bool with_header = false,
@@ -177,8 +175,6 @@ class ExcelHandler
     // end as they were before the call.
     std::optional<std::pair<QString, QString>>
     beautify_sheet(const std::optional<QString>& theme_name = std::nullopt);
-    void check_cells_integrity(const std::optional<xl::Range>& cells_range = std::nullopt,
-                               const QVariant& expected_value = {}, const QVariant& expected_formula = {});
     std::pair<Json, Json> check_cells_by_pandas(const std::optional<xl::Range>& sheet_range = std::nullopt,
                                                 const Json& llm_data_valids = Json::object());
     Json format_check_result(const Json& result, const QString& type = QStringLiteral("all"),
@@ -244,28 +240,40 @@ class ExcelHandler
     CellSpan set_range(const Json& data_dict, const QString& sheet_name = {},
                        const std::optional<CellPosition>& cell_position = std::nullopt);
 
-    // ---- state, in the order the constructor sets it
-    QString filepath;
-    QString org_filepath;
-    std::optional<xl::Application> app;
-    std::optional<xl::Workbook> wb;
-    std::optional<xl::Worksheet> sheet;
-    std::optional<qint64> window_pid;
-    std::shared_ptr<SpellChecker> spell_checker;
-    std::shared_ptr<ExcelCellHandler> excel_cell_handler; // the checks' cell checker
-    std::shared_ptr<ExcelVBAHandler> vba;
-    int last_bakkup_seq = 0;
-    std::optional<double> last_mod_time;
-    std::optional<QString> last_hash;
-    QObject* parent = nullptr; // the orchestrator, attached after each load
+    // ---- the open workbook and what the handler noted of it
+    // Where the workbook is saved, and the file that was opened (a CSV file's
+    // workbook is saved as an .xlsx copy beside it).
+    const QString& filepath() const { return book_.filepath; }
+    const QString& org_filepath() const { return book_.org_filepath; }
+    // The engine, the workbook and the current sheet; each raises
+    // xl::DisconnectedError when there is none.
+    xl::Application app() const;
+    xl::Workbook workbook() const;
+    xl::Worksheet current_sheet() const;
+    bool has_workbook() const { return book_.wb.has_value(); }
+    const ChangeMarks& change_marks() const { return marks_; }
+    // The orchestrator that owns the handler, attached after each load.
+    QObject* parent() const { return parent_; }
+    void set_parent(QObject* parent) { parent_ = parent; }
 
   protected:
     // Saves an opened CSV workbook as an .xlsx copy beside it and continues with the copy.
     void convert_csv();
     // The workbook's active sheet, else its first.
     xl::Worksheet current_or_first_sheet() const;
-    xl::Workbook workbook() const;
-    xl::Worksheet current_sheet() const;
+    // Another workbook took this one's place (a copy put back, possibly in a
+    // new engine): the handler continues with it and its current sheet.
+    void replace_workbook(const xl::Workbook& book);
+    // The workbook was closed: the handler holds none.
+    void forget_workbook();
+    // Whether the current sheet changed since the last call that said so.
+    bool note_sheet_change(bool saved);
+
+  private:
+    OpenWorkbook book_;
+    ChangeMarks marks_;
+    std::unique_ptr<SpellChecker> spell_checker_; // the last language's, kept for the next check
+    QObject* parent_ = nullptr;
 };
 
 } // namespace orv

@@ -1,7 +1,6 @@
 // The data checks of the workbook handler: the driver that runs the service's
-// rule set over the live table, the header names, the integrity walk and the
-// formatting of the service's own check answers.
-#include "controller/excel_cell_ops/excel_cell_handler.h"
+// rule set over the live table, the header names and the formatting of the
+// service's own check answers.
 #include "controller/excel_ops/excel_handler.h"
 #include "data/data_validation/data_validation.h"
 #include "data/error_object/app_exception.h"
@@ -193,22 +192,6 @@ Json ExcelHandler::get_column_by_name(const xl::Range& range, const Json& /*col_
         ++number;
     }
     return names;
-}
-
-void ExcelHandler::check_cells_integrity(const std::optional<xl::Range>& cells_range,
-                                         const QVariant& /*expected_value*/,
-                                         const QVariant& /*expected_formula*/)
-{
-    const xl::Range range = cells_range ? *cells_range : active_sheet().usedRange();
-    const ExcelCellHandler checker;
-    for (int r = 1; r <= range.rowsCount(); ++r) {
-        for (int c = 1; c <= range.columnsCount(); ++c) {
-            const xl::Range cell = range.cells(r, c);
-            if (const ErrorType* error = checker.check_cell_integrity(cell)) {
-                std::printf("Cell[(%d, %d)] %s\n", cell.row(), cell.column(), error->name);
-            }
-        }
-    }
 }
 
 Json ExcelHandler::format_check_result(const Json& result, const QString& type,

@@ -117,7 +117,7 @@ void ExcelHandler::select_range(const QString& address)
     }
     current_sheet().range(reference).select();
     try {
-        app->activate();
+        app().activate();
     } catch (const std::exception&) {
         // Bringing the window forward is a courtesy; the selection stands.
     }

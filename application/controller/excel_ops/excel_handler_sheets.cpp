@@ -59,9 +59,10 @@ class QuietSettings
 xl::Worksheet ExcelHandler::active_sheet(const QString& sheet_name)
 {
     if (!sheet_name.isEmpty()) {
-        sheet = workbook().worksheets().item(sheet_name);
-    } else if (auto active = workbook().activeSheet(); active && (!sheet || !(*sheet == *active))) {
-        sheet = *active;
+        book_.sheet = workbook().worksheets().item(sheet_name);
+    } else if (auto active = workbook().activeSheet();
+               active && (!book_.sheet || !(*book_.sheet == *active))) {
+        book_.sheet = *active;
     }
     return current_sheet();
 }
@@ -89,15 +90,15 @@ void ExcelHandler::remove_sheet(const QString& sheet_name)
 {
     if (!workbook().worksheets().names().contains(sheet_name))
         return;
-    const bool alerts = app->displayAlerts();
-    app->setDisplayAlerts(false);
+    const bool alerts = book_.app->displayAlerts();
+    book_.app->setDisplayAlerts(false);
     try {
         workbook().worksheets().item(sheet_name).remove();
     } catch (...) {
-        app->setDisplayAlerts(alerts);
+        book_.app->setDisplayAlerts(alerts);
         throw;
     }
-    app->setDisplayAlerts(alerts);
+    book_.app->setDisplayAlerts(alerts);
 }
 
 void ExcelHandler::replace_sheet(const QString& snapshot, const QString& sheet_name_)
@@ -111,20 +112,20 @@ void ExcelHandler::replace_sheet(const QString& snapshot, const QString& sheet_n
 
     // Undo depends on this: a failing step puts the application, the old
     // sheet's name and the snapshot workbook back as they were.
-    const bool wasVisible = app->visible();
-    app->setVisible(false);
+    const bool wasVisible = book_.app->visible();
+    book_.app->setVisible(false);
     std::optional<xl::Workbook> source;
     bool renamed = false;
     try {
-        source = app->workbooks().open(snapshot, xl::OpenOptions{true, false});
+        source = book_.app->workbooks().open(snapshot, xl::OpenOptions{true, false});
         const xl::Worksheet original = source->worksheets().item(sheet_name);
         target.setName(backupName);
         renamed = true;
         original.copy(std::nullopt, target);
-        const bool alerts = app->displayAlerts();
-        app->setDisplayAlerts(false);
+        const bool alerts = book_.app->displayAlerts();
+        book_.app->setDisplayAlerts(false);
         target.remove();
-        app->setDisplayAlerts(alerts);
+        book_.app->setDisplayAlerts(alerts);
         renamed = false;
         source->close(false);
         source.reset();
@@ -137,12 +138,12 @@ void ExcelHandler::replace_sheet(const QString& snapshot, const QString& sheet_n
         }
         if (source && source->isOpen())
             source->close(false);
-        app->setVisible(wasVisible);
+        book_.app->setVisible(wasVisible);
         throw;
     }
-    app->setVisible(wasVisible);
-    sheet = workbook().worksheets().item(sheet_name);
-    sheet->activate();
+    book_.app->setVisible(wasVisible);
+    book_.sheet = workbook().worksheets().item(sheet_name);
+    book_.sheet->activate();
 }
 
 bool ExcelHandler::load_sheet_from_xlsx(const QString& source_file, const QString& sheet_name_)
@@ -150,7 +151,7 @@ bool ExcelHandler::load_sheet_from_xlsx(const QString& source_file, const QStrin
     auto& log = setupLogger();
     std::optional<xl::Workbook> source;
     try {
-        source = app->workbooks().open(source_file, xl::OpenOptions{true, false});
+        source = book_.app->workbooks().open(source_file, xl::OpenOptions{true, false});
         const QString sheet_name = sheet_name_.isEmpty() ? source->worksheets().item(1).name() : sheet_name_;
         if (!source->worksheets().names().contains(sheet_name)) {
             log.error(QStringLiteral("源文件中不存在sheet页: ") + sheet_name);
@@ -158,8 +159,8 @@ bool ExcelHandler::load_sheet_from_xlsx(const QString& source_file, const QStrin
             return false;
         }
         const xl::Worksheet from = source->worksheets().item(sheet_name);
-        const bool replacesCurrent = sheet && sheet->name() == sheet_name;
-        QuietSettings quiet(*app);
+        const bool replacesCurrent = book_.sheet && book_.sheet->name() == sheet_name;
+        QuietSettings quiet(*book_.app);
         try {
             if (workbook().worksheets().names().contains(sheet_name)) {
                 xl::Worksheet target = workbook().worksheets().item(sheet_name);
@@ -169,7 +170,7 @@ bool ExcelHandler::load_sheet_from_xlsx(const QString& source_file, const QStrin
                 target.remove();
                 workbook().worksheets().item(temporary).setName(sheet_name);
                 if (replacesCurrent)
-                    sheet = workbook().worksheets().item(sheet_name);
+                    book_.sheet = workbook().worksheets().item(sheet_name);
             } else {
                 auto sheets = workbook().worksheets();
                 from.copy(std::nullopt, sheets.item(sheets.count())).setName(sheet_name);
@@ -208,22 +209,22 @@ QString ExcelHandler::save_sheet_as_xlsx(const QString& sheet_name_, const QStri
             : QDir(folder).filePath(
                   QStringLiteral("%1_%2_%3.xlsx").arg(book_name, sheet_name).arg(randomSixDigits()));
     const xl::Worksheet from = workbook().worksheets().item(sheet_name);
-    xl::Workbook copyBook = app->workbooks().add();
+    xl::Workbook copyBook = book_.app->workbooks().add();
     try {
         const QString temporary = QStringLiteral("tmp_sheet_%1").arg(randomSixDigits());
         xl::Worksheet copy = from.copy(std::nullopt, copyBook.worksheets().item(1));
         copy.setName(temporary);
         copyBook.worksheets().item(1).remove();
         copy.setName(sheet_name);
-        const bool alerts = app->displayAlerts();
-        app->setDisplayAlerts(false);
+        const bool alerts = book_.app->displayAlerts();
+        book_.app->setDisplayAlerts(false);
         try {
             copyBook.saveAs(output);
         } catch (...) {
-            app->setDisplayAlerts(alerts);
+            book_.app->setDisplayAlerts(alerts);
             throw;
         }
-        app->setDisplayAlerts(alerts);
+        book_.app->setDisplayAlerts(alerts);
     } catch (...) {
         if (copyBook.isOpen())
             copyBook.close(false);

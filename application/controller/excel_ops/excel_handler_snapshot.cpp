@@ -80,9 +80,11 @@ struct SheetDescription {
     QString table_range;
 };
 
-SheetDescription describe_sheet(ExcelHandler& handler, const xl::Worksheet& described)
+// current_sheet is the handler's own, moved to the described sheet meanwhile.
+SheetDescription describe_sheet(ExcelHandler& handler, std::optional<xl::Worksheet>& current_sheet,
+                                const xl::Worksheet& described)
 {
-    const DescribedSheet current(handler.sheet, described);
+    const DescribedSheet current(current_sheet, described);
     const xl::Range used = described.usedRange();
     const int first_row = used.row(), first_col = used.column();
     const int last_row = first_row + used.rowsCount() - 1;
@@ -126,7 +128,7 @@ Json ExcelHandler::get_sheet_info(const std::optional<xl::Worksheet>& sheet_, co
     if (return_type == QLatin1String("range"))
         return text(described.usedRange().address(false));
 
-    SheetDescription description = describe_sheet(*this, described);
+    SheetDescription description = describe_sheet(*this, book_.sheet, described);
     const std::string name = text(described.name());
     if (sheet_)
         return Json{{name, std::move(description.entry)}};
@@ -137,7 +139,7 @@ Json ExcelHandler::get_sheet_info(const std::optional<xl::Worksheet>& sheet_, co
                                   {"full_name", text(workbook().fullName())},
                                   {"active_sheet", name},
                                   {"active_table_range", text(description.table_range)}}},
-                {"info", environment_record(*app)},
+                {"info", environment_record(app())},
                 {"data", Json{{"active_sheet_header", std::move(col_names)}}}};
 }
 
@@ -173,7 +175,7 @@ Json ExcelHandler::get_workbook_info(const std::optional<xl::Workbook>& workbook
                                   {"full_name", text(book.fullName())},
                                   {"active_sheet", active_name},
                                   {"active_table_range", text(active.usedRange().address(false))}}},
-                {"info", environment_record(*app)},
+                {"info", environment_record(app())},
                 {"data", Json::object()}};
 }
 

@@ -70,7 +70,7 @@ void ExcelHandler::check_spell_remote(QObject* main_window, const std::optional<
                {{"os_type", OS_TYPE.toStdString()},
                 {"os_version", OS_INFO.toStdString()},
                 {"excel_type", "Excel"},
-                {"excel_version", app ? app->version().toStdString() : std::string()}}}};
+                {"excel_version", book_.app ? book_.app->version().toStdString() : std::string()}}}};
     const bool uploaded = used.rowsCount() * used.columnsCount() > SPELL_INLINE_CELL_LIMIT;
     if (uploaded) {
         const QString path = QDir(TMP_FOLDER).filePath(upload_file_name(book.name()));
@@ -148,8 +148,8 @@ void ExcelHandler::check_spell_local(QObject* main_window, const std::optional<x
     const QString language = lang && !lang->isEmpty() ? *lang : UI_LANG.value_or(QStringLiteral("en"));
     const QString area =
         lang && !lang->isEmpty() ? region.value_or(QString()) : UI_REGION.value_or(QString());
-    if (!spell_checker || spell_checker->lang != language)
-        spell_checker = std::make_shared<SpellChecker>(language, area);
+    if (!spell_checker_ || spell_checker_->lang != language)
+        spell_checker_ = std::make_unique<SpellChecker>(language, area);
 
     xl::Worksheet target = sheet ? *sheet : active_sheet();
     const xl::Range used = target.usedRange();
@@ -162,7 +162,7 @@ void ExcelHandler::check_spell_local(QObject* main_window, const std::optional<x
             if (value.typeId() != QMetaType::QString || !formulas[row][column].isEmpty())
                 continue;
             const QString text = value.toString();
-            const QString corrected = spell_checker->check_mix_spelling(text);
+            const QString corrected = spell_checker_->check_mix_spelling(text);
             if (corrected == text)
                 continue;
             xl::Range cell = used.cells(int(row) + 1, int(column) + 1);

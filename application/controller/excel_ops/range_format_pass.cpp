@@ -74,9 +74,7 @@ bool json_truthy(const Json& value)
 void apply_range_formats(ExcelHandler& handler, Json& range_formats, bool auto_fit)
 {
     const ExcelTool tool;
-    if (!handler.sheet)
-        throw xl::DisconnectedError(QStringLiteral("The handler holds no sheet"));
-    const xl::Worksheet sheet = *handler.sheet;
+    const xl::Worksheet sheet = handler.current_sheet();
     for (auto& [address, formats] : range_formats.items()) {
         xl::Range range = sheet.range(QString::fromStdString(address));
         for (auto& format : formats) {

@@ -155,32 +155,4 @@ Json ExcelHandler::get_sheet_data(const QString& table_range_address, int dimens
     return get_formated_data(sample);
 }
 
-Json ExcelHandler::get_sheet_data2(const QString& table_range_address, int dimension_size, bool with_header)
-{
-    const xl::Range range = current_sheet().range(table_range_address);
-    const int total = range.rowsCount();
-    const int columns = range.columnsCount();
-    if (dimension_size == 0 || dimension_size > total) {
-        const xl::Rows all = range.values();
-        xl::Rows rows(all.begin() + (with_header ? 0 : 1), all.end());
-        if (rows.size() > 200)
-            rows.erase(rows.begin() + 100, rows.end() - 100);
-        QVariantList sample;
-        append_rows(sample, rows);
-        return get_formated_data(sample);
-    }
-    if (dimension_size != 1)
-        return Json();
-    const auto cut_column = [](QVariantList column) {
-        if (column.size() > 100)
-            column.erase(column.begin() + 50, column.end() - 50);
-        return column;
-    };
-    QVariantList sample{row_value(read_rows(range, 0, 0).front()),
-                        row_value(read_rows(range, total - 1, total - 1).front()),
-                        QVariant(cut_column(read_column(range, 0, 0, total - 1))),
-                        QVariant(cut_column(read_column(range, columns - 1, 0, total - 1)))};
-    return get_formated_data(sample);
-}
-
 } // namespace orv

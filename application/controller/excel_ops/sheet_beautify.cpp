@@ -102,7 +102,7 @@ ExcelHandler::beautify_sheet(const std::optional<QString>& theme_name)
         const xl::Worksheet ws = current_sheet();
         const FrozenShapes frozen(*this);
         setupLogger().info(QStringLiteral("start screen range: datetime:") + now());
-        const QuietExcel quiet(app.value());
+        const QuietExcel quiet(app());
         setupLogger().info(QStringLiteral("start used range: datetime:") + now());
         const xl::Range used = ws.usedRange();
         const auto [column_headers, row_headers] = get_row_col_headers(used);

@@ -19,21 +19,15 @@ namespace orv
 ExcelWinHandler::ExcelWinHandler(const QString& filepath_, bool visible) : ExcelHandler(filepath_, visible)
 {
     leave_topmost_band(true);
-    vba = std::make_shared<ExcelVBAHandler>(workbook());
+    vba_ = std::make_unique<ExcelVBAHandler>(workbook());
     // A stopped macro run puts the copy from before the run in place of the
     // workbook, possibly in a new engine: the handler follows.
-    vba->on_workbook_replaced = [this](const xl::Workbook& book) {
-        app = xl::applicationOf(book);
-        wb = book;
-        sheet = current_or_first_sheet();
-        last_mod_time.reset();
-        last_hash.reset();
-    };
+    vba_->on_workbook_replaced = [this](const xl::Workbook& book) { replace_workbook(book); };
 }
 
 void ExcelWinHandler::leave_topmost_band(bool check_handle)
 {
-    const win32::HWND handle = xl::applicationHwnd(*app);
+    const win32::HWND handle = xl::applicationHwnd(app());
     if (check_handle && (handle == 0 || !win32::IsWindow(handle))) {
         setupLogger().warning(QStringLiteral("无效的 Excel 窗口句柄") + QString::number(handle) +
                               QStringLiteral("，跳过 SetWindowPos"));
@@ -43,34 +37,29 @@ void ExcelWinHandler::leave_topmost_band(bool check_handle)
                         win32::SWP_NOMOVE | win32::SWP_NOSIZE | win32::SWP_NOACTIVATE);
 }
 
-ExcelVBAHandler& ExcelWinHandler::vba_handler()
-{
-    return *vba;
-}
-
 void ExcelWinHandler::open(const QString& filepath_, bool visible)
 {
     ExcelHandler::open(filepath_, visible);
     // A workbook without a window (headless engine) has no handle to place.
-    if (xl::applicationHwnd(*app) != 0)
+    if (xl::applicationHwnd(app()) != 0)
         leave_topmost_band(false);
-    app->setDisplayAlerts(true);
+    app().setDisplayAlerts(true);
     vba_handler().load_workbook(workbook());
 }
 
 bool ExcelWinHandler::close(bool force)
 {
-    if (!wb)
+    if (!has_workbook())
         return true;
     bool unsaved = false;
     try {
-        unsaved = !wb->saved();
+        unsaved = !workbook().saved();
     } catch (const std::exception& error) {
         // A workbook that no longer answers has nothing left to save.
         setupLogger().error(QStringLiteral("Error closing workbook: ") + QString::fromUtf8(error.what()));
     }
     if (unsaved && !force) {
-        MainWindowPort* window = main_window_for(parent);
+        MainWindowPort* window = main_window_for(parent());
         if (!window) {
             setupLogger().error(
                 QStringLiteral("The workbook has unsaved changes and there is no window to ask "
@@ -87,31 +76,31 @@ bool ExcelWinHandler::close(bool force)
             return false;
     }
     try {
-        wb->close(false);
+        workbook().close(false);
     } catch (const xl::ExcelError& error) {
         setupLogger().warning(QStringLiteral("Excel WorkBook has been closed already:") + error.message());
     } catch (const std::exception& error) {
         setupLogger().error(QStringLiteral("Error closing workbook: ") + QString::fromUtf8(error.what()));
     }
-    sheet.reset();
-    wb.reset();
+    forget_workbook();
     return true;
 }
 
 bool ExcelWinHandler::save_before_close()
 {
     try {
-        if (!wb->path().isEmpty()) {
-            wb->save();
+        xl::Workbook book = workbook();
+        if (!book.path().isEmpty()) {
+            book.save();
             return true;
         }
         // A never-saved workbook goes to the working folder, never over a file
         // there: a taken name gets the next free number.
         const QDir folder = QDir::current();
-        QString target = folder.absoluteFilePath(wb->name() + QStringLiteral(".xlsx"));
+        QString target = folder.absoluteFilePath(book.name() + QStringLiteral(".xlsx"));
         for (int n = 1; QFileInfo::exists(target); ++n)
-            target = folder.absoluteFilePath(QStringLiteral("%1 (%2).xlsx").arg(wb->name()).arg(n));
-        wb->saveAs(target);
+            target = folder.absoluteFilePath(QStringLiteral("%1 (%2).xlsx").arg(book.name()).arg(n));
+        book.saveAs(target);
         return true;
     } catch (const std::exception& error) {
         setupLogger().error(QStringLiteral("Error closing workbook: ") + QString::fromUtf8(error.what()) +
@@ -153,7 +142,7 @@ std::optional<xl::Worksheet> ExcelWinHandler::active_sheet_if_present(const QStr
 
 bool ExcelWinHandler::is_sheet_changed()
 {
-    return note_sheet_change(*this, workbook().saved());
+    return note_sheet_change(workbook().saved());
 }
 
 QVariant ExcelWinHandler::evaluate_excel(const QString& formula)

@@ -5,7 +5,7 @@
 // question on close, backup copies from memory, the selection and the sheet's
 // charts, shapes and pivot tables for the snapshot, range formats and
 // borders, chart theming, the assistant chart, pivot insertion, report export
-// and the injected VBA (`vba`). Owned by the orchestrator or a headless
+// and the injected VBA (its own ExcelVBAHandler). Owned by the orchestrator or a headless
 // worker; GUI thread only.
 #pragma once
 
@@ -13,6 +13,7 @@
 #include "controller/excel_win/excel_vba_handler.h"
 #include "platform/excel/window.h"
 
+#include <memory>
 #include <optional>
 
 namespace orv
@@ -98,15 +99,23 @@ class ExcelWinHandler : public ExcelHandler
     Json export_report_with(const Json& summary_content, const QString& chart_name,
                             const QString& report_title, const QString& output_path, Json& params);
 
-    std::optional<xl::Window> window; // the workbook's first window, from init_window
+    // The workbook's first window, from init_window.
+    const std::optional<xl::Window>& window() const { return window_; }
+    // Excel's window handle, from init_window.
+    std::optional<qint64> window_pid() const { return window_pid_; }
+    // The runner of generated VBA in this handler's workbook.
+    ExcelVBAHandler& vba_handler() { return *vba_; }
 
   private:
-    ExcelVBAHandler& vba_handler();
     // Saves before a close: in place, or a never-saved workbook in the working
     // folder under a free name. False (logged) when it could not be saved.
     bool save_before_close();
     void leave_topmost_band(bool check_handle);
     std::optional<xl::ChartObject> find_chart(const QString& name) const;
+
+    std::unique_ptr<ExcelVBAHandler> vba_;
+    std::optional<xl::Window> window_;
+    std::optional<qint64> window_pid_;
 };
 
 } // namespace orv

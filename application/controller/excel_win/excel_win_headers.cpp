@@ -92,21 +92,22 @@ QString ExcelWinHandler::save_sheet_as_csv(const QString& sheet_name, const QStr
     const xl::Worksheet from = workbook().worksheets().item(name);
     // Written from a one-sheet copy: saving the sheet itself as CSV would turn
     // the user's workbook into that CSV file.
-    xl::Workbook copy = app->workbooks().add();
-    const bool alerts = app->displayAlerts();
+    xl::Application engine = app();
+    xl::Workbook copy = engine.workbooks().add();
+    const bool alerts = engine.displayAlerts();
     try {
         xl::Worksheet copied = from.copy(std::nullopt, copy.worksheets().item(1));
         copy.worksheets().item(1).remove();
         copied.activate();
-        app->setDisplayAlerts(false);
+        engine.setDisplayAlerts(false);
         copy.saveAs(path);
     } catch (...) {
-        app->setDisplayAlerts(alerts);
+        engine.setDisplayAlerts(alerts);
         if (copy.isOpen())
             copy.close(false);
         throw;
     }
-    app->setDisplayAlerts(alerts);
+    engine.setDisplayAlerts(alerts);
     copy.close(false);
     workbook().activate();
     std::printf("%s\n", (QStringLiteral("Sheet ") + from.name() + QStringLiteral(" 已保存为 CSV: ") + path)

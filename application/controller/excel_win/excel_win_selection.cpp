@@ -43,7 +43,7 @@ std::optional<SheetSelection> ExcelWinHandler::get_sheet_selection()
 {
     // Read from the view through the engine's API: running a macro for it cost
     // a third of a second of every snapshot.
-    const Json answer = describe(xl::workbookWindow(*wb).selection(), current_sheet().name());
+    const Json answer = describe(xl::workbookWindow(workbook()).selection(), current_sheet().name());
     SheetSelection selection;
     setupLogger().info(QStringLiteral("select:") + QString::fromStdString(py_repr(answer)));
     const auto text = [&](size_t i) { return QString::fromStdString(answer[i].get<std::string>()); };

@@ -12,11 +12,11 @@ namespace orv
 
 Json ExcelWinHandler::init_window(const QRect& /*window*/)
 {
-    const win32::HWND handle = xl::applicationHwnd(*app);
+    const win32::HWND handle = xl::applicationHwnd(app());
     if (handle != 0)
         win32::ShowWindow(handle, win32::SW_MAXIMIZE);
-    window_pid = handle;
-    window = xl::workbookWindow(workbook());
+    window_pid_ = handle;
+    window_ = xl::workbookWindow(workbook());
     return handle;
 }
 
@@ -28,7 +28,7 @@ void ExcelWinHandler::fore_window()
 bool ExcelWinHandler::bring_to_front()
 {
     try {
-        const win32::HWND handle = xl::applicationHwnd(*app);
+        const win32::HWND handle = xl::applicationHwnd(app());
         if (handle == 0)
             return false;
         if (win32::GetWindowPlacement(handle).showCmd == win32::SW_SHOWMINIMIZED)
@@ -45,7 +45,7 @@ QPoint ExcelWinHandler::get_window_property(const QString& property, const std::
 {
     if (property != QLatin1String("position"))
         return {};
-    const std::optional<qint64> handle = target_pid ? target_pid : window_pid;
+    const std::optional<qint64> handle = target_pid ? target_pid : window_pid_;
     if (!handle)
         throw win32::Win32Error("GetWindowRect failed: no window");
     return win32::GetWindowRect(*handle).topLeft();
@@ -53,10 +53,10 @@ QPoint ExcelWinHandler::get_window_property(const QString& property, const std::
 
 QPoint ExcelWinHandler::get_cell_position(const xl::Range& cell, int /*window_left*/, int /*window_top*/)
 {
-    if (!window)
+    if (!window_)
         throw xl::ExcelError(QStringLiteral("The handler has no window yet (init_window)"));
-    double left = (window->left() + cell.left() + cell.width() + EXCEL_LEFTBAR_WIDTH) * 96.0 / 72.0;
-    double top = (window->top() + cell.top() + cell.height() + EXCEL_MENU_HEIGHT) * 96.0 / 72.0;
+    double left = (window_->left() + cell.left() + cell.width() + EXCEL_LEFTBAR_WIDTH) * 96.0 / 72.0;
+    double top = (window_->top() + cell.top() + cell.height() + EXCEL_MENU_HEIGHT) * 96.0 / 72.0;
     const int width = SCREEN_WIDTH.value_or(0);
     const int height = SCREEN_HEIGHT.value_or(0);
     if (left < 0 || left > width || top < 0 || top > height) {

@@ -20,29 +20,12 @@ namespace orv
 QString save_live_copy_as(ExcelHandler& handler, const QString& file_path, const QString& file_name,
                           const QString& file_suffix)
 {
-    if (!handler.wb)
+    if (!handler.has_workbook())
         throw xl::ExcelError(QStringLiteral("No workbook is open"));
     const QString path = QDir::current().absoluteFilePath(
         handler.ExcelHandler::save_copy_as(file_path, file_name, file_suffix));
-    handler.wb->saveCopyAs(path);
+    handler.workbook().saveCopyAs(path);
     return path;
-}
-
-bool note_sheet_change(ExcelHandler& handler, bool saved)
-{
-    std::optional<double> current;
-    if (saved) {
-        current = handler.get_file_modified_time();
-        if (current == handler.last_mod_time)
-            return false;
-    }
-    const QString fresh = handler.get_quick_hash();
-    if (handler.last_hash && fresh == *handler.last_hash)
-        return false;
-    handler.last_hash = fresh;
-    if (saved)
-        handler.last_mod_time = current;
-    return true;
 }
 
 void draw_range_borders(const xl::Range& range_obj, const Json& border_dict)

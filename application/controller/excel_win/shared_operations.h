@@ -20,11 +20,6 @@ namespace orv
 QString save_live_copy_as(ExcelHandler& handler, const QString& file_path, const QString& file_name,
                           const QString& file_suffix);
 
-// Whether the current sheet changed since the last call that said so: a
-// saved workbook whose file time is the one noted has not; otherwise the
-// content hash decides, and a change is noted (the file time only when saved).
-bool note_sheet_change(ExcelHandler& handler, bool saved);
-
 // Borders of a "border" format: "all", "outer" or "inner" lines.
 void draw_range_borders(const xl::Range& range_obj, const Json& border_dict);
 

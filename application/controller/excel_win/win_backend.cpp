@@ -12,14 +12,16 @@ std::unique_ptr<ExcelHandler> WinBackend::make_handler(const QString& file_path)
 
 Json WinBackend::inject_and_run_vba(ExcelHandler& handler, const QString& code, const QString& function_name)
 {
-    if (!handler.vba)
+    auto* runner = dynamic_cast<ExcelWinHandler*>(&handler);
+    if (!runner)
         return Json::array({"failure", "This workbook handler cannot run VBA."});
-    return handler.vba->inject_and_run_vba(code, function_name);
+    return runner->vba_handler().inject_and_run_vba(code, function_name);
 }
 
 bool WinBackend::last_run_stopped(ExcelHandler& handler)
 {
-    return handler.vba && handler.vba->last_run_stopped();
+    auto* runner = dynamic_cast<ExcelWinHandler*>(&handler);
+    return runner && runner->vba_handler().last_run_stopped();
 }
 
 void WinBackend::set_range_format(ExcelHandler& handler, const Json& range_formats)

@@ -86,8 +86,8 @@ OperationHandler::ApplyAnswer OperationHandler::apply_beautify_sheet_bg(const QS
     // The formats fit only the cells they were made for: the same workbook,
     // and the sheet as it was when it was copied.
     std::optional<xl::Worksheet> live;
-    if (workbook_open() && excel_handler->wb->fullName() == copy->workbook)
-        live = excel_handler->wb->worksheets().find(copy->sheet_name);
+    if (workbook_open() && excel_handler->workbook().fullName() == copy->workbook)
+        live = excel_handler->workbook().worksheets().find(copy->sheet_name);
     if (!live || !(SheetContents::of(*live) == copy->contents)) {
         chat(QStringLiteral("sys"),
              message_with(QStringLiteral("beautify_sheet_bg_changed"), copy->sheet_name), AVATAR_NEGATIVE);

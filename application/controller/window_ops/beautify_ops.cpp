@@ -95,7 +95,7 @@ void OperationHandler::style_in_background(const QString& sheet_name,
     copy.path = excel_handler->save_sheet_as_xlsx(sheet.name(), TMP_FOLDER);
     if (!is_inside_folder(copy.path, TMP_FOLDER))
         throw std::runtime_error("the copy of the sheet was not written");
-    copy.workbook = excel_handler->wb->fullName();
+    copy.workbook = excel_handler->workbook().fullName();
     copy.sheet_name = sheet.name();
     copy.contents = SheetContents::of(sheet);
     const QString path = copy.path;

@@ -109,9 +109,10 @@ void OperationHandler::load_excel(const QString& file_path_, const QRect& window
     ops_history.remove_undo_ops(0);
     snapshot_file.clear();
     emit history_changed();
-    excel_handler->parent = this;
+    excel_handler->set_parent(this);
     excel_handler->init_window(window);
-    sheets_not_kept_ = excel_handler->wb ? excel_handler->wb->sheetsNotKept() : QStringList();
+    sheets_not_kept_ =
+        excel_handler->has_workbook() ? excel_handler->workbook().sheetsNotKept() : QStringList();
     if (!sheets_not_kept_.isEmpty()) {
         setupLogger().warning(
             QStringLiteral("sheets not kept at load: %1").arg(sheets_not_kept_.join(QStringLiteral(", "))));
@@ -275,9 +276,9 @@ void OperationHandler::close_history(int ticket, AnswerEnd outcome, const QStrin
         if (!message.isEmpty())
             (*record)["message"] = message.toStdString();
         ended.message = QString::fromStdString(py_str(record->value("message", Json(""))));
-        if (excel_handler && excel_handler->wb)
+        if (excel_handler && excel_handler->has_workbook())
             ended.workbook_changed =
-                record_undo_effect(ops_history, *excel_handler->wb, record->value("snapshot", Json()));
+                record_undo_effect(ops_history, excel_handler->workbook(), record->value("snapshot", Json()));
         emit history_changed();
     }
     emit finished(ticket, ended);

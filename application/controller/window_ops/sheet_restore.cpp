@@ -47,7 +47,7 @@ void restore_sheets(ExcelHandler& handler, const QString& copy_path, const QStri
         return;
     PrivateCopy copy(copy_path);
     const xl::Workbook& source = copy.book();
-    const xl::Workbook workbook = *handler.wb;
+    const xl::Workbook workbook = handler.workbook();
     const QStringList held = source.worksheets().names();
 
     std::vector<std::pair<xl::Worksheet, SheetContents>> staying;

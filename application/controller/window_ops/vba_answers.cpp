@@ -154,8 +154,8 @@ AnswerEnd OperationHandler::answer_repair(const Json& payload, const Json& opera
     // The workbook travels only with the failure of repaired code that ran, and
     // the user is told that it did.
     std::optional<QString> workbook;
-    if (!codes.isEmpty() && !excel_handler->filepath.isEmpty()) {
-        workbook = excel_handler->filepath;
+    if (!codes.isEmpty() && !excel_handler->filepath().isEmpty()) {
+        workbook = excel_handler->filepath();
         chat(QStringLiteral("sys"), Messages::get_message(QStringLiteral("feedback_workbook_sent")),
              std::nullopt, request_id);
     }

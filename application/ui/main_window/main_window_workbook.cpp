@@ -126,7 +126,7 @@ void MainWindow::save_excel()
     ExcelHandler* workbook = operation_handler->get_excel_handler();
     if (!workbook)
         return;
-    QString path = workbook->filepath;
+    QString path = workbook->filepath();
     if (path.isEmpty()) {
         path = choose_file(QStringLiteral("Save Excel File"), get_last_folder(), save_filter, true);
         if (path.isEmpty())

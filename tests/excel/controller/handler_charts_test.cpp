@@ -8,8 +8,8 @@
 namespace
 {
 
+using orv::test::HandlerDouble;
 using orv::test::HandlerTest;
-using orv::test::PortableHandler;
 
 class Charts : public HandlerTest
 {
@@ -23,15 +23,15 @@ class Charts : public HandlerTest
             {QStringLiteral("Region"), QStringLiteral("Q1"), QStringLiteral("Q2"), QStringLiteral("Q3")}};
         for (int i = 0; i < 8; ++i)
             rows.push_back({QStringLiteral("R%1").arg(i), 10.0 + i, 20.0 + i, 30.0 + i});
-        handler->sheet->range(QStringLiteral("B2")).setValues(rows);
+        handler->current_sheet().range(QStringLiteral("B2")).setValues(rows);
     }
-    std::optional<PortableHandler> handler;
+    std::optional<HandlerDouble> handler;
 };
 
 TEST_F(Charts, PieChartBesideTheData)
 {
     auto chart = handler->insert_pie_chart();
-    const auto f2 = handler->sheet->range(QStringLiteral("F2"));
+    const auto f2 = handler->current_sheet().range(QStringLiteral("F2"));
     EXPECT_NEAR(chart.left(), f2.left(), 0.5);
     EXPECT_NEAR(chart.top(), f2.top(), 0.5);
     EXPECT_NEAR(chart.width(), 400, 0.5);
@@ -46,7 +46,7 @@ TEST_F(Charts, ProcessOperationRunsTheFirstChartCommand)
     ASSERT_TRUE(result.has_value());
     EXPECT_EQ(result->kind, QStringLiteral("chart"));
     EXPECT_EQ(result->chart->chart().chartType(), xl::xlBarClustered);
-    EXPECT_EQ(handler->sheet->chartObjects().count(), 1);
+    EXPECT_EQ(handler->current_sheet().chartObjects().count(), 1);
 
     EXPECT_FALSE(handler->process_operation(orv::Json::array()).has_value());
     EXPECT_FALSE(

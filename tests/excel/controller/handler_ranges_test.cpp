@@ -6,8 +6,8 @@
 namespace
 {
 
+using orv::test::HandlerDouble;
 using orv::test::HandlerTest;
-using orv::test::PortableHandler;
 
 class Ranges : public HandlerTest
 {
@@ -17,7 +17,7 @@ class Ranges : public HandlerTest
         HandlerTest::SetUp();
         handler.emplace();
     }
-    std::optional<PortableHandler> handler;
+    std::optional<HandlerDouble> handler;
 };
 
 TEST_F(Ranges, ExportRangeToDictReadsTheStatisticsSheet)
@@ -68,28 +68,32 @@ TEST_F(Ranges, SetRangeWritesValuesAndFindsSheetsRegardlessOfCase)
 {
     handler->set_range(
         orv::Json::parse(R"({"header": ["name", "total"], "data": [["north", 12.5], ["south", null]]})"));
-    EXPECT_EQ(handler->sheet->range(QStringLiteral("A1:B3")).value(),
+    EXPECT_EQ(handler->current_sheet().range(QStringLiteral("A1:B3")).value(),
               QVariant(QVariantList{QVariantList{QStringLiteral("name"), QStringLiteral("total")},
                                     QVariantList{QStringLiteral("north"), 12.5},
                                     QVariantList{QStringLiteral("south"), QVariant()}}));
     handler->set_range(orv::Json::parse(R"({"data": [[1]]})"), QStringLiteral("sheet1"));
-    EXPECT_EQ(handler->wb->worksheets().count(), 1);
+    EXPECT_EQ(handler->workbook().worksheets().count(), 1);
     handler->set_range(orv::Json::parse(R"({"data": [[1]]})"), QStringLiteral("Summary"));
-    EXPECT_EQ(handler->wb->worksheets().count(), 2);
-    EXPECT_EQ(handler->wb->worksheets().item(QStringLiteral("Summary")).range(QStringLiteral("A1")).value(),
-              QVariant(1.0));
+    EXPECT_EQ(handler->workbook().worksheets().count(), 2);
+    EXPECT_EQ(
+        handler->workbook().worksheets().item(QStringLiteral("Summary")).range(QStringLiteral("A1")).value(),
+        QVariant(1.0));
 }
 
 TEST_F(Ranges, DelRangeClearsContentsOnly)
 {
-    handler->sheet->range(QStringLiteral("B2:C3")).setValue(QDateTime(QDate(2024, 1, 1), QTime(0, 0)));
+    handler->current_sheet()
+        .range(QStringLiteral("B2:C3"))
+        .setValue(QDateTime(QDate(2024, 1, 1), QTime(0, 0)));
     handler->del_range(QStringLiteral("Missing"));
     handler->del_range();
-    EXPECT_FALSE(handler->sheet->range(QStringLiteral("B2")).value().isValid());
-    handler->sheet->range(QStringLiteral("B2")).setValue(45000.0);
-    EXPECT_EQ(handler->sheet->range(QStringLiteral("B2")).value().metaType().id(), QMetaType::QDateTime);
+    EXPECT_FALSE(handler->current_sheet().range(QStringLiteral("B2")).value().isValid());
+    handler->current_sheet().range(QStringLiteral("B2")).setValue(45000.0);
+    EXPECT_EQ(handler->current_sheet().range(QStringLiteral("B2")).value().metaType().id(),
+              QMetaType::QDateTime);
     handler->del_range({}, QStringLiteral("B2"));
-    EXPECT_FALSE(handler->sheet->range(QStringLiteral("B2")).value().isValid());
+    EXPECT_FALSE(handler->current_sheet().range(QStringLiteral("B2")).value().isValid());
     EXPECT_THROW(handler->del_range({}, QStringLiteral("not a range")), orv::AppException);
 }
 
@@ -103,13 +107,13 @@ TEST_F(Ranges, SelectRangeRefusesWhatIsNoReference)
 
 TEST_F(Ranges, PositionWalks)
 {
-    const double a = handler->sheet->range(QStringLiteral("A1")).width();
-    const double b = handler->sheet->range(QStringLiteral("B1")).width();
+    const double a = handler->current_sheet().range(QStringLiteral("A1")).width();
+    const double b = handler->current_sheet().range(QStringLiteral("B1")).width();
     EXPECT_EQ(handler->get_column_from_position(0)->column(), 1);
     EXPECT_EQ(handler->get_column_from_position(a / 2)->column(), 1);
     EXPECT_EQ(handler->get_column_from_position(a + b)->column(), 2);
     EXPECT_EQ(handler->get_column_from_position(a + b + 0.5)->column(), 3);
-    const double row1 = handler->sheet->range(QStringLiteral("A1")).height();
+    const double row1 = handler->current_sheet().range(QStringLiteral("A1")).height();
     EXPECT_EQ(handler->get_row_from_position(row1 * 2.5)->row(), 3);
 }
 

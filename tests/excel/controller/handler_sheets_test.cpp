@@ -9,8 +9,8 @@
 namespace
 {
 
+using orv::test::HandlerDouble;
 using orv::test::HandlerTest;
-using orv::test::PortableHandler;
 
 class Sheets : public HandlerTest
 {
@@ -19,10 +19,10 @@ class Sheets : public HandlerTest
     {
         HandlerTest::SetUp();
         handler.emplace(copyOf(QStringLiteral("SalesRep.xlsx")));
-        handler->sheet->setName(QStringLiteral("Data"));
+        handler->current_sheet().setName(QStringLiteral("Data"));
     }
-    QStringList names() const { return handler->wb->worksheets().names(); }
-    std::optional<PortableHandler> handler;
+    QStringList names() const { return handler->workbook().worksheets().names(); }
+    std::optional<HandlerDouble> handler;
 };
 
 TEST_F(Sheets, ActiveSheetFollowsExcel)
@@ -33,7 +33,7 @@ TEST_F(Sheets, ActiveSheetFollowsExcel)
     EXPECT_EQ(handler->active_sheet().name(), QStringLiteral("Other"));
     EXPECT_EQ(handler->active_sheet(QStringLiteral("Data")).name(), QStringLiteral("Data"));
     EXPECT_THROW(handler->active_sheet(QStringLiteral("Missing")), xl::ExcelError);
-    EXPECT_EQ(handler->sheet->name(), QStringLiteral("Data"));
+    EXPECT_EQ(handler->current_sheet().name(), QStringLiteral("Data"));
 }
 
 TEST_F(Sheets, AddSheetOverwriteAndHidden)
@@ -41,7 +41,7 @@ TEST_F(Sheets, AddSheetOverwriteAndHidden)
     auto stats = handler->add_sheet(QStringLiteral("_stats_orvantel"), false);
     EXPECT_EQ(stats.visible(), xl::xlSheetHidden);
     EXPECT_EQ(names().back(), QStringLiteral("_stats_orvantel"));
-    EXPECT_EQ(handler->wb->activeSheet()->name(), QStringLiteral("Data"));
+    EXPECT_EQ(handler->workbook().activeSheet()->name(), QStringLiteral("Data"));
     stats.range(QStringLiteral("A1")).setValue(1.0);
 
     auto same = handler->add_sheet(QStringLiteral("_stats_orvantel"), true, false);
@@ -51,7 +51,7 @@ TEST_F(Sheets, AddSheetOverwriteAndHidden)
     auto fresh = handler->add_sheet(QStringLiteral("_stats_orvantel"));
     EXPECT_FALSE(fresh.range(QStringLiteral("A1")).value().isValid());
     EXPECT_EQ(fresh.visible(), xl::xlSheetVisible);
-    EXPECT_EQ(handler->sheet->name(), QStringLiteral("Data"));
+    EXPECT_EQ(handler->current_sheet().name(), QStringLiteral("Data"));
 
     handler->remove_sheet(QStringLiteral("_stats_orvantel"));
     handler->remove_sheet(QStringLiteral("_stats_orvantel"));
@@ -68,38 +68,40 @@ TEST_F(Sheets, ReplaceSheetPutsTheSnapshotBackInPlace)
 {
     // Data stands between two sheets.
     handler->add_sheet(QStringLiteral("After"));
-    handler->wb->worksheets()
+    handler->workbook()
+        .worksheets()
         .item(QStringLiteral("After"))
-        .copy(handler->wb->worksheets().item(1))
+        .copy(handler->workbook().worksheets().item(1))
         .setName(QStringLiteral("Before"));
     const QString snapshot = path(QStringLiteral("snap.xlsx"));
-    handler->wb->saveCopyAs(snapshot);
+    handler->workbook().saveCopyAs(snapshot);
     const QStringList order = names();
-    const bool visible = handler->app->visible();
-    handler->sheet->range(QStringLiteral("A1")).setValue(QStringLiteral("changed"));
+    const bool visible = handler->app().visible();
+    handler->current_sheet().range(QStringLiteral("A1")).setValue(QStringLiteral("changed"));
     handler->add_sheet(QStringLiteral("Later"));
 
     handler->replace_sheet(snapshot);
-    EXPECT_EQ(handler->sheet->name(), QStringLiteral("Data"));
-    EXPECT_EQ(handler->sheet->range(QStringLiteral("A1")).value(), QVariant(QStringLiteral("Sales Rep")));
+    EXPECT_EQ(handler->current_sheet().name(), QStringLiteral("Data"));
+    EXPECT_EQ(handler->current_sheet().range(QStringLiteral("A1")).value(),
+              QVariant(QStringLiteral("Sales Rep")));
     EXPECT_EQ(names(), order + QStringList{QStringLiteral("Later")});
-    EXPECT_EQ(handler->wb->activeSheet()->name(), QStringLiteral("Data"));
-    EXPECT_EQ(handler->app->workbooks().count(), 1);
-    EXPECT_EQ(handler->app->visible(), visible);
+    EXPECT_EQ(handler->workbook().activeSheet()->name(), QStringLiteral("Data"));
+    EXPECT_EQ(handler->app().workbooks().count(), 1);
+    EXPECT_EQ(handler->app().visible(), visible);
 }
 
 TEST_F(Sheets, FailedReplaceLeavesNothingRenamedOrHidden)
 {
-    auto other = handler->app->workbooks().add();
+    auto other = handler->app().workbooks().add();
     const QString snapshot = path(QStringLiteral("other.xlsx"));
     other.saveCopyAs(snapshot); // has no sheet named Data
     other.close();
-    const bool visible = handler->app->visible();
+    const bool visible = handler->app().visible();
     const QStringList before = names();
     EXPECT_THROW(handler->replace_sheet(snapshot), xl::ExcelError);
     EXPECT_EQ(names(), before);
-    EXPECT_EQ(handler->app->visible(), visible);
-    EXPECT_EQ(handler->app->workbooks().count(), 1);
+    EXPECT_EQ(handler->app().visible(), visible);
+    EXPECT_EQ(handler->app().workbooks().count(), 1);
     EXPECT_THROW(handler->replace_sheet(path(QStringLiteral("missing.xlsx"))), xl::ExcelError);
     EXPECT_EQ(names(), before);
 }
@@ -108,34 +110,35 @@ TEST_F(Sheets, LoadSheetReplacesInPlaceOrAppends)
 {
     handler->add_sheet(QStringLiteral("After"));
     const QString copy = handler->save_sheet_as_xlsx();
-    handler->sheet->range(QStringLiteral("A1")).setValue(QStringLiteral("changed"));
+    handler->current_sheet().range(QStringLiteral("A1")).setValue(QStringLiteral("changed"));
 
     EXPECT_TRUE(handler->load_sheet_from_xlsx(copy));
     EXPECT_EQ(names(), (QStringList{QStringLiteral("Data"), QStringLiteral("After")}));
-    EXPECT_EQ(handler->sheet->name(), QStringLiteral("Data"));
-    EXPECT_EQ(handler->sheet->range(QStringLiteral("A1")).value(), QVariant(QStringLiteral("Sales Rep")));
+    EXPECT_EQ(handler->current_sheet().name(), QStringLiteral("Data"));
+    EXPECT_EQ(handler->current_sheet().range(QStringLiteral("A1")).value(),
+              QVariant(QStringLiteral("Sales Rep")));
 
-    handler->wb->worksheets().item(QStringLiteral("Data")).setName(QStringLiteral("Renamed"));
+    handler->workbook().worksheets().item(QStringLiteral("Data")).setName(QStringLiteral("Renamed"));
     EXPECT_TRUE(handler->load_sheet_from_xlsx(copy, QStringLiteral("Data")));
     EXPECT_EQ(names().back(), QStringLiteral("Data"));
-    EXPECT_EQ(handler->app->workbooks().count(), 1);
+    EXPECT_EQ(handler->app().workbooks().count(), 1);
 }
 
 TEST_F(Sheets, LoadSheetFailuresReturnFalseAndRestoreSettings)
 {
     const QString copy = handler->save_sheet_as_xlsx();
-    handler->app->setCalculation(xl::xlCalculationManual);
+    handler->app().setCalculation(xl::xlCalculationManual);
     const QStringList before = names();
     EXPECT_FALSE(handler->load_sheet_from_xlsx(copy, QStringLiteral("Nope")));
     EXPECT_FALSE(handler->load_sheet_from_xlsx(path(QStringLiteral("missing.xlsx"))));
     EXPECT_EQ(names(), before);
-    EXPECT_EQ(handler->app->workbooks().count(), 1);
+    EXPECT_EQ(handler->app().workbooks().count(), 1);
     EXPECT_TRUE(handler->load_sheet_from_xlsx(copy));
     // Settings go back to what they were, not to fixed values.
-    EXPECT_EQ(handler->app->calculation(), xl::xlCalculationManual);
-    EXPECT_TRUE(handler->app->displayAlerts());
-    EXPECT_TRUE(handler->app->screenUpdating());
-    handler->app->setCalculation(xl::xlCalculationAutomatic);
+    EXPECT_EQ(handler->app().calculation(), xl::xlCalculationManual);
+    EXPECT_TRUE(handler->app().displayAlerts());
+    EXPECT_TRUE(handler->app().screenUpdating());
+    handler->app().setCalculation(xl::xlCalculationAutomatic);
 }
 
 TEST_F(Sheets, OneSheetCopiesAndCsvPaths)
@@ -146,7 +149,7 @@ TEST_F(Sheets, OneSheetCopiesAndCsvPaths)
     EXPECT_EQ(QFileInfo(copy).absolutePath(), QFileInfo(orv::TMP_FOLDER).absoluteFilePath());
     EXPECT_TRUE(name.startsWith(QStringLiteral("SalesRep.xlsx_Data_")));
     EXPECT_EQ(name.size(), QStringLiteral("SalesRep.xlsx_Data_123456.xlsx").size());
-    auto book = handler->app->workbooks().open(copy);
+    auto book = handler->app().workbooks().open(copy);
     EXPECT_EQ(book.worksheets().names(), QStringList{QStringLiteral("Data")});
     book.close();
     EXPECT_EQ(names().size(), 2);

@@ -14,8 +14,8 @@ namespace
 {
 
 using orv::ExcelManager;
+using orv::test::HandlerDouble;
 using orv::test::HandlerTest;
-using orv::test::PortableHandler;
 
 void writeCsv(const QString& path)
 {
@@ -26,23 +26,23 @@ void writeCsv(const QString& path)
 
 TEST_F(HandlerTest, NewWorkbookWhenThePathIsEmpty)
 {
-    PortableHandler handler;
-    ASSERT_TRUE(handler.wb.has_value());
-    EXPECT_TRUE(handler.filepath.isEmpty());
-    EXPECT_TRUE(handler.org_filepath.isEmpty());
-    EXPECT_EQ(handler.sheet->name(), QStringLiteral("Sheet1"));
-    EXPECT_EQ(handler.last_bakkup_seq, 0);
-    EXPECT_EQ(handler.app->automationSecurity(), xl::msoAutomationSecurityLow);
+    HandlerDouble handler;
+    ASSERT_TRUE(handler.has_workbook());
+    EXPECT_TRUE(handler.filepath().isEmpty());
+    EXPECT_TRUE(handler.org_filepath().isEmpty());
+    EXPECT_EQ(handler.current_sheet().name(), QStringLiteral("Sheet1"));
+    EXPECT_EQ(handler.change_marks().backup_seq(), 0);
+    EXPECT_EQ(handler.app().automationSecurity(), xl::msoAutomationSecurityLow);
 }
 
 TEST_F(HandlerTest, ConstructorClosesOtherWorkbooks)
 {
-    PortableHandler first;
+    HandlerDouble first;
     const QString path = copyOf(QStringLiteral("SalesRep.xlsx"));
-    PortableHandler second(path);
-    EXPECT_EQ(second.app->workbooks().count(), 1);
-    EXPECT_FALSE(first.wb->isOpen());
-    EXPECT_EQ(second.wb->fullName(), QFileInfo(path).absoluteFilePath());
+    HandlerDouble second(path);
+    EXPECT_EQ(second.app().workbooks().count(), 1);
+    EXPECT_FALSE(first.workbook().isOpen());
+    EXPECT_EQ(second.workbook().fullName(), QFileInfo(path).absoluteFilePath());
 }
 
 struct CsvCase {
@@ -64,21 +64,21 @@ TEST_P(CsvConversion, CopiesBesideTheCsvWithoutOverwriting)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("keep me");
     }
-    PortableHandler handler(csv);
-    EXPECT_EQ(handler.org_filepath, csv);
-    const QString name = QFileInfo(handler.filepath).fileName();
+    HandlerDouble handler(csv);
+    EXPECT_EQ(handler.org_filepath(), csv);
+    const QString name = QFileInfo(handler.filepath()).fileName();
     EXPECT_TRUE(name.startsWith(QString::fromLatin1(GetParam().expectedPrefix))) << name.toStdString();
     EXPECT_TRUE(name.endsWith(QStringLiteral(".xlsx")));
-    EXPECT_TRUE(QFileInfo::exists(handler.filepath));
+    EXPECT_TRUE(QFileInfo::exists(handler.filepath()));
     for (const char* existing : GetParam().existing) {
         QFile file(path(QString::fromLatin1(existing)));
         ASSERT_TRUE(file.open(QIODevice::ReadOnly));
         EXPECT_EQ(file.readAll(), QByteArray("keep me"));
     }
-    EXPECT_EQ(handler.sheet->range(QStringLiteral("B2")).value(), QVariant(12.5));
+    EXPECT_EQ(handler.current_sheet().range(QStringLiteral("B2")).value(), QVariant(12.5));
     // A plain save writes the copy, never the CSV file.
     handler.save();
-    EXPECT_EQ(QFileInfo(handler.filepath).suffix(), QStringLiteral("xlsx"));
+    EXPECT_EQ(QFileInfo(handler.filepath()).suffix(), QStringLiteral("xlsx"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -90,88 +90,90 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(HandlerTest, OpenReplacesTheWorkbookAndKeepsCounting)
 {
-    PortableHandler handler;
+    HandlerDouble handler;
     const QString folder = path(QStringLiteral("backups"));
     EXPECT_EQ(handler.save_copy_as(folder),
-              QDir(folder).filePath(handler.wb->name() + QStringLiteral("_backup_1.xlsx")));
+              QDir(folder).filePath(handler.workbook().name() + QStringLiteral("_backup_1.xlsx")));
     const QString sales = copyOf(QStringLiteral("SalesRep.xlsx"));
     handler.open(sales, false);
-    EXPECT_TRUE(handler.app->visible());  // a false visible never hides
-    EXPECT_EQ(handler.filepath, sales);
-    EXPECT_EQ(handler.sheet->name(), QStringLiteral("Sheet1"));
+    EXPECT_TRUE(handler.app().visible()); // a false visible never hides
+    EXPECT_EQ(handler.filepath(), sales);
+    EXPECT_EQ(handler.current_sheet().name(), QStringLiteral("Sheet1"));
     EXPECT_EQ(handler.save_copy_as(folder), QDir(folder).filePath(QStringLiteral("SalesRep_backup_2.xlsx")));
     EXPECT_EQ(handler.save_copy_as(folder, {}, QStringLiteral("_backup_0")),
               QDir(folder).filePath(QStringLiteral("SalesRep_backup_0.xlsx")));
-    EXPECT_EQ(handler.last_bakkup_seq, 2);
+    EXPECT_EQ(handler.change_marks().backup_seq(), 2);
     EXPECT_EQ(handler.save_copy_as(QStringLiteral("rel"), QStringLiteral("a.b.xlsx")),
               QStringLiteral("rel/a.b_backup_3.xlsx"));
-    EXPECT_FALSE(handler.last_hash.has_value());
+    EXPECT_FALSE(handler.change_marks().hash().has_value());
     handler.open();
-    EXPECT_TRUE(handler.filepath.isEmpty());
+    EXPECT_TRUE(handler.filepath().isEmpty());
 }
 
 TEST_F(HandlerTest, OpenAfterTheWorkbookWasClosedOutside)
 {
-    PortableHandler handler;
-    handler.wb->close(false);
+    HandlerDouble handler;
+    handler.workbook().close(false);
     handler.open(copyOf(QStringLiteral("SalesRep.xlsx")));
-    EXPECT_TRUE(handler.wb->isOpen());
+    EXPECT_TRUE(handler.workbook().isOpen());
 }
 
 TEST_F(HandlerTest, CloseTwiceAnswersTrue)
 {
-    PortableHandler handler;
+    HandlerDouble handler;
     EXPECT_TRUE(handler.close());
-    EXPECT_FALSE(handler.wb.has_value());
+    EXPECT_FALSE(handler.has_workbook());
     EXPECT_TRUE(handler.close());
 }
 
 TEST_F(HandlerTest, SaveInPlaceOrUnderANewPath)
 {
-    PortableHandler handler(copyOf(QStringLiteral("SalesRep.xlsx")));
-    handler.sheet->range(QStringLiteral("H1")).setValue(5.0);
-    handler.save(handler.filepath);
-    EXPECT_TRUE(handler.wb->saved());
+    HandlerDouble handler(copyOf(QStringLiteral("SalesRep.xlsx")));
+    handler.current_sheet().range(QStringLiteral("H1")).setValue(5.0);
+    handler.save(handler.filepath());
+    EXPECT_TRUE(handler.workbook().saved());
     const QString other = path(QStringLiteral("other.xlsx"));
     handler.save(other);
-    EXPECT_EQ(handler.filepath, other);
+    EXPECT_EQ(handler.filepath(), other);
     EXPECT_TRUE(QFileInfo::exists(other));
 }
 
 TEST_F(HandlerTest, NewWorkbookIsNotSavedOverAnExistingFile)
 {
-    PortableHandler handler;
+    HandlerDouble handler;
     const QString taken = copyOf(QStringLiteral("SalesRep.xlsx"));
     const auto before = QFileInfo(taken).size();
     EXPECT_THROW(handler.save(taken), xl::ExcelError);
     EXPECT_EQ(QFileInfo(taken).size(), before);
-    EXPECT_TRUE(handler.filepath.isEmpty());
+    EXPECT_TRUE(handler.filepath().isEmpty());
     handler.save(taken, true);
-    EXPECT_EQ(handler.filepath, taken);
+    EXPECT_EQ(handler.filepath(), taken);
 }
 
 TEST_F(HandlerTest, ModifiedTimeAndQuickHash)
 {
-    PortableHandler fresh;
+    HandlerDouble fresh;
     EXPECT_FALSE(fresh.get_file_modified_time().has_value());
-    PortableHandler handler(copyOf(QStringLiteral("SalesRep.xlsx")));
+    HandlerDouble handler(copyOf(QStringLiteral("SalesRep.xlsx")));
     EXPECT_GT(*handler.get_file_modified_time(), 1.0e9);
 
     const QString hash = handler.get_quick_hash();
     EXPECT_EQ(hash.size(), 32);
     EXPECT_EQ(handler.get_quick_hash(), hash);
-    handler.sheet->range(QStringLiteral("B2")).setValue(1.0);
+    handler.current_sheet().range(QStringLiteral("B2")).setValue(1.0);
     const QString changed = handler.get_quick_hash();
     EXPECT_NE(changed, hash);
     // One more row with an empty sampled part still changes the hash.
-    handler.sheet->range(QStringLiteral("A12")).setValue(QStringLiteral("extra"));
+    handler.current_sheet().range(QStringLiteral("A12")).setValue(QStringLiteral("extra"));
     EXPECT_NE(handler.get_quick_hash(), changed);
 }
 
 TEST_F(HandlerTest, ModifiedTimeOfAMissingFileFails)
 {
-    PortableHandler handler(copyOf(QStringLiteral("SalesRep.xlsx")));
-    handler.filepath = path(QStringLiteral("gone.xlsx"));
+    HandlerDouble handler(copyOf(QStringLiteral("SalesRep.xlsx")));
+    const QString gone = path(QStringLiteral("gone.xlsx"));
+    handler.save(gone);
+    ASSERT_TRUE(QFile::remove(gone));
     EXPECT_THROW(handler.get_file_modified_time(), std::runtime_error);
 }
 

@@ -56,8 +56,8 @@ int main(int argc, char** argv)
         table.setObjectName(QStringLiteral("workbookTable"));
         table.resize(1000, 700);
         orv::dev::ExcelTableView view(&table);
-        view.load_excel(QFileInfo(args[1]).absoluteFilePath(), frame_of(*handler.sheet));
-        for (const auto& chart : handler.sheet->chartObjects().all())
+        view.load_excel(QFileInfo(args[1]).absoluteFilePath(), frame_of(handler.current_sheet()));
+        for (const auto& chart : handler.current_sheet().chartObjects().all())
             view.load_chart(handler, chart);
         QShortcut save(QKeySequence::Save, &table);
         QObject::connect(&save, &QShortcut::activated, &table, [&view] {
