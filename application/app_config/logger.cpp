@@ -105,7 +105,6 @@ void Logger::debug(const QString& message, Where where) { log(LogLevel::Debug, m
 void Logger::info(const QString& message, Where where) { log(LogLevel::Info, message, where); }
 void Logger::warning(const QString& message, Where where) { log(LogLevel::Warning, message, where); }
 void Logger::error(const QString& message, Where where) { log(LogLevel::Error, message, where); }
-void Logger::critical(const QString& message, Where where) { log(LogLevel::Critical, message, where); }
 
 Logger::~Logger()
 {

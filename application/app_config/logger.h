@@ -23,7 +23,6 @@ public:
     void info(const QString& message, Where where = Where::current());
     void warning(const QString& message, Where where = Where::current());
     void error(const QString& message, Where where = Where::current());
-    void critical(const QString& message, Where where = Where::current());
     void log(LogLevel level, const QString& message, Where where = Where::current());
 
     LogLevel level() const { return level_; }

@@ -16,8 +16,8 @@
 #include "tool/init/failure_hook.h"
 #include "tool/init/guide_steps.h"
 #include "tool/init/orv_application.h"
+#include "tool/init/question_port.h"
 #include "tool/init/translator.h"
-#include "ui/dialogs/confirm_dialog.h"
 #include "ui/main_window/main_window.h"
 #include "ui/main_window/main_window_text.h"
 #include "ui/onboarding/login_dialog.h"
@@ -47,7 +47,7 @@ QString seconds_since(double start)
 
 // A failure of the settings load other than a refused log-in: the user sees
 // the catalogue's message before the program ends.
-int settings_load_failed(const std::exception& failure)
+int settings_load_failed(const std::exception& failure, const QuestionPort& ask)
 {
     setupLogger().error(QStringLiteral("Settings load failed: %1").arg(QString::fromUtf8(failure.what())));
     QString text;
@@ -57,14 +57,17 @@ int settings_load_failed(const std::exception& failure)
         const ErrorDetail detail = AppErrors::Sys::SERVER_CONNECT_ERROR.detail();
         text = detail.message + QStringLiteral("\n") + detail.desc;
     }
-    ConfirmDialog::instance()->show_dialog(text, main_window_text("start_failed"), std::nullopt,
-                                           QStringLiteral("single"));
+    DialogRequest request;
+    request.message = text;
+    request.dialog_type = QStringLiteral("single_confirm");
+    request.title = main_window_text("start_failed");
+    ask(request);
     return 1;
 }
 
 } // namespace
 
-std::optional<int> load_settings_with_login(QApplication& app, int font_size)
+std::optional<int> load_settings_with_login(QApplication& app, int font_size, const QuestionPort& ask)
 {
     try {
         try {
@@ -78,7 +81,7 @@ std::optional<int> load_settings_with_login(QApplication& app, int font_size)
             load_app_settings(app, QStringLiteral("win32"), font_size);
         }
     } catch (const std::exception& failure) {
-        return settings_load_failed(failure);
+        return settings_load_failed(failure, ask);
     }
     return std::nullopt;
 }
@@ -145,12 +148,11 @@ int start_desktop(QApplication& app, DesktopSteps steps)
     splash.update_loading(QStringLiteral("loading_ui"));
 
     MainWindow window;
-    // The engine's set-up asks its questions through the main window.
-    const bool excel_ready =
-        steps.init_excel ? steps.init_excel()
-                         : ExcelEnvironment([&window](const DialogRequest& request) {
-                               return window.show_custom_dialog(request);
-                           }).init_excel();
+    // The engine's set-up and the settings load ask their questions through the main window.
+    const QuestionPort ask = [&window](const DialogRequest& request) {
+        return window.show_custom_dialog(request);
+    };
+    const bool excel_ready = steps.init_excel ? steps.init_excel() : ExcelEnvironment(ask).init_excel();
     if (!excel_ready) {
         QTimer::singleShot(2000, &splash, close_and_exit);
         return app.exec();
@@ -161,7 +163,7 @@ int start_desktop(QApplication& app, DesktopSteps steps)
         if (registered_objects::mainWindow == &window)
             registered_objects::mainWindow = nullptr;
     });
-    if (const std::optional<int> ended = load_settings_with_login(app, window.window_font_size()))
+    if (const std::optional<int> ended = load_settings_with_login(app, window.window_font_size(), ask))
         return *ended;
 
     window.show();

@@ -4,6 +4,8 @@
 // network check, then the event loop; the temporary folder is cleaned at quit.
 #pragma once
 
+#include "tool/init/question_port.h"
+
 #include <functional>
 #include <optional>
 
@@ -31,7 +33,8 @@ int start_desktop(QApplication& app, DesktopSteps steps = {});
 
 // The settings load; a refused log-in opens the log-in dialog and loads once
 // more. None when start-up goes on, else the exit code: 0 when the log-in was
-// cancelled, 1 after any other failure, whose catalogue message the user saw.
-std::optional<int> load_settings_with_login(QApplication& app, int font_size);
+// cancelled, 1 after any other failure, whose catalogue message the user was
+// shown through ask.
+std::optional<int> load_settings_with_login(QApplication& app, int font_size, const QuestionPort& ask);
 
 } // namespace orv

@@ -222,7 +222,7 @@ TEST_F(LifeCycleTest, ChangeReadingsAndTheLostWorkbook)
     EXPECT_EQ(h->workbook().worksheets().count(), 1); // no scratch sheet left behind
 
     h->workbook().close(false); // closed outside the program
-    EXPECT_FALSE(h->active_sheet_if_present().has_value());
+    EXPECT_THROW(h->active_sheet(), xl::DisconnectedError);
     EXPECT_TRUE(log().contains(QStringLiteral("-2147417848, Workbook was terminated outside. ")));
 }
 

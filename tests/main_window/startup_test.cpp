@@ -8,12 +8,12 @@
 #include "data/error_object/app_errors.h"
 #include "data/registered_objects/registered_objects.h"
 #include "main/app_settings.h"
-#include "main_window/gui_helpers.h"
 #include "main/startup_sequence.h"
 #include "main/startup_steps.h"
 #include "app_config/config_keys.h"
 #include "platform/service/service_standin.h"
 #include "support/standin_accounts.h"
+#include "ui/main_window/main_window_text.h"
 #include "ui/onboarding/splash_window.h"
 
 #include <QApplication>
@@ -194,13 +194,34 @@ TEST_F(SettingsLoadTest, ARefusedLogInRaisesTheInvalidTokenFailure)
     EXPECT_FALSE(QFile::exists(TOKEN_FILE));
 }
 
-TEST_F(SettingsLoadTest, AnUnreachableServiceShowsTheCatalogueMessageAndEndsNonZero)
+// The start-failure box is asked through the port start-up was given: one
+// single-button question with the catalogue's message under the start-failed title.
+TEST_F(SettingsLoadTest, AnUnreachableServiceAsksTheCatalogueMessageThroughThePortAndEndsNonZero)
 {
     configure("http://127.0.0.1:9/", "Alice-S3cret-9");
-    QString asked;
-    answer_next_question(QStringLiteral("confirmButton"), &asked);
-    EXPECT_EQ(load_settings_with_login(*qApp, 11), 1);
-    EXPECT_TRUE(asked.contains(AppErrors::Sys::SERVER_CONNECT_ERROR.detail().message)) << asked.toStdString();
+    std::vector<DialogRequest> asked;
+    const QuestionPort ask = [&asked](const DialogRequest& request) {
+        asked.push_back(request);
+        return DialogAnswer{true, std::nullopt};
+    };
+    EXPECT_EQ(load_settings_with_login(*qApp, 11, ask), 1);
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].dialog_type, QStringLiteral("single_confirm"));
+    EXPECT_EQ(asked[0].title, main_window_text("start_failed"));
+    EXPECT_TRUE(asked[0].message.contains(AppErrors::Sys::SERVER_CONNECT_ERROR.detail().message))
+        << asked[0].message.toStdString();
+}
+
+TEST_F(SettingsLoadTest, AGoodProfileAsksNothing)
+{
+    configure(standin->base_url(), "Alice-S3cret-9");
+    int questions = 0;
+    const QuestionPort ask = [&questions](const DialogRequest&) {
+        ++questions;
+        return DialogAnswer{};
+    };
+    EXPECT_EQ(load_settings_with_login(*qApp, 11, ask), std::nullopt);
+    EXPECT_EQ(questions, 0);
 }
 
 } // namespace orv::test

@@ -74,9 +74,6 @@ class AgentDebugWindowTest : public SettingsFixture
     {
         SettingsFixture::SetUp();
         registered_objects::appAgent = std::make_shared<AppAgent>(commands(), QStringLiteral("zh_CN"));
-        AgentDebugWindow::operation_runner() = [this](const Json& operation) {
-            operations.push_back(operation);
-        };
     }
 
     void TearDown() override
@@ -88,9 +85,12 @@ class AgentDebugWindowTest : public SettingsFixture
         SettingsFixture::TearDown();
     }
 
+    // The window as an opener hands it the way to the orchestrator.
     AgentDebugWindow* opened()
     {
         debug_window = AgentDebugWindow::get_instance();
+        if (debug_window)
+            debug_window->set_operation_runner(host.run_operation);
         return debug_window;
     }
 
@@ -116,7 +116,6 @@ class AgentDebugWindowTest : public SettingsFixture
     void answer(std::optional<bool> confirmed) { port.answer_next(DialogAnswer{confirmed, std::nullopt}); }
 
     AgentDebugWindow* debug_window = nullptr;
-    std::vector<Json> operations;
 };
 
 TEST_F(AgentDebugWindowTest, TheDebugLinkOpensOneWindowAndACloseDropsIt)
@@ -313,6 +312,29 @@ TEST_F(AgentDebugWindowTest, GenerateAndTestSendTheEditedTextWithoutSavingIt)
     EXPECT_EQ(operations[0], (Json{{"text", "Make row 1 bold"}, {"name", "ai_generate"}}));
     EXPECT_EQ(operations[1], (Json{{"text", "Make row 1 bold"}, {"name", "ai_action"}}));
     EXPECT_FALSE(QFile::exists(verified_commands::VERIFIED_FILE_PATH()));
+}
+
+// The trial runs go to the orchestrator of the window whose settings opened
+// the debug window; one opened without it runs nothing.
+TEST_F(AgentDebugWindowTest, TrialRunsGoToTheOpenersOrchestrator)
+{
+    debug_window = AgentDebugWindow::get_instance();
+    ASSERT_NE(debug_window, nullptr);
+    pick(0);
+    click_button("geneButton");
+    EXPECT_TRUE(operations.empty());
+    debug_window->close();
+    QApplication::processEvents();
+
+    profile({{"email", DEVELOPER_EMAIL}});
+    open(4);
+    widget<QLabel>("debug_label")->linkActivated(QStringLiteral("Debug"));
+    debug_window = AgentDebugWindow::get_instance();
+    ASSERT_NE(debug_window, nullptr);
+    pick(0);
+    click_button("testButton");
+    ASSERT_EQ(operations.size(), 1u);
+    EXPECT_EQ(operations[0]["name"], "ai_action");
 }
 
 TEST_F(AgentDebugWindowTest, TheReportSendsTheFileOrSaysWhyNot)

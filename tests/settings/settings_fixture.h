@@ -76,6 +76,7 @@ class SettingsFixture : public OnboardingFixture
         host.restart_app = [this] { ++restarts; };
         host.pick_avatar = [this](const std::vector<AvatarPtr>&, const QPoint&) { return picked; };
         host.check_update = [this] { ++update_checks; };
+        host.run_operation = [this](const Json& operation) { operations.push_back(operation); };
     }
 
     void TearDown() override
@@ -116,6 +117,7 @@ class SettingsFixture : public OnboardingFixture
     int new_workbooks = 0;
     int restarts = 0;
     int update_checks = 0;
+    std::vector<Json> operations; // what reached the orchestrator through the host
     AvatarPtr picked;
 };
 

@@ -7,6 +7,7 @@
 #include "app_config/config_store.h"
 #include "app_config/environment.h"
 #include "controller/service/llm_ops.h"
+#include "data/error_object/app_errors.h"
 #include "data/registered_objects/registered_objects.h"
 #include "data/window_object/messages.h"
 #include "main/startup_sequence.h"
@@ -248,6 +249,37 @@ TEST_F(StartupSequenceTest, ARefusedProfileWithTheLogInClosedEndsAtOnceWithZero)
     EXPECT_TRUE(temp_file_left("yesterday.tmp"));
 }
 
+// The service cannot be reached for the settings load: the start-failure box
+// is the main window's own question (its title, the catalogue's message), the
+// window is never shown and the program ends with 1.
+TEST_F(StartupSequenceTest, AnUnreachableServiceAsksThroughTheMainWindowAndEndsWithOne)
+{
+    store_profile(ALICE_PASSWORD);
+    config_["service"]["url"] = "http://127.0.0.1:9/";
+    prepare();
+    QString title;
+    QString message;
+    Watcher watcher([&](Watcher& w) {
+        if (shown_window("mainWindow"))
+            w.note(QStringLiteral("main window"));
+        if (QWidget* box = shown_window("confirmDialog")) {
+            w.note(QStringLiteral("question"));
+            title = box->findChild<QLabel*>(QStringLiteral("titleLabel"))->text();
+            message = box->findChild<QLabel*>(QStringLiteral("messageLabel"))->text();
+            box->findChild<QPushButton*>(QStringLiteral("confirmButton"))->click();
+        }
+    });
+    DesktopSteps steps;
+    steps.init_excel = [] { return true; };
+    EXPECT_EQ(run(steps, watcher), 1);
+    watcher.events.removeAll(QStringLiteral("splash: ") + splash_text("loading_ui"));
+    EXPECT_EQ(watcher.events, (QStringList{QStringLiteral("question"), QStringLiteral("ended")}));
+    EXPECT_EQ(title, Messages::get_text(QStringLiteral("MainWindow"), QStringLiteral("start_failed")));
+    EXPECT_TRUE(message.contains(AppErrors::Sys::SERVER_CONNECT_ERROR.detail().message))
+        << message.toStdString();
+    EXPECT_EQ(registered_objects::mainWindow, nullptr);
+}
+
 // The program's own wizard offers every shipped translation, and a language
 // picked there holds for the wizard at once and for the rest of the run.
 TEST_F(StartupSequenceTest, TheWizardsLanguageHoldsForTheWholeRun)
@@ -312,7 +344,8 @@ TEST_F(StartupSequenceTest, AStoredProfileRunsToTheMainWindowAndQuitsCleanly)
     const QString loading_excel = QStringLiteral("splash: ") + splash_text("loading_excel");
     EXPECT_FALSE(watcher.events.contains(QStringLiteral("unexpected dialog")));
     EXPECT_EQ(watcher.events.count(QStringLiteral("main window")), 1);
-    ASSERT_TRUE(watcher.events.contains(loading_excel)) << watcher.events.join(QLatin1Char('|')).toStdString();
+    ASSERT_TRUE(watcher.events.contains(loading_excel))
+        << watcher.events.join(QLatin1Char('|')).toStdString();
     if (watcher.events.contains(loading_ui)) {
         EXPECT_LT(watcher.events.indexOf(loading_ui), watcher.events.indexOf(loading_excel));
         EXPECT_LT(watcher.events.indexOf(loading_ui), watcher.events.indexOf(QStringLiteral("main window")));

@@ -53,6 +53,7 @@ class ExcelMacHandler : public ExcelHandler
     QPoint get_window_property(const QString& property = QStringLiteral("position"),
                                const std::optional<qint64>& target_pid = std::nullopt) override;
     QPoint get_cell_position(const xl::Range& cell, int window_left, int window_top) override;
+    // Two more readings of the window's position; the program uses get_window_property.
     std::optional<std::vector<int>> get_window_position2();
     QPoint get_excel_window_position();
 

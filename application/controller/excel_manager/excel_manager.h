@@ -21,6 +21,7 @@ class ExcelManager
     // Starts the engine when none is held, or when the held one has gone away.
     static xl::Application get_app(bool visible = true);
     static void close_app();
+    // The workbook handlers open and add their workbooks through get_app() themselves.
     static xl::Workbook open_workbook(const QString& file_path);
     static xl::Workbook create_workbook();
 

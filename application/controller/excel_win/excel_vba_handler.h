@@ -41,6 +41,7 @@ class ExcelVBAHandler
     // Virtual so that tests can make the clean-up fail.
     virtual bool remove_vba(const QString& function_name);
 
+    // A check and a conditional injection beside inject_vba, which is what the program uses.
     bool isexist_vba(const QString& function_name);
     void inject_vba_if_not_exist(const QString& vba_code, const QString& function_name);
     virtual void inject_vba2(const QString& vba_code, const QString& function_name);

@@ -131,15 +131,6 @@ xl::Worksheet ExcelWinHandler::active_sheet(const QString& sheet_name)
     }
 }
 
-std::optional<xl::Worksheet> ExcelWinHandler::active_sheet_if_present(const QString& sheet_name)
-{
-    try {
-        return active_sheet(sheet_name);
-    } catch (const xl::DisconnectedError&) {
-        return std::nullopt;
-    }
-}
-
 bool ExcelWinHandler::is_sheet_changed()
 {
     return note_sheet_change(workbook().saved());

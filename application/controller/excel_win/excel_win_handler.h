@@ -37,8 +37,6 @@ class ExcelWinHandler : public ExcelHandler
     QString save_copy_as(const QString& file_path, const QString& file_name = {},
                          const QString& file_suffix = {}) override;
     xl::Worksheet active_sheet(const QString& sheet_name = {}) override;
-    // The current sheet, or nothing when the workbook was closed outside the program.
-    std::optional<xl::Worksheet> active_sheet_if_present(const QString& sheet_name = {});
     bool is_sheet_changed() override;
     QVariant evaluate_excel(const QString& formula = {}) override;
 
@@ -72,6 +70,7 @@ class ExcelWinHandler : public ExcelHandler
     // ---- header cells and CSV
     HeaderMap remove_table_and_pivot_data(const xl::Worksheet& sheet,
                                           const HeaderMap& header_dict = {}) override;
+    // The same filter by address comparison; the program uses remove_table_and_pivot_data.
     HeaderMap remove_table_and_pivot_data2(const xl::Worksheet& sheet, const HeaderMap& header_dict = {});
     QString save_sheet_as_csv(const QString& sheet_name = {}, const QString& output_dir = {}) override;
 
@@ -111,8 +110,6 @@ class ExcelWinHandler : public ExcelHandler
     // folder under a free name. False (logged) when it could not be saved.
     bool save_before_close();
     void leave_topmost_band(bool check_handle);
-    std::optional<xl::ChartObject> find_chart(const QString& name) const;
-
     std::unique_ptr<ExcelVBAHandler> vba_;
     std::optional<xl::Window> window_;
     std::optional<qint64> window_pid_;

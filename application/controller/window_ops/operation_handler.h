@@ -49,7 +49,8 @@ class OperationHandler : public QObject, public MainWindowHolder
     Q_OBJECT
 
   public:
-    // Every orchestrator alive in the process, in construction order.
+    // Every orchestrator alive in the process, in construction order. Nothing
+    // looks an orchestrator up through it: whoever needs one is handed it.
     static std::vector<OperationHandler*>& instances();
     // The undo steps and history records kept ("excel/history" max_undo, max_history).
     static int MAX_UNDO();
@@ -141,7 +142,6 @@ class OperationHandler : public QObject, public MainWindowHolder
     ExcelHandler* get_excel_handler() const { return excel_handler.get(); }
     const QString& get_locale() const { return locale; }
     const QString& get_lang() const { return lang; }
-    const QString& get_region() const { return region; }
     const OperationHistory& get_ops_history() const { return ops_history; }
     int get_undo_seq() const { return undo_seq; }
     const QString& get_snapshot_file() const { return snapshot_file; }

@@ -32,10 +32,4 @@ PrivateCopy::~PrivateCopy()
     }
 }
 
-QStringList sheet_names_of(const QString& file_path)
-{
-    PrivateCopy copy(file_path);
-    return copy.book().worksheets().names();
-}
-
 } // namespace orv

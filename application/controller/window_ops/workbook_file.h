@@ -7,7 +7,6 @@
 #include "platform/excel/workbook.h"
 
 #include <QString>
-#include <QStringList>
 #include <QTemporaryDir>
 
 #include <optional>
@@ -31,8 +30,5 @@ class PrivateCopy
     QTemporaryDir dir_;
     std::optional<xl::Workbook> book_;
 };
-
-// The worksheet names of a saved workbook, in tab order.
-QStringList sheet_names_of(const QString& file_path);
 
 } // namespace orv

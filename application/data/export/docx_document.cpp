@@ -109,12 +109,6 @@ std::vector<Table> BlockContainer::tables() const
     return found;
 }
 
-void BlockContainer::removeParagraph(const Paragraph& paragraph)
-{
-    if (XmlNode* parent = paragraph.node()->parent())
-        parent->take(paragraph.node());
-}
-
 QString Cell::text() const
 {
     QStringList lines;

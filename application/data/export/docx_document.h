@@ -157,7 +157,6 @@ class BlockContainer
     Table addTable(int rows, int cols);
     std::vector<Paragraph> paragraphs() const;
     std::vector<Table> tables() const;
-    void removeParagraph(const Paragraph& paragraph);
 
   protected:
     XmlNode* appendBlock(const QString& name);

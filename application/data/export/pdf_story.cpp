@@ -62,11 +62,6 @@ PdfStory::PdfStory()
     document_.setUseDesignMetrics(true);
 }
 
-double PdfStory::textWidth() const
-{
-    return pageLayout().paintRect(QPageLayout::Point).width() - 2 * kPadding;
-}
-
 double PdfStory::textHeight() const
 {
     return pageLayout().paintRect(QPageLayout::Point).height() - 2 * kPadding;
@@ -185,11 +180,6 @@ void PdfStory::addPicture(const QImage& image, double width_pt, double height_pt
     picture.setWidth(width_pt * kUnitsPerPoint);
     picture.setHeight(height_pt * kUnitsPerPoint);
     endCursor().insertImage(picture);
-}
-
-int PdfStory::pageCount()
-{
-    return document_.pageCount();
 }
 
 QByteArray PdfStory::render()

@@ -39,9 +39,7 @@ class PdfStory
     // Centred at the given size; a picture taller than a page is shrunk to fit.
     void addPicture(const QImage& image, double width_pt, double height_pt);
 
-    double textWidth() const;  // points
     double textHeight() const; // points
-    int pageCount();
 
     // Lays the story out and returns the PDF file's bytes.
     QByteArray render();

@@ -68,6 +68,8 @@ class ExcelTableView
 
     // Shows the chart's picture at its top-left cell, spanning the cells it covers.
     void load_chart(ExcelHandler& excel_handler, const std::optional<xl::ChartObject>& chart = std::nullopt);
+    // The pivot table's finished data, placed by the model at its sheet position;
+    // the launcher shows charts only.
     void load_pivot_data(const DataFrame& df, const xl::Range& pivot_table_range);
     // Field names on row 0; each row field's item labels in its own column from
     // row 1, a "<item> Sum" row under each label of every field but the last;

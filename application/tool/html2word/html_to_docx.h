@@ -45,8 +45,10 @@ class HtmlToDocx : public HtmlTokenizer
     // space_after; table: style, font_size), then appends the converted HTML.
     void add_html_to_document(const QString& html, docx::Document& document,
                               const Json& params = Json::object());
-    // Converts into a table cell; the cell always ends up with a paragraph.
+    // Converts into a table cell; the cell always ends up with a paragraph. The
+    // tables of a conversion go through convert_cell, which walks the parsed cell.
     void add_html_to_cell(const QString& html, docx::Cell cell);
+    // A document of its own from HTML text or a file; the report export uses add_html_to_document.
     std::unique_ptr<docx::Document> parse_html_string(const QString& html);
     // Saves "<name>.docx"; without a name "new_docx_file_<input name>.docx" beside the input.
     void parse_html_file(const QString& filename_html, const QString& filename_docx = {});

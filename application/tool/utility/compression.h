@@ -11,7 +11,7 @@ namespace orv
 {
 
 // The whole file as one gzip member: deflate level 9, no file name, the time of
-// compression as modification time.
+// compression as modification time. Uploads use compress_file_lzma.
 QByteArray compress_file(const QString& input_file_path);
 
 // The whole file as one xz stream (LZMA2 preset 9, CRC64 check): the form of

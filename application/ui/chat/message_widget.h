@@ -77,7 +77,6 @@ class MessageWidget : public QWidget
     // The result table, or nullptr when the message has none.
     QTableWidget* table() const { return table_; }
     HoverFadeWidget* button_container() const { return button_container_; }
-    bool is_right_aligned() const { return right_aligned_; }
     // The text the buttons copy, edit and bookmark: the user's own words as
     // typed, the rendered text of any other message.
     QString plain_text() const;

@@ -148,7 +148,6 @@ class MainWindow : public QWidget, public MainWindowPort, public ChatHost
     // Runs a workbook command; a failure goes to the chat as the catalogue's
     // message and leaves the buttons as they were. False on failure.
     bool guarded(const std::function<void()>& command);
-    void show_chat_window();
     // Makes the gallery on its first opening, then places, shows and
     // re-parameterises it (main_window_hub.cpp).
     void open_theme_gallery(std::unique_ptr<ThemePreviewWindow>& gallery, const QString& action,

@@ -140,6 +140,9 @@ void MainWindow::open_setting(int page_index)
         host.pick_avatar = [](const std::vector<AvatarPtr>& avatars, const QPoint& position) {
             return AvatarWindow::show_avatar_selector(avatars, 80, nullptr, position);
         };
+        host.run_operation = [this](const Json& operation) {
+            operation_handler->perform_operation(operation, Json::object());
+        };
         host.icon_size = icon_size.width();
         settings_window = std::make_unique<SettingsWindow>(std::move(host), stacked_widget->width());
     }

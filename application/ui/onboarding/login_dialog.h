@@ -31,6 +31,7 @@ class LoginDialog : public QDialog
     void center_on_screen();
     void refresh_captcha();
     void login();
+    // The panel's button runs the panel's own wechat_login; this reaches the same road.
     void wechat_login();
 
     bool is_login = false;

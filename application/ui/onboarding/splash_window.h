@@ -26,7 +26,7 @@ class SplashWindow : public QMainWindow
     void center_on_screen();
     // The translation of message (context "SplashWindow"), painted before returning.
     void update_loading(const QString& message);
-    // text as it stands, painted before returning.
+    // text as it stands, painted before returning; start-up uses update_loading.
     void update_loading_text(const QString& text);
 
   protected:

@@ -233,6 +233,7 @@ void SettingsWindow::refresh_source()
 void SettingsWindow::try_debug()
 {
     if (AgentDebugWindow* window = AgentDebugWindow::get_instance()) {
+        window->set_operation_runner(host.run_operation);
         window->show();
         window->raise();
         window->activateWindow();

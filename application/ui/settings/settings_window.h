@@ -51,6 +51,8 @@ struct SettingsHost {
     std::function<AvatarPtr(const std::vector<AvatarPtr>& avatars, const QPoint& position)> pick_avatar;
     // The manual update check.
     std::function<void()> check_update;
+    // The orchestrator's perform_operation, for the debug window's trial runs.
+    std::function<void(const Json& operation)> run_operation;
     int icon_size = 48; // the main window's tool icon side, in pixels
 };
 

@@ -33,7 +33,6 @@ class ToggleSwitch : public QWidget
     void setAnimationDuration(int ms);
 
     QPropertyAnimation* animation() const { return _anim; }
-    QColor onColor() const { return _on_color; }
 
   signals:
     void toggled(bool checked);

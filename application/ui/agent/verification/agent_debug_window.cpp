@@ -1,8 +1,8 @@
 #include "ui/agent/verification/agent_debug_window.h"
 
 #include "app_config/environment.h"
+#include "app_config/logger.h"
 #include "controller/service/llm_ops.h"
-#include "controller/window_ops/operation_handler.h"
 #include "data/agent_object/app_agent.h"
 #include "data/registered_objects/registered_objects.h"
 #include "data/window_object/main_window_port.h"
@@ -88,20 +88,6 @@ std::optional<bool> ask(const QString& message, const char* dialog_type,
     return window->show_custom_dialog(request).confirmed;
 }
 
-// perform_operation of the orchestrator that works for the registered main
-// window; std::runtime_error when there is none.
-void perform_with_registered_orchestrator(const Json& operation, const Json& kwargs)
-{
-    MainWindowPort* window = registered_objects::mainWindow;
-    for (OperationHandler* handler : OperationHandler::instances()) {
-        if (window && handler->main_window() == window) {
-            handler->perform_operation(operation, kwargs);
-            return;
-        }
-    }
-    throw std::runtime_error("no orchestrator works for the registered main window");
-}
-
 } // namespace
 
 AgentDebugWindow* AgentDebugWindow::get_instance()
@@ -116,14 +102,6 @@ AgentDebugWindow* AgentDebugWindow::get_instance()
         _instance = window;
     }
     return _instance;
-}
-
-std::function<void(const Json& operation)>& AgentDebugWindow::operation_runner()
-{
-    static std::function<void(const Json&)> runner = [](const Json& operation) {
-        perform_with_registered_orchestrator(operation, Json::object());
-    };
-    return runner;
 }
 
 AgentDebugWindow::AgentDebugWindow() : QWidget(nullptr, Qt::WindowStaysOnTopHint)
@@ -292,8 +270,12 @@ void AgentDebugWindow::run_operation(const char* operation_name, const QString& 
 {
     std::printf("测试 Agent: %s\nAgent 详情: %s\n", qPrintable(name), agent.dump().c_str());
     std::fflush(stdout);
-    operation_runner()(
-        Json{{"text", detail_text->toPlainText().trimmed().toStdString()}, {"name", operation_name}});
+    if (!runner_) {
+        setupLogger().warning(QStringLiteral("Debug run %1 went nowhere: no orchestrator was given")
+                                  .arg(QLatin1String(operation_name)));
+        return;
+    }
+    runner_(Json{{"text", detail_text->toPlainText().trimmed().toStdString()}, {"name", operation_name}});
 }
 
 void AgentDebugWindow::gene_agent(const QString& name, const Json& agent)

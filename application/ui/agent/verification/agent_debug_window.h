@@ -33,9 +33,10 @@ class AgentDebugWindow final : public QWidget
     // commands file cannot be read (the failure is shown to the user).
     static AgentDebugWindow* get_instance();
 
-    // How generate and test hand an operation over; the registered main
-    // window's orchestrator unless replaced.
-    static std::function<void(const Json& operation)>& operation_runner();
+    using OperationRunner = std::function<void(const Json& operation)>;
+    // How generate and test hand an operation to the orchestrator, given by
+    // whoever opens the window; until then a press only logs that it went nowhere.
+    void set_operation_runner(OperationRunner runner) { runner_ = std::move(runner); }
 
     // Fills the list; false (after showing why) when the file is unusable.
     bool load_agents(bool clear = false);
@@ -77,6 +78,7 @@ class AgentDebugWindow final : public QWidget
     std::vector<std::pair<QPointer<QWidget>, QString>> keyed_texts;
     QPointer<QLabel> title;
     QString shown_name;
+    OperationRunner runner_;
 };
 
 } // namespace orv
