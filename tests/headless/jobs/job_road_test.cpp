@@ -110,8 +110,9 @@ TEST_P(JobRoad, EndsInTheResultItsCallerIsTold)
     EXPECT_EQ(result["message_type"], c.message_type) << result.dump();
     EXPECT_NE(result["message"].get<std::string>().find(c.message_part), std::string::npos) << result.dump();
     EXPECT_EQ(result["file_updated"], c.file_updated);
-    if (c.file_updated)
+    if (c.file_updated) {
         EXPECT_TRUE(QFile::exists(path(QStringLiteral("result.xlsx"))));
+    }
 
     const Json told = headless::notify_message(job, result);
     EXPECT_EQ(told["nonce"], "n1");
