@@ -1,5 +1,6 @@
 #include "platform/excel/package_repair.h"
 
+#include "platform/excel/condition_fonts.h"
 #include "platform/excel/excel_error.h"
 #include "platform/excel/ooxml/cell_scan.h"
 #include "platform/excel/ooxml/package.h"
@@ -256,6 +257,10 @@ void repairSavedPackage(const BookState& book, const QString& path)
             package->replace(custom, *repaired);
             changed = true;
         }
+    }
+    if (auto repaired = conditionFontsAsSet(book, *package)) {
+        package->replace(QStringLiteral("xl/styles.xml"), *repaired);
+        changed = true;
     }
     if (changed && !package->commit())
         throw ExcelError(QStringLiteral("The saved workbook '%1' could not be completed").arg(path));

@@ -3,6 +3,8 @@
 #include "package_meaning.h"
 #include "support/engine_environment.h"
 
+#include "platform/excel/ooxml/package.h"
+
 #include "platform/excel/pivot.h"
 #include "platform/excel/range.h"
 #include "platform/excel/workbook.h"
@@ -88,6 +90,46 @@ TEST_F(RoundTripFeatures, LoadedCellsReadAsExcelReadsThem)
     EXPECT_EQ(data.range(QStringLiteral("B5")).value().typeId(), QMetaType::QDateTime);
     EXPECT_EQ(data.range(QStringLiteral("C2")).value().toDouble(), 26838.67679965224);
     book.close(false);
+}
+
+// A workbook's own conditional fonts come back as the file held them: one
+// that sets only bold, one with a name and size of its own.
+TEST_F(RoundTripFeatures, OwnConditionalFontsKept)
+{
+    const QString copy = copyOf(QStringLiteral("roundtrip_features.xlsx"));
+    {
+        auto package = xl::ooxml::Package::open(copy, true);
+        ASSERT_TRUE(package);
+        const QString stylesPart = QStringLiteral("xl/styles.xml");
+        const QString sheetPart = QStringLiteral("xl/worksheets/sheet1.xml");
+        QByteArray styles = package->part(stylesPart).value_or(QByteArray());
+        QByteArray sheet = package->part(sheetPart).value_or(QByteArray());
+        const qsizetype dxfs = styles.indexOf("</dxfs>");
+        const qsizetype formats = sheet.indexOf("<dataValidations");
+        ASSERT_TRUE(dxfs > 0 && formats > 0);
+        styles.insert(dxfs, "<dxf><font><b/></font></dxf>"
+                            "<dxf><font><i/><sz val=\"14\"/><name val=\"Arial\"/></font></dxf>");
+        styles.replace("<dxfs count=\"1\">", "<dxfs count=\"3\">");
+        sheet.insert(formats, "<conditionalFormatting sqref=\"F2:F5\">"
+                              "<cfRule type=\"cellIs\" priority=\"2\" operator=\"lessThan\" dxfId=\"1\">"
+                              "<formula>2</formula></cfRule>"
+                              "<cfRule type=\"cellIs\" priority=\"3\" operator=\"greaterThan\" dxfId=\"2\">"
+                              "<formula>3</formula></cfRule></conditionalFormatting>");
+        package->replace(stylesPart, styles);
+        package->replace(sheetPart, sheet);
+        ASSERT_TRUE(package->commit());
+    }
+    const auto original = orv::test::package_meaning(copy);
+    ASSERT_EQ(original.value(QStringLiteral("Data cf F2:F5 #2")),
+              QStringLiteral("cellIs greaterThan  dxf[color=auto,i,name=Arial,sz=14] formula=3"));
+    auto book = engine().workbooks().open(copy);
+    if (!book.sheetsNotKept().isEmpty())
+        GTEST_SKIP() << "the engine refuses some of its sheet names (a refusal the stand-in reports)";
+    book.save();
+    book.close(false);
+    const QStringList differences =
+        orv::test::meaning_differences(original, orv::test::package_meaning(copy));
+    EXPECT_TRUE(differences.isEmpty()) << differences.join(QLatin1Char('\n')).toStdString();
 }
 
 // Table styles reach the file on every save, not only on the first.
