@@ -12,7 +12,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -35,12 +34,6 @@ std::vector<std::string> roundTripWorkbooks()
     return names;
 }
 
-// What the engine still changes and nothing repairs yet (listed in
-// platform/excel/vba/ROUNDTRIP.md): a date format's escaped "-" in a locale
-// format is written as the date separator.
-const QRegularExpression kKnownDifference(
-    QStringLiteral("^[^:]+: format=\\[\\$-1009\\]d\\\\-mmm\\\\-yy -> format=\\[\\$-1009\\]d/mmm/yy$"));
-
 class RoundTrip : public orv::test::EngineTest, public ::testing::WithParamInterface<std::string>
 {
   protected:
@@ -61,8 +54,8 @@ TEST_P(RoundTrip, SaveWithoutChangeKeepsWhatExcelReads)
     book.close(false);
     const auto original = orv::test::package_meaning(kData + workbook);
     ASSERT_FALSE(original.isEmpty());
-    QStringList differences = orv::test::meaning_differences(original, orv::test::package_meaning(copy));
-    differences.removeIf([](const QString& line) { return kKnownDifference.match(line).hasMatch(); });
+    const QStringList differences =
+        orv::test::meaning_differences(original, orv::test::package_meaning(copy));
     EXPECT_TRUE(differences.isEmpty()) << differences.size() << " differences, the first:\n"
                                        << differences.mid(0, 8).join(QLatin1Char('\n')).toStdString();
 }
