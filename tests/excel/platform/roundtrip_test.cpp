@@ -13,6 +13,9 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <functional>
+#include <map>
+
 #include <gtest/gtest.h>
 
 namespace
@@ -85,43 +88,69 @@ TEST_F(RoundTripFeatures, LoadedCellsReadAsExcelReadsThem)
     book.close(false);
 }
 
+// Rewrites parts of the package at `file` in place, for a fixture's variant.
+void editParts(const QString& file, const std::map<QString, std::function<void(QByteArray&)>>& edits)
+{
+    auto package = xl::ooxml::Package::open(file, true);
+    ASSERT_TRUE(package);
+    for (const auto& [part, edit] : edits) {
+        QByteArray xml = package->part(part).value_or(QByteArray());
+        ASSERT_FALSE(xml.isEmpty()) << part.toStdString();
+        edit(xml);
+        package->replace(part, xml);
+    }
+    ASSERT_TRUE(package->commit());
+}
+
+// Opens and saves `file` without change; what Excel reads differently after.
+QStringList saveWithoutChange(const QString& file)
+{
+    const auto original = orv::test::package_meaning(file);
+    auto book = engine().workbooks().open(file);
+    book.save();
+    book.close(false);
+    return orv::test::meaning_differences(original, orv::test::package_meaning(file));
+}
+
 // A workbook's own conditional fonts come back as the file held them: one
 // that sets only bold, one with a name and size of its own.
 TEST_F(RoundTripFeatures, OwnConditionalFontsKept)
 {
     const QString copy = copyOf(QStringLiteral("roundtrip_features.xlsx"));
-    {
-        auto package = xl::ooxml::Package::open(copy, true);
-        ASSERT_TRUE(package);
-        const QString stylesPart = QStringLiteral("xl/styles.xml");
-        const QString sheetPart = QStringLiteral("xl/worksheets/sheet1.xml");
-        QByteArray styles = package->part(stylesPart).value_or(QByteArray());
-        QByteArray sheet = package->part(sheetPart).value_or(QByteArray());
-        const qsizetype dxfs = styles.indexOf("</dxfs>");
-        const qsizetype formats = sheet.indexOf("<dataValidations");
-        ASSERT_TRUE(dxfs > 0 && formats > 0);
-        styles.insert(dxfs, "<dxf><font><b/></font></dxf>"
-                            "<dxf><font><i/><sz val=\"14\"/><name val=\"Arial\"/></font></dxf>");
-        styles.replace("<dxfs count=\"1\">", "<dxfs count=\"3\">");
-        sheet.insert(formats, "<conditionalFormatting sqref=\"F2:F5\">"
+    editParts(copy, {{QStringLiteral("xl/styles.xml"),
+                      [](QByteArray& styles) {
+                          styles.replace("<dxfs count=\"1\">", "<dxfs count=\"3\">");
+                          styles.replace("</dxfs>",
+                                         "<dxf><font><b/></font></dxf>"
+                                         "<dxf><font><i/><sz val=\"14\"/><name val=\"Arial\"/></font></dxf>"
+                                         "</dxfs>");
+                      }},
+                     {QStringLiteral("xl/worksheets/sheet1.xml"), [](QByteArray& sheet) {
+                          sheet.replace(
+                              "<dataValidations",
+                              "<conditionalFormatting sqref=\"F2:F5\">"
                               "<cfRule type=\"cellIs\" priority=\"2\" operator=\"lessThan\" dxfId=\"1\">"
                               "<formula>2</formula></cfRule>"
                               "<cfRule type=\"cellIs\" priority=\"3\" operator=\"greaterThan\" dxfId=\"2\">"
-                              "<formula>3</formula></cfRule></conditionalFormatting>");
-        package->replace(stylesPart, styles);
-        package->replace(sheetPart, sheet);
-        ASSERT_TRUE(package->commit());
-    }
-    const auto original = orv::test::package_meaning(copy);
-    ASSERT_EQ(original.value(QStringLiteral("Data cf F2:F5 #2")),
+                              "<formula>3</formula></cfRule></conditionalFormatting><dataValidations");
+                      }}});
+    ASSERT_EQ(orv::test::package_meaning(copy).value(QStringLiteral("Data cf F2:F5 #2")),
               QStringLiteral("cellIs greaterThan  dxf[color=auto,i,name=Arial,sz=14] formula=3"));
-    auto book = engine().workbooks().open(copy);
-    if (!book.sheetsNotKept().isEmpty())
-        GTEST_SKIP() << "the engine refuses some of its sheet names (a refusal the stand-in reports)";
-    book.save();
-    book.close(false);
-    const QStringList differences =
-        orv::test::meaning_differences(original, orv::test::package_meaning(copy));
+    const QStringList differences = saveWithoutChange(copy);
+    EXPECT_TRUE(differences.isEmpty()) << differences.join(QLatin1Char('\n')).toStdString();
+}
+
+// Numbers in hidden rows and columns, and in the cells beside them, keep
+// every digit.
+TEST_F(RoundTripFeatures, EveryDigitKeptAroundHiddenRowsAndColumns)
+{
+    const QString copy = copyOf(QStringLiteral("roundtrip_features.xlsx"));
+    editParts(copy, {{QStringLiteral("xl/worksheets/sheet1.xml"), [](QByteArray& sheet) {
+                          sheet.replace("<row r=\"3\">", "<row r=\"3\" hidden=\"1\">");
+                          sheet.replace("</cols>", "<col min=\"3\" max=\"3\" width=\"9\" hidden=\"1\" "
+                                                   "customWidth=\"1\"/></cols>");
+                      }}});
+    const QStringList differences = saveWithoutChange(copy);
     EXPECT_TRUE(differences.isEmpty()) << differences.join(QLatin1Char('\n')).toStdString();
 }
 
