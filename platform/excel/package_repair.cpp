@@ -3,6 +3,7 @@
 #include "platform/excel/condition_fonts.h"
 #include "platform/excel/excel_error.h"
 #include "platform/excel/ooxml/cell_scan.h"
+#include "platform/excel/ooxml/in_parallel.h"
 #include "platform/excel/ooxml/package.h"
 #include "platform/excel/table_style_properties.h"
 
@@ -33,13 +34,6 @@ namespace xl::detail
 
 namespace
 {
-
-struct NumberCell {
-    int row;
-    int column;
-    qsizetype start;
-    qsizetype length;
-};
 
 // Appends the shortest text that reads back as `value`, with Excel's capital exponent.
 void appendShortest(QByteArray& out, double value)
@@ -118,38 +112,62 @@ SheetNumbers usedNumbers(const Reference<css::sheet::XSpreadsheet>& sheet)
     return numbers;
 }
 
-// The sheet part with each number written back to the document's full double;
-// nothing when every saved text already reads back as its cell's value.
-std::optional<QByteArray> fullNumbers(const QByteArray& xml, std::future<SheetNumbers>& reading)
+// The piece of the sheet part with each number that does not read back as its
+// cell's double written with that double's shortest text; empty when none differs.
+QByteArray pieceWithFullNumbers(const QByteArray& xml, ooxml::RowSpan piece, const SheetNumbers& numbers)
 {
-    std::vector<NumberCell> cells;
-    ooxml::forEachCell(xml, [&](const ooxml::CellTag& cell) {
-        if (cell.valueStart >= 0 && ooxml::isNumberCell(cell))
-            cells.push_back({cell.row, cell.column, cell.valueStart, cell.valueLength});
-    });
-    const SheetNumbers numbers = reading.get();
     QByteArray out;
-    qsizetype copied = 0;
-    for (const NumberCell& cell : cells) {
+    qsizetype copied = piece.from;
+    ooxml::forEachCell(xml, piece, [&](const ooxml::CellTag& cell) {
+        if (cell.valueStart < 0 || !ooxml::isNumberCell(cell))
+            return;
         const int row = cell.row - numbers.top;
         const int column = cell.column - numbers.left;
         if (row < 0 || row >= int(numbers.rows.size()) || column < 0 ||
             column >= numbers.rows[row].getLength())
-            continue;
+            return;
         const double value = numbers.rows[row][column];
         const auto saved =
-            parseNumber(std::string_view(xml.constData() + cell.start, std::size_t(cell.length)));
+            parseNumber(std::string_view(xml.constData() + cell.valueStart, std::size_t(cell.valueLength)));
         if (!saved || *saved == value || std::isnan(value))
-            continue;
+            return;
         if (out.isEmpty())
-            out.reserve(xml.size() + xml.size() / 16);
-        out.append(xml.constData() + copied, cell.start - copied);
+            out.reserve((piece.to - piece.from) + (piece.to - piece.from) / 16);
+        out.append(xml.constData() + copied, cell.valueStart - copied);
         appendShortest(out, value);
-        copied = cell.start + cell.length;
-    }
-    if (copied == 0)
+        copied = cell.valueStart + cell.valueLength;
+    });
+    if (!out.isEmpty())
+        out.append(xml.constData() + copied, piece.to - copied);
+    return out;
+}
+
+// The sheet part with each number written back to the document's full double,
+// its rows rewritten piece by piece on several threads; nothing when every
+// saved text already reads back as its cell's value.
+std::optional<QByteArray> fullNumbers(const QByteArray& xml, std::future<SheetNumbers>& reading)
+{
+    const ooxml::RowSpan rows = ooxml::rowSpan(xml);
+    // Pieces of about 4 MB; one for a small sheet.
+    const auto pieces =
+        ooxml::splitAtRows(xml, rows, int(std::clamp<qsizetype>((rows.to - rows.from) >> 22, 1, 32)));
+    const SheetNumbers numbers = reading.get();
+    std::vector<QByteArray> rewritten(pieces.size());
+    ooxml::inParallel(qsizetype(pieces.size()), [&](qsizetype i) {
+        rewritten[std::size_t(i)] = pieceWithFullNumbers(xml, pieces[i], numbers);
+    });
+    if (std::all_of(rewritten.begin(), rewritten.end(),
+                    [](const QByteArray& piece) { return piece.isEmpty(); }))
         return std::nullopt;
-    out.append(xml.constData() + copied, xml.size() - copied);
+    QByteArray out;
+    out.reserve(xml.size() + xml.size() / 16);
+    out.append(xml.constData(), rows.from);
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        if (rewritten[i].isEmpty())
+            out.append(xml.constData() + pieces[i].from, pieces[i].to - pieces[i].from);
+        else
+            out.append(rewritten[i]);
+    out.append(xml.constData() + rows.to, xml.size() - rows.to);
     return out;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/excel/ooxml/package.h"
 
+#include "platform/excel/ooxml/in_parallel.h"
+
 #include <QFile>
 #include <QXmlStreamReader>
 
@@ -9,7 +11,6 @@
 #include <algorithm>
 #include <atomic>
 #include <ctime>
-#include <thread>
 #include <vector>
 
 namespace xl::ooxml
@@ -174,41 +175,30 @@ std::optional<Packed> packInSlices(const QByteArray& data)
     const qsizetype count = std::max<qsizetype>(1, (data.size() + kSlice - 1) / kSlice);
     std::vector<QByteArray> slices(static_cast<std::size_t>(count));
     std::vector<uLong> crcs(static_cast<std::size_t>(count));
-    std::atomic<qsizetype> next{0};
     std::atomic<bool> failed{false};
-    const auto work = [&] {
-        for (qsizetype i; (i = next++) < count;) {
-            const qsizetype start = i * kSlice;
-            const qsizetype length = std::min(kSlice, data.size() - start);
-            const auto* in = reinterpret_cast<const Bytef*>(data.constData() + start);
-            crcs[std::size_t(i)] = crc32(0, in, uInt(length));
-            z_stream stream{};
-            if (deflateInit2(&stream, 1, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
-                failed = true;
-                return;
-            }
-            QByteArray& out = slices[std::size_t(i)];
-            out.resize(qsizetype(deflateBound(&stream, uLong(length))) + 16);
-            stream.next_in = const_cast<Bytef*>(in);
-            stream.avail_in = uInt(length);
-            stream.next_out = reinterpret_cast<Bytef*>(out.data());
-            stream.avail_out = uInt(out.size());
-            const bool last = i == count - 1;
-            const int result = deflate(&stream, last ? Z_FINISH : Z_SYNC_FLUSH);
-            if ((last ? result != Z_STREAM_END : result != Z_OK) || stream.avail_in != 0)
-                failed = true;
-            out.resize(qsizetype(stream.total_out));
-            deflateEnd(&stream);
+    inParallel(count, [&](qsizetype i) {
+        const qsizetype start = i * kSlice;
+        const qsizetype length = std::min(kSlice, data.size() - start);
+        const auto* in = reinterpret_cast<const Bytef*>(data.constData() + start);
+        crcs[std::size_t(i)] = crc32(0, in, uInt(length));
+        z_stream stream{};
+        if (deflateInit2(&stream, 1, Z_DEFLATED, -15, 8, Z_DEFAULT_STRATEGY) != Z_OK) {
+            failed = true;
+            return;
         }
-    };
-    const unsigned threads =
-        std::min<unsigned>({std::max(1u, std::thread::hardware_concurrency()), 6u, unsigned(count)});
-    std::vector<std::thread> workers;
-    for (unsigned t = 1; t < threads; ++t)
-        workers.emplace_back(work);
-    work();
-    for (auto& worker : workers)
-        worker.join();
+        QByteArray& out = slices[std::size_t(i)];
+        out.resize(qsizetype(deflateBound(&stream, uLong(length))) + 16);
+        stream.next_in = const_cast<Bytef*>(in);
+        stream.avail_in = uInt(length);
+        stream.next_out = reinterpret_cast<Bytef*>(out.data());
+        stream.avail_out = uInt(out.size());
+        const bool last = i == count - 1;
+        const int result = deflate(&stream, last ? Z_FINISH : Z_SYNC_FLUSH);
+        if ((last ? result != Z_STREAM_END : result != Z_OK) || stream.avail_in != 0)
+            failed = true;
+        out.resize(qsizetype(stream.total_out));
+        deflateEnd(&stream);
+    });
     if (failed)
         return std::nullopt;
     Packed packed;
