@@ -24,7 +24,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <future>
 #include <limits>
 #include <vector>
@@ -53,8 +52,12 @@ std::optional<double> parseNumber(std::string_view text)
     return value;
 }
 
+// The engine's chart-data mark for a cell without a number: the smallest
+// normal double (a number cell holding exactly that keeps the engine's text).
+constexpr double kNoNumber = std::numeric_limits<double>::min();
+
 // The numbers the document holds over a sheet's used area, formulas' results
-// included; NaN or the smallest double where a cell holds no number.
+// included; kNoNumber where a cell holds none.
 struct SheetNumbers {
     int top = 0;
     int left = 0;
@@ -83,7 +86,7 @@ void readSlice(const Reference<css::table::XCellRange>& slice, int rows, int col
         auto* cell = line.getArray();
         for (const Any& value : row)
             if (!(value >>= *cell++))
-                cell[-1] = std::numeric_limits<double>::quiet_NaN();
+                cell[-1] = kNoNumber;
         out.push_back(line);
     }
 }
@@ -129,7 +132,7 @@ QByteArray pieceWithFullNumbers(const QByteArray& xml, ooxml::RowSpan piece, con
         const double value = numbers.rows[row][column];
         const auto saved =
             parseNumber(std::string_view(xml.constData() + cell.valueStart, std::size_t(cell.valueLength)));
-        if (!saved || *saved == value || std::isnan(value))
+        if (!saved || *saved == value || value == kNoNumber)
             return;
         if (out.isEmpty())
             out.reserve((piece.to - piece.from) + (piece.to - piece.from) / 16);
