@@ -5,7 +5,9 @@
 // - table styles (`tableStyleInfo`) are kept as document properties, which the
 //   save puts back into the file (package_repair.h);
 // - a pivot table's grand total reads "Grand Total" (or the file's caption),
-//   not the engine's "Total Result".
+//   not the engine's "Total Result";
+// - an escaped date separator in a format with a locale stays literal text
+//   (format_literals.h).
 #pragma once
 
 #include "platform/excel/uno_bridge.h"

@@ -1,7 +1,9 @@
 #include "platform/excel/package_repair.h"
 
+#include "platform/excel/condition_fonts.h"
 #include "platform/excel/excel_error.h"
 #include "platform/excel/ooxml/cell_scan.h"
+#include "platform/excel/ooxml/in_parallel.h"
 #include "platform/excel/ooxml/package.h"
 #include "platform/excel/pivot_repair.h"
 #include "platform/excel/table_style_properties.h"
@@ -12,6 +14,7 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
+#include <com/sun/star/chart/XChartDataArray.hpp>
 #include <com/sun/star/container/XNameAccess.hpp>
 #include <com/sun/star/sheet/XCellRangeData.hpp>
 #include <com/sun/star/sheet/XCellRangeAddressable.hpp>
@@ -23,6 +26,7 @@
 #include <algorithm>
 #include <charconv>
 #include <future>
+#include <limits>
 #include <vector>
 
 namespace xl::detail
@@ -31,21 +35,13 @@ namespace xl::detail
 namespace
 {
 
-struct NumberCell {
-    int row;
-    int column;
-    qsizetype start;
-    qsizetype length;
-};
-
-// The shortest text that reads back as `value`, with Excel's capital exponent.
-QByteArray shortestText(double value)
+// Appends the shortest text that reads back as `value`, with Excel's capital exponent.
+void appendShortest(QByteArray& out, double value)
 {
     char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    QByteArray text(buffer, int(result.ptr - buffer));
-    text.replace('e', 'E');
-    return text;
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+    std::replace(buffer, end, 'e', 'E');
+    out.append(buffer, qsizetype(end - buffer));
 }
 
 std::optional<double> parseNumber(std::string_view text)
@@ -57,15 +53,47 @@ std::optional<double> parseNumber(std::string_view text)
     return value;
 }
 
-struct SheetValues {
+// The engine's chart-data mark for a cell without a number: the smallest
+// normal double (a number cell holding exactly that keeps the engine's text).
+constexpr double kNoNumber = std::numeric_limits<double>::min();
+
+// The numbers the document holds over a sheet's used area, formulas' results
+// included; kNoNumber where a cell holds none.
+struct SheetNumbers {
     int top = 0;
     int left = 0;
-    Sequence<Sequence<Any>> rows;
+    std::vector<Sequence<double>> rows;
 };
 
-// The values the document holds over the sheet's used area, formulas' results
-// included, in one block read; nothing for an area too large to read.
-SheetValues usedValues(const Reference<css::sheet::XSpreadsheet>& sheet)
+// One slice of rows: the engine's chart-data read hands numbers over as plain
+// doubles, far cheaper than values as Anys, but it leaves out hidden rows and
+// columns and answers a single cell for large blocks; a slice it does not give
+// whole is read as values.
+void readSlice(const Reference<css::table::XCellRange>& slice, int rows, int columns,
+               std::vector<Sequence<double>>& out)
+{
+    const auto numbers = Reference<css::chart::XChartDataArray>(slice, UNO_QUERY_THROW)->getData();
+    const bool whole = numbers.getLength() == rows &&
+                       std::all_of(numbers.begin(), numbers.end(), [columns](const Sequence<double>& row) {
+                           return row.getLength() == columns;
+                       });
+    if (whole) {
+        out.insert(out.end(), numbers.begin(), numbers.end());
+        return;
+    }
+    const auto values = Reference<css::sheet::XCellRangeData>(slice, UNO_QUERY_THROW)->getDataArray();
+    for (const auto& row : values) {
+        Sequence<double> line(row.getLength());
+        auto* cell = line.getArray();
+        for (const Any& value : row)
+            if (!(value >>= *cell++))
+                cell[-1] = kNoNumber;
+        out.push_back(line);
+    }
+}
+
+// Nothing for an area too large to read.
+SheetNumbers usedNumbers(const Reference<css::sheet::XSpreadsheet>& sheet)
 {
     const auto cursor = sheet->createCursor();
     Reference<css::sheet::XUsedAreaCursor> used(cursor, UNO_QUERY_THROW);
@@ -73,49 +101,77 @@ SheetValues usedValues(const Reference<css::sheet::XSpreadsheet>& sheet)
     used->gotoEndOfUsedArea(true);
     const auto area =
         Reference<css::sheet::XCellRangeAddressable>(cursor, UNO_QUERY_THROW)->getRangeAddress();
+    const int columns = area.EndColumn - area.StartColumn + 1;
     constexpr double kLargestBlock = 32e6;
-    if (double(area.EndRow - area.StartRow + 1) * double(area.EndColumn - area.StartColumn + 1) >
-        kLargestBlock)
+    if (double(area.EndRow - area.StartRow + 1) * double(columns) > kLargestBlock)
         return {};
-    Reference<css::sheet::XCellRangeData> block(cursor, UNO_QUERY_THROW);
-    return {area.StartRow, area.StartColumn, block->getDataArray()};
+    SheetNumbers numbers{area.StartRow, area.StartColumn, {}};
+    numbers.rows.reserve(std::size_t(area.EndRow - area.StartRow + 1));
+    const int sliceRows = std::max(1, 200000 / columns);
+    for (int top = area.StartRow; top <= area.EndRow; top += sliceRows) {
+        const int bottom = std::min(area.EndRow, top + sliceRows - 1);
+        readSlice(sheet->getCellRangeByPosition(area.StartColumn, top, area.EndColumn, bottom),
+                  bottom - top + 1, columns, numbers.rows);
+    }
+    return numbers;
 }
 
-// The sheet part with each number written back to the document's full double;
-// nothing when every saved text already reads back as its cell's value.
-std::optional<QByteArray> fullNumbers(const QByteArray& xml, const Reference<css::sheet::XSpreadsheet>& sheet)
+// The piece of the sheet part with each number that does not read back as its
+// cell's double written with that double's shortest text; empty when none differs.
+QByteArray pieceWithFullNumbers(const QByteArray& xml, ooxml::RowSpan piece, const SheetNumbers& numbers)
 {
-    // The engine reads its values while the part is scanned here.
-    auto reading = std::async(std::launch::async, [sheet] { return usedValues(sheet); });
-    std::vector<NumberCell> cells;
-    ooxml::forEachCell(xml, [&](const ooxml::CellTag& cell) {
-        if (cell.valueStart >= 0 && ooxml::isNumberCell(cell))
-            cells.push_back({cell.row, cell.column, cell.valueStart, cell.valueLength});
-    });
-    const SheetValues values = reading.get();
     QByteArray out;
-    qsizetype copied = 0;
-    for (const NumberCell& cell : cells) {
-        const int row = cell.row - values.top;
-        const int column = cell.column - values.left;
-        if (row < 0 || row >= values.rows.getLength() || column < 0 || column >= values.rows[row].getLength())
-            continue;
-        double value = 0;
-        if (!(values.rows[row][column] >>= value))
-            continue;
+    qsizetype copied = piece.from;
+    ooxml::forEachCell(xml, piece, [&](const ooxml::CellTag& cell) {
+        if (cell.valueStart < 0 || !ooxml::isNumberCell(cell))
+            return;
+        const int row = cell.row - numbers.top;
+        const int column = cell.column - numbers.left;
+        if (row < 0 || row >= int(numbers.rows.size()) || column < 0 ||
+            column >= numbers.rows[row].getLength())
+            return;
+        const double value = numbers.rows[row][column];
         const auto saved =
-            parseNumber(std::string_view(xml.constData() + cell.start, std::size_t(cell.length)));
-        if (!saved || *saved == value)
-            continue;
+            parseNumber(std::string_view(xml.constData() + cell.valueStart, std::size_t(cell.valueLength)));
+        if (!saved || *saved == value || value == kNoNumber)
+            return;
         if (out.isEmpty())
-            out.reserve(xml.size() + xml.size() / 16);
-        out.append(xml.constData() + copied, cell.start - copied);
-        out.append(shortestText(value));
-        copied = cell.start + cell.length;
-    }
-    if (copied == 0)
+            out.reserve((piece.to - piece.from) + (piece.to - piece.from) / 16);
+        out.append(xml.constData() + copied, cell.valueStart - copied);
+        appendShortest(out, value);
+        copied = cell.valueStart + cell.valueLength;
+    });
+    if (!out.isEmpty())
+        out.append(xml.constData() + copied, piece.to - copied);
+    return out;
+}
+
+// The sheet part with each number written back to the document's full double,
+// its rows rewritten piece by piece on several threads; nothing when every
+// saved text already reads back as its cell's value.
+std::optional<QByteArray> fullNumbers(const QByteArray& xml, std::future<SheetNumbers>& reading)
+{
+    const ooxml::RowSpan rows = ooxml::rowSpan(xml);
+    // Pieces of about 4 MB; one for a small sheet.
+    const auto pieces =
+        ooxml::splitAtRows(xml, rows, int(std::clamp<qsizetype>((rows.to - rows.from) >> 22, 1, 32)));
+    const SheetNumbers numbers = reading.get();
+    std::vector<QByteArray> rewritten(pieces.size());
+    ooxml::inParallel(qsizetype(pieces.size()), [&](qsizetype i) {
+        rewritten[std::size_t(i)] = pieceWithFullNumbers(xml, pieces[i], numbers);
+    });
+    if (std::all_of(rewritten.begin(), rewritten.end(),
+                    [](const QByteArray& piece) { return piece.isEmpty(); }))
         return std::nullopt;
-    out.append(xml.constData() + copied, xml.size() - copied);
+    QByteArray out;
+    out.reserve(xml.size() + xml.size() / 16);
+    out.append(xml.constData(), rows.from);
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        if (rewritten[i].isEmpty())
+            out.append(xml.constData() + pieces[i].from, pieces[i].to - pieces[i].from);
+        else
+            out.append(rewritten[i]);
+    out.append(xml.constData() + rows.to, xml.size() - rows.to);
     return out;
 }
 
@@ -229,11 +285,15 @@ void repairSavedPackage(const BookState& book, const QString& path)
     const QStringList ownNames{QFileInfo(path).fileName(), book.name};
     const Reference<css::container::XNameAccess> sheets(book.document->getSheets(), UNO_QUERY_THROW);
     for (const auto& [name, partName] : package->sheets()) {
-        const auto xml = package->part(partName);
-        if (!xml || !sheets->hasByName(toOU(name)))
+        if (!sheets->hasByName(toOU(name)))
             continue;
         Reference<css::sheet::XSpreadsheet> sheet(sheets->getByName(toOU(name)), UNO_QUERY_THROW);
-        QByteArray repaired = fullNumbers(*xml, sheet).value_or(*xml);
+        // The engine reads the sheet's numbers while the part is unpacked and scanned.
+        auto reading = std::async(std::launch::async, [sheet] { return usedNumbers(sheet); });
+        const auto xml = package->part(partName);
+        if (!xml)
+            continue;
+        QByteArray repaired = fullNumbers(*xml, reading).value_or(*xml);
         if (auto links = inWorkbookLinks(repaired, package->relationships(partName), ownNames))
             repaired = *links;
         if (repaired.constData() != xml->constData()) {
@@ -257,6 +317,10 @@ void repairSavedPackage(const BookState& book, const QString& path)
             package->replace(custom, *repaired);
             changed = true;
         }
+    }
+    if (auto repaired = conditionFontsAsSet(book, *package)) {
+        package->replace(QStringLiteral("xl/styles.xml"), *repaired);
+        changed = true;
     }
     changed = repairPivots(*package, QFileInfo(path).fileName()) || changed;
     if (changed && !package->commit())

@@ -6,7 +6,9 @@
 //   live in the document as properties (table_style_properties.h) and are
 //   written into the table parts (the properties themselves stay out of the file);
 // - links to a place in the workbook: saved as links to the file itself, they
-//   get their in-workbook location back.
+//   get their in-workbook location back;
+// - conditional formats' fonts: written whole, they keep only what the rules
+//   set (condition_fonts.h).
 #pragma once
 
 #include "platform/excel/uno_bridge.h"

@@ -1,5 +1,7 @@
 #include "platform/excel/ooxml/cell_scan.h"
 
+#include <algorithm>
+
 namespace xl::ooxml
 {
 
@@ -46,13 +48,43 @@ bool parseCellReference(std::string_view text, int& column, int& row)
     return true;
 }
 
+RowSpan rowSpan(const QByteArray& sheetXml)
+{
+    const qsizetype data = sheetXml.indexOf("<sheetData");
+    if (data < 0)
+        return {};
+    const qsizetype end = sheetXml.indexOf("</sheetData>", data);
+    const qsizetype first = sheetXml.indexOf("<row", data);
+    if (end < 0 || first < 0 || first > end)
+        return {};
+    return {first, end};
+}
+
+std::vector<RowSpan> splitAtRows(const QByteArray& sheetXml, RowSpan span, int count)
+{
+    std::vector<RowSpan> pieces;
+    const qsizetype step = std::max<qsizetype>(1, (span.to - span.from) / std::max(1, count));
+    qsizetype from = span.from;
+    while (from < span.to) {
+        qsizetype to = from + step < span.to ? sheetXml.indexOf("<row", from + step) : -1;
+        if (to < 0 || to > span.to)
+            to = span.to;
+        pieces.push_back({from, to});
+        from = to;
+    }
+    return pieces;
+}
+
 void forEachCell(const QByteArray& sheetXml, const std::function<void(const CellTag&)>& visit)
 {
+    forEachCell(sheetXml, rowSpan(sheetXml), visit);
+}
+
+void forEachCell(const QByteArray& sheetXml, RowSpan span, const std::function<void(const CellTag&)>& visit)
+{
     const std::string_view xml(sheetXml.constData(), std::size_t(sheetXml.size()));
-    std::size_t at = xml.find("<sheetData");
-    if (at == std::string_view::npos)
-        return;
-    const std::size_t dataEnd = xml.find("</sheetData>", at);
+    std::size_t at = std::size_t(span.from);
+    const std::size_t dataEnd = std::size_t(span.to);
     while ((at = xml.find("<c", at)) != std::string_view::npos && at < dataEnd) {
         const char next = at + 2 < xml.size() ? xml[at + 2] : '\0';
         if (next != ' ' && next != '>' && next != '/') {

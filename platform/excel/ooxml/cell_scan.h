@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 namespace xl::ooxml
 {
@@ -22,6 +23,18 @@ struct CellTag {
 
 // Calls `visit` for each cell of the part, in document order.
 void forEachCell(const QByteArray& sheetXml, const std::function<void(const CellTag&)>& visit);
+
+// Where the part's rows are: from the first `<row` of `sheetData` to its end;
+// {0, 0} without any.
+struct RowSpan {
+    qsizetype from = 0;
+    qsizetype to = 0;
+};
+RowSpan rowSpan(const QByteArray& sheetXml);
+// `span` cut at row starts into about `count` pieces (fewer for few rows), in order.
+std::vector<RowSpan> splitAtRows(const QByteArray& sheetXml, RowSpan span, int count);
+// Calls `visit` for each cell that starts within `span`, in document order.
+void forEachCell(const QByteArray& sheetXml, RowSpan span, const std::function<void(const CellTag&)>& visit);
 
 // "AB12" -> column 27, row 11 (0-based); false when it is no cell reference.
 bool parseCellReference(std::string_view text, int& column, int& row);

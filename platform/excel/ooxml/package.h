@@ -35,7 +35,8 @@ class Package
     // The sheets in order: name -> part name.
     QList<QPair<QString, QString>> sheets() const;
 
-    // Replaces a part's bytes; written by commit().
+    // Replaces a part's bytes, packed at once; written by commit(), which fails
+    // when a part could not be replaced.
     void replace(const QString& name, const QByteArray& data);
     // Writes the replaced parts into the file (whole or not at all); false on failure.
     bool commit();

@@ -207,7 +207,8 @@ QString describeStyleElement(QXmlStreamReader& r, const Theme& theme)
     }
     if (outer == QLatin1String("font") || outer == QLatin1String("dxf"))
         parts << QStringLiteral("color=") + fontColor;
-    if (outer == QLatin1String("font"))
+    // A font's children come in any order.
+    if (outer == QLatin1String("font") || outer == QLatin1String("dxf"))
         parts.sort();
     return parts.join(QLatin1Char(','));
 }

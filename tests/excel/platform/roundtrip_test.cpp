@@ -3,6 +3,8 @@
 #include "package_meaning.h"
 #include "support/engine_environment.h"
 
+#include "platform/excel/ooxml/package.h"
+
 #include "platform/excel/pivot.h"
 #include "platform/excel/range.h"
 #include "platform/excel/workbook.h"
@@ -10,7 +12,9 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
+
+#include <functional>
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -33,12 +37,6 @@ std::vector<std::string> roundTripWorkbooks()
     return names;
 }
 
-// What the engine still changes and nothing repairs yet (listed in
-// platform/excel/vba/ROUNDTRIP.md): a date format's escaped "-" in a locale
-// format is written as the date separator.
-const QRegularExpression kKnownDifference(
-    QStringLiteral("^[^:]+: format=\\[\\$-1009\\]d\\\\-mmm\\\\-yy -> format=\\[\\$-1009\\]d/mmm/yy$"));
-
 class RoundTrip : public orv::test::EngineTest, public ::testing::WithParamInterface<std::string>
 {
   protected:
@@ -59,8 +57,8 @@ TEST_P(RoundTrip, SaveWithoutChangeKeepsWhatExcelReads)
     book.close(false);
     const auto original = orv::test::package_meaning(kData + workbook);
     ASSERT_FALSE(original.isEmpty());
-    QStringList differences = orv::test::meaning_differences(original, orv::test::package_meaning(copy));
-    differences.removeIf([](const QString& line) { return kKnownDifference.match(line).hasMatch(); });
+    const QStringList differences =
+        orv::test::meaning_differences(original, orv::test::package_meaning(copy));
     EXPECT_TRUE(differences.isEmpty()) << differences.size() << " differences, the first:\n"
                                        << differences.mid(0, 8).join(QLatin1Char('\n')).toStdString();
 }
@@ -88,6 +86,72 @@ TEST_F(RoundTripFeatures, LoadedCellsReadAsExcelReadsThem)
     EXPECT_EQ(data.range(QStringLiteral("B5")).value().typeId(), QMetaType::QDateTime);
     EXPECT_EQ(data.range(QStringLiteral("C2")).value().toDouble(), 26838.67679965224);
     book.close(false);
+}
+
+// Rewrites parts of the package at `file` in place, for a fixture's variant.
+void editParts(const QString& file, const std::map<QString, std::function<void(QByteArray&)>>& edits)
+{
+    auto package = xl::ooxml::Package::open(file, true);
+    ASSERT_TRUE(package);
+    for (const auto& [part, edit] : edits) {
+        QByteArray xml = package->part(part).value_or(QByteArray());
+        ASSERT_FALSE(xml.isEmpty()) << part.toStdString();
+        edit(xml);
+        package->replace(part, xml);
+    }
+    ASSERT_TRUE(package->commit());
+}
+
+// Opens and saves `file` without change; what Excel reads differently after.
+QStringList saveWithoutChange(const QString& file)
+{
+    const auto original = orv::test::package_meaning(file);
+    auto book = engine().workbooks().open(file);
+    book.save();
+    book.close(false);
+    return orv::test::meaning_differences(original, orv::test::package_meaning(file));
+}
+
+// A workbook's own conditional fonts come back as the file held them: one
+// that sets only bold, one with a name and size of its own.
+TEST_F(RoundTripFeatures, OwnConditionalFontsKept)
+{
+    const QString copy = copyOf(QStringLiteral("roundtrip_features.xlsx"));
+    editParts(copy, {{QStringLiteral("xl/styles.xml"),
+                      [](QByteArray& styles) {
+                          styles.replace("<dxfs count=\"1\">", "<dxfs count=\"3\">");
+                          styles.replace("</dxfs>",
+                                         "<dxf><font><b/></font></dxf>"
+                                         "<dxf><font><i/><sz val=\"14\"/><name val=\"Arial\"/></font></dxf>"
+                                         "</dxfs>");
+                      }},
+                     {QStringLiteral("xl/worksheets/sheet1.xml"), [](QByteArray& sheet) {
+                          sheet.replace(
+                              "<dataValidations",
+                              "<conditionalFormatting sqref=\"F2:F5\">"
+                              "<cfRule type=\"cellIs\" priority=\"2\" operator=\"lessThan\" dxfId=\"1\">"
+                              "<formula>2</formula></cfRule>"
+                              "<cfRule type=\"cellIs\" priority=\"3\" operator=\"greaterThan\" dxfId=\"2\">"
+                              "<formula>3</formula></cfRule></conditionalFormatting><dataValidations");
+                      }}});
+    ASSERT_EQ(orv::test::package_meaning(copy).value(QStringLiteral("Data cf F2:F5 #2")),
+              QStringLiteral("cellIs greaterThan  dxf[color=auto,i,name=Arial,sz=14] formula=3"));
+    const QStringList differences = saveWithoutChange(copy);
+    EXPECT_TRUE(differences.isEmpty()) << differences.join(QLatin1Char('\n')).toStdString();
+}
+
+// Numbers in hidden rows and columns, and in the cells beside them, keep
+// every digit.
+TEST_F(RoundTripFeatures, EveryDigitKeptAroundHiddenRowsAndColumns)
+{
+    const QString copy = copyOf(QStringLiteral("roundtrip_features.xlsx"));
+    editParts(copy, {{QStringLiteral("xl/worksheets/sheet1.xml"), [](QByteArray& sheet) {
+                          sheet.replace("<row r=\"3\">", "<row r=\"3\" hidden=\"1\">");
+                          sheet.replace("</cols>", "<col min=\"3\" max=\"3\" width=\"9\" hidden=\"1\" "
+                                                   "customWidth=\"1\"/></cols>");
+                      }}});
+    const QStringList differences = saveWithoutChange(copy);
+    EXPECT_TRUE(differences.isEmpty()) << differences.join(QLatin1Char('\n')).toStdString();
 }
 
 // Table styles reach the file on every save, not only on the first.

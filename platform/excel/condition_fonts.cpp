@@ -1,0 +1,191 @@
+#include "platform/excel/condition_fonts.h"
+
+#include "platform/excel/address.h"
+
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+
+#include <com/sun/star/beans/XPropertySet.hpp>
+#include <com/sun/star/beans/XPropertyState.hpp>
+#include <com/sun/star/container/XIndexAccess.hpp>
+#include <com/sun/star/container/XNameAccess.hpp>
+#include <com/sun/star/sheet/XConditionalFormat.hpp>
+#include <com/sun/star/sheet/XConditionalFormats.hpp>
+#include <com/sun/star/sheet/XSheetCellRanges.hpp>
+#include <com/sun/star/style/XStyleFamiliesSupplier.hpp>
+
+#include <map>
+#include <vector>
+
+namespace xl::detail
+{
+
+namespace
+{
+
+// One `conditionalFormatting` element of a saved sheet.
+struct SavedFormat {
+    QStringList ranges;      // the sqref's blocks, sorted
+    std::vector<int> dxfIds; // its rules' differential formats, in order (-1: none)
+};
+
+std::vector<SavedFormat> savedFormats(const QByteArray& sheetXml)
+{
+    std::vector<SavedFormat> formats;
+    const qsizetype data = sheetXml.indexOf("</sheetData>");
+    qsizetype at = data < 0 ? 0 : data;
+    while ((at = sheetXml.indexOf("<conditionalFormatting", at)) >= 0) {
+        const qsizetype end = sheetXml.indexOf("</conditionalFormatting>", at);
+        if (end < 0)
+            break;
+        QXmlStreamReader xml(sheetXml.mid(at, end - at + qsizetype(qstrlen("</conditionalFormatting>"))));
+        SavedFormat format;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            const auto a = xml.attributes();
+            if (xml.name() == QLatin1String("conditionalFormatting"))
+                format.ranges =
+                    a.value(QLatin1String("sqref")).toString().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            else if (xml.name() == QLatin1String("cfRule"))
+                format.dxfIds.push_back(
+                    a.hasAttribute(QLatin1String("dxfId")) ? a.value(QLatin1String("dxfId")).toInt() : -1);
+        }
+        format.ranges.sort();
+        formats.push_back(std::move(format));
+        at = end;
+    }
+    return formats;
+}
+
+QStringList documentRanges(const Reference<css::beans::XPropertySet>& format)
+{
+    Reference<css::sheet::XSheetCellRanges> ranges(format->getPropertyValue(OUString("Range")), UNO_QUERY);
+    QStringList texts;
+    if (!ranges.is())
+        return texts;
+    for (const auto& r : ranges->getRangeAddresses())
+        texts << formatAddress({r.StartRow + 1, r.StartColumn + 1, r.EndRow + 1, r.EndColumn + 1}, false);
+    texts.sort();
+    return texts;
+}
+
+// What the styles behind one differential format set.
+struct SetFont {
+    bool name = false;
+    bool size = false;
+    bool known = true; // false when one of its rules could not be matched
+};
+
+bool setDirectly(const Reference<css::beans::XPropertyState>& style, const char* property)
+{
+    return style->getPropertyState(OUString::createFromAscii(property)) ==
+           css::beans::PropertyState_DIRECT_VALUE;
+}
+
+// Each saved rule matched to the document's entry at the same place: formats
+// in order with the same blocks, entries with styles in order.
+void collectSheet(const std::vector<SavedFormat>& saved, const Reference<css::beans::XPropertySet>& sheet,
+                  const Reference<css::container::XNameAccess>& cellStyles, std::map<int, SetFont>& fonts)
+{
+    Reference<css::sheet::XConditionalFormats> list(sheet->getPropertyValue(OUString("ConditionalFormats")),
+                                                    UNO_QUERY);
+    const auto formats =
+        list.is() ? list->getConditionalFormats() : Sequence<Reference<css::sheet::XConditionalFormat>>();
+    for (std::size_t i = 0; i < saved.size(); ++i) {
+        std::vector<Reference<css::beans::XPropertyState>> styles;
+        if (i < std::size_t(formats.getLength())) {
+            Reference<css::beans::XPropertySet> format(formats[sal_Int32(i)], UNO_QUERY_THROW);
+            if (documentRanges(format) == saved[i].ranges)
+                for (sal_Int32 e = 0; e < formats[sal_Int32(i)]->getCount(); ++e) {
+                    Reference<css::beans::XPropertySet> entry(formats[sal_Int32(i)]->getByIndex(e),
+                                                              UNO_QUERY);
+                    OUString name;
+                    if (!entry.is() ||
+                        !entry->getPropertySetInfo()->hasPropertyByName(OUString("StyleName")) ||
+                        !(entry->getPropertyValue(OUString("StyleName")) >>= name))
+                        continue;
+                    styles.push_back(cellStyles->hasByName(name) ? Reference<css::beans::XPropertyState>(
+                                                                       cellStyles->getByName(name), UNO_QUERY)
+                                                                 : nullptr);
+                }
+        }
+        std::vector<int> ids;
+        for (const int id : saved[i].dxfIds)
+            if (id >= 0)
+                ids.push_back(id);
+        const bool matched = ids.size() == styles.size();
+        for (std::size_t r = 0; r < ids.size(); ++r) {
+            SetFont& font = fonts[ids[r]];
+            if (!matched || !styles[r].is()) {
+                font.known = false;
+                continue;
+            }
+            font.name = font.name || setDirectly(styles[r], "CharFontName");
+            font.size = font.size || setDirectly(styles[r], "CharHeight");
+        }
+    }
+}
+
+} // namespace
+
+std::optional<QByteArray> conditionFontsAsSet(const BookState& book, const ooxml::Package& package)
+{
+    const QString stylesPart = QStringLiteral("xl/styles.xml");
+    const QByteArray stylesXml = package.part(stylesPart).value_or(QByteArray());
+    const qsizetype dxfsStart = stylesXml.indexOf("<dxfs");
+    const qsizetype dxfsEnd = stylesXml.indexOf("</dxfs>", dxfsStart);
+    if (dxfsStart < 0 || dxfsEnd < 0)
+        return std::nullopt;
+    const QByteArray dxfs = stylesXml.mid(dxfsStart, dxfsEnd - dxfsStart);
+    if (!dxfs.contains("<name ") && !dxfs.contains("<sz "))
+        return std::nullopt;
+
+    Reference<css::style::XStyleFamiliesSupplier> supplier(book.model, UNO_QUERY_THROW);
+    const Reference<css::container::XNameAccess> cellStyles(
+        supplier->getStyleFamilies()->getByName(OUString("CellStyles")), UNO_QUERY_THROW);
+    const Reference<css::container::XNameAccess> sheets(book.document->getSheets(), UNO_QUERY_THROW);
+    std::map<int, SetFont> fonts;
+    for (const auto& [name, partName] : package.sheets()) {
+        if (!sheets->hasByName(toOU(name)))
+            continue;
+        const auto saved = savedFormats(package.part(partName).value_or(QByteArray()));
+        if (!saved.empty())
+            collectSheet(saved,
+                         Reference<css::beans::XPropertySet>(sheets->getByName(toOU(name)), UNO_QUERY_THROW),
+                         cellStyles, fonts);
+    }
+
+    static const QRegularExpression nameParts(QStringLiteral("<(name|charset|family)\\b[^>]*/>"));
+    static const QRegularExpression sizePart(QStringLiteral("<sz\\b[^>]*/>"));
+    static const QRegularExpression dxf(QStringLiteral("<dxf(?:\\s[^>]*)?(?:/>|>.*?</dxf>)"),
+                                        QRegularExpression::DotMatchesEverythingOption);
+    const QString text = QString::fromUtf8(dxfs);
+    QString out;
+    qsizetype copied = 0;
+    int index = 0;
+    auto it = dxf.globalMatch(text);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        const auto font = fonts.find(index++);
+        if (font == fonts.end() || !font->second.known)
+            continue;
+        QString element = m.captured();
+        if (!font->second.name)
+            element.remove(nameParts);
+        if (!font->second.size)
+            element.remove(sizePart);
+        if (element.size() == m.capturedLength())
+            continue;
+        out += text.mid(copied, m.capturedStart() - copied) + element;
+        copied = m.capturedEnd();
+    }
+    if (copied == 0)
+        return std::nullopt;
+    out += text.mid(copied);
+    QByteArray repaired = stylesXml;
+    repaired.replace(dxfsStart, dxfsEnd - dxfsStart, out.toUtf8());
+    return repaired;
+}
+
+} // namespace xl::detail

@@ -1,0 +1,19 @@
+// Private: the engine writes a conditional format's font whole (its name,
+// family, character set and size, inherited from the default style) whenever
+// the rule's style sets any font attribute; Excel stores only what the rule
+// set, and a saved name or size would override the cells' own font. The rule
+// styles' own property states tell what was set: the saved differential
+// formats keep only those.
+#pragma once
+
+#include "platform/excel/ooxml/package.h"
+#include "platform/excel/uno_bridge.h"
+
+namespace xl::detail
+{
+
+// The package's styles part with each differential font reduced to what its
+// rules' styles set; nothing when no font carries more.
+std::optional<QByteArray> conditionFontsAsSet(const BookState& book, const ooxml::Package& package);
+
+} // namespace xl::detail

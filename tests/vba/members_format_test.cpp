@@ -1,0 +1,61 @@
+// Conditional formats over cells in a font of their own: the saved rule holds
+// only what the macro set, so the cells keep their font, size and colour
+// wherever the rule does not change them (see member_probe.h).
+#include "member_probe.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using orv::test::MemberCase;
+
+// Numbers 1..6 in A1:A6 in Arial 14, blue.
+#define OWN_FONT                                                                                             \
+    "Range(\"A1:A6\").Value = Application.Transpose(Array(1, 2, 3, 4, 5, 6))\n"                              \
+    "With Range(\"A1:A6\").Font\n    .Name = \"Arial\": .Size = 14: .Color = RGB(0, 0, 255)\nEnd With\n"
+
+// The saved rules carry no font name or size, and the cells keep theirs.
+#define FONT_KEPT                                                                                            \
+    "InStr(DxfText(), \"<name \") = 0 And InStr(DxfText(), \"<sz \") = 0 And "                               \
+    "Cell(\"Sheet1\", \"A1\").CharFontName = \"Arial\" And Cell(\"Sheet1\", \"A1\").CharHeight = 14 And "    \
+    "Worksheets(\"Sheet1\").Range(\"A6\").Font.Color = RGB(0, 0, 255)"
+
+const MemberCase kCases[] = {
+    {"FormatCondition_OnlyBoldOverOwnFont",
+     OWN_FONT "Range(\"A1:A6\").FormatConditions.Add(xlCellValue, xlGreater, \"=3\").Font.Bold = True\n"
+              "Probe = Range(\"A1\").Font.Name & \" \" & Range(\"A1\").Font.Size",
+     "Arial 14", FONT_KEPT " And InStr(DxfText(), \"<b\") > 0 And InStr(DxfText(), \"<color \") = 0"},
+    {"FormatCondition_OnlyColorOverOwnFont",
+     OWN_FONT
+     "Range(\"A1:A6\").FormatConditions.Add(xlExpression, , \"=$A1>4\").Font.Color = RGB(255, 0, 0)\n"
+     "Probe = True",
+     "True", FONT_KEPT " And InStr(DxfText(), \"FFFF0000\") > 0 And InStr(DxfText(), \"<b\") = 0"},
+    {"FormatCondition_UnderlineAndItalicOverOwnFont",
+     OWN_FONT "With Range(\"A1:A6\").FormatConditions.Add(xlCellValue, xlLess, \"3\").Font\n"
+              "    .Underline = xlUnderlineStyleSingle\n    .Italic = True\nEnd With\nProbe = True",
+     "True", FONT_KEPT " And InStr(DxfText(), \"<u\") > 0 And InStr(DxfText(), \"<i\") > 0"},
+    {"FormatCondition_TwoRulesEachAsSet",
+     OWN_FONT
+     "Range(\"C1:C6\").Value = 1\n"
+     "Range(\"A1:A6\").FormatConditions.Add(xlCellValue, xlGreater, \"=3\").Font.Bold = True\n"
+     "With Range(\"C1:C6\").FormatConditions.Add(xlCellValue, xlEqual, \"=1\")\n"
+     "    .Font.Strikethrough = True\n    .Interior.Color = RGB(255, 255, 0)\nEnd With\nProbe = True",
+     "True", FONT_KEPT " And InStr(DxfText(), \"<strike\") > 0 And InStr(DxfText(), \"FFFFFF00\") > 0"},
+};
+
+class MembersFormat : public orv::test::EngineTest, public ::testing::WithParamInterface<MemberCase>
+{
+};
+
+TEST_P(MembersFormat, GiveExcelsResult)
+{
+    orv::test::runMemberCase(GetParam(), dir.path());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MembersFormat, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<MemberCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+} // namespace
