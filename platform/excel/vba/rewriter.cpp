@@ -1017,6 +1017,22 @@ class Rewriter
             constructs_.insert(QStringLiteral("Chart.SeriesCollection"));
         }
         rewriteTrendlinesAdd(s);
+        rewriteSeriesCells(s);
+    }
+
+    // X.Values = Range(…) and X.XValues = …: the engine hands a property the
+    // range's values, not the range, and the series would lose its cells; a
+    // method of the series takes the range itself.
+    void rewriteSeriesCells(const Statement& s)
+    {
+        const int eq = findTopLevel(tokens_, s, "=", 0);
+        const int k = eq - 1;
+        if (eq < 2 || eq + 1 >= size(s) || !isOp(s, k - 1, ".") ||
+            !(isWord(s, k, "Values") || isWord(s, k, "XValues")))
+            return;
+        out_[s.tokens[k]] = QStringLiteral("Set") + tok(s, k).text;
+        out_[s.tokens[eq]] = QString();
+        constructs_.insert(QStringLiteral("Chart.SeriesCollection"));
     }
 
     // Trendlines.Add with named arguments: positional ones for the compatibility
