@@ -67,10 +67,18 @@ const MemberCase kCases[] = {
            "\"=Sheet1!$A$2:$A$6\"\n"
            "x = ch.SeriesCollection(2).XValues\nProbe = UBound(x) & \" \" & x(5)",
      "5 5", "InStr(ChartXml(), \"<c:cat><c:strRef><c:f>Sheet1!$A$2:$A$6</c:f>\") > 0"},
-    // Constants have no cells to take.
+    // Constants have no cells to take; a name of its own text is not taken either.
     {"Series_ConstantValuesFail",
      WEEKS "ch.ChartType = xlLine\nch.SeriesCollection.NewSeries.Values = Array(1, 2, 3)",
      "fails: Series.Values (set) with constants", ""},
+    {"Series_TextNameFails",
+     WEEKS "ch.ChartType = xlLine\nWith ch.SeriesCollection.NewSeries\n    .Values = Range(\"B2:B6\")\n"
+           "    .Name = \"Target\"\nEnd With",
+     "fails: Series.Name (set) with a text", ""},
+    {"Series_ConstantXValuesFail",
+     WEEKS "ch.ChartType = xlXYScatter\nWith ch.SeriesCollection.NewSeries\n    .Values = Range(\"B2:B6\")\n"
+           "    .XValues = \"={1,2,3,4,5}\"\nEnd With",
+     "fails: Series.XValues (set) with constants", ""},
 };
 
 class MembersSeries : public orv::test::EngineTest, public ::testing::WithParamInterface<MemberCase>

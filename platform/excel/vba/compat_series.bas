@@ -59,7 +59,7 @@ Private Function Numbers(role As String)
     Numbers = result
 End Function
 
-' Name: the text of its label; set from a text or a reference "=Sheet1!$B$1".
+' Name: the text of its label; set from a reference "=Sheet1!$B$1" or a range.
 Public Property Get Name() As String
     Dim all, at As Long, label
     all = Row().getDataSequences()
@@ -148,6 +148,8 @@ Public Sub SetName(value)
         SetSequence "values-y", Null, RangeSequence(value, "label")
     Else
         If VarType(value) = vbString Then text = value
+        ' The engine keeps a name of its own text as a formula of no value.
+        If Left(text, 1) <> "=" Then Err.Raise 1004, , "Series.Name (set) with a text is not supported on this engine (its sheet charts take a series' name from a cell); give it a reference such as ""=Sheet1!$B$1"""
         SetSequence "values-y", Null, ReferenceSequence(text, "label", "Name")
     End If
 End Sub
