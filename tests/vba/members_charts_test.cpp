@@ -33,8 +33,7 @@ const MemberCase kCases[] = {
      WEEKS "ch.ChartType = xlLine\nch.SetSourceData Range(\"B1:C6\")\n"
            "Dim v\nv = ch.SeriesCollection(\"Sales\").Values\nProbe = UBound(v) & \" \" & v(4)",
      "5 17", ""},
-    {"SeriesCollection_AddFails", WEEKS "ch.SeriesCollection.Add Source:=Range(\"B1:B6\")",
-     "fails: Chart.SeriesCollection.Add", ""},
+    // SeriesCollection.Add: members_series_test.cpp.
 
     // A series' own cells: members_series_test.cpp.
     {"Series_NewSeriesCounted",

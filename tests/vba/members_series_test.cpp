@@ -67,6 +67,37 @@ const MemberCase kCases[] = {
            "\"=Sheet1!$A$2:$A$6\"\n"
            "x = ch.SeriesCollection(2).XValues\nProbe = UBound(x) & \" \" & x(5)",
      "5 5", "InStr(ChartXml(), \"<c:cat><c:strRef><c:f>Sheet1!$A$2:$A$6</c:f>\") > 0"},
+    // SeriesCollection.Add: a series per column, as the arguments say or as Excel guesses.
+    {"SeriesCollection_AddWithLabelsAndCategories",
+     WEEKS "ch.ChartType = xlLine\n"
+           "ch.SeriesCollection.Add Source:=Range(\"A1:C6\"), Rowcol:=xlColumns, SeriesLabels:=True, "
+           "CategoryLabels:=True\n"
+           "Probe = ch.SeriesCollection.Count & \" \" & ch.SeriesCollection(1).Name & \" \" & "
+           "ch.SeriesCollection(2).Name",
+     "2 Sales COGS",
+     "InStr(ChartXml(), \"<c:tx><c:strRef><c:f>Sheet1!$B$1</c:f>\") > 0 And "
+     "InStr(ChartXml(), \"<c:val><c:numRef><c:f>Sheet1!$B$2:$B$6</c:f>\") > 0 And "
+     "InStr(ChartXml(), \"<c:val><c:numRef><c:f>Sheet1!$C$2:$C$6</c:f>\") > 0 And "
+     "InStr(ChartXml(), \"<c:cat><c:strRef><c:f>Sheet1!$A$2:$A$6</c:f>\") > 0"},
+    {"SeriesCollection_AddGuessesNamesAndAppends",
+     WEEKS "ch.ChartType = xlLine\nch.SeriesCollection.Add Range(\"B1:B6\")\n"
+           "Dim s As Series\nSet s = ch.SeriesCollection.Add(Range(\"C1:C6\"))\n"
+           "Probe = ch.SeriesCollection.Count & \" \" & s.Name & \" \" & ch.SeriesCollection(1).Name",
+     "2 COGS Sales",
+     "InStr(ChartXml(), \"<c:val><c:numRef><c:f>Sheet1!$B$2:$B$6</c:f>\") > 0 And "
+     "InStr(ChartXml(), \"<c:val><c:numRef><c:f>Sheet1!$C$2:$C$6</c:f>\") > 0"},
+    {"SeriesCollection_AddToAScatterByRows",
+     "Dim co As ChartObject, ch As Chart\n"
+     "Range(\"A1:D1\").Value = Array(\"x\", 1, 2, 3): Range(\"A2:D2\").Value = Array(\"y\", 5, 7, 6)\n"
+     "Set co = ActiveSheet.ChartObjects.Add(200, 20, 360, 220)\nSet ch = co.Chart\nch.ChartType = "
+     "xlXYScatter\n"
+     "ch.SeriesCollection.Add Source:=Range(\"A1:D2\"), Rowcol:=xlRows, SeriesLabels:=True, "
+     "CategoryLabels:=True\n"
+     "Probe = ch.SeriesCollection.Count & \" \" & ch.SeriesCollection(1).Name",
+     "1 y",
+     "InStr(ChartXml(), \"<c:xVal><c:numRef><c:f>Sheet1!$B$1:$D$1</c:f>\") > 0 And "
+     "InStr(ChartXml(), \"<c:yVal><c:numRef><c:f>Sheet1!$B$2:$D$2</c:f>\") > 0 And "
+     "InStr(ChartXml(), \"<c:tx><c:strRef><c:f>Sheet1!$A$2</c:f>\") > 0"},
     // Constants have no cells to take; a name of its own text is not taken either.
     {"Series_ConstantValuesFail",
      WEEKS "ch.ChartType = xlLine\nch.SeriesCollection.NewSeries.Values = Array(1, 2, 3)",
