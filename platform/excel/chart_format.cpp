@@ -24,6 +24,7 @@
 #include <com/sun/star/chart/XDiagram.hpp>
 #include <com/sun/star/chart2/XChartDocument.hpp>
 #include <com/sun/star/chart2/XChartTypeContainer.hpp>
+#include <com/sun/star/chart2/XCoordinateSystem.hpp>
 #include <com/sun/star/chart2/XCoordinateSystemContainer.hpp>
 #include <com/sun/star/chart2/XDataSeriesContainer.hpp>
 #include <com/sun/star/chart2/data/XDataSource.hpp>
@@ -902,14 +903,22 @@ Reference<css::chart2::XDataSeries> dataSeries(const Chart& chart, int index)
     return all[index - 1];
 }
 
-bool isScatter(const Chart& chart)
+// The coordinate system the chart's first series are drawn in, or none.
+Reference<css::chart2::XCoordinateSystem> firstSystem(const Chart& chart)
 {
     Reference<css::chart2::XChartDocument> document(documentOf(chart), UNO_QUERY_THROW);
     Reference<css::chart2::XCoordinateSystemContainer> systems(document->getFirstDiagram(), UNO_QUERY);
     if (!systems.is() || !systems->getCoordinateSystems().hasElements())
+        return {};
+    return systems->getCoordinateSystems()[0];
+}
+
+bool isScatter(const Chart& chart)
+{
+    const auto system = firstSystem(chart);
+    if (!system.is())
         return false;
-    Reference<css::chart2::XChartTypeContainer> types(systems->getCoordinateSystems()[0], UNO_QUERY_THROW);
-    const auto all = types->getChartTypes();
+    const auto all = Reference<css::chart2::XChartTypeContainer>(system, UNO_QUERY_THROW)->getChartTypes();
     return all.hasElements() && all[0]->getChartType() == "com.sun.star.chart2.ScatterChartType";
 }
 
@@ -930,12 +939,8 @@ sequenceOf(const Reference<css::chart2::XDataSeries>& series, const char* role)
 // The category sequence of the chart's first axis: a line chart's x values.
 Reference<css::chart2::data::XLabeledDataSequence> categoriesOf(const Chart& chart)
 {
-    Reference<css::chart2::XChartDocument> document(documentOf(chart), UNO_QUERY_THROW);
-    Reference<css::chart2::XCoordinateSystemContainer> systems(document->getFirstDiagram(), UNO_QUERY);
-    if (!systems.is() || !systems->getCoordinateSystems().hasElements())
-        return {};
-    const auto system = systems->getCoordinateSystems()[0];
-    if (system->getDimension() < 1)
+    const auto system = firstSystem(chart);
+    if (!system.is() || system->getDimension() < 1)
         return {};
     const auto axis = system->getAxisByDimension(0, 0);
     return axis.is() ? axis->getScaleData().Categories : Reference<css::chart2::data::XLabeledDataSequence>();
