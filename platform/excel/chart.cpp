@@ -16,6 +16,7 @@
 #include <com/sun/star/awt/Point.hpp>
 #include <com/sun/star/awt/Rectangle.hpp>
 #include <com/sun/star/awt/Size.hpp>
+#include <com/sun/star/chart/ChartDataRowSource.hpp>
 #include <com/sun/star/chart/ChartSymbolType.hpp>
 #include <com/sun/star/chart/XChartDocument.hpp>
 #include <com/sun/star/chart/XDiagram.hpp>
@@ -235,6 +236,14 @@ void Chart::setSourceData(const Range& source)
         chart->setHasColumnHeaders(hasText(rows, true));
         chart->setHasRowHeaders(hasText(rows, false));
         chart->setRanges(Sequence<css::table::CellRangeAddress>(&address, 1));
+        // Excel draws one series per column unless the block is wider than tall;
+        // the engine keeps the orientation the chart had (rows for a new chart's
+        // stand-in cell).
+        Reference<css::beans::XPropertySet> diagram(chartDocument(*sheet_, name_)->getDiagram(),
+                                                    UNO_QUERY_THROW);
+        diagram->setPropertyValue(OUString::createFromAscii("DataRowSource"),
+                                  Any(b.rows() >= b.columns() ? css::chart::ChartDataRowSource_COLUMNS
+                                                              : css::chart::ChartDataRowSource_ROWS));
         // The engine reads the header flags when the ranges change: set them again.
         chart->setHasColumnHeaders(hasText(rows, true));
         chart->setHasRowHeaders(hasText(rows, false));

@@ -4,6 +4,7 @@
 #include "platform/excel/address.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 #include <com/sun/star/awt/FontSlant.hpp>
 #include <com/sun/star/awt/FontWeight.hpp>
@@ -19,10 +20,15 @@
 #include <com/sun/star/chart/X3DDisplay.hpp>
 #include <com/sun/star/chart/XAxisXSupplier.hpp>
 #include <com/sun/star/chart/XAxisYSupplier.hpp>
-#include <com/sun/star/chart/XChartDataArray.hpp>
 #include <com/sun/star/chart/XChartDocument.hpp>
 #include <com/sun/star/chart/XDiagram.hpp>
 #include <com/sun/star/chart2/XChartDocument.hpp>
+#include <com/sun/star/chart2/XChartTypeContainer.hpp>
+#include <com/sun/star/chart2/XCoordinateSystem.hpp>
+#include <com/sun/star/chart2/XCoordinateSystemContainer.hpp>
+#include <com/sun/star/chart2/XDataSeriesContainer.hpp>
+#include <com/sun/star/chart2/data/XDataSource.hpp>
+#include <com/sun/star/chart2/data/XLabeledDataSequence.hpp>
 #include <com/sun/star/container/XNamed.hpp>
 #include <com/sun/star/document/XDocumentPropertiesSupplier.hpp>
 #include <com/sun/star/document/XEmbeddedObjectSupplier.hpp>
@@ -868,85 +874,221 @@ void ChartPart::setOrientation(double degrees) const
 namespace
 {
 
-struct SeriesData {
-    QString name;
-    QVariantList values;
-    QVariantList xValues;
-};
-
-SeriesData seriesData(const Chart& chart, int index)
+// A chart's data series as the engine draws them, over its chart types in
+// order (the order of the chart's SeriesCollection). Each series holds its own
+// sequences, whatever the layout of the cells it came from.
+std::vector<Reference<css::chart2::XDataSeries>> dataSeriesOf(const Chart& chart)
 {
-    // The engine's data array holds one series per column, categories by row.
-    const auto document = documentOf(chart);
-    Reference<css::chart::XChartDataArray> data(document->getData(), UNO_QUERY_THROW);
-    const auto table = data->getData();
-    const auto rows = data->getRowDescriptions();
-    const auto columns = data->getColumnDescriptions();
-    SeriesData result;
-    const int i = index - 1;
-    if (i < columns.getLength())
-        result.name = toQ(columns[i]);
-    for (sal_Int32 r = 0; r < table.getLength(); ++r)
-        if (i < table[r].getLength())
-            result.values << (std::isnan(table[r][i]) ? QVariant() : QVariant(table[r][i]));
-    for (const auto& label : rows)
-        result.xValues << toQ(label);
+    std::vector<Reference<css::chart2::XDataSeries>> result;
+    Reference<css::chart2::XChartDocument> document(documentOf(chart), UNO_QUERY_THROW);
+    Reference<css::chart2::XCoordinateSystemContainer> systems(document->getFirstDiagram(), UNO_QUERY);
+    if (!systems.is())
+        return result;
+    for (const auto& system : systems->getCoordinateSystems()) {
+        Reference<css::chart2::XChartTypeContainer> types(system, UNO_QUERY_THROW);
+        for (const auto& type : types->getChartTypes()) {
+            Reference<css::chart2::XDataSeriesContainer> container(type, UNO_QUERY_THROW);
+            for (const auto& one : container->getDataSeries())
+                result.push_back(one);
+        }
+    }
     return result;
+}
+
+Reference<css::chart2::XDataSeries> dataSeries(const Chart& chart, int index)
+{
+    const auto all = dataSeriesOf(chart);
+    if (index < 1 || index > static_cast<int>(all.size()))
+        throw ExcelError(QStringLiteral("Unable to get the SeriesCollection property: %1").arg(index));
+    return all[index - 1];
+}
+
+// The coordinate system the chart's first series are drawn in, or none.
+Reference<css::chart2::XCoordinateSystem> firstSystem(const Chart& chart)
+{
+    Reference<css::chart2::XChartDocument> document(documentOf(chart), UNO_QUERY_THROW);
+    Reference<css::chart2::XCoordinateSystemContainer> systems(document->getFirstDiagram(), UNO_QUERY);
+    if (!systems.is() || !systems->getCoordinateSystems().hasElements())
+        return {};
+    return systems->getCoordinateSystems()[0];
+}
+
+bool isScatter(const Chart& chart)
+{
+    const auto system = firstSystem(chart);
+    if (!system.is())
+        return false;
+    const auto all = Reference<css::chart2::XChartTypeContainer>(system, UNO_QUERY_THROW)->getChartTypes();
+    return all.hasElements() && all[0]->getChartType() == "com.sun.star.chart2.ScatterChartType";
+}
+
+// The series' labelled sequence whose values play `role` ("values-y", "values-x").
+Reference<css::chart2::data::XLabeledDataSequence>
+sequenceOf(const Reference<css::chart2::XDataSeries>& series, const char* role)
+{
+    Reference<css::chart2::data::XDataSource> source(series, UNO_QUERY_THROW);
+    for (const auto& labelled : source->getDataSequences()) {
+        if (!labelled.is() || !labelled->getValues().is())
+            continue;
+        if (read<OUString>(set(labelled->getValues()), "Role", OUString()) == OUString::createFromAscii(role))
+            return labelled;
+    }
+    return {};
+}
+
+// The category sequence of the chart's first axis: a line chart's x values.
+Reference<css::chart2::data::XLabeledDataSequence> categoriesOf(const Chart& chart)
+{
+    const auto system = firstSystem(chart);
+    if (!system.is() || system->getDimension() < 1)
+        return {};
+    const auto axis = system->getAxisByDimension(0, 0);
+    return axis.is() ? axis->getScaleData().Categories : Reference<css::chart2::data::XLabeledDataSequence>();
+}
+
+QVariantList valuesOf(const Reference<css::chart2::data::XDataSequence>& sequence)
+{
+    QVariantList result;
+    if (!sequence.is())
+        return result;
+    for (const auto& value : sequence->getData()) {
+        double number = 0;
+        OUString text;
+        if ((value >>= number) && !std::isnan(number))
+            result << number;
+        else if ((value >>= text) && !text.isEmpty())
+            result << toQ(text);
+        else
+            result << QVariant();
+    }
+    return result;
+}
+
+QString nameOf(const Reference<css::chart2::XDataSeries>& series, int index)
+{
+    const auto values = sequenceOf(series, "values-y");
+    QStringList parts;
+    if (values.is())
+        for (const auto& part : valuesOf(values->getLabel()))
+            if (!part.isNull())
+                parts << part.toString();
+    return parts.isEmpty() ? QStringLiteral("Series%1").arg(index) : parts.join(QLatin1Char(' '));
+}
+
+// A sheet name as Excel writes it in a reference.
+QString quotedSheet(const QString& sheet)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_.]*$"));
+    if (plain.match(sheet).hasMatch())
+        return sheet;
+    return QLatin1Char('\'') + QString(sheet).replace(QLatin1Char('\''), QStringLiteral("''")) +
+           QLatin1Char('\'');
+}
+
+// The engine's range representation ("$Sheet1.$B$2:$B$6", "$'My sheet'.$A$1",
+// areas joined by ';') as Excel's reference ("Sheet1!$B$2:$B$6").
+QString excelReference(const QString& representation)
+{
+    QStringList areas;
+    for (const QString& area : representation.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        QString sheet;
+        QString cells;
+        int i = area.startsWith(QLatin1Char('$')) ? 1 : 0;
+        if (i < area.size() && area[i] == QLatin1Char('\'')) {
+            for (++i; i < area.size(); ++i) {
+                if (area[i] == QLatin1Char('\'')) {
+                    if (i + 1 < area.size() && area[i + 1] == QLatin1Char('\'')) {
+                        sheet += QLatin1Char('\'');
+                        ++i;
+                        continue;
+                    }
+                    break;
+                }
+                sheet += area[i];
+            }
+            cells = area.mid(i + 2);
+        } else {
+            const int dot = area.indexOf(QLatin1Char('.'));
+            sheet = area.mid(i, dot - i);
+            cells = area.mid(dot + 1);
+        }
+        // A block's end may repeat the sheet: "$B$2:$Sheet1.$B$6".
+        const int colon = cells.indexOf(QLatin1Char(':'));
+        if (colon >= 0 && cells.indexOf(QLatin1Char('.'), colon) >= 0)
+            cells = cells.left(colon + 1) + cells.mid(cells.lastIndexOf(QLatin1Char('.')) + 1);
+        areas << quotedSheet(sheet) + QLatin1Char('!') + cells;
+    }
+    if (areas.size() == 1)
+        return areas[0];
+    return QLatin1Char('(') + areas.join(QLatin1Char(',')) + QLatin1Char(')');
+}
+
+QString referenceOf(const Reference<css::chart2::data::XDataSequence>& sequence)
+{
+    if (!sequence.is())
+        return {};
+    const QString representation = toQ(sequence->getSourceRangeRepresentation());
+    return representation.isEmpty() ? QString() : excelReference(representation);
 }
 
 } // namespace
 
 QString ChartPart::name() const
 {
-    return guarded(appOf(chart_), [&] { return seriesData(chart_, index_).name; });
+    return guarded(appOf(chart_), [&] { return nameOf(dataSeries(chart_, index_), index_); });
 }
 
 QString ChartPart::formula() const
 {
     return guarded(appOf(chart_), [&] {
-        const auto table = tableChartOf(chart_);
-        const auto ranges = table->getRanges();
-        if (ranges.getLength() != 1)
+        const auto series = dataSeries(chart_, index_);
+        const auto values = sequenceOf(series, "values-y");
+        const QString y = values.is() ? referenceOf(values->getValues()) : QString();
+        if (y.isEmpty())
             throw ExcelError(QStringLiteral("Unable to get the Formula property of the Series class"));
-        const auto& a = ranges[0];
-        const bool headers = table->getHasColumnHeaders();
-        const bool labels = table->getHasRowHeaders();
-        const int column = a.StartColumn + 1 + (labels ? 1 : 0) + index_ - 1;
-        const int firstRow = a.StartRow + 1 + (headers ? 1 : 0);
-        const int lastRow = a.EndRow + 1;
-        const auto& state = Access::sheet(chart_);
-        const auto sheets = state->book->document->getSheets();
-        Reference<css::container::XIndexAccess> indexed(sheets, UNO_QUERY_THROW);
-        Reference<css::container::XNamed> named(indexed->getByIndex(a.Sheet), UNO_QUERY_THROW);
-        const QString sheet = toQ(named->getName());
-        const QString q =
-            sheet.contains(QLatin1Char(' ')) ? QLatin1Char('\'') + sheet + QLatin1Char('\'') : sheet;
-        const QString name =
-            headers ? q + QLatin1Char('!') +
-                          formatAddress(CellBlock{a.StartRow + 1, column, a.StartRow + 1, column})
-                    : QString();
-        const QString x =
-            labels ? q + QLatin1Char('!') +
-                         formatAddress(CellBlock{firstRow, a.StartColumn + 1, lastRow, a.StartColumn + 1})
-                   : QString();
-        const QString y = q + QLatin1Char('!') + formatAddress(CellBlock{firstRow, column, lastRow, column});
-        return QStringLiteral("=SERIES(%1,%2,%3,%4)").arg(name, x, y).arg(index_);
+        const auto x = isScatter(chart_) ? sequenceOf(series, "values-x") : categoriesOf(chart_);
+        const QString name = referenceOf(values->getLabel());
+        return QStringLiteral("=SERIES(%1,%2,%3,%4)")
+            .arg(name, x.is() ? referenceOf(x->getValues()) : QString(), y)
+            .arg(index_);
     });
 }
 
-QVariant ChartPart::values() const
+namespace
 {
-    return guarded(appOf(chart_), [&] { return QVariant(seriesData(chart_, index_).values); });
+
+QVariantList seriesValues(const Chart& chart, int index)
+{
+    const auto values = sequenceOf(dataSeries(chart, index), "values-y");
+    return values.is() ? valuesOf(values->getValues()) : QVariantList();
 }
 
+} // namespace
+
+QVariant ChartPart::values() const
+{
+    return guarded(appOf(chart_), [&] { return QVariant(seriesValues(chart_, index_)); });
+}
+
+// A scatter series' own x values; on other charts the categories, which the
+// chart's series share; 1, 2, 3… when there are none.
 QVariant ChartPart::xValues() const
 {
-    return guarded(appOf(chart_), [&] { return QVariant(seriesData(chart_, index_).xValues); });
+    return guarded(appOf(chart_), [&] {
+        const auto x =
+            isScatter(chart_) ? sequenceOf(dataSeries(chart_, index_), "values-x") : categoriesOf(chart_);
+        if (x.is())
+            return QVariant(valuesOf(x->getValues()));
+        QVariantList count;
+        for (int i = 1; i <= seriesValues(chart_, index_).size(); ++i)
+            count << double(i);
+        return QVariant(count);
+    });
 }
 
 int ChartPart::pointsCount() const
 {
-    return guarded(appOf(chart_), [&] { return static_cast<int>(seriesData(chart_, index_).values.size()); });
+    return guarded(appOf(chart_), [&] { return static_cast<int>(seriesValues(chart_, index_).size()); });
 }
 
 int ChartPart::chartType() const
@@ -1082,7 +1224,7 @@ void setHasTitle(const Chart& chart, bool on)
         // Excel's default title of a new title: the chart's one series name, else "Chart Title".
         if (on && !had) {
             const QString title =
-                seriesCount(chart) == 1 ? seriesData(chart, 1).name : QStringLiteral("Chart Title");
+                seriesCount(chart) == 1 ? series(chart, 1)->name() : QStringLiteral("Chart Title");
             put(set(documentOf(chart)->getTitle()), "String", Any(toOU(title)));
         }
     });
@@ -1225,10 +1367,7 @@ ChartPartRef minorGridlines(const Chart& chart, int type)
 
 int seriesCount(const Chart& chart)
 {
-    return guarded(appOf(chart), [&] {
-        Reference<css::chart::XChartDataArray> data(documentOf(chart)->getData(), UNO_QUERY_THROW);
-        return static_cast<int>(data->getColumnDescriptions().getLength());
-    });
+    return guarded(appOf(chart), [&] { return static_cast<int>(dataSeriesOf(chart).size()); });
 }
 
 ChartPartRef series(const Chart& chart, int index)

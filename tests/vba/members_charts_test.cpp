@@ -13,11 +13,11 @@ using orv::test::MemberCase;
 
 // Week, Sales and COGS in A1:C6 (weeks 1..5 as numbers), and a chart object.
 #define WEEKS                                                                                                \
-    "Dim co As ChartObject, ch As Chart\n"                                                                  \
-    "Range(\"A1:C1\").Value = Array(\"Week\", \"Sales\", \"COGS\")\n"                                       \
-    "Range(\"A2:C2\").Value = Array(1, 10, 4): Range(\"A3:C3\").Value = Array(2, 14, 6)\n"                  \
-    "Range(\"A4:C4\").Value = Array(3, 9, 5): Range(\"A5:C5\").Value = Array(4, 17, 8)\n"                   \
-    "Range(\"A6:C6\").Value = Array(5, 20, 9)\n"                                                            \
+    "Dim co As ChartObject, ch As Chart\n"                                                                   \
+    "Range(\"A1:C1\").Value = Array(\"Week\", \"Sales\", \"COGS\")\n"                                        \
+    "Range(\"A2:C2\").Value = Array(1, 10, 4): Range(\"A3:C3\").Value = Array(2, 14, 6)\n"                   \
+    "Range(\"A4:C4\").Value = Array(3, 9, 5): Range(\"A5:C5\").Value = Array(4, 17, 8)\n"                    \
+    "Range(\"A6:C6\").Value = Array(5, 20, 9)\n"                                                             \
     "Set co = ActiveSheet.ChartObjects.Add(200, 20, 360, 220)\nSet ch = co.Chart\n"
 
 #define CHART_XML "ChartXml()"
@@ -33,28 +33,21 @@ const MemberCase kCases[] = {
      WEEKS "ch.ChartType = xlLine\nch.SetSourceData Range(\"B1:C6\")\n"
            "Dim v\nv = ch.SeriesCollection(\"Sales\").Values\nProbe = UBound(v) & \" \" & v(4)",
      "5 17", ""},
-    {"SeriesCollection_AddFails", WEEKS "ch.SeriesCollection.Add Source:=Range(\"B1:B6\")",
-     "fails: Chart.SeriesCollection.Add", ""},
+    // SeriesCollection.Add: members_series_test.cpp.
 
-    // A series' own cells cannot be set on the engine: the chart's data comes from SetSourceData.
-    {"Series_ValuesOfNewSeriesFail",
-     WEEKS "ch.ChartType = xlLine\nWith ch.SeriesCollection.NewSeries\n    .Values = Range(\"B2:B6\")\nEnd With",
-     "fails: Series.Values (set)", ""},
-    {"Series_NameOfNewSeriesFails",
-     WEEKS "ch.ChartType = xlLine\nch.SeriesCollection.NewSeries.Name = \"=Sheet1!$B$1\"", "fails: Series.Name (set)", ""},
-    {"Series_XValuesFail",
-     WEEKS "ch.ChartType = xlLine\nch.SetSourceData Range(\"B1:B6\")\nch.SeriesCollection(1).XValues = Range(\"A2:A6\")",
-     "fails: Series.XValues (set)", ""},
+    // A series' own cells: members_series_test.cpp.
     {"Series_NewSeriesCounted",
      WEEKS "ch.ChartType = xlLine\nch.SetSourceData Range(\"B1:B6\")\nch.SeriesCollection.NewSeries\n"
            "Probe = ch.SeriesCollection.Count & \" \" & ch.SeriesCollection(2).Name",
      "2 Series2", ""},
     // A scatter chart with markers, smoothing and a trend line.
     {"Series_ScatterMarkersSmoothAndTrendline",
-     WEEKS "Dim s As Series\nch.SetSourceData Range(\"A1:B6\")\nch.ChartType = xlXYScatter\nSet s = ch.SeriesCollection(1)\n"
+     WEEKS "Dim s As Series\nch.SetSourceData Range(\"A1:B6\")\nch.ChartType = xlXYScatter\nSet s = "
+           "ch.SeriesCollection(1)\n"
            "s.MarkerStyle = xlMarkerStyleCircle\ns.MarkerSize = 7\ns.Smooth = True\n"
            "s.Trendlines.Add Type:=xlLinear, DisplayEquation:=True\n"
-           "Probe = s.Name & \" \" & UBound(s.XValues) & \" \" & s.MarkerStyle & \" \" & s.MarkerSize & \" \" & s.Smooth & \" \" & s.Trendlines.Count",
+           "Probe = s.Name & \" \" & UBound(s.XValues) & \" \" & s.MarkerStyle & \" \" & s.MarkerSize & \" "
+           "\" & s.Smooth & \" \" & s.Trendlines.Count",
      "Sales 5 8 7 True 1",
      "InStr(" CHART_XML ", \"<c:scatterChart>\") > 0 And "
      "InStr(" CHART_XML ", \"<c:xVal><c:numRef><c:f>Sheet1!$A$2:$A$6</c:f>\") > 0 And "
@@ -69,10 +62,12 @@ const MemberCase kCases[] = {
            "    .DisplayRSquared = True\nEnd With\nProbe = ch.SeriesCollection(1).Trendlines.Count",
      "1",
      "InStr(" CHART_XML ", \"<c:trendlineType val=\"\"poly\"\"/>\") > 0 And "
-     "InStr(" CHART_XML ", \"<c:order val=\"\"2\"\"/>\") > 0 And InStr(" CHART_XML ", \"<c:dispRSqr val=\"\"1\"\"/>\") > 0"},
-    {"Series_NoMarkers", WEEKS "ch.ChartType = xlLine\nch.SetSourceData Range(\"B1:B6\")\n"
-                               "ch.SeriesCollection(1).MarkerStyle = xlMarkerStyleNone\n"
-                               "Probe = ch.SeriesCollection(1).MarkerStyle",
+     "InStr(" CHART_XML ", \"<c:order val=\"\"2\"\"/>\") > 0 And InStr(" CHART_XML
+     ", \"<c:dispRSqr val=\"\"1\"\"/>\") > 0"},
+    {"Series_NoMarkers",
+     WEEKS "ch.ChartType = xlLine\nch.SetSourceData Range(\"B1:B6\")\n"
+           "ch.SeriesCollection(1).MarkerStyle = xlMarkerStyleNone\n"
+           "Probe = ch.SeriesCollection(1).MarkerStyle",
      "-4142", "InStr(" CHART_XML ", \"<c:symbol val=\"\"none\"\"/>\") > 0"},
     {"Series_SmoothOfOneOfSeveralFails",
      WEEKS "ch.ChartType = xlLine\nch.SetSourceData Range(\"B1:C6\")\nch.SeriesCollection(2).Smooth = True",
@@ -80,20 +75,23 @@ const MemberCase kCases[] = {
 
     // The line's format.
     {"Series_FormatLine",
-     WEEKS "ch.ChartType = xlLine\nch.SetSourceData Range(\"B1:C6\")\n"
-           "With ch.SeriesCollection(1).Format.Line\n    .Visible = msoTrue\n    .ForeColor.RGB = RGB(255, 0, 0)\n"
-           "    .Weight = 2.25\nEnd With\nch.SeriesCollection(2).Format.Line.Visible = msoFalse\n"
-           "Probe = ch.SeriesCollection(1).Format.Line.ForeColor.RGB & \" \" & ch.SeriesCollection(1).Format.Line.Weight",
+     WEEKS
+     "ch.ChartType = xlLine\nch.SetSourceData Range(\"B1:C6\")\n"
+     "With ch.SeriesCollection(1).Format.Line\n    .Visible = msoTrue\n    .ForeColor.RGB = RGB(255, 0, 0)\n"
+     "    .Weight = 2.25\nEnd With\nch.SeriesCollection(2).Format.Line.Visible = msoFalse\n"
+     "Probe = ch.SeriesCollection(1).Format.Line.ForeColor.RGB & \" \" & "
+     "ch.SeriesCollection(1).Format.Line.Weight",
      "255 2.25",
      "InStr(" CHART_XML ", \"<a:ln w=\"\"28440\"\"><a:solidFill><a:srgbClr val=\"\"ff0000\"\"/>\") > 0 "
      "And InStr(" CHART_XML ", \"<a:noFill/></a:ln>\") > 0"},
 
     // Data labels of a series reached inside With on a ChartObject's chart.
     {"DataLabels_InWithOfChartObjectChart",
-     WEEKS "ch.ChartType = xlPie\nch.SetSourceData Range(\"B1:B6\")\nWith co.Chart\n"
-           "    .SeriesCollection(1).HasDataLabels = True\n"
-           "    .SeriesCollection(1).DataLabels.ShowPercentage = True\n"
-           "    Probe = .SeriesCollection(1).DataLabels.ShowPercentage & \" \" & .SeriesCollection.Count\nEnd With",
+     WEEKS
+     "ch.ChartType = xlPie\nch.SetSourceData Range(\"B1:B6\")\nWith co.Chart\n"
+     "    .SeriesCollection(1).HasDataLabels = True\n"
+     "    .SeriesCollection(1).DataLabels.ShowPercentage = True\n"
+     "    Probe = .SeriesCollection(1).DataLabels.ShowPercentage & \" \" & .SeriesCollection.Count\nEnd With",
      "True 1", "InStr(" CHART_XML ", \"<c:showPercent val=\"\"1\"\"/>\") > 0"},
 
     // A scatter chart over a range keeps its cells.
@@ -105,24 +103,28 @@ const MemberCase kCases[] = {
            "Probe = ch.SeriesCollection.Count & \" \" & ch.SeriesCollection(1).Name",
      "3 Week",
      "InStr(" CHART_XML ", \"<c:val><c:numRef><c:f>Sheet1!$A$2:$A$6</c:f>\") > 0 And "
-     "InStr(" CHART_XML ", \"<c:tx><c:strRef><c:f>Sheet1!$C$1</c:f>\") > 0 And InStr(" CHART_XML ", \"label 0\") = 0"},
+     "InStr(" CHART_XML ", \"<c:tx><c:strRef><c:f>Sheet1!$C$1</c:f>\") > 0 And InStr(" CHART_XML
+     ", \"label 0\") = 0"},
     {"Chart_ScatterTypeAfterSourceLinkedToCells",
-     WEEKS "ch.SetSourceData Source:=Range(\"A1:C6\")\nch.ChartType = xlXYScatterLines\nProbe = ch.SeriesCollection.Count",
+     WEEKS "ch.SetSourceData Source:=Range(\"A1:C6\")\nch.ChartType = xlXYScatterLines\nProbe = "
+           "ch.SeriesCollection.Count",
      "2",
      "InStr(" CHART_XML ", \"<c:xVal><c:numRef><c:f>Sheet1!$A$2:$A$6</c:f>\") > 0 And "
      "InStr(" CHART_XML ", \"<c:yVal><c:numRef><c:f>Sheet1!$C$2:$C$6</c:f>\") > 0"},
 
     // Axis titles of line and scatter charts.
     {"Axes_TitlesOfALineChart",
-     WEEKS "ch.ChartType = xlLine\nch.SetSourceData Range(\"B1:C6\")\n"
-           "ch.Axes(xlCategory).HasTitle = True\nch.Axes(xlCategory).AxisTitle.Text = \"Week number\"\n"
-           "ch.Axes(xlValue, xlPrimary).HasTitle = True\nch.Axes(xlValue, xlPrimary).AxisTitle.Text = \"Dollars\"\n"
-           "Probe = True",
+     WEEKS
+     "ch.ChartType = xlLine\nch.SetSourceData Range(\"B1:C6\")\n"
+     "ch.Axes(xlCategory).HasTitle = True\nch.Axes(xlCategory).AxisTitle.Text = \"Week number\"\n"
+     "ch.Axes(xlValue, xlPrimary).HasTitle = True\nch.Axes(xlValue, xlPrimary).AxisTitle.Text = \"Dollars\"\n"
+     "Probe = True",
      "True", "InStr(" CHART_XML ", \"Week number\") > 0 And InStr(" CHART_XML ", \"Dollars\") > 0"},
     {"Axes_TitlesOfAScatterInWith",
      WEEKS "With ch\n    .SetSourceData Range(\"A1:B6\")\n    .ChartType = xlXYScatter\n"
            "    .Axes(xlCategory).HasTitle = True\n    .Axes(xlCategory).AxisTitle.Text = \"Week\"\n"
-           "    With .Axes(xlValue)\n        .HasTitle = True\n        .AxisTitle.Text = \"Sales ($)\"\n    End With\n"
+           "    With .Axes(xlValue)\n        .HasTitle = True\n        .AxisTitle.Text = \"Sales ($)\"\n    "
+           "End With\n"
            "End With\nProbe = True",
      "True", "InStr(" CHART_XML ", \">Week<\") > 0 And InStr(" CHART_XML ", \"Sales ($)\") > 0"},
 };

@@ -17,17 +17,20 @@ using orv::test::MemberCase;
 #define SALES                                                                                                \
     "Dim pc As PivotCache, pt As PivotTable\n"                                                               \
     "Range(\"A1:C1\").Value = Array(\"Region\", \"Product\", \"Revenue\")\n"                                 \
-    "Range(\"A2:C2\").Value = Array(\"East\", \"Pen\", 10): Range(\"A3:C3\").Value = Array(\"West\", \"Pen\", 20)\n" \
-    "Range(\"A4:C4\").Value = Array(\"East\", \"Ink\", 30): Range(\"A5:C5\").Value = Array(\"North\", \"Ink\", 40)\n" \
-    "Range(\"A6:C6\").Value = Array(\"East\", \"Pen\", 50): Range(\"A7:C7\").Value = Array(\"West\", \"Ink\", 60)\n" \
+    "Range(\"A2:C2\").Value = Array(\"East\", \"Pen\", 10): Range(\"A3:C3\").Value = Array(\"West\", "       \
+    "\"Pen\", 20)\n"                                                                                         \
+    "Range(\"A4:C4\").Value = Array(\"East\", \"Ink\", 30): Range(\"A5:C5\").Value = Array(\"North\", "      \
+    "\"Ink\", 40)\n"                                                                                         \
+    "Range(\"A6:C6\").Value = Array(\"East\", \"Pen\", 50): Range(\"A7:C7\").Value = Array(\"West\", "       \
+    "\"Ink\", 60)\n"                                                                                         \
     "Set pc = ActiveWorkbook.PivotCaches.Create(SourceType:=xlDatabase, SourceData:=Range(\"A1:C7\"))\n"
 
 // A pie chart object over three items, Item/Qty in A1:B4 and Price in D1:D4.
 #define PIE                                                                                                  \
-    "Dim co As ChartObject\n"                                                                               \
-    "Range(\"A1:B1\").Value = Array(\"Item\", \"Qty\"): Range(\"D1\").Value = \"Price\"\n"                  \
+    "Dim co As ChartObject\n"                                                                                \
+    "Range(\"A1:B1\").Value = Array(\"Item\", \"Qty\"): Range(\"D1\").Value = \"Price\"\n"                   \
     "Range(\"A2:B2\").Value = Array(\"x\", 1): Range(\"A3:B3\").Value = Array(\"y\", 2)\n"                   \
-    "Range(\"A4:B4\").Value = Array(\"z\", 3): Range(\"D2:D4\").Value = 5\n"                                \
+    "Range(\"A4:B4\").Value = Array(\"z\", 3): Range(\"D2:D4\").Value = 5\n"                                 \
     "Set co = ActiveSheet.ChartObjects.Add(10, 20, 300, 200)\n"
 
 const MemberCase kCases[] = {
@@ -37,7 +40,8 @@ const MemberCase kCases[] = {
              "Formula1:=\"=3\")\n    .Font.Bold = True\n    .Interior.Color = RGB(255, 199, 206)\nEnd With\n"
              "Probe = True",
      "True",
-     "InStr(DxfText(), \"<b\") > 0 And InStr(DxfText(), \"<color \") = 0 And InStr(DxfText(), \"FFFFC7CE\") > 0"},
+     "InStr(DxfText(), \"<b\") > 0 And InStr(DxfText(), \"<color \") = 0 And InStr(DxfText(), \"FFFFC7CE\") "
+     "> 0"},
     {"FormatCondition_FontUnderlineStrikeAndColorIndex",
      NUMBERS "Dim fc As FormatCondition\n"
              "Set fc = Range(\"A1:A6\").FormatConditions.Add(xlExpression, , \"=$A1>4\")\n"
@@ -67,7 +71,8 @@ const MemberCase kCases[] = {
      "With ActiveSheet.Hyperlinks\n    .Add Anchor:=Range(\"B1\"), Address:=\"https://example.com/y\"\n"
      "    .Add Range(\"B2\"), \"\", \"Sheet1!A1\", , \"Top\"\n    Probe = .Count\nEnd With\n"
      "Probe = Probe & \" \" & Range(\"B1\").Value & \" \" & Range(\"B2\").Value",
-     "2 https://example.com/y Top", "PartHas(\"xl/worksheets/_rels/sheet1.xml.rels\", \"https://example.com/y\")"},
+     "2 https://example.com/y Top",
+     "PartHas(\"xl/worksheets/_rels/sheet1.xml.rels\", \"https://example.com/y\")"},
     {"Hyperlinks_RelativeFileInUnsavedWorkbookFails",
      "ActiveSheet.Hyperlinks.Add Anchor:=Range(\"A1\"), Address:=\"Seattle.dat\", TextToDisplay:=\"Seattle\"",
      "fails: Hyperlinks.Add: the file address Seattle.dat is relative", ""},
@@ -85,10 +90,11 @@ const MemberCase kCases[] = {
      "subtotal=\"\"count\"\"\") And PartHas(\"xl/sharedStrings.xml\", \">Row Labels<\") And "
      "PartHas(\"xl/sharedStrings.xml\", \">Grand Total<\")"},
     {"PivotTable_DefaultCaptionFollowsFunction",
-     SALES "Set pt = pc.CreatePivotTable(Range(\"E1\"))\n"
-           "pt.PivotFields(\"Product\").Orientation = xlRowField\n"
-           "With pt.PivotFields(\"Revenue\")\n    .Orientation = xlDataField\n    .Function = xlAverage\nEnd With\n"
-           "Probe = pt.PivotFields(\"Average of Revenue\").Name",
+     SALES
+     "Set pt = pc.CreatePivotTable(Range(\"E1\"))\n"
+     "pt.PivotFields(\"Product\").Orientation = xlRowField\n"
+     "With pt.PivotFields(\"Revenue\")\n    .Orientation = xlDataField\n    .Function = xlAverage\nEnd With\n"
+     "Probe = pt.PivotFields(\"Average of Revenue\").Name",
      "Average of Revenue",
      "PartHas(\"xl/pivotTables/pivotTable1.xml\", \"<dataField name=\"\"Average of Revenue\"\" fld=\"\"2\"\" "
      "subtotal=\"\"average\"\"\") And PartHas(\"xl/sharedStrings.xml\", \">Average of Revenue<\")"},
@@ -100,7 +106,8 @@ const MemberCase kCases[] = {
            "Probe = pt.TableRange1.Address & \" \" & pt.TableRange2.Address",
      "$E$3:$H$8 $E$3:$H$8",
      "PartHas(\"xl/pivotTables/pivotTable1.xml\", \"<location ref=\"\"E3:H8\"\"\") And "
-     "PartHas(\"xl/sharedStrings.xml\", \">Column Labels<\") And PartHas(\"xl/sharedStrings.xml\", \">Row Labels<\")"},
+     "PartHas(\"xl/sharedStrings.xml\", \">Column Labels<\") And PartHas(\"xl/sharedStrings.xml\", \">Row "
+     "Labels<\")"},
     {"PivotTable_PageFieldAboveTheTable",
      SALES "Set pt = pc.CreatePivotTable(Range(\"E4\"))\n"
            "pt.PivotFields(\"Product\").Orientation = xlPageField\n"
@@ -129,11 +136,12 @@ const MemberCase kCases[] = {
      "ActiveWindow.SplitColumn = 5\nActiveWindow.SplitRow = 1\nActiveWindow.FreezePanes = True\nProbe = True",
      "True", "Panes() = \"frozen 1x5\""},
 
-    // Charts: a series' own cells cannot be set (see members_charts_test.cpp).
-    {"Series_ValuesInWithFails",
-     PIE "With co.Chart\n    .SetSourceData Range(\"A1:B4\")\n    .SeriesCollection(1).Values = Range(\"D2:D4\")\n"
-         "End With",
-     "fails: Series.Values", ""},
+    // Charts: a series takes its own cells inside With (see members_series_test.cpp).
+    {"Series_ValuesInWith",
+     PIE "With co.Chart\n    .SetSourceData Range(\"A1:B4\")\n    .SeriesCollection(1).Values = "
+         "Range(\"D2:D4\")\n"
+         "End With\nProbe = co.Chart.SeriesCollection.Count",
+     "1", "InStr(ChartXml(), \"<c:val><c:numRef><c:f>Sheet1!$D$2:$D$4</c:f>\") > 0"},
     {"Chart_SourceOfSeveralAreasFails", PIE "co.Chart.SetSourceData Source:=Range(\"A1:A4,D1:D4\")",
      "fails: Chart.SetSourceData on a multi-area range", ""},
 };

@@ -59,12 +59,13 @@ Private Function Numbers(role As String)
     Numbers = result
 End Function
 
-' Name: the text of its label; set from a text or a reference "=Sheet1!$B$1".
+' Name: the text of its label; set from a reference "=Sheet1!$B$1" or a range.
 Public Property Get Name() As String
-    Dim part, label
-    part = Sequence("values-y")
-    If Not IsNull(part) Then
-        If Not IsNull(part.getLabel()) Then label = part.getLabel().getData()
+    Dim all, at As Long, label
+    all = Row().getDataSequences()
+    at = Position(all, "values-y")
+    If at >= 0 Then
+        If Not IsNull(all(at).getLabel()) Then label = all(at).getLabel().getData()
     End If
     If IsArray(label) Then
         If UBound(label) >= 0 Then Name = label(0)
@@ -72,23 +73,106 @@ Public Property Get Name() As String
     If Name = "" Then Name = "Series" & mIndex
 End Property
 
-' The engine's data sequences of a sheet's chart are made only from a data
-' source of the whole chart (Chart.SetSourceData); a series' own cells cannot be set.
-Private Sub Unsupported(member As String)
-    Err.Raise 1004, , "Series." & member & " (set) is not supported on this engine; give the chart its cells with Chart.SetSourceData"
+' The series' own cells: a range, or a reference text "=Sheet1!$B$2:$B$6".
+' Only the members that are handed the value tell the two apart: within the
+' class the engine takes any argument passed on for an object.
+Private Function RangeSequence(target, role As String)
+    RangeSequence = DataSequence("$'" & Replace(target.Worksheet.Name, "'", "''") & "'." & target.Address, role)
+End Function
+
+Private Function ReferenceSequence(text As String, role As String, member As String)
+    Dim bang As Long, sheet As String
+    bang = InStrRev(text, "!")
+    If Left(text, 1) <> "=" Or bang = 0 Or Mid(text, 2, 1) = "{" Then Err.Raise 1004, , "Series." & member & " (set) with constants is not supported on this engine (its sheet charts take their data from cells); give it a range or a reference such as ""=Sheet1!$B$2:$B$6"""
+    sheet = Mid(text, 2, bang - 2)
+    If Left(sheet, 1) = "'" And Right(sheet, 1) = "'" Then sheet = Replace(Mid(sheet, 2, Len(sheet) - 2), "''", "'")
+    ReferenceSequence = DataSequence("$'" & Replace(sheet, "'", "''") & "'." & Mid(text, bang + 1), role)
+End Function
+
+' The sheet's cells that `reference` names, as a data sequence playing `role`.
+Private Function DataSequence(reference As String, role As String)
+    Dim sequence
+    sequence = mDocument.getDataProvider().createDataSequenceByRangeRepresentation(reference)
+    sequence.Role = role
+    DataSequence = sequence
+End Function
+
+' The position in `all` of the labelled sequence of `role`, or -1. A name set
+' before the values waits in a sequence of no values, which the values take.
+Private Function Position(all, role As String) As Long
+    Dim i As Long
+    For i = 0 To UBound(all)
+        If Not IsNull(all(i).getValues()) Then
+            If all(i).getValues().Role = role Then
+                Position = i
+                Exit Function
+            End If
+        End If
+    Next i
+    If role = "values-y" Then
+        For i = 0 To UBound(all)
+            If IsNull(all(i).getValues()) Then
+                Position = i
+                Exit Function
+            End If
+        Next i
+    End If
+    Position = -1
+End Function
+
+' The series' labelled sequences, `role` given `values` (and `label`, unless it
+' is Null): in the sequence of that role, or in a new one.
+Private Sub SetSequence(role As String, values, label)
+    Dim series, all, at As Long
+    series = Row()
+    all = series.getDataSequences()
+    at = Position(all, role)
+    If at < 0 Then
+        ReDim Preserve all(UBound(all) + 1)
+        at = UBound(all)
+        all(at) = CreateUnoService("com.sun.star.chart2.data.LabeledDataSequence")
+    End If
+    If Not IsNull(values) Then all(at).setValues(values)
+    If Not IsNull(label) Then all(at).setLabel(label)
+    series.setData(all)
 End Sub
 
+' Name = "=Sheet1!$B$1" takes the cell as the series' label.
 Public Property Let Name(value)
-    Unsupported "Name"
+    SetName value
 End Property
+
+Public Sub SetName(value)
+    Dim text As String
+    If IsObject(value) Then
+        SetSequence "values-y", Null, RangeSequence(value, "label")
+    Else
+        If VarType(value) = vbString Then text = value
+        ' The engine keeps a name of its own text as a formula of no value.
+        If Left(text, 1) <> "=" Then Err.Raise 1004, , "Series.Name (set) with a text is not supported on this engine (its sheet charts take a series' name from a cell); give it a reference such as ""=Sheet1!$B$1"""
+        SetSequence "values-y", Null, ReferenceSequence(text, "label", "Name")
+    End If
+End Sub
 
 Public Property Get Values()
     Values = Numbers("values-y")
 End Property
 
+' Values = Range(…) reaches SetValues (a property would get the range's values
+' alone).
 Public Property Let Values(value)
-    Unsupported "Values"
+    SetValues value
 End Property
+
+Public Sub SetValues(value)
+    Dim text As String
+    If IsObject(value) Then
+        SetSequence "values-y", RangeSequence(value, "values-y"), Null
+    Else
+        If VarType(value) = vbString Then text = value
+        SetSequence "values-y", ReferenceSequence(text, "values-y", "Values"), Null
+    End If
+End Sub
 
 ' The x values of a scatter series; on other charts the categories, which
 ' Excel shares among the chart's series.
@@ -117,8 +201,31 @@ Public Property Get XValues()
 End Property
 
 Public Property Let XValues(value)
-    Unsupported "XValues"
+    SetXValues value
 End Property
+
+' A scatter series' own x values; on other charts the categories of them all,
+' as Excel shares them.
+Public Sub SetXValues(value)
+    Dim text As String, role As String, given, axis, scale, labelled
+    If IsScatter() Then role = "values-x" Else role = "categories"
+    If IsObject(value) Then
+        given = RangeSequence(value, role)
+    Else
+        If VarType(value) = vbString Then text = value
+        given = ReferenceSequence(text, role, "XValues")
+    End If
+    If IsScatter() Then
+        SetSequence role, given, Null
+        Exit Sub
+    End If
+    labelled = CreateUnoService("com.sun.star.chart2.data.LabeledDataSequence")
+    labelled.setValues(given)
+    axis = mDocument.getFirstDiagram().getCoordinateSystems()(0).getAxisByDimension(0, 0)
+    scale = axis.getScaleData()
+    scale.Categories = labelled
+    axis.setScaleData(scale)
+End Sub
 
 ' XlMarkerStyle to the engine's standard symbols and back.
 Public Property Get MarkerStyle() As Long

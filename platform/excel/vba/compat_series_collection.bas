@@ -58,8 +58,44 @@ Public Function NewSeries() As Object
     Set NewSeries = Series(n + 1)
 End Function
 
-Public Function Add(Optional source, Optional rowCol, Optional seriesLabels, Optional categoryLabels, Optional replace) As Object
-    Err.Raise 1004, , "Chart.SeriesCollection.Add is not supported on this engine; use NewSeries with Values and XValues"
+' Add(Source, Rowcol, SeriesLabels, CategoryLabels, Replace): a new series per
+' column (xlColumns) or row (xlRows) of the source, as Excel lays it out: in
+' columns unless it is wider than tall, names from a first row (column) and
+' categories from a first column (row) of text unless the arguments say; the
+' last new series.
+Public Function Add(source, Optional rowCol, Optional seriesLabels, Optional categoryLabels, Optional replace) As Object
+    Dim block, sheet, byColumns As Boolean, names As Boolean, categories As Boolean
+    Dim lines As Long, across As Long, i As Long, first As Long, s
+    If IsObject(source) Then Set block = source Else Set block = ActiveSheet.Range(source)
+    Set sheet = block.Worksheet
+    byColumns = block.Rows.Count >= block.Columns.Count
+    If Not IsMissing(rowCol) Then byColumns = (rowCol = 2)
+    If byColumns Then
+        lines = block.Columns.Count: across = block.Rows.Count
+    Else
+        lines = block.Rows.Count: across = block.Columns.Count
+    End If
+    For i = 2 To across
+        If lines > 1 Then categories = categories Or VarType(Cell(block, byColumns, i, 1).Value) = vbString
+    Next i
+    If Not IsMissing(categoryLabels) Then categories = categoryLabels
+    If categories Then first = 2 Else first = 1
+    For i = first To lines
+        If across > 1 Then names = names Or VarType(Cell(block, byColumns, 1, i).Value) = vbString
+    Next i
+    If Not IsMissing(seriesLabels) Then names = seriesLabels
+    For i = first To lines
+        Set s = NewSeries()
+        s.SetValues sheet.Range(Cell(block, byColumns, IIf(names, 2, 1), i), Cell(block, byColumns, across, i))
+        If names Then s.SetName Cell(block, byColumns, 1, i)
+        If categories Then s.SetXValues sheet.Range(Cell(block, byColumns, IIf(names, 2, 1), 1), Cell(block, byColumns, across, 1))
+    Next i
+    Set Add = s
+End Function
+
+' The cell at `along` of line `line` of a block laid out in columns or rows.
+Private Function Cell(block, byColumns As Boolean, along As Long, line As Long)
+    If byColumns Then Set Cell = block.Cells(along, line) Else Set Cell = block.Cells(line, along)
 End Function
 
 Public Function Extend(Optional source, Optional rowCol, Optional categoryLabels) As Object

@@ -117,6 +117,21 @@ void writeSeriesCollections(RewriteContext& c, const Statement& s)
     }
 }
 
+// X.Values = Range(…) and X.XValues = …: the engine hands a property the
+// range's values, not the range, and the series would lose its cells; a
+// method of the series takes the range itself.
+void writeSeriesCells(RewriteContext& c, const Statement& s)
+{
+    const int eq = findTopLevel(c.tokens, s, "=", 0);
+    const int k = eq - 1;
+    if (eq < 2 || eq + 1 >= c.size(s) || !c.isOp(s, k - 1, ".") ||
+        !(c.isWord(s, k, "Values") || c.isWord(s, k, "XValues")))
+        return;
+    c.out(s, k) = QStringLiteral("Set") + c.tok(s, k).text;
+    c.out(s, eq) = QString();
+    c.note(QStringLiteral("Chart.SeriesCollection"));
+}
+
 // Trendlines.Add with named arguments: positional ones for the compatibility
 // class, whose first parameter cannot be called Type in Basic.
 void writeTrendlinesAdd(RewriteContext& c, const Statement& s)
@@ -302,6 +317,7 @@ const StatementRule kChartObjectsAdd{"ChartObjects.Add(…).Chart, Shapes.AddCha
                                      matchesChartObjectsAddOutsideWith, writeHoistedChartObjectAdd};
 const StatementRule kSeriesCollection{"SeriesCollection", anyStatement, writeSeriesCollections};
 const StatementRule kTrendlinesAdd{"Series.Trendlines.Add", anyStatement, writeTrendlinesAdd};
+const StatementRule kSeriesCells{"Series.Values, Series.XValues (set)", anyStatement, writeSeriesCells};
 const StatementRule kChartPlaceReadInWith{"ChartObject.Left, Top, Width, Height in With (read)",
                                           matchesPlaceReadsInWith, writePlaceReadsInWith};
 const AssignmentRule kChartPlaceWrite{"ChartObject.Left, Top, Width, Height (write)", matchesPlaceWrite,

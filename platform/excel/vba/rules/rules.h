@@ -23,7 +23,8 @@ extern const AssignmentRule kValueWrite, kRangeName, kLineStyle;
 
 // charts.cpp: ChartObjects, charts, series.
 extern const TokenRule kSeriesType, kChartPlaceRead, kAddChart2, kSetSourceData;
-extern const StatementRule kChartObjectsAdd, kSeriesCollection, kTrendlinesAdd, kChartPlaceReadInWith;
+extern const StatementRule kChartObjectsAdd, kSeriesCollection, kTrendlinesAdd, kSeriesCells,
+    kChartPlaceReadInWith;
 extern const AssignmentRule kChartPlaceWrite, kAxisTitleInWith, kLegendPosition, kAxisTitle, kChartType;
 
 // dictionary.cpp: Scripting.Dictionary.

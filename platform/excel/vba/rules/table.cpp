@@ -33,7 +33,8 @@ const StatementRule* const kStatementRules[] = {
     &kDynamicFilter, // final: the statement becomes a refusal
     // Members anywhere in a statement, With headers included.
     &kChartObjectsAdd, // first: it moves the Add out of the statement
-    &kSeriesCollection, &kTrendlinesAdd, &kHyperlinksCount, &kRemoveDuplicatesAndHyperlinksAdd, &kPivotCaches,
+    &kSeriesCollection, &kTrendlinesAdd, &kSeriesCells, &kHyperlinksCount, &kRemoveDuplicatesAndHyperlinksAdd,
+    &kPivotCaches,
     &kCriterionType, // before kFormatConditionItems: it tracks "With <criterion>"
     &kFormatConditionItems, &kFormatConditionMethods, &kListObjects, &kFindAndTextToColumns,
     // With blocks: the With object of what follows.

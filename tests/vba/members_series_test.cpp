@@ -1,0 +1,129 @@
+// A series' own cells, as assistants set them on charts built series by series
+// (SeriesCollection.NewSeries, then Values, XValues and Name), each held to
+// Excel's result in the saved, reopened file (see member_probe.h); MEMBERS.md
+// lists the same members.
+#include "member_probe.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using orv::test::MemberCase;
+
+// Week, Sales and COGS in A1:C6 (weeks 1..5 as numbers), and a chart object.
+#define WEEKS                                                                                                \
+    "Dim co As ChartObject, ch As Chart, v, x\n"                                                             \
+    "Range(\"A1:C1\").Value = Array(\"Week\", \"Sales\", \"COGS\")\n"                                        \
+    "Range(\"A2:C2\").Value = Array(1, 10, 4): Range(\"A3:C3\").Value = Array(2, 14, 6)\n"                   \
+    "Range(\"A4:C4\").Value = Array(3, 9, 5): Range(\"A5:C5\").Value = Array(4, 17, 8)\n"                    \
+    "Range(\"A6:C6\").Value = Array(5, 20, 9)\n"                                                             \
+    "Set co = ActiveSheet.ChartObjects.Add(200, 20, 360, 220)\nSet ch = co.Chart\n"
+
+const MemberCase kCases[] = {
+    // A line chart built series by series from cells.
+    {"Series_NewSeriesOfALineFromRanges",
+     WEEKS "ch.ChartType = xlLine\nWith ch.SeriesCollection.NewSeries\n    .Values = Range(\"B2:B6\")\n"
+           "    .XValues = Range(\"A2:A6\")\n    .Name = \"=Sheet1!$B$1\"\nEnd With\n"
+           "With ch.SeriesCollection.NewSeries\n    .Name = \"=Sheet1!$C$1\"\n    .Values = "
+           "\"=Sheet1!$C$2:$C$6\"\nEnd With\n"
+           "v = ch.SeriesCollection(2).Values\nx = ch.SeriesCollection(2).XValues\n"
+           "Probe = ch.SeriesCollection.Count & \" \" & ch.SeriesCollection(1).Name & \" \" & "
+           "ch.SeriesCollection(2).Name & "
+           "\" \" & UBound(v) & \" \" & v(4) & \" \" & x(5)",
+     "2 Sales COGS 5 8 5",
+     "InStr(ChartXml(), \"<c:lineChart>\") > 0 And "
+     "InStr(ChartXml(), \"<c:tx><c:strRef><c:f>Sheet1!$B$1</c:f>\") > 0 And "
+     "InStr(ChartXml(), \"<c:val><c:numRef><c:f>Sheet1!$B$2:$B$6</c:f>\") > 0 And "
+     "InStr(ChartXml(), \"<c:tx><c:strRef><c:f>Sheet1!$C$1</c:f>\") > 0 And "
+     "InStr(ChartXml(), \"<c:val><c:numRef><c:f>Sheet1!$C$2:$C$6</c:f>\") > 0 And "
+     "InStr(ChartXml(), \"<c:cat><c:strRef><c:f>Sheet1!$A$2:$A$6</c:f>\") > 0"},
+    // A scatter chart's series each take their own x values.
+    {"Series_NewSeriesOfAScatterFromRanges",
+     WEEKS
+     "ch.ChartType = xlXYScatterSmooth\nWith ch.SeriesCollection.NewSeries\n    .XValues = Range(\"A2:A6\")\n"
+     "    .Values = Range(\"C2:C6\")\n    .Name = \"=Sheet1!$C$1\"\nEnd With\n"
+     "v = ch.SeriesCollection(1).Values\nx = ch.SeriesCollection(1).XValues\n"
+     "Probe = ch.SeriesCollection(1).Name & \" \" & x(5) & \" \" & v(5)",
+     "COGS 5 9",
+     "InStr(ChartXml(), \"<c:scatterChart>\") > 0 And "
+     "InStr(ChartXml(), \"<c:xVal><c:numRef><c:f>Sheet1!$A$2:$A$6</c:f>\") > 0 And "
+     "InStr(ChartXml(), \"<c:yVal><c:numRef><c:f>Sheet1!$C$2:$C$6</c:f>\") > 0 And "
+     "InStr(ChartXml(), \"<c:tx><c:strRef><c:f>Sheet1!$C$1</c:f>\") > 0 And "
+     "InStr(ChartXml(), \"<c:smooth val=\"\"1\"\"/>\") > 0"},
+    // An existing series taken to other cells.
+    {"Series_ValuesOfAnExistingSeries",
+     WEEKS "ch.ChartType = xlLine\nch.SetSourceData Range(\"B1:B6\")\nch.SeriesCollection(1).Values = "
+           "Range(\"C2:C6\")\n"
+           "ch.SeriesCollection(1).Name = \"=Sheet1!$C$1\"\nv = ch.SeriesCollection(1).Values\n"
+           "Probe = ch.SeriesCollection.Count & \" \" & ch.SeriesCollection(1).Name & \" \" & v(1)",
+     "1 COGS 4",
+     "InStr(ChartXml(), \"<c:val><c:numRef><c:f>Sheet1!$C$2:$C$6</c:f>\") > 0 And "
+     "InStr(ChartXml(), \"<c:tx><c:strRef><c:f>Sheet1!$C$1</c:f>\") > 0 And "
+     "InStr(ChartXml(), \"$B$2:$B$6\") = 0"},
+    // A line chart's x values are the categories all its series share.
+    {"Series_XValuesOfAnExistingSeries",
+     WEEKS "ch.ChartType = xlLine\nch.SetSourceData Range(\"B1:C6\")\nch.SeriesCollection(1).XValues = "
+           "\"=Sheet1!$A$2:$A$6\"\n"
+           "x = ch.SeriesCollection(2).XValues\nProbe = UBound(x) & \" \" & x(5)",
+     "5 5", "InStr(ChartXml(), \"<c:cat><c:strRef><c:f>Sheet1!$A$2:$A$6</c:f>\") > 0"},
+    // SeriesCollection.Add: a series per column, as the arguments say or as Excel guesses.
+    {"SeriesCollection_AddWithLabelsAndCategories",
+     WEEKS "ch.ChartType = xlLine\n"
+           "ch.SeriesCollection.Add Source:=Range(\"A1:C6\"), Rowcol:=xlColumns, SeriesLabels:=True, "
+           "CategoryLabels:=True\n"
+           "Probe = ch.SeriesCollection.Count & \" \" & ch.SeriesCollection(1).Name & \" \" & "
+           "ch.SeriesCollection(2).Name",
+     "2 Sales COGS",
+     "InStr(ChartXml(), \"<c:tx><c:strRef><c:f>Sheet1!$B$1</c:f>\") > 0 And "
+     "InStr(ChartXml(), \"<c:val><c:numRef><c:f>Sheet1!$B$2:$B$6</c:f>\") > 0 And "
+     "InStr(ChartXml(), \"<c:val><c:numRef><c:f>Sheet1!$C$2:$C$6</c:f>\") > 0 And "
+     "InStr(ChartXml(), \"<c:cat><c:strRef><c:f>Sheet1!$A$2:$A$6</c:f>\") > 0"},
+    {"SeriesCollection_AddGuessesNamesAndAppends",
+     WEEKS "ch.ChartType = xlLine\nch.SeriesCollection.Add Range(\"B1:B6\")\n"
+           "Dim s As Series\nSet s = ch.SeriesCollection.Add(Range(\"C1:C6\"))\n"
+           "Probe = ch.SeriesCollection.Count & \" \" & s.Name & \" \" & ch.SeriesCollection(1).Name",
+     "2 COGS Sales",
+     "InStr(ChartXml(), \"<c:val><c:numRef><c:f>Sheet1!$B$2:$B$6</c:f>\") > 0 And "
+     "InStr(ChartXml(), \"<c:val><c:numRef><c:f>Sheet1!$C$2:$C$6</c:f>\") > 0"},
+    {"SeriesCollection_AddToAScatterByRows",
+     "Dim co As ChartObject, ch As Chart\n"
+     "Range(\"A1:D1\").Value = Array(\"x\", 1, 2, 3): Range(\"A2:D2\").Value = Array(\"y\", 5, 7, 6)\n"
+     "Set co = ActiveSheet.ChartObjects.Add(200, 20, 360, 220)\nSet ch = co.Chart\nch.ChartType = "
+     "xlXYScatter\n"
+     "ch.SeriesCollection.Add Source:=Range(\"A1:D2\"), Rowcol:=xlRows, SeriesLabels:=True, "
+     "CategoryLabels:=True\n"
+     "Probe = ch.SeriesCollection.Count & \" \" & ch.SeriesCollection(1).Name",
+     "1 y",
+     "InStr(ChartXml(), \"<c:xVal><c:numRef><c:f>Sheet1!$B$1:$D$1</c:f>\") > 0 And "
+     "InStr(ChartXml(), \"<c:yVal><c:numRef><c:f>Sheet1!$B$2:$D$2</c:f>\") > 0 And "
+     "InStr(ChartXml(), \"<c:tx><c:strRef><c:f>Sheet1!$A$2</c:f>\") > 0"},
+    // Constants have no cells to take; a name of its own text is not taken either.
+    {"Series_ConstantValuesFail",
+     WEEKS "ch.ChartType = xlLine\nch.SeriesCollection.NewSeries.Values = Array(1, 2, 3)",
+     "fails: Series.Values (set) with constants", ""},
+    {"Series_TextNameFails",
+     WEEKS "ch.ChartType = xlLine\nWith ch.SeriesCollection.NewSeries\n    .Values = Range(\"B2:B6\")\n"
+           "    .Name = \"Target\"\nEnd With",
+     "fails: Series.Name (set) with a text", ""},
+    {"Series_ConstantXValuesFail",
+     WEEKS "ch.ChartType = xlXYScatter\nWith ch.SeriesCollection.NewSeries\n    .Values = Range(\"B2:B6\")\n"
+           "    .XValues = \"={1,2,3,4,5}\"\nEnd With",
+     "fails: Series.XValues (set) with constants", ""},
+};
+
+class MembersSeries : public orv::test::EngineTest, public ::testing::WithParamInterface<MemberCase>
+{
+};
+
+TEST_P(MembersSeries, GiveExcelsResult)
+{
+    orv::test::runMemberCase(GetParam(), dir.path());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MembersSeries, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<MemberCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+} // namespace
