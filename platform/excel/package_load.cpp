@@ -1,5 +1,6 @@
 #include "platform/excel/package_load.h"
 
+#include "platform/excel/autofilter_repair.h"
 #include "platform/excel/ooxml/cell_scan.h"
 #include "platform/excel/ooxml/package.h"
 #include "platform/excel/table_style_properties.h"
@@ -173,6 +174,7 @@ void mendLoadedPackage(const BookState& book, const QString& path)
             nameGrandTotals(sheet, captions);
     }
     keepTableStyles(book, *package);
+    keepDynamicFilters(book, *package);
     if (!package->part(QStringLiteral("xl/styles.xml")))
         defaultFontWithoutStyles(book);
     if (!wasModified)

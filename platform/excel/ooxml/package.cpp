@@ -14,6 +14,8 @@ struct Package::State {
     zip_t* archive = nullptr;
     // Buffers handed to libzip live until the archive is closed.
     std::vector<std::unique_ptr<QByteArray>> pending;
+    // The replaced parts' bytes: libzip cannot read an entry it has not written yet.
+    QMap<QString, const QByteArray*> replaced;
     ~State()
     {
         if (archive)
@@ -76,6 +78,8 @@ QStringList Package::partNames() const
 
 std::optional<QByteArray> Package::part(const QString& name) const
 {
+    if (const auto it = state_->replaced.constFind(name); it != state_->replaced.constEnd())
+        return **it;
     const QByteArray key = name.toUtf8();
     zip_stat_t stat;
     if (zip_stat(state_->archive, key.constData(), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE) ||
@@ -169,6 +173,7 @@ void Package::replace(const QString& name, const QByteArray& data)
     // Rewritten parts are compressed quickly: a large sheet would otherwise
     // cost more to pack than the whole save.
     zip_set_file_compression(state_->archive, zip_uint64_t(index), ZIP_CM_DEFLATE, 1);
+    state_->replaced.insert(name, &kept);
 }
 
 bool Package::commit()

@@ -979,20 +979,62 @@ class Rewriter
         }
     }
 
-    // R.AutoFilter with a dynamic criterion (a date period, above average): the
-    // engine keeps no such filter, so the statement fails naming it.
-    bool refuseDynamicFilter(const Statement& s)
+    // Filters the engine gets wrong, done by the compatibility AutoFilter:
+    // R.AutoFilter Field, ... (the engine drops the other columns' criteria and
+    // cannot apply Operator:=xlFilterDynamic or xlFilterValues); Sheet.AutoFilter
+    // (missing: error 423) with its Filters, Range and ShowAllData;
+    // Sheet.ShowAllData and Sheet.FilterMode (missing as well).
+    bool rewriteFilters(const Statement& s)
     {
-        bool filter = false, dynamic = false;
+        const int assigned = assignmentEnd(s);
         for (int k = 1; k < size(s); ++k) {
-            filter = filter || (isWord(s, k, "AutoFilter") && isOp(s, k - 1, "."));
-            dynamic = dynamic || isWord(s, k, "xlFilterDynamic") ||
-                      (isWord(s, k, "Operator") && isOp(s, k + 1, ":=") && k + 2 < size(s) && tok(s, k + 2).text == QLatin1String("11"));
+            // Filter.On: a keyword to the engine's Basic.
+            if (isWord(s, k, "On") && isOp(s, k - 1, ".") && isOp(s, k - 2, ")") &&
+                isWord(s, openParen(s, k - 2) - 1, "Filters"))
+                out_[s.tokens[k]] = QStringLiteral("IsOn");
+            if (!isOp(s, k - 1, "."))
+                continue;
+            const bool object =
+                isWord(s, k, "AutoFilter") &&
+                (isOp(s, k + 1, ".") || isWord(s, k + 1, "Is") || isOp(s, k + 1, ")") ||
+                 (k + 1 == size(s) && (isWord(s, 0, "With") || (assigned >= 0 && assigned < k))));
+            const bool mode = isWord(s, k, "FilterMode") && !isOp(s, k + 1, "=") && !isOp(s, k + 1, ".");
+            if (!object && !mode)
+                continue;
+            const auto owner = ownerOf(s, k - 1);
+            if (!owner)
+                continue;
+            replace(s, owner->start, k + 1,
+                    (object ? QStringLiteral("XlC_AutoFilterOf(%1)") : QStringLiteral("XlC_FilterMode(%1)"))
+                        .arg(owner->object));
+            constructs_.insert(QStringLiteral("AutoFilter"));
         }
-        if (!filter || !dynamic)
+        if (const int k = methodCall(s, "ShowAllData"); k >= 0 && k + 1 == size(s) && !isWord(s, k - 2, "AutoFilter")) {
+            if (const auto owner = ownerOf(s, k - 1); owner && owner->start == 0) {
+                replace(s, 0, size(s), QStringLiteral("XlC_ShowAllData %1").arg(owner->object));
+                constructs_.insert(QStringLiteral("AutoFilter"));
+                return true;
+            }
+        }
+        const int k = methodCall(s, "AutoFilter");
+        if (k < 0 || k + 1 == size(s))
             return false;
-        replace(s, 0, size(s),
-                QStringLiteral("XlC_Unsupported \"Range.AutoFilter with Operator:=xlFilterDynamic\""));
+        const auto args = arguments(s, k + 1);
+        const QString op = args.get(QStringLiteral("Operator"), 2);
+        const bool dynamic = op.compare(QLatin1String("xlFilterDynamic"), Qt::CaseInsensitive) == 0 || op == QLatin1String("11");
+        const bool values = op.compare(QLatin1String("xlFilterValues"), Qt::CaseInsensitive) == 0 || op == QLatin1String("7");
+        const auto owner = ownerOf(s, k - 1);
+        if (!owner || owner->start != 0 || (!dynamic && !values && !args.get(QStringLiteral("VisibleDropDown"), 4).isEmpty()))
+            return false;
+        if ((dynamic || values) && !args.get(QStringLiteral("Criteria2"), 3).isEmpty())
+            replace(s, 0, size(s), QStringLiteral("XlC_Unsupported \"Range.AutoFilter with Criteria2 and Operator:=%1\"")
+                                       .arg(dynamic ? QStringLiteral("xlFilterDynamic") : QStringLiteral("xlFilterValues")));
+        else
+            replace(s, 0, size(s),
+                    QStringLiteral("XlC_AutoFilter %1, %2")
+                        .arg(owner->object, args.inOrder({QStringLiteral("Field"), QStringLiteral("Criteria1"),
+                                                          QStringLiteral("Operator"), QStringLiteral("Criteria2")})
+                                                .join(QStringLiteral(", "))));
         constructs_.insert(QStringLiteral("AutoFilter"));
         return true;
     }
@@ -1074,7 +1116,7 @@ class Rewriter
     {
         if (s.tokens.empty())
             return;
-        if (refuseDynamicFilter(s))
+        if (rewriteFilters(s))
             return;
         hoistChartObjectAdd(s);
         rewriteSeriesCollections(s);
