@@ -405,7 +405,7 @@ Public Sub Apply(target As Object, field, criteria1, operator, criteria2)
         alternatives = ValueAlternatives(column, criteria1)
         If IsArray(criteria1) Then element = ValuesElement(criteria1) Else element = ValuesElement(Array(criteria1))
     End If
-    SetConditions OtherGroups(column), alternatives
+    SetConditions OtherGroups(column, kept), alternatives
     Compose column, "<filterColumn colId=""" & column & """>" & element & "</filterColumn>", kept
 End Sub
 
@@ -419,7 +419,7 @@ Private Sub ApplyByEngine(target As Object, field, criteria1, operator, criteria
     End If
     kept = KeptElement()
     column = ColumnIndex(field)
-    groups = OtherGroups(column)
+    groups = OtherGroups(column, kept)
     If UBound(groups) = 0 And UBound(groups(0)) < 0 Then
         ' Nothing else filtered: the engine's filter is the whole filter.
         EngineAutoFilter target, field, criteria1, operator, criteria2
@@ -503,20 +503,18 @@ End Function
 ' The engine's filter set to every group of the other columns with every
 ' alternative of the column.
 Private Sub SetConditions(groups, alternatives)
-    Dim entries(), n As Long, g As Long, a As Long, entry, firstOfGroup As Boolean, cells, descriptor
+    Dim entries(), n As Long, group, entry, firstOfGroup As Boolean, cells, descriptor
     n = -1
-    For g = 0 To UBound(groups)
-        For a = 0 To UBound(alternatives)
-            firstOfGroup = True
-            For Each entry In Joined(groups(g), alternatives(a))
-                n = n + 1
-                ReDim Preserve entries(n)
-                entry.Connection = IIf(firstOfGroup, 1, 0)
-                entries(n) = entry
-                firstOfGroup = False
-            Next entry
-        Next a
-    Next g
+    For Each group In Multiplied(groups, alternatives)
+        firstOfGroup = True
+        For Each entry In group
+            n = n + 1
+            ReDim Preserve entries(n)
+            entry.Connection = IIf(firstOfGroup, 1, 0)
+            entries(n) = entry
+            firstOfGroup = False
+        Next entry
+    Next group
     cells = List().getReferredCells()
     descriptor = cells.createFilterDescriptor(True)
     descriptor.ContainsHeader = True
@@ -556,10 +554,12 @@ Private Function Joined(some, more)
 End Function
 
 ' The engine's conditions split at each OR into groups, without those on
-' `column`, each group once: the other columns' criteria multiplied out.
-Private Function OtherGroups(column As Long)
+' `column`, each group once: the other columns' criteria multiplied out. A
+' dynamic criterion kept from the file the engine holds no conditions for
+' (the engine reads none) is multiplied in from the kept element.
+Private Function OtherGroups(column As Long, kept As String)
     Dim fields, groups(), keys As New Collection, current(), key As String, n As Long, m As Long, i As Long
-    Dim known As Boolean
+    Dim known As Boolean, result, part As String
     fields = EngineFields()
     n = -1
     i = 0
@@ -588,7 +588,58 @@ Private Function OtherGroups(column As Long)
             If m < 0 Then groups(n) = Array() Else groups(n) = Joined(current, Array())
         End If
     Loop
-    If n < 0 Then OtherGroups = Array(Array()) Else OtherGroups = groups
+    If n < 0 Then result = Array(Array()) Else result = groups
+    For i = 0 To Count() - 1
+        part = ColumnOf(kept, i)
+        If i <> column And InStr(part, "<dynamicFilter") > 0 And Not HasConditions(fields, i) Then
+            result = Multiplied(result, RestoredAlternatives(i, part))
+        End If
+    Next i
+    OtherGroups = result
+End Function
+
+Private Function HasConditions(fields, column As Long) As Boolean
+    Dim i As Long
+    For i = 0 To UBound(fields)
+        If fields(i).Field = column Then HasConditions = True
+    Next i
+End Function
+
+' The conditions of a kept dynamicFilter: a relative period between the bounds
+' it was saved with, the others as when they are applied.
+Private Function RestoredAlternatives(column As Long, part As String)
+    Dim kind As Long, element As String, low As String, high As String
+    kind = KindOf(part)
+    low = AttributeOf(part, "val")
+    high = AttributeOf(part, "maxVal")
+    If kind <= 16 And low <> "" And high <> "" Then
+        RestoredAlternatives = Array(Array(Condition(column, com.sun.star.sheet.FilterOperator2.GREATER_EQUAL, Val(low), True), _
+            Condition(column, com.sun.star.sheet.FilterOperator2.LESS, Val(high), True)))
+    Else
+        RestoredAlternatives = DynamicAlternatives(column, kind, element)
+    End If
+End Function
+
+Private Function AttributeOf(element As String, name As String) As String
+    Dim at As Long
+    at = InStr(element, " " & name & "=""")
+    If at = 0 Then Exit Function
+    at = at + Len(name) + 3
+    AttributeOf = Mid(element, at, InStr(at, element, """") - at)
+End Function
+
+' Every group with every alternative.
+Private Function Multiplied(groups, alternatives)
+    Dim out(), n As Long, g As Long, a As Long
+    n = -1
+    For g = 0 To UBound(groups)
+        For a = 0 To UBound(alternatives)
+            n = n + 1
+            ReDim Preserve out(n)
+            out(n) = Joined(groups(g), alternatives(a))
+        Next a
+    Next g
+    Multiplied = out
 End Function
 
 '' A condition as read back, set again: the engine reads the type of its values
