@@ -996,8 +996,8 @@ class Rewriter
                 continue;
             const bool object =
                 isWord(s, k, "AutoFilter") &&
-                (isOp(s, k + 1, ".") || isWord(s, k + 1, "Is") || isOp(s, k + 1, ")") ||
-                 (k + 1 == size(s) && (isWord(s, 0, "With") || (assigned >= 0 && assigned < k))));
+                (isOp(s, k + 1, ".") || isWord(s, k + 1, "Is") ||
+                 (k + 1 == size(s) && (isWord(s, 0, "With") || (isWord(s, 0, "Set") && assigned < k))));
             const bool mode = isWord(s, k, "FilterMode") && !isOp(s, k + 1, "=") && !isOp(s, k + 1, ".");
             if (!object && !mode)
                 continue;
