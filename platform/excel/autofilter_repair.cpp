@@ -51,7 +51,8 @@ std::optional<QString> conditionsOf(const BookState& book, const QString& sheet)
         return std::nullopt;
     Reference<css::sheet::XCellRangeReferrer> range(ranges->getByTable(sal_Int16(index)), UNO_QUERY_THROW);
     Reference<css::sheet::XSheetFilterable> cells(range->getReferredCells(), UNO_QUERY_THROW);
-    Reference<css::sheet::XSheetFilterDescriptor3> descriptor(cells->createFilterDescriptor(false), UNO_QUERY_THROW);
+    Reference<css::sheet::XSheetFilterDescriptor3> descriptor(cells->createFilterDescriptor(false),
+                                                              UNO_QUERY_THROW);
     QString text;
     for (const auto& field : descriptor->getFilterFields3())
         text += QStringLiteral("%1:%2:%3;").arg(field.Field).arg(field.Operator).arg(int(field.Connection));
@@ -69,7 +70,8 @@ QString rebuiltElement(const QString& text)
     while (!reader.atEnd()) {
         switch (reader.readNext()) {
         case QXmlStreamReader::StartElement:
-            if (reader.qualifiedName() != reader.name() || (depth == 0 && reader.name() != QLatin1String("autoFilter")))
+            if (reader.qualifiedName() != reader.name() ||
+                (depth == 0 && reader.name() != QLatin1String("autoFilter")))
                 return {};
             writer.writeStartElement(reader.name().toString());
             for (const auto& attribute : reader.attributes()) {
@@ -165,7 +167,8 @@ QByteArray withKeptAutoFilter(const BookState& book, const QString& sheet, const
     Reference<css::beans::XPropertySet> set(userProperties(book), UNO_QUERY_THROW);
     const OUString property = toOU(QString::fromLatin1(autoFilterPropertyPrefix) + sheet);
     OUString value;
-    if (!set->getPropertySetInfo()->hasPropertyByName(property) || !(set->getPropertyValue(property) >>= value))
+    if (!set->getPropertySetInfo()->hasPropertyByName(property) ||
+        !(set->getPropertyValue(property) >>= value))
         return sheetXml;
     const QString stored = toQ(value);
     const qsizetype split = stored.indexOf(QLatin1Char('\n'));

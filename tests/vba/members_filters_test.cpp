@@ -19,14 +19,15 @@ using orv::test::MemberCase;
 
 // Day, Tag, Amount in A1:C9: Dec 2023, Jan 2024, the last evening of 2024, Mar 2024,
 // 29 Feb 2024, a text, a blank and Nov 2022; amounts 10 to 80 (average 45).
-#define FIXED                                                                                            \
-    "Dim i, s\n"                                                                                         \
-    "Range(\"A1:C1\").Value = Array(\"Day\", \"Tag\", \"Amount\")\n"                                     \
-    "Range(\"A2\").Value = DateSerial(2023, 12, 5): Range(\"A3\").Value = DateSerial(2024, 1, 9)\n"      \
-    "Range(\"A4\").Value = DateSerial(2024, 12, 31) + TimeSerial(23, 30, 0)\n"                          \
-    "Range(\"A5\").Value = DateSerial(2024, 3, 1): Range(\"A6\").Value = DateSerial(2024, 2, 29)\n"      \
-    "Range(\"A7\").Value = \"n/a\": Range(\"A9\").Value = DateSerial(2022, 11, 30)\n"                    \
-    "Range(\"B2:B9\").Value = Application.Transpose(Array(\"a\", \"b\", \"c\", \"a\", \"b\", \"c\", \"a\", \"b\"))\n" \
+#define FIXED                                                                                                \
+    "Dim i, s\n"                                                                                             \
+    "Range(\"A1:C1\").Value = Array(\"Day\", \"Tag\", \"Amount\")\n"                                         \
+    "Range(\"A2\").Value = DateSerial(2023, 12, 5): Range(\"A3\").Value = DateSerial(2024, 1, 9)\n"          \
+    "Range(\"A4\").Value = DateSerial(2024, 12, 31) + TimeSerial(23, 30, 0)\n"                               \
+    "Range(\"A5\").Value = DateSerial(2024, 3, 1): Range(\"A6\").Value = DateSerial(2024, 2, 29)\n"          \
+    "Range(\"A7\").Value = \"n/a\": Range(\"A9\").Value = DateSerial(2022, 11, 30)\n"                        \
+    "Range(\"B2:B9\").Value = Application.Transpose(Array(\"a\", \"b\", \"c\", \"a\", \"b\", \"c\", \"a\", " \
+    "\"b\"))\n"                                                                                              \
     "Range(\"C2:C9\").Value = Application.Transpose(Array(10, 20, 30, 40, 50, 60, 70, 80))\n"
 
 // Rows 1 to 10 as "." (shown) and "h" (hidden).
@@ -37,53 +38,58 @@ using orv::test::MemberCase;
 // Dates around today in A2:A22 and a text in A23, filtered by a period relative
 // to today; the macro names each row whose state differs from `in_period`, a
 // condition on the row's date d written with VBA's own date functions.
-#define RELATIVE(kind, in_period)                                                                        \
-    "Dim i, s, d, offsets\n"                                                                             \
-    "offsets = Array(0, -1, 1, -6, -7, 6, 7, -13, 13, -31, 31, -62, 62, -92, 92, -200, 200, -366, 366, -3, 3)\n" \
-    "Range(\"A1\").Value = \"Day\"\n"                                                                   \
-    "For i = 0 To 20: Cells(i + 2, 1).Value = Date + offsets(i): Next i\n"                               \
-    "Range(\"A23\").Value = \"n/a\"\n"                                                                  \
-    "Range(\"A1:A23\").AutoFilter Field:=1, Criteria1:=" kind ", Operator:=xlFilterDynamic\n"            \
-    "For i = 2 To 23\n    d = Cells(i, 1).Value\n"                                                       \
-    "    If VarType(d) = vbString Then\n        If Not Rows(i).Hidden Then s = s & \" \" & i\n"          \
-    "    ElseIf Rows(i).Hidden = (" in_period ") Then\n        s = s & \" \" & i\n    End If\nNext i\n"    \
+#define RELATIVE(kind, in_period)                                                                            \
+    "Dim i, s, d, offsets\n"                                                                                 \
+    "offsets = Array(0, -1, 1, -6, -7, 6, 7, -13, 13, -31, 31, -62, 62, -92, 92, -200, 200, -366, 366, -3, " \
+    "3)\n"                                                                                                   \
+    "Range(\"A1\").Value = \"Day\"\n"                                                                        \
+    "For i = 0 To 20: Cells(i + 2, 1).Value = Date + offsets(i): Next i\n"                                   \
+    "Range(\"A23\").Value = \"n/a\"\n"                                                                       \
+    "Range(\"A1:A23\").AutoFilter Field:=1, Criteria1:=" kind ", Operator:=xlFilterDynamic\n"                \
+    "For i = 2 To 23\n    d = Cells(i, 1).Value\n"                                                           \
+    "    If VarType(d) = vbString Then\n        If Not Rows(i).Hidden Then s = s & \" \" & i\n"              \
+    "    ElseIf Rows(i).Hidden = (" in_period ") Then\n        s = s & \" \" & i\n    End If\nNext i\n"      \
     "Probe = \"wrong:\" & s"
 
 const MemberCase kCases[] = {
     // Periods of every year: the rows of other months, texts and blanks hide.
     {"AutoFilter_DynamicDecemberOfEveryYear",
      FIXED "Range(\"A1:C9\").AutoFilter Field:=1, Criteria1:=xlFilterAllDatesInPeriodDecember, "
-           "Operator:=xlFilterDynamic\n" ROWS
-           "With ActiveSheet.AutoFilter\n    s = s & \" \" & .Filters(1).On & \" \" & .Filters(1).Criteria1 & \" \" & "
+           "Operator:=xlFilterDynamic\n" ROWS "With ActiveSheet.AutoFilter\n    s = s & \" \" & "
+                                              ".Filters(1).On & \" \" & .Filters(1).Criteria1 & \" \" & "
            ".Filters(1).Operator & \" \" & .Filters(2).On & \" \" & .Filters.Count\nEnd With\n"
            "Probe = s & \" \" & ActiveSheet.FilterMode",
      "..h.hhhhh. True 32 11 False 3 True",
-     "RowHidden(\"Sheet1\", 3) And Not RowHidden(\"Sheet1\", 4) And RowHidden(\"Sheet1\", 7) And PartHas(" SHEET
+     "RowHidden(\"Sheet1\", 3) And Not RowHidden(\"Sheet1\", 4) And RowHidden(\"Sheet1\", 7) And "
+     "PartHas(" SHEET
      ", \"<autoFilter ref=\"\"A1:C9\"\"><filterColumn colId=\"\"0\"\"><dynamicFilter type=\"\"M12\"\"/>"
      "</filterColumn></autoFilter>\")"},
     {"AutoFilter_DynamicFirstQuarter",
      FIXED "Range(\"A1\").AutoFilter 1, xlFilterAllDatesInPeriodQuarter1, xlFilterDynamic\n" ROWS "Probe = s",
-     ".h.h..hhh.", "Not RowHidden(\"Sheet1\", 6) And PartHas(" SHEET ", \"<dynamicFilter type=\"\"Q1\"\"/>\")"},
+     ".h.h..hhh.",
+     "Not RowHidden(\"Sheet1\", 6) And PartHas(" SHEET ", \"<dynamicFilter type=\"\"Q1\"\"/>\")"},
     {"AutoFilter_DynamicFebruaryUnderExcelsName",
-     FIXED "Range(\"A1:C9\").AutoFilter 1, xlFilterAllDatesInPeriodFebruray, xlFilterDynamic\n" ROWS "Probe = s",
+     FIXED "Range(\"A1:C9\").AutoFilter 1, xlFilterAllDatesInPeriodFebruray, xlFilterDynamic\n" ROWS
+           "Probe = s",
      ".hhhh.hhh.", "RowHidden(\"Sheet1\", 5) And PartHas(" SHEET ", \"<dynamicFilter type=\"\"M2\"\"/>\")"},
     {"AutoFilter_DynamicAboveAverage",
-     FIXED "Range(\"A1:C9\").AutoFilter Field:=3, Criteria1:=xlFilterAboveAverage, Operator:=xlFilterDynamic\n" ROWS
-           "Probe = s & \" \" & ActiveSheet.AutoFilter.Filters(3).Criteria1",
+     FIXED
+     "Range(\"A1:C9\").AutoFilter Field:=3, Criteria1:=xlFilterAboveAverage, Operator:=xlFilterDynamic\n" ROWS
+     "Probe = s & \" \" & ActiveSheet.AutoFilter.Filters(3).Criteria1",
      ".hhhh..... 33",
      "RowHidden(\"Sheet1\", 5) And Not RowHidden(\"Sheet1\", 6) And PartHas(" SHEET
      ", \"<filterColumn colId=\"\"2\"\"><dynamicFilter type=\"\"aboveAverage\"\" val=\"\"45\"\"/>\")"},
     {"AutoFilter_DynamicBelowAverage",
-     FIXED "Range(\"A1:C9\").AutoFilter 3, xlFilterBelowAverage, xlFilterDynamic\n" ROWS "Probe = s", ".....hhhh.",
-     "PartHas(" SHEET ", \"<dynamicFilter type=\"\"belowAverage\"\" val=\"\"45\"\"/>\")"},
-    {"AutoFilter_DynamicUnknownPeriodFails",
-     FIXED "Range(\"A1:C9\").AutoFilter 1, 35, xlFilterDynamic", "fails: AutoFilter method of Range class failed",
-     ""},
+     FIXED "Range(\"A1:C9\").AutoFilter 3, xlFilterBelowAverage, xlFilterDynamic\n" ROWS "Probe = s",
+     ".....hhhh.", "PartHas(" SHEET ", \"<dynamicFilter type=\"\"belowAverage\"\" val=\"\"45\"\"/>\")"},
+    {"AutoFilter_DynamicUnknownPeriodFails", FIXED "Range(\"A1:C9\").AutoFilter 1, 35, xlFilterDynamic",
+     "fails: AutoFilter method of Range class failed", ""},
 
     // Several columns: each keeps its criterion, whichever comes first.
     {"AutoFilter_DynamicAfterTag",
      FIXED "Range(\"A1:C9\").AutoFilter 2, \"a\"\n"
-           "Range(\"A1:C9\").AutoFilter 1, xlFilterAllDatesInPeriodDecember, xlFilterDynamic\n" ROWS "Probe = s",
+           "Range(\"A1:C9\").AutoFilter 1, xlFilterAllDatesInPeriodDecember, xlFilterDynamic\n" ROWS
+           "Probe = s",
      "..hhhhhhh.",
      "Not RowHidden(\"Sheet1\", 2) And RowHidden(\"Sheet1\", 4) And PartHas(" SHEET
      ", \"<autoFilter ref=\"\"A1:C9\"\"><filterColumn colId=\"\"0\"\"><dynamicFilter type=\"\"M12\"\"/>"
@@ -100,29 +106,34 @@ const MemberCase kCases[] = {
     {"AutoFilter_CustomCriteriaOnTwoColumns",
      FIXED "Range(\"A1:C9\").AutoFilter 3, \">=30\"\nRange(\"A1:C9\").AutoFilter 2, \"a\"\n" ROWS "Probe = s",
      ".hhh.hh.h.",
-     "RowHidden(\"Sheet1\", 2) And Not RowHidden(\"Sheet1\", 5) And RowHidden(\"Sheet1\", 6) And PartHas(" SHEET
+     "RowHidden(\"Sheet1\", 2) And Not RowHidden(\"Sheet1\", 5) And RowHidden(\"Sheet1\", 6) And "
+     "PartHas(" SHEET
      ", \"<filterColumn colId=\"\"2\"\"><customFilters><customFilter operator=\"\"greaterThanOrEqual\"\" "
      "val=\"\"30\"\"/></customFilters></filterColumn>\")"},
     {"AutoFilter_ClearingOneColumnKeepsTheOther",
      FIXED "Range(\"A1:C9\").AutoFilter 1, xlFilterAllDatesInPeriodDecember, xlFilterDynamic\n"
            "Range(\"A1:C9\").AutoFilter 2, \"a\"\nRange(\"A1:C9\").AutoFilter 2\n" ROWS "Probe = s",
      "..h.hhhhh.",
-     "Not RowHidden(\"Sheet1\", 4) And PartHas(" SHEET ", \"<dynamicFilter type=\"\"M12\"\"/>\") And Not PartHas(" SHEET
-     ", \"<filter val=\"\"a\"\"/>\")"},
+     "Not RowHidden(\"Sheet1\", 4) And PartHas(" SHEET
+     ", \"<dynamicFilter type=\"\"M12\"\"/>\") And Not PartHas(" SHEET ", \"<filter val=\"\"a\"\"/>\")"},
     {"AutoFilter_FiltersOfACustomAndCriterion",
-     FIXED "Range(\"A1:C9\").AutoFilter 3, \">=30\", xlAnd, \"<=60\"\nRange(\"A1:C9\").AutoFilter 2, \"<>b\"\n"
-           "With ActiveSheet.AutoFilter.Filters(3)\n    s = .Criteria1 & \" \" & .Operator & \" \" & .Criteria2\n"
-           "End With\nProbe = s & \" \" & ActiveSheet.AutoFilter.Filters(1).On",
+     FIXED
+     "Range(\"A1:C9\").AutoFilter 3, \">=30\", xlAnd, \"<=60\"\nRange(\"A1:C9\").AutoFilter 2, \"<>b\"\n"
+     "With ActiveSheet.AutoFilter.Filters(3)\n    s = .Criteria1 & \" \" & .Operator & \" \" & .Criteria2\n"
+     "End With\nProbe = s & \" \" & ActiveSheet.AutoFilter.Filters(1).On",
      ">=30 1 <=60 False",
-     "RowHidden(\"Sheet1\", 2) And RowHidden(\"Sheet1\", 6) And Not RowHidden(\"Sheet1\", 7) And PartHas(" SHEET
+     "RowHidden(\"Sheet1\", 2) And RowHidden(\"Sheet1\", 6) And Not RowHidden(\"Sheet1\", 7) And "
+     "PartHas(" SHEET
      ", \"<customFilters and=\"\"1\"\"><customFilter operator=\"\"greaterThanOrEqual\"\" val=\"\"30\"\"/>"
      "<customFilter operator=\"\"lessThanOrEqual\"\" val=\"\"60\"\"/></customFilters>\")"},
 
     // A list of values, which the engine refuses.
     {"AutoFilter_ValuesOfAList",
-     FIXED "Range(\"A1:C9\").AutoFilter Field:=2, Criteria1:=Array(\"a\", \"c\"), Operator:=xlFilterValues\n" ROWS
-           "With ActiveSheet.AutoFilter.Filters(2)\n    s = s & \" \" & .Operator & \" \" & Join(.Criteria1, \",\")\n"
-           "End With\nProbe = s",
+     FIXED
+     "Range(\"A1:C9\").AutoFilter Field:=2, Criteria1:=Array(\"a\", \"c\"), Operator:=xlFilterValues\n" ROWS
+     "With ActiveSheet.AutoFilter.Filters(2)\n    s = s & \" \" & .Operator & \" \" & Join(.Criteria1, "
+     "\",\")\n"
+     "End With\nProbe = s",
      "..h..h..h. 7 =a,=c",
      "RowHidden(\"Sheet1\", 3) And Not RowHidden(\"Sheet1\", 4) And PartHas(" SHEET
      ", \"<filterColumn colId=\"\"1\"\"><filters><filter val=\"\"a\"\"/><filter val=\"\"c\"\"/></filters>"
@@ -138,36 +149,39 @@ const MemberCase kCases[] = {
            "Probe = s & \" \" & ActiveSheet.FilterMode & \" \" & ActiveSheet.AutoFilterMode & \" \" & "
            "ActiveSheet.AutoFilter.Filters(1).On",
      ".......... False True False",
-     "Not RowHidden(\"Sheet1\", 3) And PartHas(" SHEET ", \"<autoFilter ref=\"\"A1:C9\"\"></autoFilter>\") And "
+     "Not RowHidden(\"Sheet1\", 3) And PartHas(" SHEET
+     ", \"<autoFilter ref=\"\"A1:C9\"\"></autoFilter>\") And "
      "Not PartHas(\"docProps/custom.xml\", \"OrvAutoFilter\")"},
     {"ShowAllData_OfTheAutoFilter",
-     FIXED "Range(\"A1:C9\").AutoFilter 2, \"b\"\nActiveSheet.AutoFilter.ShowAllData\n" ROWS "Probe = s", "..........",
-     "Not RowHidden(\"Sheet1\", 2)"},
+     FIXED "Range(\"A1:C9\").AutoFilter 2, \"b\"\nActiveSheet.AutoFilter.ShowAllData\n" ROWS "Probe = s",
+     "..........", "Not RowHidden(\"Sheet1\", 2)"},
     {"ShowAllData_WithNothingFilteredFails", FIXED "Range(\"A1:C9\").AutoFilter\nActiveSheet.ShowAllData",
      "fails: ShowAllData method of Worksheet class failed", ""},
     {"AutoFilterMode_FalseAfterDynamicFilter",
-     FIXED "Range(\"A1:C9\").AutoFilter 1, xlFilterThisYear, xlFilterDynamic\nActiveSheet.AutoFilterMode = False\n"
-           ROWS "Probe = s & \" \" & (ActiveSheet.AutoFilter Is Nothing)",
+     FIXED "Range(\"A1:C9\").AutoFilter 1, xlFilterThisYear, xlFilterDynamic\nActiveSheet.AutoFilterMode = "
+           "False\n" ROWS "Probe = s & \" \" & (ActiveSheet.AutoFilter Is Nothing)",
      ".......... True",
-     "Not RowHidden(\"Sheet1\", 3) And Not SheetFiltered(\"Sheet1\") And Not PartHas(" SHEET ", \"<autoFilter\")"},
+     "Not RowHidden(\"Sheet1\", 3) And Not SheetFiltered(\"Sheet1\") And Not PartHas(" SHEET
+     ", \"<autoFilter\")"},
 
     // Periods relative to today, from the clock at run time.
     {"AutoFilter_DynamicToday", RELATIVE("xlFilterToday", "d = Date"), "wrong:",
      "Not RowHidden(\"Sheet1\", 2) And RowHidden(\"Sheet1\", 3) And PartHas(" SHEET
      ", \"<dynamicFilter type=\"\"today\"\" val=\"\"\" & CLng(Date) & \"\"\" valIso=\"\"\" & Format(Date, "
      "\"yyyy-mm-dd\") & \"T00:00:00\"\" maxVal=\"\"\" & CLng(Date) + 1 & \"\"\"\")"},
-    {"AutoFilter_DynamicYesterday", RELATIVE("xlFilterYesterday", "d = Date - 1"), "wrong:",
-     "RowHidden(\"Sheet1\", 2) And PartHas(" SHEET ", \"type=\"\"yesterday\"\"\")"},
+    {"AutoFilter_DynamicYesterday", RELATIVE("xlFilterYesterday", "d = Date - 1"),
+     "wrong:", "RowHidden(\"Sheet1\", 2) And PartHas(" SHEET ", \"type=\"\"yesterday\"\"\")"},
     {"AutoFilter_DynamicTomorrow", RELATIVE("xlFilterTomorrow", "d = Date + 1"), "wrong:", ""},
-    {"AutoFilter_DynamicThisWeek", RELATIVE("xlFilterThisWeek", "d - Weekday(d) = Date - Weekday(Date)"), "wrong:",
-     "Not RowHidden(\"Sheet1\", 2) And PartHas(" SHEET ", \"type=\"\"thisWeek\"\"\")"},
+    {"AutoFilter_DynamicThisWeek", RELATIVE("xlFilterThisWeek", "d - Weekday(d) = Date - Weekday(Date)"),
+     "wrong:", "Not RowHidden(\"Sheet1\", 2) And PartHas(" SHEET ", \"type=\"\"thisWeek\"\"\")"},
     {"AutoFilter_DynamicLastWeek", RELATIVE("xlFilterLastWeek", "d - Weekday(d) = Date - Weekday(Date) - 7"),
      "wrong:", ""},
     {"AutoFilter_DynamicNextWeek", RELATIVE("xlFilterNextWeek", "d - Weekday(d) = Date - Weekday(Date) + 7"),
      "wrong:", ""},
-    {"AutoFilter_DynamicThisMonth", RELATIVE("xlFilterThisMonth", "Format(d, \"yyyymm\") = Format(Date, \"yyyymm\")"),
-     "wrong:",
-     "PartHas(" SHEET ", \"type=\"\"thisMonth\"\" val=\"\"\" & CLng(DateSerial(Year(Date), Month(Date), 1)) & \"\"\"\")"},
+    {"AutoFilter_DynamicThisMonth",
+     RELATIVE("xlFilterThisMonth", "Format(d, \"yyyymm\") = Format(Date, \"yyyymm\")"), "wrong:",
+     "PartHas(" SHEET
+     ", \"type=\"\"thisMonth\"\" val=\"\"\" & CLng(DateSerial(Year(Date), Month(Date), 1)) & \"\"\"\")"},
     {"AutoFilter_DynamicLastMonth",
      RELATIVE("xlFilterLastMonth",
               "Format(d, \"yyyymm\") = Format(DateSerial(Year(Date), Month(Date) - 1, 1), \"yyyymm\")"),
@@ -177,7 +191,8 @@ const MemberCase kCases[] = {
               "Format(d, \"yyyymm\") = Format(DateSerial(Year(Date), Month(Date) + 1, 1), \"yyyymm\")"),
      "wrong:", ""},
     {"AutoFilter_DynamicThisQuarter",
-     RELATIVE("xlFilterThisQuarter", "Year(d) * 4 + (Month(d) - 1) \\ 3 = Year(Date) * 4 + (Month(Date) - 1) \\ 3"),
+     RELATIVE("xlFilterThisQuarter",
+              "Year(d) * 4 + (Month(d) - 1) \\ 3 = Year(Date) * 4 + (Month(Date) - 1) \\ 3"),
      "wrong:", ""},
     {"AutoFilter_DynamicLastQuarter",
      RELATIVE("xlFilterLastQuarter",
@@ -190,8 +205,10 @@ const MemberCase kCases[] = {
     {"AutoFilter_DynamicThisYear", RELATIVE("xlFilterThisYear", "Year(d) = Year(Date)"), "wrong:", ""},
     {"AutoFilter_DynamicLastYear", RELATIVE("xlFilterLastYear", "Year(d) = Year(Date) - 1"), "wrong:", ""},
     {"AutoFilter_DynamicNextYear", RELATIVE("xlFilterNextYear", "Year(d) = Year(Date) + 1"), "wrong:", ""},
-    {"AutoFilter_DynamicYearToDate", RELATIVE("xlFilterYearToDate", "Year(d) = Year(Date) And d <= Date"), "wrong:",
-     "PartHas(" SHEET ", \"type=\"\"yearToDate\"\" val=\"\"\" & CLng(DateSerial(Year(Date), 1, 1)) & \"\"\"\")"},
+    {"AutoFilter_DynamicYearToDate", RELATIVE("xlFilterYearToDate", "Year(d) = Year(Date) And d <= Date"),
+     "wrong:",
+     "PartHas(" SHEET
+     ", \"type=\"\"yearToDate\"\" val=\"\"\" & CLng(DateSerial(Year(Date), 1, 1)) & \"\"\"\")"},
 };
 
 class MembersFilters : public orv::test::EngineTest, public ::testing::WithParamInterface<MemberCase>
@@ -239,12 +256,13 @@ TEST_F(FiltersInFiles, DynamicFilterKeptThroughOpenAndSave)
     const QString checks = QString::fromUtf8(support.readAll());
     auto again = app.workbooks().open(second);
     again.vbProject().vbComponents().add().codeModule().addFromString(
-        checks + QStringLiteral(
-                     "Function Kept()\n    Kept = CStr(Not RowHidden(\"Sheet1\", 2) And RowHidden(\"Sheet1\", 3) And "
-                     "PartHas(\"xl/worksheets/sheet1.xml\", \"<filterColumn colId=\"\"0\"\"><dynamicFilter "
-                     "type=\"\"M12\"\"/></filterColumn>\") And ActiveSheet.AutoFilter.Filters(1).Criteria1 = 32)\n"
-                     "End Function\n"
-                     "Sub Narrow()\n    Range(\"A1:B4\").AutoFilter 2, \"a\"\nEnd Sub\n"));
+        checks +
+        QStringLiteral(
+            "Function Kept()\n    Kept = CStr(Not RowHidden(\"Sheet1\", 2) And RowHidden(\"Sheet1\", 3) And "
+            "PartHas(\"xl/worksheets/sheet1.xml\", \"<filterColumn colId=\"\"0\"\"><dynamicFilter "
+            "type=\"\"M12\"\"/></filterColumn>\") And ActiveSheet.AutoFilter.Filters(1).Criteria1 = 32)\n"
+            "End Function\n"
+            "Sub Narrow()\n    Range(\"A1:B4\").AutoFilter 2, \"a\"\nEnd Sub\n"));
     EXPECT_EQ(app.run(QStringLiteral("'%1'!Kept").arg(again.name())).toString(), QStringLiteral("True"));
     app.run(QStringLiteral("'%1'!Narrow").arg(again.name()));
     const QString third = path(QStringLiteral("third.xlsx"));
@@ -253,11 +271,12 @@ TEST_F(FiltersInFiles, DynamicFilterKeptThroughOpenAndSave)
 
     auto last = app.workbooks().open(third);
     last.vbProject().vbComponents().add().codeModule().addFromString(
-        checks + QStringLiteral(
-                     "Function Both()\n    Both = CStr(Not RowHidden(\"Sheet1\", 2) And RowHidden(\"Sheet1\", 3) And "
-                     "RowHidden(\"Sheet1\", 4) And PartHas(\"xl/worksheets/sheet1.xml\", \"<dynamicFilter "
-                     "type=\"\"M12\"\"/></filterColumn><filterColumn colId=\"\"1\"\"><filters><filter "
-                     "val=\"\"a\"\"/>\"))\nEnd Function\n"));
+        checks +
+        QStringLiteral(
+            "Function Both()\n    Both = CStr(Not RowHidden(\"Sheet1\", 2) And RowHidden(\"Sheet1\", 3) And "
+            "RowHidden(\"Sheet1\", 4) And PartHas(\"xl/worksheets/sheet1.xml\", \"<dynamicFilter "
+            "type=\"\"M12\"\"/></filterColumn><filterColumn colId=\"\"1\"\"><filters><filter "
+            "val=\"\"a\"\"/>\"))\nEnd Function\n"));
     EXPECT_EQ(app.run(QStringLiteral("'%1'!Both").arg(last.name())).toString(), QStringLiteral("True"));
     last.close(false);
 }

@@ -1009,7 +1009,8 @@ class Rewriter
                         .arg(owner->object));
             constructs_.insert(QStringLiteral("AutoFilter"));
         }
-        if (const int k = methodCall(s, "ShowAllData"); k >= 0 && k + 1 == size(s) && !isWord(s, k - 2, "AutoFilter")) {
+        if (const int k = methodCall(s, "ShowAllData");
+            k >= 0 && k + 1 == size(s) && !isWord(s, k - 2, "AutoFilter")) {
             if (const auto owner = ownerOf(s, k - 1); owner && owner->start == 0) {
                 replace(s, 0, size(s), QStringLiteral("XlC_ShowAllData %1").arg(owner->object));
                 constructs_.insert(QStringLiteral("AutoFilter"));
@@ -1021,20 +1022,25 @@ class Rewriter
             return false;
         const auto args = arguments(s, k + 1);
         const QString op = args.get(QStringLiteral("Operator"), 2);
-        const bool dynamic = op.compare(QLatin1String("xlFilterDynamic"), Qt::CaseInsensitive) == 0 || op == QLatin1String("11");
-        const bool values = op.compare(QLatin1String("xlFilterValues"), Qt::CaseInsensitive) == 0 || op == QLatin1String("7");
+        const bool dynamic = op.compare(QLatin1String("xlFilterDynamic"), Qt::CaseInsensitive) == 0 ||
+                             op == QLatin1String("11");
+        const bool values =
+            op.compare(QLatin1String("xlFilterValues"), Qt::CaseInsensitive) == 0 || op == QLatin1String("7");
         const auto owner = ownerOf(s, k - 1);
-        if (!owner || owner->start != 0 || (!dynamic && !values && !args.get(QStringLiteral("VisibleDropDown"), 4).isEmpty()))
+        if (!owner || owner->start != 0 ||
+            (!dynamic && !values && !args.get(QStringLiteral("VisibleDropDown"), 4).isEmpty()))
             return false;
         if ((dynamic || values) && !args.get(QStringLiteral("Criteria2"), 3).isEmpty())
-            replace(s, 0, size(s), QStringLiteral("XlC_Unsupported \"Range.AutoFilter with Criteria2 and Operator:=%1\"")
-                                       .arg(dynamic ? QStringLiteral("xlFilterDynamic") : QStringLiteral("xlFilterValues")));
+            replace(s, 0, size(s),
+                    QStringLiteral("XlC_Unsupported \"Range.AutoFilter with Criteria2 and Operator:=%1\"")
+                        .arg(dynamic ? QStringLiteral("xlFilterDynamic") : QStringLiteral("xlFilterValues")));
         else
             replace(s, 0, size(s),
                     QStringLiteral("XlC_AutoFilter %1, %2")
-                        .arg(owner->object, args.inOrder({QStringLiteral("Field"), QStringLiteral("Criteria1"),
-                                                          QStringLiteral("Operator"), QStringLiteral("Criteria2")})
-                                                .join(QStringLiteral(", "))));
+                        .arg(owner->object,
+                             args.inOrder({QStringLiteral("Field"), QStringLiteral("Criteria1"),
+                                           QStringLiteral("Operator"), QStringLiteral("Criteria2")})
+                                 .join(QStringLiteral(", "))));
         constructs_.insert(QStringLiteral("AutoFilter"));
         return true;
     }
