@@ -56,7 +56,7 @@ const MemberCase kCases[] = {
     {"AutoFilter_DynamicDecemberOfEveryYear",
      FIXED "Range(\"A1:C9\").AutoFilter Field:=1, Criteria1:=xlFilterAllDatesInPeriodDecember, "
            "Operator:=xlFilterDynamic\n" ROWS "With ActiveSheet.AutoFilter\n    s = s & \" \" & "
-                                              ".Filters(1).On & \" \" & .Filters(1).Criteria1 & \" \" & "
+           ".Filters(1).On & \" \" & .Filters(1).Criteria1 & \" \" & "
            ".Filters(1).Operator & \" \" & .Filters(2).On & \" \" & .Filters.Count\nEnd With\n"
            "Probe = s & \" \" & ActiveSheet.FilterMode",
      "..h.hhhhh. True 32 11 False 3 True",
@@ -126,6 +126,15 @@ const MemberCase kCases[] = {
      "PartHas(" SHEET
      ", \"<customFilters and=\"\"1\"\"><customFilter operator=\"\"greaterThanOrEqual\"\" val=\"\"30\"\"/>"
      "<customFilter operator=\"\"lessThanOrEqual\"\" val=\"\"60\"\"/></customFilters>\")"},
+
+    // A styled table beside the filter: both kept, neither's property in the file.
+    {"AutoFilter_DynamicBesideAStyledTable",
+     FIXED "Range(\"E1:F1\").Value = Array(\"Key\", \"Note\"): Range(\"E2:F2\").Value = Array(1, \"x\")\n"
+           "ActiveSheet.ListObjects.Add xlSrcRange, Range(\"E1:F2\"), , xlYes\n"
+           "Range(\"A1:C9\").AutoFilter 1, xlFilterAllDatesInPeriodDecember, xlFilterDynamic\nProbe = True",
+     "True",
+     "PartHas(" SHEET ", \"<dynamicFilter type=\"\"M12\"\"/>\") And PartHas(\"xl/tables/table1.xml\", "
+     "\"TableStyleMedium2\") And Not PartHas(\"docProps/custom.xml\", \"Orv\")"},
 
     // A list of values, which the engine refuses.
     {"AutoFilter_ValuesOfAList",
