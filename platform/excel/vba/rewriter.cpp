@@ -1036,11 +1036,11 @@ class Rewriter
                         .arg(dynamic ? QStringLiteral("xlFilterDynamic") : QStringLiteral("xlFilterValues")));
         else
             replace(s, 0, size(s),
-                    QStringLiteral("XlC_AutoFilter %1, %2")
-                        .arg(owner->object,
-                             args.inOrder({QStringLiteral("Field"), QStringLiteral("Criteria1"),
-                                           QStringLiteral("Operator"), QStringLiteral("Criteria2")})
-                                 .join(QStringLiteral(", "))));
+                    QStringLiteral("XlC_AutoFilter ") +
+                        (QStringList{owner->object} +
+                         args.inOrder({QStringLiteral("Field"), QStringLiteral("Criteria1"),
+                                       QStringLiteral("Operator"), QStringLiteral("Criteria2")}))
+                            .join(QStringLiteral(", ")));
         constructs_.insert(QStringLiteral("AutoFilter"));
         return true;
     }
