@@ -1,5 +1,6 @@
 #include "platform/excel/package_load.h"
 
+#include "platform/excel/autofilter_repair.h"
 #include "platform/excel/format_literals.h"
 #include "platform/excel/ooxml/cell_scan.h"
 #include "platform/excel/ooxml/package.h"
@@ -175,6 +176,7 @@ void mendLoadedPackage(const BookState& book, const QString& path)
     }
     keepTableStyles(book, *package);
     keepLiteralSeparators(book, *package);
+    keepDynamicFilters(book, *package);
     if (!package->part(QStringLiteral("xl/styles.xml")))
         defaultFontWithoutStyles(book);
     if (!wasModified)

@@ -1,5 +1,6 @@
 #include "platform/excel/package_repair.h"
 
+#include "platform/excel/autofilter_repair.h"
 #include "platform/excel/condition_fonts.h"
 #include "platform/excel/excel_error.h"
 #include "platform/excel/ooxml/cell_scan.h"
@@ -296,6 +297,7 @@ void repairSavedPackage(const BookState& book, const QString& path)
         QByteArray repaired = fullNumbers(*xml, reading).value_or(*xml);
         if (auto links = inWorkbookLinks(repaired, package->relationships(partName), ownNames))
             repaired = *links;
+        repaired = withKeptAutoFilter(book, name, repaired);
         if (repaired.constData() != xml->constData()) {
             package->replace(partName, repaired);
             changed = true;
@@ -323,6 +325,7 @@ void repairSavedPackage(const BookState& book, const QString& path)
         changed = true;
     }
     changed = repairPivots(*package, QFileInfo(path).fileName()) || changed;
+    changed = dropAutoFilterProperties(*package) || changed;
     if (changed && !package->commit())
         throw ExcelError(QStringLiteral("The saved workbook '%1' could not be completed").arg(path));
 }

@@ -1,5 +1,5 @@
 // Members assistants use every day for conditional formats, links, pivots,
-// filters, frozen panes and charts, each held to Excel's result in the saved,
+// frozen panes and charts, each held to Excel's result in the saved,
 // reopened file (see member_probe.h); MEMBERS.md lists the same members.
 #include "member_probe.h"
 
@@ -119,13 +119,6 @@ const MemberCase kCases[] = {
      SALES "Set pt = pc.CreatePivotTable(Range(\"E1\"))\n"
            "pt.AddDataField pt.PivotFields(\"Revenue\"), \"Revenue\", xlSum",
      "fails: PivotTable.AddDataField", ""},
-
-    // AutoFilter with a dynamic criterion.
-    {"AutoFilter_DynamicDatePeriodFails",
-     "Range(\"A1\").Value = \"Date\": Range(\"A2\").Value = DateSerial(2024, 12, 3)\n"
-     "Range(\"A1:A2\").AutoFilter Field:=1, Criteria1:=xlFilterAllDatesInPeriodDecember, "
-     "Operator:=xlFilterDynamic",
-     "fails: Range.AutoFilter with Operator:=xlFilterDynamic", ""},
 
     // Frozen panes through a split set just before.
     {"FreezePanes_AtSplitOfRowAndColumns",

@@ -3,6 +3,7 @@
 #include "platform/excel/ooxml/in_parallel.h"
 
 #include <QFile>
+#include <QMap>
 #include <QXmlStreamReader>
 
 #include <zip.h>
@@ -19,6 +20,8 @@ namespace xl::ooxml
 struct Package::State {
     zip_t* archive = nullptr;
     bool failed = false; // a part could not be replaced: commit() writes nothing
+    // The replaced parts' bytes: libzip cannot read an entry it has not written yet.
+    QMap<QString, QByteArray> replaced;
     ~State()
     {
         if (archive)
@@ -81,6 +84,8 @@ QStringList Package::partNames() const
 
 std::optional<QByteArray> Package::part(const QString& name) const
 {
+    if (const auto it = state_->replaced.constFind(name); it != state_->replaced.constEnd())
+        return *it;
     const QByteArray key = name.toUtf8();
     zip_stat_t stat;
     if (zip_stat(state_->archive, key.constData(), 0, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE) ||
@@ -289,6 +294,7 @@ void Package::replace(const QString& name, const QByteArray& data)
         return;
     }
     zip_set_file_compression(state_->archive, zip_uint64_t(index), ZIP_CM_DEFLATE, 1);
+    state_->replaced.insert(name, data);
 }
 
 bool Package::commit()

@@ -38,6 +38,41 @@ Private Const xlDoesNotContain = 1
 Private Const xlBeginsWith = 2
 Private Const xlEndsWith = 3
 Private Const xlOpenXMLWorkbook = 51
+Private Const xlFilterDynamic = 11
+Private Const xlFilterToday = 1
+Private Const xlFilterYesterday = 2
+Private Const xlFilterTomorrow = 3
+Private Const xlFilterThisWeek = 4
+Private Const xlFilterLastWeek = 5
+Private Const xlFilterNextWeek = 6
+Private Const xlFilterThisMonth = 7
+Private Const xlFilterLastMonth = 8
+Private Const xlFilterNextMonth = 9
+Private Const xlFilterThisQuarter = 10
+Private Const xlFilterLastQuarter = 11
+Private Const xlFilterNextQuarter = 12
+Private Const xlFilterThisYear = 13
+Private Const xlFilterLastYear = 14
+Private Const xlFilterNextYear = 15
+Private Const xlFilterYearToDate = 16
+Private Const xlFilterAllDatesInPeriodQuarter1 = 17
+Private Const xlFilterAllDatesInPeriodQuarter2 = 18
+Private Const xlFilterAllDatesInPeriodQuarter3 = 19
+Private Const xlFilterAllDatesInPeriodQuarter4 = 20
+Private Const xlFilterAllDatesInPeriodJanuary = 21
+Private Const xlFilterAllDatesInPeriodFebruray = 22
+Private Const xlFilterAllDatesInPeriodMarch = 23
+Private Const xlFilterAllDatesInPeriodApril = 24
+Private Const xlFilterAllDatesInPeriodMay = 25
+Private Const xlFilterAllDatesInPeriodJune = 26
+Private Const xlFilterAllDatesInPeriodJuly = 27
+Private Const xlFilterAllDatesInPeriodAugust = 28
+Private Const xlFilterAllDatesInPeriodSeptember = 29
+Private Const xlFilterAllDatesInPeriodOctober = 30
+Private Const xlFilterAllDatesInPeriodNovember = 31
+Private Const xlFilterAllDatesInPeriodDecember = 32
+Private Const xlFilterAboveAverage = 33
+Private Const xlFilterBelowAverage = 34
 
 Private Const XlC_TimeLimitMs As Long = {{TIME_LIMIT_MS}}
 Private XlC_Deadline As Long
@@ -1189,7 +1224,7 @@ End Function
 ' Worksheet.AutoFilterMode = False: the sheet's filter goes and the rows it hid
 ' show again, also in the saved file (tables keep their own filters).
 Private Sub XlC_AutoFilterMode(sheet, mode)
-    Dim all, db, cells, tab As Long
+    Dim all, db, cells, tab As Long, filter As Object
     If CBool(mode) Then
         sheet.AutoFilterMode = mode
         Exit Sub
@@ -1203,7 +1238,50 @@ Private Sub XlC_AutoFilterMode(sheet, mode)
         db.AutoFilter = False
     End If
     sheet.AutoFilterMode = False
+    Set filter = XlC_AutoFilterObject(sheet)
+    filter.Forget
 End Sub
+
+Private Function XlC_AutoFilterObject(sheet) As Object
+    Dim filter As Object
+    Set filter = New XlCAutoFilter
+    filter.Init sheet
+    Set XlC_AutoFilterObject = filter
+End Function
+
+' Worksheet.AutoFilter: Nothing on a sheet without one, as in Excel.
+Private Function XlC_AutoFilterOf(sheet) As Object
+    Dim filter As Object
+    If TypeName(sheet) = "XlCListObject" Then Err.Raise 1004, , "ListObject.AutoFilter is not supported on this engine"
+    Set filter = XlC_AutoFilterObject(sheet)
+    If filter.Active() Then Set XlC_AutoFilterOf = filter Else Set XlC_AutoFilterOf = Nothing
+End Function
+
+' R.AutoFilter Field, ...: filtered by the compatibility AutoFilter of R's sheet,
+' which applies what the engine cannot (xlFilterDynamic, xlFilterValues) and
+' keeps the other columns' criteria, which the engine drops.
+Private Sub XlC_AutoFilter(target, Optional field, Optional criteria1, Optional operator, Optional criteria2)
+    Dim filter As Object
+    If IsMissing(field) Then field = Empty
+    If IsMissing(criteria1) Then criteria1 = Empty
+    If IsMissing(operator) Then operator = Empty
+    If IsMissing(criteria2) Then criteria2 = Empty
+    Set filter = XlC_AutoFilterObject(target.Worksheet)
+    filter.Apply target, field, criteria1, operator, criteria2
+End Sub
+
+Private Sub XlC_ShowAllData(sheet)
+    Dim filter As Object
+    Set filter = XlC_AutoFilterObject(sheet)
+    filter.ShowAllData
+End Sub
+
+' Worksheet.FilterMode: whether the sheet's filter hides rows by a criterion.
+Private Function XlC_FilterMode(sheet) As Boolean
+    Dim filter As Object
+    Set filter = XlC_AutoFilterObject(sheet)
+    If filter.Active() Then XlC_FilterMode = filter.FilterMode
+End Function
 
 ' ---- Range.End ------------------------------------------------------------------
 

@@ -23,7 +23,7 @@ QString compatProcedures();
 // criteria and colours, Worksheet.Sort, ListObject with its
 // ListColumns/ListRows, SeriesCollection with its Series, their line format,
 // trend lines and DataLabels,
-// PivotCache/PivotTable/PivotField.
+// PivotCache/PivotTable/PivotField, Worksheet.AutoFilter with its Filters.
 std::vector<std::pair<QString, QString>> compatClassSources();
 
 } // namespace xl::vba

@@ -1,6 +1,6 @@
 // Range and Cells members: reads of values and texts (error cells), End,
 // Find/FindNext, TextToColumns, RemoveDuplicates, writes of values and
-// formulas, names, border styles, validation, and filters the engine cannot keep.
+// formulas, names, border styles and validation.
 #include "platform/excel/vba/rules/rules.h"
 
 namespace xl::vba
@@ -219,25 +219,6 @@ void writeRangeCalls(RewriteContext& c, const Statement& s)
 
 // R.AutoFilter with a dynamic criterion (a date period, above average): the
 // engine keeps no such filter, so the statement fails naming it.
-bool matchesDynamicFilter(const RewriteContext& c, const Statement& s)
-{
-    bool filter = false, dynamic = false;
-    for (int k = 1; k < c.size(s); ++k) {
-        filter = filter || (c.isWord(s, k, "AutoFilter") && c.isOp(s, k - 1, "."));
-        dynamic = dynamic || c.isWord(s, k, "xlFilterDynamic") ||
-                  (c.isWord(s, k, "Operator") && c.isOp(s, k + 1, ":=") && k + 2 < c.size(s) &&
-                   c.tok(s, k + 2).text == QLatin1String("11"));
-    }
-    return filter && dynamic;
-}
-
-void writeDynamicFilter(RewriteContext& c, const Statement& s)
-{
-    c.replace(s, 0, c.size(s),
-              QStringLiteral("XlC_Unsupported \"Range.AutoFilter with Operator:=xlFilterDynamic\""));
-    c.note(QStringLiteral("AutoFilter"));
-}
-
 // ---- assignments -----------------------------------------------------------
 
 bool matchesValueWrite(const RewriteContext& c, const Assignment& a)
@@ -404,8 +385,6 @@ const StatementRule kFindAndTextToColumns{"Range.Find, FindNext, TextToColumns",
                                           writeFindAndTextToColumns};
 const StatementRule kRemoveDuplicatesAndHyperlinksAdd{"Range.RemoveDuplicates, Hyperlinks.Add", anyStatement,
                                                       writeRangeCalls};
-const StatementRule kDynamicFilter{"Range.AutoFilter Operator:=xlFilterDynamic", matchesDynamicFilter,
-                                   writeDynamicFilter, true};
 const AssignmentRule kValueWrite{"Range.Value, Formula, Formula2 (write)", matchesValueWrite,
                                  writeValueWrite};
 const AssignmentRule kRangeName{"Range.Name", matchesRangeName, writeRangeName};

@@ -17,8 +17,10 @@ extern const ModuleRule kActiveSheetInLoops, kJumpTargets, kActiveSheetLoopEntri
 
 // cells.cpp: Range and Cells.
 extern const TokenRule kValueRead, kTextRead, kRangeEnd, kIsError, kValue2, kBracketRange, kVisibleCopy;
-extern const StatementRule kFindAndTextToColumns, kRemoveDuplicatesAndHyperlinksAdd, kDynamicFilter,
-    kValidationAdd;
+extern const StatementRule kFindAndTextToColumns, kRemoveDuplicatesAndHyperlinksAdd, kValidationAdd;
+
+// filters.cpp: AutoFilter, its filters and ShowAllData.
+extern const StatementRule kFilterObjects, kShowAllData, kAutoFilterCall;
 extern const AssignmentRule kValueWrite, kRangeName, kLineStyle;
 
 // charts.cpp: ChartObjects, charts, series.

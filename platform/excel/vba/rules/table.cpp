@@ -30,7 +30,8 @@ const TokenRule* const kExpressionRules[] = {
 
 // Every rule that matches writes; a final one ends the statement.
 const StatementRule* const kStatementRules[] = {
-    &kDynamicFilter, // final: the statement becomes a refusal
+    // Filters: the objects first, then the calls, which end the statement.
+    &kFilterObjects, &kShowAllData, &kAutoFilterCall,
     // Members anywhere in a statement, With headers included.
     &kChartObjectsAdd, // first: it moves the Add out of the statement
     &kSeriesCollection, &kTrendlinesAdd, &kSeriesCells, &kHyperlinksCount, &kRemoveDuplicatesAndHyperlinksAdd,

@@ -1,0 +1,191 @@
+#include "platform/excel/autofilter_repair.h"
+
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
+
+#include <com/sun/star/beans/PropertyAttribute.hpp>
+#include <com/sun/star/beans/XPropertyContainer.hpp>
+#include <com/sun/star/beans/XPropertySet.hpp>
+#include <com/sun/star/container/XIndexAccess.hpp>
+#include <com/sun/star/container/XNamed.hpp>
+#include <com/sun/star/document/XDocumentProperties.hpp>
+#include <com/sun/star/document/XDocumentPropertiesSupplier.hpp>
+#include <com/sun/star/sheet/XCellRangeReferrer.hpp>
+#include <com/sun/star/sheet/XSheetFilterDescriptor3.hpp>
+#include <com/sun/star/sheet/XSheetFilterable.hpp>
+#include <com/sun/star/sheet/XUnnamedDatabaseRanges.hpp>
+
+namespace xl::detail
+{
+
+namespace
+{
+
+Reference<css::beans::XPropertyContainer> userProperties(const BookState& book)
+{
+    Reference<css::document::XDocumentPropertiesSupplier> supplier(book.model, UNO_QUERY_THROW);
+    return supplier->getDocumentProperties()->getUserDefinedProperties();
+}
+
+int sheetIndex(const BookState& book, const QString& name)
+{
+    const Reference<css::container::XIndexAccess> sheets(book.document->getSheets(), UNO_QUERY_THROW);
+    for (sal_Int32 i = 0; i < sheets->getCount(); ++i)
+        if (toQ(Reference<css::container::XNamed>(sheets->getByIndex(i), UNO_QUERY_THROW)->getName()) == name)
+            return i;
+    return -1;
+}
+
+// The conditions of the sheet's filter by field, operator and connection, as
+// the VBA layer writes them; nothing when the sheet has no filter.
+std::optional<QString> conditionsOf(const BookState& book, const QString& sheet)
+{
+    const int index = sheetIndex(book, sheet);
+    if (index < 0)
+        return std::nullopt;
+    Reference<css::beans::XPropertySet> document(book.model, UNO_QUERY_THROW);
+    Reference<css::sheet::XUnnamedDatabaseRanges> ranges(
+        document->getPropertyValue(OUString("UnnamedDatabaseRanges")), UNO_QUERY_THROW);
+    if (!ranges->hasByTable(sal_Int16(index)))
+        return std::nullopt;
+    Reference<css::sheet::XCellRangeReferrer> range(ranges->getByTable(sal_Int16(index)), UNO_QUERY_THROW);
+    Reference<css::sheet::XSheetFilterable> cells(range->getReferredCells(), UNO_QUERY_THROW);
+    Reference<css::sheet::XSheetFilterDescriptor3> descriptor(cells->createFilterDescriptor(false),
+                                                              UNO_QUERY_THROW);
+    QString text;
+    for (const auto& field : descriptor->getFilterFields3())
+        text += QStringLiteral("%1:%2:%3;").arg(field.Field).arg(field.Operator).arg(int(field.Connection));
+    return text;
+}
+
+// An autoFilter element rebuilt from `text`, attributes and text escaped;
+// empty when `text` is no such element or holds prefixed names.
+QString rebuiltElement(const QString& text)
+{
+    QXmlStreamReader reader(text);
+    QString out;
+    QXmlStreamWriter writer(&out);
+    int depth = 0;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (reader.qualifiedName() != reader.name() ||
+                (depth == 0 && reader.name() != QLatin1String("autoFilter")))
+                return {};
+            writer.writeStartElement(reader.name().toString());
+            for (const auto& attribute : reader.attributes()) {
+                if (attribute.qualifiedName() != attribute.name())
+                    return {};
+                writer.writeAttribute(attribute.name().toString(), attribute.value().toString());
+            }
+            ++depth;
+            break;
+        case QXmlStreamReader::EndElement:
+            writer.writeEndElement();
+            if (--depth == 0)
+                return reader.hasError() ? QString() : out;
+            break;
+        case QXmlStreamReader::Characters:
+            if (!reader.isWhitespace())
+                writer.writeCharacters(reader.text().toString());
+            break;
+        default:
+            break;
+        }
+    }
+    return {};
+}
+
+const QRegularExpression& autoFilterElement()
+{
+    static const QRegularExpression element(QStringLiteral("<autoFilter\\b[^>]*?(?:/>|>.*?</autoFilter>)"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    return element;
+}
+
+// The sheet part with `element` as its autoFilter, in the place the schema gives it.
+QByteArray withAutoFilter(const QByteArray& sheetXml, const QString& element)
+{
+    QString text = QString::fromUtf8(sheetXml);
+    if (const auto found = autoFilterElement().match(text); found.hasMatch())
+        return text.replace(found.capturedStart(), found.capturedLength(), element).toUtf8();
+    static const QRegularExpression later(QStringLiteral(
+        "<(?:sortState|dataConsolidate|customSheetViews|mergeCells|phoneticPr|conditionalFormatting|"
+        "dataValidations|hyperlinks|printOptions|pageMargins|pageSetup|headerFooter|rowBreaks|colBreaks|"
+        "customProperties|cellWatches|ignoredErrors|smartTags|drawing|legacyDrawing|legacyDrawingHF|picture|"
+        "oleObjects|controls|webPublishItems|tableParts|extLst)\\b|</worksheet>"));
+    qsizetype from = text.indexOf(QLatin1String("</sheetData>"));
+    if (from < 0)
+        from = text.indexOf(QLatin1String("<sheetData"));
+    const auto next = later.match(text, std::max<qsizetype>(from, 0));
+    if (from < 0 || !next.hasMatch())
+        return sheetXml;
+    return text.insert(next.capturedStart(), element).toUtf8();
+}
+
+std::optional<QByteArray> withoutAutoFilterProperties(const QByteArray& customXml)
+{
+    const QString prefix = QString::fromLatin1(autoFilterPropertyPrefix);
+    static const QRegularExpression own(
+        QStringLiteral("<property\\b[^>]*\\bname=\"%1[^\"]*\"[^>]*>.*?</property>")
+            .arg(QRegularExpression::escape(QString::fromLatin1(autoFilterPropertyPrefix))),
+        QRegularExpression::DotMatchesEverythingOption);
+    QString text = QString::fromUtf8(customXml);
+    if (!text.contains(prefix))
+        return std::nullopt;
+    text.remove(own);
+    return text.toUtf8();
+}
+
+} // namespace
+
+void keepDynamicFilters(const BookState& book, const ooxml::Package& package)
+{
+    const auto container = userProperties(book);
+    Reference<css::beans::XPropertySet> set(container, UNO_QUERY_THROW);
+    for (const auto& [name, partName] : package.sheets()) {
+        const QString text = QString::fromUtf8(package.part(partName).value_or(QByteArray()));
+        const auto found = autoFilterElement().match(text);
+        if (!found.hasMatch() || !found.captured().contains(QLatin1String("<dynamicFilter")))
+            continue;
+        const QString element = rebuiltElement(found.captured());
+        const auto conditions = conditionsOf(book, name);
+        if (element.isEmpty() || !conditions)
+            continue;
+        const OUString property = toOU(QString::fromLatin1(autoFilterPropertyPrefix) + name);
+        const Any value(toOU(*conditions + QLatin1Char('\n') + element));
+        if (set->getPropertySetInfo()->hasPropertyByName(property))
+            set->setPropertyValue(property, value);
+        else
+            container->addProperty(property, css::beans::PropertyAttribute::REMOVABLE, value);
+    }
+}
+
+QByteArray withKeptAutoFilter(const BookState& book, const QString& sheet, const QByteArray& sheetXml)
+{
+    Reference<css::beans::XPropertySet> set(userProperties(book), UNO_QUERY_THROW);
+    const OUString property = toOU(QString::fromLatin1(autoFilterPropertyPrefix) + sheet);
+    OUString value;
+    if (!set->getPropertySetInfo()->hasPropertyByName(property) ||
+        !(set->getPropertyValue(property) >>= value))
+        return sheetXml;
+    const QString stored = toQ(value);
+    const qsizetype split = stored.indexOf(QLatin1Char('\n'));
+    // A filter changed since (by the engine's own AutoFilter) is the engine's to save.
+    if (split < 0 || conditionsOf(book, sheet) != stored.left(split))
+        return sheetXml;
+    const QString element = rebuiltElement(stored.mid(split + 1));
+    return element.isEmpty() ? sheetXml : withAutoFilter(sheetXml, element);
+}
+
+bool dropAutoFilterProperties(ooxml::Package& package)
+{
+    const QString custom = QStringLiteral("docProps/custom.xml");
+    const auto repaired = withoutAutoFilterProperties(package.part(custom).value_or(QByteArray()));
+    if (repaired)
+        package.replace(custom, *repaired);
+    return repaired.has_value();
+}
+
+} // namespace xl::detail

@@ -1,0 +1,123 @@
+// AutoFilter members the engine gets wrong, done by the compatibility
+// AutoFilter: R.AutoFilter Field, ... (the engine drops the other columns'
+// criteria and cannot apply Operator:=xlFilterDynamic or xlFilterValues);
+// Sheet.AutoFilter (missing: error 423) with its Filters, Range and
+// ShowAllData; Sheet.ShowAllData and Sheet.FilterMode (missing as well).
+#include "platform/excel/vba/rules/rules.h"
+
+namespace xl::vba
+{
+
+namespace
+{
+
+// Filters(i).On (a keyword to the engine's Basic), Sheet.AutoFilter as an
+// object and reads of Sheet.FilterMode.
+void writeFilterObjects(RewriteContext& c, const Statement& s)
+{
+    const int assigned = c.assignmentEnd(s);
+    for (int k = 1; k < c.size(s); ++k) {
+        if (c.isWord(s, k, "On") && c.isOp(s, k - 1, ".") && c.isOp(s, k - 2, ")") &&
+            c.isWord(s, c.openParen(s, k - 2) - 1, "Filters"))
+            c.out(s, k) = QStringLiteral("IsOn");
+        if (!c.isOp(s, k - 1, "."))
+            continue;
+        const bool object =
+            c.isWord(s, k, "AutoFilter") &&
+            (c.isOp(s, k + 1, ".") || c.isWord(s, k + 1, "Is") ||
+             (k + 1 == c.size(s) && (c.isWord(s, 0, "With") || (c.isWord(s, 0, "Set") && assigned < k))));
+        const bool mode = c.isWord(s, k, "FilterMode") && !c.isOp(s, k + 1, "=") && !c.isOp(s, k + 1, ".");
+        if (!object && !mode)
+            continue;
+        const auto owner = c.ownerOf(s, k - 1);
+        if (!owner)
+            continue;
+        c.replace(s, owner->start, k + 1,
+                  (object ? QStringLiteral("XlC_AutoFilterOf(%1)") : QStringLiteral("XlC_FilterMode(%1)"))
+                      .arg(owner->object));
+        c.note(QStringLiteral("AutoFilter"));
+    }
+}
+
+// "Sheet.ShowAllData" as a statement of its own (not AutoFilter.ShowAllData).
+std::optional<Owner> showAllDataOwner(const RewriteContext& c, const Statement& s)
+{
+    const int k = c.methodCall(s, "ShowAllData");
+    if (k < 0 || k + 1 != c.size(s) || c.isWord(s, k - 2, "AutoFilter"))
+        return std::nullopt;
+    auto owner = c.ownerOf(s, k - 1);
+    if (!owner || owner->start != 0)
+        return std::nullopt;
+    return owner;
+}
+
+bool matchesShowAllData(const RewriteContext& c, const Statement& s)
+{
+    return showAllDataOwner(c, s).has_value();
+}
+
+void writeShowAllData(RewriteContext& c, const Statement& s)
+{
+    const Owner owner = *showAllDataOwner(c, s);
+    c.replace(s, 0, c.size(s), QStringLiteral("XlC_ShowAllData %1").arg(owner.object));
+    c.note(QStringLiteral("AutoFilter"));
+}
+
+// "R.AutoFilter args" as a statement, with what the compatibility call needs.
+struct FilterCall {
+    Owner owner;
+    Arguments args;
+    bool dynamic;
+    bool values;
+};
+
+std::optional<FilterCall> filterCall(const RewriteContext& c, const Statement& s)
+{
+    const int k = c.methodCall(s, "AutoFilter");
+    if (k < 0 || k + 1 == c.size(s))
+        return std::nullopt;
+    auto args = c.arguments(s, k + 1);
+    const QString op = args.get(QStringLiteral("Operator"), 2);
+    const bool dynamic =
+        op.compare(QLatin1String("xlFilterDynamic"), Qt::CaseInsensitive) == 0 || op == QLatin1String("11");
+    const bool values =
+        op.compare(QLatin1String("xlFilterValues"), Qt::CaseInsensitive) == 0 || op == QLatin1String("7");
+    const auto owner = c.ownerOf(s, k - 1);
+    // A drop-down choice with an ordinary criterion is the engine's own.
+    if (!owner || owner->start != 0 ||
+        (!dynamic && !values && !args.get(QStringLiteral("VisibleDropDown"), 4).isEmpty()))
+        return std::nullopt;
+    return FilterCall{*owner, std::move(args), dynamic, values};
+}
+
+bool matchesAutoFilterCall(const RewriteContext& c, const Statement& s)
+{
+    return filterCall(c, s).has_value();
+}
+
+void writeAutoFilterCall(RewriteContext& c, const Statement& s)
+{
+    const FilterCall call = *filterCall(c, s);
+    if ((call.dynamic || call.values) && !call.args.get(QStringLiteral("Criteria2"), 3).isEmpty())
+        c.replace(
+            s, 0, c.size(s),
+            QStringLiteral("XlC_Unsupported \"Range.AutoFilter with Criteria2 and Operator:=%1\"")
+                .arg(call.dynamic ? QStringLiteral("xlFilterDynamic") : QStringLiteral("xlFilterValues")));
+    else
+        c.replace(s, 0, c.size(s),
+                  QStringLiteral("XlC_AutoFilter ") +
+                      (QStringList{call.owner.object} +
+                       call.args.inOrder({QStringLiteral("Field"), QStringLiteral("Criteria1"),
+                                          QStringLiteral("Operator"), QStringLiteral("Criteria2")}))
+                          .join(QStringLiteral(", ")));
+    c.note(QStringLiteral("AutoFilter"));
+}
+
+} // namespace
+
+const StatementRule kFilterObjects{"AutoFilter.Filters(i).On, Worksheet.AutoFilter, Worksheet.FilterMode",
+                                   anyStatement, writeFilterObjects};
+const StatementRule kShowAllData{"Worksheet.ShowAllData", matchesShowAllData, writeShowAllData, true};
+const StatementRule kAutoFilterCall{"Range.AutoFilter", matchesAutoFilterCall, writeAutoFilterCall, true};
+
+} // namespace xl::vba

@@ -1,0 +1,293 @@
+// Sheet filters: dynamic criteria (date periods, above or below the average),
+// lists of values and custom criteria on several columns, their Filters read
+// back, ShowAllData and AutoFilterMode, each held to Excel's result in the
+// saved, reopened file (see member_probe.h); MEMBERS.md lists the same members.
+#include "member_probe.h"
+
+#include "platform/excel/vb_project.h"
+#include "platform/excel/workbook.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using orv::test::MemberCase;
+
+// Day, Tag, Amount in A1:C9: Dec 2023, Jan 2024, the last evening of 2024, Mar 2024,
+// 29 Feb 2024, a text, a blank and Nov 2022; amounts 10 to 80 (average 45).
+#define FIXED                                                                                                \
+    "Dim i, s\n"                                                                                             \
+    "Range(\"A1:C1\").Value = Array(\"Day\", \"Tag\", \"Amount\")\n"                                         \
+    "Range(\"A2\").Value = DateSerial(2023, 12, 5): Range(\"A3\").Value = DateSerial(2024, 1, 9)\n"          \
+    "Range(\"A4\").Value = DateSerial(2024, 12, 31) + TimeSerial(23, 30, 0)\n"                               \
+    "Range(\"A5\").Value = DateSerial(2024, 3, 1): Range(\"A6\").Value = DateSerial(2024, 2, 29)\n"          \
+    "Range(\"A7\").Value = \"n/a\": Range(\"A9\").Value = DateSerial(2022, 11, 30)\n"                        \
+    "Range(\"B2:B9\").Value = Application.Transpose(Array(\"a\", \"b\", \"c\", \"a\", \"b\", \"c\", \"a\", " \
+    "\"b\"))\n"                                                                                              \
+    "Range(\"C2:C9\").Value = Application.Transpose(Array(10, 20, 30, 40, 50, 60, 70, 80))\n"
+
+// Rows 1 to 10 as "." (shown) and "h" (hidden).
+#define ROWS "For i = 1 To 10: s = s & IIf(Rows(i).Hidden, \"h\", \".\"): Next i\n"
+
+#define SHEET "\"xl/worksheets/sheet1.xml\""
+
+// Dates around today in A2:A22 and a text in A23, filtered by a period relative
+// to today; the macro names each row whose state differs from `in_period`, a
+// condition on the row's date d written with VBA's own date functions.
+#define RELATIVE(kind, in_period)                                                                            \
+    "Dim i, s, d, offsets\n"                                                                                 \
+    "offsets = Array(0, -1, 1, -6, -7, 6, 7, -13, 13, -31, 31, -62, 62, -92, 92, -200, 200, -366, 366, -3, " \
+    "3)\n"                                                                                                   \
+    "Range(\"A1\").Value = \"Day\"\n"                                                                        \
+    "For i = 0 To 20: Cells(i + 2, 1).Value = Date + offsets(i): Next i\n"                                   \
+    "Range(\"A23\").Value = \"n/a\"\n"                                                                       \
+    "Range(\"A1:A23\").AutoFilter Field:=1, Criteria1:=" kind ", Operator:=xlFilterDynamic\n"                \
+    "For i = 2 To 23\n    d = Cells(i, 1).Value\n"                                                           \
+    "    If VarType(d) = vbString Then\n        If Not Rows(i).Hidden Then s = s & \" \" & i\n"              \
+    "    ElseIf Rows(i).Hidden = (" in_period ") Then\n        s = s & \" \" & i\n    End If\nNext i\n"      \
+    "Probe = \"wrong:\" & s"
+
+const MemberCase kCases[] = {
+    // Periods of every year: the rows of other months, texts and blanks hide.
+    {"AutoFilter_DynamicDecemberOfEveryYear",
+     FIXED "Range(\"A1:C9\").AutoFilter Field:=1, Criteria1:=xlFilterAllDatesInPeriodDecember, "
+           "Operator:=xlFilterDynamic\n" ROWS "With ActiveSheet.AutoFilter\n    s = s & \" \" & "
+           ".Filters(1).On & \" \" & .Filters(1).Criteria1 & \" \" & "
+           ".Filters(1).Operator & \" \" & .Filters(2).On & \" \" & .Filters.Count\nEnd With\n"
+           "Probe = s & \" \" & ActiveSheet.FilterMode",
+     "..h.hhhhh. True 32 11 False 3 True",
+     "RowHidden(\"Sheet1\", 3) And Not RowHidden(\"Sheet1\", 4) And RowHidden(\"Sheet1\", 7) And "
+     "PartHas(" SHEET
+     ", \"<autoFilter ref=\"\"A1:C9\"\"><filterColumn colId=\"\"0\"\"><dynamicFilter type=\"\"M12\"\"/>"
+     "</filterColumn></autoFilter>\")"},
+    {"AutoFilter_DynamicFirstQuarter",
+     FIXED "Range(\"A1\").AutoFilter 1, xlFilterAllDatesInPeriodQuarter1, xlFilterDynamic\n" ROWS "Probe = s",
+     ".h.h..hhh.",
+     "Not RowHidden(\"Sheet1\", 6) And PartHas(" SHEET ", \"<dynamicFilter type=\"\"Q1\"\"/>\")"},
+    {"AutoFilter_DynamicFebruaryUnderExcelsName",
+     FIXED "Range(\"A1:C9\").AutoFilter 1, xlFilterAllDatesInPeriodFebruray, xlFilterDynamic\n" ROWS
+           "Probe = s",
+     ".hhhh.hhh.", "RowHidden(\"Sheet1\", 5) And PartHas(" SHEET ", \"<dynamicFilter type=\"\"M2\"\"/>\")"},
+    {"AutoFilter_DynamicAboveAverage",
+     FIXED
+     "Range(\"A1:C9\").AutoFilter Field:=3, Criteria1:=xlFilterAboveAverage, Operator:=xlFilterDynamic\n" ROWS
+     "Probe = s & \" \" & ActiveSheet.AutoFilter.Filters(3).Criteria1",
+     ".hhhh..... 33",
+     "RowHidden(\"Sheet1\", 5) And Not RowHidden(\"Sheet1\", 6) And PartHas(" SHEET
+     ", \"<filterColumn colId=\"\"2\"\"><dynamicFilter type=\"\"aboveAverage\"\" val=\"\"45\"\"/>\")"},
+    {"AutoFilter_DynamicBelowAverage",
+     FIXED "Range(\"A1:C9\").AutoFilter 3, xlFilterBelowAverage, xlFilterDynamic\n" ROWS "Probe = s",
+     ".....hhhh.", "PartHas(" SHEET ", \"<dynamicFilter type=\"\"belowAverage\"\" val=\"\"45\"\"/>\")"},
+    {"AutoFilter_DynamicUnknownPeriodFails", FIXED "Range(\"A1:C9\").AutoFilter 1, 35, xlFilterDynamic",
+     "fails: AutoFilter method of Range class failed", ""},
+
+    // Several columns: each keeps its criterion, whichever comes first.
+    {"AutoFilter_DynamicAfterTag",
+     FIXED "Range(\"A1:C9\").AutoFilter 2, \"a\"\n"
+           "Range(\"A1:C9\").AutoFilter 1, xlFilterAllDatesInPeriodDecember, xlFilterDynamic\n" ROWS
+           "Probe = s",
+     "..hhhhhhh.",
+     "Not RowHidden(\"Sheet1\", 2) And RowHidden(\"Sheet1\", 4) And PartHas(" SHEET
+     ", \"<autoFilter ref=\"\"A1:C9\"\"><filterColumn colId=\"\"0\"\"><dynamicFilter type=\"\"M12\"\"/>"
+     "</filterColumn><filterColumn colId=\"\"1\"\"><filters><filter val=\"\"a\"\"/></filters></filterColumn>"
+     "</autoFilter>\")"},
+    {"AutoFilter_TagAfterDynamic",
+     FIXED "Range(\"A1:C9\").AutoFilter 1, xlFilterAllDatesInPeriodDecember, xlFilterDynamic\n"
+           "Range(\"A1:C9\").AutoFilter Field:=2, Criteria1:=\"a\"\n" ROWS
+           "Probe = s & \" \" & ActiveSheet.AutoFilter.Filters(2).Criteria1",
+     "..hhhhhhh. =a",
+     "RowHidden(\"Sheet1\", 4) And PartHas(" SHEET
+     ", \"<filterColumn colId=\"\"0\"\"><dynamicFilter type=\"\"M12\"\"/></filterColumn><filterColumn "
+     "colId=\"\"1\"\"><filters><filter val=\"\"a\"\"/></filters></filterColumn>\")"},
+    {"AutoFilter_CustomCriteriaOnTwoColumns",
+     FIXED "Range(\"A1:C9\").AutoFilter 3, \">=30\"\nRange(\"A1:C9\").AutoFilter 2, \"a\"\n" ROWS "Probe = s",
+     ".hhh.hh.h.",
+     "RowHidden(\"Sheet1\", 2) And Not RowHidden(\"Sheet1\", 5) And RowHidden(\"Sheet1\", 6) And "
+     "PartHas(" SHEET
+     ", \"<filterColumn colId=\"\"2\"\"><customFilters><customFilter operator=\"\"greaterThanOrEqual\"\" "
+     "val=\"\"30\"\"/></customFilters></filterColumn>\")"},
+    {"AutoFilter_ClearingOneColumnKeepsTheOther",
+     FIXED "Range(\"A1:C9\").AutoFilter 1, xlFilterAllDatesInPeriodDecember, xlFilterDynamic\n"
+           "Range(\"A1:C9\").AutoFilter 2, \"a\"\nRange(\"A1:C9\").AutoFilter 2\n" ROWS "Probe = s",
+     "..h.hhhhh.",
+     "Not RowHidden(\"Sheet1\", 4) And PartHas(" SHEET
+     ", \"<dynamicFilter type=\"\"M12\"\"/>\") And Not PartHas(" SHEET ", \"<filter val=\"\"a\"\"/>\")"},
+    {"AutoFilter_FiltersOfACustomAndCriterion",
+     FIXED
+     "Range(\"A1:C9\").AutoFilter 3, \">=30\", xlAnd, \"<=60\"\nRange(\"A1:C9\").AutoFilter 2, \"<>b\"\n"
+     "With ActiveSheet.AutoFilter.Filters(3)\n    s = .Criteria1 & \" \" & .Operator & \" \" & .Criteria2\n"
+     "End With\nProbe = s & \" \" & ActiveSheet.AutoFilter.Filters(1).On",
+     ">=30 1 <=60 False",
+     "RowHidden(\"Sheet1\", 2) And RowHidden(\"Sheet1\", 6) And Not RowHidden(\"Sheet1\", 7) And "
+     "PartHas(" SHEET
+     ", \"<customFilters and=\"\"1\"\"><customFilter operator=\"\"greaterThanOrEqual\"\" val=\"\"30\"\"/>"
+     "<customFilter operator=\"\"lessThanOrEqual\"\" val=\"\"60\"\"/></customFilters>\")"},
+
+    // A styled table beside the filter: both kept, neither's property in the file.
+    {"AutoFilter_DynamicBesideAStyledTable",
+     FIXED "Range(\"E1:F1\").Value = Array(\"Key\", \"Note\"): Range(\"E2:F2\").Value = Array(1, \"x\")\n"
+           "ActiveSheet.ListObjects.Add xlSrcRange, Range(\"E1:F2\"), , xlYes\n"
+           "Range(\"A1:C9\").AutoFilter 1, xlFilterAllDatesInPeriodDecember, xlFilterDynamic\nProbe = True",
+     "True",
+     "PartHas(" SHEET ", \"<dynamicFilter type=\"\"M12\"\"/>\") And PartHas(\"xl/tables/table1.xml\", "
+     "\"TableStyleMedium2\") And Not PartHas(\"docProps/custom.xml\", \"Orv\")"},
+
+    // A list of values, which the engine refuses.
+    {"AutoFilter_ValuesOfAList",
+     FIXED
+     "Range(\"A1:C9\").AutoFilter Field:=2, Criteria1:=Array(\"a\", \"c\"), Operator:=xlFilterValues\n" ROWS
+     "With ActiveSheet.AutoFilter.Filters(2)\n    s = s & \" \" & .Operator & \" \" & Join(.Criteria1, "
+     "\",\")\n"
+     "End With\nProbe = s",
+     "..h..h..h. 7 =a,=c",
+     "RowHidden(\"Sheet1\", 3) And Not RowHidden(\"Sheet1\", 4) And PartHas(" SHEET
+     ", \"<filterColumn colId=\"\"1\"\"><filters><filter val=\"\"a\"\"/><filter val=\"\"c\"\"/></filters>"
+     "</filterColumn>\")"},
+    {"AutoFilter_ValuesWithDateGroupsFails",
+     FIXED "Range(\"A1:C9\").AutoFilter 1, Array(\"a\"), xlFilterValues, Array(0, \"12/5/2023\")",
+     "fails: Range.AutoFilter with Criteria2 and Operator:=xlFilterValues", ""},
+
+    // Undoing a filter.
+    {"ShowAllData_AfterDynamicFilter",
+     FIXED "Range(\"A1:C9\").AutoFilter 1, xlFilterAllDatesInPeriodDecember, xlFilterDynamic\n"
+           "If ActiveSheet.FilterMode Then ActiveSheet.ShowAllData\n" ROWS
+           "Probe = s & \" \" & ActiveSheet.FilterMode & \" \" & ActiveSheet.AutoFilterMode & \" \" & "
+           "ActiveSheet.AutoFilter.Filters(1).On",
+     ".......... False True False",
+     "Not RowHidden(\"Sheet1\", 3) And PartHas(" SHEET
+     ", \"<autoFilter ref=\"\"A1:C9\"\"></autoFilter>\") And "
+     "Not PartHas(\"docProps/custom.xml\", \"OrvAutoFilter\")"},
+    {"ShowAllData_OfTheAutoFilter",
+     FIXED "Range(\"A1:C9\").AutoFilter 2, \"b\"\nActiveSheet.AutoFilter.ShowAllData\n" ROWS "Probe = s",
+     "..........", "Not RowHidden(\"Sheet1\", 2)"},
+    {"ShowAllData_WithNothingFilteredFails", FIXED "Range(\"A1:C9\").AutoFilter\nActiveSheet.ShowAllData",
+     "fails: ShowAllData method of Worksheet class failed", ""},
+    {"AutoFilterMode_FalseAfterDynamicFilter",
+     FIXED "Range(\"A1:C9\").AutoFilter 1, xlFilterThisYear, xlFilterDynamic\nActiveSheet.AutoFilterMode = "
+           "False\n" ROWS "Probe = s & \" \" & (ActiveSheet.AutoFilter Is Nothing)",
+     ".......... True",
+     "Not RowHidden(\"Sheet1\", 3) And Not SheetFiltered(\"Sheet1\") And Not PartHas(" SHEET
+     ", \"<autoFilter\")"},
+
+    // Periods relative to today, from the clock at run time.
+    {"AutoFilter_DynamicToday", RELATIVE("xlFilterToday", "d = Date"), "wrong:",
+     "Not RowHidden(\"Sheet1\", 2) And RowHidden(\"Sheet1\", 3) And PartHas(" SHEET
+     ", \"<dynamicFilter type=\"\"today\"\" val=\"\"\" & CLng(Date) & \"\"\" valIso=\"\"\" & Format(Date, "
+     "\"yyyy-mm-dd\") & \"T00:00:00\"\" maxVal=\"\"\" & CLng(Date) + 1 & \"\"\"\")"},
+    {"AutoFilter_DynamicYesterday", RELATIVE("xlFilterYesterday", "d = Date - 1"),
+     "wrong:", "RowHidden(\"Sheet1\", 2) And PartHas(" SHEET ", \"type=\"\"yesterday\"\"\")"},
+    {"AutoFilter_DynamicTomorrow", RELATIVE("xlFilterTomorrow", "d = Date + 1"), "wrong:", ""},
+    {"AutoFilter_DynamicThisWeek", RELATIVE("xlFilterThisWeek", "d - Weekday(d) = Date - Weekday(Date)"),
+     "wrong:", "Not RowHidden(\"Sheet1\", 2) And PartHas(" SHEET ", \"type=\"\"thisWeek\"\"\")"},
+    {"AutoFilter_DynamicLastWeek", RELATIVE("xlFilterLastWeek", "d - Weekday(d) = Date - Weekday(Date) - 7"),
+     "wrong:", ""},
+    {"AutoFilter_DynamicNextWeek", RELATIVE("xlFilterNextWeek", "d - Weekday(d) = Date - Weekday(Date) + 7"),
+     "wrong:", ""},
+    {"AutoFilter_DynamicThisMonth",
+     RELATIVE("xlFilterThisMonth", "Format(d, \"yyyymm\") = Format(Date, \"yyyymm\")"), "wrong:",
+     "PartHas(" SHEET
+     ", \"type=\"\"thisMonth\"\" val=\"\"\" & CLng(DateSerial(Year(Date), Month(Date), 1)) & \"\"\"\")"},
+    {"AutoFilter_DynamicLastMonth",
+     RELATIVE("xlFilterLastMonth",
+              "Format(d, \"yyyymm\") = Format(DateSerial(Year(Date), Month(Date) - 1, 1), \"yyyymm\")"),
+     "wrong:", ""},
+    {"AutoFilter_DynamicNextMonth",
+     RELATIVE("xlFilterNextMonth",
+              "Format(d, \"yyyymm\") = Format(DateSerial(Year(Date), Month(Date) + 1, 1), \"yyyymm\")"),
+     "wrong:", ""},
+    {"AutoFilter_DynamicThisQuarter",
+     RELATIVE("xlFilterThisQuarter",
+              "Year(d) * 4 + (Month(d) - 1) \\ 3 = Year(Date) * 4 + (Month(Date) - 1) \\ 3"),
+     "wrong:", ""},
+    {"AutoFilter_DynamicLastQuarter",
+     RELATIVE("xlFilterLastQuarter",
+              "Year(d) * 4 + (Month(d) - 1) \\ 3 = Year(Date) * 4 + (Month(Date) - 1) \\ 3 - 1"),
+     "wrong:", ""},
+    {"AutoFilter_DynamicNextQuarter",
+     RELATIVE("xlFilterNextQuarter",
+              "Year(d) * 4 + (Month(d) - 1) \\ 3 = Year(Date) * 4 + (Month(Date) - 1) \\ 3 + 1"),
+     "wrong:", ""},
+    {"AutoFilter_DynamicThisYear", RELATIVE("xlFilterThisYear", "Year(d) = Year(Date)"), "wrong:", ""},
+    {"AutoFilter_DynamicLastYear", RELATIVE("xlFilterLastYear", "Year(d) = Year(Date) - 1"), "wrong:", ""},
+    {"AutoFilter_DynamicNextYear", RELATIVE("xlFilterNextYear", "Year(d) = Year(Date) + 1"), "wrong:", ""},
+    {"AutoFilter_DynamicYearToDate", RELATIVE("xlFilterYearToDate", "Year(d) = Year(Date) And d <= Date"),
+     "wrong:",
+     "PartHas(" SHEET
+     ", \"type=\"\"yearToDate\"\" val=\"\"\" & CLng(DateSerial(Year(Date), 1, 1)) & \"\"\"\")"},
+};
+
+class MembersFilters : public orv::test::EngineTest, public ::testing::WithParamInterface<MemberCase>
+{
+};
+
+TEST_P(MembersFilters, GiveExcelsResult)
+{
+    orv::test::runMemberCase(GetParam(), dir.path());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MembersFilters, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<MemberCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+class FiltersInFiles : public orv::test::EngineTest
+{
+};
+
+// A file that holds a dynamic filter keeps it through being opened and saved
+// with no change, and after another column is filtered.
+TEST_F(FiltersInFiles, DynamicFilterKeptThroughOpenAndSave)
+{
+    auto app = orv::test::engine();
+    const QString first = path(QStringLiteral("first.xlsx"));
+    auto book = app.workbooks().add();
+    book.vbProject().vbComponents().add().codeModule().addFromString(QStringLiteral(
+        "Sub Make()\n    Range(\"A1:B1\").Value = Array(\"Day\", \"Tag\")\n"
+        "    Range(\"A2\").Value = DateSerial(2023, 12, 5): Range(\"A3\").Value = DateSerial(2024, 1, 9)\n"
+        "    Range(\"A4\").Value = DateSerial(2024, 12, 1)\n"
+        "    Range(\"B2:B4\").Value = Application.Transpose(Array(\"a\", \"a\", \"b\"))\n"
+        "    Range(\"A1:B4\").AutoFilter 1, xlFilterAllDatesInPeriodDecember, xlFilterDynamic\nEnd Sub\n"));
+    app.run(QStringLiteral("'%1'!Make").arg(book.name()));
+    book.saveAs(first);
+    book.close(false);
+
+    const QString second = path(QStringLiteral("second.xlsx"));
+    auto reopened = app.workbooks().open(first);
+    reopened.saveAs(second);
+    reopened.close(false);
+
+    QFile support(QStringLiteral(ORV_VBA_TEST_DIR "/check_support.bas"));
+    ASSERT_TRUE(support.open(QIODevice::ReadOnly));
+    const QString checks = QString::fromUtf8(support.readAll());
+    auto again = app.workbooks().open(second);
+    again.vbProject().vbComponents().add().codeModule().addFromString(
+        checks +
+        QStringLiteral(
+            "Function Kept()\n    Kept = CStr(Not RowHidden(\"Sheet1\", 2) And RowHidden(\"Sheet1\", 3) And "
+            "PartHas(\"xl/worksheets/sheet1.xml\", \"<filterColumn colId=\"\"0\"\"><dynamicFilter "
+            "type=\"\"M12\"\"/></filterColumn>\") And ActiveSheet.AutoFilter.Filters(1).Criteria1 = 32)\n"
+            "End Function\n"
+            "Sub Narrow()\n    Range(\"A1:B4\").AutoFilter 2, \"a\"\nEnd Sub\n"));
+    EXPECT_EQ(app.run(QStringLiteral("'%1'!Kept").arg(again.name())).toString(), QStringLiteral("True"));
+    app.run(QStringLiteral("'%1'!Narrow").arg(again.name()));
+    const QString third = path(QStringLiteral("third.xlsx"));
+    again.saveAs(third);
+    again.close(false);
+
+    auto last = app.workbooks().open(third);
+    last.vbProject().vbComponents().add().codeModule().addFromString(
+        checks +
+        QStringLiteral(
+            "Function Both()\n    Both = CStr(Not RowHidden(\"Sheet1\", 2) And RowHidden(\"Sheet1\", 3) And "
+            "RowHidden(\"Sheet1\", 4) And PartHas(\"xl/worksheets/sheet1.xml\", \"<dynamicFilter "
+            "type=\"\"M12\"\"/></filterColumn><filterColumn colId=\"\"1\"\"><filters><filter "
+            "val=\"\"a\"\"/>\"))\nEnd Function\n"));
+    EXPECT_EQ(app.run(QStringLiteral("'%1'!Both").arg(last.name())).toString(), QStringLiteral("True"));
+    last.close(false);
+}
+
+} // namespace
