@@ -394,11 +394,11 @@ using MainWindowBeforeShow = GuiTest;
 using MainWindowSettings = GuiTest;
 using MainWindowLanguages = GuiTest;
 
-// The pointer moving over the strip, no button held.
-void move_pointer(QWidget& widget, QPoint to)
+// The pointer moving over the strip with the left button held, as a drag's moves come.
+void drag_pointer(QWidget& widget, QPoint to)
 {
     QMouseEvent moved(QEvent::MouseMove, QPointF(to), widget.mapToGlobal(QPointF(to)), Qt::NoButton,
-                      Qt::NoButton, Qt::NoModifier);
+                      Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&widget, &moved);
 }
 
@@ -408,11 +408,12 @@ TEST_F(MainWindowBeforeShow, AReleaseBeforeTheChatWindowExistsIsHarmless)
     MainWindow window;
     const QPoint start = window.pos();
     QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
-    move_pointer(window, QPoint(50, 40));
+    drag_pointer(window, QPoint(50, 40));
     ASSERT_EQ(window.pos(), start + QPoint(20, 10)) << "the press starts a drag";
     QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, QPoint(50, 40));
-    // The release ended the drag: the pointer moves on, the strip stays.
-    move_pointer(window, QPoint(90, 70));
+    // The release ended the drag: moves that come after it leave the strip where it is,
+    EXPECT_EQ(window.pos(), start + QPoint(20, 10));
+    drag_pointer(window, QPoint(90, 70));
     EXPECT_EQ(window.pos(), start + QPoint(20, 10));
     // and it made no chat window on the way.
     EXPECT_EQ(window.findChild<AIChatWindow*>(), nullptr);

@@ -5,6 +5,7 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QGraphicsEffect>
 
 namespace orv::test
 {
@@ -57,7 +58,15 @@ QString save_screenshot(QWidget* widget, const QString& name, const QString& fol
     QPixmap twice(widget->size() * 2);
     twice.setDevicePixelRatio(2);
     twice.fill(Qt::transparent);
+    // The widget's own effect (the strip's shadow) paints nothing at all at twice
+    // the density: that picture goes without it.
+    QGraphicsEffect* effect = widget->graphicsEffect();
+    const bool effect_on = effect && effect->isEnabled();
+    if (effect_on)
+        effect->setEnabled(false);
     widget->render(&twice, {}, {}, QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    if (effect_on)
+        effect->setEnabled(true);
     save_picture(twice.toImage(), name + QStringLiteral("@2x"), folder);
     return path;
 }

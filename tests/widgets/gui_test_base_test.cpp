@@ -7,6 +7,7 @@
 
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QGraphicsDropShadowEffect>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -209,6 +210,29 @@ TEST_F(GuiBase, ScreenshotsLandUnderTheSuitesFolder)
     EXPECT_EQ(twice.size(), QSize(240, 160));
     EXPECT_EQ(twice.pixelColor(4, 4), QColor(QStringLiteral("#336699")))
         << "the window is painted at twice the size";
+}
+
+// A window casting a shadow, as the main strip does, is painted whole at twice the size too.
+TEST_F(GuiBase, AWindowWithAShadowIsPaintedAtTwiceTheSize)
+{
+    QWidget window;
+    window.setStyleSheet(QStringLiteral("background: #336699;"));
+    window.resize(120, 80);
+    auto* shadow = new QGraphicsDropShadowEffect(&window);
+    shadow->setBlurRadius(10);
+    shadow->setOffset(5, 5);
+    window.setGraphicsEffect(shadow);
+    auto* mark = new QLabel(&window);
+    mark->setStyleSheet(QStringLiteral("background: #cc3300;"));
+    mark->setGeometry(40, 20, 40, 40);
+    window.show();
+    const QString path = save_screenshot(&window, QStringLiteral("shadow_check"));
+    const QImage once(path);
+    const QImage twice(QFileInfo(path).path() + QStringLiteral("/shadow_check@2x.png"));
+    ASSERT_EQ(twice.size(), QSize(240, 160));
+    EXPECT_EQ(once.pixelColor(60, 40), QColor(QStringLiteral("#cc3300")));
+    EXPECT_EQ(twice.pixelColor(120, 80), QColor(QStringLiteral("#cc3300"))) << "the child shows";
+    EXPECT_EQ(twice.pixelColor(10, 10), QColor(QStringLiteral("#336699"))) << "the window shows";
 }
 
 TEST_F(GuiBase, AnAreasFolderGathersTheShotsOfItsSuites)
