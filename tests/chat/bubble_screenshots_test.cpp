@@ -102,8 +102,11 @@ TEST_F(BubbleScreenshots, EachKindOfBubble)
     EXPECT_EQ(named[0].second->content()->toPlainText(),
               QStringLiteral("Mark the rows where A<b and c>d, and total column C."));
     EXPECT_TRUE(find<QWidget>(answer, QStringLiteral("buttonBar"))->isVisible());
-    for (const char* button : {"copyButton", "likeButton", "dislikeButton", "retryButton"})
-        EXPECT_TRUE(find<QToolButton>(answer, QString::fromLatin1(button))->isVisible()) << button;
+    for (const char* name : {"copyButton", "likeButton", "dislikeButton", "retryButton"}) {
+        const auto* button = find<QToolButton>(answer, QString::fromLatin1(name));
+        EXPECT_TRUE(button->isVisible()) << name;
+        EXPECT_FALSE(button->icon().pixmap(20).isNull()) << name;
+    }
     const auto* table = find<QTableWidget>(named[3].second, QStringLiteral("resultTable"));
     EXPECT_TRUE(table->isVisible());
     ASSERT_EQ(table->rowCount(), 2);
