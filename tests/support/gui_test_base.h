@@ -83,7 +83,8 @@ template <typename T> struct Recorder {
 // suites in one folder (say "dialogs").
 QString screenshot_path(const QString& name, const QString& folder = {});
 // Saves the widget as QWidget::grab() paints it, at 1x as <name>.png and at
-// twice the pixel density as <name>@2x.png; returns the path of the first.
+// twice the pixel density as <name>@2x.png (without the widget's own graphics
+// effect, such as a window's shadow); returns the path of the first.
 QString save_screenshot(QWidget* widget, const QString& name, const QString& folder = {});
 // Saves a picture the test put together (windows painted over each other, a
 // part enlarged) or took from the screen, as <name>.png; returns its path.
