@@ -216,10 +216,7 @@ TEST_F(AgentWindowTest, AClickedRowHandsBackItsTextAndHides)
     EXPECT_TRUE(test::wait_until([this] { return input->hasFocus(); }));
 }
 
-// Named after the folder the screenshots go to.
-using agent = AgentWindowTest;
-
-TEST_F(agent, SuggestionPopupScreenshot)
+TEST_F(AgentWindowTest, SuggestionPopupScreenshot)
 {
     popup->update_commands(
         Json::array({{{"name", "Column chart"}, {"text", "Insert a column chart of the table"}},
@@ -227,8 +224,18 @@ TEST_F(agent, SuggestionPopupScreenshot)
                      {{"name", "表を整える"}, {"text", "見出し行を太字にする"}}}));
     popup->show_at_position(chat.mapToGlobal(QPoint(0, 100)));
     QTest::keyClick(input, Qt::Key_Down);
-    const QString path = test::save_screenshot(popup, QStringLiteral("suggestion_popup"));
+    const QString path =
+        test::save_screenshot(popup, QStringLiteral("suggestion_popup"), QStringLiteral("agent"));
     EXPECT_TRUE(QFile::exists(path));
+    // What the picture shows: three rows, the first one chosen, each with its name and text.
+    const auto* list = test::find<QListWidget>(popup, QStringLiteral("agentList"));
+    ASSERT_EQ(list->count(), 3);
+    EXPECT_EQ(list->currentRow(), 0);
+    const QWidget* last = list->itemWidget(list->item(2));
+    EXPECT_TRUE(
+        test::shows(test::find<QLabel>(last, QStringLiteral("agentName")), QStringLiteral("表を整える")));
+    EXPECT_TRUE(test::shows(test::find<QLabel>(last, QStringLiteral("agentText")),
+                            QStringLiteral("見出し行を太字にする")));
 }
 
 } // namespace

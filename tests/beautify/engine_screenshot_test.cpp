@@ -3,11 +3,11 @@
 #include "beautify/beautify_fixture.h"
 
 #include "app_config/environment.h"
+#include "support/gui_test_base.h"
 
-#include <QDir>
 #include <QGuiApplication>
-#include <QPixmap>
 #include <QScreen>
+#include <QSet>
 #include <QThread>
 
 namespace orv::test
@@ -30,10 +30,14 @@ TEST_F(EngineScreenshotTest, BusinessThemeInTheEngineWindow)
         {true, path_join(SYS_RESOURCES_PATH, QStringLiteral("template/new_workbook.xlsx")), 60000});
     xl::Workbook shown = visible.workbooks().open(styled);
     QThread::msleep(3000); // the engine paints its window
-    const QPixmap screen = QGuiApplication::primaryScreen()->grabWindow(0);
-    const QString folder = QStringLiteral(ORV_TEST_OUTPUT_DIR "/gui/beautify");
-    QDir().mkpath(folder);
-    EXPECT_TRUE(screen.save(QDir(folder).filePath(QStringLiteral("business_theme_engine_window.png"))));
+    const QImage screen = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+    save_picture(screen, QStringLiteral("business_theme_engine_window"), QStringLiteral("beautify"));
+    // The engine's window shows the styled cells: far more than a bare screen's colours.
+    QSet<QRgb> colours;
+    for (int y = 0; y < screen.height(); y += 7)
+        for (int x = 0; x < screen.width(); x += 7)
+            colours.insert(screen.pixel(x, y));
+    EXPECT_GT(colours.size(), 5) << "the screen shows no engine window";
     shown.close(false);
     visible.quit();
 }

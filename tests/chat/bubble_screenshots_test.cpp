@@ -9,6 +9,7 @@
 
 #include <QTableWidget>
 #include <QTextBrowser>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace orv::test
@@ -57,10 +58,7 @@ class BubbleScreenshots : public GuiTest
     std::vector<std::pair<QString, MessageWidget*>> named;
 };
 
-// Named after the suite, so that the pictures land in gui/chat.
-using chat = BubbleScreenshots;
-
-TEST_F(chat, EachKindOfBubble)
+TEST_F(BubbleScreenshots, EachKindOfBubble)
 {
     add(QStringLiteral("user"), QStringLiteral("user"),
         QStringLiteral("Mark the rows where A<b and c>d, and total column C."),
@@ -96,8 +94,23 @@ TEST_F(chat, EachKindOfBubble)
     answer->button_container()->fade_in();
     ASSERT_TRUE(wait_until([&] { return answer->button_container()->opacity() == 1.0; }));
     for (const auto& [name, widget] : named)
-        save_screenshot(widget, QStringLiteral("bubble_") + name);
-    save_screenshot(&conversation, QStringLiteral("conversation"));
+        save_screenshot(widget, QStringLiteral("bubble_") + name, QStringLiteral("chat"));
+    save_screenshot(&conversation, QStringLiteral("conversation"), QStringLiteral("chat"));
+
+    // What the pictures show: the user's words as typed, the answer's bar with
+    // its buttons, and the result table's rows under their titles.
+    EXPECT_EQ(named[0].second->content()->toPlainText(),
+              QStringLiteral("Mark the rows where A<b and c>d, and total column C."));
+    EXPECT_TRUE(find<QWidget>(answer, QStringLiteral("buttonBar"))->isVisible());
+    for (const char* name : {"copyButton", "likeButton", "dislikeButton", "retryButton"}) {
+        const auto* button = find<QToolButton>(answer, QString::fromLatin1(name));
+        EXPECT_TRUE(button->isVisible()) << name;
+        EXPECT_FALSE(button->icon().pixmap(20).isNull()) << name;
+    }
+    const auto* table = find<QTableWidget>(named[3].second, QStringLiteral("resultTable"));
+    EXPECT_TRUE(table->isVisible());
+    ASSERT_EQ(table->rowCount(), 2);
+    EXPECT_EQ(table->horizontalHeaderItem(2)->text(), QStringLiteral("Problem"));
 }
 
 } // namespace

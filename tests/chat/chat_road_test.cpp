@@ -7,11 +7,11 @@
 #include "support/engine_environment.h"
 #include "support/gui_test_base.h"
 #include "support/standin_accounts.h"
+#include "support/standin_client.h"
 
 #include "app_config/config_store.h"
 #include "app_config/environment.h"
 #include "controller/excel_win/win_backend.h"
-#include "controller/service/llm_ops.h"
 #include "controller/window_ops/operation_handler.h"
 #include "data/registered_objects/registered_objects.h"
 #include "platform/service/service_standin.h"
@@ -79,18 +79,12 @@ class ChatRoadTest : public EngineTest
         standin = std::make_unique<ServiceStandin>(script);
         standin->start();
         Json tree = Json::object();
-        tree["service"] = {{"url", standin->base_url()},
-                           {"paths", Json::object()},
-                           {"timeout", 20},
-                           {"timeout_short", 10},
-                           {"internet_url", standin->base_url() + "captcha"}};
+        tree["service"] = standin_service(*standin, {{"paths", Json::object()}});
         tree["app"]["profile"] = alice_account();
         tree["app"]["ui"] = {{"status_timer_interval", 100}, {"longest_estimate_time_in_ms", 60000}};
         tree["file"] = {{"supported_formats", {".xlsx", ".xls", ".csv"}}};
         tree["excel"]["history"] = {{"max_undo", 3}, {"max_history", 10}};
-        replace_config(tree);
-        SERVICE_URL = QString();
-        llm_ops::load();
+        use_config(tree);
 
         OperationHandler::set_backend(std::make_shared<WinBackend>());
         window = std::make_unique<MainWindow>();
@@ -199,7 +193,7 @@ TEST_F(ChatRoadTest, ARequestTypedInTheChatChangesTheWorkbookAndUndoTakesItBack)
         for (std::size_t column = 0; column < after[row].size(); ++column)
             EXPECT_EQ(after[row][column].toString(), expected[row][column].toString())
                 << "row " << row << " column " << column;
-    chat_screenshot(chat, QStringLiteral("road_answered"));
+    save_screenshot(chat, QStringLiteral("road_answered"), QStringLiteral("chat"));
 
     auto* undo = window->findChild<QToolButton*>(QStringLiteral("undo_button"));
     ASSERT_TRUE(undo->isEnabled());

@@ -287,7 +287,7 @@ TEST_F(ChatWindowTest, TheModeSwitchDecidesTheOperationAndThePlaceholder)
     ASSERT_TRUE(
         wait_until([this] { return mode_switcher()->animation->state() == QAbstractAnimation::Stopped; }));
     QCoreApplication::processEvents();
-    chat_screenshot(window.get(), QStringLiteral("think_mode"));
+    save_screenshot(window.get(), QStringLiteral("think_mode"), QStringLiteral("chat"));
 
     // The retry keeps the mode the question was asked in.
     click(mode_switcher());
@@ -447,7 +447,7 @@ TEST_F(ChatWindowTest, WhileAnOperationRunsNothingIsSentAndTheTextWaits)
     EXPECT_TRUE(bubbles().empty());
     EXPECT_TRUE(host.history().empty());
     EXPECT_EQ(input->toPlainText(), QStringLiteral("next question"));
-    chat_screenshot(window.get(), QStringLiteral("operation_running"));
+    save_screenshot(window.get(), QStringLiteral("operation_running"), QStringLiteral("chat"));
 
     emit handler->task_finished_changed(true);
     EXPECT_TRUE(send->isEnabled());
@@ -465,7 +465,7 @@ TEST_F(ChatWindowTest, WithoutAWorkbookTheBoxIsVisiblyClosedAndSaysWhy)
     EXPECT_EQ(input->placeholderText(),
               QStringLiteral("Open or create a workbook first, then type your request here."));
     const QColor closed = input->grab().toImage().pixelColor(3, 3);
-    chat_screenshot(window.get(), QStringLiteral("no_workbook"));
+    save_screenshot(window.get(), QStringLiteral("no_workbook"), QStringLiteral("chat"));
 
     open_workbook();
     EXPECT_NE(input->grab().toImage().pixelColor(3, 3), closed) << "an open box looks different";
@@ -544,7 +544,7 @@ TEST_P(MessageOrigin, DecidesWhetherTheProgramsLinkStays)
     ASSERT_EQ(at.has_value(), c.keeps_link);
     if (!c.keeps_link)
         return;
-    chat_screenshot(window.get(), QStringLiteral("spelling_stopped"));
+    save_screenshot(window.get(), QStringLiteral("spelling_stopped"), QStringLiteral("chat"));
     EXPECT_EQ(content->anchorAt(*at), link);
     QSignalSpy clicked(content, &QTextBrowser::anchorClicked);
     QTest::mouseClick(content->viewport(), Qt::LeftButton, Qt::NoModifier, *at);
@@ -769,7 +769,7 @@ TEST_F(Suggestions, AKeywordShowsThePopupUnderTheCursorAndReturnPutsTheCommandIn
     EXPECT_EQ(input->last_word, QStringLiteral("sum"));
     const QPoint cursor = input->mapToGlobal(input->cursorRect().bottomLeft());
     EXPECT_EQ(popup()->pos(), QPoint(cursor.x(), cursor.y() + 5));
-    chat_screenshot(popup(), QStringLiteral("suggestions"));
+    save_screenshot(popup(), QStringLiteral("suggestions"), QStringLiteral("chat"));
 
     // The keys go to the pop-up, and the text cursor stays.
     QTest::keyClick(input, Qt::Key_Down);
@@ -798,7 +798,7 @@ TEST_F(Suggestions, ReturnSendsWhatWasTypedUnlessTheArrowKeysMovedIntoThePopup)
     EXPECT_TRUE(input->hasFocus());
     EXPECT_EQ(QApplication::activeWindow(), window.get());
     EXPECT_EQ(popup()->agent_list()->currentRow(), -1);
-    chat_screenshot(popup(), QStringLiteral("suggestion_offered"));
+    save_screenshot(popup(), QStringLiteral("suggestion_offered"), QStringLiteral("chat"));
 
     QTest::keyClick(input, Qt::Key_Return);
     ASSERT_EQ(host.triggers.size(), 1u);
@@ -904,7 +904,12 @@ TEST_F(ChatWindowTest, TheEmptyWindowInEachLanguage)
         if (language != std::string("en")) {
             EXPECT_NE(input->placeholderText(), english) << language;
         }
-        chat_screenshot(window.get(), QStringLiteral("empty_disabled_%1").arg(language));
+        // No workbook yet: the box and its send button are closed, no bubble shows.
+        EXPECT_FALSE(input->isEnabled()) << language;
+        EXPECT_FALSE(find<QPushButton>(window.get(), QStringLiteral("sendButton"))->isEnabled()) << language;
+        EXPECT_TRUE(bubbles().empty()) << language;
+        save_screenshot(window.get(), QStringLiteral("empty_disabled_%1").arg(language),
+                        QStringLiteral("chat"));
         QCoreApplication::removeTranslator(&translator);
     }
     QCoreApplication::processEvents();
@@ -924,7 +929,11 @@ TEST_F(ChatWindowTest, AConversationOfSeveralBubbles)
     // Bubbles that fit the area show no scroll bar.
     EXPECT_LT(chat_area()->height(), 4 * 120);
     EXPECT_FALSE(chat_area()->verticalScrollBar()->isVisible());
-    chat_screenshot(window.get(), QStringLiteral("conversation"));
+    // The answer's markup shows as formatting, the user's words as typed.
+    EXPECT_EQ(bubbles()[1]->content()->toPlainText(),
+              QStringLiteral("The totals are on the new sheet Sales by Channel."));
+    EXPECT_EQ(bubbles()[2]->content()->toPlainText(), QStringLiteral("Which channel sold most?"));
+    save_screenshot(window.get(), QStringLiteral("conversation"), QStringLiteral("chat"));
 }
 
 } // namespace orv::test

@@ -1,7 +1,6 @@
 // The developers' demo windows: the earlier toggle switch naming its mode,
 // and the log-in animation ending where the layout puts its labels.
 #include "support/gui_test_base.h"
-#include "dev_windows/dev_screenshots.h"
 
 #include "tool/dev_windows/animated_widget.h"
 #include "tool/dev_windows/earlier_toggle_switch.h"
@@ -43,13 +42,13 @@ TEST_F(ToggleDemoTest, EachClickNamesTheOtherMode)
     EXPECT_EQ(toggle->get_offset(), 2);
     EXPECT_FALSE(toggle->onIcon().isNull());
     EXPECT_FALSE(toggle->offIcon().isNull());
-    save_dev_screenshot(&window, QStringLiteral("toggle_demo_local"));
+    save_screenshot(&window, QStringLiteral("toggle_demo_local"), QStringLiteral("dev_windows"));
 
     Recorder<bool> toggled(toggle, &orv::IconToggleSwitch::toggled);
     press(toggle, Qt::RightButton);
     EXPECT_EQ(label->text(), QStringLiteral("当前状态：云端"));
     ASSERT_TRUE(wait_until([&] { return toggle->get_offset() == 54; }, 2000));
-    save_dev_screenshot(&window, QStringLiteral("toggle_demo_cloud"));
+    save_screenshot(&window, QStringLiteral("toggle_demo_cloud"), QStringLiteral("dev_windows"));
     press(toggle);
     EXPECT_EQ(label->text(), QStringLiteral("当前状态：本地"));
     EXPECT_EQ(toggled.values, (std::vector<bool>{true, false}));
@@ -86,7 +85,11 @@ TEST_F(AnimationDemoTest, LabelsFadeInAndSettleWhereTheLayoutPutsThem)
     EXPECT_EQ(window.success_opacity->opacity(), 0.0);
     EXPECT_EQ(window.user_opacity->opacity(), 0.0);
     window.show();
-    save_dev_screenshot(&window, QStringLiteral("animation_demo_start"));
+    // Both labels are in place from the start, still transparent.
+    EXPECT_TRUE(
+        shows(find<QLabel>(&window, QStringLiteral("userInfo")), QStringLiteral("欢迎你，微信用户！")));
+    EXPECT_TRUE(find<QLabel>(&window, QStringLiteral("successIcon"))->isVisible());
+    save_screenshot(&window, QStringLiteral("animation_demo_start"), QStringLiteral("dev_windows"));
     const QRect icon_laid_out = window.success_icon->geometry();
     const QRect user_laid_out = window.user_info->geometry();
     EXPECT_EQ(end_of(*window.icon_anim_group, 0), icon_laid_out);
@@ -106,7 +109,7 @@ TEST_F(AnimationDemoTest, LabelsFadeInAndSettleWhereTheLayoutPutsThem)
     EXPECT_EQ(window.user_info->geometry(), user_laid_out);
     EXPECT_FALSE(window.success_icon->pixmap().isNull());
     EXPECT_EQ(window.success_icon->pixmap().size(), QSize(64, 64));
-    save_dev_screenshot(&window, QStringLiteral("animation_demo_end"));
+    save_screenshot(&window, QStringLiteral("animation_demo_end"), QStringLiteral("dev_windows"));
 }
 
 } // namespace

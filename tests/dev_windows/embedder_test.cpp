@@ -4,7 +4,6 @@
 // and ends the engine it started.
 #include "support/engine_environment.h"
 #include "support/gui_test_base.h"
-#include "dev_windows/dev_screenshots.h"
 
 #include "platform/excel/window.h"
 #include "tool/dev_windows/excel_embedder.h"
@@ -13,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QSet>
 
 namespace orv::test
@@ -57,7 +57,8 @@ TEST_F(EmbedderTest, HoldsTheWorkbooksFrameAndResizesIt)
         << xl::frames::rect(embedder.excel_hwnd).height();
     QTest::qWait(1500); // let the engine paint its cells
     // Our window paints nothing itself: whatever shows in it is the engine's frame.
-    const QImage shown = save_dev_screen_grab(&embedder, QStringLiteral("embedder")).toImage();
+    const QImage shown = embedder.screen()->grabWindow(embedder.winId()).toImage();
+    save_picture(shown, QStringLiteral("embedder"), QStringLiteral("dev_windows"));
     QSet<QRgb> colours;
     for (int y = 0; y < shown.height(); y += 7)
         for (int x = 0; x < shown.width(); x += 7)

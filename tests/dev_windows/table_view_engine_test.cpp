@@ -2,7 +2,6 @@
 // sheet positions, chart pictures and saving to a file of its own.
 #include "support/engine_environment.h"
 #include "support/gui_test_base.h"
-#include "dev_windows/dev_screenshots.h"
 
 #include "controller/excel_manager/excel_manager.h"
 #include "controller/excel_win/excel_win_handler.h"
@@ -141,8 +140,11 @@ TEST_F(TableViewEngineTest, ChartPictureSpansTheCellsItCovers)
     EXPECT_EQ(view->model->rowCount(), std::max(rows_before, corner.row() + 1 + row_span));
     EXPECT_GE(view->model->columnCount(), corner.column() + 1 + col_span);
 
+    // The cells show the sheet's values beside the picture.
+    EXPECT_EQ(table.model()->index(0, 0).data().toString(), QStringLiteral("Region"));
+    EXPECT_EQ(table.model()->index(3, 0).data().toString(), QStringLiteral("West"));
     table.show();
-    save_dev_screenshot(&table, QStringLiteral("table_view_chart"));
+    save_screenshot(&table, QStringLiteral("table_view_chart"), QStringLiteral("dev_windows"));
     handler.close(true);
 }
 

@@ -2,7 +2,6 @@
 // ending it returns, where it opens near the screen's edges, and a screenshot.
 #include "ui/dialogs/avatar_window.h"
 
-#include "dialogs/dialog_test_support.h"
 #include "support/gui_test_base.h"
 
 #include <QApplication>
@@ -166,8 +165,16 @@ TEST(AvatarWindow, Screenshot)
 {
     AvatarWindow picker(avatars(6));
     picker.show_at_position(QGuiApplication::primaryScreen()->availableGeometry().topLeft() + QPoint(50, 50));
-    const QString path = test::save_dialog_screenshot(&picker, QStringLiteral("avatar_picker"));
+    const QString path =
+        test::save_screenshot(&picker, QStringLiteral("avatar_picker"), QStringLiteral("dialogs"));
     EXPECT_FALSE(QPixmap(path).isNull());
+    // Six pictures on the screen, each one drawn.
+    const QList<QLabel*> shown = cells(&picker);
+    ASSERT_EQ(shown.size(), 6);
+    for (const QLabel* cell : shown) {
+        EXPECT_TRUE(cell->isVisible());
+        EXPECT_FALSE(cell->pixmap().isNull());
+    }
 }
 
 } // namespace

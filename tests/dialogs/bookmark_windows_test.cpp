@@ -242,16 +242,13 @@ TEST_F(BookmarkWindowsTest, OneDialogOutlivesTheWindowThatAskedForIt)
     dialog->hide();
 }
 
-// Named after the folder the screenshots go to.
-using dialogs = BookmarkWindowsTest;
-
-TEST_F(dialogs, BookmarkScreenshotsInEachLanguage)
+TEST_F(BookmarkWindowsTest, BookmarkScreenshotsInEachLanguage)
 {
     BookmarkWindow picker(chat.get());
     picker.show_at_position(QPoint(100, 100));
     auto* categories = test::find<QListWidget>(&picker, QStringLiteral("categoryList"));
     categories->setCurrentRow(0);
-    test::save_screenshot(&picker, QStringLiteral("bookmark_popup"));
+    test::save_screenshot(&picker, QStringLiteral("bookmark_popup"), QStringLiteral("dialogs"));
     picker.hide();
 
     for (const char* language : {"en", "zh_CN", "ja"}) {
@@ -265,17 +262,20 @@ TEST_F(dialogs, BookmarkScreenshotsInEachLanguage)
         const QString save = test::find<QPushButton>(dialog, QStringLiteral("save_button"))->text();
         EXPECT_EQ(save, QCoreApplication::translate("AddBookmarkWindow", "save"));
         EXPECT_NE(save, QStringLiteral("save"));
-        test::save_screenshot(dialog, QStringLiteral("add_bookmark_%1").arg(language));
+        test::save_screenshot(dialog, QStringLiteral("add_bookmark_%1").arg(language),
+                              QStringLiteral("dialogs"));
         test::find<QComboBox>(dialog, QStringLiteral("category_combo"))
             ->setEditText(QStringLiteral("Reports"));
         test::find<QLineEdit>(dialog, QStringLiteral("name_edit"))->setText(QStringLiteral("Monthly"));
         test::click(test::find<QPushButton>(dialog, QStringLiteral("save_button")));
-        test::save_screenshot(dialog, QStringLiteral("add_bookmark_refused_%1").arg(language));
+        test::save_screenshot(dialog, QStringLiteral("add_bookmark_refused_%1").arg(language),
+                              QStringLiteral("dialogs"));
         const auto kept = registered_objects::bookmarks;
         registered_objects::bookmarks =
             std::make_shared<Bookmarks>(folder.filePath(QStringLiteral("no/such.json")));
         test::click(test::find<QPushButton>(dialog, QStringLiteral("save_button")));
-        test::save_screenshot(dialog, QStringLiteral("add_bookmark_write_failed_%1").arg(language));
+        test::save_screenshot(dialog, QStringLiteral("add_bookmark_write_failed_%1").arg(language),
+                              QStringLiteral("dialogs"));
         registered_objects::bookmarks = kept;
         dialog->hide();
         QCoreApplication::removeTranslator(&translator);

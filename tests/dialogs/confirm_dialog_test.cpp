@@ -2,7 +2,6 @@
 // screenshots in the three languages.
 #include "ui/dialogs/confirm_dialog.h"
 
-#include "dialogs/dialog_test_support.h"
 #include "support/gui_test_base.h"
 
 #include <QApplication>
@@ -348,7 +347,8 @@ TEST(ConfirmDialog, ScreenshotsInEachLanguage)
             [&] {
                 QTest::qWait(350); // the fade-in
                 confirm = button("confirmButton")->text();
-                test::save_dialog_screenshot(dialog(), QStringLiteral("confirm_%1").arg(language.file));
+                test::save_screenshot(dialog(), QStringLiteral("confirm_%1").arg(language.file),
+                                      QStringLiteral("dialogs"));
                 button("confirmButton")->click();
             },
             QStringLiteral("triple"), QString(), QString::fromUtf8(language.text));
@@ -375,8 +375,8 @@ TEST(ConfirmDialog, SaveQuestionAnswersAreWholeInEachLanguage)
             QTest::qWait(350); // the fade-in
             EXPECT_EQ(button("cancelButton")->text(), text("save_choice_discard"));
             expect_buttons_whole(language);
-            test::save_dialog_screenshot(dialog(),
-                                         QStringLiteral("save_question_%1").arg(QLatin1String(language)));
+            test::save_screenshot(dialog(), QStringLiteral("save_question_%1").arg(QLatin1String(language)),
+                                  QStringLiteral("dialogs"));
             button("abortButton")->click();
         });
         dialog()->show_dialog(
@@ -419,8 +419,8 @@ TEST(ConfirmDialog, TheFirstQuestionShowsItsTextWhole)
                 message->fontMetrics().horizontalAdvance(text) + padding.left() + padding.right();
             const int screen_allows = fresh.screen()->availableGeometry().width() * 2 / 3 - 40;
             EXPECT_GE(message->width(), std::min({one_line, 400, screen_allows})) << language;
-            test::save_dialog_screenshot(&fresh,
-                                         QStringLiteral("restart_question_%1").arg(QLatin1String(language)));
+            test::save_screenshot(&fresh, QStringLiteral("restart_question_%1").arg(QLatin1String(language)),
+                                  QStringLiteral("dialogs"));
             fresh.findChild<QPushButton*>(QStringLiteral("confirmButton"))->click();
         });
         fresh.show_dialog(text);
@@ -434,18 +434,29 @@ TEST(ConfirmDialog, ScreenshotsOfEachKind)
         const char* name;
         const char* type;
         QString text;
+        std::vector<bool> shown; // the confirm, cancel and abort buttons
     } kinds[] = {
-        {"single", "single", QStringLiteral("The workbook was saved.")},
-        {"dual", "dual", QStringLiteral("Replace the sheet with the styled copy?")},
-        {"triple", "triple", QStringLiteral("Save the changes to the workbook before closing?")},
-        {"long_text", "dual", long_message(5000)},
+        {"single", "single", QStringLiteral("The workbook was saved."), {true, false, false}},
+        {"dual", "dual", QStringLiteral("Replace the sheet with the styled copy?"), {true, true, false}},
+        {"triple",
+         "triple",
+         QStringLiteral("Save the changes to the workbook before closing?"),
+         {true, true, true}},
+        {"long_text", "dual", long_message(5000), {true, true, false}},
     };
     for (const auto& kind : kinds) {
         QString path;
         ask(
             [&] {
                 QTest::qWait(350); // the fade-in
-                path = test::save_dialog_screenshot(dialog(), QStringLiteral("confirm_%1").arg(kind.name));
+                path = test::save_screenshot(dialog(), QStringLiteral("confirm_%1").arg(kind.name),
+                                             QStringLiteral("dialogs"));
+                EXPECT_EQ(label("messageLabel")->text(), kind.text) << kind.name;
+                EXPECT_EQ((std::vector<bool>{button("confirmButton")->isVisible(),
+                                             button("cancelButton")->isVisible(),
+                                             button("abortButton")->isVisible()}),
+                          kind.shown)
+                    << kind.name;
                 expect_buttons_whole(kind.name);
                 button("confirmButton")->click();
             },

@@ -261,8 +261,18 @@ TEST(OptionDialog, ReportFormatScreenshots)
         OptionCard* hovered = picker.card_widgets()[1];
         test::enter(hovered);
         ASSERT_TRUE(test::wait_until([&] { return hovered->y() < picker.card_widgets()[0]->y() - 3; }, 2000));
-        const QString path = test::save_dialog_screenshot(&picker, QStringLiteral("option_%1").arg(language));
+        const QString path = test::save_screenshot(&picker, QStringLiteral("option_%1").arg(language),
+                                                   QStringLiteral("dialogs"));
         EXPECT_FALSE(QPixmap(path).isNull()) << language;
+        // The title in the language, and each card's caption under its picture.
+        EXPECT_TRUE(test::shows(
+            test::find<QLabel>(&picker, "titleLabel"),
+            Messages::get_text(QStringLiteral("Messages"), QStringLiteral("save_report_type_title"))))
+            << language;
+        QStringList captions;
+        for (OptionCard* card : picker.card_widgets())
+            captions << test::find<QLabel>(card, "captionLabel")->text();
+        EXPECT_EQ(captions, (QStringList{"PDF", "Word", "PPT"})) << language;
     }
 }
 

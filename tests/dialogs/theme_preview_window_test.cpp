@@ -437,11 +437,18 @@ TEST(ThemeGallery, Screenshots)
         ThemePreviewWindow window(QString::fromLatin1(kind.action), themes, kind.folder, 1060, 596);
         window.set_parent_window(&main_window);
         window.show();
-        const QString path = test::save_dialog_screenshot(&window, QString::fromLatin1(kind.name));
+        const QString path =
+            test::save_screenshot(&window, QString::fromLatin1(kind.name), QStringLiteral("dialogs"));
         EXPECT_FALSE(QPixmap(path).isNull()) << kind.name;
+        // Every theme with its picture but the last, which shows its plain tile.
+        EXPECT_EQ(window.findChildren<QLabel*>(QStringLiteral("themePicture")).size(), int(themes.size()) - 1)
+            << kind.name;
+        EXPECT_EQ(window.findChildren<QLabel*>(QStringLiteral("themePlaceholder")).size(), 1) << kind.name;
         test::enter(tile_of(&window, QString::fromStdString(themes.begin().key())));
         ASSERT_NE(window.preview_window(), nullptr);
-        test::save_dialog_screenshot(window.preview_window(), QString::fromLatin1(kind.name) + "_preview");
+        EXPECT_TRUE(window.preview_window()->isVisible()) << kind.name;
+        test::save_screenshot(window.preview_window(), QString::fromLatin1(kind.name) + "_preview",
+                              QStringLiteral("dialogs"));
         window.hide_preview();
         EXPECT_EQ(test::find<QPushButton>(&window, "closeButton")->text(), QStringLiteral("Close"));
     }

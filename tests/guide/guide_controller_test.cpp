@@ -5,7 +5,6 @@
 #include "support/gui_test_base.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
@@ -188,14 +187,6 @@ TEST_F(GuideTest, AnArrowOfNoKnownSideLeavesTheBubbleUnplaced)
     EXPECT_EQ(unknown.pos(), QPoint(0, 0));
 }
 
-// <build>/test-output/gui/guide/<name>.png, its folder made.
-QString guide_screenshot(const QString& name)
-{
-    const QString dir = QStringLiteral(ORV_TEST_OUTPUT_DIR "/gui/guide");
-    QDir().mkpath(dir);
-    return dir + QLatin1Char('/') + name + QStringLiteral(".png");
-}
-
 TEST_F(GuideTest, ScreenshotsOfAStepInEachLanguage)
 {
     // The steps file is localized: each language brings its own texts, one of
@@ -215,9 +206,17 @@ TEST_F(GuideTest, ScreenshotsOfAStepInEachLanguage)
                                              {analyze_button, second, QStringLiteral("top")}});
         EXPECT_NE(controller->current_callout()->next_button()->text(), QStringLiteral("next_step"))
             << lang.toStdString();
-        EXPECT_TRUE(composite(*controller).save(guide_screenshot(QStringLiteral("step_bottom_") + lang)));
+        // The bubble shows above the first control, its arrow pointing down at it,
+        // with its button; then below the second one.
+        const CalloutWidget* above = controller->current_callout();
+        EXPECT_TRUE(above->isVisible() && above->next_button()->isVisible()) << lang.toStdString();
+        EXPECT_EQ(above->arrow(), QStringLiteral("bottom")) << lang.toStdString();
+        save_picture(composite(*controller), QStringLiteral("step_bottom_") + lang, QStringLiteral("guide"));
         controller->next_step();
-        EXPECT_TRUE(composite(*controller).save(guide_screenshot(QStringLiteral("step_top_") + lang)));
+        const CalloutWidget* below = controller->current_callout();
+        EXPECT_TRUE(below->isVisible() && below->next_button()->isVisible()) << lang.toStdString();
+        EXPECT_EQ(below->arrow(), QStringLiteral("top")) << lang.toStdString();
+        save_picture(composite(*controller), QStringLiteral("step_top_") + lang, QStringLiteral("guide"));
         controller->finish();
     }
 }

@@ -10,6 +10,7 @@ using orv::Json;
 }
 
 #include "support/standin_accounts.h"
+#include "support/standin_client.h"
 #include "support/suite_environment.h"
 
 #include "app_config/config_store.h"
@@ -96,8 +97,7 @@ class HeadlessFrontTest : public ::testing::Test
         standin = std::make_unique<ServiceStandin>(alice_script());
         standin->start();
         Json tree = Json::object();
-        tree["service"] = {
-            {"url", standin->base_url()}, {"paths", Json::object()}, {"timeout", 60}, {"timeout_short", 10}};
+        tree["service"] = standin_service(*standin, {{"paths", Json::object()}, {"timeout", 60}});
         tree["app"]["profile"] = {{"username", "alice"},
                                   {"password", ALICE_PASSWORD},
                                   {"email", ALICE_EMAIL},

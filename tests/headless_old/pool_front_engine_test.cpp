@@ -14,6 +14,7 @@ using orv::Json;
 }
 
 #include "support/standin_accounts.h"
+#include "support/standin_client.h"
 
 #include "app_config/config_store.h"
 #include "tool/headless_old/early_front.h"
@@ -60,8 +61,7 @@ TEST(EarlyFrontWithPoolRunner, ATimedOutRunIsEndedAndTheNextTaskComesBackChanged
         {"reaction-with-sheet", Json::array()}};
     standin.set_script(doc);
     Json tree = Json::object();
-    tree["service"] = {
-        {"url", standin.base_url()}, {"paths", Json::object()}, {"timeout", 60}, {"timeout_short", 10}};
+    tree["service"] = standin_service(standin, {{"paths", Json::object()}, {"timeout", 60}});
     tree["app"]["profile"] = {{"username", "alice"},
                               {"password", ALICE_PASSWORD},
                               {"email", ALICE_EMAIL},

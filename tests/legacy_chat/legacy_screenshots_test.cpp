@@ -7,7 +7,6 @@
 #include "ui/chat/hover_fade_widget.h"
 #include "ui/legacy/chat/check_result_sample.h"
 
-#include <QDir>
 #include <QTextBrowser>
 
 namespace orv::test
@@ -15,18 +14,14 @@ namespace orv::test
 namespace
 {
 
-QString legacy_screenshot(QWidget* widget, const QString& name)
-{
-    const QString folder = QStringLiteral(ORV_TEST_OUTPUT_DIR "/gui/legacy");
-    QDir().mkpath(folder);
-    const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".png");
-    EXPECT_TRUE(widget->grab().save(path)) << path.toStdString();
-    return path;
-}
-
 TEST_F(LegacyChatTest, ScreenshotsOfTheEmptyWindowAndAConversation)
 {
-    legacy_screenshot(window.get(), QStringLiteral("empty_action_mode"));
+    save_screenshot(window.get(), QStringLiteral("empty_action_mode"), QStringLiteral("legacy"));
+    // Both mode buttons in the row, the action mode's look pressed; no bubble yet.
+    for (const char* name : {"actionModeButton", "thinkModeButton"})
+        EXPECT_TRUE(button(name)->isVisible()) << name;
+    EXPECT_TRUE(button("actionModeButton")->styleSheet().contains(QStringLiteral("#d0d0d0; border: 2px")));
+    EXPECT_TRUE(bubbles().empty());
 
     click(button("thinkModeButton"));
     say(QStringLiteral("Sum the sales by region <b>and</b> chart them"));
@@ -38,8 +33,15 @@ TEST_F(LegacyChatTest, ScreenshotsOfTheEmptyWindowAndAConversation)
     window->operation_handler()->add_chat_message(findings);
     bubbles()[1]->button_container()->fade_in();
     QTest::qWait(400);
-    legacy_screenshot(window.get(), QStringLiteral("conversation_think_mode"));
-    legacy_screenshot(bubbles()[2], QStringLiteral("check_result_bubble"));
+    save_screenshot(window.get(), QStringLiteral("conversation_think_mode"), QStringLiteral("legacy"));
+    save_screenshot(bubbles()[2], QStringLiteral("check_result_bubble"), QStringLiteral("legacy"));
+    // The think mode pressed, the user's words as typed, the answer's bar, the result table.
+    EXPECT_TRUE(button("thinkModeButton")->styleSheet().contains(QStringLiteral("#d0d0d0; border: 2px")));
+    ASSERT_EQ(bubbles().size(), 3u);
+    EXPECT_EQ(bubbles()[0]->content()->toPlainText(),
+              QStringLiteral("Sum the sales by region <b>and</b> chart them"));
+    EXPECT_TRUE(bubbles()[1]->button_container()->isVisible());
+    EXPECT_TRUE(find<QWidget>(bubbles()[2], QStringLiteral("resultTable"))->isVisible());
 }
 
 } // namespace

@@ -7,7 +7,6 @@
 
 #include "data/agent_object/bookmarks.h"
 #include "data/registered_objects/registered_objects.h"
-#include "dialogs/dialog_test_support.h"
 #include "support/gui_test_base.h"
 
 #include <QComboBox>
@@ -155,15 +154,24 @@ TEST_F(LegacyBookmarks, Screenshots)
     QCoreApplication::installTranslator(&chinese);
     dialog()->show_dialog(QStringLiteral("Sum sales by week"));
     fill_and_save(QStringLiteral("Reports"), QStringLiteral("Weekly sales"));
-    test::save_screenshot_into(dialog(), QStringLiteral("add_bookmark_legacy_refused_zh_CN"),
-                               QStringLiteral("legacy"));
+    test::save_screenshot(dialog(), QStringLiteral("add_bookmark_legacy_refused_zh_CN"),
+                          QStringLiteral("legacy"));
+    // The name is taken: the dialog stays with its problem shown and the text kept.
+    EXPECT_TRUE(dialog()->isVisible());
+    EXPECT_TRUE(test::find<QLabel>(dialog(), QStringLiteral("problem_label"))->isVisible());
+    EXPECT_EQ(test::find<QLineEdit>(dialog(), QStringLiteral("name_edit"))->text(),
+              QStringLiteral("Weekly sales"));
     QCoreApplication::removeTranslator(&chinese);
 
     QWidget chat;
     legacy::BookmarkWindow list(&chat, QSize(520, 360));
     list.show_at_position(QPoint(200, 200));
     test::find<QListWidget>(&list, QStringLiteral("categoryList"))->setCurrentRow(1);
-    test::save_screenshot_into(&list, QStringLiteral("bookmark_list_legacy"), QStringLiteral("legacy"));
+    test::save_screenshot(&list, QStringLiteral("bookmark_list_legacy"), QStringLiteral("legacy"));
+    // The second category chosen, its one bookmark listed.
+    const auto* names = test::find<QListWidget>(&list, QStringLiteral("bookmarkList"));
+    ASSERT_EQ(names->count(), 1);
+    EXPECT_EQ(names->item(0)->text(), QStringLiteral("柱状图"));
 }
 
 } // namespace

@@ -3,7 +3,6 @@
 // a screenshot.
 #include "ui/legacy/dialogs/confirm_dialog.h"
 
-#include "dialogs/dialog_test_support.h"
 #include "support/gui_test_base.h"
 
 #include <QGuiApplication>
@@ -105,8 +104,7 @@ TEST(LegacyConfirmDialog, ScreenshotInJapanese)
         [&] {
             QTest::qWait(350); // the fade-in
             confirm = button("confirmButton")->text();
-            test::save_screenshot_into(dialog(), QStringLiteral("confirm_legacy_ja"),
-                                       QStringLiteral("legacy"));
+            test::save_screenshot(dialog(), QStringLiteral("confirm_legacy_ja"), QStringLiteral("legacy"));
             button("confirmButton")->click();
         },
         {}, QStringLiteral("triple"), QStringLiteral("この会話のメッセージをすべて消去しますか？"));

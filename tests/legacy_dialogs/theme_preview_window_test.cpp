@@ -135,9 +135,9 @@ TEST_F(LegacyThemeGallery, PicturesAndCaptionShareTheCardHeight)
     EXPECT_NEAR(two->height(), three->height(), 1);
     EXPECT_GT(three->y(), two->geometry().bottom());
 
-    test::save_screenshot_into(legacy_window.get(), QStringLiteral("theme_gallery_legacy"),
-                               QStringLiteral("legacy"));
-    test::save_screenshot_into(&current, QStringLiteral("theme_gallery_current"), QStringLiteral("legacy"));
+    test::save_screenshot(legacy_window.get(), QStringLiteral("theme_gallery_legacy"),
+                          QStringLiteral("legacy"));
+    test::save_screenshot(&current, QStringLiteral("theme_gallery_current"), QStringLiteral("legacy"));
 }
 
 TEST_F(LegacyThemeGallery, ARunSendsTheThemeAndComesBackAlsoAfterAFailure)
@@ -237,8 +237,8 @@ TEST(LegacyThemeGalleryShots, BothKindsInEnglish)
     window.show();
     EXPECT_EQ(test::find<QPushButton>(&window, QStringLiteral("closeButton"))->text(),
               QStringLiteral("Close"));
-    const QString path = test::save_screenshot_into(&window, QStringLiteral("theme_gallery_legacy_en"),
-                                                    QStringLiteral("legacy"));
+    const QString path =
+        test::save_screenshot(&window, QStringLiteral("theme_gallery_legacy_en"), QStringLiteral("legacy"));
     EXPECT_FALSE(QPixmap(path).isNull());
     QCoreApplication::removeTranslator(&english);
 }

@@ -7,12 +7,11 @@
 
 #include "app_config/config_store.h"
 #include "app_config/environment.h"
-#include "main_window/gui_helpers.h"
+#include "support/gui_test_base.h"
 #include "tool/init/guide_steps.h"
 #include "ui/guide/guide_controller.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
@@ -27,11 +26,12 @@ namespace orv::test
 namespace
 {
 
-class FirstRunGuide : public ::testing::TestWithParam<const char*>
+class FirstRunGuide : public GuiTest, public ::testing::WithParamInterface<const char*>
 {
   protected:
     void SetUp() override
     {
+        GuiTest::SetUp();
         locale = QString::fromLatin1(GetParam());
         ASSERT_TRUE(
             translator.load(SYS_RESOURCES_LANG_PATH + QStringLiteral("/translate_%1.qm").arg(locale)));
@@ -50,6 +50,7 @@ class FirstRunGuide : public ::testing::TestWithParam<const char*>
         window.reset();
         UI_LOCALE = saved_locale;
         QCoreApplication::removeTranslator(&translator);
+        GuiTest::TearDown();
     }
 
     // The window, the dimming and the bubble as the user sees them, on the
@@ -66,9 +67,8 @@ class FirstRunGuide : public ::testing::TestWithParam<const char*>
         painter.drawPixmap(overlay->geometry().topLeft() - area.topLeft(), overlay->grab());
         painter.drawPixmap(callout->geometry().topLeft() - area.topLeft(), callout->grab());
         painter.end();
-        const QString dir = QStringLiteral(ORV_TEST_OUTPUT_DIR "/gui/main_window");
-        QDir().mkpath(dir);
-        picture.save(dir + QStringLiteral("/first_run_guide_%1_step%2.png").arg(locale).arg(index + 1));
+        save_picture(picture, QStringLiteral("first_run_guide_%1_step%2").arg(locale).arg(index + 1),
+                     QStringLiteral("main_window"));
     }
 
     QString locale;

@@ -1,22 +1,13 @@
 #include "main_window/gui_helpers.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QLabel>
-#include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 
 namespace orv::test
 {
-
-void screenshot(QWidget& widget, const QString& name)
-{
-    const QString folder = QStringLiteral(ORV_TEST_OUTPUT_DIR "/gui/main_window");
-    QDir().mkpath(folder);
-    widget.grab().save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
-}
 
 void answer_next_question(const QString& button_name, QString* asked, QStringList* buttons)
 {

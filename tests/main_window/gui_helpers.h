@@ -4,13 +4,8 @@
 #include <QString>
 #include <QStringList>
 
-class QWidget;
-
 namespace orv::test
 {
-
-// Writes widget's picture to the review folder gui/main_window/<name>.png.
-void screenshot(QWidget& widget, const QString& name);
 
 // Clicks the named button of the shared question box as soon as it asks;
 // the question's text goes to asked and the texts of its shown buttons to

@@ -12,6 +12,7 @@
 #include "main_window/gui_helpers.h"
 #include "platform/excel/range.h"
 #include "support/engine_environment.h"
+#include "support/gui_test_base.h"
 #include "ui/chat/ai_chat_window.h"
 #include "ui/dialogs/confirm_dialog.h"
 #include "ui/dialogs/option_dialog.h"
@@ -20,13 +21,12 @@
 #include "ui/settings/settings_window.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QDragEnterEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMimeData>
-#include <QPixmap>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -59,11 +59,14 @@ struct OperationHandlerTestAccess {
 namespace orv::test
 {
 
-class MainWindowTest : public ::testing::Test
+const QString kShots = QStringLiteral("main_window");
+
+class MainWindowTest : public GuiTest
 {
   protected:
     void SetUp() override
     {
+        GuiTest::SetUp();
         ASSERT_TRUE(dir.isValid());
         OperationHandler::set_backend(std::make_shared<WinBackend>());
         Json tree = Json::object();
@@ -91,20 +94,21 @@ class MainWindowTest : public ::testing::Test
             // The engine was ended by the case.
         }
         window.reset();
+        GuiTest::TearDown();
     }
 
     QString workbook_copy(const QString& name) { return copy_test_workbook(name, dir.path()); }
 
     QToolButton* button(const char* name) const
     {
-        return window->findChild<QToolButton*>(QString::fromLatin1(name));
+        return find<QToolButton>(window.get(), QString::fromLatin1(name));
     }
 
-    AIChatWindow* chat() const { return window->findChild<AIChatWindow*>(QStringLiteral("aiChatWindow")); }
+    AIChatWindow* chat() const { return find<AIChatWindow>(window.get(), QStringLiteral("aiChatWindow")); }
 
     bool chat_input_enabled() const
     {
-        return chat()->findChild<QWidget*>(QStringLiteral("chatInputBox"))->isEnabled();
+        return find<QWidget>(chat(), QStringLiteral("chatInputBox"))->isEnabled();
     }
 
     // What the visible buttons of the start page show, in order: name and enabled.
@@ -137,7 +141,7 @@ using Commands = std::vector<std::pair<QString, bool>>;
 
 TEST_F(MainWindowTest, ButtonStatesBeforeAndAfterOpeningAWorkbook)
 {
-    screenshot(*window, QStringLiteral("before_open"));
+    save_screenshot(window.get(), QStringLiteral("before_open"), kShots);
     EXPECT_EQ(visible_commands(), (Commands{{"file_new_button", true},
                                             {"file_open_button", true},
                                             {"undo_button", false},
@@ -159,7 +163,7 @@ TEST_F(MainWindowTest, ButtonStatesBeforeAndAfterOpeningAWorkbook)
                                             {"analyze_button", true},
                                             {"fore_excel_button", true}}));
     EXPECT_TRUE(chat_input_enabled());
-    screenshot(*window, QStringLiteral("after_open"));
+    save_screenshot(window.get(), QStringLiteral("after_open"), kShots);
 
     window->refresh_widgets(QStringLiteral("undo_open"));
     EXPECT_TRUE(button("undo_button")->isEnabled());
@@ -176,13 +180,14 @@ TEST_F(MainWindowTest, ButtonStatesBeforeAndAfterOpeningAWorkbook)
 
 TEST_F(MainWindowTest, PageSwitchOfTheHiddenFirstLevelBar)
 {
-    auto* pages = window->findChild<QStackedWidget*>(QStringLiteral("secondary_stacked_widget"));
-    EXPECT_FALSE(window->findChild<QWidget*>(QStringLiteral("main_tool_bar"))->isVisibleTo(window.get()));
+    auto* pages = find<QStackedWidget>(window.get(), QStringLiteral("secondary_stacked_widget"));
+    EXPECT_FALSE(find<QWidget>(window.get(), QStringLiteral("main_tool_bar"))->isVisibleTo(window.get()));
     window->update_secondary_toolbar(QStringLiteral("chart"));
     EXPECT_TRUE(button("chart_button")->isChecked());
     EXPECT_FALSE(button("start_button")->isChecked());
     EXPECT_EQ(pages->currentIndex(), 1);
-    EXPECT_NE(pages->currentWidget()->findChild<QToolButton*>(QStringLiteral("chart_gen_button")), nullptr);
+    EXPECT_EQ(pages->currentWidget(), find<QWidget>(pages, QStringLiteral("chart_page")));
+    EXPECT_NO_THROW(find<QToolButton>(pages->currentWidget(), QStringLiteral("chart_gen_button")));
     // Names are compared as given: an unknown one only unchecks.
     for (const QString& other : {QStringLiteral("Start"), QStringLiteral("pivot")}) {
         window->update_secondary_toolbar(other);
@@ -190,7 +195,7 @@ TEST_F(MainWindowTest, PageSwitchOfTheHiddenFirstLevelBar)
         EXPECT_EQ(pages->currentIndex(), 1);
     }
     window->update_secondary_toolbar(QStringLiteral("start"));
-    EXPECT_EQ(pages->currentIndex(), 0);
+    EXPECT_EQ(pages->currentWidget(), find<QWidget>(pages, QStringLiteral("start_page")));
     EXPECT_TRUE(button("start_button")->isChecked());
 }
 
@@ -205,16 +210,18 @@ TEST_F(MainWindowTest, ShrinksToAnEightyPixelLogoAndBack)
     EXPECT_FALSE(window->expanded());
     EXPECT_EQ(window->size(), QSize(80, 80));
     EXPECT_FALSE(chat()->isVisible());
-    EXPECT_TRUE(window->findChild<QWidget*>(QStringLiteral("logo_button"))->isVisible());
-    screenshot(*window, QStringLiteral("shrunk"));
+    EXPECT_TRUE(find<QWidget>(window.get(), QStringLiteral("logo_button"))->isVisible());
+    EXPECT_EQ(find<QStackedWidget>(window.get(), QStringLiteral("stacked_widget"))->currentWidget(),
+              find<QWidget>(window.get(), QStringLiteral("logo_widget")));
+    save_screenshot(window.get(), QStringLiteral("shrunk"), kShots);
 
-    window->findChild<QPushButton*>(QStringLiteral("logo_button"))->click();
+    find<QPushButton>(window.get(), QStringLiteral("logo_button"))->click();
     QTRY_VERIFY(!window->animating());
     EXPECT_TRUE(window->expanded());
     EXPECT_EQ(window->geometry(), full);
     EXPECT_TRUE(chat()->isVisible());
     EXPECT_EQ(chat()->pos(),
-              window->mapToGlobal(window->findChild<QWidget*>(QStringLiteral("ai_stacked_widget"))->pos()));
+              window->mapToGlobal(find<QWidget>(window.get(), QStringLiteral("ai_stacked_widget"))->pos()));
 }
 
 TEST_F(MainWindowTest, ADropOfOneWorkbookOpensItAndOfTwoFilesNothing)
@@ -232,7 +239,7 @@ TEST_F(MainWindowTest, ADropOfOneWorkbookOpensItAndOfTwoFilesNothing)
     ASSERT_NE(window->handler().get_excel_handler(), nullptr);
     EXPECT_EQ(window->handler().get_file_path(), first);
     EXPECT_TRUE(button("file_close_button")->isVisibleTo(window.get()));
-    EXPECT_FALSE(window->findChild<QWidget*>(QStringLiteral("overlay"))->isVisible());
+    EXPECT_FALSE(find<QWidget>(window.get(), QStringLiteral("overlay"))->isVisible());
 }
 
 TEST_F(MainWindowTest, CloseOnAChangedWorkbookAsksSaveDiscardOrCancel)
@@ -252,7 +259,7 @@ TEST_F(MainWindowTest, CloseOnAChangedWorkbookAsksSaveDiscardOrCancel)
                                     Messages::get_message(QStringLiteral("save_choice_discard")),
                                     Messages::get_message(QStringLiteral("save_choice_cancel"))}));
     // and the usual ones come back for the next question.
-    EXPECT_NE(ConfirmDialog::instance()->findChild<QPushButton*>(QStringLiteral("cancelButton"))->text(),
+    EXPECT_NE(find<QPushButton>(ConfirmDialog::instance(), QStringLiteral("cancelButton"))->text(),
               answers.value(1));
     EXPECT_NE(window->handler().get_excel_handler(), nullptr);
     EXPECT_TRUE(button("file_close_button")->isVisibleTo(window.get()));
@@ -310,7 +317,7 @@ TEST_F(MainWindowTest, NewThenSaveAsksForAPathOnceAndReportsTheSave)
     window->save_excel();
     EXPECT_EQ(asked, QStringList{QStringLiteral("Save Excel File | Excel Files (*.xlsx *.xls) | save")});
     EXPECT_TRUE(QFileInfo::exists(target));
-    auto* status = window->findChild<QLabel*>(QStringLiteral("status_label"));
+    auto* status = find<QLabel>(window.get(), QStringLiteral("status_label"));
     QTRY_VERIFY(status->text().startsWith(
         Messages::get_text(QStringLiteral("MainWindow"), QStringLiteral("save_complete"))));
     // Saved once: the next save goes to the same file without asking.
@@ -382,16 +389,37 @@ TEST_F(MainWindowTest, ANewGuideTakesTheRunningOnesWindowsOffTheScreen)
     EXPECT_TRUE(window->guide_controller()->current_overlay()->isVisible());
 }
 
-TEST(MainWindowBeforeShow, AReleaseBeforeTheChatWindowExistsIsHarmless)
+// The strip's windows on the GUI test base, built by the case itself.
+using MainWindowBeforeShow = GuiTest;
+using MainWindowSettings = GuiTest;
+using MainWindowLanguages = GuiTest;
+
+// The pointer moving over the strip with the left button held, as a drag's moves come.
+void drag_pointer(QWidget& widget, QPoint to)
+{
+    QMouseEvent moved(QEvent::MouseMove, QPointF(to), widget.mapToGlobal(QPointF(to)), Qt::NoButton,
+                      Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &moved);
+}
+
+TEST_F(MainWindowBeforeShow, AReleaseBeforeTheChatWindowExistsIsHarmless)
 {
     replace_config(Json::object());
     MainWindow window;
+    const QPoint start = window.pos();
     QTest::mousePress(&window, Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
-    QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));
-    SUCCEED();
+    drag_pointer(window, QPoint(50, 40));
+    ASSERT_EQ(window.pos(), start + QPoint(20, 10)) << "the press starts a drag";
+    QTest::mouseRelease(&window, Qt::LeftButton, Qt::NoModifier, QPoint(50, 40));
+    // The release ended the drag: moves that come after it leave the strip where it is,
+    EXPECT_EQ(window.pos(), start + QPoint(20, 10));
+    drag_pointer(window, QPoint(90, 70));
+    EXPECT_EQ(window.pos(), start + QPoint(20, 10));
+    // and it made no chat window on the way.
+    EXPECT_EQ(window.findChild<AIChatWindow*>(), nullptr);
 }
 
-TEST(MainWindowSettings, OneSettingsWindowBelowTheStripOnTheAskedPage)
+TEST_F(MainWindowSettings, OneSettingsWindowBelowTheStripOnTheAskedPage)
 {
     replace_config(Json::object());
     MainWindow window;
@@ -408,7 +436,7 @@ TEST(MainWindowSettings, OneSettingsWindowBelowTheStripOnTheAskedPage)
     SettingsWindow* settings = settings_windows()[0];
     EXPECT_TRUE(settings->isVisible());
     EXPECT_EQ(settings->pos(), window.mapToGlobal(QPoint(10, window.height())));
-    EXPECT_EQ(settings->findChild<QStackedWidget*>(QStringLiteral("stacked_widget"))->currentIndex(), 1);
+    EXPECT_EQ(find<QStackedWidget>(settings, QStringLiteral("stacked_widget"))->currentIndex(), 1);
 
     settings->close();
     EXPECT_FALSE(settings->isVisible());
@@ -416,11 +444,11 @@ TEST(MainWindowSettings, OneSettingsWindowBelowTheStripOnTheAskedPage)
     ASSERT_EQ(settings_windows().size(), 1u);
     EXPECT_EQ(settings_windows()[0], settings);
     EXPECT_TRUE(settings->isVisible());
-    EXPECT_EQ(settings->findChild<QStackedWidget*>(QStringLiteral("stacked_widget"))->currentIndex(), 0);
+    EXPECT_EQ(find<QStackedWidget>(settings, QStringLiteral("stacked_widget"))->currentIndex(), 0);
 }
 
 // The strip in each interface language, with its left part enlarged for review.
-TEST(MainWindowLanguages, ScreenshotsInEveryLanguage)
+TEST_F(MainWindowLanguages, ScreenshotsInEveryLanguage)
 {
     for (const QString& locale : {QStringLiteral("en"), QStringLiteral("zh_CN"), QStringLiteral("ja")}) {
         QTranslator translator;
@@ -433,13 +461,11 @@ TEST(MainWindowLanguages, ScreenshotsInEveryLanguage)
             window.show();
             ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
             window.set_widget_after_show();
-            EXPECT_EQ(window.findChild<QToolButton*>(QStringLiteral("file_open_button"))->text(),
+            EXPECT_EQ(find<QToolButton>(&window, QStringLiteral("file_open_button"))->text(),
                       translator.translate("MainWindow", "File_Open"));
-            screenshot(window, QStringLiteral("strip_") + locale);
-            const QPixmap left = window.grab(QRect(0, 0, 420, window.height()));
-            left.scaled(left.size() * 2)
-                .save(QStringLiteral(ORV_TEST_OUTPUT_DIR "/gui/main_window/strip_left_") + locale +
-                      QStringLiteral(".png"));
+            save_screenshot(&window, QStringLiteral("strip_") + locale, kShots);
+            const QImage left = window.grab(QRect(0, 0, 420, window.height())).toImage();
+            save_picture(left.scaled(left.size() * 2), QStringLiteral("strip_left_") + locale, kShots);
         }
         QCoreApplication::removeTranslator(&translator);
     }
@@ -530,8 +556,7 @@ struct WayOut {
 TEST_F(MainWindowTest, EveryWayOutEndsTheEventLoopWithEveryWindowClosed)
 {
     const std::vector<WayOut> ways{
-        {"exit button",
-         [](MainWindow& w) { w.findChild<QToolButton*>(QStringLiteral("exit_button"))->click(); }},
+        {"exit button", [](MainWindow& w) { find<QToolButton>(&w, QStringLiteral("exit_button"))->click(); }},
         {"close request", [](MainWindow& w) { w.close(); }},
     };
     for (const WayOut& way : ways) {
@@ -592,8 +617,8 @@ TEST_F(MainWindowTest, StatusLineReturnsToReadyAfterUndoAndRedoOfANewWorkbook)
         Json{{"status", "success"}, {"code", 0}, {"snapshot", copy.toStdString()}}, handler.get_undo_seq()));
     handler.update_undo_redo_status();
 
-    auto* label = window->findChild<QLabel*>(QStringLiteral("status_label"));
-    auto* bar = window->findChild<QProgressBar*>(QStringLiteral("progress_bar"));
+    auto* label = find<QLabel>(window.get(), QStringLiteral("status_label"));
+    auto* bar = find<QProgressBar>(window.get(), QStringLiteral("progress_bar"));
     const QString ready = Messages::get_message(QStringLiteral("status_ready"));
     const QString done = Messages::get_message(QStringLiteral("status_finish"));
     for (const char* name : {"undo_button", "redo_button"}) {
@@ -604,7 +629,8 @@ TEST_F(MainWindowTest, StatusLineReturnsToReadyAfterUndoAndRedoOfANewWorkbook)
         EXPECT_TRUE(QTest::qWaitFor([&] { return label->text().startsWith(done); }, 3000))
             << label->text().toStdString();
         EXPECT_TRUE(QTest::qWaitFor([&] { return bar->value() == bar->maximum(); }, 3000));
-        screenshot(*window, QStringLiteral("status_after_%1").arg(QString::fromLatin1(name)));
+        save_screenshot(window.get(), QStringLiteral("status_after_%1").arg(QString::fromLatin1(name)),
+                        kShots);
         EXPECT_TRUE(QTest::qWaitFor([&] { return label->text() == ready; }, 5000))
             << label->text().toStdString();
         EXPECT_EQ(bar->value(), 0);

@@ -2,7 +2,6 @@
 // timing, the quit clean-up and the settings load against the service stand-in.
 #include "app_config/config_store.h"
 #include "app_config/environment.h"
-#include "controller/service/llm_ops.h"
 #include "data/agent_object/app_agent.h"
 #include "data/agent_object/bookmarks.h"
 #include "data/error_object/app_errors.h"
@@ -13,6 +12,7 @@
 #include "app_config/config_keys.h"
 #include "platform/service/service_standin.h"
 #include "support/standin_accounts.h"
+#include "support/standin_client.h"
 #include "ui/main_window/main_window_text.h"
 #include "ui/onboarding/splash_window.h"
 
@@ -28,11 +28,6 @@ namespace orv::test
 
 namespace
 {
-
-Json service_config(const std::string& url)
-{
-    return {{"url", url}, {"paths", Json::object()}, {"timeout", 10}, {"timeout_short", 5}};
-}
 
 Json alice_profile(const std::string& password)
 {
@@ -133,16 +128,15 @@ class SettingsLoadTest : public ::testing::Test
     }
     void TearDown() override { standin->stop(); }
 
-    void configure(const std::string& url, const std::string& password)
+    void configure(const std::string& password)
     {
         Json tree = Json::object();
-        tree["service"] = service_config(url);
+        tree["service"] =
+            standin_service(*standin, {{"paths", Json::object()}, {"timeout", 10}, {"timeout_short", 5}});
         tree["app"]["profile"] = alice_profile(password);
         tree["app"]["general"] = {{"check_source_frequency", 400}};
         tree["settings"]["general"] = {{"locale", "zh_HK"}, {"ui_locale", "en_US"}};
-        replace_config(tree);
-        SERVICE_URL = QString();
-        llm_ops::load();
+        use_config(tree);
     }
 
     QTemporaryDir dir;
@@ -151,7 +145,7 @@ class SettingsLoadTest : public ::testing::Test
 
 TEST_F(SettingsLoadTest, AGoodProfileLoadsFontsTokenAndAvatars)
 {
-    configure(standin->base_url(), "Alice-S3cret-9");
+    configure("Alice-S3cret-9");
     load_app_settings(*qApp, QStringLiteral("win32"), 11);
     EXPECT_EQ(SYS_FONTS["pdf"]["main"], "微软正黑体");
     EXPECT_TRUE(QFile::exists(TOKEN_FILE));
@@ -168,7 +162,7 @@ TEST_F(SettingsLoadTest, AGoodProfileLoadsFontsTokenAndAvatars)
 // and only then is the flag cleared.
 TEST_F(SettingsLoadTest, APendingProfileIsSentAgainAndTheFlagCleared)
 {
-    configure(standin->base_url(), "Alice-S3cret-9");
+    configure("Alice-S3cret-9");
     load_app_settings(*qApp, QStringLiteral("win32"), 11);
     EXPECT_TRUE(standin->requests_to("/user/update-profile").empty()) << "nothing pending, nothing sent";
     const auto bookmarks = registered_objects::bookmarks;
@@ -184,7 +178,7 @@ TEST_F(SettingsLoadTest, APendingProfileIsSentAgainAndTheFlagCleared)
 
 TEST_F(SettingsLoadTest, ARefusedLogInRaisesTheInvalidTokenFailure)
 {
-    configure(standin->base_url(), "wrong password");
+    configure("wrong password");
     try {
         load_app_settings(*qApp, QStringLiteral("win32"), 11);
         FAIL() << "no failure";
@@ -198,7 +192,10 @@ TEST_F(SettingsLoadTest, ARefusedLogInRaisesTheInvalidTokenFailure)
 // single-button question with the catalogue's message under the start-failed title.
 TEST_F(SettingsLoadTest, AnUnreachableServiceAsksTheCatalogueMessageThroughThePortAndEndsNonZero)
 {
-    configure("http://127.0.0.1:9/", "Alice-S3cret-9");
+    configure("Alice-S3cret-9");
+    // The service is gone.
+    setConfig("url", "service", "http://127.0.0.1:9/");
+    reload_service_client();
     std::vector<DialogRequest> asked;
     const QuestionPort ask = [&asked](const DialogRequest& request) {
         asked.push_back(request);
@@ -214,7 +211,7 @@ TEST_F(SettingsLoadTest, AnUnreachableServiceAsksTheCatalogueMessageThroughThePo
 
 TEST_F(SettingsLoadTest, AGoodProfileAsksNothing)
 {
-    configure(standin->base_url(), "Alice-S3cret-9");
+    configure("Alice-S3cret-9");
     int questions = 0;
     const QuestionPort ask = [&questions](const DialogRequest&) {
         ++questions;

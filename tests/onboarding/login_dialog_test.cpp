@@ -253,7 +253,7 @@ TEST_F(LoginDialogTest, ScreenshotsInEachLanguage)
             ->setText(QStringLiteral("alice@example.test"));
         button->click();
         ASSERT_TRUE(wait_until([&] { return button->isEnabled(); }));
-        screenshot(&dialog, QStringLiteral("login_dialog_%1").arg(QLatin1String(lang)));
+        save_screenshot(shown(&dialog), QStringLiteral("login_dialog_%1").arg(QLatin1String(lang)));
         // The refusal in red above the log-in button, which takes another try.
         EXPECT_TRUE(shows(orv::test::find<QLabel>(&dialog, QStringLiteral("message_label")),
                           login_failure_text(Json{{"code", AppErrors::Auth::WRONG_CAPTCHA.code()}})));

@@ -6,6 +6,7 @@
 
 #include "support/gui_test_base.h"
 #include "support/standin_accounts.h"
+#include "support/standin_client.h"
 #include "support/suite_environment.h"
 
 #include "app_config/config_store.h"
@@ -72,12 +73,10 @@ class OnboardingFixture : public GuiTest
         tree["app"]["env"] = {{"region", "chn"}};
         tree["app"]["login"] = {{"methods", Json::array({"email", "wechat"})},
                                 {"wechat_poll_interval_ms", 50}};
-        tree["service"] = {{"url", standin_->base_url()}, {"timeout", 20}, {"timeout_short", 10}};
+        tree["service"] = standin_service(*standin_);
         if (change)
             change(tree);
-        replace_config(tree);
-        SERVICE_URL = QString();
-        llm_ops::load();
+        use_config(tree);
     }
 
     void script(const std::function<void(Json&)>& change)
@@ -102,12 +101,12 @@ class OnboardingFixture : public GuiTest
         QApplication::installTranslator(translator_.get());
     }
 
-    // A screenshot of the window as it shows.
-    static void screenshot(QWidget* widget, const QString& name)
+    // The window on the screen with its posted layout done, as a screenshot should show it.
+    template <typename Window> static Window* shown(Window* window)
     {
-        widget->show();
+        window->show();
         QApplication::processEvents();
-        save_screenshot(widget, name);
+        return window;
     }
 
     QString text_config(const char* key, const char* category) const

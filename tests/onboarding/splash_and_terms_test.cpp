@@ -86,7 +86,7 @@ TEST_F(SplashTest, ScreenshotsInEachLanguage)
         use_language(QString::fromLatin1(lang));
         SplashWindow splash;
         splash.update_loading(QStringLiteral("loading_excel"));
-        screenshot(&splash, QStringLiteral("splash_%1").arg(QLatin1String(lang)));
+        save_screenshot(shown(&splash), QStringLiteral("splash_%1").arg(QLatin1String(lang)));
         auto* status = find<QLabel>(&splash, QStringLiteral("loading_label"));
         EXPECT_TRUE(shows(
             status, Messages::get_text(QStringLiteral("SplashWindow"), QStringLiteral("loading_excel"))));

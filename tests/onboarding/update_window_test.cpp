@@ -178,9 +178,10 @@ TEST_F(UpdateWindowTest, StatusKeysAreTranslatedAndScreenshotsInEachLanguage)
             EXPECT_FALSE(window->findChild<QLabel*>(QStringLiteral("version_label"))
                              ->text()
                              .contains(QLatin1Char('{')));
-            screenshot(window.get(), QStringLiteral("update_window_%1_%2")
-                                         .arg(QLatin1String(lang), progress ? QStringLiteral("progress")
-                                                                            : QStringLiteral("prompt")));
+            save_screenshot(shown(window.get()),
+                            QStringLiteral("update_window_%1_%2")
+                                .arg(QLatin1String(lang),
+                                     progress ? QStringLiteral("progress") : QStringLiteral("prompt")));
             EXPECT_TRUE(find<QLabel>(window.get(), QStringLiteral("version_label"))
                             ->text()
                             .contains(QStringLiteral("0.8.8")));
@@ -197,7 +198,7 @@ TEST_F(UpdateWindowTest, StatusKeysAreTranslatedAndScreenshotsInEachLanguage)
     use_language({});
     const auto scaled = std::make_unique<UpdateWindow>(QStringLiteral("0.8.7"), QStringLiteral("0.8.8"),
                                                        QStringLiteral("notes"), false, QSize(2560, 1440));
-    screenshot(scaled.get(), QStringLiteral("update_window_2560x1440_keys"));
+    save_screenshot(shown(scaled.get()), QStringLiteral("update_window_2560x1440_keys"));
     expect_offer(scaled.get(), true);
 }
 

@@ -334,7 +334,8 @@ TEST_F(WechatTest, ScreenshotsOfTheWaitingPanelInEachLanguage)
         auto* captcha = dialog.findChild<QLabel*>(QStringLiteral("captcha_label"));
         ASSERT_TRUE(wait_until([&] { return !captcha->pixmap().isNull(); }));
         press();
-        screenshot(&dialog, QStringLiteral("login_dialog_wechat_waiting_%1").arg(QLatin1String(lang)));
+        save_screenshot(shown(&dialog),
+                        QStringLiteral("login_dialog_wechat_waiting_%1").arg(QLatin1String(lang)));
         auto* button = find<QPushButton>(&dialog, QStringLiteral("reg_wechat_button"));
         EXPECT_TRUE(shows(button, Messages::get_text(QStringLiteral("WelcomeWindow"),
                                                      QStringLiteral("auth.wechat_login"))));

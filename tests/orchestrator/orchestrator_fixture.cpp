@@ -2,11 +2,11 @@
 
 #include "support/gui_test_base.h"
 #include "support/standin_accounts.h"
+#include "support/standin_client.h"
 
 #include "app_config/config_store.h"
 #include "app_config/environment.h"
 #include "controller/excel_win/win_backend.h"
-#include "controller/service/llm_ops.h"
 
 #include <QCoreApplication>
 #include <QThreadPool>
@@ -60,11 +60,7 @@ void OrchestratorTest::SetUp()
     standin = std::make_unique<ServiceStandin>(strict_script());
     standin->start();
     Json tree = Json::object();
-    tree["service"] = {{"url", standin->base_url()},
-                       {"paths", Json::object()},
-                       {"timeout", 20},
-                       {"timeout_short", 10},
-                       {"internet_url", standin->base_url() + "captcha"}};
+    tree["service"] = standin_service(*standin, {{"paths", Json::object()}});
     tree["app"]["profile"] = {{"username", "alice"},
                               {"password", "Alice-S3cret-9"},
                               {"email", "alice@example.test"},
@@ -73,9 +69,7 @@ void OrchestratorTest::SetUp()
                               {"region", "GB"},
                               {"avatar", "user_cat.png"}};
     tree["excel"]["history"] = {{"max_undo", 3}, {"max_history", 10}};
-    replace_config(tree);
-    SERVICE_URL = QString();
-    llm_ops::load();
+    use_config(tree);
 
     OperationHandler::set_backend(std::make_shared<WinBackend>());
     handler = std::make_unique<OperationHandler>();

@@ -5,11 +5,11 @@
 #include "orchestrator/orchestrator_fixture.h"
 
 #include "support/hostile_service.h"
+#include "support/standin_client.h"
 
 #include "app_config/config_store.h"
 #include "controller/one_request/one_request.h"
 #include "controller/service/http_session.h"
-#include "controller/service/llm_ops.h"
 #include "controller/window_ops/workbook_file.h"
 #include "data/error_object/app_errors.h"
 #include "main/cli/cli_exit_code.h"
@@ -64,7 +64,7 @@ TEST_F(ServiceRoadTest, AnswerThatNeverCompletesEndsTheCommandLineWithoutAWorker
     HostileService hostile;
     setConfig("url", "service", hostile.base_url());
     setConfig("timeout", "service", 60);
-    llm_ops::load();
+    reload_service_client();
     hostile.answer_with(HostileService::slow(2000ms));
 
     OneRequest request = request_on_a_copy();

@@ -2,6 +2,7 @@
 // check through the progress relay, the like and dislike feedback, the
 // bounded answer history of the client, and the chat's window_ops links.
 #include "orchestrator/orchestrator_fixture.h"
+#include "support/standin_client.h"
 
 #include "app_config/config_store.h"
 #include "app_config/environment.h"
@@ -25,9 +26,7 @@ class ServicesTest : public OrchestratorTest
         Json tree = config_snapshot();
         tree["service"]["url"] = url;
         tree["service"]["internet_url"] = internet;
-        replace_config(tree);
-        SERVICE_URL = QString();
-        llm_ops::load();
+        use_config(tree);
     }
 
     // Every wait for the service lasts at most this long.
@@ -35,8 +34,7 @@ class ServicesTest : public OrchestratorTest
     {
         Json tree = config_snapshot();
         tree["service"]["timeout"] = seconds;
-        replace_config(tree);
-        llm_ops::load();
+        use_config(tree);
     }
 
     std::string field(const RecordedRequest& request, const std::string& name) const

@@ -10,6 +10,7 @@
 #include "app_config/environment.h"
 #include "controller/service/client_state.h"
 #include "support/standin_accounts.h"
+#include "support/standin_client.h"
 #include "controller/service/llm_ops.h"
 #include "platform/service/service_standin.h"
 
@@ -76,17 +77,11 @@ class ServiceFixture : public testing::Test
     {
         // Other settings (the token file's key among them) stay as they are.
         Json tree = config_snapshot();
-        tree["service"] = {{"url", standin_->base_url()},
-                           {"paths", {{"notices", "app/notice"}}},
-                           {"timeout", 20},
-                           {"timeout_short", 10},
-                           {"internet_url", standin_->base_url() + "captcha"}};
+        tree["service"] = standin_service(*standin_, {{"paths", {{"notices", "app/notice"}}}});
         tree["app"]["profile"] = profile();
         if (change)
             change(tree);
-        replace_config(tree);
-        SERVICE_URL = QString();
-        llm_ops::load();
+        use_config(tree);
     }
 
     void script(const std::function<void(Json&)>& change)

@@ -375,7 +375,8 @@ TEST_F(AgentDebugWindowTest, ScreenshotsInEveryLanguage)
         EXPECT_EQ(debug_window->windowTitle(), debug_text("window_title"));
         EXPECT_EQ(find<QPushButton>(debug_window, QStringLiteral("finishButton"))->text(),
                   debug_text("button_finish"));
-        screenshot(debug_window, QStringLiteral("agent_debug_window_") + QString::fromLatin1(lang));
+        save_screenshot(shown(debug_window),
+                        QStringLiteral("agent_debug_window_") + QString::fromLatin1(lang));
         debug_window->close();
         QApplication::processEvents();
     }

@@ -258,10 +258,10 @@ TEST_F(SettingsWindowTest, TextsFollowTheLanguageAndFitAtEveryScale)
             FONT_DPI_SCALE = base_scale * scale;
             SettingsWindow& w = open(2);
             EXPECT_EQ(w.windowTitle(), QString::fromUtf8(c.title));
-            QTextDocument shown;
-            shown.setHtml(widget<QLabel>("table_label")->text());
-            EXPECT_TRUE(shown.toPlainText().contains(QString::fromUtf8(c.system_line)))
-                << shown.toPlainText().toStdString();
+            QTextDocument table_text;
+            table_text.setHtml(widget<QLabel>("table_label")->text());
+            EXPECT_TRUE(table_text.toPlainText().contains(QString::fromUtf8(c.system_line)))
+                << table_text.toPlainText().toStdString();
             auto* list = widget<QListWidget>("options_list");
             ASSERT_EQ(list->count(), 5);
             for (int row = 0; row < list->count(); ++row) {
@@ -269,7 +269,8 @@ TEST_F(SettingsWindowTest, TextsFollowTheLanguageAndFitAtEveryScale)
                 EXPECT_LE(list->sizeHintForIndex(index).width(), list->viewport()->width())
                     << list->item(row)->text().toStdString();
             }
-            screenshot(&w, QStringLiteral("settings_%1_%2").arg(QLatin1String(c.lang)).arg(int(scale * 100)));
+            save_screenshot(
+                shown(&w), QStringLiteral("settings_%1_%2").arg(QLatin1String(c.lang)).arg(int(scale * 100)));
             window.reset();
         }
     }
@@ -338,11 +339,10 @@ TEST_F(SettingsWindowTest, DeveloperSourceReloadsTheBundleAndConfirms)
     EXPECT_EQ(port.dialogs[0].message, QStringLiteral("更新成功"));
 }
 
-// Every page in each language, for review by eye; the suite's name is the
-// folder they go to (test-output/gui/settings).
-using settings = SettingsFixture;
+// Every page in each language, for review by eye, in test-output/gui/settings.
+using SettingsScreenshots = SettingsFixture;
 
-TEST_F(settings, ScreenshotsOfEveryPage)
+TEST_F(SettingsScreenshots, ScreenshotsOfEveryPage)
 {
     profile({{"email", DEVELOPER_EMAIL}});
     ASSERT_TRUE(llm_ops::request_token().first); // a standard account
@@ -357,12 +357,24 @@ TEST_F(settings, ScreenshotsOfEveryPage)
         open();
         for (int page = 0; page < 5; ++page) {
             window->change_page(page);
-            screenshot(window.get(), QStringLiteral("%1_%2").arg(QLatin1String(pages[page]), lang));
+            save_screenshot(shown(window.get()),
+                            QStringLiteral("%1_%2").arg(QLatin1String(pages[page]), lang),
+                            QStringLiteral("settings"));
+            // The page shown is the one chosen in the list.
+            EXPECT_EQ(widget<QStackedWidget>("stacked_widget")->currentIndex(), page) << pages[page];
+            EXPECT_EQ(widget<QListWidget>("options_list")->currentRow(), page) << pages[page];
         }
+        // Signed in: the account's details show, not the log-in form.
+        window->change_page(1);
+        EXPECT_TRUE(widget<QWidget>("account_info_container")->isVisible());
+        EXPECT_FALSE(widget<QWidget>("login_container")->isVisible());
         window.reset();
         profile({{"password", ""}});
         open(1);
-        screenshot(window.get(), QStringLiteral("account_login_") + lang);
+        save_screenshot(shown(window.get()), QStringLiteral("account_login_") + lang,
+                        QStringLiteral("settings"));
+        EXPECT_TRUE(widget<QWidget>("login_container")->isVisible());
+        EXPECT_TRUE(widget<QPushButton>("login_button")->isEnabled());
         window.reset();
         profile({{"password", ALICE_PASSWORD}});
     }

@@ -80,10 +80,11 @@ TEST_P(UpdateCheckStops, ThePromptShowsWhyUntilItsDelayedClose)
     UpdateWindow* prompt = shown_prompt();
     ASSERT_NE(prompt, nullptr) << "the prompt went with the check";
     if (*GetParam().status_key) {
-        EXPECT_EQ(prompt->status_label->text(),
-                  Messages::get_text(QStringLiteral("UpdateWindow"), QString::fromLatin1(GetParam().status_key)));
+        EXPECT_EQ(
+            prompt->status_label->text(),
+            Messages::get_text(QStringLiteral("UpdateWindow"), QString::fromLatin1(GetParam().status_key)));
     }
-    screenshot(prompt, QStringLiteral("update_stopped_") + QString::fromLatin1(GetParam().name));
+    save_screenshot(shown(prompt), QStringLiteral("update_stopped_") + QString::fromLatin1(GetParam().name));
     ASSERT_TRUE(wait_until([] { return shown_prompt() == nullptr; }, 5000)) << "the delayed close never came";
     EXPECT_GE(since_return.elapsed(), 400);
 }

@@ -99,8 +99,7 @@ class StaysOnTop : public ::testing::Test
         EXPECT_GT(level(chatWindow), level(spreadsheet->id));
         EXPECT_TRUE(window->isVisible());
         EXPECT_TRUE(chat->isVisible());
-        const QString path = screenshot_path(step);
-        EXPECT_TRUE(QGuiApplication::primaryScreen()->grabWindow(0).save(path)) << path.toStdString();
+        save_picture(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), step);
     }
 
     std::optional<xl::Application> engine;
@@ -114,8 +113,9 @@ TEST_F(StaysOnTop, StripAndChatStayAboveTheSpreadsheet)
     // The engine's window fills the screen, under the strip and the chat.
     const auto spreadsheet = engineWindow();
     ASSERT_TRUE(spreadsheet.has_value());
-    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("windowsize"), QString::number(spreadsheet->id),
-                                                  QStringLiteral("100%"), QStringLiteral("100%")});
+    QProcess::execute(QStringLiteral("xdotool"),
+                      {QStringLiteral("windowsize"), QString::number(spreadsheet->id), QStringLiteral("100%"),
+                       QStringLiteral("100%")});
     QTest::qWait(500);
     expectAboveTheEngine(QStringLiteral("shown"));
 

@@ -6,7 +6,6 @@
 #include "app_config/config_init.h"
 #include "app_config/config_store.h"
 #include "app_config/environment.h"
-#include "controller/service/llm_ops.h"
 #include "data/error_object/app_errors.h"
 #include "data/registered_objects/registered_objects.h"
 #include "data/window_object/messages.h"
@@ -16,6 +15,7 @@
 #include "ui/onboarding/wizard/welcome_window.h"
 #include "support/gui_test_base.h"
 #include "support/standin_accounts.h"
+#include "support/standin_client.h"
 #include "support/suite_environment.h"
 
 #include <QApplication>
@@ -99,7 +99,8 @@ class StartupSequenceTest : public ::testing::Test
         QFile shipped(QStringLiteral(ORV_PACKAGE_DIR "/conf/config.json"));
         ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
         config_ = Json::parse(shipped.readAll().toStdString()).at("config");
-        config_["service"]["url"] = standin_->base_url();
+        // The shipped service settings, with the stand-in's addresses.
+        config_["service"] = standin_service(*standin_, config_["service"]);
         config_["service"]["web_url"] = standin_->base_url() + "web/";
         config_["app"]["general"]["check_source_frequency"] = 400;
         config_["settings"]["general"]["ui_locale"] = "en_US";
@@ -127,8 +128,7 @@ class StartupSequenceTest : public ::testing::Test
         replace_config(config_);
         saveConfig();
         init();
-        SERVICE_URL = QString();
-        llm_ops::load();
+        reload_service_client();
         QFile::remove(TOKEN_FILE);
         registered_objects::mainWindow = nullptr;
         for (const auto& [name, days] : {std::pair{"yesterday.tmp", -1}, std::pair{"today.tmp", 0}}) {

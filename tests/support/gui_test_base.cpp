@@ -5,6 +5,7 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QGraphicsEffect>
 
 namespace orv::test
 {
@@ -36,29 +37,44 @@ bool wait_until(const std::function<bool()>& condition, int timeout_ms)
     return QTest::qWaitFor(condition, timeout_ms);
 }
 
-QString screenshot_path(const QString& name)
+QString screenshot_path(const QString& name, const QString& folder)
 {
-    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    // Parameterised suites are named "<prefix>/<suite>".
-    const QString suite =
-        test ? QString::fromUtf8(test->test_suite_name()).replace(QLatin1Char('/'), QLatin1Char('_'))
-             : QStringLiteral("outside_tests");
-    const QString dir = QStringLiteral(ORV_TEST_OUTPUT_DIR "/gui/") + suite;
+    QString chosen = folder;
+    if (chosen.isEmpty()) {
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        // Parameterised suites are named "<prefix>/<suite>".
+        chosen = test ? QString::fromUtf8(test->test_suite_name()).replace(QLatin1Char('/'), QLatin1Char('_'))
+                      : QStringLiteral("outside_tests");
+    }
+    const QString dir = QStringLiteral(ORV_TEST_OUTPUT_DIR "/gui/") + chosen;
     QDir().mkpath(dir);
     return dir + QLatin1Char('/') + name + QStringLiteral(".png");
 }
 
-QString save_screenshot(QWidget* widget, const QString& name)
+QString save_screenshot(QWidget* widget, const QString& name, const QString& folder)
 {
-    const QString path = screenshot_path(name);
-    EXPECT_TRUE(widget->grab().save(path)) << path.toStdString();
+    const QString path = save_picture(widget->grab().toImage(), name, folder);
     // grab() paints at the screen's density; high-density screens show twice the pixels.
     QPixmap twice(widget->size() * 2);
     twice.setDevicePixelRatio(2);
     twice.fill(Qt::transparent);
+    // The widget's own effect (the strip's shadow) paints nothing at all at twice
+    // the density: that picture goes without it.
+    QGraphicsEffect* effect = widget->graphicsEffect();
+    const bool effect_on = effect && effect->isEnabled();
+    if (effect_on)
+        effect->setEnabled(false);
     widget->render(&twice, {}, {}, QWidget::DrawWindowBackground | QWidget::DrawChildren);
-    const QString twice_path = screenshot_path(name + QStringLiteral("@2x"));
-    EXPECT_TRUE(twice.save(twice_path)) << twice_path.toStdString();
+    if (effect_on)
+        effect->setEnabled(true);
+    save_picture(twice.toImage(), name + QStringLiteral("@2x"), folder);
+    return path;
+}
+
+QString save_picture(const QImage& picture, const QString& name, const QString& folder)
+{
+    const QString path = screenshot_path(name, folder);
+    EXPECT_TRUE(picture.save(path)) << path.toStdString();
     return path;
 }
 

@@ -11,6 +11,7 @@
 #include "support/browser_recorder.h"
 #include "support/port_double.h"
 
+#include <QImage>
 #include <QObject>
 #include <QPixmap>
 #include <QSignalSpy>
@@ -77,11 +78,17 @@ template <typename T> struct Recorder {
     }
 };
 
-// <build>/test-output/gui/<running test suite>/<name>.png, its folder made.
-QString screenshot_path(const QString& name);
+// <build>/test-output/gui/<folder>/<name>.png, its folder made. The folder is
+// the running test suite's unless given: an area gathers the shots of its
+// suites in one folder (say "dialogs").
+QString screenshot_path(const QString& name, const QString& folder = {});
 // Saves the widget as QWidget::grab() paints it, at 1x as <name>.png and at
-// twice the pixel density as <name>@2x.png; returns the path of the first.
-QString save_screenshot(QWidget* widget, const QString& name);
+// twice the pixel density as <name>@2x.png (without the widget's own graphics
+// effect, such as a window's shadow); returns the path of the first.
+QString save_screenshot(QWidget* widget, const QString& name, const QString& folder = {});
+// Saves a picture the test put together (windows painted over each other, a
+// part enlarged) or took from the screen, as <name>.png; returns its path.
+QString save_picture(const QImage& picture, const QString& name, const QString& folder = {});
 
 // The program's own picture folder in the source tree (read only).
 QString source_pic_dir();

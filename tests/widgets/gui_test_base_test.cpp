@@ -7,6 +7,7 @@
 
 #include <QDesktopServices>
 #include <QFileInfo>
+#include <QGraphicsDropShadowEffect>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -205,7 +206,53 @@ TEST_F(GuiBase, ScreenshotsLandUnderTheSuitesFolder)
     const QImage once(path);
     EXPECT_EQ(once.size(), QSize(120, 80));
     EXPECT_EQ(once.pixelColor(2, 2), QColor(QStringLiteral("#336699")));
-    EXPECT_EQ(QImage(QFileInfo(path).path() + QStringLiteral("/base_check@2x.png")).size(), QSize(240, 160));
+    const QImage twice(QFileInfo(path).path() + QStringLiteral("/base_check@2x.png"));
+    EXPECT_EQ(twice.size(), QSize(240, 160));
+    EXPECT_EQ(twice.pixelColor(4, 4), QColor(QStringLiteral("#336699")))
+        << "the window is painted at twice the size";
+}
+
+// A window casting a shadow, as the main strip does, is painted whole at twice the size too.
+TEST_F(GuiBase, AWindowWithAShadowIsPaintedAtTwiceTheSize)
+{
+    QWidget window;
+    window.setStyleSheet(QStringLiteral("background: #336699;"));
+    window.resize(120, 80);
+    auto* shadow = new QGraphicsDropShadowEffect(&window);
+    shadow->setBlurRadius(10);
+    shadow->setOffset(5, 5);
+    window.setGraphicsEffect(shadow);
+    auto* mark = new QLabel(&window);
+    mark->setStyleSheet(QStringLiteral("background: #cc3300;"));
+    mark->setGeometry(40, 20, 40, 40);
+    window.show();
+    const QString path = save_screenshot(&window, QStringLiteral("shadow_check"));
+    const QImage once(path);
+    const QImage twice(QFileInfo(path).path() + QStringLiteral("/shadow_check@2x.png"));
+    ASSERT_EQ(twice.size(), QSize(240, 160));
+    EXPECT_EQ(once.pixelColor(60, 40), QColor(QStringLiteral("#cc3300")));
+    EXPECT_EQ(twice.pixelColor(120, 80), QColor(QStringLiteral("#cc3300"))) << "the child shows";
+    EXPECT_EQ(twice.pixelColor(10, 10), QColor(QStringLiteral("#336699"))) << "the window shows";
+}
+
+TEST_F(GuiBase, AnAreasFolderGathersTheShotsOfItsSuites)
+{
+    QLabel label(QStringLiteral("gathered"));
+    label.setStyleSheet(QStringLiteral("background: #993366;"));
+    label.resize(60, 30);
+    const QString path =
+        save_screenshot(&label, QStringLiteral("area_check"), QStringLiteral("gui_base_area"));
+    EXPECT_EQ(path, QStringLiteral(ORV_TEST_OUTPUT_DIR "/gui/gui_base_area/area_check.png"));
+    EXPECT_EQ(QImage(path).pixelColor(2, 2), QColor(QStringLiteral("#993366")));
+    EXPECT_TRUE(
+        QFileInfo::exists(QStringLiteral(ORV_TEST_OUTPUT_DIR "/gui/gui_base_area/area_check@2x.png")));
+
+    QImage composed(40, 20, QImage::Format_ARGB32);
+    composed.fill(QColor(QStringLiteral("#669933")));
+    const QString picture =
+        save_picture(composed, QStringLiteral("composed"), QStringLiteral("gui_base_area"));
+    EXPECT_EQ(picture, QStringLiteral(ORV_TEST_OUTPUT_DIR "/gui/gui_base_area/composed.png"));
+    EXPECT_EQ(QImage(picture), composed.convertToFormat(QImage(picture).format()));
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QVBoxLayout>
 
@@ -127,13 +128,13 @@ TEST(PictureSetTest, ContactSheet)
             if (name == QLatin1String("checkmark.svg"))
                 painter.fillRect(target, QColor(QStringLiteral("#3498db")));
             const QIcon icon(source_pic_dir() + QLatin1Char('/') + name);
+            EXPECT_FALSE(icon.pixmap(shown).isNull()) << name.toStdString();
             icon.paint(&painter, target);
             painter.setPen(Qt::black);
             painter.drawText(box.adjusted(2, 0, -2, -4), Qt::AlignHCenter | Qt::AlignBottom, name);
         }
         painter.end();
-        EXPECT_TRUE(sheet.save(
-            test::screenshot_path(ratio == 1 ? QStringLiteral("pictures") : QStringLiteral("pictures@2x"))));
+        test::save_picture(sheet, ratio == 1 ? QStringLiteral("pictures") : QStringLiteral("pictures@2x"));
     }
 }
 
@@ -153,6 +154,7 @@ TEST(WidgetGalleryTest, RendersEachWidget)
         options.default_state = checked;
         options.duration = 300;
         IconToggleSwitch sw(options);
+        EXPECT_EQ(sw.isChecked(), checked);
         save_screenshot(&sw, checked ? QStringLiteral("icon_toggle_switch_action")
                                      : QStringLiteral("icon_toggle_switch_think"));
     }
@@ -181,8 +183,10 @@ TEST(WidgetGalleryTest, RendersEachWidget)
     PasswordInputField password;
     password.setText(QStringLiteral("secret"));
     password.resize(240, 32);
+    EXPECT_EQ(password.echoMode(), QLineEdit::Password);
     save_screenshot(&password, QStringLiteral("password_hidden"));
     password.toggle_password_visibility();
+    EXPECT_EQ(password.echoMode(), QLineEdit::Normal);
     save_screenshot(&password, QStringLiteral("password_clear"));
 
     QWidget window;
@@ -193,11 +197,13 @@ TEST(WidgetGalleryTest, RendersEachWidget)
     auto* overlay = new DragFileOverlay(&window, QStringLiteral("打开"));
     overlay->setGeometry(window.rect());
     window.show();
+    EXPECT_TRUE(overlay->isVisible());
     save_screenshot(&window, QStringLiteral("drag_file_overlay"));
 
     QLabel avatar;
     avatar.setFixedSize(40, 40);
     avatar.setPixmap(rounded_avatar_pixmap(SYS_RESOURCES_PIC_PATH + QStringLiteral("/logo_chat.png")));
+    EXPECT_FALSE(avatar.pixmap().isNull());
     save_screenshot(&avatar, QStringLiteral("rounded_avatar"));
 }
 

@@ -95,6 +95,8 @@ TEST(WidgetExamplesTest, IconWindowFindsIconsFromWorkingFolder)
         test::press(window.toggle3);
         EXPECT_TRUE(test::wait_until(
             [&] { return window.toggle3->animation->state() == QAbstractAnimation::Stopped; }));
+        // The third switch shows the state it was pressed into, its tip the matching one.
+        EXPECT_TRUE(window.toggle3->isChecked());
         test::save_screenshot(&window, QStringLiteral("example_icon_toggle"));
         EXPECT_TRUE(window.close());
     }

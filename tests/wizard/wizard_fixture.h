@@ -7,12 +7,13 @@
 
 #include "support/gui_test_base.h"
 #include "support/standin_accounts.h"
+#include "support/standin_client.h"
 #include "support/suite_environment.h"
 
 #include "app_config/config_store.h"
 #include "app_config/environment.h"
 #include "app_config/machine_id.h"
-#include "controller/service/llm_ops.h"
+#include "data/error_object/app_errors.h"
 #include "platform/service/service_standin.h"
 #include "ui/onboarding/captcha_label.h"
 #include "ui/onboarding/wizard/welcome_window.h"
@@ -67,10 +68,8 @@ class WizardFixture : public GuiTest
 
         standin_ = std::make_unique<ServiceStandin>(strict_script());
         standin_->start();
-        replace_config(first_run_config());
+        use_config(first_run_config());
         saveConfig();
-        SERVICE_URL = QString();
-        llm_ops::load();
         use_language(QStringLiteral("en_US"));
     }
 
@@ -109,11 +108,7 @@ class WizardFixture : public GuiTest
         return Json{
             {"file", {{"tmp_folder", "tmp"}}},
             {"app", {{"env", {{"region", "chn"}}}, {"login", {{"methods", Json::array({"email"})}}}}},
-            {"service",
-             {{"url", standin_->base_url()},
-              {"web_url", standin_->base_url()},
-              {"timeout", 20},
-              {"timeout_short", 10}}},
+            {"service", standin_service(*standin_, {{"web_url", standin_->base_url()}})},
             {"settings",
              {{"general",
                {{"ui_locales", {{"zh_CN", "简体中文"}, {"en_US", "English"}, {"ja_JP", "日本語"}}},

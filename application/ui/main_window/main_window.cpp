@@ -176,6 +176,7 @@ void MainWindow::initUI()
     stacked_widget->setObjectName(QStringLiteral("stacked_widget"));
     stacked_widget->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Expanding);
     auto* toolbar_page = new QWidget(stacked_widget);
+    toolbar_page->setObjectName(QStringLiteral("toolbar_page"));
     auto* page_layout = new QVBoxLayout(toolbar_page);
     // Buttons and status row fit the 160 px strip only without the default gaps.
     page_layout->setSpacing(0);
@@ -324,6 +325,9 @@ void MainWindow::create_secondary_toolbar()
     chart_gen->setText(QStringLiteral("生成图表"));
     add_page({chart_gen});
     add_page({});
+    int index = 0;
+    for (const char* name : {"start_page", "chart_page", "data_page"})
+        secondary_stacked_widget->widget(index++)->setObjectName(QString::fromLatin1(name));
 }
 
 void MainWindow::set_widget_after_show()

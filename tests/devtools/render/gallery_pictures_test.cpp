@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -78,6 +79,11 @@ TEST(GalleryPictures, TheGalleryShowsEveryPicture)
         const QList<QLabel*> pictures = window.findChildren<QLabel*>(QStringLiteral("themePicture"));
         EXPECT_EQ(pictures.size(), int(themes.size())) << gallery.name;
         EXPECT_TRUE(window.findChildren<QLabel*>(QStringLiteral("themePlaceholder")).isEmpty())
+            << gallery.name;
+        for (const QLabel* picture : pictures)
+            EXPECT_FALSE(picture->pixmap().isNull()) << gallery.name;
+        EXPECT_TRUE(test::shows(test::find<QPushButton>(&window, QStringLiteral("closeButton")),
+                                QStringLiteral("Close")))
             << gallery.name;
         const QString shot = test::save_screenshot(
             &window, QStringLiteral("gallery_%1").arg(QString::fromLatin1(gallery.name)));

@@ -11,6 +11,7 @@ using orv::Json;
 
 #include "support/engine_environment.h"
 #include "support/standin_accounts.h"
+#include "support/standin_client.h"
 #include "support/suite_environment.h"
 
 #include "app_config/config_store.h"
@@ -67,8 +68,7 @@ class JobRoad : public EngineTest, public ::testing::WithParamInterface<JobCase>
     {
         EngineTest::SetUp();
         Json tree = Json::object();
-        tree["service"] = {
-            {"url", standin->base_url()}, {"paths", Json::object()}, {"timeout", 60}, {"timeout_short", 10}};
+        tree["service"] = standin_service(*standin, {{"paths", Json::object()}, {"timeout", 60}});
         tree["app"]["profile"] = {{"username", "alice"},
                                   {"password", ALICE_PASSWORD},
                                   {"email", ALICE_EMAIL},
@@ -132,11 +132,10 @@ INSTANTIATE_TEST_SUITE_P(
                 false},
         JobCase{"CodesAnswer",
                 Json::object(),
-                {{"action-with-sheet",
-                  Json::array({service_answer({{"type", "codes"},
-                                               {"codes", TOTAL_MACRO},
-                                               {"function_name", "OrvTotal"},
-                                               {"message", "Total written"}})})}},
+                {{"action-with-sheet", Json::array({service_answer({{"type", "codes"},
+                                                                    {"codes", TOTAL_MACRO},
+                                                                    {"function_name", "OrvTotal"},
+                                                                    {"message", "Total written"}})})}},
                 "success",
                 "codes",
                 "Total written",

@@ -6,9 +6,9 @@
 #include "app_config/config_store.h"
 #include "app_config/environment.h"
 #include "app_config/logger.h"
-#include "controller/service/llm_ops.h"
 #include "tool/init/failure_hook.h"
 #include "tool/init/orv_application.h"
+#include "support/standin_client.h"
 
 #include <QFileInfo>
 #include <QMessageBox>
@@ -39,9 +39,7 @@ int main(int argc, char** argv)
     tree["service"] = {{"url", base_url}, {"timeout", 10}, {"timeout_short", 5}};
     tree["app"]["profile"] = {
         {"username", "alice"}, {"password", "Alice-S3cret-9"}, {"email", "alice@example.test"}};
-    orv::replace_config(tree);
-    orv::SERVICE_URL = QString();
-    orv::llm_ops::load();
+    orv::test::use_config(tree);
 
     if (kind != QLatin1String("dev"))
         orv::install_exception_hook();
