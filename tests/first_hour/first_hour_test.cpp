@@ -160,9 +160,9 @@ class FirstHour : public ::testing::Test
         demo = script.value(QStringLiteral("users")).toArray().first().toObject();
         ASSERT_TRUE(standin.start(script_path)) << "the service stand-in did not start";
         const QJsonObject config = walk_config(standin.url(), demo);
-        // The data folder when the program honours one; else the program's own conf.
+        // In the data folder only: the shipped defaults are never written, since
+        // other tests read them at the same time.
         write_json(scratch.filePath(QStringLiteral("data/conf/config.json")), config);
-        write_json(package_dir + QStringLiteral("/conf/config.json"), config);
     }
 
     void TearDown() override
@@ -173,6 +173,9 @@ class FirstHour : public ::testing::Test
             compositor.waitForFinished(10000);
         }
         if (guard) {
+            const QStringList written = guard->changed();
+            EXPECT_TRUE(written.isEmpty()) << "the walk wrote into the program's folder: "
+                                           << written.join(QStringLiteral(", ")).toStdString();
             guard->restore();
             EXPECT_EQ(git_status(source_dir), guard->git_status_before())
                 << "the walk left traces in the sources";

@@ -51,6 +51,14 @@ const MemberCase kCases[] = {
      "InStr(ChartXml(), \"<c:yVal><c:numRef><c:f>Sheet1!$C$2:$C$6</c:f>\") > 0 And "
      "InStr(ChartXml(), \"<c:tx><c:strRef><c:f>Sheet1!$C$1</c:f>\") > 0 And "
      "InStr(ChartXml(), \"<c:smooth val=\"\"1\"\"/>\") > 0"},
+    // One column with its header: the header names the one series.
+    {"Chart_SetSourceDataOfOneColumnWithItsHeader",
+     WEEKS "ch.ChartType = xlLine\nch.SetSourceData Range(\"B1:B6\")\nv = ch.SeriesCollection(1).Values\n"
+           "Probe = ch.SeriesCollection.Count & \" \" & ch.SeriesCollection(1).Name & \" \" & UBound(v) & "
+           "\" \" & v(1)",
+     "1 Sales 5 10",
+     "InStr(ChartXml(), \"<c:tx><c:strRef><c:f>Sheet1!$B$1</c:f>\") > 0 And "
+     "InStr(ChartXml(), \"<c:val><c:numRef><c:f>Sheet1!$B$2:$B$6</c:f>\") > 0"},
     // An existing series taken to other cells.
     {"Series_ValuesOfAnExistingSeries",
      WEEKS "ch.ChartType = xlLine\nch.SetSourceData Range(\"B1:B6\")\nch.SeriesCollection(1).Values = "

@@ -688,6 +688,8 @@ Private Sub XlC_LinkChart(chart, source, Optional plotBy)
     For i = 2 To lines
         If byColumns Then labels = labels Or VarType(source.Cells(1, i).Value) = vbString Else labels = labels Or VarType(source.Cells(i, 1).Value) = vbString
     Next i
+    ' A single series: its first cell is no corner, so a text there is its name.
+    If lines = 1 And across > 1 Then labels = VarType(source.Cells(1, 1).Value) = vbString
     categories = (scatter And lines > 1) Or (source.Cells(1, 1).Value = "" And lines > 1)
     For i = 2 To across
         If byColumns Then categories = categories Or VarType(source.Cells(i, 1).Value) = vbString Else categories = categories Or VarType(source.Cells(1, i).Value) = vbString
