@@ -110,6 +110,15 @@ const MemberCase kCases[] = {
      "PartHas(" SHEET
      ", \"<filterColumn colId=\"\"2\"\"><customFilters><customFilter operator=\"\"greaterThanOrEqual\"\" "
      "val=\"\"30\"\"/></customFilters></filterColumn>\")"},
+    // The second criterion given through the sheet's filter range keeps the first.
+    {"AutoFilter_SecondColumnThroughTheSheetsFilterRange",
+     FIXED "Range(\"A1:C9\").AutoFilter 3, \">=30\"\nActiveSheet.AutoFilter.Range.AutoFilter Field:=2, "
+           "Criteria1:=\"a\"\n" ROWS "Probe = s",
+     ".hhh.hh.h.",
+     "RowHidden(\"Sheet1\", 2) And Not RowHidden(\"Sheet1\", 5) And RowHidden(\"Sheet1\", 6) And "
+     "PartHas(" SHEET
+     ", \"<filterColumn colId=\"\"2\"\"><customFilters><customFilter operator=\"\"greaterThanOrEqual\"\" "
+     "val=\"\"30\"\"/></customFilters></filterColumn>\")"},
     {"AutoFilter_ClearingOneColumnKeepsTheOther",
      FIXED "Range(\"A1:C9\").AutoFilter 1, xlFilterAllDatesInPeriodDecember, xlFilterDynamic\n"
            "Range(\"A1:C9\").AutoFilter 2, \"a\"\nRange(\"A1:C9\").AutoFilter 2\n" ROWS "Probe = s",

@@ -71,9 +71,23 @@ struct FilterCall {
     bool values;
 };
 
+// The statement's last ".AutoFilter" when it is called on a chain from the
+// statement's start: "ws.AutoFilter.Range.AutoFilter 2, …" filters the sheet's range.
+int lastFilterCall(const RewriteContext& c, const Statement& s)
+{
+    for (int k = c.size(s) - 1; k >= 1; --k) {
+        if (!c.isWord(s, k, "AutoFilter") || !c.isOp(s, k - 1, "."))
+            continue;
+        if ((k > 1 && c.chainStart(s, k - 1) != 0) || c.isOp(s, k + 1, ".") || c.isOp(s, k + 1, "="))
+            return -1;
+        return k;
+    }
+    return -1;
+}
+
 std::optional<FilterCall> filterCall(const RewriteContext& c, const Statement& s)
 {
-    const int k = c.methodCall(s, "AutoFilter");
+    const int k = lastFilterCall(c, s);
     if (k < 0 || k + 1 == c.size(s))
         return std::nullopt;
     auto args = c.arguments(s, k + 1);
