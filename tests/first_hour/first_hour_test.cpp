@@ -255,6 +255,25 @@ class FirstHour : public ::testing::Test
         return all.join(QStringLiteral("; "));
     }
 
+    // Whether the chat shows above the strip it lies over: a click into the
+    // strip or a dialog of the program must not bury it.
+    bool chat_above_strip() const
+    {
+        const auto bar = strip();
+        const auto box = chat();
+        if (!bar || !box)
+            return false;
+        qsizetype bar_at = -1, box_at = -1;
+        const auto stacked = windows_of(program->processId());
+        for (qsizetype i = 0; i < stacked.size(); ++i) {
+            if (stacked[i].id == bar->id)
+                bar_at = i;
+            if (stacked[i].id == box->id)
+                box_at = i;
+        }
+        return box_at > bar_at;
+    }
+
     // A point of the strip or the chat, from its top-left corner.
     QPoint on_strip(int x, int y) const { return strip().value().frame.topLeft() + QPoint(x, y); }
     // The strip's exit button, the last before the chat in any language.
@@ -350,6 +369,7 @@ TEST_F(FirstHour, ANewUsersFirstHour)
     settle();
     EXPECT_TRUE(
         record.step(QStringLiteral("started"), QStringLiteral("First start: the strip and the chat")));
+    EXPECT_TRUE(chat_above_strip()) << "the strip covers the chat after: started";
     EXPECT_TRUE(engine_windows().isEmpty()) << titles().toStdString();
 
     // New: the engine's window with an empty workbook.
@@ -382,11 +402,13 @@ TEST_F(FirstHour, ANewUsersFirstHour)
     settle(8000);
     EXPECT_TRUE(record.step(QStringLiteral("request_answered"),
                             QStringLiteral("Return: the request is sent, the answer's macro adds row 4")));
+    EXPECT_TRUE(chat_above_strip()) << "the strip covers the chat after: request_answered";
 
     // Undo takes row 4 back.
     click(on_strip(undo_x, 62));
     settle(5000);
     EXPECT_TRUE(record.step(QStringLiteral("undo"), QStringLiteral("Undo: row 4 is gone again")));
+    EXPECT_TRUE(chat_above_strip()) << "the strip covers the chat after: undo";
 
     // Save as .xlsx into the test's folder.
     click(on_strip(save_x, 62));
@@ -400,6 +422,7 @@ TEST_F(FirstHour, ANewUsersFirstHour)
     EXPECT_TRUE(poll_until([&] { return QFileInfo(saved).size() > 0; }, 60000));
     settle();
     EXPECT_TRUE(record.step(QStringLiteral("saved"), QStringLiteral("Saved as first_hour.xlsx")));
+    EXPECT_TRUE(chat_above_strip()) << "the strip covers the chat after: saved";
     const QString cells = workbook_text(saved);
     for (const char* value : {"Region", "Sales", "North", "South", "<v>10</v>", "<v>20</v>"})
         EXPECT_TRUE(cells.contains(QString::fromLatin1(value)))
@@ -420,6 +443,7 @@ TEST_F(FirstHour, ANewUsersFirstHour)
     });
     EXPECT_TRUE(record.step(QStringLiteral("failing_macro"),
                             QStringLiteral("A macro that fails: the chat reports it, no engine dialog")));
+    EXPECT_TRUE(chat_above_strip()) << "the strip covers the chat after: failing_macro";
     // The engine shows no dialog of its own (macro editor, error box): every
     // window that came up is a document window.
     for (const QString& title : appeared)
@@ -458,6 +482,7 @@ TEST_F(FirstHour, ANewUsersFirstHour)
     settle();
     EXPECT_TRUE(record.step(QStringLiteral("restart_declined"),
                             QStringLiteral("Restart declined: the strip and the chat")));
+    EXPECT_TRUE(chat_above_strip()) << "the strip covers the chat after: restart_declined";
 
     // Exit ends the program with 0.
     click(exit_button());
@@ -480,6 +505,7 @@ TEST_F(FirstHour, ANewUsersFirstHour)
     settle();
     EXPECT_TRUE(record.step(QStringLiteral("second_start"),
                             QStringLiteral("Second start: the strip again, in the language chosen before")));
+    EXPECT_TRUE(chat_above_strip()) << "the strip covers the chat after: second_start";
     click(exit_button());
     EXPECT_TRUE(poll_until([&] { return program->state() == QProcess::NotRunning; }, 60000));
     EXPECT_EQ(program->exitCode(), 0);

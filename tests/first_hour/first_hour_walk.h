@@ -72,6 +72,7 @@ struct ScreenWindow {
     QRect frame;
 };
 
+// The process's windows, bottom first as the screen stacks them.
 QList<ScreenWindow> windows_of(qint64 pid);
 // Windows whose owner is neither the given process nor the window manager.
 QList<ScreenWindow> windows_not_of(qint64 pid);

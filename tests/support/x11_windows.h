@@ -22,7 +22,8 @@ struct XWindowInfo {
     QRect frame;          // on the screen, frame included
 };
 
-// Every viewable window that carries a title, below the root at any depth.
+// Every viewable window that carries a title, below the root at any depth,
+// bottom first as the screen stacks them.
 QList<XWindowInfo> titled_windows();
 // The window manager's client list, bottom first (_NET_CLIENT_LIST_STACKING).
 QList<unsigned long> stacking_order();

@@ -8,6 +8,7 @@
 #include "ui/chat/ai_chat_window.h"
 #include "ui/dialogs/confirm_dialog.h"
 #include "ui/dialogs/theme_preview_window.h"
+#include "ui/main_window/chat_stacking.h"
 #include "ui/main_window/draggable_button.h"
 #include "ui/main_window/main_window_text.h"
 #include "ui/settings/settings_window.h"
@@ -340,6 +341,7 @@ void MainWindow::set_widget_after_show()
     floating_aitext_window = new AIChatWindow(this, *this, chat_width, chat_height);
     floating_aitext_window->show();
     floating_aitext_window->move(mapToGlobal(floating_aitext_window_pos));
+    new ChatStacking(this, floating_aitext_window);
 
     const auto x_of = [this](const QWidget* widget) { return widget->mapTo(this, QPoint(0, 0)).x(); };
     const int new_x = x_of(buttons.at(QStringLiteral("file_new_button")));

@@ -134,9 +134,6 @@ void MainWindow::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     dragging = false;
-    // The chat window exists only once the window has been shown.
-    if (floating_aitext_window && !floating_aitext_window->isActiveWindow())
-        floating_aitext_window->raise();
 }
 
 void MainWindow::mouseDoubleClickEvent(QMouseEvent* event)
