@@ -160,6 +160,16 @@ const MemberCase kCases[] = {
      FIXED "Range(\"A1:C9\").AutoFilter 1, Array(\"a\"), xlFilterValues, Array(0, \"12/5/2023\")",
      "fails: Range.AutoFilter with Criteria2 and Operator:=xlFilterValues", ""},
 
+    // One column's Filter held in a variable, walked and read in a With block.
+    {"Filter_OnOfAVariable",
+     FIXED "Range(\"A1:C9\").AutoFilter 2, \"a\"\nRange(\"A1:C9\").AutoFilter 3, \">=30\"\n"
+           "Dim f As Filter, af As AutoFilter, n\nSet af = ActiveSheet.AutoFilter\nFor Each f In "
+           "af.Filters\n    If f.On Then n = n + 1\n"
+           "Next f\nSet f = ActiveSheet.AutoFilter.Filters(2)\nIf f.On Then s = f.Criteria1\n"
+           "With ActiveSheet.AutoFilter.Filters(1)\n    If Not .On Then s = s & \" off\"\nEnd With\n"
+           "On Error Resume Next\nProbe = n & \" \" & s & \" \" & f.On",
+     "2 =a off True", "RowHidden(\"Sheet1\", 3) And Not RowHidden(\"Sheet1\", 5)"},
+
     // Undoing a filter.
     {"ShowAllData_AfterDynamicFilter",
      FIXED "Range(\"A1:C9\").AutoFilter 1, xlFilterAllDatesInPeriodDecember, xlFilterDynamic\n"

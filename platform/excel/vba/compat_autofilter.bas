@@ -67,6 +67,16 @@ Public Function Filters(Optional index)
     Set Filters = filter
 End Function
 
+' The criteria of every column, for For Each.
+Public Function Items()
+    Dim all(), i As Long
+    ReDim all(Count() - 1)
+    For i = 1 To Count()
+        Set all(i - 1) = Filters(i)
+    Next i
+    Items = all
+End Function
+
 ' The values of a filters element, as Excel reads them back ("=a").
 Private Function ListedValues(element As String)
     Dim parts, values(), i As Long, text As String

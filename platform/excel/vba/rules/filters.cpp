@@ -11,15 +11,25 @@ namespace xl::vba
 namespace
 {
 
-// Filters(i).On (a keyword to the engine's Basic), Sheet.AutoFilter as an
-// object and reads of Sheet.FilterMode.
+// AutoFilter.Filters walked by For Each, Filter.On as a member of anything ("f.On", "Filters(i).On", ".On" in
+// a With block; "On" is a keyword to the engine's Basic, so the compatibility Filter names it IsOn; a
+// statement's own "On Error" has no dot before it), Sheet.AutoFilter as an object and reads of
+// Sheet.FilterMode.
 void writeFilterObjects(RewriteContext& c, const Statement& s)
 {
     const int assigned = c.assignmentEnd(s);
+    // For Each f In af.Filters: the engine cannot walk a class of its Basic.
+    const int last = c.size(s) - 1;
+    if (c.isWord(s, 0, "For") && c.isWord(s, 1, "Each") && c.isWord(s, last, "Filters") &&
+        c.isOp(s, last - 1, ".") && findTopLevel(c.tokens, s, "In") > 0) {
+        c.out(s, last) += QStringLiteral(".Items()");
+        c.note(QStringLiteral("AutoFilter"));
+    }
     for (int k = 1; k < c.size(s); ++k) {
-        if (c.isWord(s, k, "On") && c.isOp(s, k - 1, ".") && c.isOp(s, k - 2, ")") &&
-            c.isWord(s, c.openParen(s, k - 2) - 1, "Filters"))
+        if (c.isWord(s, k, "On") && c.isOp(s, k - 1, ".")) {
             c.out(s, k) = QStringLiteral("IsOn");
+            c.note(QStringLiteral("AutoFilter"));
+        }
         if (!c.isOp(s, k - 1, "."))
             continue;
         const bool object =
@@ -129,8 +139,8 @@ void writeAutoFilterCall(RewriteContext& c, const Statement& s)
 
 } // namespace
 
-const StatementRule kFilterObjects{"AutoFilter.Filters(i).On, Worksheet.AutoFilter, Worksheet.FilterMode",
-                                   anyStatement, writeFilterObjects};
+const StatementRule kFilterObjects{"Filter.On, Worksheet.AutoFilter, Worksheet.FilterMode", anyStatement,
+                                   writeFilterObjects};
 const StatementRule kShowAllData{"Worksheet.ShowAllData", matchesShowAllData, writeShowAllData, true};
 const StatementRule kAutoFilterCall{"Range.AutoFilter", matchesAutoFilterCall, writeAutoFilterCall, true};
 
