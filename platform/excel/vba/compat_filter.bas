@@ -1,7 +1,8 @@
 Option VBASupport 1
 Option ClassModule
 ' One column's criterion of a compatibility AutoFilter, as Excel reads it back:
-' Criteria1 of a column without a criterion raises, as in Excel.
+' Criteria1 of a column without a criterion raises, as in Excel, and so does
+' that of a list of date groups alone (Criteria2).
 
 Private mOn As Boolean
 Private mOperator As Long
@@ -26,7 +27,7 @@ Public Property Get Operator() As Long
 End Property
 
 Public Property Get Criteria1()
-    If Not mOn Then Err.Raise 1004, , "Application-defined or object-defined error"
+    If Not mOn Or IsEmpty(mCriteria1) Then Err.Raise 1004, , "Application-defined or object-defined error"
     Criteria1 = mCriteria1
 End Property
 

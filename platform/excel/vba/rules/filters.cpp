@@ -77,8 +77,6 @@ void writeShowAllData(RewriteContext& c, const Statement& s)
 struct FilterCall {
     Owner owner;
     Arguments args;
-    bool dynamic;
-    bool values;
 };
 
 // The statement's last ".AutoFilter" when it is called on a chain from the
@@ -111,7 +109,7 @@ std::optional<FilterCall> filterCall(const RewriteContext& c, const Statement& s
     if (!owner || owner->start != 0 ||
         (!dynamic && !values && !args.get(QStringLiteral("VisibleDropDown"), 4).isEmpty()))
         return std::nullopt;
-    return FilterCall{*owner, std::move(args), dynamic, values};
+    return FilterCall{*owner, std::move(args)};
 }
 
 bool matchesAutoFilterCall(const RewriteContext& c, const Statement& s)
@@ -122,18 +120,12 @@ bool matchesAutoFilterCall(const RewriteContext& c, const Statement& s)
 void writeAutoFilterCall(RewriteContext& c, const Statement& s)
 {
     const FilterCall call = *filterCall(c, s);
-    if ((call.dynamic || call.values) && !call.args.get(QStringLiteral("Criteria2"), 3).isEmpty())
-        c.replace(
-            s, 0, c.size(s),
-            QStringLiteral("XlC_Unsupported \"Range.AutoFilter with Criteria2 and Operator:=%1\"")
-                .arg(call.dynamic ? QStringLiteral("xlFilterDynamic") : QStringLiteral("xlFilterValues")));
-    else
-        c.replace(s, 0, c.size(s),
-                  QStringLiteral("XlC_AutoFilter ") +
-                      (QStringList{call.owner.object} +
-                       call.args.inOrder({QStringLiteral("Field"), QStringLiteral("Criteria1"),
-                                          QStringLiteral("Operator"), QStringLiteral("Criteria2")}))
-                          .join(QStringLiteral(", ")));
+    c.replace(s, 0, c.size(s),
+              QStringLiteral("XlC_AutoFilter ") +
+                  (QStringList{call.owner.object} +
+                   call.args.inOrder({QStringLiteral("Field"), QStringLiteral("Criteria1"),
+                                      QStringLiteral("Operator"), QStringLiteral("Criteria2")}))
+                      .join(QStringLiteral(", ")));
     c.note(QStringLiteral("AutoFilter"));
 }
 
