@@ -99,7 +99,11 @@ const RewriteCase kRewriteCases[] = {
                 "For Each k In d.Keys", "Scripting.Dictionary"},
     RewriteCase{"DictionaryItemIndexed",
                 "Sub A()\nSet d = CreateObject(\"Scripting.Dictionary\")\nx = d(k)(1)\nEnd Sub",
-                "x = XlC_At(d.Item(k), 1)", "Scripting.Dictionary"},
+                "x = d.ItemAt(k, 1)", "Scripting.Dictionary"},
+    RewriteCase{
+        "DictionaryItemIndexedTwice",
+        "Sub A()\nSet d = CreateObject(\"Scripting.Dictionary\")\nx = d(k & \"a\")(i + 1, 2) + 1\nEnd Sub",
+        "x = d.ItemAt(k & \"a\", i + 1, 2) + 1", "Scripting.Dictionary"},
     RewriteCase{"DebugPrint", "Sub A()\nDebug.Print \"a\"; x, y\nEnd Sub",
                 "XlC_DebugPrint \"\" & (\"a\") & (x) & Chr(9) & (y)", "Debug.Print"},
     RewriteCase{"WithExpressionOnce", "Sub A()\nWith Worksheets.Add\n.Name = \"N\"\nEnd With\nEnd Sub",
