@@ -215,6 +215,15 @@ const MemberCase kCases[] = {
            "On Error Resume Next\nProbe = n & \" \" & s & \" \" & f.On",
      "2 =a off True", "RowHidden(\"Sheet1\", 3) And Not RowHidden(\"Sheet1\", 5)"},
 
+    {"Filter_CriteriaIndexedThroughAVariable",
+     FIXED "Range(\"A1:C9\").AutoFilter 2, Array(\"a\", \"c\"), xlFilterValues\n"
+           "Range(\"A1:C9\").AutoFilter 1, , xlFilterValues, Array(0, \"1/1/2024\")\n"
+           "Dim f As Filter, g As Filter\nSet f = ActiveSheet.AutoFilter.Filters(2)\n"
+           "Set g = ActiveSheet.AutoFilter.Filters(1)\n"
+           "Probe = f.Criteria1(LBound(f.Criteria1)) & \" \" & f.Criteria1(UBound(f.Criteria1)) & \" \" & "
+           "g.Criteria2(LBound(g.Criteria2))",
+     "=a =c 0", ""},
+
     // Undoing a filter.
     {"ShowAllData_AfterDynamicFilter",
      FIXED "Range(\"A1:C9\").AutoFilter 1, xlFilterAllDatesInPeriodDecember, xlFilterDynamic\n"

@@ -42,9 +42,16 @@ void writeFilterObjects(RewriteContext& c, const Statement& s)
         const auto owner = c.ownerOf(s, k - 1);
         if (!owner)
             continue;
+        // A call a token rule opened before the chain ("XlC_Value(ws.AutoFilter.Range…")
+        // stays around it.
+        const QString& first = c.out(s, owner->start);
+        const QString& word = c.tok(s, owner->start).text;
+        const QString opened =
+            first.endsWith(word) && owner->object.startsWith(first) ? first.chopped(word.size()) : QString();
         c.replace(s, owner->start, k + 1,
-                  (object ? QStringLiteral("XlC_AutoFilterOf(%1)") : QStringLiteral("XlC_FilterMode(%1)"))
-                      .arg(owner->object));
+                  opened +
+                      (object ? QStringLiteral("XlC_AutoFilterOf(%1)") : QStringLiteral("XlC_FilterMode(%1)"))
+                          .arg(owner->object.mid(opened.size())));
         c.note(QStringLiteral("AutoFilter"));
     }
 }
