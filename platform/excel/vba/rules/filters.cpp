@@ -11,10 +11,10 @@ namespace xl::vba
 namespace
 {
 
-// AutoFilter.Filters walked by For Each, Filter.On as a member of anything ("f.On", "Filters(i).On", ".On" in
-// a With block; "On" is a keyword to the engine's Basic, so the compatibility Filter names it IsOn; a
-// statement's own "On Error" has no dot before it), Sheet.AutoFilter as an object and reads of
-// Sheet.FilterMode.
+// For Each over AutoFilter.Filters; Filter.On after any dot ("f.On", ".On" in a
+// With block; a keyword to the engine's Basic, so the compatibility Filter
+// names it IsOn; "On Error" has no dot before it); Sheet.AutoFilter as an
+// object and reads of Sheet.FilterMode.
 void writeFilterObjects(RewriteContext& c, const Statement& s)
 {
     const int assigned = c.assignmentEnd(s);
