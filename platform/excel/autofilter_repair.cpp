@@ -147,7 +147,8 @@ void keepDynamicFilters(const BookState& book, const ooxml::Package& package)
     for (const auto& [name, partName] : package.sheets()) {
         const QString text = QString::fromUtf8(package.part(partName).value_or(QByteArray()));
         const auto found = autoFilterElement().match(text);
-        if (!found.hasMatch() || !found.captured().contains(QLatin1String("<dynamicFilter")))
+        if (!found.hasMatch() || !(found.captured().contains(QLatin1String("<dynamicFilter")) ||
+                                   found.captured().contains(QLatin1String("<dateGroupItem"))))
             continue;
         const QString element = rebuiltElement(found.captured());
         const auto conditions = conditionsOf(book, name);

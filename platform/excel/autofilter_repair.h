@@ -1,8 +1,8 @@
 // Private: sheet filters the engine cannot save (date periods, above or below
-// the average, lists of values). The VBA layer's AutoFilter keeps the sheet's
-// autoFilter element as Excel writes it in a document property, with the
-// engine's conditions it stands for; a file that holds a dynamic filter is kept
-// the same way when it is opened. Every save writes the element into the sheet
+// the average, lists of values, date groups). The VBA layer's AutoFilter keeps
+// the sheet's autoFilter element as Excel writes it in a document property,
+// with the engine's conditions it stands for; a file that holds a dynamic
+// filter or date groups is kept the same way when it is opened. Every save writes the element into the sheet
 // while the engine's filter is still made of those conditions.
 #pragma once
 
@@ -14,7 +14,7 @@ namespace xl::detail
 
 inline constexpr const char* autoFilterPropertyPrefix = "OrvAutoFilter:";
 
-// Keeps the dynamic filters of the package just loaded into `book`.
+// Keeps the dynamic filters and date groups of the package just loaded into `book`.
 void keepDynamicFilters(const BookState& book, const ooxml::Package& package);
 
 // The saved sheet part with the sheet's kept autoFilter element, while the

@@ -34,6 +34,27 @@ using orv::test::MemberCase;
     "Set co = ActiveSheet.ChartObjects.Add(10, 20, 300, 200)\n"
 
 const MemberCase kCases[] = {
+    // Dictionaries of arrays: an item read is a copy until it is assigned back.
+    {"Dictionary_ArrayItemChangedAndAssignedBack",
+     "Dim d, a, v, s\nSet d = CreateObject(\"Scripting.Dictionary\")\n"
+     "d(\"x\") = Array(1, 10)\nd.Add \"y\", Array(2, 20)\n"
+     "a = d(\"x\"): a(1) = a(1) + 5\ns = d(\"x\")(1)\nd(\"x\") = a\na(1) = 99\n"
+     "s = s & \" \" & d(\"x\")(1) & \" \" & d.Item(\"y\")(0) & \" \"\n"
+     "For Each v In d.Items\n    s = s & v(0) & \":\" & v(1) & \",\"\nNext v\n"
+     "Range(\"A1\").Value = d(\"x\")(1): Range(\"B1\").Value = d(\"y\")(1)\nProbe = s",
+     "10 15 2 1:15,2:20,", "V(\"Sheet1\", \"A1\") = 15 And V(\"Sheet1\", \"B1\") = 20"},
+    {"Dictionary_ArrayAddedIsACopy",
+     "Dim d, a, items\nSet d = CreateObject(\"Scripting.Dictionary\")\na = Array(\"p\", 3)\n"
+     "d.Add \"k\", a\na(1) = 7\nd.Add \"n\", Array()\nitems = d.Items\nitems(0)(1) = 8\n"
+     "Probe = d(\"k\")(1) & \" \" & a(1) & \" \" & UBound(items) & \" \" & items(0)(0) & \" \" & "
+     "UBound(d(\"n\")) & \" \" & IsArray(d(\"k\"))",
+     "3 7 1 p -1 True", ""},
+    {"Dictionary_BlockOfValuesAsAnItem",
+     "Dim d, b\nSet d = CreateObject(\"Scripting.Dictionary\")\n"
+     "Range(\"A1:B2\").Value = Array(\"q\", 4)\nd(\"r\") = Range(\"A1:B2\").Value\n"
+     "b = d(\"r\"): b(1, 1) = \"z\"\nRange(\"C1\").Value = d(\"r\")(1, 1) & d(\"r\")(2, 2)\n"
+     "Probe = d(\"r\")(1, 1) & \" \" & b(1, 1) & \" \" & UBound(d(\"r\"), 2)",
+     "q z 2", "V(\"Sheet1\", \"C1\") = \"q4\""},
     // A conditional format's font and fill as the macro set them.
     {"FormatCondition_BoldWithoutColour",
      NUMBERS "With Range(\"A1:A6\").FormatConditions.Add(Type:=xlCellValue, Operator:=xlGreater, "

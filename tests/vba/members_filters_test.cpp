@@ -156,9 +156,73 @@ const MemberCase kCases[] = {
      "RowHidden(\"Sheet1\", 3) And Not RowHidden(\"Sheet1\", 4) And PartHas(" SHEET
      ", \"<filterColumn colId=\"\"1\"\"><filters><filter val=\"\"a\"\"/><filter val=\"\"c\"\"/></filters>"
      "</filterColumn>\")"},
-    {"AutoFilter_ValuesWithDateGroupsFails",
-     FIXED "Range(\"A1:C9\").AutoFilter 1, Array(\"a\"), xlFilterValues, Array(0, \"12/5/2023\")",
-     "fails: Range.AutoFilter with Criteria2 and Operator:=xlFilterValues", ""},
+
+    // Date groups (Criteria2: pairs of a level and a date inside the group).
+    {"AutoFilter_DateGroupsOfAMonthAndAYear",
+     FIXED
+     "Range(\"A1:C9\").AutoFilter Field:=1, Operator:=xlFilterValues, Criteria2:=Array(1, "
+     "\"2/29/2024\", 0, \"12/31/2023\")\n" ROWS
+     "With ActiveSheet.AutoFilter.Filters(1)\n    s = s & \" \" & .On & \" \" & .Operator & \" \" & .Count & "
+     "\" \" & Join(.Criteria2, \",\")\n    On Error Resume Next\n    s = s & \" \" & .Criteria1\n"
+     "    s = s & \" \" & Err.Number\nEnd With\nProbe = s & \" \" & ActiveSheet.FilterMode",
+     "..hhh.hhh. True 7 2 1,2/1/2024,0,1/1/2023 1004 True",
+     "Not RowHidden(\"Sheet1\", 2) And RowHidden(\"Sheet1\", 3) And Not RowHidden(\"Sheet1\", 6) And "
+     "RowHidden(\"Sheet1\", 7) And PartHas(" SHEET
+     ", \"<autoFilter ref=\"\"A1:C9\"\"><filterColumn colId=\"\"0\"\"><filters><dateGroupItem "
+     "year=\"\"2024\"\" "
+     "month=\"\"2\"\" dateTimeGrouping=\"\"month\"\"/><dateGroupItem year=\"\"2023\"\" "
+     "dateTimeGrouping=\"\"year\"\"/></filters></filterColumn></autoFilter>\")"},
+    {"AutoFilter_DateGroupsOfADayAndAnHourWithValues",
+     FIXED "Range(\"A1:C9\").AutoFilter 1, Array(\"n/a\"), xlFilterValues, Array(2, \"1/9/2024\", 3, "
+           "\"12/31/2024 23:10\")\n" ROWS
+           "With ActiveSheet.AutoFilter.Filters(1)\n    s = s & \" \" & Join(.Criteria1, \",\") & \" \" & "
+           "Join(.Criteria2, \",\")\nEnd With\nProbe = s",
+     ".h..hh.hh. =n/a 2,1/9/2024,3,12/31/2024 23:00:00",
+     "Not RowHidden(\"Sheet1\", 4) And RowHidden(\"Sheet1\", 5) And Not RowHidden(\"Sheet1\", 7) And "
+     "PartHas(" SHEET
+     ", \"<filters><filter val=\"\"n/a\"\"/><dateGroupItem year=\"\"2024\"\" month=\"\"1\"\" day=\"\"9\"\" "
+     "dateTimeGrouping=\"\"day\"\"/><dateGroupItem year=\"\"2024\"\" month=\"\"12\"\" day=\"\"31\"\" "
+     "hour=\"\"23\"\" dateTimeGrouping=\"\"hour\"\"/></filters>\")"},
+    {"AutoFilter_DateGroupsAfterTag",
+     FIXED "Range(\"A1:C9\").AutoFilter 2, \"a\"\n"
+           "Range(\"A1:C9\").AutoFilter 1, Operator:=xlFilterValues, Criteria2:=Array(0, DateSerial(2024, 5, "
+           "1))\n" ROWS "Probe = s & \" \" & ActiveSheet.AutoFilter.Filters(2).Criteria1",
+     ".hhh.hhhh. =a",
+     "RowHidden(\"Sheet1\", 2) And Not RowHidden(\"Sheet1\", 5) And RowHidden(\"Sheet1\", 6) And "
+     "PartHas(" SHEET ", \"<filterColumn colId=\"\"0\"\"><filters><dateGroupItem year=\"\"2024\"\" "
+     "dateTimeGrouping=\"\"year\"\"/>"
+     "</filters></filterColumn><filterColumn colId=\"\"1\"\"><filters><filter val=\"\"a\"\"/></filters>"
+     "</filterColumn>\")"},
+    {"AutoFilter_DateGroupLevelOutOfRangeFails",
+     FIXED "Range(\"A1:C9\").AutoFilter 1, , xlFilterValues, Array(6, \"1/9/2024\")",
+     "fails: AutoFilter method of Range class failed", ""},
+    {"AutoFilter_DateGroupWithoutItsDateFails",
+     FIXED "Range(\"A1:C9\").AutoFilter 1, , xlFilterValues, Array(1, \"1/9/2024\", 2)",
+     "fails: AutoFilter method of Range class failed", ""},
+    // A dynamic criterion takes no Criteria2: one given is ignored.
+    {"AutoFilter_DynamicIgnoresCriteria2",
+     FIXED "Range(\"A1:C9\").AutoFilter 1, xlFilterAllDatesInPeriodDecember, xlFilterDynamic, Array(0, "
+           "\"1/1/2024\")\n" ROWS "Probe = s",
+     "..h.hhhhh.", "PartHas(" SHEET ", \"<filterColumn colId=\"\"0\"\"><dynamicFilter type=\"\"M12\"\"/>\")"},
+
+    // One column's Filter held in a variable, walked and read in a With block.
+    {"Filter_OnOfAVariable",
+     FIXED "Range(\"A1:C9\").AutoFilter 2, \"a\"\nRange(\"A1:C9\").AutoFilter 3, \">=30\"\n"
+           "Dim f As Filter, af As AutoFilter, n\nSet af = ActiveSheet.AutoFilter\nFor Each f In "
+           "af.Filters\n    If f.On Then n = n + 1\n"
+           "Next f\nSet f = ActiveSheet.AutoFilter.Filters(2)\nIf f.On Then s = f.Criteria1\n"
+           "With ActiveSheet.AutoFilter.Filters(1)\n    If Not .On Then s = s & \" off\"\nEnd With\n"
+           "On Error Resume Next\nProbe = n & \" \" & s & \" \" & f.On",
+     "2 =a off True", "RowHidden(\"Sheet1\", 3) And Not RowHidden(\"Sheet1\", 5)"},
+
+    {"Filter_CriteriaIndexedThroughAVariable",
+     FIXED "Range(\"A1:C9\").AutoFilter 2, Array(\"a\", \"c\"), xlFilterValues\n"
+           "Range(\"A1:C9\").AutoFilter 1, , xlFilterValues, Array(0, \"1/1/2024\")\n"
+           "Dim f As Filter, g As Filter\nSet f = ActiveSheet.AutoFilter.Filters(2)\n"
+           "Set g = ActiveSheet.AutoFilter.Filters(1)\n"
+           "Probe = f.Criteria1(LBound(f.Criteria1)) & \" \" & f.Criteria1(UBound(f.Criteria1)) & \" \" & "
+           "g.Criteria2(LBound(g.Criteria2))",
+     "=a =c 0", ""},
 
     // Undoing a filter.
     {"ShowAllData_AfterDynamicFilter",
@@ -169,6 +233,13 @@ const MemberCase kCases[] = {
      ".......... False True False",
      "Not RowHidden(\"Sheet1\", 3) And PartHas(" SHEET
      ", \"<autoFilter ref=\"\"A1:C9\"\"></autoFilter>\") And "
+     "Not PartHas(\"docProps/custom.xml\", \"OrvAutoFilter\")"},
+    {"ShowAllData_AfterDateGroups",
+     FIXED "Range(\"A1:C9\").AutoFilter 1, , xlFilterValues, Array(1, \"3/1/2024\")\n"
+           "ActiveSheet.ShowAllData\n" ROWS "Probe = s & \" \" & ActiveSheet.FilterMode & \" \" & "
+           "ActiveSheet.AutoFilter.Filters(1).On",
+     ".......... False False",
+     "Not RowHidden(\"Sheet1\", 3) And Not PartHas(" SHEET ", \"dateGroupItem\") And "
      "Not PartHas(\"docProps/custom.xml\", \"OrvAutoFilter\")"},
     {"ShowAllData_OfTheAutoFilter",
      FIXED "Range(\"A1:C9\").AutoFilter 2, \"b\"\nActiveSheet.AutoFilter.ShowAllData\n" ROWS "Probe = s",
@@ -295,6 +366,60 @@ TEST_F(FiltersInFiles, DynamicFilterKeptThroughOpenAndSave)
             "RowHidden(\"Sheet1\", 4) And PartHas(\"xl/worksheets/sheet1.xml\", \"<dynamicFilter "
             "type=\"\"M12\"\"/></filterColumn><filterColumn colId=\"\"1\"\"><filters><filter "
             "val=\"\"a\"\"/>\"))\nEnd Function\n"));
+    EXPECT_EQ(app.run(QStringLiteral("'%1'!Both").arg(last.name())).toString(), QStringLiteral("True"));
+    last.close(false);
+}
+
+// A file that holds date groups keeps them, their hidden rows and their
+// Filters read back through being opened and saved with no change.
+TEST_F(FiltersInFiles, DateGroupsKeptThroughOpenAndSave)
+{
+    auto app = orv::test::engine();
+    const QString first = path(QStringLiteral("first.xlsx"));
+    auto book = app.workbooks().add();
+    book.vbProject().vbComponents().add().codeModule().addFromString(QStringLiteral(
+        "Sub Make()\n    Range(\"A1:B1\").Value = Array(\"Day\", \"Tag\")\n"
+        "    Range(\"A2\").Value = DateSerial(2023, 12, 5): Range(\"A3\").Value = DateSerial(2024, 1, 9)\n"
+        "    Range(\"A4\").Value = DateSerial(2024, 12, 1)\n"
+        "    Range(\"B2:B4\").Value = Application.Transpose(Array(\"a\", \"a\", \"b\"))\n"
+        "    Range(\"A1:B4\").AutoFilter 1, , xlFilterValues, Array(1, \"12/5/2023\", 1, \"12/1/2024\")\nEnd "
+        "Sub\n"));
+    app.run(QStringLiteral("'%1'!Make").arg(book.name()));
+    book.saveAs(first);
+    book.close(false);
+
+    const QString second = path(QStringLiteral("second.xlsx"));
+    auto reopened = app.workbooks().open(first);
+    reopened.saveAs(second);
+    reopened.close(false);
+
+    QFile support(QStringLiteral(ORV_VBA_TEST_DIR "/check_support.bas"));
+    ASSERT_TRUE(support.open(QIODevice::ReadOnly));
+    const QString checks = QString::fromUtf8(support.readAll());
+    auto again = app.workbooks().open(second);
+    again.vbProject().vbComponents().add().codeModule().addFromString(
+        checks +
+        QStringLiteral(
+            "Function Kept()\n    Kept = CStr(Not RowHidden(\"Sheet1\", 2) And RowHidden(\"Sheet1\", "
+            "3) And Not RowHidden(\"Sheet1\", 4) And PartHas(\"xl/worksheets/sheet1.xml\", "
+            "\"<filterColumn colId=\"\"0\"\"><filters><dateGroupItem year=\"\"2023\"\" "
+            "month=\"\"12\"\" dateTimeGrouping=\"\"month\"\"/>\") And "
+            "Join(ActiveSheet.AutoFilter.Filters(1).Criteria2, \",\") = "
+            "\"1,12/1/2023,1,12/1/2024\")\nEnd Function\n"
+            "Sub Narrow()\n    Range(\"A1:B4\").AutoFilter 2, \"b\"\nEnd Sub\n"));
+    EXPECT_EQ(app.run(QStringLiteral("'%1'!Kept").arg(again.name())).toString(), QStringLiteral("True"));
+    app.run(QStringLiteral("'%1'!Narrow").arg(again.name()));
+    const QString third = path(QStringLiteral("third.xlsx"));
+    again.saveAs(third);
+    again.close(false);
+
+    auto last = app.workbooks().open(third);
+    last.vbProject().vbComponents().add().codeModule().addFromString(
+        checks + QStringLiteral(
+                     "Function Both()\n    Both = CStr(RowHidden(\"Sheet1\", 2) And RowHidden(\"Sheet1\", 3) "
+                     "And Not RowHidden(\"Sheet1\", 4) And PartHas(\"xl/worksheets/sheet1.xml\", "
+                     "\"dateTimeGrouping=\"\"month\"\"/></filters></filterColumn><filterColumn "
+                     "colId=\"\"1\"\"><filters><filter val=\"\"b\"\"/>\"))\nEnd Function\n"));
     EXPECT_EQ(app.run(QStringLiteral("'%1'!Both").arg(last.name())).toString(), QStringLiteral("True"));
     last.close(false);
 }

@@ -48,7 +48,7 @@ End Property
 
 ' Filters(i) is the criterion of the list's i-th column; Filters.Count counts them.
 Public Function Filters(Optional index)
-    Dim filter As Object, element As String, kind As Long
+    Dim filter As Object, element As String, kind As Long, values
     If IsMissing(index) Then
         Set Filters = Me
         Exit Function
@@ -59,12 +59,25 @@ Public Function Filters(Optional index)
     If InStr(element, "<dynamicFilter") > 0 Then
         kind = KindOf(element)
         filter.Init True, 11, kind, Empty
+    ElseIf InStr(element, "<dateGroupItem ") > 0 Then
+        If InStr(element, "<filter ") > 0 Then values = ListedValues(element) Else values = Empty
+        filter.Init True, 7, values, GroupPairs(element)
     ElseIf InStr(element, "<filters>") > 0 And InStr(InStr(element, "<filter ") + 1, element, "<filter ") > 0 Then
         filter.Init True, 7, ListedValues(element), Empty
     Else
         FilterFromEngine filter, index - 1
     End If
     Set Filters = filter
+End Function
+
+' The criteria of every column, for For Each.
+Public Function Items()
+    Dim all(), i As Long
+    ReDim all(Count() - 1)
+    For i = 1 To Count()
+        Set all(i - 1) = Filters(i)
+    Next i
+    Items = all
 End Function
 
 ' The values of a filters element, as Excel reads them back ("=a").
@@ -175,15 +188,16 @@ Private Function RefText() As String
     RefText = ColumnName(a.StartColumn) & (a.StartRow + 1) & ":" & ColumnName(a.EndColumn) & (a.EndRow + 1)
 End Function
 
-' A list of values ("a" or "=a") as Excel's filters element.
-Private Function ValuesElement(items) As String
-    Dim i As Long, text As String, item As String
+' A value or a list of values ("a" or "=a") as the filter items of Excel's filters element.
+Private Function ValueItems(values) As String
+    Dim i As Long, text As String, item As String, items
+    If IsArray(values) Then items = values Else items = Array(values)
     For i = LBound(items) To UBound(items)
         item = CStr(items(i))
         If Left(item, 1) = "=" Then item = Mid(item, 2)
         text = text & "<filter val=""" & Escaped(item) & """/>"
     Next i
-    ValuesElement = "<filters>" & text & "</filters>"
+    ValueItems = text
 End Function
 
 ' One criterion text (">=10", "=*North*", "<>x") as a customFilter.
@@ -211,7 +225,7 @@ Private Function DerivedColumn(column As Long) As String
         Case 0
             text = filter.Criteria1
             If Left(text, 1) = "=" And InStr(text, "*") = 0 And InStr(text, "?") = 0 Then
-                inner = ValuesElement(Array(text))
+                inner = "<filters>" & ValueItems(text) & "</filters>"
             Else
                 inner = "<customFilters>" & CustomElement(text) & "</customFilters>"
             End If
@@ -222,7 +236,7 @@ Private Function DerivedColumn(column As Long) As String
             inner = "<top10" & IIf(filter.Operator = 4 Or filter.Operator = 6, " top=""0""", "") & _
                 IIf(filter.Operator >= 5, " percent=""1""", "") & " val=""" & Escaped(filter.Criteria1) & """/>"
         Case 7
-            inner = ValuesElement(filter.Criteria1)
+            inner = "<filters>" & ValueItems(filter.Criteria1) & "</filters>"
     End Select
     DerivedColumn = "<filterColumn colId=""" & column & """>" & inner & "</filterColumn>"
 End Function
@@ -383,8 +397,114 @@ Private Function ValueAlternatives(column As Long, criteria)
     ValueAlternatives = alternatives
 End Function
 
+Private Function GroupingName(level As Long) As String
+    GroupingName = Array("year", "month", "day", "hour", "minute", "second")(level)
+End Function
+
+' A date of Criteria2 as a serial: a date, or a text in Excel's own order
+' whatever the locale ("m/d/yyyy", optionally " h:mm[:ss]").
+Private Function GroupDate(value) As Double
+    Dim parts, dateParts, timeParts, i As Long, fields(5) As Long
+    If VarType(value) = vbDate Or IsNumeric(value) And VarType(value) <> vbString Then
+        GroupDate = CDbl(value)
+        Exit Function
+    End If
+    parts = Split(Trim(CStr(value)), " ")
+    dateParts = Split(parts(0), "/")
+    If UBound(dateParts) <> 2 Or UBound(parts) > 1 Then Err.Raise 1004, , "AutoFilter method of Range class failed"
+    If UBound(parts) = 1 Then timeParts = Split(parts(1), ":") Else timeParts = Array()
+    If UBound(timeParts) > 2 Then Err.Raise 1004, , "AutoFilter method of Range class failed"
+    For i = 0 To 2
+        If Not IsNumeric(dateParts(i)) Then Err.Raise 1004, , "AutoFilter method of Range class failed"
+        fields(i) = CLng(dateParts(i))
+    Next i
+    For i = 0 To UBound(timeParts)
+        If Not IsNumeric(timeParts(i)) Then Err.Raise 1004, , "AutoFilter method of Range class failed"
+        fields(3 + i) = CLng(timeParts(i))
+    Next i
+    If fields(0) < 1 Or fields(0) > 12 Or fields(1) < 1 Or fields(1) > 31 Or fields(3) > 23 Or fields(4) > 59 Or fields(5) > 59 Then
+        Err.Raise 1004, , "AutoFilter method of Range class failed"
+    End If
+    GroupDate = CDbl(DateSerial(fields(2), fields(0), fields(1))) + CDbl(TimeSerial(fields(3), fields(4), fields(5)))
+End Function
+
+' The first moment of the date group of `level` (0 year … 5 second) holding
+' `serial`, and the first moment after it.
+Private Sub GroupBounds(level As Long, serial As Double, low As Double, high As Double)
+    Dim d As Date, dayStart As Double
+    d = CDate(serial)
+    dayStart = CDbl(DateSerial(Year(d), Month(d), Day(d)))
+    Select Case level
+        Case 0: low = CDbl(DateSerial(Year(d), 1, 1)): high = CDbl(DateSerial(Year(d) + 1, 1, 1))
+        Case 1: low = CDbl(DateSerial(Year(d), Month(d), 1)): high = CDbl(DateSerial(Year(d), Month(d) + 1, 1))
+        Case 2: low = dayStart: high = dayStart + 1
+        Case 3: low = dayStart + CDbl(TimeSerial(Hour(d), 0, 0)): high = low + 1 / 24
+        Case 4: low = dayStart + CDbl(TimeSerial(Hour(d), Minute(d), 0)): high = low + 1 / 1440
+        Case 5: low = dayStart + CDbl(TimeSerial(Hour(d), Minute(d), Second(d))): high = low + 1 / 86400
+    End Select
+End Sub
+
+' A date group as Excel's dateGroupItem: the fields down to its level.
+Private Function GroupItem(level As Long, serial As Double) As String
+    Dim d As Date, text As String
+    d = CDate(serial)
+    text = "<dateGroupItem year=""" & Year(d) & """"
+    If level >= 1 Then text = text & " month=""" & Month(d) & """"
+    If level >= 2 Then text = text & " day=""" & Day(d) & """"
+    If level >= 3 Then text = text & " hour=""" & Hour(d) & """"
+    If level >= 4 Then text = text & " minute=""" & Minute(d) & """"
+    If level >= 5 Then text = text & " second=""" & Second(d) & """"
+    GroupItem = text & " dateTimeGrouping=""" & GroupingName(level) & """/>"
+End Function
+
+' xlFilterValues with Criteria2: the dates in any of the groups, given as
+' pairs of a level (0 year, 1 month, 2 day, 3 hour, 4 minute, 5 second) and a
+' date inside the group; `items` gets their dateGroupItem elements.
+Private Function GroupAlternatives(column As Long, pairs, items As String)
+    Dim alternatives(), i As Long, n As Long, level As Long, serial As Double, low As Double, high As Double
+    If Not IsArray(pairs) Then Err.Raise 1004, , "AutoFilter method of Range class failed"
+    If UBound(pairs) < LBound(pairs) Or (UBound(pairs) - LBound(pairs)) Mod 2 = 0 Then Err.Raise 1004, , "AutoFilter method of Range class failed"
+    n = -1
+    For i = LBound(pairs) To UBound(pairs) Step 2
+        If Not IsNumeric(pairs(i)) Then Err.Raise 1004, , "AutoFilter method of Range class failed"
+        level = CLng(pairs(i))
+        If level < 0 Or level > 5 Then Err.Raise 1004, , "AutoFilter method of Range class failed"
+        serial = GroupDate(pairs(i + 1))
+        GroupBounds level, serial, low, high
+        n = n + 1
+        ReDim Preserve alternatives(n)
+        alternatives(n) = Array(Condition(column, com.sun.star.sheet.FilterOperator2.GREATER_EQUAL, low, True), _
+            Condition(column, com.sun.star.sheet.FilterOperator2.LESS, high, True))
+        items = items & GroupItem(level, serial)
+    Next i
+    GroupAlternatives = alternatives
+End Function
+
+' The Criteria2 of a filters element's date groups, as pairs of a level and
+' the date text ("m/d/yyyy", " h:mm:ss" below a day) of the group's first moment.
+Private Function GroupPairs(element As String)
+    Dim parts, pairs(), i As Long, level As Long, y As Long, m As Long, d As Long, text As String
+    parts = Split(element, "<dateGroupItem ")
+    ReDim pairs(2 * UBound(parts) - 1)
+    For i = 1 To UBound(parts)
+        text = " " & Left(parts(i), InStr(parts(i), "/>"))
+        For level = 0 To 5
+            If AttributeOf(text, "dateTimeGrouping") = GroupingName(level) Then Exit For
+        Next level
+        y = Val(AttributeOf(text, "year")): m = Val(AttributeOf(text, "month")): d = Val(AttributeOf(text, "day"))
+        If m = 0 Then m = 1
+        If d = 0 Then d = 1
+        pairs(2 * i - 2) = level
+        pairs(2 * i - 1) = m & "/" & d & "/" & y
+        If level >= 3 Then pairs(2 * i - 1) = pairs(2 * i - 1) & " " & Val(AttributeOf(text, "hour")) & ":" & _
+            Format(Val(AttributeOf(text, "minute")), "00") & ":" & Format(Val(AttributeOf(text, "second")), "00")
+    Next i
+    GroupPairs = pairs
+End Function
+
 ' Range.AutoFilter Field, Criteria1, Operator, Criteria2 (arguments not given
-' are Empty). The column's criterion is replaced, the other columns' stay.
+' are Empty). The column's criterion is replaced, the other columns' stay. A
+' dynamic criterion takes no Criteria2 and ignores one given, as Excel does.
 Public Sub Apply(target As Object, field, criteria1, operator, criteria2)
     Dim column As Long, kind As Long, element As String, alternatives, kept As String, op As Long
     If Not IsEmpty(operator) Then op = CLng(operator)
@@ -401,9 +521,17 @@ Public Sub Apply(target As Object, field, criteria1, operator, criteria2)
         kind = CLng(criteria1)
         If kind < 1 Or kind > 34 Then Err.Raise 1004, , "AutoFilter method of Range class failed"
         alternatives = DynamicAlternatives(column, kind, element)
-    Else
+    ElseIf IsEmpty(criteria2) Then
         alternatives = ValueAlternatives(column, criteria1)
-        If IsArray(criteria1) Then element = ValuesElement(criteria1) Else element = ValuesElement(Array(criteria1))
+        element = "<filters>" & ValueItems(criteria1) & "</filters>"
+    Else
+        ' Date groups (Criteria2), with the values of Criteria1 if any.
+        alternatives = GroupAlternatives(column, criteria2, element)
+        If Not IsEmpty(criteria1) Then
+            alternatives = Joined(ValueAlternatives(column, criteria1), alternatives)
+            element = ValueItems(criteria1) & element
+        End If
+        element = "<filters>" & element & "</filters>"
     End If
     SetConditions OtherGroups(column, kept), alternatives
     Compose column, "<filterColumn colId=""" & column & """>" & element & "</filterColumn>", kept
@@ -555,12 +683,18 @@ End Function
 
 ' The engine's conditions split at each OR into groups, without those on
 ' `column`, each group once: the other columns' criteria multiplied out. A
-' dynamic criterion kept from the file the engine holds no conditions for
-' (the engine reads none) is multiplied in from the kept element.
+' dynamic criterion kept from the file the engine holds no conditions for (the
+' engine reads none) is multiplied in from the kept element, and so are kept
+' date groups, in place of the engine's conditions on their column (it reads
+' them from a file as one condition of several values, of which it honours one).
 Private Function OtherGroups(column As Long, kept As String)
     Dim fields, groups(), keys As New Collection, current(), key As String, n As Long, m As Long, i As Long
-    Dim known As Boolean, result, part As String
+    Dim known As Boolean, result, part As String, grouped As String
     fields = EngineFields()
+    grouped = ";"
+    For i = 0 To Count() - 1
+        If i <> column And InStr(ColumnOf(kept, i), "<dateGroupItem ") > 0 Then grouped = grouped & i & ";"
+    Next i
     n = -1
     i = 0
     Do While i <= UBound(fields)
@@ -568,7 +702,7 @@ Private Function OtherGroups(column As Long, kept As String)
         key = ""
         ReDim current(0)
         Do
-            If fields(i).Field <> column Then
+            If fields(i).Field <> column And InStr(grouped, ";" & fields(i).Field & ";") = 0 Then
                 m = m + 1
                 ReDim Preserve current(m)
                 current(m) = Normalized(fields(i))
@@ -591,7 +725,9 @@ Private Function OtherGroups(column As Long, kept As String)
     If n < 0 Then result = Array(Array()) Else result = groups
     For i = 0 To Count() - 1
         part = ColumnOf(kept, i)
-        If i <> column And InStr(part, "<dynamicFilter") > 0 And Not HasConditions(fields, i) Then
+        If InStr(grouped, ";" & i & ";") > 0 Then
+            result = Multiplied(result, GroupsOfElement(i, part))
+        ElseIf i <> column And InStr(part, "<dynamicFilter") > 0 And Not HasConditions(fields, i) Then
             result = Multiplied(result, RestoredAlternatives(i, part))
         End If
     Next i
@@ -603,6 +739,14 @@ Private Function HasConditions(fields, column As Long) As Boolean
     For i = 0 To UBound(fields)
         If fields(i).Field = column Then HasConditions = True
     Next i
+End Function
+
+' The alternatives of kept date groups and the values beside them.
+Private Function GroupsOfElement(column As Long, part As String)
+    Dim element As String, groups
+    groups = GroupAlternatives(column, GroupPairs(part), element)
+    If InStr(part, "<filter ") > 0 Then groups = Joined(ValueAlternatives(column, ListedValues(part)), groups)
+    GroupsOfElement = groups
 End Function
 
 ' The conditions of a kept dynamicFilter: a relative period between the bounds

@@ -67,14 +67,67 @@ Missing:
     IndexOf = -1
 End Function
 
-' The engine shares arrays between variables where VBA copies them, which
-' mixes up array items: refuse them rather than return wrong values.
-Private Sub RefuseArray(item)
-    If IsArray(item) Then Err.Raise 1004, , "Scripting.Dictionary: array items are not supported on this engine"
-End Sub
+' The engine shares an array between the variables it is assigned to where VBA
+' copies it, so an array item goes in and comes out as a copy of its own (of
+' one or two dimensions, arrays in it copied too): "a = d(k): a(1) = 5" leaves
+' d(k) as it was until "d(k) = a", as in Excel. Callers test IsArray first
+' (calls cost much on the engine) and hand over a variable, not an element of
+' one: the engine misreads a two-dimensional array passed as mItems(i).
+Private Function Copied(source)
+    Dim out(), i As Long, j As Long, held
+    Select Case Dimensions(source)
+        Case 1
+            If UBound(source) < LBound(source) Then
+                Copied = Array()
+                Exit Function
+            End If
+            ReDim out(LBound(source) To UBound(source))
+            For i = LBound(source) To UBound(source)
+                If IsObject(source(i)) Then
+                    Set out(i) = source(i)
+                ElseIf IsArray(source(i)) Then
+                    held = source(i)
+                    out(i) = Copied(held)
+                Else
+                    out(i) = source(i)
+                End If
+            Next i
+        Case 2
+            ReDim out(LBound(source, 1) To UBound(source, 1), LBound(source, 2) To UBound(source, 2))
+            For i = LBound(source, 1) To UBound(source, 1)
+                For j = LBound(source, 2) To UBound(source, 2)
+                    If IsObject(source(i, j)) Then
+                        Set out(i, j) = source(i, j)
+                    ElseIf IsArray(source(i, j)) Then
+                        held = source(i, j)
+                        out(i, j) = Copied(held)
+                    Else
+                        out(i, j) = source(i, j)
+                    End If
+                Next j
+            Next i
+        Case Else
+            Err.Raise 1004, , "Scripting.Dictionary: array items of more than two dimensions are not supported on this engine"
+    End Select
+    Copied = out
+End Function
+
+' How many dimensions an array has (up to three are told apart). Inside the
+' class "item(i)" would call its Item, so the array is named otherwise.
+Private Function Dimensions(source) As Long
+    Dim bound As Long
+    On Error GoTo Done
+    Dimensions = 0
+    bound = UBound(source, 1)
+    Dimensions = 1
+    bound = UBound(source, 2)
+    Dimensions = 2
+    bound = UBound(source, 3)
+    Dimensions = 3
+Done:
+End Function
 
 Private Sub Append(key, item)
-    RefuseArray item
     If mCount > UBound(mKeys) Then
         ReDim Preserve mKeys(0 To 2 * mCount - 1)
         ReDim Preserve mItems(0 To 2 * mCount - 1)
@@ -83,7 +136,7 @@ Private Sub Append(key, item)
     If IsObject(item) Then
         Set mItems(mCount) = item
     Else
-        mItems(mCount) = item
+        If IsArray(item) Then mItems(mCount) = Copied(item) Else mItems(mCount) = item
     End If
     On Error Resume Next
     mIndex.Add mCount, KeyText(key)
@@ -100,8 +153,10 @@ Public Function Exists(key) As Boolean
     Exists = (IndexOf(key) >= 0)
 End Function
 
-Public Property Get Item(key)
-    Dim i As Long
+' A function, not a property: the engine passes a property read with an
+' argument on to another call (IsArray(d(k)), UBound(d(k))) as the wrong value.
+Public Function Item(key)
+    Dim i As Long, held
     i = IndexOf(key)
     If i < 0 Then
         Append key, Empty
@@ -109,21 +164,37 @@ Public Property Get Item(key)
     ElseIf IsObject(mItems(i)) Then
         Set Item = mItems(i)
     Else
-        Item = mItems(i)
+        held = mItems(i)
+        If IsArray(held) Then Item = Copied(held) Else Item = held
     End If
-End Property
+End Function
+
+' d(key)(i) and d(key)(i, j): an element of an array item, read in place. A
+' missing key is added with Empty, as d(key) adds it.
+Public Function ItemAt(key, i, Optional j)
+    Dim n As Long
+    n = IndexOf(key)
+    If n < 0 Then
+        Append key, Empty
+        n = mCount - 1
+    End If
+    If IsMissing(j) Then
+        ItemAt = mItems(n)(i)
+    Else
+        ItemAt = mItems(n)(i, j)
+    End If
+End Function
 
 ' d(key) = value and d.Item(key) = value: replaces or adds.
 Public Sub SetItem(key, item)
     Dim i As Long
-    RefuseArray item
     i = IndexOf(key)
     If i < 0 Then
         Append key, item
     ElseIf IsObject(item) Then
         Set mItems(i) = item
     Else
-        mItems(i) = item
+        If IsArray(item) Then mItems(i) = Copied(item) Else mItems(i) = item
     End If
 End Sub
 
@@ -166,7 +237,7 @@ Public Function Keys()
 End Function
 
 Public Function Items()
-    Dim result()
+    Dim result(), held
     Dim i As Long
     If mCount = 0 Then
         Items = Array()
@@ -177,7 +248,8 @@ Public Function Items()
         If IsObject(mItems(i)) Then
             Set result(i) = mItems(i)
         Else
-            result(i) = mItems(i)
+            held = mItems(i)
+            If IsArray(held) Then result(i) = Copied(held) Else result(i) = held
         End If
     Next i
     Items = result

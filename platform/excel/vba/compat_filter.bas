@@ -1,7 +1,8 @@
 Option VBASupport 1
 Option ClassModule
 ' One column's criterion of a compatibility AutoFilter, as Excel reads it back:
-' Criteria1 of a column without a criterion raises, as in Excel.
+' Criteria1 of a column without a criterion raises, as in Excel, and so does
+' that of a list of date groups alone (Criteria2).
 
 Private mOn As Boolean
 Private mOperator As Long
@@ -25,15 +26,27 @@ Public Property Get Operator() As Long
     Operator = mOperator
 End Property
 
-Public Property Get Criteria1()
-    If Not mOn Then Err.Raise 1004, , "Application-defined or object-defined error"
-    Criteria1 = mCriteria1
+' Criteria1(i) and Criteria2(i) index a list, as in Excel: the engine would
+' hand the index to the property instead.
+Public Property Get Criteria1(Optional index)
+    If Not mOn Or IsEmpty(mCriteria1) Then Err.Raise 1004, , "Application-defined or object-defined error"
+    Criteria1 = Indexed(mCriteria1, index)
 End Property
 
-Public Property Get Criteria2()
+Public Property Get Criteria2(Optional index)
     If Not mOn Or IsEmpty(mCriteria2) Then Err.Raise 1004, , "Application-defined or object-defined error"
-    Criteria2 = mCriteria2
+    Criteria2 = Indexed(mCriteria2, index)
 End Property
+
+Private Function Indexed(criteria, Optional index)
+    If IsMissing(index) Then
+        Indexed = criteria
+    ElseIf IsArray(criteria) Then
+        Indexed = criteria(index)
+    Else
+        Err.Raise 13, , "Type mismatch"
+    End If
+End Function
 
 Public Property Get Count() As Long
     If mOn Then Count = IIf(IsEmpty(mCriteria2), 1, 2)

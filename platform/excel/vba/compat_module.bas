@@ -414,15 +414,6 @@ Private Function XlC_IsError(value) As Boolean
     End If
 End Function
 
-' d(key)(i) and d(key)(i, j).
-Private Function XlC_At(container, i, Optional j)
-    If IsMissing(j) Then
-        XlC_At = container(i)
-    Else
-        XlC_At = container(i, j)
-    End If
-End Function
-
 ' Evaluate: a range address gives the range, anything else is computed as a
 ' formula in a free cell of the active sheet, which is cleared again.
 Private Function XlC_Evaluate(expression)

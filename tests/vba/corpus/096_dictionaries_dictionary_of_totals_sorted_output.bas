@@ -1,7 +1,6 @@
 ' Request: Write each rep invoice count and sales next to the data, with a dictionary of arrays.
 ' Category: dictionaries
 ' Workbook: vba_invoices.xlsx
-' Expect failure: Scripting.Dictionary: array items
 ' Check: V("Sheet1","I2") = "Joe"
 ' Check: V("Sheet1","J2") = 6
 ' Check: V("Sheet1","K2") = 2733

@@ -59,12 +59,15 @@ bool matchesItemRead(const RewriteContext& c, const TokenSite& at)
 
 int writeItemRead(RewriteContext& c, const TokenSite& at)
 {
-    c.out(at.s, at.k) += QStringLiteral(".Item");
-    // d(key)(i): index the item through a call, which the engine parses.
+    // d(key)(i): the element read in place, without the copy of the item that
+    // a read of d(key) makes (and the engine misreads an index of a call's result).
     const int close = c.closeParen(at.s, at.k + 1);
     if (c.isOp(at.s, close, "(")) {
-        c.out(at.s, at.k).prepend(QStringLiteral("XlC_At("));
+        c.out(at.s, at.k) += QStringLiteral(".ItemAt");
+        c.out(at.s, close - 1).clear();
         c.out(at.s, close) = QStringLiteral(", ");
+    } else {
+        c.out(at.s, at.k) += QStringLiteral(".Item");
     }
     c.note(QStringLiteral("Scripting.Dictionary"));
     return at.k;

@@ -11,15 +11,25 @@ namespace xl::vba
 namespace
 {
 
-// Filters(i).On (a keyword to the engine's Basic), Sheet.AutoFilter as an
+// For Each over AutoFilter.Filters; Filter.On after any dot ("f.On", ".On" in a
+// With block; a keyword to the engine's Basic, so the compatibility Filter
+// names it IsOn; "On Error" has no dot before it); Sheet.AutoFilter as an
 // object and reads of Sheet.FilterMode.
 void writeFilterObjects(RewriteContext& c, const Statement& s)
 {
     const int assigned = c.assignmentEnd(s);
+    // For Each f In af.Filters: the engine cannot walk a class of its Basic.
+    const int last = c.size(s) - 1;
+    if (c.isWord(s, 0, "For") && c.isWord(s, 1, "Each") && c.isWord(s, last, "Filters") &&
+        c.isOp(s, last - 1, ".") && findTopLevel(c.tokens, s, "In") > 0) {
+        c.out(s, last) += QStringLiteral(".Items()");
+        c.note(QStringLiteral("AutoFilter"));
+    }
     for (int k = 1; k < c.size(s); ++k) {
-        if (c.isWord(s, k, "On") && c.isOp(s, k - 1, ".") && c.isOp(s, k - 2, ")") &&
-            c.isWord(s, c.openParen(s, k - 2) - 1, "Filters"))
+        if (c.isWord(s, k, "On") && c.isOp(s, k - 1, ".")) {
             c.out(s, k) = QStringLiteral("IsOn");
+            c.note(QStringLiteral("AutoFilter"));
+        }
         if (!c.isOp(s, k - 1, "."))
             continue;
         const bool object =
@@ -32,9 +42,16 @@ void writeFilterObjects(RewriteContext& c, const Statement& s)
         const auto owner = c.ownerOf(s, k - 1);
         if (!owner)
             continue;
+        // A call a token rule opened before the chain ("XlC_Value(ws.AutoFilter.Range…")
+        // stays around it.
+        const QString& first = c.out(s, owner->start);
+        const QString& word = c.tok(s, owner->start).text;
+        const QString opened =
+            first.endsWith(word) && owner->object.startsWith(first) ? first.chopped(word.size()) : QString();
         c.replace(s, owner->start, k + 1,
-                  (object ? QStringLiteral("XlC_AutoFilterOf(%1)") : QStringLiteral("XlC_FilterMode(%1)"))
-                      .arg(owner->object));
+                  opened +
+                      (object ? QStringLiteral("XlC_AutoFilterOf(%1)") : QStringLiteral("XlC_FilterMode(%1)"))
+                          .arg(owner->object.mid(opened.size())));
         c.note(QStringLiteral("AutoFilter"));
     }
 }
@@ -67,8 +84,6 @@ void writeShowAllData(RewriteContext& c, const Statement& s)
 struct FilterCall {
     Owner owner;
     Arguments args;
-    bool dynamic;
-    bool values;
 };
 
 // The statement's last ".AutoFilter" when it is called on a chain from the
@@ -101,7 +116,7 @@ std::optional<FilterCall> filterCall(const RewriteContext& c, const Statement& s
     if (!owner || owner->start != 0 ||
         (!dynamic && !values && !args.get(QStringLiteral("VisibleDropDown"), 4).isEmpty()))
         return std::nullopt;
-    return FilterCall{*owner, std::move(args), dynamic, values};
+    return FilterCall{*owner, std::move(args)};
 }
 
 bool matchesAutoFilterCall(const RewriteContext& c, const Statement& s)
@@ -112,25 +127,19 @@ bool matchesAutoFilterCall(const RewriteContext& c, const Statement& s)
 void writeAutoFilterCall(RewriteContext& c, const Statement& s)
 {
     const FilterCall call = *filterCall(c, s);
-    if ((call.dynamic || call.values) && !call.args.get(QStringLiteral("Criteria2"), 3).isEmpty())
-        c.replace(
-            s, 0, c.size(s),
-            QStringLiteral("XlC_Unsupported \"Range.AutoFilter with Criteria2 and Operator:=%1\"")
-                .arg(call.dynamic ? QStringLiteral("xlFilterDynamic") : QStringLiteral("xlFilterValues")));
-    else
-        c.replace(s, 0, c.size(s),
-                  QStringLiteral("XlC_AutoFilter ") +
-                      (QStringList{call.owner.object} +
-                       call.args.inOrder({QStringLiteral("Field"), QStringLiteral("Criteria1"),
-                                          QStringLiteral("Operator"), QStringLiteral("Criteria2")}))
-                          .join(QStringLiteral(", ")));
+    c.replace(s, 0, c.size(s),
+              QStringLiteral("XlC_AutoFilter ") +
+                  (QStringList{call.owner.object} +
+                   call.args.inOrder({QStringLiteral("Field"), QStringLiteral("Criteria1"),
+                                      QStringLiteral("Operator"), QStringLiteral("Criteria2")}))
+                      .join(QStringLiteral(", ")));
     c.note(QStringLiteral("AutoFilter"));
 }
 
 } // namespace
 
-const StatementRule kFilterObjects{"AutoFilter.Filters(i).On, Worksheet.AutoFilter, Worksheet.FilterMode",
-                                   anyStatement, writeFilterObjects};
+const StatementRule kFilterObjects{"Filter.On, Worksheet.AutoFilter, Worksheet.FilterMode", anyStatement,
+                                   writeFilterObjects};
 const StatementRule kShowAllData{"Worksheet.ShowAllData", matchesShowAllData, writeShowAllData, true};
 const StatementRule kAutoFilterCall{"Range.AutoFilter", matchesAutoFilterCall, writeAutoFilterCall, true};
 

@@ -19,7 +19,7 @@ bool matchesClassType(const RewriteContext& c, const TokenSite& at)
     return type.is("FormatCondition") || type.is("ListObject") || type.is("ListColumn") ||
            type.is("ListRow") || type.is("PivotCache") || type.is("PivotTable") || type.is("PivotField") ||
            type.is("Shape") || type.is("ColorScale") || type.is("Databar") || type.is("Top10") ||
-           type.is("AboveAverage");
+           type.is("AboveAverage") || type.is("AutoFilter") || type.is("Filters") || type.is("Filter");
 }
 
 int writeClassType(RewriteContext& c, const TokenSite& at)
@@ -253,7 +253,7 @@ void writeForEachListPart(RewriteContext& c, const Statement& s)
 
 } // namespace
 
-const TokenRule kClassTypes{"FormatCondition, ListObject, PivotTable, …: As", matchesClassType,
+const TokenRule kClassTypes{"FormatCondition, ListObject, PivotTable, Filter, …: As", matchesClassType,
                             writeClassType};
 const StatementRule kCriterionType{"ColorScaleCriteria(i).Type, MinPoint.Type, MaxPoint.Type", anyStatement,
                                    writeCriterionType};
