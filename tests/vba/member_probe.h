@@ -6,6 +6,8 @@
 
 #include "support/engine_environment.h"
 
+#include <gtest/gtest.h>
+
 #include <ostream>
 
 namespace orv::test
@@ -27,3 +29,17 @@ inline std::ostream& operator<<(std::ostream& out, const MemberCase& c)
 void runMemberCase(const MemberCase& c, const QString& folder);
 
 } // namespace orv::test
+
+// A file's table of member cases as one suite, each case a test by its name.
+#define ORV_MEMBER_SUITE(Suite, cases)                                                                       \
+    class Suite : public orv::test::EngineTest, public ::testing::WithParamInterface<orv::test::MemberCase>  \
+    {                                                                                                        \
+    };                                                                                                       \
+    TEST_P(Suite, GiveExcelsResult)                                                                          \
+    {                                                                                                        \
+        orv::test::runMemberCase(GetParam(), dir.path());                                                    \
+    }                                                                                                        \
+    INSTANTIATE_TEST_SUITE_P(Table, Suite, ::testing::ValuesIn(cases),                                       \
+                             [](const ::testing::TestParamInfo<orv::test::MemberCase>& info) {               \
+                                 return std::string(info.param.name);                                        \
+                             })

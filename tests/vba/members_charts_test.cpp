@@ -129,18 +129,6 @@ const MemberCase kCases[] = {
      "True", "InStr(" CHART_XML ", \">Week<\") > 0 And InStr(" CHART_XML ", \"Sales ($)\") > 0"},
 };
 
-class MembersCharts : public orv::test::EngineTest, public ::testing::WithParamInterface<MemberCase>
-{
-};
-
-TEST_P(MembersCharts, GiveExcelsResult)
-{
-    orv::test::runMemberCase(GetParam(), dir.path());
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, MembersCharts, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<MemberCase>& info) {
-                             return std::string(info.param.name);
-                         });
+ORV_MEMBER_SUITE(MembersCharts, kCases);
 
 } // namespace

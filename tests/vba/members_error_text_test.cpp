@@ -32,18 +32,6 @@ const MemberCase kCases[] = {
      ""},
 };
 
-class MembersErrorText : public orv::test::EngineTest, public ::testing::WithParamInterface<MemberCase>
-{
-};
-
-TEST_P(MembersErrorText, GiveExcelsResult)
-{
-    orv::test::runMemberCase(GetParam(), dir.path());
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, MembersErrorText, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<MemberCase>& info) {
-                             return std::string(info.param.name);
-                         });
+ORV_MEMBER_SUITE(MembersErrorText, kCases);
 
 } // namespace

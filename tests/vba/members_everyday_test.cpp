@@ -160,18 +160,6 @@ const MemberCase kCases[] = {
      "fails: Chart.SetSourceData on a multi-area range", ""},
 };
 
-class MembersEveryday : public orv::test::EngineTest, public ::testing::WithParamInterface<MemberCase>
-{
-};
-
-TEST_P(MembersEveryday, GiveExcelsResult)
-{
-    orv::test::runMemberCase(GetParam(), dir.path());
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, MembersEveryday, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<MemberCase>& info) {
-                             return std::string(info.param.name);
-                         });
+ORV_MEMBER_SUITE(MembersEveryday, kCases);
 
 } // namespace

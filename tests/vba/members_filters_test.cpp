@@ -300,19 +300,7 @@ const MemberCase kCases[] = {
      ", \"type=\"\"yearToDate\"\" val=\"\"\" & CLng(DateSerial(Year(Date), 1, 1)) & \"\"\"\")"},
 };
 
-class MembersFilters : public orv::test::EngineTest, public ::testing::WithParamInterface<MemberCase>
-{
-};
-
-TEST_P(MembersFilters, GiveExcelsResult)
-{
-    orv::test::runMemberCase(GetParam(), dir.path());
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, MembersFilters, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<MemberCase>& info) {
-                             return std::string(info.param.name);
-                         });
+ORV_MEMBER_SUITE(MembersFilters, kCases);
 
 class FiltersInFiles : public orv::test::EngineTest
 {

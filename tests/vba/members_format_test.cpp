@@ -44,18 +44,6 @@ const MemberCase kCases[] = {
      "True", FONT_KEPT " And InStr(DxfText(), \"<strike\") > 0 And InStr(DxfText(), \"FFFFFF00\") > 0"},
 };
 
-class MembersFormat : public orv::test::EngineTest, public ::testing::WithParamInterface<MemberCase>
-{
-};
-
-TEST_P(MembersFormat, GiveExcelsResult)
-{
-    orv::test::runMemberCase(GetParam(), dir.path());
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, MembersFormat, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<MemberCase>& info) {
-                             return std::string(info.param.name);
-                         });
+ORV_MEMBER_SUITE(MembersFormat, kCases);
 
 } // namespace

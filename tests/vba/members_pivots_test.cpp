@@ -117,18 +117,6 @@ const MemberCase kCases[] = {
      "Not PartHas(" STRINGS ", \">Total Total Revenue<\") And Not PartHas(" STRINGS ", \">Total Orders<\")"},
 };
 
-class MembersPivots : public orv::test::EngineTest, public ::testing::WithParamInterface<MemberCase>
-{
-};
-
-TEST_P(MembersPivots, GiveExcelsResult)
-{
-    orv::test::runMemberCase(GetParam(), dir.path());
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, MembersPivots, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<MemberCase>& info) {
-                             return std::string(info.param.name);
-                         });
+ORV_MEMBER_SUITE(MembersPivots, kCases);
 
 } // namespace

@@ -120,18 +120,6 @@ const MemberCase kCases[] = {
      "fails: Series.XValues (set) with constants", ""},
 };
 
-class MembersSeries : public orv::test::EngineTest, public ::testing::WithParamInterface<MemberCase>
-{
-};
-
-TEST_P(MembersSeries, GiveExcelsResult)
-{
-    orv::test::runMemberCase(GetParam(), dir.path());
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, MembersSeries, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<MemberCase>& info) {
-                             return std::string(info.param.name);
-                         });
+ORV_MEMBER_SUITE(MembersSeries, kCases);
 
 } // namespace

@@ -516,18 +516,6 @@ const MemberCase kCases[] = {
      "$A$3 $A$7", ""},
 };
 
-class Members : public orv::test::EngineTest, public ::testing::WithParamInterface<MemberCase>
-{
-};
-
-TEST_P(Members, GiveExcelsResult)
-{
-    orv::test::runMemberCase(GetParam(), dir.path());
-}
-
-INSTANTIATE_TEST_SUITE_P(Table, Members, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<MemberCase>& info) {
-                             return std::string(info.param.name);
-                         });
+ORV_MEMBER_SUITE(Members, kCases);
 
 } // namespace
