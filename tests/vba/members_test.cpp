@@ -99,7 +99,8 @@ const MemberCase kCases[] = {
      "\"=DATEVALUE(\"\"2011/1/15\"\")\"\nProbe = Range(\"A1\").Value & \" \" & Range(\"A2\").Value",
      "40558 40558", "V(\"Sheet1\", \"A1\") = 40558 And V(\"Sheet1\", \"A2\") = 40558"},
     {"Value_NumbersKeepEveryDigit",
-     "Range(\"A1\").Value = 1 / 3 + 1: Range(\"A2\").Value = 0.1 + 0.2\nProbe = (Range(\"A2\").Value = 0.1 + 0.2)",
+     "Range(\"A1\").Value = 1 / 3 + 1: Range(\"A2\").Value = 0.1 + 0.2\nProbe = (Range(\"A2\").Value = 0.1 + "
+     "0.2)",
      "True", "V(\"Sheet1\", \"A1\") = 1 / 3 + 1 And V(\"Sheet1\", \"A2\") = 0.1 + 0.2"},
     {"FreezePanes_FirstColumnOnly", "Cells(1, 2).Select\nActiveWindow.FreezePanes = True\nProbe = True",
      "True", "Panes() = \"frozen 0x1\""},
@@ -120,19 +121,19 @@ const MemberCase kCases[] = {
     // Away from 100 % the engine's own freeze lands a row short on 13.8-point rows.
     {"FreezePanes_AtZoom75",
      ZOOM_LAYOUT(75) "Range(\"C4\").Select\nActiveWindow.FreezePanes = True\n"
-     "Probe = ActiveWindow.SplitRow & \"x\" & ActiveWindow.SplitColumn",
+                     "Probe = ActiveWindow.SplitRow & \"x\" & ActiveWindow.SplitColumn",
      "3x2", "Panes() = \"frozen 3x2\""},
     {"FreezePanes_AtSplitAtZoom75",
      ZOOM_LAYOUT(75) "With ActiveWindow\n    .SplitColumn = 2\n    .SplitRow = 3\n    .FreezePanes = True\n"
-     "    Probe = .SplitRow & \"x\" & .SplitColumn\nEnd With",
+                     "    Probe = .SplitRow & \"x\" & .SplitColumn\nEnd With",
      "3x2", "Panes() = \"frozen 3x2\""},
     {"FreezePanes_SplitRowMovesFrozenSplitAtZoom50",
      ZOOM_LAYOUT(50) "Range(\"B2\").Select\nActiveWindow.FreezePanes = True\nActiveWindow.SplitRow = 5\n"
-     "Probe = ActiveWindow.SplitRow & \"x\" & ActiveWindow.SplitColumn",
+                     "Probe = ActiveWindow.SplitRow & \"x\" & ActiveWindow.SplitColumn",
      "5x1", "Panes() = \"frozen 5x1\""},
     {"FreezePanes_BelowScrolledRows",
      ZOOM_LAYOUT(90) "ActiveWindow.ScrollRow = 10\nRange(\"B12\").Select\nActiveWindow.FreezePanes = True\n"
-     "Probe = ActiveWindow.SplitRow & \"x\" & ActiveWindow.SplitColumn",
+                     "Probe = ActiveWindow.SplitRow & \"x\" & ActiveWindow.SplitColumn",
      "2x1", "Panes() = \"frozen 2x1\""},
     {"FreezePanes_KeepsSelectionAndActiveCell",
      "Range(\"B2:D5\").Select\nRange(\"D3\").Activate\nActiveWindow.FreezePanes = True\n"
@@ -168,10 +169,11 @@ const MemberCase kCases[] = {
      "136|", ""},
     {"Union_DeleteOfCellsFails", "Dim u As Range\nSet u = Union(Range(\"A1\"), Range(\"C3\"))\nu.Delete",
      "fails: Range.Delete on a multi-area range (Union)", ""},
-    {"Union_AsChartSourceFails",
+    // Areas that make one table: members_charts_test.cpp; these make none.
+    {"Union_AsChartSourceOutOfLineFails",
      CHART_LAYOUT "co.Chart.ChartType = xlPie\n"
-                  "co.Chart.SetSourceData Source:=Union(Range(\"A1:A4\"), Range(\"C1:C4\"))",
-     "fails: Chart.SetSourceData on a multi-area range (Union)", ""},
+                  "co.Chart.SetSourceData Source:=Union(Range(\"A1:A4\"), Range(\"C2:C5\"))",
+     "fails: Chart.SetSourceData on a multi-area range", ""},
     {"Union_RowsAndColumnsAreTheFirstAreas",
      "Dim u As Range\nSet u = Application.Union(Range(\"A1:A3\"), Range(\"C2:D2\"))\n"
      "Probe = u.Rows.Count & \" \" & u.Columns.Count",
@@ -441,7 +443,7 @@ const MemberCase kCases[] = {
      "85 False", ""},
     {"Window_ZoomOfFrozenPanesKeepsTheFreeze",
      ZOOM_LAYOUT(100) "Range(\"B2\").Select\nWith ActiveWindow\n    .FreezePanes = True\n    .Zoom = 90\n"
-     "    Probe = .Zoom & \" \" & .SplitRow & \"x\" & .SplitColumn\nEnd With",
+                      "    Probe = .Zoom & \" \" & .SplitRow & \"x\" & .SplitColumn\nEnd With",
      "90 1x1", "Panes() = \"frozen 1x1\""},
     {"Window_ScrollRow",
      "ActiveWindow.ScrollRow = 10\nActiveWindow.ScrollColumn = 3\n"
