@@ -99,8 +99,7 @@ const MemberCase kCases[] = {
      "\"=DATEVALUE(\"\"2011/1/15\"\")\"\nProbe = Range(\"A1\").Value & \" \" & Range(\"A2\").Value",
      "40558 40558", "V(\"Sheet1\", \"A1\") = 40558 And V(\"Sheet1\", \"A2\") = 40558"},
     {"Value_NumbersKeepEveryDigit",
-     "Range(\"A1\").Value = 1 / 3 + 1: Range(\"A2\").Value = 0.1 + 0.2\nProbe = (Range(\"A2\").Value = 0.1 + "
-     "0.2)",
+     "Range(\"A1\").Value = 1 / 3 + 1: Range(\"A2\").Value = 0.1 + 0.2\nProbe = (Range(\"A2\").Value = 0.1 + 0.2)",
      "True", "V(\"Sheet1\", \"A1\") = 1 / 3 + 1 And V(\"Sheet1\", \"A2\") = 0.1 + 0.2"},
     {"FreezePanes_FirstColumnOnly", "Cells(1, 2).Select\nActiveWindow.FreezePanes = True\nProbe = True",
      "True", "Panes() = \"frozen 0x1\""},
@@ -121,19 +120,19 @@ const MemberCase kCases[] = {
     // Away from 100 % the engine's own freeze lands a row short on 13.8-point rows.
     {"FreezePanes_AtZoom75",
      ZOOM_LAYOUT(75) "Range(\"C4\").Select\nActiveWindow.FreezePanes = True\n"
-                     "Probe = ActiveWindow.SplitRow & \"x\" & ActiveWindow.SplitColumn",
+     "Probe = ActiveWindow.SplitRow & \"x\" & ActiveWindow.SplitColumn",
      "3x2", "Panes() = \"frozen 3x2\""},
     {"FreezePanes_AtSplitAtZoom75",
      ZOOM_LAYOUT(75) "With ActiveWindow\n    .SplitColumn = 2\n    .SplitRow = 3\n    .FreezePanes = True\n"
-                     "    Probe = .SplitRow & \"x\" & .SplitColumn\nEnd With",
+     "    Probe = .SplitRow & \"x\" & .SplitColumn\nEnd With",
      "3x2", "Panes() = \"frozen 3x2\""},
     {"FreezePanes_SplitRowMovesFrozenSplitAtZoom50",
      ZOOM_LAYOUT(50) "Range(\"B2\").Select\nActiveWindow.FreezePanes = True\nActiveWindow.SplitRow = 5\n"
-                     "Probe = ActiveWindow.SplitRow & \"x\" & ActiveWindow.SplitColumn",
+     "Probe = ActiveWindow.SplitRow & \"x\" & ActiveWindow.SplitColumn",
      "5x1", "Panes() = \"frozen 5x1\""},
     {"FreezePanes_BelowScrolledRows",
      ZOOM_LAYOUT(90) "ActiveWindow.ScrollRow = 10\nRange(\"B12\").Select\nActiveWindow.FreezePanes = True\n"
-                     "Probe = ActiveWindow.SplitRow & \"x\" & ActiveWindow.SplitColumn",
+     "Probe = ActiveWindow.SplitRow & \"x\" & ActiveWindow.SplitColumn",
      "2x1", "Panes() = \"frozen 2x1\""},
     {"FreezePanes_KeepsSelectionAndActiveCell",
      "Range(\"B2:D5\").Select\nRange(\"D3\").Activate\nActiveWindow.FreezePanes = True\n"
@@ -443,7 +442,7 @@ const MemberCase kCases[] = {
      "85 False", ""},
     {"Window_ZoomOfFrozenPanesKeepsTheFreeze",
      ZOOM_LAYOUT(100) "Range(\"B2\").Select\nWith ActiveWindow\n    .FreezePanes = True\n    .Zoom = 90\n"
-                      "    Probe = .Zoom & \" \" & .SplitRow & \"x\" & .SplitColumn\nEnd With",
+     "    Probe = .Zoom & \" \" & .SplitRow & \"x\" & .SplitColumn\nEnd With",
      "90 1x1", "Panes() = \"frozen 1x1\""},
     {"Window_ScrollRow",
      "ActiveWindow.ScrollRow = 10\nActiveWindow.ScrollColumn = 3\n"
