@@ -1223,7 +1223,7 @@ End Sub
 ' Window.SplitRow/SplitColumn: a frozen window stays frozen at the new split; a
 ' window not frozen is split at both counts the macro set.
 Private Sub XlC_SplitAt(window, isRow As Boolean, count)
-    Dim tableRows As Long, tableColumns As Long
+    Dim rows As Long, columns As Long
     If ThisComponent.CurrentController.hasFrozenPanes() Then
         If isRow Then
             XlC_FreezeCounts window, CLng(count), XlC_SplitCount(window, False)
