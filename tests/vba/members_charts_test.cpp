@@ -20,6 +20,14 @@ using orv::test::MemberCase;
     "Range(\"A6:C6\").Value = Array(5, 20, 9)\n"                                                             \
     "Set co = ActiveSheet.ChartObjects.Add(200, 20, 360, 220)\nSet ch = co.Chart\n"
 
+// Items in A2:A4 under a header row of Item, Qty, Price, Cost (numbers in B:D).
+#define ITEMS                                                                                                \
+    "Dim co As ChartObject, ch As Chart, v, x\n"                                                             \
+    "Range(\"A1:D1\").Value = Array(\"Item\", \"Qty\", \"Price\", \"Cost\")\n"                               \
+    "Range(\"A2:D2\").Value = Array(\"x\", 1, 5, 2): Range(\"A3:D3\").Value = Array(\"y\", 2, 6, 3)\n"       \
+    "Range(\"A4:D4\").Value = Array(\"z\", 3, 7, 4)\n"                                                       \
+    "Set co = ActiveSheet.ChartObjects.Add(200, 20, 360, 220)\nSet ch = co.Chart\n"
+
 #define CHART_XML "ChartXml()"
 
 const MemberCase kCases[] = {
@@ -94,10 +102,49 @@ const MemberCase kCases[] = {
      "    Probe = .SeriesCollection(1).DataLabels.ShowPercentage & \" \" & .SeriesCollection.Count\nEnd With",
      "True 1", "InStr(" CHART_XML ", \"<c:showPercent val=\"\"1\"\"/>\") > 0"},
 
-    // A scatter chart over a range keeps its cells.
-    {"Chart_ScatterSourceFails",
-     WEEKS "ch.ChartType = xlXYScatter\nch.SetSourceData Source:=Range(\"A1:B6\")",
-     "fails: Chart.SetSourceData on an XY scatter chart", ""},
+    // A scatter chart's source: x values from the first column, as numbers.
+    {"Chart_ScatterSourceXValuesFromTheFirstColumn",
+     WEEKS
+     "Dim v, x\nch.ChartType = xlXYScatter\nch.SetSourceData Source:=Range(\"A1:C6\")\n"
+     "x = ch.SeriesCollection(2).XValues: v = ch.SeriesCollection(2).Values\n"
+     "Probe = ch.SeriesCollection.Count & \" \" & ch.SeriesCollection(2).Name & \" \" & x(5) & \" \" & v(5)",
+     "2 COGS 5 9",
+     "InStr(" CHART_XML ", \"<c:scatterChart>\") > 0 And "
+     "InStr(" CHART_XML ", \"<c:xVal><c:numRef><c:f>Sheet1!$A$2:$A$6</c:f>\") > 0 And "
+     "InStr(" CHART_XML ", \"<c:yVal><c:numRef><c:f>Sheet1!$B$2:$B$6</c:f>\") > 0 And "
+     "InStr(" CHART_XML ", \"<c:yVal><c:numRef><c:f>Sheet1!$C$2:$C$6</c:f>\") > 0 And "
+     "InStr(" CHART_XML ", \"<c:tx><c:strRef><c:f>Sheet1!$C$1</c:f>\") > 0 And "
+     "InStr(" CHART_XML ", \"c:strRef><c:f>Sheet1!$A$\") = 0"},
+    // Areas of a source make one table: side by side, or one under another.
+    {"Chart_SourceOfAreasSideBySide",
+     ITEMS
+     "ch.ChartType = xlColumnClustered\nch.SetSourceData Source:=Range(\"A1:A4,D1:D4\")\n"
+     "x = ch.SeriesCollection(1).XValues: v = ch.SeriesCollection(1).Values\n"
+     "Probe = ch.SeriesCollection.Count & \" \" & ch.SeriesCollection(1).Name & \" \" & x(3) & \" \" & v(3)",
+     "1 Cost z 4",
+     "InStr(" CHART_XML ", \"<c:cat><c:strRef><c:f>Sheet1!$A$2:$A$4</c:f>\") > 0 And "
+     "InStr(" CHART_XML ", \"<c:val><c:numRef><c:f>Sheet1!$D$2:$D$4</c:f>\") > 0 And "
+     "InStr(" CHART_XML ", \"<c:tx><c:strRef><c:f>Sheet1!$D$1</c:f>\") > 0 And "
+     "InStr(" CHART_XML ", \"$B$\") = 0 And InStr(" CHART_XML ", \"<c:barDir val=\"\"col\"\"/>\") > 0"},
+    {"Chart_SourceOfAUnionOfRows",
+     ITEMS
+     "ch.ChartType = xlPie\nch.SetSourceData Source:=Union(Range(\"A1:D1\"), Range(\"A3:D3\"))\n"
+     "x = ch.SeriesCollection(1).XValues: v = ch.SeriesCollection(1).Values\n"
+     "Probe = ch.SeriesCollection.Count & \" \" & ch.SeriesCollection(1).Name & \" \" & x(3) & \" \" & v(3)",
+     "1 y Cost 3",
+     "InStr(" CHART_XML ", \"<c:cat><c:strRef><c:f>Sheet1!$B$1:$D$1</c:f>\") > 0 And "
+     "InStr(" CHART_XML ", \"<c:val><c:numRef><c:f>Sheet1!$B$3:$D$3</c:f>\") > 0 And "
+     "InStr(" CHART_XML ", \"<c:tx><c:strRef><c:f>Sheet1!$A$3</c:f>\") > 0 And "
+     "InStr(" CHART_XML ", \"$2\") = 0"},
+    {"Chart_SourceOfTwoNumberColumnsAndAHeaderlessFirst",
+     ITEMS "Range(\"A1\").ClearContents\nch.ChartType = xlLine\n"
+           "ch.SetSourceData Union(Range(\"A1:B4\"), Range(\"D1:D4\"))\n"
+           "Probe = ch.SeriesCollection.Count & \" \" & ch.SeriesCollection(2).Name",
+     "2 Cost",
+     "InStr(" CHART_XML ", \"<c:cat><c:strRef><c:f>Sheet1!$A$2:$A$4</c:f>\") > 0 And "
+     "InStr(" CHART_XML ", \"<c:val><c:numRef><c:f>Sheet1!$B$2:$B$4</c:f>\") > 0 And "
+     "InStr(" CHART_XML ", \"<c:val><c:numRef><c:f>Sheet1!$D$2:$D$4</c:f>\") > 0"},
+    // Areas that make no table: members_test.cpp (Union_AsChartSourceOutOfLineFails).
     {"Chart_LineSourceLinkedToCells",
      WEEKS "ch.ChartType = xlLine\nch.SetSourceData Source:=Range(\"A1:C6\"), PlotBy:=xlColumns\n"
            "Probe = ch.SeriesCollection.Count & \" \" & ch.SeriesCollection(1).Name",

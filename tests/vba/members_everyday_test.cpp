@@ -156,8 +156,12 @@ const MemberCase kCases[] = {
          "Range(\"D2:D4\")\n"
          "End With\nProbe = co.Chart.SeriesCollection.Count",
      "1", "InStr(ChartXml(), \"<c:val><c:numRef><c:f>Sheet1!$D$2:$D$4</c:f>\") > 0"},
-    {"Chart_SourceOfSeveralAreasFails", PIE "co.Chart.SetSourceData Source:=Range(\"A1:A4,D1:D4\")",
-     "fails: Chart.SetSourceData on a multi-area range", ""},
+    {"Chart_SourceOfSeveralAreas",
+     PIE "co.Chart.SetSourceData Source:=Range(\"A1:A4,D1:D4\")\n"
+         "Probe = co.Chart.SeriesCollection.Count & \" \" & co.Chart.SeriesCollection(1).Name",
+     "1 Price",
+     "InStr(ChartXml(), \"<c:cat><c:strRef><c:f>Sheet1!$A$2:$A$4</c:f>\") > 0 And "
+     "InStr(ChartXml(), \"<c:val><c:numRef><c:f>Sheet1!$D$2:$D$4</c:f>\") > 0"},
 };
 
 ORV_MEMBER_SUITE(MembersEveryday, kCases);

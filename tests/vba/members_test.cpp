@@ -168,10 +168,11 @@ const MemberCase kCases[] = {
      "136|", ""},
     {"Union_DeleteOfCellsFails", "Dim u As Range\nSet u = Union(Range(\"A1\"), Range(\"C3\"))\nu.Delete",
      "fails: Range.Delete on a multi-area range (Union)", ""},
-    {"Union_AsChartSourceFails",
+    // Areas that make one table: members_charts_test.cpp; these make none.
+    {"Union_AsChartSourceOutOfLineFails",
      CHART_LAYOUT "co.Chart.ChartType = xlPie\n"
-                  "co.Chart.SetSourceData Source:=Union(Range(\"A1:A4\"), Range(\"C1:C4\"))",
-     "fails: Chart.SetSourceData on a multi-area range (Union)", ""},
+                  "co.Chart.SetSourceData Source:=Union(Range(\"A1:A4\"), Range(\"C2:C5\"))",
+     "fails: Chart.SetSourceData on a multi-area range", ""},
     {"Union_RowsAndColumnsAreTheFirstAreas",
      "Dim u As Range\nSet u = Application.Union(Range(\"A1:A3\"), Range(\"C2:D2\"))\n"
      "Probe = u.Rows.Count & \" \" & u.Columns.Count",

@@ -151,12 +151,11 @@ const RewriteCase kRewriteCases[] = {
                 "Worksheets(1).Protect \"pw\": XlC_Protected = True", "Worksheet.Protect"},
     RewriteCase{"UnionDelete", "Sub A()\nSet u = Union(Rows(2), Rows(4))\nu.Delete\nEnd Sub",
                 "XlC_DeleteAreas u", "Union"},
-    RewriteCase{"UnionChartSource",
-                "Sub A()\nc.Chart.SetSourceData Source:=Union(Range(\"A1:D1\"), Range(\"A5:D5\"))\nEnd Sub",
-                "XlC_NeedOneArea \"Chart.SetSourceData\", Union(Range(\"A1:D1\"), Range(\"A5:D5\")): c.Chart."
-                "SetSourceData Source:=Union(Range(\"A1:D1\"), Range(\"A5:D5\")): XlC_LinkChart c.Chart, "
-                "Union(Range(\"A1:D1\"), Range(\"A5:D5\")): XlC_FixChart c.Chart\n",
-                "Union"},
+    RewriteCase{
+        "UnionChartSource",
+        "Sub A()\nc.Chart.SetSourceData Source:=Union(Range(\"A1:D1\"), Range(\"A5:D5\"))\nEnd Sub",
+        "XlC_SetSourceData c.Chart, Union(Range(\"A1:D1\"), Range(\"A5:D5\")): XlC_FixChart c.Chart\n",
+        "Chart.ChartType"},
     RewriteCase{"BordersWeight", "Sub A()\nRange(\"A1:C3\").Borders.LineStyle = xlContinuous\nEnd Sub",
                 ": Range(\"A1:C3\").Borders.Weight = xlThin", "Borders.LineStyle"},
     RewriteCase{"ChartType", "Sub A()\nco.Chart.ChartType = xlColumnClustered\nEnd Sub",
@@ -256,7 +255,7 @@ const RewriteCase kRewriteCases[] = {
                 "XlC_AxisTitle ch, xlValue, \"Y\"", "Chart.Axes titles"},
     RewriteCase{"SetSourceDataLinksTheChart",
                 "Sub A()\nch.SetSourceData Source:=Range(\"A1:C6\"), PlotBy:=xlRows\nEnd Sub",
-                "XlC_LinkChart ch, Range(\"A1:C6\"), xlRows", "Chart.ChartType"},
+                "XlC_SetSourceData ch, Range(\"A1:C6\"), xlRows: XlC_FixChart ch", "Chart.ChartType"},
     RewriteCase{"ListObjectItem",
                 "Sub A()\nn = ws.ListObjects(\"T\").ListRows.Count + ws.ListObjects.Count\nEnd Sub",
                 "n = XlC_ListObjectItem(ws, \"T\").ListRows.Count + XlC_ListObjectCount(ws)", "ListObjects"},

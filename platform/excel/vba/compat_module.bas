@@ -657,46 +657,115 @@ Private Function XlC_LinkedDocument(chart)
     XlC_LinkedDocument = doc
 End Function
 
+' Chart.SetSourceData: the engine's own on one area (it fails on several), then
+' the chart linked to the cells.
+Private Sub XlC_SetSourceData(chart, source, Optional plotBy)
+    If Not IsObject(source) Then source = ActiveSheet.Range(source)
+    ' A method call before Else on one line does not compile on the engine.
+    If source.Areas.Count = 1 Then
+        If IsMissing(plotBy) Then
+            chart.SetSourceData source
+        Else
+            chart.SetSourceData source, plotBy
+        End If
+    End If
+    XlC_LinkChart chart, source, plotBy
+End Sub
+
 ' Chart.SetSourceData: the engine copies the cells' values into the chart, so
 ' the saved chart is not linked to the sheet. The chart's data is set from the
 ' cells as Excel lays it out: series in columns unless the range is wider than
 ' tall (or PlotBy says), names from a first row (column) of text, categories
-' (a scatter's x values) from a first column (row) of text, or any first
-' column (row) of a scatter chart.
+' from a first column (row) of text, or a scatter's x values from any first
+' column (row). Several areas stand side by side (one under another) as one
+' table, when they span the same rows (columns) in order.
 Private Sub XlC_LinkChart(chart, source, Optional plotBy)
-    Dim doc, args(3) As New com.sun.star.beans.PropertyValue, byColumns As Boolean
+    Dim doc, args(3) As New com.sun.star.beans.PropertyValue, byColumns As Boolean, sideBySide As Boolean
     Dim scatter As Boolean, labels As Boolean, categories As Boolean, lines As Long, across As Long, i As Long
+    Dim tableRows As Long, tableColumns As Long
     If Not IsObject(source) Then source = ActiveSheet.Range(source)
     doc = XlC_LinkedDocument(chart)
-    byColumns = source.Rows.Count >= source.Columns.Count
+    sideBySide = XlC_AreasSideBySide(source)
+    tableRows = source.Areas(1).Rows.Count: tableColumns = source.Areas(1).Columns.Count
+    For i = 2 To source.Areas.Count
+        If sideBySide Then tableColumns = tableColumns + source.Areas(i).Columns.Count Else tableRows = tableRows + source.Areas(i).Rows.Count
+    Next i
+    byColumns = tableRows >= tableColumns
     If Not IsMissing(plotBy) Then byColumns = (plotBy = xlColumns)
     scatter = doc.getFirstDiagram().getCoordinateSystems()(0).getChartTypes()(0).getChartType() = "com.sun.star.chart2.ScatterChartType"
     If byColumns Then
-        lines = source.Columns.Count: across = source.Rows.Count
+        lines = tableColumns: across = tableRows
     Else
-        lines = source.Rows.Count: across = source.Columns.Count
+        lines = tableRows: across = tableColumns
     End If
     For i = 2 To lines
-        If byColumns Then labels = labels Or VarType(source.Cells(1, i).Value) = vbString Else labels = labels Or VarType(source.Cells(i, 1).Value) = vbString
+        If byColumns Then labels = labels Or VarType(XlC_SourceCell(source, sideBySide, 1, i)) = vbString Else labels = labels Or VarType(XlC_SourceCell(source, sideBySide, i, 1)) = vbString
     Next i
     ' A single series: its first cell is no corner, so a text there is its name.
-    If lines = 1 And across > 1 Then labels = VarType(source.Cells(1, 1).Value) = vbString
-    categories = (scatter And lines > 1) Or (source.Cells(1, 1).Value = "" And lines > 1)
+    If lines = 1 And across > 1 Then labels = VarType(XlC_SourceCell(source, sideBySide, 1, 1)) = vbString
+    categories = XlC_SourceCell(source, sideBySide, 1, 1) = "" And lines > 1
     For i = 2 To across
-        If byColumns Then categories = categories Or VarType(source.Cells(i, 1).Value) = vbString Else categories = categories Or VarType(source.Cells(1, i).Value) = vbString
+        If byColumns Then categories = categories Or VarType(XlC_SourceCell(source, sideBySide, i, 1)) = vbString Else categories = categories Or VarType(XlC_SourceCell(source, sideBySide, 1, i)) = vbString
     Next i
     args(0).Name = "CellRangeRepresentation"
-    args(0).Value = "$'" & Replace(source.Worksheet.Name, "'", "''") & "'." & source.Address
+    args(0).Value = XlC_RangeRepresentation(source, doc.getDataProvider())
     args(1).Name = "DataRowSource"
     If byColumns Then args(1).Value = com.sun.star.chart.ChartDataRowSource.COLUMNS Else args(1).Value = com.sun.star.chart.ChartDataRowSource.ROWS
     args(2).Name = "FirstCellAsLabel"
     args(2).Value = labels
+    ' A scatter's first column (row) is its x values, which the engine takes
+    ' as numbers only when it is no categories.
     args(3).Name = "HasCategories"
-    args(3).Value = categories
-    ' The engine would make a scatter's x values categories, saved as text.
-    If scatter And categories Then Err.Raise 1004, , "Chart.SetSourceData on an XY scatter chart is not supported on this engine (its x values would be saved as text); set ChartType = xlXYScatter after SetSourceData"
+    args(3).Value = categories And Not scatter
     doc.setArguments(args)
 End Sub
+
+' Whether the areas of a chart source stand side by side (each spanning the
+' first area's rows, left to right); otherwise they must stand one under
+' another (each spanning its columns, top to bottom), as Excel takes them.
+Private Function XlC_AreasSideBySide(source) As Boolean
+    Dim first, before, area, i As Long, sideBySide As Boolean, stacked As Boolean
+    Set first = source.Areas(1)
+    sideBySide = True: stacked = True
+    For i = 2 To source.Areas.Count
+        Set before = source.Areas(i - 1): Set area = source.Areas(i)
+        sideBySide = sideBySide And area.Row = first.Row And area.Rows.Count = first.Rows.Count And area.Column >= before.Column + before.Columns.Count
+        stacked = stacked And area.Column = first.Column And area.Columns.Count = first.Columns.Count And area.Row >= before.Row + before.Rows.Count
+    Next i
+    If Not sideBySide And Not stacked Then Err.Raise 1004, , "Chart.SetSourceData on a multi-area range whose areas do not line up side by side or one under another in order is not supported on this engine"
+    XlC_AreasSideBySide = sideBySide
+End Function
+
+' The value at (row, column) of the table the source's areas make together.
+Private Function XlC_SourceCell(source, sideBySide As Boolean, ByVal r As Long, ByVal c As Long)
+    Dim area, i As Long
+    For i = 1 To source.Areas.Count
+        Set area = source.Areas(i)
+        If sideBySide And c > area.Columns.Count Then
+            c = c - area.Columns.Count
+        ElseIf Not sideBySide And r > area.Rows.Count Then
+            r = r - area.Rows.Count
+        Else
+            XlC_SourceCell = area.Cells(r, c).Value
+            Exit Function
+        End If
+    Next i
+End Function
+
+' The range representation of every area of `source` for the chart's data
+' provider, whose separator of areas follows the document's formula syntax.
+Private Function XlC_RangeRepresentation(source, provider) As String
+    Dim i As Long, sheet As String, separator, text As String
+    sheet = "$'" & Replace(source.Worksheet.Name, "'", "''") & "'."
+    For Each separator In Array(",", ";")
+        text = sheet & source.Areas(1).Address
+        For i = 2 To source.Areas.Count
+            text = text & separator & sheet & source.Areas(i).Address
+        Next i
+        If provider.createDataSequenceByRangeRepresentationPossible(text) Then Exit For
+    Next separator
+    XlC_RangeRepresentation = text
+End Function
 
 ' Names.Add with a constant or formula that the engine did not add.
 Private Sub XlC_EnsureName(name, refersTo)

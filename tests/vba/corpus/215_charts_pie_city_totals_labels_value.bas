@@ -1,10 +1,12 @@
 ' Request: Total each city's shipping costs in row 21 and show them in a pie chart with value labels.
 ' Category: charts
 ' Workbook: vba_shipping.xlsx
-' Expect failure: Chart.SetSourceData on a multi-area range
 ' Check: ChartCount("Sheet1") = 1
 ' Check: V("Sheet1","B21") = 19978
 ' Check: FirstSeriesLabelled("Sheet1")
+' Check: InStr(ChartXml(), "<c:cat><c:strRef><c:f>Sheet1!$B$1:$E$1</c:f>") > 0
+' Check: InStr(ChartXml(), "<c:val><c:numRef><c:f>Sheet1!$B$21:$E$21</c:f>") > 0
+' Check: InStr(ChartXml(), "<c:pieChart>") > 0
 Sub Main()
     Dim c As Long, cht As ChartObject
     Range("A21").Value = "Total"

@@ -281,29 +281,29 @@ bool matchesSetSourceData(const RewriteContext& c, const TokenSite& at)
            !c.isOp(at.s, at.k + 1, ".");
 }
 
-// After SetSourceData the engine resets the orientation too.
+// The engine copies the cells into the chart and fails on a multi-area source
+// (a Union, a range of "A1:A11,D1:D11" or a name of one) with a message that
+// names nothing: the chart is linked to the cells instead. After SetSourceData
+// the engine resets the orientation too.
 int writeSetSourceData(RewriteContext& c, const TokenSite& at)
 {
     const Statement& s = at.s;
     const int k = at.k;
     const QString chart = c.objectText(s, 0, k - 1);
-    const QString source = c.arguments(s, k + 1).get(QStringLiteral("Source"), 0);
-    // The engine fails on a multi-area source (a Union, a range of
-    // "A1:A11,D1:D11" or a name of one) with a message that names nothing.
-    if (!source.isEmpty()) {
-        c.out(s, 0).prepend(QStringLiteral("XlC_NeedOneArea \"Chart.SetSourceData\", %1: ").arg(source));
-        c.note(QStringLiteral("Union"));
+    const Arguments args = c.arguments(s, k + 1);
+    const QString source = args.get(QStringLiteral("Source"), 0);
+    if (chart.isEmpty() || source.isEmpty()) {
+        if (!source.isEmpty()) {
+            c.out(s, 0).prepend(QStringLiteral("XlC_NeedOneArea \"Chart.SetSourceData\", %1: ").arg(source));
+            c.note(QStringLiteral("Union"));
+        }
+        return c.size(s);
     }
-    if (!chart.isEmpty()) {
-        // The engine copies the cells into the chart: link the chart to them instead.
-        const QString plotBy = c.arguments(s, k + 1).get(QStringLiteral("PlotBy"), 1);
-        if (!source.isEmpty())
-            c.out(s, c.size(s) - 1) +=
-                QStringLiteral(": XlC_LinkChart %1, %2%3")
-                    .arg(chart, source, plotBy.isEmpty() ? QString() : QStringLiteral(", ") + plotBy);
-        c.out(s, c.size(s) - 1) += QStringLiteral(": XlC_FixChart %1").arg(chart);
-        c.note(QStringLiteral("Chart.ChartType"));
-    }
+    const QString plotBy = args.get(QStringLiteral("PlotBy"), 1);
+    c.replace(s, 0, c.size(s),
+              QStringLiteral("XlC_SetSourceData %1, %2%3: XlC_FixChart %1")
+                  .arg(chart, source, plotBy.isEmpty() ? QString() : QStringLiteral(", ") + plotBy));
+    c.note(QStringLiteral("Chart.ChartType"));
     return c.size(s);
 }
 

@@ -228,7 +228,7 @@ void RewriteContext::findDictionaries()
 
 bool RewriteContext::isDictionary(const Statement& s, int k) const
 {
-    if (k >= size(s) || tok(s, k).kind != TokenKind::Identifier || isOp(s, k - 1, "."))
+    if (k < 0 || k >= size(s) || tok(s, k).kind != TokenKind::Identifier || isOp(s, k - 1, "."))
         return false;
     const QString name = tok(s, k).text.toLower();
     for (int scope : {s.procedure, -1}) {
