@@ -80,6 +80,33 @@ const MemberCase kCases[] = {
      "ChartCount(\"Sheet1\") = 1 And " CHART "\"pivotSource\") = 0 And " CHART "\"$C$2:$C$7\") > 0 And "
      "Not PartHas(" PIVOT_PART ", \"chartFormat=\")"},
 
+    // In the open workbook too: the series, names and categories of the saved pivot chart.
+    {"PivotChart_OpenWorkbookSeriesAreTheTablesColumns",
+     BY_REGION "Dim ch As Chart, v, x\n"
+               "Set ch = ActiveSheet.Shapes.AddChart2(201, xlColumnClustered).Chart\n"
+               "ch.SetSourceData pt.TableRange1\n"
+               "v = ch.SeriesCollection(1).Values: x = ch.SeriesCollection(1).XValues\n"
+               "Probe = ch.SeriesCollection.Count & \" \" & ch.SeriesCollection(1).Name & \" \" & "
+               "(UBound(v) - LBound(v) + 1) & \" \" & v(LBound(v)) & \"-\" & v(UBound(v)) & \" \" & "
+               "x(LBound(x)) & \"-\" & x(UBound(x)) & \" \" & ch.HasPivotFields & \" \" & "
+               "ch.PivotLayout.PivotTable.Name",
+     "1 Sum of Revenue 3 90-80 East-West True PivotTable1", ""},
+    {"PivotChart_OpenWorkbookColumnItemsNameTheSeries",
+     GRID "Dim ch As Chart, v\nSet ch = ActiveSheet.ChartObjects.Add(300, 150, 360, 220).Chart\n"
+          "ch.ChartType = xlColumnClustered\nch.SetSourceData Source:=pt.TableRange1\n"
+          "v = ch.SeriesCollection(2).Values\n"
+          "Probe = ch.SeriesCollection.Count & \" \" & ch.SeriesCollection(1).Name & \" \" & "
+          "ch.SeriesCollection(2).Name & \" \" & (UBound(v) - LBound(v) + 1) & \" \" & v(UBound(v)) & "
+          "\" \" & ch.HasPivotFields & \" \" & ch.PivotLayout.PivotTable.Name & \" \" & "
+          "ch.PivotLayout.PivotTable.TableRange1.Address",
+     "2 Ink Pen 3 20 True Grid $E$3:$H$8", ""},
+    {"PivotChart_ChartOverTheSourceHasNoPivotFields",
+     BY_REGION "Dim ch As Chart\nSet ch = ActiveSheet.ChartObjects.Add(300, 150, 360, 220).Chart\n"
+               "ch.SetSourceData Range(\"B1:C7\")\n"
+               "Probe = ch.HasPivotFields & \" \" & (ch.PivotLayout Is Nothing) & \" \" & "
+               "ch.SeriesCollection(1).Name",
+     "False True Revenue", ""},
+
     // The saved definition: Excel's compact layout, its headers and captions.
     {"PivotTable_CompactLayoutWithExcelsHeaders", GRID "Probe = pt.TableRange2.Address", "$E$3:$H$8",
      "Not PartHas(" PIVOT_PART ", \"compact=\"\"0\"\"\") And Not PartHas(" PIVOT_PART
@@ -111,8 +138,11 @@ const MemberCase kCases[] = {
            "xlRowField\n"
            "pt.AddDataField pt.PivotFields(\"Revenue\"), \"Total Revenue\", xlSum\n"
            "pt.AddDataField pt.PivotFields(\"Revenue\"), \"Orders\", xlCount\n"
-           "Probe = pt.TableRange1.Columns.Count",
-     "3",
+           "Probe = pt.TableRange1.Address & \" \" & pt.TableRange2.Address & \" \" & "
+           "Range(\"E3\").Value & \"|\" & Range(\"F3\").Value & \"|\" & Range(\"G3\").Value & \"|\" & "
+           "Range(\"E4\").Value & \"|\" & Range(\"E7\").Value & \"|\" & Range(\"F7\").Value & \"|\" & "
+           "Range(\"G7\").Value & \"|\" & Range(\"E8\").Value",
+     "$E$3:$G$7 $E$3:$G$7 Row Labels|Total Revenue|Orders|East|Grand Total|210|6|",
      "PartHas(" PIVOT_PART ", \"<colFields count=\"\"1\"\"><field x=\"\"-2\"\"/></colFields>\") And "
      "Not PartHas(" STRINGS ", \">Total Total Revenue<\") And Not PartHas(" STRINGS ", \">Total Orders<\")"},
 };

@@ -22,6 +22,7 @@ Private mDataCount As Long
 Private mTable As Object
 Private mField As String
 Private mDataIndex As Long
+Private mFound As Boolean
 
 Public Sub InitCache(source)
     mKind = "cache"
@@ -65,6 +66,30 @@ Public Sub InitTable(source, destination, tableName As String)
     mName = tableName
 End Sub
 
+' Chart.PivotLayout of a chart over the pivot table `pivotName` of `sheetName`.
+Public Sub InitLayout(sheetName As String, pivotName As String)
+    mKind = "layout"
+    mSheet = sheetName
+    mName = pivotName
+End Sub
+
+' PivotLayout.PivotTable: the engine's table by name, which this class knows
+' no fields of; its name and ranges read as Excel's.
+Public Property Get PivotTable() As Object
+    Dim table As Object
+    If mKind <> "layout" Then Err.Raise 438, , "PivotTable belongs to a PivotLayout"
+    Set table = New XlCPivotTable
+    table.InitFound mSheet, mName
+    Set PivotTable = table
+End Property
+
+Public Sub InitFound(sheetName As String, pivotName As String)
+    mKind = "table"
+    mSheet = sheetName
+    mName = pivotName
+    mFound = True
+End Sub
+
 ' A field of `table`; dataIndex > 0 for one of its data fields.
 Public Sub InitField(table As Object, fieldName As String, dataIndex As Long)
     mKind = "field"
@@ -102,6 +127,7 @@ End Function
 Public Function PivotFields(fieldName) As Object
     Dim field As Object, d As Long
     If mKind <> "table" Then Err.Raise 438, , "PivotFields belongs to a PivotTable"
+    If mFound Then Err.Raise 1004, , "PivotTable.PivotFields of a chart's PivotLayout.PivotTable is not supported on this engine"
     Set field = New XlCPivotTable
     For d = mDataCount To 1 Step -1
         If StrComp(mDataCaptions(d), fieldName, 1) = 0 Then

@@ -234,6 +234,29 @@ void writePivotFunction(RewriteContext& c, const Assignment& a)
         c.replace(a.s, 0, c.size(a.s), QStringLiteral("%1.AggregateWith %2").arg(field, a.rhs));
 }
 
+// Chart.HasPivotFields and Chart.PivotLayout, which the engine's charts lack:
+// X.HasPivotFields becomes XlC_HasPivotFields(X), X.PivotLayout XlC_PivotLayout(X).
+bool matchesPivotChartRead(const RewriteContext& c, const TokenSite& at)
+{
+    return at.k > at.target && (c.isWord(at.s, at.k, "HasPivotFields") || c.isWord(at.s, at.k, "PivotLayout")) &&
+           c.isOp(at.s, at.k - 1, ".") && !c.isOp(at.s, at.k + 1, "(");
+}
+
+int writePivotChartRead(RewriteContext& c, const TokenSite& at)
+{
+    const Statement& s = at.s;
+    const int k = at.k;
+    const int start = c.chainStart(s, k - 1);
+    if (start >= 0) {
+        c.out(s, start).prepend(c.isWord(s, k, "HasPivotFields") ? QStringLiteral("XlC_HasPivotFields(")
+                                                                 : QStringLiteral("XlC_PivotLayout("));
+        c.out(s, k - 1).clear();
+        c.out(s, k) = QStringLiteral(")");
+        c.note(QStringLiteral("Chart.HasPivotFields"));
+    }
+    return k;
+}
+
 // For Each … In ….ListColumns / ListRows: the compatibility collections cannot
 // be enumerated, so their items as an array.
 bool matchesForEachListPart(const RewriteContext& c, const Statement& s)
@@ -266,6 +289,8 @@ const StatementRule kListObjects{"ListObjects.Add, ListObjects(i), ListObjects.C
                                  writeListObjects};
 const StatementRule kPivotCaches{"PivotCaches.Create, CreatePivotTable", anyStatement, writePivots};
 const AssignmentRule kPivotFieldFunction{"PivotField.Function", matchesPivotFunction, writePivotFunction};
+const TokenRule kPivotChartReads{"Chart.HasPivotFields, Chart.PivotLayout", matchesPivotChartRead,
+                                 writePivotChartRead};
 const StatementRule kForEachListPart{"For Each … In ListColumns, ListRows", matchesForEachListPart,
                                      writeForEachListPart, true};
 
