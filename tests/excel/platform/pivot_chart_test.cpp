@@ -1,6 +1,7 @@
 // A chart over a pivot table's cells is saved as Excel's pivot chart: bound to
 // its table by name, its series without the grand total, and it stays so when
 // the saved file is opened and saved again.
+#include "package_meaning.h"
 #include "support/engine_environment.h"
 
 #include "platform/excel/chart.h"
@@ -109,6 +110,56 @@ TEST_F(PivotChart, BoundToItsTableWithoutTheGrandTotalAcrossSaves)
         EXPECT_FALSE(pivots[0].contains(QLatin1String("compact=\"0\"")));
         EXPECT_TRUE(pivots[0].contains(QLatin1String(" rowHeaderCaption=\"Row Labels\"")));
     }
+}
+
+// Reopened, the engine lays a pivot table out anew: headed as Excel heads the
+// saved compact table, in the same cells; saved again and reopened, it means
+// to Excel what it did.
+TEST_F(PivotChart, ReopenedTableKeepsExcelsHeadersAcrossSaves)
+{
+    const QString first = path(QStringLiteral("first.xlsx"));
+    QString place;
+    {
+        auto book = engine().workbooks().add();
+        auto sheet = book.worksheets().item(1);
+        sheet.range(QStringLiteral("A1:C5"))
+            .setValues({{QStringLiteral("Region"), QStringLiteral("Product"), QStringLiteral("Revenue")},
+                        {QStringLiteral("East"), QStringLiteral("Pen"), 10.0},
+                        {QStringLiteral("West"), QStringLiteral("Ink"), 20.0},
+                        {QStringLiteral("East"), QStringLiteral("Ink"), 30.0},
+                        {QStringLiteral("North"), QStringLiteral("Pen"), 40.0}});
+        auto pivot = xl::pivotTableWizard(sheet, sheet.range(QStringLiteral("A1:C5")),
+                                          sheet.range(QStringLiteral("E3")), QStringLiteral("Grid"));
+        pivot.pivotFields(QStringLiteral("Region")).setOrientation(xl::xlRowField);
+        pivot.pivotFields(QStringLiteral("Product")).setOrientation(xl::xlColumnField);
+        pivot.pivotFields(QStringLiteral("Revenue")).setOrientation(xl::xlDataField);
+        place = pivot.tableRange1().address();
+        book.saveAs(first);
+        book.close(false);
+    }
+    // Each file opened, its table read, and saved as the next.
+    const QStringList files{first, path(QStringLiteral("second.xlsx")), path(QStringLiteral("third.xlsx"))};
+    for (int i = 0; i + 1 < files.size(); ++i) {
+        SCOPED_TRACE(files[i].toStdString());
+        auto book = engine().workbooks().open(files[i]);
+        const auto pivot = xl::pivotTables(book.worksheets().item(1)).item(1);
+        EXPECT_EQ(pivot.tableRange1().address(), place);
+        QStringList texts;
+        for (const auto& row : pivot.tableRange1().values())
+            for (const auto& cell : row)
+                texts << cell.toString();
+        const std::string cells = texts.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(texts.contains(QStringLiteral("Row Labels"))) << cells;
+        EXPECT_TRUE(texts.contains(QStringLiteral("Column Labels"))) << cells;
+        EXPECT_TRUE(texts.contains(QStringLiteral("Grand Total"))) << cells;
+        EXPECT_FALSE(texts.contains(QStringLiteral("Region"))) << cells;
+        EXPECT_FALSE(texts.contains(QStringLiteral("Product"))) << cells;
+        book.saveAs(files[i + 1]);
+        book.close(false);
+    }
+    const QStringList differences = orv::test::meaning_differences(orv::test::package_meaning(files[1]),
+                                                                   orv::test::package_meaning(files[2]));
+    EXPECT_TRUE(differences.isEmpty()) << differences.join(QLatin1Char('\n')).toStdString();
 }
 
 } // namespace

@@ -238,7 +238,8 @@ void writePivotFunction(RewriteContext& c, const Assignment& a)
 // X.HasPivotFields becomes XlC_HasPivotFields(X), X.PivotLayout XlC_PivotLayout(X).
 bool matchesPivotChartRead(const RewriteContext& c, const TokenSite& at)
 {
-    return at.k > at.target && (c.isWord(at.s, at.k, "HasPivotFields") || c.isWord(at.s, at.k, "PivotLayout")) &&
+    return at.k > at.target &&
+           (c.isWord(at.s, at.k, "HasPivotFields") || c.isWord(at.s, at.k, "PivotLayout")) &&
            c.isOp(at.s, at.k - 1, ".") && !c.isOp(at.s, at.k + 1, "(");
 }
 

@@ -25,7 +25,7 @@ const TokenRule* const kExpressionRules[] = {
     &kSortFieldsAdd, // ends the statement's scan
     &kAddChart2,         &kRangeEnd,       &kIsError,        &kEvaluate,           &kCreateDictionary,
     &kNewDictionary,     &kClassTypes,     &kDictionaryType, &kDictionaryItemRead, &kWorksheetFunctionLookup,
-    &kApplicationLookup, &kTranspose,      &kValue2,         &kBracketRange,    &kPivotChartReads,
+    &kApplicationLookup, &kTranspose,      &kValue2,         &kBracketRange,       &kPivotChartReads,
 };
 
 // Every rule that matches writes; a final one ends the statement.
