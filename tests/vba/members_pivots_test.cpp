@@ -39,6 +39,7 @@ using orv::test::MemberCase;
 
 #define PIVOT_PART "\"xl/pivotTables/pivotTable1.xml\""
 #define STRINGS "\"xl/sharedStrings.xml\""
+#define SHEET_PART "\"xl/worksheets/sheet1.xml\""
 #define CHART "InStr(ChartXml(), "
 
 const MemberCase kCases[] = {
@@ -146,10 +147,33 @@ const MemberCase kCases[] = {
            "xlRowField\n"
            "pt.AddDataField pt.PivotFields(\"Revenue\"), \"Total Revenue\", xlSum\n"
            "pt.AddDataField pt.PivotFields(\"Revenue\"), \"Orders\", xlCount\n"
-           "Probe = pt.TableRange1.Columns.Count",
-     "3",
+           "Probe = pt.TableRange1.Address & \" \" & pt.TableRange2.Address & \" \" & "
+           "pt.TableRange1.Cells(1, 1).Value & \"|\" & pt.TableRange1.Cells(1, 2).Value & \"|\" & "
+           "pt.TableRange1.Cells(1, 3).Value & \"|\" & pt.TableRange1.Cells(2, 1).Value & \"|\" & "
+           "pt.TableRange1.Cells(5, 1).Value & \"|\" & pt.TableRange1.Cells(5, 3).Value",
+     "$E$4:$G$8 $E$4:$G$8 Row Labels|Total Revenue|Orders|East|Grand Total|6",
+     // Saved as Excel lays it out: the captions the one header row, the grand total in row 7.
      "PartHas(" PIVOT_PART ", \"<colFields count=\"\"1\"\"><field x=\"\"-2\"\"/></colFields>\") And "
+     "PartHas(" PIVOT_PART
+     ", \"<location ref=\"\"E3:G7\"\" firstHeaderRow=\"\"0\"\" firstDataRow=\"\"1\"\"\") And "
+     "InStr(Mid(PartText(" SHEET_PART "), InStr(PartText(" SHEET_PART
+     "), \"<c r=\"\"F7\"\"\"), 50), \"<v>210</v>\") > 0 And "
+     "InStr(PartText(" SHEET_PART "), \"<c r=\"\"E8\"\"\") = 0 And "
      "Not PartHas(" STRINGS ", \">Total Total Revenue<\") And Not PartHas(" STRINGS ", \">Total Orders<\")"},
+    {"PivotChart_SeveralDataFieldsAreTheSeries",
+     SALES
+     "Set pt = pc.CreatePivotTable(Range(\"E3\"))\npt.PivotFields(\"Region\").Orientation = xlRowField\n"
+     "pt.AddDataField pt.PivotFields(\"Revenue\"), \"Total Revenue\", xlSum\n"
+     "pt.AddDataField pt.PivotFields(\"Revenue\"), \"Orders\", xlCount\n"
+     "Dim ch As Chart, v\nSet ch = ActiveSheet.ChartObjects.Add(300, 150, 360, 220).Chart\n"
+     "ch.SetSourceData pt.TableRange1\nv = ch.SeriesCollection(2).Values\n"
+     "Probe = ch.SeriesCollection.Count & \" \" & ch.SeriesCollection(1).Name & \" \" & "
+     "ch.SeriesCollection(2).Name & \" \" & (UBound(v) - LBound(v) + 1) & \" \" & v(LBound(v))",
+     "2 Total Revenue Orders 3 3",
+     CHART "\"<c:f>Sheet1!$F$4:$F$6</c:f>\") > 0 And " CHART "\"<c:f>Sheet1!$G$4:$G$6</c:f>\") > 0 And " CHART
+           "\"<c:f>Sheet1!$E$4:$E$6</c:f>\") > 0 And " CHART
+           "\"<c:tx><c:strRef><c:f>Sheet1!$G$3</c:f>\") > 0 And " CHART "\"$7\") = 0 And " CHART
+           "\"$8\") = 0 And " CHART "\"[saved.xlsx]Sheet1!PivotTable1\") > 0"},
 };
 
 class MembersPivots : public orv::test::EngineTest, public ::testing::WithParamInterface<MemberCase>

@@ -291,13 +291,31 @@ Public Property Get TableRange2() As Object
 End Property
 
 Private Function OutputRange(rangeType) As Object
-    Dim tables, area, target As Object
+    Dim tables, pilot, area, target As Object
     If mKind <> "table" Then Err.Raise 438, , "TableRange belongs to a PivotTable"
     tables = ThisComponent.Sheets.getByName(mSheet).getDataPilotTables()
     If Not tables.hasByName(mName) Then Err.Raise 1004, , "PivotTable.TableRange: the table has no data field yet"
-    area = tables.getByName(mName).getOutputRangeByType(rangeType)
+    pilot = tables.getByName(mName)
+    area = pilot.getOutputRangeByType(rangeType)
+    If HasDataRow(pilot) Then
+        If area.StartRow = pilot.getOutputRangeByType(com.sun.star.sheet.DataPilotOutputRangeType.TABLE).StartRow Then area.StartRow = area.StartRow + 1
+    End If
     Set target = Worksheets(mSheet)
     Set OutputRange = target.Range(target.Cells(area.StartRow + 1, area.StartColumn + 1), target.Cells(area.EndRow + 1, area.EndColumn + 1))
+End Function
+
+' Several data fields across without a column field: the engine heads its
+' table with a row of its own ("Data") that Excel's has not (the saved file is
+' put right); the table as Excel has it is the cells under that row.
+Private Function HasDataRow(pilot) As Boolean
+    Dim columns, all, source, count As Long
+    If pilot.getDataFields().getCount() < 2 Then Exit Function
+    columns = pilot.getColumnFields()
+    If columns.getCount() <> 1 Then Exit Function
+    all = pilot.getDataPilotFields()
+    source = pilot.getSourceRange()
+    count = source.EndColumn - source.StartColumn + 1
+    If all.getCount() > count Then HasDataRow = columns.getByIndex(0).getName() = all.getByIndex(count).getName()
 End Function
 
 Public Property Let RowAxisLayout(value)
