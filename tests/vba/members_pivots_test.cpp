@@ -101,6 +101,16 @@ const MemberCase kCases[] = {
           "\" \" & ch.HasPivotFields & \" \" & ch.PivotLayout.PivotTable.Name & \" \" & "
           "ch.PivotLayout.PivotTable.TableRange1.Address",
      "2 Ink Pen 3 20 True Grid $E$3:$H$8", ""},
+    {"PivotChart_HasPivotFieldsInWith",
+     GRID "With ActiveSheet.ChartObjects.Add(300, 150, 360, 220).Chart\n.SetSourceData pt.TableRange1\n"
+          "Probe = .HasPivotFields & \" \" & .PivotLayout.PivotTable.Name\nEnd With",
+     "True Grid", ""},
+    {"PivotChart_SeveralRowFieldsFail",
+     SALES
+     "Set pt = pc.CreatePivotTable(Range(\"E3\"))\npt.PivotFields(\"Region\").Orientation = xlRowField\n"
+     "pt.PivotFields(\"Product\").Orientation = xlRowField\npt.AddDataField pt.PivotFields(\"Revenue\")\n"
+     "ActiveSheet.ChartObjects.Add(300, 150, 360, 220).Chart.SetSourceData pt.TableRange1\nProbe = 1",
+     "fails: Chart.SetSourceData on a pivot table of several row fields", ""},
     {"PivotChart_ChartOverTheSourceHasNoPivotFields",
      BY_REGION "Dim ch As Chart\nSet ch = ActiveSheet.ChartObjects.Add(300, 150, 360, 220).Chart\n"
                "ch.SetSourceData Range(\"B1:C7\")\n"

@@ -748,6 +748,8 @@ Private Sub XlC_LinkPivotChart(doc, sheet, pivotName As String)
     pivot = sheet.getDataPilotTables().getByName(pivotName)
     table = pivot.getOutputRangeByType(com.sun.star.sheet.DataPilotOutputRangeType.TABLE)
     result = pivot.getOutputRangeByType(com.sun.star.sheet.DataPilotOutputRangeType.RESULT)
+    ' Excel's categories would be the items of every row field, in levels; the engine's chart takes one column.
+    If result.StartColumn - table.StartColumn > 1 Then Err.Raise 1004, , "Chart.SetSourceData on a pivot table of several row fields is not supported on this engine"
     lastRow = result.EndRow
     lastColumn = result.EndColumn
     If pivot.RowGrand And XlC_HasSourceField(pivot, pivot.getRowFields()) And lastRow > result.StartRow Then lastRow = lastRow - 1

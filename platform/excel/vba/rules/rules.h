@@ -40,7 +40,7 @@ extern const TokenRule kEvaluate, kWorksheetFunctionLookup, kApplicationLookup, 
 // lists.cpp: FormatConditions, ListObjects, PivotCaches.
 extern const TokenRule kClassTypes, kPivotChartReads;
 extern const StatementRule kCriterionType, kFormatConditionItems, kFormatConditionMethods, kListObjects,
-    kPivotCaches, kForEachListPart;
+    kPivotCaches, kForEachListPart, kPivotChartReadsInWith;
 extern const AssignmentRule kPivotFieldFunction;
 
 // sheets.cpp: Worksheet, Workbook, Window.
