@@ -12,7 +12,9 @@
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/container/XIndexAccess.hpp>
 #include <com/sun/star/container/XNameAccess.hpp>
+#include <com/sun/star/container/XNamed.hpp>
 #include <com/sun/star/sheet/CellFlags.hpp>
+#include <com/sun/star/sheet/XDataPilotDescriptor.hpp>
 #include <com/sun/star/sheet/XDataPilotTablesSupplier.hpp>
 #include <com/sun/star/sheet/XSheetOperation.hpp>
 #include <com/sun/star/sheet/XSpreadsheet.hpp>
@@ -105,10 +107,18 @@ void keepTableStyles(const BookState& book, const ooxml::Package& package)
     }
 }
 
-// Pivot name -> the file's grand-total caption (empty: Excel's default).
-QMap<QString, QString> grandTotalCaptions(const ooxml::Package& package)
+// A pivot table's captions in the file; empty ones are Excel's defaults.
+struct PivotCaptions {
+    QString grandTotal;
+    QString rowHeader;
+    QString columnHeader;
+    bool compact = true;
+};
+
+// Pivot name -> its captions.
+QMap<QString, PivotCaptions> pivotCaptions(const ooxml::Package& package)
 {
-    QMap<QString, QString> captions;
+    QMap<QString, PivotCaptions> captions;
     for (const QString& partName : package.partNames()) {
         if (!partName.startsWith(QLatin1String("xl/pivotTables/")) ||
             !partName.endsWith(QLatin1String(".xml")))
@@ -118,14 +128,53 @@ QMap<QString, QString> grandTotalCaptions(const ooxml::Package& package)
             if (xml.readNext() == QXmlStreamReader::StartElement) {
                 const auto a = xml.attributes();
                 captions.insert(a.value(QLatin1String("name")).toString(),
-                                a.value(QLatin1String("grandTotalCaption")).toString());
+                                {a.value(QLatin1String("grandTotalCaption")).toString(),
+                                 a.value(QLatin1String("rowHeaderCaption")).toString(),
+                                 a.value(QLatin1String("colHeaderCaption")).toString(),
+                                 a.value(QLatin1String("compact")) != QLatin1String("0")});
                 break;
             }
     }
     return captions;
 }
 
-void nameGrandTotals(const Reference<css::sheet::XSpreadsheet>& sheet, const QMap<QString, QString>& captions)
+// The one field of the source among `fields` (the engine's "Data" field, which
+// places the data fields, is none), or nothing.
+Reference<css::container::XNamed> onlySourceField(const Reference<css::sheet::XDataPilotDescriptor>& pivot,
+                                                  const Reference<css::container::XIndexAccess>& fields)
+{
+    const auto source = pivot->getSourceRange();
+    const sal_Int32 columns = source.EndColumn - source.StartColumn + 1;
+    const Reference<css::container::XIndexAccess> all(pivot->getDataPilotFields(), UNO_QUERY_THROW);
+    OUString layout;
+    if (all->getCount() > columns)
+        layout = Reference<css::container::XNamed>(all->getByIndex(columns), UNO_QUERY_THROW)->getName();
+    Reference<css::container::XNamed> found;
+    for (sal_Int32 i = 0; i < fields->getCount(); ++i) {
+        Reference<css::container::XNamed> field(fields->getByIndex(i), UNO_QUERY_THROW);
+        if (field->getName() == layout)
+            continue;
+        if (found.is())
+            return {};
+        found = field;
+    }
+    return found;
+}
+
+// Excel heads a compact table's row items "Row Labels" and its column items
+// "Column Labels" (or the file's captions); the engine lays a reopened table
+// out headed by the fields' names. With one row (column) field the engine's
+// header is that field's, so the field takes the caption.
+void nameHeader(const Reference<css::sheet::XDataPilotDescriptor>& pivot,
+                const Reference<css::container::XIndexAccess>& fields, const QString& caption)
+{
+    const auto field = onlySourceField(pivot, fields);
+    if (field.is() && field->getName() != toOU(caption))
+        field->setName(toOU(caption));
+}
+
+void namePivotCaptions(const Reference<css::sheet::XSpreadsheet>& sheet,
+                       const QMap<QString, PivotCaptions>& captions)
 {
     Reference<css::sheet::XDataPilotTablesSupplier> supplier(sheet, UNO_QUERY_THROW);
     const Reference<css::container::XNameAccess> pivots(supplier->getDataPilotTables(), UNO_QUERY_THROW);
@@ -133,13 +182,20 @@ void nameGrandTotals(const Reference<css::sheet::XSpreadsheet>& sheet, const QMa
         Reference<css::beans::XPropertySet> pivot(pivots->getByName(name), UNO_QUERY_THROW);
         if (!pivot->getPropertySetInfo()->hasPropertyByName(OUString("GrandTotalName")))
             return;
+        const PivotCaptions caption = captions.value(toQ(name));
         OUString current;
         pivot->getPropertyValue(OUString("GrandTotalName")) >>= current;
-        if (!current.isEmpty())
+        if (current.isEmpty())
+            pivot->setPropertyValue(
+                OUString("GrandTotalName"),
+                Any(toOU(caption.grandTotal.isEmpty() ? QStringLiteral("Grand Total") : caption.grandTotal)));
+        if (!captions.contains(toQ(name)) || !caption.compact)
             continue;
-        const QString caption = captions.value(toQ(name));
-        pivot->setPropertyValue(OUString("GrandTotalName"),
-                                Any(toOU(caption.isEmpty() ? QStringLiteral("Grand Total") : caption)));
+        Reference<css::sheet::XDataPilotDescriptor> descriptor(pivot, UNO_QUERY_THROW);
+        nameHeader(descriptor, descriptor->getRowFields(),
+                   caption.rowHeader.isEmpty() ? QStringLiteral("Row Labels") : caption.rowHeader);
+        nameHeader(descriptor, descriptor->getColumnFields(),
+                   caption.columnHeader.isEmpty() ? QStringLiteral("Column Labels") : caption.columnHeader);
     }
 }
 
@@ -164,7 +220,7 @@ void mendLoadedPackage(const BookState& book, const QString& path)
     Reference<css::util::XModifiable> modifiable(book.model, UNO_QUERY_THROW);
     const bool wasModified = modifiable->isModified();
     const Reference<css::container::XNameAccess> sheets(book.document->getSheets(), UNO_QUERY_THROW);
-    const auto captions = grandTotalCaptions(*package);
+    const auto captions = pivotCaptions(*package);
     for (const auto& [name, partName] : package->sheets()) {
         if (!sheets->hasByName(toOU(name)))
             continue;
@@ -172,7 +228,7 @@ void mendLoadedPackage(const BookState& book, const QString& path)
         if (const auto xml = package->part(partName))
             unstyleCellsWithoutIndex(*xml, sheet);
         if (!captions.isEmpty())
-            nameGrandTotals(sheet, captions);
+            namePivotCaptions(sheet, captions);
     }
     keepTableStyles(book, *package);
     keepLiteralSeparators(book, *package);

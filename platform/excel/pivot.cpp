@@ -110,6 +110,43 @@ Reference<css::beans::XPropertySet> sourceField(const Reference<css::sheet::XDat
     return Reference<css::beans::XPropertySet>(fields->getByName(toOU(field)), UNO_QUERY_THROW);
 }
 
+// The engine's field that places the data fields ("Data"), listed after the
+// source's columns; empty when it has none.
+OUString dataLayoutName(const Reference<css::sheet::XDataPilotDescriptor>& descriptor)
+{
+    const auto source = descriptor->getSourceRange();
+    const sal_Int32 columns = source.EndColumn - source.StartColumn + 1;
+    Reference<css::container::XIndexAccess> all(descriptor->getDataPilotFields(), UNO_QUERY_THROW);
+    if (all->getCount() <= columns)
+        return {};
+    return Reference<css::container::XNamed>(all->getByIndex(columns), UNO_QUERY_THROW)->getName();
+}
+
+// Several data fields across without a column field: the engine heads its
+// table with a row of its own ("Data") that Excel's has not (the saved file is
+// put right); the table as Excel has it is the cells under that row.
+bool hasDataRow(const Reference<css::sheet::XDataPilotTable2>& table)
+{
+    Reference<css::sheet::XDataPilotDescriptor> descriptor(table, UNO_QUERY_THROW);
+    Reference<css::container::XIndexAccess> columns(descriptor->getColumnFields(), UNO_QUERY_THROW);
+    if (descriptor->getDataFields()->getCount() < 2 || columns->getCount() != 1)
+        return false;
+    const OUString layout = dataLayoutName(descriptor);
+    return !layout.isEmpty() &&
+           Reference<css::container::XNamed>(columns->getByIndex(0), UNO_QUERY_THROW)->getName() == layout;
+}
+
+// TableRange1 (TABLE) or TableRange2 (WHOLE) as Excel has them.
+Range outputRange(const std::shared_ptr<SheetState>& sheet, const QString& name, sal_Int32 type)
+{
+    const auto table = tableOf(*sheet, name);
+    auto area = table->getOutputRangeByType(type);
+    if (hasDataRow(table) &&
+        area.StartRow == table->getOutputRangeByType(css::sheet::DataPilotOutputRangeType::TABLE).StartRow)
+        ++area.StartRow;
+    return rangeOf(sheet, area);
+}
+
 } // namespace
 
 // ---- PivotField -------------------------------------------------------------
@@ -190,21 +227,15 @@ QString PivotTable::sourceData() const
 Range PivotTable::tableRange1() const
 {
     ensureOpen(*sheet_->book);
-    return guarded(sheet_->book->app.get(), [&] {
-        return rangeOf(
-            sheet_,
-            tableOf(*sheet_, name_)->getOutputRangeByType(css::sheet::DataPilotOutputRangeType::TABLE));
-    });
+    return guarded(sheet_->book->app.get(),
+                   [&] { return outputRange(sheet_, name_, css::sheet::DataPilotOutputRangeType::TABLE); });
 }
 
 Range PivotTable::tableRange2() const
 {
     ensureOpen(*sheet_->book);
-    return guarded(sheet_->book->app.get(), [&] {
-        return rangeOf(
-            sheet_,
-            tableOf(*sheet_, name_)->getOutputRangeByType(css::sheet::DataPilotOutputRangeType::WHOLE));
-    });
+    return guarded(sheet_->book->app.get(),
+                   [&] { return outputRange(sheet_, name_, css::sheet::DataPilotOutputRangeType::WHOLE); });
 }
 
 std::vector<PivotField> PivotTable::fieldsOf(int orientation) const

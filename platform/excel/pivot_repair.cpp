@@ -104,8 +104,12 @@ std::optional<Reference> parseReference(const QString& written)
 struct Pivot {
     QString part;
     QString sheet;
+    QString sheetPart;
     QString name;
     Block location;
+    // Several data fields across without a column field: the engine heads the
+    // table with a row of its own ("Data") that Excel's has not.
+    bool dataRowAbove = false;
     bool rowFields = false;
     bool columnFields = false;
     bool totalRow = false;    // the grand total is the location's last row
@@ -113,11 +117,15 @@ struct Pivot {
     int nextChartFormat = 0;  // past the pivot charts' format ids
 };
 
-std::optional<Pivot> readPivot(const QByteArray& xml, const QString& part, const QString& sheet)
+std::optional<Pivot> readPivot(const QByteArray& xml, const QString& part, const QString& sheet,
+                               const QString& sheetPart)
 {
-    Pivot pivot{part, sheet, {}, {}};
+    Pivot pivot{part, sheet, sheetPart, {}, {}};
     bool rowGrandTotals = true;
     bool columnGrandTotals = true;
+    bool dataAcross = false;
+    int dataFields = 0;
+    int firstDataRow = 0;
     std::optional<Block> location;
     QXmlStreamReader reader(xml);
     QString list;
@@ -136,10 +144,15 @@ std::optional<Pivot> readPivot(const QByteArray& xml, const QString& part, const
             columnGrandTotals = a.value(QLatin1String("colGrandTotals")) != QLatin1String("0");
         } else if (name == QLatin1String("location")) {
             location = parseBlock(a.value(QLatin1String("ref")).toString());
+            firstDataRow = a.value(QLatin1String("firstDataRow")).toInt();
+        } else if (name == QLatin1String("dataField")) {
+            ++dataFields;
         } else if (name == QLatin1String("rowFields") || name == QLatin1String("colFields")) {
             list = name.toString();
-        } else if (name == QLatin1String("field") && a.value(QLatin1String("x")).toInt() >= 0) {
+        } else if (name == QLatin1String("field") && a.value(QLatin1String("x")).toInt() < 0) {
             // x = -2 stands for the data fields laid out along the axis, no field of the source.
+            dataAcross = dataAcross || list == QLatin1String("colFields");
+        } else if (name == QLatin1String("field")) {
             if (list == QLatin1String("rowFields"))
                 pivot.rowFields = true;
             else if (list == QLatin1String("colFields"))
@@ -149,6 +162,9 @@ std::optional<Pivot> readPivot(const QByteArray& xml, const QString& part, const
     if (reader.hasError() || !location || pivot.name.isEmpty())
         return std::nullopt;
     pivot.location = *location;
+    // Excel's table of this layout has its data right under its one header row.
+    pivot.dataRowAbove = dataAcross && !pivot.columnFields && dataFields > 1 && firstDataRow == 2 &&
+                         location->bottom - location->top >= 2;
     pivot.totalRow = pivot.rowFields && rowGrandTotals && location->bottom > location->top;
     pivot.totalColumn = pivot.columnFields && columnGrandTotals && location->right > location->left;
     return pivot;
@@ -163,7 +179,7 @@ std::vector<Pivot> pivotsOf(const ooxml::Package& package)
             if (!target.startsWith(QLatin1String("xl/pivotTables/")))
                 continue;
             if (const auto xml = package.part(target))
-                if (auto pivot = readPivot(*xml, target, sheet))
+                if (auto pivot = readPivot(*xml, target, sheet, sheetPart))
                     pivots.push_back(*pivot);
         }
     }
@@ -415,6 +431,132 @@ std::optional<QString> seriesByColumns(const QString& xml)
     return xml.left(first.start) + out + xml.mid(lines.back().end);
 }
 
+// ---- the engine's "Data" row --------------------------------------------------
+
+struct SheetCell {
+    int column = 0;
+    QString text;
+};
+
+struct SheetRow {
+    qsizetype start = 0;
+    qsizetype end = 0;
+    QString open; // the start tag, without its "/>" or ">"
+    std::vector<SheetCell> cells;
+};
+
+// The rows `top`..`bottom` of a sheet part, each with its cells; nothing when
+// one of them is missing or a cell's place cannot be read.
+std::optional<std::vector<SheetRow>> sheetRows(const QString& xml, int top, int bottom)
+{
+    static const QRegularExpression row(QStringLiteral("(<row\\b(?:[^>\"]|\"[^\"]*\")*?)(?:/>|>(.*?)</row>)"),
+                                        QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression number(QStringLiteral("\\sr=\"(\\d+)\""));
+    static const QRegularExpression cell(QStringLiteral("<c\\b(?:[^>\"]|\"[^\"]*\")*?(?:/>|>.*?</c>)"),
+                                         QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression place(
+        QStringLiteral("^<c\\b(?:[^>\"]|\"[^\"]*\")*?\\sr=\"([A-Z]+\\d+)\""));
+    std::vector<SheetRow> rows;
+    auto it = row.globalMatch(xml);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        const int n = number.match(m.captured(1)).captured(1).toInt() - 1;
+        if (n < top + int(rows.size()) || n > bottom)
+            continue;
+        if (n != top + int(rows.size()))
+            return std::nullopt;
+        SheetRow r{m.capturedStart(), m.capturedEnd(), m.captured(1), {}};
+        auto cells = cell.globalMatch(m.captured(2));
+        while (cells.hasNext()) {
+            const QString text = cells.next().captured();
+            int column = 0;
+            int cellRow = 0;
+            if (!parseCell(place.match(text).captured(1), column, cellRow) || cellRow != n)
+                return std::nullopt;
+            r.cells.push_back({column, text});
+        }
+        rows.push_back(r);
+    }
+    if (int(rows.size()) != bottom - top + 1)
+        return std::nullopt;
+    return rows;
+}
+
+// The sheet part with the pivot's cells one row up over its first row, which
+// goes, as Excel lays the table out; nothing when the rows cannot be read.
+std::optional<QString> withoutDataRow(const QString& xml, const Block& place)
+{
+    auto rows = sheetRows(xml, place.top, place.bottom);
+    if (!rows)
+        return std::nullopt;
+    auto inside = [&](const SheetCell& c) { return c.column >= place.left && c.column <= place.right; };
+    QString out;
+    qsizetype copied = 0;
+    for (std::size_t i = 0; i < rows->size(); ++i) {
+        SheetRow& row = (*rows)[i];
+        std::vector<SheetCell> cells;
+        std::copy_if(row.cells.begin(), row.cells.end(), std::back_inserter(cells),
+                     [&](const SheetCell& c) { return !inside(c); });
+        if (i + 1 < rows->size()) {
+            const int r = place.top + int(i);
+            for (SheetCell c : (*rows)[i + 1].cells) {
+                if (!inside(c))
+                    continue;
+                c.text.replace(QRegularExpression(QStringLiteral("\\sr=\"[A-Z]+\\d+\"")),
+                               QStringLiteral(" r=\"%1%2\"").arg(columnName(c.column)).arg(r + 1));
+                cells.push_back(c);
+            }
+        }
+        std::stable_sort(cells.begin(), cells.end(),
+                         [](const SheetCell& a, const SheetCell& b) { return a.column < b.column; });
+        QString content;
+        for (const SheetCell& c : cells)
+            content += c.text;
+        out += xml.mid(copied, row.start - copied) + row.open +
+               (content.isEmpty() ? QStringLiteral("/>")
+                                  : QStringLiteral(">") + content + QStringLiteral("</row>"));
+        copied = row.end;
+    }
+    return out + xml.mid(copied);
+}
+
+// The chart's references to the pivot's cells one row up, after its first row went.
+QString referencesWithoutDataRow(const QString& xml, const Pivot& pivot)
+{
+    QString out;
+    qsizetype copied = 0;
+    auto it = referencePattern().globalMatch(xml);
+    while (it.hasNext()) {
+        const auto m = it.next();
+        auto reference = parseReference(m.captured(1));
+        if (!reference || reference->sheet != pivot.sheet || !pivot.location.contains(reference->block))
+            continue;
+        Block& b = reference->block;
+        if (b.top > pivot.location.top)
+            --b.top;
+        if (b.bottom > pivot.location.top)
+            --b.bottom;
+        const QString written = m.captured(1);
+        out += xml.mid(copied, m.capturedStart(1) - copied) +
+               written.left(written.lastIndexOf(QLatin1Char('!')) + 1) + absoluteAddress(b);
+        copied = m.capturedEnd(1);
+    }
+    return out + xml.mid(copied);
+}
+
+// The definition's place without the engine's first row: Excel's, the data
+// fields' captions the one header row.
+QString locationWithoutDataRow(const QString& xml, const Pivot& pivot)
+{
+    return editTags(xml, "location", [&](QString tag) {
+        Block place = pivot.location;
+        --place.bottom;
+        tag = withAttribute(tag, QStringLiteral("ref"), absoluteAddress(place).remove(QLatin1Char('$')));
+        tag = withAttribute(tag, QStringLiteral("firstHeaderRow"), QStringLiteral("0"));
+        return withAttribute(tag, QStringLiteral("firstDataRow"), QStringLiteral("1"));
+    });
+}
+
 // The chart part as Excel's pivot chart of `pivots`, when every series takes
 // its values from the cells of one pivot table; nothing for another chart.
 std::optional<QString> pivotChart(const QString& xml, std::vector<Pivot>& pivots, const QString& fileName)
@@ -478,6 +620,8 @@ std::optional<QString> pivotChart(const QString& xml, std::vector<Pivot>& pivots
         if (m.hasMatch())
             out.insert(m.capturedEnd(), QStringLiteral("<c:pivotFmts/>"));
     }
+    if (pivot->dataRowAbove)
+        out = referencesWithoutDataRow(out, *pivot);
     return out;
 }
 
@@ -495,6 +639,17 @@ bool repairPivots(ooxml::Package& package, const QString& fileName)
     if (pivots.empty())
         return false;
     bool changed = false;
+    for (Pivot& pivot : pivots) {
+        if (!pivot.dataRowAbove)
+            continue;
+        const QString xml = QString::fromUtf8(package.part(pivot.sheetPart).value_or(QByteArray()));
+        if (const auto shifted = withoutDataRow(xml, pivot.location)) {
+            package.replace(pivot.sheetPart, shifted->toUtf8());
+            changed = true;
+        } else {
+            pivot.dataRowAbove = false;
+        }
+    }
     QStringList charts;
     for (const QString& name : package.partNames())
         if (name.startsWith(QLatin1String("xl/charts/chart")) && name.endsWith(QLatin1String(".xml")))
@@ -511,7 +666,9 @@ bool repairPivots(ooxml::Package& package, const QString& fileName)
     }
     for (const Pivot& pivot : pivots) {
         const QString xml = QString::fromUtf8(package.part(pivot.part).value_or(QByteArray()));
-        const QString repaired = compactDefinition(xml, pivot);
+        QString repaired = compactDefinition(xml, pivot);
+        if (pivot.dataRowAbove)
+            repaired = locationWithoutDataRow(repaired, pivot);
         if (repaired != xml) {
             package.replace(pivot.part, repaired.toUtf8());
             changed = true;

@@ -39,6 +39,7 @@ using orv::test::MemberCase;
 
 #define PIVOT_PART "\"xl/pivotTables/pivotTable1.xml\""
 #define STRINGS "\"xl/sharedStrings.xml\""
+#define SHEET_PART "\"xl/worksheets/sheet1.xml\""
 #define CHART "InStr(ChartXml(), "
 
 const MemberCase kCases[] = {
@@ -80,6 +81,43 @@ const MemberCase kCases[] = {
      "ChartCount(\"Sheet1\") = 1 And " CHART "\"pivotSource\") = 0 And " CHART "\"$C$2:$C$7\") > 0 And "
      "Not PartHas(" PIVOT_PART ", \"chartFormat=\")"},
 
+    // In the open workbook too: the series, names and categories of the saved pivot chart.
+    {"PivotChart_OpenWorkbookSeriesAreTheTablesColumns",
+     BY_REGION "Dim ch As Chart, v, x\n"
+               "Set ch = ActiveSheet.Shapes.AddChart2(201, xlColumnClustered).Chart\n"
+               "ch.SetSourceData pt.TableRange1\n"
+               "v = ch.SeriesCollection(1).Values: x = ch.SeriesCollection(1).XValues\n"
+               "Probe = ch.SeriesCollection.Count & \" \" & ch.SeriesCollection(1).Name & \" \" & "
+               "(UBound(v) - LBound(v) + 1) & \" \" & v(LBound(v)) & \"-\" & v(UBound(v)) & \" \" & "
+               "x(LBound(x)) & \"-\" & x(UBound(x)) & \" \" & ch.HasPivotFields & \" \" & "
+               "ch.PivotLayout.PivotTable.Name",
+     "1 Sum of Revenue 3 90-80 East-West True PivotTable1", ""},
+    {"PivotChart_OpenWorkbookColumnItemsNameTheSeries",
+     GRID "Dim ch As Chart, v\nSet ch = ActiveSheet.ChartObjects.Add(300, 150, 360, 220).Chart\n"
+          "ch.ChartType = xlColumnClustered\nch.SetSourceData Source:=pt.TableRange1\n"
+          "v = ch.SeriesCollection(2).Values\n"
+          "Probe = ch.SeriesCollection.Count & \" \" & ch.SeriesCollection(1).Name & \" \" & "
+          "ch.SeriesCollection(2).Name & \" \" & (UBound(v) - LBound(v) + 1) & \" \" & v(UBound(v)) & "
+          "\" \" & ch.HasPivotFields & \" \" & ch.PivotLayout.PivotTable.Name & \" \" & "
+          "ch.PivotLayout.PivotTable.TableRange1.Address",
+     "2 Ink Pen 3 20 True Grid $E$3:$H$8", ""},
+    {"PivotChart_HasPivotFieldsInWith",
+     GRID "With ActiveSheet.ChartObjects.Add(300, 150, 360, 220).Chart\n.SetSourceData pt.TableRange1\n"
+          "Probe = .HasPivotFields & \" \" & .PivotLayout.PivotTable.Name\nEnd With",
+     "True Grid", ""},
+    {"PivotChart_SeveralRowFieldsFail",
+     SALES
+     "Set pt = pc.CreatePivotTable(Range(\"E3\"))\npt.PivotFields(\"Region\").Orientation = xlRowField\n"
+     "pt.PivotFields(\"Product\").Orientation = xlRowField\npt.AddDataField pt.PivotFields(\"Revenue\")\n"
+     "ActiveSheet.ChartObjects.Add(300, 150, 360, 220).Chart.SetSourceData pt.TableRange1\nProbe = 1",
+     "fails: Chart.SetSourceData on a pivot table of several row fields", ""},
+    {"PivotChart_ChartOverTheSourceHasNoPivotFields",
+     BY_REGION "Dim ch As Chart\nSet ch = ActiveSheet.ChartObjects.Add(300, 150, 360, 220).Chart\n"
+               "ch.SetSourceData Range(\"B1:C7\")\n"
+               "Probe = ch.HasPivotFields & \" \" & (ch.PivotLayout Is Nothing) & \" \" & "
+               "ch.SeriesCollection(1).Name",
+     "False True Revenue", ""},
+
     // The saved definition: Excel's compact layout, its headers and captions.
     {"PivotTable_CompactLayoutWithExcelsHeaders", GRID "Probe = pt.TableRange2.Address", "$E$3:$H$8",
      "Not PartHas(" PIVOT_PART ", \"compact=\"\"0\"\"\") And Not PartHas(" PIVOT_PART
@@ -87,7 +125,10 @@ const MemberCase kCases[] = {
      "PartHas(" PIVOT_PART ", \" outline=\"\"1\"\"\") And "
      "PartHas(" PIVOT_PART ", \" rowHeaderCaption=\"\"Row Labels\"\"\") And "
      "PartHas(" PIVOT_PART ", \" colHeaderCaption=\"\"Column Labels\"\"\") And "
-     "PartHas(" STRINGS ", \">Row Labels<\") And PartHas(" STRINGS ", \">Column Labels<\")"},
+     "PartHas(" STRINGS ", \">Row Labels<\") And PartHas(" STRINGS ", \">Column Labels<\") And "
+     "V(\"Sheet1\", \"E3\") = \"Sum of Revenue\" And V(\"Sheet1\", \"F3\") = \"Column Labels\" And "
+     "V(\"Sheet1\", \"E4\") = \"Row Labels\" And V(\"Sheet1\", \"F4\") = \"Ink\" And "
+     "V(\"Sheet1\", \"H8\") = 210"},
     {"PivotTable_AddDataFieldCaptionByDefault",
      BY_REGION "Probe = pt.PivotFields(\"Sum of Revenue\").Name & \" \" & pt.TableRange1.Address",
      "Sum of Revenue $E$3:$F$7",
@@ -95,7 +136,12 @@ const MemberCase kCases[] = {
      ", \"<dataField name=\"\"Sum of Revenue\"\" fld=\"\"2\"\" subtotal=\"\"sum\"\"\") And "
      "PartHas(" PIVOT_PART ", \"<location ref=\"\"E3:F7\"\"\") And Not PartHas(" PIVOT_PART
      ", \"colHeaderCaption\") And "
-     "PartHas(" STRINGS ", \">Sum of Revenue<\") And PartHas(" STRINGS ", \">Grand Total<\")"},
+     "PartHas(" STRINGS ", \">Sum of Revenue<\") And PartHas(" STRINGS ", \">Grand Total<\") And "
+     // Reopened, the engine lays the table out anew: under Excel's headers, in the same cells.
+     "V(\"Sheet1\", \"E3\") = \"Row Labels\" And V(\"Sheet1\", \"F3\") = \"Sum of Revenue\" And "
+     "V(\"Sheet1\", \"E4\") = \"East\" And V(\"Sheet1\", \"E7\") = \"Grand Total\" And "
+     "V(\"Sheet1\", \"F7\") = 210 And IsEmpty(V(\"Sheet1\", \"E8\")) And "
+     "Sh(\"Sheet1\").getDataPilotTables().getByIndex(0).getOutputRangeByType(0).EndRow = 6"},
     {"PivotTable_RowFieldCountedAtTheRequestedCell",
      SALES "Set pt = pc.CreatePivotTable(Range(\"H10\"), \"Counts\")\n"
            "pt.PivotFields(\"Region\").Orientation = xlRowField\n"
@@ -111,10 +157,33 @@ const MemberCase kCases[] = {
            "xlRowField\n"
            "pt.AddDataField pt.PivotFields(\"Revenue\"), \"Total Revenue\", xlSum\n"
            "pt.AddDataField pt.PivotFields(\"Revenue\"), \"Orders\", xlCount\n"
-           "Probe = pt.TableRange1.Columns.Count",
-     "3",
+           "Probe = pt.TableRange1.Address & \" \" & pt.TableRange2.Address & \" \" & "
+           "pt.TableRange1.Cells(1, 1).Value & \"|\" & pt.TableRange1.Cells(1, 2).Value & \"|\" & "
+           "pt.TableRange1.Cells(1, 3).Value & \"|\" & pt.TableRange1.Cells(2, 1).Value & \"|\" & "
+           "pt.TableRange1.Cells(5, 1).Value & \"|\" & pt.TableRange1.Cells(5, 3).Value",
+     "$E$4:$G$8 $E$4:$G$8 Row Labels|Total Revenue|Orders|East|Grand Total|6",
+     // Saved as Excel lays it out: the captions the one header row, the grand total in row 7.
      "PartHas(" PIVOT_PART ", \"<colFields count=\"\"1\"\"><field x=\"\"-2\"\"/></colFields>\") And "
+     "PartHas(" PIVOT_PART
+     ", \"<location ref=\"\"E3:G7\"\" firstHeaderRow=\"\"0\"\" firstDataRow=\"\"1\"\"\") And "
+     "InStr(Mid(PartText(" SHEET_PART "), InStr(PartText(" SHEET_PART
+     "), \"<c r=\"\"F7\"\"\"), 50), \"<v>210</v>\") > 0 And "
+     "InStr(PartText(" SHEET_PART "), \"<c r=\"\"E8\"\"\") = 0 And "
      "Not PartHas(" STRINGS ", \">Total Total Revenue<\") And Not PartHas(" STRINGS ", \">Total Orders<\")"},
+    {"PivotChart_SeveralDataFieldsAreTheSeries",
+     SALES
+     "Set pt = pc.CreatePivotTable(Range(\"E3\"))\npt.PivotFields(\"Region\").Orientation = xlRowField\n"
+     "pt.AddDataField pt.PivotFields(\"Revenue\"), \"Total Revenue\", xlSum\n"
+     "pt.AddDataField pt.PivotFields(\"Revenue\"), \"Orders\", xlCount\n"
+     "Dim ch As Chart, v\nSet ch = ActiveSheet.ChartObjects.Add(300, 150, 360, 220).Chart\n"
+     "ch.SetSourceData pt.TableRange1\nv = ch.SeriesCollection(2).Values\n"
+     "Probe = ch.SeriesCollection.Count & \" \" & ch.SeriesCollection(1).Name & \" \" & "
+     "ch.SeriesCollection(2).Name & \" \" & (UBound(v) - LBound(v) + 1) & \" \" & v(LBound(v))",
+     "2 Total Revenue Orders 3 3",
+     CHART "\"<c:f>Sheet1!$F$4:$F$6</c:f>\") > 0 And " CHART "\"<c:f>Sheet1!$G$4:$G$6</c:f>\") > 0 And " CHART
+           "\"<c:f>Sheet1!$E$4:$E$6</c:f>\") > 0 And " CHART
+           "\"<c:tx><c:strRef><c:f>Sheet1!$G$3</c:f>\") > 0 And " CHART "\"$7\") = 0 And " CHART
+           "\"$8\") = 0 And " CHART "\"[saved.xlsx]Sheet1!PivotTable1\") > 0"},
 };
 
 ORV_MEMBER_SUITE(MembersPivots, kCases);

@@ -22,6 +22,7 @@ Private mDataCount As Long
 Private mTable As Object
 Private mField As String
 Private mDataIndex As Long
+Private mFound As Boolean
 
 Public Sub InitCache(source)
     mKind = "cache"
@@ -65,6 +66,30 @@ Public Sub InitTable(source, destination, tableName As String)
     mName = tableName
 End Sub
 
+' Chart.PivotLayout of a chart over the pivot table `pivotName` of `sheetName`.
+Public Sub InitLayout(sheetName As String, pivotName As String)
+    mKind = "layout"
+    mSheet = sheetName
+    mName = pivotName
+End Sub
+
+' PivotLayout.PivotTable: the engine's table by name, which this class knows
+' no fields of; its name and ranges read as Excel's.
+Public Property Get PivotTable() As Object
+    Dim table As Object
+    If mKind <> "layout" Then Err.Raise 438, , "PivotTable belongs to a PivotLayout"
+    Set table = New XlCPivotTable
+    table.InitFound mSheet, mName
+    Set PivotTable = table
+End Property
+
+Public Sub InitFound(sheetName As String, pivotName As String)
+    mKind = "table"
+    mSheet = sheetName
+    mName = pivotName
+    mFound = True
+End Sub
+
 ' A field of `table`; dataIndex > 0 for one of its data fields.
 Public Sub InitField(table As Object, fieldName As String, dataIndex As Long)
     mKind = "field"
@@ -102,6 +127,7 @@ End Function
 Public Function PivotFields(fieldName) As Object
     Dim field As Object, d As Long
     If mKind <> "table" Then Err.Raise 438, , "PivotFields belongs to a PivotTable"
+    If mFound Then Err.Raise 1004, , "PivotTable.PivotFields of a chart's PivotLayout.PivotTable is not supported on this engine"
     Set field = New XlCPivotTable
     For d = mDataCount To 1 Step -1
         If StrComp(mDataCaptions(d), fieldName, 1) = 0 Then
@@ -265,13 +291,31 @@ Public Property Get TableRange2() As Object
 End Property
 
 Private Function OutputRange(rangeType) As Object
-    Dim tables, area, target As Object
+    Dim tables, pilot, area, target As Object
     If mKind <> "table" Then Err.Raise 438, , "TableRange belongs to a PivotTable"
     tables = ThisComponent.Sheets.getByName(mSheet).getDataPilotTables()
     If Not tables.hasByName(mName) Then Err.Raise 1004, , "PivotTable.TableRange: the table has no data field yet"
-    area = tables.getByName(mName).getOutputRangeByType(rangeType)
+    pilot = tables.getByName(mName)
+    area = pilot.getOutputRangeByType(rangeType)
+    If HasDataRow(pilot) Then
+        If area.StartRow = pilot.getOutputRangeByType(com.sun.star.sheet.DataPilotOutputRangeType.TABLE).StartRow Then area.StartRow = area.StartRow + 1
+    End If
     Set target = Worksheets(mSheet)
     Set OutputRange = target.Range(target.Cells(area.StartRow + 1, area.StartColumn + 1), target.Cells(area.EndRow + 1, area.EndColumn + 1))
+End Function
+
+' Several data fields across without a column field: the engine heads its
+' table with a row of its own ("Data") that Excel's has not (the saved file is
+' put right); the table as Excel has it is the cells under that row.
+Private Function HasDataRow(pilot) As Boolean
+    Dim columns, all, source, count As Long
+    If pilot.getDataFields().getCount() < 2 Then Exit Function
+    columns = pilot.getColumnFields()
+    If columns.getCount() <> 1 Then Exit Function
+    all = pilot.getDataPilotFields()
+    source = pilot.getSourceRange()
+    count = source.EndColumn - source.StartColumn + 1
+    If all.getCount() > count Then HasDataRow = columns.getByIndex(0).getName() = all.getByIndex(count).getName()
 End Function
 
 Public Property Let RowAxisLayout(value)

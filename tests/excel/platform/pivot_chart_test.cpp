@@ -1,12 +1,14 @@
 // A chart over a pivot table's cells is saved as Excel's pivot chart: bound to
 // its table by name, its series without the grand total, and it stays so when
 // the saved file is opened and saved again.
+#include "package_meaning.h"
 #include "support/engine_environment.h"
 
 #include "platform/excel/chart.h"
 #include "platform/excel/ooxml/package.h"
 #include "platform/excel/pivot.h"
 #include "platform/excel/range.h"
+#include "platform/excel/vb_project.h"
 #include "platform/excel/workbook.h"
 #include "platform/excel/worksheet.h"
 
@@ -109,6 +111,140 @@ TEST_F(PivotChart, BoundToItsTableWithoutTheGrandTotalAcrossSaves)
         EXPECT_FALSE(pivots[0].contains(QLatin1String("compact=\"0\"")));
         EXPECT_TRUE(pivots[0].contains(QLatin1String(" rowHeaderCaption=\"Row Labels\"")));
     }
+}
+
+// Reopened, the engine lays a pivot table out anew: headed as Excel heads the
+// saved compact table, in the same cells; saved again and reopened, it means
+// to Excel what it did.
+TEST_F(PivotChart, ReopenedTableKeepsExcelsHeadersAcrossSaves)
+{
+    const QString first = path(QStringLiteral("first.xlsx"));
+    QString place;
+    {
+        auto book = engine().workbooks().add();
+        auto sheet = book.worksheets().item(1);
+        sheet.range(QStringLiteral("A1:C5"))
+            .setValues({{QStringLiteral("Region"), QStringLiteral("Product"), QStringLiteral("Revenue")},
+                        {QStringLiteral("East"), QStringLiteral("Pen"), 10.0},
+                        {QStringLiteral("West"), QStringLiteral("Ink"), 20.0},
+                        {QStringLiteral("East"), QStringLiteral("Ink"), 30.0},
+                        {QStringLiteral("North"), QStringLiteral("Pen"), 40.0}});
+        auto pivot = xl::pivotTableWizard(sheet, sheet.range(QStringLiteral("A1:C5")),
+                                          sheet.range(QStringLiteral("E3")), QStringLiteral("Grid"));
+        pivot.pivotFields(QStringLiteral("Region")).setOrientation(xl::xlRowField);
+        pivot.pivotFields(QStringLiteral("Product")).setOrientation(xl::xlColumnField);
+        pivot.pivotFields(QStringLiteral("Revenue")).setOrientation(xl::xlDataField);
+        place = pivot.tableRange1().address();
+        book.saveAs(first);
+        book.close(false);
+    }
+    // Each file opened, its table read, and saved as the next.
+    const QStringList files{first, path(QStringLiteral("second.xlsx")), path(QStringLiteral("third.xlsx"))};
+    for (int i = 0; i + 1 < files.size(); ++i) {
+        SCOPED_TRACE(files[i].toStdString());
+        auto book = engine().workbooks().open(files[i]);
+        const auto pivot = xl::pivotTables(book.worksheets().item(1)).item(1);
+        EXPECT_EQ(pivot.tableRange1().address(), place);
+        QStringList texts;
+        for (const auto& row : pivot.tableRange1().values())
+            for (const auto& cell : row)
+                texts << cell.toString();
+        const std::string cells = texts.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(texts.contains(QStringLiteral("Row Labels"))) << cells;
+        EXPECT_TRUE(texts.contains(QStringLiteral("Column Labels"))) << cells;
+        EXPECT_TRUE(texts.contains(QStringLiteral("Grand Total"))) << cells;
+        EXPECT_FALSE(texts.contains(QStringLiteral("Region"))) << cells;
+        EXPECT_FALSE(texts.contains(QStringLiteral("Product"))) << cells;
+        book.saveAs(files[i + 1]);
+        book.close(false);
+    }
+    const QStringList differences = orv::test::meaning_differences(orv::test::package_meaning(files[1]),
+                                                                   orv::test::package_meaning(files[2]));
+    EXPECT_TRUE(differences.isEmpty()) << differences.join(QLatin1Char('\n')).toStdString();
+}
+
+// Several data fields across without a column field: the engine heads its
+// table with a "Data" row of its own; the saved table is Excel's, the data
+// fields' captions its one header row, on every save.
+TEST_F(PivotChart, SeveralDataFieldsSavedInExcelsLayoutAcrossSaves)
+{
+    const QString first = path(QStringLiteral("first.xlsx"));
+    {
+        auto book = engine().workbooks().add();
+        auto sheet = book.worksheets().item(1);
+        sheet.range(QStringLiteral("A1:B5"))
+            .setValues({{QStringLiteral("Region"), QStringLiteral("Revenue")},
+                        {QStringLiteral("East"), 10.0},
+                        {QStringLiteral("West"), 20.0},
+                        {QStringLiteral("East"), 30.0},
+                        {QStringLiteral("North"), 40.0}});
+        // As the VBA layer lays out a table of two data fields.
+        book.vbProject()
+            .vbComponents()
+            .add(xl::vbext_ct_StdModule)
+            .codeModule()
+            .addFromString(
+                QStringLiteral("Sub Build()\n"
+                               "    Dim sheet, tables, d, f, origin As New com.sun.star.table.CellAddress\n"
+                               "    sheet = ThisComponent.Sheets.getByIndex(0)\n"
+                               "    tables = sheet.getDataPilotTables()\n"
+                               "    d = tables.createDataPilotDescriptor()\n"
+                               "    d.setSourceRange(sheet.getCellRangeByName(\"A1:B5\").getRangeAddress())\n"
+                               "    d.ShowFilterButton = False\n"
+                               "    d.GrandTotalName = \"Grand Total\"\n"
+                               "    f = d.getDataPilotFields().getByIndex(0)\n"
+                               "    f.Orientation = com.sun.star.sheet.DataPilotFieldOrientation.ROW\n"
+                               "    f.setName(\"Row Labels\")\n"
+                               "    f = d.getDataPilotFields().getByIndex(1)\n"
+                               "    f.Orientation = com.sun.star.sheet.DataPilotFieldOrientation.DATA\n"
+                               "    f.Function = com.sun.star.sheet.GeneralFunction.SUM\n"
+                               "    f.setName(\"Total Revenue\")\n"
+                               "    f = d.getDataPilotFields().getByIndex(1)\n"
+                               "    f.Orientation = com.sun.star.sheet.DataPilotFieldOrientation.DATA\n"
+                               "    f.Function = com.sun.star.sheet.GeneralFunction.COUNT\n"
+                               "    f.setName(\"Orders\")\n"
+                               "    d.getDataPilotFields().getByIndex(2).Orientation = "
+                               "com.sun.star.sheet.DataPilotFieldOrientation.COLUMN\n"
+                               "    origin.Column = 3\n"
+                               "    origin.Row = 2\n"
+                               "    tables.insertNewByName(\"Totals\", origin, d)\n"
+                               "End Sub\n"));
+        engine().run(QStringLiteral("Build"));
+        // The table as Excel has it: the cells under the engine's first row.
+        EXPECT_EQ(xl::pivotTables(sheet).item(1).tableRange1().address(), QStringLiteral("$D$4:$F$8"));
+        book.saveAs(first);
+        book.close(false);
+    }
+    const QString second = path(QStringLiteral("second.xlsx"));
+    {
+        auto book = engine().workbooks().open(first);
+        book.saveAs(second);
+        book.close(false);
+    }
+    for (const QString& file : {first, second}) {
+        SCOPED_TRACE(file.toStdString());
+        const auto meaning = orv::test::package_meaning(file);
+        const auto value = [&](const char* cell) {
+            const QString text = meaning.value(QStringLiteral("Sheet1!") + QLatin1String(cell));
+            return text.section(QLatin1Char(';'), 0, 0);
+        };
+        EXPECT_EQ(value("D3"), QStringLiteral("value=Row Labels"));
+        EXPECT_EQ(value("E3"), QStringLiteral("value=Total Revenue"));
+        EXPECT_EQ(value("F3"), QStringLiteral("value=Orders"));
+        EXPECT_EQ(value("D4"), QStringLiteral("value=East"));
+        EXPECT_EQ(value("D7"), QStringLiteral("value=Grand Total"));
+        EXPECT_EQ(value("E7"), QStringLiteral("value=100"));
+        EXPECT_EQ(value("F7"), QStringLiteral("value=4"));
+        EXPECT_FALSE(meaning.contains(QStringLiteral("Sheet1!E8"))) << value("E8").toStdString();
+        const QStringList pivots = partsOf(file, QStringLiteral("xl/pivotTables/pivotTable"));
+        ASSERT_EQ(pivots.size(), 1);
+        EXPECT_TRUE(pivots[0].contains(QLatin1String(
+            "<location ref=\"D3:F7\" firstHeaderRow=\"0\" firstDataRow=\"1\" firstDataCol=\"1\"/>")))
+            << pivots[0].toStdString();
+    }
+    EXPECT_TRUE(
+        orv::test::meaning_differences(orv::test::package_meaning(first), orv::test::package_meaning(second))
+            .isEmpty());
 }
 
 } // namespace

@@ -234,6 +234,60 @@ void writePivotFunction(RewriteContext& c, const Assignment& a)
         c.replace(a.s, 0, c.size(a.s), QStringLiteral("%1.AggregateWith %2").arg(field, a.rhs));
 }
 
+// Chart.HasPivotFields and Chart.PivotLayout, which the engine's charts lack:
+// X.HasPivotFields becomes XlC_HasPivotFields(X), X.PivotLayout XlC_PivotLayout(X).
+bool isPivotChartRead(const RewriteContext& c, const Statement& s, int k)
+{
+    return (c.isWord(s, k, "HasPivotFields") || c.isWord(s, k, "PivotLayout")) && c.isOp(s, k - 1, ".") &&
+           !c.isOp(s, k + 1, "(");
+}
+
+QString pivotChartHelper(const RewriteContext& c, const Statement& s, int k)
+{
+    return c.isWord(s, k, "HasPivotFields") ? QStringLiteral("XlC_HasPivotFields")
+                                            : QStringLiteral("XlC_PivotLayout");
+}
+
+// ".HasPivotFields" alone is a member of a With block's object (kPivotChartReadsInWith).
+bool ofWithBlock(const RewriteContext& c, const Statement& s, int k)
+{
+    return k < 2 || !(c.tok(s, k - 2).isWord() || c.isOp(s, k - 2, ")"));
+}
+
+bool matchesPivotChartRead(const RewriteContext& c, const TokenSite& at)
+{
+    return at.k > at.target && isPivotChartRead(c, at.s, at.k) && !ofWithBlock(c, at.s, at.k);
+}
+
+int writePivotChartRead(RewriteContext& c, const TokenSite& at)
+{
+    const Statement& s = at.s;
+    const int k = at.k;
+    const int start = c.chainStart(s, k - 1);
+    if (start >= 0) {
+        c.out(s, start).prepend(pivotChartHelper(c, s, k) + QLatin1Char('('));
+        c.out(s, k - 1).clear();
+        c.out(s, k) = QStringLiteral(")");
+        c.note(QStringLiteral("Chart.HasPivotFields"));
+    }
+    return k;
+}
+
+bool matchesPivotChartReadInWith(const RewriteContext& c, const Statement&)
+{
+    return !c.withStack.empty();
+}
+
+void writePivotChartReadInWith(RewriteContext& c, const Statement& s)
+{
+    for (int k = std::max(c.assignmentEnd(s), 0) + 1; k < c.size(s); ++k)
+        if (isPivotChartRead(c, s, k) && ofWithBlock(c, s, k)) {
+            c.replace(s, k - 1, k + 1,
+                      QStringLiteral("%1(%2)").arg(pivotChartHelper(c, s, k), c.withStack.back()));
+            c.note(QStringLiteral("Chart.HasPivotFields"));
+        }
+}
+
 // For Each … In ….ListColumns / ListRows: the compatibility collections cannot
 // be enumerated, so their items as an array.
 bool matchesForEachListPart(const RewriteContext& c, const Statement& s)
@@ -266,6 +320,10 @@ const StatementRule kListObjects{"ListObjects.Add, ListObjects(i), ListObjects.C
                                  writeListObjects};
 const StatementRule kPivotCaches{"PivotCaches.Create, CreatePivotTable", anyStatement, writePivots};
 const AssignmentRule kPivotFieldFunction{"PivotField.Function", matchesPivotFunction, writePivotFunction};
+const TokenRule kPivotChartReads{"Chart.HasPivotFields, Chart.PivotLayout", matchesPivotChartRead,
+                                 writePivotChartRead};
+const StatementRule kPivotChartReadsInWith{"Chart.HasPivotFields, Chart.PivotLayout in With",
+                                           matchesPivotChartReadInWith, writePivotChartReadInWith};
 const StatementRule kForEachListPart{"For Each … In ListColumns, ListRows", matchesForEachListPart,
                                      writeForEachListPart, true};
 

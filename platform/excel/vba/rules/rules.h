@@ -38,9 +38,9 @@ extern const StatementRule kDictionaryForEach;
 extern const TokenRule kEvaluate, kWorksheetFunctionLookup, kApplicationLookup, kTranspose;
 
 // lists.cpp: FormatConditions, ListObjects, PivotCaches.
-extern const TokenRule kClassTypes;
+extern const TokenRule kClassTypes, kPivotChartReads;
 extern const StatementRule kCriterionType, kFormatConditionItems, kFormatConditionMethods, kListObjects,
-    kPivotCaches, kForEachListPart;
+    kPivotCaches, kForEachListPart, kPivotChartReadsInWith;
 extern const AssignmentRule kPivotFieldFunction;
 
 // sheets.cpp: Worksheet, Workbook, Window.

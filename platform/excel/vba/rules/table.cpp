@@ -25,7 +25,7 @@ const TokenRule* const kExpressionRules[] = {
     &kSortFieldsAdd, // ends the statement's scan
     &kAddChart2,         &kRangeEnd,       &kIsError,        &kEvaluate,           &kCreateDictionary,
     &kNewDictionary,     &kClassTypes,     &kDictionaryType, &kDictionaryItemRead, &kWorksheetFunctionLookup,
-    &kApplicationLookup, &kTranspose,      &kValue2,         &kBracketRange,
+    &kApplicationLookup, &kTranspose,      &kValue2,         &kBracketRange,       &kPivotChartReads,
 };
 
 // Every rule that matches writes; a final one ends the statement.
@@ -41,7 +41,7 @@ const StatementRule* const kStatementRules[] = {
     // With blocks: the With object of what follows.
     &kWith, &kEndWith,
     // Members of the With object, for statements inside With blocks.
-    &kHyperlinksInWith, &kChartPlaceReadInWith, &kSplitReads,
+    &kHyperlinksInWith, &kChartPlaceReadInWith, &kPivotChartReadsInWith, &kSplitReads,
     // Kinds of statement that are neither assignments nor calls.
     &kLoopEnd, &kDebugPrint, &kDictionaryForEach, &kForEachListPart,
     &kKeywordStatement, // last: the remaining keyword statements
