@@ -302,114 +302,89 @@ const MemberCase kCases[] = {
 
 ORV_MEMBER_SUITE(MembersFilters, kCases);
 
+// A sheet filtered on its first column, saved, then opened and saved with no
+// change; `kept` must hold in that file. Then the second column is narrowed to
+// `tag`, and `both` must hold in the file saved after it. The check support
+// functions are there for both expressions.
 class FiltersInFiles : public orv::test::EngineTest
 {
+  protected:
+    void keptThroughOpenAndSave(const QString& filter, const QString& kept, const QString& tag,
+                                const QString& both)
+    {
+        auto app = orv::test::engine();
+        const QString first = path(QStringLiteral("first.xlsx"));
+        auto book = app.workbooks().add();
+        book.vbProject().vbComponents().add().codeModule().addFromString(
+            QStringLiteral("Sub Make()\n    Range(\"A1:B1\").Value = Array(\"Day\", \"Tag\")\n"
+                           "    Range(\"A2\").Value = DateSerial(2023, 12, 5): Range(\"A3\").Value = "
+                           "DateSerial(2024, 1, 9)\n"
+                           "    Range(\"A4\").Value = DateSerial(2024, 12, 1)\n"
+                           "    Range(\"B2:B4\").Value = Application.Transpose(Array(\"a\", \"a\", \"b\"))\n"
+                           "    Range(\"A1:B4\").AutoFilter 1, %1\nEnd Sub\n")
+                .arg(filter));
+        app.run(QStringLiteral("'%1'!Make").arg(book.name()));
+        book.saveAs(first);
+        book.close(false);
+
+        const QString second = path(QStringLiteral("second.xlsx"));
+        auto reopened = app.workbooks().open(first);
+        reopened.saveAs(second);
+        reopened.close(false);
+
+        QFile support(QStringLiteral(ORV_VBA_TEST_DIR "/check_support.bas"));
+        ASSERT_TRUE(support.open(QIODevice::ReadOnly));
+        const QString checks = QString::fromUtf8(support.readAll());
+        auto again = app.workbooks().open(second);
+        again.vbProject().vbComponents().add().codeModule().addFromString(
+            checks + QStringLiteral("Function Kept()\n    Kept = CStr(%1)\nEnd Function\n"
+                                    "Sub Narrow()\n    Range(\"A1:B4\").AutoFilter 2, \"%2\"\nEnd Sub\n")
+                         .arg(kept, tag));
+        EXPECT_EQ(app.run(QStringLiteral("'%1'!Kept").arg(again.name())).toString(), QStringLiteral("True"));
+        app.run(QStringLiteral("'%1'!Narrow").arg(again.name()));
+        const QString third = path(QStringLiteral("third.xlsx"));
+        again.saveAs(third);
+        again.close(false);
+
+        auto last = app.workbooks().open(third);
+        last.vbProject().vbComponents().add().codeModule().addFromString(
+            checks + QStringLiteral("Function Both()\n    Both = CStr(%1)\nEnd Function\n").arg(both));
+        EXPECT_EQ(app.run(QStringLiteral("'%1'!Both").arg(last.name())).toString(), QStringLiteral("True"));
+        last.close(false);
+    }
 };
 
-// A file that holds a dynamic filter keeps it through being opened and saved
-// with no change, and after another column is filtered.
+// A dynamic filter kept through open and save, and after another column is filtered.
 TEST_F(FiltersInFiles, DynamicFilterKeptThroughOpenAndSave)
 {
-    auto app = orv::test::engine();
-    const QString first = path(QStringLiteral("first.xlsx"));
-    auto book = app.workbooks().add();
-    book.vbProject().vbComponents().add().codeModule().addFromString(QStringLiteral(
-        "Sub Make()\n    Range(\"A1:B1\").Value = Array(\"Day\", \"Tag\")\n"
-        "    Range(\"A2\").Value = DateSerial(2023, 12, 5): Range(\"A3\").Value = DateSerial(2024, 1, 9)\n"
-        "    Range(\"A4\").Value = DateSerial(2024, 12, 1)\n"
-        "    Range(\"B2:B4\").Value = Application.Transpose(Array(\"a\", \"a\", \"b\"))\n"
-        "    Range(\"A1:B4\").AutoFilter 1, xlFilterAllDatesInPeriodDecember, xlFilterDynamic\nEnd Sub\n"));
-    app.run(QStringLiteral("'%1'!Make").arg(book.name()));
-    book.saveAs(first);
-    book.close(false);
-
-    const QString second = path(QStringLiteral("second.xlsx"));
-    auto reopened = app.workbooks().open(first);
-    reopened.saveAs(second);
-    reopened.close(false);
-
-    QFile support(QStringLiteral(ORV_VBA_TEST_DIR "/check_support.bas"));
-    ASSERT_TRUE(support.open(QIODevice::ReadOnly));
-    const QString checks = QString::fromUtf8(support.readAll());
-    auto again = app.workbooks().open(second);
-    again.vbProject().vbComponents().add().codeModule().addFromString(
-        checks +
+    keptThroughOpenAndSave(
+        QStringLiteral("xlFilterAllDatesInPeriodDecember, xlFilterDynamic"),
         QStringLiteral(
-            "Function Kept()\n    Kept = CStr(Not RowHidden(\"Sheet1\", 2) And RowHidden(\"Sheet1\", 3) And "
+            "Not RowHidden(\"Sheet1\", 2) And RowHidden(\"Sheet1\", 3) And "
             "PartHas(\"xl/worksheets/sheet1.xml\", \"<filterColumn colId=\"\"0\"\"><dynamicFilter "
-            "type=\"\"M12\"\"/></filterColumn>\") And ActiveSheet.AutoFilter.Filters(1).Criteria1 = 32)\n"
-            "End Function\n"
-            "Sub Narrow()\n    Range(\"A1:B4\").AutoFilter 2, \"a\"\nEnd Sub\n"));
-    EXPECT_EQ(app.run(QStringLiteral("'%1'!Kept").arg(again.name())).toString(), QStringLiteral("True"));
-    app.run(QStringLiteral("'%1'!Narrow").arg(again.name()));
-    const QString third = path(QStringLiteral("third.xlsx"));
-    again.saveAs(third);
-    again.close(false);
-
-    auto last = app.workbooks().open(third);
-    last.vbProject().vbComponents().add().codeModule().addFromString(
-        checks +
+            "type=\"\"M12\"\"/></filterColumn>\") And ActiveSheet.AutoFilter.Filters(1).Criteria1 = 32"),
+        QStringLiteral("a"),
         QStringLiteral(
-            "Function Both()\n    Both = CStr(Not RowHidden(\"Sheet1\", 2) And RowHidden(\"Sheet1\", 3) And "
-            "RowHidden(\"Sheet1\", 4) And PartHas(\"xl/worksheets/sheet1.xml\", \"<dynamicFilter "
-            "type=\"\"M12\"\"/></filterColumn><filterColumn colId=\"\"1\"\"><filters><filter "
-            "val=\"\"a\"\"/>\"))\nEnd Function\n"));
-    EXPECT_EQ(app.run(QStringLiteral("'%1'!Both").arg(last.name())).toString(), QStringLiteral("True"));
-    last.close(false);
+            "Not RowHidden(\"Sheet1\", 2) And RowHidden(\"Sheet1\", 3) And RowHidden(\"Sheet1\", 4) And "
+            "PartHas(\"xl/worksheets/sheet1.xml\", \"<dynamicFilter type=\"\"M12\"\"/></filterColumn>"
+            "<filterColumn colId=\"\"1\"\"><filters><filter val=\"\"a\"\"/>\")"));
 }
 
-// A file that holds date groups keeps them, their hidden rows and their
-// Filters read back through being opened and saved with no change.
+// Date groups kept, with their hidden rows and their Filters read back.
 TEST_F(FiltersInFiles, DateGroupsKeptThroughOpenAndSave)
 {
-    auto app = orv::test::engine();
-    const QString first = path(QStringLiteral("first.xlsx"));
-    auto book = app.workbooks().add();
-    book.vbProject().vbComponents().add().codeModule().addFromString(QStringLiteral(
-        "Sub Make()\n    Range(\"A1:B1\").Value = Array(\"Day\", \"Tag\")\n"
-        "    Range(\"A2\").Value = DateSerial(2023, 12, 5): Range(\"A3\").Value = DateSerial(2024, 1, 9)\n"
-        "    Range(\"A4\").Value = DateSerial(2024, 12, 1)\n"
-        "    Range(\"B2:B4\").Value = Application.Transpose(Array(\"a\", \"a\", \"b\"))\n"
-        "    Range(\"A1:B4\").AutoFilter 1, , xlFilterValues, Array(1, \"12/5/2023\", 1, \"12/1/2024\")\nEnd "
-        "Sub\n"));
-    app.run(QStringLiteral("'%1'!Make").arg(book.name()));
-    book.saveAs(first);
-    book.close(false);
-
-    const QString second = path(QStringLiteral("second.xlsx"));
-    auto reopened = app.workbooks().open(first);
-    reopened.saveAs(second);
-    reopened.close(false);
-
-    QFile support(QStringLiteral(ORV_VBA_TEST_DIR "/check_support.bas"));
-    ASSERT_TRUE(support.open(QIODevice::ReadOnly));
-    const QString checks = QString::fromUtf8(support.readAll());
-    auto again = app.workbooks().open(second);
-    again.vbProject().vbComponents().add().codeModule().addFromString(
-        checks +
+    keptThroughOpenAndSave(
+        QStringLiteral(", xlFilterValues, Array(1, \"12/5/2023\", 1, \"12/1/2024\")"),
         QStringLiteral(
-            "Function Kept()\n    Kept = CStr(Not RowHidden(\"Sheet1\", 2) And RowHidden(\"Sheet1\", "
-            "3) And Not RowHidden(\"Sheet1\", 4) And PartHas(\"xl/worksheets/sheet1.xml\", "
-            "\"<filterColumn colId=\"\"0\"\"><filters><dateGroupItem year=\"\"2023\"\" "
-            "month=\"\"12\"\" dateTimeGrouping=\"\"month\"\"/>\") And "
-            "Join(ActiveSheet.AutoFilter.Filters(1).Criteria2, \",\") = "
-            "\"1,12/1/2023,1,12/1/2024\")\nEnd Function\n"
-            "Sub Narrow()\n    Range(\"A1:B4\").AutoFilter 2, \"b\"\nEnd Sub\n"));
-    EXPECT_EQ(app.run(QStringLiteral("'%1'!Kept").arg(again.name())).toString(), QStringLiteral("True"));
-    app.run(QStringLiteral("'%1'!Narrow").arg(again.name()));
-    const QString third = path(QStringLiteral("third.xlsx"));
-    again.saveAs(third);
-    again.close(false);
-
-    auto last = app.workbooks().open(third);
-    last.vbProject().vbComponents().add().codeModule().addFromString(
-        checks + QStringLiteral(
-                     "Function Both()\n    Both = CStr(RowHidden(\"Sheet1\", 2) And RowHidden(\"Sheet1\", 3) "
-                     "And Not RowHidden(\"Sheet1\", 4) And PartHas(\"xl/worksheets/sheet1.xml\", "
-                     "\"dateTimeGrouping=\"\"month\"\"/></filters></filterColumn><filterColumn "
-                     "colId=\"\"1\"\"><filters><filter val=\"\"b\"\"/>\"))\nEnd Function\n"));
-    EXPECT_EQ(app.run(QStringLiteral("'%1'!Both").arg(last.name())).toString(), QStringLiteral("True"));
-    last.close(false);
+            "Not RowHidden(\"Sheet1\", 2) And RowHidden(\"Sheet1\", 3) And Not RowHidden(\"Sheet1\", 4) "
+            "And PartHas(\"xl/worksheets/sheet1.xml\", \"<filterColumn colId=\"\"0\"\"><filters>"
+            "<dateGroupItem year=\"\"2023\"\" month=\"\"12\"\" dateTimeGrouping=\"\"month\"\"/>\") And "
+            "Join(ActiveSheet.AutoFilter.Filters(1).Criteria2, \",\") = \"1,12/1/2023,1,12/1/2024\""),
+        QStringLiteral("b"),
+        QStringLiteral(
+            "RowHidden(\"Sheet1\", 2) And RowHidden(\"Sheet1\", 3) And Not RowHidden(\"Sheet1\", 4) And "
+            "PartHas(\"xl/worksheets/sheet1.xml\", \"dateTimeGrouping=\"\"month\"\"/></filters>"
+            "</filterColumn><filterColumn colId=\"\"1\"\"><filters><filter val=\"\"b\"\"/>\")"));
 }
 
 } // namespace
