@@ -220,9 +220,9 @@ const MemberCase kCases[] = {
            "Range(\"A1:C9\").AutoFilter 1, , xlFilterValues, Array(0, \"1/1/2024\")\n"
            "Dim f As Filter, g As Filter\nSet f = ActiveSheet.AutoFilter.Filters(2)\n"
            "Set g = ActiveSheet.AutoFilter.Filters(1)\n"
-           "Probe = f.Criteria1(LBound(f.Criteria1)) & \" \" & f.Criteria1(UBound(f.Criteria1)) & \" \" & "
-           "g.Criteria2(LBound(g.Criteria2))",
-     "=a =c 0", ""},
+           "Probe = LBound(f.Criteria1) & \" \" & f.Criteria1(1) & \" \" & f.Criteria1(2) & \" \" & "
+           "LBound(g.Criteria2) & \" \" & g.Criteria2(1)",
+     "1 =a =c 1 0", ""},
 
     // Undoing a filter.
     {"ShowAllData_AfterDynamicFilter",

@@ -39,13 +39,26 @@ Public Property Get Criteria2(Optional index)
 End Property
 
 Private Function Indexed(criteria, Optional index)
+    Dim list
+    If IsArray(criteria) Then list = FromOne(criteria) Else list = criteria
     If IsMissing(index) Then
-        Indexed = criteria
-    ElseIf IsArray(criteria) Then
-        Indexed = criteria(index)
+        Indexed = list
+    ElseIf IsArray(list) Then
+        Indexed = list(index)
     Else
         Err.Raise 13, , "Type mismatch"
     End If
+End Function
+
+' Excel hands a list of criteria out with its first item at 1, whatever the
+' bounds of the array the macro gave it.
+Private Function FromOne(list)
+    Dim out(), i As Long
+    ReDim out(1 To UBound(list) - LBound(list) + 1)
+    For i = LBound(list) To UBound(list)
+        out(i - LBound(list) + 1) = list(i)
+    Next i
+    FromOne = out
 End Function
 
 Public Property Get Count() As Long
