@@ -2,6 +2,8 @@
 
 #include "platform/excel/access.h"
 
+#include <algorithm>
+
 #include <com/sun/star/container/XIndexAccess.hpp>
 #include <com/sun/star/container/XNameAccess.hpp>
 #include <com/sun/star/container/XNamed.hpp>
@@ -15,6 +17,8 @@
 #include <com/sun/star/sheet/XDataPilotTablesSupplier.hpp>
 #include <com/sun/star/table/CellAddress.hpp>
 #include <com/sun/star/table/CellRangeAddress.hpp>
+#include <com/sun/star/table/XCellRange.hpp>
+#include <com/sun/star/text/XText.hpp>
 
 namespace xl
 {
@@ -98,16 +102,58 @@ Range rangeOf(const std::shared_ptr<SheetState>& sheet, const css::table::CellRa
     return Access::range(sheet, CellBlock{a.StartRow + 1, a.StartColumn + 1, a.EndRow + 1, a.EndColumn + 1});
 }
 
-Reference<css::beans::XPropertySet> sourceField(const Reference<css::sheet::XDataPilotTable2>& table,
+// The engine names a field after the caption its header shows ("Row Labels"
+// in Excel's compact layout), where Excel keeps the source column's name. A
+// field's place among all fields is its column in the source.
+QString columnName(const SheetState& sheet, const css::table::CellRangeAddress& source, sal_Int32 column)
+{
+    Reference<css::container::XIndexAccess> sheets(sheet.book->document->getSheets(), UNO_QUERY_THROW);
+    Reference<css::table::XCellRange> cells(sheets->getByIndex(source.Sheet), UNO_QUERY_THROW);
+    Reference<css::text::XText> text(cells->getCellByPosition(source.StartColumn + column, source.StartRow),
+                                     UNO_QUERY_THROW);
+    return toQ(text->getString());
+}
+
+// The index among all fields of the field the source names `field`, or -1.
+sal_Int32 sourceIndex(const SheetState& sheet, const Reference<css::sheet::XDataPilotDescriptor>& descriptor,
+                      const QString& field)
+{
+    const auto source = descriptor->getSourceRange();
+    const sal_Int32 columns = source.EndColumn - source.StartColumn + 1;
+    for (sal_Int32 i = 0; i < columns; ++i)
+        if (columnName(sheet, source, i) == field)
+            return i;
+    return -1;
+}
+
+// The source's name of the field the engine shows as `shown`.
+QString sourceNameOf(const SheetState& sheet, const Reference<css::sheet::XDataPilotDescriptor>& descriptor,
+                     const OUString& shown)
+{
+    const auto source = descriptor->getSourceRange();
+    const sal_Int32 columns = source.EndColumn - source.StartColumn + 1;
+    Reference<css::container::XIndexAccess> all(descriptor->getDataPilotFields(), UNO_QUERY_THROW);
+    for (sal_Int32 i = 0; i < std::min(all->getCount(), columns); ++i)
+        if (Reference<css::container::XNamed>(all->getByIndex(i), UNO_QUERY_THROW)->getName() == shown)
+            return columnName(sheet, source, i);
+    return toQ(shown);
+}
+
+Reference<css::beans::XPropertySet> sourceField(const SheetState& sheet,
+                                                const Reference<css::sheet::XDataPilotTable2>& table,
                                                 const QString& field)
 {
     Reference<css::sheet::XDataPilotDescriptor> descriptor(table, UNO_QUERY_THROW);
     Reference<css::container::XNameAccess> fields(descriptor->getDataPilotFields(), UNO_QUERY_THROW);
-    if (!fields->hasByName(toOU(field)))
+    if (fields->hasByName(toOU(field)))
+        return Reference<css::beans::XPropertySet>(fields->getByName(toOU(field)), UNO_QUERY_THROW);
+    const sal_Int32 index = sourceIndex(sheet, descriptor, field);
+    if (index < 0)
         throw ExcelError(
             QStringLiteral("Unable to get the PivotFields property of the PivotTable class: '%1'")
                 .arg(field));
-    return Reference<css::beans::XPropertySet>(fields->getByName(toOU(field)), UNO_QUERY_THROW);
+    Reference<css::container::XIndexAccess> all(fields, UNO_QUERY_THROW);
+    return Reference<css::beans::XPropertySet>(all->getByIndex(index), UNO_QUERY_THROW);
 }
 
 // The engine's field that places the data fields ("Data"), listed after the
@@ -158,7 +204,7 @@ QString PivotField::name() const
     ensureOpen(*sheet_->book);
     return guarded(sheet_->book->app.get(), [&] {
         auto function = css::sheet::GeneralFunction_SUM;
-        sourceField(tableOf(*sheet_, table_), field_)->getPropertyValue("Function") >>= function;
+        sourceField(*sheet_, tableOf(*sheet_, table_), field_)->getPropertyValue("Function") >>= function;
         return functionPrefix(function) + field_;
     });
 }
@@ -168,7 +214,8 @@ int PivotField::orientation() const
     ensureOpen(*sheet_->book);
     return guarded(sheet_->book->app.get(), [&] {
         auto orientation = css::sheet::DataPilotFieldOrientation_HIDDEN;
-        sourceField(tableOf(*sheet_, table_), field_)->getPropertyValue("Orientation") >>= orientation;
+        sourceField(*sheet_, tableOf(*sheet_, table_), field_)->getPropertyValue("Orientation") >>=
+            orientation;
         return excelOrientation(orientation);
     });
 }
@@ -179,7 +226,7 @@ void PivotField::setOrientation(int orientation)
     const auto engine = engineOrientation(orientation);
     guarded(sheet_->book->app.get(), [&] {
         const auto table = tableOf(*sheet_, table_);
-        const auto props = sourceField(table, field_);
+        const auto props = sourceField(*sheet_, table, field_);
         if (engine == css::sheet::DataPilotFieldOrientation_DATA) {
             // Excel counts text fields and sums numbers.
             Reference<css::sheet::XDataPilotDescriptor> descriptor(table, UNO_QUERY_THROW);
@@ -268,8 +315,10 @@ std::vector<PivotField> PivotTable::fieldsOf(int orientation) const
                 if (layout)
                     continue;
             }
-            const QString name = toQ(Reference<css::container::XNamed>(field, UNO_QUERY_THROW)->getName());
-            result.push_back(PivotField(sheet_, name_, name, orientation == xlDataField));
+            const OUString shown = Reference<css::container::XNamed>(field, UNO_QUERY_THROW)->getName();
+            const bool data = orientation == xlDataField;
+            result.push_back(PivotField(sheet_, name_,
+                                        data ? toQ(shown) : sourceNameOf(*sheet_, descriptor, shown), data));
         }
         return result;
     });
@@ -298,7 +347,7 @@ std::vector<PivotField> PivotTable::pageFields() const
 PivotField PivotTable::pivotFields(const QString& name) const
 {
     ensureOpen(*sheet_->book);
-    guarded(sheet_->book->app.get(), [&] { sourceField(tableOf(*sheet_, name_), name); });
+    guarded(sheet_->book->app.get(), [&] { sourceField(*sheet_, tableOf(*sheet_, name_), name); });
     return PivotField(sheet_, name_, name, false);
 }
 

@@ -155,6 +155,12 @@ TEST_F(PivotChart, ReopenedTableKeepsExcelsHeadersAcrossSaves)
         EXPECT_TRUE(texts.contains(QStringLiteral("Grand Total"))) << cells;
         EXPECT_FALSE(texts.contains(QStringLiteral("Region"))) << cells;
         EXPECT_FALSE(texts.contains(QStringLiteral("Product"))) << cells;
+        // The fields keep their source names under the headers, as Excel's do.
+        ASSERT_EQ(pivot.rowFields().size(), 1u);
+        EXPECT_EQ(pivot.rowFields().front().name(), QStringLiteral("Region"));
+        ASSERT_EQ(pivot.columnFields().size(), 1u);
+        EXPECT_EQ(pivot.columnFields().front().name(), QStringLiteral("Product"));
+        EXPECT_EQ(pivot.pivotFields(QStringLiteral("Region")).orientation(), xl::xlRowField);
         book.saveAs(files[i + 1]);
         book.close(false);
     }
