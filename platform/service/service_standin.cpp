@@ -1,4 +1,5 @@
 #include "platform/service/service_standin.h"
+#include "platform/service/serve_in_thread.h"
 
 #include "platform/service/standin_answers.h"
 #include "platform/service/standin_codec.h"
@@ -63,7 +64,7 @@ int ServiceStandin::start(int port, const std::string& host)
     port_ = port == 0 ? server_->bind_to_any_port(host) : (server_->bind_to_port(host, port) ? port : -1);
     if (port_ <= 0)
         throw std::runtime_error("service stand-in cannot bind " + host + ":" + std::to_string(port));
-    thread_ = std::thread([this] { server_->listen_after_bind(); });
+    thread_ = orv::serve_in_thread(*server_);
     // stop() only reaches a server whose accept loop runs.
     while (!server_->is_running())
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

@@ -1,4 +1,5 @@
 #include "headless/callback_receiver.h"
+#include "platform/service/serve_in_thread.h"
 
 #include <httplib.h>
 
@@ -63,7 +64,7 @@ CallbackReceiver::CallbackReceiver() : server_(std::make_unique<httplib::Server>
         res.set_content("{}", "application/json");
     });
     port_ = server_->bind_to_any_port("127.0.0.1");
-    thread_ = std::thread([this] { server_->listen_after_bind(); });
+    thread_ = orv::serve_in_thread(*server_);
 }
 
 CallbackReceiver::~CallbackReceiver()

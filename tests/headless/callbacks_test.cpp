@@ -2,6 +2,7 @@
 // stands in for the pool, so what is tested is where results go, how each
 // caller's callbacks travel, and which folders the clean-up may take.
 #include "headless/callback_receiver.h"
+#include "platform/service/serve_in_thread.h"
 
 #include "support/suite_environment.h"
 
@@ -88,7 +89,7 @@ class SlowEndpoint
             res.set_content("{}", "application/json");
         });
         port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        thread_ = orv::serve_in_thread(server_);
     }
     ~SlowEndpoint()
     {
@@ -176,6 +177,10 @@ TEST_F(FrontCallbacks, WorkersReachAFrontBoundToAnotherAddress)
     ASSERT_EQ(callbacks.size(), 1u);
     EXPECT_EQ(callbacks[0].fields.at("task_id"), "task-1");
     EXPECT_EQ(callbacks[0].fields.at("status"), "success");
+    // The worker counts its report when the front's answer reaches it, which may be after the callback.
+    const auto until = std::chrono::steady_clock::now() + 5s;
+    while (runner->notified() < 1 && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(10ms);
     EXPECT_EQ(runner->notified(), 1);
 }
 

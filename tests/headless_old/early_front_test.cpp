@@ -3,6 +3,7 @@
 // cannot report it or the front stops first, and requests that may not run are
 // refused before anything is stored.
 #include "headless/callback_receiver.h"
+#include "platform/service/serve_in_thread.h"
 
 #include "app_config/crypto.h"
 #include "tool/headless/memory_task_queue.h"
@@ -257,7 +258,7 @@ TEST(SingleThreadWorker, AResultThatCannotReachTheFrontIsAnsweredAsFailedAndTheN
         res.set_content("{}", "application/json");
     });
     const int live = notify.bind_to_any_port("127.0.0.1");
-    std::thread serving([&] { notify.listen_after_bind(); });
+    std::thread serving = orv::serve_in_thread(notify);
 
     queue.submit(Json{{"task_id", "lost"}, {"nonce", "n1"}, {"notify_url", "http://127.0.0.1:1/notify"}});
     queue.submit(Json{{"task_id", "next"},

@@ -3,6 +3,7 @@
 // encoded, failures keep the window usable, and polling ends at success, at
 // the service's expiry or at the window's own.
 #include "platform/service/service_standin.h"
+#include "platform/service/serve_in_thread.h"
 #include "support/gui_test_base.h"
 #include "tool/headless_old/login_trials/wechat_login_window.h"
 
@@ -58,7 +59,7 @@ class DevService
                         res.set_content(status_, "application/json");
                     });
         port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        thread_ = orv::serve_in_thread(server_);
     }
     ~DevService()
     {

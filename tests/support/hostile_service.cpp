@@ -1,4 +1,5 @@
 #include "support/hostile_service.h"
+#include "platform/service/serve_in_thread.h"
 
 #include <httplib.h>
 
@@ -103,7 +104,7 @@ HostileService::HostileService()
     port_ = server_->bind_to_any_port("127.0.0.1");
     if (port_ <= 0)
         throw std::runtime_error("the hostile service cannot bind a loopback port");
-    thread_ = std::thread([this] { server_->listen_after_bind(); });
+    thread_ = orv::serve_in_thread(*server_);
 }
 
 HostileService::~HostileService()

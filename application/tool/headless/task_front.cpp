@@ -1,4 +1,5 @@
 #include "tool/headless/task_front.h"
+#include "platform/service/serve_in_thread.h"
 
 #include "app_config/logger.h"
 #include "tool/headless/task_folder.h"
@@ -130,7 +131,7 @@ int TaskFront::start(const std::string& host, int port)
     if (port_ <= 0)
         throw std::runtime_error("the front cannot listen on " + host + ":" + std::to_string(port));
     notify_url_ = notify_url(host, port_);
-    server_thread_ = std::thread([this] { server_->listen_after_bind(); });
+    server_thread_ = orv::serve_in_thread(*server_);
     sweep_thread_ = std::thread([this] { sweep_loop(); });
     runner_->start([this](const Json& task, const QString& reason) { publish_failure(task, reason); });
     setupLogger().info(form_.log_name + QStringLiteral(" 已启动..."));

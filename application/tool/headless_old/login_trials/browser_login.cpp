@@ -1,4 +1,5 @@
 #include "tool/headless_old/login_trials/browser_login.h"
+#include "platform/service/serve_in_thread.h"
 
 #include "app_config/console.h"
 
@@ -56,7 +57,7 @@ int BrowserLoginTrial::start_http_server()
     port_ = server_->bind_to_any_port("127.0.0.1");
     if (port_ <= 0)
         throw std::runtime_error("the log-in callback cannot listen on loopback");
-    thread_ = std::thread([this] { server_->listen_after_bind(); });
+    thread_ = orv::serve_in_thread(*server_);
     return port_;
 }
 
