@@ -10,7 +10,8 @@ namespace
 using orv::test::MemberCase;
 
 // The formula in A2 and its text, as a macro reads it.
-#define TEXT_OF(formula) "Range(\"A1\").Value = 4\nRange(\"A2\").Formula = \"" formula "\"\nProbe = Range(\"A2\").Text"
+#define TEXT_OF(formula)                                                                                     \
+    "Range(\"A1\").Value = 4\nRange(\"A2\").Formula = \"" formula "\"\nProbe = Range(\"A2\").Text"
 
 const MemberCase kCases[] = {
     {"Text_DivisionByZero", TEXT_OF("=1/0"), "#DIV/0!", ""},
@@ -24,9 +25,21 @@ const MemberCase kCases[] = {
      "Probe = Range(\"A1\").Text",
      "#REF!", ""},
     {"Text_OfCellsInALoop",
-     "Dim c As Range\nRange(\"A1\").Formula = \"=1/0\": Range(\"A2\").Value = 3: Range(\"A3\").Formula = \"=NA()\"\n"
+     "Dim c As Range\nRange(\"A1\").Formula = \"=1/0\": Range(\"A2\").Value = 3: Range(\"A3\").Formula = "
+     "\"=NA()\"\n"
      "For Each c In Range(\"A1:A3\")\n    Probe = Probe & c.Text & \"|\"\nNext c",
      "#DIV/0!|3|#N/A|", ""},
+    {"Text_InAWithBlock",
+     "Range(\"A1\").Formula = \"=VALUE(\"\"x\"\")\"\nWith Range(\"A1\")\n    Probe = .Text & \"|\" & "
+     "IsError(.Value)\nEnd With",
+     "#VALUE!|True",
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"t=\"\"e\"\"\") And PartHas(\"xl/worksheets/sheet1.xml\", "
+     "\"<v>#VALUE!</v>\")"},
+    {"Value_OfErrorCellsKeptByValueEqualsValueInWith",
+     "Range(\"A1\").Formula = \"=NA()\": Range(\"A2\").Formula = \"=2*3\"\n"
+     "With Range(\"A1:A2\")\n    .Value = .Value\nEnd With\nProbe = Range(\"A1\").Text & \"|\" & "
+     "Range(\"A2\").Formula",
+     "#N/A|6", "V(\"Sheet1\", \"A2\") = 6"},
     {"Text_OfAFormattedNumberUnchanged",
      "Range(\"A1\").Value = 0.5\nRange(\"A1\").NumberFormat = \"0.0%\"\nProbe = Range(\"A1\").Text", "50.0%",
      ""},

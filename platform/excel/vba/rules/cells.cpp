@@ -64,6 +64,29 @@ int writeTextRead(RewriteContext& c, const TokenSite& at)
     return k;
 }
 
+bool matchesCellReadsInWith(const RewriteContext& c, const Statement& s)
+{
+    return !c.withStack.empty() && !c.tok(s, 0).is("With") && !c.tok(s, 0).is("End");
+}
+
+// ".Value", ".Value2" and ".Text" read of the With object itself go through the
+// same checks as the reads above. A statement that starts with one assigns or
+// calls it (a comment's ".Text \"…\"").
+void writeCellReadsInWith(RewriteContext& c, const Statement& s)
+{
+    for (int k = std::max(c.assignmentEnd(s), 1) + 1; k < c.size(s); ++k) {
+        const Token& t = c.tok(s, k);
+        const bool text = t.is("Text");
+        if (!(text || t.is("Value") || t.is("Value2")) || !c.isOp(s, k - 1, ".") ||
+            !c.isLeadingDot(s, k - 1) || c.isOp(s, k + 1, "(") || c.isOp(s, k + 1, "."))
+            continue;
+        c.replace(s, k - 1, k + 1,
+                  QStringLiteral("%1(%2)").arg(
+                      text ? QStringLiteral("XlC_Text") : QStringLiteral("XlC_Value"), c.withStack.back()));
+        c.note(text ? QStringLiteral("Range.Text") : QStringLiteral("error cell reads"));
+    }
+}
+
 bool matchesEnd(const RewriteContext& c, const TokenSite& at)
 {
     return c.tok(at.s, at.k).is("End") && c.isOp(at.s, at.k - 1, ".") && c.isOp(at.s, at.k + 1, "(");
@@ -377,6 +400,8 @@ void writeValidationAdd(RewriteContext& c, const Statement& s)
 
 const TokenRule kValueRead{"Range.Value, Value2 (read)", matchesValueRead, writeValueRead};
 const TokenRule kTextRead{"Range.Text (read)", matchesTextRead, writeTextRead};
+const StatementRule kCellReadsInWith{"Range.Value, Value2, Text (read) in With", matchesCellReadsInWith,
+                                     writeCellReadsInWith};
 const TokenRule kRangeEnd{"Range.End", matchesEnd, writeEnd};
 const TokenRule kIsError{"Range.Value (read): IsError", matchesIsError, writeIsError};
 const TokenRule kValue2{"Range.Value2", matchesValue2, writeValue2};

@@ -45,7 +45,8 @@ extern const AssignmentRule kPivotFieldFunction;
 
 // sheets.cpp: Worksheet, Workbook, Window.
 extern const TokenRule kWorkbooksCount, kWorksheetSort, kSortFieldsAdd, kNamesAdd;
-extern const StatementRule kHyperlinksCount, kHyperlinksInWith, kSplitReads, kProtect, kWorkbookClose;
+extern const StatementRule kHyperlinksCount, kHyperlinksInWith, kSplitReads, kCellReadsInWith, kProtect,
+    kWorkbookClose;
 extern const AssignmentRule kFreezePanes, kAutoFilterMode, kTabColor;
 
 // unions.cpp: multi-area ranges.
