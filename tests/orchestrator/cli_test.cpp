@@ -364,6 +364,21 @@ TEST_F(CliTest, AServiceGivenForOneRunIsNotStored)
     other.stop();
 }
 
+// An address given without its last slash ("http://host:port") still serves.
+TEST_F(CliTest, AServiceAddressWithoutItsLastSlashServes)
+{
+    script_operations({{"action-with-sheet", codes(kTotalMacro, "OrvTotal")}});
+    QString address = QString::fromStdString(standin->base_url());
+    while (address.endsWith(QLatin1Char('/')))
+        address.chop(1);
+    use_service_for_this_run(address);
+    const RequestOutcome outcome = run_one_request(request_for(weekly(dir.filePath(QStringLiteral("work")))));
+    use_service_for_this_run({});
+
+    EXPECT_EQ(outcome.last_status, QStringLiteral("success"));
+    EXPECT_EQ(operation_requests("action-with-sheet").size(), 1u);
+}
+
 // The command line reads the interface language, not message keys.
 TEST_F(CliTest, TheInterfaceTranslationIsLoaded)
 {

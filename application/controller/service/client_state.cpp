@@ -44,6 +44,15 @@ double config_seconds(const char* key, double fallback)
     return value.get<double>();
 }
 
+// Paths are appended to the base address, which is often given without its
+// last slash ("http://host:8765").
+QString with_trailing_slash(QString url)
+{
+    if (!url.isEmpty() && !url.endsWith(QLatin1Char('/')))
+        url += QLatin1Char('/');
+    return url;
+}
+
 // Past this many characters a logged answer is cut.
 constexpr qsizetype LOG_TEXT_LIMIT = 2000;
 
@@ -72,9 +81,9 @@ std::shared_ptr<ClientState> make_state()
 {
     auto s = std::make_shared<ClientState>();
     if (SERVICE_URL && !SERVICE_URL->isEmpty())
-        s->base_url = *SERVICE_URL;
+        s->base_url = with_trailing_slash(*SERVICE_URL);
     else
-        s->base_url = config_text("url", "service").value_or(QString());
+        s->base_url = with_trailing_slash(config_text("url", "service").value_or(QString()));
     s->call_operator_url = s->base_url + QStringLiteral("core/call-operator");
     s->call_service_url = s->base_url + QStringLiteral("core/call-service");
     s->upload_file_url = s->base_url + QStringLiteral("core/upload-file");
