@@ -1,8 +1,11 @@
 #include "support/engine_environment.h"
 
+#include "platform/excel/chart.h"
 #include "platform/excel/excel_error.h"
+#include "platform/excel/pivot.h"
 #include "platform/excel/range.h"
 #include "platform/excel/workbook.h"
+#include "platform/excel/worksheet.h"
 
 #include <QDir>
 #include <QFile>
@@ -256,4 +259,28 @@ TEST_F(Workbooks, LocksOfKilledEnginesGoAndOtherProgramsLocksAreRespected)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before);
     other.close();
+}
+
+// The engine counts a workbook modified while one of its charts is: a save
+// must leave both unmodified, or closing would ask to save again.
+TEST_F(Workbooks, ReadsAsSavedAfterSaveAndSaveAsWithCharts)
+{
+    const QString original = copyOf(QStringLiteral("Invoices.xlsx"));
+    auto book = engine().workbooks().open(original);
+    auto sheet = book.worksheets().item(1);
+    auto pivot = xl::pivotTableWizard(sheet, sheet.range(QStringLiteral("A1:G19")),
+                                      sheet.range(QStringLiteral("J3")), QStringLiteral("Reps"));
+    pivot.pivotFields(QStringLiteral("Sales Rep")).setOrientation(xl::xlRowField);
+    pivot.pivotFields(QStringLiteral("Sales")).setOrientation(xl::xlDataField);
+    sheet.chartObjects().add(300, 10, 300, 200).chart().setSourceData(pivot.tableRange1());
+    sheet.chartObjects().add(300, 220, 300, 200).chart().setSourceData(sheet.range(QStringLiteral("F1:G19")));
+    book.save();
+    EXPECT_TRUE(book.saved());
+    sheet.range(QStringLiteral("G2")).setValue(800.0);
+    EXPECT_FALSE(book.saved());
+    book.saveAs(path(QStringLiteral("elsewhere.xlsx")));
+    EXPECT_TRUE(book.saved());
+    sheet.range(QStringLiteral("G3")).setValue(300.0);
+    book.setSaved(true);
+    EXPECT_TRUE(book.saved());
 }
