@@ -4,6 +4,7 @@
 #include "platform/excel/format_literals.h"
 #include "platform/excel/ooxml/cell_scan.h"
 #include "platform/excel/ooxml/package.h"
+#include "platform/excel/pivot_chart_load.h"
 #include "platform/excel/table_style_properties.h"
 
 #include <QXmlStreamReader>
@@ -230,6 +231,8 @@ void mendLoadedPackage(const BookState& book, const QString& path)
         if (!captions.isEmpty())
             namePivotCaptions(sheet, captions);
     }
+    if (!captions.isEmpty())
+        chartsFollowDataRows(book);
     keepTableStyles(book, *package);
     keepLiteralSeparators(book, *package);
     keepDynamicFilters(book, *package);

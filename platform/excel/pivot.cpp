@@ -1,6 +1,7 @@
 #include "platform/excel/pivot.h"
 
 #include "platform/excel/access.h"
+#include "platform/excel/pivot_data_row.h"
 
 #include <algorithm>
 
@@ -154,32 +155,6 @@ Reference<css::beans::XPropertySet> sourceField(const SheetState& sheet,
                 .arg(field));
     Reference<css::container::XIndexAccess> all(fields, UNO_QUERY_THROW);
     return Reference<css::beans::XPropertySet>(all->getByIndex(index), UNO_QUERY_THROW);
-}
-
-// The engine's field that places the data fields ("Data"), listed after the
-// source's columns; empty when it has none.
-OUString dataLayoutName(const Reference<css::sheet::XDataPilotDescriptor>& descriptor)
-{
-    const auto source = descriptor->getSourceRange();
-    const sal_Int32 columns = source.EndColumn - source.StartColumn + 1;
-    Reference<css::container::XIndexAccess> all(descriptor->getDataPilotFields(), UNO_QUERY_THROW);
-    if (all->getCount() <= columns)
-        return {};
-    return Reference<css::container::XNamed>(all->getByIndex(columns), UNO_QUERY_THROW)->getName();
-}
-
-// Several data fields across without a column field: the engine heads its
-// table with a row of its own ("Data") that Excel's has not (the saved file is
-// put right); the table as Excel has it is the cells under that row.
-bool hasDataRow(const Reference<css::sheet::XDataPilotTable2>& table)
-{
-    Reference<css::sheet::XDataPilotDescriptor> descriptor(table, UNO_QUERY_THROW);
-    Reference<css::container::XIndexAccess> columns(descriptor->getColumnFields(), UNO_QUERY_THROW);
-    if (descriptor->getDataFields()->getCount() < 2 || columns->getCount() != 1)
-        return false;
-    const OUString layout = dataLayoutName(descriptor);
-    return !layout.isEmpty() &&
-           Reference<css::container::XNamed>(columns->getByIndex(0), UNO_QUERY_THROW)->getName() == layout;
 }
 
 // TableRange1 (TABLE) or TableRange2 (WHOLE) as Excel has them.

@@ -34,6 +34,60 @@ QStringList partsOf(const QString& file, const QString& folder)
     return texts;
 }
 
+// The cell references of a chart part, in order.
+QStringList referencesIn(const QString& chart)
+{
+    static const QRegularExpression reference(QStringLiteral("<c:f>([^<]*)</c:f>"));
+    QStringList found;
+    for (auto it = reference.globalMatch(chart); it.hasNext();)
+        found << it.next().captured(1);
+    return found;
+}
+
+// Totals of revenue and orders by region at D3, laid out as the VBA layer lays
+// out a table of two data fields: the engine heads it with its "Data" row.
+void buildTwoDataFieldTable(xl::Workbook& book)
+{
+    auto sheet = book.worksheets().item(1);
+    sheet.range(QStringLiteral("A1:B5"))
+        .setValues({{QStringLiteral("Region"), QStringLiteral("Revenue")},
+                    {QStringLiteral("East"), 10.0},
+                    {QStringLiteral("West"), 20.0},
+                    {QStringLiteral("East"), 30.0},
+                    {QStringLiteral("North"), 40.0}});
+    book.vbProject()
+        .vbComponents()
+        .add(xl::vbext_ct_StdModule)
+        .codeModule()
+        .addFromString(
+            QStringLiteral("Sub Build()\n"
+                           "    Dim sheet, tables, d, f, origin As New com.sun.star.table.CellAddress\n"
+                           "    sheet = ThisComponent.Sheets.getByIndex(0)\n"
+                           "    tables = sheet.getDataPilotTables()\n"
+                           "    d = tables.createDataPilotDescriptor()\n"
+                           "    d.setSourceRange(sheet.getCellRangeByName(\"A1:B5\").getRangeAddress())\n"
+                           "    d.ShowFilterButton = False\n"
+                           "    d.GrandTotalName = \"Grand Total\"\n"
+                           "    f = d.getDataPilotFields().getByIndex(0)\n"
+                           "    f.Orientation = com.sun.star.sheet.DataPilotFieldOrientation.ROW\n"
+                           "    f.setName(\"Row Labels\")\n"
+                           "    f = d.getDataPilotFields().getByIndex(1)\n"
+                           "    f.Orientation = com.sun.star.sheet.DataPilotFieldOrientation.DATA\n"
+                           "    f.Function = com.sun.star.sheet.GeneralFunction.SUM\n"
+                           "    f.setName(\"Total Revenue\")\n"
+                           "    f = d.getDataPilotFields().getByIndex(1)\n"
+                           "    f.Orientation = com.sun.star.sheet.DataPilotFieldOrientation.DATA\n"
+                           "    f.Function = com.sun.star.sheet.GeneralFunction.COUNT\n"
+                           "    f.setName(\"Orders\")\n"
+                           "    d.getDataPilotFields().getByIndex(2).Orientation = "
+                           "com.sun.star.sheet.DataPilotFieldOrientation.COLUMN\n"
+                           "    origin.Column = 3\n"
+                           "    origin.Row = 2\n"
+                           "    tables.insertNewByName(\"Totals\", origin, d)\n"
+                           "End Sub\n"));
+    engine().run(QStringLiteral("Build"));
+}
+
 class PivotChart : public orv::test::EngineTest
 {
 };
@@ -178,44 +232,7 @@ TEST_F(PivotChart, SeveralDataFieldsSavedInExcelsLayoutAcrossSaves)
     {
         auto book = engine().workbooks().add();
         auto sheet = book.worksheets().item(1);
-        sheet.range(QStringLiteral("A1:B5"))
-            .setValues({{QStringLiteral("Region"), QStringLiteral("Revenue")},
-                        {QStringLiteral("East"), 10.0},
-                        {QStringLiteral("West"), 20.0},
-                        {QStringLiteral("East"), 30.0},
-                        {QStringLiteral("North"), 40.0}});
-        // As the VBA layer lays out a table of two data fields.
-        book.vbProject()
-            .vbComponents()
-            .add(xl::vbext_ct_StdModule)
-            .codeModule()
-            .addFromString(
-                QStringLiteral("Sub Build()\n"
-                               "    Dim sheet, tables, d, f, origin As New com.sun.star.table.CellAddress\n"
-                               "    sheet = ThisComponent.Sheets.getByIndex(0)\n"
-                               "    tables = sheet.getDataPilotTables()\n"
-                               "    d = tables.createDataPilotDescriptor()\n"
-                               "    d.setSourceRange(sheet.getCellRangeByName(\"A1:B5\").getRangeAddress())\n"
-                               "    d.ShowFilterButton = False\n"
-                               "    d.GrandTotalName = \"Grand Total\"\n"
-                               "    f = d.getDataPilotFields().getByIndex(0)\n"
-                               "    f.Orientation = com.sun.star.sheet.DataPilotFieldOrientation.ROW\n"
-                               "    f.setName(\"Row Labels\")\n"
-                               "    f = d.getDataPilotFields().getByIndex(1)\n"
-                               "    f.Orientation = com.sun.star.sheet.DataPilotFieldOrientation.DATA\n"
-                               "    f.Function = com.sun.star.sheet.GeneralFunction.SUM\n"
-                               "    f.setName(\"Total Revenue\")\n"
-                               "    f = d.getDataPilotFields().getByIndex(1)\n"
-                               "    f.Orientation = com.sun.star.sheet.DataPilotFieldOrientation.DATA\n"
-                               "    f.Function = com.sun.star.sheet.GeneralFunction.COUNT\n"
-                               "    f.setName(\"Orders\")\n"
-                               "    d.getDataPilotFields().getByIndex(2).Orientation = "
-                               "com.sun.star.sheet.DataPilotFieldOrientation.COLUMN\n"
-                               "    origin.Column = 3\n"
-                               "    origin.Row = 2\n"
-                               "    tables.insertNewByName(\"Totals\", origin, d)\n"
-                               "End Sub\n"));
-        engine().run(QStringLiteral("Build"));
+        buildTwoDataFieldTable(book);
         // The table as Excel has it: the cells under the engine's first row.
         EXPECT_EQ(xl::pivotTables(sheet).item(1).tableRange1().address(), QStringLiteral("$D$4:$F$8"));
         book.saveAs(first);
@@ -251,6 +268,59 @@ TEST_F(PivotChart, SeveralDataFieldsSavedInExcelsLayoutAcrossSaves)
     EXPECT_TRUE(
         orv::test::meaning_differences(orv::test::package_meaning(first), orv::test::package_meaning(second))
             .isEmpty());
+}
+
+// A file holds Excel's references into such a table; reopened, the engine
+// lays the table out one row lower again, and its chart follows onto the
+// engine's cells (and still reads as saved).
+TEST_F(PivotChart, ChartOfSeveralDataFieldsFollowsTheReopenedTable)
+{
+    const QString first = path(QStringLiteral("first.xlsx"));
+    {
+        auto book = engine().workbooks().add();
+        buildTwoDataFieldTable(book);
+        auto sheet = book.worksheets().item(1);
+        sheet.chartObjects()
+            .add(300, 10, 300, 200)
+            .chart()
+            .setSourceData(xl::pivotTables(sheet).item(1).tableRange1());
+        book.saveAs(first);
+        book.close(false);
+    }
+    const QStringList charts = partsOf(first, QStringLiteral("xl/charts/"));
+    ASSERT_EQ(charts.size(), 1);
+    EXPECT_TRUE(charts[0].contains(QLatin1String("<c:f>Sheet1!$E$4:$E$6</c:f>"))) << charts[0].toStdString();
+
+    auto book = engine().workbooks().open(first);
+    EXPECT_TRUE(book.saved());
+    book.vbProject()
+        .vbComponents()
+        .add(xl::vbext_ct_StdModule)
+        .codeModule()
+        .addFromString(QStringLiteral(
+            "Function Sequences() As String\n"
+            "    Dim system, series, s, text As String\n"
+            "    system = ThisComponent.Sheets.getByIndex(0).getCharts().getByIndex(0).getEmbeddedObject()"
+            ".getFirstDiagram().getCoordinateSystems()(0)\n"
+            "    For Each series In system.getChartTypes()(0).getDataSeries()\n"
+            "        For Each s In series.getDataSequences()\n"
+            "            text = text & s.getLabel().getSourceRangeRepresentation() & \"=\" & "
+            "s.getValues().getSourceRangeRepresentation() & \" \"\n"
+            "        Next s\n"
+            "    Next series\n"
+            "    Sequences = text & system.getAxisByDimension(0, 0).getScaleData().Categories.getValues()"
+            ".getSourceRangeRepresentation()\n"
+            "End Function\n"));
+    // The engine's table: its row at D3, the captions at D4, East to West, the total at D8.
+    EXPECT_EQ(engine().run(QStringLiteral("Sequences")).toString().toStdString(),
+              "$Sheet1.$E$4=$Sheet1.$E$5:$E$7 $Sheet1.$F$4=$Sheet1.$F$5:$F$7 $Sheet1.$D$5:$D$7");
+    // Saved again, the chart's references are Excel's again.
+    const QString second = path(QStringLiteral("second.xlsx"));
+    book.saveAs(second);
+    book.close(false);
+    const QStringList again = partsOf(second, QStringLiteral("xl/charts/"));
+    ASSERT_EQ(again.size(), 1);
+    EXPECT_EQ(referencesIn(again[0]), referencesIn(charts[0]));
 }
 
 } // namespace

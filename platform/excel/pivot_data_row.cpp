@@ -1,0 +1,30 @@
+#include "platform/excel/pivot_data_row.h"
+
+#include <com/sun/star/container/XIndexAccess.hpp>
+#include <com/sun/star/container/XNamed.hpp>
+
+namespace xl::detail
+{
+
+OUString dataLayoutName(const Reference<css::sheet::XDataPilotDescriptor>& descriptor)
+{
+    const auto source = descriptor->getSourceRange();
+    const sal_Int32 columns = source.EndColumn - source.StartColumn + 1;
+    Reference<css::container::XIndexAccess> all(descriptor->getDataPilotFields(), UNO_QUERY_THROW);
+    if (all->getCount() <= columns)
+        return {};
+    return Reference<css::container::XNamed>(all->getByIndex(columns), UNO_QUERY_THROW)->getName();
+}
+
+bool hasDataRow(const Reference<css::sheet::XDataPilotTable2>& table)
+{
+    Reference<css::sheet::XDataPilotDescriptor> descriptor(table, UNO_QUERY_THROW);
+    Reference<css::container::XIndexAccess> columns(descriptor->getColumnFields(), UNO_QUERY_THROW);
+    if (descriptor->getDataFields()->getCount() < 2 || columns->getCount() != 1)
+        return false;
+    const OUString layout = dataLayoutName(descriptor);
+    return !layout.isEmpty() &&
+           Reference<css::container::XNamed>(columns->getByIndex(0), UNO_QUERY_THROW)->getName() == layout;
+}
+
+} // namespace xl::detail
