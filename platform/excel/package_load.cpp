@@ -4,6 +4,7 @@
 #include "platform/excel/format_literals.h"
 #include "platform/excel/ooxml/cell_scan.h"
 #include "platform/excel/ooxml/package.h"
+#include "platform/excel/pivot_captions.h"
 #include "platform/excel/pivot_chart_load.h"
 #include "platform/excel/table_style_properties.h"
 
@@ -139,42 +140,7 @@ QMap<QString, PivotCaptions> pivotCaptions(const ooxml::Package& package)
     return captions;
 }
 
-// The one field of the source among `fields` (the engine's "Data" field, which
-// places the data fields, is none), or nothing.
-Reference<css::container::XNamed> onlySourceField(const Reference<css::sheet::XDataPilotDescriptor>& pivot,
-                                                  const Reference<css::container::XIndexAccess>& fields)
-{
-    const auto source = pivot->getSourceRange();
-    const sal_Int32 columns = source.EndColumn - source.StartColumn + 1;
-    const Reference<css::container::XIndexAccess> all(pivot->getDataPilotFields(), UNO_QUERY_THROW);
-    OUString layout;
-    if (all->getCount() > columns)
-        layout = Reference<css::container::XNamed>(all->getByIndex(columns), UNO_QUERY_THROW)->getName();
-    Reference<css::container::XNamed> found;
-    for (sal_Int32 i = 0; i < fields->getCount(); ++i) {
-        Reference<css::container::XNamed> field(fields->getByIndex(i), UNO_QUERY_THROW);
-        if (field->getName() == layout)
-            continue;
-        if (found.is())
-            return {};
-        found = field;
-    }
-    return found;
-}
-
-// Excel heads a compact table's row items "Row Labels" and its column items
-// "Column Labels" (or the file's captions); the engine lays a reopened table
-// out headed by the fields' names. With one row (column) field the engine's
-// header is that field's, so the field takes the caption.
-void nameHeader(const Reference<css::sheet::XDataPilotDescriptor>& pivot,
-                const Reference<css::container::XIndexAccess>& fields, const QString& caption)
-{
-    const auto field = onlySourceField(pivot, fields);
-    if (field.is() && field->getName() != toOU(caption))
-        field->setName(toOU(caption));
-}
-
-void namePivotCaptions(const Reference<css::sheet::XSpreadsheet>& sheet,
+void namePivotCaptions(const BookState& book, const Reference<css::sheet::XSpreadsheet>& sheet,
                        const QMap<QString, PivotCaptions>& captions)
 {
     Reference<css::sheet::XDataPilotTablesSupplier> supplier(sheet, UNO_QUERY_THROW);
@@ -184,19 +150,15 @@ void namePivotCaptions(const Reference<css::sheet::XSpreadsheet>& sheet,
         if (!pivot->getPropertySetInfo()->hasPropertyByName(OUString("GrandTotalName")))
             return;
         const PivotCaptions caption = captions.value(toQ(name));
-        OUString current;
-        pivot->getPropertyValue(OUString("GrandTotalName")) >>= current;
-        if (current.isEmpty())
-            pivot->setPropertyValue(
-                OUString("GrandTotalName"),
-                Any(toOU(caption.grandTotal.isEmpty() ? QStringLiteral("Grand Total") : caption.grandTotal)));
+        Reference<css::sheet::XDataPilotDescriptor> descriptor(pivot, UNO_QUERY_THROW);
+        nameGrandTotal(descriptor,
+                       caption.grandTotal.isEmpty() ? QStringLiteral("Grand Total") : caption.grandTotal);
         if (!captions.contains(toQ(name)) || !caption.compact)
             continue;
-        Reference<css::sheet::XDataPilotDescriptor> descriptor(pivot, UNO_QUERY_THROW);
-        nameHeader(descriptor, descriptor->getRowFields(),
-                   caption.rowHeader.isEmpty() ? QStringLiteral("Row Labels") : caption.rowHeader);
-        nameHeader(descriptor, descriptor->getColumnFields(),
-                   caption.columnHeader.isEmpty() ? QStringLiteral("Column Labels") : caption.columnHeader);
+        // The engine lays a reopened table out anew, headed by the fields' names.
+        nameHeaders(book, descriptor,
+                    caption.rowHeader.isEmpty() ? QStringLiteral("Row Labels") : caption.rowHeader,
+                    caption.columnHeader.isEmpty() ? QStringLiteral("Column Labels") : caption.columnHeader);
     }
 }
 
@@ -229,7 +191,7 @@ void mendLoadedPackage(const BookState& book, const QString& path)
         if (const auto xml = package->part(partName))
             unstyleCellsWithoutIndex(*xml, sheet);
         if (!captions.isEmpty())
-            namePivotCaptions(sheet, captions);
+            namePivotCaptions(book, sheet, captions);
     }
     if (!captions.isEmpty())
         chartsFollowDataRows(book);

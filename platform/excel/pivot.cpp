@@ -1,6 +1,7 @@
 #include "platform/excel/pivot.h"
 
 #include "platform/excel/access.h"
+#include "platform/excel/pivot_captions.h"
 #include "platform/excel/pivot_data_row.h"
 
 #include <algorithm>
@@ -16,10 +17,9 @@
 #include <com/sun/star/sheet/XDataPilotTable2.hpp>
 #include <com/sun/star/sheet/XDataPilotTables.hpp>
 #include <com/sun/star/sheet/XDataPilotTablesSupplier.hpp>
+#include <com/sun/star/sheet/XCellRangeMovement.hpp>
 #include <com/sun/star/table/CellAddress.hpp>
 #include <com/sun/star/table/CellRangeAddress.hpp>
-#include <com/sun/star/table/XCellRange.hpp>
-#include <com/sun/star/text/XText.hpp>
 
 namespace xl
 {
@@ -103,26 +103,17 @@ Range rangeOf(const std::shared_ptr<SheetState>& sheet, const css::table::CellRa
     return Access::range(sheet, CellBlock{a.StartRow + 1, a.StartColumn + 1, a.EndRow + 1, a.EndColumn + 1});
 }
 
-// The engine names a field after the caption its header shows ("Row Labels"
-// in Excel's compact layout), where Excel keeps the source column's name. A
-// field's place among all fields is its column in the source.
-QString columnName(const SheetState& sheet, const css::table::CellRangeAddress& source, sal_Int32 column)
-{
-    Reference<css::container::XIndexAccess> sheets(sheet.book->document->getSheets(), UNO_QUERY_THROW);
-    Reference<css::table::XCellRange> cells(sheets->getByIndex(source.Sheet), UNO_QUERY_THROW);
-    Reference<css::text::XText> text(cells->getCellByPosition(source.StartColumn + column, source.StartRow),
-                                     UNO_QUERY_THROW);
-    return toQ(text->getString());
-}
-
-// The index among all fields of the field the source names `field`, or -1.
+// The index among all fields of the field of the source's column `field`, or
+// -1. The engine names a field after the caption it shows ("Row Labels",
+// "Sum of Sales"), where Excel keeps the source column's name; a field's place
+// among all fields is its column in the source.
 sal_Int32 sourceIndex(const SheetState& sheet, const Reference<css::sheet::XDataPilotDescriptor>& descriptor,
                       const QString& field)
 {
     const auto source = descriptor->getSourceRange();
     const sal_Int32 columns = source.EndColumn - source.StartColumn + 1;
     for (sal_Int32 i = 0; i < columns; ++i)
-        if (columnName(sheet, source, i) == field)
+        if (sourceColumnName(*sheet.book, source, i) == field)
             return i;
     return -1;
 }
@@ -136,25 +127,165 @@ QString sourceNameOf(const SheetState& sheet, const Reference<css::sheet::XDataP
     Reference<css::container::XIndexAccess> all(descriptor->getDataPilotFields(), UNO_QUERY_THROW);
     for (sal_Int32 i = 0; i < std::min(all->getCount(), columns); ++i)
         if (Reference<css::container::XNamed>(all->getByIndex(i), UNO_QUERY_THROW)->getName() == shown)
-            return columnName(sheet, source, i);
+            return sourceColumnName(*sheet.book, source, i);
     return toQ(shown);
 }
 
 Reference<css::beans::XPropertySet> sourceField(const SheetState& sheet,
-                                                const Reference<css::sheet::XDataPilotTable2>& table,
+                                                const Reference<css::sheet::XDataPilotDescriptor>& descriptor,
                                                 const QString& field)
 {
-    Reference<css::sheet::XDataPilotDescriptor> descriptor(table, UNO_QUERY_THROW);
-    Reference<css::container::XNameAccess> fields(descriptor->getDataPilotFields(), UNO_QUERY_THROW);
-    if (fields->hasByName(toOU(field)))
-        return Reference<css::beans::XPropertySet>(fields->getByName(toOU(field)), UNO_QUERY_THROW);
     const sal_Int32 index = sourceIndex(sheet, descriptor, field);
     if (index < 0)
         throw ExcelError(
             QStringLiteral("Unable to get the PivotFields property of the PivotTable class: '%1'")
                 .arg(field));
-    Reference<css::container::XIndexAccess> all(fields, UNO_QUERY_THROW);
+    Reference<css::container::XIndexAccess> all(descriptor->getDataPilotFields(), UNO_QUERY_THROW);
     return Reference<css::beans::XPropertySet>(all->getByIndex(index), UNO_QUERY_THROW);
+}
+
+// A data field's caption as Excel has it: its own, or for one the engine
+// names after its source column, Excel's by its function ("Sum of Sales").
+QString dataCaption(const SheetState& sheet, const Reference<css::sheet::XDataPilotDescriptor>& descriptor,
+                    const Reference<css::beans::XPropertySet>& field)
+{
+    const QString shown = toQ(Reference<css::container::XNamed>(field, UNO_QUERY_THROW)->getName());
+    if (sourceIndex(sheet, descriptor, shown) < 0)
+        return shown;
+    auto function = css::sheet::GeneralFunction_SUM;
+    field->getPropertyValue("Function") >>= function;
+    return functionPrefix(function) + shown;
+}
+
+std::vector<Reference<css::beans::XPropertySet>>
+dataFieldsOf(const Reference<css::sheet::XDataPilotDescriptor>& descriptor)
+{
+    Reference<css::container::XIndexAccess> fields(descriptor->getDataFields(), UNO_QUERY_THROW);
+    std::vector<Reference<css::beans::XPropertySet>> result;
+    for (sal_Int32 i = 0; i < fields->getCount(); ++i)
+        result.emplace_back(fields->getByIndex(i), UNO_QUERY_THROW);
+    return result;
+}
+
+// The data field of the table Excel names `caption`, or nothing.
+Reference<css::beans::XPropertySet> dataField(const SheetState& sheet,
+                                              const Reference<css::sheet::XDataPilotDescriptor>& descriptor,
+                                              const QString& caption)
+{
+    for (const auto& field : dataFieldsOf(descriptor))
+        if (dataCaption(sheet, descriptor, field) == caption)
+            return field;
+    return {};
+}
+
+// Excel counts a field of text and sums one of numbers.
+css::sheet::GeneralFunction excelFunction(const std::shared_ptr<SheetState>& sheet,
+                                          const Reference<css::sheet::XDataPilotDescriptor>& descriptor,
+                                          const QString& field)
+{
+    const auto source = descriptor->getSourceRange();
+    Reference<css::sheet::XSpreadsheet> sourceSheet;
+    Reference<css::container::XIndexAccess> sheets(sheet->book->document->getSheets(), UNO_QUERY_THROW);
+    sheets->getByIndex(source.Sheet) >>= sourceSheet;
+    auto state = std::make_shared<SheetState>(SheetState{sheet->book, sourceSheet});
+    const Rows rows = Access::range(state, rangeOf(sheet, source).block()).values();
+    int column = -1;
+    for (size_t c = 0; !rows.empty() && c < rows.front().size(); ++c)
+        if (rows.front()[c].toString() == field)
+            column = static_cast<int>(c);
+    bool numbers = column >= 0 && rows.size() > 1;
+    for (size_t r = 1; numbers && r < rows.size(); ++r)
+        if (rows[r][column].isValid() && rows[r][column].metaType().id() != QMetaType::Double)
+            numbers = false;
+    return numbers ? css::sheet::GeneralFunction_SUM : css::sheet::GeneralFunction_COUNT;
+}
+
+// A new data field over the source's column `field`, with Excel's function and
+// caption; a caption taken already is numbered, as Excel numbers it ("Sum of
+// Sales2").
+void addDataField(const std::shared_ptr<SheetState>& sheet,
+                  const Reference<css::sheet::XDataPilotDescriptor>& descriptor, const QString& field)
+{
+    // A field in use becomes a second field of the same data, named as the
+    // first: the engine confuses two fields of one caption.
+    Reference<css::container::XNamed>(sourceField(*sheet, descriptor, field), UNO_QUERY_THROW)
+        ->setName(toOU(field));
+    QStringList taken;
+    for (const auto& existing : dataFieldsOf(descriptor))
+        taken << toQ(Reference<css::container::XNamed>(existing, UNO_QUERY_THROW)->getName());
+    sourceField(*sheet, descriptor, field)
+        ->setPropertyValue("Orientation", Any(css::sheet::DataPilotFieldOrientation_DATA));
+    // The engine places the new field beside the one it duplicates.
+    const auto fields = dataFieldsOf(descriptor);
+    size_t made = 0;
+    while (made < static_cast<size_t>(taken.size()) &&
+           toQ(Reference<css::container::XNamed>(fields[made], UNO_QUERY_THROW)->getName()) == taken[made])
+        ++made;
+    const auto function = excelFunction(sheet, descriptor, field);
+    fields[made]->setPropertyValue("Function", Any(function));
+    QStringList captions;
+    for (size_t i = 0; i < fields.size(); ++i)
+        if (i != made)
+            captions << dataCaption(*sheet, descriptor, fields[i]);
+    const QString base = functionPrefix(function) + field;
+    QString caption = base;
+    for (int n = 2; captions.contains(caption); ++n)
+        caption = base + QString::number(n);
+    Reference<css::container::XNamed>(fields[made], UNO_QUERY_THROW)->setName(toOU(caption));
+}
+
+// Excel's look: no filter button row, "Grand Total", "Row Labels" and "Column
+// Labels" over the one row (column) field, several data fields side by side,
+// one column each (the engine stacks them in rows).
+void showAsExcel(const BookState& book, const Reference<css::sheet::XDataPilotDescriptor>& descriptor)
+{
+    const Reference<css::beans::XPropertySet> props(descriptor, UNO_QUERY_THROW);
+    sal_Bool button = false;
+    props->getPropertyValue("ShowFilterButton") >>= button;
+    if (button)
+        props->setPropertyValue("ShowFilterButton", Any(false));
+    nameGrandTotal(descriptor, QStringLiteral("Grand Total"));
+    nameHeaders(book, descriptor, QStringLiteral("Row Labels"), QStringLiteral("Column Labels"));
+    const auto source = descriptor->getSourceRange();
+    const sal_Int32 columns = source.EndColumn - source.StartColumn + 1;
+    const Reference<css::container::XIndexAccess> all(descriptor->getDataPilotFields(), UNO_QUERY_THROW);
+    if (all->getCount() <= columns)
+        return;
+    const Reference<css::beans::XPropertySet> layout(all->getByIndex(columns), UNO_QUERY_THROW);
+    auto placed = css::sheet::DataPilotFieldOrientation_HIDDEN;
+    layout->getPropertyValue("Orientation") >>= placed;
+    const bool several = descriptor->getDataFields()->getCount() > 1;
+    if (several && placed == css::sheet::DataPilotFieldOrientation_HIDDEN)
+        layout->setPropertyValue("Orientation", Any(css::sheet::DataPilotFieldOrientation_COLUMN));
+    else if (!several && placed == css::sheet::DataPilotFieldOrientation_COLUMN)
+        layout->setPropertyValue("Orientation", Any(css::sheet::DataPilotFieldOrientation_HIDDEN));
+}
+
+// Excel keeps a table's first cell where it stands and puts page fields in the
+// free rows above it; the engine keeps the page fields there and moves the
+// table down under them. The table's first row was `anchor` before the change.
+void keepPlace(const std::shared_ptr<SheetState>& sheet, const Reference<css::sheet::XDataPilotTable2>& table,
+               sal_Int32 anchor)
+{
+    const auto whole = table->getOutputRangeByType(css::sheet::DataPilotOutputRangeType::WHOLE);
+    const sal_Int32 below =
+        table->getOutputRangeByType(css::sheet::DataPilotOutputRangeType::TABLE).StartRow - anchor;
+    const sal_Int32 wanted = std::min(below, whole.StartRow);
+    if (wanted <= 0)
+        return;
+    // Only into empty cells: nothing of the sheet's is overwritten.
+    const Rows above =
+        rangeOf(sheet, css::table::CellRangeAddress(whole.Sheet, whole.StartColumn, whole.StartRow - wanted,
+                                                    whole.EndColumn, whole.StartRow - 1))
+            .values();
+    sal_Int32 rise = 0;
+    for (auto row = above.rbegin(); row != above.rend(); ++row, ++rise)
+        if (std::any_of(row->begin(), row->end(), [](const QVariant& cell) { return cell.isValid(); }))
+            break;
+    if (rise > 0)
+        Reference<css::sheet::XCellRangeMovement>(sheet->sheet, UNO_QUERY_THROW)
+            ->moveRange(css::table::CellAddress(whole.Sheet, whole.StartColumn, whole.StartRow - rise),
+                        whole);
 }
 
 // TableRange1 (TABLE) or TableRange2 (WHOLE) as Excel has them.
@@ -174,23 +305,25 @@ Range outputRange(const std::shared_ptr<SheetState>& sheet, const QString& name,
 
 QString PivotField::name() const
 {
-    if (!data_)
-        return field_;
-    ensureOpen(*sheet_->book);
-    return guarded(sheet_->book->app.get(), [&] {
-        auto function = css::sheet::GeneralFunction_SUM;
-        sourceField(*sheet_, tableOf(*sheet_, table_), field_)->getPropertyValue("Function") >>= function;
-        return functionPrefix(function) + field_;
-    });
+    return field_;
 }
 
 int PivotField::orientation() const
 {
     ensureOpen(*sheet_->book);
     return guarded(sheet_->book->app.get(), [&] {
+        const Reference<css::sheet::XDataPilotDescriptor> descriptor(tableOf(*sheet_, table_),
+                                                                     UNO_QUERY_THROW);
+        if (data_) {
+            if (!dataField(*sheet_, descriptor, field_).is())
+                throw ExcelError(
+                    QStringLiteral("Unable to get the Orientation property of the PivotField class: '%1' is "
+                                   "no data field of the table")
+                        .arg(field_));
+            return static_cast<int>(xlDataField);
+        }
         auto orientation = css::sheet::DataPilotFieldOrientation_HIDDEN;
-        sourceField(*sheet_, tableOf(*sheet_, table_), field_)->getPropertyValue("Orientation") >>=
-            orientation;
+        sourceField(*sheet_, descriptor, field_)->getPropertyValue("Orientation") >>= orientation;
         return excelOrientation(orientation);
     });
 }
@@ -201,30 +334,25 @@ void PivotField::setOrientation(int orientation)
     const auto engine = engineOrientation(orientation);
     guarded(sheet_->book->app.get(), [&] {
         const auto table = tableOf(*sheet_, table_);
-        const auto props = sourceField(*sheet_, table, field_);
-        if (engine == css::sheet::DataPilotFieldOrientation_DATA) {
-            // Excel counts text fields and sums numbers.
-            Reference<css::sheet::XDataPilotDescriptor> descriptor(table, UNO_QUERY_THROW);
-            const auto source = descriptor->getSourceRange();
-            const Range range = rangeOf(sheet_, source);
-            Reference<css::sheet::XSpreadsheet> sourceSheet;
-            Reference<css::container::XIndexAccess> sheets(sheet_->book->document->getSheets(),
-                                                           UNO_QUERY_THROW);
-            sheets->getByIndex(source.Sheet) >>= sourceSheet;
-            auto state = std::make_shared<SheetState>(SheetState{sheet_->book, sourceSheet});
-            const Rows rows = Access::range(state, range.block()).values();
-            int column = -1;
-            for (size_t c = 0; !rows.empty() && c < rows.front().size(); ++c)
-                if (rows.front()[c].toString() == field_)
-                    column = static_cast<int>(c);
-            bool numbers = column >= 0 && rows.size() > 1;
-            for (size_t r = 1; numbers && r < rows.size(); ++r)
-                if (rows[r][column].isValid() && rows[r][column].metaType().id() != QMetaType::Double)
-                    numbers = false;
-            props->setPropertyValue("Function", Any(numbers ? css::sheet::GeneralFunction_SUM
-                                                            : css::sheet::GeneralFunction_COUNT));
+        const Reference<css::sheet::XDataPilotDescriptor> descriptor(table, UNO_QUERY_THROW);
+        const sal_Int32 anchor =
+            table->getOutputRangeByType(css::sheet::DataPilotOutputRangeType::TABLE).StartRow;
+        if (data_) {
+            // A data field is only taken out of the table.
+            const auto field = dataField(*sheet_, descriptor, field_);
+            if (engine != css::sheet::DataPilotFieldOrientation_HIDDEN || !field.is())
+                throw ExcelError(
+                    QStringLiteral("Unable to set the Orientation property of the PivotField class: '%1'")
+                        .arg(field_));
+            field->setPropertyValue("Orientation", Any(engine));
+        } else {
+            if (engine == css::sheet::DataPilotFieldOrientation_DATA)
+                addDataField(sheet_, descriptor, field_);
+            else
+                sourceField(*sheet_, descriptor, field_)->setPropertyValue("Orientation", Any(engine));
         }
-        props->setPropertyValue("Orientation", Any(engine));
+        showAsExcel(*sheet_->book, descriptor);
+        keepPlace(sheet_, table, anchor);
     });
 }
 
@@ -280,20 +408,19 @@ std::vector<PivotField> PivotTable::fieldsOf(int orientation) const
             fields = descriptor->getDataFields();
             break;
         }
+        const OUString layout = dataLayoutName(descriptor);
         std::vector<PivotField> result;
         for (sal_Int32 i = 0; i < fields->getCount(); ++i) {
             Reference<css::beans::XPropertySet> field(fields->getByIndex(i), UNO_QUERY_THROW);
             // The engine's "Data" layout field is no field of the source.
-            if (field->getPropertySetInfo()->hasPropertyByName("IsDataLayoutField")) {
-                sal_Bool layout = false;
-                field->getPropertyValue("IsDataLayoutField") >>= layout;
-                if (layout)
-                    continue;
-            }
             const OUString shown = Reference<css::container::XNamed>(field, UNO_QUERY_THROW)->getName();
+            if (shown == layout)
+                continue;
             const bool data = orientation == xlDataField;
             result.push_back(PivotField(sheet_, name_,
-                                        data ? toQ(shown) : sourceNameOf(*sheet_, descriptor, shown), data));
+                                        data ? dataCaption(*sheet_, descriptor, field)
+                                             : sourceNameOf(*sheet_, descriptor, shown),
+                                        data));
         }
         return result;
     });
@@ -322,8 +449,14 @@ std::vector<PivotField> PivotTable::pageFields() const
 PivotField PivotTable::pivotFields(const QString& name) const
 {
     ensureOpen(*sheet_->book);
-    guarded(sheet_->book->app.get(), [&] { sourceField(*sheet_, tableOf(*sheet_, name_), name); });
-    return PivotField(sheet_, name_, name, false);
+    return guarded(sheet_->book->app.get(), [&] {
+        const Reference<css::sheet::XDataPilotDescriptor> descriptor(tableOf(*sheet_, name_),
+                                                                     UNO_QUERY_THROW);
+        if (sourceIndex(*sheet_, descriptor, name) < 0 && dataField(*sheet_, descriptor, name).is())
+            return PivotField(sheet_, name_, name, true);
+        sourceField(*sheet_, descriptor, name);
+        return PivotField(sheet_, name_, name, false);
+    });
 }
 
 int PivotTable::cacheIndex() const
@@ -432,6 +565,7 @@ PivotTable pivotTableWizard(const Worksheet& sheet, const Range& source, const R
             Reference<css::sheet::XCellRangeAddressable>(Access::cells(source), UNO_QUERY_THROW)
                 ->getRangeAddress();
         descriptor->setSourceRange(sourceAddress);
+        showAsExcel(*state->book, descriptor);
         const auto destinationAddress =
             Reference<css::sheet::XCellRangeAddressable>(Access::cells(destination), UNO_QUERY_THROW)
                 ->getRangeAddress();

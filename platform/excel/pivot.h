@@ -38,9 +38,10 @@ class PivotTable;
 class PivotField
 {
   public:
-    // A data field reads as Excel names it ("Sum of Sales"); other fields by their caption.
+    // A data field reads as Excel names it ("Sum of Sales"), by its caption;
+    // other fields by their source column's name, whatever header they show.
     QString name() const;
-    QString sourceName() const { return field_; }
+    // xlDataField for a data field, which xlHidden takes out of the table.
     int orientation() const;
     void setOrientation(int orientation);
 
@@ -53,7 +54,7 @@ class PivotField
     }
     std::shared_ptr<detail::SheetState> sheet_;
     QString table_;
-    QString field_;
+    QString field_; // a data field's caption, or the source column's name
     bool data_;
 };
 
@@ -69,8 +70,8 @@ class PivotTable
     std::vector<PivotField> columnFields() const;
     std::vector<PivotField> dataFields() const;
     std::vector<PivotField> pageFields() const;
-    // PivotTable.PivotFields(name): a field of the source by its caption;
-    // ExcelError when the source has no such column.
+    // PivotTable.PivotFields(name): a field of the source by its column's
+    // caption, or a data field by its own; ExcelError when there is none.
     PivotField pivotFields(const QString& name) const;
     int cacheIndex() const;
     QDateTime refreshDate() const;

@@ -1,20 +1,12 @@
 #include "platform/excel/pivot_data_row.h"
 
+#include "platform/excel/pivot_captions.h"
+
 #include <com/sun/star/container/XIndexAccess.hpp>
 #include <com/sun/star/container/XNamed.hpp>
 
 namespace xl::detail
 {
-
-OUString dataLayoutName(const Reference<css::sheet::XDataPilotDescriptor>& descriptor)
-{
-    const auto source = descriptor->getSourceRange();
-    const sal_Int32 columns = source.EndColumn - source.StartColumn + 1;
-    Reference<css::container::XIndexAccess> all(descriptor->getDataPilotFields(), UNO_QUERY_THROW);
-    if (all->getCount() <= columns)
-        return {};
-    return Reference<css::container::XNamed>(all->getByIndex(columns), UNO_QUERY_THROW)->getName();
-}
 
 bool hasDataRow(const Reference<css::sheet::XDataPilotTable2>& table)
 {

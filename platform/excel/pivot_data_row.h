@@ -6,15 +6,10 @@
 
 #include "platform/excel/uno_bridge.h"
 
-#include <com/sun/star/sheet/XDataPilotDescriptor.hpp>
 #include <com/sun/star/sheet/XDataPilotTable2.hpp>
 
 namespace xl::detail
 {
-
-// The name of the engine's field that places the data fields ("Data"),
-// listed after the source's columns; empty when it has none.
-OUString dataLayoutName(const Reference<css::sheet::XDataPilotDescriptor>& descriptor);
 
 // Whether the engine heads `table` with its "Data" row.
 bool hasDataRow(const Reference<css::sheet::XDataPilotTable2>& table);

@@ -38,6 +38,20 @@ TEST_F(PivotTest, StepsArrangeTheFieldsRightOfTheData)
     const xl::PivotTable pivot = xl::pivotTables(*ws).item(QStringLiteral("SalesPivotTable"));
     EXPECT_EQ(pivot.tableRange2().row(), 1);
     EXPECT_EQ(pivot.tableRange2().column(), 8); // H: one right of the used range A:G
+    // The open sheet shows Excel's table: the page field at H1, the table from
+    // H3 with Excel's captions, none of the engine's own texts.
+    EXPECT_EQ(pivot.tableRange1().row(), 3);
+    EXPECT_EQ(ws->range(QStringLiteral("H1")).value().toString(), QStringLiteral("Product"));
+    EXPECT_EQ(ws->range(QStringLiteral("H3")).value().toString(), QStringLiteral("Sum of Revenue ($)"));
+    EXPECT_EQ(ws->range(QStringLiteral("I3")).value().toString(), QStringLiteral("Column Labels"));
+    EXPECT_EQ(ws->range(QStringLiteral("H4")).value().toString(), QStringLiteral("Row Labels"));
+    QStringList shown;
+    for (const auto& row : pivot.tableRange2().values())
+        for (const auto& cell : row)
+            shown << cell.toString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Grand Total"))) << shown.join(QLatin1Char('|')).toStdString();
+    for (const char* engineText : {"Filter", "Total Result", "Month", "Sales Channel"})
+        EXPECT_FALSE(shown.contains(QString::fromUtf8(engineText))) << engineText;
 
     const Json tables = h->get_pivot_table_metadata();
     ASSERT_TRUE(tables.contains("SalesPivotTable")) << tables.dump();
