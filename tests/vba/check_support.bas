@@ -285,14 +285,21 @@ Function PartHas(part As String, text As String) As Boolean
     PartHas = InStr(PartText(part), text) > 0
 End Function
 
-' The saved package's first chart part (the engine numbers chart parts across
-' the documents of a session).
+' The saved package's first chart part.
 Function ChartXml() As String
-    Dim i As Long
+    ChartXml = ChartXmlAt(1)
+End Function
+
+' The saved package's n-th chart part in the order of their numbers (the engine
+' numbers chart parts across the documents of a session).
+Function ChartXmlAt(n As Long) As String
+    Dim i As Long, found As Long
     For i = 1 To 200
-        ChartXml = PartText("xl/charts/chart" & i & ".xml")
-        If ChartXml <> "" Then Exit Function
+        ChartXmlAt = PartText("xl/charts/chart" & i & ".xml")
+        If ChartXmlAt <> "" Then found = found + 1
+        If found = n Then Exit Function
     Next i
+    ChartXmlAt = ""
 End Function
 
 ' The saved differential formats (the dxfs element): what conditional formats apply.

@@ -41,6 +41,10 @@ using orv::test::MemberCase;
 #define STRINGS "\"xl/sharedStrings.xml\""
 #define SHEET_PART "\"xl/worksheets/sheet1.xml\""
 #define CHART "InStr(ChartXml(), "
+// A chart over the whole table, made before a later change of its layout.
+#define CHARTED                                                                                              \
+    "Dim ch As Chart, v, x\nSet ch = ActiveSheet.Shapes.AddChart2(201, xlColumnClustered).Chart\n"           \
+    "ch.SetSourceData pt.TableRange1\n"
 
 const MemberCase kCases[] = {
     // Charts over a pivot table's cells are its pivot charts: bound to it, without the grand total.
@@ -117,6 +121,77 @@ const MemberCase kCases[] = {
                "Probe = ch.HasPivotFields & \" \" & (ch.PivotLayout Is Nothing) & \" \" & "
                "ch.SeriesCollection(1).Name",
      "False True Revenue", ""},
+
+    // A pivot chart follows every later change of its table's layout, as Excel's does.
+    {"PivotChart_FollowsASecondDataField",
+     BY_REGION CHARTED "pt.AddDataField pt.PivotFields(\"Revenue\"), \"Orders\", xlCount\n"
+                       "v = ch.SeriesCollection(2).Values\n"
+                       "Probe = ch.SeriesCollection.Count & \" \" & ch.SeriesCollection(1).Name & \" \" & "
+                       "ch.SeriesCollection(2).Name & \" \" & (UBound(v) - LBound(v) + 1) & \" \" & "
+                       "v(LBound(v)) & \"-\" & v(UBound(v))",
+     "2 Sum of Revenue Orders 3 3-2",
+     CHART "\"<c:f>Sheet1!$F$4:$F$6</c:f>\") > 0 And " CHART "\"<c:f>Sheet1!$G$4:$G$6</c:f>\") > 0 And " CHART
+           "\"<c:tx><c:strRef><c:f>Sheet1!$G$3</c:f>\") > 0 And " CHART "\"$7\") = 0 And " CHART
+           "\"[saved.xlsx]Sheet1!PivotTable1\") > 0"},
+    {"PivotChart_FollowsANewColumnField",
+     BY_REGION CHARTED "pt.PivotFields(\"Product\").Orientation = xlColumnField\n"
+                       "v = ch.SeriesCollection(2).Values: x = ch.SeriesCollection(1).XValues\n"
+                       "Probe = ch.SeriesCollection.Count & \" \" & ch.SeriesCollection(1).Name & \" \" & "
+                       "ch.SeriesCollection(2).Name & \" \" & (UBound(v) - LBound(v) + 1) & \" \" & "
+                       "v(UBound(v)) & \" \" & x(LBound(x)) & \"-\" & x(UBound(x))",
+     "2 Ink Pen 3 20 East-West",
+     "(Len(ChartXml()) - Len(Replace(ChartXml(), \"<c:ser>\", \"\"))) / 7 = 2 And " CHART
+     "\"<c:f>Sheet1!$F$5:$F$7</c:f>\") > 0 And " CHART "\"<c:f>Sheet1!$G$5:$G$7</c:f>\") > 0 And " CHART
+     "\"<c:f>Sheet1!$E$5:$E$7</c:f>\") > 0 And " CHART
+     "\"<c:tx><c:strRef><c:f>Sheet1!$F$4</c:f>\") > 0 And " CHART "\"$H$\") = 0 And " CHART
+     "\"Grand Total\") = 0 And " CHART "\"<c:barDir val=\"\"col\"\"/>\") > 0"},
+    // Other row items: the table and its chart shrink to two items.
+    {"PivotChart_FollowsARowFieldOfOtherItems",
+     BY_REGION CHARTED "pt.PivotFields(\"Region\").Orientation = xlHidden\n"
+                       "pt.PivotFields(\"Product\").Orientation = xlRowField\n"
+                       "v = ch.SeriesCollection(1).Values: x = ch.SeriesCollection(1).XValues\n"
+                       "Probe = ch.SeriesCollection.Count & \" \" & (UBound(v) - LBound(v) + 1) & \" \" & "
+                       "v(LBound(v)) & \"-\" & v(UBound(v)) & \" \" & x(LBound(x)) & \"-\" & x(UBound(x)) & "
+                       "\" \" & pt.TableRange1.Address",
+     "1 2 130-80 Ink-Pen $E$3:$F$6",
+     CHART "\"<c:f>Sheet1!$F$4:$F$5</c:f>\") > 0 And " CHART "\"<c:f>Sheet1!$E$4:$E$5</c:f>\") > 0 And " CHART
+           "\"$6\") = 0 And " CHART "\"East\") = 0"},
+    // Layouts the chart cannot show fail, naming the member that made them.
+    {"PivotChart_SecondRowFieldFailsNamingTheOrientation",
+     BY_REGION CHARTED "pt.PivotFields(\"Product\").Orientation = xlRowField\nProbe = 1",
+     "fails: PivotField.Orientation on a pivot table of several row fields", ""},
+    {"PivotChart_LastDataFieldRemovedFails",
+     BY_REGION CHARTED "pt.PivotFields(\"Sum of Revenue\").Orientation = xlHidden\nProbe = 1",
+     "fails: PivotField.Orientation leaving a pivot table without data fields", ""},
+    // Each chart follows its own table only, on its sheet or another.
+    {"PivotChart_TwoTablesOnOneSheetEachFollowed",
+     SALES
+     "Set pt = pc.CreatePivotTable(Range(\"E3\"), \"ByRegion\")\n"
+     "pt.PivotFields(\"Region\").Orientation = xlRowField\npt.AddDataField pt.PivotFields(\"Revenue\")\n"
+     "Dim pt2 As PivotTable, c1 As Chart, c2 As Chart, v\n"
+     "Set pt2 = pc.CreatePivotTable(Range(\"E12\"), \"ByProduct\")\n"
+     "pt2.PivotFields(\"Product\").Orientation = xlRowField\npt2.AddDataField pt2.PivotFields(\"Revenue\")\n"
+     "Set c1 = ActiveSheet.ChartObjects.Add(300, 10, 300, 200).Chart\nc1.SetSourceData pt.TableRange1\n"
+     "Set c2 = ActiveSheet.ChartObjects.Add(300, 250, 300, 200).Chart\nc2.SetSourceData pt2.TableRange1\n"
+     "pt2.PivotFields(\"Region\").Orientation = xlColumnField\n"
+     "pt.AddDataField pt.PivotFields(\"Revenue\"), \"Orders\", xlCount\n"
+     "v = c2.SeriesCollection(1).Values\n"
+     "Probe = c1.SeriesCollection.Count & \" \" & c1.SeriesCollection(2).Name & \" \" & "
+     "c2.SeriesCollection.Count & \" \" & c2.SeriesCollection(1).Name & \" \" & v(LBound(v)) & \"-\" & "
+     "v(UBound(v)) & \" \" & c1.PivotLayout.PivotTable.Name & \" \" & c2.PivotLayout.PivotTable.Name",
+     "2 Orders 3 East 30-60 ByRegion ByProduct",
+     "ChartCount(\"Sheet1\") = 2 And InStr(ChartXmlAt(1), \"]Sheet1!ByRegion<\") > 0 And "
+     "InStr(ChartXmlAt(1), \"<c:f>Sheet1!$G$4:$G$6</c:f>\") > 0 And "
+     "InStr(ChartXmlAt(2), \"]Sheet1!ByProduct<\") > 0 And "
+     "InStr(ChartXmlAt(2), \"<c:f>Sheet1!$F$14:$F$15</c:f>\") > 0 And "
+     "InStr(ChartXmlAt(2), \"<c:f>Sheet1!$H$14:$H$15</c:f>\") > 0 And InStr(ChartXmlAt(2), \"$I$\") = 0"},
+    {"PivotChart_OnAnotherSheetFollows",
+     BY_REGION "Dim ch As Chart, ws As Worksheet\nSet ws = Worksheets.Add\n"
+               "Set ch = ws.ChartObjects.Add(10, 10, 300, 200).Chart\nch.SetSourceData pt.TableRange1\n"
+               "pt.PivotFields(\"Product\").Orientation = xlColumnField\n"
+               "Probe = ch.SeriesCollection.Count & \" \" & ch.SeriesCollection(2).Name",
+     "2 Pen",
+     CHART "\"<c:f>Sheet1!$G$5:$G$7</c:f>\") > 0 And " CHART "\"[saved.xlsx]Sheet1!PivotTable1\") > 0"},
 
     // The saved definition: Excel's compact layout, its headers and captions.
     {"PivotTable_CompactLayoutWithExcelsHeaders", GRID "Probe = pt.TableRange2.Address", "$E$3:$H$8",

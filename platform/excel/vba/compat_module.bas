@@ -682,12 +682,13 @@ End Sub
 Private Sub XlC_LinkChart(chart, source, Optional plotBy)
     Dim doc, args(3) As New com.sun.star.beans.PropertyValue, byColumns As Boolean, sideBySide As Boolean
     Dim scatter As Boolean, labels As Boolean, categories As Boolean, lines As Long, across As Long, i As Long
-    Dim tableRows As Long, tableColumns As Long, pivot As String
+    Dim tableRows As Long, tableColumns As Long, pivot As String, pivots As Object
     If Not IsObject(source) Then source = ActiveSheet.Range(source)
     doc = XlC_LinkedDocument(chart)
-    If source.Areas.Count = 1 Then pivot = XlC_PivotAt(XlC_Uno(source).getRangeAddress())
+    Set pivots = New XlCPivotTable
+    If source.Areas.Count = 1 Then pivot = pivots.PivotAt(XlC_Uno(source).getRangeAddress())
     If pivot <> "" Then
-        XlC_LinkPivotChart doc, ThisComponent.Sheets.getByName(source.Worksheet.Name), pivot
+        pivots.LinkChart doc, ThisComponent.Sheets.getByName(source.Worksheet.Name), pivot, "Chart.SetSourceData"
         Exit Sub
     End If
     sideBySide = XlC_AreasSideBySide(source)
@@ -725,66 +726,6 @@ Private Sub XlC_LinkChart(chart, source, Optional plotBy)
     doc.setArguments(args)
 End Sub
 
-' The name of the pivot table whose cells hold `area` (a cell range address), or "".
-Private Function XlC_PivotAt(area) As String
-    Dim tables, names, i As Long, table
-    tables = ThisComponent.Sheets.getByIndex(area.Sheet).getDataPilotTables()
-    names = tables.getElementNames()
-    For i = 0 To UBound(names)
-        table = tables.getByName(names(i)).getOutputRangeByType(com.sun.star.sheet.DataPilotOutputRangeType.TABLE)
-        If area.StartRow >= table.StartRow And area.EndRow <= table.EndRow And area.StartColumn >= table.StartColumn And area.EndColumn <= table.EndColumn Then
-            XlC_PivotAt = names(i)
-            Exit Function
-        End If
-    Next i
-End Function
-
-' Whether `fields` of `pivot` hold a field of the source, not only the engine's
-' "Data" field (listed after the source's columns), which places the data fields.
-Private Function XlC_HasSourceField(pivot, fields) As Boolean
-    Dim all, source, layout As String, i As Long
-    all = pivot.getDataPilotFields()
-    source = pivot.getSourceRange()
-    If all.getCount() > source.EndColumn - source.StartColumn + 1 Then layout = all.getByIndex(source.EndColumn - source.StartColumn + 1).getName()
-    For i = 0 To fields.getCount() - 1
-        If fields.getByIndex(i).getName() <> layout Then XlC_HasSourceField = True
-    Next i
-End Function
-
-' A chart over any of a pivot table's cells is the pivot chart of the whole
-' table, as in Excel: one series a column of its data, named by the column's
-' item (or the data field), the row items its categories, without the grand
-' total row and columns.
-Private Sub XlC_LinkPivotChart(doc, sheet, pivotName As String)
-    Dim pivot, table, result, args(3) As New com.sun.star.beans.PropertyValue, lastRow As Long, lastColumn As Long
-    pivot = sheet.getDataPilotTables().getByName(pivotName)
-    table = pivot.getOutputRangeByType(com.sun.star.sheet.DataPilotOutputRangeType.TABLE)
-    result = pivot.getOutputRangeByType(com.sun.star.sheet.DataPilotOutputRangeType.RESULT)
-    ' Excel's categories would be the items of every row field, in levels; the engine's chart takes one column.
-    If result.StartColumn - table.StartColumn > 1 Then Err.Raise 1004, , "Chart.SetSourceData on a pivot table of several row fields is not supported on this engine"
-    lastRow = result.EndRow
-    lastColumn = result.EndColumn
-    If pivot.RowGrand And XlC_HasSourceField(pivot, pivot.getRowFields()) And lastRow > result.StartRow Then lastRow = lastRow - 1
-    ' Several data fields across have a grand total column each.
-    If pivot.ColumnGrand And XlC_HasSourceField(pivot, pivot.getColumnFields()) Then
-        If pivot.getDataFields().getCount() > 1 And pivot.getColumnFields().getCount() > 1 Then
-            lastColumn = lastColumn - pivot.getDataFields().getCount()
-        Else
-            lastColumn = lastColumn - 1
-        End If
-        If lastColumn < result.StartColumn Then lastColumn = result.StartColumn
-    End If
-    args(0).Name = "CellRangeRepresentation"
-    args(0).Value = sheet.getCellRangeByPosition(table.StartColumn, result.StartRow - 1, lastColumn, lastRow).AbsoluteName
-    args(1).Name = "DataRowSource"
-    args(1).Value = com.sun.star.chart.ChartDataRowSource.COLUMNS
-    args(2).Name = "FirstCellAsLabel"
-    args(2).Value = True
-    args(3).Name = "HasCategories"
-    args(3).Value = result.StartColumn > table.StartColumn
-    doc.setArguments(args)
-End Sub
-
 ' Chart.HasPivotFields: whether the chart's data lies in a pivot table's cells.
 Private Function XlC_HasPivotFields(chart) As Boolean
     XlC_HasPivotFields = XlC_PivotOfChart(chart) <> ""
@@ -804,42 +745,11 @@ Private Function XlC_PivotLayout(chart)
     Set XlC_PivotLayout = layout
 End Function
 
-' "sheet" & Chr(0) & "pivot" of the pivot table whose cells hold the chart's
-' first values, or "".
+' "sheet" & Chr(0) & "pivot" of the pivot table the chart shows, or "".
 Private Function XlC_PivotOfChart(chart) As String
-    Dim doc, types, series, sequences, reference As String, sheetName As String, rest As String, pivot As String, i As Long
-    doc = XlC_ChartDocument(chart)
-    If doc.hasInternalDataProvider() Then Exit Function
-    types = doc.getFirstDiagram().getCoordinateSystems()(0).getChartTypes()
-    If UBound(types) < 0 Then Exit Function
-    series = types(0).getDataSeries()
-    If UBound(series) < 0 Then Exit Function
-    sequences = series(0).getDataSequences()
-    For i = 0 To UBound(sequences)
-        If sequences(i).getValues().Role = "values-y" Then reference = sequences(i).getValues().getSourceRangeRepresentation()
-    Next i
-    If reference = "" Then Exit Function
-    ' "$Sheet1.$F$4:$F$6" or "$'By Region'.$B$4:$B$6"
-    If Left(reference, 1) = "$" Then reference = Mid(reference, 2)
-    If Left(reference, 1) = "'" Then
-        i = 2
-        Do While i <= Len(reference)
-            If Mid(reference, i, 1) = "'" Then
-                If Mid(reference, i + 1, 1) <> "'" Then Exit Do
-                i = i + 1
-            End If
-            i = i + 1
-        Loop
-        sheetName = Replace(Mid(reference, 2, i - 2), "''", "'")
-        rest = Mid(reference, i + 2)
-    Else
-        sheetName = Left(reference, InStr(reference, ".") - 1)
-        rest = Mid(reference, InStr(reference, ".") + 1)
-    End If
-    If Not ThisComponent.Sheets.hasByName(sheetName) Then Exit Function
-    If InStr(rest, ".") > 0 Then rest = Left(rest, InStr(rest, ":")) & Mid(rest, InStrRev(rest, ".") + 1)
-    pivot = XlC_PivotAt(ThisComponent.Sheets.getByName(sheetName).getCellRangeByName(Replace(rest, "$", "")).getRangeAddress())
-    If pivot <> "" Then XlC_PivotOfChart = sheetName & Chr(0) & pivot
+    Dim pivots As Object
+    Set pivots = New XlCPivotTable
+    XlC_PivotOfChart = pivots.PivotOfChart(XlC_ChartDocument(chart))
 End Function
 
 ' Whether the areas of a chart source stand side by side (each spanning the

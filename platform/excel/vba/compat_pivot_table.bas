@@ -4,7 +4,8 @@ Option ClassModule
 ' its data pilot tables. One class plays the three parts: a cache knows its
 ' source, a table its fields' layout (rebuilt on every change), a field its
 ' table and name. A field's row, column or page role and its data roles are
-' apart, as in Excel: a field may be a row field and counted as data.
+' apart, as in Excel: a field may be a row field and counted as data. A chart
+' over a table's cells is its pivot chart, linked anew at every change.
 
 Private mKind As String
 Private mSource
@@ -203,8 +204,9 @@ Private Sub RemoveData(c As Long)
 End Sub
 
 ' Orientation: xlHidden 0, xlRowField 1, xlColumnField 2, xlPageField 3,
-' xlDataField 4 (a data field beside the field's other role).
-Public Sub SetLayout(fieldName, orientation, aggregate, dataIndex As Long)
+' xlDataField 4 (a data field beside the field's other role). `member` is the
+' member that set it.
+Public Sub SetLayout(fieldName, orientation, aggregate, dataIndex As Long, member As String)
     Dim c As Long, d As Long, following As Boolean
     c = FieldIndex(fieldName)
     If orientation = 4 Then
@@ -231,7 +233,7 @@ Public Sub SetLayout(fieldName, orientation, aggregate, dataIndex As Long)
             If following Then mDataCaptions(d) = DefaultCaption(c, aggregate)
         End If
     End If
-    Rebuild
+    Rebuild member
 End Sub
 
 Public Sub SetCaption(fieldName, label, dataIndex As Long)
@@ -240,18 +242,18 @@ Public Sub SetCaption(fieldName, label, dataIndex As Long)
     If d = 0 Then d = DataOf(FieldIndex(fieldName))
     If d = 0 Then Err.Raise 1004, , "PivotField.Caption is supported on data fields only on this engine"
     mDataCaptions(d) = CStr(label)
-    Rebuild
+    Rebuild "PivotField.Caption"
 End Sub
 
 Public Property Let Orientation(value)
     If mKind <> "field" Then Err.Raise 438, , "Orientation belongs to a PivotField"
-    mTable.SetLayout mField, value, Empty, mDataIndex
+    mTable.SetLayout mField, value, Empty, mDataIndex, "PivotField.Orientation"
 End Property
 
 ' PivotField.Function (rewritten to this name: the engine's Basic reserves the word).
 Public Sub AggregateWith(value)
     If mKind <> "field" Then Err.Raise 438, , "Function belongs to a PivotField"
-    mTable.SetLayout mField, Empty, value, mDataIndex
+    mTable.SetLayout mField, Empty, value, mDataIndex, "PivotField.Function"
 End Sub
 
 Public Property Let Position(value)
@@ -275,7 +277,7 @@ Public Function AddDataField(field, Optional label, Optional aggregate)
         If Not IsEmpty(label) Then text = CStr(label)
     End If
     d = AddData(FieldIndex(field.SourceName), aggregate, text)
-    Rebuild
+    Rebuild "PivotTable.AddDataField"
     Set result = New XlCPivotTable
     result.InitField Me, field.SourceName, d
     Set AddDataField = result
@@ -348,11 +350,15 @@ End Function
 
 ' The engine's table, laid out anew from the fields: at the destination with
 ' Excel's headers ("Row Labels", "Column Labels", "Sum of X" when one field
-' stands in each), page fields in the rows above it.
-Private Sub Rebuild()
+' stands in each), page fields in the rows above it. The pivot charts of the
+' table follow it, as Excel's do; `member` changed the layout.
+Private Sub Rebuild(member As String)
     Dim tables, descriptor, fields, c As Long, d As Long, field, origin As New com.sun.star.table.CellAddress
-    Dim rows As Long, columns As Long, pages As Long
+    Dim rows As Long, columns As Long, pages As Long, charts As Collection, chart
     tables = ThisComponent.Sheets.getByName(mSheet).getDataPilotTables()
+    ' Found before the table goes: a chart is known by the table's cells it shows.
+    Set charts = ChartsShowingTable()
+    If mDataCount = 0 And charts.Count > 0 Then Err.Raise 1004, , member & " leaving a pivot table without data fields is not supported on this engine when a pivot chart shows the table"
     If tables.hasByName(mName) Then tables.removeByName(mName)
     If mDataCount = 0 Then Exit Sub
     descriptor = tables.createDataPilotDescriptor()
@@ -391,7 +397,24 @@ Private Sub Rebuild()
     If pages > 0 Then origin.Row = origin.Row - pages - 1
     If origin.Row < 0 Then origin.Row = 0
     tables.insertNewByName(mName, origin, descriptor)
+    For Each chart In charts
+        LinkChart chart, ThisComponent.Sheets.getByName(mSheet), mName, member
+    Next chart
 End Sub
+
+' The chart documents, on any sheet, of the pivot charts of this table.
+Private Function ChartsShowingTable() As Collection
+    Dim charts As Collection, s As Long, objects, i As Long, doc
+    Set charts = New Collection
+    For s = 0 To ThisComponent.Sheets.getCount() - 1
+        objects = ThisComponent.Sheets.getByIndex(s).getCharts()
+        For i = 0 To objects.getCount() - 1
+            doc = objects.getByIndex(i).getEmbeddedObject()
+            If PivotOfChart(doc) = mSheet & Chr(0) & mName Then charts.Add doc
+        Next i
+    Next s
+    Set ChartsShowingTable = charts
+End Function
 
 ' The engine's field that places the data fields ("Data"), listed after the source's fields.
 Private Function DataLayoutField(descriptor)
@@ -404,4 +427,104 @@ Private Function DataLayoutField(descriptor)
         End If
     Next i
     Err.Raise 1004, , "PivotTable: the engine offers no layout of several data fields"
+End Function
+
+' ---- pivot charts
+
+' The name of the pivot table whose cells hold `area` (a cell range address), or "".
+Public Function PivotAt(area) As String
+    Dim tables, names, i As Long, table
+    tables = ThisComponent.Sheets.getByIndex(area.Sheet).getDataPilotTables()
+    names = tables.getElementNames()
+    For i = 0 To UBound(names)
+        table = tables.getByName(names(i)).getOutputRangeByType(com.sun.star.sheet.DataPilotOutputRangeType.TABLE)
+        If area.StartRow >= table.StartRow And area.EndRow <= table.EndRow And area.StartColumn >= table.StartColumn And area.EndColumn <= table.EndColumn Then
+            PivotAt = names(i)
+            Exit Function
+        End If
+    Next i
+End Function
+
+' Whether `fields` of `pivot` hold a field of the source, not only the engine's
+' "Data" field (listed after the source's columns), which places the data fields.
+Private Function HasSourceField(pivot, fields) As Boolean
+    Dim all, source, layout As String, i As Long
+    all = pivot.getDataPilotFields()
+    source = pivot.getSourceRange()
+    If all.getCount() > source.EndColumn - source.StartColumn + 1 Then layout = all.getByIndex(source.EndColumn - source.StartColumn + 1).getName()
+    For i = 0 To fields.getCount() - 1
+        If fields.getByIndex(i).getName() <> layout Then HasSourceField = True
+    Next i
+End Function
+
+' A chart over any of a pivot table's cells is the pivot chart of the whole
+' table, as in Excel: one series a column of its data, named by the column's
+' item (or the data field), the row items its categories, without the grand
+' total row and columns. The chart follows the table's layout: `member` made
+' it, and is named when the chart cannot show it.
+Public Sub LinkChart(doc, sheet, pivotName As String, member As String)
+    Dim pivot, table, result, args(3) As New com.sun.star.beans.PropertyValue, lastRow As Long, lastColumn As Long
+    pivot = sheet.getDataPilotTables().getByName(pivotName)
+    table = pivot.getOutputRangeByType(com.sun.star.sheet.DataPilotOutputRangeType.TABLE)
+    result = pivot.getOutputRangeByType(com.sun.star.sheet.DataPilotOutputRangeType.RESULT)
+    ' Excel's categories would be the items of every row field, in levels; the engine's chart takes one column.
+    If result.StartColumn - table.StartColumn > 1 Then Err.Raise 1004, , member & " on a pivot table of several row fields is not supported on this engine when a pivot chart shows the table"
+    lastRow = result.EndRow
+    lastColumn = result.EndColumn
+    If pivot.RowGrand And HasSourceField(pivot, pivot.getRowFields()) And lastRow > result.StartRow Then lastRow = lastRow - 1
+    ' Several data fields across have a grand total column each.
+    If pivot.ColumnGrand And HasSourceField(pivot, pivot.getColumnFields()) Then
+        If pivot.getDataFields().getCount() > 1 And pivot.getColumnFields().getCount() > 1 Then
+            lastColumn = lastColumn - pivot.getDataFields().getCount()
+        Else
+            lastColumn = lastColumn - 1
+        End If
+        If lastColumn < result.StartColumn Then lastColumn = result.StartColumn
+    End If
+    args(0).Name = "CellRangeRepresentation"
+    args(0).Value = sheet.getCellRangeByPosition(table.StartColumn, result.StartRow - 1, lastColumn, lastRow).AbsoluteName
+    args(1).Name = "DataRowSource"
+    args(1).Value = com.sun.star.chart.ChartDataRowSource.COLUMNS
+    args(2).Name = "FirstCellAsLabel"
+    args(2).Value = True
+    args(3).Name = "HasCategories"
+    args(3).Value = result.StartColumn > table.StartColumn
+    doc.setArguments(args)
+End Sub
+
+' "sheet" & Chr(0) & "pivot" of the pivot table whose cells hold the first
+' values of the chart document `doc`, or "": the table it shows.
+Public Function PivotOfChart(doc) As String
+    Dim types, series, sequences, reference As String, sheetName As String, rest As String, pivot As String, i As Long
+    If doc.hasInternalDataProvider() Then Exit Function
+    types = doc.getFirstDiagram().getCoordinateSystems()(0).getChartTypes()
+    If UBound(types) < 0 Then Exit Function
+    series = types(0).getDataSeries()
+    If UBound(series) < 0 Then Exit Function
+    sequences = series(0).getDataSequences()
+    For i = 0 To UBound(sequences)
+        If sequences(i).getValues().Role = "values-y" Then reference = sequences(i).getValues().getSourceRangeRepresentation()
+    Next i
+    If reference = "" Then Exit Function
+    ' "$Sheet1.$F$4:$F$6" or "$'By Region'.$B$4:$B$6"
+    If Left(reference, 1) = "$" Then reference = Mid(reference, 2)
+    If Left(reference, 1) = "'" Then
+        i = 2
+        Do While i <= Len(reference)
+            If Mid(reference, i, 1) = "'" Then
+                If Mid(reference, i + 1, 1) <> "'" Then Exit Do
+                i = i + 1
+            End If
+            i = i + 1
+        Loop
+        sheetName = Replace(Mid(reference, 2, i - 2), "''", "'")
+        rest = Mid(reference, i + 2)
+    Else
+        sheetName = Left(reference, InStr(reference, ".") - 1)
+        rest = Mid(reference, InStr(reference, ".") + 1)
+    End If
+    If Not ThisComponent.Sheets.hasByName(sheetName) Then Exit Function
+    If InStr(rest, ".") > 0 Then rest = Left(rest, InStr(rest, ":")) & Mid(rest, InStrRev(rest, ".") + 1)
+    pivot = PivotAt(ThisComponent.Sheets.getByName(sheetName).getCellRangeByName(Replace(rest, "$", "")).getRangeAddress())
+    If pivot <> "" Then PivotOfChart = sheetName & Chr(0) & pivot
 End Function
