@@ -4,6 +4,7 @@
 #include "platform/excel/lock_file.h"
 #include "platform/excel/package_load.h"
 #include "platform/excel/package_sheets.h"
+#include "platform/excel/saved_marks.h"
 #include "platform/excel/workbook.h"
 
 #include <QFileInfo>
@@ -19,7 +20,6 @@
 #include <com/sun/star/lang/XMultiServiceFactory.hpp>
 #include <com/sun/star/sheet/XCalculatable.hpp>
 #include <com/sun/star/util/XCloseable.hpp>
-#include <com/sun/star/util/XModifiable.hpp>
 
 namespace xl
 {
@@ -255,7 +255,7 @@ Workbook Workbooks::openRecovered(const QString& copyPath, const QString& fullNa
         book->fullName = saved ? original.absoluteFilePath() : name;
         mendLoadedPackage(*book, copy.absoluteFilePath());
         adoptBook(*app_, book);
-        Reference<css::util::XModifiable>(book->model, UNO_QUERY_THROW)->setModified(modified);
+        markSaved(*book, !modified);
         return Workbook(book);
     });
 }

@@ -6,6 +6,7 @@
 #include "platform/excel/ooxml/package.h"
 #include "platform/excel/pivot_captions.h"
 #include "platform/excel/pivot_chart_load.h"
+#include "platform/excel/saved_marks.h"
 #include "platform/excel/table_style_properties.h"
 
 #include <QXmlStreamReader>
@@ -201,7 +202,7 @@ void mendLoadedPackage(const BookState& book, const QString& path)
     if (!package->part(QStringLiteral("xl/styles.xml")))
         defaultFontWithoutStyles(book);
     if (!wasModified)
-        modifiable->setModified(false);
+        markSaved(book, true);
 }
 
 } // namespace xl::detail

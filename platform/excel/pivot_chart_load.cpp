@@ -21,7 +21,6 @@
 #include <com/sun/star/sheet/XDataPilotTablesSupplier.hpp>
 #include <com/sun/star/sheet/XSpreadsheet.hpp>
 #include <com/sun/star/table/XTableChartsSupplier.hpp>
-#include <com/sun/star/util/XModifiable.hpp>
 
 #include <algorithm>
 #include <vector>
@@ -176,8 +175,8 @@ void chartsFollowDataRows(const BookState& book)
             Reference<css::document::XEmbeddedObjectSupplier> embedded(charts->getByIndex(c), UNO_QUERY);
             Reference<css::chart2::XChartDocument> chart(
                 embedded.is() ? embedded->getEmbeddedObject() : nullptr, UNO_QUERY);
-            if (chart.is() && references.follow(chart))
-                Reference<css::util::XModifiable>(chart, UNO_QUERY_THROW)->setModified(false);
+            if (chart.is())
+                references.follow(chart);
         }
     }
 }

@@ -9,7 +9,6 @@
 namespace xl::detail
 {
 
-// Leaves the charts' modified state unmarked.
 void chartsFollowDataRows(const BookState& book);
 
 } // namespace xl::detail

@@ -2,6 +2,7 @@
 
 #include "platform/excel/engine_process.h"
 #include "platform/excel/package_repair.h"
+#include "platform/excel/saved_marks.h"
 #include "platform/excel/save_check.h"
 #include "platform/excel/sheet_name.h"
 #include "platform/excel/vba_support.h"
@@ -17,12 +18,10 @@
 #include <com/sun/star/awt/XWindow.hpp>
 #include <com/sun/star/container/XIndexAccess.hpp>
 #include <com/sun/star/container/XNamed.hpp>
-#include <com/sun/star/document/XEmbeddedObjectSupplier.hpp>
 #include <com/sun/star/frame/XFrame.hpp>
 #include <com/sun/star/frame/XStorable.hpp>
 #include <com/sun/star/sheet/XSpreadsheetView.hpp>
 #include <com/sun/star/sheet/XSpreadsheets.hpp>
-#include <com/sun/star/table/XTableChartsSupplier.hpp>
 #include <com/sun/star/util/XCloseable.hpp>
 #include <com/sun/star/util/XModifiable.hpp>
 
@@ -93,28 +92,6 @@ Reference<css::frame::XStorable> storableOf(const BookState& book)
 {
     activateFrame(book);
     return Reference<css::frame::XStorable>(book.model, UNO_QUERY_THROW);
-}
-
-// Marks the workbook as saved or not. The engine counts a workbook modified
-// while one of its charts is, and storing to a URL leaves the charts' own
-// marks, so a workbook with a chart read as unsaved right after a save.
-void markSaved(const BookState& book, bool saved)
-{
-    if (saved) {
-        Reference<css::container::XIndexAccess> sheets(book.document->getSheets(), UNO_QUERY_THROW);
-        for (sal_Int32 s = 0; s < sheets->getCount(); ++s) {
-            Reference<css::table::XTableChartsSupplier> supplier(sheets->getByIndex(s), UNO_QUERY_THROW);
-            Reference<css::container::XIndexAccess> charts(supplier->getCharts(), UNO_QUERY_THROW);
-            for (sal_Int32 c = 0; c < charts->getCount(); ++c) {
-                Reference<css::document::XEmbeddedObjectSupplier> chart(charts->getByIndex(c), UNO_QUERY);
-                Reference<css::util::XModifiable> model(chart.is() ? chart->getEmbeddedObject() : nullptr,
-                                                        UNO_QUERY);
-                if (model.is())
-                    model->setModified(false);
-            }
-        }
-    }
-    Reference<css::util::XModifiable>(book.model, UNO_QUERY_THROW)->setModified(!saved);
 }
 
 } // namespace

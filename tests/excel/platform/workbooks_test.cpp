@@ -283,4 +283,7 @@ TEST_F(Workbooks, ReadsAsSavedAfterSaveAndSaveAsWithCharts)
     sheet.range(QStringLiteral("G3")).setValue(300.0);
     book.setSaved(true);
     EXPECT_TRUE(book.saved());
+    book.close(false);
+    // Opened again, the pivot's captions and charts are laid out anew, unmarked.
+    EXPECT_TRUE(engine().workbooks().open(path(QStringLiteral("elsewhere.xlsx"))).saved());
 }
