@@ -150,6 +150,25 @@ const MemberCase kCases[] = {
      "ActiveWindow.SplitColumn = 5\nActiveWindow.SplitRow = 1\nActiveWindow.FreezePanes = True\nProbe = True",
      "True", "Panes() = \"frozen 1x5\""},
 
+    {"FreezePanes_KeptThroughAColourScale",
+     "Range(\"A1:C5\").Value = 3\nWith ActiveWindow\n    .SplitRow = 1: .SplitColumn = 1: .FreezePanes = "
+     "True\nEnd With\n"
+     "Range(\"C2:C5\").FormatConditions.AddColorScale ColorScaleType:=3\nProbe = ActiveWindow.FreezePanes",
+     "True",
+     "Panes() = \"frozen 1x1\" And PartHas(\"xl/worksheets/sheet1.xml\", \"topLeftCell=\"\"B2\"\"\")"},
+    {"FreezePanes_KeptThroughATextCondition",
+     "Range(\"A1:C5\").Value = \"x\"\nWith ActiveWindow\n    .SplitRow = 1: .SplitColumn = 1: .FreezePanes = "
+     "True\nEnd With\n"
+     "Range(\"C2:C5\").FormatConditions.Add(Type:=xlTextString, String:=\"x\", "
+     "TextOperator:=xlContains).Font.Bold = True\n"
+     "Probe = ActiveWindow.FreezePanes",
+     "True", "Panes() = \"frozen 1x1\""},
+    {"FreezePanes_KeptThroughATopTen",
+     "Range(\"A1:C5\").Value = 3\nWith ActiveWindow\n    .SplitRow = 1: .SplitColumn = 1: .FreezePanes = "
+     "True\nEnd With\n"
+     "Range(\"C2:C5\").FormatConditions.AddTop10.Rank = 2\nProbe = ActiveWindow.FreezePanes",
+     "True", "Panes() = \"frozen 1x1\""},
+
     // Charts: a series takes its own cells inside With (see members_series_test.cpp).
     {"Series_ValuesInWith",
      PIE "With co.Chart\n    .SetSourceData Range(\"A1:B4\")\n    .SeriesCollection(1).Values = "

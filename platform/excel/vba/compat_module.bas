@@ -957,12 +957,20 @@ End Function
 Private Function XlC_FCColorScale(target, Optional scaleType)
     Dim count As Integer, sheets, scratchName As String, scratch, sheet, address, formats, all, i As Long
     Dim before As String, ranges, drawPage, drawn As Long, id As Long, entry, scale, number As Long, description As String
+    Dim frozen As Boolean, frozenRows As Long, frozenColumns As Long
     count = 3
     If Not IsMissing(scaleType) Then count = CInt(scaleType)
     If count <> 2 And count <> 3 Then Err.Raise 1004, , "FormatConditions.AddColorScale of type " & count & " does not exist"
     sheets = ThisComponent.Sheets
     sheet = sheets.getByName(target.Worksheet.Name)
     address = XlC_Uno(target).getRangeAddress()
+    ' Loading the scratch document unfreezes the workbook's window: the freeze
+    ' is put back once the scratch sheet is gone.
+    frozen = ThisComponent.CurrentController.hasFrozenPanes()
+    If frozen Then
+        frozenRows = XlC_SplitCount(ActiveWindow, True)
+        frozenColumns = XlC_SplitCount(ActiveWindow, False)
+    End If
     scratchName = XlC_ScaleSheet(count)
     On Error GoTo failed
     scratch = sheets.getByName(scratchName)
@@ -987,6 +995,7 @@ Private Function XlC_FCColorScale(target, Optional scaleType)
         drawPage.remove(drawPage.getByIndex(drawPage.Count - 1))
     Loop
     sheets.removeByName(scratchName)
+    If frozen Then XlC_FreezeCounts ActiveWindow, frozenRows, frozenColumns
     all = formats.getConditionalFormats()
     id = -1
     For i = 0 To UBound(all)
