@@ -612,18 +612,25 @@ std::optional<QByteArray> withoutDataRowMarks(const QByteArray& customXml)
     return text.toUtf8();
 }
 
-// The chart's references to the pivot's cells one row up, after its first row went.
+// The chart's references to the pivot's cells one row up, after its first row
+// went; unchanged when one of them takes in that row, which holds nothing to
+// plot: they are Excel's already (a chart of a file saved so, reopened).
 QString referencesWithoutDataRow(const QString& xml, const Pivot& pivot)
 {
-    QString out;
-    qsizetype copied = 0;
+    std::vector<std::pair<QRegularExpressionMatch, Block>> inside;
     auto it = referencePattern().globalMatch(xml);
     while (it.hasNext()) {
         const auto m = it.next();
-        auto reference = parseReference(m.captured(1));
-        if (!reference || reference->sheet != pivot.sheet || !pivot.location.contains(reference->block))
-            continue;
-        Block& b = reference->block;
+        const auto reference = parseReference(m.captured(1));
+        if (reference && reference->sheet == pivot.sheet && pivot.location.contains(reference->block))
+            inside.emplace_back(m, reference->block);
+    }
+    if (std::any_of(inside.begin(), inside.end(),
+                    [&](const auto& r) { return r.second.top == pivot.location.top; }))
+        return xml;
+    QString out;
+    qsizetype copied = 0;
+    for (auto& [m, b] : inside) {
         if (b.top > pivot.location.top)
             --b.top;
         if (b.bottom > pivot.location.top)
