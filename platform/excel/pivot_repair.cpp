@@ -110,6 +110,9 @@ struct Pivot {
     // Several data fields across without a column field: the engine heads the
     // table with a row of its own ("Data") that Excel's has not.
     bool dataRowAbove = false;
+    // That row stands above the table's first row as Excel has it (the VBA
+    // layer laid the table out one row up): the other cells are Excel's.
+    bool dataRowOutside = false;
     bool rowFields = false;
     bool columnFields = false;
     bool totalRow = false;    // the grand total is the location's last row
@@ -520,18 +523,114 @@ std::optional<QString> withoutDataRow(const QString& xml, const Block& place)
     return out + xml.mid(copied);
 }
 
-// The chart's references to the pivot's cells one row up, after its first row went.
+// The sheet part without the engine's cells in the row above the pivot as
+// Excel has it (`row`, over the pivot's columns): its "Data" caption
+// (`caption`, a shared string's number) and its cells without a value. Cells
+// written there since are kept. Nothing when the row cannot be read.
+std::optional<QString> withoutDataRowCells(const QString& xml, const Block& place, std::optional<int> caption)
+{
+    auto rows = sheetRows(xml, place.top, place.top);
+    if (!rows)
+        return std::nullopt;
+    static const QRegularExpression shared(QStringLiteral("^<c\\b(?:[^>\"]|\"[^\"]*\")*?\\st=\"s\""));
+    static const QRegularExpression value(QStringLiteral("<v>([^<]*)</v>|<is>"));
+    SheetRow& row = rows->front();
+    QString content;
+    for (const SheetCell& c : row.cells) {
+        const auto v = value.match(c.text);
+        const bool engines = c.column >= place.left && c.column <= place.right &&
+                             (!v.hasMatch() || (caption && shared.match(c.text).hasMatch() &&
+                                                v.captured(1) == QString::number(*caption)));
+        if (!engines)
+            content += c.text;
+    }
+    return xml.left(row.start) + row.open +
+           (content.isEmpty() ? QStringLiteral("/>")
+                              : QStringLiteral(">") + content + QStringLiteral("</row>")) +
+           xml.mid(row.end);
+}
+
+// The number of the shared string `text`, if the package holds it.
+std::optional<int> sharedString(const ooxml::Package& package, const QString& text)
+{
+    QXmlStreamReader reader(package.part(QStringLiteral("xl/sharedStrings.xml")).value_or(QByteArray()));
+    int index = -1;
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement || reader.name() != QLatin1String("si"))
+            continue;
+        ++index;
+        if (reader.readElementText(QXmlStreamReader::IncludeChildElements) == text)
+            return index;
+    }
+    return std::nullopt;
+}
+
+// The VBA layer's marks of the tables it laid out with the engine's "Data" row
+// above their destination: a document property "OrvPivotDataRow:<sheet>:<table>"
+// holding "<row>,<column>" of the engine's table.
+constexpr const char* dataRowPropertyPrefix = "OrvPivotDataRow:";
+
+struct DataRowMark {
+    QString sheet;
+    QString name;
+    int row = 0;
+    int column = 0;
+};
+
+std::vector<DataRowMark> dataRowMarks(const QByteArray& customXml)
+{
+    const QString prefix = QString::fromLatin1(dataRowPropertyPrefix);
+    std::vector<DataRowMark> marks;
+    QXmlStreamReader reader(customXml);
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement || reader.name() != QLatin1String("property"))
+            continue;
+        const QString key = reader.attributes().value(QLatin1String("name")).toString();
+        const QStringList place =
+            reader.readElementText(QXmlStreamReader::IncludeChildElements).split(QLatin1Char(','));
+        // Sheet names hold no colon.
+        const qsizetype colon = key.indexOf(QLatin1Char(':'), prefix.size());
+        if (!key.startsWith(prefix) || colon < 0 || place.size() != 2)
+            continue;
+        marks.push_back({key.mid(prefix.size(), colon - prefix.size()), key.mid(colon + 1), place[0].toInt(),
+                         place[1].toInt()});
+    }
+    return marks;
+}
+
+// The custom properties part without the marks; nothing when it holds none.
+std::optional<QByteArray> withoutDataRowMarks(const QByteArray& customXml)
+{
+    static const QRegularExpression mark(
+        QStringLiteral("<property\\b[^>]*\\bname=\"%1[^\"]*\"[^>]*>.*?</property>")
+            .arg(QRegularExpression::escape(QString::fromLatin1(dataRowPropertyPrefix))),
+        QRegularExpression::DotMatchesEverythingOption);
+    QString text = QString::fromUtf8(customXml);
+    if (!text.contains(mark))
+        return std::nullopt;
+    text.remove(mark);
+    return text.toUtf8();
+}
+
+// The chart's references to the pivot's cells one row up, after its first row
+// went; unchanged when one of them takes in that row, which holds nothing to
+// plot: they are Excel's already (a chart of a file saved so, reopened).
 QString referencesWithoutDataRow(const QString& xml, const Pivot& pivot)
 {
-    QString out;
-    qsizetype copied = 0;
+    std::vector<std::pair<QRegularExpressionMatch, Block>> inside;
     auto it = referencePattern().globalMatch(xml);
     while (it.hasNext()) {
         const auto m = it.next();
-        auto reference = parseReference(m.captured(1));
-        if (!reference || reference->sheet != pivot.sheet || !pivot.location.contains(reference->block))
-            continue;
-        Block& b = reference->block;
+        const auto reference = parseReference(m.captured(1));
+        if (reference && reference->sheet == pivot.sheet && pivot.location.contains(reference->block))
+            inside.emplace_back(m, reference->block);
+    }
+    if (std::any_of(inside.begin(), inside.end(),
+                    [&](const auto& r) { return r.second.top == pivot.location.top; }))
+        return xml;
+    QString out;
+    qsizetype copied = 0;
+    for (auto& [m, b] : inside) {
         if (b.top > pivot.location.top)
             --b.top;
         if (b.bottom > pivot.location.top)
@@ -550,7 +649,10 @@ QString locationWithoutDataRow(const QString& xml, const Pivot& pivot)
 {
     return editTags(xml, "location", [&](QString tag) {
         Block place = pivot.location;
-        --place.bottom;
+        if (pivot.dataRowOutside)
+            ++place.top;
+        else
+            --place.bottom;
         tag = withAttribute(tag, QStringLiteral("ref"), absoluteAddress(place).remove(QLatin1Char('$')));
         tag = withAttribute(tag, QStringLiteral("firstHeaderRow"), QStringLiteral("0"));
         return withAttribute(tag, QStringLiteral("firstDataRow"), QStringLiteral("1"));
@@ -620,7 +722,7 @@ std::optional<QString> pivotChart(const QString& xml, std::vector<Pivot>& pivots
         if (m.hasMatch())
             out.insert(m.capturedEnd(), QStringLiteral("<c:pivotFmts/>"));
     }
-    if (pivot->dataRowAbove)
+    if (pivot->dataRowAbove && !pivot->dataRowOutside)
         out = referencesWithoutDataRow(out, *pivot);
     return out;
 }
@@ -635,15 +737,29 @@ int partNumber(const QString& name)
 
 bool repairPivots(ooxml::Package& package, const QString& fileName)
 {
+    const QString custom = QStringLiteral("docProps/custom.xml");
+    const QByteArray customXml = package.part(custom).value_or(QByteArray());
+    const auto marks = dataRowMarks(customXml);
+    bool changed = false;
+    if (const auto unmarked = withoutDataRowMarks(customXml)) {
+        package.replace(custom, *unmarked);
+        changed = true;
+    }
     std::vector<Pivot> pivots = pivotsOf(package);
     if (pivots.empty())
-        return false;
-    bool changed = false;
+        return changed;
+    const auto caption = sharedString(package, QStringLiteral("Data"));
     for (Pivot& pivot : pivots) {
         if (!pivot.dataRowAbove)
             continue;
+        pivot.dataRowOutside = std::any_of(marks.begin(), marks.end(), [&](const DataRowMark& m) {
+            return m.sheet == pivot.sheet && m.name == pivot.name && m.row == pivot.location.top &&
+                   m.column == pivot.location.left;
+        });
         const QString xml = QString::fromUtf8(package.part(pivot.sheetPart).value_or(QByteArray()));
-        if (const auto shifted = withoutDataRow(xml, pivot.location)) {
+        const auto shifted = pivot.dataRowOutside ? withoutDataRowCells(xml, pivot.location, caption)
+                                                  : withoutDataRow(xml, pivot.location);
+        if (shifted) {
             package.replace(pivot.sheetPart, shifted->toUtf8());
             changed = true;
         } else {

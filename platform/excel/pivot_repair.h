@@ -5,7 +5,9 @@
 //   stand-in makes are compact ones headed "Row Labels" and "Column Labels";
 // - a table of several data fields across without a column field is headed
 //   by a row of the engine's own ("Data") above the captions; the table is
-//   saved without it, its cells one row up, as Excel lays it out;
+//   saved without it, its cells one row up, as Excel lays it out (where the
+//   VBA layer put that row above the destination, a document property says
+//   so: the cells stay and the row loses only the engine's cells);
 // - a chart over a pivot table's cells is saved as a plain chart whose series
 //   take in the grand total; it is saved as Excel's pivot chart instead: bound
 //   to its table by name (`c:pivotSource`), without the grand total.

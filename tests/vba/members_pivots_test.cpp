@@ -45,6 +45,22 @@ using orv::test::MemberCase;
 #define CHARTED                                                                                              \
     "Dim ch As Chart, v, x\nSet ch = ActiveSheet.Shapes.AddChart2(201, xlColumnClustered).Chart\n"           \
     "ch.SetSourceData pt.TableRange1\n"
+// A number cell of the saved sheet; a cell the saved sheet has not.
+#define SAVED_NUMBER(cell, number)                                                                           \
+    "InStr(Mid(PartText(" SHEET_PART "), InStr(PartText(" SHEET_PART "), \"<c r=\"\"" cell                   \
+    "\"\"\"), 50), \"<v>" number "</v>\") > 0"
+#define NO_SAVED_CELL(cell) "InStr(PartText(" SHEET_PART "), \"<c r=\"\"" cell "\"\"\") = 0"
+
+// Revenue summed and counted by region at `cell`: several data fields side by
+// side without a column field, headed by the captions alone.
+#define TWO_DATA_FIELDS(cell)                                                                                \
+    "Set pt = pc.CreatePivotTable(Range(\"" cell                                                             \
+    "\"))\npt.PivotFields(\"Region\").Orientation = xlRowField\n"                                            \
+    "pt.AddDataField pt.PivotFields(\"Revenue\"), \"Total Revenue\", xlSum\n"                                \
+    "pt.AddDataField pt.PivotFields(\"Revenue\"), \"Orders\", xlCount\n"
+#define LOCATION(ref)                                                                                        \
+    "PartHas(" PIVOT_PART ", \"<location ref=\"\"" ref                                                       \
+    "\"\" firstHeaderRow=\"\"0\"\" firstDataRow=\"\"1\"\"\")"
 
 const MemberCase kCases[] = {
     // Charts over a pivot table's cells are its pivot charts: bound to it, without the grand total.
@@ -227,24 +243,58 @@ const MemberCase kCases[] = {
      "PartHas(" PIVOT_PART ", \"axis=\"\"axisRow\"\" dataField=\"\"1\"\"\") And "
      "PartHas(" PIVOT_PART ", \"<dataField name=\"\"Orders\"\" fld=\"\"0\"\" subtotal=\"\"count\"\"\")"},
     // Several data fields side by side, as Excel lays them out by default.
-    {"PivotTable_SeveralDataFieldsInColumns",
-     SALES "Set pt = pc.CreatePivotTable(Range(\"E3\"))\npt.PivotFields(\"Region\").Orientation = "
-           "xlRowField\n"
-           "pt.AddDataField pt.PivotFields(\"Revenue\"), \"Total Revenue\", xlSum\n"
-           "pt.AddDataField pt.PivotFields(\"Revenue\"), \"Orders\", xlCount\n"
-           "Probe = pt.TableRange1.Address & \" \" & pt.TableRange2.Address & \" \" & "
-           "pt.TableRange1.Cells(1, 1).Value & \"|\" & pt.TableRange1.Cells(1, 2).Value & \"|\" & "
-           "pt.TableRange1.Cells(1, 3).Value & \"|\" & pt.TableRange1.Cells(2, 1).Value & \"|\" & "
-           "pt.TableRange1.Cells(5, 1).Value & \"|\" & pt.TableRange1.Cells(5, 3).Value",
-     "$E$4:$G$8 $E$4:$G$8 Row Labels|Total Revenue|Orders|East|Grand Total|6",
-     // Saved as Excel lays it out: the captions the one header row, the grand total in row 7.
-     "PartHas(" PIVOT_PART ", \"<colFields count=\"\"1\"\"><field x=\"\"-2\"\"/></colFields>\") And "
-     "PartHas(" PIVOT_PART
-     ", \"<location ref=\"\"E3:G7\"\" firstHeaderRow=\"\"0\"\" firstDataRow=\"\"1\"\"\") And "
-     "InStr(Mid(PartText(" SHEET_PART "), InStr(PartText(" SHEET_PART
-     "), \"<c r=\"\"F7\"\"\"), 50), \"<v>210</v>\") > 0 And "
-     "InStr(PartText(" SHEET_PART "), \"<c r=\"\"E8\"\"\") = 0 And "
-     "Not PartHas(" STRINGS ", \">Total Total Revenue<\") And Not PartHas(" STRINGS ", \">Total Orders<\")"},
+    {
+        "PivotTable_SeveralDataFieldsInColumns",
+        SALES "Set pt = pc.CreatePivotTable(Range(\"E3\"))\npt.PivotFields(\"Region\").Orientation = "
+              "xlRowField\n"
+              "pt.AddDataField pt.PivotFields(\"Revenue\"), \"Total Revenue\", xlSum\n"
+              "pt.AddDataField pt.PivotFields(\"Revenue\"), \"Orders\", xlCount\n"
+              "Probe = pt.TableRange1.Address & \" \" & pt.TableRange2.Address & \" \" & "
+              "pt.TableRange1.Cells(1, 1).Value & \"|\" & pt.TableRange1.Cells(1, 2).Value & \"|\" & "
+              "pt.TableRange1.Cells(1, 3).Value & \"|\" & pt.TableRange1.Cells(2, 1).Value & \"|\" & "
+              "pt.TableRange1.Cells(5, 1).Value & \"|\" & pt.TableRange1.Cells(5, 3).Value",
+        "$E$3:$G$7 $E$3:$G$7 Row Labels|Total Revenue|Orders|East|Grand Total|6",
+        // Saved as Excel lays it out: the captions the one header row, the grand total in row 7.
+        "PartHas(" PIVOT_PART ", \"<colFields count=\"\"1\"\"><field x=\"\"-2\"\"/></colFields>\") And "
+        "PartHas(" PIVOT_PART
+        ", \"<location ref=\"\"E3:G7\"\" firstHeaderRow=\"\"0\"\" firstDataRow=\"\"1\"\"\") "
+        "And " SAVED_NUMBER("F7", "210") " And " NO_SAVED_CELL("E8") " And " NO_SAVED_CELL(
+            "F2") " And " NO_SAVED_CELL("E2") " And Not PartHas(\"docProps/custom.xml\", "
+                                              "\"OrvPivotDataRow\") And "
+                                              "Not PartHas(" STRINGS
+                                              ", \">Total Total Revenue<\") And Not PartHas(" STRINGS
+                                              ", \">Total Orders<\")"},
+    // Where the row above is taken, or there is none, the open table lies one
+    // row lower (the engine's own "Data" row at the destination); the saved
+    // file is Excel's all the same, and nothing written above is lost.
+    {"PivotTable_SeveralDataFieldsAtTheFirstRow",
+     SALES TWO_DATA_FIELDS("E1") "Probe = pt.TableRange1.Address & \" \" & Range(\"F1\").Value",
+     "$E$2:$G$6 Data",
+     LOCATION("E1:G5") " And " SAVED_NUMBER("F5", "210") " And " SAVED_NUMBER(
+         "G5", "6") " And " NO_SAVED_CELL("E6") " And " NO_SAVED_CELL("F6")},
+    {"PivotTable_SeveralDataFieldsUnderATitle",
+     SALES "Range(\"E2\").Value = \"Revenue by region\"\n" TWO_DATA_FIELDS(
+         "E3") "Probe = pt.TableRange1.Address & \" \" & Range(\"E2\").Value",
+     "$E$4:$G$8 Revenue by region",
+     LOCATION("E3:G7") " And " SAVED_NUMBER("F7", "210") " And " NO_SAVED_CELL(
+         "E8") " And V(\"Sheet1\", \"E2\") = \"Revenue by region\" And PartHas(" STRINGS
+               ", \">Revenue by region<\")"},
+    {"PivotTable_SeveralDataFieldsTitledAfterwards",
+     SALES TWO_DATA_FIELDS("E3") "Range(\"E2\").Value = \"Revenue by region\"\nRange(\"G2\").Value = 2024\n"
+                                 "Probe = pt.TableRange1.Address & \" \" & Range(\"E2\").Value & \" \" & "
+                                 "Range(\"E3\").Value",
+     "$E$3:$G$7 Revenue by region Row Labels",
+     LOCATION("E3:G7") " And " SAVED_NUMBER("F7", "210") " And " SAVED_NUMBER(
+         "G2", "2024") " And " NO_SAVED_CELL("F2") " And V(\"Sheet1\", \"E2\") = \"Revenue by region\" And "
+                                                   "V(\"Sheet1\", \"G2\") = 2024"},
+    // A later change lays the table out anew: what was written above stays.
+    {"PivotTable_SeveralDataFieldsTitledThenChanged",
+     SALES TWO_DATA_FIELDS("E3") "Range(\"E2\").Value = \"Revenue by region\"\n"
+                                 "pt.PivotFields(\"Orders\").Function = xlMax\n"
+                                 "Probe = pt.TableRange1.Address & \" \" & Range(\"E2\").Value & \" \" & "
+                                 "pt.TableRange1.Cells(5, 3).Value",
+     "$E$4:$G$8 Revenue by region 60",
+     LOCATION("E3:G7") " And " SAVED_NUMBER("G7", "60") " And V(\"Sheet1\", \"E2\") = \"Revenue by region\""},
     {"PivotChart_SeveralDataFieldsAreTheSeries",
      SALES
      "Set pt = pc.CreatePivotTable(Range(\"E3\"))\npt.PivotFields(\"Region\").Orientation = xlRowField\n"

@@ -354,13 +354,20 @@ End Function
 ' table follow it, as Excel's do; `member` changed the layout.
 Private Sub Rebuild(member As String)
     Dim tables, descriptor, fields, c As Long, d As Long, field, origin As New com.sun.star.table.CellAddress
-    Dim rows As Long, columns As Long, pages As Long, charts As Collection, chart
+    Dim rows As Long, columns As Long, pages As Long, charts As Collection, chart, written, above As Boolean
     tables = ThisComponent.Sheets.getByName(mSheet).getDataPilotTables()
     ' Found before the table goes: a chart is known by the table's cells it shows.
     Set charts = ChartsShowingTable()
     If mDataCount = 0 And charts.Count > 0 Then Err.Raise 1004, , member & " leaving a pivot table without data fields is not supported on this engine when a pivot chart shows the table"
-    If tables.hasByName(mName) Then tables.removeByName(mName)
-    If mDataCount = 0 Then Exit Sub
+    If tables.hasByName(mName) Then
+        written = WrittenAbove(tables.getByName(mName))
+        tables.removeByName(mName)
+        Rewrite written
+    End If
+    If mDataCount = 0 Then
+        MarkDataRowAbove False, 0, 0
+        Exit Sub
+    End If
     descriptor = tables.createDataPilotDescriptor()
     descriptor.setSourceRange(ThisComponent.Sheets.getByName(mSource.Worksheet.Name).getCellRangeByName(Replace(mSource.Address, "$", "")).getRangeAddress())
     descriptor.ShowFilterButton = False
@@ -397,9 +404,70 @@ Private Sub Rebuild(member As String)
     If pages > 0 Then origin.Row = origin.Row - pages - 1
     If origin.Row < 0 Then origin.Row = 0
     tables.insertNewByName(mName, origin, descriptor)
+    ' The engine's own "Data" row goes into a free row above, so the table's
+    ' cells lie where Excel has them.
+    If mDataCount > 1 And columns = 0 And pages = 0 And origin.Row > 0 Then
+        If RowFree(tables.getByName(mName), origin.Row - 1) Then
+            tables.removeByName(mName)
+            origin.Row = origin.Row - 1
+            tables.insertNewByName(mName, origin, descriptor)
+            above = True
+        End If
+    End If
+    MarkDataRowAbove above, origin.Row, origin.Column
     For Each chart In charts
         LinkChart chart, ThisComponent.Sheets.getByName(mSheet), mName, member
     Next chart
+End Sub
+
+' Whether `row` is empty over the columns of the table.
+Private Function RowFree(pilot, row As Long) As Boolean
+    Dim area, sheet, c As Long
+    area = pilot.getOutputRangeByType(com.sun.star.sheet.DataPilotOutputRangeType.TABLE)
+    sheet = ThisComponent.Sheets.getByName(mSheet)
+    For c = area.StartColumn To area.EndColumn
+        If sheet.getCellByPosition(c, row).getType() <> com.sun.star.table.CellContentType.EMPTY Then Exit Function
+    Next c
+    RowFree = True
+End Function
+
+' The cells a macro wrote into the engine's "Data" row when that row stands
+' above the destination (outside Excel's table), as (column, row, formula)
+' triples, kept over the table's removal; Empty for none.
+Private Function WrittenAbove(pilot)
+    Dim area, sheet, cell, c As Long, found(), count As Long
+    area = pilot.getOutputRangeByType(com.sun.star.sheet.DataPilotOutputRangeType.TABLE)
+    If area.StartRow <> mDestination.Row - 2 Or Not HasDataRow(pilot) Then Exit Function
+    sheet = ThisComponent.Sheets.getByName(mSheet)
+    For c = area.StartColumn To area.EndColumn
+        cell = sheet.getCellByPosition(c, area.StartRow)
+        If cell.getType() <> com.sun.star.table.CellContentType.EMPTY And cell.getFormula() <> "Data" Then
+            ReDim Preserve found(count)
+            found(count) = Array(c, area.StartRow, cell.getFormula())
+            count = count + 1
+        End If
+    Next c
+    If count > 0 Then WrittenAbove = found
+End Function
+
+Private Sub Rewrite(written)
+    Dim i As Long, sheet
+    If Not IsArray(written) Then Exit Sub
+    sheet = ThisComponent.Sheets.getByName(mSheet)
+    For i = 0 To UBound(written)
+        sheet.getCellByPosition(written(i)(0), written(i)(1)).setFormula(written(i)(2))
+    Next i
+End Sub
+
+' The saved file's repair finds the tables whose "Data" row stands above their
+' destination by this property: "row,column" of the engine's table (0-based).
+Private Sub MarkDataRowAbove(above As Boolean, row As Long, column As Long)
+    Dim props, key As String
+    Set props = ThisComponent.getDocumentProperties().getUserDefinedProperties()
+    key = "OrvPivotDataRow:" & mSheet & ":" & mName
+    If props.getPropertySetInfo().hasPropertyByName(key) Then props.removeProperty(key)
+    ' 128: a property that may be removed again
+    If above Then props.addProperty(key, 128, row & "," & column)
 End Sub
 
 ' The chart documents, on any sheet, of the pivot charts of this table.

@@ -324,3 +324,88 @@ TEST_F(PivotChart, ChartOfSeveralDataFieldsFollowsTheReopenedTable)
 }
 
 } // namespace
+
+// Laid out by the VBA layer with the row above free, the engine's "Data" row
+// stands above the destination and the open table is Excel's; the saved file
+// is Excel's on a second save and after reopening (where the engine lays the
+// table out with that row inside again), with what a macro wrote above the
+// table and the chart over it.
+TEST_F(PivotChart, SeveralDataFieldsWithTheirRowAboveSavedInExcelsLayoutAcrossSaves)
+{
+    const QString first = path(QStringLiteral("first.xlsx"));
+    const QString second = path(QStringLiteral("second.xlsx"));
+    {
+        auto book = engine().workbooks().add();
+        book.vbProject()
+            .vbComponents()
+            .add(xl::vbext_ct_StdModule)
+            .codeModule()
+            .addFromString(QStringLiteral(
+                "Function Build()\n"
+                "    Dim pc As PivotCache, pt As PivotTable\n"
+                "    Range(\"A1:B5\").Value = Array(\"Region\", \"Revenue\")\n"
+                "    Range(\"A2:B2\").Value = Array(\"East\", 10): Range(\"A3:B3\").Value = Array(\"West\", "
+                "20)\n"
+                "    Range(\"A4:B4\").Value = Array(\"East\", 30): Range(\"A5:B5\").Value = Array(\"North\", "
+                "40)\n"
+                "    Set pc = ActiveWorkbook.PivotCaches.Create(xlDatabase, Range(\"A1:B5\"))\n"
+                "    Set pt = pc.CreatePivotTable(Range(\"D3\"), \"Totals\")\n"
+                "    pt.PivotFields(\"Region\").Orientation = xlRowField\n"
+                "    pt.AddDataField pt.PivotFields(\"Revenue\"), \"Total Revenue\", xlSum\n"
+                "    pt.AddDataField pt.PivotFields(\"Revenue\"), \"Orders\", xlCount\n"
+                "    ActiveSheet.ChartObjects.Add(300, 150, 360, 220).Chart.SetSourceData pt.TableRange1\n"
+                "    Range(\"D2\").Value = \"By region\"\n"
+                "    Build = pt.TableRange1.Address & \" \" & Range(\"D3\").Value & \" \" & "
+                "Range(\"E7\").Value\n"
+                "End Function\n"));
+        EXPECT_EQ(engine().run(QStringLiteral("Build")).toString(),
+                  QStringLiteral("$D$3:$F$7 Row Labels 100"));
+        book.saveAs(first);
+        book.saveAs(second);
+        book.close(false);
+    }
+    const QString third = path(QStringLiteral("third.xlsx"));
+    {
+        auto book = engine().workbooks().open(first);
+        book.saveAs(third);
+        book.close(false);
+    }
+    for (const QString& file : {first, second, third}) {
+        SCOPED_TRACE(file.toStdString());
+        const auto meaning = orv::test::package_meaning(file);
+        const auto value = [&](const char* cell) {
+            return meaning.value(QStringLiteral("Sheet1!") + QLatin1String(cell))
+                .section(QLatin1Char(';'), 0, 0);
+        };
+        EXPECT_EQ(value("D2"), QStringLiteral("value=By region"));
+        EXPECT_FALSE(meaning.contains(QStringLiteral("Sheet1!E2"))) << value("E2").toStdString();
+        EXPECT_EQ(value("D3"), QStringLiteral("value=Row Labels"));
+        EXPECT_EQ(value("E3"), QStringLiteral("value=Total Revenue"));
+        EXPECT_EQ(value("F3"), QStringLiteral("value=Orders"));
+        EXPECT_EQ(value("D4"), QStringLiteral("value=East"));
+        EXPECT_EQ(value("D7"), QStringLiteral("value=Grand Total"));
+        EXPECT_EQ(value("E7"), QStringLiteral("value=100"));
+        EXPECT_EQ(value("F7"), QStringLiteral("value=4"));
+        EXPECT_FALSE(meaning.contains(QStringLiteral("Sheet1!E8"))) << value("E8").toStdString();
+        const QStringList pivots = partsOf(file, QStringLiteral("xl/pivotTables/pivotTable"));
+        ASSERT_EQ(pivots.size(), 1);
+        EXPECT_TRUE(pivots[0].contains(QLatin1String(
+            "<location ref=\"D3:F7\" firstHeaderRow=\"0\" firstDataRow=\"1\" firstDataCol=\"1\"/>")))
+            << pivots[0].toStdString();
+        const QStringList charts = partsOf(file, QStringLiteral("xl/charts/chart"));
+        ASSERT_EQ(charts.size(), 1);
+        for (const char* reference :
+             {"Sheet1!$D$4:$D$6", "Sheet1!$E$4:$E$6", "Sheet1!$F$4:$F$6", "Sheet1!$F$3"})
+            EXPECT_TRUE(charts[0].contains(QStringLiteral("<c:f>%1</c:f>").arg(QLatin1String(reference))))
+                << reference;
+        EXPECT_TRUE(charts[0].contains(QLatin1String("Sheet1!Totals</c:name>")));
+        EXPECT_FALSE(partsOf(file, QStringLiteral("docProps/custom"))
+                         .join(QString())
+                         .contains(QLatin1String("OrvPivotDataRow")));
+    }
+    for (const QString& later : {second, third})
+        EXPECT_TRUE(orv::test::meaning_differences(orv::test::package_meaning(first),
+                                                   orv::test::package_meaning(later))
+                        .isEmpty())
+            << later.toStdString();
+}
