@@ -571,7 +571,6 @@ std::optional<int> sharedString(const ooxml::Package& package, const QString& te
 constexpr const char* dataRowPropertyPrefix = "OrvPivotDataRow:";
 
 struct DataRowMark {
-    QString sheet;
     QString name;
     int row = 0;
     int column = 0;
@@ -592,8 +591,7 @@ std::vector<DataRowMark> dataRowMarks(const QByteArray& customXml)
         const qsizetype colon = key.indexOf(QLatin1Char(':'), prefix.size());
         if (!key.startsWith(prefix) || colon < 0 || place.size() != 2)
             continue;
-        marks.push_back({key.mid(prefix.size(), colon - prefix.size()), key.mid(colon + 1), place[0].toInt(),
-                         place[1].toInt()});
+        marks.push_back({key.mid(colon + 1), place[0].toInt(), place[1].toInt()});
     }
     return marks;
 }
@@ -752,9 +750,10 @@ bool repairPivots(ooxml::Package& package, const QString& fileName)
     for (Pivot& pivot : pivots) {
         if (!pivot.dataRowAbove)
             continue;
+        // The sheet's name in a mark is the one at the table's making, which a
+        // later rename leaves behind: the table is known by its name and place.
         pivot.dataRowOutside = std::any_of(marks.begin(), marks.end(), [&](const DataRowMark& m) {
-            return m.sheet == pivot.sheet && m.name == pivot.name && m.row == pivot.location.top &&
-                   m.column == pivot.location.left;
+            return m.name == pivot.name && m.row == pivot.location.top && m.column == pivot.location.left;
         });
         const QString xml = QString::fromUtf8(package.part(pivot.sheetPart).value_or(QByteArray()));
         const auto shifted = pivot.dataRowOutside ? withoutDataRowCells(xml, pivot.location, caption)

@@ -243,27 +243,26 @@ const MemberCase kCases[] = {
      "PartHas(" PIVOT_PART ", \"axis=\"\"axisRow\"\" dataField=\"\"1\"\"\") And "
      "PartHas(" PIVOT_PART ", \"<dataField name=\"\"Orders\"\" fld=\"\"0\"\" subtotal=\"\"count\"\"\")"},
     // Several data fields side by side, as Excel lays them out by default.
-    {
-        "PivotTable_SeveralDataFieldsInColumns",
-        SALES "Set pt = pc.CreatePivotTable(Range(\"E3\"))\npt.PivotFields(\"Region\").Orientation = "
-              "xlRowField\n"
-              "pt.AddDataField pt.PivotFields(\"Revenue\"), \"Total Revenue\", xlSum\n"
-              "pt.AddDataField pt.PivotFields(\"Revenue\"), \"Orders\", xlCount\n"
-              "Probe = pt.TableRange1.Address & \" \" & pt.TableRange2.Address & \" \" & "
-              "pt.TableRange1.Cells(1, 1).Value & \"|\" & pt.TableRange1.Cells(1, 2).Value & \"|\" & "
-              "pt.TableRange1.Cells(1, 3).Value & \"|\" & pt.TableRange1.Cells(2, 1).Value & \"|\" & "
-              "pt.TableRange1.Cells(5, 1).Value & \"|\" & pt.TableRange1.Cells(5, 3).Value",
-        "$E$3:$G$7 $E$3:$G$7 Row Labels|Total Revenue|Orders|East|Grand Total|6",
-        // Saved as Excel lays it out: the captions the one header row, the grand total in row 7.
-        "PartHas(" PIVOT_PART ", \"<colFields count=\"\"1\"\"><field x=\"\"-2\"\"/></colFields>\") And "
-        "PartHas(" PIVOT_PART
-        ", \"<location ref=\"\"E3:G7\"\" firstHeaderRow=\"\"0\"\" firstDataRow=\"\"1\"\"\") "
-        "And " SAVED_NUMBER("F7", "210") " And " NO_SAVED_CELL("E8") " And " NO_SAVED_CELL(
-            "F2") " And " NO_SAVED_CELL("E2") " And Not PartHas(\"docProps/custom.xml\", "
-                                              "\"OrvPivotDataRow\") And "
-                                              "Not PartHas(" STRINGS
-                                              ", \">Total Total Revenue<\") And Not PartHas(" STRINGS
-                                              ", \">Total Orders<\")"},
+    {"PivotTable_SeveralDataFieldsInColumns",
+     SALES "Set pt = pc.CreatePivotTable(Range(\"E3\"))\npt.PivotFields(\"Region\").Orientation = "
+           "xlRowField\n"
+           "pt.AddDataField pt.PivotFields(\"Revenue\"), \"Total Revenue\", xlSum\n"
+           "pt.AddDataField pt.PivotFields(\"Revenue\"), \"Orders\", xlCount\n"
+           "Probe = pt.TableRange1.Address & \" \" & pt.TableRange2.Address & \" \" & "
+           "pt.TableRange1.Cells(1, 1).Value & \"|\" & pt.TableRange1.Cells(1, 2).Value & \"|\" & "
+           "pt.TableRange1.Cells(1, 3).Value & \"|\" & pt.TableRange1.Cells(2, 1).Value & \"|\" & "
+           "pt.TableRange1.Cells(5, 1).Value & \"|\" & pt.TableRange1.Cells(5, 3).Value",
+     "$E$3:$G$7 $E$3:$G$7 Row Labels|Total Revenue|Orders|East|Grand Total|6",
+     // Saved as Excel lays it out: the captions the one header row, the grand total in row 7.
+     "PartHas(" PIVOT_PART ", \"<colFields count=\"\"1\"\"><field x=\"\"-2\"\"/></colFields>\") And "
+     "PartHas(" PIVOT_PART
+     ", \"<location ref=\"\"E3:G7\"\" firstHeaderRow=\"\"0\"\" firstDataRow=\"\"1\"\"\") "
+     "And " SAVED_NUMBER("F7", "210") " And " NO_SAVED_CELL("E8") " And " NO_SAVED_CELL(
+         "F2") " And " NO_SAVED_CELL("E2") " And Not PartHas(\"docProps/custom.xml\", "
+                                           "\"OrvPivotDataRow\") And "
+                                           "Not PartHas(" STRINGS
+                                           ", \">Total Total Revenue<\") And Not PartHas(" STRINGS
+                                           ", \">Total Orders<\")"},
     // Where the row above is taken, or there is none, the open table lies one
     // row lower (the engine's own "Data" row at the destination); the saved
     // file is Excel's all the same, and nothing written above is lost.
@@ -287,6 +286,17 @@ const MemberCase kCases[] = {
      LOCATION("E3:G7") " And " SAVED_NUMBER("F7", "210") " And " SAVED_NUMBER(
          "G2", "2024") " And " NO_SAVED_CELL("F2") " And V(\"Sheet1\", \"E2\") = \"Revenue by region\" And "
                                                    "V(\"Sheet1\", \"G2\") = 2024"},
+    {"PivotTable_SeveralDataFieldsOnASheetRenamedAfterwards",
+     SALES TWO_DATA_FIELDS("E3") "ActiveSheet.Name = \"Summary\"\nProbe = pt.TableRange1.Address",
+     "$E$3:$G$7",
+     LOCATION("E3:G7") " And " SAVED_NUMBER("F7", "210") " And " NO_SAVED_CELL(
+         "E8") " And PartHas(\"xl/workbook.xml\", \"name=\"\"Summary\"\"\")"},
+    {"PivotTable_ChangedAfterItsSheetWasRenamed",
+     SALES
+     "Set pt = pc.CreatePivotTable(Range(\"E3\"))\npt.PivotFields(\"Region\").Orientation = xlRowField\n"
+     "ActiveSheet.Name = \"Summary\"\npt.AddDataField pt.PivotFields(\"Revenue\"), \"Total Revenue\", xlSum\n"
+     "Probe = pt.TableRange1.Address & \" \" & Worksheets(\"Summary\").Range(\"F3\").Value",
+     "$E$3:$F$7 Total Revenue", ""},
     // A later change lays the table out anew: what was written above stays.
     {"PivotTable_SeveralDataFieldsTitledThenChanged",
      SALES TWO_DATA_FIELDS("E3") "Range(\"E2\").Value = \"Revenue by region\"\n"

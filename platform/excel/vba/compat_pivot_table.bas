@@ -9,7 +9,8 @@ Option ClassModule
 
 Private mKind As String
 Private mSource
-Private mSheet As String
+' The sheet itself, not its name: a macro may rename it after making the table.
+Private mSheet As Object
 Private mName As String
 Private mDestination
 Private mFieldNames()
@@ -47,7 +48,7 @@ Public Sub InitTable(source, destination, tableName As String)
     Set mSource = source
     If Not IsObject(destination) Then Set destination = Application.Range(destination)
     Set mDestination = destination
-    mSheet = destination.Worksheet.Name
+    mSheet = ThisComponent.Sheets.getByName(destination.Worksheet.Name)
     mFieldCount = source.Columns.Count
     ReDim mFieldNames(1 To mFieldCount)
     ReDim mOrientations(1 To mFieldCount)
@@ -59,7 +60,7 @@ Public Sub InitTable(source, destination, tableName As String)
     Next c
     If tableName = "" Then
         n = 1
-        Do While ThisComponent.Sheets.getByName(mSheet).getDataPilotTables().hasByName("PivotTable" & n)
+        Do While mSheet.getDataPilotTables().hasByName("PivotTable" & n)
             n = n + 1
         Loop
         tableName = "PivotTable" & n
@@ -70,7 +71,7 @@ End Sub
 ' Chart.PivotLayout of a chart over the pivot table `pivotName` of `sheetName`.
 Public Sub InitLayout(sheetName As String, pivotName As String)
     mKind = "layout"
-    mSheet = sheetName
+    mSheet = ThisComponent.Sheets.getByName(sheetName)
     mName = pivotName
 End Sub
 
@@ -80,13 +81,13 @@ Public Property Get PivotTable() As Object
     Dim table As Object
     If mKind <> "layout" Then Err.Raise 438, , "PivotTable belongs to a PivotLayout"
     Set table = New XlCPivotTable
-    table.InitFound mSheet, mName
+    table.InitFound mSheet.getName(), mName
     Set PivotTable = table
 End Property
 
 Public Sub InitFound(sheetName As String, pivotName As String)
     mKind = "table"
-    mSheet = sheetName
+    mSheet = ThisComponent.Sheets.getByName(sheetName)
     mName = pivotName
     mFound = True
 End Sub
@@ -295,14 +296,14 @@ End Property
 Private Function OutputRange(rangeType) As Object
     Dim tables, pilot, area, target As Object
     If mKind <> "table" Then Err.Raise 438, , "TableRange belongs to a PivotTable"
-    tables = ThisComponent.Sheets.getByName(mSheet).getDataPilotTables()
+    tables = mSheet.getDataPilotTables()
     If Not tables.hasByName(mName) Then Err.Raise 1004, , "PivotTable.TableRange: the table has no data field yet"
     pilot = tables.getByName(mName)
     area = pilot.getOutputRangeByType(rangeType)
     If HasDataRow(pilot) Then
         If area.StartRow = pilot.getOutputRangeByType(com.sun.star.sheet.DataPilotOutputRangeType.TABLE).StartRow Then area.StartRow = area.StartRow + 1
     End If
-    Set target = Worksheets(mSheet)
+    Set target = Worksheets(mSheet.getName())
     Set OutputRange = target.Range(target.Cells(area.StartRow + 1, area.StartColumn + 1), target.Cells(area.EndRow + 1, area.EndColumn + 1))
 End Function
 
@@ -355,7 +356,7 @@ End Function
 Private Sub Rebuild(member As String)
     Dim tables, descriptor, fields, c As Long, d As Long, field, origin As New com.sun.star.table.CellAddress
     Dim rows As Long, columns As Long, pages As Long, charts As Collection, chart, written, above As Boolean
-    tables = ThisComponent.Sheets.getByName(mSheet).getDataPilotTables()
+    tables = mSheet.getDataPilotTables()
     ' Found before the table goes: a chart is known by the table's cells it shows.
     Set charts = ChartsShowingTable()
     If mDataCount = 0 And charts.Count > 0 Then Err.Raise 1004, , member & " leaving a pivot table without data fields is not supported on this engine when a pivot chart shows the table"
@@ -398,7 +399,7 @@ Private Sub Rebuild(member As String)
     ' Several data fields stand side by side, one column each, as in Excel (the
     ' engine would stack them in rows).
     If mDataCount > 1 Then DataLayoutField(descriptor).Orientation = com.sun.star.sheet.DataPilotFieldOrientation.COLUMN
-    origin.Sheet = ThisComponent.Sheets.getByName(mSheet).getRangeAddress().Sheet
+    origin.Sheet = mSheet.getRangeAddress().Sheet
     origin.Column = mDestination.Column - 1
     origin.Row = mDestination.Row - 1
     If pages > 0 Then origin.Row = origin.Row - pages - 1
@@ -416,7 +417,7 @@ Private Sub Rebuild(member As String)
     End If
     MarkDataRowAbove above, origin.Row, origin.Column
     For Each chart In charts
-        LinkChart chart, ThisComponent.Sheets.getByName(mSheet), mName, member
+        LinkChart chart, mSheet, mName, member
     Next chart
 End Sub
 
@@ -424,7 +425,7 @@ End Sub
 Private Function RowFree(pilot, row As Long) As Boolean
     Dim area, sheet, c As Long
     area = pilot.getOutputRangeByType(com.sun.star.sheet.DataPilotOutputRangeType.TABLE)
-    sheet = ThisComponent.Sheets.getByName(mSheet)
+    sheet = mSheet
     For c = area.StartColumn To area.EndColumn
         If sheet.getCellByPosition(c, row).getType() <> com.sun.star.table.CellContentType.EMPTY Then Exit Function
     Next c
@@ -438,7 +439,7 @@ Private Function WrittenAbove(pilot)
     Dim area, sheet, cell, c As Long, found(), count As Long
     area = pilot.getOutputRangeByType(com.sun.star.sheet.DataPilotOutputRangeType.TABLE)
     If area.StartRow <> mDestination.Row - 2 Or Not HasDataRow(pilot) Then Exit Function
-    sheet = ThisComponent.Sheets.getByName(mSheet)
+    sheet = mSheet
     For c = area.StartColumn To area.EndColumn
         cell = sheet.getCellByPosition(c, area.StartRow)
         If cell.getType() <> com.sun.star.table.CellContentType.EMPTY And cell.getFormula() <> "Data" Then
@@ -453,7 +454,7 @@ End Function
 Private Sub Rewrite(written)
     Dim i As Long, sheet
     If Not IsArray(written) Then Exit Sub
-    sheet = ThisComponent.Sheets.getByName(mSheet)
+    sheet = mSheet
     For i = 0 To UBound(written)
         sheet.getCellByPosition(written(i)(0), written(i)(1)).setFormula(written(i)(2))
     Next i
@@ -464,7 +465,7 @@ End Sub
 Private Sub MarkDataRowAbove(above As Boolean, row As Long, column As Long)
     Dim props, key As String
     Set props = ThisComponent.getDocumentProperties().getUserDefinedProperties()
-    key = "OrvPivotDataRow:" & mSheet & ":" & mName
+    key = "OrvPivotDataRow:" & mSheet.getName() & ":" & mName
     If props.getPropertySetInfo().hasPropertyByName(key) Then props.removeProperty(key)
     ' 128: a property that may be removed again
     If above Then props.addProperty(key, 128, row & "," & column)
@@ -478,7 +479,7 @@ Private Function ChartsShowingTable() As Collection
         objects = ThisComponent.Sheets.getByIndex(s).getCharts()
         For i = 0 To objects.getCount() - 1
             doc = objects.getByIndex(i).getEmbeddedObject()
-            If PivotOfChart(doc) = mSheet & Chr(0) & mName Then charts.Add doc
+            If PivotOfChart(doc) = mSheet.getName() & Chr(0) & mName Then charts.Add doc
         Next i
     Next s
     Set ChartsShowingTable = charts
