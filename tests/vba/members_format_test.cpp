@@ -34,7 +34,13 @@ const MemberCase kCases[] = {
     {"FormatCondition_UnderlineAndItalicOverOwnFont",
      OWN_FONT "With Range(\"A1:A6\").FormatConditions.Add(xlCellValue, xlLess, \"3\").Font\n"
               "    .Underline = xlUnderlineStyleSingle\n    .Italic = True\nEnd With\nProbe = True",
-     "True", FONT_KEPT " And InStr(DxfText(), \"<u\") > 0 And InStr(DxfText(), \"<i\") > 0"},
+     "True",
+     FONT_KEPT " And InStr(DxfText(), \"<u\") > 0 And InStr(DxfText(), \"<i\") > 0 And InStr(DxfText(), "
+               "\"<color \") = 0"},
+    {"FormatCondition_TopTenUnderlinedOverOwnFont",
+     OWN_FONT "With Range(\"A1:A6\").FormatConditions.AddTop10\n    .TopBottom = xlTop10Top\n    .Rank = 3\n"
+              "    .Font.Underline = xlUnderlineStyleSingle\nEnd With\nProbe = True",
+     "True", FONT_KEPT " And InStr(DxfText(), \"<u\") > 0 And InStr(DxfText(), \"<color \") = 0"},
     {"FormatCondition_TwoRulesEachAsSet",
      OWN_FONT
      "Range(\"C1:C6\").Value = 1\n"
