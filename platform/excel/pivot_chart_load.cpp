@@ -1,5 +1,6 @@
 #include "platform/excel/pivot_chart_load.h"
 
+#include "platform/excel/chart_models.h"
 #include "platform/excel/pivot_data_row.h"
 
 #include <com/sun/star/beans/XPropertySet.hpp>
@@ -14,13 +15,11 @@
 #include <com/sun/star/chart2/data/XDataSource.hpp>
 #include <com/sun/star/chart2/data/XLabeledDataSequence.hpp>
 #include <com/sun/star/container/XIndexAccess.hpp>
-#include <com/sun/star/document/XEmbeddedObjectSupplier.hpp>
 #include <com/sun/star/sheet/DataPilotOutputRangeType.hpp>
 #include <com/sun/star/sheet/XCellRangeAddressable.hpp>
 #include <com/sun/star/sheet/XCellRangesAccess.hpp>
 #include <com/sun/star/sheet/XDataPilotTablesSupplier.hpp>
 #include <com/sun/star/sheet/XSpreadsheet.hpp>
-#include <com/sun/star/table/XTableChartsSupplier.hpp>
 
 #include <algorithm>
 #include <vector>
@@ -167,18 +166,9 @@ void chartsFollowDataRows(const BookState& book)
     if (places.empty())
         return;
     ChartReferences references(book, std::move(places));
-    Reference<css::container::XIndexAccess> sheets(book.document->getSheets(), UNO_QUERY_THROW);
-    for (sal_Int32 s = 0; s < sheets->getCount(); ++s) {
-        Reference<css::table::XTableChartsSupplier> supplier(sheets->getByIndex(s), UNO_QUERY_THROW);
-        Reference<css::container::XIndexAccess> charts(supplier->getCharts(), UNO_QUERY_THROW);
-        for (sal_Int32 c = 0; c < charts->getCount(); ++c) {
-            Reference<css::document::XEmbeddedObjectSupplier> embedded(charts->getByIndex(c), UNO_QUERY);
-            Reference<css::chart2::XChartDocument> chart(
-                embedded.is() ? embedded->getEmbeddedObject() : nullptr, UNO_QUERY);
-            if (chart.is())
-                references.follow(chart);
-        }
-    }
+    for (const auto& model : chartModels(book))
+        if (Reference<css::chart2::XChartDocument> chart(model, UNO_QUERY); chart.is())
+            references.follow(chart);
 }
 
 } // namespace xl::detail

@@ -88,6 +88,29 @@ void buildTwoDataFieldTable(xl::Workbook& book)
     engine().run(QStringLiteral("Build"));
 }
 
+// The saved table of revenue and orders by region at D3 as Excel lays it out:
+// the captions its one header row, East to West, the grand total in row 7.
+void expectTwoDataFieldTableInExcelsLayout(const QString& file)
+{
+    const auto meaning = orv::test::package_meaning(file);
+    const auto value = [&](const char* cell) {
+        return meaning.value(QStringLiteral("Sheet1!") + QLatin1String(cell)).section(QLatin1Char(';'), 0, 0);
+    };
+    EXPECT_EQ(value("D3"), QStringLiteral("value=Row Labels"));
+    EXPECT_EQ(value("E3"), QStringLiteral("value=Total Revenue"));
+    EXPECT_EQ(value("F3"), QStringLiteral("value=Orders"));
+    EXPECT_EQ(value("D4"), QStringLiteral("value=East"));
+    EXPECT_EQ(value("D7"), QStringLiteral("value=Grand Total"));
+    EXPECT_EQ(value("E7"), QStringLiteral("value=100"));
+    EXPECT_EQ(value("F7"), QStringLiteral("value=4"));
+    EXPECT_FALSE(meaning.contains(QStringLiteral("Sheet1!E8"))) << value("E8").toStdString();
+    const QStringList pivots = partsOf(file, QStringLiteral("xl/pivotTables/pivotTable"));
+    ASSERT_EQ(pivots.size(), 1);
+    EXPECT_TRUE(pivots[0].contains(QLatin1String(
+        "<location ref=\"D3:F7\" firstHeaderRow=\"0\" firstDataRow=\"1\" firstDataCol=\"1\"/>")))
+        << pivots[0].toStdString();
+}
+
 class PivotChart : public orv::test::EngineTest
 {
 };
@@ -246,24 +269,7 @@ TEST_F(PivotChart, SeveralDataFieldsSavedInExcelsLayoutAcrossSaves)
     }
     for (const QString& file : {first, second}) {
         SCOPED_TRACE(file.toStdString());
-        const auto meaning = orv::test::package_meaning(file);
-        const auto value = [&](const char* cell) {
-            const QString text = meaning.value(QStringLiteral("Sheet1!") + QLatin1String(cell));
-            return text.section(QLatin1Char(';'), 0, 0);
-        };
-        EXPECT_EQ(value("D3"), QStringLiteral("value=Row Labels"));
-        EXPECT_EQ(value("E3"), QStringLiteral("value=Total Revenue"));
-        EXPECT_EQ(value("F3"), QStringLiteral("value=Orders"));
-        EXPECT_EQ(value("D4"), QStringLiteral("value=East"));
-        EXPECT_EQ(value("D7"), QStringLiteral("value=Grand Total"));
-        EXPECT_EQ(value("E7"), QStringLiteral("value=100"));
-        EXPECT_EQ(value("F7"), QStringLiteral("value=4"));
-        EXPECT_FALSE(meaning.contains(QStringLiteral("Sheet1!E8"))) << value("E8").toStdString();
-        const QStringList pivots = partsOf(file, QStringLiteral("xl/pivotTables/pivotTable"));
-        ASSERT_EQ(pivots.size(), 1);
-        EXPECT_TRUE(pivots[0].contains(QLatin1String(
-            "<location ref=\"D3:F7\" firstHeaderRow=\"0\" firstDataRow=\"1\" firstDataCol=\"1\"/>")))
-            << pivots[0].toStdString();
+        expectTwoDataFieldTableInExcelsLayout(file);
     }
     EXPECT_TRUE(
         orv::test::meaning_differences(orv::test::package_meaning(first), orv::test::package_meaning(second))
@@ -373,25 +379,10 @@ TEST_F(PivotChart, SeveralDataFieldsWithTheirRowAboveSavedInExcelsLayoutAcrossSa
     for (const QString& file : {first, second, third}) {
         SCOPED_TRACE(file.toStdString());
         const auto meaning = orv::test::package_meaning(file);
-        const auto value = [&](const char* cell) {
-            return meaning.value(QStringLiteral("Sheet1!") + QLatin1String(cell))
-                .section(QLatin1Char(';'), 0, 0);
-        };
-        EXPECT_EQ(value("D2"), QStringLiteral("value=By region"));
-        EXPECT_FALSE(meaning.contains(QStringLiteral("Sheet1!E2"))) << value("E2").toStdString();
-        EXPECT_EQ(value("D3"), QStringLiteral("value=Row Labels"));
-        EXPECT_EQ(value("E3"), QStringLiteral("value=Total Revenue"));
-        EXPECT_EQ(value("F3"), QStringLiteral("value=Orders"));
-        EXPECT_EQ(value("D4"), QStringLiteral("value=East"));
-        EXPECT_EQ(value("D7"), QStringLiteral("value=Grand Total"));
-        EXPECT_EQ(value("E7"), QStringLiteral("value=100"));
-        EXPECT_EQ(value("F7"), QStringLiteral("value=4"));
-        EXPECT_FALSE(meaning.contains(QStringLiteral("Sheet1!E8"))) << value("E8").toStdString();
-        const QStringList pivots = partsOf(file, QStringLiteral("xl/pivotTables/pivotTable"));
-        ASSERT_EQ(pivots.size(), 1);
-        EXPECT_TRUE(pivots[0].contains(QLatin1String(
-            "<location ref=\"D3:F7\" firstHeaderRow=\"0\" firstDataRow=\"1\" firstDataCol=\"1\"/>")))
-            << pivots[0].toStdString();
+        EXPECT_EQ(meaning.value(QStringLiteral("Sheet1!D2")).section(QLatin1Char(';'), 0, 0),
+                  QStringLiteral("value=By region"));
+        EXPECT_FALSE(meaning.contains(QStringLiteral("Sheet1!E2")));
+        expectTwoDataFieldTableInExcelsLayout(file);
         const QStringList charts = partsOf(file, QStringLiteral("xl/charts/chart"));
         ASSERT_EQ(charts.size(), 1);
         for (const char* reference :
