@@ -43,8 +43,8 @@ TEST(DataHome, NamedFolderOrThePlatformsPerUserFolder)
     qputenv(HOME_VARIABLE, "/srv/orvantel/");
     EXPECT_EQ(data_home(), QStringLiteral("/srv/orvantel"));
     qunsetenv(HOME_VARIABLE);
-    EXPECT_EQ(data_home(),
-              QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/orvantel"));
+    EXPECT_EQ(data_home(), QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                               QStringLiteral("/orvantel"));
 }
 
 TEST(ProgramStart, TakesTheHomeOutOfTheArguments)
@@ -92,11 +92,13 @@ TEST(ProgramStart, TakesTheHomeOutOfTheArguments)
 // A closed pipe or socket makes a write fail where it happens; the process goes on.
 TEST(ProgramStart, AWriteToAClosedPipeFailsInsteadOfEndingTheProcess)
 {
+    std::signal(SIGPIPE, SIG_DFL); // the test executables ignore it too
     char name[] = "prog";
     char* argv[] = {name, nullptr};
     int argc = 1;
     ASSERT_TRUE(start_program(argc, argv));
-    struct sigaction now {};
+    struct sigaction now {
+    };
     ASSERT_EQ(sigaction(SIGPIPE, nullptr, &now), 0);
     EXPECT_EQ(now.sa_handler, SIG_IGN);
 
@@ -206,8 +208,8 @@ TEST_F(DataFolderStart, ProductionKeepsOnlyTheEncryptedFile)
     setConfig("username", "app/profile", "alice");
     saveConfig();
     EXPECT_FALSE(QFile::exists(CONFIG_FILE));
-    EXPECT_EQ(decrypt_config(QString::fromLatin1(read_file(CONFIG_ENCRYPTED_FILE)))["config"]["app"]["profile"]
-                  ["username"],
+    EXPECT_EQ(decrypt_config(QString::fromLatin1(
+                  read_file(CONFIG_ENCRYPTED_FILE)))["config"]["app"]["profile"]["username"],
               "alice");
     run_init();
     EXPECT_EQ(getConfig("username", "app/profile"), "alice");
