@@ -113,6 +113,16 @@ void expectTwoDataFieldTableInExcelsLayout(const QString& file)
 
 class PivotChart : public orv::test::EngineTest
 {
+  protected:
+    // `file` opened and saved as `name` in the test's folder; the saved path.
+    QString reopenedAndSaved(const QString& file, const QString& name)
+    {
+        const QString saved = path(name);
+        auto book = engine().workbooks().open(file);
+        book.saveAs(saved);
+        book.close(false);
+        return saved;
+    }
 };
 
 TEST_F(PivotChart, BoundToItsTableWithoutTheGrandTotalAcrossSaves)
@@ -149,12 +159,7 @@ TEST_F(PivotChart, BoundToItsTableWithoutTheGrandTotalAcrossSaves)
         book.saveAs(first);
         book.close(false);
     }
-    const QString second = path(QStringLiteral("second.xlsx"));
-    {
-        auto book = engine().workbooks().open(first);
-        book.saveAs(second);
-        book.close(false);
-    }
+    const QString second = reopenedAndSaved(first, QStringLiteral("second.xlsx"));
     for (const QString& file : {first, second}) {
         SCOPED_TRACE(file.toStdString());
         const QStringList charts = partsOf(file, QStringLiteral("xl/charts/"));
@@ -261,12 +266,7 @@ TEST_F(PivotChart, SeveralDataFieldsSavedInExcelsLayoutAcrossSaves)
         book.saveAs(first);
         book.close(false);
     }
-    const QString second = path(QStringLiteral("second.xlsx"));
-    {
-        auto book = engine().workbooks().open(first);
-        book.saveAs(second);
-        book.close(false);
-    }
+    const QString second = reopenedAndSaved(first, QStringLiteral("second.xlsx"));
     for (const QString& file : {first, second}) {
         SCOPED_TRACE(file.toStdString());
         expectTwoDataFieldTableInExcelsLayout(file);
@@ -370,12 +370,7 @@ TEST_F(PivotChart, SeveralDataFieldsWithTheirRowAboveSavedInExcelsLayoutAcrossSa
         book.saveAs(second);
         book.close(false);
     }
-    const QString third = path(QStringLiteral("third.xlsx"));
-    {
-        auto book = engine().workbooks().open(first);
-        book.saveAs(third);
-        book.close(false);
-    }
+    const QString third = reopenedAndSaved(first, QStringLiteral("third.xlsx"));
     for (const QString& file : {first, second, third}) {
         SCOPED_TRACE(file.toStdString());
         const auto meaning = orv::test::package_meaning(file);
