@@ -74,6 +74,7 @@ QStringList documentRanges(const Reference<css::beans::XPropertySet>& format)
 struct SetFont {
     bool name = false;
     bool size = false;
+    bool color = false;
     bool known = true; // false when one of its rules could not be matched
 };
 
@@ -123,6 +124,7 @@ void collectSheet(const std::vector<SavedFormat>& saved, const Reference<css::be
             }
             font.name = font.name || setDirectly(styles[r], "CharFontName");
             font.size = font.size || setDirectly(styles[r], "CharHeight");
+            font.color = font.color || setDirectly(styles[r], "CharColor");
         }
     }
 }
@@ -138,7 +140,7 @@ std::optional<QByteArray> conditionFontsAsSet(const BookState& book, const ooxml
     if (dxfsStart < 0 || dxfsEnd < 0)
         return std::nullopt;
     const QByteArray dxfs = stylesXml.mid(dxfsStart, dxfsEnd - dxfsStart);
-    if (!dxfs.contains("<name ") && !dxfs.contains("<sz "))
+    if (!dxfs.contains("<name ") && !dxfs.contains("<sz ") && !dxfs.contains("<color "))
         return std::nullopt;
 
     Reference<css::style::XStyleFamiliesSupplier> supplier(book.model, UNO_QUERY_THROW);
@@ -158,6 +160,7 @@ std::optional<QByteArray> conditionFontsAsSet(const BookState& book, const ooxml
 
     static const QRegularExpression nameParts(QStringLiteral("<(name|charset|family)\\b[^>]*/>"));
     static const QRegularExpression sizePart(QStringLiteral("<sz\\b[^>]*/>"));
+    static const QRegularExpression colorPart(QStringLiteral("<color\\b[^>]*/>"));
     static const QRegularExpression dxf(QStringLiteral("<dxf(?:\\s[^>]*)?(?:/>|>.*?</dxf>)"),
                                         QRegularExpression::DotMatchesEverythingOption);
     const QString text = QString::fromUtf8(dxfs);
@@ -175,6 +178,13 @@ std::optional<QByteArray> conditionFontsAsSet(const BookState& book, const ooxml
             element.remove(nameParts);
         if (!font->second.size)
             element.remove(sizePart);
+        // Borders carry colours of their own: only the font's goes.
+        const qsizetype fontStart = element.indexOf(QLatin1String("<font"));
+        const qsizetype fontEnd = element.indexOf(QLatin1String("</font>"), fontStart);
+        if (!font->second.color && fontStart >= 0 && fontEnd > fontStart) {
+            QString fontPart = element.mid(fontStart, fontEnd - fontStart);
+            element.replace(fontStart, fontEnd - fontStart, fontPart.remove(colorPart));
+        }
         if (element.size() == m.capturedLength())
             continue;
         out += text.mid(copied, m.capturedStart() - copied) + element;

@@ -1,9 +1,9 @@
 // Private: the engine writes a conditional format's font whole (its name,
-// family, character set and size, inherited from the default style) whenever
-// the rule's style sets any font attribute; Excel stores only what the rule
-// set, and a saved name or size would override the cells' own font. The rule
-// styles' own property states tell what was set: the saved differential
-// formats keep only those.
+// family, character set, size and, where the default style states one, its
+// colour) whenever the rule's style sets any font attribute; Excel stores only
+// what the rule set, and a saved name, size or colour would override the
+// cells' own font. The rule styles' own property states tell what was set:
+// the saved differential formats keep only those.
 #pragma once
 
 #include "platform/excel/ooxml/package.h"

@@ -41,6 +41,17 @@ const MemberCase kCases[] = {
      OWN_FONT "With Range(\"A1:A6\").FormatConditions.AddTop10\n    .TopBottom = xlTop10Top\n    .Rank = 3\n"
               "    .Font.Underline = xlUnderlineStyleSingle\nEnd With\nProbe = True",
      "True", FONT_KEPT " And InStr(DxfText(), \"<u\") > 0 And InStr(DxfText(), \"<color \") = 0"},
+    // A workbook whose default style states its font colour, as files
+    // saved by Excel do: the rules still carry no colour of their own.
+    {"FormatCondition_UnderlineOverADefaultStyleInBlack",
+     OWN_FONT "ThisComponent.StyleFamilies.getByName(\"CellStyles\").getByName(\"Default\").CharColor = 0\n"
+              "With Range(\"A1:A6\").FormatConditions.AddTop10\n    .Rank = 2\n"
+              "    .Font.Underline = xlUnderlineStyleSingle\nEnd With\n"
+              "Range(\"A1:A6\").FormatConditions.Add(xlCellValue, xlLess, \"2\").Font.Color = RGB(255, 0, 0)\n"
+              "Probe = True",
+     "True",
+     "InStr(DxfText(), \"<u\") > 0 And InStr(DxfText(), \"<color rgb=\"\"FF000000\"\"\") = 0 And "
+     "InStr(DxfText(), \"FFFF0000\") > 0"},
     {"FormatCondition_TwoRulesEachAsSet",
      OWN_FONT
      "Range(\"C1:C6\").Value = 1\n"

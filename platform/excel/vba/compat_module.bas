@@ -835,15 +835,39 @@ Private Function XlC_CellRanges(target)
     XlC_CellRanges = ranges
 End Function
 
-' A new, empty conditional format on `target`.
+' A new, empty conditional format on `target`. The engine's API lists the
+' format without telling the cells of it, so they would show it only once the
+' file is opened again; copying the cells onto themselves tells them. Cells
+' the engine will not copy keep the format all the same (it is saved).
 Private Function XlC_NewFormat(target)
-    Dim formats, id As Long, i As Long
-    formats = ThisComponent.Sheets.getByName(target.Worksheet.Name).ConditionalFormats
+    Dim sheet, formats, id As Long, i As Long, address
+    sheet = ThisComponent.Sheets.getByName(target.Worksheet.Name)
+    formats = sheet.ConditionalFormats
     id = formats.createByRange(XlC_CellRanges(target))
+    address = XlC_Uno(target).getRangeAddress()
+    On Error Resume Next
+    XlC_CopyCells sheet, address, address
+    On Error GoTo 0
     For i = 0 To formats.getLength() - 1
         If formats.getConditionalFormats()(i).ID = id Then XlC_NewFormat = formats.getConditionalFormats()(i)
     Next i
 End Function
+
+' Copies the cells of `source` onto `destination` on `sheet`, with their
+' conditional formats; shapes anchored in the cells come back as copies on top
+' of the originals, and the copies go.
+Private Sub XlC_CopyCells(sheet, source, destination)
+    Dim drawPage, drawn As Long, corner As New com.sun.star.table.CellAddress
+    corner.Sheet = destination.Sheet
+    corner.Column = destination.StartColumn
+    corner.Row = destination.StartRow
+    drawPage = sheet.DrawPage
+    drawn = drawPage.Count
+    sheet.copyRange(corner, source)
+    Do While drawPage.Count > drawn
+        drawPage.remove(drawPage.getByIndex(drawPage.Count - 1))
+    Loop
+End Sub
 
 ' A new conditional format on `target` with one entry of `entryType`, and a
 ' style of its own; returns the condition object.
@@ -956,7 +980,7 @@ End Function
 ' scratch sheet is removed.
 Private Function XlC_FCColorScale(target, Optional scaleType)
     Dim count As Integer, sheets, scratchName As String, scratch, sheet, address, formats, all, i As Long
-    Dim before As String, ranges, drawPage, drawn As Long, id As Long, entry, scale, number As Long, description As String
+    Dim before As String, ranges, id As Long, entry, scale, number As Long, description As String
     Dim frozen As Boolean, frozenRows As Long, frozenColumns As Long
     count = 3
     If Not IsMissing(scaleType) Then count = CInt(scaleType)
@@ -987,13 +1011,7 @@ Private Function XlC_FCColorScale(target, Optional scaleType)
     For i = 0 To UBound(all)
         before = before & "," & all(i).ID & ","
     Next i
-    drawPage = sheet.DrawPage
-    drawn = drawPage.Count
-    sheet.copyRange(XlC_Uno(target).getCellByPosition(0, 0).getCellAddress(), address)
-    ' Shapes anchored in the cells came back as copies, on top of the originals.
-    Do While drawPage.Count > drawn
-        drawPage.remove(drawPage.getByIndex(drawPage.Count - 1))
-    Loop
+    XlC_CopyCells sheet, address, XlC_Uno(target).getRangeAddress()
     sheets.removeByName(scratchName)
     If frozen Then XlC_FreezeCounts ActiveWindow, frozenRows, frozenColumns
     all = formats.getConditionalFormats()
