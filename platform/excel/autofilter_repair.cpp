@@ -189,4 +189,20 @@ bool dropAutoFilterProperties(ooxml::Package& package)
     return repaired.has_value();
 }
 
+bool dropBrokenCriteriaNames(ooxml::Package& package)
+{
+    static const QRegularExpression brokenCriteria(
+        QStringLiteral("<definedName\\b[^>]*\\bname=\"_xlnm\\.Criteria\"[^>]*>[^<]*#REF!</definedName>"),
+        QRegularExpression::CaseInsensitiveOption);
+    const QString part = QStringLiteral("xl/workbook.xml");
+    QString text = QString::fromUtf8(package.part(part).value_or(QByteArray()));
+    const qsizetype before = text.size();
+    text.remove(brokenCriteria);
+    if (text.size() == before)
+        return false;
+    text.remove(QStringLiteral("<definedNames></definedNames>"));
+    package.replace(part, text.toUtf8());
+    return true;
+}
+
 } // namespace xl::detail

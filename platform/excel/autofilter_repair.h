@@ -24,4 +24,9 @@ QByteArray withKeptAutoFilter(const BookState& book, const QString& sheet, const
 // Drops the kept filters' properties from the saved package; whether it changed.
 bool dropAutoFilterProperties(ooxml::Package& package);
 
+// Drops the criteria names the engine saves as "Sheet1!#REF!" beside a sheet
+// filter made through its API (Excel names no criteria for an AutoFilter);
+// whether the package changed.
+bool dropBrokenCriteriaNames(ooxml::Package& package);
+
 } // namespace xl::detail

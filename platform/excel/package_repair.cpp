@@ -326,6 +326,7 @@ void repairSavedPackage(const BookState& book, const QString& path)
     }
     changed = repairPivots(*package, QFileInfo(path).fileName()) || changed;
     changed = dropAutoFilterProperties(*package) || changed;
+    changed = dropBrokenCriteriaNames(*package) || changed;
     if (changed && !package->commit())
         throw ExcelError(QStringLiteral("The saved workbook '%1' could not be completed").arg(path));
 }

@@ -4,6 +4,8 @@
 // saved, reopened file (see member_probe.h); MEMBERS.md lists the same members.
 #include "member_probe.h"
 
+#include "support/suite_environment.h"
+
 #include "platform/excel/vb_project.h"
 #include "platform/excel/workbook.h"
 
@@ -385,6 +387,31 @@ TEST_F(FiltersInFiles, DateGroupsKeptThroughOpenAndSave)
             "RowHidden(\"Sheet1\", 2) And RowHidden(\"Sheet1\", 3) And Not RowHidden(\"Sheet1\", 4) And "
             "PartHas(\"xl/worksheets/sheet1.xml\", \"dateTimeGrouping=\"\"month\"\"/></filters>"
             "</filterColumn><filterColumn colId=\"\"1\"\"><filters><filter val=\"\"b\"\"/>\")"));
+}
+
+// A filter set by a macro on a workbook opened from a file is saved with its
+// filter range name and no criteria name.
+TEST_F(FiltersInFiles, FilterOnAnOpenedFileSavedWithoutACriteriaName)
+{
+    auto app = orv::test::engine();
+    auto book = app.workbooks().open(orv::test::copy_test_workbook(QStringLiteral("roundtrip/Invoices.xlsx"),
+                                                                   dir.path(), QStringLiteral("Invoices.xlsx")));
+    book.vbProject().vbComponents().add().codeModule().addFromString(
+        QStringLiteral("Sub Narrow()\n    Range(\"A1:G19\").AutoFilter 3, \"Moe\"\nEnd Sub\n"));
+    app.run(QStringLiteral("'%1'!Narrow").arg(book.name()));
+    const QString saved = path(QStringLiteral("saved.xlsx"));
+    book.saveAs(saved);
+    book.close(false);
+
+    QFile support(QStringLiteral(ORV_VBA_TEST_DIR "/check_support.bas"));
+    ASSERT_TRUE(support.open(QIODevice::ReadOnly));
+    auto again = app.workbooks().open(saved);
+    again.vbProject().vbComponents().add().codeModule().addFromString(
+        QString::fromUtf8(support.readAll()) +
+        QStringLiteral("Function Names()\n    Names = PartHas(\"xl/workbook.xml\", \"_xlnm._FilterDatabase\") & "
+                       "PartHas(\"xl/workbook.xml\", \"Criteria\") & RowHidden(\"Sheet1\", 2)\nEnd Function\n"));
+    EXPECT_EQ(app.run(QStringLiteral("'%1'!Names").arg(again.name())).toString().toStdString(), "TrueFalseTrue");
+    again.close(false);
 }
 
 } // namespace

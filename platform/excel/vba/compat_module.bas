@@ -108,6 +108,10 @@ Private XlC_EndFrom As Long
 Private XlC_EndTo As Long
 Private XlC_EndData
 
+' The first colour of a colour scale on its way from its scratch sheet: one
+' step off Excel's red.
+Private Const XlC_ScaleMarkColor = &HF8696C
+
 ' ---- procedures
 
 ' Called every 256 loop iterations (the loops count in XlC_TickCount): stops
@@ -979,8 +983,8 @@ End Function
 ' there and come back with the scale (contents and formats unchanged), and the
 ' scratch sheet is removed.
 Private Function XlC_FCColorScale(target, Optional scaleType)
-    Dim count As Integer, sheets, scratchName As String, scratch, sheet, address, formats, all, i As Long
-    Dim before As String, ranges, id As Long, entry, scale, number As Long, description As String
+    Dim count As Integer, sheets, scratchName As String, scratch, sheet, address, all, i As Long
+    Dim ranges, entry, ends, scale, number As Long, description As String
     Dim frozen As Boolean, frozenRows As Long, frozenColumns As Long
     count = 3
     If Not IsMissing(scaleType) Then count = CInt(scaleType)
@@ -1006,23 +1010,22 @@ Private Function XlC_FCColorScale(target, Optional scaleType)
     For i = 0 To UBound(all)
         If all(i).getByIndex(0).Type = com.sun.star.sheet.ConditionEntryType.COLORSCALE And all(i).Range.getRangeAddresses()(0).StartRow = 1048575 Then all(i).Range = ranges
     Next i
-    formats = sheet.ConditionalFormats
-    all = formats.getConditionalFormats()
-    For i = 0 To UBound(all)
-        before = before & "," & all(i).ID & ","
-    Next i
     XlC_CopyCells sheet, address, XlC_Uno(target).getRangeAddress()
     sheets.removeByName(scratchName)
     If frozen Then XlC_FreezeCounts ActiveWindow, frozenRows, frozenColumns
-    all = formats.getConditionalFormats()
-    id = -1
+    ' The copy gives the cells' other formats new IDs (an ID can come back on
+    ' another format), so the new scale is known by its first colour, which
+    ' then becomes Excel's.
+    all = sheet.ConditionalFormats.getConditionalFormats()
     For i = 0 To UBound(all)
-        If InStr(before, "," & all(i).ID & ",") = 0 And all(i).getByIndex(0).Type = com.sun.star.sheet.ConditionEntryType.COLORSCALE And all(i).ID > id Then
-            id = all(i).ID
-            entry = all(i).getByIndex(0)
+        If all(i).getByIndex(0).Type = com.sun.star.sheet.ConditionEntryType.COLORSCALE Then
+            ends = all(i).getByIndex(0).ColorScaleEntries
+            If ends(0).getColor() = XlC_ScaleMarkColor Then entry = all(i).getByIndex(0)
         End If
     Next i
-    If id < 0 Then Err.Raise 1004, , "FormatConditions.AddColorScale: the engine did not keep the colour scale"
+    If IsEmpty(entry) Then Err.Raise 1004, , "FormatConditions.AddColorScale: the engine did not keep the colour scale"
+    ends = entry.ColorScaleEntries
+    ends(0).setColor(&HF8696B)
     Set scale = New XlCColorScale
     scale.Init entry
     Set XlC_FCColorScale = scale
@@ -1072,8 +1075,8 @@ Private Function XlC_ScaleSheet(count As Integer) As String
     XlC_ScaleSheet = name
 End Function
 
-' The flat document: Excel's default scale, lowest value red, (50th percentile
-' yellow,) highest value green.
+' The flat document: Excel's default scale, lowest value red (at first the
+' mark colour), (50th percentile yellow,) highest value green.
 Private Function XlC_ScaleDocument(sheetName As String, count As Integer) As String
     Dim x As String
     x = "<?xml version=""1.0"" encoding=""UTF-8""?>" & Chr(10)
@@ -1085,7 +1088,7 @@ Private Function XlC_ScaleDocument(sheetName As String, count As Integer) As Str
     x = x & "<table:table-row><table:table-cell/></table:table-row>"
     x = x & "<calcext:conditional-formats><calcext:conditional-format calcext:target-range-address=""" & sheetName & ".AMJ1048576"">"
     x = x & "<calcext:color-scale>"
-    x = x & "<calcext:color-scale-entry calcext:value=""0"" calcext:type=""minimum"" calcext:color=""#f8696b""/>"
+    x = x & "<calcext:color-scale-entry calcext:value=""0"" calcext:type=""minimum"" calcext:color=""#f8696c""/>"
     If count = 3 Then x = x & "<calcext:color-scale-entry calcext:value=""50"" calcext:type=""percentile"" calcext:color=""#ffeb84""/>"
     x = x & "<calcext:color-scale-entry calcext:value=""0"" calcext:type=""maximum"" calcext:color=""#63be7b""/>"
     x = x & "</calcext:color-scale></calcext:conditional-format></calcext:conditional-formats>"
