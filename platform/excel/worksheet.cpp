@@ -3,6 +3,7 @@
 #include "platform/excel/chart.h"
 #include "platform/excel/engine_thread.h"
 #include "platform/excel/list_object.h"
+#include "platform/excel/page_style_copy.h"
 #include "platform/excel/range.h"
 #include "platform/excel/sheet_name.h"
 #include "platform/excel/uno_bridge.h"
@@ -169,8 +170,9 @@ Worksheet Worksheet::copy(const std::optional<Worksheet>& before, const std::opt
                 if (vbaMode)
                     compatibility->setVBACompatibilityMode(true);
                 Reference<css::container::XIndexAccess> list(sheets, UNO_QUERY_THROW);
-                Reference<css::container::XNamed>(list->getByIndex(at), UNO_QUERY_THROW)
-                    ->setName(toOU(copyName));
+                const Reference<css::sheet::XSpreadsheet> imported(list->getByIndex(at), UNO_QUERY_THROW);
+                copyPageStyle(*state_->book, state_->sheet, *target, imported);
+                Reference<css::container::XNamed>(imported, UNO_QUERY_THROW)->setName(toOU(copyName));
             });
         }
         Reference<css::container::XIndexAccess> list(sheets, UNO_QUERY_THROW);

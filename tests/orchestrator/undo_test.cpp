@@ -7,8 +7,10 @@
 
 #include "app_config/environment.h"
 #include "controller/excel_ops/handler_backend.h"
+#include "platform/excel/ooxml/package.h"
 #include "platform/excel/range.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace orv::test
@@ -81,6 +83,27 @@ TEST_F(UndoTest, StepsBackThroughTheCopiesAndForwardToThePresent)
     const auto after = window->statuses.size();
     handler->redo_operation(); // at the present: nothing happens, nothing is sent
     EXPECT_EQ(window->statuses.size(), after);
+}
+
+// The sheet put back prints as before: its margins, paper, header and footer
+// are saved as they were.
+TEST_F(UndoTest, TheRestoredSheetKeepsItsPageSetup)
+{
+    const auto pageSetup = [this](const QString& name) {
+        const QString path = QDir(TMP_FOLDER).filePath(name);
+        auto book = handler->get_excel_handler()->workbook();
+        book.saveCopyAs(path);
+        const auto package = xl::ooxml::Package::open(path);
+        const QByteArray sheet = package ? package->part(package->sheets().first().second).value_or(QByteArray())
+                                         : QByteArray();
+        const qsizetype from = sheet.indexOf("<pageMargins");
+        return from < 0 ? QByteArray() : sheet.mid(from, sheet.indexOf("</worksheet>") - from);
+    };
+    const QByteArray before = pageSetup(QStringLiteral("before.xlsx"));
+    ASSERT_FALSE(before.isEmpty());
+    change_to(QStringLiteral("one"));
+    handler->undo_operation();
+    EXPECT_EQ(pageSetup(QStringLiteral("after.xlsx")).toStdString(), before.toStdString());
 }
 
 TEST_F(UndoTest, NewChangeAfterUndoDropsTheUndoneSteps)

@@ -114,4 +114,29 @@ TEST_F(Sheets, CopyAcrossWorkbooksKeepsAFreeName)
     EXPECT_EQ(other.worksheets().names(), (QStringList{QStringLiteral("Report"), QStringLiteral("Sheet1")}));
 }
 
+// A sheet copied into another workbook prints as it did; the target's own
+// sheets keep their page setup.
+TEST_F(Sheets, CopyAcrossWorkbooksKeepsThePageSetup)
+{
+    const QString setup = QStringLiteral("Function Setup(n)\n    With Worksheets(n).PageSetup\n"
+                                         "        Setup = .Orientation & \" \" & .LeftMargin & \" \" & .CenterFooter\n"
+                                         "    End With\nEnd Function\n");
+    book->vbProject().vbComponents().add(xl::vbext_ct_StdModule).codeModule().addFromString(
+        setup + QStringLiteral("Sub Landscape()\n    With Worksheets(1).PageSetup\n"
+                               "        .Orientation = xlLandscape: .LeftMargin = 20: .CenterFooter = \"Mine\"\n"
+                               "    End With\nEnd Sub\n"));
+    engine().run(QStringLiteral("'%1'!Landscape").arg(book->name()));
+    const QString before = engine().run(QStringLiteral("'%1'!Setup").arg(book->name()), {1}).toString();
+
+    auto other = engine().workbooks().add();
+    other.vbProject().vbComponents().add(xl::vbext_ct_StdModule).codeModule().addFromString(setup);
+    const QString own = engine().run(QStringLiteral("'%1'!Setup").arg(other.name()), {1}).toString();
+    book->worksheets().item(1).copy(std::nullopt, other.worksheets().item(1));
+    EXPECT_EQ(engine().run(QStringLiteral("'%1'!Setup").arg(other.name()), {2}).toString().toStdString(),
+              before.toStdString());
+    EXPECT_EQ(engine().run(QStringLiteral("'%1'!Setup").arg(other.name()), {1}).toString().toStdString(),
+              own.toStdString());
+    EXPECT_NE(before, own);
+}
+
 } // namespace

@@ -1,0 +1,75 @@
+#include "platform/excel/page_style_copy.h"
+
+#include <com/sun/star/beans/PropertyAttribute.hpp>
+#include <com/sun/star/beans/XPropertySetInfo.hpp>
+#include <com/sun/star/container/XIndexAccess.hpp>
+#include <com/sun/star/container/XNameContainer.hpp>
+#include <com/sun/star/container/XNamed.hpp>
+#include <com/sun/star/lang/IllegalArgumentException.hpp>
+#include <com/sun/star/lang/XMultiServiceFactory.hpp>
+#include <com/sun/star/style/XStyleFamiliesSupplier.hpp>
+
+namespace xl::detail
+{
+
+namespace
+{
+
+Reference<css::container::XNameContainer> pageStyles(const BookState& book)
+{
+    Reference<css::style::XStyleFamiliesSupplier> supplier(book.model, UNO_QUERY_THROW);
+    return Reference<css::container::XNameContainer>(
+        supplier->getStyleFamilies()->getByName(OUString("PageStyles")), UNO_QUERY_THROW);
+}
+
+// Whether a sheet of `book` other than `copy` prints with the page style `style`.
+bool usedElsewhere(const BookState& book, const OUString& style, const Reference<css::sheet::XSpreadsheet>& copy)
+{
+    const Reference<css::container::XIndexAccess> sheets(book.document->getSheets(), UNO_QUERY_THROW);
+    for (sal_Int32 i = 0; i < sheets->getCount(); ++i) {
+        const Reference<css::sheet::XSpreadsheet> sheet(sheets->getByIndex(i), UNO_QUERY_THROW);
+        if (sheet != copy && getProp<OUString>(sheet, "PageStyle") == style)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void copyPageStyle(const BookState& source, const Reference<css::sheet::XSpreadsheet>& original,
+                   const BookState& target, const Reference<css::sheet::XSpreadsheet>& copy)
+{
+    const auto sheetName = Reference<css::container::XNamed>(original, UNO_QUERY_THROW)->getName();
+    const auto sourceStyle = getProp<OUString>(original, "PageStyle");
+    const Reference<css::beans::XPropertySet> from(pageStyles(source)->getByName(sourceStyle), UNO_QUERY_THROW);
+    const auto styles = pageStyles(target);
+    // The target's style of that name takes the values unless another sheet
+    // prints with it (the sheet a copy replaces, too): then the copy gets a
+    // style of its own.
+    OUString name = sourceStyle;
+    if (styles->hasByName(name) && usedElsewhere(target, name, copy))
+        for (int n = 1; styles->hasByName(name); ++n)
+            name = "PageStyle_" + sheetName + (n > 1 ? " (" + OUString::number(n) + ")" : OUString());
+    if (!styles->hasByName(name)) {
+        Reference<css::lang::XMultiServiceFactory> factory(target.model, UNO_QUERY_THROW);
+        styles->insertByName(name, Any(factory->createInstance(OUString("com.sun.star.style.PageStyle"))));
+    }
+    const Reference<css::beans::XPropertySet> to(styles->getByName(name), UNO_QUERY_THROW);
+    // Some values only take once another is set (a header's content once the
+    // header is on): a second pass settles them.
+    for (int pass = 0; pass < 2; ++pass)
+        for (const auto& property : from->getPropertySetInfo()->getProperties()) {
+            if (property.Attributes & css::beans::PropertyAttribute::READONLY)
+                continue;
+            try {
+                to->setPropertyValue(property.Name, from->getPropertyValue(property.Name));
+            } catch (const css::lang::IllegalArgumentException&) {
+                // A value this style cannot take (an object of the other document).
+            } catch (const css::beans::PropertyVetoException&) {
+            } catch (const css::beans::UnknownPropertyException&) {
+            }
+        }
+    setProp(copy, "PageStyle", Any(name));
+}
+
+} // namespace xl::detail

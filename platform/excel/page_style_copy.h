@@ -1,0 +1,20 @@
+// Private: a sheet copied into another workbook keeps its page setup, as in
+// Excel. The engine's import puts the copy on the target's default page style,
+// so margins, paper, orientation, scaling, headers and footers would change
+// (and print and save differently).
+#pragma once
+
+#include "platform/excel/uno_bridge.h"
+
+#include <com/sun/star/sheet/XSpreadsheet.hpp>
+
+namespace xl::detail
+{
+
+// Gives `copy` (in `target`) the page setup of `original` (in `source`): a
+// page style of the target that no other sheet uses takes the original's
+// values.
+void copyPageStyle(const BookState& source, const Reference<css::sheet::XSpreadsheet>& original,
+                   const BookState& target, const Reference<css::sheet::XSpreadsheet>& copy);
+
+} // namespace xl::detail
