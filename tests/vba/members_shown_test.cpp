@@ -53,6 +53,18 @@ const MemberCase kCases[] = {
            "Range(\"C1:C6\").FormatConditions.Add(xlCellValue, xlGreater, \"=3\").Font.Bold = True\n"
            SHOWN "Probe = " DRAWN("bgcolor=\"\"#FFFF00\"\"") " & \" \" & " DRAWN("<b>"),
      "2 3", ""},
+    {"FormatCondition_AboveAndBelowAverageShownAtOnce",
+     CELLS "Range(\"C1:C6\").FormatConditions.AddAboveAverage.Font.Bold = True\n"
+           "With Range(\"C1:C6\").FormatConditions.AddAboveAverage\n    .AboveBelow = xlBelowAverage\n"
+           "    .Font.Italic = True\nEnd With\n"
+           SHOWN "Probe = " DRAWN("<b>") " & \" \" & " DRAWN("<i>"),
+     "3 3", ""},
+    // A member of the new rule on the same line.
+    {"FormatCondition_TopTenRankOnTheSameLine",
+     CELLS "Range(\"C1:C6\").FormatConditions.AddTop10.Rank = 2\n"
+           "Range(\"C1:C6\").FormatConditions(1).Font.Bold = True\n"
+           SHOWN "Probe = " DRAWN("<b>5") " + " DRAWN("<b>6") " & \" \" & " DRAWN("<b>"),
+     "2 2", "PartHas(\"xl/worksheets/sheet1.xml\", \"rank=\"\"2\"\"\")"},
     // A rule over a pivot table's values, which the table keeps.
     {"FormatCondition_OnAPivotTableShownAtOnce",
      "Dim pt As PivotTable\n"

@@ -183,6 +183,8 @@ const RewriteCase kRewriteCases[] = {
                 "Set c = XlC_FCColorScale(r, 2)", "FormatConditions"},
     RewriteCase{"ColorScaleDefault", "Sub A()\nWith r.FormatConditions.AddColorScale\nEnd With\nEnd Sub",
                 "XlC_FCColorScale(r)", "FormatConditions"},
+    RewriteCase{"TopTenMemberOnTheSameLine", "Sub A()\nr.FormatConditions.AddTop10.Rank = 2\nEnd Sub",
+                "XlC_FCTop10(r).Rank = 2", "FormatConditions"},
     RewriteCase{"Databar", "Sub A()\nr.FormatConditions.AddDatabar\nEnd Sub", "Call XlC_FCDatabar(r)",
                 "FormatConditions"},
     RewriteCase{"CriterionType",

@@ -104,10 +104,13 @@ void writeFormatConditionMethods(RewriteContext& c, const Statement& s)
             return;
         const int start = owner->start;
         const QString& object = owner->object;
+        // Arguments in parentheses, none when a member of the new rule follows
+        // (`.AddTop10.Rank = 2`), else the rest of a statement call's line.
         int argsFrom = m + 1, end = c.size(s);
-        if (c.isOp(s, m + 1, "(")) {
+        if (c.isOp(s, m + 1, "("))
             end = c.closeParen(s, m + 1);
-        }
+        else if (c.isOp(s, m + 1, "."))
+            end = m + 1;
         const auto args = c.arguments(s, argsFrom, end);
         QString call;
         if (method == QLatin1String("add")) {
