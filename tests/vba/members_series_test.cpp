@@ -107,6 +107,14 @@ const MemberCase kCases[] = {
      "InStr(ChartXml(), \"<c:yVal><c:numRef><c:f>Sheet1!$B$2:$D$2</c:f>\") > 0 And "
      "InStr(ChartXml(), \"<c:tx><c:strRef><c:f>Sheet1!$A$2</c:f>\") > 0"},
     // Constants have no cells to take; a name of its own text is not taken either.
+    // Sales and COGS on their own value axes, as for two measures of different sizes.
+    {"Series_AxisGroupSecondary",
+     WEEKS "ch.ChartType = xlLine\nch.SetSourceData Range(\"A1:C6\")\n"
+           "ch.SeriesCollection(2).AxisGroup = xlSecondary\n"
+           "Probe = ch.SeriesCollection(1).AxisGroup & \" \" & ch.SeriesCollection(2).AxisGroup",
+     "1 2",
+     "UBound(Split(ChartXml(), \"<c:valAx>\")) = 2 And UBound(Split(ChartXml(), \"<c:lineChart>\")) = 2 And "
+     "InStr(ChartXml(), \"<c:crosses val=\"\"max\"\"/>\") > 0"},
     {"Series_ConstantValuesFail",
      WEEKS "ch.ChartType = xlLine\nch.SeriesCollection.NewSeries.Values = Array(1, 2, 3)",
      "fails: Series.Values (set) with constants", ""},

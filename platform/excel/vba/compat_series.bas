@@ -271,6 +271,22 @@ Public Property Let MarkerStyle(value As Long)
     series.Symbol = symbol
 End Property
 
+' AxisGroup: xlPrimary 1, xlSecondary 2. The engine adds the secondary value
+' axis when a series first goes onto it.
+Public Property Get AxisGroup() As Long
+    AxisGroup = IIf(Row().AttachedAxisIndex = 1, 2, 1)
+End Property
+
+Public Property Let AxisGroup(value As Long)
+    Dim assign
+    Select Case value
+        Case 1: assign = com.sun.star.chart.ChartAxisAssign.PRIMARY_Y
+        Case 2: assign = com.sun.star.chart.ChartAxisAssign.SECONDARY_Y
+        Case Else: Err.Raise 1004, , "Series.AxisGroup " & value & " does not exist"
+    End Select
+    mDocument.getDiagram().getDataRowProperties(mIndex - 1).Axis = assign
+End Property
+
 ' MarkerSize in points (the engine's symbols measure 1/100 mm).
 Public Property Get MarkerSize() As Long
     MarkerSize = CLng(Row().Symbol.Size.Width * 72 / 2540)
