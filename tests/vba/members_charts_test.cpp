@@ -149,13 +149,15 @@ const MemberCase kCases[] = {
      WEEKS "ch.ChartType = xlLine\nch.SetSourceData Source:=Range(\"A1:C6\"), PlotBy:=xlColumns\n"
            "Probe = ch.SeriesCollection.Count & \" \" & ch.SeriesCollection(1).Name",
      "3 Week",
+     "UBound(Split(" CHART_XML ", \"<c:marker><c:symbol val=\"\"none\"\"/>\")) = 3 And "
      "InStr(" CHART_XML ", \"<c:val><c:numRef><c:f>Sheet1!$A$2:$A$6</c:f>\") > 0 And "
      "InStr(" CHART_XML ", \"<c:tx><c:strRef><c:f>Sheet1!$C$1</c:f>\") > 0 And InStr(" CHART_XML
      ", \"label 0\") = 0"},
     {"Chart_ScatterTypeAfterSourceLinkedToCells",
      WEEKS "ch.SetSourceData Source:=Range(\"A1:C6\")\nch.ChartType = xlXYScatterLines\nProbe = "
-           "ch.SeriesCollection.Count",
-     "2",
+           "ch.SeriesCollection.Count & \" \" & "
+     "ThisComponent.Sheets.getByIndex(0).Charts.getByIndex(0).EmbeddedObject.Diagram.Vertical",
+     "2 False",
      "InStr(" CHART_XML ", \"<c:xVal><c:numRef><c:f>Sheet1!$A$2:$A$6</c:f>\") > 0 And "
      "InStr(" CHART_XML ", \"<c:yVal><c:numRef><c:f>Sheet1!$C$2:$C$6</c:f>\") > 0"},
 

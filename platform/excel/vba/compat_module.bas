@@ -471,15 +471,17 @@ Private Function XlC_ChartDocument(chart)
     Err.Raise 1004, , "Chart: the chart '" & name & "' was not found"
 End Function
 
-' Column charts stand, bar charts lie: the engine's diagram orientation from the
-' chart type the macro set (remembered per chart: the engine reads it back wrongly
-' once the orientation changed, and SetSourceData resets the orientation).
+' Column charts stand, bar charts lie, and lines carry markers only where the
+' type says so (xlLine, xlLineStacked and xlLineStacked100 have none): the
+' engine's diagram from the chart type the macro set (remembered per chart: the
+' engine reads it back wrongly once the orientation changed, and SetSourceData
+' resets the orientation and gives new series markers).
 Private Sub XlC_FixChart(chart, Optional chartType)
-    Dim t As Long, vertical As Boolean, key As String
+    Dim t As Long, key As String, diagram
     If XlC_ChartTypes Is Nothing Then Set XlC_ChartTypes = New Collection
     If Not IsMissing(chartType) Then
         t = CLng(chartType)
-        If Not ((t >= 51 And t <= 62) Or (t >= 71 And t <= 79) Or (t >= 97 And t <= 109)) Then Exit Sub
+        If XlC_ChartKind(t) = "" Then Exit Sub
     ElseIf XlC_ChartTypes.Count = 0 Then
         Exit Sub
     End If
@@ -494,15 +496,30 @@ Private Sub XlC_FixChart(chart, Optional chartType)
     On Error Resume Next
     t = XlC_ChartTypes.Item(key)
     On Error GoTo 0
-    If (t >= 51 And t <= 56) Or (t >= 97 And t <= 109) Then
-        vertical = False
-    ElseIf (t >= 57 And t <= 62) Or (t >= 71 And t <= 79) Then
-        vertical = True
-    Else
-        Exit Sub
-    End If
-    XlC_ChartDocument(chart).getDiagram().Vertical = vertical
+    diagram = XlC_ChartDocument(chart).getDiagram()
+    Select Case XlC_ChartKind(t)
+        Case "bar": diagram.Vertical = True
+        Case "column": diagram.Vertical = False
+        Case "line": diagram.SymbolType = com.sun.star.chart.ChartSymbolType.NONE
+        Case "line markers": diagram.SymbolType = com.sun.star.chart.ChartSymbolType.AUTO
+    End Select
 End Sub
+
+' What of an XlChartType the engine's diagram must be told: "column", "bar",
+' "line", "line markers", or "" for the others (scatter and area charts among
+' them, which an orientation would turn on their side).
+Private Function XlC_ChartKind(t As Long) As String
+    Select Case t
+        Case 51 To 56, 92 To 94, 98 To 101, 105 To 108, 112
+            XlC_ChartKind = "column"
+        Case 57 To 62, 95 To 97, 102 To 104, 109 To 111
+            XlC_ChartKind = "bar"
+        Case 4, 63, 64
+            XlC_ChartKind = "line"
+        Case 65 To 67
+            XlC_ChartKind = "line markers"
+    End Select
+End Function
 
 ' Shapes.AddChart2(Style, XlChartType, Left, Top, Width, Height): a chart object
 ' (its .Chart is what callers use of the shape).
