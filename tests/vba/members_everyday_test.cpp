@@ -152,9 +152,10 @@ const MemberCase kCases[] = {
 
     {"FreezePanes_KeptThroughAColourScale",
      "Range(\"A1:C5\").Value = 3\nWith ActiveWindow\n    .SplitRow = 1: .SplitColumn = 1: .FreezePanes = "
-     "True\nEnd With\n"
-     "Range(\"C2:C5\").FormatConditions.AddColorScale ColorScaleType:=3\nProbe = ActiveWindow.FreezePanes",
-     "True",
+     "True\nEnd With\nRange(\"A1\").Select\n"
+     "Range(\"C2:C5\").FormatConditions.AddColorScale ColorScaleType:=3\n"
+     "Probe = ActiveWindow.FreezePanes & \" \" & ActiveCell.Address",
+     "True $A$1",
      "Panes() = \"frozen 1x1\" And PartHas(\"xl/worksheets/sheet1.xml\", \"topLeftCell=\"\"B2\"\"\")"},
     {"FreezePanes_KeptThroughATextCondition",
      "Range(\"A1:C5\").Value = \"x\"\nWith ActiveWindow\n    .SplitRow = 1: .SplitColumn = 1: .FreezePanes = "
