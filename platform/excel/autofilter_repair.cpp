@@ -1,5 +1,7 @@
 #include "platform/excel/autofilter_repair.h"
 
+#include "platform/excel/own_properties.h"
+
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -124,20 +126,6 @@ QByteArray withAutoFilter(const QByteArray& sheetXml, const QString& element)
     return text.insert(next.capturedStart(), element).toUtf8();
 }
 
-std::optional<QByteArray> withoutAutoFilterProperties(const QByteArray& customXml)
-{
-    const QString prefix = QString::fromLatin1(autoFilterPropertyPrefix);
-    static const QRegularExpression own(
-        QStringLiteral("<property\\b[^>]*\\bname=\"%1[^\"]*\"[^>]*>.*?</property>")
-            .arg(QRegularExpression::escape(QString::fromLatin1(autoFilterPropertyPrefix))),
-        QRegularExpression::DotMatchesEverythingOption);
-    QString text = QString::fromUtf8(customXml);
-    if (!text.contains(prefix))
-        return std::nullopt;
-    text.remove(own);
-    return text.toUtf8();
-}
-
 } // namespace
 
 void keepDynamicFilters(const BookState& book, const ooxml::Package& package)
@@ -183,7 +171,8 @@ QByteArray withKeptAutoFilter(const BookState& book, const QString& sheet, const
 bool dropAutoFilterProperties(ooxml::Package& package)
 {
     const QString custom = QStringLiteral("docProps/custom.xml");
-    const auto repaired = withoutAutoFilterProperties(package.part(custom).value_or(QByteArray()));
+    const auto repaired =
+        withoutPropertiesNamed(package.part(custom).value_or(QByteArray()), autoFilterPropertyPrefix);
     if (repaired)
         package.replace(custom, *repaired);
     return repaired.has_value();

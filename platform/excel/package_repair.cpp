@@ -6,6 +6,7 @@
 #include "platform/excel/ooxml/cell_scan.h"
 #include "platform/excel/ooxml/in_parallel.h"
 #include "platform/excel/ooxml/package.h"
+#include "platform/excel/own_properties.h"
 #include "platform/excel/pivot_repair.h"
 #include "platform/excel/table_style_properties.h"
 
@@ -224,20 +225,6 @@ std::optional<QByteArray> withTableStyle(const QByteArray& tableXml, const QMap<
     return out;
 }
 
-// The custom properties part without the table-style properties.
-std::optional<QByteArray> withoutOwnProperties(const QByteArray& customXml)
-{
-    static const QRegularExpression own(
-        QStringLiteral("<property\\b[^>]*\\bname=\"%1[^\"]*\"[^>]*>.*?</property>")
-            .arg(QString::fromLatin1(tableStylePropertyPrefix)),
-        QRegularExpression::DotMatchesEverythingOption);
-    QString text = QString::fromUtf8(customXml);
-    if (!text.contains(QString::fromLatin1(tableStylePropertyPrefix)))
-        return std::nullopt;
-    text.remove(own);
-    return text.toUtf8();
-}
-
 // The engine saves a link to a place in the workbook as a link to the file
 // itself plus the place ("../Book.xlsx" and location "Sheet1!A1"), which Excel
 // opens as another document; only the in-workbook location is kept.
@@ -315,7 +302,8 @@ void repairSavedPackage(const BookState& book, const QString& path)
             }
         }
         const QString custom = QStringLiteral("docProps/custom.xml");
-        if (auto repaired = withoutOwnProperties(package->part(custom).value_or(QByteArray()))) {
+        if (auto repaired = withoutPropertiesNamed(package->part(custom).value_or(QByteArray()),
+                                                   tableStylePropertyPrefix)) {
             package->replace(custom, *repaired);
             changed = true;
         }

@@ -1,6 +1,7 @@
 #include "platform/excel/pivot_repair.h"
 
 #include "platform/excel/ooxml/cell_scan.h"
+#include "platform/excel/own_properties.h"
 
 #include <QRegularExpression>
 #include <QXmlStreamReader>
@@ -596,20 +597,6 @@ std::vector<DataRowMark> dataRowMarks(const QByteArray& customXml)
     return marks;
 }
 
-// The custom properties part without the marks; nothing when it holds none.
-std::optional<QByteArray> withoutDataRowMarks(const QByteArray& customXml)
-{
-    static const QRegularExpression mark(
-        QStringLiteral("<property\\b[^>]*\\bname=\"%1[^\"]*\"[^>]*>.*?</property>")
-            .arg(QRegularExpression::escape(QString::fromLatin1(dataRowPropertyPrefix))),
-        QRegularExpression::DotMatchesEverythingOption);
-    QString text = QString::fromUtf8(customXml);
-    if (!text.contains(mark))
-        return std::nullopt;
-    text.remove(mark);
-    return text.toUtf8();
-}
-
 // The chart's references to the pivot's cells one row up, after its first row
 // went; unchanged when one of them takes in that row, which holds nothing to
 // plot: they are Excel's already (a chart of a file saved so, reopened).
@@ -739,7 +726,7 @@ bool repairPivots(ooxml::Package& package, const QString& fileName)
     const QByteArray customXml = package.part(custom).value_or(QByteArray());
     const auto marks = dataRowMarks(customXml);
     bool changed = false;
-    if (const auto unmarked = withoutDataRowMarks(customXml)) {
+    if (const auto unmarked = withoutPropertiesNamed(customXml, dataRowPropertyPrefix)) {
         package.replace(custom, *unmarked);
         changed = true;
     }
