@@ -6,13 +6,9 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
-#include <com/sun/star/beans/PropertyAttribute.hpp>
-#include <com/sun/star/beans/XPropertyContainer.hpp>
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/container/XIndexAccess.hpp>
 #include <com/sun/star/container/XNamed.hpp>
-#include <com/sun/star/document/XDocumentProperties.hpp>
-#include <com/sun/star/document/XDocumentPropertiesSupplier.hpp>
 #include <com/sun/star/sheet/XCellRangeReferrer.hpp>
 #include <com/sun/star/sheet/XSheetFilterDescriptor3.hpp>
 #include <com/sun/star/sheet/XSheetFilterable.hpp>
@@ -23,12 +19,6 @@ namespace xl::detail
 
 namespace
 {
-
-Reference<css::beans::XPropertyContainer> userProperties(const BookState& book)
-{
-    Reference<css::document::XDocumentPropertiesSupplier> supplier(book.model, UNO_QUERY_THROW);
-    return supplier->getDocumentProperties()->getUserDefinedProperties();
-}
 
 int sheetIndex(const BookState& book, const QString& name)
 {
@@ -130,8 +120,6 @@ QByteArray withAutoFilter(const QByteArray& sheetXml, const QString& element)
 
 void keepDynamicFilters(const BookState& book, const ooxml::Package& package)
 {
-    const auto container = userProperties(book);
-    Reference<css::beans::XPropertySet> set(container, UNO_QUERY_THROW);
     for (const auto& [name, partName] : package.sheets()) {
         const QString text = QString::fromUtf8(package.part(partName).value_or(QByteArray()));
         const auto found = autoFilterElement().match(text);
@@ -142,18 +130,14 @@ void keepDynamicFilters(const BookState& book, const ooxml::Package& package)
         const auto conditions = conditionsOf(book, name);
         if (element.isEmpty() || !conditions)
             continue;
-        const OUString property = toOU(QString::fromLatin1(autoFilterPropertyPrefix) + name);
-        const Any value(toOU(*conditions + QLatin1Char('\n') + element));
-        if (set->getPropertySetInfo()->hasPropertyByName(property))
-            set->setPropertyValue(property, value);
-        else
-            container->addProperty(property, css::beans::PropertyAttribute::REMOVABLE, value);
+        setOwnProperty(book.model, QString::fromLatin1(autoFilterPropertyPrefix) + name,
+                       *conditions + QLatin1Char('\n') + element);
     }
 }
 
 QByteArray withKeptAutoFilter(const BookState& book, const QString& sheet, const QByteArray& sheetXml)
 {
-    Reference<css::beans::XPropertySet> set(userProperties(book), UNO_QUERY_THROW);
+    Reference<css::beans::XPropertySet> set(userProperties(book.model), UNO_QUERY_THROW);
     const OUString property = toOU(QString::fromLatin1(autoFilterPropertyPrefix) + sheet);
     OUString value;
     if (!set->getPropertySetInfo()->hasPropertyByName(property) ||

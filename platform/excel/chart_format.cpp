@@ -2,6 +2,7 @@
 
 #include "platform/excel/access.h"
 #include "platform/excel/address.h"
+#include "platform/excel/own_properties.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -11,8 +12,6 @@
 #include <com/sun/star/awt/Gradient.hpp>
 #include <com/sun/star/awt/Rectangle.hpp>
 #include <com/sun/star/awt/Size.hpp>
-#include <com/sun/star/beans/PropertyAttribute.hpp>
-#include <com/sun/star/beans/XPropertyContainer.hpp>
 #include <com/sun/star/chart/ChartDataCaption.hpp>
 #include <com/sun/star/chart/ChartLegendPosition.hpp>
 #include <com/sun/star/chart/ChartSymbolType.hpp>
@@ -30,7 +29,6 @@
 #include <com/sun/star/chart2/data/XDataSource.hpp>
 #include <com/sun/star/chart2/data/XLabeledDataSequence.hpp>
 #include <com/sun/star/container/XNamed.hpp>
-#include <com/sun/star/document/XDocumentPropertiesSupplier.hpp>
 #include <com/sun/star/document/XEmbeddedObjectSupplier.hpp>
 #include <com/sun/star/drawing/FillStyle.hpp>
 #include <com/sun/star/drawing/LineStyle.hpp>
@@ -109,9 +107,7 @@ T read(const Reference<css::beans::XPropertySet>& props, const char* name, T fal
 // document properties, so they stay with the chart and go with it.
 Reference<css::beans::XPropertySet> storeOf(const Chart& chart)
 {
-    Reference<css::document::XDocumentPropertiesSupplier> supplier(documentOf(chart), UNO_QUERY_THROW);
-    return Reference<css::beans::XPropertySet>(supplier->getDocumentProperties()->getUserDefinedProperties(),
-                                               UNO_QUERY_THROW);
+    return Reference<css::beans::XPropertySet>(userProperties(documentOf(chart)), UNO_QUERY_THROW);
 }
 
 QString storeKey(PartKind kind, int index, const char* prop)
@@ -121,13 +117,7 @@ QString storeKey(PartKind kind, int index, const char* prop)
 
 void storeSet(const Chart& chart, const QString& key, const QString& value)
 {
-    const auto store = storeOf(chart);
-    if (store->getPropertySetInfo()->hasPropertyByName(toOU(key))) {
-        store->setPropertyValue(toOU(key), Any(toOU(value)));
-    } else {
-        Reference<css::beans::XPropertyContainer>(store, UNO_QUERY_THROW)
-            ->addProperty(toOU(key), css::beans::PropertyAttribute::REMOVABLE, Any(toOU(value)));
-    }
+    setOwnProperty(documentOf(chart), key, value);
 }
 
 std::optional<QString> storeGet(const Chart& chart, const QString& key)

@@ -3,8 +3,31 @@
 #include <QRegularExpression>
 #include <QString>
 
+#include <com/sun/star/beans/PropertyAttribute.hpp>
+#include <com/sun/star/beans/XPropertySet.hpp>
+#include <com/sun/star/document/XDocumentProperties.hpp>
+#include <com/sun/star/document/XDocumentPropertiesSupplier.hpp>
+
 namespace xl::detail
 {
+
+Reference<css::beans::XPropertyContainer> userProperties(const Reference<css::uno::XInterface>& document)
+{
+    Reference<css::document::XDocumentPropertiesSupplier> supplier(document, UNO_QUERY_THROW);
+    return supplier->getDocumentProperties()->getUserDefinedProperties();
+}
+
+void setOwnProperty(const Reference<css::uno::XInterface>& document, const QString& name,
+                    const QString& value)
+{
+    const auto container = userProperties(document);
+    Reference<css::beans::XPropertySet> set(container, UNO_QUERY_THROW);
+    const OUString key = toOU(name);
+    if (set->getPropertySetInfo()->hasPropertyByName(key))
+        set->setPropertyValue(key, Any(toOU(value)));
+    else
+        container->addProperty(key, css::beans::PropertyAttribute::REMOVABLE, Any(toOU(value)));
+}
 
 std::optional<QByteArray> withoutPropertiesNamed(const QByteArray& customXml, const char* prefix)
 {

@@ -3,12 +3,24 @@
 // repairs; they stay out of the saved file.
 #pragma once
 
+#include "platform/excel/uno_bridge.h"
+
 #include <QByteArray>
+
+#include <com/sun/star/beans/XPropertyContainer.hpp>
 
 #include <optional>
 
 namespace xl::detail
 {
+
+// The custom properties of `document` (a workbook's or a chart's model), where
+// the notes are kept.
+Reference<css::beans::XPropertyContainer> userProperties(const Reference<css::uno::XInterface>& document);
+
+// The note `name` set to `value`, added when the document has none yet.
+void setOwnProperty(const Reference<css::uno::XInterface>& document, const QString& name,
+                    const QString& value);
 
 // The custom properties part without the properties whose names begin with
 // `prefix`; nothing when it holds none.

@@ -6,6 +6,7 @@
 #include "platform/excel/ooxml/package.h"
 #include "platform/excel/pivot_captions.h"
 #include "platform/excel/pivot_chart_load.h"
+#include "platform/excel/pivot_table_load.h"
 #include "platform/excel/saved_marks.h"
 #include "platform/excel/table_style_properties.h"
 
@@ -194,8 +195,11 @@ void mendLoadedPackage(const BookState& book, const QString& path)
         if (!captions.isEmpty())
             namePivotCaptions(book, sheet, captions);
     }
-    if (!captions.isEmpty())
+    if (!captions.isEmpty()) {
+        // A table's move takes the charts' references along: they follow it after.
+        dataRowsIntoFreeRowsAbove(book);
         chartsFollowDataRows(book);
+    }
     keepTableStyles(book, *package);
     keepLiteralSeparators(book, *package);
     keepDynamicFilters(book, *package);

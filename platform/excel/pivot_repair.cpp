@@ -566,11 +566,8 @@ std::optional<int> sharedString(const ooxml::Package& package, const QString& te
     return std::nullopt;
 }
 
-// The VBA layer's marks of the tables it laid out with the engine's "Data" row
-// above their destination: a document property "OrvPivotDataRow:<sheet>:<table>"
-// holding "<row>,<column>" of the engine's table.
-constexpr const char* dataRowPropertyPrefix = "OrvPivotDataRow:";
-
+// The marks of the tables laid out with the engine's "Data" row above their
+// first row as Excel has it (by the VBA layer, or on loading).
 struct DataRowMark {
     QString name;
     int row = 0;

@@ -20,6 +20,11 @@
 namespace xl::detail
 {
 
+// The mark of a table whose "Data" row stands above the table's first row as
+// Excel has it: a document property "OrvPivotDataRow:<sheet>:<table>" holding
+// "<row>,<column>" of the engine's table (0-based).
+inline constexpr const char* dataRowPropertyPrefix = "OrvPivotDataRow:";
+
 // Rewrites the package's pivot table parts and the chart parts over their
 // cells; `fileName` is the workbook's file name, which a pivot chart names its
 // table by. True when a part changed.

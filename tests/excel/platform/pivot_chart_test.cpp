@@ -276,57 +276,82 @@ TEST_F(PivotChart, SeveralDataFieldsSavedInExcelsLayoutAcrossSaves)
             .isEmpty());
 }
 
-// A file holds Excel's references into such a table; reopened, the engine
-// lays the table out one row lower again, and its chart follows onto the
-// engine's cells (and still reads as saved).
-TEST_F(PivotChart, ChartOfSeveralDataFieldsFollowsTheReopenedTable)
+// A file holds Excel's table and references; reopened, the engine lays such a
+// table out with its row at the file's first row. Where the row above is free
+// the table goes up into it and is Excel's in the open workbook; where it is
+// taken the table stays one row lower and its chart follows onto the engine's
+// cells. Saved again, the file is the first one.
+TEST_F(PivotChart, ReopenedTableOfSeveralDataFieldsWithItsChart)
 {
-    const QString first = path(QStringLiteral("first.xlsx"));
-    {
-        auto book = engine().workbooks().add();
-        buildTwoDataFieldTable(book);
-        auto sheet = book.worksheets().item(1);
-        sheet.chartObjects()
-            .add(300, 10, 300, 200)
-            .chart()
-            .setSourceData(xl::pivotTables(sheet).item(1).tableRange1());
-        book.saveAs(first);
-        book.close(false);
-    }
-    const QStringList charts = partsOf(first, QStringLiteral("xl/charts/"));
-    ASSERT_EQ(charts.size(), 1);
-    EXPECT_TRUE(charts[0].contains(QLatin1String("<c:f>Sheet1!$E$4:$E$6</c:f>"))) << charts[0].toStdString();
+    struct Case {
+        const char* name;
+        bool rowAboveTaken;
+        const char* tableRange1;
+        const char* sequences; // label=values per series, then the categories
+    };
+    const Case cases[] = {
+        {"row above free", false, "$D$3:$F$7",
+         "$Sheet1.$E$3=$Sheet1.$E$4:$E$6 $Sheet1.$F$3=$Sheet1.$F$4:$F$6 $Sheet1.$D$4:$D$6"},
+        // The engine's row at D3, the captions at D4, East to West, the total at D8.
+        {"row above taken", true, "$D$4:$F$8",
+         "$Sheet1.$E$4=$Sheet1.$E$5:$E$7 $Sheet1.$F$4=$Sheet1.$F$5:$F$7 $Sheet1.$D$5:$D$7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString first = path(QStringLiteral("first %1.xlsx").arg(QLatin1String(c.name)));
+        {
+            auto book = engine().workbooks().add();
+            buildTwoDataFieldTable(book);
+            auto sheet = book.worksheets().item(1);
+            if (c.rowAboveTaken)
+                sheet.range(QStringLiteral("F2")).setValue(QStringLiteral("by region"));
+            sheet.chartObjects()
+                .add(300, 10, 300, 200)
+                .chart()
+                .setSourceData(xl::pivotTables(sheet).item(1).tableRange1());
+            book.saveAs(first);
+            book.close(false);
+        }
+        const QStringList charts = partsOf(first, QStringLiteral("xl/charts/"));
+        ASSERT_EQ(charts.size(), 1);
+        EXPECT_TRUE(charts[0].contains(QLatin1String("<c:f>Sheet1!$E$4:$E$6</c:f>")))
+            << charts[0].toStdString();
+        expectTwoDataFieldTableInExcelsLayout(first);
 
-    auto book = engine().workbooks().open(first);
-    EXPECT_TRUE(book.saved());
-    book.vbProject()
-        .vbComponents()
-        .add(xl::vbext_ct_StdModule)
-        .codeModule()
-        .addFromString(QStringLiteral(
-            "Function Sequences() As String\n"
-            "    Dim system, series, s, text As String\n"
-            "    system = ThisComponent.Sheets.getByIndex(0).getCharts().getByIndex(0).getEmbeddedObject()"
-            ".getFirstDiagram().getCoordinateSystems()(0)\n"
-            "    For Each series In system.getChartTypes()(0).getDataSeries()\n"
-            "        For Each s In series.getDataSequences()\n"
-            "            text = text & s.getLabel().getSourceRangeRepresentation() & \"=\" & "
-            "s.getValues().getSourceRangeRepresentation() & \" \"\n"
-            "        Next s\n"
-            "    Next series\n"
-            "    Sequences = text & system.getAxisByDimension(0, 0).getScaleData().Categories.getValues()"
-            ".getSourceRangeRepresentation()\n"
-            "End Function\n"));
-    // The engine's table: its row at D3, the captions at D4, East to West, the total at D8.
-    EXPECT_EQ(engine().run(QStringLiteral("Sequences")).toString().toStdString(),
-              "$Sheet1.$E$4=$Sheet1.$E$5:$E$7 $Sheet1.$F$4=$Sheet1.$F$5:$F$7 $Sheet1.$D$5:$D$7");
-    // Saved again, the chart's references are Excel's again.
-    const QString second = path(QStringLiteral("second.xlsx"));
-    book.saveAs(second);
-    book.close(false);
-    const QStringList again = partsOf(second, QStringLiteral("xl/charts/"));
-    ASSERT_EQ(again.size(), 1);
-    EXPECT_EQ(referencesIn(again[0]), referencesIn(charts[0]));
+        auto book = engine().workbooks().open(first);
+        EXPECT_TRUE(book.saved());
+        EXPECT_EQ(xl::pivotTables(book.worksheets().item(1)).item(1).tableRange1().address(),
+                  QLatin1String(c.tableRange1));
+        book.vbProject()
+            .vbComponents()
+            .add(xl::vbext_ct_StdModule)
+            .codeModule()
+            .addFromString(QStringLiteral(
+                "Function Sequences() As String\n"
+                "    Dim system, series, s, text As String\n"
+                "    system = "
+                "ThisComponent.Sheets.getByIndex(0).getCharts().getByIndex(0).getEmbeddedObject()"
+                ".getFirstDiagram().getCoordinateSystems()(0)\n"
+                "    For Each series In system.getChartTypes()(0).getDataSeries()\n"
+                "        For Each s In series.getDataSequences()\n"
+                "            text = text & s.getLabel().getSourceRangeRepresentation() & \"=\" & "
+                "s.getValues().getSourceRangeRepresentation() & \" \"\n"
+                "        Next s\n"
+                "    Next series\n"
+                "    Sequences = text & system.getAxisByDimension(0, 0).getScaleData().Categories.getValues()"
+                ".getSourceRangeRepresentation()\n"
+                "End Function\n"));
+        EXPECT_EQ(engine().run(QStringLiteral("Sequences")).toString().toStdString(), c.sequences);
+        const QString second = path(QStringLiteral("second %1.xlsx").arg(QLatin1String(c.name)));
+        book.saveAs(second);
+        book.close(false);
+        const QStringList again = partsOf(second, QStringLiteral("xl/charts/"));
+        ASSERT_EQ(again.size(), 1);
+        EXPECT_EQ(referencesIn(again[0]), referencesIn(charts[0]));
+        const QStringList differences = orv::test::meaning_differences(orv::test::package_meaning(first),
+                                                                       orv::test::package_meaning(second));
+        EXPECT_TRUE(differences.isEmpty()) << differences.join(QLatin1Char('\n')).toStdString();
+    }
 }
 
 } // namespace
