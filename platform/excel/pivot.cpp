@@ -422,8 +422,35 @@ std::vector<PivotField> PivotTable::fieldsOf(int orientation) const
                                              : sourceNameOf(*sheet_, descriptor, shown),
                                         data));
         }
+        if (orientation == xlDataField)
+            inShownOrder(result);
         return result;
     });
+}
+
+// The engine lists data fields in its source's column order; Excel's order is
+// the table's, the order their captions stand in (across, then down). A field
+// whose caption the table does not show keeps its place after them.
+void PivotTable::inShownOrder(std::vector<PivotField>& fields) const
+{
+    if (fields.size() < 2)
+        return;
+    const Rows cells = tableRange1().values();
+    const auto place = [&](const PivotField& field) {
+        for (size_t column = 0; !cells.empty() && column < cells.front().size(); ++column)
+            for (size_t row = 0; row < cells.size(); ++row)
+                if (cells[row][column].toString() == field.name())
+                    return column * cells.size() + row;
+        return cells.empty() ? size_t(0) : cells.size() * cells.front().size();
+    };
+    std::vector<std::pair<size_t, PivotField>> placed;
+    for (auto& field : fields)
+        placed.emplace_back(place(field), std::move(field));
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    fields.clear();
+    for (auto& [at, field] : placed)
+        fields.push_back(std::move(field));
 }
 
 std::vector<PivotField> PivotTable::rowFields() const

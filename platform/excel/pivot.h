@@ -84,6 +84,7 @@ class PivotTable
     {
     }
     std::vector<PivotField> fieldsOf(int orientation) const;
+    void inShownOrder(std::vector<PivotField>& fields) const;
     std::shared_ptr<detail::SheetState> sheet_;
     QString name_;
 };

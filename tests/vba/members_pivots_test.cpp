@@ -4,6 +4,11 @@
 // shows, and charts saved as pivot charts without the grand total.
 #include "member_probe.h"
 
+#include "platform/excel/vb_project.h"
+#include "platform/excel/workbook.h"
+
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 namespace
@@ -319,8 +324,115 @@ const MemberCase kCases[] = {
            "\"<c:f>Sheet1!$E$4:$E$6</c:f>\") > 0 And " CHART
            "\"<c:tx><c:strRef><c:f>Sheet1!$G$3</c:f>\") > 0 And " CHART "\"$7\") = 0 And " CHART
            "\"$8\") = 0 And " CHART "\"[saved.xlsx]Sheet1!PivotTable1\") > 0"},
+    // The sheet's tables as the engine holds them, changed as tables made here.
+    {"PivotTables_CountItemAndName",
+     BY_REGION "Probe = ActiveSheet.PivotTables.Count & \" \" & ActiveSheet.PivotTables(1).Name & \" \" & "
+               "Worksheets(\"Sheet1\").PivotTables(\"pivottable1\").TableRange1.Address",
+     "1 PivotTable1 $E$3:$F$7", ""},
+    {"PivotTables_ItemGivesAColumnField",
+     BY_REGION
+     "With ActiveSheet.PivotTables(\"PivotTable1\")\n"
+     "    .PivotFields(\"Product\").Orientation = xlColumnField\n"
+     "    Probe = .TableRange1.Address & \" \" & Range(\"F4\").Value & \" \" & Range(\"H8\").Value\n"
+     "End With",
+     "$E$3:$H$8 Ink 210", "PartHas(" PIVOT_PART ", \"<colFields count=\"\"1\"\"><field x=\"\"1\"\"/>\")"},
+    {"PivotTables_ForEachChangesTheDataFieldsFunction",
+     BY_REGION "Dim table As PivotTable\nFor Each table In ActiveSheet.PivotTables\n"
+               "    table.PivotFields(\"Sum of Revenue\").Function = xlCount\nNext table\n"
+               "Probe = Range(\"F3\").Value & \" \" & Range(\"F7\").Value",
+     "Count of Revenue 6", SAVED_NUMBER("F7", "6")},
+    // Several data fields in the order the table shows them, whatever the source's.
+    {"PivotTables_SeveralDataFieldsInTheirOrder",
+     SALES
+     "Set pt = pc.CreatePivotTable(Range(\"E3\"))\npt.PivotFields(\"Region\").Orientation = xlRowField\n"
+     "pt.AddDataField pt.PivotFields(\"Revenue\"), \"Total Revenue\", xlSum\n"
+     "pt.AddDataField pt.PivotFields(\"Region\"), \"Orders\", xlCount\n"
+     "ActiveSheet.PivotTables(1).PivotFields(\"Total Revenue\").Caption = \"Revenue\"\n"
+     "Probe = ActiveSheet.PivotTables(1).TableRange1.Address & \" \" & Range(\"F3\").Value & \" \" & "
+     "Range(\"G3\").Value & \" \" & Range(\"G7\").Value",
+     "$E$3:$G$7 Revenue Orders 6", LOCATION("E3:G7") " And " SAVED_NUMBER("G7", "6")},
+    {"PivotTables_RefreshedAfterTheSourceChanged",
+     BY_REGION
+     "Range(\"C2\").Value = 110\nActiveSheet.PivotTables(1).PivotCache.Refresh\n"
+     "Probe = Range(\"F7\").Value\nRange(\"C3\").Value = 120\n"
+     "Probe = Probe & \" \" & ActiveSheet.PivotTables(1).RefreshTable & \" \" & Range(\"F7\").Value",
+     "310 True 410", SAVED_NUMBER("F7", "410")},
+    {"PivotTables_NoSuchTableFails", BY_REGION "Probe = ActiveSheet.PivotTables(\"Sales\").Name",
+     "fails: PivotTables", ""},
 };
 
 ORV_MEMBER_SUITE(MembersPivots, kCases);
+
+// A table made by `build` (after SALES) and saved; the saved file opened and
+// `change` run on it, whose value must read `expected`; saved again, `saved`
+// must hold in that file (an expression over check_support.bas).
+class PivotsInFiles : public orv::test::EngineTest
+{
+  protected:
+    void changedAfterReopening(const QString& build, const QString& change, const std::string& expected,
+                               const QString& saved)
+    {
+        auto app = orv::test::engine();
+        const QString first = path(QStringLiteral("first.xlsx"));
+        auto book = app.workbooks().add();
+        book.vbProject().vbComponents().add().codeModule().addFromString(
+            QStringLiteral("Sub Make()\n" SALES "%1\nEnd Sub\n").arg(build));
+        app.run(QStringLiteral("'%1'!Make").arg(book.name()));
+        book.saveAs(first);
+        book.close(false);
+
+        auto reopened = app.workbooks().open(first);
+        reopened.vbProject().vbComponents().add().codeModule().addFromString(
+            QStringLiteral("Function Change()\n%1\nEnd Function\n").arg(change));
+        EXPECT_EQ(app.run(QStringLiteral("'%1'!Change").arg(reopened.name())).toString().toStdString(),
+                  expected);
+        const QString second = path(QStringLiteral("second.xlsx"));
+        reopened.saveAs(second);
+        reopened.close(false);
+
+        QFile support(QStringLiteral(ORV_VBA_TEST_DIR "/check_support.bas"));
+        ASSERT_TRUE(support.open(QIODevice::ReadOnly));
+        auto again = app.workbooks().open(second);
+        again.vbProject().vbComponents().add().codeModule().addFromString(
+            QString::fromUtf8(support.readAll()) +
+            QStringLiteral("Function Saved()\n    Saved = CStr(%1)\nEnd Function\n").arg(saved));
+        EXPECT_EQ(app.run(QStringLiteral("'%1'!Saved").arg(again.name())).toString(), QStringLiteral("True"));
+        again.close(false);
+    }
+};
+
+// The table of the file, read from the engine's, takes a column field.
+TEST_F(PivotsInFiles, ColumnFieldAddedToAReopenedTable)
+{
+    changedAfterReopening(
+        QStringLiteral("Set pt = pc.CreatePivotTable(Range(\"E3\"))\n"
+                       "pt.PivotFields(\"Region\").Orientation = xlRowField\n"
+                       "pt.AddDataField pt.PivotFields(\"Revenue\")"),
+        QStringLiteral("Dim pt As PivotTable\nSet pt = Worksheets(\"Sheet1\").PivotTables(1)\n"
+                       "Change = pt.TableRange1.Address\n"
+                       "pt.PivotFields(\"Product\").Orientation = xlColumnField\n"
+                       "Change = Change & \" \" & pt.TableRange1.Address & \" \" & "
+                       "Range(\"G4\").Value & \" \" & Range(\"H8\").Value"),
+        "$E$3:$F$7 $E$3:$H$8 Pen 210",
+        QStringLiteral(SAVED_NUMBER("H8", "210") " And PartHas(" PIVOT_PART
+                                                 ", \"<colFields count=\"\"1\"\">\")"));
+}
+
+// Several data fields: reopened, the table is where Excel has it, and stays
+// there when a data field's function changes.
+TEST_F(PivotsInFiles, SeveralDataFieldsOfAReopenedTableChanged)
+{
+    changedAfterReopening(QStringLiteral(TWO_DATA_FIELDS("E3")),
+                          QStringLiteral("With ActiveSheet.PivotTables(\"PivotTable1\")\n"
+                                         "    Change = .TableRange1.Address\n"
+                                         "    .PivotFields(\"Total Revenue\").Function = xlAverage\n"
+                                         "    Change = Change & \" \" & .TableRange1.Address & \" \" & "
+                                         "Range(\"F3\").Value & \" \" & Range(\"F7\").Value & \" \" & "
+                                         "Range(\"G7\").Value\n"
+                                         "End With"),
+                          "$E$3:$G$7 $E$3:$G$7 Total Revenue 35 6",
+                          QStringLiteral(LOCATION("E3:G7") " And " SAVED_NUMBER(
+                              "F7", "35") " And " SAVED_NUMBER("G7", "6") " And " NO_SAVED_CELL("E8")));
+}
 
 } // namespace

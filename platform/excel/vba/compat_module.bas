@@ -1693,6 +1693,44 @@ Private Function XlC_ListObjectItem(sheet, index)
     Set XlC_ListObjectItem = table
 End Function
 
+' ---- PivotTables ----------------------------------------------------------------
+
+' The names of the sheet's pivot tables, in the document's order.
+Private Function XlC_PivotTableNames(sheet)
+    XlC_PivotTableNames = ThisComponent.Sheets.getByName(sheet.Name).getDataPilotTables().getElementNames()
+End Function
+
+Private Function XlC_PivotTableCount(sheet) As Long
+    XlC_PivotTableCount = UBound(XlC_PivotTableNames(sheet)) + 1
+End Function
+
+' PivotTables(index or name).
+Private Function XlC_PivotTableItem(sheet, index)
+    Dim names, i As Long, table As Object, name As String
+    names = XlC_PivotTableNames(sheet)
+    If VarType(index) = vbString Then
+        For i = 0 To UBound(names)
+            If StrComp(names(i), index, 1) = 0 Then name = names(i)
+        Next i
+    ElseIf index >= 1 And index <= UBound(names) + 1 Then
+        name = names(CLng(index) - 1)
+    End If
+    If name = "" Then Err.Raise 1004, , "Unable to get the PivotTables property of the Worksheet class: no table " & index
+    Set table = New XlCPivotTable
+    table.InitFound sheet.Name, name
+    Set XlC_PivotTableItem = table
+End Function
+
+' For Each over Sheet.PivotTables.
+Private Function XlC_PivotTableList(sheet) As Collection
+    Dim list As New Collection, names, i As Long
+    names = XlC_PivotTableNames(sheet)
+    For i = 0 To UBound(names)
+        list.Add XlC_PivotTableItem(sheet, names(i))
+    Next i
+    Set XlC_PivotTableList = list
+End Function
+
 ' ---- PivotCaches ----------------------------------------------------------------
 
 ' PivotCaches.Create(SourceType, SourceData): a cache over a range of this workbook.

@@ -24,7 +24,11 @@ Private mDataCount As Long
 Private mTable As Object
 Private mField As String
 Private mDataIndex As Long
-Private mFound As Boolean
+' Why the layout of a table found in the workbook could not be read; "" for a
+' table whose layout is known.
+Private mUnread As String
+' PivotTable.PivotCache: the table the cache serves.
+Private mServed As Object
 
 Public Sub InitCache(source)
     mKind = "cache"
@@ -75,8 +79,7 @@ Public Sub InitLayout(sheetName As String, pivotName As String)
     mName = pivotName
 End Sub
 
-' PivotLayout.PivotTable: the engine's table by name, which this class knows
-' no fields of; its name and ranges read as Excel's.
+' PivotLayout.PivotTable: the engine's table by name.
 Public Property Get PivotTable() As Object
     Dim table As Object
     If mKind <> "layout" Then Err.Raise 438, , "PivotTable belongs to a PivotLayout"
@@ -85,11 +88,189 @@ Public Property Get PivotTable() As Object
     Set PivotTable = table
 End Property
 
+' A table of the workbook (Worksheet.PivotTables, PivotLayout.PivotTable), its
+' layout read from the engine's table, so that a macro changes it as one it
+' made. Where the layout cannot be read as Excel's, the table gives its name,
+' ranges and refresh, and a change names why.
 Public Sub InitFound(sheetName As String, pivotName As String)
+    Dim pilot, source, sourceSheet As Object, fields, c As Long
     mKind = "table"
     mSheet = ThisComponent.Sheets.getByName(sheetName)
     mName = pivotName
-    mFound = True
+    pilot = mSheet.getDataPilotTables().getByName(pivotName)
+    source = pilot.getSourceRange()
+    Set sourceSheet = Worksheets(ThisComponent.Sheets.getByIndex(source.Sheet).getName())
+    Set mSource = sourceSheet.Range(sourceSheet.Cells(source.StartRow + 1, source.StartColumn + 1), sourceSheet.Cells(source.EndRow + 1, source.EndColumn + 1))
+    Set mDestination = FoundDestination(pilot)
+    mFieldCount = source.EndColumn - source.StartColumn + 1
+    ReDim mFieldNames(1 To mFieldCount)
+    ReDim mOrientations(1 To mFieldCount)
+    ReDim mFunctions(1 To mFieldCount)
+    fields = pilot.getDataPilotFields()
+    For c = 1 To mFieldCount
+        mFieldNames(c) = CStr(sourceSheet.Cells(source.StartRow + 1, source.StartColumn + c).Value)
+        mOrientations(c) = ExcelOrientation(fields.getByIndex(c - 1).Orientation)
+        mFunctions(c) = 0
+    Next c
+    mUnread = FoundDataFields(pilot)
+End Sub
+
+' Where the layer would have been asked to put the table: Excel's first cell
+' of TableRange1 (under the engine's "Data" row when the row stands at the
+' table's first row; the first row of the table when it went up into the row
+' above, as the document's mark says).
+Private Function FoundDestination(pilot) As Object
+    Dim area, props, key As String, target As Object
+    area = pilot.getOutputRangeByType(com.sun.star.sheet.DataPilotOutputRangeType.TABLE)
+    Set props = ThisComponent.getDocumentProperties().getUserDefinedProperties()
+    key = "OrvPivotDataRow:" & mSheet.getName() & ":" & mName
+    If HasDataRow(pilot) And props.getPropertySetInfo().hasPropertyByName(key) Then
+        If props.getPropertyValue(key) = area.StartRow & "," & area.StartColumn Then area.StartRow = area.StartRow + 1
+    End If
+    Set target = Worksheets(mSheet.getName())
+    Set FoundDestination = target.Cells(area.StartRow + 1, area.StartColumn + 1)
+End Function
+
+' The table's data fields in the order it shows them, each with its source
+' field, function and caption; "" when read, else why they cannot be.
+Private Function FoundDataFields(pilot) As String
+    Dim fields, field, c As Long, d As Long, i As Long, n As Long, caption As String, aggregate
+    Dim places() As Long, cells, area, r As Long, k As Long, swap
+    fields = pilot.getDataFields()
+    n = fields.getCount()
+    If n = 0 Then Exit Function
+    ReDim mDataSources(1 To n)
+    ReDim mDataFunctions(1 To n)
+    ReDim mDataCaptions(1 To n)
+    ReDim places(1 To n)
+    area = pilot.getOutputRangeByType(com.sun.star.sheet.DataPilotOutputRangeType.TABLE)
+    cells = mSheet.getCellRangeByPosition(area.StartColumn, area.StartRow, area.EndColumn, area.EndRow).getDataArray()
+    For d = 1 To n
+        field = fields.getByIndex(d - 1)
+        caption = field.getName()
+        c = FoundSource(pilot, caption)
+        If c = 0 Then c = SourceOfItems(pilot, field)
+        If c = 0 Then
+            FoundDataFields = "the source field of the data field '" & caption & "' is not known"
+            Exit Function
+        End If
+        aggregate = ExcelFunction(field.Function)
+        If IsEmpty(aggregate) Then
+            FoundDataFields = "the function of the data field '" & caption & "' has no counterpart"
+            Exit Function
+        End If
+        mDataSources(d) = c
+        mDataFunctions(d) = aggregate
+        ' A field the engine shows by its own caption ("Sum - Sales") is named
+        ' after its source field; Excel's caption is "Sum of Sales".
+        If caption = mFieldNames(c) Then mDataCaptions(d) = DefaultCaption(c, aggregate) Else mDataCaptions(d) = caption
+        ' Shown across the columns (or down the rows): its caption's first cell.
+        places(d) = &H7FFFFFFF
+        For r = 0 To UBound(cells)
+            For k = 0 To UBound(cells(r))
+                If places(d) = &H7FFFFFFF And VarType(cells(r)(k)) = vbString Then
+                    If cells(r)(k) = caption Then places(d) = k * 65536 + r
+                End If
+            Next k
+        Next r
+    Next d
+    mDataCount = n
+    ' Insertion sort by place; a handful of fields.
+    For d = 2 To n
+        i = d
+        Do While i > 1
+            If places(i - 1) <= places(i) Then Exit Do
+            swap = places(i): places(i) = places(i - 1): places(i - 1) = swap
+            swap = mDataSources(i): mDataSources(i) = mDataSources(i - 1): mDataSources(i - 1) = swap
+            swap = mDataFunctions(i): mDataFunctions(i) = mDataFunctions(i - 1): mDataFunctions(i - 1) = swap
+            swap = mDataCaptions(i): mDataCaptions(i) = mDataCaptions(i - 1): mDataCaptions(i - 1) = swap
+            i = i - 1
+        Loop
+    Next d
+End Function
+
+' The source field (1-based) of the data field `caption`, or 0: the field
+' itself when the engine names it so, or the field that Excel's or the
+' engine's caption names ("Sum of Sales", "Sum - Sales", "Sales2").
+Private Function FoundSource(pilot, caption As String) As Long
+    Dim fields, c As Long, name As String
+    fields = pilot.getDataPilotFields()
+    For c = 1 To mFieldCount
+        If fields.getByIndex(c - 1).Orientation = com.sun.star.sheet.DataPilotFieldOrientation.DATA And fields.getByIndex(c - 1).getName() = caption Then
+            FoundSource = c
+            Exit Function
+        End If
+    Next c
+    For c = 1 To mFieldCount
+        name = mFieldNames(c)
+        If name <> "" Then
+            If Right(caption, Len(name) + 4) = " of " & name Or Right(caption, Len(name) + 3) = " - " & name Then FoundSource = c
+            If FoundSource = 0 And Left(caption, Len(name)) = name And IsNumeric(Mid(caption, Len(name) + 1)) Then FoundSource = c
+        End If
+    Next c
+End Function
+
+' The one source field whose items are those of `field` (a second field of
+' the same data: "Orders", a count of a row field), or 0.
+Private Function SourceOfItems(pilot, field) As Long
+    Dim fields, c As Long, items As String, found As Long
+    fields = pilot.getDataPilotFields()
+    items = Join(field.getItems().getElementNames(), Chr(0))
+    For c = 1 To mFieldCount
+        If Join(fields.getByIndex(c - 1).getItems().getElementNames(), Chr(0)) = items Then
+            If found > 0 Then Exit Function
+            found = c
+        End If
+    Next c
+    SourceOfItems = found
+End Function
+
+Private Function ExcelOrientation(value) As Long
+    Select Case value
+        Case com.sun.star.sheet.DataPilotFieldOrientation.ROW: ExcelOrientation = 1
+        Case com.sun.star.sheet.DataPilotFieldOrientation.COLUMN: ExcelOrientation = 2
+        Case com.sun.star.sheet.DataPilotFieldOrientation.PAGE: ExcelOrientation = 3
+        Case Else: ExcelOrientation = 0
+    End Select
+End Function
+
+' xlSum, xlCount, xlAverage, xlMax, xlMin of the engine's function; Empty for another.
+Private Function ExcelFunction(value)
+    Select Case value
+        Case com.sun.star.sheet.GeneralFunction.SUM: ExcelFunction = -4157
+        Case com.sun.star.sheet.GeneralFunction.COUNT: ExcelFunction = -4112
+        Case com.sun.star.sheet.GeneralFunction.AVERAGE: ExcelFunction = -4106
+        Case com.sun.star.sheet.GeneralFunction.MAX: ExcelFunction = -4136
+        Case com.sun.star.sheet.GeneralFunction.MIN: ExcelFunction = -4139
+    End Select
+End Function
+
+' PivotTable.RefreshTable: the table computed anew from its source.
+Public Function RefreshTable() As Boolean
+    If mKind <> "table" Then Err.Raise 438, , "RefreshTable belongs to a PivotTable"
+    If Not mSheet.getDataPilotTables().hasByName(mName) Then Err.Raise 1004, , "PivotTable.RefreshTable: the table has no data field yet"
+    mSheet.getDataPilotTables().getByName(mName).refresh()
+    RefreshTable = True
+End Function
+
+' PivotTable.PivotCache: the cache of the table, whose Refresh refreshes it.
+Public Property Get PivotCache() As Object
+    Dim cache As Object
+    If mKind <> "table" Then Err.Raise 438, , "PivotCache belongs to a PivotTable"
+    Set cache = New XlCPivotTable
+    cache.InitCache mSource
+    cache.Serve Me
+    Set PivotCache = cache
+End Property
+
+Public Sub Serve(table As Object)
+    Set mServed = table
+End Sub
+
+' PivotCache.Refresh
+Public Sub Refresh()
+    If mKind <> "cache" Then Err.Raise 438, , "Refresh belongs to a PivotCache"
+    If Not mServed Is Nothing Then mServed.RefreshTable
 End Sub
 
 ' A field of `table`; dataIndex > 0 for one of its data fields.
@@ -129,7 +310,7 @@ End Function
 Public Function PivotFields(fieldName) As Object
     Dim field As Object, d As Long
     If mKind <> "table" Then Err.Raise 438, , "PivotFields belongs to a PivotTable"
-    If mFound Then Err.Raise 1004, , "PivotTable.PivotFields of a chart's PivotLayout.PivotTable is not supported on this engine"
+    If mUnread <> "" Then Err.Raise 1004, , "PivotTable.PivotFields of the table '" & mName & "' is not supported on this engine: " & mUnread
     Set field = New XlCPivotTable
     For d = mDataCount To 1 Step -1
         If StrComp(mDataCaptions(d), fieldName, 1) = 0 Then

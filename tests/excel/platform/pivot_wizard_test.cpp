@@ -151,6 +151,18 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    {"Sum of Sales", "Count of Region"},
                    {}},
+        // Data fields read in the table's order, not their source columns'.
+        LayoutCase{"DataFieldsInTheTablesOrder",
+                   {{"Region", xl::xlRowField}, {"Sales", xl::xlDataField}, {"Product", xl::xlDataField}},
+                   "E3",
+                   {"|Data", "Row Labels|Sum of Sales|Count of Product", "East|40|2", "North|40|1",
+                    "West|20|1", "Grand Total|100|4"},
+                   "$E$4:$G$8",
+                   "$E$4:$G$8",
+                   {"Region"},
+                   {},
+                   {"Sum of Sales", "Count of Product"},
+                   {}},
         // The page field stands in the free rows above the requested cell.
         LayoutCase{"PageFieldAboveTheTable",
                    {{"Product", xl::xlPageField}, {"Region", xl::xlRowField}, {"Sales", xl::xlDataField}},

@@ -143,16 +143,20 @@ void writeFormatConditionMethods(RewriteContext& c, const Statement& s)
     }
 }
 
-// Sheet.ListObjects.Add(...): a table over one of the engine's database ranges;
-// Sheet.ListObjects(i) and .Count: the sheet's tables.
-void writeListObjects(RewriteContext& c, const Statement& s)
+// Sheet.<collection>(i) and .<collection>.Count as the compatibility module's
+// <prefix>Item(sheet, i) and <prefix>Count(sheet); with `list`, a bare
+// Sheet.<collection> (For Each … In) as <prefix>List(sheet). Whether any was.
+bool writeSheetCollection(RewriteContext& c, const Statement& s, const char* collection,
+                          const QString& prefix, bool list)
 {
-    for (int k = 1; k + 1 < c.size(s); ++k) {
-        if (!c.isWord(s, k, "ListObjects") || !c.isOp(s, k - 1, "."))
+    bool written = false;
+    for (int k = 1; k < c.size(s); ++k) {
+        if (!c.isWord(s, k, collection) || !c.isOp(s, k - 1, "."))
             continue;
-        const bool item = c.isOp(s, k + 1, "(");
-        const bool count = c.isOp(s, k + 1, ".") && c.isWord(s, k + 2, "Count");
-        if (!item && !count)
+        const bool item = k + 1 < c.size(s) && c.isOp(s, k + 1, "(");
+        const bool count = k + 2 < c.size(s) && c.isOp(s, k + 1, ".") && c.isWord(s, k + 2, "Count");
+        const bool whole = list && k + 1 == c.size(s);
+        if (!item && !count && !whole)
             continue;
         const auto owner = c.ownerOf(s, k - 1);
         if (!owner)
@@ -160,15 +164,26 @@ void writeListObjects(RewriteContext& c, const Statement& s)
         if (item) {
             const int end = c.closeParen(s, k + 1);
             c.replace(s, owner->start, end,
-                      QStringLiteral("XlC_ListObjectItem(%1, %2)")
-                          .arg(owner->object, c.text(s, k + 2, end - 1).trimmed()));
+                      QStringLiteral("%1Item(%2, %3)")
+                          .arg(prefix, owner->object, c.text(s, k + 2, end - 1).trimmed()));
             k = end - 1;
-        } else {
-            c.replace(s, owner->start, k + 3, QStringLiteral("XlC_ListObjectCount(%1)").arg(owner->object));
+        } else if (count) {
+            c.replace(s, owner->start, k + 3, QStringLiteral("%1Count(%2)").arg(prefix, owner->object));
             k += 2;
+        } else {
+            c.replace(s, owner->start, k + 1, QStringLiteral("%1List(%2)").arg(prefix, owner->object));
         }
-        c.note(QStringLiteral("ListObjects"));
+        written = true;
     }
+    return written;
+}
+
+// Sheet.ListObjects.Add(...): a table over one of the engine's database ranges;
+// Sheet.ListObjects(i) and .Count: the sheet's tables.
+void writeListObjects(RewriteContext& c, const Statement& s)
+{
+    if (writeSheetCollection(c, s, "ListObjects", QStringLiteral("XlC_ListObject"), false))
+        c.note(QStringLiteral("ListObjects"));
     for (int k = 1; k + 2 < c.size(s); ++k) {
         if (!c.isWord(s, k, "ListObjects") || !c.isOp(s, k - 1, ".") || !c.isOp(s, k + 1, ".") ||
             !c.isWord(s, k + 2, "Add"))
@@ -192,6 +207,15 @@ void writeListObjects(RewriteContext& c, const Statement& s)
         c.note(QStringLiteral("ListObjects"));
         return;
     }
+}
+
+// Sheet.PivotTables(i), .PivotTables.Count and For Each over Sheet.PivotTables:
+// the sheet's tables, as the compatibility class reads them from the engine's.
+void writePivotTables(RewriteContext& c, const Statement& s)
+{
+    // The tables' fields are the compatibility class's, as for a table made here.
+    if (writeSheetCollection(c, s, "PivotTables", QStringLiteral("XlC_PivotTable"), true))
+        c.note(QStringLiteral("PivotCaches"));
 }
 
 // Book.PivotCaches.Create(SourceType, SourceData) and .CreatePivotTable(TableDestination,
@@ -322,6 +346,8 @@ const StatementRule kFormatConditionMethods{"FormatConditions.Add, AddTop10, Add
 const StatementRule kListObjects{"ListObjects.Add, ListObjects(i), ListObjects.Count", anyStatement,
                                  writeListObjects};
 const StatementRule kPivotCaches{"PivotCaches.Create, CreatePivotTable", anyStatement, writePivots};
+const StatementRule kPivotTables{"PivotTables(i), PivotTables.Count, For Each … In PivotTables", anyStatement,
+                                 writePivotTables};
 const AssignmentRule kPivotFieldFunction{"PivotField.Function", matchesPivotFunction, writePivotFunction};
 const TokenRule kPivotChartReads{"Chart.HasPivotFields, Chart.PivotLayout", matchesPivotChartRead,
                                  writePivotChartRead};

@@ -37,10 +37,10 @@ extern const StatementRule kDictionaryForEach;
 // functions.cpp: Application and WorksheetFunction.
 extern const TokenRule kEvaluate, kWorksheetFunctionLookup, kApplicationLookup, kTranspose;
 
-// lists.cpp: FormatConditions, ListObjects, PivotCaches.
+// lists.cpp: FormatConditions, ListObjects, PivotCaches, PivotTables.
 extern const TokenRule kClassTypes, kPivotChartReads;
 extern const StatementRule kCriterionType, kFormatConditionItems, kFormatConditionMethods, kListObjects,
-    kPivotCaches, kForEachListPart, kPivotChartReadsInWith;
+    kPivotCaches, kPivotTables, kForEachListPart, kPivotChartReadsInWith;
 extern const AssignmentRule kPivotFieldFunction;
 
 // sheets.cpp: Worksheet, Workbook, Window.

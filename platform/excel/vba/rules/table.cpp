@@ -35,7 +35,7 @@ const StatementRule* const kStatementRules[] = {
     // Members anywhere in a statement, With headers included.
     &kChartObjectsAdd, // first: it moves the Add out of the statement
     &kSeriesCollection, &kTrendlinesAdd, &kSeriesCells, &kHyperlinksCount, &kRemoveDuplicatesAndHyperlinksAdd,
-    &kPivotCaches,
+    &kPivotCaches, &kPivotTables,
     &kCriterionType, // before kFormatConditionItems: it tracks "With <criterion>"
     &kFormatConditionItems, &kFormatConditionMethods, &kListObjects, &kFindAndTextToColumns,
     // With blocks: the With object of what follows.
