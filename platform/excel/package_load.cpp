@@ -7,6 +7,7 @@
 #include "platform/excel/pivot_captions.h"
 #include "platform/excel/pivot_chart_load.h"
 #include "platform/excel/pivot_table_load.h"
+#include "platform/excel/pivot_value_formats.h"
 #include "platform/excel/saved_marks.h"
 #include "platform/excel/table_style_properties.h"
 
@@ -199,6 +200,7 @@ void mendLoadedPackage(const BookState& book, const QString& path)
         // A table's move takes the charts' references along: they follow it after.
         dataRowsIntoFreeRowsAbove(book);
         chartsFollowDataRows(book);
+        keepPivotValueFormats(book, *package);
     }
     keepTableStyles(book, *package);
     keepLiteralSeparators(book, *package);

@@ -8,6 +8,7 @@
 #include "platform/excel/ooxml/package.h"
 #include "platform/excel/own_properties.h"
 #include "platform/excel/pivot_repair.h"
+#include "platform/excel/pivot_value_formats.h"
 #include "platform/excel/table_style_properties.h"
 
 #include <QFileInfo>
@@ -313,6 +314,7 @@ void repairSavedPackage(const BookState& book, const QString& path)
         changed = true;
     }
     changed = repairPivots(*package, QFileInfo(path).fileName()) || changed;
+    changed = writePivotValueFormats(*package) || changed;
     changed = dropAutoFilterProperties(*package) || changed;
     changed = dropBrokenCriteriaNames(*package) || changed;
     if (changed && !package->commit())

@@ -357,6 +357,27 @@ const MemberCase kCases[] = {
      "Probe = Range(\"F7\").Value\nRange(\"C3\").Value = 120\n"
      "Probe = Probe & \" \" & ActiveSheet.PivotTables(1).RefreshTable & \" \" & Range(\"F7\").Value",
      "310 True 410", SAVED_NUMBER("F7", "410")},
+    {"PivotTable_DataBodyRange",
+     GRID "Probe = pt.DataBodyRange.Address & \" \" & pt.DataBodyRange.Cells(4, 3).Value", "$F$5:$H$8 210",
+     ""},
+    {"Workbook_RefreshAllRefreshesThePivotTables",
+     BY_REGION "Range(\"C2\").Value = 110\nActiveWorkbook.RefreshAll\nProbe = Range(\"F7\").Value", "310",
+     SAVED_NUMBER("F7", "310")},
+    // A data field's number format stays through later layouts and refreshes.
+    {"PivotField_NumberFormatOfADataField",
+     BY_REGION
+     "pt.PivotFields(\"Sum of Revenue\").NumberFormat = \"$#,##0.00\"\n"
+     "Probe = Range(\"F4\").Text & \" \" & Range(\"F7\").Text\n"
+     "pt.PivotFields(\"Product\").Orientation = xlColumnField\n"
+     "ActiveWorkbook.RefreshAll\n"
+     "Probe = Probe & \" \" & Range(\"F5\").Text & \" \" & Range(\"H8\").Text & \" \" & Range(\"E8\").Text",
+     "$90.00 $210.00 $30.00 $210.00 Grand Total", "NumFmt(\"Sheet1\", \"H8\") = \"$#,##0.00\""},
+    {"PivotField_NumberFormatKeptThroughARefresh",
+     BY_REGION "pt.PivotFields(\"Sum of Revenue\").NumberFormat = \"0.0\"\nRange(\"C2\").Value = 110\n"
+               "ActiveWorkbook.RefreshAll\nProbe = Range(\"F4\").Text & \" \" & Range(\"F7\").Text",
+     "190.0 310.0", "NumFmt(\"Sheet1\", \"F7\") = \"0.0\""},
+    {"PivotField_NumberFormatOfARowFieldFails",
+     BY_REGION "pt.PivotFields(\"Region\").NumberFormat = \"@\"\nProbe = 1", "fails: NumberFormat", ""},
     {"PivotTables_NoSuchTableFails", BY_REGION "Probe = ActiveSheet.PivotTables(\"Sales\").Name",
      "fails: PivotTables", ""},
 };

@@ -1,6 +1,7 @@
 #include "platform/excel/ooxml/cell_scan.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace xl::ooxml
 {
@@ -100,7 +101,9 @@ void forEachCell(const QByteArray& sheetXml, RowSpan span, const std::function<v
             at = tagEnd;
             continue;
         }
-        cell.hasStyle = !attribute(tag, "s").empty();
+        const std::string_view style = attribute(tag, "s");
+        cell.hasStyle = !style.empty();
+        std::from_chars(style.data(), style.data() + style.size(), cell.style);
         cell.type = attribute(tag, "t");
         std::size_t end = tagEnd + 1;
         if (xml[tagEnd - 1] != '/') {

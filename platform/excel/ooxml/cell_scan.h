@@ -16,6 +16,7 @@ struct CellTag {
     int row = 0;    // 0-based
     int column = 0; // 0-based
     bool hasStyle = false;
+    int style = 0;             // the `s` attribute: the index among the styles' cell formats
     std::string_view type;     // the `t` attribute; empty when absent
     qsizetype valueStart = -1; // offset of the `<v>` text in the part, -1 without one
     qsizetype valueLength = 0;

@@ -1731,6 +1731,17 @@ Private Function XlC_PivotTableList(sheet) As Collection
     Set XlC_PivotTableList = list
 End Function
 
+' Workbook.RefreshAll: every pivot table of the workbook computed anew.
+Private Sub XlC_RefreshAll(book)
+    Dim s As Long, names, i As Long
+    For s = 1 To book.Worksheets.Count
+        names = XlC_PivotTableNames(book.Worksheets(s))
+        For i = 0 To UBound(names)
+            XlC_PivotTableItem(book.Worksheets(s), names(i)).RefreshTable
+        Next i
+    Next s
+End Sub
+
 ' ---- PivotCaches ----------------------------------------------------------------
 
 ' PivotCaches.Create(SourceType, SourceData): a cache over a range of this workbook.

@@ -20,6 +20,8 @@ Private mFieldCount As Long
 Private mDataSources() As Long
 Private mDataFunctions()
 Private mDataCaptions() As String
+' Each data field's number format, "" for the source's.
+Private mDataFormats() As String
 Private mDataCount As Long
 Private mTable As Object
 Private mField As String
@@ -113,6 +115,22 @@ Public Sub InitFound(sheetName As String, pivotName As String)
         mFunctions(c) = 0
     Next c
     mUnread = FoundDataFields(pilot)
+    If mUnread = "" Then ReadDataFormats
+End Sub
+
+' The formats the data fields' cells show, kept through a refresh or a later
+' layout as Excel keeps a table's cell formats; General is the source's.
+Private Sub ReadDataFormats()
+    Dim result, target As Object, d As Long, format As String
+    If mDataCount = 0 Or Not mSheet.getDataPilotTables().hasByName(mName) Then Exit Sub
+    result = mSheet.getDataPilotTables().getByName(mName).getOutputRangeByType(com.sun.star.sheet.DataPilotOutputRangeType.RESULT)
+    Set target = Worksheets(mSheet.getName())
+    For d = 1 To mDataCount
+        If mDataFormats(d) = "" And result.StartColumn + d - 1 <= result.EndColumn Then
+            format = target.Cells(result.StartRow + 1, result.StartColumn + d).NumberFormat
+            If format <> "General" Then mDataFormats(d) = format
+        End If
+    Next d
 End Sub
 
 ' Where the layer would have been asked to put the table: Excel's first cell
@@ -142,6 +160,7 @@ Private Function FoundDataFields(pilot) As String
     ReDim mDataSources(1 To n)
     ReDim mDataFunctions(1 To n)
     ReDim mDataCaptions(1 To n)
+    ReDim mDataFormats(1 To n)
     ReDim places(1 To n)
     area = pilot.getOutputRangeByType(com.sun.star.sheet.DataPilotOutputRangeType.TABLE)
     cells = mSheet.getCellRangeByPosition(area.StartColumn, area.StartRow, area.EndColumn, area.EndRow).getDataArray()
@@ -250,6 +269,7 @@ Public Function RefreshTable() As Boolean
     If mKind <> "table" Then Err.Raise 438, , "RefreshTable belongs to a PivotTable"
     If Not mSheet.getDataPilotTables().hasByName(mName) Then Err.Raise 1004, , "PivotTable.RefreshTable: the table has no data field yet"
     mSheet.getDataPilotTables().getByName(mName).refresh()
+    FormatDataCells
     RefreshTable = True
 End Function
 
@@ -355,9 +375,11 @@ Private Function AddData(c As Long, aggregate, label As String) As Long
     ReDim Preserve mDataSources(1 To mDataCount)
     ReDim Preserve mDataFunctions(1 To mDataCount)
     ReDim Preserve mDataCaptions(1 To mDataCount)
+    ReDim Preserve mDataFormats(1 To mDataCount)
     mDataSources(mDataCount) = c
     mDataFunctions(mDataCount) = aggregate
     mDataCaptions(mDataCount) = label
+    mDataFormats(mDataCount) = ""
     AddData = mDataCount
 End Function
 
@@ -380,6 +402,7 @@ Private Sub RemoveData(c As Long)
             mDataSources(kept) = mDataSources(d)
             mDataFunctions(kept) = mDataFunctions(d)
             mDataCaptions(kept) = mDataCaptions(d)
+            mDataFormats(kept) = mDataFormats(d)
         End If
     Next d
     mDataCount = kept
@@ -441,8 +464,46 @@ End Sub
 Public Property Let Position(value)
 End Property
 
+' PivotField.NumberFormat of a data field: its cells' format, kept through
+' every later layout of the table.
 Public Property Let NumberFormat(value)
-    Err.Raise 1004, , "PivotField.NumberFormat is not supported on this engine"
+    If mKind <> "field" Then Err.Raise 438, , "NumberFormat belongs to a PivotField"
+    mTable.SetDataFormat mField, CStr(value), mDataIndex
+End Property
+
+Public Sub SetDataFormat(fieldName, format As String, dataIndex As Long)
+    Dim d As Long
+    d = dataIndex
+    If d = 0 Then d = DataOf(FieldIndex(fieldName))
+    If d = 0 Then Err.Raise 1004, , "PivotField.NumberFormat is supported on data fields only on this engine"
+    mDataFormats(d) = format
+    FormatDataCells
+End Sub
+
+' The data fields' cells in their number formats. The data fields stand
+' across, innermost: a field's cells are every n-th column of the values.
+Private Sub FormatDataCells()
+    Dim result, target As Object, d As Long, c As Long
+    If mDataCount = 0 Or Not mSheet.getDataPilotTables().hasByName(mName) Then Exit Sub
+    result = mSheet.getDataPilotTables().getByName(mName).getOutputRangeByType(com.sun.star.sheet.DataPilotOutputRangeType.RESULT)
+    Set target = Worksheets(mSheet.getName())
+    For d = 1 To mDataCount
+        If mDataFormats(d) <> "" Then
+            For c = result.StartColumn + d - 1 To result.EndColumn Step mDataCount
+                target.Range(target.Cells(result.StartRow + 1, c + 1), target.Cells(result.EndRow + 1, c + 1)).NumberFormat = mDataFormats(d)
+            Next c
+        End If
+    Next d
+End Sub
+
+' PivotTable.DataBodyRange: the values, grand totals included, without headers.
+Public Property Get DataBodyRange() As Object
+    Dim area, target As Object
+    If mKind <> "table" Then Err.Raise 438, , "DataBodyRange belongs to a PivotTable"
+    If Not mSheet.getDataPilotTables().hasByName(mName) Then Err.Raise 1004, , "PivotTable.DataBodyRange: the table has no data field yet"
+    area = mSheet.getDataPilotTables().getByName(mName).getOutputRangeByType(com.sun.star.sheet.DataPilotOutputRangeType.RESULT)
+    Set target = Worksheets(mSheet.getName())
+    Set DataBodyRange = target.Range(target.Cells(area.StartRow + 1, area.StartColumn + 1), target.Cells(area.EndRow + 1, area.EndColumn + 1))
 End Property
 
 Public Property Let Caption(value)
@@ -597,6 +658,7 @@ Private Sub Rebuild(member As String)
         End If
     End If
     MarkDataRowAbove above, origin.Row, origin.Column
+    FormatDataCells
     For Each chart In charts
         LinkChart chart, mSheet, mName, member
     Next chart

@@ -216,6 +216,11 @@ void writePivotTables(RewriteContext& c, const Statement& s)
     // The tables' fields are the compatibility class's, as for a table made here.
     if (writeSheetCollection(c, s, "PivotTables", QStringLiteral("XlC_PivotTable"), true))
         c.note(QStringLiteral("PivotCaches"));
+    // Book.RefreshAll: the workbook's pivot tables (it has no outside data).
+    const int last = c.size(s) - 1;
+    if (last >= 2 && c.isWord(s, last, "RefreshAll") && c.isOp(s, last - 1, "."))
+        if (const auto owner = c.ownerOf(s, last - 1); owner && owner->start == 0)
+            c.replace(s, 0, c.size(s), QStringLiteral("Call XlC_RefreshAll(%1)").arg(owner->object));
 }
 
 // Book.PivotCaches.Create(SourceType, SourceData) and .CreatePivotTable(TableDestination,
@@ -346,8 +351,8 @@ const StatementRule kFormatConditionMethods{"FormatConditions.Add, AddTop10, Add
 const StatementRule kListObjects{"ListObjects.Add, ListObjects(i), ListObjects.Count", anyStatement,
                                  writeListObjects};
 const StatementRule kPivotCaches{"PivotCaches.Create, CreatePivotTable", anyStatement, writePivots};
-const StatementRule kPivotTables{"PivotTables(i), PivotTables.Count, For Each … In PivotTables", anyStatement,
-                                 writePivotTables};
+const StatementRule kPivotTables{"PivotTables(i), PivotTables.Count, For Each … In PivotTables, RefreshAll",
+                                 anyStatement, writePivotTables};
 const AssignmentRule kPivotFieldFunction{"PivotField.Function", matchesPivotFunction, writePivotFunction};
 const TokenRule kPivotChartReads{"Chart.HasPivotFields, Chart.PivotLayout", matchesPivotChartRead,
                                  writePivotChartRead};
