@@ -7,6 +7,7 @@
 #include "platform/excel/ooxml/in_parallel.h"
 #include "platform/excel/ooxml/package.h"
 #include "platform/excel/own_properties.h"
+#include "platform/excel/pivot_page_items.h"
 #include "platform/excel/pivot_repair.h"
 #include "platform/excel/pivot_value_formats.h"
 #include "platform/excel/table_style_properties.h"
@@ -315,6 +316,7 @@ void repairSavedPackage(const BookState& book, const QString& path)
     }
     changed = repairPivots(*package, QFileInfo(path).fileName()) || changed;
     changed = writePivotValueFormats(*package) || changed;
+    changed = writePageItems(*package) || changed;
     changed = dropAutoFilterProperties(*package) || changed;
     changed = dropBrokenCriteriaNames(*package) || changed;
     if (changed && !package->commit())

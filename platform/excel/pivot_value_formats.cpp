@@ -1,6 +1,7 @@
 #include "platform/excel/pivot_value_formats.h"
 
 #include "platform/excel/ooxml/cell_scan.h"
+#include "platform/excel/pivot_parts.h"
 
 #include <QMap>
 #include <QRegularExpression>
@@ -121,23 +122,6 @@ PivotValues readPivotValues(const QByteArray& xml)
     }
     pivot.across = pivot.formats.size() < 2 || dataInColumns;
     return pivot;
-}
-
-// The package's pivot table parts by sheet: (sheet name, sheet part, pivot part).
-struct PivotPart {
-    QString sheet;
-    QString sheetPart;
-    QString part;
-};
-
-std::vector<PivotPart> pivotParts(const ooxml::Package& package)
-{
-    std::vector<PivotPart> parts;
-    for (const auto& [sheet, sheetPart] : package.sheets())
-        for (const QString& target : package.relationships(sheetPart))
-            if (target.startsWith(QLatin1String("xl/pivotTables/")))
-                parts.push_back({sheet, sheetPart, target});
-    return parts;
 }
 
 sal_Int32 formatKey(const BookState& book, const QString& code)

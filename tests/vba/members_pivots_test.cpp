@@ -378,6 +378,48 @@ const MemberCase kCases[] = {
      "190.0 310.0", "NumFmt(\"Sheet1\", \"F7\") = \"0.0\""},
     {"PivotField_NumberFormatOfARowFieldFails",
      BY_REGION "pt.PivotFields(\"Region\").NumberFormat = \"@\"\nProbe = 1", "fails: NumberFormat", ""},
+    // Filters: a page field's item, hidden items; kept through later layouts.
+    {"PivotItem_HiddenLeavesItsRowAndTheTotal",
+     BY_REGION "Dim item As PivotItem\nSet item = pt.PivotFields(\"Region\").PivotItems(\"north\")\n"
+               "item.Visible = False\n"
+               "Probe = item.Visible & \" \" & Range(\"E5\").Value & \" \" & Range(\"F6\").Value",
+     "False West 170", "PartHas(" PIVOT_PART ", \" h=\"\"1\"\"\") And " SAVED_NUMBER("F6", "170")},
+    {"PivotItem_HiddenThroughALaterLayoutAndShownAgain",
+     BY_REGION "pt.PivotFields(\"Region\").PivotItems(\"North\").Visible = False\n"
+               "pt.PivotFields(\"Product\").Orientation = xlColumnField\n"
+               "Probe = pt.TableRange1.Address & \" \" & Range(\"H7\").Value\n"
+               "pt.PivotFields(\"Region\").PivotItems(\"North\").Visible = True\n"
+               "Probe = Probe & \" \" & pt.TableRange1.Address & \" \" & Range(\"H8\").Value",
+     "$E$3:$H$7 170 $E$3:$H$8 210", ""},
+    {"PivotItem_TheLastItemShownStays",
+     BY_REGION
+     "With pt.PivotFields(\"Region\")\n.PivotItems(\"East\").Visible = False\n"
+     ".PivotItems(\"West\").Visible = False\n.PivotItems(\"North\").Visible = False\nEnd With\nProbe = 1",
+     "fails: Visible", ""},
+    {"PivotItem_NoSuchItemFails",
+     BY_REGION "pt.PivotFields(\"Region\").PivotItems(\"South\").Visible = False\nProbe = 1", "fails: South",
+     ""},
+    {"PivotField_CurrentPageShowsOneItem",
+     SALES
+     "Set pt = pc.CreatePivotTable(Range(\"E4\"))\npt.PivotFields(\"Product\").Orientation = xlPageField\n"
+     "pt.PivotFields(\"Region\").Orientation = xlRowField\npt.AddDataField pt.PivotFields(\"Revenue\")\n"
+     "pt.PivotFields(\"Product\").CurrentPage = \"Ink\"\n"
+     "Probe = pt.PivotFields(\"Product\").CurrentPage & \" \" & Range(\"F2\").Value & \" \" & "
+     "Range(\"F8\").Value\npt.PivotFields(\"Product\").ClearAllFilters\n"
+     "Probe = Probe & \" \" & pt.PivotFields(\"Product\").CurrentPage & \" \" & Range(\"F8\").Value",
+     "Ink Ink 130 (All) 210", ""},
+    {"PivotField_CurrentPageSaved",
+     SALES
+     "Set pt = pc.CreatePivotTable(Range(\"E4\"))\npt.PivotFields(\"Product\").Orientation = xlPageField\n"
+     "pt.PivotFields(\"Region\").Orientation = xlRowField\npt.AddDataField pt.PivotFields(\"Revenue\")\n"
+     "pt.PivotFields(\"Product\").CurrentPage = \"Pen\"\nProbe = Range(\"F7\").Value",
+     "80", "PartHas(" PIVOT_PART ", \"<pageField fld=\"\"1\"\" item=\") And " SAVED_NUMBER("F7", "80")},
+    {"PivotField_CurrentPageOfARowFieldFails",
+     BY_REGION "pt.PivotFields(\"Region\").CurrentPage = \"East\"\nProbe = 1", "fails: CurrentPage", ""},
+    {"PivotTable_ClearAllFiltersShowsEveryItem",
+     BY_REGION "pt.PivotFields(\"Region\").PivotItems(\"East\").Visible = False\npt.ClearAllFilters\n"
+               "Probe = Range(\"F7\").Value",
+     "210", ""},
     {"PivotTables_NoSuchTableFails", BY_REGION "Probe = ActiveSheet.PivotTables(\"Sales\").Name",
      "fails: PivotTables", ""},
 };
@@ -454,6 +496,30 @@ TEST_F(PivotsInFiles, SeveralDataFieldsOfAReopenedTableChanged)
                           "$E$3:$G$7 $E$3:$G$7 Total Revenue 35 6",
                           QStringLiteral(LOCATION("E3:G7") " And " SAVED_NUMBER(
                               "F7", "35") " And " SAVED_NUMBER("G7", "6") " And " NO_SAVED_CELL("E8")));
+}
+
+// A page field's item and hidden items come back with the file, and are read
+// as the table's filters.
+TEST_F(PivotsInFiles, FiltersOfAReopenedTable)
+{
+    changedAfterReopening(
+        QStringLiteral("Set pt = pc.CreatePivotTable(Range(\"E4\"))\n"
+                       "pt.PivotFields(\"Product\").Orientation = xlPageField\n"
+                       "pt.PivotFields(\"Region\").Orientation = xlRowField\n"
+                       "pt.AddDataField pt.PivotFields(\"Revenue\")\n"
+                       "pt.PivotFields(\"Product\").CurrentPage = \"Pen\"\n"
+                       "pt.PivotFields(\"Region\").PivotItems(\"West\").Visible = False"),
+        QStringLiteral("With ActiveSheet.PivotTables(1)\n"
+                       "    Change = .PivotFields(\"Product\").CurrentPage & \" \" & "
+                       ".PivotFields(\"Region\").PivotItems(\"West\").Visible & \" \" & "
+                       "Range(\"F6\").Value\n"
+                       "    .PivotFields(\"Region\").Orientation = xlColumnField\n"
+                       "    Change = Change & \" \" & .PivotFields(\"Product\").CurrentPage & \" \" & "
+                       ".PivotFields(\"Region\").PivotItems(\"West\").Visible\n"
+                       "End With"),
+        "Pen False 60 Pen False",
+        QStringLiteral("PartHas(" PIVOT_PART ", \"<pageField fld=\"\"1\"\" item=\") And PartHas(" PIVOT_PART
+                       ", \" h=\"\"1\"\"\")"));
 }
 
 } // namespace

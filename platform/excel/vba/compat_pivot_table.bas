@@ -31,6 +31,10 @@ Private mDataIndex As Long
 Private mUnread As String
 ' PivotTable.PivotCache: the table the cache serves.
 Private mServed As Object
+' Per source field: the item a page field shows ("" for all) and the items
+' hidden from the table (Chr(0) between them, "" for none).
+Private mPages()
+Private mHidden()
 
 Public Sub InitCache(source)
     mKind = "cache"
@@ -59,10 +63,14 @@ Public Sub InitTable(source, destination, tableName As String)
     ReDim mFieldNames(1 To mFieldCount)
     ReDim mOrientations(1 To mFieldCount)
     ReDim mFunctions(1 To mFieldCount)
+    ReDim mPages(1 To mFieldCount)
+    ReDim mHidden(1 To mFieldCount)
     For c = 1 To mFieldCount
         mFieldNames(c) = CStr(source.Cells(1, c).Value)
         mOrientations(c) = 0
         mFunctions(c) = 0
+        mPages(c) = ""
+        mHidden(c) = ""
     Next c
     If tableName = "" Then
         n = 1
@@ -108,11 +116,16 @@ Public Sub InitFound(sheetName As String, pivotName As String)
     ReDim mFieldNames(1 To mFieldCount)
     ReDim mOrientations(1 To mFieldCount)
     ReDim mFunctions(1 To mFieldCount)
+    ReDim mPages(1 To mFieldCount)
+    ReDim mHidden(1 To mFieldCount)
     fields = pilot.getDataPilotFields()
     For c = 1 To mFieldCount
         mFieldNames(c) = CStr(sourceSheet.Cells(source.StartRow + 1, source.StartColumn + c).Value)
         mOrientations(c) = ExcelOrientation(fields.getByIndex(c - 1).Orientation)
         mFunctions(c) = 0
+        mPages(c) = ""
+        mHidden(c) = ""
+        If mOrientations(c) > 0 Then ReadFilters c, fields.getByIndex(c - 1)
     Next c
     mUnread = FoundDataFields(pilot)
     If mUnread = "" Then ReadDataFormats
@@ -658,6 +671,7 @@ Private Sub Rebuild(member As String)
         End If
     End If
     MarkDataRowAbove above, origin.Row, origin.Column
+    ApplyFilters
     FormatDataCells
     For Each chart In charts
         LinkChart chart, mSheet, mName, member
@@ -740,6 +754,172 @@ Private Function DataLayoutField(descriptor)
     Next i
     Err.Raise 1004, , "PivotTable: the engine offers no layout of several data fields"
 End Function
+
+' ---- filters: page fields' items and hidden items
+
+' The page item and the hidden items of a field of the table in the workbook.
+Private Sub ReadFilters(c As Long, field)
+    Dim items, names, i As Long, shown As String, count As Long
+    items = field.getItems()
+    names = items.getElementNames()
+    For i = 0 To UBound(names)
+        If items.getByName(names(i)).IsHidden Then
+            mHidden(c) = mHidden(c) & IIf(mHidden(c) = "", "", Chr(0)) & names(i)
+        Else
+            shown = names(i)
+            count = count + 1
+        End If
+    Next i
+    ' A page field showing one item shows it as its page.
+    If mOrientations(c) = 3 Then
+        If field.UseSelectedPage Then
+            mPages(c) = field.SelectedPage
+            mHidden(c) = ""
+        ElseIf count = 1 And mHidden(c) <> "" Then
+            mPages(c) = shown
+            mHidden(c) = ""
+        End If
+    End If
+End Sub
+
+' The engine's items of source field `c` of the laid out table.
+Private Function ItemsOf(c As Long, member As String)
+    If Not mSheet.getDataPilotTables().hasByName(mName) Then Err.Raise 1004, , member & ": the table has no data field yet"
+    ItemsOf = mSheet.getDataPilotTables().getByName(mName).getDataPilotFields().getByIndex(c - 1).getItems()
+End Function
+
+' The item of field `c` named `item` as the engine names it (Excel's names
+' are not case sensitive); raises when the field has none.
+Private Function ItemName(c As Long, item, member As String) As String
+    Dim names, i As Long
+    names = ItemsOf(c, member).getElementNames()
+    For i = 0 To UBound(names)
+        If StrComp(names(i), CStr(item), 1) = 0 Then
+            ItemName = names(i)
+            Exit Function
+        End If
+    Next i
+    Err.Raise 1004, , member & ": the field '" & mFieldNames(c) & "' has no item '" & item & "'"
+End Function
+
+Private Function IsHiddenItem(c As Long, item As String) As Boolean
+    IsHiddenItem = InStr(Chr(0) & mHidden(c) & Chr(0), Chr(0) & item & Chr(0)) > 0
+End Function
+
+' PivotField.CurrentPage: the item a page field shows; "(All)" for all.
+Public Sub SetPage(fieldName, item)
+    Dim c As Long
+    c = FieldIndex(fieldName)
+    If mOrientations(c) <> 3 Then Err.Raise 1004, , "PivotField.CurrentPage: the field '" & mFieldNames(c) & "' is no page field"
+    If StrComp(CStr(item), "(All)", 1) = 0 Then mPages(c) = "" Else mPages(c) = ItemName(c, item, "PivotField.CurrentPage")
+    Rebuild "PivotField.CurrentPage"
+End Sub
+
+Public Function PageOf(fieldName) As String
+    Dim c As Long
+    c = FieldIndex(fieldName)
+    If mOrientations(c) <> 3 Then Err.Raise 1004, , "PivotField.CurrentPage: the field '" & mFieldNames(c) & "' is no page field"
+    If mPages(c) = "" Then PageOf = "(All)" Else PageOf = mPages(c)
+End Function
+
+' PivotItem.Visible. Excel leaves a field at least one item to show.
+Public Sub SetItemVisible(fieldName, item, visible As Boolean)
+    Dim c As Long, name As String, names, i As Long, shown As Long, kept As String
+    c = FieldIndex(fieldName)
+    name = ItemName(c, item, "PivotItem.Visible")
+    If visible = Not IsHiddenItem(c, name) Then Exit Sub
+    If visible Then
+        names = Split(mHidden(c), Chr(0))
+        For i = 0 To UBound(names)
+            If names(i) <> name Then kept = kept & IIf(kept = "", "", Chr(0)) & names(i)
+        Next i
+        mHidden(c) = kept
+    Else
+        names = ItemsOf(c, "PivotItem.Visible").getElementNames()
+        For i = 0 To UBound(names)
+            If Not IsHiddenItem(c, CStr(names(i))) And names(i) <> name Then shown = shown + 1
+        Next i
+        If shown = 0 Then Err.Raise 1004, , "Unable to set the Visible property of the PivotItem class: '" & name & "' is the field's last item shown"
+        mHidden(c) = mHidden(c) & IIf(mHidden(c) = "", "", Chr(0)) & name
+    End If
+    Rebuild "PivotItem.Visible"
+End Sub
+
+Public Function ItemVisible(fieldName, item) As Boolean
+    Dim c As Long
+    c = FieldIndex(fieldName)
+    ItemVisible = Not IsHiddenItem(c, ItemName(c, item, "PivotItem.Visible"))
+End Function
+
+' PivotField.ClearAllFilters (a field's name), PivotTable.ClearAllFilters ("").
+Public Sub ClearFilters(fieldName)
+    Dim c As Long, only As Long
+    If fieldName <> "" Then only = FieldIndex(fieldName)
+    For c = 1 To mFieldCount
+        If only = 0 Or c = only Then
+            mPages(c) = ""
+            mHidden(c) = ""
+        End If
+    Next c
+    Rebuild "ClearAllFilters"
+End Sub
+
+' The filters on the laid out table.
+Private Sub ApplyFilters()
+    Dim fields, field, items, names, c As Long, i As Long
+    If Not mSheet.getDataPilotTables().hasByName(mName) Then Exit Sub
+    fields = mSheet.getDataPilotTables().getByName(mName).getDataPilotFields()
+    For c = 1 To mFieldCount
+        If mOrientations(c) > 0 Then
+            field = fields.getByIndex(c - 1)
+            items = field.getItems()
+            If mPages(c) <> "" And mOrientations(c) = 3 Then
+                ' The engine filters by a page field's item as by the others hidden.
+                names = items.getElementNames()
+                For i = 0 To UBound(names)
+                    If names(i) <> mPages(c) Then items.getByName(names(i)).IsHidden = True
+                Next i
+                field.SelectedPage = mPages(c)
+                field.UseSelectedPage = True
+            End If
+            If mHidden(c) <> "" Then
+                names = Split(mHidden(c), Chr(0))
+                For i = 0 To UBound(names)
+                    If items.hasByName(names(i)) Then items.getByName(names(i)).IsHidden = True
+                Next i
+            End If
+        End If
+    Next c
+End Sub
+
+' PivotField.PivotItems(name)
+Public Function PivotItems(item) As Object
+    Dim result As Object
+    If mKind <> "field" Then Err.Raise 438, , "PivotItems belongs to a PivotField"
+    If mDataIndex > 0 Then Err.Raise 1004, , "PivotField.PivotItems of a data field is not supported on this engine"
+    Set result = New XlCPivotItem
+    result.Init mTable, mField, CStr(item)
+    mTable.ItemVisible mField, item
+    Set PivotItems = result
+End Function
+
+Public Property Let CurrentPage(value)
+    If mKind <> "field" Then Err.Raise 438, , "CurrentPage belongs to a PivotField"
+    mTable.SetPage mField, value
+End Property
+
+Public Property Get CurrentPage()
+    If mKind <> "field" Then Err.Raise 438, , "CurrentPage belongs to a PivotField"
+    CurrentPage = mTable.PageOf(mField)
+End Property
+
+Public Sub ClearAllFilters()
+    Select Case mKind
+        Case "field": mTable.ClearFilters mField
+        Case "table": ClearFilters ""
+        Case Else: Err.Raise 438, , "ClearAllFilters belongs to a PivotTable or a PivotField"
+    End Select
+End Sub
 
 ' ---- pivot charts
 

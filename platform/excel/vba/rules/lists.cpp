@@ -18,8 +18,9 @@ bool matchesClassType(const RewriteContext& c, const TokenSite& at)
     const Token& type = c.tok(s, k + 1);
     return type.is("FormatCondition") || type.is("ListObject") || type.is("ListColumn") ||
            type.is("ListRow") || type.is("PivotCache") || type.is("PivotTable") || type.is("PivotField") ||
-           type.is("Shape") || type.is("ColorScale") || type.is("Databar") || type.is("Top10") ||
-           type.is("AboveAverage") || type.is("AutoFilter") || type.is("Filters") || type.is("Filter");
+           type.is("PivotItem") || type.is("Shape") || type.is("ColorScale") || type.is("Databar") ||
+           type.is("Top10") || type.is("AboveAverage") || type.is("AutoFilter") || type.is("Filters") ||
+           type.is("Filter");
 }
 
 int writeClassType(RewriteContext& c, const TokenSite& at)
