@@ -93,6 +93,23 @@ const MemberCase kCases[] = {
      "InStr(" CHART_XML ", \"<a:ln w=\"\"28440\"\"><a:solidFill><a:srgbClr val=\"\"ff0000\"\"/>\") > 0 "
      "And InStr(" CHART_XML ", \"<a:noFill/></a:ln>\") > 0"},
 
+    // The fill of a column's series, and its old name Interior.
+    {"Series_FormatFillAndInterior",
+     WEEKS "ch.ChartType = xlColumnClustered\nch.SetSourceData Range(\"B1:C6\")\n"
+           "With ch.SeriesCollection(1).Format.Fill\n    .Visible = msoTrue\n    .Solid\n"
+           "    .ForeColor.RGB = RGB(255, 0, 0)\n    .Transparency = 0.25\nEnd With\n"
+           "ch.SeriesCollection(2).Interior.Color = RGB(0, 0, 255)\n"
+           "Probe = ch.SeriesCollection(1).Format.Fill.ForeColor.RGB & \" \" & "
+           "ch.SeriesCollection(1).Format.Fill.Transparency & \" \" & ch.SeriesCollection(2).Interior.Color",
+     "255 0.25 16711680",
+     "InStr(" CHART_XML
+     ", \"<a:srgbClr val=\"\"ff0000\"\"><a:alpha val=\"\"75000\"\"/>\") > 0 And InStr(" CHART_XML
+     ", \"<a:srgbClr val=\"\"0000ff\"\"\") > 0"},
+    {"Series_FillHasNoWeight",
+     WEEKS "ch.ChartType = xlColumnClustered\nch.SetSourceData Range(\"B1:C6\")\n"
+           "ch.SeriesCollection(1).Format.Fill.Weight = 2\nProbe = 1",
+     "fails: Weight", ""},
+
     // Data labels of a series reached inside With on a ChartObject's chart.
     {"DataLabels_InWithOfChartObjectChart",
      WEEKS
@@ -156,7 +173,7 @@ const MemberCase kCases[] = {
     {"Chart_ScatterTypeAfterSourceLinkedToCells",
      WEEKS "ch.SetSourceData Source:=Range(\"A1:C6\")\nch.ChartType = xlXYScatterLines\nProbe = "
            "ch.SeriesCollection.Count & \" \" & "
-     "ThisComponent.Sheets.getByIndex(0).Charts.getByIndex(0).EmbeddedObject.Diagram.Vertical",
+           "ThisComponent.Sheets.getByIndex(0).Charts.getByIndex(0).EmbeddedObject.Diagram.Vertical",
      "2 False",
      "InStr(" CHART_XML ", \"<c:xVal><c:numRef><c:f>Sheet1!$A$2:$A$6</c:f>\") > 0 And "
      "InStr(" CHART_XML ", \"<c:yVal><c:numRef><c:f>Sheet1!$C$2:$C$6</c:f>\") > 0"},

@@ -14,6 +14,33 @@ using orv::test::MemberCase;
     "Range(\"A1\").Value = 4\nRange(\"A2\").Formula = \"" formula "\"\nProbe = Range(\"A2\").Text"
 
 const MemberCase kCases[] = {
+    // A macro's failure reads the engine's message without the engine's heading and source places.
+    {"ErrDescription_OfAnEngineException",
+     "Dim texts(2) As String, i As Long\n"
+     "texts(0) = \"An exception occurred \" & Chr(10) & \"Type: com.sun.star.uno.RuntimeException\" & "
+     "Chr(10) & "
+     "\"Message: Not implemented at ./vbahelper/source/vbahelper/vbashapes.cxx:344.\"\n"
+     "texts(1) = \"An exception occurred \" & Chr(10) & \"Type: com.sun.star.lang.IllegalArgumentException\" "
+     "& "
+     "Chr(10) & \"Message: at /build/sc/source/ui/unoobj/chart2uno.cxx:1021: \"\n"
+     "texts(2) = \"Object variable not set\"\n"
+     "On Error Resume Next\nFor i = 0 To 2\n    Err.Clear\n    Err.Raise 1004, , texts(i)\n"
+     "    Probe = Probe & Err.Description & \"|\"\nNext i",
+     "Not implemented|The spreadsheet engine could not carry out the request "
+     "(IllegalArgumentException)|Object "
+     "variable not set|",
+     ""},
+    {"Shapes_AddTextboxWithItsText",
+     "ActiveSheet.Shapes.AddTextbox(msoTextOrientationHorizontal, 100, 20, 200, "
+     "50).TextFrame.Characters.Text = "
+     "\"Note\"\n"
+     "Dim box As Shape\nSet box = ActiveSheet.Shapes.AddTextbox(1, 100, 90, 150, 40)\n"
+     "box.TextFrame.Characters.Text = \"Second\"\n"
+     "Probe = ActiveSheet.Shapes.Count & \" \" & ActiveSheet.Shapes(1).TextFrame.Characters.Text & \" \" & "
+     "Round(box.Left) & \" \" & Round(box.Width)",
+     "2 Note 100 150",
+     "PartHas(\"xl/drawings/drawing1.xml\", \">Note<\") And PartHas(\"xl/drawings/drawing1.xml\", "
+     "\">Second<\")"},
     {"Text_DivisionByZero", TEXT_OF("=1/0"), "#DIV/0!", ""},
     {"Text_ValueOfText", TEXT_OF("=VALUE(\"\"x\"\")"), "#VALUE!", ""},
     {"Text_DateValueOfText", TEXT_OF("=DATEVALUE(\"\"x\"\")"), "#VALUE!", ""},

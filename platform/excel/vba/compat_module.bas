@@ -1693,6 +1693,67 @@ Private Function XlC_ListObjectItem(sheet, index)
     Set XlC_ListObjectItem = table
 End Function
 
+' ---- Err ------------------------------------------------------------------------
+
+' Err.Description without what only the engine's developers read: the heading
+' of the engine's exceptions ("An exception occurred", "Type: …", "Message: …")
+' and the places in its source files ("at ./vbahelper/…/vbashapes.cxx:344.").
+Private Function XlC_ErrDescription(text) As String
+    Dim t As String, at As Long, finish As Long, kind As String
+    t = CStr(text)
+    If Left(t, 21) = "An exception occurred" Then
+        at = InStr(t, "Type: ")
+        If at > 0 Then
+            finish = InStr(at, t & Chr(10), Chr(10))
+            kind = Trim(Mid(t, at + 6, finish - at - 6))
+            kind = Mid(kind, InStrRev(kind, ".") + 1)
+        End If
+        at = InStr(t, "Message: ")
+        If at > 0 Then t = Mid(t, at + 9) Else t = ""
+    End If
+    ' A leading space finds a place at the very start as well.
+    t = " " & t
+    at = XlC_SourcePlace(t, 1)
+    Do While at > 0
+        finish = at + 4
+        Do While finish <= Len(t)
+            If Mid(t, finish, 1) = " " Or Mid(t, finish, 1) = Chr(10) Then Exit Do
+            finish = finish + 1
+        Loop
+        t = Left(t, at - 1) & Mid(t, finish)
+        at = XlC_SourcePlace(t, at)
+    Loop
+    t = Trim(Replace(t, Chr(10), " "))
+    If t = "" Then t = "The spreadsheet engine could not carry out the request (" & IIf(kind = "", "an exception", kind) & ")"
+    XlC_ErrDescription = t
+End Function
+
+' Where " at ./…" or " at /…" begins in `t` from `from` on, or 0.
+Private Function XlC_SourcePlace(t As String, from As Long) As Long
+    Dim a As Long, b As Long
+    a = InStr(from, t, " at ./")
+    b = InStr(from, t, " at /")
+    If a = 0 Or (b > 0 And b < a) Then a = b
+    XlC_SourcePlace = a
+End Function
+
+' ---- Shapes ---------------------------------------------------------------------
+
+' Shapes.AddTextbox(Orientation, Left, Top, Width, Height), which the engine
+' has only in text documents: a text shape on the sheet, in points.
+Private Function XlC_AddTextbox(sheet, orientation, left, top, width, height)
+    Dim page, shape, place As New com.sun.star.awt.Point, size As New com.sun.star.awt.Size
+    page = ThisComponent.Sheets.getByName(sheet.Name).getDrawPage()
+    shape = ThisComponent.createInstance("com.sun.star.drawing.TextShape")
+    page.add(shape)
+    ' 1 pt = 2540 / 72 hundredths of a millimetre
+    place.X = CLng(left * 2540 / 72): place.Y = CLng(top * 2540 / 72)
+    size.Width = CLng(width * 2540 / 72): size.Height = CLng(height * 2540 / 72)
+    shape.setPosition(place)
+    shape.setSize(size)
+    Set XlC_AddTextbox = sheet.Shapes(sheet.Shapes.Count)
+End Function
+
 ' ---- PivotTables ----------------------------------------------------------------
 
 ' The names of the sheet's pivot tables, in the document's order.

@@ -318,12 +318,21 @@ Public Property Let Smooth(value As Boolean)
     If value Then t.CurveStyle = com.sun.star.chart2.CurveStyle.CUBIC_SPLINES Else t.CurveStyle = com.sun.star.chart2.CurveStyle.LINES
 End Property
 
-' Format.Line.Visible, .Weight and .ForeColor.RGB of the series' line.
+' Format.Line.Visible, .Weight and .ForeColor.RGB of the series' line;
+' Format.Fill of its fill.
 Public Property Get Format() As Object
     Dim stroke
     Set stroke = New XlCSeriesLine
     stroke.Init Row()
     Set Format = stroke
+End Property
+
+' Interior.Color of the series' fill.
+Public Property Get Interior() As Object
+    Dim paint
+    Set paint = New XlCSeriesLine
+    paint.InitFill Row()
+    Set Interior = paint
 End Property
 
 Public Property Get Trendlines() As Object

@@ -1,16 +1,35 @@
 Option VBASupport 1
 Option ClassModule
 ' Series.Format.Line for the engine: the series' line, reached as Format,
-' Format.Line and Format.Line.ForeColor alike (Visible, Weight, RGB).
+' Format.Line and Format.Line.ForeColor alike (Visible, Weight, RGB); and
+' Series.Format.Fill and Series.Interior: its fill (Visible, RGB, Color,
+' Transparency, Solid). The engine gives a series one colour, its bars' fill
+' and its line's stroke alike.
 
 Private mSeries As Object
+Private mFill As Boolean
 
 Public Sub Init(series As Object)
     Set mSeries = series
 End Sub
 
+Public Sub InitFill(series As Object)
+    Set mSeries = series
+    mFill = True
+End Sub
+
 Public Property Get Line() As Object
-    Set Line = Me
+    Dim stroke As Object
+    Set stroke = New XlCSeriesLine
+    stroke.Init mSeries
+    Set Line = stroke
+End Property
+
+Public Property Get Fill() As Object
+    Dim paint As Object
+    Set paint = New XlCSeriesLine
+    paint.InitFill mSeries
+    Set Fill = paint
 End Property
 
 Public Property Get ForeColor() As Object
@@ -18,33 +37,74 @@ Public Property Get ForeColor() As Object
 End Property
 
 Public Property Get Visible() As Boolean
-    Visible = mSeries.LineStyle <> com.sun.star.drawing.LineStyle.NONE
+    If mFill Then
+        Visible = mSeries.FillStyle <> com.sun.star.drawing.FillStyle.NONE
+    Else
+        Visible = mSeries.LineStyle <> com.sun.star.drawing.LineStyle.NONE
+    End If
 End Property
 
 Public Property Let Visible(value As Boolean)
-    If value Then mSeries.LineStyle = com.sun.star.drawing.LineStyle.SOLID Else mSeries.LineStyle = com.sun.star.drawing.LineStyle.NONE
+    If mFill Then
+        If value Then mSeries.FillStyle = com.sun.star.drawing.FillStyle.SOLID Else mSeries.FillStyle = com.sun.star.drawing.FillStyle.NONE
+    ElseIf value Then
+        mSeries.LineStyle = com.sun.star.drawing.LineStyle.SOLID
+    Else
+        mSeries.LineStyle = com.sun.star.drawing.LineStyle.NONE
+    End If
+End Property
+
+' Fill.Solid: a fill of one colour.
+Public Sub Solid()
+    If Not mFill Then Err.Raise 438, , "Solid belongs to a FillFormat"
+    mSeries.FillStyle = com.sun.star.drawing.FillStyle.SOLID
+End Sub
+
+' Fill.Transparency from 0 (opaque) to 1; the engine counts percents.
+Public Property Get Transparency() As Double
+    If Not mFill Then Err.Raise 438, , "Transparency belongs to a FillFormat"
+    Transparency = mSeries.Transparency / 100
+End Property
+
+Public Property Let Transparency(value As Double)
+    If Not mFill Then Err.Raise 438, , "Transparency belongs to a FillFormat"
+    mSeries.Transparency = CInt(value * 100)
+End Property
+
+' Interior.Color: the fill's colour, as RGB.
+Public Property Get Color() As Long
+    Color = VbaColor(mSeries.Color)
+End Property
+
+Public Property Let Color(value As Long)
+    mSeries.Color = VbaColor(value)
 End Property
 
 ' Weight in points (the engine's lines measure 1/100 mm): the quarter point
 ' that the width was set from when it is one.
 Public Property Get Weight() As Double
     Dim points As Double, quarter As Double
+    If mFill Then Err.Raise 438, , "Weight belongs to a LineFormat"
     points = mSeries.LineWidth * 72 / 2540
     quarter = Round(points * 4) / 4
     If CLng(quarter * 2540 / 72) = mSeries.LineWidth Then Weight = quarter Else Weight = Round(points, 2)
 End Property
 
 Public Property Let Weight(value As Double)
+    If mFill Then Err.Raise 438, , "Weight belongs to a LineFormat"
     mSeries.LineWidth = CLng(value * 2540 / 72)
 End Property
 
 ' RGB in VBA's order (red lowest); the engine keeps red highest.
 Public Property Get RGB() As Long
-    Dim c As Long
-    c = mSeries.Color
-    RGB = (c \ 65536 And 255) + (c \ 256 And 255) * 256 + (c And 255) * 65536
+    RGB = VbaColor(mSeries.Color)
 End Property
 
 Public Property Let RGB(value As Long)
-    mSeries.Color = (value \ 65536 And 255) + (value \ 256 And 255) * 256 + (value And 255) * 65536
+    mSeries.Color = VbaColor(value)
 End Property
+
+' A colour with its red and blue swapped: VBA's order from the engine's and back.
+Private Function VbaColor(c As Long) As Long
+    VbaColor = (c \ 65536 And 255) + (c \ 256 And 255) * 256 + (c And 255) * 65536
+End Function

@@ -97,6 +97,23 @@ int writeTranspose(RewriteContext& c, const TokenSite& at)
     return k;
 }
 
+// Err.Description, read: the engine's text of its own exceptions names its
+// source files, which mean nothing to whoever reads the macro's failure.
+bool matchesErrDescription(const RewriteContext& c, const TokenSite& at)
+{
+    const Statement& s = at.s;
+    const int k = at.k;
+    return k > at.target && c.tok(s, k).is("Err") && !c.isOp(s, k - 1, ".") && c.isOp(s, k + 1, ".") &&
+           c.isWord(s, k + 2, "Description") && !c.isOp(s, k + 3, ".");
+}
+
+int writeErrDescription(RewriteContext& c, const TokenSite& at)
+{
+    c.replace(at.s, at.k, at.k + 3, QStringLiteral("XlC_ErrDescription(Err.Description)"));
+    c.note(QStringLiteral("Err.Description"));
+    return at.k + 2;
+}
+
 } // namespace
 
 const TokenRule kEvaluate{"Application.Evaluate", matchesEvaluate, writeEvaluate};
@@ -105,5 +122,6 @@ const TokenRule kWorksheetFunctionLookup{"WorksheetFunction.VLookup, HLookup, Ma
 const TokenRule kApplicationLookup{"Application.VLookup, HLookup, Match", matchesApplicationLookup,
                                    writeApplicationLookup};
 const TokenRule kTranspose{"Application.Transpose", matchesTranspose, writeTranspose};
+const TokenRule kErrDescription{"Err.Description (read)", matchesErrDescription, writeErrDescription};
 
 } // namespace xl::vba

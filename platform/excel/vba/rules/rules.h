@@ -35,7 +35,7 @@ extern const AssignmentRule kDictionaryItemWrite, kDictionaryItemMemberWrite;
 extern const StatementRule kDictionaryForEach;
 
 // functions.cpp: Application and WorksheetFunction.
-extern const TokenRule kEvaluate, kWorksheetFunctionLookup, kApplicationLookup, kTranspose;
+extern const TokenRule kEvaluate, kWorksheetFunctionLookup, kApplicationLookup, kTranspose, kErrDescription;
 
 // lists.cpp: FormatConditions, ListObjects, PivotCaches, PivotTables.
 extern const TokenRule kClassTypes, kPivotChartReads;
@@ -45,8 +45,8 @@ extern const AssignmentRule kPivotFieldFunction;
 
 // sheets.cpp: Worksheet, Workbook, Window.
 extern const TokenRule kWorkbooksCount, kWorksheetSort, kSortFieldsAdd, kNamesAdd;
-extern const StatementRule kHyperlinksCount, kHyperlinksInWith, kSplitReads, kCellReadsInWith, kProtect,
-    kWorkbookClose;
+extern const StatementRule kHyperlinksCount, kAddTextbox, kHyperlinksInWith, kSplitReads, kCellReadsInWith,
+    kProtect, kWorkbookClose;
 extern const AssignmentRule kFreezePanes, kAutoFilterMode, kTabColor;
 
 // unions.cpp: multi-area ranges.

@@ -96,6 +96,32 @@ void writeHyperlinkCount(RewriteContext& c, const Statement& s)
     }
 }
 
+// Sheet.Shapes.AddTextbox(Orientation, Left, Top, Width, Height), anywhere in a
+// statement (also where its text is set in the same one): the engine's has
+// it in text documents only.
+void writeAddTextbox(RewriteContext& c, const Statement& s)
+{
+    for (int k = c.size(s) - 2; k > 2; --k) {
+        if (!c.isWord(s, k, "AddTextbox") || !c.isOp(s, k - 1, ".") || !c.isWord(s, k - 2, "Shapes") ||
+            !c.isOp(s, k - 3, ".") || !c.isOp(s, k + 1, "("))
+            continue;
+        const auto owner = c.ownerOf(s, k - 3);
+        if (!owner)
+            continue;
+        const int end = c.closeParen(s, k + 1);
+        const QStringList values =
+            c.arguments(s, k + 1, end)
+                .inOrder({QStringLiteral("Orientation"), QStringLiteral("Left"), QStringLiteral("Top"),
+                          QStringLiteral("Width"), QStringLiteral("Height")});
+        const bool statementCall = owner->start == 0 && c.assignmentEnd(s) < 0 && end + 1 == c.size(s);
+        c.replace(s, owner->start, end,
+                  QStringLiteral("%1XlC_AddTextbox(%2, %3)")
+                      .arg(statementCall ? QStringLiteral("Call ") : QString(), owner->object,
+                           values.join(QStringLiteral(", "))));
+        c.note(QStringLiteral("Shapes.AddTextbox"));
+    }
+}
+
 // ".Add Anchor, Address, ..." and ".Count" inside "With Sheet.Hyperlinks", as
 // Sheet.Hyperlinks.Add and Sheet.Hyperlinks.Count.
 bool matchesHyperlinksInWith(const RewriteContext& c, const Statement&)
@@ -269,6 +295,7 @@ const TokenRule kWorkbooksCount{"Workbooks.Count", matchesWorkbookCount, writeWo
 const TokenRule kWorksheetSort{"Worksheet.Sort", matchesSortObject, writeSortObject};
 const TokenRule kSortFieldsAdd{"Worksheet.Sort: SortFields.Add", matchesSortFieldsAdd, writeSortFieldsAdd};
 const StatementRule kHyperlinksCount{"Hyperlinks.Count", anyStatement, writeHyperlinkCount};
+const StatementRule kAddTextbox{"Shapes.AddTextbox", anyStatement, writeAddTextbox};
 const StatementRule kHyperlinksInWith{"Hyperlinks.Add, Hyperlinks.Count in With", matchesHyperlinksInWith,
                                       writeHyperlinksInWith};
 const StatementRule kSplitReads{"Window.SplitRow, SplitColumn (read)", anyStatement, writeSplitCountReads};

@@ -26,6 +26,7 @@ const TokenRule* const kExpressionRules[] = {
     &kAddChart2,         &kRangeEnd,       &kIsError,        &kEvaluate,           &kCreateDictionary,
     &kNewDictionary,     &kClassTypes,     &kDictionaryType, &kDictionaryItemRead, &kWorksheetFunctionLookup,
     &kApplicationLookup, &kTranspose,      &kValue2,         &kBracketRange,       &kPivotChartReads,
+    &kErrDescription,
 };
 
 // Every rule that matches writes; a final one ends the statement.
@@ -34,7 +35,8 @@ const StatementRule* const kStatementRules[] = {
     &kFilterObjects, &kShowAllData, &kAutoFilterCall,
     // Members anywhere in a statement, With headers included.
     &kChartObjectsAdd, // first: it moves the Add out of the statement
-    &kSeriesCollection, &kTrendlinesAdd, &kSeriesCells, &kHyperlinksCount, &kRemoveDuplicatesAndHyperlinksAdd,
+    &kSeriesCollection, &kTrendlinesAdd, &kSeriesCells, &kHyperlinksCount, &kAddTextbox,
+    &kRemoveDuplicatesAndHyperlinksAdd,
     &kPivotCaches, &kPivotTables,
     &kCriterionType, // before kFormatConditionItems: it tracks "With <criterion>"
     &kFormatConditionItems, &kFormatConditionMethods, &kListObjects, &kFindAndTextToColumns,
