@@ -4,6 +4,7 @@
 #include "platform/excel/lock_file.h"
 #include "platform/excel/package_load.h"
 #include "platform/excel/package_sheets.h"
+#include "platform/excel/pivot_table_load.h"
 #include "platform/excel/saved_marks.h"
 #include "platform/excel/workbook.h"
 
@@ -199,6 +200,7 @@ Workbook Workbooks::open(const QString& path, const OpenOptions& options) const
         book->readOnly = readOnly;
         book->hidden = options.hidden;
         book->sheetsNotKept = sheetsLeftOut(fullName, book->document);
+        book->pivotTablesNotKept = pivotTablesLeftOut(*book, fullName);
         mendLoadedPackage(*book, fullName);
         adoptBook(*app_, book);
         return Workbook(book);

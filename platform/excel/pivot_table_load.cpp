@@ -1,10 +1,14 @@
 #include "platform/excel/pivot_table_load.h"
 
 #include "platform/excel/own_properties.h"
+#include "platform/excel/pivot_parts.h"
 #include "platform/excel/pivot_data_row.h"
 #include "platform/excel/pivot_repair.h"
 
+#include <QXmlStreamReader>
+
 #include <com/sun/star/container/XIndexAccess.hpp>
+#include <com/sun/star/container/XNameAccess.hpp>
 #include <com/sun/star/container/XNamed.hpp>
 #include <com/sun/star/sheet/CellFlags.hpp>
 #include <com/sun/star/sheet/DataPilotOutputRangeType.hpp>
@@ -62,6 +66,33 @@ void dataRowsIntoFreeRowsAbove(const BookState& book)
                            QStringLiteral("%1,%2").arg(area.StartRow - 1).arg(area.StartColumn));
         }
     }
+}
+
+QStringList pivotTablesLeftOut(const BookState& book, const QString& path)
+{
+    QStringList missing;
+    const auto package = ooxml::Package::open(path);
+    if (!package)
+        return missing;
+    const Reference<css::container::XNameAccess> sheets(book.document->getSheets(), UNO_QUERY_THROW);
+    for (const auto& part : pivotParts(*package)) {
+        QXmlStreamReader xml(package->part(part.part).value_or(QByteArray()));
+        while (!xml.atEnd() && xml.readNext() != QXmlStreamReader::StartElement) {
+        }
+        const QString name = xml.attributes().value(QLatin1String("name")).toString();
+        if (name.isEmpty())
+            continue;
+        bool kept = false;
+        if (sheets->hasByName(toOU(part.sheet))) {
+            Reference<css::sheet::XDataPilotTablesSupplier> supplier(sheets->getByName(toOU(part.sheet)),
+                                                                     UNO_QUERY_THROW);
+            kept = Reference<css::container::XNameAccess>(supplier->getDataPilotTables(), UNO_QUERY_THROW)
+                       ->hasByName(toOU(name));
+        }
+        if (!kept)
+            missing << part.sheet + QLatin1Char('!') + name;
+    }
+    return missing;
 }
 
 } // namespace xl::detail

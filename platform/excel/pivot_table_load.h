@@ -13,4 +13,8 @@ namespace xl::detail
 
 void dataRowsIntoFreeRowsAbove(const BookState& book);
 
+// "Sheet!Table" of each pivot table of the package at `path` that the loaded
+// document has not (the engine lays out none on a protected sheet).
+QStringList pivotTablesLeftOut(const BookState& book, const QString& path);
+
 } // namespace xl::detail

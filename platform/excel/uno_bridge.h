@@ -84,6 +84,7 @@ struct BookState {
     bool readOnly = false;          // loaded read-only: saved only under another path
     bool hidden = false;            // never shown (the program's own reading)
     QStringList sheetsNotKept;      // sheets of the file the engine dropped at load
+    QStringList pivotTablesNotKept; // "Sheet!Table" of the file's pivot tables the engine dropped
     mutable bool vbaMode = false;   // VBA compatibility switched on (set where a macro is put in)
     // The document's "Standard" Basic library once looked up: finding it again
     // costs several calls into the engine, and a document keeps its library.

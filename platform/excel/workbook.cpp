@@ -235,6 +235,12 @@ QStringList Workbook::sheetsNotKept() const
     return book_->sheetsNotKept;
 }
 
+QStringList Workbook::pivotTablesNotKept() const
+{
+    ensureOpen(*book_);
+    return book_->pivotTablesNotKept;
+}
+
 void Workbook::save()
 {
     ensureOpen(*book_);

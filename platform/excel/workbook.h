@@ -62,6 +62,9 @@ class Workbook
     // Sheets of the opened file that the engine could not keep (it refuses
     // their names and leaves them out); empty where it cannot tell.
     QStringList sheetsNotKept() const;
+    // The opened file's pivot tables ("Sheet1!Sales") that the engine could
+    // not lay out (it does not on a protected sheet), which a save leaves out.
+    QStringList pivotTablesNotKept() const;
     // The saves raise SaveError with the cause when the file cannot be
     // written, and refuse a file another program holds open.
     // Saves in place; ExcelError for a workbook that was never saved or is read-only.

@@ -210,6 +210,34 @@ TEST_F(CliTest, AWorkbookWhoseSheetsCannotAllBeKeptIsRefused)
     EXPECT_EQ(entries(folder), files_before);
 }
 
+// A pivot table the engine could not open (it lays out none on a protected
+// sheet) would be missing from the result: the request is refused, and the
+// desktop program tells the user at load.
+TEST_F(CliTest, AWorkbookWithAPivotTableNotKeptIsRefused)
+{
+    script_operations({{"action-with-sheet", codes(kTotalMacro, "OrvTotal")}});
+    const QString folder = dir.filePath(QStringLiteral("protected"));
+    QDir().mkpath(folder);
+    const QString workbook = copy_test_workbook(QStringLiteral("pivot_on_protected_sheet.xlsx"), folder,
+                                                QStringLiteral("pivot.xlsx"));
+    const QStringList files_before = entries(folder);
+    try {
+        run_one_request(request_for(workbook));
+        ADD_FAILURE() << "the run went on without the pivot table";
+    } catch (const RequestFileError& error) {
+        EXPECT_TRUE(QString::fromUtf8(error.what()).contains(QStringLiteral("Sheet1!RepSales")))
+            << error.what();
+    }
+    EXPECT_TRUE(operation_requests("action-with-sheet").empty());
+    EXPECT_EQ(entries(folder), files_before);
+
+    load(QStringLiteral("pivot_on_protected_sheet.xlsx"));
+    const QString told =
+        Messages::get_message(QStringLiteral("pivots_not_kept")).arg(QStringLiteral("Sheet1!RepSales"));
+    EXPECT_TRUE(std::any_of(window->messages.begin(), window->messages.end(),
+                            [&](const ChatMessage& m) { return m.message == told; }));
+}
+
 // In the desktop program the same load tells the user in the chat.
 TEST_F(CliTest, LoadTellsWhichSheetsWereNotKept)
 {

@@ -61,6 +61,11 @@ RequestOutcome run_one_request(const OneRequest& request)
         throw RequestFileError(Messages::get_message(QStringLiteral("sheets_not_kept"))
                                    .arg(handler.sheets_not_kept().join(QStringLiteral(", "))));
     }
+    if (!handler.pivots_not_kept().isEmpty()) {
+        discard_workbook(handler);
+        throw RequestFileError(Messages::get_message(QStringLiteral("pivots_not_kept"))
+                                   .arg(handler.pivots_not_kept().join(QStringLiteral(", "))));
+    }
     if (!request.active_sheet.isEmpty()) {
         try {
             handler.get_excel_handler()->active_sheet(request.active_sheet);

@@ -121,6 +121,16 @@ void OperationHandler::load_excel(const QString& file_path_, const QRect& window
                  .arg(sheets_not_kept_.join(QStringLiteral(", ")).toHtmlEscaped()),
              AVATAR_NEGATIVE);
     }
+    pivots_not_kept_ =
+        excel_handler->has_workbook() ? excel_handler->workbook().pivotTablesNotKept() : QStringList();
+    if (!pivots_not_kept_.isEmpty()) {
+        setupLogger().warning(QStringLiteral("pivot tables not kept at load: %1")
+                                  .arg(pivots_not_kept_.join(QStringLiteral(", "))));
+        chat(QStringLiteral("sys"),
+             Messages::get_message(QStringLiteral("pivots_not_kept"))
+                 .arg(pivots_not_kept_.join(QStringLiteral(", ")).toHtmlEscaped()),
+             AVATAR_NEGATIVE);
+    }
 }
 
 bool OperationHandler::close_excel()

@@ -77,6 +77,7 @@ class OperationHandler : public QObject, public MainWindowHolder
     // Sheets of the loaded file that could not be kept (names the engine
     // refuses): the user is told at load, and a saved result would lose them.
     const QStringList& sheets_not_kept() const { return sheets_not_kept_; }
+    const QStringList& pivots_not_kept() const { return pivots_not_kept_; }
     bool close_excel();
     void set_locale();
     bool is_task_finished() const { return task_finished; }
@@ -275,6 +276,7 @@ class OperationHandler : public QObject, public MainWindowHolder
     MainWindowPort* parent = nullptr;
     QString file_path;
     QStringList sheets_not_kept_;
+    QStringList pivots_not_kept_;
 
     int next_ticket_ = 0;
     int active_ticket_ = 0;        // the request whose worker is started or whose answer is handled

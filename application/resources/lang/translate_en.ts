@@ -664,6 +664,10 @@
         <translation>These sheets could not be kept, because their names are not allowed: %1</translation>
     </message>
     <message>
+        <source>pivots_not_kept</source>
+        <translation>These pivot tables could not be opened (a pivot table on a protected sheet cannot be laid out here) and would be left out of the workbook when it is saved: %1</translation>
+    </message>
+    <message>
         <source>run_code_reason</source>
         <translation>The macro reported: %1</translation>
     </message>

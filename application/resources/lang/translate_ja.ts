@@ -664,6 +664,10 @@
         <translation>名前が使用できないため、次のシートを保持できませんでした: %1</translation>
     </message>
     <message>
+        <source>pivots_not_kept</source>
+        <translation>次のピボットテーブルは開けませんでした（保護されたシート上のピボットテーブルはここでは表示できません）。ブックを保存すると失われます: %1</translation>
+    </message>
+    <message>
         <source>run_code_reason</source>
         <translation>マクロからの報告: %1</translation>
     </message>

@@ -664,6 +664,10 @@
         <translation>以下工作表因名称不被允许而无法保留：%1</translation>
     </message>
     <message>
+        <source>pivots_not_kept</source>
+        <translation>以下数据透视表无法打开（受保护工作表上的数据透视表在此无法布局），保存工作簿时将被省略：%1</translation>
+    </message>
+    <message>
         <source>run_code_reason</source>
         <translation>宏报告：%1</translation>
     </message>

@@ -320,6 +320,7 @@ TEST_F(PivotChart, ReopenedTableOfSeveralDataFieldsWithItsChart)
 
         auto book = engine().workbooks().open(first);
         EXPECT_TRUE(book.saved());
+        EXPECT_TRUE(book.pivotTablesNotKept().isEmpty());
         EXPECT_EQ(xl::pivotTables(book.worksheets().item(1)).item(1).tableRange1().address(),
                   QLatin1String(c.tableRange1));
         book.vbProject()
@@ -352,6 +353,30 @@ TEST_F(PivotChart, ReopenedTableOfSeveralDataFieldsWithItsChart)
                                                                        orv::test::package_meaning(second));
         EXPECT_TRUE(differences.isEmpty()) << differences.join(QLatin1Char('\n')).toStdString();
     }
+}
+
+// The engine lays out no pivot table on a protected sheet: a reopened file
+// says which tables it lacks, which a save would leave out.
+TEST_F(PivotChart, TableOnAProtectedSheetIsToldNotKept)
+{
+    const QString file = path(QStringLiteral("protected.xlsx"));
+    {
+        auto book = engine().workbooks().add();
+        buildTwoDataFieldTable(book);
+        book.vbProject()
+            .vbComponents()
+            .add(xl::vbext_ct_StdModule)
+            .codeModule()
+            .addFromString(QStringLiteral(
+                "Sub ProtectFirstSheet()\n    ThisComponent.Sheets.getByIndex(0).protect(\"\")\nEnd Sub\n"));
+        engine().run(QStringLiteral("ProtectFirstSheet"));
+        book.saveAs(file);
+        book.close(false);
+    }
+    ASSERT_EQ(partsOf(file, QStringLiteral("xl/pivotTables/pivotTable")).size(), 1);
+    auto book = engine().workbooks().open(file);
+    EXPECT_EQ(book.pivotTablesNotKept(), QStringList{QStringLiteral("Sheet1!Totals")});
+    book.close(false);
 }
 
 } // namespace

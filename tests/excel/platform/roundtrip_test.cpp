@@ -53,6 +53,9 @@ TEST_P(RoundTrip, SaveWithoutChangeKeepsWhatExcelReads)
     auto book = engine().workbooks().open(copy);
     if (!book.sheetsNotKept().isEmpty())
         GTEST_SKIP() << "the engine refuses some of its sheet names (a refusal the stand-in reports)";
+    if (!book.pivotTablesNotKept().isEmpty())
+        GTEST_SKIP()
+            << "the engine lays out no pivot table on a protected sheet (a loss the stand-in reports)";
     book.save();
     book.close(false);
     const auto original = orv::test::package_meaning(kData + workbook);
