@@ -420,6 +420,13 @@ const MemberCase kCases[] = {
      BY_REGION "pt.PivotFields(\"Region\").PivotItems(\"East\").Visible = False\npt.ClearAllFilters\n"
                "Probe = Range(\"F7\").Value",
      "210", ""},
+    {"Range_PivotTableOfACellInTheTable",
+     BY_REGION "Range(\"F5\").Select\nDim found As PivotTable\nSet found = ActiveCell.PivotTable\n"
+               "found.PivotFields(\"Product\").Orientation = xlColumnField\n"
+               "Probe = Range(\"E4\").PivotTable.Name & \" \" & found.TableRange1.Address",
+     "PivotTable1 $E$3:$H$8", ""},
+    {"Range_PivotTableOutsideFails", BY_REGION "Probe = Range(\"A1\").PivotTable.Name",
+     "fails: PivotTable property of the Range class", ""},
     {"PivotTables_NoSuchTableFails", BY_REGION "Probe = ActiveSheet.PivotTables(\"Sales\").Name",
      "fails: PivotTables", ""},
 };

@@ -1782,6 +1782,15 @@ Private Function XlC_PivotTableItem(sheet, index)
     Set XlC_PivotTableItem = table
 End Function
 
+' Range.PivotTable: the table whose cells hold the range.
+Private Function XlC_PivotTableOf(target)
+    Dim pivots As Object, name As String
+    Set pivots = New XlCPivotTable
+    name = pivots.PivotAt(XlC_Uno(target).getRangeAddress())
+    If name = "" Then Err.Raise 1004, , "Unable to get the PivotTable property of the Range class: " & target.Address & " is in no pivot table"
+    Set XlC_PivotTableOf = XlC_PivotTableItem(target.Worksheet, name)
+End Function
+
 ' For Each over Sheet.PivotTables.
 Private Function XlC_PivotTableList(sheet) As Collection
     Dim list As New Collection, names, i As Long

@@ -321,6 +321,30 @@ void writePivotChartReadInWith(RewriteContext& c, const Statement& s)
         }
 }
 
+// Range.PivotTable: the table whose cells hold the range (a chart's
+// PivotLayout.PivotTable is the layout's member, as above).
+bool matchesRangePivotTable(const RewriteContext& c, const TokenSite& at)
+{
+    const Statement& s = at.s;
+    const int k = at.k;
+    return k > at.target && c.tok(s, k).is("PivotTable") && c.isOp(s, k - 1, ".") && !c.isOp(s, k + 1, "(") &&
+           !c.isWord(s, k - 2, "PivotLayout") && !ofWithBlock(c, s, k);
+}
+
+int writeRangePivotTable(RewriteContext& c, const TokenSite& at)
+{
+    const Statement& s = at.s;
+    const int k = at.k;
+    const int start = c.chainStart(s, k - 1);
+    if (start >= 0) {
+        c.out(s, start).prepend(QStringLiteral("XlC_PivotTableOf("));
+        c.out(s, k - 1).clear();
+        c.out(s, k) = QStringLiteral(")");
+        c.note(QStringLiteral("PivotCaches"));
+    }
+    return k;
+}
+
 // For Each … In ….ListColumns / ListRows: the compatibility collections cannot
 // be enumerated, so their items as an array.
 bool matchesForEachListPart(const RewriteContext& c, const Statement& s)
@@ -355,6 +379,7 @@ const StatementRule kPivotCaches{"PivotCaches.Create, CreatePivotTable", anyStat
 const StatementRule kPivotTables{"PivotTables(i), PivotTables.Count, For Each … In PivotTables, RefreshAll",
                                  anyStatement, writePivotTables};
 const AssignmentRule kPivotFieldFunction{"PivotField.Function", matchesPivotFunction, writePivotFunction};
+const TokenRule kRangePivotTable{"Range.PivotTable", matchesRangePivotTable, writeRangePivotTable};
 const TokenRule kPivotChartReads{"Chart.HasPivotFields, Chart.PivotLayout", matchesPivotChartRead,
                                  writePivotChartRead};
 const StatementRule kPivotChartReadsInWith{"Chart.HasPivotFields, Chart.PivotLayout in With",

@@ -38,7 +38,7 @@ extern const StatementRule kDictionaryForEach;
 extern const TokenRule kEvaluate, kWorksheetFunctionLookup, kApplicationLookup, kTranspose, kErrDescription;
 
 // lists.cpp: FormatConditions, ListObjects, PivotCaches, PivotTables.
-extern const TokenRule kClassTypes, kPivotChartReads;
+extern const TokenRule kClassTypes, kPivotChartReads, kRangePivotTable;
 extern const StatementRule kCriterionType, kFormatConditionItems, kFormatConditionMethods, kListObjects,
     kPivotCaches, kPivotTables, kForEachListPart, kPivotChartReadsInWith;
 extern const AssignmentRule kPivotFieldFunction;
