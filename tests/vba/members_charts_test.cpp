@@ -105,6 +105,27 @@ const MemberCase kCases[] = {
      "InStr(" CHART_XML
      ", \"<a:srgbClr val=\"\"ff0000\"\"><a:alpha val=\"\"75000\"\"/>\") > 0 And InStr(" CHART_XML
      ", \"<a:srgbClr val=\"\"0000ff\"\"\") > 0"},
+    // One column of a series in a colour of its own.
+    {"Series_PointsFill",
+     WEEKS "ch.ChartType = xlColumnClustered\nch.SetSourceData Range(\"B1:B6\")\n"
+           "ch.SeriesCollection(1).Points(3).Format.Fill.ForeColor.RGB = RGB(255, 0, 0)\n"
+           "ch.SeriesCollection(1).Points(5).Interior.Color = RGB(0, 0, 255)\n"
+           "Probe = ch.SeriesCollection(1).Points(3).Format.Fill.ForeColor.RGB & \" \" & "
+           "(ch.SeriesCollection(1).Points(1).Interior.Color <> RGB(255, 0, 0))",
+     "255 True",
+     "InStr(" CHART_XML ", \"<c:dPt><c:idx val=\"\"2\"\"/>\") > 0 And InStr(" CHART_XML
+     ", \"<c:idx val=\"\"4\"\"/>\") > 0 And InStr(" CHART_XML ", \"ff0000\") > 0"},
+    {"Series_PointOutOfRangeFails",
+     WEEKS "ch.ChartType = xlColumnClustered\nch.SetSourceData Range(\"B1:B6\")\n"
+           "ch.SeriesCollection(1).Points(6).Interior.Color = 255\nProbe = 1",
+     "fails: the series has 5 points", ""},
+    {"Charts_AddOfAChartSheetFails", "Charts.Add\nProbe = 1", "fails: Charts.Add (a chart sheet)", ""},
+    {"Axes_TickLabelsNumberFormat",
+     WEEKS "ch.ChartType = xlColumnClustered\nch.SetSourceData Range(\"B1:B6\")\n"
+           "ch.Axes(xlValue).TickLabels.NumberFormat = \"$#,##0.00\"\nProbe = 1",
+     "1",
+     "InStr(Mid(" CHART_XML ", InStr(" CHART_XML ", \"<c:valAx>\")), \"formatCode=\"\"\\$#,##0.00\"\" "
+     "sourceLinked=\"\"0\"\"\") > 0"},
     {"Series_FillHasNoWeight",
      WEEKS "ch.ChartType = xlColumnClustered\nch.SetSourceData Range(\"B1:C6\")\n"
            "ch.SeriesCollection(1).Format.Fill.Weight = 2\nProbe = 1",

@@ -34,11 +34,12 @@ const MemberCase kCases[] = {
      "ActiveSheet.Shapes.AddTextbox(msoTextOrientationHorizontal, 100, 20, 200, "
      "50).TextFrame.Characters.Text = "
      "\"Note\"\n"
+     "ActiveSheet.Shapes.AddTextbox msoTextOrientationHorizontal, 10, 200, 50, 20\n"
      "Dim box As Shape\nSet box = ActiveSheet.Shapes.AddTextbox(1, 100, 90, 150, 40)\n"
      "box.TextFrame.Characters.Text = \"Second\"\n"
      "Probe = ActiveSheet.Shapes.Count & \" \" & ActiveSheet.Shapes(1).TextFrame.Characters.Text & \" \" & "
      "Round(box.Left) & \" \" & Round(box.Width)",
-     "2 Note 100 150",
+     "3 Note 100 150",
      "PartHas(\"xl/drawings/drawing1.xml\", \">Note<\") And PartHas(\"xl/drawings/drawing1.xml\", "
      "\">Second<\")"},
     {"Text_DivisionByZero", TEXT_OF("=1/0"), "#DIV/0!", ""},

@@ -614,6 +614,25 @@ Private Sub XlC_AxisTitle(chart, axis, Optional text)
     End If
 End Sub
 
+'' Chart.Axes(xlCategory 1 / xlValue 2).TickLabels.NumberFormat: the format of
+' the axis' labels.
+Private Sub XlC_AxisNumberFormat(chart, axis, format)
+    Dim doc, target, formats, locale As New com.sun.star.lang.Locale, key As Long
+    doc = XlC_ChartDocument(chart)
+    If axis = 1 Then
+        target = doc.getDiagram().getXAxis()
+    ElseIf axis = 2 Then
+        target = doc.getDiagram().getYAxis()
+    Else
+        Err.Raise 1004, , "Chart.Axes(" & axis & "): only the category and value axes are supported on this engine"
+    End If
+    formats = doc.getNumberFormats()
+    key = formats.queryKey(format, locale, False)
+    If key < 0 Then key = formats.addNew(format, locale)
+    target.LinkNumberFormatToSource = False
+    target.NumberFormat = key
+End Sub
+
 ' Application.Transpose as in Excel: a list becomes a column (1 To n, 1 To 1),
 ' a column becomes a list (1 To n), a block turns over; a range gives its values.
 Private Function XlC_Transpose(source)

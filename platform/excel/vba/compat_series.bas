@@ -327,6 +327,18 @@ Public Property Get Format() As Object
     Set Format = stroke
 End Property
 
+' Points(i): a data point of the series, its fill (Format.Fill, Interior) and
+' line (Format.Line) as the series' own.
+Public Function Points(index) As Object
+    Dim count As Long, point, data
+    data = Numbers("values-y")
+    count = UBound(data) - LBound(data) + 1
+    If index < 1 Or index > count Then Err.Raise 1004, , "Series.Points(" & index & "): the series has " & count & " points"
+    Set point = New XlCSeriesLine
+    point.InitPoint Row().getDataPointByIndex(CLng(index) - 1)
+    Set Points = point
+End Function
+
 ' Interior.Color of the series' fill.
 Public Property Get Interior() As Object
     Dim paint

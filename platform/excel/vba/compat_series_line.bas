@@ -3,8 +3,9 @@ Option ClassModule
 ' Series.Format.Line for the engine: the series' line, reached as Format,
 ' Format.Line and Format.Line.ForeColor alike (Visible, Weight, RGB); and
 ' Series.Format.Fill and Series.Interior: its fill (Visible, RGB, Color,
-' Transparency, Solid). The engine gives a series one colour, its bars' fill
-' and its line's stroke alike.
+' Transparency, Solid); the same of one of its points (Series.Points(i)).
+' The engine gives a series one colour, its bars' fill and its line's stroke
+' alike.
 
 Private mSeries As Object
 Private mFill As Boolean
@@ -17,6 +18,22 @@ Public Sub InitFill(series As Object)
     Set mSeries = series
     mFill = True
 End Sub
+
+' A data point (Series.Points(i)): the same properties as its series'.
+Public Sub InitPoint(point As Object)
+    Set mSeries = point
+End Sub
+
+' Point.Format (the point's Line and Fill) and Point.Interior.
+Public Property Get Format() As Object
+    If mFill Then Err.Raise 438, , "Format belongs to a Point"
+    Set Format = Me
+End Property
+
+Public Property Get Interior() As Object
+    If mFill Then Err.Raise 438, , "Interior belongs to a Point"
+    Set Interior = Fill
+End Property
 
 Public Property Get Line() As Object
     Dim stroke As Object

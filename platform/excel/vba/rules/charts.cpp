@@ -2,6 +2,8 @@
 // chart types and sources, and charts added in one statement.
 #include "platform/excel/vba/rules/rules.h"
 
+#include <optional>
+
 namespace xl::vba
 {
 
@@ -227,6 +229,31 @@ void writeLegendPosition(RewriteContext& c, const Assignment& a)
     }
 }
 
+// The chart and the axis type of "Chart.Axes(Type[, AxisGroup])" whose ")"
+// stands before the "." at `dot` in the target of `a`; nothing otherwise. The
+// primary axes are the only ones.
+struct AxesCall {
+    QString chart;
+    QString axis;
+};
+
+std::optional<AxesCall> axesCallBefore(const RewriteContext& c, const Assignment& a, int dot)
+{
+    const Statement& s = a.s;
+    if (!c.isOp(s, dot, ".") || !c.isOp(s, dot - 1, ")"))
+        return std::nullopt;
+    const int open = c.openParen(s, dot - 1);
+    if (open <= 0 || !c.isWord(s, open - 1, "Axes") || !c.isOp(s, open - 2, "."))
+        return std::nullopt;
+    const QString chart = c.objectText(s, a.at, open - 2);
+    int comma = open + 1;
+    while (comma < dot - 1 && !c.isOp(s, comma, ","))
+        comma = c.isOp(s, comma, "(") ? c.closeParen(s, comma) : comma + 1;
+    if (chart.isEmpty())
+        return std::nullopt;
+    return AxesCall{chart, c.text(s, open + 1, comma).trimmed()};
+}
+
 bool matchesAxisTitle(const RewriteContext& c, const Assignment& a)
 {
     return a.member && (c.isWord(a.s, a.last, "HasTitle") ||
@@ -235,27 +262,31 @@ bool matchesAxisTitle(const RewriteContext& c, const Assignment& a)
 
 void writeAxisTitle(RewriteContext& c, const Assignment& a)
 {
-    const Statement& s = a.s;
-    const int last = a.last;
-    const int title = c.isWord(s, last, "HasTitle") ? last - 1 : last - 3; // the "." after Axes(...)
-    if (!c.isOp(s, title, ".") || !c.isOp(s, title - 1, ")"))
+    const bool hasTitle = c.isWord(a.s, a.last, "HasTitle");
+    const auto axes = axesCallBefore(c, a, hasTitle ? a.last - 1 : a.last - 3);
+    if (!axes)
         return;
-    const int open = c.openParen(s, title - 1);
-    if (open <= 0 || !c.isWord(s, open - 1, "Axes") || !c.isOp(s, open - 2, "."))
-        return;
-    const QString chart = c.objectText(s, a.at, open - 2);
-    // Axes(Type, AxisGroup): the primary axes are the only ones.
-    int comma = open + 1;
-    while (comma < title - 1 && !c.isOp(s, comma, ","))
-        comma = c.isOp(s, comma, "(") ? c.closeParen(s, comma) : comma + 1;
-    const QString axis = c.text(s, open + 1, comma).trimmed();
-    if (chart.isEmpty())
-        return;
-    if (c.isWord(s, last, "HasTitle"))
-        c.replace(s, 0, c.size(s), QStringLiteral("If %1 Then XlC_AxisTitle %2, %3").arg(a.rhs, chart, axis));
-    else
-        c.replace(s, 0, c.size(s), QStringLiteral("XlC_AxisTitle %1, %2, %3").arg(chart, axis, a.rhs));
+    c.replace(a.s, 0, c.size(a.s),
+              hasTitle ? QStringLiteral("If %1 Then XlC_AxisTitle %2, %3").arg(a.rhs, axes->chart, axes->axis)
+                       : QStringLiteral("XlC_AxisTitle %1, %2, %3").arg(axes->chart, axes->axis, a.rhs));
     c.note(QStringLiteral("Chart.Axes titles"));
+}
+
+// Chart.Axes(Type[, AxisGroup]).TickLabels.NumberFormat = f, which the
+// engine's axes lack.
+bool matchesAxisNumberFormat(const RewriteContext& c, const Assignment& a)
+{
+    return a.member && c.isWord(a.s, a.last, "NumberFormat") && c.isWord(a.s, a.last - 2, "TickLabels");
+}
+
+void writeAxisNumberFormat(RewriteContext& c, const Assignment& a)
+{
+    const auto axes = axesCallBefore(c, a, a.last - 3);
+    if (!axes)
+        return;
+    c.replace(a.s, 0, c.size(a.s),
+              QStringLiteral("XlC_AxisNumberFormat %1, %2, %3").arg(axes->chart, axes->axis, a.rhs));
+    c.note(QStringLiteral("Axis.TickLabels.NumberFormat"));
 }
 
 bool matchesChartType(const RewriteContext& c, const Assignment& a)
@@ -307,12 +338,40 @@ int writeSetSourceData(RewriteContext& c, const TokenSite& at)
     return c.size(s);
 }
 
+// Charts.Add (also of ActiveWorkbook, ThisWorkbook): a chart sheet, which the
+// engine has not; its own returns nothing, so the macro failed later on an
+// unset object. It fails naming the member instead.
+bool matchesChartSheetAdd(const RewriteContext& c, const TokenSite& at)
+{
+    const Statement& s = at.s;
+    const int k = at.k;
+    if (k <= at.target || !c.tok(s, k).is("Charts") || !c.isOp(s, k + 1, ".") || !c.isWord(s, k + 2, "Add"))
+        return false;
+    return !c.isOp(s, k - 1, ".") || c.isWord(s, k - 2, "ActiveWorkbook") ||
+           c.isWord(s, k - 2, "ThisWorkbook");
+}
+
+int writeChartSheetAdd(RewriteContext& c, const TokenSite& at)
+{
+    const Statement& s = at.s;
+    const int k = at.k;
+    const int from = c.isOp(s, k - 1, ".") ? k - 2 : k;
+    const int end = c.isOp(s, k + 3, "(") ? c.closeParen(s, k + 3) : k + 3;
+    const bool statementCall = from == 0 && c.assignmentEnd(s) < 0;
+    c.replace(s, from, end,
+              QStringLiteral("%1XlC_Unsupported(\"Charts.Add (a chart sheet)\")")
+                  .arg(statementCall ? QStringLiteral("Call ") : QString()));
+    c.note(QStringLiteral("Charts.Add"));
+    return end - 1;
+}
+
 } // namespace
 
 const TokenRule kSeriesType{"SeriesCollection, Series, Trendlines: As", matchesSeriesType, writeSeriesType};
 const TokenRule kChartPlaceRead{"ChartObject.Left, Top, Width, Height (read)", matchesPlaceRead,
                                 writePlaceRead};
 const TokenRule kAddChart2{"Shapes.AddChart2", matchesAddChart2, writeAddChart2};
+const TokenRule kChartSheetAdd{"Charts.Add", matchesChartSheetAdd, writeChartSheetAdd};
 const StatementRule kChartObjectsAdd{"ChartObjects.Add(…).Chart, Shapes.AddChart2(…).Chart",
                                      matchesChartObjectsAddOutsideWith, writeHoistedChartObjectAdd};
 const StatementRule kSeriesCollection{"SeriesCollection", anyStatement, writeSeriesCollections};
@@ -326,6 +385,8 @@ const AssignmentRule kAxisTitleInWith{"Axes(…).HasTitle, AxisTitle.Text in Wit
                                       writeAxisTitleInWith};
 const AssignmentRule kLegendPosition{"Legend.Position", matchesLegendPosition, writeLegendPosition};
 const AssignmentRule kAxisTitle{"Axes(…).HasTitle, AxisTitle.Text", matchesAxisTitle, writeAxisTitle};
+const AssignmentRule kAxisNumberFormat{"Axis.TickLabels.NumberFormat", matchesAxisNumberFormat,
+                                       writeAxisNumberFormat};
 const AssignmentRule kChartType{"Chart.ChartType", matchesChartType, writeChartType};
 const TokenRule kSetSourceData{"Chart.SetSourceData", matchesSetSourceData, writeSetSourceData};
 

@@ -24,10 +24,11 @@ extern const StatementRule kFilterObjects, kShowAllData, kAutoFilterCall;
 extern const AssignmentRule kValueWrite, kRangeName, kLineStyle;
 
 // charts.cpp: ChartObjects, charts, series.
-extern const TokenRule kSeriesType, kChartPlaceRead, kAddChart2, kSetSourceData;
+extern const TokenRule kSeriesType, kChartPlaceRead, kAddChart2, kSetSourceData, kChartSheetAdd;
 extern const StatementRule kChartObjectsAdd, kSeriesCollection, kTrendlinesAdd, kSeriesCells,
     kChartPlaceReadInWith;
-extern const AssignmentRule kChartPlaceWrite, kAxisTitleInWith, kLegendPosition, kAxisTitle, kChartType;
+extern const AssignmentRule kChartPlaceWrite, kAxisTitleInWith, kLegendPosition, kAxisTitle, kChartType,
+    kAxisNumberFormat;
 
 // dictionary.cpp: Scripting.Dictionary.
 extern const TokenRule kCreateDictionary, kNewDictionary, kDictionaryType, kDictionaryItemRead;

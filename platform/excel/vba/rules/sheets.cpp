@@ -97,23 +97,23 @@ void writeHyperlinkCount(RewriteContext& c, const Statement& s)
 }
 
 // Sheet.Shapes.AddTextbox(Orientation, Left, Top, Width, Height), anywhere in a
-// statement (also where its text is set in the same one): the engine's has
-// it in text documents only.
+// statement (also where its text is set in the same one, or called without
+// parentheses): the engine's has it in text documents only.
 void writeAddTextbox(RewriteContext& c, const Statement& s)
 {
-    for (int k = c.size(s) - 2; k > 2; --k) {
+    for (int k = c.size(s) - 1; k > 2; --k) {
         if (!c.isWord(s, k, "AddTextbox") || !c.isOp(s, k - 1, ".") || !c.isWord(s, k - 2, "Shapes") ||
-            !c.isOp(s, k - 3, ".") || !c.isOp(s, k + 1, "("))
+            !c.isOp(s, k - 3, "."))
             continue;
         const auto owner = c.ownerOf(s, k - 3);
         if (!owner)
             continue;
-        const int end = c.closeParen(s, k + 1);
+        const int end = c.isOp(s, k + 1, "(") ? c.closeParen(s, k + 1) : c.size(s);
         const QStringList values =
             c.arguments(s, k + 1, end)
                 .inOrder({QStringLiteral("Orientation"), QStringLiteral("Left"), QStringLiteral("Top"),
                           QStringLiteral("Width"), QStringLiteral("Height")});
-        const bool statementCall = owner->start == 0 && c.assignmentEnd(s) < 0 && end + 1 == c.size(s);
+        const bool statementCall = owner->start == 0 && c.assignmentEnd(s) < 0 && end == c.size(s);
         c.replace(s, owner->start, end,
                   QStringLiteral("%1XlC_AddTextbox(%2, %3)")
                       .arg(statementCall ? QStringLiteral("Call ") : QString(), owner->object,

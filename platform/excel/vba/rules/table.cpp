@@ -26,7 +26,7 @@ const TokenRule* const kExpressionRules[] = {
     &kAddChart2,         &kRangeEnd,       &kIsError,        &kEvaluate,           &kCreateDictionary,
     &kNewDictionary,     &kClassTypes,     &kDictionaryType, &kDictionaryItemRead, &kWorksheetFunctionLookup,
     &kApplicationLookup, &kTranspose,      &kValue2,         &kBracketRange,       &kPivotChartReads,
-    &kErrDescription,    &kRangePivotTable,
+    &kErrDescription,    &kRangePivotTable, &kChartSheetAdd,
 };
 
 // Every rule that matches writes; a final one ends the statement.
@@ -61,6 +61,7 @@ const AssignmentRule* const kAssignmentRules[] = {
     &kAxisTitleInWith, // before kAxisTitle, which would look for ".Axes(…)" in the target
     &kLegendPosition,
     &kAxisTitle,
+    &kAxisNumberFormat,
     &kChartType,
     &kRangeName,
     &kLineStyle,
