@@ -427,6 +427,17 @@ const MemberCase kCases[] = {
      "PivotTable1 $E$3:$H$8", ""},
     {"Range_PivotTableOutsideFails", BY_REGION "Probe = Range(\"A1\").PivotTable.Name",
      "fails: PivotTable property of the Range class", ""},
+    // Row fields stand in the order they were given, or in the Position set.
+    {"PivotField_RowFieldsInTheOrderGiven",
+     SALES
+     "Set pt = pc.CreatePivotTable(Range(\"E3\"))\npt.PivotFields(\"Product\").Orientation = xlRowField\n"
+     "pt.PivotFields(\"Region\").Orientation = xlRowField\npt.AddDataField pt.PivotFields(\"Revenue\")\n"
+     "Probe = Range(\"E4\").Value\npt.PivotFields(\"Region\").Position = 1\n"
+     "Probe = Probe & \" \" & Range(\"E4\").Value & \" \" & "
+     "ActiveSheet.PivotTables(1).PivotFields(\"Region\").Orientation",
+     "Ink East 1", ""},
+    {"PivotField_PositionOfADataFieldFails",
+     BY_REGION "pt.PivotFields(\"Sum of Revenue\").Position = 1\nProbe = 1", "fails: Position", ""},
     {"PivotTables_NoSuchTableFails", BY_REGION "Probe = ActiveSheet.PivotTables(\"Sales\").Name",
      "fails: PivotTables", ""},
 };

@@ -35,6 +35,10 @@ Private mServed As Object
 ' hidden from the table (Chr(0) between them, "" for none).
 Private mPages()
 Private mHidden()
+' Per source field: when it took its row, column or page role; fields of one
+' role stand in that order, as Excel appends a field to its area.
+Private mRanks()
+Private mNextRank As Long
 
 Public Sub InitCache(source)
     mKind = "cache"
@@ -65,6 +69,7 @@ Public Sub InitTable(source, destination, tableName As String)
     ReDim mFunctions(1 To mFieldCount)
     ReDim mPages(1 To mFieldCount)
     ReDim mHidden(1 To mFieldCount)
+    ReDim mRanks(1 To mFieldCount)
     For c = 1 To mFieldCount
         mFieldNames(c) = CStr(source.Cells(1, c).Value)
         mOrientations(c) = 0
@@ -118,6 +123,7 @@ Public Sub InitFound(sheetName As String, pivotName As String)
     ReDim mFunctions(1 To mFieldCount)
     ReDim mPages(1 To mFieldCount)
     ReDim mHidden(1 To mFieldCount)
+    ReDim mRanks(1 To mFieldCount)
     fields = pilot.getDataPilotFields()
     For c = 1 To mFieldCount
         mFieldNames(c) = CStr(sourceSheet.Cells(source.StartRow + 1, source.StartColumn + c).Value)
@@ -127,6 +133,9 @@ Public Sub InitFound(sheetName As String, pivotName As String)
         mHidden(c) = ""
         If mOrientations(c) > 0 Then ReadFilters c, fields.getByIndex(c - 1)
     Next c
+    ReadRanks pilot.getRowFields(), fields
+    ReadRanks pilot.getColumnFields(), fields
+    ReadRanks pilot.getPageFields(), fields
     mUnread = FoundDataFields(pilot)
     If mUnread = "" Then ReadDataFormats
 End Sub
@@ -437,6 +446,10 @@ Public Sub SetLayout(fieldName, orientation, aggregate, dataIndex As Long, membe
             mOrientations(c) = 0
         End If
     ElseIf Not IsEmpty(orientation) Then
+        If mOrientations(c) <> orientation Then
+            mNextRank = mNextRank + 1
+            mRanks(c) = mNextRank
+        End If
         mOrientations(c) = orientation
     End If
     If Not IsEmpty(aggregate) Then
@@ -474,8 +487,75 @@ Public Sub AggregateWith(value)
     mTable.SetLayout mField, Empty, value, mDataIndex, "PivotField.Function"
 End Sub
 
+'' PivotField.Position: the field's place among the fields of its role.
 Public Property Let Position(value)
+    If mKind <> "field" Then Err.Raise 438, , "Position belongs to a PivotField"
+    If mDataIndex > 0 Then Err.Raise 1004, , "PivotField.Position of a data field is not supported on this engine"
+    mTable.SetPosition mField, CLng(value)
 End Property
+
+' PivotField.Orientation, read: xlDataField for a data field.
+Public Property Get Orientation()
+    If mKind <> "field" Then Err.Raise 438, , "Orientation belongs to a PivotField"
+    If mDataIndex > 0 Then Orientation = 4 Else Orientation = mTable.OrientationOf(mField)
+End Property
+
+Public Function OrientationOf(fieldName) As Long
+    OrientationOf = mOrientations(FieldIndex(fieldName))
+End Function
+
+Public Sub SetPosition(fieldName, position As Long)
+    Dim c As Long, order, n As Long, i As Long, k As Long
+    c = FieldIndex(fieldName)
+    If mOrientations(c) < 1 Or mOrientations(c) > 3 Then Err.Raise 1004, , "PivotField.Position: the field '" & mFieldNames(c) & "' is no row, column or page field"
+    order = FieldsInOrder(mOrientations(c))
+    n = UBound(order)
+    If position < 1 Or position > n Then Err.Raise 1004, , "Unable to set the Position property of the PivotField class: " & position
+    ' The others keep their order around the field at its new place.
+    k = 0
+    For i = 1 To n
+        If order(i) <> c Then
+            k = k + 1
+            If k = position Then k = k + 1
+            mRanks(order(i)) = k
+        End If
+    Next i
+    mRanks(c) = position
+    Rebuild "PivotField.Position"
+End Sub
+
+' The fields of a role (1 row, 2 column, 3 page) in their order, 1-based.
+Private Function FieldsInOrder(role)
+    Dim order() As Long, n As Long, c As Long, i As Long, swap As Long
+    ReDim order(0 To 0)
+    For c = 1 To mFieldCount
+        If mOrientations(c) = role Then
+            n = n + 1
+            ReDim Preserve order(0 To n)
+            order(n) = c
+            i = n
+            Do While i > 1
+                If mRanks(order(i - 1)) <= mRanks(order(i)) Then Exit Do
+                swap = order(i): order(i) = order(i - 1): order(i - 1) = swap
+                i = i - 1
+            Loop
+        End If
+    Next c
+    FieldsInOrder = order
+End Function
+
+' The order of a role's fields in the engine's table.
+Private Sub ReadRanks(list, fields)
+    Dim i As Long, c As Long
+    For i = 0 To list.getCount() - 1
+        For c = 1 To mFieldCount
+            If fields.getByIndex(c - 1).getName() = list.getByIndex(i).getName() Then
+                mNextRank = mNextRank + 1
+                mRanks(c) = mNextRank
+            End If
+        Next c
+    Next i
+End Sub
 
 ' PivotField.NumberFormat of a data field: its cells' format, kept through
 ' every later layout of the table.
@@ -611,6 +691,7 @@ End Function
 Private Sub Rebuild(member As String)
     Dim tables, descriptor, fields, c As Long, d As Long, field, origin As New com.sun.star.table.CellAddress
     Dim rows As Long, columns As Long, pages As Long, charts As Collection, chart, written, above As Boolean
+    Dim role As Long, order, i As Long
     tables = mSheet.getDataPilotTables()
     ' Found before the table goes: a chart is known by the table's cells it shows.
     Set charts = ChartsShowingTable()
@@ -636,14 +717,17 @@ Private Sub Rebuild(member As String)
             Case 3: pages = pages + 1
         End Select
     Next c
-    For c = 1 To mFieldCount
-        If mOrientations(c) >= 1 And mOrientations(c) <= 3 Then
+    ' Each role's fields in their order: the engine appends a field to its area.
+    For role = 1 To 3
+        order = FieldsInOrder(role)
+        For i = 1 To UBound(order)
+            c = order(i)
             field = fields.getByIndex(c - 1)
-            field.Orientation = EngineOrientation(mOrientations(c))
-            If mOrientations(c) = 1 And rows = 1 Then field.setName("Row Labels")
-            If mOrientations(c) = 2 And columns = 1 Then field.setName("Column Labels")
-        End If
-    Next c
+            field.Orientation = EngineOrientation(role)
+            If role = 1 And rows = 1 Then field.setName("Row Labels")
+            If role = 2 And columns = 1 Then field.setName("Column Labels")
+        Next i
+    Next role
     ' A field that already has a role becomes a second field of the same data.
     For d = 1 To mDataCount
         field = descriptor.getDataPilotFields().getByIndex(mDataSources(d) - 1)
