@@ -57,26 +57,13 @@ Public Function CreatePivotTable(destination, Optional tableName)
 End Function
 
 Public Sub InitTable(source, destination, tableName As String)
-    Dim c As Long, n As Long
+    Dim n As Long
     mKind = "table"
     Set mSource = source
     If Not IsObject(destination) Then Set destination = Application.Range(destination)
     Set mDestination = destination
     mSheet = ThisComponent.Sheets.getByName(destination.Worksheet.Name)
-    mFieldCount = source.Columns.Count
-    ReDim mFieldNames(1 To mFieldCount)
-    ReDim mOrientations(1 To mFieldCount)
-    ReDim mFunctions(1 To mFieldCount)
-    ReDim mPages(1 To mFieldCount)
-    ReDim mHidden(1 To mFieldCount)
-    ReDim mRanks(1 To mFieldCount)
-    For c = 1 To mFieldCount
-        mFieldNames(c) = CStr(source.Cells(1, c).Value)
-        mOrientations(c) = 0
-        mFunctions(c) = 0
-        mPages(c) = ""
-        mHidden(c) = ""
-    Next c
+    NewFields
     If tableName = "" Then
         n = 1
         Do While mSheet.getDataPilotTables().hasByName("PivotTable" & n)
@@ -85,6 +72,25 @@ Public Sub InitTable(source, destination, tableName As String)
         tableName = "PivotTable" & n
     End If
     mName = tableName
+End Sub
+
+' The source's fields, named by its first row, without roles or filters yet.
+Private Sub NewFields()
+    Dim c As Long
+    mFieldCount = mSource.Columns.Count
+    ReDim mFieldNames(1 To mFieldCount)
+    ReDim mOrientations(1 To mFieldCount)
+    ReDim mFunctions(1 To mFieldCount)
+    ReDim mPages(1 To mFieldCount)
+    ReDim mHidden(1 To mFieldCount)
+    ReDim mRanks(1 To mFieldCount)
+    For c = 1 To mFieldCount
+        mFieldNames(c) = CStr(mSource.Cells(1, c).Value)
+        mOrientations(c) = 0
+        mFunctions(c) = 0
+        mPages(c) = ""
+        mHidden(c) = ""
+    Next c
 End Sub
 
 ' Chart.PivotLayout of a chart over the pivot table `pivotName` of `sheetName`.
@@ -117,20 +123,10 @@ Public Sub InitFound(sheetName As String, pivotName As String)
     Set sourceSheet = Worksheets(ThisComponent.Sheets.getByIndex(source.Sheet).getName())
     Set mSource = sourceSheet.Range(sourceSheet.Cells(source.StartRow + 1, source.StartColumn + 1), sourceSheet.Cells(source.EndRow + 1, source.EndColumn + 1))
     Set mDestination = FoundDestination(pilot)
-    mFieldCount = source.EndColumn - source.StartColumn + 1
-    ReDim mFieldNames(1 To mFieldCount)
-    ReDim mOrientations(1 To mFieldCount)
-    ReDim mFunctions(1 To mFieldCount)
-    ReDim mPages(1 To mFieldCount)
-    ReDim mHidden(1 To mFieldCount)
-    ReDim mRanks(1 To mFieldCount)
+    NewFields
     fields = pilot.getDataPilotFields()
     For c = 1 To mFieldCount
-        mFieldNames(c) = CStr(sourceSheet.Cells(source.StartRow + 1, source.StartColumn + c).Value)
         mOrientations(c) = ExcelOrientation(fields.getByIndex(c - 1).Orientation)
-        mFunctions(c) = 0
-        mPages(c) = ""
-        mHidden(c) = ""
         If mOrientations(c) > 0 Then ReadFilters c, fields.getByIndex(c - 1)
     Next c
     ReadRanks pilot.getRowFields(), fields
