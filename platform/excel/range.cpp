@@ -3,6 +3,7 @@
 #include "platform/excel/engine_errors.h"
 #include "platform/excel/picture_export.h"
 #include "platform/excel/uno_bridge.h"
+#include "platform/excel/vba/lacked_functions.h"
 #include "platform/excel/worksheet.h"
 
 #include <QClipboard>
@@ -257,6 +258,12 @@ void Range::setValues(const Rows& rows)
         width = std::max(width, row.size());
     if (width == 0)
         return;
+    // Nothing is written when a formula would read #NAME? where Excel computes it.
+    for (const auto& row : rows)
+        for (const QVariant& v : row)
+            if (v.metaType().id() == QMetaType::QString && v.toString().startsWith(QLatin1Char('=')))
+                if (const QString function = vba::functionTheEngineLacks(v.toString()); !function.isEmpty())
+                    throw ExcelError(vba::lackedFunctionMessage(function));
     CellBlock target{block_.firstRow, block_.firstColumn, block_.firstRow + static_cast<int>(rows.size()) - 1,
                      block_.firstColumn + static_cast<int>(width) - 1};
     guarded(sheet_->book->app.get(), [&] {

@@ -98,6 +98,17 @@ const MemberCase kCases[] = {
      "Range(\"A1\").Formula = \"=DATEVALUE(\"\"2011/01/15\"\")\"\nRange(\"A2\").Formula = "
      "\"=DATEVALUE(\"\"2011/1/15\"\")\"\nProbe = Range(\"A1\").Value & \" \" & Range(\"A2\").Value",
      "40558 40558", "V(\"Sheet1\", \"A1\") = 40558 And V(\"Sheet1\", \"A2\") = 40558"},
+    // Functions of Excel 365 the engine lacks fail naming the function (the
+    // cell would read #NAME?); those of Excel 2019 compute.
+    {"Formula_FunctionTheEngineLacksFails",
+     "Range(\"A1:A3\").Value = Application.Transpose(Array(3, 1, 2))\n"
+     "Range(\"B1\").Formula2 = \"=SORT(A1:A3)\"\nProbe = Range(\"B1\").Text",
+     "fails: The worksheet function SORT (Excel 365) is not supported on this engine", ""},
+    {"Formula_Excel2019FunctionsComputeBesideALackedOneNotReached",
+     "If Range(\"A1\").Value = \"x\" Then Range(\"B1\").Formula = \"=XLOOKUP(1,A1:A3,A1:A3)\"\n"
+     "Range(\"B1\").Formula = \"=TEXTJOIN(\"\"-\"\",TRUE,\"\"a\"\",\"\"b\"\")&IFS(1>0,\"\"!\"\")&CONCAT(\"\"c\"\",\"\"d\"\")\"\n"
+     "Probe = Range(\"B1\").Value",
+     "a-b!cd", "V(\"Sheet1\", \"B1\") = \"a-b!cd\""},
     {"Value_NumbersKeepEveryDigit",
      "Range(\"A1\").Value = 1 / 3 + 1: Range(\"A2\").Value = 0.1 + 0.2\nProbe = (Range(\"A2\").Value = 0.1 + 0.2)",
      "True", "V(\"Sheet1\", \"A1\") = 1 / 3 + 1 And V(\"Sheet1\", \"A2\") = 0.1 + 0.2"},

@@ -83,6 +83,19 @@ TEST_F(Ranges, ErrorCellsReadAsExcelsErrors)
     }
 }
 
+TEST_F(Ranges, AFormulaOfAFunctionTheEngineLacksWritesNothing)
+{
+    try {
+        sheet->range(QStringLiteral("A1")).setValues(
+            {{1.0, QStringLiteral("=B1*2")}, {QStringLiteral("x"), QStringLiteral("=XLOOKUP(1,A1:A2,B1:B2)")}});
+        FAIL() << "the block must be refused";
+    } catch (const xl::ExcelError& e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("The worksheet function XLOOKUP"))) << e.what();
+    }
+    EXPECT_EQ(sheet->usedRange().address(), QStringLiteral("$A$1"));
+    EXPECT_FALSE(sheet->range(QStringLiteral("A1")).value().isValid());
+}
+
 TEST_F(Ranges, ValueShapes)
 {
     sheet->range(QStringLiteral("A1:B2"))

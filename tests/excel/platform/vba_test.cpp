@@ -3,6 +3,7 @@
 #include "platform/excel/excel_error.h"
 #include "platform/excel/range.h"
 #include "platform/excel/vb_project.h"
+#include "platform/excel/vba/lacked_functions.h"
 
 #include <gtest/gtest.h>
 
@@ -126,6 +127,26 @@ TEST_F(Vba, CompileErrorLeavesTheActiveWorkbookActive)
     }
     EXPECT_EQ(engine().workbooks().count(), 2);
     other.close(false);
+}
+
+// The functions refused for lacking on the engine are those a formula cell
+// reads #NAME? for, unlike Excel 2019's, which the engine computes.
+TEST_F(Vba, TheFunctionsTheEngineLacksReadNameErrors)
+{
+    addModule(QStringLiteral("Function NameErrors(names)\n"
+                             "    Dim each_, found\n"
+                             "    For Each each_ In Split(names, \" \")\n"
+                             "        ActiveSheet.Range(\"A1\").Formula = \"=\" & each_ & \"(1)\"\n"
+                             "        If ActiveSheet.Range(\"A1\").Text = \"#NAME?\" Then found = found & each_ & \" \"\n"
+                             "    Next\n"
+                             "    NameErrors = Trim(found)\n"
+                             "End Function\n"));
+    const QString lacked = xl::vba::functionsTheEngineLacks().join(u' ');
+    EXPECT_EQ(engine().run(QStringLiteral("NameErrors"), {lacked}).toString(), lacked);
+    const QString excel2019 = QStringLiteral("TEXTJOIN CONCAT IFS SWITCH MAXIFS MINIFS IFNA XOR AGGREGATE");
+    EXPECT_EQ(engine().run(QStringLiteral("NameErrors"), {excel2019}).toString(), QString());
+    for (const QString& name : excel2019.split(u' '))
+        EXPECT_FALSE(xl::vba::functionsTheEngineLacks().contains(name)) << name.toStdString();
 }
 
 } // namespace

@@ -240,8 +240,6 @@ void writeRangeCalls(RewriteContext& c, const Statement& s)
     }
 }
 
-// R.AutoFilter with a dynamic criterion (a date period, above average): the
-// engine keeps no such filter, so the statement fails naming it.
 // ---- assignments -----------------------------------------------------------
 
 bool matchesValueWrite(const RewriteContext& c, const Assignment& a)

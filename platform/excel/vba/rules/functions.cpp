@@ -1,5 +1,8 @@
-// Application and WorksheetFunction: Evaluate, the lookups and Transpose.
+// Application and WorksheetFunction: Evaluate, the lookups and Transpose;
+// the worksheet functions the engine lacks.
 #include "platform/excel/vba/rules/rules.h"
+
+#include "platform/excel/vba/lacked_functions.h"
 
 namespace xl::vba
 {
@@ -114,6 +117,41 @@ int writeErrDescription(RewriteContext& c, const TokenSite& at)
     return at.k + 2;
 }
 
+// A function the engine lacks that the statement calls: in a text (a formula
+// written to a cell, a condition, Evaluate) or as WorksheetFunction's member.
+QString lackedFunctionOf(const RewriteContext& c, const Statement& s)
+{
+    // Declarations cannot carry a statement before them; messages are no formulas.
+    static const char* const skipped[] = {"Const", "Dim", "Private", "Public", "Global", "MsgBox", "Debug"};
+    for (const char* word : skipped)
+        if (c.isWord(s, 0, word))
+            return {};
+    for (int k = 0; k < c.size(s); ++k) {
+        const Token& t = c.tok(s, k);
+        if (t.kind == TokenKind::String) {
+            if (const QString function = functionTheEngineLacks(t.stringValue()); !function.isEmpty())
+                return function;
+        } else if (t.is("WorksheetFunction") && c.isOp(s, k + 1, ".") && k + 2 < c.size(s) &&
+                   functionsTheEngineLacks().contains(c.tok(s, k + 2).text, Qt::CaseInsensitive)) {
+            return c.tok(s, k + 2).text.toUpper();
+        }
+    }
+    return {};
+}
+
+// The statement fails before it runs, naming the function: the cell would
+// read #NAME? where Excel computes it.
+void writeLackedFunctions(RewriteContext& c)
+{
+    for (const auto& s : c.module.statements) {
+        const QString function = lackedFunctionOf(c, s);
+        if (function.isEmpty())
+            continue;
+        c.out(s, 0).prepend(QStringLiteral("Err.Raise 1004, , \"%1\": ").arg(lackedFunctionMessage(function)));
+        c.note(QStringLiteral("worksheet functions the engine lacks"));
+    }
+}
+
 } // namespace
 
 const TokenRule kEvaluate{"Application.Evaluate", matchesEvaluate, writeEvaluate};
@@ -123,5 +161,6 @@ const TokenRule kApplicationLookup{"Application.VLookup, HLookup, Match", matche
                                    writeApplicationLookup};
 const TokenRule kTranspose{"Application.Transpose", matchesTranspose, writeTranspose};
 const TokenRule kErrDescription{"Err.Description (read)", matchesErrDescription, writeErrDescription};
+const ModuleRule kLackedFunctions{"worksheet functions the engine lacks", writeLackedFunctions};
 
 } // namespace xl::vba

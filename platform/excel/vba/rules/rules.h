@@ -37,6 +37,7 @@ extern const StatementRule kDictionaryForEach;
 
 // functions.cpp: Application and WorksheetFunction.
 extern const TokenRule kEvaluate, kWorksheetFunctionLookup, kApplicationLookup, kTranspose, kErrDescription;
+extern const ModuleRule kLackedFunctions;
 
 // lists.cpp: FormatConditions, ListObjects, PivotCaches, PivotTables.
 extern const TokenRule kClassTypes, kPivotChartReads, kRangePivotTable;

@@ -102,9 +102,10 @@ const StatementRule* const kCallRules[] = {
     &kUnionDelete, &kProtect, &kWorkbookClose, &kCallMember, &kValidationAdd,
 };
 
-// After the statements: the jump targets' counting goes after the label's
-// ":" on the finished output; the loop entries prepend to their header last.
-const ModuleRule* const kModuleRulesAfter[] = {&kJumpTargets, &kActiveSheetLoopEntries};
+// After the statements: a statement calling a function the engine lacks fails
+// before whatever it was rewritten to; the jump targets' counting goes after
+// the label's ":" on the finished output; the loop entries prepend to their header last.
+const ModuleRule* const kModuleRulesAfter[] = {&kLackedFunctions, &kJumpTargets, &kActiveSheetLoopEntries};
 
 } // namespace
 
