@@ -152,16 +152,6 @@ QByteArray withKeptAutoFilter(const BookState& book, const QString& sheet, const
     return element.isEmpty() ? sheetXml : withAutoFilter(sheetXml, element);
 }
 
-bool dropAutoFilterProperties(ooxml::Package& package)
-{
-    const QString custom = QStringLiteral("docProps/custom.xml");
-    const auto repaired =
-        withoutPropertiesNamed(package.part(custom).value_or(QByteArray()), autoFilterPropertyPrefix);
-    if (repaired)
-        package.replace(custom, *repaired);
-    return repaired.has_value();
-}
-
 bool dropBrokenCriteriaNames(ooxml::Package& package)
 {
     static const QRegularExpression brokenCriteria(

@@ -21,9 +21,6 @@ void keepDynamicFilters(const BookState& book, const ooxml::Package& package);
 // engine's filter is still the one it was kept for; else the part unchanged.
 QByteArray withKeptAutoFilter(const BookState& book, const QString& sheet, const QByteArray& sheetXml);
 
-// Drops the kept filters' properties from the saved package; whether it changed.
-bool dropAutoFilterProperties(ooxml::Package& package);
-
 // Drops the criteria names the engine saves as "Sheet1!#REF!" beside a sheet
 // filter made through its API (Excel names no criteria for an AutoFilter);
 // whether the package changed.

@@ -1,5 +1,7 @@
 #include "platform/excel/own_properties.h"
 
+#include "platform/excel/ooxml/package.h"
+
 #include <QRegularExpression>
 #include <QString>
 
@@ -39,6 +41,15 @@ std::optional<QByteArray> withoutPropertiesNamed(const QByteArray& customXml, co
         return std::nullopt;
     text.remove(own);
     return text.toUtf8();
+}
+
+bool dropOwnProperties(ooxml::Package& package, const char* prefix)
+{
+    const QString custom = QStringLiteral("docProps/custom.xml");
+    const auto repaired = withoutPropertiesNamed(package.part(custom).value_or(QByteArray()), prefix);
+    if (repaired)
+        package.replace(custom, *repaired);
+    return repaired.has_value();
 }
 
 } // namespace xl::detail

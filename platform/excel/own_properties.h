@@ -11,6 +11,11 @@
 
 #include <optional>
 
+namespace xl::ooxml
+{
+class Package;
+}
+
 namespace xl::detail
 {
 
@@ -25,5 +30,9 @@ void setOwnProperty(const Reference<css::uno::XInterface>& document, const QStri
 // The custom properties part without the properties whose names begin with
 // `prefix`; nothing when it holds none.
 std::optional<QByteArray> withoutPropertiesNamed(const QByteArray& customXml, const char* prefix);
+
+// Takes the notes whose names begin with `prefix` out of the package's custom
+// properties part; whether there were any.
+bool dropOwnProperties(ooxml::Package& package, const char* prefix);
 
 } // namespace xl::detail

@@ -11,6 +11,7 @@
 #include "platform/excel/pivot_repair.h"
 #include "platform/excel/pivot_value_formats.h"
 #include "platform/excel/table_style_properties.h"
+#include "platform/excel/theme_colors.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -303,12 +304,7 @@ void repairSavedPackage(const BookState& book, const QString& path)
                 changed = true;
             }
         }
-        const QString custom = QStringLiteral("docProps/custom.xml");
-        if (auto repaired = withoutPropertiesNamed(package->part(custom).value_or(QByteArray()),
-                                                   tableStylePropertyPrefix)) {
-            package->replace(custom, *repaired);
-            changed = true;
-        }
+        changed = dropOwnProperties(*package, tableStylePropertyPrefix) || changed;
     }
     if (auto repaired = conditionFontsAsSet(book, *package)) {
         package->replace(QStringLiteral("xl/styles.xml"), *repaired);
@@ -317,7 +313,8 @@ void repairSavedPackage(const BookState& book, const QString& path)
     changed = repairPivots(*package, QFileInfo(path).fileName()) || changed;
     changed = writePivotValueFormats(*package) || changed;
     changed = writePageItems(*package) || changed;
-    changed = dropAutoFilterProperties(*package) || changed;
+    changed = dropOwnProperties(*package, autoFilterPropertyPrefix) || changed;
+    changed = dropOwnProperties(*package, themeColorsProperty) || changed;
     changed = dropBrokenCriteriaNames(*package) || changed;
     if (changed && !package->commit())
         throw ExcelError(QStringLiteral("The saved workbook '%1' could not be completed").arg(path));

@@ -329,6 +329,46 @@ Function Panes() As String
     End If
 End Function
 
+' The saved border of a cell as Excel reads it: its edges' styles and colours,
+' "left=;right=;top=;bottom=double:FFFF0000;diagonal=" (empty where none).
+Function SavedBorder(sheetName As String, address As String) As String
+    Dim sheetXml As String, styles As String, at As Long, index As Long, i As Long, border As String, edge
+    sheetXml = PartText("xl/worksheets/sheet" & (Sh(sheetName).getRangeAddress().Sheet + 1) & ".xml")
+    at = InStr(sheetXml, "<c r=""" & address & """")
+    If at > 0 Then index = PaneAttribute(Mid(sheetXml, at, InStr(at, sheetXml, ">") - at), "s")
+    styles = PartText("xl/styles.xml")
+    at = InStr(styles, "<cellXfs")
+    For i = 0 To index
+        at = InStr(at + 1, styles, "<xf ")
+    Next i
+    index = PaneAttribute(Mid(styles, at, InStr(at, styles, ">") - at), "borderId")
+    at = InStr(styles, "<borders") + 8
+    For i = 0 To index
+        at = InStr(at + 1, styles, "<border")
+    Next i
+    border = Mid(styles, at, InStr(at, styles, "</border>") - at)
+    For Each edge In Array("left", "right", "top", "bottom", "diagonal")
+        SavedBorder = SavedBorder & edge & "=" & SavedEdge(border, CStr(edge)) & IIf(edge = "diagonal", "", ";")
+    Next edge
+End Function
+
+Private Function SavedEdge(border As String, edge As String) As String
+    Dim at As Long, tagEnd As Long, element As String
+    at = InStr(border, "<" & edge)
+    If at = 0 Then Exit Function
+    tagEnd = InStr(at, border, ">")
+    If Mid(border, tagEnd - 1, 1) = "/" Then
+        element = Mid(border, at, tagEnd - at)
+    Else
+        element = Mid(border, at, InStr(at, border, "</" & edge & ">") - at)
+    End If
+    at = InStr(element, "style=""")
+    If at = 0 Then Exit Function
+    SavedEdge = Mid(element, at + 7, InStr(at + 7, element, """") - at - 7)
+    at = InStr(element, "rgb=""")
+    If at > 0 Then SavedEdge = SavedEdge & ":" & Mid(element, at + 5, 8)
+End Function
+
 Private Function PaneAttribute(pane As String, name As String) As Long
     Dim at As Long
     at = InStr(pane, " " & name & "=""")

@@ -133,6 +133,105 @@ Private Function XlC_Uno(target)
     XlC_Uno = ThisComponent.Sheets.getByName(target.Worksheet.Name).getCellRangeByName(Replace(target.Address, "$", ""))
 End Function
 
+' Range.Borders, over the engine's cell range of each of the range's areas.
+Private Function XlC_Borders(target)
+    Dim borders, areas(), i As Long, area, sheet
+    If TypeName(target) <> "Range" Then Err.Raise 1004, , Replace(TypeName(target), "XlC", "") & ".Borders is not supported on this engine"
+    ReDim areas(target.Areas.Count - 1)
+    For i = 1 To target.Areas.Count
+        Set area = target.Areas(i)
+        sheet = ThisComponent.Sheets.getByName(area.Worksheet.Name)
+        areas(i - 1) = sheet.getCellRangeByPosition(area.Column - 1, area.Row - 1, area.Column + area.Columns.Count - 2, area.Row + area.Rows.Count - 2)
+    Next i
+    Set borders = New XlCBorders
+    borders.Init areas, 0
+    Set XlC_Borders = borders
+End Function
+
+' Interior.ThemeColor, Font.ThemeColor: the colour of the workbook's theme
+' (kept by the program when the file was opened; else Excel's default theme),
+' set as the colour itself. The engine has no theme colours and took them silently.
+Private Sub XlC_SetThemeColor(target, themeColor)
+    target.Color = XlC_ThemeColorValue(themeColor)
+End Sub
+
+' Interior.TintAndShade, Font.TintAndShade: lightens (up to 1) or darkens (down
+' to -1) the colour just set, as Excel does.
+Private Sub XlC_SetTintAndShade(target, tint)
+    If tint < -1 Or tint > 1 Then Err.Raise 1004, , "TintAndShade " & tint & " is not between -1 and 1"
+    If tint = 0 Then Exit Sub
+    If TypeName(target) = "XlCFormatStyle" Then
+        target.TintAndShade = tint
+    Else
+        target.Color = XlC_Tinted(target.Color, tint)
+    End If
+End Sub
+
+' ThemeColor 1 to 12 (dark 1, light 1, dark 2, light 2, accents 1 to 6,
+' hyperlink, followed hyperlink) as a VBA colour.
+Private Function XlC_ThemeColorValue(themeColor) As Long
+    Dim props, colors, hex As String
+    colors = Split("000000,FFFFFF,44546A,E7E6E6,4472C4,ED7D31,A5A5A5,FFC000,5B9BD5,70AD47,0563C1,954F72", ",")
+    Set props = ThisComponent.getDocumentProperties().getUserDefinedProperties()
+    If props.getPropertySetInfo().hasPropertyByName("OrvThemeColors") Then colors = Split(props.getPropertyValue("OrvThemeColors"), ",")
+    If themeColor < 1 Or themeColor > 12 Then Err.Raise 1004, , "ThemeColor " & themeColor & " does not exist; use xlThemeColorDark1 to xlThemeColorFollowedHyperlink"
+    hex = colors(themeColor - 1)
+    XlC_ThemeColorValue = RGB(CLng("&H" & Mid(hex, 1, 2)), CLng("&H" & Mid(hex, 3, 2)), CLng("&H" & Mid(hex, 5, 2)))
+End Function
+
+' The colour with its luminance moved by `tint`: toward white above 0,
+' toward black below.
+Private Function XlC_Tinted(color, tint) As Long
+    Dim r As Double, g As Double, b As Double, high As Double, low As Double
+    Dim h As Double, s As Double, l As Double, d As Double, q As Double, p As Double
+    r = (color And 255) / 255
+    g = (color \ 256 And 255) / 255
+    b = (color \ 65536 And 255) / 255
+    high = r: If g > high Then high = g
+    If b > high Then high = b
+    low = r: If g < low Then low = g
+    If b < low Then low = b
+    l = (high + low) / 2
+    d = high - low
+    If d > 0 Then
+        If l > 0.5 Then s = d / (2 - high - low) Else s = d / (high + low)
+        If high = r Then
+            h = (g - b) / d
+            If g < b Then h = h + 6
+        ElseIf high = g Then
+            h = (b - r) / d + 2
+        Else
+            h = (r - g) / d + 4
+        End If
+        h = h / 6
+    End If
+    If tint < 0 Then l = l * (1 + tint) Else l = l * (1 - tint) + tint
+    If s = 0 Then
+        r = l: g = l: b = l
+    Else
+        If l < 0.5 Then q = l * (1 + s) Else q = l + s - l * s
+        p = 2 * l - q
+        r = XlC_HueToLevel(p, q, h + 1 / 3)
+        g = XlC_HueToLevel(p, q, h)
+        b = XlC_HueToLevel(p, q, h - 1 / 3)
+    End If
+    XlC_Tinted = RGB(CInt(r * 255), CInt(g * 255), CInt(b * 255))
+End Function
+
+Private Function XlC_HueToLevel(p As Double, q As Double, t As Double) As Double
+    If t < 0 Then t = t + 1
+    If t > 1 Then t = t - 1
+    If t < 1 / 6 Then
+        XlC_HueToLevel = p + (q - p) * 6 * t
+    ElseIf t < 1 / 2 Then
+        XlC_HueToLevel = q
+    ElseIf t < 2 / 3 Then
+        XlC_HueToLevel = p + (q - p) * (2 / 3 - t) * 6
+    Else
+        XlC_HueToLevel = p
+    End If
+End Function
+
 ' Range.Formula on a block: Excel shifts relative references cell by cell.
 Private Sub XlC_SetFormula(target, formula)
     If XlC_Protected Then XlC_NeedUnprotected target, "Range.Formula"

@@ -39,6 +39,10 @@ void writeWith(RewriteContext& c, const Statement& s)
     const QString expression = c.text(s, 1, c.size(s));
     c.chartObjectWiths.erase(c.withStack.size());
     c.hyperlinkWiths.erase(c.withStack.size());
+    c.colorWiths.erase(c.withStack.size());
+    if (c.size(s) >= 3 && c.isOp(s, c.size(s) - 2, ".") &&
+        (c.isWord(s, c.size(s) - 1, "Interior") || c.isWord(s, c.size(s) - 1, "Font")))
+        c.colorWiths.insert(c.withStack.size());
     if (c.size(s) > 3 && c.isWord(s, c.size(s) - 1, "Hyperlinks") && c.isOp(s, c.size(s) - 2, "."))
         c.hyperlinkWiths[c.withStack.size()] = c.text(s, 1, c.size(s) - 2).trimmed();
     if (c.size(s) == 2 && c.tok(s, 1).kind == TokenKind::Identifier) {
@@ -76,6 +80,7 @@ void writeEndWith(RewriteContext& c, const Statement&)
         c.axisWiths.pop_back();
     c.chartObjectWiths.erase(c.withStack.size());
     c.hyperlinkWiths.erase(c.withStack.size());
+    c.colorWiths.erase(c.withStack.size());
 }
 
 bool matchesLoopEnd(const RewriteContext& c, const Statement& s)

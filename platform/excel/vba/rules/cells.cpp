@@ -277,16 +277,69 @@ void writeRangeName(RewriteContext& c, const Assignment& a)
     }
 }
 
-bool matchesLineStyle(const RewriteContext& c, const Assignment& a)
+// X.Borders, X.Borders(i) (anywhere: targets and With headers too) and
+// X.BorderAround: the borders class, which draws Excel's line styles and
+// weights on each area (the engine's own draws xlMedium as thick, and
+// double, dashed and dotted lines not at all).
+void writeBorders(RewriteContext& c, const Statement& s)
 {
-    return a.member && c.lineStyleNeedsWeight(a.s, a.at, a.last, a.rhs);
+    for (int k = 1; k < c.size(s); ++k) {
+        const bool around = c.isWord(s, k, "BorderAround");
+        if (!(around || c.isWord(s, k, "Borders")) || !c.isOp(s, k - 1, "."))
+            continue;
+        const auto owner = c.ownerOf(s, k - 1);
+        if (!owner)
+            continue;
+        const QString borders = QStringLiteral("XlC_Borders(%1)").arg(owner->object);
+        if (!around) {
+            c.replace(s, owner->start, k + 1, borders);
+            if (c.isOp(s, k + 1, "("))
+                c.out(s, k + 1) = QStringLiteral(".Item(");
+            c.note(QStringLiteral("Range.Borders"));
+            continue;
+        }
+        const bool parenthesised = c.isOp(s, k + 1, "(");
+        const int end = parenthesised ? c.closeParen(s, k + 1) : c.size(s);
+        const QStringList values =
+            c.arguments(s, k + 1 + (parenthesised ? 1 : 0), parenthesised ? end - 1 : end)
+                .inOrder({QStringLiteral("LineStyle"), QStringLiteral("Weight"), QStringLiteral("ColorIndex"),
+                          QStringLiteral("Color"), QStringLiteral("ThemeColor")});
+        QStringList five = values;
+        while (five.size() < 5)
+            five << QStringLiteral("Empty");
+        const bool statementCall = owner->start == 0 && c.assignmentEnd(s) < 0;
+        c.replace(s, owner->start, end,
+                  QStringLiteral("%1%2.Around(%3)")
+                      .arg(statementCall ? QStringLiteral("Call ") : QString(), borders, five.join(u", ")));
+        c.note(QStringLiteral("Range.BorderAround"));
+        k = end - 1;
+    }
 }
 
-void writeLineStyle(RewriteContext& c, const Assignment& a)
+// X.Interior.ThemeColor, X.Font.ThemeColor and their TintAndShade, also in
+// With blocks over them: the theme's colour, set as a colour.
+bool isInteriorOrFont(const RewriteContext& c, const Assignment& a)
 {
-    c.note(QStringLiteral("Borders.LineStyle"));
-    c.out(a.s, c.size(a.s) - 1) +=
-        QStringLiteral(": %1.Weight = xlThin").arg(c.text(a.s, a.at, a.last - 1).trimmed());
+    if (a.last - 1 == a.at && !c.withStack.empty())
+        return c.colorWiths.count(c.withStack.size() - 1) > 0;
+    return c.isOp(a.s, a.last - 1, ".") && (c.isWord(a.s, a.last - 2, "Interior") || c.isWord(a.s, a.last - 2, "Font"));
+}
+
+bool matchesThemeColor(const RewriteContext& c, const Assignment& a)
+{
+    return a.member && (c.isWord(a.s, a.last, "ThemeColor") || c.isWord(a.s, a.last, "TintAndShade")) &&
+           isInteriorOrFont(c, a);
+}
+
+void writeThemeColor(RewriteContext& c, const Assignment& a)
+{
+    const QString object = a.last - 1 == a.at ? c.withStack.back() : c.objectText(a.s, a.at, a.last - 1);
+    const bool theme = c.isWord(a.s, a.last, "ThemeColor");
+    c.replace(a.s, 0, c.size(a.s),
+              QStringLiteral("%1 %2, %3")
+                  .arg(theme ? QStringLiteral("XlC_SetThemeColor") : QStringLiteral("XlC_SetTintAndShade"), object,
+                       a.rhs));
+    c.note(QStringLiteral("Interior.ThemeColor, Font.ThemeColor"));
 }
 
 // ---- calls -----------------------------------------------------------------
@@ -411,8 +464,10 @@ const StatementRule kRemoveDuplicatesAndHyperlinksAdd{"Range.RemoveDuplicates, H
 const AssignmentRule kValueWrite{"Range.Value, Formula, Formula2 (write)", matchesValueWrite,
                                  writeValueWrite};
 const AssignmentRule kRangeName{"Range.Name", matchesRangeName, writeRangeName};
-const AssignmentRule kLineStyle{"Borders.LineStyle", matchesLineStyle, writeLineStyle};
+const AssignmentRule kThemeColor{"Interior.ThemeColor, Font.ThemeColor, TintAndShade", matchesThemeColor,
+                                 writeThemeColor};
 const TokenRule kVisibleCopy{"SpecialCells(xlCellTypeVisible).Copy", matchesVisibleCopy, writeVisibleCopy};
+const StatementRule kBorders{"Range.Borders, BorderAround", anyStatement, writeBorders};
 const StatementRule kValidationAdd{"Validation.Add", matchesValidationAdd, writeValidationAdd, true};
 
 } // namespace xl::vba

@@ -334,27 +334,4 @@ std::optional<Owner> RewriteContext::chartOfPlace(const Statement& s, int k) con
     return std::nullopt;
 }
 
-// ---- borders ---------------------------------------------------------------
-
-bool RewriteContext::lineStyleNeedsWeight(const Statement& s, int from, int last, const QString& rhs) const
-{
-    if (!isWord(s, last, "LineStyle") || procedureSetsWeight(s.procedure))
-        return false;
-    bool borders = false;
-    for (int k = from; k < last; ++k)
-        borders = borders || isWord(s, k, "Borders");
-    return borders && (rhs.compare(QLatin1String("xlContinuous"), Qt::CaseInsensitive) == 0 ||
-                       rhs == QLatin1String("1"));
-}
-
-bool RewriteContext::procedureSetsWeight(int procedure) const
-{
-    for (const auto& s : module.statements)
-        if (s.procedure == procedure)
-            for (int k = 1; k < size(s); ++k)
-                if (isWord(s, k, "Weight") && isOp(s, k - 1, "."))
-                    return true;
-    return false;
-}
-
 } // namespace xl::vba

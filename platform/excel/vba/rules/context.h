@@ -113,9 +113,6 @@ class RewriteContext
     // The chart whose ChartObject's place the member at k is ("ch" in
     // "ch.Parent.Left", "co.Chart" in "co.Left"), with the chain's first token; or nothing.
     std::optional<Owner> chartOfPlace(const Statement& s, int k) const;
-    // A line style alone saves no border on the engine: whether such an
-    // assignment to Borders (tokens [from, last]) needs Excel's default weight too.
-    bool lineStyleNeedsWeight(const Statement& s, int from, int last, const QString& rhs) const;
 
     std::vector<Token> tokens;
     ModuleStructure module;
@@ -130,13 +127,13 @@ class RewriteContext
     std::vector<std::pair<size_t, QString>>
         axisWiths;                            // With blocks over a chart's axis: depth, "chart, axis"
     std::map<size_t, QString> hyperlinkWiths; // With blocks over a sheet's Hyperlinks: depth, sheet
+    std::set<size_t> colorWiths;              // depths of With blocks over an Interior or Font
     std::vector<size_t> criterionWiths;       // depths of With blocks over a criterion
 
   private:
     void findDictionaries();
     void findUnions();
     void findChartObjects();
-    bool procedureSetsWeight(int procedure) const;
 
     std::map<int, QSet<QString>> dictionaries_;
     std::map<int, QSet<QString>> unions_;

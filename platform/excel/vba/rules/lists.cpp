@@ -20,7 +20,7 @@ bool matchesClassType(const RewriteContext& c, const TokenSite& at)
            type.is("ListRow") || type.is("PivotCache") || type.is("PivotTable") || type.is("PivotField") ||
            type.is("PivotItem") || type.is("Shape") || type.is("ColorScale") || type.is("Databar") ||
            type.is("Top10") || type.is("AboveAverage") || type.is("AutoFilter") || type.is("Filters") ||
-           type.is("Filter");
+           type.is("Filter") || type.is("Border") || type.is("Borders");
 }
 
 int writeClassType(RewriteContext& c, const TokenSite& at)

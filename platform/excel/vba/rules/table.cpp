@@ -35,7 +35,7 @@ const StatementRule* const kStatementRules[] = {
     &kFilterObjects, &kShowAllData, &kAutoFilterCall,
     // Members anywhere in a statement, With headers included.
     &kChartObjectsAdd, // first: it moves the Add out of the statement
-    &kSeriesCollection, &kTrendlinesAdd, &kSeriesCells, &kHyperlinksCount, &kAddTextbox,
+    &kSeriesCollection, &kTrendlinesAdd, &kSeriesCells, &kHyperlinksCount, &kAddTextbox, &kBorders,
     &kRemoveDuplicatesAndHyperlinksAdd,
     &kPivotCaches, &kPivotTables,
     &kCriterionType, // before kFormatConditionItems: it tracks "With <criterion>"
@@ -64,7 +64,7 @@ const AssignmentRule* const kAssignmentRules[] = {
     &kAxisNumberFormat,
     &kChartType,
     &kRangeName,
-    &kLineStyle,
+    &kThemeColor,
     &kDictionaryItemWrite,
     &kDictionaryItemMemberWrite,
 };

@@ -53,9 +53,15 @@ int unionAssignmentHead(const RewriteContext& c, const Assignment& a)
     return head < 0 || head >= a.eq - 1 || !c.isOp(a.s, head, ".") ? -1 : head;
 }
 
+// A union's Borders are the borders class's, which draws on every area itself.
 bool matchesUnionAssignment(const RewriteContext& c, const Assignment& a)
 {
-    return a.member && unionAssignmentHead(c, a) >= 0;
+    if (!a.member || unionAssignmentHead(c, a) < 0)
+        return false;
+    for (int k = a.at; k < a.eq; ++k)
+        if (c.isWord(a.s, k, "Borders"))
+            return false;
+    return true;
 }
 
 void writeUnionAssignment(RewriteContext& c, const Assignment& a)
@@ -72,10 +78,6 @@ void writeUnionAssignment(RewriteContext& c, const Assignment& a)
                         a.rhs);
     else
         body = QStringLiteral("XlC_Area%1 = %2").arg(c.text(s, head, a.eq).trimmed(), a.rhs);
-    if (c.lineStyleNeedsWeight(s, head, last, a.rhs)) {
-        body += QStringLiteral(": XlC_Area%1.Weight = xlThin").arg(c.text(s, head, last - 1).trimmed());
-        c.note(QStringLiteral("Borders.LineStyle"));
-    }
     c.replace(s, 0, c.size(s),
               QStringLiteral("For Each XlC_Area In %1.Areas: %2: Next XlC_Area").arg(object, body));
     c.note(QStringLiteral("Union"));

@@ -1,0 +1,312 @@
+Option VBASupport 1
+Option ClassModule
+' Range.Borders and Range.Borders(i): Excel's line styles and weights over the
+' engine's border lines, which its own Borders draws too thick (xlMedium as
+' thick) or not at all (double, dashed and dotted lines). Index 0 is the
+' collection: the range's edges and inside lines together. A line is written
+' as the engine reads the same line from an Excel file, so it is saved as
+' Excel's. VBA colours are red + 256 green + 65536 blue; the engine's are RGB.
+' (The engine's Basic breaks when a variable holding a struct is assigned
+' again: every struct lives in a procedure call of its own.)
+
+Private mAreas
+Private mIndex As Integer
+
+Public Sub Init(areas, index As Integer)
+    mAreas = areas
+    mIndex = index
+End Sub
+
+' Borders(i), as the rewritten code calls it.
+Public Function Item(index) As Object
+    Dim one As Object
+    Select Case index
+        Case 5 To 12
+        Case Else: Err.Raise 9, , "Borders(" & index & ") does not exist; use xlEdgeLeft, xlEdgeTop, xlEdgeBottom, xlEdgeRight, xlInsideVertical, xlInsideHorizontal, xlDiagonalDown or xlDiagonalUp"
+    End Select
+    Set one = New XlCBorders
+    one.Init mAreas, CInt(index)
+    Set Item = one
+End Function
+
+Public Sub Around(lineStyle, weight, colorIndex, color, themeColor)
+    Dim style, width, edge, saved As Integer
+    If Not IsEmpty(themeColor) Then Err.Raise 1004, , "Range.BorderAround with ThemeColor is not supported on this engine; use Color"
+    style = lineStyle
+    If IsEmpty(style) Then style = 1
+    width = weight
+    If IsEmpty(width) Then width = 2
+    saved = mIndex
+    For Each edge In Array(7, 8, 9, 10)
+        mIndex = edge
+        Change style, width, ColorOf(colorIndex, color)
+    Next edge
+    mIndex = saved
+End Sub
+
+Public Property Get LineStyle()
+    LineStyle = Part(0)
+End Property
+
+Public Property Let LineStyle(value)
+    Change value, Empty, Empty
+End Property
+
+' Excel's Border.Value is its LineStyle.
+Public Property Get Value()
+    Value = Part(0)
+End Property
+
+Public Property Let Value(v)
+    LineStyle = v
+End Property
+
+Public Property Get Weight()
+    Weight = Part(1)
+End Property
+
+Public Property Let Weight(value)
+    Change Empty, value, Empty
+End Property
+
+Public Property Get Color()
+    Color = Part(2)
+End Property
+
+Public Property Let Color(value)
+    Change Empty, Empty, CLng(value)
+End Property
+
+Public Property Let ColorIndex(value)
+    If value = -4142 Then
+        Change -4142, Empty, Empty
+    Else
+        Change Empty, Empty, ColorOf(value, Empty)
+    End If
+End Property
+
+' The macro recorder writes TintAndShade = 0 with every border.
+Public Property Let TintAndShade(value)
+    If value <> 0 Then Err.Raise 1004, , "Border.TintAndShade is not supported on this engine; use Color"
+End Property
+
+Public Property Get TintAndShade()
+    TintAndShade = 0
+End Property
+
+Public Property Let ThemeColor(value)
+    Err.Raise 1004, , "Border.ThemeColor is not supported on this engine; use Color"
+End Property
+
+' ---- lines ----------------------------------------------------------------
+
+Private Function Edges()
+    If mIndex = 0 Then Edges = Array(7, 8, 9, 10, 11, 12) Else Edges = Array(mIndex)
+End Function
+
+' The colour of ColorIndex or Color, as a VBA colour; automatic is black.
+Private Function ColorOf(colorIndex, color)
+    Dim palette As New XlCPalette
+    If Not IsEmpty(color) Then
+        ColorOf = CLng(color)
+    ElseIf IsEmpty(colorIndex) Then
+        ColorOf = Empty
+    ElseIf colorIndex = 0 Or colorIndex = -4105 Then
+        ColorOf = 0
+    Else
+        ColorOf = palette.Color(colorIndex)
+    End If
+End Function
+
+' LineStyle (0), Weight (1) or Color (2) of the lines, Null where they differ.
+Private Function Part(which As Integer)
+    Dim edge, area, v, first As Boolean
+    first = True
+    For Each edge In Edges()
+        For Each area In mAreas
+            v = PartOf(area, CInt(edge), which)
+            If first Then
+                Part = v
+                first = False
+            ElseIf IsNull(v) Or IsNull(Part) Then
+                Part = Null
+            ElseIf v <> Part Then
+                Part = Null
+            End If
+        Next area
+    Next edge
+End Function
+
+Private Function PartOf(area, edge As Integer, which As Integer)
+    Dim ln, style, weight, color
+    If Not LineOf(area, edge, ln) Then
+        PartOf = Null
+        Exit Function
+    End If
+    Describe ln, style, weight, color
+    PartOf = Choose(which + 1, style, weight, color)
+End Function
+
+' Sets what is given of style, weight and colour on every line, keeping the
+' rest of each line; a line that had none is a thin, black, continuous one.
+Private Sub Change(style, weight, color)
+    Dim edge, area
+    For Each edge In Edges()
+        For Each area In mAreas
+            ChangeLine area, CInt(edge), style, weight, color
+        Next area
+    Next edge
+End Sub
+
+Private Sub ChangeLine(area, edge As Integer, newStyle, newWeight, newColor)
+    Dim ln, style, weight, color
+    style = -4142
+    If LineOf(area, edge, ln) Then Describe ln, style, weight, color
+    If style = -4142 Then
+        style = 1
+        weight = 2
+        color = 0
+    End If
+    If Not IsEmpty(newStyle) Then style = newStyle
+    If Not IsEmpty(newWeight) Then weight = newWeight
+    If Not IsEmpty(newColor) Then color = newColor
+    PutLine area, edge, EngineLine(style, weight, color)
+End Sub
+
+' The line at `edge` of the area into `ln`; False where its cells differ.
+Private Function LineOf(area, edge As Integer, ln) As Boolean
+    Dim tb
+    Select Case edge
+        Case 5
+            ln = area.DiagonalTLBR2
+            LineOf = True
+            Exit Function
+        Case 6
+            ln = area.DiagonalBLTR2
+            LineOf = True
+            Exit Function
+    End Select
+    tb = area.TableBorder2
+    Select Case edge
+        Case 7: ln = tb.LeftLine: LineOf = tb.IsLeftLineValid
+        Case 8: ln = tb.TopLine: LineOf = tb.IsTopLineValid
+        Case 9: ln = tb.BottomLine: LineOf = tb.IsBottomLineValid
+        Case 10: ln = tb.RightLine: LineOf = tb.IsRightLineValid
+        Case 11: ln = tb.VerticalLine: LineOf = tb.IsVerticalLineValid
+        Case 12: ln = tb.HorizontalLine: LineOf = tb.IsHorizontalLineValid
+    End Select
+End Function
+
+Private Sub PutLine(area, edge As Integer, ln)
+    Dim tb
+    Select Case edge
+        Case 5
+            area.DiagonalTLBR2 = ln
+            Exit Sub
+        Case 6
+            area.DiagonalBLTR2 = ln
+            Exit Sub
+    End Select
+    tb = area.TableBorder2
+    tb.IsLeftLineValid = False
+    tb.IsTopLineValid = False
+    tb.IsBottomLineValid = False
+    tb.IsRightLineValid = False
+    tb.IsVerticalLineValid = False
+    tb.IsHorizontalLineValid = False
+    Select Case edge
+        Case 7: tb.LeftLine = ln: tb.IsLeftLineValid = True
+        Case 8: tb.TopLine = ln: tb.IsTopLineValid = True
+        Case 9: tb.BottomLine = ln: tb.IsBottomLineValid = True
+        Case 10: tb.RightLine = ln: tb.IsRightLineValid = True
+        Case 11: tb.VerticalLine = ln: tb.IsVerticalLineValid = True
+        Case 12: tb.HorizontalLine = ln: tb.IsHorizontalLineValid = True
+    End Select
+    area.TableBorder2 = tb
+End Sub
+
+' The engine's line for Excel's style and weight: its line style and width
+' (1/100 mm) as it reads Excel's hair, thin, medium, thick, dashed, dotted,
+' double and dash-dot lines. The engine's line styles: 0 solid, 1 dotted,
+' 2 dashed, 3 to 9 and 15 double kinds, 14 fine dashed, 16 dash-dot,
+' 17 dash-dot-dot, 32767 none.
+Private Function EngineLine(style, weight, color)
+    Dim ln As New com.sun.star.table.BorderLine2, medium As Boolean, width As Integer
+    Select Case weight
+        Case 1: width = 2
+        Case 2: width = 26
+        Case -4138: width = 62
+        Case 4: width = 88
+        Case Else: Err.Raise 1004, , "Border.Weight " & weight & " does not exist; use xlHairline, xlThin, xlMedium or xlThick"
+    End Select
+    medium = width > 26
+    ln.Color = SwapColor(color)
+    Select Case style
+        Case -4142
+            ln.LineStyle = 32767
+            width = 0
+        Case 1: ln.LineStyle = 0
+        Case -4115
+            If medium Then ln.LineStyle = 2 Else ln.LineStyle = 14
+        Case -4118
+            ln.LineStyle = 1
+            width = 26
+        Case 4, 5
+            If style = 4 Then ln.LineStyle = 16 Else ln.LineStyle = 17
+        Case 13
+            ln.LineStyle = 14
+            width = 62
+        Case -4119
+            ln.LineStyle = 15
+            width = 62
+        Case Else: Err.Raise 1004, , "Border.LineStyle " & style & " does not exist"
+    End Select
+    Select Case style
+        Case -4115, 4, 5
+            If medium Then width = 62 Else width = 26
+    End Select
+    ln.LineWidth = width
+    EngineLine = ln
+End Function
+
+' Excel's style, weight and colour of an engine line.
+Private Sub Describe(ln, style, weight, color)
+    Dim width As Long
+    width = ln.LineWidth
+    If width = 0 Then width = ln.OuterLineWidth + ln.InnerLineWidth
+    If width = 0 Or ln.LineStyle = 32767 Then
+        style = -4142
+        weight = 2
+        color = 0
+        Exit Sub
+    End If
+    color = SwapColor(ln.Color)
+    If width < 14 Then
+        weight = 1
+    ElseIf width < 44 Then
+        weight = 2
+    ElseIf width < 75 Then
+        weight = -4138
+    Else
+        weight = 4
+    End If
+    Select Case ln.LineStyle
+        Case 1: style = -4118
+        Case 2: style = -4115
+        Case 14
+            If weight = -4138 Or weight = 4 Then style = 13 Else style = -4115
+        Case 16: style = 4
+        Case 17: style = 5
+        Case 3 To 9, 15
+            style = -4119
+            weight = 4
+        Case Else: style = 1
+    End Select
+End Sub
+
+' Red and blue change places between VBA's colours and the engine's.
+Private Function SwapColor(c) As Long
+    Dim v As Long
+    v = CLng(c)
+    SwapColor = (v And 255) * 65536 + (v \ 256 And 255) * 256 + (v \ 65536 And 255)
+End Function

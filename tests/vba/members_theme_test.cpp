@@ -1,0 +1,72 @@
+// Theme colours of fills and fonts (ThemeColor with TintAndShade, as the macro
+// recorder writes them): the colour of the workbook's own theme, lightened or
+// darkened as Excel does (see member_probe.h); a file's theme is its own.
+#include "member_probe.h"
+
+#include "platform/excel/ooxml/package.h"
+#include "platform/excel/vb_project.h"
+#include "support/suite_environment.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using orv::test::MemberCase;
+
+// Accent 1 (4472C4 in Excel's default theme) lighter 80% on A1:C1 with a
+// white font, as the recorder writes it.
+#define RECORDED_FILL                                                                                        \
+    "With Range(\"A1:C1\").Interior\n    .Pattern = xlSolid\n    .PatternColorIndex = xlAutomatic\n"        \
+    "    .ThemeColor = xlThemeColorAccent1\n    .TintAndShade = 0.799981688894314\n"                         \
+    "    .PatternTintAndShade = 0\nEnd With\n"                                                               \
+    "With Range(\"A1:C1\").Font\n    .ThemeColor = xlThemeColorLight1\n    .TintAndShade = 0\nEnd With\n"
+
+const MemberCase kCases[] = {
+    {"Interior_ThemeColorLightenedAndFontThemeColor",
+     RECORDED_FILL "Range(\"A3\").Font.ThemeColor = xlThemeColorAccent2\n"
+                   "Range(\"A3\").Font.TintAndShade = -0.249977111117893\n"
+                   "With Range(\"A5\")\n    With .Interior\n        .ThemeColor = xlThemeColorAccent6\n"
+                   "    End With\nEnd With\n"
+                   "Probe = Range(\"C1\").Interior.Color & \" \" & Range(\"A1\").Font.Color & \" \" & "
+                   "Range(\"A3\").Font.Color & \" \" & Range(\"A5\").Interior.Color",
+     "15983578 16777215 1137349 4697456", "Fill(\"Sheet1\", \"B1\") = RGB(218, 227, 243)"},
+    {"Interior_ThemeColorOutsideTheThemeFails", "Range(\"A1\").Interior.ThemeColor = 13\nProbe = 1",
+     "fails: ThemeColor 13 does not exist", ""},
+};
+
+ORV_MEMBER_SUITE(MembersTheme, kCases);
+
+// A workbook's own theme gives its colours (this one's Accent 1 is 4F81BD);
+// the program's note of them stays out of the saved file.
+class ThemeOfAFile : public orv::test::EngineTest
+{
+};
+
+TEST_F(ThemeOfAFile, ThemeColorIsTheWorkbooksOwn)
+{
+    const QString copy = orv::test::copy_test_workbook(QStringLiteral("roundtrip_features.xlsx"), dir.path());
+    auto app = orv::test::engine();
+    auto book = app.workbooks().open(copy);
+    book.vbProject().vbComponents().add().codeModule().addFromString(
+        QStringLiteral("Function Fill()\n"
+                       "    With ActiveSheet.Range(\"J1\").Interior\n"
+                       "        .ThemeColor = xlThemeColorAccent1\n"
+                       "        .TintAndShade = 0.799981688894314\n"
+                       "    End With\n"
+                       "    ActiveSheet.Range(\"J2\").Interior.ThemeColor = xlThemeColorAccent1\n"
+                       "    Fill = ActiveSheet.Range(\"J1\").Interior.Color & \" \" & "
+                       "ActiveSheet.Range(\"J2\").Interior.Color\n"
+                       "End Function\n"));
+    EXPECT_EQ(app.run(QStringLiteral("'%1'!Fill").arg(book.name())).toString(),
+              QStringLiteral("15918812 12419407"));
+    book.save();
+    book.close(false);
+    const auto package = xl::ooxml::Package::open(copy);
+    ASSERT_TRUE(package.has_value());
+    EXPECT_FALSE(package->part(QStringLiteral("docProps/custom.xml"))
+                     .value_or(QByteArray())
+                     .contains("OrvThemeColors"));
+}
+
+} // namespace
