@@ -182,6 +182,21 @@ const MemberCase kCases[] = {
      "1 Price",
      "InStr(ChartXml(), \"<c:cat><c:strRef><c:f>Sheet1!$A$2:$A$4</c:f>\") > 0 And "
      "InStr(ChartXml(), \"<c:val><c:numRef><c:f>Sheet1!$D$2:$D$4</c:f>\") > 0"},
+    // Setting up a sheet for printing: titles repeated on each page, gridlines,
+    // page numbers in the footer (the engine's own PageSetup saved none of these).
+    {"PageSetup_PrintTitlesGridlinesHeadersAndFooters",
+     "With ActiveSheet.PageSetup\n    .PrintTitleRows = \"$1:$1\"\n    .PrintTitleColumns = \"$A:$A\"\n"
+     "    .CenterFooter = \"Page &P of &N\"\n    .LeftHeader = \"Sales && costs\"\n    .PrintGridlines = True\n"
+     "End With\nActiveSheet.PageSetup.RightHeader = \"&D\"\nProbe = True",
+     "True",
+     "PartHas(\"xl/workbook.xml\", \">Sheet1!$A:$A,Sheet1!$1:$1</definedName>\") And "
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"gridLines=\"\"true\"\"\") And "
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"Sales &amp;&amp; costs&amp;R\") And "
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"&amp;D</oddHeader>\") And "
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"Page &amp;P of &amp;N</oddFooter>\") And "
+     "Not PartHas(\"xl/worksheets/sheet1.xml\", \"&amp;Kffffff\")"},
+    {"PageSetup_FileNameInAFooterFails", "ActiveSheet.PageSetup.CenterFooter = \"&F\"\nProbe = True",
+     "fails: PageSetup.CenterFooter: the code &F", ""},
 };
 
 ORV_MEMBER_SUITE(MembersEveryday, kCases);

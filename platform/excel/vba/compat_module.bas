@@ -232,6 +232,115 @@ Private Function XlC_HueToLevel(p As Double, q As Double, t As Double) As Double
     End If
 End Function
 
+' PageSetup members the engine keeps nothing of: print titles (rows "$1:$1",
+' columns "$A:$B"; "" takes them away), gridlines, and headers and footers,
+' whose Excel codes &P, &N, &D, &T and && become the engine's fields.
+Private Sub XlC_SetPageSetup(sheet, member As String, value)
+    Dim uno, style
+    uno = ThisComponent.Sheets.getByName(sheet.Name)
+    style = ThisComponent.StyleFamilies.getByName("PageStyles").getByName(uno.PageStyle)
+    Select Case member
+        Case "PrintTitleRows"
+            If CStr(value) = "" Then
+                uno.setPrintTitleRows(False)
+            Else
+                uno.setTitleRows(XlC_TitleArea(uno, sheet.Range(CStr(value))))
+                uno.setPrintTitleRows(True)
+            End If
+        Case "PrintTitleColumns"
+            If CStr(value) = "" Then
+                uno.setPrintTitleColumns(False)
+            Else
+                uno.setTitleColumns(XlC_TitleArea(uno, sheet.Range(CStr(value))))
+                uno.setPrintTitleColumns(True)
+            End If
+        Case "PrintGridlines"
+            style.PrintGrid = CBool(value)
+        Case Else
+            XlC_SetHeaderFooter style, member, CStr(value)
+    End Select
+End Sub
+
+' Whole rows or columns ("$1:$2") as the engine's address: its sheets may
+' have fewer columns than Excel's.
+Private Function XlC_TitleArea(uno, titles)
+    Dim area As New com.sun.star.table.CellRangeAddress
+    area.Sheet = uno.getRangeAddress().Sheet
+    area.StartRow = titles.Row - 1
+    area.EndRow = titles.Row + titles.Rows.Count - 2
+    area.StartColumn = titles.Column - 1
+    area.EndColumn = titles.Column + titles.Columns.Count - 2
+    If area.EndColumn >= uno.getColumns().getCount() Then area.EndColumn = uno.getColumns().getCount() - 1
+    XlC_TitleArea = area
+End Function
+
+Private Sub XlC_SetHeaderFooter(style, member As String, value As String)
+    Dim header As Boolean, content, part
+    header = InStr(member, "Header") > 0
+    If header Then
+        style.HeaderIsOn = True
+        content = style.RightPageHeaderContent
+    Else
+        style.FooterIsOn = True
+        content = style.RightPageFooterContent
+    End If
+    Select Case Left(member, 4)
+        Case "Left": part = content.LeftText
+        Case "Cent": part = content.CenterText
+        Case Else: part = content.RightText
+    End Select
+    XlC_WriteHeaderText part, member, value
+    If header Then style.RightPageHeaderContent = content Else style.RightPageFooterContent = content
+End Sub
+
+Private Sub XlC_WriteHeaderText(part, member As String, value As String)
+    Dim i As Long, ch As String, pending As String, field As String
+    part.setString("")
+    i = 1
+    Do While i <= Len(value)
+        ch = Mid(value, i, 1)
+        If ch = "&" And i < Len(value) Then
+            i = i + 1
+            Select Case UCase(Mid(value, i, 1))
+                Case "&": pending = pending & "&": field = ""
+                Case "P": field = "PageNumber"
+                Case "N": field = "PageCount"
+                Case "D": field = "Date"
+                Case "T": field = "Time"
+                Case Else: Err.Raise 1004, , "PageSetup." & member & ": the code &" & Mid(value, i, 1) & " (file or sheet name, path, picture, font, size, colour, bold, italic, underline) is not supported on this engine; use &P, &N, &D, &T and text"
+            End Select
+            If field <> "" Then
+                XlC_AppendHeaderText part, pending
+                pending = ""
+                part.insertTextContent(part.getEnd(), ThisComponent.createInstance("com.sun.star.text.TextField." & field), False)
+                field = ""
+            End If
+        Else
+            pending = pending & ch
+        End If
+        i = i + 1
+    Loop
+    XlC_AppendHeaderText part, pending
+    XlC_HeaderInDefaultFont part
+End Sub
+
+' The engine saves its header text in a font of its own, coloured white for
+' "automatic": the text takes the workbook's default font, in black, as in Excel.
+Private Sub XlC_HeaderInDefaultFont(part)
+    Dim normal, all
+    normal = ThisComponent.StyleFamilies.getByName("CellStyles").getByName("Default")
+    all = part.createTextCursor()
+    all.gotoStart(False)
+    all.gotoEnd(True)
+    all.CharFontName = normal.CharFontName
+    all.CharHeight = normal.CharHeight
+    all.CharColor = 0
+End Sub
+
+Private Sub XlC_AppendHeaderText(part, text As String)
+    If text <> "" Then part.insertString(part.getEnd(), text, False)
+End Sub
+
 ' Range.Formula on a block: Excel shifts relative references cell by cell.
 Private Sub XlC_SetFormula(target, formula)
     If XlC_Protected Then XlC_NeedUnprotected target, "Range.Formula"

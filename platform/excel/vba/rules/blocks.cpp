@@ -40,6 +40,11 @@ void writeWith(RewriteContext& c, const Statement& s)
     c.chartObjectWiths.erase(c.withStack.size());
     c.hyperlinkWiths.erase(c.withStack.size());
     c.colorWiths.erase(c.withStack.size());
+    c.pageSetupWiths.erase(c.withStack.size());
+    if (c.size(s) >= 3 && c.isOp(s, c.size(s) - 2, ".") && c.isWord(s, c.size(s) - 1, "PageSetup")) {
+        const QString sheet = c.objectText(s, 1, c.size(s) - 2);
+        c.pageSetupWiths[c.withStack.size()] = sheet.isEmpty() ? QStringLiteral("ActiveSheet") : sheet;
+    }
     if (c.size(s) >= 3 && c.isOp(s, c.size(s) - 2, ".") &&
         (c.isWord(s, c.size(s) - 1, "Interior") || c.isWord(s, c.size(s) - 1, "Font")))
         c.colorWiths.insert(c.withStack.size());
@@ -81,6 +86,7 @@ void writeEndWith(RewriteContext& c, const Statement&)
     c.chartObjectWiths.erase(c.withStack.size());
     c.hyperlinkWiths.erase(c.withStack.size());
     c.colorWiths.erase(c.withStack.size());
+    c.pageSetupWiths.erase(c.withStack.size());
 }
 
 bool matchesLoopEnd(const RewriteContext& c, const Statement& s)

@@ -49,7 +49,7 @@ extern const AssignmentRule kPivotFieldFunction;
 extern const TokenRule kWorkbooksCount, kWorksheetSort, kSortFieldsAdd, kNamesAdd;
 extern const StatementRule kHyperlinksCount, kAddTextbox, kHyperlinksInWith, kSplitReads, kCellReadsInWith,
     kProtect, kWorkbookClose;
-extern const AssignmentRule kFreezePanes, kAutoFilterMode, kTabColor;
+extern const AssignmentRule kFreezePanes, kAutoFilterMode, kTabColor, kPageSetup;
 
 // unions.cpp: multi-area ranges.
 extern const TokenRule kUnionReads;

@@ -1,5 +1,6 @@
 // Worksheets, workbooks and windows: Workbooks.Count, Worksheet.Sort,
-// hyperlinks, protection, closing, names, freezing panes, filters and tabs.
+// hyperlinks, protection, closing, names, freezing panes, filters, tabs and
+// page setup.
 #include "platform/excel/vba/rules/rules.h"
 
 namespace xl::vba
@@ -289,6 +290,47 @@ int writeNamesAdd(RewriteContext& c, const TokenSite& at)
     return c.size(s);
 }
 
+// X.PageSetup.<member> = v, also in With blocks over a PageSetup, for what
+// the engine's PageSetup keeps nothing of: print titles, gridlines, and
+// headers and footers (it holds their text but saves them empty).
+const QStringList& pageSetupMembers()
+{
+    static const QStringList members = {QStringLiteral("PrintTitleRows"), QStringLiteral("PrintTitleColumns"),
+                                        QStringLiteral("PrintGridlines"),  QStringLiteral("LeftHeader"),
+                                        QStringLiteral("CenterHeader"),    QStringLiteral("RightHeader"),
+                                        QStringLiteral("LeftFooter"),      QStringLiteral("CenterFooter"),
+                                        QStringLiteral("RightFooter")};
+    return members;
+}
+
+// The sheet whose PageSetup the assignment sets, or an empty text.
+QString pageSetupSheet(const RewriteContext& c, const Assignment& a)
+{
+    if (!a.member || !pageSetupMembers().contains(c.tok(a.s, a.last).text, Qt::CaseInsensitive))
+        return {};
+    if (a.last - 1 == a.at && !c.withStack.empty() && c.pageSetupWiths.contains(c.withStack.size() - 1))
+        return c.pageSetupWiths.at(c.withStack.size() - 1);
+    if (!c.isOp(a.s, a.last - 1, ".") || !c.isWord(a.s, a.last - 2, "PageSetup") || !c.isOp(a.s, a.last - 3, "."))
+        return {};
+    return c.objectText(a.s, a.at, a.last - 3);
+}
+
+bool matchesPageSetup(const RewriteContext& c, const Assignment& a)
+{
+    return !pageSetupSheet(c, a).isEmpty();
+}
+
+void writePageSetup(RewriteContext& c, const Assignment& a)
+{
+    QString member; // as Excel spells it
+    for (const QString& name : pageSetupMembers())
+        if (c.tok(a.s, a.last).is(name.toLatin1().constData()))
+            member = name;
+    c.replace(a.s, 0, c.size(a.s),
+              QStringLiteral("XlC_SetPageSetup %1, \"%2\", %3").arg(pageSetupSheet(c, a), member, a.rhs));
+    c.note(QStringLiteral("PageSetup"));
+}
+
 } // namespace
 
 const TokenRule kWorkbooksCount{"Workbooks.Count", matchesWorkbookCount, writeWorkbookCount};
@@ -303,6 +345,8 @@ const AssignmentRule kFreezePanes{"Window.FreezePanes, SplitRow, SplitColumn", m
                                   writeFreezePanes};
 const AssignmentRule kAutoFilterMode{"AutoFilterMode", matchesAutoFilterMode, writeAutoFilterMode};
 const AssignmentRule kTabColor{"Tab.Color", matchesTabColor, writeTabColor};
+const AssignmentRule kPageSetup{"PageSetup.PrintTitleRows, PrintGridlines, headers and footers", matchesPageSetup,
+                                writePageSetup};
 const StatementRule kProtect{"Worksheet.Protect", matchesProtect, writeProtect, true};
 const StatementRule kWorkbookClose{"Workbook.Close", matchesWorkbookClose, writeWorkbookClose, true};
 const TokenRule kNamesAdd{"Names.Add", matchesNamesAdd, writeNamesAdd};

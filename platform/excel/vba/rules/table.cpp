@@ -57,6 +57,7 @@ const AssignmentRule* const kAssignmentRules[] = {
     &kFreezePanes,
     &kAutoFilterMode,
     &kTabColor,
+    &kPageSetup,
     &kPivotFieldFunction,
     &kAxisTitleInWith, // before kAxisTitle, which would look for ".Axes(…)" in the target
     &kLegendPosition,
