@@ -63,6 +63,19 @@ const MemberCase kCases[] = {
      "True",
      "InStr(DxfText(), \"<b\") > 0 And InStr(DxfText(), \"<color \") = 0 And InStr(DxfText(), \"FFFFC7CE\") "
      "> 0"},
+    // "Highlight the duplicates", as the macro recorder writes it.
+    {"FormatCondition_AddUniqueValuesOfDuplicates",
+     "Range(\"A1:A5\").Value = Application.Transpose(Array(\"x\", \"y\", \"x\", \"z\", \"y\"))\n"
+     "Range(\"A1:A5\").FormatConditions.AddUniqueValues\n"
+     "Range(\"A1:A5\").FormatConditions(1).DupeUnique = xlDuplicate\n"
+     "With Range(\"A1:A5\").FormatConditions(1)\n    .Interior.Color = RGB(255, 199, 206)\n"
+     "    .Font.Color = RGB(156, 0, 6)\nEnd With\nProbe = Range(\"A1:A5\").FormatConditions.Count",
+     "1",
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"type=\"\"duplicateValues\"\"\") And InStr(DxfText(), \"FFFFC7CE\") > 0"},
+    {"FormatCondition_AddUniqueValuesOfUniqueOnes",
+     "Range(\"A1:A3\").Value = Application.Transpose(Array(1, 2, 1))\n"
+     "Range(\"A1:A3\").FormatConditions.AddUniqueValues.Font.Bold = True\nProbe = True",
+     "True", "PartHas(\"xl/worksheets/sheet1.xml\", \"type=\"\"uniqueValues\"\"\")"},
     {"FormatCondition_FontUnderlineStrikeAndColorIndex",
      NUMBERS "Dim fc As FormatCondition\n"
              "Set fc = Range(\"A1:A6\").FormatConditions.Add(xlExpression, , \"=$A1>4\")\n"
@@ -182,6 +195,50 @@ const MemberCase kCases[] = {
      "1 Price",
      "InStr(ChartXml(), \"<c:cat><c:strRef><c:f>Sheet1!$A$2:$A$4</c:f>\") > 0 And "
      "InStr(ChartXml(), \"<c:val><c:numRef><c:f>Sheet1!$D$2:$D$4</c:f>\") > 0"},
+    // Text at an angle in degrees (the engine took only the constants), beside
+    // a pivot-like Orientation of another object, which stays that object's.
+    {"Range_OrientationInDegrees",
+     "Range(\"A1\").Orientation = 45: Range(\"A2\").Orientation = -30\n"
+     "With Range(\"A3\")\n    .Orientation = xlUpward\nEnd With\nRange(\"A4\").Orientation = xlVertical\n"
+     "ActiveSheet.PageSetup.Orientation = xlLandscape\nProbe = ActiveSheet.PageSetup.Orientation",
+     "2",
+     "PartHas(\"xl/styles.xml\", \"textRotation=\"\"45\"\"\") And PartHas(\"xl/styles.xml\", \"textRotation=\"\"120\"\"\") "
+     "And PartHas(\"xl/styles.xml\", \"textRotation=\"\"90\"\"\") And PartHas(\"xl/styles.xml\", "
+     "\"textRotation=\"\"255\"\"\")"},
+    {"Range_OrientationOutsideDegreesFails", "Range(\"A1\").Orientation = 120\nProbe = True",
+     "fails: Range.Orientation 120 is not between -90 and 90 degrees", ""},
+    // Grouped rows collapsed to the outline's first level.
+    {"Outline_ShowLevelsHidesTheGroupedRows",
+     "Range(\"A1:A8\").Value = 1\nRows(\"3:6\").Group\nActiveSheet.Outline.ShowLevels RowLevels:=1\n"
+     "Probe = Rows(4).Hidden & \" \" & Rows(2).Hidden & \" \" & Rows(7).Hidden",
+     "True False False", "RowHidden(\"Sheet1\", 3) And RowHidden(\"Sheet1\", 6) And Not RowHidden(\"Sheet1\", 7)"},
+    // Subtotals under each run of a rep in the sheet's order, labelled and
+    // outlined as Excel does it (the engine sorted the rows and labelled
+    // "Joe Result", "Grand Sum").
+    {"Range_SubtotalByRunsInTheSheetsOrder",
+     "Range(\"A1:B1\").Value = Array(\"Rep\", \"Sales\")\nRange(\"A2:B2\").Value = Array(\"Joe\", 1)\n"
+     "Range(\"A3:B3\").Value = Array(\"Ann\", 2)\nRange(\"A4:B4\").Value = Array(\"Ann\", 5)\n"
+     "Range(\"A1:B4\").Subtotal GroupBy:=1, Function:=xlSum, TotalList:=Array(2), Replace:=True\n"
+     "Probe = Range(\"A3\").Value & \"|\" & Range(\"B3\").Value & \"|\" & Range(\"A6\").Value & \"|\" & "
+     "Range(\"B6\").Value & \"|\" & Range(\"A7\").Value & \"|\" & Range(\"B7\").Value",
+     "Joe Total|1|Ann Total|7|Grand Total|8",
+     "V(\"Sheet1\", \"A4\") = \"Ann\" And PartHas(\"xl/worksheets/sheet1.xml\", \"<row r=\"\"6\"\"\") And "
+     "InStr(PartText(\"xl/worksheets/sheet1.xml\"), \"outlineLevelRow=\"\"2\"\"\") > 0"},
+    {"Range_SubtotalCountsWithATotalOfOneColumn",
+     "Range(\"A1:B1\").Value = Array(\"Rep\", \"Sales\")\nRange(\"A2:B2\").Value = Array(\"Joe\", 1)\n"
+     "Range(\"A3:B3\").Value = Array(\"Joe\", 2)\nRange(\"A1:B3\").Subtotal 1, xlCount, 2\n"
+     "Probe = Range(\"A4\").Value & \"|\" & Range(\"B4\").Value & \"|\" & Range(\"A5\").Value",
+     "Joe Count|2|Grand Count", ""},
+    // Excel's built-in cell styles the engine has not: the formats they give.
+    {"Range_StyleOfExcelsBuiltInStyles",
+     "Range(\"A1:A2\").Value = 1234.5\nRange(\"A1\").Style = \"Currency\"\nRange(\"A2\").Style = \"Percent\"\n"
+     "With Range(\"B1\")\n    .Style = \"Good\"\nEnd With\nRange(\"B2\").Style = \"Bad\"\n"
+     "Probe = Range(\"A2\").Text & \" \" & Range(\"B1\").Interior.Color & \" \" & Range(\"B2\").Font.Color",
+     "123450% 13561798 393372",
+     "InStr(NumFmt(\"Sheet1\", \"A1\"), \"$\") > 0 And InStr(NumFmt(\"Sheet1\", \"A1\"), \"* #,##0.00_)\") > 0 And "
+     "Fill(\"Sheet1\", \"B1\") = RGB(198, 239, 206)"},
+    {"Range_StyleOtherThanTheBuiltInOnesFails", "Range(\"A1\").Style = \"Heading 1\"\nProbe = True",
+     "fails: Range.Style \"Heading 1\" is not supported on this engine", ""},
     // Setting up a sheet for printing: titles repeated on each page, gridlines,
     // page numbers in the footer (the engine's own PageSetup saved none of these).
     {"PageSetup_PrintTitlesGridlinesHeadersAndFooters",

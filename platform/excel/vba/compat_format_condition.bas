@@ -65,6 +65,15 @@ Public Property Let AboveBelow(value)
     End Select
 End Property
 
+' UniqueValues: xlUnique 0, xlDuplicate 1.
+Public Property Let DupeUnique(value)
+    Select Case value
+        Case 0: mEntry.Operator = com.sun.star.sheet.ConditionFormatOperator.UNIQUE
+        Case 1: mEntry.Operator = com.sun.star.sheet.ConditionFormatOperator.DUPLICATE
+        Case Else: Err.Raise 1004, , "FormatCondition.DupeUnique " & value & " does not exist; use xlUnique or xlDuplicate"
+    End Select
+End Property
+
 Public Property Let StopIfTrue(value)
 End Property
 

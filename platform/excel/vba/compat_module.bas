@@ -37,6 +37,8 @@ Private Const xlContains = 0
 Private Const xlDoesNotContain = 1
 Private Const xlBeginsWith = 2
 Private Const xlEndsWith = 3
+Private Const xlUnique = 0
+Private Const xlDuplicate = 1
 Private Const xlOpenXMLWorkbook = 51
 Private Const xlFilterDynamic = 11
 Private Const xlFilterToday = 1
@@ -133,15 +135,167 @@ Private Function XlC_Uno(target)
     XlC_Uno = ThisComponent.Sheets.getByName(target.Worksheet.Name).getCellRangeByName(Replace(target.Address, "$", ""))
 End Function
 
+' The engine's cell range of one area, whole rows and columns included (whose
+' addresses, "1:1", the engine does not read).
+Private Function XlC_AreaUno(area)
+    XlC_AreaUno = ThisComponent.Sheets.getByName(area.Worksheet.Name).getCellRangeByPosition(area.Column - 1, area.Row - 1, area.Column + area.Columns.Count - 2, area.Row + area.Rows.Count - 2)
+End Function
+
+' Range.Orientation: degrees from -90 to 90 as well as xlHorizontal, xlUpward,
+' xlDownward and xlVertical (stacked letters); the engine took only the
+' constants. Other objects' Orientation (a pivot field's, a page's) is theirs.
+Private Sub XlC_SetOrientation(target, value)
+    Dim area, uno, angle As Long
+    If TypeName(target) <> "Range" Then
+        target.Orientation = value
+        Exit Sub
+    End If
+    Select Case value
+        Case -4128: angle = 0
+        Case -4171: angle = 90
+        Case -4170: angle = -90
+        Case -4166: angle = 0
+        Case Else
+            If value < -90 Or value > 90 Then Err.Raise 1004, , "Range.Orientation " & value & " is not between -90 and 90 degrees"
+            angle = value
+    End Select
+    For Each area In target.Areas
+        uno = XlC_AreaUno(area)
+        If value = -4166 Then
+            uno.Orientation = com.sun.star.table.CellOrientation.STACKED
+        Else
+            uno.Orientation = com.sun.star.table.CellOrientation.STANDARD
+            uno.RotateAngle = ((angle + 360) Mod 360) * 100
+        End If
+    Next area
+End Sub
+
+' Outline.ShowLevels RowLevels, ColumnLevels: rows and columns of deeper
+' outline levels hidden; the engine's own did nothing.
+Private Sub XlC_ShowLevels(sheet, rowLevels, columnLevels)
+    Dim uno
+    uno = ThisComponent.Sheets.getByName(sheet.Name)
+    If Not IsEmpty(rowLevels) Then uno.showLevel(CInt(rowLevels) - 1, com.sun.star.table.TableOrientation.ROWS)
+    If Not IsEmpty(columnLevels) Then uno.showLevel(CInt(columnLevels) - 1, com.sun.star.table.TableOrientation.COLUMNS)
+End Sub
+
+' Range.Style = "<Excel's built-in style>": the engine has none of Excel's
+' cell styles and took the name silently. The number styles and Good and Bad
+' are given their formats; Normal takes the formats away; others fail.
+Private Sub XlC_SetStyle(target, styleName)
+    If TypeName(target) <> "Range" Then
+        target.Style = styleName
+        Exit Sub
+    End If
+    Select Case LCase(CStr(styleName))
+        Case "normal"
+            target.ClearFormats
+        Case "currency"
+            target.NumberFormat = "_(""$""* #,##0.00_);_(""$""* \(#,##0.00\);_(""$""* ""-""??_);_(@_)"
+        Case "currency [0]"
+            target.NumberFormat = "_(""$""* #,##0_);_(""$""* \(#,##0\);_(""$""* ""-""_);_(@_)"
+        Case "comma"
+            target.NumberFormat = "_(* #,##0.00_);_(* \(#,##0.00\);_(* ""-""??_);_(@_)"
+        Case "comma [0]"
+            target.NumberFormat = "_(* #,##0_);_(* \(#,##0\);_(* ""-""_);_(@_)"
+        Case "percent"
+            target.NumberFormat = "0%"
+        Case "good"
+            target.Interior.Color = RGB(198, 239, 206)
+            target.Font.Color = RGB(0, 97, 0)
+        Case "bad"
+            target.Interior.Color = RGB(255, 199, 206)
+            target.Font.Color = RGB(156, 0, 6)
+        Case Else
+            Err.Raise 1004, , "Range.Style """ & styleName & """ is not supported on this engine (it has none of Excel's cell styles but Normal, Currency, Comma, Percent, Good and Bad); set the format itself: Font, Interior, Borders, NumberFormat"
+    End Select
+End Sub
+
+' Range.Subtotal: a total under each run of equal values of the GroupBy column,
+' in the sheet's order (the engine's own sorted the rows first), labelled as
+' Excel labels them ("Joe Total", "Grand Total"; "Joe Count", "Grand Count"…,
+' not the engine's "Joe Result" or "Joe Sum" and "Grand Sum"), with the last group's total
+' inside the outline level of the others (the engine left it out).
+Private Sub XlC_Subtotal(target, groupBy, fn, totalList, replaceOld, pageBreaks, summaryBelow)
+    Dim word As String, engineFunction As Integer, totals, sheet, header As Long, column As Long
+    Dim last As Long, r As Long, lastTotal As Long, i As Long, uno, descriptor, columns()
+    If Not IsEmpty(summaryBelow) Then
+        If summaryBelow = 0 Then Err.Raise 1004, , "Range.Subtotal with SummaryBelowData:=xlSummaryAbove is not supported on this engine"
+    End If
+    Select Case fn
+        Case -4157: word = "Total": engineFunction = 2
+        Case -4112: word = "Count": engineFunction = 3
+        Case -4106: word = "Average": engineFunction = 4
+        Case -4136: word = "Max": engineFunction = 5
+        Case -4139: word = "Min": engineFunction = 6
+        Case -4149: word = "Product": engineFunction = 7
+        Case -4113: word = "Count": engineFunction = 8
+        Case -4155: word = "StdDev": engineFunction = 9
+        Case -4156: word = "StdDevp": engineFunction = 10
+        Case -4164: word = "Var": engineFunction = 11
+        Case -4165: word = "Varp": engineFunction = 12
+        Case Else: Err.Raise 1004, , "Range.Subtotal: the function " & fn & " does not exist"
+    End Select
+    If IsArray(totalList) Then totals = totalList Else totals = Array(totalList)
+    ReDim columns(UBound(totals) - LBound(totals))
+    For i = LBound(totals) To UBound(totals)
+        columns(i - LBound(totals)) = XlC_SubTotalColumn(CLng(totals(i)) - 1, engineFunction)
+    Next i
+    uno = XlC_AreaUno(target)
+    descriptor = uno.createSubTotalDescriptor(True)
+    descriptor.EnableSort = False
+    If Not IsEmpty(pageBreaks) Then descriptor.InsertPageBreaks = CBool(pageBreaks)
+    descriptor.addNew(columns(), CLng(groupBy) - 1)
+    If IsEmpty(replaceOld) Then uno.applySubTotals(descriptor, True) Else uno.applySubTotals(descriptor, CBool(replaceOld))
+    ' Each group's total row is labelled by the group's value above it; the
+    ' last total row is the grand total.
+    Set sheet = target.Worksheet
+    header = target.Row
+    column = target.Column + groupBy - 1
+    For r = header + 1 To header + 2 * target.Rows.Count + 2
+        If Left(sheet.Cells(r, target.Column + CLng(totals(LBound(totals))) - 1).Formula, 10) = "=SUBTOTAL(" Then
+            If last > 0 Then
+                sheet.Cells(last, column).Value = sheet.Cells(last - 1, column).Value & " " & word
+                lastTotal = last
+            End If
+            last = r
+        End If
+    Next r
+    If last = 0 Then Exit Sub
+    sheet.Cells(last, column).Value = "Grand " & word
+    If lastTotal > 0 And lastTotal = last - 1 Then XlC_OutlineRow sheet, lastTotal
+End Sub
+
+Private Function XlC_SubTotalColumn(column As Long, engineFunction As Integer)
+    Dim one As New com.sun.star.sheet.SubTotalColumn
+    one.Column = column
+    one.Function = engineFunction
+    XlC_SubTotalColumn = one
+End Function
+
+' The last group's total into the outline's outer level, where the engine
+' ended that level a row early.
+Private Sub XlC_OutlineRow(sheet, row As Long)
+    Dim uno
+    uno = ThisComponent.Sheets.getByName(sheet.Name)
+    uno.group(XlC_RowsAddress(uno, row, row), com.sun.star.table.TableOrientation.ROWS)
+End Sub
+
+Private Function XlC_RowsAddress(uno, first As Long, last As Long)
+    Dim area As New com.sun.star.table.CellRangeAddress
+    area.Sheet = uno.getRangeAddress().Sheet
+    area.StartRow = first - 1
+    area.EndRow = last - 1
+    XlC_RowsAddress = area
+End Function
+
 ' Range.Borders, over the engine's cell range of each of the range's areas.
 Private Function XlC_Borders(target)
-    Dim borders, areas(), i As Long, area, sheet
+    Dim borders, areas(), i As Long
     If TypeName(target) <> "Range" Then Err.Raise 1004, , Replace(TypeName(target), "XlC", "") & ".Borders is not supported on this engine"
     ReDim areas(target.Areas.Count - 1)
     For i = 1 To target.Areas.Count
-        Set area = target.Areas(i)
-        sheet = ThisComponent.Sheets.getByName(area.Worksheet.Name)
-        areas(i - 1) = sheet.getCellRangeByPosition(area.Column - 1, area.Row - 1, area.Column + area.Columns.Count - 2, area.Row + area.Rows.Count - 2)
+        areas(i - 1) = XlC_AreaUno(target.Areas(i))
     Next i
     Set borders = New XlCBorders
     borders.Init areas, 0
@@ -241,19 +395,11 @@ Private Sub XlC_SetPageSetup(sheet, member As String, value)
     style = ThisComponent.StyleFamilies.getByName("PageStyles").getByName(uno.PageStyle)
     Select Case member
         Case "PrintTitleRows"
-            If CStr(value) = "" Then
-                uno.setPrintTitleRows(False)
-            Else
-                uno.setTitleRows(XlC_TitleArea(uno, sheet.Range(CStr(value))))
-                uno.setPrintTitleRows(True)
-            End If
+            If CStr(value) <> "" Then uno.setTitleRows(XlC_TitleArea(uno, sheet.Range(CStr(value))))
+            uno.setPrintTitleRows(CStr(value) <> "")
         Case "PrintTitleColumns"
-            If CStr(value) = "" Then
-                uno.setPrintTitleColumns(False)
-            Else
-                uno.setTitleColumns(XlC_TitleArea(uno, sheet.Range(CStr(value))))
-                uno.setPrintTitleColumns(True)
-            End If
+            If CStr(value) <> "" Then uno.setTitleColumns(XlC_TitleArea(uno, sheet.Range(CStr(value))))
+            uno.setPrintTitleColumns(CStr(value) <> "")
         Case "PrintGridlines"
             style.PrintGrid = CBool(value)
         Case Else
@@ -1194,6 +1340,15 @@ Private Function XlC_FCTop10(target)
     condition.Entry.Operator = com.sun.star.sheet.ConditionFormatOperator.TOP_N_ELEMENTS
     condition.Entry.Formula1 = "10"
     Set XlC_FCTop10 = condition
+End Function
+
+' AddUniqueValues: the cells whose value is unique in the range, or with
+' DupeUnique = xlDuplicate those whose value is there more than once.
+Private Function XlC_FCUniqueValues(target)
+    Dim condition
+    Set condition = XlC_NewCondition(target, com.sun.star.sheet.ConditionEntryType.CONDITION)
+    condition.Entry.Operator = com.sun.star.sheet.ConditionFormatOperator.UNIQUE
+    Set XlC_FCUniqueValues = condition
 End Function
 
 Private Function XlC_FCAboveAverage(target)

@@ -242,6 +242,12 @@ void writeRangeCalls(RewriteContext& c, const Statement& s)
 
 // ---- assignments -----------------------------------------------------------
 
+// The object whose member the assignment sets: the With object for ".Member = v".
+QString assignedObject(const RewriteContext& c, const Assignment& a)
+{
+    return a.last - 1 == a.at ? c.withStack.back() : c.objectText(a.s, a.at, a.last - 1);
+}
+
 bool matchesValueWrite(const RewriteContext& c, const Assignment& a)
 {
     return a.member && (c.isWord(a.s, a.last, "Formula") || c.isWord(a.s, a.last, "Formula2") ||
@@ -252,7 +258,7 @@ void writeValueWrite(RewriteContext& c, const Assignment& a)
 {
     if (a.last - 1 == a.at && c.withStack.empty())
         return;
-    const QString object = a.last - 1 == a.at ? c.withStack.back() : c.objectText(a.s, a.at, a.last - 1);
+    const QString object = assignedObject(c, a);
     const bool formula = !c.isWord(a.s, a.last, "Value");
     c.replace(
         a.s, 0, c.size(a.s),
@@ -275,6 +281,25 @@ void writeRangeName(RewriteContext& c, const Assignment& a)
                   QStringLiteral("XlC_NameRange %1, %2").arg(c.objectText(a.s, a.at, a.last - 1), a.rhs));
         c.note(QStringLiteral("Range.Name"));
     }
+}
+
+// X.Subtotal GroupBy, Function, TotalList, …: labelled as Excel labels its totals.
+bool matchesSubtotal(const RewriteContext& c, const Statement& s)
+{
+    return c.methodCall(s, "Subtotal") >= 2;
+}
+
+void writeSubtotal(RewriteContext& c, const Statement& s)
+{
+    const int k = c.methodCall(s, "Subtotal");
+    QStringList values = c.arguments(s, k + 1).inOrder(
+        {QStringLiteral("GroupBy"), QStringLiteral("Function"), QStringLiteral("TotalList"),
+         QStringLiteral("Replace"), QStringLiteral("PageBreaks"), QStringLiteral("SummaryBelowData")});
+    while (values.size() < 6)
+        values << QStringLiteral("Empty");
+    c.replace(s, 0, c.size(s),
+              QStringLiteral("XlC_Subtotal %1, %2").arg(c.objectText(s, 0, k - 1), values.join(u", ")));
+    c.note(QStringLiteral("Range.Subtotal"));
 }
 
 // X.Borders, X.Borders(i) (anywhere: targets and With headers too) and
@@ -333,13 +358,31 @@ bool matchesThemeColor(const RewriteContext& c, const Assignment& a)
 
 void writeThemeColor(RewriteContext& c, const Assignment& a)
 {
-    const QString object = a.last - 1 == a.at ? c.withStack.back() : c.objectText(a.s, a.at, a.last - 1);
     const bool theme = c.isWord(a.s, a.last, "ThemeColor");
     c.replace(a.s, 0, c.size(a.s),
               QStringLiteral("%1 %2, %3")
-                  .arg(theme ? QStringLiteral("XlC_SetThemeColor") : QStringLiteral("XlC_SetTintAndShade"), object,
-                       a.rhs));
+                  .arg(theme ? QStringLiteral("XlC_SetThemeColor") : QStringLiteral("XlC_SetTintAndShade"),
+                       assignedObject(c, a), a.rhs));
     c.note(QStringLiteral("Interior.ThemeColor, Font.ThemeColor"));
+}
+
+// X.Style = v and X.Orientation = v, also in With blocks: a range's cell
+// style and text angle, decided when it runs (pivot fields and pages have an
+// Orientation too).
+bool matchesStyleOrOrientation(const RewriteContext& c, const Assignment& a)
+{
+    return a.member && (c.isWord(a.s, a.last, "Style") || c.isWord(a.s, a.last, "Orientation")) &&
+           (a.last - 1 > a.at || !c.withStack.empty());
+}
+
+void writeStyleOrOrientation(RewriteContext& c, const Assignment& a)
+{
+    const bool style = c.isWord(a.s, a.last, "Style");
+    c.replace(a.s, 0, c.size(a.s),
+              QStringLiteral("%1 %2, %3")
+                  .arg(style ? QStringLiteral("XlC_SetStyle") : QStringLiteral("XlC_SetOrientation"),
+                       assignedObject(c, a), a.rhs));
+    c.note(style ? QStringLiteral("Range.Style") : QStringLiteral("Range.Orientation"));
 }
 
 // ---- calls -----------------------------------------------------------------
@@ -464,9 +507,12 @@ const StatementRule kRemoveDuplicatesAndHyperlinksAdd{"Range.RemoveDuplicates, H
 const AssignmentRule kValueWrite{"Range.Value, Formula, Formula2 (write)", matchesValueWrite,
                                  writeValueWrite};
 const AssignmentRule kRangeName{"Range.Name", matchesRangeName, writeRangeName};
+const AssignmentRule kStyleOrOrientation{"Range.Style, Range.Orientation", matchesStyleOrOrientation,
+                                         writeStyleOrOrientation};
 const AssignmentRule kThemeColor{"Interior.ThemeColor, Font.ThemeColor, TintAndShade", matchesThemeColor,
                                  writeThemeColor};
 const TokenRule kVisibleCopy{"SpecialCells(xlCellTypeVisible).Copy", matchesVisibleCopy, writeVisibleCopy};
+const StatementRule kSubtotal{"Range.Subtotal", matchesSubtotal, writeSubtotal, true};
 const StatementRule kBorders{"Range.Borders, BorderAround", anyStatement, writeBorders};
 const StatementRule kValidationAdd{"Validation.Add", matchesValidationAdd, writeValidationAdd, true};
 

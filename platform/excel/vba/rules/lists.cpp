@@ -91,8 +91,9 @@ void writeFormatConditionItems(RewriteContext& c, const Statement& s)
     }
 }
 
-// R.FormatConditions.Add(...), .AddTop10, .AddAboveAverage, .AddColorScale,
-// .AddDatabar, .Delete and the kinds the engine cannot draw (icon sets).
+// R.FormatConditions.Add(...), .AddTop10, .AddAboveAverage, .AddUniqueValues,
+// .AddColorScale, .AddDatabar, .Delete and the kinds the engine cannot draw
+// (icon sets).
 void writeFormatConditionMethods(RewriteContext& c, const Statement& s)
 {
     for (int k = 0; k + 2 < c.size(s); ++k) {
@@ -124,6 +125,8 @@ void writeFormatConditionMethods(RewriteContext& c, const Statement& s)
             call = QStringLiteral("XlC_FCTop10(%1)").arg(object);
         } else if (method == QLatin1String("addaboveaverage")) {
             call = QStringLiteral("XlC_FCAboveAverage(%1)").arg(object);
+        } else if (method == QLatin1String("adduniquevalues")) {
+            call = QStringLiteral("XlC_FCUniqueValues(%1)").arg(object);
         } else if (method == QLatin1String("addcolorscale")) {
             const QString scaleType = args.get(QStringLiteral("ColorScaleType"), 0);
             call = scaleType.isEmpty() ? QStringLiteral("XlC_FCColorScale(%1)").arg(object)
@@ -370,7 +373,7 @@ const StatementRule kCriterionType{"ColorScaleCriteria(i).Type, MinPoint.Type, M
                                    writeCriterionType};
 const StatementRule kFormatConditionItems{"FormatConditions(i), FormatConditions.Count", anyStatement,
                                           writeFormatConditionItems};
-const StatementRule kFormatConditionMethods{"FormatConditions.Add, AddTop10, AddAboveAverage, AddColorScale, "
+const StatementRule kFormatConditionMethods{"FormatConditions.Add, AddTop10, AddAboveAverage, AddUniqueValues, AddColorScale, "
                                             "AddDatabar, Delete",
                                             anyStatement, writeFormatConditionMethods};
 const StatementRule kListObjects{"ListObjects.Add, ListObjects(i), ListObjects.Count", anyStatement,

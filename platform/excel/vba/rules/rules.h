@@ -17,11 +17,12 @@ extern const ModuleRule kActiveSheetInLoops, kJumpTargets, kActiveSheetLoopEntri
 
 // cells.cpp: Range and Cells.
 extern const TokenRule kValueRead, kTextRead, kRangeEnd, kIsError, kValue2, kBracketRange, kVisibleCopy;
-extern const StatementRule kFindAndTextToColumns, kRemoveDuplicatesAndHyperlinksAdd, kValidationAdd, kBorders;
+extern const StatementRule kFindAndTextToColumns, kRemoveDuplicatesAndHyperlinksAdd, kValidationAdd, kBorders,
+    kSubtotal;
 
 // filters.cpp: AutoFilter, its filters and ShowAllData.
 extern const StatementRule kFilterObjects, kShowAllData, kAutoFilterCall;
-extern const AssignmentRule kValueWrite, kRangeName, kThemeColor;
+extern const AssignmentRule kValueWrite, kRangeName, kThemeColor, kStyleOrOrientation;
 
 // charts.cpp: ChartObjects, charts, series.
 extern const TokenRule kSeriesType, kChartPlaceRead, kAddChart2, kSetSourceData, kChartSheetAdd;
@@ -48,7 +49,7 @@ extern const AssignmentRule kPivotFieldFunction;
 // sheets.cpp: Worksheet, Workbook, Window.
 extern const TokenRule kWorkbooksCount, kWorksheetSort, kSortFieldsAdd, kNamesAdd;
 extern const StatementRule kHyperlinksCount, kAddTextbox, kHyperlinksInWith, kSplitReads, kCellReadsInWith,
-    kProtect, kWorkbookClose;
+    kProtect, kWorkbookClose, kShowLevels;
 extern const AssignmentRule kFreezePanes, kAutoFilterMode, kTabColor, kPageSetup;
 
 // unions.cpp: multi-area ranges.

@@ -290,6 +290,27 @@ int writeNamesAdd(RewriteContext& c, const TokenSite& at)
     return c.size(s);
 }
 
+// X.Outline.ShowLevels RowLevels, ColumnLevels.
+bool matchesShowLevels(const RewriteContext& c, const Statement& s)
+{
+    const int k = c.methodCall(s, "ShowLevels");
+    return k >= 2 && c.isWord(s, k - 2, "Outline") && c.isOp(s, k - 3, ".");
+}
+
+void writeShowLevels(RewriteContext& c, const Statement& s)
+{
+    const int k = c.methodCall(s, "ShowLevels");
+    QString sheet = c.objectText(s, 0, k - 3);
+    if (sheet.isEmpty())
+        sheet = QStringLiteral("ActiveSheet");
+    QStringList levels =
+        c.arguments(s, k + 1).inOrder({QStringLiteral("RowLevels"), QStringLiteral("ColumnLevels")});
+    while (levels.size() < 2)
+        levels << QStringLiteral("Empty");
+    c.replace(s, 0, c.size(s), QStringLiteral("XlC_ShowLevels %1, %2").arg(sheet, levels.join(u", ")));
+    c.note(QStringLiteral("Outline.ShowLevels"));
+}
+
 // X.PageSetup.<member> = v, also in With blocks over a PageSetup, for what
 // the engine's PageSetup keeps nothing of: print titles, gridlines, and
 // headers and footers (it holds their text but saves them empty).
@@ -349,6 +370,7 @@ const AssignmentRule kPageSetup{"PageSetup.PrintTitleRows, PrintGridlines, heade
                                 writePageSetup};
 const StatementRule kProtect{"Worksheet.Protect", matchesProtect, writeProtect, true};
 const StatementRule kWorkbookClose{"Workbook.Close", matchesWorkbookClose, writeWorkbookClose, true};
+const StatementRule kShowLevels{"Outline.ShowLevels", matchesShowLevels, writeShowLevels, true};
 const TokenRule kNamesAdd{"Names.Add", matchesNamesAdd, writeNamesAdd};
 
 } // namespace xl::vba

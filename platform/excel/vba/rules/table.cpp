@@ -66,6 +66,7 @@ const AssignmentRule* const kAssignmentRules[] = {
     &kChartType,
     &kRangeName,
     &kThemeColor,
+    &kStyleOrOrientation,
     &kDictionaryItemWrite,
     &kDictionaryItemMemberWrite,
 };
@@ -100,7 +101,7 @@ const StatementRule kCallMember{"Chart.SetSourceData, Names.Add, SpecialCells(xl
 
 // The first rule that matches the call is the only one applied.
 const StatementRule* const kCallRules[] = {
-    &kUnionDelete, &kProtect, &kWorkbookClose, &kCallMember, &kValidationAdd,
+    &kUnionDelete, &kProtect, &kWorkbookClose, &kCallMember, &kValidationAdd, &kShowLevels, &kSubtotal,
 };
 
 // After the statements: a statement calling a function the engine lacks fails
