@@ -30,17 +30,15 @@ Public Function Item(index) As Object
 End Function
 
 Public Sub Around(lineStyle, weight, colorIndex, color, themeColor)
-    Dim style, width, edge, saved As Integer
+    Dim style, width, saved As Integer
     If Not IsEmpty(themeColor) Then Err.Raise 1004, , "Range.BorderAround with ThemeColor is not supported on this engine; use Color"
     style = lineStyle
     If IsEmpty(style) Then style = 1
     width = weight
     If IsEmpty(width) Then width = 2
     saved = mIndex
-    For Each edge In Array(7, 8, 9, 10)
-        mIndex = edge
-        Change style, width, ColorOf(colorIndex, color)
-    Next edge
+    mIndex = -1
+    Change style, width, ColorOf(colorIndex, color)
     mIndex = saved
 End Sub
 
@@ -100,8 +98,14 @@ End Property
 
 ' ---- lines ----------------------------------------------------------------
 
+' The lines: all of the collection's (index 0), the outer edges (-1, for
+' BorderAround) or the one of the index.
 Private Function Edges()
-    If mIndex = 0 Then Edges = Array(7, 8, 9, 10, 11, 12) Else Edges = Array(mIndex)
+    Select Case mIndex
+        Case 0: Edges = Array(7, 8, 9, 10, 11, 12)
+        Case -1: Edges = Array(7, 8, 9, 10)
+        Case Else: Edges = Array(mIndex)
+    End Select
 End Function
 
 ' The colour of ColorIndex or Color, as a VBA colour; automatic is black.
@@ -149,19 +153,62 @@ End Function
 
 ' Sets what is given of style, weight and colour on every line, keeping the
 ' rest of each line; a line that had none is a thin, black, continuous one.
+' Each area's lines are read and written once.
 Private Sub Change(style, weight, color)
-    Dim edge, area
-    For Each edge In Edges()
-        For Each area In mAreas
-            ChangeLine area, CInt(edge), style, weight, color
-        Next area
-    Next edge
+    Dim area
+    For Each area In mAreas
+        ChangeArea area, style, weight, color
+    Next area
 End Sub
 
-Private Sub ChangeLine(area, edge As Integer, newStyle, newWeight, newColor)
-    Dim ln, style, weight, color
+Private Sub ChangeArea(area, style, weight, color)
+    Dim tb, edge, known(12) As Boolean
+    tb = area.TableBorder2
+    known(7) = tb.IsLeftLineValid
+    known(8) = tb.IsTopLineValid
+    known(9) = tb.IsBottomLineValid
+    known(10) = tb.IsRightLineValid
+    known(11) = tb.IsVerticalLineValid
+    known(12) = tb.IsHorizontalLineValid
+    tb.IsLeftLineValid = False
+    tb.IsTopLineValid = False
+    tb.IsBottomLineValid = False
+    tb.IsRightLineValid = False
+    tb.IsVerticalLineValid = False
+    tb.IsHorizontalLineValid = False
+    For Each edge In Edges()
+        Select Case edge
+            Case 5: area.DiagonalTLBR2 = Changed(area.DiagonalTLBR2, True, style, weight, color)
+            Case 6: area.DiagonalBLTR2 = Changed(area.DiagonalBLTR2, True, style, weight, color)
+            Case 7
+                tb.LeftLine = Changed(tb.LeftLine, known(7), style, weight, color)
+                tb.IsLeftLineValid = True
+            Case 8
+                tb.TopLine = Changed(tb.TopLine, known(8), style, weight, color)
+                tb.IsTopLineValid = True
+            Case 9
+                tb.BottomLine = Changed(tb.BottomLine, known(9), style, weight, color)
+                tb.IsBottomLineValid = True
+            Case 10
+                tb.RightLine = Changed(tb.RightLine, known(10), style, weight, color)
+                tb.IsRightLineValid = True
+            Case 11
+                tb.VerticalLine = Changed(tb.VerticalLine, known(11), style, weight, color)
+                tb.IsVerticalLineValid = True
+            Case 12
+                tb.HorizontalLine = Changed(tb.HorizontalLine, known(12), style, weight, color)
+                tb.IsHorizontalLineValid = True
+        End Select
+    Next edge
+    If mIndex < 5 Or mIndex > 6 Then area.TableBorder2 = tb
+End Sub
+
+' The line with what is given changed; `known` is False where the area's
+' cells have different lines.
+Private Function Changed(ln, known As Boolean, newStyle, newWeight, newColor)
+    Dim style, weight, color
     style = -4142
-    If LineOf(area, edge, ln) Then Describe ln, style, weight, color
+    If known Then Describe ln, style, weight, color
     If style = -4142 Then
         style = 1
         weight = 2
@@ -170,8 +217,8 @@ Private Sub ChangeLine(area, edge As Integer, newStyle, newWeight, newColor)
     If Not IsEmpty(newStyle) Then style = newStyle
     If Not IsEmpty(newWeight) Then weight = newWeight
     If Not IsEmpty(newColor) Then color = newColor
-    PutLine area, edge, EngineLine(style, weight, color)
-End Sub
+    Changed = EngineLine(style, weight, color)
+End Function
 
 ' The line at `edge` of the area into `ln`; False where its cells differ.
 Private Function LineOf(area, edge As Integer, ln) As Boolean
@@ -196,34 +243,6 @@ Private Function LineOf(area, edge As Integer, ln) As Boolean
         Case 12: ln = tb.HorizontalLine: LineOf = tb.IsHorizontalLineValid
     End Select
 End Function
-
-Private Sub PutLine(area, edge As Integer, ln)
-    Dim tb
-    Select Case edge
-        Case 5
-            area.DiagonalTLBR2 = ln
-            Exit Sub
-        Case 6
-            area.DiagonalBLTR2 = ln
-            Exit Sub
-    End Select
-    tb = area.TableBorder2
-    tb.IsLeftLineValid = False
-    tb.IsTopLineValid = False
-    tb.IsBottomLineValid = False
-    tb.IsRightLineValid = False
-    tb.IsVerticalLineValid = False
-    tb.IsHorizontalLineValid = False
-    Select Case edge
-        Case 7: tb.LeftLine = ln: tb.IsLeftLineValid = True
-        Case 8: tb.TopLine = ln: tb.IsTopLineValid = True
-        Case 9: tb.BottomLine = ln: tb.IsBottomLineValid = True
-        Case 10: tb.RightLine = ln: tb.IsRightLineValid = True
-        Case 11: tb.VerticalLine = ln: tb.IsVerticalLineValid = True
-        Case 12: tb.HorizontalLine = ln: tb.IsHorizontalLineValid = True
-    End Select
-    area.TableBorder2 = tb
-End Sub
 
 ' The engine's line for Excel's style and weight: its line style and width
 ' (1/100 mm) as it reads Excel's hair, thin, medium, thick, dashed, dotted,
