@@ -10,7 +10,7 @@
 #include "platform/excel/pivot_value_formats.h"
 #include "platform/excel/saved_marks.h"
 #include "platform/excel/table_style_properties.h"
-#include "platform/excel/theme_colors.h"
+#include "platform/excel/workbook_theme.h"
 
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -204,7 +204,7 @@ void mendLoadedPackage(const BookState& book, const QString& path)
         keepPivotValueFormats(book, *package);
     }
     keepTableStyles(book, *package);
-    keepThemeColors(book, *package);
+    keepTheme(book, *package);
     keepLiteralSeparators(book, *package);
     keepDynamicFilters(book, *package);
     if (!package->part(QStringLiteral("xl/styles.xml")))

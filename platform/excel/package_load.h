@@ -4,7 +4,7 @@
 //   it its column's style;
 // - table styles (`tableStyleInfo`) are kept as document properties, which the
 //   save puts back into the file (package_repair.h); so are the theme's
-//   colours, for the VBA layer's ThemeColor (theme_colors.h);
+//   colours and fonts, for the VBA layer's ThemeColor and ThemeFont (workbook_theme.h);
 // - a pivot table's grand total reads "Grand Total" (or the file's caption),
 //   not the engine's "Total Result";
 // - an escaped date separator in a format with a locale stays literal text

@@ -11,7 +11,7 @@
 #include "platform/excel/pivot_repair.h"
 #include "platform/excel/pivot_value_formats.h"
 #include "platform/excel/table_style_properties.h"
-#include "platform/excel/theme_colors.h"
+#include "platform/excel/workbook_theme.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -314,7 +314,7 @@ void repairSavedPackage(const BookState& book, const QString& path)
     changed = writePivotValueFormats(*package) || changed;
     changed = writePageItems(*package) || changed;
     changed = dropOwnProperties(*package, autoFilterPropertyPrefix) || changed;
-    changed = dropOwnProperties(*package, themeColorsProperty) || changed;
+    changed = dropOwnProperties(*package, themePropertyPrefix) || changed;
     changed = dropBrokenCriteriaNames(*package) || changed;
     if (changed && !package->commit())
         throw ExcelError(QStringLiteral("The saved workbook '%1' could not be completed").arg(path));

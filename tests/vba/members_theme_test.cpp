@@ -31,14 +31,31 @@ const MemberCase kCases[] = {
                    "Probe = Range(\"C1\").Interior.Color & \" \" & Range(\"A1\").Font.Color & \" \" & "
                    "Range(\"A3\").Font.Color & \" \" & Range(\"A5\").Interior.Color",
      "15983578 16777215 1137349 4697456", "Fill(\"Sheet1\", \"B1\") = RGB(218, 227, 243)"},
+    // The recorder's whole font block: the theme's body font by ThemeFont,
+    // and no superscript nor subscript.
+    {"Font_RecordedBlockWithThemeFont",
+     "Range(\"A1\").Value = \"x\"\nWith Range(\"A1\").Font\n    .Name = \"Arial\"\n    .Size = 14\n"
+     "    .Strikethrough = False\n    .Superscript = False\n    .Subscript = False\n    .OutlineFont = False\n"
+     "    .Shadow = False\n    .Underline = xlUnderlineStyleNone\n    .ThemeColor = xlThemeColorLight1\n"
+     "    .TintAndShade = 0\n    .ThemeFont = xlThemeFontMinor\nEnd With\n"
+     "Range(\"B1\").Font.ThemeFont = xlThemeFontMajor\n"
+     "Probe = Range(\"A1\").Font.Name & \"|\" & Range(\"A1\").Font.Size & \"|\" & Range(\"B1\").Font.Name",
+     "Calibri|14|Calibri Light", "Cell(\"Sheet1\", \"A1\").CharFontName = \"Calibri\""},
+    {"Font_SuperscriptOfWholeCellsFails", "Range(\"A1\").Font.Superscript = True\nProbe = 1",
+     "fails: Font.Superscript of whole cells is not supported on this engine", ""},
+    {"Font_SuperscriptOfCharacters",
+     "Range(\"A1\").Value = \"m2\"\nWith Range(\"A1\").Characters(2, 1).Font\n    .Superscript = True\nEnd With\n"
+     "Probe = True",
+     "True", "PartHas(\"xl/sharedStrings.xml\", \"<vertAlign val=\"\"superscript\"\"/>\")"},
     {"Interior_ThemeColorOutsideTheThemeFails", "Range(\"A1\").Interior.ThemeColor = 13\nProbe = 1",
      "fails: ThemeColor 13 does not exist", ""},
 };
 
 ORV_MEMBER_SUITE(MembersTheme, kCases);
 
-// A workbook's own theme gives its colours (this one's Accent 1 is 4F81BD);
-// the program's note of them stays out of the saved file.
+// A workbook's own theme gives its colours and fonts (this one's Accent 1 is
+// 4F81BD, its headings font Cambria); the program's notes of them stay out of
+// the saved file.
 class ThemeOfAFile : public orv::test::EngineTest
 {
 };
@@ -55,18 +72,19 @@ TEST_F(ThemeOfAFile, ThemeColorIsTheWorkbooksOwn)
                        "        .TintAndShade = 0.799981688894314\n"
                        "    End With\n"
                        "    ActiveSheet.Range(\"J2\").Interior.ThemeColor = xlThemeColorAccent1\n"
+                       "    ActiveSheet.Range(\"J3\").Font.ThemeFont = xlThemeFontMajor\n"
                        "    Fill = ActiveSheet.Range(\"J1\").Interior.Color & \" \" & "
-                       "ActiveSheet.Range(\"J2\").Interior.Color\n"
+                       "ActiveSheet.Range(\"J2\").Interior.Color & \" \" & ActiveSheet.Range(\"J3\").Font.Name\n"
                        "End Function\n"));
     EXPECT_EQ(app.run(QStringLiteral("'%1'!Fill").arg(book.name())).toString(),
-              QStringLiteral("15918812 12419407"));
+              QStringLiteral("15918812 12419407 Cambria"));
     book.save();
     book.close(false);
     const auto package = xl::ooxml::Package::open(copy);
     ASSERT_TRUE(package.has_value());
     EXPECT_FALSE(package->part(QStringLiteral("docProps/custom.xml"))
                      .value_or(QByteArray())
-                     .contains("OrvThemeColors"));
+                     .contains("OrvTheme"));
 }
 
 } // namespace

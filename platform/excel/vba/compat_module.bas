@@ -39,6 +39,9 @@ Private Const xlBeginsWith = 2
 Private Const xlEndsWith = 3
 Private Const xlUnique = 0
 Private Const xlDuplicate = 1
+Private Const xlThemeFontNone = 0
+Private Const xlThemeFontMajor = 1
+Private Const xlThemeFontMinor = 2
 Private Const xlOpenXMLWorkbook = 51
 Private Const xlFilterDynamic = 11
 Private Const xlFilterToday = 1
@@ -319,6 +322,26 @@ Private Sub XlC_SetTintAndShade(target, tint)
     Else
         target.Color = XlC_Tinted(target.Color, tint)
     End If
+End Sub
+
+' Font.ThemeFont: xlThemeFontMajor (1) and xlThemeFontMinor (2) are the
+' theme's headings and body fonts (as for ThemeColor, the opened file's or
+' Excel's default theme's), set by name; xlThemeFontNone (0) leaves the font.
+Private Sub XlC_SetThemeFont(target, themeFont)
+    Dim props, fonts
+    If themeFont = 0 Then Exit Sub
+    If themeFont <> 1 And themeFont <> 2 Then Err.Raise 1004, , "ThemeFont " & themeFont & " does not exist; use xlThemeFontMajor, xlThemeFontMinor or xlThemeFontNone"
+    fonts = Array("Calibri Light", "Calibri")
+    Set props = ThisComponent.getDocumentProperties().getUserDefinedProperties()
+    If props.getPropertySetInfo().hasPropertyByName("OrvThemeFonts") Then fonts = Split(props.getPropertyValue("OrvThemeFonts"), ",")
+    target.Name = fonts(themeFont - 1)
+End Sub
+
+' Font.Superscript and Subscript of whole cells: the engine formats only a
+' cell's characters so (Range.Characters), and failed with an engine message
+' even on the macro recorder's "= False". False leaves the cells as they are.
+Private Sub XlC_CellFontScript(value, member As String)
+    If value Then Err.Raise 1004, , "Font." & member & " of whole cells is not supported on this engine; use Range.Characters(Start, Length).Font." & member
 End Sub
 
 ' ThemeColor 1 to 12 (dark 1, light 1, dark 2, light 2, accents 1 to 6,

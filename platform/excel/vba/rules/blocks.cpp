@@ -41,6 +41,10 @@ void writeWith(RewriteContext& c, const Statement& s)
     c.hyperlinkWiths.erase(c.withStack.size());
     c.colorWiths.erase(c.withStack.size());
     c.pageSetupWiths.erase(c.withStack.size());
+    c.characterWiths.erase(c.withStack.size());
+    for (int k = 1; k < c.size(s); ++k)
+        if (c.isWord(s, k, "Characters"))
+            c.characterWiths.insert(c.withStack.size());
     if (c.size(s) >= 3 && c.isOp(s, c.size(s) - 2, ".") && c.isWord(s, c.size(s) - 1, "PageSetup")) {
         const QString sheet = c.objectText(s, 1, c.size(s) - 2);
         c.pageSetupWiths[c.withStack.size()] = sheet.isEmpty() ? QStringLiteral("ActiveSheet") : sheet;
@@ -87,6 +91,7 @@ void writeEndWith(RewriteContext& c, const Statement&)
     c.hyperlinkWiths.erase(c.withStack.size());
     c.colorWiths.erase(c.withStack.size());
     c.pageSetupWiths.erase(c.withStack.size());
+    c.characterWiths.erase(c.withStack.size());
 }
 
 bool matchesLoopEnd(const RewriteContext& c, const Statement& s)

@@ -341,8 +341,9 @@ void writeBorders(RewriteContext& c, const Statement& s)
     }
 }
 
-// X.Interior.ThemeColor, X.Font.ThemeColor and their TintAndShade, also in
-// With blocks over them: the theme's colour, set as a colour.
+// X.Interior.ThemeColor, X.Font.ThemeColor and their TintAndShade, and
+// X.Font.ThemeFont, also in With blocks over them: the theme's colour or font,
+// set as a colour or a font name.
 bool isInteriorOrFont(const RewriteContext& c, const Assignment& a)
 {
     if (a.last - 1 == a.at && !c.withStack.empty())
@@ -352,18 +353,41 @@ bool isInteriorOrFont(const RewriteContext& c, const Assignment& a)
 
 bool matchesThemeColor(const RewriteContext& c, const Assignment& a)
 {
-    return a.member && (c.isWord(a.s, a.last, "ThemeColor") || c.isWord(a.s, a.last, "TintAndShade")) &&
+    return a.member &&
+           (c.isWord(a.s, a.last, "ThemeColor") || c.isWord(a.s, a.last, "TintAndShade") ||
+            c.isWord(a.s, a.last, "ThemeFont")) &&
            isInteriorOrFont(c, a);
 }
 
 void writeThemeColor(RewriteContext& c, const Assignment& a)
 {
-    const bool theme = c.isWord(a.s, a.last, "ThemeColor");
-    c.replace(a.s, 0, c.size(a.s),
-              QStringLiteral("%1 %2, %3")
-                  .arg(theme ? QStringLiteral("XlC_SetThemeColor") : QStringLiteral("XlC_SetTintAndShade"),
-                       assignedObject(c, a), a.rhs));
+    const QString procedure = c.isWord(a.s, a.last, "ThemeColor")   ? QStringLiteral("XlC_SetThemeColor")
+                              : c.isWord(a.s, a.last, "ThemeFont") ? QStringLiteral("XlC_SetThemeFont")
+                                                                     : QStringLiteral("XlC_SetTintAndShade");
+    c.replace(a.s, 0, c.size(a.s), QStringLiteral("%1 %2, %3").arg(procedure, assignedObject(c, a), a.rhs));
     c.note(QStringLiteral("Interior.ThemeColor, Font.ThemeColor"));
+}
+
+// X.Font.Superscript, .Subscript = v of whole cells (not of Characters(…)),
+// also in With blocks over such a Font.
+bool matchesCellFontScript(const RewriteContext& c, const Assignment& a)
+{
+    if (!a.member || !(c.isWord(a.s, a.last, "Superscript") || c.isWord(a.s, a.last, "Subscript")) ||
+        !isInteriorOrFont(c, a))
+        return false;
+    if (a.last - 1 == a.at)
+        return !c.characterWiths.count(c.withStack.size() - 1);
+    for (int k = a.at; k < a.last; ++k)
+        if (c.isWord(a.s, k, "Characters"))
+            return false;
+    return true;
+}
+
+void writeCellFontScript(RewriteContext& c, const Assignment& a)
+{
+    c.replace(a.s, 0, c.size(a.s),
+              QStringLiteral("XlC_CellFontScript %1, \"%2\"").arg(a.rhs, c.tok(a.s, a.last).text));
+    c.note(QStringLiteral("Font.Superscript, Font.Subscript"));
 }
 
 // X.Style = v and X.Orientation = v, also in With blocks: a range's cell
@@ -509,8 +533,10 @@ const AssignmentRule kValueWrite{"Range.Value, Formula, Formula2 (write)", match
 const AssignmentRule kRangeName{"Range.Name", matchesRangeName, writeRangeName};
 const AssignmentRule kStyleOrOrientation{"Range.Style, Range.Orientation", matchesStyleOrOrientation,
                                          writeStyleOrOrientation};
-const AssignmentRule kThemeColor{"Interior.ThemeColor, Font.ThemeColor, TintAndShade", matchesThemeColor,
-                                 writeThemeColor};
+const AssignmentRule kThemeColor{"Interior.ThemeColor, Font.ThemeColor, TintAndShade, Font.ThemeFont",
+                                 matchesThemeColor, writeThemeColor};
+const AssignmentRule kCellFontScript{"Font.Superscript, Font.Subscript", matchesCellFontScript,
+                                     writeCellFontScript};
 const TokenRule kVisibleCopy{"SpecialCells(xlCellTypeVisible).Copy", matchesVisibleCopy, writeVisibleCopy};
 const StatementRule kSubtotal{"Range.Subtotal", matchesSubtotal, writeSubtotal, true};
 const StatementRule kBorders{"Range.Borders, BorderAround", anyStatement, writeBorders};

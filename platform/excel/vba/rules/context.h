@@ -128,6 +128,7 @@ class RewriteContext
         axisWiths;                            // With blocks over a chart's axis: depth, "chart, axis"
     std::map<size_t, QString> hyperlinkWiths; // With blocks over a sheet's Hyperlinks: depth, sheet
     std::set<size_t> colorWiths;              // depths of With blocks over an Interior or Font
+    std::set<size_t> characterWiths;          // depths of With blocks over a range's Characters(…)
     std::map<size_t, QString> pageSetupWiths; // With blocks over a sheet's PageSetup: depth, sheet
     std::vector<size_t> criterionWiths;       // depths of With blocks over a criterion
 

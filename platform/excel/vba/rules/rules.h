@@ -22,7 +22,7 @@ extern const StatementRule kFindAndTextToColumns, kRemoveDuplicatesAndHyperlinks
 
 // filters.cpp: AutoFilter, its filters and ShowAllData.
 extern const StatementRule kFilterObjects, kShowAllData, kAutoFilterCall;
-extern const AssignmentRule kValueWrite, kRangeName, kThemeColor, kStyleOrOrientation;
+extern const AssignmentRule kValueWrite, kRangeName, kThemeColor, kStyleOrOrientation, kCellFontScript;
 
 // charts.cpp: ChartObjects, charts, series.
 extern const TokenRule kSeriesType, kChartPlaceRead, kAddChart2, kSetSourceData, kChartSheetAdd;

@@ -66,6 +66,7 @@ const AssignmentRule* const kAssignmentRules[] = {
     &kChartType,
     &kRangeName,
     &kThemeColor,
+    &kCellFontScript,
     &kStyleOrOrientation,
     &kDictionaryItemWrite,
     &kDictionaryItemMemberWrite,

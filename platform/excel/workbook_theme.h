@@ -1,0 +1,37 @@
+// Private: the workbook theme's colours and fonts, kept as document
+// properties of the program's own: the engine reads no theme, and Excel's
+// ThemeColor (a fill or font "Accent 1, lighter 80%") and ThemeFont (the
+// theme's heading or body font) are the workbook theme's.
+#pragma once
+
+#include "platform/excel/uno_bridge.h"
+
+namespace xl::ooxml
+{
+class Package;
+}
+
+namespace xl::detail
+{
+
+// The properties' common prefix, by which the save leaves them out of the file.
+inline constexpr const char* themePropertyPrefix = "OrvTheme";
+// The theme's twelve colours in Excel's ThemeColor order (dark 1, light 1,
+// dark 2, light 2, accents 1 to 6, hyperlink, followed hyperlink) as RRGGBB,
+// comma-separated; and its major (headings) and minor (body) Latin fonts,
+// comma-separated. The VBA layer reads them.
+inline constexpr const char* themeColorsProperty = "OrvThemeColors";
+inline constexpr const char* themeFontsProperty = "OrvThemeFonts";
+
+struct WorkbookTheme {
+    QStringList colors; // empty when the theme has not all twelve
+    QStringList fonts;  // major, minor; empty when the theme names none
+};
+
+// The package's theme; empty when it has none.
+WorkbookTheme themeOf(const ooxml::Package& package);
+
+// Keeps the loaded package's theme as the properties.
+void keepTheme(const BookState& book, const ooxml::Package& package);
+
+} // namespace xl::detail
