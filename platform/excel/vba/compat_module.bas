@@ -221,7 +221,7 @@ End Sub
 ' inside the outline level of the others (the engine left it out).
 Private Sub XlC_Subtotal(target, groupBy, fn, totalList, replaceOld, pageBreaks, summaryBelow)
     Dim word As String, engineFunction As Integer, totals, sheet, header As Long, column As Long
-    Dim last As Long, r As Long, lastTotal As Long, i As Long, uno, descriptor, columns()
+    Dim last As Long, r As Long, lastTotal As Long, i As Long, uno, descriptor, columns(), count As Long, formulas, groups
     If Not IsEmpty(summaryBelow) Then
         If summaryBelow = 0 Then Err.Raise 1004, , "Range.Subtotal with SummaryBelowData:=xlSummaryAbove is not supported on this engine"
     End If
@@ -251,22 +251,27 @@ Private Sub XlC_Subtotal(target, groupBy, fn, totalList, replaceOld, pageBreaks,
     descriptor.addNew(columns(), CLng(groupBy) - 1)
     If IsEmpty(replaceOld) Then uno.applySubTotals(descriptor, True) Else uno.applySubTotals(descriptor, CBool(replaceOld))
     ' Each group's total row is labelled by the group's value above it; the
-    ' last total row is the grand total.
+    ' last total row is the grand total. The columns are read in one call
+    ' each (rows counted from the header).
     Set sheet = target.Worksheet
     header = target.Row
     column = target.Column + groupBy - 1
-    For r = header + 1 To header + 2 * target.Rows.Count + 2
-        If Left(sheet.Cells(r, target.Column + CLng(totals(LBound(totals))) - 1).Formula, 10) = "=SUBTOTAL(" Then
+    count = 2 * target.Rows.Count + 1
+    If header + count > sheet.Rows.Count Then count = sheet.Rows.Count - header
+    formulas = sheet.Cells(header + 1, target.Column + CLng(totals(LBound(totals))) - 1).Resize(count, 1).Formula
+    groups = sheet.Cells(header + 1, column).Resize(count, 1).Value
+    For r = 1 To count
+        If Left(formulas(r, 1), 10) = "=SUBTOTAL(" Then
             If last > 0 Then
-                sheet.Cells(last, column).Value = sheet.Cells(last - 1, column).Value & " " & word
+                sheet.Cells(header + last, column).Value = groups(last - 1, 1) & " " & word
                 lastTotal = last
             End If
             last = r
         End If
     Next r
     If last = 0 Then Exit Sub
-    sheet.Cells(last, column).Value = "Grand " & word
-    If lastTotal > 0 And lastTotal = last - 1 Then XlC_OutlineRow sheet, lastTotal
+    sheet.Cells(header + last, column).Value = "Grand " & word
+    If lastTotal > 0 And lastTotal = last - 1 Then XlC_OutlineRow sheet, header + lastTotal
 End Sub
 
 Private Function XlC_SubTotalColumn(column As Long, engineFunction As Integer)
