@@ -4,6 +4,7 @@
 #include "platform/excel/lock_file.h"
 #include "platform/excel/package_load.h"
 #include "platform/excel/package_sheets.h"
+#include "platform/excel/page_defaults.h"
 #include "platform/excel/pivot_table_load.h"
 #include "platform/excel/saved_marks.h"
 #include "platform/excel/workbook.h"
@@ -218,6 +219,7 @@ Workbook Workbooks::add() const
         book->app = app_;
         book->name = QStringLiteral("Book%1").arg(++app_->untitledCount);
         book->fullName = book->name;
+        excelPageDefaults(*book);
         adoptBook(*app_, book);
         return Workbook(book);
     });

@@ -107,8 +107,12 @@ QByteArray profileSettings()
     items += configItem(QStringLiteral("/org.openoffice.Office.Calc/Formula/Load"),
                         QStringLiteral("ODFRecalcMode"), QStringLiteral("1"));
     // Excel (en-US) reads "2011/01/15" as a date in DATEVALUE and typed input.
-    items += configItem(QStringLiteral("/org.openoffice.Setup/L10N"), QStringLiteral("DateAcceptancePatterns"),
-                        QStringLiteral("M/D/Y;M/D;Y/M/D"));
+    items += configItem(QStringLiteral("/org.openoffice.Setup/L10N"),
+                        QStringLiteral("DateAcceptancePatterns"), QStringLiteral("M/D/Y;M/D;Y/M/D"));
+    // Excel (en-US) reads a sheet without page settings as Letter paper and
+    // makes its new sheets so; the engine would take this machine's paper.
+    items += configItem(QStringLiteral("/org.openoffice.Setup/L10N"), QStringLiteral("ooSetupSystemLocale"),
+                        QStringLiteral("en-US"));
     items += configItem(QStringLiteral("/org.openoffice.Office.Common/Java/VirtualMachine"),
                         QStringLiteral("Enable"), QStringLiteral("false"));
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"

@@ -4,6 +4,7 @@
 #include "platform/excel/format_literals.h"
 #include "platform/excel/ooxml/cell_scan.h"
 #include "platform/excel/ooxml/package.h"
+#include "platform/excel/page_defaults.h"
 #include "platform/excel/pivot_captions.h"
 #include "platform/excel/pivot_chart_load.h"
 #include "platform/excel/pivot_table_load.h"
@@ -192,8 +193,11 @@ void mendLoadedPackage(const BookState& book, const QString& path)
         if (!sheets->hasByName(toOU(name)))
             continue;
         Reference<css::sheet::XSpreadsheet> sheet(sheets->getByName(toOU(name)), UNO_QUERY_THROW);
-        if (const auto xml = package->part(partName))
+        if (const auto xml = package->part(partName)) {
             unstyleCellsWithoutIndex(*xml, sheet);
+            if (!xml->contains("pageMargins"))
+                excelMargins(book, sheet);
+        }
         if (!captions.isEmpty())
             namePivotCaptions(book, sheet, captions);
     }
@@ -219,6 +223,7 @@ void mendLoadedPackage(const BookState& book, const QString& path)
     keepDynamicFilters(book, *package);
     if (!package->part(QStringLiteral("xl/styles.xml")))
         defaultFontWithoutStyles(book);
+    excelPageDefaults(book);
     if (!wasModified)
         markSaved(book, true);
 }

@@ -8,7 +8,9 @@
 // - a pivot table's grand total reads "Grand Total" (or the file's caption),
 //   not the engine's "Total Result";
 // - an escaped date separator in a format with a locale stays literal text
-//   (format_literals.h).
+//   (format_literals.h);
+// - a sheet stored without margins has Excel's, and a sheet the workbook gets
+//   later Excel's page setup (page_defaults.h).
 #pragma once
 
 #include "platform/excel/uno_bridge.h"

@@ -55,6 +55,51 @@ const MemberCase kCases[] = {
      "3 Note 100 150",
      "PartHas(\"xl/drawings/drawing1.xml\", \">Note<\") And PartHas(\"xl/drawings/drawing1.xml\", "
      "\">Second<\")"},
+    // AutoShapes of Excel's types, named, coloured and lettered as Excel's
+    // (the engine made rectangles and ovals only, and raised 91 for the rest).
+    {"Shapes_AddShapeOfExcelsTypes",
+     "Dim card As Shape\nSet card = ActiveSheet.Shapes.AddShape(msoShapeRoundedRectangle, 100, 20, 150, 40)\n"
+     "card.TextFrame.Characters.Text = \"Total\"\n"
+     "ActiveSheet.Shapes.AddShape msoShapeRightArrow, 10, 100, 80, 30\n"
+     "Probe = card.Name & \"|\" & ActiveSheet.Shapes(2).Name & \"|\" & Round(card.Left) & \" \" & "
+     "Round(card.Width) & \"|\" & card.TextFrame.Characters.Font.Size & \" \" & "
+     "card.TextFrame.Characters.Font.Color",
+     "Rounded Rectangle 1|Right Arrow 2|100 150|11 16777215",
+     "PartHas(\"xl/drawings/drawing1.xml\", \"prst=\"\"roundRect\"\"\") And "
+     "PartHas(\"xl/drawings/drawing1.xml\", \"prst=\"\"rightArrow\"\"\") And "
+     "PartHas(\"xl/drawings/drawing1.xml\", \">Total<\") And PartHas(\"xl/drawings/drawing1.xml\", "
+     "\"<a:srgbClr val=\"\"4472c4\"\"/>\")"},
+    {"Shapes_AddShapeOfAnotherTypeFails", "ActiveSheet.Shapes.AddShape 15, 10, 10, 50, 50\nProbe = True",
+     "fails: Shapes.AddShape: the shape type 15 is not supported", ""},
+    // A card as assistants build one: text, font, colour, alignment and anchor
+    // through TextFrame2, a text box aligned through TextFrame, no shadow.
+    {"Shape_TextFrame2AndTextFrameAlignments",
+     "Dim card As Shape, box As Shape\n"
+     "Set card = ActiveSheet.Shapes.AddShape(msoShapeRoundedRectangle, 10, 10, 150, 60)\n"
+     "With card\n    .Shadow.Visible = msoFalse\n    With .TextFrame2\n"
+     "        .TextRange.Text = \"Total\"\n        .TextRange.Font.Size = 14\n"
+     "        .TextRange.Font.Bold = msoTrue\n        .TextRange.Font.Fill.ForeColor.RGB = RGB(255, 255, 0)\n"
+     "        .TextRange.ParagraphFormat.Alignment = msoAlignCenter\n        .VerticalAnchor = "
+     "msoAnchorMiddle\n"
+     "    End With\nEnd With\n"
+     "Set box = ActiveSheet.Shapes.AddTextbox(msoTextOrientationHorizontal, 10, 100, 150, 30)\n"
+     "box.TextFrame.Characters.Text = \"Note\"\nbox.TextFrame.HorizontalAlignment = xlHAlignRight\n"
+     "With card.TextFrame2.TextRange\n"
+     "    Probe = .Text & \"|\" & .Font.Size & \"|\" & .Font.Bold & \"|\" & .ParagraphFormat.Alignment & "
+     "\"|\" & "
+     "card.TextFrame2.VerticalAnchor & \"|\" & box.Name & \"|\" & box.TextFrame.HorizontalAlignment & \"|\" "
+     "& "
+     "card.Shadow.Visible\nEnd With",
+     "Total|14|-1|2|3|TextBox 2|-4152|0",
+     "PartHas(\"xl/drawings/drawing1.xml\", \"anchor=\"\"ctr\"\"\") And "
+     "PartHas(\"xl/drawings/drawing1.xml\", "
+     "\"<a:pPr algn=\"\"ctr\"\">\") And PartHas(\"xl/drawings/drawing1.xml\", \"<a:pPr algn=\"\"r\"\">\") "
+     "And "
+     "PartHas(\"xl/drawings/drawing1.xml\", \"b=\"\"1\"\" lang=\"\"en-US\"\" sz=\"\"1400\"\"\") And "
+     "PartHas(\"xl/drawings/drawing1.xml\", \"<a:srgbClr val=\"\"ffff00\"\"/>\")"},
+    {"Shape_TextFrame2PartOutOfPlaceFails",
+     "ActiveSheet.Shapes.AddShape(1, 10, 10, 50, 50).TextFrame2.Font.Size = 3\nProbe = True",
+     "fails: Object doesn't support this property or method: Font", ""},
     {"Text_DivisionByZero", TEXT_OF("=1/0"), "#DIV/0!", ""},
     {"Text_ValueOfText", TEXT_OF("=VALUE(\"\"x\"\")"), "#VALUE!", ""},
     {"Text_DateValueOfText", TEXT_OF("=DATEVALUE(\"\"x\"\")"), "#VALUE!", ""},

@@ -314,6 +314,28 @@ const MemberCase kCases[] = {
      "PartHas(\"xl/worksheets/sheet1.xml\", \"&amp;D</oddHeader>\") And "
      "PartHas(\"xl/worksheets/sheet1.xml\", \"Page &amp;P of &amp;N</oddFooter>\") And "
      "Not PartHas(\"xl/worksheets/sheet1.xml\", \"&amp;Kffffff\")"},
+    // A header and footer sit in the margins, 0.3" from the edge, and the
+    // body where it was (the engine's took room below the margins: a body
+    // 1" from the top, the header 0.75").
+    {"PageSetup_HeaderAndFooterInTheMargins",
+     "With ActiveSheet.PageSetup\n    .CenterHeader = \"Report\"\n    .LeftFooter = \"Page &P\"\nEnd With\n"
+     "Probe = Round(ActiveSheet.PageSetup.TopMargin) & \" \" & Round(ActiveSheet.PageSetup.BottomMargin)",
+     "54 54",
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"top=\"\"0.75\"\" bottom=\"\"0.75\"\" header=\"\"0.3\"\" "
+     "footer=\"\"0.3\"\"\") And PartHas(\"xl/worksheets/sheet1.xml\", \"paperSize=\"\"1\"\"\")"},
+    // A sheet added prints as Excel's new sheets: Letter, Excel's margins,
+    // no header or footer (the engine's named the sheet and numbered pages).
+    {"PageSetup_OfAnAddedSheetAsExcels",
+     "Worksheets.Add(After:=Worksheets(1)).Name = \"Summary\"\n"
+     "With Worksheets(\"Summary\").PageSetup\n"
+     "    Probe = Round(.LeftMargin, 1) & \" \" & Round(.TopMargin) & \" [\" & .CenterHeader & \"]\"\n"
+     "End With",
+     "50.4 54 []",
+     "PartHas(\"xl/worksheets/sheet2.xml\", \"<pageMargins left=\"\"0.7\"\" right=\"\"0.7\"\" "
+     "top=\"\"0.75\"\" "
+     "bottom=\"\"0.75\"\"\") And PartHas(\"xl/worksheets/sheet2.xml\", \"paperSize=\"\"1\"\"\") And "
+     "Not PartHas(\"xl/worksheets/sheet2.xml\", \"&amp;A\") And Not PartHas(\"xl/worksheets/sheet2.xml\", "
+     "\"Page &amp;P\")"},
     {"PageSetup_FileNameInAFooterFails", "ActiveSheet.PageSetup.CenterFooter = \"&F\"\nProbe = True",
      "fails: PageSetup.CenterFooter: the code &F", ""},
 };

@@ -26,6 +26,7 @@ TEST(Rewriter, CodeThatNeedsNoRewritePassesThroughByteIdentical)
                        "Sub Title()\r\n"
                        "    Dim ws As Worksheet: Set ws = ActiveSheet  ' trailing comment\r\n"
                        "    ws.Range(\"A1\").Font.Bold = True\r\n"
+                       "    ws.Range(\"A2\").Font.Shadow = False: ws.Shapes(1).TextFrame.AutoSize = True\r\n"
                        "    If ws.Name = \"x\" Then ws.Name = \"y\" Else Exit Sub\r\n"
                        "    MsgBox \"Done \"\"now\"\"\", _\r\n"
                        "        vbInformation\r\n"
@@ -162,10 +163,12 @@ const RewriteCase kRewriteCases[] = {
         "Chart.ChartType"},
     RewriteCase{"Borders", "Sub A()\nRange(\"A1:C3\").Borders.LineStyle = xlContinuous\nEnd Sub",
                 "XlC_Borders(Range(\"A1:C3\")).LineStyle = xlContinuous", "Range.Borders"},
-    RewriteCase{"BordersItemInWith", "Sub A()\nWith Selection.Borders(xlEdgeBottom)\n.Weight = xlMedium\nEnd With\nEnd Sub",
+    RewriteCase{"BordersItemInWith",
+                "Sub A()\nWith Selection.Borders(xlEdgeBottom)\n.Weight = xlMedium\nEnd With\nEnd Sub",
                 "Set XlC_With1 = XlC_Borders(Selection).Item(xlEdgeBottom): With XlC_With1", "Range.Borders"},
     RewriteCase{"ThemeColorInWith",
-                "Sub A()\nWith Selection.Interior\n.ThemeColor = xlThemeColorAccent1\n.TintAndShade = 0.6\nEnd With\nEnd Sub",
+                "Sub A()\nWith Selection.Interior\n.ThemeColor = xlThemeColorAccent1\n.TintAndShade = "
+                "0.6\nEnd With\nEnd Sub",
                 "XlC_SetTintAndShade XlC_With1, 0.6", "Interior.ThemeColor, Font.ThemeColor"},
     RewriteCase{"BorderAroundNamed",
                 "Sub A()\nws.Range(\"A1:C3\").BorderAround Weight:=xlMedium, LineStyle:=xlDash\nEnd Sub",
@@ -201,6 +204,17 @@ const RewriteCase kRewriteCases[] = {
     RewriteCase{"AddTextboxStatement",
                 "Sub A()\nws.Shapes.AddTextbox msoTextOrientationHorizontal, 1, 2, 3, 4\nEnd Sub",
                 "Call XlC_AddTextbox(ws, msoTextOrientationHorizontal, 1, 2, 3, 4)", "Shapes.AddTextbox"},
+    RewriteCase{"AddShapeInAnAssignment",
+                "Sub A()\nSet s = ws.Shapes.AddShape(Type:=5, Left:=1, Top:=2, Width:=3, Height:=4)\nEnd Sub",
+                "Set s = XlC_AddShape(ws, 5, 1, 2, 3, 4)", "Shapes.AddShape"},
+    RewriteCase{"TextFrame2OfTheWithObject",
+                "Sub A()\nWith shp\n.TextFrame2.TextRange.Font.Bold = msoTrue\nEnd With\nEnd Sub",
+                "XlC_ShapeText(shp, \"frame\").TextRange.Font.Bold = msoTrue", "Shape.TextFrame2"},
+    RewriteCase{
+        "TextFrameAlignment", "Sub A()\nws.Shapes(1).TextFrame.VerticalAlignment = xlVAlignCenter\nEnd Sub",
+        "XlC_ShapeText(ws.Shapes(1), \"frame\").VerticalAlignment = xlVAlignCenter", "Shape.TextFrame"},
+    RewriteCase{"ShadowOfAShape", "Sub A()\nshp.Shadow.Visible = msoFalse\nEnd Sub",
+                "XlC_ShapeText(shp, \"shadow\").Visible = msoFalse", "Shape.Shadow"},
     RewriteCase{"AddTextboxCalledWithParentheses", "Sub A()\nws.Shapes.AddTextbox(1, 1, 2, 3, 4)\nEnd Sub",
                 "Call XlC_AddTextbox(ws, 1, 1, 2, 3, 4)", "Shapes.AddTextbox"},
     RewriteCase{"PivotTablesCount", "Sub A()\nn = ws.PivotTables.Count\nEnd Sub",

@@ -78,6 +78,12 @@ Private Const xlFilterAllDatesInPeriodNovember = 31
 Private Const xlFilterAllDatesInPeriodDecember = 32
 Private Const xlFilterAboveAverage = 33
 Private Const xlFilterBelowAverage = 34
+Private Const msoAlignLeft = 1
+Private Const msoAlignCenter = 2
+Private Const msoAlignRight = 3
+Private Const msoAlignJustify = 4
+Private Const msoAutoSizeNone = 0
+Private Const msoAutoSizeShapeToFitText = 1
 
 Private Const XlC_TimeLimitMs As Long = {{TIME_LIMIT_MS}}
 Private XlC_Deadline As Long
@@ -579,10 +585,10 @@ Private Sub XlC_SetHeaderFooter(style, member As String, value As String)
     Dim header As Boolean, content, part
     header = InStr(member, "Header") > 0
     If header Then
-        style.HeaderIsOn = True
+        If Not style.HeaderIsOn Then XlC_HeaderIntoMargin style, True
         content = style.RightPageHeaderContent
     Else
-        style.FooterIsOn = True
+        If Not style.FooterIsOn Then XlC_HeaderIntoMargin style, False
         content = style.RightPageFooterContent
     End If
     Select Case Left(member, 4)
@@ -592,6 +598,27 @@ Private Sub XlC_SetHeaderFooter(style, member As String, value As String)
     End Select
     XlC_WriteHeaderText part, member, value
     If header Then style.RightPageHeaderContent = content Else style.RightPageFooterContent = content
+End Sub
+
+' Excel's top (bottom) margin is the body's, the header (footer) sits within
+' it 0.3" from the page's edge; the engine's takes room below its margin. One
+' switched on goes into the margin, so the body stays where it was.
+Private Sub XlC_HeaderIntoMargin(style, header As Boolean)
+    Dim margin As Long, edge As Long
+    If header Then margin = style.TopMargin Else margin = style.BottomMargin
+    edge = 762
+    If edge > margin \ 2 Then edge = margin \ 2
+    If header Then
+        style.HeaderIsOn = True
+        style.HeaderIsDynamicHeight = False
+        style.HeaderHeight = margin - edge
+        style.TopMargin = edge
+    Else
+        style.FooterIsOn = True
+        style.FooterIsDynamicHeight = False
+        style.FooterHeight = margin - edge
+        style.BottomMargin = edge
+    End If
 End Sub
 
 Private Sub XlC_WriteHeaderText(part, member As String, value As String)
@@ -2396,17 +2423,150 @@ End Function
 ' Shapes.AddTextbox(Orientation, Left, Top, Width, Height), which the engine
 ' has only in text documents: a text shape on the sheet, in points.
 Private Function XlC_AddTextbox(sheet, orientation, left, top, width, height)
-    Dim page, shape, place As New com.sun.star.awt.Point, size As New com.sun.star.awt.Size
-    page = ThisComponent.Sheets.getByName(sheet.Name).getDrawPage()
+    Dim shape
     shape = ThisComponent.createInstance("com.sun.star.drawing.TextShape")
-    page.add(shape)
+    XlC_PlaceShape sheet, shape, left, top, width, height
+    XlC_ExcelShapeText shape, 0
+    shape.Name = "TextBox " & sheet.Shapes.Count
+    Set XlC_AddTextbox = sheet.Shapes(sheet.Shapes.Count)
+End Function
+
+' Shape.TextFrame2, the alignments of Shape.TextFrame and Shape.Shadow: the
+' engine's shape of the same name, on the active sheet before the others.
+Private Function XlC_ShapeText(shape, part As String) As Object
+    Dim text As New XlCShapeText
+    text.Init XlC_EngineShape(shape.Name), part
+    Set XlC_ShapeText = text
+End Function
+
+Private Function XlC_EngineShape(name As String)
+    Dim sheets, page, i As Long, k As Long, n As Long
+    sheets = ThisComponent.Sheets
+    n = sheets.getCount()
+    If name <> "" Then
+        For i = -1 To n - 1
+            If i < 0 Then page = sheets.getByName(ActiveSheet.Name).getDrawPage() Else page = sheets.getByIndex(i).getDrawPage()
+            For k = 0 To page.getCount() - 1
+                If page.getByIndex(k).Name = name Then
+                    XlC_EngineShape = page.getByIndex(k)
+                    Exit Function
+                End If
+            Next k
+        Next i
+    End If
+    Err.Raise 1004, , "The text and shadow of a shape without a name are not supported on this engine; give the shape a Name first"
+End Function
+
+' Shapes.AddShape(Type, Left, Top, Width, Height): the engine's made only
+' rectangles and ovals (other types raised 91). An AutoShape is the engine's
+' shape of the same outline, named and coloured as Excel's (the theme's first
+' accent, outlined darker).
+Private Function XlC_AddShape(sheet, shapeType, left, top, width, height)
+    Dim kind As String, name As String, shape, accent As Long, palette As New XlCPalette
+    Select Case shapeType
+        Case 1: kind = "rectangle": name = "Rectangle"
+        Case 2: kind = "parallelogram": name = "Parallelogram"
+        Case 3: kind = "trapezoid": name = "Trapezoid"
+        Case 4: kind = "diamond": name = "Diamond"
+        Case 5: kind = "round-rectangle": name = "Rounded Rectangle"
+        Case 6: kind = "octagon": name = "Octagon"
+        Case 7: kind = "isosceles-triangle": name = "Isosceles Triangle"
+        Case 8: kind = "right-triangle": name = "Right Triangle"
+        Case 9: kind = "ellipse": name = "Oval"
+        Case 10: kind = "hexagon": name = "Hexagon"
+        Case 11: kind = "cross": name = "Cross"
+        Case 12: kind = "pentagon": name = "Regular Pentagon"
+        Case 13: kind = "can": name = "Can"
+        Case 14: kind = "cube": name = "Cube"
+        Case 16: kind = "paper": name = "Folded Corner"
+        Case 17: kind = "smiley": name = "Smiley Face"
+        Case 18: kind = "ring": name = "Donut"
+        Case 19: kind = "forbidden": name = "No Symbol"
+        Case 21: kind = "heart": name = "Heart"
+        Case 22: kind = "lightning": name = "Lightning Bolt"
+        Case 23: kind = "sun": name = "Sun"
+        Case 24: kind = "moon": name = "Moon"
+        Case 33: kind = "right-arrow": name = "Right Arrow"
+        Case 34: kind = "left-arrow": name = "Left Arrow"
+        Case 35: kind = "up-arrow": name = "Up Arrow"
+        Case 36: kind = "down-arrow": name = "Down Arrow"
+        Case 37: kind = "left-right-arrow": name = "Left-Right Arrow"
+        Case 38: kind = "up-down-arrow": name = "Up-Down Arrow"
+        Case 51: kind = "pentagon-right": name = "Pentagon"
+        Case 52: kind = "chevron": name = "Chevron"
+        Case 61: kind = "flowchart-process": name = "Flowchart: Process"
+        Case 62: kind = "flowchart-alternate-process": name = "Flowchart: Alternate Process"
+        Case 63: kind = "flowchart-decision": name = "Flowchart: Decision"
+        Case 91: kind = "star4": name = "4-Point Star"
+        Case 92: kind = "star5": name = "5-Point Star"
+        Case 93: kind = "star8": name = "8-Point Star"
+        Case 105: kind = "rectangular-callout": name = "Rectangular Callout"
+        Case 106: kind = "round-rectangular-callout": name = "Rounded Rectangular Callout"
+        Case 107: kind = "round-callout": name = "Oval Callout"
+        Case 108: kind = "cloud-callout": name = "Cloud Callout"
+        Case Else: Err.Raise 1004, , "Shapes.AddShape: the shape type " & shapeType & " is not supported on this engine; use a rectangle, oval, arrow, star, callout or flowchart shape"
+    End Select
+    shape = ThisComponent.createInstance("com.sun.star.drawing.CustomShape")
+    XlC_PlaceShape sheet, shape, left, top, width, height
+    XlC_ShapeOutline shape, kind
+    accent = XlC_ThemeColorValue(5)
+    shape.FillColor = palette.Swapped(accent)
+    shape.LineColor = palette.Swapped(XlC_Shaded(accent))
+    shape.LineWidth = 35
+    ' Excel's text in a shape starts at the top left, in white.
+    shape.TextVerticalAdjust = com.sun.star.drawing.TextVerticalAdjust.TOP
+    XlC_ExcelShapeText shape, RGB(255, 255, 255)
+    shape.Name = name & " " & sheet.Shapes.Count
+    Set XlC_AddShape = sheet.Shapes(sheet.Shapes.Count)
+End Function
+
+' Excel's text in a shape or text box: wrapped inside it, which keeps its
+' size, in the workbook's font at 11 pt, 0.1" from the sides and 0.05" from
+' the top and bottom. The font is kept by the text written into the shape
+' later (set on the shape while it has no text, it would not be).
+Private Sub XlC_ExcelShapeText(shape, color As Long)
+    Dim all
+    shape.TextAutoGrowHeight = False
+    shape.TextWordWrap = True
+    shape.TextLeftDistance = 254: shape.TextRightDistance = 254
+    shape.TextUpperDistance = 127: shape.TextLowerDistance = 127
+    shape.setString(" ")
+    all = shape.createTextCursor()
+    all.gotoStart(False)
+    all.gotoEnd(True)
+    all.CharFontName = ThisComponent.StyleFamilies.getByName("CellStyles").getByName("Default").CharFontName
+    all.CharHeight = 11
+    all.CharColor = color
+    shape.setString("")
+End Sub
+
+' A colour at half its light, as Excel darkens a shape's outline (in linear light).
+Private Function XlC_Shaded(color) As Long
+    Dim channel As Long, shift As Long, c As Double
+    For shift = 0 To 2
+        channel = (color \ 256 ^ shift) And 255
+        c = ((channel / 255 + 0.055) / 1.055) ^ 2.4 * 0.5
+        XlC_Shaded = XlC_Shaded + CLng(255 * (1.055 * c ^ (1 / 2.4) - 0.055)) * 256 ^ shift
+    Next shift
+End Function
+
+Private Sub XlC_ShapeOutline(shape, kind As String)
+    Dim geometry(0) As New com.sun.star.beans.PropertyValue
+    geometry(0).Name = "Type"
+    geometry(0).Value = kind
+    shape.CustomShapeGeometry = geometry
+End Sub
+
+' Puts a new shape on the sheet's drawing page at a place and size in points.
+Private Sub XlC_PlaceShape(sheet, shape, left, top, width, height)
+    Dim place As New com.sun.star.awt.Point, size As New com.sun.star.awt.Size
+    ThisComponent.Sheets.getByName(sheet.Name).getDrawPage().add(shape)
     ' 1 pt = 2540 / 72 hundredths of a millimetre
     place.X = CLng(left * 2540 / 72): place.Y = CLng(top * 2540 / 72)
     size.Width = CLng(width * 2540 / 72): size.Height = CLng(height * 2540 / 72)
     shape.setPosition(place)
     shape.setSize(size)
-    Set XlC_AddTextbox = sheet.Shapes(sheet.Shapes.Count)
-End Function
+End Sub
 
 ' ---- PivotTables ----------------------------------------------------------------
 

@@ -355,12 +355,25 @@ void readSheet(const Package& package, const QString& sheet, const QString& part
     QXmlStreamReader r(*xml);
     int cfIndex = 0;
     QString cfRange;
+    // What a sheet prints on, by Excel's defaults where the file says nothing.
+    QString paper = QStringLiteral("1"), orientation = QStringLiteral("portrait");
+    QString margins = QStringLiteral("0.7 0.7 0.75 0.75");
     while (!r.atEnd()) {
         r.readNext();
         if (!r.isStartElement())
             continue;
         const QString name = r.name().toString();
-        if (name == QLatin1String("c")) {
+        if (name == QLatin1String("pageMargins")) {
+            QStringList inches;
+            for (const char* side : {"left", "right", "top", "bottom"})
+                inches << QString::number(attr(r, side).toDouble(), 'g', 3);
+            margins = inches.join(u' ');
+        } else if (name == QLatin1String("pageSetup")) {
+            if (!attr(r, "paperSize").isEmpty())
+                paper = attr(r, "paperSize");
+            if (attr(r, "orientation") == QLatin1String("landscape"))
+                orientation = attr(r, "orientation");
+        } else if (name == QLatin1String("c")) {
             const QString ref = attr(r, "r");
             const QString type = attr(r, "t");
             const QString style = styles.xfs.value(attr(r, "s").toInt());
@@ -456,6 +469,8 @@ void readSheet(const Package& package, const QString& sheet, const QString& part
             out.insert(sheet + QStringLiteral(" validation ") + attr(r, "sqref"), text);
         }
     }
+    out.insert(sheet + QStringLiteral(" page"),
+               QStringLiteral("paper=%1 %2 margins=%3").arg(paper, orientation, margins));
 }
 
 void readTables(const Package& package, QMap<QString, QString>& out)

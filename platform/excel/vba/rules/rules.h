@@ -50,7 +50,7 @@ extern const AssignmentRule kPivotFieldFunction;
 
 // sheets.cpp: Worksheet, Workbook, Window.
 extern const TokenRule kWorkbooksCount, kWorksheetSort, kSortFieldsAdd, kNamesAdd;
-extern const StatementRule kHyperlinksCount, kAddTextbox, kHyperlinksInWith, kSplitReads, kCellReadsInWith,
+extern const StatementRule kHyperlinksCount, kAddShapes, kShapeText, kHyperlinksInWith, kSplitReads, kCellReadsInWith,
     kProtect, kWorkbookClose, kShowLevels, kSheetCopy;
 extern const AssignmentRule kFreezePanes, kAutoFilterMode, kTabColor, kPageSetup, kGridlines;
 

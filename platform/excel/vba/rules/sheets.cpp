@@ -97,14 +97,17 @@ void writeHyperlinkCount(RewriteContext& c, const Statement& s)
     }
 }
 
-// Sheet.Shapes.AddTextbox(Orientation, Left, Top, Width, Height), anywhere in a
-// statement (also where its text is set in the same one, or called without
-// parentheses): the engine's has it in text documents only.
-void writeAddTextbox(RewriteContext& c, const Statement& s)
+// Sheet.Shapes.AddTextbox(Orientation, Left, Top, Width, Height) and
+// Sheet.Shapes.AddShape(Type, Left, Top, Width, Height), anywhere in a
+// statement (also where the text is set in the same one, or called without
+// parentheses): the engine has text boxes in text documents only, and made
+// no AutoShapes but rectangles and ovals.
+void writeAddShapes(RewriteContext& c, const Statement& s)
 {
     for (int k = c.size(s) - 1; k > 2; --k) {
-        if (!c.isWord(s, k, "AddTextbox") || !c.isOp(s, k - 1, ".") || !c.isWord(s, k - 2, "Shapes") ||
-            !c.isOp(s, k - 3, "."))
+        const bool textbox = c.isWord(s, k, "AddTextbox");
+        if ((!textbox && !c.isWord(s, k, "AddShape")) || !c.isOp(s, k - 1, ".") ||
+            !c.isWord(s, k - 2, "Shapes") || !c.isOp(s, k - 3, "."))
             continue;
         const auto owner = c.ownerOf(s, k - 3);
         if (!owner)
@@ -112,14 +115,43 @@ void writeAddTextbox(RewriteContext& c, const Statement& s)
         const int end = c.isOp(s, k + 1, "(") ? c.closeParen(s, k + 1) : c.size(s);
         const QStringList values =
             c.arguments(s, k + 1, end)
-                .inOrder({QStringLiteral("Orientation"), QStringLiteral("Left"), QStringLiteral("Top"),
-                          QStringLiteral("Width"), QStringLiteral("Height")});
+                .inOrder({textbox ? QStringLiteral("Orientation") : QStringLiteral("Type"),
+                          QStringLiteral("Left"), QStringLiteral("Top"), QStringLiteral("Width"),
+                          QStringLiteral("Height")});
         const bool statementCall = owner->start == 0 && c.assignmentEnd(s) < 0 && end == c.size(s);
+        const QString member = textbox ? QStringLiteral("AddTextbox") : QStringLiteral("AddShape");
         c.replace(s, owner->start, end,
-                  QStringLiteral("%1XlC_AddTextbox(%2, %3)")
-                      .arg(statementCall ? QStringLiteral("Call ") : QString(), owner->object,
+                  QStringLiteral("%1XlC_%2(%3, %4)")
+                      .arg(statementCall ? QStringLiteral("Call ") : QString(), member, owner->object,
                            values.join(QStringLiteral(", "))));
-        c.note(QStringLiteral("Shapes.AddTextbox"));
+        c.note(QStringLiteral("Shapes.") + member);
+    }
+}
+
+// Shape.TextFrame2, the alignments of Shape.TextFrame and Shape.Shadow.Visible,
+// anywhere in a statement, also on the With object: the engine's shapes have
+// none of them.
+void writeShapeText(RewriteContext& c, const Statement& s)
+{
+    for (int k = c.size(s) - 1; k > 0; --k) {
+        if (!c.isOp(s, k - 1, "."))
+            continue;
+        QString part;
+        if (c.isWord(s, k, "TextFrame2") ||
+            (c.isWord(s, k, "TextFrame") && c.isOp(s, k + 1, ".") &&
+             (c.isWord(s, k + 2, "HorizontalAlignment") || c.isWord(s, k + 2, "VerticalAlignment"))))
+            part = QStringLiteral("frame");
+        else if (c.isWord(s, k, "Shadow") && c.isOp(s, k + 1, ".") && c.isWord(s, k + 2, "Visible"))
+            part = QStringLiteral("shadow");
+        else
+            continue;
+        const auto owner = c.ownerOf(s, k - 1);
+        if (!owner)
+            continue;
+        const QString member = QStringLiteral("Shape.") + c.tok(s, k).text;
+        c.replace(s, owner->start, k + 1,
+                  QStringLiteral("XlC_ShapeText(%1, \"%2\")").arg(owner->object, part));
+        c.note(member);
     }
 }
 
@@ -401,7 +433,9 @@ const TokenRule kWorkbooksCount{"Workbooks.Count", matchesWorkbookCount, writeWo
 const TokenRule kWorksheetSort{"Worksheet.Sort", matchesSortObject, writeSortObject};
 const TokenRule kSortFieldsAdd{"Worksheet.Sort: SortFields.Add", matchesSortFieldsAdd, writeSortFieldsAdd};
 const StatementRule kHyperlinksCount{"Hyperlinks.Count", anyStatement, writeHyperlinkCount};
-const StatementRule kAddTextbox{"Shapes.AddTextbox", anyStatement, writeAddTextbox};
+const StatementRule kAddShapes{"Shapes.AddTextbox, Shapes.AddShape", anyStatement, writeAddShapes};
+const StatementRule kShapeText{"Shape.TextFrame2, TextFrame alignments, Shadow", anyStatement,
+                               writeShapeText};
 const StatementRule kHyperlinksInWith{"Hyperlinks.Add, Hyperlinks.Count in With", matchesHyperlinksInWith,
                                       writeHyperlinksInWith};
 const StatementRule kSplitReads{"Window.SplitRow, SplitColumn (read)", anyStatement, writeSplitCountReads};

@@ -36,7 +36,7 @@ const StatementRule* const kStatementRules[] = {
     &kNegativeColor, // before the rules that read a colour's assigned value
     // Members anywhere in a statement, With headers included.
     &kChartObjectsAdd, // first: it moves the Add out of the statement
-    &kSeriesCollection, &kTrendlinesAdd, &kSeriesCells, &kHyperlinksCount, &kAddTextbox, &kBorders,
+    &kSeriesCollection, &kTrendlinesAdd, &kSeriesCells, &kHyperlinksCount, &kAddShapes, &kShapeText, &kBorders,
     &kReplaceFormulaVersion,
     &kRemoveDuplicatesAndHyperlinksAdd,
     &kPivotCaches, &kPivotTables,
