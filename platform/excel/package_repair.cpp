@@ -13,6 +13,7 @@
 #include "platform/excel/pivot_sorts.h"
 #include "platform/excel/pivot_value_formats.h"
 #include "platform/excel/sheet_gridlines.h"
+#include "platform/excel/sheet_protection.h"
 #include "platform/excel/table_style_properties.h"
 #include "platform/excel/table_totals.h"
 #include "platform/excel/workbook_theme.h"
@@ -293,6 +294,7 @@ void repairSavedPackage(const BookState& book, const QString& path)
             repaired = *links;
         repaired = withKeptAutoFilter(book, name, repaired);
         repaired = withNotedGridlines(book, name, repaired);
+        repaired = withNotedProtectionAllows(book, name, repaired);
         if (repaired.constData() != xml->constData()) {
             package->replace(partName, repaired);
             changed = true;
@@ -325,6 +327,7 @@ void repairSavedPackage(const BookState& book, const QString& path)
     changed = dropOwnProperties(*package, autoFilterPropertyPrefix) || changed;
     changed = dropOwnProperties(*package, themePropertyPrefix) || changed;
     changed = dropOwnProperties(*package, gridlinesPropertyPrefix) || changed;
+    changed = dropOwnProperties(*package, protectionAllowsPropertyPrefix) || changed;
     changed = dropBrokenCriteriaNames(*package) || changed;
     if (changed && !package->commit())
         throw ExcelError(QStringLiteral("The saved workbook '%1' could not be completed").arg(path));

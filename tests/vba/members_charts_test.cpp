@@ -127,6 +127,22 @@ const MemberCase kCases[] = {
      "1",
      "InStr(Mid(" CHART_XML ", InStr(" CHART_XML ", \"<c:valAx>\")), \"formatCode=\"\"\\$#,##0.00\"\" "
      "sourceLinked=\"\"0\"\"\") > 0"},
+    // The labels of the axes at an angle and in a font of their own.
+    {"Axes_TickLabelsAngleAndFont",
+     WEEKS
+     "ch.ChartType = xlColumnClustered\nch.SetSourceData Range(\"B1:B6\")\n"
+     "ch.Axes(xlCategory).TickLabels.Orientation = 45\nch.Axes(xlValue).TickLabels.Orientation = xlUpward\n"
+     "ch.Axes(xlValue).TickLabels.Font.Size = 8\nch.Axes(xlValue).TickLabels.Font.Bold = True\n"
+     "ch.Axes(xlCategory).TickLabels.Font.Color = RGB(255, 0, 0)\nProbe = 1",
+     "1",
+     "InStr(Mid(" CHART_XML ", InStr(" CHART_XML ", \"<c:catAx>\")), \"rot=\"\"-2700000\"\"\") > 0 And "
+     "InStr(Mid(" CHART_XML ", InStr(" CHART_XML ", \"<c:valAx>\")), \"rot=\"\"-5400000\"\"\") > 0 And "
+     "InStr(Mid(" CHART_XML ", InStr(" CHART_XML ", \"<c:valAx>\")), \"b=\"\"1\"\" sz=\"\"800\"\"\") > 0 And "
+     "InStr(" CHART_XML ", \"<a:srgbClr val=\"\"ff0000\"\"/>\") > 0"},
+    {"Axes_TickLabelsAngleOutOfRangeFails",
+     WEEKS "ch.ChartType = xlColumnClustered\nch.SetSourceData Range(\"B1:B6\")\n"
+           "ch.Axes(xlCategory).TickLabels.Orientation = 120\nProbe = 1",
+     "fails: TickLabels.Orientation 120 is not supported", ""},
     {"Series_FillHasNoWeight",
      WEEKS "ch.ChartType = xlColumnClustered\nch.SetSourceData Range(\"B1:C6\")\n"
            "ch.SeriesCollection(1).Format.Fill.Weight = 2\nProbe = 1",

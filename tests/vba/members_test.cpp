@@ -419,6 +419,14 @@ const MemberCase kCases[] = {
      "True False 2", "V(\"Sheet1\", \"A1\") = 2 And Not Sh(\"Sheet1\").isProtected()"},
     {"Protect_IsSaved", "Range(\"A1\").Value = 1\nActiveSheet.Protect\nProbe = ActiveSheet.ProtectContents",
      "True", "Sh(\"Sheet1\").isProtected()"},
+    // What the protected sheet still allows (the engine's Protect took none of it).
+    {"Protect_AllowsFilteringAndSorting",
+     "With ActiveSheet\n    .Protect Password:=\"pw\", Contents:=True, AllowSorting:=True, "
+     "AllowFiltering:=True\n"
+     "End With\nProbe = ActiveSheet.ProtectContents",
+     "True",
+     "Sh(\"Sheet1\").isProtected() And PartHas(\"xl/worksheets/sheet1.xml\", \"sort=\"\"0\"\" "
+     "autoFilter=\"\"0\"\"\") And Not PartHas(\"xl/worksheets/sheet1.xml\", \"formatCells=\"\"0\"\"\")"},
     {"Protect_WriteIntoLockedCellFails", "ActiveSheet.Protect Password:=\"pw\"\nRange(\"A1\").Value = 1",
      "fails: Range.Value: A1 is on a protected sheet", ""},
     {"Protect_FormulaInWithFails",

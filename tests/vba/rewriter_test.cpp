@@ -153,7 +153,15 @@ const RewriteCase kRewriteCases[] = {
                 "XlC_Closing Workbooks(\"a.xlsx\"): Workbooks(\"a.xlsx\").Close SaveChanges:=False",
                 "Workbook.Close"},
     RewriteCase{"ProtectChecksLaterWrites", "Sub A()\nWorksheets(1).Protect \"pw\"\nEnd Sub",
-                "Worksheets(1).Protect \"pw\": XlC_Protected = True", "Worksheet.Protect"},
+                "Worksheets(1).Protect Password:=\"pw\": XlC_ProtectAllows Worksheets(1), Array(): "
+                "XlC_Protected = True",
+                "Worksheet.Protect"},
+    RewriteCase{
+        "ProtectAllowances",
+        "Sub A()\nws.Protect \"pw\", True, AllowFiltering:=True, UserInterfaceOnly:=True\nEnd Sub",
+        "ws.Protect Password:=\"pw\", DrawingObjects:=True, UserInterfaceOnly:=True: XlC_ProtectAllows ws, "
+        "Array(\"AllowFiltering\", True)",
+        "Worksheet.Protect"},
     RewriteCase{"UnionDelete", "Sub A()\nSet u = Union(Rows(2), Rows(4))\nu.Delete\nEnd Sub",
                 "XlC_DeleteAreas u", "Union"},
     RewriteCase{

@@ -255,6 +255,22 @@ Private Sub XlC_SetGridlines(window, shown)
     If CBool(shown) Then props.addProperty(key, 128, "1") Else props.addProperty(key, 128, "0")
 End Sub
 
+' What a protected sheet still allows (Protect's Allow… arguments, as name
+' and value): the engine's protection has no such choices, so they are noted
+' for the save, which writes them into the sheet's protection. A protection
+' without them allows none (an empty note).
+Private Sub XlC_ProtectAllows(sheet, allows)
+    Dim props, key As String, list As String, i As Long
+    For i = 0 To UBound(allows) Step 2
+        If CBool(allows(i + 1)) Then list = list & "," & allows(i)
+    Next i
+    Set props = ThisComponent.getDocumentProperties().getUserDefinedProperties()
+    key = "OrvProtectionAllows:" & sheet.Name
+    If props.getPropertySetInfo().hasPropertyByName(key) Then props.removeProperty(key)
+    ' 128: a property that may be removed again
+    props.addProperty(key, 128, Mid(list, 2))
+End Sub
+
 ' Sheets copied before or after a sheet, named as Excel names copies: "Sales"
 ' gives "Sales (2)", then "Sales (3)"; a copy of "Sales (2)" is "Sales (3)" too.
 Private Sub XlC_CopySheets(group, before, after)
@@ -1203,26 +1219,31 @@ End Sub
 ' Chart.ChartTitle.Font.<member>: the title's characters (the title shown if
 ' it was not).
 Private Sub XlC_ChartTitleFont(chart, member As String, value)
-    Dim doc, title, palette As New XlCPalette
+    Dim doc
     doc = XlC_ChartDocument(chart)
     If Not doc.HasMainTitle Then doc.HasMainTitle = True
-    title = doc.getTitle()
+    XlC_ChartTextFont doc.getTitle(), member, value
+End Sub
+
+' Font.Size, Bold, Italic, Color and Name of a chart's title or axis labels.
+Private Sub XlC_ChartTextFont(target, member As String, value)
+    Dim palette As New XlCPalette
     Select Case LCase(member)
-        Case "size": title.CharHeight = CDbl(value)
+        Case "size": target.CharHeight = CDbl(value)
         Case "bold"
             If CBool(value) Then
-                title.CharWeight = com.sun.star.awt.FontWeight.BOLD
+                target.CharWeight = com.sun.star.awt.FontWeight.BOLD
             Else
-                title.CharWeight = com.sun.star.awt.FontWeight.NORMAL
+                target.CharWeight = com.sun.star.awt.FontWeight.NORMAL
             End If
         Case "italic"
             If CBool(value) Then
-                title.CharPosture = com.sun.star.awt.FontSlant.ITALIC
+                target.CharPosture = com.sun.star.awt.FontSlant.ITALIC
             Else
-                title.CharPosture = com.sun.star.awt.FontSlant.NONE
+                target.CharPosture = com.sun.star.awt.FontSlant.NONE
             End If
-        Case "color": title.CharColor = palette.Swapped(value)
-        Case "name": title.CharFontName = CStr(value)
+        Case "color": target.CharColor = palette.Swapped(value)
+        Case "name": target.CharFontName = CStr(value)
     End Select
 End Sub
 
@@ -1265,10 +1286,11 @@ Private Sub XlC_ChartGroupBars(chart, index, member As String, value)
     End If
 End Sub
 
-'' Chart.Axes(xlCategory 1 / xlValue 2).TickLabels.NumberFormat: the format of
-' the axis' labels.
-Private Sub XlC_AxisNumberFormat(chart, axis, format)
-    Dim doc, target, formats, locale As New com.sun.star.lang.Locale, key As Long
+' Chart.Axes(xlCategory 1 / xlValue 2).TickLabels: the number format of the
+' axis' labels, their angle (degrees, or xlHorizontal, xlUpward, xlDownward)
+' and their font ("Font.Size", ...).
+Private Sub XlC_AxisTickLabels(chart, axis, member As String, value)
+    Dim doc, target, formats, locale As New com.sun.star.lang.Locale, key As Long, degrees As Long
     doc = XlC_ChartDocument(chart)
     If axis = 1 Then
         target = doc.getDiagram().getXAxis()
@@ -1277,11 +1299,26 @@ Private Sub XlC_AxisNumberFormat(chart, axis, format)
     Else
         Err.Raise 1004, , "Chart.Axes(" & axis & "): only the category and value axes are supported on this engine"
     End If
-    formats = doc.getNumberFormats()
-    key = formats.queryKey(format, locale, False)
-    If key < 0 Then key = formats.addNew(format, locale)
-    target.LinkNumberFormatToSource = False
-    target.NumberFormat = key
+    Select Case member
+        Case "NumberFormat"
+            formats = doc.getNumberFormats()
+            key = formats.queryKey(value, locale, False)
+            If key < 0 Then key = formats.addNew(value, locale)
+            target.LinkNumberFormatToSource = False
+            target.NumberFormat = key
+        Case "Orientation"
+            Select Case value
+                Case -4128: degrees = 0
+                Case -4171: degrees = 90
+                Case -4170: degrees = -90
+                Case Else
+                    If value < -90 Or value > 90 Then Err.Raise 1004, , "TickLabels.Orientation " & value & " is not supported on this engine; use degrees from -90 to 90, xlHorizontal, xlUpward or xlDownward"
+                    degrees = value
+            End Select
+            target.TextRotation = ((degrees + 360) Mod 360) * 100
+        Case Else
+            XlC_ChartTextFont target, Mid(member, 6), value
+    End Select
 End Sub
 
 ' Application.Transpose as in Excel: a list becomes a column (1 To n, 1 To 1),

@@ -348,21 +348,39 @@ void writeChartGroupBars(RewriteContext& c, const Assignment& a)
     c.note(QStringLiteral("Chart.ChartGroups"));
 }
 
-// Chart.Axes(Type[, AxisGroup]).TickLabels.NumberFormat = f, which the
-// engine's axes lack.
-bool matchesAxisNumberFormat(const RewriteContext& c, const Assignment& a)
+// Chart.Axes(Type[, AxisGroup]).TickLabels.NumberFormat, Orientation and
+// Font.Size, Bold, Italic, Color, Name = v, which the engine's axes lack.
+// The member, with "Font." before a font's, or an empty text.
+QString tickLabelsMember(const RewriteContext& c, const Assignment& a)
 {
-    return a.member && c.isWord(a.s, a.last, "NumberFormat") && c.isWord(a.s, a.last - 2, "TickLabels");
+    if (!a.member)
+        return {};
+    const Statement& s = a.s;
+    if (c.isWord(s, a.last - 2, "TickLabels") &&
+        (c.isWord(s, a.last, "NumberFormat") || c.isWord(s, a.last, "Orientation")))
+        return c.tok(s, a.last).text;
+    if (c.isWord(s, a.last - 2, "Font") && c.isWord(s, a.last - 4, "TickLabels") &&
+        (c.isWord(s, a.last, "Size") || c.isWord(s, a.last, "Bold") || c.isWord(s, a.last, "Italic") ||
+         c.isWord(s, a.last, "Color") || c.isWord(s, a.last, "Name")))
+        return QStringLiteral("Font.") + c.tok(s, a.last).text;
+    return {};
 }
 
-void writeAxisNumberFormat(RewriteContext& c, const Assignment& a)
+bool matchesAxisTickLabels(const RewriteContext& c, const Assignment& a)
 {
-    const auto axes = axesCallBefore(c, a, a.last - 3);
+    return !tickLabelsMember(c, a).isEmpty();
+}
+
+void writeAxisTickLabels(RewriteContext& c, const Assignment& a)
+{
+    const QString member = tickLabelsMember(c, a);
+    const auto axes = axesCallBefore(c, a, member.startsWith(u'F') ? a.last - 5 : a.last - 3);
     if (!axes)
         return;
-    c.replace(a.s, 0, c.size(a.s),
-              QStringLiteral("XlC_AxisNumberFormat %1, %2, %3").arg(axes->chart, axes->axis, a.rhs));
-    c.note(QStringLiteral("Axis.TickLabels.NumberFormat"));
+    c.replace(
+        a.s, 0, c.size(a.s),
+        QStringLiteral("XlC_AxisTickLabels %1, %2, \"%3\", %4").arg(axes->chart, axes->axis, member, a.rhs));
+    c.note(QStringLiteral("Axis.TickLabels"));
 }
 
 bool matchesChartType(const RewriteContext& c, const Assignment& a)
@@ -601,8 +619,7 @@ const AssignmentRule kAxisGridlines{"Axes(…).HasMajorGridlines, HasMinorGridli
                                     writeAxisGridlines};
 const AssignmentRule kChartGroupBars{"ChartGroups(…).GapWidth, Overlap", matchesChartGroupBars,
                                      writeChartGroupBars};
-const AssignmentRule kAxisNumberFormat{"Axis.TickLabels.NumberFormat", matchesAxisNumberFormat,
-                                       writeAxisNumberFormat};
+const AssignmentRule kAxisTickLabels{"Axis.TickLabels", matchesAxisTickLabels, writeAxisTickLabels};
 const AssignmentRule kChartType{"Chart.ChartType", matchesChartType, writeChartType};
 const TokenRule kSetSourceData{"Chart.SetSourceData", matchesSetSourceData, writeSetSourceData};
 

@@ -30,7 +30,7 @@ extern const TokenRule kSeriesType, kChartPlaceRead, kAddChart2, kSetSourceData,
 extern const StatementRule kChartObjectsAdd, kSeriesCollection, kTrendlinesAdd, kSeriesCells,
     kChartPlaceReadInWith, kChartActivation, kSetElement;
 extern const AssignmentRule kChartPlaceWrite, kAxisTitleInWith, kLegendPosition, kAxisTitle, kChartType,
-    kAxisNumberFormat, kAxisGridlines, kChartGroupBars, kTitleFont;
+    kAxisTickLabels, kAxisGridlines, kChartGroupBars, kTitleFont;
 
 // dictionary.cpp: Scripting.Dictionary.
 extern const TokenRule kCreateDictionary, kNewDictionary, kDictionaryType, kDictionaryItemRead;

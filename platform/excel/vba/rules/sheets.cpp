@@ -285,11 +285,40 @@ bool matchesProtect(const RewriteContext& c, const Statement& s)
 
 // X.Protect: the engine's own writes ignore protection, so from here on the
 // compatibility writes check it (Excel lets a macro write only with
-// UserInterfaceOnly:=True).
+// UserInterfaceOnly:=True). The engine takes Excel's first five arguments;
+// what the protected sheet still allows (AllowFiltering:=True, ...) is noted
+// for the saved file.
 void writeProtect(RewriteContext& c, const Statement& s)
 {
+    static const QStringList engineTakes = {QStringLiteral("Password"), QStringLiteral("DrawingObjects"),
+                                            QStringLiteral("Contents"), QStringLiteral("Scenarios"),
+                                            QStringLiteral("UserInterfaceOnly")};
+    static const QStringList allows = {
+        QStringLiteral("AllowFormattingCells"), QStringLiteral("AllowFormattingColumns"),
+        QStringLiteral("AllowFormattingRows"),  QStringLiteral("AllowInsertingColumns"),
+        QStringLiteral("AllowInsertingRows"),   QStringLiteral("AllowInsertingHyperlinks"),
+        QStringLiteral("AllowDeletingColumns"), QStringLiteral("AllowDeletingRows"),
+        QStringLiteral("AllowSorting"),         QStringLiteral("AllowFiltering"),
+        QStringLiteral("AllowUsingPivotTables")};
     const int k = c.methodCall(s, "Protect");
-    const QString macroMayWrite = c.arguments(s, k + 1).get(QStringLiteral("UserInterfaceOnly"), 4);
+    const Arguments args = c.arguments(s, k + 1);
+    const auto owner = c.ownerOf(s, k - 1);
+    // A sheet's Protect called as a statement, not a workbook's (Structure, Windows).
+    if (owner && owner->start == 0 && args.named.count(QStringLiteral("structure")) == 0) {
+        QStringList taken, allowed;
+        for (int i = 0; i < engineTakes.size(); ++i)
+            if (const QString value = args.get(engineTakes[i], i); !value.isEmpty())
+                taken << engineTakes[i] + QStringLiteral(":=") + value;
+        for (int i = 0; i < allows.size(); ++i)
+            if (const QString value = args.get(allows[i], engineTakes.size() + i); !value.isEmpty())
+                allowed << QStringLiteral("\"%1\", %2").arg(allows[i], value);
+        if (k + 1 < c.size(s))
+            c.replace(s, k + 1, c.size(s), taken.join(QStringLiteral(", ")));
+        c.out(s, c.size(s) - 1) += QStringLiteral(": XlC_ProtectAllows %1, Array(%2)")
+                                       .arg(owner->object, allowed.join(QStringLiteral(", ")));
+        c.note(QStringLiteral("Worksheet.Protect"));
+    }
+    const QString macroMayWrite = args.get(QStringLiteral("UserInterfaceOnly"), 4);
     if (macroMayWrite.compare(QLatin1String("True"), Qt::CaseInsensitive) != 0) {
         c.out(s, c.size(s) - 1) += QStringLiteral(": XlC_Protected = True");
         c.note(QStringLiteral("Worksheet.Protect"));

@@ -65,7 +65,7 @@ const AssignmentRule* const kAssignmentRules[] = {
     &kAxisTitleInWith, // before kAxisTitle, which would look for ".Axes(…)" in the target
     &kLegendPosition,
     &kAxisTitle,
-    &kAxisNumberFormat,
+    &kAxisTickLabels,
     &kAxisGridlines,
     &kTitleFont,
     &kChartGroupBars,
