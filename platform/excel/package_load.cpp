@@ -7,6 +7,7 @@
 #include "platform/excel/page_defaults.h"
 #include "platform/excel/pivot_captions.h"
 #include "platform/excel/pivot_chart_load.h"
+#include "platform/excel/pivot_styles.h"
 #include "platform/excel/pivot_table_load.h"
 #include "platform/excel/pivot_value_formats.h"
 #include "platform/excel/saved_marks.h"
@@ -218,6 +219,7 @@ void mendLoadedPackage(const BookState& book, const QString& path)
         }
     }
     keepTableStyles(book, *package);
+    keepPivotStyles(book, *package);
     keepTheme(book, *package);
     keepLiteralSeparators(book, *package);
     keepDynamicFilters(book, *package);

@@ -11,6 +11,7 @@
 #include "platform/excel/pivot_page_items.h"
 #include "platform/excel/pivot_repair.h"
 #include "platform/excel/pivot_sorts.h"
+#include "platform/excel/pivot_styles.h"
 #include "platform/excel/pivot_value_formats.h"
 #include "platform/excel/sheet_gridlines.h"
 #include "platform/excel/sheet_protection.h"
@@ -324,10 +325,12 @@ void repairSavedPackage(const BookState& book, const QString& path)
     changed = writePivotValueFormats(*package) || changed;
     changed = writePageItems(*package) || changed;
     changed = writePivotSorts(book, *package) || changed;
+    changed = writePivotStyles(book, *package) || changed;
     changed = dropOwnProperties(*package, autoFilterPropertyPrefix) || changed;
     changed = dropOwnProperties(*package, themePropertyPrefix) || changed;
     changed = dropOwnProperties(*package, gridlinesPropertyPrefix) || changed;
     changed = dropOwnProperties(*package, protectionAllowsPropertyPrefix) || changed;
+    changed = dropOwnProperties(*package, pivotStylePropertyPrefix) || changed;
     changed = dropBrokenCriteriaNames(*package) || changed;
     if (changed && !package->commit())
         throw ExcelError(QStringLiteral("The saved workbook '%1' could not be completed").arg(path));

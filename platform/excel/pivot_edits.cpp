@@ -41,7 +41,8 @@ bool editPivotParts(const BookState& book, ooxml::Package& package, const PivotE
         if (!tables->hasByName(name))
             continue;
         const QString written =
-            edit(xml, Reference<css::sheet::XDataPilotDescriptor>(tables->getByName(name), UNO_QUERY_THROW));
+            edit(xml, part.sheet,
+                 Reference<css::sheet::XDataPilotDescriptor>(tables->getByName(name), UNO_QUERY_THROW));
         if (written != xml) {
             package.replace(part.part, written.toUtf8());
             changed = true;

@@ -12,12 +12,12 @@
 namespace xl::detail
 {
 
-using PivotEdit = std::function<QString(const QString& definition,
+using PivotEdit = std::function<QString(const QString& definition, const QString& sheet,
                                         const Reference<css::sheet::XDataPilotDescriptor>& table)>;
 
-// Calls `edit` with each saved definition and the open table of its name on
-// the sheet that shows it; a definition it changes replaces the part. Whether
-// any did.
+// Calls `edit` with each saved definition, the sheet that shows it and the
+// open table of its name there; a definition it changes replaces the part.
+// Whether any did.
 bool editPivotParts(const BookState& book, ooxml::Package& package, const PivotEdit& edit);
 
 } // namespace xl::detail

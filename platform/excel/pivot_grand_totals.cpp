@@ -40,7 +40,7 @@ QString withGrandTotals(const QString& definition, bool columns, bool rows)
 
 bool writeGrandTotals(const BookState& book, ooxml::Package& package)
 {
-    return editPivotParts(book, package, [](const QString& definition, const auto& table) {
+    return editPivotParts(book, package, [](const QString& definition, const QString&, const auto& table) {
         const Reference<css::beans::XPropertySet> pivot(table, UNO_QUERY_THROW);
         bool columns = true;
         bool rows = true;

@@ -152,11 +152,12 @@ QString withSorts(const QString& definition, const std::vector<FieldSort>& sorts
 
 bool writePivotSorts(const BookState& book, ooxml::Package& package)
 {
-    return editPivotParts(book, package, [&book](const QString& definition, const auto& table) {
-        const auto sorts =
-            sortsOf(book, table, definitionOf(definition), int(pivotFields(definition).size()));
-        return sorts.empty() ? definition : withSorts(definition, sorts);
-    });
+    return editPivotParts(
+        book, package, [&book](const QString& definition, const QString&, const auto& table) {
+            const auto sorts =
+                sortsOf(book, table, definitionOf(definition), int(pivotFields(definition).size()));
+            return sorts.empty() ? definition : withSorts(definition, sorts);
+        });
 }
 
 } // namespace xl::detail

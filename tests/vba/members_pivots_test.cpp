@@ -360,6 +360,21 @@ const MemberCase kCases[] = {
     {"PivotTable_DataBodyRange",
      GRID "Probe = pt.DataBodyRange.Address & \" \" & pt.DataBodyRange.Cells(4, 3).Value", "$F$5:$H$8 210",
      ""},
+    // A table's style, which the engine does not keep, saved as set.
+    {"PivotTable_TableStyle2Saved",
+     SALES "Set pt = pc.CreatePivotTable(Range(\"E3\"), \"Styled\")\n"
+           "pt.PivotFields(\"Region\").Orientation = xlRowField\n"
+           "pt.AddDataField pt.PivotFields(\"Revenue\"), \"Sum of Revenue\", xlSum\n"
+           "pt.TableStyle2 = \"PivotStyleMedium9\"\nProbe = pt.TableStyle2",
+     "PivotStyleMedium9", "PartHas(" PIVOT_PART ", \"<pivotTableStyleInfo name=\"\"PivotStyleMedium9\"\"\")"},
+    {"PivotTable_TableStyle2NotBuiltInFails",
+     SALES "Set pt = pc.CreatePivotTable(Range(\"E3\"), \"Styled\")\npt.TableStyle2 = \"Fancy\"\nProbe = 1",
+     "fails: PivotTable.TableStyle2 'Fancy' is not a built-in pivot table style", ""},
+    // Excel's tabular and outline layouts are not made: the macro fails naming them.
+    {"PivotTable_RowAxisLayoutTabularFails",
+     SALES "Set pt = pc.CreatePivotTable(Range(\"E3\"), \"Laid\")\npt.RowAxisLayout xlCompactRow\n"
+           "pt.RowAxisLayout xlTabularRow\nProbe = 1",
+     "fails: PivotTable.RowAxisLayout 1 (tabular or outline) is not supported", ""},
     // Grand totals switched off, before or after the fields took their roles; read back and saved.
     {"PivotTable_GrandTotalsOff",
      SALES "Set pt = pc.CreatePivotTable(Range(\"E3\"), \"Grid\")\npt.ColumnGrand = False\n"
@@ -404,10 +419,12 @@ const MemberCase kCases[] = {
      "fails: PivotField.AutoSort", ""},
     // A source taken with blank rows under the data (whole columns, as assistants often take them).
     {"PivotTable_BlankItemsReadBlank",
-     SALES "Set pc = ActiveWorkbook.PivotCaches.Create(xlDatabase, Range(\"A1:C12\"))\n"
-           "Set pt = pc.CreatePivotTable(Range(\"E3\"))\npt.PivotFields(\"Region\").Orientation = xlRowField\n"
-           "pt.AddDataField pt.PivotFields(\"Revenue\")\nProbe = Range(\"E7\").Value & \" \" & Range(\"E8\").Value\n"
-           "pt.RefreshTable\nProbe = Probe & \" \" & Range(\"E7\").Value",
+     SALES
+     "Set pc = ActiveWorkbook.PivotCaches.Create(xlDatabase, Range(\"A1:C12\"))\n"
+     "Set pt = pc.CreatePivotTable(Range(\"E3\"))\npt.PivotFields(\"Region\").Orientation = xlRowField\n"
+     "pt.AddDataField pt.PivotFields(\"Revenue\")\nProbe = Range(\"E7\").Value & \" \" & "
+     "Range(\"E8\").Value\n"
+     "pt.RefreshTable\nProbe = Probe & \" \" & Range(\"E7\").Value",
      "(blank) Grand Total (blank)", "V(\"Sheet1\", \"E7\") = \"(blank)\""},
     {"Workbook_RefreshAllRefreshesThePivotTables",
      BY_REGION "Range(\"C2\").Value = 110\nActiveWorkbook.RefreshAll\nProbe = Range(\"F7\").Value", "310",

@@ -84,6 +84,9 @@ Private Const msoAlignRight = 3
 Private Const msoAlignJustify = 4
 Private Const msoAutoSizeNone = 0
 Private Const msoAutoSizeShapeToFitText = 1
+Private Const xlCompactRow = 0
+Private Const xlTabularRow = 1
+Private Const xlOutlineRow = 2
 
 Private Const XlC_TimeLimitMs As Long = {{TIME_LIMIT_MS}}
 Private XlC_Deadline As Long

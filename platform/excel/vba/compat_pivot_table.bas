@@ -769,10 +769,33 @@ Private Sub SetGrandTotals(ofColumns As Boolean, shown As Boolean)
     End If
 End Sub
 
-Public Property Let RowAxisLayout(value)
+' xlCompactRow 0 is how the engine's tables are saved; the tabular and
+' outline layouts are not.
+Public Sub RowAxisLayout(value)
+    If mKind <> "table" Then Err.Raise 438, , "RowAxisLayout belongs to a PivotTable"
+    If value <> 0 Then Err.Raise 1004, , "PivotTable.RowAxisLayout " & value & " (tabular or outline) is not supported on this engine; the table is laid out compact"
+End Sub
+
+' The table's style, which the engine does not keep: noted for the saved file.
+Public Property Let TableStyle2(value)
+    Dim props, key As String, style As String
+    If mKind <> "table" Then Err.Raise 438, , "TableStyle2 belongs to a PivotTable"
+    style = CStr(value)
+    If style <> "" And Not (style Like "PivotStyleLight#*" Or style Like "PivotStyleMedium#*" Or style Like "PivotStyleDark#*") Then Err.Raise 1004, , "PivotTable.TableStyle2 '" & style & "' is not a built-in pivot table style"
+    Set props = ThisComponent.getDocumentProperties().getUserDefinedProperties()
+    key = "OrvPivotStyle:" & mSheet.getName() & ":" & mName
+    If props.getPropertySetInfo().hasPropertyByName(key) Then props.removeProperty(key)
+    ' 128: a property that may be removed again
+    props.addProperty(key, 128, style)
 End Property
 
-Public Property Let TableStyle2(value)
+Public Property Get TableStyle2() As String
+    Dim props, key As String
+    If mKind <> "table" Then Err.Raise 438, , "TableStyle2 belongs to a PivotTable"
+    Set props = ThisComponent.getDocumentProperties().getUserDefinedProperties()
+    key = "OrvPivotStyle:" & mSheet.getName() & ":" & mName
+    TableStyle2 = "PivotStyleLight16"
+    If props.getPropertySetInfo().hasPropertyByName(key) Then TableStyle2 = props.getPropertyValue(key)
 End Property
 
 ' xlSum -4157, xlCount -4112, xlAverage -4106, xlMax -4136, xlMin -4139.

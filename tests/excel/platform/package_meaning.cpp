@@ -519,6 +519,8 @@ void readPivots(const Package& package, QMap<QString, QString>& out)
                 text += QStringLiteral(" at ") + attr(r, "ref");
             else if (r.name() == QLatin1String("dataField"))
                 text += QStringLiteral(" data=%1(%2)").arg(attr(r, "name"), attr(r, "subtotal"));
+            else if (r.name() == QLatin1String("pivotTableStyleInfo"))
+                text += QStringLiteral(" style=") + attr(r, "name");
         }
         out.insert(key, text);
     }

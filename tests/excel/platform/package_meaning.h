@@ -1,7 +1,7 @@
 // What Excel reads from a saved .xlsx, as a flat map from a property's name
 // ("Data!B2", "Data pane", "table Sales", ...) to a normalised text: values to
 // the last digit, formulas, number formats and styles of every cell, panes, paper and margins,
-// hyperlinks, conditional formats, validations, tables, pivots and charts.
+// hyperlinks, conditional formats, validations, tables, pivots (with their styles) and charts.
 // Two packages that Excel reads alike give equal maps, whatever their bytes.
 #pragma once
 

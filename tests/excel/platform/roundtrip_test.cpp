@@ -211,4 +211,38 @@ TEST_F(RoundTripFeatures, PivotGrandTotalReadsAsExcelsAfterReopening)
     book.close(false);
 }
 
+// A pivot table's style, which the engine neither keeps nor shows, stays the
+// file's through an open and a save (the engine saved Excel's default style).
+TEST_F(RoundTripFeatures, PivotStyleKeptAcrossSaves)
+{
+    const QString styled = path(QStringLiteral("styled.xlsx"));
+    {
+        auto book = engine().workbooks().open(copyOf(QStringLiteral("roundtrip_features.xlsx")));
+        auto data = book.worksheets().item(QStringLiteral("Data"));
+        auto pivot = xl::pivotTableWizard(data, data.range(QStringLiteral("A1:F5")),
+                                          data.range(QStringLiteral("H1")), QStringLiteral("Pivot1"));
+        pivot.pivotFields(QStringLiteral("Region")).setOrientation(xl::xlRowField);
+        pivot.pivotFields(QStringLiteral("Sixth")).setOrientation(xl::xlDataField);
+        book.saveAs(styled);
+        book.close(false);
+    }
+    {
+        auto package = xl::ooxml::Package::open(styled, true);
+        ASSERT_TRUE(package);
+        const QString part = QStringLiteral("xl/pivotTables/pivotTable1.xml");
+        QByteArray xml = package->part(part).value_or(QByteArray());
+        ASSERT_TRUE(xml.contains("name=\"PivotStyleLight16\""));
+        package->replace(part, xml.replace("name=\"PivotStyleLight16\"", "name=\"PivotStyleDark3\""));
+        ASSERT_TRUE(package->commit());
+    }
+    const QString saved = path(QStringLiteral("saved.xlsx"));
+    auto book = engine().workbooks().open(styled);
+    book.saveAs(saved);
+    book.close(false);
+    EXPECT_TRUE(orv::test::package_meaning(saved)
+                    .value(QStringLiteral("pivot Pivot1"))
+                    .contains(QStringLiteral("style=PivotStyleDark3")))
+        << orv::test::package_meaning(saved).value(QStringLiteral("pivot Pivot1")).toStdString();
+}
+
 } // namespace

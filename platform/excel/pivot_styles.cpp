@@ -1,0 +1,75 @@
+#include "platform/excel/pivot_styles.h"
+
+#include "platform/excel/own_properties.h"
+#include "platform/excel/pivot_edits.h"
+#include "platform/excel/pivot_parts.h"
+
+#include <QRegularExpression>
+
+#include <com/sun/star/container/XNamed.hpp>
+
+namespace xl::detail
+{
+
+namespace
+{
+
+const QRegularExpression& styleTag()
+{
+    static const QRegularExpression tag(QStringLiteral("<pivotTableStyleInfo\\b(?:[^>\"]|\"[^\"]*\")*?/?>"));
+    return tag;
+}
+
+const QRegularExpression& nameAttribute()
+{
+    static const QRegularExpression name(QStringLiteral("\\sname=\"([^\"]*)\""));
+    return name;
+}
+
+QString noteName(const QString& sheet, const QString& table)
+{
+    return QString::fromLatin1(pivotStylePropertyPrefix) + sheet + u':' + table;
+}
+
+} // namespace
+
+QString withPivotStyle(const QString& definition, const QString& style)
+{
+    const auto m = styleTag().match(definition);
+    if (!m.hasMatch())
+        return definition;
+    QString tag = m.captured();
+    tag.remove(nameAttribute());
+    if (!style.isEmpty())
+        tag.insert(QStringLiteral("<pivotTableStyleInfo").size(),
+                   QStringLiteral(" name=\"%1\"").arg(style.toHtmlEscaped()));
+    return QString(definition).replace(m.capturedStart(), m.capturedLength(), tag);
+}
+
+void keepPivotStyles(const BookState& book, const ooxml::Package& package)
+{
+    static const QRegularExpression tableName(
+        QStringLiteral("<pivotTableDefinition\\b[^>]*?\\sname=\"([^\"]*)\""));
+    for (const auto& part : pivotParts(package)) {
+        const QString xml = QString::fromUtf8(package.part(part.part).value_or(QByteArray()));
+        const auto table = tableName.match(xml);
+        const auto style = styleTag().match(xml);
+        if (!table.hasMatch() || !style.hasMatch())
+            continue;
+        const auto name = nameAttribute().match(style.captured());
+        setOwnProperty(book.model, noteName(part.sheet, table.captured(1)),
+                       name.hasMatch() ? name.captured(1) : QString());
+    }
+}
+
+bool writePivotStyles(const BookState& book, ooxml::Package& package)
+{
+    return editPivotParts(
+        book, package, [&book](const QString& definition, const QString& sheet, const auto& table) {
+            const QString name = toQ(Reference<css::container::XNamed>(table, UNO_QUERY_THROW)->getName());
+            const auto style = ownProperty(book.model, noteName(sheet, name));
+            return style ? withPivotStyle(definition, *style) : definition;
+        });
+}
+
+} // namespace xl::detail
