@@ -315,6 +315,15 @@ const MemberCase kCases[] = {
      TABLE_LAYOUT "Probe = ActiveSheet.ListObjects.Count & \" \" & ActiveSheet.ListObjects(1).Name & \" \" & "
                   "ActiveSheet.ListObjects(\"items\").ListRows.Count",
      "1 Items 3", ""},
+    // The recorder names a new table by the name it has already; another
+    // table's name stays refused.
+    {"ListObject_NamedAsItIsAlready",
+     "Range(\"A1:B1\").Value = Array(\"k\", \"v\"): Range(\"A2:B2\").Value = Array(\"x\", 1)\n"
+     "ActiveSheet.ListObjects.Add(xlSrcRange, Range(\"$A$1:$B$2\"), , xlYes).Name = \"Table1\"\n"
+     "Range(\"D1:E1\").Value = Array(\"k\", \"v\"): Range(\"D2:E2\").Value = Array(\"y\", 2)\n"
+     "On Error Resume Next\nActiveSheet.ListObjects.Add(xlSrcRange, Range(\"$D$1:$E$2\"), , xlYes).Name = \"Table1\"\n"
+     "Probe = ActiveSheet.ListObjects(1).Name & \" \" & ActiveSheet.ListObjects(2).Name & \" \" & (Err.Number <> 0)",
+     "Table1 Table2 True", ""},
 
     // ChartObject position and size, also reached from the chart as Chart.Parent.
     {"ChartObject_PlaceAsAdded",

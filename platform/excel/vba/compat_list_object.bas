@@ -36,8 +36,10 @@ Public Property Get Name() As String
 End Property
 
 Public Property Let Name(value As String)
-    If ThisComponent.DatabaseRanges.hasByName(value) Then Err.Raise 1004, , "ListObject.Name: a table named '" & value & "' already exists"
     Dim element As String
+    ' The recorder names a new table by the name it has already ("Table1").
+    If value = mName Then Exit Property
+    If ThisComponent.DatabaseRanges.hasByName(value) Then Err.Raise 1004, , "ListObject.Name: a table named '" & value & "' already exists"
     element = StyleElement()
     Database().setName(value)
     SetStyleElement mName, ""
