@@ -315,14 +315,28 @@ const MemberCase kCases[] = {
      TABLE_LAYOUT "Probe = ActiveSheet.ListObjects.Count & \" \" & ActiveSheet.ListObjects(1).Name & \" \" & "
                   "ActiveSheet.ListObjects(\"items\").ListRows.Count",
      "1 Items 3", ""},
+    // Structured references to a table's parts (the engine's Range raised a
+    // RuntimeException on each).
+    {"Range_OfATablesStructuredReferences",
+     TABLE_LAYOUT "lo.ShowTotals = True\n"
+                  "Probe = Range(\"Items[#All]\").Address & \" \" & Range(\"Items[Qty]\").Address & \" \" & "
+                  "Range(\"Items[[#Headers],[Price]]\").Address & \" \" & "
+                  "ActiveSheet.Range(\"items[[#Totals],[Qty]:[Price]]\").Address & \" \" & "
+                  "Range(\"Items[#Data]\").Rows.Count\n"
+                  "With ActiveSheet\n    .Range(\"Items[Price]\").Font.Bold = True\nEnd With",
+     "$A$1:$C$5 $B$2:$B$4 $C$1 $B$5:$C$5 3", "Bold(\"Sheet1\", \"C3\") And Not Bold(\"Sheet1\", \"C1\")"},
+    {"Range_OfATablesUnknownColumnFails", TABLE_LAYOUT "Range(\"Items[Cost]\").Select\nProbe = 1",
+     "fails: Range(\"Items[Cost]\"): the table has no column Cost", ""},
     // The recorder names a new table by the name it has already; another
     // table's name stays refused.
     {"ListObject_NamedAsItIsAlready",
      "Range(\"A1:B1\").Value = Array(\"k\", \"v\"): Range(\"A2:B2\").Value = Array(\"x\", 1)\n"
      "ActiveSheet.ListObjects.Add(xlSrcRange, Range(\"$A$1:$B$2\"), , xlYes).Name = \"Table1\"\n"
      "Range(\"D1:E1\").Value = Array(\"k\", \"v\"): Range(\"D2:E2\").Value = Array(\"y\", 2)\n"
-     "On Error Resume Next\nActiveSheet.ListObjects.Add(xlSrcRange, Range(\"$D$1:$E$2\"), , xlYes).Name = \"Table1\"\n"
-     "Probe = ActiveSheet.ListObjects(1).Name & \" \" & ActiveSheet.ListObjects(2).Name & \" \" & (Err.Number <> 0)",
+     "On Error Resume Next\nActiveSheet.ListObjects.Add(xlSrcRange, Range(\"$D$1:$E$2\"), , xlYes).Name = "
+     "\"Table1\"\n"
+     "Probe = ActiveSheet.ListObjects(1).Name & \" \" & ActiveSheet.ListObjects(2).Name & \" \" & "
+     "(Err.Number <> 0)",
      "Table1 Table2 True", ""},
 
     // ChartObject position and size, also reached from the chart as Chart.Parent.

@@ -27,6 +27,7 @@ TEST(Rewriter, CodeThatNeedsNoRewritePassesThroughByteIdentical)
                        "    Dim ws As Worksheet: Set ws = ActiveSheet  ' trailing comment\r\n"
                        "    ws.Range(\"A1\").Font.Bold = True\r\n"
                        "    ws.Range(\"A2\").Font.Shadow = False: ws.Shapes(1).TextFrame.AutoSize = True\r\n"
+                       "    Set r = ws.Range(\"Data\"): Set q = ws.Range(\"'[Book2.xlsx]Sheet1'!A1\")\r\n"
                        "    If ws.Name = \"x\" Then ws.Name = \"y\" Else Exit Sub\r\n"
                        "    MsgBox \"Done \"\"now\"\"\", _\r\n"
                        "        vbInformation\r\n"
@@ -212,6 +213,9 @@ const RewriteCase kRewriteCases[] = {
     RewriteCase{"AddTextboxStatement",
                 "Sub A()\nws.Shapes.AddTextbox msoTextOrientationHorizontal, 1, 2, 3, 4\nEnd Sub",
                 "Call XlC_AddTextbox(ws, msoTextOrientationHorizontal, 1, 2, 3, 4)", "Shapes.AddTextbox"},
+    RewriteCase{"TableReferenceOfASheet",
+                "Sub A()\nws.Range(\"Sales[[#Totals],[Amount]]\").Font.Bold = True\nEnd Sub",
+                "XlC_TableRange(\"Sales[[#Totals],[Amount]]\").Font.Bold = True", "Range(\"Table[Column]\")"},
     RewriteCase{"AddShapeInAnAssignment",
                 "Sub A()\nSet s = ws.Shapes.AddShape(Type:=5, Left:=1, Top:=2, Width:=3, Height:=4)\nEnd Sub",
                 "Set s = XlC_AddShape(ws, 5, 1, 2, 3, 4)", "Shapes.AddShape"},

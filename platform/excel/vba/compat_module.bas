@@ -2608,6 +2608,89 @@ Private Sub XlC_PlaceShape(sheet, shape, left, top, width, height)
     shape.setSize(size)
 End Sub
 
+' A table's structured reference ("Sales[Amount]", "Sales[#All]",
+' "Sales[[#Headers],[Amount]]", "Sales[[#Totals],[Q1]:[Q4]]"): its rows (the
+' body unless #All, #Data, #Headers or #Totals say otherwise) and columns
+' (all unless named, one or a span).
+Private Function XlC_TableRange(ref As String) As Object
+    Dim name As String, inner As String, table As New XlCListObject, a, parts(), seps(), n As Long
+    Dim i As Long, closing As Long, part As String, first As Long, last As Long, fromColumn As Long, toColumn As Long
+    Dim rowsNamed As Boolean, column As Long
+    name = Left(ref, InStr(ref, "[") - 1)
+    inner = Mid(ref, Len(name) + 2, Len(ref) - Len(name) - 2)
+    If Not ThisComponent.DatabaseRanges.hasByName(name) Then Err.Raise 1004, , "Range(""" & ref & """): the workbook has no table named " & name
+    a = ThisComponent.DatabaseRanges.getByName(name).getDataArea()
+    table.Init ThisComponent.Sheets.getByIndex(a.Sheet).getName(), name
+    ' The bracketed parts and what stands before each ("", "," or ":").
+    If InStr(inner, "[") = 0 Then
+        ReDim parts(0): ReDim seps(0)
+        parts(0) = inner: seps(0) = ""
+    Else
+        i = 1
+        Do While i <= Len(inner)
+            If Mid(inner, i, 1) = "[" Then
+                closing = InStr(i, inner, "]")
+                If closing = 0 Then Err.Raise 1004, , "Range(""" & ref & """): the reference is not complete"
+                ReDim Preserve parts(n): ReDim Preserve seps(n)
+                parts(n) = Mid(inner, i + 1, closing - i - 1)
+                seps(n) = ""
+                If i > 1 Then seps(n) = Trim(Mid(inner, i - 1, 1))
+                n = n + 1
+                i = closing
+            End If
+            i = i + 1
+        Loop
+    End If
+    first = 0: last = -1: fromColumn = 0: toColumn = -1
+    For i = 0 To UBound(parts)
+        part = Trim(parts(i))
+        If Left(part, 1) = "#" Then
+            XlC_TableRows table, a, part, ref, first, last, rowsNamed
+        Else
+            column = XlC_TableColumn(a, part, ref)
+            If seps(i) = ":" Then
+                toColumn = column
+            Else
+                fromColumn = column: toColumn = column
+            End If
+        End If
+    Next i
+    If Not rowsNamed Then XlC_TableRows table, a, "#Data", ref, first, last, rowsNamed
+    If toColumn < 0 Then fromColumn = a.StartColumn + 1: toColumn = a.EndColumn + 1
+    If toColumn < fromColumn Then column = fromColumn: fromColumn = toColumn: toColumn = column
+    Set XlC_TableRange = table.Block(first, fromColumn, last, toColumn)
+End Function
+
+' Widens first..last (1-based sheet rows) by the rows of a #keyword.
+Private Sub XlC_TableRows(table, a, keyword As String, ref As String, first As Long, last As Long, rowsNamed As Boolean)
+    Dim top As Long, bottom As Long
+    Select Case LCase(keyword)
+        Case "#all": top = a.StartRow + 1: bottom = a.EndRow + 1
+        Case "#data": top = table.FirstBodyRow(): bottom = table.LastBodyRow()
+        Case "#headers": top = a.StartRow + 1: bottom = top
+        Case "#totals"
+            If table.TotalsRowRange Is Nothing Then Err.Raise 1004, , "Range(""" & ref & """): the table shows no totals row"
+            top = a.EndRow + 1: bottom = top
+        Case Else: Err.Raise 1004, , "Range(""" & ref & """): " & keyword & " is not supported on this engine; use #All, #Data, #Headers or #Totals"
+    End Select
+    If Not rowsNamed Or top < first Then first = top
+    If Not rowsNamed Or bottom > last Then last = bottom
+    rowsNamed = True
+End Sub
+
+' The 1-based sheet column of a table column by its header.
+Private Function XlC_TableColumn(a, header As String, ref As String) As Long
+    Dim c As Long, sheet
+    sheet = ThisComponent.Sheets.getByIndex(a.Sheet)
+    For c = a.StartColumn To a.EndColumn
+        If StrComp(sheet.getCellByPosition(c, a.StartRow).getString(), header, 1) = 0 Then
+            XlC_TableColumn = c + 1
+            Exit Function
+        End If
+    Next c
+    Err.Raise 1004, , "Range(""" & ref & """): the table has no column " & header
+End Function
+
 ' ---- PivotTables ----------------------------------------------------------------
 
 ' The names of the sheet's pivot tables, in the document's order.

@@ -2,6 +2,8 @@
 // compatibility classes stand for them.
 #include "platform/excel/vba/rules/rules.h"
 
+#include <QRegularExpression>
+
 namespace xl::vba
 {
 
@@ -348,6 +350,39 @@ int writeRangePivotTable(RewriteContext& c, const TokenSite& at)
     return k;
 }
 
+// Range("Sales[Amount]"), Range("Sales[#All]"), ws.Range("Sales[[#Totals],[Amount]]"):
+// a table's structured reference, which the engine's Range does not read.
+// Tables belong to the workbook, so the sheet before it does not matter.
+bool isTableReference(const QString& text)
+{
+    static const QRegularExpression reference(QStringLiteral("^[A-Za-z_\\\\][\\w.]*\\[.*\\]$"));
+    return reference.match(text).hasMatch();
+}
+
+bool matchesTableReference(const RewriteContext& c, const TokenSite& at)
+{
+    const Statement& s = at.s;
+    const int k = at.k;
+    return c.tok(s, k).is("Range") && c.isOp(s, k + 1, "(") && k + 3 < c.size(s) &&
+           c.tok(s, k + 2).kind == TokenKind::String && c.isOp(s, k + 3, ")") &&
+           isTableReference(c.tok(s, k + 2).stringValue());
+}
+
+int writeTableReference(RewriteContext& c, const TokenSite& at)
+{
+    const Statement& s = at.s;
+    const int k = at.k;
+    int start = k;
+    if (c.isOp(s, k - 1, ".")) {
+        start = c.chainStart(s, k - 1);
+        if (start < 0)
+            start = k - 1; // ".Range(...)" of a With block
+    }
+    c.replace(s, start, k + 4, QStringLiteral("XlC_TableRange(%1)").arg(c.tok(s, k + 2).text));
+    c.note(QStringLiteral("Range(\"Table[Column]\")"));
+    return k + 3;
+}
+
 // For Each … In ….ListColumns / ListRows: the compatibility collections cannot
 // be enumerated, so their items as an array.
 bool matchesForEachListPart(const RewriteContext& c, const Statement& s)
@@ -373,9 +408,10 @@ const StatementRule kCriterionType{"ColorScaleCriteria(i).Type, MinPoint.Type, M
                                    writeCriterionType};
 const StatementRule kFormatConditionItems{"FormatConditions(i), FormatConditions.Count", anyStatement,
                                           writeFormatConditionItems};
-const StatementRule kFormatConditionMethods{"FormatConditions.Add, AddTop10, AddAboveAverage, AddUniqueValues, AddColorScale, "
-                                            "AddDatabar, Delete",
-                                            anyStatement, writeFormatConditionMethods};
+const StatementRule kFormatConditionMethods{
+    "FormatConditions.Add, AddTop10, AddAboveAverage, AddUniqueValues, AddColorScale, "
+    "AddDatabar, Delete",
+    anyStatement, writeFormatConditionMethods};
 const StatementRule kListObjects{"ListObjects.Add, ListObjects(i), ListObjects.Count", anyStatement,
                                  writeListObjects};
 const StatementRule kPivotCaches{"PivotCaches.Create, CreatePivotTable", anyStatement, writePivots};
@@ -383,6 +419,7 @@ const StatementRule kPivotTables{"PivotTables(i), PivotTables.Count, For Each �
                                  anyStatement, writePivotTables};
 const AssignmentRule kPivotFieldFunction{"PivotField.Function", matchesPivotFunction, writePivotFunction};
 const TokenRule kRangePivotTable{"Range.PivotTable", matchesRangePivotTable, writeRangePivotTable};
+const TokenRule kTableReference{"Range(\"Table[Column]\")", matchesTableReference, writeTableReference};
 const TokenRule kPivotChartReads{"Chart.HasPivotFields, Chart.PivotLayout", matchesPivotChartRead,
                                  writePivotChartRead};
 const StatementRule kPivotChartReadsInWith{"Chart.HasPivotFields, Chart.PivotLayout in With",

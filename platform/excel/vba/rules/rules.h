@@ -43,7 +43,7 @@ extern const StatementRule kModernStatistics;
 extern const ModuleRule kLackedFunctions;
 
 // lists.cpp: FormatConditions, ListObjects, PivotCaches, PivotTables.
-extern const TokenRule kClassTypes, kPivotChartReads, kRangePivotTable;
+extern const TokenRule kClassTypes, kPivotChartReads, kRangePivotTable, kTableReference;
 extern const StatementRule kCriterionType, kFormatConditionItems, kFormatConditionMethods, kListObjects,
     kPivotCaches, kPivotTables, kForEachListPart, kPivotChartReadsInWith;
 extern const AssignmentRule kPivotFieldFunction;
