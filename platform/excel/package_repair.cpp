@@ -2,6 +2,7 @@
 
 #include "platform/excel/autofilter_repair.h"
 #include "platform/excel/condition_fonts.h"
+#include "platform/excel/databar_borders.h"
 #include "platform/excel/excel_error.h"
 #include "platform/excel/ooxml/cell_scan.h"
 #include "platform/excel/ooxml/in_parallel.h"
@@ -296,6 +297,7 @@ void repairSavedPackage(const BookState& book, const QString& path)
         repaired = withKeptAutoFilter(book, name, repaired);
         repaired = withNotedGridlines(book, name, repaired);
         repaired = withNotedProtectionAllows(book, name, repaired);
+        repaired = withNotedDataBarBorders(book, name, repaired);
         if (repaired.constData() != xml->constData()) {
             package->replace(partName, repaired);
             changed = true;
@@ -331,6 +333,7 @@ void repairSavedPackage(const BookState& book, const QString& path)
     changed = dropOwnProperties(*package, gridlinesPropertyPrefix) || changed;
     changed = dropOwnProperties(*package, protectionAllowsPropertyPrefix) || changed;
     changed = dropOwnProperties(*package, pivotStylePropertyPrefix) || changed;
+    changed = dropOwnProperties(*package, dataBarsPropertyPrefix) || changed;
     changed = dropBrokenCriteriaNames(*package) || changed;
     if (changed && !package->commit())
         throw ExcelError(QStringLiteral("The saved workbook '%1' could not be completed").arg(path));

@@ -90,6 +90,30 @@ const MemberCase kCases[] = {
              "    .Font.Underline = xlUnderlineStyleDouble\n    .Font.Italic = True\nEnd With\nProbe = True",
      "True", "InStr(DxfText(), \"double\") > 0 And InStr(DxfText(), \"<i\") > 0"},
     // "Highlight cells greater than", as the macro recorder writes it.
+    // The macro recorder's data bar block: direction, negative bars, borders
+    // and axis (the engine's bars have no direction, no negative format and
+    // no borders; the borders are written into the saved file).
+    {"Databar_RecordedBlock",
+     NUMBERS "Range(\"A1:A6\").Select\nSelection.FormatConditions.AddDatabar\n"
+             "With Selection.FormatConditions(1)\n    .BarColor.Color = 13012579\n"
+             "    .BarFillType = xlDataBarFillGradient\n    .Direction = xlContext\n"
+             "    .NegativeBarFormat.ColorType = xlDataBarColor\n    .BarBorder.Type = xlDataBarBorderSolid\n"
+             "    .NegativeBarFormat.BorderColorType = xlDataBarColor\n"
+             "    .BarBorder.Color.Color = 13012579\n    .BarBorder.Color.TintAndShade = 0\n"
+             "    .AxisPosition = xlDataBarAxisAutomatic\n    .AxisColor.Color = 0\n"
+             "    .NegativeBarFormat.Color.Color = 255\n    .NegativeBarFormat.BorderColor.Color = 255\n"
+             "End With\nProbe = Selection.FormatConditions(1).BarBorder.Color.Color & \" \" & "
+             "Selection.FormatConditions(1).NegativeBarFormat.Color.Color",
+     "13012579 255",
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"border=\"\"1\"\"\") And "
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"<x14:borderColor rgb=\"\"FF638EC6\"\"/>\") And "
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"<x14:negativeFillColor rgb=\"\"FFFF0000\"\"/>\") And "
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"<x14:negativeBorderColor rgb=\"\"FFFF0000\"\"/>\")"},
+    {"Databar_RightToLeftFails",
+     NUMBERS
+     "Range(\"A1:A6\").FormatConditions.AddDatabar\nRange(\"A1:A6\").FormatConditions(1).Direction = xlRTL\n"
+     "Probe = 1",
+     "fails: Databar.Direction -5004 (right to left) is not supported", ""},
     {"FormatCondition_RecordedGreaterThanBlock",
      NUMBERS
      "Range(\"A1:A6\").Select\n"

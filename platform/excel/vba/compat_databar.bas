@@ -3,9 +3,14 @@ Option ClassModule
 ' Databar for the engine: one data-bar entry of the sheet's conditional formats.
 
 Private mEntry
+Private mSheet As String
+Private mAddress As String
 
-Public Sub Init(entry)
+' The bar's entry, the name of its sheet and its range ("F2:F19").
+Public Sub Init(entry, sheetName As String, address As String)
     mEntry = entry
+    mSheet = sheetName
+    mAddress = Replace(address, ",", " ")
 End Sub
 
 Private Function Part(kind As Integer, index As Integer) As Object
@@ -67,6 +72,138 @@ End Property
 Public Property Let PercentMax(value)
     mEntry.MaximumLength = CDbl(value)
 End Property
+
+' ---- what the engine's bars lack: direction, negative bars, borders ----
+
+' xlContext -5002 and xlLTR -5003: bars from the left, as the engine draws them.
+Public Property Get Direction() As Long
+    Direction = -5002
+End Property
+
+Public Property Let Direction(value)
+    If value <> -5002 And value <> -5003 Then Err.Raise 1004, , "Databar.Direction " & value & " (right to left) is not supported on this engine"
+End Property
+
+Private Function BarPart(part As String) As Object
+    Dim p As New XlCDataBarPart
+    p.Init Me, part
+    Set BarPart = p
+End Function
+
+Public Property Get NegativeBarFormat() As Object
+    Set NegativeBarFormat = BarPart("negative")
+End Property
+
+Public Property Get BarBorder() As Object
+    Set BarBorder = BarPart("border")
+End Property
+
+Public Property Get AxisColor() As Object
+    Dim c As New XlCScaleCriterion
+    c.InitColor mEntry, "AxisColor"
+    Set AxisColor = c
+End Property
+
+Public Function NegativeColor() As Object
+    Dim c As New XlCScaleCriterion
+    c.InitColor mEntry, "NegativeColor"
+    Set NegativeColor = c
+End Function
+
+' NegativeBarFormat.ColorType: xlDataBarColor 0 (a colour of their own),
+' xlDataBarSameAsPositive 1.
+Public Sub SetNegativeColorType(value)
+    If value <> 0 And value <> 1 Then Err.Raise 1004, , "NegativeBarFormat.ColorType " & value & " does not exist"
+    mEntry.UseNegativeColor = (value = 0)
+End Sub
+
+' The borders, which the engine's bars have not, are noted for the saved file:
+' "OrvDataBars:<sheet>" holds "<range>|<solid 1 or 0>|<border RGB>|<negative
+' bars' border RGB, empty for the positive one's>" per data bar, ";" between.
+Private Function BorderFields() As Variant
+    Dim props, key As String, entries, i As Long, fields
+    fields = Array(mAddress, "0", "", "")
+    Set props = ThisComponent.getDocumentProperties().getUserDefinedProperties()
+    key = "OrvDataBars:" & mSheet
+    If props.getPropertySetInfo().hasPropertyByName(key) Then
+        entries = Split(props.getPropertyValue(key), ";")
+        For i = 0 To UBound(entries)
+            If Left(entries(i), Len(mAddress) + 1) = mAddress & "|" Then fields = Split(entries(i), "|")
+        Next i
+    End If
+    BorderFields = fields
+End Function
+
+' A new bar of the range: no borders.
+Public Sub NoteAnew()
+    SetBorderField -1, ""
+End Sub
+
+Private Sub SetBorderField(field As Integer, value As String)
+    Dim props, key As String, entries, i As Long, fields, kept As String
+    If field < 0 Then
+        fields = Array(mAddress, "0", "", "")
+    Else
+        fields = BorderFields()
+        fields(field) = value
+    End If
+    Set props = ThisComponent.getDocumentProperties().getUserDefinedProperties()
+    key = "OrvDataBars:" & mSheet
+    If props.getPropertySetInfo().hasPropertyByName(key) Then
+        entries = Split(props.getPropertyValue(key), ";")
+        For i = 0 To UBound(entries)
+            If Left(entries(i), Len(mAddress) + 1) <> mAddress & "|" Then kept = kept & ";" & entries(i)
+        Next i
+        props.removeProperty(key)
+    End If
+    ' 128: a property that may be removed again
+    props.addProperty(key, 128, Mid(kept & ";" & Join(fields, "|"), 2))
+End Sub
+
+Private Function Hex6(color As Long) As String
+    Hex6 = Right("00000" & Hex(color), 6)
+End Function
+
+' BarBorder.Type: xlDataBarBorderNone 0, xlDataBarBorderSolid 1 (in the
+' bar's colour until one is given).
+Public Sub SetBorderType(value)
+    Dim fields
+    If value <> 0 And value <> 1 Then Err.Raise 1004, , "BarBorder.Type " & value & " does not exist"
+    fields = BorderFields()
+    If value = 1 And fields(2) = "" Then SetBorderField 2, Hex6(mEntry.Color)
+    SetBorderField 1, CStr(value)
+End Sub
+
+' NegativeBarFormat.BorderColorType: xlDataBarColor 0 (red until a colour is
+' given), xlDataBarSameAsPositive 1.
+Public Sub SetNegativeBorderType(value)
+    Dim fields
+    If value <> 0 And value <> 1 Then Err.Raise 1004, , "NegativeBarFormat.BorderColorType " & value & " does not exist"
+    fields = BorderFields()
+    If value = 1 Then
+        SetBorderField 3, ""
+    ElseIf fields(3) = "" Then
+        SetBorderField 3, "FF0000"
+    End If
+End Sub
+
+' The border colour ("borderColor") or the negative bars' ("negativeBorderColor"), as a VBA colour.
+Public Function BorderColor(part As String) As Long
+    Dim palette As New XlCPalette, text As String, fields
+    fields = BorderFields()
+    If part = "borderColor" Then text = fields(2) Else text = fields(3)
+    If text = "" Then text = Hex6(mEntry.Color)
+    BorderColor = palette.Swapped(CLng("&H" & text))
+End Function
+
+Public Sub SetBorderColor(part As String, value)
+    Dim palette As New XlCPalette
+    If part = "borderColor" Then
+        SetBorderField 2, Hex6(palette.Swapped(value))
+    Else
+        SetBorderField 3, Hex6(palette.Swapped(value))
+    End If
+End Sub
 
 Public Property Let StopIfTrue(value)
 End Property

@@ -29,6 +29,10 @@ Private Const xlDataBarFillGradient = 1
 Private Const xlDataBarAxisAutomatic = 0
 Private Const xlDataBarAxisMidpoint = 1
 Private Const xlDataBarAxisNone = 2
+Private Const xlDataBarBorderNone = 0
+Private Const xlDataBarBorderSolid = 1
+Private Const xlDataBarColor = 0
+Private Const xlDataBarSameAsPositive = 1
 Private Const xlSortOnValues = 0
 Private Const xlSortOnCellColor = 1
 Private Const xlFilterValues = 7
@@ -1709,7 +1713,8 @@ Private Function XlC_FCDatabar(target)
     ends(0).setType(com.sun.star.sheet.DataBarEntryType.DATABAR_AUTO)
     ends(1).setType(com.sun.star.sheet.DataBarEntryType.DATABAR_AUTO)
     Set bar = New XlCDatabar
-    bar.Init entry
+    bar.Init entry, target.Worksheet.Name, target.Address(False, False)
+    bar.NoteAnew
     Set XlC_FCDatabar = bar
 End Function
 
@@ -1868,7 +1873,7 @@ Private Function XlC_FCItem(target, index)
             condition.Init entry
         Case com.sun.star.sheet.ConditionEntryType.DATABAR
             Set condition = New XlCDatabar
-            condition.Init entry
+            condition.Init entry, target.Worksheet.Name, target.Address(False, False)
         Case com.sun.star.sheet.ConditionEntryType.CONDITION
             Set condition = New XlCFormatCondition
             condition.Init entry, ThisComponent.StyleFamilies.getByName("CellStyles").getByName(entry.StyleName)

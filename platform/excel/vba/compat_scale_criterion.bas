@@ -2,16 +2,26 @@ Option VBASupport 1
 Option ClassModule
 ' One end of a colour scale or data bar, or the colour of one: what
 ' ColorScaleCriteria(i), ColorScaleCriteria(i).FormatColor, MinPoint, MaxPoint
-' and BarColor return. Kind 0: a colour-scale entry (type, value, colour);
-' 1: a data-bar end (type, value); 2: the bar colour of a data bar.
+' and BarColor, AxisColor and NegativeBarFormat.Color return. Kind 0: a
+' colour-scale entry (type, value, colour); 1: a data-bar end (type, value);
+' 2: a colour of a data bar (its bars', axis' or negative bars').
 ' VBA colours are red + 256 green + 65536 blue; the engine's are RGB.
 
 Private mEntry
 Private mKind As Integer
+Private mColor As String
 
 Public Sub Init(entry, kind As Integer)
     mEntry = entry
     mKind = kind
+    mColor = "Color"
+End Sub
+
+' A colour of a data bar by the engine's name of it.
+Public Sub InitColor(entry, colorName As String)
+    mEntry = entry
+    mKind = 2
+    mColor = colorName
 End Sub
 
 Private Function Swap(color) As Long
@@ -30,7 +40,7 @@ End Property
 Private Function GetColor() As Long
     Select Case mKind
         Case 0: GetColor = Swap(mEntry.getColor())
-        Case 2: GetColor = Swap(mEntry.Color)
+        Case 2: GetColor = Swap(mEntry.getPropertyValue(mColor))
         Case Else: Err.Raise 438, , "Color does not exist here"
     End Select
 End Function
@@ -38,7 +48,7 @@ End Function
 Private Sub SetColor(value)
     Select Case mKind
         Case 0: mEntry.setColor(Swap(value))
-        Case 2: mEntry.Color = Swap(value)
+        Case 2: mEntry.setPropertyValue(mColor, Swap(value))
         Case Else: Err.Raise 438, , "Color does not exist here"
     End Select
 End Sub

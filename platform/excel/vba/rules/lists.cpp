@@ -32,10 +32,12 @@ int writeClassType(RewriteContext& c, const TokenSite& at)
 }
 
 // Whether the chain ending just before the "." at `dot` is a colour-scale
-// criterion or a data-bar end: X.ColorScaleCriteria(i), X.MinPoint, X.MaxPoint.
+// criterion, a data-bar end or border: X.ColorScaleCriteria(i), X.MinPoint,
+// X.MaxPoint, X.BarBorder.
 bool isCriterion(const RewriteContext& c, const Statement& s, int dot)
 {
-    if (c.isWord(s, dot - 1, "MinPoint") || c.isWord(s, dot - 1, "MaxPoint"))
+    if (c.isWord(s, dot - 1, "MinPoint") || c.isWord(s, dot - 1, "MaxPoint") ||
+        c.isWord(s, dot - 1, "BarBorder"))
         return true;
     return c.isOp(s, dot - 1, ")") && c.isWord(s, c.openParen(s, dot - 1) - 1, "ColorScaleCriteria");
 }
@@ -404,8 +406,8 @@ void writeForEachListPart(RewriteContext& c, const Statement& s)
 
 const TokenRule kClassTypes{"FormatCondition, ListObject, PivotTable, Filter, …: As", matchesClassType,
                             writeClassType};
-const StatementRule kCriterionType{"ColorScaleCriteria(i).Type, MinPoint.Type, MaxPoint.Type", anyStatement,
-                                   writeCriterionType};
+const StatementRule kCriterionType{"ColorScaleCriteria(i).Type, MinPoint.Type, MaxPoint.Type, BarBorder.Type",
+                                   anyStatement, writeCriterionType};
 const StatementRule kFormatConditionItems{"FormatConditions(i), FormatConditions.Count", anyStatement,
                                           writeFormatConditionItems};
 const StatementRule kFormatConditionMethods{
