@@ -253,13 +253,17 @@ End Sub
 ' for the save, which writes the active sheet's own (showGridLines): the
 ' engine saved every sheet's as it was.
 Private Sub XlC_SetGridlines(window, shown)
-    Dim props, key As String
     window.DisplayGridlines = shown
+    XlC_Note "OrvGridlines:" & ThisComponent.getCurrentController().getActiveSheet().getName(), IIf(CBool(shown), "1", "0")
+End Sub
+
+' A note of the program's own in the document, for the save's repairs.
+Private Sub XlC_Note(key As String, value As String)
+    Dim props
     Set props = ThisComponent.getDocumentProperties().getUserDefinedProperties()
-    key = "OrvGridlines:" & ThisComponent.getCurrentController().getActiveSheet().getName()
     If props.getPropertySetInfo().hasPropertyByName(key) Then props.removeProperty(key)
     ' 128: a property that may be removed again
-    If CBool(shown) Then props.addProperty(key, 128, "1") Else props.addProperty(key, 128, "0")
+    props.addProperty(key, 128, value)
 End Sub
 
 ' What a protected sheet still allows (Protect's Allow… arguments, as name
@@ -267,15 +271,11 @@ End Sub
 ' for the save, which writes them into the sheet's protection. A protection
 ' without them allows none (an empty note).
 Private Sub XlC_ProtectAllows(sheet, allows)
-    Dim props, key As String, list As String, i As Long
+    Dim list As String, i As Long
     For i = 0 To UBound(allows) Step 2
         If CBool(allows(i + 1)) Then list = list & "," & allows(i)
     Next i
-    Set props = ThisComponent.getDocumentProperties().getUserDefinedProperties()
-    key = "OrvProtectionAllows:" & sheet.Name
-    If props.getPropertySetInfo().hasPropertyByName(key) Then props.removeProperty(key)
-    ' 128: a property that may be removed again
-    props.addProperty(key, 128, Mid(list, 2))
+    XlC_Note "OrvProtectionAllows:" & sheet.Name, Mid(list, 2)
 End Sub
 
 ' Sheets copied before or after a sheet, named as Excel names copies: "Sales"

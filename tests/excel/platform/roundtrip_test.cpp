@@ -185,20 +185,24 @@ TEST_F(RoundTripFeatures, TableStyleKeptAcrossLaterSaves)
 namespace
 {
 
+// The features workbook with a pivot table "Pivot1" of its data, saved as `file`.
+void saveWithAPivot(const QString& features, const QString& file)
+{
+    auto book = engine().workbooks().open(features);
+    auto data = book.worksheets().item(QStringLiteral("Data"));
+    auto pivot = xl::pivotTableWizard(data, data.range(QStringLiteral("A1:F5")),
+                                      data.range(QStringLiteral("H1")), QStringLiteral("Pivot1"));
+    pivot.pivotFields(QStringLiteral("Region")).setOrientation(xl::xlRowField);
+    pivot.pivotFields(QStringLiteral("Sixth")).setOrientation(xl::xlDataField);
+    book.saveAs(file);
+    book.close(false);
+}
+
 // The engine names a pivot's grand total "Total Result"; Excel reads "Grand Total".
 TEST_F(RoundTripFeatures, PivotGrandTotalReadsAsExcelsAfterReopening)
 {
     const QString file = path(QStringLiteral("pivot.xlsx"));
-    {
-        auto book = engine().workbooks().open(copyOf(QStringLiteral("roundtrip_features.xlsx")));
-        auto data = book.worksheets().item(QStringLiteral("Data"));
-        auto pivot = xl::pivotTableWizard(data, data.range(QStringLiteral("A1:F5")),
-                                          data.range(QStringLiteral("H1")), QStringLiteral("Pivot1"));
-        pivot.pivotFields(QStringLiteral("Region")).setOrientation(xl::xlRowField);
-        pivot.pivotFields(QStringLiteral("Sixth")).setOrientation(xl::xlDataField);
-        book.saveAs(file);
-        book.close(false);
-    }
+    saveWithAPivot(copyOf(QStringLiteral("roundtrip_features.xlsx")), file);
     auto book = engine().workbooks().open(file);
     const xl::Rows cells =
         book.worksheets().item(QStringLiteral("Data")).range(QStringLiteral("H1:I8")).values();
@@ -216,16 +220,7 @@ TEST_F(RoundTripFeatures, PivotGrandTotalReadsAsExcelsAfterReopening)
 TEST_F(RoundTripFeatures, PivotStyleKeptAcrossSaves)
 {
     const QString styled = path(QStringLiteral("styled.xlsx"));
-    {
-        auto book = engine().workbooks().open(copyOf(QStringLiteral("roundtrip_features.xlsx")));
-        auto data = book.worksheets().item(QStringLiteral("Data"));
-        auto pivot = xl::pivotTableWizard(data, data.range(QStringLiteral("A1:F5")),
-                                          data.range(QStringLiteral("H1")), QStringLiteral("Pivot1"));
-        pivot.pivotFields(QStringLiteral("Region")).setOrientation(xl::xlRowField);
-        pivot.pivotFields(QStringLiteral("Sixth")).setOrientation(xl::xlDataField);
-        book.saveAs(styled);
-        book.close(false);
-    }
+    saveWithAPivot(copyOf(QStringLiteral("roundtrip_features.xlsx")), styled);
     {
         auto package = xl::ooxml::Package::open(styled, true);
         ASSERT_TRUE(package);
