@@ -158,6 +158,9 @@ const RewriteCase kRewriteCases[] = {
                 "XlC_Protected = True",
                 "Worksheet.Protect"},
     RewriteCase{
+        "ProtectOfTheEngineItself", "Sub A()\nThisComponent.Sheets.getByIndex(0).protect(\"\")\nEnd Sub",
+        "ThisComponent.Sheets.getByIndex(0).protect(\"\"): XlC_Protected = True", "Worksheet.Protect"},
+    RewriteCase{
         "ProtectAllowances",
         "Sub A()\nws.Protect \"pw\", True, AllowFiltering:=True, UserInterfaceOnly:=True\nEnd Sub",
         "ws.Protect Password:=\"pw\", DrawingObjects:=True, UserInterfaceOnly:=True: XlC_ProtectAllows ws, "

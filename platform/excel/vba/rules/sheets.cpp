@@ -303,8 +303,10 @@ void writeProtect(RewriteContext& c, const Statement& s)
     const int k = c.methodCall(s, "Protect");
     const Arguments args = c.arguments(s, k + 1);
     const auto owner = c.ownerOf(s, k - 1);
-    // A sheet's Protect called as a statement, not a workbook's (Structure, Windows).
-    if (owner && owner->start == 0 && args.named.count(QStringLiteral("structure")) == 0) {
+    // A sheet's Protect called as a statement, not a workbook's (Structure,
+    // Windows) nor the engine's own `protect(password)`.
+    if (owner && owner->start == 0 && !c.isOp(s, k + 1, "(") &&
+        args.named.count(QStringLiteral("structure")) == 0) {
         QStringList taken, allowed;
         for (int i = 0; i < engineTakes.size(); ++i)
             if (const QString value = args.get(engineTakes[i], i); !value.isEmpty())
