@@ -360,6 +360,20 @@ const MemberCase kCases[] = {
      "bottom=\"\"0.75\"\"\") And PartHas(\"xl/worksheets/sheet2.xml\", \"paperSize=\"\"1\"\"\") And "
      "Not PartHas(\"xl/worksheets/sheet2.xml\", \"&amp;A\") And Not PartHas(\"xl/worksheets/sheet2.xml\", "
      "\"Page &amp;P\")"},
+    // Added sheets print each with settings of their own (they shared the
+    // engine's default page style: one sheet's setting showed on the others).
+    {"PageSetup_OfEachAddedSheetItsOwn",
+     "Dim a As Worksheet, b As Worksheet\nSet a = Worksheets.Add(After:=Worksheets(1))\n"
+     "Set b = Worksheets.Add(After:=a)\na.PageSetup.Orientation = xlLandscape\n"
+     "a.PageSetup.CenterFooter = \"Page &P\"\nWith b.PageSetup\n    .LeftMargin = 20\nEnd With\n"
+     "Probe = a.PageSetup.Orientation & \" \" & b.PageSetup.Orientation & \" \" & "
+     "Round(a.PageSetup.LeftMargin) & "
+     "\" \" & Round(b.PageSetup.LeftMargin) & \" [\" & b.PageSetup.CenterFooter & \"]\"",
+     "2 1 50 20 []",
+     "PartHas(\"xl/worksheets/sheet2.xml\", \"orientation=\"\"landscape\"\"\") And "
+     "PartHas(\"xl/worksheets/sheet3.xml\", \"orientation=\"\"portrait\"\"\") And "
+     "PartHas(\"xl/worksheets/sheet2.xml\", \"Page &amp;P</oddFooter>\") And "
+     "Not PartHas(\"xl/worksheets/sheet3.xml\", \"Page &amp;P\")"},
     {"PageSetup_FileNameInAFooterFails", "ActiveSheet.PageSetup.CenterFooter = \"&F\"\nProbe = True",
      "fails: PageSetup.CenterFooter: the code &F", ""},
 };

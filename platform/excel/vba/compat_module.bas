@@ -575,6 +575,7 @@ End Function
 ' whose Excel codes &P, &N, &D, &T and && become the engine's fields.
 Private Sub XlC_SetPageSetup(sheet, member As String, value)
     Dim uno, style
+    XlC_OwnPageStyle sheet
     uno = ThisComponent.Sheets.getByName(sheet.Name)
     style = ThisComponent.StyleFamilies.getByName("PageStyles").getByName(uno.PageStyle)
     Select Case member
@@ -589,6 +590,44 @@ Private Sub XlC_SetPageSetup(sheet, member As String, value)
         Case Else
             XlC_SetHeaderFooter style, member, CStr(value)
     End Select
+End Sub
+
+' A sheet's page settings are its own, as in Excel: sheets a macro adds print
+' with the engine's default page style, all of them, so a setting made on one
+' would show on the others. Before its PageSetup is set, a sheet sharing its
+' page style gets one of its own with the same settings.
+Private Sub XlC_OwnPageStyle(sheet)
+    Dim uno, sheets, styles, current As String, name As String, i As Long, n As Long, withOthers As Boolean
+    sheets = ThisComponent.Sheets
+    uno = sheets.getByName(sheet.Name)
+    current = uno.PageStyle
+    For i = 0 To sheets.getCount() - 1
+        If sheets.getByIndex(i).PageStyle = current And sheets.getByIndex(i).getName() <> sheet.Name Then withOthers = True
+    Next i
+    If Not withOthers Then Exit Sub
+    styles = ThisComponent.StyleFamilies.getByName("PageStyles")
+    Do
+        n = n + 1
+        name = "PageStyle_" & sheet.Name
+        If n > 1 Then name = name & " (" & n & ")"
+    Loop While styles.hasByName(name)
+    styles.insertByName(name, ThisComponent.createInstance("com.sun.star.style.PageStyle"))
+    XlC_CopyPageStyle styles.getByName(current), styles.getByName(name)
+    uno.PageStyle = name
+End Sub
+
+' Some values only take once another is set (a header's content once the
+' header is on): a second pass settles them.
+Private Sub XlC_CopyPageStyle(source, target)
+    Dim props, i As Long, pass As Integer
+    props = source.getPropertySetInfo().getProperties()
+    On Error Resume Next
+    For pass = 1 To 2
+        For i = 0 To UBound(props)
+            If (props(i).Attributes And com.sun.star.beans.PropertyAttribute.READONLY) = 0 Then target.setPropertyValue(props(i).Name, source.getPropertyValue(props(i).Name))
+        Next i
+    Next pass
+    On Error GoTo 0
 End Sub
 
 ' Whole rows or columns ("$1:$2") as the engine's address: its sheets may

@@ -72,9 +72,14 @@ void writeWith(RewriteContext& c, const Statement& s)
     const bool validation =
         c.size(s) > 3 && c.isWord(s, c.size(s) - 1, "Validation") && c.isOp(s, c.size(s) - 2, ".");
     const QString target = validation ? c.text(s, 1, c.size(s) - 2) : expression;
+    // A sheet's PageSetup is its own page style's, before the With object holds it.
+    const auto pageSetup = c.pageSetupWiths.find(c.withStack.size());
+    const QString ownStyle = pageSetup == c.pageSetupWiths.end()
+                                 ? QString()
+                                 : QStringLiteral("XlC_OwnPageStyle %1: ").arg(pageSetup->second);
     c.replace(s, 0, c.size(s),
-              QStringLiteral("Set %1 = %2: With %1%3")
-                  .arg(temp, target, validation ? QStringLiteral(".Validation") : QString()));
+              QStringLiteral("%4Set %1 = %2: With %1%3")
+                  .arg(temp, target, validation ? QStringLiteral(".Validation") : QString(), ownStyle));
     c.withStack.push_back(validation ? temp + QStringLiteral(".Validation") : temp);
     c.note(QStringLiteral("With block"));
 }

@@ -416,8 +416,8 @@ void writeShowLevels(RewriteContext& c, const Statement& s)
     c.note(QStringLiteral("Outline.ShowLevels"));
 }
 
-// X.PageSetup.<member> = v, also in With blocks over a PageSetup, for what
-// the engine's PageSetup keeps nothing of: print titles, gridlines, and
+// X.PageSetup.<member> = v, also in With blocks over a PageSetup; of these,
+// what the engine's PageSetup keeps nothing of: print titles, gridlines, and
 // headers and footers (it holds their text but saves them empty).
 const QStringList& pageSetupMembers()
 {
@@ -432,7 +432,7 @@ const QStringList& pageSetupMembers()
 // The sheet whose PageSetup the assignment sets, or an empty text.
 QString pageSetupSheet(const RewriteContext& c, const Assignment& a)
 {
-    if (!a.member || !pageSetupMembers().contains(c.tok(a.s, a.last).text, Qt::CaseInsensitive))
+    if (!a.member)
         return {};
     if (a.last - 1 == a.at && !c.withStack.empty() && c.pageSetupWiths.contains(c.withStack.size() - 1))
         return c.pageSetupWiths.at(c.withStack.size() - 1);
@@ -447,14 +447,20 @@ bool matchesPageSetup(const RewriteContext& c, const Assignment& a)
     return !pageSetupSheet(c, a).isEmpty();
 }
 
+// Every PageSetup member is set on a page style of the sheet's own (a sheet a
+// macro added shares the engine's default one with the others it added).
 void writePageSetup(RewriteContext& c, const Assignment& a)
 {
     QString member; // as Excel spells it
     for (const QString& name : pageSetupMembers())
         if (c.tok(a.s, a.last).is(name.toLatin1().constData()))
             member = name;
-    c.replace(a.s, 0, c.size(a.s),
-              QStringLiteral("XlC_SetPageSetup %1, \"%2\", %3").arg(pageSetupSheet(c, a), member, a.rhs));
+    const QString sheet = pageSetupSheet(c, a);
+    if (member.isEmpty())
+        c.out(a.s, 0).prepend(QStringLiteral("XlC_OwnPageStyle %1: ").arg(sheet));
+    else
+        c.replace(a.s, 0, c.size(a.s),
+                  QStringLiteral("XlC_SetPageSetup %1, \"%2\", %3").arg(sheet, member, a.rhs));
     c.note(QStringLiteral("PageSetup"));
 }
 
