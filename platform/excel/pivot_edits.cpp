@@ -2,8 +2,6 @@
 
 #include "platform/excel/pivot_parts.h"
 
-#include <QXmlStreamReader>
-
 #include <com/sun/star/container/XNameAccess.hpp>
 #include <com/sun/star/sheet/XDataPilotTablesSupplier.hpp>
 #include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
@@ -11,28 +9,13 @@
 namespace xl::detail
 {
 
-namespace
-{
-
-// The table's name, as the definition's first element states it.
-QString tableName(const QString& definition)
-{
-    QXmlStreamReader reader(definition);
-    while (!reader.atEnd())
-        if (reader.readNext() == QXmlStreamReader::StartElement)
-            return reader.attributes().value(QLatin1String("name")).toString();
-    return {};
-}
-
-} // namespace
-
 bool editPivotParts(const BookState& book, ooxml::Package& package, const PivotEdit& edit)
 {
     const Reference<css::container::XNameAccess> sheets(book.document->getSheets(), UNO_QUERY_THROW);
     bool changed = false;
     for (const auto& part : pivotParts(package)) {
         const QString xml = QString::fromUtf8(package.part(part.part).value_or(QByteArray()));
-        const OUString name = toOU(tableName(xml));
+        const OUString name = toOU(pivotTableName(xml));
         if (name.isEmpty() || !sheets->hasByName(toOU(part.sheet)))
             continue;
         Reference<css::sheet::XDataPilotTablesSupplier> supplier(sheets->getByName(toOU(part.sheet)),

@@ -1,10 +1,11 @@
 // Private: the pivot table parts of a package, by the sheet that shows them,
-// and the fields of a definition.
+// and the name and fields of a definition.
 #pragma once
 
 #include "platform/excel/ooxml/package.h"
 
 #include <QRegularExpression>
+#include <QXmlStreamReader>
 
 #include <vector>
 
@@ -25,6 +26,16 @@ inline std::vector<PivotPart> pivotParts(const ooxml::Package& package)
             if (target.startsWith(QLatin1String("xl/pivotTables/")))
                 parts.push_back({sheet, sheetPart, target});
     return parts;
+}
+
+// The table's name, as the definition's first element states it.
+inline QString pivotTableName(const QString& definition)
+{
+    QXmlStreamReader reader(definition);
+    while (!reader.atEnd())
+        if (reader.readNext() == QXmlStreamReader::StartElement)
+            return reader.attributes().value(QLatin1String("name")).toString();
+    return {};
 }
 
 // Where one element of a definition's text lies.

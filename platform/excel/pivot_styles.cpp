@@ -48,16 +48,14 @@ QString withPivotStyle(const QString& definition, const QString& style)
 
 void keepPivotStyles(const BookState& book, const ooxml::Package& package)
 {
-    static const QRegularExpression tableName(
-        QStringLiteral("<pivotTableDefinition\\b[^>]*?\\sname=\"([^\"]*)\""));
     for (const auto& part : pivotParts(package)) {
         const QString xml = QString::fromUtf8(package.part(part.part).value_or(QByteArray()));
-        const auto table = tableName.match(xml);
+        const QString table = pivotTableName(xml);
         const auto style = styleTag().match(xml);
-        if (!table.hasMatch() || !style.hasMatch())
+        if (table.isEmpty() || !style.hasMatch())
             continue;
         const auto name = nameAttribute().match(style.captured());
-        setOwnProperty(book.model, noteName(part.sheet, table.captured(1)),
+        setOwnProperty(book.model, noteName(part.sheet, table),
                        name.hasMatch() ? name.captured(1) : QString());
     }
 }

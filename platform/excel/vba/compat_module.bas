@@ -717,14 +717,18 @@ End Sub
 ' The engine saves its header text in a font of its own, coloured white for
 ' "automatic": the text takes the workbook's default font, in black, as in Excel.
 Private Sub XlC_HeaderInDefaultFont(part)
-    Dim normal, all
-    normal = ThisComponent.StyleFamilies.getByName("CellStyles").getByName("Default")
-    all = part.createTextCursor()
+    XlC_TextInDefaultFont part, ThisComponent.StyleFamilies.getByName("CellStyles").getByName("Default").CharHeight, 0
+End Sub
+
+' The whole of a text in the workbook's default font, at a size and colour.
+Private Sub XlC_TextInDefaultFont(text, height, color As Long)
+    Dim all
+    all = text.createTextCursor()
     all.gotoStart(False)
     all.gotoEnd(True)
-    all.CharFontName = normal.CharFontName
-    all.CharHeight = normal.CharHeight
-    all.CharColor = 0
+    all.CharFontName = ThisComponent.StyleFamilies.getByName("CellStyles").getByName("Default").CharFontName
+    all.CharHeight = height
+    all.CharColor = color
 End Sub
 
 Private Sub XlC_AppendHeaderText(part, text As String)
@@ -2609,18 +2613,12 @@ End Function
 ' the top and bottom. The font is kept by the text written into the shape
 ' later (set on the shape while it has no text, it would not be).
 Private Sub XlC_ExcelShapeText(shape, color As Long)
-    Dim all
     shape.TextAutoGrowHeight = False
     shape.TextWordWrap = True
     shape.TextLeftDistance = 254: shape.TextRightDistance = 254
     shape.TextUpperDistance = 127: shape.TextLowerDistance = 127
     shape.setString(" ")
-    all = shape.createTextCursor()
-    all.gotoStart(False)
-    all.gotoEnd(True)
-    all.CharFontName = ThisComponent.StyleFamilies.getByName("CellStyles").getByName("Default").CharFontName
-    all.CharHeight = 11
-    all.CharColor = color
+    XlC_TextInDefaultFont shape, 11, color
     shape.setString("")
 End Sub
 
