@@ -1,6 +1,8 @@
 #include "platform/excel/chart.h"
 
+#include "platform/excel/chart_names.h"
 #include "platform/excel/engine_thread.h"
+#include "platform/excel/own_properties.h"
 #include "platform/excel/picture_export.h"
 #include "platform/excel/range.h"
 #include "platform/excel/worksheet.h"
@@ -324,15 +326,27 @@ void Chart::setChartStyle(int style)
 
 // ---- ChartObject -----------------------------------------------------------
 
+QString ChartObject::name() const
+{
+    ensureOpen(*sheet_->book);
+    const auto own = guarded(sheet_->book->app.get(), [&] {
+        return ownProperty(sheet_->book->model, QString::fromLatin1(chartNamePropertyPrefix) + name_);
+    });
+    return own && !own->isEmpty() ? *own : name_;
+}
+
+// The engine names a chart once, when it is made: another name is noted for
+// the save (chart_names.h).
 void ChartObject::setName(const QString& name)
 {
     ensureOpen(*sheet_->book);
-    guarded(sheet_->book->app.get(), [&] {
-        if (chartsOf(*sheet_)->hasByName(toOU(name)))
+    for (const auto& other : ChartObjects(sheet_).all())
+        if (other.name_ != name_ && (other.name_.compare(name, Qt::CaseInsensitive) == 0 ||
+                                     other.name().compare(name, Qt::CaseInsensitive) == 0))
             throw ExcelError(QStringLiteral("Unable to set the Name property: '%1' is taken").arg(name));
-        Reference<css::container::XNamed>(tableChart(*sheet_, name_), UNO_QUERY_THROW)->setName(toOU(name));
+    guarded(sheet_->book->app.get(), [&] {
+        setOwnProperty(sheet_->book->model, QString::fromLatin1(chartNamePropertyPrefix) + name_, name);
     });
-    name_ = name;
 }
 
 double ChartObject::left() const
@@ -457,8 +471,12 @@ ChartObject ChartObjects::item(int index) const
 
 ChartObject ChartObjects::item(const QString& name) const
 {
-    for (const auto& object : all())
+    const auto objects = all();
+    for (const auto& object : objects)
         if (object.name().compare(name, Qt::CaseInsensitive) == 0)
+            return object;
+    for (const auto& object : objects)
+        if (object.name_.compare(name, Qt::CaseInsensitive) == 0)
             return object;
     throw ExcelError(
         QStringLiteral("Unable to get the ChartObjects property: no chart named '%1'").arg(name));

@@ -54,7 +54,8 @@ class Chart
 class ChartObject
 {
   public:
-    QString name() const { return name_; }
+    // The name Excel shows: the file's or the one given, else the engine's own.
+    QString name() const;
     void setName(const QString& name);
     double left() const;
     double top() const;
@@ -93,6 +94,7 @@ class ChartObjects
 
   private:
     friend class Worksheet;
+    friend class ChartObject;
     explicit ChartObjects(std::shared_ptr<detail::SheetState> sheet) : sheet_(std::move(sheet)) {}
     std::shared_ptr<detail::SheetState> sheet_;
 };

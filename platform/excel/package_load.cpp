@@ -1,6 +1,7 @@
 #include "platform/excel/package_load.h"
 
 #include "platform/excel/autofilter_repair.h"
+#include "platform/excel/chart_names.h"
 #include "platform/excel/format_literals.h"
 #include "platform/excel/ooxml/cell_scan.h"
 #include "platform/excel/ooxml/package.h"
@@ -220,6 +221,7 @@ void mendLoadedPackage(const BookState& book, const QString& path)
     }
     keepTableStyles(book, *package);
     keepPivotStyles(book, *package);
+    keepChartNames(book, *package);
     keepTheme(book, *package);
     keepLiteralSeparators(book, *package);
     keepDynamicFilters(book, *package);

@@ -1,6 +1,7 @@
 #include "platform/excel/package_repair.h"
 
 #include "platform/excel/autofilter_repair.h"
+#include "platform/excel/chart_names.h"
 #include "platform/excel/condition_fonts.h"
 #include "platform/excel/databar_borders.h"
 #include "platform/excel/excel_error.h"
@@ -328,12 +329,14 @@ void repairSavedPackage(const BookState& book, const QString& path)
     changed = writePageItems(*package) || changed;
     changed = writePivotSorts(book, *package) || changed;
     changed = writePivotStyles(book, *package) || changed;
+    changed = writeChartNames(book, *package) || changed;
     changed = dropOwnProperties(*package, autoFilterPropertyPrefix) || changed;
     changed = dropOwnProperties(*package, themePropertyPrefix) || changed;
     changed = dropOwnProperties(*package, gridlinesPropertyPrefix) || changed;
     changed = dropOwnProperties(*package, protectionAllowsPropertyPrefix) || changed;
     changed = dropOwnProperties(*package, pivotStylePropertyPrefix) || changed;
     changed = dropOwnProperties(*package, dataBarsPropertyPrefix) || changed;
+    changed = dropOwnProperties(*package, chartNamePropertyPrefix) || changed;
     changed = dropBrokenCriteriaNames(*package) || changed;
     if (changed && !package->commit())
         throw ExcelError(QStringLiteral("The saved workbook '%1' could not be completed").arg(path));

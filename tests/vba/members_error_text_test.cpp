@@ -43,6 +43,15 @@ const MemberCase kCases[] = {
      "Failed\n"
      "Exit Function\nFailed:\nProbe = \"failed\"",
      "11 True", ""},
+    // "Delete the sheet if it is there, then go on": the handler set again after
+    // On Error Resume Next catches what fails later (the engine went on past
+    // every error, and the service's macro reported success).
+    {"OnErrorGoTo_AfterResumeNextCatchesTheNextError",
+     "On Error GoTo Failed\nApplication.DisplayAlerts = False\nOn Error Resume Next\n"
+     "Worksheets(\"Old\").Delete\nOn Error GoTo Failed\nApplication.DisplayAlerts = True\n"
+     "Worksheets(\"Missing\").Range(\"A1\").Value = 1\nProbe = \"went on\"\n"
+     "Exit Function\nFailed:\nProbe = \"failed: \" & Err.Description",
+     "failed: Subscript out of range", ""},
     {"Shapes_AddTextboxWithItsText",
      "ActiveSheet.Shapes.AddTextbox(msoTextOrientationHorizontal, 100, 20, 200, "
      "50).TextFrame.Characters.Text = "

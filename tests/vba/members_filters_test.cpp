@@ -54,6 +54,23 @@ using orv::test::MemberCase;
     "Probe = \"wrong:\" & s"
 
 const MemberCase kCases[] = {
+    // WorksheetFunction.Subtotal and Aggregate leave out the rows a filter
+    // hides, as the SUBTOTAL formula does (the engine's counted them: 360).
+    {"WorksheetFunction_SubtotalOfAFilteredRange",
+     FIXED "Range(\"A1:C9\").AutoFilter Field:=2, Criteria1:=\"a\"\n"
+           "Probe = WorksheetFunction.Subtotal(109, Range(\"C2:C9\")) & \" \" & "
+           "Application.WorksheetFunction.Subtotal(3, Range(\"B2:B9\"), Range(\"C2:C3\")) & \" \" & "
+           "WorksheetFunction.Aggregate(14, 5, Range(\"C2:C9\"), 2)",
+     "120 4 40", ""},
+    // A table's Sort sorts the table, with its header.
+    {"ListObject_SortOfTheTable",
+     FIXED
+     "Dim lo As ListObject\nSet lo = ActiveSheet.ListObjects.Add(xlSrcRange, Range(\"A1:C9\"), , xlYes)\n"
+     "lo.Sort.SortFields.Clear\n"
+     "lo.Sort.SortFields.Add Key:=lo.ListColumns(\"Amount\").Range, SortOn:=xlSortOnValues, "
+     "Order:=xlDescending\nWith lo.Sort\n    .Header = xlYes\n    .Apply\nEnd With\n"
+     "Probe = Range(\"A1\").Value & \" \" & Range(\"C2\").Value & \" \" & Range(\"C9\").Value",
+     "Day 80 10", "V(\"Sheet1\", \"C2\") = 80 And V(\"Sheet1\", \"B2\") = \"b\""},
     // Periods of every year: the rows of other months, texts and blanks hide.
     {"AutoFilter_DynamicDecemberOfEveryYear",
      FIXED "Range(\"A1:C9\").AutoFilter Field:=1, Criteria1:=xlFilterAllDatesInPeriodDecember, "
@@ -394,8 +411,8 @@ TEST_F(FiltersInFiles, DateGroupsKeptThroughOpenAndSave)
 TEST_F(FiltersInFiles, FilterOnAnOpenedFileSavedWithoutACriteriaName)
 {
     auto app = orv::test::engine();
-    auto book = app.workbooks().open(orv::test::copy_test_workbook(QStringLiteral("roundtrip/Invoices.xlsx"),
-                                                                   dir.path(), QStringLiteral("Invoices.xlsx")));
+    auto book = app.workbooks().open(orv::test::copy_test_workbook(
+        QStringLiteral("roundtrip/Invoices.xlsx"), dir.path(), QStringLiteral("Invoices.xlsx")));
     book.vbProject().vbComponents().add().codeModule().addFromString(
         QStringLiteral("Sub Narrow()\n    Range(\"A1:G19\").AutoFilter 3, \"Moe\"\nEnd Sub\n"));
     app.run(QStringLiteral("'%1'!Narrow").arg(book.name()));
@@ -408,9 +425,11 @@ TEST_F(FiltersInFiles, FilterOnAnOpenedFileSavedWithoutACriteriaName)
     auto again = app.workbooks().open(saved);
     again.vbProject().vbComponents().add().codeModule().addFromString(
         QString::fromUtf8(support.readAll()) +
-        QStringLiteral("Function Names()\n    Names = PartHas(\"xl/workbook.xml\", \"_xlnm._FilterDatabase\") & "
-                       "PartHas(\"xl/workbook.xml\", \"Criteria\") & RowHidden(\"Sheet1\", 2)\nEnd Function\n"));
-    EXPECT_EQ(app.run(QStringLiteral("'%1'!Names").arg(again.name())).toString().toStdString(), "TrueFalseTrue");
+        QStringLiteral(
+            "Function Names()\n    Names = PartHas(\"xl/workbook.xml\", \"_xlnm._FilterDatabase\") & "
+            "PartHas(\"xl/workbook.xml\", \"Criteria\") & RowHidden(\"Sheet1\", 2)\nEnd Function\n"));
+    EXPECT_EQ(app.run(QStringLiteral("'%1'!Names").arg(again.name())).toString().toStdString(),
+              "TrueFalseTrue");
     again.close(false);
 }
 

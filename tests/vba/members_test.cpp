@@ -352,6 +352,52 @@ const MemberCase kCases[] = {
      CHART_LAYOUT "co.Left = Range(\"D2\").Left\nco.Width = co.Width / 2\nProbe = Round(co.Width)", "150",
      "ChartPlace(\"Sheet1\") Like \"*,20,150,200\""},
 
+    // A table's own row in formulas ("[@Qty]"): the engine reads only the long
+    // form, which Excel's files hold too.
+    {"ListColumn_ThisRowFormulaOfANewColumn",
+     TABLE_LAYOUT
+     "Dim lc As ListColumn\nSet lc = lo.ListColumns.Add\nlc.Name = \"Total\"\n"
+     "lc.DataBodyRange.Formula = \"=[@Qty]*[@[Price]]\"\nRange(\"F3\").Formula = \"=Items[@Qty]+1\"\n"
+     "Probe = Range(\"D2\").Value & \" \" & Range(\"D4\").Value & \" \" & Range(\"F3\").Value",
+     "10 90 3",
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"<f>Items[[#This Row],[Qty]]*Items[[#This Row],[Price]]</f>\") "
+     "Or "
+     "PartHas(\"xl/worksheets/sheet1.xml\", \">Items[[#This Row],[Qty]]*Items[[#This Row],[Price]]</f>\")"},
+    // The macro recorder types a header right of the table and one formula under it:
+    // the table takes the column in and the formula fills it.
+    {"Range_ThisRowFormulaRightOfATableByTheRecorder",
+     TABLE_LAYOUT "Range(\"D1\").Select\nActiveCell.FormulaR1C1 = \"Total\"\nRange(\"D2\").Select\n"
+                  "ActiveCell.FormulaR1C1 = \"=[@Qty]*[@Price]\"\n"
+                  "Probe = Range(\"D4\").Value & \" \" & lo.Range.Address & \" \" & lo.ListColumns(4).Name",
+     "90 $A$1:$D$4 Total", "V(\"Sheet1\", \"D3\") = 40"},
+    {"Range_ThisRowFormulaOutsideATableFails", TABLE_LAYOUT "Range(\"F2\").Formula = \"=[@Qty]\"",
+     "fails: F2 is in no table's row", ""},
+
+    // ChartObject names: Excel's for new charts, given by the macro, found by them.
+    {"ChartObject_NamedAsExcelNamesThem",
+     "Range(\"A1:B3\").Value = 1\nSet a = ActiveSheet.ChartObjects.Add(10, 20, 300, 200)\n"
+     "ActiveSheet.Shapes.AddChart2(201, xlColumnClustered).Chart.SetSourceData Range(\"A1:B3\")\n"
+     "Probe = a.Name & \"|\" & ActiveSheet.ChartObjects(2).Name",
+     "Chart 1|Chart 2",
+     "PartHas(\"xl/drawings/drawing1.xml\", \"name=\"\"Chart 1\"\"\") And "
+     "PartHas(\"xl/drawings/drawing1.xml\", \"name=\"\"Chart 2\"\"\")"},
+    {"ChartObject_RenamedAndFoundByItsName",
+     CHART_LAYOUT
+     "co.Name = \"Sales & Costs\"\nActiveSheet.ChartObjects(\"sales & costs\").Chart.HasTitle = True\n"
+     "ActiveSheet.ChartObjects(\"Sales & Costs\").Chart.ChartTitle.Text = \"Qty\"\n"
+     "Dim o As ChartObject\nFor Each o In ActiveSheet.ChartObjects\n    Probe = Probe & o.Name & \";\"\n"
+     "Next\nProbe = Probe & ActiveSheet.ChartObjects.Count",
+     "Sales & Costs;1",
+     "PartHas(\"xl/drawings/drawing1.xml\", \"name=\"\"Sales &amp; Costs\"\"\") And InStr(ChartXml(), "
+     "\"Qty\") > 0"},
+    {"ChartObject_RenamedByTheRecorder",
+     CHART_LAYOUT
+     "ActiveSheet.ChartObjects(\"Chart 1\").Activate\nActiveChart.Parent.Name = \"Qty by item\"\n"
+     "Probe = ActiveSheet.ChartObjects(1).Name",
+     "Qty by item", "PartHas(\"xl/drawings/drawing1.xml\", \"name=\"\"Qty by item\"\"\")"},
+    {"ChartObjects_OfAnUnknownNameFails", CHART_LAYOUT "ActiveSheet.ChartObjects(\"Sales\").Delete",
+     "fails: the sheet has no chart named 'Sales'", ""},
+
     {"ChartObjects_AddChainedMakesOneChart",
      "Range(\"A1:B3\").Value = 1\nActiveSheet.ChartObjects.Add(250, 10, 400, 250).Chart.SetSourceData "
      "Range(\"A1:B3\")\n"
@@ -475,6 +521,17 @@ const MemberCase kCases[] = {
      "Probe = Range(\"B2\").Comment.Text & \" \" & ActiveSheet.Comments.Count",
      "Check this 2",
      "NoteText(\"Sheet1\", \"B2\") = \"Check this\" And NoteText(\"Sheet1\", \"C3\") = \"Second\""},
+    // Excel's notes are in Tahoma 9, also for text written into them later
+    // (the engine's took the workbook's font at 11 pt).
+    {"AddComment_InExcelsFontForNotes",
+     "Range(\"B2\").AddComment \"Check this\"\nRange(\"C3\").AddComment\nRange(\"C3\").Comment.Text "
+     "Text:=\"Later\"\n"
+     "Dim n As Comment\nSet n = Range(\"D4\").AddComment(\"Third\")\nProbe = n.Text & \" \" & "
+     "ActiveSheet.Comments.Count",
+     "Third 3",
+     "UBound(Split(PartText(\"xl/comments1.xml\"), \"<rFont val=\"\"Tahoma\"\"/>\")) = 3 And "
+     "UBound(Split(PartText(\"xl/comments1.xml\"), \"<sz val=\"\"9\"\"/>\")) = 3 And "
+     "NoteText(\"Sheet1\", \"C3\") = \"Later\""},
     {"AddComment_ClearCommentsFirst",
      "Range(\"B2\").AddComment \"old\"\nRange(\"B2\").ClearComments\nRange(\"B2\").AddComment \"new\"\n"
      "Probe = Range(\"B2\").Comment.Text",

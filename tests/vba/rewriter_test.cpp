@@ -29,6 +29,7 @@ TEST(Rewriter, CodeThatNeedsNoRewritePassesThroughByteIdentical)
                        "    ws.Range(\"A2\").Font.Shadow = False: ws.Shapes(1).TextFrame.AutoSize = True\r\n"
                        "    Set r = ws.Range(\"Data\"): Set q = ws.Range(\"'[Book2.xlsx]Sheet1'!A1\")\r\n"
                        "    If ws.Name = \"x\" Then ws.Name = \"y\" Else Exit Sub\r\n"
+                       "    k = ws.Parent.Name & r.Parent.Name: Set c = ws.ChartObjects(1)\r\n"
                        "    MsgBox \"Done \"\"now\"\"\", _\r\n"
                        "        vbInformation\r\n"
                        "End Sub");
@@ -224,6 +225,35 @@ const RewriteCase kRewriteCases[] = {
     RewriteCase{"TableReferenceOfASheet",
                 "Sub A()\nws.Range(\"Sales[[#Totals],[Amount]]\").Font.Bold = True\nEnd Sub",
                 "XlC_TableRange(\"Sales[[#Totals],[Amount]]\").Font.Bold = True", "Range(\"Table[Column]\")"},
+    RewriteCase{"OnErrorGoToAfterResumeNext",
+                "Sub A()\nOn Error Resume Next\nx = 1\nOn Error GoTo Failed\nExit Sub\nFailed:\nEnd Sub",
+                "On Error GoTo 0: On Error GoTo Failed", "On Error Resume Next"},
+    RewriteCase{"AddCommentStatement", "Sub A()\nws.Range(\"B2\").AddComment Text:=\"Check\"\nEnd Sub",
+                "Call XlC_AddComment(ws.Range(\"B2\"), \"Check\")", "Range.AddComment"},
+    RewriteCase{"AddCommentWithoutText", "Sub A()\nWith r\n.AddComment\nEnd With\nEnd Sub",
+                "Call XlC_AddComment(r)", "Range.AddComment"},
+    RewriteCase{"AddCommentInAnAssignment", "Sub A()\nSet n = Cells(2, 3).AddComment(\"x\")\nEnd Sub",
+                "Set n = XlC_AddComment(Cells(2, 3), \"x\")", "Range.AddComment"},
+    RewriteCase{"CommentTextCalled", "Sub A()\nRange(\"C3\").Comment.Text Text:=\"Later\"\nx = r.Comment.Text\nEnd Sub",
+                "XlC_CommentText Range(\"C3\"), \"Later\"", "Comment.Text"},
+    RewriteCase{"ChartObjectsAddNamedArguments",
+                "Sub A()\nSet co = ws.ChartObjects.Add(Left:=500, Top:=20, Width:=400, Height:=250)\nEnd Sub",
+                "Set co = XlC_AddChartObject(ws, 500, 20, 400, 250)", "ChartObjects.Add"},
+    RewriteCase{"ChartObjectsAddStatement", "Sub A()\nActiveSheet.ChartObjects.Add(1, 2, 3, 4)\nEnd Sub",
+                "Call XlC_AddChartObject(ActiveSheet, 1, 2, 3, 4)", "ChartObjects.Add"},
+    RewriteCase{"ChartObjectsByName", "Sub A()\nws.ChartObjects(\"Sales\").Chart.HasTitle = True\nEnd Sub",
+                "XlC_ChartObjectOf(ws.ChartObjects, \"Sales\").Chart.HasTitle = True", "ChartObjects(name)"},
+    RewriteCase{"ChartObjectsOfTheActiveSheetByName", "Sub A()\nChartObjects(\"Sales\").Delete\nEnd Sub",
+                "XlC_ChartObjectOf(ActiveSheet.ChartObjects, \"Sales\").Delete", "ChartObjects(name)"},
+    RewriteCase{"ChartObjectNameOfAnItemInWith", "Sub A()\nWith ws\nk = .ChartObjects(n).Name\nEnd With\nEnd Sub",
+                "k = XlC_ChartObjectName(XlC_ChartObjectOf(.ChartObjects, n).Chart)", "ChartObject.Name"},
+    RewriteCase{"ChartObjectNamedInWith", "Sub A()\nWith ws\n.ChartObjects(n).Name = \"Sales\"\nEnd With\nEnd Sub",
+                "XlC_NameChart XlC_ChartObjectOf(ws.ChartObjects, n).Chart, \"Sales\"", "ChartObject.Name"},
+    RewriteCase{"ChartObjectNameInALoop",
+                "Sub A()\nFor Each co In ws.ChartObjects\nIf co.Name = \"Sales\" Then co.Delete\nNext\nEnd Sub",
+                "If XlC_ChartObjectName(co.Chart) = \"Sales\" Then co.Delete", "ChartObject.Name"},
+    RewriteCase{"ChartObjectNamedByTheRecorder", "Sub A()\nActiveChart.Parent.Name = \"Sales\"\nEnd Sub",
+                "XlC_NameChart XlC_ActiveChart, \"Sales\"", "ChartObject.Name"},
     RewriteCase{"AddShapeInAnAssignment",
                 "Sub A()\nSet s = ws.Shapes.AddShape(Type:=5, Left:=1, Top:=2, Width:=3, Height:=4)\nEnd Sub",
                 "Set s = XlC_AddShape(ws, 5, 1, 2, 3, 4)", "Shapes.AddShape"},

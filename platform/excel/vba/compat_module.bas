@@ -735,16 +735,129 @@ Private Sub XlC_AppendHeaderText(part, text As String)
     If text <> "" Then part.insertString(part.getEnd(), text, False)
 End Sub
 
+' Excel's references to a table's own row ("[@Sales]", "Sales[@Amount]",
+' "[@[Unit Price]]", "[@[Q1]:[Q4]]"), which the engine reads only in their
+' long form ("Sales[[#This Row],[Sales]]", as Excel's files hold them too);
+' without a table's name, the table the target lies in.
+Private Function XlC_ThisRowFormula(target, formula As String) As String
+    Dim out As String, i As Long, n As Long, ch As String, quoted As Boolean, table As String
+    Dim nameStart As Long, last As Long, depth As Long, inner As String
+    n = Len(formula)
+    i = 1
+    Do While i <= n
+        ch = Mid(formula, i, 1)
+        If ch = """" Then quoted = Not quoted
+        If quoted Or ch <> "[" Or Mid(formula, i + 1, 1) <> "@" Then
+            out = out & ch
+            i = i + 1
+        Else
+            nameStart = Len(out)
+            Do While nameStart > 0
+                If Not (Mid(out, nameStart, 1) Like "[A-Za-z0-9_.]") Then Exit Do
+                nameStart = nameStart - 1
+            Loop
+            table = Mid(out, nameStart + 1)
+            out = Left(out, nameStart)
+            If table = "" Then table = XlC_TableOfRow(target)
+            depth = 0
+            For last = i To n
+                If Mid(formula, last, 1) = "[" Then depth = depth + 1
+                If Mid(formula, last, 1) = "]" Then depth = depth - 1
+                If depth = 0 Then Exit For
+            Next last
+            If last > n Then Err.Raise 1004, , "Range.Formula: the reference " & Mid(formula, i) & " is not complete"
+            inner = Mid(formula, i + 2, last - i - 2)
+            If inner = "" Then
+                out = out & table & "[#This Row]"
+            Else
+                If Left(inner, 1) <> "[" Then inner = "[" & inner & "]"
+                out = out & table & "[[#This Row]," & inner & "]"
+            End If
+            i = last + 1
+        End If
+    Loop
+    XlC_ThisRowFormula = out
+End Function
+
+' The table whose row a formula in the target's first cell refers to: the one
+' it lies in, or one it stands right of (on the table's rows), which takes the
+' column in as Excel's AutoExpand does.
+Private Function XlC_TableOfRow(target) As String
+    Dim names, i As Long, a, cell, db
+    cell = XlC_Uno(target.Cells(1, 1)).getCellAddress()
+    names = ThisComponent.DatabaseRanges.getElementNames()
+    For i = 0 To UBound(names)
+        db = ThisComponent.DatabaseRanges.getByName(names(i))
+        a = db.getDataArea()
+        If a.Sheet = cell.Sheet And cell.Row > a.StartRow And cell.Row <= a.EndRow Then
+            If cell.Column = a.EndColumn + 1 Then
+                a.EndColumn = cell.Column
+                db.setDataArea(a)
+            End If
+            If cell.Column >= a.StartColumn And cell.Column <= a.EndColumn Then
+                XlC_TableOfRow = names(i)
+                Exit Function
+            End If
+        End If
+    Next i
+    Err.Raise 1004, , "Range.Formula: " & target.Cells(1, 1).Address(False, False) & " is in no table's row, which [@…] refers to"
+End Function
+
+' A formula written into one cell of a table column that is otherwise empty
+' fills the column, as Excel's calculated columns do.
+Private Sub XlC_FillTableColumn(target)
+    Dim names, i As Long, a, cell, body, filled
+    cell = XlC_Uno(target).getCellAddress()
+    names = ThisComponent.DatabaseRanges.getElementNames()
+    For i = 0 To UBound(names)
+        a = ThisComponent.DatabaseRanges.getByName(names(i)).getDataArea()
+        If a.Sheet = cell.Sheet And cell.Row > a.StartRow And cell.Row <= a.EndRow And cell.Column >= a.StartColumn And cell.Column <= a.EndColumn Then
+            body = ThisComponent.Sheets.getByIndex(a.Sheet).getCellRangeByPosition(cell.Column, a.StartRow + 1, cell.Column, a.EndRow)
+            filled = body.queryContentCells(com.sun.star.sheet.CellFlags.VALUE + com.sun.star.sheet.CellFlags.STRING + com.sun.star.sheet.CellFlags.FORMULA + com.sun.star.sheet.CellFlags.DATETIME).getRangeAddresses()
+            If UBound(filled) = 0 And filled(0).StartRow = filled(0).EndRow Then
+                target.Worksheet.Range(target.Worksheet.Cells(a.StartRow + 2, cell.Column + 1), target.Worksheet.Cells(a.EndRow + 1, cell.Column + 1)).FormulaR1C1 = target.FormulaR1C1
+            End If
+            Exit Sub
+        End If
+    Next i
+End Sub
+
 ' Range.Formula on a block: Excel shifts relative references cell by cell.
 Private Sub XlC_SetFormula(target, formula)
     If XlC_Protected Then XlC_NeedUnprotected target, "Range.Formula"
     If IsArray(formula) Then
         target.Formula = formula
+    ElseIf InStr(formula, "[@") > 0 And Left(CStr(formula), 1) = "=" Then
+        target.Cells(1, 1).Formula = XlC_ThisRowFormula(target, CStr(formula))
+        XlC_FillThisRowFormula target
     ElseIf target.Count = 1 Or Left(CStr(formula), 1) <> "=" Then
         target.Formula = formula
     Else
         If target.Areas.Count > 1 Then Err.Raise 1004, , "Range.Formula on a multi-area range is not supported"
         target.Cells(1, 1).Formula = formula
+        target.FormulaR1C1 = target.Cells(1, 1).FormulaR1C1
+    End If
+End Sub
+
+' Range.FormulaR1C1 (the macro recorder's): the same references to a table's row.
+Private Sub XlC_SetFormulaR1C1(target, formula)
+    If XlC_Protected Then XlC_NeedUnprotected target, "Range.FormulaR1C1"
+    If IsArray(formula) Then
+        target.FormulaR1C1 = formula
+    ElseIf InStr(formula, "[@") > 0 And Left(CStr(formula), 1) = "=" Then
+        target.Cells(1, 1).FormulaR1C1 = XlC_ThisRowFormula(target, CStr(formula))
+        XlC_FillThisRowFormula target
+    Else
+        target.FormulaR1C1 = formula
+    End If
+End Sub
+
+' After a formula of a table's row went into the target's first cell: the
+' block's other cells take it, or a single cell's table column does.
+Private Sub XlC_FillThisRowFormula(target)
+    If target.Count = 1 Then
+        XlC_FillTableColumn target
+    Else
         target.FormulaR1C1 = target.Cells(1, 1).FormulaR1C1
     End If
 End Sub
@@ -761,7 +874,7 @@ Private Sub XlC_SetValue(target, value)
     Select Case VarType(value)
         Case 8
             If Left(value, 1) = "=" Then
-                If target.Count > 1 Then
+                If target.Count > 1 Or InStr(value, "[@") > 0 Then
                     XlC_SetFormula target, value
                     Exit Sub
                 End If
@@ -824,6 +937,37 @@ End Function
 Private Function XlC_WsfMatch(a, b, Optional c)
     XlC_WsfMatch = XlC_Lookup("Match", a, b, c, Empty)
     If IsEmpty(XlC_WsfMatch) Then Err.Raise 1004, , "Unable to get the Match property of the WorksheetFunction class"
+End Function
+
+' WorksheetFunction.Subtotal(Function, Ref1, …) and Aggregate(Function,
+' Options, Ref1, …) as formulas of the sheet: the engine's compute apart from
+' the sheet, where no filter hides a row.
+Private Function XlC_WsfSubtotal(fn, ParamArray refs())
+    XlC_WsfSubtotal = XlC_InSheet("Subtotal", "SUBTOTAL(" & CLng(fn) & XlC_FormulaArguments(refs) & ")")
+End Function
+
+Private Function XlC_WsfAggregate(fn, options, ParamArray refs())
+    XlC_WsfAggregate = XlC_InSheet("Aggregate", "AGGREGATE(" & CLng(fn) & "," & CLng(options) & XlC_FormulaArguments(refs) & ")")
+End Function
+
+Private Function XlC_InSheet(member As String, formula As String)
+    XlC_InSheet = XlC_Evaluate(formula)
+    If IsError(XlC_InSheet) Then Err.Raise 1004, , "Unable to get the " & member & " property of the WorksheetFunction class"
+End Function
+
+' ",'Sheet1'!$A$1:$A$9,2": ranges by their areas' addresses, numbers as written in formulas.
+Private Function XlC_FormulaArguments(args) As String
+    Dim i As Long, a As Long, area
+    For i = 0 To UBound(args)
+        If IsObject(args(i)) Then
+            For a = 1 To args(i).Areas.Count
+                Set area = args(i).Areas(a)
+                XlC_FormulaArguments = XlC_FormulaArguments & ",'" & Replace(area.Worksheet.Name, "'", "''") & "'!" & area.Address
+            Next a
+        Else
+            XlC_FormulaArguments = XlC_FormulaArguments & "," & Trim(Str(args(i)))
+        End If
+    Next i
 End Function
 
 ' Application lookups that find nothing return the #N/A error value, as in Excel.
@@ -1130,7 +1274,7 @@ Private Function XlC_AddChart2(sheet, Optional style, Optional chartType, Option
     If IsMissing(top) Or IsEmpty(top) Then top = 20
     If IsMissing(width) Or IsEmpty(width) Then width = 360
     If IsMissing(height) Or IsEmpty(height) Then height = 216
-    Set co = sheet.ChartObjects.Add(left, top, width, height)
+    Set co = XlC_AddChartObject(sheet, left, top, width, height)
     If Not IsMissing(chartType) Then
         If Not IsEmpty(chartType) Then
             co.Chart.ChartType = chartType
@@ -1157,6 +1301,66 @@ Private Function XlC_ChartShape(chart)
     XlC_NeedChartName name, count
     If count = 0 Then Err.Raise 1004, , "ChartObject: the chart '" & name & "' was not found"
     XlC_ChartShape = found
+End Function
+
+' ---- ChartObject names: the engine knows a chart by a name of its own that
+' cannot change ("Object 1" for a loaded chart), and its ChartObject resets
+' its shape's name to it. The name Excel shows, where it differs (the file's,
+' or one a macro gave), is noted per chart for the save ("OrvChartName:" and
+' the engine's name), which writes it into the drawing.
+
+Private Function XlC_OwnChartName(engineName As String) As String
+    Dim props, key As String
+    XlC_OwnChartName = engineName
+    key = "OrvChartName:" & engineName
+    Set props = ThisComponent.getDocumentProperties().getUserDefinedProperties()
+    If props.getPropertySetInfo().hasPropertyByName(key) Then
+        If props.getPropertyValue(key) <> "" Then XlC_OwnChartName = props.getPropertyValue(key)
+    End If
+End Function
+
+' ChartObject.Name.
+Private Function XlC_ChartObjectName(chart) As String
+    XlC_ChartObjectName = XlC_OwnChartName(XlC_ChartShape(chart).PersistName)
+End Function
+
+Private Sub XlC_NameChart(chart, name)
+    XlC_Note "OrvChartName:" & XlC_ChartShape(chart).PersistName, CStr(name)
+End Sub
+
+' ChartObjects(key): a name is the one Excel shows, in any case (or the
+' engine's own).
+Private Function XlC_ChartObjectOf(objects, key)
+    Dim i As Long, name As String
+    If VarType(key) <> vbString Then
+        Set XlC_ChartObjectOf = objects(key)
+        Exit Function
+    End If
+    For i = 1 To objects.Count
+        name = objects(i).Name
+        If LCase(XlC_OwnChartName(name)) = LCase(key) Or name = key Then
+            Set XlC_ChartObjectOf = objects(i)
+            Exit Function
+        End If
+    Next i
+    Err.Raise 1004, , "The item with the specified name wasn't found: the sheet has no chart named '" & key & "'"
+End Function
+
+' ChartObjects.Add(Left, Top, Width, Height): a column chart, as the engine's
+' Add makes, named as Excel names it ("Chart 1"; the engine's were "Chart ",
+' "Chart 1", …), over the sheet's A1 until its source is set.
+Private Function XlC_AddChartObject(sheet, left, top, width, height)
+    Dim name As String, place As New com.sun.star.awt.Rectangle, source(0) As New com.sun.star.table.CellRangeAddress, co
+    name = XlC_NewShapeName(sheet, "Chart")
+    place.X = CLng(left * 2540 / 72): place.Y = CLng(top * 2540 / 72)
+    place.Width = CLng(width * 2540 / 72): place.Height = CLng(height * 2540 / 72)
+    source(0).Sheet = sheet.Index - 1
+    ThisComponent.Sheets.getByName(sheet.Name).getCharts().addNewByName(name, place, source, True, False)
+    ' A chart deleted before may have had this name, and a note of its own.
+    XlC_Note "OrvChartName:" & name, ""
+    Set co = sheet.ChartObjects(name)
+    co.Chart.ChartType = xlColumnClustered
+    Set XlC_AddChartObject = co
 End Function
 
 ' ChartObject.Left/Top/Width/Height in points (the engine's shapes measure 1/100 mm).
@@ -2381,16 +2585,23 @@ End Function
 ' ---- Worksheet.Sort -----------------------------------------------------------
 
 
-' The sheet's Sort object, the same one for every statement of the run.
-Private Function XlC_SortOf(sheet)
-    Dim sorter As Object
+' The Sort object of a sheet, the same one for every statement of the run; a
+' table's sorts the table's range with its header.
+Private Function XlC_SortOf(owner)
+    Dim sorter As Object, key As String, sheet As Boolean
+    sheet = TypeName(owner) = "Worksheet"
+    If sheet Then key = owner.Name Else key = owner.Range.Worksheet.Name & "!" & owner.Range.Address
     If XlC_Sorts Is Nothing Then Set XlC_Sorts = New Collection
     On Error Resume Next
-    Set sorter = XlC_Sorts.Item(sheet.Name)
+    Set sorter = XlC_Sorts.Item(key)
     On Error GoTo 0
     If sorter Is Nothing Then
         Set sorter = New XlCSort
-        XlC_Sorts.Add sorter, sheet.Name
+        XlC_Sorts.Add sorter, key
+        If Not sheet Then
+            sorter.SetRange owner.Range
+            sorter.Header = 1
+        End If
     End If
     Set XlC_SortOf = sorter
 End Function
@@ -2493,6 +2704,8 @@ Private Function XlC_ErrDescription(text) As String
         at = XlC_SourcePlace(t, at)
     Loop
     t = Trim(Replace(t, Chr(10), " "))
+    ' A collection's item by a name or number it lacks (a sheet, a chart…), as Excel says it.
+    If t = "" And kind = "NoSuchElementException" Then t = "Subscript out of range"
     If t = "" Then t = "The spreadsheet engine could not carry out the request (" & IIf(kind = "", "an exception", kind) & ")"
     XlC_ErrDescription = t
 End Function
@@ -2506,6 +2719,45 @@ Private Function XlC_SourcePlace(t As String, from As Long) As Long
     XlC_SourcePlace = a
 End Function
 
+' ---- Notes ----------------------------------------------------------------------
+
+' Range.AddComment([Text]): the engine's note, in Excel's font for notes
+' (Tahoma, 9 pt; the engine's took the workbook's font at 11 pt), which text
+' written into it later keeps. A note without text holds a space: the engine
+' makes no note of no text (AddComment returned Nothing) and knows none by it.
+Private Function XlC_AddComment(target, Optional text)
+    Dim note, shape, given As String
+    If Not IsMissing(text) Then given = CStr(text)
+    If given = "" Then
+        Set note = target.AddComment(" ")
+    Else
+        Set note = target.AddComment(given)
+    End If
+    shape = XlC_Uno(target.Cells(1, 1)).getAnnotation().getAnnotationShape()
+    shape.CharFontName = "Tahoma"
+    shape.CharHeight = 9
+    Set XlC_AddComment = note
+End Function
+
+' Comment.Text(Text, Start, Overwrite): the engine's new text took the
+' workbook's font; Excel's keeps the note's.
+Private Sub XlC_CommentText(target, Optional text, Optional start, Optional overwrite)
+    Dim shape, fontName As String, height As Double
+    shape = XlC_Uno(target.Cells(1, 1)).getAnnotation().getAnnotationShape()
+    fontName = shape.CharFontName
+    height = shape.CharHeight
+    If IsMissing(start) Then
+        target.Comment.Text text
+    ElseIf IsMissing(overwrite) Then
+        target.Comment.Text text, start
+    Else
+        target.Comment.Text text, start, overwrite
+    End If
+    shape = XlC_Uno(target.Cells(1, 1)).getAnnotation().getAnnotationShape()
+    shape.CharFontName = fontName
+    shape.CharHeight = height
+End Sub
+
 ' ---- Shapes ---------------------------------------------------------------------
 
 ' Shapes.AddTextbox(Orientation, Left, Top, Width, Height), which the engine
@@ -2515,7 +2767,7 @@ Private Function XlC_AddTextbox(sheet, orientation, left, top, width, height)
     shape = ThisComponent.createInstance("com.sun.star.drawing.TextShape")
     XlC_PlaceShape sheet, shape, left, top, width, height
     XlC_ExcelShapeText shape, 0
-    shape.Name = "TextBox " & sheet.Shapes.Count
+    shape.Name = XlC_NewShapeName(sheet, "TextBox")
     Set XlC_AddTextbox = sheet.Shapes(sheet.Shapes.Count)
 End Function
 
@@ -2604,8 +2856,30 @@ Private Function XlC_AddShape(sheet, shapeType, left, top, width, height)
     ' Excel's text in a shape starts at the top left, in white.
     shape.TextVerticalAdjust = com.sun.star.drawing.TextVerticalAdjust.TOP
     XlC_ExcelShapeText shape, RGB(255, 255, 255)
-    shape.Name = name & " " & sheet.Shapes.Count
+    shape.Name = XlC_NewShapeName(sheet, name)
     Set XlC_AddShape = sheet.Shapes(sheet.Shapes.Count)
+End Function
+
+' The name Excel gives a new shape of a kind: "Chart 3" for the sheet's third
+' shape, or the next number no shape of the sheet is named by (a chart also by
+' the engine's own name). A chart is named before it is added, other shapes after.
+Private Function XlC_NewShapeName(sheet, kind As String) As String
+    Dim page, n As Long, i As Long, taken As Boolean, shape
+    page = ThisComponent.Sheets.getByName(sheet.Name).getDrawPage()
+    n = page.getCount()
+    If kind = "Chart" Then n = n + 1
+    Do
+        XlC_NewShapeName = kind & " " & n
+        taken = False
+        For i = 0 To page.getCount() - 1
+            shape = page.getByIndex(i)
+            If LCase(shape.Name) = LCase(XlC_NewShapeName) Then taken = True
+            If shape.supportsService("com.sun.star.drawing.OLE2Shape") Then
+                If LCase(XlC_OwnChartName(shape.PersistName)) = LCase(XlC_NewShapeName) Then taken = True
+            End If
+        Next i
+        n = n + 1
+    Loop While taken
 End Function
 
 ' Excel's text in a shape or text box: wrapped inside it, which keeps its

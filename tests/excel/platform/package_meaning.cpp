@@ -340,6 +340,30 @@ void cellPosition(const QString& ref, int& row, int& column)
     row = ref.mid(i).toInt();
 }
 
+// The names of a sheet's charts (its drawing's graphic frames holding one), in order.
+void readChartNames(const Package& package, const QString& sheet, const QMap<QString, QString>& rels,
+                    QMap<QString, QString>& out)
+{
+    for (const QString& target : rels) {
+        if (!target.startsWith(QLatin1String("xl/drawings/drawing")))
+            continue;
+        QXmlStreamReader r(package.part(target).value_or(QByteArray()));
+        QStringList names;
+        QString frame;
+        while (!r.atEnd()) {
+            r.readNext();
+            if (!r.isStartElement())
+                continue;
+            if (r.name() == QLatin1String("cNvPr"))
+                frame = attr(r, "name");
+            else if (r.name() == QLatin1String("chart"))
+                names << frame;
+        }
+        if (!names.isEmpty())
+            out.insert(sheet + QStringLiteral(" charts"), names.join(QStringLiteral(", ")));
+    }
+}
+
 void readSheet(const Package& package, const QString& sheet, const QString& part, const Styles& styles,
                const QStringList& strings, QMap<QString, QString>& out)
 {
@@ -471,6 +495,7 @@ void readSheet(const Package& package, const QString& sheet, const QString& part
     }
     out.insert(sheet + QStringLiteral(" page"),
                QStringLiteral("paper=%1 %2 margins=%3").arg(paper, orientation, margins));
+    readChartNames(package, sheet, rels, out);
 }
 
 void readTables(const Package& package, QMap<QString, QString>& out)

@@ -5,6 +5,7 @@
 
 #include "platform/excel/ooxml/package.h"
 
+#include "platform/excel/chart.h"
 #include "platform/excel/pivot.h"
 #include "platform/excel/range.h"
 #include "platform/excel/workbook.h"
@@ -113,6 +114,25 @@ QStringList saveWithoutChange(const QString& file)
     book.save();
     book.close(false);
     return orv::test::meaning_differences(original, orv::test::package_meaning(file));
+}
+
+// A chart's name is the file's through open and save, read and found by it
+// (the engine names a loaded chart "Object 1" and saved it so).
+TEST_F(RoundTripFeatures, ChartNameKeptAcrossSaves)
+{
+    const QString file = copyOf(QStringLiteral("rows_line_chart.xlsx"));
+    editParts(file, {{QStringLiteral("xl/drawings/drawing1.xml"), [](QByteArray& xml) {
+                          xml.replace("name=\"Chart 1\"", "name=\"Sales &amp; Costs\"");
+                      }}});
+    const QStringList differences = saveWithoutChange(file);
+    EXPECT_TRUE(differences.isEmpty()) << differences.join(u'\n').toStdString();
+    auto book = engine().workbooks().open(file);
+    const auto charts = book.worksheets().item(1).chartObjects();
+    EXPECT_EQ(charts.item(1).name(), QStringLiteral("Sales & Costs"));
+    EXPECT_EQ(charts.item(QStringLiteral("sales & costs")).name(), QStringLiteral("Sales & Costs"));
+    book.close(false);
+    EXPECT_EQ(orv::test::package_meaning(file).value(QStringLiteral("Sales charts")),
+              QStringLiteral("Sales & Costs"));
 }
 
 // A workbook's own conditional fonts come back as the file held them: one

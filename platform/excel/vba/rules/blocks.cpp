@@ -199,17 +199,33 @@ void writeActiveSheetInLoops(RewriteContext& c)
     }
 }
 
-// On Error Resume Next after an On Error GoTo handler: the engine then records
-// no error it skips (Err.Number stays 0), so a macro testing Err went on as if
-// all had worked. Switching the handler off first records them, as in Excel
-// (where every On Error statement clears Err anyway).
-bool matchesResumeNext(const RewriteContext& c, const Statement& s)
+bool isResumeNext(const RewriteContext& c, const Statement& s)
 {
     return c.size(s) == 4 && c.isWord(s, 0, "On") && c.isWord(s, 1, "Error") && c.isWord(s, 2, "Resume") &&
            c.isWord(s, 3, "Next");
 }
 
-void writeResumeNext(RewriteContext& c, const Statement& s)
+// On Error Resume Next after an On Error GoTo handler: the engine then records
+// no error it skips (Err.Number stays 0), so a macro testing Err went on as if
+// all had worked. And On Error GoTo a handler after On Error Resume Next is
+// ignored by the engine: the errors after it were skipped and the macro
+// reported success ("delete the sheet if it is there, then go on"). Switching
+// the handler off first does both as in Excel (where every On Error statement
+// clears Err anyway).
+bool matchesOnErrorSwitch(const RewriteContext& c, const Statement& s)
+{
+    if (isResumeNext(c, s))
+        return true;
+    if (c.size(s) != 4 || !c.isWord(s, 0, "On") || !c.isWord(s, 1, "Error") || !c.isWord(s, 2, "GoTo") ||
+        c.tok(s, 3).text == QLatin1String("0"))
+        return false;
+    for (const auto& other : c.module.statements)
+        if (other.procedure == s.procedure && isResumeNext(c, other))
+            return true;
+    return false;
+}
+
+void writeOnErrorSwitch(RewriteContext& c, const Statement& s)
 {
     c.out(s, 0).prepend(QStringLiteral("On Error GoTo 0: "));
     c.note(QStringLiteral("On Error Resume Next"));
@@ -256,7 +272,8 @@ void writeActiveSheetLoopEntries(RewriteContext& c)
 const StatementRule kWith{"With", matchesWith, writeWith, true};
 const StatementRule kEndWith{"End With", matchesEndWith, writeEndWith, true};
 const StatementRule kLoopEnd{"Next, Loop, Wend: time limit", matchesLoopEnd, writeLoopEnd, true};
-const StatementRule kResumeNext{"On Error Resume Next", matchesResumeNext, writeResumeNext, true};
+const StatementRule kResumeNext{"On Error Resume Next, and On Error GoTo after it", matchesOnErrorSwitch,
+                                writeOnErrorSwitch, true};
 const StatementRule kDebugPrint{"Debug.Print", matchesDebugPrint, writeDebugPrint, true};
 const StatementRule kKeywordStatement{"Dim, If, Exit, …: nothing to rewrite", matchesKeywordStatement,
                                       writeNothing, true};

@@ -251,7 +251,7 @@ QString assignedObject(const RewriteContext& c, const Assignment& a)
 bool matchesValueWrite(const RewriteContext& c, const Assignment& a)
 {
     return a.member && (c.isWord(a.s, a.last, "Formula") || c.isWord(a.s, a.last, "Formula2") ||
-                        c.isWord(a.s, a.last, "Value"));
+                        c.isWord(a.s, a.last, "FormulaR1C1") || c.isWord(a.s, a.last, "Value"));
 }
 
 void writeValueWrite(RewriteContext& c, const Assignment& a)
@@ -259,12 +259,11 @@ void writeValueWrite(RewriteContext& c, const Assignment& a)
     if (a.last - 1 == a.at && c.withStack.empty())
         return;
     const QString object = assignedObject(c, a);
-    const bool formula = !c.isWord(a.s, a.last, "Value");
-    c.replace(
-        a.s, 0, c.size(a.s),
-        QStringLiteral("%1 %2, %3")
-            .arg(formula ? QStringLiteral("XlC_SetFormula") : QStringLiteral("XlC_SetValue"), object, a.rhs));
-    c.note(formula ? QStringLiteral("Range.Formula") : QStringLiteral("Range.Value"));
+    const QString member = c.isWord(a.s, a.last, "Value")         ? QStringLiteral("Value")
+                           : c.isWord(a.s, a.last, "FormulaR1C1") ? QStringLiteral("FormulaR1C1")
+                                                                  : QStringLiteral("Formula");
+    c.replace(a.s, 0, c.size(a.s), QStringLiteral("XlC_Set%1 %2, %3").arg(member, object, a.rhs));
+    c.note(QStringLiteral("Range.") + member);
 }
 
 // "Range(…).Name = " or "Cells(…).Name = ".
@@ -623,7 +622,7 @@ const StatementRule kFindAndTextToColumns{"Range.Find, FindNext, TextToColumns",
                                           writeFindAndTextToColumns};
 const StatementRule kRemoveDuplicatesAndHyperlinksAdd{"Range.RemoveDuplicates, Hyperlinks.Add", anyStatement,
                                                       writeRangeCalls};
-const AssignmentRule kValueWrite{"Range.Value, Formula, Formula2 (write)", matchesValueWrite,
+const AssignmentRule kValueWrite{"Range.Value, Formula, Formula2, FormulaR1C1 (write)", matchesValueWrite,
                                  writeValueWrite};
 const AssignmentRule kRangeName{"Range.Name", matchesRangeName, writeRangeName};
 const AssignmentRule kStyleOrOrientation{"Range.Style, Range.Orientation", matchesStyleOrOrientation,

@@ -28,17 +28,37 @@ int writeSeriesType(RewriteContext& c, const TokenSite& at)
     return at.k;
 }
 
+// A ChartObject's place or name read, and set, through its chart's shape and
+// the names the compatibility layer keeps.
+QString readObjectMember(RewriteContext& c, const QString& chart, const Token& member)
+{
+    if (member.is("Name")) {
+        c.note(QStringLiteral("ChartObject.Name"));
+        return QStringLiteral("XlC_ChartObjectName(%1)").arg(chart);
+    }
+    c.note(QStringLiteral("ChartObject position"));
+    return QStringLiteral("XlC_ChartPlace(%1, \"%2\")").arg(chart, member.text);
+}
+
+QString setObjectMember(RewriteContext& c, const QString& chart, const Token& member, const QString& value)
+{
+    if (member.is("Name")) {
+        c.note(QStringLiteral("ChartObject.Name"));
+        return QStringLiteral("XlC_NameChart %1, %2").arg(chart, value);
+    }
+    c.note(QStringLiteral("ChartObject position"));
+    return QStringLiteral("XlC_SetChartPlace %1, \"%2\", %3").arg(chart, member.text, value);
+}
+
 bool matchesPlaceRead(const RewriteContext& c, const TokenSite& at)
 {
-    return at.k > at.target && c.chartOfPlace(at.s, at.k);
+    return at.k > at.target && c.chartOfObjectMember(at.s, at.k);
 }
 
 int writePlaceRead(RewriteContext& c, const TokenSite& at)
 {
-    const auto chart = c.chartOfPlace(at.s, at.k);
-    c.replace(at.s, chart->start, at.k + 1,
-              QStringLiteral("XlC_ChartPlace(%1, \"%2\")").arg(chart->object, c.tok(at.s, at.k).text));
-    c.note(QStringLiteral("ChartObject position"));
+    const auto chart = c.chartOfObjectMember(at.s, at.k);
+    c.replace(at.s, chart->start, at.k + 1, readObjectMember(c, chart->object, c.tok(at.s, at.k)));
     return at.k;
 }
 
@@ -62,6 +82,60 @@ int writeAddChart2(RewriteContext& c, const TokenSite& at)
         c.out(s, k + 1) = QStringLiteral(", ");
         c.note(QStringLiteral("Shapes.AddChart2"));
     }
+    return k;
+}
+
+// X.ChartObjects.Add(…), also on the With object or the active sheet: a new
+// chart named as Excel names it (the engine's were "Chart ", "Chart 1", …).
+void writeAddChartObjects(RewriteContext& c, const Statement& s)
+{
+    for (int k = 0; k + 3 < c.size(s); ++k) {
+        if (!c.isWord(s, k, "ChartObjects") || !c.isOp(s, k + 1, ".") || !c.isWord(s, k + 2, "Add") ||
+            !c.isOp(s, k + 3, "("))
+            continue;
+        std::optional<Owner> owner = Owner{k, QStringLiteral("ActiveSheet")};
+        if (c.isOp(s, k - 1, "."))
+            owner = c.ownerOf(s, k - 1);
+        if (!owner)
+            continue;
+        const int end = c.closeParen(s, k + 3);
+        const QStringList place = c.arguments(s, k + 3, end)
+                                      .inOrder({QStringLiteral("Left"), QStringLiteral("Top"),
+                                                QStringLiteral("Width"), QStringLiteral("Height")});
+        const bool statementCall = owner->start == 0 && c.assignmentEnd(s) < 0 && end == c.size(s);
+        c.replace(s, owner->start, end,
+                  QStringLiteral("%1XlC_AddChartObject(%2, %3)")
+                      .arg(statementCall ? QStringLiteral("Call ") : QString(), owner->object,
+                           place.join(QStringLiteral(", "))));
+        c.note(QStringLiteral("ChartObjects.Add"));
+    }
+}
+
+// X.ChartObjects(key) but by a number: a chart by the name Excel shows (the
+// file's or the macro's), which the engine does not know its charts by.
+bool matchesChartObjectByName(const RewriteContext& c, const TokenSite& at)
+{
+    const Statement& s = at.s;
+    const int k = at.k;
+    if (!c.tok(s, k).is("ChartObjects") || !c.isOp(s, k + 1, "("))
+        return false;
+    const int end = c.closeParen(s, k + 1);
+    return end > k + 4 || (end == k + 4 && c.tok(s, k + 2).kind != TokenKind::Number);
+}
+
+int writeChartObjectByName(RewriteContext& c, const TokenSite& at)
+{
+    const Statement& s = at.s;
+    const int k = at.k;
+    int start = k;
+    if (c.isOp(s, k - 1, "."))
+        start = c.isLeadingDot(s, k - 1) ? k - 1 : c.chainStart(s, k - 1);
+    if (start < 0)
+        return k;
+    c.out(s, start).prepend(start == k ? QStringLiteral("XlC_ChartObjectOf(ActiveSheet.")
+                                       : QStringLiteral("XlC_ChartObjectOf("));
+    c.out(s, k + 1) = QStringLiteral(", ");
+    c.note(QStringLiteral("ChartObjects(name)"));
     return k;
 }
 
@@ -170,11 +244,8 @@ void writePlaceReadsInWith(RewriteContext& c, const Statement& s)
 {
     const int target = c.assignmentEnd(s);
     for (int k = std::max(target, 0) + 1; k < c.size(s); ++k)
-        if (const auto chart = c.chartOfPlace(s, k); chart && chart->start == k - 1) {
-            c.replace(s, k - 1, k + 1,
-                      QStringLiteral("XlC_ChartPlace(%1, \"%2\")").arg(chart->object, c.tok(s, k).text));
-            c.note(QStringLiteral("ChartObject position"));
-        }
+        if (const auto chart = c.chartOfObjectMember(s, k); chart && chart->start == k - 1)
+            c.replace(s, k - 1, k + 1, readObjectMember(c, chart->object, c.tok(s, k)));
 }
 
 // ---- assignments -----------------------------------------------------------
@@ -183,17 +254,14 @@ bool matchesPlaceWrite(const RewriteContext& c, const Assignment& a)
 {
     if (!a.member || a.at != 0)
         return false;
-    const auto chart = c.chartOfPlace(a.s, a.last);
+    const auto chart = c.chartOfObjectMember(a.s, a.last);
     return chart && chart->start == 0;
 }
 
 void writePlaceWrite(RewriteContext& c, const Assignment& a)
 {
-    const auto chart = c.chartOfPlace(a.s, a.last);
-    c.replace(a.s, 0, c.size(a.s),
-              QStringLiteral("XlC_SetChartPlace %1, \"%2\", %3")
-                  .arg(chart->object, c.tok(a.s, a.last).text, a.rhs));
-    c.note(QStringLiteral("ChartObject position"));
+    const auto chart = c.chartOfObjectMember(a.s, a.last);
+    c.replace(a.s, 0, c.size(a.s), setObjectMember(c, chart->object, c.tok(a.s, a.last), a.rhs));
 }
 
 // HasTitle and AxisTitle.Text in a With block over Chart.Axes(…).
@@ -596,18 +664,20 @@ const StatementRule kChartActivation{"ChartObject.Select, Activate", matchesChar
                                      writeChartActivation, true};
 const StatementRule kSetElement{"Chart.SetElement", matchesSetElement, writeSetElement, true};
 const TokenRule kSeriesType{"SeriesCollection, Series, Trendlines: As", matchesSeriesType, writeSeriesType};
-const TokenRule kChartPlaceRead{"ChartObject.Left, Top, Width, Height (read)", matchesPlaceRead,
+const TokenRule kChartPlaceRead{"ChartObject.Left, Top, Width, Height, Name (read)", matchesPlaceRead,
                                 writePlaceRead};
 const TokenRule kAddChart2{"Shapes.AddChart2", matchesAddChart2, writeAddChart2};
 const TokenRule kChartSheetAdd{"Charts.Add", matchesChartSheetAdd, writeChartSheetAdd};
+const StatementRule kAddChartObjects{"ChartObjects.Add", anyStatement, writeAddChartObjects};
+const TokenRule kChartObjectByName{"ChartObjects(name)", matchesChartObjectByName, writeChartObjectByName};
 const StatementRule kChartObjectsAdd{"ChartObjects.Add(…).Chart, Shapes.AddChart2(…).Chart",
                                      matchesChartObjectsAddOutsideWith, writeHoistedChartObjectAdd};
 const StatementRule kSeriesCollection{"SeriesCollection", anyStatement, writeSeriesCollections};
 const StatementRule kTrendlinesAdd{"Series.Trendlines.Add", anyStatement, writeTrendlinesAdd};
 const StatementRule kSeriesCells{"Series.Values, Series.XValues (set)", anyStatement, writeSeriesCells};
-const StatementRule kChartPlaceReadInWith{"ChartObject.Left, Top, Width, Height in With (read)",
+const StatementRule kChartPlaceReadInWith{"ChartObject.Left, Top, Width, Height, Name in With (read)",
                                           matchesPlaceReadsInWith, writePlaceReadsInWith};
-const AssignmentRule kChartPlaceWrite{"ChartObject.Left, Top, Width, Height (write)", matchesPlaceWrite,
+const AssignmentRule kChartPlaceWrite{"ChartObject.Left, Top, Width, Height, Name (write)", matchesPlaceWrite,
                                       writePlaceWrite};
 const AssignmentRule kAxisTitleInWith{"Axes(…).HasTitle, AxisTitle.Text in With", matchesAxisTitleInWith,
                                       writeAxisTitleInWith};

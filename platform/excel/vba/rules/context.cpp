@@ -172,8 +172,12 @@ void RewriteContext::replace(const Statement& s, int from, int to, const QString
 QString RewriteContext::objectText(const Statement& s, int from, int to) const
 {
     QString object = text(s, from, to).trimmed();
-    if (isOp(s, from, ".") && !withStack.empty())
-        object = withStack.back() + object;
+    if (isOp(s, from, ".") && !withStack.empty()) {
+        // A rule may have wrapped the chain in a call ("XlC_ChartObjectOf(.ChartObjects, …)").
+        const QString& dot = output[s.tokens[from]];
+        const qsizetype wrapped = dot.endsWith(u'.') ? dot.size() - 1 : 0;
+        object.insert(object.startsWith(dot.left(wrapped)) ? wrapped : 0, withStack.back());
+    }
     return object;
 }
 
@@ -286,23 +290,40 @@ int RewriteContext::unionHeadEnd(const Statement& s, int k) const
 
 // ---- chart objects -----------------------------------------------------------
 
-// Names set from ChartObjects.Add(...) or ChartObjects(...): the engine's
-// ChartObject has no position or size, so those go through the chart's shape.
+// Names of ChartObjects: set from ChartObjects.Add(…), ChartObjects(…) or
+// Shapes.AddChart2(…), declared As ChartObject, or looping over ChartObjects.
+// The engine's ChartObject has no position or size and keeps no name of its
+// own, so those go through the chart's shape.
 void RewriteContext::findChartObjects()
 {
-    for (const auto& s : module.statements)
+    for (const auto& s : module.statements) {
+        auto& names = chartObjects_[s.procedure];
         if (isWord(s, 0, "Set") && size(s) >= 5 && tok(s, 1).kind == TokenKind::Identifier &&
             isOp(s, 2, "=") && endsWithChartObject(s, 3))
-            chartObjects_[s.procedure].insert(tok(s, 1).text.toLower());
+            names.insert(tok(s, 1).text.toLower());
+        else if (isWord(s, 0, "For") && isWord(s, 1, "Each") && isWord(s, 3, "In") &&
+                 isWord(s, size(s) - 1, "ChartObjects") && isOp(s, size(s) - 2, "."))
+            names.insert(tok(s, 2).text.toLower());
+        else if (isWord(s, 0, "Dim") || isWord(s, 0, "Private") || isWord(s, 0, "Public") ||
+                 isWord(s, 0, "Static"))
+            for (int k = 2; k < size(s); ++k)
+                if (isWord(s, k, "ChartObject") && isWord(s, k - 1, "As") &&
+                    tok(s, k - 2).kind == TokenKind::Identifier)
+                    names.insert(tok(s, k - 2).text.toLower());
+    }
 }
 
 bool RewriteContext::endsWithChartObject(const Statement& s, int from) const
 {
-    for (int k = from; k < size(s); ++k)
+    for (int k = from; k < size(s); ++k) {
+        if (isWord(s, k, "AddChart2") && isOp(s, k - 1, ".") && isWord(s, k - 2, "Shapes") &&
+            isOp(s, k + 1, "(") && closeParen(s, k + 1) == size(s))
+            return true;
         if (isWord(s, k, "ChartObjects") && isOp(s, k - 1, ".") &&
             (isOp(s, k + 1, "(") || (isOp(s, k + 1, ".") && isWord(s, k + 2, "Add"))) &&
             (isOp(s, k + 1, "(") ? closeParen(s, k + 1) : closeParen(s, k + 3)) == size(s))
             return true;
+    }
     return false;
 }
 
@@ -312,16 +333,28 @@ bool RewriteContext::isChartObjectName(int procedure, const QString& name) const
     return it != chartObjects_.end() && it->second.contains(name.toLower());
 }
 
-std::optional<Owner> RewriteContext::chartOfPlace(const Statement& s, int k) const
+std::optional<Owner> RewriteContext::chartOfObjectMember(const Statement& s, int k) const
 {
     const Token& member = tok(s, k);
+    const bool name = member.is("Name");
     const bool place = member.is("Left") || member.is("Top") || member.is("Width") || member.is("Height");
-    if (!place || !isOp(s, k - 1, ".") || isOp(s, k + 1, "(") || isOp(s, k + 1, "."))
+    if (!(place || name) || !isOp(s, k - 1, ".") || isOp(s, k + 1, "(") || isOp(s, k + 1, "."))
         return std::nullopt;
     if (isWord(s, k - 2, "Parent") && isOp(s, k - 3, ".")) {
+        // Another object's Parent.Name is a sheet's or a workbook's.
+        if (name && !isWord(s, k - 4, "ActiveChart") && !(isWord(s, k - 4, "Chart") && isOp(s, k - 5, ".")))
+            return std::nullopt;
         const auto owner = ownerOf(s, k - 3);
         if (owner && !isOp(s, owner->start, "."))
             return owner;
+        return std::nullopt;
+    }
+    // "X.ChartObjects(…).Left", also ".ChartObjects(…).Left" in a With block
+    if (isOp(s, k - 2, ")")) {
+        const int open = openParen(s, k - 2);
+        const auto owner = ownerOf(s, k - 1);
+        if (open >= 1 && isWord(s, open - 1, "ChartObjects") && owner)
+            return Owner{owner->start, owner->object + QStringLiteral(".Chart")};
         return std::nullopt;
     }
     const int j = k - 2;

@@ -106,13 +106,14 @@ class RewriteContext
     // Index past the multi-area range that starts a chain at k (a union name
     // or call), or -1.
     int unionHeadEnd(const Statement& s, int k) const;
-    // Whether the statement from `from` on is one ChartObject: "….ChartObjects(i)"
-    // or "….ChartObjects.Add(…)".
+    // Whether the statement from `from` on is one ChartObject: "….ChartObjects(i)",
+    // "….ChartObjects.Add(…)" or "….Shapes.AddChart2(…)".
     bool endsWithChartObject(const Statement& s, int from) const;
     bool isChartObjectName(int procedure, const QString& name) const;
-    // The chart whose ChartObject's place the member at k is ("ch" in
-    // "ch.Parent.Left", "co.Chart" in "co.Left"), with the chain's first token; or nothing.
-    std::optional<Owner> chartOfPlace(const Statement& s, int k) const;
+    // The chart whose ChartObject's place or name the member at k is ("ch" in
+    // "ch.Parent.Left", "co.Chart" in "co.Left" and "co.Name"), with the chain's
+    // first token; or nothing.
+    std::optional<Owner> chartOfObjectMember(const Statement& s, int k) const;
 
     std::vector<Token> tokens;
     ModuleStructure module;

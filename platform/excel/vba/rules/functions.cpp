@@ -41,13 +41,23 @@ QString lookupName(const Token& t)
                              : QStringLiteral("Match");
 }
 
-// [Application.]WorksheetFunction.VLookup(…), HLookup, Match: raise when nothing is found.
+// [Application.]WorksheetFunction.VLookup(…), HLookup, Match: raise when
+// nothing is found; Subtotal, Aggregate: leave out the rows a filter hides
+// (the engine's compute apart from the sheet and counted them).
+QString worksheetFunctionName(const Token& t)
+{
+    return isLookup(t)         ? lookupName(t)
+           : t.is("Subtotal")  ? QStringLiteral("Subtotal")
+           : t.is("Aggregate") ? QStringLiteral("Aggregate")
+                               : QString();
+}
+
 bool matchesWorksheetFunctionLookup(const RewriteContext& c, const TokenSite& at)
 {
     const Statement& s = at.s;
     const int k = at.k;
     return c.tok(s, k).is("WorksheetFunction") && c.isOp(s, k + 1, ".") && k + 3 < c.size(s) &&
-           c.isOp(s, k + 3, "(") && isLookup(c.tok(s, k + 2));
+           c.isOp(s, k + 3, "(") && !worksheetFunctionName(c.tok(s, k + 2)).isEmpty();
 }
 
 int writeWorksheetFunctionLookup(RewriteContext& c, const TokenSite& at)
@@ -55,8 +65,9 @@ int writeWorksheetFunctionLookup(RewriteContext& c, const TokenSite& at)
     const Statement& s = at.s;
     const int k = at.k;
     const int from = c.isOp(s, k - 1, ".") && c.isWord(s, k - 2, "Application") ? k - 2 : k;
-    c.replace(s, from, k + 3, QStringLiteral("XlC_Wsf") + lookupName(c.tok(s, k + 2)));
-    c.note(QStringLiteral("WorksheetFunction.") + lookupName(c.tok(s, k + 2)));
+    const QString name = worksheetFunctionName(c.tok(s, k + 2));
+    c.replace(s, from, k + 3, QStringLiteral("XlC_Wsf") + name);
+    c.note(QStringLiteral("WorksheetFunction.") + name);
     return k + 2;
 }
 
@@ -200,7 +211,7 @@ void writeLackedFunctions(RewriteContext& c)
 } // namespace
 
 const TokenRule kEvaluate{"Application.Evaluate", matchesEvaluate, writeEvaluate};
-const TokenRule kWorksheetFunctionLookup{"WorksheetFunction.VLookup, HLookup, Match",
+const TokenRule kWorksheetFunctionLookup{"WorksheetFunction.VLookup, HLookup, Match, Subtotal, Aggregate",
                                          matchesWorksheetFunctionLookup, writeWorksheetFunctionLookup};
 const StatementRule kModernStatistics{"WorksheetFunction.StDev_S, Rank_Eq, Percentile_Inc, …", anyStatement,
                                       writeModernStatistics};

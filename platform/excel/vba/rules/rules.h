@@ -26,8 +26,8 @@ extern const StatementRule kFilterObjects, kShowAllData, kAutoFilterCall;
 extern const AssignmentRule kValueWrite, kRangeName, kThemeColor, kStyleOrOrientation, kCellFontScript;
 
 // charts.cpp: ChartObjects, charts, series.
-extern const TokenRule kSeriesType, kChartPlaceRead, kAddChart2, kSetSourceData, kChartSheetAdd, kActiveChart;
-extern const StatementRule kChartObjectsAdd, kSeriesCollection, kTrendlinesAdd, kSeriesCells,
+extern const TokenRule kSeriesType, kChartObjectByName, kChartPlaceRead, kAddChart2, kSetSourceData, kChartSheetAdd, kActiveChart;
+extern const StatementRule kAddChartObjects, kChartObjectsAdd, kSeriesCollection, kTrendlinesAdd, kSeriesCells,
     kChartPlaceReadInWith, kChartActivation, kSetElement;
 extern const AssignmentRule kChartPlaceWrite, kAxisTitleInWith, kLegendPosition, kAxisTitle, kChartType,
     kAxisTickLabels, kAxisGridlines, kChartGroupBars, kTitleFont;
@@ -50,8 +50,8 @@ extern const AssignmentRule kPivotFieldFunction;
 
 // sheets.cpp: Worksheet, Workbook, Window.
 extern const TokenRule kWorkbooksCount, kWorksheetSort, kSortFieldsAdd, kNamesAdd;
-extern const StatementRule kHyperlinksCount, kAddShapes, kShapeText, kHyperlinksInWith, kSplitReads, kCellReadsInWith,
-    kProtect, kWorkbookClose, kShowLevels, kSheetCopy;
+extern const StatementRule kHyperlinksCount, kAddShapes, kAddComments, kShapeText, kHyperlinksInWith, kSplitReads, kCellReadsInWith,
+    kProtect, kWorkbookClose, kShowLevels, kSheetCopy, kCommentText;
 extern const AssignmentRule kFreezePanes, kAutoFilterMode, kTabColor, kPageSetup, kGridlines;
 
 // unions.cpp: multi-area ranges.

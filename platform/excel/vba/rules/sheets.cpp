@@ -128,6 +128,55 @@ void writeAddShapes(RewriteContext& c, const Statement& s)
     }
 }
 
+// X.AddComment [Text]: the engine's note takes the workbook's font; Excel's
+// notes are in a font of their own.
+void writeAddComments(RewriteContext& c, const Statement& s)
+{
+    for (int k = c.size(s) - 1; k > 0; --k) {
+        if (!c.isWord(s, k, "AddComment") || !c.isOp(s, k - 1, "."))
+            continue;
+        const auto owner = c.ownerOf(s, k - 1);
+        if (!owner)
+            continue;
+        const bool parens = c.isOp(s, k + 1, "(");
+        const int end = parens ? c.closeParen(s, k + 1) : c.size(s);
+        // "r.AddComment.Visible = …" and "With r.AddComment": nothing after it is an argument.
+        const bool bare = !parens && (c.isOp(s, k + 1, ".") || k + 1 == c.size(s) || c.assignmentEnd(s) >= 0);
+        const QString text = bare ? QString() : c.arguments(s, k + 1, end).get(QStringLiteral("Text"), 0);
+        const bool statementCall = owner->start == 0 && c.assignmentEnd(s) < 0 && (end == c.size(s) || bare);
+        const QString call =
+            QStringLiteral("XlC_AddComment(%1%2)")
+                .arg(owner->object, text.isEmpty() ? QString() : QStringLiteral(", ") + text);
+        c.replace(s, owner->start, bare ? k + 1 : end,
+                  (statementCall && !c.isOp(s, k + 1, ".") ? QStringLiteral("Call ") : QString()) + call);
+        c.note(QStringLiteral("Range.AddComment"));
+    }
+}
+
+// X.Comment.Text Text, Start, Overwrite called: the engine's new text takes
+// the workbook's font, not the note's.
+bool matchesCommentText(const RewriteContext& c, const Statement& s)
+{
+    const int k = c.methodCall(s, "Text");
+    return k >= 3 && c.isWord(s, k - 2, "Comment") && c.isOp(s, k - 3, ".");
+}
+
+void writeCommentText(RewriteContext& c, const Statement& s)
+{
+    const int k = c.methodCall(s, "Text");
+    const auto owner = c.ownerOf(s, k - 3);
+    if (!owner)
+        return;
+    const QStringList values = c.arguments(s, k + 1).inOrder(
+        {QStringLiteral("Text"), QStringLiteral("Start"), QStringLiteral("Overwrite")});
+    c.replace(s, owner->start, c.size(s),
+              QStringLiteral("XlC_CommentText %1%2")
+                  .arg(owner->object, values.isEmpty()
+                                          ? QString()
+                                          : QStringLiteral(", ") + values.join(QStringLiteral(", "))));
+    c.note(QStringLiteral("Comment.Text"));
+}
+
 // Shape.TextFrame2, the alignments of Shape.TextFrame and Shape.Shadow.Visible,
 // anywhere in a statement, also on the With object: the engine's shapes have
 // none of them.
@@ -471,6 +520,8 @@ const TokenRule kWorksheetSort{"Worksheet.Sort", matchesSortObject, writeSortObj
 const TokenRule kSortFieldsAdd{"Worksheet.Sort: SortFields.Add", matchesSortFieldsAdd, writeSortFieldsAdd};
 const StatementRule kHyperlinksCount{"Hyperlinks.Count", anyStatement, writeHyperlinkCount};
 const StatementRule kAddShapes{"Shapes.AddTextbox, Shapes.AddShape", anyStatement, writeAddShapes};
+const StatementRule kAddComments{"Range.AddComment", anyStatement, writeAddComments};
+const StatementRule kCommentText{"Comment.Text (called)", matchesCommentText, writeCommentText, true};
 const StatementRule kShapeText{"Shape.TextFrame2, TextFrame alignments, Shadow", anyStatement,
                                writeShapeText};
 const StatementRule kHyperlinksInWith{"Hyperlinks.Add, Hyperlinks.Count in With", matchesHyperlinksInWith,

@@ -18,7 +18,7 @@ const ModuleRule* const kModuleRulesBefore[] = {&kActiveSheetInLoops};
 // The first rule that matches a token takes it (kUnionReads passes it on).
 const TokenRule* const kExpressionRules[] = {
     &kUnionReads, // adds ".Areas(1)" before the reads below wrap the chain
-    &kSeriesType,        &kWorkbooksCount,
+    &kSeriesType,        &kWorkbooksCount,  &kChartObjectByName,
     &kChartPlaceRead, // before kValueRead and the other member reads: ".Left" is no cell's
     &kValueRead,      // before kValue2, which takes the ".Value2" it leaves (assigned, called)
     &kTextRead,          &kWorksheetSort,
@@ -35,8 +35,9 @@ const StatementRule* const kStatementRules[] = {
     &kFilterObjects, &kShowAllData, &kAutoFilterCall,
     &kNegativeColor, // before the rules that read a colour's assigned value
     // Members anywhere in a statement, With headers included.
-    &kChartObjectsAdd, // first: it moves the Add out of the statement
-    &kSeriesCollection, &kTrendlinesAdd, &kSeriesCells, &kHyperlinksCount, &kAddShapes, &kShapeText, &kBorders,
+    &kAddChartObjects, // before kChartObjectsAdd, which moves the Add it wrote out of the statement
+    &kChartObjectsAdd,
+    &kSeriesCollection, &kTrendlinesAdd, &kSeriesCells, &kHyperlinksCount, &kAddShapes, &kAddComments, &kShapeText, &kBorders,
     &kReplaceFormulaVersion,
     &kRemoveDuplicatesAndHyperlinksAdd,
     &kPivotCaches, &kPivotTables,
@@ -109,7 +110,7 @@ const StatementRule kCallMember{"Chart.SetSourceData, Names.Add, SpecialCells(xl
 // The first rule that matches the call is the only one applied.
 const StatementRule* const kCallRules[] = {
     &kUnionDelete, &kProtect, &kWorkbookClose, &kCallMember, &kValidationAdd, &kShowLevels, &kSubtotal,
-    &kSheetCopy, &kChartActivation, &kSetElement, &kCopyToClipboard, &kPasteSpecial,
+    &kSheetCopy, &kChartActivation, &kSetElement, &kCopyToClipboard, &kPasteSpecial, &kCommentText,
 };
 
 // After the statements: a statement calling a function the engine lacks fails
