@@ -3,6 +3,7 @@
 #include "platform/excel/autofilter_repair.h"
 #include "platform/excel/chart_names.h"
 #include "platform/excel/format_literals.h"
+#include "platform/excel/header_margins.h"
 #include "platform/excel/ooxml/cell_scan.h"
 #include "platform/excel/ooxml/package.h"
 #include "platform/excel/page_defaults.h"
@@ -197,6 +198,7 @@ void mendLoadedPackage(const BookState& book, const QString& path)
         Reference<css::sheet::XSpreadsheet> sheet(sheets->getByName(toOU(name)), UNO_QUERY_THROW);
         if (const auto xml = package->part(partName)) {
             unstyleCellsWithoutIndex(*xml, sheet);
+            keepHeaderMargins(book, name, *xml);
             if (!xml->contains("pageMargins"))
                 excelMargins(book, sheet);
         }

@@ -5,6 +5,7 @@
 #include "platform/excel/condition_fonts.h"
 #include "platform/excel/databar_borders.h"
 #include "platform/excel/excel_error.h"
+#include "platform/excel/header_margins.h"
 #include "platform/excel/ooxml/cell_scan.h"
 #include "platform/excel/ooxml/in_parallel.h"
 #include "platform/excel/ooxml/package.h"
@@ -299,6 +300,7 @@ void repairSavedPackage(const BookState& book, const QString& path)
         repaired = withNotedGridlines(book, name, repaired);
         repaired = withNotedProtectionAllows(book, name, repaired);
         repaired = withNotedDataBarBorders(book, name, repaired);
+        repaired = withHeaderMargins(book, name, repaired);
         if (repaired.constData() != xml->constData()) {
             package->replace(partName, repaired);
             changed = true;
@@ -337,6 +339,7 @@ void repairSavedPackage(const BookState& book, const QString& path)
     changed = dropOwnProperties(*package, pivotStylePropertyPrefix) || changed;
     changed = dropOwnProperties(*package, dataBarsPropertyPrefix) || changed;
     changed = dropOwnProperties(*package, chartNamePropertyPrefix) || changed;
+    changed = dropOwnProperties(*package, headerMarginsPropertyPrefix) || changed;
     changed = dropBrokenCriteriaNames(*package) || changed;
     if (changed && !package->commit())
         throw ExcelError(QStringLiteral("The saved workbook '%1' could not be completed").arg(path));

@@ -357,7 +357,8 @@ const MemberCase kCases[] = {
      "50.4 54 []",
      "PartHas(\"xl/worksheets/sheet2.xml\", \"<pageMargins left=\"\"0.7\"\" right=\"\"0.7\"\" "
      "top=\"\"0.75\"\" "
-     "bottom=\"\"0.75\"\"\") And PartHas(\"xl/worksheets/sheet2.xml\", \"paperSize=\"\"1\"\"\") And "
+     "bottom=\"\"0.75\"\" header=\"\"0.3\"\" footer=\"\"0.3\"\"\") And PartHas(\"xl/worksheets/sheet2.xml\", "
+     "\"paperSize=\"\"1\"\"\") And "
      "Not PartHas(\"xl/worksheets/sheet2.xml\", \"&amp;A\") And Not PartHas(\"xl/worksheets/sheet2.xml\", "
      "\"Page &amp;P\")"},
     // Added sheets print each with settings of their own (they shared the

@@ -352,6 +352,19 @@ const MemberCase kCases[] = {
      CHART_LAYOUT "co.Left = Range(\"D2\").Left\nco.Width = co.Width / 2\nProbe = Round(co.Width)", "150",
      "ChartPlace(\"Sheet1\") Like \"*,20,150,200\""},
 
+    // Unlist keeps the cells as a plain range, Delete clears them; the name is
+    // free again for a new table (the engine's tables had neither member).
+    {"ListObject_UnlistThenTheSameNameAgain",
+     TABLE_LAYOUT
+     "lo.Unlist\nProbe = ActiveSheet.ListObjects.Count & \" \" & Range(\"A2\").Value & \" \"\n"
+     "Set lo = ActiveSheet.ListObjects.Add(xlSrcRange, Range(\"A1:C4\"), , xlYes)\nlo.Name = \"Items\"\n"
+     "Probe = Probe & ActiveSheet.ListObjects.Count & \" \" & ActiveSheet.ListObjects(1).Name",
+     "0 a 1 Items", "PartHas(\"xl/tables/table1.xml\", \"name=\"\"Items\"\"\")"},
+    {"ListObject_DeleteClearsTheTable",
+     TABLE_LAYOUT "ActiveSheet.ListObjects(\"Items\").Delete\n"
+                  "Probe = ActiveSheet.ListObjects.Count & \" [\" & Range(\"A2\").Value & \"]\"",
+     "0 []", "PartText(\"xl/tables/table1.xml\") = \"\" And V(\"Sheet1\", \"B3\") = \"\""},
+
     // A table's own row in formulas ("[@Qty]"): the engine reads only the long
     // form, which Excel's files hold too.
     {"ListColumn_ThisRowFormulaOfANewColumn",

@@ -47,6 +47,24 @@ Public Property Let Name(value As String)
     SetStyleElement mName, element
 End Property
 
+' Unlist: the table becomes a plain range; its cells keep their values and formats.
+Public Sub Unlist()
+    Dim db
+    db = Database()
+    db.AutoFilter = False
+    SetStyleElement mName, ""
+    ThisComponent.DatabaseRanges.removeByName(mName)
+End Sub
+
+' Delete: the table goes, and its cells' contents and formats with it.
+Public Sub Delete()
+    Dim a, cells As Object
+    a = Area()
+    Set cells = Block(a.StartRow + 1, a.StartColumn + 1, a.EndRow + 1, a.EndColumn + 1)
+    Unlist
+    cells.Clear
+End Sub
+
 Public Property Get Range() As Object
     Dim a
     a = Area()

@@ -828,8 +828,7 @@ Private Sub XlC_SetFormula(target, formula)
     If IsArray(formula) Then
         target.Formula = formula
     ElseIf InStr(formula, "[@") > 0 And Left(CStr(formula), 1) = "=" Then
-        target.Cells(1, 1).Formula = XlC_ThisRowFormula(target, CStr(formula))
-        XlC_FillThisRowFormula target
+        XlC_SetThisRowFormula target, CStr(formula), False
     ElseIf target.Count = 1 Or Left(CStr(formula), 1) <> "=" Then
         target.Formula = formula
     Else
@@ -845,16 +844,20 @@ Private Sub XlC_SetFormulaR1C1(target, formula)
     If IsArray(formula) Then
         target.FormulaR1C1 = formula
     ElseIf InStr(formula, "[@") > 0 And Left(CStr(formula), 1) = "=" Then
-        target.Cells(1, 1).FormulaR1C1 = XlC_ThisRowFormula(target, CStr(formula))
-        XlC_FillThisRowFormula target
+        XlC_SetThisRowFormula target, CStr(formula), True
     Else
         target.FormulaR1C1 = formula
     End If
 End Sub
 
-' After a formula of a table's row went into the target's first cell: the
-' block's other cells take it, or a single cell's table column does.
-Private Sub XlC_FillThisRowFormula(target)
+' A formula of a table's row (in A1 or R1C1 references) into the target's first
+' cell; the block's other cells take it, or a single cell's table column does.
+Private Sub XlC_SetThisRowFormula(target, formula As String, r1c1 As Boolean)
+    If r1c1 Then
+        target.Cells(1, 1).FormulaR1C1 = XlC_ThisRowFormula(target, formula)
+    Else
+        target.Cells(1, 1).Formula = XlC_ThisRowFormula(target, formula)
+    End If
     If target.Count = 1 Then
         XlC_FillTableColumn target
     Else

@@ -381,7 +381,7 @@ void readSheet(const Package& package, const QString& sheet, const QString& part
     QString cfRange;
     // What a sheet prints on, by Excel's defaults where the file says nothing.
     QString paper = QStringLiteral("1"), orientation = QStringLiteral("portrait");
-    QString margins = QStringLiteral("0.7 0.7 0.75 0.75");
+    QString margins = QStringLiteral("0.7 0.7 0.75 0.75 0.3 0.3");
     while (!r.atEnd()) {
         r.readNext();
         if (!r.isStartElement())
@@ -389,7 +389,7 @@ void readSheet(const Package& package, const QString& sheet, const QString& part
         const QString name = r.name().toString();
         if (name == QLatin1String("pageMargins")) {
             QStringList inches;
-            for (const char* side : {"left", "right", "top", "bottom"})
+            for (const char* side : {"left", "right", "top", "bottom", "header", "footer"})
                 inches << QString::number(attr(r, side).toDouble(), 'g', 3);
             margins = inches.join(u' ');
         } else if (name == QLatin1String("pageSetup")) {

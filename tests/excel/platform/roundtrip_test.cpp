@@ -116,6 +116,23 @@ QStringList saveWithoutChange(const QString& file)
     return orv::test::meaning_differences(original, orv::test::package_meaning(file));
 }
 
+// A file's distances of header and footer from the page's edge stay through
+// saves while the sheet prints neither (the engine saved its own 0.51").
+TEST_F(RoundTripFeatures, HeaderAndFooterDistancesKeptWithoutAHeader)
+{
+    const QString file = copyOf(QStringLiteral("Invoices.xlsx"));
+    editParts(file, {{QStringLiteral("xl/worksheets/sheet1.xml"), [](QByteArray& xml) {
+                          xml.replace("header=\"0.3\" footer=\"0.3\"", "header=\"0.45\" footer=\"0.2\"");
+                      }}});
+    for (int save = 0; save < 2; ++save) {
+        const QStringList differences = saveWithoutChange(file);
+        EXPECT_TRUE(differences.isEmpty()) << differences.join(u'\n').toStdString();
+    }
+    EXPECT_TRUE(orv::test::package_meaning(file)
+                    .value(QStringLiteral("Sheet1 page"))
+                    .endsWith(QLatin1String("0.45 0.2")));
+}
+
 // A chart's name is the file's through open and save, read and found by it
 // (the engine names a loaded chart "Object 1" and saved it so).
 TEST_F(RoundTripFeatures, ChartNameKeptAcrossSaves)

@@ -1,0 +1,26 @@
+// Private: how far a sheet's header and footer sit from the page's edge
+// (`pageMargins` `header`, `footer`). The engine keeps the distance only while
+// the sheet prints a header (footer); without one it saved 0.51", and a file's
+// own distance was lost. A loaded file's distances are noted per sheet
+// ("OrvHeaderMargins:<sheet>", "<header> <footer>" in inches), and every save
+// writes them, or Excel's 0.3", for a sheet that prints no header (footer).
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace xl::detail
+{
+
+struct BookState;
+
+inline constexpr const char* headerMarginsPropertyPrefix = "OrvHeaderMargins:";
+
+// Notes the distances a loaded sheet part gives, where they are not Excel's default.
+void keepHeaderMargins(const BookState& book, const QString& sheet, const QByteArray& sheetXml);
+
+// The saved sheet part with the noted (or Excel's) distances where `sheet`
+// prints no header or footer; else unchanged.
+QByteArray withHeaderMargins(const BookState& book, const QString& sheet, const QByteArray& sheetXml);
+
+} // namespace xl::detail
