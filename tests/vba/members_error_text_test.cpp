@@ -52,6 +52,12 @@ const MemberCase kCases[] = {
      "Worksheets(\"Missing\").Range(\"A1\").Value = 1\nProbe = \"went on\"\n"
      "Exit Function\nFailed:\nProbe = \"failed: \" & Err.Description",
      "failed: Subscript out of range", ""},
+    // Err.Number as Excel's for the same causes (the engine's 1 and 423).
+    {"ErrNumber_OfAMissingItemAndAMissingMember",
+     "Dim x\nOn Error Resume Next\nWorksheets(\"Missing\").Activate\nProbe = Err.Number & \" \"\nErr.Clear\n"
+     "x = ActiveSheet.NoSuchMember\nProbe = Probe & Err.Number & \" \"\nErr.Clear\nErr.Raise 1004\n"
+     "Probe = Probe & Err.Number",
+     "9 438 1004", ""},
     {"Shapes_AddTextboxWithItsText",
      "ActiveSheet.Shapes.AddTextbox(msoTextOrientationHorizontal, 100, 20, 200, "
      "50).TextFrame.Characters.Text = "

@@ -414,7 +414,7 @@ TEST(Rewriter, OnlyJumpTargetsCountTowardTheTimeLimit)
     // An error handler reached by On Error GoTo alone is no loop; neither is a
     // call that shares a line with other statements.
     const QString source = QStringLiteral("Sub A()\n On Error GoTo Handler\n Tidy: x = 1\n Exit Sub\n"
-                                          "Handler:\n MsgBox Err.Number\nEnd Sub\n");
+                                          "Handler:\n MsgBox \"failed\"\nEnd Sub\n");
     const auto result = rewrite(source);
     EXPECT_FALSE(result.source.contains(QStringLiteral("XlC_TickCount"))) << result.source.toStdString();
     EXPECT_EQ(result.source, source);

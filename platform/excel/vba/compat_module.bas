@@ -2676,6 +2676,19 @@ End Function
 
 ' ---- Err ------------------------------------------------------------------------
 
+' Err.Number as Excel's for the engine's errors of the same cause: an item a
+' collection lacks is 9 (the engine's 1, "an exception occurred"), a member an
+' object lacks 438 (the engine's 423).
+Private Function XlC_ErrNumber(number, description) As Long
+    XlC_ErrNumber = number
+    Select Case number
+        Case 1
+            If InStr(description, "NoSuchElementException") > 0 Then XlC_ErrNumber = 9
+        Case 423
+            XlC_ErrNumber = 438
+    End Select
+End Function
+
 ' Err.Description without what only the engine's developers read: the heading
 ' of the engine's exceptions ("An exception occurred", "Type: …", "Message: …")
 ' and the places in its source files ("at ./vbahelper/…/vbashapes.cxx:344.").

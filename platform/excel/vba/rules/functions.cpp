@@ -155,20 +155,24 @@ int writeTranspose(RewriteContext& c, const TokenSite& at)
     return k;
 }
 
-// Err.Description, read: the engine's text of its own exceptions names its
-// source files, which mean nothing to whoever reads the macro's failure.
-bool matchesErrDescription(const RewriteContext& c, const TokenSite& at)
+// Err.Description and Err.Number, read: the engine's text of its own
+// exceptions names its source files, which mean nothing to whoever reads the
+// macro's failure, and its numbers are not Excel's for the same causes.
+bool matchesErrRead(const RewriteContext& c, const TokenSite& at)
 {
     const Statement& s = at.s;
     const int k = at.k;
     return k > at.target && c.tok(s, k).is("Err") && !c.isOp(s, k - 1, ".") && c.isOp(s, k + 1, ".") &&
-           c.isWord(s, k + 2, "Description") && !c.isOp(s, k + 3, ".");
+           (c.isWord(s, k + 2, "Description") || c.isWord(s, k + 2, "Number")) && !c.isOp(s, k + 3, ".");
 }
 
-int writeErrDescription(RewriteContext& c, const TokenSite& at)
+int writeErrRead(RewriteContext& c, const TokenSite& at)
 {
-    c.replace(at.s, at.k, at.k + 3, QStringLiteral("XlC_ErrDescription(Err.Description)"));
-    c.note(QStringLiteral("Err.Description"));
+    const bool number = c.isWord(at.s, at.k + 2, "Number");
+    c.replace(at.s, at.k, at.k + 3,
+              number ? QStringLiteral("XlC_ErrNumber(Err.Number, Err.Description)")
+                     : QStringLiteral("XlC_ErrDescription(Err.Description)"));
+    c.note(number ? QStringLiteral("Err.Number") : QStringLiteral("Err.Description"));
     return at.k + 2;
 }
 
@@ -218,7 +222,7 @@ const StatementRule kModernStatistics{"WorksheetFunction.StDev_S, Rank_Eq, Perce
 const TokenRule kApplicationLookup{"Application.VLookup, HLookup, Match", matchesApplicationLookup,
                                    writeApplicationLookup};
 const TokenRule kTranspose{"Application.Transpose", matchesTranspose, writeTranspose};
-const TokenRule kErrDescription{"Err.Description (read)", matchesErrDescription, writeErrDescription};
+const TokenRule kErrDescription{"Err.Description, Err.Number (read)", matchesErrRead, writeErrRead};
 const ModuleRule kLackedFunctions{"worksheet functions the engine lacks", writeLackedFunctions};
 
 } // namespace xl::vba
