@@ -394,6 +394,14 @@ const MemberCase kCases[] = {
      "Chart 1|Chart 2",
      "PartHas(\"xl/drawings/drawing1.xml\", \"name=\"\"Chart 1\"\"\") And "
      "PartHas(\"xl/drawings/drawing1.xml\", \"name=\"\"Chart 2\"\"\")"},
+    // A chart of ChartObjects.Add has Excel's legend on the right, which a macro can take away.
+    {"ChartObject_AddedWithALegend",
+     CHART_LAYOUT
+     "Set a = ActiveSheet.ChartObjects.Add(10, 300, 300, 200)\na.Chart.SetSourceData Range(\"A1:B4\")\n"
+     "a.Chart.HasLegend = False\nProbe = co.Chart.HasLegend & \" \" & a.Chart.HasLegend",
+     "True False",
+     "InStr(ChartXmlAt(1), \"<c:legendPos val=\"\"r\"\"/>\") > 0 And InStr(ChartXmlAt(2), \"<c:legend>\") = "
+     "0"},
     {"ChartObject_RenamedAndFoundByItsName",
      CHART_LAYOUT
      "co.Name = \"Sales & Costs\"\nActiveSheet.ChartObjects(\"sales & costs\").Chart.HasTitle = True\n"

@@ -1277,7 +1277,7 @@ Private Function XlC_AddChart2(sheet, Optional style, Optional chartType, Option
     If IsMissing(top) Or IsEmpty(top) Then top = 20
     If IsMissing(width) Or IsEmpty(width) Then width = 360
     If IsMissing(height) Or IsEmpty(height) Then height = 216
-    Set co = XlC_AddChartObject(sheet, left, top, width, height)
+    Set co = XlC_NewChartObject(sheet, left, top, width, height)
     If Not IsMissing(chartType) Then
         If Not IsEmpty(chartType) Then
             co.Chart.ChartType = chartType
@@ -1349,10 +1349,19 @@ Private Function XlC_ChartObjectOf(objects, key)
     Err.Raise 1004, , "The item with the specified name wasn't found: the sheet has no chart named '" & key & "'"
 End Function
 
-' ChartObjects.Add(Left, Top, Width, Height): a column chart, as the engine's
-' Add makes, named as Excel names it ("Chart 1"; the engine's were "Chart ",
-' "Chart 1", …), over the sheet's A1 until its source is set.
+' ChartObjects.Add(Left, Top, Width, Height): Excel's chart of a ChartObject
+' made so has a legend on the right (the engine's had none).
 Private Function XlC_AddChartObject(sheet, left, top, width, height)
+    Dim co
+    Set co = XlC_NewChartObject(sheet, left, top, width, height)
+    XlC_LegendPosition co.Chart, -4152
+    Set XlC_AddChartObject = co
+End Function
+
+' A column chart, as the engine's ChartObjects.Add makes, named as Excel names
+' it ("Chart 1"; the engine's were "Chart ", "Chart 1", …), over the sheet's
+' A1 until its source is set.
+Private Function XlC_NewChartObject(sheet, left, top, width, height)
     Dim name As String, place As New com.sun.star.awt.Rectangle, source(0) As New com.sun.star.table.CellRangeAddress, co
     name = XlC_NewShapeName(sheet, "Chart")
     place.X = CLng(left * 2540 / 72): place.Y = CLng(top * 2540 / 72)
@@ -1363,7 +1372,7 @@ Private Function XlC_AddChartObject(sheet, left, top, width, height)
     XlC_Note "OrvChartName:" & name, ""
     Set co = sheet.ChartObjects(name)
     co.Chart.ChartType = xlColumnClustered
-    Set XlC_AddChartObject = co
+    Set XlC_NewChartObject = co
 End Function
 
 ' ChartObject.Left/Top/Width/Height in points (the engine's shapes measure 1/100 mm).
