@@ -61,6 +61,7 @@ TEST_F(ScriptProgram, SetFrontmostOfAProcessWithoutWindowsFails)
 TEST_F(ScriptProgram, WindowPositionFollowsAMovedWindow)
 {
     TestXWindow window(kOtherPid, QStringLiteral("moved"), QRect(40, 50, 300, 200));
+    ASSERT_TRUE(window.made());
     for (const QPoint& to : {QPoint(40, 50), QPoint(611, 233), QPoint(0, 0)}) {
         window.move(to.x(), to.y());
         const osa::ScriptRun run = osa::run_script(kProgram, osa::window_position_script(kOtherPid), kWait);

@@ -81,7 +81,14 @@ bool use_xvfb_display()
 
 TestXWindow::TestXWindow(qint64 owner_pid, const QString& name, const QRect& bounds)
 {
+    // Under load the display can refuse a connection for a moment.
     Display* d = XOpenDisplay(nullptr);
+    QElapsedTimer opening;
+    opening.start();
+    while (!d && opening.elapsed() < 5000) {
+        QThread::msleep(20);
+        d = XOpenDisplay(nullptr);
+    }
     display_ = d;
     if (!d)
         return;
@@ -111,6 +118,8 @@ TestXWindow::~TestXWindow()
 
 void TestXWindow::move(int x, int y)
 {
+    if (!display_)
+        return;
     XMoveWindow(connection(display_), window_, x, y);
     XSync(connection(display_), False);
 }

@@ -22,6 +22,8 @@ class TestXWindow
     TestXWindow(const TestXWindow&) = delete;
     TestXWindow& operator=(const TestXWindow&) = delete;
 
+    // Whether the window was made (the display took the connection).
+    bool made() const { return display_ != nullptr; }
     void move(int x, int y);
     unsigned long id() const { return window_; }
 
