@@ -2,6 +2,7 @@
 
 #include "platform/excel/own_properties.h"
 #include "platform/excel/uno_bridge.h"
+#include "platform/excel/xml_attributes.h"
 
 #include <QRegularExpression>
 
@@ -22,23 +23,6 @@ const QRegularExpression& marginsTag()
     return tag;
 }
 
-// The value of `name` in a tag, or "".
-QString attribute(const QString& tag, const QString& name)
-{
-    const auto m = QRegularExpression(QStringLiteral("\\s%1=\"([^\"]*)\"").arg(name)).match(tag);
-    return m.hasMatch() ? m.captured(1) : QString();
-}
-
-// The tag with `name` set to `value`, in its place (else last).
-QString withAttribute(QString tag, const QString& name, const QString& value)
-{
-    const auto m = QRegularExpression(QStringLiteral("\\s%1=\"([^\"]*)\"").arg(name)).match(tag);
-    if (m.hasMatch())
-        return tag.replace(m.capturedStart(1), m.capturedLength(1), value);
-    const qsizetype end = tag.endsWith(QLatin1String("/>")) ? tag.size() - 2 : tag.size() - 1;
-    return tag.insert(end, QStringLiteral(" %1=\"%2\"").arg(name, value));
-}
-
 QString noteName(const QString& sheet)
 {
     return QString::fromLatin1(headerMarginsPropertyPrefix) + sheet;
@@ -51,8 +35,8 @@ void keepHeaderMargins(const BookState& book, const QString& sheet, const QByteA
     const auto m = marginsTag().match(QString::fromUtf8(sheetXml));
     if (!m.hasMatch())
         return;
-    QString header = attribute(m.captured(), QStringLiteral("header"));
-    QString footer = attribute(m.captured(), QStringLiteral("footer"));
+    QString header = attributeValue(m.captured(), QStringLiteral("header"));
+    QString footer = attributeValue(m.captured(), QStringLiteral("footer"));
     if (header.isEmpty())
         header = kExcelDistance;
     if (footer.isEmpty())

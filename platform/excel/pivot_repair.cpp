@@ -3,6 +3,7 @@
 #include "platform/excel/address.h"
 #include "platform/excel/ooxml/cell_scan.h"
 #include "platform/excel/own_properties.h"
+#include "platform/excel/xml_attributes.h"
 
 #include <QRegularExpression>
 #include <QXmlStreamReader>
@@ -187,16 +188,6 @@ QString tagPattern(const char* element)
 {
     // Quoted attribute values may hold ">".
     return QStringLiteral("<%1\\b(?:[^>\"]|\"[^\"]*\")*>").arg(QLatin1String(element));
-}
-
-QString withAttribute(QString tag, const QString& name, const QString& value)
-{
-    const QRegularExpression existing(QStringLiteral("\\s%1=\"[^\"]*\"").arg(name));
-    const QString attribute = QStringLiteral(" %1=\"%2\"").arg(name, value.toHtmlEscaped());
-    if (tag.contains(existing))
-        return tag.replace(existing, attribute);
-    tag.insert(tag.size() - (tag.endsWith(QLatin1String("/>")) ? 2 : 1), attribute);
-    return tag;
 }
 
 QString withoutAttribute(QString tag, const QString& name)
