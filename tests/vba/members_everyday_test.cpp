@@ -114,6 +114,48 @@ const MemberCase kCases[] = {
      "Range(\"A1:A6\").FormatConditions.AddDatabar\nRange(\"A1:A6\").FormatConditions(1).Direction = xlRTL\n"
      "Probe = 1",
      "fails: Databar.Direction -5004 (right to left) is not supported", ""},
+    // Icon sets come with Excel's thresholds for their number of icons.
+    {"IconSet_ArrowsWithThresholdsSet",
+     NUMBERS "Dim ics As IconSetCondition\n"
+             "Set ics = Range(\"A1:A6\").FormatConditions.AddIconSetCondition\n"
+             "ics.IconSet = ActiveWorkbook.IconSets(xl3Arrows)\n"
+             "With ics.IconCriteria(2)\n    .Type = xlConditionValuePercent\n    .Value = 40\n"
+             "    .Operator = xlGreaterEqual\nEnd With\n"
+             "ics.IconCriteria(3).Type = xlConditionValueNumber\nics.IconCriteria(3).Value = 5\n"
+             "Probe = Range(\"A1:A6\").FormatConditions.Count & \" \" & ics.IconCriteria(3).Value",
+     "1 5",
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"iconSet=\"\"3Arrows\"\"\") And "
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"<cfvo type=\"\"percent\"\" val=\"\"40\"\"\") And "
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"<cfvo type=\"\"num\"\" val=\"\"5\"\"\")"},
+    {"IconSet_RecordedBlockOfFiveArrows",
+     NUMBERS "Range(\"A1:A6\").Select\nSelection.FormatConditions.AddIconSetCondition\n"
+             "Selection.FormatConditions(Selection.FormatConditions.Count).SetFirstPriority\n"
+             "With Selection.FormatConditions(1)\n    .ReverseOrder = True\n    .ShowIconOnly = True\n"
+             "    .IconSet = ActiveWorkbook.IconSets(xl5Arrows)\nEnd With\n"
+             "With Selection.FormatConditions(1).IconCriteria(2)\n    .Type = xlConditionValuePercent\n"
+             "    .Value = 20\n    .Operator = 7\nEnd With\n"
+             "With Selection.FormatConditions(1).IconCriteria(5)\n    .Type = xlConditionValuePercent\n"
+             "    .Value = 90\n    .Operator = 7\nEnd With\n"
+             "Probe = Selection.FormatConditions.Count & \" \" & Selection.FormatConditions(1).ReverseOrder",
+     "1 True",
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"iconSet=\"\"5Arrows\"\"\") And "
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"reverse=\"\"1\"\"\") And "
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"showValue=\"\"0\"\"\") And "
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"<cfvo type=\"\"percent\"\" val=\"\"60\"\"\") And "
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"<cfvo type=\"\"percent\"\" val=\"\"90\"\"\")"},
+    {"IconSet_TrafficLightsAsExcelAddsThem",
+     NUMBERS "Range(\"A1:A6\").FormatConditions.AddIconSetCondition\n"
+             "Probe = Range(\"A1:A6\").FormatConditions(1).IconCriteria(3).Value & \" \" & "
+             "Worksheets(1).Range(\"A3\").Value",
+     "67 3",
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"type=\"\"iconSet\"\"\") And "
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"<cfvo type=\"\"percent\"\" val=\"\"0\"\"\") And "
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"<cfvo type=\"\"percent\"\" val=\"\"33\"\"\") And "
+     "Not PartHas(\"xl/worksheets/sheet1.xml\", \"-7777\")"},
+    {"IconSet_GreaterThanThresholdFails",
+     NUMBERS "Range(\"A1:A6\").FormatConditions.AddIconSetCondition\n"
+             "Range(\"A1:A6\").FormatConditions(1).IconCriteria(2).Operator = xlGreater\nProbe = 1",
+     "fails: IconCriteria(i).Operator = xlGreater is not supported", ""},
     {"FormatCondition_RecordedGreaterThanBlock",
      NUMBERS
      "Range(\"A1:A6\").Select\n"

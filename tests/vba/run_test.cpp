@@ -281,13 +281,14 @@ TEST_F(Run, EngineGapsFailWithTheConstructNamed)
 {
     addModule(QStringLiteral("Sub Bars()\n"
                              "    Range(\"A1:A3\").Value = 1\n"
-                             "    Range(\"A1:A3\").FormatConditions.AddIconSetCondition\n"
+                             "    Range(\"A1:A3\").FormatConditions.AddDatabar\n"
+                             "    Range(\"A1:A3\").FormatConditions(1).Direction = xlRTL\n"
                              "End Sub\n"
                              "Sub Lookup()\n"
                              "    Dim x\n"
                              "    x = WorksheetFunction.VLookup(\"none\", Range(\"A1:B3\"), 2, False)\n"
                              "End Sub\n"));
-    EXPECT_TRUE(failureOf(QStringLiteral("Bars")).contains(QStringLiteral("AddIconSetCondition")));
+    EXPECT_TRUE(failureOf(QStringLiteral("Bars")).contains(QStringLiteral("Databar.Direction")));
     EXPECT_EQ(failureOf(QStringLiteral("Lookup")),
               QStringLiteral("1004: Unable to get the VLookup property of the WorksheetFunction class"));
 }

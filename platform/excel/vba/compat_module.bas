@@ -15,6 +15,27 @@ Private Const xlEqualAboveAverage = 2
 Private Const xlEqualBelowAverage = 3
 Private Const xlColorScale = 3
 Private Const xlDatabar = 4
+Private Const xlIconSet = 6
+Private Const xl3Arrows = 1
+Private Const xl3ArrowsGray = 2
+Private Const xl3Flags = 3
+Private Const xl3TrafficLights1 = 4
+Private Const xl3TrafficLights2 = 5
+Private Const xl3Signs = 6
+Private Const xl3Symbols = 7
+Private Const xl3Symbols2 = 8
+Private Const xl4Arrows = 9
+Private Const xl4ArrowsGray = 10
+Private Const xl4RedToBlack = 11
+Private Const xl4CRV = 12
+Private Const xl4TrafficLights = 13
+Private Const xl5Arrows = 14
+Private Const xl5ArrowsGray = 15
+Private Const xl5CRV = 16
+Private Const xl5Quarters = 17
+Private Const xl3Stars = 18
+Private Const xl3Triangles = 19
+Private Const xl5Boxes = 20
 Private Const xlConditionValueNone = -1
 Private Const xlConditionValueNumber = 0
 Private Const xlConditionValueLowestValue = 1
@@ -133,6 +154,8 @@ Private XlC_EndData
 ' The first colour of a colour scale on its way from its scratch sheet: one
 ' step off Excel's red.
 Private Const XlC_ScaleMarkColor = &HF8696C
+' The first threshold of a new icon set until it is found on the sheet.
+Private Const XlC_IconSetMark = -7777
 
 ' ---- procedures
 
@@ -1977,18 +2000,16 @@ Private Function XlC_FCDatabar(target)
     Set XlC_FCDatabar = bar
 End Function
 
-' Colour scales: the engine's API makes them without any colour entries and
-' cannot add one, so a scale with Excel's default entries comes from a small
-' generated document. It is imported as a scratch sheet, the target's cells go
-' there and come back with the scale (contents and formats unchanged), and the
-' scratch sheet is removed.
-Private Function XlC_FCColorScale(target, Optional scaleType)
-    Dim count As Integer, sheets, scratchName As String, scratch, sheet, address, all, i As Long
-    Dim ranges, entry, ends, scale, number As Long, description As String
+' Colour scales and icon sets: the engine's API makes them without any
+' entries and cannot add one, so a format with Excel's default entries comes
+' from a small generated document (`body` is its format element). It is
+' imported as a scratch sheet, the target's cells go there and come back with
+' the format (contents and formats unchanged), and the scratch sheet is
+' removed. `member` names the construct in errors.
+Private Sub XlC_FCFromScratch(target, body As String, member As String)
+    Dim sheets, scratchName As String, scratch, sheet, address, all, i As Long
+    Dim ranges, number As Long, description As String
     Dim frozen As Boolean, frozenRows As Long, frozenColumns As Long
-    count = 3
-    If Not IsMissing(scaleType) Then count = CInt(scaleType)
-    If count <> 2 And count <> 3 Then Err.Raise 1004, , "FormatConditions.AddColorScale of type " & count & " does not exist"
     sheets = ThisComponent.Sheets
     sheet = sheets.getByName(target.Worksheet.Name)
     address = XlC_Uno(target).getRangeAddress()
@@ -1999,7 +2020,7 @@ Private Function XlC_FCColorScale(target, Optional scaleType)
         frozenRows = XlC_SplitCount(ActiveWindow, True)
         frozenColumns = XlC_SplitCount(ActiveWindow, False)
     End If
-    scratchName = XlC_ScaleSheet(count)
+    scratchName = XlC_ScratchSheet(body, member)
     On Error GoTo failed
     scratch = sheets.getByName(scratchName)
     scratch.copyRange(scratch.getCellByPosition(address.StartColumn, address.StartRow).getCellAddress(), address)
@@ -2008,28 +2029,12 @@ Private Function XlC_FCColorScale(target, Optional scaleType)
     ranges.addRangeAddress(address, False)
     all = scratch.ConditionalFormats.getConditionalFormats()
     For i = 0 To UBound(all)
-        If all(i).getByIndex(0).Type = com.sun.star.sheet.ConditionEntryType.COLORSCALE And all(i).Range.getRangeAddresses()(0).StartRow = 1048575 Then all(i).Range = ranges
+        If all(i).Range.getRangeAddresses()(0).StartRow = 1048575 Then all(i).Range = ranges
     Next i
     XlC_CopyCells sheet, address, XlC_Uno(target).getRangeAddress()
     sheets.removeByName(scratchName)
     If frozen Then XlC_FreezeCounts ActiveWindow, frozenRows, frozenColumns
-    ' The copy gives the cells' other formats new IDs (an ID can come back on
-    ' another format), so the new scale is known by its first colour, which
-    ' then becomes Excel's.
-    all = sheet.ConditionalFormats.getConditionalFormats()
-    For i = 0 To UBound(all)
-        If all(i).getByIndex(0).Type = com.sun.star.sheet.ConditionEntryType.COLORSCALE Then
-            ends = all(i).getByIndex(0).ColorScaleEntries
-            If ends(0).getColor() = XlC_ScaleMarkColor Then entry = all(i).getByIndex(0)
-        End If
-    Next i
-    If IsEmpty(entry) Then Err.Raise 1004, , "FormatConditions.AddColorScale: the engine did not keep the colour scale"
-    ends = entry.ColorScaleEntries
-    ends(0).setColor(&HF8696B)
-    Set scale = New XlCColorScale
-    scale.Init entry
-    Set XlC_FCColorScale = scale
-    Exit Function
+    Exit Sub
 failed:
     ' The scratch sheet never stays behind in the user's workbook.
     number = Err.Number
@@ -2037,13 +2042,13 @@ failed:
     On Error Resume Next
     If sheets.hasByName(scratchName) Then sheets.removeByName(scratchName)
     On Error GoTo 0
-    If Left(description, 17) <> "FormatConditions." Then description = "FormatConditions.AddColorScale: " & description
+    If Left(description, 17) <> "FormatConditions." Then description = "FormatConditions." & member & ": " & description
     Err.Raise number, , description
-End Function
+End Sub
 
-' Imports a scratch sheet whose far corner cell carries a colour scale of
-' `count` entries, from a generated flat document; returns its name.
-Private Function XlC_ScaleSheet(count As Integer) As String
+' Imports a scratch sheet whose far corner cell carries the format `body`,
+' from a generated flat document; returns its name.
+Private Function XlC_ScratchSheet(body As String, member As String) As String
     Dim sheets, name As String, n As Long, tempFile, path As String, f As Integer, source
     Dim props(1) As New com.sun.star.beans.PropertyValue
     sheets = ThisComponent.Sheets
@@ -2058,7 +2063,7 @@ Private Function XlC_ScaleSheet(count As Integer) As String
     tempFile.closeOutput()
     f = FreeFile
     Open path For Output As #f
-    Print #f, XlC_ScaleDocument(name, count)
+    Print #f, XlC_ScratchDocument(name, body)
     Close #f
     props(0).Name = "Hidden"
     props(0).Value = True
@@ -2071,13 +2076,11 @@ Private Function XlC_ScaleSheet(count As Integer) As String
     source.close(True)
     Kill path
     On Error GoTo 0
-    If Not sheets.hasByName(name) Then Err.Raise 1004, , "FormatConditions.AddColorScale: the engine did not take the colour scale"
-    XlC_ScaleSheet = name
+    If Not sheets.hasByName(name) Then Err.Raise 1004, , "FormatConditions." & member & ": the engine did not take the format"
+    XlC_ScratchSheet = name
 End Function
 
-' The flat document: Excel's default scale, lowest value red (at first the
-' mark colour), (50th percentile yellow,) highest value green.
-Private Function XlC_ScaleDocument(sheetName As String, count As Integer) As String
+Private Function XlC_ScratchDocument(sheetName As String, body As String) As String
     Dim x As String
     x = "<?xml version=""1.0"" encoding=""UTF-8""?>" & Chr(10)
     x = x & "<office:document xmlns:office=""urn:oasis:names:tc:opendocument:xmlns:office:1.0"""
@@ -2087,14 +2090,126 @@ Private Function XlC_ScaleDocument(sheetName As String, count As Integer) As Str
     x = x & "<office:body><office:spreadsheet><table:table table:name=""" & sheetName & """>"
     x = x & "<table:table-row><table:table-cell/></table:table-row>"
     x = x & "<calcext:conditional-formats><calcext:conditional-format calcext:target-range-address=""" & sheetName & ".AMJ1048576"">"
-    x = x & "<calcext:color-scale>"
+    x = x & body
+    x = x & "</calcext:conditional-format></calcext:conditional-formats>"
+    x = x & "</table:table></office:spreadsheet></office:body></office:document>"
+    XlC_ScratchDocument = x
+End Function
+
+Private Function XlC_FCColorScale(target, Optional scaleType)
+    Dim count As Integer, all, i As Long, entry, ends, scale
+    count = 3
+    If Not IsMissing(scaleType) Then count = CInt(scaleType)
+    If count <> 2 And count <> 3 Then Err.Raise 1004, , "FormatConditions.AddColorScale of type " & count & " does not exist"
+    XlC_FCFromScratch target, XlC_ScaleBody(count), "AddColorScale"
+    ' The copy gives the cells' other formats new IDs (an ID can come back on
+    ' another format), so the new scale is known by its first colour, which
+    ' then becomes Excel's.
+    all = ThisComponent.Sheets.getByName(target.Worksheet.Name).ConditionalFormats.getConditionalFormats()
+    For i = 0 To UBound(all)
+        If all(i).getByIndex(0).Type = com.sun.star.sheet.ConditionEntryType.COLORSCALE Then
+            ends = all(i).getByIndex(0).ColorScaleEntries
+            If ends(0).getColor() = XlC_ScaleMarkColor Then entry = all(i).getByIndex(0)
+        End If
+    Next i
+    If IsEmpty(entry) Then Err.Raise 1004, , "FormatConditions.AddColorScale: the engine did not keep the colour scale"
+    ends = entry.ColorScaleEntries
+    ends(0).setColor(&HF8696B)
+    Set scale = New XlCColorScale
+    scale.Init entry
+    Set XlC_FCColorScale = scale
+End Function
+
+' Excel's default scale, lowest value red (at first the mark colour),
+' (50th percentile yellow,) highest value green.
+Private Function XlC_ScaleBody(count As Integer) As String
+    Dim x As String
+    x = "<calcext:color-scale>"
     x = x & "<calcext:color-scale-entry calcext:value=""0"" calcext:type=""minimum"" calcext:color=""#f8696c""/>"
     If count = 3 Then x = x & "<calcext:color-scale-entry calcext:value=""50"" calcext:type=""percentile"" calcext:color=""#ffeb84""/>"
     x = x & "<calcext:color-scale-entry calcext:value=""0"" calcext:type=""maximum"" calcext:color=""#63be7b""/>"
-    x = x & "</calcext:color-scale></calcext:conditional-format></calcext:conditional-formats>"
-    x = x & "</table:table></office:spreadsheet></office:body></office:document>"
-    XlC_ScaleDocument = x
+    XlC_ScaleBody = x & "</calcext:color-scale>"
 End Function
+
+' FormatConditions.AddIconSetCondition: Excel's three traffic lights.
+Private Function XlC_FCIconSet(target)
+    Set XlC_FCIconSet = XlC_NewIconSet(target, 4, False, True)
+End Function
+
+' An icon set of Excel's number `iconSet` on `target`, its icons shown from
+' 0 %, 1/n, 2/n... of the values on. Until it is found again the first
+' threshold holds a mark value.
+Private Function XlC_NewIconSet(target, iconSet As Long, reverse As Boolean, showValue As Boolean)
+    Dim all, i As Long, entry, ends, condition
+    XlC_FCFromScratch target, XlC_IconSetBody(iconSet), "AddIconSetCondition"
+    all = ThisComponent.Sheets.getByName(target.Worksheet.Name).ConditionalFormats.getConditionalFormats()
+    For i = 0 To UBound(all)
+        If all(i).getByIndex(0).Type = com.sun.star.sheet.ConditionEntryType.ICONSET Then
+            ends = all(i).getByIndex(0).IconSetEntries
+            If Val(ends(0).getFormula()) = XlC_IconSetMark Then entry = all(i).getByIndex(0)
+        End If
+    Next i
+    If IsEmpty(entry) Then Err.Raise 1004, , "FormatConditions.AddIconSetCondition: the engine did not keep the icon set"
+    ends = entry.IconSetEntries
+    ends(0).setFormula("0")
+    entry.Reverse = reverse
+    entry.ShowValue = showValue
+    Set condition = New XlCIconSetCondition
+    condition.Init entry, target, iconSet
+    Set XlC_NewIconSet = condition
+End Function
+
+' Excel's icon sets by number (xl3Arrows 1 ... xl5Boxes 20), as the flat
+' document names them.
+Private Function XlC_IconSetName(iconSet As Long) As String
+    Dim names
+    names = Array("3Arrows", "3ArrowsGray", "3Flags", "3TrafficLights1", "3TrafficLights2", "3Signs", "3Symbols", "3Symbols2", _
+                  "4Arrows", "4ArrowsGray", "4RedToBlack", "4Rating", "4TrafficLights", "5Arrows", "5ArrowsGray", "5Rating", _
+                  "5Quarters", "3Stars", "3Triangles", "5Boxes")
+    If iconSet < 1 Or iconSet > 20 Then Err.Raise 1004, , "IconSets(" & iconSet & ") does not exist"
+    XlC_IconSetName = names(iconSet - 1)
+End Function
+
+Private Function XlC_IconSetBody(iconSet As Long) As String
+    Dim x As String, name As String, count As Integer, i As Integer, threshold As Long
+    name = XlC_IconSetName(iconSet)
+    count = CInt(Left(name, 1))
+    x = "<calcext:icon-set calcext:icon-set-type=""" & name & """>"
+    For i = 0 To count - 1
+        threshold = CLng(100 * i / count)
+        If i = 0 Then threshold = XlC_IconSetMark
+        x = x & "<calcext:formatting-entry calcext:value=""" & threshold & """ calcext:type=""percent""/>"
+    Next i
+    XlC_IconSetBody = x & "</calcext:icon-set>"
+End Function
+
+' Workbook.IconSets(i): the set's number, which IconSet takes.
+Private Function XlC_IconSetOf(iconSet)
+    XlC_IconSetName CLng(iconSet)
+    XlC_IconSetOf = CLng(iconSet)
+End Function
+
+' IconSetCondition.IconSet = ...: the format is made again on its range with
+' the new set's icons and thresholds (the engine cannot change the number of
+' an icon set's thresholds); order and "icon only" stay as they were.
+Private Sub XlC_SetIconSet(condition, iconSet)
+    Dim entry, all, i As Long, formats, fresh, reverse As Boolean, showValue As Boolean
+    If CLng(iconSet) = condition.IconSetNumber Then Exit Sub
+    XlC_IconSetName CLng(iconSet)
+    entry = condition.Entry
+    reverse = entry.Reverse
+    showValue = entry.ShowValue
+    entry.IconSetEntries(0).setFormula(CStr(XlC_IconSetMark))
+    formats = ThisComponent.Sheets.getByName(condition.Target.Worksheet.Name).ConditionalFormats
+    all = formats.getConditionalFormats()
+    For i = 0 To UBound(all)
+        If all(i).getByIndex(0).Type = com.sun.star.sheet.ConditionEntryType.ICONSET Then
+            If Val(all(i).getByIndex(0).IconSetEntries(0).getFormula()) = XlC_IconSetMark Then formats.removeByID(all(i).ID)
+        End If
+    Next i
+    Set fresh = XlC_NewIconSet(condition.Target, CLng(iconSet), reverse, showValue)
+    condition.Init fresh.Entry, fresh.Target, CLng(iconSet)
+End Sub
 
 ' The conditional formats on cells of `target`, oldest first.
 Private Function XlC_FCOn(target)
@@ -2130,6 +2245,9 @@ Private Function XlC_FCItem(target, index)
         Case com.sun.star.sheet.ConditionEntryType.COLORSCALE
             Set condition = New XlCColorScale
             condition.Init entry
+        Case com.sun.star.sheet.ConditionEntryType.ICONSET
+            Set condition = New XlCIconSetCondition
+            condition.Init entry, target, 0
         Case com.sun.star.sheet.ConditionEntryType.DATABAR
             Set condition = New XlCDatabar
             condition.Init entry, target.Worksheet.Name, target.Address(False, False)
@@ -2140,10 +2258,6 @@ Private Function XlC_FCItem(target, index)
             Err.Raise 1004, , "FormatConditions(" & index & ") of this kind is not supported on this engine"
     End Select
     Set XlC_FCItem = condition
-End Function
-
-Private Function XlC_FCUnsupported(construct As String)
-    Err.Raise 1004, , "FormatConditions." & construct & " is not supported on this engine"
 End Function
 
 Private Sub XlC_FCDelete(target)

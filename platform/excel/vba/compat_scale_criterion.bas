@@ -2,9 +2,10 @@ Option VBASupport 1
 Option ClassModule
 ' One end of a colour scale or data bar, or the colour of one: what
 ' ColorScaleCriteria(i), ColorScaleCriteria(i).FormatColor, MinPoint, MaxPoint
-' and BarColor, AxisColor and NegativeBarFormat.Color return. Kind 0: a
-' colour-scale entry (type, value, colour); 1: a data-bar end (type, value);
-' 2: a colour of a data bar (its bars', axis' or negative bars').
+' and BarColor, AxisColor and NegativeBarFormat.Color return, and the
+' IconCriteria(i) of an icon set. Kind 0: a colour-scale entry (type, value,
+' colour); 1: a data-bar end (type, value); 2: a colour of a data bar (its
+' bars', axis' or negative bars'); 3: an icon's threshold (type, value, operator).
 ' VBA colours are red + 256 green + 65536 blue; the engine's are RGB.
 
 Private mEntry
@@ -86,6 +87,10 @@ End Property
 Private Sub SetType(value)
     Dim t As Long
     If mKind = 2 Then Err.Raise 438, , "Type does not exist here"
+    If mKind = 3 Then
+        SetIconType value
+        Exit Sub
+    End If
     Select Case value
         Case 1: If mKind = 0 Then t = com.sun.star.sheet.ColorScaleEntryType.COLORSCALE_MIN Else t = com.sun.star.sheet.DataBarEntryType.DATABAR_MIN
         Case 2: If mKind = 0 Then t = com.sun.star.sheet.ColorScaleEntryType.COLORSCALE_MAX Else t = com.sun.star.sheet.DataBarEntryType.DATABAR_MAX
@@ -100,6 +105,31 @@ Private Sub SetType(value)
     End Select
     mEntry.setType(t)
 End Sub
+
+Private Sub SetIconType(value)
+    Dim t As Long
+    Select Case value
+        Case 0: t = com.sun.star.sheet.IconSetFormatEntry.ICONSET_VALUE
+        Case 3: t = com.sun.star.sheet.IconSetFormatEntry.ICONSET_PERCENT
+        Case 5: t = com.sun.star.sheet.IconSetFormatEntry.ICONSET_PERCENTILE
+        Case 4: Err.Raise 1004, , "IconCriteria(i).Type = xlConditionValueFormula is not supported on this engine"
+        Case Else: Err.Raise 1004, , "IconCriteria(i).Type " & value & " does not exist"
+    End Select
+    mEntry.setType(t)
+End Sub
+
+' An icon is shown from its threshold on (xlGreaterEqual), as the engine does;
+' the engine has no "greater than" thresholds.
+Public Property Let Operator(value)
+    If mKind <> 3 Then Err.Raise 438, , "Operator does not exist here"
+    If value = 5 Then Err.Raise 1004, , "IconCriteria(i).Operator = xlGreater is not supported on this engine"
+    If value <> 7 Then Err.Raise 1004, , "IconCriteria(i).Operator " & value & " does not exist"
+End Property
+
+Public Property Get Operator() As Long
+    If mKind <> 3 Then Err.Raise 438, , "Operator does not exist here"
+    Operator = 7
+End Property
 
 ' Type, which the engine's Basic cannot declare; the rewriter renames it.
 Public Property Let CriterionType(value)

@@ -14,7 +14,7 @@ bool matchesValueRead(const RewriteContext& c, const TokenSite& at)
 {
     const Token& t = c.tok(at.s, at.k);
     return at.k > at.target && (t.is("Value") || t.is("Value2")) && c.isOp(at.s, at.k - 1, ".") &&
-           !c.isOp(at.s, at.k + 1, "(") && !c.isOp(at.s, at.k + 1, ".");
+           !c.isOp(at.s, at.k + 1, "(") && !c.isOp(at.s, at.k + 1, ".") && !isCriterion(c, at.s, at.k - 1);
 }
 
 // Error cells read as 0 on the engine: reads go through a check.

@@ -22,7 +22,8 @@ bool matchesClassType(const RewriteContext& c, const TokenSite& at)
            type.is("ListRow") || type.is("PivotCache") || type.is("PivotTable") || type.is("PivotField") ||
            type.is("PivotItem") || type.is("Shape") || type.is("ColorScale") || type.is("Databar") ||
            type.is("Top10") || type.is("AboveAverage") || type.is("AutoFilter") || type.is("Filters") ||
-           type.is("Filter") || type.is("Border") || type.is("Borders");
+           type.is("Filter") || type.is("Border") || type.is("Borders") || type.is("IconSetCondition") ||
+           type.is("IconCriterion");
 }
 
 int writeClassType(RewriteContext& c, const TokenSite& at)
@@ -31,16 +32,24 @@ int writeClassType(RewriteContext& c, const TokenSite& at)
     return at.k;
 }
 
-// Whether the chain ending just before the "." at `dot` is a colour-scale
-// criterion, a data-bar end or border: X.ColorScaleCriteria(i), X.MinPoint,
-// X.MaxPoint, X.BarBorder.
+} // namespace
+
+// Whether the chain ending just before the "." at `dot` is a colour-scale or
+// icon-set criterion, a data-bar end or border: X.ColorScaleCriteria(i),
+// X.IconCriteria(i), X.MinPoint, X.MaxPoint, X.BarBorder.
 bool isCriterion(const RewriteContext& c, const Statement& s, int dot)
 {
     if (c.isWord(s, dot - 1, "MinPoint") || c.isWord(s, dot - 1, "MaxPoint") ||
         c.isWord(s, dot - 1, "BarBorder"))
         return true;
-    return c.isOp(s, dot - 1, ")") && c.isWord(s, c.openParen(s, dot - 1) - 1, "ColorScaleCriteria");
+    if (!c.isOp(s, dot - 1, ")"))
+        return false;
+    const int name = c.openParen(s, dot - 1) - 1;
+    return c.isWord(s, name, "ColorScaleCriteria") || c.isWord(s, name, "IconCriteria");
 }
+
+namespace
+{
 
 // The compatibility criterion cannot declare a member named Type (a word of
 // the engine's Basic): ".Type" of a criterion becomes ".CriterionType",
@@ -96,8 +105,7 @@ void writeFormatConditionItems(RewriteContext& c, const Statement& s)
 }
 
 // R.FormatConditions.Add(...), .AddTop10, .AddAboveAverage, .AddUniqueValues,
-// .AddColorScale, .AddDatabar, .Delete and the kinds the engine cannot draw
-// (icon sets).
+// .AddColorScale, .AddIconSetCondition, .AddDatabar and .Delete.
 void writeFormatConditionMethods(RewriteContext& c, const Statement& s)
 {
     for (int k = 0; k + 2 < c.size(s); ++k) {
@@ -135,12 +143,12 @@ void writeFormatConditionMethods(RewriteContext& c, const Statement& s)
             const QString scaleType = args.get(QStringLiteral("ColorScaleType"), 0);
             call = scaleType.isEmpty() ? QStringLiteral("XlC_FCColorScale(%1)").arg(object)
                                        : QStringLiteral("XlC_FCColorScale(%1, %2)").arg(object, scaleType);
+        } else if (method == QLatin1String("addiconsetcondition")) {
+            call = QStringLiteral("XlC_FCIconSet(%1)").arg(object);
         } else if (method == QLatin1String("adddatabar")) {
             call = QStringLiteral("XlC_FCDatabar(%1)").arg(object);
         } else if (method == QLatin1String("delete")) {
             call = QStringLiteral("XlC_FCDelete(%1)").arg(object);
-        } else if (method.startsWith(QLatin1String("add"))) {
-            call = QStringLiteral("XlC_FCUnsupported(\"%1\")").arg(c.tok(s, m).text);
         } else {
             return;
         }
@@ -149,6 +157,38 @@ void writeFormatConditionMethods(RewriteContext& c, const Statement& s)
         c.note(QStringLiteral("FormatConditions"));
         return;
     }
+}
+
+// Workbook.IconSets(i): the set's number, which the compatibility module's
+// icon sets take.
+bool matchesIconSets(const RewriteContext& c, const TokenSite& at)
+{
+    return c.tok(at.s, at.k).is("IconSets") && c.isOp(at.s, at.k - 1, ".") && c.isOp(at.s, at.k + 1, "(");
+}
+
+int writeIconSets(RewriteContext& c, const TokenSite& at)
+{
+    const int start = c.chainStart(at.s, at.k - 1);
+    if (start < 0)
+        return at.k;
+    for (int i = start; i < at.k; ++i)
+        c.out(at.s, i).clear();
+    c.out(at.s, at.k) = QStringLiteral("XlC_IconSetOf");
+    c.note(QStringLiteral("FormatConditions"));
+    return at.k;
+}
+
+// IconSetCondition.IconSet = set: the format is made again with the set's icons.
+bool matchesIconSetWrite(const RewriteContext& c, const Assignment& a)
+{
+    return a.member && c.isWord(a.s, a.last, "IconSet") && c.noted(QStringLiteral("FormatConditions"));
+}
+
+void writeIconSetWrite(RewriteContext& c, const Assignment& a)
+{
+    const QString condition = c.objectText(a.s, a.at, a.last - 1);
+    if (!condition.isEmpty())
+        c.replace(a.s, 0, c.size(a.s), QStringLiteral("XlC_SetIconSet %1, %2").arg(condition, a.rhs));
 }
 
 // Sheet.<collection>(i) and .<collection>.Count as the compatibility module's
@@ -406,13 +446,14 @@ void writeForEachListPart(RewriteContext& c, const Statement& s)
 
 const TokenRule kClassTypes{"FormatCondition, ListObject, PivotTable, Filter, …: As", matchesClassType,
                             writeClassType};
-const StatementRule kCriterionType{"ColorScaleCriteria(i).Type, MinPoint.Type, MaxPoint.Type, BarBorder.Type",
+const StatementRule kCriterionType{"ColorScaleCriteria(i).Type, IconCriteria(i).Type, MinPoint.Type, MaxPoint.Type, "
+                                   "BarBorder.Type",
                                    anyStatement, writeCriterionType};
 const StatementRule kFormatConditionItems{"FormatConditions(i), FormatConditions.Count", anyStatement,
                                           writeFormatConditionItems};
 const StatementRule kFormatConditionMethods{
     "FormatConditions.Add, AddTop10, AddAboveAverage, AddUniqueValues, AddColorScale, "
-    "AddDatabar, Delete",
+    "AddIconSetCondition, AddDatabar, Delete",
     anyStatement, writeFormatConditionMethods};
 const StatementRule kListObjects{"ListObjects.Add, ListObjects(i), ListObjects.Count", anyStatement,
                                  writeListObjects};
@@ -420,6 +461,8 @@ const StatementRule kPivotCaches{"PivotCaches.Create, CreatePivotTable", anyStat
 const StatementRule kPivotTables{"PivotTables(i), PivotTables.Count, For Each … In PivotTables, RefreshAll",
                                  anyStatement, writePivotTables};
 const AssignmentRule kPivotFieldFunction{"PivotField.Function", matchesPivotFunction, writePivotFunction};
+const TokenRule kIconSets{"Workbook.IconSets(i)", matchesIconSets, writeIconSets};
+const AssignmentRule kIconSetWrite{"IconSetCondition.IconSet", matchesIconSetWrite, writeIconSetWrite};
 const TokenRule kRangePivotTable{"Range.PivotTable", matchesRangePivotTable, writeRangePivotTable};
 const TokenRule kTableReference{"Range(\"Table[Column]\")", matchesTableReference, writeTableReference};
 const TokenRule kPivotChartReads{"Chart.HasPivotFields, Chart.PivotLayout", matchesPivotChartRead,

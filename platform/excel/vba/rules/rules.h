@@ -43,10 +43,13 @@ extern const StatementRule kModernStatistics;
 extern const ModuleRule kLackedFunctions;
 
 // lists.cpp: FormatConditions, ListObjects, PivotCaches, PivotTables.
-extern const TokenRule kClassTypes, kPivotChartReads, kRangePivotTable, kTableReference;
+extern const TokenRule kClassTypes, kPivotChartReads, kRangePivotTable, kTableReference, kIconSets;
 extern const StatementRule kCriterionType, kFormatConditionItems, kFormatConditionMethods, kListObjects,
     kPivotCaches, kPivotTables, kForEachListPart, kPivotChartReadsInWith;
-extern const AssignmentRule kPivotFieldFunction;
+extern const AssignmentRule kPivotFieldFunction, kIconSetWrite;
+// Whether the chain before the "." at `dot` is a criterion of a colour scale,
+// icon set or data bar (whose Value is no cell's).
+bool isCriterion(const RewriteContext& c, const Statement& s, int dot);
 
 // sheets.cpp: Worksheet, Workbook, Window.
 extern const TokenRule kWorkbooksCount, kWorksheetSort, kSortFieldsAdd, kNamesAdd;

@@ -26,7 +26,7 @@ const TokenRule* const kExpressionRules[] = {
     &kAddChart2,         &kActiveChart,     &kRangeEnd,       &kIsError,        &kEvaluate,           &kCreateDictionary,
     &kNewDictionary,     &kClassTypes,     &kDictionaryType, &kDictionaryItemRead, &kWorksheetFunctionLookup,
     &kApplicationLookup, &kTranspose,      &kValue2,         &kBracketRange,       &kPivotChartReads,
-    &kErrDescription,    &kRangePivotTable, &kTableReference, &kChartSheetAdd,
+    &kErrDescription,    &kRangePivotTable, &kTableReference, &kChartSheetAdd,    &kIconSets,
 };
 
 // Every rule that matches writes; a final one ends the statement.
@@ -63,6 +63,7 @@ const AssignmentRule* const kAssignmentRules[] = {
     &kTabColor,
     &kPageSetup,
     &kPivotFieldFunction,
+    &kIconSetWrite,
     &kAxisTitleInWith, // before kAxisTitle, which would look for ".Axes(…)" in the target
     &kLegendPosition,
     &kAxisTitle,

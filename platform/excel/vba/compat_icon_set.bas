@@ -1,0 +1,63 @@
+Option VBASupport 1
+Option ClassModule
+' IconSetCondition for the engine: one icon-set entry of the sheet's
+' conditional formats, with the range it was made on (a set of another
+' number of icons is made again there); IconCriteria(i) counts from 1.
+
+Private mEntry
+Private mTarget As Object
+Private mIconSet As Long
+
+Public Sub Init(entry, target As Object, iconSet As Long)
+    mEntry = entry
+    Set mTarget = target
+    mIconSet = iconSet
+End Sub
+
+Public Property Get Entry()
+    Entry = mEntry
+End Property
+
+Public Property Get Target() As Object
+    Set Target = mTarget
+End Property
+
+' Excel's number of the set (xl3TrafficLights1 4, ...), 0 for a loaded set.
+Public Property Get IconSetNumber() As Long
+    IconSetNumber = mIconSet
+End Property
+
+Public Function IconCriteria(index) As Object
+    Dim ends, c As Object
+    ends = mEntry.IconSetEntries
+    If index < 1 Or index > UBound(ends) + 1 Then Err.Raise 9, , "IconCriteria(" & index & ") does not exist"
+    Set c = New XlCScaleCriterion
+    c.Init ends(index - 1), 3
+    Set IconCriteria = c
+End Function
+
+Public Property Let ReverseOrder(value)
+    mEntry.Reverse = CBool(value)
+End Property
+
+Public Property Get ReverseOrder() As Boolean
+    ReverseOrder = mEntry.Reverse
+End Property
+
+Public Property Let ShowIconOnly(value)
+    mEntry.ShowValue = Not CBool(value)
+End Property
+
+Public Property Get ShowIconOnly() As Boolean
+    ShowIconOnly = Not mEntry.ShowValue
+End Property
+
+Public Property Let StopIfTrue(value)
+End Property
+
+Public Sub SetFirstPriority()
+End Sub
+
+Public Sub Delete()
+    Err.Raise 1004, , "IconSetCondition.Delete is not supported on this engine; use FormatConditions.Delete"
+End Sub
