@@ -1,9 +1,11 @@
-// Private: the names of a sheet's charts. The engine knows a chart by a name
-// of its own that cannot change ("Object 1" for a loaded chart) and saves it
-// as the chart's name; its VBA ChartObject resets the chart's shape to that
-// name. The name Excel shows, where it differs (the file's, or one a macro
+// Private: the names and anchors of a sheet's charts. The engine knows a chart
+// by a name of its own that cannot change ("Object 1" for a loaded chart) and
+// saves it as the chart's name; its VBA ChartObject resets the chart's shape to
+// that name. The name Excel shows, where it differs (the file's, or one a macro
 // gave), is noted in a document property "OrvChartName:<engine's name>": a load
 // notes the file's names, and every save writes the noted ones into the drawings.
+// The engine also saves every chart as moving but not sizing with its cells;
+// the save writes how each is anchored.
 #pragma once
 
 #include "platform/excel/ooxml/package.h"
@@ -14,10 +16,12 @@ namespace xl::detail
 
 inline constexpr const char* chartNamePropertyPrefix = "OrvChartName:";
 
-// Notes the names the loaded charts of each sheet have in the package's drawings.
-void keepChartNames(const BookState& book, const ooxml::Package& package);
+// Notes the names the loaded charts of each sheet have in the package's
+// drawings, and anchors them as the drawings do.
+void keepChartFrames(const BookState& book, const ooxml::Package& package);
 
-// Writes the noted names into the saved drawings; whether any changed.
-bool writeChartNames(const BookState& book, ooxml::Package& package);
+// Writes the noted names and the charts' anchoring into the saved drawings;
+// whether any changed.
+bool writeChartFrames(const BookState& book, ooxml::Package& package);
 
 } // namespace xl::detail

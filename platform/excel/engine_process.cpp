@@ -24,7 +24,9 @@
 
 #include <csignal>
 
+#include <pwd.h>
 #include <sys/prctl.h>
+#include <unistd.h>
 
 namespace xl::detail
 {
@@ -70,6 +72,17 @@ QString engineVersion()
     return QString::fromLatin1(data.mid(begin + 7, end - begin - 7)).trimmed();
 }
 
+// The name of this machine's user, as Excel takes the Windows account's: the
+// full name of the account when it has one, else its login name.
+QString accountName()
+{
+    const passwd* account = ::getpwuid(::getuid());
+    if (!account)
+        return {};
+    const QString fullName = QString::fromLocal8Bit(account->pw_gecos).section(u',', 0, 0).trimmed();
+    return fullName.isEmpty() ? QString::fromLocal8Bit(account->pw_name) : fullName;
+}
+
 // Settings of the engine's profile: no first-start wizard, no recovery, no
 // questions, and no execution of the macros that opened workbooks carry (their
 // VBA is kept for saving, but not made runnable).
@@ -113,6 +126,13 @@ QByteArray profileSettings()
     // makes its new sheets so; the engine would take this machine's paper.
     items += configItem(QStringLiteral("/org.openoffice.Setup/L10N"), QStringLiteral("ooSetupSystemLocale"),
                         QStringLiteral("en-US"));
+    // Application.UserName, and the author of new notes, which the engine
+    // takes from the profile's initials.
+    const QString user = accountName().toHtmlEscaped();
+    if (!user.isEmpty()) {
+        items += configItem(QStringLiteral("/org.openoffice.UserProfile/Data"), QStringLiteral("givenname"), user);
+        items += configItem(QStringLiteral("/org.openoffice.UserProfile/Data"), QStringLiteral("initials"), user);
+    }
     items += configItem(QStringLiteral("/org.openoffice.Office.Common/Java/VirtualMachine"),
                         QStringLiteral("Enable"), QStringLiteral("false"));
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"

@@ -223,7 +223,7 @@ void mendLoadedPackage(const BookState& book, const QString& path)
     }
     keepTableStyles(book, *package);
     keepPivotStyles(book, *package);
-    keepChartNames(book, *package);
+    keepChartFrames(book, *package);
     keepTheme(book, *package);
     keepLiteralSeparators(book, *package);
     keepDynamicFilters(book, *package);

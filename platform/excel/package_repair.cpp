@@ -331,7 +331,7 @@ void repairSavedPackage(const BookState& book, const QString& path)
     changed = writePageItems(*package) || changed;
     changed = writePivotSorts(book, *package) || changed;
     changed = writePivotStyles(book, *package) || changed;
-    changed = writeChartNames(book, *package) || changed;
+    changed = writeChartFrames(book, *package) || changed;
     changed = dropOwnProperties(*package, autoFilterPropertyPrefix) || changed;
     changed = dropOwnProperties(*package, themePropertyPrefix) || changed;
     changed = dropOwnProperties(*package, gridlinesPropertyPrefix) || changed;

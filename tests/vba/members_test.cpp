@@ -394,6 +394,17 @@ const MemberCase kCases[] = {
      "Chart 1|Chart 2",
      "PartHas(\"xl/drawings/drawing1.xml\", \"name=\"\"Chart 1\"\"\") And "
      "PartHas(\"xl/drawings/drawing1.xml\", \"name=\"\"Chart 2\"\"\")"},
+    // New charts move and size with their cells, as Excel's; Placement anchors them otherwise.
+    {"ChartObject_PlacementAsExcel",
+     "Range(\"A1:B3\").Value = 1\nSet a = ActiveSheet.ChartObjects.Add(10, 20, 300, 200)\n"
+     "Set b = ActiveSheet.ChartObjects.Add(10, 240, 300, 200)\nb.Placement = xlMove\n"
+     "Set c = ActiveSheet.Shapes.AddChart2(201, xlColumnClustered).Chart\n"
+     "c.Parent.Placement = xlFreeFloating\n"
+     "Probe = a.Placement & b.Placement & ActiveSheet.ChartObjects(3).Placement",
+     "123",
+     "PartHas(\"xl/drawings/drawing1.xml\", \"<xdr:twoCellAnchor>\") And "
+     "PartHas(\"xl/drawings/drawing1.xml\", \"<xdr:twoCellAnchor editAs=\"\"oneCell\"\">\") And "
+     "PartHas(\"xl/drawings/drawing1.xml\", \"<xdr:twoCellAnchor editAs=\"\"absolute\"\">\")"},
     // A chart of ChartObjects.Add has Excel's legend on the right, which a macro can take away.
     {"ChartObject_AddedWithALegend",
      CHART_LAYOUT
@@ -553,6 +564,16 @@ const MemberCase kCases[] = {
      "UBound(Split(PartText(\"xl/comments1.xml\"), \"<rFont val=\"\"Tahoma\"\"/>\")) = 3 And "
      "UBound(Split(PartText(\"xl/comments1.xml\"), \"<sz val=\"\"9\"\"/>\")) = 3 And "
      "NoteText(\"Sheet1\", \"C3\") = \"Later\""},
+    // A note's author is the user's name, as Application.UserName reads it
+    // (the engine's notes had none, and UserName failed).
+    {"AddComment_ByTheUser",
+     "Range(\"B2\").AddComment \"Checked by \" & Application.UserName\n"
+     "Probe = (Application.UserName <> \"\") & \" \" & (Range(\"B2\").Comment.Author = Application.UserName) & "
+     "\" \" & (Range(\"B2\").Comment.Text = \"Checked by \" & Application.UserName)",
+     "True True True",
+     "InStr(PartText(\"xl/comments1.xml\"), \"<author>\" & Sh(\"Sheet1\").getCellRangeByName(\"B2\")"
+     ".getAnnotation().getAuthor() & \"</author>\") > 0 And "
+     "Trim(Sh(\"Sheet1\").getCellRangeByName(\"B2\").getAnnotation().getAuthor()) <> \"\""},
     {"AddComment_ClearCommentsFirst",
      "Range(\"B2\").AddComment \"old\"\nRange(\"B2\").ClearComments\nRange(\"B2\").AddComment \"new\"\n"
      "Probe = Range(\"B2\").Comment.Text",

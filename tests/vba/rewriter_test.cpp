@@ -206,6 +206,8 @@ const RewriteCase kRewriteCases[] = {
                 "Set c = XlC_FCColorScale(r, 2)", "FormatConditions"},
     RewriteCase{"ColorScaleDefault", "Sub A()\nWith r.FormatConditions.AddColorScale\nEnd With\nEnd Sub",
                 "XlC_FCColorScale(r)", "FormatConditions"},
+    RewriteCase{"UserNameRead", "Sub A()\nr.Value = \"By \" & Application.UserName\nEnd Sub",
+                "\"By \" & XlC_UserName()", "Application.UserName"},
     RewriteCase{"IconSetAdded", "Sub A()\nr.FormatConditions.AddIconSetCondition\nEnd Sub",
                 "Call XlC_FCIconSet(r)", "FormatConditions"},
     RewriteCase{"IconSetChosen",

@@ -1395,14 +1395,18 @@ Private Function XlC_NewChartObject(sheet, left, top, width, height)
     XlC_Note "OrvChartName:" & name, ""
     Set co = sheet.ChartObjects(name)
     co.Chart.ChartType = xlColumnClustered
+    ' Excel's new charts move and size with their cells.
+    XlC_SetChartPlacement XlC_ChartShape(co.Chart), 1
     Set XlC_NewChartObject = co
 End Function
 
-' ChartObject.Left/Top/Width/Height in points (the engine's shapes measure 1/100 mm).
+' ChartObject.Left/Top/Width/Height in points (the engine's shapes measure
+' 1/100 mm), and Placement.
 Private Function XlC_ChartPlace(chart, member As String) As Double
     Dim shape
     shape = XlC_ChartShape(chart)
     Select Case member
+        Case "Placement": XlC_ChartPlace = XlC_ChartPlacement(shape)
         Case "Left": XlC_ChartPlace = shape.Position.X * 72 / 2540
         Case "Top": XlC_ChartPlace = shape.Position.Y * 72 / 2540
         Case "Width": XlC_ChartPlace = shape.Size.Width * 72 / 2540
@@ -1413,6 +1417,10 @@ End Function
 Private Sub XlC_SetChartPlace(chart, member As String, value)
     Dim shape, at, extent, n As Long
     shape = XlC_ChartShape(chart)
+    If member = "Placement" Then
+        XlC_SetChartPlacement shape, value
+        Exit Sub
+    End If
     at = shape.Position
     extent = shape.Size
     n = CLng(CDbl(value) * 2540 / 72)
@@ -1425,6 +1433,51 @@ Private Sub XlC_SetChartPlace(chart, member As String, value)
     shape.setSize(extent)
     shape.setPosition(at)
 End Sub
+
+' Placement as the chart's anchor: xlMoveAndSize 1 and xlMove 2 on the cell
+' under its corner, with or without resizing with it; xlFreeFloating 3 on the sheet.
+Private Function XlC_ChartPlacement(shape) As Long
+    If Not shape.Anchor.supportsService("com.sun.star.sheet.SheetCell") Then
+        XlC_ChartPlacement = 3
+    ElseIf shape.ResizeWithCell Then
+        XlC_ChartPlacement = 1
+    Else
+        XlC_ChartPlacement = 2
+    End If
+End Function
+
+Private Sub XlC_SetChartPlacement(shape, placement)
+    Dim at, sheet
+    at = shape.Position
+    sheet = shape.Anchor
+    If sheet.supportsService("com.sun.star.sheet.SheetCell") Then sheet = sheet.Spreadsheet
+    Select Case placement
+        Case 1, 2
+            If Not shape.Anchor.supportsService("com.sun.star.sheet.SheetCell") Then shape.Anchor = XlC_CellAt(sheet, at.X, at.Y)
+            shape.ResizeWithCell = (placement = 1)
+        Case 3: shape.Anchor = sheet
+        Case Else: Err.Raise 1004, , "ChartObject.Placement " & placement & " does not exist"
+    End Select
+    shape.setPosition(at)
+End Sub
+
+' The cell of `sheet` under the point x, y (1/100 mm).
+Private Function XlC_CellAt(sheet, x As Long, y As Long)
+    Dim column As Long, row As Long, edge As Long, parts
+    parts = sheet.getColumns()
+    edge = parts.getByIndex(0).Width
+    Do While edge <= x And column < parts.getCount() - 1
+        column = column + 1
+        edge = edge + parts.getByIndex(column).Width
+    Loop
+    parts = sheet.getRows()
+    edge = parts.getByIndex(0).Height
+    Do While edge <= y And row < parts.getCount() - 1
+        row = row + 1
+        edge = edge + parts.getByIndex(row).Height
+    Loop
+    XlC_CellAt = sheet.getCellByPosition(column, row)
+End Function
 
 ' Chart.Legend.Position: xlLegendPositionBottom -4107, Corner 2, Left -4131, Right -4152, Top -4160.
 Private Sub XlC_LegendPosition(chart, position)
@@ -2323,6 +2376,18 @@ Private Sub XlC_DeleteRows(target)
 End Sub
 
 ' ---- Workbooks -----------------------------------------------------------------
+
+' Application.UserName: the name of the engine's user, which notes carry as
+' their author.
+Private Function XlC_UserName() As String
+    Dim provider, profile
+    Dim path(0) As New com.sun.star.beans.PropertyValue
+    provider = CreateUnoService("com.sun.star.configuration.ConfigurationProvider")
+    path(0).Name = "nodepath"
+    path(0).Value = "/org.openoffice.UserProfile/Data"
+    profile = provider.createInstanceWithArguments("com.sun.star.configuration.ConfigurationAccess", path())
+    XlC_UserName = Trim(profile.givenname & " " & profile.sn)
+End Function
 
 ' Workbooks.Count: the engine closes a workbook only when the macro that
 ' closed it ends, and counts it until then.

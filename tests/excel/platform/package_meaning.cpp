@@ -340,7 +340,9 @@ void cellPosition(const QString& ref, int& row, int& column)
     row = ref.mid(i).toInt();
 }
 
-// The names of a sheet's charts (its drawing's graphic frames holding one), in order.
+// The names of a sheet's charts (its drawing's graphic frames holding one), in
+// order, and how each is anchored (twoCell: moves and sizes with its cells,
+// oneCell: moves with them, absolute: neither).
 void readChartNames(const Package& package, const QString& sheet, const QMap<QString, QString>& rels,
                     QMap<QString, QString>& out)
 {
@@ -349,18 +351,30 @@ void readChartNames(const Package& package, const QString& sheet, const QMap<QSt
             continue;
         QXmlStreamReader r(package.part(target).value_or(QByteArray()));
         QStringList names;
+        QStringList anchors;
         QString frame;
+        QString anchor;
         while (!r.atEnd()) {
             r.readNext();
             if (!r.isStartElement())
                 continue;
-            if (r.name() == QLatin1String("cNvPr"))
+            if (r.name() == QLatin1String("twoCellAnchor"))
+                anchor = attr(r, "editAs").isEmpty() ? QStringLiteral("twoCell") : attr(r, "editAs");
+            else if (r.name() == QLatin1String("oneCellAnchor"))
+                anchor = QStringLiteral("oneCell");
+            else if (r.name() == QLatin1String("absoluteAnchor"))
+                anchor = QStringLiteral("absolute");
+            else if (r.name() == QLatin1String("cNvPr"))
                 frame = attr(r, "name");
-            else if (r.name() == QLatin1String("chart"))
+            else if (r.name() == QLatin1String("chart")) {
                 names << frame;
+                anchors << anchor;
+            }
         }
-        if (!names.isEmpty())
+        if (!names.isEmpty()) {
             out.insert(sheet + QStringLiteral(" charts"), names.join(QStringLiteral(", ")));
+            out.insert(sheet + QStringLiteral(" chart anchors"), anchors.join(QStringLiteral(", ")));
+        }
     }
 }
 

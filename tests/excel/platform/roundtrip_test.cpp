@@ -133,6 +133,33 @@ TEST_F(RoundTripFeatures, HeaderAndFooterDistancesKeptWithoutAHeader)
                     .endsWith(QLatin1String("0.45 0.2")));
 }
 
+// A chart is anchored as the file has it through saves (the engine saved
+// every chart as moving but not sizing with its cells).
+TEST_F(RoundTripFeatures, ChartAnchoringKeptAcrossSaves)
+{
+    const struct
+    {
+        const char* anchor;
+        const char* meaning;
+    } cases[] = {{"<twoCellAnchor>", "twoCell"},
+                 {"<twoCellAnchor editAs=\"oneCell\">", "oneCell"},
+                 {"<twoCellAnchor editAs=\"absolute\">", "absolute"}};
+    for (const auto& c : cases) {
+        const QString file = copyOf(QStringLiteral("rows_line_chart.xlsx"));
+        editParts(file, {{QStringLiteral("xl/drawings/drawing1.xml"), [&](QByteArray& xml) {
+                              xml.replace("<oneCellAnchor>", c.anchor);
+                              xml.replace("</oneCellAnchor>", "</twoCellAnchor>");
+                              xml.replace("<ext cx=\"5400000\" cy=\"2700000\"/>",
+                                          "<to><col>7</col><colOff>0</colOff><row>20</row><rowOff>0</rowOff></to>");
+                          }}});
+        ASSERT_EQ(orv::test::package_meaning(file).value(QStringLiteral("Sales chart anchors")), c.meaning);
+        for (int save = 0; save < 2; ++save) {
+            const QStringList differences = saveWithoutChange(file);
+            EXPECT_TRUE(differences.isEmpty()) << c.meaning << ": " << differences.join(u'\n').toStdString();
+        }
+    }
+}
+
 // A chart's name is the file's through open and save, read and found by it
 // (the engine names a loaded chart "Object 1" and saved it so).
 TEST_F(RoundTripFeatures, ChartNameKeptAcrossSaves)

@@ -337,7 +337,8 @@ std::optional<Owner> RewriteContext::chartOfObjectMember(const Statement& s, int
 {
     const Token& member = tok(s, k);
     const bool name = member.is("Name");
-    const bool place = member.is("Left") || member.is("Top") || member.is("Width") || member.is("Height");
+    const bool place = member.is("Left") || member.is("Top") || member.is("Width") || member.is("Height") ||
+                       member.is("Placement");
     if (!(place || name) || !isOp(s, k - 1, ".") || isOp(s, k + 1, "(") || isOp(s, k + 1, "."))
         return std::nullopt;
     if (isWord(s, k - 2, "Parent") && isOp(s, k - 3, ".")) {

@@ -212,6 +212,20 @@ void writeLackedFunctions(RewriteContext& c)
     }
 }
 
+// Application.UserName (read), which the engine's Application lacks.
+bool matchesUserName(const RewriteContext& c, const TokenSite& at)
+{
+    return at.k > at.target && c.tok(at.s, at.k).is("UserName") && c.isOp(at.s, at.k - 1, ".") &&
+           c.isWord(at.s, at.k - 2, "Application") && !c.isOp(at.s, at.k - 3, ".");
+}
+
+int writeUserName(RewriteContext& c, const TokenSite& at)
+{
+    c.replace(at.s, at.k - 2, at.k + 1, QStringLiteral("XlC_UserName()"));
+    c.note(QStringLiteral("Application.UserName"));
+    return at.k;
+}
+
 } // namespace
 
 const TokenRule kEvaluate{"Application.Evaluate", matchesEvaluate, writeEvaluate};
@@ -223,6 +237,7 @@ const TokenRule kApplicationLookup{"Application.VLookup, HLookup, Match", matche
                                    writeApplicationLookup};
 const TokenRule kTranspose{"Application.Transpose", matchesTranspose, writeTranspose};
 const TokenRule kErrDescription{"Err.Description, Err.Number (read)", matchesErrRead, writeErrRead};
+const TokenRule kUserName{"Application.UserName", matchesUserName, writeUserName};
 const ModuleRule kLackedFunctions{"worksheet functions the engine lacks", writeLackedFunctions};
 
 } // namespace xl::vba

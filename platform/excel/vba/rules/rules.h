@@ -38,7 +38,8 @@ extern const AssignmentRule kDictionaryItemWrite, kDictionaryItemMemberWrite;
 extern const StatementRule kDictionaryForEach;
 
 // functions.cpp: Application and WorksheetFunction.
-extern const TokenRule kEvaluate, kWorksheetFunctionLookup, kApplicationLookup, kTranspose, kErrDescription;
+extern const TokenRule kEvaluate, kWorksheetFunctionLookup, kApplicationLookup, kTranspose, kErrDescription,
+    kUserName;
 extern const StatementRule kModernStatistics;
 extern const ModuleRule kLackedFunctions;
 
