@@ -547,6 +547,27 @@ const MemberCase kCases[] = {
      "= 4\nProbe = Worksheets(\"Sheet1\").Range(\"A1\").Value",
      "4", ""},
 
+    // Dates written into General cells show as dates, times as times.
+    {"Value_OfADateShowsAsADate",
+     "Range(\"A1\").Value = DateSerial(2011, 5, 25)\nRange(\"A2\").Value = DateSerial(2011, 5, 25) + "
+     "TimeSerial(14, 30, 0)\nRange(\"A3\").Value = TimeSerial(9, 5, 0)\nRange(\"A4\").NumberFormat = \"0.00\"\n"
+     "Range(\"A4\").Value = DateSerial(2011, 5, 25)\n"
+     "Probe = Range(\"A1\").Text & \"|\" & Range(\"A2\").Text & \"|\" & Range(\"A3\").Text & \"|\" & "
+     "Range(\"A4\").Text",
+     "5/25/2011|5/25/2011 14:30|9:05:00 AM|40688.00",
+     "NumFmt(\"Sheet1\", \"A1\") = \"m/d/yyyy\" And NumFmt(\"Sheet1\", \"A3\") = \"h:mm:ss am/pm\""},
+    // A number format set on a new formula stays (the engine gave the formula
+    // its own format when it first computed it, over the one set).
+    {"NumberFormat_OfANewFormulaStays",
+     "Range(\"A1\").Value = DateSerial(2011, 5, 25)\nRange(\"B1\").Formula = \"=A1\"\n"
+     "Range(\"B1\").NumberFormat = \"mmmm d, yyyy\"\nRange(\"B2\").Value = \"=A1+1\"\n"
+     "Range(\"B2\").NumberFormat = \"0.00\"\nRange(\"C1:C2\").Formula = \"=$A$1\"\n"
+     "Range(\"C1:C2\").NumberFormat = \"0\"\nRange(\"D1\").Formula = \"=A1\"\n"
+     "Probe = Range(\"B1\").Text & \"|\" & Range(\"B2\").Text & \"|\" & Range(\"C2\").Text & \"|\" & "
+     "Range(\"D1\").Text",
+     "May 25, 2011|40689.00|40688|5/25/2011",
+     "NumFmt(\"Sheet1\", \"B1\") = \"mmmm d\"\", \"\"yyyy\" And NumFmt(\"Sheet1\", \"B2\") = \"0.00\" And "
+     "NumFmt(\"Sheet1\", \"C2\") = \"0\" And NumFmt(\"Sheet1\", \"D1\") = \"m/d/yyyy\""},
     // Comments (notes).
     {"AddComment_TextAndCount",
      "Range(\"B2\").AddComment \"Check this\"\nRange(\"C3\").AddComment Text:=\"Second\"\n"

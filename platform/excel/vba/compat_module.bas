@@ -859,6 +859,7 @@ Private Sub XlC_SetFormula(target, formula)
         target.Cells(1, 1).Formula = formula
         target.FormulaR1C1 = target.Cells(1, 1).FormulaR1C1
     End If
+    XlC_Compute target
 End Sub
 
 ' Range.FormulaR1C1 (the macro recorder's): the same references to a table's row.
@@ -871,6 +872,15 @@ Private Sub XlC_SetFormulaR1C1(target, formula)
     Else
         target.FormulaR1C1 = formula
     End If
+    XlC_Compute target
+End Sub
+
+' The engine computes a new formula when it is first read, and only then gives
+' a cell in the General format the formula's own (a date for "=B2" over a
+' date), over any NumberFormat set in between: the formula is computed at once,
+' as Excel does.
+Private Sub XlC_Compute(target)
+    If target.Areas.Count = 1 Then XlC_Uno(target).getDataArray()
 End Sub
 
 ' A formula of a table's row (in A1 or R1C1 references) into the target's first
@@ -904,13 +914,35 @@ Private Sub XlC_SetValue(target, value)
                     XlC_SetFormula target, value
                     Exit Sub
                 End If
+                target.Value = value
+                XlC_Compute target
+                Exit Sub
             End If
             target.Value = value
+        Case 7
+            target.Value = value
+            XlC_DateFormat target, value
         Case 10
             XlC_WriteError target, value
         Case Else
             target.Value = value
     End Select
+End Sub
+
+' A date written into cells in the General format shows as Excel shows it: a
+' date, a date with its time, or a time (the engine kept General, which shows
+' the serial number).
+Private Sub XlC_DateFormat(target, value)
+    Dim serial As Double
+    If target.NumberFormat <> "General" Then Exit Sub
+    serial = CDbl(value)
+    If serial = Int(serial) Then
+        target.NumberFormat = "m/d/yyyy"
+    ElseIf serial < 1 And serial >= 0 Then
+        target.NumberFormat = "h:mm:ss AM/PM"
+    Else
+        target.NumberFormat = "m/d/yyyy h:mm"
+    End If
 End Sub
 
 ' Excel refuses a write into locked cells of a protected sheet.
