@@ -2,6 +2,7 @@
 
 #include "platform/excel/engine_errors.h"
 #include "platform/excel/picture_export.h"
+#include "platform/excel/range_format.h"
 #include "platform/excel/uno_bridge.h"
 #include "platform/excel/vba/lacked_functions.h"
 #include "platform/excel/worksheet.h"
@@ -35,7 +36,6 @@
 #include <com/sun/star/table/XTableRows.hpp>
 #include <com/sun/star/util/NumberFormat.hpp>
 #include <com/sun/star/util/XMergeable.hpp>
-#include <com/sun/star/util/XNumberFormatTypes.hpp>
 #include <com/sun/star/util/XNumberFormats.hpp>
 #include <com/sun/star/util/XNumberFormatsSupplier.hpp>
 #include <com/sun/star/view/XSelectionSupplier.hpp>
@@ -266,10 +266,10 @@ void Range::setValues(const Rows& rows)
                     throw ExcelError(vba::lackedFunctionMessage(function));
     CellBlock target{block_.firstRow, block_.firstColumn, block_.firstRow + static_cast<int>(rows.size()) - 1,
                      block_.firstColumn + static_cast<int>(width) - 1};
+    std::vector<std::pair<CellBlock, QVariant>> special; // formulas and dates
     guarded(sheet_->book->app.get(), [&] {
         Sequence<Sequence<Any>> data(static_cast<sal_Int32>(rows.size()));
         auto* out = data.getArray();
-        std::vector<std::pair<CellBlock, QVariant>> special; // formulas and dates
         for (size_t r = 0; r < rows.size(); ++r) {
             Sequence<Any> line(static_cast<sal_Int32>(width));
             auto* cells = line.getArray();
@@ -292,27 +292,21 @@ void Range::setValues(const Rows& rows)
         }
         const auto range = cellRange(*sheet_, target);
         Reference<css::sheet::XCellRangeData>(range, UNO_QUERY_THROW)->setDataArray(data);
-        if (special.empty())
-            return;
-        const auto formats =
-            Reference<css::util::XNumberFormatsSupplier>(sheet_->book->model, UNO_QUERY_THROW)
-                ->getNumberFormats();
-        Reference<css::util::XNumberFormatTypes> types(formats, UNO_QUERY_THROW);
-        const css::lang::Locale locale(OUString("en"), OUString("US"), OUString());
-        const sal_Int32 dateKey = types->getStandardFormat(css::util::NumberFormat::DATE, locale);
-        const sal_Int32 dateTimeKey = types->getStandardFormat(css::util::NumberFormat::DATETIME, locale);
-        for (const auto& [cellBlock, v] : special) {
-            const auto cell =
-                sheet_->sheet->getCellByPosition(cellBlock.firstColumn - 1, cellBlock.firstRow - 1);
-            if (v.metaType().id() == QMetaType::QString) {
-                cell->setFormula(toOU(v.toString()));
-                continue;
-            }
-            const bool midnight =
-                v.metaType().id() == QMetaType::QDate || v.toDateTime().time() == QTime(0, 0);
-            setProp(cell, "NumberFormat", Any(midnight ? dateKey : dateTimeKey));
-        }
+        for (const auto& [cellBlock, v] : special)
+            if (v.metaType().id() == QMetaType::QString)
+                sheet_->sheet->getCellByPosition(cellBlock.firstColumn - 1, cellBlock.firstRow - 1)
+                    ->setFormula(toOU(v.toString()));
     });
+    // Dates show as Excel shows a date written into a cell (the engine's
+    // standard date format reads "05/25/11").
+    for (const auto& [cellBlock, v] : special) {
+        const int id = v.metaType().id();
+        if (id == QMetaType::QString)
+            continue;
+        const bool midnight = id == QMetaType::QDate || v.toDateTime().time() == QTime(0, 0);
+        setNumberFormat(cells(cellBlock.firstRow - block_.firstRow + 1, cellBlock.firstColumn - block_.firstColumn + 1),
+                        midnight ? QStringLiteral("m/d/yyyy") : QStringLiteral("m/d/yyyy h:mm"));
+    }
 }
 
 void Range::clearContents()

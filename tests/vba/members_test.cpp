@@ -329,6 +329,16 @@ const MemberCase kCases[] = {
      "fails: Range(\"Items[Cost]\"): the table has no column Cost", ""},
     // The recorder names a new table by the name it has already; another
     // table's name stays refused.
+    // The style's options (the engine's tables have none): saved in the table's tableStyleInfo.
+    {"ListObject_StyleOptions",
+     "Range(\"A1:B1\").Value = Array(\"Key\", \"Amount\"): Range(\"A2:B3\").Value = 1\n"
+     "Set t = ActiveSheet.ListObjects.Add(xlSrcRange, Range(\"A1:B3\"), , xlYes)\n"
+     "t.TableStyle = \"TableStyleLight9\"\nt.ShowTableStyleRowStripes = False\n"
+     "t.ShowTableStyleColumnStripes = True\nt.ShowTableStyleFirstColumn = True\n"
+     "Probe = t.ShowTableStyleRowStripes & \" \" & t.ShowTableStyleColumnStripes & \" \" & t.ShowTableStyleLastColumn",
+     "False True False",
+     "PartHas(\"xl/tables/table1.xml\", \"<tableStyleInfo name=\"\"TableStyleLight9\"\" showFirstColumn=\"\"1\"\" "
+     "showLastColumn=\"\"0\"\" showRowStripes=\"\"0\"\" showColumnStripes=\"\"1\"\"/>\")"},
     {"ListObject_NamedAsItIsAlready",
      "Range(\"A1:B1\").Value = Array(\"k\", \"v\"): Range(\"A2:B2\").Value = Array(\"x\", 1)\n"
      "ActiveSheet.ListObjects.Add(xlSrcRange, Range(\"$A$1:$B$2\"), , xlYes).Name = \"Table1\"\n"
@@ -556,6 +566,19 @@ const MemberCase kCases[] = {
      "Range(\"A4\").Text",
      "5/25/2011|5/25/2011 14:30|9:05:00 AM|40688.00",
      "NumFmt(\"Sheet1\", \"A1\") = \"m/d/yyyy\" And NumFmt(\"Sheet1\", \"A3\") = \"h:mm:ss am/pm\""},
+    // Text Excel reads as typed input takes Excel's format for it; other text stays text.
+    {"Value_OfTextReadAsTypedInput",
+     "Dim inputs, i As Long, out As String\n"
+     "inputs = Array(\"5/25/2011\", \"2011-05-25\", \"May 2011\", \"25-May-2011\", \"May 25, 2011\", \"25-May\", "
+     "\"14:30\", \"2:30 PM\", \"5/25/2011 14:30\", \"$1,234\", \"$1,234.50\", \"12%\", \"12.5%\", \"1,234\", "
+     "\"10500\", \"Joe\", \"May\", \"12-34-56-78\")\n"
+     "For i = 0 To UBound(inputs)\n    Cells(i + 1, 1).Value = inputs(i)\n"
+     "    out = out & Cells(i + 1, 1).Text & \"|\"\nNext i\nProbe = out & TypeName(Range(\"A6\").Value)",
+     "5/25/2011|5/25/2011|May-11|25-May-11|25-May-11|25-May|14:30|2:30 PM|5/25/2011 14:30|$1,234|$1,234.50|12%|"
+     "12.50%|1,234|10500|Joe|May|12-34-56-78|Date",
+     "NumFmt(\"Sheet1\", \"A1\") = \"m/d/yyyy\" And NumFmt(\"Sheet1\", \"A3\") = \"mmm-yy\" And "
+     "NumFmt(\"Sheet1\", \"A10\") = \"$#,##0\" And NumFmt(\"Sheet1\", \"A12\") = \"0%\" And "
+     "NumFmt(\"Sheet1\", \"A14\") = \"#,##0\" And NumFmt(\"Sheet1\", \"A15\") = \"general\""},
     // A number format set on a new formula stays (the engine gave the formula
     // its own format when it first computed it, over the one set).
     {"NumberFormat_OfANewFormulaStays",

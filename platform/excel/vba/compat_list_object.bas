@@ -156,6 +156,59 @@ Public Property Let TableStyle(value)
     SetStyleElement mName, element
 End Property
 
+' The style's options, kept in its element: showRowStripes, showColumnStripes,
+' showFirstColumn, showLastColumn.
+Private Function StyleOption(optionName As String) As Boolean
+    StyleOption = InStr(StyleElement(), optionName & "=""1""") > 0
+End Function
+
+Private Sub SetStyleOption(optionName As String, value)
+    Dim element As String, at As Long, flag As String
+    element = StyleElement()
+    If element = "" Then element = "<tableStyleInfo showFirstColumn=""0"" showLastColumn=""0"" showRowStripes=""0"" showColumnStripes=""0""/>"
+    flag = "0"
+    If CBool(value) Then flag = "1"
+    at = InStr(element, optionName & "=""")
+    If at = 0 Then
+        element = Replace(element, "/>", " " & optionName & "=""" & flag & """/>")
+    Else
+        element = Left(element, at + Len(optionName) + 1) & flag & Mid(element, at + Len(optionName) + 3)
+    End If
+    SetStyleElement mName, element
+End Sub
+
+Public Property Get ShowTableStyleRowStripes() As Boolean
+    ShowTableStyleRowStripes = StyleOption("showRowStripes")
+End Property
+
+Public Property Let ShowTableStyleRowStripes(value)
+    SetStyleOption "showRowStripes", value
+End Property
+
+Public Property Get ShowTableStyleColumnStripes() As Boolean
+    ShowTableStyleColumnStripes = StyleOption("showColumnStripes")
+End Property
+
+Public Property Let ShowTableStyleColumnStripes(value)
+    SetStyleOption "showColumnStripes", value
+End Property
+
+Public Property Get ShowTableStyleFirstColumn() As Boolean
+    ShowTableStyleFirstColumn = StyleOption("showFirstColumn")
+End Property
+
+Public Property Let ShowTableStyleFirstColumn(value)
+    SetStyleOption "showFirstColumn", value
+End Property
+
+Public Property Get ShowTableStyleLastColumn() As Boolean
+    ShowTableStyleLastColumn = StyleOption("showLastColumn")
+End Property
+
+Public Property Let ShowTableStyleLastColumn(value)
+    SetStyleOption "showLastColumn", value
+End Property
+
 Public Property Get ShowAutoFilter() As Boolean
     ShowAutoFilter = Database().AutoFilter
 End Property

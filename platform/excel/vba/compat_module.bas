@@ -154,6 +154,8 @@ Private XlC_EndData
 ' The first colour of a colour scale on its way from its scratch sheet: one
 ' step off Excel's red.
 Private Const XlC_ScaleMarkColor = &HF8696C
+' The first characters of text that Excel may read as a number, a date or a time.
+Private Const XlC_TypedStarts = "0123456789$-.JFMASONDjfmasond"
 ' The first threshold of a new icon set until it is found on the sheet.
 Private Const XlC_IconSetMark = -7777
 
@@ -918,6 +920,10 @@ Private Sub XlC_SetValue(target, value)
                 XlC_Compute target
                 Exit Sub
             End If
+            If InStr(XlC_TypedStarts, Left(value, 1)) > 0 Then
+                XlC_SetTyped target, value
+                Exit Sub
+            End If
             target.Value = value
         Case 7
             target.Value = value
@@ -928,6 +934,193 @@ Private Sub XlC_SetValue(target, value)
             target.Value = value
     End Select
 End Sub
+
+' Text written into cells in the General format that Excel reads as a number
+' with its format, a date or a time, shows as Excel shows such typed input (the
+' engine gave its own formats: "05/25/11" for "5/25/2011", "$1,234.00" for
+' "$1,234", and kept "25-May" as text).
+Private Sub XlC_SetTyped(target, value)
+    Dim format As String, general As Boolean
+    format = XlC_TypedFormat(Trim(CStr(value)))
+    If format = "" Then
+        target.Value = value
+        Exit Sub
+    End If
+    general = (target.NumberFormat = "General")
+    target.Value = value
+    If Not general Then Exit Sub
+    If XlC_Uno(target.Cells(1, 1)).getType() = com.sun.star.table.CellContentType.TEXT Then
+        If format <> "d-mmm" Then Exit Sub
+        target.Value = XlC_DayOfMonth(Trim(CStr(value)))
+    End If
+    target.NumberFormat = format
+End Sub
+
+' The format Excel (en-US) gives typed input like `text` in a General cell, or ""
+' where it gives none (plain numbers, other text).
+Private Function XlC_TypedFormat(text As String) As String
+    Dim body As String
+    If Right(text, 1) = "%" Then
+        body = Trim(Left(text, Len(text) - 1))
+        If Left(body, 1) = "-" Then body = Mid(body, 2)
+        If XlC_IsNumberText(body, False) Then XlC_TypedFormat = XlC_WithDecimals("0", body) & "%"
+        Exit Function
+    End If
+    body = text
+    If Left(body, 1) = "-" Then body = Mid(body, 2)
+    If Left(body, 1) = "$" Then
+        body = Mid(body, 2)
+        If Left(body, 1) = "-" Then body = Mid(body, 2)
+        If XlC_IsNumberText(body, True) Then XlC_TypedFormat = XlC_WithDecimals("$#,##0", body)
+        Exit Function
+    End If
+    If InStr(body, ",") > 0 And XlC_IsNumberText(body, True) Then
+        XlC_TypedFormat = XlC_WithDecimals("#,##0", body)
+        Exit Function
+    End If
+    XlC_TypedFormat = XlC_DateTimeFormat(text)
+End Function
+
+Private Function XlC_WithDecimals(format As String, number As String) As String
+    If InStr(number, ".") > 0 Then XlC_WithDecimals = format & ".00" Else XlC_WithDecimals = format
+End Function
+
+' Digits with an optional fraction; with `grouped`, the whole part may be
+' grouped by commas in threes ("1,234,567.5").
+Private Function XlC_IsNumberText(text As String, grouped As Boolean) As Boolean
+    Dim whole As String, fraction As String, dot As Long, groups, i As Long
+    dot = InStr(text, ".")
+    whole = text
+    If dot > 0 Then
+        whole = Left(text, dot - 1)
+        fraction = Mid(text, dot + 1)
+        If Not XlC_AllDigits(fraction) Then Exit Function
+    End If
+    If whole = "" Then
+        XlC_IsNumberText = dot > 0 And fraction <> ""
+        Exit Function
+    End If
+    If InStr(whole, ",") = 0 Then
+        XlC_IsNumberText = XlC_AllDigits(whole)
+        Exit Function
+    End If
+    If Not grouped Then Exit Function
+    groups = Split(whole, ",")
+    If Len(groups(0)) < 1 Or Len(groups(0)) > 3 Or Not XlC_AllDigits(groups(0)) Then Exit Function
+    For i = 1 To UBound(groups)
+        If Len(groups(i)) <> 3 Or Not XlC_AllDigits(groups(i)) Then Exit Function
+    Next i
+    XlC_IsNumberText = True
+End Function
+
+Private Function XlC_AllDigits(text As String) As Boolean
+    XlC_AllDigits = text <> "" And Not (text Like "*[!0-9]*")
+End Function
+
+' The month (1 to 12) a name or its first three letters stand for, else 0.
+Private Function XlC_MonthOf(word As String) As Integer
+    Dim names, i As Integer, w As String
+    names = Array("january", "february", "march", "april", "may", "june", "july", "august", "september", "october", "november", "december")
+    w = LCase(word)
+    If Len(w) < 3 Then Exit Function
+    For i = 0 To 11
+        If Left(names(i), Len(w)) = w Or (Len(w) = 4 And w = Left(names(i), 3) & ".") Then
+            XlC_MonthOf = i + 1
+            Exit Function
+        End If
+    Next i
+End Function
+
+' Dates and times as Excel reads typed ones: "5/25/2011" and "2011-05-25"
+' m/d/yyyy, with a time m/d/yyyy h:mm; "25-May-2011" and "May 25, 2011"
+' d-mmm-yy; "25-May", "May 25" and "5/25" d-mmm; "May 2011" mmm-yy; "14:30"
+' h:mm, "2:30 PM" h:mm AM/PM (with seconds, h:mm:ss...).
+Private Function XlC_DateTimeFormat(text As String) As String
+    Dim words, w As String, i As Long, n As Long, months As Integer, numbers As Integer, parts, clock As String
+    Dim spaced As String
+    spaced = Trim(text)
+    ' A time: the last word or two (with AM/PM).
+    words = Split(spaced, " ")
+    n = UBound(words)
+    If InStr(spaced, ":") > 0 Then
+        clock = ""
+        If n >= 1 And (UCase(words(n)) = "AM" Or UCase(words(n)) = "PM") Then
+            clock = " AM/PM"
+            n = n - 1
+        End If
+        parts = Split(words(n), ":")
+        If UBound(parts) < 1 Or UBound(parts) > 2 Then Exit Function
+        For i = 0 To UBound(parts)
+            If Not XlC_AllDigits(CStr(parts(i))) Then Exit Function
+        Next i
+        If n = 0 Then
+            If UBound(parts) = 2 Then XlC_DateTimeFormat = "h:mm:ss" & clock Else XlC_DateTimeFormat = "h:mm" & clock
+        ElseIf n = 1 And XlC_DateTimeFormat(CStr(words(0))) = "m/d/yyyy" Then
+            XlC_DateTimeFormat = "m/d/yyyy h:mm"
+        End If
+        Exit Function
+    End If
+    ' Numbers with "/" or "-" between them.
+    If Not (spaced Like "*[!0-9/-]*") Then
+        parts = Split(Replace(spaced, "-", "/"), "/")
+        For i = 0 To UBound(parts)
+            If Not XlC_AllDigits(CStr(parts(i))) Then Exit Function
+        Next i
+        If UBound(parts) = 2 Then
+            XlC_DateTimeFormat = "m/d/yyyy"
+        ElseIf UBound(parts) = 1 And InStr(spaced, "/") > 0 Then
+            If Len(parts(1)) = 4 Then XlC_DateTimeFormat = "mmm-yy" Else XlC_DateTimeFormat = "d-mmm"
+        End If
+        Exit Function
+    End If
+    ' A month's name with a day and/or a year.
+    words = Split(Trim(Replace(Replace(spaced, ",", " "), "-", " ")), " ")
+    For i = 0 To UBound(words)
+        w = words(i)
+        If w = "" Then
+        ElseIf XlC_AllDigits(w) Then
+            numbers = numbers + 1
+        ElseIf XlC_MonthOf(w) > 0 Then
+            months = months + 1
+        Else
+            Exit Function
+        End If
+    Next i
+    If months <> 1 Then Exit Function
+    If numbers = 2 Then
+        XlC_DateTimeFormat = "d-mmm-yy"
+    ElseIf numbers = 1 Then
+        If XlC_DayMonthYear(spaced) Then XlC_DateTimeFormat = "mmm-yy" Else XlC_DateTimeFormat = "d-mmm"
+    End If
+End Function
+
+' Whether the one number of a month-name date is a year (4 digits or > 31).
+Private Function XlC_DayMonthYear(text As String) As Boolean
+    Dim words, i As Long
+    words = Split(Trim(Replace(Replace(text, ",", " "), "-", " ")), " ")
+    For i = 0 To UBound(words)
+        If XlC_AllDigits(CStr(words(i))) Then XlC_DayMonthYear = Len(words(i)) = 4 Or Val(words(i)) > 31
+    Next i
+End Function
+
+' "25-May", "May 25" or "5/25": that day of this year, as Excel takes it.
+Private Function XlC_DayOfMonth(text As String)
+    Dim words, i As Long, month As Integer, day As Integer
+    If InStr(text, "/") > 0 Then
+        words = Split(text, "/")
+        XlC_DayOfMonth = DateSerial(Year(Date), Val(words(0)), Val(words(1)))
+        Exit Function
+    End If
+    words = Split(Trim(Replace(text, "-", " ")), " ")
+    For i = 0 To UBound(words)
+        If XlC_AllDigits(CStr(words(i))) Then
+            day = Val(words(i))
+        ElseIf words(i) <> "" Then
+            month = XlC_MonthOf(CStr(words(i)))
+        End If
+    Next i
+    XlC_DayOfMonth = DateSerial(Year(Date), month, day)
+End Function
 
 ' A date written into cells in the General format shows as Excel shows it: a
 ' date, a date with its time, or a time (the engine kept General, which shows

@@ -55,6 +55,9 @@ TEST_F(Ranges, ValuesFollowExcelConventions)
     EXPECT_FALSE(rows[0][2].isValid());
     EXPECT_EQ(rows[0][3].toDateTime(), when);
     EXPECT_EQ(rows[0][4].toDateTime(), QDateTime(QDate(2024, 1, 2), QTime(0, 0)));
+    // Shown as Excel shows a date written into a cell (the engine's standard: "01/02/24").
+    EXPECT_EQ(xl::numberFormat(sheet->range(QStringLiteral("D1"))), QStringLiteral("m/d/yyyy h:mm"));
+    EXPECT_EQ(xl::numberFormat(sheet->range(QStringLiteral("E1"))), QStringLiteral("m/d/yyyy"));
     EXPECT_EQ(rows[0][5].toDouble(), 1.0);
     ASSERT_TRUE(rows[1][0].canConvert<xl::CellError>());
     EXPECT_EQ(rows[1][0].value<xl::CellError>().code, xl::xlErrDiv0);
