@@ -171,6 +171,43 @@ TEST_F(CliTest, AFailedRequestWritesNothing)
     }
 }
 
+// A macro that saves the workbook saves the request's private copy: the
+// user's file stays as it was, whether the run then succeeds or fails.
+TEST_F(CliTest, AMacroThatSavesLeavesTheUsersFileAsItWas)
+{
+    const char* const saving = R"(Function OrvSave() As Variant
+    ActiveSheet.Range("E1").Value = "saved by the macro"
+    ThisWorkbook.Save
+    OrvSave = Array("success", "Saved.")
+End Function
+)";
+    const char* const savingThenFailing = R"(Function OrvSave() As Variant
+    ActiveSheet.Range("E1").Value = "saved by the macro"
+    ActiveWorkbook.Save
+    OrvSave = Array("failure", "Half done")
+End Function
+)";
+    for (const char* macro : {saving, savingThenFailing}) {
+        script_operations({{"action-with-sheet", codes(macro, "OrvSave")},
+                           {"reaction-with-sheet", codes(macro, "OrvSave")}});
+        const bool succeeds = macro == saving;
+        SCOPED_TRACE(succeeds ? "succeeds" : "fails");
+        const QString folder = dir.filePath(succeeds ? QStringLiteral("ok") : QStringLiteral("failed"));
+        const QString workbook = weekly(folder);
+        const QByteArray before = digest(workbook);
+
+        const RequestOutcome outcome = run_one_request(request_for(workbook));
+
+        EXPECT_EQ(digest(workbook), before);
+        EXPECT_EQ(outcome.saved.isEmpty(), !succeeds);
+        if (succeeds) {
+            PrivateCopy saved(outcome.saved);
+            EXPECT_EQ(saved.book().worksheets().item(1).range(QStringLiteral("E1")).value().toString(),
+                      QStringLiteral("saved by the macro"));
+        }
+    }
+}
+
 // The macro's own words reach the user when the last run fails, as text.
 TEST_F(CliTest, TheMacrosOwnFailureTextIsShown)
 {

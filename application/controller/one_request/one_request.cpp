@@ -40,16 +40,14 @@ RequestOutcome run_one_request(const OneRequest& request)
     for (const QString& note : files.notes)
         print_line(note);
 
-    // Opening converts a CSV file into a workbook file beside it: the
-    // conversion goes to a private copy, not beside the user's file.
+    // The workbook opens from a private copy of the same name: what a macro
+    // saves (ThisWorkbook.Save), or the workbook file that opening a CSV file
+    // makes beside it, goes there, never to the user's file.
     QDir().mkpath(TMP_FOLDER);
     QTemporaryDir work(QDir(TMP_FOLDER).filePath(QStringLiteral("request-XXXXXX")));
-    QString opened = files.input;
-    if (QFileInfo(files.input).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0) {
-        opened = work.filePath(QFileInfo(files.input).fileName());
-        if (!work.isValid() || !QFile::copy(files.input, opened))
-            throw RequestFileError(QStringLiteral("%1: no copy could be made to open").arg(files.input));
-    }
+    const QString opened = work.filePath(QFileInfo(files.input).fileName());
+    if (!work.isValid() || !QFile::copy(files.input, opened))
+        throw RequestFileError(QStringLiteral("%1: no copy could be made to open").arg(files.input));
 
     OperationHandler handler;
     ConsoleWindow window(handler, request.confirm);
