@@ -1,8 +1,10 @@
 #include "platform/excel/vb_project.h"
 
+#include "platform/excel/access.h"
 #include "platform/excel/application.h"
 #include "platform/excel/engine_process.h"
 #include "platform/excel/engine_thread.h"
+#include "platform/excel/own_properties.h"
 #include "platform/excel/run_watchdog.h"
 #include "platform/excel/vba_support.h"
 #include "platform/excel/workbook.h"
@@ -405,6 +407,17 @@ void closeBasicEditors(const AppState& app, const Reference<css::frame::XFrame>&
     });
 }
 
+// A macro's Workbook.Save of its own workbook, which the VBA layer notes: taken
+// out of the document (it is never saved); whether there was one.
+bool takeSaveRequest(const BookState& book)
+{
+    static const QString request = QStringLiteral("OrvSaveRequested");
+    if (!ownProperty(book.model, request))
+        return false;
+    userProperties(book.model)->removeProperty(toOU(request));
+    return true;
+}
+
 } // namespace
 
 } // namespace detail
@@ -433,22 +446,30 @@ QVariant Application::run(const QString& macro, const QVariantList& args)
                                       "workbook or all macros may be disabled.")
                            .arg(macro));
     ensureOpen(*book);
-    return guarded(state_.get(), [&] {
+    bool saveRequested = false;
+    const QVariant result = guarded(state_.get(), [&] {
         const auto activeBefore = state_->desktop->getActiveFrame();
-        QVariant result;
+        QVariant ran;
         try {
-            result = runProcedure(*book, procedure, args);
+            ran = runProcedure(*book, procedure, args);
         } catch (...) {
             try {
                 closeBasicEditors(*state_, activeBefore);
+                takeSaveRequest(*book);
             } catch (...) {
                 // The run's own failure is the one to report.
             }
             throw;
         }
         closeBasicEditors(*state_, activeBefore);
-        return result;
+        saveRequested = takeSaveRequest(*book);
+        return ran;
     });
+    // The macro saved its workbook: through the save that repairs what the
+    // engine's own save would lose.
+    if (saveRequested)
+        Access::workbook(book).save();
+    return result;
 }
 
 // ---- CodeModule ------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "support/engine_environment.h"
 
 #include "platform/excel/excel_error.h"
+#include "platform/excel/ooxml/package.h"
 #include "platform/excel/range.h"
 #include "platform/excel/vb_project.h"
 #include "platform/excel/vba/run_support.h"
@@ -275,6 +276,40 @@ TEST_F(Run, EvaluateLeavesTheSheetAsItWas)
     sheet.range(QStringLiteral("XFD1048576")).setValue(QStringLiteral("keep me"));
     EXPECT_TRUE(failureOf(QStringLiteral("Total")).contains(QStringLiteral("Evaluate")));
     EXPECT_EQ(sheet.range(QStringLiteral("XFD1048576")).value().toString(), QStringLiteral("keep me"));
+}
+
+// A macro's ThisWorkbook.Save saves through the program's save, which keeps
+// what the engine's own would lose (here the table's style); the note asking
+// for it stays out of the file, and a macro that fails after it saves nothing.
+TEST_F(Run, WorkbookSaveKeepsWhatTheEngineAloneWouldLose)
+{
+    const QString file = path(QStringLiteral("saved.xlsx"));
+    book->saveAs(file);
+    addModule(QStringLiteral("Sub Styled()\n"
+                             "    Range(\"A1:B1\").Value = Array(\"Key\", \"Amount\")\n"
+                             "    Range(\"A2:B3\").Value = 1\n"
+                             "    ActiveSheet.ListObjects.Add(xlSrcRange, Range(\"A1:B3\"), , xlYes).TableStyle = "
+                             "\"TableStyleLight9\"\n"
+                             "    ThisWorkbook.Save\n"
+                             "End Sub\n"
+                             "Sub SavedThenFailed()\n"
+                             "    Range(\"D1\").Value = \"half\"\n"
+                             "    ActiveWorkbook.Save\n"
+                             "    Err.Raise 1004, , \"stopped\"\n"
+                             "End Sub\n"));
+    app.run(QStringLiteral("Styled"));
+    {
+        const auto saved = xl::ooxml::Package::open(file);
+        ASSERT_TRUE(saved);
+        EXPECT_TRUE(saved->part(QStringLiteral("xl/tables/table1.xml"))
+                        .value_or(QByteArray())
+                        .contains("<tableStyleInfo name=\"TableStyleLight9\""));
+        EXPECT_FALSE(saved->part(QStringLiteral("docProps/custom.xml")).value_or(QByteArray()).contains("Orv"));
+    }
+    EXPECT_FALSE(failureOf(QStringLiteral("SavedThenFailed")).isEmpty());
+    const auto saved = xl::ooxml::Package::open(file);
+    ASSERT_TRUE(saved);
+    EXPECT_FALSE(saved->part(QStringLiteral("xl/sharedStrings.xml")).value_or(QByteArray()).contains("half"));
 }
 
 TEST_F(Run, EngineGapsFailWithTheConstructNamed)

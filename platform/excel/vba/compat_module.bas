@@ -2614,6 +2614,18 @@ Private Function XlC_UserName() As String
     XlC_UserName = Trim(profile.givenname & " " & profile.sn)
 End Function
 
+' Workbook.Save: the engine's own save would write the file without the
+' program's repairs of what the engine cannot keep (table styles, chart names,
+' numbers' last digits...). The macro's workbook is saved by the program once the
+' macro has run without an error; other workbooks save as the engine saves them.
+Private Sub XlC_Save(book)
+    If book.FullName = ThisWorkbook.FullName Then
+        XlC_Note "OrvSaveRequested", "1"
+    Else
+        book.Save
+    End If
+End Sub
+
 ' Workbooks.Count: the engine closes a workbook only when the macro that
 ' closed it ends, and counts it until then.
 Private Function XlC_WorkbookCount() As Long

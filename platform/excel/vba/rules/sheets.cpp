@@ -399,6 +399,21 @@ void writeWorkbookClose(RewriteContext& c, const Statement& s)
     c.note(QStringLiteral("Workbook.Close"));
 }
 
+// Workbook.Save, called as a statement: the engine's own save would write the
+// file without the program's repairs.
+bool matchesWorkbookSave(const RewriteContext& c, const Statement& s)
+{
+    const int k = c.methodCall(s, "Save");
+    return k > 0 && k + 1 == c.size(s) && c.ownerOf(s, k - 1).has_value();
+}
+
+void writeWorkbookSave(RewriteContext& c, const Statement& s)
+{
+    const int k = c.methodCall(s, "Save");
+    c.replace(s, 0, c.size(s), QStringLiteral("XlC_Save %1").arg(c.ownerOf(s, k - 1)->object));
+    c.note(QStringLiteral("Workbook.Save"));
+}
+
 bool matchesNamesAdd(const RewriteContext& c, const TokenSite& at)
 {
     return c.isWord(at.s, at.k, "Names") && c.isOp(at.s, at.k + 1, ".") && c.isWord(at.s, at.k + 2, "Add");
@@ -536,6 +551,7 @@ const AssignmentRule kPageSetup{"PageSetup.PrintTitleRows, PrintGridlines, heade
                                 matchesPageSetup, writePageSetup};
 const StatementRule kProtect{"Worksheet.Protect", matchesProtect, writeProtect, true};
 const StatementRule kWorkbookClose{"Workbook.Close", matchesWorkbookClose, writeWorkbookClose, true};
+const StatementRule kWorkbookSave{"Workbook.Save", matchesWorkbookSave, writeWorkbookSave, true};
 const StatementRule kSheetCopy{"Worksheet.Copy Before, After", matchesSheetCopy, writeSheetCopy, true};
 const StatementRule kShowLevels{"Outline.ShowLevels", matchesShowLevels, writeShowLevels, true};
 const TokenRule kNamesAdd{"Names.Add", matchesNamesAdd, writeNamesAdd};
