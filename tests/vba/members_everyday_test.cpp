@@ -34,6 +34,18 @@ using orv::test::MemberCase;
     "Set co = ActiveSheet.ChartObjects.Add(10, 20, 300, 200)\n"
 
 const MemberCase kCases[] = {
+    // Conditional sums, counts and averages over whole columns, also through a
+    // variable holding WorksheetFunction (the engine's raised an exception).
+    {"WorksheetFunction_ConditionalOverWholeColumns",
+     "Range(\"A1:C1\").Value = Array(\"Region\", \"Product\", \"Revenue\")\n"
+     "Range(\"A2:C2\").Value = Array(\"East\", \"Pen\", 10): Range(\"A3:C3\").Value = Array(\"West\", \"Pen\", 20)\n"
+     "Range(\"A4:C4\").Value = Array(\"East\", \"Ink \"\"B\"\"\", 30)\n"
+     "Dim wf As WorksheetFunction\nSet wf = Application.WorksheetFunction\n"
+     "Probe = wf.SumIfs(Range(\"C:C\"), Range(\"A:A\"), \"East\", Range(\"C:C\"), \">15\") & \" \" & "
+     "WorksheetFunction.SumIf(Range(\"A:A\"), \"East\", Range(\"C:C\")) & \" \" & "
+     "Application.WorksheetFunction.CountIfs(Range(\"B:B\"), \"Ink \"\"B\"\"\") & \" \" & "
+     "wf.AverageIf(Range(\"B:B\"), \"Pen\", Range(\"C:C\")) & \" \" & wf.Sum(Range(\"C:C\"))",
+     "30 40 1 15 60", ""},
     // Dictionaries of arrays: an item read is a copy until it is assigned back.
     {"Dictionary_ArrayItemChangedAndAssignedBack",
      "Dim d, a, v, s\nSet d = CreateObject(\"Scripting.Dictionary\")\n"

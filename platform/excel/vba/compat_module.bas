@@ -1201,14 +1201,19 @@ Private Function XlC_WsfAggregate(fn, options, ParamArray refs())
     XlC_WsfAggregate = XlC_InSheet("Aggregate", "AGGREGATE(" & CLng(fn) & "," & CLng(options) & XlC_FormulaArguments(refs) & ")")
 End Function
 
+Private Function XlC_WsfInSheet(member As String, ParamArray args())
+    XlC_WsfInSheet = XlC_InSheet(member, UCase(member) & "(" & Mid(XlC_FormulaArguments(args), 2) & ")")
+End Function
+
 Private Function XlC_InSheet(member As String, formula As String)
     XlC_InSheet = XlC_Evaluate(formula)
     If IsError(XlC_InSheet) Then Err.Raise 1004, , "Unable to get the " & member & " property of the WorksheetFunction class"
 End Function
 
-' ",'Sheet1'!$A$1:$A$9,2": ranges by their areas' addresses, numbers as written in formulas.
+' ",'Sheet1'!$A$1:$A$9,2,"">500""": ranges by their areas' addresses, numbers,
+' texts and truth values as written in formulas.
 Private Function XlC_FormulaArguments(args) As String
-    Dim i As Long, a As Long, area
+    Dim i As Long, a As Long, area, text As String
     For i = 0 To UBound(args)
         If IsObject(args(i)) Then
             For a = 1 To args(i).Areas.Count
@@ -1216,7 +1221,12 @@ Private Function XlC_FormulaArguments(args) As String
                 XlC_FormulaArguments = XlC_FormulaArguments & ",'" & Replace(area.Worksheet.Name, "'", "''") & "'!" & area.Address
             Next a
         Else
-            XlC_FormulaArguments = XlC_FormulaArguments & "," & Trim(Str(args(i)))
+            Select Case VarType(args(i))
+                Case 8: text = """" & Replace(args(i), """", """""") & """"
+                Case 11: If args(i) Then text = "TRUE" Else text = "FALSE"
+                Case Else: text = Trim(Str(CDbl(args(i))))
+            End Select
+            XlC_FormulaArguments = XlC_FormulaArguments & "," & text
         End If
     Next i
 End Function

@@ -33,6 +33,7 @@ RewriteContext::RewriteContext(const QString& source)
     findDictionaries();
     findUnions();
     findChartObjects();
+    findWorksheetFunctions();
 }
 
 bool RewriteContext::isName(const Statement& s, int k) const
@@ -325,6 +326,32 @@ bool RewriteContext::endsWithChartObject(const Statement& s, int from) const
             return true;
     }
     return false;
+}
+
+// ---- the WorksheetFunction object in a variable --------------------------------
+
+void RewriteContext::findWorksheetFunctions()
+{
+    for (const auto& s : module.statements) {
+        auto& names = worksheetFunctions_[s.procedure];
+        const int last = size(s) - 1;
+        if (isWord(s, 0, "Set") && last >= 3 && tok(s, 1).kind == TokenKind::Identifier && isOp(s, 2, "=") &&
+            isWord(s, last, "WorksheetFunction") &&
+            (last == 3 || (last == 5 && isWord(s, 3, "Application") && isOp(s, 4, "."))))
+            names.insert(tok(s, 1).text.toLower());
+        else if (isWord(s, 0, "Dim") || isWord(s, 0, "Private") || isWord(s, 0, "Public") ||
+                 isWord(s, 0, "Static"))
+            for (int k = 2; k < size(s); ++k)
+                if (isWord(s, k, "WorksheetFunction") && isWord(s, k - 1, "As") &&
+                    tok(s, k - 2).kind == TokenKind::Identifier)
+                    names.insert(tok(s, k - 2).text.toLower());
+    }
+}
+
+bool RewriteContext::isWorksheetFunctionName(int procedure, const QString& name) const
+{
+    const auto it = worksheetFunctions_.find(procedure);
+    return it != worksheetFunctions_.end() && it->second.contains(name.toLower());
 }
 
 bool RewriteContext::isChartObjectName(int procedure, const QString& name) const

@@ -110,6 +110,9 @@ class RewriteContext
     // "….ChartObjects.Add(…)" or "….Shapes.AddChart2(…)".
     bool endsWithChartObject(const Statement& s, int from) const;
     bool isChartObjectName(int procedure, const QString& name) const;
+    // Whether `name` holds the WorksheetFunction object in the procedure
+    // (declared As WorksheetFunction, or set from [Application.]WorksheetFunction).
+    bool isWorksheetFunctionName(int procedure, const QString& name) const;
     // The chart whose ChartObject's place or name the member at k is ("ch" in
     // "ch.Parent.Left", "co.Chart" in "co.Left" and "co.Name"), with the chain's
     // first token; or nothing.
@@ -137,10 +140,12 @@ class RewriteContext
     void findDictionaries();
     void findUnions();
     void findChartObjects();
+    void findWorksheetFunctions();
 
     std::map<int, QSet<QString>> dictionaries_;
     std::map<int, QSet<QString>> unions_;
     std::map<int, QSet<QString>> chartObjects_;
+    std::map<int, QSet<QString>> worksheetFunctions_;
 };
 
 } // namespace xl::vba

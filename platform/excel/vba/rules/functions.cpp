@@ -41,22 +41,43 @@ QString lookupName(const Token& t)
                              : QStringLiteral("Match");
 }
 
-// [Application.]WorksheetFunction.VLookup(…), HLookup, Match: raise when
-// nothing is found; Subtotal, Aggregate: leave out the rows a filter hides
-// (the engine's compute apart from the sheet and counted them).
+// [Application.]WorksheetFunction.VLookup(…), HLookup, Match (also of a
+// variable holding WorksheetFunction): raise when nothing is found; Subtotal,
+// Aggregate: leave out the rows a filter hides (the engine's compute apart from
+// the sheet and counted them); the conditional sums, counts and averages: the
+// engine's fail on whole columns (SumIf(Range("C:C"), …) raised an engine
+// exception), so they are computed as the sheet's formulas.
 QString worksheetFunctionName(const Token& t)
 {
-    return isLookup(t)         ? lookupName(t)
-           : t.is("Subtotal")  ? QStringLiteral("Subtotal")
-           : t.is("Aggregate") ? QStringLiteral("Aggregate")
-                               : QString();
+    static const QStringList conditional = {
+        QStringLiteral("SumIf"),      QStringLiteral("SumIfs"),     QStringLiteral("CountIf"),
+        QStringLiteral("CountIfs"),   QStringLiteral("AverageIf"),  QStringLiteral("AverageIfs"),
+        QStringLiteral("MaxIfs"),     QStringLiteral("MinIfs")};
+    if (isLookup(t))
+        return lookupName(t);
+    if (t.is("Subtotal"))
+        return QStringLiteral("Subtotal");
+    if (t.is("Aggregate"))
+        return QStringLiteral("Aggregate");
+    for (const QString& name : conditional)
+        if (t.text.compare(name, Qt::CaseInsensitive) == 0)
+            return name;
+    return {};
+}
+
+// The WorksheetFunction object at k: the word itself, or a variable holding it.
+bool isWorksheetFunction(const RewriteContext& c, const Statement& s, int k)
+{
+    return c.tok(s, k).is("WorksheetFunction") ||
+           (c.tok(s, k).kind == TokenKind::Identifier && !c.isOp(s, k - 1, ".") &&
+            c.isWorksheetFunctionName(s.procedure, c.tok(s, k).text));
 }
 
 bool matchesWorksheetFunctionLookup(const RewriteContext& c, const TokenSite& at)
 {
     const Statement& s = at.s;
     const int k = at.k;
-    return c.tok(s, k).is("WorksheetFunction") && c.isOp(s, k + 1, ".") && k + 3 < c.size(s) &&
+    return isWorksheetFunction(c, s, k) && c.isOp(s, k + 1, ".") && k + 3 < c.size(s) &&
            c.isOp(s, k + 3, "(") && !worksheetFunctionName(c.tok(s, k + 2)).isEmpty();
 }
 
@@ -66,9 +87,13 @@ int writeWorksheetFunctionLookup(RewriteContext& c, const TokenSite& at)
     const int k = at.k;
     const int from = c.isOp(s, k - 1, ".") && c.isWord(s, k - 2, "Application") ? k - 2 : k;
     const QString name = worksheetFunctionName(c.tok(s, k + 2));
-    c.replace(s, from, k + 3, QStringLiteral("XlC_Wsf") + name);
+    const bool inSheet = !isLookup(c.tok(s, k + 2)) && name != QLatin1String("Subtotal") &&
+                         name != QLatin1String("Aggregate");
+    c.replace(s, from, k + 4,
+              inSheet ? QStringLiteral("XlC_WsfInSheet(\"%1\", ").arg(name)
+                      : QStringLiteral("XlC_Wsf%1(").arg(name));
     c.note(QStringLiteral("WorksheetFunction.") + name);
-    return k + 2;
+    return k + 3;
 }
 
 // WorksheetFunction.StDev_S(…) and the other names Excel 2010 gave its
@@ -229,7 +254,7 @@ int writeUserName(RewriteContext& c, const TokenSite& at)
 } // namespace
 
 const TokenRule kEvaluate{"Application.Evaluate", matchesEvaluate, writeEvaluate};
-const TokenRule kWorksheetFunctionLookup{"WorksheetFunction.VLookup, HLookup, Match, Subtotal, Aggregate",
+const TokenRule kWorksheetFunctionLookup{"WorksheetFunction.VLookup, HLookup, Match, Subtotal, Aggregate, SumIf, …",
                                          matchesWorksheetFunctionLookup, writeWorksheetFunctionLookup};
 const StatementRule kModernStatistics{"WorksheetFunction.StDev_S, Rank_Eq, Percentile_Inc, …", anyStatement,
                                       writeModernStatistics};
