@@ -12,10 +12,26 @@ QString engineMessage(const QString& message, const QString& exceptionType)
     QString text = message;
     text.remove(location);
     text = text.trimmed();
-    if (text.isEmpty())
+    static const QRegularExpression word(QStringLiteral("\\w"));
+    if (!text.contains(word)) // nothing but the location's last "."
         return QStringLiteral("The spreadsheet engine could not carry out the request (%1)")
             .arg(exceptionType);
     return text;
+}
+
+QString runErrorText(const QString& text)
+{
+    static const QRegularExpression exception(
+        QStringLiteral("^(\\d+: )?An exception occurred\\s*\\nType: ([^\\n]*)(?:\\nMessage: ?(.*))?$"),
+        QRegularExpression::DotMatchesEverythingOption);
+    const auto m = exception.match(text);
+    if (!m.hasMatch())
+        return text;
+    const QString kind = m.captured(2).trimmed().section(u'.', -1);
+    const QString shown = engineMessage(m.captured(3), kind).simplified();
+    if (kind == QLatin1String("NoSuchElementException") && shown == engineMessage(QString(), kind))
+        return m.captured(1) + QStringLiteral("Subscript out of range");
+    return m.captured(1) + shown;
 }
 
 } // namespace xl::detail

@@ -2,6 +2,7 @@
 
 #include "platform/excel/access.h"
 #include "platform/excel/application.h"
+#include "platform/excel/engine_message.h"
 #include "platform/excel/engine_process.h"
 #include "platform/excel/engine_thread.h"
 #include "platform/excel/own_properties.h"
@@ -374,7 +375,7 @@ QVariant runProcedure(const BookState& book, const QString& procedure, const QVa
     if (answer[0].toString() == QLatin1String("error")) {
         if (vba::isTimeLimitStop(answer[1].toString()))
             throw RunTimeLimitError(answer[1].toString(), false);
-        throw VbaError(answer[1].toString());
+        throw VbaError(runErrorText(answer[1].toString()));
     }
     return answer[1];
 }
