@@ -208,6 +208,15 @@ const MemberCase kCases[] = {
      "Rep =C3*2 False | Rep 5/25/2011 False 10 | 40688 10",
      "V(\"Sheet1\", \"A5\") = \"Rep\" And V(\"Sheet1\", \"B5\") = 40688 And NumFmt(\"Sheet1\", \"B5\") = "
      "\"m/d/yyyy\" And HasFormula(\"Sheet1\", \"D3\")"},
+    // Column widths pasted onto another sheet's columns, and nothing else.
+    {"PasteSpecial_ColumnWidths",
+     "Range(\"A1:B1\").Value = Array(\"Rep\", \"Amount\")\nColumns(\"A\").ColumnWidth = 20\n"
+     "Columns(\"B\").ColumnWidth = 5\nSet ns = Worksheets.Add(After:=Worksheets(1))\nns.Name = \"Copy\"\n"
+     "Worksheets(1).Range(\"A1:B1\").Copy\nns.Range(\"C1\").PasteSpecial Paste:=xlPasteColumnWidths\n"
+     "Application.CutCopyMode = False\n"
+     "Probe = ns.Columns(\"C\").ColumnWidth & \" \" & (ns.Columns(\"D\").ColumnWidth = Worksheets(1).Columns(\"B\").ColumnWidth) & "
+     "\" \" & IsEmpty(ns.Range(\"C1\").Value)",
+     "20 True True", "ColWidthOf(\"Copy\", 3) = ColWidthOf(\"Sheet1\", 1) And ColWidthOf(\"Copy\", 4) = ColWidthOf(\"Sheet1\", 2)"},
     // Find and replace, as Excel 365's macro recorder writes it.
     {"Range_ReplaceAsTheMacroRecorderWritesIt",
      "Range(\"A1:A3\").Value = Application.Transpose(Array(\"Joe\", \"Joey\", \"Moe\"))\n"

@@ -237,6 +237,13 @@ End Sub
 Private Sub XlC_PasteSpecial(target, paste, operation, skipBlanks, transpose)
     Dim plain As Boolean, destination, c As Long, kind, op, skip, across
     plain = IsEmpty(operation) And IsEmpty(skipBlanks) And IsEmpty(transpose)
+    ' xlPasteColumnWidths: the engine's paste pasted nothing.
+    If plain And Not XlC_Copied Is Nothing And paste = 8 Then
+        For c = 1 To XlC_Copied.Columns.Count
+            XlC_Uno(target.Cells(1, c)).getColumns().getByIndex(0).Width = XlC_Uno(XlC_Copied.Cells(1, c)).getColumns().getByIndex(0).Width
+        Next c
+        Exit Sub
+    End If
     If plain And Not XlC_Copied Is Nothing And (paste = -4123 Or paste = 12) Then
         Set destination = target.Cells(1, 1).Resize(XlC_Copied.Rows.Count, XlC_Copied.Columns.Count)
         If paste = -4123 Then
