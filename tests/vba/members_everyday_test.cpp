@@ -339,6 +339,22 @@ const MemberCase kCases[] = {
      "1 Price",
      "InStr(ChartXml(), \"<c:cat><c:strRef><c:f>Sheet1!$A$2:$A$4</c:f>\") > 0 And "
      "InStr(ChartXml(), \"<c:val><c:numRef><c:f>Sheet1!$D$2:$D$4</c:f>\") > 0"},
+    // A pie's slice pulled out of it (the engine's points had no Explosion).
+    {"Point_Explosion",
+     PIE "co.Chart.SetSourceData Range(\"A1:B4\")\nco.Chart.ChartType = xlPie\n"
+         "co.Chart.SeriesCollection(1).Points(2).Explosion = 15\n"
+         "Probe = co.Chart.SeriesCollection(1).Points(2).Explosion & \" \" & co.Chart.SeriesCollection(1).Points(1).Explosion",
+     "15 0", "InStr(ChartXml(), \"<c:explosion val=\"\"15\"\"/>\") > 0"},
+    // New charts' plot area and legend have neither fill nor border, as
+    // Excel's (the engine's were grey, the legend framed), also a legend shown later.
+    {"Chart_PlotAreaAndLegendUnfilled",
+     PIE "co.Chart.SetSourceData Range(\"A1:B4\")\n"
+         "With ActiveSheet.Shapes.AddChart2(201, xlColumnClustered).Chart\n    .SetSourceData Range(\"A1:B4\")\n"
+         "    .HasLegend = True\nEnd With\nProbe = ActiveSheet.ChartObjects.Count",
+     "2",
+     "InStr(ChartXmlAt(1), \"d9d9d9\") = 0 And InStr(ChartXmlAt(2), \"d9d9d9\") = 0 And "
+     "InStr(ChartXmlAt(2), \"<c:legend>\") > 0 And "
+     "InStr(ChartXmlAt(1), \"<c:spPr><a:noFill/><a:ln w=\"\"0\"\"><a:noFill/></a:ln></c:spPr></c:plotArea>\") > 0"},
     // Text at an angle in degrees (the engine took only the constants), beside
     // a pivot-like Orientation of another object, which stays that object's.
     {"Range_OrientationInDegrees",

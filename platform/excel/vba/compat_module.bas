@@ -1639,8 +1639,24 @@ Private Function XlC_NewChartObject(sheet, left, top, width, height)
     co.Chart.ChartType = xlColumnClustered
     ' Excel's new charts move and size with their cells.
     XlC_SetChartPlacement XlC_ChartShape(co.Chart), 1
+    XlC_PlainPlotAndLegend co.Chart
     Set XlC_NewChartObject = co
 End Function
+
+' Excel's new charts have a plot area and a legend without fill or border (the
+' engine's were grey, the legend framed in black); the legend keeps that when
+' a macro shows it later.
+Private Sub XlC_PlainPlotAndLegend(chart)
+    Dim doc, shown As Boolean
+    doc = XlC_ChartDocument(chart)
+    doc.getDiagram().getWall().FillStyle = com.sun.star.drawing.FillStyle.NONE
+    doc.getDiagram().getWall().LineStyle = com.sun.star.drawing.LineStyle.NONE
+    shown = doc.HasLegend
+    doc.HasLegend = True
+    doc.getLegend().FillStyle = com.sun.star.drawing.FillStyle.NONE
+    doc.getLegend().LineStyle = com.sun.star.drawing.LineStyle.NONE
+    doc.HasLegend = shown
+End Sub
 
 ' ChartObject.Left/Top/Width/Height in points (the engine's shapes measure
 ' 1/100 mm), and Placement.

@@ -24,6 +24,17 @@ Public Sub InitPoint(point As Object)
     Set mSeries = point
 End Sub
 
+' Point.Explosion: how far a pie's slice stands out, in percent of the radius.
+Public Property Let Explosion(value)
+    If mFill Then Err.Raise 438, , "Explosion belongs to a Point"
+    mSeries.Offset = CDbl(value) / 100
+End Property
+
+Public Property Get Explosion() As Long
+    If mFill Then Err.Raise 438, , "Explosion belongs to a Point"
+    Explosion = CLng(mSeries.Offset * 100)
+End Property
+
 ' Point.Format (the point's Line and Fill) and Point.Interior.
 Public Property Get Format() As Object
     If mFill Then Err.Raise 438, , "Format belongs to a Point"
