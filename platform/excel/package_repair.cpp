@@ -1,6 +1,7 @@
 #include "platform/excel/package_repair.h"
 
 #include "platform/excel/autofilter_repair.h"
+#include "platform/excel/chart_fonts.h"
 #include "platform/excel/chart_names.h"
 #include "platform/excel/condition_fonts.h"
 #include "platform/excel/databar_borders.h"
@@ -332,6 +333,14 @@ void repairSavedPackage(const BookState& book, const QString& path)
     changed = writePivotSorts(book, *package) || changed;
     changed = writePivotStyles(book, *package) || changed;
     changed = writeChartFrames(book, *package) || changed;
+    for (const QString& partName : package->partNames()) {
+        if (!partName.startsWith(QLatin1String("xl/charts/chart")) || !partName.endsWith(QLatin1String(".xml")))
+            continue;
+        if (auto repaired = withoutEngineFont(package->part(partName).value_or(QByteArray()))) {
+            package->replace(partName, *repaired);
+            changed = true;
+        }
+    }
     changed = dropOwnProperties(*package, autoFilterPropertyPrefix) || changed;
     changed = dropOwnProperties(*package, themePropertyPrefix) || changed;
     changed = dropOwnProperties(*package, gridlinesPropertyPrefix) || changed;

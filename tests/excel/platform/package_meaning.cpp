@@ -565,9 +565,24 @@ void readPivots(const Package& package, QMap<QString, QString>& out)
     }
 }
 
-// Charts by what they show, in a stable order: writers number chart parts differently.
+// The workbook's default font (its styles' first), which chart text without a
+// font of its own shows as well.
+QString defaultFontName(const Package& package)
+{
+    QXmlStreamReader r(package.part(QStringLiteral("xl/styles.xml")).value_or(QByteArray()));
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement() && r.name() == QLatin1String("name"))
+            return attr(r, "val");
+    }
+    return {};
+}
+
+// Charts by what they show, in a stable order: writers number chart parts
+// differently. Fonts other than the workbook's default are part of it.
 void readCharts(const Package& package, QMap<QString, QString>& out)
 {
+    const QString defaultFont = defaultFontName(package);
     QStringList charts;
     for (const QString& part : package.partNames()) {
         if (!part.startsWith(QLatin1String("xl/charts/chart")) || !part.endsWith(QLatin1String(".xml")))
@@ -586,6 +601,9 @@ void readCharts(const Package& package, QMap<QString, QString>& out)
                 text << QStringLiteral("pivot");
             else if (name == QLatin1String("f"))
                 text << normalReference(r.readElementText());
+            else if (name == QLatin1String("latin") && attr(r, "typeface") != defaultFont &&
+                     !text.contains(QStringLiteral("font=") + attr(r, "typeface")))
+                text << QStringLiteral("font=") + attr(r, "typeface");
         }
         charts << text.join(QLatin1Char(' '));
     }
