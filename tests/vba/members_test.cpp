@@ -409,9 +409,9 @@ const MemberCase kCases[] = {
      "Range(\"A1:B3\").Value = 1\nSet a = ActiveSheet.ChartObjects.Add(10, 20, 300, 200)\n"
      "Set b = ActiveSheet.ChartObjects.Add(10, 240, 300, 200)\nb.Placement = xlMove\n"
      "Set c = ActiveSheet.Shapes.AddChart2(201, xlColumnClustered).Chart\n"
-     "c.Parent.Placement = xlFreeFloating\n"
-     "Probe = a.Placement & b.Placement & ActiveSheet.ChartObjects(3).Placement",
-     "123",
+     "c.Parent.Placement = xlFreeFloating\na.Placement = xlFreeFloating\na.Placement = xlMoveAndSize\n"
+     "Probe = a.Placement & b.Placement & ActiveSheet.ChartObjects(3).Placement & \" \" & Round(a.Left) & \" \" & Round(a.Top)",
+     "123 10 20",
      "PartHas(\"xl/drawings/drawing1.xml\", \"<xdr:twoCellAnchor>\") And "
      "PartHas(\"xl/drawings/drawing1.xml\", \"<xdr:twoCellAnchor editAs=\"\"oneCell\"\">\") And "
      "PartHas(\"xl/drawings/drawing1.xml\", \"<xdr:twoCellAnchor editAs=\"\"absolute\"\">\")"},

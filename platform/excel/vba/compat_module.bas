@@ -1721,20 +1721,18 @@ End Sub
 
 ' The cell of `sheet` under the point x, y (1/100 mm).
 Private Function XlC_CellAt(sheet, x As Long, y As Long)
-    Dim column As Long, row As Long, edge As Long, parts
-    parts = sheet.getColumns()
-    edge = parts.getByIndex(0).Width
-    Do While edge <= x And column < parts.getCount() - 1
-        column = column + 1
-        edge = edge + parts.getByIndex(column).Width
+    XlC_CellAt = sheet.getCellByPosition(XlC_PartAt(sheet.getColumns(), x, "Width"), XlC_PartAt(sheet.getRows(), y, "Height"))
+End Function
+
+' The column (row) of `parts` that lies `at` from the sheet's edge, measured by `extent`.
+Private Function XlC_PartAt(parts, at As Long, extent As String) As Long
+    Dim i As Long, edge As Long
+    edge = parts.getByIndex(0).getPropertyValue(extent)
+    Do While edge <= at And i < parts.getCount() - 1
+        i = i + 1
+        edge = edge + parts.getByIndex(i).getPropertyValue(extent)
     Loop
-    parts = sheet.getRows()
-    edge = parts.getByIndex(0).Height
-    Do While edge <= y And row < parts.getCount() - 1
-        row = row + 1
-        edge = edge + parts.getByIndex(row).Height
-    Loop
-    XlC_CellAt = sheet.getCellByPosition(column, row)
+    XlC_PartAt = i
 End Function
 
 ' Chart.Legend.Position: xlLegendPositionBottom -4107, Corner 2, Left -4131, Right -4152, Top -4160.
