@@ -404,6 +404,15 @@ const MemberCase kCases[] = {
      "Chart 1|Chart 2",
      "PartHas(\"xl/drawings/drawing1.xml\", \"name=\"\"Chart 1\"\"\") And "
      "PartHas(\"xl/drawings/drawing1.xml\", \"name=\"\"Chart 2\"\"\")"},
+    // A new chart is a column chart, also after SetSourceData (the engine's lay
+    // as bars), and one made by Shapes.AddChart2 of the type it was given.
+    {"ChartObject_NewChartsStand",
+     "Range(\"A1:B3\").Value = 1\nSet a = ActiveSheet.ChartObjects.Add(10, 20, 300, 200)\n"
+     "a.Chart.SetSourceData Range(\"A1:B3\")\n"
+     "ActiveSheet.Shapes.AddChart2(216, xlBarClustered).Chart.SetSourceData Range(\"A1:B3\")\n"
+     "Probe = a.Chart.ChartType",
+     "51",
+     "InStr(ChartXmlAt(1), \"<c:barDir val=\"\"col\"\"/>\") > 0 And InStr(ChartXmlAt(2), \"<c:barDir val=\"\"bar\"\"/>\") > 0"},
     // New charts move and size with their cells, as Excel's; Placement anchors them otherwise.
     {"ChartObject_PlacementAsExcel",
      "Range(\"A1:B3\").Value = 1\nSet a = ActiveSheet.ChartObjects.Add(10, 20, 300, 200)\n"

@@ -212,6 +212,8 @@ const RewriteCase kRewriteCases[] = {
     RewriteCase{"WorksheetFunctionSumIfOfAVariable",
                 "Sub A()\nDim wf As WorksheetFunction\nSet wf = Application.WorksheetFunction\nx = wf.SumIf(r, \"a\", q)\nEnd Sub",
                 "x = XlC_WsfInSheet(\"SumIf\", r, \"a\", q)", "WorksheetFunction.SumIf"},
+    RewriteCase{"ChartTypeRead", "Sub A()\nt = co.Chart.ChartType\nEnd Sub", "t = XlC_ChartTypeOf(co.Chart)",
+                "Chart.ChartType"},
     RewriteCase{"UserNameRead", "Sub A()\nr.Value = \"By \" & Application.UserName\nEnd Sub",
                 "\"By \" & XlC_UserName()", "Application.UserName"},
     RewriteCase{"IconSetAdded", "Sub A()\nr.FormatConditions.AddIconSetCondition\nEnd Sub",

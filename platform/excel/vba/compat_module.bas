@@ -1518,6 +1518,19 @@ Private Sub XlC_FixChart(chart, Optional chartType)
     End Select
 End Sub
 
+' Chart.ChartType: the type the macro set (the engine reads a column chart back
+' as a bar chart once its orientation is set), else the engine's.
+Private Function XlC_ChartTypeOf(chart) As Long
+    Dim t As Long
+    If Not XlC_ChartTypes Is Nothing Then
+        On Error Resume Next
+        t = XlC_ChartTypes.Item(XlC_ChartSheetName(chart) & "!" & XlC_ChartName(chart))
+        On Error GoTo 0
+    End If
+    If t = 0 Then t = chart.ChartType
+    XlC_ChartTypeOf = t
+End Function
+
 ' What of an XlChartType the engine's diagram must be told: "column", "bar",
 ' "line", "line markers", or "" for the others (scatter and area charts among
 ' them, which an orientation would turn on their side).
@@ -1637,6 +1650,7 @@ Private Function XlC_NewChartObject(sheet, left, top, width, height)
     XlC_Note "OrvChartName:" & name, ""
     Set co = sheet.ChartObjects(name)
     co.Chart.ChartType = xlColumnClustered
+    XlC_FixChart co.Chart, xlColumnClustered
     ' Excel's new charts move and size with their cells.
     XlC_SetChartPlacement XlC_ChartShape(co.Chart), 1
     XlC_PlainPlotAndLegend co.Chart

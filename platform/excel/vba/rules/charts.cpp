@@ -28,6 +28,22 @@ int writeSeriesType(RewriteContext& c, const TokenSite& at)
     return at.k;
 }
 
+// Chart.ChartType (read): the type the macro set, which the engine reads back
+// wrongly once the diagram's orientation is set (a column chart as a bar chart).
+bool matchesChartTypeRead(const RewriteContext& c, const TokenSite& at)
+{
+    return at.k > at.target && c.tok(at.s, at.k).is("ChartType") && c.isOp(at.s, at.k - 1, ".") &&
+           !c.isOp(at.s, at.k + 1, "(") && !c.isOp(at.s, at.k + 1, ".") && c.ownerOf(at.s, at.k - 1);
+}
+
+int writeChartTypeRead(RewriteContext& c, const TokenSite& at)
+{
+    const auto chart = c.ownerOf(at.s, at.k - 1);
+    c.replace(at.s, chart->start, at.k + 1, QStringLiteral("XlC_ChartTypeOf(%1)").arg(chart->object));
+    c.note(QStringLiteral("Chart.ChartType"));
+    return at.k;
+}
+
 // A ChartObject's place or name read, and set, through its chart's shape and
 // the names the compatibility layer keeps.
 QString readObjectMember(RewriteContext& c, const QString& chart, const Token& member)
@@ -691,6 +707,7 @@ const AssignmentRule kChartGroupBars{"ChartGroups(…).GapWidth, Overlap", match
                                      writeChartGroupBars};
 const AssignmentRule kAxisTickLabels{"Axis.TickLabels", matchesAxisTickLabels, writeAxisTickLabels};
 const AssignmentRule kChartType{"Chart.ChartType", matchesChartType, writeChartType};
+const TokenRule kChartTypeRead{"Chart.ChartType (read)", matchesChartTypeRead, writeChartTypeRead};
 const TokenRule kSetSourceData{"Chart.SetSourceData", matchesSetSourceData, writeSetSourceData};
 
 } // namespace xl::vba

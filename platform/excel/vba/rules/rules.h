@@ -26,7 +26,8 @@ extern const StatementRule kFilterObjects, kShowAllData, kAutoFilterCall;
 extern const AssignmentRule kValueWrite, kRangeName, kThemeColor, kStyleOrOrientation, kCellFontScript;
 
 // charts.cpp: ChartObjects, charts, series.
-extern const TokenRule kSeriesType, kChartObjectByName, kChartPlaceRead, kAddChart2, kSetSourceData, kChartSheetAdd, kActiveChart;
+extern const TokenRule kSeriesType, kChartObjectByName, kChartPlaceRead, kAddChart2, kSetSourceData, kChartSheetAdd, kActiveChart,
+    kChartTypeRead;
 extern const StatementRule kAddChartObjects, kChartObjectsAdd, kSeriesCollection, kTrendlinesAdd, kSeriesCells,
     kChartPlaceReadInWith, kChartActivation, kSetElement;
 extern const AssignmentRule kChartPlaceWrite, kAxisTitleInWith, kLegendPosition, kAxisTitle, kChartType,
