@@ -570,10 +570,12 @@ const MemberCase kCases[] = {
     {"Value_OfADateShowsAsADate",
      "Range(\"A1\").Value = DateSerial(2011, 5, 25)\nRange(\"A2\").Value = DateSerial(2011, 5, 25) + "
      "TimeSerial(14, 30, 0)\nRange(\"A3\").Value = TimeSerial(9, 5, 0)\nRange(\"A4\").NumberFormat = \"0.00\"\n"
-     "Range(\"A4\").Value = DateSerial(2011, 5, 25)\n"
+     "Range(\"A4\").Value = DateSerial(2011, 5, 25)\nRange(\"B1\").NumberFormat = \"0.00\"\n"
+     "Range(\"B1:B2\").Value = DateSerial(2011, 5, 25)\nRange(\"C1\").NumberFormat = \"0.0\"\n"
+     "Range(\"C1:C2\").Value = \"5/25/2011\"\n"
      "Probe = Range(\"A1\").Text & \"|\" & Range(\"A2\").Text & \"|\" & Range(\"A3\").Text & \"|\" & "
-     "Range(\"A4\").Text",
-     "5/25/2011|5/25/2011 14:30|9:05:00 AM|40688.00",
+     "Range(\"A4\").Text & \"|\" & Range(\"B1\").Text & \" \" & Range(\"C1\").Text",
+     "5/25/2011|5/25/2011 14:30|9:05:00 AM|40688.00|40688.00 40688.0",
      "NumFmt(\"Sheet1\", \"A1\") = \"m/d/yyyy\" And NumFmt(\"Sheet1\", \"A3\") = \"h:mm:ss am/pm\""},
     // Text Excel reads as typed input takes Excel's format for it; other text stays text.
     {"Value_OfTextReadAsTypedInput",

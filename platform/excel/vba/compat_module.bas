@@ -953,7 +953,7 @@ Private Sub XlC_SetTyped(target, value)
         target.Value = value
         Exit Sub
     End If
-    general = (target.NumberFormat = "General")
+    general = XlC_IsGeneral(target)
     target.Value = value
     If Not general Then Exit Sub
     If XlC_Uno(target.Cells(1, 1)).getType() = com.sun.star.table.CellContentType.TEXT Then
@@ -1129,12 +1129,20 @@ Private Function XlC_DayOfMonth(text As String)
     XlC_DayOfMonth = DateSerial(Year(Date), month, day)
 End Function
 
+' Whether every cell of `target` is in the General format (cells of several
+' formats read as Null).
+Private Function XlC_IsGeneral(target) As Boolean
+    Dim format
+    format = target.NumberFormat
+    If Not IsNull(format) Then XlC_IsGeneral = (format = "General")
+End Function
+
 ' A date written into cells in the General format shows as Excel shows it: a
 ' date, a date with its time, or a time (the engine kept General, which shows
 ' the serial number).
 Private Sub XlC_DateFormat(target, value)
     Dim serial As Double
-    If target.NumberFormat <> "General" Then Exit Sub
+    If Not XlC_IsGeneral(target) Then Exit Sub
     serial = CDbl(value)
     If serial = Int(serial) Then
         target.NumberFormat = "m/d/yyyy"
