@@ -133,7 +133,7 @@ const MemberCase kCases[] = {
              "ics.IconSet = ActiveWorkbook.IconSets(xl3Arrows)\n"
              "With ics.IconCriteria(2)\n    .Type = xlConditionValuePercent\n    .Value = 40\n"
              "    .Operator = xlGreaterEqual\nEnd With\n"
-             "ics.IconCriteria(3).Type = xlConditionValueNumber\nics.IconCriteria(3).Value = 5\n"
+             "ics.IconCriteria(3).Type = xlConditionValueNumber\nics.IconCriteria(3).Value = \"5\"\n"
              "Probe = Range(\"A1:A6\").FormatConditions.Count & \" \" & ics.IconCriteria(3).Value",
      "1 5",
      "PartHas(\"xl/worksheets/sheet1.xml\", \"iconSet=\"\"3Arrows\"\"\") And "

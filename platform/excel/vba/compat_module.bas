@@ -1130,11 +1130,13 @@ Private Function XlC_DayOfMonth(text As String)
 End Function
 
 ' Whether every cell of `target` is in the General format (cells of several
-' formats read as Null).
+' formats read as Null); not for an object of no cells (a criterion's Value).
 Private Function XlC_IsGeneral(target) As Boolean
     Dim format
+    On Error GoTo NoCells
     format = target.NumberFormat
     If Not IsNull(format) Then XlC_IsGeneral = (format = "General")
+NoCells:
 End Function
 
 ' A date written into cells in the General format shows as Excel shows it: a
