@@ -590,6 +590,15 @@ const MemberCase kCases[] = {
      "NumFmt(\"Sheet1\", \"A1\") = \"m/d/yyyy\" And NumFmt(\"Sheet1\", \"A3\") = \"mmm-yy\" And "
      "NumFmt(\"Sheet1\", \"A10\") = \"$#,##0\" And NumFmt(\"Sheet1\", \"A12\") = \"0%\" And "
      "NumFmt(\"Sheet1\", \"A14\") = \"#,##0\" And NumFmt(\"Sheet1\", \"A15\") = \"general\""},
+    // NumberFormat reads back as Excel spells it (the engine capitalised date codes and colours).
+    {"NumberFormat_ReadAsSet",
+     "Dim fs, i As Long, out As String\n"
+     "fs = Array(\"mmmm d, yyyy\", \"h:mm AM/PM\", \"[Red]0.00\", \"$#,##0.00\", \"0.0%\", \"dd-mmm-yy\", "
+     "\"\"\"Day \"\"d\", \"General\")\n"
+     "For i = 0 To UBound(fs)\n    Cells(i + 1, 1).NumberFormat = fs(i)\n"
+     "    out = out & (Cells(i + 1, 1).NumberFormat = fs(i))\nNext i\n"
+     "Probe = out & \" \" & IsNull(Range(\"A1:A2\").NumberFormat)",
+     "TrueTrueTrueTrueTrueTrueTrueTrue True", ""},
     // A number format set on a new formula stays (the engine gave the formula
     // its own format when it first computed it, over the one set).
     {"NumberFormat_OfANewFormulaStays",

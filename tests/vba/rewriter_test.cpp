@@ -214,6 +214,8 @@ const RewriteCase kRewriteCases[] = {
                 "x = XlC_WsfInSheet(\"SumIf\", r, \"a\", q)", "WorksheetFunction.SumIf"},
     RewriteCase{"ChartTypeRead", "Sub A()\nt = co.Chart.ChartType\nEnd Sub", "t = XlC_ChartTypeOf(co.Chart)",
                 "Chart.ChartType"},
+    RewriteCase{"NumberFormatRead", "Sub A()\nIf r.NumberFormat = \"m/d/yyyy\" Then x = 1\nEnd Sub",
+                "If XlC_NumberFormatOf(r) = \"m/d/yyyy\" Then", "NumberFormat (read)"},
     RewriteCase{"UserNameRead", "Sub A()\nr.Value = \"By \" & Application.UserName\nEnd Sub",
                 "\"By \" & XlC_UserName()", "Application.UserName"},
     RewriteCase{"IconSetAdded", "Sub A()\nr.FormatConditions.AddIconSetCondition\nEnd Sub",

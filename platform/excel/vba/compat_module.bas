@@ -1129,6 +1129,50 @@ Private Function XlC_DayOfMonth(text As String)
     XlC_DayOfMonth = DateSerial(Year(Date), month, day)
 End Function
 
+' NumberFormat as Excel reads it back: date and time codes in small letters
+' and colours as Excel names them ("[Red]"), quoted text as it is; Null for
+' cells of several formats.
+Private Function XlC_NumberFormatOf(target)
+    Dim code, out As String, i As Long, c As String, closing As String, tag As String
+    code = target.NumberFormat
+    If IsNull(code) Or VarType(code) <> 8 Then
+        XlC_NumberFormatOf = code
+        Exit Function
+    End If
+    For i = 1 To Len(code)
+        c = Mid(code, i, 1)
+        If closing = "]" Then
+            tag = tag & c
+            If c = "]" Then
+                If InStr("|[BLACK]|[BLUE]|[CYAN]|[GREEN]|[MAGENTA]|[RED]|[WHITE]|[YELLOW]|", "|" & UCase(tag) & "|") > 0 Then tag = "[" & UCase(Mid(tag, 2, 1)) & LCase(Mid(tag, 3))
+                out = out & tag
+                closing = ""
+            End If
+        ElseIf closing <> "" Then
+            out = out & c
+            If c = closing Then closing = ""
+        ElseIf c = """" Then
+            out = out & c
+            closing = """"
+        ElseIf c = "[" Then
+            tag = c
+            closing = "]"
+        ElseIf c = "\" Then
+            out = out & Mid(code, i, 2)
+            i = i + 1
+        ElseIf UCase(Mid(code, i, 5)) = "AM/PM" Then
+            out = out & Mid(code, i, 5)
+            i = i + 4
+        ElseIf InStr("YMDHS", c) > 0 Then
+            out = out & LCase(c)
+        Else
+            out = out & c
+        End If
+    Next i
+    If closing = "]" Then out = out & tag
+    XlC_NumberFormatOf = out
+End Function
+
 ' Whether every cell of `target` is in the General format (cells of several
 ' formats read as Null); not for an object of no cells (a criterion's Value).
 Private Function XlC_IsGeneral(target) As Boolean

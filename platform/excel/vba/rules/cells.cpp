@@ -32,6 +32,22 @@ int writeValueRead(RewriteContext& c, const TokenSite& at)
     return k;
 }
 
+// NumberFormat (read): the engine spells date and time codes in capitals
+// ("MMMM D, YYYY"), Excel as they were set.
+bool matchesNumberFormatRead(const RewriteContext& c, const TokenSite& at)
+{
+    return at.k > at.target && c.tok(at.s, at.k).is("NumberFormat") && c.isOp(at.s, at.k - 1, ".") &&
+           !c.isOp(at.s, at.k + 1, "(") && !c.isOp(at.s, at.k + 1, ".") && c.ownerOf(at.s, at.k - 1);
+}
+
+int writeNumberFormatRead(RewriteContext& c, const TokenSite& at)
+{
+    const auto owner = c.ownerOf(at.s, at.k - 1);
+    c.replace(at.s, owner->start, at.k + 1, QStringLiteral("XlC_NumberFormatOf(%1)").arg(owner->object));
+    c.note(QStringLiteral("NumberFormat (read)"));
+    return at.k;
+}
+
 // Titles, comments and text frames have a Text of their own, never an error cell's.
 bool isTextOfNonRange(const RewriteContext& c, const Statement& s, int owner)
 {
@@ -622,6 +638,7 @@ const StatementRule kFindAndTextToColumns{"Range.Find, FindNext, TextToColumns",
                                           writeFindAndTextToColumns};
 const StatementRule kRemoveDuplicatesAndHyperlinksAdd{"Range.RemoveDuplicates, Hyperlinks.Add", anyStatement,
                                                       writeRangeCalls};
+const TokenRule kNumberFormatRead{"NumberFormat (read)", matchesNumberFormatRead, writeNumberFormatRead};
 const AssignmentRule kValueWrite{"Range.Value, Formula, Formula2, FormulaR1C1 (write)", matchesValueWrite,
                                  writeValueWrite};
 const AssignmentRule kRangeName{"Range.Name", matchesRangeName, writeRangeName};

@@ -16,7 +16,8 @@ extern const StatementRule kWith, kEndWith, kLoopEnd, kDebugPrint, kResumeNext, 
 extern const ModuleRule kActiveSheetInLoops, kJumpTargets, kActiveSheetLoopEntries;
 
 // cells.cpp: Range and Cells.
-extern const TokenRule kValueRead, kTextRead, kRangeEnd, kIsError, kValue2, kBracketRange, kVisibleCopy;
+extern const TokenRule kValueRead, kTextRead, kRangeEnd, kIsError, kValue2, kBracketRange, kVisibleCopy,
+    kNumberFormatRead;
 extern const StatementRule kFindAndTextToColumns, kRemoveDuplicatesAndHyperlinksAdd, kValidationAdd, kBorders,
     kNegativeColor, kReplaceFormulaVersion, kCopyToClipboard, kPasteSpecial,
     kSubtotal;
