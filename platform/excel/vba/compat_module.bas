@@ -2517,16 +2517,11 @@ End Function
 ' 0 %, 1/n, 2/n... of the values on. Until it is found again the first
 ' threshold holds a mark value.
 Private Function XlC_NewIconSet(target, iconSet As Long, reverse As Boolean, showValue As Boolean)
-    Dim all, i As Long, entry, ends, condition
+    Dim format, entry, ends, condition
     XlC_FCFromScratch target, XlC_IconSetBody(iconSet), "AddIconSetCondition"
-    all = ThisComponent.Sheets.getByName(target.Worksheet.Name).ConditionalFormats.getConditionalFormats()
-    For i = 0 To UBound(all)
-        If all(i).getByIndex(0).Type = com.sun.star.sheet.ConditionEntryType.ICONSET Then
-            ends = all(i).getByIndex(0).IconSetEntries
-            If Val(ends(0).getFormula()) = XlC_IconSetMark Then entry = all(i).getByIndex(0)
-        End If
-    Next i
-    If IsEmpty(entry) Then Err.Raise 1004, , "FormatConditions.AddIconSetCondition: the engine did not keep the icon set"
+    format = XlC_MarkedIconSet(target.Worksheet.Name)
+    If IsEmpty(format) Then Err.Raise 1004, , "FormatConditions.AddIconSetCondition: the engine did not keep the icon set"
+    entry = format.getByIndex(0)
     ends = entry.IconSetEntries
     ends(0).setFormula("0")
     entry.Reverse = reverse
@@ -2534,6 +2529,21 @@ Private Function XlC_NewIconSet(target, iconSet As Long, reverse As Boolean, sho
     Set condition = New XlCIconSetCondition
     condition.Init entry, target, iconSet
     Set XlC_NewIconSet = condition
+End Function
+
+' The conditional format of the sheet whose icon set's first threshold holds
+' the mark value, or Empty.
+Private Function XlC_MarkedIconSet(sheetName As String)
+    Dim all, i As Long
+    all = ThisComponent.Sheets.getByName(sheetName).ConditionalFormats.getConditionalFormats()
+    For i = 0 To UBound(all)
+        If all(i).getByIndex(0).Type = com.sun.star.sheet.ConditionEntryType.ICONSET Then
+            If Val(all(i).getByIndex(0).IconSetEntries(0).getFormula()) = XlC_IconSetMark Then
+                XlC_MarkedIconSet = all(i)
+                Exit Function
+            End If
+        End If
+    Next i
 End Function
 
 ' Excel's icon sets by number (xl3Arrows 1 ... xl5Boxes 20), as the flat
@@ -2570,20 +2580,16 @@ End Function
 ' the new set's icons and thresholds (the engine cannot change the number of
 ' an icon set's thresholds); order and "icon only" stay as they were.
 Private Sub XlC_SetIconSet(condition, iconSet)
-    Dim entry, all, i As Long, formats, fresh, reverse As Boolean, showValue As Boolean
+    Dim entry, old, fresh, reverse As Boolean, showValue As Boolean, sheetName As String
     If CLng(iconSet) = condition.IconSetNumber Then Exit Sub
     XlC_IconSetName CLng(iconSet)
     entry = condition.Entry
     reverse = entry.Reverse
     showValue = entry.ShowValue
     entry.IconSetEntries(0).setFormula(CStr(XlC_IconSetMark))
-    formats = ThisComponent.Sheets.getByName(condition.Target.Worksheet.Name).ConditionalFormats
-    all = formats.getConditionalFormats()
-    For i = 0 To UBound(all)
-        If all(i).getByIndex(0).Type = com.sun.star.sheet.ConditionEntryType.ICONSET Then
-            If Val(all(i).getByIndex(0).IconSetEntries(0).getFormula()) = XlC_IconSetMark Then formats.removeByID(all(i).ID)
-        End If
-    Next i
+    sheetName = condition.Target.Worksheet.Name
+    old = XlC_MarkedIconSet(sheetName)
+    If Not IsEmpty(old) Then ThisComponent.Sheets.getByName(sheetName).ConditionalFormats.removeByID(old.ID)
     Set fresh = XlC_NewIconSet(condition.Target, CLng(iconSet), reverse, showValue)
     condition.Init fresh.Entry, fresh.Target, CLng(iconSet)
 End Sub

@@ -6,6 +6,20 @@
 namespace xl::vba
 {
 
+bool isMemberRead(const RewriteContext& c, const TokenSite& at, const char* member)
+{
+    return at.k > at.target && c.tok(at.s, at.k).is(member) && c.isOp(at.s, at.k - 1, ".") &&
+           !c.isOp(at.s, at.k + 1, "(") && !c.isOp(at.s, at.k + 1, ".") && c.ownerOf(at.s, at.k - 1);
+}
+
+int writeMemberRead(RewriteContext& c, const TokenSite& at, const QString& function, const QString& construct)
+{
+    const auto owner = c.ownerOf(at.s, at.k - 1);
+    c.replace(at.s, owner->start, at.k + 1, QStringLiteral("%1(%2)").arg(function, owner->object));
+    c.note(construct);
+    return at.k;
+}
+
 namespace
 {
 
@@ -36,16 +50,12 @@ int writeValueRead(RewriteContext& c, const TokenSite& at)
 // ("MMMM D, YYYY"), Excel as they were set.
 bool matchesNumberFormatRead(const RewriteContext& c, const TokenSite& at)
 {
-    return at.k > at.target && c.tok(at.s, at.k).is("NumberFormat") && c.isOp(at.s, at.k - 1, ".") &&
-           !c.isOp(at.s, at.k + 1, "(") && !c.isOp(at.s, at.k + 1, ".") && c.ownerOf(at.s, at.k - 1);
+    return isMemberRead(c, at, "NumberFormat");
 }
 
 int writeNumberFormatRead(RewriteContext& c, const TokenSite& at)
 {
-    const auto owner = c.ownerOf(at.s, at.k - 1);
-    c.replace(at.s, owner->start, at.k + 1, QStringLiteral("XlC_NumberFormatOf(%1)").arg(owner->object));
-    c.note(QStringLiteral("NumberFormat (read)"));
-    return at.k;
+    return writeMemberRead(c, at, QStringLiteral("XlC_NumberFormatOf"), QStringLiteral("NumberFormat (read)"));
 }
 
 // Titles, comments and text frames have a Text of their own, never an error cell's.

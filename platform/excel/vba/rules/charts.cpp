@@ -32,16 +32,12 @@ int writeSeriesType(RewriteContext& c, const TokenSite& at)
 // wrongly once the diagram's orientation is set (a column chart as a bar chart).
 bool matchesChartTypeRead(const RewriteContext& c, const TokenSite& at)
 {
-    return at.k > at.target && c.tok(at.s, at.k).is("ChartType") && c.isOp(at.s, at.k - 1, ".") &&
-           !c.isOp(at.s, at.k + 1, "(") && !c.isOp(at.s, at.k + 1, ".") && c.ownerOf(at.s, at.k - 1);
+    return isMemberRead(c, at, "ChartType");
 }
 
 int writeChartTypeRead(RewriteContext& c, const TokenSite& at)
 {
-    const auto chart = c.ownerOf(at.s, at.k - 1);
-    c.replace(at.s, chart->start, at.k + 1, QStringLiteral("XlC_ChartTypeOf(%1)").arg(chart->object));
-    c.note(QStringLiteral("Chart.ChartType"));
-    return at.k;
+    return writeMemberRead(c, at, QStringLiteral("XlC_ChartTypeOf"), QStringLiteral("Chart.ChartType"));
 }
 
 // A ChartObject's place or name read, and set, through its chart's shape and

@@ -15,7 +15,11 @@ namespace xl::vba
 extern const StatementRule kWith, kEndWith, kLoopEnd, kDebugPrint, kResumeNext, kKeywordStatement;
 extern const ModuleRule kActiveSheetInLoops, kJumpTargets, kActiveSheetLoopEntries;
 
-// cells.cpp: Range and Cells.
+// cells.cpp: Range and Cells; and reads of X.<member> (neither called nor
+// followed by a member of it) that go through `function`(X) of the
+// compatibility module, noting `construct`.
+bool isMemberRead(const RewriteContext& c, const TokenSite& at, const char* member);
+int writeMemberRead(RewriteContext& c, const TokenSite& at, const QString& function, const QString& construct);
 extern const TokenRule kValueRead, kTextRead, kRangeEnd, kIsError, kValue2, kBracketRange, kVisibleCopy,
     kNumberFormatRead;
 extern const StatementRule kFindAndTextToColumns, kRemoveDuplicatesAndHyperlinksAdd, kValidationAdd, kBorders,
