@@ -85,6 +85,22 @@ const MemberCase kCases[] = {
      "1",
      "PartHas(\"xl/worksheets/sheet1.xml\", \"type=\"\"duplicateValues\"\"\") And InStr(DxfText(), "
      "\"FFFFC7CE\") > 0"},
+    // Variables declared with the types of Excel's objects, as assistants declare them.
+    {"Declarations_OfExcelsObjectTypes",
+     "Dim uv As UniqueValues, co As ChartObject, dl As DataLabels, pt As Point, hl As Hyperlink\n"
+     "Dim ar As Areas, shs As Sheets, sf As SortFields\n"
+     "Range(\"A1:B4\").Value = Application.Transpose(Application.Transpose(Array(Array(\"x\", 1), "
+     "Array(\"y\", 2), Array(\"x\", 3), Array(\"z\", 4))))\n"
+     "Set uv = Range(\"A1:A4\").FormatConditions.AddUniqueValues\nuv.DupeUnique = xlDuplicate\n"
+     "uv.Interior.Color = RGB(255, 199, 206)\n"
+     "Set co = ActiveSheet.ChartObjects.Add(200, 20, 300, 200)\nco.Chart.SetSourceData Range(\"B1:B4\")\n"
+     "co.Chart.SeriesCollection(1).HasDataLabels = True\nSet dl = co.Chart.SeriesCollection(1).DataLabels\n"
+     "dl.ShowValue = True\nSet pt = co.Chart.SeriesCollection(1).Points(2)\n"
+     "Set hl = ActiveSheet.Hyperlinks.Add(Range(\"D1\"), \"https://example.com/\")\n"
+     "Set ar = Range(\"A1,B2:B3\").Areas\nSet shs = ThisWorkbook.Sheets\nSet sf = ActiveSheet.Sort.SortFields\n"
+     "Probe = ar.Count & \" \" & shs.Count & \" \" & dl.ShowValue",
+     "2 1 True",
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"type=\"\"duplicateValues\"\"\")"},
     {"FormatCondition_AddUniqueValuesOfUniqueOnes",
      "Range(\"A1:A3\").Value = Application.Transpose(Array(1, 2, 1))\n"
      "Range(\"A1:A3\").FormatConditions.AddUniqueValues.Font.Bold = True\nProbe = True",
@@ -386,6 +402,27 @@ const MemberCase kCases[] = {
      "Joe Total|1|Ann Total|7|Grand Total|8",
      "V(\"Sheet1\", \"A4\") = \"Ann\" And PartHas(\"xl/worksheets/sheet1.xml\", \"<row r=\"\"6\"\"\") And "
      "InStr(PartText(\"xl/worksheets/sheet1.xml\"), \"outlineLevelRow=\"\"2\"\"\") > 0"},
+    // The total rows look like the data above them, their labels in bold, as in Excel.
+    {"Range_SubtotalRowsLookLikeTheirData",
+     "Range(\"A1:B1\").Value = Array(\"Rep\", \"Sales\")\nRange(\"A2:B2\").Value = Array(\"Joe\", 1.5)\n"
+     "Range(\"A3:B3\").Value = Array(\"Joe\", 2)\nRange(\"A4:B4\").Value = Array(\"Ann\", 3)\n"
+     "Range(\"A5:B5\").Value = Array(\"Ann\", 1)\nRange(\"B2:B5\").NumberFormat = \"$#,##0.00\"\n"
+     "Range(\"B5\").AddComment \"checked\"\n"
+     "Range(\"A1:B5\").Subtotal GroupBy:=1, Function:=xlSum, TotalList:=Array(2)\n"
+     "Probe = Range(\"B4\").Formula & \" \" & Range(\"B8\").Text & \" \" & Range(\"A7\").Font.Bold & \" \" & "
+     "Range(\"B7\").Font.Bold & \" \" & Range(\"A8\").Font.Italic & \" \" & ActiveSheet.Comments.Count",
+     "=SUBTOTAL(9,B2:B3) $7.50 True False False 1",
+     "FX(\"Sheet1\", \"B8\") = \"=SUBTOTAL(9,B2:B7)\" And NumFmt(\"Sheet1\", \"B7\") = \"$#,##0.00\" And "
+     "Bold(\"Sheet1\", \"A8\") And Not Bold(\"Sheet1\", \"B8\") And Not Italic(\"Sheet1\", \"A7\") And "
+     "NoteText(\"Sheet1\", \"B6\") = \"checked\" And NoteText(\"Sheet1\", \"B7\") = \"\""},
+    {"Range_SubtotalReplacingTheTotals",
+     "Range(\"A1:B1\").Value = Array(\"Rep\", \"Sales\")\nRange(\"A2:B2\").Value = Array(\"Joe\", 1.5)\n"
+     "Range(\"A3:B3\").Value = Array(\"Joe\", 2)\nRange(\"A4:B4\").Value = Array(\"Ann\", 3)\n"
+     "Range(\"B2:B4\").NumberFormat = \"$#,##0.00\"\n"
+     "Range(\"A1:B4\").Subtotal GroupBy:=1, Function:=xlSum, TotalList:=Array(2)\n"
+     "Range(\"A1\").CurrentRegion.Subtotal GroupBy:=1, Function:=xlSum, TotalList:=Array(2), Replace:=True\n"
+     "Probe = Range(\"A1\").CurrentRegion.Rows.Count & \" \" & Range(\"B7\").Formula & \" \" & Range(\"B7\").Text",
+     "7 =SUBTOTAL(9,B2:B6) $6.50", ""},
     {"Range_SubtotalCountsWithATotalOfOneColumn",
      "Range(\"A1:B1\").Value = Array(\"Rep\", \"Sales\")\nRange(\"A2:B2\").Value = Array(\"Joe\", 1)\n"
      "Range(\"A3:B3\").Value = Array(\"Joe\", 2)\nRange(\"A1:B3\").Subtotal 1, xlCount, 2\n"

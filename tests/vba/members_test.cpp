@@ -224,6 +224,23 @@ const MemberCase kCases[] = {
      "Set u = Union(Rows(7), Range(\"B9:C9\"), Range(\"A7\"))\nu.EntireRow.Delete\n"
      "Probe = Range(\"A7\").Value & \" \" & Range(\"A8\").Value & \" \" & IsEmpty(Range(\"A9\").Value)",
      "8 10 True", ""},
+    // Special cells are as many areas as they make: the blanks of a block
+    // filled, of a name set from them too, and the rows holding them deleted.
+    {"SpecialCells_BlanksOfABlockAreEveryArea",
+     "Dim blanks As Range\nRange(\"A1:C4\").Value = 1\nRange(\"B2\").ClearContents\n"
+     "Range(\"A4:B4\").ClearContents\nRange(\"C3\").ClearContents\n"
+     "Range(\"A1:C4\").SpecialCells(xlCellTypeBlanks).Interior.Color = vbYellow\n"
+     "Set blanks = Range(\"A1:C4\").SpecialCells(xlCellTypeBlanks)\nblanks.Font.Bold = True\n"
+     "Probe = blanks.Areas.Count & \" \" & blanks.Cells.Count & \" \" & blanks.Rows.Count",
+     "3 4 1",
+     "Fill(\"Sheet1\", \"B2\") = 65535 And Fill(\"Sheet1\", \"C3\") = 65535 And Fill(\"Sheet1\", \"A4\") = "
+     "65535 And Fill(\"Sheet1\", \"A1\") = -1 And Bold(\"Sheet1\", \"B4\") And Not Bold(\"Sheet1\", \"C4\")"},
+    {"SpecialCells_EntireRowDeleteOfTheBlanks",
+     "Dim i As Long\nFor i = 1 To 8\n    Cells(i, 1).Value = i: Cells(i, 2).Value = i * 10\nNext i\n"
+     "Range(\"B3\").ClearContents\nRange(\"B5:B6\").ClearContents\n"
+     "Range(\"B1:B8\").SpecialCells(xlCellTypeBlanks).EntireRow.Delete\n"
+     "Probe = Range(\"A3\").Value & \" \" & Range(\"A4\").Value & \" \" & Range(\"A5\").Value",
+     "4 7 8", "V(\"Sheet1\", \"A4\") = 7 And IsEmpty(V(\"Sheet1\", \"A6\"))"},
 
     // Tables: ListObject, ListColumns, ListRows.
     {"ListColumns_AddAppendsAColumn",

@@ -448,8 +448,10 @@ Private Sub XlC_Subtotal(target, groupBy, fn, totalList, replaceOld, pageBreaks,
     If header + count > sheet.Rows.Count Then count = sheet.Rows.Count - header
     formulas = sheet.Cells(header + 1, target.Column + CLng(totals(LBound(totals))) - 1).Resize(count, 1).Formula
     groups = sheet.Cells(header + 1, column).Resize(count, 1).Value
+    uno = ThisComponent.Sheets.getByName(sheet.Name)
     For r = 1 To count
         If Left(formulas(r, 1), 10) = "=SUBTOTAL(" Then
+            XlC_SubtotalRowAsAbove uno, target.Column - 1, target.Column + target.Columns.Count - 2, header + r - 1, column - 1
             If last > 0 Then
                 sheet.Cells(header + last, column).Value = groups(last - 1, 1) & " " & word
                 lastTotal = last
@@ -459,7 +461,54 @@ Private Sub XlC_Subtotal(target, groupBy, fn, totalList, replaceOld, pageBreaks,
     Next r
     If last = 0 Then Exit Sub
     sheet.Cells(header + last, column).Value = "Grand " & word
+    XlC_GrandTotalOverAll uno.getCellRangeByPosition(target.Column - 1, header + last - 1, target.Column + target.Columns.Count - 2, header + last - 1), header + last - 1
     If lastTotal > 0 And lastTotal = last - 1 Then XlC_OutlineRow sheet, header + lastTotal
+End Sub
+
+' A total row formatted as the row above it, as Excel's inserted rows are (the
+' engine gave it its "Result" style, bold, italic and underlined, and numbers
+' in General), with its label in bold and its totals over relative references.
+Private Sub XlC_SubtotalRowAsAbove(uno, firstColumn As Long, lastColumn As Long, row As Long, labelColumn As Long)
+    Dim cells, contents, line, c As Long, notes, i As Long
+    cells = uno.getCellRangeByPosition(firstColumn, row, lastColumn, row)
+    contents = cells.getFormulaArray()
+    uno.copyRange(cells.getCellByPosition(0, 0).getCellAddress(), uno.getCellRangeByPosition(firstColumn, row - 1, lastColumn, row - 1).getRangeAddress())
+    line = contents(0)
+    For c = 0 To UBound(line)
+        If Left(line(c), 10) = "=SUBTOTAL(" Then line(c) = Replace(line(c), "$", "")
+    Next c
+    contents(0) = line
+    cells.setFormulaArray(contents)
+    ' The copy brought the notes of the row above along.
+    notes = uno.getAnnotations()
+    For i = notes.getCount() - 1 To 0 Step -1
+        If notes.getByIndex(i).getPosition().Row = row Then notes.removeByIndex(i)
+    Next i
+    uno.getCellByPosition(labelColumn, row).CharWeight = com.sun.star.awt.FontWeight.BOLD
+End Sub
+
+' The grand totals reach down to the row above them, over the groups' totals
+' (which SUBTOTAL leaves out), as Excel writes them; the engine's ended at the
+' last row of data.
+Private Sub XlC_GrandTotalOverAll(cells, lastRow As Long)
+    Dim contents, line, c As Long, at As Long, column As String
+    contents = cells.getFormulaArray()
+    line = contents(0)
+    For c = 0 To UBound(line)
+        at = InStrRev(line(c), ":")
+        If Left(line(c), 10) = "=SUBTOTAL(" And at > 0 Then
+            column = Mid(line(c), at + 1)
+            Do While column <> "" And Not IsNumeric(Right(column, 1))
+                column = Left(column, Len(column) - 1)
+            Loop
+            Do While column <> "" And IsNumeric(Right(column, 1))
+                column = Left(column, Len(column) - 1)
+            Loop
+            line(c) = Left(line(c), at) & column & lastRow & ")"
+        End If
+    Next c
+    contents(0) = line
+    cells.setFormulaArray(contents)
 End Sub
 
 Private Function XlC_SubTotalColumn(column As Long, engineFunction As Integer)

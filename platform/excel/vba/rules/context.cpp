@@ -246,14 +246,15 @@ bool RewriteContext::isDictionary(const Statement& s, int k) const
 
 // ---- multi-area ranges -----------------------------------------------------
 
-// Names set from Union(...): the engine fails on some members of a
-// multi-area range and answers others for the whole block instead of the
-// first area. Scoped to their procedure.
+// Names set from Union(...) or SpecialCells(...): the engine fails on some
+// members of a multi-area range and answers others for the whole block
+// instead of the first area. Scoped to their procedure.
 void RewriteContext::findUnions()
 {
     for (const auto& s : module.statements)
         if (isWord(s, 0, "Set") && size(s) >= 4 && tok(s, 1).kind == TokenKind::Identifier &&
-            isOp(s, 2, "=") && unionCallEnd(s, 3) > 0)
+            isOp(s, 2, "=") && unionCallEnd(s, 3) > 0 &&
+            (specialCellsEnd(s, 3) < 0 || specialCellsEnd(s, 3) == size(s)))
             unions_[s.procedure].insert(tok(s, 1).text.toLower());
 }
 
@@ -265,7 +266,25 @@ int RewriteContext::unionCallEnd(const Statement& s, int k) const
         k += 2;
     if (isWord(s, k, "Union") && isOp(s, k + 1, "("))
         return closeParen(s, k + 1);
-    return -1;
+    return specialCellsEnd(s, k);
+}
+
+// SpecialCells gives the blanks, constants or visible cells of a block as one
+// range of as many areas as they make.
+int RewriteContext::specialCellsEnd(const Statement& s, int k) const
+{
+    int end = -1;
+    while (k < size(s) && (tok(s, k).kind == TokenKind::Identifier || isOp(s, k, "."))) {
+        const bool special = isWord(s, k, "SpecialCells") && isOp(s, k - 1, ".");
+        if (isOp(s, k + 1, "(")) {
+            k = closeParen(s, k + 1);
+            if (special)
+                end = k;
+        } else {
+            ++k;
+        }
+    }
+    return end;
 }
 
 bool RewriteContext::isUnionName(int procedure, const QString& name) const

@@ -100,11 +100,13 @@ class RewriteContext
     bool isDictionaryType(const Statement& s, int k) const;
     bool isCreateDictionary(const Statement& s, int k) const;
     bool isDictionary(const Statement& s, int k) const;
-    // Index past the ")" of "Union(...)" or "Application.Union(...)" at k, or -1.
+    // Index past the ")" of "Union(...)" or "Application.Union(...)" at k, or
+    // past the last ".SpecialCells(...)" of the chain that starts at k; else -1.
     int unionCallEnd(const Statement& s, int k) const;
+    int specialCellsEnd(const Statement& s, int k) const;
     bool isUnionName(int procedure, const QString& name) const;
     // Index past the multi-area range that starts a chain at k (a union name
-    // or call), or -1.
+    // or call, or special cells), or -1.
     int unionHeadEnd(const Statement& s, int k) const;
     // Whether the statement from `from` on is one ChartObject: "….ChartObjects(i)",
     // "….ChartObjects.Add(…)" or "….Shapes.AddChart2(…)".

@@ -10,7 +10,8 @@ namespace xl::vba
 namespace
 {
 
-// Declared types of the compatibility classes become Object.
+// Declared types of the compatibility classes, and of the engine's objects
+// that are no type of its Basic, become Object.
 bool matchesClassType(const RewriteContext& c, const TokenSite& at)
 {
     const Statement& s = at.s;
@@ -23,7 +24,9 @@ bool matchesClassType(const RewriteContext& c, const TokenSite& at)
            type.is("PivotItem") || type.is("Shape") || type.is("ColorScale") || type.is("Databar") ||
            type.is("Top10") || type.is("AboveAverage") || type.is("AutoFilter") || type.is("Filters") ||
            type.is("Filter") || type.is("Border") || type.is("Borders") || type.is("IconSetCondition") ||
-           type.is("IconCriterion");
+           type.is("IconCriterion") || type.is("UniqueValues") || type.is("DataLabels") ||
+           type.is("DataLabel") || type.is("Point") || type.is("Hyperlink") || type.is("SortFields") ||
+           type.is("SortField") || type.is("Areas") || type.is("Sheets");
 }
 
 int writeClassType(RewriteContext& c, const TokenSite& at)

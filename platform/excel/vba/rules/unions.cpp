@@ -1,6 +1,6 @@
-// Multi-area ranges (names set from Union(...), and Union(...) itself): the
-// engine fails on some of their members and answers others for the whole
-// block instead of the first area.
+// Multi-area ranges (names set from Union(...), Union(...) itself and special
+// cells): the engine fails on some of their members and answers others for
+// the whole block instead of the first area.
 #include "platform/excel/vba/rules/rules.h"
 
 namespace xl::vba
@@ -96,7 +96,9 @@ bool matchesUnionDelete(const RewriteContext& c, const Statement& s)
     const int head = c.unionHeadEnd(s, 0);
     if (head < 0 || !c.isOp(s, head, "."))
         return false;
-    return isEntireRowDelete(c, s, head) || (head + 2 == c.size(s) && c.isWord(s, head + 1, "Delete"));
+    // Special cells that are not whole rows shift as the engine shifts them.
+    return isEntireRowDelete(c, s, head) ||
+           (head + 2 == c.size(s) && c.isWord(s, head + 1, "Delete") && c.specialCellsEnd(s, 0) < 0);
 }
 
 void writeUnionDelete(RewriteContext& c, const Statement& s)
