@@ -32,6 +32,26 @@ using orv::test::MemberCase;
 #define CHART_XML "ChartXml()"
 
 const MemberCase kCases[] = {
+    // The chart's area, plot area, gridlines, axis line and legend formatted,
+    // as assistants tidy a new chart.
+    {"Chart_ElementsFormatted",
+     WEEKS "ch.SetSourceData Range(\"A1:C6\")\nWith co.Chart\n"
+           "    .ChartArea.Format.Fill.ForeColor.RGB = RGB(242, 242, 242)\n    .ChartArea.Border.LineStyle = xlNone\n"
+           "    .PlotArea.Interior.Color = RGB(255, 255, 204)\n"
+           "    .Axes(xlValue).MajorGridlines.Format.Line.ForeColor.RGB = RGB(217, 217, 217)\n"
+           "    .Axes(xlValue).Format.Line.Visible = msoFalse\n    .Legend.Font.Size = 9\n"
+           "    .ChartArea.Font.Name = \"Arial\"\nEnd With\n"
+           "With ch.Axes(xlCategory)\n    .Border.Color = RGB(128, 128, 128)\nEnd With\n"
+           "ch.Axes(xlValue).MajorGridlines.Border.Weight = xlMedium\n"
+           "Probe = ch.PlotArea.Interior.Color & \" \" & ch.Legend.Font.Size & \" \" & ch.ChartArea.Border.LineStyle & "
+           "\" \" & ch.Axes(xlValue).MajorGridlines.Border.Weight",
+     "13434879 9 -4142 -4138",
+     "InStr(ChartXml(), \"<a:srgbClr val=\"\"f2f2f2\"\"/>\") > 0 And InStr(ChartXml(), \"ffffcc\") > 0 And "
+     "InStr(ChartXml(), \"d9d9d9\") > 0 And InStr(ChartXml(), \"808080\") > 0 And "
+     "InStr(ChartXml(), \"sz=\"\"900\"\"\") > 0 And InStr(ChartXml(), \"typeface=\"\"Arial\"\"\") > 0"},
+    {"Chart_LegendDeletedAndItsFontThen",
+     WEEKS "ch.SetSourceData Range(\"A1:C6\")\nch.Legend.Delete\nProbe = ch.HasLegend\nch.Legend.Font.Bold = True",
+     "fails: the chart has no legend", ""},
     // The collection: Count, Item, For Each, names from the header row.
     {"SeriesCollection_CountItemAndForEach",
      WEEKS "Dim s As Series\nch.ChartType = xlLine\nch.SetSourceData Source:=Range(\"B1:C6\")\n"

@@ -81,6 +81,11 @@ TEST_P(Rewrites, IntoCompatibilityCalls)
 }
 
 const RewriteCase kRewriteCases[] = {
+    RewriteCase{"ChartFramesInWithBlocks",
+                "Sub A()\nWith co.Chart\n.PlotArea.Interior.Color = 1\nEnd With\nWith co.Chart.Axes(xlValue)\n"
+                ".MajorGridlines.Format.Line.Visible = False\n.Format.Line.Visible = False\nEnd With\n"
+                "ch.Legend.Position = xlBottom\nEnd Sub",
+                "XlC_ChartFrame(co.Chart, xlValue, \"Axis\").Format.Line.Visible = False", "Chart elements' format"},
     RewriteCase{"CreateDictionary", "Sub A()\nSet d = CreateObject(\"Scripting.Dictionary\")\nEnd Sub",
                 "Set d = New XlCDictionary", "Scripting.Dictionary"},
     RewriteCase{"NewDictionary", "Sub A()\nDim d As New Scripting.Dictionary\nEnd Sub",

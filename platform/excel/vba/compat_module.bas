@@ -1984,6 +1984,53 @@ Private Sub XlC_AxisGridlines(chart, axis, major As Boolean, shown)
     End If
 End Sub
 
+' Chart.ChartArea, PlotArea, Legend (axis 0), Axes(axis).MajorGridlines,
+' MinorGridlines, and an axis itself (its Format.Line and Border): the
+' element as the compatibility class, over the engine's chart area, wall,
+' legend, grid or axis. The chart area's font is every text of the chart.
+Private Function XlC_ChartFrame(chart, axis, element As String)
+    Dim doc, diagram, frame As New XlCChartFrame, texts, grid As String, target
+    doc = XlC_ChartDocument(chart)
+    diagram = doc.getDiagram()
+    Select Case element
+        Case "ChartArea"
+            texts = Array()
+            If doc.HasMainTitle Then XlC_Append texts, doc.getTitle()
+            If doc.HasLegend Then XlC_Append texts, doc.getLegend()
+            If diagram.HasXAxis Then XlC_Append texts, diagram.getXAxis()
+            If diagram.HasYAxis Then XlC_Append texts, diagram.getYAxis()
+            If diagram.HasXAxisTitle Then XlC_Append texts, diagram.getXAxisTitle()
+            If diagram.HasYAxisTitle Then XlC_Append texts, diagram.getYAxisTitle()
+            frame.Init doc.getArea(), element, texts, doc, ""
+        Case "PlotArea"
+            frame.Init diagram.getWall(), element, Array(), doc, ""
+        Case "Legend"
+            If Not doc.HasLegend Then Err.Raise 1004, , "Chart.Legend: the chart has no legend (set HasLegend = True first)"
+            frame.Init doc.getLegend(), element, Array(doc.getLegend()), doc, "HasLegend"
+        Case "MajorGridlines", "MinorGridlines", "Axis"
+            If axis <> 1 And axis <> 2 Then Err.Raise 1004, , "Chart.Axes(" & axis & "): only the category and value axes are supported on this engine"
+            grid = "Has" & Mid("XY", axis, 1) & "Axis" & IIf(element = "MinorGridlines", "HelpGrid", "Grid")
+            If element = "Axis" Then
+                If axis = 1 Then target = diagram.getXAxis() Else target = diagram.getYAxis()
+                frame.Init target, element, Array(), diagram, ""
+            Else
+                If Not diagram.getPropertyValue(grid) Then Err.Raise 1004, , "Axis." & element & ": the axis has none (set Has" & element & " = True first)"
+                If axis = 1 And element = "MajorGridlines" Then target = diagram.getXMainGrid()
+                If axis = 1 And element = "MinorGridlines" Then target = diagram.getXHelpGrid()
+                If axis = 2 And element = "MajorGridlines" Then target = diagram.getYMainGrid()
+                If axis = 2 And element = "MinorGridlines" Then target = diagram.getYHelpGrid()
+                frame.Init target, "Gridlines", Array(), diagram, grid
+            End If
+    End Select
+    Set XlC_ChartFrame = frame
+End Function
+
+' `item` after the last element of the list.
+Private Sub XlC_Append(list, item)
+    ReDim Preserve list(UBound(list) + 1)
+    list(UBound(list)) = item
+End Sub
+
 ' Chart.ChartGroups(index).GapWidth or Overlap of a bar or column chart: the
 ' engine's charts have one group, its diagram's.
 Private Sub XlC_ChartGroupBars(chart, index, member As String, value)

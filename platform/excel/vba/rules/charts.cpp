@@ -207,6 +207,69 @@ void writeSeriesCollections(RewriteContext& c, const Statement& s)
     }
 }
 
+// X.ChartArea, X.PlotArea, X.Legend (but its Position, rewritten apart),
+// X.Axes(i).MajorGridlines, .MinorGridlines, and X.Axes(i).Format and .Border,
+// also after "With X.Axes(i)": the engine's charts have none of them
+// ("Property or method not found"), so they are the compatibility class over
+// the chart's elements.
+QString chartFrameName(const RewriteContext& c, const Statement& s, int k)
+{
+    for (const char* name : {"ChartArea", "PlotArea", "Legend", "MajorGridlines", "MinorGridlines"})
+        if (c.isWord(s, k, name))
+            return QString::fromLatin1(name);
+    if (c.isWord(s, k, "Format") || c.isWord(s, k, "Border"))
+        return QStringLiteral("Axis");
+    return {};
+}
+
+void writeChartFrames(RewriteContext& c, const Statement& s)
+{
+    for (int k = 1; k < c.size(s); ++k) {
+        const QString name = chartFrameName(c, s, k);
+        if (name.isEmpty() || !c.isOp(s, k - 1, "."))
+            continue;
+        const bool ofAxis = name == QLatin1String("Axis") || name.endsWith(QLatin1String("Gridlines"));
+        // The replaced chain ends after the element, or for an axis' own
+        // Format and Border at the axis.
+        const int end = name == QLatin1String("Axis") ? k - 1 : k + 1;
+        if (!ofAxis) {
+            if (name == QLatin1String("Legend") && c.isOp(s, k + 1, ".") && c.isWord(s, k + 2, "Position"))
+                continue;
+            if (const auto chart = c.ownerOf(s, k - 1)) {
+                c.replace(s, chart->start, end,
+                          QStringLiteral("XlC_ChartFrame(%1, 0, \"%2\")").arg(chart->object, name));
+                c.note(QStringLiteral("Chart elements' format"));
+            }
+            continue;
+        }
+        if (c.isOp(s, k - 2, ")")) {
+            const int open = c.openParen(s, k - 2);
+            if (open < 2 || !c.isWord(s, open - 1, "Axes") || !c.isOp(s, open - 2, "."))
+                continue;
+            const auto chart = c.ownerOf(s, open - 2);
+            if (!chart)
+                continue;
+            int comma = open + 1;
+            while (comma < k - 2 && !c.isOp(s, comma, ","))
+                comma = c.isOp(s, comma, "(") ? c.closeParen(s, comma) : comma + 1;
+            c.replace(s, chart->start, end,
+                      QStringLiteral("XlC_ChartFrame(%1, %2, \"%3\")")
+                          .arg(chart->object, c.text(s, open + 1, comma).trimmed(), name));
+        } else if (c.isLeadingDot(s, k - 1) && !c.axisWiths.empty() &&
+                   c.axisWiths.back().first + 1 == c.withStack.size()) {
+            const QString frame =
+                QStringLiteral("XlC_ChartFrame(%1, \"%2\")").arg(c.axisWiths.back().second, name);
+            if (name == QLatin1String("Axis"))
+                c.replace(s, k - 1, k, frame + u'.');
+            else
+                c.replace(s, k - 1, end, frame);
+        } else {
+            continue;
+        }
+        c.note(QStringLiteral("Chart elements' format"));
+    }
+}
+
 // X.Values = Range(…) and X.XValues = …: the engine hands a property the
 // range's values, not the range, and the series would lose its cells; a
 // method of the series takes the range itself.
@@ -685,6 +748,8 @@ const TokenRule kChartObjectByName{"ChartObjects(name)", matchesChartObjectByNam
 const StatementRule kChartObjectsAdd{"ChartObjects.Add(…).Chart, Shapes.AddChart2(…).Chart",
                                      matchesChartObjectsAddOutsideWith, writeHoistedChartObjectAdd};
 const StatementRule kSeriesCollection{"SeriesCollection", anyStatement, writeSeriesCollections};
+const StatementRule kChartFrames{"ChartArea, PlotArea, Legend, gridlines and axis lines", anyStatement,
+                                 writeChartFrames};
 const StatementRule kTrendlinesAdd{"Series.Trendlines.Add", anyStatement, writeTrendlinesAdd};
 const StatementRule kSeriesCells{"Series.Values, Series.XValues (set)", anyStatement, writeSeriesCells};
 const StatementRule kChartPlaceReadInWith{"ChartObject.Left, Top, Width, Height, Name in With (read)",

@@ -19,22 +19,22 @@ extern const ModuleRule kActiveSheetInLoops, kJumpTargets, kActiveSheetLoopEntri
 // followed by a member of it) that go through `function`(X) of the
 // compatibility module, noting `construct`.
 bool isMemberRead(const RewriteContext& c, const TokenSite& at, const char* member);
-int writeMemberRead(RewriteContext& c, const TokenSite& at, const QString& function, const QString& construct);
+int writeMemberRead(RewriteContext& c, const TokenSite& at, const QString& function,
+                    const QString& construct);
 extern const TokenRule kValueRead, kTextRead, kRangeEnd, kIsError, kValue2, kBracketRange, kVisibleCopy,
     kNumberFormatRead;
 extern const StatementRule kFindAndTextToColumns, kRemoveDuplicatesAndHyperlinksAdd, kValidationAdd, kBorders,
-    kNegativeColor, kReplaceFormulaVersion, kCopyToClipboard, kPasteSpecial,
-    kSubtotal;
+    kNegativeColor, kReplaceFormulaVersion, kCopyToClipboard, kPasteSpecial, kSubtotal;
 
 // filters.cpp: AutoFilter, its filters and ShowAllData.
 extern const StatementRule kFilterObjects, kShowAllData, kAutoFilterCall;
 extern const AssignmentRule kValueWrite, kRangeName, kThemeColor, kStyleOrOrientation, kCellFontScript;
 
 // charts.cpp: ChartObjects, charts, series.
-extern const TokenRule kSeriesType, kChartObjectByName, kChartPlaceRead, kAddChart2, kSetSourceData, kChartSheetAdd, kActiveChart,
-    kChartTypeRead;
-extern const StatementRule kAddChartObjects, kChartObjectsAdd, kSeriesCollection, kTrendlinesAdd, kSeriesCells,
-    kChartPlaceReadInWith, kChartActivation, kSetElement;
+extern const TokenRule kSeriesType, kChartObjectByName, kChartPlaceRead, kAddChart2, kSetSourceData,
+    kChartSheetAdd, kActiveChart, kChartTypeRead;
+extern const StatementRule kAddChartObjects, kChartObjectsAdd, kSeriesCollection, kChartFrames,
+    kTrendlinesAdd, kSeriesCells, kChartPlaceReadInWith, kChartActivation, kSetElement;
 extern const AssignmentRule kChartPlaceWrite, kAxisTitleInWith, kLegendPosition, kAxisTitle, kChartType,
     kAxisTickLabels, kAxisGridlines, kChartGroupBars, kTitleFont;
 
@@ -60,8 +60,9 @@ bool isCriterion(const RewriteContext& c, const Statement& s, int dot);
 
 // sheets.cpp: Worksheet, Workbook, Window.
 extern const TokenRule kWorkbooksCount, kWorksheetSort, kSortFieldsAdd, kNamesAdd;
-extern const StatementRule kHyperlinksCount, kAddShapes, kAddComments, kShapeText, kHyperlinksInWith, kSplitReads, kCellReadsInWith,
-    kProtect, kWorkbookClose, kWorkbookSave, kShowLevels, kSheetCopy, kCommentText;
+extern const StatementRule kHyperlinksCount, kAddShapes, kAddComments, kShapeText, kHyperlinksInWith,
+    kSplitReads, kCellReadsInWith, kProtect, kWorkbookClose, kWorkbookSave, kShowLevels, kSheetCopy,
+    kCommentText;
 extern const AssignmentRule kFreezePanes, kAutoFilterMode, kTabColor, kPageSetup, kGridlines;
 
 // unions.cpp: multi-area ranges.
