@@ -136,6 +136,15 @@ const MemberCase kCases[] = {
      "255 True",
      "InStr(" CHART_XML ", \"<c:dPt><c:idx val=\"\"2\"\"/>\") > 0 And InStr(" CHART_XML
      ", \"<c:idx val=\"\"4\"\"/>\") > 0 And InStr(" CHART_XML ", \"ff0000\") > 0"},
+    // Every column its own colour, counted through Points.
+    {"Series_PointsCountedAndTakenOneByOne",
+     WEEKS "Dim s As Series, i As Long\nch.ChartType = xlColumnClustered\nch.SetSourceData Range(\"B1:B6\")\n"
+           "Set s = ch.SeriesCollection(1)\nFor i = 1 To s.Points.Count\n"
+           "    If s.Values(i) > 15 Then s.Points.Item(i).Format.Fill.ForeColor.RGB = RGB(255, 0, 0)\nNext i\n"
+           "Probe = s.Points.Count",
+     "5",
+     "InStr(" CHART_XML ", \"<c:dPt><c:idx val=\"\"3\"\"/>\") > 0 And InStr(" CHART_XML
+     ", \"<c:idx val=\"\"4\"\"/>\") > 0 And InStr(" CHART_XML ", \"<c:idx val=\"\"2\"\"/>\") = 0"},
     {"Series_PointOutOfRangeFails",
      WEEKS "ch.ChartType = xlColumnClustered\nch.SetSourceData Range(\"B1:B6\")\n"
            "ch.SeriesCollection(1).Points(6).Interior.Color = 255\nProbe = 1",

@@ -101,6 +101,19 @@ const MemberCase kCases[] = {
      "Probe = ar.Count & \" \" & shs.Count & \" \" & dl.ShowValue",
      "2 1 True",
      "PartHas(\"xl/worksheets/sheet1.xml\", \"type=\"\"duplicateValues\"\"\")"},
+    // A With block over the collection, as assistants write it.
+    {"FormatConditions_InAWithBlockOverTheCollection",
+     "Range(\"A1:A4\").Value = Application.Transpose(Array(5, 50, 500, 5000))\n"
+     "Range(\"A1:A4\").FormatConditions.AddDatabar\n"
+     "With Range(\"A1:A4\").FormatConditions\n    .Delete\n"
+     "    .Add Type:=xlCellValue, Operator:=xlGreater, Formula1:=\"=100\"\n"
+     "    .Item(1).Interior.Color = RGB(255, 0, 0)\n"
+     "    With .Add(Type:=xlExpression, Formula1:=\"=$A1<10\")\n        .Font.Bold = True\n    End With\n"
+     "    Probe = .Count\nEnd With",
+     "2",
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"operator=\"\"greaterThan\"\"\") And "
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"type=\"\"expression\"\"\") And "
+     "Not PartHas(\"xl/worksheets/sheet1.xml\", \"dataBar\") And InStr(DxfText(), \"FFFF0000\") > 0"},
     {"FormatCondition_AddUniqueValuesOfUniqueOnes",
      "Range(\"A1:A3\").Value = Application.Transpose(Array(1, 2, 1))\n"
      "Range(\"A1:A3\").FormatConditions.AddUniqueValues.Font.Bold = True\nProbe = True",

@@ -332,6 +332,15 @@ const MemberCase kCases[] = {
      TABLE_LAYOUT "Probe = ActiveSheet.ListObjects.Count & \" \" & ActiveSheet.ListObjects(1).Name & \" \" & "
                   "ActiveSheet.ListObjects(\"items\").ListRows.Count",
      "1 Items 3", ""},
+    {"ListObjects_ForEachAndTheCollectionSet",
+     TABLE_LAYOUT "Dim t As ListObject, all As ListObjects\n"
+                  "ActiveSheet.ListObjects.Add(xlSrcRange, Range(\"F1:G3\"), , xlYes).Name = \"Other\"\n"
+                  "For Each t In ActiveSheet.ListObjects\n    t.TableStyle = \"TableStyleMedium9\"\n"
+                  "    Probe = Probe & t.Name & \" \"\nNext t\nSet all = ActiveSheet.ListObjects\n"
+                  "Probe = Probe & all.Count",
+     "Items Other 2",
+     "PartHas(\"xl/tables/table1.xml\", \"TableStyleMedium9\") And PartHas(\"xl/tables/table2.xml\", "
+     "\"TableStyleMedium9\")"},
     // Structured references to a table's parts (the engine's Range raised a
     // RuntimeException on each).
     {"Range_OfATablesStructuredReferences",

@@ -81,6 +81,11 @@ TEST_P(Rewrites, IntoCompatibilityCalls)
 }
 
 const RewriteCase kRewriteCases[] = {
+    RewriteCase{"FormatConditionsWithBlock",
+                "Sub A()\nWith ws\nWith .Range(\"A1:A4\").FormatConditions\n.Delete\nWith .Add(xlExpression, , \"=$A1<10\")\n"
+                ".Font.Bold = True\nEnd With\nEnd With\nEnd With\nEnd Sub",
+                "Set XlC_With1 = XlC_FCAdd(ws.Range(\"A1:A4\"), xlExpression, Empty, \"=$A1<10\")",
+                "FormatConditions"},
     RewriteCase{"ChartFramesInWithBlocks",
                 "Sub A()\nWith co.Chart\n.PlotArea.Interior.Color = 1\nEnd With\nWith co.Chart.Axes(xlValue)\n"
                 ".MajorGridlines.Format.Line.Visible = False\n.Format.Line.Visible = False\nEnd With\n"

@@ -3283,6 +3283,15 @@ Private Function XlC_ListObjectCount(sheet) As Long
     XlC_ListObjectCount = XlC_ListObjectsOf(sheet).Count
 End Function
 
+' The sheet's tables, for For Each and Set.
+Private Function XlC_ListObjectList(sheet) As Collection
+    Dim list As New Collection, i As Long
+    For i = 1 To XlC_ListObjectsOf(sheet).Count
+        list.Add XlC_ListObjectItem(sheet, i)
+    Next i
+    Set XlC_ListObjectList = list
+End Function
+
 ' ListObjects(index or name).
 Private Function XlC_ListObjectItem(sheet, index)
     Dim names, i As Long, table, name As String

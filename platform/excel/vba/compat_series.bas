@@ -328,15 +328,33 @@ Public Property Get Format() As Object
 End Property
 
 ' Points(i): a data point of the series, its fill (Format.Fill, Interior) and
-' line (Format.Line) as the series' own.
-Public Function Points(index) As Object
-    Dim count As Long, point, data
-    data = Numbers("values-y")
-    count = UBound(data) - LBound(data) + 1
+' line (Format.Line) as the series' own. Points alone: the points, counted
+' (Points.Count) and taken one by one (Points.Item(i)).
+Public Function Points(Optional index) As Object
+    Dim count As Long, point
+    If IsMissing(index) Then
+        Set Points = Me
+        Exit Function
+    End If
+    count = PointCount()
     If index < 1 Or index > count Then Err.Raise 1004, , "Series.Points(" & index & "): the series has " & count & " points"
     Set point = New XlCSeriesLine
     point.InitPoint Row().getDataPointByIndex(CLng(index) - 1)
     Set Points = point
+End Function
+
+Public Property Get Count() As Long
+    Count = PointCount()
+End Property
+
+Public Function Item(index) As Object
+    Set Item = Points(index)
+End Function
+
+Private Function PointCount() As Long
+    Dim data
+    data = Numbers("values-y")
+    PointCount = UBound(data) - LBound(data) + 1
 End Function
 
 ' Interior.Color of the series' fill.

@@ -133,7 +133,7 @@ class Rewriter
 
 RewriteResult rewrite(const QString& source)
 {
-    return Rewriter(source).run();
+    return Rewriter(expandFormatConditionsWiths(source)).run();
 }
 
 } // namespace xl::vba

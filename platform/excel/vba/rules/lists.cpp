@@ -25,8 +25,9 @@ bool matchesClassType(const RewriteContext& c, const TokenSite& at)
            type.is("Top10") || type.is("AboveAverage") || type.is("AutoFilter") || type.is("Filters") ||
            type.is("Filter") || type.is("Border") || type.is("Borders") || type.is("IconSetCondition") ||
            type.is("IconCriterion") || type.is("UniqueValues") || type.is("DataLabels") ||
-           type.is("DataLabel") || type.is("Point") || type.is("Hyperlink") || type.is("SortFields") ||
-           type.is("SortField") || type.is("Areas") || type.is("Sheets");
+           type.is("DataLabel") || type.is("Point") || type.is("Points") || type.is("Hyperlink") || type.is("SortFields") ||
+           type.is("SortField") || type.is("Areas") || type.is("Sheets") || type.is("ListObjects") ||
+           type.is("PivotTables");
 }
 
 int writeClassType(RewriteContext& c, const TokenSite& at)
@@ -86,7 +87,10 @@ void writeFormatConditionItems(RewriteContext& c, const Statement& s)
     for (int k = c.size(s) - 2; k > 0; --k) {
         if (!c.isWord(s, k, "FormatConditions") || !c.isOp(s, k - 1, "."))
             continue;
-        const bool item = c.isOp(s, k + 1, "(");
+        // FormatConditions(i) and FormatConditions.Item(i)
+        const bool named = c.isOp(s, k + 1, ".") && c.isWord(s, k + 2, "Item") && c.isOp(s, k + 3, "(");
+        const int open = named ? k + 3 : k + 1;
+        const bool item = c.isOp(s, open, "(");
         const bool count = c.isOp(s, k + 1, ".") && c.isWord(s, k + 2, "Count") && !c.isOp(s, k + 3, "(");
         if (!item && !count)
             continue;
@@ -97,8 +101,8 @@ void writeFormatConditionItems(RewriteContext& c, const Statement& s)
         if (object.isEmpty())
             continue;
         if (item) {
-            const int end = c.closeParen(s, k + 1);
-            const QString index = c.text(s, k + 2, end - 1).trimmed();
+            const int end = c.closeParen(s, open);
+            const QString index = c.text(s, open + 1, end - 1).trimmed();
             c.replace(s, start, end, QStringLiteral("XlC_FCItem(%1, %2)").arg(object, index));
         } else {
             c.replace(s, start, k + 3, QStringLiteral("XlC_FCCount(%1)").arg(object));
@@ -230,10 +234,11 @@ bool writeSheetCollection(RewriteContext& c, const Statement& s, const char* col
 }
 
 // Sheet.ListObjects.Add(...): a table over one of the engine's database ranges;
-// Sheet.ListObjects(i) and .Count: the sheet's tables.
+// Sheet.ListObjects(i), .Count and the collection itself (For Each): the
+// sheet's tables.
 void writeListObjects(RewriteContext& c, const Statement& s)
 {
-    if (writeSheetCollection(c, s, "ListObjects", QStringLiteral("XlC_ListObject"), false))
+    if (writeSheetCollection(c, s, "ListObjects", QStringLiteral("XlC_ListObject"), true))
         c.note(QStringLiteral("ListObjects"));
     for (int k = 1; k + 2 < c.size(s); ++k) {
         if (!c.isWord(s, k, "ListObjects") || !c.isOp(s, k - 1, ".") || !c.isOp(s, k + 1, ".") ||
@@ -447,18 +452,69 @@ void writeForEachListPart(RewriteContext& c, const Statement& s)
 
 } // namespace
 
+// "With X.FormatConditions": the collection's members are rewritten where
+// they are written out ("X.FormatConditions.Add …"), and the engine's own
+// collection would make conditions without the layer's repairs (or none: its
+// Add there raised 91). Inside such a block the With object's members are
+// written out and the block itself goes.
+QString expandFormatConditionsWiths(const QString& source)
+{
+    if (!source.contains(QLatin1String("FormatConditions"), Qt::CaseInsensitive))
+        return source;
+    RewriteContext c(source);
+    const auto blank = [&c](const Statement& s) {
+        for (int k = 0; k < c.size(s); ++k)
+            c.out(s, k).clear();
+    };
+    // The object of each open With block; empty for blocks over anything else.
+    std::vector<QString> withs;
+    bool expanded = false;
+    for (const auto& s : c.module.statements) {
+        if (s.tokens.empty())
+            continue;
+        if (c.tok(s, 0).is("End") && c.isWord(s, 1, "With")) {
+            if (!withs.empty() && !withs.back().isEmpty())
+                blank(s);
+            if (!withs.empty())
+                withs.pop_back();
+            continue;
+        }
+        if (!withs.empty() && !withs.back().isEmpty())
+            for (int k = 0; k < c.size(s); ++k)
+                if (c.isOp(s, k, ".") && c.isLeadingDot(s, k))
+                    c.out(s, k) = withs.back() + u'.';
+        if (!c.tok(s, 0).is("With"))
+            continue;
+        const int n = c.size(s);
+        if (n >= 3 && c.isWord(s, n - 1, "FormatConditions") && c.isOp(s, n - 2, ".")) {
+            withs.push_back(c.text(s, 1, n).trimmed());
+            blank(s);
+            expanded = true;
+        } else {
+            withs.emplace_back();
+        }
+    }
+    if (!expanded)
+        return source;
+    QString result;
+    for (const auto& text : c.output)
+        result += text;
+    return result;
+}
+
 const TokenRule kClassTypes{"FormatCondition, ListObject, PivotTable, Filter, …: As", matchesClassType,
                             writeClassType};
 const StatementRule kCriterionType{"ColorScaleCriteria(i).Type, IconCriteria(i).Type, MinPoint.Type, MaxPoint.Type, "
                                    "BarBorder.Type",
                                    anyStatement, writeCriterionType};
-const StatementRule kFormatConditionItems{"FormatConditions(i), FormatConditions.Count", anyStatement,
+const StatementRule kFormatConditionItems{"FormatConditions(i), .Item(i), FormatConditions.Count", anyStatement,
                                           writeFormatConditionItems};
 const StatementRule kFormatConditionMethods{
     "FormatConditions.Add, AddTop10, AddAboveAverage, AddUniqueValues, AddColorScale, "
     "AddIconSetCondition, AddDatabar, Delete",
     anyStatement, writeFormatConditionMethods};
-const StatementRule kListObjects{"ListObjects.Add, ListObjects(i), ListObjects.Count", anyStatement,
+const StatementRule kListObjects{"ListObjects.Add, ListObjects(i), ListObjects.Count, For Each … In ListObjects",
+                                 anyStatement,
                                  writeListObjects};
 const StatementRule kPivotCaches{"PivotCaches.Create, CreatePivotTable", anyStatement, writePivots};
 const StatementRule kPivotTables{"PivotTables(i), PivotTables.Count, For Each … In PivotTables, RefreshAll",

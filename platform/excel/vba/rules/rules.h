@@ -54,6 +54,9 @@ extern const TokenRule kClassTypes, kPivotChartReads, kRangePivotTable, kTableRe
 extern const StatementRule kCriterionType, kFormatConditionItems, kFormatConditionMethods, kListObjects,
     kPivotCaches, kPivotTables, kForEachListPart, kPivotChartReadsInWith;
 extern const AssignmentRule kPivotFieldFunction, kIconSetWrite;
+// The module with the members of each "With X.FormatConditions" block written
+// out in full, and the block gone (the source itself when it has none).
+QString expandFormatConditionsWiths(const QString& source);
 // Whether the chain before the "." at `dot` is a criterion of a colour scale,
 // icon set or data bar (whose Value is no cell's).
 bool isCriterion(const RewriteContext& c, const Statement& s, int dot);
