@@ -438,6 +438,11 @@ const MemberCase kCases[] = {
      "ActiveWorkbook.RefreshAll\n"
      "Probe = Probe & \" \" & Range(\"F5\").Text & \" \" & Range(\"H8\").Text & \" \" & Range(\"E8\").Text",
      "$90.00 $210.00 $30.00 $210.00 Grand Total", "NumFmt(\"Sheet1\", \"H8\") = \"$#,##0.00\""},
+    {"PivotTable_DataFieldsByCaptionAndNumber",
+     GRID "pt.DataFields(\"Sum of Revenue\").NumberFormat = \"$#,##0\"\n"
+          "Probe = pt.DataFields(1).Name & \" \" & Range(\"H8\").Text",
+     "Sum of Revenue $210", "NumFmt(\"Sheet1\", \"H8\") = \"$#,##0\""},
+    {"PivotTable_DataFieldsOutOfRangeFails", GRID "Probe = pt.DataFields(2).Name", "fails: DataFields(2)", ""},
     {"PivotField_NumberFormatKeptThroughARefresh",
      BY_REGION "pt.PivotFields(\"Sum of Revenue\").NumberFormat = \"0.0\"\nRange(\"C2\").Value = 110\n"
                "ActiveWorkbook.RefreshAll\nProbe = Range(\"F4\").Text & \" \" & Range(\"F7\").Text",

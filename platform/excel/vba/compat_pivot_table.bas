@@ -379,6 +379,24 @@ Public Function PivotFields(fieldName) As Object
     Set PivotFields = field
 End Function
 
+' DataFields(i or caption): a data field of the table.
+Public Function DataFields(Optional index) As Object
+    Dim field As Object, d As Long, i As Long
+    If mKind <> "table" Then Err.Raise 438, , "DataFields belongs to a PivotTable"
+    If IsMissing(index) Then Err.Raise 1004, , "PivotTable.DataFields as a collection is not supported on this engine; use DataFields(i) or DataFields(""caption"")"
+    If VarType(index) = vbString Then
+        For i = 1 To mDataCount
+            If StrComp(mDataCaptions(i), index, 1) = 0 Then d = i
+        Next i
+    ElseIf index >= 1 And index <= mDataCount Then
+        d = CLng(index)
+    End If
+    If d = 0 Then Err.Raise 9, , "DataFields(" & index & "): the table has no such data field"
+    Set field = New XlCPivotTable
+    field.InitField Me, mFieldNames(mDataSources(d)), d
+    Set DataFields = field
+End Function
+
 Public Function DataCaption(d As Long) As String
     DataCaption = mDataCaptions(d)
 End Function
