@@ -282,6 +282,12 @@ const MemberCase kCases[] = {
      "Weekly",
      "InStr(" CHART_XML ", \"sz=\"\"1600\"\"\") > 0 And InStr(" CHART_XML
      ", \"b=\"\"1\"\"\") > 0 And InStr(LCase(" CHART_XML "), \"1f4e79\") > 0"},
+    {"ChartTitle_FontThroughTextFrame2",
+     WEEKS "ch.SetSourceData Range(\"B1:C6\")\nch.HasTitle = True\nch.ChartTitle.Text = \"Weekly\"\n"
+           "ch.ChartTitle.Format.TextFrame2.TextRange.Font.Size = 18\n"
+           "ch.ChartTitle.Format.TextFrame2.TextRange.Font.Fill.ForeColor.RGB = RGB(192, 0, 0)\n"
+           "Probe = ch.ChartTitle.Text",
+     "Weekly", "InStr(" CHART_XML ", \"sz=\"\"1800\"\"\") > 0 And InStr(LCase(" CHART_XML "), \"c00000\") > 0"},
     {"ChartGroups_SecondGroupFails",
      WEEKS
      "ch.ChartType = xlColumnClustered\nch.SetSourceData Range(\"B1:C6\")\nch.ChartGroups(2).GapWidth = 50",

@@ -417,25 +417,53 @@ void writeAxisTitle(RewriteContext& c, const Assignment& a)
     c.note(QStringLiteral("Chart.Axes titles"));
 }
 
-// X.ChartTitle.Font.Size, Bold, Italic, Color, Name = v: the engine's title
-// font fails with a message of its own ("Can't extract palette, no doc shell").
-bool matchesTitleFont(const RewriteContext& c, const Assignment& a)
+// X.ChartTitle.Font.Size, Bold, Italic, Color, Name = v, and the same through
+// X.ChartTitle.Format.TextFrame2.TextRange.Font (its colour as
+// .Fill.ForeColor.RGB), as the macro recorder writes them: the engine's title
+// font fails with a message of its own ("Can't extract palette, no doc
+// shell"), and its title has no Format. The member, or an empty text; `title`
+// is the index of "ChartTitle".
+QString titleFontMember(const RewriteContext& c, const Assignment& a, int& title)
 {
     const Statement& s = a.s;
     const int last = a.last;
-    return a.member && c.isWord(s, last - 2, "Font") && c.isWord(s, last - 4, "ChartTitle") &&
-           c.isOp(s, last - 5, ".") &&
-           (c.isWord(s, last, "Size") || c.isWord(s, last, "Bold") || c.isWord(s, last, "Italic") ||
-            c.isWord(s, last, "Color") || c.isWord(s, last, "Name"));
+    if (!a.member)
+        return {};
+    int font = last - 2;
+    QString member = c.tok(s, last).text;
+    if (c.isWord(s, last, "RGB") && c.isWord(s, last - 2, "ForeColor") && c.isWord(s, last - 4, "Fill")) {
+        font = last - 6;
+        member = QStringLiteral("Color");
+    } else if (!(c.isWord(s, last, "Size") || c.isWord(s, last, "Bold") || c.isWord(s, last, "Italic") ||
+                 c.isWord(s, last, "Color") || c.isWord(s, last, "Name"))) {
+        return {};
+    }
+    if (!c.isWord(s, font, "Font") || !c.isOp(s, font - 1, "."))
+        return {};
+    title = font - 2;
+    if (c.isWord(s, title, "TextRange") && c.isWord(s, title - 2, "TextFrame2") &&
+        c.isWord(s, title - 4, "Format"))
+        title -= 6;
+    if (!c.isWord(s, title, "ChartTitle") || !c.isOp(s, title - 1, "."))
+        return {};
+    return member;
+}
+
+bool matchesTitleFont(const RewriteContext& c, const Assignment& a)
+{
+    int title = 0;
+    return !titleFontMember(c, a, title).isEmpty();
 }
 
 void writeTitleFont(RewriteContext& c, const Assignment& a)
 {
-    const QString chart = c.objectText(a.s, a.at, a.last - 5);
+    int title = 0;
+    const QString member = titleFontMember(c, a, title);
+    const QString chart = c.objectText(a.s, a.at, title - 1);
     if (chart.isEmpty())
         return;
     c.replace(a.s, 0, c.size(a.s),
-              QStringLiteral("XlC_ChartTitleFont %1, \"%2\", %3").arg(chart, c.tok(a.s, a.last).text, a.rhs));
+              QStringLiteral("XlC_ChartTitleFont %1, \"%2\", %3").arg(chart, member, a.rhs));
     c.note(QStringLiteral("ChartTitle.Font"));
 }
 
