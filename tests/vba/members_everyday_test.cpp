@@ -254,6 +254,12 @@ const MemberCase kCases[] = {
      "Probe = Range(\"A1\").Value & \" \" & Range(\"A2\").Value & \" \" & Range(\"A3\").Value",
      "Joseph Josephy Moe", "V(\"Sheet1\", \"A2\") = \"Josephy\""},
     // The recorder's negative colours are Excel's low 24 bits (9C0006, FF0000), saved opaque.
+    // The tab in the theme's orange, and a sheet's tab from Excel's palette.
+    {"Tab_ThemeColorAndColorIndex",
+     "ActiveSheet.Tab.ThemeColor = xlThemeColorAccent2\nWorksheets.Add.Tab.ColorIndex = 3\n"
+     "Probe = ThisComponent.Sheets.getByName(\"Sheet1\").TabColor & \" \" & "
+     "ThisComponent.Sheets.getByName(ActiveSheet.Name).TabColor",
+     "15564081 16711680", "TabColor(\"Sheet1\") = 3243501"},
     {"Color_NegativeAsTheMacroRecorderWritesIt",
      "Range(\"A1\").Interior.Color = -16383844\nWith Range(\"A2\").Font\n    .Color = -16776961\nEnd With\n"
      "ActiveSheet.Tab.Color = -16383844\nProbe = Range(\"A1\").Interior.Color & \" \" & "

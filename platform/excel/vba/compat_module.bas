@@ -1414,6 +1414,19 @@ Private Sub XlC_SetTabColor(sheet, color)
     ThisComponent.Sheets.getByName(sheet.Name).TabColor = palette.Swapped(color)
 End Sub
 
+' Worksheet.Tab.ThemeColor, ColorIndex and TintAndShade (of the colour the
+' tab has).
+Private Sub XlC_SetTabColorBy(sheet, member As String, value)
+    Dim palette As New XlCPalette
+    Select Case LCase(member)
+        Case "themecolor": XlC_SetTabColor sheet, XlC_ThemeColorValue(value)
+        Case "colorindex": XlC_SetTabColor sheet, palette.Color(value)
+        Case "tintandshade"
+            If value < -1 Or value > 1 Then Err.Raise 1004, , "TintAndShade " & value & " is not between -1 and 1"
+            XlC_SetTabColor sheet, XlC_Tinted(palette.Swapped(ThisComponent.Sheets.getByName(sheet.Name).TabColor), value)
+    End Select
+End Sub
+
 ' Error cells read as 0 on the engine; Excel reads them as error values.
 Private Function XlC_ErrorOf(text As String)
     Select Case text

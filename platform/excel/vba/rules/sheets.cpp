@@ -313,19 +313,27 @@ void writeAutoFilterMode(RewriteContext& c, const Assignment& a)
     }
 }
 
+// Sheet.Tab.Color, ThemeColor, ColorIndex and TintAndShade = v: the engine's
+// sheets have no Tab.
 bool matchesTabColor(const RewriteContext& c, const Assignment& a)
 {
-    return a.member && c.isWord(a.s, a.last, "Color") && c.isWord(a.s, a.last - 2, "Tab") &&
-           c.isOp(a.s, a.last - 3, ".");
+    return a.member &&
+           (c.isWord(a.s, a.last, "Color") || c.isWord(a.s, a.last, "ThemeColor") ||
+            c.isWord(a.s, a.last, "ColorIndex") || c.isWord(a.s, a.last, "TintAndShade")) &&
+           c.isWord(a.s, a.last - 2, "Tab") && c.isOp(a.s, a.last - 3, ".");
 }
 
 void writeTabColor(RewriteContext& c, const Assignment& a)
 {
     const QString sheet = c.objectText(a.s, a.at, a.last - 3);
-    if (!sheet.isEmpty()) {
+    if (sheet.isEmpty())
+        return;
+    if (c.isWord(a.s, a.last, "Color"))
         c.replace(a.s, 0, c.size(a.s), QStringLiteral("XlC_SetTabColor %1, %2").arg(sheet, a.rhs));
-        c.note(QStringLiteral("Tab.Color"));
-    }
+    else
+        c.replace(a.s, 0, c.size(a.s),
+                  QStringLiteral("XlC_SetTabColorBy %1, \"%2\", %3").arg(sheet, c.tok(a.s, a.last).text, a.rhs));
+    c.note(QStringLiteral("Tab.Color"));
 }
 
 // ---- calls -----------------------------------------------------------------
@@ -549,7 +557,8 @@ const AssignmentRule kFreezePanes{"Window.FreezePanes, SplitRow, SplitColumn", m
                                   writeFreezePanes};
 const AssignmentRule kGridlines{"Window.DisplayGridlines", matchesGridlines, writeGridlines};
 const AssignmentRule kAutoFilterMode{"AutoFilterMode", matchesAutoFilterMode, writeAutoFilterMode};
-const AssignmentRule kTabColor{"Tab.Color", matchesTabColor, writeTabColor};
+const AssignmentRule kTabColor{"Tab.Color, ThemeColor, ColorIndex, TintAndShade", matchesTabColor,
+                               writeTabColor};
 const AssignmentRule kPageSetup{"PageSetup.PrintTitleRows, PrintGridlines, headers and footers",
                                 matchesPageSetup, writePageSetup};
 const StatementRule kProtect{"Worksheet.Protect", matchesProtect, writeProtect, true};
