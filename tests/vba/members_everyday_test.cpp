@@ -44,8 +44,9 @@ const MemberCase kCases[] = {
      "Probe = wf.SumIfs(Range(\"C:C\"), Range(\"A:A\"), \"East\", Range(\"C:C\"), \">15\") & \" \" & "
      "WorksheetFunction.SumIf(Range(\"A:A\"), \"East\", Range(\"C:C\")) & \" \" & "
      "Application.WorksheetFunction.CountIfs(Range(\"B:B\"), \"Ink \"\"B\"\"\") & \" \" & "
-     "wf.AverageIf(Range(\"B:B\"), \"Pen\", Range(\"C:C\")) & \" \" & wf.Sum(Range(\"C:C\"))",
-     "30 40 1 15 60", ""},
+     "wf.AverageIf(Range(\"B:B\"), \"Pen\", Range(\"C:C\")) & \" \" & wf.Sum(Range(\"C:C\")) & \" \" & "
+     "WorksheetFunction.SumProduct(Range(\"C2:C4\"), Range(\"C2:C4\"))",
+     "30 40 1 15 60 1400", ""},
     // Dictionaries of arrays: an item read is a copy until it is assigned back.
     {"Dictionary_ArrayItemChangedAndAssignedBack",
      "Dim d, a, v, s\nSet d = CreateObject(\"Scripting.Dictionary\")\n"

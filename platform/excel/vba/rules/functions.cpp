@@ -46,13 +46,14 @@ QString lookupName(const Token& t)
 // Aggregate: leave out the rows a filter hides (the engine's compute apart from
 // the sheet and counted them); the conditional sums, counts and averages: the
 // engine's fail on whole columns (SumIf(Range("C:C"), …) raised an engine
-// exception), so they are computed as the sheet's formulas.
+// exception), and its SumProduct on any range, so they are computed as the
+// sheet's formulas.
 QString worksheetFunctionName(const Token& t)
 {
     static const QStringList conditional = {
         QStringLiteral("SumIf"),      QStringLiteral("SumIfs"),     QStringLiteral("CountIf"),
         QStringLiteral("CountIfs"),   QStringLiteral("AverageIf"),  QStringLiteral("AverageIfs"),
-        QStringLiteral("MaxIfs"),     QStringLiteral("MinIfs")};
+        QStringLiteral("MaxIfs"),     QStringLiteral("MinIfs"),     QStringLiteral("SumProduct")};
     if (isLookup(t))
         return lookupName(t);
     if (t.is("Subtotal"))
