@@ -47,6 +47,13 @@ const MemberCase kCases[] = {
      "wf.AverageIf(Range(\"B:B\"), \"Pen\", Range(\"C:C\")) & \" \" & wf.Sum(Range(\"C:C\")) & \" \" & "
      "WorksheetFunction.SumProduct(Range(\"C2:C4\"), Range(\"C2:C4\"))",
      "30 40 1 15 60 1400", ""},
+    // Worksheet.Evaluate over that sheet's cells, not the active one's.
+    {"Worksheet_EvaluateOverItsOwnCells",
+     "Range(\"A1:A2\").Value = 1\nWorksheets.Add(After:=ActiveSheet).Name = \"Data\"\n"
+     "Worksheets(\"Data\").Range(\"A1:A2\").Value = Array(5, 7)\nWorksheets(\"Sheet1\").Activate\n"
+     "Probe = Worksheets(\"Data\").Evaluate(\"SUMPRODUCT(A1:A2,A1:A2)\") & \" \" & Evaluate(\"SUM(A1:A2)\") & \" \" & "
+     "Worksheets(\"Data\").Evaluate(\"A2\").Address(External:=False)",
+     "50 2 $A$2", "IsEmpty(V(\"Data\", \"XFD1048576\"))"},
     // Dictionaries of arrays: an item read is a copy until it is assigned back.
     {"Dictionary_ArrayItemChangedAndAssignedBack",
      "Dim d, a, v, s\nSet d = CreateObject(\"Scripting.Dictionary\")\n"

@@ -1316,7 +1316,7 @@ Private Function XlC_WsfInSheet(member As String, ParamArray args())
 End Function
 
 Private Function XlC_InSheet(member As String, formula As String)
-    XlC_InSheet = XlC_Evaluate(formula)
+    XlC_InSheet = XlC_Evaluate(ActiveSheet, formula)
     If IsError(XlC_InSheet) Then Err.Raise 1004, , "Unable to get the " & member & " property of the WorksheetFunction class"
 End Function
 
@@ -1547,18 +1547,19 @@ Private Function XlC_IsError(value) As Boolean
     End If
 End Function
 
-' Evaluate: a range address gives the range, anything else is computed as a
-' formula in a free cell of the active sheet, which is cleared again.
-Private Function XlC_Evaluate(expression)
+' Evaluate (of the active sheet, or Worksheet.Evaluate of its sheet): a range
+' address gives the range, anything else is computed as a formula in a free
+' cell of the sheet, which is cleared again.
+Private Function XlC_Evaluate(sheet, expression)
     Dim text As String, scratch
     text = CStr(expression)
     If Left(text, 1) = "=" Then text = Mid(text, 2)
     On Error GoTo NotARange
-    Set XlC_Evaluate = ActiveSheet.Range(text)
+    Set XlC_Evaluate = sheet.Range(text)
     Exit Function
 NotARange:
     On Error GoTo 0
-    Set scratch = ActiveSheet.Cells(ActiveSheet.Rows.Count, ActiveSheet.Columns.Count)
+    Set scratch = sheet.Cells(sheet.Rows.Count, sheet.Columns.Count)
     If scratch.Formula <> "" Then Err.Raise 1004, , "Evaluate: the sheet's last cell, which this engine computes in, holds data"
     scratch.Formula = "=" & text
     XlC_Evaluate = XlC_Value(scratch)

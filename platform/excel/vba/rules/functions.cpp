@@ -13,20 +13,25 @@ namespace
 {
 
 // Evaluate(…), Application.Evaluate(…), ActiveSheet.Evaluate(…).
+// Evaluate(…), Application.Evaluate(…) and Sheet.Evaluate(…): over the active
+// sheet's cells, or that sheet's (the engine's Worksheet.Evaluate failed
+// without a message).
 bool matchesEvaluate(const RewriteContext& c, const TokenSite& at)
 {
-    const Statement& s = at.s;
-    const int k = at.k;
-    return c.tok(s, k).is("Evaluate") && c.isOp(s, k + 1, "(") &&
-           (!c.isOp(s, k - 1, ".") || c.isWord(s, k - 2, "Application") || c.isWord(s, k - 2, "ActiveSheet"));
+    return c.tok(at.s, at.k).is("Evaluate") && c.isOp(at.s, at.k + 1, "(") &&
+           (!c.isOp(at.s, at.k - 1, ".") || c.ownerOf(at.s, at.k - 1));
 }
 
 int writeEvaluate(RewriteContext& c, const TokenSite& at)
 {
-    const int from = c.isOp(at.s, at.k - 1, ".") ? at.k - 2 : at.k;
-    c.replace(at.s, from, at.k + 1, QStringLiteral("XlC_Evaluate"));
+    const Statement& s = at.s;
+    const auto owner = c.isOp(s, at.k - 1, ".") ? c.ownerOf(s, at.k - 1) : std::nullopt;
+    const bool active = !owner || owner->object.compare(QLatin1String("Application"), Qt::CaseInsensitive) == 0 ||
+                        owner->object.compare(QLatin1String("ActiveSheet"), Qt::CaseInsensitive) == 0;
+    c.replace(s, owner ? owner->start : at.k, at.k + 2,
+              QStringLiteral("XlC_Evaluate(%1, ").arg(active ? QStringLiteral("ActiveSheet") : owner->object));
     c.note(QStringLiteral("Evaluate"));
-    return at.k;
+    return at.k + 1;
 }
 
 bool isLookup(const Token& t)
@@ -254,7 +259,7 @@ int writeUserName(RewriteContext& c, const TokenSite& at)
 
 } // namespace
 
-const TokenRule kEvaluate{"Application.Evaluate", matchesEvaluate, writeEvaluate};
+const TokenRule kEvaluate{"Application.Evaluate, Worksheet.Evaluate", matchesEvaluate, writeEvaluate};
 const TokenRule kWorksheetFunctionLookup{"WorksheetFunction.VLookup, HLookup, Match, Subtotal, Aggregate, SumIf, …",
                                          matchesWorksheetFunctionLookup, writeWorksheetFunctionLookup};
 const StatementRule kModernStatistics{"WorksheetFunction.StDev_S, Rank_Eq, Percentile_Inc, …", anyStatement,
