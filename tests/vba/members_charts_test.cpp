@@ -262,6 +262,14 @@ const MemberCase kCases[] = {
      "True", "InStr(" CHART_XML ", \">Week<\") > 0 And InStr(" CHART_XML ", \"Sales ($)\") > 0"},
 
     // Gridlines of either axis, also in a With block over it; the columns' gap and overlap.
+    // Bars in the sheet's order from the top, the value labels below the plot.
+    {"Axes_ReversedCategoriesAndLowLabels",
+     WEEKS "ch.ChartType = xlBarClustered\nch.SetSourceData Range(\"A1:B6\")\n"
+           "With ch.Axes(xlCategory)\n    .ReversePlotOrder = True\nEnd With\n"
+           "ch.Axes(xlValue).TickLabelPosition = xlLow\nProbe = True",
+     "True",
+     "InStr(ChartXml(), \"<c:orientation val=\"\"maxMin\"\"/>\") > 0 And "
+     "InStr(ChartXml(), \"<c:tickLblPos val=\"\"low\"\"/>\") > 0"},
     {"Axes_GridlinesAndTheColumnsGap",
      WEEKS
      "ch.ChartType = xlColumnClustered\nch.SetSourceData Range(\"B1:C6\")\n"

@@ -507,6 +507,13 @@ const MemberCase kCases[] = {
                   "Probe = ch.SeriesCollection(1).DataLabels.Position & \" \" & "
                   "ch.SeriesCollection(1).DataLabels.ShowValue",
      "2 True", "Labels(\"Sheet1\") = \"1;11;0.0\""},
+    {"DataLabels_Font",
+     CHART_LAYOUT "Set ch = co.Chart\nch.SeriesCollection(1).ApplyDataLabels\n"
+                  "With ch.SeriesCollection(1).DataLabels.Font\n    .Size = 8\n    .Bold = True\n"
+                  "    .Color = RGB(192, 0, 0)\nEnd With\n"
+                  "Probe = ch.SeriesCollection(1).DataLabels.Font.Size & \" \" & ch.SeriesCollection(1).DataLabels.Font.Bold",
+     "8 True",
+     "InStr(ChartXml(), \"b=\"\"1\"\" sz=\"\"800\"\"\") > 0 And InStr(LCase(ChartXml()), \"c00000\") > 0"},
     {"DataLabels_OfSeriesVariable",
      CHART_LAYOUT "Dim s As Series\nSet s = co.Chart.SeriesCollection(1)\ns.HasDataLabels = True\n"
                   "s.DataLabels.Position = xlLabelPositionOutsideEnd\ns.DataLabels.NumberFormat = \"0.0\"\n"

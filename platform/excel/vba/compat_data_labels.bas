@@ -1,7 +1,7 @@
 Option VBASupport 1
 Option ClassModule
 ' Series.DataLabels for the engine, whose series have none: the caption flags,
-' placement and number format of one data row of the chart document.
+' placement, number format and font of one data row of the chart document.
 
 Private mDocument As Object
 Private mIndex As Long
@@ -51,6 +51,14 @@ End Property
 
 Public Property Let ShowCategoryName(value As Boolean)
     SetFlag com.sun.star.chart.ChartDataCaption.TEXT, value
+End Property
+
+' Font.Size, Bold, Italic, Color, Name of the labels: the data row's characters.
+Public Property Get Font() As Object
+    Dim letters As New XlCChartFrame
+    letters.Init Row(), "DataLabels", Array(Row()), mDocument, ""
+    letters.SetPart "font"
+    Set Font = letters
 End Property
 
 ' XlDataLabelPosition to the engine's placement and back.

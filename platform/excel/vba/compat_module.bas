@@ -2045,6 +2045,33 @@ Private Sub XlC_Append(list, item)
     list(UBound(list)) = item
 End Sub
 
+' Chart.Axes(xlCategory 1 / xlValue 2).ReversePlotOrder (the categories from
+' the last, the values from the top) and TickLabelPosition (xlNextToAxis,
+' xlLow, xlHigh, xlNone).
+Private Sub XlC_AxisLayout(chart, axis, member As String, value)
+    Dim diagram, target
+    diagram = XlC_ChartDocument(chart).getDiagram()
+    If axis = 1 Then
+        target = diagram.getXAxis()
+    ElseIf axis = 2 Then
+        target = diagram.getYAxis()
+    Else
+        Err.Raise 1004, , "Chart.Axes(" & axis & "): only the category and value axes are supported on this engine"
+    End If
+    If member = "ReversePlotOrder" Then
+        target.ReverseDirection = CBool(value)
+        Exit Sub
+    End If
+    target.DisplayLabels = (value <> -4142)
+    Select Case value
+        Case 4: target.LabelPosition = com.sun.star.chart.ChartAxisLabelPosition.NEAR_AXIS
+        Case -4134: target.LabelPosition = com.sun.star.chart.ChartAxisLabelPosition.OUTSIDE_START
+        Case -4127: target.LabelPosition = com.sun.star.chart.ChartAxisLabelPosition.OUTSIDE_END
+        Case -4142
+        Case Else: Err.Raise 1004, , "Axis.TickLabelPosition " & value & " does not exist; use xlNextToAxis, xlLow, xlHigh or xlNone"
+    End Select
+End Sub
+
 ' Chart.ChartGroups(index).GapWidth or Overlap of a bar or column chart: the
 ' engine's charts have one group, its diagram's.
 Private Sub XlC_ChartGroupBars(chart, index, member As String, value)

@@ -495,6 +495,30 @@ void writeAxisGridlines(RewriteContext& c, const Assignment& a)
     c.note(QStringLiteral("Chart.Axes gridlines"));
 }
 
+// Chart.Axes(Type[, AxisGroup]).ReversePlotOrder, TickLabelPosition = v, also
+// in a With block over the axis: the engine's axes fail on the first
+// (BasicErrorException) and lack the second.
+bool matchesAxisLayout(const RewriteContext& c, const Assignment& a)
+{
+    return a.member &&
+           (c.isWord(a.s, a.last, "ReversePlotOrder") || c.isWord(a.s, a.last, "TickLabelPosition"));
+}
+
+void writeAxisLayout(RewriteContext& c, const Assignment& a)
+{
+    QString axis;
+    if (const auto axes = axesCallBefore(c, a, a.last - 1))
+        axis = axes->chart + QStringLiteral(", ") + axes->axis;
+    else if (a.last == a.at + 1 && c.isOp(a.s, a.at, ".") && !c.axisWiths.empty() &&
+             c.axisWiths.back().first + 1 == c.withStack.size())
+        axis = c.axisWiths.back().second;
+    if (axis.isEmpty())
+        return;
+    c.replace(a.s, 0, c.size(a.s),
+              QStringLiteral("XlC_AxisLayout %1, \"%2\", %3").arg(axis, c.tok(a.s, a.last).text, a.rhs));
+    c.note(QStringLiteral("Chart.Axes layout"));
+}
+
 // Chart.ChartGroups(i).GapWidth, Overlap = v: the engine's charts have no chart
 // groups; its bar diagram has both.
 bool matchesChartGroupBars(const RewriteContext& c, const Assignment& a)
@@ -795,6 +819,8 @@ const AssignmentRule kAxisGridlines{"Axes(…).HasMajorGridlines, HasMinorGridli
 const AssignmentRule kChartGroupBars{"ChartGroups(…).GapWidth, Overlap", matchesChartGroupBars,
                                      writeChartGroupBars};
 const AssignmentRule kAxisTickLabels{"Axis.TickLabels", matchesAxisTickLabels, writeAxisTickLabels};
+const AssignmentRule kAxisLayout{"Axis.ReversePlotOrder, TickLabelPosition", matchesAxisLayout,
+                                 writeAxisLayout};
 const AssignmentRule kChartType{"Chart.ChartType", matchesChartType, writeChartType};
 const TokenRule kChartTypeRead{"Chart.ChartType (read)", matchesChartTypeRead, writeChartTypeRead};
 const TokenRule kSetSourceData{"Chart.SetSourceData", matchesSetSourceData, writeSetSourceData};

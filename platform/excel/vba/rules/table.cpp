@@ -68,6 +68,7 @@ const AssignmentRule* const kAssignmentRules[] = {
     &kLegendPosition,
     &kAxisTitle,
     &kAxisTickLabels,
+    &kAxisLayout,
     &kAxisGridlines,
     &kTitleFont,
     &kChartGroupBars,
