@@ -270,6 +270,10 @@ const MemberCase kCases[] = {
      "True",
      "InStr(ChartXml(), \"<c:orientation val=\"\"maxMin\"\"/>\") > 0 And "
      "InStr(ChartXml(), \"<c:tickLblPos val=\"\"low\"\"/>\") > 0"},
+    {"Axes_DisplayUnitFails",
+     WEEKS "ch.SetSourceData Range(\"A1:B6\")\nch.Axes(xlValue).DisplayUnit = xlNone\n"
+           "ch.Axes(xlValue).DisplayUnit = xlThousands",
+     "fails: Axis.DisplayUnit", ""},
     {"Axes_GridlinesAndTheColumnsGap",
      WEEKS
      "ch.ChartType = xlColumnClustered\nch.SetSourceData Range(\"B1:C6\")\n"

@@ -2047,7 +2047,7 @@ End Sub
 
 ' Chart.Axes(xlCategory 1 / xlValue 2).ReversePlotOrder (the categories from
 ' the last, the values from the top) and TickLabelPosition (xlNextToAxis,
-' xlLow, xlHigh, xlNone).
+' xlLow, xlHigh, xlNone); DisplayUnit only as xlNone.
 Private Sub XlC_AxisLayout(chart, axis, member As String, value)
     Dim diagram, target
     diagram = XlC_ChartDocument(chart).getDiagram()
@@ -2060,6 +2060,10 @@ Private Sub XlC_AxisLayout(chart, axis, member As String, value)
     End If
     If member = "ReversePlotOrder" Then
         target.ReverseDirection = CBool(value)
+        Exit Sub
+    End If
+    If member = "DisplayUnit" Then
+        If value <> -4142 Then Err.Raise 1004, , "Axis.DisplayUnit is not supported on this engine (its axes have no display units); divide the values or set TickLabels.NumberFormat, e.g. ""#,##0,"" for thousands"
         Exit Sub
     End If
     target.DisplayLabels = (value <> -4142)

@@ -495,13 +495,14 @@ void writeAxisGridlines(RewriteContext& c, const Assignment& a)
     c.note(QStringLiteral("Chart.Axes gridlines"));
 }
 
-// Chart.Axes(Type[, AxisGroup]).ReversePlotOrder, TickLabelPosition = v, also
-// in a With block over the axis: the engine's axes fail on the first
+// Chart.Axes(Type[, AxisGroup]).ReversePlotOrder, TickLabelPosition,
+// DisplayUnit = v, also in a With block over the axis: the engine's axes fail
+// on the first and the last with a message naming nothing
 // (BasicErrorException) and lack the second.
 bool matchesAxisLayout(const RewriteContext& c, const Assignment& a)
 {
-    return a.member &&
-           (c.isWord(a.s, a.last, "ReversePlotOrder") || c.isWord(a.s, a.last, "TickLabelPosition"));
+    return a.member && (c.isWord(a.s, a.last, "ReversePlotOrder") ||
+                        c.isWord(a.s, a.last, "TickLabelPosition") || c.isWord(a.s, a.last, "DisplayUnit"));
 }
 
 void writeAxisLayout(RewriteContext& c, const Assignment& a)
@@ -819,7 +820,7 @@ const AssignmentRule kAxisGridlines{"Axes(…).HasMajorGridlines, HasMinorGridli
 const AssignmentRule kChartGroupBars{"ChartGroups(…).GapWidth, Overlap", matchesChartGroupBars,
                                      writeChartGroupBars};
 const AssignmentRule kAxisTickLabels{"Axis.TickLabels", matchesAxisTickLabels, writeAxisTickLabels};
-const AssignmentRule kAxisLayout{"Axis.ReversePlotOrder, TickLabelPosition", matchesAxisLayout,
+const AssignmentRule kAxisLayout{"Axis.ReversePlotOrder, TickLabelPosition, DisplayUnit", matchesAxisLayout,
                                  writeAxisLayout};
 const AssignmentRule kChartType{"Chart.ChartType", matchesChartType, writeChartType};
 const TokenRule kChartTypeRead{"Chart.ChartType (read)", matchesChartTypeRead, writeChartTypeRead};
