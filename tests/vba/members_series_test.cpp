@@ -115,6 +115,21 @@ const MemberCase kCases[] = {
      "1 2",
      "UBound(Split(ChartXml(), \"<c:valAx>\")) = 2 And UBound(Split(ChartXml(), \"<c:lineChart>\")) = 2 And "
      "InStr(ChartXml(), \"<c:crosses val=\"\"max\"\"/>\") > 0"},
+    // Columns and a line on its own axis: the last series drawn as a line.
+    {"Series_ChartTypeOfTheLastSeriesMakesALine",
+     WEEKS "ch.ChartType = xlColumnClustered\nch.SetSourceData Range(\"B1:C6\")\n"
+           "ch.SeriesCollection(2).ChartType = xlLine\nch.SeriesCollection(2).AxisGroup = xlSecondary\n"
+           "Probe = ch.SeriesCollection.Count & \" \" & ch.SeriesCollection(2).Name & \" \" & "
+           "ch.SeriesCollection(2).ChartType & \" \" & ch.SeriesCollection(1).ChartType & \" \" & "
+           "ch.SeriesCollection(2).AxisGroup",
+     "2 COGS 4 51 2",
+     "InStr(ChartXml(), \"<c:barChart>\") > 0 And "
+     "InStr(Mid(ChartXml(), InStr(ChartXml(), \"<c:lineChart>\")), \"Sheet1!$C$2:$C$6\") > 0 And "
+     "InStr(Mid(ChartXml(), InStr(ChartXml(), \"<c:lineChart>\")), \"Sheet1!$B$2:$B$6\") = 0"},
+    {"Series_ChartTypeOfAFirstSeriesFails",
+     WEEKS "ch.ChartType = xlColumnClustered\nch.SetSourceData Range(\"B1:C6\")\n"
+           "ch.SeriesCollection(1).ChartType = xlLine",
+     "fails: Series.ChartType of series 1 of 2", ""},
     {"Series_ConstantValuesFail",
      WEEKS "ch.ChartType = xlLine\nch.SeriesCollection.NewSeries.Values = Array(1, 2, 3)",
      "fails: Series.Values (set) with constants", ""},

@@ -1608,6 +1608,8 @@ End Function
 ' resets the orientation and gives new series markers).
 Private Sub XlC_FixChart(chart, Optional chartType)
     Dim t As Long, key As String, diagram
+    ' A series' own type (Series.ChartType) is the series'.
+    If TypeName(chart) = "XlCSeries" Then Exit Sub
     If XlC_ChartTypes Is Nothing Then Set XlC_ChartTypes = New Collection
     If Not IsMissing(chartType) Then
         t = CLng(chartType)
@@ -1639,6 +1641,10 @@ End Sub
 ' as a bar chart once its orientation is set), else the engine's.
 Private Function XlC_ChartTypeOf(chart) As Long
     Dim t As Long
+    If TypeName(chart) = "XlCSeries" Then
+        XlC_ChartTypeOf = chart.ChartType
+        Exit Function
+    End If
     If Not XlC_ChartTypes Is Nothing Then
         On Error Resume Next
         t = XlC_ChartTypes.Item(XlC_ChartSheetName(chart) & "!" & XlC_ChartName(chart))

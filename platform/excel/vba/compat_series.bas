@@ -13,17 +13,105 @@ End Sub
 
 ' Properties of the class are not read from inside it: on the engine that can
 ' bring the Basic runtime down.
-Private Function ChartType()
-    ChartType = mDocument.getFirstDiagram().getCoordinateSystems()(0).getChartTypes()(0)
+' The chart type that holds the series, and the series itself: counted over
+' the diagram's chart types in order (a chart of columns and lines has two).
+Private Function Holder()
+    Dim types, i As Long, n As Long, count As Long
+    types = mDocument.getFirstDiagram().getCoordinateSystems()(0).getChartTypes()
+    n = mIndex - 1
+    For i = 0 To UBound(types)
+        count = UBound(types(i).getDataSeries()) + 1
+        If n < count Then
+            Holder = types(i)
+            Exit Function
+        End If
+        n = n - count
+    Next i
+    Err.Raise 9, , "SeriesCollection(" & mIndex & "): the chart has no such series"
 End Function
 
 Private Function Row()
-    Row = ChartType().getDataSeries()(mIndex - 1)
+    Dim types, i As Long, n As Long, count As Long
+    types = mDocument.getFirstDiagram().getCoordinateSystems()(0).getChartTypes()
+    n = mIndex - 1
+    For i = 0 To UBound(types)
+        count = UBound(types(i).getDataSeries()) + 1
+        If n < count Then
+            Row = types(i).getDataSeries()(n)
+            Exit Function
+        End If
+        n = n - count
+    Next i
+    Err.Raise 9, , "SeriesCollection(" & mIndex & "): the chart has no such series"
 End Function
 
 Private Function IsScatter() As Boolean
-    IsScatter = ChartType().getChartType() = "com.sun.star.chart2.ScatterChartType"
+    IsScatter = Holder().getChartType() = "com.sun.star.chart2.ScatterChartType"
 End Function
+
+Private Function SeriesCount() As Long
+    Dim types, i As Long
+    types = mDocument.getFirstDiagram().getCoordinateSystems()(0).getChartTypes()
+    For i = 0 To UBound(types)
+        SeriesCount = SeriesCount + UBound(types(i).getDataSeries()) + 1
+    Next i
+End Function
+
+' ChartType of one series, as for a chart of columns and lines: the engine
+' draws a column chart's last series as lines (its diagram's NumberOfLines),
+' so the last of its column series becomes a line (xlLine, xlLineMarkers) and
+' the first of its lines a column again (xlColumnClustered); the others fail.
+Public Property Let ChartType(value)
+    Dim diagram, lines As Long, total As Long, first As Long
+    diagram = mDocument.getDiagram()
+    If Holder().getChartType() <> "com.sun.star.chart2.ColumnChartType" And Holder().getChartType() <> "com.sun.star.chart2.LineChartType" Then Err.Raise 1004, , "Series.ChartType on a chart of this kind is not supported on this engine; it mixes lines only into column charts"
+    If Not diagram.getPropertySetInfo().hasPropertyByName("NumberOfLines") Then Err.Raise 1004, , "Series.ChartType on a chart of this kind is not supported on this engine; it mixes lines only into column charts"
+    lines = diagram.NumberOfLines
+    total = SeriesCount()
+    first = total - lines + 1
+    Select Case value
+        Case 4, 65
+            If mIndex = first - 1 Then
+                diagram.NumberOfLines = lines + 1
+            ElseIf mIndex < first Then
+                Err.Raise 1004, , "Series.ChartType of series " & mIndex & " of " & total & " is not supported on this engine: it draws only a column chart's last series as lines"
+            End If
+            If value = 4 Then
+                Mark com.sun.star.chart2.SymbolStyle.NONE
+            Else
+                Mark com.sun.star.chart2.SymbolStyle.AUTO
+            End If
+        Case 51
+            If mIndex = first Then
+                diagram.NumberOfLines = lines - 1
+            ElseIf mIndex > first Then
+                Err.Raise 1004, , "Series.ChartType of series " & mIndex & " of " & total & " is not supported on this engine: it draws only a column chart's last series as lines"
+            End If
+        Case Else
+            Err.Raise 1004, , "Series.ChartType " & value & " is not supported on this engine; a series of a column chart can be xlColumnClustered, xlLine or xlLineMarkers"
+    End Select
+End Property
+
+Public Property Get ChartType()
+    Dim series
+    If Holder().getChartType() = "com.sun.star.chart2.ColumnChartType" Then
+        ChartType = 51
+    ElseIf Holder().getChartType() = "com.sun.star.chart2.LineChartType" Then
+        series = Row()
+        If series.Symbol.Style = com.sun.star.chart2.SymbolStyle.NONE Then ChartType = 4 Else ChartType = 65
+    Else
+        Err.Raise 1004, , "Series.ChartType of a chart of this kind is not supported on this engine"
+    End If
+End Property
+
+' The series' markers in `style` (none, or the engine's automatic ones).
+Private Sub Mark(style)
+    Dim series, symbol
+    series = Row()
+    symbol = series.Symbol
+    symbol.Style = style
+    series.Symbol = symbol
+End Sub
 
 ' The series' labelled sequence of `role`, or Null.
 Private Function Sequence(role As String)
@@ -306,12 +394,12 @@ End Property
 ' The engine smooths the lines of a whole chart at once, so a series may take
 ' a smoothing other than the chart's only when it is the chart's only series.
 Public Property Get Smooth() As Boolean
-    Smooth = ChartType().CurveStyle <> com.sun.star.chart2.CurveStyle.LINES
+    Smooth = Holder().CurveStyle <> com.sun.star.chart2.CurveStyle.LINES
 End Property
 
 Public Property Let Smooth(value As Boolean)
     Dim t, current As Boolean
-    t = ChartType()
+    t = Holder()
     current = t.CurveStyle <> com.sun.star.chart2.CurveStyle.LINES
     If current = value Then Exit Property
     If UBound(t.getDataSeries()) > 0 Then Err.Raise 1004, , "Series.Smooth on one series of a chart of several is not supported on this engine (it smooths a chart's lines all together); use ChartType = xlXYScatterSmooth or xlLine for all of them"
@@ -401,5 +489,5 @@ Public Sub ApplyDataLabels(Optional labelType)
 End Sub
 
 Public Sub Delete()
-    ChartType().removeDataSeries(Row())
+    Holder().removeDataSeries(Row())
 End Sub

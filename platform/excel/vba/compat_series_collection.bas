@@ -1,7 +1,7 @@
 Option VBASupport 1
 Option ClassModule
 ' Chart.SeriesCollection for the engine, whose charts have no series objects:
-' the data series of the chart document's first chart type, in order.
+' the data series of the chart document's chart types, in order.
 
 Private mDocument As Object
 
@@ -12,9 +12,11 @@ End Sub
 ' Properties of the class are not read from inside it: on the engine that can
 ' bring the Basic runtime down.
 Private Function Size() As Long
-    Dim types
+    Dim types, i As Long
     types = mDocument.getFirstDiagram().getCoordinateSystems()(0).getChartTypes()
-    If UBound(types) >= 0 Then Size = UBound(types(0).getDataSeries()) + 1
+    For i = 0 To UBound(types)
+        Size = Size + UBound(types(i).getDataSeries()) + 1
+    Next i
 End Function
 
 Private Function Series(index As Long) As Object

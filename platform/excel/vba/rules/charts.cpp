@@ -30,9 +30,16 @@ int writeSeriesType(RewriteContext& c, const TokenSite& at)
 
 // Chart.ChartType (read): the type the macro set, which the engine reads back
 // wrongly once the diagram's orientation is set (a column chart as a bar chart).
+// (Series variables' reads go there too; XlC_ChartTypeOf gives them their own.)
 bool matchesChartTypeRead(const RewriteContext& c, const TokenSite& at)
 {
-    return isMemberRead(c, at, "ChartType");
+    if (!isMemberRead(c, at, "ChartType"))
+        return false;
+    // A series' own type is the compatibility series' (kSeriesCollection).
+    for (int k = c.ownerOf(at.s, at.k - 1)->start; k < at.k; ++k)
+        if (c.isWord(at.s, k, "SeriesCollection"))
+            return false;
+    return true;
 }
 
 int writeChartTypeRead(RewriteContext& c, const TokenSite& at)
