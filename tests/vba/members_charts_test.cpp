@@ -32,6 +32,17 @@ using orv::test::MemberCase;
 #define CHART_XML "ChartXml()"
 
 const MemberCase kCases[] = {
+    // New charts in the theme's accents, as Excel colours them; a series the
+    // macro coloured keeps its colour.
+    {"Chart_SeriesInTheThemesAccents",
+     WEEKS "ch.SetSourceData Range(\"B1:C6\")\n"
+           "ch.SeriesCollection(2).Format.Fill.ForeColor.RGB = RGB(10, 20, 30)\nch.ChartType = xlColumnClustered\n"
+           "Dim pie As Chart\nSet pie = ActiveSheet.ChartObjects.Add(200, 260, 300, 200).Chart\n"
+           "pie.SetSourceData Range(\"B1:B4\")\npie.ChartType = xlPie\nProbe = True",
+     "True",
+     "InStr(LCase(ChartXmlAt(1)), \"4472c4\") > 0 And InStr(LCase(ChartXmlAt(1)), \"0a141e\") > 0 And "
+     "InStr(LCase(ChartXmlAt(1)), \"004586\") = 0 And InStr(LCase(ChartXmlAt(2)), \"ed7d31\") > 0 And "
+     "InStr(LCase(ChartXmlAt(2)), \"a5a5a5\") > 0 And InStr(LCase(ChartXmlAt(2)), \"ff420e\") = 0"},
     // The chart's area, plot area, gridlines, axis line and legend formatted,
     // as assistants tidy a new chart.
     {"Chart_ElementsFormatted",

@@ -1610,6 +1610,7 @@ Private Sub XlC_FixChart(chart, Optional chartType)
     Dim t As Long, key As String, diagram
     ' A series' own type (Series.ChartType) is the series'.
     If TypeName(chart) = "XlCSeries" Then Exit Sub
+    XlC_ThemeSeriesColors chart
     If XlC_ChartTypes Is Nothing Then Set XlC_ChartTypes = New Collection
     If Not IsMissing(chartType) Then
         t = CLng(chartType)
@@ -1636,6 +1637,56 @@ Private Sub XlC_FixChart(chart, Optional chartType)
         Case "line markers": diagram.SymbolType = com.sun.star.chart.ChartSymbolType.AUTO
     End Select
 End Sub
+
+' The engine colours new series from its own palette (navy 004586, orange
+' FF420E, yellow FFD320, …); Excel by the theme's accents (the opened file's
+' theme, else Excel's), darker from the seventh series on and lighter from the
+' thirteenth, and a pie's slices likewise. Series and slices the macro
+' coloured keep their colours.
+Private Sub XlC_ThemeSeriesColors(chart)
+    Dim diagram, scheme, types, t As Long, all, i As Long, n As Long, series, p As Long, own
+    diagram = XlC_ChartDocument(chart).getFirstDiagram()
+    If IsNull(diagram) Then Exit Sub
+    scheme = diagram.getDefaultColorScheme()
+    types = diagram.getCoordinateSystems()(0).getChartTypes()
+    For t = 0 To UBound(types)
+        all = types(t).getDataSeries()
+        For i = 0 To UBound(all)
+            series = all(i)
+            If series.VaryColorsByPoint Then
+                own = "," & Join(series.AttributedDataPoints, ",") & ","
+                For p = 0 To XlC_PointCount(series) - 1
+                    If InStr(own, "," & p & ",") = 0 Then series.getDataPointByIndex(p).Color = XlC_AccentColor(p)
+                Next p
+            ElseIf series.Color = scheme.getColorByIndex(n) Then
+                series.Color = XlC_AccentColor(n)
+            End If
+            n = n + 1
+        Next i
+    Next t
+End Sub
+
+' The number of values of a chart's data series.
+Private Function XlC_PointCount(series) As Long
+    Dim all, i As Long
+    all = series.getDataSequences()
+    For i = 0 To UBound(all)
+        If Not IsNull(all(i).getValues()) Then
+            If all(i).getValues().Role = "values-y" Then XlC_PointCount = UBound(all(i).getValues().getData()) + 1
+        End If
+    Next i
+End Function
+
+' The engine's colour of Excel's n-th series (from 0).
+Private Function XlC_AccentColor(n As Long) As Long
+    Dim palette As New XlCPalette, color As Long
+    color = XlC_ThemeColorValue(5 + n Mod 6)
+    Select Case (n \ 6) Mod 3
+        Case 1: color = XlC_Tinted(color, -0.4)
+        Case 2: color = XlC_Tinted(color, 0.4)
+    End Select
+    XlC_AccentColor = palette.Swapped(color)
+End Function
 
 ' Chart.ChartType: the type the macro set (the engine reads a column chart back
 ' as a bar chart once its orientation is set), else the engine's.
