@@ -38,9 +38,11 @@ const MemberCase kCases[] = {
      WEEKS "ch.SetSourceData Range(\"B1:C6\")\n"
            "ch.SeriesCollection(2).Format.Fill.ForeColor.RGB = RGB(10, 20, 30)\nch.ChartType = xlColumnClustered\n"
            "Dim pie As Chart\nSet pie = ActiveSheet.ChartObjects.Add(200, 260, 300, 200).Chart\n"
-           "pie.SetSourceData Range(\"B1:B4\")\npie.ChartType = xlPie\nProbe = True",
+           "pie.SetSourceData Range(\"B1:B4\")\npie.ChartType = xlPie\n"
+           "ch.SeriesCollection.NewSeries.Values = Range(\"A2:A6\")\nProbe = True",
      "True",
      "InStr(LCase(ChartXmlAt(1)), \"4472c4\") > 0 And InStr(LCase(ChartXmlAt(1)), \"0a141e\") > 0 And "
+     "InStr(LCase(ChartXmlAt(1)), \"a5a5a5\") > 0 And "
      "InStr(LCase(ChartXmlAt(1)), \"004586\") = 0 And InStr(LCase(ChartXmlAt(2)), \"ed7d31\") > 0 And "
      "InStr(LCase(ChartXmlAt(2)), \"a5a5a5\") > 0 And InStr(LCase(ChartXmlAt(2)), \"ff420e\") = 0"},
     // The chart's area, plot area, gridlines, axis line and legend formatted,

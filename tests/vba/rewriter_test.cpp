@@ -86,6 +86,11 @@ const RewriteCase kRewriteCases[] = {
                 ".Font.Bold = True\nEnd With\nEnd With\nEnd With\nEnd Sub",
                 "Set XlC_With1 = XlC_FCAdd(ws.Range(\"A1:A4\"), xlExpression, Empty, \"=$A1<10\")",
                 "FormatConditions"},
+    // The series collection's NewSeries colours the series by the module's
+    // accent colours, which a module using the collection carries.
+    RewriteCase{"ClassesCarryTheProceduresTheyCall",
+                "Sub A()\nActiveSheet.ChartObjects(1).Chart.SeriesCollection.NewSeries\nEnd Sub",
+                "Public Function XlC_AccentColor(", "Chart.SeriesCollection"},
     RewriteCase{"ChartFramesInWithBlocks",
                 "Sub A()\nWith co.Chart\n.PlotArea.Interior.Color = 1\nEnd With\nWith co.Chart.Axes(xlValue)\n"
                 ".MajorGridlines.Format.Line.Visible = False\n.Format.Line.Visible = False\nEnd With\n"

@@ -1677,8 +1677,9 @@ Private Function XlC_PointCount(series) As Long
     Next i
 End Function
 
-' The engine's colour of Excel's n-th series (from 0).
-Private Function XlC_AccentColor(n As Long) As Long
+' The engine's colour of Excel's n-th series (from 0); public for the series
+' collection's NewSeries.
+Public Function XlC_AccentColor(n As Long) As Long
     Dim palette As New XlCPalette, color As Long
     color = XlC_ThemeColorValue(5 + n Mod 6)
     Select Case (n \ 6) Mod 3

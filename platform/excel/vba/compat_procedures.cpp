@@ -29,7 +29,8 @@ QSet<QString> namesIn(const QString& code)
     return names;
 }
 
-// The compatibility procedures, each with the names it uses; read once.
+// The compatibility procedures, each with the names it uses, and the classes
+// with the procedures they use; read once.
 const std::vector<CompatProcedure>& procedures()
 {
     static const std::vector<CompatProcedure> all = [] {
@@ -51,6 +52,10 @@ const std::vector<CompatProcedure>& procedures()
                 current = CompatProcedure{};
             }
         }
+        // A class stands for the procedures it calls: a module that makes one
+        // carries them, and nothing of the class itself.
+        for (const auto& [name, source] : compatClassSources())
+            list.push_back(CompatProcedure{name.toLower(), QString(), namesIn(source)});
         return list;
     }();
     return all;

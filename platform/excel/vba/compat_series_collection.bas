@@ -48,14 +48,14 @@ Public Function Item(index) As Object
     Err.Raise 1004, , "SeriesCollection(""" & index & """): the chart has no series of that name"
 End Function
 
-' A new series with no data yet, coloured as the chart colours its next series.
+' A new series with no data yet, coloured as Excel colours the chart's next series.
 Public Function NewSeries() As Object
     Dim types, added, n As Long
     types = mDocument.getFirstDiagram().getCoordinateSystems()(0).getChartTypes()
     If UBound(types) < 0 Then Err.Raise 1004, , "Chart.SeriesCollection.NewSeries on a chart of no type is not supported on this engine; set ChartType first"
     n = Size()
     added = CreateUnoService("com.sun.star.chart2.DataSeries")
-    added.Color = mDocument.getFirstDiagram().getDefaultColorScheme().getColorByIndex(n)
+    added.Color = XlC_AccentColor(n)
     types(0).addDataSeries(added)
     Set NewSeries = Series(n + 1)
 End Function
