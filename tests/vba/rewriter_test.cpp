@@ -91,6 +91,9 @@ const RewriteCase kRewriteCases[] = {
     RewriteCase{"ClassesCarryTheProceduresTheyCall",
                 "Sub A()\nActiveSheet.ChartObjects(1).Chart.SeriesCollection.NewSeries\nEnd Sub",
                 "Public Function XlC_AccentColor(", "Chart.SeriesCollection"},
+    RewriteCase{"SeriesChartTypeInAWithBlock",
+                "Sub A()\nWith co.Chart\n.SeriesCollection(2).ChartType = xlLine\nEnd With\nEnd Sub",
+                "XlC_SeriesCollection(XlC_With1).Item(2).ChartType = xlLine\n", "Chart.SeriesCollection"},
     RewriteCase{"ChartFramesInWithBlocks",
                 "Sub A()\nWith co.Chart\n.PlotArea.Interior.Color = 1\nEnd With\nWith co.Chart.Axes(xlValue)\n"
                 ".MajorGridlines.Format.Line.Visible = False\n.Format.Line.Visible = False\nEnd With\n"

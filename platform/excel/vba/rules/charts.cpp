@@ -31,15 +31,19 @@ int writeSeriesType(RewriteContext& c, const TokenSite& at)
 // Chart.ChartType (read): the type the macro set, which the engine reads back
 // wrongly once the diagram's orientation is set (a column chart as a bar chart).
 // (Series variables' reads go there too; XlC_ChartTypeOf gives them their own.)
+// Whether the chain in [from, to) passes through SeriesCollection: a series'
+// own type is the compatibility series' (kSeriesCollection).
+bool ofASeries(const RewriteContext& c, const Statement& s, int from, int to)
+{
+    for (int k = from; k < to; ++k)
+        if (c.isWord(s, k, "SeriesCollection"))
+            return true;
+    return false;
+}
+
 bool matchesChartTypeRead(const RewriteContext& c, const TokenSite& at)
 {
-    if (!isMemberRead(c, at, "ChartType"))
-        return false;
-    // A series' own type is the compatibility series' (kSeriesCollection).
-    for (int k = c.ownerOf(at.s, at.k - 1)->start; k < at.k; ++k)
-        if (c.isWord(at.s, k, "SeriesCollection"))
-            return false;
-    return true;
+    return isMemberRead(c, at, "ChartType") && !ofASeries(c, at.s, c.ownerOf(at.s, at.k - 1)->start, at.k);
 }
 
 int writeChartTypeRead(RewriteContext& c, const TokenSite& at)
@@ -588,7 +592,7 @@ void writeAxisTickLabels(RewriteContext& c, const Assignment& a)
 
 bool matchesChartType(const RewriteContext& c, const Assignment& a)
 {
-    return a.member && c.isWord(a.s, a.last, "ChartType");
+    return a.member && c.isWord(a.s, a.last, "ChartType") && !ofASeries(c, a.s, a.at, a.last);
 }
 
 // The engine draws column charts as horizontal bars: set the orientation from the type.
