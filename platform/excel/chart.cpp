@@ -1,5 +1,6 @@
 #include "platform/excel/chart.h"
 
+#include "platform/excel/chart_colors.h"
 #include "platform/excel/chart_names.h"
 #include "platform/excel/engine_thread.h"
 #include "platform/excel/own_properties.h"
@@ -219,6 +220,7 @@ void Chart::setChartType(int type)
         put("Dim3D", Any(false));
         put("SymbolType",
             Any(form->markers ? css::chart::ChartSymbolType::AUTO : css::chart::ChartSymbolType::NONE));
+        themeSeriesColors(document, sheet_->book->model);
     });
 }
 
@@ -249,6 +251,7 @@ void Chart::setSourceData(const Range& source)
         // The engine reads the header flags when the ranges change: set them again.
         chart->setHasColumnHeaders(hasText(rows, true));
         chart->setHasRowHeaders(hasText(rows, false));
+        themeSeriesColors(chartDocument(*sheet_, name_), sheet_->book->model);
     });
 }
 

@@ -1653,13 +1653,12 @@ Private Sub XlC_ThemeSeriesColors(chart)
         all = types(t).getDataSeries()
         For i = 0 To UBound(all)
             series = all(i)
+            If series.Color = scheme.getColorByIndex(n) Then series.Color = XlC_AccentColor(n)
             If series.VaryColorsByPoint Then
                 own = "," & Join(series.AttributedDataPoints, ",") & ","
                 For p = 0 To XlC_PointCount(series) - 1
                     If InStr(own, "," & p & ",") = 0 Then series.getDataPointByIndex(p).Color = XlC_AccentColor(p)
                 Next p
-            ElseIf series.Color = scheme.getColorByIndex(n) Then
-                series.Color = XlC_AccentColor(n)
             End If
             n = n + 1
         Next i

@@ -2,6 +2,7 @@
 
 #include "platform/excel/chart.h"
 #include "platform/excel/excel_error.h"
+#include "platform/excel/ooxml/package.h"
 #include "platform/excel/range.h"
 #include "platform/excel/shapes.h"
 
@@ -107,6 +108,30 @@ TEST_F(Charts, ChartsSurviveSaving)
     book->close();
     auto reopened = engine().workbooks().open(saved);
     EXPECT_EQ(reopened.worksheets().item(1).chartObjects().count(), 1);
+}
+
+// New charts' series, and a pie's slices, take the theme's accents as in Excel,
+// not the engine's palette.
+TEST_F(Charts, NewSeriesTakeTheThemesAccents)
+{
+    auto columns = sheet->chartObjects().add(20, 20, 300, 200).chart();
+    columns.setSourceData(sheet->range(QStringLiteral("A1:C11")));
+    columns.setChartType(xl::xlColumnClustered);
+    auto pie = sheet->chartObjects().add(20, 240, 300, 200).chart();
+    pie.setChartType(xl::xlPie);
+    pie.setSourceData(sheet->range(QStringLiteral("A1:B4")));
+    const QString saved = path(QStringLiteral("accents.xlsx"));
+    book->saveAs(saved);
+    auto package = xl::ooxml::Package::open(saved);
+    ASSERT_TRUE(package);
+    QString charts;
+    for (const QString& name : package->partNames())
+        if (name.startsWith(QLatin1String("xl/charts/chart")))
+            charts += QString::fromUtf8(package->part(name).value_or(QByteArray())).toLower();
+    for (const char* accent : {"4472c4", "ed7d31", "a5a5a5"})
+        EXPECT_TRUE(charts.contains(QLatin1String(accent))) << accent;
+    for (const char* engines : {"004586", "ff420e", "ffd320"})
+        EXPECT_FALSE(charts.contains(QLatin1String(engines))) << engines;
 }
 
 // A chart's shape is found through the chart itself, and the sheet's shapes
