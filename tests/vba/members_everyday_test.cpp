@@ -109,6 +109,17 @@ const MemberCase kCases[] = {
      "Probe = ar.Count & \" \" & shs.Count & \" \" & dl.ShowValue",
      "2 1 True",
      "PartHas(\"xl/worksheets/sheet1.xml\", \"type=\"\"duplicateValues\"\"\")"},
+    // Dates of a period: the engine's API takes no period.
+    {"FormatConditions_DatesInATimePeriodFail",
+     "Range(\"A1:A2\").FormatConditions.Add Type:=xlTimePeriod, DateOperator:=xlLastMonth",
+     "fails: FormatConditions.Add(Type:=xlTimePeriod)", ""},
+    // The rule just added, as FormatConditions(FormatConditions.Count), among others.
+    {"FormatConditions_TheLastAddedAmongSeveral",
+     "Range(\"A1:B4\").Value = 7\nRange(\"B1:B4\").FormatConditions.AddDatabar\n"
+     "Range(\"A1:B4\").FormatConditions.Add Type:=xlExpression, Formula1:=\"=MOD(ROW(),2)=0\"\n"
+     "Range(\"A1:B4\").FormatConditions(Range(\"A1:B4\").FormatConditions.Count).Interior.Color = RGB(242, 242, 242)\n"
+     "Probe = Range(\"A1:B4\").FormatConditions.Count",
+     "2", "InStr(DxfText(), \"FFF2F2F2\") > 0 And PartHas(\"xl/worksheets/sheet1.xml\", \"dataBar\")"},
     // A With block over the collection, as assistants write it.
     {"FormatConditions_InAWithBlockOverTheCollection",
      "Range(\"A1:A4\").Value = Application.Transpose(Array(5, 50, 500, 5000))\n"

@@ -7,6 +7,7 @@
 ' calls into another module.
 
 ' Excel constants the engine does not define (they would read as Empty).
+Private Const xlTimePeriod = 11
 Private Const xlTop10Top = 1
 Private Const xlTop10Bottom = 0
 Private Const xlAboveAverage = 0
@@ -151,6 +152,8 @@ Private XlC_EndFrom As Long
 Private XlC_EndTo As Long
 Private XlC_EndData
 
+' The engine's ID of the conditional format the macro added last.
+Private XlC_NewestFormat As Long
 ' The first colour of a colour scale on its way from its scratch sheet: one
 ' step off Excel's red.
 Private Const XlC_ScaleMarkColor = &HF8696C
@@ -2436,6 +2439,7 @@ Private Function XlC_NewFormat(target)
     sheet = ThisComponent.Sheets.getByName(target.Worksheet.Name)
     formats = sheet.ConditionalFormats
     id = formats.createByRange(XlC_CellRanges(target))
+    XlC_NewestFormat = id
     address = XlC_Uno(target).getRangeAddress()
     On Error Resume Next
     XlC_CopyCells sheet, address, address
@@ -2491,6 +2495,9 @@ End Function
 ' xlBeginsWith 2, xlEndsWith 3).
 Private Function XlC_FCAdd(target, conditionType, Optional op, Optional formula1, Optional formula2, Optional textValue, Optional textOp)
     Dim condition, o
+    ' The engine's date conditions refuse their period over its API (an
+    ' IllegalArgumentException for every DateType).
+    If conditionType = xlTimePeriod Then Err.Raise 1004, , "FormatConditions.Add(Type:=xlTimePeriod) is not supported on this engine; use Type:=xlExpression with a formula over the dates, such as ""=AND(A1>=EOMONTH(TODAY(),-2)+1,A1<=EOMONTH(TODAY(),-1))"" for last month"
     Set condition = XlC_NewCondition(target, com.sun.star.sheet.ConditionEntryType.CONDITION)
     Select Case conditionType
         Case 1
@@ -2820,8 +2827,11 @@ Private Function XlC_FCItem(target, index)
     Dim found, entry, condition
     Set found = XlC_FCOn(target)
     If index < 1 Or index > found.Count Then Err.Raise 9, , "FormatConditions(" & index & ") does not exist"
-    If found.Count > 1 Then Err.Raise 1004, , "FormatConditions(" & index & ") among several conditional formats of one range is not supported on this engine"
-    entry = found(1).getByIndex(0)
+    ' Among several, the last is the one the macro added last, as in Excel
+    ' (FormatConditions(FormatConditions.Count) after an Add); the others'
+    ' order is the engine's own, not Excel's priorities.
+    If found.Count > 1 And Not (index = found.Count And found(found.Count).ID = XlC_NewestFormat) Then Err.Raise 1004, , "FormatConditions(" & index & ") among several conditional formats of one range is not supported on this engine"
+    entry = found(index).getByIndex(0)
     Select Case entry.Type
         Case com.sun.star.sheet.ConditionEntryType.COLORSCALE
             Set condition = New XlCColorScale
