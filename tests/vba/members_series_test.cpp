@@ -126,6 +126,16 @@ const MemberCase kCases[] = {
      "InStr(ChartXml(), \"<c:barChart>\") > 0 And "
      "InStr(Mid(ChartXml(), InStr(ChartXml(), \"<c:lineChart>\")), \"Sheet1!$C$2:$C$6\") > 0 And "
      "InStr(Mid(ChartXml(), InStr(ChartXml(), \"<c:lineChart>\")), \"Sheet1!$B$2:$B$6\") = 0"},
+    // The macro recorder's chart of columns and a line, through FullSeriesCollection.
+    {"FullSeriesCollection_AsTheRecorderWritesIt",
+     WEEKS "ActiveSheet.Shapes.AddChart2(201, xlColumnClustered).Select\n"
+                "ActiveChart.SetSourceData Source:=Range(\"Sheet1!$B$1:$C$6\")\n"
+                "ActiveChart.FullSeriesCollection(2).ChartType = xlLine\n"
+                "ActiveChart.FullSeriesCollection(2).AxisGroup = 2\n"
+                "ActiveChart.FullSeriesCollection(1).Name = \"=Sheet1!$C$1\"\n"
+                "Probe = ActiveChart.FullSeriesCollection.Count & \" \" & ActiveChart.FullSeriesCollection(1).Name",
+     "2 COGS",
+     "InStr(ChartXmlAt(2), \"<c:lineChart>\") > 0 And InStr(ChartXmlAt(2), \"<c:barChart>\") > 0"},
     {"Series_ChartTypeOfAFirstSeriesFails",
      WEEKS "ch.ChartType = xlColumnClustered\nch.SetSourceData Range(\"B1:C6\")\n"
            "ch.SeriesCollection(1).ChartType = xlLine",

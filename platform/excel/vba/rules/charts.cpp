@@ -31,12 +31,19 @@ int writeSeriesType(RewriteContext& c, const TokenSite& at)
 // Chart.ChartType (read): the type the macro set, which the engine reads back
 // wrongly once the diagram's orientation is set (a column chart as a bar chart).
 // (Series variables' reads go there too; XlC_ChartTypeOf gives them their own.)
+// SeriesCollection, or FullSeriesCollection as the macro recorder writes it
+// (the same series: the engine's charts filter none out).
+bool isSeriesCollection(const RewriteContext& c, const Statement& s, int k)
+{
+    return c.isWord(s, k, "SeriesCollection") || c.isWord(s, k, "FullSeriesCollection");
+}
+
 // Whether the chain in [from, to) passes through SeriesCollection: a series'
 // own type is the compatibility series' (kSeriesCollection).
 bool ofASeries(const RewriteContext& c, const Statement& s, int from, int to)
 {
     for (int k = from; k < to; ++k)
-        if (c.isWord(s, k, "SeriesCollection"))
+        if (isSeriesCollection(c, s, k))
             return true;
     return false;
 }
@@ -204,7 +211,7 @@ void writeSeriesCollections(RewriteContext& c, const Statement& s)
 {
     const bool forEach = c.isWord(s, 0, "For") && c.isWord(s, 1, "Each");
     for (int k = 1; k < c.size(s); ++k) {
-        if (!c.isWord(s, k, "SeriesCollection") || !c.isOp(s, k - 1, "."))
+        if (!isSeriesCollection(c, s, k) || !c.isOp(s, k - 1, "."))
             continue;
         const auto chart = c.ownerOf(s, k - 1);
         if (!chart)
