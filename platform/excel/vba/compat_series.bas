@@ -13,15 +13,16 @@ End Sub
 
 ' Properties of the class are not read from inside it: on the engine that can
 ' bring the Basic runtime down.
-' The chart type that holds the series, and the series itself: counted over
-' the diagram's chart types in order (a chart of columns and lines has two).
-Private Function Holder()
+' The chart type that holds the series, and the series' place in it: counted
+' over the diagram's chart types in order (a chart of columns and lines has two).
+Private Function Holder(Optional ByRef place)
     Dim types, i As Long, n As Long, count As Long
     types = mDocument.getFirstDiagram().getCoordinateSystems()(0).getChartTypes()
     n = mIndex - 1
     For i = 0 To UBound(types)
         count = UBound(types(i).getDataSeries()) + 1
         If n < count Then
+            place = n
             Holder = types(i)
             Exit Function
         End If
@@ -31,18 +32,8 @@ Private Function Holder()
 End Function
 
 Private Function Row()
-    Dim types, i As Long, n As Long, count As Long
-    types = mDocument.getFirstDiagram().getCoordinateSystems()(0).getChartTypes()
-    n = mIndex - 1
-    For i = 0 To UBound(types)
-        count = UBound(types(i).getDataSeries()) + 1
-        If n < count Then
-            Row = types(i).getDataSeries()(n)
-            Exit Function
-        End If
-        n = n - count
-    Next i
-    Err.Raise 9, , "SeriesCollection(" & mIndex & "): the chart has no such series"
+    Dim place
+    Row = Holder(place).getDataSeries()(place)
 End Function
 
 Private Function IsScatter() As Boolean
@@ -50,11 +41,9 @@ Private Function IsScatter() As Boolean
 End Function
 
 Private Function SeriesCount() As Long
-    Dim types, i As Long
-    types = mDocument.getFirstDiagram().getCoordinateSystems()(0).getChartTypes()
-    For i = 0 To UBound(types)
-        SeriesCount = SeriesCount + UBound(types(i).getDataSeries()) + 1
-    Next i
+    Dim all As New XlCSeriesCollection
+    all.Init mDocument
+    SeriesCount = all.Count
 End Function
 
 ' ChartType of one series, as for a chart of columns and lines: the engine

@@ -417,6 +417,18 @@ std::optional<AxesCall> axesCallBefore(const RewriteContext& c, const Assignment
     return AxesCall{chart, c.text(s, open + 1, comma).trimmed()};
 }
 
+// "chart, axis" of the axis whose member is assigned: "X.Axes(i).<member> = v",
+// or ".<member> = v" directly inside "With X.Axes(i)"; empty otherwise.
+QString assignedAxis(const RewriteContext& c, const Assignment& a)
+{
+    if (const auto axes = axesCallBefore(c, a, a.last - 1))
+        return axes->chart + QStringLiteral(", ") + axes->axis;
+    if (a.last == a.at + 1 && c.isOp(a.s, a.at, ".") && !c.axisWiths.empty() &&
+        c.axisWiths.back().first + 1 == c.withStack.size())
+        return c.axisWiths.back().second;
+    return {};
+}
+
 bool matchesAxisTitle(const RewriteContext& c, const Assignment& a)
 {
     return a.member && (c.isWord(a.s, a.last, "HasTitle") ||
@@ -501,12 +513,7 @@ void writeAxisGridlines(RewriteContext& c, const Assignment& a)
 {
     const QString major =
         c.isWord(a.s, a.last, "HasMajorGridlines") ? QStringLiteral("True") : QStringLiteral("False");
-    QString axis;
-    if (const auto axes = axesCallBefore(c, a, a.last - 1))
-        axis = axes->chart + QStringLiteral(", ") + axes->axis;
-    else if (a.last == a.at + 1 && c.isOp(a.s, a.at, ".") && !c.axisWiths.empty() &&
-             c.axisWiths.back().first + 1 == c.withStack.size())
-        axis = c.axisWiths.back().second;
+    const QString axis = assignedAxis(c, a);
     if (axis.isEmpty())
         return;
     c.replace(a.s, 0, c.size(a.s), QStringLiteral("XlC_AxisGridlines %1, %2, %3").arg(axis, major, a.rhs));
@@ -525,12 +532,7 @@ bool matchesAxisLayout(const RewriteContext& c, const Assignment& a)
 
 void writeAxisLayout(RewriteContext& c, const Assignment& a)
 {
-    QString axis;
-    if (const auto axes = axesCallBefore(c, a, a.last - 1))
-        axis = axes->chart + QStringLiteral(", ") + axes->axis;
-    else if (a.last == a.at + 1 && c.isOp(a.s, a.at, ".") && !c.axisWiths.empty() &&
-             c.axisWiths.back().first + 1 == c.withStack.size())
-        axis = c.axisWiths.back().second;
+    const QString axis = assignedAxis(c, a);
     if (axis.isEmpty())
         return;
     c.replace(a.s, 0, c.size(a.s),
