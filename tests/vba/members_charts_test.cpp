@@ -283,6 +283,14 @@ const MemberCase kCases[] = {
      "True",
      "InStr(ChartXml(), \"<c:orientation val=\"\"maxMin\"\"/>\") > 0 And "
      "InStr(ChartXml(), \"<c:tickLblPos val=\"\"low\"\"/>\") > 0"},
+    // A line across the gaps, no data table, the legend in the layout.
+    {"Chart_BlanksInterpolatedWithoutADataTable",
+     WEEKS "Range(\"B4\").ClearContents\nch.ChartType = xlLine\nch.SetSourceData Range(\"B1:B6\")\n"
+           "ch.DisplayBlanksAs = xlInterpolated\nch.HasDataTable = False\nch.HasLegend = True\n"
+           "ch.Legend.IncludeInLayout = True\nProbe = True",
+     "True", "InStr(ChartXml(), \"<c:dispBlanksAs val=\"\"span\"\"/>\") > 0"},
+    {"Chart_DataTableFails", WEEKS "ch.SetSourceData Range(\"B1:B6\")\nch.HasDataTable = True",
+     "fails: Chart.HasDataTable", ""},
     {"Axes_DisplayUnitFails",
      WEEKS "ch.SetSourceData Range(\"A1:B6\")\nch.Axes(xlValue).DisplayUnit = xlNone\n"
            "ch.Axes(xlValue).DisplayUnit = xlThousands",

@@ -83,6 +83,13 @@ Public Sub Delete()
     mOwner.setPropertyValue(mShown, False)
 End Sub
 
+' Legend.IncludeInLayout: the engine's legends always take their room.
+Public Property Let IncludeInLayout(value As Boolean)
+    Need "||", "IncludeInLayout"
+    If mName <> "Legend" Then Err.Raise 438, , mName & " has no member IncludeInLayout"
+    If Not value Then Err.Raise 1004, , "Legend.IncludeInLayout = False is not supported on this engine"
+End Property
+
 Public Property Get Visible() As Boolean
     Need "|fill|line|", "Visible"
     If mPart = "fill" Then

@@ -2136,6 +2136,20 @@ Private Sub XlC_AxisLayout(chart, axis, member As String, value)
     End Select
 End Sub
 
+' Chart.DisplayBlanksAs (xlNotPlotted 1, xlZero 2, xlInterpolated 3: a gap,
+' zero or a line across) and HasDataTable, which only False can be (the
+' engine's charts have no data table).
+Private Sub XlC_ChartOption(chart, member As String, value)
+    Dim diagram
+    If member = "HasDataTable" Then
+        If CBool(value) Then Err.Raise 1004, , "Chart.HasDataTable = True is not supported on this engine (its charts have no data table)"
+        Exit Sub
+    End If
+    If value < 1 Or value > 3 Then Err.Raise 1004, , "Chart.DisplayBlanksAs " & value & " does not exist; use xlNotPlotted, xlZero or xlInterpolated"
+    diagram = XlC_ChartDocument(chart).getDiagram()
+    diagram.MissingValueTreatment = CLng(value - 1)
+End Sub
+
 ' Chart.ChartGroups(index).GapWidth or Overlap of a bar or column chart: the
 ' engine's charts have one group, its diagram's.
 Private Sub XlC_ChartGroupBars(chart, index, member As String, value)

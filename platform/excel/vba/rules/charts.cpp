@@ -540,6 +540,23 @@ void writeAxisLayout(RewriteContext& c, const Assignment& a)
     c.note(QStringLiteral("Chart.Axes layout"));
 }
 
+// Chart.DisplayBlanksAs, HasDataTable = v: the engine's charts have neither
+// ("Property or method not found").
+bool matchesChartOption(const RewriteContext& c, const Assignment& a)
+{
+    return a.member && (c.isWord(a.s, a.last, "DisplayBlanksAs") || c.isWord(a.s, a.last, "HasDataTable"));
+}
+
+void writeChartOption(RewriteContext& c, const Assignment& a)
+{
+    const QString chart = c.objectText(a.s, a.at, a.last - 1);
+    if (chart.isEmpty())
+        return;
+    c.replace(a.s, 0, c.size(a.s),
+              QStringLiteral("XlC_ChartOption %1, \"%2\", %3").arg(chart, c.tok(a.s, a.last).text, a.rhs));
+    c.note(QStringLiteral("Chart.DisplayBlanksAs, HasDataTable"));
+}
+
 // Chart.ChartGroups(i).GapWidth, Overlap = v: the engine's charts have no chart
 // groups; its bar diagram has both.
 bool matchesChartGroupBars(const RewriteContext& c, const Assignment& a)
@@ -840,6 +857,8 @@ const AssignmentRule kAxisGridlines{"Axes(…).HasMajorGridlines, HasMinorGridli
 const AssignmentRule kChartGroupBars{"ChartGroups(…).GapWidth, Overlap", matchesChartGroupBars,
                                      writeChartGroupBars};
 const AssignmentRule kAxisTickLabels{"Axis.TickLabels", matchesAxisTickLabels, writeAxisTickLabels};
+const AssignmentRule kChartOption{"Chart.DisplayBlanksAs, HasDataTable", matchesChartOption,
+                                  writeChartOption};
 const AssignmentRule kAxisLayout{"Axis.ReversePlotOrder, TickLabelPosition, DisplayUnit", matchesAxisLayout,
                                  writeAxisLayout};
 const AssignmentRule kChartType{"Chart.ChartType", matchesChartType, writeChartType};

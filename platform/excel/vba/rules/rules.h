@@ -36,7 +36,7 @@ extern const TokenRule kSeriesType, kChartObjectByName, kChartPlaceRead, kAddCha
 extern const StatementRule kAddChartObjects, kChartObjectsAdd, kSeriesCollection, kChartFrames,
     kTrendlinesAdd, kSeriesCells, kChartPlaceReadInWith, kChartActivation, kSetElement;
 extern const AssignmentRule kChartPlaceWrite, kAxisTitleInWith, kLegendPosition, kAxisTitle, kChartType,
-    kAxisTickLabels, kAxisLayout, kAxisGridlines, kChartGroupBars, kTitleFont;
+    kAxisTickLabels, kAxisLayout, kAxisGridlines, kChartGroupBars, kTitleFont, kChartOption;
 
 // dictionary.cpp: Scripting.Dictionary.
 extern const TokenRule kCreateDictionary, kNewDictionary, kDictionaryType, kDictionaryItemRead;

@@ -72,6 +72,7 @@ const AssignmentRule* const kAssignmentRules[] = {
     &kAxisGridlines,
     &kTitleFont,
     &kChartGroupBars,
+    &kChartOption,
     &kChartType,
     &kRangeName,
     &kThemeColor,
