@@ -113,6 +113,15 @@ const MemberCase kCases[] = {
     {"FormatConditions_DatesInATimePeriodFail",
      "Range(\"A1:A2\").FormatConditions.Add Type:=xlTimePeriod, DateOperator:=xlLastMonth",
      "fails: FormatConditions.Add(Type:=xlTimePeriod)", ""},
+    // A validation's bounds and list read back as Excel reads them.
+    {"Validation_FormulasReadAsExcelWritesThem",
+     "Range(\"D1:D3\").Value = 1\nRange(\"A1\").Validation.Add Type:=xlValidateWholeNumber, Operator:=xlBetween, Formula1:=\"1\", Formula2:=\"100\"\n"
+     "Range(\"A2\").Validation.Add Type:=xlValidateList, Formula1:=\"Red,Green,Blue\"\n"
+     "Range(\"A3\").Validation.Add Type:=xlValidateList, Formula1:=\"=$D$1:$D$3\"\n"
+     "Range(\"A4\").Validation.Add Type:=xlValidateDecimal, Operator:=xlGreater, Formula1:=\"=D1*2\"\n"
+     "Range(\"A5\").Validation.Add Type:=xlValidateDate, Operator:=xlGreater, Formula1:=\"1/1/2011\"\n"
+     "Probe = Range(\"A1\").Validation.Formula1 & \"|\" & Range(\"A1\").Validation.Formula2 & \"|\" & Range(\"A2\").Validation.Formula1 & \"|\" & Range(\"A3\").Validation.Formula1 & \"|\" & Range(\"A4\").Validation.Formula1 & \"|\" & Range(\"A5\").Validation.Formula1",
+     "1|100|Red,Green,Blue|=$D$1:$D$3|=D1*2|1/1/2011", ""},
     // The rule just added, as FormatConditions(FormatConditions.Count), among others.
     {"FormatConditions_TheLastAddedAmongSeveral",
      "Range(\"A1:B4\").Value = 7\nRange(\"B1:B4\").FormatConditions.AddDatabar\n"

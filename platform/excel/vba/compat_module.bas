@@ -1411,6 +1411,26 @@ Private Function XlC_ValidationFormula(value) As String
     If Left(XlC_ValidationFormula, 1) = "=" Then XlC_ValidationFormula = Mid(XlC_ValidationFormula, 2)
 End Function
 
+' A validation's bound as Excel reads it back: a number or date as written
+' ("1", "1/1/2011"), a list's items joined by commas, any other formula with
+' its "=" (the engine reads "=1", "="Red";"Green"", and a reference without "=").
+Private Function XlC_ValidationText(engineText) As String
+    Dim t As String, items, i As Long
+    t = CStr(engineText)
+    If Left(t, 1) = "=" Then t = Mid(t, 2)
+    If t = "" Or IsNumeric(t) Or (IsDate(t) And InStr(t, "/") > 0) Then
+        XlC_ValidationText = t
+    ElseIf Left(t, 1) = Chr(34) And Right(t, 1) = Chr(34) Then
+        items = Split(Mid(t, 2, Len(t) - 2), Chr(34) & ";" & Chr(34))
+        For i = 0 To UBound(items)
+            items(i) = Replace(items(i), Chr(34) & Chr(34), Chr(34))
+        Next i
+        XlC_ValidationText = Join(items, ",")
+    Else
+        XlC_ValidationText = "=" & t
+    End If
+End Function
+
 ' Worksheet.Tab.Color: VBA colours are red + 256 green + 65536 blue; the engine's are RGB.
 Private Sub XlC_SetTabColor(sheet, color)
     Dim palette As New XlCPalette

@@ -55,7 +55,8 @@ bool matchesNumberFormatRead(const RewriteContext& c, const TokenSite& at)
 
 int writeNumberFormatRead(RewriteContext& c, const TokenSite& at)
 {
-    return writeMemberRead(c, at, QStringLiteral("XlC_NumberFormatOf"), QStringLiteral("NumberFormat (read)"));
+    return writeMemberRead(c, at, QStringLiteral("XlC_NumberFormatOf"),
+                           QStringLiteral("NumberFormat (read)"));
 }
 
 // Titles, comments and text frames have a Text of their own, never an error cell's.
@@ -478,6 +479,27 @@ bool inValidationWith(const RewriteContext& c, const Statement& s)
            c.withStack.back().endsWith(QLatin1String(".Validation"));
 }
 
+// X.Validation.Formula1, Formula2 (read): the engine reads a bound as "=1" (Formula2 as "100"), a list as
+// "="Red";"Green"" and a reference without its "="; Excel as "1", "Red,Green"
+// and "=$D$1:$D$3".
+bool matchesValidationFormulaRead(const RewriteContext& c, const TokenSite& at)
+{
+    const Statement& s = at.s;
+    const int k = at.k;
+    if (k <= at.target || !(c.tok(s, k).is("Formula1") || c.tok(s, k).is("Formula2")) ||
+        !c.isOp(s, k - 1, ".") || c.isOp(s, k + 1, "(") || c.isOp(s, k + 1, "."))
+        return false;
+    return c.isWord(s, k - 2, "Validation") && c.chainStart(s, k - 1) >= 0;
+}
+
+int writeValidationFormulaRead(RewriteContext& c, const TokenSite& at)
+{
+    c.out(at.s, c.chainStart(at.s, at.k - 1)).prepend(QStringLiteral("XlC_ValidationText("));
+    c.out(at.s, at.k) += u')';
+    c.note(QStringLiteral("Validation.Formula1 (read)"));
+    return at.k;
+}
+
 bool matchesValidationAdd(const RewriteContext& c, const Statement& s)
 {
     return validationAdd(c, s) >= 0 || inValidationWith(c, s);
@@ -649,6 +671,8 @@ const StatementRule kFindAndTextToColumns{"Range.Find, FindNext, TextToColumns",
 const StatementRule kRemoveDuplicatesAndHyperlinksAdd{"Range.RemoveDuplicates, Hyperlinks.Add", anyStatement,
                                                       writeRangeCalls};
 const TokenRule kNumberFormatRead{"NumberFormat (read)", matchesNumberFormatRead, writeNumberFormatRead};
+const TokenRule kValidationFormulaRead{"Validation.Formula1, Formula2 (read)", matchesValidationFormulaRead,
+                                       writeValidationFormulaRead};
 const AssignmentRule kValueWrite{"Range.Value, Formula, Formula2, FormulaR1C1 (write)", matchesValueWrite,
                                  writeValueWrite};
 const AssignmentRule kRangeName{"Range.Name", matchesRangeName, writeRangeName};
