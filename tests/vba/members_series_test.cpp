@@ -119,10 +119,11 @@ const MemberCase kCases[] = {
     {"Series_ChartTypeOfTheLastSeriesMakesALine",
      WEEKS "ch.ChartType = xlColumnClustered\nch.SetSourceData Range(\"B1:C6\")\n"
            "ch.SeriesCollection(2).ChartType = xlLine\nch.SeriesCollection(2).AxisGroup = xlSecondary\n"
+           "Dim s As Series\nSet s = ch.SeriesCollection(2)\ns.ChartType = xlLineMarkers\n"
            "Probe = ch.SeriesCollection.Count & \" \" & ch.SeriesCollection(2).Name & \" \" & "
-           "ch.SeriesCollection(2).ChartType & \" \" & ch.SeriesCollection(1).ChartType & \" \" & "
-           "ch.SeriesCollection(2).AxisGroup",
-     "2 COGS 4 51 2",
+           "s.ChartType & \" \" & ch.SeriesCollection(1).ChartType & \" \" & "
+           "ch.SeriesCollection(2).AxisGroup & \" \" & ch.ChartType",
+     "2 COGS 65 51 2 51",
      "InStr(ChartXml(), \"<c:barChart>\") > 0 And "
      "InStr(Mid(ChartXml(), InStr(ChartXml(), \"<c:lineChart>\")), \"Sheet1!$C$2:$C$6\") > 0 And "
      "InStr(Mid(ChartXml(), InStr(ChartXml(), \"<c:lineChart>\")), \"Sheet1!$B$2:$B$6\") = 0"},

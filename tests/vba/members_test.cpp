@@ -332,6 +332,12 @@ const MemberCase kCases[] = {
      TABLE_LAYOUT "Probe = ActiveSheet.ListObjects.Count & \" \" & ActiveSheet.ListObjects(1).Name & \" \" & "
                   "ActiveSheet.ListObjects(\"items\").ListRows.Count",
      "1 Items 3", ""},
+    // A table filtered through its range, and all its rows shown again.
+    {"ListObject_AutoFilterShowAllData",
+     TABLE_LAYOUT "lo.Range.AutoFilter Field:=2, Criteria1:=\">1\"\nProbe = Rows(2).Hidden & \" \"\n"
+                  "Probe = Probe & lo.AutoFilter.FilterMode & \" \"\nlo.AutoFilter.ShowAllData\n"
+                  "Probe = Probe & Rows(2).Hidden",
+     "True True False", "Not RowHidden(\"Sheet1\", 2)"},
     {"ListObjects_ForEachAndTheCollectionSet",
      TABLE_LAYOUT "Dim t As ListObject, all As ListObjects\n"
                   "ActiveSheet.ListObjects.Add(xlSrcRange, Range(\"F1:G3\"), , xlYes).Name = \"Other\"\n"

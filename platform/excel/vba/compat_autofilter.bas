@@ -12,6 +12,11 @@ Option ClassModule
 
 Private mSheet As Object
 
+' The class's name, which TypeName does not give (it reads "Object").
+Public Property Get XlCClass() As String
+    XlCClass = "XlCAutoFilter"
+End Property
+
 Public Sub Init(sheet As Object)
     Set mSheet = sheet
 End Sub

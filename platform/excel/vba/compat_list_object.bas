@@ -6,6 +6,11 @@ Option ClassModule
 Private mName As String
 Private mSheet As String
 
+' The class's name, which TypeName does not give (it reads "Object").
+Public Property Get XlCClass() As String
+    XlCClass = "XlCListObject"
+End Property
+
 Public Sub Init(sheetName As String, name As String)
     mSheet = sheetName
     mName = name

@@ -1632,7 +1632,7 @@ End Function
 Private Sub XlC_FixChart(chart, Optional chartType)
     Dim t As Long, key As String, diagram
     ' A series' own type (Series.ChartType) is the series'.
-    If TypeName(chart) = "XlCSeries" Then Exit Sub
+    If XlC_ClassOf(chart) = "XlCSeries" Then Exit Sub
     XlC_ThemeSeriesColors chart
     If XlC_ChartTypes Is Nothing Then Set XlC_ChartTypes = New Collection
     If Not IsMissing(chartType) Then
@@ -1715,7 +1715,7 @@ End Function
 ' as a bar chart once its orientation is set), else the engine's.
 Private Function XlC_ChartTypeOf(chart) As Long
     Dim t As Long
-    If TypeName(chart) = "XlCSeries" Then
+    If XlC_ClassOf(chart) = "XlCSeries" Then
         XlC_ChartTypeOf = chart.ChartType
         Exit Function
     End If
@@ -3136,10 +3136,30 @@ Private Function XlC_AutoFilterObject(sheet) As Object
     Set XlC_AutoFilterObject = filter
 End Function
 
+' The compatibility class of `value` ("" for the engine's objects and plain
+' values): TypeName reads an instance of a class of the engine's Basic as
+' "Object".
+Private Function XlC_ClassOf(value) As String
+    If Not IsObject(value) Then Exit Function
+    On Error Resume Next
+    XlC_ClassOf = value.XlCClass
+End Function
+
 ' Worksheet.AutoFilter: Nothing on a sheet without one, as in Excel.
+' ListObject.AutoFilter: the sheet's filter when the table's range is what it
+' filters (as `lo.Range.AutoFilter …` made it).
 Private Function XlC_AutoFilterOf(sheet) As Object
     Dim filter As Object
-    If TypeName(sheet) = "XlCListObject" Then Err.Raise 1004, , "ListObject.AutoFilter is not supported on this engine"
+    If XlC_ClassOf(sheet) = "XlCListObject" Then
+        Set filter = XlC_AutoFilterObject(sheet.Range.Worksheet)
+        If filter.Active() Then
+            If filter.Range.Address = sheet.Range.Address Then
+                Set XlC_AutoFilterOf = filter
+                Exit Function
+            End If
+        End If
+        Err.Raise 1004, , "ListObject.AutoFilter of a table not filtered through its Range.AutoFilter is not supported on this engine"
+    End If
     Set filter = XlC_AutoFilterObject(sheet)
     If filter.Active() Then Set XlC_AutoFilterOf = filter Else Set XlC_AutoFilterOf = Nothing
 End Function
@@ -3166,6 +3186,11 @@ End Sub
 ' Worksheet.FilterMode: whether the sheet's filter hides rows by a criterion.
 Private Function XlC_FilterMode(sheet) As Boolean
     Dim filter As Object
+    ' AutoFilter.FilterMode: the filter's own.
+    If XlC_ClassOf(sheet) = "XlCAutoFilter" Then
+        XlC_FilterMode = sheet.FilterMode
+        Exit Function
+    End If
     Set filter = XlC_AutoFilterObject(sheet)
     If filter.Active() Then XlC_FilterMode = filter.FilterMode
 End Function

@@ -6,6 +6,11 @@ Option ClassModule
 Private mDocument As Object
 Private mIndex As Long
 
+' The class's name, which TypeName does not give (it reads "Object").
+Public Property Get XlCClass() As String
+    XlCClass = "XlCSeries"
+End Property
+
 Public Sub Init(document As Object, index As Long)
     Set mDocument = document
     mIndex = index
