@@ -447,6 +447,18 @@ void writeAxisTitle(RewriteContext& c, const Assignment& a)
     c.note(QStringLiteral("Chart.Axes titles"));
 }
 
+// The assignment as the call `procedure object, "member", value`, noting
+// `construct`; nothing when the object is unknown.
+void writeMemberCall(RewriteContext& c, const Assignment& a, const char* procedure, const QString& object,
+                     const QString& member, const char* construct)
+{
+    if (object.isEmpty())
+        return;
+    c.replace(a.s, 0, c.size(a.s),
+              QStringLiteral("%1 %2, \"%3\", %4").arg(QLatin1String(procedure), object, member, a.rhs));
+    c.note(QLatin1String(construct));
+}
+
 // X.ChartTitle.Font.Size, Bold, Italic, Color, Name = v, and the same through
 // X.ChartTitle.Format.TextFrame2.TextRange.Font (its colour as
 // .Fill.ForeColor.RGB), as the macro recorder writes them: the engine's title
@@ -489,12 +501,8 @@ void writeTitleFont(RewriteContext& c, const Assignment& a)
 {
     int title = 0;
     const QString member = titleFontMember(c, a, title);
-    const QString chart = c.objectText(a.s, a.at, title - 1);
-    if (chart.isEmpty())
-        return;
-    c.replace(a.s, 0, c.size(a.s),
-              QStringLiteral("XlC_ChartTitleFont %1, \"%2\", %3").arg(chart, member, a.rhs));
-    c.note(QStringLiteral("ChartTitle.Font"));
+    writeMemberCall(c, a, "XlC_ChartTitleFont", c.objectText(a.s, a.at, title - 1), member,
+                    "ChartTitle.Font");
 }
 
 // Chart.Axes(Type[, AxisGroup]).HasMajorGridlines, HasMinorGridlines = v, also
@@ -532,12 +540,7 @@ bool matchesAxisLayout(const RewriteContext& c, const Assignment& a)
 
 void writeAxisLayout(RewriteContext& c, const Assignment& a)
 {
-    const QString axis = assignedAxis(c, a);
-    if (axis.isEmpty())
-        return;
-    c.replace(a.s, 0, c.size(a.s),
-              QStringLiteral("XlC_AxisLayout %1, \"%2\", %3").arg(axis, c.tok(a.s, a.last).text, a.rhs));
-    c.note(QStringLiteral("Chart.Axes layout"));
+    writeMemberCall(c, a, "XlC_AxisLayout", assignedAxis(c, a), c.tok(a.s, a.last).text, "Chart.Axes layout");
 }
 
 // Chart.DisplayBlanksAs, HasDataTable = v: the engine's charts have neither
@@ -549,12 +552,8 @@ bool matchesChartOption(const RewriteContext& c, const Assignment& a)
 
 void writeChartOption(RewriteContext& c, const Assignment& a)
 {
-    const QString chart = c.objectText(a.s, a.at, a.last - 1);
-    if (chart.isEmpty())
-        return;
-    c.replace(a.s, 0, c.size(a.s),
-              QStringLiteral("XlC_ChartOption %1, \"%2\", %3").arg(chart, c.tok(a.s, a.last).text, a.rhs));
-    c.note(QStringLiteral("Chart.DisplayBlanksAs, HasDataTable"));
+    writeMemberCall(c, a, "XlC_ChartOption", c.objectText(a.s, a.at, a.last - 1), c.tok(a.s, a.last).text,
+                    "Chart.DisplayBlanksAs, HasDataTable");
 }
 
 // Chart.ChartGroups(i).GapWidth, Overlap = v: the engine's charts have no chart
@@ -608,12 +607,9 @@ void writeAxisTickLabels(RewriteContext& c, const Assignment& a)
 {
     const QString member = tickLabelsMember(c, a);
     const auto axes = axesCallBefore(c, a, member.startsWith(u'F') ? a.last - 5 : a.last - 3);
-    if (!axes)
-        return;
-    c.replace(
-        a.s, 0, c.size(a.s),
-        QStringLiteral("XlC_AxisTickLabels %1, %2, \"%3\", %4").arg(axes->chart, axes->axis, member, a.rhs));
-    c.note(QStringLiteral("Axis.TickLabels"));
+    if (axes)
+        writeMemberCall(c, a, "XlC_AxisTickLabels", axes->chart + QStringLiteral(", ") + axes->axis, member,
+                        "Axis.TickLabels");
 }
 
 bool matchesChartType(const RewriteContext& c, const Assignment& a)
