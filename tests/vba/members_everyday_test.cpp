@@ -538,6 +538,20 @@ const MemberCase kCases[] = {
      "PartHas(\"xl/worksheets/sheet3.xml\", \"orientation=\"\"portrait\"\"\") And "
      "PartHas(\"xl/worksheets/sheet2.xml\", \"Page &amp;P</oddFooter>\") And "
      "Not PartHas(\"xl/worksheets/sheet3.xml\", \"Page &amp;P\")"},
+    // Fitting to one page wide, the zoom switched off after the pages or
+    // alone (one page by one); a zoom after a fit scales instead.
+    {"PageSetup_FitToPagesWithTheZoomOff",
+     "With ActiveSheet.PageSetup\n    .FitToPagesWide = 1\n    .FitToPagesTall = False\n    .Zoom = False\nEnd With\n"
+     "Worksheets.Add(After:=Worksheets(1)).PageSetup.Zoom = False\n"
+     "Set third = Worksheets.Add(After:=Worksheets(2))\nthird.PageSetup.FitToPagesWide = 2\nthird.PageSetup.Zoom = 80\n"
+     "Probe = Worksheets(1).PageSetup.FitToPagesWide & \" \" & third.PageSetup.Zoom",
+     "1 80",
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"fitToPage=\"\"true\"\"\") And "
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"fitToWidth=\"\"1\"\" fitToHeight=\"\"0\"\"\") And "
+     "PartHas(\"xl/worksheets/sheet2.xml\", \"fitToPage=\"\"true\"\"\") And "
+     "PartHas(\"xl/worksheets/sheet2.xml\", \"fitToWidth=\"\"1\"\" fitToHeight=\"\"1\"\"\") And "
+     "PartHas(\"xl/worksheets/sheet3.xml\", \"fitToPage=\"\"false\"\"\") And "
+     "PartHas(\"xl/worksheets/sheet3.xml\", \"scale=\"\"80\"\"\")"},
     {"PageSetup_FileNameInAFooterFails", "ActiveSheet.PageSetup.CenterFooter = \"&F\"\nProbe = True",
      "fails: PageSetup.CenterFooter: the code &F", ""},
 };

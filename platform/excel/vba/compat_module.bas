@@ -671,9 +671,29 @@ Private Sub XlC_SetPageSetup(sheet, member As String, value)
             uno.setPrintTitleColumns(CStr(value) <> "")
         Case "PrintGridlines"
             style.PrintGrid = CBool(value)
+        Case "Zoom"
+            XlC_SetPageZoom style, value
         Case Else
             XlC_SetHeaderFooter style, member, CStr(value)
     End Select
+End Sub
+
+' Zoom = False prints to FitToPagesWide by FitToPagesTall pages, one by one
+' unless set (the engine's reset the fit); a number scales the page instead.
+Private Sub XlC_SetPageZoom(style, value)
+    If VarType(value) = vbBoolean Then
+        If value Then Err.Raise 1004, , "Unable to set the Zoom property of the PageSetup class"
+        If style.ScaleToPagesX = 0 And style.ScaleToPagesY = 0 Then
+            style.ScaleToPagesX = 1
+            style.ScaleToPagesY = 1
+        End If
+        Exit Sub
+    End If
+    If value < 10 Or value > 400 Then Err.Raise 1004, , "Unable to set the Zoom property of the PageSetup class"
+    style.ScaleToPages = 0
+    style.ScaleToPagesX = 0
+    style.ScaleToPagesY = 0
+    style.PageScale = CInt(value)
 End Sub
 
 ' A sheet's page settings are its own, as in Excel: sheets a macro adds print

@@ -493,14 +493,15 @@ void writeShowLevels(RewriteContext& c, const Statement& s)
 
 // X.PageSetup.<member> = v, also in With blocks over a PageSetup; of these,
 // what the engine's PageSetup keeps nothing of: print titles, gridlines, and
-// headers and footers (it holds their text but saves them empty).
+// headers and footers (it holds their text but saves them empty), and the
+// zoom, whose False the engine takes as a scale that ends the pages' fit.
 const QStringList& pageSetupMembers()
 {
     static const QStringList members = {QStringLiteral("PrintTitleRows"), QStringLiteral("PrintTitleColumns"),
                                         QStringLiteral("PrintGridlines"), QStringLiteral("LeftHeader"),
                                         QStringLiteral("CenterHeader"),   QStringLiteral("RightHeader"),
                                         QStringLiteral("LeftFooter"),     QStringLiteral("CenterFooter"),
-                                        QStringLiteral("RightFooter")};
+                                        QStringLiteral("RightFooter"),    QStringLiteral("Zoom")};
     return members;
 }
 
@@ -559,7 +560,7 @@ const AssignmentRule kGridlines{"Window.DisplayGridlines", matchesGridlines, wri
 const AssignmentRule kAutoFilterMode{"AutoFilterMode", matchesAutoFilterMode, writeAutoFilterMode};
 const AssignmentRule kTabColor{"Tab.Color, ThemeColor, ColorIndex, TintAndShade", matchesTabColor,
                                writeTabColor};
-const AssignmentRule kPageSetup{"PageSetup.PrintTitleRows, PrintGridlines, headers and footers",
+const AssignmentRule kPageSetup{"PageSetup.PrintTitleRows, PrintGridlines, headers and footers, Zoom",
                                 matchesPageSetup, writePageSetup};
 const StatementRule kProtect{"Worksheet.Protect", matchesProtect, writeProtect, true};
 const StatementRule kWorkbookClose{"Workbook.Close", matchesWorkbookClose, writeWorkbookClose, true};
