@@ -6,6 +6,7 @@
 #include "platform/excel/condition_fonts.h"
 #include "platform/excel/databar_borders.h"
 #include "platform/excel/excel_error.h"
+#include "platform/excel/formula_logicals.h"
 #include "platform/excel/header_margins.h"
 #include "platform/excel/ooxml/cell_scan.h"
 #include "platform/excel/ooxml/in_parallel.h"
@@ -297,6 +298,8 @@ void repairSavedPackage(const BookState& book, const QString& path)
         QByteArray repaired = fullNumbers(*xml, reading).value_or(*xml);
         if (auto links = inWorkbookLinks(repaired, package->relationships(partName), ownNames))
             repaired = *links;
+        if (auto bare = withBareLogicals(repaired))
+            repaired = *bare;
         repaired = withKeptAutoFilter(book, name, repaired);
         repaired = withNotedGridlines(book, name, repaired);
         repaired = withNotedProtectionAllows(book, name, repaired);

@@ -538,6 +538,20 @@ const MemberCase kCases[] = {
      "PartHas(\"xl/worksheets/sheet3.xml\", \"orientation=\"\"portrait\"\"\") And "
      "PartHas(\"xl/worksheets/sheet2.xml\", \"Page &amp;P</oddFooter>\") And "
      "Not PartHas(\"xl/worksheets/sheet3.xml\", \"Page &amp;P\")"},
+    // TRUE and FALSE in formulas are logical values, also through Value and
+    // FormulaR1C1 (the engine made them 1 and 0), and read as True and False.
+    {"Formula_LogicalValuesAsExcelsTrueAndFalse",
+     "Range(\"A1\").Value = 4\nRange(\"B1\").Formula = \"=IF(A1>0,TRUE,FALSE)\"\n"
+     "Range(\"C1:C2\").FormulaR1C1 = \"=IF(RC1>5, TRUE ,FALSE)\"\nRange(\"D1\").Value = \"=AND(TRUE,A1=4)\"\n"
+     "Range(\"E1\").Formula = \"=IF(A1>0,\"\"TRUE\"\",FALSE)\"\nRange(\"F1\").Formula = \"=A1=4\"\n"
+     "Range(\"G1\").Value = True\nDim v: v = Range(\"F1:G1\").Value\n"
+     "Probe = Range(\"B1\").Text & \" \" & Range(\"C2\").Text & \" \" & Range(\"D1\").Text & \" \" & "
+     "Range(\"E1\").Text & \" \" & (Range(\"F1\").Value = True) & \" \" & TypeName(Range(\"G1\").Value) & "
+     "\" \" & (Range(\"C1\").Value = False) & \" \" & TypeName(v(1, 1)) & TypeName(v(1, 2)) & \" \" & "
+     "TypeName(Range(\"A1\").Value)",
+     "TRUE FALSE TRUE TRUE True Boolean True BooleanBoolean Double",
+     "Cell(\"Sheet1\", \"B1\").getString() = \"TRUE\" And Cell(\"Sheet1\", \"C1\").getString() = \"FALSE\" "
+     "And Cell(\"Sheet1\", \"E1\").getString() = \"TRUE\""},
     // Fitting to one page wide, the zoom switched off after the pages or
     // alone (one page by one); a zoom after a fit scales instead.
     {"PageSetup_FitToPagesWithTheZoomOff",

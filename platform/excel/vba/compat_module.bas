@@ -927,8 +927,10 @@ Private Sub XlC_FillTableColumn(target)
 End Sub
 
 ' Range.Formula on a block: Excel shifts relative references cell by cell.
-Private Sub XlC_SetFormula(target, formula)
+Private Sub XlC_SetFormula(target, given)
+    Dim formula
     If XlC_Protected Then XlC_NeedUnprotected target, "Range.Formula"
+    formula = XlC_LogicalCalls(given)
     If IsArray(formula) Then
         target.Formula = formula
     ElseIf InStr(formula, "[@") > 0 And Left(CStr(formula), 1) = "=" Then
@@ -943,9 +945,63 @@ Private Sub XlC_SetFormula(target, formula)
     XlC_Compute target
 End Sub
 
+' The engine reads a bare TRUE or FALSE in a formula as the number 1 or 0, so
+' "=IF(A1>0,TRUE,FALSE)" showed 1 where Excel shows TRUE: they are written as
+' calls, which the engine computes as logical values. Text in quotes, sheet
+' names and a table's column names stay as they are.
+Private Function XlC_LogicalCalls(formula)
+    Dim text As String, out As String, i As Long, n As Long, start As Long, ch As String, closing As String, word As String
+    XlC_LogicalCalls = formula
+    If VarType(formula) <> 8 Then Exit Function
+    If InStr(1, formula, "TRUE", 1) = 0 And InStr(1, formula, "FALSE", 1) = 0 Then Exit Function
+    If Left(formula, 1) <> "=" Then Exit Function
+    text = formula
+    n = Len(text)
+    i = 1
+    Do While i <= n
+        ch = Mid(text, i, 1)
+        start = i
+        If ch = """" Or ch = "'" Or ch = "[" Then
+            closing = ch
+            If ch = "[" Then closing = "]"
+            i = i + 1
+            Do While i <= n
+                If Mid(text, i, 1) = closing Then
+                    If closing = "]" Or Mid(text, i + 1, 1) <> closing Then Exit Do
+                    i = i + 1
+                End If
+                i = i + 1
+            Loop
+            i = i + 1
+            out = out & Mid(text, start, i - start)
+        ElseIf ch Like "[A-Za-z0-9_.$]" Then
+            Do While i <= n
+                If Not (Mid(text, i, 1) Like "[A-Za-z0-9_.$]") Then Exit Do
+                i = i + 1
+            Loop
+            word = Mid(text, start, i - start)
+            out = out & word
+            If UCase(word) = "TRUE" Or UCase(word) = "FALSE" Then
+                Do While Mid(text, i, 1) = " "
+                    out = out & " "
+                    i = i + 1
+                Loop
+                ch = Mid(text, i, 1)
+                If ch <> "(" And ch <> "!" And ch <> "[" Then out = out & "()"
+            End If
+        Else
+            out = out & ch
+            i = i + 1
+        End If
+    Loop
+    XlC_LogicalCalls = out
+End Function
+
 ' Range.FormulaR1C1 (the macro recorder's): the same references to a table's row.
-Private Sub XlC_SetFormulaR1C1(target, formula)
+Private Sub XlC_SetFormulaR1C1(target, given)
+    Dim formula
     If XlC_Protected Then XlC_NeedUnprotected target, "Range.FormulaR1C1"
+    formula = XlC_LogicalCalls(given)
     If IsArray(formula) Then
         target.FormulaR1C1 = formula
     ElseIf InStr(formula, "[@") > 0 And Left(CStr(formula), 1) = "=" Then
@@ -995,7 +1051,11 @@ Private Sub XlC_SetValue(target, value)
                     XlC_SetFormula target, value
                     Exit Sub
                 End If
-                target.Value = value
+                If XlC_LogicalCalls(value) <> value Then
+                    target.Formula = XlC_LogicalCalls(value)
+                Else
+                    target.Value = value
+                End If
                 XlC_Compute target
                 Exit Sub
             End If
@@ -1524,12 +1584,26 @@ Private Function XlC_CallsFunction(formula As String, name) As Boolean
     Loop
 End Function
 
-Private Function XlC_CellError(cell)
-    Dim uno
-    XlC_CellError = Empty
+' A cell the engine reads as 0 may be in error, one it reads as 0 or 1 may
+' hold a logical value, which Excel reads as False or True (the engine as a
+' number, so "If .Value = True" never held).
+Private Function XlC_ZeroOrOne(uno, v)
+    XlC_ZeroOrOne = v
+    If v = 0 Then
+        If uno.getError() <> 0 Then
+            XlC_ZeroOrOne = XlC_ErrorOf(XlC_ErrorText(uno.getError(), uno.getFormula()))
+        ElseIf uno.getString() = "FALSE" Then
+            XlC_ZeroOrOne = False
+        End If
+    ElseIf uno.getString() = "TRUE" Then
+        XlC_ZeroOrOne = True
+    End If
+End Function
+
+Private Function XlC_CellValue(cell, v)
+    XlC_CellValue = v
     On Error GoTo NotACell
-    uno = XlC_Uno(cell)
-    If uno.getError() <> 0 Then XlC_CellError = XlC_ErrorOf(XlC_ErrorText(uno.getError(), uno.getFormula()))
+    XlC_CellValue = XlC_ZeroOrOne(XlC_Uno(cell), v)
 NotACell:
 End Function
 
@@ -1556,7 +1630,7 @@ NotACell:
 End Function
 
 Private Function XlC_Value(target)
-    Dim v, r As Long, c As Long, e
+    Dim v, r As Long, c As Long, uno
     If Not IsObject(target) Then
         XlC_Value = target
         Exit Function
@@ -1566,18 +1640,15 @@ Private Function XlC_Value(target)
         For r = LBound(v, 1) To UBound(v, 1)
             For c = LBound(v, 2) To UBound(v, 2)
                 If VarType(v(r, c)) = 5 Then
-                    If v(r, c) = 0 Then
-                        e = XlC_CellError(target.Cells(r - LBound(v, 1) + 1, c - LBound(v, 2) + 1))
-                        If Not IsEmpty(e) Then v(r, c) = e
+                    If v(r, c) = 0 Or v(r, c) = 1 Then
+                        If IsEmpty(uno) Then uno = XlC_AreaUno(target.Areas(1))
+                        v(r, c) = XlC_ZeroOrOne(uno.getCellByPosition(c - LBound(v, 2), r - LBound(v, 1)), v(r, c))
                     End If
                 End If
             Next c
         Next r
     ElseIf VarType(v) = 5 Then
-        If v = 0 Then
-            e = XlC_CellError(target)
-            If Not IsEmpty(e) Then v = e
-        End If
+        If v = 0 Or v = 1 Then v = XlC_CellValue(target, v)
     End If
     XlC_Value = v
 End Function

@@ -19,6 +19,9 @@ rows = [["a", 169864, 26838.67679965224, '=DATEVALUE("2011/01/15")', "North", 1]
 for r in rows:
     ws.append(r)
 ws["B5"].number_format = "m/d/yyyy"
+ws["G1"] = "Flag"
+ws["G2"] = '=IF(F2>2,TRUE,FALSE)'
+ws["G3"] = '=VLOOKUP("c",A2:F5,6,FALSE)'
 ws["A6"] = "web"
 ws["A6"].hyperlink = "https://example.com/page"
 ws["A7"] = "inside"
@@ -64,9 +67,10 @@ for item in zin.infolist():
         longs = {"C2": 26838.67679965224, "C3": 0.30000000000000004, "C4": 123456789.12345679, "C5": 0.3333333333333333}
         for ref, value in longs.items():
             s = re.sub(r'(<c r="%s"[^>]*>)<v>[^<]*</v>' % ref, lambda m: m.group(1) + "<v>%r</v>" % value, s)
-        cached = {"D2": 40558, "D3": 40558, "D4": longs["C3"] * 3, "D5": sum(longs.values())}
+        cached = {"D2": 40558, "D3": 40558, "D4": longs["C3"] * 3, "D5": sum(longs.values()), "G2": 0, "G3": 3}
         for ref, value in cached.items():
             s = re.sub(r'(<c r="%s"[^>]*><f>[^<]*</f>)<v>\s*</v>' % ref, lambda m: m.group(1) + "<v>%r</v>" % value, s)
+        s = s.replace('<c r="G2"', '<c r="G2" t="b"', 1)
         data = s.encode()
     zout.writestr(item, data)
 zout.close()

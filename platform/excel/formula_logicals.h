@@ -1,0 +1,18 @@
+// Private: the logical constants of saved formulas. The engine writes Excel's
+// TRUE and FALSE in a formula as calls ("VLOOKUP(A2,B:C,2,FALSE())"), which
+// Excel reads the same but shows so in its formula bar; they are saved as
+// Excel writes them.
+#pragma once
+
+#include <QByteArray>
+
+#include <optional>
+
+namespace xl::detail
+{
+
+// The sheet part with `TRUE()` and `FALSE()` in its cells' formulas (`<f>`)
+// written `TRUE` and `FALSE`, text in quotes aside; nullopt when none has one.
+std::optional<QByteArray> withBareLogicals(const QByteArray& sheetXml);
+
+} // namespace xl::detail
