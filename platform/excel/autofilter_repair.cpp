@@ -29,20 +29,30 @@ int sheetIndex(const BookState& book, const QString& name)
     return -1;
 }
 
-// The conditions of the sheet's filter by field, operator and connection, as
-// the VBA layer writes them; nothing when the sheet has no filter.
-std::optional<QString> conditionsOf(const BookState& book, const QString& sheet)
+// The engine's unnamed database range of the sheet, which holds its filter;
+// null without one.
+Reference<css::beans::XPropertySet> unnamedRange(const BookState& book, const QString& sheet)
 {
     const int index = sheetIndex(book, sheet);
     if (index < 0)
-        return std::nullopt;
+        return {};
     Reference<css::beans::XPropertySet> document(book.model, UNO_QUERY_THROW);
     Reference<css::sheet::XUnnamedDatabaseRanges> ranges(
         document->getPropertyValue(OUString("UnnamedDatabaseRanges")), UNO_QUERY_THROW);
     if (!ranges->hasByTable(sal_Int16(index)))
+        return {};
+    return Reference<css::beans::XPropertySet>(ranges->getByTable(sal_Int16(index)), UNO_QUERY_THROW);
+}
+
+// The conditions of the sheet's filter by field, operator and connection, as
+// the VBA layer writes them; nothing when the sheet has no filter.
+std::optional<QString> conditionsOf(const BookState& book, const QString& sheet)
+{
+    const auto range = unnamedRange(book, sheet);
+    if (!range.is())
         return std::nullopt;
-    Reference<css::sheet::XCellRangeReferrer> range(ranges->getByTable(sal_Int16(index)), UNO_QUERY_THROW);
-    Reference<css::sheet::XSheetFilterable> cells(range->getReferredCells(), UNO_QUERY_THROW);
+    Reference<css::sheet::XCellRangeReferrer> referrer(range, UNO_QUERY_THROW);
+    Reference<css::sheet::XSheetFilterable> cells(referrer->getReferredCells(), UNO_QUERY_THROW);
     Reference<css::sheet::XSheetFilterDescriptor3> descriptor(cells->createFilterDescriptor(false),
                                                               UNO_QUERY_THROW);
     QString text;
@@ -147,6 +157,16 @@ QByteArray withKeptAutoFilter(const BookState& book, const QString& sheet, const
         return sheetXml;
     const QString element = rebuiltElement(stored.mid(split + 1));
     return element.isEmpty() ? sheetXml : withAutoFilter(sheetXml, element);
+}
+
+QByteArray withoutAdvancedFilterButtons(const BookState& book, const QString& sheet, const QByteArray& sheetXml)
+{
+    if (!sheetXml.contains("<autoFilter"))
+        return sheetXml;
+    const auto range = unnamedRange(book, sheet);
+    if (!range.is() || range->getPropertyValue(OUString("AutoFilter")).get<bool>())
+        return sheetXml;
+    return QString::fromUtf8(sheetXml).remove(autoFilterElement()).toUtf8();
 }
 
 bool dropBrokenCriteriaNames(ooxml::Package& package)

@@ -21,6 +21,12 @@ void keepDynamicFilters(const BookState& book, const ooxml::Package& package);
 // engine's filter is still the one it was kept for; else the part unchanged.
 QByteArray withKeptAutoFilter(const BookState& book, const QString& sheet, const QByteArray& sheetXml);
 
+// The saved sheet part without its autoFilter element where the sheet's filter
+// has no buttons: an advanced filter in place, which the engine saves as an
+// AutoFilter (Excel shows it with buttons) and Excel saves as its hidden rows
+// and the filter's name alone; else the part unchanged.
+QByteArray withoutAdvancedFilterButtons(const BookState& book, const QString& sheet, const QByteArray& sheetXml);
+
 // Drops the criteria names the engine saves as "Sheet1!#REF!" beside a sheet
 // filter made through its API (Excel names no criteria for an AutoFilter);
 // whether the package changed.

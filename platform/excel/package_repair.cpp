@@ -301,6 +301,7 @@ void repairSavedPackage(const BookState& book, const QString& path)
         if (auto bare = withBareLogicals(repaired))
             repaired = *bare;
         repaired = withKeptAutoFilter(book, name, repaired);
+        repaired = withoutAdvancedFilterButtons(book, name, repaired);
         repaired = withNotedGridlines(book, name, repaired);
         repaired = withNotedProtectionAllows(book, name, repaired);
         repaired = withNotedDataBarBorders(book, name, repaired);

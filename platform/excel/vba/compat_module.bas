@@ -3269,10 +3269,31 @@ Private Sub XlC_AutoFilter(target, Optional field, Optional criteria1, Optional 
 End Sub
 
 Private Sub XlC_ShowAllData(sheet)
-    Dim filter As Object
+    Dim filter As Object, cells
     Set filter = XlC_AutoFilterObject(sheet)
+    If Not filter.Active() Then
+        cells = XlC_AdvancedFilterCells(sheet)
+        If Not IsEmpty(cells) Then
+            cells.filter(cells.createFilterDescriptor(True))
+            Exit Sub
+        End If
+    End If
     filter.ShowAllData
 End Sub
+
+' The list an advanced filter filters in place: the engine's unnamed database
+' range of the sheet, filtered but without AutoFilter buttons; Empty without one.
+Private Function XlC_AdvancedFilterCells(sheet)
+    Dim all, db, tab As Long, query
+    tab = ThisComponent.Sheets.getByName(sheet.Name).getRangeAddress().Sheet
+    all = ThisComponent.getPropertyValue("UnnamedDatabaseRanges")
+    If Not all.hasByTable(tab) Then Exit Function
+    db = all.getByTable(tab)
+    If db.AutoFilter Then Exit Function
+    query = db.getFilterDescriptor()
+    If query.CopyOutputData Or (UBound(query.getFilterFields()) < 0 And Not query.SkipDuplicates) Then Exit Function
+    XlC_AdvancedFilterCells = db.getReferredCells()
+End Function
 
 ' Worksheet.FilterMode: whether the sheet's filter hides rows by a criterion.
 Private Function XlC_FilterMode(sheet) As Boolean
@@ -3283,7 +3304,47 @@ Private Function XlC_FilterMode(sheet) As Boolean
         Exit Function
     End If
     Set filter = XlC_AutoFilterObject(sheet)
-    If filter.Active() Then XlC_FilterMode = filter.FilterMode
+    If filter.Active() Then
+        XlC_FilterMode = filter.FilterMode
+    Else
+        XlC_FilterMode = Not IsEmpty(XlC_AdvancedFilterCells(sheet))
+    End If
+End Function
+
+' Range.AdvancedFilter (missing on the engine): the list's rows that meet the
+' criteria range, every row without one, only the first of equal rows when
+' Unique; in place (the others hidden) or copied with every column to the
+' cell CopyToRange starts at. A single cell filters its current region.
+Private Sub XlC_AdvancedFilter(listRange, action, criteria, copyTo, unique)
+    Dim listCells, query
+    If listRange.Count = 1 Then
+        listCells = XlC_AreaUno(listRange.CurrentRegion)
+    Else
+        listCells = XlC_AreaUno(listRange)
+    End If
+    If IsObject(criteria) Then
+        query = XlC_AreaUno(criteria).createFilterDescriptorByObject(listCells)
+    Else
+        query = listCells.createFilterDescriptor(True)
+    End If
+    query.ContainsHeader = True
+    If XlC_Given(unique) Then query.SkipDuplicates = CBool(unique)
+    If action = xlFilterCopy Then
+        If Not IsObject(copyTo) Then Err.Raise 1004, , "AdvancedFilter: xlFilterCopy needs a CopyToRange"
+        query.CopyOutputData = True
+        query.OutputPosition = XlC_ExtractCell(copyTo)
+    ElseIf action <> xlFilterInPlace Then
+        Err.Raise 1004, , "AdvancedFilter: Action must be xlFilterInPlace or xlFilterCopy"
+    End If
+    listCells.filter(query)
+End Sub
+
+' Where AdvancedFilter copies rows to. (A procedure of its own: the engine's
+' Basic fails a call passing Empty for a parameter whose members the
+' procedure reads.)
+Private Function XlC_ExtractCell(copyTo)
+    If copyTo.Count > 1 Or Not IsEmpty(copyTo.Cells(1, 1).Value) Then Err.Raise 1004, , "AdvancedFilter: a CopyToRange naming the columns to copy is not supported on this engine; give the one empty cell the rows go to"
+    XlC_ExtractCell = XlC_Uno(copyTo).getCellAddress()
 End Function
 
 ' ---- Range.End ------------------------------------------------------------------

@@ -2,7 +2,8 @@
 // AutoFilter: R.AutoFilter Field, ... (the engine drops the other columns'
 // criteria and cannot apply Operator:=xlFilterDynamic or xlFilterValues);
 // Sheet.AutoFilter (missing: error 423) with its Filters, Range and
-// ShowAllData; Sheet.ShowAllData and Sheet.FilterMode (missing as well).
+// ShowAllData; Sheet.ShowAllData and Sheet.FilterMode (missing as well);
+// Range.AdvancedFilter (missing).
 #include "platform/excel/vba/rules/rules.h"
 
 namespace xl::vba
@@ -136,8 +137,27 @@ void writeAutoFilterCall(RewriteContext& c, const Statement& s)
     c.note(QStringLiteral("AutoFilter"));
 }
 
+// R.AdvancedFilter Action, CriteriaRange, CopyToRange, Unique (missing on the engine).
+bool matchesAdvancedFilter(const RewriteContext& c, const Statement& s)
+{
+    return c.methodCall(s, "AdvancedFilter") >= 2;
+}
+
+void writeAdvancedFilter(RewriteContext& c, const Statement& s)
+{
+    const int k = c.methodCall(s, "AdvancedFilter");
+    QStringList values = c.arguments(s, k + 1).inOrder({QStringLiteral("Action"), QStringLiteral("CriteriaRange"),
+                                                        QStringLiteral("CopyToRange"), QStringLiteral("Unique")});
+    while (values.size() < 4)
+        values << QStringLiteral("Empty");
+    c.replace(s, 0, c.size(s),
+              QStringLiteral("XlC_AdvancedFilter %1, %2").arg(c.objectText(s, 0, k - 1), values.join(u", ")));
+    c.note(QStringLiteral("Range.AdvancedFilter"));
+}
+
 } // namespace
 
+const StatementRule kAdvancedFilter{"Range.AdvancedFilter", matchesAdvancedFilter, writeAdvancedFilter, true};
 const StatementRule kFilterObjects{"Filter.On, Worksheet.AutoFilter, Worksheet.FilterMode", anyStatement,
                                    writeFilterObjects};
 const StatementRule kShowAllData{"Worksheet.ShowAllData", matchesShowAllData, writeShowAllData, true};

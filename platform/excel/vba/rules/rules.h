@@ -27,7 +27,7 @@ extern const StatementRule kFindAndTextToColumns, kRemoveDuplicatesAndHyperlinks
     kNegativeColor, kReplaceFormulaVersion, kCopyToClipboard, kPasteSpecial, kSubtotal;
 
 // filters.cpp: AutoFilter, its filters and ShowAllData.
-extern const StatementRule kFilterObjects, kShowAllData, kAutoFilterCall;
+extern const StatementRule kFilterObjects, kShowAllData, kAutoFilterCall, kAdvancedFilter;
 extern const AssignmentRule kValueWrite, kRangeName, kThemeColor, kStyleOrOrientation, kCellFontScript;
 
 // charts.cpp: ChartObjects, charts, series.

@@ -112,7 +112,7 @@ const StatementRule kCallMember{"Chart.SetSourceData, Names.Add, SpecialCells(xl
 
 // The first rule that matches the call is the only one applied.
 const StatementRule* const kCallRules[] = {
-    &kUnionDelete, &kProtect, &kWorkbookClose, &kWorkbookSave, &kCallMember, &kValidationAdd, &kShowLevels, &kSubtotal,
+    &kUnionDelete, &kProtect, &kWorkbookClose, &kWorkbookSave, &kCallMember, &kValidationAdd, &kShowLevels, &kSubtotal, &kAdvancedFilter,
     &kSheetCopy, &kChartActivation, &kSetElement, &kCopyToClipboard, &kPasteSpecial, &kCommentText,
 };
 
