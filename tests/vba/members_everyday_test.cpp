@@ -538,6 +538,15 @@ const MemberCase kCases[] = {
      "PartHas(\"xl/worksheets/sheet3.xml\", \"orientation=\"\"portrait\"\"\") And "
      "PartHas(\"xl/worksheets/sheet2.xml\", \"Page &amp;P</oddFooter>\") And "
      "Not PartHas(\"xl/worksheets/sheet3.xml\", \"Page &amp;P\")"},
+    // The region of an empty cell away from the data is the cell (the engine's
+    // was the nearest data, which ClearContents then wiped).
+    {"CurrentRegion_OfCellsInAndBesideTheData",
+     "Range(\"A1:C3\").Value = 1\nRange(\"E5\").Value = 2\n"
+     "Probe = Range(\"H1\").CurrentRegion.Address & \" \" & Range(\"D4\").CurrentRegion.Address & \" \" & "
+     "Range(\"B2\").CurrentRegion.Address & \" \" & Range(\"E5\").CurrentRegion.Address & \" \" & "
+     "Range(\"C4\").CurrentRegion.Rows.Count\n"
+     "Range(\"J1\").CurrentRegion.ClearContents\nProbe = Probe & \" \" & Range(\"A1\").Value",
+     "$H$1 $A$1:$E$5 $A$1:$C$3 $E$5 4 1", "V(\"Sheet1\", \"C3\") = 1"},
     // TRUE and FALSE in formulas are logical values, also through Value and
     // FormulaR1C1 (the engine made them 1 and 0), and read as True and False.
     {"Formula_LogicalValuesAsExcelsTrueAndFalse",

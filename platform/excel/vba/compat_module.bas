@@ -3347,6 +3347,27 @@ Private Function XlC_ExtractCell(copyTo)
     XlC_ExtractCell = XlC_Uno(copyTo).getCellAddress()
 End Function
 
+' Range.CurrentRegion as Excel grows it from the range's first cell: the cell
+' alone when neither it nor a cell around it holds anything, else the block of
+' filled cells around it, the cell included. The engine gave the nearest block
+' of data instead, so clearing an empty output cell's region cleared the data
+' beside it.
+Private Function XlC_CurrentRegion(target)
+    Dim cell, sheet, region, around, lastColumn As Long, lastRow As Long
+    Set cell = target.Cells(1, 1)
+    Set sheet = cell.Worksheet
+    lastColumn = IIf(cell.Column < sheet.Columns.Count, cell.Column, cell.Column - 1)
+    lastRow = IIf(cell.Row < sheet.Rows.Count, cell.Row, cell.Row - 1)
+    around = ThisComponent.Sheets.getByName(sheet.Name).getCellRangeByPosition(IIf(cell.Column > 1, cell.Column - 2, 0), IIf(cell.Row > 1, cell.Row - 2, 0), lastColumn, lastRow)
+    If around.queryContentCells(com.sun.star.sheet.CellFlags.VALUE + com.sun.star.sheet.CellFlags.STRING + com.sun.star.sheet.CellFlags.FORMULA + com.sun.star.sheet.CellFlags.DATETIME).getCount() = 0 Then
+        Set XlC_CurrentRegion = cell
+        Exit Function
+    End If
+    Set region = cell.CurrentRegion
+    Set XlC_CurrentRegion = sheet.Range(sheet.Cells(IIf(region.Row < cell.Row, region.Row, cell.Row), IIf(region.Column < cell.Column, region.Column, cell.Column)), _
+        sheet.Cells(IIf(region.Row + region.Rows.Count > cell.Row, region.Row + region.Rows.Count - 1, cell.Row), IIf(region.Column + region.Columns.Count > cell.Column, region.Column + region.Columns.Count - 1, cell.Column)))
+End Function
+
 ' ---- Range.End ------------------------------------------------------------------
 
 ' Range.End(direction) as Excel moves from the range's first cell: from a filled

@@ -135,6 +135,25 @@ int writeEnd(RewriteContext& c, const TokenSite& at)
     return k;
 }
 
+bool matchesCurrentRegion(const RewriteContext& c, const TokenSite& at)
+{
+    return c.tok(at.s, at.k).is("CurrentRegion") && c.isOp(at.s, at.k - 1, ".") && !c.isOp(at.s, at.k + 1, "(");
+}
+
+// R.CurrentRegion becomes XlC_CurrentRegion(R): the engine's of an empty cell
+// was the nearest block of data, not the cell.
+int writeCurrentRegion(RewriteContext& c, const TokenSite& at)
+{
+    const int start = c.chainStart(at.s, at.k - 1);
+    if (start >= 0 && start != at.k - 1) {
+        c.out(at.s, start).prepend(QStringLiteral("XlC_CurrentRegion("));
+        c.out(at.s, at.k - 1) = QStringLiteral(")");
+        c.out(at.s, at.k).clear();
+        c.note(QStringLiteral("Range.CurrentRegion"));
+    }
+    return at.k;
+}
+
 bool matchesIsError(const RewriteContext& c, const TokenSite& at)
 {
     return c.tok(at.s, at.k).is("IsError") && c.isOp(at.s, at.k + 1, "(") && !c.isOp(at.s, at.k - 1, ".");
@@ -663,6 +682,7 @@ const TokenRule kTextRead{"Range.Text (read)", matchesTextRead, writeTextRead};
 const StatementRule kCellReadsInWith{"Range.Value, Value2, Text (read) in With", matchesCellReadsInWith,
                                      writeCellReadsInWith};
 const TokenRule kRangeEnd{"Range.End", matchesEnd, writeEnd};
+const TokenRule kCurrentRegion{"Range.CurrentRegion", matchesCurrentRegion, writeCurrentRegion};
 const TokenRule kIsError{"Range.Value (read): IsError", matchesIsError, writeIsError};
 const TokenRule kValue2{"Range.Value2", matchesValue2, writeValue2};
 const TokenRule kBracketRange{"[A1]", matchesBracketRange, writeBracketRange};

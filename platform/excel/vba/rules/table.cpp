@@ -23,7 +23,7 @@ const TokenRule* const kExpressionRules[] = {
     &kValueRead,      // before kValue2, which takes the ".Value2" it leaves (assigned, called)
     &kTextRead,          &kWorksheetSort,
     &kSortFieldsAdd, // ends the statement's scan
-    &kAddChart2,         &kActiveChart,     &kRangeEnd,       &kIsError,        &kEvaluate,           &kCreateDictionary,
+    &kAddChart2,         &kActiveChart,     &kRangeEnd,       &kCurrentRegion, &kIsError,        &kEvaluate,           &kCreateDictionary,
     &kNewDictionary,     &kClassTypes,     &kDictionaryType, &kDictionaryItemRead, &kWorksheetFunctionLookup,
     &kApplicationLookup, &kTranspose,      &kValue2,         &kBracketRange,       &kPivotChartReads,
     &kErrDescription,    &kRangePivotTable, &kTableReference, &kChartSheetAdd,    &kIconSets,       &kUserName,       &kChartTypeRead,  &kNumberFormatRead, &kValidationFormulaRead,
