@@ -547,6 +547,19 @@ const MemberCase kCases[] = {
      "Range(\"C4\").CurrentRegion.Rows.Count\n"
      "Range(\"J1\").CurrentRegion.ClearContents\nProbe = Probe & \" \" & Range(\"A1\").Value",
      "$H$1 $A$1:$E$5 $A$1:$C$3 $E$5 4 1", "V(\"Sheet1\", \"C3\") = 1"},
+    // VBA's formatting functions as Excel's VBA gives them in the United
+    // States (the engine lacked FormatCurrency, grouped no digits, wrote
+    // currency as "1,234.50 $" and dates as "03/15/2024").
+    {"FormatFunctions_AsExcelsVba",
+     "Dim d As Date: d = DateSerial(2024, 3, 15)\n"
+     "Probe = FormatCurrency(1234.5) & \"|\" & FormatCurrency(-1234.5, 0) & \"|\" & FormatNumber(1234.567, 2) & "
+     "\"|\" & FormatNumber(-0.5, 1, , vbTrue) & \"|\" & FormatPercent(12.5) & \"|\" & "
+     "FormatDateTime(d, vbShortDate) & \"|\" & FormatDateTime(d + TimeSerial(13, 5, 0)) & \"|\" & "
+     "Format(1234.5, \"Currency\") & \"|\" & Format(d, \"Short Date\") & \"|\" & Format(d) & \"|\" & "
+     "Format(1234.5) & \"|\" & Format(d, \"General Date\")\nRange(\"A1\").Value = FormatCurrency(1234.5)",
+     "$1,234.50|($1,235)|1,234.57|(0.5)|1,250.00%|3/15/2024|3/15/2024 1:05:00 PM|$1,234.50|3/15/2024|3/15/2024|"
+     "1234.5|3/15/2024",
+     "V(\"Sheet1\", \"A1\") = 1234.5"},
     // TRUE and FALSE in formulas are logical values, also through Value and
     // FormulaR1C1 (the engine made them 1 and 0), and read as True and False.
     {"Formula_LogicalValuesAsExcelsTrueAndFalse",

@@ -3368,6 +3368,73 @@ Private Function XlC_CurrentRegion(target)
         sheet.Cells(IIf(region.Row + region.Rows.Count > cell.Row, region.Row + region.Rows.Count - 1, cell.Row), IIf(region.Column + region.Columns.Count > cell.Column, region.Column + region.Columns.Count - 1, cell.Column)))
 End Function
 
+' ---- VBA's formatting functions ------------------------------------------------
+
+' FormatNumber, FormatCurrency, FormatPercent and FormatDateTime as Excel's VBA
+' gives them with the United States' settings: digits grouped, two decimals,
+' currency negatives in parentheses, dates as 3/15/2024.
+Private Function XlC_FormatNumber(value, Optional digits, Optional leadingDigit, Optional parens, Optional groupDigits)
+    XlC_FormatNumber = Format(value, XlC_NumberPattern("", "", False, digits, parens, groupDigits))
+End Function
+
+Private Function XlC_FormatCurrency(value, Optional digits, Optional leadingDigit, Optional parens, Optional groupDigits)
+    XlC_FormatCurrency = Format(value, XlC_NumberPattern("$", "", True, digits, parens, groupDigits))
+End Function
+
+Private Function XlC_FormatPercent(value, Optional digits, Optional leadingDigit, Optional parens, Optional groupDigits)
+    XlC_FormatPercent = Format(value, XlC_NumberPattern("", "%", False, digits, parens, groupDigits))
+End Function
+
+' A tristate argument of the formatting functions: vbTrue, vbFalse, or the
+' default where missing or vbUseDefault.
+Private Function XlC_Tristate(byDefault As Boolean, Optional value) As Boolean
+    XlC_Tristate = byDefault
+    If IsMissing(value) Then Exit Function
+    If value <> -2 Then XlC_Tristate = (value <> 0)
+End Function
+
+Private Function XlC_NumberPattern(prefix As String, suffix As String, parensByDefault As Boolean, Optional digits, Optional parens, Optional groupDigits) As String
+    Dim body As String, decimals As Long
+    decimals = 2
+    If Not IsMissing(digits) Then
+        If digits >= 0 Then decimals = digits
+    End If
+    body = IIf(XlC_Tristate(True, groupDigits), "#,##0", "0")
+    If decimals > 0 Then body = body & "." & String(decimals, "0")
+    body = prefix & body & suffix
+    If XlC_Tristate(parensByDefault, parens) Then
+        XlC_NumberPattern = body & ";(" & body & ")"
+    Else
+        XlC_NumberPattern = body
+    End If
+End Function
+
+Private Function XlC_FormatDateTime(value, Optional kind)
+    Dim which As Long
+    If Not IsMissing(kind) Then which = kind
+    Select Case which
+        Case 1: XlC_FormatDateTime = Format(value, "dddd, mmmm d, yyyy")
+        Case 2: XlC_FormatDateTime = Format(value, "m/d/yyyy")
+        Case 3: XlC_FormatDateTime = Format(value, "h:mm:ss AM/PM")
+        Case 4: XlC_FormatDateTime = Format(value, "hh:mm")
+        Case Else: XlC_FormatDateTime = XlC_Format(CDate(value))
+    End Select
+End Function
+
+' Format without a format (or "General Date"): a date as 3/15/2024, with its
+' time as 1:05:00 PM; anything else as the engine's Format gives it.
+Private Function XlC_Format(value)
+    If VarType(value) <> vbDate Then
+        XlC_Format = Format(value)
+    ElseIf value = Int(value) Then
+        XlC_Format = Format(value, "m/d/yyyy")
+    ElseIf Int(value) = 0 Then
+        XlC_Format = Format(value, "h:mm:ss AM/PM")
+    Else
+        XlC_Format = Format(value, "m/d/yyyy h:mm:ss AM/PM")
+    End If
+End Function
+
 ' ---- Range.End ------------------------------------------------------------------
 
 ' Range.End(direction) as Excel moves from the range's first cell: from a filled

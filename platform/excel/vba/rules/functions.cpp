@@ -257,8 +257,74 @@ int writeUserName(RewriteContext& c, const TokenSite& at)
     return at.k;
 }
 
+// VBA's FormatCurrency (missing on the engine), FormatNumber, FormatPercent
+// (the engine's group no digits) and FormatDateTime (its short date reads
+// "03/15/2024"), and Format's named formats, as Excel's VBA gives them.
+bool matchesVbaFormatting(const RewriteContext& c, const TokenSite& at)
+{
+    const Token& t = c.tok(at.s, at.k);
+    return (t.is("FormatCurrency") || t.is("FormatNumber") || t.is("FormatPercent") || t.is("FormatDateTime") ||
+            t.is("Format")) &&
+           c.isOp(at.s, at.k + 1, "(") && !c.isOp(at.s, at.k - 1, ".");
+}
+
+// Format's named formats the engine spells otherwise, as patterns Excel's VBA
+// shows the same ("General Date" depends on the value: a call).
+QString namedFormatPattern(const QString& name)
+{
+    static const QHash<QString, QString> patterns = {
+        {QStringLiteral("currency"), QStringLiteral("$#,##0.00;($#,##0.00)")},
+        {QStringLiteral("short date"), QStringLiteral("m/d/yyyy")},
+        {QStringLiteral("medium date"), QStringLiteral("dd-mmm-yy")},
+        {QStringLiteral("short time"), QStringLiteral("hh:mm")},
+        {QStringLiteral("medium time"), QStringLiteral("hh:mm AM/PM")},
+        {QStringLiteral("long time"), QStringLiteral("h:mm:ss AM/PM")}};
+    return patterns.value(name.toLower());
+}
+
+int writeVbaFormatting(RewriteContext& c, const TokenSite& at)
+{
+    const Statement& s = at.s;
+    if (!c.tok(s, at.k).is("Format")) {
+        c.out(s, at.k) = QStringLiteral("XlC_") + c.tok(s, at.k).text;
+        c.note(QStringLiteral("FormatCurrency, FormatNumber, FormatDateTime"));
+        return at.k;
+    }
+    // Format(value) or Format(value, "Named format"): the comma at the call's own depth.
+    const int close = c.closeParen(s, at.k + 1) - 1;
+    int comma = -1;
+    for (int k = at.k + 2; k < close; ++k) {
+        if (c.isOp(s, k, "("))
+            k = c.closeParen(s, k) - 1;
+        else if (c.isOp(s, k, ",")) {
+            comma = k;
+            break;
+        }
+    }
+    if (comma < 0) {
+        c.out(s, at.k) = QStringLiteral("XlC_Format");
+        c.note(QStringLiteral("Format"));
+        return at.k;
+    }
+    const Token& named = c.tok(s, comma + 1);
+    if (named.kind != TokenKind::String || comma + 2 != close)
+        return at.k;
+    if (named.stringValue().compare(QLatin1String("General Date"), Qt::CaseInsensitive) == 0) {
+        c.out(s, at.k) = QStringLiteral("XlC_Format");
+        c.out(s, comma).clear();
+        c.out(s, comma + 1).clear();
+        c.note(QStringLiteral("Format"));
+    } else if (const QString pattern = namedFormatPattern(named.stringValue()); !pattern.isEmpty()) {
+        c.out(s, comma + 1) = QStringLiteral("\"%1\"").arg(pattern);
+        c.note(QStringLiteral("Format"));
+    }
+    return at.k;
+}
+
 } // namespace
 
+const TokenRule kVbaFormatting{"FormatCurrency, FormatNumber, FormatPercent, FormatDateTime, Format's named formats",
+                               matchesVbaFormatting, writeVbaFormatting};
 const TokenRule kEvaluate{"Application.Evaluate, Worksheet.Evaluate", matchesEvaluate, writeEvaluate};
 const TokenRule kWorksheetFunctionLookup{"WorksheetFunction.VLookup, HLookup, Match, Subtotal, Aggregate, SumIf, …",
                                          matchesWorksheetFunctionLookup, writeWorksheetFunctionLookup};
