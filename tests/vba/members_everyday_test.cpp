@@ -560,6 +560,11 @@ const MemberCase kCases[] = {
      "$1,234.50|($1,235)|1,234.57|(0.5)|1,250.00%|3/15/2024|3/15/2024 1:05:00 PM|$1,234.50|3/15/2024|3/15/2024|"
      "1234.5|3/15/2024",
      "V(\"Sheet1\", \"A1\") = 1234.5"},
+    // Macros choosing by Excel's version take the current members (the
+    // engine's read "11.0", Excel 2003's).
+    {"Application_VersionOfExcelToday",
+     "If Val(Application.Version) >= 15 Then Probe = \"new \" Else Probe = \"old \"\nProbe = Probe & Application.Version",
+     "new 16.0", ""},
     // TRUE and FALSE in formulas are logical values, also through Value and
     // FormulaR1C1 (the engine made them 1 and 0), and read as True and False.
     {"Formula_LogicalValuesAsExcelsTrueAndFalse",

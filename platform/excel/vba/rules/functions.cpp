@@ -243,17 +243,21 @@ void writeLackedFunctions(RewriteContext& c)
     }
 }
 
-// Application.UserName (read), which the engine's Application lacks.
-bool matchesUserName(const RewriteContext& c, const TokenSite& at)
+// Application.UserName (read), which the engine's Application lacks, and
+// Application.Version, which the engine's reads "11.0" (Excel 2003): macros
+// choosing between Excel's old members and its current ones took the old.
+bool matchesApplicationRead(const RewriteContext& c, const TokenSite& at)
 {
-    return at.k > at.target && c.tok(at.s, at.k).is("UserName") && c.isOp(at.s, at.k - 1, ".") &&
+    const Token& t = c.tok(at.s, at.k);
+    return at.k > at.target && (t.is("UserName") || t.is("Version")) && c.isOp(at.s, at.k - 1, ".") &&
            c.isWord(at.s, at.k - 2, "Application") && !c.isOp(at.s, at.k - 3, ".");
 }
 
-int writeUserName(RewriteContext& c, const TokenSite& at)
+int writeApplicationRead(RewriteContext& c, const TokenSite& at)
 {
-    c.replace(at.s, at.k - 2, at.k + 1, QStringLiteral("XlC_UserName()"));
-    c.note(QStringLiteral("Application.UserName"));
+    const bool version = c.tok(at.s, at.k).is("Version");
+    c.replace(at.s, at.k - 2, at.k + 1, version ? QStringLiteral("\"16.0\"") : QStringLiteral("XlC_UserName()"));
+    c.note(version ? QStringLiteral("Application.Version") : QStringLiteral("Application.UserName"));
     return at.k;
 }
 
@@ -334,7 +338,8 @@ const TokenRule kApplicationLookup{"Application.VLookup, HLookup, Match", matche
                                    writeApplicationLookup};
 const TokenRule kTranspose{"Application.Transpose", matchesTranspose, writeTranspose};
 const TokenRule kErrDescription{"Err.Description, Err.Number (read)", matchesErrRead, writeErrRead};
-const TokenRule kUserName{"Application.UserName", matchesUserName, writeUserName};
+const TokenRule kApplicationReads{"Application.UserName, Application.Version", matchesApplicationRead,
+                                  writeApplicationRead};
 const ModuleRule kLackedFunctions{"worksheet functions the engine lacks", writeLackedFunctions};
 
 } // namespace xl::vba

@@ -45,7 +45,7 @@ extern const StatementRule kDictionaryForEach;
 
 // functions.cpp: Application and WorksheetFunction.
 extern const TokenRule kEvaluate, kWorksheetFunctionLookup, kApplicationLookup, kTranspose, kErrDescription,
-    kUserName, kVbaFormatting;
+    kApplicationReads, kVbaFormatting;
 extern const StatementRule kModernStatistics;
 extern const ModuleRule kLackedFunctions;
 
