@@ -560,6 +560,16 @@ const MemberCase kCases[] = {
      "$1,234.50|($1,235)|1,234.57|(0.5)|1,250.00%|3/15/2024|3/15/2024 1:05:00 PM|$1,234.50|3/15/2024|3/15/2024|"
      "1234.5|3/15/2024",
      "V(\"Sheet1\", \"A1\") = 1234.5"},
+    // A sheet's new name is checked as Excel checks it (the engine kept the
+    // old name without a word, and took names Excel cannot open).
+    {"Worksheet_NamesExcelRefuses",
+     "Dim n As Worksheet: Set n = Worksheets.Add(After:=Worksheets(1))\nOn Error Resume Next\n"
+     "n.Name = \"sheet1\": Probe = Err.Number & \" \": Err.Clear\n"
+     "Worksheets(2).Name = \"Bad/Name\": Probe = Probe & Err.Number & \" \": Err.Clear\n"
+     "With n\n    .Name = String(32, \"x\"): Probe = Probe & Err.Number & \" \": Err.Clear\nEnd With\n"
+     "On Error GoTo 0\nn.Name = \"Summary\": ActiveSheet.Name = \"SUMMARY\"\n"
+     "Probe = Probe & n.Name & \" \" & Worksheets(1).Name",
+     "1004 1004 1004 SUMMARY Sheet1", ""},
     // Macros choosing by Excel's version take the current members (the
     // engine's read "11.0", Excel 2003's).
     {"Application_VersionOfExcelToday",

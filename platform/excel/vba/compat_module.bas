@@ -3368,6 +3368,31 @@ Private Function XlC_CurrentRegion(target)
         sheet.Cells(IIf(region.Row + region.Rows.Count > cell.Row, region.Row + region.Rows.Count - 1, cell.Row), IIf(region.Column + region.Columns.Count > cell.Column, region.Column + region.Columns.Count - 1, cell.Column)))
 End Function
 
+' ---- Worksheet.Name -------------------------------------------------------------
+
+' A sheet's new name as Excel takes it: the engine kept the old name without a
+' word for a name another sheet has (whatever its case) or one with []:*?/\,
+' and took names over 31 characters, which Excel refuses to open. Other
+' objects' names are theirs.
+Private Sub XlC_SetName(target, name)
+    Dim text As String, i As Long, sheets, invalid As Boolean
+    If TypeName(target) <> "Worksheet" Then
+        target.Name = name
+        Exit Sub
+    End If
+    text = CStr(name)
+    invalid = Len(text) = 0 Or Len(text) > 31 Or Left(text, 1) = "'" Or Right(text, 1) = "'"
+    For i = 1 To Len(text)
+        If InStr("[]:*?/\", Mid(text, i, 1)) > 0 Then invalid = True
+    Next i
+    If invalid Then Err.Raise 1004, , "You typed an invalid name for a sheet or chart: '" & text & "'"
+    sheets = ThisComponent.Sheets
+    For i = 0 To sheets.getCount() - 1
+        If LCase(sheets.getByIndex(i).getName()) = LCase(text) And sheets.getByIndex(i).getName() <> target.Name Then Err.Raise 1004, , "That name is already taken. Try a different one: '" & text & "'"
+    Next i
+    target.Name = text
+End Sub
+
 ' ---- VBA's formatting functions ------------------------------------------------
 
 ' FormatNumber, FormatCurrency, FormatPercent and FormatDateTime as Excel's VBA

@@ -315,17 +315,17 @@ void writeValueWrite(RewriteContext& c, const Assignment& a)
 // "Range(…).Name = " or "Cells(…).Name = ".
 bool matchesRangeName(const RewriteContext& c, const Assignment& a)
 {
-    return a.member && c.isWord(a.s, a.last, "Name") && c.isOp(a.s, a.last - 2, ")");
+    if (!a.member || !c.isWord(a.s, a.last, "Name") || !c.isOp(a.s, a.last - 2, ")"))
+        return false;
+    const int open = c.openParen(a.s, a.last - 2);
+    return open > a.at && (c.isWord(a.s, open - 1, "Range") || c.isWord(a.s, open - 1, "Cells"));
 }
 
 void writeRangeName(RewriteContext& c, const Assignment& a)
 {
-    const int open = c.openParen(a.s, a.last - 2);
-    if (open > a.at && (c.isWord(a.s, open - 1, "Range") || c.isWord(a.s, open - 1, "Cells"))) {
-        c.replace(a.s, 0, c.size(a.s),
-                  QStringLiteral("XlC_NameRange %1, %2").arg(c.objectText(a.s, a.at, a.last - 1), a.rhs));
-        c.note(QStringLiteral("Range.Name"));
-    }
+    c.replace(a.s, 0, c.size(a.s),
+              QStringLiteral("XlC_NameRange %1, %2").arg(c.objectText(a.s, a.at, a.last - 1), a.rhs));
+    c.note(QStringLiteral("Range.Name"));
 }
 
 // X.Subtotal GroupBy, Function, TotalList, …: labelled as Excel labels its totals.

@@ -540,8 +540,34 @@ void writePageSetup(RewriteContext& c, const Assignment& a)
     c.note(QStringLiteral("PageSetup"));
 }
 
+// X.Name = v where X may be a sheet: ActiveSheet or a variable, Worksheets(…),
+// Sheets(…) or an Add's result, a With object. The engine renamed sheets
+// without Excel's checks of names.
+bool matchesSheetName(const RewriteContext& c, const Assignment& a)
+{
+    if (!a.member || !c.isWord(a.s, a.last, "Name"))
+        return false;
+    if (a.last - 1 == a.at)
+        return !c.withStack.empty();
+    const int before = a.last - 2;
+    if (c.isOp(a.s, before, ")")) {
+        const int open = c.openParen(a.s, before);
+        return c.isWord(a.s, open - 1, "Worksheets") || c.isWord(a.s, open - 1, "Sheets") ||
+               c.isWord(a.s, open - 1, "Add");
+    }
+    return before == a.at && c.tok(a.s, before).kind == TokenKind::Identifier;
+}
+
+void writeSheetName(RewriteContext& c, const Assignment& a)
+{
+    const QString object = a.last - 1 == a.at ? c.withStack.back() : c.objectText(a.s, a.at, a.last - 1);
+    c.replace(a.s, 0, c.size(a.s), QStringLiteral("XlC_SetName %1, %2").arg(object, a.rhs));
+    c.note(QStringLiteral("Worksheet.Name"));
+}
+
 } // namespace
 
+const AssignmentRule kSheetName{"Worksheet.Name (set)", matchesSheetName, writeSheetName};
 const TokenRule kWorkbooksCount{"Workbooks.Count", matchesWorkbookCount, writeWorkbookCount};
 const TokenRule kWorksheetSort{"Worksheet.Sort", matchesSortObject, writeSortObject};
 const TokenRule kSortFieldsAdd{"Worksheet.Sort: SortFields.Add", matchesSortFieldsAdd, writeSortFieldsAdd};

@@ -80,6 +80,7 @@ const AssignmentRule* const kAssignmentRules[] = {
     &kStyleOrOrientation,
     &kDictionaryItemWrite,
     &kDictionaryItemMemberWrite,
+    &kSheetName, // last: any other object's Name is another rule's
 };
 
 // SetSourceData, Names.Add and SpecialCells(…).Copy: the first of them in the
