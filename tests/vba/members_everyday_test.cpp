@@ -570,6 +570,13 @@ const MemberCase kCases[] = {
      "On Error GoTo 0\nn.Name = \"Summary\": ActiveSheet.Name = \"SUMMARY\"\n"
      "Probe = Probe & n.Name & \" \" & Worksheets(1).Name",
      "1004 1004 1004 SUMMARY Sheet1", ""},
+    // Counting the filled cells: one without a fill reads white (the
+    // engine's -1 counted every cell).
+    {"Interior_ColorOfCellsWithoutAFill",
+     "Dim c As Range, n As Long\nRange(\"A3\").Interior.Color = vbYellow\n"
+     "For Each c In Range(\"A2:A5\")\n    If c.Interior.Color <> RGB(255, 255, 255) Then n = n + 1\nNext c\n"
+     "Probe = n & \" \" & Range(\"A2\").Interior.Color & \" \" & Range(\"A3\").Interior.Color",
+     "1 16777215 65535", ""},
     // Macros choosing by Excel's version take the current members (the
     // engine's read "11.0", Excel 2003's).
     {"Application_VersionOfExcelToday",

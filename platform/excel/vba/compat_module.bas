@@ -3368,6 +3368,13 @@ Private Function XlC_CurrentRegion(target)
         sheet.Cells(IIf(region.Row + region.Rows.Count > cell.Row, region.Row + region.Rows.Count - 1, cell.Row), IIf(region.Column + region.Columns.Count > cell.Column, region.Column + region.Columns.Count - 1, cell.Column)))
 End Function
 
+' Interior.Color (read): a cell without a fill reads white, as in Excel (the
+' engine's -1 made every cell look filled to "If .Interior.Color <> vbWhite").
+Private Function XlC_InteriorColor(interior)
+    XlC_InteriorColor = interior.Color
+    If XlC_InteriorColor = -1 Then XlC_InteriorColor = 16777215
+End Function
+
 ' ---- Worksheet.Name -------------------------------------------------------------
 
 ' A sheet's new name as Excel takes it: the engine kept the old name without a

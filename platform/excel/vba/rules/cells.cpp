@@ -59,6 +59,17 @@ int writeNumberFormatRead(RewriteContext& c, const TokenSite& at)
                            QStringLiteral("NumberFormat (read)"));
 }
 
+// X.Interior.Color (read): the engine reads a cell without a fill as -1.
+bool matchesInteriorColorRead(const RewriteContext& c, const TokenSite& at)
+{
+    return isMemberRead(c, at, "Color") && c.isWord(at.s, at.k - 2, "Interior") && c.isOp(at.s, at.k - 3, ".");
+}
+
+int writeInteriorColorRead(RewriteContext& c, const TokenSite& at)
+{
+    return writeMemberRead(c, at, QStringLiteral("XlC_InteriorColor"), QStringLiteral("Interior.Color (read)"));
+}
+
 // Titles, comments and text frames have a Text of their own, never an error cell's.
 bool isTextOfNonRange(const RewriteContext& c, const Statement& s, int owner)
 {
@@ -682,6 +693,7 @@ const TokenRule kTextRead{"Range.Text (read)", matchesTextRead, writeTextRead};
 const StatementRule kCellReadsInWith{"Range.Value, Value2, Text (read) in With", matchesCellReadsInWith,
                                      writeCellReadsInWith};
 const TokenRule kRangeEnd{"Range.End", matchesEnd, writeEnd};
+const TokenRule kInteriorColorRead{"Interior.Color (read)", matchesInteriorColorRead, writeInteriorColorRead};
 const TokenRule kCurrentRegion{"Range.CurrentRegion", matchesCurrentRegion, writeCurrentRegion};
 const TokenRule kIsError{"Range.Value (read): IsError", matchesIsError, writeIsError};
 const TokenRule kValue2{"Range.Value2", matchesValue2, writeValue2};

@@ -21,7 +21,7 @@ extern const ModuleRule kActiveSheetInLoops, kJumpTargets, kActiveSheetLoopEntri
 bool isMemberRead(const RewriteContext& c, const TokenSite& at, const char* member);
 int writeMemberRead(RewriteContext& c, const TokenSite& at, const QString& function,
                     const QString& construct);
-extern const TokenRule kValueRead, kTextRead, kRangeEnd, kCurrentRegion, kIsError, kValue2, kBracketRange, kVisibleCopy,
+extern const TokenRule kValueRead, kTextRead, kRangeEnd, kCurrentRegion, kInteriorColorRead, kIsError, kValue2, kBracketRange, kVisibleCopy,
     kNumberFormatRead, kValidationFormulaRead;
 extern const StatementRule kFindAndTextToColumns, kRemoveDuplicatesAndHyperlinksAdd, kValidationAdd, kBorders,
     kNegativeColor, kReplaceFormulaVersion, kCopyToClipboard, kPasteSpecial, kSubtotal;
