@@ -560,6 +560,51 @@ const MemberCase kCases[] = {
      "$1,234.50|($1,235)|1,234.57|(0.5)|1,250.00%|3/15/2024|3/15/2024 1:05:00 PM|$1,234.50|3/15/2024|3/15/2024|"
      "1234.5|3/15/2024",
      "V(\"Sheet1\", \"A1\") = 1234.5"},
+    // Format's minutes as VBA writes them, "n" and "nn" (the engine read them
+    // as a day name: "10:Sun"); quoted text keeps its letters.
+    {"Format_MinutesAsVbaWritesThem",
+     "Dim d As Date: d = DateSerial(2024, 3, 15) + TimeSerial(13, 5, 9)\n"
+     "Probe = Format(d, \"hh:nn\") & \"|\" & Format(d, \"yyyy-mm-dd hh:nn:ss\") & \"|\" & "
+     "Format(TimeSerial(0, 7, 3), \"nn:ss\") & \"|\" & Format(d, \"h:n\") & \"|\" & "
+     "Format(d, \"\"\"on\"\" mm/dd hh:nn\") & \"|\" & Format(d, \"mmm d\")",
+     "13:05|2024-03-15 13:05:09|07:03|13:5|on 03/15 13:05|Mar 15", ""},
+    // Numbers in text as Excel's VBA reads them in the United States (the
+    // engine refused "$5" and "(5)", made CInt("$5") 0, IsNumeric("1,000")
+    // False, and IsNumeric of a cell False whatever it held).
+    {"Conversions_NumbersInTextAsExcelsVba",
+     "Range(\"A1\").Value = \"$1,200\": Range(\"A2\").Value = 5: Range(\"A3\").Value = \"n/a\"\n"
+     "Dim c As Range\nFor Each c In Range(\"A1:A4\")\n    If IsNumeric(c) Then c.Value = CDbl(c.Value) * 2\nNext c\n"
+     "Probe = CDbl(\"$5\") & \"|\" & CInt(\"$5\") & \"|\" & CDbl(CCur(\"$1,234.50\")) & \"|\" & CDbl(\"(5)\") & \"|\" & "
+     "CLng(\"12-\") & \"|\" & IsNumeric(\"1,000\") & \"|\" & IsNumeric(\"abc\") & \"|\" & IsNumeric(\"\") & \"|\" & "
+     "Range(\"A1\").Value & \"|\" & Range(\"A2\").Value & \"|\" & Range(\"A3\").Value & \"|\" & IsEmpty(Range(\"A4\"))",
+     "5|5|1234.5|-5|-12|True|False|False|2400|10|n/a|False",
+     "V(\"Sheet1\", \"A1\") = 2400 And V(\"Sheet1\", \"A2\") = 10"},
+    // Year-first dates with slashes as Excel's VBA reads them (the engine's
+    // CDate, DateValue and IsDate refused them); a date cell is a date.
+    {"Conversions_DatesInTextAsExcelsVba",
+     "Range(\"A1\").Value = DateSerial(2024, 1, 2)\nRange(\"B1\").Value = CDate(\"2024/02/03\")\n"
+     "Probe = Format(DateValue(\"2024/2/3\"), \"yyyy-mm-dd\") & \"|\" & IsDate(\"2024/02/03\") & \"|\" & "
+     "Hour(CDate(\"2024/02/03 10:30\")) & \"|\" & IsDate(\"2024/13/45\") & \"|\" & IsDate(\"hello\") & \"|\" & "
+     "IsDate(Range(\"A1\")) & \"|\" & Month(CDate(\"2024-03-15\"))",
+     "2024-02-03|True|10|False|False|True|3", "V(\"Sheet1\", \"B1\") = 45325"},
+    // Address's absolute flags as 0 and 1, as VBA passes False and True (the
+    // engine took a literal 0 for True: "$A$1"), also by name; the address
+    // then written into a formula.
+    {"Address_WithZerosForFalse",
+     "Range(\"A1:A3\").Value = 2\nRange(\"B1\").Formula = \"=SUM(\" & Range(\"A1:A3\").Address(0, 0) & \")\"\n"
+     "Probe = Cells(1, 1).Address(0, 0) & \" \" & Cells(1, 1).Address(1, 0) & \" \" & Cells(1, 1).Address(0) & "
+     "\" \" & Cells(1, 1).Address(, 0) & \" \" & Cells(1, 1).Address(RowAbsolute:=0) & \" \" & "
+     "Range(\"B1\").Formula",
+     "A1 A$1 $A1 A$1 $A1 =SUM(A1:A3)", "Cell(\"Sheet1\", \"B1\").getFormula() = \"=SUM(A1:A3)\""},
+    // Evaluate computes as an array formula, as Excel's does: a column of
+    // products in one call, a sum of products (the engine's plain formula
+    // read both as #VALUE!); the sheet keeps no trace of the computing.
+    {"Evaluate_ExpressionsOverRangesAsArrays",
+     "Range(\"A2:A4\").Value = Application.Transpose(Array(7, 8, 9))\nRange(\"B2:B4\").Value = 2\n"
+     "Range(\"C2:C4\").Value = Evaluate(\"A2:A4*B2:B4\")\n"
+     "Probe = Evaluate(\"SUM(A2:A4*B2:B4)\") & \" \" & Range(\"C4\").Value & \" \" & CStr(Evaluate(\"=1/0\")) & "
+     "\" \" & Evaluate(\"=IF(A2:A4>7,\"\"big\"\",\"\"small\"\")\")(2, 1) & \" \" & ActiveSheet.UsedRange.Address",
+     "48 18 Error 2007 big $A$2:$C$4", "V(\"Sheet1\", \"C4\") = 18"},
     // A sheet's new name is checked as Excel checks it (the engine kept the
     // old name without a word, and took names Excel cannot open).
     {"Worksheet_NamesExcelRefuses",
@@ -582,6 +627,11 @@ const MemberCase kCases[] = {
     {"Application_VersionOfExcelToday",
      "If Val(Application.Version) >= 15 Then Probe = \"new \" Else Probe = \"old \"\nProbe = Probe & Application.Version",
      "new 16.0", ""},
+    {"Application_SeparatorsOfTheUnitedStates",
+     "Probe = Application.International(xlDecimalSeparator) & Application.International(xlThousandsSeparator) & "
+     "Application.DecimalSeparator & Application.ThousandsSeparator & \"|\" & "
+     "Application.International(xlDateOrder) & \"|\" & Application.UseSystemSeparators",
+     ".,.,|0|True", ""},
     // TRUE and FALSE in formulas are logical values, also through Value and
     // FormulaR1C1 (the engine made them 1 and 0), and read as True and False.
     {"Formula_LogicalValuesAsExcelsTrueAndFalse",

@@ -28,7 +28,7 @@ TEST(Rewriter, CodeThatNeedsNoRewritePassesThroughByteIdentical)
                        "    ws.Range(\"A1\").Font.Bold = True\r\n"
                        "    ws.Range(\"A2\").Font.Shadow = False: ws.Shapes(1).TextFrame.AutoSize = True\r\n"
                        "    Set r = ws.Range(\"Data\"): Set q = ws.Range(\"'[Book2.xlsx]Sheet1'!A1\")\r\n"
-                       "    If ws.Name = \"x\" Then ws.Name = \"y\" Else Exit Sub\r\n"
+                       "    If ws.Name = \"x\" Then ws.Visible = xlSheetVisible Else Exit Sub\r\n"
                        "    k = ws.Parent.Name & r.Parent.Name: Set c = ws.ChartObjects(1)\r\n"
                        "    MsgBox \"Done \"\"now\"\"\", _\r\n"
                        "        vbInformation\r\n"

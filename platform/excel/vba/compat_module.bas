@@ -1665,7 +1665,7 @@ End Function
 ' address gives the range, anything else is computed as a formula in a free
 ' cell of the sheet, which is cleared again.
 Private Function XlC_Evaluate(sheet, expression)
-    Dim text As String, scratch
+    Dim text As String, scratch, value, values
     text = CStr(expression)
     If Left(text, 1) = "=" Then text = Mid(text, 2)
     On Error GoTo NotARange
@@ -1676,8 +1676,35 @@ NotARange:
     Set scratch = sheet.Cells(sheet.Rows.Count, sheet.Columns.Count)
     If scratch.Formula <> "" Then Err.Raise 1004, , "Evaluate: the sheet's last cell, which this engine computes in, holds data"
     scratch.Formula = "=" & text
-    XlC_Evaluate = XlC_Value(scratch)
+    value = XlC_Value(scratch)
+    If IsError(value) Then
+        ' Excel evaluates as an array formula: an expression over ranges
+        ' ("SUM(A1:A3*B1:B3)", "A2:A4*2") was an error as the engine's plain formula.
+        scratch.FormulaArray = "=" & text
+        value = XlC_Value(scratch)
+        values = XlC_ArrayResult(scratch, text)
+        If IsArray(values) Then value = values
+    End If
     scratch.ClearContents
+    XlC_Evaluate = value
+End Function
+
+' The values of an array formula of more than one cell, computed in a block of
+' their size ending at the sheet's last cell; else Empty.
+Private Function XlC_ArrayResult(scratch, text As String)
+    Dim rowCount, columnCount, block
+    scratch.FormulaArray = "=ROWS(" & text & ")"
+    rowCount = scratch.Value
+    scratch.FormulaArray = "=COLUMNS(" & text & ")"
+    columnCount = scratch.Value
+    scratch.ClearContents
+    If IsError(rowCount) Or IsError(columnCount) Then Exit Function
+    If rowCount * columnCount < 2 Then Exit Function
+    Set block = scratch.Worksheet.Range(scratch.Offset(1 - rowCount, 1 - columnCount), scratch)
+    If XlC_Uno(block).queryContentCells(23).getCount() > 0 Then Exit Function
+    block.FormulaArray = "=" & text
+    XlC_ArrayResult = XlC_Value(block)
+    block.ClearContents
 End Function
 
 ' The sheet and name of a chart. A Chart kept in a variable loses its way to
@@ -3465,6 +3492,89 @@ Private Function XlC_Format(value)
     Else
         XlC_Format = Format(value, "m/d/yyyy h:mm:ss AM/PM")
     End If
+End Function
+
+' Text as Excel's VBA reads a number in the United States: a dollar sign,
+' grouping commas, a sign after the digits or parentheses for a negative
+' (the engine refused "$5" and "(5)", read CInt("$5") as 0 and
+' IsNumeric("1,000") as False). A cell gives its value (the engine's
+' IsNumeric and IsDate of a cell were False whatever it held). Anything else is
+' handed on as it came.
+Private Function XlC_NumberText(value)
+    Dim v, t As String, negative As Boolean
+    v = value
+    If IsObject(value) Then v = XlC_Value(value)
+    XlC_NumberText = v
+    If VarType(v) <> vbString Then Exit Function
+    t = Trim(v)
+    If Len(t) > 2 And Left(t, 1) = "(" And Right(t, 1) = ")" Then
+        negative = True
+        t = Trim(Mid(t, 2, Len(t) - 2))
+    End If
+    If Len(t) > 1 And (Right(t, 1) = "-" Or Right(t, 1) = "+") Then
+        negative = negative Xor (Right(t, 1) = "-")
+        t = Trim(Left(t, Len(t) - 1))
+    End If
+    If Left(t, 1) = "-" Or Left(t, 1) = "+" Then
+        negative = negative Xor (Left(t, 1) = "-")
+        t = Trim(Mid(t, 2))
+    End If
+    If Left(t, 1) = "$" Then
+        t = Trim(Mid(t, 2))
+    ElseIf Right(t, 1) = "$" Then
+        t = Trim(Left(t, Len(t) - 1))
+    End If
+    t = Replace(t, ",", "")
+    If t = "" Or Left(t, 1) = "-" Or Left(t, 1) = "+" Or Not IsNumeric(t) Then Exit Function
+    If negative Then t = "-" & t
+    XlC_NumberText = t
+End Function
+
+Private Function XlC_IsNumeric(value) As Boolean
+    XlC_IsNumeric = IsNumeric(XlC_NumberText(value))
+End Function
+
+' Year-first dates with slashes, "2024/02/03" with or without a time, as
+' Excel's VBA reads them: the engine's CDate, DateValue and IsDate refused
+' them, and take them with dashes.
+Private Function XlC_DateText(value)
+    Dim v, t As String, ymd As String, rest As String, gap As Long, parts
+    v = value
+    If IsObject(value) Then v = XlC_Value(value)
+    XlC_DateText = v
+    If VarType(v) <> vbString Then Exit Function
+    t = Trim(v)
+    If Not (t Like "####/*/*") Then Exit Function
+    gap = InStr(t, " ")
+    ymd = t
+    If gap > 0 Then
+        ymd = Left(t, gap - 1)
+        rest = Mid(t, gap)
+    End If
+    parts = Split(ymd, "/")
+    If UBound(parts) <> 2 Then Exit Function
+    If Not (parts(1) Like "#" Or parts(1) Like "##") Or Not (parts(2) Like "#" Or parts(2) Like "##") Then Exit Function
+    XlC_DateText = parts(0) & "-" & parts(1) & "-" & parts(2) & rest
+End Function
+
+' Application.International as Excel in the United States answers it; the
+' engine's read nothing.
+Private Function XlC_International(index)
+    Select Case index
+        Case 1, 2: XlC_International = 1
+        Case 3: XlC_International = "."
+        Case 4, 5, 14: XlC_International = ","
+        Case 15: XlC_International = ";"
+        Case 17: XlC_International = "/"
+        Case 18: XlC_International = ":"
+        Case 25: XlC_International = "$"
+        Case 26: XlC_International = "General"
+        Case 27, 29: XlC_International = 2
+        Case 32: XlC_International = 0
+        Case 33, 35: XlC_International = False
+        Case 37, 43, 44: XlC_International = True
+        Case Else: Err.Raise 1004, , "Application.International(" & index & ") is not supported"
+    End Select
 End Function
 
 ' ---- Range.End ------------------------------------------------------------------

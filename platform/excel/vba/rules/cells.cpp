@@ -60,14 +60,59 @@ int writeNumberFormatRead(RewriteContext& c, const TokenSite& at)
 }
 
 // X.Interior.Color (read): the engine reads a cell without a fill as -1.
+// Charts' parts are the chart rules' to rewrite.
+bool isChartPart(const RewriteContext& c, const Statement& s, int from, int to)
+{
+    static const char* const parts[] = {
+        "Chart",  "PlotArea",   "ChartArea", "Legend", "SeriesCollection", "FullSeriesCollection",
+        "Points", "DataLabels", "Walls",     "Floor"};
+    for (int k = from; k < to; ++k)
+        for (const char* part : parts)
+            if (c.isWord(s, k, part))
+                return true;
+    return false;
+}
+
 bool matchesInteriorColorRead(const RewriteContext& c, const TokenSite& at)
 {
-    return isMemberRead(c, at, "Color") && c.isWord(at.s, at.k - 2, "Interior") && c.isOp(at.s, at.k - 3, ".");
+    return isMemberRead(c, at, "Color") && c.isWord(at.s, at.k - 2, "Interior") &&
+           c.isOp(at.s, at.k - 3, ".") && !isChartPart(c, at.s, c.ownerOf(at.s, at.k - 1)->start, at.k - 2);
 }
 
 int writeInteriorColorRead(RewriteContext& c, const TokenSite& at)
 {
-    return writeMemberRead(c, at, QStringLiteral("XlC_InteriorColor"), QStringLiteral("Interior.Color (read)"));
+    return writeMemberRead(c, at, QStringLiteral("XlC_InteriorColor"),
+                           QStringLiteral("Interior.Color (read)"));
+}
+
+// Range.Address(0, 0): VBA passes False as 0, the engine took a literal 0 for
+// True ("$A$1" where Excel reads "A1"), so the absolute flags' zeros are False.
+bool matchesAddressFlags(const RewriteContext& c, const TokenSite& at)
+{
+    return c.tok(at.s, at.k).is("Address") && c.isOp(at.s, at.k - 1, ".") && c.isOp(at.s, at.k + 1, "(");
+}
+
+int writeAddressFlags(RewriteContext& c, const TokenSite& at)
+{
+    const Statement& s = at.s;
+    const int close = c.closeParen(s, at.k + 1) - 1;
+    int position = 0;
+    for (int from = at.k + 2; from < close; ++position) {
+        int end = from;
+        while (end < close && !c.isOp(s, end, ","))
+            end = c.isOp(s, end, "(") ? c.closeParen(s, end) : end + 1;
+        const bool named = c.isOp(s, from + 1, ":=");
+        const int value = named ? from + 2 : from;
+        const bool flag =
+            named ? c.isWord(s, from, "RowAbsolute") || c.isWord(s, from, "ColumnAbsolute") : position < 2;
+        if (flag && value + 1 == end && c.tok(s, value).kind == TokenKind::Number &&
+            c.tok(s, value).text == QLatin1String("0")) {
+            c.out(s, value) = QStringLiteral("False");
+            c.note(QStringLiteral("Range.Address"));
+        }
+        from = end + 1;
+    }
+    return at.k;
 }
 
 // Titles, comments and text frames have a Text of their own, never an error cell's.
@@ -148,7 +193,8 @@ int writeEnd(RewriteContext& c, const TokenSite& at)
 
 bool matchesCurrentRegion(const RewriteContext& c, const TokenSite& at)
 {
-    return c.tok(at.s, at.k).is("CurrentRegion") && c.isOp(at.s, at.k - 1, ".") && !c.isOp(at.s, at.k + 1, "(");
+    return c.tok(at.s, at.k).is("CurrentRegion") && c.isOp(at.s, at.k - 1, ".") &&
+           !c.isOp(at.s, at.k + 1, "(");
 }
 
 // R.CurrentRegion becomes XlC_CurrentRegion(R): the engine's of an empty cell
@@ -693,6 +739,7 @@ const TokenRule kTextRead{"Range.Text (read)", matchesTextRead, writeTextRead};
 const StatementRule kCellReadsInWith{"Range.Value, Value2, Text (read) in With", matchesCellReadsInWith,
                                      writeCellReadsInWith};
 const TokenRule kRangeEnd{"Range.End", matchesEnd, writeEnd};
+const TokenRule kAddressFlags{"Range.Address(0, 0)", matchesAddressFlags, writeAddressFlags};
 const TokenRule kInteriorColorRead{"Interior.Color (read)", matchesInteriorColorRead, writeInteriorColorRead};
 const TokenRule kCurrentRegion{"Range.CurrentRegion", matchesCurrentRegion, writeCurrentRegion};
 const TokenRule kIsError{"Range.Value (read): IsError", matchesIsError, writeIsError};

@@ -26,10 +26,12 @@ int writeEvaluate(RewriteContext& c, const TokenSite& at)
 {
     const Statement& s = at.s;
     const auto owner = c.isOp(s, at.k - 1, ".") ? c.ownerOf(s, at.k - 1) : std::nullopt;
-    const bool active = !owner || owner->object.compare(QLatin1String("Application"), Qt::CaseInsensitive) == 0 ||
+    const bool active = !owner ||
+                        owner->object.compare(QLatin1String("Application"), Qt::CaseInsensitive) == 0 ||
                         owner->object.compare(QLatin1String("ActiveSheet"), Qt::CaseInsensitive) == 0;
-    c.replace(s, owner ? owner->start : at.k, at.k + 2,
-              QStringLiteral("XlC_Evaluate(%1, ").arg(active ? QStringLiteral("ActiveSheet") : owner->object));
+    c.replace(
+        s, owner ? owner->start : at.k, at.k + 2,
+        QStringLiteral("XlC_Evaluate(%1, ").arg(active ? QStringLiteral("ActiveSheet") : owner->object));
     c.note(QStringLiteral("Evaluate"));
     return at.k + 1;
 }
@@ -56,9 +58,9 @@ QString lookupName(const Token& t)
 QString worksheetFunctionName(const Token& t)
 {
     static const QStringList conditional = {
-        QStringLiteral("SumIf"),      QStringLiteral("SumIfs"),     QStringLiteral("CountIf"),
-        QStringLiteral("CountIfs"),   QStringLiteral("AverageIf"),  QStringLiteral("AverageIfs"),
-        QStringLiteral("MaxIfs"),     QStringLiteral("MinIfs"),     QStringLiteral("SumProduct")};
+        QStringLiteral("SumIf"),    QStringLiteral("SumIfs"),    QStringLiteral("CountIf"),
+        QStringLiteral("CountIfs"), QStringLiteral("AverageIf"), QStringLiteral("AverageIfs"),
+        QStringLiteral("MaxIfs"),   QStringLiteral("MinIfs"),    QStringLiteral("SumProduct")};
     if (isLookup(t))
         return lookupName(t);
     if (t.is("Subtotal"))
@@ -93,8 +95,8 @@ int writeWorksheetFunctionLookup(RewriteContext& c, const TokenSite& at)
     const int k = at.k;
     const int from = c.isOp(s, k - 1, ".") && c.isWord(s, k - 2, "Application") ? k - 2 : k;
     const QString name = worksheetFunctionName(c.tok(s, k + 2));
-    const bool inSheet = !isLookup(c.tok(s, k + 2)) && name != QLatin1String("Subtotal") &&
-                         name != QLatin1String("Aggregate");
+    const bool inSheet =
+        !isLookup(c.tok(s, k + 2)) && name != QLatin1String("Subtotal") && name != QLatin1String("Aggregate");
     c.replace(s, from, k + 4,
               inSheet ? QStringLiteral("XlC_WsfInSheet(\"%1\", ").arg(name)
                       : QStringLiteral("XlC_Wsf%1(").arg(name));
@@ -243,21 +245,73 @@ void writeLackedFunctions(RewriteContext& c)
     }
 }
 
-// Application.UserName (read), which the engine's Application lacks, and
+// Application.UserName (read), which the engine's Application lacks,
 // Application.Version, which the engine's reads "11.0" (Excel 2003): macros
-// choosing between Excel's old members and its current ones took the old.
+// choosing between Excel's old members and its current ones took the old; and
+// the separators of the United States, which the engine's read nothing or lack.
+QString applicationReadText(const Token& t)
+{
+    if (t.is("UserName"))
+        return QStringLiteral("XlC_UserName()");
+    if (t.is("Version"))
+        return QStringLiteral("\"16.0\"");
+    if (t.is("DecimalSeparator"))
+        return QStringLiteral("\".\"");
+    if (t.is("ThousandsSeparator"))
+        return QStringLiteral("\",\"");
+    if (t.is("UseSystemSeparators"))
+        return QStringLiteral("True");
+    if (t.is("International"))
+        return QStringLiteral("XlC_International");
+    return {};
+}
+
 bool matchesApplicationRead(const RewriteContext& c, const TokenSite& at)
 {
-    const Token& t = c.tok(at.s, at.k);
-    return at.k > at.target && (t.is("UserName") || t.is("Version")) && c.isOp(at.s, at.k - 1, ".") &&
-           c.isWord(at.s, at.k - 2, "Application") && !c.isOp(at.s, at.k - 3, ".");
+    return at.k > at.target && !applicationReadText(c.tok(at.s, at.k)).isEmpty() &&
+           c.isOp(at.s, at.k - 1, ".") && c.isWord(at.s, at.k - 2, "Application") &&
+           !c.isOp(at.s, at.k - 3, ".");
 }
 
 int writeApplicationRead(RewriteContext& c, const TokenSite& at)
 {
-    const bool version = c.tok(at.s, at.k).is("Version");
-    c.replace(at.s, at.k - 2, at.k + 1, version ? QStringLiteral("\"16.0\"") : QStringLiteral("XlC_UserName()"));
-    c.note(version ? QStringLiteral("Application.Version") : QStringLiteral("Application.UserName"));
+    c.replace(at.s, at.k - 2, at.k + 1, applicationReadText(c.tok(at.s, at.k)));
+    c.note(QStringLiteral("Application.") + c.tok(at.s, at.k).text);
+    return at.k;
+}
+
+// CDbl and the other conversions, IsNumeric, CDate, DateValue and IsDate over
+// text as Excel's VBA reads numbers and dates in the United States.
+QString conversionHelper(const Token& t)
+{
+    static const char* const numbers[] = {"CDbl", "CSng", "CCur", "CDec", "CLng", "CInt", "CByte"};
+    if (t.is("CDate") || t.is("CVDate") || t.is("DateValue") || t.is("IsDate"))
+        return QStringLiteral("XlC_DateText");
+    if (t.is("IsNumeric"))
+        return QStringLiteral("XlC_IsNumeric");
+    for (const char* name : numbers)
+        if (t.is(name))
+            return QStringLiteral("XlC_NumberText");
+    return {};
+}
+
+bool matchesTextConversion(const RewriteContext& c, const TokenSite& at)
+{
+    return !conversionHelper(c.tok(at.s, at.k)).isEmpty() && c.isOp(at.s, at.k + 1, "(") &&
+           !c.isOp(at.s, at.k - 1, ".");
+}
+
+int writeTextConversion(RewriteContext& c, const TokenSite& at)
+{
+    const Statement& s = at.s;
+    const QString helper = conversionHelper(c.tok(s, at.k));
+    if (c.tok(s, at.k).is("IsNumeric")) {
+        c.out(s, at.k) = helper;
+    } else {
+        c.out(s, at.k + 1).append(helper + u'(');
+        c.out(s, c.closeParen(s, at.k + 1) - 1).prepend(u')');
+    }
+    c.note(QStringLiteral("numbers and dates in text"));
     return at.k;
 }
 
@@ -267,8 +321,8 @@ int writeApplicationRead(RewriteContext& c, const TokenSite& at)
 bool matchesVbaFormatting(const RewriteContext& c, const TokenSite& at)
 {
     const Token& t = c.tok(at.s, at.k);
-    return (t.is("FormatCurrency") || t.is("FormatNumber") || t.is("FormatPercent") || t.is("FormatDateTime") ||
-            t.is("Format")) &&
+    return (t.is("FormatCurrency") || t.is("FormatNumber") || t.is("FormatPercent") ||
+            t.is("FormatDateTime") || t.is("Format")) &&
            c.isOp(at.s, at.k + 1, "(") && !c.isOp(at.s, at.k - 1, ".");
 }
 
@@ -284,6 +338,39 @@ QString namedFormatPattern(const QString& name)
         {QStringLiteral("medium time"), QStringLiteral("hh:mm AM/PM")},
         {QStringLiteral("long time"), QStringLiteral("h:mm:ss AM/PM")}};
     return patterns.value(name.toLower());
+}
+
+// A pattern's minutes: VBA reads "n" and "nn" as minutes, the engine as a day
+// name (Format(Now, "hh:nn") gave "10:Sun"); beside an hour or a seconds code
+// the engine reads "m" and "mm" as minutes. Quoted and escaped text is left.
+QString withEngineMinutes(QString pattern)
+{
+    bool quoted = false;
+    bool hourBefore = false;
+    for (int i = 0; i < pattern.size(); ++i) {
+        const QChar ch = pattern.at(i).toLower();
+        if (ch == u'"') {
+            quoted = !quoted;
+        } else if (quoted) {
+            continue;
+        } else if (ch == u'\\') {
+            ++i;
+        } else if (ch == u'h') {
+            hourBefore = true;
+        } else if (ch == u'n') {
+            int end = i;
+            while (end < pattern.size() && pattern.at(end).toLower() == u'n')
+                ++end;
+            int next = end;
+            while (next < pattern.size() && !pattern.at(next).isLetter())
+                ++next;
+            const bool secondsAfter = next < pattern.size() && pattern.at(next).toLower() == u's';
+            if (end - i <= 2 && (hourBefore || secondsAfter))
+                pattern.replace(i, end - i, QString(end - i, u'm'));
+            i = end - 1;
+        }
+    }
+    return pattern;
 }
 
 int writeVbaFormatting(RewriteContext& c, const TokenSite& at)
@@ -321,25 +408,34 @@ int writeVbaFormatting(RewriteContext& c, const TokenSite& at)
     } else if (const QString pattern = namedFormatPattern(named.stringValue()); !pattern.isEmpty()) {
         c.out(s, comma + 1) = QStringLiteral("\"%1\"").arg(pattern);
         c.note(QStringLiteral("Format"));
+    } else if (const QString minutes = withEngineMinutes(named.stringValue());
+               minutes != named.stringValue()) {
+        c.out(s, comma + 1) =
+            QStringLiteral("\"%1\"").arg(QString(minutes).replace(u'"', QStringLiteral("\"\"")));
+        c.note(QStringLiteral("Format"));
     }
     return at.k;
 }
 
 } // namespace
 
-const TokenRule kVbaFormatting{"FormatCurrency, FormatNumber, FormatPercent, FormatDateTime, Format's named formats",
-                               matchesVbaFormatting, writeVbaFormatting};
+const TokenRule kVbaFormatting{
+    "FormatCurrency, FormatNumber, FormatPercent, FormatDateTime, Format's named formats",
+    matchesVbaFormatting, writeVbaFormatting};
 const TokenRule kEvaluate{"Application.Evaluate, Worksheet.Evaluate", matchesEvaluate, writeEvaluate};
-const TokenRule kWorksheetFunctionLookup{"WorksheetFunction.VLookup, HLookup, Match, Subtotal, Aggregate, SumIf, …",
-                                         matchesWorksheetFunctionLookup, writeWorksheetFunctionLookup};
+const TokenRule kWorksheetFunctionLookup{
+    "WorksheetFunction.VLookup, HLookup, Match, Subtotal, Aggregate, SumIf, …",
+    matchesWorksheetFunctionLookup, writeWorksheetFunctionLookup};
 const StatementRule kModernStatistics{"WorksheetFunction.StDev_S, Rank_Eq, Percentile_Inc, …", anyStatement,
                                       writeModernStatistics};
 const TokenRule kApplicationLookup{"Application.VLookup, HLookup, Match", matchesApplicationLookup,
                                    writeApplicationLookup};
 const TokenRule kTranspose{"Application.Transpose", matchesTranspose, writeTranspose};
 const TokenRule kErrDescription{"Err.Description, Err.Number (read)", matchesErrRead, writeErrRead};
-const TokenRule kApplicationReads{"Application.UserName, Application.Version", matchesApplicationRead,
-                                  writeApplicationRead};
+const TokenRule kApplicationReads{"Application.UserName, Version, International and the separators",
+                                  matchesApplicationRead, writeApplicationRead};
+const TokenRule kTextConversions{"CDbl, CLng, …, IsNumeric, CDate, DateValue, IsDate over text",
+                                 matchesTextConversion, writeTextConversion};
 const ModuleRule kLackedFunctions{"worksheet functions the engine lacks", writeLackedFunctions};
 
 } // namespace xl::vba

@@ -21,7 +21,7 @@ extern const ModuleRule kActiveSheetInLoops, kJumpTargets, kActiveSheetLoopEntri
 bool isMemberRead(const RewriteContext& c, const TokenSite& at, const char* member);
 int writeMemberRead(RewriteContext& c, const TokenSite& at, const QString& function,
                     const QString& construct);
-extern const TokenRule kValueRead, kTextRead, kRangeEnd, kCurrentRegion, kInteriorColorRead, kIsError, kValue2, kBracketRange, kVisibleCopy,
+extern const TokenRule kValueRead, kTextRead, kRangeEnd, kCurrentRegion, kInteriorColorRead, kAddressFlags, kIsError, kValue2, kBracketRange, kVisibleCopy,
     kNumberFormatRead, kValidationFormulaRead;
 extern const StatementRule kFindAndTextToColumns, kRemoveDuplicatesAndHyperlinksAdd, kValidationAdd, kBorders,
     kNegativeColor, kReplaceFormulaVersion, kCopyToClipboard, kPasteSpecial, kSubtotal;
@@ -45,7 +45,7 @@ extern const StatementRule kDictionaryForEach;
 
 // functions.cpp: Application and WorksheetFunction.
 extern const TokenRule kEvaluate, kWorksheetFunctionLookup, kApplicationLookup, kTranspose, kErrDescription,
-    kApplicationReads, kVbaFormatting;
+    kApplicationReads, kVbaFormatting, kTextConversions;
 extern const StatementRule kModernStatistics;
 extern const ModuleRule kLackedFunctions;
 
