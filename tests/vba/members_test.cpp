@@ -638,6 +638,13 @@ const MemberCase kCases[] = {
      "    out = out & (Cells(i + 1, 1).NumberFormat = fs(i))\nNext i\n"
      "Probe = out & \" \" & IsNull(Range(\"A1:A2\").NumberFormat)",
      "TrueTrueTrueTrueTrueTrueTrueTrue True", ""},
+    // Also read in a With block over the cell, and of a logical cell, which
+    // Excel shows in General (the engine read "BOOLEAN" and capitals there).
+    {"NumberFormat_ReadInAWithBlockAndOfLogicalCells",
+     "Range(\"A1\").Value = True: Range(\"A2\").Value = DateSerial(2024, 3, 15) + TimeSerial(9, 30, 0)\n"
+     "Range(\"A3\").Value = \"1/2\"\nDim i As Long\nFor i = 1 To 3\n    With Range(\"A\" & i)\n"
+     "        Probe = Probe & .NumberFormat & \"|\"\n    End With\nNext i\nProbe = Probe & Range(\"A1\").NumberFormat",
+     "General|m/d/yyyy h:mm|d-mmm|General", ""},
     // A number format set on a new formula stays (the engine gave the formula
     // its own format when it first computed it, over the one set).
     {"NumberFormat_OfANewFormulaStays",

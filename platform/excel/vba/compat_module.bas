@@ -1271,6 +1271,8 @@ Private Function XlC_NumberFormatOf(target)
         XlC_NumberFormatOf = code
         Exit Function
     End If
+    ' A logical cell's: Excel shows it in General.
+    If UCase(code) = "BOOLEAN" Then code = "General"
     For i = 1 To Len(code)
         c = Mid(code, i, 1)
         If closing = "]" Then

@@ -152,21 +152,31 @@ bool matchesCellReadsInWith(const RewriteContext& c, const Statement& s)
     return !c.withStack.empty() && !c.tok(s, 0).is("With") && !c.tok(s, 0).is("End");
 }
 
-// ".Value", ".Value2" and ".Text" read of the With object itself go through the
-// same checks as the reads above. A statement that starts with one assigns or
-// calls it (a comment's ".Text \"…\"").
+// ".Value", ".Value2", ".Text" and ".NumberFormat" read of the With object
+// itself go through the same checks as the reads above. A statement that
+// starts with one assigns or calls it (a comment's ".Text \"…\"").
+QString withReadFunction(const Token& t)
+{
+    if (t.is("Text"))
+        return QStringLiteral("XlC_Text");
+    if (t.is("Value") || t.is("Value2"))
+        return QStringLiteral("XlC_Value");
+    if (t.is("NumberFormat"))
+        return QStringLiteral("XlC_NumberFormatOf");
+    return {};
+}
+
 void writeCellReadsInWith(RewriteContext& c, const Statement& s)
 {
     for (int k = std::max(c.assignmentEnd(s), 1) + 1; k < c.size(s); ++k) {
-        const Token& t = c.tok(s, k);
-        const bool text = t.is("Text");
-        if (!(text || t.is("Value") || t.is("Value2")) || !c.isOp(s, k - 1, ".") ||
-            !c.isLeadingDot(s, k - 1) || c.isOp(s, k + 1, "(") || c.isOp(s, k + 1, "."))
+        const QString function = withReadFunction(c.tok(s, k));
+        if (function.isEmpty() || !c.isOp(s, k - 1, ".") || !c.isLeadingDot(s, k - 1) || c.isOp(s, k + 1, "(") ||
+            c.isOp(s, k + 1, "."))
             continue;
-        c.replace(s, k - 1, k + 1,
-                  QStringLiteral("%1(%2)").arg(
-                      text ? QStringLiteral("XlC_Text") : QStringLiteral("XlC_Value"), c.withStack.back()));
-        c.note(text ? QStringLiteral("Range.Text") : QStringLiteral("error cell reads"));
+        c.replace(s, k - 1, k + 1, QStringLiteral("%1(%2)").arg(function, c.withStack.back()));
+        c.note(c.tok(s, k).is("Text")           ? QStringLiteral("Range.Text")
+               : c.tok(s, k).is("NumberFormat") ? QStringLiteral("NumberFormat (read)")
+                                                : QStringLiteral("error cell reads"));
     }
 }
 
@@ -736,7 +746,7 @@ const StatementRule kNegativeColor{"Color, PatternColor (negative)", matchesNega
                                    writeNegativeColor};
 const TokenRule kValueRead{"Range.Value, Value2 (read)", matchesValueRead, writeValueRead};
 const TokenRule kTextRead{"Range.Text (read)", matchesTextRead, writeTextRead};
-const StatementRule kCellReadsInWith{"Range.Value, Value2, Text (read) in With", matchesCellReadsInWith,
+const StatementRule kCellReadsInWith{"Range.Value, Value2, Text, NumberFormat (read) in With", matchesCellReadsInWith,
                                      writeCellReadsInWith};
 const TokenRule kRangeEnd{"Range.End", matchesEnd, writeEnd};
 const TokenRule kAddressFlags{"Range.Address(0, 0)", matchesAddressFlags, writeAddressFlags};
