@@ -605,6 +605,18 @@ const MemberCase kCases[] = {
      "Probe = Evaluate(\"SUM(A2:A4*B2:B4)\") & \" \" & Range(\"C4\").Value & \" \" & CStr(Evaluate(\"=1/0\")) & "
      "\" \" & Evaluate(\"=IF(A2:A4>7,\"\"big\"\",\"\"small\"\")\")(2, 1) & \" \" & ActiveSheet.UsedRange.Address",
      "48 18 Error 2007 big $A$2:$C$4", "V(\"Sheet1\", \"C4\") = 18"},
+    // Worksheet functions over blank cells take "" or 0, as in Excel (the
+    // engine's refused an empty value: an IllegalArgumentException ended the
+    // macro), in a loop over cells, through a With block and Application.
+    {"WorksheetFunction_OverBlankCells",
+     "Range(\"A1:A4\").Value = Application.Transpose(Array(\"  ann  lee \", Empty, \"BOB\", 2.345))\n"
+     "Dim c As Range\nFor Each c In Range(\"A1:A3\")\n"
+     "    c.Value = WorksheetFunction.Proper(WorksheetFunction.Trim(c.Value))\nNext c\n"
+     "With Range(\"A2\")\n    Probe = \"[\" & Application.WorksheetFunction.Trim(.Value) & \"] \"\nEnd With\n"
+     "Probe = Probe & WorksheetFunction.Round(Range(\"A2\").Value, 1) & \" \" & "
+     "Application.Max(Range(\"B9\").Value, 1) & \" \" & WorksheetFunction.Round(Range(\"A4\").Value, 2) & \" \" & "
+     "Range(\"A1\").Value & \" \" & Range(\"A3\").Value & \" \" & IsEmpty(Range(\"A2\").Value)",
+     "[] 0 1 2.35 Ann Lee Bob True", "Cell(\"Sheet1\", \"A1\").getString() = \"Ann Lee\""},
     // A sheet's new name is checked as Excel checks it (the engine kept the
     // old name without a word, and took names Excel cannot open).
     {"Worksheet_NamesExcelRefuses",

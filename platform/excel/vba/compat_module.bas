@@ -3559,6 +3559,28 @@ Private Function XlC_DateText(value)
     XlC_DateText = parts(0) & "-" & parts(1) & "-" & parts(2) & rest
 End Function
 
+' A worksheet function's argument as Excel passes a blank cell's value: "" to
+' the text functions, 0 to the others (the engine's refused Empty).
+Private Function XlC_BlankText(value)
+    If IsObject(value) Then
+        Set XlC_BlankText = value
+    ElseIf IsEmpty(value) Then
+        XlC_BlankText = ""
+    Else
+        XlC_BlankText = value
+    End If
+End Function
+
+Private Function XlC_BlankNumber(value)
+    If IsObject(value) Then
+        Set XlC_BlankNumber = value
+    ElseIf IsEmpty(value) Then
+        XlC_BlankNumber = 0
+    Else
+        XlC_BlankNumber = value
+    End If
+End Function
+
 ' Application.International as Excel in the United States answers it; the
 ' engine's read nothing.
 Private Function XlC_International(index)

@@ -417,6 +417,58 @@ int writeVbaFormatting(RewriteContext& c, const TokenSite& at)
     return at.k;
 }
 
+// WorksheetFunction.Trim(c.Value) over a blank cell: Excel takes the empty
+// value as "" in its text functions and 0 in the others; the engine's refused
+// it with an IllegalArgumentException, which ended the macro. Each argument
+// but a literal goes through a helper that hands on anything but Empty.
+const QHash<QString, bool>& blankTakingFunctions() // lower-case name -> a text function
+{
+    static const QHash<QString, bool> functions = [] {
+        QHash<QString, bool> names;
+        for (const char* name : {"trim", "proper", "clean", "upper", "lower", "substitute", "len", "rept", "exact",
+                                 "concatenate", "left", "right", "mid", "find", "search"})
+            names.insert(QLatin1String(name), true);
+        for (const char* name : {"round", "roundup", "rounddown", "max", "min", "sum", "average", "text", "ceiling",
+                                 "floor", "mod", "power", "product"})
+            names.insert(QLatin1String(name), false);
+        return names;
+    }();
+    return functions;
+}
+
+void writeWorksheetFunctionBlanks(RewriteContext& c, const Statement& s)
+{
+    for (int k = 0; k + 3 < c.size(s); ++k) {
+        if (!c.isOp(s, k + 1, ".") || !c.isOp(s, k + 3, "(") ||
+            !(isWorksheetFunction(c, s, k) || (c.isWord(s, k, "Application") && !c.isOp(s, k - 1, "."))))
+            continue;
+        const auto function = blankTakingFunctions().find(c.tok(s, k + 2).text.toLower());
+        if (function == blankTakingFunctions().end())
+            continue;
+        const QString helper = function.value() ? QStringLiteral("XlC_BlankText(") : QStringLiteral("XlC_BlankNumber(");
+        const int close = c.closeParen(s, k + 3) - 1;
+        for (int from = k + 4; from < close;) {
+            // Only a value read as it is can be Empty: a name, a call, a member.
+            int end = from;
+            bool read = c.tok(s, from).kind == TokenKind::Identifier || c.isOp(s, from, ".");
+            while (end < close && !c.isOp(s, end, ",")) {
+                if (c.isOp(s, end, "(")) {
+                    end = c.closeParen(s, end);
+                    continue;
+                }
+                read = read && (c.tok(s, end).kind != TokenKind::Operator || c.isOp(s, end, "."));
+                ++end;
+            }
+            if (read && end > from) {
+                c.out(s, from).prepend(helper);
+                c.out(s, end - 1).append(u')');
+                c.note(QStringLiteral("worksheet functions over blank cells"));
+            }
+            from = end + 1;
+        }
+    }
+}
+
 } // namespace
 
 const TokenRule kVbaFormatting{
@@ -426,6 +478,8 @@ const TokenRule kEvaluate{"Application.Evaluate, Worksheet.Evaluate", matchesEva
 const TokenRule kWorksheetFunctionLookup{
     "WorksheetFunction.VLookup, HLookup, Match, Subtotal, Aggregate, SumIf, …",
     matchesWorksheetFunctionLookup, writeWorksheetFunctionLookup};
+const StatementRule kWorksheetFunctionBlanks{"WorksheetFunction.Trim, Round, … over blank cells", anyStatement,
+                                             writeWorksheetFunctionBlanks};
 const StatementRule kModernStatistics{"WorksheetFunction.StDev_S, Rank_Eq, Percentile_Inc, …", anyStatement,
                                       writeModernStatistics};
 const TokenRule kApplicationLookup{"Application.VLookup, HLookup, Match", matchesApplicationLookup,

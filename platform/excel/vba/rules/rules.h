@@ -46,7 +46,7 @@ extern const StatementRule kDictionaryForEach;
 // functions.cpp: Application and WorksheetFunction.
 extern const TokenRule kEvaluate, kWorksheetFunctionLookup, kApplicationLookup, kTranspose, kErrDescription,
     kApplicationReads, kVbaFormatting, kTextConversions;
-extern const StatementRule kModernStatistics;
+extern const StatementRule kModernStatistics, kWorksheetFunctionBlanks;
 extern const ModuleRule kLackedFunctions;
 
 // lists.cpp: FormatConditions, ListObjects, PivotCaches, PivotTables.

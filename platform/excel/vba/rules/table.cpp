@@ -47,6 +47,7 @@ const StatementRule* const kStatementRules[] = {
     &kWith, &kEndWith,
     // Members of the With object, for statements inside With blocks.
     &kHyperlinksInWith, &kModernStatistics, &kChartPlaceReadInWith, &kPivotChartReadsInWith, &kSplitReads, &kCellReadsInWith,
+    &kWorksheetFunctionBlanks, // after kCellReadsInWith: it wraps the reads that rule wrote
     // Kinds of statement that are neither assignments nor calls.
     &kLoopEnd, &kDebugPrint, &kResumeNext, &kDictionaryForEach, &kForEachListPart,
     &kKeywordStatement, // last: the remaining keyword statements
