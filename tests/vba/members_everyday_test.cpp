@@ -617,6 +617,18 @@ const MemberCase kCases[] = {
      "Application.Max(Range(\"B9\").Value, 1) & \" \" & WorksheetFunction.Round(Range(\"A4\").Value, 2) & \" \" & "
      "Range(\"A1\").Value & \" \" & Range(\"A3\").Value & \" \" & IsEmpty(Range(\"A2\").Value)",
      "[] 0 1 2.35 Ann Lee Bob True", "Cell(\"Sheet1\", \"A1\").getString() = \"Ann Lee\""},
+    // Replace with Start or Count left out before the comparison (the engine
+    // gave "" or the text unchanged), and Filter, which the engine lacked.
+    {"Replace_AndFilterAsVbaHasThem",
+     "Range(\"A1\").Value = \"Acme inc. and ACME Inc.\"\n"
+     "Range(\"A1\").Value = Replace(Range(\"A1\").Value, \"acme\", \"Apex\", , , vbTextCompare)\n"
+     "Dim names: names = Array(\"Ann\", \"bob\", \"Anna\", \"Cid\")\n"
+     "Probe = Range(\"A1\").Value & \"|\" & Replace(\"aAa\", \"a\", \"x\", , 1) & \"|\" & "
+     "Replace(\"aAa\", \"a\", \"x\", 1, , vbTextCompare) & \"|\" & Replace(\"aAa\", \"a\", \"x\", , , vbBinaryCompare) & "
+     "\"|\" & Join(Filter(names, \"an\", True, vbTextCompare), \",\") & \"|\" & Join(Filter(names, \"Ann\", False), \",\") & "
+     "\"|\" & UBound(Filter(names, \"zz\"))",
+     "Apex inc. and Apex Inc.|xAa|xxx|xAx|Ann,Anna|bob,Cid|-1",
+     "Cell(\"Sheet1\", \"A1\").getString() = \"Apex inc. and Apex Inc.\""},
     // A sheet's new name is checked as Excel checks it (the engine kept the
     // old name without a word, and took names Excel cannot open).
     {"Worksheet_NamesExcelRefuses",

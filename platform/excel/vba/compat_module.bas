@@ -3581,6 +3581,28 @@ Private Function XlC_BlankNumber(value)
     End If
 End Function
 
+' VBA's Filter, which the engine lacks: the items of a one-dimensional array
+' that hold the match (or, with include False, lack it), zero-based; an empty
+' array when none does.
+Private Function XlC_Filter(items, wanted, Optional including, Optional comparison)
+    Dim kept(), n As Long, i As Long, keep As Boolean, how As Long
+    keep = True
+    If Not IsMissing(including) Then keep = including
+    If Not IsMissing(comparison) Then how = comparison
+    For i = LBound(items) To UBound(items)
+        If (InStr(1, items(i), wanted, how) > 0) = keep Then
+            ReDim Preserve kept(n)
+            kept(n) = items(i)
+            n = n + 1
+        End If
+    Next i
+    If n = 0 Then
+        XlC_Filter = Array()
+    Else
+        XlC_Filter = kept
+    End If
+End Function
+
 ' Application.International as Excel in the United States answers it; the
 ' engine's read nothing.
 Private Function XlC_International(index)

@@ -417,6 +417,41 @@ int writeVbaFormatting(RewriteContext& c, const TokenSite& at)
     return at.k;
 }
 
+// VBA's Replace(…, , , vbTextCompare) and Replace(…, , 1): the engine's Replace
+// gave "" or the text unchanged when Start or Count was left out before a later
+// argument, so the defaults (1, -1) are written in. Filter, which the engine
+// lacks, is the module's.
+bool matchesVbaStringFunction(const RewriteContext& c, const TokenSite& at)
+{
+    const Token& t = c.tok(at.s, at.k);
+    return (t.is("Replace") || t.is("Filter")) && c.isOp(at.s, at.k + 1, "(") && !c.isOp(at.s, at.k - 1, ".");
+}
+
+int writeVbaStringFunction(RewriteContext& c, const TokenSite& at)
+{
+    const Statement& s = at.s;
+    if (c.tok(s, at.k).is("Filter")) {
+        c.out(s, at.k) = QStringLiteral("XlC_Filter");
+        c.note(QStringLiteral("Filter"));
+        return at.k;
+    }
+    const int close = c.closeParen(s, at.k + 1) - 1;
+    int position = 0;
+    for (int k = at.k + 2; k < close; ++k) {
+        if (c.isOp(s, k, "(")) {
+            k = c.closeParen(s, k) - 1;
+        } else if (c.isOp(s, k, ",")) {
+            ++position;
+            const bool empty = c.isOp(s, k + 1, ",");
+            if (empty && (position == 3 || position == 4)) {
+                c.out(s, k).append(position == 3 ? QStringLiteral(" 1") : QStringLiteral(" -1"));
+                c.note(QStringLiteral("Replace"));
+            }
+        }
+    }
+    return at.k;
+}
+
 // WorksheetFunction.Trim(c.Value) over a blank cell: Excel takes the empty
 // value as "" in its text functions and 0 in the others; the engine's refused
 // it with an IllegalArgumentException, which ended the macro. Each argument
@@ -478,6 +513,8 @@ const TokenRule kEvaluate{"Application.Evaluate, Worksheet.Evaluate", matchesEva
 const TokenRule kWorksheetFunctionLookup{
     "WorksheetFunction.VLookup, HLookup, Match, Subtotal, Aggregate, SumIf, …",
     matchesWorksheetFunctionLookup, writeWorksheetFunctionLookup};
+const TokenRule kVbaStringFunctions{"Replace with Start or Count left out, Filter", matchesVbaStringFunction,
+                                    writeVbaStringFunction};
 const StatementRule kWorksheetFunctionBlanks{"WorksheetFunction.Trim, Round, … over blank cells", anyStatement,
                                              writeWorksheetFunctionBlanks};
 const StatementRule kModernStatistics{"WorksheetFunction.StDev_S, Rank_Eq, Percentile_Inc, …", anyStatement,
