@@ -295,6 +295,18 @@ const MemberCase kCases[] = {
      TABLE_LAYOUT "lo.ShowTotals = True\nlo.ListRows.Add\nRange(\"C5\").Value = 40\n"
                   "Probe = lo.ListRows.Count & \" \" & Range(\"C6\").Value & \" \" & Range(\"A6\").Value",
      "4 100 Total", ""},
+    // A calculated column's formula fills the new row, at the end and inside
+    // (the engine left its cells empty, so totals over it fell short); a
+    // column of values or of differing formulas stays empty.
+    {"ListRows_AddFillsTheCalculatedColumns",
+     TABLE_LAYOUT "lo.ListColumns.Add.Name = \"Total\"\n"
+                  "lo.ListColumns(\"Total\").DataBodyRange.Formula = \"=[@Qty]*[@Price]\"\n"
+                  "Range(\"E2\").Formula = \"=B2\": Range(\"E4\").Formula = \"=C4\"\n"
+                  "With lo.ListRows.Add\n    .Range(1, 2).Value = 5: .Range(1, 3).Value = 2\nEnd With\n"
+                  "lo.ListRows.Add(1).Range.Cells(1, 2).Value = 4\n"
+                  "Probe = Range(\"D6\").Value & \" \" & Range(\"D2\").Value & \" \" & Range(\"D2\").HasFormula & \" \" & "
+                  "Range(\"C6\").HasFormula & \" \" & IsEmpty(Range(\"E6\").Value)",
+     "10 0 True False True", "V(\"Sheet1\", \"D6\") = 10 And HasFormula(\"Sheet1\", \"D2\")"},
     {"ListRows_AddAtPosition",
      TABLE_LAYOUT "lo.ListRows.Add(1).Range.Cells(1, 1).Value = \"first\"\nProbe = Range(\"A2\").Value & \" "
                   "\" & Range(\"A3\").Value",

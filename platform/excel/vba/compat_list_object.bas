@@ -374,16 +374,20 @@ Public Function HasHeader(text As String) As Boolean
 End Function
 
 ' Inserts an empty data row at `index` (1-based in the body, Count + 1 appends),
-' shifting only the table's cells; the totals follow the longer body.
+' shifting only the table's cells; the totals follow the longer body, and the
+' calculated columns' formulas fill the new row as Excel fills them.
 Public Sub InsertRow(index As Long)
     Dim db, a, at As New com.sun.star.table.CellRangeAddress, c As Long, totals() As Long, width As Long
+    Dim formulas() As String
     db = Database()
     a = db.getDataArea()
     If index < 1 Or index > LastBodyRow() - FirstBodyRow() + 2 Then Err.Raise 9, , "ListRows.Add: position " & index & " is outside the table"
     width = a.EndColumn - a.StartColumn + 1
     ReDim totals(1 To width)
+    ReDim formulas(1 To width)
     For c = 1 To width
         totals(c) = TotalOf(c)
+        formulas(c) = CalculatedFormula(a.StartColumn + c)
     Next c
     at.Sheet = a.Sheet
     at.StartColumn = a.StartColumn
@@ -395,5 +399,18 @@ Public Sub InsertRow(index As Long)
     db.setDataArea(a)
     For c = 1 To width
         If totals(c) <> 0 Then SetTotal c, totals(c)
+        If formulas(c) <> "" Then Worksheets(mSheet).Cells(at.StartRow + 1, a.StartColumn + c).FormulaR1C1 = formulas(c)
     Next c
 End Sub
+
+' The formula of a calculated column, which its first and last body rows
+' share; "" for a column of values.
+Private Function CalculatedFormula(column As Long) As String
+    Dim top, bottom
+    If LastBodyRow() < FirstBodyRow() Then Exit Function
+    Set top = Worksheets(mSheet).Cells(FirstBodyRow(), column)
+    Set bottom = Worksheets(mSheet).Cells(LastBodyRow(), column)
+    If top.HasFormula And bottom.HasFormula Then
+        If top.FormulaR1C1 = bottom.FormulaR1C1 Then CalculatedFormula = top.FormulaR1C1
+    End If
+End Function
