@@ -797,6 +797,15 @@ const MemberCase kCases[] = {
      "a1b", ""},
 
     // Range.Find and FindNext, looping round the matches as generated code does.
+    // Find without After begins after the range's first cell, as Excel's
+    // does (the engine's found the first cell first).
+    {"Find_BeginsAfterTheFirstCell",
+     "Range(\"A1:A6\").Value = Application.Transpose(Array(\"b\", \"a\", \"b\", \"c\", \"a\", \"b\"))\n"
+     "Probe = Range(\"A1:A6\").Find(\"b\").Address & \" \" & Columns(1).Find(What:=\"b\", LookAt:=xlWhole).Row & "
+     "\" \" & Range(\"A1:A6\").Find(\"b\", After:=Range(\"A6\")).Address & \" \" & "
+     "Range(\"A1:A2\").Find(\"b\").Address & \" \" & Range(\"A1:A6\").Find(\"c\").Address & \" \" & "
+     "(Range(\"A1:A6\").Find(\"z\") Is Nothing)",
+     "$A$3 3 $A$1 $A$1 $A$4 True", ""},
     {"FindNext_WholeCellsInAColumn", FIND_LOOP("x", "xlWhole", "False"), "$A$3 $A$7 $A$9 ", ""},
     {"FindNext_PartOfCells", FIND_LOOP("x", "xlPart", "False"), "$A$3 $A$5 $A$7 $A$9 ", ""},
     {"FindNext_MatchCase", FIND_LOOP("X", "xlWhole", "True"), "$A$9 ", ""},

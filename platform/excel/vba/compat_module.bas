@@ -3768,12 +3768,18 @@ Private Sub XlC_SetParsed(cell, text As String)
 End Sub
 
 
-' Range.Find, remembering what FindNext looks for.
-Private Function XlC_Found(what, lookAt, matchCase, found)
+'' Range.Find, remembering what FindNext looks for. Searched from the start
+' (`target` given: no After, forward), Excel begins after the range's first
+' cell and reaches it last; the engine's search found it first.
+Private Function XlC_Found(what, lookAt, matchCase, target, found)
     XlC_FindWhat = what
     XlC_FindWhole = (CStr(lookAt) = "1")
     XlC_FindCase = XlC_Flag(matchCase)
-    If found Is Nothing Then Set XlC_Found = Nothing Else Set XlC_Found = found
+    Set XlC_Found = Nothing
+    If found Is Nothing Then Exit Function
+    Set XlC_Found = found
+    If target Is Nothing Then Exit Function
+    If found.Row = target.Row And found.Column = target.Column Then Set XlC_Found = XlC_FindNext(target, found)
 End Function
 
 ' Range.FindNext: the next match after `after`, row by row, wrapping around.

@@ -283,10 +283,14 @@ void writeFindAndTextToColumns(RewriteContext& c, const Statement& s)
         if (find) {
             const QString lookAt = args.get(QStringLiteral("LookAt"), 3);
             const QString matchCase = args.get(QStringLiteral("MatchCase"), 6);
-            c.out(s, start).prepend(QStringLiteral("XlC_Found(%1, %2, %3, ")
-                                        .arg(args.get(QStringLiteral("What"), 0),
-                                             lookAt.isEmpty() ? QStringLiteral("2") : lookAt,
-                                             matchCase.isEmpty() ? QStringLiteral("False") : matchCase));
+            // Without After (or a backward search) Excel begins after the range's first cell.
+            const bool fromFirst = args.get(QStringLiteral("After"), 1).isEmpty() &&
+                                   args.get(QStringLiteral("SearchDirection"), 5).isEmpty();
+            c.out(s, start).prepend(
+                QStringLiteral("XlC_Found(%1, %2, %3, %4, ")
+                    .arg(args.get(QStringLiteral("What"), 0), lookAt.isEmpty() ? QStringLiteral("2") : lookAt,
+                         matchCase.isEmpty() ? QStringLiteral("False") : matchCase,
+                         fromFirst ? object : QStringLiteral("Nothing")));
             c.out(s, end - 1) += QStringLiteral(")");
             c.note(QStringLiteral("Range.Find"));
             k = end - 1;
