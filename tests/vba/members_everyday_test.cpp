@@ -607,7 +607,8 @@ const MemberCase kCases[] = {
      "48 18 Error 2007 big $A$2:$C$4", "V(\"Sheet1\", \"C4\") = 18"},
     // Worksheet functions over blank cells take "" or 0, as in Excel (the
     // engine's refused an empty value: an IllegalArgumentException ended the
-    // macro), in a loop over cells, through a With block and Application.
+    // macro), in a loop over cells, through a With block and Application;
+    // a lookup of a blank cell's value finds nothing.
     {"WorksheetFunction_OverBlankCells",
      "Range(\"A1:A4\").Value = Application.Transpose(Array(\"  ann  lee \", Empty, \"BOB\", 2.345))\n"
      "Dim c As Range\nFor Each c In Range(\"A1:A3\")\n"
@@ -615,8 +616,10 @@ const MemberCase kCases[] = {
      "With Range(\"A2\")\n    Probe = \"[\" & Application.WorksheetFunction.Trim(.Value) & \"] \"\nEnd With\n"
      "Probe = Probe & WorksheetFunction.Round(Range(\"A2\").Value, 1) & \" \" & "
      "Application.Max(Range(\"B9\").Value, 1) & \" \" & WorksheetFunction.Round(Range(\"A4\").Value, 2) & \" \" & "
-     "Range(\"A1\").Value & \" \" & Range(\"A3\").Value & \" \" & IsEmpty(Range(\"A2\").Value)",
-     "[] 0 1 2.35 Ann Lee Bob True", "Cell(\"Sheet1\", \"A1\").getString() = \"Ann Lee\""},
+     "Range(\"A1\").Value & \" \" & Range(\"A3\").Value & \" \" & IsEmpty(Range(\"A2\").Value) & \" \" & "
+     "IsError(Application.VLookup(Range(\"B9\").Value, Range(\"A1:A4\"), 1, False)) & \" \" & "
+     "IsError(Application.Match(Range(\"A2\").Value, Range(\"A1:A4\"), 0))",
+     "[] 0 1 2.35 Ann Lee Bob True True True", "Cell(\"Sheet1\", \"A1\").getString() = \"Ann Lee\""},
     // Replace with Start or Count left out before the comparison (the engine
     // gave "" or the text unchanged), and Filter, which the engine lacked.
     {"Replace_AndFilterAsVbaHasThem",

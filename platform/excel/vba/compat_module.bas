@@ -1356,16 +1356,19 @@ Private Sub XlC_WriteError(target, value)
     target.Formula = f
 End Sub
 
+' The sought value of a blank cell is taken as Excel takes it (the engine's
+' function access refused an empty value, which ended the macro).
 Private Function XlC_Lookup(name As String, a, b, c, d)
-    Dim wf
+    Dim wf, key
     Set wf = Application.WorksheetFunction
+    If IsObject(a) Then Set key = a Else key = XlC_BlankNumber(a)
     Select Case name
         Case "VLookup"
-            If IsMissing(d) Then XlC_Lookup = wf.VLookup(a, b, c) Else XlC_Lookup = wf.VLookup(a, b, c, d)
+            If IsMissing(d) Then XlC_Lookup = wf.VLookup(key, b, c) Else XlC_Lookup = wf.VLookup(key, b, c, d)
         Case "HLookup"
-            If IsMissing(d) Then XlC_Lookup = wf.HLookup(a, b, c) Else XlC_Lookup = wf.HLookup(a, b, c, d)
+            If IsMissing(d) Then XlC_Lookup = wf.HLookup(key, b, c) Else XlC_Lookup = wf.HLookup(key, b, c, d)
         Case "Match"
-            If IsMissing(c) Then XlC_Lookup = wf.Match(a, b) Else XlC_Lookup = wf.Match(a, b, c)
+            If IsMissing(c) Then XlC_Lookup = wf.Match(key, b) Else XlC_Lookup = wf.Match(key, b, c)
     End Select
 End Function
 
