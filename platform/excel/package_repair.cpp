@@ -2,6 +2,7 @@
 
 #include "platform/excel/autofilter_repair.h"
 #include "platform/excel/chart_fonts.h"
+#include "platform/excel/chart_series_names.h"
 #include "platform/excel/chart_names.h"
 #include "platform/excel/condition_fonts.h"
 #include "platform/excel/databar_borders.h"
@@ -340,8 +341,16 @@ void repairSavedPackage(const BookState& book, const QString& path)
     for (const QString& partName : package->partNames()) {
         if (!partName.startsWith(QLatin1String("xl/charts/chart")) || !partName.endsWith(QLatin1String(".xml")))
             continue;
-        if (auto repaired = withoutEngineFont(package->part(partName).value_or(QByteArray()))) {
-            package->replace(partName, *repaired);
+        QByteArray xml = package->part(partName).value_or(QByteArray());
+        bool partChanged = false;
+        for (const auto& repair : {withoutEngineFont, withTextSeriesNames}) {
+            if (auto repaired = repair(xml)) {
+                xml = std::move(*repaired);
+                partChanged = true;
+            }
+        }
+        if (partChanged) {
+            package->replace(partName, xml);
             changed = true;
         }
     }

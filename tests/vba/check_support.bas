@@ -225,6 +225,11 @@ Function FirstChart(sheetName)
     FirstChart = Sh(sheetName).getCharts().getByIndex(0).getEmbeddedObject()
 End Function
 
+' The first chart's series names, as its legend shows them.
+Function SeriesNames(sheetName) As String
+    SeriesNames = Join(FirstChart(sheetName).getData().getColumnDescriptions(), ",")
+End Function
+
 Function LegendAtBottom(sheetName) As Boolean
     LegendAtBottom = FirstChart(sheetName).HasLegend And FirstChart(sheetName).getLegend().Alignment = com.sun.star.chart.ChartLegendPosition.BOTTOM
 End Function

@@ -144,10 +144,17 @@ const MemberCase kCases[] = {
     {"Series_ConstantValuesFail",
      WEEKS "ch.ChartType = xlLine\nch.SeriesCollection.NewSeries.Values = Array(1, 2, 3)",
      "fails: Series.Values (set) with constants", ""},
-    {"Series_TextNameFails",
+    // A series named by a text of its own, as assistants name the series they
+    // add (the engine's charts took names only from cells), saved as Excel
+    // writes it and read again from the reopened file.
+    {"Series_NamedByItsOwnText",
      WEEKS "ch.ChartType = xlLine\nWith ch.SeriesCollection.NewSeries\n    .Values = Range(\"B2:B6\")\n"
-           "    .Name = \"Target\"\nEnd With",
-     "fails: Series.Name (set) with a text", ""},
+           "    .Name = \"Target & plan\"\nEnd With\nch.SeriesCollection.NewSeries.Values = Range(\"C2:C6\")\n"
+           "ch.SeriesCollection(2).Name = \"Cost\"\n"
+           "Probe = ch.SeriesCollection(1).Name & \"|\" & ch.SeriesCollection(2).Name",
+     "Target & plan|Cost",
+     "InStr(ChartXml(), \"<c:tx><c:v>Target &amp; plan</c:v></c:tx>\") > 0 And "
+     "InStr(ChartXml(), \"<c:tx><c:v>Cost</c:v></c:tx>\") > 0 And SeriesNames(\"Sheet1\") = \"Target & plan,Cost\""},
     {"Series_ConstantXValuesFail",
      WEEKS "ch.ChartType = xlXYScatter\nWith ch.SeriesCollection.NewSeries\n    .Values = Range(\"B2:B6\")\n"
            "    .XValues = \"={1,2,3,4,5}\"\nEnd With",

@@ -147,7 +147,11 @@ Public Property Get Name() As String
     all = Row().getDataSequences()
     at = Position(all, "values-y")
     If at >= 0 Then
-        If Not IsNull(all(at).getLabel()) Then label = all(at).getLabel().getData()
+        If Not IsNull(all(at).getLabel()) Then
+            label = all(at).getLabel().getData()
+            ' A name of its own text has no data, only its text.
+            If UBound(label) < 0 Then label = all(at).getLabel().getTextualData()
+        End If
     End If
     If IsArray(label) Then
         If UBound(label) >= 0 Then Name = label(0)
@@ -231,8 +235,12 @@ Public Sub SetName(value)
     Else
         If VarType(value) = vbString Then text = value
         ' The engine keeps a name of its own text as a formula of no value.
-        If Left(text, 1) <> "=" Then Err.Raise 1004, , "Series.Name (set) with a text is not supported on this engine (its sheet charts take a series' name from a cell); give it a reference such as ""=Sheet1!$B$1"""
-        SetSequence "values-y", Null, ReferenceSequence(text, "label", "Name")
+        ' A text of its own: the engine's literal sequence, its text in quotes.
+        If Left(text, 1) <> "=" Then
+            SetSequence "values-y", Null, DataSequence("""" & Replace(text, """", """""") & """", "label")
+        Else
+            SetSequence "values-y", Null, ReferenceSequence(text, "label", "Name")
+        End If
     End If
 End Sub
 
