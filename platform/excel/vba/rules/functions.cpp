@@ -336,7 +336,10 @@ QString namedFormatPattern(const QString& name)
         {QStringLiteral("medium date"), QStringLiteral("dd-mmm-yy")},
         {QStringLiteral("short time"), QStringLiteral("hh:mm")},
         {QStringLiteral("medium time"), QStringLiteral("hh:mm AM/PM")},
-        {QStringLiteral("long time"), QStringLiteral("h:mm:ss AM/PM")}};
+        {QStringLiteral("long time"), QStringLiteral("h:mm:ss AM/PM")},
+        {QStringLiteral("yes/no"), QStringLiteral("\"\"Yes\"\";\"\"Yes\"\";\"\"No\"\"")},
+        {QStringLiteral("true/false"), QStringLiteral("\"\"True\"\";\"\"True\"\";\"\"False\"\"")},
+        {QStringLiteral("on/off"), QStringLiteral("\"\"On\"\";\"\"On\"\";\"\"Off\"\"")}};
     return patterns.value(name.toLower());
 }
 
