@@ -557,9 +557,9 @@ const MemberCase kCases[] = {
      "FormatDateTime(d, vbShortDate) & \"|\" & FormatDateTime(d + TimeSerial(13, 5, 0)) & \"|\" & "
      "Format(1234.5, \"Currency\") & \"|\" & Format(d, \"Short Date\") & \"|\" & Format(d) & \"|\" & "
      "Format(1234.5) & \"|\" & Format(d, \"General Date\") & \"|\" & Format(True, \"Yes/No\") & "
-     "Format(0, \"On/Off\") & Format(False, \"True/False\")\nRange(\"A1\").Value = FormatCurrency(1234.5)",
+     "Format(0, \"On/Off\") & Format(False, \"True/False\") & \"|Q\" & Format(d, \"q\")\nRange(\"A1\").Value = FormatCurrency(1234.5)",
      "$1,234.50|($1,235)|1,234.57|(0.5)|1,250.00%|3/15/2024|3/15/2024 1:05:00 PM|$1,234.50|3/15/2024|3/15/2024|"
-     "1234.5|3/15/2024|YesOffFalse",
+     "1234.5|3/15/2024|YesOffFalse|Q1",
      "V(\"Sheet1\", \"A1\") = 1234.5"},
     // Format's minutes as VBA writes them, "n" and "nn" (the engine read them
     // as a day name: "10:Sun"); quoted text keeps its letters.

@@ -403,7 +403,15 @@ int writeVbaFormatting(RewriteContext& c, const TokenSite& at)
     const Token& named = c.tok(s, comma + 1);
     if (named.kind != TokenKind::String || comma + 2 != close)
         return at.k;
-    if (named.stringValue().compare(QLatin1String("General Date"), Qt::CaseInsensitive) == 0) {
+    if (named.stringValue().compare(QLatin1String("q"), Qt::CaseInsensitive) == 0) {
+        // The quarter's digit ("Q" & Format(d, "q")); the engine's "q" reads "Q2".
+        c.out(s, at.k) = QStringLiteral("CStr(DatePart(\"q\", ");
+        c.out(s, at.k + 1).clear();
+        c.out(s, comma).clear();
+        c.out(s, comma + 1).clear();
+        c.out(s, close).append(u')');
+        c.note(QStringLiteral("Format"));
+    } else if (named.stringValue().compare(QLatin1String("General Date"), Qt::CaseInsensitive) == 0) {
         c.out(s, at.k) = QStringLiteral("XlC_Format");
         c.out(s, comma).clear();
         c.out(s, comma + 1).clear();
