@@ -85,8 +85,8 @@ TEST_F(Run, RewrittenCodeRunsAndTheProjectKeepsTheOriginal)
     auto added = book->worksheets().item(QStringLiteral("Added"));
     EXPECT_EQ(added.range(QStringLiteral("B3")).value().toDouble(), 5.0)
         << "the block formula shifts per row";
-    EXPECT_EQ(added.range(QStringLiteral("C1")).value().toDouble(), 2.0)
-        << "FindNext moves on from the first match";
+    EXPECT_EQ(added.range(QStringLiteral("C1")).value().toDouble(), 3.0)
+        << "Find begins after the first cell (A2), FindNext moves on from it";
     EXPECT_EQ(module.lines(1, module.countOfLines()),
               QString(code).replace(QLatin1String("\n"), QLatin1String("\r\n")));
     // Nothing of the layer stays in the user's project.
