@@ -209,6 +209,12 @@ const RewriteCase kRewriteCases[] = {
                 ": XlC_FixChart co.Chart, xlColumnClustered", "Chart.ChartType"},
     RewriteCase{"TabColor", "Sub A()\nws.Tab.Color = RGB(1, 2, 3)\nEnd Sub",
                 "XlC_SetTabColor ws, RGB(1, 2, 3)", "Tab.Color"},
+    // Only what can hold text goes through the conversion helper: a number or
+    // an arithmetic expression costs no call.
+    RewriteCase{"ConversionsOfTextOnly",
+                "Sub A()\nx = CLng(i / 2) + CDbl(c.Value) + CInt(\"$5\") + CDbl(3)\nEnd Sub",
+                "x = CLng(i / 2) + CDbl(XlC_NumberText(XlC_Value(c))) + CInt(XlC_NumberText(\"$5\")) + CDbl(3)",
+                "numbers and dates in text"},
     RewriteCase{"Evaluate", "Sub A()\nx = Application.Evaluate(\"SUM(A1:A3)\")\nEnd Sub",
                 "x = XlC_Evaluate(ActiveSheet, \"SUM(A1:A3)\")", "Evaluate"},
     RewriteCase{"EvaluateOfASheet", "Sub A()\nx = Worksheets(\"Data\").Evaluate(\"SUM(A1:A3)\") + Evaluate(\"1\")\nEnd Sub",

@@ -280,6 +280,26 @@ int writeApplicationRead(RewriteContext& c, const TokenSite& at)
     return at.k;
 }
 
+// End of the argument that starts at `from` (its "," or the call's ")" at
+// `close`), and whether it is a value read as it is (a name, a call, a member
+// chain), the only kind that can hold text or nothing: an arithmetic expression
+// or a number cannot.
+int argumentEnd(const RewriteContext& c, const Statement& s, int from, int close, bool& read)
+{
+    int end = from;
+    read = c.tok(s, from).kind == TokenKind::Identifier || c.isOp(s, from, ".");
+    while (end < close && !c.isOp(s, end, ",")) {
+        if (c.isOp(s, end, "(")) {
+            end = c.closeParen(s, end);
+            continue;
+        }
+        read = read && (c.tok(s, end).kind != TokenKind::Operator || c.isOp(s, end, "."));
+        ++end;
+    }
+    read = read && end > from;
+    return end;
+}
+
 // CDbl and the other conversions, IsNumeric, CDate, DateValue and IsDate over
 // text as Excel's VBA reads numbers and dates in the United States.
 QString conversionHelper(const Token& t)
@@ -307,11 +327,19 @@ int writeTextConversion(RewriteContext& c, const TokenSite& at)
     const QString helper = conversionHelper(c.tok(s, at.k));
     if (c.tok(s, at.k).is("IsNumeric")) {
         c.out(s, at.k) = helper;
-    } else {
-        c.out(s, at.k + 1).append(helper + u'(');
-        c.out(s, c.closeParen(s, at.k + 1) - 1).prepend(u')');
+        c.note(QStringLiteral("numbers and dates in text"));
+        return at.k;
     }
-    c.note(QStringLiteral("numbers and dates in text"));
+    // Helpers cost a call each, in loops too: only what can hold text goes through one.
+    const int close = c.closeParen(s, at.k + 1) - 1;
+    bool read = false;
+    const int end = argumentEnd(c, s, at.k + 2, close, read);
+    const bool text = end == at.k + 3 && c.tok(s, at.k + 2).kind == TokenKind::String;
+    if (end == close && (read || text)) {
+        c.out(s, at.k + 1).append(helper + u'(');
+        c.out(s, close).prepend(u')');
+        c.note(QStringLiteral("numbers and dates in text"));
+    }
     return at.k;
 }
 
@@ -494,18 +522,9 @@ void writeWorksheetFunctionBlanks(RewriteContext& c, const Statement& s)
         const QString helper = function.value() ? QStringLiteral("XlC_BlankText(") : QStringLiteral("XlC_BlankNumber(");
         const int close = c.closeParen(s, k + 3) - 1;
         for (int from = k + 4; from < close;) {
-            // Only a value read as it is can be Empty: a name, a call, a member.
-            int end = from;
-            bool read = c.tok(s, from).kind == TokenKind::Identifier || c.isOp(s, from, ".");
-            while (end < close && !c.isOp(s, end, ",")) {
-                if (c.isOp(s, end, "(")) {
-                    end = c.closeParen(s, end);
-                    continue;
-                }
-                read = read && (c.tok(s, end).kind != TokenKind::Operator || c.isOp(s, end, "."));
-                ++end;
-            }
-            if (read && end > from) {
+            bool read = false;
+            const int end = argumentEnd(c, s, from, close, read);
+            if (read) {
                 c.out(s, from).prepend(helper);
                 c.out(s, end - 1).append(u')');
                 c.note(QStringLiteral("worksheet functions over blank cells"));
