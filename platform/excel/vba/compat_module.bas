@@ -3504,12 +3504,18 @@ End Function
 ' (the engine refused "$5" and "(5)", read CInt("$5") as 0 and
 ' IsNumeric("1,000") as False). A cell gives its value (the engine's
 ' IsNumeric and IsDate of a cell were False whatever it held). Anything else is
-' handed on as it came.
+' handed on as it came, in one statement: the helper runs in loops.
 Private Function XlC_NumberText(value)
-    Dim v, t As String, negative As Boolean
-    v = value
-    If IsObject(value) Then v = XlC_Value(value)
-    XlC_NumberText = v
+    If VarType(value) = 8 Or IsObject(value) Then XlC_NumberText = XlC_TextAsNumber(XlC_ValueOf(value)) Else XlC_NumberText = value
+End Function
+
+Private Function XlC_ValueOf(value)
+    If IsObject(value) Then XlC_ValueOf = XlC_Value(value) Else XlC_ValueOf = value
+End Function
+
+Private Function XlC_TextAsNumber(v)
+    Dim t As String, negative As Boolean
+    XlC_TextAsNumber = v
     If VarType(v) <> vbString Then Exit Function
     t = Trim(v)
     If Len(t) > 2 And Left(t, 1) = "(" And Right(t, 1) = ")" Then
@@ -3532,7 +3538,7 @@ Private Function XlC_NumberText(value)
     t = Replace(t, ",", "")
     If t = "" Or Left(t, 1) = "-" Or Left(t, 1) = "+" Or Not IsNumeric(t) Then Exit Function
     If negative Then t = "-" & t
-    XlC_NumberText = t
+    XlC_TextAsNumber = t
 End Function
 
 Private Function XlC_IsNumeric(value) As Boolean
@@ -3543,10 +3549,12 @@ End Function
 ' Excel's VBA reads them: the engine's CDate, DateValue and IsDate refused
 ' them, and take them with dashes.
 Private Function XlC_DateText(value)
-    Dim v, t As String, ymd As String, rest As String, gap As Long, parts
-    v = value
-    If IsObject(value) Then v = XlC_Value(value)
-    XlC_DateText = v
+    If VarType(value) = 8 Or IsObject(value) Then XlC_DateText = XlC_TextAsDate(XlC_ValueOf(value)) Else XlC_DateText = value
+End Function
+
+Private Function XlC_TextAsDate(v)
+    Dim t As String, ymd As String, rest As String, gap As Long, parts
+    XlC_TextAsDate = v
     If VarType(v) <> vbString Then Exit Function
     t = Trim(v)
     If Not (t Like "####/*/*") Then Exit Function
@@ -3559,7 +3567,7 @@ Private Function XlC_DateText(value)
     parts = Split(ymd, "/")
     If UBound(parts) <> 2 Then Exit Function
     If Not (parts(1) Like "#" Or parts(1) Like "##") Or Not (parts(2) Like "#" Or parts(2) Like "##") Then Exit Function
-    XlC_DateText = parts(0) & "-" & parts(1) & "-" & parts(2) & rest
+    XlC_TextAsDate = parts(0) & "-" & parts(1) & "-" & parts(2) & rest
 End Function
 
 ' A worksheet function's argument as Excel passes a blank cell's value: "" to
