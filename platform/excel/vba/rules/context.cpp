@@ -34,6 +34,7 @@ RewriteContext::RewriteContext(const QString& source)
     findUnions();
     findChartObjects();
     findWorksheetFunctions();
+    findDates();
 }
 
 bool RewriteContext::isName(const Statement& s, int k) const
@@ -365,6 +366,26 @@ void RewriteContext::findWorksheetFunctions()
                     tok(s, k - 2).kind == TokenKind::Identifier)
                     names.insert(tok(s, k - 2).text.toLower());
     }
+}
+
+// ---- names declared As Date (variables, constants and parameters) ----------
+
+void RewriteContext::findDates()
+{
+    for (const auto& s : module.statements)
+        for (int k = 2; k < size(s); ++k)
+            if (isWord(s, k, "Date") && isWord(s, k - 1, "As") && tok(s, k - 2).kind == TokenKind::Identifier)
+                dates_[s.procedure].insert(tok(s, k - 2).text.toLower());
+}
+
+bool RewriteContext::isDateName(int procedure, const QString& name) const
+{
+    for (int scope : {procedure, -1}) {
+        const auto it = dates_.find(scope);
+        if (it != dates_.end() && it->second.contains(name.toLower()))
+            return true;
+    }
+    return false;
 }
 
 bool RewriteContext::isWorksheetFunctionName(int procedure, const QString& name) const

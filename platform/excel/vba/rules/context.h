@@ -115,6 +115,8 @@ class RewriteContext
     // Whether `name` holds the WorksheetFunction object in the procedure
     // (declared As WorksheetFunction, or set from [Application.]WorksheetFunction).
     bool isWorksheetFunctionName(int procedure, const QString& name) const;
+    // Whether `name` is declared As Date in the procedure or the module.
+    bool isDateName(int procedure, const QString& name) const;
     // The chart whose ChartObject's place or name the member at k is ("ch" in
     // "ch.Parent.Left", "co.Chart" in "co.Left" and "co.Name"), with the chain's
     // first token; or nothing.
@@ -143,11 +145,13 @@ class RewriteContext
     void findUnions();
     void findChartObjects();
     void findWorksheetFunctions();
+    void findDates();
 
     std::map<int, QSet<QString>> dictionaries_;
     std::map<int, QSet<QString>> unions_;
     std::map<int, QSet<QString>> chartObjects_;
     std::map<int, QSet<QString>> worksheetFunctions_;
+    std::map<int, QSet<QString>> dates_;
 };
 
 } // namespace xl::vba

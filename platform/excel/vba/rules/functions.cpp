@@ -280,6 +280,56 @@ int writeApplicationRead(RewriteContext& c, const TokenSite& at)
     return at.k;
 }
 
+// A date joined to text ("On " & d, "As of " & Date): VBA writes it in the
+// system's short date and time, "3/5/2024 1:05:09 PM" in the United States; the
+// engine's Basic wrote "03/05/2024 13:05:09", which then stood in cells. Only
+// what is known to be a date here: Date, Now, Time, the date functions and
+// names declared As Date.
+int dateCallEnd(const RewriteContext& c, const Statement& s, int k)
+{
+    static const char* const calls[] = {"DateSerial", "TimeSerial", "DateAdd", "DateValue", "TimeValue", "CDate"};
+    if (c.isOp(s, k - 1, ".") || !c.isOp(s, k + 1, "("))
+        return -1;
+    for (const char* call : calls)
+        if (c.isWord(s, k, call))
+            return c.closeParen(s, k + 1);
+    return -1;
+}
+
+bool isDateWord(const RewriteContext& c, const Statement& s, int k)
+{
+    const Token& t = c.tok(s, k);
+    if (c.isOp(s, k - 1, ".") || c.isOp(s, k + 1, "(") || c.isOp(s, k + 1, "."))
+        return false;
+    return t.is("Date") || t.is("Now") || t.is("Time") ||
+           (t.kind == TokenKind::Identifier && c.isDateName(s.procedure, t.text));
+}
+
+bool matchesDateInText(const RewriteContext& c, const TokenSite& at)
+{
+    if (at.k <= at.target || !c.tok(at.s, at.k).isWord())
+        return false;
+    const int end = isDateWord(c, at.s, at.k) ? at.k + 1 : dateCallEnd(c, at.s, at.k);
+    return end > at.k && (c.isOp(at.s, at.k - 1, "&") || c.isOp(at.s, end, "&"));
+}
+
+// The date of tokens [k, end) in Excel's text where it is joined to text.
+void formatDateJoinedToText(RewriteContext& c, const Statement& s, int k, int end)
+{
+    if (!c.isOp(s, k - 1, "&") && !c.isOp(s, end, "&"))
+        return;
+    c.out(s, k).prepend(QStringLiteral("XlC_Format("));
+    c.out(s, end - 1).append(u')');
+    c.note(QStringLiteral("dates joined to text"));
+}
+
+int writeDateInText(RewriteContext& c, const TokenSite& at)
+{
+    formatDateJoinedToText(c, at.s, at.k,
+                           isDateWord(c, at.s, at.k) ? at.k + 1 : dateCallEnd(c, at.s, at.k));
+    return at.k;
+}
+
 // End of the argument that starts at `from` (its "," or the call's ")" at
 // `close`), and whether it is a value read as it is (a name, a call, a member
 // chain), the only kind that can hold text or nothing: an arithmetic expression
@@ -340,6 +390,8 @@ int writeTextConversion(RewriteContext& c, const TokenSite& at)
         c.out(s, close).prepend(u')');
         c.note(QStringLiteral("numbers and dates in text"));
     }
+    if (const int callEnd = dateCallEnd(c, s, at.k); callEnd > 0)
+        formatDateJoinedToText(c, s, at.k, callEnd);
     return at.k;
 }
 
@@ -543,6 +595,7 @@ const TokenRule kEvaluate{"Application.Evaluate, Worksheet.Evaluate", matchesEva
 const TokenRule kWorksheetFunctionLookup{
     "WorksheetFunction.VLookup, HLookup, Match, Subtotal, Aggregate, SumIf, …",
     matchesWorksheetFunctionLookup, writeWorksheetFunctionLookup};
+const TokenRule kDateInText{"a date joined to text", matchesDateInText, writeDateInText};
 const TokenRule kVbaStringFunctions{"Replace with Start or Count left out, Filter", matchesVbaStringFunction,
                                     writeVbaStringFunction};
 const StatementRule kWorksheetFunctionBlanks{"WorksheetFunction.Trim, Round, … over blank cells", anyStatement,

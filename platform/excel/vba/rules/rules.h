@@ -45,7 +45,7 @@ extern const StatementRule kDictionaryForEach;
 
 // functions.cpp: Application and WorksheetFunction.
 extern const TokenRule kEvaluate, kWorksheetFunctionLookup, kApplicationLookup, kTranspose, kErrDescription,
-    kApplicationReads, kVbaFormatting, kTextConversions, kVbaStringFunctions;
+    kApplicationReads, kVbaFormatting, kTextConversions, kVbaStringFunctions, kDateInText;
 extern const StatementRule kModernStatistics, kWorksheetFunctionBlanks;
 extern const ModuleRule kLackedFunctions;
 
