@@ -1361,7 +1361,7 @@ End Sub
 Private Function XlC_Lookup(name As String, a, b, c, d)
     Dim wf, key
     Set wf = Application.WorksheetFunction
-    If IsObject(a) Then Set key = a Else key = XlC_BlankNumber(a)
+    If IsObject(a) Then Set key = a Else key = XlC_Blank(a, 0)
     Select Case name
         Case "VLookup"
             If IsMissing(d) Then XlC_Lookup = wf.VLookup(key, b, c) Else XlC_Lookup = wf.VLookup(key, b, c, d)
@@ -1658,12 +1658,14 @@ Private Function XlC_Value(target)
     XlC_Value = v
 End Function
 
+' A cell's value, anything else as it is (XlC_Value reads its argument's
+' members, which fails at its entry for a value).
+Private Function XlC_ValueOf(value)
+    If IsObject(value) Then XlC_ValueOf = XlC_Value(value) Else XlC_ValueOf = value
+End Function
+
 Private Function XlC_IsError(value) As Boolean
-    If IsObject(value) Then
-        XlC_IsError = IsError(XlC_Value(value))
-    Else
-        XlC_IsError = IsError(value)
-    End If
+    XlC_IsError = IsError(XlC_ValueOf(value))
 End Function
 
 ' Evaluate (of the active sheet, or Worksheet.Evaluate of its sheet): a range
@@ -3509,10 +3511,6 @@ Private Function XlC_NumberText(value)
     If VarType(value) = 8 Or IsObject(value) Then XlC_NumberText = XlC_TextAsNumber(XlC_ValueOf(value)) Else XlC_NumberText = value
 End Function
 
-Private Function XlC_ValueOf(value)
-    If IsObject(value) Then XlC_ValueOf = XlC_Value(value) Else XlC_ValueOf = value
-End Function
-
 Private Function XlC_TextAsNumber(v)
     Dim t As String, negative As Boolean
     XlC_TextAsNumber = v
@@ -3570,25 +3568,16 @@ Private Function XlC_TextAsDate(v)
     XlC_TextAsDate = parts(0) & "-" & parts(1) & "-" & parts(2) & rest
 End Function
 
-' A worksheet function's argument as Excel passes a blank cell's value: "" to
-' the text functions, 0 to the others (the engine's refused Empty).
-Private Function XlC_BlankText(value)
+' A worksheet function's argument as Excel passes a blank cell's value:
+' `emptyAs` ("" to the text functions, 0 to the others; the engine's refused
+' Empty).
+Private Function XlC_Blank(value, emptyAs)
     If IsObject(value) Then
-        Set XlC_BlankText = value
+        Set XlC_Blank = value
     ElseIf IsEmpty(value) Then
-        XlC_BlankText = ""
+        XlC_Blank = emptyAs
     Else
-        XlC_BlankText = value
-    End If
-End Function
-
-Private Function XlC_BlankNumber(value)
-    If IsObject(value) Then
-        Set XlC_BlankNumber = value
-    ElseIf IsEmpty(value) Then
-        XlC_BlankNumber = 0
-    Else
-        XlC_BlankNumber = value
+        XlC_Blank = value
     End If
 End Function
 
@@ -3779,7 +3768,7 @@ Private Sub XlC_SetParsed(cell, text As String)
 End Sub
 
 
-'' Range.Find, remembering what FindNext looks for. Searched from the start
+' Range.Find, remembering what FindNext looks for. Searched from the start
 ' (`target` given: no After, forward), Excel begins after the range's first
 ' cell and reaches it last; the engine's search found it first.
 Private Function XlC_Found(what, lookAt, matchCase, target, found)

@@ -98,9 +98,7 @@ int writeAddressFlags(RewriteContext& c, const TokenSite& at)
     const int close = c.closeParen(s, at.k + 1) - 1;
     int position = 0;
     for (int from = at.k + 2; from < close; ++position) {
-        int end = from;
-        while (end < close && !c.isOp(s, end, ","))
-            end = c.isOp(s, end, "(") ? c.closeParen(s, end) : end + 1;
+        const int end = c.argumentEnd(s, from, close);
         const bool named = c.isOp(s, from + 1, ":=");
         const int value = named ? from + 2 : from;
         const bool flag =
@@ -170,8 +168,8 @@ void writeCellReadsInWith(RewriteContext& c, const Statement& s)
 {
     for (int k = std::max(c.assignmentEnd(s), 1) + 1; k < c.size(s); ++k) {
         const QString function = withReadFunction(c.tok(s, k));
-        if (function.isEmpty() || !c.isOp(s, k - 1, ".") || !c.isLeadingDot(s, k - 1) || c.isOp(s, k + 1, "(") ||
-            c.isOp(s, k + 1, "."))
+        if (function.isEmpty() || !c.isOp(s, k - 1, ".") || !c.isLeadingDot(s, k - 1) ||
+            c.isOp(s, k + 1, "(") || c.isOp(s, k + 1, "."))
             continue;
         c.replace(s, k - 1, k + 1, QStringLiteral("%1(%2)").arg(function, c.withStack.back()));
         c.note(c.tok(s, k).is("Text")           ? QStringLiteral("Range.Text")
@@ -286,11 +284,11 @@ void writeFindAndTextToColumns(RewriteContext& c, const Statement& s)
             // Without After (or a backward search) Excel begins after the range's first cell.
             const bool fromFirst = args.get(QStringLiteral("After"), 1).isEmpty() &&
                                    args.get(QStringLiteral("SearchDirection"), 5).isEmpty();
-            c.out(s, start).prepend(
-                QStringLiteral("XlC_Found(%1, %2, %3, %4, ")
-                    .arg(args.get(QStringLiteral("What"), 0), lookAt.isEmpty() ? QStringLiteral("2") : lookAt,
-                         matchCase.isEmpty() ? QStringLiteral("False") : matchCase,
-                         fromFirst ? object : QStringLiteral("Nothing")));
+            c.out(s, start).prepend(QStringLiteral("XlC_Found(%1, %2, %3, %4, ")
+                                        .arg(args.get(QStringLiteral("What"), 0),
+                                             lookAt.isEmpty() ? QStringLiteral("2") : lookAt,
+                                             matchCase.isEmpty() ? QStringLiteral("False") : matchCase,
+                                             fromFirst ? object : QStringLiteral("Nothing")));
             c.out(s, end - 1) += QStringLiteral(")");
             c.note(QStringLiteral("Range.Find"));
             k = end - 1;
@@ -750,8 +748,8 @@ const StatementRule kNegativeColor{"Color, PatternColor (negative)", matchesNega
                                    writeNegativeColor};
 const TokenRule kValueRead{"Range.Value, Value2 (read)", matchesValueRead, writeValueRead};
 const TokenRule kTextRead{"Range.Text (read)", matchesTextRead, writeTextRead};
-const StatementRule kCellReadsInWith{"Range.Value, Value2, Text, NumberFormat (read) in With", matchesCellReadsInWith,
-                                     writeCellReadsInWith};
+const StatementRule kCellReadsInWith{"Range.Value, Value2, Text, NumberFormat (read) in With",
+                                     matchesCellReadsInWith, writeCellReadsInWith};
 const TokenRule kRangeEnd{"Range.End", matchesEnd, writeEnd};
 const TokenRule kAddressFlags{"Range.Address(0, 0)", matchesAddressFlags, writeAddressFlags};
 const TokenRule kInteriorColorRead{"Interior.Color (read)", matchesInteriorColorRead, writeInteriorColorRead};

@@ -3,6 +3,22 @@
 namespace xl::vba
 {
 
+namespace
+{
+
+// Whether `name` is among the names noted for the procedure or the module.
+bool namedInScope(const std::map<int, QSet<QString>>& names, int procedure, const QString& name)
+{
+    for (int scope : {procedure, -1}) {
+        const auto it = names.find(scope);
+        if (it != names.end() && it->second.contains(name.toLower()))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 QString Arguments::get(const QString& name, int position) const
 {
     const auto it = named.find(name.toLower());
@@ -150,6 +166,24 @@ Arguments RewriteContext::arguments(const Statement& s, int from, int end) const
     return args;
 }
 
+int RewriteContext::argumentEnd(const Statement& s, int from, int close) const
+{
+    int end = from;
+    while (end < close && !isOp(s, end, ","))
+        end = isOp(s, end, "(") ? closeParen(s, end) : end + 1;
+    return end;
+}
+
+bool RewriteContext::isPlainRead(const Statement& s, int from, int end) const
+{
+    if (from >= end || !(tok(s, from).kind == TokenKind::Identifier || isOp(s, from, ".")))
+        return false;
+    for (int k = from; k < end; k = isOp(s, k, "(") ? closeParen(s, k) : k + 1)
+        if (tok(s, k).kind == TokenKind::Operator && !isOp(s, k, ".") && !isOp(s, k, "("))
+            return false;
+    return true;
+}
+
 QString RewriteContext::text(const Statement& s, int from, int to) const
 {
     if (from >= to)
@@ -236,13 +270,7 @@ bool RewriteContext::isDictionary(const Statement& s, int k) const
 {
     if (k < 0 || k >= size(s) || tok(s, k).kind != TokenKind::Identifier || isOp(s, k - 1, "."))
         return false;
-    const QString name = tok(s, k).text.toLower();
-    for (int scope : {s.procedure, -1}) {
-        const auto it = dictionaries_.find(scope);
-        if (it != dictionaries_.end() && it->second.contains(name))
-            return true;
-    }
-    return false;
+    return namedInScope(dictionaries_, s.procedure, tok(s, k).text);
 }
 
 // ---- multi-area ranges -----------------------------------------------------
@@ -290,12 +318,7 @@ int RewriteContext::specialCellsEnd(const Statement& s, int k) const
 
 bool RewriteContext::isUnionName(int procedure, const QString& name) const
 {
-    for (int scope : {procedure, -1}) {
-        const auto it = unions_.find(scope);
-        if (it != unions_.end() && it->second.contains(name.toLower()))
-            return true;
-    }
-    return false;
+    return namedInScope(unions_, procedure, name);
 }
 
 int RewriteContext::unionHeadEnd(const Statement& s, int k) const
@@ -380,12 +403,7 @@ void RewriteContext::findDates()
 
 bool RewriteContext::isDateName(int procedure, const QString& name) const
 {
-    for (int scope : {procedure, -1}) {
-        const auto it = dates_.find(scope);
-        if (it != dates_.end() && it->second.contains(name.toLower()))
-            return true;
-    }
-    return false;
+    return namedInScope(dates_, procedure, name);
 }
 
 bool RewriteContext::isWorksheetFunctionName(int procedure, const QString& name) const

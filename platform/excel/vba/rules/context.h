@@ -72,6 +72,13 @@ class RewriteContext
     // ("X.Y.method args" or ".method args" in a With block), or -1.
     int methodCall(const Statement& s, const char* method) const;
     Arguments arguments(const Statement& s, int from, int end = -1) const;
+    // End of the call argument that starts at `from`: its top-level "," or the
+    // call's ")" at `close`.
+    int argumentEnd(const Statement& s, int from, int close) const;
+    // Whether tokens [from, end) are a value read as it is (a name, a call, a
+    // member chain), the only kind that can hold text or nothing: an
+    // arithmetic expression or a number cannot.
+    bool isPlainRead(const Statement& s, int from, int end) const;
 
     // ---- output ------------------------------------------------------------
     // Output text of statement tokens [from, to), with the trivia between them;

@@ -287,7 +287,8 @@ int writeApplicationRead(RewriteContext& c, const TokenSite& at)
 // names declared As Date.
 int dateCallEnd(const RewriteContext& c, const Statement& s, int k)
 {
-    static const char* const calls[] = {"DateSerial", "TimeSerial", "DateAdd", "DateValue", "TimeValue", "CDate"};
+    static const char* const calls[] = {"DateSerial", "TimeSerial", "DateAdd",
+                                        "DateValue",  "TimeValue",  "CDate"};
     if (c.isOp(s, k - 1, ".") || !c.isOp(s, k + 1, "("))
         return -1;
     for (const char* call : calls)
@@ -325,29 +326,8 @@ void formatDateJoinedToText(RewriteContext& c, const Statement& s, int k, int en
 
 int writeDateInText(RewriteContext& c, const TokenSite& at)
 {
-    formatDateJoinedToText(c, at.s, at.k,
-                           isDateWord(c, at.s, at.k) ? at.k + 1 : dateCallEnd(c, at.s, at.k));
+    formatDateJoinedToText(c, at.s, at.k, isDateWord(c, at.s, at.k) ? at.k + 1 : dateCallEnd(c, at.s, at.k));
     return at.k;
-}
-
-// End of the argument that starts at `from` (its "," or the call's ")" at
-// `close`), and whether it is a value read as it is (a name, a call, a member
-// chain), the only kind that can hold text or nothing: an arithmetic expression
-// or a number cannot.
-int argumentEnd(const RewriteContext& c, const Statement& s, int from, int close, bool& read)
-{
-    int end = from;
-    read = c.tok(s, from).kind == TokenKind::Identifier || c.isOp(s, from, ".");
-    while (end < close && !c.isOp(s, end, ",")) {
-        if (c.isOp(s, end, "(")) {
-            end = c.closeParen(s, end);
-            continue;
-        }
-        read = read && (c.tok(s, end).kind != TokenKind::Operator || c.isOp(s, end, "."));
-        ++end;
-    }
-    read = read && end > from;
-    return end;
 }
 
 // CDbl and the other conversions, IsNumeric, CDate, DateValue and IsDate over
@@ -382,10 +362,9 @@ int writeTextConversion(RewriteContext& c, const TokenSite& at)
     }
     // Helpers cost a call each, in loops too: only what can hold text goes through one.
     const int close = c.closeParen(s, at.k + 1) - 1;
-    bool read = false;
-    const int end = argumentEnd(c, s, at.k + 2, close, read);
+    const int end = c.argumentEnd(s, at.k + 2, close);
     const bool text = end == at.k + 3 && c.tok(s, at.k + 2).kind == TokenKind::String;
-    if (end == close && (read || text)) {
+    if (end == close && (c.isPlainRead(s, at.k + 2, end) || text)) {
         c.out(s, at.k + 1).append(helper + u'(');
         c.out(s, close).prepend(u')');
         c.note(QStringLiteral("numbers and dates in text"));
@@ -466,16 +445,8 @@ int writeVbaFormatting(RewriteContext& c, const TokenSite& at)
     }
     // Format(value) or Format(value, "Named format"): the comma at the call's own depth.
     const int close = c.closeParen(s, at.k + 1) - 1;
-    int comma = -1;
-    for (int k = at.k + 2; k < close; ++k) {
-        if (c.isOp(s, k, "("))
-            k = c.closeParen(s, k) - 1;
-        else if (c.isOp(s, k, ",")) {
-            comma = k;
-            break;
-        }
-    }
-    if (comma < 0) {
+    const int comma = c.argumentEnd(s, at.k + 2, close);
+    if (comma == close) {
         c.out(s, at.k) = QStringLiteral("XlC_Format");
         c.note(QStringLiteral("Format"));
         return at.k;
@@ -526,19 +497,15 @@ int writeVbaStringFunction(RewriteContext& c, const TokenSite& at)
         c.note(QStringLiteral("Filter"));
         return at.k;
     }
+    // Arguments 3 and 4 (from 0): Start and Count, left out before a later one.
     const int close = c.closeParen(s, at.k + 1) - 1;
-    int position = 0;
-    for (int k = at.k + 2; k < close; ++k) {
-        if (c.isOp(s, k, "(")) {
-            k = c.closeParen(s, k) - 1;
-        } else if (c.isOp(s, k, ",")) {
-            ++position;
-            const bool empty = c.isOp(s, k + 1, ",");
-            if (empty && (position == 3 || position == 4)) {
-                c.out(s, k).append(position == 3 ? QStringLiteral(" 1") : QStringLiteral(" -1"));
-                c.note(QStringLiteral("Replace"));
-            }
+    for (int from = at.k + 2, position = 0; from <= close; ++position) {
+        const int end = c.argumentEnd(s, from, close);
+        if (end == from && end < close && (position == 3 || position == 4)) {
+            c.out(s, from - 1).append(position == 3 ? QStringLiteral(" 1") : QStringLiteral(" -1"));
+            c.note(QStringLiteral("Replace"));
         }
+        from = end + 1;
     }
     return at.k;
 }
@@ -551,11 +518,11 @@ const QHash<QString, bool>& blankTakingFunctions() // lower-case name -> a text 
 {
     static const QHash<QString, bool> functions = [] {
         QHash<QString, bool> names;
-        for (const char* name : {"trim", "proper", "clean", "upper", "lower", "substitute", "len", "rept", "exact",
-                                 "concatenate", "left", "right", "mid", "find", "search"})
+        for (const char* name : {"trim", "proper", "clean", "upper", "lower", "substitute", "len", "rept",
+                                 "exact", "concatenate", "left", "right", "mid", "find", "search"})
             names.insert(QLatin1String(name), true);
-        for (const char* name : {"round", "roundup", "rounddown", "max", "min", "sum", "average", "text", "ceiling",
-                                 "floor", "mod", "power", "product"})
+        for (const char* name : {"round", "roundup", "rounddown", "max", "min", "sum", "average", "text",
+                                 "ceiling", "floor", "mod", "power", "product"})
             names.insert(QLatin1String(name), false);
         return names;
     }();
@@ -571,14 +538,13 @@ void writeWorksheetFunctionBlanks(RewriteContext& c, const Statement& s)
         const auto function = blankTakingFunctions().find(c.tok(s, k + 2).text.toLower());
         if (function == blankTakingFunctions().end())
             continue;
-        const QString helper = function.value() ? QStringLiteral("XlC_BlankText(") : QStringLiteral("XlC_BlankNumber(");
+        const QString emptyAs = function.value() ? QStringLiteral(", \"\")") : QStringLiteral(", 0)");
         const int close = c.closeParen(s, k + 3) - 1;
         for (int from = k + 4; from < close;) {
-            bool read = false;
-            const int end = argumentEnd(c, s, from, close, read);
-            if (read) {
-                c.out(s, from).prepend(helper);
-                c.out(s, end - 1).append(u')');
+            const int end = c.argumentEnd(s, from, close);
+            if (c.isPlainRead(s, from, end)) {
+                c.out(s, from).prepend(QStringLiteral("XlC_Blank("));
+                c.out(s, end - 1).append(emptyAs);
                 c.note(QStringLiteral("worksheet functions over blank cells"));
             }
             from = end + 1;
@@ -598,8 +564,8 @@ const TokenRule kWorksheetFunctionLookup{
 const TokenRule kDateInText{"a date joined to text", matchesDateInText, writeDateInText};
 const TokenRule kVbaStringFunctions{"Replace with Start or Count left out, Filter", matchesVbaStringFunction,
                                     writeVbaStringFunction};
-const StatementRule kWorksheetFunctionBlanks{"WorksheetFunction.Trim, Round, … over blank cells", anyStatement,
-                                             writeWorksheetFunctionBlanks};
+const StatementRule kWorksheetFunctionBlanks{"WorksheetFunction.Trim, Round, … over blank cells",
+                                             anyStatement, writeWorksheetFunctionBlanks};
 const StatementRule kModernStatistics{"WorksheetFunction.StDev_S, Rank_Eq, Percentile_Inc, …", anyStatement,
                                       writeModernStatistics};
 const TokenRule kApplicationLookup{"Application.VLookup, HLookup, Match", matchesApplicationLookup,
