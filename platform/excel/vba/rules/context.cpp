@@ -1,5 +1,7 @@
 #include "platform/excel/vba/rules/context.h"
 
+#include <algorithm>
+
 namespace xl::vba
 {
 
@@ -171,7 +173,7 @@ int RewriteContext::argumentEnd(const Statement& s, int from, int close) const
     int end = from;
     while (end < close && !isOp(s, end, ","))
         end = isOp(s, end, "(") ? closeParen(s, end) : end + 1;
-    return end;
+    return std::min(end, close); // a parenthesis left open runs to the statement's end
 }
 
 bool RewriteContext::isPlainRead(const Statement& s, int from, int end) const
