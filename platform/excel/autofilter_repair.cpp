@@ -145,9 +145,10 @@ void keepDynamicFilters(const BookState& book, const ooxml::Package& package)
     }
 }
 
-QByteArray withKeptAutoFilter(const BookState& book, const QString& sheet, const QByteArray& sheetXml)
+QByteArray withKeptAutoFilter(const BookState& book, const OwnNotes& notes, const QString& sheet,
+                              const QByteArray& sheetXml)
 {
-    const auto kept = ownProperty(book.model, QString::fromLatin1(autoFilterPropertyPrefix) + sheet);
+    const auto kept = notes.value(QString::fromLatin1(autoFilterPropertyPrefix) + sheet);
     if (!kept)
         return sheetXml;
     const QString& stored = *kept;
@@ -159,7 +160,8 @@ QByteArray withKeptAutoFilter(const BookState& book, const QString& sheet, const
     return element.isEmpty() ? sheetXml : withAutoFilter(sheetXml, element);
 }
 
-QByteArray withoutAdvancedFilterButtons(const BookState& book, const QString& sheet, const QByteArray& sheetXml)
+QByteArray withoutAdvancedFilterButtons(const BookState& book, const QString& sheet,
+                                        const QByteArray& sheetXml)
 {
     if (!sheetXml.contains("<autoFilter"))
         return sheetXml;

@@ -12,6 +12,8 @@
 namespace xl::detail
 {
 
+class OwnNotes;
+
 inline constexpr const char* autoFilterPropertyPrefix = "OrvAutoFilter:";
 
 // Keeps the dynamic filters and date groups of the package just loaded into `book`.
@@ -19,13 +21,15 @@ void keepDynamicFilters(const BookState& book, const ooxml::Package& package);
 
 // The saved sheet part with the sheet's kept autoFilter element, while the
 // engine's filter is still the one it was kept for; else the part unchanged.
-QByteArray withKeptAutoFilter(const BookState& book, const QString& sheet, const QByteArray& sheetXml);
+QByteArray withKeptAutoFilter(const BookState& book, const OwnNotes& notes, const QString& sheet,
+                              const QByteArray& sheetXml);
 
 // The saved sheet part without its autoFilter element where the sheet's filter
 // has no buttons: an advanced filter in place, which the engine saves as an
 // AutoFilter (Excel shows it with buttons) and Excel saves as its hidden rows
 // and the filter's name alone; else the part unchanged.
-QByteArray withoutAdvancedFilterButtons(const BookState& book, const QString& sheet, const QByteArray& sheetXml);
+QByteArray withoutAdvancedFilterButtons(const BookState& book, const QString& sheet,
+                                        const QByteArray& sheetXml);
 
 // Drops the criteria names the engine saves as "Sheet1!#REF!" beside a sheet
 // filter made through its API (Excel names no criteria for an AutoFilter);

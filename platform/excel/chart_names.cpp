@@ -25,8 +25,7 @@ namespace
 // A chart of a sheet as the engine has it: its own name, and how it is
 // anchored as the drawing's editAs states it ("twoCell": moves and sizes with
 // its cells, "oneCell": moves with them, "absolute": neither).
-struct EngineChart
-{
+struct EngineChart {
     QString name;
     QString editAs;
 };
@@ -83,7 +82,8 @@ QList<EngineChart> engineCharts(const BookState& book, const QString& name)
 void anchorAs(const Reference<css::beans::XPropertySet>& shape, const QString& editAs)
 {
     if (editAs == QLatin1String("absolute")) {
-        const Reference<css::sheet::XSheetCellRange> cell(shape->getPropertyValue(OUString("Anchor")), UNO_QUERY);
+        const Reference<css::sheet::XSheetCellRange> cell(shape->getPropertyValue(OUString("Anchor")),
+                                                          UNO_QUERY);
         if (cell.is())
             shape->setPropertyValue(OUString("Anchor"), Any(cell->getSpreadsheet()));
     } else {
@@ -115,9 +115,10 @@ QList<EngineChart> chartFramesIn(const QByteArray& drawing)
             editAs = r.attributes().value(QLatin1String("editAs")).toString();
             if (editAs.isEmpty())
                 editAs = QStringLiteral("twoCell");
-        } else if (r.isStartElement() &&
-                   (r.name() == QLatin1String("oneCellAnchor") || r.name() == QLatin1String("absoluteAnchor"))) {
-            editAs = r.name() == QLatin1String("oneCellAnchor") ? QStringLiteral("oneCell") : QStringLiteral("absolute");
+        } else if (r.isStartElement() && (r.name() == QLatin1String("oneCellAnchor") ||
+                                          r.name() == QLatin1String("absoluteAnchor"))) {
+            editAs = r.name() == QLatin1String("oneCellAnchor") ? QStringLiteral("oneCell")
+                                                                : QStringLiteral("absolute");
         } else if (r.isStartElement() && r.name() == QLatin1String("graphicFrame")) {
             inFrame = true;
             frameName.clear();
@@ -143,9 +144,10 @@ void keepChartFrames(const BookState& book, const ooxml::Package& package)
         const QList<EngineChart> frames = chartFramesIn(package.part(drawing).value_or(QByteArray()));
         onEngineThread(*book.app, [&] {
             QList<std::pair<Reference<css::beans::XPropertySet>, QString>> charts;
-            visitCharts(book, name, [&](const Reference<css::beans::XPropertySet>& shape, const QString& chartName) {
-                charts.push_back({shape, chartName});
-            });
+            visitCharts(book, name,
+                        [&](const Reference<css::beans::XPropertySet>& shape, const QString& chartName) {
+                            charts.push_back({shape, chartName});
+                        });
             // The engine keeps the file's order of the charts; with another
             // count the names could go to the wrong charts.
             if (frames.size() != charts.size())
@@ -162,7 +164,7 @@ void keepChartFrames(const BookState& book, const ooxml::Package& package)
     }
 }
 
-bool writeChartFrames(const BookState& book, ooxml::Package& package)
+bool writeChartFrames(const BookState& book, const OwnNotes& notes, ooxml::Package& package)
 {
     // A chart's anchor, up to its frame's name: the anchor's attributes are
     // group 2, the name group 4.
@@ -189,7 +191,7 @@ bool writeChartFrames(const BookState& book, ooxml::Package& package)
         qsizetype copied = 0;
         for (qsizetype i = 0; i < frames.size(); ++i) {
             const auto& m = frames[i];
-            const auto own = ownProperty(book.model, QString::fromLatin1(chartNamePropertyPrefix) + charts[i].name)
+            const auto own = notes.value(QString::fromLatin1(chartNamePropertyPrefix) + charts[i].name)
                                  .value_or(QString());
             // Excel leaves out the default, "twoCell".
             const QString editAs = charts[i].editAs == QLatin1String("twoCell")

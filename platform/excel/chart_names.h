@@ -14,6 +14,8 @@
 namespace xl::detail
 {
 
+class OwnNotes;
+
 inline constexpr const char* chartNamePropertyPrefix = "OrvChartName:";
 
 // Notes the names the loaded charts of each sheet have in the package's
@@ -22,6 +24,6 @@ void keepChartFrames(const BookState& book, const ooxml::Package& package);
 
 // Writes the noted names and the charts' anchoring into the saved drawings;
 // whether any changed.
-bool writeChartFrames(const BookState& book, ooxml::Package& package);
+bool writeChartFrames(const BookState& book, const OwnNotes& notes, ooxml::Package& package);
 
 } // namespace xl::detail

@@ -87,9 +87,9 @@ QByteArray withDataBarBorders(const QByteArray& sheetXml, const QString& note)
     return changed ? xml.toUtf8() : sheetXml;
 }
 
-QByteArray withNotedDataBarBorders(const BookState& book, const QString& sheet, const QByteArray& sheetXml)
+QByteArray withNotedDataBarBorders(const OwnNotes& notes, const QString& sheet, const QByteArray& sheetXml)
 {
-    const auto noted = ownProperty(book.model, QString::fromLatin1(dataBarsPropertyPrefix) + sheet);
+    const auto noted = notes.value(QString::fromLatin1(dataBarsPropertyPrefix) + sheet);
     return noted ? withDataBarBorders(sheetXml, *noted) : sheetXml;
 }
 

@@ -11,12 +11,12 @@
 namespace xl::detail
 {
 
-struct BookState;
+class OwnNotes;
 
 inline constexpr const char* dataBarsPropertyPrefix = "OrvDataBars:";
 
 // The saved sheet part with the borders noted for `sheet`; else unchanged.
-QByteArray withNotedDataBarBorders(const BookState& book, const QString& sheet, const QByteArray& sheetXml);
+QByteArray withNotedDataBarBorders(const OwnNotes& notes, const QString& sheet, const QByteArray& sheetXml);
 
 // The sheet part with the data bars' borders of the note's entries.
 QByteArray withDataBarBorders(const QByteArray& sheetXml, const QString& note);

@@ -4,8 +4,7 @@
 #include "platform/excel/uno_bridge.h"
 #include "platform/excel/xml_attributes.h"
 
-#include <QRegularExpression>
-
+#include <com/sun/star/beans/XMultiPropertySet.hpp>
 #include <com/sun/star/container/XNameAccess.hpp>
 #include <com/sun/star/style/XStyleFamiliesSupplier.hpp>
 
@@ -17,10 +16,21 @@ namespace
 
 const QString kExcelDistance = QStringLiteral("0.3");
 
-const QRegularExpression& marginsTag()
+struct MarginsTag {
+    qsizetype at = -1;
+    qsizetype length = 0;
+    QString text;
+};
+
+// The sheet part's `pageMargins` element, found in its bytes: it follows the
+// sheet's data, which can be large.
+MarginsTag marginsTag(const QByteArray& sheetXml)
 {
-    static const QRegularExpression tag(QStringLiteral("<pageMargins\\b[^>]*>"));
-    return tag;
+    const qsizetype at = sheetXml.lastIndexOf("<pageMargins");
+    const qsizetype end = at < 0 ? -1 : sheetXml.indexOf('>', at);
+    if (end < 0)
+        return {};
+    return {at, end + 1 - at, QString::fromUtf8(sheetXml.mid(at, end + 1 - at))};
 }
 
 QString noteName(const QString& sheet)
@@ -32,11 +42,11 @@ QString noteName(const QString& sheet)
 
 void keepHeaderMargins(const BookState& book, const QString& sheet, const QByteArray& sheetXml)
 {
-    const auto m = marginsTag().match(QString::fromUtf8(sheetXml));
-    if (!m.hasMatch())
+    const MarginsTag margins = marginsTag(sheetXml);
+    if (margins.at < 0)
         return;
-    QString header = attributeValue(m.captured(), QStringLiteral("header"));
-    QString footer = attributeValue(m.captured(), QStringLiteral("footer"));
+    QString header = attributeValue(margins.text, QStringLiteral("header"));
+    QString footer = attributeValue(margins.text, QStringLiteral("footer"));
     if (header.isEmpty())
         header = kExcelDistance;
     if (footer.isEmpty())
@@ -45,37 +55,39 @@ void keepHeaderMargins(const BookState& book, const QString& sheet, const QByteA
         setOwnProperty(book.model, noteName(sheet), header + u' ' + footer);
 }
 
-QByteArray withHeaderMargins(const BookState& book, const QString& sheet, const QByteArray& sheetXml)
+QByteArray withHeaderMargins(const BookState& book, const OwnNotes& notes, const QString& sheet,
+                             const Reference<css::beans::XPropertySet>& engineSheet,
+                             const QByteArray& sheetXml)
 {
-    const Reference<css::container::XNameAccess> sheets(book.document->getSheets(), UNO_QUERY_THROW);
-    if (!sheets->hasByName(toOU(sheet)))
+    const MarginsTag margins = marginsTag(sheetXml);
+    if (margins.at < 0)
         return sheetXml;
-    const auto styleName = getProp<OUString>(
-        Reference<css::beans::XPropertySet>(sheets->getByName(toOU(sheet)), UNO_QUERY_THROW), "PageStyle");
     const Reference<css::container::XNameAccess> styles(
         Reference<css::style::XStyleFamiliesSupplier>(book.model, UNO_QUERY_THROW)
             ->getStyleFamilies()
             ->getByName(OUString("PageStyles")),
         UNO_QUERY_THROW);
-    const Reference<css::beans::XPropertySet> style(styles->getByName(styleName), UNO_QUERY_THROW);
-    const bool header = getProp<bool>(style, "HeaderIsOn");
-    const bool footer = getProp<bool>(style, "FooterIsOn");
+    const Reference<css::beans::XMultiPropertySet> style(
+        styles->getByName(getProp<OUString>(engineSheet, "PageStyle")), UNO_QUERY_THROW);
+    // One round trip for both; the names sorted, as the engine asks.
+    const OUString names[] = {OUString("FooterIsOn"), OUString("HeaderIsOn")};
+    const auto shown = style->getPropertyValues(Sequence<OUString>(names, 2));
+    bool footer = true;
+    bool header = true;
+    shown[0] >>= footer;
+    shown[1] >>= header;
     if (header && footer)
         return sheetXml;
-    const QString xml = QString::fromUtf8(sheetXml);
-    const auto m = marginsTag().match(xml);
-    if (!m.hasMatch())
-        return sheetXml;
     const QStringList noted =
-        ownProperty(book.model, noteName(sheet)).value_or(kExcelDistance + u' ' + kExcelDistance).split(u' ');
-    QString tag = m.captured();
+        notes.value(noteName(sheet)).value_or(kExcelDistance + u' ' + kExcelDistance).split(u' ');
+    QString tag = margins.text;
     if (!header)
         tag = withAttribute(tag, QStringLiteral("header"), noted.value(0, kExcelDistance));
     if (!footer)
         tag = withAttribute(tag, QStringLiteral("footer"), noted.value(1, kExcelDistance));
-    if (tag == m.captured())
+    if (tag == margins.text)
         return sheetXml;
-    return QString(xml).replace(m.capturedStart(), m.capturedLength(), tag).toUtf8();
+    return QByteArray(sheetXml).replace(margins.at, margins.length, tag.toUtf8());
 }
 
 } // namespace xl::detail

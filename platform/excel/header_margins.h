@@ -6,13 +6,18 @@
 // writes them, or Excel's 0.3", for a sheet that prints no header (footer).
 #pragma once
 
+#include "platform/excel/uno_bridge.h"
+
 #include <QByteArray>
 #include <QString>
+
+#include <com/sun/star/beans/XPropertySet.hpp>
 
 namespace xl::detail
 {
 
 struct BookState;
+class OwnNotes;
 
 inline constexpr const char* headerMarginsPropertyPrefix = "OrvHeaderMargins:";
 
@@ -21,6 +26,8 @@ void keepHeaderMargins(const BookState& book, const QString& sheet, const QByteA
 
 // The saved sheet part with the noted (or Excel's) distances where `sheet`
 // prints no header or footer; else unchanged.
-QByteArray withHeaderMargins(const BookState& book, const QString& sheet, const QByteArray& sheetXml);
+QByteArray withHeaderMargins(const BookState& book, const OwnNotes& notes, const QString& sheet,
+                             const Reference<css::beans::XPropertySet>& engineSheet,
+                             const QByteArray& sheetXml);
 
 } // namespace xl::detail

@@ -6,9 +6,12 @@
 #include "platform/excel/uno_bridge.h"
 
 #include <QByteArray>
+#include <QHash>
+#include <QMap>
 
 #include <com/sun/star/beans/XPropertyContainer.hpp>
 
+#include <initializer_list>
 #include <optional>
 
 namespace xl::ooxml
@@ -34,8 +37,23 @@ void setOwnProperty(const Reference<css::uno::XInterface>& document, const QStri
 // `prefix`; nothing when it holds none.
 std::optional<QByteArray> withoutPropertiesNamed(const QByteArray& customXml, const char* prefix);
 
-// Takes the notes whose names begin with `prefix` out of the package's custom
-// properties part; whether there were any.
-bool dropOwnProperties(ooxml::Package& package, const char* prefix);
+// Takes the notes whose names begin with one of `prefixes` out of the
+// package's custom properties part; whether there were any.
+bool dropOwnProperties(ooxml::Package& package, std::initializer_list<const char*> prefixes);
+
+// Every note of a document as it stands, read at once: a save's repairs look
+// up many, and each lookup in the engine is a round trip.
+class OwnNotes
+{
+  public:
+    explicit OwnNotes(const Reference<css::uno::XInterface>& document);
+
+    std::optional<QString> value(const QString& name) const;
+    // The notes whose names begin with `prefix`, by the rest of their names.
+    QMap<QString, QString> named(const char* prefix) const;
+
+  private:
+    QHash<QString, QString> notes_;
+};
 
 } // namespace xl::detail

@@ -44,6 +44,7 @@
 #include <charconv>
 #include <future>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace xl::detail
@@ -131,6 +132,15 @@ SheetNumbers usedNumbers(const Reference<css::sheet::XSpreadsheet>& sheet)
                   bottom - top + 1, columns, numbers.rows);
     }
     return numbers;
+}
+
+// Nothing for a sheet the document does not have.
+SheetNumbers numbersOf(const BookState& book, const QString& name)
+{
+    const Reference<css::container::XNameAccess> sheets(book.document->getSheets(), UNO_QUERY_THROW);
+    if (!sheets->hasByName(toOU(name)))
+        return {};
+    return usedNumbers(Reference<css::sheet::XSpreadsheet>(sheets->getByName(toOU(name)), UNO_QUERY_THROW));
 }
 
 // The piece of the sheet part with each number that does not read back as its
@@ -286,33 +296,44 @@ void repairSavedPackage(const BookState& book, const QString& path)
         return;
     bool changed = false;
     const QStringList ownNames{QFileInfo(path).fileName(), book.name};
+    const auto sheetParts = package->sheets();
+    // The engine reads each sheet's numbers, the next sheet's while one is
+    // repaired, as the repair asks it for its notes and page styles.
+    const auto readNumbers = [&book, &sheetParts](qsizetype i) {
+        if (i >= sheetParts.size())
+            return std::future<SheetNumbers>();
+        return std::async(std::launch::async,
+                          [&book, name = sheetParts[i].first] { return numbersOf(book, name); });
+    };
+    std::future<SheetNumbers> reading = readNumbers(0);
     const Reference<css::container::XNameAccess> sheets(book.document->getSheets(), UNO_QUERY_THROW);
-    for (const auto& [name, partName] : package->sheets()) {
-        if (!sheets->hasByName(toOU(name)))
-            continue;
-        Reference<css::sheet::XSpreadsheet> sheet(sheets->getByName(toOU(name)), UNO_QUERY_THROW);
-        // The engine reads the sheet's numbers while the part is unpacked and scanned.
-        auto reading = std::async(std::launch::async, [sheet] { return usedNumbers(sheet); });
+    const OwnNotes notes(book.model);
+    for (qsizetype i = 0; i < sheetParts.size(); ++i) {
+        std::future<SheetNumbers> numbers = std::exchange(reading, readNumbers(i + 1));
+        const auto& [name, partName] = sheetParts[i];
         const auto xml = package->part(partName);
-        if (!xml)
+        if (!xml || !sheets->hasByName(toOU(name)))
             continue;
-        QByteArray repaired = fullNumbers(*xml, reading).value_or(*xml);
+        QByteArray repaired = withHeaderMargins(
+            book, notes, name,
+            Reference<css::beans::XPropertySet>(sheets->getByName(toOU(name)), UNO_QUERY_THROW), *xml);
+        if (auto full = fullNumbers(repaired, numbers))
+            repaired = *full;
         if (auto links = inWorkbookLinks(repaired, package->relationships(partName), ownNames))
             repaired = *links;
         if (auto bare = withBareLogicals(repaired))
             repaired = *bare;
-        repaired = withKeptAutoFilter(book, name, repaired);
+        repaired = withKeptAutoFilter(book, notes, name, repaired);
         repaired = withoutAdvancedFilterButtons(book, name, repaired);
-        repaired = withNotedGridlines(book, name, repaired);
-        repaired = withNotedProtectionAllows(book, name, repaired);
-        repaired = withNotedDataBarBorders(book, name, repaired);
-        repaired = withHeaderMargins(book, name, repaired);
+        repaired = withNotedGridlines(notes, name, repaired);
+        repaired = withNotedProtectionAllows(notes, name, repaired);
+        repaired = withNotedDataBarBorders(notes, name, repaired);
         if (repaired.constData() != xml->constData()) {
             package->replace(partName, repaired);
             changed = true;
         }
     }
-    const auto styles = tableStyles(book);
+    const auto styles = notes.named(tableStylePropertyPrefix);
     if (!styles.isEmpty()) {
         for (const QString& partName : package->partNames()) {
             if (!partName.startsWith(QLatin1String("xl/tables/")) ||
@@ -323,7 +344,6 @@ void repairSavedPackage(const BookState& book, const QString& path)
                 changed = true;
             }
         }
-        changed = dropOwnProperties(*package, tableStylePropertyPrefix) || changed;
     }
     changed = writeTableTotals(book, *package) || changed;
     if (auto repaired = conditionFontsAsSet(book, *package)) {
@@ -336,10 +356,11 @@ void repairSavedPackage(const BookState& book, const QString& path)
     changed = writePivotValueFormats(*package) || changed;
     changed = writePageItems(*package) || changed;
     changed = writePivotSorts(book, *package) || changed;
-    changed = writePivotStyles(book, *package) || changed;
-    changed = writeChartFrames(book, *package) || changed;
+    changed = writePivotStyles(book, notes, *package) || changed;
+    changed = writeChartFrames(book, notes, *package) || changed;
     for (const QString& partName : package->partNames()) {
-        if (!partName.startsWith(QLatin1String("xl/charts/chart")) || !partName.endsWith(QLatin1String(".xml")))
+        if (!partName.startsWith(QLatin1String("xl/charts/chart")) ||
+            !partName.endsWith(QLatin1String(".xml")))
             continue;
         QByteArray xml = package->part(partName).value_or(QByteArray());
         bool partChanged = false;
@@ -354,14 +375,12 @@ void repairSavedPackage(const BookState& book, const QString& path)
             changed = true;
         }
     }
-    changed = dropOwnProperties(*package, autoFilterPropertyPrefix) || changed;
-    changed = dropOwnProperties(*package, themePropertyPrefix) || changed;
-    changed = dropOwnProperties(*package, gridlinesPropertyPrefix) || changed;
-    changed = dropOwnProperties(*package, protectionAllowsPropertyPrefix) || changed;
-    changed = dropOwnProperties(*package, pivotStylePropertyPrefix) || changed;
-    changed = dropOwnProperties(*package, dataBarsPropertyPrefix) || changed;
-    changed = dropOwnProperties(*package, chartNamePropertyPrefix) || changed;
-    changed = dropOwnProperties(*package, headerMarginsPropertyPrefix) || changed;
+    changed =
+        dropOwnProperties(*package,
+                          {tableStylePropertyPrefix, autoFilterPropertyPrefix, themePropertyPrefix,
+                           gridlinesPropertyPrefix, protectionAllowsPropertyPrefix, pivotStylePropertyPrefix,
+                           dataBarsPropertyPrefix, chartNamePropertyPrefix, headerMarginsPropertyPrefix}) ||
+        changed;
     changed = dropBrokenCriteriaNames(*package) || changed;
     if (changed && !package->commit())
         throw ExcelError(QStringLiteral("The saved workbook '%1' could not be completed").arg(path));

@@ -11,9 +11,12 @@ namespace xl::detail
 
 bool editPivotParts(const BookState& book, ooxml::Package& package, const PivotEdit& edit)
 {
+    const auto parts = pivotParts(package);
+    if (parts.empty())
+        return false; // nothing to ask the engine
     const Reference<css::container::XNameAccess> sheets(book.document->getSheets(), UNO_QUERY_THROW);
     bool changed = false;
-    for (const auto& part : pivotParts(package)) {
+    for (const auto& part : parts) {
         const QString xml = QString::fromUtf8(package.part(part.part).value_or(QByteArray()));
         const OUString name = toOU(pivotTableName(xml));
         if (name.isEmpty() || !sheets->hasByName(toOU(part.sheet)))

@@ -60,12 +60,12 @@ void keepPivotStyles(const BookState& book, const ooxml::Package& package)
     }
 }
 
-bool writePivotStyles(const BookState& book, ooxml::Package& package)
+bool writePivotStyles(const BookState& book, const OwnNotes& notes, ooxml::Package& package)
 {
     return editPivotParts(
-        book, package, [&book](const QString& definition, const QString& sheet, const auto& table) {
+        book, package, [&notes](const QString& definition, const QString& sheet, const auto& table) {
             const QString name = toQ(Reference<css::container::XNamed>(table, UNO_QUERY_THROW)->getName());
-            const auto style = ownProperty(book.model, noteName(sheet, name));
+            const auto style = notes.value(noteName(sheet, name));
             return style ? withPivotStyle(definition, *style) : definition;
         });
 }

@@ -11,13 +11,15 @@
 namespace xl::detail
 {
 
+class OwnNotes;
+
 inline constexpr const char* pivotStylePropertyPrefix = "OrvPivotStyle:";
 
 // Notes the styles the pivot tables of a loaded package have.
 void keepPivotStyles(const BookState& book, const ooxml::Package& package);
 
 // Writes the noted styles into the saved definitions; whether any changed.
-bool writePivotStyles(const BookState& book, ooxml::Package& package);
+bool writePivotStyles(const BookState& book, const OwnNotes& notes, ooxml::Package& package);
 
 // The definition in the style `style` ("" for none).
 QString withPivotStyle(const QString& definition, const QString& style);

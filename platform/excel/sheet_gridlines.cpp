@@ -24,9 +24,9 @@ QByteArray withGridlines(const QByteArray& sheetXml, bool shown)
     return xml.replace(m.capturedStart(), m.capturedLength(), tag).toUtf8();
 }
 
-QByteArray withNotedGridlines(const BookState& book, const QString& sheet, const QByteArray& sheetXml)
+QByteArray withNotedGridlines(const OwnNotes& notes, const QString& sheet, const QByteArray& sheetXml)
 {
-    const auto noted = ownProperty(book.model, QString::fromLatin1(gridlinesPropertyPrefix) + sheet);
+    const auto noted = notes.value(QString::fromLatin1(gridlinesPropertyPrefix) + sheet);
     return noted ? withGridlines(sheetXml, *noted != QLatin1String("0")) : sheetXml;
 }
 

@@ -10,12 +10,12 @@
 namespace xl::detail
 {
 
-struct BookState;
+class OwnNotes;
 
 inline constexpr const char* gridlinesPropertyPrefix = "OrvGridlines:";
 
 // The saved sheet part with the gridlines noted for `sheet`; else unchanged.
-QByteArray withNotedGridlines(const BookState& book, const QString& sheet, const QByteArray& sheetXml);
+QByteArray withNotedGridlines(const OwnNotes& notes, const QString& sheet, const QByteArray& sheetXml);
 
 // The sheet part's first view with `showGridLines` as given.
 QByteArray withGridlines(const QByteArray& sheetXml, bool shown);

@@ -53,9 +53,9 @@ QByteArray withProtectionAllows(const QByteArray& sheetXml, const QString& allow
     return xml.replace(m.capturedStart(), m.capturedLength(), tag + added + m.captured(1) + u'>').toUtf8();
 }
 
-QByteArray withNotedProtectionAllows(const BookState& book, const QString& sheet, const QByteArray& sheetXml)
+QByteArray withNotedProtectionAllows(const OwnNotes& notes, const QString& sheet, const QByteArray& sheetXml)
 {
-    const auto noted = ownProperty(book.model, QString::fromLatin1(protectionAllowsPropertyPrefix) + sheet);
+    const auto noted = notes.value(QString::fromLatin1(protectionAllowsPropertyPrefix) + sheet);
     return noted ? withProtectionAllows(sheetXml, *noted) : sheetXml;
 }
 

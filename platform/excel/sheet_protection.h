@@ -11,12 +11,12 @@
 namespace xl::detail
 {
 
-struct BookState;
+class OwnNotes;
 
 inline constexpr const char* protectionAllowsPropertyPrefix = "OrvProtectionAllows:";
 
 // The saved sheet part with the allowances noted for `sheet`; else unchanged.
-QByteArray withNotedProtectionAllows(const BookState& book, const QString& sheet, const QByteArray& sheetXml);
+QByteArray withNotedProtectionAllows(const OwnNotes& notes, const QString& sheet, const QByteArray& sheetXml);
 
 // The sheet part's protection allowing what `allows` names (Excel's argument
 // names, "AllowSorting,AllowFiltering") and nothing else; a part without

@@ -6,15 +6,11 @@
 
 #include "platform/excel/uno_bridge.h"
 
-#include <QMap>
-
 namespace xl::detail
 {
 
 inline constexpr const char* tableStylePropertyPrefix = "OrvTableStyle:";
 
-// Table name -> its `tableStyleInfo` element, as the document holds them.
-QMap<QString, QString> tableStyles(const BookState& book);
 void setTableStyle(const BookState& book, const QString& table, const QString& element);
 
 } // namespace xl::detail

@@ -96,12 +96,8 @@ QString withTotals(const QString& tableXml, const QStringList& totals)
 
 bool writeTableTotals(const BookState& book, ooxml::Package& package)
 {
-    const Reference<css::container::XNameAccess> sheets(book.document->getSheets(), UNO_QUERY_THROW);
     bool changed = false;
     for (const auto& [sheet, sheetPart] : package.sheets()) {
-        if (!sheets->hasByName(toOU(sheet)))
-            continue;
-        const Reference<css::table::XCellRange> cells(sheets->getByName(toOU(sheet)), UNO_QUERY_THROW);
         for (const QString& part : package.relationships(sheetPart)) {
             if (!part.startsWith(QLatin1String("xl/tables/")))
                 continue;
@@ -109,6 +105,11 @@ bool writeTableTotals(const BookState& book, ooxml::Package& package)
             int left = 0, top = 0, right = 0, bottom = 0;
             if (!totalsBlock(xml, left, top, right, bottom))
                 continue;
+            // The engine is asked for the cells of a totals row only.
+            const Reference<css::container::XNameAccess> sheets(book.document->getSheets(), UNO_QUERY_THROW);
+            if (!sheets->hasByName(toOU(sheet)))
+                continue;
+            const Reference<css::table::XCellRange> cells(sheets->getByName(toOU(sheet)), UNO_QUERY_THROW);
             QStringList totals;
             for (int c = left; c <= right; ++c) {
                 const auto cell = cells->getCellByPosition(c, bottom);
