@@ -1,6 +1,5 @@
 #include "platform/excel/engine_thread.h"
 
-#include <com/sun/star/awt/AsyncCallback.hpp>
 #include <com/sun/star/awt/XCallback.hpp>
 #include <cppuhelper/implbase1.hxx>
 
@@ -80,8 +79,7 @@ void runOnEngineThread(const AppState& app, const std::function<void()>& body)
     auto state = std::make_shared<CallState>();
     state->body = body;
     guarded(&app, [&] {
-        css::awt::AsyncCallback::create(app.context)
-            ->addCallback(Reference<css::awt::XCallback>(new MainThreadCall(state)), Any());
+        app.mainThreadCalls->addCallback(Reference<css::awt::XCallback>(new MainThreadCall(state)), Any());
     });
     const auto start = std::chrono::steady_clock::now();
     std::unique_lock lock(state->mutex);

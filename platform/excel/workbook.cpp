@@ -1,6 +1,7 @@
 #include "platform/excel/workbook.h"
 
 #include "platform/excel/engine_process.h"
+#include "platform/excel/filter_export.h"
 #include "platform/excel/package_repair.h"
 #include "platform/excel/saved_marks.h"
 #include "platform/excel/save_check.h"
@@ -305,7 +306,8 @@ void Workbook::saveCopyAs(const QString& path)
     keepRunLibraryOut(*book_, target);
     storeChecked(*book_->app, target, [&] {
         try {
-            storableOf(*book_)->storeToURL(toOU(fileUrl(aside)), storeArgs(filter));
+            if (!exportThroughFilter(*book_, filter, aside))
+                storableOf(*book_)->storeToURL(toOU(fileUrl(aside)), storeArgs(filter));
             repairSavedPackage(*book_, aside);
             if (info.exists())
                 QFile::setPermissions(aside, QFile::permissions(target));

@@ -67,6 +67,24 @@ TEST_P(RoundTrip, SaveWithoutChangeKeepsWhatExcelReads)
                                        << differences.mid(0, 8).join(QLatin1Char('\n')).toStdString();
 }
 
+// The copy taken before every macro run is what a failed run restores.
+TEST_P(RoundTrip, CopyKeepsWhatExcelReads)
+{
+    const QString workbook = QString::fromStdString(GetParam());
+    auto book = engine().workbooks().open(copyNamed(workbook));
+    if (!book.sheetsNotKept().isEmpty() || !book.pivotTablesNotKept().isEmpty())
+        GTEST_SKIP() << "the engine does not keep all of the workbook (a loss the stand-in reports)";
+    const QString copy = dir.filePath(QStringLiteral("copy_") + QFileInfo(workbook).fileName());
+    const bool saved = book.saved();
+    book.saveCopyAs(copy);
+    EXPECT_EQ(book.saved(), saved);
+    book.close(false);
+    const QStringList differences = orv::test::meaning_differences(
+        orv::test::package_meaning(kData + workbook), orv::test::package_meaning(copy));
+    EXPECT_TRUE(differences.isEmpty()) << differences.size() << " differences, the first:\n"
+                                       << differences.mid(0, 8).join(QLatin1Char('\n')).toStdString();
+}
+
 INSTANTIATE_TEST_SUITE_P(Workbooks, RoundTrip, ::testing::ValuesIn(roundTripWorkbooks()),
                          [](const auto& info) {
                              std::string name = info.param.substr(0, info.param.rfind('.'));
@@ -137,8 +155,7 @@ TEST_F(RoundTripFeatures, HeaderAndFooterDistancesKeptWithoutAHeader)
 // every chart as moving but not sizing with its cells).
 TEST_F(RoundTripFeatures, ChartAnchoringKeptAcrossSaves)
 {
-    const struct
-    {
+    const struct {
         const char* anchor;
         const char* meaning;
     } cases[] = {{"<twoCellAnchor>", "twoCell"},
@@ -146,12 +163,13 @@ TEST_F(RoundTripFeatures, ChartAnchoringKeptAcrossSaves)
                  {"<twoCellAnchor editAs=\"absolute\">", "absolute"}};
     for (const auto& c : cases) {
         const QString file = copyOf(QStringLiteral("rows_line_chart.xlsx"));
-        editParts(file, {{QStringLiteral("xl/drawings/drawing1.xml"), [&](QByteArray& xml) {
-                              xml.replace("<oneCellAnchor>", c.anchor);
-                              xml.replace("</oneCellAnchor>", "</twoCellAnchor>");
-                              xml.replace("<ext cx=\"5400000\" cy=\"2700000\"/>",
-                                          "<to><col>7</col><colOff>0</colOff><row>20</row><rowOff>0</rowOff></to>");
-                          }}});
+        editParts(file,
+                  {{QStringLiteral("xl/drawings/drawing1.xml"), [&](QByteArray& xml) {
+                        xml.replace("<oneCellAnchor>", c.anchor);
+                        xml.replace("</oneCellAnchor>", "</twoCellAnchor>");
+                        xml.replace("<ext cx=\"5400000\" cy=\"2700000\"/>",
+                                    "<to><col>7</col><colOff>0</colOff><row>20</row><rowOff>0</rowOff></to>");
+                    }}});
         ASSERT_EQ(orv::test::package_meaning(file).value(QStringLiteral("Sales chart anchors")), c.meaning);
         for (int save = 0; save < 2; ++save) {
             const QStringList differences = saveWithoutChange(file);

@@ -124,20 +124,33 @@ INSTANTIATE_TEST_SUITE_P(Formats, SaveAsFormats,
                          ::testing::Values(SaveCase{"out.xlsx", true}, SaveCase{"out.xlsm", true},
                                            SaveCase{"out.csv", false}));
 
-TEST_F(Workbooks, SaveCopyAsLeavesTheWorkbookAlone)
+// A copy is written by the format's own export filter (.xlsx, .xlsm) or by
+// the document (.xls, .ods); either way the workbook stays as it was.
+class SaveCopyAsFormats : public Workbooks, public ::testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(SaveCopyAsFormats, LeavesTheWorkbookAlone)
 {
     const QString original = copyOf(QStringLiteral("SalesRep.xlsx"));
     auto book = engine().workbooks().open(original);
+    const QString copy = path(QStringLiteral("SalesRep_backup_1.") + QLatin1String(GetParam()));
+    book.saveCopyAs(copy);
+    EXPECT_TRUE(book.saved());
+    // A change after a copy still counts.
     book.worksheets().item(1).range(QStringLiteral("A1")).setValue(QStringLiteral("changed"));
     EXPECT_FALSE(book.saved());
-    const QString copy = path(QStringLiteral("SalesRep_backup_1.xlsx"));
     book.saveCopyAs(copy);
     EXPECT_FALSE(book.saved());
     EXPECT_EQ(book.fullName(), QFileInfo(original).absoluteFilePath());
     auto reopened = engine().workbooks().open(copy);
     EXPECT_EQ(reopened.worksheets().item(1).range(QStringLiteral("A1")).value(),
               QVariant(QStringLiteral("changed")));
+    EXPECT_EQ(reopened.worksheets().item(1).range(QStringLiteral("B2")).value(),
+              book.worksheets().item(1).range(QStringLiteral("B2")).value());
 }
+
+INSTANTIATE_TEST_SUITE_P(Formats, SaveCopyAsFormats, ::testing::Values("xlsx", "xlsm", "xls", "ods"));
 
 TEST_F(Workbooks, SaveAndCloseWithSave)
 {
