@@ -314,6 +314,40 @@ const MemberCase kCases[] = {
      "Probe = Probe & \" \" & Range(\"B1\").Value & \" \" & Range(\"B2\").Value",
      "2 https://example.com/y Top",
      "PartHas(\"xl/worksheets/_rels/sheet1.xml.rels\", \"https://example.com/y\")"},
+    // The links read back by item and by For Each, in the sheet's row order,
+    // as Excel gives their addresses (the engine's collection read none).
+    {"Hyperlinks_ReadByItemAndForEach",
+     "Dim h\nActiveSheet.Hyperlinks.Add Range(\"A3\"), \"https://example.com/x\", , , \"Web\"\n"
+     "ActiveSheet.Hyperlinks.Add Range(\"A1\"), \"C:\\Data\\Seattle.dat\", , , \"File\"\n"
+     "ActiveSheet.Hyperlinks.Add Range(\"B2\"), \"\", \"Sheet1!C5\"\n"
+     "For Each h In ActiveSheet.Hyperlinks\n"
+     "    Probe = Probe & h.Range.Address(0, 0) & \"=\" & h.Address & \"#\" & h.SubAddress & \"[\" & "
+     "h.TextToDisplay & \"] \"\nNext h\n"
+     "Probe = Probe & ActiveSheet.Hyperlinks.Count & \" \" & ActiveSheet.Hyperlinks(2).TextToDisplay & \" \" & "
+     "Range(\"A1:A3\").Hyperlinks.Count",
+     "A1=C:\\Data\\Seattle.dat#[File] B2=#Sheet1!C5[Sheet1!C5] A3=https://example.com/x#[Web] 3 Sheet1!C5 2",
+     "PartHas(\"xl/worksheets/_rels/sheet1.xml.rels\", \"https://example.com/x\") And "
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"location=\"\"Sheet1!C5\"\"\")"},
+    // Removing the links of a range, of one link and of the sheet: the cells
+    // keep their text (the engine's Delete failed).
+    {"Hyperlinks_DeletedTheCellsKeepTheirText",
+     "ActiveSheet.Hyperlinks.Add Range(\"A1\"), \"https://example.com/a\", , , \"Site\"\n"
+     "ActiveSheet.Hyperlinks.Add Range(\"A2\"), \"\", \"Sheet1!C5\", , \"Place\"\n"
+     "ActiveSheet.Hyperlinks.Add Range(\"C1\"), \"https://example.com/c\", , , \"Kept\"\n"
+     "ActiveSheet.Hyperlinks.Add Range(\"C2\"), \"https://example.com/d\", , , \"Gone\"\n"
+     "Range(\"A1:A5\").Hyperlinks.Delete\nActiveSheet.Hyperlinks(2).Delete\n"
+     "Probe = ActiveSheet.Hyperlinks.Count & \" \" & Range(\"A1\").Value & \" \" & Range(\"A2\").Value & \" \" & "
+     "Range(\"C2\").Value & \" \" & ActiveSheet.Hyperlinks(1).Address",
+     "1 Site Place Gone https://example.com/c",
+     "PartHas(\"xl/worksheets/_rels/sheet1.xml.rels\", \"https://example.com/c\") And "
+     "Not PartHas(\"xl/worksheets/_rels/sheet1.xml.rels\", \"https://example.com/a\") And "
+     "Not PartHas(\"xl/worksheets/_rels/sheet1.xml.rels\", \"https://example.com/d\") And "
+     "Not PartHas(\"xl/worksheets/sheet1.xml\", \"location=\") And Cell(\"Sheet1\", \"A2\").getString() = \"Place\""},
+    {"Hyperlinks_DeletedInWith",
+     "ActiveSheet.Hyperlinks.Add Range(\"A1\"), \"https://example.com/a\", , , \"Site\"\n"
+     "With ActiveSheet.Hyperlinks\n    Probe = .Count & \" \" & .Item(1).TextToDisplay\n    .Delete\n"
+     "    Probe = Probe & \" \" & .Count\nEnd With\nProbe = Probe & \" \" & Range(\"A1\").Value",
+     "1 Site 0 Site", "Not PartHas(\"xl/worksheets/sheet1.xml\", \"<hyperlink\")"},
     {"Hyperlinks_RelativeFileInUnsavedWorkbookFails",
      "ActiveSheet.Hyperlinks.Add Anchor:=Range(\"A1\"), Address:=\"Seattle.dat\", TextToDisplay:=\"Seattle\"",
      "fails: Hyperlinks.Add: the file address Seattle.dat is relative", ""},

@@ -425,6 +425,12 @@ const RewriteCase kRewriteCases[] = {
                 "Sub A()\nws.Hyperlinks.Add Anchor:=ws.Range(\"A1\"), Address:=\"\", "
                 "SubAddress:=\"Data!A1\"\nEnd Sub",
                 "Call XlC_HyperlinkAdd(ws, ws.Range(\"A1\"), \"\", \"Data!A1\")", "Hyperlinks.Add"},
+    RewriteCase{"HyperlinksItemsAndDelete",
+                "Sub A()\nRange(\"A1:A5\").Hyperlinks.Delete\nFor Each h In ws.Hyperlinks\n"
+                "n = ws.Hyperlinks(1).Address\nNext h\nEnd Sub",
+                "XlC_Hyperlinks(Range(\"A1:A5\")).Delete\nFor Each h In XlC_Hyperlinks(ws).Items()\n"
+                "n = XlC_Hyperlinks(ws).Item(1).Address\n",
+                "Hyperlinks"},
     RewriteCase{"PivotCache",
                 "Sub A()\nSet pc = ThisWorkbook.PivotCaches.Create(SourceType:=xlDatabase, "
                 "SourceData:=r)\nEnd Sub",

@@ -4425,15 +4425,24 @@ Private Function XlC_LinkURL(address As String) As String
     End If
 End Function
 
-' Worksheet.Hyperlinks.Count: the cells of the sheet that hold a link.
-Private Function XlC_HyperlinkCount(sheet) As Long
-    Dim cells, all, i As Long, n As Long
-    cells = ThisComponent.Sheets.getByName(sheet.Name).queryContentCells(com.sun.star.sheet.CellFlags.STRING)
-    all = cells.getCells().createEnumeration()
-    Do While all.hasMoreElements()
-        If all.nextElement().getTextFields().getCount() > 0 Then n = n + 1
-    Loop
-    XlC_HyperlinkCount = n
+' Worksheet.Hyperlinks and Range.Hyperlinks: the links of the sheet's or the
+' range's cells.
+Private Function XlC_Hyperlinks(target)
+    Dim areas(), i As Long, links As Object
+    Select Case TypeName(target)
+        Case "Worksheet"
+            areas = Array(ThisComponent.Sheets.getByName(target.Name))
+        Case "Range"
+            ReDim areas(target.Areas.Count - 1)
+            For i = 1 To target.Areas.Count
+                areas(i - 1) = XlC_AreaUno(target.Areas(i))
+            Next i
+        Case Else
+            Err.Raise 438, , TypeName(target) & ".Hyperlinks is not supported on this engine"
+    End Select
+    Set links = New XlCHyperlinks
+    links.Init areas
+    Set XlC_Hyperlinks = links
 End Function
 
 ' Worksheet.Hyperlinks.Add(Anchor, Address, SubAddress, ScreenTip, TextToDisplay):

@@ -63,7 +63,7 @@ bool isCriterion(const RewriteContext& c, const Statement& s, int dot);
 
 // sheets.cpp: Worksheet, Workbook, Window.
 extern const TokenRule kWorkbooksCount, kWorksheetSort, kSortFieldsAdd, kNamesAdd;
-extern const StatementRule kHyperlinksCount, kAddShapes, kAddComments, kShapeText, kHyperlinksInWith,
+extern const StatementRule kHyperlinks, kAddShapes, kAddComments, kShapeText, kHyperlinksInWith,
     kSplitReads, kCellReadsInWith, kProtect, kWorkbookClose, kWorkbookSave, kShowLevels, kSheetCopy,
     kCommentText;
 extern const AssignmentRule kFreezePanes, kAutoFilterMode, kTabColor, kPageSetup, kGridlines, kSheetName;

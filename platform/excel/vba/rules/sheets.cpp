@@ -78,22 +78,28 @@ int writeSortFieldsAdd(RewriteContext& c, const TokenSite& at)
     return c.size(s);
 }
 
-// Sheet.Hyperlinks.Count: the engine's collection fails on some links a
-// macro added (a file's address) and counted none of them before.
-void writeHyperlinkCount(RewriteContext& c, const Statement& s)
+// X.Hyperlinks of a sheet or a range (but its Add, rewritten apart): the
+// engine's collection read no item, iterated none, deleted none and counted
+// none of the file links a macro added, so it is the compatibility class over
+// the cells' links. X.Hyperlinks(i) takes its item, and For Each its items.
+void writeHyperlinks(RewriteContext& c, const Statement& s)
 {
-    for (int k = c.size(s) - 3; k > 0; --k) {
-        if (!c.isWord(s, k, "Hyperlinks") || !c.isOp(s, k - 1, ".") || !c.isOp(s, k + 1, ".") ||
-            !c.isWord(s, k + 2, "Count") || c.isOp(s, k + 3, "("))
+    if (c.isWord(s, 0, "With"))
+        return; // the block's members are rewritten with its object
+    const bool forEach = c.isWord(s, 0, "For") && c.isWord(s, 1, "Each");
+    for (int k = 1; k < c.size(s); ++k) {
+        if (!c.isWord(s, k, "Hyperlinks") || !c.isOp(s, k - 1, ".") ||
+            (c.isOp(s, k + 1, ".") && c.isWord(s, k + 2, "Add")))
             continue;
-        const int start = c.isLeadingDot(s, k - 1) ? k - 1 : c.chainStart(s, k - 1);
-        if (start < 0)
+        const auto owner = c.ownerOf(s, k - 1);
+        if (!owner)
             continue;
-        const QString sheet = c.objectText(s, start, k - 1);
-        if (sheet.isEmpty())
-            continue;
-        c.replace(s, start, k + 3, QStringLiteral("XlC_HyperlinkCount(%1)").arg(sheet));
-        c.note(QStringLiteral("Hyperlinks.Count"));
+        c.replace(s, owner->start, k + 1, QStringLiteral("XlC_Hyperlinks(%1)").arg(owner->object));
+        if (c.isOp(s, k + 1, "("))
+            c.out(s, k + 1) = QStringLiteral(".Item(");
+        else if (forEach && k + 1 == c.size(s))
+            c.out(s, k) = QStringLiteral(".Items()");
+        c.note(QStringLiteral("Hyperlinks"));
     }
 }
 
@@ -207,8 +213,8 @@ void writeShapeText(RewriteContext& c, const Statement& s)
     }
 }
 
-// ".Add Anchor, Address, ..." and ".Count" inside "With Sheet.Hyperlinks", as
-// Sheet.Hyperlinks.Add and Sheet.Hyperlinks.Count.
+// ".Add Anchor, Address, ...", ".Count", ".Item(i)" and ".Delete" inside
+// "With X.Hyperlinks", as X.Hyperlinks.Add and the other members of X.Hyperlinks.
 bool matchesHyperlinksInWith(const RewriteContext& c, const Statement&)
 {
     return !c.withStack.empty() && c.hyperlinkWiths.contains(c.withStack.size() - 1);
@@ -229,10 +235,10 @@ void writeHyperlinksInWith(RewriteContext& c, const Statement& s)
         return;
     }
     for (int k = 1; k < c.size(s); ++k)
-        if (c.isWord(s, k, "Count") && c.isOp(s, k - 1, ".") && c.isLeadingDot(s, k - 1) &&
-            !c.isOp(s, k + 1, "(")) {
-            c.replace(s, k - 1, k + 1, QStringLiteral("XlC_HyperlinkCount(%1)").arg(sheet));
-            c.note(QStringLiteral("Hyperlinks.Count"));
+        if ((c.isWord(s, k, "Count") || c.isWord(s, k, "Item") || c.isWord(s, k, "Delete")) &&
+            c.isOp(s, k - 1, ".") && c.isLeadingDot(s, k - 1)) {
+            c.out(s, k - 1) = QStringLiteral("XlC_Hyperlinks(%1).").arg(sheet);
+            c.note(QStringLiteral("Hyperlinks"));
         }
 }
 
@@ -571,7 +577,7 @@ const AssignmentRule kSheetName{"Worksheet.Name (set)", matchesSheetName, writeS
 const TokenRule kWorkbooksCount{"Workbooks.Count", matchesWorkbookCount, writeWorkbookCount};
 const TokenRule kWorksheetSort{"Worksheet.Sort", matchesSortObject, writeSortObject};
 const TokenRule kSortFieldsAdd{"Worksheet.Sort: SortFields.Add", matchesSortFieldsAdd, writeSortFieldsAdd};
-const StatementRule kHyperlinksCount{"Hyperlinks.Count", anyStatement, writeHyperlinkCount};
+const StatementRule kHyperlinks{"Hyperlinks", anyStatement, writeHyperlinks};
 const StatementRule kAddShapes{"Shapes.AddTextbox, Shapes.AddShape", anyStatement, writeAddShapes};
 const StatementRule kAddComments{"Range.AddComment", anyStatement, writeAddComments};
 const StatementRule kCommentText{"Comment.Text (called)", matchesCommentText, writeCommentText, true};
