@@ -10,7 +10,6 @@
 #include <QThread>
 #include <QUuid>
 
-#include <com/sun/star/awt/AsyncCallback.hpp>
 #include <com/sun/star/awt/XWindow.hpp>
 #include <com/sun/star/bridge/UnoUrlResolver.hpp>
 #include <com/sun/star/bridge/XUnoUrlResolver.hpp>
@@ -131,10 +130,8 @@ QByteArray profileSettings()
     // takes from the profile's initials.
     const QString user = accountName().toHtmlEscaped();
     if (!user.isEmpty()) {
-        items +=
-            configItem(QStringLiteral("/org.openoffice.UserProfile/Data"), QStringLiteral("givenname"), user);
-        items +=
-            configItem(QStringLiteral("/org.openoffice.UserProfile/Data"), QStringLiteral("initials"), user);
+        items += configItem(QStringLiteral("/org.openoffice.UserProfile/Data"), QStringLiteral("givenname"), user);
+        items += configItem(QStringLiteral("/org.openoffice.UserProfile/Data"), QStringLiteral("initials"), user);
     }
     items += configItem(QStringLiteral("/org.openoffice.Office.Common/Java/VirtualMachine"),
                         QStringLiteral("Enable"), QStringLiteral("false"));
@@ -193,7 +190,6 @@ void launch(AppState& app, const QString& profile, int timeoutMs)
             Reference<css::uno::XComponentContext> remote(resolver->resolve(url), UNO_QUERY_THROW);
             app.context = remote;
             app.desktop = css::frame::Desktop::create(remote);
-            app.mainThreadCalls = css::awt::AsyncCallback::create(remote);
             return;
         } catch (const css::connection::NoConnectException&) {
         } catch (const css::uno::Exception& e) {

@@ -1,5 +1,6 @@
 #include "platform/excel/engine_thread.h"
 
+#include <com/sun/star/awt/AsyncCallback.hpp>
 #include <com/sun/star/awt/XCallback.hpp>
 #include <cppuhelper/implbase1.hxx>
 
@@ -79,7 +80,8 @@ void runOnEngineThread(const AppState& app, const std::function<void()>& body)
     auto state = std::make_shared<CallState>();
     state->body = body;
     guarded(&app, [&] {
-        app.mainThreadCalls->addCallback(Reference<css::awt::XCallback>(new MainThreadCall(state)), Any());
+        css::awt::AsyncCallback::create(app.context)
+            ->addCallback(Reference<css::awt::XCallback>(new MainThreadCall(state)), Any());
     });
     const auto start = std::chrono::steady_clock::now();
     std::unique_lock lock(state->mutex);

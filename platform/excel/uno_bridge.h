@@ -11,7 +11,6 @@
 #include <QProcess>
 #include <QString>
 
-#include <com/sun/star/awt/XRequestCallback.hpp>
 #include <com/sun/star/beans/PropertyValue.hpp>
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/container/XNameContainer.hpp>
@@ -56,9 +55,6 @@ struct AppState {
     mutable bool bridgeBroken = false; // the connection ended, whatever the process says
     Reference<css::uno::XComponentContext> context;
     Reference<css::frame::XDesktop2> desktop;
-    // Posts calls to the engine's main thread (engine_thread.h); made once, as
-    // each making is a round trip.
-    Reference<css::awt::XRequestCallback> mainThreadCalls;
     // Export filter services by filter name (filter_export.h), once looked up.
     mutable std::mutex exportServicesMutex;
     mutable QMap<QString, QString> exportServices;
