@@ -24,6 +24,6 @@ QString compatProcedures();
 // ListColumns/ListRows, SeriesCollection with its Series, their line format,
 // trend lines and DataLabels,
 // PivotCache/PivotTable/PivotField, Worksheet.AutoFilter with its Filters.
-std::vector<std::pair<QString, QString>> compatClassSources();
+const std::vector<std::pair<QString, QString>>& compatClassSources();
 
 } // namespace xl::vba

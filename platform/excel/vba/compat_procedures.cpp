@@ -20,15 +20,6 @@ struct CompatProcedure {
     QSet<QString> names;
 };
 
-QSet<QString> namesIn(const QString& code)
-{
-    QSet<QString> names;
-    for (const Token& token : tokenize(code))
-        if (token.kind == TokenKind::Identifier)
-            names.insert(token.text.toLower());
-    return names;
-}
-
 // The compatibility procedures, each with the names it uses, and the classes
 // with the procedures they use; read once.
 const std::vector<CompatProcedure>& procedures()
@@ -47,7 +38,7 @@ const std::vector<CompatProcedure>& procedures()
             if (const auto match = header.match(line); match.hasMatch())
                 current.name = match.captured(1).toLower();
             else if (end.match(line).hasMatch() && !current.name.isEmpty()) {
-                current.names = namesIn(current.text);
+                current.names = identifiersIn(current.text);
                 list.push_back(std::move(current));
                 current = CompatProcedure{};
             }
@@ -55,7 +46,7 @@ const std::vector<CompatProcedure>& procedures()
         // A class stands for the procedures it calls: a module that makes one
         // carries them, and nothing of the class itself.
         for (const auto& [name, source] : compatClassSources())
-            list.push_back(CompatProcedure{name.toLower(), QString(), namesIn(source)});
+            list.push_back(CompatProcedure{name.toLower(), QString(), identifiersIn(source)});
         return list;
     }();
     return all;
@@ -63,11 +54,20 @@ const std::vector<CompatProcedure>& procedures()
 
 } // namespace
 
+QSet<QString> identifiersIn(const QString& code)
+{
+    QSet<QString> names;
+    for (const Token& token : tokenize(code))
+        if (token.kind == TokenKind::Identifier)
+            names.insert(token.text.toLower());
+    return names;
+}
+
 QString compatProceduresFor(const QString& code)
 {
     const auto& all = procedures();
     std::vector<bool> needed(all.size(), false);
-    std::vector<QSet<QString>> pending{namesIn(code)};
+    std::vector<QSet<QString>> pending{identifiersIn(code)};
     while (!pending.empty()) {
         const QSet<QString> names = std::move(pending.back());
         pending.pop_back();

@@ -3,6 +3,7 @@
 // only those it calls and those they call, not the whole compatibility code.
 #pragma once
 
+#include <QSet>
 #include <QString>
 
 namespace xl::vba
@@ -11,5 +12,8 @@ namespace xl::vba
 // The procedures of compatProcedures() that `code` names, directly or through
 // other procedures, in their order there.
 QString compatProceduresFor(const QString& code);
+
+// The identifiers of `code`, in lower case.
+QSet<QString> identifiersIn(const QString& code);
 
 } // namespace xl::vba

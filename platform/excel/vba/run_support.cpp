@@ -1,9 +1,9 @@
 #include "platform/excel/vba/run_support.h"
 
 #include "platform/excel/vba/compat_module.h"
+#include "platform/excel/vba/compat_procedures.h"
 #include "platform/excel/vba/compile_check.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 
 #include <atomic>
@@ -38,20 +38,24 @@ std::vector<std::pair<QString, QString>> compatibilityModules()
 
 std::vector<std::pair<QString, QString>> compatibilityModulesFor(const QString& code)
 {
-    const auto all = compatClassSources();
+    // Each class with the names its source uses; read once.
+    static const std::vector<QSet<QString>> namesOfClasses = [] {
+        std::vector<QSet<QString>> names;
+        for (const auto& [name, source] : compatClassSources())
+            names.push_back(identifiersIn(source));
+        return names;
+    }();
+    const auto& all = compatClassSources();
     std::vector<bool> needed(all.size(), false);
-    QStringList users{code};
-    while (!users.isEmpty()) {
-        const QString user = users.takeLast();
+    std::vector<QSet<QString>> pending{identifiersIn(code)};
+    while (!pending.empty()) {
+        const QSet<QString> names = std::move(pending.back());
+        pending.pop_back();
         for (std::size_t i = 0; i < all.size(); ++i) {
-            if (needed[i])
+            if (needed[i] || !names.contains(all[i].first.toLower()))
                 continue;
-            const QRegularExpression name(QStringLiteral("\\b%1\\b").arg(all[i].first),
-                                          QRegularExpression::CaseInsensitiveOption);
-            if (user.contains(name)) {
-                needed[i] = true;
-                users << all[i].second;
-            }
+            needed[i] = true;
+            pending.push_back(namesOfClasses[i]);
         }
     }
     std::vector<std::pair<QString, QString>> modules;
