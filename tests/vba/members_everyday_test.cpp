@@ -667,15 +667,16 @@ const MemberCase kCases[] = {
      "\"|\" & UBound(Filter(names, \"zz\"))",
      "Apex inc. and Apex Inc.|xAa|xxx|xAx|Ann,Anna|bob,Cid|-1",
      "Cell(\"Sheet1\", \"A1\").getString() = \"Apex inc. and Apex Inc.\""},
-    // A date joined to text reads as Excel's VBA writes it in the United States
-    // (the engine's Basic wrote "03/05/2024 13:05:09"), also into a cell.
+    // A date joined to text or made text by CStr reads as Excel's VBA writes it
+    // in the United States (the engine's Basic wrote "03/05/2024 13:05:09"),
+    // also into a cell.
     {"Date_JoinedToTextAsExcelsVba",
      "Dim d As Date: d = DateSerial(2024, 3, 5) + TimeSerial(13, 5, 9)\nDim e As Date: e = DateSerial(2024, 3, 5)\n"
      "Range(\"A1\").Value = \"On \" & e\n"
      "Probe = \"[\" & d & \"][\" & TimeSerial(9, 5, 0) & \"][\" & DateSerial(2024, 1, 2) & \"][\" & "
      "CDate(\"2024/02/03\") & \"][\" & DateAdd(\"d\", 1, e) & \"][\" & (Len(\"x\" & Date) <= 11) & \"]\" & "
-     "Range(\"A1\").Value",
-     "[3/5/2024 1:05:09 PM][9:05:00 AM][1/2/2024][2/3/2024][3/6/2024][True]On 3/5/2024",
+     "Range(\"A1\").Value & \"[\" & CStr(d) & \"][\" & CStr(DateSerial(2024, 1, 2)) & \"]\"",
+     "[3/5/2024 1:05:09 PM][9:05:00 AM][1/2/2024][2/3/2024][3/6/2024][True]On 3/5/2024[3/5/2024 1:05:09 PM][1/2/2024]",
      "Cell(\"Sheet1\", \"A1\").getString() = \"On 3/5/2024\""},
     // A sheet's new name is checked as Excel checks it (the engine kept the
     // old name without a word, and took names Excel cannot open).

@@ -280,7 +280,7 @@ int writeApplicationRead(RewriteContext& c, const TokenSite& at)
     return at.k;
 }
 
-// A date joined to text ("On " & d, "As of " & Date): VBA writes it in the
+// A date joined to text ("On " & d, "As of " & Date) or made text (CStr(d)): VBA writes it in the
 // system's short date and time, "3/5/2024 1:05:09 PM" in the United States; the
 // engine's Basic wrote "03/05/2024 13:05:09", which then stood in cells. Only
 // what is known to be a date here: Date, Now, Time, the date functions and
@@ -306,21 +306,34 @@ bool isDateWord(const RewriteContext& c, const Statement& s, int k)
            (t.kind == TokenKind::Identifier && c.isDateName(s.procedure, t.text));
 }
 
+// CStr(date): the same text.
+bool isCStrOf(const RewriteContext& c, const Statement& s, int k, int end)
+{
+    return c.isOp(s, k - 1, "(") && c.isWord(s, k - 2, "CStr") && !c.isOp(s, k - 3, ".") &&
+           c.isOp(s, end, ")");
+}
+
 bool matchesDateInText(const RewriteContext& c, const TokenSite& at)
 {
     if (at.k <= at.target || !c.tok(at.s, at.k).isWord())
         return false;
     const int end = isDateWord(c, at.s, at.k) ? at.k + 1 : dateCallEnd(c, at.s, at.k);
-    return end > at.k && (c.isOp(at.s, at.k - 1, "&") || c.isOp(at.s, end, "&"));
+    return end > at.k &&
+           (c.isOp(at.s, at.k - 1, "&") || c.isOp(at.s, end, "&") || isCStrOf(c, at.s, at.k, end));
 }
 
-// The date of tokens [k, end) in Excel's text where it is joined to text.
+// The date of tokens [k, end) in Excel's text where it is joined to text or
+// made text by CStr.
 void formatDateJoinedToText(RewriteContext& c, const Statement& s, int k, int end)
 {
-    if (!c.isOp(s, k - 1, "&") && !c.isOp(s, end, "&"))
+    if (isCStrOf(c, s, k, end)) {
+        c.out(s, k - 2) = QStringLiteral("XlC_Format");
+    } else if (c.isOp(s, k - 1, "&") || c.isOp(s, end, "&")) {
+        c.out(s, k).prepend(QStringLiteral("XlC_Format("));
+        c.out(s, end - 1).append(u')');
+    } else {
         return;
-    c.out(s, k).prepend(QStringLiteral("XlC_Format("));
-    c.out(s, end - 1).append(u')');
+    }
     c.note(QStringLiteral("dates joined to text"));
 }
 
