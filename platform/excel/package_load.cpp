@@ -4,6 +4,7 @@
 #include "platform/excel/chart_names.h"
 #include "platform/excel/format_literals.h"
 #include "platform/excel/header_margins.h"
+#include "platform/excel/link_tips.h"
 #include "platform/excel/ooxml/cell_scan.h"
 #include "platform/excel/ooxml/package.h"
 #include "platform/excel/page_defaults.h"
@@ -199,6 +200,7 @@ void mendLoadedPackage(const BookState& book, const QString& path)
         if (const auto xml = package->part(partName)) {
             unstyleCellsWithoutIndex(*xml, sheet);
             keepHeaderMargins(book, name, *xml);
+            keepLinkTips(book, name, *xml);
             if (!xml->contains("pageMargins"))
                 excelMargins(book, sheet);
         }

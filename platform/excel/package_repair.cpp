@@ -9,6 +9,7 @@
 #include "platform/excel/excel_error.h"
 #include "platform/excel/formula_logicals.h"
 #include "platform/excel/header_margins.h"
+#include "platform/excel/link_tips.h"
 #include "platform/excel/ooxml/cell_scan.h"
 #include "platform/excel/ooxml/in_parallel.h"
 #include "platform/excel/ooxml/package.h"
@@ -328,6 +329,7 @@ void repairSavedPackage(const BookState& book, const QString& path)
         repaired = withNotedGridlines(notes, name, repaired);
         repaired = withNotedProtectionAllows(notes, name, repaired);
         repaired = withNotedDataBarBorders(notes, name, repaired);
+        repaired = withLinkTips(notes, name, repaired);
         if (repaired.constData() != xml->constData()) {
             package->replace(partName, repaired);
             changed = true;
@@ -375,12 +377,12 @@ void repairSavedPackage(const BookState& book, const QString& path)
             changed = true;
         }
     }
-    changed =
-        dropOwnProperties(*package,
-                          {tableStylePropertyPrefix, autoFilterPropertyPrefix, themePropertyPrefix,
-                           gridlinesPropertyPrefix, protectionAllowsPropertyPrefix, pivotStylePropertyPrefix,
-                           dataBarsPropertyPrefix, chartNamePropertyPrefix, headerMarginsPropertyPrefix}) ||
-        changed;
+    changed = dropOwnProperties(*package,
+                                {tableStylePropertyPrefix, autoFilterPropertyPrefix, themePropertyPrefix,
+                                 gridlinesPropertyPrefix, protectionAllowsPropertyPrefix,
+                                 pivotStylePropertyPrefix, dataBarsPropertyPrefix, chartNamePropertyPrefix,
+                                 headerMarginsPropertyPrefix, linkTipPropertyPrefix}) ||
+              changed;
     changed = dropBrokenCriteriaNames(*package) || changed;
     if (changed && !package->commit())
         throw ExcelError(QStringLiteral("The saved workbook '%1' could not be completed").arg(path));

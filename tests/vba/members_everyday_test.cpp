@@ -348,6 +348,21 @@ const MemberCase kCases[] = {
      "With ActiveSheet.Hyperlinks\n    Probe = .Count & \" \" & .Item(1).TextToDisplay\n    .Delete\n"
      "    Probe = Probe & \" \" & .Count\nEnd With\nProbe = Probe & \" \" & Range(\"A1\").Value",
      "1 Site 0 Site", "Not PartHas(\"xl/worksheets/sheet1.xml\", \"<hyperlink\")"},
+    // Screen tips given to Add or set later are saved as Excel's tooltips (the
+    // engine's links have none); Add hands back the new link; a deleted link's
+    // tip does not come back with a new link in its cell.
+    {"Hyperlinks_ScreenTipsSaved",
+     "Dim h\nSet h = ActiveSheet.Hyperlinks.Add(Range(\"A1\"), \"https://example.com/a\", , \"Tip & one\", \"Site\")\n"
+     "ActiveSheet.Hyperlinks.Add Range(\"A2\"), \"https://example.com/b\", , , \"Other\"\n"
+     "ActiveSheet.Hyperlinks(2).ScreenTip = \"Tip two\"\n"
+     "ActiveSheet.Hyperlinks.Add Range(\"A3\"), \"https://example.com/c\", , \"Gone\", \"Third\"\n"
+     "Range(\"A3\").Hyperlinks.Delete\nActiveSheet.Hyperlinks.Add Range(\"A3\"), \"https://example.com/d\"\n"
+     "Probe = h.ScreenTip & \"|\" & ActiveSheet.Hyperlinks(2).ScreenTip & \"|\" & "
+     "ActiveSheet.Hyperlinks(3).ScreenTip & \"|\" & h.TextToDisplay",
+     "Tip & one|Tip two||Site",
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"tooltip=\"\"Tip &amp; one\"\"\") And "
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"tooltip=\"\"Tip two\"\"\") And "
+     "Not PartHas(\"xl/worksheets/sheet1.xml\", \"Gone\") And Not PartHas(\"docProps/custom.xml\", \"OrvLinkTip\")"},
     {"Hyperlinks_RelativeFileInUnsavedWorkbookFails",
      "ActiveSheet.Hyperlinks.Add Anchor:=Range(\"A1\"), Address:=\"Seattle.dat\", TextToDisplay:=\"Seattle\"",
      "fails: Hyperlinks.Add: the file address Seattle.dat is relative", ""},

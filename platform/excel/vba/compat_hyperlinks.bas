@@ -55,9 +55,11 @@ Public Sub Delete()
     Dim cell
     If IsEmpty(mCell) Then
         For Each cell In LinkCells()
+            SetTip cell, ""
             cell.setString(cell.getString())
         Next cell
     Else
+        SetTip mCell, ""
         mCell.setString(mCell.getString())
     End If
 End Sub
@@ -154,6 +156,37 @@ Public Property Let TextToDisplay(value)
     field = Link()
     field.Representation = CStr(value)
 End Property
+
+' The screen tip, noted for the saved file (the engine's links have none).
+Public Property Get ScreenTip() As String
+    Dim props, key As String
+    If IsEmpty(mCell) Then Err.Raise 438, , "ScreenTip belongs to a Hyperlink; use Hyperlinks(i).ScreenTip"
+    Set props = ThisComponent.getDocumentProperties().getUserDefinedProperties()
+    key = TipKey(mCell)
+    If props.getPropertySetInfo().hasPropertyByName(key) Then ScreenTip = props.getPropertyValue(key)
+End Property
+
+Public Property Let ScreenTip(value)
+    If IsEmpty(mCell) Then Err.Raise 438, , "ScreenTip belongs to a Hyperlink; use Hyperlinks(i).ScreenTip"
+    SetTip mCell, CStr(value)
+End Property
+
+Private Function TipKey(cell) As String
+    Dim where, sheet As String
+    where = cell.getCellAddress()
+    sheet = ThisComponent.Sheets.getByIndex(where.Sheet).getName()
+    TipKey = "OrvLinkTip:" & sheet & "!" & Replace(Worksheets(sheet).Cells(where.Row + 1, where.Column + 1).Address, "$", "")
+End Function
+
+' The tip of the link in `cell`; "" takes it away.
+Private Sub SetTip(cell, tip As String)
+    Dim props, key As String
+    Set props = ThisComponent.getDocumentProperties().getUserDefinedProperties()
+    key = TipKey(cell)
+    If props.getPropertySetInfo().hasPropertyByName(key) Then props.removeProperty(key)
+    ' 128: a property that may be removed again
+    If tip <> "" Then props.addProperty(key, 128, tip)
+End Sub
 
 ' The cell of the link.
 Public Property Get Range() As Object

@@ -4448,9 +4448,10 @@ End Function
 ' Worksheet.Hyperlinks.Add(Anchor, Address, SubAddress, ScreenTip, TextToDisplay):
 ' a link field in the anchor cell; in-workbook links ("Sheet2!A1") point at "#Sheet2.A1".
 ' A file's address (relative to the workbook's folder, or absolute) becomes a
-' file URL: the engine saves no link for a bare "Seattle.dat".
+' file URL: the engine saves no link for a bare "Seattle.dat". The screen tip
+' is noted for the saved file; the new link is handed back, as Excel's.
 Private Function XlC_HyperlinkAdd(sheet, anchor, Optional address, Optional subAddress, Optional screenTip, Optional textToDisplay)
-    Dim cell, field, url As String, text As String, place As String, shown As String
+    Dim cell, field, url As String, text As String, place As String, shown As String, link As Object, tip As String
     If Not IsMissing(address) Then
         If Not IsEmpty(address) Then url = CStr(address)
     End If
@@ -4476,5 +4477,12 @@ Private Function XlC_HyperlinkAdd(sheet, anchor, Optional address, Optional subA
     field.URL = url
     field.Representation = text
     cell.insertTextContent(cell.getText().createTextCursor(), field, False)
-    Set XlC_HyperlinkAdd = anchor
+    Set link = New XlCHyperlinks
+    link.InitLink cell
+    tip = ""
+    If Not IsMissing(screenTip) Then
+        If Not IsEmpty(screenTip) Then tip = CStr(screenTip)
+    End If
+    link.ScreenTip = tip
+    Set XlC_HyperlinkAdd = link
 End Function

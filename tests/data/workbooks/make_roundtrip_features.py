@@ -24,6 +24,7 @@ ws["G2"] = '=IF(F2>2,TRUE,FALSE)'
 ws["G3"] = '=VLOOKUP("c",A2:F5,6,FALSE)'
 ws["A6"] = "web"
 ws["A6"].hyperlink = "https://example.com/page"
+ws["A6"].hyperlink.tooltip = "Open the page"
 ws["A7"] = "inside"
 ws["A7"].hyperlink = "#Data!A1"
 ws.freeze_panes = "F2"

@@ -465,7 +465,9 @@ void readSheet(const Package& package, const QString& sheet, const QString& part
             const QString location = attr(r, "location");
             if (!location.isEmpty())
                 target += QLatin1Char('#') + normalReference(location);
-            out.insert(sheet + QStringLiteral(" link ") + attr(r, "ref"), target);
+            const QString tip = attr(r, "tooltip");
+            out.insert(sheet + QStringLiteral(" link ") + attr(r, "ref"),
+                       tip.isEmpty() ? target : target + QStringLiteral(" tip=") + tip);
         } else if (name == QLatin1String("conditionalFormatting")) {
             cfRange = attr(r, "sqref");
             cfIndex = 0;
