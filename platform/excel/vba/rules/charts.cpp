@@ -209,18 +209,14 @@ void writeHoistedChartObjectAdd(RewriteContext& c, const Statement& s)
 // data series. X.SeriesCollection(i) takes its item, and For Each its items.
 void writeSeriesCollections(RewriteContext& c, const Statement& s)
 {
-    const bool forEach = c.isWord(s, 0, "For") && c.isWord(s, 1, "Each");
     for (int k = 1; k < c.size(s); ++k) {
         if (!isSeriesCollection(c, s, k) || !c.isOp(s, k - 1, "."))
             continue;
         const auto chart = c.ownerOf(s, k - 1);
         if (!chart)
             continue;
-        c.replace(s, chart->start, k + 1, QStringLiteral("XlC_SeriesCollection(%1)").arg(chart->object));
-        if (c.isOp(s, k + 1, "("))
-            c.out(s, k + 1) = QStringLiteral(".Item(");
-        else if (forEach && k + 1 == c.size(s))
-            c.out(s, k) = QStringLiteral(".Items()");
+        c.replaceCollection(s, chart->start, k,
+                            QStringLiteral("XlC_SeriesCollection(%1)").arg(chart->object));
         c.note(QStringLiteral("Chart.SeriesCollection"));
     }
 }

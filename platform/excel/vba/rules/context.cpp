@@ -207,6 +207,15 @@ void RewriteContext::replace(const Statement& s, int from, int to, const QString
     output[s.tokens[from]] = replacement;
 }
 
+void RewriteContext::replaceCollection(const Statement& s, int from, int k, const QString& collection)
+{
+    replace(s, from, k + 1, collection);
+    if (isOp(s, k + 1, "("))
+        out(s, k + 1) = QStringLiteral(".Item(");
+    else if (isWord(s, 0, "For") && isWord(s, 1, "Each") && k + 1 == size(s))
+        out(s, k) = QStringLiteral(".Items()");
+}
+
 QString RewriteContext::objectText(const Statement& s, int from, int to) const
 {
     QString object = text(s, from, to).trimmed();

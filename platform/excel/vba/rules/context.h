@@ -86,6 +86,10 @@ class RewriteContext
     QString text(const Statement& s, int from, int to) const;
     // Replaces the output of statement tokens [from, to) by `replacement`.
     void replace(const Statement& s, int from, int to, const QString& replacement);
+    // Replaces the collection X.Name of tokens [from, k] by `collection`, a
+    // compatibility collection: X.Name(i) takes its Item(i), and For Each its
+    // Items().
+    void replaceCollection(const Statement& s, int from, int k, const QString& collection);
     // The output text of statement token k.
     QString& out(const Statement& s, int k) { return output[s.tokens[k]]; }
     // Records that `construct` was rewritten.

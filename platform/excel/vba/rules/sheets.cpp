@@ -86,7 +86,6 @@ void writeHyperlinks(RewriteContext& c, const Statement& s)
 {
     if (c.isWord(s, 0, "With"))
         return; // the block's members are rewritten with its object
-    const bool forEach = c.isWord(s, 0, "For") && c.isWord(s, 1, "Each");
     for (int k = 1; k < c.size(s); ++k) {
         if (!c.isWord(s, k, "Hyperlinks") || !c.isOp(s, k - 1, ".") ||
             (c.isOp(s, k + 1, ".") && c.isWord(s, k + 2, "Add")))
@@ -94,11 +93,7 @@ void writeHyperlinks(RewriteContext& c, const Statement& s)
         const auto owner = c.ownerOf(s, k - 1);
         if (!owner)
             continue;
-        c.replace(s, owner->start, k + 1, QStringLiteral("XlC_Hyperlinks(%1)").arg(owner->object));
-        if (c.isOp(s, k + 1, "("))
-            c.out(s, k + 1) = QStringLiteral(".Item(");
-        else if (forEach && k + 1 == c.size(s))
-            c.out(s, k) = QStringLiteral(".Items()");
+        c.replaceCollection(s, owner->start, k, QStringLiteral("XlC_Hyperlinks(%1)").arg(owner->object));
         c.note(QStringLiteral("Hyperlinks"));
     }
 }
@@ -337,8 +332,9 @@ void writeTabColor(RewriteContext& c, const Assignment& a)
     if (c.isWord(a.s, a.last, "Color"))
         c.replace(a.s, 0, c.size(a.s), QStringLiteral("XlC_SetTabColor %1, %2").arg(sheet, a.rhs));
     else
-        c.replace(a.s, 0, c.size(a.s),
-                  QStringLiteral("XlC_SetTabColorBy %1, \"%2\", %3").arg(sheet, c.tok(a.s, a.last).text, a.rhs));
+        c.replace(
+            a.s, 0, c.size(a.s),
+            QStringLiteral("XlC_SetTabColorBy %1, \"%2\", %3").arg(sheet, c.tok(a.s, a.last).text, a.rhs));
     c.note(QStringLiteral("Tab.Color"));
 }
 
