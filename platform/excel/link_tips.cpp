@@ -7,6 +7,10 @@
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
+#include <com/sun/star/container/XNameAccess.hpp>
+#include <com/sun/star/table/XCellRange.hpp>
+#include <com/sun/star/text/XTextRange.hpp>
+
 namespace xl::detail
 {
 
@@ -29,6 +33,15 @@ QString noteName(const QString& sheet, const QString& cell)
     return QString::fromLatin1(linkTipPropertyPrefix) + sheet + u'!' + cell;
 }
 
+QString unescaped(QString text)
+{
+    return text.replace(QLatin1String("&lt;"), QLatin1String("<"))
+        .replace(QLatin1String("&gt;"), QLatin1String(">"))
+        .replace(QLatin1String("&quot;"), QLatin1String("\""))
+        .replace(QLatin1String("&apos;"), QLatin1String("'"))
+        .replace(QLatin1String("&amp;"), QLatin1String("&"));
+}
+
 } // namespace
 
 void keepLinkTips(const BookState& book, const QString& sheet, const QByteArray& sheetXml)
@@ -36,6 +49,10 @@ void keepLinkTips(const BookState& book, const QString& sheet, const QByteArray&
     const auto [at, length] = linksBlock(sheetXml);
     if (at < 0)
         return;
+    const Reference<css::container::XNameAccess> sheets(book.document->getSheets(), UNO_QUERY_THROW);
+    if (!sheets->hasByName(toOU(sheet)))
+        return;
+    const Reference<css::table::XCellRange> cells(sheets->getByName(toOU(sheet)), UNO_QUERY_THROW);
     QXmlStreamReader reader(sheetXml.mid(at, length));
     while (!reader.atEnd()) {
         if (reader.readNext() != QXmlStreamReader::StartElement ||
@@ -43,8 +60,12 @@ void keepLinkTips(const BookState& book, const QString& sheet, const QByteArray&
             continue;
         const QString tip = reader.attributes().value(QLatin1String("tooltip")).toString();
         const QString cell = reader.attributes().value(QLatin1String("ref")).toString();
-        if (!tip.isEmpty() && !cell.isEmpty())
-            setOwnProperty(book.model, noteName(sheet, cell), tip);
+        if (tip.isEmpty() || cell.isEmpty() || cell.contains(u':'))
+            continue;
+        // With the text the cell shows, by which a save knows the link again.
+        const Reference<css::text::XTextRange> text(
+            cells->getCellRangeByName(toOU(cell))->getCellByPosition(0, 0), UNO_QUERY_THROW);
+        setOwnProperty(book.model, noteName(sheet, cell), toQ(text->getString()) + u'\n' + tip);
     }
 }
 
@@ -59,11 +80,13 @@ QByteArray withLinkTips(const OwnNotes& notes, const QString& sheet, const QByte
     qsizetype copied = 0;
     for (auto it = link.globalMatch(block); it.hasNext();) {
         const auto m = it.next();
-        const auto tip = notes.value(noteName(sheet, attributeValue(m.captured(), QStringLiteral("ref"))));
-        if (!tip)
+        const auto noted = notes.value(noteName(sheet, attributeValue(m.captured(), QStringLiteral("ref"))));
+        const qsizetype split = noted ? noted->indexOf(u'\n') : -1;
+        if (split < 0 ||
+            unescaped(attributeValue(m.captured(), QStringLiteral("display"))) != noted->left(split))
             continue;
         written += block.mid(copied, m.capturedStart() - copied) +
-                   withAttribute(m.captured(), QStringLiteral("tooltip"), *tip);
+                   withAttribute(m.captured(), QStringLiteral("tooltip"), noted->mid(split + 1));
         copied = m.capturedEnd();
     }
     if (copied == 0)

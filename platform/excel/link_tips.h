@@ -1,8 +1,10 @@
 // Private: the screen tips of a sheet's hyperlinks (`hyperlink` `tooltip`).
 // The engine's links have no tip: a loaded file's and a macro's
 // (`Hyperlinks.Add …, ScreenTip`, `Hyperlink.ScreenTip`) are noted per cell
-// ("OrvLinkTip:<sheet>!<cell>", the tip's text), and every save writes them
-// into the links of those cells.
+// ("OrvLinkTip:<sheet>!<cell>": the link's shown text, a line break, the tip),
+// and every save writes them into the links of those cells that still show
+// that text: a link moved away (rows inserted above it) leaves its tip behind
+// rather than lend it to another.
 #pragma once
 
 #include <QByteArray>

@@ -363,6 +363,14 @@ const MemberCase kCases[] = {
      "PartHas(\"xl/worksheets/sheet1.xml\", \"tooltip=\"\"Tip &amp; one\"\"\") And "
      "PartHas(\"xl/worksheets/sheet1.xml\", \"tooltip=\"\"Tip two\"\"\") And "
      "Not PartHas(\"xl/worksheets/sheet1.xml\", \"Gone\") And Not PartHas(\"docProps/custom.xml\", \"OrvLinkTip\")"},
+    // A tip stays with its cell's note: a link moved by a row inserted above
+    // it leaves its tip behind rather than lend it to the link now there.
+    {"Hyperlinks_AMovedLinkLendsNoTip",
+     "ActiveSheet.Hyperlinks.Add Range(\"A1\"), \"https://example.com/a\", , \"Tip one\", \"Site\"\n"
+     "ActiveSheet.Hyperlinks.Add Range(\"A2\"), \"https://example.com/b\", , \"Tip two\", \"Other\"\n"
+     "Rows(1).Insert\n"
+     "Probe = ActiveSheet.Hyperlinks(1).Range.Address(0, 0) & \" [\" & ActiveSheet.Hyperlinks(1).ScreenTip & \"]\"",
+     "A2 []", "Not PartHas(\"xl/worksheets/sheet1.xml\", \"tooltip\")"},
     {"Hyperlinks_RelativeFileInUnsavedWorkbookFails",
      "ActiveSheet.Hyperlinks.Add Anchor:=Range(\"A1\"), Address:=\"Seattle.dat\", TextToDisplay:=\"Seattle\"",
      "fails: Hyperlinks.Add: the file address Seattle.dat is relative", ""},

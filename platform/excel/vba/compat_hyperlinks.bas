@@ -159,11 +159,15 @@ End Property
 
 ' The screen tip, noted for the saved file (the engine's links have none).
 Public Property Get ScreenTip() As String
-    Dim props, key As String
+    Dim props, key As String, noted As String, split As Long
     If IsEmpty(mCell) Then Err.Raise 438, , "ScreenTip belongs to a Hyperlink; use Hyperlinks(i).ScreenTip"
     Set props = ThisComponent.getDocumentProperties().getUserDefinedProperties()
     key = TipKey(mCell)
-    If props.getPropertySetInfo().hasPropertyByName(key) Then ScreenTip = props.getPropertyValue(key)
+    If Not props.getPropertySetInfo().hasPropertyByName(key) Then Exit Property
+    ' The tip of this link, not of one that stood in the cell before it.
+    noted = props.getPropertyValue(key)
+    split = InStr(noted, Chr(10))
+    If split > 0 And Left(noted, split - 1) = mCell.getString() Then ScreenTip = Mid(noted, split + 1)
 End Property
 
 Public Property Let ScreenTip(value)
@@ -178,14 +182,15 @@ Private Function TipKey(cell) As String
     TipKey = "OrvLinkTip:" & sheet & "!" & Replace(Worksheets(sheet).Cells(where.Row + 1, where.Column + 1).Address, "$", "")
 End Function
 
-' The tip of the link in `cell`; "" takes it away.
+' The tip of the link in `cell`, after the text the link shows (a save writes
+' the tip only where the cell still shows that text); "" takes it away.
 Private Sub SetTip(cell, tip As String)
     Dim props, key As String
     Set props = ThisComponent.getDocumentProperties().getUserDefinedProperties()
     key = TipKey(cell)
     If props.getPropertySetInfo().hasPropertyByName(key) Then props.removeProperty(key)
     ' 128: a property that may be removed again
-    If tip <> "" Then props.addProperty(key, 128, tip)
+    If tip <> "" Then props.addProperty(key, 128, cell.getString() & Chr(10) & tip)
 End Sub
 
 ' The cell of the link.
