@@ -8,6 +8,7 @@
 #include <com/sun/star/io/XOutputStream.hpp>
 #include <com/sun/star/io/XStream.hpp>
 #include <com/sun/star/lang/XComponent.hpp>
+#include <com/sun/star/lang/XMultiServiceFactory.hpp>
 #include <com/sun/star/ucb/SimpleFileAccess.hpp>
 #include <com/sun/star/util/XModifiable2.hpp>
 
@@ -22,6 +23,15 @@ namespace
 
 const OUString kOfficeOpenXmlFilter("com.sun.star.comp.oox.xls.ExcelFilter");
 
+// The engine's filters by name, as its configuration describes them.
+Reference<css::container::XNameAccess> filterFactory(const AppState& app)
+{
+    return Reference<css::container::XNameAccess>(
+        app.context->getServiceManager()->createInstanceWithContext(
+            OUString("com.sun.star.document.FilterFactory"), app.context),
+        UNO_QUERY_THROW);
+}
+
 // The export filter's service, as the engine's filter configuration names it;
 // empty for a format the document writes itself. Asked once per format.
 OUString exportService(const AppState& app, const QString& filterName)
@@ -29,12 +39,8 @@ OUString exportService(const AppState& app, const QString& filterName)
     const std::lock_guard lock(app.exportServicesMutex);
     if (const auto known = app.exportServices.constFind(filterName); known != app.exportServices.constEnd())
         return toOU(*known);
-    const Reference<css::container::XNameAccess> filters(
-        app.context->getServiceManager()->createInstanceWithContext(
-            OUString("com.sun.star.document.FilterFactory"), app.context),
-        UNO_QUERY_THROW);
     Sequence<css::beans::PropertyValue> properties;
-    filters->getByName(toOU(filterName)) >>= properties;
+    filterFactory(app)->getByName(toOU(filterName)) >>= properties;
     OUString service;
     for (const auto& property : properties)
         if (property.Name == "FilterService")
@@ -82,8 +88,11 @@ bool exportThroughFilter(const BookState& book, const FileFilter& filter, const 
     // written by the document.
     if (exportService(app, filter.name) != kOfficeOpenXmlFilter)
         return false;
+    // Made by the filters' factory, the filter knows its format's settings as
+    // the document's own store gives them (a macro workbook's VBA project).
     const Reference<css::document::XExporter> exporter(
-        app.context->getServiceManager()->createInstanceWithContext(kOfficeOpenXmlFilter, app.context),
+        Reference<css::lang::XMultiServiceFactory>(filterFactory(app), UNO_QUERY_THROW)
+            ->createInstance(toOU(filter.name)),
         UNO_QUERY_THROW);
     exporter->setSourceDocument(Reference<css::lang::XComponent>(book.model, UNO_QUERY_THROW));
     const OUString url = toOU(fileUrl(path));

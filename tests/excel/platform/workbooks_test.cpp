@@ -2,8 +2,10 @@
 
 #include "platform/excel/chart.h"
 #include "platform/excel/excel_error.h"
+#include "platform/excel/ooxml/package.h"
 #include "platform/excel/pivot.h"
 #include "platform/excel/range.h"
+#include "platform/excel/vb_project.h"
 #include "platform/excel/workbook.h"
 #include "platform/excel/worksheet.h"
 
@@ -151,6 +153,27 @@ TEST_P(SaveCopyAsFormats, LeavesTheWorkbookAlone)
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, SaveCopyAsFormats, ::testing::Values("xlsx", "xlsm", "xls", "ods"));
+
+// The copy before a run is what a failed run restores: a macro workbook's
+// copy keeps its VBA project, as its save does.
+TEST_F(Workbooks, CopyOfAMacroWorkbookKeepsItsModules)
+{
+    auto book = engine().workbooks().add();
+    book.vbProject().vbComponents().add().codeModule().addFromString(
+        QStringLiteral("Function KeptCode()\n    KeptCode = 41\nEnd Function\n"));
+    const QString saved = path(QStringLiteral("macros.xlsm"));
+    book.saveAs(saved);
+    const QString copy = path(QStringLiteral("macros_copy.xlsm"));
+    book.saveCopyAs(copy);
+    book.close(false);
+    const auto project = [](const QString& file) {
+        const auto package = xl::ooxml::Package::open(file);
+        return package ? package->part(QStringLiteral("xl/vbaProject.bin")).value_or(QByteArray())
+                       : QByteArray();
+    };
+    ASSERT_FALSE(project(saved).isEmpty()) << "the engine wrote no VBA project";
+    EXPECT_EQ(project(copy).size(), project(saved).size());
+}
 
 TEST_F(Workbooks, SaveAndCloseWithSave)
 {
