@@ -17,20 +17,15 @@ namespace
 const QString kExcelDistance = QStringLiteral("0.3");
 
 struct MarginsTag {
-    qsizetype at = -1;
-    qsizetype length = 0;
+    ElementPlace place;
     QString text;
 };
 
-// The sheet part's `pageMargins` element, found in its bytes: it follows the
-// sheet's data, which can be large.
+// The sheet part's `pageMargins` tag.
 MarginsTag marginsTag(const QByteArray& sheetXml)
 {
-    const qsizetype at = sheetXml.lastIndexOf("<pageMargins");
-    const qsizetype end = at < 0 ? -1 : sheetXml.indexOf('>', at);
-    if (end < 0)
-        return {};
-    return {at, end + 1 - at, QString::fromUtf8(sheetXml.mid(at, end + 1 - at))};
+    const ElementPlace place = lastElement(sheetXml, "<pageMargins", ">");
+    return {place, place.at < 0 ? QString() : QString::fromUtf8(sheetXml.mid(place.at, place.length))};
 }
 
 QString noteName(const QString& sheet)
@@ -43,7 +38,7 @@ QString noteName(const QString& sheet)
 void keepHeaderMargins(const BookState& book, const QString& sheet, const QByteArray& sheetXml)
 {
     const MarginsTag margins = marginsTag(sheetXml);
-    if (margins.at < 0)
+    if (margins.place.at < 0)
         return;
     QString header = attributeValue(margins.text, QStringLiteral("header"));
     QString footer = attributeValue(margins.text, QStringLiteral("footer"));
@@ -60,7 +55,7 @@ QByteArray withHeaderMargins(const BookState& book, const OwnNotes& notes, const
                              const QByteArray& sheetXml)
 {
     const MarginsTag margins = marginsTag(sheetXml);
-    if (margins.at < 0)
+    if (margins.place.at < 0)
         return sheetXml;
     const Reference<css::container::XNameAccess> styles(
         Reference<css::style::XStyleFamiliesSupplier>(book.model, UNO_QUERY_THROW)
@@ -87,7 +82,7 @@ QByteArray withHeaderMargins(const BookState& book, const OwnNotes& notes, const
         tag = withAttribute(tag, QStringLiteral("footer"), noted.value(1, kExcelDistance));
     if (tag == margins.text)
         return sheetXml;
-    return QByteArray(sheetXml).replace(margins.at, margins.length, tag.toUtf8());
+    return QByteArray(sheetXml).replace(margins.place.at, margins.place.length, tag.toUtf8());
 }
 
 } // namespace xl::detail

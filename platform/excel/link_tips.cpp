@@ -17,29 +17,14 @@ namespace xl::detail
 namespace
 {
 
-// The sheet part's `hyperlinks` element, found in its bytes: it follows the
-// sheet's data, which can be large. Empty when the sheet has no links.
-std::pair<qsizetype, qsizetype> linksBlock(const QByteArray& sheetXml)
+ElementPlace linksBlock(const QByteArray& sheetXml)
 {
-    const qsizetype at = sheetXml.lastIndexOf("<hyperlinks>");
-    const qsizetype end = at < 0 ? -1 : sheetXml.indexOf("</hyperlinks>", at);
-    if (end < 0)
-        return {-1, 0};
-    return {at, end + qsizetype(sizeof "</hyperlinks>") - 1 - at};
+    return lastElement(sheetXml, "<hyperlinks>", "</hyperlinks>");
 }
 
 QString noteName(const QString& sheet, const QString& cell)
 {
     return QString::fromLatin1(linkTipPropertyPrefix) + sheet + u'!' + cell;
-}
-
-QString unescaped(QString text)
-{
-    return text.replace(QLatin1String("&lt;"), QLatin1String("<"))
-        .replace(QLatin1String("&gt;"), QLatin1String(">"))
-        .replace(QLatin1String("&quot;"), QLatin1String("\""))
-        .replace(QLatin1String("&apos;"), QLatin1String("'"))
-        .replace(QLatin1String("&amp;"), QLatin1String("&"));
 }
 
 } // namespace

@@ -65,16 +65,6 @@ QString absoluteAddress(const Block& block)
     return cell(block.left, block.top) + QLatin1Char(':') + cell(block.right, block.bottom);
 }
 
-QString unescaped(QString text)
-{
-    text.replace(QLatin1String("&lt;"), QLatin1String("<"));
-    text.replace(QLatin1String("&gt;"), QLatin1String(">"));
-    text.replace(QLatin1String("&quot;"), QLatin1String("\""));
-    text.replace(QLatin1String("&apos;"), QLatin1String("'"));
-    text.replace(QLatin1String("&amp;"), QLatin1String("&"));
-    return text;
-}
-
 struct Reference {
     QString sheet;
     Block block;

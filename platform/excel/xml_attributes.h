@@ -1,7 +1,9 @@
 // Private: an attribute of one start tag of a saved part ("<pageMargins …/>"),
-// read or set in the tag's text, for the save's repairs.
+// read or set in the tag's text, and the place of an element in the part, for
+// the save's repairs.
 #pragma once
 
+#include <QByteArray>
 #include <QRegularExpression>
 #include <QString>
 
@@ -24,6 +26,34 @@ inline QString withAttribute(QString tag, const QString& name, const QString& va
         return tag.replace(existing, attribute);
     tag.insert(tag.size() - (tag.endsWith(QLatin1String("/>")) ? 2 : 1), attribute);
     return tag;
+}
+
+// XML text with its five predefined entities read back.
+inline QString unescaped(QString text)
+{
+    text.replace(QLatin1String("&lt;"), QLatin1String("<"));
+    text.replace(QLatin1String("&gt;"), QLatin1String(">"));
+    text.replace(QLatin1String("&quot;"), QLatin1String("\""));
+    text.replace(QLatin1String("&apos;"), QLatin1String("'"));
+    text.replace(QLatin1String("&amp;"), QLatin1String("&"));
+    return text;
+}
+
+// Where the part's last element that begins with `start` ends with `end` (its
+// start tag's ">", or its end tag); at < 0 when it has none. Found in the
+// part's bytes: the elements repaired follow a sheet's data, which can be large.
+struct ElementPlace {
+    qsizetype at = -1;
+    qsizetype length = 0;
+};
+
+inline ElementPlace lastElement(const QByteArray& xml, const char* start, const char* end)
+{
+    const qsizetype at = xml.lastIndexOf(start);
+    const qsizetype found = at < 0 ? -1 : xml.indexOf(end, at);
+    if (found < 0)
+        return {};
+    return {at, found + qsizetype(qstrlen(end)) - at};
 }
 
 } // namespace xl::detail

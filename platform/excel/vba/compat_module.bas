@@ -537,16 +537,22 @@ Private Function XlC_RowsAddress(uno, first As Long, last As Long)
     XlC_RowsAddress = area
 End Function
 
-' Range.Borders, over the engine's cell range of each of the range's areas.
-Private Function XlC_Borders(target)
-    Dim borders, areas(), i As Long
-    If TypeName(target) <> "Range" Then Err.Raise 1004, , Replace(TypeName(target), "XlC", "") & ".Borders is not supported on this engine"
+' The engine's cell range of each of a range's areas.
+Private Function XlC_AreasUno(target)
+    Dim areas(), i As Long
     ReDim areas(target.Areas.Count - 1)
     For i = 1 To target.Areas.Count
         areas(i - 1) = XlC_AreaUno(target.Areas(i))
     Next i
+    XlC_AreasUno = areas
+End Function
+
+' Range.Borders, over the engine's cell range of each of the range's areas.
+Private Function XlC_Borders(target)
+    Dim borders
+    If TypeName(target) <> "Range" Then Err.Raise 1004, , Replace(TypeName(target), "XlC", "") & ".Borders is not supported on this engine"
     Set borders = New XlCBorders
-    borders.Init areas, 0
+    borders.Init XlC_AreasUno(target), 0
     Set XlC_Borders = borders
 End Function
 
@@ -4428,15 +4434,12 @@ End Function
 ' Worksheet.Hyperlinks and Range.Hyperlinks: the links of the sheet's or the
 ' range's cells.
 Private Function XlC_Hyperlinks(target)
-    Dim areas(), i As Long, links As Object
+    Dim areas, links As Object
     Select Case TypeName(target)
         Case "Worksheet"
             areas = Array(ThisComponent.Sheets.getByName(target.Name))
         Case "Range"
-            ReDim areas(target.Areas.Count - 1)
-            For i = 1 To target.Areas.Count
-                areas(i - 1) = XlC_AreaUno(target.Areas(i))
-            Next i
+            areas = XlC_AreasUno(target)
         Case Else
             Err.Raise 438, , TypeName(target) & ".Hyperlinks is not supported on this engine"
     End Select

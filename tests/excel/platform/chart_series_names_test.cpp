@@ -1,5 +1,7 @@
 // Series named by a text of their own are saved as Excel writes them, not as the
 // engine's reference to a quoted text; names from cells stay references.
+#include "repair_expectation.h"
+
 #include "platform/excel/chart_series_names.h"
 
 #include <gtest/gtest.h>
@@ -38,13 +40,7 @@ class SeriesNames : public ::testing::TestWithParam<NamesCase>
 
 TEST_P(SeriesNames, SavedAsExcelWritesThem)
 {
-    const auto saved = xl::detail::withTextSeriesNames(QByteArray(GetParam().chart));
-    if (!GetParam().saved) {
-        EXPECT_FALSE(saved.has_value()) << saved->constData();
-        return;
-    }
-    ASSERT_TRUE(saved.has_value());
-    EXPECT_EQ(saved->toStdString(), GetParam().saved);
+    orv::test::expectRepair(xl::detail::withTextSeriesNames(QByteArray(GetParam().chart)), GetParam().saved);
 }
 
 INSTANTIATE_TEST_SUITE_P(Charts, SeriesNames, ::testing::ValuesIn(kCases),
