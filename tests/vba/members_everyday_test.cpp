@@ -701,6 +701,29 @@ const MemberCase kCases[] = {
      "Range(\"A1\").Value & \"[\" & CStr(d) & \"][\" & CStr(DateSerial(2024, 1, 2)) & \"]\"",
      "[3/5/2024 1:05:09 PM][9:05:00 AM][1/2/2024][2/3/2024][3/6/2024][True]On 3/5/2024[3/5/2024 1:05:09 PM][1/2/2024]",
      "Cell(\"Sheet1\", \"A1\").getString() = \"On 3/5/2024\""},
+    // A date read from a cell or held by a Variant, joined to text, reads the
+    // same (the engine's Basic wrote "03/05/2024"); other values join as before.
+    {"Date_CellsAndVariantsJoinedToText",
+     "Range(\"A1\").Value = DateSerial(2024, 3, 5): Range(\"A2\").Value = \"open\"\n"
+     "Dim c As Range: Set c = Range(\"A1\")\nDim v, data, w, s As String\n"
+     "v = Range(\"A1\").Value: data = Range(\"A1:B2\").Value: w = 1.5\n"
+     "Range(\"B1\").Value = \"As of \" & Range(\"A1\").Value\n"
+     "With Range(\"A1\")\n    Range(\"B2\").Value = \"On \" & .Value & \".\"\nEnd With\n"
+     "For Each c In Range(\"A1:A2\")\n    s = s & c & \";\" & c.Value & \";\"\nNext c\n"
+     "Probe = (\"x\" & Range(\"A1\")) & \"|\" & (\"x\" & Cells(1, 1)) & \"|\" & v & \"|\" & CStr(v) & \"|\" & "
+     "data(1, 1) & \"|\" & CStr(Range(\"A1\").Value) & \"|\" & (\"x\" & Range(\"A1\").Offset(0, 0)) & \"|\" & "
+     "TypeName(v) & \"|\" & s & \"|\" & w & \"|\" & data(2, 2) & \"|\" & (\"n\" & w * 2)",
+     "x3/5/2024|x3/5/2024|3/5/2024|3/5/2024|3/5/2024|3/5/2024|x3/5/2024|Date|3/5/2024;3/5/2024;open;open;|1.5||n3",
+     "Cell(\"Sheet1\", \"B1\").getString() = \"As of 3/5/2024\" And Cell(\"Sheet1\", \"B2\").getString() = "
+     "\"On 3/5/2024.\" And V(\"Sheet1\", \"A1\") = DateSerial(2024, 3, 5)"},
+    // Val reads up to a comma, as up to any character not of a number (the
+    // engine skipped grouping commas: Val("1,234") gave 1234).
+    {"Conversions_ValReadsUpToAComma",
+     "Range(\"A1\").Value = \"2,5 kg\"\nDim t As String: t = \"1,234\"\n"
+     "Range(\"B1\").Value = Val(Range(\"A1\").Value) + Val(Range(\"A1\"))\n"
+     "Probe = Val(\"1,234\") & \"|\" & Val(t) & \"|\" & Val(\" 1 2 3\") & \"|\" & Val(\"12abc\") & \"|\" & "
+     "Val(\"-3.5x\") & \"|\" & Val(\"\") & \"|\" & Val(\"&HFF\") & \"|\" & Val(Mid(\"a9,5\", 2))",
+     "1|1|123|12|-3.5|0|255|9", "V(\"Sheet1\", \"B1\") = 4"},
     // A sheet's new name is checked as Excel checks it (the engine kept the
     // old name without a word, and took names Excel cannot open).
     {"Worksheet_NamesExcelRefuses",

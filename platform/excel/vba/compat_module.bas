@@ -3495,6 +3495,19 @@ End Function
 
 ' Format without a format (or "General Date"): a date as 3/15/2024, with its
 ' time as 1:05:00 PM; anything else as the engine's Format gives it.
+' A value joined to text: a date as Excel's VBA writes it (the engine wrote
+' "03/05/2024" for a date cell or a Variant holding one), a cell by its value,
+' anything else as it is.
+Private Function XlC_Joined(value)
+    If IsObject(value) Then
+        XlC_Joined = XlC_Joined(XlC_Value(value))
+    ElseIf VarType(value) = vbDate Then
+        XlC_Joined = XlC_Format(value)
+    Else
+        XlC_Joined = value
+    End If
+End Function
+
 Private Function XlC_Format(value)
     If VarType(value) <> vbDate Then
         XlC_Format = Format(value)
@@ -3505,6 +3518,17 @@ Private Function XlC_Format(value)
     Else
         XlC_Format = Format(value, "m/d/yyyy h:mm:ss AM/PM")
     End If
+End Function
+
+' VBA's Val reads up to a comma, as up to any character not of a number
+' (the engine's skipped grouping commas: Val("1,234") gave 1234).
+Private Function XlC_Val(value)
+    Dim text
+    text = XlC_ValueOf(value)
+    If VarType(text) = vbString Then
+        If InStr(text, ",") > 0 Then text = Left(text, InStr(text, ",") - 1)
+    End If
+    XlC_Val = Val(text)
 End Function
 
 ' Text as Excel's VBA reads a number in the United States: a dollar sign,

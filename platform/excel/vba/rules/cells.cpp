@@ -38,9 +38,11 @@ int writeValueRead(RewriteContext& c, const TokenSite& at)
     const int k = at.k;
     const int start = c.chainStart(s, k - 1);
     if (start >= 0) {
-        c.out(s, start).prepend(QStringLiteral("XlC_Value("));
+        // Joined to text, a date cell reads as Excel's VBA writes dates.
+        const bool joined = c.tok(s, k).is("Value") && c.isJoinedToText(s, start, k + 1);
+        c.out(s, start).prepend(joined ? QStringLiteral("XlC_Joined(XlC_Value(") : QStringLiteral("XlC_Value("));
         c.out(s, k - 1).clear();
-        c.out(s, k) = QStringLiteral(")");
+        c.out(s, k) = joined ? QStringLiteral("))") : QStringLiteral(")");
         c.note(c.tok(s, k).is("Value2") ? QStringLiteral("Value2") : QStringLiteral("error cell reads"));
     }
     return k;
@@ -171,7 +173,9 @@ void writeCellReadsInWith(RewriteContext& c, const Statement& s)
         if (function.isEmpty() || !c.isOp(s, k - 1, ".") || !c.isLeadingDot(s, k - 1) ||
             c.isOp(s, k + 1, "(") || c.isOp(s, k + 1, "."))
             continue;
-        c.replace(s, k - 1, k + 1, QStringLiteral("%1(%2)").arg(function, c.withStack.back()));
+        const bool joined = c.tok(s, k).is("Value") && c.isJoinedToText(s, k - 1, k + 1);
+        c.replace(s, k - 1, k + 1,
+                  QString::fromLatin1(joined ? "XlC_Joined(%1(%2))" : "%1(%2)").arg(function, c.withStack.back()));
         c.note(c.tok(s, k).is("Text")           ? QStringLiteral("Range.Text")
                : c.tok(s, k).is("NumberFormat") ? QStringLiteral("NumberFormat (read)")
                                                 : QStringLiteral("error cell reads"));

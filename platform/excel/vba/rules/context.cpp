@@ -53,6 +53,7 @@ RewriteContext::RewriteContext(const QString& source)
     findChartObjects();
     findWorksheetFunctions();
     findDates();
+    findVariantsAndRanges();
 }
 
 bool RewriteContext::isName(const Statement& s, int k) const
@@ -415,6 +416,97 @@ void RewriteContext::findDates()
 bool RewriteContext::isDateName(int procedure, const QString& name) const
 {
     return namedInScope(dates_, procedure, name);
+}
+
+// ---- names declared as Variants (no type, or As Variant) or As Range ------
+
+namespace
+{
+
+bool isDeclarationStart(const RewriteContext& c, const Statement& s)
+{
+    return c.isWord(s, 0, "Dim") || c.isWord(s, 0, "Static") || c.isWord(s, 0, "Global") ||
+           ((c.isWord(s, 0, "Private") || c.isWord(s, 0, "Public")) && c.size(s) > 1 &&
+            c.tok(s, 1).kind == TokenKind::Identifier);
+}
+
+// Where the parameter list of a procedure's header opens, or -1.
+int parameterListStart(const RewriteContext& c, const Statement& s)
+{
+    for (int k = 0; k + 2 < c.size(s) && k < 4; ++k)
+        if (c.isWord(s, k, "Sub") || c.isWord(s, k, "Function"))
+            return c.isOp(s, k + 2, "(") ? k + 2 : -1;
+        else if (c.isWord(s, k, "Property"))
+            return c.isOp(s, k + 3, "(") ? k + 3 : -1;
+    return -1;
+}
+
+} // namespace
+
+void RewriteContext::noteDeclaredNames(const Statement& s, int from, int end)
+{
+    static const char* const modifiers[] = {"Optional", "ByVal", "ByRef", "ParamArray", "WithEvents"};
+    for (int k = from; k < end;) {
+        for (const char* modifier : modifiers)
+            if (isWord(s, k, modifier))
+                ++k;
+        int next = findTopLevel(tokens, s, ",", k);
+        if (next < 0 || next > end)
+            next = end;
+        if (k < next && tok(s, k).kind == TokenKind::Identifier) {
+            const QString name = tok(s, k).text.toLower();
+            const int as = isOp(s, k + 1, "(") ? closeParen(s, k + 1) : k + 1;
+            if (as >= next || !isWord(s, as, "As") || isWord(s, as + 1, "Variant"))
+                variants_[s.procedure].insert(name);
+            else if (isWord(s, as + 1, "Range") && as + 2 == next)
+                ranges_[s.procedure].insert(name);
+        }
+        k = next + 1;
+    }
+}
+
+void RewriteContext::findVariantsAndRanges()
+{
+    for (const auto& s : module.statements) {
+        if (isDeclarationStart(*this, s)) {
+            noteDeclaredNames(s, 1, size(s));
+        } else if (const int open = parameterListStart(*this, s); open > 0) {
+            noteDeclaredNames(s, open + 1, closeParen(s, open) - 1);
+        }
+    }
+}
+
+bool RewriteContext::isVariantName(int procedure, const QString& name) const
+{
+    return namedInScope(variants_, procedure, name);
+}
+
+bool RewriteContext::isRangeName(int procedure, const QString& name) const
+{
+    return namedInScope(ranges_, procedure, name);
+}
+
+// Arithmetic binds tighter than "&": in "On " & d + 1 the text is joined to d + 1.
+bool RewriteContext::isJoinedToText(const Statement& s, int from, int end) const
+{
+    const auto arithmetic = [&](int k) {
+        static const char* const ops[] = {"+", "-", "*", "/", "\\", "^"};
+        for (const char* op : ops)
+            if (isOp(s, k, op))
+                return true;
+        return isWord(s, k, "Mod");
+    };
+    if (isOp(s, from - 1, "&"))
+        return !arithmetic(end);
+    if (isOp(s, end, "&"))
+        return !arithmetic(from - 1);
+    return isCStrArgument(s, from, end);
+}
+
+bool RewriteContext::isCStrArgument(const Statement& s, int from, int end) const
+{
+    return isOp(s, from - 1, "(") && isWord(s, from - 2, "CStr") && !isOp(s, from - 3, ".") &&
+           isOp(s, end, ")");
 }
 
 bool RewriteContext::isWorksheetFunctionName(int procedure, const QString& name) const

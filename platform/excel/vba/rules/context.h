@@ -128,6 +128,14 @@ class RewriteContext
     bool isWorksheetFunctionName(int procedure, const QString& name) const;
     // Whether `name` is declared As Date in the procedure or the module.
     bool isDateName(int procedure, const QString& name) const;
+    // Whether `name` is declared as a Variant (without a type or As Variant),
+    // or As Range, in the procedure or the module.
+    bool isVariantName(int procedure, const QString& name) const;
+    bool isRangeName(int procedure, const QString& name) const;
+    // Whether the expression of tokens [from, end) is joined to text by "&"
+    // or is the whole argument of CStr.
+    bool isJoinedToText(const Statement& s, int from, int end) const;
+    bool isCStrArgument(const Statement& s, int from, int end) const;
     // The chart whose ChartObject's place or name the member at k is ("ch" in
     // "ch.Parent.Left", "co.Chart" in "co.Left" and "co.Name"), with the chain's
     // first token; or nothing.
@@ -157,12 +165,16 @@ class RewriteContext
     void findChartObjects();
     void findWorksheetFunctions();
     void findDates();
+    void findVariantsAndRanges();
+    void noteDeclaredNames(const Statement& s, int from, int end);
 
     std::map<int, QSet<QString>> dictionaries_;
     std::map<int, QSet<QString>> unions_;
     std::map<int, QSet<QString>> chartObjects_;
     std::map<int, QSet<QString>> worksheetFunctions_;
     std::map<int, QSet<QString>> dates_;
+    std::map<int, QSet<QString>> variants_;
+    std::map<int, QSet<QString>> ranges_;
 };
 
 } // namespace xl::vba

@@ -306,45 +306,77 @@ bool isDateWord(const RewriteContext& c, const Statement& s, int k)
            (t.kind == TokenKind::Identifier && c.isDateName(s.procedure, t.text));
 }
 
-// CStr(date): the same text.
-bool isCStrOf(const RewriteContext& c, const Statement& s, int k, int end)
+// A name declared as a Variant, an item of one ("data(i, 1)") or a cell read
+// by its default member ("c" declared As Range, "Cells(i, 1)", "….Offset(0, 1)"):
+// where it holds a date, joined to text it reads as the dates above. The
+// index past it, or -1.
+int joinedVariantEnd(const RewriteContext& c, const Statement& s, int k)
 {
-    return c.isOp(s, k - 1, "(") && c.isWord(s, k - 2, "CStr") && !c.isOp(s, k - 3, ".") &&
-           c.isOp(s, end, ")");
+    const Token& t = c.tok(s, k);
+    if (t.kind != TokenKind::Identifier || c.isOp(s, k - 1, "."))
+        return -1;
+    if (c.isVariantName(s.procedure, t.text)) {
+        const int end = c.isOp(s, k + 1, "(") ? c.closeParen(s, k + 1) : k + 1;
+        return c.isOp(s, end, ".") ? -1 : end;
+    }
+    if (c.isRangeName(s.procedure, t.text) && !c.isOp(s, k + 1, "(") && !c.isOp(s, k + 1, "."))
+        return k + 1;
+    int end = k;
+    for (;;) {
+        const bool cell = c.isWord(s, end, "Range") || c.isWord(s, end, "Cells") || c.isWord(s, end, "Offset");
+        const int next = c.isOp(s, end + 1, "(") ? c.closeParen(s, end + 1) : end + 1;
+        if (!c.isOp(s, next, ".") || next + 1 >= c.size(s) || !c.tok(s, next + 1).isWord())
+            return cell && next > end + 1 ? next : -1;
+        end = next + 1;
+    }
 }
 
 bool matchesDateInText(const RewriteContext& c, const TokenSite& at)
 {
     if (at.k <= at.target || !c.tok(at.s, at.k).isWord())
         return false;
+    if (const int end = joinedVariantEnd(c, at.s, at.k); end > at.k)
+        return c.isJoinedToText(at.s, at.k, end);
     const int end = isDateWord(c, at.s, at.k) ? at.k + 1 : dateCallEnd(c, at.s, at.k);
-    return end > at.k &&
-           (c.isOp(at.s, at.k - 1, "&") || c.isOp(at.s, end, "&") || isCStrOf(c, at.s, at.k, end));
+    return end > at.k && c.isJoinedToText(at.s, at.k, end);
+}
+
+// The value of tokens [k, end), joined to text, through the helper that writes
+// a date as Excel's VBA does.
+void writeJoinedValue(RewriteContext& c, const Statement& s, int k, int end)
+{
+    c.out(s, k).prepend(QStringLiteral("XlC_Joined("));
+    c.out(s, end - 1).append(u')');
+    c.note(QStringLiteral("dates joined to text"));
 }
 
 // The date of tokens [k, end) in Excel's text where it is joined to text or
 // made text by CStr.
 void formatDateJoinedToText(RewriteContext& c, const Statement& s, int k, int end)
 {
-    if (isCStrOf(c, s, k, end)) {
+    if (!c.isJoinedToText(s, k, end))
+        return;
+    if (c.isCStrArgument(s, k, end)) {
         c.out(s, k - 2) = QStringLiteral("XlC_Format");
-    } else if (c.isOp(s, k - 1, "&") || c.isOp(s, end, "&")) {
+    } else {
         c.out(s, k).prepend(QStringLiteral("XlC_Format("));
         c.out(s, end - 1).append(u')');
-    } else {
-        return;
     }
     c.note(QStringLiteral("dates joined to text"));
 }
 
 int writeDateInText(RewriteContext& c, const TokenSite& at)
 {
+    if (const int end = joinedVariantEnd(c, at.s, at.k); end > at.k) {
+        writeJoinedValue(c, at.s, at.k, end);
+        return at.k;
+    }
     formatDateJoinedToText(c, at.s, at.k, isDateWord(c, at.s, at.k) ? at.k + 1 : dateCallEnd(c, at.s, at.k));
     return at.k;
 }
 
-// CDbl and the other conversions, IsNumeric, CDate, DateValue and IsDate over
-// text as Excel's VBA reads numbers and dates in the United States.
+// CDbl and the other conversions, IsNumeric, Val, CDate, DateValue and IsDate
+// over text as Excel's VBA reads numbers and dates in the United States.
 QString conversionHelper(const Token& t)
 {
     static const char* const numbers[] = {"CDbl", "CSng", "CCur", "CDec", "CLng", "CInt", "CByte"};
@@ -360,14 +392,24 @@ QString conversionHelper(const Token& t)
 
 bool matchesTextConversion(const RewriteContext& c, const TokenSite& at)
 {
-    return !conversionHelper(c.tok(at.s, at.k)).isEmpty() && c.isOp(at.s, at.k + 1, "(") &&
-           !c.isOp(at.s, at.k - 1, ".");
+    return (!conversionHelper(c.tok(at.s, at.k)).isEmpty() || c.tok(at.s, at.k).is("Val")) &&
+           c.isOp(at.s, at.k + 1, "(") && !c.isOp(at.s, at.k - 1, ".");
 }
 
 int writeTextConversion(RewriteContext& c, const TokenSite& at)
 {
     const Statement& s = at.s;
     const QString helper = conversionHelper(c.tok(s, at.k));
+    if (c.tok(s, at.k).is("Val")) {
+        // Val reads up to a comma: only text without one is left to the engine.
+        const Token& argument = c.tok(s, at.k + 2);
+        if (argument.kind != TokenKind::String || !c.isOp(s, at.k + 3, ")") ||
+            argument.stringValue().contains(u',')) {
+            c.out(s, at.k) = QStringLiteral("XlC_Val");
+            c.note(QStringLiteral("numbers and dates in text"));
+        }
+        return at.k;
+    }
     if (c.tok(s, at.k).is("IsNumeric")) {
         c.out(s, at.k) = helper;
         c.note(QStringLiteral("numbers and dates in text"));
@@ -587,7 +629,7 @@ const TokenRule kTranspose{"Application.Transpose", matchesTranspose, writeTrans
 const TokenRule kErrDescription{"Err.Description, Err.Number (read)", matchesErrRead, writeErrRead};
 const TokenRule kApplicationReads{"Application.UserName, Version, International and the separators",
                                   matchesApplicationRead, writeApplicationRead};
-const TokenRule kTextConversions{"CDbl, CLng, …, IsNumeric, CDate, DateValue, IsDate over text",
+const TokenRule kTextConversions{"CDbl, CLng, …, IsNumeric, Val, CDate, DateValue, IsDate over text",
                                  matchesTextConversion, writeTextConversion};
 const ModuleRule kLackedFunctions{"worksheet functions the engine lacks", writeLackedFunctions};
 
