@@ -39,6 +39,10 @@ void keepLinkTips(const BookState& book, const QString& sheet, const QByteArray&
         return;
     const Reference<css::table::XCellRange> cells(sheets->getByName(toOU(sheet)), UNO_QUERY_THROW);
     QXmlStreamReader reader(sheetXml.mid(at, length));
+    // The block alone: its "r:" prefix is declared on the sheet's root, as
+    // Excel and the engine write it; read with namespaces, the first link
+    // ended the reading.
+    reader.setNamespaceProcessing(false);
     while (!reader.atEnd()) {
         if (reader.readNext() != QXmlStreamReader::StartElement ||
             reader.name() != QLatin1String("hyperlink"))

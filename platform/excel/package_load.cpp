@@ -14,6 +14,7 @@
 #include "platform/excel/pivot_table_load.h"
 #include "platform/excel/pivot_value_formats.h"
 #include "platform/excel/saved_marks.h"
+#include "platform/excel/sheet_view_flags.h"
 #include "platform/excel/table_style_properties.h"
 #include "platform/excel/workbook_theme.h"
 
@@ -201,6 +202,7 @@ void mendLoadedPackage(const BookState& book, const QString& path)
             unstyleCellsWithoutIndex(*xml, sheet);
             keepHeaderMargins(book, name, *xml);
             keepLinkTips(book, name, *xml);
+            keepHeadings(book, name, *xml);
             if (!xml->contains("pageMargins"))
                 excelMargins(book, sheet);
         }

@@ -10,7 +10,8 @@
 // - an escaped date separator in a format with a locale stays literal text
 //   (format_literals.h);
 // - a sheet stored without margins has Excel's, and a sheet the workbook gets
-//   later Excel's page setup (page_defaults.h).
+//   later Excel's page setup (page_defaults.h);
+// - a sheet's hidden row and column headings stay its own (sheet_view_flags.h).
 #pragma once
 
 #include "platform/excel/uno_bridge.h"

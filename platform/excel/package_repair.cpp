@@ -20,7 +20,7 @@
 #include "platform/excel/pivot_sorts.h"
 #include "platform/excel/pivot_styles.h"
 #include "platform/excel/pivot_value_formats.h"
-#include "platform/excel/sheet_gridlines.h"
+#include "platform/excel/sheet_view_flags.h"
 #include "platform/excel/sheet_protection.h"
 #include "platform/excel/table_style_properties.h"
 #include "platform/excel/table_totals.h"
@@ -326,7 +326,7 @@ void repairSavedPackage(const BookState& book, const QString& path)
             repaired = *bare;
         repaired = withKeptAutoFilter(book, notes, name, repaired);
         repaired = withoutAdvancedFilterButtons(book, name, repaired);
-        repaired = withNotedGridlines(notes, name, repaired);
+        repaired = withNotedViewFlags(notes, name, repaired);
         repaired = withNotedProtectionAllows(notes, name, repaired);
         repaired = withNotedDataBarBorders(notes, name, repaired);
         repaired = withLinkTips(notes, name, repaired);
@@ -379,7 +379,7 @@ void repairSavedPackage(const BookState& book, const QString& path)
     }
     changed = dropOwnProperties(*package,
                                 {tableStylePropertyPrefix, autoFilterPropertyPrefix, themePropertyPrefix,
-                                 gridlinesPropertyPrefix, protectionAllowsPropertyPrefix,
+                                 gridlinesPropertyPrefix, headingsPropertyPrefix, protectionAllowsPropertyPrefix,
                                  pivotStylePropertyPrefix, dataBarsPropertyPrefix, chartNamePropertyPrefix,
                                  headerMarginsPropertyPrefix, linkTipPropertyPrefix}) ||
               changed;

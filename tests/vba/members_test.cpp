@@ -721,6 +721,14 @@ const MemberCase kCases[] = {
      "Sheet1 2",
      "PartHas(\"xl/worksheets/sheet2.xml\", \"showGridLines=\"\"false\"\"\") And "
      "PartHas(\"xl/worksheets/sheet1.xml\", \"showGridLines=\"\"true\"\"\")"},
+    // Headings are the active sheet's own too: the engine's are one setting,
+    // which hid every sheet's.
+    {"Window_HeadingsOfTheActiveSheetOnly",
+     "Worksheets.Add After:=Worksheets(1)\nActiveWindow.DisplayHeadings = False\n"
+     "Worksheets(1).Activate\nProbe = ActiveSheet.Name & \" \" & Worksheets.Count",
+     "Sheet1 2",
+     "PartHas(\"xl/worksheets/sheet2.xml\", \"showRowColHeaders=\"\"false\"\"\") And "
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"showRowColHeaders=\"\"true\"\"\")"},
     {"Window_ZoomOfFrozenPanesKeepsTheFreeze",
      ZOOM_LAYOUT(100) "Range(\"B2\").Select\nWith ActiveWindow\n    .FreezePanes = True\n    .Zoom = 90\n"
                       "    Probe = .Zoom & \" \" & .SplitRow & \"x\" & .SplitColumn\nEnd With",

@@ -284,12 +284,13 @@ Private Sub XlC_CopyNumberFormats(source, destination)
     Next r
 End Sub
 
-' Window.DisplayGridlines: the view's grid as the engine sets it, and a note
-' for the save, which writes the active sheet's own (showGridLines): the
-' engine saved every sheet's as it was.
-Private Sub XlC_SetGridlines(window, shown)
-    window.DisplayGridlines = shown
-    XlC_Note "OrvGridlines:" & ThisComponent.getCurrentController().getActiveSheet().getName(), IIf(CBool(shown), "1", "0")
+' Window.DisplayGridlines and DisplayHeadings: the view's as the engine sets
+' them, and a note for the save, which writes the active sheet's own
+' (showGridLines, showRowColHeaders): the engine saved every sheet's grid as it
+' was, and its headings, one setting for all sheets, on every sheet.
+Private Sub XlC_SetViewFlag(window, flag As String, shown)
+    If flag = "Gridlines" Then window.DisplayGridlines = shown Else window.DisplayHeadings = shown
+    XlC_Note "Orv" & flag & ":" & ThisComponent.getCurrentController().getActiveSheet().getName(), IIf(CBool(shown), "1", "0")
 End Sub
 
 ' A note of the program's own in the document, for the save's repairs.

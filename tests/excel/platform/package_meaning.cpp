@@ -393,6 +393,7 @@ void readSheet(const Package& package, const QString& sheet, const QString& part
     QXmlStreamReader r(*xml);
     int cfIndex = 0;
     QString cfRange;
+    bool viewRead = false;
     // What a sheet prints on, by Excel's defaults where the file says nothing.
     QString paper = QStringLiteral("1"), orientation = QStringLiteral("portrait");
     QString margins = QStringLiteral("0.7 0.7 0.75 0.75 0.3 0.3");
@@ -449,6 +450,17 @@ void readSheet(const Package& package, const QString& sheet, const QString& part
                 continue;
             out.insert(sheet + QLatin1Char('!') + ref,
                        QStringLiteral("value=%1;formula=%2;%3").arg(value, normalFormula(formula), style));
+        } else if (name == QLatin1String("sheetView") && !viewRead) {
+            // The first view's; shown unless stated otherwise, in either spelling.
+            viewRead = true;
+            const auto shown = [&](const char* flag) {
+                const QString v = attr(r, flag);
+                return v != QLatin1String("0") && v != QLatin1String("false");
+            };
+            if (!shown("showGridLines") || !shown("showRowColHeaders"))
+                out.insert(sheet + QStringLiteral(" view"), QStringLiteral("gridlines=%1 headings=%2")
+                                                                .arg(shown("showGridLines"))
+                                                                .arg(shown("showRowColHeaders")));
         } else if (name == QLatin1String("pane")) {
             out.insert(sheet + QStringLiteral(" pane"),
                        QStringLiteral("x=%1 y=%2 %3 %4")

@@ -151,6 +151,26 @@ TEST_F(RoundTripFeatures, HeaderAndFooterDistancesKeptWithoutAHeader)
                     .endsWith(QLatin1String("0.45 0.2")));
 }
 
+// Saved, opened and saved again, the features keep what Excel reads: a sheet's
+// hidden headings and gridlines stay its own (the engine's headings are one
+// setting, which hid every sheet's), and link tips stay (read from a file
+// that declares the links' namespace on its root, as saved files do, the
+// tips were lost).
+TEST_F(RoundTripFeatures, SavedTwiceKeepsTipsAndTheSheetsOwnViews)
+{
+    const QString file = copyOf(QStringLiteral("roundtrip_features.xlsx"));
+    editParts(file, {{QStringLiteral("xl/worksheets/sheet2.xml"), [](QByteArray& xml) {
+                          xml.replace("<sheetView workbookViewId=\"0\">",
+                                      "<sheetView showGridLines=\"0\" showRowColHeaders=\"0\" workbookViewId=\"0\">");
+                      }}});
+    for (int save = 0; save < 2; ++save) {
+        const QStringList differences = saveWithoutChange(file);
+        EXPECT_TRUE(differences.isEmpty()) << differences.join(u'\n').toStdString();
+    }
+    EXPECT_EQ(orv::test::package_meaning(file).value(QStringLiteral("Table view")),
+              QStringLiteral("gridlines=0 headings=0"));
+}
+
 // A chart is anchored as the file has it through saves (the engine saved
 // every chart as moving but not sizing with its cells).
 TEST_F(RoundTripFeatures, ChartAnchoringKeptAcrossSaves)

@@ -66,7 +66,7 @@ extern const TokenRule kWorkbooksCount, kWorksheetSort, kSortFieldsAdd, kNamesAd
 extern const StatementRule kHyperlinks, kAddShapes, kAddComments, kShapeText, kHyperlinksInWith,
     kSplitReads, kCellReadsInWith, kProtect, kWorkbookClose, kWorkbookSave, kShowLevels, kSheetCopy,
     kCommentText;
-extern const AssignmentRule kFreezePanes, kAutoFilterMode, kTabColor, kPageSetup, kGridlines, kSheetName;
+extern const AssignmentRule kFreezePanes, kAutoFilterMode, kTabColor, kPageSetup, kViewFlags, kSheetName;
 
 // unions.cpp: multi-area ranges.
 extern const TokenRule kUnionReads;

@@ -283,20 +283,24 @@ void writeFreezePanes(RewriteContext& c, const Assignment& a)
     c.note(QStringLiteral("Window.FreezePanes"));
 }
 
-bool matchesGridlines(const RewriteContext& c, const Assignment& a)
+bool matchesViewFlag(const RewriteContext& c, const Assignment& a)
 {
-    return a.member && c.isWord(a.s, a.last, "DisplayGridlines");
+    return a.member && (c.isWord(a.s, a.last, "DisplayGridlines") || c.isWord(a.s, a.last, "DisplayHeadings"));
 }
 
-// Window.DisplayGridlines: the engine's hides the view's grid, which the saved
-// file does not keep; Excel's is the active sheet's own.
-void writeGridlines(RewriteContext& c, const Assignment& a)
+// Window.DisplayGridlines and DisplayHeadings: the engine's hide the view's
+// grid, which the saved file does not keep, and the headings of every sheet;
+// Excel's are the active sheet's own.
+void writeViewFlag(RewriteContext& c, const Assignment& a)
 {
     const QString window = c.objectText(a.s, a.at, a.last - 1);
-    if (!window.isEmpty()) {
-        c.replace(a.s, 0, c.size(a.s), QStringLiteral("XlC_SetGridlines %1, %2").arg(window, a.rhs));
-        c.note(QStringLiteral("Window.DisplayGridlines"));
-    }
+    if (window.isEmpty())
+        return;
+    const bool gridlines = c.isWord(a.s, a.last, "DisplayGridlines");
+    c.replace(a.s, 0, c.size(a.s),
+              QStringLiteral("XlC_SetViewFlag %1, \"%2\", %3")
+                  .arg(window, gridlines ? QStringLiteral("Gridlines") : QStringLiteral("Headings"), a.rhs));
+    c.note(gridlines ? QStringLiteral("Window.DisplayGridlines") : QStringLiteral("Window.DisplayHeadings"));
 }
 
 bool matchesAutoFilterMode(const RewriteContext& c, const Assignment& a)
@@ -584,7 +588,7 @@ const StatementRule kHyperlinksInWith{"Hyperlinks.Add, Hyperlinks.Count in With"
 const StatementRule kSplitReads{"Window.SplitRow, SplitColumn (read)", anyStatement, writeSplitCountReads};
 const AssignmentRule kFreezePanes{"Window.FreezePanes, SplitRow, SplitColumn", matchesFreezePanes,
                                   writeFreezePanes};
-const AssignmentRule kGridlines{"Window.DisplayGridlines", matchesGridlines, writeGridlines};
+const AssignmentRule kViewFlags{"Window.DisplayGridlines, DisplayHeadings", matchesViewFlag, writeViewFlag};
 const AssignmentRule kAutoFilterMode{"AutoFilterMode", matchesAutoFilterMode, writeAutoFilterMode};
 const AssignmentRule kTabColor{"Tab.Color, ThemeColor, ColorIndex, TintAndShade", matchesTabColor,
                                writeTabColor};

@@ -59,7 +59,7 @@ const AssignmentRule* const kAssignmentRules[] = {
     &kChartPlaceWrite,  // before kValueWrite and the others: ".Left" is no cell's
     &kValueWrite,
     &kFreezePanes,
-    &kGridlines,
+    &kViewFlags,
     &kAutoFilterMode,
     &kTabColor,
     &kPageSetup,

@@ -1,0 +1,67 @@
+#include "platform/excel/sheet_view_flags.h"
+
+#include "platform/excel/own_properties.h"
+#include "platform/excel/uno_bridge.h"
+
+#include <QRegularExpression>
+
+namespace xl::detail
+{
+
+namespace
+{
+
+// The part up to the cells' data, where the views are: a sheet of many rows is
+// not read whole for them.
+QString headOf(const QByteArray& sheetXml)
+{
+    const qsizetype data = sheetXml.indexOf("<sheetData");
+    return QString::fromUtf8(sheetXml.left(data < 0 ? sheetXml.size() : data));
+}
+
+// The first view's start tag.
+QRegularExpressionMatch firstView(const QString& head)
+{
+    static const QRegularExpression view(QStringLiteral("<sheetView\\b(?:[^>\"]|\"[^\"]*\")*>"));
+    return view.match(head);
+}
+
+} // namespace
+
+void keepHeadings(const BookState& book, const QString& sheet, const QByteArray& sheetXml)
+{
+    static const QRegularExpression hidden(QStringLiteral("\\sshowRowColHeaders=\"(?:0|false)\""));
+    const auto view = firstView(headOf(sheetXml));
+    if (view.hasMatch() && view.captured().contains(hidden))
+        setOwnProperty(book.model, QString::fromLatin1(headingsPropertyPrefix) + sheet, QStringLiteral("0"));
+}
+
+QByteArray withViewFlag(const QByteArray& sheetXml, const char* attribute, bool shown)
+{
+    const QString head = headOf(sheetXml);
+    const auto m = firstView(head);
+    if (!m.hasMatch())
+        return sheetXml;
+    const QRegularExpression stated(QStringLiteral("\\s%1=\"[^\"]*\"").arg(QLatin1String(attribute)));
+    QString tag = m.captured();
+    tag.remove(stated);
+    tag.insert(QStringLiteral("<sheetView").size(),
+               QStringLiteral(" %1=\"%2\"")
+                   .arg(QLatin1String(attribute), shown ? QStringLiteral("true") : QStringLiteral("false")));
+    const qsizetype start = head.left(m.capturedStart()).toUtf8().size();
+    const qsizetype length = m.captured().toUtf8().size();
+    return QByteArray(sheetXml).replace(start, length, tag.toUtf8());
+}
+
+QByteArray withNotedViewFlags(const OwnNotes& notes, const QString& sheet, const QByteArray& sheetXml)
+{
+    QByteArray xml = sheetXml;
+    if (const auto gridlines = notes.value(QString::fromLatin1(gridlinesPropertyPrefix) + sheet))
+        xml = withViewFlag(xml, "showGridLines", *gridlines != QLatin1String("0"));
+    const auto headings = notes.named(headingsPropertyPrefix);
+    if (!headings.isEmpty())
+        xml = withViewFlag(xml, "showRowColHeaders", headings.value(sheet) != QLatin1String("0"));
+    return xml;
+}
+
+} // namespace xl::detail

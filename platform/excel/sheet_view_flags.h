@@ -1,0 +1,33 @@
+// Private: a sheet's gridlines and row and column headings, shown or hidden.
+// Excel keeps both per sheet. The engine's window hides the grid of its view
+// only and saves each sheet's as it was; its headings are one setting for the
+// whole document, so one sheet's hidden headings were saved hidden on every
+// sheet. The VBA layer notes the active sheet's flags in document properties,
+// a load notes the file's hidden headings, and every save writes the noted
+// flags into the sheets' views (`showGridLines`, `showRowColHeaders`).
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+namespace xl::detail
+{
+
+class OwnNotes;
+struct BookState;
+
+inline constexpr const char* gridlinesPropertyPrefix = "OrvGridlines:";
+inline constexpr const char* headingsPropertyPrefix = "OrvHeadings:";
+
+// Notes the sheet's hidden headings from its part in a loaded file.
+void keepHeadings(const BookState& book, const QString& sheet, const QByteArray& sheetXml);
+
+// The saved sheet part with the flags noted for `sheet`; once any sheet's
+// headings are noted, the others' are shown, as Excel's are by default.
+QByteArray withNotedViewFlags(const OwnNotes& notes, const QString& sheet, const QByteArray& sheetXml);
+
+// The sheet part's first view with the attribute (`showGridLines`,
+// `showRowColHeaders`) as given.
+QByteArray withViewFlag(const QByteArray& sheetXml, const char* attribute, bool shown);
+
+} // namespace xl::detail
