@@ -1,6 +1,7 @@
 #include "platform/excel/package_load.h"
 
 #include "platform/excel/autofilter_repair.h"
+#include "platform/excel/center_across.h"
 #include "platform/excel/chart_names.h"
 #include "platform/excel/format_literals.h"
 #include "platform/excel/header_margins.h"
@@ -226,6 +227,7 @@ void mendLoadedPackage(const BookState& book, const QString& path)
         }
     }
     keepTableStyles(book, *package);
+    keepCenterAcross(book, *package);
     keepPivotStyles(book, *package);
     keepChartFrames(book, *package);
     keepTheme(book, *package);

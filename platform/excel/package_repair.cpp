@@ -1,6 +1,7 @@
 #include "platform/excel/package_repair.h"
 
 #include "platform/excel/autofilter_repair.h"
+#include "platform/excel/center_across.h"
 #include "platform/excel/chart_fonts.h"
 #include "platform/excel/chart_series_names.h"
 #include "platform/excel/chart_names.h"
@@ -352,6 +353,7 @@ void repairSavedPackage(const BookState& book, const QString& path)
         package->replace(QStringLiteral("xl/styles.xml"), *repaired);
         changed = true;
     }
+    changed = writeCenterAcross(book, notes, *package) || changed;
     // First: the pivot repair lays the saved tables out by their switches.
     changed = writeGrandTotals(book, *package) || changed;
     changed = repairPivots(*package, QFileInfo(path).fileName()) || changed;
@@ -381,7 +383,7 @@ void repairSavedPackage(const BookState& book, const QString& path)
                                 {tableStylePropertyPrefix, autoFilterPropertyPrefix, themePropertyPrefix,
                                  gridlinesPropertyPrefix, headingsPropertyPrefix, protectionAllowsPropertyPrefix,
                                  pivotStylePropertyPrefix, dataBarsPropertyPrefix, chartNamePropertyPrefix,
-                                 headerMarginsPropertyPrefix, linkTipPropertyPrefix}) ||
+                                 headerMarginsPropertyPrefix, linkTipPropertyPrefix, centerAcrossProperty}) ||
               changed;
     changed = dropBrokenCriteriaNames(*package) || changed;
     if (changed && !package->commit())

@@ -8,7 +8,9 @@
 // - links to a place in the workbook: saved as links to the file itself, they
 //   get their in-workbook location back;
 // - conditional formats' fonts: written whole, they keep only what the rules
-//   set (condition_fonts.h).
+//   set (condition_fonts.h);
+// - text centred across the selection: saved centred in each cell, it is
+//   written centred across again (center_across.h).
 #pragma once
 
 #include "platform/excel/uno_bridge.h"

@@ -724,6 +724,25 @@ const MemberCase kCases[] = {
      "Probe = Val(\"1,234\") & \"|\" & Val(t) & \"|\" & Val(\" 1 2 3\") & \"|\" & Val(\"12abc\") & \"|\" & "
      "Val(\"-3.5x\") & \"|\" & Val(\"\") & \"|\" & Val(\"&HFF\") & \"|\" & Val(Mid(\"a9,5\", 2))",
      "1|1|123|12|-3.5|0|255|9", "V(\"Sheet1\", \"B1\") = 4"},
+    // Centred across the selection, as titles over a table are without merging
+    // (the engine dropped xlCenterAcrossSelection and saved the cells as they
+    // were); another alignment ends it, a copy of the cells keeps it, and
+    // HorizontalAlignment reads as Excel's (the engine's read failed with 91
+    // for such cells and for cells of the general alignment).
+    {"Alignment_CenterAcrossSelection",
+     "Range(\"A1\").Value = \"Quarterly report\"\nRange(\"A1:D1\").HorizontalAlignment = xlCenterAcrossSelection\n"
+     "With Range(\"A2:D2\")\n    .HorizontalAlignment = xlCenterAcrossSelection\n    .Font.Bold = True\nEnd With\n"
+     "Range(\"A3:C3\").HorizontalAlignment = xlCenterAcrossSelection\nRange(\"A3:C3\").HorizontalAlignment = xlCenter\n"
+     "Range(\"A1:D1\").Copy Range(\"A8\")\nRange(\"E1\").HorizontalAlignment = xlLeft\n"
+     "Probe = Range(\"A1\").HorizontalAlignment & \"|\" & Range(\"D2\").HorizontalAlignment & \"|\" & "
+     "Range(\"A3\").HorizontalAlignment & \"|\" & Range(\"C8\").HorizontalAlignment & \"|\" & "
+     "Range(\"E1\").HorizontalAlignment & \"|\" & Range(\"F1\").HorizontalAlignment & \"|\" & Range(\"A2\").Font.Bold",
+     "7|7|-4108|7|-4131|1|True",
+     "PartHas(\"xl/styles.xml\", \"centerContinuous\") And Cell(\"Sheet1\", \"D1\").HoriJustifyMethod = 1 And "
+     "Cell(\"Sheet1\", \"A2\").HoriJustifyMethod = 1 And Cell(\"Sheet1\", \"D8\").HoriJustifyMethod = 1 And "
+     "Cell(\"Sheet1\", \"A3\").HoriJustifyMethod = 0 And Cell(\"Sheet1\", \"E1\").HoriJustifyMethod = 0 And "
+     "Cell(\"Sheet1\", \"A3\").HoriJustify = com.sun.star.table.CellHoriJustify.CENTER And "
+     "Cell(\"Sheet1\", \"A1\").getString() = \"Quarterly report\""},
     // A sheet's new name is checked as Excel checks it (the engine kept the
     // old name without a word, and took names Excel cannot open).
     {"Worksheet_NamesExcelRefuses",

@@ -104,6 +104,10 @@ void forEachCell(const QByteArray& sheetXml, RowSpan span, const std::function<v
         const std::string_view style = attribute(tag, "s");
         cell.hasStyle = !style.empty();
         std::from_chars(style.data(), style.data() + style.size(), cell.style);
+        if (cell.hasStyle) {
+            cell.styleStart = qsizetype(style.data() - xml.data());
+            cell.styleLength = qsizetype(style.size());
+        }
         cell.type = attribute(tag, "t");
         std::size_t end = tagEnd + 1;
         if (xml[tagEnd - 1] != '/') {

@@ -17,6 +17,8 @@ struct CellTag {
     int column = 0; // 0-based
     bool hasStyle = false;
     int style = 0;             // the `s` attribute: the index among the styles' cell formats
+    qsizetype styleStart = -1; // offset of the `s` attribute's value in the part, -1 without one
+    qsizetype styleLength = 0;
     std::string_view type;     // the `t` attribute; empty when absent
     qsizetype valueStart = -1; // offset of the `<v>` text in the part, -1 without one
     qsizetype valueLength = 0;

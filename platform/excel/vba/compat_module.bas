@@ -1268,6 +1268,53 @@ Private Function XlC_DayOfMonth(text As String)
     XlC_DayOfMonth = DateSerial(Year(Date), month, day)
 End Function
 
+' Range.HorizontalAlignment: xlCenterAcrossSelection (7), which the engine
+' lacks, centres the cells and marks them by a justify method its writer
+' ignores; every save writes marked cells centred across the selection
+' (center_across.h), and a note tells it to look for them. Any other
+' alignment takes the mark off first.
+Private Sub XlC_SetHorizontalAlignment(target, value)
+    Dim areas, i As Long
+    If TypeName(target) <> "Range" Then
+        target.HorizontalAlignment = value
+        Exit Sub
+    End If
+    areas = XlC_AreasUno(target)
+    For i = 0 To UBound(areas)
+        If value = 7 Then
+            areas(i).HoriJustify = com.sun.star.table.CellHoriJustify.CENTER
+            areas(i).HoriJustifyMethod = com.sun.star.table.CellJustifyMethod.DISTRIBUTE
+        Else
+            areas(i).HoriJustifyMethod = com.sun.star.table.CellJustifyMethod.AUTO
+        End If
+    Next i
+    If value = 7 Then
+        XlC_Note "OrvCenterAcross", "1"
+    Else
+        target.HorizontalAlignment = value
+    End If
+End Sub
+
+' Read, of the range's first cell: 7 for marked cells (the engine's own read
+' failed with 91 for them, and for cells of the general alignment).
+Private Function XlC_HorizontalAlignmentOf(target)
+    Dim cell, distributed As Boolean
+    If TypeName(target) <> "Range" Then
+        XlC_HorizontalAlignmentOf = target.HorizontalAlignment
+        Exit Function
+    End If
+    cell = XlC_AreaUno(target.Areas(1)).getCellByPosition(0, 0)
+    distributed = cell.HoriJustifyMethod = com.sun.star.table.CellJustifyMethod.DISTRIBUTE
+    Select Case cell.HoriJustify
+        Case com.sun.star.table.CellHoriJustify.LEFT: XlC_HorizontalAlignmentOf = -4131
+        Case com.sun.star.table.CellHoriJustify.CENTER: XlC_HorizontalAlignmentOf = IIf(distributed, 7, -4108)
+        Case com.sun.star.table.CellHoriJustify.RIGHT: XlC_HorizontalAlignmentOf = -4152
+        Case com.sun.star.table.CellHoriJustify.BLOCK: XlC_HorizontalAlignmentOf = IIf(distributed, -4117, -4130)
+        Case com.sun.star.table.CellHoriJustify.REPEAT: XlC_HorizontalAlignmentOf = 5
+        Case Else: XlC_HorizontalAlignmentOf = 1
+    End Select
+End Function
+
 ' NumberFormat as Excel reads it back: date and time codes in small letters
 ' and colours as Excel names them ("[Red]"), quoted text as it is; Null for
 ' cells of several formats.

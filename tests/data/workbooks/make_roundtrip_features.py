@@ -4,7 +4,7 @@ import openpyxl
 from openpyxl.chart import LineChart, Reference
 from openpyxl.worksheet.table import Table, TableStyleInfo
 from openpyxl.formatting.rule import CellIsRule
-from openpyxl.styles import PatternFill, Font
+from openpyxl.styles import PatternFill, Font, Alignment
 from openpyxl.worksheet.datavalidation import DataValidation
 
 out = sys.argv[1]
@@ -42,6 +42,10 @@ table = Table(displayName="Sales", ref="A1:C4")
 table.tableStyleInfo = TableStyleInfo(name="TableStyleLight9", showRowStripes=True, showColumnStripes=False,
                                       showFirstColumn=False, showLastColumn=False)
 t.add_table(table)
+# A note centred across the table's columns without merging them.
+t["A6"] = "Prices before tax"
+for ref in ("A6", "B6", "C6"):
+    t[ref].alignment = Alignment(horizontal="centerContinuous")
 
 c = wb.create_sheet("Chart")
 c.append(["Series", "Q1", "Q2", "Q3"])

@@ -87,6 +87,60 @@ int writeInteriorColorRead(RewriteContext& c, const TokenSite& at)
                            QStringLiteral("Interior.Color (read)"));
 }
 
+// A range's HorizontalAlignment: the engine has no centring across the
+// selection (it dropped xlCenterAcrossSelection, and failed reading such
+// cells), which the layer keeps as the program's mark on centred cells.
+// Text frames, chart parts and styles align their own way.
+bool isRangeAlignment(const RewriteContext& c, const Statement& s, int k)
+{
+    if (!c.isWord(s, k, "HorizontalAlignment") || !c.isOp(s, k - 1, "."))
+        return false;
+    const auto owner = c.ownerOf(s, k - 1);
+    if (!owner)
+        return false;
+    for (int j = owner->start; j < k; ++j)
+        if (c.isWord(s, j, "TextFrame") || c.isWord(s, j, "Style") || c.isWord(s, j, "Styles"))
+            return false;
+    return !isChartPart(c, s, owner->start, k);
+}
+
+bool matchesHorizontalAlignmentRead(const RewriteContext& c, const TokenSite& at)
+{
+    return isMemberRead(c, at, "HorizontalAlignment") && isRangeAlignment(c, at.s, at.k);
+}
+
+int writeHorizontalAlignmentRead(RewriteContext& c, const TokenSite& at)
+{
+    return writeMemberRead(c, at, QStringLiteral("XlC_HorizontalAlignmentOf"),
+                           QStringLiteral("HorizontalAlignment"));
+}
+
+// Alignments that cannot end a centring across the selection are the engine's
+// to set; a centring or any value held in a name goes through the layer.
+bool isOtherAlignment(const QString& rhs)
+{
+    static const QStringList others = {
+        "xlLeft",         "xlRight",        "xlGeneral",       "xlJustify", "xlFill", "xlDistributed",
+        "xlHAlignLeft",   "xlHAlignRight",  "xlHAlignGeneral", "xlHAlignJustify",     "xlHAlignFill",
+        "xlHAlignDistributed", "-4131",    "-4152",           "1",         "-4130",  "5",
+        "-4117"};
+    return others.contains(rhs.trimmed(), Qt::CaseInsensitive);
+}
+
+bool matchesHorizontalAlignment(const RewriteContext& c, const Assignment& a)
+{
+    return a.member && isRangeAlignment(c, a.s, a.last) && !isOtherAlignment(a.rhs);
+}
+
+void writeHorizontalAlignment(RewriteContext& c, const Assignment& a)
+{
+    const QString target = c.objectText(a.s, a.at, a.last - 1);
+    if (target.isEmpty())
+        return;
+    c.replace(a.s, 0, c.size(a.s), QStringLiteral("XlC_SetHorizontalAlignment %1, %2").arg(target, a.rhs));
+    c.note(QStringLiteral("HorizontalAlignment"));
+}
+
 // Range.Address(0, 0): VBA passes False as 0, the engine took a literal 0 for
 // True ("$A$1" where Excel reads "A1"), so the absolute flags' zeros are False.
 bool matchesAddressFlags(const RewriteContext& c, const TokenSite& at)
@@ -766,6 +820,10 @@ const StatementRule kFindAndTextToColumns{"Range.Find, FindNext, TextToColumns",
 const StatementRule kRemoveDuplicatesAndHyperlinksAdd{"Range.RemoveDuplicates, Hyperlinks.Add", anyStatement,
                                                       writeRangeCalls};
 const TokenRule kNumberFormatRead{"NumberFormat (read)", matchesNumberFormatRead, writeNumberFormatRead};
+const TokenRule kHorizontalAlignmentRead{"Range.HorizontalAlignment (read)", matchesHorizontalAlignmentRead,
+                                         writeHorizontalAlignmentRead};
+const AssignmentRule kHorizontalAlignment{"Range.HorizontalAlignment = xlCenterAcrossSelection",
+                                          matchesHorizontalAlignment, writeHorizontalAlignment};
 const TokenRule kValidationFormulaRead{"Validation.Formula1, Formula2 (read)", matchesValidationFormulaRead,
                                        writeValidationFormulaRead};
 const AssignmentRule kValueWrite{"Range.Value, Formula, Formula2, FormulaR1C1 (write)", matchesValueWrite,

@@ -22,13 +22,14 @@ bool isMemberRead(const RewriteContext& c, const TokenSite& at, const char* memb
 int writeMemberRead(RewriteContext& c, const TokenSite& at, const QString& function,
                     const QString& construct);
 extern const TokenRule kValueRead, kTextRead, kRangeEnd, kCurrentRegion, kInteriorColorRead, kAddressFlags, kIsError, kValue2, kBracketRange, kVisibleCopy,
-    kNumberFormatRead, kValidationFormulaRead;
+    kNumberFormatRead, kValidationFormulaRead, kHorizontalAlignmentRead;
 extern const StatementRule kFindAndTextToColumns, kRemoveDuplicatesAndHyperlinksAdd, kValidationAdd, kBorders,
     kNegativeColor, kReplaceFormulaVersion, kCopyToClipboard, kPasteSpecial, kSubtotal;
 
 // filters.cpp: AutoFilter, its filters and ShowAllData.
 extern const StatementRule kFilterObjects, kShowAllData, kAutoFilterCall, kAdvancedFilter;
-extern const AssignmentRule kValueWrite, kRangeName, kThemeColor, kStyleOrOrientation, kCellFontScript;
+extern const AssignmentRule kValueWrite, kRangeName, kThemeColor, kStyleOrOrientation, kCellFontScript,
+    kHorizontalAlignment;
 
 // charts.cpp: ChartObjects, charts, series.
 extern const TokenRule kSeriesType, kChartObjectByName, kChartPlaceRead, kAddChart2, kSetSourceData,

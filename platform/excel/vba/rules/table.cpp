@@ -26,7 +26,7 @@ const TokenRule* const kExpressionRules[] = {
     &kAddChart2,         &kActiveChart,     &kRangeEnd,       &kCurrentRegion, &kIsError,        &kEvaluate,           &kCreateDictionary,
     &kNewDictionary,     &kClassTypes,     &kDictionaryType, &kDictionaryItemRead, &kWorksheetFunctionLookup,
     &kApplicationLookup, &kTranspose,      &kValue2,         &kBracketRange,       &kPivotChartReads,
-    &kErrDescription,    &kRangePivotTable, &kTableReference, &kChartSheetAdd,    &kIconSets,       &kApplicationReads,       &kVbaFormatting,   &kTextConversions, &kDateInText, &kVbaStringFunctions, &kChartTypeRead,  &kNumberFormatRead, &kValidationFormulaRead, &kInteriorColorRead, &kAddressFlags,
+    &kErrDescription,    &kRangePivotTable, &kTableReference, &kChartSheetAdd,    &kIconSets,       &kApplicationReads,       &kVbaFormatting,   &kTextConversions, &kDateInText, &kVbaStringFunctions, &kChartTypeRead,  &kNumberFormatRead, &kHorizontalAlignmentRead, &kValidationFormulaRead, &kInteriorColorRead, &kAddressFlags,
 };
 
 // Every rule that matches writes; a final one ends the statement.
@@ -58,6 +58,7 @@ const AssignmentRule* const kAssignmentRules[] = {
     &kUnionPropertySet, // first: a union's members are set area by area, whatever they are
     &kChartPlaceWrite,  // before kValueWrite and the others: ".Left" is no cell's
     &kValueWrite,
+    &kHorizontalAlignment,
     &kFreezePanes,
     &kViewFlags,
     &kAutoFilterMode,

@@ -1,0 +1,221 @@
+#include "platform/excel/center_across.h"
+
+#include "platform/excel/ooxml/cell_scan.h"
+#include "platform/excel/ooxml/package.h"
+#include "platform/excel/own_properties.h"
+#include "platform/excel/uno_bridge.h"
+
+#include <QRegularExpression>
+
+#include <com/sun/star/beans/XPropertySet.hpp>
+#include <com/sun/star/container/XIndexAccess.hpp>
+#include <com/sun/star/container/XNameAccess.hpp>
+#include <com/sun/star/sheet/XSheetCellRanges.hpp>
+#include <com/sun/star/sheet/XSpreadsheet.hpp>
+#include <com/sun/star/sheet/XUniqueCellFormatRangesSupplier.hpp>
+#include <com/sun/star/table/CellHoriJustify.hpp>
+#include <com/sun/star/table/CellJustifyMethod.hpp>
+
+#include <vector>
+
+namespace xl::detail
+{
+
+namespace
+{
+
+constexpr const char* kContinuous = "horizontal=\"centerContinuous\"";
+constexpr const char* kCentred = "horizontal=\"center\"";
+
+// Where the styles part's cell formats are: from "<cellXfs" to its end tag.
+std::pair<qsizetype, qsizetype> cellFormatsBlock(const QByteArray& xml)
+{
+    const qsizetype at = xml.indexOf("<cellXfs");
+    const qsizetype end = at < 0 ? -1 : xml.indexOf("</cellXfs>", at);
+    return {at, end};
+}
+
+Reference<css::sheet::XSpreadsheet> sheetNamed(const BookState& book, const QString& name)
+{
+    const Reference<css::container::XNameAccess> sheets(book.document->getSheets(), UNO_QUERY_THROW);
+    if (!sheets->hasByName(toOU(name)))
+        return {};
+    return Reference<css::sheet::XSpreadsheet>(sheets->getByName(toOU(name)), UNO_QUERY_THROW);
+}
+
+// The sheet's ranges whose cells are marked as centred across the selection.
+std::vector<css::table::CellRangeAddress> markedRanges(const Reference<css::sheet::XSpreadsheet>& sheet)
+{
+    std::vector<css::table::CellRangeAddress> marked;
+    const Reference<css::container::XIndexAccess> formats(
+        Reference<css::sheet::XUniqueCellFormatRangesSupplier>(sheet, UNO_QUERY_THROW)->getUniqueCellFormatRanges(),
+        UNO_QUERY_THROW);
+    for (sal_Int32 i = 0; i < formats->getCount(); ++i) {
+        const Reference<css::sheet::XSheetCellRanges> ranges(formats->getByIndex(i), UNO_QUERY_THROW);
+        const Reference<css::beans::XPropertySet> format(ranges, UNO_QUERY_THROW);
+        css::table::CellHoriJustify justify = css::table::CellHoriJustify_STANDARD;
+        sal_Int32 method = css::table::CellJustifyMethod::AUTO;
+        format->getPropertyValue(OUString("HoriJustify")) >>= justify;
+        format->getPropertyValue(OUString("HoriJustifyMethod")) >>= method;
+        if (justify == css::table::CellHoriJustify_CENTER && method == css::table::CellJustifyMethod::DISTRIBUTE)
+            for (const auto& address : ranges->getRangeAddresses())
+                marked.push_back(address);
+    }
+    return marked;
+}
+
+} // namespace
+
+ContinuousFormats::ContinuousFormats(QByteArray stylesXml) : xml_(std::move(stylesXml))
+{
+    const auto [at, end] = cellFormatsBlock(xml_);
+    if (at < 0 || end < 0)
+        return;
+    qsizetype from = at;
+    while ((from = xml_.indexOf("<xf", from)) >= 0 && from < end) {
+        const char next = xml_.at(from + 3);
+        const qsizetype tagEnd = xml_.indexOf('>', from);
+        if ((next != ' ' && next != '>' && next != '/') || tagEnd < 0)
+            break;
+        const qsizetype close = xml_.at(tagEnd - 1) == '/' ? tagEnd + 1 : xml_.indexOf("</xf>", tagEnd) + 5;
+        if (close < 5 || close > end)
+            break;
+        formats_ << xml_.mid(from, close - from);
+        from = close;
+    }
+}
+
+QList<int> ContinuousFormats::continuous() const
+{
+    QList<int> indexes;
+    for (qsizetype i = 0; i < formats_.size(); ++i)
+        if (formats_[i].contains(kContinuous))
+            indexes << int(i);
+    return indexes;
+}
+
+int ContinuousFormats::continuousOf(int xf)
+{
+    if (xf < 0 || xf >= formats_.size())
+        return -1;
+    if (formats_[xf].contains(kContinuous))
+        return xf;
+    if (const auto it = copyOf_.constFind(xf); it != copyOf_.constEnd())
+        return *it;
+    if (!formats_[xf].contains(kCentred))
+        return -1;
+    copies_ << QByteArray(formats_[xf]).replace(kCentred, kContinuous);
+    const int index = int(formats_.size() + copies_.size() - 1);
+    copyOf_.insert(xf, index);
+    return index;
+}
+
+QByteArray ContinuousFormats::withCopies() const
+{
+    if (copies_.isEmpty())
+        return {};
+    const auto [at, end] = cellFormatsBlock(xml_);
+    QByteArray out = xml_;
+    out.insert(end, copies_.join());
+    const qsizetype tagEnd = out.indexOf('>', at);
+    static const QRegularExpression count(QStringLiteral("\\scount=\"\\d*\""));
+    QString tag = QString::fromUtf8(out.mid(at, tagEnd - at));
+    tag.remove(count);
+    tag.insert(qsizetype(qstrlen("<cellXfs")),
+               QStringLiteral(" count=\"%1\"").arg(formats_.size() + copies_.size()));
+    return out.replace(at, tagEnd - at, tag.toUtf8());
+}
+
+std::optional<QByteArray> withContinuousCells(const QByteArray& sheetXml,
+                                              const std::function<bool(int, int)>& centred,
+                                              ContinuousFormats& formats)
+{
+    QByteArray out;
+    qsizetype copied = 0;
+    ooxml::forEachCell(sheetXml, [&](const ooxml::CellTag& cell) {
+        if (!cell.hasStyle || !centred(cell.row, cell.column))
+            return;
+        const int continuous = formats.continuousOf(cell.style);
+        if (continuous < 0 || continuous == cell.style)
+            return;
+        out += QByteArrayView(sheetXml).sliced(copied, cell.styleStart - copied);
+        out += QByteArray::number(continuous);
+        copied = cell.styleStart + cell.styleLength;
+    });
+    if (copied == 0)
+        return std::nullopt;
+    out += QByteArrayView(sheetXml).sliced(copied);
+    return out;
+}
+
+void keepCenterAcross(const BookState& book, const ooxml::Package& package)
+{
+    const QList<int> continuous =
+        ContinuousFormats(package.part(QStringLiteral("xl/styles.xml")).value_or(QByteArray())).continuous();
+    if (continuous.isEmpty())
+        return;
+    bool any = false;
+    for (const auto& [name, part] : package.sheets()) {
+        const auto sheet = sheetNamed(book, name);
+        const auto xml = package.part(part);
+        if (!sheet.is() || !xml)
+            continue;
+        // Runs of such cells along each row.
+        struct Run {
+            int row, first, last;
+        };
+        std::vector<Run> runs;
+        ooxml::forEachCell(*xml, [&](const ooxml::CellTag& cell) {
+            if (!continuous.contains(cell.style))
+                return;
+            if (!runs.empty() && runs.back().row == cell.row && runs.back().last == cell.column - 1)
+                runs.back().last = cell.column;
+            else
+                runs.push_back({cell.row, cell.column, cell.column});
+        });
+        for (const Run& run : runs) {
+            const Reference<css::beans::XPropertySet> cells(
+                sheet->getCellRangeByPosition(run.first, run.row, run.last, run.row), UNO_QUERY_THROW);
+            cells->setPropertyValue(OUString("HoriJustify"), Any(css::table::CellHoriJustify_CENTER));
+            cells->setPropertyValue(OUString("HoriJustifyMethod"), Any(css::table::CellJustifyMethod::DISTRIBUTE));
+        }
+        any = any || !runs.empty();
+    }
+    if (any)
+        setOwnProperty(book.model, QString::fromLatin1(centerAcrossProperty), QStringLiteral("1"));
+}
+
+bool writeCenterAcross(const BookState& book, const OwnNotes& notes, ooxml::Package& package)
+{
+    if (!notes.value(QString::fromLatin1(centerAcrossProperty)))
+        return false;
+    const QString stylesPart = QStringLiteral("xl/styles.xml");
+    ContinuousFormats formats(package.part(stylesPart).value_or(QByteArray()));
+    bool changed = false;
+    for (const auto& [name, part] : package.sheets()) {
+        const auto sheet = sheetNamed(book, name);
+        const auto xml = package.part(part);
+        if (!sheet.is() || !xml)
+            continue;
+        const auto marked = markedRanges(sheet);
+        if (marked.empty())
+            continue;
+        const auto centred = [&marked](int row, int column) {
+            for (const auto& r : marked)
+                if (row >= r.StartRow && row <= r.EndRow && column >= r.StartColumn && column <= r.EndColumn)
+                    return true;
+            return false;
+        };
+        if (auto repaired = withContinuousCells(*xml, centred, formats)) {
+            package.replace(part, *repaired);
+            changed = true;
+        }
+    }
+    if (const QByteArray styles = formats.withCopies(); !styles.isEmpty()) {
+        package.replace(stylesPart, styles);
+        changed = true;
+    }
+    return changed;
+}
+
+} // namespace xl::detail
