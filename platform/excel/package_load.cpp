@@ -203,7 +203,7 @@ void mendLoadedPackage(const BookState& book, const QString& path)
             unstyleCellsWithoutIndex(*xml, sheet);
             keepHeaderMargins(book, name, *xml);
             keepLinkTips(book, name, *xml);
-            keepHeadings(book, name, *xml);
+            keepDocumentViewFlags(book, name, *xml);
             if (!xml->contains("pageMargins"))
                 excelMargins(book, sheet);
         }

@@ -11,7 +11,8 @@
 //   (format_literals.h);
 // - a sheet stored without margins has Excel's, and a sheet the workbook gets
 //   later Excel's page setup (page_defaults.h);
-// - a sheet's hidden row and column headings stay its own (sheet_view_flags.h);
+// - a sheet's hidden row and column headings and zeros stay its own
+//   (sheet_view_flags.h);
 // - text centred across the selection stays so (center_across.h).
 #pragma once
 

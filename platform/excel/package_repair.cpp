@@ -381,7 +381,8 @@ void repairSavedPackage(const BookState& book, const QString& path)
     }
     changed = dropOwnProperties(*package,
                                 {tableStylePropertyPrefix, autoFilterPropertyPrefix, themePropertyPrefix,
-                                 gridlinesPropertyPrefix, headingsPropertyPrefix, protectionAllowsPropertyPrefix,
+                                 gridlinesPropertyPrefix, headingsPropertyPrefix, zerosPropertyPrefix,
+                                 protectionAllowsPropertyPrefix,
                                  pivotStylePropertyPrefix, dataBarsPropertyPrefix, chartNamePropertyPrefix,
                                  headerMarginsPropertyPrefix, linkTipPropertyPrefix, centerAcrossProperty}) ||
               changed;

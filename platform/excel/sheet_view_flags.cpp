@@ -26,14 +26,25 @@ QRegularExpressionMatch firstView(const QString& head)
     return view.match(head);
 }
 
+// The flags the engine keeps for the whole document: note and attribute.
+struct DocumentFlag {
+    const char* prefix;
+    const char* attribute;
+};
+constexpr DocumentFlag kDocumentFlags[] = {{headingsPropertyPrefix, "showRowColHeaders"},
+                                           {zerosPropertyPrefix, "showZeros"}};
+
 } // namespace
 
-void keepHeadings(const BookState& book, const QString& sheet, const QByteArray& sheetXml)
+void keepDocumentViewFlags(const BookState& book, const QString& sheet, const QByteArray& sheetXml)
 {
-    static const QRegularExpression hidden(QStringLiteral("\\sshowRowColHeaders=\"(?:0|false)\""));
     const auto view = firstView(headOf(sheetXml));
-    if (view.hasMatch() && view.captured().contains(hidden))
-        setOwnProperty(book.model, QString::fromLatin1(headingsPropertyPrefix) + sheet, QStringLiteral("0"));
+    if (!view.hasMatch())
+        return;
+    for (const DocumentFlag& flag : kDocumentFlags)
+        if (view.captured().contains(
+                QRegularExpression(QStringLiteral("\\s%1=\"(?:0|false)\"").arg(QLatin1String(flag.attribute)))))
+            setOwnProperty(book.model, QString::fromLatin1(flag.prefix) + sheet, QStringLiteral("0"));
 }
 
 QByteArray withViewFlag(const QByteArray& sheetXml, const char* attribute, bool shown)
@@ -58,9 +69,9 @@ QByteArray withNotedViewFlags(const OwnNotes& notes, const QString& sheet, const
     QByteArray xml = sheetXml;
     if (const auto gridlines = notes.value(QString::fromLatin1(gridlinesPropertyPrefix) + sheet))
         xml = withViewFlag(xml, "showGridLines", *gridlines != QLatin1String("0"));
-    const auto headings = notes.named(headingsPropertyPrefix);
-    if (!headings.isEmpty())
-        xml = withViewFlag(xml, "showRowColHeaders", headings.value(sheet) != QLatin1String("0"));
+    for (const DocumentFlag& flag : kDocumentFlags)
+        if (const auto noted = notes.named(flag.prefix); !noted.isEmpty())
+            xml = withViewFlag(xml, flag.attribute, noted.value(sheet) != QLatin1String("0"));
     return xml;
 }
 

@@ -1,10 +1,11 @@
-// Private: a sheet's gridlines and row and column headings, shown or hidden.
-// Excel keeps both per sheet. The engine's window hides the grid of its view
-// only and saves each sheet's as it was; its headings are one setting for the
-// whole document, so one sheet's hidden headings were saved hidden on every
-// sheet. The VBA layer notes the active sheet's flags in document properties,
-// a load notes the file's hidden headings, and every save writes the noted
-// flags into the sheets' views (`showGridLines`, `showRowColHeaders`).
+// Private: a sheet's gridlines, row and column headings and zero values, shown
+// or hidden. Excel keeps them per sheet. The engine's window hides the grid of
+// its view only and saves each sheet's as it was; its headings and zeros are
+// settings of the whole document, so one sheet's hidden headings or zeros were
+// saved hidden on every sheet. The VBA layer notes the active sheet's flags in
+// document properties, a load notes the file's hidden headings and zeros, and
+// every save writes the noted flags into the sheets' views (`showGridLines`,
+// `showRowColHeaders`, `showZeros`).
 #pragma once
 
 #include <QByteArray>
@@ -18,12 +19,13 @@ struct BookState;
 
 inline constexpr const char* gridlinesPropertyPrefix = "OrvGridlines:";
 inline constexpr const char* headingsPropertyPrefix = "OrvHeadings:";
+inline constexpr const char* zerosPropertyPrefix = "OrvZeros:";
 
-// Notes the sheet's hidden headings from its part in a loaded file.
-void keepHeadings(const BookState& book, const QString& sheet, const QByteArray& sheetXml);
+// Notes the sheet's hidden headings and zeros from its part in a loaded file.
+void keepDocumentViewFlags(const BookState& book, const QString& sheet, const QByteArray& sheetXml);
 
 // The saved sheet part with the flags noted for `sheet`; once any sheet's
-// headings are noted, the others' are shown, as Excel's are by default.
+// headings (or zeros) are noted, the others' are shown, as Excel's are by default.
 QByteArray withNotedViewFlags(const OwnNotes& notes, const QString& sheet, const QByteArray& sheetXml);
 
 // The sheet part's first view with the attribute (`showGridLines`,

@@ -721,14 +721,17 @@ const MemberCase kCases[] = {
      "Sheet1 2",
      "PartHas(\"xl/worksheets/sheet2.xml\", \"showGridLines=\"\"false\"\"\") And "
      "PartHas(\"xl/worksheets/sheet1.xml\", \"showGridLines=\"\"true\"\"\")"},
-    // Headings are the active sheet's own too: the engine's are one setting,
-    // which hid every sheet's.
-    {"Window_HeadingsOfTheActiveSheetOnly",
+    // Headings and zeros are the active sheet's own too: the engine's are one
+    // setting each, which hid every sheet's.
+    {"Window_HeadingsAndZerosOfTheActiveSheetOnly",
      "Worksheets.Add After:=Worksheets(1)\nActiveWindow.DisplayHeadings = False\n"
+     "With ActiveWindow\n    .DisplayZeros = False\nEnd With\n"
      "Worksheets(1).Activate\nProbe = ActiveSheet.Name & \" \" & Worksheets.Count",
      "Sheet1 2",
      "PartHas(\"xl/worksheets/sheet2.xml\", \"showRowColHeaders=\"\"false\"\"\") And "
-     "PartHas(\"xl/worksheets/sheet1.xml\", \"showRowColHeaders=\"\"true\"\"\")"},
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"showRowColHeaders=\"\"true\"\"\") And "
+     "PartHas(\"xl/worksheets/sheet2.xml\", \"showZeros=\"\"false\"\"\") And "
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"showZeros=\"\"true\"\"\")"},
     {"Window_ZoomOfFrozenPanesKeepsTheFreeze",
      ZOOM_LAYOUT(100) "Range(\"B2\").Select\nWith ActiveWindow\n    .FreezePanes = True\n    .Zoom = 90\n"
                       "    Probe = .Zoom & \" \" & .SplitRow & \"x\" & .SplitColumn\nEnd With",

@@ -457,10 +457,11 @@ void readSheet(const Package& package, const QString& sheet, const QString& part
                 const QString v = attr(r, flag);
                 return v != QLatin1String("0") && v != QLatin1String("false");
             };
-            if (!shown("showGridLines") || !shown("showRowColHeaders"))
-                out.insert(sheet + QStringLiteral(" view"), QStringLiteral("gridlines=%1 headings=%2")
+            if (!shown("showGridLines") || !shown("showRowColHeaders") || !shown("showZeros"))
+                out.insert(sheet + QStringLiteral(" view"), QStringLiteral("gridlines=%1 headings=%2 zeros=%3")
                                                                 .arg(shown("showGridLines"))
-                                                                .arg(shown("showRowColHeaders")));
+                                                                .arg(shown("showRowColHeaders"))
+                                                                .arg(shown("showZeros")));
         } else if (name == QLatin1String("pane")) {
             out.insert(sheet + QStringLiteral(" pane"),
                        QStringLiteral("x=%1 y=%2 %3 %4")

@@ -152,8 +152,8 @@ TEST_F(RoundTripFeatures, HeaderAndFooterDistancesKeptWithoutAHeader)
 }
 
 // Saved, opened and saved again, the features keep what Excel reads: a sheet's
-// hidden headings and gridlines stay its own (the engine's headings are one
-// setting, which hid every sheet's), and link tips stay (read from a file
+// hidden headings, zeros and gridlines stay its own (the engine's headings and
+// zeros are one setting each, which hid every sheet's), and link tips stay (read from a file
 // that declares the links' namespace on its root, as saved files do, the
 // tips were lost).
 TEST_F(RoundTripFeatures, SavedTwiceKeepsTipsAndTheSheetsOwnViews)
@@ -161,14 +161,15 @@ TEST_F(RoundTripFeatures, SavedTwiceKeepsTipsAndTheSheetsOwnViews)
     const QString file = copyOf(QStringLiteral("roundtrip_features.xlsx"));
     editParts(file, {{QStringLiteral("xl/worksheets/sheet2.xml"), [](QByteArray& xml) {
                           xml.replace("<sheetView workbookViewId=\"0\">",
-                                      "<sheetView showGridLines=\"0\" showRowColHeaders=\"0\" workbookViewId=\"0\">");
+                                      "<sheetView showGridLines=\"0\" showRowColHeaders=\"0\" showZeros=\"0\" "
+                                      "workbookViewId=\"0\">");
                       }}});
     for (int save = 0; save < 2; ++save) {
         const QStringList differences = saveWithoutChange(file);
         EXPECT_TRUE(differences.isEmpty()) << differences.join(u'\n').toStdString();
     }
     EXPECT_EQ(orv::test::package_meaning(file).value(QStringLiteral("Table view")),
-              QStringLiteral("gridlines=0 headings=0"));
+              QStringLiteral("gridlines=0 headings=0 zeros=0"));
 }
 
 // A chart is anchored as the file has it through saves (the engine saved

@@ -283,24 +283,32 @@ void writeFreezePanes(RewriteContext& c, const Assignment& a)
     c.note(QStringLiteral("Window.FreezePanes"));
 }
 
-bool matchesViewFlag(const RewriteContext& c, const Assignment& a)
+// The flag of Window.DisplayGridlines, DisplayHeadings or DisplayZeros.
+QString viewFlag(const RewriteContext& c, const Assignment& a)
 {
-    return a.member && (c.isWord(a.s, a.last, "DisplayGridlines") || c.isWord(a.s, a.last, "DisplayHeadings"));
+    for (const char* flag : {"Gridlines", "Headings", "Zeros"})
+        if (c.tok(a.s, a.last).text.compare(QLatin1String("Display") + QLatin1String(flag), Qt::CaseInsensitive) ==
+            0)
+            return QString::fromLatin1(flag);
+    return {};
 }
 
-// Window.DisplayGridlines and DisplayHeadings: the engine's hide the view's
-// grid, which the saved file does not keep, and the headings of every sheet;
-// Excel's are the active sheet's own.
+bool matchesViewFlag(const RewriteContext& c, const Assignment& a)
+{
+    return a.member && !viewFlag(c, a).isEmpty();
+}
+
+// Window.DisplayGridlines, DisplayHeadings and DisplayZeros: the engine's hide
+// the view's grid, which the saved file does not keep, and the headings or
+// zeros of every sheet; Excel's are the active sheet's own.
 void writeViewFlag(RewriteContext& c, const Assignment& a)
 {
     const QString window = c.objectText(a.s, a.at, a.last - 1);
     if (window.isEmpty())
         return;
-    const bool gridlines = c.isWord(a.s, a.last, "DisplayGridlines");
-    c.replace(a.s, 0, c.size(a.s),
-              QStringLiteral("XlC_SetViewFlag %1, \"%2\", %3")
-                  .arg(window, gridlines ? QStringLiteral("Gridlines") : QStringLiteral("Headings"), a.rhs));
-    c.note(gridlines ? QStringLiteral("Window.DisplayGridlines") : QStringLiteral("Window.DisplayHeadings"));
+    const QString flag = viewFlag(c, a);
+    c.replace(a.s, 0, c.size(a.s), QStringLiteral("XlC_SetViewFlag %1, \"%2\", %3").arg(window, flag, a.rhs));
+    c.note(QStringLiteral("Window.Display") + flag);
 }
 
 bool matchesAutoFilterMode(const RewriteContext& c, const Assignment& a)
@@ -588,7 +596,8 @@ const StatementRule kHyperlinksInWith{"Hyperlinks.Add, Hyperlinks.Count in With"
 const StatementRule kSplitReads{"Window.SplitRow, SplitColumn (read)", anyStatement, writeSplitCountReads};
 const AssignmentRule kFreezePanes{"Window.FreezePanes, SplitRow, SplitColumn", matchesFreezePanes,
                                   writeFreezePanes};
-const AssignmentRule kViewFlags{"Window.DisplayGridlines, DisplayHeadings", matchesViewFlag, writeViewFlag};
+const AssignmentRule kViewFlags{"Window.DisplayGridlines, DisplayHeadings, DisplayZeros", matchesViewFlag,
+                                writeViewFlag};
 const AssignmentRule kAutoFilterMode{"AutoFilterMode", matchesAutoFilterMode, writeAutoFilterMode};
 const AssignmentRule kTabColor{"Tab.Color, ThemeColor, ColorIndex, TintAndShade", matchesTabColor,
                                writeTabColor};
