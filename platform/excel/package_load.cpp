@@ -17,6 +17,7 @@
 #include "platform/excel/saved_marks.h"
 #include "platform/excel/sheet_view_flags.h"
 #include "platform/excel/table_style_properties.h"
+#include "platform/excel/very_hidden_sheets.h"
 #include "platform/excel/workbook_theme.h"
 
 #include <QXmlStreamReader>
@@ -228,6 +229,7 @@ void mendLoadedPackage(const BookState& book, const QString& path)
     }
     keepTableStyles(book, *package);
     keepCenterAcross(book, *package);
+    keepVeryHiddenSheets(book, *package);
     keepPivotStyles(book, *package);
     keepChartFrames(book, *package);
     keepTheme(book, *package);

@@ -13,7 +13,8 @@
 //   later Excel's page setup (page_defaults.h);
 // - a sheet's hidden row and column headings and zeros stay its own
 //   (sheet_view_flags.h);
-// - text centred across the selection stays so (center_across.h).
+// - text centred across the selection stays so (center_across.h), and a very
+//   hidden sheet very hidden (very_hidden_sheets.h).
 #pragma once
 
 #include "platform/excel/uno_bridge.h"

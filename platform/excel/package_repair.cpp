@@ -25,6 +25,7 @@
 #include "platform/excel/sheet_protection.h"
 #include "platform/excel/table_style_properties.h"
 #include "platform/excel/table_totals.h"
+#include "platform/excel/very_hidden_sheets.h"
 #include "platform/excel/workbook_theme.h"
 
 #include <QFileInfo>
@@ -354,6 +355,11 @@ void repairSavedPackage(const BookState& book, const QString& path)
         changed = true;
     }
     changed = writeCenterAcross(book, notes, *package) || changed;
+    if (auto repaired =
+            withVeryHiddenSheets(notes, package->part(QStringLiteral("xl/workbook.xml")).value_or(QByteArray()))) {
+        package->replace(QStringLiteral("xl/workbook.xml"), *repaired);
+        changed = true;
+    }
     // First: the pivot repair lays the saved tables out by their switches.
     changed = writeGrandTotals(book, *package) || changed;
     changed = repairPivots(*package, QFileInfo(path).fileName()) || changed;
@@ -384,7 +390,8 @@ void repairSavedPackage(const BookState& book, const QString& path)
                                  gridlinesPropertyPrefix, headingsPropertyPrefix, zerosPropertyPrefix,
                                  protectionAllowsPropertyPrefix,
                                  pivotStylePropertyPrefix, dataBarsPropertyPrefix, chartNamePropertyPrefix,
-                                 headerMarginsPropertyPrefix, linkTipPropertyPrefix, centerAcrossProperty}) ||
+                                 headerMarginsPropertyPrefix, linkTipPropertyPrefix, centerAcrossProperty,
+                                 veryHiddenPropertyPrefix}) ||
               changed;
     changed = dropBrokenCriteriaNames(*package) || changed;
     if (changed && !package->commit())

@@ -10,7 +10,9 @@
 // - conditional formats' fonts: written whole, they keep only what the rules
 //   set (condition_fonts.h);
 // - text centred across the selection: saved centred in each cell, it is
-//   written centred across again (center_across.h).
+//   written centred across again (center_across.h);
+// - very hidden sheets: saved as hidden, they are written very hidden again
+//   (very_hidden_sheets.h).
 #pragma once
 
 #include "platform/excel/uno_bridge.h"

@@ -743,6 +743,17 @@ const MemberCase kCases[] = {
      "Cell(\"Sheet1\", \"A3\").HoriJustifyMethod = 0 And Cell(\"Sheet1\", \"E1\").HoriJustifyMethod = 0 And "
      "Cell(\"Sheet1\", \"A3\").HoriJustify = com.sun.star.table.CellHoriJustify.CENTER And "
      "Cell(\"Sheet1\", \"A1\").getString() = \"Quarterly report\""},
+    // A very hidden sheet is saved so (the engine saved it hidden, which a user
+    // can unhide); a hidden one stays hidden.
+    {"Worksheet_VeryHiddenSaved",
+     "Worksheets.Add After:=Worksheets(1)\nActiveSheet.Name = \"Helper\"\n"
+     "Worksheets(\"Helper\").Visible = xlSheetVeryHidden\nWorksheets.Add After:=Worksheets(2)\n"
+     "ActiveSheet.Name = \"Other\"\nWith Worksheets(\"Other\")\n    .Visible = xlSheetHidden\nEnd With\n"
+     "Probe = Worksheets(\"Helper\").Visible & \"|\" & Worksheets(\"Other\").Visible & \"|\" & Worksheets(1).Visible",
+     "2|0|-1",
+     "PartHas(\"xl/workbook.xml\", \"name=\"\"Helper\"\" sheetId=\"\"2\"\" state=\"\"veryHidden\"\"\") And "
+     "PartHas(\"xl/workbook.xml\", \"name=\"\"Other\"\" sheetId=\"\"3\"\" state=\"\"hidden\"\"\") And "
+     "Not Sh(\"Helper\").IsVisible"},
     // A sheet's new name is checked as Excel checks it (the engine kept the
     // old name without a word, and took names Excel cannot open).
     {"Worksheet_NamesExcelRefuses",

@@ -299,6 +299,13 @@ Private Sub XlC_SetViewFlag(window, flag As String, shown)
     XlC_Note "Orv" & flag & ":" & ThisComponent.getCurrentController().getActiveSheet().getName(), IIf(CBool(shown), "1", "0")
 End Sub
 
+' Worksheet.Visible = xlSheetVeryHidden: the engine hides the sheet and saved
+' it hidden; the note has the save write it very hidden (very_hidden_sheets.h).
+Private Sub XlC_SetVeryHidden(sheet)
+    sheet.Visible = xlSheetVeryHidden
+    XlC_Note "OrvVeryHidden:" & sheet.Name, "1"
+End Sub
+
 ' A note of the program's own in the document, for the save's repairs.
 Private Sub XlC_Note(key As String, value As String)
     Dim props

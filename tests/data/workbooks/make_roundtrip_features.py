@@ -56,6 +56,11 @@ chart.title = "By rows"
 chart.add_data(Reference(c, min_col=1, min_row=2, max_col=4, max_row=3), from_rows=True, titles_from_data=True)
 chart.set_categories(Reference(c, min_col=2, min_row=1, max_col=4, max_row=1))
 c.add_chart(chart, "F2")
+# A helper sheet only a macro shows again.
+lists = wb.create_sheet("Lists")
+lists.append(["North"])
+lists.append(["South"])
+lists.sheet_state = "veryHidden"
 wb.save(out + ".tmp")
 
 # Column B carries a date style; its stored cells B2:B4 carry no style index (as Excel writes

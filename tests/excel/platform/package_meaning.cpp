@@ -629,6 +629,16 @@ void readCharts(const Package& package, QMap<QString, QString>& out)
 
 } // namespace
 
+// Each sheet's state when it is not visible ("hidden", "veryHidden").
+void readSheetStates(const Package& package, QMap<QString, QString>& out)
+{
+    QXmlStreamReader r(package.part(QStringLiteral("xl/workbook.xml")).value_or(QByteArray()));
+    while (!r.atEnd())
+        if (r.readNext() == QXmlStreamReader::StartElement && r.name() == QLatin1String("sheet") &&
+            !attr(r, "state").isEmpty() && attr(r, "state") != QLatin1String("visible"))
+            out.insert(attr(r, "name") + QStringLiteral(" state"), attr(r, "state"));
+}
+
 QMap<QString, QString> package_meaning(const QString& path)
 {
     QMap<QString, QString> meaning;
@@ -640,6 +650,7 @@ QMap<QString, QString> package_meaning(const QString& path)
     const QStringList strings = sharedStrings(*package);
     for (const auto& [sheet, part] : package->sheets())
         readSheet(*package, sheet, part, styles, strings, meaning);
+    readSheetStates(*package, meaning);
     readTables(*package, meaning);
     readPivots(*package, meaning);
     readCharts(*package, meaning);

@@ -67,7 +67,8 @@ extern const TokenRule kWorkbooksCount, kWorksheetSort, kSortFieldsAdd, kNamesAd
 extern const StatementRule kHyperlinks, kAddShapes, kAddComments, kShapeText, kHyperlinksInWith,
     kSplitReads, kCellReadsInWith, kProtect, kWorkbookClose, kWorkbookSave, kShowLevels, kSheetCopy,
     kCommentText;
-extern const AssignmentRule kFreezePanes, kAutoFilterMode, kTabColor, kPageSetup, kViewFlags, kSheetName;
+extern const AssignmentRule kFreezePanes, kAutoFilterMode, kTabColor, kPageSetup, kViewFlags, kSheetName,
+    kVeryHidden;
 
 // unions.cpp: multi-area ranges.
 extern const TokenRule kUnionReads;

@@ -328,6 +328,24 @@ void writeAutoFilterMode(RewriteContext& c, const Assignment& a)
 
 // Sheet.Tab.Color, ThemeColor, ColorIndex and TintAndShade = v: the engine's
 // sheets have no Tab.
+// Sheet.Visible = xlSheetVeryHidden: the engine hides the sheet and saves it
+// hidden, which a user can unhide; the layer notes it for the save.
+bool matchesVeryHidden(const RewriteContext& c, const Assignment& a)
+{
+    const QString rhs = a.rhs.trimmed();
+    return a.member && c.isWord(a.s, a.last, "Visible") &&
+           (rhs.compare(QLatin1String("xlSheetVeryHidden"), Qt::CaseInsensitive) == 0 || rhs == QLatin1String("2"));
+}
+
+void writeVeryHidden(RewriteContext& c, const Assignment& a)
+{
+    const QString sheet = c.objectText(a.s, a.at, a.last - 1);
+    if (sheet.isEmpty())
+        return;
+    c.replace(a.s, 0, c.size(a.s), QStringLiteral("XlC_SetVeryHidden %1").arg(sheet));
+    c.note(QStringLiteral("Worksheet.Visible = xlSheetVeryHidden"));
+}
+
 bool matchesTabColor(const RewriteContext& c, const Assignment& a)
 {
     return a.member &&
@@ -599,6 +617,7 @@ const AssignmentRule kFreezePanes{"Window.FreezePanes, SplitRow, SplitColumn", m
 const AssignmentRule kViewFlags{"Window.DisplayGridlines, DisplayHeadings, DisplayZeros", matchesViewFlag,
                                 writeViewFlag};
 const AssignmentRule kAutoFilterMode{"AutoFilterMode", matchesAutoFilterMode, writeAutoFilterMode};
+const AssignmentRule kVeryHidden{"Worksheet.Visible = xlSheetVeryHidden", matchesVeryHidden, writeVeryHidden};
 const AssignmentRule kTabColor{"Tab.Color, ThemeColor, ColorIndex, TintAndShade", matchesTabColor,
                                writeTabColor};
 const AssignmentRule kPageSetup{"PageSetup.PrintTitleRows, PrintGridlines, headers and footers, Zoom",

@@ -61,6 +61,7 @@ const AssignmentRule* const kAssignmentRules[] = {
     &kHorizontalAlignment,
     &kFreezePanes,
     &kViewFlags,
+    &kVeryHidden,
     &kAutoFilterMode,
     &kTabColor,
     &kPageSetup,
