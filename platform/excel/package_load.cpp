@@ -18,6 +18,7 @@
 #include "platform/excel/sheet_view_flags.h"
 #include "platform/excel/table_style_properties.h"
 #include "platform/excel/very_hidden_sheets.h"
+#include "platform/excel/workbook_protection.h"
 #include "platform/excel/workbook_theme.h"
 
 #include <QXmlStreamReader>
@@ -230,6 +231,7 @@ void mendLoadedPackage(const BookState& book, const QString& path)
     keepTableStyles(book, *package);
     keepCenterAcross(book, *package);
     keepVeryHiddenSheets(book, *package);
+    keepWorkbookProtection(book, *package);
     keepPivotStyles(book, *package);
     keepChartFrames(book, *package);
     keepTheme(book, *package);

@@ -14,7 +14,9 @@
 // - a sheet's hidden row and column headings and zeros stay its own
 //   (sheet_view_flags.h);
 // - text centred across the selection stays so (center_across.h), and a very
-//   hidden sheet very hidden (very_hidden_sheets.h).
+//   hidden sheet very hidden (very_hidden_sheets.h);
+// - the workbook's protection, which the engine loses, is kept for the save
+//   (workbook_protection.h).
 #pragma once
 
 #include "platform/excel/uno_bridge.h"

@@ -26,6 +26,7 @@
 #include "platform/excel/table_style_properties.h"
 #include "platform/excel/table_totals.h"
 #include "platform/excel/very_hidden_sheets.h"
+#include "platform/excel/workbook_protection.h"
 #include "platform/excel/workbook_theme.h"
 
 #include <QFileInfo>
@@ -355,10 +356,11 @@ void repairSavedPackage(const BookState& book, const QString& path)
         changed = true;
     }
     changed = writeCenterAcross(book, notes, *package) || changed;
-    if (auto repaired =
-            withVeryHiddenSheets(notes, package->part(QStringLiteral("xl/workbook.xml")).value_or(QByteArray()))) {
-        package->replace(QStringLiteral("xl/workbook.xml"), *repaired);
-        changed = true;
+    for (const auto repair : {withVeryHiddenSheets, withNotedWorkbookProtection}) {
+        if (auto repaired = repair(notes, package->part(QStringLiteral("xl/workbook.xml")).value_or(QByteArray()))) {
+            package->replace(QStringLiteral("xl/workbook.xml"), *repaired);
+            changed = true;
+        }
     }
     // First: the pivot repair lays the saved tables out by their switches.
     changed = writeGrandTotals(book, *package) || changed;
@@ -391,7 +393,7 @@ void repairSavedPackage(const BookState& book, const QString& path)
                                  protectionAllowsPropertyPrefix,
                                  pivotStylePropertyPrefix, dataBarsPropertyPrefix, chartNamePropertyPrefix,
                                  headerMarginsPropertyPrefix, linkTipPropertyPrefix, centerAcrossProperty,
-                                 veryHiddenPropertyPrefix}) ||
+                                 veryHiddenPropertyPrefix, workbookProtectionProperty}) ||
               changed;
     changed = dropBrokenCriteriaNames(*package) || changed;
     if (changed && !package->commit())

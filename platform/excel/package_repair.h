@@ -12,7 +12,9 @@
 // - text centred across the selection: saved centred in each cell, it is
 //   written centred across again (center_across.h);
 // - very hidden sheets: saved as hidden, they are written very hidden again
-//   (very_hidden_sheets.h).
+//   (very_hidden_sheets.h);
+// - the workbook's protection: the engine writes none; the noted one is
+//   written (workbook_protection.h).
 #pragma once
 
 #include "platform/excel/uno_bridge.h"

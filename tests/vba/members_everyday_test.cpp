@@ -754,6 +754,16 @@ const MemberCase kCases[] = {
      "PartHas(\"xl/workbook.xml\", \"name=\"\"Helper\"\" sheetId=\"\"2\"\" state=\"\"veryHidden\"\"\") And "
      "PartHas(\"xl/workbook.xml\", \"name=\"\"Other\"\" sheetId=\"\"3\"\" state=\"\"hidden\"\"\") And "
      "Not Sh(\"Helper\").IsVisible"},
+    // The workbook's protection of its structure (the engine's Protect failed,
+    // 448): read back, Unprotect checks the password, saved with its hash.
+    {"Workbook_ProtectStructure",
+     "Dim s As String\nThisWorkbook.Protect Password:=\"pw\", Structure:=True\ns = ThisWorkbook.ProtectStructure\n"
+     "On Error Resume Next\nThisWorkbook.Unprotect \"wrong\"\ns = s & \"|\" & Err.Number & \"|\" & ThisWorkbook.ProtectStructure\n"
+     "Err.Clear\nOn Error GoTo 0\nThisWorkbook.Unprotect Password:=\"pw\"\ns = s & \"|\" & ThisWorkbook.ProtectStructure\n"
+     "ActiveWorkbook.Protect \"secret\"\nProbe = s & \"|\" & ActiveWorkbook.ProtectStructure",
+     "True|1004|True|False|True",
+     "PartHas(\"xl/workbook.xml\", \"<workbookProtection workbookPassword=\"\"DAA7\"\" lockStructure=\"\"1\"\"/>\") And "
+     "ThisWorkbook.ProtectStructure"},
     // A sheet's new name is checked as Excel checks it (the engine kept the
     // old name without a word, and took names Excel cannot open).
     {"Worksheet_NamesExcelRefuses",

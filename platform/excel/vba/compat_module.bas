@@ -315,6 +315,73 @@ Private Sub XlC_Note(key As String, value As String)
     props.addProperty(key, 128, value)
 End Sub
 
+' A note of the program's own, "" when the document has none.
+Private Function XlC_NoteOf(key As String) As String
+    Dim props
+    Set props = ThisComponent.getDocumentProperties().getUserDefinedProperties()
+    If props.getPropertySetInfo().hasPropertyByName(key) Then XlC_NoteOf = props.getPropertyValue(key)
+End Function
+
+' Workbook.Protect, Unprotect and ProtectStructure: the engine's workbook has
+' no protection of its own (its Protect failed with 448, a file's was lost on
+' load); it is noted as the file's element, which every save writes
+' (workbook_protection.h). Structure is protected unless the call says not.
+Private Sub XlC_ProtectWorkbook(book, Optional password, Optional structure, Optional windows)
+    Dim element As String
+    XlC_NeedThisWorkbook book, "Workbook.Protect"
+    element = "<workbookProtection"
+    If XlC_Given(password) Then
+        If CStr(password) <> "" Then element = element & " workbookPassword=""" & XlC_PasswordHash(CStr(password)) & """"
+    End If
+    If Not XlC_Given(structure) Then structure = True
+    If CBool(structure) Then element = element & " lockStructure=""1"""
+    If XlC_Given(windows) Then
+        If CBool(windows) Then element = element & " lockWindows=""1"""
+    End If
+    XlC_Note "OrvWorkbookProtection", element & "/>"
+End Sub
+
+' Unprotect checks the password against the file's hash: the legacy one Excel
+' reads and this layer writes; a SHA-512 hash of a file cannot be checked here.
+Private Sub XlC_UnprotectWorkbook(book, Optional password)
+    Dim element As String, hash As String, given As String, at As Long
+    XlC_NeedThisWorkbook book, "Workbook.Unprotect"
+    element = XlC_NoteOf("OrvWorkbookProtection")
+    If element = "" Then Exit Sub
+    If InStr(element, "workbookHashValue=") > 0 Then Err.Raise 1004, , "Workbook.Unprotect of a workbook whose file keeps its password as a SHA-512 hash is not supported on this engine"
+    at = InStr(element, "workbookPassword=""")
+    If at > 0 Then hash = Mid(element, at + 18, 4)
+    If XlC_Given(password) Then given = CStr(password)
+    If hash <> "" Then
+        If UCase(hash) <> XlC_PasswordHash(given) Then Err.Raise 1004, , "The password you supplied is not correct. Verify that the CAPS LOCK key is off and be sure to use the correct capitalization."
+    End If
+    XlC_Note "OrvWorkbookProtection", ""
+End Sub
+
+Private Function XlC_ProtectStructure(book) As Boolean
+    Dim element As String
+    XlC_NeedThisWorkbook book, "Workbook.ProtectStructure"
+    element = XlC_NoteOf("OrvWorkbookProtection")
+    XlC_ProtectStructure = InStr(element, "lockStructure=""1""") > 0 Or InStr(element, "lockStructure=""true""") > 0
+End Function
+
+Private Sub XlC_NeedThisWorkbook(book, member As String)
+    If book.Name <> ThisWorkbook.Name Then Err.Raise 1004, , member & " of another workbook than the one the macro runs on is not supported on this engine"
+End Sub
+
+' The 16-bit password hash of Office Open XML files (workbookPassword), as
+' four hexadecimal digits.
+Private Function XlC_PasswordHash(password As String) As String
+    Dim hash As Long, i As Long
+    For i = Len(password) To 1 Step -1
+        hash = ((hash \ 16384) And 1) Or ((hash * 2) And 32767)
+        hash = hash Xor AscW(Mid(password, i, 1))
+    Next i
+    hash = ((hash \ 16384) And 1) Or ((hash * 2) And 32767)
+    hash = hash Xor Len(password) Xor 52811 ' 0xCE4B, as a Long
+    XlC_PasswordHash = Right("000" & Hex(hash), 4)
+End Function
+
 ' What a protected sheet still allows (Protect's Allow… arguments, as name
 ' and value): the engine's protection has no such choices, so they are noted
 ' for the save, which writes them into the sheet's protection. A protection

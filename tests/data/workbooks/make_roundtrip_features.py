@@ -6,6 +6,7 @@ from openpyxl.worksheet.table import Table, TableStyleInfo
 from openpyxl.formatting.rule import CellIsRule
 from openpyxl.styles import PatternFill, Font, Alignment
 from openpyxl.worksheet.datavalidation import DataValidation
+from openpyxl.workbook.protection import WorkbookProtection
 
 out = sys.argv[1]
 wb = openpyxl.Workbook()
@@ -61,6 +62,8 @@ lists = wb.create_sheet("Lists")
 lists.append(["North"])
 lists.append(["South"])
 lists.sheet_state = "veryHidden"
+# Its sheets cannot be added, removed or renamed without the password.
+wb.security = WorkbookProtection(workbookPassword="secret", lockStructure=True)
 wb.save(out + ".tmp")
 
 # Column B carries a date style; its stored cells B2:B4 carry no style index (as Excel writes

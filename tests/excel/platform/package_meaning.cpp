@@ -629,14 +629,27 @@ void readCharts(const Package& package, QMap<QString, QString>& out)
 
 } // namespace
 
-// Each sheet's state when it is not visible ("hidden", "veryHidden").
-void readSheetStates(const Package& package, QMap<QString, QString>& out)
+// Each sheet's state when it is not visible ("hidden", "veryHidden"), and
+// what the workbook's protection locks, with its password's hash.
+void readWorkbook(const Package& package, QMap<QString, QString>& out)
 {
     QXmlStreamReader r(package.part(QStringLiteral("xl/workbook.xml")).value_or(QByteArray()));
-    while (!r.atEnd())
-        if (r.readNext() == QXmlStreamReader::StartElement && r.name() == QLatin1String("sheet") &&
-            !attr(r, "state").isEmpty() && attr(r, "state") != QLatin1String("visible"))
+    const auto on = [&](const char* lock) {
+        return attr(r, lock) == QLatin1String("1") || attr(r, lock) == QLatin1String("true");
+    };
+    while (!r.atEnd()) {
+        if (r.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (r.name() == QLatin1String("sheet") && !attr(r, "state").isEmpty() &&
+            attr(r, "state") != QLatin1String("visible"))
             out.insert(attr(r, "name") + QStringLiteral(" state"), attr(r, "state"));
+        else if (r.name() == QLatin1String("workbookProtection") && (on("lockStructure") || on("lockWindows")))
+            out.insert(QStringLiteral("workbook protection"),
+                       QStringLiteral("structure=%1 windows=%2 password=%3%4")
+                           .arg(on("lockStructure"))
+                           .arg(on("lockWindows"))
+                           .arg(attr(r, "workbookPassword"), attr(r, "workbookHashValue")));
+    }
 }
 
 QMap<QString, QString> package_meaning(const QString& path)
@@ -650,7 +663,7 @@ QMap<QString, QString> package_meaning(const QString& path)
     const QStringList strings = sharedStrings(*package);
     for (const auto& [sheet, part] : package->sheets())
         readSheet(*package, sheet, part, styles, strings, meaning);
-    readSheetStates(*package, meaning);
+    readWorkbook(*package, meaning);
     readTables(*package, meaning);
     readPivots(*package, meaning);
     readCharts(*package, meaning);

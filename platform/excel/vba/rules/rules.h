@@ -22,7 +22,7 @@ bool isMemberRead(const RewriteContext& c, const TokenSite& at, const char* memb
 int writeMemberRead(RewriteContext& c, const TokenSite& at, const QString& function,
                     const QString& construct);
 extern const TokenRule kValueRead, kTextRead, kRangeEnd, kCurrentRegion, kInteriorColorRead, kAddressFlags, kIsError, kValue2, kBracketRange, kVisibleCopy,
-    kNumberFormatRead, kValidationFormulaRead, kHorizontalAlignmentRead;
+    kNumberFormatRead, kValidationFormulaRead, kHorizontalAlignmentRead, kProtectStructureRead;
 extern const StatementRule kFindAndTextToColumns, kRemoveDuplicatesAndHyperlinksAdd, kValidationAdd, kBorders,
     kNegativeColor, kReplaceFormulaVersion, kCopyToClipboard, kPasteSpecial, kSubtotal;
 
@@ -65,7 +65,7 @@ bool isCriterion(const RewriteContext& c, const Statement& s, int dot);
 // sheets.cpp: Worksheet, Workbook, Window.
 extern const TokenRule kWorkbooksCount, kWorksheetSort, kSortFieldsAdd, kNamesAdd;
 extern const StatementRule kHyperlinks, kAddShapes, kAddComments, kShapeText, kHyperlinksInWith,
-    kSplitReads, kCellReadsInWith, kProtect, kWorkbookClose, kWorkbookSave, kShowLevels, kSheetCopy,
+    kSplitReads, kCellReadsInWith, kProtect, kWorkbookUnprotect, kWorkbookClose, kWorkbookSave, kShowLevels, kSheetCopy,
     kCommentText;
 extern const AssignmentRule kFreezePanes, kAutoFilterMode, kTabColor, kPageSetup, kViewFlags, kSheetName,
     kVeryHidden;

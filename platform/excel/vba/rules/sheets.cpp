@@ -3,6 +3,8 @@
 // page setup.
 #include "platform/excel/vba/rules/rules.h"
 
+#include <QRegularExpression>
+
 namespace xl::vba
 {
 
@@ -375,6 +377,32 @@ bool matchesProtect(const RewriteContext& c, const Statement& s)
     return c.methodCall(s, "Protect") >= 0;
 }
 
+// ThisWorkbook, ActiveWorkbook or Workbooks(…): the workbook's protection is
+// the layer's (workbook_protection.h).
+bool isWorkbook(const QString& object)
+{
+    static const QRegularExpression book(QStringLiteral("^(?:ThisWorkbook|ActiveWorkbook|(?:Application\\.)?Workbooks\\(.+\\))$"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    return book.match(object.trimmed()).hasMatch();
+}
+
+// X.Protect of a workbook, [Password], [Structure], [Windows].
+bool writeWorkbookProtect(RewriteContext& c, const Statement& s, int k)
+{
+    const Arguments args = c.arguments(s, k + 1);
+    const auto owner = c.ownerOf(s, k - 1);
+    if (!owner || owner->start != 0 ||
+        !(isWorkbook(owner->object) || args.named.count(QStringLiteral("structure")) ||
+          args.named.count(QStringLiteral("windows"))))
+        return false;
+    const QStringList values =
+        args.inOrder({QStringLiteral("Password"), QStringLiteral("Structure"), QStringLiteral("Windows")});
+    c.replace(s, 0, c.size(s),
+              QStringLiteral("XlC_ProtectWorkbook %1").arg((QStringList{owner->object} + values).join(QStringLiteral(", "))));
+    c.note(QStringLiteral("Workbook.Protect"));
+    return true;
+}
+
 // X.Protect: the engine's own writes ignore protection, so from here on the
 // compatibility writes check it (Excel lets a macro write only with
 // UserInterfaceOnly:=True). The engine takes Excel's first five arguments;
@@ -393,6 +421,8 @@ void writeProtect(RewriteContext& c, const Statement& s)
         QStringLiteral("AllowSorting"),         QStringLiteral("AllowFiltering"),
         QStringLiteral("AllowUsingPivotTables")};
     const int k = c.methodCall(s, "Protect");
+    if (writeWorkbookProtect(c, s, k))
+        return;
     const Arguments args = c.arguments(s, k + 1);
     const auto owner = c.ownerOf(s, k - 1);
     // A sheet's Protect called as a statement, not a workbook's (Structure,
@@ -417,6 +447,33 @@ void writeProtect(RewriteContext& c, const Statement& s)
         c.out(s, c.size(s) - 1) += QStringLiteral(": XlC_Protected = True");
         c.note(QStringLiteral("Worksheet.Protect"));
     }
+}
+
+bool matchesWorkbookUnprotect(const RewriteContext& c, const Statement& s)
+{
+    const int k = c.methodCall(s, "Unprotect");
+    const auto owner = k < 0 ? std::nullopt : c.ownerOf(s, k - 1);
+    return owner && owner->start == 0 && isWorkbook(owner->object);
+}
+
+void writeWorkbookUnprotect(RewriteContext& c, const Statement& s)
+{
+    const int k = c.methodCall(s, "Unprotect");
+    const QStringList values = c.arguments(s, k + 1).inOrder({QStringLiteral("Password")});
+    c.replace(s, 0, c.size(s),
+              QStringLiteral("XlC_UnprotectWorkbook %1")
+                  .arg((QStringList{c.ownerOf(s, k - 1)->object} + values).join(QStringLiteral(", "))));
+    c.note(QStringLiteral("Workbook.Unprotect"));
+}
+
+bool matchesProtectStructureRead(const RewriteContext& c, const TokenSite& at)
+{
+    return isMemberRead(c, at, "ProtectStructure");
+}
+
+int writeProtectStructureRead(RewriteContext& c, const TokenSite& at)
+{
+    return writeMemberRead(c, at, QStringLiteral("XlC_ProtectStructure"), QStringLiteral("Workbook.ProtectStructure"));
 }
 
 // X.Close of a workbook: the engine closes it only when the macro ends, so
@@ -622,7 +679,11 @@ const AssignmentRule kTabColor{"Tab.Color, ThemeColor, ColorIndex, TintAndShade"
                                writeTabColor};
 const AssignmentRule kPageSetup{"PageSetup.PrintTitleRows, PrintGridlines, headers and footers, Zoom",
                                 matchesPageSetup, writePageSetup};
-const StatementRule kProtect{"Worksheet.Protect", matchesProtect, writeProtect, true};
+const StatementRule kProtect{"Worksheet.Protect, Workbook.Protect", matchesProtect, writeProtect, true};
+const StatementRule kWorkbookUnprotect{"Workbook.Unprotect", matchesWorkbookUnprotect, writeWorkbookUnprotect,
+                                       true};
+const TokenRule kProtectStructureRead{"Workbook.ProtectStructure", matchesProtectStructureRead,
+                                      writeProtectStructureRead};
 const StatementRule kWorkbookClose{"Workbook.Close", matchesWorkbookClose, writeWorkbookClose, true};
 const StatementRule kWorkbookSave{"Workbook.Save", matchesWorkbookSave, writeWorkbookSave, true};
 const StatementRule kSheetCopy{"Worksheet.Copy Before, After", matchesSheetCopy, writeSheetCopy, true};

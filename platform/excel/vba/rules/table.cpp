@@ -26,7 +26,7 @@ const TokenRule* const kExpressionRules[] = {
     &kAddChart2,         &kActiveChart,     &kRangeEnd,       &kCurrentRegion, &kIsError,        &kEvaluate,           &kCreateDictionary,
     &kNewDictionary,     &kClassTypes,     &kDictionaryType, &kDictionaryItemRead, &kWorksheetFunctionLookup,
     &kApplicationLookup, &kTranspose,      &kValue2,         &kBracketRange,       &kPivotChartReads,
-    &kErrDescription,    &kRangePivotTable, &kTableReference, &kChartSheetAdd,    &kIconSets,       &kApplicationReads,       &kVbaFormatting,   &kTextConversions, &kDateInText, &kVbaStringFunctions, &kChartTypeRead,  &kNumberFormatRead, &kHorizontalAlignmentRead, &kValidationFormulaRead, &kInteriorColorRead, &kAddressFlags,
+    &kErrDescription,    &kRangePivotTable, &kTableReference, &kChartSheetAdd,    &kIconSets,       &kApplicationReads,       &kVbaFormatting,   &kTextConversions, &kDateInText, &kVbaStringFunctions, &kChartTypeRead,  &kNumberFormatRead, &kHorizontalAlignmentRead, &kProtectStructureRead, &kValidationFormulaRead, &kInteriorColorRead, &kAddressFlags,
 };
 
 // Every rule that matches writes; a final one ends the statement.
@@ -116,7 +116,7 @@ const StatementRule kCallMember{"Chart.SetSourceData, Names.Add, SpecialCells(xl
 
 // The first rule that matches the call is the only one applied.
 const StatementRule* const kCallRules[] = {
-    &kUnionDelete, &kProtect, &kWorkbookClose, &kWorkbookSave, &kCallMember, &kValidationAdd, &kShowLevels, &kSubtotal, &kAdvancedFilter,
+    &kUnionDelete, &kProtect, &kWorkbookUnprotect, &kWorkbookClose, &kWorkbookSave, &kCallMember, &kValidationAdd, &kShowLevels, &kSubtotal, &kAdvancedFilter,
     &kSheetCopy, &kChartActivation, &kSetElement, &kCopyToClipboard, &kPasteSpecial, &kCommentText,
 };
 
