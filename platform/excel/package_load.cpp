@@ -8,6 +8,7 @@
 #include "platform/excel/link_tips.h"
 #include "platform/excel/ooxml/cell_scan.h"
 #include "platform/excel/ooxml/package.h"
+#include "platform/excel/outline_summary.h"
 #include "platform/excel/page_defaults.h"
 #include "platform/excel/pivot_captions.h"
 #include "platform/excel/pivot_chart_load.h"
@@ -206,6 +207,7 @@ void mendLoadedPackage(const BookState& book, const QString& path)
             keepHeaderMargins(book, name, *xml);
             keepLinkTips(book, name, *xml);
             keepDocumentViewFlags(book, name, *xml);
+            keepOutlineSummary(book, name, *xml);
             if (!xml->contains("pageMargins"))
                 excelMargins(book, sheet);
         }

@@ -16,7 +16,8 @@
 // - text centred across the selection stays so (center_across.h), and a very
 //   hidden sheet very hidden (very_hidden_sheets.h);
 // - the workbook's protection, which the engine loses, is kept for the save
-//   (workbook_protection.h).
+//   (workbook_protection.h), and so is where a sheet's outline puts its
+//   summaries (outline_summary.h).
 #pragma once
 
 #include "platform/excel/uno_bridge.h"

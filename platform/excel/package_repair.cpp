@@ -14,6 +14,7 @@
 #include "platform/excel/ooxml/cell_scan.h"
 #include "platform/excel/ooxml/in_parallel.h"
 #include "platform/excel/ooxml/package.h"
+#include "platform/excel/outline_summary.h"
 #include "platform/excel/own_properties.h"
 #include "platform/excel/pivot_grand_totals.h"
 #include "platform/excel/pivot_page_items.h"
@@ -330,6 +331,7 @@ void repairSavedPackage(const BookState& book, const QString& path)
         repaired = withKeptAutoFilter(book, notes, name, repaired);
         repaired = withoutAdvancedFilterButtons(book, name, repaired);
         repaired = withNotedViewFlags(notes, name, repaired);
+        repaired = withNotedOutlineSummary(notes, name, repaired);
         repaired = withNotedProtectionAllows(notes, name, repaired);
         repaired = withNotedDataBarBorders(notes, name, repaired);
         repaired = withLinkTips(notes, name, repaired);
@@ -393,7 +395,7 @@ void repairSavedPackage(const BookState& book, const QString& path)
                                  protectionAllowsPropertyPrefix,
                                  pivotStylePropertyPrefix, dataBarsPropertyPrefix, chartNamePropertyPrefix,
                                  headerMarginsPropertyPrefix, linkTipPropertyPrefix, centerAcrossProperty,
-                                 veryHiddenPropertyPrefix, workbookProtectionProperty}) ||
+                                 veryHiddenPropertyPrefix, workbookProtectionProperty, outlinePropertyPrefix}) ||
               changed;
     changed = dropBrokenCriteriaNames(*package) || changed;
     if (changed && !package->commit())

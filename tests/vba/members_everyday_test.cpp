@@ -764,6 +764,16 @@ const MemberCase kCases[] = {
      "True|1004|True|False|True",
      "PartHas(\"xl/workbook.xml\", \"<workbookProtection workbookPassword=\"\"DAA7\"\" lockStructure=\"\"1\"\"/>\") And "
      "ThisWorkbook.ProtectStructure"},
+    // Summary rows above their group and columns left of it (the engine's
+    // outline has neither placement: 438), saved in the sheet's properties.
+    {"Outline_SummaryAboveAndLeft",
+     "Range(\"A1:A6\").Value = 1\nRows(\"2:4\").Group\nActiveSheet.Outline.SummaryRow = xlSummaryAbove\n"
+     "With Worksheets(1).Outline\n    .SummaryColumn = xlSummaryOnLeft\nEnd With\n"
+     "Worksheets.Add After:=Worksheets(1)\nActiveSheet.Outline.SummaryColumn = xlSummaryOnLeft\n"
+     "ActiveSheet.Outline.SummaryColumn = xlSummaryOnRight\nProbe = Worksheets.Count",
+     "2",
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"<outlinePr summaryBelow=\"\"0\"\" summaryRight=\"\"0\"\"/>\") And "
+     "PartHas(\"xl/worksheets/sheet2.xml\", \"<outlinePr summaryBelow=\"\"1\"\" summaryRight=\"\"1\"\"/>\")"},
     // A sheet's new name is checked as Excel checks it (the engine kept the
     // old name without a word, and took names Excel cannot open).
     {"Worksheet_NamesExcelRefuses",

@@ -306,6 +306,22 @@ Private Sub XlC_SetVeryHidden(sheet)
     XlC_Note "OrvVeryHidden:" & sheet.Name, "1"
 End Sub
 
+' Outline.SummaryRow and SummaryColumn, which the engine's outline lacks: the
+' placement is noted for the save (outline_summary.h), "below" then "right"
+' as 1 or 0; the engine shows its buttons below and right whatever is noted.
+Private Sub XlC_SetOutlineSummary(outline, row As Boolean, value)
+    Dim key As String, noted As String
+    key = "OrvOutline:" & outline.Parent.Name
+    noted = XlC_NoteOf(key)
+    If Len(noted) <> 2 Then noted = "11"
+    If row Then
+        noted = IIf(value = 0, "0", "1") & Right(noted, 1)
+    Else
+        noted = Left(noted, 1) & IIf(value = -4131, "0", "1")
+    End If
+    XlC_Note key, noted
+End Sub
+
 ' A note of the program's own in the document, for the save's repairs.
 Private Sub XlC_Note(key As String, value As String)
     Dim props

@@ -62,6 +62,10 @@ lists = wb.create_sheet("Lists")
 lists.append(["North"])
 lists.append(["South"])
 lists.sheet_state = "veryHidden"
+# Grouped with the summary above the detail rows.
+lists.append(["East"])
+lists.row_dimensions.group(2, 3, outline_level=1)
+lists.sheet_properties.outlinePr.summaryBelow = False
 # Its sheets cannot be added, removed or renamed without the password.
 wb.security = WorkbookProtection(workbookPassword="secret", lockStructure=True)
 wb.save(out + ".tmp")

@@ -462,6 +462,14 @@ void readSheet(const Package& package, const QString& sheet, const QString& part
                                                                 .arg(shown("showGridLines"))
                                                                 .arg(shown("showRowColHeaders"))
                                                                 .arg(shown("showZeros")));
+        } else if (name == QLatin1String("outlinePr")) {
+            const auto off = [&](const char* flag) {
+                return attr(r, flag) == QLatin1String("0") || attr(r, flag) == QLatin1String("false");
+            };
+            if (off("summaryBelow") || off("summaryRight"))
+                out.insert(sheet + QStringLiteral(" outline"), QStringLiteral("below=%1 right=%2")
+                                                                   .arg(!off("summaryBelow"))
+                                                                   .arg(!off("summaryRight")));
         } else if (name == QLatin1String("pane")) {
             out.insert(sheet + QStringLiteral(" pane"),
                        QStringLiteral("x=%1 y=%2 %3 %4")

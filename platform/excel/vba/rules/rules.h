@@ -68,7 +68,7 @@ extern const StatementRule kHyperlinks, kAddShapes, kAddComments, kShapeText, kH
     kSplitReads, kCellReadsInWith, kProtect, kWorkbookUnprotect, kWorkbookClose, kWorkbookSave, kShowLevels, kSheetCopy,
     kCommentText;
 extern const AssignmentRule kFreezePanes, kAutoFilterMode, kTabColor, kPageSetup, kViewFlags, kSheetName,
-    kVeryHidden;
+    kVeryHidden, kOutlineSummary;
 
 // unions.cpp: multi-area ranges.
 extern const TokenRule kUnionReads;

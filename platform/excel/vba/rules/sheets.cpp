@@ -330,6 +330,25 @@ void writeAutoFilterMode(RewriteContext& c, const Assignment& a)
 
 // Sheet.Tab.Color, ThemeColor, ColorIndex and TintAndShade = v: the engine's
 // sheets have no Tab.
+// Outline.SummaryRow, SummaryColumn: the engine's outline has neither (438);
+// the layer notes the placement for the save.
+bool matchesOutlineSummary(const RewriteContext& c, const Assignment& a)
+{
+    return a.member && (c.isWord(a.s, a.last, "SummaryRow") || c.isWord(a.s, a.last, "SummaryColumn"));
+}
+
+void writeOutlineSummary(RewriteContext& c, const Assignment& a)
+{
+    const QString outline = c.objectText(a.s, a.at, a.last - 1);
+    if (outline.isEmpty())
+        return;
+    c.replace(a.s, 0, c.size(a.s),
+              QStringLiteral("XlC_SetOutlineSummary %1, %2, %3")
+                  .arg(outline, c.isWord(a.s, a.last, "SummaryRow") ? QStringLiteral("True") : QStringLiteral("False"),
+                       a.rhs));
+    c.note(QStringLiteral("Outline.SummaryRow, SummaryColumn"));
+}
+
 // Sheet.Visible = xlSheetVeryHidden: the engine hides the sheet and saves it
 // hidden, which a user can unhide; the layer notes it for the save.
 bool matchesVeryHidden(const RewriteContext& c, const Assignment& a)
@@ -674,6 +693,8 @@ const AssignmentRule kFreezePanes{"Window.FreezePanes, SplitRow, SplitColumn", m
 const AssignmentRule kViewFlags{"Window.DisplayGridlines, DisplayHeadings, DisplayZeros", matchesViewFlag,
                                 writeViewFlag};
 const AssignmentRule kAutoFilterMode{"AutoFilterMode", matchesAutoFilterMode, writeAutoFilterMode};
+const AssignmentRule kOutlineSummary{"Outline.SummaryRow, SummaryColumn", matchesOutlineSummary,
+                                     writeOutlineSummary};
 const AssignmentRule kVeryHidden{"Worksheet.Visible = xlSheetVeryHidden", matchesVeryHidden, writeVeryHidden};
 const AssignmentRule kTabColor{"Tab.Color, ThemeColor, ColorIndex, TintAndShade", matchesTabColor,
                                writeTabColor};

@@ -62,6 +62,7 @@ const AssignmentRule* const kAssignmentRules[] = {
     &kFreezePanes,
     &kViewFlags,
     &kVeryHidden,
+    &kOutlineSummary,
     &kAutoFilterMode,
     &kTabColor,
     &kPageSetup,
