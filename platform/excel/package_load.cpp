@@ -6,6 +6,7 @@
 #include "platform/excel/format_literals.h"
 #include "platform/excel/header_margins.h"
 #include "platform/excel/link_tips.h"
+#include "platform/excel/note_authors.h"
 #include "platform/excel/ooxml/cell_scan.h"
 #include "platform/excel/ooxml/package.h"
 #include "platform/excel/outline_summary.h"
@@ -208,6 +209,8 @@ void mendLoadedPackage(const BookState& book, const QString& path)
             keepLinkTips(book, name, *xml);
             keepDocumentViewFlags(book, name, *xml);
             keepOutlineSummary(book, name, *xml);
+            if (const QString comments = commentsPartOf(*package, partName); !comments.isEmpty())
+                keepNoteAuthors(book, name, package->part(comments).value_or(QByteArray()));
             if (!xml->contains("pageMargins"))
                 excelMargins(book, sheet);
         }

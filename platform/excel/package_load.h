@@ -17,7 +17,7 @@
 //   hidden sheet very hidden (very_hidden_sheets.h);
 // - the workbook's protection, which the engine loses, is kept for the save
 //   (workbook_protection.h), and so is where a sheet's outline puts its
-//   summaries (outline_summary.h).
+//   summaries (outline_summary.h), and who wrote each note (note_authors.h).
 #pragma once
 
 #include "platform/excel/uno_bridge.h"

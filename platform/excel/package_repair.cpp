@@ -14,6 +14,7 @@
 #include "platform/excel/ooxml/cell_scan.h"
 #include "platform/excel/ooxml/in_parallel.h"
 #include "platform/excel/ooxml/package.h"
+#include "platform/excel/note_authors.h"
 #include "platform/excel/outline_summary.h"
 #include "platform/excel/own_properties.h"
 #include "platform/excel/pivot_grand_totals.h"
@@ -358,6 +359,13 @@ void repairSavedPackage(const BookState& book, const QString& path)
         changed = true;
     }
     changed = writeCenterAcross(book, notes, *package) || changed;
+    if (!notes.named(noteAuthorPropertyPrefix).isEmpty())
+        for (const auto& [name, partName] : sheetParts)
+            if (const QString comments = commentsPartOf(*package, partName); !comments.isEmpty())
+                if (auto repaired = withNoteAuthors(notes, name, package->part(comments).value_or(QByteArray()))) {
+                    package->replace(comments, *repaired);
+                    changed = true;
+                }
     for (const auto repair : {withVeryHiddenSheets, withNotedWorkbookProtection}) {
         if (auto repaired = repair(notes, package->part(QStringLiteral("xl/workbook.xml")).value_or(QByteArray()))) {
             package->replace(QStringLiteral("xl/workbook.xml"), *repaired);
@@ -395,7 +403,8 @@ void repairSavedPackage(const BookState& book, const QString& path)
                                  protectionAllowsPropertyPrefix,
                                  pivotStylePropertyPrefix, dataBarsPropertyPrefix, chartNamePropertyPrefix,
                                  headerMarginsPropertyPrefix, linkTipPropertyPrefix, centerAcrossProperty,
-                                 veryHiddenPropertyPrefix, workbookProtectionProperty, outlinePropertyPrefix}) ||
+                                 veryHiddenPropertyPrefix, workbookProtectionProperty, outlinePropertyPrefix,
+                                 noteAuthorPropertyPrefix}) ||
               changed;
     changed = dropBrokenCriteriaNames(*package) || changed;
     if (changed && !package->commit())

@@ -14,7 +14,9 @@
 // - very hidden sheets: saved as hidden, they are written very hidden again
 //   (very_hidden_sheets.h);
 // - the workbook's protection: the engine writes none; the noted one is
-//   written (workbook_protection.h).
+//   written (workbook_protection.h);
+// - the authors of a loaded file's notes: the engine writes the account's
+//   (note_authors.h).
 #pragma once
 
 #include "platform/excel/uno_bridge.h"

@@ -7,6 +7,7 @@ from openpyxl.formatting.rule import CellIsRule
 from openpyxl.styles import PatternFill, Font, Alignment
 from openpyxl.worksheet.datavalidation import DataValidation
 from openpyxl.workbook.protection import WorkbookProtection
+from openpyxl.comments import Comment
 
 out = sys.argv[1]
 wb = openpyxl.Workbook()
@@ -29,6 +30,7 @@ ws["A6"].hyperlink.tooltip = "Open the page"
 ws["A7"] = "inside"
 ws["A7"].hyperlink = "#Data!A1"
 ws.freeze_panes = "F2"
+ws["B1"].comment = Comment("Stored as typed", "Ann Lee")
 ws.conditional_formatting.add("C2:C5", CellIsRule(operator="greaterThan", formula=["100"],
                               fill=PatternFill(bgColor="FFC7CE", fill_type="solid"), font=Font(color="9C0006")))
 dv = DataValidation(type="list", formula1='"North,South"', allow_blank=True)

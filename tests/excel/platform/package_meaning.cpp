@@ -637,6 +637,32 @@ void readCharts(const Package& package, QMap<QString, QString>& out)
 
 } // namespace
 
+// A sheet's notes: who wrote each and its text.
+void readNotes(const Package& package, const QString& sheet, const QString& part, QMap<QString, QString>& out)
+{
+    for (const QString& target : package.relationships(part)) {
+        if (!target.startsWith(QLatin1String("xl/comments")))
+            continue;
+        QXmlStreamReader r(package.part(target).value_or(QByteArray()));
+        QStringList authors;
+        QString ref, author, text;
+        while (!r.atEnd()) {
+            r.readNext();
+            if (r.isStartElement() && r.name() == QLatin1String("author")) {
+                authors << r.readElementText();
+            } else if (r.isStartElement() && r.name() == QLatin1String("comment")) {
+                ref = attr(r, "ref");
+                author = authors.value(attr(r, "authorId").toInt());
+                text.clear();
+            } else if (r.isStartElement() && r.name() == QLatin1String("t")) {
+                text += r.readElementText();
+            } else if (r.isEndElement() && r.name() == QLatin1String("comment")) {
+                out.insert(sheet + QStringLiteral(" note ") + ref, author + QStringLiteral(": ") + text);
+            }
+        }
+    }
+}
+
 // Each sheet's state when it is not visible ("hidden", "veryHidden"), and
 // what the workbook's protection locks, with its password's hash.
 void readWorkbook(const Package& package, QMap<QString, QString>& out)
@@ -669,8 +695,10 @@ QMap<QString, QString> package_meaning(const QString& path)
     const Theme theme = readTheme(*package);
     const Styles styles = readStyles(*package, theme);
     const QStringList strings = sharedStrings(*package);
-    for (const auto& [sheet, part] : package->sheets())
+    for (const auto& [sheet, part] : package->sheets()) {
         readSheet(*package, sheet, part, styles, strings, meaning);
+        readNotes(*package, sheet, part, meaning);
+    }
     readWorkbook(*package, meaning);
     readTables(*package, meaning);
     readPivots(*package, meaning);

@@ -8,6 +8,7 @@
 #include "platform/excel/chart.h"
 #include "platform/excel/pivot.h"
 #include "platform/excel/range.h"
+#include "platform/excel/vb_project.h"
 #include "platform/excel/workbook.h"
 #include "platform/excel/worksheet.h"
 
@@ -170,6 +171,30 @@ TEST_F(RoundTripFeatures, SavedTwiceKeepsTipsAndTheSheetsOwnViews)
     }
     EXPECT_EQ(orv::test::package_meaning(file).value(QStringLiteral("Table view")),
               QStringLiteral("gridlines=0 headings=0 zeros=0"));
+}
+
+// A loaded note keeps its author through saves, but a note written in its
+// place afterwards is the account's: the author goes with the note, not the cell.
+TEST_F(RoundTripFeatures, NoteAuthorStaysWithItsNote)
+{
+    const QString kept = copyOf(QStringLiteral("roundtrip_features.xlsx"));
+    EXPECT_TRUE(saveWithoutChange(kept).isEmpty());
+    EXPECT_EQ(orv::test::package_meaning(kept).value(QStringLiteral("Data note B1")),
+              QStringLiteral("Ann Lee: Stored as typed"));
+
+    const QString rewritten = path(QStringLiteral("rewritten.xlsx"));
+    QFile::copy(kept, rewritten);
+    auto app = engine();
+    auto book = app.workbooks().open(rewritten);
+    book.vbProject().vbComponents().add().codeModule().addFromString(
+        QStringLiteral("Function NewNote()\n    With Worksheets(\"Data\").Range(\"B1\")\n        .ClearComments\n"
+                       "        .AddComment \"Checked\"\n    End With\n    NewNote = 1\nEnd Function\n"));
+    app.run(QStringLiteral("'%1'!NewNote").arg(book.name()));
+    book.save();
+    book.close(false);
+    const QString note = orv::test::package_meaning(rewritten).value(QStringLiteral("Data note B1"));
+    EXPECT_TRUE(note.endsWith(QLatin1String(": Checked")) && !note.startsWith(QLatin1String("Ann Lee")))
+        << note.toStdString();
 }
 
 // A chart is anchored as the file has it through saves (the engine saved
