@@ -160,20 +160,8 @@ void keepCenterAcross(const BookState& book, const ooxml::Package& package)
         const auto xml = package.part(part);
         if (!sheet.is() || !xml)
             continue;
-        // Runs of such cells along each row.
-        struct Run {
-            int row, first, last;
-        };
-        std::vector<Run> runs;
-        ooxml::forEachCell(*xml, [&](const ooxml::CellTag& cell) {
-            if (!continuous.contains(cell.style))
-                return;
-            if (!runs.empty() && runs.back().row == cell.row && runs.back().last == cell.column - 1)
-                runs.back().last = cell.column;
-            else
-                runs.push_back({cell.row, cell.column, cell.column});
-        });
-        for (const Run& run : runs) {
+        const auto runs = ooxml::runsOfStyles(*xml, continuous);
+        for (const ooxml::CellRun& run : runs) {
             const Reference<css::beans::XPropertySet> cells(
                 sheet->getCellRangeByPosition(run.first, run.row, run.last, run.row), UNO_QUERY_THROW);
             cells->setPropertyValue(OUString("HoriJustify"), Any(css::table::CellHoriJustify_CENTER));

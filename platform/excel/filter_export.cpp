@@ -1,5 +1,6 @@
 #include "platform/excel/filter_export.h"
 
+#include "platform/excel/engine_thread.h"
 #include "platform/excel/ooxml/package.h"
 
 #include <com/sun/star/container/XNameAccess.hpp>
@@ -105,8 +106,14 @@ bool exportThroughFilter(const BookState& book, const FileFilter& filter, const 
     const ModifiedStateKept kept(book.model);
     bool written = false;
     try {
-        written = Reference<css::document::XFilter>(exporter, UNO_QUERY_THROW)
-                      ->filter(Sequence<css::beans::PropertyValue>(args.data(), sal_Int32(args.size())));
+        // On the engine's main thread: unlike the document's store, the filter
+        // takes no lock of the engine's, and writing notes and charts changes
+        // their drawing objects, which raced the engine's idle work and
+        // corrupted its memory (it crashed, or hung closing the workbook).
+        written = onEngineThread(app, [&] {
+            return Reference<css::document::XFilter>(exporter, UNO_QUERY_THROW)
+                ->filter(Sequence<css::beans::PropertyValue>(args.data(), sal_Int32(args.size())));
+        });
     } catch (...) {
         try {
             stream->getOutputStream()->closeOutput();

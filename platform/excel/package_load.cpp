@@ -36,6 +36,7 @@
 #include <com/sun/star/sheet/XSheetOperation.hpp>
 #include <com/sun/star/sheet/XSpreadsheet.hpp>
 #include <com/sun/star/style/XStyleFamiliesSupplier.hpp>
+#include <com/sun/star/table/CellHoriJustify.hpp>
 #include <com/sun/star/util/XModifiable.hpp>
 
 #include <map>
@@ -124,6 +125,43 @@ void keepTableStyles(const BookState& book, const ooxml::Package& package)
     }
 }
 
+// Cell formats of rotated text in the general alignment.
+QList<int> rotatedGeneralFormats(const QByteArray& stylesXml)
+{
+    QList<int> formats;
+    QXmlStreamReader xml(stylesXml);
+    int index = -1;
+    bool inCellFormats = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("cellXfs"))
+            inCellFormats = true;
+        else if (xml.isEndElement() && xml.name() == QLatin1String("cellXfs"))
+            break;
+        else if (inCellFormats && xml.isStartElement() && xml.name() == QLatin1String("xf"))
+            ++index;
+        else if (inCellFormats && xml.isStartElement() && xml.name() == QLatin1String("alignment")) {
+            const auto a = xml.attributes();
+            const auto horizontal = a.value(QLatin1String("horizontal"));
+            if (a.value(QLatin1String("textRotation")).toInt() != 0 &&
+                (horizontal.isEmpty() || horizontal == QLatin1String("general")))
+                formats << index;
+        }
+    }
+    return formats;
+}
+
+// Rotated text in the general alignment stays so: the engine read it as
+// aligned left or right (by its angle), which its saves then wrote.
+void keepRotatedGeneralCells(const QByteArray& sheetXml, const Reference<css::sheet::XSpreadsheet>& sheet,
+                             const QList<int>& formats)
+{
+    for (const ooxml::CellRun& run : ooxml::runsOfStyles(sheetXml, formats))
+        Reference<css::beans::XPropertySet>(sheet->getCellRangeByPosition(run.first, run.row, run.last, run.row),
+                                            UNO_QUERY_THROW)
+            ->setPropertyValue(OUString("HoriJustify"), Any(css::table::CellHoriJustify_STANDARD));
+}
+
 // A pivot table's captions in the file; empty ones are Excel's defaults.
 struct PivotCaptions {
     QString grandTotal;
@@ -199,12 +237,16 @@ void mendLoadedPackage(const BookState& book, const QString& path)
     const bool wasModified = modifiable->isModified();
     const Reference<css::container::XNameAccess> sheets(book.document->getSheets(), UNO_QUERY_THROW);
     const auto captions = pivotCaptions(*package);
+    const QList<int> rotatedGeneral =
+        rotatedGeneralFormats(package->part(QStringLiteral("xl/styles.xml")).value_or(QByteArray()));
     for (const auto& [name, partName] : package->sheets()) {
         if (!sheets->hasByName(toOU(name)))
             continue;
         Reference<css::sheet::XSpreadsheet> sheet(sheets->getByName(toOU(name)), UNO_QUERY_THROW);
         if (const auto xml = package->part(partName)) {
             unstyleCellsWithoutIndex(*xml, sheet);
+            if (!rotatedGeneral.isEmpty())
+                keepRotatedGeneralCells(*xml, sheet, rotatedGeneral);
             keepHeaderMargins(book, name, *xml);
             keepLinkTips(book, name, *xml);
             keepDocumentViewFlags(book, name, *xml);

@@ -1,7 +1,8 @@
 // Private: what the engine's .xlsx reader takes differently from Excel, mended
 // on the loaded document from the file itself:
 // - a cell stored without a style index is General in Excel; the engine gives
-//   it its column's style;
+//   it its column's style; rotated text in the general alignment stays so
+//   (the engine aligned it left or right by its angle);
 // - table styles (`tableStyleInfo`) are kept as document properties, which the
 //   save puts back into the file (package_repair.h); so are the theme's
 //   colours and fonts, for the VBA layer's ThemeColor and ThemeFont (workbook_theme.h);

@@ -127,4 +127,18 @@ void forEachCell(const QByteArray& sheetXml, RowSpan span, const std::function<v
     }
 }
 
+std::vector<CellRun> runsOfStyles(const QByteArray& sheetXml, const QList<int>& styles)
+{
+    std::vector<CellRun> runs;
+    forEachCell(sheetXml, [&](const CellTag& cell) {
+        if (!styles.contains(cell.style))
+            return;
+        if (!runs.empty() && runs.back().row == cell.row && runs.back().last == cell.column - 1)
+            runs.back().last = cell.column;
+        else
+            runs.push_back({cell.row, cell.column, cell.column});
+    });
+    return runs;
+}
+
 } // namespace xl::ooxml

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 
 #include <functional>
 #include <string_view>
@@ -38,6 +39,13 @@ RowSpan rowSpan(const QByteArray& sheetXml);
 std::vector<RowSpan> splitAtRows(const QByteArray& sheetXml, RowSpan span, int count);
 // Calls `visit` for each cell that starts within `span`, in document order.
 void forEachCell(const QByteArray& sheetXml, RowSpan span, const std::function<void(const CellTag&)>& visit);
+
+// Cells along a row, 0-based, first to last column.
+struct CellRun {
+    int row, first, last;
+};
+// The runs of the part's cells whose style index is one of `styles`, in order.
+std::vector<CellRun> runsOfStyles(const QByteArray& sheetXml, const QList<int>& styles);
 
 // "AB12" -> column 27, row 11 (0-based); false when it is no cell reference.
 bool parseCellReference(std::string_view text, int& column, int& row);
