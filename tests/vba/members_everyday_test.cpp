@@ -774,7 +774,6 @@ const MemberCase kCases[] = {
      "2",
      "PartHas(\"xl/worksheets/sheet1.xml\", \"<outlinePr summaryBelow=\"\"0\"\" summaryRight=\"\"0\"\"/>\") And "
      "PartHas(\"xl/worksheets/sheet2.xml\", \"<outlinePr summaryBelow=\"\"1\"\" summaryRight=\"\"1\"\"/>\")"},
-    {"TmpProbe1", "Range(\"A1\").Value = \"up\"\nRange(\"A1\").Orientation = 90\nProbe = Range(\"A1\").HorizontalAlignment", "x", "Mid(PartText(\"xl/styles.xml\"), InStr(PartText(\"xl/styles.xml\"), \"textRotation=\"\"90\"\"\") - 40, 32)"},
     // A sheet's new name is checked as Excel checks it (the engine kept the
     // old name without a word, and took names Excel cannot open).
     {"Worksheet_NamesExcelRefuses",
