@@ -1,5 +1,6 @@
 #include "platform/excel/outline_summary.h"
 
+#include "platform/excel/ooxml/cell_scan.h"
 #include "platform/excel/own_properties.h"
 #include "platform/excel/uno_bridge.h"
 #include "platform/excel/xml_attributes.h"
@@ -12,17 +13,9 @@ namespace xl::detail
 namespace
 {
 
-// The part before the cells' data, where the sheet's properties are.
-qsizetype headEnd(const QByteArray& sheetXml)
-{
-    const qsizetype data = sheetXml.indexOf("<sheetData");
-    return data < 0 ? sheetXml.size() : data;
-}
-
 bool isOff(const QString& tag, const char* name)
 {
-    const QString value = attributeValue(tag, QLatin1String(name));
-    return value == QLatin1String("0") || value == QLatin1String("false");
+    return isFalseValue(attributeValue(tag, QLatin1String(name)));
 }
 
 } // namespace
@@ -30,7 +23,7 @@ bool isOff(const QString& tag, const char* name)
 void keepOutlineSummary(const BookState& book, const QString& sheet, const QByteArray& sheetXml)
 {
     static const QRegularExpression outline(QStringLiteral("<outlinePr\\b[^>]*>"));
-    const auto m = outline.match(QString::fromUtf8(sheetXml.left(headEnd(sheetXml))));
+    const auto m = outline.match(QString::fromUtf8(sheetXml.left(ooxml::dataStart(sheetXml))));
     if (!m.hasMatch() || !(isOff(m.captured(), "summaryBelow") || isOff(m.captured(), "summaryRight")))
         return;
     setOwnProperty(book.model, QString::fromLatin1(outlinePropertyPrefix) + sheet,
@@ -43,7 +36,7 @@ QByteArray withOutlineSummary(const QByteArray& sheetXml, bool below, bool right
     const QByteArray element = QByteArray("<outlinePr summaryBelow=\"") + (below ? "1" : "0") +
                                "\" summaryRight=\"" + (right ? "1" : "0") + "\"/>";
     QByteArray xml = sheetXml;
-    const qsizetype end = headEnd(xml);
+    const qsizetype end = ooxml::dataStart(xml);
     // Within sheetPr, after its tab colour and before its page setup.
     static const QRegularExpression stated(QStringLiteral("<outlinePr\\b[^>]*/>"));
     QString head = QString::fromUtf8(xml.left(end));

@@ -57,8 +57,7 @@ struct ColumnStyle {
 std::vector<ColumnStyle> styledColumns(const QByteArray& sheetXml)
 {
     std::vector<ColumnStyle> columns;
-    const qsizetype data = sheetXml.indexOf("<sheetData");
-    QXmlStreamReader xml(sheetXml.left(data < 0 ? sheetXml.size() : data));
+    QXmlStreamReader xml(sheetXml.left(ooxml::dataStart(sheetXml)));
     while (!xml.atEnd())
         if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("col")) {
             const auto a = xml.attributes();

@@ -1,7 +1,9 @@
 #include "platform/excel/sheet_view_flags.h"
 
+#include "platform/excel/ooxml/cell_scan.h"
 #include "platform/excel/own_properties.h"
 #include "platform/excel/uno_bridge.h"
+#include "platform/excel/xml_attributes.h"
 
 #include <QRegularExpression>
 
@@ -15,8 +17,7 @@ namespace
 // not read whole for them.
 QString headOf(const QByteArray& sheetXml)
 {
-    const qsizetype data = sheetXml.indexOf("<sheetData");
-    return QString::fromUtf8(sheetXml.left(data < 0 ? sheetXml.size() : data));
+    return QString::fromUtf8(sheetXml.left(ooxml::dataStart(sheetXml)));
 }
 
 // The first view's start tag.
@@ -42,8 +43,7 @@ void keepDocumentViewFlags(const BookState& book, const QString& sheet, const QB
     if (!view.hasMatch())
         return;
     for (const DocumentFlag& flag : kDocumentFlags)
-        if (view.captured().contains(
-                QRegularExpression(QStringLiteral("\\s%1=\"(?:0|false)\"").arg(QLatin1String(flag.attribute)))))
+        if (isFalseValue(attributeValue(view.captured(), QLatin1String(flag.attribute))))
             setOwnProperty(book.model, QString::fromLatin1(flag.prefix) + sheet, QStringLiteral("0"));
 }
 

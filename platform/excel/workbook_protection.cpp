@@ -24,8 +24,7 @@ const QRegularExpression& protectionElement()
 
 bool isOn(const QString& element, const char* lock)
 {
-    const QString value = attributeValue(element, QLatin1String(lock));
-    return value == QLatin1String("1") || value == QLatin1String("true");
+    return isTrueValue(attributeValue(element, QLatin1String(lock)));
 }
 
 } // namespace

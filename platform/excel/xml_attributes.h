@@ -17,6 +17,17 @@ inline QString attributeValue(const QString& tag, const QString& name)
     return m.hasMatch() ? m.captured(1) : QString();
 }
 
+// An XML boolean as written, "1" or "true" / "0" or "false"; an absent
+// value is neither.
+inline bool isTrueValue(const QString& value)
+{
+    return value == QLatin1String("1") || value == QLatin1String("true");
+}
+inline bool isFalseValue(const QString& value)
+{
+    return value == QLatin1String("0") || value == QLatin1String("false");
+}
+
 // `tag` with `name` set to `value`: in its place, else last.
 inline QString withAttribute(QString tag, const QString& name, const QString& value)
 {

@@ -49,6 +49,12 @@ bool parseCellReference(std::string_view text, int& column, int& row)
     return true;
 }
 
+qsizetype dataStart(const QByteArray& sheetXml)
+{
+    const qsizetype data = sheetXml.indexOf("<sheetData");
+    return data < 0 ? sheetXml.size() : data;
+}
+
 RowSpan rowSpan(const QByteArray& sheetXml)
 {
     const qsizetype data = sheetXml.indexOf("<sheetData");

@@ -28,6 +28,11 @@ struct CellTag {
 // Calls `visit` for each cell of the part, in document order.
 void forEachCell(const QByteArray& sheetXml, const std::function<void(const CellTag&)>& visit);
 
+// Where the part's cell data begins (`<sheetData`), or the part's size without
+// any: what comes before it (columns, views, properties) is small, whatever
+// the sheet's size.
+qsizetype dataStart(const QByteArray& sheetXml);
+
 // Where the part's rows are: from the first `<row` of `sheetData` to its end;
 // {0, 0} without any.
 struct RowSpan {
