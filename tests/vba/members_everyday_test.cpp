@@ -716,6 +716,15 @@ const MemberCase kCases[] = {
      "x3/5/2024|x3/5/2024|3/5/2024|3/5/2024|3/5/2024|3/5/2024|x3/5/2024|Date|3/5/2024;3/5/2024;open;open;|1.5||n3",
      "Cell(\"Sheet1\", \"B1\").getString() = \"As of 3/5/2024\" And Cell(\"Sheet1\", \"B2\").getString() = "
      "\"On 3/5/2024.\" And V(\"Sheet1\", \"A1\") = DateSerial(2024, 3, 5)"},
+    // A date plus or minus days is a date again, joined to text as the dates
+    // above; the days between two dates are a number.
+    {"Date_SumsJoinedToText",
+     "Dim d As Date, e As Date\nd = DateSerial(2024, 3, 5): e = DateSerial(2024, 3, 1)\n"
+     "Range(\"A1\").Value = \"Due \" & d + 30 & \".\"\n"
+     "Probe = \"C \" & (d + 3) & \"|\" & (d - 1) & \" G|\" & d - e & \"|\" & (d - e) * 2 & \"|\" & "
+     "CStr(d + 1) & \"|\" & Range(\"A1\").Value",
+     "C 3/8/2024|3/4/2024 G|4|8|3/6/2024|Due 4/4/2024.",
+     "Cell(\"Sheet1\", \"A1\").getString() = \"Due 4/4/2024.\""},
     // Val reads up to a comma, as up to any character not of a number (the
     // engine skipped grouping commas: Val("1,234") gave 1234).
     {"Conversions_ValReadsUpToAComma",
@@ -754,6 +763,36 @@ const MemberCase kCases[] = {
      "PartHas(\"xl/workbook.xml\", \"name=\"\"Helper\"\" sheetId=\"\"2\"\" state=\"\"veryHidden\"\"\") And "
      "PartHas(\"xl/workbook.xml\", \"name=\"\"Other\"\" sheetId=\"\"3\"\" state=\"\"hidden\"\"\") And "
      "Not Sh(\"Helper\").IsVisible"},
+    // One-line Ifs with an Else around calls and around what the layer
+    // rewrites into calls (the engine failed to compile them all).
+    {"If_OneLineElseAroundCalls",
+     "Dim s As String, ws As Worksheet\nSet ws = ActiveSheet\nRange(\"A1\").Value = 5\n"
+     "If Range(\"A1\").Value > 3 Then Range(\"A1\").Copy Range(\"B1\") Else s = \"low\"\n"
+     "If ws.Name = \"Sheet1\" Then ws.Name = \"Main\" Else ws.Name = \"Other\"\n"
+     "If Range(\"A1\").Value > 9 Then Range(\"C1\").Value = \"big\" Else Range(\"C1\").Value = \"small\"\n"
+     "If Len(s) = 0 Then Range(\"D1\").Interior.Color = vbYellow Else Range(\"D1\").Interior.Color = vbRed\n"
+     "If s = \"\" Then s = \"none\" Else Range(\"A1\").Copy Destination:=Range(\"E1\")\n"
+     "Probe = Range(\"B1\").Value & \"|\" & ws.Name & \"|\" & Range(\"C1\").Value & \"|\" & "
+     "Range(\"D1\").Interior.Color & \"|\" & s & \"|\" & IsEmpty(Range(\"E1\").Value)",
+     "5|Main|small|65535|none|True",
+     "V(\"Main\", \"B1\") = 5 And V(\"Main\", \"C1\") = \"small\" And Fill(\"Main\", \"D1\") = 65535"},
+    // A renamed sheet keeps what the program notes under its name (here its
+    // headings and its being very hidden), and a new sheet given its old name
+    // starts without them; a very hidden sheet hidden later is only hidden.
+    {"Worksheet_RenamedKeepsItsViewAndVisibility",
+     "Worksheets.Add After:=Worksheets(1)\nActiveSheet.Name = \"Draft\"\nActiveWindow.DisplayHeadings = False\n"
+     "Worksheets.Add After:=Worksheets(2)\nActiveSheet.Name = \"Helper\"\n"
+     "Worksheets(\"Helper\").Visible = xlSheetVeryHidden\n"
+     "Worksheets(\"Draft\").Name = \"Report\"\nWorksheets(\"Helper\").Name = \"Lists\"\n"
+     "Worksheets.Add After:=Worksheets(3)\nActiveSheet.Name = \"Draft\"\n"
+     "Worksheets.Add After:=Worksheets(4)\nActiveSheet.Name = \"Spare\"\n"
+     "Worksheets(\"Spare\").Visible = xlSheetVeryHidden\nWorksheets(\"Spare\").Visible = xlSheetHidden\n"
+     "Probe = Worksheets(\"Lists\").Visible & \"|\" & Worksheets(\"Spare\").Visible",
+     "2|0",
+     "PartHas(\"xl/workbook.xml\", \"name=\"\"Lists\"\" sheetId=\"\"3\"\" state=\"\"veryHidden\"\"\") And "
+     "PartHas(\"xl/workbook.xml\", \"name=\"\"Spare\"\" sheetId=\"\"5\"\" state=\"\"hidden\"\"\") And "
+     "PartHas(\"xl/worksheets/sheet2.xml\", \"showRowColHeaders=\"\"false\"\"\") And "
+     "PartHas(\"xl/worksheets/sheet4.xml\", \"showRowColHeaders=\"\"true\"\"\")"},
     // The workbook's protection of its structure (the engine's Protect failed,
     // 448): read back, Unprotect checks the password, saved with its hash.
     {"Workbook_ProtectStructure",

@@ -28,7 +28,8 @@ TEST(Rewriter, CodeThatNeedsNoRewritePassesThroughByteIdentical)
                        "    ws.Range(\"A1\").Font.Bold = True\r\n"
                        "    ws.Range(\"A2\").Font.Shadow = False: ws.Shapes(1).TextFrame.AutoSize = True\r\n"
                        "    Set r = ws.Range(\"Data\"): Set q = ws.Range(\"'[Book2.xlsx]Sheet1'!A1\")\r\n"
-                       "    If ws.Name = \"x\" Then ws.Visible = xlSheetVisible Else Exit Sub\r\n"
+                       "    If ws.Name = \"x\" Then k = 1 Else Exit Sub\r\n"
+                       "    If k Then\r\n        MsgBox \"Kept\", vbInformation\r\n    Else\r\n        Exit Sub\r\n    End If\r\n"
                        "    k = ws.Parent.Name & r.Parent.Name: Set c = ws.ChartObjects(1)\r\n"
                        "    MsgBox \"Done \"\"now\"\"\", _\r\n"
                        "        vbInformation\r\n"
@@ -99,6 +100,15 @@ const RewriteCase kRewriteCases[] = {
                 ".MajorGridlines.Format.Line.Visible = False\n.Format.Line.Visible = False\nEnd With\n"
                 "ch.Legend.Position = xlBottom\nEnd Sub",
                 "XlC_ChartFrame(co.Chart, xlValue, \"Axis\").Format.Line.Visible = False", "Chart elements' format"},
+    // Before a one-line If's Else, a call with arguments takes its own
+    // parentheses; what a rule made of the statement is called so too.
+    RewriteCase{"CallBeforeOneLineElse",
+                "Sub A()\nIf ok Then Range(\"A1\").Copy Destination:=Range(\"B1\") Else k = 1 ' copy\nEnd Sub",
+                "If ok Then Call Range(\"A1\").Copy(Destination:=Range(\"B1\")) Else k = 1 ' copy\n",
+                "one-line If … Else"},
+    RewriteCase{"RewrittenStatementBeforeOneLineElse",
+                "Sub A()\nIf ok Then ws.Name = \"Main\" Else ws.Name = \"Other\"\nEnd Sub",
+                "If ok Then Call XlC_SetName(ws, \"Main\") Else XlC_SetName ws, \"Other\"\n", "one-line If … Else"},
     RewriteCase{"CreateDictionary", "Sub A()\nSet d = CreateObject(\"Scripting.Dictionary\")\nEnd Sub",
                 "Set d = New XlCDictionary", "Scripting.Dictionary"},
     RewriteCase{"NewDictionary", "Sub A()\nDim d As New Scripting.Dictionary\nEnd Sub",
@@ -489,7 +499,7 @@ TEST(Rewriter, OneLineIfBodiesAreStatements)
     const auto result = rewrite(QStringLiteral(
         "Sub A()\nIf x Then Cells(1, 1).Formula = \"=B1\" Else Cells(1, 1).Value = 0\nEnd Sub"));
     EXPECT_TRUE(result.source.contains(
-        QStringLiteral("If x Then XlC_SetFormula Cells(1, 1), \"=B1\" Else XlC_SetValue Cells(1, 1), 0")))
+        QStringLiteral("If x Then Call XlC_SetFormula(Cells(1, 1), \"=B1\") Else XlC_SetValue Cells(1, 1), 0")))
         << result.source.toStdString();
 }
 

@@ -306,6 +306,14 @@ Private Sub XlC_SetVeryHidden(sheet)
     XlC_Note "OrvVeryHidden:" & sheet.Name, "1"
 End Sub
 
+' Any other visibility of a sheet ends its being very hidden.
+Private Sub XlC_SetVisible(target, visibility)
+    target.Visible = visibility
+    If TypeName(target) = "Worksheet" Then
+        If XlC_NoteOf("OrvVeryHidden:" & target.Name) <> "" Then XlC_Note "OrvVeryHidden:" & target.Name, ""
+    End If
+End Sub
+
 ' Outline.SummaryRow and SummaryColumn, which the engine's outline lacks: the
 ' placement is noted for the save (outline_summary.h), "below" then "right"
 ' as 1 or 0; the engine shows its buttons below and right whatever is noted.
@@ -3581,8 +3589,41 @@ Private Sub XlC_SetName(target, name)
     For i = 0 To sheets.getCount() - 1
         If LCase(sheets.getByIndex(i).getName()) = LCase(text) And sheets.getByIndex(i).getName() <> target.Name Then Err.Raise 1004, , "That name is already taken. Try a different one: '" & text & "'"
     Next i
+    If target.Name = text Then Exit Sub
+    XlC_MoveSheetNotes target.Name, text
     target.Name = text
 End Sub
+
+' The program's notes about a sheet are kept under its name ("OrvGridlines:<sheet>",
+' "OrvLinkTip:<sheet>!<cell>", "OrvPivotStyle:<sheet>:<table>"); a renamed sheet
+' takes its own to its new name, and none left by a sheet of that name deleted
+' earlier. Chart names and table styles are the workbook's.
+Private Sub XlC_MoveSheetNotes(oldName As String, newName As String)
+    Dim props, notes, i As Long, key As String
+    Set props = ThisComponent.getDocumentProperties().getUserDefinedProperties()
+    notes = props.getPropertyValues()
+    For i = LBound(notes) To UBound(notes)
+        If XlC_IsSheetNote(notes(i).Name, newName) Then props.removeProperty(notes(i).Name)
+    Next i
+    For i = LBound(notes) To UBound(notes)
+        key = notes(i).Name
+        If XlC_IsSheetNote(key, oldName) Then
+            props.removeProperty(key)
+            props.addProperty(Left(key, InStr(key, ":")) & newName & Mid(key, InStr(key, ":") + Len(oldName) + 1), 128, notes(i).Value)
+        End If
+    Next i
+End Sub
+
+' Whether the note `key` is about the sheet `sheet`: its name, then nothing, a
+' cell ("!A1") or a table (":Table1"). A sheet's name may hold "!" but never ":".
+Private Function XlC_IsSheetNote(key As String, sheet As String) As Boolean
+    Dim rest As String, after As String
+    If Left(key, 3) <> "Orv" Or InStr(key, ":") = 0 Or Left(key, 13) = "OrvChartName:" Or Left(key, 14) = "OrvTableStyle:" Then Exit Function
+    rest = Mid(key, InStr(key, ":") + 1)
+    If Left(rest, Len(sheet)) <> sheet Then Exit Function
+    after = Mid(rest, Len(sheet) + 1)
+    XlC_IsSheetNote = after = "" Or Left(after, 1) = ":" Or (Left(after, 1) = "!" And InStr(2, after, "!") = 0)
+End Function
 
 ' ---- VBA's formatting functions ------------------------------------------------
 
@@ -4186,6 +4227,16 @@ Private Sub XlC_CommentText(target, Optional text, Optional start, Optional over
     shape = XlC_Uno(target.Cells(1, 1)).getAnnotation().getAnnotationShape()
     shape.CharFontName = fontName
     shape.CharHeight = height
+    XlC_NotedNoteText target.Cells(1, 1)
+End Sub
+
+' A note whose author a loaded file gave keeps it when a macro changes its
+' text (note_authors.h): the noted text becomes the note's new one.
+Private Sub XlC_NotedNoteText(cell)
+    Dim key As String, noted As String
+    key = "OrvNoteAuthor:" & cell.Worksheet.Name & "!" & cell.Address(False, False)
+    noted = XlC_NoteOf(key)
+    If InStr(noted, Chr(10)) > 0 Then XlC_Note key, Left(noted, InStr(noted, Chr(10))) & XlC_Uno(cell).getAnnotation().getString()
 End Sub
 
 ' ---- Shapes ---------------------------------------------------------------------

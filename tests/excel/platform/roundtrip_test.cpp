@@ -182,19 +182,41 @@ TEST_F(RoundTripFeatures, NoteAuthorStaysWithItsNote)
     EXPECT_EQ(orv::test::package_meaning(kept).value(QStringLiteral("Data note B1")),
               QStringLiteral("Ann Lee: Stored as typed"));
 
-    const QString rewritten = path(QStringLiteral("rewritten.xlsx"));
-    QFile::copy(kept, rewritten);
-    auto app = engine();
-    auto book = app.workbooks().open(rewritten);
-    book.vbProject().vbComponents().add().codeModule().addFromString(
-        QStringLiteral("Function NewNote()\n    With Worksheets(\"Data\").Range(\"B1\")\n        .ClearComments\n"
-                       "        .AddComment \"Checked\"\n    End With\n    NewNote = 1\nEnd Function\n"));
-    app.run(QStringLiteral("'%1'!NewNote").arg(book.name()));
-    book.save();
-    book.close(false);
-    const QString note = orv::test::package_meaning(rewritten).value(QStringLiteral("Data note B1"));
-    EXPECT_TRUE(note.endsWith(QLatin1String(": Checked")) && !note.startsWith(QLatin1String("Ann Lee")))
-        << note.toStdString();
+    // A macro's change of the note's text keeps its author, as does a rename
+    // of its sheet; a note written anew in its place is the account's.
+    const struct {
+        const char* name;
+        const char* macro;
+        const char* note;   // the meaning's name of the note after the run
+        const char* author; // "" for the account's
+        const char* text;
+    } cases[] = {
+        {"text", "Worksheets(\"Data\").Range(\"B1\").Comment.Text \"Updated\"", "Data note B1", "Ann Lee",
+         "Updated"},
+        {"renamed", "Worksheets(\"Data\").Name = \"Figures\"", "Figures note B1", "Ann Lee", "Stored as typed"},
+        {"anew",
+         "With Worksheets(\"Data\").Range(\"B1\")\n        .ClearComments\n        .AddComment \"Checked\"\n"
+         "    End With",
+         "Data note B1", "", "Checked"},
+    };
+    for (const auto& c : cases) {
+        const QString rewritten = path(QStringLiteral("%1.xlsx").arg(QLatin1String(c.name)));
+        QFile::copy(kept, rewritten);
+        auto app = engine();
+        auto book = app.workbooks().open(rewritten);
+        book.vbProject().vbComponents().add().codeModule().addFromString(
+            QStringLiteral("Function Change()\n    %1\n    Change = 1\nEnd Function\n").arg(QLatin1String(c.macro)));
+        app.run(QStringLiteral("'%1'!Change").arg(book.name()));
+        book.save();
+        book.close(false);
+        const QString note = orv::test::package_meaning(rewritten).value(QLatin1String(c.note));
+        if (*c.author)
+            EXPECT_EQ(note, QStringLiteral("%1: %2").arg(QLatin1String(c.author), QLatin1String(c.text))) << c.name;
+        else
+            EXPECT_TRUE(note.endsWith(QStringLiteral(": %1").arg(QLatin1String(c.text))) &&
+                        !note.startsWith(QLatin1String("Ann Lee")))
+                << c.name << ": " << note.toStdString();
+    }
 }
 
 // A chart is anchored as the file has it through saves (the engine saved

@@ -267,6 +267,87 @@ void writeActiveSheetLoopEntries(RewriteContext& c)
             QStringLiteral("Set XlC_ActiveSheet = ActiveSheet: "));
 }
 
+// The last statement of `text` (after its last ":" or line break) as a Call
+// when it calls a procedure with arguments: "Range(…).Copy Range(…)" becomes
+// "Call Range(…).Copy(Range(…))"; `text` itself otherwise.
+QString withCallParentheses(const QString& text)
+{
+    const std::vector<Token> tokens = tokenize(text);
+    const int count = static_cast<int>(tokens.size());
+    int start = 0, depth = 0;
+    for (int k = 0; k < count; ++k) {
+        const Token& t = tokens[k];
+        if (t.kind == TokenKind::Operator)
+            depth += t.text == QLatin1String("(") ? 1 : t.text == QLatin1String(")") ? -1 : 0;
+        if (t.kind == TokenKind::Newline ||
+            (depth == 0 && t.kind == TokenKind::Operator && t.text == QLatin1String(":")))
+            start = k + 1;
+    }
+    int k = start;
+    while (k < count && tokens[k].isTrivia())
+        ++k;
+    const int callee = k;
+    if (k >= count || tokens[k].kind != TokenKind::Identifier || tokens[k].is("Debug"))
+        return text;
+    // The procedure: names joined by "." and followed by their own parentheses.
+    depth = 0;
+    for (++k; k < count; ++k) {
+        const Token& t = tokens[k];
+        if (depth == 0 && t.isTrivia())
+            break;
+        if (t.kind == TokenKind::Operator)
+            depth += t.text == QLatin1String("(") ? 1 : t.text == QLatin1String(")") ? -1 : 0;
+    }
+    const int calleeEnd = k;
+    while (k < count && tokens[k].isTrivia())
+        ++k;
+    if (k >= count || (tokens[k].kind == TokenKind::Operator && tokens[k].text == QLatin1String("=")))
+        return text;
+    int end = count;
+    while (end > k && (tokens[end - 1].isTrivia() || tokens[end - 1].kind == TokenKind::Comment))
+        --end;
+    auto join = [&](int from, int to) {
+        QString joined;
+        for (int i = from; i < to; ++i)
+            joined += tokens[i].text;
+        return joined;
+    };
+    return join(0, callee) + QStringLiteral("Call ") + join(callee, calleeEnd) + u'(' + join(k, end) + u')' +
+           join(end, count);
+}
+
+// A one-line If's statement before its Else that calls a procedure with
+// arguments ("If ok Then Range(…).Copy Range(…) Else …", and the statements
+// the rules made calls of the compatibility module) does not compile in the
+// engine, which reads on past the Else; Excel ends the arguments there. The
+// call's own parentheses end them for the engine too.
+void writeCallsBeforeElse(RewriteContext& c)
+{
+    const auto& statements = c.module.statements;
+    for (size_t i = 0; i + 1 < statements.size(); ++i) {
+        const Statement& s = statements[i];
+        const Statement& next = statements[i + 1];
+        if (c.size(next) != 1 || !c.isWord(next, 0, "Else"))
+            continue;
+        const int first = s.tokens.front(), last = s.tokens.back();
+        bool sameLine = true;
+        for (int t = last + 1; t < next.tokens.front(); ++t)
+            sameLine = sameLine && c.tokens[t].kind != TokenKind::Newline;
+        if (!sameLine)
+            continue; // a block If's Else
+        QString text;
+        for (int t = first; t <= last; ++t)
+            text += c.output[t];
+        const QString called = withCallParentheses(text);
+        if (called == text)
+            continue;
+        c.output[first] = called;
+        for (int t = first + 1; t <= last; ++t)
+            c.output[t].clear();
+        c.note(QStringLiteral("one-line If … Else"));
+    }
+}
+
 } // namespace
 
 const StatementRule kWith{"With", matchesWith, writeWith, true};
@@ -281,5 +362,6 @@ const ModuleRule kActiveSheetInLoops{"Cells, Range, ActiveSheet in loops", write
 const ModuleRule kJumpTargets{"GoTo, Resume labels: time limit", writeJumpTargets};
 const ModuleRule kActiveSheetLoopEntries{"Cells, Range, ActiveSheet in loops: entries",
                                          writeActiveSheetLoopEntries};
+const ModuleRule kCallsBeforeElse{"one-line If … Else: calls", writeCallsBeforeElse};
 
 } // namespace xl::vba

@@ -487,19 +487,21 @@ bool RewriteContext::isRangeName(int procedure, const QString& name) const
 }
 
 // Arithmetic binds tighter than "&": in "On " & d + 1 the text is joined to d + 1.
+bool RewriteContext::isArithmetic(const Statement& s, int k) const
+{
+    static const char* const ops[] = {"+", "-", "*", "/", "\\", "^"};
+    for (const char* op : ops)
+        if (isOp(s, k, op))
+            return true;
+    return isWord(s, k, "Mod");
+}
+
 bool RewriteContext::isJoinedToText(const Statement& s, int from, int end) const
 {
-    const auto arithmetic = [&](int k) {
-        static const char* const ops[] = {"+", "-", "*", "/", "\\", "^"};
-        for (const char* op : ops)
-            if (isOp(s, k, op))
-                return true;
-        return isWord(s, k, "Mod");
-    };
     if (isOp(s, from - 1, "&"))
-        return !arithmetic(end);
+        return !isArithmetic(s, end);
     if (isOp(s, end, "&"))
-        return !arithmetic(from - 1);
+        return !isArithmetic(s, from - 1);
     return isCStrArgument(s, from, end);
 }
 

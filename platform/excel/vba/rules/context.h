@@ -135,6 +135,8 @@ class RewriteContext
     // Whether the expression of tokens [from, end) is joined to text by "&"
     // or is the whole argument of CStr.
     bool isJoinedToText(const Statement& s, int from, int end) const;
+    // Whether the token at k is an arithmetic operator (+ - * / \\ ^ Mod).
+    bool isArithmetic(const Statement& s, int k) const;
     bool isCStrArgument(const Statement& s, int from, int end) const;
     // The chart whose ChartObject's place or name the member at k is ("ch" in
     // "ch.Parent.Left", "co.Chart" in "co.Left" and "co.Name"), with the chain's

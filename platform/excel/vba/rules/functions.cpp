@@ -331,12 +331,51 @@ int joinedVariantEnd(const RewriteContext& c, const Statement& s, int k)
     }
 }
 
+// The index past the arithmetic expression that begins at k ("d + 7",
+// "Date - n * 2"): operands (names, numbers, calls, member chains, groups)
+// joined by arithmetic operators.
+int arithmeticEnd(const RewriteContext& c, const Statement& s, int k)
+{
+    for (;;) {
+        while (c.isOp(s, k, "-") || c.isOp(s, k, "+"))
+            ++k; // a sign
+        if (k >= c.size(s))
+            return k;
+        ++k;
+        if (c.isOp(s, k - 1, "("))
+            k = c.closeParen(s, k - 1);
+        while (c.isOp(s, k, "(") || (c.isOp(s, k, ".") && k + 1 < c.size(s)))
+            k = c.isOp(s, k, "(") ? c.closeParen(s, k) : k + 2;
+        if (!c.isArithmetic(s, k))
+            return k;
+        ++k;
+    }
+}
+
+// A date plus or minus days, joined to text ("Due " & d + 30, "From " & (Date - 7)):
+// a date again, which VBA writes as the dates above. The tokens [from, end) of
+// the sum, its parentheses included; from is -1 when the date at k does not
+// begin one.
+std::pair<int, int> dateSum(const RewriteContext& c, const Statement& s, int k)
+{
+    if (!isDateWord(c, s, k) || !(c.isOp(s, k + 1, "+") || c.isOp(s, k + 1, "-")) || c.isArithmetic(s, k - 1))
+        return {-1, -1};
+    const int end = arithmeticEnd(c, s, k);
+    const bool group = c.isOp(s, k - 1, "(") && // not a call's parentheses
+                       (k < 2 || (!c.tok(s, k - 2).isWord() && !c.isOp(s, k - 2, ")")));
+    if (group && c.isOp(s, end, ")") && c.closeParen(s, k - 1) == end + 1)
+        return {k - 1, end + 1};
+    return {k, end};
+}
+
 bool matchesDateInText(const RewriteContext& c, const TokenSite& at)
 {
     if (at.k <= at.target || !c.tok(at.s, at.k).isWord())
         return false;
     if (const int end = joinedVariantEnd(c, at.s, at.k); end > at.k)
         return c.isJoinedToText(at.s, at.k, end);
+    if (const auto [from, end] = dateSum(c, at.s, at.k); from >= 0)
+        return c.isJoinedToText(at.s, from, end);
     const int end = isDateWord(c, at.s, at.k) ? at.k + 1 : dateCallEnd(c, at.s, at.k);
     return end > at.k && c.isJoinedToText(at.s, at.k, end);
 }
@@ -369,6 +408,10 @@ int writeDateInText(RewriteContext& c, const TokenSite& at)
 {
     if (const int end = joinedVariantEnd(c, at.s, at.k); end > at.k) {
         writeJoinedValue(c, at.s, at.k, end);
+        return at.k;
+    }
+    if (const auto [from, end] = dateSum(c, at.s, at.k); from >= 0) {
+        writeJoinedValue(c, at.s, from, end);
         return at.k;
     }
     formatDateJoinedToText(c, at.s, at.k, isDateWord(c, at.s, at.k) ? at.k + 1 : dateCallEnd(c, at.s, at.k));

@@ -13,7 +13,7 @@ namespace xl::vba
 
 // blocks.cpp: With, loops, Debug.Print, the active sheet in loops.
 extern const StatementRule kWith, kEndWith, kLoopEnd, kDebugPrint, kResumeNext, kKeywordStatement;
-extern const ModuleRule kActiveSheetInLoops, kJumpTargets, kActiveSheetLoopEntries;
+extern const ModuleRule kActiveSheetInLoops, kJumpTargets, kActiveSheetLoopEntries, kCallsBeforeElse;
 
 // cells.cpp: Range and Cells; and reads of X.<member> (neither called nor
 // followed by a member of it) that go through `function`(X) of the
@@ -68,7 +68,7 @@ extern const StatementRule kHyperlinks, kAddShapes, kAddComments, kShapeText, kH
     kSplitReads, kCellReadsInWith, kProtect, kWorkbookUnprotect, kWorkbookClose, kWorkbookSave, kShowLevels, kSheetCopy,
     kCommentText;
 extern const AssignmentRule kFreezePanes, kAutoFilterMode, kTabColor, kPageSetup, kViewFlags, kSheetName,
-    kVeryHidden, kOutlineSummary;
+    kSheetVisibility, kOutlineSummary;
 
 // unions.cpp: multi-area ranges.
 extern const TokenRule kUnionReads;

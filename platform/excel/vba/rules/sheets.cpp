@@ -289,8 +289,8 @@ void writeFreezePanes(RewriteContext& c, const Assignment& a)
 QString viewFlag(const RewriteContext& c, const Assignment& a)
 {
     for (const char* flag : {"Gridlines", "Headings", "Zeros"})
-        if (c.tok(a.s, a.last).text.compare(QLatin1String("Display") + QLatin1String(flag), Qt::CaseInsensitive) ==
-            0)
+        if (c.tok(a.s, a.last)
+                .text.compare(QLatin1String("Display") + QLatin1String(flag), Qt::CaseInsensitive) == 0)
             return QString::fromLatin1(flag);
     return {};
 }
@@ -344,27 +344,58 @@ void writeOutlineSummary(RewriteContext& c, const Assignment& a)
         return;
     c.replace(a.s, 0, c.size(a.s),
               QStringLiteral("XlC_SetOutlineSummary %1, %2, %3")
-                  .arg(outline, c.isWord(a.s, a.last, "SummaryRow") ? QStringLiteral("True") : QStringLiteral("False"),
+                  .arg(outline,
+                       c.isWord(a.s, a.last, "SummaryRow") ? QStringLiteral("True") : QStringLiteral("False"),
                        a.rhs));
     c.note(QStringLiteral("Outline.SummaryRow, SummaryColumn"));
 }
 
-// Sheet.Visible = xlSheetVeryHidden: the engine hides the sheet and saves it
-// hidden, which a user can unhide; the layer notes it for the save.
-bool matchesVeryHidden(const RewriteContext& c, const Assignment& a)
+// Whether `text` is one of `words`, in any case.
+bool isWordIn(const QString& text, std::initializer_list<const char*> words)
 {
-    const QString rhs = a.rhs.trimmed();
-    return a.member && c.isWord(a.s, a.last, "Visible") &&
-           (rhs.compare(QLatin1String("xlSheetVeryHidden"), Qt::CaseInsensitive) == 0 || rhs == QLatin1String("2"));
+    return std::any_of(words.begin(), words.end(), [&](const char* word) {
+        return text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+    });
 }
 
-void writeVeryHidden(RewriteContext& c, const Assignment& a)
+bool isVeryHidden(const QString& rhs)
+{
+    return isWordIn(rhs, {"xlSheetVeryHidden", "2"});
+}
+
+// Worksheets(…) or Sheets(…) right before the member.
+bool isSheetsItem(const RewriteContext& c, const Assignment& a)
+{
+    const int before = a.last - 2;
+    if (!c.isOp(a.s, before, ")"))
+        return false;
+    const int open = c.openParen(a.s, before);
+    return c.isWord(a.s, open - 1, "Worksheets") || c.isWord(a.s, open - 1, "Sheets");
+}
+
+// Sheet.Visible = xlSheetVeryHidden: the engine hides the sheet and saves it
+// hidden, which a user can unhide; the layer notes it for the save. Another
+// visibility set later ends the note: the sheets' own constants of any object,
+// plain truth values only of a sheet named so (lines and shapes have a Visible too).
+bool matchesSheetVisibility(const RewriteContext& c, const Assignment& a)
+{
+    if (!a.member || !c.isWord(a.s, a.last, "Visible"))
+        return false;
+    const QString rhs = a.rhs.trimmed();
+    return isVeryHidden(rhs) || isWordIn(rhs, {"xlSheetHidden", "xlSheetVisible"}) ||
+           (isWordIn(rhs, {"True", "False", "0", "-1"}) && isSheetsItem(c, a));
+}
+
+void writeSheetVisibility(RewriteContext& c, const Assignment& a)
 {
     const QString sheet = c.objectText(a.s, a.at, a.last - 1);
     if (sheet.isEmpty())
         return;
-    c.replace(a.s, 0, c.size(a.s), QStringLiteral("XlC_SetVeryHidden %1").arg(sheet));
-    c.note(QStringLiteral("Worksheet.Visible = xlSheetVeryHidden"));
+    if (isVeryHidden(a.rhs.trimmed()))
+        c.replace(a.s, 0, c.size(a.s), QStringLiteral("XlC_SetVeryHidden %1").arg(sheet));
+    else
+        c.replace(a.s, 0, c.size(a.s), QStringLiteral("XlC_SetVisible %1, %2").arg(sheet, a.rhs.trimmed()));
+    c.note(QStringLiteral("Worksheet.Visible"));
 }
 
 bool matchesTabColor(const RewriteContext& c, const Assignment& a)
@@ -400,8 +431,9 @@ bool matchesProtect(const RewriteContext& c, const Statement& s)
 // the layer's (workbook_protection.h).
 bool isWorkbook(const QString& object)
 {
-    static const QRegularExpression book(QStringLiteral("^(?:ThisWorkbook|ActiveWorkbook|(?:Application\\.)?Workbooks\\(.+\\))$"),
-                                         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression book(
+        QStringLiteral("^(?:ThisWorkbook|ActiveWorkbook|(?:Application\\.)?Workbooks\\(.+\\))$"),
+        QRegularExpression::CaseInsensitiveOption);
     return book.match(object.trimmed()).hasMatch();
 }
 
@@ -417,7 +449,8 @@ bool writeWorkbookProtect(RewriteContext& c, const Statement& s, int k)
     const QStringList values =
         args.inOrder({QStringLiteral("Password"), QStringLiteral("Structure"), QStringLiteral("Windows")});
     c.replace(s, 0, c.size(s),
-              QStringLiteral("XlC_ProtectWorkbook %1").arg((QStringList{owner->object} + values).join(QStringLiteral(", "))));
+              QStringLiteral("XlC_ProtectWorkbook %1")
+                  .arg((QStringList{owner->object} + values).join(QStringLiteral(", "))));
     c.note(QStringLiteral("Workbook.Protect"));
     return true;
 }
@@ -492,7 +525,8 @@ bool matchesProtectStructureRead(const RewriteContext& c, const TokenSite& at)
 
 int writeProtectStructureRead(RewriteContext& c, const TokenSite& at)
 {
-    return writeMemberRead(c, at, QStringLiteral("XlC_ProtectStructure"), QStringLiteral("Workbook.ProtectStructure"));
+    return writeMemberRead(c, at, QStringLiteral("XlC_ProtectStructure"),
+                           QStringLiteral("Workbook.ProtectStructure"));
 }
 
 // X.Close of a workbook: the engine closes it only when the macro ends, so
@@ -658,11 +692,8 @@ bool matchesSheetName(const RewriteContext& c, const Assignment& a)
     if (a.last - 1 == a.at)
         return !c.withStack.empty();
     const int before = a.last - 2;
-    if (c.isOp(a.s, before, ")")) {
-        const int open = c.openParen(a.s, before);
-        return c.isWord(a.s, open - 1, "Worksheets") || c.isWord(a.s, open - 1, "Sheets") ||
-               c.isWord(a.s, open - 1, "Add");
-    }
+    if (c.isOp(a.s, before, ")"))
+        return isSheetsItem(c, a) || c.isWord(a.s, c.openParen(a.s, before) - 1, "Add");
     return before == a.at && c.tok(a.s, before).kind == TokenKind::Identifier;
 }
 
@@ -695,7 +726,7 @@ const AssignmentRule kViewFlags{"Window.DisplayGridlines, DisplayHeadings, Displ
 const AssignmentRule kAutoFilterMode{"AutoFilterMode", matchesAutoFilterMode, writeAutoFilterMode};
 const AssignmentRule kOutlineSummary{"Outline.SummaryRow, SummaryColumn", matchesOutlineSummary,
                                      writeOutlineSummary};
-const AssignmentRule kVeryHidden{"Worksheet.Visible = xlSheetVeryHidden", matchesVeryHidden, writeVeryHidden};
+const AssignmentRule kSheetVisibility{"Worksheet.Visible", matchesSheetVisibility, writeSheetVisibility};
 const AssignmentRule kTabColor{"Tab.Color, ThemeColor, ColorIndex, TintAndShade", matchesTabColor,
                                writeTabColor};
 const AssignmentRule kPageSetup{"PageSetup.PrintTitleRows, PrintGridlines, headers and footers, Zoom",

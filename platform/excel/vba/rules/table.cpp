@@ -61,7 +61,7 @@ const AssignmentRule* const kAssignmentRules[] = {
     &kHorizontalAlignment,
     &kFreezePanes,
     &kViewFlags,
-    &kVeryHidden,
+    &kSheetVisibility,
     &kOutlineSummary,
     &kAutoFilterMode,
     &kTabColor,
@@ -123,8 +123,10 @@ const StatementRule* const kCallRules[] = {
 
 // After the statements: a statement calling a function the engine lacks fails
 // before whatever it was rewritten to; the jump targets' counting goes after
-// the label's ":" on the finished output; the loop entries prepend to their header last.
-const ModuleRule* const kModuleRulesAfter[] = {&kLackedFunctions, &kJumpTargets, &kActiveSheetLoopEntries};
+// the label's ":" on the finished output; the loop entries prepend to their header; the
+// calls before a one-line If's Else take their parentheses around the finished statement.
+const ModuleRule* const kModuleRulesAfter[] = {&kLackedFunctions, &kJumpTargets, &kActiveSheetLoopEntries,
+                                               &kCallsBeforeElse};
 
 } // namespace
 
