@@ -1,9 +1,11 @@
 #include "platform/excel/link_tips.h"
 
+#include "platform/excel/cell_notes.h"
 #include "platform/excel/own_properties.h"
 #include "platform/excel/uno_bridge.h"
 #include "platform/excel/xml_attributes.h"
 
+#include <QList>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 
@@ -64,19 +66,27 @@ QByteArray withLinkTips(const OwnNotes& notes, const QString& sheet, const QByte
     const auto [at, length] = linksBlock(sheetXml);
     if (at < 0)
         return sheetXml;
+    const auto tips = notedCells(notes, linkTipPropertyPrefix, sheet, FirstLine::Text);
+    if (tips.isEmpty())
+        return sheetXml;
     const QString block = QString::fromUtf8(sheetXml.mid(at, length));
-    QString written;
-    qsizetype copied = 0;
+    QList<QRegularExpressionMatch> matches;
+    QList<CellText> links;
     for (auto it = link.globalMatch(block); it.hasNext();) {
         const auto m = it.next();
-        const auto noted = notes.value(noteName(sheet, attributeValue(m.captured(), QStringLiteral("ref"))));
-        const qsizetype split = noted ? noted->indexOf(u'\n') : -1;
-        if (split < 0 ||
-            unescaped(attributeValue(m.captured(), QStringLiteral("display"))) != noted->left(split))
+        matches.append(m);
+        links.append({attributeValue(m.captured(), QStringLiteral("ref")),
+                      unescaped(attributeValue(m.captured(), QStringLiteral("display")))});
+    }
+    const QList<QString> tipOf = notedValues(links, tips);
+    QString written;
+    qsizetype copied = 0;
+    for (qsizetype i = 0; i < matches.size(); ++i) {
+        if (tipOf[i].isEmpty())
             continue;
-        written += block.mid(copied, m.capturedStart() - copied) +
-                   withAttribute(m.captured(), QStringLiteral("tooltip"), noted->mid(split + 1));
-        copied = m.capturedEnd();
+        written += block.mid(copied, matches[i].capturedStart() - copied) +
+                   withAttribute(matches[i].captured(), QStringLiteral("tooltip"), tipOf[i]);
+        copied = matches[i].capturedEnd();
     }
     if (copied == 0)
         return sheetXml;

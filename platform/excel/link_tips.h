@@ -3,8 +3,8 @@
 // (`Hyperlinks.Add …, ScreenTip`, `Hyperlink.ScreenTip`) are noted per cell
 // ("OrvLinkTip:<sheet>!<cell>": the link's shown text, a line break, the tip),
 // and every save writes them into the links of those cells that still show
-// that text: a link moved away (rows inserted above it) leaves its tip behind
-// rather than lend it to another.
+// that text. A link moved away (rows inserted above it) takes the tip no link
+// at its noted cell uses any more, when no other such tip has its text.
 #pragma once
 
 #include <QByteArray>

@@ -1,5 +1,6 @@
 #include "platform/excel/note_authors.h"
 
+#include "platform/excel/cell_notes.h"
 #include "platform/excel/ooxml/package.h"
 #include "platform/excel/own_properties.h"
 #include "platform/excel/uno_bridge.h"
@@ -84,15 +85,18 @@ std::optional<QByteArray> withNoteAuthors(const OwnNotes& notes, const QString& 
 {
     QString xml = QString::fromUtf8(commentsXml);
     const Comments comments = read(xml);
-    // Each note's author: the noted one while its text is the noted text.
+    // Each note's author: the noted one of a note with the noted text.
+    QList<CellText> texts;
+    for (const Note& note : comments.notes)
+        texts.append({note.cell, note.text});
+    const QList<QString> noted =
+        notedValues(texts, notedCells(notes, noteAuthorPropertyPrefix, sheet, FirstLine::Value));
     QStringList byNote;
     bool changed = false;
-    for (const Note& note : comments.notes) {
-        QString author = comments.authors.value(note.author);
-        const auto noted = notes.value(noteName(sheet, note.cell));
-        const qsizetype line = noted ? noted->indexOf(u'\n') : -1;
-        if (line >= 0 && noted->mid(line + 1) == note.text && noted->left(line) != author) {
-            author = noted->left(line);
+    for (qsizetype i = 0; i < comments.notes.size(); ++i) {
+        QString author = comments.authors.value(comments.notes[i].author);
+        if (!noted[i].isEmpty() && noted[i] != author) {
+            author = noted[i];
             changed = true;
         }
         byNote << author;
@@ -115,7 +119,9 @@ std::optional<QByteArray> withNoteAuthors(const OwnNotes& notes, const QString& 
     QString list;
     for (const QString& author : authors)
         list += QStringLiteral("<author>%1</author>").arg(author.toHtmlEscaped());
-    return xml.replace(element.capturedStart(), element.capturedLength(), QStringLiteral("<authors>%1</authors>").arg(list))
+    return xml
+        .replace(element.capturedStart(), element.capturedLength(),
+                 QStringLiteral("<authors>%1</authors>").arg(list))
         .toUtf8();
 }
 

@@ -363,14 +363,16 @@ const MemberCase kCases[] = {
      "PartHas(\"xl/worksheets/sheet1.xml\", \"tooltip=\"\"Tip &amp; one\"\"\") And "
      "PartHas(\"xl/worksheets/sheet1.xml\", \"tooltip=\"\"Tip two\"\"\") And "
      "Not PartHas(\"xl/worksheets/sheet1.xml\", \"Gone\") And Not PartHas(\"docProps/custom.xml\", \"OrvLinkTip\")"},
-    // A tip stays with its cell's note: a link moved by a row inserted above
-    // it leaves its tip behind rather than lend it to the link now there.
-    {"Hyperlinks_AMovedLinkLendsNoTip",
+    // Links moved by a row inserted above them are saved with their own tips
+    // (read back in the run only at their first cells).
+    {"Hyperlinks_MovedLinksSavedWithTheirTips",
      "ActiveSheet.Hyperlinks.Add Range(\"A1\"), \"https://example.com/a\", , \"Tip one\", \"Site\"\n"
      "ActiveSheet.Hyperlinks.Add Range(\"A2\"), \"https://example.com/b\", , \"Tip two\", \"Other\"\n"
      "Rows(1).Insert\n"
      "Probe = ActiveSheet.Hyperlinks(1).Range.Address(0, 0) & \" [\" & ActiveSheet.Hyperlinks(1).ScreenTip & \"]\"",
-     "A2 []", "Not PartHas(\"xl/worksheets/sheet1.xml\", \"tooltip\")"},
+     "A2 []",
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"tooltip=\"\"Tip one\"\"\") And "
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"tooltip=\"\"Tip two\"\"\")"},
     {"Hyperlinks_RelativeFileInUnsavedWorkbookFails",
      "ActiveSheet.Hyperlinks.Add Anchor:=Range(\"A1\"), Address:=\"Seattle.dat\", TextToDisplay:=\"Seattle\"",
      "fails: Hyperlinks.Add: the file address Seattle.dat is relative", ""},
@@ -663,6 +665,14 @@ const MemberCase kCases[] = {
      "Probe = Evaluate(\"SUM(A2:A4*B2:B4)\") & \" \" & Range(\"C4\").Value & \" \" & CStr(Evaluate(\"=1/0\")) & "
      "\" \" & Evaluate(\"=IF(A2:A4>7,\"\"big\"\",\"\"small\"\")\")(2, 1) & \" \" & ActiveSheet.UsedRange.Address",
      "48 18 Error 2007 big $A$2:$C$4", "V(\"Sheet1\", \"C4\") = 18"},
+    // A formula between brackets is evaluated over the active sheet, as
+    // Evaluate (the engine took it for a range's address and failed); a
+    // reference between brackets stays a range.
+    {"Evaluate_FormulasBetweenBrackets",
+     "Range(\"A1\").Value = 4: Range(\"A2\").Value = 6\n"
+     "Range(\"B1\").Value = [SUM(A1:A2)]\n"
+     "Probe = [B1] & \"|\" & [A1*2] & \"|\" & [A1:A2].Count & \"|\" & [COUNTIF(A1:A2,\">5\")] & \"|\" & [2.5]",
+     "10|8|2|1|2.5", "V(\"Sheet1\", \"B1\") = 10"},
     // Worksheet functions over blank cells take "" or 0, as in Excel (the
     // engine's refused an empty value: an IllegalArgumentException ended the
     // macro), in a loop over cells, through a With block and Application;

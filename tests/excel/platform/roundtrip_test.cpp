@@ -160,11 +160,12 @@ TEST_F(RoundTripFeatures, HeaderAndFooterDistancesKeptWithoutAHeader)
 TEST_F(RoundTripFeatures, SavedTwiceKeepsTipsAndTheSheetsOwnViews)
 {
     const QString file = copyOf(QStringLiteral("roundtrip_features.xlsx"));
-    editParts(file, {{QStringLiteral("xl/worksheets/sheet2.xml"), [](QByteArray& xml) {
-                          xml.replace("<sheetView workbookViewId=\"0\">",
-                                      "<sheetView showGridLines=\"0\" showRowColHeaders=\"0\" showZeros=\"0\" "
-                                      "workbookViewId=\"0\">");
-                      }}});
+    editParts(file,
+              {{QStringLiteral("xl/worksheets/sheet2.xml"), [](QByteArray& xml) {
+                    xml.replace("<sheetView workbookViewId=\"0\">",
+                                "<sheetView showGridLines=\"0\" showRowColHeaders=\"0\" showZeros=\"0\" "
+                                "workbookViewId=\"0\">");
+                }}});
     for (int save = 0; save < 2; ++save) {
         const QStringList differences = saveWithoutChange(file);
         EXPECT_TRUE(differences.isEmpty()) << differences.join(u'\n').toStdString();
@@ -175,6 +176,7 @@ TEST_F(RoundTripFeatures, SavedTwiceKeepsTipsAndTheSheetsOwnViews)
 
 // A loaded note keeps its author through saves, but a note written in its
 // place afterwards is the account's: the author goes with the note, not the cell.
+// So does a link's tip.
 TEST_F(RoundTripFeatures, NoteAuthorStaysWithItsNote)
 {
     const QString kept = copyOf(QStringLiteral("roundtrip_features.xlsx"));
@@ -182,8 +184,9 @@ TEST_F(RoundTripFeatures, NoteAuthorStaysWithItsNote)
     EXPECT_EQ(orv::test::package_meaning(kept).value(QStringLiteral("Data note B1")),
               QStringLiteral("Ann Lee: Stored as typed"));
 
-    // A macro's change of the note's text keeps its author, as does a rename
-    // of its sheet; a note written anew in its place is the account's.
+    // A macro's change of the note's text keeps its author, as do a rename of
+    // its sheet and a row inserted above it; a note written anew in its place
+    // is the account's.
     const struct {
         const char* name;
         const char* macro;
@@ -193,7 +196,9 @@ TEST_F(RoundTripFeatures, NoteAuthorStaysWithItsNote)
     } cases[] = {
         {"text", "Worksheets(\"Data\").Range(\"B1\").Comment.Text \"Updated\"", "Data note B1", "Ann Lee",
          "Updated"},
-        {"renamed", "Worksheets(\"Data\").Name = \"Figures\"", "Figures note B1", "Ann Lee", "Stored as typed"},
+        {"renamed", "Worksheets(\"Data\").Name = \"Figures\"", "Figures note B1", "Ann Lee",
+         "Stored as typed"},
+        {"moved", "Worksheets(\"Data\").Rows(1).Insert", "Data note B2", "Ann Lee", "Stored as typed"},
         {"anew",
          "With Worksheets(\"Data\").Range(\"B1\")\n        .ClearComments\n        .AddComment \"Checked\"\n"
          "    End With",
@@ -205,17 +210,25 @@ TEST_F(RoundTripFeatures, NoteAuthorStaysWithItsNote)
         auto app = engine();
         auto book = app.workbooks().open(rewritten);
         book.vbProject().vbComponents().add().codeModule().addFromString(
-            QStringLiteral("Function Change()\n    %1\n    Change = 1\nEnd Function\n").arg(QLatin1String(c.macro)));
+            QStringLiteral("Function Change()\n    %1\n    Change = 1\nEnd Function\n")
+                .arg(QLatin1String(c.macro)));
         app.run(QStringLiteral("'%1'!Change").arg(book.name()));
         book.save();
         book.close(false);
-        const QString note = orv::test::package_meaning(rewritten).value(QLatin1String(c.note));
-        if (*c.author)
-            EXPECT_EQ(note, QStringLiteral("%1: %2").arg(QLatin1String(c.author), QLatin1String(c.text))) << c.name;
-        else
+        const auto meaning = orv::test::package_meaning(rewritten);
+        const QString note = meaning.value(QLatin1String(c.note));
+        if (QLatin1String(c.name) == QLatin1String("moved")) { // the link below moved with it, and its tip
+            EXPECT_EQ(meaning.value(QStringLiteral("Data link A7")),
+                      QStringLiteral("https://example.com/page tip=Open the page"));
+        }
+        if (*c.author) {
+            EXPECT_EQ(note, QStringLiteral("%1: %2").arg(QLatin1String(c.author), QLatin1String(c.text)))
+                << c.name;
+        } else {
             EXPECT_TRUE(note.endsWith(QStringLiteral(": %1").arg(QLatin1String(c.text))) &&
                         !note.startsWith(QLatin1String("Ann Lee")))
                 << c.name << ": " << note.toStdString();
+        }
     }
 }
 

@@ -40,7 +40,8 @@ int writeValueRead(RewriteContext& c, const TokenSite& at)
     if (start >= 0) {
         // Joined to text, a date cell reads as Excel's VBA writes dates.
         const bool joined = c.tok(s, k).is("Value") && c.isJoinedToText(s, start, k + 1);
-        c.out(s, start).prepend(joined ? QStringLiteral("XlC_Joined(XlC_Value(") : QStringLiteral("XlC_Value("));
+        c.out(s, start).prepend(joined ? QStringLiteral("XlC_Joined(XlC_Value(")
+                                       : QStringLiteral("XlC_Value("));
         c.out(s, k - 1).clear();
         c.out(s, k) = joined ? QStringLiteral("))") : QStringLiteral(")");
         c.note(c.tok(s, k).is("Value2") ? QStringLiteral("Value2") : QStringLiteral("error cell reads"));
@@ -119,11 +120,24 @@ int writeHorizontalAlignmentRead(RewriteContext& c, const TokenSite& at)
 // to set; a centring or any value held in a name goes through the layer.
 bool isOtherAlignment(const QString& rhs)
 {
-    static const QStringList others = {
-        "xlLeft",         "xlRight",        "xlGeneral",       "xlJustify", "xlFill", "xlDistributed",
-        "xlHAlignLeft",   "xlHAlignRight",  "xlHAlignGeneral", "xlHAlignJustify",     "xlHAlignFill",
-        "xlHAlignDistributed", "-4131",    "-4152",           "1",         "-4130",  "5",
-        "-4117"};
+    static const QStringList others = {"xlLeft",
+                                       "xlRight",
+                                       "xlGeneral",
+                                       "xlJustify",
+                                       "xlFill",
+                                       "xlDistributed",
+                                       "xlHAlignLeft",
+                                       "xlHAlignRight",
+                                       "xlHAlignGeneral",
+                                       "xlHAlignJustify",
+                                       "xlHAlignFill",
+                                       "xlHAlignDistributed",
+                                       "-4131",
+                                       "-4152",
+                                       "1",
+                                       "-4130",
+                                       "5",
+                                       "-4117"};
     return others.contains(rhs.trimmed(), Qt::CaseInsensitive);
 }
 
@@ -228,8 +242,9 @@ void writeCellReadsInWith(RewriteContext& c, const Statement& s)
             c.isOp(s, k + 1, "(") || c.isOp(s, k + 1, "."))
             continue;
         const bool joined = c.tok(s, k).is("Value") && c.isJoinedToText(s, k - 1, k + 1);
-        c.replace(s, k - 1, k + 1,
-                  QString::fromLatin1(joined ? "XlC_Joined(%1(%2))" : "%1(%2)").arg(function, c.withStack.back()));
+        c.replace(
+            s, k - 1, k + 1,
+            QString::fromLatin1(joined ? "XlC_Joined(%1(%2))" : "%1(%2)").arg(function, c.withStack.back()));
         c.note(c.tok(s, k).is("Text")           ? QStringLiteral("Range.Text")
                : c.tok(s, k).is("NumberFormat") ? QStringLiteral("NumberFormat (read)")
                                                 : QStringLiteral("error cell reads"));
@@ -307,12 +322,34 @@ bool matchesBracketRange(const RewriteContext& c, const TokenSite& at)
     return c.tok(at.s, at.k).kind == TokenKind::BracketName && !c.isOp(at.s, at.k - 1, ".");
 }
 
-// [A1] is a range of the active sheet.
+// Whether the text between brackets is a formula ("SUM(A1:A3)", "A1*2", "2")
+// rather than a reference ("A1:B2", "'Q-1'!A1", "Data", "1:3").
+bool isBracketFormula(const QString& inner)
+{
+    QStringView rest(inner);
+    if (rest.startsWith(u'\'')) // a quoted sheet's name may hold any of the operators
+        rest = rest.mid(rest.indexOf(QLatin1String("'!")) + 1);
+    bool digits = !rest.isEmpty();
+    for (const QChar ch : rest) {
+        if (QStringView(u"-(+*/&^=<>\",").contains(ch))
+            return true;
+        digits = digits && (ch.isDigit() || ch == u'.');
+    }
+    return digits;
+}
+
+// [A1] is a range of the active sheet; [SUM(A1:A3)] is evaluated over it.
 int writeBracketRange(RewriteContext& c, const TokenSite& at)
 {
     const Token& t = c.tok(at.s, at.k);
     const QString inner = t.text.mid(1, t.text.size() - 2).trimmed();
-    c.out(at.s, at.k) = QStringLiteral("ActiveSheet.Range(\"%1\")").arg(inner);
+    if (isBracketFormula(inner)) {
+        c.out(at.s, at.k) = QStringLiteral("XlC_Evaluate(ActiveSheet, \"%1\")")
+                                .arg(QString(inner).replace(u'"', QStringLiteral("\"\"")));
+        c.note(QStringLiteral("Evaluate"));
+    } else {
+        c.out(at.s, at.k) = QStringLiteral("ActiveSheet.Range(\"%1\")").arg(inner);
+    }
     c.note(QStringLiteral("[range] shortcut"));
     return at.k;
 }

@@ -323,7 +323,8 @@ int joinedVariantEnd(const RewriteContext& c, const Statement& s, int k)
         return k + 1;
     int end = k;
     for (;;) {
-        const bool cell = c.isWord(s, end, "Range") || c.isWord(s, end, "Cells") || c.isWord(s, end, "Offset");
+        const bool cell =
+            c.isWord(s, end, "Range") || c.isWord(s, end, "Cells") || c.isWord(s, end, "Offset");
         const int next = c.isOp(s, end + 1, "(") ? c.closeParen(s, end + 1) : end + 1;
         if (!c.isOp(s, next, ".") || next + 1 >= c.size(s) || !c.tok(s, next + 1).isWord())
             return cell && next > end + 1 ? next : -1;
