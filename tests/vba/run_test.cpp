@@ -278,6 +278,23 @@ TEST_F(Run, EvaluateLeavesTheSheetAsItWas)
     EXPECT_EQ(sheet.range(QStringLiteral("XFD1048576")).value().toString(), QStringLiteral("keep me"));
 }
 
+// Option Base 1 holds for the module's own arrays and Array calls, while the
+// compatibility procedures it carries (here the value write's) count from 0.
+TEST_F(Run, OptionBase1HoldsForTheModulesOwnArrays)
+{
+    addModule(QStringLiteral("Option Explicit\nOption Base 1\n"
+                             "Function Bounds()\n"
+                             "    Dim a, b(3) As Long, m(2, 0 To 3), c() As String, ws\n"
+                             "    a = Array(10, 20)\n    ReDim c(2)\n    ws = Array(ActiveSheet)\n"
+                             "    ActiveSheet.Range(\"A1:B1\").Value = Array(\"x\", \"y\")\n"
+                             "    Bounds = LBound(a) & \" \" & a(1) & \" \" & UBound(a) & \" \" & LBound(b) & \" \" & "
+                             "LBound(m, 1) & \" \" & LBound(m, 2) & \" \" & LBound(c) & \" \" & ws(1).Name & \" \" & "
+                             "UBound(Split(\"a,b\", \",\"))\n"
+                             "End Function\n"));
+    EXPECT_EQ(app.run(QStringLiteral("Bounds")).toString(), QStringLiteral("1 10 2 1 1 0 1 Sheet1 1"));
+    EXPECT_EQ(book->activeSheet()->range(QStringLiteral("B1")).value().toString(), QStringLiteral("y"));
+}
+
 // A macro's ThisWorkbook.Save saves through the program's save, which keeps
 // what the engine's own would lose (here the table's style); the note asking
 // for it stays out of the file, and a macro that fails after it saves nothing.

@@ -330,6 +330,21 @@ Private Sub XlC_SetOutlineSummary(outline, row As Boolean, value)
     XlC_Note key, noted
 End Sub
 
+' Array(…) of a module with Option Base 1, which the layer takes out of the
+' module (its own procedures count from 0): the items from index 1.
+Private Function XlC_ArrayFrom1(ParamArray items())
+    Dim result(), i As Long
+    If UBound(items) < 0 Then
+        XlC_ArrayFrom1 = Array()
+        Exit Function
+    End If
+    ReDim result(1 To UBound(items) + 1)
+    For i = 0 To UBound(items)
+        If IsObject(items(i)) Then Set result(i + 1) = items(i) Else result(i + 1) = items(i)
+    Next i
+    XlC_ArrayFrom1 = result
+End Function
+
 ' A note of the program's own in the document, for the save's repairs.
 Private Sub XlC_Note(key As String, value As String)
     Dim props

@@ -13,7 +13,7 @@ namespace xl::vba
 
 // blocks.cpp: With, loops, Debug.Print, the active sheet in loops.
 extern const StatementRule kWith, kEndWith, kLoopEnd, kDebugPrint, kResumeNext, kKeywordStatement;
-extern const ModuleRule kActiveSheetInLoops, kJumpTargets, kActiveSheetLoopEntries, kCallsBeforeElse;
+extern const ModuleRule kActiveSheetInLoops, kJumpTargets, kActiveSheetLoopEntries, kCallsBeforeElse, kOptionBase;
 
 // cells.cpp: Range and Cells; and reads of X.<member> (neither called nor
 // followed by a member of it) that go through `function`(X) of the
