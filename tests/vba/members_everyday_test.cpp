@@ -735,6 +735,21 @@ const MemberCase kCases[] = {
      "CStr(d + 1) & \"|\" & Range(\"A1\").Value",
      "C 3/8/2024|3/4/2024 G|4|8|3/6/2024|Due 4/4/2024.",
      "Cell(\"Sheet1\", \"A1\").getString() = \"Due 4/4/2024.\""},
+    // IfError of Application or WorksheetFunction gives the fallback for an
+    // error value (the engine's refused one) and the value otherwise.
+    {"IfError_GivesTheFallbackForAnError",
+     "Range(\"A1\").Value = \"k\": Range(\"B1\").Value = 5: Range(\"C1\").Formula = \"=1/0\"\n"
+     "Dim wf As WorksheetFunction: Set wf = Application.WorksheetFunction\n"
+     "Range(\"D1\").Value = Application.IfError(Application.VLookup(\"zz\", Range(\"A1:B1\"), 2, False), \"none\")\n"
+     "Probe = Range(\"D1\").Value & \"|\" & Application.IfError(Application.VLookup(\"k\", Range(\"A1:B1\"), 2, False), 0) & "
+     "\"|\" & WorksheetFunction.IfError(Range(\"C1\"), \"div\") & \"|\" & wf.IfError(CVErr(xlErrNA), \"na\")",
+     "none|5|div|na", "V(\"Sheet1\", \"D1\") = \"none\""},
+    // Split comparing texts finds its delimiter in any case (the engine's
+    // ignored the comparison); its limit holds.
+    {"Split_ComparingTexts",
+     "Probe = Join(Split(\"aXbxc\", \"x\", -1, vbTextCompare), \"|\") & \"#\" & "
+     "Join(Split(\"aXbxc\", \"X\", 2, vbTextCompare), \"|\") & \"#\" & Join(Split(\"aXbxc\", \"x\"), \"|\")",
+     "a|b|c#a|bxc#aXb|c", ""},
     // Val reads up to a comma, as up to any character not of a number (the
     // engine skipped grouping commas: Val("1,234") gave 1234).
     {"Conversions_ValReadsUpToAComma",

@@ -282,17 +282,42 @@ TEST_F(Run, EvaluateLeavesTheSheetAsItWas)
 // compatibility procedures it carries (here the value write's) count from 0.
 TEST_F(Run, OptionBase1HoldsForTheModulesOwnArrays)
 {
-    addModule(QStringLiteral("Option Explicit\nOption Base 1\n"
-                             "Function Bounds()\n"
-                             "    Dim a, b(3) As Long, m(2, 0 To 3), c() As String, ws\n"
-                             "    a = Array(10, 20)\n    ReDim c(2)\n    ws = Array(ActiveSheet)\n"
-                             "    ActiveSheet.Range(\"A1:B1\").Value = Array(\"x\", \"y\")\n"
-                             "    Bounds = LBound(a) & \" \" & a(1) & \" \" & UBound(a) & \" \" & LBound(b) & \" \" & "
-                             "LBound(m, 1) & \" \" & LBound(m, 2) & \" \" & LBound(c) & \" \" & ws(1).Name & \" \" & "
-                             "UBound(Split(\"a,b\", \",\"))\n"
-                             "End Function\n"));
+    addModule(QStringLiteral(
+        "Option Explicit\nOption Base 1\n"
+        "Function Bounds()\n"
+        "    Dim a, b(3) As Long, m(2, 0 To 3), c() As String, ws\n"
+        "    a = Array(10, 20)\n    ReDim c(2)\n    ws = Array(ActiveSheet)\n"
+        "    ActiveSheet.Range(\"A1:B1\").Value = Array(\"x\", \"y\")\n"
+        "    Bounds = LBound(a) & \" \" & a(1) & \" \" & UBound(a) & \" \" & LBound(b) & \" \" & "
+        "LBound(m, 1) & \" \" & LBound(m, 2) & \" \" & LBound(c) & \" \" & ws(1).Name & \" \" & "
+        "UBound(Split(\"a,b\", \",\"))\n"
+        "End Function\n"));
     EXPECT_EQ(app.run(QStringLiteral("Bounds")).toString(), QStringLiteral("1 10 2 1 1 0 1 Sheet1 1"));
     EXPECT_EQ(book->activeSheet()->range(QStringLiteral("B1")).value().toString(), QStringLiteral("y"));
+}
+
+// Option Compare Text (which the engine ignores) compares texts without regard
+// to case: in conditions, values, the string functions and Like; numbers as before.
+TEST_F(Run, OptionCompareTextComparesTextsWithoutCase)
+{
+    addModule(QStringLiteral(
+        "Option Explicit\nOption Compare Text\n"
+        "Function Compared()\n"
+        "    Dim c As Range, n As Long, i As Long\n"
+        "    Range(\"A1:A3\").Value = Application.Transpose(Array(\"Yes\", \"no\", \"YES\"))\n"
+        "    For Each c In Range(\"A1:A3\")\n        If c.Value = \"yes\" Then n = n + 1\n    Next c\n"
+        "    For i = 1 To 3\n        If i > 1 And Cells(i, 1) <> \"NO\" Then n = n + 10\n    Next i\n"
+        "    If ActiveSheet.Name = \"sheet1\" Then Range(\"B1\").Value = \"same\" Else Range(\"B1\").Value = "
+        "\"other\"\n"
+        "    Compared = n & \" \" & (\"ABC\" = \"abc\") & \" \" & (\"a\" < \"B\") & \" \" & InStr(\"HELLO\", "
+        "\"l\") & \" \" & "
+        "StrComp(\"x\", \"X\") & \" \" & (\"Apple\" Like \"a*\") & \" \" & Replace(\"aXbx\", \"x\", \"-\") & "
+        "\" \" & "
+        "UBound(Split(\"aXb\", \"x\")) & \" \" & (10 > 9) & \" \" & (\"10\" > \"9\")\n"
+        "End Function\n"));
+    EXPECT_EQ(app.run(QStringLiteral("Compared")).toString(),
+              QStringLiteral("12 True True 3 0 True a-b- 1 True False"));
+    EXPECT_EQ(book->activeSheet()->range(QStringLiteral("B1")).value().toString(), QStringLiteral("same"));
 }
 
 // A macro's ThisWorkbook.Save saves through the program's save, which keeps
@@ -302,18 +327,19 @@ TEST_F(Run, WorkbookSaveKeepsWhatTheEngineAloneWouldLose)
 {
     const QString file = path(QStringLiteral("saved.xlsx"));
     book->saveAs(file);
-    addModule(QStringLiteral("Sub Styled()\n"
-                             "    Range(\"A1:B1\").Value = Array(\"Key\", \"Amount\")\n"
-                             "    Range(\"A2:B3\").Value = 1\n"
-                             "    ActiveSheet.ListObjects.Add(xlSrcRange, Range(\"A1:B3\"), , xlYes).TableStyle = "
-                             "\"TableStyleLight9\"\n"
-                             "    ThisWorkbook.Save\n"
-                             "End Sub\n"
-                             "Sub SavedThenFailed()\n"
-                             "    Range(\"D1\").Value = \"half\"\n"
-                             "    ActiveWorkbook.Save\n"
-                             "    Err.Raise 1004, , \"stopped\"\n"
-                             "End Sub\n"));
+    addModule(
+        QStringLiteral("Sub Styled()\n"
+                       "    Range(\"A1:B1\").Value = Array(\"Key\", \"Amount\")\n"
+                       "    Range(\"A2:B3\").Value = 1\n"
+                       "    ActiveSheet.ListObjects.Add(xlSrcRange, Range(\"A1:B3\"), , xlYes).TableStyle = "
+                       "\"TableStyleLight9\"\n"
+                       "    ThisWorkbook.Save\n"
+                       "End Sub\n"
+                       "Sub SavedThenFailed()\n"
+                       "    Range(\"D1\").Value = \"half\"\n"
+                       "    ActiveWorkbook.Save\n"
+                       "    Err.Raise 1004, , \"stopped\"\n"
+                       "End Sub\n"));
     app.run(QStringLiteral("Styled"));
     {
         const auto saved = xl::ooxml::Package::open(file);
@@ -321,7 +347,8 @@ TEST_F(Run, WorkbookSaveKeepsWhatTheEngineAloneWouldLose)
         EXPECT_TRUE(saved->part(QStringLiteral("xl/tables/table1.xml"))
                         .value_or(QByteArray())
                         .contains("<tableStyleInfo name=\"TableStyleLight9\""));
-        EXPECT_FALSE(saved->part(QStringLiteral("docProps/custom.xml")).value_or(QByteArray()).contains("Orv"));
+        EXPECT_FALSE(
+            saved->part(QStringLiteral("docProps/custom.xml")).value_or(QByteArray()).contains("Orv"));
     }
     EXPECT_FALSE(failureOf(QStringLiteral("SavedThenFailed")).isEmpty());
     const auto saved = xl::ooxml::Package::open(file);

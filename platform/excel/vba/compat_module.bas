@@ -330,6 +330,53 @@ Private Sub XlC_SetOutlineSummary(outline, row As Boolean, value)
     XlC_Note key, noted
 End Sub
 
+' A comparison of a module with Option Compare Text, which the engine ignores:
+' two texts compared without regard to case, anything else as the engine
+' compares it; -1, 0 or 1.
+Private Function XlC_TextCompare(a, b) As Integer
+    Dim x, y
+    x = XlC_ValueOf(a)
+    y = XlC_ValueOf(b)
+    If VarType(x) = vbString And VarType(y) = vbString Then
+        XlC_TextCompare = StrComp(x, y, vbTextCompare)
+    ElseIf x = y Then
+        XlC_TextCompare = 0
+    ElseIf x < y Then
+        XlC_TextCompare = -1
+    Else
+        XlC_TextCompare = 1
+    End If
+End Function
+
+' Split(text, delimiter, limit, vbTextCompare): the delimiter found without
+' regard to case (the engine's Split ignored the comparison).
+Private Function XlC_SplitText(text, Optional delimiter = " ", Optional limit = -1, Optional comparison = 0)
+    Dim parts() As String, count As Long, start As Long, at As Long, s As String, d As String
+    s = CStr(text)
+    d = CStr(delimiter)
+    If comparison <> 1 Or Len(d) = 0 Or Len(s) = 0 Then
+        XlC_SplitText = Split(s, d, limit)
+        Exit Function
+    End If
+    ReDim parts(0 To Len(s))
+    start = 1
+    Do While limit < 0 Or count < limit - 1
+        at = InStr(start, s, d, 1)
+        If at = 0 Then Exit Do
+        parts(count) = Mid(s, start, at - start)
+        count = count + 1
+        start = at + Len(d)
+    Loop
+    parts(count) = Mid(s, start)
+    ReDim Preserve parts(0 To count)
+    XlC_SplitText = parts
+End Function
+
+' Like under Option Compare Text: without regard to case.
+Private Function XlC_TextLike(text, pattern) As Boolean
+    XlC_TextLike = LCase(XlC_ValueOf(text)) Like LCase(pattern)
+End Function
+
 ' Array(…) of a module with Option Base 1, which the layer takes out of the
 ' module (its own procedures count from 0): the items from index 1.
 Private Function XlC_ArrayFrom1(ParamArray items())
@@ -1835,6 +1882,14 @@ End Function
 ' members, which fails at its entry for a value).
 Private Function XlC_ValueOf(value)
     If IsObject(value) Then XlC_ValueOf = XlC_Value(value) Else XlC_ValueOf = value
+End Function
+
+' IfError of Application or WorksheetFunction: the fallback for an error value
+' (the engine's refused one).
+Private Function XlC_IfError(value, fallback)
+    Dim v
+    v = XlC_ValueOf(value)
+    If IsError(v) Then XlC_IfError = fallback Else XlC_IfError = v
 End Function
 
 Private Function XlC_IsError(value) As Boolean

@@ -267,78 +267,6 @@ void writeActiveSheetLoopEntries(RewriteContext& c)
             QStringLiteral("Set XlC_ActiveSheet = ActiveSheet: "));
 }
 
-bool isOptionBase1(const RewriteContext& c, const Statement& s)
-{
-    return c.size(s) == 3 && c.isWord(s, 0, "Option") && c.isWord(s, 1, "Base") && c.tok(s, 2).text == QLatin1String("1");
-}
-
-// A declaration of variables (not of a procedure, type, enum or constant).
-bool isVariableDeclaration(const RewriteContext& c, const Statement& s)
-{
-    int k = 0;
-    while (c.isWord(s, k, "Private") || c.isWord(s, k, "Public") || c.isWord(s, k, "Global"))
-        ++k;
-    if (!(c.isWord(s, k, "Dim") || c.isWord(s, k, "ReDim") || c.isWord(s, k, "Static") || (k > 0 && c.tok(s, k).kind == TokenKind::Identifier)))
-        return false;
-    for (int i = k; i < c.size(s); ++i)
-        for (const char* word : {"Sub", "Function", "Property", "Declare", "Type", "Enum", "Const", "Event"})
-            if (c.isWord(s, i, word))
-                return false;
-    return true;
-}
-
-// The bounds of each array a declaration gives ("a(3)", "m(2, n)") as
-// "1 To …" where they leave the lower bound to Option Base.
-void writeLowerBounds(RewriteContext& c, const Statement& s)
-{
-    for (int k = 1; k < c.size(s); ++k) {
-        if (!c.isOp(s, k, "(") || c.tok(s, k - 1).kind != TokenKind::Identifier || c.isOp(s, k - 2, "."))
-            continue;
-        const int end = c.closeParen(s, k) - 1;
-        int start = k + 1, depth = 0;
-        bool to = false;
-        for (int i = k + 1; i <= end; ++i) {
-            if (c.isOp(s, i, "("))
-                ++depth;
-            else if (c.isOp(s, i, ")") && i < end)
-                --depth;
-            if (depth == 0 && c.isWord(s, i, "To"))
-                to = true;
-            if (depth == 0 && (c.isOp(s, i, ",") || i == end)) {
-                if (!to && i > start)
-                    c.out(s, start).prepend(QStringLiteral("1 To "));
-                start = i + 1;
-                to = false;
-            }
-        }
-        k = end;
-    }
-}
-
-// Option Base 1: arrays a module declares without a lower bound, and Array's,
-// begin at 1. The option would hold for the compatibility procedures the
-// module carries too, which count from 0: it goes, and the module's own
-// declarations and Array calls say 1 themselves.
-void writeOptionBase(RewriteContext& c)
-{
-    const auto& statements = c.module.statements;
-    if (std::none_of(statements.begin(), statements.end(),
-                     [&](const Statement& s) { return isOptionBase1(c, s); }))
-        return;
-    for (const Statement& s : statements) {
-        if (isOptionBase1(c, s)) {
-            c.replace(s, 0, 3, QStringLiteral("' Option Base 1: the lower bounds are written out"));
-            continue;
-        }
-        if (isVariableDeclaration(c, s))
-            writeLowerBounds(c, s);
-        for (int k = 0; k < c.size(s); ++k)
-            if (c.isWord(s, k, "Array") && c.isOp(s, k + 1, "(") && !c.isOp(s, k - 1, "."))
-                c.out(s, k) = QStringLiteral("XlC_ArrayFrom1");
-    }
-    c.note(QStringLiteral("Option Base 1"));
-}
-
 // The last statement of `text` (after its last ":" or line break) as a Call
 // when it calls a procedure with arguments: "Range(…).Copy Range(…)" becomes
 // "Call Range(…).Copy(Range(…))"; `text` itself otherwise.
@@ -435,6 +363,5 @@ const ModuleRule kJumpTargets{"GoTo, Resume labels: time limit", writeJumpTarget
 const ModuleRule kActiveSheetLoopEntries{"Cells, Range, ActiveSheet in loops: entries",
                                          writeActiveSheetLoopEntries};
 const ModuleRule kCallsBeforeElse{"one-line If … Else: calls", writeCallsBeforeElse};
-const ModuleRule kOptionBase{"Option Base 1", writeOptionBase};
 
 } // namespace xl::vba

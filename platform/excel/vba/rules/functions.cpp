@@ -104,6 +104,31 @@ int writeWorksheetFunctionLookup(RewriteContext& c, const TokenSite& at)
     return k + 3;
 }
 
+// [Application.][WorksheetFunction.]IfError(value, fallback): the engine's
+// refused the error value it is there for (Application's answered so that the
+// run failed as if it did not compile, WorksheetFunction's raised an
+// IllegalArgumentException), so the module's gives the fallback for it.
+bool matchesIfError(const RewriteContext& c, const TokenSite& at)
+{
+    const Statement& s = at.s;
+    const int k = at.k;
+    return c.tok(s, k).is("IfError") && c.isOp(s, k + 1, "(") && c.isOp(s, k - 1, ".") &&
+           (c.isWord(s, k - 2, "Application") || isWorksheetFunction(c, s, k - 2));
+}
+
+int writeIfError(RewriteContext& c, const TokenSite& at)
+{
+    const Statement& s = at.s;
+    int from = at.k - 2;
+    if (c.isOp(s, from - 1, ".") && c.isWord(s, from - 2, "Application"))
+        from -= 2;
+    if (c.isOp(s, from - 1, "."))
+        return at.k; // another object's
+    c.replace(s, from, at.k + 1, QStringLiteral("XlC_IfError"));
+    c.note(QStringLiteral("WorksheetFunction.IfError"));
+    return at.k;
+}
+
 // WorksheetFunction.StDev_S(…) and the other names Excel 2010 gave its
 // statistics: the engine's WorksheetFunction has only the older names, which
 // compute the same ("Property or method not found: StDev_S").
@@ -585,7 +610,8 @@ int writeVbaFormatting(RewriteContext& c, const TokenSite& at)
 bool matchesVbaStringFunction(const RewriteContext& c, const TokenSite& at)
 {
     const Token& t = c.tok(at.s, at.k);
-    return (t.is("Replace") || t.is("Filter")) && c.isOp(at.s, at.k + 1, "(") && !c.isOp(at.s, at.k - 1, ".");
+    return (t.is("Replace") || t.is("Filter") || t.is("Split")) && c.isOp(at.s, at.k + 1, "(") &&
+           !c.isOp(at.s, at.k - 1, ".");
 }
 
 int writeVbaStringFunction(RewriteContext& c, const TokenSite& at)
@@ -594,6 +620,18 @@ int writeVbaStringFunction(RewriteContext& c, const TokenSite& at)
     if (c.tok(s, at.k).is("Filter")) {
         c.out(s, at.k) = QStringLiteral("XlC_Filter");
         c.note(QStringLiteral("Filter"));
+        return at.k;
+    }
+    if (c.tok(s, at.k).is("Split")) {
+        // Split(…, …, …, vbTextCompare): the engine's ignored the comparison.
+        int arguments = 0;
+        const int close = c.closeParen(s, at.k + 1) - 1;
+        for (int from = at.k + 2; from <= close; from = c.argumentEnd(s, from, close) + 1)
+            ++arguments;
+        if (arguments == 4) {
+            c.out(s, at.k) = QStringLiteral("XlC_SplitText");
+            c.note(QStringLiteral("Split"));
+        }
         return at.k;
     }
     // Arguments 3 and 4 (from 0): Start and Count, left out before a later one.
@@ -661,8 +699,9 @@ const TokenRule kWorksheetFunctionLookup{
     "WorksheetFunction.VLookup, HLookup, Match, Subtotal, Aggregate, SumIf, …",
     matchesWorksheetFunctionLookup, writeWorksheetFunctionLookup};
 const TokenRule kDateInText{"a date joined to text", matchesDateInText, writeDateInText};
-const TokenRule kVbaStringFunctions{"Replace with Start or Count left out, Filter", matchesVbaStringFunction,
-                                    writeVbaStringFunction};
+const TokenRule kIfError{"WorksheetFunction.IfError, Application.IfError", matchesIfError, writeIfError};
+const TokenRule kVbaStringFunctions{"Replace with Start or Count left out, Filter, Split comparing texts",
+                                    matchesVbaStringFunction, writeVbaStringFunction};
 const StatementRule kWorksheetFunctionBlanks{"WorksheetFunction.Trim, Round, … over blank cells",
                                              anyStatement, writeWorksheetFunctionBlanks};
 const StatementRule kModernStatistics{"WorksheetFunction.StDev_S, Rank_Eq, Percentile_Inc, …", anyStatement,

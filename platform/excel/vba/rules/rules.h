@@ -13,7 +13,10 @@ namespace xl::vba
 
 // blocks.cpp: With, loops, Debug.Print, the active sheet in loops.
 extern const StatementRule kWith, kEndWith, kLoopEnd, kDebugPrint, kResumeNext, kKeywordStatement;
-extern const ModuleRule kActiveSheetInLoops, kJumpTargets, kActiveSheetLoopEntries, kCallsBeforeElse, kOptionBase;
+extern const ModuleRule kActiveSheetInLoops, kJumpTargets, kActiveSheetLoopEntries, kCallsBeforeElse;
+
+// options.cpp: Option Base 1, Option Compare Text.
+extern const ModuleRule kOptionBase, kTextComparisons;
 
 // cells.cpp: Range and Cells; and reads of X.<member> (neither called nor
 // followed by a member of it) that go through `function`(X) of the
@@ -46,7 +49,7 @@ extern const StatementRule kDictionaryForEach;
 
 // functions.cpp: Application and WorksheetFunction.
 extern const TokenRule kEvaluate, kWorksheetFunctionLookup, kApplicationLookup, kTranspose, kErrDescription,
-    kApplicationReads, kVbaFormatting, kTextConversions, kVbaStringFunctions, kDateInText;
+    kApplicationReads, kVbaFormatting, kTextConversions, kVbaStringFunctions, kDateInText, kIfError;
 extern const StatementRule kModernStatistics, kWorksheetFunctionBlanks;
 extern const ModuleRule kLackedFunctions;
 

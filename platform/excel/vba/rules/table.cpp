@@ -26,7 +26,7 @@ const TokenRule* const kExpressionRules[] = {
     &kAddChart2,         &kActiveChart,     &kRangeEnd,       &kCurrentRegion, &kIsError,        &kEvaluate,           &kCreateDictionary,
     &kNewDictionary,     &kClassTypes,     &kDictionaryType, &kDictionaryItemRead, &kWorksheetFunctionLookup,
     &kApplicationLookup, &kTranspose,      &kValue2,         &kBracketRange,       &kPivotChartReads,
-    &kErrDescription,    &kRangePivotTable, &kTableReference, &kChartSheetAdd,    &kIconSets,       &kApplicationReads,       &kVbaFormatting,   &kTextConversions, &kDateInText, &kVbaStringFunctions, &kChartTypeRead,  &kNumberFormatRead, &kHorizontalAlignmentRead, &kProtectStructureRead, &kValidationFormulaRead, &kInteriorColorRead, &kAddressFlags,
+    &kErrDescription,    &kRangePivotTable, &kTableReference, &kChartSheetAdd,    &kIconSets,       &kApplicationReads,       &kVbaFormatting,   &kTextConversions, &kDateInText, &kIfError, &kVbaStringFunctions, &kChartTypeRead,  &kNumberFormatRead, &kHorizontalAlignmentRead, &kProtectStructureRead, &kValidationFormulaRead, &kInteriorColorRead, &kAddressFlags,
 };
 
 // Every rule that matches writes; a final one ends the statement.
@@ -122,11 +122,12 @@ const StatementRule* const kCallRules[] = {
 };
 
 // After the statements: a statement calling a function the engine lacks fails
-// before whatever it was rewritten to; the jump targets' counting goes after
-// the label's ":" on the finished output; the loop entries prepend to their header; the
-// calls before a one-line If's Else take their parentheses around the finished statement.
-const ModuleRule* const kModuleRulesAfter[] = {&kLackedFunctions, &kJumpTargets, &kActiveSheetLoopEntries,
-                                               &kCallsBeforeElse};
+// before whatever it was rewritten to; the texts' comparisons are read from the
+// finished statements; the jump targets' counting goes after the label's ":" on
+// the finished output; the loop entries prepend to their header; the calls
+// before a one-line If's Else take their parentheses around the finished statement.
+const ModuleRule* const kModuleRulesAfter[] = {&kLackedFunctions, &kTextComparisons, &kJumpTargets,
+                                               &kActiveSheetLoopEntries, &kCallsBeforeElse};
 
 } // namespace
 

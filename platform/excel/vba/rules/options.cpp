@@ -1,0 +1,327 @@
+// The module's options the engine does not follow as Excel does: Option Base 1
+// and Option Compare Text.
+#include "platform/excel/vba/rules/rules.h"
+
+#include <algorithm>
+
+namespace xl::vba
+{
+
+namespace
+{
+
+bool isOptionBase1(const RewriteContext& c, const Statement& s)
+{
+    return c.size(s) == 3 && c.isWord(s, 0, "Option") && c.isWord(s, 1, "Base") &&
+           c.tok(s, 2).text == QLatin1String("1");
+}
+
+// A declaration of variables (not of a procedure, type, enum or constant).
+bool isVariableDeclaration(const RewriteContext& c, const Statement& s)
+{
+    int k = 0;
+    while (c.isWord(s, k, "Private") || c.isWord(s, k, "Public") || c.isWord(s, k, "Global"))
+        ++k;
+    if (!(c.isWord(s, k, "Dim") || c.isWord(s, k, "ReDim") || c.isWord(s, k, "Static") ||
+          (k > 0 && c.tok(s, k).kind == TokenKind::Identifier)))
+        return false;
+    for (int i = k; i < c.size(s); ++i)
+        for (const char* word : {"Sub", "Function", "Property", "Declare", "Type", "Enum", "Const", "Event"})
+            if (c.isWord(s, i, word))
+                return false;
+    return true;
+}
+
+// The bounds of each array a declaration gives ("a(3)", "m(2, n)") as
+// "1 To …" where they leave the lower bound to Option Base.
+void writeLowerBounds(RewriteContext& c, const Statement& s)
+{
+    for (int k = 1; k < c.size(s); ++k) {
+        if (!c.isOp(s, k, "(") || c.tok(s, k - 1).kind != TokenKind::Identifier || c.isOp(s, k - 2, "."))
+            continue;
+        const int end = c.closeParen(s, k) - 1;
+        int start = k + 1, depth = 0;
+        bool to = false;
+        for (int i = k + 1; i <= end; ++i) {
+            if (c.isOp(s, i, "("))
+                ++depth;
+            else if (c.isOp(s, i, ")") && i < end)
+                --depth;
+            if (depth == 0 && c.isWord(s, i, "To"))
+                to = true;
+            if (depth == 0 && (c.isOp(s, i, ",") || i == end)) {
+                if (!to && i > start)
+                    c.out(s, start).prepend(QStringLiteral("1 To "));
+                start = i + 1;
+                to = false;
+            }
+        }
+        k = end;
+    }
+}
+
+// Option Base 1: arrays a module declares without a lower bound, and Array's,
+// begin at 1. The option would hold for the compatibility procedures the
+// module carries too, which count from 0: it goes, and the module's own
+// declarations and Array calls say 1 themselves.
+void writeOptionBase(RewriteContext& c)
+{
+    const auto& statements = c.module.statements;
+    if (std::none_of(statements.begin(), statements.end(),
+                     [&](const Statement& s) { return isOptionBase1(c, s); }))
+        return;
+    for (const Statement& s : statements) {
+        if (isOptionBase1(c, s)) {
+            c.replace(s, 0, 3, QStringLiteral("' Option Base 1: the lower bounds are written out"));
+            continue;
+        }
+        if (isVariableDeclaration(c, s))
+            writeLowerBounds(c, s);
+        for (int k = 0; k < c.size(s); ++k)
+            if (c.isWord(s, k, "Array") && c.isOp(s, k + 1, "(") && !c.isOp(s, k - 1, "."))
+                c.out(s, k) = QStringLiteral("XlC_ArrayFrom1");
+    }
+    c.note(QStringLiteral("Option Base 1"));
+}
+
+bool isOptionCompareText(const RewriteContext& c, const Statement& s)
+{
+    return c.size(s) == 3 && c.isWord(s, 0, "Option") && c.isWord(s, 1, "Compare") && c.isWord(s, 2, "Text");
+}
+
+// The text of a statement's tokens, as written by tokenize().
+QString joined(const std::vector<Token>& tokens, int from, int to)
+{
+    QString text;
+    for (int i = from; i < to; ++i)
+        text += tokens[i].text;
+    return text;
+}
+
+bool isComparison(const Token& t)
+{
+    if (t.kind == TokenKind::Keyword)
+        return t.is("Like");
+    if (t.kind != TokenKind::Operator)
+        return false;
+    for (const char* op : {"=", "<>", "<", ">", "<=", ">="})
+        if (t.text == QLatin1String(op))
+            return true;
+    return false;
+}
+
+// Where an operand of a comparison ends: at what binds less (logic, another
+// comparison) or ends the expression.
+bool endsOperand(const Token& t)
+{
+    if (isComparison(t) ||
+        (t.kind == TokenKind::Operator && (t.text == QLatin1String(",") || t.text == QLatin1String(":"))))
+        return true;
+    for (const char* word : {"And", "Or", "Not", "Xor", "Eqv", "Imp", "Then", "Else", "To", "Step", "Is"})
+        if (t.kind == TokenKind::Keyword && t.is(word))
+            return true;
+    return t.kind == TokenKind::Newline;
+}
+
+// The string functions that compare as the module's Option Compare says, and
+// the defaults of the arguments before their compare argument (the required
+// ones empty).
+struct CompareArgument {
+    const char* function;
+    std::initializer_list<const char*> before;
+};
+constexpr CompareArgument kCompareArguments[] = {
+    {"StrComp", {"", ""}},
+    {"InStr", {"", "", ""}},
+    {"InStrRev", {"", "", "-1"}},
+    {"Replace", {"", "", "", "1", "-1"}},
+    {"XlC_SplitText", {"", "\" \"", "-1"}},
+    {"XlC_Filter", {"", "", "True"}},
+};
+
+// `text` with its string functions comparing texts (InStr given its start
+// first: "InStr(1, a, b, 1)"; Split through the module's, as the engine's
+// ignores the comparison); one with a named argument is left as it is.
+QString withTextCompareArguments(const QString& text)
+{
+    std::vector<Token> t = tokenize(text);
+    for (std::size_t i = 0; i + 1 < t.size(); ++i)
+        if (t[i].kind == TokenKind::Identifier && t[i].is("Split") && t[i + 1].text == QLatin1String("(") &&
+            (i == 0 || t[i - 1].text != QLatin1String(".")))
+            t[i].text = QStringLiteral("XlC_SplitText");
+    const int count = static_cast<int>(t.size());
+    std::vector<std::pair<int, QString>> added; // before the token at
+    for (int i = 0; i + 1 < count; ++i) {
+        if (t[i].kind != TokenKind::Identifier || t[i + 1].text != QLatin1String("(") ||
+            (i > 0 && t[i - 1].text == QLatin1String(".")))
+            continue;
+        const auto f = std::find_if(std::begin(kCompareArguments), std::end(kCompareArguments),
+                                    [&](const CompareArgument& a) { return t[i].is(a.function); });
+        if (f == std::end(kCompareArguments))
+            continue;
+        int depth = 0, args = 1, close = -1;
+        bool named = false;
+        for (int j = i + 1; j < count && close < 0; ++j) {
+            if (t[j].text == QLatin1String("("))
+                ++depth;
+            else if (t[j].text == QLatin1String(")") && --depth == 0)
+                close = j;
+            else if (depth == 1 && t[j].text == QLatin1String(","))
+                ++args;
+            named = named || t[j].text == QLatin1String(":=");
+        }
+        const int position = static_cast<int>(f->before.size());
+        if (close < 0 || named || args >= position + 1 || (t[i].is("InStr") && args < 2))
+            continue;
+        if (t[i].is("InStr") && args == 2) {
+            added.emplace_back(i + 2, QStringLiteral("1, "));
+            ++args;
+        }
+        QString tail;
+        for (int a = args; a < position; ++a)
+            tail += QStringLiteral(", ") + QLatin1String(f->before.begin()[a]);
+        added.emplace_back(close, tail + QStringLiteral(", 1"));
+    }
+    QString out;
+    for (int i = 0; i < count; ++i) {
+        for (const auto& [at, insert] : added)
+            if (at == i)
+                out += insert;
+        out += t[i].text;
+    }
+    return out;
+}
+
+// `text` with its comparisons of texts made without regard to case: "a = b"
+// as "XlC_TextCompare(a, b) = 0", "a Like b" as "XlC_TextLike(a, b)". The
+// comparisons stand in a condition (If, ElseIf, While, Until) or in what an
+// assignment or a call is given; Select Case compares as the engine does.
+QString withTextComparisons(const QString& text)
+{
+    const std::vector<Token> t = tokenize(text);
+    const int count = static_cast<int>(t.size());
+    std::vector<int> sig; // the significant tokens
+    for (int i = 0; i < count; ++i)
+        if (!t[i].isTrivia() && t[i].kind != TokenKind::Comment)
+            sig.push_back(i);
+    struct Edit {
+        int from, to; // raw tokens replaced
+        QString text;
+    };
+    std::vector<Edit> edits;
+    const int n = static_cast<int>(sig.size());
+    auto word = [&](int k, const char* w) { return k < n && t[sig[k]].isWord() && t[sig[k]].is(w); };
+    for (int first = 0; first < n;) {
+        // One logical statement: [first, last).
+        int last = first, depth = 0;
+        while (last < n) {
+            const Token& x = t[sig[last]];
+            depth += x.text == QLatin1String("(") ? 1 : x.text == QLatin1String(")") ? -1 : 0;
+            if (x.kind == TokenKind::Newline || (depth == 0 && x.text == QLatin1String(":")))
+                break;
+            ++last;
+        }
+        // Where its expressions are.
+        int from = last, to = last;
+        if (word(first, "If") || word(first, "ElseIf") || word(first, "While")) {
+            from = first + 1;
+        } else if ((word(first, "Do") || word(first, "Loop")) &&
+                   (word(first + 1, "While") || word(first + 1, "Until"))) {
+            from = first + 2;
+        } else if (first < last && t[sig[first]].kind == TokenKind::Identifier) {
+            // An assignment's value, or a call's arguments.
+            depth = 0;
+            for (int k = first; k < last && from == last; ++k) {
+                const Token& x = t[sig[k]];
+                depth += x.text == QLatin1String("(") ? 1 : x.text == QLatin1String(")") ? -1 : 0;
+                if (depth == 0 && x.text == QLatin1String("="))
+                    from = k + 1;
+                else if (depth == 0 && k > first && sig[k] > sig[k - 1] + 1 && x.text != QLatin1String(".") &&
+                         t[sig[k - 1]].text != QLatin1String("."))
+                    from = k; // after the callee and a space
+            }
+        }
+        for (int p = from; p < to; ++p) {
+            if (!isComparison(t[sig[p]]))
+                continue;
+            int l = p - 1;
+            for (int d = 0; l >= from; --l) {
+                const Token& x = t[sig[l]];
+                if (x.text == QLatin1String(")"))
+                    ++d;
+                else if (x.text == QLatin1String("(") && d-- == 0)
+                    break;
+                if (d == 0 && endsOperand(x))
+                    break;
+            }
+            int r = p + 1;
+            for (int d = 0; r < to; ++r) {
+                const Token& x = t[sig[r]];
+                if (x.text == QLatin1String("("))
+                    ++d;
+                else if (x.text == QLatin1String(")") && d-- == 0)
+                    break;
+                if (d == 0 && endsOperand(x))
+                    break;
+            }
+            ++l;
+            // A number, date or truth value on either side: no texts compared.
+            auto literal = [&](int k) {
+                const Token& x = t[sig[k]];
+                return x.kind == TokenKind::Number || x.kind == TokenKind::Date || x.is("True") ||
+                       x.is("False");
+            };
+            if (l >= p || r <= p + 1 || (l == p - 1 && literal(l)) || (r == p + 2 && literal(p + 1)))
+                continue;
+            const QString left = joined(t, sig[l], sig[p - 1] + 1).trimmed();
+            const QString right = joined(t, sig[p + 1], sig[r - 1] + 1).trimmed();
+            const QString op = t[sig[p]].text;
+            edits.push_back({sig[l], sig[r - 1] + 1,
+                             t[sig[p]].is("Like")
+                                 ? QStringLiteral("XlC_TextLike(%1, %2)").arg(left, right)
+                                 : QStringLiteral("XlC_TextCompare(%1, %2) %3 0").arg(left, right, op)});
+            p = r - 1;
+        }
+        first = last + 1;
+    }
+    if (edits.empty())
+        return text;
+    QString out;
+    int at = 0;
+    for (const Edit& e : edits) {
+        out += joined(t, at, e.from) + e.text;
+        at = e.to;
+    }
+    return out + joined(t, at, count);
+}
+
+void writeTextComparisons(RewriteContext& c)
+{
+    const auto& statements = c.module.statements;
+    if (std::none_of(statements.begin(), statements.end(),
+                     [&](const Statement& s) { return isOptionCompareText(c, s); }))
+        return;
+    for (const Statement& s : statements) {
+        if (c.isWord(s, 0, "Option") || c.isWord(s, 0, "Dim") || c.isWord(s, 0, "Const") ||
+            c.isWord(s, 0, "Case") || c.isWord(s, 0, "Select"))
+            continue;
+        const int first = s.tokens.front(), last = s.tokens.back();
+        QString text;
+        for (int k = first; k <= last; ++k)
+            text += c.output[k];
+        const QString compared = withTextComparisons(withTextCompareArguments(text));
+        if (compared == text)
+            continue;
+        c.output[first] = compared;
+        for (int k = first + 1; k <= last; ++k)
+            c.output[k].clear();
+        c.note(QStringLiteral("Option Compare Text"));
+    }
+}
+
+} // namespace
+
+const ModuleRule kOptionBase{"Option Base 1", writeOptionBase};
+const ModuleRule kTextComparisons{"Option Compare Text", writeTextComparisons};
+
+} // namespace xl::vba
