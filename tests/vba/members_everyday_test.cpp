@@ -735,6 +735,13 @@ const MemberCase kCases[] = {
      "CStr(d + 1) & \"|\" & Range(\"A1\").Value",
      "C 3/8/2024|3/4/2024 G|4|8|3/6/2024|Due 4/4/2024.",
      "Cell(\"Sheet1\", \"A1\").getString() = \"Due 4/4/2024.\""},
+    // Functions qualified by VBA's library (the engine has no VBA object: 91)
+    // are its own, rewritten as they would be unqualified (the date joined).
+    {"Vba_QualifiedFunctions",
+     "Probe = VBA.Left(\"abc\", 2) & VBA.Trim(\" a \") & VBA.Format(1.5, \"0.00\") & VBA.Strings.UCase(\"q\") & \"|\" & "
+     "VBA.Split(\"a,b\", \",\")(1) & VBA.Interaction.IIf(True, \"y\", \"n\") & \"|\" & VBA.DateSerial(2024, 1, 2) & "
+     "\"|\" & (VBA.Date > 0) & \"|\" & (VBA.vbCrLf = vbCrLf)",
+     "aba1.50Q|by|1/2/2024|True|True", ""},
     // IfError of Application or WorksheetFunction gives the fallback for an
     // error value (the engine's refused one) and the value otherwise.
     {"IfError_GivesTheFallbackForAnError",

@@ -290,9 +290,9 @@ TEST_F(Run, OptionBase1HoldsForTheModulesOwnArrays)
         "    ActiveSheet.Range(\"A1:B1\").Value = Array(\"x\", \"y\")\n"
         "    Bounds = LBound(a) & \" \" & a(1) & \" \" & UBound(a) & \" \" & LBound(b) & \" \" & "
         "LBound(m, 1) & \" \" & LBound(m, 2) & \" \" & LBound(c) & \" \" & ws(1).Name & \" \" & "
-        "UBound(Split(\"a,b\", \",\"))\n"
+        "UBound(Split(\"a,b\", \",\")) & \" \" & LBound(VBA.Array(1))\n"
         "End Function\n"));
-    EXPECT_EQ(app.run(QStringLiteral("Bounds")).toString(), QStringLiteral("1 10 2 1 1 0 1 Sheet1 1"));
+    EXPECT_EQ(app.run(QStringLiteral("Bounds")).toString(), QStringLiteral("1 10 2 1 1 0 1 Sheet1 1 0"));
     EXPECT_EQ(book->activeSheet()->range(QStringLiteral("B1")).value().toString(), QStringLiteral("y"));
 }
 

@@ -19,6 +19,31 @@ bool namedInScope(const std::map<int, QSet<QString>>& names, int procedure, cons
     return false;
 }
 
+// "VBA.Left(…)", "VBA.Strings.Left(…)", "VBA.vbCrLf": the engine has no VBA
+// library object (such a call raised 91), so the qualifier goes, left as
+// empty whitespace, and the name is the engine's own, which the rules then see
+// as written unqualified.
+std::vector<Token> withoutVbaQualifiers(std::vector<Token> tokens)
+{
+    static const char* const modules[] = {"Strings", "Interaction", "Conversion", "DateTime",
+                                          "Math",    "Information", "Financial",  "Constants"};
+    const int count = static_cast<int>(tokens.size());
+    for (int i = 0; i + 2 < count; ++i) {
+        if (tokens[i].kind != TokenKind::Identifier || !tokens[i].is("VBA") ||
+            tokens[i + 1].text != QLatin1String(".") || !tokens[i + 2].isWord() ||
+            (i > 0 && tokens[i - 1].text == QLatin1String(".")))
+            continue;
+        int end = i + 2;
+        for (const char* module : modules)
+            if (tokens[end].is(module) && end + 2 < count && tokens[end + 1].text == QLatin1String(".") &&
+                tokens[end + 2].isWord())
+                end += 2;
+        for (int k = i; k < end; ++k)
+            tokens[k] = Token{TokenKind::Whitespace, QString(), tokens[k].line};
+    }
+    return tokens;
+}
+
 } // namespace
 
 QString Arguments::get(const QString& name, int position) const
@@ -43,8 +68,11 @@ QStringList Arguments::inOrder(const QStringList& names) const
 }
 
 RewriteContext::RewriteContext(const QString& source)
-    : tokens(tokenize(source)), module(splitStatements(tokens))
+    : tokens(withoutVbaQualifiers(tokenize(source))), module(splitStatements(tokens))
 {
+    if (std::any_of(tokens.begin(), tokens.end(),
+                    [](const Token& t) { return t.kind == TokenKind::Whitespace && t.text.isEmpty(); }))
+        note(QStringLiteral("VBA. qualifier"));
     output.reserve(tokens.size());
     for (const auto& token : tokens)
         output.push_back(token.text);

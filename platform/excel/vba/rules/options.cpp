@@ -10,6 +10,14 @@ namespace xl::vba
 namespace
 {
 
+// Whether the name at k was written "VBA.<name>" (the qualifier left as empty
+// whitespace): VBA.Array counts from 0 whatever Option Base says.
+bool isVbaQualified(const RewriteContext& c, const Statement& s, int k)
+{
+    const int raw = s.tokens[k];
+    return raw > 0 && c.tokens[raw - 1].kind == TokenKind::Whitespace && c.tokens[raw - 1].text.isEmpty();
+}
+
 bool isOptionBase1(const RewriteContext& c, const Statement& s)
 {
     return c.size(s) == 3 && c.isWord(s, 0, "Option") && c.isWord(s, 1, "Base") &&
@@ -78,7 +86,8 @@ void writeOptionBase(RewriteContext& c)
         if (isVariableDeclaration(c, s))
             writeLowerBounds(c, s);
         for (int k = 0; k < c.size(s); ++k)
-            if (c.isWord(s, k, "Array") && c.isOp(s, k + 1, "(") && !c.isOp(s, k - 1, "."))
+            if (c.isWord(s, k, "Array") && c.isOp(s, k + 1, "(") && !c.isOp(s, k - 1, ".") &&
+                !isVbaQualified(c, s, k))
                 c.out(s, k) = QStringLiteral("XlC_ArrayFrom1");
     }
     c.note(QStringLiteral("Option Base 1"));
