@@ -320,6 +320,24 @@ TEST_F(Run, OptionCompareTextComparesTextsWithoutCase)
     EXPECT_EQ(book->activeSheet()->range(QStringLiteral("B1")).value().toString(), QStringLiteral("same"));
 }
 
+// Under Option Explicit a ReDim declares the array it sizes, as in Excel (the
+// engine stopped with "Variable not defined"); a declared one is only sized.
+TEST_F(Run, ReDimDeclaresItsArrayUnderOptionExplicit)
+{
+    addModule(QStringLiteral(
+        "Option Explicit\n"
+        "Function Sized(n As Long) ' the sizes\n"
+        "    Dim kept() As Long, i As Long\n"
+        "    ReDim kept(1 To n)\n"
+        "    For i = 1 To n\n        ReDim Preserve names(1 To i) As String\n"
+        "        names(i) = \"n\" & i\n        kept(i) = i\n    Next i\n"
+        "    ReDim grid(2, 3)\n"
+        "    Sized = Join(names, \",\") & \" \" & UBound(kept) & \" \" & UBound(grid, 2) & \" \" & "
+        "TypeName(names)\n"
+        "End Function\n"));
+    EXPECT_EQ(app.run(QStringLiteral("Sized"), {3}).toString(), QStringLiteral("n1,n2,n3 3 3 String()"));
+}
+
 // A macro's ThisWorkbook.Save saves through the program's save, which keeps
 // what the engine's own would lose (here the table's style); the note asking
 // for it stays out of the file, and a macro that fails after it saves nothing.

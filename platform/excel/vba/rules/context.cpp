@@ -483,6 +483,7 @@ void RewriteContext::noteDeclaredNames(const Statement& s, int from, int end)
             next = end;
         if (k < next && tok(s, k).kind == TokenKind::Identifier) {
             const QString name = tok(s, k).text.toLower();
+            declared_[s.procedure].insert(name);
             const int as = isOp(s, k + 1, "(") ? closeParen(s, k + 1) : k + 1;
             if (as >= next || !isWord(s, as, "As") || isWord(s, as + 1, "Variant"))
                 variants_[s.procedure].insert(name);
@@ -514,7 +515,11 @@ bool RewriteContext::isRangeName(int procedure, const QString& name) const
     return namedInScope(ranges_, procedure, name);
 }
 
-// Arithmetic binds tighter than "&": in "On " & d + 1 the text is joined to d + 1.
+bool RewriteContext::isDeclaredName(int procedure, const QString& name) const
+{
+    return namedInScope(declared_, procedure, name);
+}
+
 bool RewriteContext::isArithmetic(const Statement& s, int k) const
 {
     static const char* const ops[] = {"+", "-", "*", "/", "\\", "^"};
@@ -524,6 +529,7 @@ bool RewriteContext::isArithmetic(const Statement& s, int k) const
     return isWord(s, k, "Mod");
 }
 
+// Arithmetic binds tighter than "&": in "On " & d + 1 the text is joined to d + 1.
 bool RewriteContext::isJoinedToText(const Statement& s, int from, int end) const
 {
     if (isOp(s, from - 1, "&"))

@@ -132,6 +132,9 @@ class RewriteContext
     // or As Range, in the procedure or the module.
     bool isVariantName(int procedure, const QString& name) const;
     bool isRangeName(int procedure, const QString& name) const;
+    // Whether a Dim, Static, Private, Public or Global statement, or the
+    // procedure's parameters, declare the name (for the procedure or the module).
+    bool isDeclaredName(int procedure, const QString& name) const;
     // Whether the expression of tokens [from, end) is joined to text by "&"
     // or is the whole argument of CStr.
     bool isJoinedToText(const Statement& s, int from, int end) const;
@@ -177,6 +180,7 @@ class RewriteContext
     std::map<int, QSet<QString>> dates_;
     std::map<int, QSet<QString>> variants_;
     std::map<int, QSet<QString>> ranges_;
+    std::map<int, QSet<QString>> declared_; // every name declared, with its procedure's parameters
 };
 
 } // namespace xl::vba

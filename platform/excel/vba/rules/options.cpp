@@ -1,8 +1,12 @@
-// The module's options the engine does not follow as Excel does: Option Base 1
-// and Option Compare Text.
+// The module's options the engine does not follow as Excel does: Option Base 1,
+// Option Compare Text, and ReDim declaring arrays under Option Explicit.
 #include "platform/excel/vba/rules/rules.h"
 
+#include <QSet>
+#include <QStringList>
+
 #include <algorithm>
+#include <map>
 
 namespace xl::vba
 {
@@ -91,6 +95,47 @@ void writeOptionBase(RewriteContext& c)
                 c.out(s, k) = QStringLiteral("XlC_ArrayFrom1");
     }
     c.note(QStringLiteral("Option Base 1"));
+}
+
+// ReDim of a name nothing declared, under Option Explicit: Excel takes the
+// ReDim as the array's declaration; the engine stopped with "Variable not
+// defined". The procedure declares the array itself at its start.
+void writeReDimDeclarations(RewriteContext& c)
+{
+    const auto& statements = c.module.statements;
+    if (std::none_of(statements.begin(), statements.end(), [&](const Statement& s) {
+            return c.size(s) == 2 && c.isWord(s, 0, "Option") && c.isWord(s, 1, "Explicit");
+        }))
+        return;
+    std::map<int, QStringList> undeclared; // by procedure: "name() As Type"
+    std::map<int, QSet<QString>> seen;
+    for (const Statement& s : statements) {
+        if (!c.isWord(s, 0, "ReDim") || s.procedure < 0)
+            continue;
+        for (int k = c.isWord(s, 1, "Preserve") ? 2 : 1; k < c.size(s);) {
+            int next = findTopLevel(c.tokens, s, ",", k);
+            if (next < 0)
+                next = c.size(s);
+            if (c.tok(s, k).kind == TokenKind::Identifier && c.isOp(s, k + 1, "(")) {
+                const QString name = c.tok(s, k).text;
+                const int as = c.closeParen(s, k + 1);
+                if (!c.isDeclaredName(s.procedure, name) && !seen[s.procedure].contains(name.toLower())) {
+                    seen[s.procedure].insert(name.toLower());
+                    undeclared[s.procedure].append(
+                        name + QStringLiteral("()") +
+                        (c.isWord(s, as, "As") ? u' ' + c.text(s, as, next) : QString()));
+                }
+            }
+            k = next + 1;
+        }
+    }
+    for (const auto& [procedure, names] : undeclared) {
+        const auto header = std::find_if(statements.begin(), statements.end(),
+                                         [&](const Statement& s) { return s.procedure == procedure; });
+        c.out(*header, c.size(*header) - 1)
+            .append(QStringLiteral("\nDim ") + names.join(QStringLiteral(", ")));
+        c.note(QStringLiteral("ReDim declaring an array"));
+    }
 }
 
 bool isOptionCompareText(const RewriteContext& c, const Statement& s)
@@ -331,6 +376,7 @@ void writeTextComparisons(RewriteContext& c)
 } // namespace
 
 const ModuleRule kOptionBase{"Option Base 1", writeOptionBase};
+const ModuleRule kReDimDeclarations{"ReDim declaring an array", writeReDimDeclarations};
 const ModuleRule kTextComparisons{"Option Compare Text", writeTextComparisons};
 
 } // namespace xl::vba
