@@ -735,6 +735,13 @@ const MemberCase kCases[] = {
      "CStr(d + 1) & \"|\" & Range(\"A1\").Value",
      "C 3/8/2024|3/4/2024 G|4|8|3/6/2024|Due 4/4/2024.",
      "Cell(\"Sheet1\", \"A1\").getString() = \"Due 4/4/2024.\""},
+    // 64-bit integers and Debug.Assert, which the engine lacked (91 at the
+    // variable's first use, and at the assertion).
+    {"Language_LongLongAndDebugAssert",
+     "Dim big As LongLong, p As LongPtr, i As Long\nbig = 2 ^ 40: p = 7\n"
+     "For i = 1 To 3\n    big = big + i\nNext i\nDebug.Assert big > 0\n"
+     "If big > 0 Then Debug.Assert p = 7 Else p = 0\nProbe = big & \"|\" & p",
+     "1099511627782|7", ""},
     // Functions qualified by VBA's library (the engine has no VBA object: 91)
     // are its own, rewritten as they would be unqualified (the date joined).
     {"Vba_QualifiedFunctions",

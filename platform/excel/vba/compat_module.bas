@@ -174,6 +174,10 @@ Private Sub XlC_Tick()
     End If
 End Sub
 
+' Debug.Assert: the condition is evaluated; a run here has no debugger to stop in.
+Private Sub XlC_DebugAssert(ByVal condition)
+End Sub
+
 Private Sub XlC_DebugPrint(text)
     XlC_Log = XlC_Log & text & Chr(10)
 End Sub

@@ -121,11 +121,19 @@ void writeLoopEnd(RewriteContext& c, const Statement& s)
 
 bool matchesDebugPrint(const RewriteContext& c, const Statement& s)
 {
-    return c.tok(s, 0).is("Debug") && c.isOp(s, 1, ".") && c.isWord(s, 2, "Print");
+    return c.tok(s, 0).is("Debug") && c.isOp(s, 1, ".") &&
+           (c.isWord(s, 2, "Print") || c.isWord(s, 2, "Assert"));
 }
 
 void writeDebugPrint(RewriteContext& c, const Statement& s)
 {
+    // Debug.Assert, which the engine's Debug lacks (91), stops a run only
+    // under a debugger: its condition is evaluated and nothing more.
+    if (c.isWord(s, 2, "Assert")) {
+        c.replace(s, 0, 3, QStringLiteral("XlC_DebugAssert"));
+        c.note(QStringLiteral("Debug.Assert"));
+        return;
+    }
     // ";" joins, "," moves to the next print zone (a tab).
     QString joined;
     auto add = [&](const QString& part) {
@@ -355,7 +363,7 @@ const StatementRule kEndWith{"End With", matchesEndWith, writeEndWith, true};
 const StatementRule kLoopEnd{"Next, Loop, Wend: time limit", matchesLoopEnd, writeLoopEnd, true};
 const StatementRule kResumeNext{"On Error Resume Next, and On Error GoTo after it", matchesOnErrorSwitch,
                                 writeOnErrorSwitch, true};
-const StatementRule kDebugPrint{"Debug.Print", matchesDebugPrint, writeDebugPrint, true};
+const StatementRule kDebugPrint{"Debug.Print, Debug.Assert", matchesDebugPrint, writeDebugPrint, true};
 const StatementRule kKeywordStatement{"Dim, If, Exit, …: nothing to rewrite", matchesKeywordStatement,
                                       writeNothing, true};
 const ModuleRule kActiveSheetInLoops{"Cells, Range, ActiveSheet in loops", writeActiveSheetInLoops};

@@ -1,5 +1,6 @@
-// The module's options the engine does not follow as Excel does: Option Base 1,
-// Option Compare Text, and ReDim declaring arrays under Option Explicit.
+// The language's options and declarations the engine does not follow as Excel
+// does: Option Base 1, Option Compare Text, ReDim declaring arrays under Option
+// Explicit, the 64-bit integer types.
 #include "platform/excel/vba/rules/rules.h"
 
 #include <QSet>
@@ -136,6 +137,19 @@ void writeReDimDeclarations(RewriteContext& c)
             .append(QStringLiteral("\nDim ") + names.join(QStringLiteral(", ")));
         c.note(QStringLiteral("ReDim declaring an array"));
     }
+}
+
+// As LongLong, As LongPtr (64-bit Excel's integers): the engine knows neither
+// type and took such a variable for an object (91 at its first use). Double
+// holds every integer up to 2^53 exactly.
+void writeSixtyFourBitTypes(RewriteContext& c)
+{
+    for (const Statement& s : c.module.statements)
+        for (int k = 1; k < c.size(s); ++k)
+            if (c.isWord(s, k - 1, "As") && (c.isWord(s, k, "LongLong") || c.isWord(s, k, "LongPtr"))) {
+                c.out(s, k) = QStringLiteral("Double");
+                c.note(QStringLiteral("LongLong, LongPtr"));
+            }
 }
 
 bool isOptionCompareText(const RewriteContext& c, const Statement& s)
@@ -377,6 +391,7 @@ void writeTextComparisons(RewriteContext& c)
 
 const ModuleRule kOptionBase{"Option Base 1", writeOptionBase};
 const ModuleRule kReDimDeclarations{"ReDim declaring an array", writeReDimDeclarations};
+const ModuleRule kSixtyFourBitTypes{"LongLong, LongPtr", writeSixtyFourBitTypes};
 const ModuleRule kTextComparisons{"Option Compare Text", writeTextComparisons};
 
 } // namespace xl::vba

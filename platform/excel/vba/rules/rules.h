@@ -15,8 +15,9 @@ namespace xl::vba
 extern const StatementRule kWith, kEndWith, kLoopEnd, kDebugPrint, kResumeNext, kKeywordStatement;
 extern const ModuleRule kActiveSheetInLoops, kJumpTargets, kActiveSheetLoopEntries, kCallsBeforeElse;
 
-// options.cpp: Option Base 1, Option Compare Text, ReDim under Option Explicit.
-extern const ModuleRule kOptionBase, kTextComparisons, kReDimDeclarations;
+// options.cpp: Option Base 1, Option Compare Text, ReDim under Option Explicit,
+// LongLong and LongPtr.
+extern const ModuleRule kOptionBase, kTextComparisons, kReDimDeclarations, kSixtyFourBitTypes;
 
 // cells.cpp: Range and Cells; and reads of X.<member> (neither called nor
 // followed by a member of it) that go through `function`(X) of the
