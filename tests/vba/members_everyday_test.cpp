@@ -477,13 +477,16 @@ const MemberCase kCases[] = {
      "InStr(ChartXmlAt(1), \"d9d9d9\") = 0 And InStr(ChartXmlAt(2), \"d9d9d9\") = 0 And "
      "InStr(ChartXmlAt(2), \"<c:legend>\") > 0 And "
      "InStr(ChartXmlAt(1), \"<c:spPr><a:noFill/><a:ln w=\"\"0\"\"><a:noFill/></a:ln></c:spPr></c:plotArea>\") > 0"},
-    // Text at an angle in degrees (the engine took only the constants), beside
-    // a pivot-like Orientation of another object, which stays that object's.
+    // Text at an angle in degrees (the engine took only the constants), set
+    // and read back, beside a pivot-like Orientation of another object, which
+    // stays that object's.
     {"Range_OrientationInDegrees",
      "Range(\"A1\").Orientation = 45: Range(\"A2\").Orientation = -30\n"
      "With Range(\"A3\")\n    .Orientation = xlUpward\nEnd With\nRange(\"A4\").Orientation = xlVertical\n"
-     "ActiveSheet.PageSetup.Orientation = xlLandscape\nProbe = ActiveSheet.PageSetup.Orientation",
-     "2",
+     "ActiveSheet.PageSetup.Orientation = xlLandscape\nProbe = ActiveSheet.PageSetup.Orientation & \"|\" & "
+     "Range(\"A1\").Orientation & \"|\" & Range(\"A2\").Orientation & \"|\" & Range(\"A3\").Orientation & \"|\" & "
+     "Range(\"A4\").Orientation & \"|\" & Range(\"A5\").Orientation",
+     "2|45|-30|-4171|-4166|-4128",
      "PartHas(\"xl/styles.xml\", \"textRotation=\"\"45\"\"\") And PartHas(\"xl/styles.xml\", "
      "\"textRotation=\"\"120\"\"\") "
      "And PartHas(\"xl/styles.xml\", \"textRotation=\"\"90\"\"\") And PartHas(\"xl/styles.xml\", "

@@ -222,6 +222,30 @@ Private Sub XlC_SetOrientation(target, value)
     Next area
 End Sub
 
+' Range.Orientation (read): the angle in degrees; xlHorizontal, xlUpward and
+' xlDownward for 0, 90 and -90, xlVertical for stacked letters (the engine read
+' only its own constants). Other objects' Orientation is theirs.
+Private Function XlC_OrientationOf(target)
+    Dim cell, angle As Long
+    If TypeName(target) <> "Range" Then
+        XlC_OrientationOf = target.Orientation
+        Exit Function
+    End If
+    cell = XlC_AreaUno(target.Areas(1)).getCellByPosition(0, 0)
+    If cell.Orientation = com.sun.star.table.CellOrientation.STACKED Then
+        XlC_OrientationOf = -4166
+        Exit Function
+    End If
+    angle = cell.RotateAngle \ 100
+    If angle > 180 Then angle = angle - 360
+    Select Case angle
+        Case 0: XlC_OrientationOf = -4128
+        Case 90: XlC_OrientationOf = -4171
+        Case -90: XlC_OrientationOf = -4170
+        Case Else: XlC_OrientationOf = angle
+    End Select
+End Function
+
 ' Outline.ShowLevels RowLevels, ColumnLevels: rows and columns of deeper
 ' outline levels hidden; the engine's own did nothing.
 Private Sub XlC_ShowLevels(sheet, rowLevels, columnLevels)

@@ -105,6 +105,28 @@ bool isRangeAlignment(const RewriteContext& c, const Statement& s, int k)
     return !isChartPart(c, s, owner->start, k);
 }
 
+// X.Orientation read of what may be a range (a pivot field's, an axis'
+// labels', a page's and a text frame's are their own).
+bool matchesOrientationRead(const RewriteContext& c, const TokenSite& at)
+{
+    if (!isMemberRead(c, at, "Orientation"))
+        return false;
+    const auto owner = c.ownerOf(at.s, at.k - 1);
+    if (!owner)
+        return false;
+    for (int j = owner->start; j < at.k; ++j)
+        for (const char* other :
+             {"PivotFields", "PivotField", "TickLabels", "PageSetup", "TextFrame", "Characters"})
+            if (c.isWord(at.s, j, other))
+                return false;
+    return !isChartPart(c, at.s, owner->start, at.k);
+}
+
+int writeOrientationRead(RewriteContext& c, const TokenSite& at)
+{
+    return writeMemberRead(c, at, QStringLiteral("XlC_OrientationOf"), QStringLiteral("Range.Orientation"));
+}
+
 bool matchesHorizontalAlignmentRead(const RewriteContext& c, const TokenSite& at)
 {
     return isMemberRead(c, at, "HorizontalAlignment") && isRangeAlignment(c, at.s, at.k);
@@ -859,6 +881,7 @@ const StatementRule kRemoveDuplicatesAndHyperlinksAdd{"Range.RemoveDuplicates, H
 const TokenRule kNumberFormatRead{"NumberFormat (read)", matchesNumberFormatRead, writeNumberFormatRead};
 const TokenRule kHorizontalAlignmentRead{"Range.HorizontalAlignment (read)", matchesHorizontalAlignmentRead,
                                          writeHorizontalAlignmentRead};
+const TokenRule kOrientationRead{"Range.Orientation (read)", matchesOrientationRead, writeOrientationRead};
 const AssignmentRule kHorizontalAlignment{"Range.HorizontalAlignment = xlCenterAcrossSelection",
                                           matchesHorizontalAlignment, writeHorizontalAlignment};
 const TokenRule kValidationFormulaRead{"Validation.Formula1, Formula2 (read)", matchesValidationFormulaRead,
