@@ -467,6 +467,15 @@ const MemberCase kCases[] = {
          "co.Chart.SeriesCollection(1).Points(2).Explosion = 15\n"
          "Probe = co.Chart.SeriesCollection(1).Points(2).Explosion & \" \" & co.Chart.SeriesCollection(1).Points(1).Explosion",
      "15 0", "InStr(ChartXml(), \"<c:explosion val=\"\"15\"\"/>\") > 0"},
+    // One point's value shown at it (the engine's points had no labels of
+    // their own: 423); a pie made by setting its type reads back as a pie (the
+    // engine read it as a column chart).
+    {"Point_HasDataLabel",
+     PIE "co.Chart.ChartType = xlPie\nco.Chart.SetSourceData Range(\"A1:B4\")\n"
+         "co.Chart.SeriesCollection(1).Points(2).HasDataLabel = True\n"
+         "Probe = co.Chart.SeriesCollection(1).Points(2).HasDataLabel & \" \" & "
+         "co.Chart.SeriesCollection(1).Points(1).HasDataLabel & \" \" & co.Chart.ChartType",
+     "True False 5", "InStr(ChartXml(), \"<c:dLbl><c:idx val=\"\"1\"\"/>\") > 0 And ChartKind(\"Sheet1\") = \"com.sun.star.chart.PieDiagram\""},
     // New charts' plot area and legend have neither fill nor border, as
     // Excel's (the engine's were grey, the legend framed), also a legend shown later.
     {"Chart_PlotAreaAndLegendUnfilled",

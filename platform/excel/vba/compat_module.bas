@@ -2018,7 +2018,14 @@ Private Sub XlC_FixChart(chart, Optional chartType)
     If XlC_ChartTypes Is Nothing Then Set XlC_ChartTypes = New Collection
     If Not IsMissing(chartType) Then
         t = CLng(chartType)
-        If XlC_ChartKind(t) = "" Then Exit Sub
+        If XlC_ChartKind(t) = "" Then
+            ' Read back as set (the engine read a pie made so as a column chart).
+            On Error Resume Next
+            key = XlC_ChartSheetName(chart) & "!" & XlC_ChartName(chart)
+            XlC_ChartTypes.Remove key
+            XlC_ChartTypes.Add t, key
+            Exit Sub
+        End If
     ElseIf XlC_ChartTypes.Count = 0 Then
         Exit Sub
     End If
@@ -2033,6 +2040,7 @@ Private Sub XlC_FixChart(chart, Optional chartType)
     On Error Resume Next
     t = XlC_ChartTypes.Item(key)
     On Error GoTo 0
+    If XlC_ChartKind(t) = "" Then Exit Sub
     diagram = XlC_ChartDocument(chart).getDiagram()
     Select Case XlC_ChartKind(t)
         Case "bar": diagram.Vertical = True

@@ -3,7 +3,8 @@ Option ClassModule
 ' Series.Format.Line for the engine: the series' line, reached as Format,
 ' Format.Line and Format.Line.ForeColor alike (Visible, Weight, RGB); and
 ' Series.Format.Fill and Series.Interior: its fill (Visible, RGB, Color,
-' Transparency, Solid); the same of one of its points (Series.Points(i)).
+' Transparency, Solid); the same of one of its points (Series.Points(i)),
+' with a point's Explosion and HasDataLabel.
 ' The engine gives a series one colour, its bars' fill and its line's stroke
 ' alike.
 
@@ -33,6 +34,27 @@ End Property
 Public Property Get Explosion() As Long
     If mFill Then Err.Raise 438, , "Explosion belongs to a Point"
     Explosion = CLng(mSeries.Offset * 100)
+End Property
+
+' Point.HasDataLabel: the point's value shown at it (the engine's points had
+' no labels of their own: 423).
+Public Property Let HasDataLabel(value As Boolean)
+    Dim label
+    If mFill Then Err.Raise 438, , "HasDataLabel belongs to a Point"
+    label = mSeries.Label
+    label.ShowNumber = value
+    If Not value Then
+        label.ShowNumberInPercent = False
+        label.ShowCategoryName = False
+    End If
+    mSeries.Label = label
+End Property
+
+Public Property Get HasDataLabel() As Boolean
+    Dim label
+    If mFill Then Err.Raise 438, , "HasDataLabel belongs to a Point"
+    label = mSeries.Label
+    HasDataLabel = label.ShowNumber Or label.ShowNumberInPercent Or label.ShowCategoryName
 End Property
 
 ' Point.Format (the point's Line and Fill) and Point.Interior.
