@@ -806,6 +806,15 @@ const MemberCase kCases[] = {
      "Application.Transpose(Range(\"A1:C1\").Value)\n"
      "Probe = Range(\"E1\").Value & Range(\"E2\").Value & Range(\"E3\").Value",
      "a1b", ""},
+    // A list of lists: each list a column, and transposed twice a row (the
+    // idiom that writes a table from Array(Array(…), …); the engine wrote nothing).
+    {"Transpose_ListOfLists",
+     "Dim data\ndata = Array(Array(\"m\", \"v\"), Array(\"a\", 1), Array(\"b\", 2), Array(\"c\", 3))\n"
+     "Range(\"A1:B4\").Value = Application.Transpose(Application.Transpose(data))\n"
+     "Range(\"D1:G2\").Value = Application.Transpose(data)\n"
+     "Probe = Range(\"A1\").Value & Range(\"B1\").Value & Range(\"A4\").Value & Range(\"B4\").Value & \" \" & "
+     "Range(\"E1\").Value & Range(\"G2\").Value",
+     "mvc3 a3", "V(\"Sheet1\", \"B4\") = 3 And V(\"Sheet1\", \"A4\") = \"c\""},
 
     // Range.Find and FindNext, looping round the matches as generated code does.
     // Find without After begins after the range's first cell, as Excel's

@@ -2613,8 +2613,18 @@ End Sub
 
 ' Application.Transpose as in Excel: a list becomes a column (1 To n, 1 To 1),
 ' a column becomes a list (1 To n), a block turns over; a range gives its values.
+' Whether a one-dimensional array holds only arrays.
+Private Function XlC_IsJagged(a) As Boolean
+    Dim i As Long
+    If UBound(a) < LBound(a) Then Exit Function
+    For i = LBound(a) To UBound(a)
+        If Not IsArray(a(i)) Then Exit Function
+    Next i
+    XlC_IsJagged = True
+End Function
+
 Private Function XlC_Transpose(source)
-    Dim a, r As Long, c As Long, rows As Long, cols As Long, result()
+    Dim a, r As Long, c As Long, rows As Long, cols As Long, result(), list
     If IsObject(source) Then a = source.Value Else a = source
     If Not IsArray(a) Then
         XlC_Transpose = a
@@ -2625,11 +2635,28 @@ Private Function XlC_Transpose(source)
     cols = UBound(a, 2) - LBound(a, 2) + 1
     On Error GoTo 0
     If cols < 0 Then
-        rows = UBound(a) - LBound(a) + 1
-        ReDim result(1 To rows, 1 To 1)
-        For r = 1 To rows
-            result(r, 1) = a(LBound(a) + r - 1)
-        Next r
+        If XlC_IsJagged(a) Then
+            ' A list of lists (Array(Array(…), …)): each list a column, as Excel
+            ' reads it; the idiom Transpose(Transpose(lists)) makes them rows.
+            cols = UBound(a) - LBound(a) + 1
+            For c = 1 To cols
+                list = a(LBound(a) + c - 1)
+                If UBound(list) - LBound(list) + 1 > rows Then rows = UBound(list) - LBound(list) + 1
+            Next c
+            ReDim result(1 To rows, 1 To cols)
+            For c = 1 To cols
+                list = a(LBound(a) + c - 1)
+                For r = 1 To UBound(list) - LBound(list) + 1
+                    result(r, c) = list(LBound(list) + r - 1)
+                Next r
+            Next c
+        Else
+            rows = UBound(a) - LBound(a) + 1
+            ReDim result(1 To rows, 1 To 1)
+            For r = 1 To rows
+                result(r, 1) = a(LBound(a) + r - 1)
+            Next r
+        End If
     ElseIf cols = 1 Then
         rows = UBound(a, 1) - LBound(a, 1) + 1
         ReDim result(1 To rows)
