@@ -297,7 +297,8 @@ TEST_F(Run, OptionBase1HoldsForTheModulesOwnArrays)
 }
 
 // Option Compare Text (which the engine ignores) compares texts without regard
-// to case: in conditions, values, the string functions and Like; numbers as before.
+// to case: in conditions, values, Select Case over texts, the string functions
+// and Like; numbers as before.
 TEST_F(Run, OptionCompareTextComparesTextsWithoutCase)
 {
     addModule(QStringLiteral(
@@ -309,6 +310,8 @@ TEST_F(Run, OptionCompareTextComparesTextsWithoutCase)
         "    For i = 1 To 3\n        If i > 1 And Cells(i, 1) <> \"NO\" Then n = n + 10\n    Next i\n"
         "    If ActiveSheet.Name = \"sheet1\" Then Range(\"B1\").Value = \"same\" Else Range(\"B1\").Value = "
         "\"other\"\n"
+        "    For Each c In Range(\"A1:A3\")\n        Select Case c.Value\n            Case \"YES\", \"y\": n = n + 100\n"
+        "            Case \"No\": n = n + 1000\n        End Select\n    Next c\n"
         "    Compared = n & \" \" & (\"ABC\" = \"abc\") & \" \" & (\"a\" < \"B\") & \" \" & InStr(\"HELLO\", "
         "\"l\") & \" \" & "
         "StrComp(\"x\", \"X\") & \" \" & (\"Apple\" Like \"a*\") & \" \" & Replace(\"aXbx\", \"x\", \"-\") & "
@@ -316,7 +319,7 @@ TEST_F(Run, OptionCompareTextComparesTextsWithoutCase)
         "UBound(Split(\"aXb\", \"x\")) & \" \" & (10 > 9) & \" \" & (\"10\" > \"9\")\n"
         "End Function\n"));
     EXPECT_EQ(app.run(QStringLiteral("Compared")).toString(),
-              QStringLiteral("12 True True 3 0 True a-b- 1 True False"));
+              QStringLiteral("1212 True True 3 0 True a-b- 1 True False"));
     EXPECT_EQ(book->activeSheet()->range(QStringLiteral("B1")).value().toString(), QStringLiteral("same"));
 }
 

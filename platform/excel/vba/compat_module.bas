@@ -400,6 +400,14 @@ Private Function XlC_SplitText(text, Optional delimiter = " ", Optional limit = 
     XlC_SplitText = parts
 End Function
 
+' Select Case over texts under Option Compare Text: a text in small letters,
+' as its Case texts are written; anything else as it is.
+Private Function XlC_LowerText(value)
+    Dim v
+    v = XlC_ValueOf(value)
+    If VarType(v) = vbString Then XlC_LowerText = LCase(v) Else XlC_LowerText = v
+End Function
+
 ' Like under Option Compare Text: without regard to case.
 Private Function XlC_TextLike(text, pattern) As Boolean
     XlC_TextLike = LCase(XlC_ValueOf(text)) Like LCase(pattern)

@@ -363,12 +363,63 @@ QString withTextComparisons(const QString& text)
     return out + joined(t, at, count);
 }
 
+// Whether a Case statement's items are texts only ("a", "b" To "c", Is = "d"),
+// or it is Case Else.
+bool casesTextsOnly(const RewriteContext& c, const Statement& s)
+{
+    if (c.isWord(s, 1, "Else"))
+        return true;
+    for (int k = 1; k < c.size(s); ++k) {
+        const Token& t = c.tok(s, k);
+        const bool allowed =
+            t.kind == TokenKind::String || c.isOp(s, k, ",") || t.is("To") || t.is("Is") || isComparison(t);
+        if (!allowed)
+            return false;
+    }
+    return true;
+}
+
+// Select Case over texts only: the value and the Case texts in small letters
+// (a value that is no text is left as it is).
+void writeTextCases(RewriteContext& c)
+{
+    const auto& statements = c.module.statements;
+    for (std::size_t i = 0; i < statements.size(); ++i) {
+        const Statement& select = statements[i];
+        if (!c.isWord(select, 0, "Select") || !c.isWord(select, 1, "Case") || c.size(select) < 3)
+            continue;
+        std::vector<const Statement*> cases;
+        bool texts = true;
+        int depth = 0;
+        for (std::size_t j = i + 1; j < statements.size(); ++j) {
+            const Statement& s = statements[j];
+            if (c.isWord(s, 0, "Select") && c.isWord(s, 1, "Case"))
+                ++depth;
+            else if (c.isWord(s, 0, "End") && c.isWord(s, 1, "Select") && depth-- == 0)
+                break;
+            else if (depth == 0 && c.isWord(s, 0, "Case")) {
+                cases.push_back(&s);
+                texts = texts && casesTextsOnly(c, s);
+            }
+        }
+        if (!texts || cases.empty())
+            continue;
+        c.out(select, 2).prepend(QStringLiteral("XlC_LowerText("));
+        c.out(select, c.size(select) - 1).append(u')');
+        for (const Statement* s : cases)
+            for (int k = 1; k < c.size(*s); ++k)
+                if (c.tok(*s, k).kind == TokenKind::String)
+                    c.out(*s, k) = c.out(*s, k).toLower();
+    }
+}
+
 void writeTextComparisons(RewriteContext& c)
 {
     const auto& statements = c.module.statements;
     if (std::none_of(statements.begin(), statements.end(),
                      [&](const Statement& s) { return isOptionCompareText(c, s); }))
         return;
+    writeTextCases(c);
     for (const Statement& s : statements) {
         if (c.isWord(s, 0, "Option") || c.isWord(s, 0, "Dim") || c.isWord(s, 0, "Const") ||
             c.isWord(s, 0, "Case") || c.isWord(s, 0, "Select"))
