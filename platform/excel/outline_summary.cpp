@@ -5,7 +5,12 @@
 #include "platform/excel/uno_bridge.h"
 #include "platform/excel/xml_attributes.h"
 
+#include <QByteArrayView>
 #include <QRegularExpression>
+
+#include <algorithm>
+#include <set>
+#include <vector>
 
 namespace xl::detail
 {
@@ -18,7 +23,80 @@ bool isOff(const QString& tag, const char* name)
     return isFalseValue(attributeValue(tag, QLatin1String(name)));
 }
 
+// The value of `name` in the start tag `tag`, or "" (read from bytes: a sheet
+// has many rows).
+QByteArrayView rowAttribute(QByteArrayView tag, const char* name)
+{
+    const QByteArray key = QByteArray(" ") + name + "=\"";
+    const qsizetype at = tag.indexOf(key);
+    if (at < 0)
+        return {};
+    const qsizetype from = at + key.size();
+    const qsizetype to = tag.indexOf('"', from);
+    return to < 0 ? QByteArrayView() : tag.sliced(from, to - from);
+}
+
+struct OutlineRow {
+    qsizetype at = 0, length = 0; // the start tag in the part
+    int number = 0, level = 0;
+    bool hidden = false;
+};
+
 } // namespace
+
+QByteArray withCollapsedGroups(const QByteArray& sheetXml)
+{
+    // Only sheets with grouped rows: the others are left unread.
+    const qsizetype levels = sheetXml.indexOf("outlineLevelRow=\"");
+    if (levels < 0 || sheetXml.mid(levels + 17, 2) == "0\"")
+        return sheetXml;
+    std::vector<OutlineRow> rows;
+    for (qsizetype at = sheetXml.indexOf("<row ", ooxml::dataStart(sheetXml)); at >= 0;
+         at = sheetXml.indexOf("<row ", at + 1)) {
+        const qsizetype end = sheetXml.indexOf('>', at);
+        if (end < 0)
+            break;
+        const QByteArrayView tag = QByteArrayView(sheetXml).sliced(at, end + 1 - at);
+        const QByteArrayView hidden = rowAttribute(tag, "hidden");
+        rows.push_back({at, end + 1 - at, rowAttribute(tag, "r").toInt(), rowAttribute(tag, "outlineLevel").toInt(),
+                        hidden == "1" || hidden == "true"});
+    }
+    static const QRegularExpression outline(QStringLiteral("<outlinePr\\b[^>]*>"));
+    const auto placement = outline.match(QString::fromUtf8(sheetXml.left(ooxml::dataStart(sheetXml))));
+    const bool below = !placement.hasMatch() || !isOff(placement.captured(), "summaryBelow");
+    // A group (a run of rows at its level or deeper) all of whose rows are
+    // hidden is collapsed: its summary row says so.
+    std::set<int> collapsed;
+    int deepest = 0;
+    for (const OutlineRow& row : rows)
+        deepest = std::max(deepest, row.level);
+    for (int level = 1; level <= deepest; ++level) {
+        for (std::size_t i = 0; i < rows.size();) {
+            if (rows[i].level < level) {
+                ++i;
+                continue;
+            }
+            std::size_t j = i;
+            bool allHidden = true;
+            while (j < rows.size() && rows[j].level >= level &&
+                   (j == i || rows[j].number == rows[j - 1].number + 1)) {
+                allHidden = allHidden && rows[j].hidden;
+                ++j;
+            }
+            if (allHidden)
+                collapsed.insert(below ? rows[j - 1].number + 1 : rows[i].number - 1);
+            i = j;
+        }
+    }
+    QByteArray xml = sheetXml;
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+        if (!collapsed.count(row->number))
+            continue;
+        const QString tag = QString::fromUtf8(xml.mid(row->at, row->length));
+        xml.replace(row->at, row->length, withAttribute(tag, QStringLiteral("collapsed"), QStringLiteral("true")).toUtf8());
+    }
+    return collapsed.empty() ? sheetXml : xml;
+}
 
 void keepOutlineSummary(const BookState& book, const QString& sheet, const QByteArray& sheetXml)
 {

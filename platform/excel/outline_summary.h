@@ -25,6 +25,12 @@ void keepOutlineSummary(const BookState& book, const QString& sheet, const QByte
 // The saved sheet part with the summary placement noted for `sheet`; else unchanged.
 QByteArray withNotedOutlineSummary(const OwnNotes& notes, const QString& sheet, const QByteArray& sheetXml);
 
+// The saved sheet part with each group of rows that is collapsed (all its rows
+// hidden) marked so on its summary row, as Excel marks it (the engine wrote
+// every summary row as expanded, so Excel showed a collapsed group's button as
+// open); unchanged without grouped rows.
+QByteArray withCollapsedGroups(const QByteArray& sheetXml);
+
 // The sheet part whose properties place summaries below (or above) and right
 // (or left), with any placement it stated before replaced.
 QByteArray withOutlineSummary(const QByteArray& sheetXml, bool below, bool right);

@@ -332,7 +332,7 @@ void repairSavedPackage(const BookState& book, const QString& path)
         repaired = withKeptAutoFilter(book, notes, name, repaired);
         repaired = withoutAdvancedFilterButtons(book, name, repaired);
         repaired = withNotedViewFlags(notes, name, repaired);
-        repaired = withNotedOutlineSummary(notes, name, repaired);
+        repaired = withCollapsedGroups(withNotedOutlineSummary(notes, name, repaired));
         repaired = withNotedProtectionAllows(notes, name, repaired);
         repaired = withNotedDataBarBorders(notes, name, repaired);
         repaired = withLinkTips(notes, name, repaired);

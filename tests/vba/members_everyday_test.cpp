@@ -502,12 +502,20 @@ const MemberCase kCases[] = {
      "\"textRotation=\"\"255\"\"\")"},
     {"Range_OrientationOutsideDegreesFails", "Range(\"A1\").Orientation = 120\nProbe = True",
      "fails: Range.Orientation 120 is not between -90 and 90 degrees", ""},
-    // Grouped rows collapsed to the outline's first level.
+    // Grouped rows collapsed to the outline's first level, saved with the
+    // summary row marked collapsed (the engine marked none); a group shown
+    // again in part is not.
     {"Outline_ShowLevelsHidesTheGroupedRows",
-     "Range(\"A1:A8\").Value = 1\nRows(\"3:6\").Group\nActiveSheet.Outline.ShowLevels RowLevels:=1\n"
+     "Range(\"A1:A14\").Value = 1\nRows(\"3:6\").Group\nRows(\"9:12\").Group\n"
+     "ActiveSheet.Outline.ShowLevels RowLevels:=1\nRows(10).Hidden = False\n"
      "Probe = Rows(4).Hidden & \" \" & Rows(2).Hidden & \" \" & Rows(7).Hidden",
      "True False False",
-     "RowHidden(\"Sheet1\", 3) And RowHidden(\"Sheet1\", 6) And Not RowHidden(\"Sheet1\", 7)"},
+     "RowHidden(\"Sheet1\", 3) And RowHidden(\"Sheet1\", 6) And Not RowHidden(\"Sheet1\", 7) And "
+     "InStr(PartText(\"xl/worksheets/sheet1.xml\"), \"<row r=\"\"7\"\"\") < InStr(PartText(\"xl/worksheets/sheet1.xml\"), "
+     "\"collapsed=\"\"true\"\"\") And InStr(PartText(\"xl/worksheets/sheet1.xml\"), \"<row r=\"\"8\"\"\") > "
+     "InStr(PartText(\"xl/worksheets/sheet1.xml\"), \"collapsed=\"\"true\"\"\") And "
+     "InStr(Mid(PartText(\"xl/worksheets/sheet1.xml\"), InStr(PartText(\"xl/worksheets/sheet1.xml\"), \"<row r=\"\"8\"\"\")), "
+     "\"collapsed=\"\"true\"\"\") = 0"},
     // Subtotals under each run of a rep in the sheet's order, labelled and
     // outlined as Excel does it (the engine sorted the rows and labelled
     // "Joe Result", "Grand Sum").
