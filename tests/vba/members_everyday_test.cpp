@@ -762,6 +762,15 @@ const MemberCase kCases[] = {
      "For i = 1 To 3\n    big = big + i\nNext i\nDebug.Assert big > 0\n"
      "If big > 0 Then Debug.Assert p = 7 Else p = 0\nProbe = big & \"|\" & p",
      "1099511627782|7", ""},
+    // Date literals with a time, of either form (the engine compiled only
+    // dates alone, so the whole macro failed).
+    {"Language_DateLiteralsWithATime",
+     "Dim d As Date, t As Date, e As Date\nd = #3/5/2024 2:30:00 PM#: t = #2:30 PM#: e = #2024-03-05 08:05:09#\n"
+     "Range(\"A1\").Value = d\n"
+     "Probe = Format(d, \"yyyy-mm-dd hh:nn:ss\") & \"|\" & Format(t, \"hh:nn:ss\") & \"|\" & "
+     "Format(e, \"yyyy-mm-dd hh:nn:ss\") & \"|\" & Format(#12:00:00 AM#, \"hh:nn\") & \"|\" & (t < #11:59 PM#)",
+     "2024-03-05 14:30:00|14:30:00|2024-03-05 08:05:09|00:00|True",
+     "Abs(V(\"Sheet1\", \"A1\") - (DateSerial(2024, 3, 5) + TimeSerial(14, 30, 0))) < 0.00001"},
     // Functions qualified by VBA's library (the engine has no VBA object: 91)
     // are its own, rewritten as they would be unqualified (the date joined).
     {"Vba_QualifiedFunctions",

@@ -1,8 +1,9 @@
 // The language's options and declarations the engine does not follow as Excel
 // does: Option Base 1, Option Compare Text, ReDim declaring arrays under Option
-// Explicit, the 64-bit integer types.
+// Explicit, the 64-bit integer types, date literals with a time.
 #include "platform/excel/vba/rules/rules.h"
 
+#include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
 
@@ -150,6 +151,56 @@ void writeSixtyFourBitTypes(RewriteContext& c)
                 c.out(s, k) = QStringLiteral("Double");
                 c.note(QStringLiteral("LongLong, LongPtr"));
             }
+}
+
+// A date literal with a time (#3/5/2024 2:30:00 PM#, #14:30#) as the engine
+// computes it: it compiled only dates alone. Empty when the literal has no
+// time or is not one VBA reads.
+QString dateTimeLiteral(const QString& literal)
+{
+    static const QRegularExpression form(
+        QStringLiteral("^#\\s*(?:(\\d{1,2})/(\\d{1,2})/(\\d{2,4})|(\\d{4})-(\\d{1,2})-(\\d{1,2}))?\\s*"
+                       "(?:(\\d{1,2}):(\\d{1,2})(?::(\\d{1,2}))?\\s*([AaPp][Mm])?)\\s*#$"));
+    const auto m = form.match(literal);
+    if (!m.hasMatch())
+        return {};
+    int hour = m.captured(7).toInt();
+    const QString half = m.captured(10).toUpper();
+    if (half == QLatin1String("PM") && hour < 12)
+        hour += 12;
+    else if (half == QLatin1String("AM") && hour == 12)
+        hour = 0;
+    const QString time = QStringLiteral("TimeSerial(%1, %2, %3)")
+                             .arg(hour)
+                             .arg(m.captured(8).toInt())
+                             .arg(m.captured(9).toInt());
+    QString year = m.captured(3), month = m.captured(1), day = m.captured(2);
+    if (!m.captured(4).isEmpty()) {
+        year = m.captured(4);
+        month = m.captured(5);
+        day = m.captured(6);
+    }
+    if (year.isEmpty())
+        return time;
+    int y = year.toInt();
+    if (year.size() <= 2)
+        y += y < 30 ? 2000 : 1900; // VBA's two-digit years
+    return QStringLiteral("CDate(DateSerial(%1, %2, %3) + %4)")
+        .arg(y)
+        .arg(month.toInt())
+        .arg(day.toInt())
+        .arg(time);
+}
+
+void writeDateTimeLiterals(RewriteContext& c)
+{
+    for (const Statement& s : c.module.statements)
+        for (int k = 0; k < c.size(s); ++k)
+            if (c.tok(s, k).kind == TokenKind::Date)
+                if (const QString computed = dateTimeLiteral(c.tok(s, k).text); !computed.isEmpty()) {
+                    c.out(s, k) = computed;
+                    c.note(QStringLiteral("date literals with a time"));
+                }
 }
 
 bool isOptionCompareText(const RewriteContext& c, const Statement& s)
@@ -443,6 +494,7 @@ void writeTextComparisons(RewriteContext& c)
 const ModuleRule kOptionBase{"Option Base 1", writeOptionBase};
 const ModuleRule kReDimDeclarations{"ReDim declaring an array", writeReDimDeclarations};
 const ModuleRule kSixtyFourBitTypes{"LongLong, LongPtr", writeSixtyFourBitTypes};
+const ModuleRule kDateTimeLiterals{"date literals with a time", writeDateTimeLiterals};
 const ModuleRule kTextComparisons{"Option Compare Text", writeTextComparisons};
 
 } // namespace xl::vba

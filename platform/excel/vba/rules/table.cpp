@@ -14,7 +14,7 @@ namespace
 // Before the statements: the active sheet is qualified on the untouched
 // tokens, so that the reads wrapped later wrap "XlC_ActiveSheet.Cells(…)".
 const ModuleRule* const kModuleRulesBefore[] = {&kActiveSheetInLoops, &kOptionBase, &kReDimDeclarations,
-                                                &kSixtyFourBitTypes};
+                                                &kSixtyFourBitTypes, &kDateTimeLiterals};
 
 // The first rule that matches a token takes it (kUnionReads passes it on).
 const TokenRule* const kExpressionRules[] = {
