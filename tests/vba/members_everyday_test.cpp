@@ -793,6 +793,15 @@ const MemberCase kCases[] = {
      "Probe = Join(Split(\"aXbxc\", \"x\", -1, vbTextCompare), \"|\") & \"#\" & "
      "Join(Split(\"aXbxc\", \"X\", 2, vbTextCompare), \"|\") & \"#\" & Join(Split(\"aXbxc\", \"x\"), \"|\")",
      "a|b|c#a|bxc#aXb|c", ""},
+    // CLng, CInt and CByte, and a quotient kept in a Long or Integer, round a
+    // half to the even integer as VBA does (the engine rounded it away from zero).
+    {"Conversions_HalvesRoundToEven",
+     "Dim x As Double, n As Long, i As Integer, d As Double\nx = 2.5: d = 5\n"
+     "n = d / 2: i = 3.5\nRange(\"A1\").Value = CLng(Range(\"B1\").Value + 0.5)\n"
+     "Probe = CLng(2.5) & \"|\" & CInt(3.5) & \"|\" & CLng(-2.5) & \"|\" & CInt(x) & \"|\" & CByte(x) & \"|\" & "
+     "CInt(0.5) & \"|\" & CLng(\"2.5\") & \"|\" & CLng(-3.5) & \"|\" & CInt(2.6) & \"|\" & n & \"|\" & i & \"|\" & "
+     "Range(\"A1\").Value",
+     "2|4|-2|2|2|0|2|-4|3|2|4|0", "V(\"Sheet1\", \"A1\") = 0"},
     // Val reads up to a comma, as up to any character not of a number (the
     // engine skipped grouping commas: Val("1,234") gave 1234).
     {"Conversions_ValReadsUpToAComma",

@@ -233,8 +233,9 @@ const RewriteCase kRewriteCases[] = {
     // Only what can hold text goes through the conversion helper: a number or
     // an arithmetic expression costs no call.
     RewriteCase{"ConversionsOfTextOnly",
-                "Sub A()\nx = CLng(i / 2) + CDbl(c.Value) + CInt(\"$5\") + CDbl(3)\nEnd Sub",
-                "x = CLng(i / 2) + CDbl(XlC_NumberText(XlC_Value(c))) + CInt(XlC_NumberText(\"$5\")) + CDbl(3)",
+                "Sub A()\nx = CLng(i / 2) + CDbl(c.Value) + CInt(\"$5\") + CDbl(3) + CLng(7)\nEnd Sub",
+                "x = CLng(XlC_RoundEven(i / 2)) + CDbl(XlC_NumberText(XlC_Value(c))) + CInt(XlC_RoundEven(\"$5\")) + "
+                "CDbl(3) + CLng(7)",
                 "numbers and dates in text"},
     RewriteCase{"Evaluate", "Sub A()\nx = Application.Evaluate(\"SUM(A1:A3)\")\nEnd Sub",
                 "x = XlC_Evaluate(ActiveSheet, \"SUM(A1:A3)\")", "Evaluate"},

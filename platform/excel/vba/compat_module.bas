@@ -3863,6 +3863,22 @@ End Function
 ' IsNumeric("1,000") as False). A cell gives its value (the engine's
 ' IsNumeric and IsDate of a cell were False whatever it held). Anything else is
 ' handed on as it came, in one statement: the helper runs in loops.
+' A number for CLng, CInt, CByte or a Long variable: a half rounded to the
+' even integer, as VBA rounds it (the engine rounded away from zero); text read
+' as a number first.
+Private Function XlC_RoundEven(value)
+    Dim v, r
+    v = XlC_NumberText(value)
+    If Not IsNumeric(v) Or VarType(v) = vbBoolean Then
+        XlC_RoundEven = v
+        Exit Function
+    End If
+    If VarType(v) = vbString Then v = CDbl(v)
+    r = Int(v + 0.5)
+    If r = v + 0.5 And r / 2 <> Int(r / 2) Then r = r - 1
+    XlC_RoundEven = r
+End Function
+
 Private Function XlC_NumberText(value)
     If VarType(value) = 8 Or IsObject(value) Then XlC_NumberText = XlC_TextAsNumber(XlC_ValueOf(value)) Else XlC_NumberText = value
 End Function

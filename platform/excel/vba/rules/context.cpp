@@ -489,6 +489,10 @@ void RewriteContext::noteDeclaredNames(const Statement& s, int from, int end)
                 variants_[s.procedure].insert(name);
             else if (isWord(s, as + 1, "Range") && as + 2 == next)
                 ranges_[s.procedure].insert(name);
+            else if ((isWord(s, as + 1, "Long") || isWord(s, as + 1, "Integer") ||
+                      isWord(s, as + 1, "Byte")) &&
+                     as + 2 == next && !isOp(s, k + 1, "("))
+                integers_[s.procedure].insert(name);
         }
         k = next + 1;
     }
@@ -518,6 +522,11 @@ bool RewriteContext::isRangeName(int procedure, const QString& name) const
 bool RewriteContext::isDeclaredName(int procedure, const QString& name) const
 {
     return namedInScope(declared_, procedure, name);
+}
+
+bool RewriteContext::isIntegerName(int procedure, const QString& name) const
+{
+    return namedInScope(integers_, procedure, name);
 }
 
 bool RewriteContext::isArithmetic(const Statement& s, int k) const

@@ -135,6 +135,8 @@ class RewriteContext
     // Whether a Dim, Static, Private, Public or Global statement, or the
     // procedure's parameters, declare the name (for the procedure or the module).
     bool isDeclaredName(int procedure, const QString& name) const;
+    // Whether the name is declared As Long, Integer or Byte.
+    bool isIntegerName(int procedure, const QString& name) const;
     // Whether the expression of tokens [from, end) is joined to text by "&"
     // or is the whole argument of CStr.
     bool isJoinedToText(const Statement& s, int from, int end) const;
@@ -181,6 +183,7 @@ class RewriteContext
     std::map<int, QSet<QString>> variants_;
     std::map<int, QSet<QString>> ranges_;
     std::map<int, QSet<QString>> declared_; // every name declared, with its procedure's parameters
+    std::map<int, QSet<QString>> integers_; // declared As Long, Integer or Byte
 };
 
 } // namespace xl::vba

@@ -104,6 +104,28 @@ int writeWorksheetFunctionLookup(RewriteContext& c, const TokenSite& at)
     return k + 3;
 }
 
+// n = a / b of a name declared As Long, Integer or Byte: the quotient rounds
+// to the even integer at a half, as in VBA (the engine rounded it away from
+// zero). Only a value with a division or a decimal can hold a half.
+bool matchesIntegerAssignment(const RewriteContext& c, const Assignment& a)
+{
+    if (a.member || a.eq != a.at + 1 || c.tok(a.s, a.at).kind != TokenKind::Identifier ||
+        !c.isIntegerName(a.s.procedure, c.tok(a.s, a.at).text))
+        return false;
+    for (int k = a.eq + 1; k < c.size(a.s); ++k)
+        if (c.isOp(a.s, k, "/") ||
+            (c.tok(a.s, k).kind == TokenKind::Number && c.tok(a.s, k).text.contains(u'.')))
+            return true;
+    return false;
+}
+
+void writeIntegerAssignment(RewriteContext& c, const Assignment& a)
+{
+    c.out(a.s, a.eq + 1).prepend(QStringLiteral("XlC_RoundEven("));
+    c.out(a.s, c.size(a.s) - 1).append(u')');
+    c.note(QStringLiteral("CLng, CInt, CByte"));
+}
+
 // [Application.][WorksheetFunction.]IfError(value, fallback): the engine's
 // refused the error value it is there for (Application's answered so that the
 // run failed as if it did not compile, WorksheetFunction's raised an
@@ -444,6 +466,11 @@ int writeDateInText(RewriteContext& c, const TokenSite& at)
     return at.k;
 }
 
+bool isIntegerConversion(const Token& t)
+{
+    return t.is("CLng") || t.is("CInt") || t.is("CByte");
+}
+
 // CDbl and the other conversions, IsNumeric, Val, CDate, DateValue and IsDate
 // over text as Excel's VBA reads numbers and dates in the United States.
 QString conversionHelper(const Token& t)
@@ -484,9 +511,20 @@ int writeTextConversion(RewriteContext& c, const TokenSite& at)
         c.note(QStringLiteral("numbers and dates in text"));
         return at.k;
     }
-    // Helpers cost a call each, in loops too: only what can hold text goes through one.
     const int close = c.closeParen(s, at.k + 1) - 1;
     const int end = c.argumentEnd(s, at.k + 2, close);
+    // CLng, CInt and CByte round a half to the even integer, as VBA's do (the
+    // engine's rounded it away from zero: CInt(2.5) gave 3); an integer
+    // literal needs nothing.
+    if (isIntegerConversion(c.tok(s, at.k)) && end == close &&
+        !(end == at.k + 3 && c.tok(s, at.k + 2).kind == TokenKind::Number &&
+          !c.tok(s, at.k + 2).text.contains(u'.'))) {
+        c.out(s, at.k + 1).append(QStringLiteral("XlC_RoundEven("));
+        c.out(s, close).prepend(u')');
+        c.note(QStringLiteral("CLng, CInt, CByte"));
+        return at.k;
+    }
+    // Helpers cost a call each, in loops too: only what can hold text goes through one.
     const bool text = end == at.k + 3 && c.tok(s, at.k + 2).kind == TokenKind::String;
     if (end == close && (c.isPlainRead(s, at.k + 2, end) || text)) {
         c.out(s, at.k + 1).append(helper + u'(');
@@ -700,6 +738,8 @@ const TokenRule kWorksheetFunctionLookup{
     matchesWorksheetFunctionLookup, writeWorksheetFunctionLookup};
 const TokenRule kDateInText{"a date joined to text", matchesDateInText, writeDateInText};
 const TokenRule kIfError{"WorksheetFunction.IfError, Application.IfError", matchesIfError, writeIfError};
+const AssignmentRule kIntegerAssignment{"a quotient assigned to a Long, Integer or Byte",
+                                        matchesIntegerAssignment, writeIntegerAssignment};
 const TokenRule kVbaStringFunctions{"Replace with Start or Count left out, Filter, Split comparing texts",
                                     matchesVbaStringFunction, writeVbaStringFunction};
 const StatementRule kWorksheetFunctionBlanks{"WorksheetFunction.Trim, Round, … over blank cells",

@@ -52,6 +52,7 @@ extern const StatementRule kDictionaryForEach;
 extern const TokenRule kEvaluate, kWorksheetFunctionLookup, kApplicationLookup, kTranspose, kErrDescription,
     kApplicationReads, kVbaFormatting, kTextConversions, kVbaStringFunctions, kDateInText, kIfError;
 extern const StatementRule kModernStatistics, kWorksheetFunctionBlanks;
+extern const AssignmentRule kIntegerAssignment;
 extern const ModuleRule kLackedFunctions;
 
 // lists.cpp: FormatConditions, ListObjects, PivotCaches, PivotTables.
