@@ -290,9 +290,10 @@ const MemberCase kCases[] = {
      "15564081 16711680", "TabColor(\"Sheet1\") = 3243501"},
     {"Color_NegativeAsTheMacroRecorderWritesIt",
      "Range(\"A1\").Interior.Color = -16383844\nWith Range(\"A2\").Font\n    .Color = -16776961\nEnd With\n"
-     "ActiveSheet.Tab.Color = -16383844\nProbe = Range(\"A1\").Interior.Color & \" \" & "
-     "Range(\"A2\").Font.Color",
-     "393372 255",
+     "Worksheets.Add\nProbe = ActiveSheet.Tab.Color & \" \"\nWorksheets(\"Sheet1\").Activate\n"
+     "ActiveSheet.Tab.Color = -16383844\nProbe = Probe & Range(\"A1\").Interior.Color & \" \" & "
+     "Range(\"A2\").Font.Color & \" \" & ActiveSheet.Tab.Color",
+     "False 393372 255 393372",
      "Fill(\"Sheet1\", \"A1\") = 393372 And FontColor(\"Sheet1\", \"A2\") = 255 And "
      "PartHas(\"xl/styles.xml\", \"FF9C0006\") And Not PartHas(\"xl/styles.xml\", \"009C0006\")"},
     {"FormatCondition_FontSizeFails",

@@ -1778,6 +1778,14 @@ Private Sub XlC_SetTabColor(sheet, color)
     ThisComponent.Sheets.getByName(sheet.Name).TabColor = palette.Swapped(color)
 End Sub
 
+' Worksheet.Tab.Color (read): False for a sheet whose tab has no colour, as
+' in Excel.
+Private Function XlC_TabColorOf(sheet)
+    Dim palette As New XlCPalette, color As Long
+    color = ThisComponent.Sheets.getByName(sheet.Name).TabColor
+    If color = -1 Then XlC_TabColorOf = False Else XlC_TabColorOf = palette.Swapped(color)
+End Function
+
 ' Worksheet.Tab.ThemeColor, ColorIndex and TintAndShade (of the colour the
 ' tab has).
 Private Sub XlC_SetTabColorBy(sheet, member As String, value)

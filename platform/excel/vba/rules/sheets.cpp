@@ -420,6 +420,21 @@ void writeTabColor(RewriteContext& c, const Assignment& a)
     c.note(QStringLiteral("Tab.Color"));
 }
 
+// X.Tab.Color read: the engine's sheets have no Tab (423).
+bool matchesTabColorRead(const RewriteContext& c, const TokenSite& at)
+{
+    return isMemberRead(c, at, "Color") && c.isWord(at.s, at.k - 2, "Tab") && c.isOp(at.s, at.k - 3, ".") &&
+           c.ownerOf(at.s, at.k - 3);
+}
+
+int writeTabColorRead(RewriteContext& c, const TokenSite& at)
+{
+    const auto sheet = c.ownerOf(at.s, at.k - 3);
+    c.replace(at.s, sheet->start, at.k + 1, QStringLiteral("XlC_TabColorOf(%1)").arg(sheet->object));
+    c.note(QStringLiteral("Tab.Color"));
+    return at.k;
+}
+
 // ---- calls -----------------------------------------------------------------
 
 bool matchesProtect(const RewriteContext& c, const Statement& s)
@@ -707,6 +722,7 @@ void writeSheetName(RewriteContext& c, const Assignment& a)
 } // namespace
 
 const AssignmentRule kSheetName{"Worksheet.Name (set)", matchesSheetName, writeSheetName};
+const TokenRule kTabColorRead{"Tab.Color (read)", matchesTabColorRead, writeTabColorRead};
 const TokenRule kWorkbooksCount{"Workbooks.Count", matchesWorkbookCount, writeWorkbookCount};
 const TokenRule kWorksheetSort{"Worksheet.Sort", matchesSortObject, writeSortObject};
 const TokenRule kSortFieldsAdd{"Worksheet.Sort: SortFields.Add", matchesSortFieldsAdd, writeSortFieldsAdd};
