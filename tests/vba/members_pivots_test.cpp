@@ -69,6 +69,22 @@ using orv::test::MemberCase;
 
 const MemberCase kCases[] = {
     // Charts over a pivot table's cells are its pivot charts: bound to it, without the grand total.
+    // The recorder's way: the source and destination as R1C1 text, the table
+    // made by a statement and found by name before it has fields (the engine's
+    // Range of the text failed with 91, the statement's named arguments with
+    // 449, and a table without fields was not there to find).
+    {"PivotTable_MadeAsTheRecorderWritesIt",
+     "Range(\"A1:C1\").Value = Array(\"Rep\", \"Region\", \"Sales\")\n"
+     "Range(\"A2:C2\").Value = Array(\"Joe\", \"East\", 10): Range(\"A3:C3\").Value = Array(\"Moe\", \"West\", 20)\n"
+     "Range(\"A4:C4\").Value = Array(\"Joe\", \"West\", 30)\nSheets.Add\nActiveSheet.Name = \"Pivot\"\n"
+     "ActiveWorkbook.PivotCaches.Create(SourceType:=xlDatabase, SourceData:=\"Sheet1!R1C1:R4C3\", Version:=6)."
+     "CreatePivotTable TableDestination:=\"Pivot!R3C1\", TableName:=\"PivotTable1\", DefaultVersion:=6\n"
+     "Sheets(\"Pivot\").Select\nWith ActiveSheet.PivotTables(\"PivotTable1\").PivotFields(\"Rep\")\n"
+     "    .Orientation = xlRowField\n    .Position = 1\nEnd With\n"
+     "ActiveSheet.PivotTables(\"PivotTable1\").AddDataField ActiveSheet.PivotTables(\"PivotTable1\").PivotFields(\"Sales\"), "
+     "\"Sum of Sales\", xlSum\n"
+     "Probe = ActiveSheet.PivotTables(\"PivotTable1\").TableRange1.Address & \" \" & Range(\"B4\").Value",
+     "$A$3:$B$6 40", "V(\"Pivot\", \"B4\") = 40 And V(\"Pivot\", \"A6\") = \"Grand Total\""},
     {"PivotChart_AddChart2OverTableRange1",
      BY_REGION "ActiveSheet.Shapes.AddChart2(201, xlColumnClustered).Chart.SetSourceData pt.TableRange1\n"
                "Probe = ActiveSheet.ChartObjects.Count & \" \" & pt.TableRange1.Address",

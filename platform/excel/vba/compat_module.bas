@@ -124,6 +124,8 @@ Private XlC_FindWhole As Boolean
 Private XlC_FindCase As Boolean
 Private XlC_Sorts As Collection
 Private XlC_ChartTypes As Collection
+' Pivot tables made in this run that have no fields yet, by "sheet!name".
+Private XlC_PivotTablesMade As Collection
 ' ActiveChart: the chart the macro last selected or activated.
 Private XlC_ActiveChart As Object
 ' The range the macro copied last, for PasteSpecial.
@@ -4675,11 +4677,31 @@ Private Function XlC_PivotTableItem(sheet, index)
     ElseIf index >= 1 And index <= UBound(names) + 1 Then
         name = names(CLng(index) - 1)
     End If
+    If name = "" And VarType(index) = vbString And Not XlC_PivotTablesMade Is Nothing Then
+        On Error Resume Next
+        Set table = XlC_PivotTablesMade.Item(LCase(sheet.Name & "!" & index))
+        On Error GoTo 0
+        If Not table Is Nothing Then
+            Set XlC_PivotTableItem = table
+            Exit Function
+        End If
+    End If
     If name = "" Then Err.Raise 1004, , "Unable to get the PivotTables property of the Worksheet class: no table " & index
     Set table = New XlCPivotTable
     table.InitFound sheet.Name, name
     Set XlC_PivotTableItem = table
 End Function
+
+' A table CreatePivotTable made is laid out only once it has fields (the
+' engine has no empty pivot table); until then PivotTables(name) finds it here,
+' as the recorder's macros look it up by name right after making it.
+Public Sub XlC_RememberPivotTable(table, sheetName As String, name As String)
+    If XlC_PivotTablesMade Is Nothing Then Set XlC_PivotTablesMade = New Collection
+    On Error Resume Next
+    XlC_PivotTablesMade.Remove LCase(sheetName & "!" & name)
+    On Error GoTo 0
+    XlC_PivotTablesMade.Add table, LCase(sheetName & "!" & name)
+End Sub
 
 ' Range.PivotTable: the table whose cells hold the range.
 Private Function XlC_PivotTableOf(target)
@@ -4715,23 +4737,30 @@ End Sub
 
 ' PivotCaches.Create(SourceType, SourceData): a cache over a range of this workbook.
 Private Function XlC_PivotCacheCreate(Optional sourceType, Optional sourceData)
-    Dim source As Object, text As String, cache As Object
+    Dim source As Object, cache As Object
     If Not IsMissing(sourceType) Then
         If Not IsEmpty(sourceType) And sourceType <> 1 Then Err.Raise 1004, , "PivotCaches.Create from an external source is not supported on this engine"
     End If
-    If IsObject(sourceData) Then
-        Set source = sourceData
-    Else
-        text = CStr(sourceData)
-        If InStr(text, "!") > 0 Then
-            Set source = XlC_RangeOfText(Worksheets(Replace(Left(text, InStr(text, "!") - 1), "'", "")), Mid(text, InStr(text, "!") + 1))
-        Else
-            Set source = XlC_RangeOfText(ActiveSheet, text)
-        End If
-    End If
+    Set source = XlC_RangeOfReference(sourceData)
     Set cache = New XlCPivotTable
     cache.InitCache source
     Set XlC_PivotCacheCreate = cache
+End Function
+
+' A range, or a reference to one as text ("Data!A1:G19", "Sheet2!R3C1", "A3"
+' of the active sheet): the range.
+Private Function XlC_RangeOfReference(reference)
+    Dim text As String
+    If IsObject(reference) Then
+        Set XlC_RangeOfReference = reference
+        Exit Function
+    End If
+    text = CStr(reference)
+    If InStr(text, "!") > 0 Then
+        Set XlC_RangeOfReference = XlC_RangeOfText(Worksheets(Replace(Left(text, InStrRev(text, "!") - 1), "'", "")), Mid(text, InStrRev(text, "!") + 1))
+    Else
+        Set XlC_RangeOfReference = XlC_RangeOfText(ActiveSheet, text)
+    End If
 End Function
 
 ' "A1:G19" or "R1C1:R19C7" on a sheet.

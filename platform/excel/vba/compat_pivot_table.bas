@@ -83,6 +83,7 @@ Public Sub InitTable(source, destination, tableName As String)
         tableName = "PivotTable" & n
     End If
     mName = tableName
+    XlC_RememberPivotTable Me, destination.Worksheet.Name, mName
 End Sub
 
 ' The source's fields, named by its first row, without roles or filters yet.

@@ -297,13 +297,20 @@ void writePivots(RewriteContext& c, const Statement& s)
                                args.get(QStringLiteral("SourceData"), 1)));
             c.note(QStringLiteral("PivotCaches"));
             k = end - 1;
-        } else if (c.isWord(s, k, "CreatePivotTable") && c.isOp(s, k - 1, ".") && c.isOp(s, k + 1, "(")) {
-            const int end = c.closeParen(s, k + 1);
+        } else if (c.isWord(s, k, "CreatePivotTable") && c.isOp(s, k - 1, ".")) {
+            // Called for its table ("Set pt = ….CreatePivotTable(…)") or as a
+            // statement, as the recorder writes it ("….CreatePivotTable
+            // TableDestination:=…, TableName:=…, DefaultVersion:=6").
+            const bool called = c.isOp(s, k + 1, "(");
+            const int end = called ? c.closeParen(s, k + 1) : c.size(s);
             const auto args = c.arguments(s, k + 1, end);
             const QString name = args.get(QStringLiteral("TableName"), 1);
-            c.replace(s, k + 1, end,
-                      QStringLiteral("(%1%2)").arg(args.get(QStringLiteral("TableDestination"), 0),
-                                                   name.isEmpty() ? QString() : QStringLiteral(", ") + name));
+            // A destination given as text ("Pivot!R3C1") is read as the cache's
+            // source is (the engine's Range of it failed with 91).
+            const QString list = QStringLiteral("XlC_RangeOfReference(%1)%2")
+                                     .arg(args.get(QStringLiteral("TableDestination"), 0),
+                                          name.isEmpty() ? QString() : QStringLiteral(", ") + name);
+            c.replace(s, k + 1, end, called ? u'(' + list + u')' : u' ' + list);
             c.note(QStringLiteral("PivotCaches"));
             k = end - 1;
         }
