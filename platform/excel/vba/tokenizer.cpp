@@ -294,6 +294,14 @@ class Lexer
 
 } // namespace
 
+QString joinedText(const std::vector<Token>& tokens, int from, int to)
+{
+    QString text;
+    for (int i = from; i < to; ++i)
+        text += tokens[i].text;
+    return text;
+}
+
 bool isKeyword(const QString& word)
 {
     return keywords().contains(word.toLower());

@@ -42,6 +42,9 @@ struct Token {
 
 std::vector<Token> tokenize(const QString& source);
 
+// The text of tokens [from, to), as written.
+QString joinedText(const std::vector<Token>& tokens, int from, int to);
+
 // Whether `word` is one of VBA's reserved words (case-insensitive).
 bool isKeyword(const QString& word);
 

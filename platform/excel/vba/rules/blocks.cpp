@@ -314,14 +314,8 @@ QString withCallParentheses(const QString& text)
     int end = count;
     while (end > k && (tokens[end - 1].isTrivia() || tokens[end - 1].kind == TokenKind::Comment))
         --end;
-    auto join = [&](int from, int to) {
-        QString joined;
-        for (int i = from; i < to; ++i)
-            joined += tokens[i].text;
-        return joined;
-    };
-    return join(0, callee) + QStringLiteral("Call ") + join(callee, calleeEnd) + u'(' + join(k, end) + u')' +
-           join(end, count);
+    return joinedText(tokens, 0, callee) + QStringLiteral("Call ") + joinedText(tokens, callee, calleeEnd) +
+           u'(' + joinedText(tokens, k, end) + u')' + joinedText(tokens, end, count);
 }
 
 // A one-line If's statement before its Else that calls a procedure with
@@ -337,21 +331,16 @@ void writeCallsBeforeElse(RewriteContext& c)
         const Statement& next = statements[i + 1];
         if (c.size(next) != 1 || !c.isWord(next, 0, "Else"))
             continue;
-        const int first = s.tokens.front(), last = s.tokens.back();
         bool sameLine = true;
-        for (int t = last + 1; t < next.tokens.front(); ++t)
+        for (int t = s.tokens.back() + 1; t < next.tokens.front(); ++t)
             sameLine = sameLine && c.tokens[t].kind != TokenKind::Newline;
         if (!sameLine)
             continue; // a block If's Else
-        QString text;
-        for (int t = first; t <= last; ++t)
-            text += c.output[t];
+        const QString text = c.statementOutput(s);
         const QString called = withCallParentheses(text);
         if (called == text)
             continue;
-        c.output[first] = called;
-        for (int t = first + 1; t <= last; ++t)
-            c.output[t].clear();
+        c.setStatementOutput(s, called);
         c.note(QStringLiteral("one-line If … Else"));
     }
 }

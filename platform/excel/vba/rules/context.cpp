@@ -229,6 +229,21 @@ QString RewriteContext::text(const Statement& s, int from, int to) const
     return result;
 }
 
+QString RewriteContext::statementOutput(const Statement& s) const
+{
+    QString text;
+    for (int k = s.tokens.front(); k <= s.tokens.back(); ++k)
+        text += output[k];
+    return text;
+}
+
+void RewriteContext::setStatementOutput(const Statement& s, const QString& text)
+{
+    output[s.tokens.front()] = text;
+    for (int k = s.tokens.front() + 1; k <= s.tokens.back(); ++k)
+        output[k].clear();
+}
+
 void RewriteContext::replace(const Statement& s, int from, int to, const QString& replacement)
 {
     for (int i = s.tokens[from]; i <= s.tokens[to - 1]; ++i)

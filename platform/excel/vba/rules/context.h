@@ -86,6 +86,10 @@ class RewriteContext
     QString text(const Statement& s, int from, int to) const;
     // Replaces the output of statement tokens [from, to) by `replacement`.
     void replace(const Statement& s, int from, int to, const QString& replacement);
+    // The statement's output as the rules left it, from its first token to
+    // its last; and that output replaced by `text` (for rules on finished statements).
+    QString statementOutput(const Statement& s) const;
+    void setStatementOutput(const Statement& s, const QString& text);
     // Replaces the collection X.Name of tokens [from, k] by `collection`, a
     // compatibility collection: X.Name(i) takes its Item(i), and For Each its
     // Items().

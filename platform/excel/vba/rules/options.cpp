@@ -208,15 +208,6 @@ bool isOptionCompareText(const RewriteContext& c, const Statement& s)
     return c.size(s) == 3 && c.isWord(s, 0, "Option") && c.isWord(s, 1, "Compare") && c.isWord(s, 2, "Text");
 }
 
-// The text of a statement's tokens, as written by tokenize().
-QString joined(const std::vector<Token>& tokens, int from, int to)
-{
-    QString text;
-    for (int i = from; i < to; ++i)
-        text += tokens[i].text;
-    return text;
-}
-
 bool isComparison(const Token& t)
 {
     if (t.kind == TokenKind::Keyword)
@@ -363,26 +354,24 @@ QString withTextComparisons(const QString& text)
         for (int p = from; p < to; ++p) {
             if (!isComparison(t[sig[p]]))
                 continue;
-            int l = p - 1;
-            for (int d = 0; l >= from; --l) {
-                const Token& x = t[sig[l]];
-                if (x.text == QLatin1String(")"))
-                    ++d;
-                else if (x.text == QLatin1String("(") && d-- == 0)
-                    break;
-                if (d == 0 && endsOperand(x))
-                    break;
-            }
-            int r = p + 1;
-            for (int d = 0; r < to; ++r) {
-                const Token& x = t[sig[r]];
-                if (x.text == QLatin1String("("))
-                    ++d;
-                else if (x.text == QLatin1String(")") && d-- == 0)
-                    break;
-                if (d == 0 && endsOperand(x))
-                    break;
-            }
+            // The operands' edges: where a token binds less than the comparison,
+            // or a group the comparison stands in closes.
+            auto edge = [&](int k, int step, int limit) {
+                for (int d = 0; k != limit; k += step) {
+                    const Token& x = t[sig[k]];
+                    const bool opens = x.text == QLatin1String(step < 0 ? ")" : "(");
+                    const bool closes = x.text == QLatin1String(step < 0 ? "(" : ")");
+                    if (opens)
+                        ++d;
+                    else if (closes && d-- == 0)
+                        break;
+                    if (d == 0 && endsOperand(x))
+                        break;
+                }
+                return k;
+            };
+            int l = edge(p - 1, -1, from - 1);
+            const int r = edge(p + 1, 1, to);
             ++l;
             // A number, date or truth value on either side: no texts compared.
             auto literal = [&](int k) {
@@ -392,8 +381,8 @@ QString withTextComparisons(const QString& text)
             };
             if (l >= p || r <= p + 1 || (l == p - 1 && literal(l)) || (r == p + 2 && literal(p + 1)))
                 continue;
-            const QString left = joined(t, sig[l], sig[p - 1] + 1).trimmed();
-            const QString right = joined(t, sig[p + 1], sig[r - 1] + 1).trimmed();
+            const QString left = joinedText(t, sig[l], sig[p - 1] + 1).trimmed();
+            const QString right = joinedText(t, sig[p + 1], sig[r - 1] + 1).trimmed();
             const QString op = t[sig[p]].text;
             edits.push_back({sig[l], sig[r - 1] + 1,
                              t[sig[p]].is("Like")
@@ -408,10 +397,10 @@ QString withTextComparisons(const QString& text)
     QString out;
     int at = 0;
     for (const Edit& e : edits) {
-        out += joined(t, at, e.from) + e.text;
+        out += joinedText(t, at, e.from) + e.text;
         at = e.to;
     }
-    return out + joined(t, at, count);
+    return out + joinedText(t, at, count);
 }
 
 // Whether a Case statement's items are texts only ("a", "b" To "c", Is = "d"),
@@ -475,16 +464,11 @@ void writeTextComparisons(RewriteContext& c)
         if (c.isWord(s, 0, "Option") || c.isWord(s, 0, "Dim") || c.isWord(s, 0, "Const") ||
             c.isWord(s, 0, "Case") || c.isWord(s, 0, "Select"))
             continue;
-        const int first = s.tokens.front(), last = s.tokens.back();
-        QString text;
-        for (int k = first; k <= last; ++k)
-            text += c.output[k];
+        const QString text = c.statementOutput(s);
         const QString compared = withTextComparisons(withTextCompareArguments(text));
         if (compared == text)
             continue;
-        c.output[first] = compared;
-        for (int k = first + 1; k <= last; ++k)
-            c.output[k].clear();
+        c.setStatementOutput(s, compared);
         c.note(QStringLiteral("Option Compare Text"));
     }
 }
