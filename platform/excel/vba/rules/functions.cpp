@@ -400,13 +400,15 @@ int arithmeticEnd(const RewriteContext& c, const Statement& s, int k)
     }
 }
 
-// A date plus or minus days, joined to text ("Due " & d + 30, "From " & (Date - 7)):
-// a date again, which VBA writes as the dates above. The tokens [from, end) of
-// the sum, its parentheses included; from is -1 when the date at k does not
-// begin one.
+// A date plus or minus days, joined to text ("Due " & d + 30, "From " & (Date - 7),
+// "Due " & Cells(r, 2) + 30 of a date cell): a date again, which VBA writes as
+// the dates above. The tokens [from, end) of the sum, its parentheses
+// included; from is -1 when the value at k does not begin one.
 std::pair<int, int> dateSum(const RewriteContext& c, const Statement& s, int k)
 {
-    if (!isDateWord(c, s, k) || !(c.isOp(s, k + 1, "+") || c.isOp(s, k + 1, "-")) || c.isArithmetic(s, k - 1))
+    // The first operand: a date, or a Variant or cell that may hold one.
+    const int first = isDateWord(c, s, k) ? k + 1 : joinedVariantEnd(c, s, k);
+    if (first <= k || !(c.isOp(s, first, "+") || c.isOp(s, first, "-")) || c.isArithmetic(s, k - 1))
         return {-1, -1};
     const int end = arithmeticEnd(c, s, k);
     const bool group = c.isOp(s, k - 1, "(") && // not a call's parentheses
@@ -420,10 +422,10 @@ bool matchesDateInText(const RewriteContext& c, const TokenSite& at)
 {
     if (at.k <= at.target || !c.tok(at.s, at.k).isWord())
         return false;
-    if (const int end = joinedVariantEnd(c, at.s, at.k); end > at.k)
-        return c.isJoinedToText(at.s, at.k, end);
     if (const auto [from, end] = dateSum(c, at.s, at.k); from >= 0)
         return c.isJoinedToText(at.s, from, end);
+    if (const int end = joinedVariantEnd(c, at.s, at.k); end > at.k)
+        return c.isJoinedToText(at.s, at.k, end);
     const int end = isDateWord(c, at.s, at.k) ? at.k + 1 : dateCallEnd(c, at.s, at.k);
     return end > at.k && c.isJoinedToText(at.s, at.k, end);
 }
@@ -454,12 +456,12 @@ void formatDateJoinedToText(RewriteContext& c, const Statement& s, int k, int en
 
 int writeDateInText(RewriteContext& c, const TokenSite& at)
 {
-    if (const int end = joinedVariantEnd(c, at.s, at.k); end > at.k) {
-        writeJoinedValue(c, at.s, at.k, end);
-        return at.k;
-    }
     if (const auto [from, end] = dateSum(c, at.s, at.k); from >= 0) {
         writeJoinedValue(c, at.s, from, end);
+        return at.k;
+    }
+    if (const int end = joinedVariantEnd(c, at.s, at.k); end > at.k) {
+        writeJoinedValue(c, at.s, at.k, end);
         return at.k;
     }
     formatDateJoinedToText(c, at.s, at.k, isDateWord(c, at.s, at.k) ? at.k + 1 : dateCallEnd(c, at.s, at.k));
