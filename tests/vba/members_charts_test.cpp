@@ -32,6 +32,23 @@ using orv::test::MemberCase;
 #define CHART_XML "ChartXml()"
 
 const MemberCase kCases[] = {
+    // The recorder's way: a chart element selected, then formatted through
+    // Selection (the engine's elements cannot be selected: 423); selecting a
+    // cell gives Selection back to the cells.
+    {"Selection_OfAChartElement",
+     "Range(\"A1:B1\").Value = Array(\"m\", \"v\"): Range(\"A2:B2\").Value = Array(\"a\", 1000)\n"
+     "Range(\"A3:B3\").Value = Array(\"b\", 2500)\n"
+     "ActiveSheet.Shapes.AddChart2(201, xlColumnClustered).Select\n"
+     "ActiveChart.SetSourceData Source:=Range(\"Sheet1!$A$1:$B$3\")\n"
+     "ActiveChart.ChartTitle.Select\nActiveChart.ChartTitle.Text = \"Sales\"\n"
+     "ActiveChart.Axes(xlValue).Select\nSelection.TickLabels.NumberFormat = \"#,##0\"\n"
+     "ActiveChart.FullSeriesCollection(1).Select\nWith Selection.Format.Fill\n    .Visible = msoTrue\n"
+     "    .ForeColor.RGB = RGB(255, 0, 0)\nEnd With\n"
+     "Probe = ActiveChart.ChartTitle.Text\nRange(\"D1\").Select\nSelection.Value = \"done\"\n"
+     "Probe = Probe & \" \" & Range(\"D1\").Value",
+     "Sales done",
+     "InStr(Mid(" CHART_XML ", InStr(" CHART_XML ", \"<c:valAx>\")), \"formatCode=\"\"#,##0\"\" sourceLinked=\"\"0\"\"\") > 0 "
+     "And InStr(" CHART_XML ", \"<a:srgbClr val=\"\"ff0000\"\"\") > 0 And V(\"Sheet1\", \"D1\") = \"done\""},
     // New charts in the theme's accents, as Excel colours them; a series the
     // macro coloured keeps its colour.
     {"Chart_SeriesInTheThemesAccents",

@@ -44,6 +44,82 @@ std::vector<Token> withoutVbaQualifiers(std::vector<Token> tokens)
     return tokens;
 }
 
+// The recorder's way with charts: "ActiveChart.ChartTitle.Select", then
+// "Selection.Format…" on what it selected. The engine's chart elements cannot
+// be selected (423), so the Select goes and the later Selections of the
+// procedure are the element itself, until something else is selected. Cells'
+// selections are the engine's own.
+std::vector<Token> withChartSelections(const std::vector<Token>& tokens, bool& changed)
+{
+    static const char* const elements[] = {"ChartTitle",
+                                           "Axes",
+                                           "Legend",
+                                           "PlotArea",
+                                           "ChartArea",
+                                           "SeriesCollection",
+                                           "FullSeriesCollection",
+                                           "DataLabels",
+                                           "MajorGridlines",
+                                           "MinorGridlines",
+                                           "Points",
+                                           "AxisTitle",
+                                           "TickLabels"};
+    std::vector<Token> out;
+    out.reserve(tokens.size());
+    std::vector<Token> chain; // the selected element's tokens, or none
+    const int count = static_cast<int>(tokens.size());
+    for (int a = 0; a < count;) {
+        int b = a;
+        while (b < count && tokens[b].kind != TokenKind::Newline)
+            ++b;
+        std::vector<int> sig;
+        bool colon = false;
+        for (int i = a; i < b; ++i)
+            if (!tokens[i].isTrivia() && tokens[i].kind != TokenKind::Comment) {
+                sig.push_back(i);
+                colon = colon || tokens[i].text == QLatin1String(":");
+            }
+        const int n = static_cast<int>(sig.size());
+        const bool selects = n >= 3 && !colon && tokens[sig[n - 2]].text == QLatin1String(".") &&
+                             (tokens[sig[n - 1]].is("Select") || tokens[sig[n - 1]].is("Activate"));
+        bool element = false;
+        for (int k = 0; selects && k < n - 2; ++k)
+            for (const char* word : elements)
+                element = element || (tokens[sig[k]].isWord() && tokens[sig[k]].is(word));
+        if (n > 0 && (tokens[sig[0]].is("Sub") || tokens[sig[0]].is("Function") || tokens[sig[0]].is("End") ||
+                      tokens[sig[0]].is("Private") || tokens[sig[0]].is("Public")))
+            chain.clear();
+        if (selects && element && tokens[sig[n - 1]].is("Select")) {
+            chain.assign(tokens.begin() + sig[0], tokens.begin() + sig[n - 2]);
+            for (int i = a; i < b; ++i)
+                if (tokens[i].kind == TokenKind::Comment)
+                    out.push_back(tokens[i]);
+            changed = true;
+        } else {
+            if (selects)
+                chain.clear(); // a cell, sheet or chart selected: the engine's own Selection
+            for (int i = a; i < b; ++i) {
+                const bool selection = !chain.empty() && tokens[i].kind == TokenKind::Identifier &&
+                                       tokens[i].is("Selection") &&
+                                       (i == 0 || tokens[i - 1].text != QLatin1String("."));
+                if (!selection) {
+                    out.push_back(tokens[i]);
+                    continue;
+                }
+                for (Token t : chain) {
+                    t.line = tokens[i].line;
+                    out.push_back(t);
+                }
+                changed = true;
+            }
+        }
+        if (b < count)
+            out.push_back(tokens[b]);
+        a = b + 1;
+    }
+    return out;
+}
+
 } // namespace
 
 QString Arguments::get(const QString& name, int position) const
@@ -68,11 +144,14 @@ QStringList Arguments::inOrder(const QStringList& names) const
 }
 
 RewriteContext::RewriteContext(const QString& source)
-    : tokens(withoutVbaQualifiers(tokenize(source))), module(splitStatements(tokens))
+    : tokens(withoutVbaQualifiers(withChartSelections(tokenize(source), chartElementsSelected))),
+      module(splitStatements(tokens))
 {
     if (std::any_of(tokens.begin(), tokens.end(),
                     [](const Token& t) { return t.kind == TokenKind::Whitespace && t.text.isEmpty(); }))
         note(QStringLiteral("VBA. qualifier"));
+    if (chartElementsSelected)
+        note(QStringLiteral("chart elements selected"));
     output.reserve(tokens.size());
     for (const auto& token : tokens)
         output.push_back(token.text);

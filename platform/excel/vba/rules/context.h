@@ -152,6 +152,9 @@ class RewriteContext
     // first token; or nothing.
     std::optional<Owner> chartOfObjectMember(const Statement& s, int k) const;
 
+    // Set while the tokens are read, so declared before them: a chart
+    // element's Select was taken out.
+    bool chartElementsSelected = false;
     std::vector<Token> tokens;
     ModuleStructure module;
     std::vector<QString> output; // per token
