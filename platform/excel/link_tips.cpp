@@ -70,27 +70,20 @@ QByteArray withLinkTips(const OwnNotes& notes, const QString& sheet, const QByte
     if (tips.isEmpty())
         return sheetXml;
     const QString block = QString::fromUtf8(sheetXml.mid(at, length));
-    QList<QRegularExpressionMatch> matches;
     QList<CellText> links;
     for (auto it = link.globalMatch(block); it.hasNext();) {
-        const auto m = it.next();
-        matches.append(m);
-        links.append({attributeValue(m.captured(), QStringLiteral("ref")),
-                      unescaped(attributeValue(m.captured(), QStringLiteral("display")))});
+        const QString tag = it.next().captured();
+        links.append({attributeValue(tag, QStringLiteral("ref")),
+                      unescaped(attributeValue(tag, QStringLiteral("display")))});
     }
     const QList<QString> tipOf = notedValues(links, tips);
-    QString written;
-    qsizetype copied = 0;
-    for (qsizetype i = 0; i < matches.size(); ++i) {
-        if (tipOf[i].isEmpty())
-            continue;
-        written += block.mid(copied, matches[i].capturedStart() - copied) +
-                   withAttribute(matches[i].captured(), QStringLiteral("tooltip"), tipOf[i]);
-        copied = matches[i].capturedEnd();
-    }
-    if (copied == 0)
+    qsizetype index = 0; // the links in the order matched again
+    const QString written = withMatchesEdited(block, link, [&](const QRegularExpressionMatch& m) {
+        const QString& tip = tipOf[index++];
+        return tip.isEmpty() ? m.captured() : withAttribute(m.captured(), QStringLiteral("tooltip"), tip);
+    });
+    if (written == block)
         return sheetXml;
-    written += block.mid(copied);
     return QByteArray(sheetXml).replace(at, length, written.toUtf8());
 }
 

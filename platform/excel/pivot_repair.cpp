@@ -188,16 +188,8 @@ QString withoutAttribute(QString tag, const QString& name)
 // Each start tag of `element` passed through `edit`.
 template <typename Edit> QString editTags(const QString& xml, const char* element, Edit edit)
 {
-    const QRegularExpression pattern(tagPattern(element));
-    QString out;
-    qsizetype copied = 0;
-    auto it = pattern.globalMatch(xml);
-    while (it.hasNext()) {
-        const auto m = it.next();
-        out += xml.mid(copied, m.capturedStart() - copied) + edit(m.captured());
-        copied = m.capturedEnd();
-    }
-    return out + xml.mid(copied);
+    return withMatchesEdited(xml, QRegularExpression(tagPattern(element)),
+                             [&](const QRegularExpressionMatch& m) { return edit(m.captured()); });
 }
 
 // The definition of the compact layout Excel gives a new pivot table: field

@@ -24,7 +24,8 @@ const QRegularExpression& sheetElement()
 
 void keepVeryHiddenSheets(const BookState& book, const ooxml::Package& package)
 {
-    const QString xml = QString::fromUtf8(package.part(QStringLiteral("xl/workbook.xml")).value_or(QByteArray()));
+    const QString xml =
+        QString::fromUtf8(package.part(QStringLiteral("xl/workbook.xml")).value_or(QByteArray()));
     for (auto it = sheetElement().globalMatch(xml); it.hasNext();) {
         const QString tag = it.next().captured();
         if (attributeValue(tag, QStringLiteral("state")) == QLatin1String("veryHidden"))
@@ -37,25 +38,20 @@ void keepVeryHiddenSheets(const BookState& book, const ooxml::Package& package)
 
 std::optional<QByteArray> withVeryHiddenSheets(const OwnNotes& notes, const QByteArray& workbookXml)
 {
-    const auto noted = notes.named(veryHiddenPropertyPrefix);
-    if (noted.isEmpty())
+    const auto veryHidden = notes.named(veryHiddenPropertyPrefix);
+    if (veryHidden.isEmpty())
         return std::nullopt;
     const QString xml = QString::fromUtf8(workbookXml);
-    QString out;
-    qsizetype copied = 0;
-    for (auto it = sheetElement().globalMatch(xml); it.hasNext();) {
-        const auto m = it.next();
+    const QString out = withMatchesEdited(xml, sheetElement(), [&](const QRegularExpressionMatch& m) {
         const QString tag = m.captured();
-        if (attributeValue(tag, QStringLiteral("state")) != QLatin1String("hidden") ||
-            noted.value(unescaped(attributeValue(tag, QStringLiteral("name")))) != QLatin1String("1"))
-            continue;
-        out += QStringView(xml).mid(copied, m.capturedStart() - copied);
-        out += withAttribute(tag, QStringLiteral("state"), QStringLiteral("veryHidden"));
-        copied = m.capturedEnd();
-    }
-    if (copied == 0)
+        const bool noted =
+            veryHidden.value(unescaped(attributeValue(tag, QStringLiteral("name")))) == QLatin1String("1");
+        return attributeValue(tag, QStringLiteral("state")) == QLatin1String("hidden") && noted
+                   ? withAttribute(tag, QStringLiteral("state"), QStringLiteral("veryHidden"))
+                   : tag;
+    });
+    if (out == xml)
         return std::nullopt;
-    out += QStringView(xml).mid(copied);
     return out.toUtf8();
 }
 

@@ -39,6 +39,23 @@ inline QString withAttribute(QString tag, const QString& name, const QString& va
     return tag;
 }
 
+// `text` with each match of `pattern` replaced by `edit(match)`, which gives
+// the match's own text back to leave it.
+template <typename Edit>
+QString withMatchesEdited(const QString& text, const QRegularExpression& pattern, Edit edit)
+{
+    QString out;
+    qsizetype copied = 0;
+    for (auto it = pattern.globalMatch(text); it.hasNext();) {
+        const auto m = it.next();
+        out += QStringView(text).mid(copied, m.capturedStart() - copied);
+        out += edit(m);
+        copied = m.capturedEnd();
+    }
+    out += QStringView(text).mid(copied);
+    return out;
+}
+
 // XML text with its five predefined entities read back.
 inline QString unescaped(QString text)
 {
