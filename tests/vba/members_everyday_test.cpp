@@ -38,7 +38,8 @@ const MemberCase kCases[] = {
     // variable holding WorksheetFunction (the engine's raised an exception).
     {"WorksheetFunction_ConditionalOverWholeColumns",
      "Range(\"A1:C1\").Value = Array(\"Region\", \"Product\", \"Revenue\")\n"
-     "Range(\"A2:C2\").Value = Array(\"East\", \"Pen\", 10): Range(\"A3:C3\").Value = Array(\"West\", \"Pen\", 20)\n"
+     "Range(\"A2:C2\").Value = Array(\"East\", \"Pen\", 10): Range(\"A3:C3\").Value = Array(\"West\", "
+     "\"Pen\", 20)\n"
      "Range(\"A4:C4\").Value = Array(\"East\", \"Ink \"\"B\"\"\", 30)\n"
      "Dim wf As WorksheetFunction\nSet wf = Application.WorksheetFunction\n"
      "Probe = wf.SumIfs(Range(\"C:C\"), Range(\"A:A\"), \"East\", Range(\"C:C\"), \">15\") & \" \" & "
@@ -51,7 +52,8 @@ const MemberCase kCases[] = {
     {"Worksheet_EvaluateOverItsOwnCells",
      "Range(\"A1:A2\").Value = 1\nWorksheets.Add(After:=ActiveSheet).Name = \"Data\"\n"
      "Worksheets(\"Data\").Range(\"A1:A2\").Value = Array(5, 7)\nWorksheets(\"Sheet1\").Activate\n"
-     "Probe = Worksheets(\"Data\").Evaluate(\"SUMPRODUCT(A1:A2,A1:A2)\") & \" \" & Evaluate(\"SUM(A1:A2)\") & \" \" & "
+     "Probe = Worksheets(\"Data\").Evaluate(\"SUMPRODUCT(A1:A2,A1:A2)\") & \" \" & Evaluate(\"SUM(A1:A2)\") "
+     "& \" \" & "
      "Worksheets(\"Data\").Evaluate(\"A2\").Address(External:=False)",
      "50 2 $A$2", "IsEmpty(V(\"Data\", \"XFD1048576\"))"},
     // Dictionaries of arrays: an item read is a copy until it is assigned back.
@@ -105,28 +107,32 @@ const MemberCase kCases[] = {
      "co.Chart.SeriesCollection(1).HasDataLabels = True\nSet dl = co.Chart.SeriesCollection(1).DataLabels\n"
      "dl.ShowValue = True\nSet pt = co.Chart.SeriesCollection(1).Points(2)\n"
      "Set hl = ActiveSheet.Hyperlinks.Add(Range(\"D1\"), \"https://example.com/\")\n"
-     "Set ar = Range(\"A1,B2:B3\").Areas\nSet shs = ThisWorkbook.Sheets\nSet sf = ActiveSheet.Sort.SortFields\n"
+     "Set ar = Range(\"A1,B2:B3\").Areas\nSet shs = ThisWorkbook.Sheets\nSet sf = "
+     "ActiveSheet.Sort.SortFields\n"
      "Probe = ar.Count & \" \" & shs.Count & \" \" & dl.ShowValue",
-     "2 1 True",
-     "PartHas(\"xl/worksheets/sheet1.xml\", \"type=\"\"duplicateValues\"\"\")"},
+     "2 1 True", "PartHas(\"xl/worksheets/sheet1.xml\", \"type=\"\"duplicateValues\"\"\")"},
     // Dates of a period: the engine's API takes no period.
     {"FormatConditions_DatesInATimePeriodFail",
      "Range(\"A1:A2\").FormatConditions.Add Type:=xlTimePeriod, DateOperator:=xlLastMonth",
      "fails: FormatConditions.Add(Type:=xlTimePeriod)", ""},
     // A validation's bounds and list read back as Excel reads them.
     {"Validation_FormulasReadAsExcelWritesThem",
-     "Range(\"D1:D3\").Value = 1\nRange(\"A1\").Validation.Add Type:=xlValidateWholeNumber, Operator:=xlBetween, Formula1:=\"1\", Formula2:=\"100\"\n"
+     "Range(\"D1:D3\").Value = 1\nRange(\"A1\").Validation.Add Type:=xlValidateWholeNumber, "
+     "Operator:=xlBetween, Formula1:=\"1\", Formula2:=\"100\"\n"
      "Range(\"A2\").Validation.Add Type:=xlValidateList, Formula1:=\"Red,Green,Blue\"\n"
      "Range(\"A3\").Validation.Add Type:=xlValidateList, Formula1:=\"=$D$1:$D$3\"\n"
      "Range(\"A4\").Validation.Add Type:=xlValidateDecimal, Operator:=xlGreater, Formula1:=\"=D1*2\"\n"
      "Range(\"A5\").Validation.Add Type:=xlValidateDate, Operator:=xlGreater, Formula1:=\"1/1/2011\"\n"
-     "Probe = Range(\"A1\").Validation.Formula1 & \"|\" & Range(\"A1\").Validation.Formula2 & \"|\" & Range(\"A2\").Validation.Formula1 & \"|\" & Range(\"A3\").Validation.Formula1 & \"|\" & Range(\"A4\").Validation.Formula1 & \"|\" & Range(\"A5\").Validation.Formula1",
+     "Probe = Range(\"A1\").Validation.Formula1 & \"|\" & Range(\"A1\").Validation.Formula2 & \"|\" & "
+     "Range(\"A2\").Validation.Formula1 & \"|\" & Range(\"A3\").Validation.Formula1 & \"|\" & "
+     "Range(\"A4\").Validation.Formula1 & \"|\" & Range(\"A5\").Validation.Formula1",
      "1|100|Red,Green,Blue|=$D$1:$D$3|=D1*2|1/1/2011", ""},
     // The rule just added, as FormatConditions(FormatConditions.Count), among others.
     {"FormatConditions_TheLastAddedAmongSeveral",
      "Range(\"A1:B4\").Value = 7\nRange(\"B1:B4\").FormatConditions.AddDatabar\n"
      "Range(\"A1:B4\").FormatConditions.Add Type:=xlExpression, Formula1:=\"=MOD(ROW(),2)=0\"\n"
-     "Range(\"A1:B4\").FormatConditions(Range(\"A1:B4\").FormatConditions.Count).Interior.Color = RGB(242, 242, 242)\n"
+     "Range(\"A1:B4\").FormatConditions(Range(\"A1:B4\").FormatConditions.Count).Interior.Color = RGB(242, "
+     "242, 242)\n"
      "Probe = Range(\"A1:B4\").FormatConditions.Count",
      "2", "InStr(DxfText(), \"FFF2F2F2\") > 0 And PartHas(\"xl/worksheets/sheet1.xml\", \"dataBar\")"},
     // A With block over the collection, as assistants write it.
@@ -265,15 +271,30 @@ const MemberCase kCases[] = {
      "Rep =C3*2 False | Rep 5/25/2011 False 10 | 40688 10",
      "V(\"Sheet1\", \"A5\") = \"Rep\" And V(\"Sheet1\", \"B5\") = 40688 And NumFmt(\"Sheet1\", \"B5\") = "
      "\"m/d/yyyy\" And HasFormula(\"Sheet1\", \"D3\")"},
+    // An operation pasted onto empty cells (the engine crashed): empty cells count as 0; a copied
+    // blank leaves its cell empty, and text alone is pasted as it is.
+    {"PasteSpecial_OperationOntoEmptyCells",
+     "Range(\"A1:A3\").Value = Application.Transpose(Array(\"\", 2, 3))\nRange(\"A1:A3\").Copy\n"
+     "Range(\"C1\").PasteSpecial Paste:=xlPasteValues, Operation:=xlMultiply\n"
+     "Range(\"E1\").PasteSpecial Paste:=xlPasteValues, Operation:=xlSubtract, Transpose:=True\n"
+     "Range(\"A5\").Value = \"t\"\nRange(\"A5\").Copy\nRange(\"C5\").PasteSpecial Operation:=xlAdd\n"
+     "Application.CutCopyMode = False\n"
+     "Probe = IsEmpty(Range(\"C1\").Value) & \" \" & Range(\"C2\").Value & Range(\"C3\").Value & \" \" & "
+     "IsEmpty(Range(\"E1\").Value) & \" \" & Range(\"F1\").Value & Range(\"G1\").Value & \" \" & "
+     "Range(\"C5\").Value",
+     "True 00 True -2-3 t", "V(\"Sheet1\", \"C3\") = 0 And V(\"Sheet1\", \"G1\") = -3"},
     // Column widths pasted onto another sheet's columns, and nothing else.
     {"PasteSpecial_ColumnWidths",
      "Range(\"A1:B1\").Value = Array(\"Rep\", \"Amount\")\nColumns(\"A\").ColumnWidth = 20\n"
      "Columns(\"B\").ColumnWidth = 5\nSet ns = Worksheets.Add(After:=Worksheets(1))\nns.Name = \"Copy\"\n"
      "Worksheets(1).Range(\"A1:B1\").Copy\nns.Range(\"C1\").PasteSpecial Paste:=xlPasteColumnWidths\n"
      "Application.CutCopyMode = False\n"
-     "Probe = ns.Columns(\"C\").ColumnWidth & \" \" & (ns.Columns(\"D\").ColumnWidth = Worksheets(1).Columns(\"B\").ColumnWidth) & "
+     "Probe = ns.Columns(\"C\").ColumnWidth & \" \" & (ns.Columns(\"D\").ColumnWidth = "
+     "Worksheets(1).Columns(\"B\").ColumnWidth) & "
      "\" \" & IsEmpty(ns.Range(\"C1\").Value)",
-     "20 True True", "ColWidthOf(\"Copy\", 3) = ColWidthOf(\"Sheet1\", 1) And ColWidthOf(\"Copy\", 4) = ColWidthOf(\"Sheet1\", 2)"},
+     "20 True True",
+     "ColWidthOf(\"Copy\", 3) = ColWidthOf(\"Sheet1\", 1) And ColWidthOf(\"Copy\", 4) = "
+     "ColWidthOf(\"Sheet1\", 2)"},
     // Find and replace, as Excel 365's macro recorder writes it.
     {"Range_ReplaceAsTheMacroRecorderWritesIt",
      "Range(\"A1:A3\").Value = Application.Transpose(Array(\"Joe\", \"Joey\", \"Moe\"))\n"
@@ -324,7 +345,8 @@ const MemberCase kCases[] = {
      "For Each h In ActiveSheet.Hyperlinks\n"
      "    Probe = Probe & h.Range.Address(0, 0) & \"=\" & h.Address & \"#\" & h.SubAddress & \"[\" & "
      "h.TextToDisplay & \"] \"\nNext h\n"
-     "Probe = Probe & ActiveSheet.Hyperlinks.Count & \" \" & ActiveSheet.Hyperlinks(2).TextToDisplay & \" \" & "
+     "Probe = Probe & ActiveSheet.Hyperlinks.Count & \" \" & ActiveSheet.Hyperlinks(2).TextToDisplay & \" \" "
+     "& "
      "Range(\"A1:A3\").Hyperlinks.Count",
      "A1=C:\\Data\\Seattle.dat#[File] B2=#Sheet1!C5[Sheet1!C5] A3=https://example.com/x#[Web] 3 Sheet1!C5 2",
      "PartHas(\"xl/worksheets/_rels/sheet1.xml.rels\", \"https://example.com/x\") And "
@@ -337,13 +359,15 @@ const MemberCase kCases[] = {
      "ActiveSheet.Hyperlinks.Add Range(\"C1\"), \"https://example.com/c\", , , \"Kept\"\n"
      "ActiveSheet.Hyperlinks.Add Range(\"C2\"), \"https://example.com/d\", , , \"Gone\"\n"
      "Range(\"A1:A5\").Hyperlinks.Delete\nActiveSheet.Hyperlinks(2).Delete\n"
-     "Probe = ActiveSheet.Hyperlinks.Count & \" \" & Range(\"A1\").Value & \" \" & Range(\"A2\").Value & \" \" & "
+     "Probe = ActiveSheet.Hyperlinks.Count & \" \" & Range(\"A1\").Value & \" \" & Range(\"A2\").Value & \" "
+     "\" & "
      "Range(\"C2\").Value & \" \" & ActiveSheet.Hyperlinks(1).Address",
      "1 Site Place Gone https://example.com/c",
      "PartHas(\"xl/worksheets/_rels/sheet1.xml.rels\", \"https://example.com/c\") And "
      "Not PartHas(\"xl/worksheets/_rels/sheet1.xml.rels\", \"https://example.com/a\") And "
      "Not PartHas(\"xl/worksheets/_rels/sheet1.xml.rels\", \"https://example.com/d\") And "
-     "Not PartHas(\"xl/worksheets/sheet1.xml\", \"location=\") And Cell(\"Sheet1\", \"A2\").getString() = \"Place\""},
+     "Not PartHas(\"xl/worksheets/sheet1.xml\", \"location=\") And Cell(\"Sheet1\", \"A2\").getString() = "
+     "\"Place\""},
     {"Hyperlinks_DeletedInWith",
      "ActiveSheet.Hyperlinks.Add Range(\"A1\"), \"https://example.com/a\", , , \"Site\"\n"
      "With ActiveSheet.Hyperlinks\n    Probe = .Count & \" \" & .Item(1).TextToDisplay\n    .Delete\n"
@@ -353,7 +377,8 @@ const MemberCase kCases[] = {
     // engine's links have none); Add hands back the new link; a deleted link's
     // tip does not come back with a new link in its cell.
     {"Hyperlinks_ScreenTipsSaved",
-     "Dim h\nSet h = ActiveSheet.Hyperlinks.Add(Range(\"A1\"), \"https://example.com/a\", , \"Tip & one\", \"Site\")\n"
+     "Dim h\nSet h = ActiveSheet.Hyperlinks.Add(Range(\"A1\"), \"https://example.com/a\", , \"Tip & one\", "
+     "\"Site\")\n"
      "ActiveSheet.Hyperlinks.Add Range(\"A2\"), \"https://example.com/b\", , , \"Other\"\n"
      "ActiveSheet.Hyperlinks(2).ScreenTip = \"Tip two\"\n"
      "ActiveSheet.Hyperlinks.Add Range(\"A3\"), \"https://example.com/c\", , \"Gone\", \"Third\"\n"
@@ -363,14 +388,16 @@ const MemberCase kCases[] = {
      "Tip & one|Tip two||Site",
      "PartHas(\"xl/worksheets/sheet1.xml\", \"tooltip=\"\"Tip &amp; one\"\"\") And "
      "PartHas(\"xl/worksheets/sheet1.xml\", \"tooltip=\"\"Tip two\"\"\") And "
-     "Not PartHas(\"xl/worksheets/sheet1.xml\", \"Gone\") And Not PartHas(\"docProps/custom.xml\", \"OrvLinkTip\")"},
+     "Not PartHas(\"xl/worksheets/sheet1.xml\", \"Gone\") And Not PartHas(\"docProps/custom.xml\", "
+     "\"OrvLinkTip\")"},
     // Links moved by a row inserted above them are saved with their own tips
     // (read back in the run only at their first cells).
     {"Hyperlinks_MovedLinksSavedWithTheirTips",
      "ActiveSheet.Hyperlinks.Add Range(\"A1\"), \"https://example.com/a\", , \"Tip one\", \"Site\"\n"
      "ActiveSheet.Hyperlinks.Add Range(\"A2\"), \"https://example.com/b\", , \"Tip two\", \"Other\"\n"
      "Rows(1).Insert\n"
-     "Probe = ActiveSheet.Hyperlinks(1).Range.Address(0, 0) & \" [\" & ActiveSheet.Hyperlinks(1).ScreenTip & \"]\"",
+     "Probe = ActiveSheet.Hyperlinks(1).Range.Address(0, 0) & \" [\" & ActiveSheet.Hyperlinks(1).ScreenTip & "
+     "\"]\"",
      "A2 []",
      "PartHas(\"xl/worksheets/sheet1.xml\", \"tooltip=\"\"Tip one\"\"\") And "
      "PartHas(\"xl/worksheets/sheet1.xml\", \"tooltip=\"\"Tip two\"\"\")"},
@@ -466,7 +493,8 @@ const MemberCase kCases[] = {
     {"Point_Explosion",
      PIE "co.Chart.SetSourceData Range(\"A1:B4\")\nco.Chart.ChartType = xlPie\n"
          "co.Chart.SeriesCollection(1).Points(2).Explosion = 15\n"
-         "Probe = co.Chart.SeriesCollection(1).Points(2).Explosion & \" \" & co.Chart.SeriesCollection(1).Points(1).Explosion",
+         "Probe = co.Chart.SeriesCollection(1).Points(2).Explosion & \" \" & "
+         "co.Chart.SeriesCollection(1).Points(1).Explosion",
      "15 0", "InStr(ChartXml(), \"<c:explosion val=\"\"15\"\"/>\") > 0"},
     // One point's value shown at it (the engine's points had no labels of
     // their own: 423); a pie made by setting its type reads back as a pie (the
@@ -476,17 +504,21 @@ const MemberCase kCases[] = {
          "co.Chart.SeriesCollection(1).Points(2).HasDataLabel = True\n"
          "Probe = co.Chart.SeriesCollection(1).Points(2).HasDataLabel & \" \" & "
          "co.Chart.SeriesCollection(1).Points(1).HasDataLabel & \" \" & co.Chart.ChartType",
-     "True False 5", "InStr(ChartXml(), \"<c:dLbl><c:idx val=\"\"1\"\"/>\") > 0 And ChartKind(\"Sheet1\") = \"com.sun.star.chart.PieDiagram\""},
+     "True False 5",
+     "InStr(ChartXml(), \"<c:dLbl><c:idx val=\"\"1\"\"/>\") > 0 And ChartKind(\"Sheet1\") = "
+     "\"com.sun.star.chart.PieDiagram\""},
     // New charts' plot area and legend have neither fill nor border, as
     // Excel's (the engine's were grey, the legend framed), also a legend shown later.
     {"Chart_PlotAreaAndLegendUnfilled",
-     PIE "co.Chart.SetSourceData Range(\"A1:B4\")\n"
-         "With ActiveSheet.Shapes.AddChart2(201, xlColumnClustered).Chart\n    .SetSourceData Range(\"A1:B4\")\n"
-         "    .HasLegend = True\nEnd With\nProbe = ActiveSheet.ChartObjects.Count",
+     PIE
+     "co.Chart.SetSourceData Range(\"A1:B4\")\n"
+     "With ActiveSheet.Shapes.AddChart2(201, xlColumnClustered).Chart\n    .SetSourceData Range(\"A1:B4\")\n"
+     "    .HasLegend = True\nEnd With\nProbe = ActiveSheet.ChartObjects.Count",
      "2",
      "InStr(ChartXmlAt(1), \"d9d9d9\") = 0 And InStr(ChartXmlAt(2), \"d9d9d9\") = 0 And "
      "InStr(ChartXmlAt(2), \"<c:legend>\") > 0 And "
-     "InStr(ChartXmlAt(1), \"<c:spPr><a:noFill/><a:ln w=\"\"0\"\"><a:noFill/></a:ln></c:spPr></c:plotArea>\") > 0"},
+     "InStr(ChartXmlAt(1), \"<c:spPr><a:noFill/><a:ln "
+     "w=\"\"0\"\"><a:noFill/></a:ln></c:spPr></c:plotArea>\") > 0"},
     // Text at an angle in degrees (the engine took only the constants), set
     // and read back, beside a pivot-like Orientation of another object, which
     // stays that object's.
@@ -494,7 +526,8 @@ const MemberCase kCases[] = {
      "Range(\"A1\").Orientation = 45: Range(\"A2\").Orientation = -30\n"
      "With Range(\"A3\")\n    .Orientation = xlUpward\nEnd With\nRange(\"A4\").Orientation = xlVertical\n"
      "ActiveSheet.PageSetup.Orientation = xlLandscape\nProbe = ActiveSheet.PageSetup.Orientation & \"|\" & "
-     "Range(\"A1\").Orientation & \"|\" & Range(\"A2\").Orientation & \"|\" & Range(\"A3\").Orientation & \"|\" & "
+     "Range(\"A1\").Orientation & \"|\" & Range(\"A2\").Orientation & \"|\" & Range(\"A3\").Orientation & "
+     "\"|\" & "
      "Range(\"A4\").Orientation & \"|\" & Range(\"A5\").Orientation",
      "2|45|-30|-4171|-4166|-4128",
      "PartHas(\"xl/styles.xml\", \"textRotation=\"\"45\"\"\") And PartHas(\"xl/styles.xml\", "
@@ -512,10 +545,12 @@ const MemberCase kCases[] = {
      "Probe = Rows(4).Hidden & \" \" & Rows(2).Hidden & \" \" & Rows(7).Hidden",
      "True False False",
      "RowHidden(\"Sheet1\", 3) And RowHidden(\"Sheet1\", 6) And Not RowHidden(\"Sheet1\", 7) And "
-     "InStr(PartText(\"xl/worksheets/sheet1.xml\"), \"<row r=\"\"7\"\"\") < InStr(PartText(\"xl/worksheets/sheet1.xml\"), "
+     "InStr(PartText(\"xl/worksheets/sheet1.xml\"), \"<row r=\"\"7\"\"\") < "
+     "InStr(PartText(\"xl/worksheets/sheet1.xml\"), "
      "\"collapsed=\"\"true\"\"\") And InStr(PartText(\"xl/worksheets/sheet1.xml\"), \"<row r=\"\"8\"\"\") > "
      "InStr(PartText(\"xl/worksheets/sheet1.xml\"), \"collapsed=\"\"true\"\"\") And "
-     "InStr(Mid(PartText(\"xl/worksheets/sheet1.xml\"), InStr(PartText(\"xl/worksheets/sheet1.xml\"), \"<row r=\"\"8\"\"\")), "
+     "InStr(Mid(PartText(\"xl/worksheets/sheet1.xml\"), InStr(PartText(\"xl/worksheets/sheet1.xml\"), \"<row "
+     "r=\"\"8\"\"\")), "
      "\"collapsed=\"\"true\"\"\") = 0"},
     // Subtotals under each run of a rep in the sheet's order, labelled and
     // outlined as Excel does it (the engine sorted the rows and labelled
@@ -548,7 +583,8 @@ const MemberCase kCases[] = {
      "Range(\"B2:B4\").NumberFormat = \"$#,##0.00\"\n"
      "Range(\"A1:B4\").Subtotal GroupBy:=1, Function:=xlSum, TotalList:=Array(2)\n"
      "Range(\"A1\").CurrentRegion.Subtotal GroupBy:=1, Function:=xlSum, TotalList:=Array(2), Replace:=True\n"
-     "Probe = Range(\"A1\").CurrentRegion.Rows.Count & \" \" & Range(\"B7\").Formula & \" \" & Range(\"B7\").Text",
+     "Probe = Range(\"A1\").CurrentRegion.Rows.Count & \" \" & Range(\"B7\").Formula & \" \" & "
+     "Range(\"B7\").Text",
      "7 =SUBTOTAL(9,B2:B6) $6.50", ""},
     {"Range_SubtotalCountsWithATotalOfOneColumn",
      "Range(\"A1:B1\").Value = Array(\"Rep\", \"Sales\")\nRange(\"A2:B2\").Value = Array(\"Joe\", 1)\n"
@@ -632,13 +668,16 @@ const MemberCase kCases[] = {
     // currency as "1,234.50 $" and dates as "03/15/2024").
     {"FormatFunctions_AsExcelsVba",
      "Dim d As Date: d = DateSerial(2024, 3, 15)\n"
-     "Probe = FormatCurrency(1234.5) & \"|\" & FormatCurrency(-1234.5, 0) & \"|\" & FormatNumber(1234.567, 2) & "
+     "Probe = FormatCurrency(1234.5) & \"|\" & FormatCurrency(-1234.5, 0) & \"|\" & FormatNumber(1234.567, "
+     "2) & "
      "\"|\" & FormatNumber(-0.5, 1, , vbTrue) & \"|\" & FormatPercent(12.5) & \"|\" & "
      "FormatDateTime(d, vbShortDate) & \"|\" & FormatDateTime(d + TimeSerial(13, 5, 0)) & \"|\" & "
      "Format(1234.5, \"Currency\") & \"|\" & Format(d, \"Short Date\") & \"|\" & Format(d) & \"|\" & "
      "Format(1234.5) & \"|\" & Format(d, \"General Date\") & \"|\" & Format(True, \"Yes/No\") & "
-     "Format(0, \"On/Off\") & Format(False, \"True/False\") & \"|Q\" & Format(d, \"q\")\nRange(\"A1\").Value = FormatCurrency(1234.5)",
-     "$1,234.50|($1,235)|1,234.57|(0.5)|1,250.00%|3/15/2024|3/15/2024 1:05:00 PM|$1,234.50|3/15/2024|3/15/2024|"
+     "Format(0, \"On/Off\") & Format(False, \"True/False\") & \"|Q\" & Format(d, \"q\")\nRange(\"A1\").Value "
+     "= FormatCurrency(1234.5)",
+     "$1,234.50|($1,235)|1,234.57|(0.5)|1,250.00%|3/15/2024|3/15/2024 1:05:00 "
+     "PM|$1,234.50|3/15/2024|3/15/2024|"
      "1234.5|3/15/2024|YesOffFalse|Q1",
      "V(\"Sheet1\", \"A1\") = 1234.5"},
     // Format's minutes as VBA writes them, "n" and "nn" (the engine read them
@@ -654,10 +693,14 @@ const MemberCase kCases[] = {
     // False, and IsNumeric of a cell False whatever it held).
     {"Conversions_NumbersInTextAsExcelsVba",
      "Range(\"A1\").Value = \"$1,200\": Range(\"A2\").Value = 5: Range(\"A3\").Value = \"n/a\"\n"
-     "Dim c As Range\nFor Each c In Range(\"A1:A4\")\n    If IsNumeric(c) Then c.Value = CDbl(c.Value) * 2\nNext c\n"
-     "Probe = CDbl(\"$5\") & \"|\" & CInt(\"$5\") & \"|\" & CDbl(CCur(\"$1,234.50\")) & \"|\" & CDbl(\"(5)\") & \"|\" & "
-     "CLng(\"12-\") & \"|\" & IsNumeric(\"1,000\") & \"|\" & IsNumeric(\"abc\") & \"|\" & IsNumeric(\"\") & \"|\" & "
-     "Range(\"A1\").Value & \"|\" & Range(\"A2\").Value & \"|\" & Range(\"A3\").Value & \"|\" & IsEmpty(Range(\"A4\"))",
+     "Dim c As Range\nFor Each c In Range(\"A1:A4\")\n    If IsNumeric(c) Then c.Value = CDbl(c.Value) * "
+     "2\nNext c\n"
+     "Probe = CDbl(\"$5\") & \"|\" & CInt(\"$5\") & \"|\" & CDbl(CCur(\"$1,234.50\")) & \"|\" & "
+     "CDbl(\"(5)\") & \"|\" & "
+     "CLng(\"12-\") & \"|\" & IsNumeric(\"1,000\") & \"|\" & IsNumeric(\"abc\") & \"|\" & IsNumeric(\"\") & "
+     "\"|\" & "
+     "Range(\"A1\").Value & \"|\" & Range(\"A2\").Value & \"|\" & Range(\"A3\").Value & \"|\" & "
+     "IsEmpty(Range(\"A4\"))",
      "5|5|1234.5|-5|-12|True|False|False|2400|10|n/a|False",
      "V(\"Sheet1\", \"A1\") = 2400 And V(\"Sheet1\", \"A2\") = 10"},
     // Year-first dates with slashes as Excel's VBA reads them (the engine's
@@ -665,15 +708,18 @@ const MemberCase kCases[] = {
     {"Conversions_DatesInTextAsExcelsVba",
      "Range(\"A1\").Value = DateSerial(2024, 1, 2)\nRange(\"B1\").Value = CDate(\"2024/02/03\")\n"
      "Probe = Format(DateValue(\"2024/2/3\"), \"yyyy-mm-dd\") & \"|\" & IsDate(\"2024/02/03\") & \"|\" & "
-     "Hour(CDate(\"2024/02/03 10:30\")) & \"|\" & IsDate(\"2024/13/45\") & \"|\" & IsDate(\"hello\") & \"|\" & "
+     "Hour(CDate(\"2024/02/03 10:30\")) & \"|\" & IsDate(\"2024/13/45\") & \"|\" & IsDate(\"hello\") & \"|\" "
+     "& "
      "IsDate(Range(\"A1\")) & \"|\" & Month(CDate(\"2024-03-15\"))",
      "2024-02-03|True|10|False|False|True|3", "V(\"Sheet1\", \"B1\") = 45325"},
     // Address's absolute flags as 0 and 1, as VBA passes False and True (the
     // engine took a literal 0 for True: "$A$1"), also by name; the address
     // then written into a formula.
     {"Address_WithZerosForFalse",
-     "Range(\"A1:A3\").Value = 2\nRange(\"B1\").Formula = \"=SUM(\" & Range(\"A1:A3\").Address(0, 0) & \")\"\n"
-     "Probe = Cells(1, 1).Address(0, 0) & \" \" & Cells(1, 1).Address(1, 0) & \" \" & Cells(1, 1).Address(0) & "
+     "Range(\"A1:A3\").Value = 2\nRange(\"B1\").Formula = \"=SUM(\" & Range(\"A1:A3\").Address(0, 0) & "
+     "\")\"\n"
+     "Probe = Cells(1, 1).Address(0, 0) & \" \" & Cells(1, 1).Address(1, 0) & \" \" & Cells(1, 1).Address(0) "
+     "& "
      "\" \" & Cells(1, 1).Address(, 0) & \" \" & Cells(1, 1).Address(RowAbsolute:=0) & \" \" & "
      "Range(\"B1\").Formula",
      "A1 A$1 $A1 A$1 $A1 =SUM(A1:A3)", "Cell(\"Sheet1\", \"B1\").getFormula() = \"=SUM(A1:A3)\""},
@@ -683,8 +729,10 @@ const MemberCase kCases[] = {
     {"Evaluate_ExpressionsOverRangesAsArrays",
      "Range(\"A2:A4\").Value = Application.Transpose(Array(7, 8, 9))\nRange(\"B2:B4\").Value = 2\n"
      "Range(\"C2:C4\").Value = Evaluate(\"A2:A4*B2:B4\")\n"
-     "Probe = Evaluate(\"SUM(A2:A4*B2:B4)\") & \" \" & Range(\"C4\").Value & \" \" & CStr(Evaluate(\"=1/0\")) & "
-     "\" \" & Evaluate(\"=IF(A2:A4>7,\"\"big\"\",\"\"small\"\")\")(2, 1) & \" \" & ActiveSheet.UsedRange.Address",
+     "Probe = Evaluate(\"SUM(A2:A4*B2:B4)\") & \" \" & Range(\"C4\").Value & \" \" & "
+     "CStr(Evaluate(\"=1/0\")) & "
+     "\" \" & Evaluate(\"=IF(A2:A4>7,\"\"big\"\",\"\"small\"\")\")(2, 1) & \" \" & "
+     "ActiveSheet.UsedRange.Address",
      "48 18 Error 2007 big $A$2:$C$4", "V(\"Sheet1\", \"C4\") = 18"},
     // A formula between brackets is evaluated over the active sheet, as
     // Evaluate (the engine took it for a range's address and failed); a
@@ -692,7 +740,8 @@ const MemberCase kCases[] = {
     {"Evaluate_FormulasBetweenBrackets",
      "Range(\"A1\").Value = 4: Range(\"A2\").Value = 6\n"
      "Range(\"B1\").Value = [SUM(A1:A2)]\n"
-     "Probe = [B1] & \"|\" & [A1*2] & \"|\" & [A1:A2].Count & \"|\" & [COUNTIF(A1:A2,\">5\")] & \"|\" & [2.5]",
+     "Probe = [B1] & \"|\" & [A1*2] & \"|\" & [A1:A2].Count & \"|\" & [COUNTIF(A1:A2,\">5\")] & \"|\" & "
+     "[2.5]",
      "10|8|2|1|2.5", "V(\"Sheet1\", \"B1\") = 10"},
     // Worksheet functions over blank cells take "" or 0, as in Excel (the
     // engine's refused an empty value: an IllegalArgumentException ended the
@@ -704,7 +753,8 @@ const MemberCase kCases[] = {
      "    c.Value = WorksheetFunction.Proper(WorksheetFunction.Trim(c.Value))\nNext c\n"
      "With Range(\"A2\")\n    Probe = \"[\" & Application.WorksheetFunction.Trim(.Value) & \"] \"\nEnd With\n"
      "Probe = Probe & WorksheetFunction.Round(Range(\"A2\").Value, 1) & \" \" & "
-     "Application.Max(Range(\"B9\").Value, 1) & \" \" & WorksheetFunction.Round(Range(\"A4\").Value, 2) & \" \" & "
+     "Application.Max(Range(\"B9\").Value, 1) & \" \" & WorksheetFunction.Round(Range(\"A4\").Value, 2) & \" "
+     "\" & "
      "Range(\"A1\").Value & \" \" & Range(\"A3\").Value & \" \" & IsEmpty(Range(\"A2\").Value) & \" \" & "
      "IsError(Application.VLookup(Range(\"B9\").Value, Range(\"A1:A4\"), 1, False)) & \" \" & "
      "IsError(Application.Match(Range(\"A2\").Value, Range(\"A1:A4\"), 0))",
@@ -716,8 +766,10 @@ const MemberCase kCases[] = {
      "Range(\"A1\").Value = Replace(Range(\"A1\").Value, \"acme\", \"Apex\", , , vbTextCompare)\n"
      "Dim names: names = Array(\"Ann\", \"bob\", \"Anna\", \"Cid\")\n"
      "Probe = Range(\"A1\").Value & \"|\" & Replace(\"aAa\", \"a\", \"x\", , 1) & \"|\" & "
-     "Replace(\"aAa\", \"a\", \"x\", 1, , vbTextCompare) & \"|\" & Replace(\"aAa\", \"a\", \"x\", , , vbBinaryCompare) & "
-     "\"|\" & Join(Filter(names, \"an\", True, vbTextCompare), \",\") & \"|\" & Join(Filter(names, \"Ann\", False), \",\") & "
+     "Replace(\"aAa\", \"a\", \"x\", 1, , vbTextCompare) & \"|\" & Replace(\"aAa\", \"a\", \"x\", , , "
+     "vbBinaryCompare) & "
+     "\"|\" & Join(Filter(names, \"an\", True, vbTextCompare), \",\") & \"|\" & Join(Filter(names, \"Ann\", "
+     "False), \",\") & "
      "\"|\" & UBound(Filter(names, \"zz\"))",
      "Apex inc. and Apex Inc.|xAa|xxx|xAx|Ann,Anna|bob,Cid|-1",
      "Cell(\"Sheet1\", \"A1\").getString() = \"Apex inc. and Apex Inc.\""},
@@ -725,12 +777,14 @@ const MemberCase kCases[] = {
     // in the United States (the engine's Basic wrote "03/05/2024 13:05:09"),
     // also into a cell.
     {"Date_JoinedToTextAsExcelsVba",
-     "Dim d As Date: d = DateSerial(2024, 3, 5) + TimeSerial(13, 5, 9)\nDim e As Date: e = DateSerial(2024, 3, 5)\n"
+     "Dim d As Date: d = DateSerial(2024, 3, 5) + TimeSerial(13, 5, 9)\nDim e As Date: e = DateSerial(2024, "
+     "3, 5)\n"
      "Range(\"A1\").Value = \"On \" & e\n"
      "Probe = \"[\" & d & \"][\" & TimeSerial(9, 5, 0) & \"][\" & DateSerial(2024, 1, 2) & \"][\" & "
      "CDate(\"2024/02/03\") & \"][\" & DateAdd(\"d\", 1, e) & \"][\" & (Len(\"x\" & Date) <= 11) & \"]\" & "
      "Range(\"A1\").Value & \"[\" & CStr(d) & \"][\" & CStr(DateSerial(2024, 1, 2)) & \"]\"",
-     "[3/5/2024 1:05:09 PM][9:05:00 AM][1/2/2024][2/3/2024][3/6/2024][True]On 3/5/2024[3/5/2024 1:05:09 PM][1/2/2024]",
+     "[3/5/2024 1:05:09 PM][9:05:00 AM][1/2/2024][2/3/2024][3/6/2024][True]On 3/5/2024[3/5/2024 1:05:09 "
+     "PM][1/2/2024]",
      "Cell(\"Sheet1\", \"A1\").getString() = \"On 3/5/2024\""},
     // A date read from a cell or held by a Variant, joined to text, reads the
     // same (the engine's Basic wrote "03/05/2024"); other values join as before.
@@ -741,17 +795,21 @@ const MemberCase kCases[] = {
      "Range(\"B1\").Value = \"As of \" & Range(\"A1\").Value\n"
      "With Range(\"A1\")\n    Range(\"B2\").Value = \"On \" & .Value & \".\"\nEnd With\n"
      "For Each c In Range(\"A1:A2\")\n    s = s & c & \";\" & c.Value & \";\"\nNext c\n"
-     "Probe = (\"x\" & Range(\"A1\")) & \"|\" & (\"x\" & Cells(1, 1)) & \"|\" & v & \"|\" & CStr(v) & \"|\" & "
-     "data(1, 1) & \"|\" & CStr(Range(\"A1\").Value) & \"|\" & (\"x\" & Range(\"A1\").Offset(0, 0)) & \"|\" & "
+     "Probe = (\"x\" & Range(\"A1\")) & \"|\" & (\"x\" & Cells(1, 1)) & \"|\" & v & \"|\" & CStr(v) & \"|\" "
+     "& "
+     "data(1, 1) & \"|\" & CStr(Range(\"A1\").Value) & \"|\" & (\"x\" & Range(\"A1\").Offset(0, 0)) & \"|\" "
+     "& "
      "TypeName(v) & \"|\" & s & \"|\" & w & \"|\" & data(2, 2) & \"|\" & (\"n\" & w * 2)",
-     "x3/5/2024|x3/5/2024|3/5/2024|3/5/2024|3/5/2024|3/5/2024|x3/5/2024|Date|3/5/2024;3/5/2024;open;open;|1.5||n3",
+     "x3/5/2024|x3/5/2024|3/5/2024|3/5/2024|3/5/2024|3/5/2024|x3/5/2024|Date|3/5/2024;3/5/"
+     "2024;open;open;|1.5||n3",
      "Cell(\"Sheet1\", \"B1\").getString() = \"As of 3/5/2024\" And Cell(\"Sheet1\", \"B2\").getString() = "
      "\"On 3/5/2024.\" And V(\"Sheet1\", \"A1\") = DateSerial(2024, 3, 5)"},
     // A date plus or minus days is a date again, joined to text as the dates
     // above; the days between two dates are a number.
     {"Date_SumsJoinedToText",
      "Dim d As Date, e As Date, v, n\nd = DateSerial(2024, 3, 5): e = DateSerial(2024, 3, 1)\n"
-     "Range(\"A1\").Value = \"Due \" & d + 30 & \".\"\nRange(\"B1\").Value = d: v = Range(\"B1\").Value: n = 4\n"
+     "Range(\"A1\").Value = \"Due \" & d + 30 & \".\"\nRange(\"B1\").Value = d: v = Range(\"B1\").Value: n = "
+     "4\n"
      "Probe = \"C \" & (d + 3) & \"|\" & (d - 1) & \" G|\" & d - e & \"|\" & (d - e) * 2 & \"|\" & "
      "CStr(d + 1) & \"|\" & Range(\"A1\").Value & \"|\" & v + 1 & \"|\" & Cells(1, 2) + 2 & \"|\" & n + 1",
      "C 3/8/2024|3/4/2024 G|4|8|3/6/2024|Due 4/4/2024.|3/6/2024|3/7/2024|5",
@@ -766,17 +824,21 @@ const MemberCase kCases[] = {
     // Date literals with a time, of either form (the engine compiled only
     // dates alone, so the whole macro failed).
     {"Language_DateLiteralsWithATime",
-     "Dim d As Date, t As Date, e As Date\nd = #3/5/2024 2:30:00 PM#: t = #2:30 PM#: e = #2024-03-05 08:05:09#\n"
+     "Dim d As Date, t As Date, e As Date\nd = #3/5/2024 2:30:00 PM#: t = #2:30 PM#: e = #2024-03-05 "
+     "08:05:09#\n"
      "Range(\"A1\").Value = d\n"
      "Probe = Format(d, \"yyyy-mm-dd hh:nn:ss\") & \"|\" & Format(t, \"hh:nn:ss\") & \"|\" & "
-     "Format(e, \"yyyy-mm-dd hh:nn:ss\") & \"|\" & Format(#12:00:00 AM#, \"hh:nn\") & \"|\" & (t < #11:59 PM#)",
+     "Format(e, \"yyyy-mm-dd hh:nn:ss\") & \"|\" & Format(#12:00:00 AM#, \"hh:nn\") & \"|\" & (t < #11:59 "
+     "PM#)",
      "2024-03-05 14:30:00|14:30:00|2024-03-05 08:05:09|00:00|True",
      "Abs(V(\"Sheet1\", \"A1\") - (DateSerial(2024, 3, 5) + TimeSerial(14, 30, 0))) < 0.00001"},
     // Functions qualified by VBA's library (the engine has no VBA object: 91)
     // are its own, rewritten as they would be unqualified (the date joined).
     {"Vba_QualifiedFunctions",
-     "Probe = VBA.Left(\"abc\", 2) & VBA.Trim(\" a \") & VBA.Format(1.5, \"0.00\") & VBA.Strings.UCase(\"q\") & \"|\" & "
-     "VBA.Split(\"a,b\", \",\")(1) & VBA.Interaction.IIf(True, \"y\", \"n\") & \"|\" & VBA.DateSerial(2024, 1, 2) & "
+     "Probe = VBA.Left(\"abc\", 2) & VBA.Trim(\" a \") & VBA.Format(1.5, \"0.00\") & "
+     "VBA.Strings.UCase(\"q\") & \"|\" & "
+     "VBA.Split(\"a,b\", \",\")(1) & VBA.Interaction.IIf(True, \"y\", \"n\") & \"|\" & VBA.DateSerial(2024, "
+     "1, 2) & "
      "\"|\" & (VBA.Date > 0) & \"|\" & (VBA.vbCrLf = vbCrLf)",
      "aba1.50Q|by|1/2/2024|True|True", ""},
     // IfError of Application or WorksheetFunction gives the fallback for an
@@ -784,8 +846,10 @@ const MemberCase kCases[] = {
     {"IfError_GivesTheFallbackForAnError",
      "Range(\"A1\").Value = \"k\": Range(\"B1\").Value = 5: Range(\"C1\").Formula = \"=1/0\"\n"
      "Dim wf As WorksheetFunction: Set wf = Application.WorksheetFunction\n"
-     "Range(\"D1\").Value = Application.IfError(Application.VLookup(\"zz\", Range(\"A1:B1\"), 2, False), \"none\")\n"
-     "Probe = Range(\"D1\").Value & \"|\" & Application.IfError(Application.VLookup(\"k\", Range(\"A1:B1\"), 2, False), 0) & "
+     "Range(\"D1\").Value = Application.IfError(Application.VLookup(\"zz\", Range(\"A1:B1\"), 2, False), "
+     "\"none\")\n"
+     "Probe = Range(\"D1\").Value & \"|\" & Application.IfError(Application.VLookup(\"k\", Range(\"A1:B1\"), "
+     "2, False), 0) & "
      "\"|\" & WorksheetFunction.IfError(Range(\"C1\"), \"div\") & \"|\" & wf.IfError(CVErr(xlErrNA), \"na\")",
      "none|5|div|na", "V(\"Sheet1\", \"D1\") = \"none\""},
     // Split comparing texts finds its delimiter in any case (the engine's
@@ -799,8 +863,10 @@ const MemberCase kCases[] = {
     {"Conversions_HalvesRoundToEven",
      "Dim x As Double, n As Long, i As Integer, d As Double\nx = 2.5: d = 5\n"
      "n = d / 2: i = 3.5\nRange(\"A1\").Value = CLng(Range(\"B1\").Value + 0.5)\n"
-     "Probe = CLng(2.5) & \"|\" & CInt(3.5) & \"|\" & CLng(-2.5) & \"|\" & CInt(x) & \"|\" & CByte(x) & \"|\" & "
-     "CInt(0.5) & \"|\" & CLng(\"2.5\") & \"|\" & CLng(-3.5) & \"|\" & CInt(2.6) & \"|\" & n & \"|\" & i & \"|\" & "
+     "Probe = CLng(2.5) & \"|\" & CInt(3.5) & \"|\" & CLng(-2.5) & \"|\" & CInt(x) & \"|\" & CByte(x) & "
+     "\"|\" & "
+     "CInt(0.5) & \"|\" & CLng(\"2.5\") & \"|\" & CLng(-3.5) & \"|\" & CInt(2.6) & \"|\" & n & \"|\" & i & "
+     "\"|\" & "
      "Range(\"A1\").Value",
      "2|4|-2|2|2|0|2|-4|3|2|4|0", "V(\"Sheet1\", \"A1\") = 0"},
     // Val reads up to a comma, as up to any character not of a number (the
@@ -817,15 +883,20 @@ const MemberCase kCases[] = {
     // HorizontalAlignment reads as Excel's (the engine's read failed with 91
     // for such cells and for cells of the general alignment).
     {"Alignment_CenterAcrossSelection",
-     "Range(\"A1\").Value = \"Quarterly report\"\nRange(\"A1:D1\").HorizontalAlignment = xlCenterAcrossSelection\n"
-     "With Range(\"A2:D2\")\n    .HorizontalAlignment = xlCenterAcrossSelection\n    .Font.Bold = True\nEnd With\n"
-     "Range(\"A3:C3\").HorizontalAlignment = xlCenterAcrossSelection\nRange(\"A3:C3\").HorizontalAlignment = xlCenter\n"
+     "Range(\"A1\").Value = \"Quarterly report\"\nRange(\"A1:D1\").HorizontalAlignment = "
+     "xlCenterAcrossSelection\n"
+     "With Range(\"A2:D2\")\n    .HorizontalAlignment = xlCenterAcrossSelection\n    .Font.Bold = True\nEnd "
+     "With\n"
+     "Range(\"A3:C3\").HorizontalAlignment = xlCenterAcrossSelection\nRange(\"A3:C3\").HorizontalAlignment = "
+     "xlCenter\n"
      "Range(\"A1:D1\").Copy Range(\"A8\")\nRange(\"E1\").HorizontalAlignment = xlLeft\n"
      "Probe = Range(\"A1\").HorizontalAlignment & \"|\" & Range(\"D2\").HorizontalAlignment & \"|\" & "
      "Range(\"A3\").HorizontalAlignment & \"|\" & Range(\"C8\").HorizontalAlignment & \"|\" & "
-     "Range(\"E1\").HorizontalAlignment & \"|\" & Range(\"F1\").HorizontalAlignment & \"|\" & Range(\"A2\").Font.Bold",
+     "Range(\"E1\").HorizontalAlignment & \"|\" & Range(\"F1\").HorizontalAlignment & \"|\" & "
+     "Range(\"A2\").Font.Bold",
      "7|7|-4108|7|-4131|1|True",
-     "PartHas(\"xl/styles.xml\", \"centerContinuous\") And Cell(\"Sheet1\", \"D1\").HoriJustifyMethod = 1 And "
+     "PartHas(\"xl/styles.xml\", \"centerContinuous\") And Cell(\"Sheet1\", \"D1\").HoriJustifyMethod = 1 "
+     "And "
      "Cell(\"Sheet1\", \"A2\").HoriJustifyMethod = 1 And Cell(\"Sheet1\", \"D8\").HoriJustifyMethod = 1 And "
      "Cell(\"Sheet1\", \"A3\").HoriJustifyMethod = 0 And Cell(\"Sheet1\", \"E1\").HoriJustifyMethod = 0 And "
      "Cell(\"Sheet1\", \"A3\").HoriJustify = com.sun.star.table.CellHoriJustify.CENTER And "
@@ -836,7 +907,8 @@ const MemberCase kCases[] = {
      "Worksheets.Add After:=Worksheets(1)\nActiveSheet.Name = \"Helper\"\n"
      "Worksheets(\"Helper\").Visible = xlSheetVeryHidden\nWorksheets.Add After:=Worksheets(2)\n"
      "ActiveSheet.Name = \"Other\"\nWith Worksheets(\"Other\")\n    .Visible = xlSheetHidden\nEnd With\n"
-     "Probe = Worksheets(\"Helper\").Visible & \"|\" & Worksheets(\"Other\").Visible & \"|\" & Worksheets(1).Visible",
+     "Probe = Worksheets(\"Helper\").Visible & \"|\" & Worksheets(\"Other\").Visible & \"|\" & "
+     "Worksheets(1).Visible",
      "2|0|-1",
      "PartHas(\"xl/workbook.xml\", \"name=\"\"Helper\"\" sheetId=\"\"2\"\" state=\"\"veryHidden\"\"\") And "
      "PartHas(\"xl/workbook.xml\", \"name=\"\"Other\"\" sheetId=\"\"3\"\" state=\"\"hidden\"\"\") And "
@@ -858,7 +930,8 @@ const MemberCase kCases[] = {
     // headings and its being very hidden), and a new sheet given its old name
     // starts without them; a very hidden sheet hidden later is only hidden.
     {"Worksheet_RenamedKeepsItsViewAndVisibility",
-     "Worksheets.Add After:=Worksheets(1)\nActiveSheet.Name = \"Draft\"\nActiveWindow.DisplayHeadings = False\n"
+     "Worksheets.Add After:=Worksheets(1)\nActiveSheet.Name = \"Draft\"\nActiveWindow.DisplayHeadings = "
+     "False\n"
      "Worksheets.Add After:=Worksheets(2)\nActiveSheet.Name = \"Helper\"\n"
      "Worksheets(\"Helper\").Visible = xlSheetVeryHidden\n"
      "Worksheets(\"Draft\").Name = \"Report\"\nWorksheets(\"Helper\").Name = \"Lists\"\n"
@@ -874,12 +947,16 @@ const MemberCase kCases[] = {
     // The workbook's protection of its structure (the engine's Protect failed,
     // 448): read back, Unprotect checks the password, saved with its hash.
     {"Workbook_ProtectStructure",
-     "Dim s As String\nThisWorkbook.Protect Password:=\"pw\", Structure:=True\ns = ThisWorkbook.ProtectStructure\n"
-     "On Error Resume Next\nThisWorkbook.Unprotect \"wrong\"\ns = s & \"|\" & Err.Number & \"|\" & ThisWorkbook.ProtectStructure\n"
-     "Err.Clear\nOn Error GoTo 0\nThisWorkbook.Unprotect Password:=\"pw\"\ns = s & \"|\" & ThisWorkbook.ProtectStructure\n"
+     "Dim s As String\nThisWorkbook.Protect Password:=\"pw\", Structure:=True\ns = "
+     "ThisWorkbook.ProtectStructure\n"
+     "On Error Resume Next\nThisWorkbook.Unprotect \"wrong\"\ns = s & \"|\" & Err.Number & \"|\" & "
+     "ThisWorkbook.ProtectStructure\n"
+     "Err.Clear\nOn Error GoTo 0\nThisWorkbook.Unprotect Password:=\"pw\"\ns = s & \"|\" & "
+     "ThisWorkbook.ProtectStructure\n"
      "ActiveWorkbook.Protect \"secret\"\nProbe = s & \"|\" & ActiveWorkbook.ProtectStructure",
      "True|1004|True|False|True",
-     "PartHas(\"xl/workbook.xml\", \"<workbookProtection workbookPassword=\"\"DAA7\"\" lockStructure=\"\"1\"\"/>\") And "
+     "PartHas(\"xl/workbook.xml\", \"<workbookProtection workbookPassword=\"\"DAA7\"\" "
+     "lockStructure=\"\"1\"\"/>\") And "
      "ThisWorkbook.ProtectStructure"},
     // Summary rows above their group and columns left of it (the engine's
     // outline has neither placement: 438), saved in the sheet's properties.
@@ -889,7 +966,8 @@ const MemberCase kCases[] = {
      "Worksheets.Add After:=Worksheets(1)\nActiveSheet.Outline.SummaryColumn = xlSummaryOnLeft\n"
      "ActiveSheet.Outline.SummaryColumn = xlSummaryOnRight\nProbe = Worksheets.Count",
      "2",
-     "PartHas(\"xl/worksheets/sheet1.xml\", \"<outlinePr summaryBelow=\"\"0\"\" summaryRight=\"\"0\"\"/>\") And "
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"<outlinePr summaryBelow=\"\"0\"\" summaryRight=\"\"0\"\"/>\") "
+     "And "
      "PartHas(\"xl/worksheets/sheet2.xml\", \"<outlinePr summaryBelow=\"\"1\"\" summaryRight=\"\"1\"\"/>\")"},
     // A sheet's new name is checked as Excel checks it (the engine kept the
     // old name without a word, and took names Excel cannot open).
@@ -911,10 +989,12 @@ const MemberCase kCases[] = {
     // Macros choosing by Excel's version take the current members (the
     // engine's read "11.0", Excel 2003's).
     {"Application_VersionOfExcelToday",
-     "If Val(Application.Version) >= 15 Then Probe = \"new \" Else Probe = \"old \"\nProbe = Probe & Application.Version",
+     "If Val(Application.Version) >= 15 Then Probe = \"new \" Else Probe = \"old \"\nProbe = Probe & "
+     "Application.Version",
      "new 16.0", ""},
     {"Application_SeparatorsOfTheUnitedStates",
-     "Probe = Application.International(xlDecimalSeparator) & Application.International(xlThousandsSeparator) & "
+     "Probe = Application.International(xlDecimalSeparator) & "
+     "Application.International(xlThousandsSeparator) & "
      "Application.DecimalSeparator & Application.ThousandsSeparator & \"|\" & "
      "Application.International(xlDateOrder) & \"|\" & Application.UseSystemSeparators",
      ".,.,|0|True", ""},
@@ -935,9 +1015,11 @@ const MemberCase kCases[] = {
     // Fitting to one page wide, the zoom switched off after the pages or
     // alone (one page by one); a zoom after a fit scales instead.
     {"PageSetup_FitToPagesWithTheZoomOff",
-     "With ActiveSheet.PageSetup\n    .FitToPagesWide = 1\n    .FitToPagesTall = False\n    .Zoom = False\nEnd With\n"
+     "With ActiveSheet.PageSetup\n    .FitToPagesWide = 1\n    .FitToPagesTall = False\n    .Zoom = "
+     "False\nEnd With\n"
      "Worksheets.Add(After:=Worksheets(1)).PageSetup.Zoom = False\n"
-     "Set third = Worksheets.Add(After:=Worksheets(2))\nthird.PageSetup.FitToPagesWide = 2\nthird.PageSetup.Zoom = 80\n"
+     "Set third = Worksheets.Add(After:=Worksheets(2))\nthird.PageSetup.FitToPagesWide = "
+     "2\nthird.PageSetup.Zoom = 80\n"
      "Probe = Worksheets(1).PageSetup.FitToPagesWide & \" \" & third.PageSetup.Zoom",
      "1 80",
      "PartHas(\"xl/worksheets/sheet1.xml\", \"fitToPage=\"\"true\"\"\") And "

@@ -297,9 +297,56 @@ Private Sub XlC_PasteSpecial(target, paste, operation, skipBlanks, transpose)
     If Not IsEmpty(transpose) Then across = transpose
     If plain Then
         target.PasteSpecial Paste:=kind
+        Exit Sub
+    End If
+    If op <> -4142 And Not XlC_Copied Is Nothing Then
+        XlC_PasteOperation target, kind, op, skip, across
     Else
         target.PasteSpecial kind, op, skip, across
     End If
+End Sub
+
+' An operation pasted where cells are empty: the engine crashed when all of
+' them were, or any of them in a transposed paste. Excel takes an empty cell
+' for 0, so each is given 0 for the paste; afterwards it is empty again where
+' what came onto it was empty, and holds the text where that was text.
+Private Sub XlC_PasteOperation(target, kind, op, skip, across)
+    Dim area, values, source, one(1 To 1, 1 To 1), filled As New Collection, pasted As New Collection
+    Dim cell, r As Long, c As Long, rows As Long, columns As Long, i As Long
+    rows = XlC_Copied.Rows.Count: columns = XlC_Copied.Columns.Count
+    If target.Cells.Count > 1 Then
+        Set area = target
+    ElseIf across Then
+        Set area = target.Cells(1, 1).Resize(columns, rows)
+    Else
+        Set area = target.Cells(1, 1).Resize(rows, columns)
+    End If
+    values = area.Value
+    If Not IsArray(values) Then one(1, 1) = values: values = one
+    source = XlC_Copied.Value
+    If Not IsArray(source) Then one(1, 1) = source: source = one
+    For r = 1 To area.Rows.Count
+        For c = 1 To area.Columns.Count
+            If IsEmpty(values(r, c)) Then
+                Set cell = area.Cells(r, c)
+                cell.Value = 0
+                filled.Add cell
+                If across Then
+                    pasted.Add source((c - 1) Mod rows + 1, (r - 1) Mod columns + 1)
+                Else
+                    pasted.Add source((r - 1) Mod rows + 1, (c - 1) Mod columns + 1)
+                End If
+            End If
+        Next c
+    Next r
+    target.PasteSpecial kind, op, skip, across
+    For i = 1 To filled.Count
+        If IsEmpty(pasted(i)) Then
+            filled(i).ClearContents
+        ElseIf VarType(pasted(i)) = vbString Then
+            filled(i).Value = pasted(i)
+        End If
+    Next i
 End Sub
 
 ' The number formats of a column of cells: at once where they are one.
