@@ -821,6 +821,19 @@ const MemberCase kCases[] = {
      "For i = 1 To 3\n    big = big + i\nNext i\nDebug.Assert big > 0\n"
      "If big > 0 Then Debug.Assert p = 7 Else p = 0\nProbe = big & \"|\" & p",
      "1099511627782|7", ""},
+    // Currency: written into cells (the engine wrote nothing there) with Excel's currency format
+    // where the cell had none, shown without the engine's four decimals, kept to four decimals.
+    {"Language_CurrencyValues",
+     "Dim t As Currency, i As Integer, third As Currency\nFor i = 1 To 3\n    t = t + 0.1\nNext i\n"
+     "third = 1 / 3\nRange(\"A1\").Value = t\nRange(\"A2\") = CCur(3.5)\nCells(3, 1) = third\n"
+     "Range(\"B1\").NumberFormat = \"0.0\"\nRange(\"B1\").Value = CCur(10.25)\n"
+     "Probe = \"Total: \" & t & \"|\" & (t = 0.3) & \"|\" & third & \"|\" & CStr(CCur(\"$1,234.5\")) & \"|\" "
+     "& "
+     "Range(\"A1\").Text & \" \" & Range(\"A2\").Text & \" \" & Range(\"A3\").Value & \" \" & "
+     "Range(\"B1\").Text",
+     "Total: 0.3|True|0.3333|1234.5|$0.30 $3.50 0.3333 10.3",
+     "V(\"Sheet1\", \"A2\") = 3.5 And NumFmt(\"Sheet1\", \"A1\") = \"$#,##0.00\" And NumFmt(\"Sheet1\", "
+     "\"B1\") = \"0.0\""},
     // Date literals with a time, of either form (the engine compiled only
     // dates alone, so the whole macro failed).
     {"Language_DateLiteralsWithATime",

@@ -1332,6 +1332,23 @@ Private Sub XlC_SetValue(target, value)
     End Select
 End Sub
 
+' A Currency value written to a cell: Excel gives a cell in the General
+' format its currency format.
+Private Sub XlC_SetCurrency(target, value)
+    XlC_SetValue target, value
+    If XlC_IsGeneral(target) Then target.NumberFormat = "$#,##0.00"
+End Sub
+
+' CCur, and what a Currency variable is given: the number kept to four
+' decimals, a half to the even digit (Currency variables are Doubles here:
+' the engine's Currency was written into cells as nothing, and read "10.2500").
+Private Function XlC_Currency(value)
+    Dim v
+    v = XlC_NumberText(value)
+    If VarType(v) = vbString Then v = CDbl(v)
+    XlC_Currency = XlC_RoundEven(v * 10000) / 10000
+End Function
+
 ' Text written into cells in the General format that Excel reads as a number
 ' with its format, a date or a time, shows as Excel shows such typed input (the
 ' engine gave its own formats: "05/25/11" for "5/25/2011", "$1,234.00" for

@@ -491,11 +491,30 @@ void writeValueWrite(RewriteContext& c, const Assignment& a)
     if (a.last - 1 == a.at && c.withStack.empty())
         return;
     const QString object = assignedObject(c, a);
-    const QString member = c.isWord(a.s, a.last, "Value")         ? QStringLiteral("Value")
-                           : c.isWord(a.s, a.last, "FormulaR1C1") ? QStringLiteral("FormulaR1C1")
-                                                                  : QStringLiteral("Formula");
+    QString member = c.isWord(a.s, a.last, "Value")         ? QStringLiteral("Value")
+                     : c.isWord(a.s, a.last, "FormulaR1C1") ? QStringLiteral("FormulaR1C1")
+                                                            : QStringLiteral("Formula");
+    if (member == QLatin1String("Value") && c.isCurrencyValue(a.s, a.eq + 1, c.size(a.s)))
+        member = QStringLiteral("Currency");
     c.replace(a.s, 0, c.size(a.s), QStringLiteral("XlC_Set%1 %2, %3").arg(member, object, a.rhs));
     c.note(QStringLiteral("Range.") + member);
+}
+
+// Range(…) = c, Cells(…) = c of a Currency value: the cell is given Excel's
+// currency format, as .Value = c gives it (kValueWrite).
+bool matchesCurrencyCellWrite(const RewriteContext& c, const Assignment& a)
+{
+    if (!c.isOp(a.s, a.last, ")") || !c.isCurrencyValue(a.s, a.eq + 1, c.size(a.s)))
+        return false;
+    const int open = c.openParen(a.s, a.last);
+    return open > a.at && (c.isWord(a.s, open - 1, "Range") || c.isWord(a.s, open - 1, "Cells"));
+}
+
+void writeCurrencyCellWrite(RewriteContext& c, const Assignment& a)
+{
+    c.replace(a.s, 0, c.size(a.s),
+              QStringLiteral("XlC_SetCurrency %1, %2").arg(c.objectText(a.s, a.at, a.last + 1), a.rhs));
+    c.note(QStringLiteral("Range.Currency"));
 }
 
 // "Range(…).Name = " or "Cells(…).Name = ".
@@ -889,6 +908,8 @@ const TokenRule kValidationFormulaRead{"Validation.Formula1, Formula2 (read)", m
 const AssignmentRule kValueWrite{"Range.Value, Formula, Formula2, FormulaR1C1 (write)", matchesValueWrite,
                                  writeValueWrite};
 const AssignmentRule kRangeName{"Range.Name", matchesRangeName, writeRangeName};
+const AssignmentRule kCurrencyCellWrite{"a Currency written to a cell", matchesCurrencyCellWrite,
+                                        writeCurrencyCellWrite};
 const AssignmentRule kStyleOrOrientation{"Range.Style, Range.Orientation", matchesStyleOrOrientation,
                                          writeStyleOrOrientation};
 const AssignmentRule kThemeColor{"Interior.ThemeColor, Font.ThemeColor, TintAndShade, Font.ThemeFont",

@@ -587,6 +587,8 @@ void RewriteContext::noteDeclaredNames(const Statement& s, int from, int end)
                       isWord(s, as + 1, "Byte")) &&
                      as + 2 == next && !isOp(s, k + 1, "("))
                 integers_[s.procedure].insert(name);
+            else if (isWord(s, as + 1, "Currency") && as + 2 == next && !isOp(s, k + 1, "("))
+                currencies_[s.procedure].insert(name);
         }
         k = next + 1;
     }
@@ -621,6 +623,19 @@ bool RewriteContext::isDeclaredName(int procedure, const QString& name) const
 bool RewriteContext::isIntegerName(int procedure, const QString& name) const
 {
     return namedInScope(integers_, procedure, name);
+}
+
+bool RewriteContext::isCurrencyName(int procedure, const QString& name) const
+{
+    return namedInScope(currencies_, procedure, name);
+}
+
+bool RewriteContext::isCurrencyValue(const Statement& s, int from, int end) const
+{
+    if (end == from + 1)
+        return tok(s, from).kind == TokenKind::Identifier && !isOp(s, from - 1, ".") &&
+               isCurrencyName(s.procedure, tok(s, from).text);
+    return isWord(s, from, "CCur") && isOp(s, from + 1, "(") && closeParen(s, from + 1) == end;
 }
 
 bool RewriteContext::isArithmetic(const Statement& s, int k) const

@@ -141,6 +141,11 @@ class RewriteContext
     bool isDeclaredName(int procedure, const QString& name) const;
     // Whether the name is declared As Long, Integer or Byte.
     bool isIntegerName(int procedure, const QString& name) const;
+    // Whether the name is declared As Currency.
+    bool isCurrencyName(int procedure, const QString& name) const;
+    // Whether tokens [from, end) are a Currency value: a name declared As
+    // Currency, or CCur(…).
+    bool isCurrencyValue(const Statement& s, int from, int end) const;
     // Whether the expression of tokens [from, end) is joined to text by "&"
     // or is the whole argument of CStr.
     bool isJoinedToText(const Statement& s, int from, int end) const;
@@ -191,6 +196,7 @@ class RewriteContext
     std::map<int, QSet<QString>> ranges_;
     std::map<int, QSet<QString>> declared_; // every name declared, with its procedure's parameters
     std::map<int, QSet<QString>> integers_; // declared As Long, Integer or Byte
+    std::map<int, QSet<QString>> currencies_;
 };
 
 } // namespace xl::vba

@@ -126,6 +126,22 @@ void writeIntegerAssignment(RewriteContext& c, const Assignment& a)
     c.note(QStringLiteral("CLng, CInt, CByte"));
 }
 
+// c = … of a name declared As Currency (a Double here): kept to four
+// decimals, as Currency keeps it.
+bool matchesCurrencyAssignment(const RewriteContext& c, const Assignment& a)
+{
+    return !a.member && a.eq == a.at + 1 && c.tok(a.s, a.at).kind == TokenKind::Identifier &&
+           c.isCurrencyName(a.s.procedure, c.tok(a.s, a.at).text) &&
+           !c.isCurrencyValue(a.s, a.eq + 1, c.size(a.s));
+}
+
+void writeCurrencyAssignment(RewriteContext& c, const Assignment& a)
+{
+    c.out(a.s, a.eq + 1).prepend(QStringLiteral("XlC_Currency("));
+    c.out(a.s, c.size(a.s) - 1).append(u')');
+    c.note(QStringLiteral("Currency"));
+}
+
 // [Application.][WorksheetFunction.]IfError(value, fallback): the engine's
 // refused the error value it is there for (Application's answered so that the
 // run failed as if it did not compile, WorksheetFunction's raised an
@@ -513,6 +529,11 @@ int writeTextConversion(RewriteContext& c, const TokenSite& at)
         c.note(QStringLiteral("numbers and dates in text"));
         return at.k;
     }
+    if (c.tok(s, at.k).is("CCur")) {
+        c.out(s, at.k) = QStringLiteral("XlC_Currency");
+        c.note(QStringLiteral("Currency"));
+        return at.k;
+    }
     const int close = c.closeParen(s, at.k + 1) - 1;
     const int end = c.argumentEnd(s, at.k + 2, close);
     // CLng, CInt and CByte round a half to the even integer, as VBA's do (the
@@ -742,6 +763,8 @@ const TokenRule kDateInText{"a date joined to text", matchesDateInText, writeDat
 const TokenRule kIfError{"WorksheetFunction.IfError, Application.IfError", matchesIfError, writeIfError};
 const AssignmentRule kIntegerAssignment{"a quotient assigned to a Long, Integer or Byte",
                                         matchesIntegerAssignment, writeIntegerAssignment};
+const AssignmentRule kCurrencyAssignment{"a value assigned to a Currency", matchesCurrencyAssignment,
+                                         writeCurrencyAssignment};
 const TokenRule kVbaStringFunctions{"Replace with Start or Count left out, Filter, Split comparing texts",
                                     matchesVbaStringFunction, writeVbaStringFunction};
 const StatementRule kWorksheetFunctionBlanks{"WorksheetFunction.Trim, Round, … over blank cells",

@@ -142,7 +142,10 @@ void writeReDimDeclarations(RewriteContext& c)
 
 // As LongLong, As LongPtr (64-bit Excel's integers): the engine knows neither
 // type and took such a variable for an object (91 at its first use). Double
-// holds every integer up to 2^53 exactly.
+// holds every integer up to 2^53 exactly. As Currency: the engine wrote
+// nothing into a cell given such a value and showed it with four decimals
+// ("10.2500"); as a Double kept to four decimals (kCurrencyAssignment) it
+// computes and shows as in Excel.
 void writeSixtyFourBitTypes(RewriteContext& c)
 {
     for (const Statement& s : c.module.statements)
@@ -150,6 +153,9 @@ void writeSixtyFourBitTypes(RewriteContext& c)
             if (c.isWord(s, k - 1, "As") && (c.isWord(s, k, "LongLong") || c.isWord(s, k, "LongPtr"))) {
                 c.out(s, k) = QStringLiteral("Double");
                 c.note(QStringLiteral("LongLong, LongPtr"));
+            } else if (c.isWord(s, k - 1, "As") && c.isWord(s, k, "Currency")) {
+                c.out(s, k) = QStringLiteral("Double");
+                c.note(QStringLiteral("Currency"));
             }
 }
 
@@ -477,7 +483,7 @@ void writeTextComparisons(RewriteContext& c)
 
 const ModuleRule kOptionBase{"Option Base 1", writeOptionBase};
 const ModuleRule kReDimDeclarations{"ReDim declaring an array", writeReDimDeclarations};
-const ModuleRule kSixtyFourBitTypes{"LongLong, LongPtr", writeSixtyFourBitTypes};
+const ModuleRule kSixtyFourBitTypes{"LongLong, LongPtr, Currency", writeSixtyFourBitTypes};
 const ModuleRule kDateTimeLiterals{"date literals with a time", writeDateTimeLiterals};
 const ModuleRule kTextComparisons{"Option Compare Text", writeTextComparisons};
 

@@ -32,7 +32,7 @@ extern const StatementRule kFindAndTextToColumns, kRemoveDuplicatesAndHyperlinks
 
 // filters.cpp: AutoFilter, its filters and ShowAllData.
 extern const StatementRule kFilterObjects, kShowAllData, kAutoFilterCall, kAdvancedFilter;
-extern const AssignmentRule kValueWrite, kRangeName, kThemeColor, kStyleOrOrientation, kCellFontScript,
+extern const AssignmentRule kValueWrite, kCurrencyCellWrite, kRangeName, kThemeColor, kStyleOrOrientation, kCellFontScript,
     kHorizontalAlignment;
 
 // charts.cpp: ChartObjects, charts, series.
@@ -52,7 +52,7 @@ extern const StatementRule kDictionaryForEach;
 extern const TokenRule kEvaluate, kWorksheetFunctionLookup, kApplicationLookup, kTranspose, kErrDescription,
     kApplicationReads, kVbaFormatting, kTextConversions, kVbaStringFunctions, kDateInText, kIfError;
 extern const StatementRule kModernStatistics, kWorksheetFunctionBlanks;
-extern const AssignmentRule kIntegerAssignment;
+extern const AssignmentRule kIntegerAssignment, kCurrencyAssignment;
 extern const ModuleRule kLackedFunctions;
 
 // lists.cpp: FormatConditions, ListObjects, PivotCaches, PivotTables.
