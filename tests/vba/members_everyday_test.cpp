@@ -834,6 +834,15 @@ const MemberCase kCases[] = {
      "Total: 0.3|True|0.3333|1234.5|$0.30 $3.50 0.3333 10.3",
      "V(\"Sheet1\", \"A2\") = 3.5 And NumFmt(\"Sheet1\", \"A1\") = \"$#,##0.00\" And NumFmt(\"Sheet1\", "
      "\"B1\") = \"0.0\""},
+    // A negation before a power negates the power (the engine negated first: -2 ^ 2 gave 4),
+    // over names, calls, cells and chains of powers; a subtraction is no negation.
+    {"Language_NegationAfterThePower",
+     "Dim x As Double, a(2) As Double\nx = 3: a(1) = 2: Range(\"A1\").Value = 2\n"
+     "If -2 ^ 2 < 0 Then Range(\"B1\").Value = Exp(-x ^ 2 / 2) Else Range(\"B1\").Value = 0\n"
+     "Probe = (-3 ^ 2) & \"|\" & (-(2) ^ 2) & \"|\" & (1 - 2 ^ 2) & \"|\" & (-a(1) ^ 2) & \"|\" & "
+     "(-Range(\"A1\").Value ^ 2) & \"|\" & (5 * -x ^ 2) & \"|\" & (-2 ^ 2 ^ 3) & \"|\" & (x - -x ^ 2) & "
+     "\"|\" & (2 ^ -1)",
+     "-9|-4|-3|-4|-4|-45|-64|12|0.5", "Abs(V(\"Sheet1\", \"B1\") - Exp(-4.5)) < 1E-12"},
     // Date literals with a time, of either form (the engine compiled only
     // dates alone, so the whole macro failed).
     {"Language_DateLiteralsWithATime",

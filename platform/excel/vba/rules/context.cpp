@@ -120,6 +120,124 @@ std::vector<Token> withChartSelections(const std::vector<Token>& tokens, bool& c
     return out;
 }
 
+// Keywords that end an operand, after which "-" subtracts.
+bool isOperandKeyword(const Token& t)
+{
+    for (const char* word : {"True", "False", "Empty", "Nothing", "Null", "Me", "Date"})
+        if (t.is(word))
+            return true;
+    return false;
+}
+
+int nextSignificant(const std::vector<Token>& tokens, int i)
+{
+    const int count = static_cast<int>(tokens.size());
+    while (i < count && tokens[i].isTrivia())
+        ++i;
+    return i;
+}
+
+// The end (the index after the last token) of the operand starting at i: a
+// literal, a parenthesized expression, or a name with its arguments and
+// members ("ws.Cells(r, 2).Value"); -1 when none starts there.
+int operandEnd(const std::vector<Token>& tokens, int i)
+{
+    const int count = static_cast<int>(tokens.size());
+    const auto afterParens = [&](int open) {
+        int depth = 0;
+        for (int j = open; j < count && tokens[j].kind != TokenKind::Newline; ++j) {
+            if (tokens[j].text == QLatin1String("("))
+                ++depth;
+            else if (tokens[j].text == QLatin1String(")") && --depth == 0)
+                return j + 1;
+        }
+        return -1;
+    };
+    if (i >= count)
+        return -1;
+    const Token& t = tokens[i];
+    int end = -1;
+    if (t.kind == TokenKind::Operator && t.text == QLatin1String("("))
+        return afterParens(i);
+    if (t.kind == TokenKind::Number || t.kind == TokenKind::String || t.kind == TokenKind::Date ||
+        t.kind == TokenKind::BracketName)
+        return i + 1;
+    if (t.kind != TokenKind::Identifier && !(t.kind == TokenKind::Keyword && isOperandKeyword(t)))
+        return -1;
+    end = i + 1;
+    for (;;) {
+        const int next = nextSignificant(tokens, end);
+        if (next < count && tokens[next].text == QLatin1String("(")) {
+            end = afterParens(next);
+            if (end < 0)
+                return -1;
+        } else if (next + 1 < count &&
+                   (tokens[next].text == QLatin1String(".") || tokens[next].text == QLatin1String("!")) &&
+                   tokens[next + 1].isWord()) {
+            end = next + 2;
+        } else {
+            return end;
+        }
+    }
+}
+
+// "-x ^ 2": VBA raises before it negates (-2 ^ 2 is -4), the engine negated
+// first (4), so the power gets its own parentheses: "-(x ^ 2)".
+std::vector<Token> withNegatedPowers(std::vector<Token> tokens)
+{
+    const int count = static_cast<int>(tokens.size());
+    std::vector<int> opens, closes; // the tokens after which "(" or ")" goes
+    int previous = -1;              // the last significant token
+    for (int i = 0; i < count; previous = tokens[i].isTrivia() ? previous : i, ++i) {
+        if (tokens[i].kind != TokenKind::Operator || tokens[i].text != QLatin1String("-"))
+            continue;
+        if (previous >= 0) {
+            const Token& p = tokens[previous];
+            const bool operand = p.kind == TokenKind::Identifier || p.kind == TokenKind::Number ||
+                                 p.kind == TokenKind::String || p.kind == TokenKind::Date ||
+                                 p.kind == TokenKind::BracketName ||
+                                 (p.kind == TokenKind::Keyword && isOperandKeyword(p)) ||
+                                 p.text == QLatin1String(")") || p.text == QLatin1String("^");
+            if (operand)
+                continue;
+        }
+        int end = operandEnd(tokens, nextSignificant(tokens, i + 1));
+        bool power = false;
+        while (end > 0) {
+            const int caret = nextSignificant(tokens, end);
+            if (caret >= count || tokens[caret].text != QLatin1String("^"))
+                break;
+            int operand = nextSignificant(tokens, caret + 1);
+            while (operand < count &&
+                   (tokens[operand].text == QLatin1String("-") || tokens[operand].text == QLatin1String("+")))
+                operand = nextSignificant(tokens, operand + 1);
+            const int after = operandEnd(tokens, operand);
+            if (after < 0)
+                break;
+            end = after;
+            power = true;
+        }
+        if (power) {
+            opens.push_back(i);
+            closes.push_back(end - 1);
+        }
+    }
+    if (opens.empty())
+        return tokens;
+    std::vector<Token> out;
+    out.reserve(tokens.size() + 2 * opens.size());
+    for (int i = 0; i < count; ++i) {
+        out.push_back(tokens[i]);
+        for (int open : opens)
+            if (open == i)
+                out.push_back(Token{TokenKind::Operator, QStringLiteral("("), tokens[i].line});
+        for (int close : closes)
+            if (close == i)
+                out.push_back(Token{TokenKind::Operator, QStringLiteral(")"), tokens[i].line});
+    }
+    return out;
+}
+
 } // namespace
 
 QString Arguments::get(const QString& name, int position) const
@@ -144,7 +262,8 @@ QStringList Arguments::inOrder(const QStringList& names) const
 }
 
 RewriteContext::RewriteContext(const QString& source)
-    : tokens(withoutVbaQualifiers(withChartSelections(tokenize(source), chartElementsSelected))),
+    : tokens(withNegatedPowers(
+          withoutVbaQualifiers(withChartSelections(tokenize(source), chartElementsSelected)))),
       module(splitStatements(tokens))
 {
     if (std::any_of(tokens.begin(), tokens.end(),
