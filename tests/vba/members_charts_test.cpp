@@ -47,16 +47,18 @@ const MemberCase kCases[] = {
      "Probe = ActiveChart.ChartTitle.Text\nRange(\"D1\").Select\nSelection.Value = \"done\"\n"
      "Probe = Probe & \" \" & Range(\"D1\").Value",
      "Sales done",
-     "InStr(Mid(" CHART_XML ", InStr(" CHART_XML ", \"<c:valAx>\")), \"formatCode=\"\"#,##0\"\" sourceLinked=\"\"0\"\"\") > 0 "
+     "InStr(Mid(" CHART_XML ", InStr(" CHART_XML
+     ", \"<c:valAx>\")), \"formatCode=\"\"#,##0\"\" sourceLinked=\"\"0\"\"\") > 0 "
      "And InStr(" CHART_XML ", \"<a:srgbClr val=\"\"ff0000\"\"\") > 0 And V(\"Sheet1\", \"D1\") = \"done\""},
     // New charts in the theme's accents, as Excel colours them; a series the
     // macro coloured keeps its colour.
     {"Chart_SeriesInTheThemesAccents",
-     WEEKS "ch.SetSourceData Range(\"B1:C6\")\n"
-           "ch.SeriesCollection(2).Format.Fill.ForeColor.RGB = RGB(10, 20, 30)\nch.ChartType = xlColumnClustered\n"
-           "Dim pie As Chart\nSet pie = ActiveSheet.ChartObjects.Add(200, 260, 300, 200).Chart\n"
-           "pie.SetSourceData Range(\"B1:B4\")\npie.ChartType = xlPie\n"
-           "ch.SeriesCollection.NewSeries.Values = Range(\"A2:A6\")\nProbe = True",
+     WEEKS
+     "ch.SetSourceData Range(\"B1:C6\")\n"
+     "ch.SeriesCollection(2).Format.Fill.ForeColor.RGB = RGB(10, 20, 30)\nch.ChartType = xlColumnClustered\n"
+     "Dim pie As Chart\nSet pie = ActiveSheet.ChartObjects.Add(200, 260, 300, 200).Chart\n"
+     "pie.SetSourceData Range(\"B1:B4\")\npie.ChartType = xlPie\n"
+     "ch.SeriesCollection.NewSeries.Values = Range(\"A2:A6\")\nProbe = True",
      "True",
      "InStr(LCase(ChartXmlAt(1)), \"4472c4\") > 0 And InStr(LCase(ChartXmlAt(1)), \"0a141e\") > 0 And "
      "InStr(LCase(ChartXmlAt(1)), \"a5a5a5\") > 0 And "
@@ -66,22 +68,32 @@ const MemberCase kCases[] = {
     // as assistants tidy a new chart.
     {"Chart_ElementsFormatted",
      WEEKS "ch.SetSourceData Range(\"A1:C6\")\nWith co.Chart\n"
-           "    .ChartArea.Format.Fill.ForeColor.RGB = RGB(242, 242, 242)\n    .ChartArea.Border.LineStyle = xlNone\n"
+           "    .ChartArea.Format.Fill.ForeColor.RGB = RGB(242, 242, 242)\n    .ChartArea.Border.LineStyle = "
+           "xlNone\n"
            "    .PlotArea.Interior.Color = RGB(255, 255, 204)\n"
            "    .Axes(xlValue).MajorGridlines.Format.Line.ForeColor.RGB = RGB(217, 217, 217)\n"
            "    .Axes(xlValue).Format.Line.Visible = msoFalse\n    .Legend.Font.Size = 9\n"
            "    .ChartArea.Font.Name = \"Arial\"\nEnd With\n"
            "With ch.Axes(xlCategory)\n    .Border.Color = RGB(128, 128, 128)\nEnd With\n"
            "ch.Axes(xlValue).MajorGridlines.Border.Weight = xlMedium\n"
-           "Probe = ch.PlotArea.Interior.Color & \" \" & ch.Legend.Font.Size & \" \" & ch.ChartArea.Border.LineStyle & "
+           "Probe = ch.PlotArea.Interior.Color & \" \" & ch.Legend.Font.Size & \" \" & "
+           "ch.ChartArea.Border.LineStyle & "
            "\" \" & ch.Axes(xlValue).MajorGridlines.Border.Weight",
      "13434879 9 -4142 -4138",
      "InStr(ChartXml(), \"<a:srgbClr val=\"\"f2f2f2\"\"/>\") > 0 And InStr(ChartXml(), \"ffffcc\") > 0 And "
      "InStr(ChartXml(), \"d9d9d9\") > 0 And InStr(ChartXml(), \"808080\") > 0 And "
      "InStr(ChartXml(), \"sz=\"\"900\"\"\") > 0 And InStr(ChartXml(), \"typeface=\"\"Arial\"\"\") > 0"},
     {"Chart_LegendDeletedAndItsFontThen",
-     WEEKS "ch.SetSourceData Range(\"A1:C6\")\nch.Legend.Delete\nProbe = ch.HasLegend\nch.Legend.Font.Bold = True",
+     WEEKS
+     "ch.SetSourceData Range(\"A1:C6\")\nch.Legend.Delete\nProbe = ch.HasLegend\nch.Legend.Font.Bold = True",
      "fails: the chart has no legend", ""},
+    // Axes shown and hidden, the secondary one in a With block (the engine's charts had no HasAxis).
+    {"Chart_HasAxis",
+     WEEKS "ch.SetSourceData Range(\"A1:C6\")\nch.SeriesCollection(2).AxisGroup = xlSecondary\n"
+           "ch.HasAxis(xlValue) = False\nWith ch\n    .HasAxis(xlValue, xlSecondary) = True\nEnd With\n"
+           "Probe = ch.HasAxis(xlValue) & \" \" & ch.HasAxis(xlCategory, xlPrimary) & \" \" & "
+           "ch.HasAxis(xlValue, 2)",
+     "False True True", "InStr(ChartXml(), \"<c:delete val=\"\"1\"\"/>\") > 0"},
     // The collection: Count, Item, For Each, names from the header row.
     {"SeriesCollection_CountItemAndForEach",
      WEEKS "Dim s As Series\nch.ChartType = xlLine\nch.SetSourceData Source:=Range(\"B1:C6\")\n"
@@ -168,10 +180,11 @@ const MemberCase kCases[] = {
      ", \"<c:idx val=\"\"4\"\"/>\") > 0 And InStr(" CHART_XML ", \"ff0000\") > 0"},
     // Every column its own colour, counted through Points.
     {"Series_PointsCountedAndTakenOneByOne",
-     WEEKS "Dim s As Series, i As Long\nch.ChartType = xlColumnClustered\nch.SetSourceData Range(\"B1:B6\")\n"
-           "Set s = ch.SeriesCollection(1)\nFor i = 1 To s.Points.Count\n"
-           "    If s.Values(i) > 15 Then s.Points.Item(i).Format.Fill.ForeColor.RGB = RGB(255, 0, 0)\nNext i\n"
-           "Probe = s.Points.Count",
+     WEEKS
+     "Dim s As Series, i As Long\nch.ChartType = xlColumnClustered\nch.SetSourceData Range(\"B1:B6\")\n"
+     "Set s = ch.SeriesCollection(1)\nFor i = 1 To s.Points.Count\n"
+     "    If s.Values(i) > 15 Then s.Points.Item(i).Format.Fill.ForeColor.RGB = RGB(255, 0, 0)\nNext i\n"
+     "Probe = s.Points.Count",
      "5",
      "InStr(" CHART_XML ", \"<c:dPt><c:idx val=\"\"3\"\"/>\") > 0 And InStr(" CHART_XML
      ", \"<c:idx val=\"\"4\"\"/>\") > 0 And InStr(" CHART_XML ", \"<c:idx val=\"\"2\"\"/>\") = 0"},
@@ -337,7 +350,8 @@ const MemberCase kCases[] = {
            "ch.ChartTitle.Format.TextFrame2.TextRange.Font.Size = 18\n"
            "ch.ChartTitle.Format.TextFrame2.TextRange.Font.Fill.ForeColor.RGB = RGB(192, 0, 0)\n"
            "Probe = ch.ChartTitle.Text",
-     "Weekly", "InStr(" CHART_XML ", \"sz=\"\"1800\"\"\") > 0 And InStr(LCase(" CHART_XML "), \"c00000\") > 0"},
+     "Weekly",
+     "InStr(" CHART_XML ", \"sz=\"\"1800\"\"\") > 0 And InStr(LCase(" CHART_XML "), \"c00000\") > 0"},
     {"ChartGroups_SecondGroupFails",
      WEEKS
      "ch.ChartType = xlColumnClustered\nch.SetSourceData Range(\"B1:C6\")\nch.ChartGroups(2).GapWidth = 50",

@@ -2641,6 +2641,27 @@ Private Sub XlC_ChartOption(chart, member As String, value)
     diagram.MissingValueTreatment = CLng(value - 1)
 End Sub
 
+'' Chart.HasAxis(xlCategory 1 / xlValue 2[, xlPrimary 1 / xlSecondary 2]): the
+' diagram's property that shows the axis.
+Private Function XlC_AxisShown(axisType, axisGroup) As String
+    If axisType <> 1 And axisType <> 2 Then Err.Raise 1004, , "Chart.HasAxis(" & axisType & "): only xlCategory and xlValue axes are supported on this engine"
+    XlC_AxisShown = "Has" & IIf(axisGroup = 2, "Secondary", "") & IIf(axisType = 1, "X", "Y") & "Axis"
+End Function
+
+Private Function XlC_HasAxis(chart, axisType, Optional axisGroup)
+    Dim group
+    group = 1
+    If Not IsMissing(axisGroup) Then group = axisGroup
+    XlC_HasAxis = XlC_ChartDocument(chart).getDiagram().getPropertyValue(XlC_AxisShown(axisType, group))
+End Function
+
+Private Sub XlC_SetHasAxis(chart, value, axisType, Optional axisGroup)
+    Dim group
+    group = 1
+    If Not IsMissing(axisGroup) Then group = axisGroup
+    XlC_ChartDocument(chart).getDiagram().setPropertyValue(XlC_AxisShown(axisType, group), CBool(value))
+End Sub
+
 ' Chart.ChartGroups(index).GapWidth or Overlap of a bar or column chart: the
 ' engine's charts have one group, its diagram's.
 Private Sub XlC_ChartGroupBars(chart, index, member As String, value)

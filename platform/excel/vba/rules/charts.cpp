@@ -552,6 +552,50 @@ void writeChartOption(RewriteContext& c, const Assignment& a)
                     "Chart.DisplayBlanksAs, HasDataTable");
 }
 
+// X.HasAxis(type[, group]) = v and its read: the engine's charts have no
+// HasAxis (423); its diagram shows or hides each axis.
+int hasAxisOpen(const RewriteContext& c, const Statement& s, int close)
+{
+    if (!c.isOp(s, close, ")"))
+        return -1;
+    const int open = c.openParen(s, close);
+    return open > 1 && c.isWord(s, open - 1, "HasAxis") && c.isOp(s, open - 2, ".") ? open : -1;
+}
+
+bool matchesHasAxis(const RewriteContext& c, const Assignment& a)
+{
+    return hasAxisOpen(c, a.s, a.last) > a.at;
+}
+
+void writeHasAxis(RewriteContext& c, const Assignment& a)
+{
+    const int open = hasAxisOpen(c, a.s, a.last);
+    const QString chart = open - 2 > a.at       ? c.objectText(a.s, a.at, open - 2)
+                          : c.withStack.empty() ? QString()
+                                                : c.withStack.back();
+    if (chart.isEmpty())
+        return;
+    c.replace(a.s, 0, c.size(a.s),
+              QStringLiteral("XlC_SetHasAxis %1, %2, %3").arg(chart, a.rhs, c.text(a.s, open + 1, a.last)));
+    c.note(QStringLiteral("Chart.HasAxis"));
+}
+
+bool matchesHasAxisRead(const RewriteContext& c, const TokenSite& at)
+{
+    return at.k > at.target && c.tok(at.s, at.k).is("HasAxis") && c.isOp(at.s, at.k - 1, ".") &&
+           c.isOp(at.s, at.k + 1, "(") && c.ownerOf(at.s, at.k - 1);
+}
+
+int writeHasAxisRead(RewriteContext& c, const TokenSite& at)
+{
+    const auto owner = c.ownerOf(at.s, at.k - 1);
+    const int close = c.closeParen(at.s, at.k + 1) - 1;
+    c.replace(at.s, owner->start, close + 1,
+              QStringLiteral("XlC_HasAxis(%1, %2)").arg(owner->object, c.text(at.s, at.k + 2, close)));
+    c.note(QStringLiteral("Chart.HasAxis"));
+    return close;
+}
+
 // Chart.ChartGroups(i).GapWidth, Overlap = v: the engine's charts have no chart
 // groups; its bar diagram has both.
 bool matchesChartGroupBars(const RewriteContext& c, const Assignment& a)
@@ -851,6 +895,8 @@ const AssignmentRule kChartGroupBars{"ChartGroups(…).GapWidth, Overlap", match
 const AssignmentRule kAxisTickLabels{"Axis.TickLabels", matchesAxisTickLabels, writeAxisTickLabels};
 const AssignmentRule kChartOption{"Chart.DisplayBlanksAs, HasDataTable", matchesChartOption,
                                   writeChartOption};
+const AssignmentRule kHasAxis{"Chart.HasAxis", matchesHasAxis, writeHasAxis};
+const TokenRule kHasAxisRead{"Chart.HasAxis (read)", matchesHasAxisRead, writeHasAxisRead};
 const AssignmentRule kAxisLayout{"Axis.ReversePlotOrder, TickLabelPosition, DisplayUnit", matchesAxisLayout,
                                  writeAxisLayout};
 const AssignmentRule kChartType{"Chart.ChartType", matchesChartType, writeChartType};

@@ -37,11 +37,11 @@ extern const AssignmentRule kValueWrite, kCurrencyCellWrite, kRangeName, kThemeC
 
 // charts.cpp: ChartObjects, charts, series.
 extern const TokenRule kSeriesType, kChartObjectByName, kChartPlaceRead, kAddChart2, kSetSourceData,
-    kChartSheetAdd, kActiveChart, kChartTypeRead;
+    kChartSheetAdd, kActiveChart, kChartTypeRead, kHasAxisRead;
 extern const StatementRule kAddChartObjects, kChartObjectsAdd, kSeriesCollection, kChartFrames,
     kTrendlinesAdd, kSeriesCells, kChartPlaceReadInWith, kChartActivation, kSetElement;
 extern const AssignmentRule kChartPlaceWrite, kAxisTitleInWith, kLegendPosition, kAxisTitle, kChartType,
-    kAxisTickLabels, kAxisLayout, kAxisGridlines, kChartGroupBars, kTitleFont, kChartOption;
+    kAxisTickLabels, kAxisLayout, kAxisGridlines, kChartGroupBars, kTitleFont, kChartOption, kHasAxis;
 
 // dictionary.cpp: Scripting.Dictionary.
 extern const TokenRule kCreateDictionary, kNewDictionary, kDictionaryType, kDictionaryItemRead;
