@@ -44,11 +44,12 @@ const MemberCase kCases[] = {
     // A workbook whose default style states its font colour, as files
     // saved by Excel do: the rules still carry no colour of their own.
     {"FormatCondition_UnderlineOverADefaultStyleInBlack",
-     OWN_FONT "ThisComponent.StyleFamilies.getByName(\"CellStyles\").getByName(\"Default\").CharColor = 0\n"
-              "With Range(\"A1:A6\").FormatConditions.AddTop10\n    .Rank = 2\n"
-              "    .Font.Underline = xlUnderlineStyleSingle\nEnd With\n"
-              "Range(\"A1:A6\").FormatConditions.Add(xlCellValue, xlLess, \"2\").Font.Color = RGB(255, 0, 0)\n"
-              "Probe = True",
+     OWN_FONT
+     "ThisComponent.StyleFamilies.getByName(\"CellStyles\").getByName(\"Default\").CharColor = 0\n"
+     "With Range(\"A1:A6\").FormatConditions.AddTop10\n    .Rank = 2\n"
+     "    .Font.Underline = xlUnderlineStyleSingle\nEnd With\n"
+     "Range(\"A1:A6\").FormatConditions.Add(xlCellValue, xlLess, \"2\").Font.Color = RGB(255, 0, 0)\n"
+     "Probe = True",
      "True",
      "InStr(DxfText(), \"<u\") > 0 And InStr(DxfText(), \"<color rgb=\"\"FF000000\"\"\") = 0 And "
      "InStr(DxfText(), \"FFFF0000\") > 0"},
@@ -59,6 +60,46 @@ const MemberCase kCases[] = {
      "With Range(\"C1:C6\").FormatConditions.Add(xlCellValue, xlEqual, \"=1\")\n"
      "    .Font.Strikethrough = True\n    .Interior.Color = RGB(255, 255, 0)\nEnd With\nProbe = True",
      "True", FONT_KEPT " And InStr(DxfText(), \"<strike\") > 0 And InStr(DxfText(), \"FFFFFF00\") > 0"},
+    // What a rule was given reads back (the engine's rules had no such members: 423, or Empty).
+    {"FormatCondition_SettingsReadBack",
+     OWN_FONT
+     "Dim fc As FormatCondition, t As FormatCondition\n"
+     "Set fc = Range(\"A1:A6\").FormatConditions.Add(Type:=xlCellValue, Operator:=xlBetween, "
+     "Formula1:=\"=2\", Formula2:=\"=4\")\nfc.Interior.Color = vbYellow\n"
+     "Set t = Range(\"B1:B6\").FormatConditions.AddTop10\nt.TopBottom = xlTop10Bottom: t.Rank = 2: "
+     "t.Percent = True\n"
+     "Range(\"C1:C6\").FormatConditions.AddColorScale ColorScaleType:=3\n"
+     "Range(\"D1:D6\").FormatConditions.AddIconSetCondition\n"
+     "Probe = fc.Formula1 & fc.Formula2 & fc.Operator & \" \" & t.Rank & t.Percent & t.TopBottom & \" \" & "
+     "Range(\"C1:C6\").FormatConditions(1).ColorScaleCriteria.Count & "
+     "Range(\"D1:D6\").FormatConditions(1).IconCriteria.Count & \" \" & "
+     "Range(\"B1:B6\").FormatConditions(1).Rank",
+     "=2=41 2True0 33 2",
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"bottom=\"\"1\"\"\") And PartHas(\"xl/worksheets/sheet1.xml\", "
+     "\"percent=\"\"1\"\"\")"},
+    // Blanks and errors (their constants read Empty on the engine, and Add refused them).
+    {"FormatCondition_BlanksAndErrors",
+     "Range(\"A1:A3\").Value = Application.Transpose(Array(1, \"\", 3))\nRange(\"B1:B3\").Formula = "
+     "\"=1/A1\"\n"
+     "Range(\"A1:A3\").FormatConditions.Add(Type:=xlBlanksCondition).Interior.Color = vbRed\n"
+     "Range(\"B1:B3\").FormatConditions.Add(Type:=xlErrorsCondition).Font.Color = vbRed\n"
+     "Range(\"A1:A3\").FormatConditions.Add(Type:=xlNoBlanksCondition).Font.Bold = True\n"
+     "Probe = Range(\"A1:A3\").FormatConditions.Count & Range(\"B1:B3\").FormatConditions.Count",
+     "21",
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"LEN(TRIM(A1))=0\") And PartHas(\"xl/worksheets/sheet1.xml\", "
+     "\"LEN(TRIM(A1))&gt;0\") And PartHas(\"xl/worksheets/sheet1.xml\", \"containsErrors\")"},
+    // A second rule on cells after a rule on others: the first rule on the cells was lost (saved as
+    // "equal to 0"), the new one taking its place.
+    {"FormatCondition_SecondRuleAfterOneElsewhere",
+     "Range(\"A1:A3\").Value = Application.Transpose(Array(1, 2, 3))\n"
+     "Range(\"A1:A3\").FormatConditions.Add(Type:=xlExpression, Formula1:=\"=A1>2\").Interior.Color = vbRed\n"
+     "Range(\"B1:B3\").FormatConditions.Add(xlCellValue, xlGreater, \"5\").Font.Color = vbRed\n"
+     "Range(\"A1:A3\").FormatConditions.Add(xlCellValue, xlLess, \"2\").Font.Bold = True\n"
+     "Probe = Range(\"A1:A3\").FormatConditions.Count & \" \" & "
+     "Range(\"A1:A3\").FormatConditions(2).Formula1",
+     "2 =2",
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"A1&gt;2\") And PartHas(\"xl/worksheets/sheet1.xml\", "
+     "\"lessThan\") And Not PartHas(\"xl/worksheets/sheet1.xml\", \"operator=\"\"equal\"\"\")"},
 };
 
 ORV_MEMBER_SUITE(MembersFormat, kCases);

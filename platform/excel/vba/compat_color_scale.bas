@@ -9,9 +9,17 @@ Public Sub Init(entry)
     mEntry = entry
 End Sub
 
-Public Function ColorScaleCriteria(index) As Object
-    Dim ends, c As Object
+' Without an index, all of them (Count, Item, For Each).
+Public Function ColorScaleCriteria(Optional index) As Object
+    Dim ends, c As Object, all As New Collection, i As Long
     ends = mEntry.ColorScaleEntries
+    If IsMissing(index) Then
+        For i = 1 To UBound(ends) + 1
+            all.Add ColorScaleCriteria(i)
+        Next i
+        Set ColorScaleCriteria = all
+        Exit Function
+    End If
     If index < 1 Or index > UBound(ends) + 1 Then Err.Raise 9, , "ColorScaleCriteria(" & index & ") does not exist"
     Set c = New XlCScaleCriterion
     c.Init ends(index - 1), 0

@@ -7,8 +7,6 @@ Private mEntry
 Private mStyle
 Private mInterior As Object
 Private mFont As Object
-Private mRankPercent As Boolean
-Private mBottom As Boolean
 
 Public Sub Init(entry, style)
     mEntry = entry
@@ -31,27 +29,74 @@ Public Property Get Font() As Object
     Set Font = mFont
 End Property
 
-Private Sub ApplyTop()
-    If mBottom Then
-        If mRankPercent Then mEntry.Operator = com.sun.star.sheet.ConditionFormatOperator.BOTTOM_N_PERCENT Else mEntry.Operator = com.sun.star.sheet.ConditionFormatOperator.BOTTOM_N_ELEMENTS
+Private Function Op() As Long
+    Op = mEntry.Operator
+End Function
+
+' The kind of rule, as Excel numbers it (xlCellValue 1, xlExpression 2,
+' xlTop10 5, xlUniqueValues 8, xlTextString 9, xlAboveAverageCondition 12,
+' xlErrorsCondition 16, xlNoErrorsCondition 17).
+Private Function Kind() As Long
+    Select Case Op()
+        Case 0 To 7: Kind = 1
+        Case 8, 9: Kind = 8
+        Case 10 To 13: Kind = 5
+        Case 14 To 17: Kind = 12
+        Case 18: Kind = 16
+        Case 19: Kind = 17
+        Case 20 To 23: Kind = 9
+        Case Else: Kind = 2
+    End Select
+End Function
+
+' A cell-value rule's comparison: xlBetween 1, xlNotBetween 2, xlEqual 3,
+' xlNotEqual 4, xlGreater 5, xlLess 6, xlGreaterEqual 7, xlLessEqual 8.
+Public Property Get Operator() As Long
+    If Kind() <> 1 Then Err.Raise 1004, , "FormatCondition.Operator belongs to rules on the cells' values"
+    Operator = Array(3, 6, 5, 8, 7, 4, 1, 2)(Op())
+End Property
+
+Public Property Get Formula1() As String
+    If Kind() <> 1 And Kind() <> 2 Then Err.Raise 1004, , "FormatCondition.Formula1 (read) of this kind of rule is not supported on this engine"
+    Formula1 = "=" & mEntry.Formula1
+End Property
+
+Public Property Get Formula2() As String
+    If Op() <> 6 And Op() <> 7 Then Err.Raise 1004, , "FormatCondition.Formula2 belongs to Between and NotBetween rules"
+    Formula2 = "=" & mEntry.Formula2
+End Property
+
+Private Sub ApplyTop(bottom As Boolean, percent As Boolean)
+    If bottom Then
+        If percent Then mEntry.Operator = com.sun.star.sheet.ConditionFormatOperator.BOTTOM_N_PERCENT Else mEntry.Operator = com.sun.star.sheet.ConditionFormatOperator.BOTTOM_N_ELEMENTS
     Else
-        If mRankPercent Then mEntry.Operator = com.sun.star.sheet.ConditionFormatOperator.TOP_N_PERCENT Else mEntry.Operator = com.sun.star.sheet.ConditionFormatOperator.TOP_N_ELEMENTS
+        If percent Then mEntry.Operator = com.sun.star.sheet.ConditionFormatOperator.TOP_N_PERCENT Else mEntry.Operator = com.sun.star.sheet.ConditionFormatOperator.TOP_N_ELEMENTS
     End If
 End Sub
 
 ' Top10: xlTop10Top = 1, xlTop10Bottom = 0.
 Public Property Let TopBottom(value)
-    mBottom = (value = 0)
-    ApplyTop
+    ApplyTop value = 0, Percent
+End Property
+
+Public Property Get TopBottom() As Long
+    If Op() = 10 Or Op() = 12 Then TopBottom = 1 Else TopBottom = 0
 End Property
 
 Public Property Let Rank(value)
     mEntry.Formula1 = CStr(value)
 End Property
 
+Public Property Get Rank() As Long
+    Rank = CLng(mEntry.Formula1)
+End Property
+
 Public Property Let Percent(value)
-    mRankPercent = CBool(value)
-    ApplyTop
+    ApplyTop TopBottom = 0, CBool(value)
+End Property
+
+Public Property Get Percent() As Boolean
+    Percent = (Op() = 12 Or Op() = 13)
 End Property
 
 ' AboveAverage: xlAboveAverage 0, xlBelowAverage 1, xlEqualAboveAverage 2, xlEqualBelowAverage 3.
@@ -65,6 +110,10 @@ Public Property Let AboveBelow(value)
     End Select
 End Property
 
+Public Property Get AboveBelow() As Long
+    AboveBelow = Op() - 14
+End Property
+
 ' UniqueValues: xlUnique 0, xlDuplicate 1.
 Public Property Let DupeUnique(value)
     Select Case value
@@ -72,6 +121,10 @@ Public Property Let DupeUnique(value)
         Case 1: mEntry.Operator = com.sun.star.sheet.ConditionFormatOperator.DUPLICATE
         Case Else: Err.Raise 1004, , "FormatCondition.DupeUnique " & value & " does not exist; use xlUnique or xlDuplicate"
     End Select
+End Property
+
+Public Property Get DupeUnique() As Long
+    If Op() = 8 Then DupeUnique = 1 Else DupeUnique = 0
 End Property
 
 Public Property Let StopIfTrue(value)

@@ -27,9 +27,17 @@ Public Property Get IconSetNumber() As Long
     IconSetNumber = mIconSet
 End Property
 
-Public Function IconCriteria(index) As Object
-    Dim ends, c As Object
+' Without an index, all of them (Count, Item, For Each).
+Public Function IconCriteria(Optional index) As Object
+    Dim ends, c As Object, all As New Collection, i As Long
     ends = mEntry.IconSetEntries
+    If IsMissing(index) Then
+        For i = 1 To UBound(ends) + 1
+            all.Add IconCriteria(i)
+        Next i
+        Set IconCriteria = all
+        Exit Function
+    End If
     If index < 1 Or index > UBound(ends) + 1 Then Err.Raise 9, , "IconCriteria(" & index & ") does not exist"
     Set c = New XlCScaleCriterion
     c.Init ends(index - 1), 3

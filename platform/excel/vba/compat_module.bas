@@ -59,6 +59,13 @@ Private Const xlSortOnValues = 0
 Private Const xlSortOnCellColor = 1
 Private Const xlFilterValues = 7
 Private Const xlTextString = 9
+Private Const xlTop10 = 5
+Private Const xlUniqueValues = 8
+Private Const xlBlanksCondition = 10
+Private Const xlAboveAverageCondition = 12
+Private Const xlNoBlanksCondition = 13
+Private Const xlErrorsCondition = 16
+Private Const xlNoErrorsCondition = 17
 Private Const xlContains = 0
 Private Const xlDoesNotContain = 1
 Private Const xlBeginsWith = 2
@@ -2986,19 +2993,26 @@ End Function
 ' A new, empty conditional format on `target`. The engine's API lists the
 ' format without telling the cells of it, so they would show it only once the
 ' file is opened again; copying the cells onto themselves tells them. Cells
-' the engine will not copy keep the format all the same (it is saved).
+' the engine will not copy keep the format all the same (it is saved). The
+' copy numbers the cells' formats anew, an older one taking the new one's
+' number, so the new one is found as the one without entries.
 Private Function XlC_NewFormat(target)
-    Dim sheet, formats, id As Long, i As Long, address
+    Dim sheet, formats, all, id As Long, i As Long, address, cells
     sheet = ThisComponent.Sheets.getByName(target.Worksheet.Name)
     formats = sheet.ConditionalFormats
-    id = formats.createByRange(XlC_CellRanges(target))
-    XlC_NewestFormat = id
+    cells = XlC_CellRanges(target)
+    id = formats.createByRange(cells)
     address = XlC_Uno(target).getRangeAddress()
     On Error Resume Next
     XlC_CopyCells sheet, address, address
     On Error GoTo 0
-    For i = 0 To formats.getLength() - 1
-        If formats.getConditionalFormats()(i).ID = id Then XlC_NewFormat = formats.getConditionalFormats()(i)
+    all = formats.getConditionalFormats()
+    For i = 0 To UBound(all)
+        If all(i).getCount() = 0 And all(i).Range.RangeAddressesAsString = cells.RangeAddressesAsString Then id = all(i).ID
+    Next i
+    XlC_NewestFormat = id
+    For i = 0 To UBound(all)
+        If all(i).ID = id Then XlC_NewFormat = all(i)
     Next i
 End Function
 
@@ -3043,9 +3057,10 @@ Private Function XlC_Formula(formula) As String
     If Left(XlC_Formula, 1) = "=" Then XlC_Formula = Mid(XlC_Formula, 2)
 End Function
 
-' FormatConditions.Add(Type, Operator, Formula1, Formula2, String, TextOperator):
-' cell value (1), expression (2) and text (9: xlContains 0, xlDoesNotContain 1,
-' xlBeginsWith 2, xlEndsWith 3).
+'' FormatConditions.Add(Type, Operator, Formula1, Formula2, String, TextOperator):
+' cell value (1), expression (2), text (9: xlContains 0, xlDoesNotContain 1,
+' xlBeginsWith 2, xlEndsWith 3), blanks (10) and no blanks (13) as Excel's
+' formulas for them over the first cell, errors (16) and no errors (17).
 Private Function XlC_FCAdd(target, conditionType, Optional op, Optional formula1, Optional formula2, Optional textValue, Optional textOp)
     Dim condition, o
     ' The engine's date conditions refuse their period over its API (an
@@ -3086,6 +3101,13 @@ Private Function XlC_FCAdd(target, conditionType, Optional op, Optional formula1
             End Select
             condition.Entry.Operator = o
             condition.Entry.Formula1 = Chr(34) & Replace(CStr(textValue), Chr(34), Chr(34) & Chr(34)) & Chr(34)
+        Case 10, 13
+            condition.Entry.Operator = com.sun.star.sheet.ConditionFormatOperator.EXPRESSION
+            condition.Entry.Formula1 = "LEN(TRIM(" & target.Cells(1, 1).Address(False, False) & "))" & IIf(conditionType = 10, "=0", ">0")
+        Case 16
+            condition.Entry.Operator = com.sun.star.sheet.ConditionFormatOperator.ERROR
+        Case 17
+            condition.Entry.Operator = com.sun.star.sheet.ConditionFormatOperator.NO_ERROR
         Case Else
             Err.Raise 1004, , "FormatConditions.Add of type " & conditionType & " is not supported on this engine"
     End Select
