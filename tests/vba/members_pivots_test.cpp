@@ -75,16 +75,31 @@ const MemberCase kCases[] = {
     // 449, and a table without fields was not there to find).
     {"PivotTable_MadeAsTheRecorderWritesIt",
      "Range(\"A1:C1\").Value = Array(\"Rep\", \"Region\", \"Sales\")\n"
-     "Range(\"A2:C2\").Value = Array(\"Joe\", \"East\", 10): Range(\"A3:C3\").Value = Array(\"Moe\", \"West\", 20)\n"
+     "Range(\"A2:C2\").Value = Array(\"Joe\", \"East\", 10): Range(\"A3:C3\").Value = Array(\"Moe\", "
+     "\"West\", 20)\n"
      "Range(\"A4:C4\").Value = Array(\"Joe\", \"West\", 30)\nSheets.Add\nActiveSheet.Name = \"Pivot\"\n"
-     "ActiveWorkbook.PivotCaches.Create(SourceType:=xlDatabase, SourceData:=\"Sheet1!R1C1:R4C3\", Version:=6)."
+     "ActiveWorkbook.PivotCaches.Create(SourceType:=xlDatabase, SourceData:=\"Sheet1!R1C1:R4C3\", "
+     "Version:=6)."
      "CreatePivotTable TableDestination:=\"Pivot!R3C1\", TableName:=\"PivotTable1\", DefaultVersion:=6\n"
      "Sheets(\"Pivot\").Select\nWith ActiveSheet.PivotTables(\"PivotTable1\").PivotFields(\"Rep\")\n"
      "    .Orientation = xlRowField\n    .Position = 1\nEnd With\n"
-     "ActiveSheet.PivotTables(\"PivotTable1\").AddDataField ActiveSheet.PivotTables(\"PivotTable1\").PivotFields(\"Sales\"), "
+     "ActiveSheet.PivotTables(\"PivotTable1\").AddDataField "
+     "ActiveSheet.PivotTables(\"PivotTable1\").PivotFields(\"Sales\"), "
      "\"Sum of Sales\", xlSum\n"
      "Probe = ActiveSheet.PivotTables(\"PivotTable1\").TableRange1.Address & \" \" & Range(\"B4\").Value",
      "$A$3:$B$6 40", "V(\"Pivot\", \"B4\") = 40 And V(\"Pivot\", \"A6\") = \"Grand Total\""},
+    // AddFields: the roles given at once, by name or in arrays; a second call replaces them
+    // (the engine's tables had no AddFields: 423).
+    {"PivotTable_AddFields",
+     SALES "Set pt = pc.CreatePivotTable(Range(\"E3\"), \"P\")\n"
+           "pt.AddFields RowFields:=\"Region\", ColumnFields:=\"Product\"\n"
+           "pt.AddDataField pt.PivotFields(\"Revenue\"), \"Sum of Revenue\", xlSum\n"
+           "Probe = pt.TableRange1.Address & \" \" & pt.PivotFields(\"Product\").Orientation & \" \"\n"
+           "pt.AddFields Array(\"Product\")\n"
+           "Probe = Probe & pt.PivotFields(\"Region\").Orientation & pt.PivotFields(\"Product\").Orientation "
+           "& \" \" & "
+           "pt.TableRange1.Address & \" \" & Range(\"F5\").Value",
+     "$E$3:$H$8 2 01 $E$3:$F$6 80", "V(\"Sheet1\", \"F5\") = 80 And V(\"Sheet1\", \"E4\") = \"Ink\""},
     {"PivotChart_AddChart2OverTableRange1",
      BY_REGION "ActiveSheet.Shapes.AddChart2(201, xlColumnClustered).Chart.SetSourceData pt.TableRange1\n"
                "Probe = ActiveSheet.ChartObjects.Count & \" \" & pt.TableRange1.Address",
@@ -458,7 +473,8 @@ const MemberCase kCases[] = {
      GRID "pt.DataFields(\"Sum of Revenue\").NumberFormat = \"$#,##0\"\n"
           "Probe = pt.DataFields(1).Name & \" \" & Range(\"H8\").Text",
      "Sum of Revenue $210", "NumFmt(\"Sheet1\", \"H8\") = \"$#,##0\""},
-    {"PivotTable_DataFieldsOutOfRangeFails", GRID "Probe = pt.DataFields(2).Name", "fails: DataFields(2)", ""},
+    {"PivotTable_DataFieldsOutOfRangeFails", GRID "Probe = pt.DataFields(2).Name", "fails: DataFields(2)",
+     ""},
     {"PivotField_NumberFormatKeptThroughARefresh",
      BY_REGION "pt.PivotFields(\"Sum of Revenue\").NumberFormat = \"0.0\"\nRange(\"C2\").Value = 110\n"
                "ActiveWorkbook.RefreshAll\nProbe = Range(\"F4\").Text & \" \" & Range(\"F7\").Text",

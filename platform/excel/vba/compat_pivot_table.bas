@@ -788,6 +788,35 @@ Private Sub SetGrandTotals(ofColumns As Boolean, shown As Boolean)
     End If
 End Sub
 
+' PivotTable.AddFields RowFields, ColumnFields, PageFields, AddToTable: each
+' a field's name or an array of names, in that order; unless AddToTable, the
+' table's other row, column and page fields leave those roles, as in Excel.
+Public Sub AddFields(Optional rowFields, Optional columnFields, Optional pageFields, Optional addToTable)
+    Dim c As Long
+    If mKind <> "table" Then Err.Raise 438, , "AddFields belongs to a PivotTable"
+    If IsMissing(addToTable) Then addToTable = False
+    If Not CBool(addToTable) Then
+        For c = 1 To mFieldCount
+            If mOrientations(c) >= 1 And mOrientations(c) <= 3 Then mOrientations(c) = 0
+        Next c
+    End If
+    If Not IsMissing(rowFields) Then GiveRole rowFields, 1
+    If Not IsMissing(columnFields) Then GiveRole columnFields, 2
+    If Not IsMissing(pageFields) Then GiveRole pageFields, 3
+    Rebuild "PivotTable.AddFields"
+End Sub
+
+Private Sub GiveRole(names, orientation As Long)
+    Dim name, c As Long
+    If Not IsArray(names) Then names = Array(names)
+    For Each name In names
+        c = FieldIndex(name)
+        mNextRank = mNextRank + 1
+        mRanks(c) = mNextRank
+        mOrientations(c) = orientation
+    Next name
+End Sub
+
 ' xlCompactRow 0 is how the engine's tables are saved; the tabular and
 ' outline layouts are not.
 Public Sub RowAxisLayout(value)
