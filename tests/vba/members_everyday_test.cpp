@@ -811,8 +811,10 @@ const MemberCase kCases[] = {
      "Range(\"A1\").Value = \"Due \" & d + 30 & \".\"\nRange(\"B1\").Value = d: v = Range(\"B1\").Value: n = "
      "4\n"
      "Probe = \"C \" & (d + 3) & \"|\" & (d - 1) & \" G|\" & d - e & \"|\" & (d - e) * 2 & \"|\" & "
-     "CStr(d + 1) & \"|\" & Range(\"A1\").Value & \"|\" & v + 1 & \"|\" & Cells(1, 2) + 2 & \"|\" & n + 1",
-     "C 3/8/2024|3/4/2024 G|4|8|3/6/2024|Due 4/4/2024.|3/6/2024|3/7/2024|5",
+     "CStr(d + 1) & \"|\" & Range(\"A1\").Value & \"|\" & v + 1 & \"|\" & Cells(1, 2) + 2 & \"|\" & n + 1 & "
+     "\"|\" & (Range(\"B1\").Value + 30) & \"|\" & ActiveSheet.Cells(1, 2).Value - 4 & \" |\" & "
+     "Range(\"C1\").Value + 1",
+     "C 3/8/2024|3/4/2024 G|4|8|3/6/2024|Due 4/4/2024.|3/6/2024|3/7/2024|5|4/4/2024|3/1/2024 |1",
      "Cell(\"Sheet1\", \"A1\").getString() = \"Due 4/4/2024.\""},
     // 64-bit integers and Debug.Assert, which the engine lacked (91 at the
     // variable's first use, and at the assertion).

@@ -395,6 +395,32 @@ int joinedVariantEnd(const RewriteContext& c, const Statement& s, int k)
     }
 }
 
+// A cell's value read by name ("Range("A1").Value", "ws.Cells(r, 2).Value"):
+// the index of "Value", or -1.
+int cellValueAt(const RewriteContext& c, const Statement& s, int k)
+{
+    const Token& t = c.tok(s, k);
+    if (t.kind != TokenKind::Identifier || c.isOp(s, k - 1, "."))
+        return -1;
+    for (int end = k;;) {
+        const bool cell =
+            c.isWord(s, end, "Range") || c.isWord(s, end, "Cells") || c.isWord(s, end, "Offset");
+        const int next = c.isOp(s, end + 1, "(") ? c.closeParen(s, end + 1) : end + 1;
+        if (!c.isOp(s, next, ".") || next + 1 >= c.size(s) || !c.tok(s, next + 1).isWord())
+            return -1;
+        if (cell && next > end + 1 && c.isWord(s, next + 1, "Value") && !c.isOp(s, next + 2, ".") &&
+            !c.isOp(s, next + 2, "("))
+            return next + 1;
+        end = next + 1;
+    }
+}
+
+int cellValueEnd(const RewriteContext& c, const Statement& s, int k)
+{
+    const int value = cellValueAt(c, s, k);
+    return value < 0 ? -1 : value + 1;
+}
+
 // The index past the arithmetic expression that begins at k ("d + 7",
 // "Date - n * 2"): operands (names, numbers, calls, member chains, groups)
 // joined by arithmetic operators.
@@ -423,7 +449,9 @@ int arithmeticEnd(const RewriteContext& c, const Statement& s, int k)
 std::pair<int, int> dateSum(const RewriteContext& c, const Statement& s, int k)
 {
     // The first operand: a date, or a Variant or cell that may hold one.
-    const int first = isDateWord(c, s, k) ? k + 1 : joinedVariantEnd(c, s, k);
+    int first = isDateWord(c, s, k) ? k + 1 : joinedVariantEnd(c, s, k);
+    if (first < 0)
+        first = cellValueEnd(c, s, k);
     if (first <= k || !(c.isOp(s, first, "+") || c.isOp(s, first, "-")) || c.isArithmetic(s, k - 1))
         return {-1, -1};
     const int end = arithmeticEnd(c, s, k);
@@ -473,8 +501,13 @@ void formatDateJoinedToText(RewriteContext& c, const Statement& s, int k, int en
 int writeDateInText(RewriteContext& c, const TokenSite& at)
 {
     if (const auto [from, end] = dateSum(c, at.s, at.k); from >= 0) {
+        // A cell's .Value read here, as the error check reads it: that rule
+        // must not wrap the read again inside the sum.
+        const int value = cellValueAt(c, at.s, at.k);
+        if (value > 0)
+            c.replace(at.s, at.k, value + 1, QStringLiteral("XlC_Value(%1)").arg(c.text(at.s, at.k, value - 1)));
         writeJoinedValue(c, at.s, from, end);
-        return at.k;
+        return value > 0 ? value : at.k;
     }
     if (const int end = joinedVariantEnd(c, at.s, at.k); end > at.k) {
         writeJoinedValue(c, at.s, at.k, end);
