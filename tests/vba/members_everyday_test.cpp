@@ -688,6 +688,13 @@ const MemberCase kCases[] = {
      "Format(TimeSerial(0, 7, 3), \"nn:ss\") & \"|\" & Format(d, \"h:n\") & \"|\" & "
      "Format(d, \"\"\"on\"\" mm/dd hh:nn\") & \"|\" & Format(d, \"mmm d\")",
      "13:05|2024-03-15 13:05:09|07:03|13:5|on 03/15 13:05|Mar 15", ""},
+    // A clock in small letters or single ones is shown as written (the engine's was "PM" or "a").
+    {"Format_ClockAsWritten",
+     "Dim d As Date: d = DateSerial(2024, 3, 15) + TimeSerial(14, 5, 0)\n"
+     "Probe = Format(d, \"h:mm am/pm\") & \"|\" & Format(d, \"h:mm AM/PM\") & \"|\" & "
+     "Format(TimeSerial(9, 5, 0), \"h:mm A/P\") & \"|\" & Format(d, \"hh:nn a/p\") & \"|\" & Format(d, \"mmm "
+     "d, h am/pm\")",
+     "2:05 pm|2:05 PM|9:05 A|02:05 p|Mar 15, 2 pm", ""},
     // Numbers in text as Excel's VBA reads them in the United States (the
     // engine refused "$5" and "(5)", made CInt("$5") 0, IsNumeric("1,000")
     // False, and IsNumeric of a cell False whatever it held).

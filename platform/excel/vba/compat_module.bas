@@ -3951,6 +3951,25 @@ Private Function XlC_Joined(value)
     End If
 End Function
 
+' A time formatted with the engine's "AM/PM", shown with the clock the
+' pattern had: "am/pm" in small letters, "A/P" or "a/p" as one letter.
+Private Function XlC_Clock(text, clock As String)
+    Dim at As Long, half As String
+    XlC_Clock = text
+    at = InStrRev(text, "AM")
+    If InStrRev(text, "PM") > at Then at = InStrRev(text, "PM")
+    If at = 0 Then Exit Function
+    half = Mid(text, at, 2)
+    If clock = "am/pm" Then
+        half = LCase(half)
+    ElseIf clock = "A/P" Then
+        half = Left(half, 1)
+    Else
+        half = LCase(Left(half, 1))
+    End If
+    XlC_Clock = Left(text, at - 1) & half & Mid(text, at + 2)
+End Function
+
 Private Function XlC_Format(value)
     If VarType(value) <> vbDate Then
         XlC_Format = Format(value)

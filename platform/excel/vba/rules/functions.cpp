@@ -653,6 +653,34 @@ QString withEngineMinutes(QString pattern)
     return pattern;
 }
 
+// A pattern's clock in small letters or single ones ("h:mm am/pm", "h:mm A/P"),
+// which VBA shows as written ("2:05 pm", "9:05 A") and the engine as "PM" or
+// "a": the code as the engine's "AM/PM" and what VBA shows of it, or an empty
+// code when the pattern has none of those.
+std::pair<QString, QString> withEngineClock(QString pattern)
+{
+    bool quoted = false;
+    for (int i = 0; i < pattern.size(); ++i) {
+        const QChar ch = pattern.at(i);
+        if (ch == u'"') {
+            quoted = !quoted;
+        } else if (quoted) {
+            continue;
+        } else if (ch == u'\\') {
+            ++i;
+        } else {
+            for (const char* code : {"am/pm", "A/P", "a/p"}) {
+                const QString form = QString::fromLatin1(code);
+                if (pattern.mid(i, form.size()) == form) {
+                    pattern.replace(i, form.size(), QStringLiteral("AM/PM"));
+                    return {pattern, form};
+                }
+            }
+        }
+    }
+    return {pattern, {}};
+}
+
 int writeVbaFormatting(RewriteContext& c, const TokenSite& at)
 {
     const Statement& s = at.s;
@@ -690,8 +718,19 @@ int writeVbaFormatting(RewriteContext& c, const TokenSite& at)
         c.note(QStringLiteral("Format"));
     } else if (const QString minutes = withEngineMinutes(named.stringValue());
                minutes != named.stringValue()) {
+        const auto [pattern, clock] = withEngineClock(minutes);
         c.out(s, comma + 1) =
-            QStringLiteral("\"%1\"").arg(QString(minutes).replace(u'"', QStringLiteral("\"\"")));
+            QStringLiteral("\"%1\"").arg(QString(pattern).replace(u'"', QStringLiteral("\"\"")));
+        if (!clock.isEmpty()) {
+            c.out(s, at.k).prepend(QStringLiteral("XlC_Clock("));
+            c.out(s, close).append(QStringLiteral(", \"%1\")").arg(clock));
+        }
+        c.note(QStringLiteral("Format"));
+    } else if (const auto [pattern, clock] = withEngineClock(named.stringValue()); !clock.isEmpty()) {
+        c.out(s, comma + 1) =
+            QStringLiteral("\"%1\"").arg(QString(pattern).replace(u'"', QStringLiteral("\"\"")));
+        c.out(s, at.k).prepend(QStringLiteral("XlC_Clock("));
+        c.out(s, close).append(QStringLiteral(", \"%1\")").arg(clock));
         c.note(QStringLiteral("Format"));
     }
     return at.k;
