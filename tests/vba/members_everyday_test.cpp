@@ -1017,6 +1017,14 @@ const MemberCase kCases[] = {
      "For Each c In Range(\"A2:A5\")\n    If c.Interior.Color <> RGB(255, 255, 255) Then n = n + 1\nNext c\n"
      "Probe = n & \" \" & Range(\"A2\").Interior.Color & \" \" & Range(\"A3\").Interior.Color",
      "1 16777215 65535", ""},
+    // Finding the cells in a colour: the automatic font colour reads black (the engine's -1 matched
+    // neither vbBlack nor 0).
+    {"Font_AutomaticColorReadsBlack",
+     "Dim c As Range, n As Long\nRange(\"A1:A4\").Value = 1\nRange(\"A2\").Font.Color = vbRed\n"
+     "For Each c In Range(\"A1:A4\")\n    If c.Font.Color = vbBlack Then n = n + 1\nNext c\n"
+     "Range(\"B1\").Font.Color = Range(\"A1\").Font.Color\n"
+     "Probe = n & \" \" & Range(\"A2\").Font.Color & \" \" & Range(\"B1\").Font.Color",
+     "3 255 0", ""},
     // Macros choosing by Excel's version take the current members (the
     // engine's read "11.0", Excel 2003's).
     {"Application_VersionOfExcelToday",

@@ -3825,6 +3825,13 @@ Private Function XlC_InteriorColor(interior)
     If XlC_InteriorColor = -1 Then XlC_InteriorColor = 16777215
 End Function
 
+' Font.Color (read): the automatic colour reads black, as in Excel (the
+' engine's -1 matched no colour a macro compares it with).
+Private Function XlC_FontColor(font)
+    XlC_FontColor = font.Color
+    If XlC_FontColor = -1 Then XlC_FontColor = 0
+End Function
+
 ' ---- Worksheet.Name -------------------------------------------------------------
 
 ' A sheet's new name as Excel takes it: the engine kept the old name without a

@@ -78,12 +78,15 @@ bool isChartPart(const RewriteContext& c, const Statement& s, int from, int to)
 
 bool matchesInteriorColorRead(const RewriteContext& c, const TokenSite& at)
 {
-    return isMemberRead(c, at, "Color") && c.isWord(at.s, at.k - 2, "Interior") &&
+    return isMemberRead(c, at, "Color") &&
+           (c.isWord(at.s, at.k - 2, "Interior") || c.isWord(at.s, at.k - 2, "Font")) &&
            c.isOp(at.s, at.k - 3, ".") && !isChartPart(c, at.s, c.ownerOf(at.s, at.k - 1)->start, at.k - 2);
 }
 
 int writeInteriorColorRead(RewriteContext& c, const TokenSite& at)
 {
+    if (c.isWord(at.s, at.k - 2, "Font"))
+        return writeMemberRead(c, at, QStringLiteral("XlC_FontColor"), QStringLiteral("Font.Color (read)"));
     return writeMemberRead(c, at, QStringLiteral("XlC_InteriorColor"),
                            QStringLiteral("Interior.Color (read)"));
 }
@@ -888,7 +891,8 @@ const StatementRule kCellReadsInWith{"Range.Value, Value2, Text, NumberFormat (r
                                      matchesCellReadsInWith, writeCellReadsInWith};
 const TokenRule kRangeEnd{"Range.End", matchesEnd, writeEnd};
 const TokenRule kAddressFlags{"Range.Address(0, 0)", matchesAddressFlags, writeAddressFlags};
-const TokenRule kInteriorColorRead{"Interior.Color (read)", matchesInteriorColorRead, writeInteriorColorRead};
+const TokenRule kInteriorColorRead{"Interior.Color, Font.Color (read)", matchesInteriorColorRead,
+                                   writeInteriorColorRead};
 const TokenRule kCurrentRegion{"Range.CurrentRegion", matchesCurrentRegion, writeCurrentRegion};
 const TokenRule kIsError{"Range.Value (read): IsError", matchesIsError, writeIsError};
 const TokenRule kValue2{"Range.Value2", matchesValue2, writeValue2};
