@@ -25,10 +25,10 @@ void keepOutlineSummary(const BookState& book, const QString& sheet, const QByte
 // The saved sheet part with the summary placement noted for `sheet`; else unchanged.
 QByteArray withNotedOutlineSummary(const OwnNotes& notes, const QString& sheet, const QByteArray& sheetXml);
 
-// The saved sheet part with each group of rows that is collapsed (all its rows
-// hidden) marked so on its summary row, as Excel marks it (the engine wrote
-// every summary row as expanded, so Excel showed a collapsed group's button as
-// open); unchanged without grouped rows.
+// The saved sheet part with each group of rows or columns that is collapsed
+// (all of it hidden) marked so on its summary row or column, as Excel marks it
+// (the engine wrote every summary as expanded, so Excel showed a collapsed
+// group's button as open); unchanged without groups.
 QByteArray withCollapsedGroups(const QByteArray& sheetXml);
 
 // The sheet part whose properties place summaries below (or above) and right

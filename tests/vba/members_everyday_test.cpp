@@ -552,6 +552,19 @@ const MemberCase kCases[] = {
      "InStr(Mid(PartText(\"xl/worksheets/sheet1.xml\"), InStr(PartText(\"xl/worksheets/sheet1.xml\"), \"<row "
      "r=\"\"8\"\"\")), "
      "\"collapsed=\"\"true\"\"\") = 0"},
+    // Grouped columns collapsed: the summary column right of each group is marked collapsed, given a
+    // run of its own inside a run of wider columns, or written where the sheet had none.
+    {"Outline_CollapsedColumnGroups",
+     "Range(\"A1:J1\").Value = 1\nColumns(\"B:D\").Group\nColumns(\"G:J\").ColumnWidth = 15\n"
+     "Columns(\"G:H\").Group\nActiveSheet.Outline.ShowLevels ColumnLevels:=1\n"
+     "Probe = Columns(\"C\").Hidden & \" \" & Columns(\"E\").Hidden & \" \" & Columns(\"H\").Hidden & \" \" "
+     "& "
+     "Columns(\"I\").Hidden",
+     "True False True False",
+     "InStr(PartText(\"xl/worksheets/sheet1.xml\"), \"<col min=\"\"5\"\" max=\"\"5\"\"\") > 0 And "
+     "InStr(PartText(\"xl/worksheets/sheet1.xml\"), \"max=\"\"9\"\" min=\"\"9\"\"\") > 0 And "
+     "InStr(PartText(\"xl/worksheets/sheet1.xml\"), \"max=\"\"10\"\" min=\"\"10\"\"\") > 0 And "
+     "Worksheets(1).Columns(\"J\").ColumnWidth > 14"},
     // Subtotals under each run of a rep in the sheet's order, labelled and
     // outlined as Excel does it (the engine sorted the rows and labelled
     // "Joe Result", "Grand Sum").
