@@ -1038,6 +1038,17 @@ const MemberCase kCases[] = {
      "Range(\"B1\").Font.Color = Range(\"A1\").Font.Color\n"
      "Probe = n & \" \" & Range(\"A2\").Font.Color & \" \" & Range(\"B1\").Font.Color",
      "3 255 0", ""},
+    // A box's answer is the one Enter gives (the engine's MsgBox answered 0, no button, so "If MsgBox(…)
+    // = vbYes" skipped the work it asked about; its InputBox gave "").
+    {"Dialogs_AnsweredAsEnterAnswersThem",
+     "Dim s\nRange(\"A1\").Value = 1\nIf MsgBox(\"Clear the data?\", vbYesNo + vbQuestion, \"Confirm\") = "
+     "vbYes "
+     "Then Range(\"A1\").ClearContents\n"
+     "If MsgBox(\"Really?\", vbYesNo + vbDefaultButton2) = vbNo Then Range(\"B1\").Value = \"kept\"\n"
+     "s = InputBox(\"How many?\", \"Rows\", \"3\")\nMsgBox \"Done \" & s\n"
+     "Probe = IsEmpty(Range(\"A1\").Value) & \" \" & s & \" \" & InputBox(\"Name?\") & \"|\" & "
+     "MsgBox(\"Go on?\", vbOKCancel) & MsgBox(\"Saved.\")",
+     "True 3 |11", "V(\"Sheet1\", \"B1\") = \"kept\""},
     // Macros choosing by Excel's version take the current members (the
     // engine's read "11.0", Excel 2003's).
     {"Application_VersionOfExcelToday",

@@ -3958,6 +3958,32 @@ Private Function XlC_Joined(value)
     End If
 End Function
 
+' MsgBox's answer: the box's default button (vbDefaultButton1, 2 or 3 of
+' its buttons), as Enter answers it. Nobody answers a box during a run.
+Private Function XlC_MsgBox(prompt, Optional buttons, Optional title, Optional helpFile, Optional context)
+    Dim kind As Long, default As Long, answers
+    If Not IsMissing(buttons) Then
+        kind = buttons And 7
+        default = (buttons And &H300) \ &H100
+    End If
+    Select Case kind
+        Case 1: answers = Array(vbOK, vbCancel)
+        Case 2: answers = Array(vbAbort, vbRetry, vbIgnore)
+        Case 3: answers = Array(vbYes, vbNo, vbCancel)
+        Case 4: answers = Array(vbYes, vbNo)
+        Case 5: answers = Array(vbRetry, vbCancel)
+        Case Else: answers = Array(vbOK)
+    End Select
+    If default > UBound(answers) Then default = 0
+    XlC_MsgBox = answers(default)
+End Function
+
+' InputBox's answer: its default text, as Enter accepts it ("" without one).
+Private Function XlC_InputBox(prompt, Optional title, Optional default, Optional xPos, Optional yPos, Optional helpFile, Optional context)
+    XlC_InputBox = ""
+    If Not IsMissing(default) Then XlC_InputBox = CStr(default)
+End Function
+
 ' A time formatted with the engine's "AM/PM", shown with the clock the
 ' pattern had: "am/pm" in small letters, "A/P" or "a/p" as one letter.
 Private Function XlC_Clock(text, clock As String)

@@ -272,6 +272,23 @@ int writeErrRead(RewriteContext& c, const TokenSite& at)
     return at.k + 2;
 }
 
+// MsgBox(…) and InputBox(…) whose answer the macro reads: nobody answers a
+// box during a run here (the engine's gave 0, no button at all, and ""), so
+// the answer is the one Enter gives: the default button, the default text.
+bool matchesDialogAnswer(const RewriteContext& c, const TokenSite& at)
+{
+    const Token& t = c.tok(at.s, at.k);
+    return (t.is("MsgBox") || t.is("InputBox")) && c.isOp(at.s, at.k + 1, "(") && !c.isOp(at.s, at.k - 1, ".") &&
+           (at.k > 0 || c.isOp(at.s, c.closeParen(at.s, at.k + 1), "="));
+}
+
+int writeDialogAnswer(RewriteContext& c, const TokenSite& at)
+{
+    c.out(at.s, at.k) = QStringLiteral("XlC_") + c.tok(at.s, at.k).text;
+    c.note(QStringLiteral("MsgBox, InputBox"));
+    return at.k;
+}
+
 // A function the engine lacks that the statement calls: in a text (a formula
 // written to a cell, a condition, Evaluate) or as WorksheetFunction's member.
 QString lackedFunctionOf(const RewriteContext& c, const Statement& s)
@@ -849,6 +866,7 @@ const TokenRule kTranspose{"Application.Transpose", matchesTranspose, writeTrans
 const TokenRule kErrDescription{"Err.Description, Err.Number (read)", matchesErrRead, writeErrRead};
 const TokenRule kApplicationReads{"Application.UserName, Version, International and the separators",
                                   matchesApplicationRead, writeApplicationRead};
+const TokenRule kDialogAnswers{"MsgBox, InputBox (their answers)", matchesDialogAnswer, writeDialogAnswer};
 const TokenRule kTextConversions{"CDbl, CLng, …, IsNumeric, Val, CDate, DateValue, IsDate over text",
                                  matchesTextConversion, writeTextConversion};
 const ModuleRule kLackedFunctions{"worksheet functions the engine lacks", writeLackedFunctions};

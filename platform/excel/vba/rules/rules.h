@@ -50,7 +50,7 @@ extern const StatementRule kDictionaryForEach;
 
 // functions.cpp: Application and WorksheetFunction.
 extern const TokenRule kEvaluate, kWorksheetFunctionLookup, kApplicationLookup, kTranspose, kErrDescription,
-    kApplicationReads, kVbaFormatting, kTextConversions, kVbaStringFunctions, kDateInText, kIfError;
+    kApplicationReads, kVbaFormatting, kTextConversions, kVbaStringFunctions, kDateInText, kIfError, kDialogAnswers;
 extern const StatementRule kModernStatistics, kWorksheetFunctionBlanks;
 extern const AssignmentRule kIntegerAssignment, kCurrencyAssignment;
 extern const ModuleRule kLackedFunctions;
