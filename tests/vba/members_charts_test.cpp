@@ -94,6 +94,16 @@ const MemberCase kCases[] = {
            "Probe = ch.HasAxis(xlValue) & \" \" & ch.HasAxis(xlCategory, xlPrimary) & \" \" & "
            "ch.HasAxis(xlValue, 2)",
      "False True True", "InStr(ChartXml(), \"<c:delete val=\"\"1\"\"/>\") > 0"},
+    // Chart.Location: put where it is, nothing changes; anywhere else fails naming the member (the
+    // engine failed with 446 or 91, naming nothing).
+    {"Chart_LocationWhereItIs",
+     WEEKS "ch.SetSourceData Range(\"A1:C6\")\nch.Location Where:=xlLocationAsObject, Name:=\"Sheet1\"\n"
+           "Probe = ActiveSheet.ChartObjects.Count",
+     "1", ""},
+    {"Chart_LocationOnANewSheetFails",
+     WEEKS "ch.SetSourceData Range(\"A1:C6\")\nch.Location Where:=xlLocationAsNewSheet, "
+           "Name:=\"Chart\"\nProbe = True",
+     "fails: Chart.Location is not supported on this engine", ""},
     // The collection: Count, Item, For Each, names from the header row.
     {"SeriesCollection_CountItemAndForEach",
      WEEKS "Dim s As Series\nch.ChartType = xlLine\nch.SetSourceData Source:=Range(\"B1:C6\")\n"

@@ -2648,7 +2648,16 @@ Private Sub XlC_ChartOption(chart, member As String, value)
     diagram.MissingValueTreatment = CLng(value - 1)
 End Sub
 
-'' Chart.HasAxis(xlCategory 1 / xlValue 2[, xlPrimary 1 / xlSecondary 2]): the
+'' Chart.Location: a chart stays where it is made on this engine (xlLocationAsNewSheet
+' 1 would make a chart sheet, xlLocationAsObject 2 move it onto another sheet).
+Private Sub XlC_ChartLocation(chart, where, Optional name)
+    If where = 2 And Not IsMissing(name) Then
+        If StrComp(CStr(name), XlC_ChartSheetName(chart), 1) = 0 Then Exit Sub
+    End If
+    Err.Raise 1004, , "Chart.Location is not supported on this engine (its charts cannot move to a chart sheet or another sheet); make the chart on the sheet it belongs on with ChartObjects.Add"
+End Sub
+
+' Chart.HasAxis(xlCategory 1 / xlValue 2[, xlPrimary 1 / xlSecondary 2]): the
 ' diagram's property that shows the axis.
 Private Function XlC_AxisShown(axisType, axisGroup) As String
     If axisType <> 1 And axisType <> 2 Then Err.Raise 1004, , "Chart.HasAxis(" & axisType & "): only xlCategory and xlValue axes are supported on this engine"

@@ -596,6 +596,29 @@ int writeHasAxisRead(RewriteContext& c, const TokenSite& at)
     return close;
 }
 
+// Chart.Location Where, Name: the engine's charts cannot move (the call failed
+// with 91, 446 or "chart not found", naming nothing); the module's refuses
+// naming the member, and leaves a chart put where it already is.
+bool matchesChartLocation(const RewriteContext& c, const Statement& s)
+{
+    const int k = c.methodCall(s, "Location");
+    if (k < 1 || (k == 1 && c.withStack.empty()))
+        return false;
+    return c.isWord(s, k - 2, "Chart") || c.isWord(s, k - 2, "ActiveChart") ||
+           c.arguments(s, k + 1)
+               .get(QStringLiteral("Where"), 0)
+               .startsWith(QLatin1String("xlLocation"), Qt::CaseInsensitive);
+}
+
+void writeChartLocation(RewriteContext& c, const Statement& s)
+{
+    const int k = c.methodCall(s, "Location");
+    const QString chart = k == 1 ? c.withStack.back() : c.objectText(s, 0, k - 1);
+    const QStringList args = c.arguments(s, k + 1).inOrder({QStringLiteral("Where"), QStringLiteral("Name")});
+    c.replace(s, 0, c.size(s), QStringLiteral("XlC_ChartLocation %1, %2").arg(chart, args.join(u", ")));
+    c.note(QStringLiteral("Chart.Location"));
+}
+
 // Chart.ChartGroups(i).GapWidth, Overlap = v: the engine's charts have no chart
 // groups; its bar diagram has both.
 bool matchesChartGroupBars(const RewriteContext& c, const Assignment& a)
@@ -896,6 +919,7 @@ const AssignmentRule kAxisTickLabels{"Axis.TickLabels", matchesAxisTickLabels, w
 const AssignmentRule kChartOption{"Chart.DisplayBlanksAs, HasDataTable", matchesChartOption,
                                   writeChartOption};
 const AssignmentRule kHasAxis{"Chart.HasAxis", matchesHasAxis, writeHasAxis};
+const StatementRule kChartLocation{"Chart.Location", matchesChartLocation, writeChartLocation, true};
 const TokenRule kHasAxisRead{"Chart.HasAxis (read)", matchesHasAxisRead, writeHasAxisRead};
 const AssignmentRule kAxisLayout{"Axis.ReversePlotOrder, TickLabelPosition, DisplayUnit", matchesAxisLayout,
                                  writeAxisLayout};

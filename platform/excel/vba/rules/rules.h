@@ -39,7 +39,7 @@ extern const AssignmentRule kValueWrite, kCurrencyCellWrite, kRangeName, kThemeC
 extern const TokenRule kSeriesType, kChartObjectByName, kChartPlaceRead, kAddChart2, kSetSourceData,
     kChartSheetAdd, kActiveChart, kChartTypeRead, kHasAxisRead;
 extern const StatementRule kAddChartObjects, kChartObjectsAdd, kSeriesCollection, kChartFrames,
-    kTrendlinesAdd, kSeriesCells, kChartPlaceReadInWith, kChartActivation, kSetElement;
+    kTrendlinesAdd, kSeriesCells, kChartPlaceReadInWith, kChartActivation, kSetElement, kChartLocation;
 extern const AssignmentRule kChartPlaceWrite, kAxisTitleInWith, kLegendPosition, kAxisTitle, kChartType,
     kAxisTickLabels, kAxisLayout, kAxisGridlines, kChartGroupBars, kTitleFont, kChartOption, kHasAxis;
 
