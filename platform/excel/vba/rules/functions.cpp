@@ -6,6 +6,9 @@
 
 #include <QHash>
 
+#include <utility>
+#include <vector>
+
 namespace xl::vba
 {
 
@@ -278,8 +281,8 @@ int writeErrRead(RewriteContext& c, const TokenSite& at)
 bool matchesDialogAnswer(const RewriteContext& c, const TokenSite& at)
 {
     const Token& t = c.tok(at.s, at.k);
-    return (t.is("MsgBox") || t.is("InputBox")) && c.isOp(at.s, at.k + 1, "(") && !c.isOp(at.s, at.k - 1, ".") &&
-           (at.k > 0 || c.isOp(at.s, c.closeParen(at.s, at.k + 1), "="));
+    return (t.is("MsgBox") || t.is("InputBox")) && c.isOp(at.s, at.k + 1, "(") &&
+           !c.isOp(at.s, at.k - 1, ".") && (at.k > 0 || c.isOp(at.s, c.closeParen(at.s, at.k + 1), "="));
 }
 
 int writeDialogAnswer(RewriteContext& c, const TokenSite& at)
@@ -522,7 +525,8 @@ int writeDateInText(RewriteContext& c, const TokenSite& at)
         // must not wrap the read again inside the sum.
         const int value = cellValueAt(c, at.s, at.k);
         if (value > 0)
-            c.replace(at.s, at.k, value + 1, QStringLiteral("XlC_Value(%1)").arg(c.text(at.s, at.k, value - 1)));
+            c.replace(at.s, at.k, value + 1,
+                      QStringLiteral("XlC_Value(%1)").arg(c.text(at.s, at.k, value - 1)));
         writeJoinedValue(c, at.s, from, end);
         return value > 0 ? value : at.k;
     }
@@ -637,21 +641,38 @@ QString namedFormatPattern(const QString& name)
     return patterns.value(name.toLower());
 }
 
+// Which characters of a Format pattern are literal text: quoted ("on"), or
+// escaped by a backslash, with the quotes and backslashes themselves.
+std::vector<bool> literalsOf(const QString& pattern)
+{
+    std::vector<bool> literal(pattern.size(), false);
+    bool quoted = false;
+    for (int i = 0; i < pattern.size(); ++i) {
+        if (pattern.at(i) == u'"') {
+            quoted = !quoted;
+            literal[i] = true;
+        } else if (quoted) {
+            literal[i] = true;
+        } else if (pattern.at(i) == u'\\') {
+            literal[i] = true;
+            if (i + 1 < pattern.size())
+                literal[++i] = true;
+        }
+    }
+    return literal;
+}
+
 // A pattern's minutes: VBA reads "n" and "nn" as minutes, the engine as a day
 // name (Format(Now, "hh:nn") gave "10:Sun"); beside an hour or a seconds code
 // the engine reads "m" and "mm" as minutes. Quoted and escaped text is left.
 QString withEngineMinutes(QString pattern)
 {
-    bool quoted = false;
+    const std::vector<bool> literal = literalsOf(pattern);
     bool hourBefore = false;
     for (int i = 0; i < pattern.size(); ++i) {
         const QChar ch = pattern.at(i).toLower();
-        if (ch == u'"') {
-            quoted = !quoted;
-        } else if (quoted) {
+        if (literal[i]) {
             continue;
-        } else if (ch == u'\\') {
-            ++i;
         } else if (ch == u'h') {
             hourBefore = true;
         } else if (ch == u'n') {
@@ -676,22 +697,15 @@ QString withEngineMinutes(QString pattern)
 // code when the pattern has none of those.
 std::pair<QString, QString> withEngineClock(QString pattern)
 {
-    bool quoted = false;
+    const std::vector<bool> literal = literalsOf(pattern);
     for (int i = 0; i < pattern.size(); ++i) {
-        const QChar ch = pattern.at(i);
-        if (ch == u'"') {
-            quoted = !quoted;
-        } else if (quoted) {
+        if (literal[i])
             continue;
-        } else if (ch == u'\\') {
-            ++i;
-        } else {
-            for (const char* code : {"am/pm", "A/P", "a/p"}) {
-                const QString form = QString::fromLatin1(code);
-                if (pattern.mid(i, form.size()) == form) {
-                    pattern.replace(i, form.size(), QStringLiteral("AM/PM"));
-                    return {pattern, form};
-                }
+        for (const char* code : {"am/pm", "A/P", "a/p"}) {
+            const QString form = QString::fromLatin1(code);
+            if (pattern.mid(i, form.size()) == form) {
+                pattern.replace(i, form.size(), QStringLiteral("AM/PM"));
+                return {pattern, form};
             }
         }
     }
