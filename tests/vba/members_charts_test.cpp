@@ -94,6 +94,19 @@ const MemberCase kCases[] = {
            "Probe = ch.HasAxis(xlValue) & \" \" & ch.HasAxis(xlCategory, xlPrimary) & \" \" & "
            "ch.HasAxis(xlValue, 2)",
      "False True True", "InStr(ChartXml(), \"<c:delete val=\"\"1\"\"/>\") > 0"},
+    // A chart made on a sheet another sheet is active over: once its source was set the engine took
+    // it for the active sheet's, and every later member failed ("chart not found").
+    {"Chart_OnASheetThatIsNotActive",
+     WEEKS_DATA
+     "Dim co As ChartObject\nWorksheets.Add.Name = \"Report\"\n"
+     "Set co = Worksheets(\"Sheet1\").ChartObjects.Add(200, 20, 360, 220)\n"
+     "co.Chart.SetSourceData Worksheets(\"Sheet1\").Range(\"A1:C6\")\nco.Chart.ChartType = xlLine\n"
+     "co.Chart.HasTitle = True\nco.Chart.ChartTitle.Text = \"Weekly\"\n"
+     "co.Chart.SeriesCollection(1).Format.Line.ForeColor.RGB = RGB(255, 0, 0)\n"
+     "Probe = co.Chart.SeriesCollection.Count & \" \" & Worksheets(\"Report\").ChartObjects.Count",
+     "3 0",
+     "ChartCount(\"Sheet1\") = 1 And ChartTitle(\"Sheet1\") = \"Weekly\" And InStr(ChartXml(), \"ff0000\") > "
+     "0"},
     // Chart.Location: put where it is, nothing changes; anywhere else fails naming the member (the
     // engine failed with 446 or 91, naming nothing).
     {"Chart_LocationWhereItIs",

@@ -2061,12 +2061,26 @@ End Function
 
 ' The sheet and name of a chart. A Chart kept in a variable loses its way to
 ' its ChartObject on the engine once its type changes: then the active sheet,
-' where the macro made it, and no name.
+' where the macro made it, and no name. Once the engine set a chart's source,
+' its sheet reads as the active sheet: a chart of that name not there is on
+' the one other sheet that has it.
 Private Function XlC_ChartSheetName(chart) As String
+    Dim name As String, sheets, i As Long, found As String, count As Long
     On Error Resume Next
     XlC_ChartSheetName = chart.Parent.Parent.Name
+    name = chart.Parent.Name
     On Error GoTo 0
     If XlC_ChartSheetName = "" Then XlC_ChartSheetName = ActiveSheet.Name
+    If name = "" Then Exit Function
+    sheets = ThisComponent.Sheets
+    If sheets.getByName(XlC_ChartSheetName).getCharts().hasByName(name) Then Exit Function
+    For i = 0 To sheets.getCount() - 1
+        If sheets.getByIndex(i).getCharts().hasByName(name) Then
+            found = sheets.getByIndex(i).getName()
+            count = count + 1
+        End If
+    Next i
+    If count = 1 Then XlC_ChartSheetName = found
 End Function
 
 Private Function XlC_ChartName(chart) As String
