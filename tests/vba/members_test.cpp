@@ -299,13 +299,14 @@ const MemberCase kCases[] = {
     // (the engine left its cells empty, so totals over it fell short); a
     // column of values or of differing formulas stays empty.
     {"ListRows_AddFillsTheCalculatedColumns",
-     TABLE_LAYOUT "lo.ListColumns.Add.Name = \"Total\"\n"
-                  "lo.ListColumns(\"Total\").DataBodyRange.Formula = \"=[@Qty]*[@Price]\"\n"
-                  "Range(\"E2\").Formula = \"=B2\": Range(\"E4\").Formula = \"=C4\"\n"
-                  "With lo.ListRows.Add\n    .Range(1, 2).Value = 5: .Range(1, 3).Value = 2\nEnd With\n"
-                  "lo.ListRows.Add(1).Range.Cells(1, 2).Value = 4\n"
-                  "Probe = Range(\"D6\").Value & \" \" & Range(\"D2\").Value & \" \" & Range(\"D2\").HasFormula & \" \" & "
-                  "Range(\"C6\").HasFormula & \" \" & IsEmpty(Range(\"E6\").Value)",
+     TABLE_LAYOUT
+     "lo.ListColumns.Add.Name = \"Total\"\n"
+     "lo.ListColumns(\"Total\").DataBodyRange.Formula = \"=[@Qty]*[@Price]\"\n"
+     "Range(\"E2\").Formula = \"=B2\": Range(\"E4\").Formula = \"=C4\"\n"
+     "With lo.ListRows.Add\n    .Range(1, 2).Value = 5: .Range(1, 3).Value = 2\nEnd With\n"
+     "lo.ListRows.Add(1).Range.Cells(1, 2).Value = 4\n"
+     "Probe = Range(\"D6\").Value & \" \" & Range(\"D2\").Value & \" \" & Range(\"D2\").HasFormula & \" \" & "
+     "Range(\"C6\").HasFormula & \" \" & IsEmpty(Range(\"E6\").Value)",
      "10 0 True False True", "V(\"Sheet1\", \"D6\") = 10 And HasFormula(\"Sheet1\", \"D2\")"},
     {"ListRows_AddAtPosition",
      TABLE_LAYOUT "lo.ListRows.Add(1).Range.Cells(1, 1).Value = \"first\"\nProbe = Range(\"A2\").Value & \" "
@@ -379,9 +380,11 @@ const MemberCase kCases[] = {
      "Set t = ActiveSheet.ListObjects.Add(xlSrcRange, Range(\"A1:B3\"), , xlYes)\n"
      "t.TableStyle = \"TableStyleLight9\"\nt.ShowTableStyleRowStripes = False\n"
      "t.ShowTableStyleColumnStripes = True\nt.ShowTableStyleFirstColumn = True\n"
-     "Probe = t.ShowTableStyleRowStripes & \" \" & t.ShowTableStyleColumnStripes & \" \" & t.ShowTableStyleLastColumn",
+     "Probe = t.ShowTableStyleRowStripes & \" \" & t.ShowTableStyleColumnStripes & \" \" & "
+     "t.ShowTableStyleLastColumn",
      "False True False",
-     "PartHas(\"xl/tables/table1.xml\", \"<tableStyleInfo name=\"\"TableStyleLight9\"\" showFirstColumn=\"\"1\"\" "
+     "PartHas(\"xl/tables/table1.xml\", \"<tableStyleInfo name=\"\"TableStyleLight9\"\" "
+     "showFirstColumn=\"\"1\"\" "
      "showLastColumn=\"\"0\"\" showRowStripes=\"\"0\"\" showColumnStripes=\"\"1\"\"/>\")"},
     {"ListObject_NamedAsItIsAlready",
      "Range(\"A1:B1\").Value = Array(\"k\", \"v\"): Range(\"A2:B2\").Value = Array(\"x\", 1)\n"
@@ -456,14 +459,16 @@ const MemberCase kCases[] = {
      "ActiveSheet.Shapes.AddChart2(216, xlBarClustered).Chart.SetSourceData Range(\"A1:B3\")\n"
      "Probe = a.Chart.ChartType",
      "51",
-     "InStr(ChartXmlAt(1), \"<c:barDir val=\"\"col\"\"/>\") > 0 And InStr(ChartXmlAt(2), \"<c:barDir val=\"\"bar\"\"/>\") > 0"},
+     "InStr(ChartXmlAt(1), \"<c:barDir val=\"\"col\"\"/>\") > 0 And InStr(ChartXmlAt(2), \"<c:barDir "
+     "val=\"\"bar\"\"/>\") > 0"},
     // New charts move and size with their cells, as Excel's; Placement anchors them otherwise.
     {"ChartObject_PlacementAsExcel",
      "Range(\"A1:B3\").Value = 1\nSet a = ActiveSheet.ChartObjects.Add(10, 20, 300, 200)\n"
      "Set b = ActiveSheet.ChartObjects.Add(10, 240, 300, 200)\nb.Placement = xlMove\n"
      "Set c = ActiveSheet.Shapes.AddChart2(201, xlColumnClustered).Chart\n"
      "c.Parent.Placement = xlFreeFloating\na.Placement = xlFreeFloating\na.Placement = xlMoveAndSize\n"
-     "Probe = a.Placement & b.Placement & ActiveSheet.ChartObjects(3).Placement & \" \" & Round(a.Left) & \" \" & Round(a.Top)",
+     "Probe = a.Placement & b.Placement & ActiveSheet.ChartObjects(3).Placement & \" \" & Round(a.Left) & \" "
+     "\" & Round(a.Top)",
      "123 10 20",
      "PartHas(\"xl/drawings/drawing1.xml\", \"<xdr:twoCellAnchor>\") And "
      "PartHas(\"xl/drawings/drawing1.xml\", \"<xdr:twoCellAnchor editAs=\"\"oneCell\"\">\") And "
@@ -529,7 +534,8 @@ const MemberCase kCases[] = {
      CHART_LAYOUT "Set ch = co.Chart\nch.SeriesCollection(1).ApplyDataLabels\n"
                   "With ch.SeriesCollection(1).DataLabels.Font\n    .Size = 8\n    .Bold = True\n"
                   "    .Color = RGB(192, 0, 0)\nEnd With\n"
-                  "Probe = ch.SeriesCollection(1).DataLabels.Font.Size & \" \" & ch.SeriesCollection(1).DataLabels.Font.Bold",
+                  "Probe = ch.SeriesCollection(1).DataLabels.Font.Size & \" \" & "
+                  "ch.SeriesCollection(1).DataLabels.Font.Bold",
      "8 True",
      "InStr(ChartXml(), \"b=\"\"1\"\" sz=\"\"800\"\"\") > 0 And InStr(LCase(ChartXml()), \"c00000\") > 0"},
     {"DataLabels_OfSeriesVariable",
@@ -620,7 +626,8 @@ const MemberCase kCases[] = {
     // Dates written into General cells show as dates, times as times.
     {"Value_OfADateShowsAsADate",
      "Range(\"A1\").Value = DateSerial(2011, 5, 25)\nRange(\"A2\").Value = DateSerial(2011, 5, 25) + "
-     "TimeSerial(14, 30, 0)\nRange(\"A3\").Value = TimeSerial(9, 5, 0)\nRange(\"A4\").NumberFormat = \"0.00\"\n"
+     "TimeSerial(14, 30, 0)\nRange(\"A3\").Value = TimeSerial(9, 5, 0)\nRange(\"A4\").NumberFormat = "
+     "\"0.00\"\n"
      "Range(\"A4\").Value = DateSerial(2011, 5, 25)\nRange(\"B1\").NumberFormat = \"0.00\"\n"
      "Range(\"B1:B2\").Value = DateSerial(2011, 5, 25)\nRange(\"C1\").NumberFormat = \"0.0\"\n"
      "Range(\"C1:C2\").Value = \"5/25/2011\"\n"
@@ -631,16 +638,26 @@ const MemberCase kCases[] = {
     // Text Excel reads as typed input takes Excel's format for it; other text stays text.
     {"Value_OfTextReadAsTypedInput",
      "Dim inputs, i As Long, out As String\n"
-     "inputs = Array(\"5/25/2011\", \"2011-05-25\", \"May 2011\", \"25-May-2011\", \"May 25, 2011\", \"25-May\", "
+     "inputs = Array(\"5/25/2011\", \"2011-05-25\", \"May 2011\", \"25-May-2011\", \"May 25, 2011\", "
+     "\"25-May\", "
      "\"14:30\", \"2:30 PM\", \"5/25/2011 14:30\", \"$1,234\", \"$1,234.50\", \"12%\", \"12.5%\", \"1,234\", "
      "\"10500\", \"Joe\", \"May\", \"12-34-56-78\")\n"
      "For i = 0 To UBound(inputs)\n    Cells(i + 1, 1).Value = inputs(i)\n"
      "    out = out & Cells(i + 1, 1).Text & \"|\"\nNext i\nProbe = out & TypeName(Range(\"A6\").Value)",
-     "5/25/2011|5/25/2011|May-11|25-May-11|25-May-11|25-May|14:30|2:30 PM|5/25/2011 14:30|$1,234|$1,234.50|12%|"
+     "5/25/2011|5/25/2011|May-11|25-May-11|25-May-11|25-May|14:30|2:30 PM|5/25/2011 "
+     "14:30|$1,234|$1,234.50|12%|"
      "12.50%|1,234|10500|Joe|May|12-34-56-78|Date",
      "NumFmt(\"Sheet1\", \"A1\") = \"m/d/yyyy\" And NumFmt(\"Sheet1\", \"A3\") = \"mmm-yy\" And "
      "NumFmt(\"Sheet1\", \"A10\") = \"$#,##0\" And NumFmt(\"Sheet1\", \"A12\") = \"0%\" And "
      "NumFmt(\"Sheet1\", \"A14\") = \"#,##0\" And NumFmt(\"Sheet1\", \"A15\") = \"general\""},
+    // An error's text written into cells is the error, as Excel makes it (the engine kept the text).
+    {"Value_OfAnErrorsText",
+     "Range(\"A1\").Value = \"#N/A\"\nRange(\"A2:A3\").Value = \"#div/0!\"\nRange(\"A4\").Value = "
+     "\"#hashtag\"\n"
+     "Probe = TypeName(Range(\"A1\").Value) & \"|\" & Range(\"A1\").Text & \"|\" & "
+     "IsError(Range(\"A3\").Value) & "
+     "\"|\" & Range(\"A3\").Text & \"|\" & Range(\"A4\").Value",
+     "Error|#N/A|True|#DIV/0!|#hashtag", "IsError(Worksheets(1).Range(\"A1\").Value)"},
     // NumberFormat reads back as Excel spells it (the engine capitalised date codes and colours).
     {"NumberFormat_ReadAsSet",
      "Dim fs, i As Long, out As String\n"
@@ -655,7 +672,8 @@ const MemberCase kCases[] = {
     {"NumberFormat_ReadInAWithBlockAndOfLogicalCells",
      "Range(\"A1\").Value = True: Range(\"A2\").Value = DateSerial(2024, 3, 15) + TimeSerial(9, 30, 0)\n"
      "Range(\"A3\").Value = \"1/2\"\nDim i As Long\nFor i = 1 To 3\n    With Range(\"A\" & i)\n"
-     "        Probe = Probe & .NumberFormat & \"|\"\n    End With\nNext i\nProbe = Probe & Range(\"A1\").NumberFormat",
+     "        Probe = Probe & .NumberFormat & \"|\"\n    End With\nNext i\nProbe = Probe & "
+     "Range(\"A1\").NumberFormat",
      "General|m/d/yyyy h:mm|d-mmm|General", ""},
     // A number format set on a new formula stays (the engine gave the formula
     // its own format when it first computed it, over the one set).
@@ -690,7 +708,8 @@ const MemberCase kCases[] = {
     // (the engine's notes had none, and UserName failed).
     {"AddComment_ByTheUser",
      "Range(\"B2\").AddComment \"Checked by \" & Application.UserName\n"
-     "Probe = (Application.UserName <> \"\") & \" \" & (Range(\"B2\").Comment.Author = Application.UserName) & "
+     "Probe = (Application.UserName <> \"\") & \" \" & (Range(\"B2\").Comment.Author = Application.UserName) "
+     "& "
      "\" \" & (Range(\"B2\").Comment.Text = \"Checked by \" & Application.UserName)",
      "True True True",
      "InStr(PartText(\"xl/comments1.xml\"), \"<author>\" & Sh(\"Sheet1\").getCellRangeByName(\"B2\")"
@@ -812,7 +831,8 @@ const MemberCase kCases[] = {
      "Dim data\ndata = Array(Array(\"m\", \"v\"), Array(\"a\", 1), Array(\"b\", 2), Array(\"c\", 3))\n"
      "Range(\"A1:B4\").Value = Application.Transpose(Application.Transpose(data))\n"
      "Range(\"D1:G2\").Value = Application.Transpose(data)\n"
-     "Probe = Range(\"A1\").Value & Range(\"B1\").Value & Range(\"A4\").Value & Range(\"B4\").Value & \" \" & "
+     "Probe = Range(\"A1\").Value & Range(\"B1\").Value & Range(\"A4\").Value & Range(\"B4\").Value & \" \" "
+     "& "
      "Range(\"E1\").Value & Range(\"G2\").Value",
      "mvc3 a3", "V(\"Sheet1\", \"B4\") = 3 And V(\"Sheet1\", \"A4\") = \"c\""},
 
@@ -821,7 +841,8 @@ const MemberCase kCases[] = {
     // does (the engine's found the first cell first).
     {"Find_BeginsAfterTheFirstCell",
      "Range(\"A1:A6\").Value = Application.Transpose(Array(\"b\", \"a\", \"b\", \"c\", \"a\", \"b\"))\n"
-     "Probe = Range(\"A1:A6\").Find(\"b\").Address & \" \" & Columns(1).Find(What:=\"b\", LookAt:=xlWhole).Row & "
+     "Probe = Range(\"A1:A6\").Find(\"b\").Address & \" \" & Columns(1).Find(What:=\"b\", "
+     "LookAt:=xlWhole).Row & "
      "\" \" & Range(\"A1:A6\").Find(\"b\", After:=Range(\"A6\")).Address & \" \" & "
      "Range(\"A1:A2\").Find(\"b\").Address & \" \" & Range(\"A1:A6\").Find(\"c\").Address & \" \" & "
      "(Range(\"A1:A6\").Find(\"z\") Is Nothing)",

@@ -1328,6 +1328,12 @@ Private Sub XlC_SetValue(target, value)
                 XlC_SetTyped target, value
                 Exit Sub
             End If
+            If Left(value, 1) = "#" Then
+                If XlC_ErrorCode(value) > 0 Then
+                    XlC_WriteError target, XlC_ErrorCode(value)
+                    Exit Sub
+                End If
+            End If
             target.Value = value
         Case 7
             target.Value = value
@@ -1670,6 +1676,20 @@ Private Sub XlC_NeedUnprotected(target, construct As String)
     If IsNull(locked) Then locked = True
     If locked Then Err.Raise 1004, , construct & ": " & target.Address(False, False) & " is on a protected sheet; unprotect the sheet first"
 End Sub
+
+' The error an error's text names ("#N/A", "#div/0!"), which Excel makes of
+' such text written into a cell; 0 for other text.
+Private Function XlC_ErrorCode(text) As Long
+    Select Case UCase(Trim(text))
+        Case "#NULL!": XlC_ErrorCode = 2000
+        Case "#DIV/0!": XlC_ErrorCode = 2007
+        Case "#VALUE!": XlC_ErrorCode = 2015
+        Case "#REF!": XlC_ErrorCode = 2023
+        Case "#NAME?": XlC_ErrorCode = 2029
+        Case "#NUM!": XlC_ErrorCode = 2036
+        Case "#N/A": XlC_ErrorCode = 2042
+    End Select
+End Function
 
 Private Sub XlC_WriteError(target, value)
     Dim f As String
