@@ -754,6 +754,16 @@ const MemberCase kCases[] = {
      "\" \" & Evaluate(\"=IF(A2:A4>7,\"\"big\"\",\"\"small\"\")\")(2, 1) & \" \" & "
      "ActiveSheet.UsedRange.Address",
      "48 18 Error 2007 big $A$2:$C$4", "V(\"Sheet1\", \"C4\") = 18"},
+    // Arrays computed without an error: constants, ROW and COLUMN of several (the engine's Range of
+    // such text was Nothing: 91); one row comes as a list from 1, as VBA hands it over.
+    {"Evaluate_ArrayConstantsAndRowsAsArrays",
+     "Dim v, w\nRange(\"A1:C1\").Value = Array(1, 2, 3)\nv = Evaluate(\"ROW(1:3)\")\nw = "
+     "Evaluate(\"A1:C1*2\")\n"
+     "Probe = UBound(v, 1) & v(2, 1) & \" \" & LBound(w) & UBound(w) & w(3) & \" \" & "
+     "Join(Evaluate(\"{\"\"a\"\",\"\"b\"\"}\"), \",\") & \" \" & UBound(Evaluate(\"TRANSPOSE(ROW(1:4))\")) & "
+     "\" \" & "
+     "ActiveSheet.UsedRange.Address",
+     "32 136 a,b 4 $A$1:$C$1", ""},
     // A formula between brackets is evaluated over the active sheet, as
     // Evaluate (the engine took it for a range's address and failed); a
     // reference between brackets stays a range.

@@ -2041,24 +2041,39 @@ Private Function XlC_Evaluate(sheet, expression)
     text = CStr(expression)
     If Left(text, 1) = "=" Then text = Mid(text, 2)
     On Error GoTo NotARange
+    ' The engine's Range of some texts ("{1,2,3}", "ROW(1:3)") is Nothing.
     Set XlC_Evaluate = sheet.Range(text)
-    Exit Function
+    If Not XlC_Evaluate Is Nothing Then Exit Function
 NotARange:
     On Error GoTo 0
     Set scratch = sheet.Cells(sheet.Rows.Count, sheet.Columns.Count)
     If scratch.Formula <> "" Then Err.Raise 1004, , "Evaluate: the sheet's last cell, which this engine computes in, holds data"
     scratch.Formula = "=" & text
     value = XlC_Value(scratch)
-    If IsError(value) Then
+    ' An array constant, and ROW or COLUMN of several, are arrays in Excel; the
+    ' engine's plain formula took their first value.
+    If IsError(value) Or Left(text, 1) = "{" Or InStr(UCase(text), "ROW(") > 0 Or InStr(UCase(text), "COLUMN(") > 0 Then
         ' Excel evaluates as an array formula: an expression over ranges
         ' ("SUM(A1:A3*B1:B3)", "A2:A4*2") was an error as the engine's plain formula.
         scratch.FormulaArray = "=" & text
         value = XlC_Value(scratch)
         values = XlC_ArrayResult(scratch, text)
-        If IsArray(values) Then value = values
+        If IsArray(values) Then value = XlC_RowAsList(values)
     End If
     scratch.ClearContents
     XlC_Evaluate = value
+End Function
+
+' A computed array of one row, as VBA hands it over: a list from 1.
+Private Function XlC_RowAsList(values)
+    Dim list, c As Long
+    XlC_RowAsList = values
+    If UBound(values, 1) <> LBound(values, 1) Then Exit Function
+    ReDim list(1 To UBound(values, 2) - LBound(values, 2) + 1)
+    For c = 1 To UBound(list)
+        list(c) = values(LBound(values, 1), LBound(values, 2) + c - 1)
+    Next c
+    XlC_RowAsList = list
 End Function
 
 ' The values of an array formula of more than one cell, computed in a block of
