@@ -3,6 +3,7 @@
 #include "platform/excel/own_properties.h"
 #include "platform/excel/pivot_edits.h"
 #include "platform/excel/pivot_parts.h"
+#include "platform/excel/xml_attributes.h"
 
 #include <QRegularExpression>
 
@@ -26,9 +27,9 @@ const QRegularExpression& nameAttribute()
     return name;
 }
 
-QString noteName(const QString& sheet, const QString& table)
+QString noteName(const char* prefix, const QString& sheet, const QString& table)
 {
-    return QString::fromLatin1(pivotStylePropertyPrefix) + sheet + u':' + table;
+    return QString::fromLatin1(prefix) + sheet + u':' + table;
 }
 
 } // namespace
@@ -46,6 +47,18 @@ QString withPivotStyle(const QString& definition, const QString& style)
     return QString(definition).replace(m.capturedStart(), m.capturedLength(), tag);
 }
 
+QString withPivotStripes(const QString& definition, const QString& stripes)
+{
+    const auto m = styleTag().match(definition);
+    if (!m.hasMatch() || stripes.size() != 2)
+        return definition;
+    const auto flag = [](QChar on) { return on == u'1' ? QStringLiteral("1") : QStringLiteral("0"); };
+    const QString tag =
+        withAttribute(withAttribute(m.captured(), QStringLiteral("showRowStripes"), flag(stripes.at(0))),
+                      QStringLiteral("showColStripes"), flag(stripes.at(1)));
+    return QString(definition).replace(m.capturedStart(), m.capturedLength(), tag);
+}
+
 void keepPivotStyles(const BookState& book, const ooxml::Package& package)
 {
     for (const auto& part : pivotParts(package)) {
@@ -55,8 +68,13 @@ void keepPivotStyles(const BookState& book, const ooxml::Package& package)
         if (table.isEmpty() || !style.hasMatch())
             continue;
         const auto name = nameAttribute().match(style.captured());
-        setOwnProperty(book.model, noteName(part.sheet, table),
+        setOwnProperty(book.model, noteName(pivotStylePropertyPrefix, part.sheet, table),
                        name.hasMatch() ? name.captured(1) : QString());
+        const bool rows = isTrueValue(attributeValue(style.captured(), QStringLiteral("showRowStripes")));
+        const bool columns = isTrueValue(attributeValue(style.captured(), QStringLiteral("showColStripes")));
+        if (rows || columns)
+            setOwnProperty(book.model, noteName(pivotStripesPropertyPrefix, part.sheet, table),
+                           QLatin1String(rows ? "1" : "0") + QLatin1String(columns ? "1" : "0"));
     }
 }
 
@@ -65,8 +83,10 @@ bool writePivotStyles(const BookState& book, const OwnNotes& notes, ooxml::Packa
     return editPivotParts(
         book, package, [&notes](const QString& definition, const QString& sheet, const auto& table) {
             const QString name = toQ(Reference<css::container::XNamed>(table, UNO_QUERY_THROW)->getName());
-            const auto style = notes.value(noteName(sheet, name));
-            return style ? withPivotStyle(definition, *style) : definition;
+            const auto style = notes.value(noteName(pivotStylePropertyPrefix, sheet, name));
+            const auto stripes = notes.value(noteName(pivotStripesPropertyPrefix, sheet, name));
+            const QString styled = style ? withPivotStyle(definition, *style) : definition;
+            return stripes ? withPivotStripes(styled, *stripes) : styled;
         });
 }
 

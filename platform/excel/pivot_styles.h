@@ -1,8 +1,9 @@
 // Private: a pivot table's style (`pivotTableStyleInfo`), which the engine
 // neither keeps nor shows; it saves every table in Excel's default style. The
 // style a loaded file gives a table and the one the VBA layer's TableStyle2
-// sets are noted in a document property "OrvPivotStyle:<sheet>:<table>", and
-// every save writes the noted style into the table's definition.
+// sets are noted in a document property "OrvPivotStyle:<sheet>:<table>", its
+// banded rows and columns in "OrvPivotStripes:<sheet>:<table>" ("10": rows
+// banded, columns not), and every save writes them into the table's definition.
 #pragma once
 
 #include "platform/excel/ooxml/package.h"
@@ -14,6 +15,7 @@ namespace xl::detail
 class OwnNotes;
 
 inline constexpr const char* pivotStylePropertyPrefix = "OrvPivotStyle:";
+inline constexpr const char* pivotStripesPropertyPrefix = "OrvPivotStripes:";
 
 // Notes the styles the pivot tables of a loaded package have.
 void keepPivotStyles(const BookState& book, const ooxml::Package& package);
@@ -23,5 +25,9 @@ bool writePivotStyles(const BookState& book, const OwnNotes& notes, ooxml::Packa
 
 // The definition in the style `style` ("" for none).
 QString withPivotStyle(const QString& definition, const QString& style);
+
+// The definition with the style's rows and columns banded or not, as
+// `stripes` says ("10": rows banded, columns not).
+QString withPivotStripes(const QString& definition, const QString& stripes);
 
 } // namespace xl::detail

@@ -100,6 +100,28 @@ const MemberCase kCases[] = {
            "& \" \" & "
            "pt.TableRange1.Address & \" \" & Range(\"F5\").Value",
      "$E$3:$H$8 2 01 $E$3:$F$6 80", "V(\"Sheet1\", \"F5\") = 80 And V(\"Sheet1\", \"E4\") = \"Ink\""},
+    // What assistants write around a layout: ManualUpdate, the roles' fields as collections, the
+    // items looped over to hide some, a data field's caption, the style's banded rows (the engine's
+    // tables had none of these: 423 or 449, and Caption read "").
+    {"PivotTable_FieldsItemsAndStripes",
+     SALES
+     "Dim pi As PivotItem, pf As PivotField, names As String\n"
+     "Set pt = pc.CreatePivotTable(Range(\"E3\"), \"P\")\npt.ManualUpdate = True\n"
+     "pt.PivotFields(\"Region\").Orientation = xlRowField\n"
+     "pt.AddDataField pt.PivotFields(\"Revenue\"), \"Sum of Revenue\", xlSum\npt.ManualUpdate = False\n"
+     "pt.TableStyle2 = \"PivotStyleMedium9\"\npt.ShowTableStyleRowStripes = True\n"
+     "For Each pi In pt.PivotFields(\"Region\").PivotItems\n"
+     "    If pi.Name = \"North\" Then pi.Visible = False\nNext pi\n"
+     "For Each pf In pt.RowFields\n    names = names & pf.Name\nNext pf\n"
+     "Probe = names & \" \" & pt.RowFields.Count & pt.ColumnFields.Count & \" \" & "
+     "pt.PivotFields(\"Region\").PivotItems.Count & pt.PivotFields(\"Region\").PivotItems(1).Name & \" \" & "
+     "pt.DataFields(1).Caption & \" \" & pt.ShowTableStyleRowStripes & pt.ShowTableStyleColumnStripes & \" "
+     "\" & "
+     "pt.TableRange1.Address",
+     "Region 10 3East Sum of Revenue TrueFalse $E$3:$F$6",
+     "PartHas(" PIVOT_PART ", \"showRowStripes=\"\"1\"\"\") And PartHas(" PIVOT_PART
+     ", \"showColStripes=\"\"0\"\"\") And "
+     "PartHas(" PIVOT_PART ", \"PivotStyleMedium9\")"},
     {"PivotChart_AddChart2OverTableRange1",
      BY_REGION "ActiveSheet.Shapes.AddChart2(201, xlColumnClustered).Chart.SetSourceData pt.TableRange1\n"
                "Probe = ActiveSheet.ChartObjects.Count & \" \" & pt.TableRange1.Address",

@@ -48,6 +48,7 @@ Private mRowGrand As Boolean
 ' items, a data field's caption for its values).
 Private mSortOrders()
 Private mSortKeys()
+Private mManualUpdate As Boolean
 
 Public Sub InitCache(source)
     mKind = "cache"
@@ -398,6 +399,54 @@ Public Function DataFields(Optional index) As Object
     Set DataFields = field
 End Function
 
+' RowFields, ColumnFields, PageFields (index or name): the fields of that role
+' in the order they took it; without an index, all of them.
+Public Function RowFields(Optional index) As Object
+    Set RowFields = FieldsOf(1, "RowFields", index)
+End Function
+
+Public Function ColumnFields(Optional index) As Object
+    Set ColumnFields = FieldsOf(2, "ColumnFields", index)
+End Function
+
+Public Function PageFields(Optional index) As Object
+    Set PageFields = FieldsOf(3, "PageFields", index)
+End Function
+
+Private Function FieldsOf(orientation As Long, member As String, Optional index) As Object
+    Dim all As New Collection, c As Long, best As Long, taken As String, field As Object, n As Long
+    If mKind <> "table" Then Err.Raise 438, , member & " belongs to a PivotTable"
+    Do
+        best = 0
+        For c = 1 To mFieldCount
+            If mOrientations(c) = orientation And InStr(taken, "," & c & ",") = 0 Then
+                If best = 0 Then
+                    best = c
+                ElseIf mRanks(c) < mRanks(best) Then
+                    best = c
+                End If
+            End If
+        Next c
+        If best = 0 Then Exit Do
+        taken = taken & "," & best & ","
+        Set field = New XlCPivotTable
+        field.InitField Me, mFieldNames(best), 0
+        all.Add field
+    Loop
+    If IsMissing(index) Then
+        Set FieldsOf = all
+        Exit Function
+    End If
+    For n = 1 To all.Count
+        If VarType(index) = vbString Then
+            If StrComp(all(n).Name, index, 1) = 0 Then Set FieldsOf = all(n)
+        ElseIf n = index Then
+            Set FieldsOf = all(n)
+        End If
+    Next n
+    If FieldsOf Is Nothing Then Err.Raise 1004, , member & "(" & index & "): the table has no such field"
+End Function
+
 Public Function DataCaption(d As Long) As String
     DataCaption = mDataCaptions(d)
 End Function
@@ -699,6 +748,11 @@ Public Property Let Caption(value)
     mTable.SetCaption mField, value, mDataIndex
 End Property
 
+Public Property Get Caption() As String
+    If mKind <> "field" Then Err.Raise 438, , "Caption belongs to a PivotField"
+    Caption = FieldName()
+End Property
+
 ' PivotTable.AddDataField(Field, Caption, Function): the data field.
 Public Function AddDataField(field, Optional label, Optional aggregate)
     Dim d As Long, result As Object, text As String
@@ -788,6 +842,17 @@ Private Sub SetGrandTotals(ofColumns As Boolean, shown As Boolean)
     End If
 End Sub
 
+' PivotTable.ManualUpdate: Excel's way to lay a table out once after several
+' changes; this table is laid out anew at each change all the same.
+Public Property Let ManualUpdate(value)
+    If mKind <> "table" Then Err.Raise 438, , "ManualUpdate belongs to a PivotTable"
+    mManualUpdate = CBool(value)
+End Property
+
+Public Property Get ManualUpdate() As Boolean
+    ManualUpdate = mManualUpdate
+End Property
+
 ' PivotTable.AddFields RowFields, ColumnFields, PageFields, AddToTable: each
 ' a field's name or an array of names, in that order; unless AddToTable, the
 ' table's other row, column and page fields leave those roles, as in Excel.
@@ -845,6 +910,43 @@ Public Property Get TableStyle2() As String
     TableStyle2 = "PivotStyleLight16"
     If props.getPropertySetInfo().hasPropertyByName(key) Then TableStyle2 = props.getPropertyValue(key)
 End Property
+
+' The style's banded rows and columns, noted for the saved file as the style
+' is: two digits, rows then columns.
+Public Property Let ShowTableStyleRowStripes(value)
+    SetStripes 1, CBool(value)
+End Property
+
+Public Property Get ShowTableStyleRowStripes() As Boolean
+    ShowTableStyleRowStripes = Mid(Stripes(), 1, 1) = "1"
+End Property
+
+Public Property Let ShowTableStyleColumnStripes(value)
+    SetStripes 2, CBool(value)
+End Property
+
+Public Property Get ShowTableStyleColumnStripes() As Boolean
+    ShowTableStyleColumnStripes = Mid(Stripes(), 2, 1) = "1"
+End Property
+
+Private Function Stripes() As String
+    Dim props, key As String
+    If mKind <> "table" Then Err.Raise 438, , "ShowTableStyleRowStripes and ShowTableStyleColumnStripes belong to a PivotTable"
+    Set props = ThisComponent.getDocumentProperties().getUserDefinedProperties()
+    key = "OrvPivotStripes:" & mSheet.getName() & ":" & mName
+    Stripes = "00"
+    If props.getPropertySetInfo().hasPropertyByName(key) Then Stripes = props.getPropertyValue(key)
+End Function
+
+Private Sub SetStripes(which As Long, banded As Boolean)
+    Dim props, key As String, value As String
+    value = Stripes()
+    Mid(value, which, 1) = IIf(banded, "1", "0")
+    Set props = ThisComponent.getDocumentProperties().getUserDefinedProperties()
+    key = "OrvPivotStripes:" & mSheet.getName() & ":" & mName
+    If props.getPropertySetInfo().hasPropertyByName(key) Then props.removeProperty(key)
+    props.addProperty(key, 128, value)
+End Sub
 
 ' xlSum -4157, xlCount -4112, xlAverage -4106, xlMax -4136, xlMin -4139.
 Private Function EngineFunction(value)
@@ -1116,6 +1218,26 @@ Public Sub SetItemVisible(fieldName, item, visible As Boolean)
     Rebuild "PivotItem.Visible"
 End Sub
 
+' The field's items in the order the table shows them: by name, from Z where
+' the field is sorted so.
+Public Function ItemNames(fieldName)
+    Dim c As Long, names, i As Long, j As Long, name, descending As Boolean
+    c = FieldIndex(fieldName)
+    names = ItemsOf(c, "PivotField.PivotItems").getElementNames()
+    descending = mSortOrders(c) = 2
+    For i = 1 To UBound(names)
+        name = names(i)
+        j = i - 1
+        Do While j >= 0
+            If (StrComp(names(j), name, 1) > 0) = descending Then Exit Do
+            names(j + 1) = names(j)
+            j = j - 1
+        Loop
+        names(j + 1) = name
+    Next i
+    ItemNames = names
+End Function
+
 Public Function ItemVisible(fieldName, item) As Boolean
     Dim c As Long
     c = FieldIndex(fieldName)
@@ -1164,10 +1286,24 @@ Private Sub ApplyFilters()
 End Sub
 
 ' PivotField.PivotItems(name)
-Public Function PivotItems(item) As Object
-    Dim result As Object
+' PivotField.PivotItems(name or index); without one, all of them (Count,
+' Item, For Each).
+Public Function PivotItems(Optional item) As Object
+    Dim result As Object, all As New Collection, name, names
     If mKind <> "field" Then Err.Raise 438, , "PivotItems belongs to a PivotField"
     If mDataIndex > 0 Then Err.Raise 1004, , "PivotField.PivotItems of a data field is not supported on this engine"
+    If IsMissing(item) Then
+        For Each name In mTable.ItemNames(mField)
+            all.Add PivotItems(CStr(name))
+        Next name
+        Set PivotItems = all
+        Exit Function
+    End If
+    If VarType(item) <> vbString Then
+        names = mTable.ItemNames(mField)
+        If item < 1 Or item > UBound(names) + 1 Then Err.Raise 9, , "PivotItems(" & item & "): the field has no such item"
+        item = names(item - 1)
+    End If
     Set result = New XlCPivotItem
     result.Init mTable, mField, CStr(item)
     mTable.ItemVisible mField, item

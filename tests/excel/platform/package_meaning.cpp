@@ -503,18 +503,19 @@ void readSheet(const Package& package, const QString& sheet, const QString& part
                 return v != QLatin1String("0") && v != QLatin1String("false");
             };
             if (!shown("showGridLines") || !shown("showRowColHeaders") || !shown("showZeros"))
-                out.insert(sheet + QStringLiteral(" view"), QStringLiteral("gridlines=%1 headings=%2 zeros=%3")
-                                                                .arg(shown("showGridLines"))
-                                                                .arg(shown("showRowColHeaders"))
-                                                                .arg(shown("showZeros")));
+                out.insert(sheet + QStringLiteral(" view"),
+                           QStringLiteral("gridlines=%1 headings=%2 zeros=%3")
+                               .arg(shown("showGridLines"))
+                               .arg(shown("showRowColHeaders"))
+                               .arg(shown("showZeros")));
         } else if (name == QLatin1String("outlinePr")) {
             const auto off = [&](const char* flag) {
                 return attr(r, flag) == QLatin1String("0") || attr(r, flag) == QLatin1String("false");
             };
             if (off("summaryBelow") || off("summaryRight"))
-                out.insert(sheet + QStringLiteral(" outline"), QStringLiteral("below=%1 right=%2")
-                                                                   .arg(!off("summaryBelow"))
-                                                                   .arg(!off("summaryRight")));
+                out.insert(
+                    sheet + QStringLiteral(" outline"),
+                    QStringLiteral("below=%1 right=%2").arg(!off("summaryBelow")).arg(!off("summaryRight")));
         } else if (name == QLatin1String("pane")) {
             out.insert(sheet + QStringLiteral(" pane"),
                        QStringLiteral("x=%1 y=%2 %3 %4")
@@ -626,8 +627,18 @@ void readPivots(const Package& package, QMap<QString, QString>& out)
                 text += QStringLiteral(" at ") + attr(r, "ref");
             else if (r.name() == QLatin1String("dataField"))
                 text += QStringLiteral(" data=%1(%2)").arg(attr(r, "name"), attr(r, "subtotal"));
-            else if (r.name() == QLatin1String("pivotTableStyleInfo"))
-                text += QStringLiteral(" style=") + attr(r, "name");
+            else if (r.name() == QLatin1String("pivotTableStyleInfo")) {
+                const auto on = [&r](const char* name) {
+                    const QString value = attr(r, name);
+                    return value == QLatin1String("1") || value == QLatin1String("true")
+                               ? QStringLiteral("1")
+                               : QStringLiteral("0");
+                };
+                text += QStringLiteral(" style=%1 stripes=%2%3")
+                            .arg(attr(r, "name"))
+                            .arg(on("showRowStripes"))
+                            .arg(on("showColStripes"));
+            }
         }
         out.insert(key, text);
     }
@@ -722,7 +733,8 @@ void readWorkbook(const Package& package, QMap<QString, QString>& out)
         if (r.name() == QLatin1String("sheet") && !attr(r, "state").isEmpty() &&
             attr(r, "state") != QLatin1String("visible"))
             out.insert(attr(r, "name") + QStringLiteral(" state"), attr(r, "state"));
-        else if (r.name() == QLatin1String("workbookProtection") && (on("lockStructure") || on("lockWindows")))
+        else if (r.name() == QLatin1String("workbookProtection") &&
+                 (on("lockStructure") || on("lockWindows")))
             out.insert(QStringLiteral("workbook protection"),
                        QStringLiteral("structure=%1 windows=%2 password=%3%4")
                            .arg(on("lockStructure"))

@@ -378,8 +378,9 @@ TEST_F(RoundTripFeatures, PivotGrandTotalReadsAsExcelsAfterReopening)
     book.close(false);
 }
 
-// A pivot table's style, which the engine neither keeps nor shows, stays the
-// file's through an open and a save (the engine saved Excel's default style).
+// A pivot table's style and its banded rows, which the engine neither keeps
+// nor shows, stay the file's through an open and a save (the engine saved
+// Excel's default style, unbanded).
 TEST_F(RoundTripFeatures, PivotStyleKeptAcrossSaves)
 {
     const QString styled = path(QStringLiteral("styled.xlsx"));
@@ -390,7 +391,10 @@ TEST_F(RoundTripFeatures, PivotStyleKeptAcrossSaves)
         const QString part = QStringLiteral("xl/pivotTables/pivotTable1.xml");
         QByteArray xml = package->part(part).value_or(QByteArray());
         ASSERT_TRUE(xml.contains("name=\"PivotStyleLight16\""));
-        package->replace(part, xml.replace("name=\"PivotStyleLight16\"", "name=\"PivotStyleDark3\""));
+        xml.replace("name=\"PivotStyleLight16\"", "name=\"PivotStyleDark3\"");
+        xml.replace("showRowStripes=\"0\"", "showRowStripes=\"1\"");
+        xml.replace("showRowStripes=\"false\"", "showRowStripes=\"1\"");
+        package->replace(part, xml);
         ASSERT_TRUE(package->commit());
     }
     const QString saved = path(QStringLiteral("saved.xlsx"));
@@ -399,7 +403,7 @@ TEST_F(RoundTripFeatures, PivotStyleKeptAcrossSaves)
     book.close(false);
     EXPECT_TRUE(orv::test::package_meaning(saved)
                     .value(QStringLiteral("pivot Pivot1"))
-                    .contains(QStringLiteral("style=PivotStyleDark3")))
+                    .contains(QStringLiteral("style=PivotStyleDark3 stripes=10")))
         << orv::test::package_meaning(saved).value(QStringLiteral("pivot Pivot1")).toStdString();
 }
 
