@@ -54,22 +54,46 @@ using orv::test::MemberCase;
     "Probe = \"wrong:\" & s"
 
 const MemberCase kCases[] = {
+    // Wildcards at the end, the start or both: begins with, ends with, contains and their negations,
+    // without regard to case (the engine filtered them against the number 0: every row hidden).
+    {"AutoFilter_Wildcards",
+     "Range(\"A1:B6\").Value = Application.Transpose(Application.Transpose(Array(Array(\"n\", \"v\"), "
+     "Array(\"apple\", 5), Array(\"banana\", 50), Array(\"cherry\", 20), Array(\"Avocado\", 40), "
+     "Array(\"e\", 10))))\n"
+     "Range(\"A1:B6\").AutoFilter Field:=1, Criteria1:=\"a*\"\n"
+     "Probe = Rows(2).Hidden & Rows(3).Hidden & Rows(5).Hidden & \" \" & "
+     "ActiveSheet.AutoFilter.Filters(1).Criteria1\n"
+     "Range(\"A1:B6\").AutoFilter Field:=1, Criteria1:=\"<>*y\"\n"
+     "Probe = Probe & \" \" & Rows(4).Hidden & Rows(3).Hidden\n"
+     "Range(\"A1:B6\").AutoFilter Field:=1, Criteria1:=\"=*e*\", Operator:=xlOr, Criteria2:=\"=b*\"\n"
+     "Probe = Probe & \" \" & Rows(2).Hidden & Rows(3).Hidden & Rows(5).Hidden",
+     "FalseTrueFalse =a* TrueFalse FalseFalseTrue",
+     "RowHidden(\"Sheet1\", 5) And Not RowHidden(\"Sheet1\", 3) And PartHas(\"xl/worksheets/sheet1.xml\", "
+     "\"val=\"\"*e*\"\"\")"},
+    {"AutoFilter_ByCellColorFails",
+     "Range(\"A1:B3\").Value = 1\nRange(\"B2\").Interior.Color = vbYellow\n"
+     "Range(\"A1:B3\").AutoFilter Field:=2, Criteria1:=RGB(255, 255, 0), Operator:=xlFilterCellColor\nProbe "
+     "= True",
+     "fails: Range.AutoFilter with Operator:=xlFilterCellColor is not supported on this engine", ""},
 
     // Unique values copied out, then rows filtered in place by a criteria
     // range and shown again (the engine has no AdvancedFilter).
     {"AdvancedFilter_UniqueCopyAndCriteriaInPlace",
      "Range(\"A1:B1\").Value = Array(\"Rep\", \"Sales\")\n"
-     "Range(\"A2:A7\").Value = Application.Transpose(Array(\"Joe\", \"Moe\", \"Joe\", \"Chin\", \"Moe\", \"Joe\"))\n"
+     "Range(\"A2:A7\").Value = Application.Transpose(Array(\"Joe\", \"Moe\", \"Joe\", \"Chin\", \"Moe\", "
+     "\"Joe\"))\n"
      "Range(\"B2:B7\").Value = Application.Transpose(Array(10, 20, 30, 40, 50, 60))\n"
      "Range(\"A1:A7\").AdvancedFilter Action:=xlFilterCopy, CopyToRange:=Range(\"D1\"), Unique:=True\n"
      "Range(\"F1:F2\").Value = Application.Transpose(Array(\"Sales\", \">25\"))\n"
      "Range(\"A1\").AdvancedFilter xlFilterInPlace, Range(\"F1:F2\")\n"
-     "Probe = Range(\"D1\").CurrentRegion.Rows.Count & \" \" & Range(\"D4\").Value & \" \" & Rows(3).Hidden & "
+     "Probe = Range(\"D1\").CurrentRegion.Rows.Count & \" \" & Range(\"D4\").Value & \" \" & Rows(3).Hidden "
+     "& "
      "Rows(4).Hidden & \" \" & ActiveSheet.FilterMode\n"
      "ActiveSheet.ShowAllData\nProbe = Probe & \" \" & Rows(3).Hidden",
      "4 Chin TrueFalse True False", "V(\"Sheet1\", \"D3\") = \"Moe\" And IsEmpty(V(\"Sheet1\", \"D5\"))"},
     {"AdvancedFilter_CopyToNamedColumnsFails",
-     "Range(\"A1:B3\").Value = 1\nRange(\"A1:B1\").Value = Array(\"Rep\", \"Sales\")\nRange(\"D1\").Value = \"Sales\"\n"
+     "Range(\"A1:B3\").Value = 1\nRange(\"A1:B1\").Value = Array(\"Rep\", \"Sales\")\nRange(\"D1\").Value = "
+     "\"Sales\"\n"
      "Range(\"A1:B3\").AdvancedFilter xlFilterCopy, , Range(\"D1\")\nProbe = True",
      "fails: AdvancedFilter: a CopyToRange naming the columns", ""},
     // Saved as Excel saves it: the rows hidden, no filter buttons.
@@ -78,10 +102,12 @@ const MemberCase kCases[] = {
      "Range(\"A2:A5\").Value = Application.Transpose(Array(\"Joe\", \"Moe\", \"Joe\", \"Chin\"))\n"
      "Range(\"B2:B5\").Value = Application.Transpose(Array(10, 20, 30, 40))\n"
      "Range(\"D1:D2\").Value = Application.Transpose(Array(\"Rep\", \"Joe\"))\n"
-     "Range(\"A1:B5\").AdvancedFilter xlFilterInPlace, Range(\"D1:D2\")\nProbe = Rows(3).Hidden & Rows(4).Hidden",
+     "Range(\"A1:B5\").AdvancedFilter xlFilterInPlace, Range(\"D1:D2\")\nProbe = Rows(3).Hidden & "
+     "Rows(4).Hidden",
      "TrueFalse",
      "RowHidden(\"Sheet1\", 3) And RowHidden(\"Sheet1\", 5) And Not RowHidden(\"Sheet1\", 4) And "
-     "Not PartHas(\"xl/worksheets/sheet1.xml\", \"<autoFilter\") And PartHas(\"xl/workbook.xml\", \"_xlnm._FilterDatabase\")"},
+     "Not PartHas(\"xl/worksheets/sheet1.xml\", \"<autoFilter\") And PartHas(\"xl/workbook.xml\", "
+     "\"_xlnm._FilterDatabase\")"},
 
     // WorksheetFunction.Subtotal and Aggregate leave out the rows a filter
     // hides, as the SUBTOTAL formula does (the engine's counted them: 360).

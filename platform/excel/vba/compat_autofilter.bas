@@ -513,6 +513,9 @@ End Function
 Public Sub Apply(target As Object, field, criteria1, operator, criteria2)
     Dim column As Long, kind As Long, element As String, alternatives, kept As String, op As Long
     If Not IsEmpty(operator) Then op = CLng(operator)
+    ' xlFilterCellColor 8, xlFilterFontColor 9, xlFilterIcon 10: the engine's
+    ' filter compared the colour as a number, so every row was hidden.
+    If op >= 8 And op <= 10 Then Err.Raise 1004, , "Range.AutoFilter with Operator:=" & Array("xlFilterCellColor", "xlFilterFontColor", "xlFilterIcon")(op - 8) & " is not supported on this engine; filter by the values that make the cells coloured"
     If op <> 11 And op <> 7 Then
         ApplyByEngine target, field, criteria1, operator, criteria2
         Exit Sub
@@ -576,7 +579,62 @@ Private Sub EngineAutoFilter(target As Object, field, criteria1, operator, crite
     Else
         target.AutoFilter field, criteria1, operator, criteria2
     End If
+    If Not IsEmpty(criteria1) And Not InTable(target) Then WithWildcards ColumnIndex(field), Array(criteria1, criteria2)
 End Sub
+
+' Excel's wildcards in a criterion ("a*", "*north*", "<>*x"): the engine
+' took them for begins with, ends with or contains, but of the number 0 ("a"
+' read as a number), so every row was hidden. Its criteria for the column are
+' given the text again; other patterns ("a?c", "a*c") stay the engine's.
+Private Sub WithWildcards(column As Long, criteria)
+    Dim cells, descriptor, fields, i As Long, k As Long, op As Long, core As String, changed As Boolean, entry
+    cells = List().getReferredCells()
+    descriptor = cells.createFilterDescriptor(False)
+    fields = descriptor.getFilterFields3()
+    For i = 0 To UBound(fields)
+        If fields(i).Field = column And k <= 1 Then
+            If WildcardCriterion(criteria(k), op, core) Then
+                entry = Condition(column, op, core, False)
+                entry.Connection = fields(i).Connection
+                fields(i) = entry
+                changed = True
+            End If
+            k = k + 1
+        End If
+    Next i
+    If Not changed Then Exit Sub
+    descriptor.setFilterFields3(fields)
+    cells.filter(descriptor)
+End Sub
+
+' Whether the criterion is text with a star at its end, its start or both;
+' then the engine's operator for it and the text between the stars.
+Private Function WildcardCriterion(criterion, op As Long, core As String) As Boolean
+    Dim text As String, negated As Boolean, starts As Boolean, ends As Boolean
+    If VarType(criterion) <> vbString Then Exit Function
+    text = criterion
+    If Left(text, 2) = "<>" Then
+        negated = True
+        text = Mid(text, 3)
+    ElseIf Left(text, 1) = "=" Then
+        text = Mid(text, 2)
+    End If
+    If InStr(text, "?") > 0 Or InStr(text, "~") > 0 Then Exit Function
+    starts = Left(text, 1) = "*"
+    ends = Right(text, 1) = "*" And Len(text) > 1
+    core = text
+    If starts Then core = Mid(core, 2)
+    If ends Then core = Left(core, Len(core) - 1)
+    If core = "" Or InStr(core, "*") > 0 Or Not (starts Or ends) Then Exit Function
+    If starts And ends Then
+        op = IIf(negated, com.sun.star.sheet.FilterOperator2.DOES_NOT_CONTAIN, com.sun.star.sheet.FilterOperator2.CONTAINS)
+    ElseIf starts Then
+        op = IIf(negated, com.sun.star.sheet.FilterOperator2.DOES_NOT_END_WITH, com.sun.star.sheet.FilterOperator2.ENDS_WITH)
+    Else
+        op = IIf(negated, com.sun.star.sheet.FilterOperator2.DOES_NOT_BEGIN_WITH, com.sun.star.sheet.FilterOperator2.BEGINS_WITH)
+    End If
+    WildcardCriterion = True
+End Function
 
 ' Whether the range lies in a table (a named database range): tables keep their own filters.
 Private Function InTable(target As Object) As Boolean
