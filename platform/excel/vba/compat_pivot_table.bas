@@ -891,24 +891,16 @@ End Sub
 
 ' The table's style, which the engine does not keep: noted for the saved file.
 Public Property Let TableStyle2(value)
-    Dim props, key As String, style As String
+    Dim style As String
     If mKind <> "table" Then Err.Raise 438, , "TableStyle2 belongs to a PivotTable"
     style = CStr(value)
     If style <> "" And Not (style Like "PivotStyleLight#*" Or style Like "PivotStyleMedium#*" Or style Like "PivotStyleDark#*") Then Err.Raise 1004, , "PivotTable.TableStyle2 '" & style & "' is not a built-in pivot table style"
-    Set props = ThisComponent.getDocumentProperties().getUserDefinedProperties()
-    key = "OrvPivotStyle:" & mSheet.getName() & ":" & mName
-    If props.getPropertySetInfo().hasPropertyByName(key) Then props.removeProperty(key)
-    ' 128: a property that may be removed again
-    props.addProperty(key, 128, style)
+    SetTableNote "OrvPivotStyle:", style
 End Property
 
 Public Property Get TableStyle2() As String
-    Dim props, key As String
     If mKind <> "table" Then Err.Raise 438, , "TableStyle2 belongs to a PivotTable"
-    Set props = ThisComponent.getDocumentProperties().getUserDefinedProperties()
-    key = "OrvPivotStyle:" & mSheet.getName() & ":" & mName
-    TableStyle2 = "PivotStyleLight16"
-    If props.getPropertySetInfo().hasPropertyByName(key) Then TableStyle2 = props.getPropertyValue(key)
+    TableStyle2 = TableNote("OrvPivotStyle:", "PivotStyleLight16")
 End Property
 
 ' The style's banded rows and columns, noted for the saved file as the style
@@ -930,21 +922,32 @@ Public Property Get ShowTableStyleColumnStripes() As Boolean
 End Property
 
 Private Function Stripes() As String
-    Dim props, key As String
     If mKind <> "table" Then Err.Raise 438, , "ShowTableStyleRowStripes and ShowTableStyleColumnStripes belong to a PivotTable"
-    Set props = ThisComponent.getDocumentProperties().getUserDefinedProperties()
-    key = "OrvPivotStripes:" & mSheet.getName() & ":" & mName
-    Stripes = "00"
-    If props.getPropertySetInfo().hasPropertyByName(key) Then Stripes = props.getPropertyValue(key)
+    Stripes = TableNote("OrvPivotStripes:", "00")
 End Function
 
 Private Sub SetStripes(which As Long, banded As Boolean)
-    Dim props, key As String, value As String
+    Dim value As String
     value = Stripes()
     Mid(value, which, 1) = IIf(banded, "1", "0")
+    SetTableNote "OrvPivotStripes:", value
+End Sub
+
+' The table's note of the kind `prefix` for the saved file, or `fallback`.
+Private Function TableNote(prefix As String, fallback As String) As String
+    Dim props, key As String
     Set props = ThisComponent.getDocumentProperties().getUserDefinedProperties()
-    key = "OrvPivotStripes:" & mSheet.getName() & ":" & mName
+    key = prefix & mSheet.getName() & ":" & mName
+    TableNote = fallback
+    If props.getPropertySetInfo().hasPropertyByName(key) Then TableNote = props.getPropertyValue(key)
+End Function
+
+Private Sub SetTableNote(prefix As String, value As String)
+    Dim props, key As String
+    Set props = ThisComponent.getDocumentProperties().getUserDefinedProperties()
+    key = prefix & mSheet.getName() & ":" & mName
     If props.getPropertySetInfo().hasPropertyByName(key) Then props.removeProperty(key)
+    ' 128: a property that may be removed again
     props.addProperty(key, 128, value)
 End Sub
 
