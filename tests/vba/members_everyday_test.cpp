@@ -912,6 +912,16 @@ const MemberCase kCases[] = {
      "Probe = Join(Split(\"aXbxc\", \"x\", -1, vbTextCompare), \"|\") & \"#\" & "
      "Join(Split(\"aXbxc\", \"X\", 2, vbTextCompare), \"|\") & \"#\" & Join(Split(\"aXbxc\", \"x\"), \"|\")",
      "a|b|c#a|bxc#aXb|c", ""},
+    // CLng, CInt, CByte of text that is no number nor date raise 13, as in VBA (the text was handed on,
+    // so a check with On Error Resume Next found every cell a number); dates and amounts convert.
+    {"Conversions_TextThatIsNoNumberIsATypeMismatch",
+     "Dim x, c As Range, bad As Long\nRange(\"A1:A3\").Value = Application.Transpose(Array(\"5\", \"x\", "
+     "\"7.5\"))\n"
+     "On Error Resume Next\nFor Each c In Range(\"A1:A3\")\n    Err.Clear\n    x = CLng(c.Value)\n"
+     "    If Err.Number <> 0 Then bad = bad + 1\nNext c\nErr.Clear\nx = CInt(\"abc\")\n"
+     "Probe = bad & \" \" & Err.Number & \" \" & Err.Description\nOn Error GoTo 0\n"
+     "Probe = Probe & \" \" & CLng(\"$1,234\") & \" \" & CLng(\"1/5/2024\")",
+     "1 13 Type mismatch 1234 45296", ""},
     // CLng, CInt and CByte, and a quotient kept in a Long or Integer, round a
     // half to the even integer as VBA does (the engine rounded it away from zero).
     {"Conversions_HalvesRoundToEven",

@@ -4099,6 +4099,12 @@ End Function
 Private Function XlC_RoundEven(value)
     Dim v, r
     v = XlC_NumberText(value)
+    If VarType(v) = vbString And Not IsNumeric(v) Then
+        ' Text that is no number nor date is a type mismatch, as in VBA (the
+        ' text was handed on, so CLng("abc") raised nothing).
+        If Not IsDate(v) Then Err.Raise 13, , "Type mismatch"
+        v = CDbl(CDate(v))
+    End If
     If Not IsNumeric(v) Or VarType(v) = vbBoolean Then
         XlC_RoundEven = v
         Exit Function
