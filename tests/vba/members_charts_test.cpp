@@ -150,6 +150,16 @@ const MemberCase kCases[] = {
      "InStr(" CHART_XML ", \"<c:smooth val=\"\"1\"\"/>\") > 0 And "
      "InStr(" CHART_XML ", \"<c:trendlineType val=\"\"linear\"\"/>\") > 0 And "
      "InStr(" CHART_XML ", \"<c:dispEq val=\"\"1\"\"/>\") > 0"},
+    // A trend line's own line: colour, weight, dashes (the engine's trend lines had no Format: 423).
+    {"Series_TrendlineLineFormatted",
+     WEEKS "Dim t As Trendline\nch.SetSourceData Range(\"A1:B6\")\nch.ChartType = xlXYScatter\n"
+           "Set t = ch.SeriesCollection(1).Trendlines.Add(Type:=xlLinear)\n"
+           "t.Format.Line.ForeColor.RGB = RGB(255, 0, 0)\nt.Format.Line.DashStyle = msoLineDash\n"
+           "t.Format.Line.Weight = 2\n"
+           "Probe = t.Format.Line.ForeColor.RGB & \" \" & t.Format.Line.DashStyle & \" \" & t.Border.Weight",
+     "255 4 2",
+     "InStr(Mid(" CHART_XML ", InStr(" CHART_XML ", \"<c:trendline>\")), \"ff0000\") > 0 And "
+     "InStr(Mid(" CHART_XML ", InStr(" CHART_XML ", \"<c:trendline>\")), \"Dash\") > 0"},
     {"Series_TrendlineReturnedByAdd",
      WEEKS "ch.SetSourceData Range(\"A1:B6\")\nch.ChartType = xlXYScatter\n"
            "With ch.SeriesCollection(1).Trendlines.Add(Type:=xlPolynomial, Order:=2)\n"
