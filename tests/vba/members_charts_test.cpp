@@ -159,7 +159,15 @@ const MemberCase kCases[] = {
            "Probe = t.Format.Line.ForeColor.RGB & \" \" & t.Format.Line.DashStyle & \" \" & t.Border.Weight",
      "255 4 2",
      "InStr(Mid(" CHART_XML ", InStr(" CHART_XML ", \"<c:trendline>\")), \"ff0000\") > 0 And "
-     "InStr(Mid(" CHART_XML ", InStr(" CHART_XML ", \"<c:trendline>\")), \"Dash\") > 0"},
+     "InStr(Mid(" CHART_XML ", InStr(" CHART_XML ", \"<c:trendline>\")), \"<a:custDash>\") > 0"},
+    // A series drawn dashed, as for a target or a forecast (the engine's series lines had no
+    // DashStyle: 423).
+    {"Series_DashedLine",
+     WEEKS "ch.SetSourceData Range(\"B1:C6\")\nch.ChartType = xlLine\n"
+           "ch.SeriesCollection(2).Format.Line.DashStyle = msoLineDash\n"
+           "Probe = ch.SeriesCollection(2).Format.Line.DashStyle & \" \" & "
+           "ch.SeriesCollection(1).Format.Line.DashStyle",
+     "4 1", "InStr(" CHART_XML ", \"<a:custDash>\") > 0"},
     {"Series_TrendlineReturnedByAdd",
      WEEKS "ch.SetSourceData Range(\"A1:B6\")\nch.ChartType = xlXYScatter\n"
            "With ch.SeriesCollection(1).Trendlines.Add(Type:=xlPolynomial, Order:=2)\n"

@@ -10,6 +10,8 @@ Option ClassModule
 
 Private mSeries As Object
 Private mFill As Boolean
+' A trend line's curve, whose line has a colour of its own.
+Private mCurve As Boolean
 
 Public Sub Init(series As Object)
     Set mSeries = series
@@ -18,6 +20,12 @@ End Sub
 Public Sub InitFill(series As Object)
     Set mSeries = series
     mFill = True
+End Sub
+
+' Trendline.Format.Line and Trendline.Border: the curve's line.
+Public Sub InitCurve(curve As Object)
+    Set mSeries = curve
+    mCurve = True
 End Sub
 
 ' A data point (Series.Points(i)): the same properties as its series'.
@@ -71,7 +79,11 @@ End Property
 Public Property Get Line() As Object
     Dim stroke As Object
     Set stroke = New XlCSeriesLine
-    stroke.Init mSeries
+    If mCurve Then
+        stroke.InitCurve mSeries
+    Else
+        stroke.Init mSeries
+    End If
     Set Line = stroke
 End Property
 
@@ -121,13 +133,13 @@ Public Property Let Transparency(value As Double)
     mSeries.Transparency = CInt(value * 100)
 End Property
 
-' Interior.Color: the fill's colour, as RGB.
+' Interior.Color: the fill's colour, as RGB (a trend line's Border.Color: its line's).
 Public Property Get Color() As Long
-    Color = VbaColor(mSeries.Color)
+    Color = ShownColor()
 End Property
 
 Public Property Let Color(value As Long)
-    mSeries.Color = VbaColor(value)
+    SetShownColor value
 End Property
 
 ' Weight in points (the engine's lines measure 1/100 mm): the quarter point
@@ -147,11 +159,58 @@ End Property
 
 ' RGB in VBA's order (red lowest); the engine keeps red highest.
 Public Property Get RGB() As Long
-    RGB = VbaColor(mSeries.Color)
+    RGB = ShownColor()
 End Property
 
 Public Property Let RGB(value As Long)
-    mSeries.Color = VbaColor(value)
+    SetShownColor value
+End Property
+
+Private Function ShownColor() As Long
+    If mCurve Then
+        ShownColor = VbaColor(mSeries.LineColor)
+    Else
+        ShownColor = VbaColor(mSeries.Color)
+    End If
+End Function
+
+Private Sub SetShownColor(value As Long)
+    If mCurve Then
+        mSeries.LineColor = VbaColor(value)
+    Else
+        mSeries.Color = VbaColor(value)
+    End If
+End Sub
+
+' DashStyle: msoLineSolid 1, or dashes (msoLineSquareDot 2, msoLineRoundDot 3,
+' msoLineDash 4, msoLineDashDot 5, msoLineLongDash 7).
+Public Property Let DashStyle(value)
+    Dim dash As New com.sun.star.drawing.LineDash
+    If mFill Then Err.Raise 438, , "DashStyle belongs to a LineFormat"
+    If value = 1 Then
+        mSeries.LineStyle = com.sun.star.drawing.LineStyle.SOLID
+        Exit Property
+    End If
+    dash.Style = com.sun.star.drawing.DashStyle.RECTRELATIVE
+    Select Case value
+        Case 2, 3
+            dash.Dots = 1: dash.DotLen = 100: dash.Distance = 100
+        Case 4
+            dash.Dashes = 1: dash.DashLen = 400: dash.Distance = 300
+        Case 5
+            dash.Dots = 1: dash.DotLen = 100: dash.Dashes = 1: dash.DashLen = 400: dash.Distance = 300
+        Case 7
+            dash.Dashes = 1: dash.DashLen = 800: dash.Distance = 300
+        Case Else
+            Err.Raise 1004, , "LineFormat.DashStyle " & value & " is not supported on this engine"
+    End Select
+    mSeries.LineDash = dash
+    mSeries.LineStyle = com.sun.star.drawing.LineStyle.DASH
+End Property
+
+Public Property Get DashStyle() As Long
+    If mFill Then Err.Raise 438, , "DashStyle belongs to a LineFormat"
+    If mSeries.LineStyle = com.sun.star.drawing.LineStyle.DASH Then DashStyle = 4 Else DashStyle = 1
 End Property
 
 ' A colour with its red and blue swapped: VBA's order from the engine's and back.

@@ -61,96 +61,22 @@ Public Function Add(Optional lineType, Optional order, Optional period, Optional
     Set Add = added
 End Function
 
-' Trendline.Format.Line, Trendline.Border: the curve's line, reached through
-' this object itself (ForeColor.RGB, Color, Weight, Visible, DashStyle).
-Private Sub NeedCurve()
-    If mCurve Is Nothing Then Err.Raise 1004, , "Trendlines: use Trendlines.Add(...) for one trend line"
-End Sub
-
-Private Function Curve() As Object
-    NeedCurve
-    Set Curve = mCurve
-End Function
-
+' Trendline.Format (its Line) and Trendline.Border: the curve's line.
 Public Property Get Format() As Object
-    NeedCurve
-    Set Format = Me
-End Property
-
-Public Property Get Line() As Object
-    NeedCurve
-    Set Line = Me
+    Set Format = CurveLine()
 End Property
 
 Public Property Get Border() As Object
-    NeedCurve
-    Set Border = Me
+    Set Border = CurveLine()
 End Property
 
-Public Property Get ForeColor() As Object
-    NeedCurve
-    Set ForeColor = Me
-End Property
-
-' The line's colour in VBA's order (red lowest); the engine keeps red highest.
-Public Property Get RGB() As Long
-    Dim palette As New XlCPalette
-    RGB = palette.Swapped(Curve().LineColor)
-End Property
-
-Public Property Let RGB(value As Long)
-    Dim palette As New XlCPalette
-    Curve().LineColor = palette.Swapped(value)
-End Property
-
-Public Property Get Color() As Long
-    Color = RGB
-End Property
-
-Public Property Let Color(value As Long)
-    RGB = value
-End Property
-
-' Weight in points (the engine's lines measure 1/100 mm).
-Public Property Get Weight() As Double
-    Weight = Round(Curve().LineWidth * 72 / 2540 * 4) / 4
-End Property
-
-Public Property Let Weight(value As Double)
-    Curve().LineWidth = CLng(value * 2540 / 72)
-End Property
-
-Public Property Get Visible() As Boolean
-    Visible = Curve().LineStyle <> com.sun.star.drawing.LineStyle.NONE
-End Property
-
-Public Property Let Visible(value As Boolean)
-    If value Then Curve().LineStyle = com.sun.star.drawing.LineStyle.SOLID Else Curve().LineStyle = com.sun.star.drawing.LineStyle.NONE
-End Property
-
-' DashStyle: msoLineSolid 1, msoLineDash 4, msoLineRoundDot 3, msoLineSquareDot 2,
-' msoLineDashDot 5, msoLineLongDash 7.
-Public Property Let DashStyle(value)
-    Dim dash As New com.sun.star.drawing.LineDash
-    If value = 1 Then
-        Curve().LineStyle = com.sun.star.drawing.LineStyle.SOLID
-        Exit Property
-    End If
-    dash.Style = com.sun.star.drawing.DashStyle.RECTRELATIVE
-    Select Case value
-        Case 2, 3: dash.Dots = 1: dash.DotLen = 100: dash.Distance = 100
-        Case 4: dash.Dashes = 1: dash.DashLen = 400: dash.Distance = 300
-        Case 5: dash.Dots = 1: dash.DotLen = 100: dash.Dashes = 1: dash.DashLen = 400: dash.Distance = 300
-        Case 7: dash.Dashes = 1: dash.DashLen = 800: dash.Distance = 300
-        Case Else: Err.Raise 1004, , "Trendline line DashStyle " & value & " is not supported on this engine"
-    End Select
-    Curve().LineDash = dash
-    Curve().LineStyle = com.sun.star.drawing.LineStyle.DASH
-End Property
-
-Public Property Get DashStyle() As Long
-    If Curve().LineStyle = com.sun.star.drawing.LineStyle.DASH Then DashStyle = 4 Else DashStyle = 1
-End Property
+Private Function CurveLine() As Object
+    Dim stroke
+    If mCurve Is Nothing Then Err.Raise 1004, , "Trendlines: use Trendlines.Add(...) for one trend line"
+    Set stroke = New XlCSeriesLine
+    stroke.InitCurve mCurve
+    Set CurveLine = stroke
+End Function
 
 Private Function Equation()
     If mCurve Is Nothing Then Err.Raise 1004, , "Trendlines: use Trendlines.Add(...) for one trend line"
