@@ -34,6 +34,15 @@ using orv::test::MemberCase;
     "Set co = ActiveSheet.ChartObjects.Add(10, 20, 300, 200)\n"
 
 const MemberCase kCases[] = {
+    // Arrays given to worksheet functions computed in the sheet (an Evaluate's result, a list): as
+    // array constants (the engine's call raised 91).
+    {"WorksheetFunction_OverArrays",
+     "Range(\"A1:A5\").Value = Application.Transpose(Array(1, 2, 3, 4, 5))\n"
+     "Probe = WorksheetFunction.SumProduct(Evaluate(\"(A1:A5>2)*A1:A5\")) & \" \" & "
+     "Application.WorksheetFunction.Sum(Array(1, 2, 3)) & \" \" & WorksheetFunction.Large(Array(5, 9, 1), 2) "
+     "& "
+     "\" \" & WorksheetFunction.Match(\"b\", Array(\"a\", \"b\"), 0)",
+     "12 6 5 2", ""},
     // Conditional sums, counts and averages over whole columns, also through a
     // variable holding WorksheetFunction (the engine's raised an exception).
     {"WorksheetFunction_ConditionalOverWholeColumns",

@@ -1761,24 +1761,52 @@ Private Function XlC_InSheet(member As String, formula As String)
 End Function
 
 ' ",'Sheet1'!$A$1:$A$9,2,"">500""": ranges by their areas' addresses, numbers,
-' texts and truth values as written in formulas.
+' texts and truth values as written in formulas, arrays as array constants
+' ("{1;2;3}": rows apart by ";", columns by ",").
 Private Function XlC_FormulaArguments(args) As String
-    Dim i As Long, a As Long, area, text As String
+    Dim i As Long, a As Long, area
     For i = 0 To UBound(args)
         If IsObject(args(i)) Then
             For a = 1 To args(i).Areas.Count
                 Set area = args(i).Areas(a)
                 XlC_FormulaArguments = XlC_FormulaArguments & ",'" & Replace(area.Worksheet.Name, "'", "''") & "'!" & area.Address
             Next a
+        ElseIf IsArray(args(i)) Then
+            XlC_FormulaArguments = XlC_FormulaArguments & "," & XlC_ArrayConstant(args(i))
         Else
-            Select Case VarType(args(i))
-                Case 8: text = """" & Replace(args(i), """", """""") & """"
-                Case 11: If args(i) Then text = "TRUE" Else text = "FALSE"
-                Case Else: text = Trim(Str(CDbl(args(i))))
-            End Select
-            XlC_FormulaArguments = XlC_FormulaArguments & "," & text
+            XlC_FormulaArguments = XlC_FormulaArguments & "," & XlC_FormulaValue(args(i))
         End If
     Next i
+End Function
+
+Private Function XlC_FormulaValue(value) As String
+    Select Case VarType(value)
+        Case 8: XlC_FormulaValue = """" & Replace(value, """", """""") & """"
+        Case 11: If value Then XlC_FormulaValue = "TRUE" Else XlC_FormulaValue = "FALSE"
+        Case Else: XlC_FormulaValue = Trim(Str(CDbl(value)))
+    End Select
+End Function
+
+' A list is one row, as Excel reads a VBA list; a table has its rows.
+Private Function XlC_ArrayConstant(values) As String
+    Dim r As Long, c As Long, columns As Long, text As String, table As Boolean
+    On Error Resume Next
+    columns = UBound(values, 2)
+    table = Err.Number = 0
+    On Error GoTo 0
+    If Not table Then
+        For c = LBound(values) To UBound(values)
+            text = text & IIf(c = LBound(values), "", ",") & XlC_FormulaValue(values(c))
+        Next c
+    Else
+        For r = LBound(values, 1) To UBound(values, 1)
+            If r > LBound(values, 1) Then text = text & ";"
+            For c = LBound(values, 2) To UBound(values, 2)
+                text = text & IIf(c = LBound(values, 2), "", ",") & XlC_FormulaValue(values(r, c))
+            Next c
+        Next r
+    End If
+    XlC_ArrayConstant = "{" & text & "}"
 End Function
 
 ' Application lookups that find nothing return the #N/A error value, as in Excel.
