@@ -124,6 +124,14 @@ const MemberCase kCases[] = {
     {"FormatConditions_DatesInATimePeriodFail",
      "Range(\"A1:A2\").FormatConditions.Add Type:=xlTimePeriod, DateOperator:=xlLastMonth",
      "fails: FormatConditions.Add(Type:=xlTimePeriod)", ""},
+    // A rule's comparison and alert read back (the engine's validation had neither: 423).
+    {"Validation_OperatorAndAlertStyleRead",
+     "Range(\"B2\").Validation.Add Type:=xlValidateWholeNumber, AlertStyle:=xlValidAlertWarning, "
+     "Operator:=xlBetween, Formula1:=\"1\", Formula2:=\"100\"\n"
+     "Range(\"C2\").Validation.Add Type:=xlValidateDecimal, Operator:=xlGreaterEqual, Formula1:=\"0\"\n"
+     "Probe = Range(\"B2\").Validation.Operator & Range(\"B2\").Validation.AlertStyle & \" \" & "
+     "Range(\"C2\").Validation.Operator & Range(\"C2\").Validation.AlertStyle",
+     "12 71", ""},
     // A validation's bounds and list read back as Excel reads them.
     {"Validation_FormulasReadAsExcelWritesThem",
      "Range(\"D1:D3\").Value = 1\nRange(\"A1\").Validation.Add Type:=xlValidateWholeNumber, "

@@ -1876,6 +1876,19 @@ Private Function XlC_ValidationFormula(value) As String
     If Left(XlC_ValidationFormula, 1) = "=" Then XlC_ValidationFormula = Mid(XlC_ValidationFormula, 2)
 End Function
 
+' Validation.Operator (xlBetween 1 … xlLessEqual 8) and AlertStyle
+' (xlValidAlertStop 1, xlValidAlertWarning 2, xlValidAlertInformation 3) of a
+' range's first cell, from the engine's validation.
+Private Function XlC_ValidationSetting(target, member As String) As Long
+    Dim rule
+    rule = XlC_Uno(target.Cells(1, 1)).Validation
+    If member = "AlertStyle" Then
+        XlC_ValidationSetting = rule.ErrorAlertStyle + 1
+    Else
+        XlC_ValidationSetting = Array(0, 3, 4, 5, 7, 6, 8, 1, 2, 0)(rule.Operator)
+    End If
+End Function
+
 ' A validation's bound as Excel reads it back: a number or date as written
 ' ("1", "1/1/2011"), a list's items joined by commas, any other formula with
 ' its "=" (the engine reads "=1", "="Red";"Green"", and a reference without "=").

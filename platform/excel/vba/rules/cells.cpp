@@ -719,6 +719,28 @@ bool matchesValidationFormulaRead(const RewriteContext& c, const TokenSite& at)
     return c.isWord(s, k - 2, "Validation") && c.chainStart(s, k - 1) >= 0;
 }
 
+// X.Validation.Operator, AlertStyle (read): the engine's validation has neither (423).
+bool matchesValidationSettingRead(const RewriteContext& c, const TokenSite& at)
+{
+    const Statement& s = at.s;
+    const int k = at.k;
+    return k > at.target && (c.tok(s, k).is("Operator") || c.tok(s, k).is("AlertStyle")) &&
+           c.isOp(s, k - 1, ".") && !c.isOp(s, k + 1, "(") && !c.isOp(s, k + 1, ".") &&
+           c.isWord(s, k - 2, "Validation") && c.isOp(s, k - 3, ".") && c.chainStart(s, k - 3) >= 0;
+}
+
+int writeValidationSettingRead(RewriteContext& c, const TokenSite& at)
+{
+    const int start = c.chainStart(at.s, at.k - 3);
+    const QString target = c.objectText(at.s, start, at.k - 3);
+    if (target.isEmpty())
+        return at.k;
+    c.replace(at.s, start, at.k + 1,
+              QStringLiteral("XlC_ValidationSetting(%1, \"%2\")").arg(target, c.tok(at.s, at.k).text));
+    c.note(QStringLiteral("Validation.Operator, AlertStyle (read)"));
+    return at.k;
+}
+
 int writeValidationFormulaRead(RewriteContext& c, const TokenSite& at)
 {
     c.out(at.s, c.chainStart(at.s, at.k - 1)).prepend(QStringLiteral("XlC_ValidationText("));
@@ -907,6 +929,8 @@ const TokenRule kHorizontalAlignmentRead{"Range.HorizontalAlignment (read)", mat
 const TokenRule kOrientationRead{"Range.Orientation (read)", matchesOrientationRead, writeOrientationRead};
 const AssignmentRule kHorizontalAlignment{"Range.HorizontalAlignment = xlCenterAcrossSelection",
                                           matchesHorizontalAlignment, writeHorizontalAlignment};
+const TokenRule kValidationSettingRead{"Validation.Operator, AlertStyle (read)", matchesValidationSettingRead,
+                                       writeValidationSettingRead};
 const TokenRule kValidationFormulaRead{"Validation.Formula1, Formula2 (read)", matchesValidationFormulaRead,
                                        writeValidationFormulaRead};
 const AssignmentRule kValueWrite{"Range.Value, Formula, Formula2, FormulaR1C1 (write)", matchesValueWrite,

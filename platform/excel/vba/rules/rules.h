@@ -26,7 +26,7 @@ bool isMemberRead(const RewriteContext& c, const TokenSite& at, const char* memb
 int writeMemberRead(RewriteContext& c, const TokenSite& at, const QString& function,
                     const QString& construct);
 extern const TokenRule kValueRead, kTextRead, kRangeEnd, kCurrentRegion, kInteriorColorRead, kAddressFlags, kIsError, kValue2, kBracketRange, kVisibleCopy,
-    kNumberFormatRead, kValidationFormulaRead, kHorizontalAlignmentRead, kOrientationRead, kProtectStructureRead;
+    kNumberFormatRead, kValidationFormulaRead, kValidationSettingRead, kHorizontalAlignmentRead, kOrientationRead, kProtectStructureRead;
 extern const StatementRule kFindAndTextToColumns, kRemoveDuplicatesAndHyperlinksAdd, kValidationAdd, kBorders,
     kNegativeColor, kReplaceFormulaVersion, kCopyToClipboard, kPasteSpecial, kSubtotal;
 
