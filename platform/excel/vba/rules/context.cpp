@@ -186,8 +186,10 @@ int operandEnd(const std::vector<Token>& tokens, int i)
 std::vector<Token> withNegatedPowers(std::vector<Token> tokens)
 {
     const int count = static_cast<int>(tokens.size());
-    std::vector<int> opens, closes; // the tokens after which "(" or ")" goes
-    int previous = -1;              // the last significant token
+    // How many "(" and ")" go after each token.
+    std::vector<int> opens(tokens.size(), 0), closes(tokens.size(), 0);
+    bool any = false;
+    int previous = -1; // the last significant token
     for (int i = 0; i < count; previous = tokens[i].isTrivia() ? previous : i, ++i) {
         if (tokens[i].kind != TokenKind::Operator || tokens[i].text != QLatin1String("-"))
             continue;
@@ -218,22 +220,21 @@ std::vector<Token> withNegatedPowers(std::vector<Token> tokens)
             power = true;
         }
         if (power) {
-            opens.push_back(i);
-            closes.push_back(end - 1);
+            ++opens[i];
+            ++closes[end - 1];
+            any = true;
         }
     }
-    if (opens.empty())
+    if (!any)
         return tokens;
     std::vector<Token> out;
-    out.reserve(tokens.size() + 2 * opens.size());
+    out.reserve(tokens.size());
     for (int i = 0; i < count; ++i) {
         out.push_back(tokens[i]);
-        for (int open : opens)
-            if (open == i)
-                out.push_back(Token{TokenKind::Operator, QStringLiteral("("), tokens[i].line});
-        for (int close : closes)
-            if (close == i)
-                out.push_back(Token{TokenKind::Operator, QStringLiteral(")"), tokens[i].line});
+        for (int n = 0; n < opens[i]; ++n)
+            out.push_back(Token{TokenKind::Operator, QStringLiteral("("), tokens[i].line});
+        for (int n = 0; n < closes[i]; ++n)
+            out.push_back(Token{TokenKind::Operator, QStringLiteral(")"), tokens[i].line});
     }
     return out;
 }

@@ -389,6 +389,31 @@ bool isDateWord(const RewriteContext& c, const Statement& s, int k)
            (t.kind == TokenKind::Identifier && c.isDateName(s.procedure, t.text));
 }
 
+// A chain of members that names a cell ("Cells(i, 1)", "ws.Range("A1").Offset(0, 1)"):
+// `end` past its last member when that is Range, Cells or Offset with its
+// arguments and the chain stops there, or before a ".Value" that ends it, whose
+// index is `value`; both -1 when the chain names no cell so.
+struct CellChain {
+    int end = -1, value = -1;
+};
+
+CellChain cellChain(const RewriteContext& c, const Statement& s, int k)
+{
+    if (c.tok(s, k).kind != TokenKind::Identifier || c.isOp(s, k - 1, "."))
+        return {};
+    for (int end = k;;) {
+        const bool cell =
+            (c.isWord(s, end, "Range") || c.isWord(s, end, "Cells") || c.isWord(s, end, "Offset")) &&
+            c.isOp(s, end + 1, "(");
+        const int next = c.isOp(s, end + 1, "(") ? c.closeParen(s, end + 1) : end + 1;
+        if (!c.isOp(s, next, ".") || next + 1 >= c.size(s) || !c.tok(s, next + 1).isWord())
+            return cell ? CellChain{next, -1} : CellChain{};
+        if (cell && c.isWord(s, next + 1, "Value") && !c.isOp(s, next + 2, ".") && !c.isOp(s, next + 2, "("))
+            return {next, next + 1};
+        end = next + 1;
+    }
+}
+
 // A name declared as a Variant, an item of one ("data(i, 1)") or a cell read
 // by its default member ("c" declared As Range, "Cells(i, 1)", "….Offset(0, 1)"):
 // where it holds a date, joined to text it reads as the dates above. The
@@ -404,41 +429,15 @@ int joinedVariantEnd(const RewriteContext& c, const Statement& s, int k)
     }
     if (c.isRangeName(s.procedure, t.text) && !c.isOp(s, k + 1, "(") && !c.isOp(s, k + 1, "."))
         return k + 1;
-    int end = k;
-    for (;;) {
-        const bool cell =
-            c.isWord(s, end, "Range") || c.isWord(s, end, "Cells") || c.isWord(s, end, "Offset");
-        const int next = c.isOp(s, end + 1, "(") ? c.closeParen(s, end + 1) : end + 1;
-        if (!c.isOp(s, next, ".") || next + 1 >= c.size(s) || !c.tok(s, next + 1).isWord())
-            return cell && next > end + 1 ? next : -1;
-        end = next + 1;
-    }
+    const CellChain chain = cellChain(c, s, k);
+    return chain.value < 0 ? chain.end : -1;
 }
 
 // A cell's value read by name ("Range("A1").Value", "ws.Cells(r, 2).Value"):
 // the index of "Value", or -1.
 int cellValueAt(const RewriteContext& c, const Statement& s, int k)
 {
-    const Token& t = c.tok(s, k);
-    if (t.kind != TokenKind::Identifier || c.isOp(s, k - 1, "."))
-        return -1;
-    for (int end = k;;) {
-        const bool cell =
-            c.isWord(s, end, "Range") || c.isWord(s, end, "Cells") || c.isWord(s, end, "Offset");
-        const int next = c.isOp(s, end + 1, "(") ? c.closeParen(s, end + 1) : end + 1;
-        if (!c.isOp(s, next, ".") || next + 1 >= c.size(s) || !c.tok(s, next + 1).isWord())
-            return -1;
-        if (cell && next > end + 1 && c.isWord(s, next + 1, "Value") && !c.isOp(s, next + 2, ".") &&
-            !c.isOp(s, next + 2, "("))
-            return next + 1;
-        end = next + 1;
-    }
-}
-
-int cellValueEnd(const RewriteContext& c, const Statement& s, int k)
-{
-    const int value = cellValueAt(c, s, k);
-    return value < 0 ? -1 : value + 1;
+    return cellChain(c, s, k).value;
 }
 
 // The index past the arithmetic expression that begins at k ("d + 7",
@@ -470,8 +469,8 @@ std::pair<int, int> dateSum(const RewriteContext& c, const Statement& s, int k)
 {
     // The first operand: a date, or a Variant or cell that may hold one.
     int first = isDateWord(c, s, k) ? k + 1 : joinedVariantEnd(c, s, k);
-    if (first < 0)
-        first = cellValueEnd(c, s, k);
+    if (const int value = cellValueAt(c, s, k); first < 0 && value > 0)
+        first = value + 1;
     if (first <= k || !(c.isOp(s, first, "+") || c.isOp(s, first, "-")) || c.isArithmetic(s, k - 1))
         return {-1, -1};
     const int end = arithmeticEnd(c, s, k);
