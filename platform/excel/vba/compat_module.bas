@@ -2752,23 +2752,19 @@ End Sub
 
 ' Chart.HasAxis(xlCategory 1 / xlValue 2[, xlPrimary 1 / xlSecondary 2]): the
 ' diagram's property that shows the axis.
-Private Function XlC_AxisShown(axisType, axisGroup) As String
+Private Function XlC_AxisShown(axisType, Optional axisGroup) As String
+    Dim secondary As Boolean
     If axisType <> 1 And axisType <> 2 Then Err.Raise 1004, , "Chart.HasAxis(" & axisType & "): only xlCategory and xlValue axes are supported on this engine"
-    XlC_AxisShown = "Has" & IIf(axisGroup = 2, "Secondary", "") & IIf(axisType = 1, "X", "Y") & "Axis"
+    If Not IsMissing(axisGroup) Then secondary = axisGroup = 2
+    XlC_AxisShown = "Has" & IIf(secondary, "Secondary", "") & IIf(axisType = 1, "X", "Y") & "Axis"
 End Function
 
 Private Function XlC_HasAxis(chart, axisType, Optional axisGroup)
-    Dim group
-    group = 1
-    If Not IsMissing(axisGroup) Then group = axisGroup
-    XlC_HasAxis = XlC_ChartDocument(chart).getDiagram().getPropertyValue(XlC_AxisShown(axisType, group))
+    XlC_HasAxis = XlC_ChartDocument(chart).getDiagram().getPropertyValue(XlC_AxisShown(axisType, axisGroup))
 End Function
 
 Private Sub XlC_SetHasAxis(chart, value, axisType, Optional axisGroup)
-    Dim group
-    group = 1
-    If Not IsMissing(axisGroup) Then group = axisGroup
-    XlC_ChartDocument(chart).getDiagram().setPropertyValue(XlC_AxisShown(axisType, group), CBool(value))
+    XlC_ChartDocument(chart).getDiagram().setPropertyValue(XlC_AxisShown(axisType, axisGroup), CBool(value))
 End Sub
 
 ' Chart.ChartGroups(index).GapWidth or Overlap of a bar or column chart: the
