@@ -23,6 +23,7 @@
 #include "platform/excel/pivot_sorts.h"
 #include "platform/excel/pivot_styles.h"
 #include "platform/excel/pivot_value_formats.h"
+#include "platform/excel/row_heights.h"
 #include "platform/excel/sheet_view_flags.h"
 #include "platform/excel/sheet_protection.h"
 #include "platform/excel/table_style_properties.h"
@@ -329,6 +330,8 @@ void repairSavedPackage(const BookState& book, const QString& path)
             repaired = *links;
         if (auto bare = withBareLogicals(repaired))
             repaired = *bare;
+        if (auto heights = withExcelRowHeights(repaired))
+            repaired = *heights;
         repaired = withKeptAutoFilter(book, notes, name, repaired);
         repaired = withoutAdvancedFilterButtons(book, name, repaired);
         repaired = withNotedViewFlags(notes, name, repaired);
@@ -362,12 +365,14 @@ void repairSavedPackage(const BookState& book, const QString& path)
     if (!notes.named(noteAuthorPropertyPrefix).isEmpty())
         for (const auto& [name, partName] : sheetParts)
             if (const QString comments = commentsPartOf(*package, partName); !comments.isEmpty())
-                if (auto repaired = withNoteAuthors(notes, name, package->part(comments).value_or(QByteArray()))) {
+                if (auto repaired =
+                        withNoteAuthors(notes, name, package->part(comments).value_or(QByteArray()))) {
                     package->replace(comments, *repaired);
                     changed = true;
                 }
     for (const auto repair : {withVeryHiddenSheets, withNotedWorkbookProtection}) {
-        if (auto repaired = repair(notes, package->part(QStringLiteral("xl/workbook.xml")).value_or(QByteArray()))) {
+        if (auto repaired =
+                repair(notes, package->part(QStringLiteral("xl/workbook.xml")).value_or(QByteArray()))) {
             package->replace(QStringLiteral("xl/workbook.xml"), *repaired);
             changed = true;
         }
@@ -397,14 +402,13 @@ void repairSavedPackage(const BookState& book, const QString& path)
             changed = true;
         }
     }
-    changed = dropOwnProperties(*package,
-                                {tableStylePropertyPrefix, autoFilterPropertyPrefix, themePropertyPrefix,
-                                 gridlinesPropertyPrefix, headingsPropertyPrefix, zerosPropertyPrefix,
-                                 protectionAllowsPropertyPrefix,
-                                 pivotStylePropertyPrefix, dataBarsPropertyPrefix, chartNamePropertyPrefix,
-                                 headerMarginsPropertyPrefix, linkTipPropertyPrefix, centerAcrossProperty,
-                                 veryHiddenPropertyPrefix, workbookProtectionProperty, outlinePropertyPrefix,
-                                 noteAuthorPropertyPrefix}) ||
+    changed = dropOwnProperties(
+                  *package, {tableStylePropertyPrefix, autoFilterPropertyPrefix, themePropertyPrefix,
+                             gridlinesPropertyPrefix, headingsPropertyPrefix, zerosPropertyPrefix,
+                             protectionAllowsPropertyPrefix, pivotStylePropertyPrefix, dataBarsPropertyPrefix,
+                             chartNamePropertyPrefix, headerMarginsPropertyPrefix, linkTipPropertyPrefix,
+                             centerAcrossProperty, veryHiddenPropertyPrefix, workbookProtectionProperty,
+                             outlinePropertyPrefix, noteAuthorPropertyPrefix}) ||
               changed;
     changed = dropBrokenCriteriaNames(*package) || changed;
     if (changed && !package->commit())

@@ -1,0 +1,86 @@
+#include "platform/excel/row_heights.h"
+
+#include <array>
+#include <string_view>
+#include <utility>
+
+namespace xl::detail
+{
+
+namespace
+{
+
+// The engine's height of a row of Calibri text and Excel's, in points. Sizes
+// whose engine height is also a height Excel gives another size (12, 26), or
+// that the engine raises to its least row height (8 to 10), are left out:
+// their rows cannot be told apart.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 14> kHeights{{
+    {"13.8", "15"},     // 11, the default
+    {"17.35", "18.75"}, // 14
+    {"19.7", "21"},     // 16
+    {"22.05", "23.25"}, // 18
+    {"24.45", "26.25"}, // 20
+    {"26.8", "28.5"},   // 22
+    {"29.15", "31.5"},  // 24
+    {"33.85", "36.75"}, // 28
+    {"43.3", "46.5"},   // 36
+    {"57.45", "63"},    // 48
+    {"85.8", "93.75"},  // 72
+    {"23.85", "30"},    // two wrapped lines of 11
+    {"35.05", "45"},    // three
+    {"46.25", "60"},    // four
+}};
+
+std::string_view excelHeight(std::string_view engine)
+{
+    for (const auto& [ours, excels] : kHeights)
+        if (ours == engine)
+            return excels;
+    return {};
+}
+
+std::string_view attribute(std::string_view tag, std::string_view name)
+{
+    for (std::size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+        if (tag[at - 1] != ' ' || tag.substr(at + name.size(), 2) != "=\"")
+            continue;
+        const std::size_t from = at + name.size() + 2;
+        const std::size_t to = tag.find('"', from);
+        return to == std::string_view::npos ? std::string_view() : tag.substr(from, to - from);
+    }
+    return {};
+}
+
+} // namespace
+
+std::optional<QByteArray> withExcelRowHeights(const QByteArray& sheetXml)
+{
+    const std::string_view xml(sheetXml.constData(), std::size_t(sheetXml.size()));
+    QByteArray out;
+    std::size_t copied = 0;
+    for (std::size_t at = xml.find("<row "); at != std::string_view::npos; at = xml.find("<row ", at + 5)) {
+        const std::size_t end = xml.find('>', at);
+        if (end == std::string_view::npos)
+            break;
+        const std::string_view tag = xml.substr(at, end - at);
+        const std::string_view custom = attribute(tag, "customHeight");
+        if (custom == "true" || custom == "1")
+            continue;
+        const std::string_view height = attribute(tag, "ht");
+        const std::string_view excels = excelHeight(height);
+        if (excels.empty())
+            continue;
+        if (out.isEmpty())
+            out.reserve(sheetXml.size());
+        const std::size_t value = std::size_t(height.data() - xml.data());
+        out.append(xml.data() + copied, qsizetype(value - copied));
+        out.append(excels.data(), qsizetype(excels.size()));
+        copied = value + height.size();
+    }
+    if (copied == 0)
+        return std::nullopt;
+    out.append(xml.data() + copied, qsizetype(xml.size() - copied));
+    return out;
+}
+
+} // namespace xl::detail
