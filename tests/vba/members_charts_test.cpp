@@ -83,6 +83,23 @@ const MemberCase kCases[] = {
      "InStr(ChartXml(), \"<a:srgbClr val=\"\"f2f2f2\"\"/>\") > 0 And InStr(ChartXml(), \"ffffcc\") > 0 And "
      "InStr(ChartXml(), \"d9d9d9\") > 0 And InStr(ChartXml(), \"808080\") > 0 And "
      "InStr(ChartXml(), \"sz=\"\"900\"\"\") > 0 And InStr(ChartXml(), \"typeface=\"\"Arial\"\"\") > 0"},
+    // The legend's side read back as set (the engine's charts have no Legend: 423); none without a legend.
+    {"Legend_PositionReadBack",
+     ITEMS "ch.SetSourceData Range(\"A1:C4\")\nv = co.Chart.Legend.Position\n"
+           "ch.Legend.Position = xlLegendPositionBottom\nx = ch.Legend.Position = xlLegendPositionBottom\n"
+           "ActiveSheet.ChartObjects(1).Chart.Legend.Position = xlLegendPositionTop\n"
+           "Probe = v & \" \" & x & \" \" & ActiveSheet.ChartObjects(1).Chart.Legend.Position",
+     "-4152 True -4160", ""},
+    {"Legend_PositionOfNoLegendFails",
+     ITEMS "ch.SetSourceData Range(\"A1:C4\")\nch.HasLegend = False\nProbe = ch.Legend.Position",
+     "fails: the chart has no legend", ""},
+    {"Legend_PositionOfEachSide",
+     ITEMS "ch.SetSourceData Range(\"A1:C4\")\nch.Legend.Position = xlLegendPositionBottom\nv = "
+           "ch.Legend.Position\n"
+           "ch.Legend.Position = xlLegendPositionTop\nv = v & \" \" & ch.Legend.Position\n"
+           "ch.Legend.Position = xlLegendPositionLeft\nv = v & \" \" & ch.Legend.Position\n"
+           "ch.Legend.Position = xlLegendPositionRight\nProbe = v & \" \" & co.Chart.Legend.Position",
+     "-4107 -4160 -4131 -4152", ""},
     {"Chart_LegendDeletedAndItsFontThen",
      WEEKS
      "ch.SetSourceData Range(\"A1:C6\")\nch.Legend.Delete\nProbe = ch.HasLegend\nch.Legend.Font.Bold = True",

@@ -34,6 +34,25 @@ using orv::test::MemberCase;
     "Set co = ActiveSheet.ChartObjects.Add(10, 20, 300, 200)\n"
 
 const MemberCase kCases[] = {
+    // Rows the engine sized to their text (a bold header, a number format, a
+    // title font, wrapped lines) are saved at Excel's heights for Calibri text.
+    {"Rows_SizedToTheirTextAtExcelsHeights",
+     "Range(\"A1:B1\").Value = Array(\"Name\", \"Total\"): Range(\"A1:B1\").Font.Bold = True\n"
+     "Range(\"B2\").Value = 1200: Range(\"B2\").NumberFormat = \"#,##0\"\n"
+     "Range(\"A3\").Value = \"Report\": Range(\"A3\").Font.Size = 16\n"
+     "Range(\"A4\").Value = \"one\" & vbLf & \"two\": Range(\"A4\").WrapText = True\n"
+     "Range(\"A5\").Value = \"kept\": Rows(5).RowHeight = 13.8\nProbe = Rows(5).RowHeight",
+     "13.8",
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"<row r=\"\"1\"\" customFormat=\"\"false\"\" ht=\"\"15\"\"\") "
+     "And "
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"<row r=\"\"2\"\" customFormat=\"\"false\"\" ht=\"\"15\"\"\") "
+     "And "
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"<row r=\"\"3\"\" customFormat=\"\"false\"\" ht=\"\"21\"\"\") "
+     "And "
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"<row r=\"\"4\"\" customFormat=\"\"false\"\" ht=\"\"30\"\"\") "
+     "And "
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"<row r=\"\"5\"\" customFormat=\"\"false\"\" "
+     "ht=\"\"13.8\"\"\")"},
     // Arrays given to worksheet functions computed in the sheet (an Evaluate's result, a list): as
     // array constants (the engine's call raised 91).
     {"WorksheetFunction_OverArrays",
@@ -152,6 +171,68 @@ const MemberCase kCases[] = {
      "242, 242)\n"
      "Probe = Range(\"A1:B4\").FormatConditions.Count",
      "2", "InStr(DxfText(), \"FFF2F2F2\") > 0 And PartHas(\"xl/worksheets/sheet1.xml\", \"dataBar\")"},
+    // Several rules on one range by index, in the order they were added; their settings and formats
+    // read back (the index was refused among several).
+    {"FormatConditions_EachOfSeveralByIndex",
+     NUMBERS "Range(\"A1:A6\").FormatConditions.Add Type:=xlCellValue, Operator:=xlGreater, Formula1:=\"4\"\n"
+             "Range(\"A1:A6\").FormatConditions.Add Type:=xlExpression, Formula1:=\"=$A1<2\"\n"
+             "Range(\"A1:A6\").FormatConditions.AddDatabar\n"
+             "Range(\"A1:A6\").FormatConditions(1).Interior.Color = vbRed\n"
+             "Range(\"A1:A6\").FormatConditions(2).Font.Bold = True\n"
+             "With Range(\"A1:A6\").FormatConditions(2).Font\n    .Color = vbBlue\nEnd With\n"
+             "Probe = Range(\"A1:A6\").FormatConditions.Count & \" \" & "
+             "Range(\"A1:A6\").FormatConditions(1).Formula1 & "
+             "\" \" & Range(\"A1:A6\").FormatConditions(2).Formula1 & \" \" & "
+             "Range(\"A1:A6\").FormatConditions(1).Interior.Color & \" \" & "
+             "Range(\"A1:A6\").FormatConditions(2).Font.Bold "
+             "& \" \" & Range(\"A1:A6\").FormatConditions(3).Priority & \" \" & "
+             "IsNull(Range(\"A1:A6\").FormatConditions(2).Interior.Color)",
+     "3 =4 =$A1<2 255 True 3 True",
+     "InStr(DxfText(), \"<fill><patternFill><bgColor rgb=\"\"FFFF0000\"\"/></patternFill></fill>\") > 0 And "
+     "InStr(DxfText(), \"<b val=\"\"1\"\"/><color rgb=\"\"FF0000FF\"\"/>\") > 0"},
+    // The macro recorder's blocks put each new rule first and format it as FormatConditions(1): the
+    // rules are saved in that order (each new one was silently left last, and the index refused).
+    {"FormatConditions_RecordedRulesEachPutFirst",
+     NUMBERS "Range(\"A1:A6\").Select\n"
+             "Selection.FormatConditions.Add Type:=xlCellValue, Operator:=xlGreater, Formula1:=\"=4\"\n"
+             "Selection.FormatConditions(Selection.FormatConditions.Count).SetFirstPriority\n"
+             "With Selection.FormatConditions(1).Interior\n    .Color = 255\nEnd With\n"
+             "Selection.FormatConditions(1).StopIfTrue = False\n"
+             "Selection.FormatConditions.Add Type:=xlExpression, Formula1:=\"=$A1<3\"\n"
+             "Selection.FormatConditions(Selection.FormatConditions.Count).SetFirstPriority\n"
+             "With Selection.FormatConditions(1).Interior\n    .Color = 65280\nEnd With\n"
+             "Probe = Selection.FormatConditions(1).Formula1 & \" \" & "
+             "Selection.FormatConditions(2).Formula1 & \" \" & "
+             "Selection.FormatConditions(2).Interior.Color & \" \" & Selection.FormatConditions(1).Priority",
+     "=$A1<3 =4 255 1",
+     "InStr(PartText(\"xl/worksheets/sheet1.xml\"), \"type=\"\"expression\"\"\") < "
+     "InStr(PartText(\"xl/worksheets/sheet1.xml\"), \"operator=\"\"greaterThan\"\"\") And "
+     "InStr(DxfText(), \"FF00FF00\") < InStr(DxfText(), \"FFFF0000\")"},
+    // One rule of several deleted, by index from the last, or through a variable; the others stay.
+    {"FormatCondition_DeletedAlone",
+     NUMBERS
+     "Dim fc As FormatCondition, i As Long\n"
+     "Range(\"A1:A6\").FormatConditions.Add Type:=xlCellValue, Operator:=xlGreater, Formula1:=\"4\"\n"
+     "Set fc = Range(\"A1:A6\").FormatConditions.Add(Type:=xlCellValue, Operator:=xlLess, Formula1:=\"2\")\n"
+     "Range(\"A1:A6\").FormatConditions.AddColorScale 2\n"
+     "Range(\"B1:B6\").FormatConditions.AddTop10\nRange(\"B1:B6\").FormatConditions.AddDatabar\n"
+     "fc.Delete\n"
+     "For i = Range(\"B1:B6\").FormatConditions.Count To 1 Step -1\n"
+     "    Range(\"B1:B6\").FormatConditions(i).Delete\nNext i\n"
+     "Probe = Range(\"A1:A6\").FormatConditions.Count & \" \" & "
+     "Range(\"A1:A6\").FormatConditions(1).Formula1 & "
+     "\" \" & Range(\"B1:B6\").FormatConditions.Count",
+     "2 =4 0",
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"operator=\"\"greaterThan\"\"\") And "
+     "Not PartHas(\"xl/worksheets/sheet1.xml\", \"operator=\"\"lessThan\"\"\") And "
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"colorScale\") And Not PartHas(\"xl/worksheets/sheet1.xml\", "
+     "\"dataBar\") And Not PartHas(\"xl/worksheets/sheet1.xml\", \"top10\")"},
+    {"FormatCondition_FirstOverADataBarFails",
+     NUMBERS "Range(\"A1:A6\").FormatConditions.AddDatabar\n"
+             "Range(\"A1:A6\").FormatConditions.Add(Type:=xlCellValue, Operator:=xlLess, "
+             "Formula1:=\"2\").SetFirstPriority\n"
+             "Probe = 1",
+     "fails: SetFirstPriority over a colour scale, data bar or icon set", ""},
     // A With block over the collection, as assistants write it.
     {"FormatConditions_InAWithBlockOverTheCollection",
      "Range(\"A1:A4\").Value = Application.Transpose(Array(5, 50, 500, 5000))\n"

@@ -233,34 +233,35 @@ TEST_F(Run, ColourScaleLeavesTheCellsAsTheyWere)
 
 TEST_F(Run, ConditionalFormatFailuresNameTheirCauseAndLeaveNoScratchSheet)
 {
-    addModule(QStringLiteral("Sub OnProtected()\n"
-                             "    Range(\"A1:A3\").Value = 1\n"
-                             "    ActiveSheet.Protect\n"
-                             "    Range(\"A1:A3\").FormatConditions.AddColorScale ColorScaleType:=2\n"
-                             "End Sub\n"
-                             "Sub FormulaCriterion()\n"
-                             "    ActiveSheet.Unprotect\n"
-                             "    With Range(\"B1:B3\").FormatConditions.AddColorScale(3)\n"
-                             "        .ColorScaleCriteria(2).Type = xlConditionValueFormula\n"
-                             "    End With\n"
-                             "End Sub\n"
-                             "Sub TwoRules()\n"
-                             "    Range(\"C1:C3\").FormatConditions.AddDatabar\n"
-                             "    Range(\"C1:C3\").FormatConditions.AddColorScale 2\n"
-                             "    Range(\"C1:C3\").FormatConditions(1).ColorScaleCriteria(1).Type = 1\n"
-                             "End Sub\n"
-                             "Function SheetCount()\n"
-                             "    SheetCount = ThisComponent.Sheets.Count\n"
-                             "End Function\n"));
+    addModule(QStringLiteral(
+        "Sub OnProtected()\n"
+        "    Range(\"A1:A3\").Value = 1\n"
+        "    ActiveSheet.Protect\n"
+        "    Range(\"A1:A3\").FormatConditions.AddColorScale ColorScaleType:=2\n"
+        "End Sub\n"
+        "Sub FormulaCriterion()\n"
+        "    ActiveSheet.Unprotect\n"
+        "    With Range(\"B1:B3\").FormatConditions.AddColorScale(3)\n"
+        "        .ColorScaleCriteria(2).Type = xlConditionValueFormula\n"
+        "    End With\n"
+        "End Sub\n"
+        "Sub TwoRules()\n"
+        "    Range(\"C1:C3\").FormatConditions.AddDatabar\n"
+        "    Range(\"C1:C3\").FormatConditions.Add Type:=xlCellValue, Operator:=xlLess, Formula1:=\"2\"\n"
+        "    Range(\"C1:C3\").FormatConditions(2).SetFirstPriority\n"
+        "End Sub\n"
+        "Function SheetCount()\n"
+        "    SheetCount = ThisComponent.Sheets.Count\n"
+        "End Function\n"));
     const int sheets = app.run(QStringLiteral("SheetCount")).toInt();
     const QString protectedFailure = failureOf(QStringLiteral("OnProtected"));
     EXPECT_TRUE(protectedFailure.contains(QStringLiteral("AddColorScale"))) << protectedFailure.toStdString();
     EXPECT_EQ(app.run(QStringLiteral("SheetCount")).toInt(), sheets);
     EXPECT_TRUE(
         failureOf(QStringLiteral("FormulaCriterion")).contains(QStringLiteral("xlConditionValueFormula")));
-    // Without priorities an index among several rules would be a guess.
-    EXPECT_TRUE(
-        failureOf(QStringLiteral("TwoRules")).contains(QStringLiteral("FormatConditions(1) among several")));
+    // The engine cannot put a rule before a data bar on its cells.
+    EXPECT_TRUE(failureOf(QStringLiteral("TwoRules"))
+                    .contains(QStringLiteral("SetFirstPriority over a colour scale, data bar or icon set")));
 }
 
 // Evaluate computes in the sheet's last cell: it leaves no trace there and
@@ -310,7 +311,8 @@ TEST_F(Run, OptionCompareTextComparesTextsWithoutCase)
         "    For i = 1 To 3\n        If i > 1 And Cells(i, 1) <> \"NO\" Then n = n + 10\n    Next i\n"
         "    If ActiveSheet.Name = \"sheet1\" Then Range(\"B1\").Value = \"same\" Else Range(\"B1\").Value = "
         "\"other\"\n"
-        "    For Each c In Range(\"A1:A3\")\n        Select Case c.Value\n            Case \"YES\", \"y\": n = n + 100\n"
+        "    For Each c In Range(\"A1:A3\")\n        Select Case c.Value\n            Case \"YES\", \"y\": n "
+        "= n + 100\n"
         "            Case \"No\": n = n + 1000\n        End Select\n    Next c\n"
         "    Compared = n & \" \" & (\"ABC\" = \"abc\") & \" \" & (\"a\" < \"B\") & \" \" & InStr(\"HELLO\", "
         "\"l\") & \" \" & "

@@ -4,6 +4,7 @@ Option ClassModule
 ' conditional formats; ColorScaleCriteria(i) counts from 1.
 
 Private mEntry
+Private mPlace
 
 Public Sub Init(entry)
     mEntry = entry
@@ -29,9 +30,20 @@ End Function
 Public Property Let StopIfTrue(value)
 End Property
 
+' Where the rule stands among the sheet's rules (see XlC_RulePlace).
+Public Sub Locate(place)
+    mPlace = place
+End Sub
+
+Public Property Get Priority() As Long
+    Priority = XlC_RulePriority(mPlace, "ColorScale")
+End Property
+
 Public Sub SetFirstPriority()
+    XlC_RuleFirst mPlace, "ColorScale"
 End Sub
 
 Public Sub Delete()
-    Err.Raise 1004, , "ColorScale.Delete is not supported on this engine; use FormatConditions.Delete"
+    XlC_RuleDelete mPlace, "ColorScale"
 End Sub
+

@@ -3,6 +3,7 @@ Option ClassModule
 ' Databar for the engine: one data-bar entry of the sheet's conditional formats.
 
 Private mEntry
+Private mPlace
 Private mSheet As String
 Private mAddress As String
 
@@ -208,9 +209,20 @@ End Sub
 Public Property Let StopIfTrue(value)
 End Property
 
+' Where the rule stands among the sheet's rules (see XlC_RulePlace).
+Public Sub Locate(place)
+    mPlace = place
+End Sub
+
+Public Property Get Priority() As Long
+    Priority = XlC_RulePriority(mPlace, "Databar")
+End Property
+
 Public Sub SetFirstPriority()
+    XlC_RuleFirst mPlace, "Databar"
 End Sub
 
 Public Sub Delete()
-    Err.Raise 1004, , "Databar.Delete is not supported on this engine; use FormatConditions.Delete"
+    XlC_RuleDelete mPlace, "Databar"
 End Sub
+

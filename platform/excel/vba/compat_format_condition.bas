@@ -4,6 +4,7 @@ Option ClassModule
 ' entry of the sheet, and the cell style that it applies.
 
 Private mEntry
+Private mPlace
 Private mStyle
 Private mInterior As Object
 Private mFont As Object
@@ -130,9 +131,20 @@ End Property
 Public Property Let StopIfTrue(value)
 End Property
 
+' Where the rule stands among the sheet's rules (see XlC_RulePlace).
+Public Sub Locate(place)
+    mPlace = place
+End Sub
+
+Public Property Get Priority() As Long
+    Priority = XlC_RulePriority(mPlace, "FormatCondition")
+End Property
+
 Public Sub SetFirstPriority()
+    XlC_RuleFirst mPlace, "FormatCondition"
 End Sub
 
 Public Sub Delete()
-    Err.Raise 1004, , "FormatCondition.Delete is not supported on this engine; use FormatConditions.Delete"
+    XlC_RuleDelete mPlace, "FormatCondition"
 End Sub
+

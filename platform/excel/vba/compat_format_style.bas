@@ -20,6 +20,17 @@ Public Property Let Color(value)
     SetColor value
 End Property
 
+' The colour the rule sets; Null where it sets none (the cell's own shows).
+Public Property Get Color()
+    If mFont Then
+        If mStyle.CharColor = -1 Then Color = Null Else Color = EngineColor(mStyle.CharColor)
+    ElseIf mStyle.IsCellBackgroundTransparent Then
+        Color = Null
+    Else
+        Color = EngineColor(mStyle.CellBackColor)
+    End If
+End Property
+
 Private Sub SetColor(value)
     If mFont Then
         mStyle.CharColor = EngineColor(value)
@@ -32,6 +43,11 @@ End Sub
 Public Property Let Bold(value)
     If Not mFont Then Err.Raise 438, , "Interior.Bold does not exist"
     If value Then mStyle.CharWeight = com.sun.star.awt.FontWeight.BOLD Else mStyle.CharWeight = com.sun.star.awt.FontWeight.NORMAL
+End Property
+
+Public Property Get Bold()
+    If Not mFont Then Err.Raise 438, , "Interior.Bold does not exist"
+    Bold = mStyle.CharWeight >= com.sun.star.awt.FontWeight.BOLD
 End Property
 
 Public Property Let Italic(value)

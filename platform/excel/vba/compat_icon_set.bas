@@ -5,6 +5,7 @@ Option ClassModule
 ' number of icons is made again there); IconCriteria(i) counts from 1.
 
 Private mEntry
+Private mPlace
 Private mTarget As Object
 Private mIconSet As Long
 
@@ -63,9 +64,24 @@ End Property
 Public Property Let StopIfTrue(value)
 End Property
 
+' Where the rule stands among the sheet's rules (see XlC_RulePlace).
+Public Sub Locate(place)
+    mPlace = place
+End Sub
+
+Public Property Get Place()
+    Place = mPlace
+End Property
+
+Public Property Get Priority() As Long
+    Priority = XlC_RulePriority(mPlace, "IconSetCondition")
+End Property
+
 Public Sub SetFirstPriority()
+    XlC_RuleFirst mPlace, "IconSetCondition"
 End Sub
 
 Public Sub Delete()
-    Err.Raise 1004, , "IconSetCondition.Delete is not supported on this engine; use FormatConditions.Delete"
+    XlC_RuleDelete mPlace, "IconSetCondition"
 End Sub
+

@@ -164,8 +164,6 @@ Private XlC_EndFrom As Long
 Private XlC_EndTo As Long
 Private XlC_EndData
 
-' The engine's ID of the conditional format the macro added last.
-Private XlC_NewestFormat As Long
 ' The first colour of a colour scale on its way from its scratch sheet: one
 ' step off Excel's red.
 Private Const XlC_ScaleMarkColor = &HF8696C
@@ -2530,6 +2528,19 @@ Private Sub XlC_LegendPosition(chart, position)
     End Select
 End Sub
 
+' Legend.Position read; a chart without a legend has none to read, as in Excel.
+Private Function XlC_LegendPositionOf(chart)
+    Dim doc
+    doc = XlC_ChartDocument(chart)
+    If Not doc.HasLegend Then Err.Raise 1004, , "Unable to get the Legend property: the chart has no legend"
+    Select Case doc.getLegend().Alignment
+        Case com.sun.star.chart.ChartLegendPosition.BOTTOM: XlC_LegendPositionOf = -4107
+        Case com.sun.star.chart.ChartLegendPosition.LEFT: XlC_LegendPositionOf = -4131
+        Case com.sun.star.chart.ChartLegendPosition.TOP: XlC_LegendPositionOf = -4160
+        Case Else: XlC_LegendPositionOf = -4152
+    End Select
+End Function
+
 ' Chart.SetElement: the title, legend, data labels, axis titles and
 ' gridlines the macro recorder sets from Excel's chart elements menu; a new
 ' title or axis title reads as Excel's ("Chart Title", "Axis Title").
@@ -3108,7 +3119,6 @@ Private Function XlC_NewFormat(target)
     For i = 0 To UBound(all)
         If all(i).getCount() = 0 And all(i).Range.RangeAddressesAsString = cells.RangeAddressesAsString Then id = all(i).ID
     Next i
-    XlC_NewestFormat = id
     For i = 0 To UBound(all)
         If all(i).ID = id Then XlC_NewFormat = all(i)
     Next i
@@ -3147,6 +3157,7 @@ Private Function XlC_NewCondition(target, entryType)
     format.getByIndex(0).StyleName = name
     Set condition = New XlCFormatCondition
     condition.Init format.getByIndex(0), styles.getByName(name)
+    condition.Locate XlC_RulePlace(target.Worksheet.Name, format, 0)
     Set XlC_NewCondition = condition
 End Function
 
@@ -3251,8 +3262,18 @@ Private Function XlC_FCDatabar(target)
     ends(1).setType(com.sun.star.sheet.DataBarEntryType.DATABAR_AUTO)
     Set bar = New XlCDatabar
     bar.Init entry, target.Worksheet.Name, target.Address(False, False)
+    bar.Locate XlC_RulePlace(target.Worksheet.Name, format, 0)
     bar.NoteAnew
     Set XlC_FCDatabar = bar
+End Function
+
+' The scratch sheet's own format, on its mark row.
+Private Function XlC_ScratchFormat(scratch)
+    Dim all, i As Long
+    all = scratch.ConditionalFormats.getConditionalFormats()
+    For i = 0 To UBound(all)
+        If all(i).Range.getRangeAddresses()(0).StartRow = 1048575 Then XlC_ScratchFormat = all(i)
+    Next i
 End Function
 
 ' Colour scales and icon sets: the engine's API makes them without any
@@ -3262,7 +3283,7 @@ End Function
 ' the format (contents and formats unchanged), and the scratch sheet is
 ' removed. `member` names the construct in errors.
 Private Sub XlC_FCFromScratch(target, body As String, member As String)
-    Dim sheets, scratchName As String, scratch, sheet, address, all, i As Long
+    Dim sheets, scratchName As String, scratch, sheet, address, mark
     Dim ranges, number As Long, description As String
     Dim frozen As Boolean, frozenRows As Long, frozenColumns As Long
     sheets = ThisComponent.Sheets
@@ -3282,10 +3303,11 @@ Private Sub XlC_FCFromScratch(target, body As String, member As String)
     address.Sheet = scratch.getRangeAddress().Sheet
     ranges = ThisComponent.createInstance("com.sun.star.sheet.SheetCellRanges")
     ranges.addRangeAddress(address, False)
-    all = scratch.ConditionalFormats.getConditionalFormats()
-    For i = 0 To UBound(all)
-        If all(i).Range.getRangeAddresses()(0).StartRow = 1048575 Then all(i).Range = ranges
-    Next i
+    ' The cells' own rules were added first and stay first: the new one's
+    ' cells (its mark row) copied onto themselves make it the last format.
+    mark = XlC_ScratchFormat(scratch).Range.getRangeAddresses()(0)
+    XlC_CopyCells scratch, mark, mark
+    XlC_ScratchFormat(scratch).Range = ranges
     XlC_CopyCells sheet, address, XlC_Uno(target).getRangeAddress()
     sheets.removeByName(scratchName)
     If frozen Then XlC_FreezeCounts ActiveWindow, frozenRows, frozenColumns
@@ -3352,7 +3374,7 @@ Private Function XlC_ScratchDocument(sheetName As String, body As String) As Str
 End Function
 
 Private Function XlC_FCColorScale(target, Optional scaleType)
-    Dim count As Integer, all, i As Long, entry, ends, scale
+    Dim count As Integer, all, i As Long, format, entry, ends, scale
     count = 3
     If Not IsMissing(scaleType) Then count = CInt(scaleType)
     If count <> 2 And count <> 3 Then Err.Raise 1004, , "FormatConditions.AddColorScale of type " & count & " does not exist"
@@ -3364,7 +3386,10 @@ Private Function XlC_FCColorScale(target, Optional scaleType)
     For i = 0 To UBound(all)
         If all(i).getByIndex(0).Type = com.sun.star.sheet.ConditionEntryType.COLORSCALE Then
             ends = all(i).getByIndex(0).ColorScaleEntries
-            If ends(0).getColor() = XlC_ScaleMarkColor Then entry = all(i).getByIndex(0)
+            If ends(0).getColor() = XlC_ScaleMarkColor Then
+                format = all(i)
+                entry = format.getByIndex(0)
+            End If
         End If
     Next i
     If IsEmpty(entry) Then Err.Raise 1004, , "FormatConditions.AddColorScale: the engine did not keep the colour scale"
@@ -3372,6 +3397,7 @@ Private Function XlC_FCColorScale(target, Optional scaleType)
     ends(0).setColor(&HF8696B)
     Set scale = New XlCColorScale
     scale.Init entry
+    scale.Locate XlC_RulePlace(target.Worksheet.Name, format, 0)
     Set XlC_FCColorScale = scale
 End Function
 
@@ -3406,6 +3432,7 @@ Private Function XlC_NewIconSet(target, iconSet As Long, reverse As Boolean, sho
     entry.ShowValue = showValue
     Set condition = New XlCIconSetCondition
     condition.Init entry, target, iconSet
+    condition.Locate XlC_RulePlace(target.Worksheet.Name, format, 0)
     Set XlC_NewIconSet = condition
 End Function
 
@@ -3470,22 +3497,47 @@ Private Sub XlC_SetIconSet(condition, iconSet)
     If Not IsEmpty(old) Then ThisComponent.Sheets.getByName(sheetName).ConditionalFormats.removeByID(old.ID)
     Set fresh = XlC_NewIconSet(condition.Target, CLng(iconSet), reverse, showValue)
     condition.Init fresh.Entry, fresh.Target, CLng(iconSet)
+    condition.Locate fresh.Place
 End Sub
 
-' The conditional formats on cells of `target`, oldest first.
+' Whether a format's cells (`ranges`, of one or more areas) meet the cells of
+' `address`.
+Private Function XlC_AreasMeet(ranges, address) As Boolean
+    Dim areas, a, j As Long
+    areas = ranges.getRangeAddresses()
+    For j = 0 To UBound(areas)
+        a = areas(j)
+        If a.StartRow <= address.EndRow And a.EndRow >= address.StartRow And a.StartColumn <= address.EndColumn And a.EndColumn >= address.StartColumn Then
+            XlC_AreasMeet = True
+            Exit Function
+        End If
+    Next j
+End Function
+
+Private Function XlC_RangesMeet(one, other) As Boolean
+    Dim areas, j As Long
+    areas = other.getRangeAddresses()
+    For j = 0 To UBound(areas)
+        If XlC_AreasMeet(one, areas(j)) Then
+            XlC_RangesMeet = True
+            Exit Function
+        End If
+    Next j
+End Function
+
+' The rules on cells of `target` as Array(format, entry index), in the
+' engine's order: the order the macro added them in, a loaded workbook's in
+' its file's order.
 Private Function XlC_FCOn(target)
-    Dim all, i As Long, j As Long, mine, areas, a, found As New Collection
+    Dim all, i As Long, j As Long, mine, found As New Collection
     mine = XlC_Uno(target).getRangeAddress()
     all = ThisComponent.Sheets.getByName(target.Worksheet.Name).ConditionalFormats.getConditionalFormats()
     For i = 0 To UBound(all)
-        areas = all(i).Range.getRangeAddresses()
-        For j = 0 To UBound(areas)
-            a = areas(j)
-            If a.StartRow <= mine.EndRow And a.EndRow >= mine.StartRow And a.StartColumn <= mine.EndColumn And a.EndColumn >= mine.StartColumn Then
-                found.Add all(i)
-                Exit For
-            End If
-        Next j
+        If XlC_AreasMeet(all(i).Range, mine) Then
+            For j = 0 To all(i).getCount() - 1
+                found.Add Array(all(i), j)
+            Next j
+        End If
     Next i
     Set XlC_FCOn = found
 End Function
@@ -3494,17 +3546,12 @@ Private Function XlC_FCCount(target) As Long
     XlC_FCCount = XlC_FCOn(target).Count
 End Function
 
-' FormatConditions(index). Priorities are not kept, so with several formats on
-' the range the index is refused rather than guessed.
+' FormatConditions(index), counted in the engine's order of the rules.
 Private Function XlC_FCItem(target, index)
     Dim found, entry, condition
     Set found = XlC_FCOn(target)
     If index < 1 Or index > found.Count Then Err.Raise 9, , "FormatConditions(" & index & ") does not exist"
-    ' Among several, the last is the one the macro added last, as in Excel
-    ' (FormatConditions(FormatConditions.Count) after an Add); the others'
-    ' order is the engine's own, not Excel's priorities.
-    If found.Count > 1 And Not (index = found.Count And found(found.Count).ID = XlC_NewestFormat) Then Err.Raise 1004, , "FormatConditions(" & index & ") among several conditional formats of one range is not supported on this engine"
-    entry = found(index).getByIndex(0)
+    entry = found(index)(0).getByIndex(found(index)(1))
     Select Case entry.Type
         Case com.sun.star.sheet.ConditionEntryType.COLORSCALE
             Set condition = New XlCColorScale
@@ -3521,8 +3568,120 @@ Private Function XlC_FCItem(target, index)
         Case Else
             Err.Raise 1004, , "FormatConditions(" & index & ") of this kind is not supported on this engine"
     End Select
+    condition.Locate XlC_RulePlace(target.Worksheet.Name, found(index)(0), found(index)(1))
     Set XlC_FCItem = condition
 End Function
+
+' Where a rule stands: its sheet, its format's ID and its entry's index, with
+' the format's cells, the entry's kind and a condition's own style (no other
+' rule has it), to find it again once a later rule's copy of the cells has
+' numbered the formats anew.
+Private Function XlC_RulePlace(sheetName As String, format, index As Long)
+    Dim entry
+    entry = format.getByIndex(index)
+    XlC_RulePlace = Array(sheetName, format.ID, index, format.Range.RangeAddressesAsString, entry.Type, XlC_RuleStyle(entry))
+End Function
+
+Private Function XlC_RuleStyle(entry) As String
+    If entry.Type = com.sun.star.sheet.ConditionEntryType.CONDITION Then XlC_RuleStyle = entry.StyleName
+End Function
+
+Private Function XlC_IsRuleAt(place, format, index As Long) As Boolean
+    If index >= format.getCount() Then Exit Function
+    XlC_IsRuleAt = format.getByIndex(index).Type = place(4) And XlC_RuleStyle(format.getByIndex(index)) = place(5)
+End Function
+
+' The rule at `place` as Array(format, entry index).
+Private Function XlC_RuleAt(place)
+    Dim all, i As Long, j As Long
+    all = ThisComponent.Sheets.getByName(place(0)).ConditionalFormats.getConditionalFormats()
+    For i = 0 To UBound(all)
+        If all(i).ID = place(1) And all(i).Range.RangeAddressesAsString = place(3) Then
+            If XlC_IsRuleAt(place, all(i), place(2)) Then
+                XlC_RuleAt = Array(all(i), place(2))
+                Exit Function
+            End If
+        End If
+    Next i
+    If place(5) <> "" Then
+        For i = 0 To UBound(all)
+            For j = 0 To all(i).getCount() - 1
+                If XlC_RuleStyle(all(i).getByIndex(j)) = place(5) Then
+                    XlC_RuleAt = Array(all(i), j)
+                    Exit Function
+                End If
+            Next j
+        Next i
+    End If
+    Err.Raise 1004, , "The conditional format is no longer on the sheet"
+End Function
+
+' FormatCondition.Delete: the rule alone goes.
+Public Sub XlC_RuleDelete(place, member As String)
+    Dim at
+    If IsEmpty(place) Then Err.Raise 1004, , member & ".Delete is not supported on this engine; use FormatConditions.Delete"
+    at = XlC_RuleAt(place)
+    If at(0).getCount() = 1 Then
+        ThisComponent.Sheets.getByName(place(0)).ConditionalFormats.removeByID(at(0).ID)
+    Else
+        at(0).removeByIndex(at(1))
+    End If
+End Sub
+
+' FormatCondition.Priority: the rule's place in the order the sheet's rules
+' are evaluated (and saved) in, from 1.
+Public Function XlC_RulePriority(place, member As String) As Long
+    Dim at, all, i As Long, j As Long, n As Long
+    If IsEmpty(place) Then Err.Raise 1004, , member & ".Priority is not supported on this engine for a rule just added; read it from FormatConditions(i)"
+    at = XlC_RuleAt(place)
+    all = ThisComponent.Sheets.getByName(place(0)).ConditionalFormats.getConditionalFormats()
+    For i = 0 To UBound(all)
+        For j = 0 To all(i).getCount() - 1
+            n = n + 1
+            If all(i).ID = at(0).ID And j = at(1) Then
+                XlC_RulePriority = n
+                Exit Function
+            End If
+        Next j
+    Next i
+End Function
+
+' FormatCondition.SetFirstPriority: the rule comes before the rules added
+' earlier on its cells (as the macro recorder puts each new rule first). The
+' engine cannot reorder its formats, so rules on the same cells that are
+' conditions move behind it into its own format; other rules before it on
+' its cells (other cells, colour scales, data bars, icon sets) are refused.
+Public Sub XlC_RuleFirst(place, member As String)
+    Dim at, all, i As Long, j As Long, before As New Collection, format, entry, moved, formats
+    If IsEmpty(place) Then Exit Sub
+    at = XlC_RuleAt(place)
+    formats = ThisComponent.Sheets.getByName(place(0)).ConditionalFormats
+    all = formats.getConditionalFormats()
+    For i = 0 To UBound(all)
+        If all(i).ID = at(0).ID Then Exit For
+        If XlC_RangesMeet(all(i).Range, at(0).Range) Then before.Add all(i)
+    Next i
+    If before.Count = 0 And at(1) = 0 Then Exit Sub
+    If at(1) > 0 Then Err.Raise 1004, , member & ".SetFirstPriority of a rule after others of its format is not supported on this engine"
+    For Each format In before
+        If format.Range.RangeAddressesAsString <> at(0).Range.RangeAddressesAsString Then Err.Raise 1004, , member & ".SetFirstPriority over a rule on other cells that meet its own is not supported on this engine"
+        For j = 0 To format.getCount() - 1
+            If format.getByIndex(j).Type <> com.sun.star.sheet.ConditionEntryType.CONDITION Then Err.Raise 1004, , member & ".SetFirstPriority over a colour scale, data bar or icon set on its cells is not supported on this engine"
+        Next j
+    Next format
+    For Each format In before
+        For j = 0 To format.getCount() - 1
+            entry = format.getByIndex(j)
+            at(0).createEntry(com.sun.star.sheet.ConditionEntryType.CONDITION, at(0).getCount())
+            moved = at(0).getByIndex(at(0).getCount() - 1)
+            moved.Operator = entry.Operator
+            moved.Formula1 = entry.Formula1
+            moved.Formula2 = entry.Formula2
+            moved.StyleName = entry.StyleName
+        Next j
+        formats.removeByID(format.ID)
+    Next format
+End Sub
 
 Private Sub XlC_FCDelete(target)
     Dim formats, all, i As Long, address, mine

@@ -63,12 +63,13 @@ int writeNumberFormatRead(RewriteContext& c, const TokenSite& at)
 }
 
 // X.Interior.Color (read): the engine reads a cell without a fill as -1.
-// Charts' parts are the chart rules' to rewrite.
-bool isChartPart(const RewriteContext& c, const Statement& s, int from, int to)
+// Charts' parts and conditional formats' rules have formats of their own,
+// which other rules rewrite.
+bool isChartOrRulePart(const RewriteContext& c, const Statement& s, int from, int to)
 {
     static const char* const parts[] = {
         "Chart",  "PlotArea",   "ChartArea", "Legend", "SeriesCollection", "FullSeriesCollection",
-        "Points", "DataLabels", "Walls",     "Floor"};
+        "Points", "DataLabels", "Walls",     "Floor",  "FormatConditions"};
     for (int k = from; k < to; ++k)
         for (const char* part : parts)
             if (c.isWord(s, k, part))
@@ -80,7 +81,8 @@ bool matchesInteriorColorRead(const RewriteContext& c, const TokenSite& at)
 {
     return isMemberRead(c, at, "Color") &&
            (c.isWord(at.s, at.k - 2, "Interior") || c.isWord(at.s, at.k - 2, "Font")) &&
-           c.isOp(at.s, at.k - 3, ".") && !isChartPart(c, at.s, c.ownerOf(at.s, at.k - 1)->start, at.k - 2);
+           c.isOp(at.s, at.k - 3, ".") &&
+           !isChartOrRulePart(c, at.s, c.ownerOf(at.s, at.k - 1)->start, at.k - 2);
 }
 
 int writeInteriorColorRead(RewriteContext& c, const TokenSite& at)
@@ -105,7 +107,7 @@ bool isRangeAlignment(const RewriteContext& c, const Statement& s, int k)
     for (int j = owner->start; j < k; ++j)
         if (c.isWord(s, j, "TextFrame") || c.isWord(s, j, "Style") || c.isWord(s, j, "Styles"))
             return false;
-    return !isChartPart(c, s, owner->start, k);
+    return !isChartOrRulePart(c, s, owner->start, k);
 }
 
 // X.Orientation read of what may be a range (a pivot field's, an axis'
@@ -122,7 +124,7 @@ bool matchesOrientationRead(const RewriteContext& c, const TokenSite& at)
              {"PivotFields", "PivotField", "TickLabels", "PageSetup", "TextFrame", "Characters"})
             if (c.isWord(at.s, j, other))
                 return false;
-    return !isChartPart(c, at.s, owner->start, at.k);
+    return !isChartOrRulePart(c, at.s, owner->start, at.k);
 }
 
 int writeOrientationRead(RewriteContext& c, const TokenSite& at)

@@ -388,6 +388,22 @@ void writeLegendPosition(RewriteContext& c, const Assignment& a)
     }
 }
 
+// X.Legend.Position read: the engine's charts have no Legend (423).
+bool matchesLegendPositionRead(const RewriteContext& c, const TokenSite& at)
+{
+    return at.k > at.target && c.tok(at.s, at.k).is("Legend") && c.isOp(at.s, at.k - 1, ".") &&
+           c.isOp(at.s, at.k + 1, ".") && c.isWord(at.s, at.k + 2, "Position") &&
+           !c.isOp(at.s, at.k + 3, ".") && c.ownerOf(at.s, at.k - 1);
+}
+
+int writeLegendPositionRead(RewriteContext& c, const TokenSite& at)
+{
+    const auto owner = c.ownerOf(at.s, at.k - 1);
+    c.replace(at.s, owner->start, at.k + 3, QStringLiteral("XlC_LegendPositionOf(%1)").arg(owner->object));
+    c.note(QStringLiteral("Chart.Legend"));
+    return at.k + 2;
+}
+
 // The chart and the axis type of "Chart.Axes(Type[, AxisGroup])" whose ")"
 // stands before the "." at `dot` in the target of `a`; nothing otherwise. The
 // primary axes are the only ones.
@@ -921,6 +937,8 @@ const AssignmentRule kChartOption{"Chart.DisplayBlanksAs, HasDataTable", matches
 const AssignmentRule kHasAxis{"Chart.HasAxis", matchesHasAxis, writeHasAxis};
 const StatementRule kChartLocation{"Chart.Location", matchesChartLocation, writeChartLocation, true};
 const TokenRule kHasAxisRead{"Chart.HasAxis (read)", matchesHasAxisRead, writeHasAxisRead};
+const TokenRule kLegendPositionRead{"Legend.Position (read)", matchesLegendPositionRead,
+                                    writeLegendPositionRead};
 const AssignmentRule kAxisLayout{"Axis.ReversePlotOrder, TickLabelPosition, DisplayUnit", matchesAxisLayout,
                                  writeAxisLayout};
 const AssignmentRule kChartType{"Chart.ChartType", matchesChartType, writeChartType};

@@ -17,7 +17,8 @@ extern const ModuleRule kActiveSheetInLoops, kJumpTargets, kActiveSheetLoopEntri
 
 // options.cpp: Option Base 1, Option Compare Text, ReDim under Option Explicit,
 // LongLong and LongPtr, date literals with a time.
-extern const ModuleRule kOptionBase, kTextComparisons, kReDimDeclarations, kSixtyFourBitTypes, kDateTimeLiterals;
+extern const ModuleRule kOptionBase, kTextComparisons, kReDimDeclarations, kSixtyFourBitTypes,
+    kDateTimeLiterals;
 
 // cells.cpp: Range and Cells; and reads of X.<member> (neither called nor
 // followed by a member of it) that go through `function`(X) of the
@@ -25,19 +26,20 @@ extern const ModuleRule kOptionBase, kTextComparisons, kReDimDeclarations, kSixt
 bool isMemberRead(const RewriteContext& c, const TokenSite& at, const char* member);
 int writeMemberRead(RewriteContext& c, const TokenSite& at, const QString& function,
                     const QString& construct);
-extern const TokenRule kValueRead, kTextRead, kRangeEnd, kCurrentRegion, kInteriorColorRead, kAddressFlags, kIsError, kValue2, kBracketRange, kVisibleCopy,
-    kNumberFormatRead, kValidationFormulaRead, kValidationSettingRead, kHorizontalAlignmentRead, kOrientationRead, kProtectStructureRead;
+extern const TokenRule kValueRead, kTextRead, kRangeEnd, kCurrentRegion, kInteriorColorRead, kAddressFlags,
+    kIsError, kValue2, kBracketRange, kVisibleCopy, kNumberFormatRead, kValidationFormulaRead,
+    kValidationSettingRead, kHorizontalAlignmentRead, kOrientationRead, kProtectStructureRead;
 extern const StatementRule kFindAndTextToColumns, kRemoveDuplicatesAndHyperlinksAdd, kValidationAdd, kBorders,
     kNegativeColor, kReplaceFormulaVersion, kCopyToClipboard, kPasteSpecial, kSubtotal;
 
 // filters.cpp: AutoFilter, its filters and ShowAllData.
 extern const StatementRule kFilterObjects, kShowAllData, kAutoFilterCall, kAdvancedFilter;
-extern const AssignmentRule kValueWrite, kCurrencyCellWrite, kRangeName, kThemeColor, kStyleOrOrientation, kCellFontScript,
-    kHorizontalAlignment;
+extern const AssignmentRule kValueWrite, kCurrencyCellWrite, kRangeName, kThemeColor, kStyleOrOrientation,
+    kCellFontScript, kHorizontalAlignment;
 
 // charts.cpp: ChartObjects, charts, series.
 extern const TokenRule kSeriesType, kChartObjectByName, kChartPlaceRead, kAddChart2, kSetSourceData,
-    kChartSheetAdd, kActiveChart, kChartTypeRead, kHasAxisRead;
+    kChartSheetAdd, kActiveChart, kChartTypeRead, kHasAxisRead, kLegendPositionRead;
 extern const StatementRule kAddChartObjects, kChartObjectsAdd, kSeriesCollection, kChartFrames,
     kTrendlinesAdd, kSeriesCells, kChartPlaceReadInWith, kChartActivation, kSetElement, kChartLocation;
 extern const AssignmentRule kChartPlaceWrite, kAxisTitleInWith, kLegendPosition, kAxisTitle, kChartType,
@@ -50,7 +52,8 @@ extern const StatementRule kDictionaryForEach;
 
 // functions.cpp: Application and WorksheetFunction.
 extern const TokenRule kEvaluate, kWorksheetFunctionLookup, kApplicationLookup, kTranspose, kErrDescription,
-    kApplicationReads, kVbaFormatting, kTextConversions, kVbaStringFunctions, kDateInText, kIfError, kDialogAnswers;
+    kApplicationReads, kVbaFormatting, kTextConversions, kVbaStringFunctions, kDateInText, kIfError,
+    kDialogAnswers;
 extern const StatementRule kModernStatistics, kWorksheetFunctionBlanks;
 extern const AssignmentRule kIntegerAssignment, kCurrencyAssignment;
 extern const ModuleRule kLackedFunctions;
@@ -69,8 +72,8 @@ bool isCriterion(const RewriteContext& c, const Statement& s, int dot);
 
 // sheets.cpp: Worksheet, Workbook, Window.
 extern const TokenRule kWorkbooksCount, kWorksheetSort, kSortFieldsAdd, kNamesAdd, kTabColorRead;
-extern const StatementRule kHyperlinks, kAddShapes, kAddComments, kShapeText, kHyperlinksInWith,
-    kSplitReads, kCellReadsInWith, kProtect, kWorkbookUnprotect, kWorkbookClose, kWorkbookSave, kShowLevels, kSheetCopy,
+extern const StatementRule kHyperlinks, kAddShapes, kAddComments, kShapeText, kHyperlinksInWith, kSplitReads,
+    kCellReadsInWith, kProtect, kWorkbookUnprotect, kWorkbookClose, kWorkbookSave, kShowLevels, kSheetCopy,
     kCommentText;
 extern const AssignmentRule kFreezePanes, kAutoFilterMode, kTabColor, kPageSetup, kViewFlags, kSheetName,
     kSheetVisibility, kOutlineSummary;
