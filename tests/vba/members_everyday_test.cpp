@@ -227,6 +227,16 @@ const MemberCase kCases[] = {
      "Not PartHas(\"xl/worksheets/sheet1.xml\", \"operator=\"\"lessThan\"\"\") And "
      "PartHas(\"xl/worksheets/sheet1.xml\", \"colorScale\") And Not PartHas(\"xl/worksheets/sheet1.xml\", "
      "\"dataBar\") And Not PartHas(\"xl/worksheets/sheet1.xml\", \"top10\")"},
+    // For Each over a range's rules (423 before), each deleted in the loop.
+    {"FormatConditions_ForEachRule",
+     NUMBERS "Dim fc, s\n"
+             "Range(\"A1:A6\").FormatConditions.Add Type:=xlCellValue, Operator:=xlGreater, Formula1:=\"4\"\n"
+             "Range(\"A1:A6\").FormatConditions.AddDatabar\n"
+             "Range(\"A1:A6\").FormatConditions.Add Type:=xlCellValue, Operator:=xlLess, Formula1:=\"2\"\n"
+             "For Each fc In Range(\"A1:A6\").FormatConditions\n    s = s & fc.Priority & \" \"\nNext fc\n"
+             "For Each fc In Range(\"A1:A6\").FormatConditions\n    fc.Delete\nNext fc\n"
+             "Probe = s & Range(\"A1:A6\").FormatConditions.Count",
+     "1 2 3 0", "Not PartHas(\"xl/worksheets/sheet1.xml\", \"cfRule\")"},
     {"FormatCondition_FirstOverADataBarFails",
      NUMBERS "Range(\"A1:A6\").FormatConditions.AddDatabar\n"
              "Range(\"A1:A6\").FormatConditions.Add(Type:=xlCellValue, Operator:=xlLess, "

@@ -3572,6 +3572,15 @@ Private Function XlC_FCItem(target, index)
     Set XlC_FCItem = condition
 End Function
 
+' For Each over FormatConditions: every rule of the range, in order.
+Private Function XlC_FCAll(target)
+    Dim all As New Collection, i As Long
+    For i = 1 To XlC_FCCount(target)
+        all.Add XlC_FCItem(target, i)
+    Next i
+    Set XlC_FCAll = all
+End Function
+
 ' Where a rule stands: its sheet, its format's ID and its entry's index, with
 ' the format's cells, the entry's kind and a condition's own style (no other
 ' rule has it), to find it again once a later rule's copy of the cells has

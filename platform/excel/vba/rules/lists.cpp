@@ -25,9 +25,9 @@ bool matchesClassType(const RewriteContext& c, const TokenSite& at)
            type.is("Top10") || type.is("AboveAverage") || type.is("AutoFilter") || type.is("Filters") ||
            type.is("Filter") || type.is("Border") || type.is("Borders") || type.is("IconSetCondition") ||
            type.is("IconCriterion") || type.is("UniqueValues") || type.is("DataLabels") ||
-           type.is("DataLabel") || type.is("Point") || type.is("Points") || type.is("Hyperlink") || type.is("SortFields") ||
-           type.is("SortField") || type.is("Areas") || type.is("Sheets") || type.is("ListObjects") ||
-           type.is("PivotTables");
+           type.is("DataLabel") || type.is("Point") || type.is("Points") || type.is("Hyperlink") ||
+           type.is("SortFields") || type.is("SortField") || type.is("Areas") || type.is("Sheets") ||
+           type.is("ListObjects") || type.is("PivotTables");
 }
 
 int writeClassType(RewriteContext& c, const TokenSite& at)
@@ -80,11 +80,12 @@ void writeCriterionType(RewriteContext& c, const Statement& s)
     }
 }
 
-// R.FormatConditions(i) and R.FormatConditions.Count, inner ones first
-// (R.FormatConditions(R.FormatConditions.Count) is common).
+// R.FormatConditions(i), R.FormatConditions.Count and For Each over
+// R.FormatConditions, inner ones first (R.FormatConditions(R.FormatConditions.Count)
+// is common).
 void writeFormatConditionItems(RewriteContext& c, const Statement& s)
 {
-    for (int k = c.size(s) - 2; k > 0; --k) {
+    for (int k = c.size(s) - 1; k > 0; --k) {
         if (!c.isWord(s, k, "FormatConditions") || !c.isOp(s, k - 1, "."))
             continue;
         // FormatConditions(i) and FormatConditions.Item(i)
@@ -92,7 +93,8 @@ void writeFormatConditionItems(RewriteContext& c, const Statement& s)
         const int open = named ? k + 3 : k + 1;
         const bool item = c.isOp(s, open, "(");
         const bool count = c.isOp(s, k + 1, ".") && c.isWord(s, k + 2, "Count") && !c.isOp(s, k + 3, "(");
-        if (!item && !count)
+        const bool each = c.isWord(s, 0, "For") && c.isWord(s, 1, "Each") && k + 1 == c.size(s);
+        if (!item && !count && !each)
             continue;
         const int start = c.isLeadingDot(s, k - 1) ? k - 1 : c.chainStart(s, k - 1);
         if (start < 0)
@@ -104,8 +106,10 @@ void writeFormatConditionItems(RewriteContext& c, const Statement& s)
             const int end = c.closeParen(s, open);
             const QString index = c.text(s, open + 1, end - 1).trimmed();
             c.replace(s, start, end, QStringLiteral("XlC_FCItem(%1, %2)").arg(object, index));
-        } else {
+        } else if (count) {
             c.replace(s, start, k + 3, QStringLiteral("XlC_FCCount(%1)").arg(object));
+        } else {
+            c.replace(s, start, k + 1, QStringLiteral("XlC_FCAll(%1)").arg(object));
         }
         c.note(QStringLiteral("FormatConditions"));
     }
@@ -511,18 +515,19 @@ QString expandFormatConditionsWiths(const QString& source)
 
 const TokenRule kClassTypes{"FormatCondition, ListObject, PivotTable, Filter, …: As", matchesClassType,
                             writeClassType};
-const StatementRule kCriterionType{"ColorScaleCriteria(i).Type, IconCriteria(i).Type, MinPoint.Type, MaxPoint.Type, "
-                                   "BarBorder.Type",
-                                   anyStatement, writeCriterionType};
-const StatementRule kFormatConditionItems{"FormatConditions(i), .Item(i), FormatConditions.Count", anyStatement,
-                                          writeFormatConditionItems};
+const StatementRule kCriterionType{
+    "ColorScaleCriteria(i).Type, IconCriteria(i).Type, MinPoint.Type, MaxPoint.Type, "
+    "BarBorder.Type",
+    anyStatement, writeCriterionType};
+const StatementRule kFormatConditionItems{"FormatConditions(i), .Item(i), FormatConditions.Count, For Each",
+                                          anyStatement, writeFormatConditionItems};
 const StatementRule kFormatConditionMethods{
     "FormatConditions.Add, AddTop10, AddAboveAverage, AddUniqueValues, AddColorScale, "
     "AddIconSetCondition, AddDatabar, Delete",
     anyStatement, writeFormatConditionMethods};
-const StatementRule kListObjects{"ListObjects.Add, ListObjects(i), ListObjects.Count, For Each … In ListObjects",
-                                 anyStatement,
-                                 writeListObjects};
+const StatementRule kListObjects{
+    "ListObjects.Add, ListObjects(i), ListObjects.Count, For Each … In ListObjects", anyStatement,
+    writeListObjects};
 const StatementRule kPivotCaches{"PivotCaches.Create, CreatePivotTable", anyStatement, writePivots};
 const StatementRule kPivotTables{"PivotTables(i), PivotTables.Count, For Each … In PivotTables, RefreshAll",
                                  anyStatement, writePivotTables};
