@@ -36,6 +36,7 @@
 #include <com/sun/star/table/XTableRows.hpp>
 #include <com/sun/star/util/NumberFormat.hpp>
 #include <com/sun/star/util/XMergeable.hpp>
+#include <com/sun/star/util/XNumberFormatTypes.hpp>
 #include <com/sun/star/util/XNumberFormats.hpp>
 #include <com/sun/star/util/XNumberFormatsSupplier.hpp>
 #include <com/sun/star/view/XSelectionSupplier.hpp>
@@ -83,6 +84,26 @@ bool isDateFormat(const Reference<css::util::XNumberFormats>& formats, sal_Int32
     formats->getByKey(key)->getPropertyValue(OUString("Type")) >>= type;
     dateOnly = (type & css::util::NumberFormat::TIME) == 0;
     return (type & (css::util::NumberFormat::DATE | css::util::NumberFormat::TIME)) != 0;
+}
+
+// The format Excel gives a formula entered in a General cell whose result the
+// engine took for a date, a date and time or a time: the engine's own
+// defaults for them (mm/dd/yy, mm/dd/yy hh:mm AM/PM, hh:mm:ss AM/PM) are not
+// Excel's (m/d/yyyy, m/d/yyyy h:mm, h:mm AM/PM). Empty for another result.
+QString excelResultFormat(const Reference<css::util::XNumberFormats>& formats, sal_Int32 key)
+{
+    if (key == 0)
+        return {};
+    css::lang::Locale locale;
+    formats->getByKey(key)->getPropertyValue(OUString("Locale")) >>= locale;
+    const Reference<css::util::XNumberFormatTypes> types(formats, UNO_QUERY_THROW);
+    if (key == types->getStandardFormat(css::util::NumberFormat::DATE, locale))
+        return QStringLiteral("m/d/yyyy");
+    if (key == types->getStandardFormat(css::util::NumberFormat::DATETIME, locale))
+        return QStringLiteral("m/d/yyyy h:mm");
+    if (key == types->getStandardFormat(css::util::NumberFormat::TIME, locale))
+        return QStringLiteral("h:mm AM/PM");
+    return {};
 }
 
 Rows readBlock(const SheetState& sheet, const CellBlock& block)
@@ -267,6 +288,7 @@ void Range::setValues(const Rows& rows)
     CellBlock target{block_.firstRow, block_.firstColumn, block_.firstRow + static_cast<int>(rows.size()) - 1,
                      block_.firstColumn + static_cast<int>(width) - 1};
     std::vector<std::pair<CellBlock, QVariant>> special; // formulas and dates
+    std::vector<std::pair<CellBlock, QString>> resultFormats;
     guarded(sheet_->book->app.get(), [&] {
         Sequence<Sequence<Any>> data(static_cast<sal_Int32>(rows.size()));
         auto* out = data.getArray();
@@ -279,9 +301,11 @@ void Range::setValues(const Rows& rows)
                     continue;
                 }
                 const QVariant& v = rows[r][c];
-                cells[c] = cellAny(v);
                 const int id = v.metaType().id();
                 const bool formula = id == QMetaType::QString && v.toString().startsWith(QLatin1Char('='));
+                // A formula goes in on its own below: its text written as a value
+                // would give the cell the text format ("@"), which it kept.
+                cells[c] = formula ? Any(OUString()) : cellAny(v);
                 if (formula || id == QMetaType::QDateTime || id == QMetaType::QDate) {
                     const int row = target.firstRow + static_cast<int>(r),
                               col = target.firstColumn + static_cast<int>(c);
@@ -291,12 +315,39 @@ void Range::setValues(const Rows& rows)
             out[r] = line;
         }
         const auto range = cellRange(*sheet_, target);
+        // Formulas entered in General cells take the format Excel gives their result.
+        std::vector<bool> general(special.size());
+        for (size_t i = 0; i < special.size(); ++i)
+            if (special[i].second.metaType().id() == QMetaType::QString)
+                general[i] =
+                    getProp<sal_Int32>(sheet_->sheet->getCellByPosition(special[i].first.firstColumn - 1,
+                                                                        special[i].first.firstRow - 1),
+                                       "NumberFormat") == 0;
         Reference<css::sheet::XCellRangeData>(range, UNO_QUERY_THROW)->setDataArray(data);
+        const Reference<css::util::XNumberFormats> formats =
+            Reference<css::util::XNumberFormatsSupplier>(sheet_->book->model, UNO_QUERY_THROW)
+                ->getNumberFormats();
         for (const auto& [cellBlock, v] : special)
             if (v.metaType().id() == QMetaType::QString)
                 sheet_->sheet->getCellByPosition(cellBlock.firstColumn - 1, cellBlock.firstRow - 1)
                     ->setFormula(toOU(v.toString()));
+        // Computed now: the engine gives a General cell its result's format then.
+        Reference<css::sheet::XCellRangeData>(range, UNO_QUERY_THROW)->getDataArray();
+        for (size_t i = 0; i < special.size(); ++i) {
+            if (!general[i])
+                continue;
+            const CellBlock& cellBlock = special[i].first;
+            const auto cell =
+                sheet_->sheet->getCellByPosition(cellBlock.firstColumn - 1, cellBlock.firstRow - 1);
+            if (QString format = excelResultFormat(formats, getProp<sal_Int32>(cell, "NumberFormat"));
+                !format.isEmpty())
+                resultFormats.emplace_back(cellBlock, std::move(format));
+        }
     });
+    for (const auto& [cellBlock, format] : resultFormats)
+        setNumberFormat(
+            cells(cellBlock.firstRow - block_.firstRow + 1, cellBlock.firstColumn - block_.firstColumn + 1),
+            format);
     // Dates show as Excel shows a date written into a cell (the engine's
     // standard date format reads "05/25/11").
     for (const auto& [cellBlock, v] : special) {
@@ -304,8 +355,9 @@ void Range::setValues(const Rows& rows)
         if (id == QMetaType::QString)
             continue;
         const bool midnight = id == QMetaType::QDate || v.toDateTime().time() == QTime(0, 0);
-        setNumberFormat(cells(cellBlock.firstRow - block_.firstRow + 1, cellBlock.firstColumn - block_.firstColumn + 1),
-                        midnight ? QStringLiteral("m/d/yyyy") : QStringLiteral("m/d/yyyy h:mm"));
+        setNumberFormat(
+            cells(cellBlock.firstRow - block_.firstRow + 1, cellBlock.firstColumn - block_.firstColumn + 1),
+            midnight ? QStringLiteral("m/d/yyyy") : QStringLiteral("m/d/yyyy h:mm"));
     }
 }
 

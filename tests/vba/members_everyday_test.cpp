@@ -34,6 +34,46 @@ using orv::test::MemberCase;
     "Set co = ActiveSheet.ChartObjects.Add(10, 20, 300, 200)\n"
 
 const MemberCase kCases[] = {
+    // Dates in an array written into General cells show as dates, as one date alone does (the engine
+    // wrote serial numbers in General): a row of values, a two-dimensional array, cells copied by
+    // value; a cell of a format of its own keeps it.
+    {"Value_ArraysOfDatesShowAsDates",
+     "Dim a(1 To 2, 1 To 2)\n"
+     "Range(\"A1:C1\").Value = Array(DateSerial(2024, 1, 15), \"North\", 1200)\n"
+     "a(1, 1) = DateSerial(2024, 3, 1) + TimeSerial(9, 30, 0): a(1, 2) = 5: a(2, 1) = \"x\": a(2, 2) = TimeSerial(8, 0, 0)\n"
+     "Range(\"A3:B4\").Value = a\nRange(\"D1\").NumberFormat = \"yyyy-mm-dd\"\n"
+     "Range(\"D1:E1\").Value = Range(\"A1:B1\").Value\n"
+     "Probe = Range(\"A1\").Text & \"|\" & Range(\"C1\").Text & \"|\" & Range(\"A3\").Text & \"|\" & "
+     "Range(\"B4\").Text & \"|\" & Range(\"D1\").Text & \"|\" & IsDate(Range(\"A1\").Value)",
+     "1/15/2024|1200|3/1/2024 9:30|8:00:00 AM|2024-01-15|True",
+     "NumFmt(\"Sheet1\", \"A1\") = \"m/d/yyyy\" And NumFmt(\"Sheet1\", \"B1\") = \"general\" And "
+     "NumFmt(\"Sheet1\", \"A3\") = \"m/d/yyyy h:mm\" And NumFmt(\"Sheet1\", \"A4\") = \"general\""},
+    // The cells' default member written as .Value writes it: dates show as dates, a row of values and
+    // an error's text as with .Value (the engine wrote the bare serial number in General).
+    {"Value_WrittenAsTheDefaultMember",
+     "Dim d As Date\nd = DateSerial(2024, 2, 2)\nCells(1, 1) = DateSerial(2024, 1, 15)\nRange(\"B1\") = d\n"
+     "Range(\"C1:D1\") = Array(d, 3)\nRange(\"A2\").Offset(0, 1) = \"#N/A\"\n"
+     "With ActiveSheet\n    .Cells(3, 1) = d\n    .Range(\"B3\").Resize(1, 2) = 7\nEnd With\n"
+     "Probe = Range(\"A1\").Text & \"|\" & Range(\"B1\").Text & \"|\" & Range(\"C1\").Text & \"|\" & "
+     "Range(\"D1\").Text & \"|\" & IsError(Range(\"B2\").Value) & \"|\" & Range(\"A3\").Text & \"|\" & "
+     "Range(\"C3\").Value",
+     "1/15/2024|2/2/2024|2/2/2024|3|True|2/2/2024|7",
+     "NumFmt(\"Sheet1\", \"A1\") = \"m/d/yyyy\" And NumFmt(\"Sheet1\", \"D1\") = \"general\""},
+    // Formulas entered in General cells show a date, a date and time or a time result as Excel
+    // formats them (the engine's own defaults read "02/14/24", "02:05:00 PM"), by every way of
+    // writing a formula; a cell of a format of its own keeps it, other results stay General.
+    {"Formula_ResultsFormattedAsExcelFormatsThem",
+     "Range(\"A1\").Value = DateSerial(2024, 1, 15)\nRange(\"A2\").Formula = \"=A1+30\"\n"
+     "Range(\"A3\").Formula = \"=NOW()\"\nRange(\"A4\").Formula = \"=TIME(14,5,0)\"\n"
+     "Range(\"A5\").NumberFormat = \"mm/dd/yy\": Range(\"A5\").Formula = \"=A1\"\n"
+     "Range(\"B1:B3\").Formula = \"=DATE(2024,ROW(),1)\"\nCells(4, 2).Value = \"=B1+1\"\n"
+     "Range(\"C1\").FormulaR1C1 = \"=RC[-2]+1\"\nRange(\"C2\").Formula = \"=YEAR(A1)\"\n"
+     "Probe = Range(\"A2\").Text & \"|\" & Range(\"A4\").Text & \"|\" & Range(\"A5\").Text & \"|\" & "
+     "Range(\"B3\").Text & \"|\" & Range(\"B4\").Text & \"|\" & Range(\"C1\").Text & \"|\" & Range(\"C2\").Text",
+     "2/14/2024|2:05 PM|01/15/24|3/1/2024|1/2/2024|1/16/2024|2024",
+     "NumFmt(\"Sheet1\", \"A2\") = \"m/d/yyyy\" And NumFmt(\"Sheet1\", \"A3\") = \"m/d/yyyy h:mm\" And "
+     "NumFmt(\"Sheet1\", \"A4\") = \"h:mm am/pm\" And NumFmt(\"Sheet1\", \"B2\") = \"m/d/yyyy\" And "
+     "NumFmt(\"Sheet1\", \"C2\") = \"general\""},
     // Rows the engine sized to their text (a bold header, a number format, a
     // title font, wrapped lines) are saved at Excel's heights for Calibri text.
     {"Rows_SizedToTheirTextAtExcelsHeights",

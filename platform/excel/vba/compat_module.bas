@@ -1194,8 +1194,9 @@ End Sub
 
 ' Range.Formula on a block: Excel shifts relative references cell by cell.
 Private Sub XlC_SetFormula(target, given)
-    Dim formula
+    Dim formula, general As Boolean
     If XlC_Protected Then XlC_NeedUnprotected target, "Range.Formula"
+    general = XlC_IsGeneral(target.Cells(1, 1))
     formula = XlC_LogicalCalls(given)
     If IsArray(formula) Then
         target.Formula = formula
@@ -1208,7 +1209,7 @@ Private Sub XlC_SetFormula(target, given)
         target.Cells(1, 1).Formula = formula
         target.FormulaR1C1 = target.Cells(1, 1).FormulaR1C1
     End If
-    XlC_Compute target
+    XlC_Compute target, general
 End Sub
 
 ' The engine reads a bare TRUE or FALSE in a formula as the number 1 or 0, so
@@ -1265,8 +1266,9 @@ End Function
 
 ' Range.FormulaR1C1 (the macro recorder's): the same references to a table's row.
 Private Sub XlC_SetFormulaR1C1(target, given)
-    Dim formula
+    Dim formula, general As Boolean
     If XlC_Protected Then XlC_NeedUnprotected target, "Range.FormulaR1C1"
+    general = XlC_IsGeneral(target.Cells(1, 1))
     formula = XlC_LogicalCalls(given)
     If IsArray(formula) Then
         target.FormulaR1C1 = formula
@@ -1275,15 +1277,38 @@ Private Sub XlC_SetFormulaR1C1(target, given)
     Else
         target.FormulaR1C1 = formula
     End If
-    XlC_Compute target
+    XlC_Compute target, general
 End Sub
 
 ' The engine computes a new formula when it is first read, and only then gives
 ' a cell in the General format the formula's own (a date for "=B2" over a
 ' date), over any NumberFormat set in between: the formula is computed at once,
-' as Excel does.
-Private Sub XlC_Compute(target)
-    If target.Areas.Count = 1 Then XlC_Uno(target).getDataArray()
+' as Excel does. `general`: the target's first cell was in General before.
+Private Sub XlC_Compute(target, general As Boolean)
+    If target.Areas.Count > 1 Then Exit Sub
+    XlC_Uno(target).getDataArray()
+    If general Then XlC_ResultFormat target
+End Sub
+
+' A formula entered in a General cell shows its result as Excel formats it: a
+' date (TODAY(), DATE(), a date plus days) m/d/yyyy, a date and time (NOW())
+' m/d/yyyy h:mm, a time h:mm AM/PM. The engine infers the same kinds but gives
+' the cell its own defaults (mm/dd/yy, mm/dd/yy hh:mm AM/PM, hh:mm:ss AM/PM).
+' The kinds by number (com.sun.star.util.NumberFormat: DATE 2, TIME 4,
+' DATETIME 6): DATE is Basic's own word.
+Private Sub XlC_ResultFormat(target)
+    Dim formats, key As Long, language
+    key = XlC_Uno(target.Cells(1, 1)).NumberFormat
+    If key = 0 Then Exit Sub
+    formats = ThisComponent.NumberFormats
+    language = formats.getByKey(key).Locale
+    If key = formats.getStandardFormat(2, language) Then
+        target.NumberFormat = "m/d/yyyy"
+    ElseIf key = formats.getStandardFormat(6, language) Then
+        target.NumberFormat = "m/d/yyyy h:mm"
+    ElseIf key = formats.getStandardFormat(4, language) Then
+        target.NumberFormat = "h:mm AM/PM"
+    End If
 End Sub
 
 ' A formula of a table's row (in A1 or R1C1 references) into the target's first
@@ -1305,6 +1330,7 @@ End Sub
 ' formula. Written for few statements and no logical operators: this runs for
 ' every cell a loop writes, and both cost much on the engine.
 Private Sub XlC_SetValue(target, value)
+    Dim general As Boolean
     If XlC_Protected Then XlC_NeedUnprotected target, "Range.Value"
     If IsObject(value) Then
         target.Value = value
@@ -1317,12 +1343,13 @@ Private Sub XlC_SetValue(target, value)
                     XlC_SetFormula target, value
                     Exit Sub
                 End If
+                general = XlC_IsGeneral(target)
                 If XlC_LogicalCalls(value) <> value Then
                     target.Formula = XlC_LogicalCalls(value)
                 Else
                     target.Value = value
                 End If
-                XlC_Compute target
+                XlC_Compute target, general
                 Exit Sub
             End If
             If InStr(XlC_TypedStarts, Left(value, 1)) > 0 Then
@@ -1341,9 +1368,44 @@ Private Sub XlC_SetValue(target, value)
             XlC_DateFormat target, value
         Case 10
             XlC_WriteError target, value
+        Case Is >= 8192
+            target.Value = value
+            XlC_ArrayDateFormats target, value
         Case Else
             target.Value = value
     End Select
+End Sub
+
+' The dates of an array written into cells in the General format show as a
+' date written alone does (the engine wrote their serial numbers in General):
+' a row's (a one-dimensional array's) in every row of the target. An array of
+' more than 20000 values is not looked through, for what it would cost.
+Private Sub XlC_ArrayDateFormats(target, value)
+    Dim rows As Long, columns As Long, r As Long, c As Long, r0 As Long, c0 As Long, twoDimensional As Boolean
+    On Error Resume Next
+    c0 = LBound(value, 2)
+    twoDimensional = Err.Number = 0
+    On Error GoTo 0
+    If twoDimensional Then
+        r0 = LBound(value, 1)
+        rows = UBound(value, 1) - r0 + 1
+        columns = UBound(value, 2) - c0 + 1
+        If rows * columns > 20000 Then Exit Sub
+        If rows > target.Rows.Count Then rows = target.Rows.Count
+        If columns > target.Columns.Count Then columns = target.Columns.Count
+        For r = 0 To rows - 1
+            For c = 0 To columns - 1
+                If VarType(value(r0 + r, c0 + c)) = 7 Then XlC_DateFormat target.Cells(r + 1, c + 1), value(r0 + r, c0 + c)
+            Next c
+        Next r
+    Else
+        c0 = LBound(value)
+        columns = UBound(value) - c0 + 1
+        If columns > target.Columns.Count Then columns = target.Columns.Count
+        For c = 0 To columns - 1
+            If VarType(value(c0 + c)) = 7 Then XlC_DateFormat target.Columns(c + 1), value(c0 + c)
+        Next c
+    End If
 End Sub
 
 ' A Currency value written to a cell: Excel gives a cell in the General

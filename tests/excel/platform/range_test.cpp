@@ -64,6 +64,26 @@ TEST_F(Ranges, ValuesFollowExcelConventions)
     EXPECT_EQ(rows[1][1].toDouble(), 5.0);
 }
 
+// A formula entered in a General cell shows a date or a date and time result
+// as Excel formats it (the engine's own defaults, "mm/dd/yy"), not as text (its
+// text written first gave the cell "@"); a cell of a format of its own and
+// other results keep theirs.
+TEST_F(Ranges, FormulaResultsFormattedAsExcelFormatsThem)
+{
+    sheet->range(QStringLiteral("A1")).setValue(QDate(2024, 1, 5));
+    sheet->range(QStringLiteral("B5")).setValue(3.0);
+    xl::setNumberFormat(sheet->range(QStringLiteral("B5")), QStringLiteral("mm/dd/yy"));
+    sheet->range(QStringLiteral("B1"))
+        .setValues({{QStringLiteral("=A1+30"), QStringLiteral("=NOW()"), QStringLiteral("=YEAR(A1)")}});
+    sheet->range(QStringLiteral("B5")).setValue(QStringLiteral("=A1"));
+    const std::vector<std::pair<const char*, const char*>> expected = {
+        {"B1", "m/d/yyyy"}, {"C1", "m/d/yyyy h:mm"}, {"D1", "General"}, {"B5", "mm/dd/yy"}};
+    for (const auto& [cell, format] : expected)
+        EXPECT_EQ(xl::numberFormat(sheet->range(QString::fromLatin1(cell))).value_or(QString()).toStdString(),
+                  format)
+            << cell;
+}
+
 TEST_F(Ranges, ErrorCellsReadAsExcelsErrors)
 {
     // The engine reports several of these with one code of its own (Err:502).
@@ -89,8 +109,9 @@ TEST_F(Ranges, ErrorCellsReadAsExcelsErrors)
 TEST_F(Ranges, AFormulaOfAFunctionTheEngineLacksWritesNothing)
 {
     try {
-        sheet->range(QStringLiteral("A1")).setValues(
-            {{1.0, QStringLiteral("=B1*2")}, {QStringLiteral("x"), QStringLiteral("=XLOOKUP(1,A1:A2,B1:B2)")}});
+        sheet->range(QStringLiteral("A1"))
+            .setValues({{1.0, QStringLiteral("=B1*2")},
+                        {QStringLiteral("x"), QStringLiteral("=XLOOKUP(1,A1:A2,B1:B2)")}});
         FAIL() << "the block must be refused";
     } catch (const xl::ExcelError& e) {
         EXPECT_TRUE(e.message().startsWith(QStringLiteral("The worksheet function XLOOKUP"))) << e.what();

@@ -505,21 +505,31 @@ void writeValueWrite(RewriteContext& c, const Assignment& a)
     c.note(QStringLiteral("Range.") + member);
 }
 
-// Range(…) = c, Cells(…) = c of a Currency value: the cell is given Excel's
-// currency format, as .Value = c gives it (kValueWrite).
-bool matchesCurrencyCellWrite(const RewriteContext& c, const Assignment& a)
+// Range(…) = v, Cells(…) = v, ….Offset(…) = v, ….Resize(…) = v: the cells'
+// default member is their Value, written as .Value = v writes it (kValueWrite:
+// a date shows as a date, an error's text makes the error, a Currency takes
+// Excel's currency format); the engine wrote the bare value.
+bool matchesDefaultValueWrite(const RewriteContext& c, const Assignment& a)
 {
-    if (!c.isOp(a.s, a.last, ")") || !c.isCurrencyValue(a.s, a.eq + 1, c.size(a.s)))
+    if (!c.isOp(a.s, a.last, ")"))
         return false;
     const int open = c.openParen(a.s, a.last);
-    return open > a.at && (c.isWord(a.s, open - 1, "Range") || c.isWord(a.s, open - 1, "Cells"));
+    if (open <= a.at)
+        return false;
+    if (c.isWord(a.s, open - 1, "Range") || c.isWord(a.s, open - 1, "Cells"))
+        return true;
+    return (c.isWord(a.s, open - 1, "Offset") || c.isWord(a.s, open - 1, "Resize")) && open - 2 > a.at &&
+           c.isOp(a.s, open - 2, ".");
 }
 
-void writeCurrencyCellWrite(RewriteContext& c, const Assignment& a)
+void writeDefaultValueWrite(RewriteContext& c, const Assignment& a)
 {
+    const bool currency = c.isCurrencyValue(a.s, a.eq + 1, c.size(a.s));
     c.replace(a.s, 0, c.size(a.s),
-              QStringLiteral("XlC_SetCurrency %1, %2").arg(c.objectText(a.s, a.at, a.last + 1), a.rhs));
-    c.note(QStringLiteral("Range.Currency"));
+              QStringLiteral("XlC_Set%1 %2, %3")
+                  .arg(currency ? QStringLiteral("Currency") : QStringLiteral("Value"),
+                       c.objectText(a.s, a.at, a.last + 1), a.rhs));
+    c.note(currency ? QStringLiteral("Range.Currency") : QStringLiteral("Range.Value"));
 }
 
 // "Range(…).Name = " or "Cells(…).Name = ".
@@ -938,8 +948,8 @@ const TokenRule kValidationFormulaRead{"Validation.Formula1, Formula2 (read)", m
 const AssignmentRule kValueWrite{"Range.Value, Formula, Formula2, FormulaR1C1 (write)", matchesValueWrite,
                                  writeValueWrite};
 const AssignmentRule kRangeName{"Range.Name", matchesRangeName, writeRangeName};
-const AssignmentRule kCurrencyCellWrite{"a Currency written to a cell", matchesCurrencyCellWrite,
-                                        writeCurrencyCellWrite};
+const AssignmentRule kDefaultValueWrite{"Range(…) = v, Cells(…) = v (the default member, Value)",
+                                        matchesDefaultValueWrite, writeDefaultValueWrite};
 const AssignmentRule kStyleOrOrientation{"Range.Style, Range.Orientation", matchesStyleOrOrientation,
                                          writeStyleOrOrientation};
 const AssignmentRule kThemeColor{"Interior.ThemeColor, Font.ThemeColor, TintAndShade, Font.ThemeFont",

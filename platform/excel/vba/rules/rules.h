@@ -34,7 +34,7 @@ extern const StatementRule kFindAndTextToColumns, kRemoveDuplicatesAndHyperlinks
 
 // filters.cpp: AutoFilter, its filters and ShowAllData.
 extern const StatementRule kFilterObjects, kShowAllData, kAutoFilterCall, kAdvancedFilter;
-extern const AssignmentRule kValueWrite, kCurrencyCellWrite, kRangeName, kThemeColor, kStyleOrOrientation,
+extern const AssignmentRule kValueWrite, kDefaultValueWrite, kRangeName, kThemeColor, kStyleOrOrientation,
     kCellFontScript, kHorizontalAlignment;
 
 // charts.cpp: ChartObjects, charts, series.
