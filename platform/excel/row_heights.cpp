@@ -11,10 +11,12 @@ namespace
 {
 
 // The engine's height of a row of Calibri text and Excel's, in points. Sizes
-// whose engine height is also a height Excel gives another size (12, 26), or
-// that the engine raises to its least row height (8 to 10), are left out:
-// their rows cannot be told apart.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 14> kHeights{{
+// whose engine height is also a height Excel gives another size (12, 26) are
+// left out: their rows cannot be told apart. The engine raises 8 to 10 points
+// (and Arial 10, the other common default) to its least height, taken as
+// Excel's for 10.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 15> kHeights{{
+    {"12.8", "12.75"},  // 10 and smaller
     {"13.8", "15"},     // 11, the default
     {"17.35", "18.75"}, // 14
     {"19.7", "21"},     // 16

@@ -14,7 +14,7 @@ namespace xl::detail
 
 // The sheet part with each row of automatic height (no `customHeight`, or
 // "false") whose `ht` is one the engine gives Calibri text (with its metric
-// twin Carlito) at a common size, or two or three wrapped lines of the
+// twin Carlito) at a common size, or two to four wrapped lines of the
 // default font, at Excel's height for the same text; nullopt when none is.
 std::optional<QByteArray> withExcelRowHeights(const QByteArray& sheetXml);
 

@@ -40,7 +40,8 @@ const MemberCase kCases[] = {
     {"Value_ArraysOfDatesShowAsDates",
      "Dim a(1 To 2, 1 To 2)\n"
      "Range(\"A1:C1\").Value = Array(DateSerial(2024, 1, 15), \"North\", 1200)\n"
-     "a(1, 1) = DateSerial(2024, 3, 1) + TimeSerial(9, 30, 0): a(1, 2) = 5: a(2, 1) = \"x\": a(2, 2) = TimeSerial(8, 0, 0)\n"
+     "a(1, 1) = DateSerial(2024, 3, 1) + TimeSerial(9, 30, 0): a(1, 2) = 5: a(2, 1) = \"x\": a(2, 2) = "
+     "TimeSerial(8, 0, 0)\n"
      "Range(\"A3:B4\").Value = a\nRange(\"D1\").NumberFormat = \"yyyy-mm-dd\"\n"
      "Range(\"D1:E1\").Value = Range(\"A1:B1\").Value\n"
      "Probe = Range(\"A1\").Text & \"|\" & Range(\"C1\").Text & \"|\" & Range(\"A3\").Text & \"|\" & "
@@ -59,6 +60,16 @@ const MemberCase kCases[] = {
      "Range(\"C3\").Value",
      "1/15/2024|2/2/2024|2/2/2024|3|True|2/2/2024|7",
      "NumFmt(\"Sheet1\", \"A1\") = \"m/d/yyyy\" And NumFmt(\"Sheet1\", \"D1\") = \"general\""},
+    // The workbook's Normal style is the engine's default style: its font is every plain cell's, and
+    // the saved file's first font (there was no "Normal": "Subscript out of range").
+    {"Workbook_NormalStyleFont",
+     "With ActiveWorkbook.Styles(\"Normal\").Font\n    .Name = \"Arial\"\n    .Size = 10\nEnd With\n"
+     "Range(\"A1\").Value = \"x\"\nProbe = Range(\"A1\").Font.Name & \" \" & Range(\"B2\").Font.Size & \" \" "
+     "& "
+     "ActiveWorkbook.Styles(\"normal\").Font.Name",
+     "Arial 10 Arial",
+     "Mid(PartText(\"xl/styles.xml\"), InStr(PartText(\"xl/styles.xml\"), \"<font>\"), 90) Like "
+     "\"<font><sz val=\"\"10\"\"/>*<name val=\"\"Arial\"\"/>*\""},
     // Formulas entered in General cells show a date, a date and time or a time result as Excel
     // formats them (the engine's own defaults read "02/14/24", "02:05:00 PM"), by every way of
     // writing a formula; a cell of a format of its own keeps it, other results stay General.
@@ -69,7 +80,8 @@ const MemberCase kCases[] = {
      "Range(\"B1:B3\").Formula = \"=DATE(2024,ROW(),1)\"\nCells(4, 2).Value = \"=B1+1\"\n"
      "Range(\"C1\").FormulaR1C1 = \"=RC[-2]+1\"\nRange(\"C2\").Formula = \"=YEAR(A1)\"\n"
      "Probe = Range(\"A2\").Text & \"|\" & Range(\"A4\").Text & \"|\" & Range(\"A5\").Text & \"|\" & "
-     "Range(\"B3\").Text & \"|\" & Range(\"B4\").Text & \"|\" & Range(\"C1\").Text & \"|\" & Range(\"C2\").Text",
+     "Range(\"B3\").Text & \"|\" & Range(\"B4\").Text & \"|\" & Range(\"C1\").Text & \"|\" & "
+     "Range(\"C2\").Text",
      "2/14/2024|2:05 PM|01/15/24|3/1/2024|1/2/2024|1/16/2024|2024",
      "NumFmt(\"Sheet1\", \"A2\") = \"m/d/yyyy\" And NumFmt(\"Sheet1\", \"A3\") = \"m/d/yyyy h:mm\" And "
      "NumFmt(\"Sheet1\", \"A4\") = \"h:mm am/pm\" And NumFmt(\"Sheet1\", \"B2\") = \"m/d/yyyy\" And "
@@ -277,6 +289,20 @@ const MemberCase kCases[] = {
              "For Each fc In Range(\"A1:A6\").FormatConditions\n    fc.Delete\nNext fc\n"
              "Probe = s & Range(\"A1:A6\").FormatConditions.Count",
      "1 2 3 0", "Not PartHas(\"xl/worksheets/sheet1.xml\", \"cfRule\")"},
+    // A rule's Type, of FormatConditions(i), of a For Each variable and of one declared As
+    // FormatCondition (423 before; a named argument Type:= is left alone).
+    {"FormatCondition_TypeRead",
+     NUMBERS
+     "Dim fc, s, r As FormatCondition\n"
+     "Range(\"A1:A6\").FormatConditions.Add Type:=xlCellValue, Operator:=xlGreater, Formula1:=\"3\"\n"
+     "Range(\"A1:A6\").FormatConditions.Add Type:=xlExpression, Formula1:=\"=$A1>3\"\n"
+     "Range(\"A1:A6\").FormatConditions.AddDatabar\nRange(\"A1:A6\").FormatConditions.AddColorScale 3\n"
+     "Range(\"A1:A6\").FormatConditions.AddIconSetCondition\nRange(\"A1:A6\").FormatConditions.AddTop10\n"
+     "For Each fc In Range(\"A1:A6\").FormatConditions\n    s = s & fc.Type & \" \"\nNext fc\n"
+     "Set r = Range(\"A1:A6\").FormatConditions(2)\n"
+     "Probe = s & (Range(\"A1:A6\").FormatConditions(1).Type = xlCellValue) & \" \" & (r.Type = "
+     "xlExpression)",
+     "1 2 4 3 6 5 True True", ""},
     {"FormatCondition_FirstOverADataBarFails",
      NUMBERS "Range(\"A1:A6\").FormatConditions.AddDatabar\n"
              "Range(\"A1:A6\").FormatConditions.Add(Type:=xlCellValue, Operator:=xlLess, "

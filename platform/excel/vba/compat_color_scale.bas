@@ -35,6 +35,11 @@ Public Sub Locate(place)
     mPlace = place
 End Sub
 
+' Type (read), as the rewriter names it: xlColorScale 3.
+Public Property Get RuleType() As Long
+    RuleType = 3
+End Property
+
 Public Property Get Priority() As Long
     Priority = XlC_RulePriority(mPlace, "ColorScale")
 End Property

@@ -214,6 +214,11 @@ Public Sub Locate(place)
     mPlace = place
 End Sub
 
+' Type (read), as the rewriter names it: xlDatabar 4.
+Public Property Get RuleType() As Long
+    RuleType = 4
+End Property
+
 Public Property Get Priority() As Long
     Priority = XlC_RulePriority(mPlace, "Databar")
 End Property

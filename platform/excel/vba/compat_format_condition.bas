@@ -136,6 +136,11 @@ Public Sub Locate(place)
     mPlace = place
 End Sub
 
+' Type (read), as the rewriter names it.
+Public Property Get RuleType() As Long
+    RuleType = Kind()
+End Property
+
 Public Property Get Priority() As Long
     Priority = XlC_RulePriority(mPlace, "FormatCondition")
 End Property

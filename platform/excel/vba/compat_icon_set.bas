@@ -73,6 +73,11 @@ Public Property Get Place()
     Place = mPlace
 End Property
 
+' Type (read), as the rewriter names it: xlIconSet 6.
+Public Property Get RuleType() As Long
+    RuleType = 6
+End Property
+
 Public Property Get Priority() As Long
     Priority = XlC_RulePriority(mPlace, "IconSetCondition")
 End Property

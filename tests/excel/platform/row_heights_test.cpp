@@ -24,8 +24,10 @@ const HeightsCase kCases[] = {
      "r=\"A1\"/></row>"
      "<row r=\"2\" ht=\"15\"><c r=\"A2\"/></row>"},
     {"TitleAndWrappedRows",
-     "<row r=\"1\" ht=\"19.7\" customHeight=\"false\"/><row r=\"2\" ht=\"23.85\" customHeight=\"0\"/>",
-     "<row r=\"1\" ht=\"21\" customHeight=\"false\"/><row r=\"2\" ht=\"30\" customHeight=\"0\"/>"},
+     "<row r=\"1\" ht=\"19.7\" customHeight=\"false\"/><row r=\"2\" ht=\"23.85\" customHeight=\"0\"/>"
+     "<row r=\"3\" ht=\"12.8\"/>",
+     "<row r=\"1\" ht=\"21\" customHeight=\"false\"/><row r=\"2\" ht=\"30\" customHeight=\"0\"/>"
+     "<row r=\"3\" ht=\"12.75\"/>"},
     {"HeightSetByHandKept",
      "<row r=\"1\" ht=\"13.8\" customHeight=\"true\"/><row r=\"2\" customHeight=\"1\" ht=\"19.7\"/>",
      nullptr},

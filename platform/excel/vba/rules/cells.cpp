@@ -110,6 +110,24 @@ bool isRangeAlignment(const RewriteContext& c, const Statement& s, int k)
     return !isChartOrRulePart(c, s, owner->start, k);
 }
 
+// Workbook.Styles("Normal"): Excel's default cell style is the engine's
+// "Default" (there was no "Normal": "Subscript out of range"), whose font and
+// formats the cells of no style of their own show.
+bool matchesNormalStyle(const RewriteContext& c, const TokenSite& at)
+{
+    return c.tok(at.s, at.k).is("Styles") && c.isOp(at.s, at.k - 1, ".") && c.isOp(at.s, at.k + 1, "(") &&
+           c.tok(at.s, at.k + 2).kind == TokenKind::String &&
+           c.tok(at.s, at.k + 2).stringValue().compare(QLatin1String("Normal"), Qt::CaseInsensitive) == 0 &&
+           c.isOp(at.s, at.k + 3, ")");
+}
+
+int writeNormalStyle(RewriteContext& c, const TokenSite& at)
+{
+    c.out(at.s, at.k + 2) = QStringLiteral("\"Default\"");
+    c.note(QStringLiteral("Workbook.Styles"));
+    return at.k + 3;
+}
+
 // X.Orientation read of what may be a range (a pivot field's, an axis'
 // labels', a page's and a text frame's are their own).
 bool matchesOrientationRead(const RewriteContext& c, const TokenSite& at)
@@ -948,6 +966,7 @@ const TokenRule kValidationFormulaRead{"Validation.Formula1, Formula2 (read)", m
 const AssignmentRule kValueWrite{"Range.Value, Formula, Formula2, FormulaR1C1 (write)", matchesValueWrite,
                                  writeValueWrite};
 const AssignmentRule kRangeName{"Range.Name", matchesRangeName, writeRangeName};
+const TokenRule kNormalStyle{"Workbook.Styles(\"Normal\")", matchesNormalStyle, writeNormalStyle};
 const AssignmentRule kDefaultValueWrite{"Range(…) = v, Cells(…) = v (the default member, Value)",
                                         matchesDefaultValueWrite, writeDefaultValueWrite};
 const AssignmentRule kStyleOrOrientation{"Range.Style, Range.Orientation", matchesStyleOrOrientation,

@@ -278,6 +278,7 @@ RewriteContext::RewriteContext(const QString& source)
     findDictionaries();
     findUnions();
     findChartObjects();
+    findConditionRules();
     findWorksheetFunctions();
     findDates();
     findVariantsAndRanges();
@@ -623,6 +624,37 @@ bool RewriteContext::endsWithChartObject(const Statement& s, int from) const
             return true;
     }
     return false;
+}
+
+// ---- conditional formats' rules in variables ------------------------------------
+
+void RewriteContext::findConditionRules()
+{
+    static const char* const types[] = {"FormatCondition", "ColorScale",   "Databar",     "IconSetCondition",
+                                        "Top10",           "AboveAverage", "UniqueValues"};
+    for (const auto& s : module.statements) {
+        auto& names = conditionRules_[s.procedure];
+        const bool set =
+            isWord(s, 0, "Set") && size(s) >= 5 && tok(s, 1).kind == TokenKind::Identifier && isOp(s, 2, "=");
+        const bool each = isWord(s, 0, "For") && isWord(s, 1, "Each") && isWord(s, 3, "In");
+        if (set || each) {
+            for (int k = 3; k < size(s); ++k)
+                if (isWord(s, k, "FormatConditions") && isOp(s, k - 1, "."))
+                    names.insert(tok(s, set ? 1 : 2).text.toLower());
+        } else if (isWord(s, 0, "Dim") || isWord(s, 0, "Private") || isWord(s, 0, "Public") ||
+                   isWord(s, 0, "Static")) {
+            for (int k = 2; k < size(s); ++k)
+                for (const char* type : types)
+                    if (isWord(s, k, type) && isWord(s, k - 1, "As") &&
+                        tok(s, k - 2).kind == TokenKind::Identifier)
+                        names.insert(tok(s, k - 2).text.toLower());
+        }
+    }
+}
+
+bool RewriteContext::isConditionRuleName(int procedure, const QString& name) const
+{
+    return namedInScope(conditionRules_, procedure, name);
 }
 
 // ---- the WorksheetFunction object in a variable --------------------------------

@@ -127,6 +127,10 @@ class RewriteContext
     // "….ChartObjects.Add(…)" or "….Shapes.AddChart2(…)".
     bool endsWithChartObject(const Statement& s, int from) const;
     bool isChartObjectName(int procedure, const QString& name) const;
+    // Whether `name` holds a conditional format's rule in the procedure (or the
+    // module): declared As FormatCondition (ColorScale, Databar, …), set from
+    // ….FormatConditions…, or the variable of a For Each over them.
+    bool isConditionRuleName(int procedure, const QString& name) const;
     // Whether `name` holds the WorksheetFunction object in the procedure
     // (declared As WorksheetFunction, or set from [Application.]WorksheetFunction).
     bool isWorksheetFunctionName(int procedure, const QString& name) const;
@@ -182,6 +186,7 @@ class RewriteContext
     void findDictionaries();
     void findUnions();
     void findChartObjects();
+    void findConditionRules();
     void findWorksheetFunctions();
     void findDates();
     void findVariantsAndRanges();
@@ -190,6 +195,7 @@ class RewriteContext
     std::map<int, QSet<QString>> dictionaries_;
     std::map<int, QSet<QString>> unions_;
     std::map<int, QSet<QString>> chartObjects_;
+    std::map<int, QSet<QString>> conditionRules_;
     std::map<int, QSet<QString>> worksheetFunctions_;
     std::map<int, QSet<QString>> dates_;
     std::map<int, QSet<QString>> variants_;

@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+
 namespace xl::vba
 {
 
@@ -168,6 +170,31 @@ void writeFormatConditionMethods(RewriteContext& c, const Statement& s)
         c.note(QStringLiteral("FormatConditions"));
         return;
     }
+}
+
+// A rule's Type (read): xlCellValue, xlExpression, xlColorScale, â€¦ of the
+// compatibility rule, a class, which can have no member named Type; of a
+// FormatConditions(i) or a variable holding a rule.
+bool matchesRuleTypeRead(const RewriteContext& c, const TokenSite& at)
+{
+    if (at.k <= at.target || !c.tok(at.s, at.k).is("Type") || !c.isOp(at.s, at.k - 1, ".") ||
+        c.isOp(at.s, at.k + 1, "(") || c.isOp(at.s, at.k + 1, "."))
+        return false;
+    if (at.k >= 2 && c.tok(at.s, at.k - 2).kind == TokenKind::Identifier && !c.isOp(at.s, at.k - 3, ".") &&
+        c.isConditionRuleName(at.s.procedure, c.tok(at.s, at.k - 2).text))
+        return true;
+    const int start = c.chainStart(at.s, at.k - 1);
+    for (int k = std::max(start, 0); k < at.k; ++k)
+        if (c.isWord(at.s, k, "FormatConditions"))
+            return true;
+    return false;
+}
+
+int writeRuleTypeRead(RewriteContext& c, const TokenSite& at)
+{
+    c.out(at.s, at.k) = QStringLiteral("RuleType");
+    c.note(QStringLiteral("FormatCondition.Type"));
+    return at.k;
 }
 
 // Workbook.IconSets(i): the set's number, which the compatibility module's
@@ -533,6 +560,7 @@ const StatementRule kPivotTables{"PivotTables(i), PivotTables.Count, For Each â€
                                  anyStatement, writePivotTables};
 const AssignmentRule kPivotFieldFunction{"PivotField.Function", matchesPivotFunction, writePivotFunction};
 const TokenRule kIconSets{"Workbook.IconSets(i)", matchesIconSets, writeIconSets};
+const TokenRule kRuleTypeRead{"FormatCondition.Type (read)", matchesRuleTypeRead, writeRuleTypeRead};
 const AssignmentRule kIconSetWrite{"IconSetCondition.IconSet", matchesIconSetWrite, writeIconSetWrite};
 const TokenRule kRangePivotTable{"Range.PivotTable", matchesRangePivotTable, writeRangePivotTable};
 const TokenRule kTableReference{"Range(\"Table[Column]\")", matchesTableReference, writeTableReference};

@@ -28,7 +28,7 @@ int writeMemberRead(RewriteContext& c, const TokenSite& at, const QString& funct
                     const QString& construct);
 extern const TokenRule kValueRead, kTextRead, kRangeEnd, kCurrentRegion, kInteriorColorRead, kAddressFlags,
     kIsError, kValue2, kBracketRange, kVisibleCopy, kNumberFormatRead, kValidationFormulaRead,
-    kValidationSettingRead, kHorizontalAlignmentRead, kOrientationRead, kProtectStructureRead;
+    kValidationSettingRead, kHorizontalAlignmentRead, kOrientationRead, kProtectStructureRead, kNormalStyle;
 extern const StatementRule kFindAndTextToColumns, kRemoveDuplicatesAndHyperlinksAdd, kValidationAdd, kBorders,
     kNegativeColor, kReplaceFormulaVersion, kCopyToClipboard, kPasteSpecial, kSubtotal;
 
@@ -59,7 +59,8 @@ extern const AssignmentRule kIntegerAssignment, kCurrencyAssignment;
 extern const ModuleRule kLackedFunctions;
 
 // lists.cpp: FormatConditions, ListObjects, PivotCaches, PivotTables.
-extern const TokenRule kClassTypes, kPivotChartReads, kRangePivotTable, kTableReference, kIconSets;
+extern const TokenRule kClassTypes, kPivotChartReads, kRangePivotTable, kTableReference, kIconSets,
+    kRuleTypeRead;
 extern const StatementRule kCriterionType, kFormatConditionItems, kFormatConditionMethods, kListObjects,
     kPivotCaches, kPivotTables, kForEachListPart, kPivotChartReadsInWith;
 extern const AssignmentRule kPivotFieldFunction, kIconSetWrite;
