@@ -71,18 +71,21 @@ const MemberCase kCases[] = {
      "Mid(PartText(\"xl/styles.xml\"), InStr(PartText(\"xl/styles.xml\"), \"<font>\"), 90) Like "
      "\"<font><sz val=\"\"10\"\"/>*<name val=\"\"Arial\"\"/>*\""},
     // Formulas entered in General cells show a date, a date and time or a time result as Excel
-    // formats them (the engine's own defaults read "02/14/24", "02:05:00 PM"), by every way of
-    // writing a formula; a cell of a format of its own keeps it, other results stay General.
+    // formats them (the engine's own defaults read "02/14/24", "02:05:00 PM"), and a percentage in
+    // the format of the first cell they read (the engine's 0.00%), by every way of writing a
+    // formula; a cell of a format of its own keeps it, other results stay General.
     {"Formula_ResultsFormattedAsExcelFormatsThem",
      "Range(\"A1\").Value = DateSerial(2024, 1, 15)\nRange(\"A2\").Formula = \"=A1+30\"\n"
      "Range(\"A3\").Formula = \"=NOW()\"\nRange(\"A4\").Formula = \"=TIME(14,5,0)\"\n"
      "Range(\"A5\").NumberFormat = \"mm/dd/yy\": Range(\"A5\").Formula = \"=A1\"\n"
      "Range(\"B1:B3\").Formula = \"=DATE(2024,ROW(),1)\"\nCells(4, 2).Value = \"=B1+1\"\n"
      "Range(\"C1\").FormulaR1C1 = \"=RC[-2]+1\"\nRange(\"C2\").Formula = \"=YEAR(A1)\"\n"
+     "Range(\"D1:D2\").Value = 0.25: Range(\"D1:D2\").NumberFormat = \"0.0%\"\n"
+     "Range(\"D3\").Formula = \"=AVERAGE(D1:D2)\": Range(\"D4\").Formula = \"=D1+Sheet1!$D$2\"\n"
      "Probe = Range(\"A2\").Text & \"|\" & Range(\"A4\").Text & \"|\" & Range(\"A5\").Text & \"|\" & "
      "Range(\"B3\").Text & \"|\" & Range(\"B4\").Text & \"|\" & Range(\"C1\").Text & \"|\" & "
-     "Range(\"C2\").Text",
-     "2/14/2024|2:05 PM|01/15/24|3/1/2024|1/2/2024|1/16/2024|2024",
+     "Range(\"C2\").Text & \"|\" & Range(\"D3\").Text & \"|\" & Range(\"D4\").Text",
+     "2/14/2024|2:05 PM|01/15/24|3/1/2024|1/2/2024|1/16/2024|2024|25.0%|50.0%",
      "NumFmt(\"Sheet1\", \"A2\") = \"m/d/yyyy\" And NumFmt(\"Sheet1\", \"A3\") = \"m/d/yyyy h:mm\" And "
      "NumFmt(\"Sheet1\", \"A4\") = \"h:mm am/pm\" And NumFmt(\"Sheet1\", \"B2\") = \"m/d/yyyy\" And "
      "NumFmt(\"Sheet1\", \"C2\") = \"general\""},

@@ -1295,9 +1295,9 @@ End Sub
 ' m/d/yyyy h:mm, a time h:mm AM/PM. The engine infers the same kinds but gives
 ' the cell its own defaults (mm/dd/yy, mm/dd/yy hh:mm AM/PM, hh:mm:ss AM/PM).
 ' The kinds by number (com.sun.star.util.NumberFormat: DATE 2, TIME 4,
-' DATETIME 6): DATE is Basic's own word.
+' DATETIME 6, PERCENT 128): DATE is Basic's own word.
 Private Sub XlC_ResultFormat(target)
-    Dim formats, key As Long, language
+    Dim formats, key As Long, language, source
     key = XlC_Uno(target.Cells(1, 1)).NumberFormat
     If key = 0 Then Exit Sub
     formats = ThisComponent.NumberFormats
@@ -1308,8 +1308,37 @@ Private Sub XlC_ResultFormat(target)
         target.NumberFormat = "m/d/yyyy h:mm"
     ElseIf key = formats.getStandardFormat(4, language) Then
         target.NumberFormat = "h:mm AM/PM"
+    ElseIf key = formats.getStandardFormat(128, language) Then
+        ' A percentage (PERCENT 128) takes its first cell's format, as in
+        ' Excel; the engine gave the result its own 0.00%.
+        source = XlC_FirstReferencedCell(XlC_Uno(target.Cells(1, 1)))
+        If IsEmpty(source) Then Exit Sub
+        If formats.getByKey(source.NumberFormat).Type And 128 Then XlC_Uno(target).NumberFormat = source.NumberFormat
     End If
 End Sub
+
+' The first cell a formula cell's formula refers to, or Empty.
+Private Function XlC_FirstReferencedCell(cell)
+    Dim tokens, i As Long, reference, place, column As Long, row As Long, sheet As Long
+    tokens = cell.getTokens()
+    place = cell.getCellAddress()
+    For i = 0 To UBound(tokens)
+        If IsUnoStruct(tokens(i).Data) Then
+            reference = tokens(i).Data
+            On Error Resume Next
+            reference = tokens(i).Data.Reference1
+            On Error GoTo 0
+            column = reference.Column
+            If reference.Flags And 1 Then column = place.Column + reference.RelativeColumn
+            row = reference.Row
+            If reference.Flags And 4 Then row = place.Row + reference.RelativeRow
+            sheet = reference.Sheet
+            If reference.Flags And 16 Then sheet = place.Sheet + reference.RelativeSheet
+            If (reference.Flags And 42) = 0 Then XlC_FirstReferencedCell = ThisComponent.Sheets.getByIndex(sheet).getCellByPosition(column, row)
+            Exit Function
+        End If
+    Next i
+End Function
 
 ' A formula of a table's row (in A1 or R1C1 references) into the target's first
 ' cell; the block's other cells take it, or a single cell's table column does.
