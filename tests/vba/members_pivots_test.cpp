@@ -121,7 +121,7 @@ const MemberCase kCases[] = {
      "Region 10 3East Sum of Revenue TrueFalse $E$3:$F$6",
      "PartHas(" PIVOT_PART ", \"showRowStripes=\"\"1\"\"\") And PartHas(" PIVOT_PART
      ", \"showColStripes=\"\"0\"\"\") And "
-     "PartHas(" PIVOT_PART ", \"PivotStyleMedium9\")"},
+     "PartHas(" PIVOT_PART ", \"PivotStyleMedium9\") And Not PartHas(\"docProps/custom.xml\", \"OrvPivot\")"},
     {"PivotChart_AddChart2OverTableRange1",
      BY_REGION "ActiveSheet.Shapes.AddChart2(201, xlColumnClustered).Chart.SetSourceData pt.TableRange1\n"
                "Probe = ActiveSheet.ChartObjects.Count & \" \" & pt.TableRange1.Address",
