@@ -13,6 +13,7 @@
 #include "platform/excel/page_defaults.h"
 #include "platform/excel/pivot_captions.h"
 #include "platform/excel/pivot_chart_load.h"
+#include "platform/excel/pivot_layouts.h"
 #include "platform/excel/pivot_styles.h"
 #include "platform/excel/pivot_table_load.h"
 #include "platform/excel/pivot_value_formats.h"
@@ -279,6 +280,7 @@ void mendLoadedPackage(const BookState& book, const QString& path)
     keepVeryHiddenSheets(book, *package);
     keepWorkbookProtection(book, *package);
     keepPivotStyles(book, *package);
+    keepPivotLayouts(book, *package);
     keepChartFrames(book, *package);
     keepTheme(book, *package);
     keepLiteralSeparators(book, *package);

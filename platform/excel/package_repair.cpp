@@ -21,6 +21,7 @@
 #include "platform/excel/pivot_page_items.h"
 #include "platform/excel/pivot_repair.h"
 #include "platform/excel/pivot_sorts.h"
+#include "platform/excel/pivot_layouts.h"
 #include "platform/excel/pivot_styles.h"
 #include "platform/excel/pivot_value_formats.h"
 #include "platform/excel/row_heights.h"
@@ -384,6 +385,7 @@ void repairSavedPackage(const BookState& book, const QString& path)
     changed = writePageItems(*package) || changed;
     changed = writePivotSorts(book, *package) || changed;
     changed = writePivotStyles(book, notes, *package) || changed;
+    changed = writePivotLayouts(book, notes, *package) || changed;
     changed = writeChartFrames(book, notes, *package) || changed;
     for (const QString& partName : package->partNames()) {
         if (!partName.startsWith(QLatin1String("xl/charts/chart")) ||
@@ -402,15 +404,15 @@ void repairSavedPackage(const BookState& book, const QString& path)
             changed = true;
         }
     }
-    changed =
-        dropOwnProperties(
-            *package, {tableStylePropertyPrefix, autoFilterPropertyPrefix, themePropertyPrefix,
-                       gridlinesPropertyPrefix, headingsPropertyPrefix, zerosPropertyPrefix,
-                       protectionAllowsPropertyPrefix, pivotStylePropertyPrefix, pivotStripesPropertyPrefix,
-                       dataBarsPropertyPrefix, chartNamePropertyPrefix, headerMarginsPropertyPrefix,
-                       linkTipPropertyPrefix, centerAcrossProperty, veryHiddenPropertyPrefix,
-                       workbookProtectionProperty, outlinePropertyPrefix, noteAuthorPropertyPrefix}) ||
-        changed;
+    changed = dropOwnProperties(
+                  *package, {tableStylePropertyPrefix, autoFilterPropertyPrefix, themePropertyPrefix,
+                             gridlinesPropertyPrefix, headingsPropertyPrefix, zerosPropertyPrefix,
+                             protectionAllowsPropertyPrefix, pivotStylePropertyPrefix,
+                             pivotStripesPropertyPrefix, pivotLayoutPropertyPrefix, dataBarsPropertyPrefix,
+                             chartNamePropertyPrefix, headerMarginsPropertyPrefix, linkTipPropertyPrefix,
+                             centerAcrossProperty, veryHiddenPropertyPrefix, workbookProtectionProperty,
+                             outlinePropertyPrefix, noteAuthorPropertyPrefix}) ||
+              changed;
     changed = dropBrokenCriteriaNames(*package) || changed;
     if (changed && !package->commit())
         throw ExcelError(QStringLiteral("The saved workbook '%1' could not be completed").arg(path));

@@ -174,29 +174,11 @@ std::vector<Pivot> pivotsOf(const ooxml::Package& package)
     return pivots;
 }
 
-QString tagPattern(const char* element)
-{
-    // Quoted attribute values may hold ">".
-    return QStringLiteral("<%1\\b(?:[^>\"]|\"[^\"]*\")*>").arg(QLatin1String(element));
-}
-
-QString withoutAttribute(QString tag, const QString& name)
-{
-    return tag.remove(QRegularExpression(QStringLiteral("\\s%1=\"[^\"]*\"").arg(name)));
-}
-
-// Each start tag of `element` passed through `edit`.
-template <typename Edit> QString editTags(const QString& xml, const char* element, Edit edit)
-{
-    return withMatchesEdited(xml, QRegularExpression(tagPattern(element)),
-                             [&](const QRegularExpressionMatch& m) { return edit(m.captured()); });
-}
-
 // The definition of the compact layout Excel gives a new pivot table: field
 // items under "Row Labels" in one column, "Column Labels" over the columns.
 QString compactDefinition(const QString& xml, const Pivot& pivot)
 {
-    QString out = editTags(xml, "pivotTableDefinition", [&](QString tag) {
+    QString out = withTagsEdited(xml, "pivotTableDefinition", [&](QString tag) {
         tag =
             withoutAttribute(withoutAttribute(tag, QStringLiteral("compact")), QStringLiteral("compactData"));
         tag = withAttribute(withAttribute(tag, QStringLiteral("outline"), QStringLiteral("1")),
@@ -209,8 +191,9 @@ QString compactDefinition(const QString& xml, const Pivot& pivot)
             tag = withAttribute(tag, QStringLiteral("chartFormat"), QString::number(pivot.nextChartFormat));
         return tag;
     });
-    return editTags(out, "pivotField",
-                    [](const QString& tag) { return withoutAttribute(tag, QStringLiteral("compact")); });
+    return withTagsEdited(out, "pivotField", [](const QString& tag) {
+        return withoutAttribute(tag, QStringLiteral("compact"));
+    });
 }
 
 const QRegularExpression& referencePattern()
@@ -595,7 +578,7 @@ QString referencesWithoutDataRow(const QString& xml, const Pivot& pivot)
 // fields' captions the one header row.
 QString locationWithoutDataRow(const QString& xml, const Pivot& pivot)
 {
-    return editTags(xml, "location", [&](QString tag) {
+    return withTagsEdited(xml, "location", [&](QString tag) {
         Block place = pivot.location;
         if (pivot.dataRowOutside)
             ++place.top;

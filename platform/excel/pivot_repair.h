@@ -2,7 +2,8 @@
 // charts drawn over them, put right in the saved package after each save:
 // - the table definition states the outline layout (`compact="0"`), which
 //   Excel's refresh shows with the field names as headers; the tables the
-//   stand-in makes are compact ones headed "Row Labels" and "Column Labels";
+//   stand-in makes are compact ones headed "Row Labels" and "Column Labels"
+//   (a table noted tabular or outline is given its layout after, pivot_layouts.h);
 // - a table of several data fields across without a column field is headed
 //   by a row of the engine's own ("Data") above the captions; the table is
 //   saved without it, its cells one row up, as Excel lays it out (where the

@@ -56,6 +56,25 @@ QString withMatchesEdited(const QString& text, const QRegularExpression& pattern
     return out;
 }
 
+// `tag` without `name`.
+inline QString withoutAttribute(QString tag, const QString& name)
+{
+    return tag.remove(QRegularExpression(QStringLiteral("\\s%1=\"[^\"]*\"").arg(name)));
+}
+
+// The start tags of `element` (quoted attribute values may hold ">").
+inline QString tagPattern(const char* element)
+{
+    return QStringLiteral("<%1\\b(?:[^>\"]|\"[^\"]*\")*>").arg(QLatin1String(element));
+}
+
+// `xml` with each start tag of `element` passed through `edit`.
+template <typename Edit> QString withTagsEdited(const QString& xml, const char* element, Edit edit)
+{
+    return withMatchesEdited(xml, QRegularExpression(tagPattern(element)),
+                             [&](const QRegularExpressionMatch& m) { return edit(m.captured()); });
+}
+
 // XML text with its five predefined entities read back.
 inline QString unescaped(QString text)
 {

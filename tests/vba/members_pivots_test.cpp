@@ -423,11 +423,28 @@ const MemberCase kCases[] = {
     {"PivotTable_TableStyle2NotBuiltInFails",
      SALES "Set pt = pc.CreatePivotTable(Range(\"E3\"), \"Styled\")\npt.TableStyle2 = \"Fancy\"\nProbe = 1",
      "fails: PivotTable.TableStyle2 'Fancy' is not a built-in pivot table style", ""},
-    // Excel's tabular and outline layouts are not made: the macro fails naming them.
-    {"PivotTable_RowAxisLayoutTabularFails",
-     SALES "Set pt = pc.CreatePivotTable(Range(\"E3\"), \"Laid\")\npt.RowAxisLayout xlCompactRow\n"
-           "pt.RowAxisLayout xlTabularRow\nProbe = 1",
-     "fails: PivotTable.RowAxisLayout 1 (tabular or outline) is not supported", ""},
+    // The tabular layout (refused before): headed by the fields' names, before or after the fields
+    // took their roles, and saved so (no compact fields, each in a column of its own).
+    {"PivotTable_RowAxisLayoutTabular",
+     SALES "Set pt = pc.CreatePivotTable(Range(\"E3\"), \"Laid\")\npt.RowAxisLayout xlTabularRow\n"
+           "pt.PivotFields(\"Region\").Orientation = xlRowField\n"
+           "pt.PivotFields(\"Product\").Orientation = xlColumnField\n"
+           "pt.AddDataField pt.PivotFields(\"Revenue\"), \"Sum of Revenue\", xlSum\n"
+           "Probe = Range(\"E4\").Value & \"|\" & Range(\"F3\").Value & \"|\" & Range(\"E5\").Value & \"|\" & "
+           "pt.TableRange1.Address",
+     "Region|Product|East|$E$3:$H$8",
+     "PartHas(" PIVOT_PART ", \"compact=\"\"0\"\" compactData=\"\"0\"\"\") And Not PartHas(" PIVOT_PART
+     ", \"Row Labels\") And Not PartHas(" PIVOT_PART ", \"outline=\"\"1\"\"\") And PartHas(" PIVOT_PART
+     ", \"<pivotField axis=\"\"axisRow\"\"\") And PartHas(" PIVOT_PART ", \"compact=\"\"0\"\" outline=\"\"0\"\"\") "
+     "And Not PartHas(\"docProps/custom.xml\", \"OrvPivot\")"},
+    {"PivotTable_RowAxisLayoutCompactAgain",
+     BY_REGION "pt.RowAxisLayout xlTabularRow\ns = Range(\"E3\").Value\npt.RowAxisLayout xlCompactRow\n"
+               "Probe = s & \"|\" & Range(\"E3\").Value",
+     "Region|Row Labels", "PartHas(" PIVOT_PART ", \"rowHeaderCaption=\"\"Row Labels\"\"\")"},
+    // Excel's outline layout is not made: the macro fails naming it.
+    {"PivotTable_RowAxisLayoutOutlineFails",
+     SALES "Set pt = pc.CreatePivotTable(Range(\"E3\"), \"Laid\")\npt.RowAxisLayout xlOutlineRow\nProbe = 1",
+     "fails: PivotTable.RowAxisLayout 2 (outline) is not supported", ""},
     // Grand totals switched off, before or after the fields took their roles; read back and saved.
     {"PivotTable_GrandTotalsOff",
      SALES "Set pt = pc.CreatePivotTable(Range(\"E3\"), \"Grid\")\npt.ColumnGrand = False\n"

@@ -882,11 +882,18 @@ Private Sub GiveRole(names, orientation As Long)
     Next name
 End Sub
 
-' xlCompactRow 0 is how the engine's tables are saved; the tabular and
-' outline layouts are not.
+' xlCompactRow 0, xlTabularRow 1: noted for the saved file; the tabular
+' table is headed by its fields' names (not "Row Labels", "Column Labels").
+' The outline layout (xlOutlineRow 2), each field's items above its next
+' field's, is not the engine's.
 Public Sub RowAxisLayout(value)
     If mKind <> "table" Then Err.Raise 438, , "RowAxisLayout belongs to a PivotTable"
-    If value <> 0 Then Err.Raise 1004, , "PivotTable.RowAxisLayout " & value & " (tabular or outline) is not supported on this engine; the table is laid out compact"
+    Select Case value
+        Case 0: SetTableNote "OrvPivotLayout:", "compact"
+        Case 1: SetTableNote "OrvPivotLayout:", "tabular"
+        Case Else: Err.Raise 1004, , "PivotTable.RowAxisLayout " & value & " (outline) is not supported on this engine; use xlCompactRow or xlTabularRow"
+    End Select
+    Rebuild "RowAxisLayout"
 End Sub
 
 ' The table's style, which the engine does not keep: noted for the saved file.
@@ -975,13 +982,15 @@ End Function
 
 ' The engine's table, laid out anew from the fields: at the destination with
 ' Excel's headers ("Row Labels", "Column Labels", "Sum of X" when one field
-' stands in each), page fields in the rows above it. The pivot charts of the
+' stands in each; the fields' names in the tabular layout), page fields in
+' the rows above it. The pivot charts of the
 ' table follow it, as Excel's do; `member` changed the layout.
 Private Sub Rebuild(member As String)
     Dim tables, descriptor, fields, c As Long, d As Long, field, origin As New com.sun.star.table.CellAddress
     Dim rows As Long, columns As Long, pages As Long, charts As Collection, chart, written, above As Boolean
-    Dim role As Long, order, i As Long
+    Dim role As Long, order, i As Long, tabular As Boolean
     tables = mSheet.getDataPilotTables()
+    tabular = TableNote("OrvPivotLayout:", "compact") = "tabular"
     ' Found before the table goes: a chart is known by the table's cells it shows.
     Set charts = ChartsShowingTable()
     If mDataCount = 0 And charts.Count > 0 Then Err.Raise 1004, , member & " leaving a pivot table without data fields is not supported on this engine when a pivot chart shows the table"
@@ -1015,8 +1024,8 @@ Private Sub Rebuild(member As String)
             c = order(i)
             field = fields.getByIndex(c - 1)
             field.Orientation = EngineOrientation(role)
-            If role = 1 And rows = 1 Then field.setName("Row Labels")
-            If role = 2 And columns = 1 Then field.setName("Column Labels")
+            If role = 1 And rows = 1 And Not tabular Then field.setName("Row Labels")
+            If role = 2 And columns = 1 And Not tabular Then field.setName("Column Labels")
             If mSortOrders(c) <> 0 And role < 3 Then SortItems field, c
         Next i
     Next role

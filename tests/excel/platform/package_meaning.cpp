@@ -622,7 +622,15 @@ void readPivots(const Package& package, QMap<QString, QString>& out)
                 continue;
             if (r.name() == QLatin1String("pivotTableDefinition")) {
                 key = QStringLiteral("pivot ") + attr(r, "name");
-                text = QStringLiteral("grand total=%1").arg(attr(r, "grandTotalCaption"));
+                // Compact unless switched off; then outline or tabular.
+                const bool compact =
+                    attr(r, "compact") != QLatin1String("0") && attr(r, "compact") != QLatin1String("false");
+                const bool outline =
+                    attr(r, "outline") == QLatin1String("1") || attr(r, "outline") == QLatin1String("true");
+                text = QStringLiteral("grand total=%1 layout=%2")
+                           .arg(attr(r, "grandTotalCaption"), compact   ? QStringLiteral("compact")
+                                                              : outline ? QStringLiteral("outline")
+                                                                        : QStringLiteral("tabular"));
             } else if (r.name() == QLatin1String("location"))
                 text += QStringLiteral(" at ") + attr(r, "ref");
             else if (r.name() == QLatin1String("dataField"))

@@ -4,6 +4,7 @@
 #include "support/engine_environment.h"
 
 #include "platform/excel/ooxml/package.h"
+#include "platform/excel/pivot_layouts.h"
 
 #include "platform/excel/chart.h"
 #include "platform/excel/pivot.h"
@@ -405,6 +406,37 @@ TEST_F(RoundTripFeatures, PivotStyleKeptAcrossSaves)
                     .value(QStringLiteral("pivot Pivot1"))
                     .contains(QStringLiteral("style=PivotStyleDark3 stripes=10")))
         << orv::test::package_meaning(saved).value(QStringLiteral("pivot Pivot1")).toStdString();
+}
+
+// A loaded table of the tabular layout is saved tabular (the save made every
+// table compact, headed "Row Labels" over the fields' own names).
+TEST_F(RoundTripFeatures, PivotLayoutKeptAcrossSaves)
+{
+    const QString tabular = path(QStringLiteral("tabular.xlsx"));
+    saveWithAPivot(copyOf(QStringLiteral("roundtrip_features.xlsx")), tabular);
+    {
+        auto package = xl::ooxml::Package::open(tabular, true);
+        ASSERT_TRUE(package);
+        const QString part = QStringLiteral("xl/pivotTables/pivotTable1.xml");
+        const QString xml = QString::fromUtf8(package->part(part).value_or(QByteArray()));
+        ASSERT_TRUE(xml.contains(QLatin1String("rowHeaderCaption=\"Row Labels\"")));
+        package->replace(part, xl::detail::withPivotLayout(xml, QStringLiteral("tabular")).toUtf8());
+        ASSERT_TRUE(package->commit());
+    }
+    const QString saved = path(QStringLiteral("saved.xlsx"));
+    auto book = engine().workbooks().open(tabular);
+    book.saveAs(saved);
+    book.close(false);
+    const QString meaning = orv::test::package_meaning(saved).value(QStringLiteral("pivot Pivot1"));
+    EXPECT_TRUE(meaning.contains(QLatin1String("layout=tabular"))) << meaning.toStdString();
+    const auto package = xl::ooxml::Package::open(saved, false);
+    ASSERT_TRUE(package);
+    const QByteArray definition =
+        package->part(QStringLiteral("xl/pivotTables/pivotTable1.xml")).value_or(QByteArray());
+    EXPECT_FALSE(definition.contains("Row Labels"));
+    EXPECT_FALSE(package->part(QStringLiteral("docProps/custom.xml"))
+                     .value_or(QByteArray())
+                     .contains("OrvPivotLayout"));
 }
 
 } // namespace

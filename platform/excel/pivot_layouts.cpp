@@ -1,0 +1,81 @@
+#include "platform/excel/pivot_layouts.h"
+
+#include "platform/excel/own_properties.h"
+#include "platform/excel/pivot_edits.h"
+#include "platform/excel/pivot_parts.h"
+#include "platform/excel/xml_attributes.h"
+
+#include <com/sun/star/container/XNamed.hpp>
+
+namespace xl::detail
+{
+
+namespace
+{
+
+QString noteName(const QString& sheet, const QString& table)
+{
+    return QString::fromLatin1(pivotLayoutPropertyPrefix) + sheet + u':' + table;
+}
+
+// The layout a definition states: compact unless its `compact` is off, then
+// outline or tabular by its `outline`.
+QString layoutOf(const QString& definition)
+{
+    const auto m = QRegularExpression(tagPattern("pivotTableDefinition")).match(definition);
+    if (!m.hasMatch() || !isFalseValue(attributeValue(m.captured(), QStringLiteral("compact"))))
+        return QStringLiteral("compact");
+    return isTrueValue(attributeValue(m.captured(), QStringLiteral("outline"))) ? QStringLiteral("outline")
+                                                                                : QStringLiteral("tabular");
+}
+
+// A caption the compact layout gave the table, which the other layouts do not show.
+QString withoutCaption(QString tag, const QString& name, const QLatin1String& compactCaption)
+{
+    return attributeValue(tag, name) == compactCaption ? withoutAttribute(tag, name) : tag;
+}
+
+} // namespace
+
+QString withPivotLayout(const QString& definition, const QString& layout)
+{
+    const bool tabular = layout == QLatin1String("tabular");
+    if (!tabular && layout != QLatin1String("outline"))
+        return definition;
+    const QString out = withTagsEdited(definition, "pivotTableDefinition", [&](QString tag) {
+        tag = withAttribute(withAttribute(tag, QStringLiteral("compact"), QStringLiteral("0")),
+                            QStringLiteral("compactData"), QStringLiteral("0"));
+        if (tabular)
+            tag = withoutAttribute(withoutAttribute(tag, QStringLiteral("outline")),
+                                   QStringLiteral("outlineData"));
+        tag = withoutCaption(tag, QStringLiteral("rowHeaderCaption"), QLatin1String("Row Labels"));
+        return withoutCaption(tag, QStringLiteral("colHeaderCaption"), QLatin1String("Column Labels"));
+    });
+    return withTagsEdited(out, "pivotField", [&](QString tag) {
+        tag = withAttribute(tag, QStringLiteral("compact"), QStringLiteral("0"));
+        return tabular ? withAttribute(tag, QStringLiteral("outline"), QStringLiteral("0")) : tag;
+    });
+}
+
+void keepPivotLayouts(const BookState& book, const ooxml::Package& package)
+{
+    for (const auto& part : pivotParts(package)) {
+        const QString xml = QString::fromUtf8(package.part(part.part).value_or(QByteArray()));
+        const QString table = pivotTableName(xml);
+        const QString layout = layoutOf(xml);
+        if (!table.isEmpty() && layout != QLatin1String("compact"))
+            setOwnProperty(book.model, noteName(part.sheet, table), layout);
+    }
+}
+
+bool writePivotLayouts(const BookState& book, const OwnNotes& notes, ooxml::Package& package)
+{
+    return editPivotParts(
+        book, package, [&notes](const QString& definition, const QString& sheet, const auto& table) {
+            const QString name = toQ(Reference<css::container::XNamed>(table, UNO_QUERY_THROW)->getName());
+            const auto layout = notes.value(noteName(sheet, name));
+            return layout ? withPivotLayout(definition, *layout) : definition;
+        });
+}
+
+} // namespace xl::detail

@@ -1,0 +1,33 @@
+// Private: a pivot table's layout, tabular or outline, which the engine does
+// not keep: it lays every table out its own way, and the save writes Excel's
+// compact layout (pivot_repair.h). The layout a loaded file gives a table and
+// the tabular one the VBA layer's RowAxisLayout sets are noted in a document
+// property "OrvPivotLayout:<sheet>:<table>" ("tabular", "outline"; "compact"
+// or none for the compact layout), and every save writes them into the
+// table's definition.
+#pragma once
+
+#include "platform/excel/ooxml/package.h"
+
+#include <QString>
+
+namespace xl::detail
+{
+
+struct BookState;
+class OwnNotes;
+
+inline constexpr const char* pivotLayoutPropertyPrefix = "OrvPivotLayout:";
+
+// Notes the layouts other than compact that the tables of a loaded package have.
+void keepPivotLayouts(const BookState& book, const ooxml::Package& package);
+
+// Writes the noted layouts into the saved definitions; whether any changed.
+bool writePivotLayouts(const BookState& book, const OwnNotes& notes, ooxml::Package& package);
+
+// The compact definition in `layout` ("tabular" or "outline"; another leaves it):
+// no compact fields, no "Row Labels" and "Column Labels" captions, and for the
+// tabular layout each field in a column of its own.
+QString withPivotLayout(const QString& definition, const QString& layout);
+
+} // namespace xl::detail
