@@ -44,11 +44,16 @@ const MemberCase kCases[] = {
      "TimeSerial(8, 0, 0)\n"
      "Range(\"A3:B4\").Value = a\nRange(\"D1\").NumberFormat = \"yyyy-mm-dd\"\n"
      "Range(\"D1:E1\").Value = Range(\"A1:B1\").Value\n"
+     "Dim col(1 To 5, 1 To 1)\ncol(1, 1) = DateSerial(2024, 5, 1): col(2, 1) = DateSerial(2024, 5, 2)\n"
+     "col(3, 1) = \"none\": col(4, 1) = DateSerial(2024, 5, 4) + TimeSerial(12, 0, 0)\n"
+     "col(5, 1) = DateSerial(2024, 5, 5)\nRange(\"G1:G5\").Value = col\n"
      "Probe = Range(\"A1\").Text & \"|\" & Range(\"C1\").Text & \"|\" & Range(\"A3\").Text & \"|\" & "
-     "Range(\"B4\").Text & \"|\" & Range(\"D1\").Text & \"|\" & IsDate(Range(\"A1\").Value)",
-     "1/15/2024|1200|3/1/2024 9:30|8:00:00 AM|2024-01-15|True",
+     "Range(\"B4\").Text & \"|\" & Range(\"D1\").Text & \"|\" & IsDate(Range(\"A1\").Value) & \"|\" & "
+     "Range(\"G2\").Text & \"|\" & Range(\"G4\").Text & \"|\" & Range(\"G5\").Text",
+     "1/15/2024|1200|3/1/2024 9:30|8:00:00 AM|2024-01-15|True|5/2/2024|5/4/2024 12:00|5/5/2024",
      "NumFmt(\"Sheet1\", \"A1\") = \"m/d/yyyy\" And NumFmt(\"Sheet1\", \"B1\") = \"general\" And "
-     "NumFmt(\"Sheet1\", \"A3\") = \"m/d/yyyy h:mm\" And NumFmt(\"Sheet1\", \"A4\") = \"general\""},
+     "NumFmt(\"Sheet1\", \"A3\") = \"m/d/yyyy h:mm\" And NumFmt(\"Sheet1\", \"A4\") = \"general\" And "
+     "NumFmt(\"Sheet1\", \"G3\") = \"general\""},
     // The cells' default member written as .Value writes it: dates show as dates, a row of values and
     // an error's text as with .Value (the engine wrote the bare serial number in General).
     {"Value_WrittenAsTheDefaultMember",

@@ -1411,6 +1411,7 @@ End Sub
 ' more than 20000 values is not looked through, for what it would cost.
 Private Sub XlC_ArrayDateFormats(target, value)
     Dim rows As Long, columns As Long, r As Long, c As Long, r0 As Long, c0 As Long, twoDimensional As Boolean
+    Dim first As Long, code As String
     On Error Resume Next
     c0 = LBound(value, 2)
     twoDimensional = Err.Number = 0
@@ -1422,11 +1423,24 @@ Private Sub XlC_ArrayDateFormats(target, value)
         If rows * columns > 20000 Then Exit Sub
         If rows > target.Rows.Count Then rows = target.Rows.Count
         If columns > target.Columns.Count Then columns = target.Columns.Count
-        For r = 0 To rows - 1
-            For c = 0 To columns - 1
-                If VarType(value(r0 + r, c0 + c)) = 7 Then XlC_DateFormat target.Cells(r + 1, c + 1), value(r0 + r, c0 + c)
-            Next c
-        Next r
+        ' Each column's runs of dates of one format are formatted at once: a cell
+        ' at a time cost 1.5 ms.
+        For c = 0 To columns - 1
+            r = 0
+            Do While r < rows
+                If VarType(value(r0 + r, c0 + c)) = 7 Then
+                    code = XlC_DateFormatOf(value(r0 + r, c0 + c))
+                    first = r
+                    Do While r + 1 < rows
+                        If VarType(value(r0 + r + 1, c0 + c)) <> 7 Then Exit Do
+                        If XlC_DateFormatOf(value(r0 + r + 1, c0 + c)) <> code Then Exit Do
+                        r = r + 1
+                    Loop
+                    XlC_DateFormat target.Cells(first + 1, c + 1).Resize(r - first + 1, 1), value(r0 + first, c0 + c)
+                End If
+                r = r + 1
+            Loop
+        Next c
     Else
         c0 = LBound(value)
         columns = UBound(value) - c0 + 1
@@ -1748,17 +1762,20 @@ End Function
 ' date, a date with its time, or a time (the engine kept General, which shows
 ' the serial number).
 Private Sub XlC_DateFormat(target, value)
+    If XlC_IsGeneral(target) Then target.NumberFormat = XlC_DateFormatOf(value)
+End Sub
+
+Private Function XlC_DateFormatOf(value) As String
     Dim serial As Double
-    If Not XlC_IsGeneral(target) Then Exit Sub
     serial = CDbl(value)
     If serial = Int(serial) Then
-        target.NumberFormat = "m/d/yyyy"
+        XlC_DateFormatOf = "m/d/yyyy"
     ElseIf serial < 1 And serial >= 0 Then
-        target.NumberFormat = "h:mm:ss AM/PM"
+        XlC_DateFormatOf = "h:mm:ss AM/PM"
     Else
-        target.NumberFormat = "m/d/yyyy h:mm"
+        XlC_DateFormatOf = "m/d/yyyy h:mm"
     End If
-End Sub
+End Function
 
 ' Excel refuses a write into locked cells of a protected sheet.
 Private Sub XlC_NeedUnprotected(target, construct As String)
