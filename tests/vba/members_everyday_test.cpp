@@ -1116,13 +1116,15 @@ const MemberCase kCases[] = {
      "Range(\"A1\").Value",
      "2|4|-2|2|2|0|2|-4|3|2|4|0", "V(\"Sheet1\", \"A1\") = 0"},
     // Val reads up to a comma, as up to any character not of a number (the
-    // engine skipped grouping commas: Val("1,234") gave 1234).
+    // engine skipped grouping commas: Val("1,234") gave 1234), and a D as an
+    // exponent (the engine stopped at it: Val("1d2") gave 1).
     {"Conversions_ValReadsUpToAComma",
      "Range(\"A1\").Value = \"2,5 kg\"\nDim t As String: t = \"1,234\"\n"
      "Range(\"B1\").Value = Val(Range(\"A1\").Value) + Val(Range(\"A1\"))\n"
      "Probe = Val(\"1,234\") & \"|\" & Val(t) & \"|\" & Val(\" 1 2 3\") & \"|\" & Val(\"12abc\") & \"|\" & "
-     "Val(\"-3.5x\") & \"|\" & Val(\"\") & \"|\" & Val(\"&HFF\") & \"|\" & Val(Mid(\"a9,5\", 2))",
-     "1|1|123|12|-3.5|0|255|9", "V(\"Sheet1\", \"B1\") = 4"},
+     "Val(\"-3.5x\") & \"|\" & Val(\"\") & \"|\" & Val(\"&HFF\") & \"|\" & Val(Mid(\"a9,5\", 2)) & \"|\" & "
+     "Val(\"1d2\") & \"|\" & Val(\"12dab\") & \"|\" & Val(t & \"D-2\")",
+     "1|1|123|12|-3.5|0|255|9|100|12|1", "V(\"Sheet1\", \"B1\") = 4"},
     // Centred across the selection, as titles over a table are without merging
     // (the engine dropped xlCenterAcrossSelection and saved the cells as they
     // were); another alignment ends it, a copy of the cells keeps it, and

@@ -4392,10 +4392,18 @@ End Function
 ' VBA's Val reads up to a comma, as up to any character not of a number
 ' (the engine's skipped grouping commas: Val("1,234") gave 1234).
 Private Function XlC_Val(value)
-    Dim text
+    Dim text, i As Long
     text = XlC_ValueOf(value)
     If VarType(text) = vbString Then
         If InStr(text, ",") > 0 Then text = Left(text, InStr(text, ",") - 1)
+        ' VBA reads D as an exponent as it reads E ("1D2" 100); the engine stopped at it.
+        For i = 2 To Len(text) - 1
+            If UCase(Mid(text, i, 1)) = "D" And Mid(text, i - 1, 1) Like "[0-9.]" And Mid(text, i + 1, 1) Like "[0-9+-]" Then
+                Mid(text, i, 1) = "E"
+                Exit For
+            End If
+            If Not (Mid(text, i, 1) Like "[0-9. +-]") Then Exit For
+        Next i
     End If
     XlC_Val = Val(text)
 End Function

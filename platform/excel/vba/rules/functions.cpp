@@ -568,10 +568,12 @@ int writeTextConversion(RewriteContext& c, const TokenSite& at)
     const Statement& s = at.s;
     const QString helper = conversionHelper(c.tok(s, at.k));
     if (c.tok(s, at.k).is("Val")) {
-        // Val reads up to a comma: only text without one is left to the engine.
+        // Val reads up to a comma and a D exponent: only text without either is
+        // left to the engine.
         const Token& argument = c.tok(s, at.k + 2);
         if (argument.kind != TokenKind::String || !c.isOp(s, at.k + 3, ")") ||
-            argument.stringValue().contains(u',')) {
+            argument.stringValue().contains(u',') ||
+            argument.stringValue().contains(u'd', Qt::CaseInsensitive)) {
             c.out(s, at.k) = QStringLiteral("XlC_Val");
             c.note(QStringLiteral("numbers and dates in text"));
         }
