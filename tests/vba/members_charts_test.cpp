@@ -438,6 +438,12 @@ const MemberCase kCases[] = {
            ".SeriesCollection.Count\n"
            "End With",
      "True 2", "InStr(" CHART_XML ", \"<c:lineChart>\") > 0 And InStr(" CHART_XML ", \"<c:legend>\") = 0"},
+    // A ChartObject held in a variable, selected or activated (423 before).
+    {"ActiveChart_OfAChartObjectVariable",
+     WEEKS "ch.SetSourceData Range(\"A1:C6\")\nco.Select\nActiveChart.HasTitle = True\n"
+           "ActiveChart.ChartTitle.Text = \"Weeks\"\nco.Activate\nProbe = ActiveChart.ChartTitle.Text & \" \" & "
+           "ch.HasTitle",
+     "Weeks True", "ChartTitle(\"Sheet1\") = \"Weeks\""},
     {"ActiveChart_BeforeAnyChartIsActiveFails", WEEKS "ActiveChart.ChartType = xlLine", "fails: 91", ""},
     {"SetElement_NotSupportedFails",
      WEEKS "ch.SetSourceData Range(\"B1:C6\")\nActiveSheet.ChartObjects(1).Select\n"

@@ -794,6 +794,10 @@ int chartActivation(const RewriteContext& c, const Statement& s)
     int k = c.methodCall(s, "Select");
     if (k < 0)
         k = c.methodCall(s, "Activate");
+    // co.Select, co.Activate of a variable holding a ChartObject.
+    if (k == 2 && k + 1 == c.size(s) && c.tok(s, 0).kind == TokenKind::Identifier && c.isOp(s, 1, ".") &&
+        c.isChartObjectName(s.procedure, c.tok(s, 0).text))
+        return k;
     if (k < 3 || !c.isOp(s, k - 2, ")") || k + 1 != c.size(s))
         return -1;
     int depth = 0;
