@@ -438,6 +438,13 @@ const MemberCase kCases[] = {
            ".SeriesCollection.Count\n"
            "End With",
      "True 2", "InStr(" CHART_XML ", \"<c:lineChart>\") > 0 And InStr(" CHART_XML ", \"<c:legend>\") = 0"},
+    // A chart renamed through its Parent, as a variable of the chart (the engine renamed its own
+    // object behind the layer's back: every later member failed with "chart not found").
+    {"Chart_RenamedThroughItsParent",
+     WEEKS "ch.SetSourceData Range(\"A1:C6\")\nch.Parent.Name = \"Weekly\"\n"
+           "Probe = ch.SeriesCollection.Count & \" \" & ActiveSheet.ChartObjects(1).Name & \" \" & "
+           "ActiveSheet.ChartObjects(\"Weekly\").Chart.SeriesCollection.Count",
+     "3 Weekly 3", ""},
     // A ChartObject held in a variable, selected or activated (423 before).
     {"ActiveChart_OfAChartObjectVariable",
      WEEKS "ch.SetSourceData Range(\"A1:C6\")\nco.Select\nActiveChart.HasTitle = True\n"

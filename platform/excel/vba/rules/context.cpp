@@ -597,6 +597,19 @@ void RewriteContext::findChartObjects()
 {
     for (const auto& s : module.statements) {
         auto& names = chartObjects_[s.procedure];
+        auto& charts = charts_[s.procedure];
+        const bool set =
+            isWord(s, 0, "Set") && size(s) >= 4 && tok(s, 1).kind == TokenKind::Identifier && isOp(s, 2, "=");
+        // Set ch = ActiveChart, Set ch = ….Chart
+        if (set && ((size(s) == 4 && isWord(s, 3, "ActiveChart")) ||
+                    (isWord(s, size(s) - 1, "Chart") && isOp(s, size(s) - 2, "."))))
+            charts.insert(tok(s, 1).text.toLower());
+        if (isWord(s, 0, "Dim") || isWord(s, 0, "Private") || isWord(s, 0, "Public") ||
+            isWord(s, 0, "Static"))
+            for (int k = 2; k < size(s); ++k)
+                if (isWord(s, k, "Chart") && isWord(s, k - 1, "As") &&
+                    tok(s, k - 2).kind == TokenKind::Identifier)
+                    charts.insert(tok(s, k - 2).text.toLower());
         if (isWord(s, 0, "Set") && size(s) >= 5 && tok(s, 1).kind == TokenKind::Identifier &&
             isOp(s, 2, "=") && endsWithChartObject(s, 3))
             names.insert(tok(s, 1).text.toLower());
@@ -837,7 +850,11 @@ std::optional<Owner> RewriteContext::chartOfObjectMember(const Statement& s, int
         return std::nullopt;
     if (isWord(s, k - 2, "Parent") && isOp(s, k - 3, ".")) {
         // Another object's Parent.Name is a sheet's or a workbook's.
-        if (name && !isWord(s, k - 4, "ActiveChart") && !(isWord(s, k - 4, "Chart") && isOp(s, k - 5, ".")))
+        const bool chart = isWord(s, k - 4, "ActiveChart") ||
+                           (isWord(s, k - 4, "Chart") && isOp(s, k - 5, ".")) ||
+                           (tok(s, k - 4).kind == TokenKind::Identifier && !isOp(s, k - 5, ".") &&
+                            namedInScope(charts_, s.procedure, tok(s, k - 4).text));
+        if (name && !chart)
             return std::nullopt;
         const auto owner = ownerOf(s, k - 3);
         if (owner && !isOp(s, owner->start, "."))

@@ -195,6 +195,7 @@ class RewriteContext
     std::map<int, QSet<QString>> dictionaries_;
     std::map<int, QSet<QString>> unions_;
     std::map<int, QSet<QString>> chartObjects_;
+    std::map<int, QSet<QString>> charts_; // declared As Chart, or set from ActiveChart or ….Chart
     std::map<int, QSet<QString>> conditionRules_;
     std::map<int, QSet<QString>> worksheetFunctions_;
     std::map<int, QSet<QString>> dates_;
