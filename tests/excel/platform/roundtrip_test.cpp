@@ -412,28 +412,26 @@ TEST_F(RoundTripFeatures, PivotStyleKeptAcrossSaves)
 // table compact, headed "Row Labels" over the fields' own names).
 TEST_F(RoundTripFeatures, PivotLayoutKeptAcrossSaves)
 {
-    const QString tabular = path(QStringLiteral("tabular.xlsx"));
-    saveWithAPivot(copyOf(QStringLiteral("roundtrip_features.xlsx")), tabular);
-    {
-        auto package = xl::ooxml::Package::open(tabular, true);
-        ASSERT_TRUE(package);
-        const QString part = QStringLiteral("xl/pivotTables/pivotTable1.xml");
-        const QString xml = QString::fromUtf8(package->part(part).value_or(QByteArray()));
-        ASSERT_TRUE(xml.contains(QLatin1String("rowHeaderCaption=\"Row Labels\"")));
-        package->replace(part, xl::detail::withPivotLayout(xml, QStringLiteral("tabular")).toUtf8());
-        ASSERT_TRUE(package->commit());
-    }
-    const QString saved = path(QStringLiteral("saved.xlsx"));
-    auto book = engine().workbooks().open(tabular);
-    book.saveAs(saved);
-    book.close(false);
-    const QString meaning = orv::test::package_meaning(saved).value(QStringLiteral("pivot Pivot1"));
-    EXPECT_TRUE(meaning.contains(QLatin1String("layout=tabular"))) << meaning.toStdString();
-    const auto package = xl::ooxml::Package::open(saved, false);
+    const QString file = path(QStringLiteral("tabular.xlsx"));
+    saveWithAPivot(copyOf(QStringLiteral("roundtrip_features.xlsx")), file);
+    // The table as Excel saves a tabular one, headed by the field's name.
+    editParts(
+        file,
+        {{QStringLiteral("xl/sharedStrings.xml"),
+          [](QByteArray& xml) { xml.replace(">Row Labels<", ">Region<"); }},
+         {QStringLiteral("xl/pivotTables/pivotTable1.xml"), [](QByteArray& xml) {
+              xml = xl::detail::withPivotLayout(QString::fromUtf8(xml), QStringLiteral("tabular")).toUtf8();
+          }}});
+    ASSERT_TRUE(orv::test::package_meaning(file)
+                    .value(QStringLiteral("pivot Pivot1"))
+                    .contains(QLatin1String("layout=tabular")));
+    const QStringList differences = saveWithoutChange(file);
+    EXPECT_TRUE(differences.isEmpty()) << differences.join(u'\n').toStdString();
+    const auto package = xl::ooxml::Package::open(file, false);
     ASSERT_TRUE(package);
-    const QByteArray definition =
-        package->part(QStringLiteral("xl/pivotTables/pivotTable1.xml")).value_or(QByteArray());
-    EXPECT_FALSE(definition.contains("Row Labels"));
+    EXPECT_FALSE(package->part(QStringLiteral("xl/pivotTables/pivotTable1.xml"))
+                     .value_or(QByteArray())
+                     .contains("Row Labels"));
     EXPECT_FALSE(package->part(QStringLiteral("docProps/custom.xml"))
                      .value_or(QByteArray())
                      .contains("OrvPivotLayout"));
