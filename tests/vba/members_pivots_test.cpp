@@ -426,21 +426,36 @@ const MemberCase kCases[] = {
     // The tabular layout (refused before): headed by the fields' names, before or after the fields
     // took their roles, and saved so (no compact fields, each in a column of its own).
     {"PivotTable_RowAxisLayoutTabular",
-     SALES "Set pt = pc.CreatePivotTable(Range(\"E3\"), \"Laid\")\npt.RowAxisLayout xlTabularRow\n"
-           "pt.PivotFields(\"Region\").Orientation = xlRowField\n"
-           "pt.PivotFields(\"Product\").Orientation = xlColumnField\n"
-           "pt.AddDataField pt.PivotFields(\"Revenue\"), \"Sum of Revenue\", xlSum\n"
-           "Probe = Range(\"E4\").Value & \"|\" & Range(\"F3\").Value & \"|\" & Range(\"E5\").Value & \"|\" & "
-           "pt.TableRange1.Address",
+     SALES
+     "Set pt = pc.CreatePivotTable(Range(\"E3\"), \"Laid\")\npt.RowAxisLayout xlTabularRow\n"
+     "pt.PivotFields(\"Region\").Orientation = xlRowField\n"
+     "pt.PivotFields(\"Product\").Orientation = xlColumnField\n"
+     "pt.AddDataField pt.PivotFields(\"Revenue\"), \"Sum of Revenue\", xlSum\n"
+     "Probe = Range(\"E4\").Value & \"|\" & Range(\"F3\").Value & \"|\" & Range(\"E5\").Value & \"|\" & "
+     "pt.TableRange1.Address",
      "Region|Product|East|$E$3:$H$8",
      "PartHas(" PIVOT_PART ", \"compact=\"\"0\"\" compactData=\"\"0\"\"\") And Not PartHas(" PIVOT_PART
      ", \"Row Labels\") And Not PartHas(" PIVOT_PART ", \"outline=\"\"1\"\"\") And PartHas(" PIVOT_PART
-     ", \"<pivotField axis=\"\"axisRow\"\"\") And PartHas(" PIVOT_PART ", \"compact=\"\"0\"\" outline=\"\"0\"\"\") "
+     ", \"<pivotField axis=\"\"axisRow\"\"\") And PartHas(" PIVOT_PART
+     ", \"compact=\"\"0\"\" outline=\"\"0\"\"\") "
      "And Not PartHas(\"docProps/custom.xml\", \"OrvPivot\")"},
     {"PivotTable_RowAxisLayoutCompactAgain",
      BY_REGION "pt.RowAxisLayout xlTabularRow\ns = Range(\"E3\").Value\npt.RowAxisLayout xlCompactRow\n"
                "Probe = s & \"|\" & Range(\"E3\").Value",
      "Region|Row Labels", "PartHas(" PIVOT_PART ", \"rowHeaderCaption=\"\"Row Labels\"\"\")"},
+    // Subtotals turned off, one or all twelve, and labels shown once: as the engine's tables are (423
+    // before); turned on or repeated, they fail naming the member.
+    {"PivotField_SubtotalsOffAndLabelsOnce",
+     BY_REGION
+     "pt.PivotFields(\"Region\").Subtotals(1) = False\n"
+     "pt.PivotFields(\"Region\").Subtotals = Array(False, False, False, False, False, False, False, "
+     "False, False, False, False, False)\n"
+     "pt.RepeatAllLabels xlDoNotRepeatLabels\nProbe = pt.TableRange1.Address",
+     "$E$3:$F$7", ""},
+    {"PivotField_SubtotalsOnFails", BY_REGION "pt.PivotFields(\"Region\").Subtotals(1) = True",
+     "fails: PivotField.Subtotals(1) = True is not supported", ""},
+    {"PivotTable_RepeatedLabelsFail", BY_REGION "pt.RepeatAllLabels xlRepeatLabels",
+     "fails: PivotTable.RepeatAllLabels xlRepeatLabels is not supported", ""},
     // Excel's outline layout is not made: the macro fails naming it.
     {"PivotTable_RowAxisLayoutOutlineFails",
      SALES "Set pt = pc.CreatePivotTable(Range(\"E3\"), \"Laid\")\npt.RowAxisLayout xlOutlineRow\nProbe = 1",

@@ -8,6 +8,8 @@
 
 ' Excel constants the engine does not define (they would read as Empty).
 Private Const xlTimePeriod = 11
+Private Const xlDoNotRepeatLabels = 1
+Private Const xlRepeatLabels = 2
 Private Const xlTop10Top = 1
 Private Const xlTop10Bottom = 0
 Private Const xlAboveAverage = 0

@@ -583,6 +583,21 @@ End Property
 
 ' PivotField.AutoSort Order, Field: the field's items by their names or by a
 ' data field's values, kept through later layouts.
+' Subtotals(i) = v (i from 1, Automatic, to 12; 0 for all as an array): the
+' engine's tables show a field no subtotals, which is what turning them off
+' asks; turning one on is refused.
+Public Sub SetSubtotals(index, value)
+    Dim v
+    If mKind <> "field" Then Err.Raise 438, , "Subtotals belongs to a PivotField"
+    If IsArray(value) Then
+        For Each v In value
+            If v Then Err.Raise 1004, , "PivotField.Subtotals (on) is not supported on this engine: its tables show no subtotals"
+        Next v
+    ElseIf value Then
+        Err.Raise 1004, , "PivotField.Subtotals(" & index & ") = True is not supported on this engine: its tables show no subtotals"
+    End If
+End Sub
+
 Public Sub AutoSort(order, field, Optional pivotLine, Optional customSubtotal)
     If mKind <> "field" Then Err.Raise 438, , "AutoSort belongs to a PivotField"
     If mDataIndex > 0 Then Err.Raise 1004, , "PivotField.AutoSort of a data field is not supported on this engine"
@@ -894,6 +909,13 @@ Public Sub RowAxisLayout(value)
         Case Else: Err.Raise 1004, , "PivotTable.RowAxisLayout " & value & " (outline) is not supported on this engine; use xlCompactRow or xlTabularRow"
     End Select
     Rebuild "RowAxisLayout"
+End Sub
+
+' xlDoNotRepeatLabels 1 is how the engine's tables show an outer field's
+' items, once; repeated on every row (xlRepeatLabels 2) they are not.
+Public Sub RepeatAllLabels(value)
+    If mKind <> "table" Then Err.Raise 438, , "RepeatAllLabels belongs to a PivotTable"
+    If value <> 1 Then Err.Raise 1004, , "PivotTable.RepeatAllLabels xlRepeatLabels is not supported on this engine: its tables show an item's label once"
 End Sub
 
 ' The table's style, which the engine does not keep: noted for the saved file.

@@ -360,6 +360,36 @@ void writePivotFunction(RewriteContext& c, const Assignment& a)
         c.replace(a.s, 0, c.size(a.s), QStringLiteral("%1.AggregateWith %2").arg(field, a.rhs));
 }
 
+// PivotField.Subtotals(i) = v and Subtotals = Array(…): the engine's tables
+// show no subtotals (failed with 423, naming Subtotals).
+int pivotSubtotals(const RewriteContext& c, const Assignment& a)
+{
+    if (!(c.noted(QStringLiteral("PivotCaches")) || c.noted(QStringLiteral("PivotTables"))))
+        return -1;
+    if (a.member && c.isWord(a.s, a.last, "Subtotals"))
+        return a.last;
+    if (!c.isOp(a.s, a.last, ")"))
+        return -1;
+    const int open = c.openParen(a.s, a.last);
+    return open > a.at + 1 && c.isWord(a.s, open - 1, "Subtotals") && c.isOp(a.s, open - 2, ".") ? open - 1
+                                                                                                 : -1;
+}
+
+bool matchesPivotSubtotals(const RewriteContext& c, const Assignment& a)
+{
+    return pivotSubtotals(c, a) > a.at;
+}
+
+void writePivotSubtotals(RewriteContext& c, const Assignment& a)
+{
+    const int k = pivotSubtotals(c, a);
+    const QString field = c.objectText(a.s, a.at, k - 1);
+    if (field.isEmpty())
+        return;
+    const QString index = k == a.last ? QStringLiteral("0") : c.text(a.s, k + 2, a.last).trimmed();
+    c.replace(a.s, 0, c.size(a.s), QStringLiteral("%1.SetSubtotals %2, %3").arg(field, index, a.rhs));
+}
+
 // Chart.HasPivotFields and Chart.PivotLayout, which the engine's charts lack:
 // X.HasPivotFields becomes XlC_HasPivotFields(X), X.PivotLayout XlC_PivotLayout(X).
 bool isPivotChartRead(const RewriteContext& c, const Statement& s, int k)
@@ -559,6 +589,7 @@ const StatementRule kPivotCaches{"PivotCaches.Create, CreatePivotTable", anyStat
 const StatementRule kPivotTables{"PivotTables(i), PivotTables.Count, For Each … In PivotTables, RefreshAll",
                                  anyStatement, writePivotTables};
 const AssignmentRule kPivotFieldFunction{"PivotField.Function", matchesPivotFunction, writePivotFunction};
+const AssignmentRule kPivotFieldSubtotals{"PivotField.Subtotals", matchesPivotSubtotals, writePivotSubtotals};
 const TokenRule kIconSets{"Workbook.IconSets(i)", matchesIconSets, writeIconSets};
 const TokenRule kRuleTypeRead{"FormatCondition.Type (read)", matchesRuleTypeRead, writeRuleTypeRead};
 const AssignmentRule kIconSetWrite{"IconSetCondition.IconSet", matchesIconSetWrite, writeIconSetWrite};

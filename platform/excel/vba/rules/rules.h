@@ -63,7 +63,7 @@ extern const TokenRule kClassTypes, kPivotChartReads, kRangePivotTable, kTableRe
     kRuleTypeRead;
 extern const StatementRule kCriterionType, kFormatConditionItems, kFormatConditionMethods, kListObjects,
     kPivotCaches, kPivotTables, kForEachListPart, kPivotChartReadsInWith;
-extern const AssignmentRule kPivotFieldFunction, kIconSetWrite;
+extern const AssignmentRule kPivotFieldFunction, kPivotFieldSubtotals, kIconSetWrite;
 // The module with the members of each "With X.FormatConditions" block written
 // out in full, and the block gone (the source itself when it has none).
 QString expandFormatConditionsWiths(const QString& source);

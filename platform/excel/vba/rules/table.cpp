@@ -71,6 +71,7 @@ const AssignmentRule* const kAssignmentRules[] = {
     &kTabColor,
     &kPageSetup,
     &kPivotFieldFunction,
+    &kPivotFieldSubtotals,
     &kIconSetWrite,
     &kAxisTitleInWith, // before kAxisTitle, which would look for ".Axes(…)" in the target
     &kLegendPosition,
