@@ -456,6 +456,16 @@ const MemberCase kCases[] = {
      "fails: PivotField.Subtotals(1) = True is not supported", ""},
     {"PivotTable_RepeatedLabelsFail", BY_REGION "pt.RepeatAllLabels xlRepeatLabels",
      "fails: PivotTable.RepeatAllLabels xlRepeatLabels is not supported", ""},
+    // Options set as the engine's tables have them pass (438 before, failing every macro that keeps
+    // a table's column widths); set otherwise they fail naming the member.
+    {"PivotTable_OptionsAsTheEnginesTablesHaveThem",
+     BY_REGION
+     "pt.HasAutoFormat = False\npt.InGridDropZones = False\npt.PrintTitles = False\n"
+     "pt.DisplayNullString = True\npt.NullString = \"\"\npt.ShowDrillIndicators = True\n"
+     "pt.DisplayFieldCaptions = True\npt.DisplayErrorString = False\nProbe = pt.TableRange1.Address",
+     "$E$3:$F$7", "PartHas(" PIVOT_PART ", \"useAutoFormatting=\"\"0\"\"\")"},
+    {"PivotTable_DrillIndicatorsHiddenFail", BY_REGION "pt.ShowDrillIndicators = False",
+     "fails: PivotTable.ShowDrillIndicators = False is not supported", ""},
     // Excel's outline layout is not made: the macro fails naming it.
     {"PivotTable_RowAxisLayoutOutlineFails",
      SALES "Set pt = pc.CreatePivotTable(Range(\"E3\"), \"Laid\")\npt.RowAxisLayout xlOutlineRow\nProbe = 1",

@@ -911,6 +911,47 @@ Public Sub RowAxisLayout(value)
     Rebuild "RowAxisLayout"
 End Sub
 
+' The table's options the engine's tables have as Excel's new ones do: set
+' to that they pass, set otherwise they fail naming the member. (The saved
+' table keeps its column widths on refresh: useAutoFormatting="0".)
+Public Property Let HasAutoFormat(value)
+    TableOption "HasAutoFormat", value, False
+End Property
+
+Public Property Let InGridDropZones(value)
+    TableOption "InGridDropZones", value, False
+End Property
+
+Public Property Let PrintTitles(value)
+    TableOption "PrintTitles", value, False
+End Property
+
+Public Property Let DisplayErrorString(value)
+    TableOption "DisplayErrorString", value, False
+End Property
+
+Public Property Let DisplayNullString(value)
+    TableOption "DisplayNullString", value, True
+End Property
+
+Public Property Let ShowDrillIndicators(value)
+    TableOption "ShowDrillIndicators", value, True
+End Property
+
+Public Property Let DisplayFieldCaptions(value)
+    TableOption "DisplayFieldCaptions", value, True
+End Property
+
+Public Property Let NullString(value)
+    If mKind <> "table" Then Err.Raise 438, , "NullString belongs to a PivotTable"
+    If CStr(value) <> "" Then Err.Raise 1004, , "PivotTable.NullString """ & value & """ is not supported on this engine: its tables leave empty cells empty"
+End Property
+
+Private Sub TableOption(member As String, value, engines As Boolean)
+    If mKind <> "table" Then Err.Raise 438, , member & " belongs to a PivotTable"
+    If CBool(value) <> engines Then Err.Raise 1004, , "PivotTable." & member & " = " & CBool(value) & " is not supported on this engine"
+End Sub
+
 ' xlDoNotRepeatLabels 1 is how the engine's tables show an outer field's
 ' items, once; repeated on every row (xlRepeatLabels 2) they are not.
 Public Sub RepeatAllLabels(value)
