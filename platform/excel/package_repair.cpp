@@ -404,15 +404,17 @@ void repairSavedPackage(const BookState& book, const QString& path)
             changed = true;
         }
     }
-    changed = dropOwnProperties(
-                  *package, {tableStylePropertyPrefix, autoFilterPropertyPrefix, themePropertyPrefix,
-                             gridlinesPropertyPrefix, headingsPropertyPrefix, zerosPropertyPrefix,
-                             protectionAllowsPropertyPrefix, pivotStylePropertyPrefix,
-                             pivotStripesPropertyPrefix, pivotLayoutPropertyPrefix, dataBarsPropertyPrefix,
-                             chartNamePropertyPrefix, headerMarginsPropertyPrefix, linkTipPropertyPrefix,
-                             centerAcrossProperty, veryHiddenPropertyPrefix, workbookProtectionProperty,
-                             outlinePropertyPrefix, noteAuthorPropertyPrefix}) ||
-              changed;
+    changed =
+        dropOwnProperties(
+            *package,
+            {tableStylePropertyPrefix,       autoFilterPropertyPrefix,     themePropertyPrefix,
+             gridlinesPropertyPrefix,        headingsPropertyPrefix,       zerosPropertyPrefix,
+             protectionAllowsPropertyPrefix, pivotStylePropertyPrefix,     pivotStripesPropertyPrefix,
+             pivotLayoutPropertyPrefix,      pivotRowHeaderPropertyPrefix, pivotColumnHeaderPropertyPrefix,
+             dataBarsPropertyPrefix,         chartNamePropertyPrefix,      headerMarginsPropertyPrefix,
+             linkTipPropertyPrefix,          centerAcrossProperty,         veryHiddenPropertyPrefix,
+             workbookProtectionProperty,     outlinePropertyPrefix,        noteAuthorPropertyPrefix}) ||
+        changed;
     changed = dropBrokenCriteriaNames(*package) || changed;
     if (changed && !package->commit())
         throw ExcelError(QStringLiteral("The saved workbook '%1' could not be completed").arg(path));

@@ -13,9 +13,16 @@ namespace xl::detail
 namespace
 {
 
-QString noteName(const QString& sheet, const QString& table)
+QString noteName(const char* prefix, const QString& sheet, const QString& table)
 {
-    return QString::fromLatin1(pivotLayoutPropertyPrefix) + sheet + u':' + table;
+    return QString::fromLatin1(prefix) + sheet + u':' + table;
+}
+
+// The compact definition headed by `caption` over its one row (column) field.
+QString withHeader(const QString& definition, const QString& attribute, const QString& caption)
+{
+    return withTagsEdited(definition, "pivotTableDefinition",
+                          [&](const QString& tag) { return withAttribute(tag, attribute, caption); });
 }
 
 // The layout a definition states: compact unless its `compact` is off, then
@@ -62,9 +69,22 @@ void keepPivotLayouts(const BookState& book, const ooxml::Package& package)
     for (const auto& part : pivotParts(package)) {
         const QString xml = QString::fromUtf8(package.part(part.part).value_or(QByteArray()));
         const QString table = pivotTableName(xml);
+        if (table.isEmpty())
+            continue;
         const QString layout = layoutOf(xml);
-        if (!table.isEmpty() && layout != QLatin1String("compact"))
-            setOwnProperty(book.model, noteName(part.sheet, table), layout);
+        if (layout != QLatin1String("compact")) {
+            setOwnProperty(book.model, noteName(pivotLayoutPropertyPrefix, part.sheet, table), layout);
+            continue;
+        }
+        const auto tag = QRegularExpression(tagPattern("pivotTableDefinition")).match(xml).captured();
+        const QString row = attributeValue(tag, QStringLiteral("rowHeaderCaption"));
+        const QString column = attributeValue(tag, QStringLiteral("colHeaderCaption"));
+        if (!row.isEmpty() && row != QLatin1String("Row Labels"))
+            setOwnProperty(book.model, noteName(pivotRowHeaderPropertyPrefix, part.sheet, table),
+                           unescaped(row));
+        if (!column.isEmpty() && column != QLatin1String("Column Labels"))
+            setOwnProperty(book.model, noteName(pivotColumnHeaderPropertyPrefix, part.sheet, table),
+                           unescaped(column));
     }
 }
 
@@ -73,8 +93,20 @@ bool writePivotLayouts(const BookState& book, const OwnNotes& notes, ooxml::Pack
     return editPivotParts(
         book, package, [&notes](const QString& definition, const QString& sheet, const auto& table) {
             const QString name = toQ(Reference<css::container::XNamed>(table, UNO_QUERY_THROW)->getName());
-            const auto layout = notes.value(noteName(sheet, name));
-            return layout ? withPivotLayout(definition, *layout) : definition;
+            const QString layout = notes.value(noteName(pivotLayoutPropertyPrefix, sheet, name))
+                                       .value_or(QStringLiteral("compact"));
+            if (layout != QLatin1String("compact"))
+                return withPivotLayout(definition, layout);
+            QString headed = definition;
+            const auto tag =
+                QRegularExpression(tagPattern("pivotTableDefinition")).match(definition).captured();
+            if (const auto row = notes.value(noteName(pivotRowHeaderPropertyPrefix, sheet, name));
+                row && tag.contains(QLatin1String(" rowHeaderCaption=")))
+                headed = withHeader(headed, QStringLiteral("rowHeaderCaption"), *row);
+            if (const auto column = notes.value(noteName(pivotColumnHeaderPropertyPrefix, sheet, name));
+                column && tag.contains(QLatin1String(" colHeaderCaption=")))
+                headed = withHeader(headed, QStringLiteral("colHeaderCaption"), *column);
+            return headed;
         });
 }
 

@@ -18,11 +18,17 @@ struct BookState;
 class OwnNotes;
 
 inline constexpr const char* pivotLayoutPropertyPrefix = "OrvPivotLayout:";
+// A compact table's own headers over its one row field and its one column
+// field (`CompactLayoutRowHeader`, the file's `rowHeaderCaption`), where they
+// are not "Row Labels" and "Column Labels".
+inline constexpr const char* pivotRowHeaderPropertyPrefix = "OrvPivotRowHeader:";
+inline constexpr const char* pivotColumnHeaderPropertyPrefix = "OrvPivotColumnHeader:";
 
-// Notes the layouts other than compact that the tables of a loaded package have.
+// Notes the layouts other than compact, and the compact tables' own headers,
+// that the tables of a loaded package have.
 void keepPivotLayouts(const BookState& book, const ooxml::Package& package);
 
-// Writes the noted layouts into the saved definitions; whether any changed.
+// Writes the noted layouts and headers into the saved definitions; whether any changed.
 bool writePivotLayouts(const BookState& book, const OwnNotes& notes, ooxml::Package& package);
 
 // The compact definition in `layout` ("tabular" or "outline"; another leaves it):

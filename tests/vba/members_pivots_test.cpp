@@ -466,6 +466,14 @@ const MemberCase kCases[] = {
      "$E$3:$F$7", "PartHas(" PIVOT_PART ", \"useAutoFormatting=\"\"0\"\"\")"},
     {"PivotTable_DrillIndicatorsHiddenFail", BY_REGION "pt.ShowDrillIndicators = False",
      "fails: PivotTable.ShowDrillIndicators = False is not supported", ""},
+    // The compact table's own headers (438 before): shown over the row and column field, read back,
+    // and saved as the table's captions.
+    {"PivotTable_CompactLayoutHeaders",
+     GRID "pt.CompactLayoutRowHeader = \"Area\"\npt.CompactLayoutColumnHeader = \"Item\"\n"
+          "Probe = Range(\"E4\").Value & \" \" & Range(\"F3\").Value & \" \" & pt.CompactLayoutRowHeader",
+     "Area Item Area",
+     "PartHas(" PIVOT_PART ", \"rowHeaderCaption=\"\"Area\"\"\") And PartHas(" PIVOT_PART
+     ", \"colHeaderCaption=\"\"Item\"\"\") And Not PartHas(\"docProps/custom.xml\", \"OrvPivot\")"},
     // Excel's outline layout is not made: the macro fails naming it.
     {"PivotTable_RowAxisLayoutOutlineFails",
      SALES "Set pt = pc.CreatePivotTable(Range(\"E3\"), \"Laid\")\npt.RowAxisLayout xlOutlineRow\nProbe = 1",

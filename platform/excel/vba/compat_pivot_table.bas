@@ -911,6 +911,28 @@ Public Sub RowAxisLayout(value)
     Rebuild "RowAxisLayout"
 End Sub
 
+' The compact table's header over its one row (column) field, "Row Labels"
+' ("Column Labels") unless set: noted for the saved file.
+Public Property Let CompactLayoutRowHeader(value)
+    If mKind <> "table" Then Err.Raise 438, , "CompactLayoutRowHeader belongs to a PivotTable"
+    SetTableNote "OrvPivotRowHeader:", CStr(value)
+    Rebuild "CompactLayoutRowHeader"
+End Property
+
+Public Property Get CompactLayoutRowHeader() As String
+    CompactLayoutRowHeader = TableNote("OrvPivotRowHeader:", "Row Labels")
+End Property
+
+Public Property Let CompactLayoutColumnHeader(value)
+    If mKind <> "table" Then Err.Raise 438, , "CompactLayoutColumnHeader belongs to a PivotTable"
+    SetTableNote "OrvPivotColumnHeader:", CStr(value)
+    Rebuild "CompactLayoutColumnHeader"
+End Property
+
+Public Property Get CompactLayoutColumnHeader() As String
+    CompactLayoutColumnHeader = TableNote("OrvPivotColumnHeader:", "Column Labels")
+End Property
+
 ' The table's options the engine's tables have as Excel's new ones do: set
 ' to that they pass, set otherwise they fail naming the member. (The saved
 ' table keeps its column widths on refresh: useAutoFormatting="0".)
@@ -1087,8 +1109,8 @@ Private Sub Rebuild(member As String)
             c = order(i)
             field = fields.getByIndex(c - 1)
             field.Orientation = EngineOrientation(role)
-            If role = 1 And rows = 1 And Not tabular Then field.setName("Row Labels")
-            If role = 2 And columns = 1 And Not tabular Then field.setName("Column Labels")
+            If role = 1 And rows = 1 And Not tabular Then field.setName(TableNote("OrvPivotRowHeader:", "Row Labels"))
+            If role = 2 And columns = 1 And Not tabular Then field.setName(TableNote("OrvPivotColumnHeader:", "Column Labels"))
             If mSortOrders(c) <> 0 And role < 3 Then SortItems field, c
         Next i
     Next role

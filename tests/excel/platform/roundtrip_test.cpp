@@ -437,4 +437,22 @@ TEST_F(RoundTripFeatures, PivotLayoutKeptAcrossSaves)
                      .contains("OrvPivotLayout"));
 }
 
+// A compact table's own header over its row field stays the file's (the save
+// wrote "Row Labels" over the cells that read the file's caption).
+TEST_F(RoundTripFeatures, PivotHeaderKeptAcrossSaves)
+{
+    const QString file = path(QStringLiteral("headed.xlsx"));
+    saveWithAPivot(copyOf(QStringLiteral("roundtrip_features.xlsx")), file);
+    editParts(file, {{QStringLiteral("xl/sharedStrings.xml"),
+                      [](QByteArray& xml) { xml.replace(">Row Labels<", ">Area<"); }},
+                     {QStringLiteral("xl/pivotTables/pivotTable1.xml"), [](QByteArray& xml) {
+                          xml.replace("rowHeaderCaption=\"Row Labels\"", "rowHeaderCaption=\"Area\"");
+                      }}});
+    ASSERT_TRUE(orv::test::package_meaning(file)
+                    .value(QStringLiteral("pivot Pivot1"))
+                    .contains(QLatin1String("headers=Area/")));
+    const QStringList differences = saveWithoutChange(file);
+    EXPECT_TRUE(differences.isEmpty()) << differences.join(u'\n').toStdString();
+}
+
 } // namespace
