@@ -914,9 +914,7 @@ End Sub
 ' The compact table's header over its one row (column) field, "Row Labels"
 ' ("Column Labels") unless set: noted for the saved file.
 Public Property Let CompactLayoutRowHeader(value)
-    If mKind <> "table" Then Err.Raise 438, , "CompactLayoutRowHeader belongs to a PivotTable"
-    SetTableNote "OrvPivotRowHeader:", CStr(value)
-    Rebuild "CompactLayoutRowHeader"
+    SetHeader "OrvPivotRowHeader:", "CompactLayoutRowHeader", value
 End Property
 
 Public Property Get CompactLayoutRowHeader() As String
@@ -924,14 +922,18 @@ Public Property Get CompactLayoutRowHeader() As String
 End Property
 
 Public Property Let CompactLayoutColumnHeader(value)
-    If mKind <> "table" Then Err.Raise 438, , "CompactLayoutColumnHeader belongs to a PivotTable"
-    SetTableNote "OrvPivotColumnHeader:", CStr(value)
-    Rebuild "CompactLayoutColumnHeader"
+    SetHeader "OrvPivotColumnHeader:", "CompactLayoutColumnHeader", value
 End Property
 
 Public Property Get CompactLayoutColumnHeader() As String
     CompactLayoutColumnHeader = TableNote("OrvPivotColumnHeader:", "Column Labels")
 End Property
+
+Private Sub SetHeader(prefix As String, member As String, value)
+    If mKind <> "table" Then Err.Raise 438, , member & " belongs to a PivotTable"
+    SetTableNote prefix, CStr(value)
+    Rebuild member
+End Sub
 
 ' The table's options the engine's tables have as Excel's new ones do: set
 ' to that they pass, set otherwise they fail naming the member. (The saved
