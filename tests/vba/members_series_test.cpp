@@ -21,6 +21,21 @@ using orv::test::MemberCase;
     "Set co = ActiveSheet.ChartObjects.Add(200, 20, 360, 220)\nSet ch = co.Chart\n"
 
 const MemberCase kCases[] = {
+    // A trend line by its index, as generated code reaches it after Add (the engine's
+    // Trendlines(1) was the collection: "use Trendlines.Add"); out of range fails.
+    {"Series_TrendlinesByIndex",
+     WEEKS "ch.ChartType = xlXYScatter\nch.SetSourceData Range(\"A1:B6\")\n"
+           "ch.SeriesCollection(1).Trendlines.Add Type:=xlLinear\n"
+           "ch.SeriesCollection(1).Trendlines(1).DisplayEquation = True\n"
+           "With ch.SeriesCollection(1).Trendlines(1)\n    .DisplayRSquared = True\nEnd With\n"
+           "Probe = ch.SeriesCollection(1).Trendlines.Count & \" \" & "
+           "ch.SeriesCollection(1).Trendlines(1).DisplayRSquared",
+     "1 True",
+     "InStr(ChartXml(), \"<c:dispEq val=\"\"1\"\"/>\") > 0 And InStr(ChartXml(), \"<c:dispRSqr "
+     "val=\"\"1\"\"/>\") > 0"},
+    {"Series_TrendlineBeyondTheLastFails",
+     WEEKS "ch.SetSourceData Range(\"A1:B6\")\nch.SeriesCollection(1).Trendlines(1).DisplayEquation = True",
+     "fails: Trendlines(1) does not exist", ""},
     // A line chart built series by series from cells.
     {"Series_NewSeriesOfALineFromRanges",
      WEEKS "ch.ChartType = xlLine\nWith ch.SeriesCollection.NewSeries\n    .Values = Range(\"B2:B6\")\n"
@@ -129,14 +144,14 @@ const MemberCase kCases[] = {
      "InStr(Mid(ChartXml(), InStr(ChartXml(), \"<c:lineChart>\")), \"Sheet1!$B$2:$B$6\") = 0"},
     // The macro recorder's chart of columns and a line, through FullSeriesCollection.
     {"FullSeriesCollection_AsTheRecorderWritesIt",
-     WEEKS "ActiveSheet.Shapes.AddChart2(201, xlColumnClustered).Select\n"
-                "ActiveChart.SetSourceData Source:=Range(\"Sheet1!$B$1:$C$6\")\n"
-                "ActiveChart.FullSeriesCollection(2).ChartType = xlLine\n"
-                "ActiveChart.FullSeriesCollection(2).AxisGroup = 2\n"
-                "ActiveChart.FullSeriesCollection(1).Name = \"=Sheet1!$C$1\"\n"
-                "Probe = ActiveChart.FullSeriesCollection.Count & \" \" & ActiveChart.FullSeriesCollection(1).Name",
-     "2 COGS",
-     "InStr(ChartXmlAt(2), \"<c:lineChart>\") > 0 And InStr(ChartXmlAt(2), \"<c:barChart>\") > 0"},
+     WEEKS
+     "ActiveSheet.Shapes.AddChart2(201, xlColumnClustered).Select\n"
+     "ActiveChart.SetSourceData Source:=Range(\"Sheet1!$B$1:$C$6\")\n"
+     "ActiveChart.FullSeriesCollection(2).ChartType = xlLine\n"
+     "ActiveChart.FullSeriesCollection(2).AxisGroup = 2\n"
+     "ActiveChart.FullSeriesCollection(1).Name = \"=Sheet1!$C$1\"\n"
+     "Probe = ActiveChart.FullSeriesCollection.Count & \" \" & ActiveChart.FullSeriesCollection(1).Name",
+     "2 COGS", "InStr(ChartXmlAt(2), \"<c:lineChart>\") > 0 And InStr(ChartXmlAt(2), \"<c:barChart>\") > 0"},
     {"Series_ChartTypeOfAFirstSeriesFails",
      WEEKS "ch.ChartType = xlColumnClustered\nch.SetSourceData Range(\"B1:C6\")\n"
            "ch.SeriesCollection(1).ChartType = xlLine",
@@ -148,13 +163,15 @@ const MemberCase kCases[] = {
     // add (the engine's charts took names only from cells), saved as Excel
     // writes it and read again from the reopened file.
     {"Series_NamedByItsOwnText",
-     WEEKS "ch.ChartType = xlLine\nWith ch.SeriesCollection.NewSeries\n    .Values = Range(\"B2:B6\")\n"
-           "    .Name = \"Target & plan\"\nEnd With\nch.SeriesCollection.NewSeries.Values = Range(\"C2:C6\")\n"
-           "ch.SeriesCollection(2).Name = \"Cost\"\n"
-           "Probe = ch.SeriesCollection(1).Name & \"|\" & ch.SeriesCollection(2).Name",
+     WEEKS
+     "ch.ChartType = xlLine\nWith ch.SeriesCollection.NewSeries\n    .Values = Range(\"B2:B6\")\n"
+     "    .Name = \"Target & plan\"\nEnd With\nch.SeriesCollection.NewSeries.Values = Range(\"C2:C6\")\n"
+     "ch.SeriesCollection(2).Name = \"Cost\"\n"
+     "Probe = ch.SeriesCollection(1).Name & \"|\" & ch.SeriesCollection(2).Name",
      "Target & plan|Cost",
      "InStr(ChartXml(), \"<c:tx><c:v>Target &amp; plan</c:v></c:tx>\") > 0 And "
-     "InStr(ChartXml(), \"<c:tx><c:v>Cost</c:v></c:tx>\") > 0 And SeriesNames(\"Sheet1\") = \"Target & plan,Cost\""},
+     "InStr(ChartXml(), \"<c:tx><c:v>Cost</c:v></c:tx>\") > 0 And SeriesNames(\"Sheet1\") = \"Target & "
+     "plan,Cost\""},
     {"Series_ConstantXValuesFail",
      WEEKS "ch.ChartType = xlXYScatter\nWith ch.SeriesCollection.NewSeries\n    .Values = Range(\"B2:B6\")\n"
            "    .XValues = \"={1,2,3,4,5}\"\nEnd With",

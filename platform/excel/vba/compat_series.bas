@@ -455,12 +455,19 @@ Public Property Get Interior() As Object
     Set Interior = paint
 End Property
 
-Public Property Get Trendlines() As Object
-    Dim lines
+' Trendlines, or Trendlines(i): the i-th trend line (from 1) of the series.
+Public Function Trendlines(Optional index) As Object
+    Dim lines, curves
     Set lines = New XlCTrendlines
-    lines.Init Row()
+    If IsMissing(index) Then
+        lines.Init Row()
+    Else
+        curves = Row().getRegressionCurves()
+        If index < 1 Or index > UBound(curves) + 1 Then Err.Raise 9, , "Trendlines(" & index & ") does not exist"
+        lines.Init Row(), curves(index - 1)
+    End If
     Set Trendlines = lines
-End Property
+End Function
 
 Public Property Get DataLabels() As Object
     Dim labels
