@@ -1287,9 +1287,11 @@ End Sub
 ' date), over any NumberFormat set in between: the formula is computed at once,
 ' as Excel does. `general`: the target's first cell was in General before.
 Private Sub XlC_Compute(target, general As Boolean)
+    Dim cells
     If target.Areas.Count > 1 Then Exit Sub
-    XlC_Uno(target).getDataArray()
-    If general Then XlC_ResultFormat target
+    cells = XlC_Uno(target)
+    cells.getDataArray()
+    If general Then XlC_ResultFormat target, cells
 End Sub
 
 ' A formula entered in a General cell shows its result as Excel formats it: a
@@ -1298,9 +1300,9 @@ End Sub
 ' the cell its own defaults (mm/dd/yy, mm/dd/yy hh:mm AM/PM, hh:mm:ss AM/PM).
 ' The kinds by number (com.sun.star.util.NumberFormat: DATE 2, TIME 4,
 ' DATETIME 6, PERCENT 128): DATE is Basic's own word.
-Private Sub XlC_ResultFormat(target)
+Private Sub XlC_ResultFormat(target, cells)
     Dim formats, key As Long, language, source
-    key = XlC_Uno(target.Cells(1, 1)).NumberFormat
+    key = cells.getCellByPosition(0, 0).NumberFormat
     If key = 0 Then Exit Sub
     formats = ThisComponent.NumberFormats
     language = formats.getByKey(key).Locale
@@ -1313,9 +1315,9 @@ Private Sub XlC_ResultFormat(target)
     ElseIf key = formats.getStandardFormat(128, language) Then
         ' A percentage (PERCENT 128) takes its first cell's format, as in
         ' Excel; the engine gave the result its own 0.00%.
-        source = XlC_FirstReferencedCell(XlC_Uno(target.Cells(1, 1)))
+        source = XlC_FirstReferencedCell(cells.getCellByPosition(0, 0))
         If IsEmpty(source) Then Exit Sub
-        If formats.getByKey(source.NumberFormat).Type And 128 Then XlC_Uno(target).NumberFormat = source.NumberFormat
+        If formats.getByKey(source.NumberFormat).Type And 128 Then cells.NumberFormat = source.NumberFormat
     End If
 End Sub
 
