@@ -14,6 +14,7 @@
 #include "platform/excel/pivot_captions.h"
 #include "platform/excel/pivot_chart_load.h"
 #include "platform/excel/pivot_layouts.h"
+#include "platform/excel/pivot_list_orders.h"
 #include "platform/excel/pivot_styles.h"
 #include "platform/excel/pivot_table_load.h"
 #include "platform/excel/pivot_value_formats.h"
@@ -270,9 +271,12 @@ void mendLoadedPackage(const BookState& book, const QString& path)
             const Reference<css::container::XIndexAccess> pivots(
                 Reference<css::sheet::XDataPilotTablesSupplier>(sheet, UNO_QUERY_THROW)->getDataPilotTables(),
                 UNO_QUERY_THROW);
-            for (sal_Int32 i = 0; i < pivots->getCount(); ++i)
-                nameBlankItems(sheet, Reference<css::sheet::XDataPilotDescriptor>(pivots->getByIndex(i),
-                                                                                  UNO_QUERY_THROW));
+            for (sal_Int32 i = 0; i < pivots->getCount(); ++i) {
+                const Reference<css::sheet::XDataPilotDescriptor> pivot(pivots->getByIndex(i),
+                                                                        UNO_QUERY_THROW);
+                orderItemsByBuiltInLists(pivot);
+                nameBlankItems(sheet, pivot);
+            }
         }
     }
     keepTableStyles(book, *package);

@@ -3,6 +3,7 @@
 #include "platform/excel/access.h"
 #include "platform/excel/pivot_captions.h"
 #include "platform/excel/pivot_data_row.h"
+#include "platform/excel/pivot_list_orders.h"
 
 #include <algorithm>
 
@@ -352,6 +353,7 @@ void PivotField::setOrientation(int orientation)
                 sourceField(*sheet_, descriptor, field_)->setPropertyValue("Orientation", Any(engine));
         }
         showAsExcel(*sheet_->book, descriptor);
+        orderItemsByBuiltInLists(descriptor);
         keepPlace(sheet_, table, anchor);
         nameBlankItems(sheet_->sheet, descriptor);
     });

@@ -120,7 +120,12 @@ std::vector<FieldSort> sortsOf(const BookState& book,
         css::sheet::DataPilotFieldSortInfo info;
         if (!(field->getPropertyValue(OUString("SortInfo")) >>= info))
             continue;
-        if (info.Mode == css::sheet::DataPilotFieldSortMode::NAME) {
+        // A sort by name laid out in a built-in list's order (months, weekdays)
+        // is a manual order that names its own field.
+        const bool byName =
+            info.Mode == css::sheet::DataPilotFieldSortMode::NAME ||
+            (info.Mode == css::sheet::DataPilotFieldSortMode::MANUAL && !info.Field.isEmpty());
+        if (byName) {
             sorts.push_back({i, bool(info.IsAscending), -1});
         } else if (info.Mode == css::sheet::DataPilotFieldSortMode::DATA) {
             const int at = dataFieldOf(definition, sourceNames(book, pivot), toQ(info.Field));

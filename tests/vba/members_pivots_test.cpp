@@ -35,6 +35,20 @@ using orv::test::MemberCase;
           "pt.PivotFields(\"Region\").Orientation = xlRowField\n"                                            \
           "pt.AddDataField pt.PivotFields(\"Revenue\")\n"
 
+// Revenue by month (rows) and weekday (columns) at E1, the source's months out of order:
+// Sep 1, Jul 2, Aug 3, May 4, Jun 5.
+#define BY_MONTH                                                                                             \
+    "Dim pc As PivotCache, pt As PivotTable\n"                                                               \
+    "Range(\"A1:C1\").Value = Array(\"Month\", \"Rev\", \"Day\")\n"                                          \
+    "Range(\"A2:C2\").Value = Array(\"Sep\", 1, \"Mon\"): Range(\"A3:C3\").Value = Array(\"Jul\", 2, "       \
+    "\"Sun\")\n"                                                                                             \
+    "Range(\"A4:C4\").Value = Array(\"Aug\", 3, \"Fri\"): Range(\"A5:C5\").Value = Array(\"May\", 4, "       \
+    "\"Mon\")\n"                                                                                             \
+    "Range(\"A6:C6\").Value = Array(\"Jun\", 5, \"Wed\")\n"                                                  \
+    "Set pc = ActiveWorkbook.PivotCaches.Create(SourceType:=xlDatabase, SourceData:=Range(\"A1:C6\"))\n"     \
+    "Set pt = pc.CreatePivotTable(TableDestination:=Range(\"E1\"), TableName:=\"P\")\n"                      \
+    "pt.PivotFields(\"Month\").Orientation = xlRowField\n"
+
 // Regions down, products across at E3: two header rows, the grand total in row 8 and column H.
 #define GRID                                                                                                 \
     SALES "Set pt = pc.CreatePivotTable(Range(\"E3\"), \"Grid\")\n"                                          \
@@ -517,6 +531,41 @@ const MemberCase kCases[] = {
      "V(\"Sheet1\", \"E4\") = \"East\" And V(\"Sheet1\", \"E5\") = \"West\" And PartHas(" PIVOT_PART
      ", \"sortType=\"\"descending\"\"\") And PartHas(" PIVOT_PART
      ", \"<autoSortScope><pivotArea dataOnly=\"\"0\"\" outline=\"\"0\"\" fieldPosition=\"\"0\"\">\")"},
+    // Months and weekdays in the year's and the week's order, as Excel sorts items of its built-in
+    // lists (the engine sorted them by name: Aug, Jul, Jun, May, Sep), also sorted by name from Z;
+    // a sort by values is the values' order.
+    {"PivotField_MonthsAndWeekdaysInTheirListsOrder",
+     BY_MONTH
+     "pt.PivotFields(\"Day\").Orientation = xlColumnField\n"
+     "pt.AddDataField pt.PivotFields(\"Rev\"), \"Sum of Rev\", xlSum\n"
+     "Probe = Range(\"E3\").Value & Range(\"E4\").Value & Range(\"E5\").Value & Range(\"E6\").Value & "
+     "Range(\"E7\").Value & \"|\" & Range(\"F2\").Value & Range(\"G2\").Value & Range(\"H2\").Value & "
+     "Range(\"I2\").Value & \"|\" & pt.PivotFields(\"Month\").PivotItems(1).Name\n"
+     "pt.PivotFields(\"Month\").AutoSort xlAscending, \"Sum of Rev\"\n"
+     "Probe = Probe & \"|\" & Range(\"E3\").Value & Range(\"E7\").Value",
+     "MayJunJulAugSep|SunMonWedFri|May|SepJun", ""},
+    {"PivotField_MonthsInTheirListsOrderSaved",
+     BY_MONTH "pt.AddDataField pt.PivotFields(\"Rev\"), \"Sum of Rev\", xlSum\nProbe = Range(\"E2\").Value",
+     "May",
+     "V(\"Sheet1\", \"E2\") = \"May\" And V(\"Sheet1\", \"E4\") = \"Jul\" And V(\"Sheet1\", \"E6\") = "
+     "\"Sep\" And "
+     "Not PartHas(" PIVOT_PART ", \"sortType\")"},
+    {"PivotField_MonthsSortedByNameFromZ",
+     BY_MONTH "pt.AddDataField pt.PivotFields(\"Rev\"), \"Sum of Rev\", xlSum\n"
+              "pt.PivotFields(\"Month\").AutoSort xlDescending, \"Month\"\n"
+              "Probe = Range(\"E2\").Value & Range(\"E6\").Value & \"|\" & "
+              "pt.PivotFields(\"Month\").PivotItems(1).Name",
+     "SepMay|Sep",
+     "V(\"Sheet1\", \"E2\") = \"Sep\" And V(\"Sheet1\", \"E6\") = \"May\" And PartHas(" PIVOT_PART
+     ", \"sortType=\"\"descending\"\"\")"},
+    // Items of no one list keep the alphabet's order: "May" beside "East" is no month.
+    {"PivotField_ItemsOfNoOneListByName",
+     SALES
+     "Range(\"A3\").Value = \"May\": Range(\"A5\").Value = \"Jan\"\n"
+     "Set pt = pc.CreatePivotTable(Range(\"E3\"))\npt.PivotFields(\"Region\").Orientation = xlRowField\n"
+     "pt.AddDataField pt.PivotFields(\"Revenue\")\n"
+     "Probe = Range(\"E4\").Value & Range(\"E5\").Value & Range(\"E6\").Value",
+     "EastJanMay", ""},
     {"PivotField_AutoSortByAnUnknownFieldFails",
      BY_REGION "pt.PivotFields(\"Region\").AutoSort xlDescending, \"Sum of Units\"",
      "fails: PivotField.AutoSort", ""},

@@ -1144,6 +1144,7 @@ Private Sub Rebuild(member As String)
     End If
     MarkDataRowAbove above, origin.Row, origin.Column
     ApplyFilters
+    OrderByLists
     ShowAsExcel
     For Each chart In charts
         LinkChart chart, mSheet, mName, member
@@ -1318,24 +1319,105 @@ Public Sub SetItemVisible(fieldName, item, visible As Boolean)
 End Sub
 
 ' The field's items in the order the table shows them: by name, from Z where
-' the field is sorted so.
+' the field is sorted so; items that all belong to one of Excel's built-in
+' lists (months, weekdays) in the list's order, as Excel sorts them.
 Public Function ItemNames(fieldName)
-    Dim c As Long, names, i As Long, j As Long, name, descending As Boolean
-    c = FieldIndex(fieldName)
-    names = ItemsOf(c, "PivotField.PivotItems").getElementNames()
+    Dim listed As Boolean
+    ItemNames = OrderedItems(FieldIndex(fieldName), "PivotField.PivotItems", listed)
+End Function
+
+Private Function OrderedItems(c As Long, member As String, listed As Boolean)
+    Dim names, ranks, i As Long, j As Long, name, rank As Long, descending As Boolean
+    names = ItemsOf(c, member).getElementNames()
+    ranks = ListRanks(names, c)
+    listed = Not IsEmpty(ranks)
     descending = mSortOrders(c) = 2
     For i = 1 To UBound(names)
         name = names(i)
+        If listed Then rank = ranks(i)
         j = i - 1
         Do While j >= 0
-            If (StrComp(names(j), name, 1) > 0) = descending Then Exit Do
+            If listed Then
+                If (ranks(j) > rank) = descending Then Exit Do
+                ranks(j + 1) = ranks(j)
+            ElseIf (StrComp(names(j), name, 1) > 0) = descending Then
+                Exit Do
+            End If
             names(j + 1) = names(j)
             j = j - 1
         Loop
         names(j + 1) = name
+        If listed Then ranks(j + 1) = rank
     Next i
-    ItemNames = names
+    OrderedItems = names
 End Function
+
+' Each item's place in the one built-in list all of field `c`'s items belong
+' to (a blank item last), or Empty: the field is sorted by a data field, or
+' its items are not all of one list.
+Private Function ListRanks(names, c As Long)
+    Dim ranks(), i As Long, kind As Long
+    ListRanks = Empty ' the engine's Basic gives an unset result as no object
+    If mSortOrders(c) <> 0 And StrComp(mSortKeys(c), mFieldNames(c), 1) <> 0 Then Exit Function
+    If UBound(names) < 0 Then Exit Function
+    ReDim ranks(UBound(names))
+    For i = 0 To UBound(names)
+        If names(i) = "" Or names(i) = "(empty)" Then
+            ranks(i) = 999
+        Else
+            ranks(i) = ListRank(names(i))
+            If ranks(i) = 0 Then Exit Function
+            If kind = 0 Then kind = ranks(i) \ 100
+            If ranks(i) \ 100 <> kind Then Exit Function
+        End If
+    Next i
+    If kind <> 0 Then ListRanks = ranks
+End Function
+
+' Excel's built-in lists: months 101-112 (short or long names), weekdays
+' 201-207 from Sunday; 0 for a name in none.
+Private Function ListRank(name) As Long
+    Dim lists, entries, k As Long, i As Long
+    lists = Array("Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec", _
+        "January February March April May June July August September October November December", _
+        "Sun Mon Tue Wed Thu Fri Sat", "Sunday Monday Tuesday Wednesday Thursday Friday Saturday")
+    For k = 0 To 3
+        entries = Split(lists(k), " ")
+        For i = 0 To UBound(entries)
+            If StrComp(entries(i), name, 1) = 0 Then
+                ListRank = (k \ 2 + 1) * 100 + i + 1
+                Exit Function
+            End If
+        Next i
+    Next k
+End Function
+
+' The engine sorts items by name alone: a row or column field of a built-in
+' list's items takes the list's order by the items' places. A field sorted by
+' name keeps its order and names itself as the sort's field, from which the
+' saved file's sort is written.
+Private Sub OrderByLists()
+    Dim fields, field, items, names, listed As Boolean, c As Long, i As Long
+    Dim info As New com.sun.star.sheet.DataPilotFieldSortInfo
+    If Not mSheet.getDataPilotTables().hasByName(mName) Then Exit Sub
+    fields = mSheet.getDataPilotTables().getByName(mName).getDataPilotFields()
+    For c = 1 To mFieldCount
+        If mOrientations(c) = 1 Or mOrientations(c) = 2 Then
+            names = OrderedItems(c, "PivotField.Orientation", listed)
+            If listed Then
+                field = fields.getByIndex(c - 1)
+                info.Mode = com.sun.star.sheet.DataPilotFieldSortMode.MANUAL
+                info.IsAscending = (mSortOrders(c) <> 2)
+                info.Field = IIf(mSortOrders(c) = 0, "", mFieldNames(c))
+                field.SortInfo = info
+                items = field.getItems()
+                For i = 0 To UBound(names)
+                    items.getByName(names(i)).Position = i
+                Next i
+            End If
+        End If
+    Next c
+End Sub
 
 Public Function ItemVisible(fieldName, item) As Boolean
     Dim c As Long
