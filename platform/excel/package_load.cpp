@@ -11,8 +11,10 @@
 #include "platform/excel/ooxml/package.h"
 #include "platform/excel/outline_summary.h"
 #include "platform/excel/page_defaults.h"
+#include "platform/excel/format_spellings.h"
 #include "platform/excel/pivot_captions.h"
 #include "platform/excel/pivot_chart_load.h"
+#include "platform/excel/pivot_data_fields.h"
 #include "platform/excel/pivot_layouts.h"
 #include "platform/excel/pivot_list_orders.h"
 #include "platform/excel/pivot_styles.h"
@@ -238,8 +240,9 @@ void mendLoadedPackage(const BookState& book, const QString& path)
     const bool wasModified = modifiable->isModified();
     const Reference<css::container::XNameAccess> sheets(book.document->getSheets(), UNO_QUERY_THROW);
     const auto captions = pivotCaptions(*package);
-    const QList<int> rotatedGeneral =
-        rotatedGeneralFormats(package->part(QStringLiteral("xl/styles.xml")).value_or(QByteArray()));
+    const QByteArray styles = package->part(QStringLiteral("xl/styles.xml")).value_or(QByteArray());
+    const QList<int> rotatedGeneral = rotatedGeneralFormats(styles);
+    noteFormatSpellings(book, styles);
     for (const auto& [name, partName] : package->sheets()) {
         if (!sheets->hasByName(toOU(name)))
             continue;
@@ -261,6 +264,7 @@ void mendLoadedPackage(const BookState& book, const QString& path)
             namePivotCaptions(book, sheet, captions);
     }
     if (!captions.isEmpty()) {
+        keepRepeatedDataFields(book, *package);
         // A table's move takes the charts' references along: they follow it after.
         dataRowsIntoFreeRowsAbove(book);
         chartsFollowDataRows(book);

@@ -20,6 +20,8 @@
 #include "platform/excel/pivot_grand_totals.h"
 #include "platform/excel/pivot_page_items.h"
 #include "platform/excel/pivot_repair.h"
+#include "platform/excel/format_spellings.h"
+#include "platform/excel/pivot_shown_as.h"
 #include "platform/excel/pivot_sorts.h"
 #include "platform/excel/pivot_layouts.h"
 #include "platform/excel/pivot_styles.h"
@@ -384,6 +386,8 @@ void repairSavedPackage(const BookState& book, const QString& path)
     changed = writePivotValueFormats(*package) || changed;
     changed = writePageItems(*package) || changed;
     changed = writePivotSorts(book, *package) || changed;
+    changed = writePivotShownAs(book, *package) || changed;
+    changed = writeFormatSpellings(book, *package) || changed;
     changed = writePivotStyles(book, notes, *package) || changed;
     changed = writePivotLayouts(book, notes, *package) || changed;
     changed = writeChartFrames(book, notes, *package) || changed;

@@ -128,9 +128,11 @@ sal_Int32 formatKey(const BookState& book, const QString& code)
 {
     const auto formats =
         Reference<css::util::XNumberFormatsSupplier>(book.model, UNO_QUERY_THROW)->getNumberFormats();
-    const css::lang::Locale english(OUString("en"), OUString("US"), OUString());
-    const sal_Int32 key = formats->queryKey(toOU(code), english, false);
-    return key >= 0 ? key : formats->addNew(toOU(code), english);
+    // In the document's own locale, as the cells' formats are (range_format.cpp):
+    // a format of another locale is saved with its locale ("[$-409]0.00%").
+    const css::lang::Locale documentLocale;
+    const sal_Int32 key = formats->queryKey(toOU(code), documentLocale, false);
+    return key >= 0 ? key : formats->addNew(toOU(code), documentLocale);
 }
 
 } // namespace

@@ -346,6 +346,16 @@ const MemberCase kCases[] = {
      "InStr(" CHART_XML ", \"<c:xVal><c:numRef><c:f>Sheet1!$A$2:$A$6</c:f>\") > 0 And "
      "InStr(" CHART_XML ", \"<c:yVal><c:numRef><c:f>Sheet1!$C$2:$C$6</c:f>\") > 0"},
 
+    // A scatter of smooth lines without markers made by AddChart2, its data set after (the engine's
+    // new series took markers again: "a scatter plot with smooth lines" drawn with squares).
+    {"Chart_ScatterSmoothNoMarkersOfAddChart2",
+     "Range(\"A1:B1\").Value = Array(\"x\", \"y\"): Range(\"A2:B2\").Value = Array(1, 2)\n"
+     "Range(\"A3:B3\").Value = Array(2, 5): Range(\"A4:B4\").Value = Array(3, 4)\n"
+     "ActiveSheet.Shapes.AddChart2(240, xlXYScatterSmoothNoMarkers).Select\n"
+     "ActiveChart.SetSourceData Source:=Range(\"A1:B4\")\nProbe = ActiveChart.ChartType",
+     "73",
+     "InStr(" CHART_XML ", \"<c:symbol val=\"\"none\"\"/>\") > 0 And InStr(" CHART_XML
+     ", \"<c:smooth val=\"\"1\"\"/>\") > 0 And InStr(" CHART_XML ", \"val=\"\"square\"\"\") = 0"},
     // Axis titles of line and scatter charts.
     {"Axes_TitlesOfALineChart",
      WEEKS

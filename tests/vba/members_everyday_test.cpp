@@ -34,6 +34,12 @@ using orv::test::MemberCase;
     "Set co = ActiveSheet.ChartObjects.Add(10, 20, 300, 200)\n"
 
 const MemberCase kCases[] = {
+    // The accounting format the macros of reports write, saved as Excel spells it ("$" and "-" quoted,
+    // the bracket escaped: the engine wrote `_(\\$* \\-??_)`), and a date's cells by Excel's built-in id.
+    {"NumberFormat_AccountingSavedAsExcelSpellsIt",
+     "Range(\"A1\").Value = 1234.5\nRange(\"A1:A2\").NumberFormat = \"_($* #,##0.00_);_($* (#,##0.00);_($* \"\"-\"\"??_);_(@_)\"\nRange(\"B1\").Value = DateSerial(2024, 1, 15)\nProbe = Range(\"A1\").Text & \"|\" & Range(\"B1\").Text",
+     " $1,234.50 |1/15/2024",
+     "PartHas(\"xl/styles.xml\", \"formatCode=\"\"_(&quot;$&quot;* #,##0.00_);_(&quot;$&quot;* \\(#,##0.00\\);_(&quot;$&quot;* &quot;-&quot;??_);_(@_)\"\"\") And PartHas(\"xl/styles.xml\", \"<xf numFmtId=\"\"14\"\"\") And Not PartHas(\"xl/styles.xml\", \"\\$*\")"},
     // Dates in an array written into General cells show as dates, as one date alone does (the engine
     // wrote serial numbers in General): a row of values, a two-dimensional array, cells copied by
     // value; a cell of a format of its own keeps it.

@@ -566,6 +566,35 @@ const MemberCase kCases[] = {
      "pt.AddDataField pt.PivotFields(\"Revenue\")\n"
      "Probe = Range(\"E4\").Value & Range(\"E5\").Value & Range(\"E6\").Value",
      "EastJanMay", ""},
+    // Frequencies and their shares, as assistants lay out a profile (Calculation was "Property or
+    // method not found"): the share of the total shown, read back and saved as Excel's showDataAs.
+    // The row field counted twice (the engine gave the second count the first one's place and
+    // the row field's caption).
+    {"PivotField_CalculationPercentOfTotal",
+     BY_REGION "pt.AddDataField pt.PivotFields(\"Region\"), \"Frequency\", xlCount\n"
+               "With pt.AddDataField(pt.PivotFields(\"Region\"), \"Percentage\", xlCount)\n"
+               "    .Calculation = xlPercentOfTotal\n    .NumberFormat = \"0.00%\"\nEnd With\n"
+               "Probe = Range(\"H4\").Text & \"|\" & Range(\"H7\").Text & \"|\" & "
+               "pt.DataFields(\"Percentage\").Calculation & \"|\" & pt.DataFields(\"Frequency\").Calculation",
+     "50.00%|100.00%|8|-4143",
+     "PartHas(" PIVOT_PART ", \"showDataAs=\"\"percentOfTotal\"\" baseField=\"\"0\"\" baseItem=\"\"0\"\"\") And V(\"Sheet1\", \"H4\") = 0.5 And "
+     "V(\"Sheet1\", \"G4\") = 3"},
+    // A running total over the base field, and a share of the previous item's values; a base item
+    // by its name fails (the saved file names it by its place, which the engine's cannot give).
+    {"PivotField_CalculationOverABaseField",
+     BY_REGION "pt.DataFields(1).Calculation = xlRunningTotal\npt.DataFields(1).BaseField = \"Region\"\n"
+               "Probe = Range(\"F4\").Value & \" \" & Range(\"F5\").Value & \" \" & Range(\"F6\").Value\n"
+               "pt.DataFields(1).Calculation = xlPercentOf\npt.DataFields(1).BaseItem = \"(previous)\"\n"
+               "Probe = Probe & \"|\" & Range(\"F5\").Text",
+     "90 130 210|44.44%",
+     "PartHas(" PIVOT_PART ", \"showDataAs=\"\"percent\"\" baseField=\"\"0\"\" baseItem=\"\"1048828\"\"\") And "
+     "Round(V(\"Sheet1\", \"F5\"), 4) = 0.4444"},
+    {"PivotField_CalculationOfANamedBaseItemFails",
+     BY_REGION "pt.DataFields(1).Calculation = xlPercentOf\npt.DataFields(1).BaseField = \"Region\"\n"
+               "pt.DataFields(1).BaseItem = \"East\"",
+     "fails: PivotField.BaseItem \"East\" is not supported", ""},
+    {"PivotField_CalculationRankFails", BY_REGION "pt.DataFields(1).Calculation = xlRankAscending",
+     "fails: PivotField.Calculation 14 is not supported", ""},
     {"PivotField_AutoSortByAnUnknownFieldFails",
      BY_REGION "pt.PivotFields(\"Region\").AutoSort xlDescending, \"Sum of Units\"",
      "fails: PivotField.AutoSort", ""},

@@ -125,6 +125,13 @@ Private Const msoAutoSizeShapeToFitText = 1
 Private Const xlCompactRow = 0
 Private Const xlTabularRow = 1
 Private Const xlOutlineRow = 2
+' Excel 2010's pivot calculations, which the engine's constants lack.
+Private Const xlPercentOfParentRow = 10
+Private Const xlPercentOfParentColumn = 11
+Private Const xlPercentOfParent = 12
+Private Const xlPercentRunningTotal = 13
+Private Const xlRankAscending = 14
+Private Const xlRankDecending = 15
 
 Private Const XlC_TimeLimitMs As Long = {{TIME_LIMIT_MS}}
 Private XlC_Deadline As Long
@@ -2410,15 +2417,16 @@ Private Function XlC_ChartTypeOf(chart) As Long
 End Function
 
 ' What of an XlChartType the engine's diagram must be told: "column", "bar",
-' "line", "line markers", or "" for the others (scatter and area charts among
-' them, which an orientation would turn on their side).
+' "line" (no markers: also the scatter charts of lines alone), "line markers",
+' or "" for the others (scatter and area charts among them, which an
+' orientation would turn on their side).
 Private Function XlC_ChartKind(t As Long) As String
     Select Case t
         Case 51 To 56, 92 To 94, 98 To 101, 105 To 108, 112
             XlC_ChartKind = "column"
         Case 57 To 62, 95 To 97, 102 To 104, 109 To 111
             XlC_ChartKind = "bar"
-        Case 4, 63, 64
+        Case 4, 63, 64, 73, 75
             XlC_ChartKind = "line"
         Case 65 To 67
             XlC_ChartKind = "line markers"

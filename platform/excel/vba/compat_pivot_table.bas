@@ -22,6 +22,9 @@ Private mDataFunctions()
 Private mDataCaptions() As String
 ' Each data field's number format, "" for the source's.
 Private mDataFormats() As String
+' Each data field's values as shown: Array(calculation, base field, base
+' item), the calculation Excel's (xlNormal -4143, xlPercentOfTotal 8, ...).
+Private mDataShownAs()
 Private mDataCount As Long
 Private mTable As Object
 Private mField As String
@@ -198,6 +201,7 @@ Private Function FoundDataFields(pilot) As String
     ReDim mDataFunctions(1 To n)
     ReDim mDataCaptions(1 To n)
     ReDim mDataFormats(1 To n)
+    ReDim mDataShownAs(1 To n)
     ReDim places(1 To n)
     area = pilot.getOutputRangeByType(com.sun.star.sheet.DataPilotOutputRangeType.TABLE)
     cells = mSheet.getCellRangeByPosition(area.StartColumn, area.StartRow, area.EndColumn, area.EndRow).getDataArray()
@@ -220,6 +224,7 @@ Private Function FoundDataFields(pilot) As String
         ' A field the engine shows by its own caption ("Sum - Sales") is named
         ' after its source field; Excel's caption is "Sum of Sales".
         If caption = mFieldNames(c) Then mDataCaptions(d) = DefaultCaption(c, aggregate) Else mDataCaptions(d) = caption
+        mDataShownAs(d) = FoundShownAs(field)
         ' Shown across the columns (or down the rows): its caption's first cell.
         places(d) = &H7FFFFFFF
         For r = 0 To UBound(cells)
@@ -240,6 +245,7 @@ Private Function FoundDataFields(pilot) As String
             swap = mDataSources(i): mDataSources(i) = mDataSources(i - 1): mDataSources(i - 1) = swap
             swap = mDataFunctions(i): mDataFunctions(i) = mDataFunctions(i - 1): mDataFunctions(i - 1) = swap
             swap = mDataCaptions(i): mDataCaptions(i) = mDataCaptions(i - 1): mDataCaptions(i - 1) = swap
+            swap = mDataShownAs(i): mDataShownAs(i) = mDataShownAs(i - 1): mDataShownAs(i - 1) = swap
             i = i - 1
         Loop
     Next d
@@ -479,10 +485,12 @@ Private Function AddData(c As Long, aggregate, label As String) As Long
     ReDim Preserve mDataFunctions(1 To mDataCount)
     ReDim Preserve mDataCaptions(1 To mDataCount)
     ReDim Preserve mDataFormats(1 To mDataCount)
+    ReDim Preserve mDataShownAs(1 To mDataCount)
     mDataSources(mDataCount) = c
     mDataFunctions(mDataCount) = aggregate
     mDataCaptions(mDataCount) = label
     mDataFormats(mDataCount) = ""
+    mDataShownAs(mDataCount) = Array(-4143, "", "")
     AddData = mDataCount
 End Function
 
@@ -506,6 +514,7 @@ Private Sub RemoveData(c As Long)
             mDataFunctions(kept) = mDataFunctions(d)
             mDataCaptions(kept) = mDataCaptions(d)
             mDataFormats(kept) = mDataFormats(d)
+            mDataShownAs(kept) = mDataShownAs(d)
         End If
     Next d
     mDataCount = kept
@@ -767,6 +776,125 @@ Public Property Get Caption() As String
     If mKind <> "field" Then Err.Raise 438, , "Caption belongs to a PivotField"
     Caption = FieldName()
 End Property
+
+' PivotField.Calculation, BaseField, BaseItem of a data field: its values as
+' a share of the total, the row or the column, an index, a running total
+' over the base field, or a difference from (a share of) the previous or the
+' next item.
+Public Property Let Calculation(value)
+    If mKind <> "field" Then Err.Raise 438, , "Calculation belongs to a PivotField"
+    mTable.SetShownAs mField, mDataIndex, 0, value
+End Property
+
+Public Property Get Calculation()
+    If mKind <> "field" Then Err.Raise 438, , "Calculation belongs to a PivotField"
+    Calculation = mTable.ShownAs(mField, mDataIndex)(0)
+End Property
+
+Public Property Let BaseField(value)
+    If mKind <> "field" Then Err.Raise 438, , "BaseField belongs to a PivotField"
+    mTable.SetShownAs mField, mDataIndex, 1, value
+End Property
+
+Public Property Let BaseItem(value)
+    If mKind <> "field" Then Err.Raise 438, , "BaseItem belongs to a PivotField"
+    mTable.SetShownAs mField, mDataIndex, 2, value
+End Property
+
+' Part `part` of the data field's ShownAs (0 the calculation, 1 the base
+' field, 2 the base item) set to `value`.
+Public Sub SetShownAs(fieldName, dataIndex As Long, part As Long, value)
+    Dim d As Long, shown, member As String
+    member = "PivotField." & Array("Calculation", "BaseField", "BaseItem")(part)
+    d = dataIndex
+    If d = 0 Then d = DataOf(FieldIndex(fieldName))
+    If d = 0 Then Err.Raise 1004, , member & " belongs to a data field"
+    If part = 0 Then
+        If value <> -4143 And (value < 2 Or value > 9) Then Err.Raise 1004, , member & " " & value & " is not supported on this engine"
+    ElseIf part = 1 Then
+        value = mFieldNames(FieldIndex(value))
+    ElseIf LCase(value) <> "(previous)" And LCase(value) <> "(next)" Then
+        ' Excel's file names a base item by its place among the field's items,
+        ' which the saved file could not be given.
+        Err.Raise 1004, , member & " " & Chr(34) & value & Chr(34) & " is not supported on this engine; use (previous) or (next)"
+    End If
+    shown = mDataShownAs(d)
+    shown(part) = value
+    mDataShownAs(d) = shown
+    Rebuild member
+End Sub
+
+Public Function ShownAs(fieldName, dataIndex As Long)
+    Dim d As Long
+    d = dataIndex
+    If d = 0 Then d = DataOf(FieldIndex(fieldName))
+    If d = 0 Then
+        ShownAs = Array(-4143, "", "")
+    Else
+        ShownAs = mDataShownAs(d)
+    End If
+End Function
+
+Private Sub SetDataField(field, d As Long)
+    field.Function = EngineFunction(mDataFunctions(d))
+    field.setName(mDataCaptions(d))
+    field.Reference = DataReference(d)
+End Sub
+
+' Whether a source field serves three times, in a role and as two data fields
+' or as three: the engine's descriptor then gives the third the second's
+' settings, which the laid out table's data fields take again by their places.
+Private Function SourceUsedThrice() As Boolean
+    Dim d As Long, e As Long, uses As Long
+    For d = 1 To mDataCount
+        uses = 0
+        If mOrientations(mDataSources(d)) > 0 Then uses = 1
+        For e = 1 To mDataCount
+            If mDataSources(e) = mDataSources(d) Then uses = uses + 1
+        Next e
+        If uses > 2 Then SourceUsedThrice = True
+    Next d
+End Function
+
+' The engine's reference of data field `d`: its types are Excel's
+' calculations 2 to 9, less one.
+Private Function DataReference(d As Long)
+    Dim reference As New com.sun.star.sheet.DataPilotFieldReference
+    If mDataShownAs(d)(0) = -4143 Then
+        DataReference = reference
+        Exit Function
+    End If
+    reference.ReferenceType = mDataShownAs(d)(0) - 1
+    reference.ReferenceField = mDataShownAs(d)(1)
+    ' A difference from (a share of) an item: the previous one unless the next.
+    If mDataShownAs(d)(0) >= 2 And mDataShownAs(d)(0) <= 4 Then
+        If LCase(mDataShownAs(d)(2)) = "(next)" Then
+            reference.ReferenceItemType = com.sun.star.sheet.DataPilotFieldReferenceItemType.NEXT
+        Else
+            reference.ReferenceItemType = com.sun.star.sheet.DataPilotFieldReferenceItemType.PREVIOUS
+        End If
+    End If
+    DataReference = reference
+End Function
+
+Private Function FoundShownAs(field)
+    Dim reference, item As String
+    reference = field.Reference
+    If IsEmpty(reference) Or IsNull(reference) Then
+        FoundShownAs = Array(-4143, "", "")
+        Exit Function
+    End If
+    If reference.ReferenceType = 0 Then
+        FoundShownAs = Array(-4143, "", "")
+        Exit Function
+    End If
+    Select Case reference.ReferenceItemType
+        Case com.sun.star.sheet.DataPilotFieldReferenceItemType.PREVIOUS: item = "(previous)"
+        Case com.sun.star.sheet.DataPilotFieldReferenceItemType.NEXT: item = "(next)"
+        Case Else: item = reference.ReferenceItemName
+    End Select
+    FoundShownAs = Array(reference.ReferenceType + 1, reference.ReferenceField, item)
+End Function
 
 ' PivotTable.AddDataField(Field, Caption, Function): the data field.
 Public Function AddDataField(field, Optional label, Optional aggregate)
@@ -1120,8 +1248,7 @@ Private Sub Rebuild(member As String)
     For d = 1 To mDataCount
         field = descriptor.getDataPilotFields().getByIndex(mDataSources(d) - 1)
         field.Orientation = com.sun.star.sheet.DataPilotFieldOrientation.DATA
-        field.Function = EngineFunction(mDataFunctions(d))
-        field.setName(mDataCaptions(d))
+        SetDataField field, d
     Next d
     ' Several data fields stand side by side, one column each, as in Excel (the
     ' engine would stack them in rows).
@@ -1141,6 +1268,11 @@ Private Sub Rebuild(member As String)
             tables.insertNewByName(mName, origin, descriptor)
             above = True
         End If
+    End If
+    If SourceUsedThrice() Then
+        For d = 1 To mDataCount
+            SetDataField tables.getByName(mName).getDataFields().getByIndex(d - 1), d
+        Next d
     End If
     MarkDataRowAbove above, origin.Row, origin.Column
     ApplyFilters

@@ -1,5 +1,6 @@
 #include "package_meaning.h"
 
+#include "platform/excel/format_spellings.h"
 #include "platform/excel/ooxml/package.h"
 
 #include <QRegularExpression>
@@ -53,72 +54,6 @@ QString builtinFormat(int id)
                                             {48, "##0.0E+0"},
                                             {49, "@"}};
     return formats.value(id, QStringLiteral("builtin %1").arg(id));
-}
-
-// Format codes read case-insensitively outside literal text; a quoted literal
-// and the same characters each escaped by a backslash read alike.
-// One section of a number format as Excel reads it: text quoted, escaped or
-// of the characters Excel shows as they are ("$", "-", "(", space, …; a comma
-// where the section shows no digits) reads the same either way; the colour
-// and condition that open it in either order; codes in any case.
-QString normalSection(const QString& section)
-{
-    static const QString literal = QStringLiteral("$-+():!^&'~{}<>= ");
-    QStringList brackets;
-    qsizetype i = 0;
-    while (i < section.size() && section[i] == QLatin1Char('[')) {
-        const qsizetype close = section.indexOf(QLatin1Char(']'), i);
-        if (close < 0)
-            break;
-        brackets << section.mid(i, close - i + 1).toLower();
-        i = close + 1;
-    }
-    brackets.sort();
-    bool digits = false;
-    bool quoted = false;
-    for (qsizetype j = i; j < section.size(); ++j) {
-        if (section[j] == QLatin1Char('"'))
-            quoted = !quoted;
-        else if (!quoted && section[j] == QLatin1Char('\\'))
-            ++j;
-        else if (!quoted && QStringView(u"0#?").contains(section[j]))
-            digits = true;
-    }
-    QString out = brackets.join(QString());
-    quoted = false;
-    for (; i < section.size(); ++i) {
-        const QChar c = section[i];
-        if (c == QLatin1Char('"'))
-            quoted = !quoted;
-        else if (quoted)
-            out += QLatin1Char('\\') + c;
-        else if (c == QLatin1Char('\\') && i + 1 < section.size())
-            out += QLatin1Char('\\') + section[++i];
-        else if (literal.contains(c) || (c == QLatin1Char(',') && !digits))
-            out += QLatin1Char('\\') + c;
-        else
-            out += c.toLower();
-    }
-    return out;
-}
-
-QString normalFormat(const QString& code)
-{
-    QStringList sections;
-    qsizetype from = 0;
-    bool quoted = false;
-    for (qsizetype i = 0; i < code.size(); ++i) {
-        if (code[i] == QLatin1Char('"'))
-            quoted = !quoted;
-        else if (!quoted && code[i] == QLatin1Char('\\'))
-            ++i;
-        else if (!quoted && code[i] == QLatin1Char(';')) {
-            sections << normalSection(code.mid(from, i - from));
-            from = i + 1;
-        }
-    }
-    sections << normalSection(code.mid(from));
-    return sections.join(QLatin1Char(';'));
 }
 
 // Formulas with the optional arguments the engine writes out that Excel takes
@@ -248,7 +183,7 @@ QString describeStyleElement(QXmlStreamReader& r, const Theme& theme)
                    color(r, theme) != QLatin1String("auto"))
             parts << side + QStringLiteral("Color=") + color(r, theme);
         else if (name == QLatin1String("numFmt"))
-            parts << QStringLiteral("format=") + normalFormat(attr(r, "formatCode"));
+            parts << QStringLiteral("format=") + xl::detail::normalFormat(attr(r, "formatCode"));
     }
     if (outer == QLatin1String("font") || outer == QLatin1String("dxf"))
         parts << QStringLiteral("color=") + fontColor;
@@ -299,7 +234,7 @@ Styles readStyles(const Package& package, const Theme& theme)
             const int format = attr(r, "numFmtId").toInt();
             QString text =
                 QStringLiteral("format=%1;font=%2;fill=%3;border=%4")
-                    .arg(normalFormat(formats.value(format, builtinFormat(format))),
+                    .arg(xl::detail::normalFormat(formats.value(format, builtinFormat(format))),
                          fonts.value(attr(r, "fontId").toInt()), fills.value(attr(r, "fillId").toInt()),
                          borders.value(attr(r, "borderId").toInt()));
             while (!r.atEnd()) {

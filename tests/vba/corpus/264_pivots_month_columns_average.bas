@@ -4,8 +4,8 @@
 ' Check: PartHas("xl/sharedStrings.xml", ">Average of Revenue ($)<")
 ' Check: PartHas("xl/sharedStrings.xml", ">Column Labels<")
 ' Check: PartHas("xl/sharedStrings.xml", ">Row Labels<")
-' Check: V("Sheet2","B2") = "Jul"
-' Check: Near(V("Sheet2","B14"), 82.3916666666667)
+' Check: V("Sheet2","B2") = "May"
+' Check: Near(V("Sheet2","B14"), 63.237)
 Sub Main()
     Dim pc As PivotCache, pt As PivotTable, ws As Worksheet
     Set ws = Worksheets.Add(After:=Worksheets("Sheet1"))

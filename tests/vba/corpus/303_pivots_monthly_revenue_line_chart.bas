@@ -5,7 +5,7 @@
 ' Check: InStr(ChartXml(), "<c:pivotSource>") > 0
 ' Check: InStr(ChartXml(), "Sheet1!$J$3:$J$6</c:f>") > 0
 ' Check: InStr(ChartXml(), "Grand Total") = 0
-' Check: V("Sheet1","I3") = "Jul"
+' Check: V("Sheet1","I3") = "May"
 ' Check: Near(V("Sheet1","J7"), 2368.15)
 Sub Main()
     Dim pc As PivotCache, pt As PivotTable

@@ -1,0 +1,186 @@
+#include "platform/excel/format_spellings.h"
+
+#include "platform/excel/uno_bridge.h"
+#include "platform/excel/xml_attributes.h"
+
+namespace xl::detail
+{
+
+namespace
+{
+
+// One section of a format as Excel reads it.
+QString normalSection(const QString& section)
+{
+    static const QString literal = QStringLiteral("$-+():!^&'~{}<>= ");
+    QStringList brackets;
+    qsizetype i = 0;
+    while (i < section.size() && section[i] == QLatin1Char('[')) {
+        const qsizetype close = section.indexOf(QLatin1Char(']'), i);
+        if (close < 0)
+            break;
+        brackets << section.mid(i, close - i + 1).toLower();
+        i = close + 1;
+    }
+    brackets.sort();
+    bool digits = false;
+    bool quoted = false;
+    for (qsizetype j = i; j < section.size(); ++j) {
+        if (section[j] == QLatin1Char('"'))
+            quoted = !quoted;
+        else if (!quoted && section[j] == QLatin1Char('\\'))
+            ++j;
+        else if (!quoted && QStringView(u"0#?").contains(section[j]))
+            digits = true;
+    }
+    QString out = brackets.join(QString());
+    quoted = false;
+    for (; i < section.size(); ++i) {
+        const QChar c = section[i];
+        if (c == QLatin1Char('"'))
+            quoted = !quoted;
+        else if (quoted)
+            out += QLatin1Char('\\') + c;
+        else if (c == QLatin1Char('\\') && i + 1 < section.size())
+            out += QLatin1Char('\\') + section[++i];
+        else if (literal.contains(c) || (c == QLatin1Char(',') && !digits))
+            out += QLatin1Char('\\') + c;
+        else
+            out += c.toLower();
+    }
+    return out;
+}
+
+} // namespace
+
+QString normalFormat(const QString& code)
+{
+    QStringList sections;
+    qsizetype from = 0;
+    bool quoted = false;
+    for (qsizetype i = 0; i < code.size(); ++i) {
+        if (code[i] == QLatin1Char('"'))
+            quoted = !quoted;
+        else if (!quoted && code[i] == QLatin1Char('\\'))
+            ++i;
+        else if (!quoted && code[i] == QLatin1Char(';')) {
+            sections << normalSection(code.mid(from, i - from));
+            from = i + 1;
+        }
+    }
+    sections << normalSection(code.mid(from));
+    return sections.join(QLatin1Char(';'));
+}
+
+// Excel's spelling of its built-in formats that hold literal text.
+const QStringList& excelBuiltInSpellings()
+{
+    static const QStringList spellings = {
+        QStringLiteral("\"$\"#,##0_);\\(\"$\"#,##0\\)"),
+        QStringLiteral("\"$\"#,##0_);[Red]\\(\"$\"#,##0\\)"),
+        QStringLiteral("\"$\"#,##0.00_);\\(\"$\"#,##0.00\\)"),
+        QStringLiteral("\"$\"#,##0.00_);[Red]\\(\"$\"#,##0.00\\)"),
+        QStringLiteral("#,##0_);\\(#,##0\\)"),
+        QStringLiteral("#,##0_);[Red]\\(#,##0\\)"),
+        QStringLiteral("#,##0.00_);\\(#,##0.00\\)"),
+        QStringLiteral("#,##0.00_);[Red]\\(#,##0.00\\)"),
+        QStringLiteral("_(* #,##0_);_(* \\(#,##0\\);_(* \"-\"_);_(@_)"),
+        QStringLiteral("_(\"$\"* #,##0_);_(\"$\"* \\(#,##0\\);_(\"$\"* \"-\"_);_(@_)"),
+        QStringLiteral("_(* #,##0.00_);_(* \\(#,##0.00\\);_(* \"-\"??_);_(@_)"),
+        QStringLiteral("_(\"$\"* #,##0.00_);_(\"$\"* \\(#,##0.00\\);_(\"$\"* \"-\"??_);_(@_)"),
+    };
+    return spellings;
+}
+
+const QRegularExpression& numFmtTag()
+{
+    static const QRegularExpression tag(QStringLiteral("<numFmt\\b(?:[^>\"]|\"[^\"]*\")*>"));
+    return tag;
+}
+
+void noteFormatSpellings(const BookState& book, const QByteArray& styles)
+{
+    const QString xml = QString::fromUtf8(styles);
+    for (auto it = numFmtTag().globalMatch(xml); it.hasNext();) {
+        const QString code = unescaped(attributeValue(it.next().captured(), QStringLiteral("formatCode")));
+        book.formatSpellings.insert(normalFormat(code), code);
+    }
+}
+
+QByteArray withFormatSpellings(const QByteArray& styles, const QHash<QString, QString>& spellings)
+{
+    const QString xml = QString::fromUtf8(styles);
+    const QString out = withMatchesEdited(xml, numFmtTag(), [&](const QRegularExpressionMatch& m) {
+        const QString tag = m.captured();
+        const QString code = unescaped(attributeValue(tag, QStringLiteral("formatCode")));
+        const auto spelling = spellings.constFind(normalFormat(code));
+        if (spelling == spellings.cend() || *spelling == code)
+            return tag;
+        return withAttribute(tag, QStringLiteral("formatCode"), *spelling);
+    });
+    return out == xml ? styles : out.toUtf8();
+}
+
+QByteArray withBuiltInFormatIds(const QByteArray& styles)
+{
+    // Excel's built-in formats (en-US) that the engine saves as formats of
+    // their own, by their normal form.
+    static const QHash<QString, int> builtIns = [] {
+        const std::pair<int, const char*> codes[] = {
+            {0, "General"},    {1, "0"},         {2, "0.00"},           {3, "#,##0"},
+            {4, "#,##0.00"},   {9, "0%"},        {10, "0.00%"},         {11, "0.00E+00"},
+            {12, "# ?/?"},     {13, "# ?\?/??"}, {14, "m/d/yyyy"},      {15, "d-mmm-yy"},
+            {16, "d-mmm"},     {17, "mmm-yy"},   {18, "h:mm AM/PM"},    {19, "h:mm:ss AM/PM"},
+            {20, "h:mm"},      {21, "h:mm:ss"},  {22, "m/d/yyyy h:mm"}, {45, "mm:ss"},
+            {46, "[h]:mm:ss"}, {47, "mmss.0"},   {48, "##0.0E+0"},      {49, "@"},
+        };
+        QHash<QString, int> byNormal;
+        for (const auto& [id, code] : codes)
+            byNormal.insert(normalFormat(QString::fromUtf8(code)), id);
+        return byNormal;
+    }();
+    const QString xml = QString::fromUtf8(styles);
+    QHash<QString, QString> ids; // the engine's id -> the built-in one
+    for (auto it = numFmtTag().globalMatch(xml); it.hasNext();) {
+        const QString tag = it.next().captured();
+        const auto builtIn =
+            builtIns.constFind(normalFormat(unescaped(attributeValue(tag, QStringLiteral("formatCode")))));
+        if (builtIn != builtIns.cend())
+            ids.insert(attributeValue(tag, QStringLiteral("numFmtId")), QString::number(*builtIn));
+    }
+    if (ids.isEmpty())
+        return styles;
+    // The cells' formats and the cell styles' take the built-in id; the
+    // format itself stays, for the pivot tables and the rules that name it.
+    static const QRegularExpression formatLists(QStringLiteral("<(cellXfs|cellStyleXfs)\\b.*?</\\1>"),
+                                                QRegularExpression::DotMatchesEverythingOption);
+    const QString out = withMatchesEdited(xml, formatLists, [&](const QRegularExpressionMatch& list) {
+        return withTagsEdited(list.captured(), "xf", [&](const QString& tag) {
+            const auto id = ids.constFind(attributeValue(tag, QStringLiteral("numFmtId")));
+            return id == ids.cend() ? tag : withAttribute(tag, QStringLiteral("numFmtId"), *id);
+        });
+    });
+    return out == xml ? styles : out.toUtf8();
+}
+
+bool writeFormatSpellings(const BookState& book, ooxml::Package& package)
+{
+    const auto styles = package.part(QStringLiteral("xl/styles.xml"));
+    if (!styles)
+        return false;
+    // The file's own spelling first, then what the program wrote, then Excel's.
+    QHash<QString, QString> spellings;
+    for (const QString& code : excelBuiltInSpellings())
+        spellings.insert(normalFormat(code), code);
+    for (const QString& code : book.writtenFormats)
+        spellings.insert(normalFormat(code), code);
+    for (auto it = book.formatSpellings.cbegin(); it != book.formatSpellings.cend(); ++it)
+        spellings.insert(it.key(), it.value());
+    const QByteArray spelled = withBuiltInFormatIds(withFormatSpellings(*styles, spellings));
+    if (spelled == *styles)
+        return false;
+    package.replace(QStringLiteral("xl/styles.xml"), spelled);
+    return true;
+}
+
+} // namespace xl::detail

@@ -1,0 +1,41 @@
+// Private: Excel keeps a number format as it was spelled ("$" and "-" quoted,
+// a bracket escaped: `_("$"* #,##0.00_);…;_("$"* "-"??_);_(@_)`), and the
+// engine saves every format in a spelling of its own (`_(\$* …;_(\$* \-??_)`),
+// which Excel shows alike but reads back as other text. The saved formats
+// take the spelling the loaded file gave them, else Excel's own spelling of
+// its built-in formats (the accounting, currency and number formats that
+// macros write out), else the one the program wrote (Range.NumberFormat).
+#pragma once
+
+#include "platform/excel/ooxml/package.h"
+
+#include <QHash>
+#include <QString>
+
+namespace xl::detail
+{
+
+struct BookState;
+
+// A format code as Excel reads it: text quoted, escaped or of the characters
+// Excel shows as they are ("$", "-", "(", space, …; a comma where the section
+// shows no digits) reads the same either way; the colour and condition that
+// open a section in either order; codes in any case.
+QString normalFormat(const QString& code);
+
+// After loading: the spellings of the package's own formats, kept in `book`.
+void noteFormatSpellings(const BookState& book, const QByteArray& styles);
+
+// The styles part with each format spelled as in `spellings` (by normal
+// form); others as they were.
+QByteArray withFormatSpellings(const QByteArray& styles, const QHash<QString, QString>& spellings);
+
+// The styles part with the cells' formats that are Excel's built-in ones
+// (`0%`, `m/d/yyyy`, …, which the engine saves as formats of its own) named
+// by Excel's built-in ids, as Excel saves them.
+QByteArray withBuiltInFormatIds(const QByteArray& styles);
+
+// Whether the saved styles part changed.
+bool writeFormatSpellings(const BookState& book, ooxml::Package& package);
+
+} // namespace xl::detail
