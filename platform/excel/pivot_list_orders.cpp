@@ -17,6 +17,20 @@
 namespace xl::detail
 {
 
+namespace
+{
+
+// The items' names in the order the table shows them.
+QStringList itemNames(const Reference<css::container::XNameAccess>& items)
+{
+    QStringList names;
+    for (const OUString& name : items->getElementNames())
+        names << toQ(name);
+    return names;
+}
+
+} // namespace
+
 void orderItemsByBuiltInLists(const Reference<css::sheet::XDataPilotDescriptor>& pivot)
 {
     const Reference<css::container::XIndexAccess> fields(pivot->getDataPilotFields(), UNO_QUERY_THROW);
@@ -34,23 +48,25 @@ void orderItemsByBuiltInLists(const Reference<css::sheet::XDataPilotDescriptor>&
             continue;
         const Reference<css::container::XNameAccess> items(
             Reference<css::sheet::XDataPilotField>(field, UNO_QUERY_THROW)->getItems(), UNO_QUERY_THROW);
-        QStringList names;
-        for (const OUString& name : items->getElementNames())
-            names << toQ(name);
-        const auto ranks = builtInListRanks(names);
-        if (!ranks)
+        if (!builtInListRanks(itemNames(items)))
             continue;
         const bool ascending = !byName || sort.IsAscending;
-        std::vector<int> order(names.size());
-        std::iota(order.begin(), order.end(), 0);
-        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-            return ascending ? (*ranks)[a] < (*ranks)[b] : (*ranks)[a] > (*ranks)[b];
-        });
         sort.Mode = css::sheet::DataPilotFieldSortMode::MANUAL;
         sort.IsAscending = ascending;
         sort.Field =
             byName ? Reference<css::container::XNamed>(field, UNO_QUERY_THROW)->getName() : OUString();
         field->setPropertyValue(OUString("SortInfo"), Any(sort));
+        // A loaded table's items stand in the file's order, which Excel wrote
+        // sorted: they are placed one by one only when they are not.
+        const QStringList names = itemNames(items);
+        const auto ranks = builtInListRanks(names);
+        std::vector<int> order(names.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+            return ascending ? (*ranks)[a] < (*ranks)[b] : (*ranks)[a] > (*ranks)[b];
+        });
+        if (std::is_sorted(order.begin(), order.end()))
+            continue;
         for (sal_Int32 p = 0; p < sal_Int32(order.size()); ++p)
             Reference<css::beans::XPropertySet>(items->getByName(toOU(names[order[p]])), UNO_QUERY_THROW)
                 ->setPropertyValue(OUString("Position"), Any(p));

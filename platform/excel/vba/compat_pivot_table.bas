@@ -1242,6 +1242,7 @@ Private Sub Rebuild(member As String)
             If role = 1 And rows = 1 And Not tabular Then field.setName(TableNote("OrvPivotRowHeader:", "Row Labels"))
             If role = 2 And columns = 1 And Not tabular Then field.setName(TableNote("OrvPivotColumnHeader:", "Column Labels"))
             If mSortOrders(c) <> 0 And role < 3 Then SortItems field, c
+            If role < 3 Then OrderByList field, c
         Next i
     Next role
     ' A field that already has a role becomes a second field of the same data.
@@ -1276,7 +1277,6 @@ Private Sub Rebuild(member As String)
     End If
     MarkDataRowAbove above, origin.Row, origin.Column
     ApplyFilters
-    OrderByLists
     ShowAsExcel
     For Each chart In charts
         LinkChart chart, mSheet, mName, member
@@ -1454,13 +1454,15 @@ End Sub
 ' the field is sorted so; items that all belong to one of Excel's built-in
 ' lists (months, weekdays) in the list's order, as Excel sorts them.
 Public Function ItemNames(fieldName)
-    Dim listed As Boolean
-    ItemNames = OrderedItems(FieldIndex(fieldName), "PivotField.PivotItems", listed)
+    Dim c As Long, listed As Boolean
+    c = FieldIndex(fieldName)
+    ItemNames = OrderedItems(ItemsOf(c, "PivotField.PivotItems"), c, listed)
 End Function
 
-Private Function OrderedItems(c As Long, member As String, listed As Boolean)
+' The names of `items`, field `c`'s, in the order the table shows them.
+Private Function OrderedItems(items, c As Long, listed As Boolean)
     Dim names, ranks, i As Long, j As Long, name, rank As Long, descending As Boolean
-    names = ItemsOf(c, member).getElementNames()
+    names = items.getElementNames()
     ranks = ListRanks(names, c)
     listed = Not IsEmpty(ranks)
     descending = mSortOrders(c) = 2
@@ -1525,30 +1527,23 @@ Private Function ListRank(name) As Long
 End Function
 
 ' The engine sorts items by name alone: a row or column field of a built-in
-' list's items takes the list's order by the items' places. A field sorted by
-' name keeps its order and names itself as the sort's field, from which the
-' saved file's sort is written.
-Private Sub OrderByLists()
-    Dim fields, field, items, names, listed As Boolean, c As Long, i As Long
+' list's items takes the list's order by the items' places, given to the
+' table's description before it is laid out. A field sorted by name keeps
+' its order and names itself as the sort's field, from which the saved
+' file's sort is written.
+Private Sub OrderByList(field, c As Long)
+    Dim items, names, listed As Boolean, i As Long
     Dim info As New com.sun.star.sheet.DataPilotFieldSortInfo
-    If Not mSheet.getDataPilotTables().hasByName(mName) Then Exit Sub
-    fields = mSheet.getDataPilotTables().getByName(mName).getDataPilotFields()
-    For c = 1 To mFieldCount
-        If mOrientations(c) = 1 Or mOrientations(c) = 2 Then
-            names = OrderedItems(c, "PivotField.Orientation", listed)
-            If listed Then
-                field = fields.getByIndex(c - 1)
-                info.Mode = com.sun.star.sheet.DataPilotFieldSortMode.MANUAL
-                info.IsAscending = (mSortOrders(c) <> 2)
-                info.Field = IIf(mSortOrders(c) = 0, "", mFieldNames(c))
-                field.SortInfo = info
-                items = field.getItems()
-                For i = 0 To UBound(names)
-                    items.getByName(names(i)).Position = i
-                Next i
-            End If
-        End If
-    Next c
+    items = field.getItems()
+    names = OrderedItems(items, c, listed)
+    If Not listed Then Exit Sub
+    info.Mode = com.sun.star.sheet.DataPilotFieldSortMode.MANUAL
+    info.IsAscending = (mSortOrders(c) <> 2)
+    info.Field = IIf(mSortOrders(c) = 0, "", mFieldNames(c))
+    field.SortInfo = info
+    For i = 0 To UBound(names)
+        items.getByName(names(i)).Position = i
+    Next i
 End Sub
 
 Public Function ItemVisible(fieldName, item) As Boolean
