@@ -356,6 +356,28 @@ const MemberCase kCases[] = {
      "73",
      "InStr(" CHART_XML ", \"<c:symbol val=\"\"none\"\"/>\") > 0 And InStr(" CHART_XML
      ", \"<c:smooth val=\"\"1\"\"/>\") > 0 And InStr(" CHART_XML ", \"val=\"\"square\"\"\") = 0"},
+    // A scatter of markers alone draws no lines: its new series (bare lines on the engine) and the
+    // series of a later source (SetSourceData drew the lines again).
+    {"Chart_ScatterOfMarkersAloneDrawsNoLines",
+     "Range(\"A1:C1\").Value = Array(\"x\", \"up\", \"down\"): Range(\"A2:C2\").Value = Array(1, 2, 3)\n"
+     "Range(\"A3:C3\").Value = Array(2, 5, 1): Range(\"A4:C4\").Value = Array(3, 4, 2)\n"
+     "Dim co As ChartObject\nSet co = ActiveSheet.ChartObjects.Add(200, 10, 300, 200)\n"
+     "co.Chart.ChartType = xlXYScatter\n"
+     "Do While co.Chart.SeriesCollection.Count > 0: co.Chart.SeriesCollection(1).Delete: Loop\n"
+     "With co.Chart.SeriesCollection.NewSeries\n.XValues = Range(\"A2:A4\"): .Values = Range(\"B2:B4\")\nEnd With\n"
+     "With co.Chart.SeriesCollection.NewSeries\n.XValues = Range(\"A2:A4\"): .Values = Range(\"C2:C4\")\nEnd With\n"
+     "Probe = co.Chart.SeriesCollection.Count",
+     "2",
+     "InStr(" CHART_XML ", \"<c:scatterChart>\") > 0 And InStr(" CHART_XML ", \"<a:noFill/></a:ln></c:spPr>\") > 0 And "
+     "InStr(" CHART_XML ", \"</a:solidFill><a:ln w=\"\"0\"\"><a:solidFill>\") = 0"},
+    {"Chart_ScatterOfMarkersAloneOfAddChart2DrawsNoLines",
+     "Range(\"A1:B1\").Value = Array(\"x\", \"up\"): Range(\"A2:B2\").Value = Array(1, 2)\n"
+     "Range(\"A3:B3\").Value = Array(2, 5): Range(\"A4:B4\").Value = Array(3, 4)\n"
+     "Dim ch As Chart\nSet ch = ActiveSheet.Shapes.AddChart2(240, xlXYScatter, 200, 10, 300, 200).Chart\n"
+     "ch.SetSourceData Range(\"A1:B4\")\nProbe = ch.ChartType",
+     "-4169",
+     "InStr(" CHART_XML ", \"<c:scatterChart>\") > 0 And "
+     "InStr(" CHART_XML ", \"</a:solidFill><a:ln w=\"\"28800\"\"><a:solidFill>\") = 0"},
     // Axis titles of line and scatter charts.
     {"Axes_TitlesOfALineChart",
      WEEKS

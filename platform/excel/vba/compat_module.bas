@@ -2346,6 +2346,7 @@ Private Sub XlC_FixChart(chart, Optional chartType)
         Case "column": diagram.Vertical = False
         Case "line": diagram.SymbolType = com.sun.star.chart.ChartSymbolType.NONE
         Case "line markers": diagram.SymbolType = com.sun.star.chart.ChartSymbolType.AUTO
+        Case "markers": diagram.Lines = False
     End Select
 End Sub
 
@@ -2418,8 +2419,9 @@ End Function
 
 ' What of an XlChartType the engine's diagram must be told: "column", "bar",
 ' "line" (no markers: also the scatter charts of lines alone), "line markers",
-' or "" for the others (scatter and area charts among them, which an
-' orientation would turn on their side).
+' "markers" (a scatter of markers alone: SetSourceData draws lines again), or
+' "" for the others (the other scatter and the area charts among them, which
+' an orientation would turn on their side).
 Private Function XlC_ChartKind(t As Long) As String
     Select Case t
         Case 51 To 56, 92 To 94, 98 To 101, 105 To 108, 112
@@ -2430,6 +2432,8 @@ Private Function XlC_ChartKind(t As Long) As String
             XlC_ChartKind = "line"
         Case 65 To 67
             XlC_ChartKind = "line markers"
+        Case -4169
+            XlC_ChartKind = "markers"
     End Select
 End Function
 

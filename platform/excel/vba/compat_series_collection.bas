@@ -48,14 +48,34 @@ Public Function Item(index) As Object
     Err.Raise 1004, , "SeriesCollection(""" & index & """): the chart has no series of that name"
 End Function
 
-' A new series with no data yet, coloured as Excel colours the chart's next series.
+' A new series with no data yet, coloured as Excel colours the chart's next
+' series, and drawn as the chart's kind draws them (the engine's new series is
+' a bare line): as the series before it, with a marker of its own where that
+' has one; the first as the diagram says, the scatter of markers alone without
+' a line.
 Public Function NewSeries() As Object
-    Dim types, added, n As Long
+    Dim types, added, n As Long, diagram, symbol, siblings, marked As Boolean, lined As Boolean
     types = mDocument.getFirstDiagram().getCoordinateSystems()(0).getChartTypes()
     If UBound(types) < 0 Then Err.Raise 1004, , "Chart.SeriesCollection.NewSeries on a chart of no type is not supported on this engine; set ChartType first"
     n = Size()
     added = CreateUnoService("com.sun.star.chart2.DataSeries")
     added.Color = XlC_AccentColor(n)
+    siblings = types(0).getDataSeries()
+    If UBound(siblings) >= 0 Then
+        marked = siblings(0).Symbol.Style <> com.sun.star.chart2.SymbolStyle.NONE
+        lined = siblings(0).LineStyle <> com.sun.star.drawing.LineStyle.NONE
+    Else
+        diagram = mDocument.getDiagram()
+        lined = True
+        If diagram.getPropertySetInfo().hasPropertyByName("SymbolType") Then marked = diagram.SymbolType <> com.sun.star.chart.ChartSymbolType.NONE
+        If diagram.getPropertySetInfo().hasPropertyByName("Lines") Then lined = diagram.Lines
+    End If
+    If marked Then
+        symbol = added.Symbol
+        symbol.Style = com.sun.star.chart2.SymbolStyle.AUTO
+        added.Symbol = symbol
+    End If
+    If Not lined Then added.LineStyle = com.sun.star.drawing.LineStyle.NONE
     types(0).addDataSeries(added)
     Set NewSeries = Series(n + 1)
 End Function
