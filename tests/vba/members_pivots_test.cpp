@@ -593,6 +593,15 @@ const MemberCase kCases[] = {
      BY_REGION "pt.DataFields(1).Calculation = xlPercentOf\npt.DataFields(1).BaseField = \"Region\"\n"
                "pt.DataFields(1).BaseItem = \"East\"",
      "fails: PivotField.BaseItem \"East\" is not supported", ""},
+    // Values of a data field without a format of its own show General, not the source's currency
+    // (the engine's: a grand total of "###"), a share without one as a percentage.
+    {"PivotField_ValuesInGeneralNotTheSourcesFormat",
+     SALES "Range(\"C2:C7\").NumberFormat = \"_($* #,##0.00_);_($* (#,##0.00);_($* \"\"-\"\"??_);_(@_)\"\n"
+           "Set pt = pc.CreatePivotTable(Range(\"E3\"))\npt.PivotFields(\"Region\").Orientation = xlRowField\n"
+           "pt.AddDataField pt.PivotFields(\"Revenue\")\n"
+           "pt.AddDataField(pt.PivotFields(\"Revenue\"), \"Share\", xlSum).Calculation = xlPercentOfTotal\n"
+           "Probe = Range(\"F7\").Text & \"|\" & Range(\"G4\").Text & \"|\" & Range(\"F4\").NumberFormat",
+     "210|42.86%|General", "V(\"Sheet1\", \"F7\") = 210"},
     {"PivotField_CalculationRankFails", BY_REGION "pt.DataFields(1).Calculation = xlRankAscending",
      "fails: PivotField.Calculation 14 is not supported", ""},
     {"PivotField_AutoSortByAnUnknownFieldFails",

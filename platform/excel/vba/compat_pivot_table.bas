@@ -744,16 +744,24 @@ Private Sub NameBlankItems()
 End Sub
 
 Private Sub FormatDataCells()
-    Dim result, target As Object, d As Long, c As Long
+    Dim result, target As Object, d As Long, c As Long, format As String
     If mDataCount = 0 Or Not mSheet.getDataPilotTables().hasByName(mName) Then Exit Sub
     result = mSheet.getDataPilotTables().getByName(mName).getOutputRangeByType(com.sun.star.sheet.DataPilotOutputRangeType.RESULT)
     Set target = Worksheets(mSheet.getName())
     For d = 1 To mDataCount
-        If mDataFormats(d) <> "" Then
-            For c = result.StartColumn + d - 1 To result.EndColumn Step mDataCount
-                target.Range(target.Cells(result.StartRow + 1, c + 1), target.Cells(result.EndRow + 1, c + 1)).NumberFormat = mDataFormats(d)
-            Next c
+        ' Without a format of its own a data field shows General, not its
+        ' source's format (the engine's: a sum of prices in the accounting
+        ' format, "###" in a grand total), and a share as a percentage.
+        format = mDataFormats(d)
+        If format = "" Then
+            Select Case mDataShownAs(d)(0)
+                Case 3, 4, 6, 7, 8: format = "0.00%"
+                Case Else: format = "General"
+            End Select
         End If
+        For c = result.StartColumn + d - 1 To result.EndColumn Step mDataCount
+            target.Range(target.Cells(result.StartRow + 1, c + 1), target.Cells(result.EndRow + 1, c + 1)).NumberFormat = format
+        Next c
     Next d
 End Sub
 
