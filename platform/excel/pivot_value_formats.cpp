@@ -159,10 +159,9 @@ void keepPivotValueFormats(const BookState& book, const ooxml::Package& package)
             Reference<css::sheet::XDataPilotTable2>(tables->getByName(toOU(pivot.name)), UNO_QUERY_THROW)
                 ->getOutputRangeByType(css::sheet::DataPilotOutputRangeType::RESULT);
         for (size_t d = 0; d < count; ++d) {
+            // A field of General shows General, not its source's format.
             const QString code = styles.code(pivot.formats[d]);
-            if (code.isEmpty())
-                continue;
-            const Any key(formatKey(book, code));
+            const Any key(formatKey(book, code.isEmpty() ? QStringLiteral("General") : code));
             // Several data fields stand innermost across: every count-th column is the field's.
             for (sal_Int32 c = values.StartColumn + sal_Int32(d); c <= values.EndColumn;
                  c += sal_Int32(count))
@@ -204,12 +203,15 @@ bool writePivotValueFormats(ooxml::Package& package)
             const auto m = it.next();
             out += text.mid(from, m.capturedStart() - from);
             QString tag = m.captured();
-            // The engine states its source's format; the values show the field's own.
-            if (d < shown.size() && shown[d] != pivot.formats[d] && !styles.code(shown[d]).isEmpty()) {
+            // The engine states its source's format; the values show the field's own,
+            // General (0) among them.
+            const bool general = d < shown.size() && styles.code(shown[d]).isEmpty();
+            if (d < shown.size() && shown[d] != pivot.formats[d] &&
+                (!general || !styles.code(pivot.formats[d]).isEmpty())) {
                 static const QRegularExpression format(QStringLiteral("\\snumFmtId=\"[^\"]*\""));
                 tag.remove(format);
                 tag.insert(tag.size() - (tag.endsWith(QLatin1String("/>")) ? 2 : 1),
-                           QStringLiteral(" numFmtId=\"%1\"").arg(shown[d]));
+                           QStringLiteral(" numFmtId=\"%1\"").arg(general ? 0 : shown[d]));
             }
             out += tag;
             from = m.capturedEnd();

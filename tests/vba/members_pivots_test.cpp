@@ -601,7 +601,9 @@ const MemberCase kCases[] = {
            "pt.AddDataField pt.PivotFields(\"Revenue\")\n"
            "pt.AddDataField(pt.PivotFields(\"Revenue\"), \"Share\", xlSum).Calculation = xlPercentOfTotal\n"
            "Probe = Range(\"F7\").Text & \"|\" & Range(\"G4\").Text & \"|\" & Range(\"F4\").NumberFormat",
-     "210|42.86%|General", "V(\"Sheet1\", \"F7\") = 210"},
+     "210|42.86%|General",
+     "V(\"Sheet1\", \"F7\") = 210 And NumFmt(\"Sheet1\", \"F4\") = \"general\" And "
+     "PartHas(" PIVOT_PART ", \"subtotal=\"\"sum\"\" numFmtId=\"\"0\"\"\")"},
     {"PivotField_CalculationRankFails", BY_REGION "pt.DataFields(1).Calculation = xlRankAscending",
      "fails: PivotField.Calculation 14 is not supported", ""},
     {"PivotField_AutoSortByAnUnknownFieldFails",
