@@ -8,7 +8,7 @@
 #include "platform/excel/condition_fonts.h"
 #include "platform/excel/databar_borders.h"
 #include "platform/excel/excel_error.h"
-#include "platform/excel/formula_logicals.h"
+#include "platform/excel/formula_text.h"
 #include "platform/excel/header_margins.h"
 #include "platform/excel/link_tips.h"
 #include "platform/excel/ooxml/cell_scan.h"
@@ -331,8 +331,8 @@ void repairSavedPackage(const BookState& book, const QString& path)
             repaired = *full;
         if (auto links = inWorkbookLinks(repaired, package->relationships(partName), ownNames))
             repaired = *links;
-        if (auto bare = withBareLogicals(repaired))
-            repaired = *bare;
+        if (auto excel = withExcelFormulaText(repaired))
+            repaired = *excel;
         if (auto heights = withExcelRowHeights(repaired))
             repaired = *heights;
         repaired = withKeptAutoFilter(book, notes, name, repaired);

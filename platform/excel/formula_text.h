@@ -1,0 +1,19 @@
+// Private: saved formulas in Excel's text. The engine writes Excel's TRUE and
+// FALSE in a formula as calls ("VLOOKUP(A2,B:C,2,FALSE())") and WEEKNUM with
+// its default week type ("WEEKNUM(A2,1)"), which Excel reads the same but
+// shows so in its formula bar; they are saved as Excel writes them.
+#pragma once
+
+#include <QByteArray>
+
+#include <optional>
+
+namespace xl::detail
+{
+
+// The sheet part with `TRUE()` and `FALSE()` in its cells' formulas (`<f>`)
+// written `TRUE` and `FALSE`, and `WEEKNUM(x,1)` written `WEEKNUM(x)`, text in
+// quotes aside; nullopt when none has one.
+std::optional<QByteArray> withExcelFormulaText(const QByteArray& sheetXml);
+
+} // namespace xl::detail

@@ -1,0 +1,50 @@
+// Saved formulas keep TRUE and FALSE, and WEEKNUM without its default week
+// type, as Excel writes them, not as the engine's calls; text in quotes,
+// other names and other week types keep their words.
+#include "repair_expectation.h"
+
+#include "platform/excel/formula_text.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+struct FormulaTextCase {
+    const char* name;
+    const char* sheet;
+    const char* saved; // nullptr: unchanged
+};
+
+const FormulaTextCase kCases[] = {
+    {"CallsMadeBare", "<c r=\"A1\"><f aca=\"false\">IF(B1&gt;0,TRUE(),FALSE())</f><v>1</v></c>",
+     "<c r=\"A1\"><f aca=\"false\">IF(B1&gt;0,TRUE,FALSE)</f><v>1</v></c>"},
+    {"WholeFormula", "<c r=\"A1\"><f>TRUE()</f></c><c r=\"A2\"><f>VLOOKUP(1,B:C,2,FALSE())</f></c>",
+     "<c r=\"A1\"><f>TRUE</f></c><c r=\"A2\"><f>VLOOKUP(1,B:C,2,FALSE)</f></c>"},
+    {"QuotedTextKept", "<c r=\"A1\"><f>IF(B1,&quot;TRUE()&quot;,FALSE())&amp;\"FALSE()\"</f></c>",
+     "<c r=\"A1\"><f>IF(B1,&quot;TRUE()&quot;,FALSE)&amp;\"FALSE()\"</f></c>"},
+    {"LongerNamesKept", "<c r=\"A1\"><f>MY_TRUE()+X.FALSE()</f></c>", nullptr},
+    {"WeeknumWithoutItsDefaultType",
+     "<c r=\"C2\"><f>WEEKNUM(A2,1)</f></c><c r=\"C3\"><f>WEEKNUM(DATE(2024,1,2),1)+WEEKNUM(A3,1)</f></c>",
+     "<c r=\"C2\"><f>WEEKNUM(A2)</f></c><c r=\"C3\"><f>WEEKNUM(DATE(2024,1,2))+WEEKNUM(A3)</f></c>"},
+    {"WeeknumOverLogicals", "<c r=\"C2\"><f>WEEKNUM(IF(TRUE(),A2,WEEKNUM(A3,1)),1)</f></c>",
+     "<c r=\"C2\"><f>WEEKNUM(IF(TRUE,A2,WEEKNUM(A3)))</f></c>"},
+    {"WeeknumOfAnotherTypeKept",
+     "<c r=\"C2\"><f>WEEKNUM(A2,2)+WEEKNUM(A2,11)+MYWEEKNUM(A2,1)&amp;&quot;WEEKNUM(A2,1)&quot;</f></c>",
+     nullptr},
+    {"OutsideFormulasKept", "<c r=\"A1\" t=\"inlineStr\"><is><t>TRUE()</t></is></c><f/>", nullptr},
+};
+
+class FormulaText : public ::testing::TestWithParam<FormulaTextCase>
+{
+};
+
+TEST_P(FormulaText, SavedAsExcelWritesThem)
+{
+    orv::test::expectRepair(xl::detail::withExcelFormulaText(QByteArray(GetParam().sheet)), GetParam().saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formulas, FormulaText, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
