@@ -72,23 +72,30 @@ QString normalFormat(const QString& code)
     return sections.join(QLatin1Char(';'));
 }
 
-// Excel's spelling of its built-in formats that hold literal text.
-const QStringList& excelBuiltInSpellings()
+// Excel's spelling of its built-in formats that hold literal text, by their
+// normal form.
+const QHash<QString, QString>& excelBuiltInSpellings()
 {
-    static const QStringList spellings = {
-        QStringLiteral("\"$\"#,##0_);\\(\"$\"#,##0\\)"),
-        QStringLiteral("\"$\"#,##0_);[Red]\\(\"$\"#,##0\\)"),
-        QStringLiteral("\"$\"#,##0.00_);\\(\"$\"#,##0.00\\)"),
-        QStringLiteral("\"$\"#,##0.00_);[Red]\\(\"$\"#,##0.00\\)"),
-        QStringLiteral("#,##0_);\\(#,##0\\)"),
-        QStringLiteral("#,##0_);[Red]\\(#,##0\\)"),
-        QStringLiteral("#,##0.00_);\\(#,##0.00\\)"),
-        QStringLiteral("#,##0.00_);[Red]\\(#,##0.00\\)"),
-        QStringLiteral("_(* #,##0_);_(* \\(#,##0\\);_(* \"-\"_);_(@_)"),
-        QStringLiteral("_(\"$\"* #,##0_);_(\"$\"* \\(#,##0\\);_(\"$\"* \"-\"_);_(@_)"),
-        QStringLiteral("_(* #,##0.00_);_(* \\(#,##0.00\\);_(* \"-\"??_);_(@_)"),
-        QStringLiteral("_(\"$\"* #,##0.00_);_(\"$\"* \\(#,##0.00\\);_(\"$\"* \"-\"??_);_(@_)"),
-    };
+    static const QHash<QString, QString> spellings = [] {
+        const QStringList codes = {
+            QStringLiteral("\"$\"#,##0_);\\(\"$\"#,##0\\)"),
+            QStringLiteral("\"$\"#,##0_);[Red]\\(\"$\"#,##0\\)"),
+            QStringLiteral("\"$\"#,##0.00_);\\(\"$\"#,##0.00\\)"),
+            QStringLiteral("\"$\"#,##0.00_);[Red]\\(\"$\"#,##0.00\\)"),
+            QStringLiteral("#,##0_);\\(#,##0\\)"),
+            QStringLiteral("#,##0_);[Red]\\(#,##0\\)"),
+            QStringLiteral("#,##0.00_);\\(#,##0.00\\)"),
+            QStringLiteral("#,##0.00_);[Red]\\(#,##0.00\\)"),
+            QStringLiteral("_(* #,##0_);_(* \\(#,##0\\);_(* \"-\"_);_(@_)"),
+            QStringLiteral("_(\"$\"* #,##0_);_(\"$\"* \\(#,##0\\);_(\"$\"* \"-\"_);_(@_)"),
+            QStringLiteral("_(* #,##0.00_);_(* \\(#,##0.00\\);_(* \"-\"??_);_(@_)"),
+            QStringLiteral("_(\"$\"* #,##0.00_);_(\"$\"* \\(#,##0.00\\);_(\"$\"* \"-\"??_);_(@_)"),
+        };
+        QHash<QString, QString> byNormal;
+        for (const QString& code : codes)
+            byNormal.insert(normalFormat(code), code);
+        return byNormal;
+    }();
     return spellings;
 }
 
@@ -169,9 +176,7 @@ bool writeFormatSpellings(const BookState& book, ooxml::Package& package)
     if (!styles)
         return false;
     // The file's own spelling first, then what the program wrote, then Excel's.
-    QHash<QString, QString> spellings;
-    for (const QString& code : excelBuiltInSpellings())
-        spellings.insert(normalFormat(code), code);
+    QHash<QString, QString> spellings = excelBuiltInSpellings();
     for (const QString& code : book.writtenFormats)
         spellings.insert(normalFormat(code), code);
     for (auto it = book.formatSpellings.cbegin(); it != book.formatSpellings.cend(); ++it)

@@ -69,6 +69,15 @@ QString sourceColumnName(const BookState& book, const css::table::CellRangeAddre
     return toQ(text->getString());
 }
 
+QStringList sourceColumnNames(const BookState& book, const Reference<css::sheet::XDataPilotDescriptor>& pivot)
+{
+    const auto source = pivot->getSourceRange();
+    QStringList names;
+    for (sal_Int32 c = 0; c <= source.EndColumn - source.StartColumn; ++c)
+        names << sourceColumnName(book, source, c);
+    return names;
+}
+
 OUString dataLayoutName(const Reference<css::sheet::XDataPilotDescriptor>& pivot)
 {
     const auto source = pivot->getSourceRange();

@@ -20,6 +20,10 @@ namespace xl::detail
 // field after.
 QString sourceColumnName(const BookState& book, const css::table::CellRangeAddress& source, sal_Int32 column);
 
+// The captions of all the source's columns of the table `pivot`, in order.
+QStringList sourceColumnNames(const BookState& book,
+                              const Reference<css::sheet::XDataPilotDescriptor>& pivot);
+
 // The engine's field that places the data fields ("Data"), listed after the
 // source's columns; empty when it has none.
 OUString dataLayoutName(const Reference<css::sheet::XDataPilotDescriptor>& pivot);

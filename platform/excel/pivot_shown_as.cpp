@@ -27,10 +27,7 @@ const char* const kShowDataAs[] = {"normal",       "difference",     "percent",
 std::vector<DataShownAs> shownAsOf(const BookState& book,
                                    const Reference<css::sheet::XDataPilotDescriptor>& pivot)
 {
-    const auto source = pivot->getSourceRange();
-    QStringList sources;
-    for (sal_Int32 c = 0; c <= source.EndColumn - source.StartColumn; ++c)
-        sources << sourceColumnName(book, source, c);
+    const QStringList sources = sourceColumnNames(book, pivot);
     std::vector<DataShownAs> shown;
     const Reference<css::container::XIndexAccess> fields(pivot->getDataFields(), UNO_QUERY_THROW);
     for (sal_Int32 i = 0; i < fields->getCount(); ++i) {

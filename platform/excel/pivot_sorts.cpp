@@ -1,5 +1,6 @@
 #include "platform/excel/pivot_sorts.h"
 
+#include "platform/excel/pivot_captions.h"
 #include "platform/excel/pivot_edits.h"
 #include "platform/excel/pivot_parts.h"
 #include "platform/excel/uno_bridge.h"
@@ -12,10 +13,6 @@
 #include <com/sun/star/sheet/DataPilotFieldSortInfo.hpp>
 #include <com/sun/star/sheet/DataPilotFieldSortMode.hpp>
 #include <com/sun/star/sheet/XDataPilotDescriptor.hpp>
-#include <com/sun/star/sheet/XSpreadsheetDocument.hpp>
-#include <com/sun/star/table/CellRangeAddress.hpp>
-#include <com/sun/star/table/XCell.hpp>
-#include <com/sun/star/table/XCellRange.hpp>
 
 #include <algorithm>
 
@@ -78,18 +75,6 @@ QString sortedField(QString field, const FieldSort& sort)
     return field;
 }
 
-// The source's column names, from its header row.
-QStringList sourceNames(const BookState& book, const Reference<css::sheet::XDataPilotDescriptor>& pivot)
-{
-    const css::table::CellRangeAddress source = pivot->getSourceRange();
-    const Reference<css::container::XIndexAccess> sheets(book.document->getSheets(), UNO_QUERY_THROW);
-    const Reference<css::table::XCellRange> sheet(sheets->getByIndex(source.Sheet), UNO_QUERY_THROW);
-    QStringList names;
-    for (sal_Int32 c = source.StartColumn; c <= source.EndColumn; ++c)
-        names << toQ(sheet->getCellByPosition(c, source.StartRow)->getFormula());
-    return names;
-}
-
 // The data field a sort by values names: by its caption, or (in a table the
 // engine loaded) by its source field.
 int dataFieldOf(const Definition& definition, const QStringList& sources, const QString& name)
@@ -128,7 +113,7 @@ std::vector<FieldSort> sortsOf(const BookState& book,
         if (byName) {
             sorts.push_back({i, bool(info.IsAscending), -1});
         } else if (info.Mode == css::sheet::DataPilotFieldSortMode::DATA) {
-            const int at = dataFieldOf(definition, sourceNames(book, pivot), toQ(info.Field));
+            const int at = dataFieldOf(definition, sourceColumnNames(book, pivot), toQ(info.Field));
             if (at >= 0)
                 sorts.push_back({i, bool(info.IsAscending), at});
         }
