@@ -415,9 +415,10 @@ void repairSavedPackage(const BookState& book, const QString& path)
              gridlinesPropertyPrefix,        headingsPropertyPrefix,       zerosPropertyPrefix,
              protectionAllowsPropertyPrefix, pivotStylePropertyPrefix,     pivotStripesPropertyPrefix,
              pivotLayoutPropertyPrefix,      pivotRowHeaderPropertyPrefix, pivotColumnHeaderPropertyPrefix,
-             dataBarsPropertyPrefix,         chartNamePropertyPrefix,      headerMarginsPropertyPrefix,
-             linkTipPropertyPrefix,          centerAcrossProperty,         veryHiddenPropertyPrefix,
-             workbookProtectionProperty,     outlinePropertyPrefix,        noteAuthorPropertyPrefix}) ||
+             pivotWidthsPropertyPrefix,      dataBarsPropertyPrefix,       chartNamePropertyPrefix,
+             headerMarginsPropertyPrefix,    linkTipPropertyPrefix,        centerAcrossProperty,
+             veryHiddenPropertyPrefix,       workbookProtectionProperty,   outlinePropertyPrefix,
+             noteAuthorPropertyPrefix}) ||
         changed;
     changed = dropBrokenCriteriaNames(*package) || changed;
     if (changed && !package->commit())

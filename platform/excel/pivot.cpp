@@ -3,7 +3,9 @@
 #include "platform/excel/access.h"
 #include "platform/excel/pivot_captions.h"
 #include "platform/excel/pivot_data_row.h"
+#include "platform/excel/pivot_layouts.h"
 #include "platform/excel/pivot_list_orders.h"
+#include "platform/excel/range_format.h"
 
 #include <algorithm>
 
@@ -289,6 +291,17 @@ void keepPlace(const std::shared_ptr<SheetState>& sheet, const Reference<css::sh
                         whole);
 }
 
+// Excel fits the columns of a table laid out anew to its cells, unless the
+// table keeps its widths (HasAutoFormat off).
+void fitColumns(const std::shared_ptr<SheetState>& sheet, const QString& name)
+{
+    const QString sheetName =
+        toQ(Reference<css::container::XNamed>(sheet->sheet, UNO_QUERY_THROW)->getName());
+    if (!pivotKeepsWidths(*sheet->book, sheetName, name))
+        autoFitColumns(rangeOf(
+            sheet, tableOf(*sheet, name)->getOutputRangeByType(css::sheet::DataPilotOutputRangeType::WHOLE)));
+}
+
 // TableRange1 (TABLE) or TableRange2 (WHOLE) as Excel has them.
 Range outputRange(const std::shared_ptr<SheetState>& sheet, const QString& name, sal_Int32 type)
 {
@@ -356,6 +369,7 @@ void PivotField::setOrientation(int orientation)
         orderItemsByBuiltInLists(descriptor);
         keepPlace(sheet_, table, anchor);
         nameBlankItems(sheet_->sheet, descriptor);
+        fitColumns(sheet_, table_);
     });
 }
 

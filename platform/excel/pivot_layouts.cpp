@@ -44,6 +44,12 @@ QString withoutCaption(QString tag, const QString& name, const QLatin1String& co
 
 } // namespace
 
+bool pivotKeepsWidths(const BookState& book, const QString& sheet, const QString& table)
+{
+    return ownProperty(book.model, noteName(pivotWidthsPropertyPrefix, sheet, table)) ==
+           QLatin1String(pivotWidthsKept);
+}
+
 QString withPivotLayout(const QString& definition, const QString& layout)
 {
     const bool tabular = layout == QLatin1String("tabular");
@@ -71,12 +77,15 @@ void keepPivotLayouts(const BookState& book, const ooxml::Package& package)
         const QString table = pivotTableName(xml);
         if (table.isEmpty())
             continue;
+        const auto tag = QRegularExpression(tagPattern("pivotTableDefinition")).match(xml).captured();
+        if (!isTrueValue(attributeValue(tag, QStringLiteral("useAutoFormatting"))))
+            setOwnProperty(book.model, noteName(pivotWidthsPropertyPrefix, part.sheet, table),
+                           QLatin1String(pivotWidthsKept));
         const QString layout = layoutOf(xml);
         if (layout != QLatin1String("compact")) {
             setOwnProperty(book.model, noteName(pivotLayoutPropertyPrefix, part.sheet, table), layout);
             continue;
         }
-        const auto tag = QRegularExpression(tagPattern("pivotTableDefinition")).match(xml).captured();
         const QString row = attributeValue(tag, QStringLiteral("rowHeaderCaption"));
         const QString column = attributeValue(tag, QStringLiteral("colHeaderCaption"));
         if (!row.isEmpty() && row != QLatin1String("Row Labels"))
@@ -95,9 +104,15 @@ bool writePivotLayouts(const BookState& book, const OwnNotes& notes, ooxml::Pack
             const QString name = toQ(Reference<css::container::XNamed>(table, UNO_QUERY_THROW)->getName());
             const QString layout = notes.value(noteName(pivotLayoutPropertyPrefix, sheet, name))
                                        .value_or(QStringLiteral("compact"));
+            const bool kept = notes.value(noteName(pivotWidthsPropertyPrefix, sheet, name)) ==
+                              QLatin1String(pivotWidthsKept);
+            const QString sized = withTagsEdited(definition, "pivotTableDefinition", [&](const QString& tag) {
+                return withAttribute(tag, QStringLiteral("useAutoFormatting"),
+                                     kept ? QStringLiteral("0") : QStringLiteral("1"));
+            });
             if (layout != QLatin1String("compact"))
-                return withPivotLayout(definition, layout);
-            QString headed = definition;
+                return withPivotLayout(sized, layout);
+            QString headed = sized;
             const auto tag =
                 QRegularExpression(tagPattern("pivotTableDefinition")).match(definition).captured();
             if (const auto row = notes.value(noteName(pivotRowHeaderPropertyPrefix, sheet, name));

@@ -4,7 +4,7 @@
 // the tabular one the VBA layer's RowAxisLayout sets are noted in a document
 // property "OrvPivotLayout:<sheet>:<table>" ("tabular", "outline"; "compact"
 // or none for the compact layout), and every save writes them into the
-// table's definition.
+// table's definition; so are the tables' column widths on refresh.
 #pragma once
 
 #include "platform/excel/ooxml/package.h"
@@ -23,12 +23,20 @@ inline constexpr const char* pivotLayoutPropertyPrefix = "OrvPivotLayout:";
 // are not "Row Labels" and "Column Labels".
 inline constexpr const char* pivotRowHeaderPropertyPrefix = "OrvPivotRowHeader:";
 inline constexpr const char* pivotColumnHeaderPropertyPrefix = "OrvPivotColumnHeader:";
+// A table that keeps its column widths when it is laid out anew (Excel's
+// `HasAutoFormat = False`, the file's `useAutoFormatting` off) is noted
+// `pivotWidthsKept`; the others have their columns fitted to them, as
+// Excel's new tables do, and are saved so.
+inline constexpr const char* pivotWidthsPropertyPrefix = "OrvPivotWidths:";
+inline constexpr const char* pivotWidthsKept = "kept";
 
-// Notes the layouts other than compact, and the compact tables' own headers,
-// that the tables of a loaded package have.
+bool pivotKeepsWidths(const BookState& book, const QString& sheet, const QString& table);
+
+// Notes the layouts other than compact, the compact tables' own headers and
+// the kept column widths that the tables of a loaded package have.
 void keepPivotLayouts(const BookState& book, const ooxml::Package& package);
 
-// Writes the noted layouts and headers into the saved definitions; whether any changed.
+// Writes the noted layouts, headers and widths into the saved definitions; whether any changed.
 bool writePivotLayouts(const BookState& book, const OwnNotes& notes, ooxml::Package& package);
 
 // The compact definition in `layout` ("tabular" or "outline"; another leaves it):

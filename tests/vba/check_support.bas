@@ -285,6 +285,19 @@ Function PartText(part As String) As String
     PartText = text.readString(Array(), False)
 End Function
 
+' Whether the saved part holds no value at the cell `ref`: no cell, or an
+' empty one of a style.
+Function NoSavedValue(part As String, ref As String) As Boolean
+    Dim text As String, at As Long
+    text = PartText(part)
+    at = InStr(text, "<c r=" & Chr(34) & ref & Chr(34))
+    If at = 0 Then
+        NoSavedValue = True
+    Else
+        NoSavedValue = Mid(text, InStr(at, text, ">") - 1, 1) = "/"
+    End If
+End Function
+
 ' Whether a part of the saved package holds `text`.
 Function PartHas(part As String, text As String) As Boolean
     PartHas = InStr(PartText(part), text) > 0

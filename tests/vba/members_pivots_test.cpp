@@ -68,7 +68,7 @@ using orv::test::MemberCase;
 #define SAVED_NUMBER(cell, number)                                                                           \
     "InStr(Mid(PartText(" SHEET_PART "), InStr(PartText(" SHEET_PART "), \"<c r=\"\"" cell                   \
     "\"\"\"), 50), \"<v>" number "</v>\") > 0"
-#define NO_SAVED_CELL(cell) "InStr(PartText(" SHEET_PART "), \"<c r=\"\"" cell "\"\"\") = 0"
+#define NO_SAVED_CELL(cell) "NoSavedValue(" SHEET_PART ", \"" cell "\")"
 
 // Revenue summed and counted by region at `cell`: several data fields side by
 // side without a column field, headed by the captions alone.
@@ -470,14 +470,31 @@ const MemberCase kCases[] = {
      "fails: PivotField.Subtotals(1) = True is not supported", ""},
     {"PivotTable_RepeatedLabelsFail", BY_REGION "pt.RepeatAllLabels xlRepeatLabels",
      "fails: PivotTable.RepeatAllLabels xlRepeatLabels is not supported", ""},
-    // Options set as the engine's tables have them pass (438 before, failing every macro that keeps
-    // a table's column widths); set otherwise they fail naming the member.
+    // Options set as the engine's tables have them pass (438 before); set otherwise they fail
+    // naming the member.
     {"PivotTable_OptionsAsTheEnginesTablesHaveThem",
      BY_REGION
-     "pt.HasAutoFormat = False\npt.InGridDropZones = False\npt.PrintTitles = False\n"
+     "pt.InGridDropZones = False\npt.PrintTitles = False\n"
      "pt.DisplayNullString = True\npt.NullString = \"\"\npt.ShowDrillIndicators = True\n"
      "pt.DisplayFieldCaptions = True\npt.DisplayErrorString = False\nProbe = pt.TableRange1.Address",
-     "$E$3:$F$7", "PartHas(" PIVOT_PART ", \"useAutoFormatting=\"\"0\"\"\")"},
+     "$E$3:$F$7", ""},
+    // A new table's columns are fitted to it at each layout, as Excel's are (HasAutoFormat): its
+    // captions stood cut off in columns of the default width, and Excel's refresh kept them so.
+    {"PivotTable_ColumnsFittedToTheTable",
+     SALES "Set pt = pc.CreatePivotTable(TableDestination:=Range(\"E3\"))\n"
+           "pt.PivotFields(\"Region\").Orientation = xlRowField\n"
+           "pt.AddDataField pt.PivotFields(\"Revenue\"), \"Revenue of the whole year\", xlSum\n"
+           "Probe = (Columns(\"E\").ColumnWidth > Columns(\"A\").ColumnWidth) & \" \" & "
+           "(Columns(\"F\").ColumnWidth > 2 * Columns(\"A\").ColumnWidth) & \" \" & pt.HasAutoFormat",
+     "True True True", "PartHas(" PIVOT_PART ", \"useAutoFormatting=\"\"1\"\"\")"},
+    // Turned off before the layout, the widths stay and the saved table keeps them on refresh.
+    {"PivotTable_HasAutoFormatOffKeepsWidths",
+     SALES "Set pt = pc.CreatePivotTable(TableDestination:=Range(\"E3\"))\n"
+           "pt.HasAutoFormat = False\nColumns(\"F\").ColumnWidth = 5\n"
+           "pt.PivotFields(\"Region\").Orientation = xlRowField\n"
+           "pt.AddDataField pt.PivotFields(\"Revenue\"), \"Revenue of the whole year\", xlSum\n"
+           "Probe = Round(Columns(\"F\").ColumnWidth) & \" \" & pt.HasAutoFormat",
+     "5 False", "PartHas(" PIVOT_PART ", \"useAutoFormatting=\"\"0\"\"\")"},
     {"PivotTable_DrillIndicatorsHiddenFail", BY_REGION "pt.ShowDrillIndicators = False",
      "fails: PivotTable.ShowDrillIndicators = False is not supported", ""},
     // The compact table's own headers (438 before): shown over the row and column field, read back,

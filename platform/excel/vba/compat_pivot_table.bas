@@ -313,6 +313,7 @@ Public Function RefreshTable() As Boolean
     If Not mSheet.getDataPilotTables().hasByName(mName) Then Err.Raise 1004, , "PivotTable.RefreshTable: the table has no data field yet"
     mSheet.getDataPilotTables().getByName(mName).refresh()
     ShowAsExcel
+    FitColumns
     RefreshTable = True
 End Function
 
@@ -1071,12 +1072,27 @@ Private Sub SetHeader(prefix As String, member As String, value)
     Rebuild member
 End Sub
 
-' The table's options the engine's tables have as Excel's new ones do: set
-' to that they pass, set otherwise they fail naming the member. (The saved
-' table keeps its column widths on refresh: useAutoFormatting="0".)
+' Whether the table's columns are fitted to it at each layout and refresh, as
+' Excel's new tables are, or keep their widths: noted for the saved file.
 Public Property Let HasAutoFormat(value)
-    TableOption "HasAutoFormat", value, False
+    If mKind <> "table" Then Err.Raise 438, , "HasAutoFormat belongs to a PivotTable"
+    SetTableNote "OrvPivotWidths:", IIf(CBool(value), "fitted", "kept")
 End Property
+
+Public Property Get HasAutoFormat() As Boolean
+    If mKind <> "table" Then Err.Raise 438, , "HasAutoFormat belongs to a PivotTable"
+    HasAutoFormat = TableNote("OrvPivotWidths:", "fitted") <> "kept"
+End Property
+
+Private Sub FitColumns()
+    Dim area
+    If TableNote("OrvPivotWidths:", "fitted") = "kept" Or Not mSheet.getDataPilotTables().hasByName(mName) Then Exit Sub
+    area = mSheet.getDataPilotTables().getByName(mName).getOutputRangeByType(com.sun.star.sheet.DataPilotOutputRangeType.WHOLE)
+    mSheet.getCellRangeByPosition(area.StartColumn, area.StartRow, area.EndColumn, area.EndRow).getColumns().OptimalWidth = True
+End Sub
+
+' The table's options the engine's tables have as Excel's new ones do: set
+' to that they pass, set otherwise they fail naming the member.
 
 Public Property Let InGridDropZones(value)
     TableOption "InGridDropZones", value, False
@@ -1286,6 +1302,7 @@ Private Sub Rebuild(member As String)
     MarkDataRowAbove above, origin.Row, origin.Column
     ApplyFilters
     ShowAsExcel
+    FitColumns
     For Each chart In charts
         LinkChart chart, mSheet, mName, member
     Next chart

@@ -562,12 +562,15 @@ void readPivots(const Package& package, QMap<QString, QString>& out)
                     attr(r, "compact") != QLatin1String("0") && attr(r, "compact") != QLatin1String("false");
                 const bool outline =
                     attr(r, "outline") == QLatin1String("1") || attr(r, "outline") == QLatin1String("true");
-                text = QStringLiteral("grand total=%1 headers=%2/%3 layout=%4")
+                const bool fitted = attr(r, "useAutoFormatting") == QLatin1String("1") ||
+                                    attr(r, "useAutoFormatting") == QLatin1String("true");
+                text = QStringLiteral("grand total=%1 headers=%2/%3 layout=%4 widths=%5")
                            .arg(attr(r, "grandTotalCaption"), attr(r, "rowHeaderCaption"),
                                 attr(r, "colHeaderCaption"),
                                 compact   ? QStringLiteral("compact")
                                 : outline ? QStringLiteral("outline")
-                                          : QStringLiteral("tabular"));
+                                          : QStringLiteral("tabular"),
+                                fitted ? QStringLiteral("fitted") : QStringLiteral("kept"));
             } else if (r.name() == QLatin1String("location"))
                 text += QStringLiteral(" at ") + attr(r, "ref");
             else if (r.name() == QLatin1String("dataField"))

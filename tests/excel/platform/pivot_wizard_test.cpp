@@ -142,6 +142,26 @@ TEST_F(PivotBlanks, BlankItemsReadBlank)
     book.close(false);
 }
 
+// Each layout fits the table's columns to its cells, as Excel's new tables
+// are fitted (the captions stood cut off in columns of the default width).
+TEST_F(PivotBlanks, ColumnsFittedToTheTable)
+{
+    auto book = engine().workbooks().add();
+    auto sheet = book.worksheets().item(1);
+    sheet.range(QStringLiteral("A1:B3"))
+        .setValues({{QStringLiteral("Region"), QStringLiteral("Yearly revenue in dollars")},
+                    {QStringLiteral("East"), 10.0},
+                    {QStringLiteral("West"), 20.0}});
+    auto pivot = xl::pivotTableWizard(sheet, sheet.range(QStringLiteral("A1:B3")),
+                                      sheet.range(QStringLiteral("D1")), QStringLiteral("Sales"));
+    const double standard = sheet.range(QStringLiteral("D1")).columnWidth();
+    pivot.pivotFields(QStringLiteral("Region")).setOrientation(xl::xlRowField);
+    EXPECT_GT(sheet.range(QStringLiteral("D1")).columnWidth(), standard);
+    pivot.pivotFields(QStringLiteral("Yearly revenue in dollars")).setOrientation(xl::xlDataField);
+    EXPECT_GT(sheet.range(QStringLiteral("E1")).columnWidth(), 2 * standard);
+    book.close(false);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Layouts, PivotWizard,
     ::testing::Values(

@@ -437,6 +437,26 @@ TEST_F(RoundTripFeatures, PivotLayoutKeptAcrossSaves)
                      .contains("OrvPivotLayout"));
 }
 
+// A table whose file keeps its column widths on refresh stays so, and a new
+// one is saved fitting them as Excel's new tables do (the save wrote every
+// table keeping them).
+TEST_F(RoundTripFeatures, PivotWidthsKeptAcrossSaves)
+{
+    const QString file = path(QStringLiteral("widths.xlsx"));
+    saveWithAPivot(copyOf(QStringLiteral("roundtrip_features.xlsx")), file);
+    ASSERT_TRUE(orv::test::package_meaning(file)
+                    .value(QStringLiteral("pivot Pivot1"))
+                    .contains(QLatin1String("widths=fitted")));
+    editParts(file, {{QStringLiteral("xl/pivotTables/pivotTable1.xml"), [](QByteArray& xml) {
+                          xml.replace("useAutoFormatting=\"1\"", "useAutoFormatting=\"0\"");
+                      }}});
+    ASSERT_TRUE(orv::test::package_meaning(file)
+                    .value(QStringLiteral("pivot Pivot1"))
+                    .contains(QLatin1String("widths=kept")));
+    const QStringList differences = saveWithoutChange(file);
+    EXPECT_TRUE(differences.isEmpty()) << differences.join(u'\n').toStdString();
+}
+
 // A compact table's own header over its row field stays the file's (the save
 // wrote "Row Labels" over the cells that read the file's caption).
 TEST_F(RoundTripFeatures, PivotHeaderKeptAcrossSaves)
