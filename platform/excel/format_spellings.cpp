@@ -12,6 +12,7 @@ namespace
 // One section of a format as Excel reads it.
 QString normalSection(const QString& section)
 {
+    // Shown as they are, as are the characters past ASCII ("€", "£").
     static const QString literal = QStringLiteral("$-+():!^&'~{}<>= ");
     QStringList brackets;
     qsizetype i = 0;
@@ -43,7 +44,7 @@ QString normalSection(const QString& section)
             out += QLatin1Char('\\') + c;
         else if (c == QLatin1Char('\\') && i + 1 < section.size())
             out += QLatin1Char('\\') + section[++i];
-        else if (literal.contains(c) || (c == QLatin1Char(',') && !digits))
+        else if (literal.contains(c) || c.unicode() > 0x7f || (c == QLatin1Char(',') && !digits))
             out += QLatin1Char('\\') + c;
         else
             out += c.toLower();
@@ -114,6 +115,31 @@ void noteFormatSpellings(const BookState& book, const QByteArray& styles)
     }
 }
 
+QHash<QString, QString> macroFormatSpellings(const QString& source)
+{
+    // A string literal set as a format: `.NumberFormat = "…"`, `NumberFormatLocal`,
+    // `NumberFormat:="…"` as an argument; its doubled quotes are one.
+    static const QRegularExpression literal(
+        QStringLiteral("\\bNumberFormat(?:Local)?\\s*:?=\\s*\"((?:[^\"\\n]|\"\")*)\""),
+        QRegularExpression::CaseInsensitiveOption);
+    QHash<QString, QString> spellings;
+    for (auto it = literal.globalMatch(source); it.hasNext();) {
+        const QString code = it.next().captured(1).replace(QLatin1String("\"\""), QLatin1String("\""));
+        if (!code.isEmpty())
+            spellings.insert(normalFormat(code), code);
+    }
+    return spellings;
+}
+
+void noteMacroFormatSpellings(const BookState& book, const QString& source)
+{
+    // Excel takes a format alike one of its built-in ones as that one.
+    const auto spellings = macroFormatSpellings(source);
+    for (auto it = spellings.cbegin(); it != spellings.cend(); ++it)
+        if (!book.formatSpellings.contains(it.key()) && !excelBuiltInSpellings().contains(it.key()))
+            book.formatSpellings.insert(it.key(), it.value());
+}
+
 QByteArray withFormatSpellings(const QByteArray& styles, const QHash<QString, QString>& spellings)
 {
     const QString xml = QString::fromUtf8(styles);
@@ -175,10 +201,12 @@ bool writeFormatSpellings(const BookState& book, ooxml::Package& package)
     const auto styles = package.part(QStringLiteral("xl/styles.xml"));
     if (!styles)
         return false;
-    // The file's own spelling first, then what the program wrote, then Excel's.
-    QHash<QString, QString> spellings = excelBuiltInSpellings();
+    // The file's own spelling first (and a macro's), then Excel's, then what
+    // the program wrote.
+    QHash<QString, QString> spellings;
     for (const QString& code : book.writtenFormats)
         spellings.insert(normalFormat(code), code);
+    spellings.insert(excelBuiltInSpellings());
     for (auto it = book.formatSpellings.cbegin(); it != book.formatSpellings.cend(); ++it)
         spellings.insert(it.key(), it.value());
     const QByteArray spelled = withBuiltInFormatIds(withFormatSpellings(*styles, spellings));

@@ -4,7 +4,7 @@
 // which Excel shows alike but reads back as other text. The saved formats
 // take the spelling the loaded file gave them, else Excel's own spelling of
 // its built-in formats (the accounting, currency and number formats that
-// macros write out), else the one the program wrote (Range.NumberFormat).
+// macros write out), else the one a macro or the program wrote.
 #pragma once
 
 #include "platform/excel/ooxml/package.h"
@@ -25,6 +25,12 @@ QString normalFormat(const QString& code);
 
 // After loading: the spellings of the package's own formats, kept in `book`.
 void noteFormatSpellings(const BookState& book, const QByteArray& styles);
+
+// The format codes a macro's source writes as they stand (`.NumberFormat =
+// "$#,##0.00"`), by their normal form: kept in `book` for formats its file
+// spells no way of its own and that are none of Excel's built-in ones.
+QHash<QString, QString> macroFormatSpellings(const QString& source);
+void noteMacroFormatSpellings(const BookState& book, const QString& source);
 
 // The styles part with each format spelled as in `spellings` (by normal
 // form); others as they were.

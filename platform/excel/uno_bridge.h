@@ -104,8 +104,9 @@ struct BookState {
     // engine's key: the engine stores its own spelling ("YYYY-MM-DD") and
     // keeps a locale tag apart, while Excel reads back what was written.
     QMap<sal_Int32, QString> writtenFormats;
-    // The loaded file's number-format codes as it spelled them, by their
-    // normal form (format_spellings.h): the engine saves its own spelling.
+    // The loaded file's number-format codes as it spelled them, then those
+    // the macros run on it wrote, by their normal form (format_spellings.h):
+    // the engine saves its own spelling.
     mutable QHash<QString, QString> formatSpellings;
     // Above zero while the run puts its own modules in or takes them out, so
     // that change watchers do not count those edits as the workbook's.

@@ -5,6 +5,7 @@
 #include "platform/excel/engine_message.h"
 #include "platform/excel/engine_process.h"
 #include "platform/excel/engine_thread.h"
+#include "platform/excel/format_spellings.h"
 #include "platform/excel/own_properties.h"
 #include "platform/excel/run_watchdog.h"
 #include "platform/excel/vba_support.h"
@@ -220,6 +221,7 @@ RunModules injectRunModules(const BookState& book, const QString& wrapper)
         for (const auto& name : library->getElementNames()) {
             OUString source;
             library->getByName(name) >>= source;
+            noteMacroFormatSpellings(book, toQ(source));
             if (const auto rewritten = vba::rewrite(toQ(source)); rewritten.changed()) {
                 run.originals.emplace_back(toQ(name), toQ(source));
                 library->replaceByName(name, Any(toOU(rewritten.source)));

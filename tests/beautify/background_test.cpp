@@ -69,7 +69,7 @@ TEST_F(BackgroundTest, StylesTheCopyAndSavesItInPlace)
     EXPECT_EQ(xl::numberFormat(ws.range(QStringLiteral("B2:B13"))).value_or(QString()),
               QStringLiteral("#,##0"));
     EXPECT_EQ(xl::numberFormat(ws.range(QStringLiteral("E2:E13"))).value_or(QString()),
-              QStringLiteral("\\¥#,##0.00")); // as files store it
+              QStringLiteral("¥#,##0.00")); // as it was written
     EXPECT_EQ(xl::numberFormat(ws.range(QStringLiteral("F2:F13"))).value_or(QString()),
               QStringLiteral("0.00%"));
     EXPECT_EQ(xl::Border(ws.range(QStringLiteral("C5")), xl::xlEdgeLeft).color(), excel_colour(0x9BC2E6));

@@ -40,6 +40,16 @@ const MemberCase kCases[] = {
      "Range(\"A1\").Value = 1234.5\nRange(\"A1:A2\").NumberFormat = \"_($* #,##0.00_);_($* (#,##0.00);_($* \"\"-\"\"??_);_(@_)\"\nRange(\"B1\").Value = DateSerial(2024, 1, 15)\nProbe = Range(\"A1\").Text & \"|\" & Range(\"B1\").Text",
      " $1,234.50 |1/15/2024",
      "PartHas(\"xl/styles.xml\", \"formatCode=\"\"_(&quot;$&quot;* #,##0.00_);_(&quot;$&quot;* \\(#,##0.00\\);_(&quot;$&quot;* &quot;-&quot;??_);_(@_)\"\"\") And PartHas(\"xl/styles.xml\", \"<xf numFmtId=\"\"14\"\"\") And Not PartHas(\"xl/styles.xml\", \"\\$*\")"},
+    // Formats of the macro's own are saved as it wrote them, as Excel keeps them (the engine respelled
+    // them: `\\$#,##0.00`, `yyyy\\-mm\\-dd`, `#,##0.00" USD"`).
+    {"NumberFormat_OwnFormatsSavedAsWritten",
+     "Range(\"A1:A3\").Value = 1234.5\nRange(\"A1\").NumberFormat = \"$#,##0.00\"\n"
+     "Range(\"A2\").NumberFormat = \"yyyy-mm-dd\"\nRange(\"A3\").NumberFormat = \"#,##0.00 \"\"USD\"\"\"\n"
+     "Probe = Range(\"A1\").Text & \"|\" & Range(\"A3\").Text",
+     "$1,234.50|1,234.50 USD",
+     "PartHas(\"xl/styles.xml\", \"formatCode=\"\"$#,##0.00\"\"\") And PartHas(\"xl/styles.xml\", "
+     "\"formatCode=\"\"yyyy-mm-dd\"\"\") And PartHas(\"xl/styles.xml\", \"formatCode=\"\"#,##0.00 "
+     "&quot;USD&quot;\"\"\")"},
     // Dates in an array written into General cells show as dates, as one date alone does (the engine
     // wrote serial numbers in General): a row of values, a two-dimensional array, cells copied by
     // value; a cell of a format of its own keeps it.

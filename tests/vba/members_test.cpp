@@ -685,7 +685,7 @@ const MemberCase kCases[] = {
      "Probe = Range(\"B1\").Text & \"|\" & Range(\"B2\").Text & \"|\" & Range(\"C2\").Text & \"|\" & "
      "Range(\"D1\").Text",
      "May 25, 2011|40689.00|40688|5/25/2011",
-     "NumFmt(\"Sheet1\", \"B1\") = \"mmmm d\"\", \"\"yyyy\" And NumFmt(\"Sheet1\", \"B2\") = \"0.00\" And "
+     "NumFmt(\"Sheet1\", \"B1\") = \"mmmm d, yyyy\" And NumFmt(\"Sheet1\", \"B2\") = \"0.00\" And "
      "NumFmt(\"Sheet1\", \"C2\") = \"0\" And NumFmt(\"Sheet1\", \"D1\") = \"m/d/yyyy\""},
     // Comments (notes).
     {"AddComment_TextAndCount",

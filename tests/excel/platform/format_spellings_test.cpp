@@ -39,6 +39,30 @@ TEST(FormatSpellings, SavedInTheSpellingGiven)
               "<numFmt numFmtId=\"165\" formatCode=\"0.0\"/></numFmts>");
 }
 
+// The formats a macro writes as literals are saved as written: each found by
+// the normal form of the engine's spelling; other strings are no formats.
+TEST(FormatSpellings, MacroLiteralsTakenAsWritten)
+{
+    const struct {
+        const char* source;
+        const char* engineSpelling;
+        const char* written;
+    } cases[] = {
+        {"Range(\"B2:B9\").NumberFormat = \"$#,##0.00\"", "\\$#,##0.00", "$#,##0.00"},
+        {"  .numberformat=\"yyyy-mm-dd\"", "yyyy\\-mm\\-dd", "yyyy-mm-dd"},
+        {"c.NumberFormat = \"#,##0 \"\"units\"\"\"", "#,##0\" units\"", "#,##0 \"units\""},
+        {"c.NumberFormatLocal = \"\u20ac#,##0.00\"", "\\\u20ac#,##0.00", "\u20ac#,##0.00"},
+        {".TickLabels.NumberFormat = \"0%\"\nx = \"0.0\"", "0%", "0%"},
+    };
+    for (const auto& c : cases) {
+        const auto spellings = xl::detail::macroFormatSpellings(QString::fromUtf8(c.source));
+        EXPECT_EQ(spellings.size(), 1) << c.source;
+        EXPECT_EQ(spellings.value(normalFormat(QString::fromUtf8(c.engineSpelling))).toStdString(), c.written)
+            << c.source;
+    }
+    EXPECT_TRUE(xl::detail::macroFormatSpellings(QStringLiteral("x = \"$#,##0\"\nf = \"\"")).isEmpty());
+}
+
 // The cells' and cell styles' formats take the built-in ids; a rule's own
 // format and the format's entry stay.
 TEST(FormatSpellings, CellsOfBuiltInFormatsByTheirIds)
