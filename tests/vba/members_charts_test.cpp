@@ -32,6 +32,38 @@ using orv::test::MemberCase;
 #define CHART_XML "ChartXml()"
 
 const MemberCase kCases[] = {
+    // Shapes.AddChart2 lays a chart out by Excel's newer rules once its data is set: a title, and
+    // the legend at the bottom for several series (a pie's slices too), none for one series, whose
+    // name is the title (the engine's had no title and no legend, or a legend at the right when the
+    // macro showed it); NewLayout:=False keeps the plain chart.
+    {"Chart_AddChart2OfSeveralSeriesTitledWithTheLegendBelow",
+     "Range(\"A1:C1\").Value = Array(\"Month\", \"North\", \"South\")\n"
+     "Range(\"A2:C2\").Value = Array(\"Jan\", 10, 20): Range(\"A3:C3\").Value = Array(\"Feb\", 30, 40)\n"
+     "Dim ch As Chart\nSet ch = ActiveSheet.Shapes.AddChart2(201, xlColumnClustered, 200, 10, 300, 200).Chart\n"
+     "ch.SetSourceData Source:=Range(\"A1:C3\")\n"
+     "Probe = ch.HasLegend & \" \" & ch.Legend.Position & \" \" & ch.ChartTitle.Text",
+     "True -4107 Chart Title",
+     "InStr(" CHART_XML ", \"<c:legendPos val=\"\"b\"\"/>\") > 0 And InStr(" CHART_XML ", \">Chart Title<\") > 0"},
+    {"Chart_AddChart2OfOneSeriesTitledByItWithoutLegend",
+     "Range(\"A1:B1\").Value = Array(\"Month\", \"North\")\n"
+     "Range(\"A2:B2\").Value = Array(\"Jan\", 10): Range(\"A3:B3\").Value = Array(\"Feb\", 30)\n"
+     "ActiveSheet.Shapes.AddChart2(201, xlColumnClustered).Select\n"
+     "ActiveChart.SetSourceData Source:=Range(\"Sheet1!$A$1:$B$3\")\n"
+     "Probe = ActiveChart.HasLegend & \" \" & ActiveChart.ChartTitle.Text",
+     "False North", "InStr(" CHART_XML ", \"<c:legend>\") = 0 And InStr(" CHART_XML ", \">North<\") > 0"},
+    {"Chart_AddChart2OfAPieWithItsLegendBelow",
+     "Range(\"A1:B1\").Value = Array(\"Month\", \"North\")\n"
+     "Range(\"A2:B2\").Value = Array(\"Jan\", 10): Range(\"A3:B3\").Value = Array(\"Feb\", 30)\n"
+     "Dim ch As Chart\nSet ch = ActiveSheet.Shapes.AddChart2(251, xlPie).Chart\n"
+     "ch.SetSourceData Source:=Range(\"A1:B3\")\n"
+     "Probe = ch.HasLegend & \" \" & ch.Legend.Position & \" \" & ch.ChartTitle.Text",
+     "True -4107 North", ""},
+    {"Chart_AddChart2WithoutTheNewLayout",
+     "Range(\"A1:C1\").Value = Array(\"Month\", \"North\", \"South\")\n"
+     "Range(\"A2:C2\").Value = Array(\"Jan\", 10, 20): Range(\"A3:C3\").Value = Array(\"Feb\", 30, 40)\n"
+     "Dim ch As Chart\nSet ch = ActiveSheet.Shapes.AddChart2(201, xlColumnClustered, NewLayout:=False).Chart\n"
+     "ch.SetSourceData Source:=Range(\"A1:C3\")\nProbe = ch.HasLegend & \" \" & ch.HasTitle",
+     "False False", ""},
     // The recorder's way: a chart element selected, then formatted through
     // Selection (the engine's elements cannot be selected: 423); selecting a
     // cell gives Selection back to the cells.

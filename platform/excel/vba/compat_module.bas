@@ -143,6 +143,8 @@ Private XlC_FindWhole As Boolean
 Private XlC_FindCase As Boolean
 Private XlC_Sorts As Collection
 Private XlC_ChartTypes As Collection
+' Charts of Shapes.AddChart2 whose data is not set yet, by "sheet!name".
+Private XlC_NewLayouts As Collection
 ' Pivot tables made in this run that have no fields yet, by "sheet!name".
 Private XlC_PivotTablesMade As Collection
 ' ActiveChart: the chart the macro last selected or activated.
@@ -2437,9 +2439,10 @@ Private Function XlC_ChartKind(t As Long) As String
     End Select
 End Function
 
-' Shapes.AddChart2(Style, XlChartType, Left, Top, Width, Height): a chart object
-' (its .Chart is what callers use of the shape).
-Private Function XlC_AddChart2(sheet, Optional style, Optional chartType, Optional left, Optional top, Optional width, Optional height)
+' Shapes.AddChart2(Style, XlChartType, Left, Top, Width, Height, NewLayout): a
+' chart object (its .Chart is what callers use of the shape), laid out by
+' Excel's newer rules once its data is set unless NewLayout is False.
+Private Function XlC_AddChart2(sheet, Optional style, Optional chartType, Optional left, Optional top, Optional width, Optional height, Optional newLayout)
     Dim co
     If IsMissing(left) Or IsEmpty(left) Then left = 100
     If IsMissing(top) Or IsEmpty(top) Then top = 20
@@ -2452,7 +2455,58 @@ Private Function XlC_AddChart2(sheet, Optional style, Optional chartType, Option
             XlC_FixChart co.Chart, chartType
         End If
     End If
+    If IsMissing(newLayout) Then newLayout = True
+    If CBool(newLayout) Then
+        If XlC_NewLayouts Is Nothing Then Set XlC_NewLayouts = New Collection
+        XlC_NewLayouts.Add True, XlC_ChartSheetName(co.Chart) & "!" & XlC_ChartName(co.Chart)
+    End If
     Set XlC_AddChart2 = co
+End Function
+
+' Excel's newer rules for a chart whose data is set the first time: a title
+' ("Chart Title", the series' name when it has one series) and a legend at
+' the bottom only for several series (a pie's slices have theirs).
+Private Sub XlC_NewLayout(chart)
+    Dim key As String, found, doc, types, t As Long, count As Long, pie As Boolean, title As String
+    If XlC_NewLayouts Is Nothing Then Exit Sub
+    key = XlC_ChartSheetName(chart) & "!" & XlC_ChartName(chart)
+    On Error Resume Next
+    found = XlC_NewLayouts.Item(key)
+    On Error GoTo 0
+    If IsEmpty(found) Then Exit Sub
+    XlC_NewLayouts.Remove key
+    doc = XlC_ChartDocument(chart)
+    types = doc.getFirstDiagram().getCoordinateSystems()(0).getChartTypes()
+    For t = 0 To UBound(types)
+        count = count + UBound(types(t).getDataSeries()) + 1
+        pie = pie Or types(t).getChartType() = "com.sun.star.chart2.PieChartType"
+    Next t
+    If count > 1 Or pie Then
+        XlC_LegendPosition chart, -4107
+    Else
+        doc.HasLegend = False
+    End If
+    If count = 1 Then title = XlC_SeriesLabel(types)
+    If title = "" Then title = "Chart Title"
+    If Not doc.HasMainTitle Then
+        doc.HasMainTitle = True
+        doc.getTitle().String = title
+    End If
+End Sub
+
+' The name of the one series of the chart's types, "" when it has none.
+Private Function XlC_SeriesLabel(types) As String
+    Dim t As Long, all, i As Long, label
+    For t = 0 To UBound(types)
+        For Each all In types(t).getDataSeries()
+            For i = 0 To UBound(all.getDataSequences())
+                label = all.getDataSequences()(i).getLabel()
+                If Not IsNull(label) Then
+                    If UBound(label.getData()) >= 0 Then XlC_SeriesLabel = label.getData()(0)
+                End If
+            Next i
+        Next all
+    Next t
 End Function
 
 ' The drawing shape of a chart: its ChartObject's position and size are there.
@@ -3058,6 +3112,7 @@ Private Sub XlC_SetSourceData(chart, source, Optional plotBy)
         End If
     End If
     XlC_LinkChart chart, source, plotBy
+    XlC_NewLayout chart
 End Sub
 
 ' Chart.SetSourceData: the engine copies the cells' values into the chart, so
