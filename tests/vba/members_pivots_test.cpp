@@ -495,6 +495,24 @@ const MemberCase kCases[] = {
            "pt.AddDataField pt.PivotFields(\"Revenue\"), \"Revenue of the whole year\", xlSum\n"
            "Probe = Round(Columns(\"F\").ColumnWidth) & \" \" & pt.HasAutoFormat",
      "5 False", "PartHas(" PIVOT_PART ", \"useAutoFormatting=\"\"0\"\"\")"},
+    // A source field made a data field in a With block, then given its function, format and name
+    // (the name was dropped without a word: the caption read "Average of Revenue").
+    {"PivotField_DataFieldSetUpInAWithBlock",
+     SALES "Set pt = pc.CreatePivotTable(Range(\"E3\"))\npt.PivotFields(\"Region\").Orientation = xlRowField\n"
+           "With pt.PivotFields(\"Revenue\")\n    .Orientation = xlDataField\n    .Function = xlAverage\n"
+           "    .NumberFormat = \"#,##0.0\"\n    .Name = \"Mean Revenue\"\nEnd With\n"
+           "pt.DataFields(1).Name = \"Average Revenue\"\n"
+           "Probe = Range(\"F3\").Value & \"|\" & Range(\"F4\").Text & \"|\" & pt.DataFields(1).Name",
+     "Average Revenue|30.0|Average Revenue",
+     "PartHas(" PIVOT_PART ", \"name=\"\"Average Revenue\"\" fld=\"\"2\"\" subtotal=\"\"average\"\"\")"},
+    // PivotTable.Name renames the table, which keeps its style (the name was dropped without a word).
+    {"PivotTable_Renamed",
+     BY_REGION "pt.TableStyle2 = \"PivotStyleMedium9\"\npt.Name = \"SalesPivot\"\n"
+               "Probe = ActiveSheet.PivotTables(1).Name & \" \" & ActiveSheet.PivotTables(\"SalesPivot\").TableStyle2",
+     "SalesPivot PivotStyleMedium9",
+     "PartHas(" PIVOT_PART ", \"name=\"\"SalesPivot\"\"\") And PartHas(" PIVOT_PART ", \"PivotStyleMedium9\")"},
+    {"PivotField_NameOfARowFieldFails", BY_REGION "pt.PivotFields(\"Region\").Name = \"Area\"",
+     "fails: PivotField.Name is supported on data fields only", ""},
     {"PivotTable_DrillIndicatorsHiddenFail", BY_REGION "pt.ShowDrillIndicators = False",
      "fails: PivotTable.ShowDrillIndicators = False is not supported", ""},
     // The compact table's own headers (438 before): shown over the row and column field, read back,

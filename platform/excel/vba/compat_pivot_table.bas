@@ -350,6 +350,34 @@ Public Property Get Name() As String
     If mKind = "field" Then Name = FieldName() Else Name = mName
 End Property
 
+' PivotField.Name of a data field: its caption, as Caption sets it.
+' PivotTable.Name: the table renamed, with the notes the saved file takes of it.
+Public Property Let Name(value)
+    Dim newName As String, tables, props, notes, i As Long, suffix As String
+    If mKind = "field" Then
+        mTable.SetCaption mField, value, mDataIndex, "PivotField.Name"
+        Exit Property
+    End If
+    If mKind <> "table" Then Err.Raise 438, , "Name belongs to a PivotTable or a PivotField"
+    newName = CStr(value)
+    If newName = mName Then Exit Property
+    tables = mSheet.getDataPilotTables()
+    If newName = "" Or tables.hasByName(newName) Then Err.Raise 1004, , "PivotTable.Name: the sheet has a table named '" & newName & "' already, or the name is empty"
+    If tables.hasByName(mName) Then tables.getByName(mName).setName(newName)
+    Set props = ThisComponent.getDocumentProperties().getUserDefinedProperties()
+    notes = props.getPropertyValues()
+    suffix = ":" & mSheet.getName() & ":" & mName
+    For i = LBound(notes) To UBound(notes)
+        If Left(notes(i).Name, 8) = "OrvPivot" And Right(notes(i).Name, Len(suffix)) = suffix Then
+            props.removeProperty(notes(i).Name)
+            ' 128: a property that may be removed again
+            props.addProperty(Left(notes(i).Name, Len(notes(i).Name) - Len(mName)) & newName, 128, notes(i).Value)
+        End If
+    Next i
+    mName = newName
+    XlC_RememberPivotTable Me, mSheet.getName(), mName
+End Property
+
 ' A data field's caption, or the source field's name.
 Private Function FieldName() As String
     If mDataIndex > 0 Then FieldName = mTable.DataCaption(mDataIndex) Else FieldName = mField
@@ -558,13 +586,13 @@ Public Sub SetLayout(fieldName, orientation, aggregate, dataIndex As Long, membe
     Rebuild member
 End Sub
 
-Public Sub SetCaption(fieldName, label, dataIndex As Long)
+Public Sub SetCaption(fieldName, label, dataIndex As Long, member As String)
     Dim d As Long
     d = dataIndex
     If d = 0 Then d = DataOf(FieldIndex(fieldName))
-    If d = 0 Then Err.Raise 1004, , "PivotField.Caption is supported on data fields only on this engine"
+    If d = 0 Then Err.Raise 1004, , member & " is supported on data fields only on this engine"
     mDataCaptions(d) = CStr(label)
-    Rebuild "PivotField.Caption"
+    Rebuild member
 End Sub
 
 Public Property Let Orientation(value)
@@ -778,7 +806,7 @@ End Property
 
 Public Property Let Caption(value)
     If mKind <> "field" Then Err.Raise 438, , "Caption belongs to a PivotField"
-    mTable.SetCaption mField, value, mDataIndex
+    mTable.SetCaption mField, value, mDataIndex, "PivotField.Caption"
 End Property
 
 Public Property Get Caption() As String
