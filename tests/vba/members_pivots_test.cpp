@@ -511,6 +511,16 @@ const MemberCase kCases[] = {
                "Probe = ActiveSheet.PivotTables(1).Name & \" \" & ActiveSheet.PivotTables(\"SalesPivot\").TableStyle2",
      "SalesPivot PivotStyleMedium9",
      "PartHas(" PIVOT_PART ", \"name=\"\"SalesPivot\"\"\") And PartHas(" PIVOT_PART ", \"PivotStyleMedium9\")"},
+    // Cells cleared over a whole table take the table with them, so that one made there again is
+    // the sheet's only one (the engine kept the first under the cells, and saved both, one over
+    // the other).
+    {"PivotTable_GoesWithItsClearedCells",
+     BY_REGION "pt.TableStyle2 = \"PivotStyleDark2\"\nColumns(\"E:H\").Clear\n"
+               "Set pt = pc.CreatePivotTable(Range(\"E3\"))\npt.PivotFields(\"Product\").Orientation = xlRowField\n"
+               "pt.AddDataField pt.PivotFields(\"Revenue\")\n"
+               "Probe = ActiveSheet.PivotTables.Count & \" \" & Range(\"E4\").Value & \" \" & pt.TableStyle2",
+     "1 Ink PivotStyleLight16",
+     "PartHas(" PIVOT_PART ", \"<location ref=\"\"E3:F6\"\"\") And PartText(\"xl/pivotTables/pivotTable2.xml\") = \"\""},
     {"PivotField_NameOfARowFieldFails", BY_REGION "pt.PivotFields(\"Region\").Name = \"Area\"",
      "fails: PivotField.Name is supported on data fields only", ""},
     {"PivotTable_DrillIndicatorsHiddenFail", BY_REGION "pt.ShowDrillIndicators = False",

@@ -346,6 +346,11 @@ const RewriteCase kRewriteCases[] = {
                 "Sub A()\nActiveSheet.PivotTables(\"P\").PivotFields(\"R\").Function = xlCount\nEnd Sub",
                 "XlC_PivotTableItem(ActiveSheet, \"P\").PivotFields(\"R\").AggregateWith xlCount",
                 "PivotCaches"},
+    // Cells cleared as statements, also of a With object; the error's Clear is its own.
+    RewriteCase{"ClearedCells",
+                "Sub A()\nErr.Clear\nws.Sort.SortFields.Clear\nRange(\"A1:B2\").ClearContents\nWith ws\n.Cells.Clear\nEnd With\nEnd Sub",
+                "Err.Clear\nXlC_SortOf(ws).SortFields.Clear\nXlC_ClearCells Range(\"A1:B2\"), True\nWith ws\nXlC_ClearCells ws.Cells, False\n",
+                "Range.Clear"},
     RewriteCase{"Databar", "Sub A()\nr.FormatConditions.AddDatabar\nEnd Sub", "Call XlC_FCDatabar(r)",
                 "FormatConditions"},
     RewriteCase{"CriterionType",

@@ -5310,6 +5310,45 @@ Private Function XlC_PivotTableItem(sheet, index)
     Set XlC_PivotTableItem = table
 End Function
 
+' Range.Clear and ClearContents: the pivot tables whose cells the range holds
+' all go with them, and the notes the saved file would take of them, as
+' Excel's go (the engine kept a table under cleared cells).
+Public Sub XlC_ClearCells(target, contents As Boolean)
+    Dim tables, i As Long, whole, area, a, sheetName As String
+    If TypeName(target) = "Range" Then
+        sheetName = target.Worksheet.Name
+        tables = ThisComponent.Sheets.getByName(sheetName).getDataPilotTables()
+        For i = tables.getCount() - 1 To 0 Step -1
+            whole = tables.getByIndex(i).getOutputRangeByType(com.sun.star.sheet.DataPilotOutputRangeType.WHOLE)
+            For Each area In target.Areas
+                a = XlC_Uno(area).getRangeAddress()
+                If a.StartColumn <= whole.StartColumn And a.EndColumn >= whole.EndColumn And a.StartRow <= whole.StartRow And a.EndRow >= whole.EndRow Then
+                    XlC_MovePivotNotes sheetName, tables.getByIndex(i).getName(), ""
+                    tables.removeByName(tables.getByIndex(i).getName())
+                    Exit For
+                End If
+            Next area
+        Next i
+    End If
+    If contents Then target.ClearContents Else target.Clear
+End Sub
+
+' The notes kept for the saved file of the pivot table `oldName` on the sheet
+' (its style, layout, headers, widths) moved to `newName`, or dropped for "".
+Public Sub XlC_MovePivotNotes(sheetName As String, oldName As String, newName As String)
+    Dim props, notes, i As Long, suffix As String
+    Set props = ThisComponent.getDocumentProperties().getUserDefinedProperties()
+    notes = props.getPropertyValues()
+    suffix = ":" & sheetName & ":" & oldName
+    For i = LBound(notes) To UBound(notes)
+        If Left(notes(i).Name, 8) = "OrvPivot" And Right(notes(i).Name, Len(suffix)) = suffix Then
+            props.removeProperty(notes(i).Name)
+            ' 128: a property that may be removed again
+            If newName <> "" Then props.addProperty(Left(notes(i).Name, Len(notes(i).Name) - Len(oldName)) & newName, 128, notes(i).Value)
+        End If
+    Next i
+End Sub
+
 ' A table CreatePivotTable made is laid out only once it has fields (the
 ' engine has no empty pivot table); until then PivotTables(name) finds it here,
 ' as the recorder's macros look it up by name right after making it.

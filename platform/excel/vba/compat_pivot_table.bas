@@ -353,7 +353,7 @@ End Property
 ' PivotField.Name of a data field: its caption, as Caption sets it.
 ' PivotTable.Name: the table renamed, with the notes the saved file takes of it.
 Public Property Let Name(value)
-    Dim newName As String, tables, props, notes, i As Long, suffix As String
+    Dim newName As String, tables
     If mKind = "field" Then
         mTable.SetCaption mField, value, mDataIndex, "PivotField.Name"
         Exit Property
@@ -364,16 +364,7 @@ Public Property Let Name(value)
     tables = mSheet.getDataPilotTables()
     If newName = "" Or tables.hasByName(newName) Then Err.Raise 1004, , "PivotTable.Name: the sheet has a table named '" & newName & "' already, or the name is empty"
     If tables.hasByName(mName) Then tables.getByName(mName).setName(newName)
-    Set props = ThisComponent.getDocumentProperties().getUserDefinedProperties()
-    notes = props.getPropertyValues()
-    suffix = ":" & mSheet.getName() & ":" & mName
-    For i = LBound(notes) To UBound(notes)
-        If Left(notes(i).Name, 8) = "OrvPivot" And Right(notes(i).Name, Len(suffix)) = suffix Then
-            props.removeProperty(notes(i).Name)
-            ' 128: a property that may be removed again
-            props.addProperty(Left(notes(i).Name, Len(notes(i).Name) - Len(mName)) & newName, 128, notes(i).Value)
-        End If
-    Next i
+    XlC_MovePivotNotes mSheet.getName(), mName, newName
     mName = newName
     XlC_RememberPivotTable Me, mSheet.getName(), mName
 End Property

@@ -296,6 +296,27 @@ void writeListObjects(RewriteContext& c, const Statement& s)
     }
 }
 
+// R.Clear and R.ClearContents as statements: a pivot table all of whose cells
+// the range holds goes with them, as Excel's does (the engine kept the table,
+// which laid itself out again under the next one made there). Err.Clear and
+// SortFields.Clear are their own.
+void writeClearCells(RewriteContext& c, const Statement& s)
+{
+    const int last = c.size(s) - 1;
+    if (last < 1 || !c.isOp(s, last - 1, ".") ||
+        !(c.isWord(s, last, "Clear") || c.isWord(s, last, "ClearContents")) ||
+        c.isWord(s, last - 2, "SortFields"))
+        return;
+    const auto owner = c.ownerOf(s, last - 1);
+    if (!owner || owner->start != 0 || owner->object.compare(QLatin1String("Err"), Qt::CaseInsensitive) == 0)
+        return;
+    c.replace(s, 0, last + 1,
+              QStringLiteral("XlC_ClearCells %1, %2")
+                  .arg(owner->object,
+                       c.isWord(s, last, "Clear") ? QStringLiteral("False") : QStringLiteral("True")));
+    c.note(QStringLiteral("Range.Clear"));
+}
+
 // Sheet.PivotTables(i), .PivotTables.Count and For Each over Sheet.PivotTables:
 // the sheet's tables, as the compatibility class reads them from the engine's.
 void writePivotTables(RewriteContext& c, const Statement& s)
@@ -586,6 +607,7 @@ const StatementRule kListObjects{
     "ListObjects.Add, ListObjects(i), ListObjects.Count, For Each … In ListObjects", anyStatement,
     writeListObjects};
 const StatementRule kPivotCaches{"PivotCaches.Create, CreatePivotTable", anyStatement, writePivots};
+const StatementRule kClearCells{"Range.Clear, ClearContents", anyStatement, writeClearCells};
 const StatementRule kPivotTables{"PivotTables(i), PivotTables.Count, For Each … In PivotTables, RefreshAll",
                                  anyStatement, writePivotTables};
 const AssignmentRule kPivotFieldFunction{"PivotField.Function", matchesPivotFunction, writePivotFunction};

@@ -58,11 +58,12 @@ extern const StatementRule kModernStatistics, kWorksheetFunctionBlanks;
 extern const AssignmentRule kIntegerAssignment, kCurrencyAssignment;
 extern const ModuleRule kLackedFunctions;
 
-// lists.cpp: FormatConditions, ListObjects, PivotCaches, PivotTables.
+// lists.cpp: FormatConditions, ListObjects, PivotCaches, PivotTables, and the
+// cells cleared under a pivot table.
 extern const TokenRule kClassTypes, kPivotChartReads, kRangePivotTable, kTableReference, kIconSets,
     kRuleTypeRead;
 extern const StatementRule kCriterionType, kFormatConditionItems, kFormatConditionMethods, kListObjects,
-    kPivotCaches, kPivotTables, kForEachListPart, kPivotChartReadsInWith;
+    kPivotCaches, kPivotTables, kClearCells, kForEachListPart, kPivotChartReadsInWith;
 extern const AssignmentRule kPivotFieldFunction, kPivotFieldSubtotals, kIconSetWrite;
 // The module with the members of each "With X.FormatConditions" block written
 // out in full, and the block gone (the source itself when it has none).

@@ -41,7 +41,7 @@ const StatementRule* const kStatementRules[] = {
     &kSeriesCollection, &kChartFrames, &kTrendlinesAdd, &kSeriesCells, &kHyperlinks, &kAddShapes, &kAddComments, &kShapeText, &kBorders,
     &kReplaceFormulaVersion,
     &kRemoveDuplicatesAndHyperlinksAdd,
-    &kPivotCaches, &kPivotTables,
+    &kPivotCaches, &kPivotTables, &kClearCells,
     &kCriterionType, // before kFormatConditionItems: it tracks "With <criterion>"
     &kFormatConditionItems, &kFormatConditionMethods, &kListObjects, &kFindAndTextToColumns,
     // With blocks: the With object of what follows.
