@@ -58,6 +58,18 @@ const MemberCase kCases[] = {
      "ch.SetSourceData Source:=Range(\"A1:B3\")\n"
      "Probe = ch.HasLegend & \" \" & ch.Legend.Position & \" \" & ch.ChartTitle.Text",
      "True -4107 North", ""},
+    // A title's text set through its characters, as older macros set it (423: the engine's titles
+    // have no Characters).
+    {"Chart_TitlesSetThroughTheirCharacters",
+     "Range(\"A1:B1\").Value = Array(\"Month\", \"North\")\n"
+     "Range(\"A2:B2\").Value = Array(\"Jan\", 10): Range(\"A3:B3\").Value = Array(\"Feb\", 30)\n"
+     "With ActiveSheet.ChartObjects.Add(200, 10, 300, 200).Chart\n    .SetSourceData Range(\"A1:B3\")\n"
+     "    .HasTitle = True\n    .ChartTitle.Characters.Text = \"Sales\"\n"
+     "    .Axes(xlCategory, xlPrimary).HasTitle = True\n"
+     "    .Axes(xlCategory, xlPrimary).AxisTitle.Characters.Text = \"Month\"\nEnd With\n"
+     "Probe = ActiveSheet.ChartObjects(1).Chart.ChartTitle.Text & \" \" & "
+     "ActiveSheet.ChartObjects(1).Chart.Axes(xlCategory).AxisTitle.Text",
+     "Sales Month", "InStr(" CHART_XML ", \">Sales<\") > 0 And InStr(" CHART_XML ", \">Month<\") > 0"},
     {"Chart_AddChart2WithoutTheNewLayout",
      "Range(\"A1:C1\").Value = Array(\"Month\", \"North\", \"South\")\n"
      "Range(\"A2:C2\").Value = Array(\"Jan\", 10, 20): Range(\"A3:C3\").Value = Array(\"Feb\", 30, 40)\n"

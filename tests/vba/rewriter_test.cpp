@@ -3,6 +3,7 @@
 #include "platform/excel/vba/compat_module.h"
 #include "platform/excel/vba/compat_procedures.h"
 #include "platform/excel/vba/run_support.h"
+#include "platform/excel/vba/rules/rules.h"
 
 #include <QDir>
 #include <QFile>
@@ -71,6 +72,18 @@ struct RewriteCase {
 class Rewrites : public ::testing::TestWithParam<RewriteCase>
 {
 };
+
+// A title's characters are its text, for the rules of the titles' text; a
+// string that reads so, and other characters, stay.
+TEST(Rewriter, TitleCharactersAreItsText)
+{
+    EXPECT_EQ(xl::vba::withoutTitleCharacters(
+                  QStringLiteral("Sub A()\nch.ChartTitle.Characters.Text = \"ChartTitle.Characters.Text\"\n"
+                                 ".Axes(1).AxisTitle.Characters.Text = t\nr.Characters(1, 2).Font.Bold = True\nEnd Sub"))
+                  .toStdString(),
+              "Sub A()\nch.ChartTitle.Text = \"ChartTitle.Characters.Text\"\n.Axes(1).AxisTitle.Text = t\n"
+              "r.Characters(1, 2).Font.Bold = True\nEnd Sub");
+}
 
 TEST_P(Rewrites, IntoCompatibilityCalls)
 {

@@ -133,7 +133,7 @@ class Rewriter
 
 RewriteResult rewrite(const QString& source)
 {
-    return Rewriter(expandFormatConditionsWiths(source)).run();
+    return Rewriter(expandFormatConditionsWiths(withoutTitleCharacters(source))).run();
 }
 
 } // namespace xl::vba

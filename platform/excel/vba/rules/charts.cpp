@@ -949,4 +949,27 @@ const AssignmentRule kChartType{"Chart.ChartType", matchesChartType, writeChartT
 const TokenRule kChartTypeRead{"Chart.ChartType (read)", matchesChartTypeRead, writeChartTypeRead};
 const TokenRule kSetSourceData{"Chart.SetSourceData", matchesSetSourceData, writeSetSourceData};
 
+QString withoutTitleCharacters(const QString& source)
+{
+    if (!source.contains(QLatin1String("Characters"), Qt::CaseInsensitive))
+        return source;
+    RewriteContext c(source);
+    bool changed = false;
+    for (const auto& s : c.module.statements)
+        for (int k = 2; k + 2 < c.size(s); ++k)
+            if (c.isWord(s, k, "Characters") && c.isOp(s, k - 1, ".") &&
+                (c.isWord(s, k - 2, "ChartTitle") || c.isWord(s, k - 2, "AxisTitle")) &&
+                c.isOp(s, k + 1, ".") && c.isWord(s, k + 2, "Text")) {
+                c.out(s, k - 1).clear();
+                c.out(s, k).clear();
+                changed = true;
+            }
+    if (!changed)
+        return source;
+    QString result;
+    for (const auto& text : c.output)
+        result += text;
+    return result;
+}
+
 } // namespace xl::vba

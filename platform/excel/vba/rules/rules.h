@@ -45,6 +45,11 @@ extern const StatementRule kAddChartObjects, kChartObjectsAdd, kSeriesCollection
 extern const AssignmentRule kChartPlaceWrite, kAxisTitleInWith, kLegendPosition, kAxisTitle, kChartType,
     kAxisTickLabels, kAxisLayout, kAxisGridlines, kChartGroupBars, kTitleFont, kChartOption, kHasAxis;
 
+// The module with a title's characters set as its text (`ChartTitle.Characters.Text`,
+// `AxisTitle.Characters.Text`: the engine's titles have no Characters), so that
+// the rules for the titles' text take them (the source itself when it has none).
+QString withoutTitleCharacters(const QString& source);
+
 // dictionary.cpp: Scripting.Dictionary.
 extern const TokenRule kCreateDictionary, kNewDictionary, kDictionaryType, kDictionaryItemRead;
 extern const AssignmentRule kDictionaryItemWrite, kDictionaryItemMemberWrite;
