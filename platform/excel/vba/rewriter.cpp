@@ -36,8 +36,7 @@ class Rewriter
             return result;
         }
         addCompatibilityCode();
-        for (const auto& text : c_.output)
-            result.source += text;
+        result.source = c_.outputText();
         return result;
     }
 

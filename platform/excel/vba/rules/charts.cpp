@@ -966,10 +966,7 @@ QString withoutTitleCharacters(const QString& source)
             }
     if (!changed)
         return source;
-    QString result;
-    for (const auto& text : c.output)
-        result += text;
-    return result;
+    return c.outputText();
 }
 
 } // namespace xl::vba

@@ -444,6 +444,14 @@ void RewriteContext::setStatementOutput(const Statement& s, const QString& text)
         output[k].clear();
 }
 
+QString RewriteContext::outputText() const
+{
+    QString text;
+    for (const auto& part : output)
+        text += part;
+    return text;
+}
+
 void RewriteContext::replace(const Statement& s, int from, int to, const QString& replacement)
 {
     for (int i = s.tokens[from]; i <= s.tokens[to - 1]; ++i)

@@ -167,6 +167,8 @@ class RewriteContext
     std::vector<Token> tokens;
     ModuleStructure module;
     std::vector<QString> output; // per token
+    // The module as the rules wrote it.
+    QString outputText() const;
     QSet<QString> constructs;
     int temporaries = 0;
     std::set<int> activeSheetLoops; // header statements of the loops that use XlC_ActiveSheet

@@ -585,10 +585,7 @@ QString expandFormatConditionsWiths(const QString& source)
     }
     if (!expanded)
         return source;
-    QString result;
-    for (const auto& text : c.output)
-        result += text;
-    return result;
+    return c.outputText();
 }
 
 const TokenRule kClassTypes{"FormatCondition, ListObject, PivotTable, Filter, …: As", matchesClassType,
