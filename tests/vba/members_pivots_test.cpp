@@ -679,6 +679,13 @@ const MemberCase kCases[] = {
      GRID "pt.DataFields(\"Sum of Revenue\").NumberFormat = \"$#,##0\"\n"
           "Probe = pt.DataFields(1).Name & \" \" & Range(\"H8\").Text",
      "Sum of Revenue $210", "NumFmt(\"Sheet1\", \"H8\") = \"$#,##0\""},
+    // The data fields as a collection, as macros format them all (failed naming the member).
+    {"PivotTable_DataFieldsAsACollection",
+     BY_REGION "pt.AddDataField pt.PivotFields(\"Revenue\"), \"Mean\", xlAverage\nDim pf As PivotField\n"
+               "For Each pf In pt.DataFields\n    pf.NumberFormat = \"#,##0.00\"\nNext pf\n"
+               "Probe = pt.DataFields.Count & \" \" & pt.DataFields.Item(2).Name & \" \" & Range(\"F5\").Text & \" \" & "
+               "Range(\"G5\").Text",
+     "2 Mean 40.00 40.00", "NumFmt(\"Sheet1\", \"G5\") = \"#,##0.00\""},
     {"PivotTable_DataFieldsOutOfRangeFails", GRID "Probe = pt.DataFields(2).Name", "fails: DataFields(2)",
      ""},
     {"PivotField_NumberFormatKeptThroughARefresh",

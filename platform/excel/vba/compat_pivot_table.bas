@@ -407,11 +407,18 @@ Public Function PivotFields(fieldName) As Object
     Set PivotFields = field
 End Function
 
-' DataFields(i or caption): a data field of the table.
+' DataFields(i or caption): a data field of the table; without an index, all
+' of them in the table's order.
 Public Function DataFields(Optional index) As Object
-    Dim field As Object, d As Long, i As Long
+    Dim field As Object, d As Long, i As Long, all As New Collection
     If mKind <> "table" Then Err.Raise 438, , "DataFields belongs to a PivotTable"
-    If IsMissing(index) Then Err.Raise 1004, , "PivotTable.DataFields as a collection is not supported on this engine; use DataFields(i) or DataFields(""caption"")"
+    If IsMissing(index) Then
+        For i = 1 To mDataCount
+            all.Add DataFields(i)
+        Next i
+        Set DataFields = all
+        Exit Function
+    End If
     If VarType(index) = vbString Then
         For i = 1 To mDataCount
             If StrComp(mDataCaptions(i), index, 1) = 0 Then d = i
