@@ -117,6 +117,14 @@ const MemberCase kCases[] = {
            "Application.WorksheetFunction.Subtotal(3, Range(\"B2:B9\"), Range(\"C2:C3\")) & \" \" & "
            "WorksheetFunction.Aggregate(14, 5, Range(\"C2:C9\"), 2)",
      "120 4 40", ""},
+    // A table named as it is made, then filtered through its range by that name (423 naming
+    // ListObjects: the filter's call took the statement before the table was found).
+    {"ListObject_FilteredByNameThroughItsRange",
+     FIXED "ActiveSheet.ListObjects.Add(xlSrcRange, Range(\"A1:C9\"), , xlYes).Name = \"Sales\"\n"
+           "ActiveSheet.ListObjects(\"Sales\").Range.AutoFilter Field:=2, Criteria1:=\"a\"\n"
+           "Probe = ActiveSheet.ListObjects(\"Sales\").Name & \" \" & "
+           "Range(\"A2:A9\").SpecialCells(xlCellTypeVisible).Count",
+     "Sales 3", "PartHas(\"xl/tables/table1.xml\", \"<filterColumn colId=\"\"1\"\"\")"},
     // A table's Sort sorts the table, with its header.
     {"ListObject_SortOfTheTable",
      FIXED

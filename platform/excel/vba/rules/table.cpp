@@ -32,6 +32,8 @@ const TokenRule* const kExpressionRules[] = {
 
 // Every rule that matches writes; a final one ends the statement.
 const StatementRule* const kStatementRules[] = {
+    // Tables first: a filter's call may stand on a table's range.
+    &kListObjects,
     // Filters: the objects first, then the calls, which end the statement.
     &kFilterObjects, &kShowAllData, &kAutoFilterCall,
     &kNegativeColor, // before the rules that read a colour's assigned value
@@ -43,7 +45,7 @@ const StatementRule* const kStatementRules[] = {
     &kRemoveDuplicatesAndHyperlinksAdd,
     &kPivotCaches, &kPivotTables, &kClearCells,
     &kCriterionType, // before kFormatConditionItems: it tracks "With <criterion>"
-    &kFormatConditionItems, &kFormatConditionMethods, &kListObjects, &kFindAndTextToColumns,
+    &kFormatConditionItems, &kFormatConditionMethods, &kFindAndTextToColumns,
     // With blocks: the With object of what follows.
     &kWith, &kEndWith,
     // Members of the With object, for statements inside With blocks.
