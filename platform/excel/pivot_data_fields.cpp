@@ -1,6 +1,7 @@
 #include "platform/excel/pivot_data_fields.h"
 
 #include "platform/excel/pivot_captions.h"
+#include "platform/excel/pivot_edits.h"
 #include "platform/excel/pivot_parts.h"
 #include "platform/excel/pivot_shown_as.h"
 
@@ -8,14 +9,11 @@
 
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/container/XIndexAccess.hpp>
-#include <com/sun/star/container/XNameAccess.hpp>
 #include <com/sun/star/container/XNamed.hpp>
 #include <com/sun/star/sheet/DataPilotFieldReference.hpp>
 #include <com/sun/star/sheet/DataPilotFieldReferenceItemType.hpp>
 #include <com/sun/star/sheet/GeneralFunction.hpp>
 #include <com/sun/star/sheet/XDataPilotDescriptor.hpp>
-#include <com/sun/star/sheet/XDataPilotTablesSupplier.hpp>
-#include <com/sun/star/sheet/XSpreadsheet.hpp>
 
 #include <map>
 
@@ -126,19 +124,13 @@ bool servesThrice(const FileDefinition& definition)
 
 void keepRepeatedDataFields(const BookState& book, const ooxml::Package& package)
 {
-    const Reference<css::container::XNameAccess> sheets(book.document->getSheets(), UNO_QUERY_THROW);
     for (const auto& part : pivotParts(package)) {
         const FileDefinition definition = readDefinition(package.part(part.part).value_or(QByteArray()));
-        if (!servesThrice(definition) || !sheets->hasByName(toOU(part.sheet)))
+        if (!servesThrice(definition))
             continue;
-        const Reference<css::sheet::XSpreadsheet> sheet(sheets->getByName(toOU(part.sheet)), UNO_QUERY_THROW);
-        const Reference<css::container::XNameAccess> tables(
-            Reference<css::sheet::XDataPilotTablesSupplier>(sheet, UNO_QUERY_THROW)->getDataPilotTables(),
-            UNO_QUERY_THROW);
-        if (!tables->hasByName(toOU(definition.name)))
+        const auto table = openPivotTable(book, part.sheet, definition.name);
+        if (!table.is())
             continue;
-        const Reference<css::sheet::XDataPilotDescriptor> table(tables->getByName(toOU(definition.name)),
-                                                                UNO_QUERY_THROW);
         const Reference<css::container::XIndexAccess> fields(table->getDataFields(), UNO_QUERY_THROW);
         if (fields->getCount() != sal_Int32(definition.dataFields.size()))
             continue;

@@ -9,26 +9,31 @@
 namespace xl::detail
 {
 
+Reference<css::sheet::XDataPilotDescriptor> openPivotTable(const BookState& book, const QString& sheet,
+                                                           const QString& table)
+{
+    const Reference<css::container::XNameAccess> sheets(book.document->getSheets(), UNO_QUERY_THROW);
+    if (table.isEmpty() || !sheets->hasByName(toOU(sheet)))
+        return {};
+    Reference<css::sheet::XDataPilotTablesSupplier> supplier(sheets->getByName(toOU(sheet)), UNO_QUERY_THROW);
+    const Reference<css::container::XNameAccess> tables(supplier->getDataPilotTables(), UNO_QUERY_THROW);
+    if (!tables->hasByName(toOU(table)))
+        return {};
+    return Reference<css::sheet::XDataPilotDescriptor>(tables->getByName(toOU(table)), UNO_QUERY_THROW);
+}
+
 bool editPivotParts(const BookState& book, ooxml::Package& package, const PivotEdit& edit)
 {
     const auto parts = pivotParts(package);
     if (parts.empty())
         return false; // nothing to ask the engine
-    const Reference<css::container::XNameAccess> sheets(book.document->getSheets(), UNO_QUERY_THROW);
     bool changed = false;
     for (const auto& part : parts) {
         const QString xml = QString::fromUtf8(package.part(part.part).value_or(QByteArray()));
-        const OUString name = toOU(pivotTableName(xml));
-        if (name.isEmpty() || !sheets->hasByName(toOU(part.sheet)))
+        const auto table = openPivotTable(book, part.sheet, pivotTableName(xml));
+        if (!table.is())
             continue;
-        Reference<css::sheet::XDataPilotTablesSupplier> supplier(sheets->getByName(toOU(part.sheet)),
-                                                                 UNO_QUERY_THROW);
-        const Reference<css::container::XNameAccess> tables(supplier->getDataPilotTables(), UNO_QUERY_THROW);
-        if (!tables->hasByName(name))
-            continue;
-        const QString written =
-            edit(xml, part.sheet,
-                 Reference<css::sheet::XDataPilotDescriptor>(tables->getByName(name), UNO_QUERY_THROW));
+        const QString written = edit(xml, part.sheet, table);
         if (written != xml) {
             package.replace(part.part, written.toUtf8());
             changed = true;

@@ -15,6 +15,11 @@ namespace xl::detail
 using PivotEdit = std::function<QString(const QString& definition, const QString& sheet,
                                         const Reference<css::sheet::XDataPilotDescriptor>& table)>;
 
+// The open workbook's pivot table `table` on the sheet `sheet`; none when
+// either is missing.
+Reference<css::sheet::XDataPilotDescriptor> openPivotTable(const BookState& book, const QString& sheet,
+                                                           const QString& table);
+
 // Calls `edit` with each saved definition, the sheet that shows it and the
 // open table of its name there; a definition it changes replaces the part.
 // Whether any did.

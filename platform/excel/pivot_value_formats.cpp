@@ -1,6 +1,7 @@
 #include "platform/excel/pivot_value_formats.h"
 
 #include "platform/excel/ooxml/cell_scan.h"
+#include "platform/excel/pivot_edits.h"
 #include "platform/excel/pivot_parts.h"
 
 #include <QMap>
@@ -11,7 +12,6 @@
 #include <com/sun/star/container/XNameAccess.hpp>
 #include <com/sun/star/sheet/DataPilotOutputRangeType.hpp>
 #include <com/sun/star/sheet/XDataPilotTable2.hpp>
-#include <com/sun/star/sheet/XDataPilotTablesSupplier.hpp>
 #include <com/sun/star/sheet/XSpreadsheet.hpp>
 #include <com/sun/star/util/XNumberFormatsSupplier.hpp>
 
@@ -147,17 +147,14 @@ void keepPivotValueFormats(const BookState& book, const ooxml::Package& package)
     for (const auto& part : parts) {
         const PivotValues pivot = readPivotValues(package.part(part.part).value_or(QByteArray()));
         const size_t count = pivot.formats.size();
-        if (count == 0 || !pivot.across || !sheets->hasByName(toOU(part.sheet)))
+        if (count == 0 || !pivot.across)
+            continue;
+        const auto table = openPivotTable(book, part.sheet, pivot.name);
+        if (!table.is())
             continue;
         Reference<css::sheet::XSpreadsheet> sheet(sheets->getByName(toOU(part.sheet)), UNO_QUERY_THROW);
-        const Reference<css::container::XNameAccess> tables(
-            Reference<css::sheet::XDataPilotTablesSupplier>(sheet, UNO_QUERY_THROW)->getDataPilotTables(),
-            UNO_QUERY_THROW);
-        if (!tables->hasByName(toOU(pivot.name)))
-            continue;
-        const auto values =
-            Reference<css::sheet::XDataPilotTable2>(tables->getByName(toOU(pivot.name)), UNO_QUERY_THROW)
-                ->getOutputRangeByType(css::sheet::DataPilotOutputRangeType::RESULT);
+        const auto values = Reference<css::sheet::XDataPilotTable2>(table, UNO_QUERY_THROW)
+                                ->getOutputRangeByType(css::sheet::DataPilotOutputRangeType::RESULT);
         for (size_t d = 0; d < count; ++d) {
             // A field of General shows General, not its source's format.
             const QString code = styles.code(pivot.formats[d]);
