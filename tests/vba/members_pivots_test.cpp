@@ -686,6 +686,16 @@ const MemberCase kCases[] = {
                "Probe = pt.DataFields.Count & \" \" & pt.DataFields.Item(2).Name & \" \" & Range(\"F5\").Text & \" \" & "
                "Range(\"G5\").Text",
      "2 Mean 40.00 40.00", "NumFmt(\"Sheet1\", \"G5\") = \"#,##0.00\""},
+    // Read in an expression and in a With block; of a table found on the sheet.
+    {"PivotField_FunctionRead",
+     BY_REGION "pt.AddDataField pt.PivotFields(\"Revenue\"), \"Orders\", xlCount\n"
+               "Set pt = ActiveSheet.PivotTables(1)\npt.DataFields(1).Function = xlMax\n"
+               "Probe = pt.DataFields(1).Function & \" \" & pt.PivotFields(\"Orders\").Function & \" \" & "
+               "pt.DataFields(1).Name\nWith pt.DataFields(2)\n    If .Function = xlCount Then Probe = Probe & \" counted\"\n"
+               "End With",
+     "-4136 -4112 Max of Revenue counted", ""},
+    {"PivotField_FunctionReadOfARowFieldFails", BY_REGION "Probe = pt.PivotFields(\"Region\").Function",
+     "fails: PivotField.Function", ""},
     {"PivotTable_DataFieldsOutOfRangeFails", GRID "Probe = pt.DataFields(2).Name", "fails: DataFields(2)",
      ""},
     {"PivotField_NumberFormatKeptThroughARefresh",

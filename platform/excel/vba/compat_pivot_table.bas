@@ -604,6 +604,21 @@ Public Sub AggregateWith(value)
     mTable.SetLayout mField, Empty, value, mDataIndex, "PivotField.Function"
 End Sub
 
+Public Property Get AggregateFunction()
+    If mKind <> "field" Then Err.Raise 438, , "Function belongs to a PivotField"
+    AggregateFunction = mTable.FunctionOf(mField, mDataIndex)
+End Property
+
+' The function of a data field (xlSum -4157, xlCount -4112, ...); a field
+' that is no data field has none to read.
+Public Function FunctionOf(fieldName, dataIndex As Long)
+    Dim d As Long
+    d = dataIndex
+    If d = 0 Then d = DataOf(FieldIndex(fieldName))
+    If d = 0 Then Err.Raise 1004, , "PivotField.Function: '" & fieldName & "' is no data field"
+    FunctionOf = mDataFunctions(d)
+End Function
+
 '' PivotField.Position: the field's place among the fields of its role.
 Public Property Let Position(value)
     If mKind <> "field" Then Err.Raise 438, , "Position belongs to a PivotField"

@@ -369,9 +369,15 @@ void writePivots(RewriteContext& c, const Statement& s)
     }
 }
 
+// A table made by the macro or found on a sheet.
+bool pivotsNoted(const RewriteContext& c)
+{
+    return c.noted(QStringLiteral("PivotCaches")) || c.noted(QStringLiteral("PivotTables"));
+}
+
 bool matchesPivotFunction(const RewriteContext& c, const Assignment& a)
 {
-    return a.member && c.isWord(a.s, a.last, "Function") && c.noted(QStringLiteral("PivotCaches"));
+    return a.member && c.isWord(a.s, a.last, "Function") && pivotsNoted(c);
 }
 
 void writePivotFunction(RewriteContext& c, const Assignment& a)
@@ -381,11 +387,26 @@ void writePivotFunction(RewriteContext& c, const Assignment& a)
         c.replace(a.s, 0, c.size(a.s), QStringLiteral("%1.AggregateWith %2").arg(field, a.rhs));
 }
 
+// PivotField.Function read: the engine's Basic reserves the word (423). No
+// other object has the member, and the expressions are rewritten before the
+// statements note the macro's tables.
+bool matchesPivotFunctionRead(const RewriteContext& c, const TokenSite& at)
+{
+    return at.k > at.target && c.isWord(at.s, at.k, "Function") && c.isOp(at.s, at.k - 1, ".") &&
+           !c.isOp(at.s, at.k + 1, "(");
+}
+
+int writePivotFunctionRead(RewriteContext& c, const TokenSite& at)
+{
+    c.out(at.s, at.k) = QStringLiteral("AggregateFunction");
+    return at.k;
+}
+
 // PivotField.Subtotals(i) = v and Subtotals = Array(…): the engine's tables
 // show no subtotals (failed with 423, naming Subtotals).
 int pivotSubtotals(const RewriteContext& c, const Assignment& a)
 {
-    if (!(c.noted(QStringLiteral("PivotCaches")) || c.noted(QStringLiteral("PivotTables"))))
+    if (!pivotsNoted(c))
         return -1;
     if (a.member && c.isWord(a.s, a.last, "Subtotals"))
         return a.last;
@@ -608,6 +629,8 @@ const StatementRule kClearCells{"Range.Clear, ClearContents", anyStatement, writ
 const StatementRule kPivotTables{"PivotTables(i), PivotTables.Count, For Each … In PivotTables, RefreshAll",
                                  anyStatement, writePivotTables};
 const AssignmentRule kPivotFieldFunction{"PivotField.Function", matchesPivotFunction, writePivotFunction};
+const TokenRule kPivotFieldFunctionRead{"PivotField.Function (read)", matchesPivotFunctionRead,
+                                       writePivotFunctionRead};
 const AssignmentRule kPivotFieldSubtotals{"PivotField.Subtotals", matchesPivotSubtotals, writePivotSubtotals};
 const TokenRule kIconSets{"Workbook.IconSets(i)", matchesIconSets, writeIconSets};
 const TokenRule kRuleTypeRead{"FormatCondition.Type (read)", matchesRuleTypeRead, writeRuleTypeRead};

@@ -65,7 +65,7 @@ extern const ModuleRule kLackedFunctions;
 
 // lists.cpp: FormatConditions, ListObjects, PivotCaches, PivotTables, and the
 // cells cleared under a pivot table.
-extern const TokenRule kClassTypes, kPivotChartReads, kRangePivotTable, kTableReference, kIconSets,
+extern const TokenRule kClassTypes, kPivotChartReads, kPivotFieldFunctionRead, kRangePivotTable, kTableReference, kIconSets,
     kRuleTypeRead;
 extern const StatementRule kCriterionType, kFormatConditionItems, kFormatConditionMethods, kListObjects,
     kPivotCaches, kPivotTables, kClearCells, kForEachListPart, kPivotChartReadsInWith;
