@@ -475,10 +475,19 @@ const MemberCase kCases[] = {
      WEEKS "ch.SetSourceData Range(\"B1:C6\")\nch.HasTitle = True\nch.ChartTitle.Text = \"Weekly\"\n"
            "ch.ChartTitle.Font.Size = 16\nch.ChartTitle.Font.Bold = True\nch.ChartTitle.Font.Color = RGB(31, "
            "78, 121)\n"
-           "ch.SetElement msoElementChartTitleAboveChart\nProbe = ch.ChartTitle.Text",
-     "Weekly",
+           "ch.SetElement msoElementChartTitleAboveChart\nProbe = ch.ChartTitle.Text & \" \" & "
+           "ch.ChartTitle.Font.Size & \" \" & ch.ChartTitle.Font.Bold & \" \" & ch.ChartTitle.Font.Color",
+     "Weekly 16 True 7949855",
      "InStr(" CHART_XML ", \"sz=\"\"1600\"\"\") > 0 And InStr(" CHART_XML
      ", \"b=\"\"1\"\"\") > 0 And InStr(LCase(" CHART_XML "), \"1f4e79\") > 0"},
+    {"ChartTitle_FontReadInAWithBlock",
+     WEEKS "ch.SetSourceData Range(\"B1:C6\")\nch.HasTitle = True\nch.ChartTitle.Font.Italic = True\n"
+           "ch.ChartTitle.Font.Name = \"Georgia\"\nWith ch\n    Probe = .ChartTitle.Font.Italic & \" \" & "
+           ".ChartTitle.Font.Name\nEnd With",
+     "True Georgia", ""},
+    {"ChartTitle_FontReadOfAChartWithoutTitleFails",
+     WEEKS "ch.SetSourceData Range(\"B1:C6\")\nch.HasTitle = False\nProbe = ch.ChartTitle.Font.Size",
+     "fails: ChartTitle", ""},
     {"ChartTitle_FontThroughTextFrame2",
      WEEKS "ch.SetSourceData Range(\"B1:C6\")\nch.HasTitle = True\nch.ChartTitle.Text = \"Weekly\"\n"
            "ch.ChartTitle.Format.TextFrame2.TextRange.Font.Size = 18\n"

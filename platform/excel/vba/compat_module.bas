@@ -2794,6 +2794,23 @@ Private Sub XlC_ChartTitleFont(chart, member As String, value)
     XlC_ChartTextFont doc.getTitle(), member, value
 End Sub
 
+' Chart.ChartTitle.Font.<member>, read.
+Private Function XlC_ChartTitleFontOf(chart, member As String)
+    Dim doc, title, palette As New XlCPalette
+    doc = XlC_ChartDocument(chart)
+    If Not doc.HasMainTitle Then Err.Raise 1004, , "Unable to get the ChartTitle property: the chart has no title"
+    title = doc.getTitle()
+    Select Case LCase(member)
+        Case "size": XlC_ChartTitleFontOf = title.CharHeight
+        Case "bold": XlC_ChartTitleFontOf = (title.CharWeight >= com.sun.star.awt.FontWeight.BOLD)
+        Case "italic": XlC_ChartTitleFontOf = (title.CharPosture <> com.sun.star.awt.FontSlant.NONE)
+        Case "color"
+            ' The automatic colour (-1) shows black.
+            If title.CharColor = -1 Then XlC_ChartTitleFontOf = 0 Else XlC_ChartTitleFontOf = palette.Swapped(title.CharColor)
+        Case "name": XlC_ChartTitleFontOf = title.CharFontName
+    End Select
+End Function
+
 ' Font.Size, Bold, Italic, Color and Name of a chart's title or axis labels.
 Private Sub XlC_ChartTextFont(target, member As String, value)
     Dim palette As New XlCPalette

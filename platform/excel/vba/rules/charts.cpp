@@ -404,6 +404,51 @@ int writeLegendPositionRead(RewriteContext& c, const TokenSite& at)
     return at.k + 2;
 }
 
+// Chart.ChartTitle.Font.Size, Bold, Italic, Color, Name read at `k`: the
+// engine's title font failed ("Can't extract palette, no doc shell.").
+bool isTitleFontRead(const RewriteContext& c, const Statement& s, int k)
+{
+    if (!(c.tok(s, k).is("ChartTitle") && c.isOp(s, k - 1, ".") && c.isOp(s, k + 1, ".") &&
+          c.isWord(s, k + 2, "Font") && c.isOp(s, k + 3, ".") && !c.isOp(s, k + 5, ".") &&
+          !c.isOp(s, k + 5, "(")))
+        return false;
+    for (const char* member : {"Size", "Bold", "Italic", "Color", "Name"})
+        if (c.isWord(s, k + 4, member))
+            return true;
+    return false;
+}
+
+void writeTitleFontReadOf(RewriteContext& c, const Statement& s, int start, int k, const QString& chart)
+{
+    c.replace(s, start, k + 5, QStringLiteral("XlC_ChartTitleFontOf(%1, \"%2\")").arg(chart, c.tok(s, k + 4).text));
+    c.note(QStringLiteral("ChartTitle.Font"));
+}
+
+bool matchesTitleFontRead(const RewriteContext& c, const TokenSite& at)
+{
+    return at.k > at.target && isTitleFontRead(c, at.s, at.k) && c.ownerOf(at.s, at.k - 1);
+}
+
+int writeTitleFontRead(RewriteContext& c, const TokenSite& at)
+{
+    const auto owner = c.ownerOf(at.s, at.k - 1);
+    writeTitleFontReadOf(c, at.s, owner->start, at.k, owner->object);
+    return at.k + 4;
+}
+
+bool matchesTitleFontReadsInWith(const RewriteContext& c, const Statement&)
+{
+    return !c.withStack.empty();
+}
+
+// ".ChartTitle.Font.Size" alone: the title of the With block's chart.
+void writeTitleFontReadsInWith(RewriteContext& c, const Statement& s)
+{
+    for (int k = std::max(c.assignmentEnd(s), 0) + 1; k < c.size(s); ++k)
+        if (isTitleFontRead(c, s, k) && (k < 2 || !(c.tok(s, k - 2).isWord() || c.isOp(s, k - 2, ")"))))
+            writeTitleFontReadOf(c, s, k - 1, k, c.withStack.back());
+}
+
 // The chart and the axis type of "Chart.Axes(Type[, AxisGroup])" whose ")"
 // stands before the "." at `dot` in the target of `a`; nothing otherwise. The
 // primary axes are the only ones.
@@ -941,6 +986,10 @@ const AssignmentRule kChartOption{"Chart.DisplayBlanksAs, HasDataTable", matches
 const AssignmentRule kHasAxis{"Chart.HasAxis", matchesHasAxis, writeHasAxis};
 const StatementRule kChartLocation{"Chart.Location", matchesChartLocation, writeChartLocation, true};
 const TokenRule kHasAxisRead{"Chart.HasAxis (read)", matchesHasAxisRead, writeHasAxisRead};
+const StatementRule kTitleFontReadsInWith{"ChartTitle.Font.Size, Bold, Italic, Color, Name in With (read)",
+                                          matchesTitleFontReadsInWith, writeTitleFontReadsInWith};
+const TokenRule kTitleFontRead{"ChartTitle.Font.Size, Bold, Italic, Color, Name (read)", matchesTitleFontRead,
+                               writeTitleFontRead};
 const TokenRule kLegendPositionRead{"Legend.Position (read)", matchesLegendPositionRead,
                                     writeLegendPositionRead};
 const AssignmentRule kAxisLayout{"Axis.ReversePlotOrder, TickLabelPosition, DisplayUnit", matchesAxisLayout,

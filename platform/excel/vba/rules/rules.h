@@ -39,9 +39,9 @@ extern const AssignmentRule kValueWrite, kDefaultValueWrite, kRangeName, kThemeC
 
 // charts.cpp: ChartObjects, charts, series.
 extern const TokenRule kSeriesType, kChartObjectByName, kChartPlaceRead, kAddChart2, kSetSourceData,
-    kChartSheetAdd, kActiveChart, kChartTypeRead, kHasAxisRead, kLegendPositionRead;
+    kChartSheetAdd, kActiveChart, kChartTypeRead, kHasAxisRead, kLegendPositionRead, kTitleFontRead;
 extern const StatementRule kAddChartObjects, kChartObjectsAdd, kSeriesCollection, kChartFrames,
-    kTrendlinesAdd, kSeriesCells, kChartPlaceReadInWith, kChartActivation, kSetElement, kChartLocation;
+    kTrendlinesAdd, kSeriesCells, kChartPlaceReadInWith, kTitleFontReadsInWith, kChartActivation, kSetElement, kChartLocation;
 extern const AssignmentRule kChartPlaceWrite, kAxisTitleInWith, kLegendPosition, kAxisTitle, kChartType,
     kAxisTickLabels, kAxisLayout, kAxisGridlines, kChartGroupBars, kTitleFont, kChartOption, kHasAxis;
 
