@@ -803,6 +803,16 @@ const MemberCase kCases[] = {
      "Probe = Range(\"A4\").Value & \"|\" & Range(\"B4\").Value & \"|\" & Range(\"A5\").Value",
      "Joe Count|2|Grand Count", ""},
     // Excel's built-in cell styles the engine has not: the formats they give.
+    // Without Shift whole columns move right, from column A on too (the engine
+    // inserted nothing there, and the macro then wrote over its data); other
+    // ranges move down.
+    {"Range_InsertOfWholeColumnsMovesThemRight",
+     "Range(\"A1:C3\").Value = 5\nRange(\"A1\").Value = \"Name\"\nColumns(\"A\").Insert\n"
+     "With Range(\"B1\")\n    .EntireColumn.Insert CopyOrigin:=xlFormatFromRightOrBelow\nEnd With\n"
+     "Rows(1).Insert\nRange(\"D3\").Insert\n"
+     "Probe = Range(\"C2\").Value & \" \" & Range(\"E2\").Value & \" \" & Range(\"D5\").Value & \" \" & "
+     "IsEmpty(Range(\"A2\").Value) & \" \" & IsEmpty(Range(\"D3\").Value)",
+     "Name 5 5 True True", "V(\"Sheet1\", \"C2\") = \"Name\" And V(\"Sheet1\", \"E4\") = 5"},
     {"Range_StyleOfExcelsBuiltInStyles",
      "Range(\"A1:A2\").Value = 1234.5\nRange(\"A1\").Style = \"Currency\"\nRange(\"A2\").Style = "
      "\"Percent\"\n"

@@ -2794,6 +2794,19 @@ Private Sub XlC_ChartTitleFont(chart, member As String, value)
     XlC_ChartTextFont doc.getTitle(), member, value
 End Sub
 
+' Range.Insert without Shift: whole columns move right, as in Excel (the
+' engine inserted nothing for columns from A on); the engine moves any other
+' range down.
+Private Sub XlC_InsertCells(target, Optional copyOrigin)
+    Dim shift As Long
+    If target.Rows.Count = target.Worksheet.Rows.Count Then shift = -4161 Else shift = -4121
+    If IsMissing(copyOrigin) Then
+        target.Insert shift
+    Else
+        target.Insert shift, copyOrigin
+    End If
+End Sub
+
 ' Chart.ChartTitle.Font.<member>, read.
 Private Function XlC_ChartTitleFontOf(chart, member As String)
     Dim doc, title, palette As New XlCPalette

@@ -495,6 +495,46 @@ void writeRangeCalls(RewriteContext& c, const Statement& s)
     }
 }
 
+// X.Insert [CopyOrigin] as a statement, without Shift: whole columns move
+// right as in Excel (the engine inserted nothing for columns from A on). The
+// index of "Insert", or -1; a text's Characters(…).Insert is its own.
+int insertCellsAt(const RewriteContext& c, const Statement& s)
+{
+    if (c.assignmentEnd(s) >= 0)
+        return -1;
+    for (int k = 1; k < c.size(s); ++k) {
+        if (c.isWord(s, k, "Characters"))
+            return -1;
+        if (c.isWord(s, k, "Insert") && c.isOp(s, k - 1, "."))
+            return k;
+    }
+    return -1;
+}
+
+bool matchesInsertCells(const RewriteContext& c, const Statement& s)
+{
+    return insertCellsAt(c, s) > 0;
+}
+
+void writeInsertCells(RewriteContext& c, const Statement& s)
+{
+    const int k = insertCellsAt(c, s);
+    const auto owner = c.ownerOf(s, k - 1);
+    if (!owner || owner->start != 0)
+        return;
+    const int end = c.isOp(s, k + 1, "(") ? c.closeParen(s, k + 1) : c.size(s);
+    if (end < c.size(s) - 1)
+        return;
+    const auto args = c.arguments(s, k + 1, end);
+    if (!args.get(QStringLiteral("Shift"), 0).isEmpty())
+        return;
+    const QString origin = args.get(QStringLiteral("CopyOrigin"), 1);
+    c.replace(s, 0, c.size(s),
+              QStringLiteral("XlC_InsertCells %1%2")
+                  .arg(owner->object, origin.isEmpty() ? QString() : QStringLiteral(", ") + origin));
+    c.note(QStringLiteral("Range.Insert"));
+}
+
 // ---- assignments -----------------------------------------------------------
 
 // The object whose member the assignment sets: the With object for ".Member = v".
@@ -951,6 +991,7 @@ const TokenRule kValue2{"Range.Value2", matchesValue2, writeValue2};
 const TokenRule kBracketRange{"[A1]", matchesBracketRange, writeBracketRange};
 const StatementRule kFindAndTextToColumns{"Range.Find, FindNext, TextToColumns", anyStatement,
                                           writeFindAndTextToColumns};
+const StatementRule kInsertCells{"Range.Insert (no Shift)", matchesInsertCells, writeInsertCells};
 const StatementRule kRemoveDuplicatesAndHyperlinksAdd{"Range.RemoveDuplicates, Hyperlinks.Add", anyStatement,
                                                       writeRangeCalls};
 const TokenRule kNumberFormatRead{"NumberFormat (read)", matchesNumberFormatRead, writeNumberFormatRead};

@@ -29,7 +29,7 @@ int writeMemberRead(RewriteContext& c, const TokenSite& at, const QString& funct
 extern const TokenRule kValueRead, kTextRead, kRangeEnd, kCurrentRegion, kInteriorColorRead, kAddressFlags,
     kIsError, kValue2, kBracketRange, kVisibleCopy, kNumberFormatRead, kValidationFormulaRead,
     kValidationSettingRead, kHorizontalAlignmentRead, kOrientationRead, kProtectStructureRead, kNormalStyle;
-extern const StatementRule kFindAndTextToColumns, kRemoveDuplicatesAndHyperlinksAdd, kValidationAdd, kBorders,
+extern const StatementRule kFindAndTextToColumns, kRemoveDuplicatesAndHyperlinksAdd, kInsertCells, kValidationAdd, kBorders,
     kNegativeColor, kReplaceFormulaVersion, kCopyToClipboard, kPasteSpecial, kSubtotal;
 
 // filters.cpp: AutoFilter, its filters and ShowAllData.

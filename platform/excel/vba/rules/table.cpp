@@ -51,6 +51,7 @@ const StatementRule* const kStatementRules[] = {
     // Members of the With object, for statements inside With blocks.
     &kHyperlinksInWith, &kModernStatistics, &kChartPlaceReadInWith, &kTitleFontReadsInWith, &kPivotChartReadsInWith, &kSplitReads, &kCellReadsInWith,
     &kWorksheetFunctionBlanks, // after kCellReadsInWith: it wraps the reads that rule wrote
+    &kInsertCells,
     // Kinds of statement that are neither assignments nor calls.
     &kLoopEnd, &kDebugPrint, &kResumeNext, &kDictionaryForEach, &kForEachListPart,
     &kKeywordStatement, // last: the remaining keyword statements
