@@ -813,6 +813,15 @@ const MemberCase kCases[] = {
      "Probe = Range(\"C2\").Value & \" \" & Range(\"E2\").Value & \" \" & Range(\"D5\").Value & \" \" & "
      "IsEmpty(Range(\"A2\").Value) & \" \" & IsEmpty(Range(\"D3\").Value)",
      "Name 5 5 True True", "V(\"Sheet1\", \"C2\") = \"Name\" And V(\"Sheet1\", \"E4\") = 5"},
+    // An array formula's cells read without the engine's braces; a text that
+    // reads so keeps them.
+    {"Range_FormulasOfAnArrayFormulaReadAsExcelReadsThem",
+     "Range(\"A1:B2\").FormulaArray = \"=ROW(A1:B2)\"\nRange(\"C1\").Formula = \"=SUM(A1:A2)\"\n"
+     "Range(\"C2\").Value = \"{=text}\"\nDim f\nf = Range(\"A1:C1\").Formula\n"
+     "Probe = Range(\"B2\").FormulaArray & \"|\" & Range(\"A1\").Formula & \"|\" & Range(\"C1\").FormulaArray & "
+     "\"|\" & Range(\"C2\").Formula & \"|\" & f(1, 2)\n"
+     "With Range(\"A1\")\n    Probe = Probe & \"|\" & .FormulaR1C1\nEnd With",
+     "=ROW(A1:B2)|=ROW(A1:B2)|=SUM(A1:A2)|{=text}|=ROW(A1:B2)|=ROW(RC:R[1]C[1])", ""},
     {"Range_StyleOfExcelsBuiltInStyles",
      "Range(\"A1:A2\").Value = 1234.5\nRange(\"A1\").Style = \"Currency\"\nRange(\"A2\").Style = "
      "\"Percent\"\n"

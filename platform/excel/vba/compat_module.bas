@@ -1715,6 +1715,47 @@ Private Function XlC_HorizontalAlignmentOf(target)
     End Select
 End Function
 
+' Formula, FormulaR1C1 and FormulaArray as Excel reads them: an array
+' formula's cells without the engine's braces ("{=…}", through Formula
+' "={=…}"); a range's as an array of them.
+Private Function XlC_FormulaOf(target)
+    XlC_FormulaOf = XlC_WithoutArrayBraces(target, target.Formula)
+End Function
+
+Private Function XlC_FormulaR1C1Of(target)
+    XlC_FormulaR1C1Of = XlC_WithoutArrayBraces(target, target.FormulaR1C1)
+End Function
+
+Private Function XlC_FormulaArrayOf(target)
+    XlC_FormulaArrayOf = XlC_WithoutArrayBraces(target, target.FormulaArray)
+End Function
+
+' `formula` read of `target`; a text cell reading "{=…}" keeps its braces.
+Private Function XlC_WithoutArrayBraces(target, formula)
+    Dim i As Long, j As Long, texts
+    If IsArray(formula) Then
+        texts = formula
+        For i = LBound(texts, 1) To UBound(texts, 1)
+            For j = LBound(texts, 2) To UBound(texts, 2)
+                texts(i, j) = XlC_WithoutArrayBraces(target.Cells(i - LBound(texts, 1) + 1, j - LBound(texts, 2) + 1), texts(i, j))
+            Next j
+        Next i
+        XlC_WithoutArrayBraces = texts
+    ElseIf VarType(formula) <> vbString Then
+        XlC_WithoutArrayBraces = formula
+    ElseIf Right(formula, 1) <> "}" Or InStr(Left(formula, 3), "{=") = 0 Then
+        XlC_WithoutArrayBraces = formula
+    ElseIf XlC_Uno(target).getCellByPosition(0, 0).getType() <> com.sun.star.table.CellContentType.FORMULA Then
+        XlC_WithoutArrayBraces = formula
+    ElseIf Left(formula, 3) = "={=" Then
+        XlC_WithoutArrayBraces = Mid(formula, 3, Len(formula) - 3)
+    ElseIf Left(formula, 2) = "{=" Then
+        XlC_WithoutArrayBraces = Mid(formula, 2, Len(formula) - 2)
+    Else
+        XlC_WithoutArrayBraces = formula
+    End If
+End Function
+
 ' NumberFormat as Excel reads it back: date and time codes in small letters
 ' and colours as Excel names them ("[Red]"), quoted text as it is; Null for
 ' cells of several formats.

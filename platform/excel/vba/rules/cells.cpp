@@ -62,6 +62,35 @@ int writeNumberFormatRead(RewriteContext& c, const TokenSite& at)
                            QStringLiteral("NumberFormat (read)"));
 }
 
+// Formula, FormulaR1C1 and FormulaArray read: the engine reads an array
+// formula's cells as "{=…}" ("={=…}" through Formula). Other objects' Formula
+// (a series') passes through; Formula2 is also a rule's and a validation's.
+QString formulaReadFunction(const Token& t)
+{
+    if (t.is("Formula"))
+        return QStringLiteral("XlC_FormulaOf");
+    if (t.is("FormulaR1C1"))
+        return QStringLiteral("XlC_FormulaR1C1Of");
+    if (t.is("FormulaArray"))
+        return QStringLiteral("XlC_FormulaArrayOf");
+    return {};
+}
+
+bool matchesFormulaRead(const RewriteContext& c, const TokenSite& at)
+{
+    if (!(at.k > at.target && !formulaReadFunction(c.tok(at.s, at.k)).isEmpty() && c.isOp(at.s, at.k - 1, ".") &&
+          !c.isOp(at.s, at.k + 1, "(") && !c.isOp(at.s, at.k + 1, ".")))
+        return false;
+    // The engine's constants (com.sun.star.table.CellContentType.FORMULA) are no cells.
+    const auto owner = c.ownerOf(at.s, at.k - 1);
+    return owner && !c.isWord(at.s, owner->start, "com");
+}
+
+int writeFormulaRead(RewriteContext& c, const TokenSite& at)
+{
+    return writeMemberRead(c, at, formulaReadFunction(c.tok(at.s, at.k)), QStringLiteral("Range.Formula (read)"));
+}
+
 // X.Interior.Color (read): the engine reads a cell without a fill as -1.
 // Charts' parts and conditional formats' rules have formats of their own,
 // which other rules rewrite.
@@ -265,7 +294,7 @@ bool matchesCellReadsInWith(const RewriteContext& c, const Statement& s)
     return !c.withStack.empty() && !c.tok(s, 0).is("With") && !c.tok(s, 0).is("End");
 }
 
-// ".Value", ".Value2", ".Text" and ".NumberFormat" read of the With object
+// ".Value", ".Value2", ".Text", ".NumberFormat" and the formulas read of the With object
 // itself go through the same checks as the reads above. A statement that
 // starts with one assigns or calls it (a comment's ".Text \"…\"").
 QString withReadFunction(const Token& t)
@@ -276,7 +305,7 @@ QString withReadFunction(const Token& t)
         return QStringLiteral("XlC_Value");
     if (t.is("NumberFormat"))
         return QStringLiteral("XlC_NumberFormatOf");
-    return {};
+    return formulaReadFunction(t);
 }
 
 void writeCellReadsInWith(RewriteContext& c, const Statement& s)
@@ -290,9 +319,10 @@ void writeCellReadsInWith(RewriteContext& c, const Statement& s)
         c.replace(
             s, k - 1, k + 1,
             QString::fromLatin1(joined ? "XlC_Joined(%1(%2))" : "%1(%2)").arg(function, c.withStack.back()));
-        c.note(c.tok(s, k).is("Text")           ? QStringLiteral("Range.Text")
-               : c.tok(s, k).is("NumberFormat") ? QStringLiteral("NumberFormat (read)")
-                                                : QStringLiteral("error cell reads"));
+        c.note(c.tok(s, k).is("Text")                                 ? QStringLiteral("Range.Text")
+               : c.tok(s, k).is("NumberFormat")                       ? QStringLiteral("NumberFormat (read)")
+               : c.tok(s, k).is("Value") || c.tok(s, k).is("Value2") ? QStringLiteral("error cell reads")
+                                                                      : QStringLiteral("Range.Formula (read)"));
     }
 }
 
@@ -994,6 +1024,8 @@ const StatementRule kFindAndTextToColumns{"Range.Find, FindNext, TextToColumns",
 const StatementRule kInsertCells{"Range.Insert (no Shift)", matchesInsertCells, writeInsertCells};
 const StatementRule kRemoveDuplicatesAndHyperlinksAdd{"Range.RemoveDuplicates, Hyperlinks.Add", anyStatement,
                                                       writeRangeCalls};
+const TokenRule kFormulaRead{"Range.Formula, FormulaR1C1, FormulaArray (read)", matchesFormulaRead,
+                             writeFormulaRead};
 const TokenRule kNumberFormatRead{"NumberFormat (read)", matchesNumberFormatRead, writeNumberFormatRead};
 const TokenRule kHorizontalAlignmentRead{"Range.HorizontalAlignment (read)", matchesHorizontalAlignmentRead,
                                          writeHorizontalAlignmentRead};
