@@ -456,6 +456,23 @@ const MemberCase kCases[] = {
      "= 7"},
     // PasteSpecial of the kinds the engine pasted otherwise: formulas with the constants, values with
     // their number formats (text and dates too); the others as they were.
+    // A destination that is a multiple of the copy takes it as often as it fits
+    // (the engine filled only its first cells); another takes it once.
+    {"Range_CopiedOntoAMultipleOfItself",
+     "Range(\"A1:A6\").Value = Application.Transpose(Array(1, 2, 3, 4, 5, 6))\nRange(\"B1\").Formula = \"=A1*10\"\n"
+     "Range(\"B1\").Copy Range(\"B2:B6\")\nRange(\"C1:D1\").Value = Array(\"x\", \"y\")\n"
+     "With Range(\"C1:D1\")\n    .Copy Destination:=Range(\"C2:F3\")\nEnd With\n"
+     "Range(\"A1:A2\").Copy Range(\"H1:H5\")\n"
+     "Probe = Range(\"B6\").Formula & \" \" & Range(\"B6\").Value & \" \" & Range(\"F3\").Value & Range(\"E2\").Value & "
+     "\" \" & Range(\"H2\").Value & IsEmpty(Range(\"H3\").Value)",
+     "=A6*10 60 yx 2True", "FX(\"Sheet1\", \"B6\") = \"=A6*10\" And V(\"Sheet1\", \"F3\") = \"y\""},
+    {"PasteSpecial_OntoAMultipleOfTheCopy",
+     "Range(\"A1:A4\").Value = Application.Transpose(Array(1, 2, 3, 4))\nRange(\"B1:B2\").Formula = \"=A1+1\"\n"
+     "Range(\"B1:B2\").Copy\nRange(\"C1:C4\").PasteSpecial xlPasteFormulas\n"
+     "Range(\"A1\").NumberFormat = \"0.00\"\nRange(\"A2\").NumberFormat = \"0.0\"\nRange(\"A1:A2\").Copy\n"
+     "Range(\"D1:D4\").PasteSpecial Paste:=xlPasteValuesAndNumberFormats\n"
+     "Probe = Range(\"C4\").Formula & \" \" & Range(\"D3\").Text & \" \" & Range(\"D4\").Text",
+     "=B4+1 1.00 2.0", "FX(\"Sheet1\", \"C4\") = \"=B4+1\" And NumFmt(\"Sheet1\", \"D4\") = \"0.0\""},
     {"PasteSpecial_FormulasAndValuesWithNumberFormats",
      "Range(\"A1:C1\").Value = Array(\"Rep\", 40688, 5)\nRange(\"B1\").NumberFormat = \"m/d/yyyy\"\n"
      "Range(\"D1\").Formula = \"=C1*2\"\nRange(\"D1\").Font.Bold = True\nRange(\"A1:D1\").Copy\n"

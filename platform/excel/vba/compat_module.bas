@@ -282,12 +282,47 @@ Private Sub XlC_CopyRange(source)
     source.Copy
 End Sub
 
+' Range.Copy Destination: a destination that is a multiple of the range in
+' both directions takes it as often as it fits, as in Excel (the engine
+' filled only its first cells: a formula copied down a column stood in one
+' cell); what stands filled is copied on, doubling each time. Another
+' destination, or a sheet's Copy Before, is the engine's.
+Private Sub XlC_CopyTo(source, destination)
+    Dim rows As Long, columns As Long, filled As Long, n As Long, corner
+    If TypeName(source) <> "Range" Or TypeName(destination) <> "Range" Then
+        source.Copy destination
+        Exit Sub
+    End If
+    rows = source.Rows.Count: columns = source.Columns.Count
+    If source.Areas.Count > 1 Or destination.Areas.Count > 1 Or destination.Rows.Count Mod rows <> 0 Or destination.Columns.Count Mod columns <> 0 Then
+        source.Copy destination
+        Exit Sub
+    End If
+    Set corner = destination.Cells(1, 1)
+    source.Copy corner
+    filled = rows
+    Do While filled < destination.Rows.Count
+        n = filled
+        If n > destination.Rows.Count - filled Then n = destination.Rows.Count - filled
+        corner.Resize(n, columns).Copy corner.Offset(filled, 0)
+        filled = filled + n
+    Loop
+    filled = columns
+    Do While filled < destination.Columns.Count
+        n = filled
+        If n > destination.Columns.Count - filled Then n = destination.Columns.Count - filled
+        corner.Resize(destination.Rows.Count, n).Copy corner.Offset(0, filled)
+        filled = filled + n
+    Loop
+End Sub
+
 ' Range.PasteSpecial: xlPasteFormulas (-4123) pastes the copied formulas and
 ' constants, xlPasteValuesAndNumberFormats (12) the values and the number
 ' formats, as Excel does; other kinds, and these with an operation, blanks
 ' skipped or transposed, are the engine's.
 Private Sub XlC_PasteSpecial(target, paste, operation, skipBlanks, transpose)
-    Dim plain As Boolean, destination, c As Long, kind, op, skip, across
+    Dim plain As Boolean, destination, r As Long, c As Long, rows As Long, columns As Long, formulas
+    Dim kind, op, skip, across
     plain = IsEmpty(operation) And IsEmpty(skipBlanks) And IsEmpty(transpose)
     ' xlPasteColumnWidths: the engine's paste pasted nothing.
     If plain And Not XlC_Copied Is Nothing And paste = 8 Then
@@ -297,15 +332,28 @@ Private Sub XlC_PasteSpecial(target, paste, operation, skipBlanks, transpose)
         Exit Sub
     End If
     If plain And Not XlC_Copied Is Nothing And (paste = -4123 Or paste = 12) Then
-        Set destination = target.Cells(1, 1).Resize(XlC_Copied.Rows.Count, XlC_Copied.Columns.Count)
-        If paste = -4123 Then
-            destination.FormulaR1C1 = XlC_Copied.FormulaR1C1
-            Exit Sub
+        rows = XlC_Copied.Rows.Count: columns = XlC_Copied.Columns.Count
+        ' A target that is a multiple of the copy takes it as often as it fits.
+        If target.Rows.Count Mod rows = 0 And target.Columns.Count Mod columns = 0 Then
+            Set destination = target
+        Else
+            Set destination = target.Cells(1, 1).Resize(rows, columns)
         End If
-        target.PasteSpecial Paste:=-4163
-        For c = 1 To XlC_Copied.Columns.Count
-            XlC_CopyNumberFormats XlC_Copied.Columns(c), destination.Columns(c)
-        Next c
+        If paste = -4123 And rows * columns = 1 Then
+            destination.FormulaR1C1 = XlC_Copied.FormulaR1C1
+        ElseIf paste = -4123 Then
+            formulas = XlC_Copied.FormulaR1C1
+            For r = 1 To destination.Rows.Count Step rows
+                For c = 1 To destination.Columns.Count Step columns
+                    destination.Cells(r, c).Resize(rows, columns).FormulaR1C1 = formulas
+                Next c
+            Next r
+        Else
+            target.PasteSpecial Paste:=-4163
+            For c = 1 To destination.Columns.Count
+                XlC_CopyNumberFormats XlC_Copied.Columns((c - 1) Mod columns + 1), destination.Columns(c)
+            Next c
+        End If
         Exit Sub
     End If
     ' Locals: a parameter given the literal Empty cannot be assigned.
@@ -368,15 +416,16 @@ Private Sub XlC_PasteOperation(target, kind, op, skip, across)
     Next i
 End Sub
 
-' The number formats of a column of cells: at once where they are one.
+' The number formats of a column of cells onto a column as long or a multiple
+' as long: at once where they are one.
 Private Sub XlC_CopyNumberFormats(source, destination)
     Dim r As Long
     If Not IsNull(source.NumberFormat) Then
         destination.NumberFormat = source.NumberFormat
         Exit Sub
     End If
-    For r = 1 To source.Rows.Count
-        destination.Cells(r, 1).NumberFormat = source.Cells(r, 1).NumberFormat
+    For r = 1 To destination.Rows.Count
+        destination.Cells(r, 1).NumberFormat = source.Cells((r - 1) Mod source.Rows.Count + 1, 1).NumberFormat
     Next r
 End Sub
 

@@ -975,6 +975,33 @@ void writeCopyToClipboard(RewriteContext& c, const Statement& s)
     c.note(QStringLiteral("Range.PasteSpecial"));
 }
 
+// X.Copy Destination (by name or position, of a With object too): a
+// destination that is a multiple of the range takes it as often as it fits.
+// A sheet's Copy Before/After, and a filtered range's visible cells, are
+// other rules'.
+bool matchesCopyToDestination(const RewriteContext& c, const Statement& s)
+{
+    const int k = c.methodCall(s, "Copy");
+    if (k < 1 || k + 1 >= c.size(s) || c.isOp(s, k + 1, "("))
+        return false;
+    const auto args = c.arguments(s, k + 1);
+    return args.named.count(QStringLiteral("before")) == 0 && args.named.count(QStringLiteral("after")) == 0 &&
+           !args.get(QStringLiteral("Destination"), 0).isEmpty();
+}
+
+void writeCopyToDestination(RewriteContext& c, const Statement& s)
+{
+    const int k = c.methodCall(s, "Copy");
+    const QString source = k == 1 ? c.withStack.empty() ? QString() : c.withStack.back()
+                                  : c.objectText(s, 0, k - 1);
+    if (source.isEmpty())
+        return;
+    c.replace(s, 0, c.size(s),
+              QStringLiteral("XlC_CopyTo %1, %2")
+                  .arg(source, c.arguments(s, k + 1).get(QStringLiteral("Destination"), 0)));
+    c.note(QStringLiteral("Range.Copy Destination"));
+}
+
 // X.PasteSpecial: the engine's pasted nothing for xlPasteFormulas (constants
 // are no formulas to it) and only the plain numbers for
 // xlPasteValuesAndNumberFormats (no text, no dates).
@@ -1002,6 +1029,8 @@ void writePasteSpecial(RewriteContext& c, const Statement& s)
 
 const StatementRule kCopyToClipboard{"Range.Copy (no destination)", matchesCopyToClipboard,
                                      writeCopyToClipboard, true};
+const StatementRule kCopyToDestination{"Range.Copy Destination", matchesCopyToDestination,
+                                       writeCopyToDestination, true};
 const StatementRule kPasteSpecial{"Range.PasteSpecial", matchesPasteSpecial, writePasteSpecial, true};
 const StatementRule kReplaceFormulaVersion{"Range.Replace: FormulaVersion", matchesReplaceFormulaVersion,
                                            writeReplaceFormulaVersion};
