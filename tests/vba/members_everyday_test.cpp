@@ -839,6 +839,12 @@ const MemberCase kCases[] = {
      "\"|\" & Range(\"C2\").Formula & \"|\" & f(1, 2)\n"
      "With Range(\"A1\")\n    Probe = Probe & \"|\" & .FormulaR1C1\nEnd With",
      "=ROW(A1:B2)|=ROW(A1:B2)|=SUM(A1:A2)|{=text}|=ROW(A1:B2)|=ROW(RC:R[1]C[1])", ""},
+    {"Range_MergedAcrossRowByRow",
+     "Range(\"A1:C1\").Value = Array(\"a\", \"b\", \"c\")\nRange(\"A1:C2\").Merge Across:=True\n"
+     "With Range(\"E1:F2\")\n    .Merge True\nEnd With\nRange(\"H1:I2\").Merge False\n"
+     "Probe = Range(\"A1\").MergeArea.Address & \" \" & Range(\"A2\").MergeArea.Address & \" \" & "
+     "Range(\"F2\").MergeArea.Address & \" \" & Range(\"H1\").MergeArea.Address",
+     "$A$1:$C$1 $A$2:$C$2 $E$2:$F$2 $H$1:$I$2", "PartHas(\"xl/worksheets/sheet1.xml\", \"<mergeCell ref=\"\"A2:C2\"\"/>\") And Merged(\"Sheet1\", \"H1:I2\")"},
     {"Range_StyleOfExcelsBuiltInStyles",
      "Range(\"A1:A2\").Value = 1234.5\nRange(\"A1\").Style = \"Currency\"\nRange(\"A2\").Style = "
      "\"Percent\"\n"

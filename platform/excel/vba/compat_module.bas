@@ -282,6 +282,21 @@ Private Sub XlC_CopyRange(source)
     source.Copy
 End Sub
 
+' Range.Merge Across: each row of the range merged apart when Across is True
+' (the engine merged nothing).
+Private Sub XlC_Merge(target, across)
+    Dim area, r As Long
+    If Not CBool(across) Then
+        target.Merge
+        Exit Sub
+    End If
+    For Each area In target.Areas
+        For r = 1 To area.Rows.Count
+            area.Rows(r).Merge
+        Next r
+    Next area
+End Sub
+
 ' Range.Copy Destination: a destination that is a multiple of the range in
 ' both directions takes it as often as it fits, as in Excel (the engine
 ' filled only its first cells: a formula copied down a column stood in one

@@ -1002,6 +1002,27 @@ void writeCopyToDestination(RewriteContext& c, const Statement& s)
     c.note(QStringLiteral("Range.Copy Destination"));
 }
 
+// X.Merge Across (by name or position, of a With object too): the engine
+// merged nothing when Across was True.
+bool matchesMergeAcross(const RewriteContext& c, const Statement& s)
+{
+    const int k = c.methodCall(s, "Merge");
+    return k >= 1 && k + 1 < c.size(s) && !c.isOp(s, k + 1, "(") &&
+           !c.arguments(s, k + 1).get(QStringLiteral("Across"), 0).isEmpty();
+}
+
+void writeMergeAcross(RewriteContext& c, const Statement& s)
+{
+    const int k = c.methodCall(s, "Merge");
+    const QString target = k == 1 ? c.withStack.empty() ? QString() : c.withStack.back()
+                                  : c.objectText(s, 0, k - 1);
+    if (target.isEmpty())
+        return;
+    c.replace(s, 0, c.size(s),
+              QStringLiteral("XlC_Merge %1, %2").arg(target, c.arguments(s, k + 1).get(QStringLiteral("Across"), 0)));
+    c.note(QStringLiteral("Range.Merge Across"));
+}
+
 // X.PasteSpecial: the engine's pasted nothing for xlPasteFormulas (constants
 // are no formulas to it) and only the plain numbers for
 // xlPasteValuesAndNumberFormats (no text, no dates).
@@ -1031,6 +1052,7 @@ const StatementRule kCopyToClipboard{"Range.Copy (no destination)", matchesCopyT
                                      writeCopyToClipboard, true};
 const StatementRule kCopyToDestination{"Range.Copy Destination", matchesCopyToDestination,
                                        writeCopyToDestination, true};
+const StatementRule kMergeAcross{"Range.Merge Across", matchesMergeAcross, writeMergeAcross, true};
 const StatementRule kPasteSpecial{"Range.PasteSpecial", matchesPasteSpecial, writePasteSpecial, true};
 const StatementRule kReplaceFormulaVersion{"Range.Replace: FormulaVersion", matchesReplaceFormulaVersion,
                                            writeReplaceFormulaVersion};

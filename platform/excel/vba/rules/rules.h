@@ -30,7 +30,7 @@ extern const TokenRule kValueRead, kTextRead, kRangeEnd, kCurrentRegion, kInteri
     kIsError, kValue2, kBracketRange, kVisibleCopy, kNumberFormatRead, kFormulaRead, kValidationFormulaRead,
     kValidationSettingRead, kHorizontalAlignmentRead, kOrientationRead, kProtectStructureRead, kNormalStyle;
 extern const StatementRule kFindAndTextToColumns, kRemoveDuplicatesAndHyperlinksAdd, kInsertCells, kValidationAdd, kBorders,
-    kNegativeColor, kReplaceFormulaVersion, kCopyToClipboard, kCopyToDestination, kPasteSpecial, kSubtotal;
+    kNegativeColor, kReplaceFormulaVersion, kCopyToClipboard, kCopyToDestination, kMergeAcross, kPasteSpecial, kSubtotal;
 
 // filters.cpp: AutoFilter, its filters and ShowAllData.
 extern const StatementRule kFilterObjects, kShowAllData, kAutoFilterCall, kAdvancedFilter;
