@@ -4402,8 +4402,25 @@ End Function
 ' engine's -1 made every cell look filled to "If .Interior.Color <> vbWhite").
 Private Function XlC_InteriorColor(interior)
     XlC_InteriorColor = interior.Color
-    If XlC_InteriorColor = -1 Then XlC_InteriorColor = 16777215
+    ' Cells without a fill read white (the engine kept a cleared fill's colour).
+    If XlC_InteriorColor = -1 Then
+        XlC_InteriorColor = 16777215
+    ElseIf TypeName(interior) = "Interior" Then
+        If interior.ColorIndex = -4142 Then XlC_InteriorColor = 16777215
+    End If
 End Function
+
+' ".Color = xlNone" or ".Pattern = xlNone" in a With block: no fill for an
+' Interior (see the rule); another object's member as it was written.
+Private Sub XlC_NoFill(target, member As String)
+    If TypeName(target) = "Interior" Then
+        target.ColorIndex = -4142
+    ElseIf member = "Pattern" Then
+        target.Pattern = -4142
+    Else
+        target.Color = -4142
+    End If
+End Sub
 
 ' Font.Color (read): the automatic colour reads black, as in Excel (the
 ' engine's -1 matched no colour a macro compares it with).

@@ -573,6 +573,34 @@ QString assignedObject(const RewriteContext& c, const Assignment& a)
     return a.last - 1 == a.at ? c.withStack.back() : c.objectText(a.s, a.at, a.last - 1);
 }
 
+// X.Interior.Color = xlNone, X.Interior.Pattern = xlNone (the macro
+// recorder's "No Fill"), also ".Color"/".Pattern" in a With block over an
+// Interior: no fill, as in Excel. The engine kept the fill for the pattern,
+// and for the colour painted the cells light blue (the low bits of -4142);
+// only its ColorIndex = xlNone clears. Charts' parts and rules' formats have
+// fills of their own.
+bool matchesNoFill(const RewriteContext& c, const Assignment& a)
+{
+    if (!a.member || !(c.isWord(a.s, a.last, "Color") || c.isWord(a.s, a.last, "Pattern")) ||
+        !(a.rhs.compare(QLatin1String("xlNone"), Qt::CaseInsensitive) == 0 ||
+          a.rhs.compare(QLatin1String("xlPatternNone"), Qt::CaseInsensitive) == 0))
+        return false;
+    if (a.last - 1 == a.at)
+        return !c.withStack.empty();
+    return c.isWord(a.s, a.last - 2, "Interior") && c.isOp(a.s, a.last - 3, ".") &&
+           !isChartOrRulePart(c, a.s, a.at, a.last - 2);
+}
+
+void writeNoFill(RewriteContext& c, const Assignment& a)
+{
+    if (a.last - 1 == a.at)
+        c.replace(a.s, 0, c.size(a.s),
+                  QStringLiteral("XlC_NoFill %1, \"%2\"").arg(c.withStack.back(), c.tok(a.s, a.last).text));
+    else
+        c.replace(a.s, 0, c.size(a.s), QStringLiteral("%1.ColorIndex = xlNone").arg(c.objectText(a.s, a.at, a.last - 1)));
+    c.note(QStringLiteral("Interior.Color = xlNone"));
+}
+
 bool matchesValueWrite(const RewriteContext& c, const Assignment& a)
 {
     return a.member && (c.isWord(a.s, a.last, "Formula") || c.isWord(a.s, a.last, "Formula2") ||
@@ -1097,6 +1125,7 @@ const AssignmentRule kStyleOrOrientation{"Range.Style, Range.Orientation", match
                                          writeStyleOrOrientation};
 const AssignmentRule kThemeColor{"Interior.ThemeColor, Font.ThemeColor, TintAndShade, Font.ThemeFont",
                                  matchesThemeColor, writeThemeColor};
+const AssignmentRule kNoFill{"Interior.Color, Interior.Pattern = xlNone", matchesNoFill, writeNoFill};
 const AssignmentRule kCellFontScript{"Font.Superscript, Font.Subscript", matchesCellFontScript,
                                      writeCellFontScript};
 const TokenRule kVisibleCopy{"SpecialCells(xlCellTypeVisible).Copy", matchesVisibleCopy, writeVisibleCopy};

@@ -62,6 +62,7 @@ const AssignmentRule* const kAssignmentRules[] = {
     &kUnionPropertySet, // first: a union's members are set area by area, whatever they are
     &kChartPlaceWrite,  // before kValueWrite and the others: ".Left" is no cell's
     &kValueWrite,
+    &kNoFill,
     &kDefaultValueWrite,
     &kIntegerAssignment,
     &kCurrencyAssignment,
