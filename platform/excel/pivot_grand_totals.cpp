@@ -26,15 +26,31 @@ QString switched(QString tag, const QString& attribute, bool on)
     return tag;
 }
 
+// The caption stated unless it is Excel's default; a stated caption that is
+// the table's stays as written.
+QString captioned(QString tag, const QString& caption)
+{
+    static const QRegularExpression stated(QStringLiteral("\\sgrandTotalCaption=\"([^\"]*)\""));
+    const auto m = stated.match(tag);
+    if (m.hasMatch() && m.captured(1) == caption.toHtmlEscaped())
+        return tag;
+    tag.remove(stated);
+    if (!caption.isEmpty() && caption != QLatin1String("Grand Total"))
+        tag.insert(tag.indexOf(QLatin1Char(' ')),
+                   QStringLiteral(" grandTotalCaption=\"%1\"").arg(caption.toHtmlEscaped()));
+    return tag;
+}
+
 } // namespace
 
-QString withGrandTotals(const QString& definition, bool columns, bool rows)
+QString withGrandTotals(const QString& definition, bool columns, bool rows, const QString& caption)
 {
     const auto m = definitionTag().match(definition);
     if (!m.hasMatch())
         return definition;
-    const QString tag = switched(switched(m.captured(), QStringLiteral("colGrandTotals"), columns),
-                                 QStringLiteral("rowGrandTotals"), rows);
+    const QString tag = captioned(switched(switched(m.captured(), QStringLiteral("colGrandTotals"), columns),
+                                           QStringLiteral("rowGrandTotals"), rows),
+                                  caption);
     return QString(definition).replace(m.capturedStart(), m.capturedLength(), tag);
 }
 
@@ -44,9 +60,11 @@ bool writeGrandTotals(const BookState& book, ooxml::Package& package)
         const Reference<css::beans::XPropertySet> pivot(table, UNO_QUERY_THROW);
         bool columns = true;
         bool rows = true;
+        OUString caption;
         pivot->getPropertyValue(OUString("ColumnGrand")) >>= columns;
         pivot->getPropertyValue(OUString("RowGrand")) >>= rows;
-        return withGrandTotals(definition, columns, rows);
+        pivot->getPropertyValue(OUString("GrandTotalName")) >>= caption;
+        return withGrandTotals(definition, columns, rows, toQ(caption));
     });
 }
 

@@ -1,11 +1,14 @@
 // Private: a pivot table's grand totals switched off (`ColumnGrand`,
-// `RowGrand`). The engine lays the table out without them but saves its
-// definition without `colGrandTotals` and `rowGrandTotals`, so Excel read the
-// switches as on and its refresh brought the totals back. The saved
-// definitions take the open workbook's switches.
+// `RowGrand`) and captioned (`GrandTotalName`). The engine lays the table out
+// so but saves its definition without `colGrandTotals`, `rowGrandTotals` and
+// `grandTotalCaption`, so Excel read the switches as on and the caption as
+// "Grand Total", and its refresh brought them back. The saved definitions
+// take the open workbook's switches and caption.
 #pragma once
 
 #include "platform/excel/ooxml/package.h"
+
+#include <QString>
 
 namespace xl::detail
 {
@@ -15,8 +18,9 @@ struct BookState;
 // Whether a pivot table part changed.
 bool writeGrandTotals(const BookState& book, ooxml::Package& package);
 
-// The definition's opening tag with the switches as given: one that is on
-// states nothing, as Excel writes it.
-QString withGrandTotals(const QString& definition, bool columns, bool rows);
+// The definition's opening tag with the switches and caption as given: a
+// switch that is on, and the caption "Grand Total", state nothing, as Excel
+// writes them (a caption the definition states as given stays).
+QString withGrandTotals(const QString& definition, bool columns, bool rows, const QString& caption);
 
 } // namespace xl::detail

@@ -686,6 +686,11 @@ const MemberCase kCases[] = {
                "Probe = pt.DataFields.Count & \" \" & pt.DataFields.Item(2).Name & \" \" & Range(\"F5\").Text & \" \" & "
                "Range(\"G5\").Text",
      "2 Mean 40.00 40.00", "NumFmt(\"Sheet1\", \"G5\") = \"#,##0.00\""},
+    {"PivotTable_GrandTotalNamed",
+     BY_REGION "pt.GrandTotalName = \"All regions\"\nProbe = Range(\"E7\").Value & \"|\" & pt.GrandTotalName & \"|\" & "
+               "ActiveSheet.PivotTables(1).GrandTotalName",
+     "All regions|All regions|All regions",
+     "PartHas(" PIVOT_PART ", \"grandTotalCaption=\"\"All regions\"\"\") And V(\"Sheet1\", \"E7\") = \"All regions\""},
     // Read in an expression and in a With block; of a table found on the sheet.
     {"PivotField_FunctionRead",
      BY_REGION "pt.AddDataField pt.PivotFields(\"Revenue\"), \"Orders\", xlCount\n"

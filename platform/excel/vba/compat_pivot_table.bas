@@ -46,6 +46,8 @@ Private mNextRank As Long
 ' colGrandTotals and rowGrandTotals.
 Private mColumnGrand As Boolean
 Private mRowGrand As Boolean
+' The grand totals' caption, saved as grandTotalCaption.
+Private mGrandName As String
 ' Per source field: its items' order (0 as in the source, xlAscending 1,
 ' xlDescending 2) and what they are sorted by (the field's own name for its
 ' items, a data field's caption for its values).
@@ -78,6 +80,7 @@ Public Sub InitTable(source, destination, tableName As String)
     mSheet = ThisComponent.Sheets.getByName(destination.Worksheet.Name)
     mColumnGrand = True
     mRowGrand = True
+    mGrandName = "Grand Total"
     NewFields
     If tableName = "" Then
         n = 1
@@ -145,6 +148,8 @@ Public Sub InitFound(sheetName As String, pivotName As String)
     Set mDestination = FoundDestination(pilot)
     mColumnGrand = pilot.ColumnGrand
     mRowGrand = pilot.RowGrand
+    mGrandName = pilot.GrandTotalName
+    If mGrandName = "" Then mGrandName = "Grand Total"
     NewFields
     fields = pilot.getDataPilotFields()
     For c = 1 To mFieldCount
@@ -1014,6 +1019,18 @@ Public Property Get RowGrand() As Boolean
     RowGrand = mRowGrand
 End Property
 
+' PivotTable.GrandTotalName: the grand totals' caption ("Grand Total").
+Public Property Let GrandTotalName(value)
+    If mKind <> "table" Then Err.Raise 438, , "GrandTotalName belongs to a PivotTable"
+    mGrandName = CStr(value)
+    If mSheet.getDataPilotTables().hasByName(mName) Then mSheet.getDataPilotTables().getByName(mName).GrandTotalName = mGrandName
+End Property
+
+Public Property Get GrandTotalName() As String
+    If mKind <> "table" Then Err.Raise 438, , "GrandTotalName belongs to a PivotTable"
+    GrandTotalName = mGrandName
+End Property
+
 ' A table whose layout could not be read keeps its own and takes the switch
 ' as it stands; the others are laid out anew, their charts following.
 Private Sub SetGrandTotals(ofColumns As Boolean, shown As Boolean)
@@ -1286,7 +1303,7 @@ Private Sub Rebuild(member As String)
     descriptor = tables.createDataPilotDescriptor()
     descriptor.setSourceRange(ThisComponent.Sheets.getByName(mSource.Worksheet.Name).getCellRangeByName(Replace(mSource.Address, "$", "")).getRangeAddress())
     descriptor.ShowFilterButton = False
-    descriptor.GrandTotalName = "Grand Total"
+    descriptor.GrandTotalName = mGrandName
     descriptor.ColumnGrand = mColumnGrand
     descriptor.RowGrand = mRowGrand
     fields = descriptor.getDataPilotFields()
