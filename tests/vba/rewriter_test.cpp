@@ -116,8 +116,8 @@ const RewriteCase kRewriteCases[] = {
     // Before a one-line If's Else, a call with arguments takes its own
     // parentheses; what a rule made of the statement is called so too.
     RewriteCase{"CallBeforeOneLineElse",
-                "Sub A()\nIf ok Then Range(\"A1\").Copy Destination:=Range(\"B1\") Else k = 1 ' copy\nEnd Sub",
-                "If ok Then Call Range(\"A1\").Copy(Destination:=Range(\"B1\")) Else k = 1 ' copy\n",
+                "Sub A()\nIf ok Then Range(\"A1\").Delete Shift:=xlUp Else k = 1 ' delete\nEnd Sub",
+                "If ok Then Call Range(\"A1\").Delete(Shift:=xlUp) Else k = 1 ' delete\n",
                 "one-line If … Else"},
     RewriteCase{"RewrittenStatementBeforeOneLineElse",
                 "Sub A()\nIf ok Then ws.Name = \"Main\" Else ws.Name = \"Other\"\nEnd Sub",
