@@ -73,8 +73,12 @@ const MemberCase kCases[] = {
      "Probe = fc.Formula1 & fc.Formula2 & fc.Operator & \" \" & t.Rank & t.Percent & t.TopBottom & \" \" & "
      "Range(\"C1:C6\").FormatConditions(1).ColorScaleCriteria.Count & "
      "Range(\"D1:D6\").FormatConditions(1).IconCriteria.Count & \" \" & "
-     "Range(\"B1:B6\").FormatConditions(1).Rank",
-     "=2=41 2True0 33 2",
+     "Range(\"B1:B6\").FormatConditions(1).Rank & \" \" & "
+     "Range(\"C1:C6\").FormatConditions(1).ColorScaleCriteria(1).Type & "
+     "Range(\"C1:C6\").FormatConditions(1).ColorScaleCriteria(2).Type & "
+     "Range(\"C1:C6\").FormatConditions(1).ColorScaleCriteria(3).Type & "
+     "Range(\"D1:D6\").FormatConditions(1).IconCriteria(2).Type",
+     "=2=41 2True0 33 2 1523",
      "PartHas(\"xl/worksheets/sheet1.xml\", \"bottom=\"\"1\"\"\") And PartHas(\"xl/worksheets/sheet1.xml\", "
      "\"percent=\"\"1\"\"\")"},
     // Blanks and errors (their constants read Empty on the engine, and Add refused them).

@@ -136,6 +136,31 @@ Public Property Let CriterionType(value)
     SetType value
 End Property
 
+' Excel's xlConditionValue… of a colour scale's end or an icon's threshold.
+Public Property Get CriterionType()
+    Dim t As Long
+    If mKind = 2 Then Err.Raise 438, , "Type does not exist here"
+    If mKind = 1 Then Err.Raise 1004, , "MinPoint.Type and MaxPoint.Type (read) of a data bar are not supported on this engine"
+    t = mEntry.getType()
+    If mKind = 3 Then
+        Select Case t
+            Case com.sun.star.sheet.IconSetFormatEntry.ICONSET_PERCENT: CriterionType = 3
+            Case com.sun.star.sheet.IconSetFormatEntry.ICONSET_PERCENTILE: CriterionType = 5
+            Case com.sun.star.sheet.IconSetFormatEntry.ICONSET_FORMULA: CriterionType = 4
+            Case Else: CriterionType = 0
+        End Select
+        Exit Property
+    End If
+    Select Case t
+        Case com.sun.star.sheet.ColorScaleEntryType.COLORSCALE_MIN: CriterionType = 1
+        Case com.sun.star.sheet.ColorScaleEntryType.COLORSCALE_MAX: CriterionType = 2
+        Case com.sun.star.sheet.ColorScaleEntryType.COLORSCALE_PERCENT: CriterionType = 3
+        Case com.sun.star.sheet.ColorScaleEntryType.COLORSCALE_PERCENTILE: CriterionType = 5
+        Case com.sun.star.sheet.ColorScaleEntryType.COLORSCALE_FORMULA: CriterionType = 4
+        Case Else: CriterionType = 0
+    End Select
+End Property
+
 ' Numbers only: the engine keeps no formulas in these entries.
 Private Sub SetValue(v)
     Dim text As String
