@@ -849,12 +849,13 @@ const MemberCase kCases[] = {
     // and painted the cells light blue for the colour.
     {"Interior_NoFillByColorAndPattern",
      "Range(\"A1:A4\").Value = 1\nRange(\"A1:A4\").Interior.Color = RGB(255, 0, 0)\n"
-     "Range(\"A2\").Interior.Color = xlNone\nWith Range(\"A3\").Interior\n    .Pattern = xlNone\n"
+     "Range(\"A2\").Interior.Color = xlNone\nRange(\"A5\").Interior.Color = -4142\nWith Range(\"A3\").Interior\n    .Pattern = xlNone\n"
      "    .TintAndShade = 0\n    .PatternTintAndShade = 0\nEnd With\nRange(\"A4\").Interior.ColorIndex = xlNone\n"
      "Probe = Range(\"A1\").Interior.Color & \" \" & Range(\"A2\").Interior.Color & \" \" & "
      "Range(\"A3\").Interior.Color & \" \" & Range(\"A4\").Interior.Color & \" \" & Range(\"A2\").Interior.ColorIndex",
      "255 16777215 16777215 16777215 -4142",
-     "Fill(\"Sheet1\", \"A1\") = 255 And Fill(\"Sheet1\", \"A2\") = -1 And Fill(\"Sheet1\", \"A3\") = -1"},
+     "Fill(\"Sheet1\", \"A1\") = 255 And Fill(\"Sheet1\", \"A2\") = -1 And Fill(\"Sheet1\", \"A3\") = -1 And "
+     "Fill(\"Sheet1\", \"A5\") = -1"},
     {"Range_StyleOfExcelsBuiltInStyles",
      "Range(\"A1:A2\").Value = 1234.5\nRange(\"A1\").Style = \"Currency\"\nRange(\"A2\").Style = "
      "\"Percent\"\n"

@@ -573,9 +573,9 @@ QString assignedObject(const RewriteContext& c, const Assignment& a)
     return a.last - 1 == a.at ? c.withStack.back() : c.objectText(a.s, a.at, a.last - 1);
 }
 
-// X.Interior.Color = xlNone, X.Interior.Pattern = xlNone (the macro
-// recorder's "No Fill"), also ".Color"/".Pattern" in a With block over an
-// Interior: no fill, as in Excel. The engine kept the fill for the pattern,
+// X.Interior.Color = xlNone (or its value, -4142), X.Interior.Pattern =
+// xlNone (the macro recorder's "No Fill"), also ".Color"/".Pattern" in a With
+// block over an Interior: no fill, as in Excel. The engine kept the fill for the pattern,
 // and for the colour painted the cells light blue (the low bits of -4142);
 // only its ColorIndex = xlNone clears. Charts' parts and rules' formats have
 // fills of their own.
@@ -583,7 +583,8 @@ bool matchesNoFill(const RewriteContext& c, const Assignment& a)
 {
     if (!a.member || !(c.isWord(a.s, a.last, "Color") || c.isWord(a.s, a.last, "Pattern")) ||
         !(a.rhs.compare(QLatin1String("xlNone"), Qt::CaseInsensitive) == 0 ||
-          a.rhs.compare(QLatin1String("xlPatternNone"), Qt::CaseInsensitive) == 0))
+          a.rhs.compare(QLatin1String("xlPatternNone"), Qt::CaseInsensitive) == 0 ||
+          (a.eq + 3 == c.size(a.s) && c.isOp(a.s, a.eq + 1, "-") && c.tok(a.s, a.eq + 2).text == QLatin1String("4142"))))
         return false;
     if (a.last - 1 == a.at)
         return !c.withStack.empty();
