@@ -32,8 +32,8 @@ const GrandTotalsCase kCases[] = {
      "<pivotTableDefinition grandTotalCaption=\"All &quot;A&amp;B&quot;\" name=\"P\"/>"},
     {"CaptionChangedBackToTheDefault", "<pivotTableDefinition name=\"P\" grandTotalCaption=\"All\"/>", true,
      true, "Grand Total", "<pivotTableDefinition name=\"P\"/>"},
-    {"StatedCaptionKept", "<pivotTableDefinition name=\"P\" grandTotalCaption=\"Grand Total\"/>", true,
-     true, "Grand Total", "<pivotTableDefinition name=\"P\" grandTotalCaption=\"Grand Total\"/>"},
+    {"StatedCaptionKept", "<pivotTableDefinition name=\"P\" grandTotalCaption=\"Grand Total\"/>", true, true,
+     "Grand Total", "<pivotTableDefinition name=\"P\" grandTotalCaption=\"Grand Total\"/>"},
     {"NoDefinition", "<other name=\"P\"/>", false, false, "All", "<other name=\"P\"/>"},
 };
 

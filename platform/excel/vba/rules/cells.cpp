@@ -78,8 +78,8 @@ QString formulaReadFunction(const Token& t)
 
 bool matchesFormulaRead(const RewriteContext& c, const TokenSite& at)
 {
-    if (!(at.k > at.target && !formulaReadFunction(c.tok(at.s, at.k)).isEmpty() && c.isOp(at.s, at.k - 1, ".") &&
-          !c.isOp(at.s, at.k + 1, "(") && !c.isOp(at.s, at.k + 1, ".")))
+    if (!(at.k > at.target && !formulaReadFunction(c.tok(at.s, at.k)).isEmpty() &&
+          c.isOp(at.s, at.k - 1, ".") && !c.isOp(at.s, at.k + 1, "(") && !c.isOp(at.s, at.k + 1, ".")))
         return false;
     // The engine's constants (com.sun.star.table.CellContentType.FORMULA) are no cells.
     const auto owner = c.ownerOf(at.s, at.k - 1);
@@ -88,7 +88,8 @@ bool matchesFormulaRead(const RewriteContext& c, const TokenSite& at)
 
 int writeFormulaRead(RewriteContext& c, const TokenSite& at)
 {
-    return writeMemberRead(c, at, formulaReadFunction(c.tok(at.s, at.k)), QStringLiteral("Range.Formula (read)"));
+    return writeMemberRead(c, at, formulaReadFunction(c.tok(at.s, at.k)),
+                           QStringLiteral("Range.Formula (read)"));
 }
 
 // X.Interior.Color (read): the engine reads a cell without a fill as -1.
@@ -319,10 +320,11 @@ void writeCellReadsInWith(RewriteContext& c, const Statement& s)
         c.replace(
             s, k - 1, k + 1,
             QString::fromLatin1(joined ? "XlC_Joined(%1(%2))" : "%1(%2)").arg(function, c.withStack.back()));
-        c.note(c.tok(s, k).is("Text")                                 ? QStringLiteral("Range.Text")
-               : c.tok(s, k).is("NumberFormat")                       ? QStringLiteral("NumberFormat (read)")
-               : c.tok(s, k).is("Value") || c.tok(s, k).is("Value2") ? QStringLiteral("error cell reads")
-                                                                      : QStringLiteral("Range.Formula (read)"));
+        c.note(c.tok(s, k).is("Text")           ? QStringLiteral("Range.Text")
+               : c.tok(s, k).is("NumberFormat") ? QStringLiteral("NumberFormat (read)")
+               : c.tok(s, k).is("Value") || c.tok(s, k).is("Value2")
+                   ? QStringLiteral("error cell reads")
+                   : QStringLiteral("Range.Formula (read)"));
     }
 }
 
@@ -584,7 +586,8 @@ bool matchesNoFill(const RewriteContext& c, const Assignment& a)
     if (!a.member || !(c.isWord(a.s, a.last, "Color") || c.isWord(a.s, a.last, "Pattern")) ||
         !(a.rhs.compare(QLatin1String("xlNone"), Qt::CaseInsensitive) == 0 ||
           a.rhs.compare(QLatin1String("xlPatternNone"), Qt::CaseInsensitive) == 0 ||
-          (a.eq + 3 == c.size(a.s) && c.isOp(a.s, a.eq + 1, "-") && c.tok(a.s, a.eq + 2).text == QLatin1String("4142"))))
+          (a.eq + 3 == c.size(a.s) && c.isOp(a.s, a.eq + 1, "-") &&
+           c.tok(a.s, a.eq + 2).text == QLatin1String("4142"))))
         return false;
     if (a.last - 1 == a.at)
         return !c.withStack.empty();
@@ -598,7 +601,8 @@ void writeNoFill(RewriteContext& c, const Assignment& a)
         c.replace(a.s, 0, c.size(a.s),
                   QStringLiteral("XlC_NoFill %1, \"%2\"").arg(c.withStack.back(), c.tok(a.s, a.last).text));
     else
-        c.replace(a.s, 0, c.size(a.s), QStringLiteral("%1.ColorIndex = xlNone").arg(c.objectText(a.s, a.at, a.last - 1)));
+        c.replace(a.s, 0, c.size(a.s),
+                  QStringLiteral("%1.ColorIndex = xlNone").arg(c.objectText(a.s, a.at, a.last - 1)));
     c.note(QStringLiteral("Interior.Color = xlNone"));
 }
 
@@ -1014,15 +1018,16 @@ bool matchesCopyToDestination(const RewriteContext& c, const Statement& s)
     if (k < 1 || k + 1 >= c.size(s) || c.isOp(s, k + 1, "("))
         return false;
     const auto args = c.arguments(s, k + 1);
-    return args.named.count(QStringLiteral("before")) == 0 && args.named.count(QStringLiteral("after")) == 0 &&
+    return args.named.count(QStringLiteral("before")) == 0 &&
+           args.named.count(QStringLiteral("after")) == 0 &&
            !args.get(QStringLiteral("Destination"), 0).isEmpty();
 }
 
 void writeCopyToDestination(RewriteContext& c, const Statement& s)
 {
     const int k = c.methodCall(s, "Copy");
-    const QString source = k == 1 ? c.withStack.empty() ? QString() : c.withStack.back()
-                                  : c.objectText(s, 0, k - 1);
+    const QString source =
+        k == 1 ? c.withStack.empty() ? QString() : c.withStack.back() : c.objectText(s, 0, k - 1);
     if (source.isEmpty())
         return;
     c.replace(s, 0, c.size(s),
@@ -1043,12 +1048,13 @@ bool matchesMergeAcross(const RewriteContext& c, const Statement& s)
 void writeMergeAcross(RewriteContext& c, const Statement& s)
 {
     const int k = c.methodCall(s, "Merge");
-    const QString target = k == 1 ? c.withStack.empty() ? QString() : c.withStack.back()
-                                  : c.objectText(s, 0, k - 1);
+    const QString target =
+        k == 1 ? c.withStack.empty() ? QString() : c.withStack.back() : c.objectText(s, 0, k - 1);
     if (target.isEmpty())
         return;
     c.replace(s, 0, c.size(s),
-              QStringLiteral("XlC_Merge %1, %2").arg(target, c.arguments(s, k + 1).get(QStringLiteral("Across"), 0)));
+              QStringLiteral("XlC_Merge %1, %2")
+                  .arg(target, c.arguments(s, k + 1).get(QStringLiteral("Across"), 0)));
     c.note(QStringLiteral("Range.Merge Across"));
 }
 

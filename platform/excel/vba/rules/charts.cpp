@@ -420,7 +420,8 @@ bool isTitleFontRead(const RewriteContext& c, const Statement& s, int k)
 
 void writeTitleFontReadOf(RewriteContext& c, const Statement& s, int start, int k, const QString& chart)
 {
-    c.replace(s, start, k + 5, QStringLiteral("XlC_ChartTitleFontOf(%1, \"%2\")").arg(chart, c.tok(s, k + 4).text));
+    c.replace(s, start, k + 5,
+              QStringLiteral("XlC_ChartTitleFontOf(%1, \"%2\")").arg(chart, c.tok(s, k + 4).text));
     c.note(QStringLiteral("ChartTitle.Font"));
 }
 

@@ -630,7 +630,7 @@ const StatementRule kPivotTables{"PivotTables(i), PivotTables.Count, For Each â€
                                  anyStatement, writePivotTables};
 const AssignmentRule kPivotFieldFunction{"PivotField.Function", matchesPivotFunction, writePivotFunction};
 const TokenRule kPivotFieldFunctionRead{"PivotField.Function (read)", matchesPivotFunctionRead,
-                                       writePivotFunctionRead};
+                                        writePivotFunctionRead};
 const AssignmentRule kPivotFieldSubtotals{"PivotField.Subtotals", matchesPivotSubtotals, writePivotSubtotals};
 const TokenRule kIconSets{"Workbook.IconSets(i)", matchesIconSets, writeIconSets};
 const TokenRule kRuleTypeRead{"FormatCondition.Type (read)", matchesRuleTypeRead, writeRuleTypeRead};

@@ -29,8 +29,9 @@ int writeMemberRead(RewriteContext& c, const TokenSite& at, const QString& funct
 extern const TokenRule kValueRead, kTextRead, kRangeEnd, kCurrentRegion, kInteriorColorRead, kAddressFlags,
     kIsError, kValue2, kBracketRange, kVisibleCopy, kNumberFormatRead, kFormulaRead, kValidationFormulaRead,
     kValidationSettingRead, kHorizontalAlignmentRead, kOrientationRead, kProtectStructureRead, kNormalStyle;
-extern const StatementRule kFindAndTextToColumns, kRemoveDuplicatesAndHyperlinksAdd, kInsertCells, kValidationAdd, kBorders,
-    kNegativeColor, kReplaceFormulaVersion, kCopyToClipboard, kCopyToDestination, kMergeAcross, kPasteSpecial, kSubtotal;
+extern const StatementRule kFindAndTextToColumns, kRemoveDuplicatesAndHyperlinksAdd, kInsertCells,
+    kValidationAdd, kBorders, kNegativeColor, kReplaceFormulaVersion, kCopyToClipboard, kCopyToDestination,
+    kMergeAcross, kPasteSpecial, kSubtotal;
 
 // filters.cpp: AutoFilter, its filters and ShowAllData.
 extern const StatementRule kFilterObjects, kShowAllData, kAutoFilterCall, kAdvancedFilter;
@@ -41,7 +42,8 @@ extern const AssignmentRule kValueWrite, kDefaultValueWrite, kRangeName, kThemeC
 extern const TokenRule kSeriesType, kChartObjectByName, kChartPlaceRead, kAddChart2, kSetSourceData,
     kChartSheetAdd, kActiveChart, kChartTypeRead, kHasAxisRead, kLegendPositionRead, kTitleFontRead;
 extern const StatementRule kAddChartObjects, kChartObjectsAdd, kSeriesCollection, kChartFrames,
-    kTrendlinesAdd, kSeriesCells, kChartPlaceReadInWith, kTitleFontReadsInWith, kChartActivation, kSetElement, kChartLocation;
+    kTrendlinesAdd, kSeriesCells, kChartPlaceReadInWith, kTitleFontReadsInWith, kChartActivation, kSetElement,
+    kChartLocation;
 extern const AssignmentRule kChartPlaceWrite, kAxisTitleInWith, kLegendPosition, kAxisTitle, kChartType,
     kAxisTickLabels, kAxisLayout, kAxisGridlines, kChartGroupBars, kTitleFont, kChartOption, kHasAxis;
 
@@ -65,8 +67,8 @@ extern const ModuleRule kLackedFunctions;
 
 // lists.cpp: FormatConditions, ListObjects, PivotCaches, PivotTables, and the
 // cells cleared under a pivot table.
-extern const TokenRule kClassTypes, kPivotChartReads, kPivotFieldFunctionRead, kRangePivotTable, kTableReference, kIconSets,
-    kRuleTypeRead;
+extern const TokenRule kClassTypes, kPivotChartReads, kPivotFieldFunctionRead, kRangePivotTable,
+    kTableReference, kIconSets, kRuleTypeRead;
 extern const StatementRule kCriterionType, kFormatConditionItems, kFormatConditionMethods, kListObjects,
     kPivotCaches, kPivotTables, kClearCells, kForEachListPart, kPivotChartReadsInWith;
 extern const AssignmentRule kPivotFieldFunction, kPivotFieldSubtotals, kIconSetWrite;
