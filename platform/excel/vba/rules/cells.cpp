@@ -1023,17 +1023,25 @@ bool matchesCopyToDestination(const RewriteContext& c, const Statement& s)
            !args.get(QStringLiteral("Destination"), 0).isEmpty();
 }
 
-void writeCopyToDestination(RewriteContext& c, const Statement& s)
+// "X.Method Argument" (by name or position, ".Method" of the With object)
+// becomes "procedure X, Argument".
+void writeMethodCall(RewriteContext& c, const Statement& s, const char* method, const QString& argument,
+                     const QString& procedure, const QString& construct)
 {
-    const int k = c.methodCall(s, "Copy");
-    const QString source =
+    const int k = c.methodCall(s, method);
+    const QString object =
         k == 1 ? c.withStack.empty() ? QString() : c.withStack.back() : c.objectText(s, 0, k - 1);
-    if (source.isEmpty())
+    if (object.isEmpty())
         return;
     c.replace(s, 0, c.size(s),
-              QStringLiteral("XlC_CopyTo %1, %2")
-                  .arg(source, c.arguments(s, k + 1).get(QStringLiteral("Destination"), 0)));
-    c.note(QStringLiteral("Range.Copy Destination"));
+              QStringLiteral("%1 %2, %3").arg(procedure, object, c.arguments(s, k + 1).get(argument, 0)));
+    c.note(construct);
+}
+
+void writeCopyToDestination(RewriteContext& c, const Statement& s)
+{
+    writeMethodCall(c, s, "Copy", QStringLiteral("Destination"), QStringLiteral("XlC_CopyTo"),
+                    QStringLiteral("Range.Copy Destination"));
 }
 
 // X.Merge Across (by name or position, of a With object too): the engine
@@ -1047,15 +1055,8 @@ bool matchesMergeAcross(const RewriteContext& c, const Statement& s)
 
 void writeMergeAcross(RewriteContext& c, const Statement& s)
 {
-    const int k = c.methodCall(s, "Merge");
-    const QString target =
-        k == 1 ? c.withStack.empty() ? QString() : c.withStack.back() : c.objectText(s, 0, k - 1);
-    if (target.isEmpty())
-        return;
-    c.replace(s, 0, c.size(s),
-              QStringLiteral("XlC_Merge %1, %2")
-                  .arg(target, c.arguments(s, k + 1).get(QStringLiteral("Across"), 0)));
-    c.note(QStringLiteral("Range.Merge Across"));
+    writeMethodCall(c, s, "Merge", QStringLiteral("Across"), QStringLiteral("XlC_Merge"),
+                    QStringLiteral("Range.Merge Across"));
 }
 
 // X.PasteSpecial: the engine's pasted nothing for xlPasteFormulas (constants
