@@ -868,13 +868,16 @@ const MemberCase kCases[] = {
     {"Range_StyleOtherThanTheBuiltInOnesFails", "Range(\"A1\").Style = \"Heading 1\"\nProbe = True",
      "fails: Range.Style \"Heading 1\" is not supported on this engine", ""},
     // Setting up a sheet for printing: titles repeated on each page, gridlines,
-    // page numbers in the footer (the engine's own PageSetup saved none of these).
+    // page numbers in the footer (the engine's own PageSetup saved none of
+    // these), read back with Excel's codes (the engine read "Page 1 of 99").
     {"PageSetup_PrintTitlesGridlinesHeadersAndFooters",
      "With ActiveSheet.PageSetup\n    .PrintTitleRows = \"$1:$1\"\n    .PrintTitleColumns = \"$A:$A\"\n"
      "    .CenterFooter = \"Page &P of &N\"\n    .LeftHeader = \"Sales && costs\"\n    .PrintGridlines = "
      "True\n"
-     "End With\nActiveSheet.PageSetup.RightHeader = \"&D\"\nProbe = True",
-     "True",
+     "End With\nActiveSheet.PageSetup.RightHeader = \"&D\"\n"
+     "With ActiveSheet.PageSetup\n    Probe = .CenterFooter & \"|\" & .LeftHeader\nEnd With\n"
+     "Probe = Probe & \"|\" & ActiveSheet.PageSetup.RightHeader & \"|\" & ActiveSheet.PageSetup.LeftFooter & \"|\"",
+     "Page &P of &N|Sales && costs|&D||",
      "PartHas(\"xl/workbook.xml\", \">Sheet1!$A:$A,Sheet1!$1:$1</definedName>\") And "
      "PartHas(\"xl/worksheets/sheet1.xml\", \"gridLines=\"\"true\"\"\") And "
      "PartHas(\"xl/worksheets/sheet1.xml\", \"Sales &amp;&amp; costs&amp;R\") And "

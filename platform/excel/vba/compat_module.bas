@@ -1107,6 +1107,54 @@ Private Sub XlC_SetHeaderFooter(style, member As String, value As String)
     If header Then style.RightPageHeaderContent = content Else style.RightPageFooterContent = content
 End Sub
 
+' PageSetup.LeftHeader … RightFooter read: the text with Excel's codes for
+' the engine's fields (&P, &N, &D, &T) and "&&" for a text's "&".
+Private Function XlC_HeaderFooterOf(sheet, member As String) As String
+    Dim style, content, part, paragraphs, portions, portion, text As String, field
+    style = ThisComponent.StyleFamilies.getByName("PageStyles").getByName(ThisComponent.Sheets.getByName(sheet.Name).PageStyle)
+    If InStr(member, "Header") > 0 Then
+        If Not style.HeaderIsOn Then Exit Function
+        content = style.RightPageHeaderContent
+    Else
+        If Not style.FooterIsOn Then Exit Function
+        content = style.RightPageFooterContent
+    End If
+    Select Case Left(member, 4)
+        Case "Left": part = content.LeftText
+        Case "Cent": part = content.CenterText
+        Case Else: part = content.RightText
+    End Select
+    paragraphs = part.createEnumeration()
+    Do While paragraphs.hasMoreElements()
+        If text <> "" Then text = text & Chr(10)
+        portions = paragraphs.nextElement().createEnumeration()
+        Do While portions.hasMoreElements()
+            portion = portions.nextElement()
+            If portion.TextPortionType = "TextField" Then
+                field = portion.TextField
+                If field.supportsService("com.sun.star.text.TextField.PageNumber") Then
+                    text = text & "&P"
+                ElseIf field.supportsService("com.sun.star.text.TextField.PageCount") Then
+                    text = text & "&N"
+                ElseIf field.supportsService("com.sun.star.text.TextField.Date") Then
+                    text = text & "&D"
+                ElseIf field.supportsService("com.sun.star.text.TextField.Time") Then
+                    text = text & "&T"
+                ElseIf field.supportsService("com.sun.star.text.TextField.DateTime") Then
+                    If field.IsDate Then text = text & "&D" Else text = text & "&T"
+                ElseIf field.supportsService("com.sun.star.text.TextField.SheetName") Then
+                    text = text & "&A"
+                ElseIf field.supportsService("com.sun.star.text.TextField.FileName") Then
+                    text = text & "&F"
+                End If
+            Else
+                text = text & Replace(portion.getString(), "&", "&&")
+            End If
+        Loop
+    Loop
+    XlC_HeaderFooterOf = text
+End Function
+
 ' Excel's top (bottom) margin is the body's, the header (footer) sits within
 ' it 0.3" from the page's edge; the engine's takes room below its margin. One
 ' switched on goes into the margin, so the body stays where it was.

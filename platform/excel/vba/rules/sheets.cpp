@@ -662,6 +662,52 @@ const QStringList& pageSetupMembers()
     return members;
 }
 
+// PageSetup.LeftHeader … RightFooter read: Excel's codes (&P, &N, &D, &T),
+// where the engine read its fields' text ("Page 1 of 99").
+bool isHeaderFooter(const RewriteContext& c, const Statement& s, int k)
+{
+    if (!c.isOp(s, k - 1, ".") || c.isOp(s, k + 1, "(") || c.isOp(s, k + 1, "."))
+        return false;
+    for (const char* member :
+         {"LeftHeader", "CenterHeader", "RightHeader", "LeftFooter", "CenterFooter", "RightFooter"})
+        if (c.isWord(s, k, member))
+            return true;
+    return false;
+}
+
+QString headerFooterRead(const RewriteContext& c, const Statement& s, int k, const QString& sheet)
+{
+    return QStringLiteral("XlC_HeaderFooterOf(%1, \"%2\")").arg(sheet, c.tok(s, k).text);
+}
+
+bool matchesHeaderFooterRead(const RewriteContext& c, const TokenSite& at)
+{
+    return at.k > at.target && isHeaderFooter(c, at.s, at.k) && c.isWord(at.s, at.k - 2, "PageSetup") &&
+           c.isOp(at.s, at.k - 3, ".") && c.ownerOf(at.s, at.k - 3);
+}
+
+int writeHeaderFooterRead(RewriteContext& c, const TokenSite& at)
+{
+    const auto owner = c.ownerOf(at.s, at.k - 3);
+    c.replace(at.s, owner->start, at.k + 1, headerFooterRead(c, at.s, at.k, owner->object));
+    c.note(QStringLiteral("PageSetup"));
+    return at.k;
+}
+
+bool matchesHeaderFooterReadsInWith(const RewriteContext& c, const Statement&)
+{
+    return !c.withStack.empty() && c.pageSetupWiths.contains(c.withStack.size() - 1);
+}
+
+void writeHeaderFooterReadsInWith(RewriteContext& c, const Statement& s)
+{
+    for (int k = std::max(c.assignmentEnd(s), 0) + 1; k < c.size(s); ++k)
+        if (isHeaderFooter(c, s, k) && c.isLeadingDot(s, k - 1)) {
+            c.replace(s, k - 1, k + 1, headerFooterRead(c, s, k, c.pageSetupWiths.at(c.withStack.size() - 1)));
+            c.note(QStringLiteral("PageSetup"));
+        }
+}
+
 // The sheet whose PageSetup the assignment sets, or an empty text.
 QString pageSetupSheet(const RewriteContext& c, const Assignment& a)
 {
@@ -747,6 +793,10 @@ const AssignmentRule kTabColor{"Tab.Color, ThemeColor, ColorIndex, TintAndShade"
                                writeTabColor};
 const AssignmentRule kPageSetup{"PageSetup.PrintTitleRows, PrintGridlines, headers and footers, Zoom",
                                 matchesPageSetup, writePageSetup};
+const TokenRule kHeaderFooterRead{"PageSetup.LeftHeader … RightFooter (read)", matchesHeaderFooterRead,
+                                  writeHeaderFooterRead};
+const StatementRule kHeaderFooterReadsInWith{"PageSetup.LeftHeader … RightFooter in With (read)",
+                                             matchesHeaderFooterReadsInWith, writeHeaderFooterReadsInWith};
 const StatementRule kProtect{"Worksheet.Protect, Workbook.Protect", matchesProtect, writeProtect, true};
 const StatementRule kWorkbookUnprotect{"Workbook.Unprotect", matchesWorkbookUnprotect, writeWorkbookUnprotect,
                                        true};
