@@ -703,7 +703,8 @@ void writeHeaderFooterReadsInWith(RewriteContext& c, const Statement& s)
 {
     for (int k = std::max(c.assignmentEnd(s), 0) + 1; k < c.size(s); ++k)
         if (isHeaderFooter(c, s, k) && c.isLeadingDot(s, k - 1)) {
-            c.replace(s, k - 1, k + 1, headerFooterRead(c, s, k, c.pageSetupWiths.at(c.withStack.size() - 1)));
+            c.replace(s, k - 1, k + 1,
+                      headerFooterRead(c, s, k, c.pageSetupWiths.at(c.withStack.size() - 1)));
             c.note(QStringLiteral("PageSetup"));
         }
 }
