@@ -90,6 +90,15 @@ const MemberCase kCases[] = {
            "\"=Sheet1!$A$2:$A$6\"\n"
            "x = ch.SeriesCollection(2).XValues\nProbe = UBound(x) & \" \" & x(5)",
      "5 5", "InStr(ChartXml(), \"<c:cat><c:strRef><c:f>Sheet1!$A$2:$A$6</c:f>\") > 0"},
+    // One value of the list read at once (the engine took the index for the
+    // member's argument: 91), as code finding a chart's highest point writes it.
+    {"Series_ValuesAndXValuesByIndex",
+     WEEKS "ch.ChartType = xlLine\nch.SetSourceData Range(\"B1:C6\")\n"
+           "ch.SeriesCollection(1).XValues = Range(\"A2:A6\")\nDim i As Long, top As Long\n"
+           "For i = 1 To 5\n    If ch.SeriesCollection(1).Values(i) > ch.SeriesCollection(1).Values(top + 1) Then "
+           "top = i - 1\nNext i\n"
+           "Probe = ch.SeriesCollection(2).Values(top + 1) & \" \" & ch.SeriesCollection(1).XValues(2)",
+     "9 2", ""},
     // SeriesCollection.Add: a series per column, as the arguments say or as Excel guesses.
     {"SeriesCollection_AddWithLabelsAndCategories",
      WEEKS "ch.ChartType = xlLine\n"

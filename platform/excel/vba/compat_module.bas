@@ -2960,6 +2960,11 @@ Private Sub XlC_InsertCells(target, Optional copyOrigin)
     End If
 End Sub
 
+' Series.Values(i) and XValues(i): the i-th of the series' values.
+Private Function XlC_ListItem(list, index)
+    XlC_ListItem = list(index)
+End Function
+
 ' Chart.ChartTitle.Font.<member>, read.
 Private Function XlC_ChartTitleFontOf(chart, member As String)
     Dim doc, title, palette As New XlCPalette

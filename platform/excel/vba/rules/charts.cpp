@@ -404,6 +404,27 @@ int writeLegendPositionRead(RewriteContext& c, const TokenSite& at)
     return at.k + 2;
 }
 
+// Series.Values(i), Series.XValues(i) read: one value of the series' list,
+// which the engine's Basic took for arguments of the member (91). The call
+// opens on the token before the chain, which the statements' rules leave
+// alone when they rewrite the chain (SeriesCollection(i)).
+bool matchesSeriesValueItem(const RewriteContext& c, const TokenSite& at)
+{
+    if (!(at.k > at.target && (c.isWord(at.s, at.k, "Values") || c.isWord(at.s, at.k, "XValues")) &&
+          c.isOp(at.s, at.k - 1, ".") && c.isOp(at.s, at.k + 1, "(")))
+        return false;
+    const auto owner = c.ownerOf(at.s, at.k - 1);
+    return owner && owner->start > 0;
+}
+
+int writeSeriesValueItem(RewriteContext& c, const TokenSite& at)
+{
+    c.out(at.s, c.ownerOf(at.s, at.k - 1)->start - 1) += QStringLiteral(" XlC_ListItem(");
+    c.out(at.s, at.k + 1) = QStringLiteral(", ");
+    c.note(QStringLiteral("Series.Values (read)"));
+    return at.k + 1;
+}
+
 // Chart.ChartTitle.Font.Size, Bold, Italic, Color, Name read at `k`: the
 // engine's title font failed ("Can't extract palette, no doc shell.").
 bool isTitleFontRead(const RewriteContext& c, const Statement& s, int k)
@@ -989,6 +1010,8 @@ const StatementRule kChartLocation{"Chart.Location", matchesChartLocation, write
 const TokenRule kHasAxisRead{"Chart.HasAxis (read)", matchesHasAxisRead, writeHasAxisRead};
 const StatementRule kTitleFontReadsInWith{"ChartTitle.Font.Size, Bold, Italic, Color, Name in With (read)",
                                           matchesTitleFontReadsInWith, writeTitleFontReadsInWith};
+const TokenRule kSeriesValueItem{"Series.Values(i), XValues(i) (read)", matchesSeriesValueItem,
+                                 writeSeriesValueItem};
 const TokenRule kTitleFontRead{"ChartTitle.Font.Size, Bold, Italic, Color, Name (read)", matchesTitleFontRead,
                                writeTitleFontRead};
 const TokenRule kLegendPositionRead{"Legend.Position (read)", matchesLegendPositionRead,
