@@ -1088,6 +1088,16 @@ Private Function XlC_TitleArea(uno, titles)
     XlC_TitleArea = area
 End Function
 
+' The left, centre or right text of a header's or footer's content, as the
+' member (LeftHeader … RightFooter) names it.
+Private Function XlC_HeaderPart(content, member As String)
+    Select Case Left(member, 4)
+        Case "Left": XlC_HeaderPart = content.LeftText
+        Case "Cent": XlC_HeaderPart = content.CenterText
+        Case Else: XlC_HeaderPart = content.RightText
+    End Select
+End Function
+
 Private Sub XlC_SetHeaderFooter(style, member As String, value As String)
     Dim header As Boolean, content, part
     header = InStr(member, "Header") > 0
@@ -1098,11 +1108,7 @@ Private Sub XlC_SetHeaderFooter(style, member As String, value As String)
         If Not style.FooterIsOn Then XlC_HeaderIntoMargin style, False
         content = style.RightPageFooterContent
     End If
-    Select Case Left(member, 4)
-        Case "Left": part = content.LeftText
-        Case "Cent": part = content.CenterText
-        Case Else: part = content.RightText
-    End Select
+    part = XlC_HeaderPart(content, member)
     XlC_WriteHeaderText part, member, value
     If header Then style.RightPageHeaderContent = content Else style.RightPageFooterContent = content
 End Sub
@@ -1119,11 +1125,7 @@ Private Function XlC_HeaderFooterOf(sheet, member As String) As String
         If Not style.FooterIsOn Then Exit Function
         content = style.RightPageFooterContent
     End If
-    Select Case Left(member, 4)
-        Case "Left": part = content.LeftText
-        Case "Cent": part = content.CenterText
-        Case Else: part = content.RightText
-    End Select
+    part = XlC_HeaderPart(content, member)
     paragraphs = part.createEnumeration()
     Do While paragraphs.hasMoreElements()
         If text <> "" Then text = text & Chr(10)
