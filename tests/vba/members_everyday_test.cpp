@@ -865,6 +865,12 @@ const MemberCase kCases[] = {
      "InStr(NumFmt(\"Sheet1\", \"A1\"), \"$\") > 0 And InStr(NumFmt(\"Sheet1\", \"A1\"), \"* #,##0.00_)\") > "
      "0 And "
      "Fill(\"Sheet1\", \"B1\") = RGB(198, 239, 206)"},
+    // The style read as its name, Excel's default member (the engine failed to
+    // compile the read), and by its Name, "Normal" for the engine's "Default".
+    {"Range_StyleReadByItsName",
+     "Range(\"A1\").Value = 1\nIf Range(\"A1\").Style = \"Normal\" Then Probe = \"plain\"\n"
+     "Probe = Probe & \" \" & Range(\"A1\").Style.Name & \" \" & ActiveSheet.Cells(2, 2).Style",
+     "plain Normal Normal", ""},
     {"Range_StyleOtherThanTheBuiltInOnesFails", "Range(\"A1\").Style = \"Heading 1\"\nProbe = True",
      "fails: Range.Style \"Heading 1\" is not supported on this engine", ""},
     // Setting up a sheet for printing: titles repeated on each page, gridlines,

@@ -2949,6 +2949,13 @@ Private Sub XlC_ChartTitleFont(chart, member As String, value)
     XlC_ChartTextFont doc.getTitle(), member, value
 End Sub
 
+' Range.Style (read): the first cell's style by Excel's name.
+Private Function XlC_StyleNameOf(target) As String
+    XlC_StyleNameOf = XlC_Uno(target.Cells(1, 1)).CellStyle
+    ' A cell the engine never styled reads no style at all.
+    If XlC_StyleNameOf = "Default" Or XlC_StyleNameOf = "" Then XlC_StyleNameOf = "Normal"
+End Function
+
 ' Range.Insert without Shift: whole columns move right, as in Excel (the
 ' engine inserted nothing for columns from A on); the engine moves any other
 ' range down.

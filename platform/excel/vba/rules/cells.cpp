@@ -140,6 +140,29 @@ bool isRangeAlignment(const RewriteContext& c, const Statement& s, int k)
     return !isChartOrRulePart(c, s, owner->start, k);
 }
 
+// Range.Style and Range.Style.Name read: the cells' style by Excel's name
+// ("Normal" for the engine's "Default"). The engine failed to compile a read
+// of the style as its name (its default member in Excel). A style set as an
+// object (Set st = …) or reached for its other members is the engine's.
+bool matchesStyleRead(const RewriteContext& c, const TokenSite& at)
+{
+    if (!(at.k > at.target && c.isWord(at.s, at.k, "Style") && c.isOp(at.s, at.k - 1, ".") &&
+          !c.isOp(at.s, at.k + 1, "(") && !c.tok(at.s, 0).is("Set") && c.ownerOf(at.s, at.k - 1)))
+        return false;
+    if (!c.isOp(at.s, at.k + 1, "."))
+        return true;
+    return c.isWord(at.s, at.k + 2, "Name") && !c.isOp(at.s, at.k + 3, ".") && !c.isOp(at.s, at.k + 3, "(");
+}
+
+int writeStyleRead(RewriteContext& c, const TokenSite& at)
+{
+    const auto owner = c.ownerOf(at.s, at.k - 1);
+    const int last = c.isOp(at.s, at.k + 1, ".") ? at.k + 2 : at.k;
+    c.replace(at.s, owner->start, last + 1, QStringLiteral("XlC_StyleNameOf(%1)").arg(owner->object));
+    c.note(QStringLiteral("Range.Style (read)"));
+    return last;
+}
+
 // Workbook.Styles("Normal"): Excel's default cell style is the engine's
 // "Default" (there was no "Normal": "Subscript out of range"), whose font and
 // formats the cells of no style of their own show.
@@ -1126,6 +1149,7 @@ const TokenRule kValidationFormulaRead{"Validation.Formula1, Formula2 (read)", m
 const AssignmentRule kValueWrite{"Range.Value, Formula, Formula2, FormulaR1C1 (write)", matchesValueWrite,
                                  writeValueWrite};
 const AssignmentRule kRangeName{"Range.Name", matchesRangeName, writeRangeName};
+const TokenRule kStyleRead{"Range.Style, Range.Style.Name (read)", matchesStyleRead, writeStyleRead};
 const TokenRule kNormalStyle{"Workbook.Styles(\"Normal\")", matchesNormalStyle, writeNormalStyle};
 const AssignmentRule kDefaultValueWrite{"Range(…) = v, Cells(…) = v (the default member, Value)",
                                         matchesDefaultValueWrite, writeDefaultValueWrite};

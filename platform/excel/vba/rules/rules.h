@@ -28,7 +28,8 @@ int writeMemberRead(RewriteContext& c, const TokenSite& at, const QString& funct
                     const QString& construct);
 extern const TokenRule kValueRead, kTextRead, kRangeEnd, kCurrentRegion, kInteriorColorRead, kAddressFlags,
     kIsError, kValue2, kBracketRange, kVisibleCopy, kNumberFormatRead, kFormulaRead, kValidationFormulaRead,
-    kValidationSettingRead, kHorizontalAlignmentRead, kOrientationRead, kProtectStructureRead, kNormalStyle;
+    kValidationSettingRead, kHorizontalAlignmentRead, kOrientationRead, kProtectStructureRead, kNormalStyle,
+    kStyleRead;
 extern const StatementRule kFindAndTextToColumns, kRemoveDuplicatesAndHyperlinksAdd, kInsertCells,
     kValidationAdd, kBorders, kNegativeColor, kReplaceFormulaVersion, kCopyToClipboard, kCopyToDestination,
     kMergeAcross, kPasteSpecial, kSubtotal;
