@@ -483,8 +483,8 @@ const MemberCase kCases[] = {
     {"ChartTitle_FontReadInAWithBlock",
      WEEKS "ch.SetSourceData Range(\"B1:C6\")\nch.HasTitle = True\nch.ChartTitle.Font.Italic = True\n"
            "ch.ChartTitle.Font.Name = \"Georgia\"\nWith ch\n    Probe = .ChartTitle.Font.Italic & \" \" & "
-           ".ChartTitle.Font.Name\nEnd With",
-     "True Georgia", ""},
+           ".ChartTitle.Font.Name\n    If .ChartTitle.Font.Italic Then Probe = Probe & \" italic\"\nEnd With",
+     "True Georgia italic", ""},
     {"ChartTitle_FontReadOfAChartWithoutTitleFails",
      WEEKS "ch.SetSourceData Range(\"B1:C6\")\nch.HasTitle = False\nProbe = ch.ChartTitle.Font.Size",
      "fails: ChartTitle", ""},

@@ -467,7 +467,7 @@ bool matchesTitleFontReadsInWith(const RewriteContext& c, const Statement&)
 void writeTitleFontReadsInWith(RewriteContext& c, const Statement& s)
 {
     for (int k = std::max(c.assignmentEnd(s), 0) + 1; k < c.size(s); ++k)
-        if (isTitleFontRead(c, s, k) && (k < 2 || !(c.tok(s, k - 2).isWord() || c.isOp(s, k - 2, ")"))))
+        if (isTitleFontRead(c, s, k) && c.isLeadingDot(s, k - 1))
             writeTitleFontReadOf(c, s, k - 1, k, c.withStack.back());
 }
 
