@@ -845,6 +845,16 @@ const MemberCase kCases[] = {
      "Probe = Range(\"A1\").MergeArea.Address & \" \" & Range(\"A2\").MergeArea.Address & \" \" & "
      "Range(\"F2\").MergeArea.Address & \" \" & Range(\"H1\").MergeArea.Address",
      "$A$1:$C$1 $A$2:$C$2 $E$2:$F$2 $H$1:$I$2", "PartHas(\"xl/worksheets/sheet1.xml\", \"<mergeCell ref=\"\"A2:C2\"\"/>\") And Merged(\"Sheet1\", \"H1:I2\")"},
+    // MergeCells over several merges, or cutting through one: the engine read
+    // Null for the first and failed the statement reading the second.
+    {"Range_MergeCellsOfRangesOverSeveralMerges",
+     "Range(\"A1:B1\").Merge\nRange(\"A2:B2\").Merge\nRange(\"D1:E2\").Merge\n"
+     "Probe = Range(\"A1:B2\").MergeCells & \" \" & Range(\"A1:A2\").MergeCells & \" \" & "
+     "IsNull(Range(\"A1:C2\").MergeCells) & \" \" & Range(\"C1:C2\").MergeCells & \" \" & "
+     "Union(Range(\"A1:B2\"), Range(\"E1\")).MergeCells\n"
+     "With Range(\"D1:F1\")\n    If IsNull(.MergeCells) Then Probe = Probe & \" partly\"\nEnd With\n"
+     "If Range(\"D2:E2\").MergeCells Then Probe = Probe & \" merged\"",
+     "True True True False True partly merged", ""},
     // "No fill" as macros write it: the engine kept the fill for the pattern
     // and painted the cells light blue for the colour.
     {"Interior_NoFillByColorAndPattern",

@@ -297,6 +297,33 @@ Private Sub XlC_Merge(target, across)
     Next area
 End Sub
 
+' Range.MergeCells (read): True when every cell stands in a merged area, Null
+' when only some do, as in Excel. The engine read Null for a range made of
+' several merged areas and, for a range cutting through one, a Nothing that
+' failed the statement reading it. Its answer stands for a range in one area
+' or with none; otherwise the cells are walked merge by merge up to the first
+' that stands in none.
+Private Function XlC_MergeCellsOf(target) As Variant
+    Dim merged, area, cells, r As Long, col As Long
+    merged = target.MergeCells
+    If Not IsNull(merged) Then
+        XlC_MergeCellsOf = merged
+        Exit Function
+    End If
+    XlC_MergeCellsOf = Null
+    For Each area In target.Areas
+        For r = 1 To area.Rows.Count
+            col = 1
+            Do While col <= area.Columns.Count
+                Set cells = area.Cells(r, col).MergeArea
+                If cells.Count = 1 Then Exit Function
+                col = cells.Column + cells.Columns.Count - area.Column + 1
+            Loop
+        Next r
+    Next area
+    XlC_MergeCellsOf = True
+End Function
+
 ' Range.Copy Destination: a destination that is a multiple of the range in
 ' both directions takes it as often as it fits, as in Excel (the engine
 ' filled only its first cells: a formula copied down a column stood in one

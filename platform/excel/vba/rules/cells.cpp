@@ -163,6 +163,24 @@ int writeStyleRead(RewriteContext& c, const TokenSite& at)
     return last;
 }
 
+// Range.MergeCells read: Null for a range only partly merged, as in Excel
+// (the engine's failed the statement reading it); a style's is its own.
+bool matchesMergeCellsRead(const RewriteContext& c, const TokenSite& at)
+{
+    if (!isMemberRead(c, at, "MergeCells"))
+        return false;
+    const auto owner = c.ownerOf(at.s, at.k - 1);
+    for (int j = owner->start; j < at.k; ++j)
+        if (c.isWord(at.s, j, "Style") || c.isWord(at.s, j, "Styles"))
+            return false;
+    return true;
+}
+
+int writeMergeCellsRead(RewriteContext& c, const TokenSite& at)
+{
+    return writeMemberRead(c, at, QStringLiteral("XlC_MergeCellsOf"), QStringLiteral("Range.MergeCells (read)"));
+}
+
 // Workbook.Styles("Normal"): Excel's default cell style is the engine's
 // "Default" (there was no "Normal": "Subscript out of range"), whose font and
 // formats the cells of no style of their own show.
@@ -318,36 +336,40 @@ bool matchesCellReadsInWith(const RewriteContext& c, const Statement& s)
     return !c.withStack.empty() && !c.tok(s, 0).is("With") && !c.tok(s, 0).is("End");
 }
 
-// ".Value", ".Value2", ".Text", ".NumberFormat" and the formulas read of the With object
-// itself go through the same checks as the reads above. A statement that
-// starts with one assigns or calls it (a comment's ".Text \"…\"").
-QString withReadFunction(const Token& t)
+// ".Value", ".Value2", ".Text", ".NumberFormat", ".MergeCells" and the formulas
+// read of the With object itself go through the same checks as the reads
+// above. A statement that starts with one assigns or calls it (a comment's
+// ".Text \"…\"").
+struct WithRead {
+    QString function;
+    QString construct;
+};
+
+WithRead withRead(const Token& t)
 {
     if (t.is("Text"))
-        return QStringLiteral("XlC_Text");
+        return {QStringLiteral("XlC_Text"), QStringLiteral("Range.Text")};
     if (t.is("Value") || t.is("Value2"))
-        return QStringLiteral("XlC_Value");
+        return {QStringLiteral("XlC_Value"), QStringLiteral("error cell reads")};
     if (t.is("NumberFormat"))
-        return QStringLiteral("XlC_NumberFormatOf");
-    return formulaReadFunction(t);
+        return {QStringLiteral("XlC_NumberFormatOf"), QStringLiteral("NumberFormat (read)")};
+    if (t.is("MergeCells"))
+        return {QStringLiteral("XlC_MergeCellsOf"), QStringLiteral("Range.MergeCells (read)")};
+    return {formulaReadFunction(t), QStringLiteral("Range.Formula (read)")};
 }
 
 void writeCellReadsInWith(RewriteContext& c, const Statement& s)
 {
     for (int k = std::max(c.assignmentEnd(s), 1) + 1; k < c.size(s); ++k) {
-        const QString function = withReadFunction(c.tok(s, k));
-        if (function.isEmpty() || !c.isOp(s, k - 1, ".") || !c.isLeadingDot(s, k - 1) ||
+        const WithRead read = withRead(c.tok(s, k));
+        if (read.function.isEmpty() || !c.isOp(s, k - 1, ".") || !c.isLeadingDot(s, k - 1) ||
             c.isOp(s, k + 1, "(") || c.isOp(s, k + 1, "."))
             continue;
         const bool joined = c.tok(s, k).is("Value") && c.isJoinedToText(s, k - 1, k + 1);
-        c.replace(
-            s, k - 1, k + 1,
-            QString::fromLatin1(joined ? "XlC_Joined(%1(%2))" : "%1(%2)").arg(function, c.withStack.back()));
-        c.note(c.tok(s, k).is("Text")           ? QStringLiteral("Range.Text")
-               : c.tok(s, k).is("NumberFormat") ? QStringLiteral("NumberFormat (read)")
-               : c.tok(s, k).is("Value") || c.tok(s, k).is("Value2")
-                   ? QStringLiteral("error cell reads")
-                   : QStringLiteral("Range.Formula (read)"));
+        c.replace(s, k - 1, k + 1,
+                  QString::fromLatin1(joined ? "XlC_Joined(%1(%2))" : "%1(%2)")
+                      .arg(read.function, c.withStack.back()));
+        c.note(read.construct);
     }
 }
 
@@ -1119,7 +1141,7 @@ const StatementRule kNegativeColor{"Color, PatternColor (negative)", matchesNega
                                    writeNegativeColor};
 const TokenRule kValueRead{"Range.Value, Value2 (read)", matchesValueRead, writeValueRead};
 const TokenRule kTextRead{"Range.Text (read)", matchesTextRead, writeTextRead};
-const StatementRule kCellReadsInWith{"Range.Value, Value2, Text, NumberFormat (read) in With",
+const StatementRule kCellReadsInWith{"Range.Value, Value2, Text, NumberFormat, MergeCells (read) in With",
                                      matchesCellReadsInWith, writeCellReadsInWith};
 const TokenRule kRangeEnd{"Range.End", matchesEnd, writeEnd};
 const TokenRule kAddressFlags{"Range.Address(0, 0)", matchesAddressFlags, writeAddressFlags};
@@ -1150,6 +1172,7 @@ const AssignmentRule kValueWrite{"Range.Value, Formula, Formula2, FormulaR1C1 (w
                                  writeValueWrite};
 const AssignmentRule kRangeName{"Range.Name", matchesRangeName, writeRangeName};
 const TokenRule kStyleRead{"Range.Style, Range.Style.Name (read)", matchesStyleRead, writeStyleRead};
+const TokenRule kMergeCellsRead{"Range.MergeCells (read)", matchesMergeCellsRead, writeMergeCellsRead};
 const TokenRule kNormalStyle{"Workbook.Styles(\"Normal\")", matchesNormalStyle, writeNormalStyle};
 const AssignmentRule kDefaultValueWrite{"Range(…) = v, Cells(…) = v (the default member, Value)",
                                         matchesDefaultValueWrite, writeDefaultValueWrite};

@@ -27,7 +27,7 @@ const TokenRule* const kExpressionRules[] = {
     &kAddChart2,         &kActiveChart,     &kRangeEnd,       &kCurrentRegion, &kIsError,        &kEvaluate,           &kCreateDictionary,
     &kNewDictionary,     &kClassTypes,     &kDictionaryType, &kDictionaryItemRead, &kWorksheetFunctionLookup,
     &kApplicationLookup, &kTranspose,      &kValue2,         &kBracketRange,       &kPivotChartReads, &kPivotFieldFunctionRead,
-    &kErrDescription,    &kRangePivotTable, &kTableReference, &kChartSheetAdd,    &kIconSets,       &kRuleTypeRead,       &kApplicationReads,       &kVbaFormatting,   &kTextConversions, &kDateInText, &kIfError, &kDialogAnswers, &kVbaStringFunctions, &kChartTypeRead, &kHasAxisRead, &kLegendPositionRead, &kTitleFontRead, &kSeriesValueItem, &kNumberFormatRead, &kFormulaRead, &kHorizontalAlignmentRead, &kOrientationRead, &kTabColorRead, &kHeaderFooterRead, &kProtectStructureRead, &kValidationFormulaRead, &kValidationSettingRead, &kInteriorColorRead, &kNormalStyle, &kStyleRead, &kAddressFlags,
+    &kErrDescription,    &kRangePivotTable, &kTableReference, &kChartSheetAdd,    &kIconSets,       &kRuleTypeRead,       &kApplicationReads,       &kVbaFormatting,   &kTextConversions, &kDateInText, &kIfError, &kDialogAnswers, &kVbaStringFunctions, &kChartTypeRead, &kHasAxisRead, &kLegendPositionRead, &kTitleFontRead, &kSeriesValueItem, &kNumberFormatRead, &kFormulaRead, &kHorizontalAlignmentRead, &kOrientationRead, &kTabColorRead, &kHeaderFooterRead, &kProtectStructureRead, &kValidationFormulaRead, &kValidationSettingRead, &kInteriorColorRead, &kNormalStyle, &kStyleRead, &kMergeCellsRead, &kAddressFlags,
 };
 
 // Every rule that matches writes; a final one ends the statement.
