@@ -178,7 +178,8 @@ bool matchesMergeCellsRead(const RewriteContext& c, const TokenSite& at)
 
 int writeMergeCellsRead(RewriteContext& c, const TokenSite& at)
 {
-    return writeMemberRead(c, at, QStringLiteral("XlC_MergeCellsOf"), QStringLiteral("Range.MergeCells (read)"));
+    return writeMemberRead(c, at, QStringLiteral("XlC_MergeCellsOf"),
+                           QStringLiteral("Range.MergeCells (read)"));
 }
 
 // Workbook.Styles("Normal"): Excel's default cell style is the engine's
