@@ -241,6 +241,32 @@ const MemberCase kCases[] = {
      "Range(\"B1:B8\").SpecialCells(xlCellTypeBlanks).EntireRow.Delete\n"
      "Probe = Range(\"A3\").Value & \" \" & Range(\"A4\").Value & \" \" & Range(\"A5\").Value",
      "4 7 8", "V(\"Sheet1\", \"A4\") = 7 And IsEmpty(V(\"Sheet1\", \"A6\"))"},
+    // Constants and formulas of the kinds asked: the engine counted formulas
+    // among the constants, took constants of every kind and left text
+    // formulas out of the formulas.
+    {"SpecialCells_ConstantsAndFormulasOfTheKindsAsked",
+     "Range(\"B1\").Value = 3\nRange(\"A1\").Formula = \"=B1*2\"\nRange(\"A2\").Formula = \"=B1&\"\"t\"\"\"\n"
+     "Range(\"A3\").Value = 4\nRange(\"A4\").Value = \"s\"\nRange(\"A5\").Value = True\n"
+     "Range(\"A6\").Formula = \"=B1>0\"\nRange(\"A7\").Formula = \"=1/0\"\n"
+     "Range(\"A1:A7\").SpecialCells(xlCellTypeConstants, xlNumbers).Interior.Color = vbYellow\n"
+     "Probe = Range(\"A1:A7\").SpecialCells(xlCellTypeConstants).Address & \" \" & "
+     "Range(\"A1:A7\").SpecialCells(xlCellTypeFormulas).Address & \" \" & "
+     "Range(\"A1:A7\").SpecialCells(Type:=xlCellTypeFormulas, Value:=xlNumbers + xlTextValues).Address & \" \" & "
+     "Range(\"A1:A7\").SpecialCells(xlCellTypeConstants, xlLogical).Address & \" \" & "
+     "Range(\"A1:A7\").SpecialCells(xlCellTypeFormulas, xlLogical).Address & \" \" & "
+     "Range(\"A1:A7\").SpecialCells(xlCellTypeFormulas, xlErrors).Address\n"
+     "With Range(\"A1:A4\")\n    .SpecialCells(xlCellTypeFormulas).Font.Bold = True\nEnd With",
+     "$A$3:$A$5 $A$1:$A$2,$A$6:$A$7 $A$1:$A$2 $A$5 $A$6 $A$7",
+     "Fill(\"Sheet1\", \"A3\") = 65535 And Fill(\"Sheet1\", \"A1\") = -1 And Fill(\"Sheet1\", \"A5\") = -1 And "
+     "Bold(\"Sheet1\", \"A2\") And Not Bold(\"Sheet1\", \"A3\")"},
+    // A single cell stands for the used range; no cell found is Excel's error.
+    {"SpecialCells_OfOneCellAndNoneFound",
+     "Range(\"A1:B2\").Value = 1\nRange(\"C3\").Formula = \"=A1\"\nDim r As Range, n As Long, c\n"
+     "For Each c In Range(\"A1\").SpecialCells(xlCellTypeConstants)\n    n = n + c.Value\nNext c\n"
+     "On Error Resume Next\nSet r = Range(\"A1:B2\").SpecialCells(xlCellTypeFormulas)\n"
+     "Probe = n & \" \" & Range(\"B2\").SpecialCells(xlCellTypeFormulas).Address & \" \" & Err.Number & \" \" & "
+     "Err.Description & \" \" & (r Is Nothing)",
+     "4 $C$3 1004 No cells were found. True", ""},
 
     // Tables: ListObject, ListColumns, ListRows.
     {"ListColumns_AddAppendsAColumn",

@@ -324,6 +324,67 @@ Private Function XlC_MergeCellsOf(target) As Variant
     XlC_MergeCellsOf = True
 End Function
 
+' Range.SpecialCells(xlCellTypeConstants or xlCellTypeFormulas, values): the
+' cells of constants, or of formulas, whose values are of the kinds asked
+' (xlNumbers, xlTextValues, xlLogical, xlErrors; all when none is given), as in
+' Excel: a single cell stands for the sheet's used range, and no cell found is
+' error 1004. The engine counted formulas among the constants, took constants
+' of every kind whatever was asked, and left text formulas out of the formulas.
+' Logical values are the engine's numbers shown TRUE or FALSE: the cells of
+' one format at a time are asked for, numbers or logicals by their format.
+Private Function XlC_SpecialCells(target, kind, Optional values)
+    Dim wanted As Long, scope, found, area, groups, group, i As Long, flags As Long, logical As Boolean
+    If kind <> xlCellTypeConstants And kind <> xlCellTypeFormulas Then
+        If IsMissing(values) Then Set XlC_SpecialCells = target.SpecialCells(kind) Else Set XlC_SpecialCells = target.SpecialCells(kind, values)
+        Exit Function
+    End If
+    wanted = xlNumbers + xlTextValues + xlLogical + xlErrors
+    If Not IsMissing(values) Then wanted = values
+    Set scope = target
+    If target.Areas.Count = 1 And target.Rows.Count = 1 And target.Columns.Count = 1 Then Set scope = target.Worksheet.UsedRange
+    found = ThisComponent.createInstance("com.sun.star.sheet.SheetCellRanges")
+    For Each area In scope.Areas
+        groups = XlC_AreaUno(area).getUniqueCellFormatRanges()
+        For i = 0 To groups.getCount() - 1
+            group = groups.getByIndex(i)
+            logical = ThisComponent.NumberFormats.getByKey(group.NumberFormat).Type = com.sun.star.util.NumberFormat.LOGICAL
+            flags = 0
+            If kind = xlCellTypeConstants Then
+                If (wanted And IIf(logical, xlLogical, xlNumbers)) <> 0 Then flags = com.sun.star.sheet.CellFlags.VALUE + com.sun.star.sheet.CellFlags.DATETIME
+                If (wanted And xlTextValues) <> 0 Then flags = flags + com.sun.star.sheet.CellFlags.STRING
+                If flags <> 0 Then found.addRangeAddresses(group.queryContentCells(flags).getRangeAddresses(), True)
+            Else
+                If (wanted And IIf(logical, xlLogical, xlNumbers)) <> 0 Then flags = com.sun.star.sheet.FormulaResult.VALUE
+                If (wanted And xlTextValues) <> 0 Then flags = flags + com.sun.star.sheet.FormulaResult.STRING
+                If (wanted And xlErrors) <> 0 Then flags = flags + com.sun.star.sheet.FormulaResult.ERROR
+                If flags <> 0 Then found.addRangeAddresses(group.queryFormulaCells(flags).getRangeAddresses(), True)
+            End If
+        Next i
+    Next area
+    If found.getCount() = 0 Then Err.Raise 1004, , "No cells were found."
+    Set XlC_SpecialCells = target.Worksheet.Range(XlC_AddressesText(found.getRangeAddresses()))
+End Function
+
+' Cell range addresses of one sheet as Excel's text ("A1:B2,D4").
+Private Function XlC_AddressesText(addresses) As String
+    Dim i As Long, a, text As String
+    For i = 0 To UBound(addresses)
+        a = addresses(i)
+        If i > 0 Then text = text & ","
+        text = text & XlC_ColumnName(a.StartColumn) & (a.StartRow + 1)
+        If a.EndColumn > a.StartColumn Or a.EndRow > a.StartRow Then text = text & ":" & XlC_ColumnName(a.EndColumn) & (a.EndRow + 1)
+    Next i
+    XlC_AddressesText = text
+End Function
+
+' The letters of a column counted from 0 ("A", …, "Z", "AA", …).
+Private Function XlC_ColumnName(ByVal column As Long) As String
+    Do
+        XlC_ColumnName = Chr(65 + column Mod 26) & XlC_ColumnName
+        column = column \ 26 - 1
+    Loop While column >= 0
+End Function
+
 ' Range.Copy Destination: a destination that is a multiple of the range in
 ' both directions takes it as often as it fits, as in Excel (the engine
 ' filled only its first cells: a formula copied down a column stood in one

@@ -182,6 +182,54 @@ int writeMergeCellsRead(RewriteContext& c, const TokenSite& at)
                            QStringLiteral("Range.MergeCells (read)"));
 }
 
+// Range.SpecialCells(xlCellTypeConstants or xlCellTypeFormulas, …): the engine
+// counted formulas among the constants and took no heed of the kinds of value
+// asked. Other kinds of cells are the engine's.
+bool isConstantsOrFormulas(const RewriteContext& c, const Statement& s, int k)
+{
+    if (!(c.isWord(s, k, "SpecialCells") && c.isOp(s, k - 1, ".") && c.isOp(s, k + 1, "(")))
+        return false;
+    const int kind = c.isOp(s, k + 3, ":=") ? k + 4 : k + 2;
+    const int end = c.argumentEnd(s, kind, c.closeParen(s, k + 1) - 1);
+    static const QStringList kinds = {"xlCellTypeConstants", "xlCellTypeFormulas", "2", "-4123"};
+    return kinds.contains(c.text(s, kind, end).trimmed(), Qt::CaseInsensitive);
+}
+
+// The call from `from` (the owner's first token) to its ")" on `object`.
+int writeSpecialCellsCall(RewriteContext& c, const Statement& s, int from, int k, const QString& object)
+{
+    const int close = c.closeParen(s, k + 1);
+    const QStringList values =
+        c.arguments(s, k + 1, close).inOrder({QStringLiteral("Type"), QStringLiteral("Value")});
+    c.replace(s, from, close, QStringLiteral("XlC_SpecialCells(%1, %2)").arg(object, values.join(u", ")));
+    c.note(QStringLiteral("SpecialCells(xlCellTypeConstants, xlCellTypeFormulas)"));
+    return close - 1;
+}
+
+bool matchesConstantsOrFormulas(const RewriteContext& c, const TokenSite& at)
+{
+    return isConstantsOrFormulas(c, at.s, at.k) && c.ownerOf(at.s, at.k - 1);
+}
+
+int writeConstantsOrFormulas(RewriteContext& c, const TokenSite& at)
+{
+    const auto owner = c.ownerOf(at.s, at.k - 1);
+    return writeSpecialCellsCall(c, at.s, owner->start, at.k, owner->object);
+}
+
+bool matchesConstantsOrFormulasInWith(const RewriteContext& c, const Statement& s)
+{
+    return !c.withStack.empty() && !c.tok(s, 0).is("With");
+}
+
+// ".SpecialCells(…)" of the With block's range.
+void writeConstantsOrFormulasInWith(RewriteContext& c, const Statement& s)
+{
+    for (int k = 1; k < c.size(s); ++k)
+        if (isConstantsOrFormulas(c, s, k) && c.isLeadingDot(s, k - 1))
+            k = writeSpecialCellsCall(c, s, k - 1, k, c.withStack.back());
+}
+
 // Workbook.Styles("Normal"): Excel's default cell style is the engine's
 // "Default" (there was no "Normal": "Subscript out of range"), whose font and
 // formats the cells of no style of their own show.
@@ -1173,6 +1221,10 @@ const AssignmentRule kValueWrite{"Range.Value, Formula, Formula2, FormulaR1C1 (w
                                  writeValueWrite};
 const AssignmentRule kRangeName{"Range.Name", matchesRangeName, writeRangeName};
 const TokenRule kStyleRead{"Range.Style, Range.Style.Name (read)", matchesStyleRead, writeStyleRead};
+const TokenRule kSpecialCellsByValue{"SpecialCells(xlCellTypeConstants, xlCellTypeFormulas)", matchesConstantsOrFormulas,
+                                      writeConstantsOrFormulas};
+const StatementRule kSpecialCellsByValueInWith{"SpecialCells(xlCellTypeConstants, xlCellTypeFormulas) in With",
+                                              matchesConstantsOrFormulasInWith, writeConstantsOrFormulasInWith};
 const TokenRule kMergeCellsRead{"Range.MergeCells (read)", matchesMergeCellsRead, writeMergeCellsRead};
 const TokenRule kNormalStyle{"Workbook.Styles(\"Normal\")", matchesNormalStyle, writeNormalStyle};
 const AssignmentRule kDefaultValueWrite{"Range(…) = v, Cells(…) = v (the default member, Value)",
