@@ -1221,10 +1221,11 @@ const AssignmentRule kValueWrite{"Range.Value, Formula, Formula2, FormulaR1C1 (w
                                  writeValueWrite};
 const AssignmentRule kRangeName{"Range.Name", matchesRangeName, writeRangeName};
 const TokenRule kStyleRead{"Range.Style, Range.Style.Name (read)", matchesStyleRead, writeStyleRead};
-const TokenRule kSpecialCellsByValue{"SpecialCells(xlCellTypeConstants, xlCellTypeFormulas)", matchesConstantsOrFormulas,
-                                      writeConstantsOrFormulas};
-const StatementRule kSpecialCellsByValueInWith{"SpecialCells(xlCellTypeConstants, xlCellTypeFormulas) in With",
-                                              matchesConstantsOrFormulasInWith, writeConstantsOrFormulasInWith};
+const TokenRule kSpecialCellsByValue{"SpecialCells(xlCellTypeConstants, xlCellTypeFormulas)",
+                                     matchesConstantsOrFormulas, writeConstantsOrFormulas};
+const StatementRule kSpecialCellsByValueInWith{
+    "SpecialCells(xlCellTypeConstants, xlCellTypeFormulas) in With", matchesConstantsOrFormulasInWith,
+    writeConstantsOrFormulasInWith};
 const TokenRule kMergeCellsRead{"Range.MergeCells (read)", matchesMergeCellsRead, writeMergeCellsRead};
 const TokenRule kNormalStyle{"Workbook.Styles(\"Normal\")", matchesNormalStyle, writeNormalStyle};
 const AssignmentRule kDefaultValueWrite{"Range(…) = v, Cells(…) = v (the default member, Value)",

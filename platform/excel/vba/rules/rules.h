@@ -30,9 +30,9 @@ extern const TokenRule kValueRead, kTextRead, kRangeEnd, kCurrentRegion, kInteri
     kIsError, kValue2, kBracketRange, kVisibleCopy, kNumberFormatRead, kFormulaRead, kValidationFormulaRead,
     kValidationSettingRead, kHorizontalAlignmentRead, kOrientationRead, kProtectStructureRead, kNormalStyle,
     kStyleRead, kMergeCellsRead, kSpecialCellsByValue;
-extern const StatementRule kSpecialCellsByValueInWith, kFindAndTextToColumns, kRemoveDuplicatesAndHyperlinksAdd, kInsertCells,
-    kValidationAdd, kBorders, kNegativeColor, kReplaceFormulaVersion, kCopyToClipboard, kCopyToDestination,
-    kMergeAcross, kPasteSpecial, kSubtotal;
+extern const StatementRule kSpecialCellsByValueInWith, kFindAndTextToColumns,
+    kRemoveDuplicatesAndHyperlinksAdd, kInsertCells, kValidationAdd, kBorders, kNegativeColor,
+    kReplaceFormulaVersion, kCopyToClipboard, kCopyToDestination, kMergeAcross, kPasteSpecial, kSubtotal;
 
 // filters.cpp: AutoFilter, its filters and ShowAllData.
 extern const StatementRule kFilterObjects, kShowAllData, kAutoFilterCall, kAdvancedFilter;
