@@ -855,6 +855,25 @@ const MemberCase kCases[] = {
      "With Range(\"D1:F1\")\n    If IsNull(.MergeCells) Then Probe = Probe & \" partly\"\nEnd With\n"
      "If Range(\"D2:E2\").MergeCells Then Probe = Probe & \" merged\"",
      "True True True False True partly merged", ""},
+    // A custom order ("High,Medium,Low"), which the engine refused: the texts
+    // of the list in its order, any case, the others after them; the rows'
+    // formats go with them, another key orders the ties, and the sort lists
+    // the engine keeps are as they were.
+    {"Sort_ByACustomOrder",
+     "Range(\"A1:B7\").Value = Application.Transpose(Application.Transpose(Array(Array(\"P\", \"N\"), "
+     "Array(\"Low\", 1), Array(\"High\", 2), Array(\"Medium\", 3), Array(\"zeta\", 5), Array(\"high\", 4), "
+     "Array(\"alpha\", 6))))\nRange(\"B2\").Interior.Color = vbRed\nWith ActiveSheet.Sort\n    .SortFields.Clear\n"
+     "    .SortFields.Add Key:=Range(\"A2:A7\"), SortOn:=xlSortOnValues, Order:=xlAscending, "
+     "CustomOrder:=\"High,Medium,Low\", DataOption:=xlSortNormal\n"
+     "    .SortFields.Add Key:=Range(\"B2:B7\"), Order:=xlDescending\n    .SetRange Range(\"A1:B7\")\n"
+     "    .Header = xlYes\n    .Apply\nEnd With\nRange(\"D1:D3\").Value = Application.Transpose(Array(\"Low\", \"High\", \"Medium\"))\n"
+     "ActiveSheet.Sort.SortFields.Clear\n"
+     "ActiveSheet.Sort.SortFields.Add Key:=Range(\"D1\"), Order:=xlDescending, CustomOrder:=\"High,Medium,Low\"\n"
+     "ActiveSheet.Sort.SetRange Range(\"D1:D3\")\nActiveSheet.Sort.Header = xlNo\nActiveSheet.Sort.Apply\n"
+     "Dim i As Long\nFor i = 2 To 7\n    Probe = Probe & Range(\"A\" & i).Value & Range(\"B\" & i).Value & \" \"\nNext i\n"
+     "Probe = Probe & Range(\"D1\").Value & Range(\"D3\").Value & \" \" & "
+     "UBound(CreateUnoService(\"com.sun.star.sheet.GlobalSheetSettings\").UserLists)",
+     "high4 High2 Medium3 Low1 alpha6 zeta5 LowHigh 5", "Fill(\"Sheet1\", \"B5\") = 255 And Fill(\"Sheet1\", \"B2\") = -1 And V(\"Sheet1\", \"A3\") = \"High\""},
     // "No fill" as macros write it: the engine kept the fill for the pattern
     // and painted the cells light blue for the colour.
     {"Interior_NoFillByColorAndPattern",
