@@ -267,6 +267,18 @@ const MemberCase kCases[] = {
      "Probe = n & \" \" & Range(\"B2\").SpecialCells(xlCellTypeFormulas).Address & \" \" & Err.Number & \" \" & "
      "Err.Description & \" \" & (r Is Nothing)",
      "4 $C$3 1004 No cells were found. True", ""},
+    // For Each over the rows, columns or cells of several areas goes through
+    // every area: the engine ended on the rows of a filter's visible cells and
+    // went through the first area's cells and columns only.
+    {"ForEach_RowsColumnsAndCellsOfEveryArea",
+     "Range(\"A1:B6\").Value = Application.Transpose(Application.Transpose(Array(Array(\"R\", \"N\"), "
+     "Array(\"E\", 1), Array(\"W\", 2), Array(\"E\", 3), Array(\"N\", 4), Array(\"E\", 5))))\n"
+     "Range(\"A1:B6\").AutoFilter Field:=1, Criteria1:=\"E\"\nDim r As Range, n As Long, cells As Long, columns As Long\n"
+     "For Each r In Range(\"A2:A6\").SpecialCells(xlCellTypeVisible).Rows\n    n = n + r.Offset(0, 1).Value\nNext r\n"
+     "For Each r In Union(Range(\"D2\"), Range(\"D4:D5\")).Cells\n    cells = cells + 1\nNext r\n"
+     "With Range(\"A2:B2,A4:B5\")\n    For Each r In .Columns\n        columns = columns + 1\n    Next r\nEnd With\n"
+     "Probe = n & \" \" & cells & \" \" & columns",
+     "9 3 4", ""},
 
     // Tables: ListObject, ListColumns, ListRows.
     {"ListColumns_AddAppendsAColumn",

@@ -297,6 +297,34 @@ Private Sub XlC_Merge(target, across)
     Next area
 End Sub
 
+' For Each over a range's Rows, Columns or Cells: every area's, as in Excel
+' (the engine went through the first area's cells and columns only, and its
+' walk over the rows of several areas ended it). One area's are the engine's.
+Private Function XlC_EachOf(target, part As String)
+    Dim all As New Collection, area, item, parts
+    If TypeName(target) = "Range" Then
+        If target.Areas.Count > 1 Then
+            For Each area In target.Areas
+                Set parts = XlC_PartOf(area, part)
+                For Each item In parts
+                    all.Add item
+                Next item
+            Next area
+            Set XlC_EachOf = all
+            Exit Function
+        End If
+    End If
+    Set XlC_EachOf = XlC_PartOf(target, part)
+End Function
+
+Private Function XlC_PartOf(target, part As String)
+    Select Case part
+        Case "Rows": Set XlC_PartOf = target.Rows
+        Case "Columns": Set XlC_PartOf = target.Columns
+        Case Else: Set XlC_PartOf = target.Cells
+    End Select
+End Function
+
 ' Range.MergeCells (read): True when every cell stands in a merged area, Null
 ' when only some do, as in Excel. The engine read Null for a range made of
 ' several merged areas and, for a range cutting through one, a Nothing that

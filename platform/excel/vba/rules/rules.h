@@ -92,7 +92,7 @@ extern const AssignmentRule kFreezePanes, kAutoFilterMode, kTabColor, kPageSetup
 // unions.cpp: multi-area ranges.
 extern const TokenRule kUnionReads;
 extern const AssignmentRule kUnionPropertySet;
-extern const StatementRule kUnionDelete;
+extern const StatementRule kUnionDelete, kForEachAreaPart;
 
 // ---- the tables (table.cpp) ------------------------------------------------
 

@@ -53,7 +53,7 @@ const StatementRule* const kStatementRules[] = {
     &kWorksheetFunctionBlanks, // after kCellReadsInWith: it wraps the reads that rule wrote
     &kInsertCells,
     // Kinds of statement that are neither assignments nor calls.
-    &kLoopEnd, &kDebugPrint, &kResumeNext, &kDictionaryForEach, &kForEachListPart,
+    &kLoopEnd, &kDebugPrint, &kResumeNext, &kDictionaryForEach, &kForEachListPart, &kForEachAreaPart,
     &kKeywordStatement, // last: the remaining keyword statements
 };
 

@@ -111,12 +111,41 @@ void writeUnionDelete(RewriteContext& c, const Statement& s)
     c.note(QStringLiteral("Union"));
 }
 
+// For Each … In R.Rows, R.Columns, R.Cells: every area's, as in Excel. The
+// engine went through the first area's cells and columns only, and walking
+// the rows of several areas (the visible rows of a filter) ended the engine.
+bool matchesForEachAreaPart(const RewriteContext& c, const Statement& s)
+{
+    if (!c.isWord(s, 0, "For") || !c.isWord(s, 1, "Each"))
+        return false;
+    const int in = findTopLevel(c.tokens, s, "In");
+    const int last = c.size(s) - 1;
+    // ".Rows" alone is the With block's.
+    const bool object = in + 2 < last || (in + 2 == last && !c.withStack.empty());
+    return in > 0 && object && c.isOp(s, last - 1, ".") &&
+           (c.isWord(s, last, "Rows") || c.isWord(s, last, "Columns") || c.isWord(s, last, "Cells"));
+}
+
+void writeForEachAreaPart(RewriteContext& c, const Statement& s)
+{
+    const int in = findTopLevel(c.tokens, s, "In");
+    const int last = c.size(s) - 1;
+    const QString part = c.isWord(s, last, "Rows")      ? QStringLiteral("Rows")
+                         : c.isWord(s, last, "Columns") ? QStringLiteral("Columns")
+                                                        : QStringLiteral("Cells");
+    c.replace(s, in + 1, last + 1,
+              QStringLiteral("XlC_EachOf(%1, \"%2\")").arg(c.objectText(s, in + 1, last - 1), part));
+    c.note(QStringLiteral("For Each over Rows, Columns, Cells"));
+}
+
 } // namespace
 
 const TokenRule kUnionReads{"Union: Rows.Count, Columns.Count, Cells.Count, Value (read)", matchesUnionRead,
                             writeUnionRead, true};
 const AssignmentRule kUnionPropertySet{"Union: any property set", matchesUnionAssignment,
                                        writeUnionAssignment};
+const StatementRule kForEachAreaPart{"For Each over Range.Rows, Columns, Cells", matchesForEachAreaPart,
+                                     writeForEachAreaPart};
 const StatementRule kUnionDelete{"Union: EntireRow.Delete, Delete", matchesUnionDelete, writeUnionDelete,
                                  true};
 
