@@ -279,6 +279,18 @@ const MemberCase kCases[] = {
      "With Range(\"A2:B2,A4:B5\")\n    For Each r In .Columns\n        columns = columns + 1\n    Next r\nEnd With\n"
      "Probe = n & \" \" & cells & \" \" & columns",
      "9 3 4", ""},
+    // Statistics of several areas: the engine's WorksheetFunction refused the
+    // range and Application's failed as if the macro did not compile.
+    {"WorksheetFunction_StatisticsOfSeveralAreas",
+     "Range(\"A1:A7\").Value = Application.Transpose(Array(\"H\", 1, 2, 3, 4, 5, 6))\nDim u As Range\n"
+     "Set u = Union(Range(\"A2\"), Range(\"A4:A5\"), Range(\"C1\"))\n"
+     "Probe = WorksheetFunction.Sum(u) & \" \" & Application.Sum(u) & \" \" & WorksheetFunction.Count(u) & \" \" & "
+     "WorksheetFunction.Large(u, 2) & \" \" & Application.Max(Range(\"A2,A4:A5\")) & \" \" & "
+     "WorksheetFunction.Sum(Union(Range(\"C1\"), Range(\"D4\")))\n"
+     "Range(\"A1:A7\").AutoFilter Field:=1, Criteria1:=\"<>4\"\n"
+     "Probe = Probe & \" \" & WorksheetFunction.Sum(Range(\"A2:A7\").SpecialCells(xlCellTypeVisible)) & \" \" & "
+     "WorksheetFunction.CountA(Range(\"A1:A7\").SpecialCells(xlCellTypeVisible))",
+     "8 8 3 3 4 0 17 6", ""},
 
     // Tables: ListObject, ListColumns, ListRows.
     {"ListColumns_AddAppendsAColumn",

@@ -4900,15 +4900,60 @@ End Function
 
 ' A worksheet function's argument as Excel passes a blank cell's value:
 ' `emptyAs` ("" to the text functions, 0 to the others; the engine's refused
-' Empty).
+' Empty); a range of several areas as XlC_Areas passes it.
 Private Function XlC_Blank(value, emptyAs)
     If IsObject(value) Then
-        Set XlC_Blank = value
+        If XlC_IsMultiArea(value) Then XlC_Blank = XlC_AreaValues(value) Else Set XlC_Blank = value
     ElseIf IsEmpty(value) Then
         XlC_Blank = emptyAs
     Else
         XlC_Blank = value
     End If
+End Function
+
+' A sum, count or other statistic's argument: a range of several areas (a
+' union, visible cells) as the values its cells hold, which the engine's
+' functions take (they refused the range, and Application's failed as if the
+' macro did not compile); anything else as it is.
+Private Function XlC_Areas(value)
+    If Not IsObject(value) Then
+        XlC_Areas = value
+    ElseIf XlC_IsMultiArea(value) Then
+        XlC_Areas = XlC_AreaValues(value)
+    Else
+        Set XlC_Areas = value
+    End If
+End Function
+
+Private Function XlC_IsMultiArea(value) As Boolean
+    If TypeName(value) = "Range" Then XlC_IsMultiArea = value.Areas.Count > 1
+End Function
+
+' The values of the cells of every area that are not blank, as a list.
+Private Function XlC_AreaValues(target)
+    Dim values(), n As Long, area, v, item
+    For Each area In target.Areas
+        n = n + area.Cells.Count
+    Next area
+    ReDim values(n - 1)
+    n = 0
+    For Each area In target.Areas
+        v = area.Value
+        If Not IsArray(v) Then v = Array(v)
+        For Each item In v
+            If Not IsEmpty(item) Then
+                values(n) = item
+                n = n + 1
+            End If
+        Next item
+    Next area
+    ' All blank: one blank value, which the functions pass over as a blank cell.
+    If n > 0 Then
+        ReDim Preserve values(n - 1)
+    Else
+        ReDim values(0)
+    End If
+    XlC_AreaValues = values
 End Function
 
 ' VBA's Filter, which the engine lacks: the items of a one-dimensional array

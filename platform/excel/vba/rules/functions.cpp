@@ -831,23 +831,41 @@ const QHash<QString, bool>& blankTakingFunctions() // lower-case name -> a text 
     return functions;
 }
 
+// Sums, counts and the other statistics over a range of several areas (a
+// union, a filter's visible cells): the engine's refused it (Application's
+// failed as if the macro did not compile), so its cells' values are passed.
+// The blank-taking ones among them do both.
+bool isAreaTakingFunction(const QString& lowerName)
+{
+    static const QStringList functions = {"sum",    "average", "max",  "min", "product", "count",
+                                          "counta", "median",  "large", "small", "stdev",  "stdevp",
+                                          "var",    "varp",    "mode"};
+    return functions.contains(lowerName);
+}
+
 void writeWorksheetFunctionBlanks(RewriteContext& c, const Statement& s)
 {
     for (int k = 0; k + 3 < c.size(s); ++k) {
         if (!c.isOp(s, k + 1, ".") || !c.isOp(s, k + 3, "(") ||
             !(isWorksheetFunction(c, s, k) || (c.isWord(s, k, "Application") && !c.isOp(s, k - 1, "."))))
             continue;
-        const auto function = blankTakingFunctions().find(c.tok(s, k + 2).text.toLower());
-        if (function == blankTakingFunctions().end())
+        const QString name = c.tok(s, k + 2).text.toLower();
+        const auto function = blankTakingFunctions().find(name);
+        const bool blanks = function != blankTakingFunctions().end();
+        if (!blanks && !isAreaTakingFunction(name))
             continue;
-        const QString emptyAs = function.value() ? QStringLiteral(", \"\")") : QStringLiteral(", 0)");
-        const int close = c.closeParen(s, k + 3) - 1;
-        for (int from = k + 4; from < close;) {
-            const int end = c.argumentEnd(s, from, close);
+        const QString open = blanks ? QStringLiteral("XlC_Blank(") : QStringLiteral("XlC_Areas(");
+        const QString close = !blanks ? QStringLiteral(")")
+                              : function.value() ? QStringLiteral(", \"\")")
+                                                 : QStringLiteral(", 0)");
+        const int last = c.closeParen(s, k + 3) - 1;
+        for (int from = k + 4; from < last;) {
+            const int end = c.argumentEnd(s, from, last);
             if (c.isPlainRead(s, from, end)) {
-                c.out(s, from).prepend(QStringLiteral("XlC_Blank("));
-                c.out(s, end - 1).append(emptyAs);
-                c.note(QStringLiteral("worksheet functions over blank cells"));
+                c.out(s, from).prepend(open);
+                c.out(s, end - 1).append(close);
+                c.note(blanks ? QStringLiteral("worksheet functions over blank cells")
+                              : QStringLiteral("worksheet functions over several areas"));
             }
             from = end + 1;
         }
