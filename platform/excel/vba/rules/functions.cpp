@@ -837,9 +837,9 @@ const QHash<QString, bool>& blankTakingFunctions() // lower-case name -> a text 
 // The blank-taking ones among them do both.
 bool isAreaTakingFunction(const QString& lowerName)
 {
-    static const QStringList functions = {"sum",    "average", "max",  "min", "product", "count",
-                                          "counta", "median",  "large", "small", "stdev",  "stdevp",
-                                          "var",    "varp",    "mode"};
+    static const QStringList functions = {"sum",   "average", "max",    "min",   "product",
+                                          "count", "counta",  "median", "large", "small",
+                                          "stdev", "stdevp",  "var",    "varp",  "mode"};
     return functions.contains(lowerName);
 }
 
@@ -855,7 +855,7 @@ void writeWorksheetFunctionBlanks(RewriteContext& c, const Statement& s)
         if (!blanks && !isAreaTakingFunction(name))
             continue;
         const QString open = blanks ? QStringLiteral("XlC_Blank(") : QStringLiteral("XlC_Areas(");
-        const QString close = !blanks ? QStringLiteral(")")
+        const QString close = !blanks            ? QStringLiteral(")")
                               : function.value() ? QStringLiteral(", \"\")")
                                                  : QStringLiteral(", 0)");
         const int last = c.closeParen(s, k + 3) - 1;
