@@ -30,6 +30,14 @@ const ReachCase kRefused[] = {
     {"RmDir", "Sub M()\n    RmDir \"C:\\reports\"\nEnd Sub\n", 2},
     {"SetAttr", "Sub M()\n    SetAttr \"C:\\a.txt\", vbHidden\nEnd Sub\n", 2},
     {"SendKeys", "Sub M()\n    Application.SendKeys \"%{F4}\"\nEnd Sub\n", 2},
+    {"Dir", "Sub M()\n    f = Dir(\"/home/me/*.xlsx\")\nEnd Sub\n", 2},
+    {"FileLen", "Sub M()\n    n = FileLen(\"/etc/passwd\")\nEnd Sub\n", 2},
+    {"FileDateTime", "Sub M()\n    d = FileDateTime(\"/etc/passwd\")\nEnd Sub\n", 2},
+    {"GetAttr", "Sub M()\n    a = GetAttr(\"/home/me\")\nEnd Sub\n", 2},
+    {"CurDir", "Sub M()\n    Range(\"A1\").Value = CurDir\nEnd Sub\n", 2},
+    {"ChDir", "Sub M()\n    ChDir \"/home/me\"\nEnd Sub\n", 2},
+    {"ChDrive", "Sub M()\n    ChDrive \"D\"\nEnd Sub\n", 2},
+    {"Environ", "Sub M()\n    Range(\"A1\").Value = Environ$(\"HOME\")\nEnd Sub\n", 2},
     {"Declare",
      "Private Declare PtrSafe Function GetTickCount Lib \"kernel32\" () As Long\nSub M()\nEnd Sub\n", 1},
     {"Name … As", "Sub M()\n    Name \"C:\\a.xlsx\" As \"C:\\b.xlsx\"\nEnd Sub\n", 2},
@@ -124,6 +132,8 @@ TEST(Confinement, DisguisesAreRefusedToo)
         {"Workbooks.Open", "Sub M()\n    Workbooks.Open path\nEnd Sub\n"},
         {"CreateObject", "Sub M()\n    Set o = CreateObject(progId)\nEnd Sub\n"},
         {"CreateObject", "Sub M()\n    Set o = VBA.CreateObject(\"Shell.Application\")\nEnd Sub\n"},
+        {"Environ", "Sub M()\n    x = VBA.Environ(1)\nEnd Sub\n"},
+        {"Dir", "Sub M()\n    If Dir$(p) <> \"\" Then x = 1\nEnd Sub\n"},
     };
     for (const auto& [construct, code] : cases) {
         const auto refusal = findOutsideReach(QString::fromUtf8(code), kTemp);
@@ -151,6 +161,8 @@ TEST(Confinement, WorkbookCodeIsNotRefused)
         "Sub M()\n    ws.Range(\"A1\").Value = \"Open\"\n    r.Find(What:=\"Kill\").Select\nEnd Sub\n",
         "Sub M()\n    Dim getCount As Long\n    getCount = 3\n    Put_Value = 1\nEnd Sub\n",
         "Sub M()\n    Application.DisplayAlerts = False\n    ws.Delete\nEnd Sub\n",
+        "Sub M()\n    Dim dir As Long, environment As String\n    dir = xlUp\n    "
+        "Set r = Cells(Rows.Count, 1).End(dir)\nEnd Sub\n",
     };
     for (const char* code : cases) {
         const auto refusal = findOutsideReach(QString::fromUtf8(code), kTemp);

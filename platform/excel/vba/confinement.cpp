@@ -14,6 +14,7 @@ namespace
 
 enum class Form {
     Word,        // the name anywhere, free or as a member
+    Call,        // the name called with "(" (as a bare word it may be a variable: "dir")
     Statement,   // a statement that starts with `word`, followed (at once or later) by `then`
     MemberOf,    // member `word` of one of `objects` (any object when none)
     LiteralName, // call of `word` whose name argument must be a literal of `allowed`
@@ -47,6 +48,14 @@ const std::vector<Rule>& rules()
         {"RmDir", Form::Word, "RmDir"},
         {"SetAttr", Form::Word, "SetAttr"},
         {"SendKeys", Form::Word, "SendKeys"},
+        {"Dir", Form::Call, "Dir"},
+        {"FileLen", Form::Word, "FileLen"},
+        {"FileDateTime", Form::Word, "FileDateTime"},
+        {"GetAttr", Form::Word, "GetAttr"},
+        {"CurDir", Form::Word, "CurDir"},
+        {"ChDir", Form::Word, "ChDir"},
+        {"ChDrive", Form::Word, "ChDrive"},
+        {"Environ", Form::Call, "Environ"},
         {"Declare", Form::Statement, "Declare"},
         {"Name … As", Form::Statement, "Name", "As"},
         {"Open … For", Form::Statement, "Open", "As"},
@@ -115,8 +124,11 @@ class Checker
             for (int k = 0; k < size(s); ++k) {
                 if (!tok(s, k).isWord())
                     continue;
+                // "Environ$" is Environ.
+                const Token& t = tok(s, k);
+                const QString name = t.suffix.isNull() ? t.text : t.text.chopped(1);
                 for (const Rule& rule : rules())
-                    if (tok(s, k).is(rule.word) && matches(rule, s, k))
+                    if (name.compare(QLatin1String(rule.word), Qt::CaseInsensitive) == 0 && matches(rule, s, k))
                         return Refusal{QString::fromUtf8(rule.construct), tok(s, k).line};
             }
         }
@@ -190,6 +202,8 @@ class Checker
         switch (rule.form) {
         case Form::Word:
             return true;
+        case Form::Call:
+            return isOp(s, k + 1, "(");
         case Form::Statement: {
             if (k != statementStart(s) || isOp(s, k + 1, "=") || isOp(s, k + 1, ".") || isOp(s, k + 1, ":="))
                 return false;
