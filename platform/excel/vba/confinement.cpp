@@ -128,7 +128,8 @@ class Checker
                 const Token& t = tok(s, k);
                 const QString name = t.suffix.isNull() ? t.text : t.text.chopped(1);
                 for (const Rule& rule : rules())
-                    if (name.compare(QLatin1String(rule.word), Qt::CaseInsensitive) == 0 && matches(rule, s, k))
+                    if (name.compare(QLatin1String(rule.word), Qt::CaseInsensitive) == 0 &&
+                        matches(rule, s, k))
                         return Refusal{QString::fromUtf8(rule.construct), tok(s, k).line};
             }
         }
