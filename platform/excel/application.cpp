@@ -13,6 +13,7 @@
 
 #include <com/sun/star/awt/XTopWindow.hpp>
 #include <com/sun/star/awt/XWindow.hpp>
+#include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/beans/NamedValue.hpp>
 #include <com/sun/star/configuration/theDefaultProvider.hpp>
 #include <com/sun/star/container/XNameAccess.hpp>
@@ -43,6 +44,13 @@ std::shared_ptr<BookState> loadBook(AppState& app, const QString& url,
             closeable->close(true);
         throw ExcelError(QStringLiteral("The file could not be opened as a workbook: %1").arg(url));
     }
+    // Formulas never reach other files: the engine would load any file an
+    // external reference names (='file:///etc/passwd'#$passwd.A1 read its
+    // first line into the cell), so the service's formulas and macros could
+    // read the machine. A workbook's own external references keep the values
+    // saved with it.
+    Reference<css::beans::XPropertySet>(component, UNO_QUERY_THROW)
+        ->setPropertyValue(OUString("IsExecuteLinkEnabled"), Any(false));
     auto book = std::make_shared<BookState>();
     book->model.set(component, UNO_QUERY_THROW);
     book->document = document;

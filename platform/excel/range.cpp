@@ -4,6 +4,7 @@
 #include "platform/excel/picture_export.h"
 #include "platform/excel/range_format.h"
 #include "platform/excel/uno_bridge.h"
+#include "platform/excel/vba/file_references.h"
 #include "platform/excel/vba/lacked_functions.h"
 #include "platform/excel/worksheet.h"
 
@@ -279,12 +280,16 @@ void Range::setValues(const Rows& rows)
         width = std::max(width, row.size());
     if (width == 0)
         return;
-    // Nothing is written when a formula would read #NAME? where Excel computes it.
+    // Nothing is written when a formula would read #NAME? where Excel computes
+    // it, or reaches outside the workbook (it would read #REF!).
     for (const auto& row : rows)
         for (const QVariant& v : row)
-            if (v.metaType().id() == QMetaType::QString && v.toString().startsWith(QLatin1Char('=')))
+            if (v.metaType().id() == QMetaType::QString && v.toString().startsWith(QLatin1Char('='))) {
                 if (const QString function = vba::functionTheEngineLacks(v.toString()); !function.isEmpty())
                     throw ExcelError(vba::lackedFunctionMessage(function));
+                if (const QString reference = vba::outsideReferenceIn(v.toString()); !reference.isEmpty())
+                    throw ExcelError(vba::outsideReferenceMessage(reference));
+            }
     CellBlock target{block_.firstRow, block_.firstColumn, block_.firstRow + static_cast<int>(rows.size()) - 1,
                      block_.firstColumn + static_cast<int>(width) - 1};
     std::vector<std::pair<CellBlock, QVariant>> special; // formulas and dates

@@ -104,6 +104,16 @@ const MemberCase kCases[] = {
      "Range(\"A1:A3\").Value = Application.Transpose(Array(3, 1, 2))\n"
      "Range(\"B1\").Formula2 = \"=SORT(A1:A3)\"\nProbe = Range(\"B1\").Text",
      "fails: The worksheet function SORT (Excel 365) is not supported on this engine", ""},
+    // Formulas never read other files (the engine read any file a reference
+    // named into the cell): a reference written out fails naming it, one put
+    // together at run time reads #REF!, in a workbook the macro adds too.
+    {"Formula_ReferenceToAnotherFileFails", "Range(\"A1\").Formula = \"='file:///etc/hostname'#$hostname.A1\"",
+     "fails: A formula reaching outside the workbook ('file:///etc/hostname'#) is not supported", ""},
+    {"Formula_ReferenceToAnotherFileReadsNothing",
+     "Dim p, wb As Workbook\np = \"='file:///etc/\" & \"hostname'#$hostname.A1\"\nRange(\"A1\").Formula = p\n"
+     "Set wb = Workbooks.Add\nOn Error Resume Next\nwb.Worksheets(1).Range(\"A1\").Formula = p\nOn Error GoTo 0\n"
+     "Probe = Range(\"A1\").Text & \" \" & wb.Worksheets(1).Range(\"A1\").Text\nwb.Close False",
+     "#REF! #REF!", ""},
     {"Formula_Excel2019FunctionsComputeBesideALackedOneNotReached",
      "If Range(\"A1\").Value = \"x\" Then Range(\"B1\").Formula = \"=XLOOKUP(1,A1:A3,A1:A3)\"\n"
      "Range(\"B1\").Formula = "

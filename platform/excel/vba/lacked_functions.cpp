@@ -39,16 +39,21 @@ QString functionTheEngineLacks(const QString& formula)
     static const QRegularExpression call(
         QStringLiteral("(?<![\\w.])(?:_xlfn\\.)?(?:_xlws\\.)?(%1)\\s*\\(").arg(functionsTheEngineLacks().join(u'|')),
         QRegularExpression::CaseInsensitiveOption);
-    QString outsideQuotes = formula;
+    const auto match = call.match(formulaOutsideQuotes(formula));
+    return match.hasMatch() ? match.captured(1).toUpper() : QString();
+}
+
+QString formulaOutsideQuotes(const QString& formula)
+{
+    QString outside = formula;
     bool quoted = false;
-    for (QChar& ch : outsideQuotes) {
+    for (QChar& ch : outside) {
         if (ch == u'"')
             quoted = !quoted;
         else if (quoted)
             ch = u' ';
     }
-    const auto match = call.match(outsideQuotes);
-    return match.hasMatch() ? match.captured(1).toUpper() : QString();
+    return outside;
 }
 
 QString lackedFunctionMessage(const QString& function)

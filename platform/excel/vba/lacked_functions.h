@@ -17,6 +17,9 @@ const QStringList& functionsTheEngineLacks();
 // an empty text. Quoted text in the formula is not looked at.
 QString functionTheEngineLacks(const QString& formula);
 
+// `formula` with the text it quotes blanked out, each character a space.
+QString formulaOutsideQuotes(const QString& formula);
+
 // The failure's text for a formula calling `function`.
 QString lackedFunctionMessage(const QString& function);
 

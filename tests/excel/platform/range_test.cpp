@@ -120,6 +120,18 @@ TEST_F(Ranges, AFormulaOfAFunctionTheEngineLacksWritesNothing)
     EXPECT_FALSE(sheet->range(QStringLiteral("A1")).value().isValid());
 }
 
+// Formulas never read other files: the service's writing one is refused.
+TEST_F(Ranges, AFormulaReachingAnotherFileWritesNothing)
+{
+    try {
+        sheet->range(QStringLiteral("A1")).setValues({{QStringLiteral("='file:///etc/hostname'#$hostname.A1")}});
+        FAIL() << "the formula must be refused";
+    } catch (const xl::ExcelError& e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("A formula reaching outside the workbook"))) << e.what();
+    }
+    EXPECT_FALSE(sheet->range(QStringLiteral("A1")).value().isValid());
+}
+
 TEST_F(Ranges, ValueShapes)
 {
     sheet->range(QStringLiteral("A1:B2"))

@@ -2,6 +2,7 @@
 // the worksheet functions the engine lacks.
 #include "platform/excel/vba/rules/rules.h"
 
+#include "platform/excel/vba/file_references.h"
 #include "platform/excel/vba/lacked_functions.h"
 
 #include <QHash>
@@ -292,9 +293,12 @@ int writeDialogAnswer(RewriteContext& c, const TokenSite& at)
     return at.k;
 }
 
-// A function the engine lacks that the statement calls: in a text (a formula
-// written to a cell, a condition, Evaluate) or as WorksheetFunction's member.
-QString lackedFunctionOf(const RewriteContext& c, const Statement& s)
+// Why the statement fails before it runs: a function the engine lacks that it
+// calls, in a text (a formula written to a cell, a condition, Evaluate) or as
+// WorksheetFunction's member (the cell would read #NAME? where Excel computes
+// it); or a formula text reaching outside the workbook (the engine is kept
+// from loading other files: it would read #REF!). Empty when neither.
+QString refusalOf(const RewriteContext& c, const Statement& s)
 {
     // Declarations cannot carry a statement before them; messages are no formulas.
     static const char* const skipped[] = {"Const", "Dim", "Private", "Public", "Global", "MsgBox", "Debug"};
@@ -304,27 +308,28 @@ QString lackedFunctionOf(const RewriteContext& c, const Statement& s)
     for (int k = 0; k < c.size(s); ++k) {
         const Token& t = c.tok(s, k);
         if (t.kind == TokenKind::String) {
-            if (const QString function = functionTheEngineLacks(t.stringValue()); !function.isEmpty())
-                return function;
+            const QString text = t.stringValue();
+            if (const QString function = functionTheEngineLacks(text); !function.isEmpty())
+                return lackedFunctionMessage(function);
+            if (text.startsWith(u'='))
+                if (const QString reference = outsideReferenceIn(text); !reference.isEmpty())
+                    return outsideReferenceMessage(reference);
         } else if (t.is("WorksheetFunction") && c.isOp(s, k + 1, ".") && k + 2 < c.size(s) &&
                    functionsTheEngineLacks().contains(c.tok(s, k + 2).text, Qt::CaseInsensitive)) {
-            return c.tok(s, k + 2).text.toUpper();
+            return lackedFunctionMessage(c.tok(s, k + 2).text.toUpper());
         }
     }
     return {};
 }
 
-// The statement fails before it runs, naming the function: the cell would
-// read #NAME? where Excel computes it.
 void writeLackedFunctions(RewriteContext& c)
 {
     for (const auto& s : c.module.statements) {
-        const QString function = lackedFunctionOf(c, s);
-        if (function.isEmpty())
+        const QString refusal = refusalOf(c, s);
+        if (refusal.isEmpty())
             continue;
-        c.out(s, 0).prepend(
-            QStringLiteral("Err.Raise 1004, , \"%1\": ").arg(lackedFunctionMessage(function)));
-        c.note(QStringLiteral("worksheet functions the engine lacks"));
+        c.out(s, 0).prepend(QStringLiteral("Err.Raise 1004, , \"%1\": ").arg(QString(refusal).replace(u'"', QLatin1String("\"\""))));
+        c.note(QStringLiteral("worksheet functions the engine lacks, formulas reaching other files"));
     }
 }
 
@@ -902,6 +907,7 @@ const TokenRule kApplicationReads{"Application.UserName, Version, International 
 const TokenRule kDialogAnswers{"MsgBox, InputBox (their answers)", matchesDialogAnswer, writeDialogAnswer};
 const TokenRule kTextConversions{"CDbl, CLng, …, IsNumeric, Val, CDate, DateValue, IsDate over text",
                                  matchesTextConversion, writeTextConversion};
-const ModuleRule kLackedFunctions{"worksheet functions the engine lacks", writeLackedFunctions};
+const ModuleRule kLackedFunctions{"worksheet functions the engine lacks, formulas reaching other files",
+                                  writeLackedFunctions};
 
 } // namespace xl::vba
