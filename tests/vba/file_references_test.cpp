@@ -33,15 +33,17 @@ TEST(FileReferences, FoundWhereAFormulaReachesAnotherFile)
 // no formula is left alone.
 TEST(FileReferences, TheStatementWritingOneFailsNamingIt)
 {
-    const auto result = xl::vba::rewrite(QStringLiteral(
-        "Sub A()\n"
-        "    Range(\"B1\").Formula = \"='C:\\data\\[Budget.xlsx]Sheet1'!A1\"\n"
-        "    Range(\"B2\").Value = \"Copied from [Budget.xlsx]\"\n"
-        "End Sub\n"));
-    EXPECT_TRUE(result.source.contains(QStringLiteral("Err.Raise 1004, , \"A formula reaching outside the workbook "
-                                                      "('C:\\data\\[Budget.xlsx]Sheet1'!) is not supported")))
+    const auto result = xl::vba::rewrite(
+        QStringLiteral("Sub A()\n"
+                       "    Range(\"B1\").Formula = \"='C:\\data\\[Budget.xlsx]Sheet1'!A1\"\n"
+                       "    Range(\"B2\").Value = \"Copied from [Budget.xlsx]\"\n"
+                       "End Sub\n"));
+    EXPECT_TRUE(
+        result.source.contains(QStringLiteral("Err.Raise 1004, , \"A formula reaching outside the workbook "
+                                              "('C:\\data\\[Budget.xlsx]Sheet1'!) is not supported")))
         << result.source.toStdString();
-    EXPECT_EQ(result.source.count(QStringLiteral("A formula reaching outside")), 1) << result.source.toStdString();
+    EXPECT_EQ(result.source.count(QStringLiteral("A formula reaching outside")), 1)
+        << result.source.toStdString();
 }
 
 } // namespace

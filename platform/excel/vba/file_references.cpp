@@ -12,11 +12,10 @@ QString outsideReferenceIn(const QString& formula)
     // A workbook's name in brackets, a quoted sheet name holding a path (sheet
     // names cannot hold "/", "\" or "["; "'Jan:Dec'!" is a sheet range), or a
     // call that fetches.
-    static const QRegularExpression outside(
-        QStringLiteral("\\[[^\\[\\]]*\\.(?:xl[a-z]{0,2}|ods|csv|txt)\\]"
-                       "|'[^']*[/\\\\\\[][^']*'\\s*[!#]"
-                       "|(?<![\\w.])(?:WEBSERVICE|DDE)\\s*\\("),
-        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression outside(QStringLiteral("\\[[^\\[\\]]*\\.(?:xl[a-z]{0,2}|ods|csv|txt)\\]"
+                                                           "|'[^']*[/\\\\\\[][^']*'\\s*[!#]"
+                                                           "|(?<![\\w.])(?:WEBSERVICE|DDE)\\s*\\("),
+                                            QRegularExpression::CaseInsensitiveOption);
     const auto match = outside.match(formulaOutsideQuotes(formula));
     return match.hasMatch() ? match.captured(0).trimmed() : QString();
 }

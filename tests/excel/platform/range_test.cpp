@@ -124,10 +124,12 @@ TEST_F(Ranges, AFormulaOfAFunctionTheEngineLacksWritesNothing)
 TEST_F(Ranges, AFormulaReachingAnotherFileWritesNothing)
 {
     try {
-        sheet->range(QStringLiteral("A1")).setValues({{QStringLiteral("='file:///etc/hostname'#$hostname.A1")}});
+        sheet->range(QStringLiteral("A1"))
+            .setValues({{QStringLiteral("='file:///etc/hostname'#$hostname.A1")}});
         FAIL() << "the formula must be refused";
     } catch (const xl::ExcelError& e) {
-        EXPECT_TRUE(e.message().startsWith(QStringLiteral("A formula reaching outside the workbook"))) << e.what();
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("A formula reaching outside the workbook")))
+            << e.what();
     }
     EXPECT_FALSE(sheet->range(QStringLiteral("A1")).value().isValid());
 }

@@ -328,7 +328,8 @@ void writeLackedFunctions(RewriteContext& c)
         const QString refusal = refusalOf(c, s);
         if (refusal.isEmpty())
             continue;
-        c.out(s, 0).prepend(QStringLiteral("Err.Raise 1004, , \"%1\": ").arg(QString(refusal).replace(u'"', QLatin1String("\"\""))));
+        c.out(s, 0).prepend(QStringLiteral("Err.Raise 1004, , \"%1\": ")
+                                .arg(QString(refusal).replace(u'"', QLatin1String("\"\""))));
         c.note(QStringLiteral("worksheet functions the engine lacks, formulas reaching other files"));
     }
 }
