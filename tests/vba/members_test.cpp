@@ -287,8 +287,9 @@ const MemberCase kCases[] = {
      "For Each r In Range(\"A2:A6\").SpecialCells(xlCellTypeVisible).Rows\n    n = n + r.Offset(0, 1).Value\nNext r\n"
      "For Each r In Union(Range(\"D2\"), Range(\"D4:D5\")).Cells\n    cells = cells + 1\nNext r\n"
      "With Range(\"A2:B2,A4:B5\")\n    For Each r In .Columns\n        columns = columns + 1\n    Next r\nEnd With\n"
+     "For Each r In Union(Range(\"A2:B2\"), Range(\"A4:B5\")).EntireRow\n    cells = cells + 10\nNext r\n"
      "Probe = n & \" \" & cells & \" \" & columns",
-     "9 3 4", ""},
+     "9 33 4", ""},
     // Statistics of several areas: the engine's WorksheetFunction refused the
     // range and Application's failed as if the macro did not compile.
     {"WorksheetFunction_StatisticsOfSeveralAreas",

@@ -297,9 +297,10 @@ Private Sub XlC_Merge(target, across)
     Next area
 End Sub
 
-' For Each over a range's Rows, Columns or Cells: every area's, as in Excel
-' (the engine went through the first area's cells and columns only, and its
-' walk over the rows of several areas ended it). One area's are the engine's.
+' For Each over a range's Rows, Columns, Cells, EntireRow or EntireColumn:
+' every area's, as in Excel (the engine went through the first area's cells
+' and columns only, and its walk over the rows of several areas ended it). One
+' area's are the engine's.
 Private Function XlC_EachOf(target, part As String)
     Dim all As New Collection, area, item, parts
     If TypeName(target) = "Range" Then
@@ -321,6 +322,8 @@ Private Function XlC_PartOf(target, part As String)
     Select Case part
         Case "Rows": Set XlC_PartOf = target.Rows
         Case "Columns": Set XlC_PartOf = target.Columns
+        Case "EntireRow": Set XlC_PartOf = target.EntireRow
+        Case "EntireColumn": Set XlC_PartOf = target.EntireColumn
         Case Else: Set XlC_PartOf = target.Cells
     End Select
 End Function

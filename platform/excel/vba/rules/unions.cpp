@@ -111,9 +111,18 @@ void writeUnionDelete(RewriteContext& c, const Statement& s)
     c.note(QStringLiteral("Union"));
 }
 
-// For Each … In R.Rows, R.Columns, R.Cells: every area's, as in Excel. The
-// engine went through the first area's cells and columns only, and walking
-// the rows of several areas (the visible rows of a filter) ended the engine.
+// For Each … In R.Rows, R.Columns, R.Cells, R.EntireRow, R.EntireColumn:
+// every area's, as in Excel. The engine went through the first area's cells
+// and columns only, and walking the rows of several areas (the visible rows of
+// a filter) ended the engine.
+QString areaPart(const RewriteContext& c, const Statement& s, int k)
+{
+    for (const char* part : {"Rows", "Columns", "Cells", "EntireRow", "EntireColumn"})
+        if (c.isWord(s, k, part))
+            return QString::fromLatin1(part);
+    return {};
+}
+
 bool matchesForEachAreaPart(const RewriteContext& c, const Statement& s)
 {
     if (!c.isWord(s, 0, "For") || !c.isWord(s, 1, "Each"))
@@ -122,19 +131,16 @@ bool matchesForEachAreaPart(const RewriteContext& c, const Statement& s)
     const int last = c.size(s) - 1;
     // ".Rows" alone is the With block's.
     const bool object = in + 2 < last || (in + 2 == last && !c.withStack.empty());
-    return in > 0 && object && c.isOp(s, last - 1, ".") &&
-           (c.isWord(s, last, "Rows") || c.isWord(s, last, "Columns") || c.isWord(s, last, "Cells"));
+    return in > 0 && object && c.isOp(s, last - 1, ".") && !areaPart(c, s, last).isEmpty();
 }
 
 void writeForEachAreaPart(RewriteContext& c, const Statement& s)
 {
     const int in = findTopLevel(c.tokens, s, "In");
     const int last = c.size(s) - 1;
-    const QString part = c.isWord(s, last, "Rows")      ? QStringLiteral("Rows")
-                         : c.isWord(s, last, "Columns") ? QStringLiteral("Columns")
-                                                        : QStringLiteral("Cells");
     c.replace(s, in + 1, last + 1,
-              QStringLiteral("XlC_EachOf(%1, \"%2\")").arg(c.objectText(s, in + 1, last - 1), part));
+              QStringLiteral("XlC_EachOf(%1, \"%2\")")
+                  .arg(c.objectText(s, in + 1, last - 1), areaPart(c, s, last)));
     c.note(QStringLiteral("For Each over Rows, Columns, Cells"));
 }
 
@@ -144,7 +150,7 @@ const TokenRule kUnionReads{"Union: Rows.Count, Columns.Count, Cells.Count, Valu
                             writeUnionRead, true};
 const AssignmentRule kUnionPropertySet{"Union: any property set", matchesUnionAssignment,
                                        writeUnionAssignment};
-const StatementRule kForEachAreaPart{"For Each over Range.Rows, Columns, Cells", matchesForEachAreaPart,
+const StatementRule kForEachAreaPart{"For Each over Range.Rows, Columns, Cells, EntireRow, EntireColumn", matchesForEachAreaPart,
                                      writeForEachAreaPart};
 const StatementRule kUnionDelete{"Union: EntireRow.Delete, Delete", matchesUnionDelete, writeUnionDelete,
                                  true};
