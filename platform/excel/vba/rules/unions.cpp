@@ -150,8 +150,8 @@ const TokenRule kUnionReads{"Union: Rows.Count, Columns.Count, Cells.Count, Valu
                             writeUnionRead, true};
 const AssignmentRule kUnionPropertySet{"Union: any property set", matchesUnionAssignment,
                                        writeUnionAssignment};
-const StatementRule kForEachAreaPart{"For Each over Range.Rows, Columns, Cells, EntireRow, EntireColumn", matchesForEachAreaPart,
-                                     writeForEachAreaPart};
+const StatementRule kForEachAreaPart{"For Each over Range.Rows, Columns, Cells, EntireRow, EntireColumn",
+                                     matchesForEachAreaPart, writeForEachAreaPart};
 const StatementRule kUnionDelete{"Union: EntireRow.Delete, Delete", matchesUnionDelete, writeUnionDelete,
                                  true};
 
