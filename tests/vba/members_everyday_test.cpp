@@ -874,6 +874,15 @@ const MemberCase kCases[] = {
      "Probe = Probe & Range(\"D1\").Value & Range(\"D3\").Value & \" \" & "
      "UBound(CreateUnoService(\"com.sun.star.sheet.GlobalSheetSettings\").UserLists)",
      "high4 High2 Medium3 Low1 alpha6 zeta5 LowHigh 5", "Fill(\"Sheet1\", \"B5\") = 255 And Fill(\"Sheet1\", \"B2\") = -1 And V(\"Sheet1\", \"A3\") = \"High\""},
+    // Value2 reads dates as their serial numbers (the engine read dates: joined
+    // to text "x03/05/2024", and a copy wrote dates where Excel writes numbers).
+    {"Value2_ReadsDatesAsNumbers",
+     "Range(\"A1\").Value = DateSerial(2024, 3, 5)\nRange(\"A2\").Value = 5\nDim a\na = Range(\"A1:A2\").Value2\n"
+     "Range(\"B1\").Value = Range(\"A1\").Value2\n"
+     "With Range(\"A1\")\n    Probe = TypeName(.Value2) & \" x\" & .Value2\nEnd With\n"
+     "Probe = Probe & \" \" & TypeName(a(1, 1)) & \" \" & a(2, 1) & \" \" & TypeName(Range(\"A1\").Value) & \" \" & "
+     "TypeName(Range(\"B1\").Value)",
+     "Double x45356 Double 5 Date Double", "V(\"Sheet1\", \"B1\") = 45356 And NumFmt(\"Sheet1\", \"B1\") = \"general\""},
     // "No fill" as macros write it: the engine kept the fill for the pattern
     // and painted the cells light blue for the colour.
     {"Interior_NoFillByColorAndPattern",

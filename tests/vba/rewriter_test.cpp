@@ -173,7 +173,7 @@ const RewriteCase kRewriteCases[] = {
                 "XlC_SetValue Cells(1, 2), CVErr(xlErrNA)", "Range.Value"},
     RewriteCase{"ValueRead", "Sub A()\nIf ws.Cells(i, 2).Value > 0 Then x = 1\nEnd Sub",
                 "If XlC_Value(ws.Cells(i, 2)) > 0 Then", "error cell reads"},
-    RewriteCase{"Value2", "Sub A()\nx = Range(\"A1\").Value2\nEnd Sub", "x = XlC_Value(Range(\"A1\"))",
+    RewriteCase{"Value2", "Sub A()\nx = Range(\"A1\").Value2\nEnd Sub", "x = XlC_Value2(Range(\"A1\"))",
                 "Value2"},
     RewriteCase{"TextRead", "Sub A()\nIf ws.Cells(i, 2).Text = \"\" Then x = 1\nEnd Sub",
                 "If XlC_Text(ws.Cells(i, 2)) = \"\" Then", "Range.Text"},

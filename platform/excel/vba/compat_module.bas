@@ -2452,6 +2452,24 @@ Private Function XlC_Value(target)
     XlC_Value = v
 End Function
 
+' Range.Value2: the value with dates as their serial numbers, as in Excel
+' (the engine's Value2 read them as dates: "x" & c.Value2 read "x03/05/2024"
+' for "x45356", and a copy of them wrote dates where Excel writes numbers).
+Private Function XlC_Value2(target)
+    Dim v, r As Long, c As Long
+    v = XlC_Value(target)
+    If IsArray(v) Then
+        For r = LBound(v, 1) To UBound(v, 1)
+            For c = LBound(v, 2) To UBound(v, 2)
+                If VarType(v(r, c)) = 7 Then v(r, c) = CDbl(v(r, c))
+            Next c
+        Next r
+    ElseIf VarType(v) = 7 Then
+        v = CDbl(v)
+    End If
+    XlC_Value2 = v
+End Function
+
 ' A cell's value, anything else as it is (XlC_Value reads its argument's
 ' members, which fails at its entry for a value).
 Private Function XlC_ValueOf(value)

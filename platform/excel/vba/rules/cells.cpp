@@ -31,7 +31,8 @@ bool matchesValueRead(const RewriteContext& c, const TokenSite& at)
            !c.isOp(at.s, at.k + 1, "(") && !c.isOp(at.s, at.k + 1, ".") && !isCriterion(c, at.s, at.k - 1);
 }
 
-// Error cells read as 0 on the engine: reads go through a check.
+// Error cells read as 0 on the engine: reads go through a check; Value2
+// reads dates as numbers.
 int writeValueRead(RewriteContext& c, const TokenSite& at)
 {
     const Statement& s = at.s;
@@ -40,8 +41,9 @@ int writeValueRead(RewriteContext& c, const TokenSite& at)
     if (start >= 0) {
         // Joined to text, a date cell reads as Excel's VBA writes dates.
         const bool joined = c.tok(s, k).is("Value") && c.isJoinedToText(s, start, k + 1);
-        c.out(s, start).prepend(joined ? QStringLiteral("XlC_Joined(XlC_Value(")
-                                       : QStringLiteral("XlC_Value("));
+        c.out(s, start).prepend(joined                     ? QStringLiteral("XlC_Joined(XlC_Value(")
+                                : c.tok(s, k).is("Value2") ? QStringLiteral("XlC_Value2(")
+                                                           : QStringLiteral("XlC_Value("));
         c.out(s, k - 1).clear();
         c.out(s, k) = joined ? QStringLiteral("))") : QStringLiteral(")");
         c.note(c.tok(s, k).is("Value2") ? QStringLiteral("Value2") : QStringLiteral("error cell reads"));
@@ -398,8 +400,10 @@ WithRead withRead(const Token& t)
 {
     if (t.is("Text"))
         return {QStringLiteral("XlC_Text"), QStringLiteral("Range.Text")};
-    if (t.is("Value") || t.is("Value2"))
+    if (t.is("Value"))
         return {QStringLiteral("XlC_Value"), QStringLiteral("error cell reads")};
+    if (t.is("Value2"))
+        return {QStringLiteral("XlC_Value2"), QStringLiteral("Value2")};
     if (t.is("NumberFormat"))
         return {QStringLiteral("XlC_NumberFormatOf"), QStringLiteral("NumberFormat (read)")};
     if (t.is("MergeCells"))
