@@ -302,6 +302,15 @@ const MemberCase kCases[] = {
      "Probe = Probe & \" \" & WorksheetFunction.Sum(Range(\"A2:A7\").SpecialCells(xlCellTypeVisible)) & \" \" & "
      "WorksheetFunction.CountA(Range(\"A1:A7\").SpecialCells(xlCellTypeVisible))",
      "8 8 3 3 4 0 17 6", ""},
+    // Application's statistics give an error value for an error result, as
+    // macros test it with IsError; the engine's failed the macro.
+    {"Application_StatisticsGiveErrorValues",
+     "Range(\"A1:A3\").Value = Application.Transpose(Array(1, 2, 3))\nDim v, w\n"
+     "v = Application.Average(Range(\"C1:C3\"))\nw = Application.Large(Range(\"A1:A3\"), 5)\n"
+     "Probe = IsError(v) & \" \" & CStr(v) & \" \" & IsError(w) & \" \" & Application.Sum(Range(\"A1:A3\"), 10) & \" \" & "
+     "Application.Large(Range(\"A1:A3\"), 2) & \" \" & Application.Average(Range(\"A1:A3\")) & \" \" & "
+     "IsError(Application.StDev(Range(\"A1\")))",
+     "True Error 2007 True 16 2 2 True", ""},
 
     // Tables: ListObject, ListColumns, ListRows.
     {"ListColumns_AddAppendsAColumn",

@@ -2218,6 +2218,38 @@ Private Function XlC_AppMatch(a, b, Optional c)
     If IsEmpty(XlC_AppMatch) Then XlC_AppMatch = CVErr(2042)
 End Function
 
+' Application.Sum, Average, Large, … : the error value of a result that is an
+' error (#DIV/0! for the average of no numbers, #NUM! for Large past the
+' end), as in Excel, where the engine failed with "Property or method not
+' found: Value". One argument goes to the engine's WorksheetFunction; more, or
+' a result that fails there, are computed as the sheet's formula.
+Private Function XlC_AppStatistic(name As String, ParamArray args())
+    Dim wf, all
+    all = args
+    If UBound(all) <> 0 Then GoTo InSheet
+    Set wf = Application.WorksheetFunction
+    On Error GoTo InSheet
+    Select Case name
+        Case "Sum": XlC_AppStatistic = wf.Sum(all(0))
+        Case "Average": XlC_AppStatistic = wf.Average(all(0))
+        Case "Max": XlC_AppStatistic = wf.Max(all(0))
+        Case "Min": XlC_AppStatistic = wf.Min(all(0))
+        Case "Count": XlC_AppStatistic = wf.Count(all(0))
+        Case "CountA": XlC_AppStatistic = wf.CountA(all(0))
+        Case "Median": XlC_AppStatistic = wf.Median(all(0))
+        Case "Mode": XlC_AppStatistic = wf.Mode(all(0))
+        Case "StDev": XlC_AppStatistic = wf.StDev(all(0))
+        Case "StDevP": XlC_AppStatistic = wf.StDevP(all(0))
+        Case "Var": XlC_AppStatistic = wf.Var(all(0))
+        Case "VarP": XlC_AppStatistic = wf.VarP(all(0))
+        Case "Product": XlC_AppStatistic = wf.Product(all(0))
+        Case Else: GoTo InSheet
+    End Select
+    Exit Function
+InSheet:
+    XlC_AppStatistic = XlC_Evaluate(ActiveSheet, UCase(name) & "(" & Mid(XlC_FormulaArguments(all), 2) & ")")
+End Function
+
 ' Validation lists keep their items as written (the engine lower-cases and unquotes them).
 Private Sub XlC_ListItems(target, formula1)
     Dim cells, v, items, i As Long, f As String
@@ -2492,7 +2524,7 @@ End Function
 ' address gives the range, anything else is computed as a formula in a free
 ' cell of the sheet, which is cleared again.
 Private Function XlC_Evaluate(sheet, expression)
-    Dim text As String, scratch, value, values
+    Dim text As String, scratch, value, values, plain
     text = CStr(expression)
     If Left(text, 1) = "=" Then text = Mid(text, 2)
     On Error GoTo NotARange
@@ -2510,10 +2542,14 @@ NotARange:
     If IsError(value) Or Left(text, 1) = "{" Or InStr(UCase(text), "ROW(") > 0 Or InStr(UCase(text), "COLUMN(") > 0 Then
         ' Excel evaluates as an array formula: an expression over ranges
         ' ("SUM(A1:A3*B1:B3)", "A2:A4*2") was an error as the engine's plain formula.
+        ' An error both ways is the plain formula's (the engine's array formula
+        ' read #NAME? for references to a sheet by name).
+        plain = value
         scratch.FormulaArray = "=" & text
         value = XlC_Value(scratch)
         values = XlC_ArrayResult(scratch, text)
         If IsArray(values) Then value = XlC_RowAsList(values)
+        If IsError(plain) And IsError(value) Then value = plain
     End If
     scratch.ClearContents
     XlC_Evaluate = value

@@ -231,6 +231,38 @@ int writeApplicationLookup(RewriteContext& c, const TokenSite& at)
     return k + 2;
 }
 
+// Application.Sum(…), Average, Large, …: an error result is the error value
+// (#DIV/0!, #NUM!), which macros test with IsError; the engine's failed the
+// macro with "Property or method not found: Value".
+QString applicationStatistic(const Token& t)
+{
+    static const QStringList names = {"Sum",   "Average", "Max",  "Min",    "Count",   "CountA",
+                                      "Median", "Mode",   "StDev", "StDevP", "Var",     "VarP",
+                                      "Product", "Large", "Small", "Rank",  "Percentile", "Quartile"};
+    for (const QString& name : names)
+        if (t.text.compare(name, Qt::CaseInsensitive) == 0)
+            return name;
+    return {};
+}
+
+bool matchesApplicationStatistic(const RewriteContext& c, const TokenSite& at)
+{
+    const Statement& s = at.s;
+    const int k = at.k;
+    return c.tok(s, k).is("Application") && !c.isOp(s, k - 1, ".") && c.isOp(s, k + 1, ".") &&
+           k + 3 < c.size(s) && c.isOp(s, k + 3, "(") && !applicationStatistic(c.tok(s, k + 2)).isEmpty();
+}
+
+int writeApplicationStatistic(RewriteContext& c, const TokenSite& at)
+{
+    const Statement& s = at.s;
+    const int k = at.k;
+    const QString name = applicationStatistic(c.tok(s, k + 2));
+    c.replace(s, k, k + 4, QStringLiteral("XlC_AppStatistic(\"%1\", ").arg(name));
+    c.note(QStringLiteral("Application.") + name);
+    return k + 3;
+}
+
 bool matchesTranspose(const RewriteContext& c, const TokenSite& at)
 {
     const Statement& s = at.s;
@@ -902,6 +934,8 @@ const StatementRule kModernStatistics{"WorksheetFunction.StDev_S, Rank_Eq, Perce
 const TokenRule kApplicationLookup{"Application.VLookup, HLookup, Match", matchesApplicationLookup,
                                    writeApplicationLookup};
 const TokenRule kTranspose{"Application.Transpose", matchesTranspose, writeTranspose};
+const TokenRule kApplicationStatistic{"Application.Sum, Average, Large, … (error values)",
+                                      matchesApplicationStatistic, writeApplicationStatistic};
 const TokenRule kErrDescription{"Err.Description, Err.Number (read)", matchesErrRead, writeErrRead};
 const TokenRule kApplicationReads{"Application.UserName, Version, International and the separators",
                                   matchesApplicationRead, writeApplicationRead};

@@ -26,7 +26,7 @@ const TokenRule* const kExpressionRules[] = {
     &kSortFieldsAdd, // ends the statement's scan
     &kAddChart2,         &kActiveChart,     &kRangeEnd,       &kCurrentRegion, &kIsError,        &kEvaluate,           &kCreateDictionary,
     &kNewDictionary,     &kClassTypes,     &kDictionaryType, &kDictionaryItemRead, &kWorksheetFunctionLookup,
-    &kApplicationLookup, &kTranspose,      &kValue2,         &kBracketRange,       &kPivotChartReads, &kPivotFieldFunctionRead,
+    &kApplicationLookup, &kApplicationStatistic, &kTranspose,      &kValue2,         &kBracketRange,       &kPivotChartReads, &kPivotFieldFunctionRead,
     &kErrDescription,    &kRangePivotTable, &kTableReference, &kChartSheetAdd,    &kIconSets,       &kRuleTypeRead,       &kApplicationReads,       &kVbaFormatting,   &kTextConversions, &kDateInText, &kIfError, &kDialogAnswers, &kVbaStringFunctions, &kChartTypeRead, &kHasAxisRead, &kLegendPositionRead, &kTitleFontRead, &kSeriesValueItem, &kNumberFormatRead, &kFormulaRead, &kHorizontalAlignmentRead, &kOrientationRead, &kTabColorRead, &kHeaderFooterRead, &kProtectStructureRead, &kValidationFormulaRead, &kValidationSettingRead, &kInteriorColorRead, &kNormalStyle, &kStyleRead, &kMergeCellsRead, &kSpecialCellsByValue, &kAddressFlags,
 };
 
