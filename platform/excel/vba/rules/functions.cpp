@@ -236,9 +236,9 @@ int writeApplicationLookup(RewriteContext& c, const TokenSite& at)
 // macro with "Property or method not found: Value".
 QString applicationStatistic(const Token& t)
 {
-    static const QStringList names = {"Sum",   "Average", "Max",  "Min",    "Count",   "CountA",
-                                      "Median", "Mode",   "StDev", "StDevP", "Var",     "VarP",
-                                      "Product", "Large", "Small", "Rank",  "Percentile", "Quartile"};
+    static const QStringList names = {"Sum",     "Average", "Max",   "Min",    "Count",      "CountA",
+                                      "Median",  "Mode",    "StDev", "StDevP", "Var",        "VarP",
+                                      "Product", "Large",   "Small", "Rank",   "Percentile", "Quartile"};
     for (const QString& name : names)
         if (t.text.compare(name, Qt::CaseInsensitive) == 0)
             return name;

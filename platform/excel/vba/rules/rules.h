@@ -59,9 +59,9 @@ extern const AssignmentRule kDictionaryItemWrite, kDictionaryItemMemberWrite;
 extern const StatementRule kDictionaryForEach;
 
 // functions.cpp: Application and WorksheetFunction.
-extern const TokenRule kEvaluate, kWorksheetFunctionLookup, kApplicationLookup, kApplicationStatistic, kTranspose, kErrDescription,
-    kApplicationReads, kVbaFormatting, kTextConversions, kVbaStringFunctions, kDateInText, kIfError,
-    kDialogAnswers;
+extern const TokenRule kEvaluate, kWorksheetFunctionLookup, kApplicationLookup, kApplicationStatistic,
+    kTranspose, kErrDescription, kApplicationReads, kVbaFormatting, kTextConversions, kVbaStringFunctions,
+    kDateInText, kIfError, kDialogAnswers;
 extern const StatementRule kModernStatistics, kWorksheetFunctionBlanks;
 extern const AssignmentRule kIntegerAssignment, kCurrencyAssignment;
 extern const ModuleRule kLackedFunctions;
