@@ -1,6 +1,7 @@
 #include "platform/excel/application.h"
 
 #include "platform/excel/engine_process.h"
+#include "platform/excel/external_links.h"
 #include "platform/excel/lock_file.h"
 #include "platform/excel/package_load.h"
 #include "platform/excel/package_sheets.h"
@@ -13,7 +14,6 @@
 
 #include <com/sun/star/awt/XTopWindow.hpp>
 #include <com/sun/star/awt/XWindow.hpp>
-#include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/beans/NamedValue.hpp>
 #include <com/sun/star/configuration/theDefaultProvider.hpp>
 #include <com/sun/star/container/XNameAccess.hpp>
@@ -44,13 +44,7 @@ std::shared_ptr<BookState> loadBook(AppState& app, const QString& url,
             closeable->close(true);
         throw ExcelError(QStringLiteral("The file could not be opened as a workbook: %1").arg(url));
     }
-    // Formulas never reach other files: the engine would load any file an
-    // external reference names (='file:///etc/passwd'#$passwd.A1 read its
-    // first line into the cell), so the service's formulas and macros could
-    // read the machine. A workbook's own external references keep the values
-    // saved with it.
-    Reference<css::beans::XPropertySet>(component, UNO_QUERY_THROW)
-        ->setPropertyValue(OUString("IsExecuteLinkEnabled"), Any(false));
+    shutExternalLinks(component);
     auto book = std::make_shared<BookState>();
     book->model.set(component, UNO_QUERY_THROW);
     book->document = document;

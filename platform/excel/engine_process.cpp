@@ -1,6 +1,7 @@
 #include "platform/excel/engine_process.h"
 
 #include "platform/excel/engine_profile.h"
+#include "platform/excel/external_links.h"
 #include "platform/excel/lock_file.h"
 
 #include <QDir>
@@ -190,6 +191,7 @@ void launch(AppState& app, const QString& profile, int timeoutMs)
             Reference<css::uno::XComponentContext> remote(resolver->resolve(url), UNO_QUERY_THROW);
             app.context = remote;
             app.desktop = css::frame::Desktop::create(remote);
+            shutExternalLinksOfNewWorkbooks(remote);
             return;
         } catch (const css::connection::NoConnectException&) {
         } catch (const css::uno::Exception& e) {

@@ -301,40 +301,18 @@ QVariant runProcedure(const BookState& book, const QString& procedure, const QVa
     const QString target = module.isEmpty() ? name : module + QLatin1Char('.') + name;
     const QString call = *isFunction ? QStringLiteral("XlRun_Value = %1(%2)").arg(target, list)
                                      : QStringLiteral("%1 %2").arg(target, list);
-    // Workbooks the macro creates (Workbooks.Add, a sheet copied out) are kept
-    // from loading other files as the program's own are (see loadBook): a
-    // listener on the engine's document events shuts their external links.
     const QString wrapper =
         kVbaSupportLine +
         QStringLiteral("\n"
                        "Function XlRun_Call(%1)\n"
-                       "    Dim XlRun_Value, XlRun_Events, XlRun_Listener, XlRun_Error As String\n"
-                       "    XlRun_Events = GetDefaultContext().getValueByName("
-                       "\"/singletons/com.sun.star.frame.theGlobalEventBroadcaster\")\n"
-                       "    XlRun_Listener = CreateUnoListener(\"XlRun_Document_\", "
-                       "\"com.sun.star.document.XDocumentEventListener\")\n"
-                       "    XlRun_Events.addDocumentEventListener(XlRun_Listener)\n"
                        "    On Error GoTo XlRun_Failed\n"
+                       "    Dim XlRun_Value\n"
                        "    %2\n"
-                       "    XlRun_Events.removeDocumentEventListener(XlRun_Listener)\n"
                        "    XlRun_Call = Array(\"ok\", XlRun_Value)\n"
                        "    Exit Function\n"
                        "XlRun_Failed:\n"
-                       "    XlRun_Error = Err.Number & \": \" & Err.Description\n"
-                       "    On Error Resume Next\n"
-                       "    XlRun_Events.removeDocumentEventListener(XlRun_Listener)\n"
-                       "    XlRun_Call = Array(\"error\", XlRun_Error)\n"
-                       "End Function\n"
-                       "\n"
-                       "Sub XlRun_Document_documentEventOccured(XlRun_Event)\n"
-                       "    On Error Resume Next\n"
-                       "    If XlRun_Event.EventName = \"OnCreate\" Or XlRun_Event.EventName = \"OnNew\" Or "
-                       "XlRun_Event.EventName = \"OnLoadFinished\" Then "
-                       "XlRun_Event.Source.IsExecuteLinkEnabled = False\n"
-                       "End Sub\n"
-                       "\n"
-                       "Sub XlRun_Document_disposing(XlRun_Event)\n"
-                       "End Sub\n")
+                       "    XlRun_Call = Array(\"error\", Err.Number & \": \" & Err.Description)\n"
+                       "End Function\n")
             .arg(list, call);
 
     Reference<css::util::XModifiable> modifiable(book.model, UNO_QUERY_THROW);
