@@ -178,6 +178,26 @@ TEST_F(Run, CompileErrorNamesProcedureAndLine)
     EXPECT_TRUE(app.isAlive());
 }
 
+// A macro stopped by End leaves nothing of the run behind that would call
+// into its code later: a workbook opened and closed after it, and another
+// macro, run on the same engine.
+TEST_F(Run, AMacroStoppedByEndLeavesTheEngineRunning)
+{
+    addModule(QStringLiteral("Sub Halt()\n"
+                             "    Range(\"A1\").Value = 1\n"
+                             "    End\n"
+                             "End Sub\n"
+                             "Sub Go()\n"
+                             "    Range(\"B1\").Value = 2\n"
+                             "End Sub\n"));
+    failureOf(QStringLiteral("Halt"));
+    auto other = app.workbooks().add();
+    other.close();
+    EXPECT_TRUE(app.isAlive());
+    EXPECT_EQ(failureOf(QStringLiteral("Go")), QString());
+    EXPECT_TRUE(app.isAlive());
+}
+
 TEST_F(Run, EndlessLoopStopsAtTheTimeLimit)
 {
     xl::vba::setRunTimeLimitMs(1500);
