@@ -290,6 +290,17 @@ const MemberCase kCases[] = {
      "For Each r In Union(Range(\"A2:B2\"), Range(\"A4:B5\")).EntireRow\n    cells = cells + 10\nNext r\n"
      "Probe = n & \" \" & cells & \" \" & columns",
      "9 33 4", ""},
+    // A copy of several areas pastes them one under another (same columns) or
+    // side by side (same rows) in the sheet's order; the engine refused any.
+    {"Range_CopyOfSeveralAreas",
+     "Range(\"A1:A6\").Value = Application.Transpose(Array(1, \"\", 3, \"\", 5, 6))\n"
+     "Range(\"A1:A6\").SpecialCells(xlCellTypeConstants).Copy Range(\"C1\")\n"
+     "Range(\"E1:E3\").Formula = \"=ROW()*10\"\nUnion(Range(\"E3\"), Range(\"E1\")).Copy Destination:=Range(\"F1\")\n"
+     "Range(\"H1:M1\").Value = Array(1, 2, 3, 4, 5, 6)\nUnion(Range(\"H1:I1\"), Range(\"L1\")).Copy Range(\"H3\")\n"
+     "Probe = Range(\"C1\").Value & Range(\"C2\").Value & Range(\"C3\").Value & Range(\"C4\").Value & "
+     "IsEmpty(Range(\"C5\").Value) & \" \" & Range(\"F2\").Formula & \" \" & Range(\"H3\").Value & "
+     "Range(\"I3\").Value & Range(\"J3\").Value",
+     "1356True =ROW()*10 125", "V(\"Sheet1\", \"C4\") = 6 And FX(\"Sheet1\", \"F2\") = \"=ROW()*10\""},
     // Statistics of several areas: the engine's WorksheetFunction refused the
     // range and Application's failed as if the macro did not compile.
     {"WorksheetFunction_StatisticsOfSeveralAreas",

@@ -427,6 +427,9 @@ Private Sub XlC_CopyTo(source, destination)
         source.Copy destination
         Exit Sub
     End If
+    If source.Areas.Count > 1 And destination.Areas.Count = 1 Then
+        If XlC_CopiedAreas(source, destination) Then Exit Sub
+    End If
     rows = source.Rows.Count: columns = source.Columns.Count
     If source.Areas.Count > 1 Or destination.Areas.Count > 1 Or destination.Rows.Count Mod rows <> 0 Or destination.Columns.Count Mod columns <> 0 Then
         source.Copy destination
@@ -449,6 +452,40 @@ Private Sub XlC_CopyTo(source, destination)
         filled = filled + n
     Loop
 End Sub
+
+' A copy of several areas (a union, special cells): areas of the same columns
+' are pasted one under another, of the same rows side by side, in the sheet's
+' order, as Excel pastes them (the engine refused any: "That command cannot be
+' used on multiple selections"). False for other areas, which Excel refuses too.
+Private Function XlC_CopiedAreas(source, destination) As Boolean
+    Dim areas(), n As Long, i As Long, j As Long, sameColumns As Boolean, sameRows As Boolean, swap, at As Long
+    n = source.Areas.Count
+    ReDim areas(1 To n)
+    sameColumns = True: sameRows = True
+    For i = 1 To n
+        Set areas(i) = source.Areas(i)
+        If areas(i).Column <> areas(1).Column Or areas(i).Columns.Count <> areas(1).Columns.Count Then sameColumns = False
+        If areas(i).Row <> areas(1).Row Or areas(i).Rows.Count <> areas(1).Rows.Count Then sameRows = False
+    Next i
+    If Not sameColumns And Not sameRows Then Exit Function
+    For i = 2 To n
+        For j = i To 2 Step -1
+            If IIf(sameColumns, areas(j).Row < areas(j - 1).Row, areas(j).Column < areas(j - 1).Column) Then
+                Set swap = areas(j): Set areas(j) = areas(j - 1): Set areas(j - 1) = swap
+            End If
+        Next j
+    Next i
+    For i = 1 To n
+        If sameColumns Then
+            areas(i).Copy destination.Cells(1, 1).Offset(at, 0)
+            at = at + areas(i).Rows.Count
+        Else
+            areas(i).Copy destination.Cells(1, 1).Offset(0, at)
+            at = at + areas(i).Columns.Count
+        End If
+    Next i
+    XlC_CopiedAreas = True
+End Function
 
 ' Range.PasteSpecial: xlPasteFormulas (-4123) pastes the copied formulas and
 ' constants, xlPasteValuesAndNumberFormats (12) the values and the number

@@ -896,21 +896,24 @@ void writeStyleOrOrientation(RewriteContext& c, const Assignment& a)
 
 // ---- calls -----------------------------------------------------------------
 
+// Copying the visible cells of a filtered range; the other special cells'
+// copies are any range's.
 bool matchesVisibleCopy(const RewriteContext& c, const TokenSite& at)
 {
-    return c.isWord(at.s, at.k, "SpecialCells") && c.isOp(at.s, at.k + 1, "(") && c.isOp(at.s, at.k - 1, ".");
+    const Statement& s = at.s;
+    const int k = at.k;
+    if (!(c.isWord(s, k, "SpecialCells") && c.isOp(s, k + 1, "(") && c.isOp(s, k - 1, ".")))
+        return false;
+    const QString kind = c.text(s, k + 2, c.closeParen(s, k + 1) - 1).trimmed();
+    return kind.compare(QLatin1String("xlCellTypeVisible"), Qt::CaseInsensitive) == 0 || kind == QLatin1String("12");
 }
 
-// Copying the visible cells of a filtered range.
 int writeVisibleCopy(RewriteContext& c, const TokenSite& at)
 {
     const Statement& s = at.s;
     const int k = at.k;
     const int close = c.closeParen(s, k + 1);
-    const QString kind = c.text(s, k + 2, close - 1).trimmed();
-    if ((kind.compare(QLatin1String("xlCellTypeVisible"), Qt::CaseInsensitive) == 0 ||
-         kind == QLatin1String("12")) &&
-        c.isOp(s, close, ".") && c.isWord(s, close + 1, "Copy") && close + 2 < c.size(s)) {
+    if (c.isOp(s, close, ".") && c.isWord(s, close + 1, "Copy") && close + 2 < c.size(s)) {
         const auto args = c.arguments(s, close + 2);
         const QString destination = args.get(QStringLiteral("Destination"), 0);
         c.replace(s, 0, c.size(s),
