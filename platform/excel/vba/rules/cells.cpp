@@ -905,7 +905,8 @@ bool matchesVisibleCopy(const RewriteContext& c, const TokenSite& at)
     if (!(c.isWord(s, k, "SpecialCells") && c.isOp(s, k + 1, "(") && c.isOp(s, k - 1, ".")))
         return false;
     const QString kind = c.text(s, k + 2, c.closeParen(s, k + 1) - 1).trimmed();
-    return kind.compare(QLatin1String("xlCellTypeVisible"), Qt::CaseInsensitive) == 0 || kind == QLatin1String("12");
+    return kind.compare(QLatin1String("xlCellTypeVisible"), Qt::CaseInsensitive) == 0 ||
+           kind == QLatin1String("12");
 }
 
 int writeVisibleCopy(RewriteContext& c, const TokenSite& at)
