@@ -2182,7 +2182,12 @@ Private Function XlC_WsfAggregate(fn, options, ParamArray refs())
 End Function
 
 Private Function XlC_WsfInSheet(member As String, ParamArray args())
-    XlC_WsfInSheet = XlC_InSheet(member, UCase(member) & "(" & Mid(XlC_FormulaArguments(args), 2) & ")")
+    XlC_WsfInSheet = XlC_InSheet(member, XlC_FormulaCall(member, args))
+End Function
+
+' "NAME(arguments)": a worksheet function's call as the sheet's formula.
+Private Function XlC_FormulaCall(name As String, args) As String
+    XlC_FormulaCall = UCase(name) & "(" & Mid(XlC_FormulaArguments(args), 2) & ")"
 End Function
 
 Private Function XlC_InSheet(member As String, formula As String)
@@ -2261,30 +2266,29 @@ End Function
 ' found: Value". One argument goes to the engine's WorksheetFunction; more, or
 ' a result that fails there, are computed as the sheet's formula.
 Private Function XlC_AppStatistic(name As String, ParamArray args())
-    Dim wf, all
-    all = args
-    If UBound(all) <> 0 Then GoTo InSheet
+    Dim wf
+    If UBound(args) <> 0 Then GoTo InSheet
     Set wf = Application.WorksheetFunction
     On Error GoTo InSheet
     Select Case name
-        Case "Sum": XlC_AppStatistic = wf.Sum(all(0))
-        Case "Average": XlC_AppStatistic = wf.Average(all(0))
-        Case "Max": XlC_AppStatistic = wf.Max(all(0))
-        Case "Min": XlC_AppStatistic = wf.Min(all(0))
-        Case "Count": XlC_AppStatistic = wf.Count(all(0))
-        Case "CountA": XlC_AppStatistic = wf.CountA(all(0))
-        Case "Median": XlC_AppStatistic = wf.Median(all(0))
-        Case "Mode": XlC_AppStatistic = wf.Mode(all(0))
-        Case "StDev": XlC_AppStatistic = wf.StDev(all(0))
-        Case "StDevP": XlC_AppStatistic = wf.StDevP(all(0))
-        Case "Var": XlC_AppStatistic = wf.Var(all(0))
-        Case "VarP": XlC_AppStatistic = wf.VarP(all(0))
-        Case "Product": XlC_AppStatistic = wf.Product(all(0))
+        Case "Sum": XlC_AppStatistic = wf.Sum(args(0))
+        Case "Average": XlC_AppStatistic = wf.Average(args(0))
+        Case "Max": XlC_AppStatistic = wf.Max(args(0))
+        Case "Min": XlC_AppStatistic = wf.Min(args(0))
+        Case "Count": XlC_AppStatistic = wf.Count(args(0))
+        Case "CountA": XlC_AppStatistic = wf.CountA(args(0))
+        Case "Median": XlC_AppStatistic = wf.Median(args(0))
+        Case "Mode": XlC_AppStatistic = wf.Mode(args(0))
+        Case "StDev": XlC_AppStatistic = wf.StDev(args(0))
+        Case "StDevP": XlC_AppStatistic = wf.StDevP(args(0))
+        Case "Var": XlC_AppStatistic = wf.Var(args(0))
+        Case "VarP": XlC_AppStatistic = wf.VarP(args(0))
+        Case "Product": XlC_AppStatistic = wf.Product(args(0))
         Case Else: GoTo InSheet
     End Select
     Exit Function
 InSheet:
-    XlC_AppStatistic = XlC_Evaluate(ActiveSheet, UCase(name) & "(" & Mid(XlC_FormulaArguments(all), 2) & ")")
+    XlC_AppStatistic = XlC_Evaluate(ActiveSheet, XlC_FormulaCall(name, args))
 End Function
 
 ' Validation lists keep their items as written (the engine lower-cases and unquotes them).

@@ -92,7 +92,7 @@ End Sub
 ' The sort with the custom order as one of the engine's sort lists, added for
 ' the sort and taken away after it.
 Private Sub SortByCustomOrder()
-    Dim settings, lists, kept, listIndex As Long, target, descriptor, fields(), i As Long, failed As Boolean
+    Dim settings, lists, kept, listIndex As Long, target, descriptor, fields(), i As Long
     settings = CreateUnoService("com.sun.star.sheet.GlobalSheetSettings")
     kept = settings.UserLists
     lists = kept

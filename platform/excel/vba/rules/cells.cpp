@@ -187,14 +187,20 @@ int writeMergeCellsRead(RewriteContext& c, const TokenSite& at)
 // Range.SpecialCells(xlCellTypeConstants or xlCellTypeFormulas, …): the engine
 // counted formulas among the constants and took no heed of the kinds of value
 // asked. Other kinds of cells are the engine's.
-bool isConstantsOrFormulas(const RewriteContext& c, const Statement& s, int k)
+// The kind of cells a ".SpecialCells(…)" call at k asks for, as written (its
+// first argument, also by name); empty for anything else.
+QString specialCellsKind(const RewriteContext& c, const Statement& s, int k)
 {
     if (!(c.isWord(s, k, "SpecialCells") && c.isOp(s, k - 1, ".") && c.isOp(s, k + 1, "(")))
-        return false;
+        return {};
     const int kind = c.isOp(s, k + 3, ":=") ? k + 4 : k + 2;
-    const int end = c.argumentEnd(s, kind, c.closeParen(s, k + 1) - 1);
+    return c.text(s, kind, c.argumentEnd(s, kind, c.closeParen(s, k + 1) - 1)).trimmed();
+}
+
+bool isConstantsOrFormulas(const RewriteContext& c, const Statement& s, int k)
+{
     static const QStringList kinds = {"xlCellTypeConstants", "xlCellTypeFormulas", "2", "-4123"};
-    return kinds.contains(c.text(s, kind, end).trimmed(), Qt::CaseInsensitive);
+    return kinds.contains(specialCellsKind(c, s, k), Qt::CaseInsensitive);
 }
 
 // The call from `from` (the owner's first token) to its ")" on `object`.
@@ -900,11 +906,7 @@ void writeStyleOrOrientation(RewriteContext& c, const Assignment& a)
 // copies are any range's.
 bool matchesVisibleCopy(const RewriteContext& c, const TokenSite& at)
 {
-    const Statement& s = at.s;
-    const int k = at.k;
-    if (!(c.isWord(s, k, "SpecialCells") && c.isOp(s, k + 1, "(") && c.isOp(s, k - 1, ".")))
-        return false;
-    const QString kind = c.text(s, k + 2, c.closeParen(s, k + 1) - 1).trimmed();
+    const QString kind = specialCellsKind(c, at.s, at.k);
     return kind.compare(QLatin1String("xlCellTypeVisible"), Qt::CaseInsensitive) == 0 ||
            kind == QLatin1String("12");
 }
