@@ -191,6 +191,35 @@ const MemberCase kCases[] = {
      "136|", ""},
     {"Union_DeleteOfCellsFails", "Dim u As Range\nSet u = Union(Range(\"A1\"), Range(\"C3\"))\nu.Delete",
      "fails: Range.Delete on a multi-area range (Union)", ""},
+    // With a Shift, cells of several areas go as Excel deletes them at once: a column's lower
+    // areas do not move its upper ones, areas of other columns shift only their own.
+    {"Union_DeleteOfCellsWithAShift",
+     "Dim i As Long\nFor i = 1 To 6: Cells(i, 1).Value = i: Cells(i, 2).Value = i * 10: Next i\n"
+     "Union(Range(\"A2\"), Range(\"A4:A5\"), Range(\"B1\")).Delete Shift:=xlUp\n"
+     "Range(\"D1:H1\").Value = Array(\"a\", \"b\", \"c\", \"d\", \"e\")\n"
+     "Range(\"D1,F1:G1\").Delete xlToLeft\n"
+     "Probe = Range(\"A1\").Value & Range(\"A2\").Value & Range(\"A3\").Value & \"|\" & Range(\"B1\").Value & "
+     "\"|\" & Range(\"D1\").Value & Range(\"E1\").Value & Range(\"F1\").Value",
+     "136|20|be",
+     "V(\"Sheet1\", \"A3\") = 6 And IsEmpty(V(\"Sheet1\", \"A4\")) And V(\"Sheet1\", \"B5\") = 60 And "
+     "V(\"Sheet1\", \"E1\") = \"e\" And IsEmpty(V(\"Sheet1\", \"F1\"))"},
+    // A written-out address of several areas is a union too: its rows, cells and resizing as
+    // Excel has them (the engine counted every area's rows and one cell, and failed on Resize,
+    // on setting its fill, and on deleting its rows, with engine messages), also qualified, in a
+    // With block, and as a union's Resize.
+    {"Union_WrittenOutAddressOfSeveralAreas",
+     "Dim r As Range, i As Long\nFor i = 1 To 6: Cells(i, 1).Value = i: Next i\n"
+     "Set r = ActiveSheet.Range(\"A2,A4:A5\")\n"
+     "Probe = r.Rows.Count & \" \" & r.Cells.Count & \" \" & Range(\"A2,A4\").Rows.Count & \" \" & "
+     "r.Resize(2).Address & \" \" & Union(Range(\"C3:D4\"), Range(\"F1\")).Resize(1, 1).Address & \" \" & "
+     "Range(\"C1:D2,F1\").Columns.Count\n"
+     "With Range(\"C1,E1\")\n    .Interior.Color = RGB(0, 0, 255)\n    .Value = \"x\"\nEnd With\n"
+     "Worksheets(\"Sheet1\").Range(\"C3,E3\").Font.Bold = True\n"
+     "Range(\"A2,A4\").EntireRow.Delete",
+     "1 3 1 $A$2:$A$3 $C$3 2",
+     "V(\"Sheet1\", \"A2\") = 3 And V(\"Sheet1\", \"A3\") = 5 And Fill(\"Sheet1\", \"E1\") = 16711680 And "
+     "Fill(\"Sheet1\", \"D1\") = -1 And V(\"Sheet1\", \"C1\") = \"x\" And Bold(\"Sheet1\", \"E2\") And "
+     "Not Bold(\"Sheet1\", \"D2\")"},
     // Areas that make one table: members_charts_test.cpp; these make none.
     {"Union_AsChartSourceOutOfLineFails",
      CHART_LAYOUT "co.Chart.ChartType = xlPie\n"

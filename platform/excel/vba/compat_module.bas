@@ -4299,12 +4299,42 @@ End Sub
 
 ' Range.Delete on a multi-area range: whole rows go as with EntireRow.Delete;
 ' the engine cannot shift the cells of several areas as Excel does.
-Private Sub XlC_DeleteAreas(target)
-    Dim area
+Private Sub XlC_DeleteAreas(target, Optional shift)
+    Dim area, wholeRows As Boolean
+    wholeRows = True
     For Each area In target.Areas
-        If area.Columns.Count <> area.Worksheet.Columns.Count Then Err.Raise 1004, , "Range.Delete on a multi-area range (Union) of cells that are not whole rows is not supported on this engine"
+        If area.Columns.Count <> area.Worksheet.Columns.Count Then wholeRows = False
     Next area
-    XlC_DeleteRows target
+    If wholeRows Then
+        XlC_DeleteRows target
+    ElseIf IsMissing(shift) Then
+        Err.Raise 1004, , "Range.Delete on a multi-area range (Union) of cells that are not whole rows, without Shift, is not supported on this engine"
+    ElseIf shift = xlUp Or shift = xlToLeft Then
+        XlC_DeleteAreasShifted target, shift
+    Else
+        Err.Raise 1004, , "Range.Delete: Shift must be xlUp or xlToLeft"
+    End If
+End Sub
+
+' U.Delete Shift: each area deleted alone, the lowest (or rightmost) first, so
+' that no deletion moves an area still to come: the cells left are those Excel
+' leaves when it deletes them at once.
+Private Sub XlC_DeleteAreasShifted(target, shift)
+    Dim areas(), n As Long, i As Long, j As Long, keyI As Long, keyJ As Long, swap
+    n = target.Areas.Count
+    ReDim areas(1 To n)
+    For i = 1 To n
+        Set areas(i) = target.Areas(i)
+    Next i
+    For i = 1 To n - 1
+        For j = i + 1 To n
+            If shift = xlUp Then keyI = areas(i).Row: keyJ = areas(j).Row Else keyI = areas(i).Column: keyJ = areas(j).Column
+            If keyJ > keyI Then Set swap = areas(i): Set areas(i) = areas(j): Set areas(j) = swap
+        Next j
+    Next i
+    For i = 1 To n
+        areas(i).Delete shift
+    Next i
 End Sub
 
 ' A construct the engine cannot carry out as Excel does.

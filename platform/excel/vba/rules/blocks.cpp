@@ -81,6 +81,8 @@ void writeWith(RewriteContext& c, const Statement& s)
               QStringLiteral("%4Set %1 = %2: With %1%3")
                   .arg(temp, target, validation ? QStringLiteral(".Validation") : QString(), ownStyle));
     c.withStack.push_back(validation ? temp + QStringLiteral(".Validation") : temp);
+    if (c.unionHeadEnd(s, 1) == c.size(s))
+        c.addUnionName(s.procedure, temp);
     c.note(QStringLiteral("With block"));
 }
 

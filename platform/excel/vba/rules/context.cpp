@@ -9,6 +9,25 @@ namespace
 {
 
 // Whether `name` is among the names noted for the procedure or the module.
+// A quoted address holding a comma outside sheet names' quotes and table
+// references' brackets: "A2,A4:A5", not "Sales[[#Totals],[Amount]]".
+bool isAreasAddress(const QString& quoted)
+{
+    bool inSheetName = false;
+    int brackets = 0;
+    for (const QChar ch : quoted) {
+        if (ch == u'\'')
+            inSheetName = !inSheetName;
+        else if (ch == u'[')
+            ++brackets;
+        else if (ch == u']')
+            --brackets;
+        else if (ch == u',' && !inSheetName && brackets == 0)
+            return true;
+    }
+    return false;
+}
+
 bool namedInScope(const std::map<int, QSet<QString>>& names, int procedure, const QString& name)
 {
     for (int scope : {procedure, -1}) {
@@ -546,7 +565,8 @@ void RewriteContext::findUnions()
     for (const auto& s : module.statements)
         if (isWord(s, 0, "Set") && size(s) >= 4 && tok(s, 1).kind == TokenKind::Identifier &&
             isOp(s, 2, "=") && unionCallEnd(s, 3) > 0 &&
-            (specialCellsEnd(s, 3) < 0 || specialCellsEnd(s, 3) == size(s)))
+            (specialCellsEnd(s, 3) < 0 || specialCellsEnd(s, 3) == size(s)) &&
+            (areasLiteralEnd(s, 3) < 0 || areasLiteralEnd(s, 3) == size(s)))
             unions_[s.procedure].insert(tok(s, 1).text.toLower());
 }
 
@@ -554,11 +574,30 @@ int RewriteContext::unionCallEnd(const Statement& s, int k) const
 {
     if (isOp(s, k - 1, "."))
         return -1;
+    const int literal = areasLiteralEnd(s, k);
+    if (literal > 0)
+        return literal;
     if (isWord(s, k, "Application") && isOp(s, k + 1, "."))
         k += 2;
     if (isWord(s, k, "Union") && isOp(s, k + 1, "("))
         return closeParen(s, k + 1);
     return specialCellsEnd(s, k);
+}
+
+// Range("A2,A4:A5") of a chain that starts at k (ws.Range(…), Sheets("x").Range(…)):
+// an address of several areas written out.
+int RewriteContext::areasLiteralEnd(const Statement& s, int k) const
+{
+    while (k < size(s) && tok(s, k).kind == TokenKind::Identifier) {
+        if (isWord(s, k, "Range") && isOp(s, k + 1, "(") && isOp(s, k + 3, ")") &&
+            tok(s, k + 2).kind == TokenKind::String && isAreasAddress(tok(s, k + 2).text))
+            return k + 4;
+        k = isOp(s, k + 1, "(") ? closeParen(s, k + 1) : k + 1;
+        if (!isOp(s, k, "."))
+            return -1;
+        ++k;
+    }
+    return -1;
 }
 
 // SpecialCells gives the blanks, constants or visible cells of a block as one
@@ -582,6 +621,11 @@ int RewriteContext::specialCellsEnd(const Statement& s, int k) const
 bool RewriteContext::isUnionName(int procedure, const QString& name) const
 {
     return namedInScope(unions_, procedure, name);
+}
+
+void RewriteContext::addUnionName(int procedure, const QString& name)
+{
+    unions_[procedure].insert(name.toLower());
 }
 
 int RewriteContext::unionHeadEnd(const Statement& s, int k) const

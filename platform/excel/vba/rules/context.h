@@ -115,11 +115,15 @@ class RewriteContext
     bool isDictionaryType(const Statement& s, int k) const;
     bool isCreateDictionary(const Statement& s, int k) const;
     bool isDictionary(const Statement& s, int k) const;
-    // Index past the ")" of "Union(...)" or "Application.Union(...)" at k, or
-    // past the last ".SpecialCells(...)" of the chain that starts at k; else -1.
+    // Index past the ")" of "Union(...)" or "Application.Union(...)" at k, past
+    // a written-out address of several areas ("….Range(\"A2,A4\")"), or past
+    // the last ".SpecialCells(...)" of the chain that starts at k; else -1.
     int unionCallEnd(const Statement& s, int k) const;
+    int areasLiteralEnd(const Statement& s, int k) const;
     int specialCellsEnd(const Statement& s, int k) const;
     bool isUnionName(int procedure, const QString& name) const;
+    // A name the rewrite made to hold a multi-area range (a With block's object).
+    void addUnionName(int procedure, const QString& name);
     // Index past the multi-area range that starts a chain at k (a union name
     // or call, or special cells), or -1.
     int unionHeadEnd(const Statement& s, int k) const;

@@ -9,8 +9,8 @@ namespace xl::vba
 namespace
 {
 
-// Reads: Rows/Columns.Count and Value are the first area's, Cells.Count
-// counts every cell, as in Excel.
+// Reads: Rows/Columns.Count, Value and Resize are the first area's,
+// Cells.Count counts every cell, as in Excel.
 bool matchesUnionRead(const RewriteContext& c, const TokenSite& at)
 {
     return c.unionHeadEnd(at.s, at.k) >= 0;
@@ -25,7 +25,8 @@ int writeUnionRead(RewriteContext& c, const TokenSite& at)
     const int member = head + 1;
     const bool count =
         c.isOp(s, member + 1, ".") && c.isWord(s, member + 2, "Count") && !c.isOp(s, member + 3, "(");
-    if (count && (c.isWord(s, member, "Rows") || c.isWord(s, member, "Columns"))) {
+    const bool resize = c.isWord(s, member, "Resize") && c.isOp(s, member + 1, "(");
+    if (resize || (count && (c.isWord(s, member, "Rows") || c.isWord(s, member, "Columns")))) {
         c.out(s, head - 1) += QStringLiteral(".Areas(1)");
     } else if (count && c.isWord(s, member, "Cells")) {
         c.out(s, member).clear();
@@ -84,7 +85,7 @@ void writeUnionAssignment(RewriteContext& c, const Assignment& a)
 }
 
 // U.EntireRow.Delete: each row once, from the bottom up; U.Delete likewise
-// when every area is whole rows.
+// when every area is whole rows, and with a Shift area by area.
 bool isEntireRowDelete(const RewriteContext& c, const Statement& s, int head)
 {
     return head + 4 == c.size(s) && c.isWord(s, head + 1, "EntireRow") && c.isOp(s, head + 2, ".") &&
@@ -96,18 +97,22 @@ bool matchesUnionDelete(const RewriteContext& c, const Statement& s)
     const int head = c.unionHeadEnd(s, 0);
     if (head < 0 || !c.isOp(s, head, "."))
         return false;
-    // Special cells that are not whole rows shift as the engine shifts them.
-    return isEntireRowDelete(c, s, head) ||
-           (head + 2 == c.size(s) && c.isWord(s, head + 1, "Delete") && c.specialCellsEnd(s, 0) < 0);
+    // U.Delete [Shift]; special cells that are not whole rows shift as the engine shifts them.
+    return isEntireRowDelete(c, s, head) || (c.isWord(s, head + 1, "Delete") && c.specialCellsEnd(s, 0) < 0);
 }
 
 void writeUnionDelete(RewriteContext& c, const Statement& s)
 {
     const int head = c.unionHeadEnd(s, 0);
-    c.replace(s, 0, c.size(s),
-              QStringLiteral("%1 %2").arg(isEntireRowDelete(c, s, head) ? QStringLiteral("XlC_DeleteRows")
-                                                                        : QStringLiteral("XlC_DeleteAreas"),
-                                          c.text(s, 0, head).trimmed()));
+    const QString target = c.text(s, 0, head).trimmed();
+    if (isEntireRowDelete(c, s, head)) {
+        c.replace(s, 0, c.size(s), QStringLiteral("XlC_DeleteRows %1").arg(target));
+    } else {
+        const QString shift = c.arguments(s, head + 2).get(QStringLiteral("Shift"), 0);
+        c.replace(s, 0, c.size(s),
+                  QStringLiteral("XlC_DeleteAreas %1%2")
+                      .arg(target, shift.isEmpty() ? QString() : QStringLiteral(", ") + shift));
+    }
     c.note(QStringLiteral("Union"));
 }
 
@@ -146,7 +151,7 @@ void writeForEachAreaPart(RewriteContext& c, const Statement& s)
 
 } // namespace
 
-const TokenRule kUnionReads{"Union: Rows.Count, Columns.Count, Cells.Count, Value (read)", matchesUnionRead,
+const TokenRule kUnionReads{"Union: Rows.Count, Columns.Count, Cells.Count, Value (read), Resize", matchesUnionRead,
                             writeUnionRead, true};
 const AssignmentRule kUnionPropertySet{"Union: any property set", matchesUnionAssignment,
                                        writeUnionAssignment};
