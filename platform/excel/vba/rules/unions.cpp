@@ -151,8 +151,8 @@ void writeForEachAreaPart(RewriteContext& c, const Statement& s)
 
 } // namespace
 
-const TokenRule kUnionReads{"Union: Rows.Count, Columns.Count, Cells.Count, Value (read), Resize", matchesUnionRead,
-                            writeUnionRead, true};
+const TokenRule kUnionReads{"Union: Rows.Count, Columns.Count, Cells.Count, Value (read), Resize",
+                            matchesUnionRead, writeUnionRead, true};
 const AssignmentRule kUnionPropertySet{"Union: any property set", matchesUnionAssignment,
                                        writeUnionAssignment};
 const StatementRule kForEachAreaPart{"For Each over Range.Rows, Columns, Cells, EntireRow, EntireColumn",
