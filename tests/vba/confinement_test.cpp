@@ -67,6 +67,13 @@ const ReachCase kRefused[] = {
      "Sub M()\n    Set d = desk.loadComponentFromURL(u, \"_blank\", 0, Array())\nEnd Sub\n", 2},
     {"VBProject", "Sub M()\n    ThisWorkbook.VBProject.VBComponents.Add 1\nEnd Sub\n", 2},
     {"FollowHyperlink", "Sub M()\n    ThisWorkbook.FollowHyperlink \"http://example.com\"\nEnd Sub\n", 2},
+    {"DDEInitiate", "Sub M()\n    ch = DDEInitiate(\"soffice\", \"System\")\nEnd Sub\n", 2},
+    {"DDEExecute", "Sub M()\n    DDEExecute ch, \"[Quit]\"\nEnd Sub\n", 2},
+    {"DDEPoke", "Sub M()\n    DDEPoke ch, \"A1\", \"x\"\nEnd Sub\n", 2},
+    {"DDERequest", "Sub M()\n    Range(\"A1\").Value = DDERequest(ch, \"A1\")\nEnd Sub\n", 2},
+    {"DDETerminate", "Sub M()\n    DDETerminate ch\nEnd Sub\n", 2},
+    {"DDETerminateAll", "Sub M()\n    DDETerminateAll\nEnd Sub\n", 2},
+    {"Application.OnTime", "Sub M()\n    Application.OnTime Now + TimeValue(\"00:00:05\"), \"M\"\nEnd Sub\n", 2},
     {"Application.Run", "Sub M()\n    Application.Run \"Mac\" & \"ro\"\nEnd Sub\n", 2},
     {"Workbooks.Open", "Sub M()\n    Set wb = Workbooks.Open(\"C:\\Users\\me\\secret.xlsx\")\nEnd Sub\n", 2},
     {"Workbooks.OpenText", "Sub M()\n    Workbooks.OpenText Filename:=\"/etc/passwd\"\nEnd Sub\n", 2},
@@ -134,6 +141,7 @@ TEST(Confinement, DisguisesAreRefusedToo)
         {"CreateObject", "Sub M()\n    Set o = VBA.CreateObject(\"Shell.Application\")\nEnd Sub\n"},
         {"Environ", "Sub M()\n    x = VBA.Environ(1)\nEnd Sub\n"},
         {"Dir", "Sub M()\n    If Dir$(p) <> \"\" Then x = 1\nEnd Sub\n"},
+        {"Application.OnTime", "Sub M()\n    With Application\n        .OnTime t, \"M\"\n    End With\nEnd Sub\n"},
     };
     for (const auto& [construct, code] : cases) {
         const auto refusal = findOutsideReach(QString::fromUtf8(code), kTemp);
