@@ -306,6 +306,22 @@ const MemberCase kCases[] = {
      "Probe = n & \" \" & Range(\"B2\").SpecialCells(xlCellTypeFormulas).Address & \" \" & Err.Number & \" \" & "
      "Err.Description & \" \" & (r Is Nothing)",
      "4 $C$3 1004 No cells were found. True", ""},
+    // The last cell, the usual way to find the data's last row, and the cells of validations and of
+    // conditional formats (a colour scale too), of a block or of the sheet, then formatted as a union:
+    // the engine failed on each with an engine message.
+    {"SpecialCells_LastCellValidationsAndConditionalFormats",
+     "Range(\"A1:C5\").Value = 1\nRange(\"E9\").Value = 2\n"
+     "Range(\"B2:B3\").Validation.Add Type:=xlValidateWholeNumber, Operator:=xlBetween, Formula1:=\"1\", "
+     "Formula2:=\"9\"\nRange(\"D7\").Validation.Add Type:=xlValidateList, Formula1:=\"a,b\"\n"
+     "Range(\"A2:A3\").FormatConditions.Add Type:=xlCellValue, Operator:=xlGreater, Formula1:=\"0\"\n"
+     "Range(\"C5\").FormatConditions.AddColorScale 3\n"
+     "Dim v As Range\nSet v = Cells.SpecialCells(xlCellTypeAllValidation)\nv.Interior.Color = RGB(255, 255, 0)\n"
+     "Probe = Cells.SpecialCells(xlCellTypeLastCell).Address & \" \" & ActiveSheet.Cells.SpecialCells(xlLastCell).Row & "
+     "\" \" & v.Address & \" \" & Range(\"A1:B2\").SpecialCells(xlCellTypeAllValidation).Address & \" \" & "
+     "Cells.SpecialCells(xlCellTypeAllFormatConditions).Address & \" \" & "
+     "Range(\"A3:C3\").SpecialCells(xlCellTypeAllFormatConditions).Address",
+     "$E$9 9 $B$2:$B$3,$D$7 $B$2 $A$2:$A$3,$C$5 $A$3",
+     "Fill(\"Sheet1\", \"B3\") = 65535 And Fill(\"Sheet1\", \"D7\") = 65535 And Fill(\"Sheet1\", \"C7\") = -1"},
     // For Each over the rows, columns or cells of several areas goes through
     // every area: the engine ended on the rows of a filter's visible cells and
     // went through the first area's cells and columns only.

@@ -363,38 +363,72 @@ End Function
 ' of every kind whatever was asked, and left text formulas out of the formulas.
 ' Logical values are the engine's numbers shown TRUE or FALSE: the cells of
 ' one format at a time are asked for, numbers or logicals by their format.
+' Also the last cell of the used range, and the cells of a data validation or a
+' conditional format (whose settings are kept with the cells' formats), which
+' the engine failed on.
 Private Function XlC_SpecialCells(target, kind, Optional values)
-    Dim wanted As Long, scope, found, area, groups, group, i As Long, flags As Long, logical As Boolean
-    If kind <> xlCellTypeConstants And kind <> xlCellTypeFormulas Then
+    Dim wanted As Long, scope, found, area
+    Select Case kind
+    Case xlCellTypeConstants, xlCellTypeFormulas, xlCellTypeAllValidation, xlCellTypeAllFormatConditions
+    Case xlCellTypeLastCell
+        Set scope = target.Worksheet.UsedRange
+        Set XlC_SpecialCells = scope.Cells(scope.Rows.Count, scope.Columns.Count)
+        Exit Function
+    Case Else
         If IsMissing(values) Then Set XlC_SpecialCells = target.SpecialCells(kind) Else Set XlC_SpecialCells = target.SpecialCells(kind, values)
         Exit Function
-    End If
+    End Select
     wanted = xlNumbers + xlTextValues + xlLogical + xlErrors
     If Not IsMissing(values) Then wanted = values
     Set scope = target
     If target.Areas.Count = 1 And target.Rows.Count = 1 And target.Columns.Count = 1 Then Set scope = target.Worksheet.UsedRange
     found = ThisComponent.createInstance("com.sun.star.sheet.SheetCellRanges")
     For Each area In scope.Areas
-        groups = XlC_AreaUno(area).getUniqueCellFormatRanges()
-        For i = 0 To groups.getCount() - 1
-            group = groups.getByIndex(i)
-            logical = ThisComponent.NumberFormats.getByKey(group.NumberFormat).Type = com.sun.star.util.NumberFormat.LOGICAL
-            flags = 0
-            If kind = xlCellTypeConstants Then
-                If (wanted And IIf(logical, xlLogical, xlNumbers)) <> 0 Then flags = com.sun.star.sheet.CellFlags.VALUE + com.sun.star.sheet.CellFlags.DATETIME
-                If (wanted And xlTextValues) <> 0 Then flags = flags + com.sun.star.sheet.CellFlags.STRING
-                If flags <> 0 Then found.addRangeAddresses(group.queryContentCells(flags).getRangeAddresses(), True)
-            Else
-                If (wanted And IIf(logical, xlLogical, xlNumbers)) <> 0 Then flags = com.sun.star.sheet.FormulaResult.VALUE
-                If (wanted And xlTextValues) <> 0 Then flags = flags + com.sun.star.sheet.FormulaResult.STRING
-                If (wanted And xlErrors) <> 0 Then flags = flags + com.sun.star.sheet.FormulaResult.ERROR
-                If flags <> 0 Then found.addRangeAddresses(group.queryFormulaCells(flags).getRangeAddresses(), True)
-            End If
-        Next i
+        If kind = xlCellTypeAllFormatConditions Then
+            XlC_AddFormatConditionCells found, XlC_AreaUno(area)
+        Else
+            XlC_AddCellsOfKind found, XlC_AreaUno(area), kind, wanted
+        End If
     Next area
     If found.getCount() = 0 Then Err.Raise 1004, , "No cells were found."
     Set XlC_SpecialCells = target.Worksheet.Range(XlC_AddressesText(found.getRangeAddresses()))
 End Function
+
+' The cells of `uno` (one range) of a validation, or of constants or formulas
+' whose values are of the kinds wanted, one format group at a time.
+Private Sub XlC_AddCellsOfKind(found, uno, kind, wanted As Long)
+    Dim groups, group, i As Long, flags As Long, logical As Boolean
+    groups = uno.getUniqueCellFormatRanges()
+    For i = 0 To groups.getCount() - 1
+        group = groups.getByIndex(i)
+        logical = ThisComponent.NumberFormats.getByKey(group.NumberFormat).Type = com.sun.star.util.NumberFormat.LOGICAL
+        flags = 0
+        If kind = xlCellTypeAllValidation Then
+            If group.Validation.Type <> com.sun.star.sheet.ValidationType.ANY Then found.addRangeAddresses(group.getRangeAddresses(), True)
+        ElseIf kind = xlCellTypeConstants Then
+            If (wanted And IIf(logical, xlLogical, xlNumbers)) <> 0 Then flags = com.sun.star.sheet.CellFlags.VALUE + com.sun.star.sheet.CellFlags.DATETIME
+            If (wanted And xlTextValues) <> 0 Then flags = flags + com.sun.star.sheet.CellFlags.STRING
+            If flags <> 0 Then found.addRangeAddresses(group.queryContentCells(flags).getRangeAddresses(), True)
+        Else
+            If (wanted And IIf(logical, xlLogical, xlNumbers)) <> 0 Then flags = com.sun.star.sheet.FormulaResult.VALUE
+            If (wanted And xlTextValues) <> 0 Then flags = flags + com.sun.star.sheet.FormulaResult.STRING
+            If (wanted And xlErrors) <> 0 Then flags = flags + com.sun.star.sheet.FormulaResult.ERROR
+            If flags <> 0 Then found.addRangeAddresses(group.queryFormulaCells(flags).getRangeAddresses(), True)
+        End If
+    Next i
+End Sub
+
+' The cells of `uno` (one range) that a conditional format of its sheet covers.
+Private Sub XlC_AddFormatConditionCells(found, uno)
+    Dim all, i As Long, covered, j As Long
+    all = uno.Spreadsheet.ConditionalFormats.getConditionalFormats()
+    For i = 0 To UBound(all)
+        covered = all(i).Range.getRangeAddresses()
+        For j = 0 To UBound(covered)
+            found.addRangeAddresses(uno.queryIntersection(covered(j)).getRangeAddresses(), True)
+        Next j
+    Next i
+End Sub
 
 ' Cell range addresses of one sheet as Excel's text ("A1:B2,D4").
 Private Function XlC_AddressesText(addresses) As String

@@ -186,7 +186,8 @@ int writeMergeCellsRead(RewriteContext& c, const TokenSite& at)
 
 // Range.SpecialCells(xlCellTypeConstants or xlCellTypeFormulas, …): the engine
 // counted formulas among the constants and took no heed of the kinds of value
-// asked. Other kinds of cells are the engine's.
+// asked; it failed on the last cell and on the cells of validations and
+// conditional formats. Other kinds of cells are the engine's.
 // The kind of cells a ".SpecialCells(…)" call at k asks for, as written (its
 // first argument, also by name); empty for anything else.
 QString specialCellsKind(const RewriteContext& c, const Statement& s, int k)
@@ -197,9 +198,14 @@ QString specialCellsKind(const RewriteContext& c, const Statement& s, int k)
     return c.text(s, kind, c.argumentEnd(s, kind, c.closeParen(s, k + 1) - 1)).trimmed();
 }
 
-bool isConstantsOrFormulas(const RewriteContext& c, const Statement& s, int k)
+bool isSpecialCellsByKind(const RewriteContext& c, const Statement& s, int k)
 {
-    static const QStringList kinds = {"xlCellTypeConstants", "xlCellTypeFormulas", "2", "-4123"};
+    static const QStringList kinds = {"xlCellTypeConstants",     "xlCellTypeFormulas",
+                                      "2",                       "-4123",
+                                      "xlCellTypeLastCell",      "xlLastCell",
+                                      "11",                      "xlCellTypeAllValidation",
+                                      "-4174",                   "xlCellTypeAllFormatConditions",
+                                      "-4172"};
     return kinds.contains(specialCellsKind(c, s, k), Qt::CaseInsensitive);
 }
 
@@ -210,31 +216,31 @@ int writeSpecialCellsCall(RewriteContext& c, const Statement& s, int from, int k
     const QStringList values =
         c.arguments(s, k + 1, close).inOrder({QStringLiteral("Type"), QStringLiteral("Value")});
     c.replace(s, from, close, QStringLiteral("XlC_SpecialCells(%1, %2)").arg(object, values.join(u", ")));
-    c.note(QStringLiteral("SpecialCells(xlCellTypeConstants, xlCellTypeFormulas)"));
+    c.note(QStringLiteral("SpecialCells(constants, formulas, last cell, validations, conditional formats)"));
     return close - 1;
 }
 
-bool matchesConstantsOrFormulas(const RewriteContext& c, const TokenSite& at)
+bool matchesSpecialCellsByKind(const RewriteContext& c, const TokenSite& at)
 {
-    return isConstantsOrFormulas(c, at.s, at.k) && c.ownerOf(at.s, at.k - 1);
+    return isSpecialCellsByKind(c, at.s, at.k) && c.ownerOf(at.s, at.k - 1);
 }
 
-int writeConstantsOrFormulas(RewriteContext& c, const TokenSite& at)
+int writeSpecialCellsByKind(RewriteContext& c, const TokenSite& at)
 {
     const auto owner = c.ownerOf(at.s, at.k - 1);
     return writeSpecialCellsCall(c, at.s, owner->start, at.k, owner->object);
 }
 
-bool matchesConstantsOrFormulasInWith(const RewriteContext& c, const Statement& s)
+bool matchesSpecialCellsByKindInWith(const RewriteContext& c, const Statement& s)
 {
     return !c.withStack.empty() && !c.tok(s, 0).is("With");
 }
 
 // ".SpecialCells(…)" of the With block's range.
-void writeConstantsOrFormulasInWith(RewriteContext& c, const Statement& s)
+void writeSpecialCellsByKindInWith(RewriteContext& c, const Statement& s)
 {
     for (int k = 1; k < c.size(s); ++k)
-        if (isConstantsOrFormulas(c, s, k) && c.isLeadingDot(s, k - 1))
+        if (isSpecialCellsByKind(c, s, k) && c.isLeadingDot(s, k - 1))
             k = writeSpecialCellsCall(c, s, k - 1, k, c.withStack.back());
 }
 
@@ -1231,11 +1237,11 @@ const AssignmentRule kValueWrite{"Range.Value, Formula, Formula2, FormulaR1C1 (w
                                  writeValueWrite};
 const AssignmentRule kRangeName{"Range.Name", matchesRangeName, writeRangeName};
 const TokenRule kStyleRead{"Range.Style, Range.Style.Name (read)", matchesStyleRead, writeStyleRead};
-const TokenRule kSpecialCellsByValue{"SpecialCells(xlCellTypeConstants, xlCellTypeFormulas)",
-                                     matchesConstantsOrFormulas, writeConstantsOrFormulas};
-const StatementRule kSpecialCellsByValueInWith{
-    "SpecialCells(xlCellTypeConstants, xlCellTypeFormulas) in With", matchesConstantsOrFormulasInWith,
-    writeConstantsOrFormulasInWith};
+const TokenRule kSpecialCellsByKind{"SpecialCells(constants, formulas, last cell, validations, conditional formats)",
+                                     matchesSpecialCellsByKind, writeSpecialCellsByKind};
+const StatementRule kSpecialCellsByKindInWith{
+    "SpecialCells(constants, formulas, last cell, validations, conditional formats) in With", matchesSpecialCellsByKindInWith,
+    writeSpecialCellsByKindInWith};
 const TokenRule kMergeCellsRead{"Range.MergeCells (read)", matchesMergeCellsRead, writeMergeCellsRead};
 const TokenRule kNormalStyle{"Workbook.Styles(\"Normal\")", matchesNormalStyle, writeNormalStyle};
 const AssignmentRule kDefaultValueWrite{"Range(…) = v, Cells(…) = v (the default member, Value)",

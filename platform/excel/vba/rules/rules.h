@@ -29,8 +29,8 @@ int writeMemberRead(RewriteContext& c, const TokenSite& at, const QString& funct
 extern const TokenRule kValueRead, kTextRead, kRangeEnd, kCurrentRegion, kInteriorColorRead, kAddressFlags,
     kIsError, kValue2, kBracketRange, kVisibleCopy, kNumberFormatRead, kFormulaRead, kValidationFormulaRead,
     kValidationSettingRead, kHorizontalAlignmentRead, kOrientationRead, kProtectStructureRead, kNormalStyle,
-    kStyleRead, kMergeCellsRead, kSpecialCellsByValue;
-extern const StatementRule kSpecialCellsByValueInWith, kFindAndTextToColumns,
+    kStyleRead, kMergeCellsRead, kSpecialCellsByKind;
+extern const StatementRule kSpecialCellsByKindInWith, kFindAndTextToColumns,
     kRemoveDuplicatesAndHyperlinksAdd, kInsertCells, kValidationAdd, kBorders, kNegativeColor,
     kReplaceFormulaVersion, kCopyToClipboard, kCopyToDestination, kMergeAcross, kPasteSpecial, kSubtotal;
 
