@@ -200,11 +200,16 @@ QString specialCellsKind(const RewriteContext& c, const Statement& s, int k)
 
 bool isSpecialCellsByKind(const RewriteContext& c, const Statement& s, int k)
 {
-    static const QStringList kinds = {"xlCellTypeConstants",     "xlCellTypeFormulas",
-                                      "2",                       "-4123",
-                                      "xlCellTypeLastCell",      "xlLastCell",
-                                      "11",                      "xlCellTypeAllValidation",
-                                      "-4174",                   "xlCellTypeAllFormatConditions",
+    static const QStringList kinds = {"xlCellTypeConstants",
+                                      "xlCellTypeFormulas",
+                                      "2",
+                                      "-4123",
+                                      "xlCellTypeLastCell",
+                                      "xlLastCell",
+                                      "11",
+                                      "xlCellTypeAllValidation",
+                                      "-4174",
+                                      "xlCellTypeAllFormatConditions",
                                       "-4172"};
     return kinds.contains(specialCellsKind(c, s, k), Qt::CaseInsensitive);
 }
@@ -1237,11 +1242,12 @@ const AssignmentRule kValueWrite{"Range.Value, Formula, Formula2, FormulaR1C1 (w
                                  writeValueWrite};
 const AssignmentRule kRangeName{"Range.Name", matchesRangeName, writeRangeName};
 const TokenRule kStyleRead{"Range.Style, Range.Style.Name (read)", matchesStyleRead, writeStyleRead};
-const TokenRule kSpecialCellsByKind{"SpecialCells(constants, formulas, last cell, validations, conditional formats)",
-                                     matchesSpecialCellsByKind, writeSpecialCellsByKind};
+const TokenRule kSpecialCellsByKind{
+    "SpecialCells(constants, formulas, last cell, validations, conditional formats)",
+    matchesSpecialCellsByKind, writeSpecialCellsByKind};
 const StatementRule kSpecialCellsByKindInWith{
-    "SpecialCells(constants, formulas, last cell, validations, conditional formats) in With", matchesSpecialCellsByKindInWith,
-    writeSpecialCellsByKindInWith};
+    "SpecialCells(constants, formulas, last cell, validations, conditional formats) in With",
+    matchesSpecialCellsByKindInWith, writeSpecialCellsByKindInWith};
 const TokenRule kMergeCellsRead{"Range.MergeCells (read)", matchesMergeCellsRead, writeMergeCellsRead};
 const TokenRule kNormalStyle{"Workbook.Styles(\"Normal\")", matchesNormalStyle, writeNormalStyle};
 const AssignmentRule kDefaultValueWrite{"Range(…) = v, Cells(…) = v (the default member, Value)",
