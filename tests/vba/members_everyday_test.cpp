@@ -874,6 +874,25 @@ const MemberCase kCases[] = {
      "Probe = Probe & Range(\"D1\").Value & Range(\"D3\").Value & \" \" & "
      "UBound(CreateUnoService(\"com.sun.star.sheet.GlobalSheetSettings\").UserLists)",
      "high4 High2 Medium3 Low1 alpha6 zeta5 LowHigh 5", "Fill(\"Sheet1\", \"B5\") = 255 And Fill(\"Sheet1\", \"B2\") = -1 And V(\"Sheet1\", \"A3\") = \"High\""},
+    // Sorting numbers stored as text as numbers, which the engine's sort cannot do (it sorted
+    // "10", "100", "9"), is refused naming the option, by the sort object and by Range.Sort (the
+    // header row not looked at); a key column without such numbers sorts, and the option of a key
+    // not given is no key's.
+    {"Sort_TextAsNumbersOfNumbersStoredAsText",
+     "Range(\"A1:A4\").NumberFormat = \"@\"\nRange(\"A1:A4\").Value = Application.Transpose(Array(\"10\", \"10\", \"9\", "
+     "\"100\"))\nWith ActiveSheet.Sort\n    .SortFields.Clear\n"
+     "    .SortFields.Add Key:=Range(\"A2:A4\"), Order:=xlAscending, DataOption:=xlSortTextAsNumbers\n"
+     "    .SetRange Range(\"A1:A4\")\n    .Header = xlYes\n    .Apply\nEnd With",
+     "fails: Sort: DataOption:=xlSortTextAsNumbers over numbers stored as text (\"10\")", ""},
+    {"Sort_TextAsNumbersByRangeSort",
+     "Range(\"B1:B4\").NumberFormat = \"@\"\n"
+     "Range(\"A1:B4\").Value = Application.Transpose(Application.Transpose(Array(Array(\"n\", \"k\"), "
+     "Array(10, \"b\"), Array(9, \"a\"), Array(100, \"9\"))))\n"
+     "Range(\"A1:B4\").Sort Key1:=Range(\"A2\"), Order1:=xlAscending, Header:=xlYes, DataOption1:=xlSortTextAsNumbers\n"
+     "Probe = Range(\"A2\").Value & \" \" & Range(\"A4\").Value\n"
+     "Range(\"A1:B4\").Sort Range(\"B2\"), xlAscending, , , , , , xlYes, , , , , xlSortNormal, xlSortTextAsNumbers\n"
+     "Range(\"A1:B4\").Sort Key1:=Range(\"A2\"), Key2:=Range(\"B2\"), Header:=xlYes, DataOption2:=xlSortTextAsNumbers",
+     "fails: Sort: DataOption:=xlSortTextAsNumbers over numbers stored as text (\"9\")", ""},
     // Value2 reads dates as their serial numbers (the engine read dates: joined
     // to text "x03/05/2024", and a copy wrote dates where Excel writes numbers).
     {"Value2_ReadsDatesAsNumbers",

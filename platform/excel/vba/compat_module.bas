@@ -4408,6 +4408,20 @@ Private Sub XlC_DeleteRows(target)
     Loop
 End Sub
 
+' Sorts with DataOption:=xlSortTextAsNumbers: the engine's sort orders numbers
+' stored as text among the texts, so a key column of `target` holding any is
+' refused rather than sorted otherwise than Excel sorts it.
+Public Sub XlC_RefuseNumbersAsText(target, key, header)
+    Dim values, r As Long
+    values = target.Columns(key.Cells(1, 1).Column - target.Column + 1).Value
+    If Not IsArray(values) Then Exit Sub
+    For r = LBound(values, 1) To UBound(values, 1)
+        If VarType(values(r, 1)) = vbString Then
+            If IsNumeric(values(r, 1)) And (r > LBound(values, 1) Or header <> xlYes) Then Err.Raise 1004, , "Sort: DataOption:=xlSortTextAsNumbers over numbers stored as text (""" & values(r, 1) & """) is not supported on this engine"
+        End If
+    Next r
+End Sub
+
 ' ---- Workbooks -----------------------------------------------------------------
 
 ' Application.UserName: the name of the engine's user, which notes carry as

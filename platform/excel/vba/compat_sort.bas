@@ -11,6 +11,7 @@ Private mRange As Object
 Private mHeader As Long
 Private mMatchCase As Boolean
 Private mCustomOrder As String
+Private mTextAsNumbers(0 To 2) As Boolean
 
 Private Sub Class_Initialize()
     mHeader = 2
@@ -37,6 +38,10 @@ Public Sub Add(key, Optional sortOn, Optional order, Optional customOrder, Optio
         If Not IsEmpty(customOrder) Then AddCustomOrder customOrder
     End If
     Set mKeys(mCount) = key.Cells(1, 1)
+    mTextAsNumbers(mCount) = False
+    If Not IsMissing(dataOption) Then
+        If Not IsEmpty(dataOption) Then mTextAsNumbers(mCount) = (dataOption = xlSortTextAsNumbers)
+    End If
     mOrders(mCount) = 1
     If Not IsMissing(order) Then
         If Not IsEmpty(order) Then mOrders(mCount) = order
@@ -72,7 +77,11 @@ Private Sub AddCustomOrder(customOrder)
 End Sub
 
 Public Sub Apply()
+    Dim i As Long
     If mRange Is Nothing Then Err.Raise 1004, , "Sort.Apply: no range was set"
+    For i = 0 To mCount - 1
+        If mTextAsNumbers(i) Then XlC_RefuseNumbersAsText mRange, mKeys(i), mHeader
+    Next i
     If mCustomOrder <> "" And mCount > 0 Then
         SortByCustomOrder
         Exit Sub

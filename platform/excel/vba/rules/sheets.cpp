@@ -55,6 +55,47 @@ int writeSortObject(RewriteContext& c, const TokenSite& at)
     return k;
 }
 
+// X.Sort Key1:=…, DataOption1:=xlSortTextAsNumbers (or the second or third
+// key's): the keys so sorted, by position Key1, Order1, Key2, Type, Order2,
+// Key3, Order3, Header, OrderCustom, MatchCase, Orientation, SortMethod,
+// DataOption1, DataOption2, DataOption3.
+QStringList textAsNumbersKeys(const RewriteContext& c, const Statement& s, int k)
+{
+    const auto args = c.arguments(s, k + 1);
+    const int keyAt[] = {0, 2, 5};
+    QStringList keys;
+    for (int n = 0; n < 3; ++n) {
+        const QString option = args.get(QStringLiteral("DataOption%1").arg(n + 1), 12 + n);
+        const QString key = args.get(QStringLiteral("Key%1").arg(n + 1), keyAt[n]);
+        if (!key.isEmpty() &&
+            (option.compare(QLatin1String("xlSortTextAsNumbers"), Qt::CaseInsensitive) == 0 || option == u"1"))
+            keys << key;
+    }
+    return keys;
+}
+
+bool matchesSortTextAsNumbers(const RewriteContext& c, const Statement& s)
+{
+    const int k = c.methodCall(s, "Sort");
+    return k > 0 && !textAsNumbersKeys(c, s, k).isEmpty();
+}
+
+// The engine's sort orders numbers stored as text among the texts: a key
+// column holding any is refused before the sort.
+void writeSortTextAsNumbers(RewriteContext& c, const Statement& s)
+{
+    const int k = c.methodCall(s, "Sort");
+    const QString object = c.objectText(s, 0, k - 1);
+    QString header = c.arguments(s, k + 1).get(QStringLiteral("Header"), 7);
+    if (header.isEmpty())
+        header = QStringLiteral("xlNo");
+    QString checks;
+    for (const QString& key : textAsNumbersKeys(c, s, k))
+        checks += QStringLiteral("XlC_RefuseNumbersAsText %1, %2, %3: ").arg(object, key, header);
+    c.out(s, 0).prepend(checks);
+    c.note(QStringLiteral("Range.Sort DataOption"));
+}
+
 // "….SortFields.Add[2] Key:=…" called as a statement.
 bool matchesSortFieldsAdd(const RewriteContext& c, const TokenSite& at)
 {
@@ -772,6 +813,8 @@ const AssignmentRule kSheetName{"Worksheet.Name (set)", matchesSheetName, writeS
 const TokenRule kTabColorRead{"Tab.Color (read)", matchesTabColorRead, writeTabColorRead};
 const TokenRule kWorkbooksCount{"Workbooks.Count", matchesWorkbookCount, writeWorkbookCount};
 const TokenRule kWorksheetSort{"Worksheet.Sort", matchesSortObject, writeSortObject};
+const StatementRule kSortTextAsNumbers{"Range.Sort DataOption:=xlSortTextAsNumbers", matchesSortTextAsNumbers,
+                                       writeSortTextAsNumbers};
 const TokenRule kSortFieldsAdd{"Worksheet.Sort: SortFields.Add", matchesSortFieldsAdd, writeSortFieldsAdd};
 const StatementRule kHyperlinks{"Hyperlinks", anyStatement, writeHyperlinks};
 const StatementRule kAddShapes{"Shapes.AddTextbox, Shapes.AddShape", anyStatement, writeAddShapes};
