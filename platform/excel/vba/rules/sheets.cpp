@@ -68,7 +68,8 @@ QStringList textAsNumbersKeys(const RewriteContext& c, const Statement& s, int k
         const QString option = args.get(QStringLiteral("DataOption%1").arg(n + 1), 12 + n);
         const QString key = args.get(QStringLiteral("Key%1").arg(n + 1), keyAt[n]);
         if (!key.isEmpty() &&
-            (option.compare(QLatin1String("xlSortTextAsNumbers"), Qt::CaseInsensitive) == 0 || option == u"1"))
+            (option.compare(QLatin1String("xlSortTextAsNumbers"), Qt::CaseInsensitive) == 0 ||
+             option == u"1"))
             keys << key;
     }
     return keys;
