@@ -839,6 +839,27 @@ const MemberCase kCases[] = {
      "\"|\" & Range(\"C2\").Formula & \"|\" & f(1, 2)\n"
      "With Range(\"A1\")\n    Probe = Probe & \"|\" & .FormulaR1C1\nEnd With",
      "=ROW(A1:B2)|=ROW(A1:B2)|=SUM(A1:A2)|{=text}|=ROW(A1:B2)|=ROW(RC:R[1]C[1])", ""},
+    // Formula2 and the 365 recorder's Formula2R1C1 compute without implicit intersection: a range
+    // standing for values (next to an operator, or the argument of LEN) makes each cell's formula
+    // an array formula, saved as one (the engine intersected it with the cell's row, 2 and 1;
+    // Formula2R1C1 was not found); SUMPRODUCT and formulas without such ranges stay plain.
+    {"Formula2_ComputesRangesAsArrays",
+     "Range(\"A1:A3\").Value = Application.Transpose(Array(1, 2, 3))\n"
+     "Range(\"B1\").Formula2R1C1 = \"=SUM(R1C1:R3C1*2)\"\nRange(\"B2\").Formula2 = \"=MAX(IF(A1:A3 < 3,A1:A3))\"\n"
+     "Range(\"B3\").Formula2 = \"=SUM(LEN(A1:A3))\"\nRange(\"B4\").Formula2 = \"=SUMPRODUCT((A1:A3>1)*A1:A3)\"\n"
+     "Range(\"C1:C2\").Formula2 = \"=SUM($A$1:$A$3*A1)\"\nRange(\"C3\").Formula2R1C1 = \"=SUM(R1C1:R3C1)-RC[-2]\"\n"
+     "Probe = Range(\"B1\").Value & \" \" & Range(\"B2\").Value & \" \" & Range(\"B3\").Value & \" \" & "
+     "Range(\"B4\").Value & \" \" & Range(\"C2\").Value & \" \" & Range(\"C3\").Value & \" \" & Range(\"B1\").Formula & "
+     "\" \" & Range(\"C2\").Formula",
+     "12 2 3 5 12 3 =SUM($A$1:$A$3*2) =SUM($A$1:$A$3*A2)",
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"t=\"\"array\"\" ref=\"\"B1:B1\"\"\") And "
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"ref=\"\"C2:C2\"\"\") And "
+     "Not PartHas(\"xl/worksheets/sheet1.xml\", \"ref=\"\"B4:B4\"\"\") And V(\"Sheet1\", \"B3\") = 3"},
+    // A result of several values, which Excel spills over the cells below, is refused before
+    // anything is written.
+    {"Formula2_SpillingResultFails",
+     "Range(\"A1:A3\").Value = Application.Transpose(Array(1, 2, 3))\nRange(\"B1\").Formula2 = \"=A1:A3*2\"",
+     "fails: a result of several values, which Excel spills over the cells below", ""},
     {"Range_MergedAcrossRowByRow",
      "Range(\"A1:C1\").Value = Array(\"a\", \"b\", \"c\")\nRange(\"A1:C2\").Merge Across:=True\n"
      "With Range(\"E1:F2\")\n    .Merge True\nEnd With\nRange(\"H1:I2\").Merge False\n"

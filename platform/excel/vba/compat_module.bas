@@ -1527,6 +1527,133 @@ Private Sub XlC_SetFormula(target, given)
     XlC_Compute target, general
 End Sub
 
+' Range.Formula2, Formula2R1C1 (Excel 365's, its recorder's): the formula as
+' Excel computes it without implicit intersection. Where ranges stand in for
+' single values (=SUM(A1:A3*B1:B3), =MAX(IF(A1:A3<3,A1:A3)), =SUM(LEN(A1:A3))),
+' which Formula and the engine intersect with the cell's row, each cell takes
+' it as an array formula of its own. Such a formula whose result is itself
+' several values would spill over the cells below, which the engine cannot do:
+' it is refused before anything is written.
+Private Sub XlC_SetFormula2(target, given, r1c1 As Boolean)
+    Dim cell, arrays As Boolean
+    If Not IsArray(given) Then
+        If Left(CStr(given), 1) = "=" Then arrays = XlC_NeedsArrays(target, CStr(given), r1c1)
+    End If
+    If r1c1 Then
+        XlC_SetFormulaR1C1 target, given
+    Else
+        XlC_SetFormula target, given
+    End If
+    If Not arrays Then Exit Sub
+    For Each cell In target.Cells
+        cell.FormulaArray = cell.Formula
+    Next cell
+End Sub
+
+' Whether `formula` has a range where one value is wanted (next to an operator,
+' or the argument of a function of one value) outside SUMPRODUCT, which takes
+' arrays as they are; raises 1004 when such a range is in no function that
+' gives one value of many.
+Private Function XlC_NeedsArrays(target, formula As String, r1c1 As Boolean) As Boolean
+    Static codes, opened As Long, closed As Long, separator As Long, operators, singles, manyToOne, arrayTaking As Long
+    Dim parser, tokens, here As New com.sun.star.table.CellAddress, i As Long, depth As Long, calls() As Long, k As Long, enclosed As Boolean, code As Long
+    If IsEmpty(codes) Then
+        codes = ThisComponent.createInstance("com.sun.star.sheet.FormulaOpCodeMapper").getMappings(Array("(", ")", ",", "SUMPRODUCT", _
+            "+", "-", "*", "/", "^", "&", "=", "<>", "<", ">", "<=", ">=", _
+            "LEN", "LEFT", "RIGHT", "MID", "UPPER", "LOWER", "PROPER", "TRIM", "VALUE", "ABS", "INT", "ROUND", "ISNUMBER", "ISTEXT", "ISBLANK", "ISERROR", "N", "EXACT", "YEAR", "MONTH", "DAY", "DATEVALUE", "SEARCH", "FIND", "SUBSTITUTE", "IF", "NOT", _
+            "SUM", "AVERAGE", "MIN", "MAX", "COUNT", "COUNTA", "PRODUCT", "MEDIAN", "AND", "OR", "TEXTJOIN", "CONCAT", "LARGE", "SMALL", "STDEV", "STDEVP", "VAR", "VARP", "INDEX", "MATCH", "MODE"), com.sun.star.sheet.FormulaLanguage.ENGLISH)
+        opened = codes(0).OpCode: closed = codes(1).OpCode: separator = codes(2).OpCode: arrayTaking = codes(3).OpCode
+        operators = XlC_OpCodes(codes, 4, 15)
+        singles = XlC_OpCodes(codes, 16, 42)
+        manyToOne = XlC_OpCodes(codes, 43, UBound(codes))
+    End If
+    parser = ThisComponent.createInstance("com.sun.star.sheet.FormulaParser")
+    parser.CompileEnglish = True
+    parser.FormulaConvention = IIf(r1c1, com.sun.star.sheet.AddressConvention.XL_R1C1, com.sun.star.sheet.AddressConvention.XL_A1)
+    here.Sheet = XlC_AreaUno(target.Areas(1)).getRangeAddress().Sheet
+    here.Column = target.Column - 1
+    here.Row = target.Row - 1
+    tokens = parser.parseFormula(XlC_WithoutSpaces(formula), here)
+    ReDim calls(UBound(tokens) + 1)
+    For i = 0 To UBound(tokens)
+        code = tokens(i).OpCode
+        If code = opened Then
+            depth = depth + 1
+            calls(depth) = -1
+            If i > 0 Then calls(depth) = tokens(i - 1).OpCode
+        ElseIf code = closed Then
+            If depth > 0 Then depth = depth - 1
+        ElseIf XlC_IsRangeToken(tokens(i)) Then
+            If XlC_WantsOneValue(tokens, i, operators, singles, opened, closed, separator, calls(depth)) Then
+                enclosed = False
+                For k = 1 To depth
+                    If calls(k) = arrayTaking Then Exit For
+                    If XlC_HasCode(manyToOne, calls(k)) Then enclosed = True
+                Next k
+                If k > depth Then
+                    If Not enclosed Then Err.Raise 1004, , "Range.Formula2 """ & formula & """: a result of several values, which Excel spills over the cells below, is not supported on this engine"
+                    XlC_NeedsArrays = True
+                End If
+            End If
+        End If
+    Next i
+End Function
+
+' The formula without the spaces between its tokens (text and sheet names in quotes keep theirs).
+Private Function XlC_WithoutSpaces(formula As String) As String
+    Dim i As Long, ch As String, quote As String
+    For i = 1 To Len(formula)
+        ch = Mid(formula, i, 1)
+        If quote = "" And (ch = """" Or ch = "'") Then
+            quote = ch
+        ElseIf ch = quote Then
+            quote = ""
+        End If
+        If ch <> " " Or quote <> "" Then XlC_WithoutSpaces = XlC_WithoutSpaces & ch
+    Next i
+End Function
+
+Private Function XlC_OpCodes(codes, first As Long, last As Long)
+    Dim found(), i As Long
+    ReDim found(last - first)
+    For i = first To last
+        found(i - first) = codes(i).OpCode
+    Next i
+    XlC_OpCodes = found
+End Function
+
+Private Function XlC_HasCode(codes, code As Long) As Boolean
+    Dim i As Long
+    For i = 0 To UBound(codes)
+        If codes(i) = code Then
+            XlC_HasCode = True
+            Exit Function
+        End If
+    Next i
+End Function
+
+' A reference to more than one cell (A1:A3, B:B, R1C1:R3C1).
+Private Function XlC_IsRangeToken(token) As Boolean
+    On Error GoTo NoRange
+    XlC_IsRangeToken = Not IsNull(token.Data.Reference1)
+    Exit Function
+NoRange:
+    XlC_IsRangeToken = False
+End Function
+
+' The range at `i` next to an operator, or the whole argument of a function of one value.
+Private Function XlC_WantsOneValue(tokens, i As Long, operators, singles, opened As Long, closed As Long, separator As Long, enclosingCall As Long) As Boolean
+    Dim before As Long, after As Long
+    before = -1: after = -1
+    If i > 0 Then before = tokens(i - 1).OpCode
+    If i < UBound(tokens) Then after = tokens(i + 1).OpCode
+    If XlC_HasCode(operators, before) Or XlC_HasCode(operators, after) Then
+        XlC_WantsOneValue = True
+    ElseIf (before = opened Or before = separator) And (after = closed Or after = separator) Then
+        XlC_WantsOneValue = XlC_HasCode(singles, enclosingCall)
+    End If
+End Function
+
 ' The engine reads a bare TRUE or FALSE in a formula as the number 1 or 0, so
 ' "=IF(A1>0,TRUE,FALSE)" showed 1 where Excel shows TRUE: they are written as
 ' calls, which the engine computes as logical values. Text in quotes, sheet

@@ -724,14 +724,27 @@ void writeNoFill(RewriteContext& c, const Assignment& a)
 bool matchesValueWrite(const RewriteContext& c, const Assignment& a)
 {
     return a.member && (c.isWord(a.s, a.last, "Formula") || c.isWord(a.s, a.last, "Formula2") ||
-                        c.isWord(a.s, a.last, "FormulaR1C1") || c.isWord(a.s, a.last, "Value"));
+                        c.isWord(a.s, a.last, "FormulaR1C1") || c.isWord(a.s, a.last, "Formula2R1C1") ||
+                        c.isWord(a.s, a.last, "Value"));
 }
 
+// Formula2 and Formula2R1C1 (Excel 365's, without implicit intersection) are
+// Formula and FormulaR1C1 with array formulas where ranges stand for values.
 void writeValueWrite(RewriteContext& c, const Assignment& a)
 {
     if (a.last - 1 == a.at && c.withStack.empty())
         return;
     const QString object = assignedObject(c, a);
+    const bool formula2 = c.isWord(a.s, a.last, "Formula2") || c.isWord(a.s, a.last, "Formula2R1C1");
+    if (formula2) {
+        c.replace(a.s, 0, c.size(a.s),
+                  QStringLiteral("XlC_SetFormula2 %1, %2, %3")
+                      .arg(object, a.rhs,
+                           c.isWord(a.s, a.last, "Formula2R1C1") ? QStringLiteral("True")
+                                                                  : QStringLiteral("False")));
+        c.note(QStringLiteral("Range.Formula2"));
+        return;
+    }
     QString member = c.isWord(a.s, a.last, "Value")         ? QStringLiteral("Value")
                      : c.isWord(a.s, a.last, "FormulaR1C1") ? QStringLiteral("FormulaR1C1")
                                                             : QStringLiteral("Formula");
@@ -1238,7 +1251,7 @@ const TokenRule kValidationSettingRead{"Validation.Operator, AlertStyle (read)",
                                        writeValidationSettingRead};
 const TokenRule kValidationFormulaRead{"Validation.Formula1, Formula2 (read)", matchesValidationFormulaRead,
                                        writeValidationFormulaRead};
-const AssignmentRule kValueWrite{"Range.Value, Formula, Formula2, FormulaR1C1 (write)", matchesValueWrite,
+const AssignmentRule kValueWrite{"Range.Value, Formula, Formula2, FormulaR1C1, Formula2R1C1 (write)", matchesValueWrite,
                                  writeValueWrite};
 const AssignmentRule kRangeName{"Range.Name", matchesRangeName, writeRangeName};
 const TokenRule kStyleRead{"Range.Style, Range.Style.Name (read)", matchesStyleRead, writeStyleRead};
