@@ -741,7 +741,7 @@ void writeValueWrite(RewriteContext& c, const Assignment& a)
                   QStringLiteral("XlC_SetFormula2 %1, %2, %3")
                       .arg(object, a.rhs,
                            c.isWord(a.s, a.last, "Formula2R1C1") ? QStringLiteral("True")
-                                                                  : QStringLiteral("False")));
+                                                                 : QStringLiteral("False")));
         c.note(QStringLiteral("Range.Formula2"));
         return;
     }
@@ -1251,8 +1251,8 @@ const TokenRule kValidationSettingRead{"Validation.Operator, AlertStyle (read)",
                                        writeValidationSettingRead};
 const TokenRule kValidationFormulaRead{"Validation.Formula1, Formula2 (read)", matchesValidationFormulaRead,
                                        writeValidationFormulaRead};
-const AssignmentRule kValueWrite{"Range.Value, Formula, Formula2, FormulaR1C1, Formula2R1C1 (write)", matchesValueWrite,
-                                 writeValueWrite};
+const AssignmentRule kValueWrite{"Range.Value, Formula, Formula2, FormulaR1C1, Formula2R1C1 (write)",
+                                 matchesValueWrite, writeValueWrite};
 const AssignmentRule kRangeName{"Range.Name", matchesRangeName, writeRangeName};
 const TokenRule kStyleRead{"Range.Style, Range.Style.Name (read)", matchesStyleRead, writeStyleRead};
 const TokenRule kSpecialCellsByKind{
