@@ -712,6 +712,19 @@ const MemberCase kCases[] = {
      "Dim n As Long, name As String\nn = Workbooks.Count\nname = Workbooks.Add.Name\n"
      "Workbooks(name).Close False\nProbe = Workbooks.Count - n",
      "0", ""},
+    // Workbooks(i) and For Each count from the first opened, and closing the active workbook
+    // makes the one before it active: the engine went from the newest, and its closed workbook
+    // stayed active, so the cells written after the close went nowhere.
+    {"Workbooks_InTheOrderOpenedAndTheActiveOneAfterAClose",
+     "Dim a As Workbook, b As Workbook, w, s As String\nSet a = Workbooks.Add\nSet b = Workbooks.Add\n"
+     "For Each w In Application.Workbooks\n    s = s & (w.Name = ThisWorkbook.Name) & (w.Name = b.Name) & \" \"\nNext w\n"
+     "s = s & (Workbooks(1).Name = ThisWorkbook.Name) & (Workbooks(Workbooks.Count).Name = b.Name)\n"
+     "b.Close False\nRange(\"A1\").Value = \"into a\"\n"
+     "s = s & \" \" & (ActiveWorkbook.Name = a.Name) & a.Worksheets(1).Range(\"A1\").Value\n"
+     "a.Close False\nRange(\"A1\").Value = \"into this\"\n"
+     "Probe = s & \" \" & (ActiveWorkbook.Name = ThisWorkbook.Name) & \" \" & (Workbooks(1).Name = ThisWorkbook.Name)",
+     "TrueFalse FalseFalse FalseTrue TrueTrue Trueinto a True True",
+     "V(\"Sheet1\", \"A1\") = \"into this\""},
 
     // Worksheet protection.
     {"Protect_ThenUnprotect",

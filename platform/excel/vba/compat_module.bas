@@ -4584,14 +4584,54 @@ Private Function XlC_WorkbookCount() As Long
     Next doc
 End Function
 
-' Workbook.Close: remembers the document it closes.
+' Workbook.Close: remembers the document it closes. The active workbook's
+' close makes the one opened last before it active, as in Excel (the engine
+' closes it only when the macro ends, and until then its sheets stayed the
+' active ones: unqualified cells written after the close were lost).
 Private Sub XlC_Closing(book)
-    Dim doc
+    Dim doc, active As Boolean, docs As Collection
     If XlC_ClosedBooks Is Nothing Then Set XlC_ClosedBooks = New Collection
-    For Each doc In XlC_SpreadsheetDocs()
+    active = (ActiveWorkbook.Name = book.Name)
+    Set docs = XlC_SpreadsheetDocs()
+    For Each doc In docs
         If doc.getTitle() = book.Name Then XlC_ClosedBooks.Add doc
     Next doc
+    If Not active Then Exit Sub
+    For Each doc In docs
+        If Not XlC_IsClosed(doc) Then
+            Workbooks(doc.getTitle()).Activate
+            Exit Sub
+        End If
+    Next doc
 End Sub
+
+' Workbooks(i), For Each … In Workbooks: the open workbooks in the order they
+' were opened, as in Excel (the engine's go from the newest); a name is the
+' engine's.
+Private Function XlC_Workbook(index)
+    Dim books As Collection
+    If VarType(index) = vbString Then
+        Set XlC_Workbook = Workbooks(index)
+        Exit Function
+    End If
+    Set books = XlC_WorkbooksInOrder()
+    If index < 1 Or index > books.Count Then Err.Raise 9, , "Workbooks(" & index & "): Subscript out of range"
+    Set XlC_Workbook = books(index)
+End Function
+
+Private Function XlC_WorkbooksInOrder() As Collection
+    Dim doc, books As New Collection
+    For Each doc In XlC_SpreadsheetDocs()
+        If Not XlC_IsClosed(doc) Then
+            If books.Count = 0 Then
+                books.Add Workbooks(doc.getTitle())
+            Else
+                books.Add Workbooks(doc.getTitle()), , 1
+            End If
+        End If
+    Next doc
+    Set XlC_WorkbooksInOrder = books
+End Function
 
 ' The engine's open spreadsheet documents.
 Private Function XlC_SpreadsheetDocs() As Collection

@@ -32,6 +32,35 @@ int writeWorkbookCount(RewriteContext& c, const TokenSite& at)
     return at.k;
 }
 
+// [Application.]Workbooks(i), For Each … In [Application.]Workbooks: the
+// workbooks in the order they were opened, as in Excel (the engine's go from
+// the newest, so Workbooks(1) was the one a macro had just added).
+bool matchesWorkbookItem(const RewriteContext& c, const TokenSite& at)
+{
+    const Statement& s = at.s;
+    const int k = at.k;
+    if (!c.tok(s, k).is("Workbooks"))
+        return false;
+    const bool application = c.isWord(s, k - 2, "Application") && c.isOp(s, k - 1, ".");
+    if (application ? c.isOp(s, k - 3, ".") : c.isOp(s, k - 1, "."))
+        return false;
+    if (c.isOp(s, k + 1, "("))
+        return !(c.tok(s, k + 2).kind == TokenKind::String && c.isOp(s, k + 3, ")")); // by name: the engine's
+    return k + 1 == c.size(s) && c.isWord(s, 0, "For") && c.isWord(s, 1, "Each") &&
+           c.isWord(s, application ? k - 3 : k - 1, "In");
+}
+
+int writeWorkbookItem(RewriteContext& c, const TokenSite& at)
+{
+    const Statement& s = at.s;
+    const bool application = c.isWord(s, at.k - 2, "Application") && c.isOp(s, at.k - 1, ".");
+    const bool item = c.isOp(s, at.k + 1, "(");
+    c.replace(s, application ? at.k - 2 : at.k, at.k + 1,
+              item ? QStringLiteral("XlC_Workbook") : QStringLiteral("XlC_WorkbooksInOrder()"));
+    c.note(QStringLiteral("Workbooks(i)"));
+    return at.k;
+}
+
 // Worksheet.Sort, the object (Range.Sort, the method, takes arguments instead).
 bool matchesSortObject(const RewriteContext& c, const TokenSite& at)
 {
@@ -813,6 +842,7 @@ void writeSheetName(RewriteContext& c, const Assignment& a)
 const AssignmentRule kSheetName{"Worksheet.Name (set)", matchesSheetName, writeSheetName};
 const TokenRule kTabColorRead{"Tab.Color (read)", matchesTabColorRead, writeTabColorRead};
 const TokenRule kWorkbooksCount{"Workbooks.Count", matchesWorkbookCount, writeWorkbookCount};
+const TokenRule kWorkbookItem{"Workbooks(i), For Each in Workbooks", matchesWorkbookItem, writeWorkbookItem};
 const TokenRule kWorksheetSort{"Worksheet.Sort", matchesSortObject, writeSortObject};
 const StatementRule kSortTextAsNumbers{"Range.Sort DataOption:=xlSortTextAsNumbers", matchesSortTextAsNumbers,
                                        writeSortTextAsNumbers};
