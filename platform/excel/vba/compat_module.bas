@@ -1726,10 +1726,14 @@ End Sub
 ' a cell in the General format the formula's own (a date for "=B2" over a
 ' date), over any NumberFormat set in between: the formula is computed at once,
 ' as Excel does. `general`: the target's first cell was in General before.
+' Under manual calculation Excel computes the formula as it is entered; the
+' engine left it at 0 until the next recalculation, so the workbook's cells
+' waiting for one are computed then.
 Private Sub XlC_Compute(target, general As Boolean)
     Dim cells
     If target.Areas.Count > 1 Then Exit Sub
     cells = XlC_Uno(target)
+    If Not ThisComponent.isAutomaticCalculationEnabled() Then ThisComponent.calculate()
     cells.getDataArray()
     If general Then XlC_ResultFormat target, cells
 End Sub
