@@ -517,6 +517,15 @@ const MemberCase kCases[] = {
      "MatchCase:=False, SearchFormat:=False, ReplaceFormat:=False, FormulaVersion:=xlReplaceFormula2\n"
      "Probe = Range(\"A1\").Value & \" \" & Range(\"A2\").Value & \" \" & Range(\"A3\").Value",
      "Joseph Josephy Moe", "V(\"Sheet1\", \"A2\") = \"Josephy\""},
+    // Replacing nothing fills the empty cells of the block within the used range, the usual way to
+    // put 0 in a table's gaps (the engine refused an empty What: "missing params").
+    {"Range_ReplaceOfNothingFillsTheEmptyCells",
+     "Range(\"A1:A4\").Value = Application.Transpose(Array(1, \"\", 3, \"\"))\nRange(\"B1\").Value = \"x\"\n"
+     "Range(\"A1:B4\").Replace What:=\"\", Replacement:=\"0\", LookAt:=xlWhole, SearchOrder:=xlByRows, "
+     "MatchCase:=False, FormulaVersion:=xlReplaceFormula2\nColumns(\"D\").Replace \"\", \"n/a\"\n"
+     "Probe = Range(\"A2\").Value & \" \" & TypeName(Range(\"B3\").Value) & \" \" & Range(\"B1\").Value & \" \" & "
+     "IsEmpty(Range(\"A4\").Value) & \" \" & IsEmpty(Range(\"D1\").Value)",
+     "0 Double x True True", "V(\"Sheet1\", \"B2\") = 0 And V(\"Sheet1\", \"A3\") = 3"},
     // The recorder's negative colours are Excel's low 24 bits (9C0006, FF0000), saved opaque.
     // The tab in the theme's orange, and a sheet's tab from Excel's palette.
     {"Tab_ThemeColorAndColorIndex",

@@ -1507,6 +1507,21 @@ Private Sub XlC_FillTableColumn(target)
     Next i
 End Sub
 
+' Range.Replace What:="": the empty cells of the block, within the sheet's used
+' range, take the replacement, as in Excel.
+Private Sub XlC_ReplaceBlanks(target, replacement)
+    Dim scope As Object, blanks As Object, area
+    Set scope = Application.Intersect(target, target.Worksheet.UsedRange)
+    If scope Is Nothing Then Exit Sub
+    On Error Resume Next
+    Set blanks = scope.SpecialCells(xlCellTypeBlanks)
+    On Error GoTo 0
+    If blanks Is Nothing Then Exit Sub
+    For Each area In blanks.Areas
+        area.Value = replacement
+    Next area
+End Sub
+
 ' Range.Formula on a block: Excel shifts relative references cell by cell.
 Private Sub XlC_SetFormula(target, given)
     Dim formula, general As Boolean

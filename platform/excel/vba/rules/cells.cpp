@@ -1119,6 +1119,23 @@ void writeReplaceFormulaVersion(RewriteContext& c, const Statement& s)
     c.note(QStringLiteral("Range.Replace"));
 }
 
+// X.Replace What:="", Replacement:=r, the usual way to fill a block's empty
+// cells: the engine's Replace refused an empty What ("missing params").
+bool matchesReplaceBlanks(const RewriteContext& c, const Statement& s)
+{
+    const int k = c.methodCall(s, "Replace");
+    return k >= 1 && c.arguments(s, k + 1).get(QStringLiteral("What"), 0) == QLatin1String("\"\"");
+}
+
+void writeReplaceBlanks(RewriteContext& c, const Statement& s)
+{
+    const int k = c.methodCall(s, "Replace");
+    c.replace(s, 0, c.size(s),
+              QStringLiteral("XlC_ReplaceBlanks %1, %2")
+                  .arg(c.objectText(s, 0, k - 1), c.arguments(s, k + 1).get(QStringLiteral("Replacement"), 1)));
+    c.note(QStringLiteral("Range.Replace"));
+}
+
 // X.Copy with no destination: the range is remembered for a later
 // PasteSpecial, which pastes some kinds from it (below).
 bool matchesCopyToClipboard(const RewriteContext& c, const Statement& s)
@@ -1218,6 +1235,7 @@ const StatementRule kCopyToDestination{"Range.Copy Destination", matchesCopyToDe
                                        writeCopyToDestination, true};
 const StatementRule kMergeAcross{"Range.Merge Across", matchesMergeAcross, writeMergeAcross, true};
 const StatementRule kPasteSpecial{"Range.PasteSpecial", matchesPasteSpecial, writePasteSpecial, true};
+const StatementRule kReplaceBlanks{"Range.Replace of empty cells", matchesReplaceBlanks, writeReplaceBlanks};
 const StatementRule kReplaceFormulaVersion{"Range.Replace: FormulaVersion", matchesReplaceFormulaVersion,
                                            writeReplaceFormulaVersion};
 const StatementRule kNegativeColor{"Color, PatternColor (negative)", matchesNegativeColor,

@@ -30,7 +30,7 @@ extern const TokenRule kValueRead, kTextRead, kRangeEnd, kCurrentRegion, kInteri
     kIsError, kValue2, kBracketRange, kVisibleCopy, kNumberFormatRead, kFormulaRead, kValidationFormulaRead,
     kValidationSettingRead, kHorizontalAlignmentRead, kOrientationRead, kProtectStructureRead, kNormalStyle,
     kStyleRead, kMergeCellsRead, kSpecialCellsByKind;
-extern const StatementRule kSortTextAsNumbers;
+extern const StatementRule kSortTextAsNumbers, kReplaceBlanks;
 extern const StatementRule kSpecialCellsByKindInWith, kFindAndTextToColumns,
     kRemoveDuplicatesAndHyperlinksAdd, kInsertCells, kValidationAdd, kBorders, kNegativeColor,
     kReplaceFormulaVersion, kCopyToClipboard, kCopyToDestination, kMergeAcross, kPasteSpecial, kSubtotal;
