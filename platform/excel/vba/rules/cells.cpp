@@ -1130,9 +1130,10 @@ bool matchesReplaceBlanks(const RewriteContext& c, const Statement& s)
 void writeReplaceBlanks(RewriteContext& c, const Statement& s)
 {
     const int k = c.methodCall(s, "Replace");
-    c.replace(s, 0, c.size(s),
-              QStringLiteral("XlC_ReplaceBlanks %1, %2")
-                  .arg(c.objectText(s, 0, k - 1), c.arguments(s, k + 1).get(QStringLiteral("Replacement"), 1)));
+    c.replace(
+        s, 0, c.size(s),
+        QStringLiteral("XlC_ReplaceBlanks %1, %2")
+            .arg(c.objectText(s, 0, k - 1), c.arguments(s, k + 1).get(QStringLiteral("Replacement"), 1)));
     c.note(QStringLiteral("Range.Replace"));
 }
 
