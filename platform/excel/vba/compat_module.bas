@@ -1187,9 +1187,11 @@ End Function
 
 ' PageSetup members the engine keeps nothing of: print titles (rows "$1:$1",
 ' columns "$A:$B"; "" takes them away), gridlines, and headers and footers,
-' whose Excel codes &P, &N, &D, &T and && become the engine's fields.
+' whose Excel codes &P, &N, &D, &T and && become the engine's fields. The
+' engine sets a paper size upright whatever the orientation, so on a
+' landscape page A4 was saved as Excel's "A4 rotated" (77): it is turned.
 Private Sub XlC_SetPageSetup(sheet, member As String, value)
-    Dim uno, style
+    Dim uno, style, size, side As Long, fitWide As Integer, fitTall As Integer
     XlC_OwnPageStyle sheet
     uno = ThisComponent.Sheets.getByName(sheet.Name)
     style = ThisComponent.StyleFamilies.getByName("PageStyles").getByName(uno.PageStyle)
@@ -1204,6 +1206,19 @@ Private Sub XlC_SetPageSetup(sheet, member As String, value)
             style.PrintGrid = CBool(value)
         Case "Zoom"
             XlC_SetPageZoom style, value
+        Case "PaperSize"
+            fitWide = style.ScaleToPagesX
+            fitTall = style.ScaleToPagesY
+            sheet.PageSetup.PaperSize = value
+            style.ScaleToPagesX = fitWide
+            style.ScaleToPagesY = fitTall
+            size = style.Size
+            If style.IsLandscape And size.Width < size.Height Then
+                side = size.Width
+                size.Width = size.Height
+                size.Height = side
+                style.Size = size
+            End If
         Case Else
             XlC_SetHeaderFooter style, member, CStr(value)
     End Select

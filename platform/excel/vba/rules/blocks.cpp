@@ -45,9 +45,14 @@ void writeWith(RewriteContext& c, const Statement& s)
     for (int k = 1; k < c.size(s); ++k)
         if (c.isWord(s, k, "Characters"))
             c.characterWiths.insert(c.withStack.size());
+    // The sheet of a PageSetup is named again by the block's members: one that is
+    // more than a name (Worksheets.Add(…)) is evaluated once, into a temporary.
+    QString pageSetupSheet;
     if (c.size(s) >= 3 && c.isOp(s, c.size(s) - 2, ".") && c.isWord(s, c.size(s) - 1, "PageSetup")) {
         const QString sheet = c.objectText(s, 1, c.size(s) - 2);
-        c.pageSetupWiths[c.withStack.size()] = sheet.isEmpty() ? QStringLiteral("ActiveSheet") : sheet;
+        const bool plain = c.size(s) == 4 && c.tok(s, 1).kind == TokenKind::Identifier;
+        pageSetupSheet = sheet.isEmpty() ? QStringLiteral("ActiveSheet") : sheet;
+        c.pageSetupWiths[c.withStack.size()] = plain || sheet.isEmpty() ? pageSetupSheet : c.newTemporary();
     }
     if (c.size(s) >= 3 && c.isOp(s, c.size(s) - 2, ".") &&
         (c.isWord(s, c.size(s) - 1, "Interior") || c.isWord(s, c.size(s) - 1, "Font")))
@@ -71,12 +76,17 @@ void writeWith(RewriteContext& c, const Statement& s)
     const QString temp = c.newTemporary();
     const bool validation =
         c.size(s) > 3 && c.isWord(s, c.size(s) - 1, "Validation") && c.isOp(s, c.size(s) - 2, ".");
-    const QString target = validation ? c.text(s, 1, c.size(s) - 2) : expression;
+    QString target = validation ? c.text(s, 1, c.size(s) - 2) : expression;
     // A sheet's PageSetup is its own page style's, before the With object holds it.
     const auto pageSetup = c.pageSetupWiths.find(c.withStack.size());
-    const QString ownStyle = pageSetup == c.pageSetupWiths.end()
-                                 ? QString()
-                                 : QStringLiteral("XlC_OwnPageStyle %1: ").arg(pageSetup->second);
+    QString ownStyle;
+    if (pageSetup != c.pageSetupWiths.end()) {
+        if (pageSetup->second != pageSetupSheet) {
+            ownStyle = QStringLiteral("Set %1 = %2: ").arg(pageSetup->second, pageSetupSheet);
+            target = pageSetup->second + QStringLiteral(".PageSetup");
+        }
+        ownStyle += QStringLiteral("XlC_OwnPageStyle %1: ").arg(pageSetup->second);
+    }
     c.replace(s, 0, c.size(s),
               QStringLiteral("%4Set %1 = %2: With %1%3")
                   .arg(temp, target, validation ? QStringLiteral(".Validation") : QString(), ownStyle));

@@ -721,15 +721,17 @@ void writeShowLevels(RewriteContext& c, const Statement& s)
 
 // X.PageSetup.<member> = v, also in With blocks over a PageSetup; of these,
 // what the engine's PageSetup keeps nothing of: print titles, gridlines, and
-// headers and footers (it holds their text but saves them empty), and the
-// zoom, whose False the engine takes as a scale that ends the pages' fit.
+// headers and footers (it holds their text but saves them empty), the zoom,
+// whose False the engine takes as a scale that ends the pages' fit, and the
+// paper size, which the engine set upright on a landscape page.
 const QStringList& pageSetupMembers()
 {
     static const QStringList members = {QStringLiteral("PrintTitleRows"), QStringLiteral("PrintTitleColumns"),
                                         QStringLiteral("PrintGridlines"), QStringLiteral("LeftHeader"),
                                         QStringLiteral("CenterHeader"),   QStringLiteral("RightHeader"),
                                         QStringLiteral("LeftFooter"),     QStringLiteral("CenterFooter"),
-                                        QStringLiteral("RightFooter"),    QStringLiteral("Zoom")};
+                                        QStringLiteral("RightFooter"),    QStringLiteral("Zoom"),
+                                        QStringLiteral("PaperSize")};
     return members;
 }
 
@@ -866,7 +868,7 @@ const AssignmentRule kOutlineSummary{"Outline.SummaryRow, SummaryColumn", matche
 const AssignmentRule kSheetVisibility{"Worksheet.Visible", matchesSheetVisibility, writeSheetVisibility};
 const AssignmentRule kTabColor{"Tab.Color, ThemeColor, ColorIndex, TintAndShade", matchesTabColor,
                                writeTabColor};
-const AssignmentRule kPageSetup{"PageSetup.PrintTitleRows, PrintGridlines, headers and footers, Zoom",
+const AssignmentRule kPageSetup{"PageSetup.PrintTitleRows, PrintGridlines, headers and footers, Zoom, PaperSize",
                                 matchesPageSetup, writePageSetup};
 const TokenRule kHeaderFooterRead{"PageSetup.LeftHeader … RightFooter (read)", matchesHeaderFooterRead,
                                   writeHeaderFooterRead};
