@@ -868,8 +868,9 @@ const AssignmentRule kOutlineSummary{"Outline.SummaryRow, SummaryColumn", matche
 const AssignmentRule kSheetVisibility{"Worksheet.Visible", matchesSheetVisibility, writeSheetVisibility};
 const AssignmentRule kTabColor{"Tab.Color, ThemeColor, ColorIndex, TintAndShade", matchesTabColor,
                                writeTabColor};
-const AssignmentRule kPageSetup{"PageSetup.PrintTitleRows, PrintGridlines, headers and footers, Zoom, PaperSize",
-                                matchesPageSetup, writePageSetup};
+const AssignmentRule kPageSetup{
+    "PageSetup.PrintTitleRows, PrintGridlines, headers and footers, Zoom, PaperSize", matchesPageSetup,
+    writePageSetup};
 const TokenRule kHeaderFooterRead{"PageSetup.LeftHeader … RightFooter (read)", matchesHeaderFooterRead,
                                   writeHeaderFooterRead};
 const StatementRule kHeaderFooterReadsInWith{"PageSetup.LeftHeader … RightFooter in With (read)",
