@@ -34,11 +34,6 @@ using orv::test::MemberCase;
     "Set co = ActiveSheet.ChartObjects.Add(10, 20, 300, 200)\n"
 
 const MemberCase kCases[] = {
-    {"TmpProbe0", "With ActiveSheet.PageSetup\n.PrintArea = \"$A$1:$D$20\"\n.Orientation = xlLandscape\n.Zoom = False\n.FitToPagesWide = 1\n.FitToPagesTall = False\n.PrintTitleRows = \"$1:$1\"\n.CenterFooter = \"Page &P of &N\"\n.LeftMargin = Application.InchesToPoints(0.5)\n.PaperSize = xlPaperA4\n.CenterHorizontally = True\nEnd With\nProbe = ActiveSheet.PageSetup.PrintArea & \"|\" & ActiveSheet.PageSetup.Orientation & \"|\" & ActiveSheet.PageSetup.FitToPagesWide & \"|\" & ActiveSheet.PageSetup.CenterFooter & \"|\" & Round(ActiveSheet.PageSetup.LeftMargin, 1) & \"|\" & ActiveSheet.PageSetup.PaperSize\n", "x", ""},
-    {"TmpProbe1", "ActiveSheet.Hyperlinks.Add Anchor:=Range(\"A1\"), Address:=\"\", SubAddress:=\"'Sheet1'!B5\", TextToDisplay:=\"Go\"\nProbe = Range(\"A1\").Hyperlinks(1).SubAddress & \"|\" & Range(\"A1\").Value\n", "x", ""},
-    {"TmpProbe2", "ActiveWorkbook.Names.Add Name:=\"TaxRate\", RefersTo:=\"=0.07\"\nRange(\"A1\").Formula = \"=100*TaxRate\"\nProbe = Range(\"A1\").Value & \"|\" & Names(\"TaxRate\").Value\n", "x", ""},
-    {"TmpProbe3", "Range(\"A1:A10\").Value = 1\nActiveSheet.Rows(\"2:4\").Group\nActiveSheet.Outline.ShowLevels RowLevels:=1\nProbe = Rows(3).Hidden & \"|\" & Rows(3).OutlineLevel\n", "x", ""},
-    {"TmpProbe4", "ActiveWindow.FreezePanes = False\nRange(\"B2\").Select\nActiveWindow.FreezePanes = True\nProbe = ActiveWindow.SplitRow & \"|\" & ActiveWindow.SplitColumn & \"|\" & ActiveWindow.FreezePanes\n", "x", ""},
     // The accounting format the macros of reports write, saved as Excel spells it ("$" and "-" quoted,
     // the bracket escaped: the engine wrote `_(\\$* \\-??_)`), and a date's cells by Excel's built-in id.
     {"NumberFormat_AccountingSavedAsExcelSpellsIt",

@@ -840,6 +840,16 @@ const MemberCase kCases[] = {
      "Probe = Range(\"B2\").Comment.Text & \" \" & ActiveSheet.Comments.Count",
      "Check this 2",
      "NoteText(\"Sheet1\", \"B2\") = \"Check this\" And NoteText(\"Sheet1\", \"C3\") = \"Second\""},
+    // The sheet's notes listed with their cells, as a macro copies them into a table (the engine's
+    // collection gave notes without a Parent: 91), by For Each, also into a typed variable, and by
+    // number.
+    {"Comments_ListedWithTheirCells",
+     "Range(\"A1\").AddComment \"First\"\nRange(\"C3\").AddComment \"Third\"\n"
+     "Dim cm As Comment, s As String, i As Long\nFor Each cm In ActiveSheet.Comments\n"
+     "    s = s & cm.Parent.Address(False, False) & \"=\" & cm.Text & \" \"\nNext cm\n"
+     "For i = 1 To Worksheets(\"Sheet1\").Comments.Count\n"
+     "    s = s & Worksheets(\"Sheet1\").Comments(i).Parent.Row\nNext i\nProbe = s",
+     "A1=First C3=Third 13", ""},
     // Excel's notes are in Tahoma 9, also for text written into them later
     // (the engine's took the workbook's font at 11 pt).
     {"AddComment_InExcelsFontForNotes",

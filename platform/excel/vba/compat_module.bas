@@ -160,6 +160,9 @@ Private XlC_ActiveSheet As Object
 Private XlC_Protected As Boolean
 ' The workbooks the macro closed (the engine keeps them until the macro ends).
 Private XlC_ClosedBooks As Collection
+' The cells of the notes XlC_CommentsOf gave: a note's Parent is its cell only
+' while that cell's object lives.
+Private XlC_CommentCells As Collection
 ' The split a macro set with SplitRow/SplitColumn on a window not frozen
 ' (Empty when not set): the engine's split keeps one of the two.
 Private XlC_SplitRows
@@ -4638,6 +4641,22 @@ Private Sub XlC_Closing(book)
         End If
     Next doc
 End Sub
+
+' Worksheet.Comments(i), For Each … In Worksheet.Comments: the notes of the
+' sheet's cells, in the engine's order, each with its cell as Parent (the
+' engine's collection gave notes without one).
+Private Function XlC_CommentsOf(sheet) As Collection
+    Dim notes, i As Long, place, cell, found As New Collection
+    If XlC_CommentCells Is Nothing Then Set XlC_CommentCells = New Collection
+    notes = ThisComponent.Sheets.getByName(sheet.Name).getAnnotations()
+    For i = 0 To notes.getCount() - 1
+        place = notes.getByIndex(i).getPosition()
+        Set cell = sheet.Cells(place.Row + 1, place.Column + 1)
+        XlC_CommentCells.Add cell
+        found.Add cell.Comment
+    Next i
+    Set XlC_CommentsOf = found
+End Function
 
 ' Workbooks(i), For Each … In Workbooks: the open workbooks in the order they
 ' were opened, as in Excel (the engine's go from the newest); a name is the

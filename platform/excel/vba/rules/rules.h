@@ -82,7 +82,7 @@ QString expandFormatConditionsWiths(const QString& source);
 bool isCriterion(const RewriteContext& c, const Statement& s, int dot);
 
 // sheets.cpp: Worksheet, Workbook, Window.
-extern const TokenRule kWorkbooksCount, kWorkbookItem, kWorksheetSort, kSortFieldsAdd, kNamesAdd,
+extern const TokenRule kWorkbooksCount, kWorkbookItem, kCommentItems, kWorksheetSort, kSortFieldsAdd, kNamesAdd,
     kTabColorRead, kHeaderFooterRead;
 extern const StatementRule kHyperlinks, kAddShapes, kAddComments, kShapeText, kHyperlinksInWith, kSplitReads,
     kCellReadsInWith, kProtect, kWorkbookUnprotect, kWorkbookClose, kWorkbookSave, kShowLevels, kSheetCopy,

@@ -202,6 +202,29 @@ void writeAddShapes(RewriteContext& c, const Statement& s)
     }
 }
 
+// X.Comments(i), For Each … In X.Comments: the engine's notes of the
+// collection had no Parent (91 on "cm.Parent.Address", the usual way to list
+// the notes with their cells), so they are the cells' own notes.
+bool matchesCommentItems(const RewriteContext& c, const TokenSite& at)
+{
+    const Statement& s = at.s;
+    const int k = at.k;
+    if (!c.tok(s, k).is("Comments") || !c.isOp(s, k - 1, ".") || !c.ownerOf(s, k - 1))
+        return false;
+    return c.isOp(s, k + 1, "(") ||
+           (k + 1 == c.size(s) && c.isWord(s, 0, "For") && c.isWord(s, 1, "Each"));
+}
+
+int writeCommentItems(RewriteContext& c, const TokenSite& at)
+{
+    const auto owner = c.ownerOf(at.s, at.k - 1);
+    const bool item = c.isOp(at.s, at.k + 1, "(");
+    c.replace(at.s, owner->start, at.k + 1,
+              QStringLiteral("XlC_CommentsOf(%1)%2").arg(owner->object, item ? QStringLiteral(".Item") : QString()));
+    c.note(QStringLiteral("Comments"));
+    return at.k;
+}
+
 // X.AddComment [Text]: the engine's note takes the workbook's font; Excel's
 // notes are in a font of their own.
 void writeAddComments(RewriteContext& c, const Statement& s)
@@ -851,6 +874,7 @@ const StatementRule kSortTextAsNumbers{"Range.Sort DataOption:=xlSortTextAsNumbe
 const TokenRule kSortFieldsAdd{"Worksheet.Sort: SortFields.Add", matchesSortFieldsAdd, writeSortFieldsAdd};
 const StatementRule kHyperlinks{"Hyperlinks", anyStatement, writeHyperlinks};
 const StatementRule kAddShapes{"Shapes.AddTextbox, Shapes.AddShape", anyStatement, writeAddShapes};
+const TokenRule kCommentItems{"Comments(i), For Each in Comments", matchesCommentItems, writeCommentItems};
 const StatementRule kAddComments{"Range.AddComment", anyStatement, writeAddComments};
 const StatementRule kCommentText{"Comment.Text (called)", matchesCommentText, writeCommentText, true};
 const StatementRule kShapeText{"Shape.TextFrame2, TextFrame alignments, Shadow", anyStatement,
