@@ -82,8 +82,8 @@ QString expandFormatConditionsWiths(const QString& source);
 bool isCriterion(const RewriteContext& c, const Statement& s, int dot);
 
 // sheets.cpp: Worksheet, Workbook, Window.
-extern const TokenRule kWorkbooksCount, kWorkbookItem, kCommentItems, kWorksheetSort, kSortFieldsAdd, kNamesAdd,
-    kTabColorRead, kHeaderFooterRead;
+extern const TokenRule kWorkbooksCount, kWorkbookItem, kCommentItems, kWorksheetSort, kSortFieldsAdd,
+    kNamesAdd, kTabColorRead, kHeaderFooterRead;
 extern const StatementRule kHyperlinks, kAddShapes, kAddComments, kShapeText, kHyperlinksInWith, kSplitReads,
     kCellReadsInWith, kProtect, kWorkbookUnprotect, kWorkbookClose, kWorkbookSave, kShowLevels, kSheetCopy,
     kCommentText, kHeaderFooterReadsInWith;

@@ -211,8 +211,7 @@ bool matchesCommentItems(const RewriteContext& c, const TokenSite& at)
     const int k = at.k;
     if (!c.tok(s, k).is("Comments") || !c.isOp(s, k - 1, ".") || !c.ownerOf(s, k - 1))
         return false;
-    return c.isOp(s, k + 1, "(") ||
-           (k + 1 == c.size(s) && c.isWord(s, 0, "For") && c.isWord(s, 1, "Each"));
+    return c.isOp(s, k + 1, "(") || (k + 1 == c.size(s) && c.isWord(s, 0, "For") && c.isWord(s, 1, "Each"));
 }
 
 int writeCommentItems(RewriteContext& c, const TokenSite& at)
@@ -220,7 +219,8 @@ int writeCommentItems(RewriteContext& c, const TokenSite& at)
     const auto owner = c.ownerOf(at.s, at.k - 1);
     const bool item = c.isOp(at.s, at.k + 1, "(");
     c.replace(at.s, owner->start, at.k + 1,
-              QStringLiteral("XlC_CommentsOf(%1)%2").arg(owner->object, item ? QStringLiteral(".Item") : QString()));
+              QStringLiteral("XlC_CommentsOf(%1)%2")
+                  .arg(owner->object, item ? QStringLiteral(".Item") : QString()));
     c.note(QStringLiteral("Comments"));
     return at.k;
 }
