@@ -875,6 +875,18 @@ const MemberCase kCases[] = {
      "Probe = Range(\"A1\").MergeArea.Address & \" \" & Range(\"A2\").MergeArea.Address & \" \" & "
      "Range(\"F2\").MergeArea.Address & \" \" & Range(\"H1\").MergeArea.Address",
      "$A$1:$C$1 $A$2:$C$2 $E$2:$F$2 $H$1:$I$2", "PartHas(\"xl/worksheets/sheet1.xml\", \"<mergeCell ref=\"\"A2:C2\"\"/>\") And Merged(\"Sheet1\", \"H1:I2\")"},
+    // Merging keeps only the upper-left value, as Excel does (the engine kept the others in the merged
+    // cell, where a formula over them still counted them), also row by row and in a With block.
+    {"Range_MergeKeepsTheUpperLeftValue",
+     "Range(\"A1:C1\").Value = Array(\"a\", \"b\", \"c\")\nRange(\"D1\").Formula = \"=COUNTA(A1:C1)\"\n"
+     "Application.DisplayAlerts = False\nRange(\"A1:C1\").Merge\nApplication.DisplayAlerts = True\n"
+     "Range(\"A3:B4\").Value = 7\nRange(\"A3:B4\").Merge True\n"
+     "With Range(\"G1:H2\")\n    .Value = 1\n    .Merge\nEnd With\n"
+     "Probe = Range(\"A1\").Value & \" \" & Range(\"D1\").Value & \" \" & Range(\"A4\").Value & \" \" & "
+     "WorksheetFunction.Sum(Range(\"A3:B4\")) & \" \" & WorksheetFunction.Sum(Range(\"G1:H2\"))",
+     "a 1 7 14 1",
+     "IsEmpty(V(\"Sheet1\", \"B1\")) And IsEmpty(V(\"Sheet1\", \"C1\")) And IsEmpty(V(\"Sheet1\", \"B4\")) And "
+     "IsEmpty(V(\"Sheet1\", \"H2\")) And Merged(\"Sheet1\", \"A1:C1\")"},
     // MergeCells over several merges, or cutting through one: the engine read
     // Null for the first and failed the statement reading the second.
     {"Range_MergeCellsOfRangesOverSeveralMerges",

@@ -285,19 +285,27 @@ Private Sub XlC_CopyRange(source)
     source.Copy
 End Sub
 
-' Range.Merge Across: each row of the range merged apart when Across is True
-' (the engine merged nothing).
+' Range.Merge [Across]: each area, or each row of it apart when Across is True
+' (the engine merged nothing), keeping the upper-left value.
 Private Sub XlC_Merge(target, across)
     Dim area, r As Long
-    If Not CBool(across) Then
-        target.Merge
-        Exit Sub
-    End If
     For Each area In target.Areas
-        For r = 1 To area.Rows.Count
-            area.Rows(r).Merge
-        Next r
+        If CBool(across) Then
+            For r = 1 To area.Rows.Count
+                XlC_MergeKeepingFirst area.Rows(r)
+            Next r
+        Else
+            XlC_MergeKeepingFirst area
+        End If
     Next area
+End Sub
+
+' Excel keeps only the upper-left value of the cells it merges (the engine kept
+' the others hidden in the merged cell, where formulas over them still read them).
+Private Sub XlC_MergeKeepingFirst(block)
+    If block.Columns.Count > 1 Then block.Cells(1, 2).Resize(1, block.Columns.Count - 1).ClearContents
+    If block.Rows.Count > 1 Then block.Cells(2, 1).Resize(block.Rows.Count - 1, block.Columns.Count).ClearContents
+    block.Merge
 End Sub
 
 ' For Each over a range's Rows, Columns, Cells, EntireRow or EntireColumn:

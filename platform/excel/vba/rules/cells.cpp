@@ -1172,15 +1172,16 @@ bool matchesCopyToDestination(const RewriteContext& c, const Statement& s)
 // "X.Method Argument" (by name or position, ".Method" of the With object)
 // becomes "procedure X, Argument".
 void writeMethodCall(RewriteContext& c, const Statement& s, const char* method, const QString& argument,
-                     const QString& procedure, const QString& construct)
+                     const QString& procedure, const QString& construct, const QString& fallback = {})
 {
     const int k = c.methodCall(s, method);
     const QString object =
         k == 1 ? c.withStack.empty() ? QString() : c.withStack.back() : c.objectText(s, 0, k - 1);
     if (object.isEmpty())
         return;
+    const QString value = k + 1 < c.size(s) ? c.arguments(s, k + 1).get(argument, 0) : QString();
     c.replace(s, 0, c.size(s),
-              QStringLiteral("%1 %2, %3").arg(procedure, object, c.arguments(s, k + 1).get(argument, 0)));
+              QStringLiteral("%1 %2, %3").arg(procedure, object, value.isEmpty() ? fallback : value));
     c.note(construct);
 }
 
@@ -1190,19 +1191,19 @@ void writeCopyToDestination(RewriteContext& c, const Statement& s)
                     QStringLiteral("Range.Copy Destination"));
 }
 
-// X.Merge Across (by name or position, of a With object too): the engine
-// merged nothing when Across was True.
-bool matchesMergeAcross(const RewriteContext& c, const Statement& s)
+// X.Merge [Across] (by name or position, of a With object too): the engine
+// merged nothing when Across was True, and kept the values of every merged
+// cell where Excel keeps the upper-left one's.
+bool matchesMerge(const RewriteContext& c, const Statement& s)
 {
     const int k = c.methodCall(s, "Merge");
-    return k >= 1 && k + 1 < c.size(s) && !c.isOp(s, k + 1, "(") &&
-           !c.arguments(s, k + 1).get(QStringLiteral("Across"), 0).isEmpty();
+    return k >= 1 && !c.isOp(s, k + 1, "(");
 }
 
-void writeMergeAcross(RewriteContext& c, const Statement& s)
+void writeMerge(RewriteContext& c, const Statement& s)
 {
     writeMethodCall(c, s, "Merge", QStringLiteral("Across"), QStringLiteral("XlC_Merge"),
-                    QStringLiteral("Range.Merge Across"));
+                    QStringLiteral("Range.Merge"), QStringLiteral("False"));
 }
 
 // X.PasteSpecial: the engine's pasted nothing for xlPasteFormulas (constants
@@ -1234,7 +1235,7 @@ const StatementRule kCopyToClipboard{"Range.Copy (no destination)", matchesCopyT
                                      writeCopyToClipboard, true};
 const StatementRule kCopyToDestination{"Range.Copy Destination", matchesCopyToDestination,
                                        writeCopyToDestination, true};
-const StatementRule kMergeAcross{"Range.Merge Across", matchesMergeAcross, writeMergeAcross, true};
+const StatementRule kMerge{"Range.Merge", matchesMerge, writeMerge, true};
 const StatementRule kPasteSpecial{"Range.PasteSpecial", matchesPasteSpecial, writePasteSpecial, true};
 const StatementRule kReplaceBlanks{"Range.Replace of empty cells", matchesReplaceBlanks, writeReplaceBlanks};
 const StatementRule kReplaceFormulaVersion{"Range.Replace: FormulaVersion", matchesReplaceFormulaVersion,

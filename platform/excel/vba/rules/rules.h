@@ -33,7 +33,7 @@ extern const TokenRule kValueRead, kTextRead, kRangeEnd, kCurrentRegion, kInteri
 extern const StatementRule kSortTextAsNumbers, kReplaceBlanks;
 extern const StatementRule kSpecialCellsByKindInWith, kFindAndTextToColumns,
     kRemoveDuplicatesAndHyperlinksAdd, kInsertCells, kValidationAdd, kBorders, kNegativeColor,
-    kReplaceFormulaVersion, kCopyToClipboard, kCopyToDestination, kMergeAcross, kPasteSpecial, kSubtotal;
+    kReplaceFormulaVersion, kCopyToClipboard, kCopyToDestination, kMerge, kPasteSpecial, kSubtotal;
 
 // filters.cpp: AutoFilter, its filters and ShowAllData.
 extern const StatementRule kFilterObjects, kShowAllData, kAutoFilterCall, kAdvancedFilter;
