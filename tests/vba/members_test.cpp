@@ -695,13 +695,16 @@ const MemberCase kCases[] = {
      "Range(\"A1\").Value = 5\nApplication.Calculation = xlCalculationAutomatic\nProbe = Range(\"A2\").Value",
      "15", "V(\"Sheet1\", \"A2\") = 15"},
     // Under manual calculation a formula is computed as it is entered, by Formula, FormulaR1C1 or
-    // Value, and stays so until the next recalculation (the engine read 0 until then).
+    // Value, and stays so until the next recalculation (the engine read 0 until then);
+    // CalculateFull and CalculateFullRebuild, which the engine lacks, recalculate.
     {"Application_ManualCalculationComputesFormulasAsEntered",
      "Application.Calculation = xlCalculationManual\nRange(\"A1\").Value = 1\nRange(\"B1\").Formula = \"=A1*2\"\n"
      "Range(\"B2\").Value = \"=A1*3\"\nRange(\"B3\").FormulaR1C1 = \"=R1C1*4\"\nRange(\"A1\").Value = 5\n"
      "Probe = Range(\"B1\").Value & \" \" & Range(\"B2\").Value & \" \" & Range(\"B3\").Value\n"
+     "Application.CalculateFull\nProbe = Probe & \" \" & Range(\"B1\").Value\nRange(\"A1\").Value = 6\n"
+     "Application.CalculateFullRebuild\nProbe = Probe & \" \" & Range(\"B1\").Value\n"
      "Application.Calculation = xlCalculationAutomatic\nProbe = Probe & \" \" & Range(\"B1\").Value",
-     "2 3 4 10", ""},
+     "2 3 4 10 12 12", ""},
 
     // Workbooks: a new workbook next to the macro's own, closed again.
     {"Workbooks_AddIsANewWorkbook",

@@ -1548,6 +1548,12 @@ Private Sub XlC_ReplaceBlanks(target, replacement)
     Next area
 End Sub
 
+' Application.CalculateFull, CalculateFullRebuild: every formula of the
+' workbook computed again.
+Private Sub XlC_CalculateAll()
+    ThisComponent.calculateAll()
+End Sub
+
 ' Range.Formula on a block: Excel shifts relative references cell by cell.
 Private Sub XlC_SetFormula(target, given)
     Dim formula, general As Boolean

@@ -368,12 +368,15 @@ void writeLackedFunctions(RewriteContext& c)
 
 // Application.UserName (read), which the engine's Application lacks,
 // Application.Version, which the engine's reads "11.0" (Excel 2003): macros
-// choosing between Excel's old members and its current ones took the old; and
-// the separators of the United States, which the engine's read nothing or lack.
+// choosing between Excel's old members and its current ones took the old; the
+// separators of the United States, which the engine's read nothing or lack;
+// and CalculateFull and CalculateFullRebuild, which it lacks.
 QString applicationReadText(const Token& t)
 {
     if (t.is("UserName"))
         return QStringLiteral("XlC_UserName()");
+    if (t.is("CalculateFull") || t.is("CalculateFullRebuild"))
+        return QStringLiteral("XlC_CalculateAll");
     if (t.is("Version"))
         return QStringLiteral("\"16.0\"");
     if (t.is("DecimalSeparator"))
@@ -937,7 +940,7 @@ const TokenRule kTranspose{"Application.Transpose", matchesTranspose, writeTrans
 const TokenRule kApplicationStatistic{"Application.Sum, Average, Large, … (error values)",
                                       matchesApplicationStatistic, writeApplicationStatistic};
 const TokenRule kErrDescription{"Err.Description, Err.Number (read)", matchesErrRead, writeErrRead};
-const TokenRule kApplicationReads{"Application.UserName, Version, International and the separators",
+const TokenRule kApplicationReads{"Application.UserName, Version, International, the separators, CalculateFull",
                                   matchesApplicationRead, writeApplicationRead};
 const TokenRule kDialogAnswers{"MsgBox, InputBox (their answers)", matchesDialogAnswer, writeDialogAnswer};
 const TokenRule kTextConversions{"CDbl, CLng, …, IsNumeric, Val, CDate, DateValue, IsDate over text",
