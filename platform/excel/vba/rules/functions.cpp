@@ -940,8 +940,9 @@ const TokenRule kTranspose{"Application.Transpose", matchesTranspose, writeTrans
 const TokenRule kApplicationStatistic{"Application.Sum, Average, Large, … (error values)",
                                       matchesApplicationStatistic, writeApplicationStatistic};
 const TokenRule kErrDescription{"Err.Description, Err.Number (read)", matchesErrRead, writeErrRead};
-const TokenRule kApplicationReads{"Application.UserName, Version, International, the separators, CalculateFull",
-                                  matchesApplicationRead, writeApplicationRead};
+const TokenRule kApplicationReads{
+    "Application.UserName, Version, International, the separators, CalculateFull", matchesApplicationRead,
+    writeApplicationRead};
 const TokenRule kDialogAnswers{"MsgBox, InputBox (their answers)", matchesDialogAnswer, writeDialogAnswer};
 const TokenRule kTextConversions{"CDbl, CLng, …, IsNumeric, Val, CDate, DateValue, IsDate over text",
                                  matchesTextConversion, writeTextConversion};
