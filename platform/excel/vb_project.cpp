@@ -223,6 +223,8 @@ RunModules injectRunModules(const BookState& book, const QString& wrapper)
             library->getByName(name) >>= source;
             noteMacroFormatSpellings(book, toQ(source));
             if (const auto rewritten = vba::rewrite(toQ(source)); rewritten.changed()) {
+                // The rewrite may respell a format (a locale tag as its number).
+                noteMacroFormatSpellings(book, rewritten.source);
                 run.originals.emplace_back(toQ(name), toQ(source));
                 library->replaceByName(name, Any(toOU(rewritten.source)));
                 rewrittenCode += rewritten.source;

@@ -40,6 +40,16 @@ const MemberCase kCases[] = {
      "Range(\"A1\").Value = 1234.5\nRange(\"A1:A2\").NumberFormat = \"_($* #,##0.00_);_($* (#,##0.00);_($* \"\"-\"\"??_);_(@_)\"\nRange(\"B1\").Value = DateSerial(2024, 1, 15)\nProbe = Range(\"A1\").Text & \"|\" & Range(\"B1\").Text",
      " $1,234.50 |1/15/2024",
      "PartHas(\"xl/styles.xml\", \"formatCode=\"\"_(&quot;$&quot;* #,##0.00_);_(&quot;$&quot;* \\(#,##0.00\\);_(&quot;$&quot;* &quot;-&quot;??_);_(@_)\"\"\") And PartHas(\"xl/styles.xml\", \"<xf numFmtId=\"\"14\"\"\") And Not PartHas(\"xl/styles.xml\", \"\\$*\")"},
+    // Locale tags as Excel 365 and its recorder write them ("Long Date" is [$-x-sysdate]): the engine
+    // refused them with an internal exception; they are the locales' numbers Excel's files hold.
+    {"NumberFormat_LocaleTagsAsExcel365WritesThem",
+     "Range(\"A1:A3\").Value = DateSerial(2024, 3, 5)\nRange(\"A1\").NumberFormat = \"[$-en-US]mmmm d\"\n"
+     "Range(\"A2\").NumberFormat = \"[$-x-sysdate]dddd, mmmm dd, yyyy\"\n"
+     "Range(\"A3\").NumberFormat = \"[$-de-DE]d. mmmm yyyy\"\n"
+     "Probe = Range(\"A1\").Text & \"|\" & Range(\"A2\").Text & \"|\" & Range(\"A3\").Text & \"|\" & \"[$-en-US]\"",
+     "March 5|Tuesday, March 5, 2024|5. M\xC3\xA4rz 2024|[$-en-US]",
+     "PartHas(\"xl/styles.xml\", \"formatCode=\"\"[$-F800]dddd, mmmm dd, yyyy\"\"\") And "
+     "PartHas(\"xl/styles.xml\", \"[$-409]mmmm d\")"},
     // Formats of the macro's own are saved as it wrote them, as Excel keeps them (the engine respelled
     // them: `\\$#,##0.00`, `yyyy\\-mm\\-dd`, `#,##0.00" USD"`).
     {"NumberFormat_OwnFormatsSavedAsWritten",

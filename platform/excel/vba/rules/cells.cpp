@@ -3,6 +3,8 @@
 // formulas, names, border styles and validation.
 #include "platform/excel/vba/rules/rules.h"
 
+#include <QRegularExpression>
+
 namespace xl::vba
 {
 
@@ -49,6 +51,57 @@ int writeValueRead(RewriteContext& c, const TokenSite& at)
         c.note(c.tok(s, k).is("Value2") ? QStringLiteral("Value2") : QStringLiteral("error cell reads"));
     }
     return k;
+}
+
+// A number format's locale as Excel 365 and its recorder write it, "[$-en-US]"
+// and the system's long date and time "[$-x-sysdate]", "[$-x-systime]" (the
+// recorder's "Long Date"), which the engine refused with an internal
+// exception: written as Excel's files hold them, by the locale's number.
+QString localeNumber(const QString& tag)
+{
+    static const std::pair<const char*, const char*> kLocales[] = {
+        {"x-sysdate", "F800"}, {"x-systime", "F400"}, {"en-US", "409"},  {"en-GB", "809"}, {"en-AU", "C09"},
+        {"en-CA", "1009"},     {"en-IN", "4009"},     {"en-IE", "1809"}, {"en-NZ", "1409"}, {"en-ZA", "1C09"},
+        {"de-DE", "407"},      {"de-AT", "C07"},      {"de-CH", "807"},  {"fr-FR", "40C"},  {"fr-CA", "C0C"},
+        {"fr-CH", "100C"},     {"es-ES", "C0A"},      {"es-MX", "80A"},  {"it-IT", "410"},  {"pt-BR", "416"},
+        {"pt-PT", "816"},      {"nl-NL", "413"},      {"sv-SE", "41D"},  {"da-DK", "406"},  {"nb-NO", "414"},
+        {"fi-FI", "40B"},      {"pl-PL", "415"},      {"ru-RU", "419"},  {"tr-TR", "41F"},  {"ja-JP", "411"},
+        {"zh-CN", "804"},      {"zh-TW", "404"},      {"ko-KR", "412"}};
+    for (const auto& [name, number] : kLocales)
+        if (tag.compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+            return QString::fromLatin1(number);
+    return {};
+}
+
+// The texts given to a NumberFormat or NumberFormatLocal (set, or an argument).
+bool matchesLocaleTag(const RewriteContext& c, const TokenSite& at)
+{
+    const Token& t = c.tok(at.s, at.k);
+    return t.is("NumberFormat") || t.is("NumberFormatLocal");
+}
+
+int writeLocaleTag(RewriteContext& c, const TokenSite& at)
+{
+    static const QRegularExpression tag(
+        QStringLiteral("\\[\\$-([A-Za-z]{2,3}-[A-Za-z]{2,4}|x-sys(?:date|time))\\]"));
+    for (int k = at.k + 1; k < c.size(at.s); ++k) {
+        if (c.tok(at.s, k).kind != TokenKind::String || !c.tok(at.s, k).text.contains(QLatin1String("[$-")))
+            continue;
+        QString text = c.out(at.s, k);
+        bool changed = false;
+        for (auto match = tag.match(text); match.hasMatch(); match = tag.match(text, match.capturedStart() + 1)) {
+            const QString number = localeNumber(match.captured(1));
+            if (number.isEmpty())
+                continue;
+            text.replace(match.capturedStart(), match.capturedLength(), QStringLiteral("[$-%1]").arg(number));
+            changed = true;
+        }
+        if (changed) {
+            c.out(at.s, k) = text;
+            c.note(QStringLiteral("number format locale"));
+        }
+    }
+    return at.k;
 }
 
 // NumberFormat (read): the engine spells date and time codes in capitals
@@ -1262,6 +1315,7 @@ const StatementRule kRemoveDuplicatesAndHyperlinksAdd{"Range.RemoveDuplicates, H
 const TokenRule kFormulaRead{"Range.Formula, FormulaR1C1, FormulaArray (read)", matchesFormulaRead,
                              writeFormulaRead};
 const TokenRule kNumberFormatRead{"NumberFormat (read)", matchesNumberFormatRead, writeNumberFormatRead};
+const TokenRule kLocaleTags{"number formats' locale tags", matchesLocaleTag, writeLocaleTag, true};
 const TokenRule kHorizontalAlignmentRead{"Range.HorizontalAlignment (read)", matchesHorizontalAlignmentRead,
                                          writeHorizontalAlignmentRead};
 const TokenRule kOrientationRead{"Range.Orientation (read)", matchesOrientationRead, writeOrientationRead};
