@@ -60,7 +60,7 @@ int writeValueRead(RewriteContext& c, const TokenSite& at)
 QString localeNumber(const QString& tag)
 {
     static const std::pair<const char*, const char*> kLocales[] = {
-        {"x-sysdate", "F800"}, {"x-systime", "F400"}, {"en-US", "409"},  {"en-GB", "809"}, {"en-AU", "C09"},
+        {"x-sysdate", "F800"}, {"x-systime", "F400"}, {"en-US", "409"},  {"en-GB", "809"},  {"en-AU", "C09"},
         {"en-CA", "1009"},     {"en-IN", "4009"},     {"en-IE", "1809"}, {"en-NZ", "1409"}, {"en-ZA", "1C09"},
         {"de-DE", "407"},      {"de-AT", "C07"},      {"de-CH", "807"},  {"fr-FR", "40C"},  {"fr-CA", "C0C"},
         {"fr-CH", "100C"},     {"es-ES", "C0A"},      {"es-MX", "80A"},  {"it-IT", "410"},  {"pt-BR", "416"},
@@ -89,7 +89,8 @@ int writeLocaleTag(RewriteContext& c, const TokenSite& at)
             continue;
         QString text = c.out(at.s, k);
         bool changed = false;
-        for (auto match = tag.match(text); match.hasMatch(); match = tag.match(text, match.capturedStart() + 1)) {
+        for (auto match = tag.match(text); match.hasMatch();
+             match = tag.match(text, match.capturedStart() + 1)) {
             const QString number = localeNumber(match.captured(1));
             if (number.isEmpty())
                 continue;
