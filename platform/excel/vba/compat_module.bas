@@ -1602,8 +1602,8 @@ End Sub
 ' arrays as they are; raises 1004 when such a range is in no function that
 ' gives one value of many.
 Private Function XlC_NeedsArrays(target, formula As String, r1c1 As Boolean) As Boolean
-    Static codes, opened As Long, closed As Long, separator As Long, operators, singles, manyToOne, arrayTaking As Long
-    Dim parser, tokens, here As New com.sun.star.table.CellAddress, i As Long, depth As Long, calls() As Long, k As Long, enclosed As Boolean, code As Long
+    Static codes, opened As Long, closed As Long, separator As Long, operators, singles, manyToOne, arrayTaking As Long, parser
+    Dim tokens, here As New com.sun.star.table.CellAddress, i As Long, depth As Long, calls() As Long, k As Long, enclosed As Boolean, code As Long
     If IsEmpty(codes) Then
         codes = ThisComponent.createInstance("com.sun.star.sheet.FormulaOpCodeMapper").getMappings(Array("(", ")", ",", "SUMPRODUCT", _
             "+", "-", "*", "/", "^", "&", "=", "<>", "<", ">", "<=", ">=", _
@@ -1614,7 +1614,7 @@ Private Function XlC_NeedsArrays(target, formula As String, r1c1 As Boolean) As 
         singles = XlC_OpCodes(codes, 16, 42)
         manyToOne = XlC_OpCodes(codes, 43, UBound(codes))
     End If
-    parser = ThisComponent.createInstance("com.sun.star.sheet.FormulaParser")
+    If IsEmpty(parser) Then parser = ThisComponent.createInstance("com.sun.star.sheet.FormulaParser")
     parser.CompileEnglish = True
     parser.FormulaConvention = IIf(r1c1, com.sun.star.sheet.AddressConvention.XL_R1C1, com.sun.star.sheet.AddressConvention.XL_A1)
     here.Sheet = XlC_AreaUno(target.Areas(1)).getRangeAddress().Sheet
@@ -4660,16 +4660,24 @@ End Sub
 ' sheet's cells, in the engine's order, each with its cell as Parent (the
 ' engine's collection gave notes without one).
 Private Function XlC_CommentsOf(sheet) As Collection
-    Dim notes, i As Long, place, cell, found As New Collection
-    If XlC_CommentCells Is Nothing Then Set XlC_CommentCells = New Collection
-    notes = ThisComponent.Sheets.getByName(sheet.Name).getAnnotations()
-    For i = 0 To notes.getCount() - 1
-        place = notes.getByIndex(i).getPosition()
-        Set cell = sheet.Cells(place.Row + 1, place.Column + 1)
-        XlC_CommentCells.Add cell
-        found.Add cell.Comment
+    Dim i As Long, found As New Collection
+    For i = 1 To ThisComponent.Sheets.getByName(sheet.Name).getAnnotations().getCount()
+        found.Add XlC_CommentAt(sheet, i)
     Next i
     Set XlC_CommentsOf = found
+End Function
+
+' Worksheet.Comments(i): the i-th note alone, so that a loop over the numbers
+' does not gather every note each time.
+Private Function XlC_CommentAt(sheet, index)
+    Dim notes, place, cell
+    notes = ThisComponent.Sheets.getByName(sheet.Name).getAnnotations()
+    If index < 1 Or index > notes.getCount() Then Err.Raise 9, , "Comments(" & index & "): Subscript out of range"
+    place = notes.getByIndex(index - 1).getPosition()
+    Set cell = sheet.Cells(place.Row + 1, place.Column + 1)
+    If XlC_CommentCells Is Nothing Then Set XlC_CommentCells = New Collection
+    XlC_CommentCells.Add cell
+    Set XlC_CommentAt = cell.Comment
 End Function
 
 ' Workbooks(i), For Each … In Workbooks: the open workbooks in the order they

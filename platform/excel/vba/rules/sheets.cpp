@@ -217,10 +217,10 @@ bool matchesCommentItems(const RewriteContext& c, const TokenSite& at)
 int writeCommentItems(RewriteContext& c, const TokenSite& at)
 {
     const auto owner = c.ownerOf(at.s, at.k - 1);
-    const bool item = c.isOp(at.s, at.k + 1, "(");
-    c.replace(at.s, owner->start, at.k + 1,
-              QStringLiteral("XlC_CommentsOf(%1)%2")
-                  .arg(owner->object, item ? QStringLiteral(".Item") : QString()));
+    if (c.isOp(at.s, at.k + 1, "("))
+        c.replace(at.s, owner->start, at.k + 2, QStringLiteral("XlC_CommentAt(%1, ").arg(owner->object));
+    else
+        c.replace(at.s, owner->start, at.k + 1, QStringLiteral("XlC_CommentsOf(%1)").arg(owner->object));
     c.note(QStringLiteral("Comments"));
     return at.k;
 }
