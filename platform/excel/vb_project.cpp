@@ -18,7 +18,10 @@
 
 #include <com/sun/star/container/XIndexAccess.hpp>
 #include <com/sun/star/frame/XFrame.hpp>
+#include <com/sun/star/beans/XPropertySet.hpp>
+#include <com/sun/star/container/XNameAccess.hpp>
 #include <com/sun/star/lang/DisposedException.hpp>
+#include <com/sun/star/lang/XMultiServiceFactory.hpp>
 #include <com/sun/star/lang/XServiceInfo.hpp>
 #include <com/sun/star/script/ModuleInfo.hpp>
 #include <com/sun/star/script/ModuleType.hpp>
@@ -205,7 +208,55 @@ std::optional<bool> findProcedure(const BookState& book, const QString& module, 
 struct RunModules {
     std::vector<std::pair<QString, QString>> originals; // the sources of the modules run rewritten
     QStringList classes;                                // the compatibility classes the rewritten code uses
+    QStringList sheetModules;                           // the sheets' document modules added for the run
+    std::vector<Reference<css::beans::XPropertySet>> namedSheets; // the sheets given a code name for it
 };
+
+// The engine makes a sheet's document module the Parent of the ranges it
+// gives, and the object a code name (`Sheet1.Range(…)`) stands for. A
+// workbook without a VBA project has none, so `Range.Parent` and code names
+// read Nothing: each sheet without its module gets one, and a code name as
+// Excel gives it ("Sheet" and a number), for the run.
+void addSheetModules(const BookState& book, const Reference<css::container::XNameContainer>& library, RunModules& run)
+{
+    Reference<css::script::vba::XVBAModuleInfo> info(library, UNO_QUERY);
+    Reference<css::lang::XMultiServiceFactory> factory(book.model, UNO_QUERY);
+    if (!info.is() || !factory.is())
+        return;
+    Reference<css::container::XNameAccess> objects(
+        factory->createInstance(OUString("ooo.vba.VBAObjectModuleObjectProvider")), UNO_QUERY);
+    if (!objects.is())
+        return;
+    const Reference<css::container::XIndexAccess> sheets(book.document->getSheets(), UNO_QUERY_THROW);
+    std::vector<Reference<css::beans::XPropertySet>> properties;
+    QStringList codeNames;
+    for (sal_Int32 i = 0; i < sheets->getCount(); ++i) {
+        properties.emplace_back(sheets->getByIndex(i), UNO_QUERY_THROW);
+        codeNames << toQ(getProp<OUString>(properties.back(), "CodeName"));
+    }
+    const auto taken = [&](const QString& name) {
+        return codeNames.contains(name, Qt::CaseInsensitive) || library->hasByName(toOU(name));
+    };
+    for (size_t i = 0; i < properties.size(); ++i) {
+        QString& codeName = codeNames[static_cast<int>(i)];
+        if (codeName.isEmpty()) {
+            for (int n = static_cast<int>(i) + 1; codeName.isEmpty(); ++n)
+                if (const QString name = QStringLiteral("Sheet%1").arg(n); !taken(name))
+                    codeName = name;
+            properties[i]->setPropertyValue(OUString("CodeName"), Any(toOU(codeName)));
+            run.namedSheets.push_back(properties[i]);
+        }
+        const OUString moduleName = toOU(codeName);
+        if (library->hasByName(moduleName) || !objects->hasByName(moduleName))
+            continue;
+        css::script::ModuleInfo moduleInfo;
+        moduleInfo.ModuleType = css::script::ModuleType::DOCUMENT;
+        moduleInfo.ModuleObject.set(objects->getByName(moduleName), UNO_QUERY);
+        info->insertModuleInfo(moduleName, moduleInfo);
+        library->insertByName(moduleName, Any(toOU(kVbaSupportLine + QLatin1Char('\n'))));
+        run.sheetModules << codeName;
+    }
+}
 
 // VBA compatibility layer: the modules run rewritten, with the compatibility
 // classes they use beside them (in the same library: the engine finds a class
@@ -217,6 +268,7 @@ RunModules injectRunModules(const BookState& book, const QString& wrapper)
     const OwnModuleEdit own(book);
     onEngineThread(*book.app, [&] {
         const auto library = vbaLibrary(book);
+        addSheetModules(book, library, run);
         QString rewrittenCode;
         for (const auto& name : library->getElementNames()) {
             OUString source;
@@ -262,6 +314,15 @@ void removeRunModules(const BookState& book, const RunModules& run)
             library->replaceByName(toOU(name), Any(toOU(source)));
         for (const auto& name : run.classes)
             dropModule(library, name);
+        for (const auto& name : run.sheetModules)
+            dropModule(library, name);
+        for (const auto& sheet : run.namedSheets) {
+            try {
+                sheet->setPropertyValue(OUString("CodeName"), Any(OUString()));
+            } catch (const css::lang::DisposedException&) {
+                // the run deleted the sheet
+            }
+        }
         dropModule(runLibrary(book), kWrapperModule);
     });
 }

@@ -1440,6 +1440,26 @@ const MemberCase kCases[] = {
      "Probe = IsEmpty(Range(\"A1\").Value) & \" \" & s & \" \" & InputBox(\"Name?\") & \"|\" & "
      "MsgBox(\"Go on?\", vbOKCancel) & MsgBox(\"Saved.\")",
      "True 3 |11", "V(\"Sheet1\", \"B1\") = \"kept\""},
+    // Application.InputBox as Enter answers it: the default of the type asked for, a range of
+    // Type:=8 (also on another sheet); without a default nothing can be accepted: Cancel's False.
+    {"Dialogs_ApplicationInputBoxAnsweredAsEnterAnswersIt",
+     "Dim r As Range, n, w As Worksheet\nSet w = Worksheets.Add(After:=Worksheets(1)): w.Name = \"Data 2\"\n"
+     "n = Application.InputBox(\"Rows?\", \"Rows\", 5, Type:=1)\n"
+     "Set r = Application.InputBox(Prompt:=\"Pick\", Default:=\"='Data 2'!$A$1:$B$3\", Type:=8)\n"
+     "Probe = TypeName(n) & n & \"|\" & r.Parent.Name & \"!\" & r.Address & \"|\" & "
+     "Application.InputBox(\"Name?\", Default:=\"Ann\") & \"|\" & Application.InputBox(\"Name?\") & \"|\" & "
+     "Application.InputBox(\"n\", Type:=1)",
+     "Double5|Data 2!$A$1:$B$3|Ann|False|False", ""},
+    // A range's Parent is its sheet, and a sheet's code name stands for it, in a workbook without a
+    // VBA project too (the engine's read Nothing: 91); the code names are not saved.
+    {"Range_ParentAndTheSheetsCodeName",
+     "Dim r As Range, c As Range, ws As Worksheet\nSet r = Range(\"A1:B2\"): Set ws = r.Parent\n"
+     "Sheet1.Range(\"C3\").Value = 7\nFor Each c In Worksheets(1).Range(\"A1:A2\")\n"
+     "    Probe = Probe & c.Parent.Name & \"|\"\nNext c\n"
+     "Probe = Probe & ws.Name & \"|\" & ActiveCell.Parent.Name & \"|\" & (r.Worksheet.Parent.Name = "
+     "ThisWorkbook.Name) & \"|\" & Sheet1.CodeName & \"|\" & Sheet1.Range(\"C3\").Value",
+     "Sheet1|Sheet1|Sheet1|Sheet1|True|Sheet1|7",
+     "V(\"Sheet1\", \"C3\") = 7 And Not PartHas(\"xl/worksheets/sheet1.xml\", \"codeName\")"},
     // Macros choosing by Excel's version take the current members (the
     // engine's read "11.0", Excel 2003's).
     {"Application_VersionOfExcelToday",

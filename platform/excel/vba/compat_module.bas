@@ -5177,6 +5177,33 @@ Private Function XlC_InputBox(prompt, Optional title, Optional default, Optional
     If Not IsMissing(default) Then XlC_InputBox = CStr(default)
 End Function
 
+' Application.InputBox's answer, as Enter accepts it: the default of the
+' Type asked for (8 a range, 1 a number, 4 a logical, else text). Without a
+' default, or with one not of that type, nothing can be accepted, and the
+' answer is Cancel's: False.
+Private Function XlC_ApplicationInputBox(prompt, Optional title, Optional default, Optional xPos, Optional yPos, Optional helpFile, Optional helpContext, Optional kind)
+    Dim asked As Long, address As String
+    XlC_ApplicationInputBox = False
+    If Not XlC_Given(default) Then Exit Function
+    asked = 2
+    If XlC_Given(kind) Then asked = CLng(kind)
+    If (asked And 8) <> 0 Then
+        If IsObject(default) Then
+            Set XlC_ApplicationInputBox = default
+        Else
+            address = CStr(default)
+            If Left(address, 1) = "=" Then address = Mid(address, 2)
+            Set XlC_ApplicationInputBox = XlC_RangeOfReference(address)
+        End If
+    ElseIf (asked And 1) <> 0 And IsNumeric(default) Then
+        XlC_ApplicationInputBox = CDbl(default)
+    ElseIf (asked And 4) <> 0 And (VarType(default) = vbBoolean Or UCase(CStr(default)) = "TRUE" Or UCase(CStr(default)) = "FALSE") Then
+        XlC_ApplicationInputBox = CBool(default)
+    ElseIf (asked And 2) <> 0 Or asked = 0 Then
+        XlC_ApplicationInputBox = CStr(default)
+    End If
+End Function
+
 ' A time formatted with the engine's "AM/PM", shown with the clock the
 ' pattern had: "am/pm" in small letters, "A/P" or "a/p" as one letter.
 Private Function XlC_Clock(text, clock As String)

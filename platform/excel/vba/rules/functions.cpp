@@ -325,6 +325,31 @@ int writeDialogAnswer(RewriteContext& c, const TokenSite& at)
     return at.k;
 }
 
+// Application.InputBox(…): answered as Enter answers it, like InputBox; its
+// arguments are put in order, Type among them, a word the engine's Basic
+// keeps for itself.
+bool matchesApplicationInputBox(const RewriteContext& c, const TokenSite& at)
+{
+    const Statement& s = at.s;
+    const int k = at.k;
+    return c.tok(s, k).is("Application") && !c.isOp(s, k - 1, ".") && c.isOp(s, k + 1, ".") &&
+           c.isWord(s, k + 2, "InputBox") && c.isOp(s, k + 3, "(");
+}
+
+int writeApplicationInputBox(RewriteContext& c, const TokenSite& at)
+{
+    const Statement& s = at.s;
+    const int close = c.closeParen(s, at.k + 3);
+    const QStringList values =
+        c.arguments(s, at.k + 3, close)
+            .inOrder({QStringLiteral("Prompt"), QStringLiteral("Title"), QStringLiteral("Default"),
+                      QStringLiteral("Left"), QStringLiteral("Top"), QStringLiteral("HelpFile"),
+                      QStringLiteral("HelpContextID"), QStringLiteral("Type")});
+    c.replace(s, at.k, close, QStringLiteral("XlC_ApplicationInputBox(%1)").arg(values.join(u", ")));
+    c.note(QStringLiteral("Application.InputBox"));
+    return close - 1;
+}
+
 // Why the statement fails before it runs: a function the engine lacks that it
 // calls, in a text (a formula written to a cell, a condition, Evaluate) or as
 // WorksheetFunction's member (the cell would read #NAME? where Excel computes
@@ -944,6 +969,7 @@ const TokenRule kApplicationReads{
     "Application.UserName, Version, International, the separators, CalculateFull", matchesApplicationRead,
     writeApplicationRead};
 const TokenRule kDialogAnswers{"MsgBox, InputBox (their answers)", matchesDialogAnswer, writeDialogAnswer};
+const TokenRule kApplicationInputBox{"Application.InputBox", matchesApplicationInputBox, writeApplicationInputBox};
 const TokenRule kTextConversions{"CDbl, CLng, …, IsNumeric, Val, CDate, DateValue, IsDate over text",
                                  matchesTextConversion, writeTextConversion};
 const ModuleRule kLackedFunctions{"worksheet functions the engine lacks, formulas reaching other files",

@@ -62,7 +62,7 @@ extern const StatementRule kDictionaryForEach;
 // functions.cpp: Application and WorksheetFunction.
 extern const TokenRule kEvaluate, kWorksheetFunctionLookup, kApplicationLookup, kApplicationStatistic,
     kTranspose, kErrDescription, kApplicationReads, kVbaFormatting, kTextConversions, kVbaStringFunctions,
-    kDateInText, kIfError, kDialogAnswers;
+    kDateInText, kIfError, kDialogAnswers, kApplicationInputBox;
 extern const StatementRule kModernStatistics, kWorksheetFunctionBlanks;
 extern const AssignmentRule kIntegerAssignment, kCurrencyAssignment;
 extern const ModuleRule kLackedFunctions;
