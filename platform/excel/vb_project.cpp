@@ -217,7 +217,8 @@ struct RunModules {
 // workbook without a VBA project has none, so `Range.Parent` and code names
 // read Nothing: each sheet without its module gets one, and a code name as
 // Excel gives it ("Sheet" and a number), for the run.
-void addSheetModules(const BookState& book, const Reference<css::container::XNameContainer>& library, RunModules& run)
+void addSheetModules(const BookState& book, const Reference<css::container::XNameContainer>& library,
+                     RunModules& run)
 {
     Reference<css::script::vba::XVBAModuleInfo> info(library, UNO_QUERY);
     Reference<css::lang::XMultiServiceFactory> factory(book.model, UNO_QUERY);

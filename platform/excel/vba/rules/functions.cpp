@@ -969,7 +969,8 @@ const TokenRule kApplicationReads{
     "Application.UserName, Version, International, the separators, CalculateFull", matchesApplicationRead,
     writeApplicationRead};
 const TokenRule kDialogAnswers{"MsgBox, InputBox (their answers)", matchesDialogAnswer, writeDialogAnswer};
-const TokenRule kApplicationInputBox{"Application.InputBox", matchesApplicationInputBox, writeApplicationInputBox};
+const TokenRule kApplicationInputBox{"Application.InputBox", matchesApplicationInputBox,
+                                     writeApplicationInputBox};
 const TokenRule kTextConversions{"CDbl, CLng, …, IsNumeric, Val, CDate, DateValue, IsDate over text",
                                  matchesTextConversion, writeTextConversion};
 const ModuleRule kLackedFunctions{"worksheet functions the engine lacks, formulas reaching other files",
