@@ -744,6 +744,19 @@ const MemberCase kCases[] = {
      "Range(\"A1\").Value = 2\nProbe = Probe & \" \" & ActiveSheet.ProtectContents & \" \" & "
      "Range(\"A1\").Value",
      "True False 2", "V(\"Sheet1\", \"A1\") = 2 And Not Sh(\"Sheet1\").isProtected()"},
+    // A sheet the workbook came with protected (protected here behind the layer's back, as a file's
+    // is): writes into it fail as after the macro's own Protect (the engine's wrote through it), a
+    // wrong password or none is refused with Excel's error (the engine's was an internal message).
+    {"Protect_OfTheFileRefusesWritesAndAWrongPassword",
+     "Dim ignored: ignored = ThisComponent.Sheets.getByIndex(0).protect(\"secret\")\nOn Error Resume Next\n"
+     "Range(\"A2\").Value = 42\nProbe = Err.Number & \"|\" & IsEmpty(Range(\"A2\").Value) & \"|\"\nErr.Clear\n"
+     "ActiveSheet.Unprotect \"wrong\"\nProbe = Probe & Err.Number & \"|\" & Err.Description & \"|\"\nErr.Clear\n"
+     "ActiveSheet.Unprotect\nProbe = Probe & Err.Number & ActiveSheet.ProtectContents & \"|\"\nErr.Clear\n"
+     "ActiveSheet.Unprotect Password:=\"secret\"\nRange(\"A2\").Value = 42\nWorksheets.Add.Unprotect \"any\"\n"
+     "Probe = Probe & Err.Number & \"|\" & ActiveSheet.ProtectContents",
+     "1004|True|1004|The password you supplied is not correct. Verify that the CAPS LOCK key is off and be "
+     "sure to use the correct capitalization.|1004True|0|False",
+     "V(\"Sheet1\", \"A2\") = 42 And Not Sh(\"Sheet1\").isProtected()"},
     {"Protect_IsSaved", "Range(\"A1\").Value = 1\nActiveSheet.Protect\nProbe = ActiveSheet.ProtectContents",
      "True", "Sh(\"Sheet1\").isProtected()"},
     // What the protected sheet still allows (the engine's Protect took none of it).

@@ -217,7 +217,7 @@ const RewriteCase kRewriteCases[] = {
         "ProtectAllowances",
         "Sub A()\nws.Protect \"pw\", True, AllowFiltering:=True, UserInterfaceOnly:=True\nEnd Sub",
         "ws.Protect Password:=\"pw\", DrawingObjects:=True, UserInterfaceOnly:=True: XlC_ProtectAllows ws, "
-        "Array(\"AllowFiltering\", True)",
+        "Array(\"AllowFiltering\", True): XlC_ProtectedForUsersOnly ws",
         "Worksheet.Protect"},
     RewriteCase{"UnionDelete", "Sub A()\nSet u = Union(Rows(2), Rows(4))\nu.Delete\nEnd Sub",
                 "XlC_DeleteAreas u", "Union"},

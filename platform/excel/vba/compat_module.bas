@@ -155,9 +155,14 @@ Private XlC_Copied As Object
 ' at each entry of such a loop and qualifies the loop's Cells and Range with it,
 ' so the engine does not look the active sheet up at every access.
 Private XlC_ActiveSheet As Object
-' Whether the macro protected a sheet: only then are its writes checked against
-' protection (the engine's own writes ignore it), so other macros pay nothing.
+' Whether a sheet is protected, by the file or the macro: only then are the
+' macro's writes checked against protection (the engine's own writes ignore
+' it), so other macros pay nothing. The file's is read at the first write.
 Private XlC_Protected As Boolean
+Private XlC_FileProtectionRead As Boolean
+' The sheets the macro protected with UserInterfaceOnly:=True, which it may
+' still write: "/name/" each.
+Private XlC_UsersOnlySheets As String
 ' The workbooks the macro closed (the engine keeps them until the macro ends).
 Private XlC_ClosedBooks As Collection
 ' The cells of the notes XlC_CommentsOf gave: a note's Parent is its cell only
@@ -811,6 +816,18 @@ Private Sub XlC_UnprotectWorkbook(book, Optional password)
         If UCase(hash) <> XlC_PasswordHash(given) Then Err.Raise 1004, , "The password you supplied is not correct. Verify that the CAPS LOCK key is off and be sure to use the correct capitalization."
     End If
     XlC_Note "OrvWorkbookProtection", ""
+End Sub
+
+' Worksheet.Unprotect: a wrong password, or none for a sheet that has one
+' (nobody answers Excel's prompt for it here), fails as in Excel.
+Private Sub XlC_UnprotectSheet(sheet, Optional password)
+    Dim given As String
+    If XlC_Given(password) Then given = CStr(password)
+    On Error GoTo Refused
+    sheet.Unprotect given
+    Exit Sub
+Refused:
+    Err.Raise 1004, , "The password you supplied is not correct. Verify that the CAPS LOCK key is off and be sure to use the correct capitalization."
 End Sub
 
 Private Function XlC_ProtectStructure(book) As Boolean
@@ -1557,7 +1574,7 @@ End Sub
 ' Range.Formula on a block: Excel shifts relative references cell by cell.
 Private Sub XlC_SetFormula(target, given)
     Dim formula, general As Boolean
-    If XlC_Protected Then XlC_NeedUnprotected target, "Range.Formula"
+    If XlC_SheetsProtected() Then XlC_NeedUnprotected target, "Range.Formula"
     general = XlC_IsGeneral(target.Cells(1, 1))
     formula = XlC_LogicalCalls(given)
     If IsArray(formula) Then
@@ -1756,7 +1773,7 @@ End Function
 ' Range.FormulaR1C1 (the macro recorder's): the same references to a table's row.
 Private Sub XlC_SetFormulaR1C1(target, given)
     Dim formula, general As Boolean
-    If XlC_Protected Then XlC_NeedUnprotected target, "Range.FormulaR1C1"
+    If XlC_SheetsProtected() Then XlC_NeedUnprotected target, "Range.FormulaR1C1"
     general = XlC_IsGeneral(target.Cells(1, 1))
     formula = XlC_LogicalCalls(given)
     If IsArray(formula) Then
@@ -1855,7 +1872,7 @@ End Sub
 ' every cell a loop writes, and both cost much on the engine.
 Private Sub XlC_SetValue(target, value)
     Dim general As Boolean
-    If XlC_Protected Then XlC_NeedUnprotected target, "Range.Value"
+    If XlC_SheetsProtected() Then XlC_NeedUnprotected target, "Range.Value"
     If IsObject(value) Then
         target.Value = value
         Exit Sub
@@ -2314,9 +2331,25 @@ Private Function XlC_DateFormatOf(value) As String
 End Function
 
 ' Excel refuses a write into locked cells of a protected sheet.
+Private Function XlC_SheetsProtected() As Boolean
+    Dim i As Long
+    If Not XlC_FileProtectionRead Then
+        XlC_FileProtectionRead = True
+        For i = 0 To ThisComponent.Sheets.Count - 1
+            If ThisComponent.Sheets.getByIndex(i).isProtected() Then XlC_Protected = True
+        Next i
+    End If
+    XlC_SheetsProtected = XlC_Protected
+End Function
+
+Private Sub XlC_ProtectedForUsersOnly(sheet)
+    XlC_UsersOnlySheets = XlC_UsersOnlySheets & "/" & sheet.Name & "/"
+End Sub
+
 Private Sub XlC_NeedUnprotected(target, construct As String)
     Dim locked
     If Not target.Worksheet.ProtectContents Then Exit Sub
+    If InStr(XlC_UsersOnlySheets, "/" & target.Worksheet.Name & "/") > 0 Then Exit Sub
     locked = target.Locked
     If IsNull(locked) Then locked = True
     If locked Then Err.Raise 1004, , construct & ": " & target.Address(False, False) & " is on a protected sheet; unprotect the sheet first"

@@ -85,7 +85,7 @@ bool isCriterion(const RewriteContext& c, const Statement& s, int dot);
 extern const TokenRule kWorkbooksCount, kWorkbookItem, kCommentItems, kWorksheetSort, kSortFieldsAdd,
     kNamesAdd, kTabColorRead, kHeaderFooterRead;
 extern const StatementRule kHyperlinks, kAddShapes, kAddComments, kShapeText, kHyperlinksInWith, kSplitReads,
-    kCellReadsInWith, kProtect, kWorkbookUnprotect, kWorkbookClose, kWorkbookSave, kShowLevels, kSheetCopy,
+    kCellReadsInWith, kProtect, kUnprotect, kWorkbookClose, kWorkbookSave, kShowLevels, kSheetCopy,
     kCommentText, kHeaderFooterReadsInWith;
 extern const AssignmentRule kFreezePanes, kAutoFilterMode, kTabColor, kPageSetup, kViewFlags, kSheetName,
     kSheetVisibility, kOutlineSummary;

@@ -607,24 +607,32 @@ void writeProtect(RewriteContext& c, const Statement& s)
     if (macroMayWrite.compare(QLatin1String("True"), Qt::CaseInsensitive) != 0) {
         c.out(s, c.size(s) - 1) += QStringLiteral(": XlC_Protected = True");
         c.note(QStringLiteral("Worksheet.Protect"));
+    } else if (owner) {
+        c.out(s, c.size(s) - 1) += QStringLiteral(": XlC_ProtectedForUsersOnly %1").arg(owner->object);
+        c.note(QStringLiteral("Worksheet.Protect"));
     }
 }
 
-bool matchesWorkbookUnprotect(const RewriteContext& c, const Statement& s)
+bool matchesUnprotect(const RewriteContext& c, const Statement& s)
 {
     const int k = c.methodCall(s, "Unprotect");
     const auto owner = k < 0 ? std::nullopt : c.ownerOf(s, k - 1);
-    return owner && owner->start == 0 && isWorkbook(owner->object);
+    return owner && owner->start == 0;
 }
 
-void writeWorkbookUnprotect(RewriteContext& c, const Statement& s)
+// A workbook's protection is the layer's; a sheet's wrong password is
+// refused as Excel refuses it (the engine's failed with an internal message).
+void writeUnprotect(RewriteContext& c, const Statement& s)
 {
     const int k = c.methodCall(s, "Unprotect");
+    const QString owner = c.ownerOf(s, k - 1)->object;
     const QStringList values = c.arguments(s, k + 1).inOrder({QStringLiteral("Password")});
+    const bool workbook = isWorkbook(owner);
     c.replace(s, 0, c.size(s),
-              QStringLiteral("XlC_UnprotectWorkbook %1")
-                  .arg((QStringList{c.ownerOf(s, k - 1)->object} + values).join(QStringLiteral(", "))));
-    c.note(QStringLiteral("Workbook.Unprotect"));
+              QStringLiteral("%1 %2").arg(workbook ? QStringLiteral("XlC_UnprotectWorkbook")
+                                                   : QStringLiteral("XlC_UnprotectSheet"),
+                                          (QStringList{owner} + values).join(QStringLiteral(", "))));
+    c.note(workbook ? QStringLiteral("Workbook.Unprotect") : QStringLiteral("Worksheet.Unprotect"));
 }
 
 bool matchesProtectStructureRead(const RewriteContext& c, const TokenSite& at)
@@ -900,8 +908,7 @@ const TokenRule kHeaderFooterRead{"PageSetup.LeftHeader … RightFooter (read)",
 const StatementRule kHeaderFooterReadsInWith{"PageSetup.LeftHeader … RightFooter in With (read)",
                                              matchesHeaderFooterReadsInWith, writeHeaderFooterReadsInWith};
 const StatementRule kProtect{"Worksheet.Protect, Workbook.Protect", matchesProtect, writeProtect, true};
-const StatementRule kWorkbookUnprotect{"Workbook.Unprotect", matchesWorkbookUnprotect, writeWorkbookUnprotect,
-                                       true};
+const StatementRule kUnprotect{"Worksheet.Unprotect, Workbook.Unprotect", matchesUnprotect, writeUnprotect, true};
 const TokenRule kProtectStructureRead{"Workbook.ProtectStructure", matchesProtectStructureRead,
                                       writeProtectStructureRead};
 const StatementRule kWorkbookClose{"Workbook.Close", matchesWorkbookClose, writeWorkbookClose, true};
