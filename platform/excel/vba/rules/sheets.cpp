@@ -908,7 +908,8 @@ const TokenRule kHeaderFooterRead{"PageSetup.LeftHeader … RightFooter (read)",
 const StatementRule kHeaderFooterReadsInWith{"PageSetup.LeftHeader … RightFooter in With (read)",
                                              matchesHeaderFooterReadsInWith, writeHeaderFooterReadsInWith};
 const StatementRule kProtect{"Worksheet.Protect, Workbook.Protect", matchesProtect, writeProtect, true};
-const StatementRule kUnprotect{"Worksheet.Unprotect, Workbook.Unprotect", matchesUnprotect, writeUnprotect, true};
+const StatementRule kUnprotect{"Worksheet.Unprotect, Workbook.Unprotect", matchesUnprotect, writeUnprotect,
+                               true};
 const TokenRule kProtectStructureRead{"Workbook.ProtectStructure", matchesProtectStructureRead,
                                       writeProtectStructureRead};
 const StatementRule kWorkbookClose{"Workbook.Close", matchesWorkbookClose, writeWorkbookClose, true};
