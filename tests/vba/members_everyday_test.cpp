@@ -1460,6 +1460,31 @@ const MemberCase kCases[] = {
      "ThisWorkbook.Name) & \"|\" & Sheet1.CodeName & \"|\" & Sheet1.Range(\"C3\").Value",
      "Sheet1|Sheet1|Sheet1|Sheet1|True|Sheet1|7",
      "V(\"Sheet1\", \"C3\") = 7 And Not PartHas(\"xl/worksheets/sheet1.xml\", \"codeName\")"},
+    // A step back off the sheet fails with 1004 as in Excel: the engine's Offset gave a range at row
+    // or column 0, read as empty, and a write into column 0 ended the engine. Steps that stay on the
+    // sheet write where Excel writes, also by name and in a With block.
+    {"Range_OffsetOffTheSheetFails",
+     "Dim i As Long, n As Long: i = 1\nOn Error Resume Next\nRange(\"A1\").Offset(0, -1).Value = 4\n"
+     "n = n + Err.Number: Err.Clear\nWith Range(\"A1\")\n    .Offset(-1, 0).Value = 4\nEnd With\n"
+     "n = n + Err.Number: Err.Clear\nProbe = Range(\"A2\").Offset(-2, 0).Value\nn = n + Err.Number: Err.Clear\n"
+     "Range(\"B2\").Offset(-1, -1) = 3\nRange(\"C3\").Offset(RowOffset:=-1).Value = 7\n"
+     "With Range(\"C3\")\n    .Offset(ColumnOffset:=-2).Value = 8\nEnd With\n"
+     "Probe = n & \"|\" & Err.Number & \"|\" & Range(\"B5\").Offset(-i, 0).Address",
+     "3012|0|$B$4", "V(\"Sheet1\", \"A1\") = 3 And V(\"Sheet1\", \"C2\") = 7 And V(\"Sheet1\", \"A3\") = 8"},
+    // A table's Parent is its sheet (the layer's table had none: 91).
+    {"ListObject_Parent",
+     "Range(\"A1:B3\").Value = 1\nDim lo As ListObject\n"
+     "Set lo = ActiveSheet.ListObjects.Add(xlSrcRange, Range(\"A1:B3\"), , xlYes)\n"
+     "Probe = lo.Parent.Name & \"|\" & ActiveSheet.ListObjects(1).Parent.Name & \"|\" & lo.Range.Parent.Name",
+     "Sheet1|Sheet1|Sheet1", ""},
+    // A range's Next and Previous are the cells right and left of its first (the engine's gave the
+    // range itself); a sheet's the sheets after and before it.
+    {"Range_NextAndPrevious",
+     "Worksheets.Add After:=Worksheets(1)\nDim c As Range: Set c = Range(\"A1\")\nc.Next.Value = 5\n"
+     "Set c = c.Next\nProbe = Worksheets(1).Next.Name & \"|\" & Worksheets(2).Previous.Name & \"|\" & "
+     "c.Address & \"|\" & Range(\"B2:C3\").Previous.Address\nOn Error Resume Next\n"
+     "Set c = Range(\"A1\").Previous\nProbe = Probe & \"|\" & (Err.Number <> 0)",
+     "Sheet2|Sheet1|$B$1|$A$2|True", "V(\"Sheet2\", \"B1\") = 5"},
     // Macros choosing by Excel's version take the current members (the
     // engine's read "11.0", Excel 2003's).
     {"Application_VersionOfExcelToday",

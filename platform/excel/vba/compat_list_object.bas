@@ -29,6 +29,10 @@ Public Property Get SheetName() As String
     SheetName = mSheet
 End Property
 
+Public Property Get Parent() As Object
+    Set Parent = Worksheets(mSheet)
+End Property
+
 ' Rows or cells of the sheet by 1-based positions.
 Public Function Block(firstRow As Long, firstColumn As Long, lastRow As Long, lastColumn As Long) As Object
     Dim sheet

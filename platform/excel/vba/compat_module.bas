@@ -5210,6 +5210,27 @@ Private Function XlC_InputBox(prompt, Optional title, Optional default, Optional
     If Not IsMissing(default) Then XlC_InputBox = CStr(default)
 End Function
 
+' Range.Offset with a step back: one off the sheet fails as in Excel.
+Private Function XlC_Offset(target, Optional rowOffset, Optional columnOffset)
+    Dim r As Long, c As Long
+    If XlC_Given(rowOffset) Then r = rowOffset
+    If XlC_Given(columnOffset) Then c = columnOffset
+    If target.Row + r < 1 Or target.Column + c < 1 Then Err.Raise 1004, , "Application-defined or object-defined error: Range.Offset(" & r & ", " & c & ") of " & target.Address(False, False) & " is off the sheet"
+    Set XlC_Offset = target.Offset(r, c)
+End Function
+
+' Range.Next and Previous: the cell right or left of the range's first; of a
+' sheet, the sheet after or before it.
+Private Function XlC_NextCell(target, direction As Long)
+    If TypeName(target) = "Range" Then
+        Set XlC_NextCell = XlC_Offset(target.Cells(1, 1), 0, direction)
+    ElseIf direction > 0 Then
+        Set XlC_NextCell = target.Next
+    Else
+        Set XlC_NextCell = target.Previous
+    End If
+End Function
+
 ' Application.InputBox's answer, as Enter accepts it: the default of the
 ' Type asked for (8 a range, 1 a number, 4 a logical, else text). Without a
 ' default, or with one not of that type, nothing can be accepted, and the

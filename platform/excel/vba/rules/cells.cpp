@@ -238,6 +238,60 @@ int writeMergeCellsRead(RewriteContext& c, const TokenSite& at)
                            QStringLiteral("Range.MergeCells (read)"));
 }
 
+// Range.Next, Range.Previous: the cell to the right or left (the engine's gave
+// the range itself); a sheet's are the next and previous sheets.
+bool matchesNextCell(const RewriteContext& c, const TokenSite& at)
+{
+    const Token& t = c.tok(at.s, at.k);
+    return (t.is("Next") || t.is("Previous")) && c.isOp(at.s, at.k - 1, ".") && !c.isOp(at.s, at.k + 1, "(") &&
+           c.ownerOf(at.s, at.k - 1);
+}
+
+int writeNextCell(RewriteContext& c, const TokenSite& at)
+{
+    const auto owner = c.ownerOf(at.s, at.k - 1);
+    c.replace(at.s, owner->start, at.k + 1,
+              QStringLiteral("XlC_NextCell(%1, %2)")
+                  .arg(owner->object, c.tok(at.s, at.k).is("Next") ? QStringLiteral("1") : QStringLiteral("-1")));
+    c.note(QStringLiteral("Range.Next, Range.Previous"));
+    return at.k;
+}
+
+// ….Offset(-1, 0), Offset(0, -n): a step back can leave the sheet, which Excel
+// refuses with 1004; the engine gave a range at row or column 0, read as
+// empty, whose writes went nowhere or ended the engine.
+bool isNegativeOffset(const RewriteContext& c, const Statement& s, int k)
+{
+    if (!c.tok(s, k).is("Offset") || !c.isOp(s, k - 1, ".") || !c.isOp(s, k + 1, "("))
+        return false;
+    const Arguments args = c.arguments(s, k + 1, c.closeParen(s, k + 1));
+    const auto stepsBack = [](const QString& value) { return value.startsWith(QLatin1Char('-')); };
+    return std::any_of(args.positional.begin(), args.positional.end(), stepsBack) ||
+           std::any_of(args.named.begin(), args.named.end(), [&](const auto& arg) { return stepsBack(arg.second); });
+}
+
+// The call from `from` (the owner's first token) to its ")" on `object`.
+int writeOffsetCall(RewriteContext& c, const Statement& s, int from, int k, const QString& object)
+{
+    const int close = c.closeParen(s, k + 1);
+    const QStringList values =
+        c.arguments(s, k + 1, close).inOrder({QStringLiteral("RowOffset"), QStringLiteral("ColumnOffset")});
+    c.replace(s, from, close, QStringLiteral("XlC_Offset(%1)").arg((QStringList{object} + values).join(u", ")));
+    c.note(QStringLiteral("Range.Offset (back)"));
+    return close - 1;
+}
+
+bool matchesNegativeOffset(const RewriteContext& c, const TokenSite& at)
+{
+    return isNegativeOffset(c, at.s, at.k) && c.ownerOf(at.s, at.k - 1);
+}
+
+int writeNegativeOffset(RewriteContext& c, const TokenSite& at)
+{
+    const auto owner = c.ownerOf(at.s, at.k - 1);
+    return writeOffsetCall(c, at.s, owner->start, at.k, owner->object);
+}
+
 // Range.SpecialCells(xlCellTypeConstants or xlCellTypeFormulas, …): the engine
 // counted formulas among the constants and took no heed of the kinds of value
 // asked; it failed on the last cell and on the cells of validations and
@@ -295,12 +349,14 @@ bool matchesSpecialCellsByKindInWith(const RewriteContext& c, const Statement& s
     return !c.withStack.empty() && !c.tok(s, 0).is("With");
 }
 
-// ".SpecialCells(…)" of the With block's range.
+// ".SpecialCells(…)" and ".Offset(-1, …)" of the With block's range.
 void writeSpecialCellsByKindInWith(RewriteContext& c, const Statement& s)
 {
     for (int k = 1; k < c.size(s); ++k)
         if (isSpecialCellsByKind(c, s, k) && c.isLeadingDot(s, k - 1))
             k = writeSpecialCellsCall(c, s, k - 1, k, c.withStack.back());
+        else if (isNegativeOffset(c, s, k) && c.isLeadingDot(s, k - 1))
+            k = writeOffsetCall(c, s, k - 1, k, c.withStack.back());
 }
 
 // Workbook.Styles("Normal"): Excel's default cell style is the engine's
@@ -1334,9 +1390,11 @@ const TokenRule kSpecialCellsByKind{
     "SpecialCells(constants, formulas, last cell, validations, conditional formats)",
     matchesSpecialCellsByKind, writeSpecialCellsByKind};
 const StatementRule kSpecialCellsByKindInWith{
-    "SpecialCells(constants, formulas, last cell, validations, conditional formats) in With",
+    "SpecialCells(constants, formulas, last cell, validations, conditional formats), Offset (back) in With",
     matchesSpecialCellsByKindInWith, writeSpecialCellsByKindInWith};
 const TokenRule kMergeCellsRead{"Range.MergeCells (read)", matchesMergeCellsRead, writeMergeCellsRead};
+const TokenRule kNextCell{"Range.Next, Range.Previous", matchesNextCell, writeNextCell};
+const TokenRule kNegativeOffset{"Range.Offset (back)", matchesNegativeOffset, writeNegativeOffset};
 const TokenRule kNormalStyle{"Workbook.Styles(\"Normal\")", matchesNormalStyle, writeNormalStyle};
 const AssignmentRule kDefaultValueWrite{"Range(…) = v, Cells(…) = v (the default member, Value)",
                                         matchesDefaultValueWrite, writeDefaultValueWrite};

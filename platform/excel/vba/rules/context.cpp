@@ -491,8 +491,11 @@ QString RewriteContext::objectText(const Statement& s, int from, int to) const
 {
     QString object = text(s, from, to).trimmed();
     if (isOp(s, from, ".") && !withStack.empty()) {
-        // A rule may have wrapped the chain in a call ("XlC_ChartObjectOf(.ChartObjects, …)").
+        // A rule may have wrapped the chain in a call ("XlC_ChartObjectOf(.ChartObjects, …)"), or
+        // written the With object's member out whole ("XlC_Offset(XlC_With1, -1, 0)").
         const QString& dot = output[s.tokens[from]];
+        if (!dot.isEmpty() && !dot.endsWith(u'.'))
+            return object;
         const qsizetype wrapped = dot.endsWith(u'.') ? dot.size() - 1 : 0;
         object.insert(object.startsWith(dot.left(wrapped)) ? wrapped : 0, withStack.back());
     }
