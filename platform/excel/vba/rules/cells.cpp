@@ -243,16 +243,17 @@ int writeMergeCellsRead(RewriteContext& c, const TokenSite& at)
 bool matchesNextCell(const RewriteContext& c, const TokenSite& at)
 {
     const Token& t = c.tok(at.s, at.k);
-    return (t.is("Next") || t.is("Previous")) && c.isOp(at.s, at.k - 1, ".") && !c.isOp(at.s, at.k + 1, "(") &&
-           c.ownerOf(at.s, at.k - 1);
+    return (t.is("Next") || t.is("Previous")) && c.isOp(at.s, at.k - 1, ".") &&
+           !c.isOp(at.s, at.k + 1, "(") && c.ownerOf(at.s, at.k - 1);
 }
 
 int writeNextCell(RewriteContext& c, const TokenSite& at)
 {
     const auto owner = c.ownerOf(at.s, at.k - 1);
-    c.replace(at.s, owner->start, at.k + 1,
-              QStringLiteral("XlC_NextCell(%1, %2)")
-                  .arg(owner->object, c.tok(at.s, at.k).is("Next") ? QStringLiteral("1") : QStringLiteral("-1")));
+    c.replace(
+        at.s, owner->start, at.k + 1,
+        QStringLiteral("XlC_NextCell(%1, %2)")
+            .arg(owner->object, c.tok(at.s, at.k).is("Next") ? QStringLiteral("1") : QStringLiteral("-1")));
     c.note(QStringLiteral("Range.Next, Range.Previous"));
     return at.k;
 }
@@ -267,7 +268,8 @@ bool isNegativeOffset(const RewriteContext& c, const Statement& s, int k)
     const Arguments args = c.arguments(s, k + 1, c.closeParen(s, k + 1));
     const auto stepsBack = [](const QString& value) { return value.startsWith(QLatin1Char('-')); };
     return std::any_of(args.positional.begin(), args.positional.end(), stepsBack) ||
-           std::any_of(args.named.begin(), args.named.end(), [&](const auto& arg) { return stepsBack(arg.second); });
+           std::any_of(args.named.begin(), args.named.end(),
+                       [&](const auto& arg) { return stepsBack(arg.second); });
 }
 
 // The call from `from` (the owner's first token) to its ")" on `object`.
@@ -276,7 +278,8 @@ int writeOffsetCall(RewriteContext& c, const Statement& s, int from, int k, cons
     const int close = c.closeParen(s, k + 1);
     const QStringList values =
         c.arguments(s, k + 1, close).inOrder({QStringLiteral("RowOffset"), QStringLiteral("ColumnOffset")});
-    c.replace(s, from, close, QStringLiteral("XlC_Offset(%1)").arg((QStringList{object} + values).join(u", ")));
+    c.replace(s, from, close,
+              QStringLiteral("XlC_Offset(%1)").arg((QStringList{object} + values).join(u", ")));
     c.note(QStringLiteral("Range.Offset (back)"));
     return close - 1;
 }
