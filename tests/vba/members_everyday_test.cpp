@@ -1411,9 +1411,10 @@ const MemberCase kCases[] = {
      "n.Name = \"sheet1\": Probe = Err.Number & \" \": Err.Clear\n"
      "Worksheets(2).Name = \"Bad/Name\": Probe = Probe & Err.Number & \" \": Err.Clear\n"
      "With n\n    .Name = String(32, \"x\"): Probe = Probe & Err.Number & \" \": Err.Clear\nEnd With\n"
-     "On Error GoTo 0\nn.Name = \"Summary\": ActiveSheet.Name = \"SUMMARY\"\n"
-     "Probe = Probe & n.Name & \" \" & Worksheets(1).Name",
-     "1004 1004 1004 SUMMARY Sheet1", ""},
+     "On Error GoTo 0\nn.Name = \"Summary\": ActiveSheet.Name = \"SUMMARY\"\nWorksheets.Add.Name = \"Totals\"\n"
+     "On Error Resume Next\nSheets.Add.Name = \"totals\": Probe = Probe & Err.Number & \" \"\n"
+     "Probe = Probe & n.Name & \" \" & Worksheets(1).Name & \" \" & Worksheets(3).Name & \" \" & Worksheets.Count",
+     "1004 1004 1004 1004 SUMMARY Sheet1 Totals 4", ""},
     // Counting the filled cells: one without a fill reads white (the
     // engine's -1 counted every cell).
     {"Interior_ColorOfCellsWithoutAFill",

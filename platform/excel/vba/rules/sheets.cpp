@@ -860,6 +860,8 @@ bool matchesSheetName(const RewriteContext& c, const Assignment& a)
     const int before = a.last - 2;
     if (c.isOp(a.s, before, ")"))
         return isSheetsItem(c, a) || c.isWord(a.s, c.openParen(a.s, before) - 1, "Add");
+    if (c.isWord(a.s, before, "Add") && c.isOp(a.s, before - 1, ".")) // Worksheets.Add.Name = v
+        return c.isWord(a.s, before - 2, "Worksheets") || c.isWord(a.s, before - 2, "Sheets");
     return before == a.at && c.tok(a.s, before).kind == TokenKind::Identifier;
 }
 
