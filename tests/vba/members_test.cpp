@@ -954,6 +954,16 @@ const MemberCase kCases[] = {
      "Application.WorksheetFunction.Percentile_Inc(Range(\"A1:A6\"), 0.5) & \" \" & "
      "WorksheetFunction.Mode_Sngl(Range(\"A1:A6\"))",
      "1.7889 2.6667 2 2.5 2", ""},
+    // Excel 2010's other dotted names, which the engine's WorksheetFunction lacks ("Property or method
+    // not found"), computed as the sheet's formulas; the older names through a variable too.
+    {"WorksheetFunction_OtherFunctionsOfExcel2010sNames",
+     "Dim wf As WorksheetFunction: Set wf = Application.WorksheetFunction\n"
+     "Probe = WorksheetFunction.Ceiling_Math(7.1) & \" \" & WorksheetFunction.Floor_Math(7.9) & \" \" & "
+     "WorksheetFunction.NetworkDays_Intl(DateSerial(2024, 1, 1), DateSerial(2024, 1, 31), 1) & \" \" & "
+     "CDate(wf.WorkDay_Intl(DateSerial(2024, 1, 5), 1, 11)) & \" \" & wf.Rank_Avg(3, Array(5, 3, 3, 1)) & \" \" & "
+     "Round(wf.Norm_S_Dist(1, True), 4) & \" \" & wf.Rank_Eq(3, Array(5, 3, 1))\nOn Error Resume Next\n"
+     "Probe = Probe & \" \" & WorksheetFunction.Ceiling_Math(\"x\")\nProbe = Probe & \" \" & Err.Number",
+     "8 7 23 1/6/2024 2.5 0.8413 2 1004", ""},
     {"WorksheetFunction_OverEmptyRange",
      "Probe = WorksheetFunction.Sum(Range(\"D1:D9\")) & \" \" & WorksheetFunction.Max(Range(\"D1:D9\")) & "
      "\" \" & WorksheetFunction.CountA(Range(\"D1:D9\"))",

@@ -52,13 +52,36 @@ QString lookupName(const Token& t)
                              : QStringLiteral("Match");
 }
 
+// WorksheetFunction.StDev_S(…) and the other names Excel 2010 gave its
+// statistics: the engine's WorksheetFunction has only the older names, which
+// compute the same ("Property or method not found: StDev_S").
+const QHash<QString, QString>& modernStatistics()
+{
+    static const QHash<QString, QString> names{
+        {QStringLiteral("stdev_s"), QStringLiteral("StDev")},
+        {QStringLiteral("stdev_p"), QStringLiteral("StDevP")},
+        {QStringLiteral("var_s"), QStringLiteral("Var")},
+        {QStringLiteral("var_p"), QStringLiteral("VarP")},
+        {QStringLiteral("rank_eq"), QStringLiteral("Rank")},
+        {QStringLiteral("percentile_inc"), QStringLiteral("Percentile")},
+        {QStringLiteral("quartile_inc"), QStringLiteral("Quartile")},
+        {QStringLiteral("percentrank_inc"), QStringLiteral("PercentRank")},
+        {QStringLiteral("mode_sngl"), QStringLiteral("Mode")},
+        {QStringLiteral("norm_dist"), QStringLiteral("NormDist")},
+        {QStringLiteral("norm_inv"), QStringLiteral("NormInv")},
+        {QStringLiteral("confidence_norm"), QStringLiteral("Confidence")},
+        {QStringLiteral("covariance_p"), QStringLiteral("Covar")},
+    };
+    return names;
+}
+
 // [Application.]WorksheetFunction.VLookup(…), HLookup, Match (also of a
 // variable holding WorksheetFunction): raise when nothing is found; Subtotal,
 // Aggregate: leave out the rows a filter hides (the engine's compute apart from
 // the sheet and counted them); the conditional sums, counts and averages: the
 // engine's fail on whole columns (SumIf(Range("C:C"), …) raised an engine
 // exception), and its SumProduct on any range, so they are computed as the
-// sheet's formulas.
+// sheet's formulas, as are the functions of Excel 2010's dotted names.
 QString worksheetFunctionName(const Token& t)
 {
     static const QStringList conditional = {
@@ -74,6 +97,10 @@ QString worksheetFunctionName(const Token& t)
     for (const QString& name : conditional)
         if (t.text.compare(name, Qt::CaseInsensitive) == 0)
             return name;
+    // Excel 2010's other new names (NetworkDays_Intl, Ceiling_Math): the
+    // engine's WorksheetFunction lacks them, its formulas have them.
+    if (t.text.contains(u'_') && !modernStatistics().contains(t.text.toLower()))
+        return QString(t.text).replace(u'_', u'.');
     return {};
 }
 
@@ -171,29 +198,6 @@ int writeIfError(RewriteContext& c, const TokenSite& at)
     return at.k;
 }
 
-// WorksheetFunction.StDev_S(…) and the other names Excel 2010 gave its
-// statistics: the engine's WorksheetFunction has only the older names, which
-// compute the same ("Property or method not found: StDev_S").
-const QHash<QString, QString>& modernStatistics()
-{
-    static const QHash<QString, QString> names{
-        {QStringLiteral("stdev_s"), QStringLiteral("StDev")},
-        {QStringLiteral("stdev_p"), QStringLiteral("StDevP")},
-        {QStringLiteral("var_s"), QStringLiteral("Var")},
-        {QStringLiteral("var_p"), QStringLiteral("VarP")},
-        {QStringLiteral("rank_eq"), QStringLiteral("Rank")},
-        {QStringLiteral("percentile_inc"), QStringLiteral("Percentile")},
-        {QStringLiteral("quartile_inc"), QStringLiteral("Quartile")},
-        {QStringLiteral("percentrank_inc"), QStringLiteral("PercentRank")},
-        {QStringLiteral("mode_sngl"), QStringLiteral("Mode")},
-        {QStringLiteral("norm_dist"), QStringLiteral("NormDist")},
-        {QStringLiteral("norm_inv"), QStringLiteral("NormInv")},
-        {QStringLiteral("confidence_norm"), QStringLiteral("Confidence")},
-        {QStringLiteral("covariance_p"), QStringLiteral("Covar")},
-    };
-    return names;
-}
-
 // Statement by statement, for With blocks over WorksheetFunction too.
 void writeModernStatistics(RewriteContext& c, const Statement& s)
 {
@@ -206,7 +210,7 @@ void writeModernStatistics(RewriteContext& c, const Statement& s)
         const bool inWith =
             c.isLeadingDot(s, k - 1) && !c.withStack.empty() &&
             c.withStack.back().endsWith(QLatin1String("WorksheetFunction"), Qt::CaseInsensitive);
-        if (!c.isWord(s, k - 2, "WorksheetFunction") && !inWith)
+        if (!isWorksheetFunction(c, s, k - 2) && !inWith)
             continue;
         c.out(s, k) = *name;
         c.note(QStringLiteral("WorksheetFunction (Excel 2010's names)"));
