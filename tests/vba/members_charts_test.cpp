@@ -32,6 +32,16 @@ using orv::test::MemberCase;
 #define CHART_XML "ChartXml()"
 
 const MemberCase kCases[] = {
+    // The charts among a sheet's shapes, as macros that format every chart find them: Shape.HasChart
+    // and Shape.Chart (the engine's shapes had neither: 423).
+    {"Shape_HasChartAndItsChart",
+     WEEKS "co.Chart.SetSourceData Range(\"A1:B6\")\nActiveSheet.Shapes.AddShape msoShapeRectangle, 10, 250, 50, 50\n"
+     "Dim shp As Shape, n As Long\nFor Each shp In ActiveSheet.Shapes\n    If shp.HasChart Then\n"
+     "        shp.Chart.HasTitle = True: shp.Chart.ChartTitle.Text = \"Weekly sales\": n = n + 1\n"
+     "    End If\nNext shp\nOn Error Resume Next\n"
+     "Probe = n & \" \" & ActiveSheet.Shapes(1).Chart.ChartTitle.Text & \" \" & ActiveSheet.Shapes(2).HasChart\n"
+     "Set ch = ActiveSheet.Shapes(2).Chart\nProbe = Probe & \" \" & Err.Number",
+     "1 Weekly sales False 1004", "InStr(" CHART_XML ", \">Weekly sales<\") > 0"},
     // Shapes.AddChart2 lays a chart out by Excel's newer rules once its data is set: a title, and
     // the legend at the bottom for several series (a pie's slices too), none for one series, whose
     // name is the title (the engine's had no title and no legend, or a legend at the right when the

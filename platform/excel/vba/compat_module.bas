@@ -3167,6 +3167,16 @@ Private Sub XlC_NameChart(chart, name)
     XlC_Note "OrvChartName:" & XlC_ChartShape(chart).PersistName, CStr(name)
 End Sub
 
+' Shape.HasChart and Shape.Chart: a chart's shape is its ChartObject's.
+Private Function XlC_HasChart(shape) As Boolean
+    XlC_HasChart = (shape.Type = 3)
+End Function
+
+Private Function XlC_ShapeChart(shape)
+    If shape.Type <> 3 Then Err.Raise 1004, , "Shape.Chart: the shape '" & shape.Name & "' holds no chart"
+    Set XlC_ShapeChart = shape.Parent.ChartObjects(shape.Name).Chart
+End Function
+
 ' ChartObjects(key): a name is the one Excel shows, in any case (or the
 ' engine's own).
 Private Function XlC_ChartObjectOf(objects, key)

@@ -92,6 +92,35 @@ int writePlaceRead(RewriteContext& c, const TokenSite& at)
     return at.k;
 }
 
+// Shape.HasChart and Shape.Chart of a name declared As Shape or of
+// ….Shapes(…): the engine's shapes have neither (423); the chart is its
+// ChartObject's.
+bool matchesShapeChart(const RewriteContext& c, const TokenSite& at)
+{
+    const Statement& s = at.s;
+    const int k = at.k;
+    if (!c.isOp(s, k - 1, ".") || c.isOp(s, k + 1, "(") || !c.ownerOf(s, k - 1))
+        return false;
+    if (c.tok(s, k).is("HasChart"))
+        return true;
+    if (!c.tok(s, k).is("Chart"))
+        return false;
+    if (c.isOp(s, k - 2, ")"))
+        return c.isWord(s, c.openParen(s, k - 2) - 1, "Shapes");
+    return c.ownerOf(s, k - 1)->start == k - 2 && c.isShapeName(s.procedure, c.tok(s, k - 2).text);
+}
+
+int writeShapeChart(RewriteContext& c, const TokenSite& at)
+{
+    const auto owner = c.ownerOf(at.s, at.k - 1);
+    const bool has = c.tok(at.s, at.k).is("HasChart");
+    c.replace(at.s, owner->start, at.k + 1,
+              QStringLiteral("%1(%2)").arg(has ? QStringLiteral("XlC_HasChart") : QStringLiteral("XlC_ShapeChart"),
+                                           owner->object));
+    c.note(QStringLiteral("Shape.HasChart, Shape.Chart"));
+    return at.k;
+}
+
 bool matchesAddChart2(const RewriteContext& c, const TokenSite& at)
 {
     const Statement& s = at.s;
@@ -978,6 +1007,7 @@ const TokenRule kSeriesType{"SeriesCollection, Series, Trendlines: As", matchesS
 const TokenRule kChartPlaceRead{"ChartObject.Left, Top, Width, Height, Name (read)", matchesPlaceRead,
                                 writePlaceRead};
 const TokenRule kAddChart2{"Shapes.AddChart2", matchesAddChart2, writeAddChart2};
+const TokenRule kShapeChart{"Shape.HasChart, Shape.Chart", matchesShapeChart, writeShapeChart};
 const TokenRule kChartSheetAdd{"Charts.Add", matchesChartSheetAdd, writeChartSheetAdd};
 const StatementRule kAddChartObjects{"ChartObjects.Add", anyStatement, writeAddChartObjects};
 const TokenRule kChartObjectByName{"ChartObjects(name)", matchesChartObjectByName, writeChartObjectByName};

@@ -803,6 +803,8 @@ void RewriteContext::noteDeclaredNames(const Statement& s, int from, int end)
                 variants_[s.procedure].insert(name);
             else if (isWord(s, as + 1, "Range") && as + 2 == next)
                 ranges_[s.procedure].insert(name);
+            else if (isWord(s, as + 1, "Shape") && as + 2 == next)
+                shapes_[s.procedure].insert(name);
             else if ((isWord(s, as + 1, "Long") || isWord(s, as + 1, "Integer") ||
                       isWord(s, as + 1, "Byte")) &&
                      as + 2 == next && !isOp(s, k + 1, "("))
@@ -833,6 +835,11 @@ bool RewriteContext::isVariantName(int procedure, const QString& name) const
 bool RewriteContext::isRangeName(int procedure, const QString& name) const
 {
     return namedInScope(ranges_, procedure, name);
+}
+
+bool RewriteContext::isShapeName(int procedure, const QString& name) const
+{
+    return namedInScope(shapes_, procedure, name);
 }
 
 bool RewriteContext::isDeclaredName(int procedure, const QString& name) const

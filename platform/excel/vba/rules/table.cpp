@@ -20,7 +20,7 @@ const ModuleRule* const kModuleRulesBefore[] = {&kActiveSheetInLoops, &kOptionBa
 const TokenRule* const kExpressionRules[] = {
     &kUnionReads, // adds ".Areas(1)" before the reads below wrap the chain
     &kLocaleTags, // rewrites the texts after a NumberFormat, which kNumberFormatRead may then take
-    &kSeriesType,        &kWorkbooksCount,  &kWorkbookItem, &kCommentItems, &kChartObjectByName,
+    &kSeriesType,        &kWorkbooksCount,  &kWorkbookItem, &kCommentItems, &kChartObjectByName, &kShapeChart,
     &kChartPlaceRead, // before kValueRead and the other member reads: ".Left" is no cell's
     &kValueRead,      // before kValue2, which takes the ".Value2" it leaves (assigned, called)
     &kTextRead,          &kWorksheetSort,
