@@ -115,8 +115,8 @@ int writeShapeChart(RewriteContext& c, const TokenSite& at)
     const auto owner = c.ownerOf(at.s, at.k - 1);
     const bool has = c.tok(at.s, at.k).is("HasChart");
     c.replace(at.s, owner->start, at.k + 1,
-              QStringLiteral("%1(%2)").arg(has ? QStringLiteral("XlC_HasChart") : QStringLiteral("XlC_ShapeChart"),
-                                           owner->object));
+              QStringLiteral("%1(%2)").arg(
+                  has ? QStringLiteral("XlC_HasChart") : QStringLiteral("XlC_ShapeChart"), owner->object));
     c.note(QStringLiteral("Shape.HasChart, Shape.Chart"));
     return at.k;
 }

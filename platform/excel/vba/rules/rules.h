@@ -42,8 +42,8 @@ extern const AssignmentRule kValueWrite, kDefaultValueWrite, kRangeName, kThemeC
 
 // charts.cpp: ChartObjects, charts, series.
 extern const TokenRule kSeriesType, kChartObjectByName, kChartPlaceRead, kAddChart2, kSetSourceData,
-    kChartSheetAdd, kActiveChart, kChartTypeRead, kHasAxisRead, kLegendPositionRead, kTitleFontRead, kSeriesValueItem,
-    kShapeChart;
+    kChartSheetAdd, kActiveChart, kChartTypeRead, kHasAxisRead, kLegendPositionRead, kTitleFontRead,
+    kSeriesValueItem, kShapeChart;
 extern const StatementRule kAddChartObjects, kChartObjectsAdd, kSeriesCollection, kChartFrames,
     kTrendlinesAdd, kSeriesCells, kChartPlaceReadInWith, kTitleFontReadsInWith, kChartActivation, kSetElement,
     kChartLocation;
