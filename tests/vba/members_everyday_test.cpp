@@ -34,6 +34,10 @@ using orv::test::MemberCase;
     "Set co = ActiveSheet.ChartObjects.Add(10, 20, 300, 200)\n"
 
 const MemberCase kCases[] = {
+    {"TmpProbe0", "Range(\"B1:B5\").Value = 9\nRange(\"B1:B2\").Delete Shift:=xlUp\nRange(Columns(1), Columns(2)).Delete\nProbe = ActiveSheet.UsedRange.Address\n", "x", ""},
+    {"TmpProbe1", "Range(\"B1:B5\").Value = 9\nRange(\"B1:B2\").Delete Shift:=xlUp\nActiveSheet.Range(ActiveSheet.Columns(1), ActiveSheet.Columns(2)).Delete\nProbe = ActiveSheet.UsedRange.Address\n", "x", ""},
+    {"TmpProbe2", "Range(\"B1:B5\").Value = 9\nRange(\"B1:B2\").Delete Shift:=xlUp\nActiveSheet.Columns(\"A:B\").Delete\nProbe = ActiveSheet.UsedRange.Address\n", "x", ""},
+    {"TmpProbe3", "Range(\"B1:B5\").Value = 9\nActiveSheet.Range(ActiveSheet.Columns(1), ActiveSheet.Columns(2)).Delete\nProbe = ActiveSheet.UsedRange.Address\n", "x", ""},
     // The accounting format the macros of reports write, saved as Excel spells it ("$" and "-" quoted,
     // the bracket escaped: the engine wrote `_(\\$* \\-??_)`), and a date's cells by Excel's built-in id.
     {"NumberFormat_AccountingSavedAsExcelSpellsIt",
@@ -1472,6 +1476,19 @@ const MemberCase kCases[] = {
      "With Range(\"C3\")\n    .Offset(ColumnOffset:=-2).Value = 8\nEnd With\n"
      "Probe = n & \"|\" & Err.Number & \"|\" & Range(\"B5\").Offset(-i, 0).Address",
      "3012|0|$B$4", "V(\"Sheet1\", \"A1\") = 3 And V(\"Sheet1\", \"C2\") = 7 And V(\"Sheet1\", \"A3\") = 8"},
+    // Emptying a sheet by deleting all its cells, rows or columns (also of a variable, in a With block;
+    // the engine refused it with an exception no handler caught, ending the macro): its used rows and
+    // columns go, their widths and fills too. A range's rows and cells are deleted as before.
+    {"Worksheet_CellsDeleteEmptiesTheSheet",
+     "Dim ws As Worksheet: Set ws = Worksheets.Add(After:=Worksheets(1))\nws.Range(\"A1:C5\").Value = 1\n"
+     "ws.Columns(\"B\").ColumnWidth = 30: ws.Range(\"A1\").Interior.Color = vbRed\nws.Cells.Delete\n"
+     "Probe = ws.UsedRange.Address & \"|\" & (ws.Columns(\"B\").ColumnWidth < 30) & \"|\" & "
+     "ws.Range(\"A1\").Interior.ColorIndex & \"|\"\n"
+     "With Worksheets(1)\n    .Range(\"A1:B2\").Value = 1\n    .Columns.Delete\nEnd With\n"
+     "Range(\"A1:A5\").Value = Application.Transpose(Array(1, 2, 3, 4, 5))\nRange(\"A2:A3\").Rows.Delete\n"
+     "Range(\"B1:B5\").Value = 9\nRange(\"B1:B2\").Cells.Delete Shift:=xlUp\n"
+     "Probe = Probe & Worksheets(1).UsedRange.Address & \"|\" & Range(\"A2\").Value & IsEmpty(Range(\"B4\").Value)",
+     "$A$1|True|-4142|$A$1|4True", "IsEmpty(V(\"Sheet1\", \"A1\")) And V(\"Sheet2\", \"A3\") = 5"},
     // A table's Parent is its sheet (the layer's table had none: 91).
     {"ListObject_Parent",
      "Range(\"A1:B3\").Value = 1\nDim lo As ListObject\n"

@@ -5220,6 +5220,34 @@ Private Function XlC_InputBox(prompt, Optional title, Optional default, Optional
     If Not IsMissing(default) Then XlC_InputBox = CStr(default)
 End Function
 
+' X.Cells.Delete, X.Rows.Delete, X.Columns.Delete: of a sheet, its used
+' rows, then its used columns, go (the engine refuses to delete all of them);
+' of a range, the part written.
+Private Sub XlC_DeletePartOf(owner, part As String, Optional shift)
+    Dim used, lastRow As Long, lastColumn As Long
+    If TypeName(owner) = "Worksheet" Then
+        ' The used range's object does not outlive its rows' deletion.
+        Set used = owner.UsedRange
+        lastRow = used.Row + used.Rows.Count - 1
+        lastColumn = used.Column + used.Columns.Count - 1
+        owner.Range(owner.Rows(1), owner.Rows(lastRow)).Delete
+        owner.Range(owner.Columns(1), owner.Columns(lastColumn)).Delete
+        Exit Sub
+    End If
+    Select Case part
+        Case "Rows": owner.Rows.Delete
+        Case "Columns": owner.Columns.Delete
+        Case "Cells.EntireRow": owner.Cells.EntireRow.Delete
+        Case "Cells.EntireColumn": owner.Cells.EntireColumn.Delete
+        Case Else
+            If XlC_Given(shift) Then
+                owner.Cells.Delete shift
+            Else
+                owner.Cells.Delete
+            End If
+    End Select
+End Sub
+
 ' Range.Offset with a step back: one off the sheet fails as in Excel.
 Private Function XlC_Offset(target, Optional rowOffset, Optional columnOffset)
     Dim r As Long, c As Long

@@ -910,6 +910,47 @@ void writeRangeName(RewriteContext& c, const Assignment& a)
     c.note(QStringLiteral("Range.Name"));
 }
 
+// X.Cells.Delete, X.Rows.Delete, X.Columns.Delete (also of Cells.EntireRow,
+// Cells.EntireColumn), the way macros empty a sheet: the engine refuses to
+// delete all of a sheet's rows or columns with an exception that no error
+// handler catches, ending the macro. Of a sheet, its used rows and columns go;
+// of a range, its part is deleted as written.
+// The index of the "Cells", "Rows" or "Columns" (without an index) whose
+// Delete the statement calls, or -1.
+int deletedPartAt(const RewriteContext& c, const Statement& s)
+{
+    const int k = c.methodCall(s, "Delete");
+    if (k < 2 || !c.isOp(s, k - 1, "."))
+        return -1;
+    int part = k - 2;
+    if ((c.isWord(s, part, "EntireRow") || c.isWord(s, part, "EntireColumn")) && c.isOp(s, part - 1, ".") &&
+        c.isWord(s, part - 2, "Cells"))
+        part -= 2;
+    if (!c.isWord(s, part, "Cells") && !c.isWord(s, part, "Rows") && !c.isWord(s, part, "Columns"))
+        return -1;
+    if (part == 0 || (c.isOp(s, part - 1, ".") && c.ownerOf(s, part - 1)))
+        return part;
+    return -1;
+}
+
+bool matchesWholeSheetDelete(const RewriteContext& c, const Statement& s)
+{
+    return deletedPartAt(c, s) >= 0;
+}
+
+void writeWholeSheetDelete(RewriteContext& c, const Statement& s)
+{
+    const int part = deletedPartAt(c, s);
+    const int k = c.methodCall(s, "Delete");
+    const QString owner = part == 0 ? QStringLiteral("ActiveSheet") : c.ownerOf(s, part - 1)->object;
+    const QString shift = c.arguments(s, k + 1).get(QStringLiteral("Shift"), 0);
+    c.replace(s, 0, c.size(s),
+              QStringLiteral("XlC_DeletePartOf %1, \"%2\"%3")
+                  .arg(owner, c.text(s, part, k - 1).remove(QLatin1Char(' ')),
+                       shift.isEmpty() ? QString() : QStringLiteral(", ") + shift));
+    c.note(QStringLiteral("Cells.Delete"));
+}
+
 // X.Subtotal GroupBy, Function, TotalList, …: labelled as Excel labels its totals.
 bool matchesSubtotal(const RewriteContext& c, const Statement& s)
 {
@@ -1410,6 +1451,8 @@ const AssignmentRule kCellFontScript{"Font.Superscript, Font.Subscript", matches
                                      writeCellFontScript};
 const TokenRule kVisibleCopy{"SpecialCells(xlCellTypeVisible).Copy", matchesVisibleCopy, writeVisibleCopy};
 const StatementRule kSubtotal{"Range.Subtotal", matchesSubtotal, writeSubtotal, true};
+const StatementRule kWholeSheetDelete{"Cells.Delete, Rows.Delete, Columns.Delete", matchesWholeSheetDelete,
+                                      writeWholeSheetDelete, true};
 const StatementRule kBorders{"Range.Borders, BorderAround", anyStatement, writeBorders};
 const StatementRule kValidationAdd{"Validation.Add", matchesValidationAdd, writeValidationAdd, true};
 

@@ -33,7 +33,8 @@ extern const TokenRule kValueRead, kTextRead, kRangeEnd, kCurrentRegion, kInteri
 extern const StatementRule kSortTextAsNumbers, kReplaceBlanks;
 extern const StatementRule kSpecialCellsByKindInWith, kFindAndTextToColumns,
     kRemoveDuplicatesAndHyperlinksAdd, kInsertCells, kValidationAdd, kBorders, kNegativeColor,
-    kReplaceFormulaVersion, kCopyToClipboard, kCopyToDestination, kMerge, kPasteSpecial, kSubtotal;
+    kReplaceFormulaVersion, kCopyToClipboard, kCopyToDestination, kMerge, kPasteSpecial, kSubtotal,
+    kWholeSheetDelete;
 
 // filters.cpp: AutoFilter, its filters and ShowAllData.
 extern const StatementRule kFilterObjects, kShowAllData, kAutoFilterCall, kAdvancedFilter;
