@@ -141,6 +141,23 @@ const MemberCase kCases[] = {
      "With Range(\"A1:A2\")\n    .Value = .Value\nEnd With\nProbe = Range(\"A1\").Text & \"|\" & "
      "Range(\"A2\").Formula",
      "#N/A|6", "V(\"Sheet1\", \"A2\") = 6"},
+    // Error values of an array, and of cells copied by their values into other cells, make error cells
+    // (the engine skipped them: the cells stayed empty).
+    {"Value_ErrorValuesOfAnArrayMakeErrorCells",
+     "Range(\"B1\").Formula = \"=1/0\": Range(\"B2\").Formula = \"=NA()\": Range(\"B3\").Value = 5\n"
+     "Range(\"A1:A3\").Value = Range(\"B1:B3\").Value\n"
+     "Range(\"C1:E1\").Value = Array(1, CVErr(xlErrDiv0), \"x\")\n"
+     "Probe = Range(\"A1\").Text & \"|\" & Range(\"A2\").Text & \"|\" & Range(\"A3\").Value & \"|\" & "
+     "Range(\"D1\").Text & \"|\" & IsError(Range(\"A2\").Value)",
+     "#DIV/0!|#N/A|5|#DIV/0!|True", "V(\"Sheet1\", \"A2\") = \"#ERR\" And V(\"Sheet1\", \"D1\") = \"#ERR\""},
+    // A whole column's values (a million rows, walked only as far as the sheet's used range): its
+    // error cells and logical cells read as in Excel, also from a column that starts lower down.
+    {"Value_OfAWholeColumnReadsItsErrorsAndLogicals",
+     "Range(\"B1:B5\").Value = 2: Range(\"B3\").Formula = \"=1/0\": Range(\"B4\").Formula = \"=1>2\"\n"
+     "Range(\"C5\").Formula = \"=NA()\"\nDim v, w\nv = Range(\"B:B\").Value: w = Range(\"C2:C1048576\").Value\n"
+     "Probe = UBound(v, 1) & \"|\" & IsError(v(3, 1)) & \"|\" & v(4, 1) & \"|\" & v(5, 1) & \"|\" & IsError(w(4, 1)) & "
+     "\"|\" & IsEmpty(w(5, 1))",
+     "1048576|True|False|2|True|True", ""},
     {"Text_OfAFormattedNumberUnchanged",
      "Range(\"A1\").Value = 0.5\nRange(\"A1\").NumberFormat = \"0.0%\"\nProbe = Range(\"A1\").Text", "50.0%",
      ""},

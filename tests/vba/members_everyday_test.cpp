@@ -34,10 +34,6 @@ using orv::test::MemberCase;
     "Set co = ActiveSheet.ChartObjects.Add(10, 20, 300, 200)\n"
 
 const MemberCase kCases[] = {
-    {"TmpProbe0", "Range(\"B1:B5\").Value = 9\nRange(\"B1:B2\").Delete Shift:=xlUp\nRange(Columns(1), Columns(2)).Delete\nProbe = ActiveSheet.UsedRange.Address\n", "x", ""},
-    {"TmpProbe1", "Range(\"B1:B5\").Value = 9\nRange(\"B1:B2\").Delete Shift:=xlUp\nActiveSheet.Range(ActiveSheet.Columns(1), ActiveSheet.Columns(2)).Delete\nProbe = ActiveSheet.UsedRange.Address\n", "x", ""},
-    {"TmpProbe2", "Range(\"B1:B5\").Value = 9\nRange(\"B1:B2\").Delete Shift:=xlUp\nActiveSheet.Columns(\"A:B\").Delete\nProbe = ActiveSheet.UsedRange.Address\n", "x", ""},
-    {"TmpProbe3", "Range(\"B1:B5\").Value = 9\nActiveSheet.Range(ActiveSheet.Columns(1), ActiveSheet.Columns(2)).Delete\nProbe = ActiveSheet.UsedRange.Address\n", "x", ""},
     // The accounting format the macros of reports write, saved as Excel spells it ("$" and "-" quoted,
     // the bracket escaped: the engine wrote `_(\\$* \\-??_)`), and a date's cells by Excel's built-in id.
     {"NumberFormat_AccountingSavedAsExcelSpellsIt",

@@ -1911,17 +1911,19 @@ Private Sub XlC_SetValue(target, value)
             XlC_WriteError target, value
         Case Is >= 8192
             target.Value = value
-            XlC_ArrayDateFormats target, value
+            XlC_ArrayDatesAndErrors target, value
         Case Else
             target.Value = value
     End Select
 End Sub
 
 ' The dates of an array written into cells in the General format show as a
-' date written alone does (the engine wrote their serial numbers in General):
-' a row's (a one-dimensional array's) in every row of the target. An array of
+' date written alone does (the engine wrote their serial numbers in General),
+' and its error values make error cells (the engine skipped them: a copy of
+' cells by their values left #N/A's cell empty, or its formula in place): a
+' row's (a one-dimensional array's) in every row of the target. An array of
 ' more than 20000 values is not looked through, for what it would cost.
-Private Sub XlC_ArrayDateFormats(target, value)
+Private Sub XlC_ArrayDatesAndErrors(target, value)
     Dim rows As Long, columns As Long, r As Long, c As Long, r0 As Long, c0 As Long, twoDimensional As Boolean
     Dim first As Long, code As String
     On Error Resume Next
@@ -1949,6 +1951,8 @@ Private Sub XlC_ArrayDateFormats(target, value)
                         r = r + 1
                     Loop
                     XlC_DateFormat target.Cells(first + 1, c + 1).Resize(r - first + 1, 1), value(r0 + first, c0 + c)
+                ElseIf VarType(value(r0 + r, c0 + c)) = 10 Then
+                    XlC_WriteError target.Cells(r + 1, c + 1), value(r0 + r, c0 + c)
                 End If
                 r = r + 1
             Loop
@@ -1959,6 +1963,7 @@ Private Sub XlC_ArrayDateFormats(target, value)
         If columns > target.Columns.Count Then columns = target.Columns.Count
         For c = 0 To columns - 1
             If VarType(value(c0 + c)) = 7 Then XlC_DateFormat target.Columns(c + 1), value(c0 + c)
+            If VarType(value(c0 + c)) = 10 Then XlC_WriteError target.Columns(c + 1), value(c0 + c)
         Next c
     End If
 End Sub
@@ -2747,15 +2752,24 @@ NotACell:
 End Function
 
 Private Function XlC_Value(target)
-    Dim v, r As Long, c As Long, uno
+    Dim v, r As Long, c As Long, uno, lastRow As Long, lastColumn As Long, used
     If Not IsObject(target) Then
         XlC_Value = target
         Exit Function
     End If
     v = target.Value
     If IsArray(v) Then
-        For r = LBound(v, 1) To UBound(v, 1)
-            For c = LBound(v, 2) To UBound(v, 2)
+        lastRow = UBound(v, 1)
+        lastColumn = UBound(v, 2)
+        ' Past the sheet's used range every value is empty: a whole column's
+        ' million rows are not walked.
+        If lastRow - LBound(v, 1) > 10000 Or lastColumn - LBound(v, 2) > 1000 Then
+            Set used = target.Worksheet.UsedRange
+            If used.Row + used.Rows.Count - target.Row + LBound(v, 1) - 1 < lastRow Then lastRow = used.Row + used.Rows.Count - target.Row + LBound(v, 1) - 1
+            If used.Column + used.Columns.Count - target.Column + LBound(v, 2) - 1 < lastColumn Then lastColumn = used.Column + used.Columns.Count - target.Column + LBound(v, 2) - 1
+        End If
+        For r = LBound(v, 1) To lastRow
+            For c = LBound(v, 2) To lastColumn
                 If VarType(v(r, c)) = 5 Then
                     If v(r, c) = 0 Or v(r, c) = 1 Then
                         If IsEmpty(uno) Then uno = XlC_AreaUno(target.Areas(1))
