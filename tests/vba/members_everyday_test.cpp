@@ -1521,8 +1521,10 @@ const MemberCase kCases[] = {
      "Probe = Range(\"B1\").Text & \" \" & Range(\"C2\").Text & \" \" & Range(\"D1\").Text & \" \" & "
      "Range(\"E1\").Text & \" \" & (Range(\"F1\").Value = True) & \" \" & TypeName(Range(\"G1\").Value) & "
      "\" \" & (Range(\"C1\").Value = False) & \" \" & TypeName(v(1, 1)) & TypeName(v(1, 2)) & \" \" & "
-     "TypeName(Range(\"A1\").Value)",
-     "TRUE FALSE TRUE TRUE True Boolean True BooleanBoolean Double",
+     "TypeName(Range(\"A1\").Value) & \" \" & Range(\"B1\").Formula & \" \" & Range(\"E1\").Formula & \" \" & "
+     "Range(\"C1\").FormulaR1C1",
+     "TRUE FALSE TRUE TRUE True Boolean True BooleanBoolean Double =IF(A1>0,TRUE,FALSE) "
+     "=IF(A1>0,\"TRUE\",FALSE) =IF(RC1>5, TRUE,FALSE)",
      "Cell(\"Sheet1\", \"B1\").getString() = \"TRUE\" And Cell(\"Sheet1\", \"C1\").getString() = \"FALSE\" "
      "And Cell(\"Sheet1\", \"E1\").getString() = \"TRUE\""},
     // Fitting to one page wide, the zoom switched off after the pages or

@@ -2223,11 +2223,49 @@ End Function
 ' formula's cells without the engine's braces ("{=…}", through Formula
 ' "={=…}"); a range's as an array of them.
 Private Function XlC_FormulaOf(target)
-    XlC_FormulaOf = XlC_WithoutArrayBraces(target, target.Formula)
+    XlC_FormulaOf = XlC_LogicalWords(XlC_WithoutArrayBraces(target, target.Formula))
 End Function
 
 Private Function XlC_FormulaR1C1Of(target)
-    XlC_FormulaR1C1Of = XlC_WithoutArrayBraces(target, target.FormulaR1C1)
+    XlC_FormulaR1C1Of = XlC_LogicalWords(XlC_WithoutArrayBraces(target, target.FormulaR1C1))
+End Function
+
+' A formula read with TRUE and FALSE as Excel writes them (the engine's read
+' them as the calls "TRUE()", "FALSE()"); texts in quotes are left.
+Private Function XlC_LogicalWords(formula)
+    Dim texts, r As Long, c As Long, i As Long, n As Long, ch As String, out As String, quoted As Boolean, before As String
+    XlC_LogicalWords = formula
+    If IsArray(formula) Then
+        texts = formula
+        For r = LBound(texts, 1) To UBound(texts, 1)
+            For c = LBound(texts, 2) To UBound(texts, 2)
+                texts(r, c) = XlC_LogicalWords(texts(r, c))
+            Next c
+        Next r
+        XlC_LogicalWords = texts
+        Exit Function
+    End If
+    If VarType(formula) <> vbString Then Exit Function
+    If InStr(formula, "TRUE()") = 0 And InStr(formula, "FALSE()") = 0 Then Exit Function
+    n = Len(formula)
+    i = 1
+    Do While i <= n
+        ch = Mid(formula, i, 1)
+        before = ""
+        If i > 1 Then before = Mid(formula, i - 1, 1)
+        If ch = """" Then quoted = Not quoted
+        If Not quoted And Mid(formula, i, 6) = "TRUE()" And Not (before Like "[A-Za-z0-9_.]") Then
+            out = out & "TRUE"
+            i = i + 6
+        ElseIf Not quoted And Mid(formula, i, 7) = "FALSE()" And Not (before Like "[A-Za-z0-9_.]") Then
+            out = out & "FALSE"
+            i = i + 7
+        Else
+            out = out & ch
+            i = i + 1
+        End If
+    Loop
+    XlC_LogicalWords = out
 End Function
 
 Private Function XlC_FormulaArrayOf(target)
