@@ -1485,6 +1485,22 @@ const MemberCase kCases[] = {
      "Range(\"B1:B5\").Value = 9\nRange(\"B1:B2\").Cells.Delete Shift:=xlUp\n"
      "Probe = Probe & Worksheets(1).UsedRange.Address & \"|\" & Range(\"A2\").Value & IsEmpty(Range(\"B4\").Value)",
      "$A$1|True|-4142|$A$1|4True", "IsEmpty(V(\"Sheet1\", \"A1\")) And V(\"Sheet2\", \"A3\") = 5"},
+    // AutoFill as Excel fills by default: a number alone in the fill's direction is copied (the engine
+    // counted on from it), two numbers make a series, text with a number, dates and formulas go on;
+    // a series asked for counts on.
+    {"Range_AutoFillCopiesANumberAlone",
+     "Range(\"A1\").Value = 1: Range(\"A2\").Value = 2\nRange(\"A1:A2\").AutoFill Destination:=Range(\"A1:A6\")\n"
+     "Range(\"B1\").Value = \"Item 1\": Range(\"B1\").AutoFill Destination:=Range(\"B1:B4\")\n"
+     "Range(\"E1\").Value = 5: Range(\"E1\").AutoFill Destination:=Range(\"E1:E3\")\n"
+     "Range(\"F1\").Value = 5: Range(\"F1\").AutoFill Range(\"F1:F3\"), xlFillSeries\n"
+     "Range(\"G1:H1\").Value = 3: Range(\"G1:H1\").AutoFill Range(\"G1:H4\")\n"
+     "Range(\"I1\").Value = 2: Range(\"J1\").Value = 4: Range(\"I1:J1\").AutoFill Range(\"I1:M1\")\n"
+     "With Range(\"N1\")\n    .Value = 9\n    .AutoFill Destination:=Range(\"N1:N3\")\nEnd With\n"
+     "Range(\"O1\").Formula = \"=ROW()\": Range(\"O1\").AutoFill Range(\"O1:O3\")\n"
+     "Probe = Range(\"A6\").Value & \"|\" & Range(\"B4\").Value & \"|\" & Range(\"E3\").Value & \"|\" & "
+     "Range(\"F3\").Value & \"|\" & Range(\"H4\").Value & \"|\" & Range(\"M1\").Value & \"|\" & Range(\"N3\").Value & "
+     "\"|\" & Range(\"O3\").Value",
+     "6|Item 4|5|7|3|10|9|3", "V(\"Sheet1\", \"E3\") = 5 And V(\"Sheet1\", \"N3\") = 9"},
     // A table's Parent is its sheet (the layer's table had none: 91).
     {"ListObject_Parent",
      "Range(\"A1:B3\").Value = 1\nDim lo As ListObject\n"

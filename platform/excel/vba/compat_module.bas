@@ -5272,6 +5272,28 @@ Private Function XlC_InputBox(prompt, Optional title, Optional default, Optional
     If Not IsMissing(default) Then XlC_InputBox = CStr(default)
 End Function
 
+' Range.AutoFill: by default a number alone in the fill's direction is
+' copied, as Excel fills it (the engine's counted on: 5, 6, 7); two numbers,
+' text, dates and formulas fill as the engine fills them.
+Private Sub XlC_AutoFill(source, destination, Optional fillType)
+    Dim kind As Long, along As Long, c
+    If XlC_Given(fillType) Then kind = fillType
+    If kind = 0 Then
+        If destination.Rows.Count > source.Rows.Count Then along = source.Rows.Count Else along = source.Columns.Count
+        If along = 1 Then
+            kind = 1
+            For Each c In source.Cells
+                If c.HasFormula Or VarType(c.Value) <> vbDouble Then kind = 0
+            Next c
+        End If
+    End If
+    If kind = 0 Then
+        source.AutoFill destination
+    Else
+        source.AutoFill destination, kind
+    End If
+End Sub
+
 ' X.Cells.Delete, X.Rows.Delete, X.Columns.Delete: of a sheet, its used
 ' rows, then its used columns, go (the engine refuses to delete all of them);
 ' of a range, the part written.

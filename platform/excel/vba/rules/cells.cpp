@@ -951,6 +951,24 @@ void writeWholeSheetDelete(RewriteContext& c, const Statement& s)
     c.note(QStringLiteral("Cells.Delete"));
 }
 
+// X.AutoFill Destination[, Type]: a number alone in the fill's direction is
+// copied by default, as in Excel (the engine's counted on from it: 5, 6, 7).
+bool matchesAutoFill(const RewriteContext& c, const Statement& s)
+{
+    const int k = c.methodCall(s, "AutoFill");
+    return k >= 0 && !c.isOp(s, k + 1, "(") && c.ownerOf(s, k - 1) && c.ownerOf(s, k - 1)->start == 0;
+}
+
+void writeAutoFill(RewriteContext& c, const Statement& s)
+{
+    const int k = c.methodCall(s, "AutoFill");
+    const QStringList values =
+        c.arguments(s, k + 1).inOrder({QStringLiteral("Destination"), QStringLiteral("Type")});
+    c.replace(s, 0, c.size(s),
+              QStringLiteral("XlC_AutoFill %1").arg((QStringList{c.ownerOf(s, k - 1)->object} + values).join(u", ")));
+    c.note(QStringLiteral("Range.AutoFill"));
+}
+
 // X.Subtotal GroupBy, Function, TotalList, …: labelled as Excel labels its totals.
 bool matchesSubtotal(const RewriteContext& c, const Statement& s)
 {
@@ -1451,6 +1469,7 @@ const AssignmentRule kCellFontScript{"Font.Superscript, Font.Subscript", matches
                                      writeCellFontScript};
 const TokenRule kVisibleCopy{"SpecialCells(xlCellTypeVisible).Copy", matchesVisibleCopy, writeVisibleCopy};
 const StatementRule kSubtotal{"Range.Subtotal", matchesSubtotal, writeSubtotal, true};
+const StatementRule kAutoFill{"Range.AutoFill", matchesAutoFill, writeAutoFill, true};
 const StatementRule kWholeSheetDelete{"Cells.Delete, Rows.Delete, Columns.Delete", matchesWholeSheetDelete,
                                       writeWholeSheetDelete, true};
 const StatementRule kBorders{"Range.Borders, BorderAround", anyStatement, writeBorders};
