@@ -965,7 +965,8 @@ void writeAutoFill(RewriteContext& c, const Statement& s)
     const QStringList values =
         c.arguments(s, k + 1).inOrder({QStringLiteral("Destination"), QStringLiteral("Type")});
     c.replace(s, 0, c.size(s),
-              QStringLiteral("XlC_AutoFill %1").arg((QStringList{c.ownerOf(s, k - 1)->object} + values).join(u", ")));
+              QStringLiteral("XlC_AutoFill %1")
+                  .arg((QStringList{c.ownerOf(s, k - 1)->object} + values).join(u", ")));
     c.note(QStringLiteral("Range.AutoFill"));
 }
 
