@@ -272,16 +272,23 @@ bool isNegativeOffset(const RewriteContext& c, const Statement& s, int k)
                        [&](const auto& arg) { return stepsBack(arg.second); });
 }
 
-// The call from `from` (the owner's first token) to its ")" on `object`.
-int writeOffsetCall(RewriteContext& c, const Statement& s, int from, int k, const QString& object)
+// The member call at k, from `from` (the owner's first token) to its ")", as
+// `function(object, arguments in order)`.
+int writeCallOn(RewriteContext& c, const Statement& s, int from, int k, const QString& object,
+                const QString& function, const QStringList& names, const QString& construct)
 {
     const int close = c.closeParen(s, k + 1);
-    const QStringList values =
-        c.arguments(s, k + 1, close).inOrder({QStringLiteral("RowOffset"), QStringLiteral("ColumnOffset")});
-    c.replace(s, from, close,
-              QStringLiteral("XlC_Offset(%1)").arg((QStringList{object} + values).join(u", ")));
-    c.note(QStringLiteral("Range.Offset (back)"));
+    const QStringList values = c.arguments(s, k + 1, close).inOrder(names);
+    c.replace(s, from, close, QStringLiteral("%1(%2)").arg(function, (QStringList{object} + values).join(u", ")));
+    c.note(construct);
     return close - 1;
+}
+
+int writeOffsetCall(RewriteContext& c, const Statement& s, int from, int k, const QString& object)
+{
+    return writeCallOn(c, s, from, k, object, QStringLiteral("XlC_Offset"),
+                       {QStringLiteral("RowOffset"), QStringLiteral("ColumnOffset")},
+                       QStringLiteral("Range.Offset (back)"));
 }
 
 bool matchesNegativeOffset(const RewriteContext& c, const TokenSite& at)
@@ -325,15 +332,11 @@ bool isSpecialCellsByKind(const RewriteContext& c, const Statement& s, int k)
     return kinds.contains(specialCellsKind(c, s, k), Qt::CaseInsensitive);
 }
 
-// The call from `from` (the owner's first token) to its ")" on `object`.
 int writeSpecialCellsCall(RewriteContext& c, const Statement& s, int from, int k, const QString& object)
 {
-    const int close = c.closeParen(s, k + 1);
-    const QStringList values =
-        c.arguments(s, k + 1, close).inOrder({QStringLiteral("Type"), QStringLiteral("Value")});
-    c.replace(s, from, close, QStringLiteral("XlC_SpecialCells(%1, %2)").arg(object, values.join(u", ")));
-    c.note(QStringLiteral("SpecialCells(constants, formulas, last cell, validations, conditional formats)"));
-    return close - 1;
+    return writeCallOn(c, s, from, k, object, QStringLiteral("XlC_SpecialCells"),
+                       {QStringLiteral("Type"), QStringLiteral("Value")},
+                       QStringLiteral("SpecialCells(constants, formulas, last cell, validations, conditional formats)"));
 }
 
 bool matchesSpecialCellsByKind(const RewriteContext& c, const TokenSite& at)
