@@ -279,7 +279,8 @@ int writeCallOn(RewriteContext& c, const Statement& s, int from, int k, const QS
 {
     const int close = c.closeParen(s, k + 1);
     const QStringList values = c.arguments(s, k + 1, close).inOrder(names);
-    c.replace(s, from, close, QStringLiteral("%1(%2)").arg(function, (QStringList{object} + values).join(u", ")));
+    c.replace(s, from, close,
+              QStringLiteral("%1(%2)").arg(function, (QStringList{object} + values).join(u", ")));
     c.note(construct);
     return close - 1;
 }
@@ -334,9 +335,10 @@ bool isSpecialCellsByKind(const RewriteContext& c, const Statement& s, int k)
 
 int writeSpecialCellsCall(RewriteContext& c, const Statement& s, int from, int k, const QString& object)
 {
-    return writeCallOn(c, s, from, k, object, QStringLiteral("XlC_SpecialCells"),
-                       {QStringLiteral("Type"), QStringLiteral("Value")},
-                       QStringLiteral("SpecialCells(constants, formulas, last cell, validations, conditional formats)"));
+    return writeCallOn(
+        c, s, from, k, object, QStringLiteral("XlC_SpecialCells"),
+        {QStringLiteral("Type"), QStringLiteral("Value")},
+        QStringLiteral("SpecialCells(constants, formulas, last cell, validations, conditional formats)"));
 }
 
 bool matchesSpecialCellsByKind(const RewriteContext& c, const TokenSite& at)
