@@ -16,6 +16,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 #include <com/sun/star/container/XIndexAccess.hpp>
 #include <com/sun/star/frame/XFrame.hpp>
 #include <com/sun/star/beans/XPropertySet.hpp>
@@ -216,17 +218,16 @@ struct RunModules {
 // gives, and the object a code name (`Sheet1.Range(…)`) stands for. A
 // workbook without a VBA project has none, so `Range.Parent` and code names
 // read Nothing: each sheet without its module gets one, and a code name as
-// Excel gives it ("Sheet" and a number), for the run.
+// Excel gives it ("Sheet" and a number), for the run of code that may reach
+// them (adding them costs every run a few milliseconds).
 void addSheetModules(const BookState& book, const Reference<css::container::XNameContainer>& library,
-                     RunModules& run)
+                     const QString& code, RunModules& run)
 {
+    static const QRegularExpression reaches(QStringLiteral("\\b(Parent|CodeName|Sheet\\d+\\s*\\.)"),
+                                            QRegularExpression::CaseInsensitiveOption);
     Reference<css::script::vba::XVBAModuleInfo> info(library, UNO_QUERY);
     Reference<css::lang::XMultiServiceFactory> factory(book.model, UNO_QUERY);
     if (!info.is() || !factory.is())
-        return;
-    Reference<css::container::XNameAccess> objects(
-        factory->createInstance(OUString("ooo.vba.VBAObjectModuleObjectProvider")), UNO_QUERY);
-    if (!objects.is())
         return;
     const Reference<css::container::XIndexAccess> sheets(book.document->getSheets(), UNO_QUERY_THROW);
     std::vector<Reference<css::beans::XPropertySet>> properties;
@@ -235,6 +236,15 @@ void addSheetModules(const BookState& book, const Reference<css::container::XNam
         properties.emplace_back(sheets->getByIndex(i), UNO_QUERY_THROW);
         codeNames << toQ(getProp<OUString>(properties.back(), "CodeName"));
     }
+    const bool reached = code.contains(reaches) || std::any_of(codeNames.begin(), codeNames.end(), [&](const QString& name) {
+        return !name.isEmpty() && code.contains(QRegularExpression(QStringLiteral("\\b%1\\s*\\.").arg(QRegularExpression::escape(name)), QRegularExpression::CaseInsensitiveOption));
+    });
+    if (!reached)
+        return;
+    Reference<css::container::XNameAccess> objects(
+        factory->createInstance(OUString("ooo.vba.VBAObjectModuleObjectProvider")), UNO_QUERY);
+    if (!objects.is())
+        return;
     const auto taken = [&](const QString& name) {
         return codeNames.contains(name, Qt::CaseInsensitive) || library->hasByName(toOU(name));
     };
@@ -269,7 +279,13 @@ RunModules injectRunModules(const BookState& book, const QString& wrapper)
     const OwnModuleEdit own(book);
     onEngineThread(*book.app, [&] {
         const auto library = vbaLibrary(book);
-        addSheetModules(book, library, run);
+        QString code;
+        for (const auto& name : library->getElementNames()) {
+            OUString source;
+            library->getByName(name) >>= source;
+            code += toQ(source);
+        }
+        addSheetModules(book, library, code, run);
         QString rewrittenCode;
         for (const auto& name : library->getElementNames()) {
             OUString source;
