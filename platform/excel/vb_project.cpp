@@ -236,9 +236,13 @@ void addSheetModules(const BookState& book, const Reference<css::container::XNam
         properties.emplace_back(sheets->getByIndex(i), UNO_QUERY_THROW);
         codeNames << toQ(getProp<OUString>(properties.back(), "CodeName"));
     }
-    const bool reached = code.contains(reaches) || std::any_of(codeNames.begin(), codeNames.end(), [&](const QString& name) {
-        return !name.isEmpty() && code.contains(QRegularExpression(QStringLiteral("\\b%1\\s*\\.").arg(QRegularExpression::escape(name)), QRegularExpression::CaseInsensitiveOption));
-    });
+    const bool reached =
+        code.contains(reaches) || std::any_of(codeNames.begin(), codeNames.end(), [&](const QString& name) {
+            return !name.isEmpty() &&
+                   code.contains(QRegularExpression(
+                       QStringLiteral("\\b%1\\s*\\.").arg(QRegularExpression::escape(name)),
+                       QRegularExpression::CaseInsensitiveOption));
+        });
     if (!reached)
         return;
     Reference<css::container::XNameAccess> objects(
