@@ -1501,6 +1501,15 @@ const MemberCase kCases[] = {
      "Range(\"F3\").Value & \"|\" & Range(\"H4\").Value & \"|\" & Range(\"M1\").Value & \"|\" & Range(\"N3\").Value & "
      "\"|\" & Range(\"O3\").Value",
      "6|Item 4|5|7|3|10|9|3", "V(\"Sheet1\", \"E3\") = 5 And V(\"Sheet1\", \"N3\") = 9"},
+    // A counted size of 0 (a list of no rows under its header) fails with 1004 as in Excel: the engine
+    // took it for 1 and wrote into, or cleared, the first row. Other counted sizes resize as before.
+    {"Range_ResizeToNoCellsFails",
+     "Dim n As Long, lastRow As Long, a: n = 0: lastRow = 1: a = Array(1, 2, 3)\nRange(\"A2\").Value = \"kept\"\n"
+     "On Error Resume Next\nRange(\"B2\").Resize(n, 1).Value = 3\nProbe = Err.Number & \"|\": Err.Clear\n"
+     "Range(\"A2\").Resize(lastRow - 1).ClearContents\nProbe = Probe & Err.Number & \"|\": Err.Clear\n"
+     "On Error GoTo 0\nRange(\"D1\").Resize(1, UBound(a) + 1).Value = a\nRange(\"D2\").Resize(RowSize:=n + 2) = 9\n"
+     "Probe = Probe & Range(\"F1\").Value & Range(\"D3\").Value & \"|\" & Range(\"A1:B2\").Resize(, n + 1).Address",
+     "1004|1004|39|$A$1:$A$2", "V(\"Sheet1\", \"A2\") = \"kept\" And IsEmpty(V(\"Sheet1\", \"B2\"))"},
     // A table's Parent is its sheet (the layer's table had none: 91).
     {"ListObject_Parent",
      "Range(\"A1:B3\").Value = 1\nDim lo As ListObject\n"

@@ -5322,6 +5322,22 @@ Private Sub XlC_DeletePartOf(owner, part As String, Optional shift)
     End Select
 End Sub
 
+' Range.Resize by a counted size: a size of 0 fails as in Excel (the engine
+' took it for 1); of another object (a table's Resize), its own.
+Private Function XlC_Resize(target, Optional rowSize, Optional columnSize)
+    Dim r As Long, c As Long
+    If TypeName(target) <> "Range" Then
+        target.Resize rowSize
+        Exit Function
+    End If
+    r = target.Rows.Count
+    c = target.Columns.Count
+    If XlC_Given(rowSize) Then r = rowSize
+    If XlC_Given(columnSize) Then c = columnSize
+    If r < 1 Or c < 1 Then Err.Raise 1004, , "Application-defined or object-defined error: Range.Resize(" & r & ", " & c & ") of " & target.Address(False, False) & " has no cells"
+    Set XlC_Resize = target.Resize(r, c)
+End Function
+
 ' Range.Offset with a step back: one off the sheet fails as in Excel.
 Private Function XlC_Offset(target, Optional rowOffset, Optional columnOffset)
     Dim r As Long, c As Long

@@ -292,6 +292,31 @@ int writeOffsetCall(RewriteContext& c, const Statement& s, int from, int k, cons
                        QStringLiteral("Range.Offset (back)"));
 }
 
+// ….Resize(n, …) of a size not written as a number: a size of 0 (a list of no
+// rows, `Resize(lastRow - 1)` under a header alone) fails in Excel with 1004;
+// the engine took it for 1 and wrote into the first row.
+bool matchesCountedResize(const RewriteContext& c, const TokenSite& at)
+{
+    const Statement& s = at.s;
+    const int k = at.k;
+    if (!c.tok(s, k).is("Resize") || !c.isOp(s, k - 1, ".") || !c.isOp(s, k + 1, "(") || !c.ownerOf(s, k - 1))
+        return false;
+    const Arguments args = c.arguments(s, k + 1, c.closeParen(s, k + 1));
+    const auto counted = [](const QString& value) {
+        bool number = false;
+        return !value.isEmpty() && !(value.toInt(&number) > 0 && number);
+    };
+    return std::any_of(args.positional.begin(), args.positional.end(), counted) ||
+           std::any_of(args.named.begin(), args.named.end(), [&](const auto& arg) { return counted(arg.second); });
+}
+
+int writeCountedResize(RewriteContext& c, const TokenSite& at)
+{
+    const auto owner = c.ownerOf(at.s, at.k - 1);
+    return writeCallOn(c, at.s, owner->start, at.k, owner->object, QStringLiteral("XlC_Resize"),
+                       {QStringLiteral("RowSize"), QStringLiteral("ColumnSize")}, QStringLiteral("Range.Resize"));
+}
+
 bool matchesNegativeOffset(const RewriteContext& c, const TokenSite& at)
 {
     return isNegativeOffset(c, at.s, at.k) && c.ownerOf(at.s, at.k - 1);
@@ -1463,6 +1488,7 @@ const StatementRule kSpecialCellsByKindInWith{
 const TokenRule kMergeCellsRead{"Range.MergeCells (read)", matchesMergeCellsRead, writeMergeCellsRead};
 const TokenRule kNextCell{"Range.Next, Range.Previous", matchesNextCell, writeNextCell};
 const TokenRule kNegativeOffset{"Range.Offset (back)", matchesNegativeOffset, writeNegativeOffset};
+const TokenRule kCountedResize{"Range.Resize", matchesCountedResize, writeCountedResize};
 const TokenRule kNormalStyle{"Workbook.Styles(\"Normal\")", matchesNormalStyle, writeNormalStyle};
 const AssignmentRule kDefaultValueWrite{"Range(…) = v, Cells(…) = v (the default member, Value)",
                                         matchesDefaultValueWrite, writeDefaultValueWrite};

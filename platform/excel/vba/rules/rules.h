@@ -29,7 +29,7 @@ int writeMemberRead(RewriteContext& c, const TokenSite& at, const QString& funct
 extern const TokenRule kValueRead, kTextRead, kRangeEnd, kCurrentRegion, kInteriorColorRead, kAddressFlags,
     kIsError, kValue2, kBracketRange, kVisibleCopy, kNumberFormatRead, kFormulaRead, kValidationFormulaRead,
     kValidationSettingRead, kHorizontalAlignmentRead, kOrientationRead, kProtectStructureRead, kNormalStyle,
-    kStyleRead, kMergeCellsRead, kSpecialCellsByKind, kLocaleTags, kNextCell, kNegativeOffset;
+    kStyleRead, kMergeCellsRead, kSpecialCellsByKind, kLocaleTags, kNextCell, kNegativeOffset, kCountedResize;
 extern const StatementRule kSortTextAsNumbers, kReplaceBlanks;
 extern const StatementRule kSpecialCellsByKindInWith, kFindAndTextToColumns,
     kRemoveDuplicatesAndHyperlinksAdd, kInsertCells, kValidationAdd, kBorders, kNegativeColor,
