@@ -307,14 +307,16 @@ bool matchesCountedResize(const RewriteContext& c, const TokenSite& at)
         return !value.isEmpty() && !(value.toInt(&number) > 0 && number);
     };
     return std::any_of(args.positional.begin(), args.positional.end(), counted) ||
-           std::any_of(args.named.begin(), args.named.end(), [&](const auto& arg) { return counted(arg.second); });
+           std::any_of(args.named.begin(), args.named.end(),
+                       [&](const auto& arg) { return counted(arg.second); });
 }
 
 int writeCountedResize(RewriteContext& c, const TokenSite& at)
 {
     const auto owner = c.ownerOf(at.s, at.k - 1);
     return writeCallOn(c, at.s, owner->start, at.k, owner->object, QStringLiteral("XlC_Resize"),
-                       {QStringLiteral("RowSize"), QStringLiteral("ColumnSize")}, QStringLiteral("Range.Resize"));
+                       {QStringLiteral("RowSize"), QStringLiteral("ColumnSize")},
+                       QStringLiteral("Range.Resize"));
 }
 
 bool matchesNegativeOffset(const RewriteContext& c, const TokenSite& at)
