@@ -283,22 +283,22 @@ RunModules injectRunModules(const BookState& book, const QString& wrapper)
     const OwnModuleEdit own(book);
     onEngineThread(*book.app, [&] {
         const auto library = vbaLibrary(book);
+        std::vector<std::pair<OUString, QString>> sources;
         QString code;
         for (const auto& name : library->getElementNames()) {
             OUString source;
             library->getByName(name) >>= source;
-            code += toQ(source);
+            sources.emplace_back(name, toQ(source));
+            code += sources.back().second;
         }
         addSheetModules(book, library, code, run);
         QString rewrittenCode;
-        for (const auto& name : library->getElementNames()) {
-            OUString source;
-            library->getByName(name) >>= source;
-            noteMacroFormatSpellings(book, toQ(source));
-            if (const auto rewritten = vba::rewrite(toQ(source)); rewritten.changed()) {
+        for (const auto& [name, source] : sources) {
+            noteMacroFormatSpellings(book, source);
+            if (const auto rewritten = vba::rewrite(source); rewritten.changed()) {
                 // The rewrite may respell a format (a locale tag as its number).
                 noteMacroFormatSpellings(book, rewritten.source);
-                run.originals.emplace_back(toQ(name), toQ(source));
+                run.originals.emplace_back(toQ(name), source);
                 library->replaceByName(name, Any(toOU(rewritten.source)));
                 rewrittenCode += rewritten.source;
             }

@@ -258,6 +258,15 @@ int writeNextCell(RewriteContext& c, const TokenSite& at)
     return at.k;
 }
 
+// Whether any argument of the member call at k, by position or by name, is one `test` takes.
+template <typename Test>
+bool anyArgument(const RewriteContext& c, const Statement& s, int k, Test test)
+{
+    const Arguments args = c.arguments(s, k + 1, c.closeParen(s, k + 1));
+    return std::any_of(args.positional.begin(), args.positional.end(), test) ||
+           std::any_of(args.named.begin(), args.named.end(), [&](const auto& arg) { return test(arg.second); });
+}
+
 // ….Offset(-1, 0), Offset(0, -n): a step back can leave the sheet, which Excel
 // refuses with 1004; the engine gave a range at row or column 0, read as
 // empty, whose writes went nowhere or ended the engine.
@@ -265,11 +274,7 @@ bool isNegativeOffset(const RewriteContext& c, const Statement& s, int k)
 {
     if (!c.tok(s, k).is("Offset") || !c.isOp(s, k - 1, ".") || !c.isOp(s, k + 1, "("))
         return false;
-    const Arguments args = c.arguments(s, k + 1, c.closeParen(s, k + 1));
-    const auto stepsBack = [](const QString& value) { return value.startsWith(QLatin1Char('-')); };
-    return std::any_of(args.positional.begin(), args.positional.end(), stepsBack) ||
-           std::any_of(args.named.begin(), args.named.end(),
-                       [&](const auto& arg) { return stepsBack(arg.second); });
+    return anyArgument(c, s, k, [](const QString& value) { return value.startsWith(QLatin1Char('-')); });
 }
 
 // The member call at k, from `from` (the owner's first token) to its ")", as
@@ -301,14 +306,10 @@ bool matchesCountedResize(const RewriteContext& c, const TokenSite& at)
     const int k = at.k;
     if (!c.tok(s, k).is("Resize") || !c.isOp(s, k - 1, ".") || !c.isOp(s, k + 1, "(") || !c.ownerOf(s, k - 1))
         return false;
-    const Arguments args = c.arguments(s, k + 1, c.closeParen(s, k + 1));
-    const auto counted = [](const QString& value) {
+    return anyArgument(c, s, k, [](const QString& value) {
         bool number = false;
         return !value.isEmpty() && !(value.toInt(&number) > 0 && number);
-    };
-    return std::any_of(args.positional.begin(), args.positional.end(), counted) ||
-           std::any_of(args.named.begin(), args.named.end(),
-                       [&](const auto& arg) { return counted(arg.second); });
+    });
 }
 
 int writeCountedResize(RewriteContext& c, const TokenSite& at)
