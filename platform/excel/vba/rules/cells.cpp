@@ -259,12 +259,12 @@ int writeNextCell(RewriteContext& c, const TokenSite& at)
 }
 
 // Whether any argument of the member call at k, by position or by name, is one `test` takes.
-template <typename Test>
-bool anyArgument(const RewriteContext& c, const Statement& s, int k, Test test)
+template <typename Test> bool anyArgument(const RewriteContext& c, const Statement& s, int k, Test test)
 {
     const Arguments args = c.arguments(s, k + 1, c.closeParen(s, k + 1));
     return std::any_of(args.positional.begin(), args.positional.end(), test) ||
-           std::any_of(args.named.begin(), args.named.end(), [&](const auto& arg) { return test(arg.second); });
+           std::any_of(args.named.begin(), args.named.end(),
+                       [&](const auto& arg) { return test(arg.second); });
 }
 
 // ….Offset(-1, 0), Offset(0, -n): a step back can leave the sheet, which Excel
