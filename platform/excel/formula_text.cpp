@@ -52,6 +52,7 @@ bool appendExcelText(QByteArray& out, const QByteArray& xml, qsizetype from, qsi
     static constexpr std::array<std::string_view, 2> calls{"TRUE()", "FALSE()"};
     static constexpr std::string_view weeknum = "WEEKNUM(";
     static constexpr std::string_view quote = "&quot;";
+    static constexpr std::string_view loneItem = "[[#";
     const std::string_view text(xml.constData(), std::size_t(to));
     // The default week types to leave out, by where they begin (their ",").
     std::map<qsizetype, qsizetype> dropped;
@@ -67,6 +68,18 @@ bool appendExcelText(QByteArray& out, const QByteArray& xml, qsizetype from, qsi
         if (text[std::size_t(i)] == '"' || text.substr(std::size_t(i)).starts_with(quote)) {
             inQuotes = !inQuotes;
             continue;
+        }
+        if (!inQuotes && text.substr(std::size_t(i)).starts_with(loneItem)) {
+            const std::size_t close = text.find("]]", std::size_t(i));
+            const std::string_view item = text.substr(std::size_t(i) + 2, close - std::size_t(i) - 2);
+            if (close != std::string_view::npos && item.find_first_of("[],") == std::string_view::npos) {
+                out.append(xml.constData() + copied, i - copied);
+                if (QByteArray(item.data(), qsizetype(item.size())).compare("#Data", Qt::CaseInsensitive) != 0)
+                    out.append('[').append(item.data(), qsizetype(item.size())).append(']');
+                copied = qsizetype(close) + 2;
+                i = copied - 1;
+                continue;
+            }
         }
         if (inQuotes || (i > from && isNameCharacter(text[std::size_t(i - 1)])))
             continue;
@@ -94,7 +107,8 @@ bool appendExcelText(QByteArray& out, const QByteArray& xml, qsizetype from, qsi
 
 std::optional<QByteArray> withExcelFormulaText(const QByteArray& sheetXml)
 {
-    if (!sheetXml.contains("TRUE()") && !sheetXml.contains("FALSE()") && !sheetXml.contains("WEEKNUM("))
+    if (!sheetXml.contains("TRUE()") && !sheetXml.contains("FALSE()") && !sheetXml.contains("WEEKNUM(") &&
+        !sheetXml.contains("[[#"))
         return std::nullopt;
     QByteArray out;
     out.reserve(sheetXml.size());

@@ -1,7 +1,10 @@
 // Private: saved formulas in Excel's text. The engine writes Excel's TRUE and
 // FALSE in a formula as calls ("VLOOKUP(A2,B:C,2,FALSE())") and WEEKNUM with
 // its default week type ("WEEKNUM(A2,1)"), which Excel reads the same but
-// shows so in its formula bar; they are saved as Excel writes them.
+// shows so in its formula bar; they are saved as Excel writes them. A table's
+// lone special item is written in single brackets ("Sales[#All]"), and its
+// data ("Sales[[#Data]]", how the engine is given a table's bare name) as the
+// bare name.
 #pragma once
 
 #include <QByteArray>
@@ -12,8 +15,9 @@ namespace xl::detail
 {
 
 // The sheet part with `TRUE()` and `FALSE()` in its cells' formulas (`<f>`)
-// written `TRUE` and `FALSE`, and `WEEKNUM(x,1)` written `WEEKNUM(x)`, text in
-// quotes aside; nullopt when none has one.
+// written `TRUE` and `FALSE`, `WEEKNUM(x,1)` written `WEEKNUM(x)`,
+// `Name[[#All]]` written `Name[#All]` and `Name[[#Data]]` written `Name`, text
+// in quotes aside; nullopt when none has one.
 std::optional<QByteArray> withExcelFormulaText(const QByteArray& sheetXml);
 
 } // namespace xl::detail

@@ -23,6 +23,7 @@
 #include "platform/excel/pivot_value_formats.h"
 #include "platform/excel/saved_marks.h"
 #include "platform/excel/sheet_view_flags.h"
+#include "platform/excel/table_formulas.h"
 #include "platform/excel/table_style_properties.h"
 #include "platform/excel/very_hidden_sheets.h"
 #include "platform/excel/workbook_protection.h"
@@ -286,6 +287,7 @@ void mendLoadedPackage(const BookState& book, const QString& path)
         }
     }
     keepTableStyles(book, *package);
+    keepTableFormulas(book, *package);
     keepCenterAcross(book, *package);
     keepVeryHiddenSheets(book, *package);
     keepWorkbookProtection(book, *package);

@@ -1,6 +1,6 @@
-// Saved formulas keep TRUE and FALSE, and WEEKNUM without its default week
-// type, as Excel writes them, not as the engine's calls; text in quotes,
-// other names and other week types keep their words.
+// Saved formulas keep TRUE and FALSE, WEEKNUM without its default week type
+// and tables' lone items, as Excel writes them, not as the engine's calls and
+// brackets; text in quotes, other names and other week types keep their words.
 #include "repair_expectation.h"
 
 #include "platform/excel/formula_text.h"
@@ -33,6 +33,12 @@ const FormulaTextCase kCases[] = {
      "<c r=\"C2\"><f>WEEKNUM(A2,2)+WEEKNUM(A2,11)+MYWEEKNUM(A2,1)&amp;&quot;WEEKNUM(A2,1)&quot;</f></c>",
      nullptr},
     {"OutsideFormulasKept", "<c r=\"A1\" t=\"inlineStr\"><is><t>TRUE()</t></is></c><f/>", nullptr},
+    {"TablesLoneItemsInSingleBrackets",
+     "<c r=\"D1\"><f>ROWS(Sales[[#Data]])+ROWS(Sales[[#All]])+COUNTA(Sales[[#Headers]])</f></c>",
+     "<c r=\"D1\"><f>ROWS(Sales)+ROWS(Sales[#All])+COUNTA(Sales[#Headers])</f></c>"},
+    {"TablesItemsWithColumnsKept",
+     "<c r=\"D1\"><f>SUM(Sales[[#All],[Amount]])+SUM(Sales[[#Data],[Key]:[Amount]])&amp;&quot;Sales[[#Data]]&quot;</f></c>",
+     nullptr},
 };
 
 class FormulaText : public ::testing::TestWithParam<FormulaTextCase>

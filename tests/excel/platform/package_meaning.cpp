@@ -57,11 +57,15 @@ QString builtinFormat(int id)
 }
 
 // Formulas with the optional arguments the engine writes out that Excel takes
-// as its defaults.
+// as its defaults, and a table's data named by its bare name ("Sales[#Data]"
+// is "Sales").
 QString normalFormula(QString formula)
 {
     static const QRegularExpression weeknum(QStringLiteral("(WEEKNUM\\([^(),]*),1\\)"));
+    static const QRegularExpression tableData(QStringLiteral("\\[#Data\\]"),
+                                              QRegularExpression::CaseInsensitiveOption);
     formula.replace(weeknum, QStringLiteral("\\1)"));
+    formula.remove(tableData);
     return formula;
 }
 
