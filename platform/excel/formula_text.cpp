@@ -74,7 +74,8 @@ bool appendExcelText(QByteArray& out, const QByteArray& xml, qsizetype from, qsi
             const std::string_view item = text.substr(std::size_t(i) + 2, close - std::size_t(i) - 2);
             if (close != std::string_view::npos && item.find_first_of("[],") == std::string_view::npos) {
                 out.append(xml.constData() + copied, i - copied);
-                if (QByteArray(item.data(), qsizetype(item.size())).compare("#Data", Qt::CaseInsensitive) != 0)
+                if (QByteArray(item.data(), qsizetype(item.size())).compare("#Data", Qt::CaseInsensitive) !=
+                    0)
                     out.append('[').append(item.data(), qsizetype(item.size())).append(']');
                 copied = qsizetype(close) + 2;
                 i = copied - 1;

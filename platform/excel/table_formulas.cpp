@@ -151,9 +151,9 @@ std::vector<TableReference> tableReferences(const QString& formula, const QStrin
     const qsizetype n = formula.size();
     for (qsizetype i = 0; i < n;) {
         const qsizetype past = partEnd(formula, i);
-        const bool isTable = isWordCharacter(formula[i]) &&
-                             tables.contains(formula.mid(i, past - i), Qt::CaseInsensitive) &&
-                             (past == n || (formula[past] != QLatin1Char('(') && formula[past] != QLatin1Char('!')));
+        const bool isTable =
+            isWordCharacter(formula[i]) && tables.contains(formula.mid(i, past - i), Qt::CaseInsensitive) &&
+            (past == n || (formula[past] != QLatin1Char('(') && formula[past] != QLatin1Char('!')));
         if (!isTable) {
             i = past;
             continue;
@@ -180,7 +180,8 @@ QString engineBrackets(const QString& formula, const TableReference& reference)
     return QString();
 }
 
-void mendSheet(const Reference<css::sheet::XSpreadsheet>& sheet, const QByteArray& xml, const QStringList& tables)
+void mendSheet(const Reference<css::sheet::XSpreadsheet>& sheet, const QByteArray& xml,
+               const QStringList& tables)
 {
     // Shared formulas by their index: the group's other cells name the
     // tables as its first one does.
@@ -240,8 +241,8 @@ void keepTableFormulas(const BookState& book, const ooxml::Package& package)
         const auto xml = package.part(partName);
         if (!xml || !sheets->hasByName(toOU(name)) || !mayNameATable(*xml, tables))
             continue;
-        mendSheet(Reference<css::sheet::XSpreadsheet>(sheets->getByName(toOU(name)), UNO_QUERY_THROW),
-                  *xml, tables);
+        mendSheet(Reference<css::sheet::XSpreadsheet>(sheets->getByName(toOU(name)), UNO_QUERY_THROW), *xml,
+                  tables);
     }
 }
 
