@@ -1098,6 +1098,27 @@ const MemberCase kCases[] = {
                "Probe = Columns(1).FindNext(Range(\"A9\")).Address & \" \" & "
                "Columns(1).FindNext(Range(\"A3\")).Address",
      "$A$3 $A$7", ""},
+    // A date is found as Excel finds it, a Date or its text "m/d/yyyy", by
+    // values or by formulas (the engine's search found no Date and no text
+    // without the leading zeros of its "01/15/2024"); wildcards with "~"
+    // before a character meant as itself; columns first and backwards.
+    {"Find_DatesWildcardsAndOrders",
+     "Range(\"A1:A6\").Value = Application.Transpose(Array(\"Day\", DateSerial(2024, 1, 15), "
+     "DateSerial(2024, 2, 1), \"ab\", \"a*b\", \"axxb\"))\n"
+     "Range(\"C2,C5,E3\").Value = \"x\"\n"
+     "Dim f As Range\n"
+     "Probe = Columns(1).Find(What:=DateSerial(2024, 2, 1), LookIn:=xlValues, LookAt:=xlWhole).Address(0, 0)\n"
+     "Probe = Probe & \" \" & Columns(1).Find(\"1/15/2024\", LookIn:=xlFormulas, LookAt:=xlWhole).Address(0, 0)\n"
+     "Probe = Probe & \" \" & Columns(1).Find(\"a~*b\", LookAt:=xlWhole).Address(0, 0)\n"
+     "Probe = Probe & \" \" & Columns(1).Find(\"a?b\", LookAt:=xlWhole).Address(0, 0)\n"
+     "Probe = Probe & \" \" & Columns(1).Find(\"x*b\").Address(0, 0)\n"
+     "Set f = Range(\"C1:E6\").Find(\"x\", SearchOrder:=xlByColumns)\n"
+     "Probe = Probe & \" \" & f.Address(0, 0) & \" \" & Range(\"C1:E6\").FindNext(f).Address(0, 0)\n"
+     "Set f = Range(\"C1:E6\").Find(\"x\", SearchDirection:=xlPrevious)\n"
+     "Probe = Probe & \" \" & f.Address(0, 0) & \" \" & "
+     "Range(\"C1:E6\").Find(\"x\", After:=f, SearchDirection:=xlPrevious).Address(0, 0)\n"
+     "Probe = Probe & \" \" & (Columns(1).Find(DateSerial(2024, 3, 1)) Is Nothing)",
+     "A3 A2 A5 A5 A6 C2 C5 C5 E3 True", ""},
 };
 
 ORV_MEMBER_SUITE(Members, kCases);

@@ -139,7 +139,9 @@ Private XlC_TickCount As Long
 Private XlC_Log As String
 
 Private XlC_FindWhat
+Private XlC_FindIn
 Private XlC_FindWhole As Boolean
+Private XlC_FindByColumns As Boolean
 Private XlC_FindCase As Boolean
 Private XlC_Sorts As Collection
 Private XlC_ChartTypes As Collection
@@ -6093,26 +6095,44 @@ Private Sub XlC_SetParsed(cell, text As String)
 End Sub
 
 
-' Range.Find, remembering what FindNext looks for. Searched from the start
-' (`target` given: no After, forward), Excel begins after the range's first
-' cell and reaches it last; the engine's search found it first.
-Private Function XlC_Found(what, lookAt, matchCase, target, found)
+' Range.Find(What, After, LookIn, LookAt, SearchOrder, SearchDirection,
+' MatchCase), remembering what FindNext looks for. The search begins after
+' `after` (the range's first cell by default, which is reached last) and goes
+' round; xlValues compares formulas' results, xlFormulas (the default) the
+' formulas. The engine's own Find found no cell of a Date sought, and found
+' the range's first cell first.
+Private Function XlC_Find(target, what, Optional after, Optional lookIn, Optional lookAt, Optional searchOrder, Optional searchDirection, Optional matchCase)
+    Dim backwards As Boolean
     XlC_FindWhat = what
-    XlC_FindWhole = (CStr(lookAt) = "1")
+    XlC_FindIn = xlFormulas
+    If XlC_Given(lookIn) Then XlC_FindIn = lookIn
+    If XlC_Given(lookAt) Then XlC_FindWhole = (lookAt = xlWhole) Else XlC_FindWhole = False
+    If XlC_Given(searchOrder) Then XlC_FindByColumns = (searchOrder = xlByColumns) Else XlC_FindByColumns = False
+    If XlC_Given(searchDirection) Then backwards = (searchDirection = xlPrevious)
     XlC_FindCase = XlC_Flag(matchCase)
-    Set XlC_Found = Nothing
-    If found Is Nothing Then Exit Function
-    Set XlC_Found = found
-    If target Is Nothing Then Exit Function
-    If found.Row = target.Row And found.Column = target.Column Then Set XlC_Found = XlC_FindNext(target, found)
+    If XlC_Given(after) Then
+        Set XlC_Find = XlC_Search(target, after, backwards)
+    Else
+        Set XlC_Find = XlC_Search(target, target.Cells(1, 1), backwards)
+    End If
 End Function
 
-' Range.FindNext: the next match after `after`, row by row, wrapping around.
-' Only the used part of the range is searched (beyond it every cell is empty),
-' by the engine's own search rather than cell by cell.
+' Range.FindNext(After): the next match after `after` (the range's first
+' cell by default), by the criteria of the last Find.
 Private Function XlC_FindNext(target, Optional after)
+    If IsMissing(after) Then
+        Set XlC_FindNext = XlC_Search(target, target.Cells(1, 1), False)
+    Else
+        Set XlC_FindNext = XlC_Search(target, after, False)
+    End If
+End Function
+
+' The match of the remembered criteria after `after`, going round. Only the
+' used part of the range is searched (beyond it every cell is empty), by the
+' engine's own search rather than cell by cell.
+Private Function XlC_Search(target, after, backwards As Boolean)
     Dim sheet, cursor, used, top As Long, left As Long, bottom As Long, right As Long, cells, search, found, at
-    Set XlC_FindNext = Nothing
+    Set XlC_Search = Nothing
     sheet = ThisComponent.Sheets.getByName(target.Worksheet.Name)
     cursor = sheet.createCursor()
     cursor.gotoEndOfUsedArea(False)
@@ -6126,19 +6146,70 @@ Private Function XlC_FindNext(target, Optional after)
     If bottom < top Or right < left Then Exit Function
     cells = sheet.getCellRangeByPosition(left - 1, top - 1, right - 1, bottom - 1)
     search = cells.createSearchDescriptor()
-    search.SearchString = CStr(XlC_FindWhat)
+    search.SearchString = XlC_SoughtPattern()
     search.SearchWords = XlC_FindWhole
     search.SearchCaseSensitive = XlC_FindCase
-    search.SearchByRow = True
-    If Not IsMissing(after) Then
-        If after.Row <= bottom And after.Column <= right Then
-            at = sheet.getCellByPosition(after.Column - 1, after.Row - 1)
-            found = cells.findNext(at, search)
-        End If
+    search.SearchRegularExpression = True
+    search.SearchByRow = Not XlC_FindByColumns
+    search.SearchBackwards = backwards
+    Select Case XlC_FindIn
+        Case xlValues
+            search.SearchType = 1
+        Case xlComments
+            search.SearchType = 2
+        Case Else
+            search.SearchType = 0
+    End Select
+    If after.Row >= top And after.Row <= bottom And after.Column >= left And after.Column <= right Then
+        at = sheet.getCellByPosition(after.Column - 1, after.Row - 1)
+        found = cells.findNext(at, search)
     End If
     If IsNull(found) Or IsEmpty(found) Then found = cells.findFirst(search)
     If IsNull(found) Or IsEmpty(found) Then Exit Function
-    Set XlC_FindNext = target.Worksheet.Cells(found.getCellAddress().Row + 1, found.getCellAddress().Column + 1)
+    Set XlC_Search = target.Worksheet.Cells(found.getCellAddress().Row + 1, found.getCellAddress().Column + 1)
+End Function
+
+' What Find looks for as the engine's search compares it, as a regular
+' expression: Excel's wildcards "*" and "?" (and "~" before one of them or
+' itself for the character). A date (a Date, or a text "m/d/yyyy") is found
+' as a date cell shows it and as the engine writes such a cell's constant,
+' "01/15/2024", which it compares whether LookIn is xlValues or xlFormulas.
+Private Function XlC_SoughtPattern() As String
+    Dim text As String, i As Long, ch As String, out As String, parts
+    text = CStr(XlC_FindWhat)
+    parts = Split(text, "/")
+    If UBound(parts) = 2 Then
+        If XlC_IsDigits(parts(0), 1, 2) And XlC_IsDigits(parts(1), 1, 2) And XlC_IsDigits(parts(2), 4, 4) Then
+            XlC_SoughtPattern = "0?" & CInt(parts(0)) & "/0?" & CInt(parts(1)) & "/" & parts(2)
+            Exit Function
+        End If
+    End If
+    For i = 1 To Len(text)
+        ch = Mid(text, i, 1)
+        If ch = "~" And InStr("*?~", Mid(text, i + 1, 1)) > 0 And i < Len(text) Then
+            i = i + 1
+            out = out & "\" & Mid(text, i, 1)
+        ElseIf ch = "*" Then
+            out = out & ".*"
+        ElseIf ch = "?" Then
+            out = out & "."
+        ElseIf InStr("\^$.|+()[]{}", ch) > 0 Then
+            out = out & "\" & ch
+        Else
+            out = out & ch
+        End If
+    Next i
+    XlC_SoughtPattern = out
+End Function
+
+' Whether `text` is `least` to `most` digits.
+Private Function XlC_IsDigits(text, least As Long, most As Long) As Boolean
+    Dim i As Long
+    If Len(text) < least Or Len(text) > most Then Exit Function
+    For i = 1 To Len(text)
+        If InStr("0123456789", Mid(text, i, 1)) = 0 Then Exit Function
+    Next i
+    XlC_IsDigits = True
 End Function
 
 ' ---- Worksheet.Sort -----------------------------------------------------------

@@ -735,7 +735,8 @@ int writeBracketRange(RewriteContext& c, const TokenSite& at)
     return at.k;
 }
 
-// R.Find(...) remembers its criteria for R.FindNext(after), which the engine lacks;
+// R.Find(...) searches as Excel does and remembers its criteria for
+// R.FindNext(after), which the engine lacks;
 // R.TextToColumns ... runs in the compatibility module.
 void writeFindAndTextToColumns(RewriteContext& c, const Statement& s)
 {
@@ -755,17 +756,12 @@ void writeFindAndTextToColumns(RewriteContext& c, const Statement& s)
         const int end = c.isOp(s, k + 1, "(") ? c.closeParen(s, k + 1) : c.size(s);
         const auto args = c.arguments(s, k + 1, end);
         if (find) {
-            const QString lookAt = args.get(QStringLiteral("LookAt"), 3);
-            const QString matchCase = args.get(QStringLiteral("MatchCase"), 6);
-            // Without After (or a backward search) Excel begins after the range's first cell.
-            const bool fromFirst = args.get(QStringLiteral("After"), 1).isEmpty() &&
-                                   args.get(QStringLiteral("SearchDirection"), 5).isEmpty();
-            c.out(s, start).prepend(QStringLiteral("XlC_Found(%1, %2, %3, %4, ")
-                                        .arg(args.get(QStringLiteral("What"), 0),
-                                             lookAt.isEmpty() ? QStringLiteral("2") : lookAt,
-                                             matchCase.isEmpty() ? QStringLiteral("False") : matchCase,
-                                             fromFirst ? object : QStringLiteral("Nothing")));
-            c.out(s, end - 1) += QStringLiteral(")");
+            const QStringList values = args.inOrder(
+                {QStringLiteral("What"), QStringLiteral("After"), QStringLiteral("LookIn"),
+                 QStringLiteral("LookAt"), QStringLiteral("SearchOrder"), QStringLiteral("SearchDirection"),
+                 QStringLiteral("MatchCase")});
+            c.replace(s, start, end,
+                      QStringLiteral("XlC_Find(%1, %2)").arg(object, values.join(QStringLiteral(", "))));
             c.note(QStringLiteral("Range.Find"));
             k = end - 1;
             continue;
