@@ -756,10 +756,10 @@ void writeFindAndTextToColumns(RewriteContext& c, const Statement& s)
         const int end = c.isOp(s, k + 1, "(") ? c.closeParen(s, k + 1) : c.size(s);
         const auto args = c.arguments(s, k + 1, end);
         if (find) {
-            const QStringList values = args.inOrder(
-                {QStringLiteral("What"), QStringLiteral("After"), QStringLiteral("LookIn"),
-                 QStringLiteral("LookAt"), QStringLiteral("SearchOrder"), QStringLiteral("SearchDirection"),
-                 QStringLiteral("MatchCase")});
+            const QStringList values =
+                args.inOrder({QStringLiteral("What"), QStringLiteral("After"), QStringLiteral("LookIn"),
+                              QStringLiteral("LookAt"), QStringLiteral("SearchOrder"),
+                              QStringLiteral("SearchDirection"), QStringLiteral("MatchCase")});
             c.replace(s, start, end,
                       QStringLiteral("XlC_Find(%1, %2)").arg(object, values.join(QStringLiteral(", "))));
             c.note(QStringLiteral("Range.Find"));
