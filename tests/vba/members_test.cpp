@@ -1101,7 +1101,8 @@ const MemberCase kCases[] = {
     // A date is found as Excel finds it, a Date or its text "m/d/yyyy", by
     // values or by formulas (the engine's search found no Date and no text
     // without the leading zeros of its "01/15/2024"); wildcards with "~"
-    // before a character meant as itself; columns first and backwards.
+    // before a character meant as itself; columns first and backwards. The
+    // text function of the same name stays itself.
     {"Find_DatesWildcardsAndOrders",
      "Range(\"A1:A6\").Value = Application.Transpose(Array(\"Day\", DateSerial(2024, 1, 15), "
      "DateSerial(2024, 2, 1), \"ab\", \"a*b\", \"axxb\"))\n"
@@ -1117,8 +1118,9 @@ const MemberCase kCases[] = {
      "Set f = Range(\"C1:E6\").Find(\"x\", SearchDirection:=xlPrevious)\n"
      "Probe = Probe & \" \" & f.Address(0, 0) & \" \" & "
      "Range(\"C1:E6\").Find(\"x\", After:=f, SearchDirection:=xlPrevious).Address(0, 0)\n"
-     "Probe = Probe & \" \" & (Columns(1).Find(DateSerial(2024, 3, 1)) Is Nothing)",
-     "A3 A2 A5 A5 A6 C2 C5 C5 E3 True", ""},
+     "Probe = Probe & \" \" & (Columns(1).Find(DateSerial(2024, 3, 1)) Is Nothing)\n"
+     "Probe = Probe & \" \" & WorksheetFunction.Find(\"x\", \"axb\") & Application.Find(\"b\", \"ab\")",
+     "A3 A2 A5 A5 A6 C2 C5 C5 E3 True 22", ""},
 };
 
 ORV_MEMBER_SUITE(Members, kCases);

@@ -753,6 +753,11 @@ void writeFindAndTextToColumns(RewriteContext& c, const Statement& s)
             continue;
         const int start = owner->start;
         const QString& object = owner->object;
+        // WorksheetFunction.Find and Application.Find: the text function.
+        if (find && (object.endsWith(QLatin1String("WorksheetFunction"), Qt::CaseInsensitive) ||
+                     object.compare(QLatin1String("Application"), Qt::CaseInsensitive) == 0 ||
+                     c.isWorksheetFunctionName(s.procedure, object)))
+            continue;
         const int end = c.isOp(s, k + 1, "(") ? c.closeParen(s, k + 1) : c.size(s);
         const auto args = c.arguments(s, k + 1, end);
         if (find) {
