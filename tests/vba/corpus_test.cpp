@@ -3,8 +3,9 @@
 // workbook and checks of the saved result (Basic expressions evaluated on the
 // reopened file, see check_support.bas). Every case runs through
 // Application.Run; a case is correct when the run succeeds and every check
-// holds, a reported failure when the run fails with a message, and a silent
-// wrong result when the run succeeds but a check fails (never allowed).
+// holds, a reported failure when the run fails with a message (allowed only
+// where its header expects that failure), and a silent wrong result when the
+// run succeeds but a check fails (never allowed).
 #include "support/engine_environment.h"
 
 #include "platform/excel/excel_error.h"
@@ -199,6 +200,10 @@ TEST_F(Corpus, MacrosLeaveTheWorkbookAsExcelWould)
                 EXPECT_TRUE(result.detail.contains(c.expectedFailure, Qt::CaseInsensitive))
                     << "the failure names " << c.expectedFailure.toStdString() << ": "
                     << result.detail.toStdString();
+            } else {
+                // The pass rate alone let a macro that ran before fail unnoticed.
+                ADD_FAILURE() << "failed where Excel succeeds (no 'Expect failure'): "
+                              << result.detail.toStdString();
             }
             break;
         case Outcome::SilentWrong:

@@ -34,6 +34,7 @@ using orv::test::MemberCase;
     "Set co = ActiveSheet.ChartObjects.Add(10, 20, 300, 200)\n"
 
 const MemberCase kCases[] = {
+    {"TmpProbe0", "Dim shp As Object\nSet shp = ActiveSheet.Shapes.AddChart2(201, xlColumnClustered, 250, 20, 450, 260)\nProbe = TypeName(shp)\n", "x", ""},
     // The accounting format the macros of reports write, saved as Excel spells it ("$" and "-" quoted,
     // the bracket escaped: the engine wrote `_(\\$* \\-??_)`), and a date's cells by Excel's built-in id.
     {"NumberFormat_AccountingSavedAsExcelSpellsIt",
@@ -370,6 +371,25 @@ const MemberCase kCases[] = {
      "2 True False -4142",
      "InStr(DxfText(), \"<u\") > 0 And InStr(DxfText(), \"<strike\") > 0 And "
      "InStr(DxfText(), \"FFFF0000\") > 0 And InStr(DxfText(), \"FFFFFF00\") > 0"},
+    // A text rule reads its text and comparison back, by the range's rules
+    // and by a variable; each read went through a cell's Text before (a
+    // compile error, and "Property or method not found: Text").
+    {"FormatCondition_TextRuleReadsItsText",
+     "Range(\"A1:A3\").Value = Application.Transpose(Array(\"apple\", \"pear\", \"pineapple\"))\n"
+     "Range(\"A1:A3\").FormatConditions.Add Type:=xlTextString, String:=\"app\", TextOperator:=xlContains\n"
+     "Dim fc As Object\n"
+     "Set fc = Range(\"A1:A3\").FormatConditions.Add(Type:=xlTextString, String:=\"say \"\"hi\"\"\", "
+     "TextOperator:=xlEndsWith)\n"
+     "Probe = Range(\"A1:A3\").FormatConditions(1).Text & \" \" & Range(\"A1:A3\").FormatConditions(1).TextOperator & "
+     "\" \" & fc.Text & \" \" & fc.TextOperator & \" \" & Range(\"A1\").Characters(2, 3).Text",
+     "app 0 say \"hi\" 3 ppl", ""},
+    // The shape Shapes.AddChart2 gives has its chart (the layer's is the
+    // chart's ChartObject, which has no Type: "Property or method not found").
+    {"Shape_OfAddChart2HasItsChart",
+     "Dim shp As Shape\n"
+     "Set shp = ActiveSheet.Shapes.AddChart2(201, xlLine, 200, 10, 300, 200)\n"
+     "Probe = shp.HasChart & \" \" & shp.Chart.ChartType & \" \" & ActiveSheet.Shapes(1).HasChart",
+     "True 4 True", ""},
     {"FormatCondition_FontDoubleUnderline",
      NUMBERS "With Range(\"A1:A6\").FormatConditions.Add(xlCellValue, xlLess, \"2\")\n"
              "    .Font.Underline = xlUnderlineStyleDouble\n    .Font.Italic = True\n"

@@ -67,6 +67,20 @@ Public Property Get Formula2() As String
     Formula2 = "=" & mEntry.Formula2
 End Property
 
+' A text rule's text, and its comparison: xlContains 0, xlDoesNotContain 1,
+' xlBeginsWith 2, xlEndsWith 3.
+Public Property Get Text() As String
+    Dim quoted As String
+    If Kind() <> 9 Then Err.Raise 1004, , "FormatCondition.Text belongs to rules on the cells' text"
+    quoted = mEntry.Formula1
+    Text = Replace(Mid(quoted, 2, Len(quoted) - 2), Chr(34) & Chr(34), Chr(34))
+End Property
+
+Public Property Get TextOperator() As Long
+    If Kind() <> 9 Then Err.Raise 1004, , "FormatCondition.TextOperator belongs to rules on the cells' text"
+    TextOperator = Array(2, 3, 0, 1)(Op() - 20)
+End Property
+
 Private Sub ApplyTop(bottom As Boolean, percent As Boolean)
     If bottom Then
         If percent Then mEntry.Operator = com.sun.star.sheet.ConditionFormatOperator.BOTTOM_N_PERCENT Else mEntry.Operator = com.sun.star.sheet.ConditionFormatOperator.BOTTOM_N_ELEMENTS

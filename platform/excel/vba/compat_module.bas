@@ -3487,13 +3487,14 @@ Private Sub XlC_NameChart(chart, name)
     XlC_Note "OrvChartName:" & XlC_ChartShape(chart).PersistName, CStr(name)
 End Sub
 
-' Shape.HasChart and Shape.Chart: a chart's shape is its ChartObject's.
+' Shape.HasChart and Shape.Chart: a chart's shape is its ChartObject's. The
+' shape of Shapes.AddChart2 is the chart's ChartObject here.
 Private Function XlC_HasChart(shape) As Boolean
-    XlC_HasChart = (shape.Type = 3)
+    If TypeName(shape) = "ChartObject" Then XlC_HasChart = True Else XlC_HasChart = (shape.Type = 3)
 End Function
 
 Private Function XlC_ShapeChart(shape)
-    If shape.Type <> 3 Then Err.Raise 1004, , "Shape.Chart: the shape '" & shape.Name & "' holds no chart"
+    If Not XlC_HasChart(shape) Then Err.Raise 1004, , "Shape.Chart: the shape '" & shape.Name & "' holds no chart"
     Set XlC_ShapeChart = shape.Parent.ChartObjects(shape.Name).Chart
 End Function
 

@@ -513,14 +513,22 @@ int writeAddressFlags(RewriteContext& c, const TokenSite& at)
     return at.k;
 }
 
-// Titles, comments and text frames have a Text of their own, never an error cell's.
+// Titles, comments, text frames and text rules of conditional formats have a
+// Text of their own, never an error cell's: the owner a word of theirs, a
+// call of one (Characters(1, 3), FormatConditions(1)) or a rule's variable.
 bool isTextOfNonRange(const RewriteContext& c, const Statement& s, int owner)
 {
     if (owner < 0 || owner >= c.size(s))
         return false;
+    if (c.isOp(s, owner, ")")) {
+        const int name = c.openParen(s, owner) - 1;
+        return name >= 0 && (isTextOfNonRange(c, s, name) || c.isWord(s, name, "FormatConditions"));
+    }
     const Token& t = c.tok(s, owner);
     return t.is("ChartTitle") || t.is("AxisTitle") || t.is("Comment") || t.is("Characters") ||
-           t.is("TextFrame") || t.is("TextFrame2") || t.is("TextRange") || t.is("DataLabel");
+           t.is("TextFrame") || t.is("TextFrame2") || t.is("TextRange") || t.is("DataLabel") ||
+           (t.kind == TokenKind::Identifier && !c.isOp(s, owner - 1, ".") &&
+            c.isConditionRuleName(s.procedure, t.text));
 }
 
 bool matchesTextRead(const RewriteContext& c, const TokenSite& at)
