@@ -53,6 +53,8 @@ bool appendExcelText(QByteArray& out, const QByteArray& xml, qsizetype from, qsi
     static constexpr std::string_view weeknum = "WEEKNUM(";
     static constexpr std::string_view quote = "&quot;";
     static constexpr std::string_view loneItem = "[[#";
+    static constexpr std::string_view futureFunction = "_xlfn.";
+    static constexpr std::string_view worksheetFunction = "_xlws.";
     const std::string_view text(xml.constData(), std::size_t(to));
     // The default week types to leave out, by where they begin (their ",").
     std::map<qsizetype, qsizetype> dropped;
@@ -84,6 +86,23 @@ bool appendExcelText(QByteArray& out, const QByteArray& xml, qsizetype from, qsi
         }
         if (inQuotes || (i > from && isNameCharacter(text[std::size_t(i - 1)])))
             continue;
+        if (text.substr(std::size_t(i)).starts_with(futureFunction)) {
+            // Excel's newer functions the engine lacks, whose names (after
+            // "_xlfn." and "_xlws.") it writes in lower case.
+            qsizetype name = i + qsizetype(futureFunction.size());
+            if (text.substr(std::size_t(name)).starts_with(worksheetFunction))
+                name += qsizetype(worksheetFunction.size());
+            qsizetype end = name;
+            while (end < to && isNameCharacter(text[std::size_t(end)]))
+                ++end;
+            const QByteArray written = xml.mid(name, end - name);
+            if (written != written.toUpper()) {
+                out.append(xml.constData() + copied, name - copied).append(written.toUpper());
+                copied = end;
+            }
+            i = end - 1;
+            continue;
+        }
         for (const std::string_view call : calls) {
             if (!text.substr(std::size_t(i)).starts_with(call))
                 continue;
@@ -109,7 +128,7 @@ bool appendExcelText(QByteArray& out, const QByteArray& xml, qsizetype from, qsi
 std::optional<QByteArray> withExcelFormulaText(const QByteArray& sheetXml)
 {
     if (!sheetXml.contains("TRUE()") && !sheetXml.contains("FALSE()") && !sheetXml.contains("WEEKNUM(") &&
-        !sheetXml.contains("[[#"))
+        !sheetXml.contains("[[#") && !sheetXml.contains("_xlfn."))
         return std::nullopt;
     QByteArray out;
     out.reserve(sheetXml.size());

@@ -4,7 +4,8 @@
 // shows so in its formula bar; they are saved as Excel writes them. A table's
 // lone special item is written in single brackets ("Sales[#All]"), and its
 // data ("Sales[[#Data]]", how the engine is given a table's bare name) as the
-// bare name.
+// bare name. Excel's newer functions the engine lacks ("_xlfn.XLOOKUP") keep
+// their names in upper case, which the engine wrote in lower case.
 #pragma once
 
 #include <QByteArray>

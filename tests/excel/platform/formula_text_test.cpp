@@ -36,6 +36,11 @@ const FormulaTextCase kCases[] = {
     {"TablesLoneItemsInSingleBrackets",
      "<c r=\"D1\"><f>ROWS(Sales[[#Data]])+ROWS(Sales[[#All]])+COUNTA(Sales[[#Headers]])</f></c>",
      "<c r=\"D1\"><f>ROWS(Sales)+ROWS(Sales[#All])+COUNTA(Sales[#Headers])</f></c>"},
+    {"NewerFunctionsInUpperCase",
+     "<c r=\"D1\"><f>_xlfn.xlookup(\"b\",A2:A4,B2:B4)+_xlfn._xlws.sort(A1:A2)&amp;&quot;_xlfn.x&quot;</f></c>"
+     "<c r=\"D2\"><f>_xlfn.CONCAT(A1,A2)</f></c>",
+     "<c r=\"D1\"><f>_xlfn.XLOOKUP(\"b\",A2:A4,B2:B4)+_xlfn._xlws.SORT(A1:A2)&amp;&quot;_xlfn.x&quot;</f></c>"
+     "<c r=\"D2\"><f>_xlfn.CONCAT(A1,A2)</f></c>"},
     {"TablesItemsWithColumnsKept",
      "<c r=\"D1\"><f>SUM(Sales[[#All],[Amount]])+SUM(Sales[[#Data],[Key]:[Amount]])&amp;&quot;Sales[[#Data]]&quot;</f></c>",
      nullptr},
