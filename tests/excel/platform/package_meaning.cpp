@@ -2,6 +2,7 @@
 
 #include "platform/excel/format_spellings.h"
 #include "platform/excel/ooxml/package.h"
+#include "platform/excel/sheet_tab_colors.h"
 
 #include <QRegularExpression>
 #include <QXmlStreamReader>
@@ -368,6 +369,9 @@ void readSheet(const Package& package, const QString& sheet, const QString& part
     const auto xml = package.part(part);
     if (!xml)
         return;
+    // A tab's colour as it shows, whether the file names it or the theme's.
+    if (const auto tab = xl::detail::tabColorIn(package, *xml))
+        out.insert(sheet + QStringLiteral(" tab"), QString::number(*tab, 16).rightJustified(6, u'0').toUpper());
     const auto rels = package.relationships(part);
     struct Shared {
         QString formula;
@@ -455,6 +459,23 @@ void readSheet(const Package& package, const QString& sheet, const QString& part
                 out.insert(
                     sheet + QStringLiteral(" outline"),
                     QStringLiteral("below=%1 right=%2").arg(!off("summaryBelow")).arg(!off("summaryRight")));
+        } else if (name == QLatin1String("sheetProtection") &&
+                   (attr(r, "sheet") == QLatin1String("1") || attr(r, "sheet") == QLatin1String("true"))) {
+            // What the protection locks (each flag by its default) and its password's hash.
+            static const std::pair<const char*, bool> flags[] = {
+                {"objects", false},         {"scenarios", false},      {"formatCells", true},
+                {"formatColumns", true},    {"formatRows", true},      {"insertColumns", true},
+                {"insertRows", true},       {"insertHyperlinks", true}, {"deleteColumns", true},
+                {"deleteRows", true},       {"selectLockedCells", false}, {"sort", true},
+                {"autoFilter", true},       {"pivotTables", true},     {"selectUnlockedCells", false}};
+            QString locks;
+            for (const auto& [flag, byDefault] : flags) {
+                const QString value = attr(r, flag);
+                const bool on = value.isEmpty() ? byDefault : value == QLatin1String("1") || value == QLatin1String("true");
+                locks += QLatin1Char(on ? '1' : '0');
+            }
+            out.insert(sheet + QStringLiteral(" protection"),
+                       QStringLiteral("%1 password=%2%3").arg(locks, attr(r, "password"), attr(r, "hashValue")));
         } else if (name == QLatin1String("pane")) {
             out.insert(sheet + QStringLiteral(" pane"),
                        QStringLiteral("x=%1 y=%2 %3 %4")

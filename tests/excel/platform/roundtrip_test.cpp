@@ -476,3 +476,47 @@ TEST_F(RoundTripFeatures, PivotHeaderKeptAcrossSaves)
 }
 
 } // namespace
+
+// A sheet protected without a password is mended on load as the others are
+// (the engine refused every change there silently: the stored 169864 came
+// back as a date), and stays protected with what it allows; one protected
+// with a password keeps it.
+TEST_F(RoundTripFeatures, ProtectedSheetsMendedAndStillProtected)
+{
+    const struct {
+        const char* name;
+        const char* protection;
+        bool mended;
+    } cases[] = {
+        {"plain", "<sheetProtection sheet=\"1\" formatColumns=\"0\" objects=\"1\" scenarios=\"1\"/>", true},
+        {"password", "<sheetProtection password=\"CC3D\" sheet=\"1\" objects=\"1\" scenarios=\"1\"/>", false},
+    };
+    for (const auto& c : cases) {
+        const QString file = path(QStringLiteral("%1.xlsx").arg(QLatin1String(c.name)));
+        QFile::copy(copyOf(QStringLiteral("roundtrip_features.xlsx")), file);
+        editParts(file, {{QStringLiteral("xl/worksheets/sheet1.xml"), [&](QByteArray& xml) {
+                              xml.insert(xml.indexOf("</sheetData>") + 12, c.protection);
+                          }}});
+        const QStringList differences = saveWithoutChange(file);
+        if (c.mended)
+            EXPECT_TRUE(differences.isEmpty()) << c.name << ":\n" << differences.join(u'\n').toStdString();
+        else
+            EXPECT_TRUE(differences.join(u'\n').contains(QStringLiteral("Data!B2: format=general")))
+                << c.name << ":\n" << differences.join(u'\n').toStdString();
+        EXPECT_TRUE(orv::test::package_meaning(file).value(QStringLiteral("Data protection")).startsWith(
+            QStringLiteral("1")))
+            << c.name;
+
+        auto app = engine();
+        auto book = app.workbooks().open(file);
+        book.vbProject().vbComponents().add().codeModule().addFromString(QStringLiteral(
+            "Function Change()\n    Change = Worksheets(\"Data\").ProtectContents\n"
+            "    On Error Resume Next\n    Worksheets(\"Data\").Range(\"A2\").Value = \"z\"\n"
+            "    Change = Change & \" \" & Err.Number & \" \" & Worksheets(\"Data\").Range(\"A2\").Value\n"
+            "End Function\n"));
+        EXPECT_EQ(app.run(QStringLiteral("'%1'!Change").arg(book.name())).toString(),
+                  QStringLiteral("True 1004 a"))
+            << c.name;
+        book.close(false);
+    }
+}

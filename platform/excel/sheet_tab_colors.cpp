@@ -1,0 +1,139 @@
+#include "platform/excel/sheet_tab_colors.h"
+
+#include "platform/excel/ooxml/cell_scan.h"
+#include "platform/excel/ooxml/package.h"
+#include "platform/excel/range_format.h"
+#include "platform/excel/uno_bridge.h"
+#include "platform/excel/workbook_theme.h"
+
+#include <QXmlStreamReader>
+
+#include <com/sun/star/beans/XPropertySet.hpp>
+#include <com/sun/star/container/XNameAccess.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace xl::detail
+{
+
+namespace
+{
+
+double hueToLevel(double p, double q, double h)
+{
+    if (h < 0)
+        h += 1;
+    if (h > 1)
+        h -= 1;
+    if (h < 1.0 / 6)
+        return p + (q - p) * 6 * h;
+    if (h < 0.5)
+        return q;
+    if (h < 2.0 / 3)
+        return p + (q - p) * (2.0 / 3 - h) * 6;
+    return p;
+}
+
+// Excel's tint of a colour: its lightness moved towards black (below 0) or
+// white (above 0) by that share.
+int tinted(int rgb, double tint)
+{
+    const double r = ((rgb >> 16) & 255) / 255.0, g = ((rgb >> 8) & 255) / 255.0, b = (rgb & 255) / 255.0;
+    const double high = std::max({r, g, b}), low = std::min({r, g, b});
+    double h = 0, s = 0, l = (high + low) / 2;
+    const double d = high - low;
+    if (d > 0) {
+        s = l > 0.5 ? d / (2 - high - low) : d / (high + low);
+        if (high == r)
+            h = (g - b) / d + (g < b ? 6 : 0);
+        else if (high == g)
+            h = (b - r) / d + 2;
+        else
+            h = (r - g) / d + 4;
+        h /= 6;
+    }
+    l = tint < 0 ? l * (1 + tint) : l * (1 - tint) + tint;
+    double rr = l, gg = l, bb = l;
+    if (s > 0) {
+        const double q = l < 0.5 ? l * (1 + s) : l + s - l * s;
+        const double p = 2 * l - q;
+        rr = hueToLevel(p, q, h + 1.0 / 3);
+        gg = hueToLevel(p, q, h);
+        bb = hueToLevel(p, q, h - 1.0 / 3);
+    }
+    const auto level = [](double v) { return int(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
+    return (level(rr) << 16) | (level(gg) << 8) | level(bb);
+}
+
+int fromVbaColor(int color)
+{
+    return ((color & 255) << 16) | (color & 0xFF00) | ((color >> 16) & 255);
+}
+
+} // namespace
+
+std::optional<int> tabColorOf(const QByteArray& sheetXml, const QStringList& themeColors)
+{
+    const qsizetype at = sheetXml.indexOf("<tabColor");
+    if (at < 0 || at > ooxml::dataStart(sheetXml))
+        return std::nullopt;
+    QXmlStreamReader xml(sheetXml.mid(at, sheetXml.indexOf('>', at) + 1 - at));
+    if (!xml.readNextStartElement())
+        return std::nullopt;
+    const auto a = xml.attributes();
+    bool ok = false;
+    if (a.hasAttribute(QLatin1String("rgb"))) {
+        const int argb = int(a.value(QLatin1String("rgb")).toUInt(&ok, 16));
+        return ok ? std::optional<int>(argb & 0xFFFFFF) : std::nullopt;
+    }
+    if (a.hasAttribute(QLatin1String("theme"))) {
+        // The file's theme numbers have light 1 and dark 1 (and light 2 and
+        // dark 2) the other way round from ThemeColor.
+        int index = a.value(QLatin1String("theme")).toInt(&ok);
+        if (!ok || index < 0 || index >= themeColors.size())
+            return std::nullopt;
+        if (index < 4)
+            index ^= 1;
+        const int rgb = int(themeColors[index].toUInt(&ok, 16));
+        if (!ok)
+            return std::nullopt;
+        const double tint = a.value(QLatin1String("tint")).toDouble();
+        return tint == 0 ? rgb : tinted(rgb, tint);
+    }
+    if (a.hasAttribute(QLatin1String("indexed"))) {
+        // 0 to 7 repeat the palette's first eight; 64 and above are the system's.
+        const int index = a.value(QLatin1String("indexed")).toInt(&ok);
+        if (!ok || index < 0 || index > 63)
+            return std::nullopt;
+        return fromVbaColor(paletteColor(index < 8 ? index + 1 : index - 7));
+    }
+    return std::nullopt;
+}
+
+std::optional<int> tabColorIn(const ooxml::Package& package, const QByteArray& sheetXml)
+{
+    if (!sheetXml.left(ooxml::dataStart(sheetXml)).contains("<tabColor"))
+        return std::nullopt;
+    return tabColorOf(sheetXml, themeOf(package).colors);
+}
+
+void keepTabColors(const BookState& book, const ooxml::Package& package)
+{
+    const Reference<css::container::XNameAccess> sheets(book.document->getSheets(), UNO_QUERY_THROW);
+    for (const auto& [name, partName] : package.sheets()) {
+        const auto xml = package.part(partName);
+        if (!xml || !sheets->hasByName(toOU(name)))
+            continue;
+        const auto color = tabColorIn(package, *xml);
+        if (!color)
+            continue;
+        Reference<css::beans::XPropertySet> sheet(sheets->getByName(toOU(name)), UNO_QUERY_THROW);
+        sal_Int32 shown = -1;
+        sheet->getPropertyValue(OUString("TabColor")) >>= shown;
+        if (shown == -1)
+            sheet->setPropertyValue(OUString("TabColor"), Any(sal_Int32(*color)));
+    }
+}
+
+} // namespace xl::detail
