@@ -1,6 +1,7 @@
 #include "platform/excel/package_repair.h"
 
 #include "platform/excel/autofilter_repair.h"
+#include "platform/excel/cell_style_names.h"
 #include "platform/excel/center_across.h"
 #include "platform/excel/chart_fonts.h"
 #include "platform/excel/chart_series_names.h"
@@ -361,6 +362,10 @@ void repairSavedPackage(const BookState& book, const QString& path)
     }
     changed = writeTableTotals(book, *package) || changed;
     if (auto repaired = conditionFontsAsSet(book, *package)) {
+        package->replace(QStringLiteral("xl/styles.xml"), *repaired);
+        changed = true;
+    }
+    if (auto repaired = withExcelStyleNames(package->part(QStringLiteral("xl/styles.xml")).value_or(QByteArray()))) {
         package->replace(QStringLiteral("xl/styles.xml"), *repaired);
         changed = true;
     }

@@ -3799,8 +3799,10 @@ End Sub
 ' Range.Style (read): the first cell's style by Excel's name.
 Private Function XlC_StyleNameOf(target) As String
     XlC_StyleNameOf = XlC_Uno(target.Cells(1, 1)).CellStyle
-    ' A cell the engine never styled reads no style at all.
+    ' A cell the engine never styled reads no style at all; Excel's built-in
+    ' styles of a loaded file the engine named apart from its own.
     If XlC_StyleNameOf = "Default" Or XlC_StyleNameOf = "" Then XlC_StyleNameOf = "Normal"
+    If Left(XlC_StyleNameOf, 15) = "Excel Built-in " Then XlC_StyleNameOf = Mid(XlC_StyleNameOf, 16)
 End Function
 
 ' Range.Insert without Shift: whole columns move right, as in Excel (the

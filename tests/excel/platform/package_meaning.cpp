@@ -213,6 +213,8 @@ Styles readStyles(const Package& package, const Theme& theme)
     }
     QMap<int, QString> formats;
     QStringList fonts, fills, borders;
+    QMap<int, QString> styleNames; // by cellStyleXfs index
+    QList<int> styleOfXf;
     QString list;
     QXmlStreamReader r(*xml);
     while (!r.atEnd()) {
@@ -235,7 +237,12 @@ Styles readStyles(const Package& package, const Theme& theme)
             borders << describeStyleElement(r, theme);
         else if (name == QLatin1String("dxf"))
             styles.dxfs << describeStyleElement(r, theme);
+        else if (name == QLatin1String("cellStyle"))
+            styleNames.insert(attr(r, "xfId").toInt(), attr(r, "builtinId").isEmpty()
+                                                           ? attr(r, "name")
+                                                           : QStringLiteral("builtin ") + attr(r, "builtinId"));
         else if (name == QLatin1String("xf") && list == QLatin1String("cellXfs")) {
+            styleOfXf << attr(r, "xfId").toInt();
             const int format = attr(r, "numFmtId").toInt();
             QString text =
                 QStringLiteral("format=%1;font=%2;fill=%3;border=%4")
@@ -260,6 +267,12 @@ Styles readStyles(const Package& package, const Theme& theme)
             styles.xfs << text;
         }
     }
+    // The cell style each format is of: a built-in one by its number (its name
+    // is the user's language's), another by its name; Normal is left out.
+    for (qsizetype i = 0; i < styles.xfs.size(); ++i)
+        if (const QString style = styleNames.value(styleOfXf.value(i));
+            !style.isEmpty() && style != QLatin1String("builtin 0"))
+            styles.xfs[i] += QStringLiteral(";style=") + style;
     return styles;
 }
 

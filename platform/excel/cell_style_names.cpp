@@ -1,0 +1,90 @@
+#include "platform/excel/cell_style_names.h"
+
+#include <QMap>
+#include <QRegularExpression>
+#include <QString>
+
+namespace xl::detail
+{
+
+namespace
+{
+
+// Excel's built-in cell styles by name, with their numbers.
+const QMap<QString, int>& builtInStyles()
+{
+    static const QMap<QString, int> styles = [] {
+        QMap<QString, int> s = {{QStringLiteral("Normal"), 0},
+                                {QStringLiteral("Comma"), 3},
+                                {QStringLiteral("Currency"), 4},
+                                {QStringLiteral("Percent"), 5},
+                                {QStringLiteral("Comma [0]"), 6},
+                                {QStringLiteral("Currency [0]"), 7},
+                                {QStringLiteral("Hyperlink"), 8},
+                                {QStringLiteral("Followed Hyperlink"), 9},
+                                {QStringLiteral("Note"), 10},
+                                {QStringLiteral("Warning Text"), 11},
+                                {QStringLiteral("Title"), 15},
+                                {QStringLiteral("Heading 1"), 16},
+                                {QStringLiteral("Heading 2"), 17},
+                                {QStringLiteral("Heading 3"), 18},
+                                {QStringLiteral("Heading 4"), 19},
+                                {QStringLiteral("Input"), 20},
+                                {QStringLiteral("Output"), 21},
+                                {QStringLiteral("Calculation"), 22},
+                                {QStringLiteral("Check Cell"), 23},
+                                {QStringLiteral("Linked Cell"), 24},
+                                {QStringLiteral("Total"), 25},
+                                {QStringLiteral("Good"), 26},
+                                {QStringLiteral("Bad"), 27},
+                                {QStringLiteral("Neutral"), 28},
+                                {QStringLiteral("Explanatory Text"), 53}};
+        // Accent1 29, 20% - Accent1 30, 40% - Accent1 31, 60% - Accent1 32, Accent2 33, …
+        for (int accent = 1; accent <= 6; ++accent) {
+            const int first = 29 + (accent - 1) * 4;
+            s.insert(QStringLiteral("Accent%1").arg(accent), first);
+            for (int share = 1; share <= 3; ++share)
+                s.insert(QStringLiteral("%1% - Accent%2").arg(share * 20).arg(accent), first + share);
+        }
+        return s;
+    }();
+    return styles;
+}
+
+} // namespace
+
+std::optional<QByteArray> withExcelStyleNames(const QByteArray& stylesXml)
+{
+    static constexpr const char* prefix = "Excel Built-in ";
+    if (!stylesXml.contains(prefix))
+        return std::nullopt;
+    static const QRegularExpression cellStyle(QStringLiteral("<cellStyle\\b[^>]*>"));
+    static const QRegularExpression named(QStringLiteral("\\bname=\"([^\"]*)\""));
+    QString xml = QString::fromUtf8(stylesXml);
+    QStringList names;
+    for (auto it = cellStyle.globalMatch(xml); it.hasNext();)
+        names << named.match(it.next().captured()).captured(1);
+    QString out;
+    qsizetype copied = 0;
+    for (auto it = cellStyle.globalMatch(xml); it.hasNext();) {
+        const auto m = it.next();
+        const auto name = named.match(m.captured());
+        const QString excelName = name.captured(1).mid(int(qstrlen(prefix)));
+        if (!name.captured(1).startsWith(QLatin1String(prefix)) || !builtInStyles().contains(excelName) ||
+            names.contains(excelName) || m.captured().contains(QLatin1String("builtinId=")))
+            continue;
+        QString tag = m.captured();
+        tag.replace(name.capturedStart(1), name.capturedLength(1), excelName);
+        tag.insert(tag.indexOf(QLatin1String("/>")) >= 0 ? tag.indexOf(QLatin1String("/>")) : tag.size() - 1,
+                   QStringLiteral(" builtinId=\"%1\"").arg(builtInStyles().value(excelName)));
+        out += QStringView(xml).mid(copied, m.capturedStart() - copied);
+        out += tag;
+        copied = m.capturedEnd();
+    }
+    if (copied == 0)
+        return std::nullopt;
+    out += QStringView(xml).mid(copied);
+    return out.toUtf8();
+}
+
+} // namespace xl::detail

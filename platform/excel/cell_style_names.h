@@ -1,0 +1,22 @@
+// Private: Excel's built-in cell styles in a saved workbook. The engine has
+// styles of its own by some of the same names ("Good", "Bad", "Neutral",
+// "Note", "Heading 1"), so its load renamed Excel's ("Excel Built-in Good")
+// and its save wrote them as styles of the user's by that name, without
+// their built-in number: Excel's styles gallery showed them beside its own,
+// and the cells were no longer in its "Good". The saved styles take Excel's
+// names and numbers back.
+#pragma once
+
+#include <QByteArray>
+
+#include <optional>
+
+namespace xl::detail
+{
+
+// The styles part with each `cellStyle` named "Excel Built-in <name>", for a
+// built-in style of Excel's that the part does not name already, named
+// <name> with Excel's `builtinId`; nullopt when none is.
+std::optional<QByteArray> withExcelStyleNames(const QByteArray& stylesXml);
+
+} // namespace xl::detail

@@ -1,0 +1,69 @@
+// Excel's built-in cell styles, which the engine renamed "Excel Built-in …",
+// are saved by Excel's names and numbers; the user's own styles and a name
+// the part already has stay.
+#include "repair_expectation.h"
+#include "support/engine_environment.h"
+
+#include "platform/excel/cell_style_names.h"
+#include "platform/excel/vb_project.h"
+#include "platform/excel/workbook.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+struct StyleNamesCase {
+    const char* name;
+    const char* styles;
+    const char* saved; // nullptr: unchanged
+};
+
+const StyleNamesCase kCases[] = {
+    {"BuiltInNamesAndNumbers",
+     "<cellStyles count=\"4\"><cellStyle name=\"Normal\" xfId=\"0\" builtinId=\"0\"/>"
+     "<cellStyle name=\"Excel Built-in Good\" xfId=\"21\"/><cellStyle name=\"Excel Built-in 40% - Accent3\" "
+     "xfId=\"22\"/><cellStyle name=\"Excel Built-in Heading 1\" xfId=\"23\"></cellStyle></cellStyles>",
+     "<cellStyles count=\"4\"><cellStyle name=\"Normal\" xfId=\"0\" builtinId=\"0\"/>"
+     "<cellStyle name=\"Good\" xfId=\"21\" builtinId=\"26\"/><cellStyle name=\"40% - Accent3\" xfId=\"22\" "
+     "builtinId=\"39\"/><cellStyle name=\"Heading 1\" xfId=\"23\" builtinId=\"16\"></cellStyle></cellStyles>"},
+    {"UsersOwnStylesKept",
+     "<cellStyles><cellStyle name=\"Highlight\" xfId=\"20\"/><cellStyle name=\"Excel Built-in Sparkle\" "
+     "xfId=\"21\"/></cellStyles>",
+     nullptr},
+    {"NameTakenAlready",
+     "<cellStyles><cellStyle name=\"Good\" xfId=\"3\" builtinId=\"26\"/><cellStyle name=\"Excel Built-in Good\" "
+     "xfId=\"21\"/></cellStyles>",
+     nullptr},
+};
+
+class CellStyleNames : public ::testing::TestWithParam<StyleNamesCase>
+{
+};
+
+TEST_P(CellStyleNames, SavedAsExcelNamesThem)
+{
+    orv::test::expectRepair(xl::detail::withExcelStyleNames(QByteArray(GetParam().styles)), GetParam().saved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Styles, CellStyleNames, ::testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class LoadedCellStyles : public orv::test::EngineTest
+{
+};
+
+// A macro reads a loaded cell's built-in style by Excel's name.
+TEST_F(LoadedCellStyles, ReadByExcelsNames)
+{
+    auto app = orv::test::engine();
+    auto book = app.workbooks().open(copyOf(QStringLiteral("cell_styles.xlsx")));
+    book.vbProject().vbComponents().add().codeModule().addFromString(QStringLiteral(
+        "Function Names()\n    Names = Range(\"A1\").Style & \"|\" & Range(\"A2\").Style & \"|\" & "
+        "Range(\"A5\").Style.Name & \"|\" & Range(\"A10\").Style\nEnd Function\n"));
+    EXPECT_EQ(app.run(QStringLiteral("'%1'!Names").arg(book.name())).toString(),
+              QStringLiteral("Highlight|Good|Heading 1|Normal"));
+    book.close(false);
+}
+
+} // namespace
