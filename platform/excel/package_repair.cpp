@@ -365,7 +365,8 @@ void repairSavedPackage(const BookState& book, const QString& path)
         package->replace(QStringLiteral("xl/styles.xml"), *repaired);
         changed = true;
     }
-    if (auto repaired = withExcelStyleNames(package->part(QStringLiteral("xl/styles.xml")).value_or(QByteArray()))) {
+    if (auto repaired =
+            withExcelStyleNames(package->part(QStringLiteral("xl/styles.xml")).value_or(QByteArray()))) {
         package->replace(QStringLiteral("xl/styles.xml"), *repaired);
         changed = true;
     }
