@@ -389,6 +389,18 @@ const MemberCase kCases[] = {
      "Set shp = ActiveSheet.Shapes.AddChart2(201, xlLine, 200, 10, 300, 200)\n"
      "Probe = shp.HasChart & \" \" & shp.Chart.ChartType & \" \" & ActiveSheet.Shapes(1).HasChart",
      "True 4 True", ""},
+    // A colour outside the palette reads the palette's nearest ColorIndex, as
+    // in Excel (the engine's -1, set on other cells, failed with an exception
+    // of its own); an automatic font reads xlColorIndexAutomatic.
+    {"ColorIndex_OfColoursOutsideThePalette",
+     "Range(\"A1\").Interior.Color = RGB(255, 200, 100): Range(\"A2\").Font.Color = RGB(200, 0, 0)\n"
+     "Range(\"A3\").Interior.Color = RGB(255, 255, 0): Range(\"A4\").Interior.ColorIndex = 3\n"
+     "Range(\"B1\").Interior.ColorIndex = Range(\"A1\").Interior.ColorIndex\n"
+     "Probe = Range(\"A1\").Interior.ColorIndex & \" \" & Range(\"B1\").Interior.Color & \" \" & "
+     "Range(\"A2\").Font.ColorIndex & \" \" & Range(\"A5\").Font.ColorIndex & \" \" & "
+     "Range(\"A3\").Interior.ColorIndex & \" \" & Range(\"A4\").Interior.ColorIndex & \" \" & "
+     "Range(\"A5\").Interior.ColorIndex",
+     "40 10079487 3 -4105 6 3 -4142", ""},
     {"FormatCondition_FontDoubleUnderline",
      NUMBERS "With Range(\"A1:A6\").FormatConditions.Add(xlCellValue, xlLess, \"2\")\n"
              "    .Font.Underline = xlUnderlineStyleDouble\n    .Font.Italic = True\n"

@@ -5448,6 +5448,23 @@ Private Function XlC_FontColor(font)
     If XlC_FontColor = -1 Then XlC_FontColor = 0
 End Function
 
+' Interior.ColorIndex, Font.ColorIndex (read): a colour outside the palette
+' reads the palette's nearest, as in Excel (the engine read -1, and a macro
+' setting that on other cells failed with an exception of the engine's); a
+' font of the automatic colour reads xlColorIndexAutomatic.
+Private Function XlC_ColorIndexOf(part, isFont As Boolean)
+    Dim palette As New XlCPalette
+    XlC_ColorIndexOf = part.ColorIndex
+    If XlC_ColorIndexOf <> -1 Then Exit Function
+    If Not isFont Then
+        XlC_ColorIndexOf = palette.Nearest(XlC_InteriorColor(part))
+    ElseIf part.Color = -1 Then
+        XlC_ColorIndexOf = -4105
+    Else
+        XlC_ColorIndexOf = palette.Nearest(part.Color)
+    End If
+End Function
+
 ' ---- Worksheet.Name -------------------------------------------------------------
 
 ' A sheet's new name as Excel takes it: the engine kept the old name without a

@@ -24,3 +24,19 @@ Public Function Swapped(color) As Long
     c = CLng(color) And 16777215
     Swapped = (c And 255) * 65536 + (c \ 256 And 255) * 256 + (c \ 65536)
 End Function
+
+' The ColorIndex of the palette's colour nearest to a VBA colour, as Excel
+' reads a colour outside its palette; the first of equals.
+Public Function Nearest(color) As Long
+    Dim i As Long, c As Long, d As Double, best As Double, r As Long, g As Long, b As Long
+    r = color And 255: g = color \ 256 And 255: b = color \ 65536 And 255
+    best = -1
+    For i = 1 To 56
+        c = Me.Color(i)
+        d = ((c And 255) - r) ^ 2 + ((c \ 256 And 255) - g) ^ 2 + ((c \ 65536 And 255) - b) ^ 2
+        If best < 0 Or d < best Then
+            best = d
+            Nearest = i
+        End If
+    Next i
+End Function

@@ -165,7 +165,7 @@ bool isChartOrRulePart(const RewriteContext& c, const Statement& s, int from, in
 
 bool matchesInteriorColorRead(const RewriteContext& c, const TokenSite& at)
 {
-    return isMemberRead(c, at, "Color") &&
+    return (isMemberRead(c, at, "Color") || isMemberRead(c, at, "ColorIndex")) &&
            (c.isWord(at.s, at.k - 2, "Interior") || c.isWord(at.s, at.k - 2, "Font")) &&
            c.isOp(at.s, at.k - 3, ".") &&
            !isChartOrRulePart(c, at.s, c.ownerOf(at.s, at.k - 1)->start, at.k - 2);
@@ -173,7 +173,16 @@ bool matchesInteriorColorRead(const RewriteContext& c, const TokenSite& at)
 
 int writeInteriorColorRead(RewriteContext& c, const TokenSite& at)
 {
-    if (c.isWord(at.s, at.k - 2, "Font"))
+    const bool font = c.isWord(at.s, at.k - 2, "Font");
+    if (c.tok(at.s, at.k).is("ColorIndex")) {
+        const auto owner = c.ownerOf(at.s, at.k - 1);
+        c.replace(at.s, owner->start, at.k + 1,
+                  QStringLiteral("XlC_ColorIndexOf(%1, %2)")
+                      .arg(owner->object, font ? QStringLiteral("True") : QStringLiteral("False")));
+        c.note(QStringLiteral("Interior.ColorIndex, Font.ColorIndex (read)"));
+        return at.k;
+    }
+    if (font)
         return writeMemberRead(c, at, QStringLiteral("XlC_FontColor"), QStringLiteral("Font.Color (read)"));
     return writeMemberRead(c, at, QStringLiteral("XlC_InteriorColor"),
                            QStringLiteral("Interior.Color (read)"));
@@ -1513,7 +1522,7 @@ const StatementRule kCellReadsInWith{"Range.Value, Value2, Text, NumberFormat, M
                                      matchesCellReadsInWith, writeCellReadsInWith};
 const TokenRule kRangeEnd{"Range.End", matchesEnd, writeEnd};
 const TokenRule kAddressFlags{"Range.Address(0, 0)", matchesAddressFlags, writeAddressFlags};
-const TokenRule kInteriorColorRead{"Interior.Color, Font.Color (read)", matchesInteriorColorRead,
+const TokenRule kInteriorColorRead{"Interior.Color, Font.Color, their ColorIndex (read)", matchesInteriorColorRead,
                                    writeInteriorColorRead};
 const TokenRule kCurrentRegion{"Range.CurrentRegion", matchesCurrentRegion, writeCurrentRegion};
 const TokenRule kIsError{"Range.Value (read): IsError", matchesIsError, writeIsError};
