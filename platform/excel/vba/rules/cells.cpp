@@ -1522,8 +1522,8 @@ const StatementRule kCellReadsInWith{"Range.Value, Value2, Text, NumberFormat, M
                                      matchesCellReadsInWith, writeCellReadsInWith};
 const TokenRule kRangeEnd{"Range.End", matchesEnd, writeEnd};
 const TokenRule kAddressFlags{"Range.Address(0, 0)", matchesAddressFlags, writeAddressFlags};
-const TokenRule kInteriorColorRead{"Interior.Color, Font.Color, their ColorIndex (read)", matchesInteriorColorRead,
-                                   writeInteriorColorRead};
+const TokenRule kInteriorColorRead{"Interior.Color, Font.Color, their ColorIndex (read)",
+                                   matchesInteriorColorRead, writeInteriorColorRead};
 const TokenRule kCurrentRegion{"Range.CurrentRegion", matchesCurrentRegion, writeCurrentRegion};
 const TokenRule kIsError{"Range.Value (read): IsError", matchesIsError, writeIsError};
 const TokenRule kValue2{"Range.Value2", matchesValue2, writeValue2};
