@@ -7,6 +7,7 @@
 #include "platform/excel/chart_series_names.h"
 #include "platform/excel/chart_names.h"
 #include "platform/excel/condition_fonts.h"
+#include "platform/excel/condition_rules.h"
 #include "platform/excel/databar_borders.h"
 #include "platform/excel/excel_error.h"
 #include "platform/excel/formula_text.h"
@@ -334,6 +335,8 @@ void repairSavedPackage(const BookState& book, const QString& path)
             repaired = *links;
         if (auto excel = withExcelFormulaText(repaired))
             repaired = *excel;
+        if (auto rules = withExcelConditionRules(repaired))
+            repaired = *rules;
         if (auto heights = withExcelRowHeights(repaired))
             repaired = *heights;
         repaired = withKeptAutoFilter(book, notes, name, repaired);

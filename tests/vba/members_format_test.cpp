@@ -81,7 +81,8 @@ const MemberCase kCases[] = {
      "=2=41 2True0 33 2 1523",
      "PartHas(\"xl/worksheets/sheet1.xml\", \"bottom=\"\"1\"\"\") And PartHas(\"xl/worksheets/sheet1.xml\", "
      "\"percent=\"\"1\"\"\")"},
-    // Blanks and errors (their constants read Empty on the engine, and Add refused them).
+    // Blanks and errors (their constants read Empty on the engine, and Add refused them),
+    // saved as Excel's blanks rules (the engine saved formula rules).
     {"FormatCondition_BlanksAndErrors",
      "Range(\"A1:A3\").Value = Application.Transpose(Array(1, \"\", 3))\nRange(\"B1:B3\").Formula = "
      "\"=1/A1\"\n"
@@ -91,7 +92,9 @@ const MemberCase kCases[] = {
      "Probe = Range(\"A1:A3\").FormatConditions.Count & Range(\"B1:B3\").FormatConditions.Count",
      "21",
      "PartHas(\"xl/worksheets/sheet1.xml\", \"LEN(TRIM(A1))=0\") And PartHas(\"xl/worksheets/sheet1.xml\", "
-     "\"LEN(TRIM(A1))&gt;0\") And PartHas(\"xl/worksheets/sheet1.xml\", \"containsErrors\")"},
+     "\"LEN(TRIM(A1))&gt;0\") And PartHas(\"xl/worksheets/sheet1.xml\", \"containsErrors\") And "
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"type=\"\"containsBlanks\"\"\") And "
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"type=\"\"notContainsBlanks\"\"\")"},
     // A second rule on cells after a rule on others: the first rule on the cells was lost (saved as
     // "equal to 0"), the new one taking its place.
     {"FormatCondition_SecondRuleAfterOneElsewhere",
