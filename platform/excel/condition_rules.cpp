@@ -41,7 +41,8 @@ std::optional<QByteArray> withExcelConditionRules(const QByteArray& sheetXml)
         return std::nullopt;
     // A format's range and its rules; a rule's opening tag and what it holds.
     static const QRegularExpression format(
-        QStringLiteral("<conditionalFormatting\\b[^>]*\\bsqref=\"([A-Z]+[0-9]+)[^\"]*\"[^>]*>(.*?)</conditionalFormatting>"),
+        QStringLiteral("<conditionalFormatting\\b[^>]*\\bsqref=\"([A-Z]+[0-9]+)[^\"]*\"[^>]*>(.*?)</"
+                       "conditionalFormatting>"),
         QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression rule(QStringLiteral("<cfRule\\b([^>]*?)(/>|>(.*?)</cfRule>)"),
                                          QRegularExpression::DotMatchesEverythingOption);
@@ -70,10 +71,10 @@ std::optional<QByteArray> withExcelConditionRules(const QByteArray& sheetXml)
                 const QString filled = QStringLiteral("<formula>LEN(TRIM(%1))&gt;0</formula>").arg(cell);
                 if (r.captured(3) != blanks && r.captured(3) != filled)
                     continue;
-                written = r.captured().replace(
-                    QLatin1String("type=\"expression\""),
-                    r.captured(3) == blanks ? QLatin1String("type=\"containsBlanks\"")
-                                            : QLatin1String("type=\"notContainsBlanks\""));
+                written = r.captured().replace(QLatin1String("type=\"expression\""),
+                                               r.captured(3) == blanks
+                                                   ? QLatin1String("type=\"containsBlanks\"")
+                                                   : QLatin1String("type=\"notContainsBlanks\""));
             } else {
                 continue;
             }
