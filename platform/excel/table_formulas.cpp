@@ -104,7 +104,7 @@ void forEachFormula(const QByteArray& xml, const std::function<void(const Formul
             continue;
         const qsizetype from = reference + 4;
         const qsizetype to = xml.indexOf('"', from);
-        if (!ooxml::parseCellReference(std::string_view(xml.constData() + from, std::size_t(to - from)),
+        if (to < 0 || !ooxml::parseCellReference(std::string_view(xml.constData() + from, std::size_t(to - from)),
                                        formula.column, formula.row))
             continue;
         QXmlStreamReader element(xml.mid(at, empty ? end - at : end + 4 - at));
@@ -191,7 +191,7 @@ void mendSheet(const Reference<css::sheet::XSpreadsheet>& sheet, const QByteArra
         if (shared && !f.text.isEmpty())
             sharedTexts[f.shared] = f.text;
         const QString fileText = shared ? sharedTexts[f.shared] : f.text;
-        if (fileText.isEmpty() || f.kind == QLatin1String("dataTable"))
+        if (f.kind == QLatin1String("dataTable") || !namesATable(fileText, tables))
             return;
         if (f.kind == QLatin1String("array")) {
             Reference<css::sheet::XArrayFormulaRange> range(sheet->getCellRangeByName(toOU(f.ref)),
