@@ -104,7 +104,8 @@ void forEachFormula(const QByteArray& xml, const std::function<void(const Formul
             continue;
         const qsizetype from = reference + 4;
         const qsizetype to = xml.indexOf('"', from);
-        if (to < 0 || !ooxml::parseCellReference(std::string_view(xml.constData() + from, std::size_t(to - from)),
+        if (to < 0 ||
+            !ooxml::parseCellReference(std::string_view(xml.constData() + from, std::size_t(to - from)),
                                        formula.column, formula.row))
             continue;
         QXmlStreamReader element(xml.mid(at, empty ? end - at : end + 4 - at));
