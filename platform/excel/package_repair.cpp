@@ -32,6 +32,7 @@
 #include "platform/excel/sheet_view_flags.h"
 #include "platform/excel/sheet_protection.h"
 #include "platform/excel/table_style_properties.h"
+#include "platform/excel/sheet_tab_colors.h"
 #include "platform/excel/table_totals.h"
 #include "platform/excel/very_hidden_sheets.h"
 #include "platform/excel/workbook_protection.h"
@@ -344,6 +345,7 @@ void repairSavedPackage(const BookState& book, const QString& path)
         repaired = withNotedViewFlags(notes, name, repaired);
         repaired = withCollapsedGroups(withNotedOutlineSummary(notes, name, repaired));
         repaired = withNotedProtectionAllows(notes, name, repaired);
+        repaired = withNotedTabColor(notes, name, repaired);
         repaired = withNotedDataBarBorders(notes, name, repaired);
         repaired = withLinkTips(notes, name, repaired);
         if (repaired.constData() != xml->constData()) {
@@ -427,7 +429,7 @@ void repairSavedPackage(const BookState& book, const QString& path)
              pivotWidthsPropertyPrefix,      dataBarsPropertyPrefix,       chartNamePropertyPrefix,
              headerMarginsPropertyPrefix,    linkTipPropertyPrefix,        centerAcrossProperty,
              veryHiddenPropertyPrefix,       workbookProtectionProperty,   outlinePropertyPrefix,
-             noteAuthorPropertyPrefix}) ||
+             noteAuthorPropertyPrefix,       tabColorPropertyPrefix}) ||
         changed;
     changed = dropBrokenCriteriaNames(*package) || changed;
     if (changed && !package->commit())

@@ -2,6 +2,7 @@
 
 #include "platform/excel/ooxml/cell_scan.h"
 #include "platform/excel/ooxml/package.h"
+#include "platform/excel/own_properties.h"
 #include "platform/excel/range_format.h"
 #include "platform/excel/uno_bridge.h"
 #include "platform/excel/workbook_theme.h"
@@ -129,11 +130,41 @@ void keepTabColors(const BookState& book, const ooxml::Package& package)
         if (!color)
             continue;
         Reference<css::beans::XPropertySet> sheet(sheets->getByName(toOU(name)), UNO_QUERY_THROW);
-        sal_Int32 shown = -1;
-        sheet->getPropertyValue(OUString("TabColor")) >>= shown;
-        if (shown == -1)
-            sheet->setPropertyValue(OUString("TabColor"), Any(sal_Int32(*color)));
+        const auto shown = [&] {
+            sal_Int32 c = -1;
+            sheet->getPropertyValue(OUString("TabColor")) >>= c;
+            return c;
+        };
+        if (shown() != -1)
+            continue;
+        sheet->setPropertyValue(OUString("TabColor"), Any(sal_Int32(*color)));
+        if (shown() == -1)
+            setOwnProperty(book.model, QString::fromLatin1(tabColorPropertyPrefix) + name,
+                           QStringLiteral("<tabColor rgb=\"FF%1\"/>")
+                               .arg(QString::number(*color, 16).rightJustified(6, u'0').toUpper()));
     }
+}
+
+QByteArray withNotedTabColor(const OwnNotes& notes, const QString& sheet, const QByteArray& sheetXml)
+{
+    const auto noted = notes.value(QString::fromLatin1(tabColorPropertyPrefix) + sheet);
+    const qsizetype head = ooxml::dataStart(sheetXml);
+    if (!noted || noted->isEmpty() || sheetXml.left(head).contains("<tabColor"))
+        return sheetXml;
+    const QByteArray element = noted->toUtf8();
+    QByteArray out = sheetXml;
+    const qsizetype properties = out.indexOf("<sheetPr");
+    if (properties >= 0 && properties < head) {
+        const qsizetype tagEnd = out.indexOf('>', properties);
+        if (out[tagEnd - 1] == '/')
+            out.replace(tagEnd - 1, 2, ">" + element + "</sheetPr>");
+        else
+            out.insert(tagEnd + 1, element);
+    } else {
+        const qsizetype root = out.indexOf("<worksheet");
+        out.insert(out.indexOf('>', root) + 1, "<sheetPr>" + element + "</sheetPr>");
+    }
+    return out;
 }
 
 } // namespace xl::detail

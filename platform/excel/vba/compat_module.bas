@@ -2921,6 +2921,8 @@ End Function
 Private Sub XlC_SetTabColor(sheet, color)
     Dim palette As New XlCPalette
     ThisComponent.Sheets.getByName(sheet.Name).TabColor = palette.Swapped(color)
+    ' The loaded file's colour the engine could not take is no longer the tab's.
+    If ThisComponent.Sheets.getByName(sheet.Name).TabColor = palette.Swapped(color) Then XlC_Note "OrvTabColor:" & sheet.Name, ""
 End Sub
 
 ' Worksheet.Tab.Color (read): False for a sheet whose tab has no colour, as

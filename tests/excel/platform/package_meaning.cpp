@@ -488,7 +488,7 @@ void readSheet(const Package& package, const QString& sheet, const QString& part
                 locks += QLatin1Char(on ? '1' : '0');
             }
             out.insert(sheet + QStringLiteral(" protection"),
-                       QStringLiteral("%1 password=%2%3").arg(locks, attr(r, "password"), attr(r, "hashValue")));
+                       QStringLiteral("%1 password=%2%3").arg(locks, attr(r, "password").toUpper(), attr(r, "hashValue")));
         } else if (name == QLatin1String("pane")) {
             out.insert(sheet + QStringLiteral(" pane"),
                        QStringLiteral("x=%1 y=%2 %3 %4")

@@ -5,6 +5,7 @@
 
 #include "platform/excel/ooxml/package.h"
 #include "platform/excel/sheet_tab_colors.h"
+#include "platform/excel/vb_project.h"
 #include "platform/excel/workbook.h"
 
 #include <gtest/gtest.h>
@@ -59,7 +60,8 @@ class TabColors : public orv::test::EngineTest
 };
 
 // The coloured tab of a protected sheet came up plain and was saved so; the
-// sheet stays protected.
+// sheet stays protected. One protected with a password keeps the file's
+// colour ("secret" hashes to DAA7) through saves, until a macro colours it.
 TEST_F(TabColors, LoadedTabsKeepTheirColoursThroughASave)
 {
     const QString file = copyOf(QStringLiteral("roundtrip_features.xlsx"));
@@ -68,14 +70,15 @@ TEST_F(TabColors, LoadedTabsKeepTheirColoursThroughASave)
         ASSERT_TRUE(package);
         for (const auto& [part, color] :
              {std::pair{QStringLiteral("xl/worksheets/sheet1.xml"), QByteArray("<tabColor rgb=\"FFFF0000\"/>")},
-              std::pair{QStringLiteral("xl/worksheets/sheet2.xml"),
+              std::pair{QStringLiteral("xl/worksheets/sheet3.xml"),
                         QByteArray("<tabColor theme=\"5\" tint=\"0.3999755851924192\"/>")}}) {
             QByteArray xml = package->part(part).value_or(QByteArray());
             const qsizetype properties = xml.indexOf("<sheetPr>");
             ASSERT_GE(properties, 0) << part.toStdString();
             xml.insert(properties + 9, color);
-            if (part.endsWith(QLatin1String("sheet1.xml")))
-                xml.insert(xml.indexOf("</sheetData>") + 12, "<sheetProtection sheet=\"1\"/>");
+            xml.insert(xml.indexOf("</sheetData>") + 12, part.endsWith(QLatin1String("sheet1.xml"))
+                                                            ? "<sheetProtection sheet=\"1\"/>"
+                                                            : "<sheetProtection password=\"DAA7\" sheet=\"1\"/>");
             package->replace(part, xml);
         }
         ASSERT_TRUE(package->commit());
@@ -83,12 +86,25 @@ TEST_F(TabColors, LoadedTabsKeepTheirColoursThroughASave)
     const auto original = orv::test::package_meaning(file);
     EXPECT_EQ(original.value(QStringLiteral("Data tab")), QStringLiteral("FF0000"));
     EXPECT_FALSE(original.value(QStringLiteral("Data protection")).isEmpty());
-    EXPECT_FALSE(original.value(QStringLiteral("Table tab")).isEmpty());
-    auto book = engine().workbooks().open(file);
+    EXPECT_FALSE(original.value(QStringLiteral("Chart tab")).isEmpty());
+    EXPECT_FALSE(original.value(QStringLiteral("Chart protection")).endsWith(QStringLiteral("password=")));
+    for (int save = 0; save < 2; ++save) {
+        auto book = engine().workbooks().open(file);
+        book.save();
+        book.close(false);
+        const QStringList differences =
+            orv::test::meaning_differences(original, orv::test::package_meaning(file));
+        EXPECT_TRUE(differences.isEmpty()) << differences.join(u'\n').toStdString();
+    }
+    auto app = engine();
+    auto book = app.workbooks().open(file);
+    book.vbProject().vbComponents().add().codeModule().addFromString(
+        QStringLiteral("Function Recolour()\n    Worksheets(\"Chart\").Unprotect \"secret\"\n"
+                       "    Worksheets(\"Chart\").Tab.Color = RGB(0, 176, 80)\n    Recolour = 1\nEnd Function\n"));
+    app.run(QStringLiteral("'%1'!Recolour").arg(book.name()));
     book.save();
     book.close(false);
-    const QStringList differences = orv::test::meaning_differences(original, orv::test::package_meaning(file));
-    EXPECT_TRUE(differences.isEmpty()) << differences.join(u'\n').toStdString();
+    EXPECT_EQ(orv::test::package_meaning(file).value(QStringLiteral("Chart tab")), QStringLiteral("00B050"));
 }
 
 } // namespace
