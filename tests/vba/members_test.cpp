@@ -1101,8 +1101,10 @@ const MemberCase kCases[] = {
     // A date is found as Excel finds it, a Date or its text "m/d/yyyy", by
     // values or by formulas (the engine's search found no Date and no text
     // without the leading zeros of its "01/15/2024"); wildcards with "~"
-    // before a character meant as itself; columns first and backwards. The
-    // text function of the same name stays itself.
+    // before a character meant as itself; columns first and backwards; LookAt
+    // and SearchOrder left out are the last Find's, as in Excel (the backward
+    // search goes by columns too). The text function of the same name stays
+    // itself.
     {"Find_DatesWildcardsAndOrders",
      "Range(\"A1:A6\").Value = Application.Transpose(Array(\"Day\", DateSerial(2024, 1, 15), "
      "DateSerial(2024, 2, 1), \"ab\", \"a*b\", \"axxb\"))\n"
@@ -1112,15 +1114,17 @@ const MemberCase kCases[] = {
      "Probe = Probe & \" \" & Columns(1).Find(\"1/15/2024\", LookIn:=xlFormulas, LookAt:=xlWhole).Address(0, 0)\n"
      "Probe = Probe & \" \" & Columns(1).Find(\"a~*b\", LookAt:=xlWhole).Address(0, 0)\n"
      "Probe = Probe & \" \" & Columns(1).Find(\"a?b\", LookAt:=xlWhole).Address(0, 0)\n"
-     "Probe = Probe & \" \" & Columns(1).Find(\"x*b\").Address(0, 0)\n"
+     "Probe = Probe & \" \" & Columns(1).Find(\"x*b\", LookAt:=xlPart).Address(0, 0)\n"
      "Set f = Range(\"C1:E6\").Find(\"x\", SearchOrder:=xlByColumns)\n"
      "Probe = Probe & \" \" & f.Address(0, 0) & \" \" & Range(\"C1:E6\").FindNext(f).Address(0, 0)\n"
      "Set f = Range(\"C1:E6\").Find(\"x\", SearchDirection:=xlPrevious)\n"
      "Probe = Probe & \" \" & f.Address(0, 0) & \" \" & "
      "Range(\"C1:E6\").Find(\"x\", After:=f, SearchDirection:=xlPrevious).Address(0, 0)\n"
      "Probe = Probe & \" \" & (Columns(1).Find(DateSerial(2024, 3, 1)) Is Nothing)\n"
-     "Probe = Probe & \" \" & WorksheetFunction.Find(\"x\", \"axb\") & Application.Find(\"b\", \"ab\")",
-     "A3 A2 A5 A5 A6 C2 C5 C5 E3 True 22", ""},
+     "Probe = Probe & \" \" & WorksheetFunction.Find(\"x\", \"axb\") & Application.Find(\"b\", \"ab\")\n"
+     "Probe = Probe & \" \" & Columns(1).Find(\"ab\", LookAt:=xlWhole).Address(0, 0) & \" \" & "
+     "Columns(1).Find(\"a*b\").Address(0, 0) & \" \" & (Columns(1).Find(\"b\") Is Nothing)",
+     "A3 A2 A5 A5 A6 C2 C5 E3 C5 True 22 A4 A4 True", ""},
 };
 
 ORV_MEMBER_SUITE(Members, kCases);

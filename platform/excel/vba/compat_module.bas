@@ -6122,14 +6122,16 @@ End Sub
 ' `after` (the range's first cell by default, which is reached last) and goes
 ' round; xlValues compares formulas' results, xlFormulas (the default) the
 ' formulas. The engine's own Find found no cell of a Date sought, and found
-' the range's first cell first.
+' the range's first cell first. The run begins with Excel's defaults: by
+' formulas, part of a cell, by rows.
 Private Function XlC_Find(target, what, Optional after, Optional lookIn, Optional lookAt, Optional searchOrder, Optional searchDirection, Optional matchCase)
     Dim backwards As Boolean
     XlC_FindWhat = what
-    XlC_FindIn = xlFormulas
+    ' As in Excel, LookIn, LookAt and SearchOrder left out are the last Find's.
     If XlC_Given(lookIn) Then XlC_FindIn = lookIn
-    If XlC_Given(lookAt) Then XlC_FindWhole = (lookAt = xlWhole) Else XlC_FindWhole = False
-    If XlC_Given(searchOrder) Then XlC_FindByColumns = (searchOrder = xlByColumns) Else XlC_FindByColumns = False
+    If IsEmpty(XlC_FindIn) Then XlC_FindIn = xlFormulas
+    If XlC_Given(lookAt) Then XlC_FindWhole = (lookAt = xlWhole)
+    If XlC_Given(searchOrder) Then XlC_FindByColumns = (searchOrder = xlByColumns)
     If XlC_Given(searchDirection) Then backwards = (searchDirection = xlPrevious)
     XlC_FindCase = XlC_Flag(matchCase)
     If XlC_Given(after) Then
