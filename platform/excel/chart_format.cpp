@@ -2,6 +2,7 @@
 
 #include "platform/excel/access.h"
 #include "platform/excel/address.h"
+#include "platform/excel/color_order.h"
 #include "platform/excel/own_properties.h"
 
 #include <QFile>
@@ -47,11 +48,6 @@ namespace
 {
 
 constexpr double kHmmPerPoint = 2540.0 / 72.0;
-
-int swapRedBlue(int color)
-{
-    return ((color & 0xFF) << 16) | (color & 0xFF00) | ((color >> 16) & 0xFF);
-}
 
 const AppState* appOf(const Chart& chart)
 {

@@ -1,6 +1,7 @@
 #include "platform/excel/range_format.h"
 
 #include "platform/excel/access.h"
+#include "platform/excel/color_order.h"
 
 #include <com/sun/star/awt/FontSlant.hpp>
 #include <com/sun/star/beans/XPropertyState.hpp>
@@ -25,12 +26,6 @@ using namespace detail;
 
 namespace
 {
-
-// The engine keeps colours as 0xRRGGBB, Excel as 0xBBGGRR.
-int swapRedBlue(int color)
-{
-    return ((color & 0xFF) << 16) | (color & 0xFF00) | ((color >> 16) & 0xFF);
-}
 
 template <class F> auto onRange(const Range& range, F&& body)
 {

@@ -1,6 +1,7 @@
 #include "platform/excel/shapes.h"
 
 #include "platform/excel/access.h"
+#include "platform/excel/color_order.h"
 #include "platform/excel/engine_thread.h"
 
 #include <com/sun/star/awt/Point.hpp>
@@ -37,11 +38,6 @@ namespace
 {
 
 constexpr double kHmmPerPoint = 2540.0 / 72.0;
-
-int swapRedBlue(int color)
-{
-    return ((color & 0xFF) << 16) | (color & 0xFF00) | ((color >> 16) & 0xFF);
-}
 
 Reference<css::drawing::XDrawPage> pageOf(const SheetState& sheet)
 {

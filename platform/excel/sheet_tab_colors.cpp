@@ -1,5 +1,6 @@
 #include "platform/excel/sheet_tab_colors.h"
 
+#include "platform/excel/color_order.h"
 #include "platform/excel/ooxml/cell_scan.h"
 #include "platform/excel/ooxml/package.h"
 #include "platform/excel/own_properties.h"
@@ -67,9 +68,9 @@ int tinted(int rgb, double tint)
     return (level(rr) << 16) | (level(gg) << 8) | level(bb);
 }
 
-int fromVbaColor(int color)
+bool hasTabColor(const QByteArray& sheetXml)
 {
-    return ((color & 255) << 16) | (color & 0xFF00) | ((color >> 16) & 255);
+    return sheetXml.left(ooxml::dataStart(sheetXml)).contains("<tabColor");
 }
 
 } // namespace
@@ -107,14 +108,14 @@ std::optional<int> tabColorOf(const QByteArray& sheetXml, const QStringList& the
         const int index = a.value(QLatin1String("indexed")).toInt(&ok);
         if (!ok || index < 0 || index > 63)
             return std::nullopt;
-        return fromVbaColor(paletteColor(index < 8 ? index + 1 : index - 7));
+        return swapRedBlue(paletteColor(index < 8 ? index + 1 : index - 7));
     }
     return std::nullopt;
 }
 
 std::optional<int> tabColorIn(const ooxml::Package& package, const QByteArray& sheetXml)
 {
-    if (!sheetXml.left(ooxml::dataStart(sheetXml)).contains("<tabColor"))
+    if (!hasTabColor(sheetXml))
         return std::nullopt;
     return tabColorOf(sheetXml, themeOf(package).colors);
 }
@@ -122,11 +123,14 @@ std::optional<int> tabColorIn(const ooxml::Package& package, const QByteArray& s
 void keepTabColors(const BookState& book, const ooxml::Package& package)
 {
     const Reference<css::container::XNameAccess> sheets(book.document->getSheets(), UNO_QUERY_THROW);
+    std::optional<QStringList> themeColors; // read once, for the first tab that needs it
     for (const auto& [name, partName] : package.sheets()) {
         const auto xml = package.part(partName);
-        if (!xml || !sheets->hasByName(toOU(name)))
+        if (!xml || !sheets->hasByName(toOU(name)) || !hasTabColor(*xml))
             continue;
-        const auto color = tabColorIn(package, *xml);
+        if (!themeColors)
+            themeColors = themeOf(package).colors;
+        const auto color = tabColorOf(*xml, *themeColors);
         if (!color)
             continue;
         Reference<css::beans::XPropertySet> sheet(sheets->getByName(toOU(name)), UNO_QUERY_THROW);
