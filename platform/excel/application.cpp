@@ -1,8 +1,10 @@
 #include "platform/excel/application.h"
 
+#include "platform/excel/column_widths.h"
 #include "platform/excel/engine_process.h"
 #include "platform/excel/external_links.h"
 #include "platform/excel/lock_file.h"
+#include "platform/excel/ooxml/package.h"
 #include "platform/excel/package_load.h"
 #include "platform/excel/package_sheets.h"
 #include "platform/excel/page_defaults.h"
@@ -222,6 +224,10 @@ Workbook Workbooks::add() const
         book->name = QStringLiteral("Book%1").arg(++app_->untitledCount);
         book->fullName = book->name;
         excelPageDefaults(*book);
+        if (const auto package = ooxml::Package::open(app_->templatePath)) {
+            keepColumnWidths(*book, *package);
+            markSaved(*book, true);
+        }
         adoptBook(*app_, book);
         return Workbook(book);
     });

@@ -7,13 +7,19 @@
 #include <QXmlStreamReader>
 
 #include <functional>
+#include <optional>
 
+#include <com/sun/star/awt/Point.hpp>
+#include <com/sun/star/awt/Size.hpp>
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/container/XIndexAccess.hpp>
+#include <com/sun/star/container/XNameAccess.hpp>
 #include <com/sun/star/container/XNamed.hpp>
+#include <com/sun/star/drawing/XShape.hpp>
 #include <com/sun/star/drawing/XDrawPagesSupplier.hpp>
 #include <com/sun/star/lang/XServiceInfo.hpp>
 #include <com/sun/star/sheet/XSheetCellRange.hpp>
+#include <com/sun/star/sheet/XSpreadsheet.hpp>
 #include <com/sun/star/table/XTableChartsSupplier.hpp>
 
 namespace xl::detail
@@ -28,6 +34,26 @@ namespace
 struct EngineChart {
     QString name;
     QString editAs;
+};
+
+// Where a drawing places a chart: a cell and an offset in EMU from it.
+struct CellPoint {
+    int column = 0;
+    int row = 0;
+    qint64 columnOffset = 0;
+    qint64 rowOffset = 0;
+};
+
+// A chart of a drawing: its frame's name, its anchor's editAs (Excel's default
+// "twoCell" where none is given), and its place: from a cell to a cell, or
+// from a cell over an extent in EMU; none for an absolute anchor.
+struct FileChart {
+    QString name;
+    QString editAs;
+    std::optional<CellPoint> from;
+    std::optional<CellPoint> to;
+    qint64 width = 0;
+    qint64 height = 0;
 };
 
 QString editAsOf(const Reference<css::beans::XPropertySet>& shape)
@@ -100,37 +126,92 @@ QString drawingOf(const ooxml::Package& package, const QString& sheetPart)
     return {};
 }
 
-// A drawing's charts (graphic frames holding a chart), in order: the frame's
-// name and its anchor's editAs (Excel's default "twoCell" where none is given).
-QList<EngineChart> chartFramesIn(const QByteArray& drawing)
+// A drawing's charts (graphic frames holding a chart), in order.
+QList<FileChart> chartFramesIn(const QByteArray& drawing)
 {
-    QList<EngineChart> frames;
+    QList<FileChart> frames;
     QXmlStreamReader r(drawing);
-    QString frameName;
-    QString editAs;
+    FileChart anchor;
+    std::optional<CellPoint>* point = nullptr;
     bool inFrame = false;
     while (!r.atEnd()) {
         r.readNext();
-        if (r.isStartElement() && r.name() == QLatin1String("twoCellAnchor")) {
-            editAs = r.attributes().value(QLatin1String("editAs")).toString();
-            if (editAs.isEmpty())
-                editAs = QStringLiteral("twoCell");
-        } else if (r.isStartElement() && (r.name() == QLatin1String("oneCellAnchor") ||
-                                          r.name() == QLatin1String("absoluteAnchor"))) {
-            editAs = r.name() == QLatin1String("oneCellAnchor") ? QStringLiteral("oneCell")
-                                                                : QStringLiteral("absolute");
-        } else if (r.isStartElement() && r.name() == QLatin1String("graphicFrame")) {
+        const auto name = r.name();
+        if (r.isStartElement() && name == QLatin1String("twoCellAnchor")) {
+            anchor = FileChart{};
+            anchor.editAs = r.attributes().value(QLatin1String("editAs")).toString();
+            if (anchor.editAs.isEmpty())
+                anchor.editAs = QStringLiteral("twoCell");
+        } else if (r.isStartElement() &&
+                   (name == QLatin1String("oneCellAnchor") || name == QLatin1String("absoluteAnchor"))) {
+            anchor = FileChart{};
+            anchor.editAs =
+                name == QLatin1String("oneCellAnchor") ? QStringLiteral("oneCell") : QStringLiteral("absolute");
+        } else if (r.isStartElement() && !inFrame && (name == QLatin1String("from") || name == QLatin1String("to"))) {
+            point = name == QLatin1String("from") ? &anchor.from : &anchor.to;
+            point->emplace();
+        } else if (r.isEndElement() && (name == QLatin1String("from") || name == QLatin1String("to"))) {
+            point = nullptr;
+        } else if (r.isStartElement() && point) {
+            CellPoint& at = **point;
+            if (name == QLatin1String("col"))
+                at.column = r.readElementText().toInt();
+            else if (name == QLatin1String("colOff"))
+                at.columnOffset = r.readElementText().toLongLong();
+            else if (name == QLatin1String("row"))
+                at.row = r.readElementText().toInt();
+            else if (name == QLatin1String("rowOff"))
+                at.rowOffset = r.readElementText().toLongLong();
+        } else if (r.isStartElement() && !inFrame && name == QLatin1String("ext") && anchor.from) {
+            anchor.width = r.attributes().value(QLatin1String("cx")).toLongLong();
+            anchor.height = r.attributes().value(QLatin1String("cy")).toLongLong();
+        } else if (r.isStartElement() && name == QLatin1String("graphicFrame")) {
             inFrame = true;
-            frameName.clear();
-        } else if (r.isEndElement() && r.name() == QLatin1String("graphicFrame")) {
+            anchor.name.clear();
+        } else if (r.isEndElement() && name == QLatin1String("graphicFrame")) {
             inFrame = false;
-        } else if (inFrame && r.isStartElement() && r.name() == QLatin1String("cNvPr")) {
-            frameName = r.attributes().value(QLatin1String("name")).toString();
-        } else if (inFrame && r.isStartElement() && r.name() == QLatin1String("chart")) {
-            frames << EngineChart{frameName, editAs};
+        } else if (inFrame && r.isStartElement() && name == QLatin1String("cNvPr")) {
+            anchor.name = r.attributes().value(QLatin1String("name")).toString();
+        } else if (inFrame && r.isStartElement() && name == QLatin1String("chart")) {
+            if (anchor.editAs == QLatin1String("absolute") && !anchor.to)
+                anchor.from.reset(); // an absolute anchor's place is the engine's already
+            frames << anchor;
         }
     }
     return frames;
+}
+
+constexpr qint64 kEmuPerHundredth = 360;
+
+// A cell's corner plus an offset, in the document's 1/100 mm.
+css::awt::Point pointOf(const Reference<css::sheet::XSpreadsheet>& sheet, const CellPoint& at)
+{
+    const Reference<css::beans::XPropertySet> cell(sheet->getCellByPosition(at.column, at.row), UNO_QUERY_THROW);
+    css::awt::Point corner;
+    cell->getPropertyValue(OUString("Position")) >>= corner;
+    return {corner.X + sal_Int32(at.columnOffset / kEmuPerHundredth),
+            corner.Y + sal_Int32(at.rowOffset / kEmuPerHundredth)};
+}
+
+// Places a loaded chart where the file's anchor puts it over the sheet's
+// columns as Excel lays them out (column_widths.h): the engine's load placed
+// it over columns of other widths, and moved only charts anchored to cells.
+void placeAsTheFile(const Reference<css::sheet::XSpreadsheet>& sheet, const Reference<css::beans::XPropertySet>& chart,
+                    const FileChart& file)
+{
+    if (!file.from)
+        return;
+    const css::awt::Point from = pointOf(sheet, *file.from);
+    css::awt::Size size{sal_Int32(file.width / kEmuPerHundredth), sal_Int32(file.height / kEmuPerHundredth)};
+    if (file.to) {
+        const css::awt::Point to = pointOf(sheet, *file.to);
+        size = {to.X - from.X, to.Y - from.Y};
+    }
+    if (size.Width <= 0 || size.Height <= 0)
+        return;
+    const Reference<css::drawing::XShape> shape(chart, UNO_QUERY_THROW);
+    shape->setPosition(from);
+    shape->setSize(size);
 }
 
 } // namespace
@@ -141,8 +222,12 @@ void keepChartFrames(const BookState& book, const ooxml::Package& package)
         const QString drawing = drawingOf(package, part);
         if (drawing.isEmpty())
             continue;
-        const QList<EngineChart> frames = chartFramesIn(package.part(drawing).value_or(QByteArray()));
+        const QList<FileChart> frames = chartFramesIn(package.part(drawing).value_or(QByteArray()));
         onEngineThread(*book.app, [&] {
+            const Reference<css::container::XNameAccess> sheets(book.document->getSheets(), UNO_QUERY_THROW);
+            if (!sheets->hasByName(toOU(name)))
+                return;
+            const Reference<css::sheet::XSpreadsheet> sheet(sheets->getByName(toOU(name)), UNO_QUERY_THROW);
             QList<std::pair<Reference<css::beans::XPropertySet>, QString>> charts;
             visitCharts(book, name,
                         [&](const Reference<css::beans::XPropertySet>& shape, const QString& chartName) {
@@ -157,6 +242,7 @@ void keepChartFrames(const BookState& book, const ooxml::Package& package)
                 if (!frames[i].name.isEmpty() && frames[i].name != chartName)
                     setOwnProperty(book.model, QString::fromLatin1(chartNamePropertyPrefix) + chartName,
                                    frames[i].name);
+                placeAsTheFile(sheet, shape, frames[i]);
                 if (frames[i].editAs != editAsOf(shape))
                     anchorAs(shape, frames[i].editAs);
             }

@@ -3,6 +3,8 @@
 #include "platform/excel/autofilter_repair.h"
 #include "platform/excel/center_across.h"
 #include "platform/excel/chart_names.h"
+#include "platform/excel/column_width_units.h"
+#include "platform/excel/column_widths.h"
 #include "platform/excel/format_literals.h"
 #include "platform/excel/header_margins.h"
 #include "platform/excel/link_tips.h"
@@ -57,24 +59,13 @@ namespace xl::detail
 namespace
 {
 
-struct ColumnStyle {
-    int first; // 0-based
-    int last;
-};
-
-// Columns carrying a style other than the workbook's default one.
-std::vector<ColumnStyle> styledColumns(const QByteArray& sheetXml)
+// Columns carrying a style other than the workbook's default one, 0-based.
+std::vector<std::pair<int, int>> styledColumns(const QByteArray& sheetXml)
 {
-    std::vector<ColumnStyle> columns;
-    QXmlStreamReader xml(sheetXml.left(ooxml::dataStart(sheetXml)));
-    while (!xml.atEnd())
-        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("col")) {
-            const auto a = xml.attributes();
-            const int style = a.value(QLatin1String("style")).toInt();
-            if (style > 0)
-                columns.push_back(
-                    {a.value(QLatin1String("min")).toInt() - 1, a.value(QLatin1String("max")).toInt() - 1});
-        }
+    std::vector<std::pair<int, int>> columns;
+    for (const ColumnSpan& span : sheetColumnsOf(sheetXml).spans)
+        if (span.style > 0)
+            columns.emplace_back(span.first - 1, span.last - 1);
     return columns;
 }
 
@@ -86,8 +77,8 @@ void unstyleCellsWithoutIndex(const QByteArray& sheetXml, const Reference<css::s
     if (columns.empty())
         return;
     const auto styled = [&](int column) {
-        for (const auto& c : columns)
-            if (column >= c.first && column <= c.last)
+        for (const auto& [first, last] : columns)
+            if (column >= first && column <= last)
                 return true;
         return false;
     };
@@ -342,6 +333,9 @@ void mendLoadedPackage(const BookState& book, const QString& path)
     keepWorkbookProtection(book, *package);
     keepPivotStyles(book, *package);
     keepPivotLayouts(book, *package);
+    // After the pivot tables' layouts, which fit their columns; before the
+    // charts, which are placed over the columns.
+    keepColumnWidths(book, *package);
     keepChartFrames(book, *package);
     keepTheme(book, *package);
     keepLiteralSeparators(book, *package);

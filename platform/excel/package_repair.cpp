@@ -6,6 +6,7 @@
 #include "platform/excel/chart_fonts.h"
 #include "platform/excel/chart_series_names.h"
 #include "platform/excel/chart_names.h"
+#include "platform/excel/column_widths.h"
 #include "platform/excel/condition_fonts.h"
 #include "platform/excel/condition_rules.h"
 #include "platform/excel/databar_borders.h"
@@ -348,6 +349,10 @@ void repairSavedPackage(const BookState& book, const QString& path)
         repaired = withNotedTabColor(notes, name, repaired);
         repaired = withNotedDataBarBorders(notes, name, repaired);
         repaired = withLinkTips(notes, name, repaired);
+        // After the groups' repair, which may give a summary column a `col` of its own.
+        if (auto widths = withExcelColumnWidths(
+                book, Reference<css::sheet::XSpreadsheet>(sheets->getByName(toOU(name)), UNO_QUERY_THROW), repaired))
+            repaired = *widths;
         if (repaired.constData() != xml->constData()) {
             package->replace(partName, repaired);
             changed = true;

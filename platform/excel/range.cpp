@@ -1,5 +1,6 @@
 #include "platform/excel/range.h"
 
+#include "platform/excel/column_width_units.h"
 #include "platform/excel/engine_errors.h"
 #include "platform/excel/picture_export.h"
 #include "platform/excel/range_format.h"
@@ -455,8 +456,7 @@ double Range::height() const
     });
 }
 
-// Excel's column width unit: characters of the standard font, 7 pixels each
-// plus 5 pixels of padding, at 96 pixels per inch.
+// Excel's column width unit: characters of the standard font (column_width_units.h).
 double Range::columnWidth() const
 {
     ensureOpen(*sheet_->book);
@@ -464,8 +464,9 @@ double Range::columnWidth() const
         const auto columns =
             Reference<css::table::XColumnRowRange>(cellRange(*sheet_, block_), UNO_QUERY_THROW)->getColumns();
         Reference<css::uno::XInterface> first(columns->getByIndex(0), UNO_QUERY_THROW);
-        const double pixels = getProp<sal_Int32>(first, "Width") * kPointsPerHmm * 96.0 / 72.0;
-        return std::max(0.0, std::round((pixels - 5.0) / 7.0 * 100.0) / 100.0);
+        if (!getProp<bool>(first, "IsVisible"))
+            return 0.0;
+        return charactersOfPixels(pixelsOfTwips(twipsOfHundredths(getProp<sal_Int32>(first, "Width"))));
     });
 }
 
@@ -475,11 +476,15 @@ void Range::setColumnWidth(double characters)
     if (characters < 0 || characters > 255)
         throw ExcelError(QStringLiteral("Unable to set the ColumnWidth property of the Range class"));
     guarded(sheet_->book->app.get(), [&] {
-        const double pixels = characters > 0 ? characters * 7.0 + 5.0 : 0.0;
-        const auto width = static_cast<sal_Int32>(std::lround(pixels * 72.0 / 96.0 / kPointsPerHmm));
+        const int pixels = pixelsOfCharacters(characters);
         const auto columns =
             Reference<css::table::XColumnRowRange>(cellRange(*sheet_, block_), UNO_QUERY_THROW)->getColumns();
-        setProp(columns, "Width", Any(width));
+        if (pixels == 0) {
+            setProp(columns, "IsVisible", Any(false));
+            return;
+        }
+        setProp(columns, "Width", Any(sal_Int32(hundredthsOfTwips(pixels * kTwipsPerPixel))));
+        setProp(columns, "IsVisible", Any(true));
     });
 }
 

@@ -224,6 +224,70 @@ Private Function XlC_AreaUno(area)
     XlC_AreaUno = ThisComponent.Sheets.getByName(area.Worksheet.Name).getCellRangeByPosition(area.Column - 1, area.Row - 1, area.Column + area.Columns.Count - 2, area.Row + area.Rows.Count - 2)
 End Function
 
+' Range.ColumnWidth in Excel's characters: below one, 12 pixels a character;
+' past it, 7 pixels a digit of the standard font and 5 of margins (8.43 is
+' 64 pixels). The engine counted its own font's digits, wider ones, and saved
+' a width of 20 as 21. The document holds a column's pixels as 15 twips each,
+' and a sheet the engine adds at its own standard width, Excel's 64 pixels.
+Private Function XlC_ColumnPixels(column) As Long
+    Dim twips As Long
+    If Not column.IsVisible Then Exit Function
+    twips = CLng(column.Width * 72 / 127)
+    If twips = 1280 Then
+        XlC_ColumnPixels = 64
+    Else
+        XlC_ColumnPixels = Int(twips / 15 + 0.4921875)
+    End If
+End Function
+
+' A hidden column reads 0, columns of different widths Null.
+Private Function XlC_ColumnWidthOf(target)
+    Dim columns, i As Long, pixels As Long, first As Long
+    If TypeName(target) <> "Range" Then
+        XlC_ColumnWidthOf = target.ColumnWidth
+        Exit Function
+    End If
+    columns = XlC_AreaUno(target.Areas(1)).Columns
+    first = XlC_ColumnPixels(columns.getByIndex(0))
+    For i = 1 To columns.Count - 1
+        pixels = XlC_ColumnPixels(columns.getByIndex(i))
+        If pixels <> first Then
+            XlC_ColumnWidthOf = Null
+            Exit Function
+        End If
+    Next i
+    If first >= 12 Then
+        XlC_ColumnWidthOf = Int((first - 5) / 7 * 100 + 0.5) / 100
+    Else
+        XlC_ColumnWidthOf = Int(first / 12 * 100 + 0.5) / 100
+    End If
+End Function
+
+' A width of 0 hides the columns, any other shows them.
+Private Sub XlC_SetColumnWidth(target, value)
+    Dim areas, i As Long, characters As Double, pixels As Long
+    If TypeName(target) <> "Range" Then
+        target.ColumnWidth = value
+        Exit Sub
+    End If
+    characters = value
+    If characters < 0 Or characters > 255 Then Err.Raise 1004, , "Unable to set the ColumnWidth property of the Range class"
+    If characters >= 1 Then
+        pixels = Int((256 * Int((characters * 7 + 5) / 7 * 256) / 256 + 18) / 256 * 7)
+    Else
+        pixels = Int(characters * 12 + 0.5)
+    End If
+    areas = XlC_AreasUno(target)
+    For i = 0 To UBound(areas)
+        If pixels = 0 Then
+            areas(i).Columns.IsVisible = False
+        Else
+            areas(i).Columns.Width = CLng(pixels * 15 * 127 / 72)
+            areas(i).Columns.IsVisible = True
+        End If
+    Next i
+End Sub
+
 ' Range.Orientation: degrees from -90 to 90 as well as xlHorizontal, xlUpward,
 ' xlDownward and xlVertical (stacked letters); the engine took only the
 ' constants. Other objects' Orientation (a pivot field's, a page's) is theirs.

@@ -1,5 +1,6 @@
 #include "package_meaning.h"
 
+#include "platform/excel/column_width_units.h"
 #include "platform/excel/format_spellings.h"
 #include "platform/excel/ooxml/package.h"
 #include "platform/excel/sheet_tab_colors.h"
@@ -376,6 +377,34 @@ void readChartNames(const Package& package, const QString& sheet, const QMap<QSt
     }
 }
 
+// The columns as Excel shows them at 96 pixels to the inch: the sheet's
+// standard pixels, then each run of columns of other pixels or hidden.
+QString columnsMeaning(const xl::detail::SheetColumns& columns)
+{
+    constexpr int kColumns = 16384;
+    const int standard = xl::detail::defaultPixels(columns.defaultWidth, columns.baseWidth);
+    std::vector<QString> shown(kColumns + 1);
+    for (const auto& span : columns.spans) {
+        const int pixels = span.width ? xl::detail::pixelsOfFileWidth(*span.width) : standard;
+        if (pixels == standard && !span.hidden)
+            continue;
+        const QString text = QString::number(pixels) + (span.hidden ? QStringLiteral(" hidden") : QString());
+        for (int column = std::max(span.first, 1); column <= std::min(span.last, kColumns); ++column)
+            shown[std::size_t(column)] = text;
+    }
+    QString out = QStringLiteral("standard %1").arg(standard);
+    for (int column = 1; column <= kColumns; ++column) {
+        if (shown[std::size_t(column)].isEmpty())
+            continue;
+        int last = column;
+        while (last < kColumns && shown[std::size_t(last + 1)] == shown[std::size_t(column)])
+            ++last;
+        out += QStringLiteral("; %1-%2 %3").arg(column).arg(last).arg(shown[std::size_t(column)]);
+        column = last;
+    }
+    return out;
+}
+
 void readSheet(const Package& package, const QString& sheet, const QString& part, const Styles& styles,
                const QStringList& strings, QMap<QString, QString>& out)
 {
@@ -385,6 +414,7 @@ void readSheet(const Package& package, const QString& sheet, const QString& part
     // A tab's colour as it shows, whether the file names it or the theme's.
     if (const auto tab = xl::detail::tabColorIn(package, *xml))
         out.insert(sheet + QStringLiteral(" tab"), QString::number(*tab, 16).rightJustified(6, u'0').toUpper());
+    out.insert(sheet + QStringLiteral(" columns"), columnsMeaning(xl::detail::sheetColumnsOf(*xml)));
     const auto rels = package.relationships(part);
     struct Shared {
         QString formula;

@@ -455,6 +455,33 @@ int writeHorizontalAlignmentRead(RewriteContext& c, const TokenSite& at)
                            QStringLiteral("HorizontalAlignment"));
 }
 
+// Range.ColumnWidth in Excel's characters (column_width_units.h): the engine
+// counted its own font's digits, wider than Excel's, and saved a width of 20
+// as 21 (read back as 20).
+bool matchesColumnWidthRead(const RewriteContext& c, const TokenSite& at)
+{
+    return isMemberRead(c, at, "ColumnWidth");
+}
+
+int writeColumnWidthRead(RewriteContext& c, const TokenSite& at)
+{
+    return writeMemberRead(c, at, QStringLiteral("XlC_ColumnWidthOf"), QStringLiteral("Range.ColumnWidth"));
+}
+
+bool matchesColumnWidth(const RewriteContext& c, const Assignment& a)
+{
+    return a.member && c.isWord(a.s, a.last, "ColumnWidth");
+}
+
+void writeColumnWidth(RewriteContext& c, const Assignment& a)
+{
+    const QString target = c.objectText(a.s, a.at, a.last - 1);
+    if (target.isEmpty())
+        return;
+    c.replace(a.s, 0, c.size(a.s), QStringLiteral("XlC_SetColumnWidth %1, %2").arg(target, a.rhs));
+    c.note(QStringLiteral("Range.ColumnWidth"));
+}
+
 // Alignments that cannot end a centring across the selection are the engine's
 // to set; a centring or any value held in a name goes through the layer.
 bool isOtherAlignment(const QString& rhs)
@@ -567,7 +594,7 @@ bool matchesCellReadsInWith(const RewriteContext& c, const Statement& s)
     return !c.withStack.empty() && !c.tok(s, 0).is("With") && !c.tok(s, 0).is("End");
 }
 
-// ".Value", ".Value2", ".Text", ".NumberFormat", ".MergeCells" and the formulas
+// ".Value", ".Value2", ".Text", ".NumberFormat", ".MergeCells", ".ColumnWidth" and the formulas
 // read of the With object itself go through the same checks as the reads
 // above. A statement that starts with one assigns or calls it (a comment's
 // ".Text \"…\"").
@@ -588,6 +615,8 @@ WithRead withRead(const Token& t)
         return {QStringLiteral("XlC_NumberFormatOf"), QStringLiteral("NumberFormat (read)")};
     if (t.is("MergeCells"))
         return {QStringLiteral("XlC_MergeCellsOf"), QStringLiteral("Range.MergeCells (read)")};
+    if (t.is("ColumnWidth"))
+        return {QStringLiteral("XlC_ColumnWidthOf"), QStringLiteral("Range.ColumnWidth")};
     return {formulaReadFunction(t), QStringLiteral("Range.Formula (read)")};
 }
 
@@ -1518,7 +1547,7 @@ const StatementRule kNegativeColor{"Color, PatternColor (negative)", matchesNega
                                    writeNegativeColor};
 const TokenRule kValueRead{"Range.Value, Value2 (read)", matchesValueRead, writeValueRead};
 const TokenRule kTextRead{"Range.Text (read)", matchesTextRead, writeTextRead};
-const StatementRule kCellReadsInWith{"Range.Value, Value2, Text, NumberFormat, MergeCells (read) in With",
+const StatementRule kCellReadsInWith{"Range.Value, Value2, Text, NumberFormat, MergeCells, ColumnWidth (read) in With",
                                      matchesCellReadsInWith, writeCellReadsInWith};
 const TokenRule kRangeEnd{"Range.End", matchesEnd, writeEnd};
 const TokenRule kAddressFlags{"Range.Address(0, 0)", matchesAddressFlags, writeAddressFlags};
@@ -1542,6 +1571,8 @@ const TokenRule kLocaleTags{"number formats' locale tags", matchesLocaleTag, wri
 const TokenRule kHorizontalAlignmentRead{"Range.HorizontalAlignment (read)", matchesHorizontalAlignmentRead,
                                          writeHorizontalAlignmentRead};
 const TokenRule kOrientationRead{"Range.Orientation (read)", matchesOrientationRead, writeOrientationRead};
+const TokenRule kColumnWidthRead{"Range.ColumnWidth (read)", matchesColumnWidthRead, writeColumnWidthRead};
+const AssignmentRule kColumnWidth{"Range.ColumnWidth", matchesColumnWidth, writeColumnWidth};
 const AssignmentRule kHorizontalAlignment{"Range.HorizontalAlignment = xlCenterAcrossSelection",
                                           matchesHorizontalAlignment, writeHorizontalAlignment};
 const TokenRule kValidationSettingRead{"Validation.Operator, AlertStyle (read)", matchesValidationSettingRead,

@@ -28,7 +28,7 @@ int writeMemberRead(RewriteContext& c, const TokenSite& at, const QString& funct
                     const QString& construct);
 extern const TokenRule kValueRead, kTextRead, kRangeEnd, kCurrentRegion, kInteriorColorRead, kAddressFlags,
     kIsError, kValue2, kCountLarge, kCellsItem, kBracketRange, kVisibleCopy, kNumberFormatRead, kFormulaRead,
-    kValidationFormulaRead, kValidationSettingRead, kHorizontalAlignmentRead, kOrientationRead,
+    kValidationFormulaRead, kValidationSettingRead, kHorizontalAlignmentRead, kOrientationRead, kColumnWidthRead,
     kProtectStructureRead, kNormalStyle, kStyleRead, kMergeCellsRead, kSpecialCellsByKind, kLocaleTags,
     kNextCell, kNegativeOffset, kCountedResize;
 extern const StatementRule kSortTextAsNumbers, kReplaceBlanks;
@@ -40,7 +40,7 @@ extern const StatementRule kSpecialCellsByKindInWith, kFindAndTextToColumns,
 // filters.cpp: AutoFilter, its filters and ShowAllData.
 extern const StatementRule kFilterObjects, kShowAllData, kAutoFilterCall, kAdvancedFilter;
 extern const AssignmentRule kValueWrite, kDefaultValueWrite, kRangeName, kThemeColor, kStyleOrOrientation,
-    kCellFontScript, kHorizontalAlignment, kNoFill;
+    kCellFontScript, kHorizontalAlignment, kColumnWidth, kNoFill;
 
 // charts.cpp: ChartObjects, charts, series.
 extern const TokenRule kSeriesType, kChartObjectByName, kChartPlaceRead, kAddChart2, kSetSourceData,

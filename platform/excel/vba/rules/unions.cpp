@@ -3,6 +3,8 @@
 // the whole block instead of the first area.
 #include "platform/excel/vba/rules/rules.h"
 
+#include <utility>
+
 namespace xl::vba
 {
 
@@ -71,12 +73,16 @@ void writeUnionAssignment(RewriteContext& c, const Assignment& a)
     const int head = unionAssignmentHead(c, a);
     const QString object = inUnionWith(c, a) ? c.withStack.back() : c.text(s, a.at, head).trimmed();
     const int last = a.last;
+    // The members the layer sets for a single range, area by area too.
+    QString setter;
+    if (head + 1 == last)
+        for (const auto& [member, function] : {std::pair{"Value", "XlC_SetValue"}, std::pair{"Formula", "XlC_SetFormula"},
+                                               std::pair{"ColumnWidth", "XlC_SetColumnWidth"}})
+            if (c.isWord(s, last, member))
+                setter = QString::fromLatin1(function);
     QString body;
-    if (head + 1 == last && (c.isWord(s, last, "Value") || c.isWord(s, last, "Formula")))
-        body = QStringLiteral("%1 XlC_Area, %2")
-                   .arg(c.isWord(s, last, "Value") ? QStringLiteral("XlC_SetValue")
-                                                   : QStringLiteral("XlC_SetFormula"),
-                        a.rhs);
+    if (!setter.isEmpty())
+        body = QStringLiteral("%1 XlC_Area, %2").arg(setter, a.rhs);
     else
         body = QStringLiteral("XlC_Area%1 = %2").arg(c.text(s, head, a.eq).trimmed(), a.rhs);
     c.replace(s, 0, c.size(s),
