@@ -542,6 +542,43 @@ const MemberCase kCases[] = {
      "IsEmpty(Range(\"E1\").Value) & \" \" & Range(\"F1\").Value & Range(\"G1\").Value & \" \" & "
      "Range(\"C5\").Value",
      "True 00 True -2-3 t", "V(\"Sheet1\", \"C3\") = 0 And V(\"Sheet1\", \"G1\") = -3"},
+    // ColumnWidth in Excel's characters: 20 is 145 pixels, saved as Excel writes it (the engine counted
+    // its own font's digits: 20 went into the file as 20.84, which Excel shows at 20.14), widths snap to
+    // pixels (10.5 reads 10.43), below one character 12 pixels a character, and the sheet's standard
+    // is Excel's 8.43 (the engine's saved standard showed at 7.86).
+    {"ColumnWidth_InExcelsCharacters",
+     "Columns(\"A\").ColumnWidth = 20\nColumns(\"C:D\").ColumnWidth = 10.5\nColumns(\"E\").ColumnWidth = 0.5\n"
+     "Probe = Columns(\"A\").ColumnWidth & \"|\" & Columns(\"B\").ColumnWidth & \"|\" & Columns(\"D\").ColumnWidth & "
+     "\"|\" & Columns(\"E\").ColumnWidth & \"|\" & Range(\"A1\").Width & \"|\" & Columns(\"B\").Width",
+     "20|8.43|10.43|0.5|108.75|48",
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"width=\"\"20.7109375\"\"\") And "
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"defaultColWidth=\"\"9.140625\"\"\") And "
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"width=\"\"11.140625\"\"\")"},
+    // A width of 0 hides the columns and any other shows them; hidden columns read 0, columns of
+    // different widths Null; past 255 is refused as in Excel.
+    {"ColumnWidth_HiddenColumnsAndMixedWidths",
+     "Dim refused As Long\nColumns(\"B\").ColumnWidth = 0\nColumns(\"C\").Hidden = True\n"
+     "Probe = Columns(\"B\").Hidden & \"|\" & Columns(\"C\").ColumnWidth & \"|\" & IsNull(Range(\"A1:B1\").ColumnWidth)\n"
+     "Columns(\"C\").ColumnWidth = 12\nOn Error Resume Next\nColumns(\"D\").ColumnWidth = 300\nrefused = Err.Number\n"
+     "On Error GoTo 0\nProbe = Probe & \"|\" & Columns(\"C\").Hidden & \"|\" & Columns(\"C\").ColumnWidth & \"|\" & "
+     "refused & \"|\" & Range(\"E1:F1\").ColumnWidth",
+     "True|0|True|False|12|1004|8.43", ""},
+    // The fitting macros write: AutoFit, then a cap read and set in a With block, and a union's columns.
+    {"ColumnWidth_InWithBlocksAndUnions",
+     "Dim i As Long\nRange(\"A1\").Value = String(80, \"x\")\nRange(\"B1\").Value = \"ab\"\n"
+     "For i = 1 To 2\n    With Columns(i)\n        .AutoFit\n        If .ColumnWidth > 50 Then .ColumnWidth = 50\n"
+     "        If .ColumnWidth < 8 Then .ColumnWidth = 8\n    End With\nNext i\n"
+     "Union(Range(\"D1\"), Range(\"F1\")).ColumnWidth = 5\n"
+     "Probe = Columns(1).ColumnWidth & \"|\" & Columns(2).ColumnWidth & \"|\" & Columns(\"D\").ColumnWidth & \"|\" & "
+     "Columns(\"E\").ColumnWidth & \"|\" & Columns(\"F\").ColumnWidth",
+     "50|8|5|8.43|5", "PartHas(\"xl/worksheets/sheet1.xml\", \"width=\"\"50.7109375\"\"\")"},
+    // A sheet a macro adds has Excel's standard columns (the engine's own standard showed at 10.86).
+    {"ColumnWidth_OfANewSheet",
+     "Dim ws As Worksheet\nSet ws = Worksheets.Add(After:=Worksheets(1))\nws.Columns(\"B\").ColumnWidth = 15\n"
+     "Probe = ws.Columns(\"A\").ColumnWidth & \"|\" & ws.Columns(\"B\").ColumnWidth",
+     "8.43|15",
+     "PartHas(\"xl/worksheets/sheet2.xml\", \"defaultColWidth=\"\"9.140625\"\"\") And "
+     "PartHas(\"xl/worksheets/sheet2.xml\", \"width=\"\"15.7109375\"\"\")"},
     // Column widths pasted onto another sheet's columns, and nothing else.
     {"PasteSpecial_ColumnWidths",
      "Range(\"A1:B1\").Value = Array(\"Rep\", \"Amount\")\nColumns(\"A\").ColumnWidth = 20\n"

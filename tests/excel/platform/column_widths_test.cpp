@@ -1,0 +1,102 @@
+// Columns at Excel's widths: its characters, pixels and file widths, and a
+// loaded file's columns read as Excel reads them.
+#include "support/engine_environment.h"
+
+#include "platform/excel/column_width_units.h"
+#include "platform/excel/range.h"
+#include "platform/excel/workbook.h"
+#include "platform/excel/worksheet.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using namespace xl::detail;
+
+struct WidthCase {
+    double characters; // as set
+    int pixels;
+    double read; // the ColumnWidth read back
+};
+
+// Excel's snapping: 7 pixels a digit and 5 of margins, below one character 12 pixels a character.
+const WidthCase kWidths[] = {
+    {8.43, 64, 8.43}, {20, 145, 20},    {10.5, 78, 10.43}, {1, 12, 1},
+    {0.5, 6, 0.5},    {0.08, 1, 0.08}, {255, 1790, 255},  {0, 0, 0},
+};
+
+TEST(ColumnWidthUnits, CharactersSnapToExcelsPixels)
+{
+    for (const auto& c : kWidths) {
+        EXPECT_EQ(pixelsOfCharacters(c.characters), c.pixels) << c.characters;
+        EXPECT_DOUBLE_EQ(charactersOfPixels(c.pixels), c.read) << c.pixels;
+    }
+}
+
+TEST(ColumnWidthUnits, FileWidthsAsExcelWritesAndShowsThem)
+{
+    EXPECT_EQ(pixelsOfFileWidth(9.140625), 64);
+    EXPECT_EQ(pixelsOfFileWidth(20.7109375), 145);
+    EXPECT_EQ(pixelsOfFileWidth(13.33203125), 93); // written at another resolution
+    // Whole pixels are written as Excel writes them; the engine's own standard is Excel's.
+    EXPECT_EQ(fileWidthOfTwips(145 * kTwipsPerPixel), "20.7109375");
+    EXPECT_EQ(fileWidthOfTwips(64 * kTwipsPerPixel), "9.140625");
+    EXPECT_EQ(fileWidthOfTwips(kEngineStandardTwips), "9.140625");
+    EXPECT_EQ(pixelsOfTwips(kEngineStandardTwips), kStandardPixels);
+    // A loaded width comes back within a 1/256, at the same pixels.
+    for (const double width : {9.140625, 13.33203125, 22.109375, 28.6640625, 12.0, 0.85546875}) {
+        const double saved = fileWidthOfTwips(twipsOfFileWidth(width)).toDouble();
+        EXPECT_NEAR(saved, width, 1.0 / 256) << width;
+        EXPECT_EQ(pixelsOfFileWidth(saved), pixelsOfFileWidth(width)) << width;
+    }
+    // A width that would land on the engine's standard twips keeps its own 85 pixels.
+    EXPECT_EQ(pixelsOfTwips(twipsOfFileWidth(12.19140625)), 85);
+}
+
+TEST(ColumnWidthUnits, StandardWidthOfTheSheet)
+{
+    EXPECT_EQ(defaultPixels(std::nullopt, 8), 64); // 61 up to a multiple of 8
+    EXPECT_EQ(defaultPixels(std::nullopt, 10), 80);
+    EXPECT_EQ(defaultPixels(12.7109375, 8), 89);
+    const SheetColumns columns = sheetColumnsOf(
+        "<worksheet><sheetFormatPr baseColWidth=\"10\" defaultColWidth=\"12.7109375\"/><cols>"
+        "<col min=\"2\" max=\"4\" width=\"20.7109375\" style=\"3\" hidden=\"1\"/><col min=\"6\" max=\"6\"/></cols>"
+        "<sheetData><row><c><v>1</v></c></row></sheetData><cols><col min=\"9\" max=\"9\"/></cols></worksheet>");
+    EXPECT_EQ(columns.defaultWidth, 12.7109375);
+    EXPECT_EQ(columns.baseWidth, 10);
+    ASSERT_EQ(columns.spans.size(), 2u) << "only the columns before the cells";
+    EXPECT_EQ(columns.spans[0].first, 2);
+    EXPECT_EQ(columns.spans[0].last, 4);
+    EXPECT_EQ(columns.spans[0].width, 20.7109375);
+    EXPECT_EQ(columns.spans[0].style, 3);
+    EXPECT_TRUE(columns.spans[0].hidden);
+    EXPECT_FALSE(columns.spans[1].width);
+}
+
+class LoadedColumnWidths : public orv::test::EngineTest
+{
+};
+
+// The engine read the file's widths in its own font's digits: a column Excel
+// shows at 20 characters read 21.9, the standard 8.43 read 7.86.
+TEST_F(LoadedColumnWidths, ReadAsExcelShowsThem)
+{
+    auto book = orv::test::engine().workbooks().open(copyOf(QStringLiteral("column_widths.xlsx")));
+    const auto width = [&](const char* sheet, const char* column) {
+        return book.worksheets().item(QString::fromLatin1(sheet)).range(QString::fromLatin1(column)).entireColumn().columnWidth();
+    };
+    EXPECT_DOUBLE_EQ(width("Widths", "A1"), 8.43);
+    EXPECT_DOUBLE_EQ(width("Widths", "B1"), 20);
+    EXPECT_DOUBLE_EQ(width("Widths", "C1"), 12.57);
+    EXPECT_DOUBLE_EQ(width("Widths", "D1"), 0) << "hidden";
+    EXPECT_DOUBLE_EQ(width("Widths", "F1"), 0.5);
+    EXPECT_DOUBLE_EQ(width("Standard wide", "A1"), 12);
+    EXPECT_DOUBLE_EQ(width("Standard wide", "C1"), 8.43);
+    EXPECT_DOUBLE_EQ(width("Base ten", "A1"), 10.71);
+    EXPECT_DOUBLE_EQ(width("Locked", "B1"), 25);
+    EXPECT_DOUBLE_EQ(width("Secret", "B1"), 25);
+    book.close(false);
+}
+
+} // namespace
