@@ -1,5 +1,7 @@
 #include "platform/excel/center_across.h"
 
+#include "platform/excel/address.h"
+
 #include "platform/excel/ooxml/cell_scan.h"
 #include "platform/excel/ooxml/package.h"
 #include "platform/excel/own_properties.h"
@@ -10,11 +12,14 @@
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/container/XIndexAccess.hpp>
 #include <com/sun/star/container/XNameAccess.hpp>
+#include <com/sun/star/sheet/XCellRangeAddressable.hpp>
+#include <com/sun/star/sheet/XSheetCellCursor.hpp>
 #include <com/sun/star/sheet/XSheetCellRanges.hpp>
 #include <com/sun/star/sheet/XSpreadsheet.hpp>
 #include <com/sun/star/sheet/XUniqueCellFormatRangesSupplier.hpp>
 #include <com/sun/star/table/CellHoriJustify.hpp>
 #include <com/sun/star/table/CellJustifyMethod.hpp>
+#include <com/sun/star/util/XMergeable.hpp>
 
 #include <vector>
 
@@ -148,6 +153,37 @@ std::optional<QByteArray> withContinuousCells(const QByteArray& sheetXml,
     return out;
 }
 
+namespace
+{
+
+// The blocks the sheet part merges ("A6:C6").
+QStringList mergesOf(const QByteArray& sheetXml)
+{
+    static const QRegularExpression merge(QStringLiteral("<mergeCell\\b[^>]*\\sref=\"([^\"]+)\""));
+    QStringList merges;
+    for (auto it = merge.globalMatch(QString::fromUtf8(sheetXml.mid(ooxml::dataStart(sheetXml)))); it.hasNext();)
+        merges << it.next().captured(1);
+    return merges;
+}
+
+// The engine's load merges a cell centred across the selection with the empty
+// cells right of it, which Excel keeps apart (a merge cannot be sorted or
+// selected cell by cell); a merge the file has stays.
+void unmergeRun(const Reference<css::sheet::XSpreadsheet>& sheet, const ooxml::CellRun& run,
+                const QStringList& fileMerges)
+{
+    const auto cursor = sheet->createCursorByRange(Reference<css::sheet::XSheetCellRange>(
+        sheet->getCellRangeByPosition(run.first, run.row, run.first, run.row), UNO_QUERY_THROW));
+    cursor->collapseToMergedArea();
+    const auto a = Reference<css::sheet::XCellRangeAddressable>(cursor, UNO_QUERY_THROW)->getRangeAddress();
+    const CellBlock area{a.StartRow + 1, a.StartColumn + 1, a.EndRow + 1, a.EndColumn + 1};
+    if ((area.rows() == 1 && area.columns() == 1) || fileMerges.contains(formatAddress(area, false)))
+        return;
+    Reference<css::util::XMergeable>(cursor, UNO_QUERY_THROW)->merge(false);
+}
+
+} // namespace
+
 void keepCenterAcross(const BookState& book, const ooxml::Package& package)
 {
     const QList<int> continuous =
@@ -161,7 +197,9 @@ void keepCenterAcross(const BookState& book, const ooxml::Package& package)
         if (!sheet.is() || !xml)
             continue;
         const auto runs = ooxml::runsOfStyles(*xml, continuous);
+        const QStringList fileMerges = mergesOf(*xml);
         for (const ooxml::CellRun& run : runs) {
+            unmergeRun(sheet, run, fileMerges);
             const Reference<css::beans::XPropertySet> cells(
                 sheet->getCellRangeByPosition(run.first, run.row, run.last, run.row), UNO_QUERY_THROW);
             cells->setPropertyValue(OUString("HoriJustify"), Any(css::table::CellHoriJustify_CENTER));

@@ -23,6 +23,7 @@
 #include "platform/excel/pivot_styles.h"
 #include "platform/excel/pivot_table_load.h"
 #include "platform/excel/pivot_value_formats.h"
+#include "platform/excel/row_heights.h"
 #include "platform/excel/saved_marks.h"
 #include "platform/excel/sheet_tab_colors.h"
 #include "platform/excel/sheet_view_flags.h"
@@ -48,6 +49,7 @@
 #include <com/sun/star/table/CellHoriJustify.hpp>
 #include <com/sun/star/lang/IllegalArgumentException.hpp>
 #include <com/sun/star/util/XModifiable.hpp>
+#include <com/sun/star/table/XColumnRowRange.hpp>
 #include <com/sun/star/util/XProtectable.hpp>
 
 #include <map>
@@ -67,6 +69,17 @@ std::vector<std::pair<int, int>> styledColumns(const QByteArray& sheetXml)
         if (span.style > 0)
             columns.emplace_back(span.first - 1, span.last - 1);
     return columns;
+}
+
+// Rows of a height of their own at the file's height (row_heights.h).
+void keepCustomRowHeights(const QByteArray& sheetXml, const Reference<css::sheet::XSpreadsheet>& sheet)
+{
+    for (const RowHeightRun& run : customRowHeights(sheetXml)) {
+        const auto rows = Reference<css::table::XColumnRowRange>(
+                              sheet->getCellRangeByPosition(0, run.first, 0, run.last), UNO_QUERY_THROW)
+                              ->getRows();
+        setProp(rows, "Height", Any(sal_Int32(std::lround(run.points * 2540.0 / 72.0))));
+    }
 }
 
 // Cells without a style index are General in Excel; the engine gave them their
@@ -290,6 +303,8 @@ void mendLoadedPackage(const BookState& book, const QString& path)
         Reference<css::sheet::XSpreadsheet> sheet(sheets->getByName(toOU(name)), UNO_QUERY_THROW);
         if (const auto xml = package->part(partName)) {
             unstyleCellsWithoutIndex(*xml, sheet);
+            if (!book.readOnly)
+                keepCustomRowHeights(*xml, sheet);
             if (!rotatedGeneral.isEmpty())
                 keepRotatedGeneralCells(*xml, sheet, rotatedGeneral);
             keepHeaderMargins(book, name, *xml);

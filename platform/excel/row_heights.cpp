@@ -1,6 +1,7 @@
 #include "platform/excel/row_heights.h"
 
 #include <array>
+#include <charconv>
 #include <string_view>
 #include <utility>
 
@@ -83,6 +84,34 @@ std::optional<QByteArray> withExcelRowHeights(const QByteArray& sheetXml)
         return std::nullopt;
     out.append(xml.data() + copied, qsizetype(xml.size() - copied));
     return out;
+}
+
+std::vector<RowHeightRun> customRowHeights(const QByteArray& sheetXml)
+{
+    const std::string_view xml(sheetXml.constData(), std::size_t(sheetXml.size()));
+    std::vector<RowHeightRun> runs;
+    for (std::size_t at = xml.find("<row "); at != std::string_view::npos; at = xml.find("<row ", at + 5)) {
+        const std::size_t end = xml.find('>', at);
+        if (end == std::string_view::npos)
+            break;
+        const std::string_view tag = xml.substr(at, end - at);
+        const std::string_view custom = attribute(tag, "customHeight");
+        if (custom != "true" && custom != "1")
+            continue;
+        const std::string_view height = attribute(tag, "ht");
+        const std::string_view number = attribute(tag, "r");
+        double points = 0;
+        int row = 0;
+        if (std::from_chars(height.data(), height.data() + height.size(), points).ec != std::errc() ||
+            std::from_chars(number.data(), number.data() + number.size(), row).ec != std::errc() || row < 1 ||
+            points < 0)
+            continue;
+        if (!runs.empty() && runs.back().last == row - 2 && runs.back().points == points)
+            runs.back().last = row - 1;
+        else
+            runs.push_back({row - 1, row - 1, points});
+    }
+    return runs;
 }
 
 } // namespace xl::detail

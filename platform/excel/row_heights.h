@@ -8,6 +8,7 @@
 #include <QByteArray>
 
 #include <optional>
+#include <vector>
 
 namespace xl::detail
 {
@@ -17,5 +18,16 @@ namespace xl::detail
 // twin Carlito) at a common size, or two to four wrapped lines of the
 // default font, at Excel's height for the same text; nullopt when none is.
 std::optional<QByteArray> withExcelRowHeights(const QByteArray& sheetXml);
+
+// Runs of rows of a height of their own (`customHeight`), 0-based, with their
+// height in points, in order. The engine's load cut such heights down to whole
+// pixels (20 points came back 19.5, 13.8 came back 13.5), which its save then
+// wrote: the load gives them the file's (package_load.cpp).
+struct RowHeightRun {
+    int first = 0;
+    int last = 0;
+    double points = 0;
+};
+std::vector<RowHeightRun> customRowHeights(const QByteArray& sheetXml);
 
 } // namespace xl::detail

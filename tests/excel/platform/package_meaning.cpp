@@ -519,6 +519,24 @@ void readSheet(const Package& package, const QString& sheet, const QString& part
             }
             out.insert(sheet + QStringLiteral(" protection"),
                        QStringLiteral("%1 password=%2%3").arg(locks, attr(r, "password").toUpper(), attr(r, "hashValue")));
+        } else if (name == QLatin1String("row")) {
+            // Rows of a height of their own, hidden or grouped.
+            const auto on = [&](const char* flag) {
+                return attr(r, flag) == QLatin1String("1") || attr(r, flag) == QLatin1String("true");
+            };
+            QString row;
+            if (on("customHeight"))
+                row += QStringLiteral(" height=") + QString::number(attr(r, "ht").toDouble(), 'g', 4);
+            if (on("hidden"))
+                row += QStringLiteral(" hidden");
+            if (attr(r, "outlineLevel").toInt() > 0)
+                row += QStringLiteral(" level=") + attr(r, "outlineLevel");
+            if (!row.isEmpty())
+                out.insert(sheet + QStringLiteral(" row ") + attr(r, "r"), row.trimmed());
+        } else if (name == QLatin1String("mergeCell")) {
+            out.insert(sheet + QStringLiteral(" merge ") + attr(r, "ref"), QStringLiteral("merged"));
+        } else if (name == QLatin1String("autoFilter")) {
+            out.insert(sheet + QStringLiteral(" filter"), attr(r, "ref"));
         } else if (name == QLatin1String("pane")) {
             out.insert(sheet + QStringLiteral(" pane"),
                        QStringLiteral("x=%1 y=%2 %3 %4")
@@ -746,7 +764,18 @@ void readWorkbook(const Package& package, QMap<QString, QString>& out)
     while (!r.atEnd()) {
         if (r.readNext() != QXmlStreamReader::StartElement)
             continue;
-        if (r.name() == QLatin1String("sheet") && !attr(r, "state").isEmpty() &&
+        if (r.name() == QLatin1String("definedName")) {
+            // The engine's own hidden names (its filter databases) are none of Excel's, and names
+            // that refer to nothing (#REF!), which the engine drops, show nothing.
+            const QString name = attr(r, "name");
+            const QString scope = attr(r, "localSheetId");
+            const QString text = r.readElementText();
+            // A sheet's name in quotes it does not need reads the same ('Rows'!A1 and Rows!A1).
+            static const QRegularExpression quoted(QStringLiteral("'([A-Za-z_][A-Za-z0-9_.]*)'!"));
+            if (!name.startsWith(QLatin1String("_xlnm._FilterDatabase")) && !text.contains(QLatin1String("#REF!")))
+                out.insert(QStringLiteral("name ") + name + (scope.isEmpty() ? QString() : QLatin1Char('@') + scope),
+                           normalFormula(QString(text).replace(quoted, QStringLiteral("\\1!"))));
+        } else if (r.name() == QLatin1String("sheet") && !attr(r, "state").isEmpty() &&
             attr(r, "state") != QLatin1String("visible"))
             out.insert(attr(r, "name") + QStringLiteral(" state"), attr(r, "state"));
         else if (r.name() == QLatin1String("workbookProtection") &&
