@@ -27,13 +27,16 @@ QRegularExpressionMatch firstView(const QString& head)
     return view.match(head);
 }
 
-// The flags the engine keeps for the whole document: note and attribute.
+// The flags the engine keeps for the whole document: note, attribute and
+// Excel's default.
 struct DocumentFlag {
     const char* prefix;
     const char* attribute;
+    bool byDefault;
 };
-constexpr DocumentFlag kDocumentFlags[] = {{headingsPropertyPrefix, "showRowColHeaders"},
-                                           {zerosPropertyPrefix, "showZeros"}};
+constexpr DocumentFlag kDocumentFlags[] = {{headingsPropertyPrefix, "showRowColHeaders", true},
+                                           {zerosPropertyPrefix, "showZeros", true},
+                                           {formulasPropertyPrefix, "showFormulas", false}};
 
 } // namespace
 
@@ -42,9 +45,12 @@ void keepDocumentViewFlags(const BookState& book, const QString& sheet, const QB
     const auto view = firstView(headOf(sheetXml));
     if (!view.hasMatch())
         return;
-    for (const DocumentFlag& flag : kDocumentFlags)
-        if (isFalseValue(attributeValue(view.captured(), QLatin1String(flag.attribute))))
-            setOwnProperty(book.model, QString::fromLatin1(flag.prefix) + sheet, QStringLiteral("0"));
+    for (const DocumentFlag& flag : kDocumentFlags) {
+        const QString value = attributeValue(view.captured(), QLatin1String(flag.attribute));
+        if (flag.byDefault ? isFalseValue(value) : isTrueValue(value))
+            setOwnProperty(book.model, QString::fromLatin1(flag.prefix) + sheet,
+                           flag.byDefault ? QStringLiteral("0") : QStringLiteral("1"));
+    }
 }
 
 QByteArray withViewFlag(const QByteArray& sheetXml, const char* attribute, bool shown)
@@ -70,8 +76,10 @@ QByteArray withNotedViewFlags(const OwnNotes& notes, const QString& sheet, const
     if (const auto gridlines = notes.value(QString::fromLatin1(gridlinesPropertyPrefix) + sheet))
         xml = withViewFlag(xml, "showGridLines", *gridlines != QLatin1String("0"));
     for (const DocumentFlag& flag : kDocumentFlags)
-        if (const auto noted = notes.named(flag.prefix); !noted.isEmpty())
-            xml = withViewFlag(xml, flag.attribute, noted.value(sheet) != QLatin1String("0"));
+        if (const auto noted = notes.named(flag.prefix); !noted.isEmpty()) {
+            const QString value = noted.value(sheet);
+            xml = withViewFlag(xml, flag.attribute, value.isEmpty() ? flag.byDefault : value != QLatin1String("0"));
+        }
     return xml;
 }
 

@@ -1,11 +1,12 @@
-// Private: a sheet's gridlines, row and column headings and zero values, shown
-// or hidden. Excel keeps them per sheet. The engine's window hides the grid of
+// Private: a sheet's gridlines, row and column headings, zero values and
+// formulas (instead of their values), shown or hidden. Excel keeps them per sheet. The engine's window hides the grid of
 // its view only and saves each sheet's as it was; its headings and zeros are
-// settings of the whole document, so one sheet's hidden headings or zeros were
-// saved hidden on every sheet. The VBA layer notes the active sheet's flags in
-// document properties, a load notes the file's hidden headings and zeros, and
-// every save writes the noted flags into the sheets' views (`showGridLines`,
-// `showRowColHeaders`, `showZeros`).
+// settings of the whole document, as are its formulas shown: one sheet's hidden
+// headings or zeros were saved hidden on every sheet, a sheet's formulas shown
+// were lost. The VBA layer notes the active sheet's flags in document
+// properties, a load notes the file's hidden headings and zeros and shown
+// formulas, and every save writes the noted flags into the sheets' views
+// (`showGridLines`, `showRowColHeaders`, `showZeros`, `showFormulas`).
 #pragma once
 
 #include <QByteArray>
@@ -20,12 +21,14 @@ struct BookState;
 inline constexpr const char* gridlinesPropertyPrefix = "OrvGridlines:";
 inline constexpr const char* headingsPropertyPrefix = "OrvHeadings:";
 inline constexpr const char* zerosPropertyPrefix = "OrvZeros:";
+inline constexpr const char* formulasPropertyPrefix = "OrvFormulas:";
 
-// Notes the sheet's hidden headings and zeros from its part in a loaded file.
+// Notes the sheet's hidden headings and zeros and shown formulas from its part
+// in a loaded file.
 void keepDocumentViewFlags(const BookState& book, const QString& sheet, const QByteArray& sheetXml);
 
 // The saved sheet part with the flags noted for `sheet`; once any sheet's
-// headings (or zeros) are noted, the others' are shown, as Excel's are by default.
+// headings (zeros, formulas) are noted, the others' are as Excel's by default.
 QByteArray withNotedViewFlags(const OwnNotes& notes, const QString& sheet, const QByteArray& sheetXml);
 
 // The sheet part's first view with the attribute (`showGridLines`,

@@ -983,6 +983,13 @@ const MemberCase kCases[] = {
      "PartHas(\"xl/worksheets/sheet1.xml\", \"showRowColHeaders=\"\"true\"\"\") And "
      "PartHas(\"xl/worksheets/sheet2.xml\", \"showZeros=\"\"false\"\"\") And "
      "PartHas(\"xl/worksheets/sheet1.xml\", \"showZeros=\"\"true\"\"\")"},
+    // Formulas shown on the active sheet alone (the engine lost them, or showed every sheet's).
+    {"Window_FormulasShownOnTheActiveSheetOnly",
+     "Worksheets.Add After:=Worksheets(1)\nRange(\"A1\").Formula = \"=1+2\"\nActiveWindow.DisplayFormulas = True\n"
+     "Worksheets(1).Activate\nProbe = ActiveSheet.Name",
+     "Sheet1",
+     "PartHas(\"xl/worksheets/sheet2.xml\", \"showFormulas=\"\"true\"\"\") And "
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"showFormulas=\"\"false\"\"\")"},
     {"Window_ZoomOfFrozenPanesKeepsTheFreeze",
      ZOOM_LAYOUT(100) "Range(\"B2\").Select\nWith ActiveWindow\n    .FreezePanes = True\n    .Zoom = 90\n"
                       "    Probe = .Zoom & \" \" & .SplitRow & \"x\" & .SplitColumn\nEnd With",

@@ -716,16 +716,17 @@ Private Sub XlC_CopyNumberFormats(source, destination)
     Next r
 End Sub
 
-' Window.DisplayGridlines, DisplayHeadings and DisplayZeros: the view's as the
-' engine sets them, and a note for the save, which writes the active sheet's
-' own (showGridLines, showRowColHeaders, showZeros): the engine saved every
-' sheet's grid as it was, and its headings and zeros, one setting for all
-' sheets, on every sheet.
+' Window.DisplayGridlines, DisplayHeadings, DisplayZeros and DisplayFormulas:
+' the view's as the engine sets them, and a note for the save, which writes the
+' active sheet's own (showGridLines, showRowColHeaders, showZeros,
+' showFormulas): the engine saved every sheet's grid as it was, and its
+' headings, zeros and formulas, one setting for all sheets, on every sheet.
 Private Sub XlC_SetViewFlag(window, flag As String, shown)
     Select Case flag
         Case "Gridlines": window.DisplayGridlines = shown
         Case "Headings": window.DisplayHeadings = shown
-        ' The engine's window has no DisplayZeros: its view's setting.
+        ' The engine's window has neither DisplayZeros nor DisplayFormulas: its view's settings.
+        Case "Formulas": ThisComponent.getCurrentController().ShowFormulas = CBool(shown)
         Case Else: ThisComponent.getCurrentController().ShowZeroValues = CBool(shown)
     End Select
     XlC_Note "Orv" & flag & ":" & ThisComponent.getCurrentController().getActiveSheet().getName(), IIf(CBool(shown), "1", "0")

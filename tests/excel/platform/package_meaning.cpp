@@ -428,6 +428,8 @@ void readSheet(const Package& package, const QString& sheet, const QString& part
     // What a sheet prints on, by Excel's defaults where the file says nothing.
     QString paper = QStringLiteral("1"), orientation = QStringLiteral("portrait");
     QString margins = QStringLiteral("0.7 0.7 0.75 0.75 0.3 0.3");
+    QString scale = QStringLiteral("100"), printed;
+    bool fitToPage = false;
     while (!r.atEnd()) {
         r.readNext();
         if (!r.isStartElement())
@@ -443,6 +445,17 @@ void readSheet(const Package& package, const QString& sheet, const QString& part
                 paper = attr(r, "paperSize");
             if (attr(r, "orientation") == QLatin1String("landscape"))
                 orientation = attr(r, "orientation");
+            if (fitToPage)
+                scale = QStringLiteral("fit %1x%2").arg(attr(r, "fitToWidth").isEmpty() ? QStringLiteral("1") : attr(r, "fitToWidth"),
+                                                     attr(r, "fitToHeight").isEmpty() ? QStringLiteral("1") : attr(r, "fitToHeight"));
+            else if (!attr(r, "scale").isEmpty())
+                scale = attr(r, "scale");
+        } else if (name == QLatin1String("pageSetUpPr")) {
+            fitToPage = attr(r, "fitToPage") == QLatin1String("1") || attr(r, "fitToPage") == QLatin1String("true");
+        } else if (name == QLatin1String("printOptions")) {
+            for (const char* option : {"gridLines", "headings", "horizontalCentered", "verticalCentered"})
+                if (attr(r, option) == QLatin1String("1") || attr(r, option) == QLatin1String("true"))
+                    printed += QLatin1Char(' ') + QLatin1String(option);
         } else if (name == QLatin1String("c")) {
             const QString ref = attr(r, "r");
             const QString type = attr(r, "t");
@@ -494,6 +507,11 @@ void readSheet(const Package& package, const QString& sheet, const QString& part
                                .arg(shown("showGridLines"))
                                .arg(shown("showRowColHeaders"))
                                .arg(shown("showZeros")));
+            const QString zoom = attr(r, "zoomScale");
+            if (!zoom.isEmpty() && zoom != QLatin1String("100"))
+                out.insert(sheet + QStringLiteral(" zoom"), zoom);
+            if (attr(r, "showFormulas") == QLatin1String("1") || attr(r, "showFormulas") == QLatin1String("true"))
+                out.insert(sheet + QStringLiteral(" formulas shown"), QStringLiteral("yes"));
         } else if (name == QLatin1String("outlinePr")) {
             const auto off = [&](const char* flag) {
                 return attr(r, flag) == QLatin1String("0") || attr(r, flag) == QLatin1String("false");
@@ -598,7 +616,7 @@ void readSheet(const Package& package, const QString& sheet, const QString& part
         }
     }
     out.insert(sheet + QStringLiteral(" page"),
-               QStringLiteral("paper=%1 %2 margins=%3").arg(paper, orientation, margins));
+               QStringLiteral("paper=%1 %2 scale=%4%5 margins=%3").arg(paper, orientation, margins, scale, printed));
     readChartNames(package, sheet, rels, out);
 }
 
@@ -758,13 +776,16 @@ void readNotes(const Package& package, const QString& sheet, const QString& part
 void readWorkbook(const Package& package, QMap<QString, QString>& out)
 {
     QXmlStreamReader r(package.part(QStringLiteral("xl/workbook.xml")).value_or(QByteArray()));
+    out.insert(QStringLiteral("active sheet"), QStringLiteral("0"));
     const auto on = [&](const char* lock) {
         return attr(r, lock) == QLatin1String("1") || attr(r, lock) == QLatin1String("true");
     };
     while (!r.atEnd()) {
         if (r.readNext() != QXmlStreamReader::StartElement)
             continue;
-        if (r.name() == QLatin1String("definedName")) {
+        if (r.name() == QLatin1String("workbookView")) {
+            out.insert(QStringLiteral("active sheet"), attr(r, "activeTab").isEmpty() ? QStringLiteral("0") : attr(r, "activeTab"));
+        } else if (r.name() == QLatin1String("definedName")) {
             // The engine's own hidden names (its filter databases) are none of Excel's, and names
             // that refer to nothing (#REF!), which the engine drops, show nothing.
             const QString name = attr(r, "name");
@@ -775,7 +796,9 @@ void readWorkbook(const Package& package, QMap<QString, QString>& out)
             if (!name.startsWith(QLatin1String("_xlnm._FilterDatabase")) && !text.contains(QLatin1String("#REF!")))
                 out.insert(QStringLiteral("name ") + name + (scope.isEmpty() ? QString() : QLatin1Char('@') + scope),
                            normalFormula(QString(text).replace(quoted, QStringLiteral("\\1!"))));
-        } else if (r.name() == QLatin1String("sheet") && !attr(r, "state").isEmpty() &&
+        } else if (r.name() == QLatin1String("sheet") &&
+                   !(out[QStringLiteral("sheet order")] += attr(r, "name") + QLatin1Char(';')).isEmpty() &&
+                   !attr(r, "state").isEmpty() &&
             attr(r, "state") != QLatin1String("visible"))
             out.insert(attr(r, "name") + QStringLiteral(" state"), attr(r, "state"));
         else if (r.name() == QLatin1String("workbookProtection") &&

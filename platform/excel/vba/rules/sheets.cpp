@@ -379,10 +379,10 @@ void writeFreezePanes(RewriteContext& c, const Assignment& a)
     c.note(QStringLiteral("Window.FreezePanes"));
 }
 
-// The flag of Window.DisplayGridlines, DisplayHeadings or DisplayZeros.
+// The flag of Window.DisplayGridlines, DisplayHeadings, DisplayZeros or DisplayFormulas.
 QString viewFlag(const RewriteContext& c, const Assignment& a)
 {
-    for (const char* flag : {"Gridlines", "Headings", "Zeros"})
+    for (const char* flag : {"Gridlines", "Headings", "Zeros", "Formulas"})
         if (c.tok(a.s, a.last)
                 .text.compare(QLatin1String("Display") + QLatin1String(flag), Qt::CaseInsensitive) == 0)
             return QString::fromLatin1(flag);
@@ -394,9 +394,10 @@ bool matchesViewFlag(const RewriteContext& c, const Assignment& a)
     return a.member && !viewFlag(c, a).isEmpty();
 }
 
-// Window.DisplayGridlines, DisplayHeadings and DisplayZeros: the engine's hide
-// the view's grid, which the saved file does not keep, and the headings or
-// zeros of every sheet; Excel's are the active sheet's own.
+// Window.DisplayGridlines, DisplayHeadings, DisplayZeros and DisplayFormulas:
+// the engine's hide the view's grid, which the saved file does not keep, and
+// the headings or zeros of every sheet, and show every sheet's formulas;
+// Excel's are the active sheet's own.
 void writeViewFlag(RewriteContext& c, const Assignment& a)
 {
     const QString window = c.objectText(a.s, a.at, a.last - 1);
@@ -894,7 +895,7 @@ const StatementRule kHyperlinksInWith{"Hyperlinks.Add, Hyperlinks.Count in With"
 const StatementRule kSplitReads{"Window.SplitRow, SplitColumn (read)", anyStatement, writeSplitCountReads};
 const AssignmentRule kFreezePanes{"Window.FreezePanes, SplitRow, SplitColumn", matchesFreezePanes,
                                   writeFreezePanes};
-const AssignmentRule kViewFlags{"Window.DisplayGridlines, DisplayHeadings, DisplayZeros", matchesViewFlag,
+const AssignmentRule kViewFlags{"Window.DisplayGridlines, DisplayHeadings, DisplayZeros, DisplayFormulas", matchesViewFlag,
                                 writeViewFlag};
 const AssignmentRule kAutoFilterMode{"AutoFilterMode", matchesAutoFilterMode, writeAutoFilterMode};
 const AssignmentRule kOutlineSummary{"Outline.SummaryRow, SummaryColumn", matchesOutlineSummary,
