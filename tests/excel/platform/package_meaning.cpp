@@ -164,6 +164,8 @@ QString describeStyleElement(QXmlStreamReader& r, const Theme& theme)
             const QString val = attr(r, "val");
             if (val != QLatin1String("none"))
                 parts << QStringLiteral("u=") + (val.isEmpty() ? QStringLiteral("single") : val);
+        } else if (name == QLatin1String("vertAlign") && attr(r, "val") != QLatin1String("baseline")) {
+            parts << QStringLiteral("vertAlign=") + attr(r, "val");
         } else if (name == QLatin1String("color") && side.isEmpty())
             fontColor = color(r, theme);
         else if (name == QLatin1String("patternFill")) {
@@ -254,8 +256,15 @@ Styles readStyles(const Package& package, const Theme& theme)
                 r.readNext();
                 if (r.isEndElement() && r.name() == QLatin1String("xf"))
                     break;
+                // A cell's protection where it is not Excel's default (locked, formula shown).
+                if (r.isStartElement() && r.name() == QLatin1String("protection")) {
+                    if (attr(r, "locked") == QLatin1String("0") || attr(r, "locked") == QLatin1String("false"))
+                        text += QStringLiteral(";unlocked");
+                    if (attr(r, "hidden") == QLatin1String("1") || attr(r, "hidden") == QLatin1String("true"))
+                        text += QStringLiteral(";formula hidden");
+                }
                 if (r.isStartElement() && r.name() == QLatin1String("alignment"))
-                    for (const char* key : {"horizontal", "vertical", "wrapText", "indent", "textRotation"}) {
+                    for (const char* key : {"horizontal", "vertical", "wrapText", "indent", "textRotation", "shrinkToFit"}) {
                         const QString value = attr(r, key);
                         if (!value.isEmpty() && value != QLatin1String("general") &&
                             value != QLatin1String("bottom") && value != QLatin1String("0") &&
