@@ -792,7 +792,19 @@ void readWorkbook(const Package& package, QMap<QString, QString>& out)
     while (!r.atEnd()) {
         if (r.readNext() != QXmlStreamReader::StartElement)
             continue;
-        if (r.name() == QLatin1String("workbookView")) {
+        if (r.name() == QLatin1String("calcPr")) {
+            // How the workbook calculates where it is not Excel's default (automatic, no iteration).
+            const bool iterates = attr(r, "iterate") == QLatin1String("1") || attr(r, "iterate") == QLatin1String("true");
+            const QString mode = attr(r, "calcMode");
+            if ((!mode.isEmpty() && mode != QLatin1String("auto")) || iterates)
+                out.insert(QStringLiteral("calculation"),
+                           QStringLiteral("mode=%1 iterate=%2 count=%3 delta=%4")
+                               .arg(mode.isEmpty() ? QStringLiteral("auto") : mode)
+                               .arg(iterates)
+                               .arg(attr(r, "iterateCount").isEmpty() ? QStringLiteral("100") : attr(r, "iterateCount"),
+                                    attr(r, "iterateDelta").isEmpty() ? QStringLiteral("0.001")
+                                                                      : QString::number(attr(r, "iterateDelta").toDouble())));
+        } else if (r.name() == QLatin1String("workbookView")) {
             out.insert(QStringLiteral("active sheet"), attr(r, "activeTab").isEmpty() ? QStringLiteral("0") : attr(r, "activeTab"));
         } else if (r.name() == QLatin1String("definedName")) {
             // The engine's own hidden names (its filter databases) are none of Excel's, and names
