@@ -6,6 +6,7 @@
 #include "platform/excel/sheet_tab_colors.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <QXmlStreamReader>
 
 #include <charconv>
@@ -729,22 +730,67 @@ void readCharts(const Package& package, QMap<QString, QString>& out)
             continue;
         QXmlStreamReader r(package.part(part).value_or(QByteArray()));
         QStringList text;
+        // What the chart looks like: its and its axes' titles, the legend's place, data labels shown,
+        // bars' direction and grouping, series' markers, smoothing and trend lines.
+        QStringList path;
+        QString title;
+        int smooth = -1; // the series' own smoothing, -1 without one
+        QSet<QString> labels;
+        const auto within = [&path](const char* element) { return path.contains(QLatin1String(element)); };
+        const auto on = [&r] { return attr(r, "val").isEmpty() || attr(r, "val") == QLatin1String("1") ||
+                                      attr(r, "val") == QLatin1String("true"); };
         while (!r.atEnd()) {
             r.readNext();
+            if (r.isEndElement()) {
+                // A line's series without a smoothing of its own is smoothed, as Excel reads it.
+                if (r.name() == QLatin1String("ser") && within("lineChart") && smooth != 0)
+                    text << QStringLiteral("smooth");
+                if (r.name() == QLatin1String("ser"))
+                    smooth = -1;
+                if (r.name() == QLatin1String("title") && !title.isEmpty()) {
+                    const bool axis = within("valAx") || within("catAx") || within("dateAx") || within("serAx");
+                    text << (axis ? QStringLiteral("axis title=") : QStringLiteral("title=")) + title;
+                    title.clear();
+                }
+                if (!path.isEmpty())
+                    path.removeLast();
+                continue;
+            }
             if (!r.isStartElement())
                 continue;
             const QString name = r.name().toString();
+            path << name;
+            if (name == QLatin1String("t") && within("title")) {
+                title += r.readElementText();
+                path.removeLast();
+                continue;
+            }
+            if (name == QLatin1String("legendPos") || name == QLatin1String("barDir") ||
+                (name == QLatin1String("grouping") && attr(r, "val") != QLatin1String("standard")) ||
+                (name == QLatin1String("symbol") && within("ser")) || name == QLatin1String("trendlineType"))
+                text << name + QLatin1Char('=') + attr(r, "val");
+            else if ((name == QLatin1String("showVal") || name == QLatin1String("showPercent") ||
+                      name == QLatin1String("showCatName")) && on())
+                labels.insert(name); // the chart's, a series' or a point's: they show alike
+            else if (name == QLatin1String("smooth") && within("ser"))
+                smooth = on() ? 1 : 0;
             if (name.endsWith(QLatin1String("Chart")) && name != QLatin1String("chart") &&
                 name != QLatin1String("plotArea"))
                 text << name;
             else if (name == QLatin1String("pivotSource"))
                 text << QStringLiteral("pivot");
-            else if (name == QLatin1String("f"))
+            else if (name == QLatin1String("f")) {
                 text << normalReference(r.readElementText());
+                path.removeLast();
+            }
             else if (name == QLatin1String("latin") && attr(r, "typeface") != defaultFont &&
                      !text.contains(QStringLiteral("font=") + attr(r, "typeface")))
                 text << QStringLiteral("font=") + attr(r, "typeface");
         }
+        QStringList shown(labels.begin(), labels.end());
+        shown.sort();
+        if (!shown.isEmpty())
+            text << QStringLiteral("labels=") + shown.join(QLatin1Char(','));
         charts << text.join(QLatin1Char(' '));
     }
     charts.sort();
