@@ -1,5 +1,6 @@
 // Writes a 100,000 x 20 block (texts, short numbers and numbers that need all
-// their digits) and times saving it as .xlsx, then saving it again in place.
+// their digits) and times saving it as .xlsx, saving it again in place, and
+// opening the saved file (the load and the program's mends of it).
 #include "platform/excel/application.h"
 #include "platform/excel/range.h"
 #include "platform/excel/workbook.h"
@@ -40,6 +41,11 @@ int main(int argc, char** argv)
     timer.restart();
     book.save();
     std::printf("save again: %lld ms\n", timer.restart());
+    book.close(false);
+    timer.restart();
+    auto reopened = app.workbooks().open(dir.filePath(QStringLiteral("large.xlsx")));
+    std::printf("open: %lld ms\n", timer.restart());
+    reopened.close(false);
     app.quit();
     return 0;
 }
