@@ -54,6 +54,24 @@ std::string_view attribute(std::string_view tag, std::string_view name)
     return {};
 }
 
+bool hasOwnHeight(std::string_view rowTag)
+{
+    const std::string_view custom = attribute(rowTag, "customHeight");
+    return custom == "true" || custom == "1";
+}
+
+// Calls `visit` with each `<row …` start tag of the part, its `>` left out.
+template <typename Visit>
+void forEachRowTag(std::string_view xml, Visit visit)
+{
+    for (std::size_t at = xml.find("<row "); at != std::string_view::npos; at = xml.find("<row ", at + 5)) {
+        const std::size_t end = xml.find('>', at);
+        if (end == std::string_view::npos)
+            break;
+        visit(xml.substr(at, end - at));
+    }
+}
+
 } // namespace
 
 std::optional<QByteArray> withExcelRowHeights(const QByteArray& sheetXml)
@@ -61,25 +79,20 @@ std::optional<QByteArray> withExcelRowHeights(const QByteArray& sheetXml)
     const std::string_view xml(sheetXml.constData(), std::size_t(sheetXml.size()));
     QByteArray out;
     std::size_t copied = 0;
-    for (std::size_t at = xml.find("<row "); at != std::string_view::npos; at = xml.find("<row ", at + 5)) {
-        const std::size_t end = xml.find('>', at);
-        if (end == std::string_view::npos)
-            break;
-        const std::string_view tag = xml.substr(at, end - at);
-        const std::string_view custom = attribute(tag, "customHeight");
-        if (custom == "true" || custom == "1")
-            continue;
+    forEachRowTag(xml, [&](std::string_view tag) {
+        if (hasOwnHeight(tag))
+            return;
         const std::string_view height = attribute(tag, "ht");
         const std::string_view excels = excelHeight(height);
         if (excels.empty())
-            continue;
+            return;
         if (out.isEmpty())
             out.reserve(sheetXml.size());
         const std::size_t value = std::size_t(height.data() - xml.data());
         out.append(xml.data() + copied, qsizetype(value - copied));
         out.append(excels.data(), qsizetype(excels.size()));
         copied = value + height.size();
-    }
+    });
     if (copied == 0)
         return std::nullopt;
     out.append(xml.data() + copied, qsizetype(xml.size() - copied));
@@ -90,14 +103,9 @@ std::vector<RowHeightRun> customRowHeights(const QByteArray& sheetXml)
 {
     const std::string_view xml(sheetXml.constData(), std::size_t(sheetXml.size()));
     std::vector<RowHeightRun> runs;
-    for (std::size_t at = xml.find("<row "); at != std::string_view::npos; at = xml.find("<row ", at + 5)) {
-        const std::size_t end = xml.find('>', at);
-        if (end == std::string_view::npos)
-            break;
-        const std::string_view tag = xml.substr(at, end - at);
-        const std::string_view custom = attribute(tag, "customHeight");
-        if (custom != "true" && custom != "1")
-            continue;
+    forEachRowTag(xml, [&](std::string_view tag) {
+        if (!hasOwnHeight(tag))
+            return;
         const std::string_view height = attribute(tag, "ht");
         const std::string_view number = attribute(tag, "r");
         double points = 0;
@@ -105,12 +113,12 @@ std::vector<RowHeightRun> customRowHeights(const QByteArray& sheetXml)
         if (std::from_chars(height.data(), height.data() + height.size(), points).ec != std::errc() ||
             std::from_chars(number.data(), number.data() + number.size(), row).ec != std::errc() || row < 1 ||
             points < 0)
-            continue;
+            return;
         if (!runs.empty() && runs.back().last == row - 2 && runs.back().points == points)
             runs.back().last = row - 1;
         else
             runs.push_back({row - 1, row - 1, points});
-    }
+    });
     return runs;
 }
 

@@ -22,6 +22,15 @@ int writeMemberRead(RewriteContext& c, const TokenSite& at, const QString& funct
     return at.k;
 }
 
+void writeMemberSet(RewriteContext& c, const Assignment& a, const char* setter, const QString& construct)
+{
+    const QString target = c.objectText(a.s, a.at, a.last - 1);
+    if (target.isEmpty())
+        return;
+    c.replace(a.s, 0, c.size(a.s), QStringLiteral("%1 %2, %3").arg(QLatin1String(setter), target, a.rhs));
+    c.note(construct);
+}
+
 namespace
 {
 
@@ -475,11 +484,7 @@ bool matchesColumnWidth(const RewriteContext& c, const Assignment& a)
 
 void writeColumnWidth(RewriteContext& c, const Assignment& a)
 {
-    const QString target = c.objectText(a.s, a.at, a.last - 1);
-    if (target.isEmpty())
-        return;
-    c.replace(a.s, 0, c.size(a.s), QStringLiteral("XlC_SetColumnWidth %1, %2").arg(target, a.rhs));
-    c.note(QStringLiteral("Range.ColumnWidth"));
+    writeMemberSet(c, a, "XlC_SetColumnWidth", QStringLiteral("Range.ColumnWidth"));
 }
 
 // Alignments that cannot end a centring across the selection are the engine's
@@ -514,11 +519,7 @@ bool matchesHorizontalAlignment(const RewriteContext& c, const Assignment& a)
 
 void writeHorizontalAlignment(RewriteContext& c, const Assignment& a)
 {
-    const QString target = c.objectText(a.s, a.at, a.last - 1);
-    if (target.isEmpty())
-        return;
-    c.replace(a.s, 0, c.size(a.s), QStringLiteral("XlC_SetHorizontalAlignment %1, %2").arg(target, a.rhs));
-    c.note(QStringLiteral("HorizontalAlignment"));
+    writeMemberSet(c, a, "XlC_SetHorizontalAlignment", QStringLiteral("HorizontalAlignment"));
 }
 
 // Range.Address(0, 0): VBA passes False as 0, the engine took a literal 0 for

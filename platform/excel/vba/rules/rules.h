@@ -20,12 +20,14 @@ extern const ModuleRule kActiveSheetInLoops, kJumpTargets, kActiveSheetLoopEntri
 extern const ModuleRule kOptionBase, kTextComparisons, kReDimDeclarations, kSixtyFourBitTypes,
     kDateTimeLiterals;
 
-// cells.cpp: Range and Cells; and reads of X.<member> (neither called nor
+// cells.cpp: Range and Cells; reads of X.<member> (neither called nor
 // followed by a member of it) that go through `function`(X) of the
-// compatibility module, noting `construct`.
+// compatibility module, noting `construct`, and sets through its setters.
 bool isMemberRead(const RewriteContext& c, const TokenSite& at, const char* member);
 int writeMemberRead(RewriteContext& c, const TokenSite& at, const QString& function,
                     const QString& construct);
+// "X.<member> = v" as "`setter` X, v" of the compatibility module, noting `construct`.
+void writeMemberSet(RewriteContext& c, const Assignment& a, const char* setter, const QString& construct);
 extern const TokenRule kValueRead, kTextRead, kRangeEnd, kCurrentRegion, kInteriorColorRead, kAddressFlags,
     kIsError, kValue2, kCountLarge, kCellsItem, kBracketRange, kVisibleCopy, kNumberFormatRead, kFormulaRead,
     kValidationFormulaRead, kValidationSettingRead, kHorizontalAlignmentRead, kOrientationRead, kColumnWidthRead,

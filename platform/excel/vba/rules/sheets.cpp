@@ -416,11 +416,7 @@ bool matchesAutoFilterMode(const RewriteContext& c, const Assignment& a)
 // The engine reads back False but keeps the filter and its hidden rows.
 void writeAutoFilterMode(RewriteContext& c, const Assignment& a)
 {
-    const QString sheet = c.objectText(a.s, a.at, a.last - 1);
-    if (!sheet.isEmpty()) {
-        c.replace(a.s, 0, c.size(a.s), QStringLiteral("XlC_AutoFilterMode %1, %2").arg(sheet, a.rhs));
-        c.note(QStringLiteral("AutoFilterMode"));
-    }
+    writeMemberSet(c, a, "XlC_AutoFilterMode", QStringLiteral("AutoFilterMode"));
 }
 
 // Sheet.Tab.Color, ThemeColor, ColorIndex and TintAndShade = v: the engine's
