@@ -161,7 +161,8 @@ QStringList mergesOf(const QByteArray& sheetXml)
 {
     static const QRegularExpression merge(QStringLiteral("<mergeCell\\b[^>]*\\sref=\"([^\"]+)\""));
     QStringList merges;
-    for (auto it = merge.globalMatch(QString::fromUtf8(sheetXml.mid(ooxml::dataStart(sheetXml)))); it.hasNext();)
+    for (auto it = merge.globalMatch(QString::fromUtf8(sheetXml.mid(ooxml::dataStart(sheetXml))));
+         it.hasNext();)
         merges << it.next().captured(1);
     return merges;
 }

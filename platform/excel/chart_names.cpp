@@ -145,9 +145,10 @@ QList<FileChart> chartFramesIn(const QByteArray& drawing)
         } else if (r.isStartElement() &&
                    (name == QLatin1String("oneCellAnchor") || name == QLatin1String("absoluteAnchor"))) {
             anchor = FileChart{};
-            anchor.editAs =
-                name == QLatin1String("oneCellAnchor") ? QStringLiteral("oneCell") : QStringLiteral("absolute");
-        } else if (r.isStartElement() && !inFrame && (name == QLatin1String("from") || name == QLatin1String("to"))) {
+            anchor.editAs = name == QLatin1String("oneCellAnchor") ? QStringLiteral("oneCell")
+                                                                   : QStringLiteral("absolute");
+        } else if (r.isStartElement() && !inFrame &&
+                   (name == QLatin1String("from") || name == QLatin1String("to"))) {
             point = name == QLatin1String("from") ? &anchor.from : &anchor.to;
             point->emplace();
         } else if (r.isEndElement() && (name == QLatin1String("from") || name == QLatin1String("to"))) {
@@ -186,7 +187,8 @@ constexpr qint64 kEmuPerHundredth = 360;
 // A cell's corner plus an offset, in the document's 1/100 mm.
 css::awt::Point pointOf(const Reference<css::sheet::XSpreadsheet>& sheet, const CellPoint& at)
 {
-    const Reference<css::beans::XPropertySet> cell(sheet->getCellByPosition(at.column, at.row), UNO_QUERY_THROW);
+    const Reference<css::beans::XPropertySet> cell(sheet->getCellByPosition(at.column, at.row),
+                                                   UNO_QUERY_THROW);
     css::awt::Point corner;
     cell->getPropertyValue(OUString("Position")) >>= corner;
     return {corner.X + sal_Int32(at.columnOffset / kEmuPerHundredth),
@@ -196,8 +198,8 @@ css::awt::Point pointOf(const Reference<css::sheet::XSpreadsheet>& sheet, const 
 // Places a loaded chart where the file's anchor puts it over the sheet's
 // columns as Excel lays them out (column_widths.h): the engine's load placed
 // it over columns of other widths, and moved only charts anchored to cells.
-void placeAsTheFile(const Reference<css::sheet::XSpreadsheet>& sheet, const Reference<css::beans::XPropertySet>& chart,
-                    const FileChart& file)
+void placeAsTheFile(const Reference<css::sheet::XSpreadsheet>& sheet,
+                    const Reference<css::beans::XPropertySet>& chart, const FileChart& file)
 {
     if (!file.from)
         return;

@@ -114,8 +114,9 @@ SheetColumns sheetColumnsOf(const QByteArray& sheetXml)
             columns.defaultWidth = number(a, "defaultColWidth");
             columns.baseWidth = number(a, "baseColWidth").value_or(8);
         } else if (xml.name() == QLatin1String("col")) {
-            columns.spans.push_back({a.value(QLatin1String("min")).toInt(), a.value(QLatin1String("max")).toInt(),
-                                     number(a, "width"), a.value(QLatin1String("style")).toInt(),
+            columns.spans.push_back({a.value(QLatin1String("min")).toInt(),
+                                     a.value(QLatin1String("max")).toInt(), number(a, "width"),
+                                     a.value(QLatin1String("style")).toInt(),
                                      a.value(QLatin1String("hidden")) == QLatin1String("1") ||
                                          a.value(QLatin1String("hidden")) == QLatin1String("true")});
         }

@@ -39,7 +39,8 @@ void keepSheetWidths(const Reference<css::sheet::XSpreadsheet>& sheet, const QBy
     for (const ColumnSpan& span : columns.spans) {
         if (!span.width || *span.width <= 0 || span.first < 1 || span.first > span.last || span.first > count)
             continue;
-        const auto range = sheet->getCellRangeByPosition(span.first - 1, 0, std::min(span.last, count) - 1, 0);
+        const auto range =
+            sheet->getCellRangeByPosition(span.first - 1, 0, std::min(span.last, count) - 1, 0);
         setWidth(Reference<css::table::XColumnRowRange>(range, UNO_QUERY_THROW)->getColumns(),
                  twipsOfFileWidth(*span.width));
     }
@@ -77,8 +78,8 @@ void keepColumnWidths(const BookState& book, const ooxml::Package& package)
     for (const auto& [name, partName] : package.sheets()) {
         const auto xml = package.part(partName);
         if (xml && sheets->hasByName(toOU(name)))
-            keepSheetWidths(Reference<css::sheet::XSpreadsheet>(sheets->getByName(toOU(name)), UNO_QUERY_THROW),
-                            *xml);
+            keepSheetWidths(
+                Reference<css::sheet::XSpreadsheet>(sheets->getByName(toOU(name)), UNO_QUERY_THROW), *xml);
     }
 }
 

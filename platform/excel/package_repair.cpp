@@ -351,7 +351,8 @@ void repairSavedPackage(const BookState& book, const QString& path)
         repaired = withLinkTips(notes, name, repaired);
         // After the groups' repair, which may give a summary column a `col` of its own.
         if (auto widths = withExcelColumnWidths(
-                book, Reference<css::sheet::XSpreadsheet>(sheets->getByName(toOU(name)), UNO_QUERY_THROW), repaired))
+                book, Reference<css::sheet::XSpreadsheet>(sheets->getByName(toOU(name)), UNO_QUERY_THROW),
+                repaired))
             repaired = *widths;
         if (repaired.constData() != xml->constData()) {
             package->replace(partName, repaired);

@@ -61,8 +61,7 @@ bool hasOwnHeight(std::string_view rowTag)
 }
 
 // Calls `visit` with each `<row …` start tag of the part, its `>` left out.
-template <typename Visit>
-void forEachRowTag(std::string_view xml, Visit visit)
+template <typename Visit> void forEachRowTag(std::string_view xml, Visit visit)
 {
     for (std::size_t at = xml.find("<row "); at != std::string_view::npos; at = xml.find("<row ", at + 5)) {
         const std::size_t end = xml.find('>', at);

@@ -78,7 +78,8 @@ QByteArray withNotedViewFlags(const OwnNotes& notes, const QString& sheet, const
     for (const DocumentFlag& flag : kDocumentFlags)
         if (const auto noted = notes.named(flag.prefix); !noted.isEmpty()) {
             const QString value = noted.value(sheet);
-            xml = withViewFlag(xml, flag.attribute, value.isEmpty() ? flag.byDefault : value != QLatin1String("0"));
+            xml = withViewFlag(xml, flag.attribute,
+                               value.isEmpty() ? flag.byDefault : value != QLatin1String("0"));
         }
     return xml;
 }

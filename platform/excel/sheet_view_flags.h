@@ -1,9 +1,8 @@
 // Private: a sheet's gridlines, row and column headings, zero values and
-// formulas (instead of their values), shown or hidden. Excel keeps them per sheet. The engine's window hides the grid of
-// its view only and saves each sheet's as it was; its headings and zeros are
-// settings of the whole document, as are its formulas shown: one sheet's hidden
-// headings or zeros were saved hidden on every sheet, a sheet's formulas shown
-// were lost. The VBA layer notes the active sheet's flags in document
+// formulas (instead of their values), shown or hidden. Excel keeps them per sheet. The engine's window hides
+// the grid of its view only and saves each sheet's as it was; its headings and zeros are settings of the
+// whole document, as are its formulas shown: one sheet's hidden headings or zeros were saved hidden on every
+// sheet, a sheet's formulas shown were lost. The VBA layer notes the active sheet's flags in document
 // properties, a load notes the file's hidden headings and zeros and shown
 // formulas, and every save writes the noted flags into the sheets' views
 // (`showGridLines`, `showRowColHeaders`, `showZeros`, `showFormulas`).

@@ -1548,8 +1548,9 @@ const StatementRule kNegativeColor{"Color, PatternColor (negative)", matchesNega
                                    writeNegativeColor};
 const TokenRule kValueRead{"Range.Value, Value2 (read)", matchesValueRead, writeValueRead};
 const TokenRule kTextRead{"Range.Text (read)", matchesTextRead, writeTextRead};
-const StatementRule kCellReadsInWith{"Range.Value, Value2, Text, NumberFormat, MergeCells, ColumnWidth (read) in With",
-                                     matchesCellReadsInWith, writeCellReadsInWith};
+const StatementRule kCellReadsInWith{
+    "Range.Value, Value2, Text, NumberFormat, MergeCells, ColumnWidth (read) in With", matchesCellReadsInWith,
+    writeCellReadsInWith};
 const TokenRule kRangeEnd{"Range.End", matchesEnd, writeEnd};
 const TokenRule kAddressFlags{"Range.Address(0, 0)", matchesAddressFlags, writeAddressFlags};
 const TokenRule kInteriorColorRead{"Interior.Color, Font.Color, their ColorIndex (read)",

@@ -30,9 +30,9 @@ int writeMemberRead(RewriteContext& c, const TokenSite& at, const QString& funct
 void writeMemberSet(RewriteContext& c, const Assignment& a, const char* setter, const QString& construct);
 extern const TokenRule kValueRead, kTextRead, kRangeEnd, kCurrentRegion, kInteriorColorRead, kAddressFlags,
     kIsError, kValue2, kCountLarge, kCellsItem, kBracketRange, kVisibleCopy, kNumberFormatRead, kFormulaRead,
-    kValidationFormulaRead, kValidationSettingRead, kHorizontalAlignmentRead, kOrientationRead, kColumnWidthRead,
-    kProtectStructureRead, kNormalStyle, kStyleRead, kMergeCellsRead, kSpecialCellsByKind, kLocaleTags,
-    kNextCell, kNegativeOffset, kCountedResize;
+    kValidationFormulaRead, kValidationSettingRead, kHorizontalAlignmentRead, kOrientationRead,
+    kColumnWidthRead, kProtectStructureRead, kNormalStyle, kStyleRead, kMergeCellsRead, kSpecialCellsByKind,
+    kLocaleTags, kNextCell, kNegativeOffset, kCountedResize;
 extern const StatementRule kSortTextAsNumbers, kReplaceBlanks;
 extern const StatementRule kSpecialCellsByKindInWith, kFindAndTextToColumns,
     kRemoveDuplicatesAndHyperlinksAdd, kInsertCells, kValidationAdd, kBorders, kNegativeColor,

@@ -891,8 +891,8 @@ const StatementRule kHyperlinksInWith{"Hyperlinks.Add, Hyperlinks.Count in With"
 const StatementRule kSplitReads{"Window.SplitRow, SplitColumn (read)", anyStatement, writeSplitCountReads};
 const AssignmentRule kFreezePanes{"Window.FreezePanes, SplitRow, SplitColumn", matchesFreezePanes,
                                   writeFreezePanes};
-const AssignmentRule kViewFlags{"Window.DisplayGridlines, DisplayHeadings, DisplayZeros, DisplayFormulas", matchesViewFlag,
-                                writeViewFlag};
+const AssignmentRule kViewFlags{"Window.DisplayGridlines, DisplayHeadings, DisplayZeros, DisplayFormulas",
+                                matchesViewFlag, writeViewFlag};
 const AssignmentRule kAutoFilterMode{"AutoFilterMode", matchesAutoFilterMode, writeAutoFilterMode};
 const AssignmentRule kOutlineSummary{"Outline.SummaryRow, SummaryColumn", matchesOutlineSummary,
                                      writeOutlineSummary};

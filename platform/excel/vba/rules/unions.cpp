@@ -76,8 +76,9 @@ void writeUnionAssignment(RewriteContext& c, const Assignment& a)
     // The members the layer sets for a single range, area by area too.
     QString setter;
     if (head + 1 == last)
-        for (const auto& [member, function] : {std::pair{"Value", "XlC_SetValue"}, std::pair{"Formula", "XlC_SetFormula"},
-                                               std::pair{"ColumnWidth", "XlC_SetColumnWidth"}})
+        for (const auto& [member, function] :
+             {std::pair{"Value", "XlC_SetValue"}, std::pair{"Formula", "XlC_SetFormula"},
+              std::pair{"ColumnWidth", "XlC_SetColumnWidth"}})
             if (c.isWord(s, last, member))
                 setter = QString::fromLatin1(function);
     QString body;
