@@ -579,6 +579,14 @@ const MemberCase kCases[] = {
      "8.43|15",
      "PartHas(\"xl/worksheets/sheet2.xml\", \"defaultColWidth=\"\"9.140625\"\"\") And "
      "PartHas(\"xl/worksheets/sheet2.xml\", \"width=\"\"15.7109375\"\"\")"},
+    // The sheet's standard width in characters (the engine read 1/100 mm: 2267), and a new one for the
+    // columns of no width of their own (the engine refused it as read-only), saved as the standard.
+    {"Worksheet_StandardWidth",
+     "Dim before As Double\nbefore = ActiveSheet.StandardWidth\nColumns(\"B\").ColumnWidth = 20\n"
+     "ActiveSheet.StandardWidth = 12\n"
+     "Probe = before & \"|\" & ActiveSheet.StandardWidth & \"|\" & Columns(\"A\").ColumnWidth & \"|\" & "
+     "Columns(\"B\").ColumnWidth & \"|\" & Columns(\"XFD\").ColumnWidth",
+     "8.43|12|12|20|12", "PartHas(\"xl/worksheets/sheet1.xml\", \"defaultColWidth=\"\"12.7109375\"\"\")"},
     // Column widths pasted onto another sheet's columns, and nothing else.
     {"PasteSpecial_ColumnWidths",
      "Range(\"A1:B1\").Value = Array(\"Rep\", \"Amount\")\nColumns(\"A\").ColumnWidth = 20\n"

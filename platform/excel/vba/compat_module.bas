@@ -240,6 +240,15 @@ Private Function XlC_ColumnPixels(column) As Long
     End If
 End Function
 
+' Excel's pixels for a ColumnWidth, snapped as Excel snaps them.
+Private Function XlC_PixelsOfCharacters(characters As Double) As Long
+    If characters >= 1 Then
+        XlC_PixelsOfCharacters = Int((256 * Int((characters * 7 + 5) / 7 * 256) / 256 + 18) / 256 * 7)
+    Else
+        XlC_PixelsOfCharacters = Int(characters * 12 + 0.5)
+    End If
+End Function
+
 ' A hidden column reads 0, columns of different widths Null.
 Private Function XlC_ColumnWidthOf(target)
     Dim columns, i As Long, pixels As Long, first As Long
@@ -272,11 +281,7 @@ Private Sub XlC_SetColumnWidth(target, value)
     End If
     characters = value
     If characters < 0 Or characters > 255 Then Err.Raise 1004, , "Unable to set the ColumnWidth property of the Range class"
-    If characters >= 1 Then
-        pixels = Int((256 * Int((characters * 7 + 5) / 7 * 256) / 256 + 18) / 256 * 7)
-    Else
-        pixels = Int(characters * 12 + 0.5)
-    End If
+    pixels = XlC_PixelsOfCharacters(characters)
     areas = XlC_AreasUno(target)
     For i = 0 To UBound(areas)
         If pixels = 0 Then
@@ -286,6 +291,41 @@ Private Sub XlC_SetColumnWidth(target, value)
             areas(i).Columns.IsVisible = True
         End If
     Next i
+End Sub
+
+' Worksheet.StandardWidth in Excel's characters: the width of the columns no
+' file or macro sized, read off the sheet's last column (the engine read 1/100
+' mm, and refused a new one as read-only). A new standard width goes to every
+' column of the old one, as Excel's goes to the columns without a width of
+' their own: each up to 256 columns past the used ones, the rest at once.
+Private Function XlC_StandardWidthOf(sheet)
+    If TypeName(sheet) <> "Worksheet" Then
+        XlC_StandardWidthOf = sheet.StandardWidth
+        Exit Function
+    End If
+    XlC_StandardWidthOf = XlC_ColumnWidthOf(sheet.Columns(sheet.Columns.Count))
+End Function
+
+Private Sub XlC_SetStandardWidth(sheet, value)
+    Dim uno, columns, column, cursor, i As Long, last As Long, standard As Long, hundredths As Long
+    If TypeName(sheet) <> "Worksheet" Then
+        sheet.StandardWidth = value
+        Exit Sub
+    End If
+    If value <= 0 Or value > 255 Then Err.Raise 1004, , "Unable to set the StandardWidth property of the Worksheet class"
+    hundredths = CLng(XlC_PixelsOfCharacters(value) * 15 * 127 / 72)
+    uno = ThisComponent.Sheets.getByName(sheet.Name)
+    columns = uno.Columns
+    standard = XlC_ColumnPixels(columns.getByIndex(columns.Count - 1))
+    cursor = uno.createCursor()
+    cursor.gotoEndOfUsedArea(False)
+    last = cursor.getRangeAddress().EndColumn + 256
+    If last > columns.Count - 1 Then last = columns.Count - 1
+    For i = 0 To last
+        column = columns.getByIndex(i)
+        If XlC_ColumnPixels(column) = standard Then column.Width = hundredths
+    Next i
+    If last < columns.Count - 1 Then uno.getCellRangeByPosition(last + 1, 0, columns.Count - 1, 0).Columns.Width = hundredths
 End Sub
 
 ' Range.Orientation: degrees from -90 to 90 as well as xlHorizontal, xlUpward,

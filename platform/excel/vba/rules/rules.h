@@ -88,12 +88,12 @@ bool isCriterion(const RewriteContext& c, const Statement& s, int dot);
 
 // sheets.cpp: Worksheet, Workbook, Window.
 extern const TokenRule kWorkbooksCount, kWorkbookItem, kCommentItems, kWorksheetSort, kSortFieldsAdd,
-    kNamesAdd, kTabColorRead, kHeaderFooterRead;
+    kNamesAdd, kTabColorRead, kHeaderFooterRead, kStandardWidthRead;
 extern const StatementRule kHyperlinks, kAddShapes, kAddComments, kShapeText, kHyperlinksInWith, kSplitReads,
     kCellReadsInWith, kProtect, kUnprotect, kWorkbookClose, kWorkbookSave, kShowLevels, kSheetCopy,
     kCommentText, kHeaderFooterReadsInWith;
 extern const AssignmentRule kFreezePanes, kAutoFilterMode, kTabColor, kPageSetup, kViewFlags, kSheetName,
-    kSheetVisibility, kOutlineSummary;
+    kSheetVisibility, kOutlineSummary, kStandardWidth;
 
 // unions.cpp: multi-area ranges.
 extern const TokenRule kUnionReads;

@@ -408,6 +408,28 @@ void writeViewFlag(RewriteContext& c, const Assignment& a)
     c.note(QStringLiteral("Window.Display") + flag);
 }
 
+// Worksheet.StandardWidth in Excel's characters (the engine read 1/100 mm and
+// refused a new width as read-only).
+bool matchesStandardWidthRead(const RewriteContext& c, const TokenSite& at)
+{
+    return isMemberRead(c, at, "StandardWidth");
+}
+
+int writeStandardWidthRead(RewriteContext& c, const TokenSite& at)
+{
+    return writeMemberRead(c, at, QStringLiteral("XlC_StandardWidthOf"), QStringLiteral("Worksheet.StandardWidth"));
+}
+
+bool matchesStandardWidth(const RewriteContext& c, const Assignment& a)
+{
+    return a.member && c.isWord(a.s, a.last, "StandardWidth");
+}
+
+void writeStandardWidth(RewriteContext& c, const Assignment& a)
+{
+    writeMemberSet(c, a, "XlC_SetStandardWidth", QStringLiteral("Worksheet.StandardWidth"));
+}
+
 bool matchesAutoFilterMode(const RewriteContext& c, const Assignment& a)
 {
     return a.member && c.isWord(a.s, a.last, "AutoFilterMode");
@@ -894,6 +916,8 @@ const AssignmentRule kFreezePanes{"Window.FreezePanes, SplitRow, SplitColumn", m
 const AssignmentRule kViewFlags{"Window.DisplayGridlines, DisplayHeadings, DisplayZeros, DisplayFormulas",
                                 matchesViewFlag, writeViewFlag};
 const AssignmentRule kAutoFilterMode{"AutoFilterMode", matchesAutoFilterMode, writeAutoFilterMode};
+const TokenRule kStandardWidthRead{"Worksheet.StandardWidth (read)", matchesStandardWidthRead, writeStandardWidthRead};
+const AssignmentRule kStandardWidth{"Worksheet.StandardWidth", matchesStandardWidth, writeStandardWidth};
 const AssignmentRule kOutlineSummary{"Outline.SummaryRow, SummaryColumn", matchesOutlineSummary,
                                      writeOutlineSummary};
 const AssignmentRule kSheetVisibility{"Worksheet.Visible", matchesSheetVisibility, writeSheetVisibility};
