@@ -438,7 +438,7 @@ void readSheet(const Package& package, const QString& sheet, const QString& part
     // What a sheet prints on, by Excel's defaults where the file says nothing.
     QString paper = QStringLiteral("1"), orientation = QStringLiteral("portrait");
     QString margins = QStringLiteral("0.7 0.7 0.75 0.75 0.3 0.3");
-    QString scale = QStringLiteral("100"), printed;
+    QString scale = QStringLiteral("100"), printed, sparklineGroup;
     bool fitToPage = false;
     while (!r.atEnd()) {
         r.readNext();
@@ -561,6 +561,19 @@ void readSheet(const Package& package, const QString& sheet, const QString& part
                 row += QStringLiteral(" level=") + attr(r, "outlineLevel");
             if (!row.isEmpty())
                 out.insert(sheet + QStringLiteral(" row ") + attr(r, "r"), row.trimmed());
+        } else if (name == QLatin1String("sparklineGroup")) {
+            sparklineGroup = QStringLiteral("type=%1 markers=%2")
+                                 .arg(attr(r, "type").isEmpty() ? QStringLiteral("line") : attr(r, "type"),
+                                      attr(r, "markers").isEmpty() ? QStringLiteral("0") : attr(r, "markers"));
+        } else if (name == QLatin1String("sparkline")) {
+            // A sparkline: the cell it shows in, its data and its group's kind.
+            QString data, cell;
+            while (!r.atEnd() && !(r.readNext() == QXmlStreamReader::EndElement && r.name() == QLatin1String("sparkline")))
+                if (r.isStartElement() && r.name() == QLatin1String("f"))
+                    data = normalReference(r.readElementText());
+                else if (r.isStartElement() && r.name() == QLatin1String("sqref"))
+                    cell = r.readElementText();
+            out.insert(sheet + QStringLiteral(" sparkline ") + cell, data + QLatin1Char(' ') + sparklineGroup);
         } else if (name == QLatin1String("mergeCell")) {
             out.insert(sheet + QStringLiteral(" merge ") + attr(r, "ref"), QStringLiteral("merged"));
         } else if (name == QLatin1String("autoFilter")) {
