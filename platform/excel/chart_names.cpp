@@ -201,7 +201,11 @@ css::awt::Point pointOf(const Reference<css::sheet::XSpreadsheet>& sheet, const 
 void placeAsTheFile(const Reference<css::sheet::XSpreadsheet>& sheet,
                     const Reference<css::beans::XPropertySet>& chart, const FileChart& file)
 {
-    if (!file.from)
+    // Excel's grid: an anchor off it is left where the engine put the chart.
+    const auto onTheGrid = [](const std::optional<CellPoint>& at) {
+        return !at || (at->column >= 0 && at->column < 16384 && at->row >= 0 && at->row < 1048576);
+    };
+    if (!file.from || !onTheGrid(file.from) || !onTheGrid(file.to))
         return;
     const css::awt::Point from = pointOf(sheet, *file.from);
     css::awt::Size size{sal_Int32(file.width / kEmuPerHundredth), sal_Int32(file.height / kEmuPerHundredth)};

@@ -49,8 +49,12 @@ int pixelsOfFileWidth(double width)
 
 int defaultPixels(std::optional<double> defaultWidth, double baseWidth)
 {
-    if (defaultWidth)
+    // A width past Excel's 255 characters, or none at all, is no width Excel writes.
+    constexpr double kWidest = 256;
+    if (defaultWidth && *defaultWidth > 0 && *defaultWidth <= kWidest)
         return pixelsOfFileWidth(*defaultWidth);
+    if (!(baseWidth > 0 && baseWidth <= kWidest))
+        baseWidth = 8;
     const int pixels = int(std::lround(baseWidth * kDigitPixels)) + kMarginPixels;
     return (pixels + 7) / 8 * 8;
 }

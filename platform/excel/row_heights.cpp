@@ -1,5 +1,6 @@
 #include "platform/excel/row_heights.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <string_view>
@@ -53,6 +54,10 @@ std::string_view attribute(std::string_view tag, std::string_view name)
     }
     return {};
 }
+
+// Excel's rows and its highest row, in points.
+constexpr int kRows = 1048576;
+constexpr double kHighest = 409.5;
 
 bool hasOwnHeight(std::string_view rowTag)
 {
@@ -111,8 +116,9 @@ std::vector<RowHeightRun> customRowHeights(const QByteArray& sheetXml)
         int row = 0;
         if (std::from_chars(height.data(), height.data() + height.size(), points).ec != std::errc() ||
             std::from_chars(number.data(), number.data() + number.size(), row).ec != std::errc() || row < 1 ||
-            points < 0)
+            row > kRows || points < 0)
             return;
+        points = std::min(points, kHighest);
         if (!runs.empty() && runs.back().last == row - 2 && runs.back().points == points)
             runs.back().last = row - 1;
         else

@@ -20,7 +20,7 @@ namespace xl::detail
 std::optional<QByteArray> withExcelRowHeights(const QByteArray& sheetXml);
 
 // Runs of rows of a height of their own (`customHeight`), 0-based, with their
-// height in points, in order. The engine's load cut such heights down to whole
+// height in points (at most Excel's 409.5), in order. The engine's load cut such heights down to whole
 // pixels (20 points came back 19.5, 13.8 came back 13.5), which its save then
 // wrote: the load gives them the file's (package_load.cpp).
 struct RowHeightRun {

@@ -2,7 +2,9 @@
 // loaded file's columns read as Excel reads them.
 #include "support/engine_environment.h"
 
+#include "platform/excel/chart.h"
 #include "platform/excel/column_width_units.h"
+#include "platform/excel/ooxml/package.h"
 #include "platform/excel/range.h"
 #include "platform/excel/workbook.h"
 #include "platform/excel/worksheet.h"
@@ -59,6 +61,10 @@ TEST(ColumnWidthUnits, StandardWidthOfTheSheet)
     EXPECT_EQ(defaultPixels(std::nullopt, 8), 64); // 61 up to a multiple of 8
     EXPECT_EQ(defaultPixels(std::nullopt, 10), 80);
     EXPECT_EQ(defaultPixels(12.7109375, 8), 89);
+    for (const double broken : {0.0, -3.0, 1e9}) {
+        EXPECT_EQ(defaultPixels(broken, 8), 64) << broken;
+        EXPECT_EQ(defaultPixels(std::nullopt, broken), 64) << broken;
+    }
     const SheetColumns columns = sheetColumnsOf(
         "<worksheet><sheetFormatPr baseColWidth=\"10\" defaultColWidth=\"12.7109375\"/><cols>"
         "<col min=\"2\" max=\"4\" width=\"20.7109375\" style=\"3\" hidden=\"1\"/><col min=\"6\" max=\"6\"/></cols>"
@@ -96,6 +102,38 @@ TEST_F(LoadedColumnWidths, ReadAsExcelShowsThem)
     EXPECT_DOUBLE_EQ(width("Base ten", "A1"), 10.71);
     EXPECT_DOUBLE_EQ(width("Locked", "B1"), 25);
     EXPECT_DOUBLE_EQ(width("Secret", "B1"), 25);
+    book.close(false);
+}
+
+// Sizes and anchors no Excel writes: the workbook opens, a standard width of 0
+// is Excel's standard, a column a billion digits wide is left as the engine
+// read it, a row 99,999 points high is Excel's highest, and a chart anchored
+// past the grid is left to the engine (which drops it).
+TEST_F(LoadedColumnWidths, BrokenSizesAndAnchorsLeftAsTheEngineReadThem)
+{
+    const QString file = copyOf(QStringLiteral("chart_looks.xlsx"));
+    {
+        auto package = xl::ooxml::Package::open(file, true);
+        ASSERT_TRUE(package);
+        const QString sheetPart = QStringLiteral("xl/worksheets/sheet1.xml");
+        QByteArray sheet = package->part(sheetPart).value_or(QByteArray());
+        ASSERT_TRUE(sheet.contains("<sheetFormatPr baseColWidth=\"8\""));
+        sheet.replace("<sheetFormatPr baseColWidth=\"8\"", "<sheetFormatPr baseColWidth=\"8\" defaultColWidth=\"0\"");
+        sheet.replace("<sheetData>", "<cols><col min=\"2\" max=\"2\" width=\"1e9\" customWidth=\"1\"/></cols><sheetData>");
+        sheet.replace("<row r=\"1\">", "<row r=\"1\" ht=\"99999\" customHeight=\"1\">");
+        package->replace(sheetPart, sheet);
+        const QString drawingPart = QStringLiteral("xl/drawings/drawing1.xml");
+        QByteArray drawing = package->part(drawingPart).value_or(QByteArray());
+        ASSERT_TRUE(drawing.contains("<from><col>4</col>"));
+        drawing.replace("<from><col>4</col>", "<from><col>99999</col>");
+        package->replace(drawingPart, drawing);
+        ASSERT_TRUE(package->commit());
+    }
+    auto book = orv::test::engine().workbooks().open(file);
+    auto sheet = book.worksheets().item(1);
+    EXPECT_DOUBLE_EQ(sheet.range(QStringLiteral("A1")).entireColumn().columnWidth(), 8.43);
+    EXPECT_GT(sheet.range(QStringLiteral("B1")).entireColumn().columnWidth(), 0);
+    EXPECT_DOUBLE_EQ(sheet.range(QStringLiteral("A1")).entireRow().rowHeight(), 409.5) << "Excel's highest";
     book.close(false);
 }
 

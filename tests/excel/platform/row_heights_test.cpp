@@ -49,4 +49,26 @@ TEST_P(RowHeights, SavedAsExcelSizesThem)
 INSTANTIATE_TEST_SUITE_P(Rows, RowHeights, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The rows of a height of their own, as runs of equal heights; rows without
+// one, without a number or a height, are none; a height past Excel's highest
+// is its highest.
+TEST(CustomRowHeights, RunsOfRowsOfTheirOwnHeight)
+{
+    const auto runs = xl::detail::customRowHeights(
+        "<row r=\"1\" ht=\"20\" customHeight=\"1\"/><row r=\"2\" customHeight=\"true\" ht=\"20\"/>"
+        "<row r=\"3\" ht=\"13.8\" customHeight=\"1\"/><row r=\"4\" ht=\"30\"/><row r=\"6\" ht=\"13.8\" "
+        "customHeight=\"1\"/><row r=\"7\" ht=\"x\" customHeight=\"1\"/><row ht=\"9\" customHeight=\"1\"/>"
+        "<row r=\"9\" ht=\"99999\" customHeight=\"1\"/>");
+    ASSERT_EQ(runs.size(), 4u);
+    EXPECT_EQ(runs[0].first, 0);
+    EXPECT_EQ(runs[0].last, 1);
+    EXPECT_EQ(runs[0].points, 20);
+    EXPECT_EQ(runs[1].first, 2);
+    EXPECT_EQ(runs[1].last, 2);
+    EXPECT_EQ(runs[2].first, 5) << "row 4 sized to its text, row 5 absent";
+    EXPECT_EQ(runs[2].points, 13.8);
+    EXPECT_EQ(runs[3].first, 8);
+    EXPECT_EQ(runs[3].points, 409.5);
+}
+
 } // namespace
