@@ -37,8 +37,8 @@ void keepSheetWidths(const Reference<css::sheet::XSpreadsheet>& sheet, const QBy
     setWidth(all, defaultPixels(columns.defaultWidth, columns.baseWidth) * kTwipsPerPixel);
     const sal_Int32 count = all->getCount();
     for (const ColumnSpan& span : columns.spans) {
-        if (!span.width || *span.width <= 0 || *span.width > 256 || span.first < 1 || span.first > span.last ||
-            span.first > count)
+        if (!span.width || *span.width <= 0 || *span.width > 256 || span.first < 1 ||
+            span.first > span.last || span.first > count)
             continue;
         const auto range =
             sheet->getCellRangeByPosition(span.first - 1, 0, std::min(span.last, count) - 1, 0);
