@@ -1,5 +1,6 @@
 #include "platform/excel/application.h"
 
+#include "platform/excel/calculation_mode.h"
 #include "platform/excel/column_widths.h"
 #include "platform/excel/engine_process.h"
 #include "platform/excel/external_links.h"
@@ -373,6 +374,15 @@ void Application::setEnableEvents(bool on)
 int Application::calculation() const
 {
     ensureAlive(*state_);
+    // A macro's Application.Calculation switches its workbook's calculation.
+    for (const auto& book : state_->books)
+        if (!book->closed)
+            return guarded(state_.get(), [&] {
+                if (!calculatesAutomatically(*book))
+                    return int(xlCalculationManual);
+                return state_->calculation == xlCalculationManual ? int(xlCalculationAutomatic)
+                                                                   : state_->calculation;
+            });
     return state_->calculation;
 }
 

@@ -1,4 +1,5 @@
 #include "platform/excel/engine_process.h"
+#include "platform/excel/calculation_mode.h"
 
 #include "platform/excel/engine_profile.h"
 #include "platform/excel/external_links.h"
@@ -367,6 +368,7 @@ void applyVisibility(const AppState& app, const BookState& book)
 
 void adoptBook(AppState& app, const std::shared_ptr<BookState>& book)
 {
+    takeCalculationMode(app, *book);
     Reference<css::sheet::XCalculatable> calc(book->model, UNO_QUERY);
     if (calc.is())
         calc->enableAutomaticCalculation(app.calculation != xlCalculationManual);

@@ -1,6 +1,7 @@
 #include "platform/excel/package_load.h"
 
 #include "platform/excel/autofilter_repair.h"
+#include "platform/excel/calculation_mode.h"
 #include "platform/excel/center_across.h"
 #include "platform/excel/chart_names.h"
 #include "platform/excel/column_width_units.h"
@@ -346,6 +347,7 @@ void mendLoadedPackage(const BookState& book, const QString& path)
     keepCenterAcross(book, *package);
     keepVeryHiddenSheets(book, *package);
     keepWorkbookProtection(book, *package);
+    keepCalculationMode(book, *package);
     keepPivotStyles(book, *package);
     keepPivotLayouts(book, *package);
     // After the pivot tables' layouts, which fit their columns; before the

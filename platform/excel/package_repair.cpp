@@ -1,6 +1,7 @@
 #include "platform/excel/package_repair.h"
 
 #include "platform/excel/autofilter_repair.h"
+#include "platform/excel/calculation_mode.h"
 #include "platform/excel/cell_style_names.h"
 #include "platform/excel/center_across.h"
 #include "platform/excel/chart_fonts.h"
@@ -396,6 +397,11 @@ void repairSavedPackage(const BookState& book, const QString& path)
             package->replace(QStringLiteral("xl/workbook.xml"), *repaired);
             changed = true;
         }
+    }
+    if (auto repaired =
+            withCalculationMode(book, package->part(QStringLiteral("xl/workbook.xml")).value_or(QByteArray()))) {
+        package->replace(QStringLiteral("xl/workbook.xml"), *repaired);
+        changed = true;
     }
     // First: the pivot repair lays the saved tables out by their switches.
     changed = writeGrandTotals(book, *package) || changed;

@@ -90,6 +90,9 @@ struct BookState {
     bool hidden = false;            // never shown (the program's own reading)
     QStringList sheetsNotKept;      // sheets of the file the engine dropped at load
     QStringList pivotTablesNotKept; // "Sheet!Table" of the file's pivot tables the engine dropped
+    // How the file calculates (calculation_mode.h): by hand, and without computing before saves.
+    mutable bool fileCalculatesByHand = false;
+    mutable bool fileSkipsCalculationOnSave = false;
     mutable bool vbaMode = false;   // VBA compatibility switched on (set where a macro is put in)
     // The document's "Standard" Basic library once looked up: finding it again
     // costs several calls into the engine, and a document keeps its library.

@@ -1,5 +1,6 @@
 #include "platform/excel/workbook.h"
 
+#include "platform/excel/calculation_mode.h"
 #include "platform/excel/engine_process.h"
 #include "platform/excel/filter_export.h"
 #include "platform/excel/package_repair.h"
@@ -252,6 +253,7 @@ void Workbook::save()
         throw SaveError(SaveError::Cause::NoPermission,
                         QStringLiteral("'%1' is read-only; use SaveAs").arg(book_->name));
     keepRunLibraryOut(*book_, book_->fullName);
+    calculateBeforeSave(*book_);
     storeChecked(*book_->app, book_->fullName, [&] {
         // Store under the workbook's own format explicitly: a plain store()
         // would keep the import filter's options.
@@ -272,6 +274,7 @@ void Workbook::saveAs(const QString& path, const QString& password)
     if (!password.isEmpty() && info.suffix().toLower() != QLatin1String("ods"))
         throw ExcelError(QStringLiteral("Saving with a password is supported for .ods files only"));
     keepRunLibraryOut(*book_, info.absoluteFilePath());
+    calculateBeforeSave(*book_);
     storeChecked(*book_->app, info.absoluteFilePath(), [&] {
         const auto storable = storableOf(*book_);
         auto args = storeArgs(filter);
@@ -304,6 +307,7 @@ void Workbook::saveCopyAs(const QString& path)
             .arg(info.completeBaseName(), QUuid::createUuid().toString(QUuid::Id128).left(12),
                  info.suffix()));
     keepRunLibraryOut(*book_, target);
+    calculateBeforeSave(*book_);
     storeChecked(*book_->app, target, [&] {
         try {
             if (!exportThroughFilter(*book_, filter, aside))

@@ -764,6 +764,13 @@ const MemberCase kCases[] = {
      "Application.CalculateFullRebuild\nProbe = Probe & \" \" & Range(\"B1\").Value\n"
      "Application.Calculation = xlCalculationAutomatic\nProbe = Probe & \" \" & Range(\"B1\").Value",
      "2 3 4 10 12 12", ""},
+    // A macro that leaves the calculation manual leaves it so in the saved file, as Excel saves
+    // its application's mode, computed before the save (the engine's save dropped the mode and
+    // kept the formula's stale value).
+    {"Application_ManualCalculationLeftSoIsSaved",
+     "Application.Calculation = xlCalculationManual\nRange(\"A1\").Value = 2\nRange(\"B1\").Formula = \"=A1*3\"\n"
+     "Range(\"A1\").Value = 4\nProbe = Range(\"B1\").Value & \"|\" & Application.Calculation",
+     "6|-4135", "PartHas(\"xl/workbook.xml\", \"calcMode=\"\"manual\"\"\") And V(\"Sheet1\", \"B1\") = 12"},
 
     // Workbooks: a new workbook next to the macro's own, closed again.
     {"Workbooks_AddIsANewWorkbook",

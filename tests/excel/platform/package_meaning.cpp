@@ -855,10 +855,12 @@ void readWorkbook(const Package& package, QMap<QString, QString>& out)
             // How the workbook calculates where it is not Excel's default (automatic, no iteration).
             const bool iterates = attr(r, "iterate") == QLatin1String("1") || attr(r, "iterate") == QLatin1String("true");
             const QString mode = attr(r, "calcMode");
-            if ((!mode.isEmpty() && mode != QLatin1String("auto")) || iterates)
+            const bool notOnSave = attr(r, "calcOnSave") == QLatin1String("0") || attr(r, "calcOnSave") == QLatin1String("false");
+            if ((!mode.isEmpty() && mode != QLatin1String("auto")) || iterates || notOnSave)
                 out.insert(QStringLiteral("calculation"),
-                           QStringLiteral("mode=%1 iterate=%2 count=%3 delta=%4")
+                           QStringLiteral("mode=%1 onSave=%2 iterate=%3 count=%4 delta=%5")
                                .arg(mode.isEmpty() ? QStringLiteral("auto") : mode)
+                               .arg(!notOnSave)
                                .arg(iterates)
                                .arg(attr(r, "iterateCount").isEmpty() ? QStringLiteral("100") : attr(r, "iterateCount"),
                                     attr(r, "iterateDelta").isEmpty() ? QStringLiteral("0.001")
