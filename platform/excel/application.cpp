@@ -381,7 +381,7 @@ int Application::calculation() const
                 if (!calculatesAutomatically(*book))
                     return int(xlCalculationManual);
                 return state_->calculation == xlCalculationManual ? int(xlCalculationAutomatic)
-                                                                   : state_->calculation;
+                                                                  : state_->calculation;
             });
     return state_->calculation;
 }

@@ -30,7 +30,8 @@ Reference<css::sheet::XCalculatable> calculatable(const BookState& book)
 
 void keepCalculationMode(const BookState& book, const ooxml::Package& package)
 {
-    const QString xml = QString::fromUtf8(package.part(QStringLiteral("xl/workbook.xml")).value_or(QByteArray()));
+    const QString xml =
+        QString::fromUtf8(package.part(QStringLiteral("xl/workbook.xml")).value_or(QByteArray()));
     const QString tag = calcPrTag().match(xml).captured();
     book.fileCalculatesByHand = attributeValue(tag, QStringLiteral("calcMode")) == QLatin1String("manual");
     book.fileSkipsCalculationOnSave = isFalseValue(attributeValue(tag, QStringLiteral("calcOnSave")));
@@ -88,9 +89,9 @@ std::optional<QByteArray> withCalculationMode(const BookState& book, const QByte
     } else {
         // Its place among the workbook's children: after the names and sheets.
         qsizetype at = -1;
-        for (const char* before : {"<oleSize", "<customWorkbookViews", "<pivotCaches", "<smartTagPr",
-                                   "<smartTagTypes", "<webPublishing", "<fileRecoveryPr", "<webPublishObjects",
-                                   "<extLst", "</workbook>"})
+        for (const char* before :
+             {"<oleSize", "<customWorkbookViews", "<pivotCaches", "<smartTagPr", "<smartTagTypes",
+              "<webPublishing", "<fileRecoveryPr", "<webPublishObjects", "<extLst", "</workbook>"})
             if ((at = repaired.indexOf(QLatin1String(before))) >= 0)
                 break;
         if (at < 0)

@@ -398,8 +398,8 @@ void repairSavedPackage(const BookState& book, const QString& path)
             changed = true;
         }
     }
-    if (auto repaired =
-            withCalculationMode(book, package->part(QStringLiteral("xl/workbook.xml")).value_or(QByteArray()))) {
+    if (auto repaired = withCalculationMode(
+            book, package->part(QStringLiteral("xl/workbook.xml")).value_or(QByteArray()))) {
         package->replace(QStringLiteral("xl/workbook.xml"), *repaired);
         changed = true;
     }
