@@ -5,7 +5,6 @@
 #include "platform/excel/uno_bridge.h"
 #include "platform/excel/xml_attributes.h"
 
-#include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/sheet/XCalculatable.hpp>
 #include <com/sun/star/util/XModifiable.hpp>
 
@@ -35,11 +34,7 @@ void keepCalculationMode(const BookState& book, const ooxml::Package& package)
     const QString tag = calcPrTag().match(xml).captured();
     book.fileCalculatesByHand = attributeValue(tag, QStringLiteral("calcMode")) == QLatin1String("manual");
     book.fileSkipsCalculationOnSave = isFalseValue(attributeValue(tag, QStringLiteral("calcOnSave")));
-    // A file without a change between iterations has the default, 0.001; the
-    // engine took its own, 0.0001, which it saved.
-    if (attributeValue(tag, QStringLiteral("iterateDelta")).isEmpty())
-        Reference<css::beans::XPropertySet>(book.document, UNO_QUERY_THROW)
-            ->setPropertyValue(OUString("IterationEpsilon"), Any(0.001));
+    book.fileNamesNoIterationChange = attributeValue(tag, QStringLiteral("iterateDelta")).isEmpty();
 }
 
 void takeCalculationMode(AppState& app, const BookState& book)
@@ -74,8 +69,6 @@ void calculateBeforeSave(const BookState& book)
 std::optional<QByteArray> withCalculationMode(const BookState& book, const QByteArray& workbookXml)
 {
     const bool byHand = !calculatesAutomatically(book);
-    if (!byHand && !book.fileSkipsCalculationOnSave)
-        return std::nullopt;
     const QString xml = QString::fromUtf8(workbookXml);
     const auto m = calcPrTag().match(xml);
     QString tag = m.hasMatch() ? m.captured() : QStringLiteral("<calcPr/>");
@@ -83,6 +76,14 @@ std::optional<QByteArray> withCalculationMode(const BookState& book, const QByte
                  : withoutAttribute(tag, QStringLiteral("calcMode"));
     if (book.fileSkipsCalculationOnSave)
         tag = withAttribute(tag, QStringLiteral("calcOnSave"), QStringLiteral("0"));
+    // A file without a change between iterations has the format's default,
+    // 0.001; the engine took its own, 0.0001, which it saved. (Giving the
+    // document 0.001 instead would compute the workbook again, and the
+    // engine's errors would replace the values of functions it lacks.)
+    if (book.fileNamesNoIterationChange && attributeValue(tag, QStringLiteral("iterateDelta")).toDouble() == 0.0001)
+        tag = withAttribute(tag, QStringLiteral("iterateDelta"), QStringLiteral("0.001"));
+    if (!m.hasMatch() && !byHand && !book.fileSkipsCalculationOnSave)
+        return std::nullopt;
     QString repaired = xml;
     if (m.hasMatch()) {
         repaired.replace(m.capturedStart(), m.capturedLength(), tag);

@@ -22,8 +22,7 @@ namespace xl::detail
 struct AppState;
 struct BookState;
 
-// Notes in `book` how the package's workbook calculates; gives the document
-// the file's default change between iterations.
+// Notes in `book` how the package's workbook calculates.
 void keepCalculationMode(const BookState& book, const ooxml::Package& package);
 
 // A workbook just opened as the only one open sets the application's mode.
@@ -37,7 +36,7 @@ bool calculatesAutomatically(const BookState& book);
 void calculateBeforeSave(const BookState& book);
 
 // The saved workbook part with the document's calculation mode and the file's
-// `calcOnSave`; nothing when it needs no change.
+// `calcOnSave` and default `iterateDelta`; nothing when it needs no change.
 std::optional<QByteArray> withCalculationMode(const BookState& book, const QByteArray& workbookXml);
 
 } // namespace xl::detail

@@ -93,6 +93,7 @@ struct BookState {
     // How the file calculates (calculation_mode.h): by hand, and without computing before saves.
     mutable bool fileCalculatesByHand = false;
     mutable bool fileSkipsCalculationOnSave = false;
+    mutable bool fileNamesNoIterationChange = false;
     mutable bool vbaMode = false;   // VBA compatibility switched on (set where a macro is put in)
     // The document's "Standard" Basic library once looked up: finding it again
     // costs several calls into the engine, and a document keeps its library.
