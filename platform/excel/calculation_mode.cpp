@@ -80,7 +80,8 @@ std::optional<QByteArray> withCalculationMode(const BookState& book, const QByte
     // 0.001; the engine took its own, 0.0001, which it saved. (Giving the
     // document 0.001 instead would compute the workbook again, and the
     // engine's errors would replace the values of functions it lacks.)
-    if (book.fileNamesNoIterationChange && attributeValue(tag, QStringLiteral("iterateDelta")).toDouble() == 0.0001)
+    if (book.fileNamesNoIterationChange &&
+        attributeValue(tag, QStringLiteral("iterateDelta")).toDouble() == 0.0001)
         tag = withAttribute(tag, QStringLiteral("iterateDelta"), QStringLiteral("0.001"));
     if (!m.hasMatch() && !byHand && !book.fileSkipsCalculationOnSave)
         return std::nullopt;
