@@ -8,6 +8,8 @@
 #include <com/sun/star/container/XNameAccess.hpp>
 #include <com/sun/star/style/XStyleFamiliesSupplier.hpp>
 
+#include <cmath>
+
 namespace xl::detail
 {
 
@@ -64,22 +66,38 @@ QByteArray withHeaderMargins(const BookState& book, const OwnNotes& notes, const
         UNO_QUERY_THROW);
     const Reference<css::beans::XMultiPropertySet> style(
         styles->getByName(getProp<OUString>(engineSheet, "PageStyle")), UNO_QUERY_THROW);
-    // One round trip for both; the names sorted, as the engine asks.
-    const OUString names[] = {OUString("FooterIsOn"), OUString("HeaderIsOn")};
-    const auto shown = style->getPropertyValues(Sequence<OUString>(names, 2));
+    // One round trip for all; the names sorted, as the engine asks.
+    const OUString names[] = {OUString("BottomMargin"), OUString("FooterHeight"), OUString("FooterIsOn"),
+                              OUString("HeaderHeight"), OUString("HeaderIsOn"),   OUString("TopMargin")};
+    const auto values = style->getPropertyValues(Sequence<OUString>(names, 6));
+    sal_Int32 bottom = 0, footerHeight = 0, headerHeight = 0, top = 0;
     bool footer = true;
     bool header = true;
-    shown[0] >>= footer;
-    shown[1] >>= header;
-    if (header && footer)
-        return sheetXml;
-    const QStringList noted =
-        notes.value(noteName(sheet)).value_or(kExcelDistance + u' ' + kExcelDistance).split(u' ');
+    values[0] >>= bottom;
+    values[1] >>= footerHeight;
+    values[2] >>= footer;
+    values[3] >>= headerHeight;
+    values[4] >>= header;
+    values[5] >>= top;
     QString tag = margins.text;
-    if (!header)
-        tag = withAttribute(tag, QStringLiteral("header"), noted.value(0, kExcelDistance));
-    if (!footer)
-        tag = withAttribute(tag, QStringLiteral("footer"), noted.value(1, kExcelDistance));
+    // Excel's top and bottom margins take in the header and footer, which the
+    // engine keeps apart; its writer left the footer out of the bottom margin
+    // of a sheet with another first page (1" saved as 0.85").
+    const auto edge = [&](const char* side, sal_Int32 hundredthsOfMm) {
+        const double inches = hundredthsOfMm / 2540.0;
+        if (std::abs(attributeValue(tag, QLatin1String(side)).toDouble() - inches) > 1e-6)
+            tag = withAttribute(tag, QLatin1String(side), QString::number(inches, 'g', 15));
+    };
+    edge("top", header ? top + headerHeight : top);
+    edge("bottom", footer ? bottom + footerHeight : bottom);
+    if (!header || !footer) {
+        const QStringList noted =
+            notes.value(noteName(sheet)).value_or(kExcelDistance + u' ' + kExcelDistance).split(u' ');
+        if (!header)
+            tag = withAttribute(tag, QStringLiteral("header"), noted.value(0, kExcelDistance));
+        if (!footer)
+            tag = withAttribute(tag, QStringLiteral("footer"), noted.value(1, kExcelDistance));
+    }
     if (tag == margins.text)
         return sheetXml;
     return QByteArray(sheetXml).replace(margins.place.at, margins.place.length, tag.toUtf8());

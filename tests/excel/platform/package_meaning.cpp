@@ -574,6 +574,30 @@ void readSheet(const Package& package, const QString& sheet, const QString& part
                 else if (r.isStartElement() && r.name() == QLatin1String("sqref"))
                     cell = r.readElementText();
             out.insert(sheet + QStringLiteral(" sparkline ") + cell, data + QLatin1Char(' ') + sparklineGroup);
+        } else if (name == QLatin1String("headerFooter")) {
+            // The texts printed over and under the pages, those of even and first pages where
+            // they differ.
+            QStringList texts;
+            for (const char* flag : {"differentOddEven", "differentFirst"})
+                if (attr(r, flag) == QLatin1String("1") || attr(r, flag) == QLatin1String("true"))
+                    texts << QLatin1String(flag);
+            while (!r.atEnd() && !(r.readNext() == QXmlStreamReader::EndElement && r.name() == QLatin1String("headerFooter")))
+                if (r.isStartElement()) {
+                    const QString part = r.name().toString();
+                    if (const QString text = r.readElementText(); !text.isEmpty())
+                        texts << part + QLatin1Char('=') + text;
+                }
+            if (!texts.isEmpty())
+                out.insert(sheet + QStringLiteral(" header and footer"), texts.join(u' '));
+        } else if (name == QLatin1String("rowBreaks") || name == QLatin1String("colBreaks")) {
+            // The manual page breaks, before the row (column) after each id.
+            QStringList ids;
+            while (!r.atEnd() && !(r.readNext() == QXmlStreamReader::EndElement && r.name() == name))
+                if (r.isStartElement() && r.name() == QLatin1String("brk") &&
+                    (attr(r, "man") == QLatin1String("1") || attr(r, "man") == QLatin1String("true")))
+                    ids << attr(r, "id");
+            if (!ids.isEmpty())
+                out.insert(sheet + QLatin1Char(' ') + name, ids.join(u' '));
         } else if (name == QLatin1String("mergeCell")) {
             out.insert(sheet + QStringLiteral(" merge ") + attr(r, "ref"), QStringLiteral("merged"));
         } else if (name == QLatin1String("autoFilter")) {
@@ -624,6 +648,18 @@ void readSheet(const Package& package, const QString& sheet, const QString& part
             if (op.isEmpty())
                 op = QStringLiteral("between");
             QString text = type + QLatin1Char(' ') + (type == QLatin1String("list") ? QString() : op);
+            // What it lets through and tells: blanks, the list's drop-down (shown unless
+            // showDropDown), the input message and the alert with their texts.
+            const auto on = [&](const char* flag) {
+                return attr(r, flag) == QLatin1String("1") || attr(r, flag) == QLatin1String("true");
+            };
+            text += QStringLiteral(" blank=%1 dropDown=%2").arg(on("allowBlank")).arg(!on("showDropDown"));
+            if (on("showInputMessage") && !(attr(r, "promptTitle") + attr(r, "prompt")).isEmpty())
+                text += QStringLiteral(" input=[%1|%2]").arg(attr(r, "promptTitle"), attr(r, "prompt"));
+            if (on("showErrorMessage"))
+                text += QStringLiteral(" alert=%1[%2|%3]")
+                            .arg(attr(r, "errorStyle").isEmpty() ? QStringLiteral("stop") : attr(r, "errorStyle"),
+                                 attr(r, "errorTitle"), attr(r, "error"));
             const bool two = type != QLatin1String("list") &&
                              (op == QLatin1String("between") || op == QLatin1String("notBetween"));
             while (!r.atEnd()) {
