@@ -3,7 +3,9 @@
 #include "platform/excel/engine_thread.h"
 #include "platform/excel/own_properties.h"
 
+#include <QMap>
 #include <QRegularExpression>
+#include <QSet>
 #include <QXmlStreamReader>
 
 #include <functional>
@@ -44,9 +46,9 @@ struct CellPoint {
     qint64 rowOffset = 0;
 };
 
-// A chart of a drawing: its frame's name, its anchor's editAs (Excel's default
-// "twoCell" where none is given), and its place: from a cell to a cell, or
-// from a cell over an extent in EMU; none for an absolute anchor.
+// A chart, picture or shape of a drawing: its name, its anchor's editAs
+// (Excel's default "twoCell" where none is given), and its place: from a cell
+// to a cell, or from a cell over an extent in EMU; none for an absolute anchor.
 struct FileChart {
     QString name;
     QString editAs;
@@ -54,6 +56,13 @@ struct FileChart {
     std::optional<CellPoint> to;
     qint64 width = 0;
     qint64 height = 0;
+};
+
+// A drawing's charts (graphic frames holding a chart), in order, and its other
+// objects: pictures, shapes, connectors and groups of them.
+struct FileObjects {
+    QList<FileChart> charts;
+    QList<FileChart> others;
 };
 
 QString editAsOf(const Reference<css::beans::XPropertySet>& shape)
@@ -66,11 +75,12 @@ QString editAsOf(const Reference<css::beans::XPropertySet>& shape)
     return resizes ? QStringLiteral("twoCell") : QStringLiteral("oneCell");
 }
 
-// Calls `visit` with the shape and the engine's name of each chart of the
-// sheet named `name`, in drawing order; none when the workbook has no such
-// sheet. On the engine's main thread only (see chart.cpp: the shapes' wrappers).
-void visitCharts(const BookState& book, const QString& name,
-                 const std::function<void(const Reference<css::beans::XPropertySet>&, const QString&)>& visit)
+// Calls `visit` with each shape of the sheet named `name` and the sheet, in
+// drawing order; none when the workbook has no such sheet. On the engine's
+// main thread only (see chart.cpp: the shapes' wrappers).
+void visitDrawPage(const BookState& book, const QString& name,
+                   const std::function<void(const Reference<css::lang::XServiceInfo>&,
+                                            const Reference<css::table::XTableChartsSupplier>&)>& visit)
 {
     const Reference<css::container::XIndexAccess> sheets(book.document->getSheets(), UNO_QUERY_THROW);
     const auto pages =
@@ -79,19 +89,35 @@ void visitCharts(const BookState& book, const QString& name,
         Reference<css::container::XNamed> sheet(sheets->getByIndex(s), UNO_QUERY_THROW);
         if (toQ(sheet->getName()) != name)
             continue;
-        const auto charts = Reference<css::table::XTableChartsSupplier>(sheet, UNO_QUERY_THROW)->getCharts();
+        const Reference<css::table::XTableChartsSupplier> charts(sheet, UNO_QUERY_THROW);
         const Reference<css::container::XIndexAccess> page(pages->getByIndex(s), UNO_QUERY_THROW);
-        for (sal_Int32 i = 0; i < page->getCount(); ++i) {
-            Reference<css::lang::XServiceInfo> info(page->getByIndex(i), UNO_QUERY);
-            if (!info.is() || !info->supportsService(OUString("com.sun.star.drawing.OLE2Shape")))
-                continue;
-            const Reference<css::beans::XPropertySet> shape(info, UNO_QUERY_THROW);
-            OUString persistName;
-            shape->getPropertyValue(OUString("PersistName")) >>= persistName;
-            if (charts->hasByName(persistName))
-                visit(shape, toQ(persistName));
-        }
+        for (sal_Int32 i = 0; i < page->getCount(); ++i)
+            if (Reference<css::lang::XServiceInfo> info(page->getByIndex(i), UNO_QUERY); info.is())
+                visit(info, charts);
     }
+}
+
+bool isChartFrame(const Reference<css::lang::XServiceInfo>& shape)
+{
+    return shape->supportsService(OUString("com.sun.star.drawing.OLE2Shape"));
+}
+
+// Calls `visit` with the shape and the engine's name of each chart of the
+// sheet named `name`, in drawing order.
+void visitCharts(const BookState& book, const QString& name,
+                 const std::function<void(const Reference<css::beans::XPropertySet>&, const QString&)>& visit)
+{
+    visitDrawPage(book, name,
+                  [&](const Reference<css::lang::XServiceInfo>& info,
+                      const Reference<css::table::XTableChartsSupplier>& sheet) {
+                      if (!isChartFrame(info))
+                          return;
+                      const Reference<css::beans::XPropertySet> shape(info, UNO_QUERY_THROW);
+                      OUString persistName;
+                      shape->getPropertyValue(OUString("PersistName")) >>= persistName;
+                      if (sheet->getCharts()->hasByName(persistName))
+                          visit(shape, toQ(persistName));
+                  });
 }
 
 QList<EngineChart> engineCharts(const BookState& book, const QString& name)
@@ -126,18 +152,35 @@ QString drawingOf(const ooxml::Package& package, const QString& sheetPart)
     return {};
 }
 
-// A drawing's charts (graphic frames holding a chart), in order.
-QList<FileChart> chartFramesIn(const QByteArray& drawing)
+FileObjects objectsIn(const QByteArray& drawing)
 {
-    QList<FileChart> frames;
+    FileObjects objects;
     QXmlStreamReader r(drawing);
     FileChart anchor;
     std::optional<CellPoint>* point = nullptr;
-    bool inFrame = false;
+    // The anchor's object being read (its element's name), and how deep in it.
+    QString object;
+    int depth = 0;
     while (!r.atEnd()) {
         r.readNext();
         const auto name = r.name();
-        if (r.isStartElement() && name == QLatin1String("twoCellAnchor")) {
+        if (!object.isEmpty()) {
+            if (r.isStartElement()) {
+                ++depth;
+                if (name == QLatin1String("cNvPr") && anchor.name.isEmpty())
+                    anchor.name = r.attributes().value(QLatin1String("name")).toString();
+                else if (name == QLatin1String("chart") && object == QLatin1String("graphicFrame"))
+                    object = QStringLiteral("chart");
+            } else if (r.isEndElement() && depth-- == 0) {
+                if (anchor.editAs == QLatin1String("absolute") && !anchor.to)
+                    anchor.from.reset(); // an absolute anchor's place is the engine's already
+                if (object == QLatin1String("chart"))
+                    objects.charts << anchor;
+                else if (object != QLatin1String("graphicFrame"))
+                    objects.others << anchor;
+                object.clear();
+            }
+        } else if (r.isStartElement() && name == QLatin1String("twoCellAnchor")) {
             anchor = FileChart{};
             anchor.editAs = r.attributes().value(QLatin1String("editAs")).toString();
             if (anchor.editAs.isEmpty())
@@ -147,8 +190,7 @@ QList<FileChart> chartFramesIn(const QByteArray& drawing)
             anchor = FileChart{};
             anchor.editAs = name == QLatin1String("oneCellAnchor") ? QStringLiteral("oneCell")
                                                                    : QStringLiteral("absolute");
-        } else if (r.isStartElement() && !inFrame &&
-                   (name == QLatin1String("from") || name == QLatin1String("to"))) {
+        } else if (r.isStartElement() && (name == QLatin1String("from") || name == QLatin1String("to"))) {
             point = name == QLatin1String("from") ? &anchor.from : &anchor.to;
             point->emplace();
         } else if (r.isEndElement() && (name == QLatin1String("from") || name == QLatin1String("to"))) {
@@ -163,23 +205,19 @@ QList<FileChart> chartFramesIn(const QByteArray& drawing)
                 at.row = r.readElementText().toInt();
             else if (name == QLatin1String("rowOff"))
                 at.rowOffset = r.readElementText().toLongLong();
-        } else if (r.isStartElement() && !inFrame && name == QLatin1String("ext") && anchor.from) {
+        } else if (r.isStartElement() && name == QLatin1String("ext") && anchor.from) {
             anchor.width = r.attributes().value(QLatin1String("cx")).toLongLong();
             anchor.height = r.attributes().value(QLatin1String("cy")).toLongLong();
-        } else if (r.isStartElement() && name == QLatin1String("graphicFrame")) {
-            inFrame = true;
+        } else if (r.isStartElement() &&
+                   (name == QLatin1String("graphicFrame") || name == QLatin1String("pic") ||
+                    name == QLatin1String("sp") || name == QLatin1String("cxnSp") ||
+                    name == QLatin1String("grpSp"))) {
+            object = name.toString();
+            depth = 0;
             anchor.name.clear();
-        } else if (r.isEndElement() && name == QLatin1String("graphicFrame")) {
-            inFrame = false;
-        } else if (inFrame && r.isStartElement() && name == QLatin1String("cNvPr")) {
-            anchor.name = r.attributes().value(QLatin1String("name")).toString();
-        } else if (inFrame && r.isStartElement() && name == QLatin1String("chart")) {
-            if (anchor.editAs == QLatin1String("absolute") && !anchor.to)
-                anchor.from.reset(); // an absolute anchor's place is the engine's already
-            frames << anchor;
         }
     }
-    return frames;
+    return objects;
 }
 
 constexpr qint64 kEmuPerHundredth = 360;
@@ -220,6 +258,43 @@ void placeAsTheFile(const Reference<css::sheet::XSpreadsheet>& sheet,
     shape->setSize(size);
 }
 
+// Places the sheet's pictures and shapes as the file's anchors do, as the
+// charts: each found by its name, which the engine keeps (the engine's load
+// placed them over its own columns: a picture of three columns came out a
+// pixel wider). Names the file or the engine gives twice are left.
+void placeOthersAsTheFile(const BookState& book, const QString& name,
+                          const Reference<css::sheet::XSpreadsheet>& sheet, const QList<FileChart>& others)
+{
+    if (others.isEmpty())
+        return;
+    QMap<QString, int> fileCounts;
+    for (const auto& object : others)
+        ++fileCounts[object.name];
+    QMap<QString, Reference<css::beans::XPropertySet>> shapes;
+    QSet<QString> twice;
+    visitDrawPage(book, name,
+                  [&](const Reference<css::lang::XServiceInfo>& info,
+                      const Reference<css::table::XTableChartsSupplier>&) {
+                      if (isChartFrame(info))
+                          return;
+                      const Reference<css::container::XNamed> named(info, UNO_QUERY);
+                      const QString shapeName = named.is() ? toQ(named->getName()) : QString();
+                      if (shapes.contains(shapeName))
+                          twice << shapeName;
+                      shapes.insert(shapeName, Reference<css::beans::XPropertySet>(info, UNO_QUERY));
+                  });
+    for (const auto& object : others) {
+        if (object.name.isEmpty() || fileCounts.value(object.name) > 1 || twice.contains(object.name))
+            continue;
+        const auto shape = shapes.value(object.name);
+        if (!shape.is())
+            continue;
+        placeAsTheFile(sheet, shape, object);
+        if (object.editAs != editAsOf(shape))
+            anchorAs(shape, object.editAs);
+    }
+}
+
 } // namespace
 
 void keepChartFrames(const BookState& book, const ooxml::Package& package)
@@ -228,7 +303,8 @@ void keepChartFrames(const BookState& book, const ooxml::Package& package)
         const QString drawing = drawingOf(package, part);
         if (drawing.isEmpty())
             continue;
-        const QList<FileChart> frames = chartFramesIn(package.part(drawing).value_or(QByteArray()));
+        const FileObjects objects = objectsIn(package.part(drawing).value_or(QByteArray()));
+        const QList<FileChart>& frames = objects.charts;
         onEngineThread(*book.app, [&] {
             const Reference<css::container::XNameAccess> sheets(book.document->getSheets(), UNO_QUERY_THROW);
             if (!sheets->hasByName(toOU(name)))
@@ -252,6 +328,7 @@ void keepChartFrames(const BookState& book, const ooxml::Package& package)
                 if (frames[i].editAs != editAsOf(shape))
                     anchorAs(shape, frames[i].editAs);
             }
+            placeOthersAsTheFile(book, name, sheet, objects.others);
         });
     }
 }

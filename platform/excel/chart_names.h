@@ -5,7 +5,8 @@
 // gave), is noted in a document property "OrvChartName:<engine's name>": a load
 // notes the file's names, and every save writes the noted ones into the drawings.
 // The engine also saves every chart as moving but not sizing with its cells;
-// the save writes how each is anchored.
+// the save writes how each is anchored. A load places the charts, pictures and
+// shapes where the file's anchors put them over Excel's columns.
 #pragma once
 
 #include "platform/excel/ooxml/package.h"
@@ -19,7 +20,8 @@ class OwnNotes;
 inline constexpr const char* chartNamePropertyPrefix = "OrvChartName:";
 
 // Notes the names the loaded charts of each sheet have in the package's
-// drawings, and anchors them as the drawings do.
+// drawings, and places and anchors them, the pictures and shapes too, as the
+// drawings do.
 void keepChartFrames(const BookState& book, const ooxml::Package& package);
 
 // Writes the noted names and the charts' anchoring into the saved drawings;

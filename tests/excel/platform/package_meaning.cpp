@@ -10,6 +10,7 @@
 #include <QXmlStreamReader>
 
 #include <charconv>
+#include <cmath>
 #include <optional>
 
 namespace orv::test
@@ -387,6 +388,120 @@ void readChartNames(const Package& package, const QString& sheet, const QMap<QSt
     }
 }
 
+// A sheet's grid in Excel's pixels: where each column and row begins, for
+// drawn objects' anchors (a cell and an offset in EMU, 9525 to a pixel).
+class SheetGrid
+{
+  public:
+    explicit SheetGrid(const QByteArray& sheetXml)
+    {
+        const auto columns = xl::detail::sheetColumnsOf(sheetXml);
+        const int standard = xl::detail::defaultPixels(columns.defaultWidth, columns.baseWidth);
+        columns_.assign(kColumns, standard);
+        for (const auto& span : columns.spans)
+            for (int c = std::max(span.first, 1); c <= std::min(span.last, kColumns); ++c)
+                columns_[std::size_t(c - 1)] =
+                    span.hidden ? 0 : span.width ? xl::detail::pixelsOfFileWidth(*span.width) : standard;
+        const QString xml = QString::fromUtf8(sheetXml);
+        const auto format = QRegularExpression(QStringLiteral("<sheetFormatPr\\b[^>]*>")).match(xml).captured();
+        const auto height = QRegularExpression(QStringLiteral("defaultRowHeight=\"([^\"]*)\"")).match(format);
+        defaultRow_ = pixelsOfPoints(height.hasMatch() ? height.captured(1).toDouble() : 15);
+        static const QRegularExpression row(QStringLiteral("<row\\b[^>]*>"));
+        for (auto it = row.globalMatch(xml); it.hasNext();) {
+            const QString tag = it.next().captured();
+            const auto attribute = [&](const char* name) {
+                return QRegularExpression(QStringLiteral("\\s%1=\"([^\"]*)\"").arg(QLatin1String(name))).match(tag).captured(1);
+            };
+            const int r = attribute("r").toInt();
+            if (attribute("hidden") == QLatin1String("1") || attribute("hidden") == QLatin1String("true"))
+                rows_[r] = 0;
+            else if (!attribute("ht").isEmpty())
+                rows_[r] = pixelsOfPoints(attribute("ht").toDouble());
+        }
+    }
+    // The pixel of the 0-based column (row) `cell` plus `emu`.
+    int x(int cell, qint64 emu) const
+    {
+        int px = 0;
+        for (int c = 0; c < cell && c < kColumns; ++c)
+            px += columns_[std::size_t(c)];
+        return px + int(std::lround(double(emu) / 9525));
+    }
+    int y(int cell, qint64 emu) const
+    {
+        int px = 0;
+        for (int r = 1; r <= cell; ++r)
+            px += rows_.value(r, defaultRow_);
+        return px + int(std::lround(double(emu) / 9525));
+    }
+
+  private:
+    static constexpr int kColumns = 16384;
+    static int pixelsOfPoints(double points) { return int(std::lround(points * 96 / 72)); }
+    std::vector<int> columns_;
+    QMap<int, int> rows_;
+    int defaultRow_ = 20;
+};
+
+// The pictures and shapes of a sheet's drawings by name: where their anchor
+// puts them in pixels and how it moves, a picture's description and image, a
+// shape's outline and text.
+void readDrawnObjects(const Package& package, const QString& sheet, const QByteArray& sheetXml,
+                      const QMap<QString, QString>& rels, QMap<QString, QString>& out)
+{
+    const SheetGrid grid(sheetXml);
+    for (const QString& target : rels) {
+        if (!target.startsWith(QLatin1String("xl/drawings/drawing")))
+            continue;
+        const auto images = package.relationships(target);
+        QXmlStreamReader r(package.part(target).value_or(QByteArray()));
+        QString anchor, kind, name, text;
+        QStringList corners;
+        int col = 0, row = 0;
+        qint64 colOff = 0;
+        while (!r.atEnd()) {
+            r.readNext();
+            if (r.isEndElement() && (r.name() == QLatin1String("pic") || r.name() == QLatin1String("sp"))) {
+                out.insert(QStringLiteral("%1 %2 %3").arg(sheet, r.name().toString(), name),
+                           QStringLiteral("%1 %2 %3%4").arg(anchor, corners.join(QStringLiteral(" to ")), kind, text));
+                continue;
+            }
+            if (!r.isStartElement())
+                continue;
+            const auto n = r.name();
+            if (n == QLatin1String("twoCellAnchor") || n == QLatin1String("oneCellAnchor") || n == QLatin1String("absoluteAnchor")) {
+                anchor = n == QLatin1String("twoCellAnchor") && !attr(r, "editAs").isEmpty() ? attr(r, "editAs") : n.left(n.size() - 6).toString();
+                corners.clear();
+                text.clear();
+            } else if (n == QLatin1String("col")) {
+                col = r.readElementText().toInt();
+            } else if (n == QLatin1String("colOff")) {
+                colOff = r.readElementText().toLongLong();
+            } else if (n == QLatin1String("row")) {
+                row = r.readElementText().toInt();
+            } else if (n == QLatin1String("rowOff")) {
+                corners << QStringLiteral("%1,%2").arg(grid.x(col, colOff)).arg(grid.y(row, r.readElementText().toLongLong()));
+            } else if (n == QLatin1String("ext") && r.namespaceUri().contains(QLatin1String("spreadsheetDrawing"))) {
+                // A one-cell anchor's size.
+                corners << QStringLiteral("%1x%2").arg(std::lround(attr(r, "cx").toDouble() / 9525)).arg(std::lround(attr(r, "cy").toDouble() / 9525));
+            } else if (n == QLatin1String("cNvPr")) {
+                name = attr(r, "name");
+                kind = attr(r, "descr").isEmpty() ? QString() : QStringLiteral("descr=%1 ").arg(attr(r, "descr"));
+            } else if (n == QLatin1String("blip")) {
+                QString id;
+                for (const auto& a : r.attributes())
+                    if (a.name() == QLatin1String("embed"))
+                        id = a.value().toString();
+                kind += QStringLiteral("image of %1 bytes").arg(package.part(images.value(id)).value_or(QByteArray()).size());
+            } else if (n == QLatin1String("prstGeom")) {
+                kind += QLatin1Char(' ') + attr(r, "prst");
+            } else if (n == QLatin1String("t")) {
+                text += QLatin1Char(' ') + r.readElementText();
+            }
+        }
+    }
+}
+
 // The columns as Excel shows them at 96 pixels to the inch: the sheet's
 // standard pixels, then each run of columns of other pixels or hidden.
 QString columnsMeaning(const xl::detail::SheetColumns& columns)
@@ -677,6 +792,7 @@ void readSheet(const Package& package, const QString& sheet, const QString& part
     out.insert(sheet + QStringLiteral(" page"),
                QStringLiteral("paper=%1 %2 scale=%4%5 margins=%3").arg(paper, orientation, margins, scale, printed));
     readChartNames(package, sheet, rels, out);
+    readDrawnObjects(package, sheet, *xml, rels, out);
 }
 
 void readTables(const Package& package, QMap<QString, QString>& out)
