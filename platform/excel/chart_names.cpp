@@ -208,10 +208,9 @@ FileObjects objectsIn(const QByteArray& drawing)
         } else if (r.isStartElement() && name == QLatin1String("ext") && anchor.from) {
             anchor.width = r.attributes().value(QLatin1String("cx")).toLongLong();
             anchor.height = r.attributes().value(QLatin1String("cy")).toLongLong();
-        } else if (r.isStartElement() &&
-                   (name == QLatin1String("graphicFrame") || name == QLatin1String("pic") ||
-                    name == QLatin1String("sp") || name == QLatin1String("cxnSp") ||
-                    name == QLatin1String("grpSp"))) {
+        } else if (r.isStartElement() && (name == QLatin1String("graphicFrame") ||
+                                          name == QLatin1String("pic") || name == QLatin1String("sp") ||
+                                          name == QLatin1String("cxnSp") || name == QLatin1String("grpSp"))) {
             object = name.toString();
             depth = 0;
             anchor.name.clear();
