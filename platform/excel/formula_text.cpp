@@ -123,6 +123,20 @@ bool appendExcelText(QByteArray& out, const QByteArray& xml, qsizetype from, qsi
     return copied != from;
 }
 
+// Whether the formula xml[at…close) is a plain `TRUE()` or `FALSE()` of a
+// boolean cell: the engine loads Excel's TRUE and FALSE cells (`t="b"`) as
+// such formulas.
+bool isBooleanConstant(const QByteArray& xml, qsizetype at, qsizetype open, qsizetype close)
+{
+    const QByteArrayView text(xml.constData() + open + 1, close - open - 1);
+    // Not a shared or array formula's (`t="shared"`).
+    if (QByteArrayView(xml.constData() + at, open - at).contains(" t=") || (text != "TRUE()" && text != "FALSE()"))
+        return false;
+    const qsizetype cell = xml.lastIndexOf("<c ", at);
+    const qsizetype cellEnd = cell < 0 ? -1 : xml.indexOf('>', cell);
+    return cellEnd > 0 && cellEnd < at && QByteArrayView(xml.constData() + cell, cellEnd - cell).contains(" t=\"b\"");
+}
+
 } // namespace
 
 std::optional<QByteArray> withExcelFormulaText(const QByteArray& sheetXml)
@@ -144,6 +158,13 @@ std::optional<QByteArray> withExcelFormulaText(const QByteArray& sheetXml)
         const qsizetype close = sheetXml.indexOf("</f>", open);
         if (close < 0)
             break;
+        if (isBooleanConstant(sheetXml, at, open, close)) {
+            out.append(sheetXml.constData() + copied, at - copied);
+            copied = close + 4;
+            at = close;
+            changed = true;
+            continue;
+        }
         out.append(sheetXml.constData() + copied, open + 1 - copied);
         changed = appendExcelText(out, sheetXml, open + 1, close) || changed;
         copied = close;

@@ -24,6 +24,15 @@ const FormulaTextCase kCases[] = {
     {"QuotedTextKept", "<c r=\"A1\"><f>IF(B1,&quot;TRUE()&quot;,FALSE())&amp;\"FALSE()\"</f></c>",
      "<c r=\"A1\"><f>IF(B1,&quot;TRUE()&quot;,FALSE)&amp;\"FALSE()\"</f></c>"},
     {"LongerNamesKept", "<c r=\"A1\"><f>MY_TRUE()+X.FALSE()</f></c>", nullptr},
+    // TRUE and FALSE cells, which the engine loads as formulas, saved as constants; a formula
+    // of another cell, or shared, stays.
+    {"BooleanCellsAsConstants",
+     "<c r=\"A1\" s=\"2\" t=\"b\"><f aca=\"false\">TRUE()</f><v>1</v></c><c r=\"A2\" t=\"b\"><f>FALSE()</f><v>0</v></c>"
+     "<c r=\"A3\" t=\"b\"><f>NOT(FALSE())</f><v>1</v></c><c r=\"A4\"><f>TRUE()</f><v>1</v></c>"
+     "<c r=\"A5\" t=\"b\"><f t=\"shared\" ref=\"A5:A6\" si=\"0\">TRUE()</f><v>1</v></c>",
+     "<c r=\"A1\" s=\"2\" t=\"b\"><v>1</v></c><c r=\"A2\" t=\"b\"><v>0</v></c>"
+     "<c r=\"A3\" t=\"b\"><f>NOT(FALSE)</f><v>1</v></c><c r=\"A4\"><f>TRUE</f><v>1</v></c>"
+     "<c r=\"A5\" t=\"b\"><f t=\"shared\" ref=\"A5:A6\" si=\"0\">TRUE</f><v>1</v></c>"},
     {"WeeknumWithoutItsDefaultType",
      "<c r=\"C2\"><f>WEEKNUM(A2,1)</f></c><c r=\"C3\"><f>WEEKNUM(DATE(2024,1,2),1)+WEEKNUM(A3,1)</f></c>",
      "<c r=\"C2\"><f>WEEKNUM(A2)</f></c><c r=\"C3\"><f>WEEKNUM(DATE(2024,1,2))+WEEKNUM(A3)</f></c>"},

@@ -288,28 +288,82 @@ Styles readStyles(const Package& package, const Theme& theme)
     return styles;
 }
 
+// An attribute of the workbook's default font (its styles' first: its `name`,
+// its `sz`), which chart text and rich text runs without a font of their own show.
+QString defaultFont(const Package& package, const char* element)
+{
+    QXmlStreamReader r(package.part(QStringLiteral("xl/styles.xml")).value_or(QByteArray()));
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement() && r.name() == QLatin1String(element))
+            return attr(r, "val");
+    }
+    return {};
+}
+
+// A string item (`si`, a cell's inline `is`) read to its end: its text, and
+// where its runs state fonts, each run's text with the font attributes it
+// states other than the workbook's default font and text colour, which a run
+// without a font shows as well.
+struct RunDefaults {
+    QString name, size;
+};
+
+QString stringItem(QXmlStreamReader& r, const RunDefaults& defaults)
+{
+    const QString end = r.name().toString();
+    static const QStringList fontParts{QStringLiteral("b"),      QStringLiteral("i"),     QStringLiteral("u"),
+                                       QStringLiteral("strike"), QStringLiteral("sz"),    QStringLiteral("rFont"),
+                                       QStringLiteral("color"),  QStringLiteral("vertAlign")};
+    QString text, font;
+    QStringList runs;
+    bool inPhonetic = false;
+    bool formatted = false;
+    while (!r.atEnd() && !(r.readNext() == QXmlStreamReader::EndElement && r.name() == end)) {
+        if (r.name() == QLatin1String("rPh")) {
+            inPhonetic = r.isStartElement();
+        } else if (!r.isStartElement() || inPhonetic) {
+            continue;
+        } else if (r.name() == QLatin1String("r")) {
+            font.clear();
+        } else if (r.name() == QLatin1String("rPr")) {
+            formatted = true;
+        } else if (fontParts.contains(r.name().toString())) {
+            const QString val = attr(r, "val") + attr(r, "rgb") +
+                                (attr(r, "theme").isEmpty() ? QString() : QStringLiteral("theme") + attr(r, "theme"));
+            const auto part = r.name();
+            const bool asDefault = (part == QLatin1String("rFont") && val == defaults.name) ||
+                                   (part == QLatin1String("sz") && val == defaults.size) ||
+                                   (part == QLatin1String("color") && (val == QLatin1String("FF000000") || val == QLatin1String("theme1")));
+            if (val == QLatin1String("0") || val == QLatin1String("false") || asDefault)
+                continue;
+            const bool on = val.isEmpty() || val == QLatin1String("1") || val == QLatin1String("true");
+            font += QLatin1Char(' ') + part.toString() + (on ? QString() : QLatin1Char('=') + val);
+        } else if (r.name() == QLatin1String("t")) {
+            const QString run = r.readElementText();
+            text += run;
+            runs << run + QLatin1Char('[') + font.trimmed() + QLatin1Char(']');
+        }
+    }
+    return formatted ? text + QStringLiteral(" runs=") + runs.join(u'|') : text;
+}
+
+RunDefaults runDefaults(const Package& package)
+{
+    return {defaultFont(package, "name"), defaultFont(package, "sz")};
+}
+
 QStringList sharedStrings(const Package& package)
 {
     QStringList strings;
     const auto xml = package.part(QStringLiteral("xl/sharedStrings.xml"));
     if (!xml)
         return strings;
+    const RunDefaults defaults = runDefaults(package);
     QXmlStreamReader r(*xml);
-    QString current;
-    bool inPhonetic = false;
-    while (!r.atEnd()) {
-        r.readNext();
-        if (r.isStartElement() && r.name() == QLatin1String("si"))
-            current.clear();
-        else if (r.isStartElement() && r.name() == QLatin1String("rPh"))
-            inPhonetic = true;
-        else if (r.isEndElement() && r.name() == QLatin1String("rPh"))
-            inPhonetic = false;
-        else if (r.isStartElement() && r.name() == QLatin1String("t") && !inPhonetic)
-            current += r.readElementText();
-        else if (r.isEndElement() && r.name() == QLatin1String("si"))
-            strings << current;
-    }
+    while (!r.atEnd())
+        if (r.readNext() == QXmlStreamReader::StartElement && r.name() == QLatin1String("si"))
+            strings << stringItem(r, defaults);
     return strings;
 }
 
@@ -541,6 +595,7 @@ void readSheet(const Package& package, const QString& sheet, const QString& part
         out.insert(sheet + QStringLiteral(" tab"), QString::number(*tab, 16).rightJustified(6, u'0').toUpper());
     out.insert(sheet + QStringLiteral(" columns"), columnsMeaning(xl::detail::sheetColumnsOf(*xml)));
     const auto rels = package.relationships(part);
+    const RunDefaults stringDefaults = runDefaults(package);
     struct Shared {
         QString formula;
         int row, column;
@@ -595,7 +650,13 @@ void readSheet(const Package& package, const QString& sheet, const QString& part
                 if (r.name() == QLatin1String("f")) {
                     const QString kind = attr(r, "t");
                     const QString si = attr(r, "si");
+                    QString arrayRef = kind == QLatin1String("array") ? attr(r, "ref") : QString();
+                    // One cell's range reads as the cell ("C1:C1" is C1).
+                    if (const auto corners = arrayRef.split(u':'); corners.size() == 2 && corners[0] == corners[1])
+                        arrayRef = corners[0];
                     formula = r.readElementText();
+                    if (!arrayRef.isEmpty())
+                        formula = QStringLiteral("{%1} over %2").arg(formula, arrayRef);
                     int row, column;
                     cellPosition(ref, row, column);
                     if (kind == QLatin1String("shared") && !formula.isEmpty())
@@ -606,8 +667,8 @@ void readSheet(const Package& package, const QString& sheet, const QString& part
                     }
                 } else if (r.name() == QLatin1String("v"))
                     value = r.readElementText();
-                else if (r.name() == QLatin1String("t"))
-                    value += r.readElementText();
+                else if (r.name() == QLatin1String("is"))
+                    value = stringItem(r, stringDefaults);
             }
             if (type == QLatin1String("s"))
                 value = strings.value(value.toInt());
@@ -871,24 +932,12 @@ void readPivots(const Package& package, QMap<QString, QString>& out)
     }
 }
 
-// The workbook's default font (its styles' first), which chart text without a
-// font of its own shows as well.
-QString defaultFontName(const Package& package)
-{
-    QXmlStreamReader r(package.part(QStringLiteral("xl/styles.xml")).value_or(QByteArray()));
-    while (!r.atEnd()) {
-        r.readNext();
-        if (r.isStartElement() && r.name() == QLatin1String("name"))
-            return attr(r, "val");
-    }
-    return {};
-}
 
 // Charts by what they show, in a stable order: writers number chart parts
 // differently. Fonts other than the workbook's default are part of it.
 void readCharts(const Package& package, QMap<QString, QString>& out)
 {
-    const QString defaultFont = defaultFontName(package);
+    const QString defaultFontName = defaultFont(package, "name");
     QStringList charts;
     for (const QString& part : package.partNames()) {
         if (!part.startsWith(QLatin1String("xl/charts/chart")) || !part.endsWith(QLatin1String(".xml")))
@@ -948,7 +997,7 @@ void readCharts(const Package& package, QMap<QString, QString>& out)
                 text << normalReference(r.readElementText());
                 path.removeLast();
             }
-            else if (name == QLatin1String("latin") && attr(r, "typeface") != defaultFont &&
+            else if (name == QLatin1String("latin") && attr(r, "typeface") != defaultFontName &&
                      !text.contains(QStringLiteral("font=") + attr(r, "typeface")))
                 text << QStringLiteral("font=") + attr(r, "typeface");
         }
