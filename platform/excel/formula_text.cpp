@@ -130,11 +130,13 @@ bool isBooleanConstant(const QByteArray& xml, qsizetype at, qsizetype open, qsiz
 {
     const QByteArrayView text(xml.constData() + open + 1, close - open - 1);
     // Not a shared or array formula's (`t="shared"`).
-    if (QByteArrayView(xml.constData() + at, open - at).contains(" t=") || (text != "TRUE()" && text != "FALSE()"))
+    if (QByteArrayView(xml.constData() + at, open - at).contains(" t=") ||
+        (text != "TRUE()" && text != "FALSE()"))
         return false;
     const qsizetype cell = xml.lastIndexOf("<c ", at);
     const qsizetype cellEnd = cell < 0 ? -1 : xml.indexOf('>', cell);
-    return cellEnd > 0 && cellEnd < at && QByteArrayView(xml.constData() + cell, cellEnd - cell).contains(" t=\"b\"");
+    return cellEnd > 0 && cellEnd < at &&
+           QByteArrayView(xml.constData() + cell, cellEnd - cell).contains(" t=\"b\"");
 }
 
 } // namespace
