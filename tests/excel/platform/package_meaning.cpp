@@ -26,6 +26,11 @@ QString attr(const QXmlStreamReader& xml, const char* name)
     return xml.attributes().value(QLatin1String(name)).toString();
 }
 
+bool isTrue(const QString& value)
+{
+    return value == QLatin1String("1") || value == QLatin1String("true");
+}
+
 // Excel's built-in number formats, by id.
 QString builtinFormat(int id)
 {
@@ -935,6 +940,68 @@ void readPivots(const Package& package, QMap<QString, QString>& out)
 
 // Charts by what they show, in a stable order: writers number chart parts
 // differently. Fonts other than the workbook's default are part of it.
+// A chart's axes as they show: each chart group on the primary axes or the
+// secondary (the first group's axes are the primary), and each axis with what
+// a user sets: hidden, its bounds, unit, reversed order, logarithmic base,
+// number format not linked to the source, and where it crosses the other.
+QString chartAxes(const QByteArray& chartXml)
+{
+    QXmlStreamReader r(chartXml);
+    QMap<QString, QString> looks; // by axis id
+    QList<std::pair<QString, QStringList>> groups;
+    QString group, axis;
+    while (!r.atEnd()) {
+        r.readNext();
+        const QString name = r.name().toString();
+        const bool axisElement = name == QLatin1String("valAx") || name == QLatin1String("catAx") ||
+                                 name == QLatin1String("dateAx") || name == QLatin1String("serAx");
+        if (r.isEndElement()) {
+            if (name == group)
+                group.clear();
+            else if (axisElement)
+                axis.clear();
+            continue;
+        }
+        if (!r.isStartElement())
+            continue;
+        const QString val = attr(r, "val");
+        if (name.endsWith(QLatin1String("Chart")) && name != QLatin1String("chart")) {
+            group = name;
+            groups.push_back({name, {}});
+        } else if (name == QLatin1String("axId") && !group.isEmpty()) {
+            groups.back().second << val;
+        } else if (axisElement) {
+            axis = QStringLiteral("?");
+        } else if (axis == QLatin1String("?") && name == QLatin1String("axId")) {
+            axis = val;
+            looks[axis];
+        } else if (axis.isEmpty()) {
+            continue;
+        } else if (name == QLatin1String("delete") && (val.isEmpty() || isTrue(val))) {
+            looks[axis] += QStringLiteral(" hidden");
+        } else if ((name == QLatin1String("crosses") && val != QLatin1String("autoZero")) ||
+                   name == QLatin1String("min") || name == QLatin1String("max") ||
+                   name == QLatin1String("majorUnit") || name == QLatin1String("logBase") ||
+                   name == QLatin1String("crossesAt")) {
+            looks[axis] += QStringLiteral(" %1=%2").arg(name, val);
+        } else if (name == QLatin1String("orientation") && val == QLatin1String("maxMin")) {
+            looks[axis] += QStringLiteral(" reversed");
+        } else if (name == QLatin1String("numFmt") && !isTrue(attr(r, "sourceLinked"))) {
+            looks[axis] += QStringLiteral(" format=") + attr(r, "formatCode");
+        }
+    }
+    QStringList out;
+    for (const auto& [name, ids] : groups) {
+        QStringList axes;
+        for (const QString& id : ids)
+            axes << looks.value(id).trimmed();
+        const bool primary = ids == groups.front().second;
+        out << QStringLiteral("%1 on %2 axes [%3]")
+                   .arg(name, primary ? QStringLiteral("primary") : QStringLiteral("secondary"), axes.join(u','));
+    }
+    return out.join(u' ');
+}
+
 void readCharts(const Package& package, QMap<QString, QString>& out)
 {
     const QString defaultFontName = defaultFont(package, "name");
@@ -1005,6 +1072,7 @@ void readCharts(const Package& package, QMap<QString, QString>& out)
         shown.sort();
         if (!shown.isEmpty())
             text << QStringLiteral("labels=") + shown.join(QLatin1Char(','));
+        text << chartAxes(package.part(part).value_or(QByteArray()));
         charts << text.join(QLatin1Char(' '));
     }
     charts.sort();
