@@ -1,6 +1,7 @@
 #include "platform/excel/package_load.h"
 
 #include "platform/excel/autofilter_repair.h"
+#include "platform/excel/calculated_columns.h"
 #include "platform/excel/calculation_mode.h"
 #include "platform/excel/center_across.h"
 #include "platform/excel/chart_names.h"
@@ -8,6 +9,7 @@
 #include "platform/excel/column_widths.h"
 #include "platform/excel/format_literals.h"
 #include "platform/excel/header_margins.h"
+#include "platform/excel/hidden_names.h"
 #include "platform/excel/link_tips.h"
 #include "platform/excel/note_authors.h"
 #include "platform/excel/ooxml/cell_scan.h"
@@ -342,10 +344,12 @@ void mendLoadedPackage(const BookState& book, const QString& path)
         }
     }
     keepTableStyles(book, *package);
+    keepCalculatedColumns(book, *package);
     keepTableFormulas(book, *package);
     keepTabColors(book, *package);
     keepCenterAcross(book, *package);
     keepVeryHiddenSheets(book, *package);
+    keepHiddenNames(book, *package);
     keepWorkbookProtection(book, *package);
     keepCalculationMode(book, *package);
     keepPivotStyles(book, *package);

@@ -1,12 +1,14 @@
 #include "platform/excel/package_repair.h"
 
 #include "platform/excel/autofilter_repair.h"
+#include "platform/excel/calculated_columns.h"
 #include "platform/excel/calculation_mode.h"
 #include "platform/excel/cell_style_names.h"
 #include "platform/excel/center_across.h"
 #include "platform/excel/chart_fonts.h"
 #include "platform/excel/chart_series_names.h"
 #include "platform/excel/chart_names.h"
+#include "platform/excel/chart_number_formats.h"
 #include "platform/excel/column_widths.h"
 #include "platform/excel/condition_fonts.h"
 #include "platform/excel/condition_rules.h"
@@ -14,6 +16,7 @@
 #include "platform/excel/excel_error.h"
 #include "platform/excel/formula_text.h"
 #include "platform/excel/header_margins.h"
+#include "platform/excel/hidden_names.h"
 #include "platform/excel/link_tips.h"
 #include "platform/excel/ooxml/cell_scan.h"
 #include "platform/excel/ooxml/in_parallel.h"
@@ -373,6 +376,7 @@ void repairSavedPackage(const BookState& book, const QString& path)
         }
     }
     changed = writeTableTotals(book, *package) || changed;
+    changed = writeCalculatedColumns(notes, *package) || changed;
     if (auto repaired = conditionFontsAsSet(book, *package)) {
         package->replace(QStringLiteral("xl/styles.xml"), *repaired);
         changed = true;
@@ -391,7 +395,7 @@ void repairSavedPackage(const BookState& book, const QString& path)
                     package->replace(comments, *repaired);
                     changed = true;
                 }
-    for (const auto repair : {withVeryHiddenSheets, withNotedWorkbookProtection}) {
+    for (const auto repair : {withVeryHiddenSheets, withHiddenNames, withNotedWorkbookProtection}) {
         if (auto repaired =
                 repair(notes, package->part(QStringLiteral("xl/workbook.xml")).value_or(QByteArray()))) {
             package->replace(QStringLiteral("xl/workbook.xml"), *repaired);
@@ -420,7 +424,7 @@ void repairSavedPackage(const BookState& book, const QString& path)
             continue;
         QByteArray xml = package->part(partName).value_or(QByteArray());
         bool partChanged = false;
-        for (const auto& repair : {withoutEngineFont, withTextSeriesNames}) {
+        for (const auto& repair : {withoutEngineFont, withTextSeriesNames, withGeneralFormatsLinked}) {
             if (auto repaired = repair(xml)) {
                 xml = std::move(*repaired);
                 partChanged = true;
@@ -441,7 +445,8 @@ void repairSavedPackage(const BookState& book, const QString& path)
              pivotWidthsPropertyPrefix,      dataBarsPropertyPrefix,       chartNamePropertyPrefix,
              headerMarginsPropertyPrefix,    linkTipPropertyPrefix,        centerAcrossProperty,
              veryHiddenPropertyPrefix,       workbookProtectionProperty,   outlinePropertyPrefix,
-             noteAuthorPropertyPrefix,       tabColorPropertyPrefix}) ||
+             noteAuthorPropertyPrefix,       tabColorPropertyPrefix,       hiddenNamePropertyPrefix,
+             calculatedColumnsPropertyPrefix}) ||
         changed;
     changed = dropBrokenCriteriaNames(*package) || changed;
     if (changed && !package->commit())

@@ -406,6 +406,17 @@ const MemberCase kCases[] = {
     {"ListColumn_TotalsCalculationWithoutTotalsRowFails",
      TABLE_LAYOUT "lo.ListColumns(2).TotalsCalculation = xlTotalsCalculationSum", "fails: TotalsCalculation",
      ""},
+    // A column given one formula is a calculated column, which Excel fills into the rows the table
+    // gains; a column of constants is none (the engine saved no column calculated).
+    {"ListColumn_OneFormulaMakesACalculatedColumn",
+     "Dim lo As ListObject\nRange(\"A1:C1\").Value = Array(\"Qty\", \"Price\", \"Amount\")\n"
+     "Range(\"A2:B2\").Value = Array(2, 3): Range(\"A3:B3\").Value = Array(4, 5)\n"
+     "Set lo = ActiveSheet.ListObjects.Add(xlSrcRange, Range(\"A1:C3\"), , xlYes)\n"
+     "lo.ListColumns(\"Amount\").DataBodyRange.Formula = \"=[@Qty]*[@Price]\"\nProbe = Range(\"C3\").Value",
+     "20",
+     "PartHas(\"xl/tables/table1.xml\", \"name=\"\"Amount\"\"><calculatedColumnFormula>Table1[[#This Row],[Qty]]*"
+     "Table1[[#This Row],[Price]]</calculatedColumnFormula>\") And "
+     "Not PartHas(\"xl/tables/table1.xml\", \"name=\"\"Qty\"\"><calc\")"},
     {"ListRows_AddAppendsARow",
      TABLE_LAYOUT "Range(\"A6\").Value = \"below\"\nlo.ListRows.Add.Range.Value = Array(\"d\", 4, 40)\n"
                   "Probe = lo.ListRows.Count & \" \" & lo.Range.Address & \" \" & Range(\"A7\").Value",

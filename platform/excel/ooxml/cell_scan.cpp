@@ -120,6 +120,8 @@ void forEachCell(const QByteArray& sheetXml, RowSpan span, const std::function<v
             const std::size_t close = xml.find("</c>", tagEnd);
             if (close == std::string_view::npos)
                 return;
+            cell.contentStart = qsizetype(tagEnd + 1);
+            cell.contentLength = qsizetype(close - tagEnd - 1);
             const std::size_t v = xml.find("<v>", tagEnd);
             if (v != std::string_view::npos && v < close) {
                 const std::size_t vEnd = xml.find("</v>", v);

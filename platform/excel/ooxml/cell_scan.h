@@ -23,6 +23,8 @@ struct CellTag {
     std::string_view type;     // the `t` attribute; empty when absent
     qsizetype valueStart = -1; // offset of the `<v>` text in the part, -1 without one
     qsizetype valueLength = 0;
+    qsizetype contentStart = -1; // offset of what the element holds (`<f>`, `<v>`, `<is>`), -1 when empty
+    qsizetype contentLength = 0;
 };
 
 // Calls `visit` for each cell of the part, in document order.

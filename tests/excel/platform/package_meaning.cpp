@@ -878,6 +878,18 @@ void readTables(const Package& package, QMap<QString, QString>& out)
                                                                     : attr(r, "headerRowCount"),
                                 attr(r, "totalsRowCount").isEmpty() ? QStringLiteral("0")
                                                                     : attr(r, "totalsRowCount"));
+            } else if (r.isStartElement() && r.name() == QLatin1String("autoFilter")) {
+                text += QStringLiteral(" filter buttons");
+            } else if (r.isStartElement() && r.name() == QLatin1String("tableColumn")) {
+                // Each column's name, with its totals row's function or label.
+                text += QStringLiteral(" [%1%2%3").arg(attr(r, "name"),
+                                                      attr(r, "totalsRowFunction").isEmpty() ? QString() : QStringLiteral(" total=") + attr(r, "totalsRowFunction"),
+                                                      attr(r, "totalsRowLabel").isEmpty() ? QString() : QStringLiteral(" label=") + attr(r, "totalsRowLabel"));
+            } else if (r.isEndElement() && r.name() == QLatin1String("tableColumn")) {
+                text += QLatin1Char(']');
+            } else if (r.isStartElement() && r.name() == QLatin1String("calculatedColumnFormula")) {
+                // A column computed by one formula, which Excel fills into new rows.
+                text += QStringLiteral(" formula=") + normalFormula(r.readElementText());
             } else if (r.isStartElement() && r.name() == QLatin1String("tableStyleInfo"))
                 text += QStringLiteral(" style=%1 first=%2 last=%3 rows=%4 columns=%5")
                             .arg(attr(r, "name"), attr(r, "showFirstColumn"), attr(r, "showLastColumn"),
@@ -1141,12 +1153,14 @@ void readWorkbook(const Package& package, QMap<QString, QString>& out)
             // that refer to nothing (#REF!), which the engine drops, show nothing.
             const QString name = attr(r, "name");
             const QString scope = attr(r, "localSheetId");
+            const QString hidden = attr(r, "hidden");
             const QString text = r.readElementText();
             // A sheet's name in quotes it does not need reads the same ('Rows'!A1 and Rows!A1).
             static const QRegularExpression quoted(QStringLiteral("'([A-Za-z_][A-Za-z0-9_.]*)'!"));
             if (!name.startsWith(QLatin1String("_xlnm._FilterDatabase")) && !text.contains(QLatin1String("#REF!")))
                 out.insert(QStringLiteral("name ") + name + (scope.isEmpty() ? QString() : QLatin1Char('@') + scope),
-                           normalFormula(QString(text).replace(quoted, QStringLiteral("\\1!"))));
+                           normalFormula(QString(text).replace(quoted, QStringLiteral("\\1!"))) +
+                               (isTrue(hidden) ? QStringLiteral(" hidden") : QString()));
         } else if (r.name() == QLatin1String("sheet") &&
                    !(out[QStringLiteral("sheet order")] += attr(r, "name") + QLatin1Char(';')).isEmpty() &&
                    !attr(r, "state").isEmpty() &&

@@ -339,7 +339,8 @@ TEST_F(RoundTripFeatures, TableStyleKeptAcrossLaterSaves)
     for (const QString& file : {copy, other, path(QStringLiteral("copy.xlsx"))})
         EXPECT_EQ(
             orv::test::package_meaning(file).value(QStringLiteral("table Sales")),
-            QStringLiteral("A1:C4 header=1 totals=0 style=TableStyleLight9 first=0 last=0 rows=1 columns=0"))
+            QStringLiteral("A1:C4 header=1 totals=0 filter buttons [Item] [Qty] [Price] style=TableStyleLight9 first=0 last=0 "
+                           "rows=1 columns=0"))
             << file.toStdString();
     EXPECT_FALSE(orv::test::package_meaning(copy).contains(QStringLiteral("custom")));
 }
