@@ -112,10 +112,12 @@ QString withCalculatedColumns(const QString& tableXml, const QHash<int, QString>
         if (!formulas.contains(index) ||
             QStringView(tableXml).mid(m.capturedEnd()).startsWith(QLatin1String("<calculatedColumnFormula")))
             continue;
-        const QString formula = QStringLiteral("<calculatedColumnFormula>%1</calculatedColumnFormula>").arg(formulas[index]);
+        const QString formula =
+            QStringLiteral("<calculatedColumnFormula>%1</calculatedColumnFormula>").arg(formulas[index]);
         out += QStringView(tableXml).mid(copied, m.capturedStart() - copied);
-        out += m.captured(1).isEmpty() ? m.captured() + formula
-                                       : m.captured().chopped(2) + u'>' + formula + QStringLiteral("</tableColumn>");
+        out += m.captured(1).isEmpty()
+                   ? m.captured() + formula
+                   : m.captured().chopped(2) + u'>' + formula + QStringLiteral("</tableColumn>");
         copied = m.capturedEnd();
     }
     return out + tableXml.mid(copied);
@@ -175,7 +177,8 @@ bool writeCalculatedColumns(const OwnNotes& notes, ooxml::Package& package)
         QList<TableData> tables;
         for (const QString& part : package.relationships(sheetPart))
             if (part.startsWith(QLatin1String("xl/tables/")))
-                if (const auto data = tableData(part, QString::fromUtf8(package.part(part).value_or(QByteArray()))))
+                if (const auto data =
+                        tableData(part, QString::fromUtf8(package.part(part).value_or(QByteArray()))))
                     tables << *data;
         if (tables.isEmpty())
             continue;
@@ -199,7 +202,8 @@ bool writeCalculatedColumns(const OwnNotes& notes, ooxml::Package& package)
             const QString xml = QString::fromUtf8(package.part(table.part).value_or(QByteArray()));
             const TableColumns columns = tableColumns(xml.toUtf8());
             // A table of the file's keeps its own calculated columns only.
-            const auto noted = notes.value(QString::fromLatin1(calculatedColumnsPropertyPrefix) + columns.name);
+            const auto noted =
+                notes.value(QString::fromLatin1(calculatedColumnsPropertyPrefix) + columns.name);
             const QStringList allowed = noted ? noted->split(u'\n', Qt::SkipEmptyParts) : columns.columns;
             QHash<int, QString> calculated;
             for (int column = table.left; column <= table.right; ++column) {

@@ -50,7 +50,8 @@ void keepHiddenNames(const BookState& book, const ooxml::Package& package)
     for (auto it = nameTag().globalMatch(xml); it.hasNext();) {
         const QString tag = it.next().captured();
         if (isTrueValue(attributeValue(tag, QStringLiteral("hidden"))))
-            setOwnProperty(book.model, QString::fromLatin1(hiddenNamePropertyPrefix) + scopedName(tag, sheets),
+            setOwnProperty(book.model,
+                           QString::fromLatin1(hiddenNamePropertyPrefix) + scopedName(tag, sheets),
                            QStringLiteral("1"));
     }
 }
@@ -63,8 +64,9 @@ std::optional<QByteArray> withHiddenNames(const OwnNotes& notes, const QByteArra
     const QString xml = QString::fromUtf8(workbookXml);
     const QStringList sheets = sheetNames(xml);
     const QString out = withTagsEdited(xml, "definedName", [&](const QString& tag) {
-        return hidden.contains(scopedName(tag, sheets)) ? withAttribute(tag, QStringLiteral("hidden"), QStringLiteral("1"))
-                                                        : tag;
+        return hidden.contains(scopedName(tag, sheets))
+                   ? withAttribute(tag, QStringLiteral("hidden"), QStringLiteral("1"))
+                   : tag;
     });
     if (out == xml)
         return std::nullopt;
