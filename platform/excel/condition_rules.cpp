@@ -37,7 +37,7 @@ QString periodFormula(const QString& period, const QString& c)
 
 std::optional<QByteArray> withExcelConditionRules(const QByteArray& sheetXml)
 {
-    if (!sheetXml.contains("timePeriod") && !sheetXml.contains("LEN(TRIM("))
+    if (!sheetXml.contains("timePeriod") && !sheetXml.contains("LEN(TRIM(") && !sheetXml.contains("aboveAverage"))
         return std::nullopt;
     // A format's range and its rules; a rule's opening tag and what it holds.
     static const QRegularExpression format(
@@ -75,6 +75,9 @@ std::optional<QByteArray> withExcelConditionRules(const QByteArray& sheetXml)
                                                r.captured(3) == blanks
                                                    ? QLatin1String("type=\"containsBlanks\"")
                                                    : QLatin1String("type=\"notContainsBlanks\""));
+            } else if (attributes.contains(QLatin1String("type=\"aboveAverage\"")) &&
+                       r.captured(3) == QLatin1String("<formula>0</formula>")) {
+                written = QStringLiteral("<cfRule%1/>").arg(attributes);
             } else {
                 continue;
             }

@@ -2,7 +2,8 @@
 // The engine saved a date rule ("last month", `timePeriod`) without the
 // formula Excel computes it by, and a blanks rule ("cells that are blank",
 // `containsBlanks`, `notContainsBlanks`) as a formula rule of its formula,
-// which Excel's rules manager showed as "Use a formula".
+// which Excel's rules manager showed as "Use a formula". It gave an above or
+// below average rule a formula, `0`, which Excel's have not.
 #pragma once
 
 #include <QByteArray>
@@ -15,7 +16,8 @@ namespace xl::detail
 // The sheet part with each `timePeriod` rule without a formula given Excel's
 // formula for its period over the first cell of its range, and each
 // `expression` rule of "LEN(TRIM(<that cell>))=0" (">0") typed
-// `containsBlanks` (`notContainsBlanks`); nullopt when none is.
+// `containsBlanks` (`notContainsBlanks`), and each `aboveAverage` rule
+// without its formula; nullopt when none is.
 std::optional<QByteArray> withExcelConditionRules(const QByteArray& sheetXml);
 
 } // namespace xl::detail

@@ -4,6 +4,7 @@
 #include "platform/excel/calculated_columns.h"
 #include "platform/excel/calculation_mode.h"
 #include "platform/excel/center_across.h"
+#include "platform/excel/condition_stops.h"
 #include "platform/excel/chart_names.h"
 #include "platform/excel/column_width_units.h"
 #include "platform/excel/column_widths.h"
@@ -16,6 +17,7 @@
 #include "platform/excel/ooxml/package.h"
 #include "platform/excel/outline_summary.h"
 #include "platform/excel/page_defaults.h"
+#include "platform/excel/page_print_flags.h"
 #include "platform/excel/format_spellings.h"
 #include "platform/excel/pivot_captions.h"
 #include "platform/excel/pivot_chart_load.h"
@@ -314,6 +316,8 @@ void mendLoadedPackage(const BookState& book, const QString& path)
             keepLinkTips(book, name, *xml);
             keepDocumentViewFlags(book, name, *xml);
             keepOutlineSummary(book, name, *xml);
+            keepConditionStops(book, name, *xml);
+            keepPagePrintFlags(book, name, *xml);
             if (const QString comments = commentsPartOf(*package, partName); !comments.isEmpty())
                 keepNoteAuthors(book, name, package->part(comments).value_or(QByteArray()));
             if (!xml->contains("pageMargins"))

@@ -12,6 +12,7 @@
 #include "platform/excel/column_widths.h"
 #include "platform/excel/condition_fonts.h"
 #include "platform/excel/condition_rules.h"
+#include "platform/excel/condition_stops.h"
 #include "platform/excel/databar_borders.h"
 #include "platform/excel/excel_error.h"
 #include "platform/excel/formula_text.h"
@@ -24,6 +25,7 @@
 #include "platform/excel/note_authors.h"
 #include "platform/excel/outline_summary.h"
 #include "platform/excel/own_properties.h"
+#include "platform/excel/page_print_flags.h"
 #include "platform/excel/pivot_grand_totals.h"
 #include "platform/excel/pivot_page_items.h"
 #include "platform/excel/pivot_repair.h"
@@ -352,6 +354,8 @@ void repairSavedPackage(const BookState& book, const QString& path)
         repaired = withNotedProtectionAllows(notes, name, repaired);
         repaired = withNotedTabColor(notes, name, repaired);
         repaired = withNotedDataBarBorders(notes, name, repaired);
+        repaired = withNotedConditionStops(notes, name, repaired);
+        repaired = withNotedPagePrintFlags(notes, name, repaired);
         repaired = withLinkTips(notes, name, repaired);
         // After the groups' repair, which may give a summary column a `col` of its own.
         if (auto widths = withExcelColumnWidths(
@@ -446,7 +450,7 @@ void repairSavedPackage(const BookState& book, const QString& path)
              headerMarginsPropertyPrefix,    linkTipPropertyPrefix,        centerAcrossProperty,
              veryHiddenPropertyPrefix,       workbookProtectionProperty,   outlinePropertyPrefix,
              noteAuthorPropertyPrefix,       tabColorPropertyPrefix,       hiddenNamePropertyPrefix,
-             calculatedColumnsPropertyPrefix}) ||
+             calculatedColumnsPropertyPrefix, conditionStopsPropertyPrefix, pagePrintFlagsPropertyPrefix}) ||
         changed;
     changed = dropBrokenCriteriaNames(*package) || changed;
     if (changed && !package->commit())

@@ -33,6 +33,11 @@ const RulesCase kCases[] = {
      "<conditionalFormatting sqref=\"F1:F10\"><cfRule type=\"containsBlanks\" priority=\"1\" dxfId=\"0\">"
      "<formula>LEN(TRIM(F1))=0</formula></cfRule><cfRule type=\"notContainsBlanks\" priority=\"2\" "
      "dxfId=\"0\"><formula>LEN(TRIM(F1))&gt;0</formula></cfRule></conditionalFormatting>"},
+    {"AverageRulesWithoutAFormula",
+     "<conditionalFormatting sqref=\"B1:B20\"><cfRule type=\"aboveAverage\" priority=\"3\" aboveAverage=\"0\" "
+     "dxfId=\"0\"><formula>0</formula></cfRule></conditionalFormatting>",
+     "<conditionalFormatting sqref=\"B1:B20\"><cfRule type=\"aboveAverage\" priority=\"3\" aboveAverage=\"0\" "
+     "dxfId=\"0\"/></conditionalFormatting>"},
     {"OtherRulesKept",
      "<conditionalFormatting sqref=\"F1:F10\"><cfRule type=\"expression\" priority=\"1\" dxfId=\"0\">"
      "<formula>LEN(TRIM(G1))=0</formula></cfRule><cfRule type=\"timePeriod\" timePeriod=\"today\" "

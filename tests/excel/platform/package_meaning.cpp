@@ -31,6 +31,11 @@ bool isTrue(const QString& value)
     return value == QLatin1String("1") || value == QLatin1String("true");
 }
 
+bool isFalseValue(const QString& value)
+{
+    return value == QLatin1String("0") || value == QLatin1String("false");
+}
+
 // Excel's built-in number formats, by id.
 QString builtinFormat(int id)
 {
@@ -635,6 +640,16 @@ void readSheet(const Package& package, const QString& sheet, const QString& part
                                                      attr(r, "fitToHeight").isEmpty() ? QStringLiteral("1") : attr(r, "fitToHeight"));
             else if (!attr(r, "scale").isEmpty())
                 scale = attr(r, "scale");
+            // How the pages print beside their size: their order, in black and white, the notes,
+            // the first page's number.
+            if (attr(r, "pageOrder") == QLatin1String("overThenDown"))
+                printed += QStringLiteral(" across");
+            if (isTrue(attr(r, "blackAndWhite")))
+                printed += QStringLiteral(" blackAndWhite");
+            if (!attr(r, "cellComments").isEmpty() && attr(r, "cellComments") != QLatin1String("none"))
+                printed += QStringLiteral(" notes=") + attr(r, "cellComments");
+            if (isTrue(attr(r, "useFirstPageNumber")))
+                printed += QStringLiteral(" from page ") + attr(r, "firstPageNumber");
         } else if (name == QLatin1String("pageSetUpPr")) {
             fitToPage = attr(r, "fitToPage") == QLatin1String("1") || attr(r, "fitToPage") == QLatin1String("true");
         } else if (name == QLatin1String("printOptions")) {
@@ -703,6 +718,8 @@ void readSheet(const Package& package, const QString& sheet, const QString& part
                 out.insert(sheet + QStringLiteral(" zoom"), zoom);
             if (attr(r, "showFormulas") == QLatin1String("1") || attr(r, "showFormulas") == QLatin1String("true"))
                 out.insert(sheet + QStringLiteral(" formulas shown"), QStringLiteral("yes"));
+            if (isTrue(attr(r, "rightToLeft")))
+                out.insert(sheet + QStringLiteral(" direction"), QStringLiteral("right to left"));
         } else if (name == QLatin1String("outlinePr")) {
             const auto off = [&](const char* flag) {
                 return attr(r, flag) == QLatin1String("0") || attr(r, flag) == QLatin1String("false");
@@ -811,6 +828,16 @@ void readSheet(const Package& package, const QString& sheet, const QString& part
                                .arg(attr(r, "type"), attr(r, "operator"), attr(r, "text"),
                                     attr(r, "dxfId").isEmpty() ? QString()
                                                                : styles.dxfs.value(attr(r, "dxfId").toInt()));
+            // A rule's own settings: the top or bottom count or share, above or below the
+            // average, and stopping the rules under it.
+            if (attr(r, "type") == QLatin1String("top10"))
+                text += QStringLiteral(" %1 %2%3").arg(isTrue(attr(r, "bottom")) ? QStringLiteral("bottom") : QStringLiteral("top"),
+                                                       attr(r, "rank"), isTrue(attr(r, "percent")) ? QStringLiteral("%") : QString());
+            if (attr(r, "type") == QLatin1String("aboveAverage"))
+                text += QStringLiteral(" %1%2 stdDev=%3").arg(isFalseValue(attr(r, "aboveAverage")) ? QStringLiteral("below") : QStringLiteral("above"),
+                                                              isTrue(attr(r, "equalAverage")) ? QStringLiteral(" or equal") : QString(), attr(r, "stdDev"));
+            if (isTrue(attr(r, "stopIfTrue")))
+                text += QStringLiteral(" stops");
             while (!r.atEnd()) {
                 r.readNext();
                 if (r.isEndElement() && r.name() == QLatin1String("cfRule"))
@@ -819,8 +846,12 @@ void readSheet(const Package& package, const QString& sheet, const QString& part
                     text += QStringLiteral(" formula=") + r.readElementText();
                 else if (r.isStartElement() &&
                          (r.name() == QLatin1String("cfvo") || r.name() == QLatin1String("color")))
+                    // A scale's lowest and highest points have no value of their own.
                     text += QStringLiteral(" %1=%2%3")
-                                .arg(r.name().toString(), attr(r, "type"), attr(r, "val") + attr(r, "rgb"));
+                                .arg(r.name().toString(), attr(r, "type"),
+                                     attr(r, "type") == QLatin1String("min") || attr(r, "type") == QLatin1String("max")
+                                         ? QString()
+                                         : attr(r, "val") + attr(r, "rgb"));
             }
             out.insert(key, text);
         } else if (name == QLatin1String("dataValidation")) {

@@ -1,0 +1,78 @@
+#include "platform/excel/condition_stops.h"
+
+#include "platform/excel/own_properties.h"
+#include "platform/excel/uno_bridge.h"
+#include "platform/excel/xml_attributes.h"
+
+#include <QRegularExpression>
+
+#include <functional>
+
+namespace xl::detail
+{
+
+namespace
+{
+
+// Calls `visit` with each rule's start tag, as "<range>\t<place>\t<type>",
+// and its place in the part.
+void forEachRule(const QString& xml, const std::function<void(const QString&, const QRegularExpressionMatch&)>& visit)
+{
+    static const QRegularExpression format(
+        QStringLiteral("<conditionalFormatting\\b[^>]*\\bsqref=\"([^\"]*)\"[^>]*>(.*?)</conditionalFormatting>"),
+        QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression rule(tagPattern("cfRule"));
+    for (auto formats = format.globalMatch(xml); formats.hasNext();) {
+        const auto f = formats.next();
+        int place = 0;
+        for (auto rules = rule.globalMatch(xml, f.capturedStart(2)); rules.hasNext();) {
+            const auto r = rules.next();
+            if (r.capturedStart() >= f.capturedEnd(2))
+                break;
+            visit(QStringLiteral("%1\t%2\t%3")
+                      .arg(f.captured(1))
+                      .arg(++place)
+                      .arg(attributeValue(r.captured(), QStringLiteral("type"))),
+                  r);
+        }
+    }
+}
+
+} // namespace
+
+void keepConditionStops(const BookState& book, const QString& sheet, const QByteArray& sheetXml)
+{
+    if (!sheetXml.contains("stopIfTrue"))
+        return;
+    QStringList stops;
+    forEachRule(QString::fromUtf8(sheetXml), [&](const QString& key, const QRegularExpressionMatch& r) {
+        if (isTrueValue(attributeValue(r.captured(), QStringLiteral("stopIfTrue"))))
+            stops << key;
+    });
+    if (!stops.isEmpty())
+        setOwnProperty(book.model, QString::fromLatin1(conditionStopsPropertyPrefix) + sheet, stops.join(u'\n'));
+}
+
+QByteArray withNotedConditionStops(const OwnNotes& notes, const QString& sheet, const QByteArray& sheetXml)
+{
+    const auto noted = notes.value(QString::fromLatin1(conditionStopsPropertyPrefix) + sheet);
+    if (!noted)
+        return sheetXml;
+    const QStringList stops = noted->split(u'\n');
+    const QString xml = QString::fromUtf8(sheetXml);
+    QString out;
+    qsizetype copied = 0;
+    forEachRule(xml, [&](const QString& key, const QRegularExpressionMatch& r) {
+        if (!stops.contains(key) || isTrueValue(attributeValue(r.captured(), QStringLiteral("stopIfTrue"))))
+            return;
+        out += QStringView(xml).mid(copied, r.capturedStart() - copied);
+        out += withAttribute(r.captured(), QStringLiteral("stopIfTrue"), QStringLiteral("1"));
+        copied = r.capturedEnd();
+    });
+    if (copied == 0)
+        return sheetXml;
+    out += QStringView(xml).mid(copied);
+    return out.toUtf8();
+}
+
+} // namespace xl::detail
