@@ -37,7 +37,8 @@ QString periodFormula(const QString& period, const QString& c)
 
 std::optional<QByteArray> withExcelConditionRules(const QByteArray& sheetXml)
 {
-    if (!sheetXml.contains("timePeriod") && !sheetXml.contains("LEN(TRIM(") && !sheetXml.contains("aboveAverage"))
+    if (!sheetXml.contains("timePeriod") && !sheetXml.contains("LEN(TRIM(") &&
+        !sheetXml.contains("aboveAverage"))
         return std::nullopt;
     // A format's range and its rules; a rule's opening tag and what it holds.
     static const QRegularExpression format(

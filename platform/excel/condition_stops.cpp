@@ -16,10 +16,12 @@ namespace
 
 // Calls `visit` with each rule's start tag, as "<range>\t<place>\t<type>",
 // and its place in the part.
-void forEachRule(const QString& xml, const std::function<void(const QString&, const QRegularExpressionMatch&)>& visit)
+void forEachRule(const QString& xml,
+                 const std::function<void(const QString&, const QRegularExpressionMatch&)>& visit)
 {
     static const QRegularExpression format(
-        QStringLiteral("<conditionalFormatting\\b[^>]*\\bsqref=\"([^\"]*)\"[^>]*>(.*?)</conditionalFormatting>"),
+        QStringLiteral(
+            "<conditionalFormatting\\b[^>]*\\bsqref=\"([^\"]*)\"[^>]*>(.*?)</conditionalFormatting>"),
         QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression rule(tagPattern("cfRule"));
     for (auto formats = format.globalMatch(xml); formats.hasNext();) {
@@ -50,7 +52,8 @@ void keepConditionStops(const BookState& book, const QString& sheet, const QByte
             stops << key;
     });
     if (!stops.isEmpty())
-        setOwnProperty(book.model, QString::fromLatin1(conditionStopsPropertyPrefix) + sheet, stops.join(u'\n'));
+        setOwnProperty(book.model, QString::fromLatin1(conditionStopsPropertyPrefix) + sheet,
+                       stops.join(u'\n'));
 }
 
 QByteArray withNotedConditionStops(const OwnNotes& notes, const QString& sheet, const QByteArray& sheetXml)

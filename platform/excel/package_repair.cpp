@@ -442,14 +442,14 @@ void repairSavedPackage(const BookState& book, const QString& path)
     changed =
         dropOwnProperties(
             *package,
-            {tableStylePropertyPrefix,       autoFilterPropertyPrefix,     themePropertyPrefix,
-             gridlinesPropertyPrefix,        headingsPropertyPrefix,       zerosPropertyPrefix,
-             protectionAllowsPropertyPrefix, pivotStylePropertyPrefix,     pivotStripesPropertyPrefix,
-             pivotLayoutPropertyPrefix,      pivotRowHeaderPropertyPrefix, pivotColumnHeaderPropertyPrefix,
-             pivotWidthsPropertyPrefix,      dataBarsPropertyPrefix,       chartNamePropertyPrefix,
-             headerMarginsPropertyPrefix,    linkTipPropertyPrefix,        centerAcrossProperty,
-             veryHiddenPropertyPrefix,       workbookProtectionProperty,   outlinePropertyPrefix,
-             noteAuthorPropertyPrefix,       tabColorPropertyPrefix,       hiddenNamePropertyPrefix,
+            {tableStylePropertyPrefix,        autoFilterPropertyPrefix,     themePropertyPrefix,
+             gridlinesPropertyPrefix,         headingsPropertyPrefix,       zerosPropertyPrefix,
+             protectionAllowsPropertyPrefix,  pivotStylePropertyPrefix,     pivotStripesPropertyPrefix,
+             pivotLayoutPropertyPrefix,       pivotRowHeaderPropertyPrefix, pivotColumnHeaderPropertyPrefix,
+             pivotWidthsPropertyPrefix,       dataBarsPropertyPrefix,       chartNamePropertyPrefix,
+             headerMarginsPropertyPrefix,     linkTipPropertyPrefix,        centerAcrossProperty,
+             veryHiddenPropertyPrefix,        workbookProtectionProperty,   outlinePropertyPrefix,
+             noteAuthorPropertyPrefix,        tabColorPropertyPrefix,       hiddenNamePropertyPrefix,
              calculatedColumnsPropertyPrefix, conditionStopsPropertyPrefix, pagePrintFlagsPropertyPrefix}) ||
         changed;
     changed = dropBrokenCriteriaNames(*package) || changed;

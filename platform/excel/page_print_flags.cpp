@@ -30,7 +30,8 @@ void keepPagePrintFlags(const BookState& book, const QString& sheet, const QByte
     if (!notes.isEmpty() && notes != QLatin1String("none"))
         flags << QStringLiteral("cellComments=") + notes;
     if (!flags.isEmpty())
-        setOwnProperty(book.model, QString::fromLatin1(pagePrintFlagsPropertyPrefix) + sheet, flags.join(u' '));
+        setOwnProperty(book.model, QString::fromLatin1(pagePrintFlagsPropertyPrefix) + sheet,
+                       flags.join(u' '));
 }
 
 QByteArray withNotedPagePrintFlags(const OwnNotes& notes, const QString& sheet, const QByteArray& sheetXml)
