@@ -6,10 +6,9 @@ D1:D3 an array formula over three cells, A7 a mail link, A8 two lines of
 wrapped text, A9 the error #N/A, A10 TRUE, A11 an inline string.
 """
 import sys
-import tempfile
-import zipfile
 
 import openpyxl
+from patched_save import save_patched
 from openpyxl.styles import Alignment
 
 out = sys.argv[1] if len(sys.argv) > 1 else "tests/data/workbooks/cell_contents.xlsx"
@@ -33,23 +32,24 @@ ws["A10"] = True
 ws["A11"] = "INLINE"
 RICH = (b'<is><r><t xml:space="preserve">Total </t></r><r><rPr><b/><sz val="11"/>'
         b'<color rgb="FFFF0000"/><rFont val="Arial"/><family val="2"/></rPr><t>due</t></r></is>')
-with tempfile.NamedTemporaryFile(suffix=".xlsx") as plain:
-    wb.save(plain.name)
-    with zipfile.ZipFile(plain.name) as src, zipfile.ZipFile(out, "w", zipfile.ZIP_DEFLATED) as dst:
-        for item in src.infolist():
-            data = src.read(item.filename)
-            if item.filename == "xl/worksheets/sheet1.xml":
-                data = data.replace(b"<is><t>RICH</t></is>", RICH)
-                # The values Excel saved with the formulas; an inline string as some writers store text.
-                data = data.replace(b"<f t=\"array\" ref=\"C1\">SUM(A3:A5*B3:B5)</f><v></v>",
-                                    b"<f t=\"array\" ref=\"C1\">SUM(A3:A5*B3:B5)</f><v>32</v>")
-                data = data.replace(b"<f t=\"array\" ref=\"D1:D3\">A3:A5*2</f><v></v>",
-                                    b"<f t=\"array\" ref=\"D1:D3\">A3:A5*2</f><v>2</v>")
-                data = data.replace(b'<c r="B4" t="n"><v>5</v></c>', b'<c r="B4" t="n"><v>5</v></c><c r="D2"><v>4</v></c>')
-                data = data.replace(b'<c r="B5" t="n"><v>6</v></c>', b'<c r="B5" t="n"><v>6</v></c><c r="D3"><v>6</v></c>')
-                data = data.replace(b"<f>NA()</f><v></v>", b"<f>NA()</f><v>#N/A</v>")
-                data = data.replace(b'<c r="A9"', b'<c r="A9" t="e"', 1)
-                start = data.index(b'<c r="A11"')
-                end = data.index(b"</c>", start) + 4
-                data = data[:start] + b'<c r="A11" t="inlineStr"><is><t>Inline text</t></is></c>' + data[end:]
-            dst.writestr(item, data)
+
+
+def edit(name, data):
+    if name != "xl/worksheets/sheet1.xml":
+        return data
+    data = data.replace(b"<is><t>RICH</t></is>", RICH)
+    # The values Excel saved with the formulas; an inline string as some writers store text.
+    data = data.replace(b"<f t=\"array\" ref=\"C1\">SUM(A3:A5*B3:B5)</f><v></v>",
+                        b"<f t=\"array\" ref=\"C1\">SUM(A3:A5*B3:B5)</f><v>32</v>")
+    data = data.replace(b"<f t=\"array\" ref=\"D1:D3\">A3:A5*2</f><v></v>",
+                        b"<f t=\"array\" ref=\"D1:D3\">A3:A5*2</f><v>2</v>")
+    data = data.replace(b'<c r="B4" t="n"><v>5</v></c>', b'<c r="B4" t="n"><v>5</v></c><c r="D2"><v>4</v></c>')
+    data = data.replace(b'<c r="B5" t="n"><v>6</v></c>', b'<c r="B5" t="n"><v>6</v></c><c r="D3"><v>6</v></c>')
+    data = data.replace(b"<f>NA()</f><v></v>", b"<f>NA()</f><v>#N/A</v>")
+    data = data.replace(b'<c r="A9"', b'<c r="A9" t="e"', 1)
+    start = data.index(b'<c r="A11"')
+    end = data.index(b"</c>", start) + 4
+    return data[:start] + b'<c r="A11" t="inlineStr"><is><t>Inline text</t></is></c>' + data[end:]
+
+
+save_patched(wb, out, edit)

@@ -5,10 +5,9 @@ saves it; no iteration settings, so the file's are the defaults.
 """
 import shutil
 import sys
-import tempfile
-import zipfile
 
 import openpyxl
+from patched_save import save_patched
 from openpyxl.workbook.properties import CalcProperties
 out = sys.argv[1] if len(sys.argv) > 1 else "tests/data/workbooks/manual_calculation.xlsx"
 wb = openpyxl.Workbook()
@@ -16,11 +15,13 @@ ws = wb.active
 ws["A1"] = 2
 ws["B1"] = "=A1*3"
 wb.calculation = CalcProperties(calcMode="manual", fullCalcOnLoad=False)
-with tempfile.NamedTemporaryFile(suffix=".xlsx") as plain:
-    wb.save(plain.name)
-    with zipfile.ZipFile(plain.name) as src, zipfile.ZipFile(out, "w", zipfile.ZIP_DEFLATED) as dst:
-        for item in src.infolist():
-            data = src.read(item.filename)
-            if item.filename == "xl/worksheets/sheet1.xml":
-                data = data.replace(b"<f>A1*3</f><v></v>", b"<f>A1*3</f><v>6</v>")
-            dst.writestr(item, data)
+
+
+def edit(name, data):
+    # The formula's value, as Excel saves it.
+    if name == "xl/worksheets/sheet1.xml":
+        return data.replace(b"<f>A1*3</f><v></v>", b"<f>A1*3</f><v>6</v>")
+    return data
+
+
+save_patched(wb, out, edit)

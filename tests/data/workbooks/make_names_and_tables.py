@@ -13,10 +13,9 @@ list validation from the sheet "Lists" through a name. Sheet "Lists" is
 written right to left, with a number format of colours and conditions.
 """
 import sys
-import tempfile
-import zipfile
 
 import openpyxl
+from patched_save import save_patched
 from openpyxl.formatting.rule import CellIsRule
 from openpyxl.styles import Font, PatternFill
 from openpyxl.workbook.defined_name import DefinedName
@@ -72,14 +71,16 @@ out = sys.argv[1] if len(sys.argv) > 1 else "tests/data/workbooks/names_and_tabl
 # The values Excel saves with the amounts and their total.
 AMOUNTS = {"D2": b"4.5", "D3": b"8", "D4": b"11.25", "D5": b"1", "D6": b"24.75",
            "E2": b"0.36", "E3": b"0.64", "E4": b"0.9", "E5": b"0.08"}
-with tempfile.NamedTemporaryFile(suffix=".xlsx") as plain:
-    wb.save(plain.name)
-    with zipfile.ZipFile(plain.name) as src, zipfile.ZipFile(out, "w", zipfile.ZIP_DEFLATED) as dst:
-        for item in src.infolist():
-            data = src.read(item.filename)
-            if item.filename == "xl/worksheets/sheet1.xml":
-                for ref, value in AMOUNTS.items():
-                    start = data.index(b'<c r="%s"' % ref.encode())
-                    empty = data.index(b"<v></v>", start)
-                    data = data[:empty] + b"<v>" + value + b"</v>" + data[empty + 7:]
-            dst.writestr(item, data)
+
+
+def edit(name, data):
+    if name != "xl/worksheets/sheet1.xml":
+        return data
+    for ref, value in AMOUNTS.items():
+        start = data.index(b'<c r="%s"' % ref.encode())
+        empty = data.index(b"<v></v>", start)
+        data = data[:empty] + b"<v>" + value + b"</v>" + data[empty + 7:]
+    return data
+
+
+save_patched(wb, out, edit)

@@ -6,11 +6,10 @@ part holds them.
 """
 import struct
 import sys
-import tempfile
-import zipfile
 import zlib
 
 import openpyxl
+from patched_save import save_patched
 
 def png(width, height, rgb):
     """A PNG of one colour."""
@@ -43,21 +42,19 @@ ws = wb.active
 ws.title = "Summary"
 ws["A1"] = "Summary"
 ws["A8"] = 42
-with tempfile.NamedTemporaryFile(suffix=".xlsx") as plain:
-    wb.save(plain.name)
-    with zipfile.ZipFile(plain.name) as src, zipfile.ZipFile(out, "w", zipfile.ZIP_DEFLATED) as dst:
-        for item in src.infolist():
-            data = src.read(item.filename)
-            if item.filename == "xl/worksheets/sheet1.xml":
-                data = data.replace(b"</worksheet>", b'<drawing r:id="rId1"/></worksheet>')
-                data = data.replace(b"<worksheet ", b'<worksheet xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships" ', 1)
-            elif item.filename == "[Content_Types].xml":
-                data = data.replace(b"</Types>",
-                                    b'<Default Extension="png" ContentType="image/png"/>'
-                                    b'<Override PartName="/xl/drawings/drawing1.xml" '
-                                    b'ContentType="application/vnd.openxmlformats-officedocument.drawing+xml"/></Types>')
-            dst.writestr(item, data)
-        dst.writestr("xl/worksheets/_rels/sheet1.xml.rels", SHEET_RELS)
-        dst.writestr("xl/drawings/drawing1.xml", DRAWING)
-        dst.writestr("xl/drawings/_rels/drawing1.xml.rels", DRAWING_RELS)
-        dst.writestr("xl/media/image1.png", PNG)
+
+
+def edit(name, data):
+    if name == "xl/worksheets/sheet1.xml":
+        data = data.replace(b"</worksheet>", b'<drawing r:id="rId1"/></worksheet>')
+        return data.replace(b"<worksheet ", b'<worksheet xmlns:r="http://schemas.openxmlformats.org/officeDocument/2006/relationships" ', 1)
+    if name == "[Content_Types].xml":
+        return data.replace(b"</Types>",
+                            b'<Default Extension="png" ContentType="image/png"/>'
+                            b'<Override PartName="/xl/drawings/drawing1.xml" '
+                            b'ContentType="application/vnd.openxmlformats-officedocument.drawing+xml"/></Types>')
+    return data
+
+
+save_patched(wb, out, edit, {"xl/worksheets/_rels/sheet1.xml.rels": SHEET_RELS, "xl/drawings/drawing1.xml": DRAWING,
+                             "xl/drawings/_rels/drawing1.xml.rels": DRAWING_RELS, "xl/media/image1.png": PNG})
