@@ -49,7 +49,7 @@ struct CellPoint {
 // A chart, picture or shape of a drawing: its name, its anchor's editAs
 // (Excel's default "twoCell" where none is given), and its place: from a cell
 // to a cell, or from a cell over an extent in EMU; none for an absolute anchor.
-struct FileChart {
+struct DrawnObject {
     QString name;
     QString editAs;
     std::optional<CellPoint> from;
@@ -61,8 +61,8 @@ struct FileChart {
 // A drawing's charts (graphic frames holding a chart), in order, and its other
 // objects: pictures, shapes, connectors and groups of them.
 struct FileObjects {
-    QList<FileChart> charts;
-    QList<FileChart> others;
+    QList<DrawnObject> charts;
+    QList<DrawnObject> others;
 };
 
 QString editAsOf(const Reference<css::beans::XPropertySet>& shape)
@@ -156,7 +156,7 @@ FileObjects objectsIn(const QByteArray& drawing)
 {
     FileObjects objects;
     QXmlStreamReader r(drawing);
-    FileChart anchor;
+    DrawnObject anchor;
     std::optional<CellPoint>* point = nullptr;
     // The anchor's object being read (its element's name), and how deep in it.
     QString object;
@@ -181,13 +181,13 @@ FileObjects objectsIn(const QByteArray& drawing)
                 object.clear();
             }
         } else if (r.isStartElement() && name == QLatin1String("twoCellAnchor")) {
-            anchor = FileChart{};
+            anchor = DrawnObject{};
             anchor.editAs = r.attributes().value(QLatin1String("editAs")).toString();
             if (anchor.editAs.isEmpty())
                 anchor.editAs = QStringLiteral("twoCell");
         } else if (r.isStartElement() &&
                    (name == QLatin1String("oneCellAnchor") || name == QLatin1String("absoluteAnchor"))) {
-            anchor = FileChart{};
+            anchor = DrawnObject{};
             anchor.editAs = name == QLatin1String("oneCellAnchor") ? QStringLiteral("oneCell")
                                                                    : QStringLiteral("absolute");
         } else if (r.isStartElement() && (name == QLatin1String("from") || name == QLatin1String("to"))) {
@@ -236,7 +236,7 @@ css::awt::Point pointOf(const Reference<css::sheet::XSpreadsheet>& sheet, const 
 // columns as Excel lays them out (column_widths.h): the engine's load placed
 // it over columns of other widths, and moved only charts anchored to cells.
 void placeAsTheFile(const Reference<css::sheet::XSpreadsheet>& sheet,
-                    const Reference<css::beans::XPropertySet>& chart, const FileChart& file)
+                    const Reference<css::beans::XPropertySet>& chart, const DrawnObject& file)
 {
     // Excel's grid: an anchor off it is left where the engine put the chart.
     const auto onTheGrid = [](const std::optional<CellPoint>& at) {
@@ -262,7 +262,7 @@ void placeAsTheFile(const Reference<css::sheet::XSpreadsheet>& sheet,
 // placed them over its own columns: a picture of three columns came out a
 // pixel wider). Names the file or the engine gives twice are left.
 void placeOthersAsTheFile(const BookState& book, const QString& name,
-                          const Reference<css::sheet::XSpreadsheet>& sheet, const QList<FileChart>& others)
+                          const Reference<css::sheet::XSpreadsheet>& sheet, const QList<DrawnObject>& others)
 {
     if (others.isEmpty())
         return;
@@ -303,7 +303,7 @@ void keepChartFrames(const BookState& book, const ooxml::Package& package)
         if (drawing.isEmpty())
             continue;
         const FileObjects objects = objectsIn(package.part(drawing).value_or(QByteArray()));
-        const QList<FileChart>& frames = objects.charts;
+        const QList<DrawnObject>& frames = objects.charts;
         onEngineThread(*book.app, [&] {
             const Reference<css::container::XNameAccess> sheets(book.document->getSheets(), UNO_QUERY_THROW);
             if (!sheets->hasByName(toOU(name)))

@@ -1,6 +1,6 @@
 #include "platform/excel/engine_process.h"
-#include "platform/excel/calculation_mode.h"
 
+#include "platform/excel/calculation_mode.h"
 #include "platform/excel/engine_profile.h"
 #include "platform/excel/external_links.h"
 #include "platform/excel/lock_file.h"

@@ -253,8 +253,8 @@ void Workbook::save()
         throw SaveError(SaveError::Cause::NoPermission,
                         QStringLiteral("'%1' is read-only; use SaveAs").arg(book_->name));
     keepRunLibraryOut(*book_, book_->fullName);
-    calculateBeforeSave(*book_);
     storeChecked(*book_->app, book_->fullName, [&] {
+        calculateBeforeSave(*book_);
         // Store under the workbook's own format explicitly: a plain store()
         // would keep the import filter's options.
         const auto storable = storableOf(*book_);
@@ -274,8 +274,8 @@ void Workbook::saveAs(const QString& path, const QString& password)
     if (!password.isEmpty() && info.suffix().toLower() != QLatin1String("ods"))
         throw ExcelError(QStringLiteral("Saving with a password is supported for .ods files only"));
     keepRunLibraryOut(*book_, info.absoluteFilePath());
-    calculateBeforeSave(*book_);
     storeChecked(*book_->app, info.absoluteFilePath(), [&] {
+        calculateBeforeSave(*book_);
         const auto storable = storableOf(*book_);
         auto args = storeArgs(filter);
         if (!password.isEmpty()) {
@@ -307,8 +307,8 @@ void Workbook::saveCopyAs(const QString& path)
             .arg(info.completeBaseName(), QUuid::createUuid().toString(QUuid::Id128).left(12),
                  info.suffix()));
     keepRunLibraryOut(*book_, target);
-    calculateBeforeSave(*book_);
     storeChecked(*book_->app, target, [&] {
+        calculateBeforeSave(*book_);
         try {
             if (!exportThroughFilter(*book_, filter, aside))
                 storableOf(*book_)->storeToURL(toOU(fileUrl(aside)), storeArgs(filter));
