@@ -48,7 +48,8 @@ struct TableData {
 
 std::optional<TableData> tableData(const QString& part, const QString& tableXml)
 {
-    const QString tag = QRegularExpression(tagPattern("table")).match(tableXml).captured();
+    static const QRegularExpression table(tagPattern("table"));
+    const QString tag = table.match(tableXml).captured();
     const QStringList corners = attributeValue(tag, QStringLiteral("ref")).split(u':');
     TableData data{part};
     if (corners.size() != 2 || !ooxml::parseCellReference(corners[0].toStdString(), data.left, data.top) ||

@@ -4,6 +4,7 @@
 #include "platform/excel/format_spellings.h"
 #include "platform/excel/ooxml/package.h"
 #include "platform/excel/sheet_tab_colors.h"
+#include "platform/excel/xml_attributes.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -19,21 +20,13 @@ namespace orv::test
 namespace
 {
 
+using xl::detail::isFalseValue;
+using xl::detail::isTrueValue;
 using xl::ooxml::Package;
 
 QString attr(const QXmlStreamReader& xml, const char* name)
 {
     return xml.attributes().value(QLatin1String(name)).toString();
-}
-
-bool isTrue(const QString& value)
-{
-    return value == QLatin1String("1") || value == QLatin1String("true");
-}
-
-bool isFalseValue(const QString& value)
-{
-    return value == QLatin1String("0") || value == QLatin1String("false");
 }
 
 // Excel's built-in number formats, by id.
@@ -644,11 +637,11 @@ void readSheet(const Package& package, const QString& sheet, const QString& part
             // the first page's number.
             if (attr(r, "pageOrder") == QLatin1String("overThenDown"))
                 printed += QStringLiteral(" across");
-            if (isTrue(attr(r, "blackAndWhite")))
+            if (isTrueValue(attr(r, "blackAndWhite")))
                 printed += QStringLiteral(" blackAndWhite");
             if (!attr(r, "cellComments").isEmpty() && attr(r, "cellComments") != QLatin1String("none"))
                 printed += QStringLiteral(" notes=") + attr(r, "cellComments");
-            if (isTrue(attr(r, "useFirstPageNumber")))
+            if (isTrueValue(attr(r, "useFirstPageNumber")))
                 printed += QStringLiteral(" from page ") + attr(r, "firstPageNumber");
         } else if (name == QLatin1String("pageSetUpPr")) {
             fitToPage = attr(r, "fitToPage") == QLatin1String("1") || attr(r, "fitToPage") == QLatin1String("true");
@@ -718,7 +711,7 @@ void readSheet(const Package& package, const QString& sheet, const QString& part
                 out.insert(sheet + QStringLiteral(" zoom"), zoom);
             if (attr(r, "showFormulas") == QLatin1String("1") || attr(r, "showFormulas") == QLatin1String("true"))
                 out.insert(sheet + QStringLiteral(" formulas shown"), QStringLiteral("yes"));
-            if (isTrue(attr(r, "rightToLeft")))
+            if (isTrueValue(attr(r, "rightToLeft")))
                 out.insert(sheet + QStringLiteral(" direction"), QStringLiteral("right to left"));
         } else if (name == QLatin1String("outlinePr")) {
             const auto off = [&](const char* flag) {
@@ -831,12 +824,12 @@ void readSheet(const Package& package, const QString& sheet, const QString& part
             // A rule's own settings: the top or bottom count or share, above or below the
             // average, and stopping the rules under it.
             if (attr(r, "type") == QLatin1String("top10"))
-                text += QStringLiteral(" %1 %2%3").arg(isTrue(attr(r, "bottom")) ? QStringLiteral("bottom") : QStringLiteral("top"),
-                                                       attr(r, "rank"), isTrue(attr(r, "percent")) ? QStringLiteral("%") : QString());
+                text += QStringLiteral(" %1 %2%3").arg(isTrueValue(attr(r, "bottom")) ? QStringLiteral("bottom") : QStringLiteral("top"),
+                                                       attr(r, "rank"), isTrueValue(attr(r, "percent")) ? QStringLiteral("%") : QString());
             if (attr(r, "type") == QLatin1String("aboveAverage"))
                 text += QStringLiteral(" %1%2 stdDev=%3").arg(isFalseValue(attr(r, "aboveAverage")) ? QStringLiteral("below") : QStringLiteral("above"),
-                                                              isTrue(attr(r, "equalAverage")) ? QStringLiteral(" or equal") : QString(), attr(r, "stdDev"));
-            if (isTrue(attr(r, "stopIfTrue")))
+                                                              isTrueValue(attr(r, "equalAverage")) ? QStringLiteral(" or equal") : QString(), attr(r, "stdDev"));
+            if (isTrueValue(attr(r, "stopIfTrue")))
                 text += QStringLiteral(" stops");
             while (!r.atEnd()) {
                 r.readNext();
@@ -1020,7 +1013,7 @@ QString chartAxes(const QByteArray& chartXml)
             looks[axis];
         } else if (axis.isEmpty()) {
             continue;
-        } else if (name == QLatin1String("delete") && (val.isEmpty() || isTrue(val))) {
+        } else if (name == QLatin1String("delete") && (val.isEmpty() || isTrueValue(val))) {
             looks[axis] += QStringLiteral(" hidden");
         } else if ((name == QLatin1String("crosses") && val != QLatin1String("autoZero")) ||
                    name == QLatin1String("min") || name == QLatin1String("max") ||
@@ -1029,7 +1022,7 @@ QString chartAxes(const QByteArray& chartXml)
             looks[axis] += QStringLiteral(" %1=%2").arg(name, val);
         } else if (name == QLatin1String("orientation") && val == QLatin1String("maxMin")) {
             looks[axis] += QStringLiteral(" reversed");
-        } else if (name == QLatin1String("numFmt") && !isTrue(attr(r, "sourceLinked"))) {
+        } else if (name == QLatin1String("numFmt") && !isTrueValue(attr(r, "sourceLinked"))) {
             looks[axis] += QStringLiteral(" format=") + attr(r, "formatCode");
         }
     }
@@ -1191,7 +1184,7 @@ void readWorkbook(const Package& package, QMap<QString, QString>& out)
             if (!name.startsWith(QLatin1String("_xlnm._FilterDatabase")) && !text.contains(QLatin1String("#REF!")))
                 out.insert(QStringLiteral("name ") + name + (scope.isEmpty() ? QString() : QLatin1Char('@') + scope),
                            normalFormula(QString(text).replace(quoted, QStringLiteral("\\1!"))) +
-                               (isTrue(hidden) ? QStringLiteral(" hidden") : QString()));
+                               (isTrueValue(hidden) ? QStringLiteral(" hidden") : QString()));
         } else if (r.name() == QLatin1String("sheet") &&
                    !(out[QStringLiteral("sheet order")] += attr(r, "name") + QLatin1Char(';')).isEmpty() &&
                    !attr(r, "state").isEmpty() &&
