@@ -462,6 +462,20 @@ const MemberCase kCases[] = {
     {"TableStyle_FollowsARenamedTable",
      TABLE_LAYOUT "lo.TableStyle = \"TableStyleDark2\"\nlo.Name = \"Renamed\"\nProbe = lo.TableStyle",
      "TableStyleDark2", "ActiveSheet.ListObjects(\"Renamed\").TableStyle = \"TableStyleDark2\""},
+    {"ListObject_RenamedFormulasFollow",
+     "Range(\"A1:C1\").Value = Array(\"Qty\", \"Price\", \"Amount\")\n"
+     "Range(\"A2:B2\").Value = Array(2, 3): Range(\"A3:B3\").Value = Array(4, 5)\n"
+     "ActiveSheet.ListObjects.Add(xlSrcRange, Range(\"A1:C3\"), , xlYes).Name = \"Table1\"\n"
+     "Range(\"C2:C3\").Formula = \"=[@Qty]*[@Price]\"\n"
+     "ActiveWorkbook.Names.Add \"Amounts\", \"=Table1[Amount]\"\n"
+     "Worksheets.Add After:=ActiveSheet\n"
+     "Range(\"A1\").Formula = \"=ROWS(Table1)&\"\"Table1\"\"\": Range(\"A2\").Formula = \"=SUM(Amounts)\"\n"
+     "Worksheets(1).ListObjects(1).Name = \"Sales\"\n"
+     "Probe = Range(\"A1\").Formula & \" \" & Range(\"A1\").Text & \" \" & Range(\"A2\").Text & \" \" & "
+     "Worksheets(1).Range(\"C3\").Text",
+     "=ROWS(Sales)&\"Table1\" 2Table1 26 20",
+     "V(\"Sheet2\", \"A2\") = 26 And PartHas(\"xl/worksheets/sheet1.xml\", "
+     "\">Sales[[#This Row],[Qty]]*Sales[[#This Row],[Price]]</f>\")"},
     {"TableStyle_NoneIsKept", TABLE_LAYOUT "lo.TableStyle = \"\"\nProbe = lo.TableStyle = \"\"", "True",
      "ActiveSheet.ListObjects(1).TableStyle = \"\""},
     {"TableStyle_RefusesMarkup", TABLE_LAYOUT "lo.TableStyle = \"<x>\"", "fails: ListObject.TableStyle", ""},

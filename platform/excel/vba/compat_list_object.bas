@@ -52,10 +52,75 @@ Public Property Let Name(value As String)
     If ThisComponent.DatabaseRanges.hasByName(value) Then Err.Raise 1004, , "ListObject.Name: a table named '" & value & "' already exists"
     element = StyleElement()
     Database().setName(value)
+    FollowRename mName, value
     SetStyleElement mName, ""
+    MoveCalculatedColumns mName, value
     mName = value
     SetStyleElement mName, element
 End Property
+
+' The engine's formulas naming a renamed table keep its old name, which names
+' nothing then (#VALUE!); Excel's follow the table. Each formula cell naming it
+' is given the new name (an array formula's cells are left as they are).
+Private Sub FollowRename(oldName As String, newName As String)
+    Dim sheets, i As Long, ranges, j As Long, area, formulas, r As Long, c As Long, text As String
+    sheets = ThisComponent.Sheets
+    For i = 0 To sheets.getCount() - 1
+        ranges = sheets.getByIndex(i).queryContentCells(com.sun.star.sheet.CellFlags.FORMULA)
+        For j = 0 To ranges.getCount() - 1
+            area = ranges.getByIndex(j)
+            formulas = area.getFormulaArray()
+            For r = LBound(formulas) To UBound(formulas)
+                For c = LBound(formulas(r)) To UBound(formulas(r))
+                    text = RenamedIn(formulas(r)(c), oldName, newName)
+                    If text <> formulas(r)(c) Then
+                        If area.getCellByPosition(c, r).getArrayFormula() = "" Then area.getCellByPosition(c, r).setFormula(text)
+                    End If
+                Next c
+            Next r
+        Next j
+    Next i
+End Sub
+
+' `formula` with each reference to the table `oldName` naming `newName`: the
+' name in any case, not within a longer name, a function's name, text in
+' quotes or a column's brackets.
+Private Function RenamedIn(formula, oldName As String, newName As String) As String
+    Dim out As String, i As Long, n As Long, ch As String, quoted As Boolean, depth As Long
+    RenamedIn = formula
+    If InStr(1, formula, oldName, 1) = 0 Then Exit Function
+    n = Len(oldName)
+    i = 1
+    Do While i <= Len(formula)
+        ch = Mid(formula, i, 1)
+        If Not quoted And depth = 0 And StrComp(Mid(formula, i, n), oldName, 1) = 0 And Not IsNamePart(Right(out, 1)) And Not IsNamePart(Mid(formula, i + n, 1)) And Mid(formula, i + n, 1) <> "(" Then
+            out = out & newName
+            i = i + n
+        Else
+            If ch = """" And depth = 0 Then quoted = Not quoted
+            If Not quoted And ch = "[" Then depth = depth + 1
+            If Not quoted And ch = "]" And depth > 0 Then depth = depth - 1
+            out = out & ch
+            i = i + 1
+        End If
+    Loop
+    RenamedIn = out
+End Function
+
+Private Function IsNamePart(ch As String) As Boolean
+    If ch <> "" Then IsNamePart = ch Like "[A-Za-z0-9_.\]" Or AscW(ch) > 127
+End Function
+
+' A loaded table's calculated columns are noted by its name for the save.
+Private Sub MoveCalculatedColumns(oldName As String, newName As String)
+    Dim props, columns As String
+    Set props = ThisComponent.getDocumentProperties().getUserDefinedProperties()
+    If props.getPropertySetInfo().hasPropertyByName("OrvCalculatedColumns:" & newName) Then props.removeProperty("OrvCalculatedColumns:" & newName)
+    If Not props.getPropertySetInfo().hasPropertyByName("OrvCalculatedColumns:" & oldName) Then Exit Sub
+    columns = props.getPropertyValue("OrvCalculatedColumns:" & oldName)
+    props.removeProperty("OrvCalculatedColumns:" & oldName)
+    props.addProperty("OrvCalculatedColumns:" & newName, 128, columns)
+End Sub
 
 ' A name Excel gives a table: a letter, "_" or "\" first, then letters, digits,
 ' "_" and "."; no cell's reference in either style ("T1", "R2C3", "R").

@@ -5602,7 +5602,8 @@ End Sub
 ' The program's notes about a sheet are kept under its name ("OrvGridlines:<sheet>",
 ' "OrvLinkTip:<sheet>!<cell>", "OrvPivotStyle:<sheet>:<table>"); a renamed sheet
 ' takes its own to its new name, and none left by a sheet of that name deleted
-' earlier. Chart names and table styles are the workbook's.
+' earlier. Chart names, table styles and tables' calculated columns are the
+' workbook's.
 Private Sub XlC_MoveSheetNotes(oldName As String, newName As String)
     Dim props, notes, i As Long, key As String
     Set props = ThisComponent.getDocumentProperties().getUserDefinedProperties()
@@ -5623,7 +5624,7 @@ End Sub
 ' cell ("!A1") or a table (":Table1"). A sheet's name may hold "!" but never ":".
 Private Function XlC_IsSheetNote(key As String, sheet As String) As Boolean
     Dim rest As String, after As String
-    If Left(key, 3) <> "Orv" Or InStr(key, ":") = 0 Or Left(key, 13) = "OrvChartName:" Or Left(key, 14) = "OrvTableStyle:" Then Exit Function
+    If Left(key, 3) <> "Orv" Or InStr(key, ":") = 0 Or Left(key, 13) = "OrvChartName:" Or Left(key, 14) = "OrvTableStyle:" Or Left(key, 21) = "OrvCalculatedColumns:" Then Exit Function
     rest = Mid(key, InStr(key, ":") + 1)
     If Left(rest, Len(sheet)) <> sheet Then Exit Function
     after = Mid(rest, Len(sheet) + 1)
