@@ -1749,6 +1749,12 @@ const MemberCase kCases[] = {
      "PartHas(\"xl/worksheets/sheet2.xml\", \"orientation=\"\"landscape\"\"\")"},
     {"PageSetup_FileNameInAFooterFails", "ActiveSheet.PageSetup.CenterFooter = \"&F\"\nProbe = True",
      "fails: PageSetup.CenterFooter: the code &F", ""},
+    {"Range_FormulaOfTrueAndFalseCells",
+     "Dim f\nRange(\"A1\").Value = True: Range(\"A2\").Value = False: Range(\"A3\").Value = 1\n"
+     "Range(\"A4\").Formula = \"=1=1\"\nf = Range(\"A1:A3\").Formula\n"
+     "Probe = Range(\"A1\").Formula & \" \" & Range(\"A2\").FormulaR1C1 & \" \" & Range(\"A3\").Formula & \" \" & "
+     "Range(\"A4\").Formula & \" \" & f(1, 1) & f(2, 1) & f(3, 1) & \" \" & Range(\"A1\").HasFormula",
+     "TRUE FALSE 1 =1=1 TRUEFALSE1 False", "PartHas(\"xl/worksheets/sheet1.xml\", \"t=\"\"b\"\"><v>1</v>\") And V(\"Sheet1\", \"A3\") = 1"},
 };
 
 ORV_MEMBER_SUITE(MembersEveryday, kCases);

@@ -2437,11 +2437,33 @@ End Function
 ' formula's cells without the engine's braces ("{=…}", through Formula
 ' "={=…}"); a range's as an array of them.
 Private Function XlC_FormulaOf(target)
-    XlC_FormulaOf = XlC_ExcelFormulaText(XlC_WithoutArrayBraces(target, target.Formula))
+    XlC_FormulaOf = XlC_WithBooleanWords(target, XlC_ExcelFormulaText(XlC_WithoutArrayBraces(target, target.Formula)))
 End Function
 
 Private Function XlC_FormulaR1C1Of(target)
-    XlC_FormulaR1C1Of = XlC_ExcelFormulaText(XlC_WithoutArrayBraces(target, target.FormulaR1C1))
+    XlC_FormulaR1C1Of = XlC_WithBooleanWords(target, XlC_ExcelFormulaText(XlC_WithoutArrayBraces(target, target.FormulaR1C1)))
+End Function
+
+' A TRUE or FALSE cell reads as the word: the engine read a macro's as its
+' number ("1") and a file's as the formula "=TRUE()", which is saved as the
+' constant again.
+Private Function XlC_WithBooleanWords(target, formula)
+    Dim i As Long, j As Long, texts
+    XlC_WithBooleanWords = formula
+    If IsArray(formula) Then
+        texts = formula
+        For i = LBound(texts, 1) To UBound(texts, 1)
+            For j = LBound(texts, 2) To UBound(texts, 2)
+                texts(i, j) = XlC_WithBooleanWords(target.Cells(i - LBound(texts, 1) + 1, j - LBound(texts, 2) + 1), texts(i, j))
+            Next j
+        Next i
+        XlC_WithBooleanWords = texts
+    ElseIf VarType(formula) <> vbString Then
+    ElseIf formula = "=TRUE" Or formula = "=FALSE" Then
+        XlC_WithBooleanWords = Mid(formula, 2)
+    ElseIf formula = "1" Or formula = "0" Then
+        If VarType(target.Value) = vbBoolean Then XlC_WithBooleanWords = IIf(target.Value, "TRUE", "FALSE")
+    End If
 End Function
 
 ' A formula read as Excel writes it: TRUE and FALSE as words (the engine's read
