@@ -1,5 +1,7 @@
-// A loaded table renamed by a macro, and its sheet of the same name: the
-// formulas naming it follow it, and its calculated columns stay its own.
+// Tables of a file changed by macros: renamed, with their sheets of the same
+// name, and given rows. The sheet "Orders" of the file holds the table
+// "Orders", whose Amount is calculated and whose Tax holds one formula too,
+// not calculated.
 #include "platform/excel/ooxml/package.h"
 #include "platform/excel/vb_project.h"
 #include "support/engine_environment.h"
@@ -12,6 +14,18 @@ namespace
 
 class TablesInFiles : public orv::test::EngineTest
 {
+  protected:
+    // The saved table part naming `table`.
+    static QString tablePart(const xl::ooxml::Package& package, const QString& table)
+    {
+        for (const QString& part : package.partNames())
+            if (part.startsWith(QLatin1String("xl/tables/"))) {
+                const QString xml = QString::fromUtf8(package.part(part).value_or(QByteArray()));
+                if (xml.contains(QStringLiteral("name=\"%1\"").arg(table)))
+                    return xml;
+            }
+        return {};
+    }
 };
 
 TEST_F(TablesInFiles, FormulasAndCalculatedColumnsFollowRenames)
@@ -19,8 +33,6 @@ TEST_F(TablesInFiles, FormulasAndCalculatedColumnsFollowRenames)
     const QString copy = orv::test::copy_test_workbook(QStringLiteral("names_and_tables.xlsx"), dir.path());
     auto app = orv::test::engine();
     auto book = app.workbooks().open(copy);
-    // The sheet "Orders" holds the table "Orders", whose Amount is calculated
-    // and whose Tax holds one formula too, not calculated.
     book.vbProject().vbComponents().add().codeModule().addFromString(
         QStringLiteral("Sub Rename()\n"
                        "    Worksheets(\"Orders\").Name = \"Sales\"\n"
@@ -32,19 +44,40 @@ TEST_F(TablesInFiles, FormulasAndCalculatedColumnsFollowRenames)
 
     const auto package = xl::ooxml::Package::open(copy);
     ASSERT_TRUE(package.has_value());
-    QString table;
-    for (const QString& part : package->partNames())
-        if (part.startsWith(QLatin1String("xl/tables/"))) {
-            const QString xml = QString::fromUtf8(package->part(part).value_or(QByteArray()));
-            if (xml.contains(QLatin1String("name=\"OrderList\"")))
-                table = xml;
-        }
+    const QString table = tablePart(*package, QStringLiteral("OrderList"));
     EXPECT_TRUE(table.contains(
         QLatin1String("<calculatedColumnFormula>OrderList[[#This Row],[Qty]]*OrderList[[#This Row],[Price]]<")))
         << table.toStdString();
     EXPECT_TRUE(table.contains(QLatin1String("name=\"Tax\"/>"))) << table.toStdString();
     const QByteArray sheet = package->part(QStringLiteral("xl/worksheets/sheet1.xml")).value_or(QByteArray());
     EXPECT_TRUE(sheet.contains(">SUBTOTAL(109,OrderList[Amount])</f>"));
+}
+
+// A row added fills the calculated column only, as Excel does.
+TEST_F(TablesInFiles, RowAddedFillsTheCalculatedColumns)
+{
+    const QString copy = orv::test::copy_test_workbook(QStringLiteral("names_and_tables.xlsx"), dir.path());
+    auto app = orv::test::engine();
+    auto book = app.workbooks().open(copy);
+    book.vbProject().vbComponents().add().codeModule().addFromString(
+        QStringLiteral("Function Grow()\n"
+                       "    With Worksheets(\"Orders\").ListObjects(\"Orders\").ListRows.Add\n"
+                       "        .Range.Cells(1, 1).Resize(1, 3).Value = Array(\"Pear\", 4, 2)\n"
+                       "        Grow = .Range.Cells(1, 4).Formula & \"|\" & .Range.Cells(1, 4).Value & \"|\" & "
+                       ".Range.Cells(1, 5).Formula\n"
+                       "    End With\n"
+                       "End Function\n"));
+    EXPECT_EQ(app.run(QStringLiteral("'%1'!Grow").arg(book.name())).toString().toStdString(),
+              "=Orders[[#This Row],[Qty]]*Orders[[#This Row],[Price]]|8|");
+    book.save();
+    book.close(false);
+
+    const auto package = xl::ooxml::Package::open(copy);
+    ASSERT_TRUE(package.has_value());
+    const QString table = tablePart(*package, QStringLiteral("Orders"));
+    EXPECT_TRUE(table.contains(QLatin1String("ref=\"A1:E7\""))) << table.toStdString();
+    EXPECT_TRUE(table.contains(QLatin1String("<calculatedColumnFormula>Orders[[#This Row],[Qty]]"))) << table.toStdString();
+    EXPECT_TRUE(table.contains(QLatin1String("name=\"Tax\"/>"))) << table.toStdString();
 }
 
 } // namespace

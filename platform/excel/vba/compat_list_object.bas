@@ -568,8 +568,14 @@ End Sub
 ' The formula of a calculated column, which its first and last body rows
 ' share; "" for a column of values.
 Private Function CalculatedFormula(column As Long) As String
-    Dim top, bottom
+    Dim top, bottom, props, noted As String
     If LastBodyRow() < FirstBodyRow() Then Exit Function
+    ' A table of the file fills only the columns its file calculated.
+    Set props = ThisComponent.getDocumentProperties().getUserDefinedProperties()
+    If props.getPropertySetInfo().hasPropertyByName("OrvCalculatedColumns:" & mName) Then
+        noted = Chr(10) & props.getPropertyValue("OrvCalculatedColumns:" & mName) & Chr(10)
+        If InStr(noted, Chr(10) & Worksheets(mSheet).Cells(Database().getDataArea().StartRow + 1, column).Value & Chr(10)) = 0 Then Exit Function
+    End If
     Set top = Worksheets(mSheet).Cells(FirstBodyRow(), column)
     Set bottom = Worksheets(mSheet).Cells(LastBodyRow(), column)
     If top.HasFormula And bottom.HasFormula Then
