@@ -1755,6 +1755,17 @@ const MemberCase kCases[] = {
      "Probe = Range(\"A1\").Formula & \" \" & Range(\"A2\").FormulaR1C1 & \" \" & Range(\"A3\").Formula & \" \" & "
      "Range(\"A4\").Formula & \" \" & f(1, 1) & f(2, 1) & f(3, 1) & \" \" & Range(\"A1\").HasFormula",
      "TRUE FALSE 1 =1=1 TRUEFALSE1 False", "PartHas(\"xl/worksheets/sheet1.xml\", \"t=\"\"b\"\"><v>1</v>\") And V(\"Sheet1\", \"A3\") = 1"},
+    {"Range_FormulaOfATablesOwnRowAsExcelReadsIt",
+     "Dim lo As ListObject\n"
+     "Range(\"A1:D1\").Value = Array(\"Qty\", \"Unit Price\", \"Amount\", \"Q_1\")\n"
+     "Range(\"A2:B2\").Value = Array(2, 3): Range(\"A3:B3\").Value = Array(4, 5)\n"
+     "Set lo = ActiveSheet.ListObjects.Add(xlSrcRange, Range(\"A1:D3\"), , xlYes)\n"
+     "lo.ListColumns(\"Amount\").DataBodyRange.Formula = \"=[@Qty]*[@[Unit Price]]\"\n"
+     "lo.ListColumns(\"Q_1\").DataBodyRange.Formula = \"=SUM(Table1[@[Qty]:[Unit Price]])&\"\"[[#This Row],[x]]\"\"\"\n"
+     "Range(\"F2\").Formula = \"=Table1[@Qty]*2\"\n"
+     "Probe = Range(\"C2\").Formula & \" | \" & Range(\"D3\").Formula & \" | \" & Range(\"F2\").Formula & \" | \" & Range(\"F2\").Value",
+     "=[@Qty]*[@[Unit Price]] | =SUM([@[Qty]:[Unit Price]])&\"[[#This Row],[x]]\" | =Table1[@Qty]*2 | 4",
+     "PartHas(\"xl/worksheets/sheet1.xml\", \">Table1[[#This Row],[Qty]]*Table1[[#This Row],[Unit Price]]</f>\")"},
 };
 
 ORV_MEMBER_SUITE(MembersEveryday, kCases);

@@ -68,7 +68,7 @@ TEST_F(TablesInFiles, RowAddedFillsTheCalculatedColumns)
                        "    End With\n"
                        "End Function\n"));
     EXPECT_EQ(app.run(QStringLiteral("'%1'!Grow").arg(book.name())).toString().toStdString(),
-              "=Orders[[#This Row],[Qty]]*Orders[[#This Row],[Price]]|8|");
+              "=[@Qty]*[@Price]|8|");
     book.save();
     book.close(false);
 

@@ -2444,9 +2444,10 @@ Private Function XlC_FormulaR1C1Of(target)
     XlC_FormulaR1C1Of = XlC_WithBooleanWords(target, XlC_ExcelFormulaText(XlC_WithoutArrayBraces(target, target.FormulaR1C1)))
 End Function
 
-' A TRUE or FALSE cell reads as the word: the engine read a macro's as its
-' number ("1") and a file's as the formula "=TRUE()", which is saved as the
-' constant again.
+' A cell's formula as Excel reads it back: a TRUE or FALSE cell as the word
+' (the engine read a macro's as its number, "1", and a file's as the formula
+' "=TRUE()", which is saved as the constant again); a table's own row by "@"
+' (XlC_ThisRowShort).
 Private Function XlC_WithBooleanWords(target, formula)
     Dim i As Long, j As Long, texts
     XlC_WithBooleanWords = formula
@@ -2463,7 +2464,55 @@ Private Function XlC_WithBooleanWords(target, formula)
         XlC_WithBooleanWords = Mid(formula, 2)
     ElseIf formula = "1" Or formula = "0" Then
         If VarType(target.Value) = vbBoolean Then XlC_WithBooleanWords = IIf(target.Value, "TRUE", "FALSE")
+    ElseIf InStr(1, formula, "[[#This Row],", 1) > 0 Then
+        XlC_WithBooleanWords = XlC_ThisRowShort(target, formula)
     End If
+End Function
+
+' The engine reads a table's own row only in the long form Excel's files hold,
+' "Sales[[#This Row],[Qty]]"; Excel reads "[@Qty]" within the table, and
+' "Sales[@Qty]" outside it; a column of other characters than letters, digits,
+' "_" and "." in brackets, "[@[Unit Price]]", a span "[@[Q1]:[Q4]]".
+Private Function XlC_ThisRowShort(target, formula) As String
+    Dim out As String, at As Long, start As Long, ending As Long, table As String, columns As String
+    Dim copied As Long, inside As Boolean, place, area
+    copied = 1
+    at = InStr(1, formula, "[[#This Row],", 1)
+    Do While at > 0
+        start = at
+        Do While start > 1
+            If Not (Mid(formula, start - 1, 1) Like "[A-Za-z0-9_.\]" Or AscW(Mid(formula, start - 1, 1)) > 127) Then Exit Do
+            start = start - 1
+        Loop
+        ending = InStr(at + 13, formula, "]]")
+        If ending = 0 Or start = at Or XlC_Quoted(formula, at) Then Exit Do
+        table = Mid(formula, start, at - start)
+        columns = Mid(formula, at + 13, ending + 1 - at - 13)
+        inside = False
+        If ThisComponent.DatabaseRanges.hasByName(table) Then
+            area = ThisComponent.DatabaseRanges.getByName(table).getDataArea()
+            place = XlC_AreaUno(target).getCellByPosition(0, 0).getCellAddress()
+            inside = place.Sheet = area.Sheet And place.Row >= area.StartRow And place.Row <= area.EndRow And place.Column >= area.StartColumn And place.Column <= area.EndColumn
+        End If
+        out = out & Mid(formula, copied, start - copied)
+        If Not inside Then out = out & table
+        If InStr(columns, "]:[") = 0 And Not (Mid(columns, 2, Len(columns) - 2) Like "*[!A-Za-z0-9_.]*") Then
+            out = out & "[@" & Mid(columns, 2, Len(columns) - 2) & "]"
+        Else
+            out = out & "[@" & columns & "]"
+        End If
+        copied = ending + 2
+        at = InStr(copied, formula, "[[#This Row],", 1)
+    Loop
+    XlC_ThisRowShort = out & Mid(formula, copied)
+End Function
+
+' Whether the character at `at` stands in a text in quotes.
+Private Function XlC_Quoted(formula, at As Long) As Boolean
+    Dim i As Long
+    For i = 1 To at - 1
+        If Mid(formula, i, 1) = """" Then XlC_Quoted = Not XlC_Quoted
+    Next i
 End Function
 
 ' A formula read as Excel writes it: TRUE and FALSE as words (the engine's read
