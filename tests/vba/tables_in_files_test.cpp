@@ -1,5 +1,5 @@
 // Tables of a file changed by macros: renamed, with their sheets of the same
-// name, and given rows. The sheet "Orders" of the file holds the table
+// name, and given rows; a sheet renamed as a hidden name of the workbook. The sheet "Orders" of the file holds the table
 // "Orders", whose Amount is calculated and whose Tax holds one formula too,
 // not calculated.
 #include "platform/excel/ooxml/package.h"
@@ -37,6 +37,7 @@ TEST_F(TablesInFiles, FormulasAndCalculatedColumnsFollowRenames)
         QStringLiteral("Sub Rename()\n"
                        "    Worksheets(\"Orders\").Name = \"Sales\"\n"
                        "    Worksheets(\"Sales\").ListObjects(\"Orders\").Name = \"OrderList\"\n"
+                       "    Worksheets(\"Lists\").Name = \"Internal\"\n"
                        "End Sub\n"));
     app.run(QStringLiteral("'%1'!Rename").arg(book.name()));
     book.save();
@@ -51,6 +52,9 @@ TEST_F(TablesInFiles, FormulasAndCalculatedColumnsFollowRenames)
     EXPECT_TRUE(table.contains(QLatin1String("name=\"Tax\"/>"))) << table.toStdString();
     const QByteArray sheet = package->part(QStringLiteral("xl/worksheets/sheet1.xml")).value_or(QByteArray());
     EXPECT_TRUE(sheet.contains(">SUBTOTAL(109,OrderList[Amount])</f>"));
+    // The workbook's hidden name "Internal" stays hidden beside the sheet renamed so.
+    const QByteArray workbook = package->part(QStringLiteral("xl/workbook.xml")).value_or(QByteArray());
+    EXPECT_TRUE(workbook.contains("hidden=\"1\" name=\"Internal\" vbProcedure=\"false\">Sales!$G$1<")) << workbook.toStdString();
 }
 
 // A row added fills the calculated column only, as Excel does.

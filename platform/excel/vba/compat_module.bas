@@ -5699,6 +5699,8 @@ Private Function XlC_IsSheetNote(key As String, sheet As String) As Boolean
     rest = Mid(key, InStr(key, ":") + 1)
     If Left(rest, Len(sheet)) <> sheet Then Exit Function
     after = Mid(rest, Len(sheet) + 1)
+    ' A hidden name of the workbook is noted by its name alone.
+    If Left(key, 14) = "OrvHiddenName:" And after = "" Then Exit Function
     XlC_IsSheetNote = after = "" Or Left(after, 1) = ":" Or (Left(after, 1) = "!" And InStr(2, after, "!") = 0)
 End Function
 
