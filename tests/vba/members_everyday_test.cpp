@@ -1766,6 +1766,20 @@ const MemberCase kCases[] = {
      "Probe = Range(\"C2\").Formula & \" | \" & Range(\"D3\").Formula & \" | \" & Range(\"F2\").Formula & \" | \" & Range(\"F2\").Value",
      "=[@Qty]*[@[Unit Price]] | =SUM([@[Qty]:[Unit Price]])&\"[[#This Row],[x]]\" | =Table1[@Qty]*2 | 4",
      "PartHas(\"xl/worksheets/sheet1.xml\", \">Table1[[#This Row],[Qty]]*Table1[[#This Row],[Unit Price]]</f>\")"},
+    {"Name_HiddenByAddAndVisibleSaved",
+     "Dim n As Name\n"
+     "ActiveWorkbook.Names.Add Name:=\"Secret\", RefersTo:=\"=Sheet1!$A$1\", Visible:=False\n"
+     "ActiveWorkbook.Names.Add \"Shown\", \"=Sheet1!$B$1\", False\n"
+     "ActiveWorkbook.Names.Add \"Other\", \"=Sheet1!$C$1\"\n"
+     "ActiveWorkbook.Names(\"Shown\").Visible = True\n"
+     "For Each n In ActiveWorkbook.Names\n"
+     "    If n.Name = \"Other\" Then n.Visible = False\n"
+     "Next n\n"
+     "Probe = ActiveWorkbook.Names.Count & \" \" & TypeName(ActiveWorkbook.Names(1))",
+     "3 Name",
+     "PartHas(\"xl/workbook.xml\", \"hidden=\"\"1\"\" name=\"\"Secret\"\"\") And "
+     "PartHas(\"xl/workbook.xml\", \"hidden=\"\"1\"\" name=\"\"Other\"\"\") And "
+     "PartHas(\"xl/workbook.xml\", \"hidden=\"\"false\"\" name=\"\"Shown\"\"\")"},
 };
 
 ORV_MEMBER_SUITE(MembersEveryday, kCases);

@@ -782,10 +782,28 @@ End Sub
 
 ' Any other visibility of a sheet ends its being very hidden.
 Private Sub XlC_SetVisible(target, visibility)
+    If TypeName(target) = "Name" Then
+        XlC_SetNameVisible target.Name, visibility
+        Exit Sub
+    End If
     If TypeName(target) = "Worksheet" And CLng(visibility) <> -1 Then XlC_NeedAnotherShown target
     target.Visible = visibility
     If TypeName(target) = "Worksheet" Then
         If XlC_NoteOf("OrvVeryHidden:" & target.Name) <> "" Then XlC_Note "OrvVeryHidden:" & target.Name, ""
+    End If
+End Sub
+
+' A name hidden from the Name Manager (Name.Visible = False, Names.Add …,
+' Visible:=False): the engine has no such switch; the name is noted for the
+' save, which writes it hidden ("Sheet1!Local" for a sheet's own).
+Private Sub XlC_SetNameVisible(name, visible)
+    Dim props, key As String
+    key = "OrvHiddenName:" & CStr(name)
+    Set props = ThisComponent.getDocumentProperties().getUserDefinedProperties()
+    If CBool(visible) Then
+        If props.getPropertySetInfo().hasPropertyByName(key) Then props.removeProperty(key)
+    Else
+        XlC_Note key, "1"
     End If
 End Sub
 

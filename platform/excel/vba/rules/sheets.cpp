@@ -486,17 +486,28 @@ bool isSheetsItem(const RewriteContext& c, const Assignment& a)
     return c.isWord(a.s, open - 1, "Worksheets") || c.isWord(a.s, open - 1, "Sheets");
 }
 
+// Names(…) right before the member.
+bool isNamesItem(const RewriteContext& c, const Assignment& a)
+{
+    const int before = a.last - 2;
+    return c.isOp(a.s, before, ")") && c.isWord(a.s, c.openParen(a.s, before) - 1, "Names");
+}
+
 // Sheet.Visible = xlSheetVeryHidden: the engine hides the sheet and saves it
 // hidden, which a user can unhide; the layer notes it for the save. Another
 // visibility set later ends the note: the sheets' own constants of any object,
-// plain truth values only of a sheet named so (lines and shapes have a Visible too).
+// plain truth values of a sheet named so or a variable, which may be a sheet
+// or a name (lines and shapes have a Visible too). A name's visibility is the
+// layer's own, which the engine has not.
 bool matchesSheetVisibility(const RewriteContext& c, const Assignment& a)
 {
     if (!a.member || !c.isWord(a.s, a.last, "Visible"))
         return false;
     const QString rhs = a.rhs.trimmed();
+    const bool variable = a.last - 2 == a.at && c.tok(a.s, a.at).kind == TokenKind::Identifier;
     return isVeryHidden(rhs) || isWordIn(rhs, {"xlSheetHidden", "xlSheetVisible"}) ||
-           (isWordIn(rhs, {"True", "False", "0", "-1"}) && isSheetsItem(c, a));
+           (isWordIn(rhs, {"True", "False", "0", "-1"}) && (isSheetsItem(c, a) || variable)) ||
+           isNamesItem(c, a);
 }
 
 void writeSheetVisibility(RewriteContext& c, const Assignment& a)
@@ -504,7 +515,9 @@ void writeSheetVisibility(RewriteContext& c, const Assignment& a)
     const QString sheet = c.objectText(a.s, a.at, a.last - 1);
     if (sheet.isEmpty())
         return;
-    if (isVeryHidden(a.rhs.trimmed()))
+    if (isNamesItem(c, a))
+        c.replace(a.s, 0, c.size(a.s), QStringLiteral("XlC_SetVisible %1, %2").arg(sheet, a.rhs.trimmed()));
+    else if (isVeryHidden(a.rhs.trimmed()))
         c.replace(a.s, 0, c.size(a.s), QStringLiteral("XlC_SetVeryHidden %1").arg(sheet));
     else
         c.replace(a.s, 0, c.size(a.s), QStringLiteral("XlC_SetVisible %1, %2").arg(sheet, a.rhs.trimmed()));
@@ -708,7 +721,8 @@ bool matchesNamesAdd(const RewriteContext& c, const TokenSite& at)
     return c.isWord(at.s, at.k, "Names") && c.isOp(at.s, at.k + 1, ".") && c.isWord(at.s, at.k + 2, "Add");
 }
 
-// Names.Add with a constant: the engine adds only references.
+// Names.Add with a constant: the engine adds only references; a name made
+// hidden (Visible:=False) is noted for the save.
 int writeNamesAdd(RewriteContext& c, const TokenSite& at)
 {
     const Statement& s = at.s;
@@ -717,6 +731,10 @@ int writeNamesAdd(RewriteContext& c, const TokenSite& at)
     const QString refersTo = args.get(QStringLiteral("RefersTo"), 1);
     if (!name.isEmpty() && !refersTo.isEmpty()) {
         c.out(s, c.size(s) - 1) += QStringLiteral(": XlC_EnsureName %1, %2").arg(name, refersTo);
+        c.note(QStringLiteral("Names.Add"));
+    }
+    if (const QString visible = args.get(QStringLiteral("Visible"), 2); !name.isEmpty() && !visible.isEmpty()) {
+        c.out(s, c.size(s) - 1) += QStringLiteral(": XlC_SetNameVisible %1, %2").arg(name, visible);
         c.note(QStringLiteral("Names.Add"));
     }
     return c.size(s);
