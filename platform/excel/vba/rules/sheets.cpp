@@ -733,7 +733,8 @@ int writeNamesAdd(RewriteContext& c, const TokenSite& at)
         c.out(s, c.size(s) - 1) += QStringLiteral(": XlC_EnsureName %1, %2").arg(name, refersTo);
         c.note(QStringLiteral("Names.Add"));
     }
-    if (const QString visible = args.get(QStringLiteral("Visible"), 2); !name.isEmpty() && !visible.isEmpty()) {
+    if (const QString visible = args.get(QStringLiteral("Visible"), 2);
+        !name.isEmpty() && !visible.isEmpty()) {
         c.out(s, c.size(s) - 1) += QStringLiteral(": XlC_SetNameVisible %1, %2").arg(name, visible);
         c.note(QStringLiteral("Names.Add"));
     }
