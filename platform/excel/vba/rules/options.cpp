@@ -1,6 +1,6 @@
 // The language's options and declarations the engine does not follow as Excel
 // does: Option Base 1, Option Compare Text, ReDim declaring arrays under Option
-// Explicit, the 64-bit integer types, date literals with a time.
+// Explicit, the 64-bit integer types, date literals.
 #include "platform/excel/vba/rules/rules.h"
 
 #include <QRegularExpression>
@@ -159,16 +159,20 @@ void writeSixtyFourBitTypes(RewriteContext& c)
             }
 }
 
-// A date literal with a time (#3/5/2024 2:30:00 PM#, #14:30#) as the engine
-// computes it: it compiled only dates alone. Empty when the literal has no
-// time or is not one VBA reads.
-QString dateTimeLiteral(const QString& literal)
+// A date literal as the engine computes it: it compiled only dates alone, and
+// those as numbers (#1/15/2024# written into a cell showed 45306, and CStr
+// gave "45306"). With a time (#3/5/2024 2:30:00 PM#, #14:30#) always; a date
+// alone only where `constant` is false, since a constant's declaration or an
+// argument's default takes no call. Empty when left to the engine or not a
+// literal VBA reads.
+QString dateTimeLiteral(const QString& literal, bool constant)
 {
     static const QRegularExpression form(
         QStringLiteral("^#\\s*(?:(\\d{1,2})/(\\d{1,2})/(\\d{2,4})|(\\d{4})-(\\d{1,2})-(\\d{1,2}))?\\s*"
-                       "(?:(\\d{1,2}):(\\d{1,2})(?::(\\d{1,2}))?\\s*([AaPp][Mm])?)\\s*#$"));
+                       "(?:(\\d{1,2}):(\\d{1,2})(?::(\\d{1,2}))?\\s*([AaPp][Mm])?)?\\s*#$"));
     const auto m = form.match(literal);
-    if (!m.hasMatch())
+    const bool hasTime = !m.captured(7).isEmpty();
+    if (!m.hasMatch() || (!hasTime && (constant || (m.captured(3).isEmpty() && m.captured(4).isEmpty()))))
         return {};
     int hour = m.captured(7).toInt();
     const QString half = m.captured(10).toUpper();
@@ -191,22 +195,31 @@ QString dateTimeLiteral(const QString& literal)
     int y = year.toInt();
     if (year.size() <= 2)
         y += y < 30 ? 2000 : 1900; // VBA's two-digit years
-    return QStringLiteral("CDate(DateSerial(%1, %2, %3) + %4)")
-        .arg(y)
-        .arg(month.toInt())
-        .arg(day.toInt())
-        .arg(time);
+    const QString date = QStringLiteral("DateSerial(%1, %2, %3)").arg(y).arg(month.toInt()).arg(day.toInt());
+    return hasTime ? QStringLiteral("CDate(%1 + %2)").arg(date, time) : date;
+}
+
+// A Const statement or a procedure's declaration: its values must be literals.
+bool takesLiteralsOnly(const RewriteContext& c, const Statement& s)
+{
+    for (int k = 0; k < std::min(c.size(s), 3); ++k)
+        for (const char* word : {"Const", "Sub", "Function", "Property"})
+            if (c.isWord(s, k, word))
+                return true;
+    return false;
 }
 
 void writeDateTimeLiterals(RewriteContext& c)
 {
-    for (const Statement& s : c.module.statements)
+    for (const Statement& s : c.module.statements) {
+        const bool constant = takesLiteralsOnly(c, s);
         for (int k = 0; k < c.size(s); ++k)
             if (c.tok(s, k).kind == TokenKind::Date)
-                if (const QString computed = dateTimeLiteral(c.tok(s, k).text); !computed.isEmpty()) {
+                if (const QString computed = dateTimeLiteral(c.tok(s, k).text, constant); !computed.isEmpty()) {
                     c.out(s, k) = computed;
-                    c.note(QStringLiteral("date literals with a time"));
+                    c.note(QStringLiteral("date literals"));
                 }
+    }
 }
 
 bool isOptionCompareText(const RewriteContext& c, const Statement& s)
@@ -484,7 +497,7 @@ void writeTextComparisons(RewriteContext& c)
 const ModuleRule kOptionBase{"Option Base 1", writeOptionBase};
 const ModuleRule kReDimDeclarations{"ReDim declaring an array", writeReDimDeclarations};
 const ModuleRule kSixtyFourBitTypes{"LongLong, LongPtr, Currency", writeSixtyFourBitTypes};
-const ModuleRule kDateTimeLiterals{"date literals with a time", writeDateTimeLiterals};
+const ModuleRule kDateTimeLiterals{"date literals", writeDateTimeLiterals};
 const ModuleRule kTextComparisons{"Option Compare Text", writeTextComparisons};
 
 } // namespace xl::vba
