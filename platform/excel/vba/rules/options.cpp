@@ -215,7 +215,8 @@ void writeDateTimeLiterals(RewriteContext& c)
         const bool constant = takesLiteralsOnly(c, s);
         for (int k = 0; k < c.size(s); ++k)
             if (c.tok(s, k).kind == TokenKind::Date)
-                if (const QString computed = dateTimeLiteral(c.tok(s, k).text, constant); !computed.isEmpty()) {
+                if (const QString computed = dateTimeLiteral(c.tok(s, k).text, constant);
+                    !computed.isEmpty()) {
                     c.out(s, k) = computed;
                     c.note(QStringLiteral("date literals"));
                 }
