@@ -1639,10 +1639,11 @@ const MemberCase kCases[] = {
      "Dim i As Long, n As Long: i = 1\nOn Error Resume Next\nRange(\"A1\").Offset(0, -1).Value = 4\n"
      "n = n + Err.Number: Err.Clear\nWith Range(\"A1\")\n    .Offset(-1, 0).Value = 4\nEnd With\n"
      "n = n + Err.Number: Err.Clear\nProbe = Range(\"A2\").Offset(-2, 0).Value\nn = n + Err.Number: Err.Clear\n"
+     "Range(\"B5\").Offset(-i, 16383).Value = 1\nn = n + Err.Number: Err.Clear\n"
      "Range(\"B2\").Offset(-1, -1) = 3\nRange(\"C3\").Offset(RowOffset:=-1).Value = 7\n"
      "With Range(\"C3\")\n    .Offset(ColumnOffset:=-2).Value = 8\nEnd With\n"
      "Probe = n & \"|\" & Err.Number & \"|\" & Range(\"B5\").Offset(-i, 0).Address",
-     "3012|0|$B$4", "V(\"Sheet1\", \"A1\") = 3 And V(\"Sheet1\", \"C2\") = 7 And V(\"Sheet1\", \"A3\") = 8"},
+     "4016|0|$B$4", "V(\"Sheet1\", \"A1\") = 3 And V(\"Sheet1\", \"C2\") = 7 And V(\"Sheet1\", \"A3\") = 8"},
     // Emptying a sheet by deleting all its cells, rows or columns (also of a variable, in a With block;
     // the engine refused it with an exception no handler caught, ending the macro): its used rows and
     // columns go, their widths and fills too. A range's rows and cells are deleted as before.
@@ -1673,14 +1674,16 @@ const MemberCase kCases[] = {
      "\"|\" & Range(\"O3\").Value",
      "6|Item 4|5|7|3|10|9|3", "V(\"Sheet1\", \"E3\") = 5 And V(\"Sheet1\", \"N3\") = 9"},
     // A counted size of 0 (a list of no rows under its header) fails with 1004 as in Excel: the engine
-    // took it for 1 and wrote into, or cleared, the first row. Other counted sizes resize as before.
+    // took it for 1 and wrote into, or cleared, the first row; so does one past the sheet's end. Other
+    // counted sizes resize as before.
     {"Range_ResizeToNoCellsFails",
      "Dim n As Long, lastRow As Long, a: n = 0: lastRow = 1: a = Array(1, 2, 3)\nRange(\"A2\").Value = \"kept\"\n"
      "On Error Resume Next\nRange(\"B2\").Resize(n, 1).Value = 3\nProbe = Err.Number & \"|\": Err.Clear\n"
      "Range(\"A2\").Resize(lastRow - 1).ClearContents\nProbe = Probe & Err.Number & \"|\": Err.Clear\n"
+     "Range(\"A1\").Resize(1, n + 16385).Value = 1\nProbe = Probe & Err.Number & \"|\": Err.Clear\n"
      "On Error GoTo 0\nRange(\"D1\").Resize(1, UBound(a) + 1).Value = a\nRange(\"D2\").Resize(RowSize:=n + 2) = 9\n"
      "Probe = Probe & Range(\"F1\").Value & Range(\"D3\").Value & \"|\" & Range(\"A1:B2\").Resize(, n + 1).Address",
-     "1004|1004|39|$A$1:$A$2", "V(\"Sheet1\", \"A2\") = \"kept\" And IsEmpty(V(\"Sheet1\", \"B2\"))"},
+     "1004|1004|1004|39|$A$1:$A$2", "V(\"Sheet1\", \"A2\") = \"kept\" And IsEmpty(V(\"Sheet1\", \"B2\"))"},
     // A table's Parent is its sheet (the layer's table had none: 91).
     {"ListObject_Parent",
      "Range(\"A1:B3\").Value = 1\nDim lo As ListObject\n"

@@ -5879,15 +5879,17 @@ Private Function XlC_Resize(target, Optional rowSize, Optional columnSize)
     If XlC_Given(rowSize) Then r = rowSize
     If XlC_Given(columnSize) Then c = columnSize
     If r < 1 Or c < 1 Then Err.Raise 1004, , "Application-defined or object-defined error: Range.Resize(" & r & ", " & c & ") of " & target.Address(False, False) & " has no cells"
+    If target.Row + r - 1 > 1048576 Or target.Column + c - 1 > 16384 Then Err.Raise 1004, , "Application-defined or object-defined error: Range.Resize(" & r & ", " & c & ") of " & target.Address(False, False) & " goes past the sheet's end"
     Set XlC_Resize = target.Resize(r, c)
 End Function
 
-' Range.Offset with a step back: one off the sheet fails as in Excel.
+' Range.Offset: a range moved off the sheet, before its first cell or past its
+' last (the engine's took a column past XFD), fails as in Excel.
 Private Function XlC_Offset(target, Optional rowOffset, Optional columnOffset)
     Dim r As Long, c As Long
     If XlC_Given(rowOffset) Then r = rowOffset
     If XlC_Given(columnOffset) Then c = columnOffset
-    If target.Row + r < 1 Or target.Column + c < 1 Then Err.Raise 1004, , "Application-defined or object-defined error: Range.Offset(" & r & ", " & c & ") of " & target.Address(False, False) & " is off the sheet"
+    If target.Row + r < 1 Or target.Column + c < 1 Or target.Row + r + target.Rows.Count - 1 > 1048576 Or target.Column + c + target.Columns.Count - 1 > 16384 Then Err.Raise 1004, , "Application-defined or object-defined error: Range.Offset(" & r & ", " & c & ") of " & target.Address(False, False) & " is off the sheet"
     Set XlC_Offset = target.Offset(r, c)
 End Function
 
