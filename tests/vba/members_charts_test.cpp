@@ -575,6 +575,26 @@ const MemberCase kCases[] = {
      WEEKS "ch.SetSourceData Range(\"B1:C6\")\nActiveSheet.ChartObjects(1).Select\n"
            "ActiveChart.SetElement msoElementTrendlineAddLinear",
      "fails: Chart.SetElement", ""},
+    // The scale of a scatter chart's X values (its category axis; the engine's
+    // failed naming nothing), set in a With block and read back.
+    {"Axis_ScaleOfAScatterChartsXValues",
+     "Range(\"A1:B1\").Value = Array(\"x\", \"y\")\n"
+     "Range(\"A2:A6\").Value = Application.Transpose(Array(1, 2, 3, 4, 5))\n"
+     "Range(\"B2:B6\").Value = Application.Transpose(Array(2, 4, 5, 4, 5))\n"
+     "Dim co As ChartObject\n"
+     "Set co = ActiveSheet.ChartObjects.Add(200, 10, 300, 200)\n"
+     "co.Chart.ChartType = xlXYScatterLines\n"
+     "co.Chart.SetSourceData Range(\"A1:B6\")\n"
+     "With co.Chart.Axes(xlCategory)\n"
+     "    .MinimumScale = 0\n"
+     "    .MaximumScale = 10\n"
+     "    .MajorUnit = 2\n"
+     "End With\n"
+     "co.Chart.Axes(xlValue).MinimumScale = 1\n"
+     "co.Chart.Axes(xlValue).MinimumScaleIsAuto = True\n"
+     "Probe = co.Chart.Axes(xlCategory).MaximumScale & \" \" & co.Chart.Axes(xlCategory).MajorUnit & \" \" & co.Chart.Axes(xlValue).MinimumScaleIsAuto",
+     "10 2 True",
+     "InStr(ChartXml(), \"<c:max val=\"\"10\"\"/>\") > 0 And InStr(ChartXml(), \"<c:majorUnit val=\"\"2\"\"/>\") > 0"},
 };
 
 ORV_MEMBER_SUITE(MembersCharts, kCases);

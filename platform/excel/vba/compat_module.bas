@@ -4158,6 +4158,69 @@ Private Sub XlC_AxisLayout(chart, axis, member As String, value)
     End Select
 End Sub
 
+' Axis.MinimumScale, MaximumScale, MajorUnit, MinorUnit and their …IsAuto:
+' the value axis, and the X values' axis of a scatter or bubble chart (its
+' category axis); other category axes are the engine's.
+Private Sub XlC_AxisScale(chart, axis, member As String, value)
+    Dim diagram, target, uno As String
+    diagram = XlC_ChartDocument(chart).getDiagram()
+    If axis = 2 Then
+        target = diagram.getYAxis()
+    ElseIf axis = 1 And diagram.getDiagramType() = "com.sun.star.chart.XYDiagram" Then
+        target = diagram.getXAxis()
+    Else
+        XlC_EngineAxisScale chart.Axes(axis), member, value
+        Exit Sub
+    End If
+    Select Case Replace(member, "IsAuto", "")
+        Case "MinimumScale": uno = "Min"
+        Case "MaximumScale": uno = "Max"
+        Case "MajorUnit": uno = "StepMain"
+        Case "MinorUnit": uno = "StepHelp"
+    End Select
+    If Right(member, 6) = "IsAuto" Then
+        target.setPropertyValue("Auto" & uno, CBool(value))
+        Exit Sub
+    End If
+    If (uno = "StepMain" Or uno = "StepHelp") And value <= 0 Then Err.Raise 1004, , "Axis." & member & " must be more than 0"
+    target.setPropertyValue(uno, CDbl(value))
+    target.setPropertyValue("Auto" & uno, False)
+End Sub
+
+Private Function XlC_AxisScaleOf(chart, axis, member As String)
+    Dim diagram, target, uno As String
+    diagram = XlC_ChartDocument(chart).getDiagram()
+    If axis = 2 Then
+        target = diagram.getYAxis()
+    ElseIf axis = 1 And diagram.getDiagramType() = "com.sun.star.chart.XYDiagram" Then
+        target = diagram.getXAxis()
+    Else
+        XlC_AxisScaleOf = CallByName(chart.Axes(axis), member, VbGet)
+        Exit Function
+    End If
+    Select Case Replace(member, "IsAuto", "")
+        Case "MinimumScale": uno = "Min"
+        Case "MaximumScale": uno = "Max"
+        Case "MajorUnit": uno = "StepMain"
+        Case "MinorUnit": uno = "StepHelp"
+    End Select
+    If Right(member, 6) = "IsAuto" Then uno = "Auto" & uno
+    XlC_AxisScaleOf = target.getPropertyValue(uno)
+End Function
+
+Private Sub XlC_EngineAxisScale(axis, member As String, value)
+    Select Case member
+        Case "MinimumScale": axis.MinimumScale = value
+        Case "MaximumScale": axis.MaximumScale = value
+        Case "MajorUnit": axis.MajorUnit = value
+        Case "MinorUnit": axis.MinorUnit = value
+        Case "MinimumScaleIsAuto": axis.MinimumScaleIsAuto = value
+        Case "MaximumScaleIsAuto": axis.MaximumScaleIsAuto = value
+        Case "MajorUnitIsAuto": axis.MajorUnitIsAuto = value
+        Case "MinorUnitIsAuto": axis.MinorUnitIsAuto = value
+    End Select
+End Sub
+
 ' Chart.DisplayBlanksAs (xlNotPlotted 1, xlZero 2, xlInterpolated 3: a gap,
 ' zero or a line across) and HasDataTable, which only False can be (the
 ' engine's charts have no data table).

@@ -674,6 +674,48 @@ void writeAxisLayout(RewriteContext& c, const Assignment& a)
     writeMemberCall(c, a, "XlC_AxisLayout", assignedAxis(c, a), c.tok(a.s, a.last).text, "Chart.Axes layout");
 }
 
+// Chart.Axes(Type[, AxisGroup]).MinimumScale, MaximumScale, MajorUnit,
+// MinorUnit and their …IsAuto = v, also in a With block over the axis: the
+// engine's scatter charts failed on their category axis, the X values', with
+// a message naming nothing (BasicErrorException).
+bool isAxisScaleMember(const Token& t);
+
+bool matchesAxisScale(const RewriteContext& c, const Assignment& a)
+{
+    return a.member && isAxisScaleMember(c.tok(a.s, a.last));
+}
+
+void writeAxisScale(RewriteContext& c, const Assignment& a)
+{
+    writeMemberCall(c, a, "XlC_AxisScale", assignedAxis(c, a), c.tok(a.s, a.last).text, "Chart.Axes scale");
+}
+
+// The same members read from "X.Axes(Type[, AxisGroup])".
+bool isAxisScaleMember(const Token& t)
+{
+    return t.is("MinimumScale") || t.is("MaximumScale") || t.is("MajorUnit") || t.is("MinorUnit") ||
+           t.is("MinimumScaleIsAuto") || t.is("MaximumScaleIsAuto") || t.is("MajorUnitIsAuto") ||
+           t.is("MinorUnitIsAuto");
+}
+
+bool matchesAxisScaleRead(const RewriteContext& c, const TokenSite& at)
+{
+    if (at.k <= at.target || !isAxisScaleMember(c.tok(at.s, at.k)) || !c.isOp(at.s, at.k - 1, "."))
+        return false;
+    const auto owner = c.ownerOf(at.s, at.k - 1);
+    return owner && axesCallAt(c, at.s, at.k - 2, owner->start);
+}
+
+int writeAxisScaleRead(RewriteContext& c, const TokenSite& at)
+{
+    const auto owner = c.ownerOf(at.s, at.k - 1);
+    const auto axes = axesCallAt(c, at.s, at.k - 2, owner->start);
+    c.replace(at.s, owner->start, at.k + 1,
+              QStringLiteral("XlC_AxisScaleOf(%1, %2, \"%3\")").arg(axes->chart, axes->axis, c.tok(at.s, at.k).text));
+    c.note(QStringLiteral("Chart.Axes scale"));
+    return at.k;
+}
+
 // Chart.DisplayBlanksAs, HasDataTable = v: the engine's charts have neither
 // ("Property or method not found").
 bool matchesChartOption(const RewriteContext& c, const Assignment& a)
@@ -1085,6 +1127,8 @@ const AssignmentRule kLegendPosition{"Legend.Position", matchesLegendPosition, w
 const AssignmentRule kAxisTitle{"Axes(…).HasTitle, AxisTitle.Text", matchesAxisTitle, writeAxisTitle};
 const AssignmentRule kTitleFont{"ChartTitle.Font.Size, Bold, Italic, Color, Name", matchesTitleFont,
                                 writeTitleFont};
+const AssignmentRule kAxisScale{"Axes(…).MinimumScale, MaximumScale, MajorUnit, MinorUnit", matchesAxisScale,
+                                writeAxisScale};
 const AssignmentRule kAxisGridlines{"Axes(…).HasMajorGridlines, HasMinorGridlines", matchesAxisGridlines,
                                     writeAxisGridlines};
 const AssignmentRule kChartGroupBars{"ChartGroups(…).GapWidth, Overlap", matchesChartGroupBars,
@@ -1096,6 +1140,8 @@ const AssignmentRule kHasAxis{"Chart.HasAxis", matchesHasAxis, writeHasAxis};
 const StatementRule kChartLocation{"Chart.Location", matchesChartLocation, writeChartLocation, true};
 const StatementRule kChartPartDelete{"ChartTitle.Delete, Axis.Delete, AxisTitle.Delete",
                                      matchesChartPartDelete, writeChartPartDelete, true};
+const TokenRule kAxisScaleRead{"Axes(…).MinimumScale, MaximumScale, MajorUnit, MinorUnit (read)",
+                               matchesAxisScaleRead, writeAxisScaleRead};
 const TokenRule kHasAxisRead{"Chart.HasAxis (read)", matchesHasAxisRead, writeHasAxisRead};
 const StatementRule kTitleFontReadsInWith{"ChartTitle.Font.Size, Bold, Italic, Color, Name in With (read)",
                                           matchesTitleFontReadsInWith, writeTitleFontReadsInWith};

@@ -29,7 +29,7 @@ const TokenRule* const kExpressionRules[] = {
     &kAddChart2,         &kActiveChart,     &kRangeEnd,       &kCurrentRegion, &kIsError,        &kEvaluate,           &kCreateDictionary,
     &kNewDictionary,     &kClassTypes,     &kDictionaryType, &kDictionaryItemRead, &kWorksheetFunctionLookup,
     &kApplicationLookup, &kApplicationStatistic, &kTranspose,      &kValue2,         &kCountLarge,    &kBracketRange,       &kPivotChartReads, &kPivotFieldFunctionRead,
-    &kErrDescription,    &kRangePivotTable, &kTableReference, &kChartSheetAdd,    &kIconSets,       &kRuleTypeRead,       &kApplicationReads,       &kVbaFormatting,   &kTextConversions, &kDateInText, &kIfError, &kDialogAnswers, &kApplicationInputBox, &kVbaStringFunctions, &kChartTypeRead, &kHasAxisRead, &kLegendPositionRead, &kTitleFontRead, &kSeriesValueItem, &kNumberFormatRead, &kFormulaRead, &kHorizontalAlignmentRead, &kOrientationRead, &kColumnWidthRead, &kStandardWidthRead, &kTabColorRead, &kHeaderFooterRead, &kProtectStructureRead, &kValidationFormulaRead, &kValidationSettingRead, &kInteriorColorRead, &kNormalStyle, &kStyleRead, &kMergeCellsRead, &kNextCell, &kNegativeOffset, &kCountedResize, &kSpecialCellsByKind, &kAddressFlags,
+    &kErrDescription,    &kRangePivotTable, &kTableReference, &kChartSheetAdd,    &kIconSets,       &kRuleTypeRead,       &kApplicationReads,       &kVbaFormatting,   &kTextConversions, &kDateInText, &kIfError, &kDialogAnswers, &kApplicationInputBox, &kVbaStringFunctions, &kChartTypeRead, &kHasAxisRead, &kAxisScaleRead, &kLegendPositionRead, &kTitleFontRead, &kSeriesValueItem, &kNumberFormatRead, &kFormulaRead, &kHorizontalAlignmentRead, &kOrientationRead, &kColumnWidthRead, &kStandardWidthRead, &kTabColorRead, &kHeaderFooterRead, &kProtectStructureRead, &kValidationFormulaRead, &kValidationSettingRead, &kInteriorColorRead, &kNormalStyle, &kStyleRead, &kMergeCellsRead, &kNextCell, &kNegativeOffset, &kCountedResize, &kSpecialCellsByKind, &kAddressFlags,
 };
 
 // Every rule that matches writes; a final one ends the statement.
@@ -86,6 +86,7 @@ const AssignmentRule* const kAssignmentRules[] = {
     &kAxisTitle,
     &kAxisTickLabels,
     &kAxisLayout,
+    &kAxisScale,
     &kAxisGridlines,
     &kTitleFont,
     &kChartGroupBars,
