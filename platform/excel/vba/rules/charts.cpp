@@ -711,7 +711,8 @@ int writeAxisScaleRead(RewriteContext& c, const TokenSite& at)
     const auto owner = c.ownerOf(at.s, at.k - 1);
     const auto axes = axesCallAt(c, at.s, at.k - 2, owner->start);
     c.replace(at.s, owner->start, at.k + 1,
-              QStringLiteral("XlC_AxisScaleOf(%1, %2, \"%3\")").arg(axes->chart, axes->axis, c.tok(at.s, at.k).text));
+              QStringLiteral("XlC_AxisScaleOf(%1, %2, \"%3\")")
+                  .arg(axes->chart, axes->axis, c.tok(at.s, at.k).text));
     c.note(QStringLiteral("Chart.Axes scale"));
     return at.k;
 }

@@ -46,13 +46,14 @@ extern const AssignmentRule kValueWrite, kDefaultValueWrite, kRangeName, kThemeC
 
 // charts.cpp: ChartObjects, charts, series.
 extern const TokenRule kSeriesType, kChartObjectByName, kChartPlaceRead, kAddChart2, kSetSourceData,
-    kChartSheetAdd, kActiveChart, kChartTypeRead, kHasAxisRead, kAxisScaleRead, kLegendPositionRead, kTitleFontRead,
-    kSeriesValueItem, kShapeChart;
+    kChartSheetAdd, kActiveChart, kChartTypeRead, kHasAxisRead, kAxisScaleRead, kLegendPositionRead,
+    kTitleFontRead, kSeriesValueItem, kShapeChart;
 extern const StatementRule kAddChartObjects, kChartObjectsAdd, kSeriesCollection, kChartFrames,
     kTrendlinesAdd, kSeriesCells, kChartPlaceReadInWith, kTitleFontReadsInWith, kChartActivation, kSetElement,
     kChartLocation, kChartPartDelete;
 extern const AssignmentRule kChartPlaceWrite, kAxisTitleInWith, kLegendPosition, kAxisTitle, kChartType,
-    kAxisTickLabels, kAxisLayout, kAxisScale, kAxisGridlines, kChartGroupBars, kTitleFont, kChartOption, kHasAxis;
+    kAxisTickLabels, kAxisLayout, kAxisScale, kAxisGridlines, kChartGroupBars, kTitleFont, kChartOption,
+    kHasAxis;
 
 // The module with a title's characters set as its text (`ChartTitle.Characters.Text`,
 // `AxisTitle.Characters.Text`: the engine's titles have no Characters), so that
