@@ -1334,14 +1334,16 @@ const MemberCase kCases[] = {
      "PM#)",
      "2024-03-05 14:30:00|14:30:00|2024-03-05 08:05:09|00:00|True",
      "Abs(V(\"Sheet1\", \"A1\") - (DateSerial(2024, 3, 5) + TimeSerial(14, 30, 0))) < 0.00001"},
-    // A date alone is a Date, written into a cell as a date; a constant's
-    // stays the engine's (a number) but compiles and compares.
+    // A date alone is a Date, written into a cell as a date and joined to text
+    // as Excel writes it; a constant's stays the engine's (a number) but
+    // compiles and compares.
     {"Language_DateLiteralsAreDates",
      "Const START_DATE = #1/1/2024#\nDim d\nd = #12/31/2023#\n"
      "Range(\"A2\").Value = d: Range(\"A3\").Value = #2024-02-29#\n"
      "Probe = Range(\"A2\").Text & \" \" & Range(\"A3\").Text & \" \" & CStr(d) & \" \" & (d < START_DATE) & "
-     "\" \" & Year(d) & \" \" & TypeName(d) & \" \" & TypeName(#1/15/2024#)",
-     "12/31/2023 2/29/2024 12/31/2023 True 2023 Date Date", "NumFmt(\"Sheet1\", \"A3\") = \"m/d/yyyy\""},
+     "\" \" & Year(d) & \" \" & TypeName(d) & \" \" & TypeName(#1/15/2024#) & \" \" & (\"x\" & #3/5/2024#) & \" \" & "
+     "CStr(#1/5/2024#)",
+     "12/31/2023 2/29/2024 12/31/2023 True 2023 Date Date x3/5/2024 1/5/2024", "NumFmt(\"Sheet1\", \"A3\") = \"m/d/yyyy\""},
     // Functions qualified by VBA's library (the engine has no VBA object: 91)
     // are its own, rewritten as they would be unqualified (the date joined).
     {"Vba_QualifiedFunctions",

@@ -46,8 +46,8 @@ class Rewriter
         const int target = c_.assignmentEnd(s);
         for (int k = 0; k < c_.size(s); ++k) {
             const Token& token = c_.tok(s, k);
-            if (!token.isWord() && token.kind != TokenKind::BracketName)
-                continue; // no rule starts at a symbol or a literal
+            if (!token.isWord() && token.kind != TokenKind::BracketName && token.kind != TokenKind::Date)
+                continue; // no rule starts at a symbol or another literal
             const TokenSite site{s, k, target};
             for (const TokenRule* rule : expressionRules()) {
                 if (!rule->matches(c_, site))

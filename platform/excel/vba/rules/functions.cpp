@@ -439,8 +439,8 @@ int writeApplicationRead(RewriteContext& c, const TokenSite& at)
 // A date joined to text ("On " & d, "As of " & Date) or made text (CStr(d)): VBA writes it in the
 // system's short date and time, "3/5/2024 1:05:09 PM" in the United States; the
 // engine's Basic wrote "03/05/2024 13:05:09", which then stood in cells. Only
-// what is known to be a date here: Date, Now, Time, the date functions and
-// names declared As Date.
+// what is known to be a date here: Date, Now, Time, the date functions, date
+// literals and names declared As Date.
 int dateCallEnd(const RewriteContext& c, const Statement& s, int k)
 {
     static const char* const calls[] = {"DateSerial", "TimeSerial", "DateAdd",
@@ -453,12 +453,13 @@ int dateCallEnd(const RewriteContext& c, const Statement& s, int k)
     return -1;
 }
 
+// A date by a word alone (Date, Now, a variable declared As Date) or a literal.
 bool isDateWord(const RewriteContext& c, const Statement& s, int k)
 {
     const Token& t = c.tok(s, k);
     if (c.isOp(s, k - 1, ".") || c.isOp(s, k + 1, "(") || c.isOp(s, k + 1, "."))
         return false;
-    return t.is("Date") || t.is("Now") || t.is("Time") ||
+    return t.kind == TokenKind::Date || t.is("Date") || t.is("Now") || t.is("Time") ||
            (t.kind == TokenKind::Identifier && c.isDateName(s.procedure, t.text));
 }
 
@@ -558,7 +559,7 @@ std::pair<int, int> dateSum(const RewriteContext& c, const Statement& s, int k)
 
 bool matchesDateInText(const RewriteContext& c, const TokenSite& at)
 {
-    if (at.k <= at.target || !c.tok(at.s, at.k).isWord())
+    if (at.k <= at.target || !(c.tok(at.s, at.k).isWord() || c.tok(at.s, at.k).kind == TokenKind::Date))
         return false;
     if (const auto [from, end] = dateSum(c, at.s, at.k); from >= 0)
         return c.isJoinedToText(at.s, from, end);
