@@ -70,6 +70,17 @@ const MemberCase kCases[] = {
      "FalseTrueFalse =a* TrueFalse FalseFalseTrue",
      "RowHidden(\"Sheet1\", 5) And Not RowHidden(\"Sheet1\", 3) And PartHas(\"xl/worksheets/sheet1.xml\", "
      "\"val=\"\"*e*\"\"\")"},
+    // A wildcard beside a criterion without one on the same column: the engine read the other as
+    // the number 0 too ("=apple" hid the apples, "<>avocado" let them through).
+    {"AutoFilter_WildcardBesideAPlainCriterion",
+     "Range(\"A1:A4\").Value = Application.Transpose(Array(\"n\", \"apple\", \"banana\", \"avocado\"))\n"
+     "Range(\"A1:A4\").AutoFilter Field:=1, Criteria1:=\"=apple\", Operator:=xlOr, Criteria2:=\"=b*\"\n"
+     "Probe = Rows(2).Hidden & Rows(3).Hidden & Rows(4).Hidden\n"
+     "Range(\"A1:A4\").AutoFilter Field:=1, Criteria1:=\"a*\", Operator:=xlAnd, Criteria2:=\"<>avocado\"\n"
+     "Probe = Probe & \" \" & Rows(2).Hidden & Rows(3).Hidden & Rows(4).Hidden",
+     "FalseFalseTrue FalseTrueTrue",
+     "RowHidden(\"Sheet1\", 4) And Not RowHidden(\"Sheet1\", 2) And PartHas(\"xl/worksheets/sheet1.xml\", "
+     "\"val=\"\"avocado\"\"\")"},
     {"AutoFilter_ByCellColorFails",
      "Range(\"A1:B3\").Value = 1\nRange(\"B2\").Interior.Color = vbYellow\n"
      "Range(\"A1:B3\").AutoFilter Field:=2, Criteria1:=RGB(255, 255, 0), Operator:=xlFilterCellColor\nProbe "

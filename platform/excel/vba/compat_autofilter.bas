@@ -584,20 +584,26 @@ End Sub
 
 ' Excel's wildcards in a criterion ("a*", "*north*", "<>*x"): the engine
 ' took them for begins with, ends with or contains, but of the number 0 ("a"
-' read as a number), so every row was hidden. Its criteria for the column are
-' given the text again; other patterns ("a?c", "a*c") stay the engine's.
+' read as a number), so every row was hidden, and so read the column's other
+' criterion ("<>avocado" beside "a*"). Its criteria for the column are given
+' the text again; other patterns ("a?c", "a*c") stay the engine's.
 Private Sub WithWildcards(column As Long, criteria)
-    Dim cells, descriptor, fields, i As Long, k As Long, op As Long, core As String, changed As Boolean, entry
+    Dim cells, descriptor, fields, i As Long, k As Long, op As Long, core As String, changed As Boolean, entry, numeric As Boolean
     cells = List().getReferredCells()
     descriptor = cells.createFilterDescriptor(False)
     fields = descriptor.getFilterFields3()
     For i = 0 To UBound(fields)
         If fields(i).Field = column And k <= 1 Then
+            entry = Empty
             If WildcardCriterion(criteria(k), op, core) Then
                 entry = Condition(column, op, core, False)
+                changed = True
+            ElseIf ComparedCriterion(criteria(k), op, core, numeric) Then
+                entry = Condition(column, op, IIf(numeric, Val(core), core), numeric)
+            End If
+            If Not IsEmpty(entry) Then
                 entry.Connection = fields(i).Connection
                 fields(i) = entry
-                changed = True
             End If
             k = k + 1
         End If
@@ -606,6 +612,28 @@ Private Sub WithWildcards(column As Long, criteria)
     descriptor.setFilterFields3(fields)
     cells.filter(descriptor)
 End Sub
+
+' Whether the criterion is text compared without wildcards ("<>avocado",
+' ">=10", "apple"); then the engine's operator, the value's text and whether
+' it is a number.
+Private Function ComparedCriterion(criterion, op As Long, core As String, numeric As Boolean) As Boolean
+    Dim prefixes, operators, i As Long
+    If VarType(criterion) <> vbString Then Exit Function
+    prefixes = Array(">=", "<=", "<>", "=", ">", "<")
+    operators = Array(com.sun.star.sheet.FilterOperator2.GREATER_EQUAL, com.sun.star.sheet.FilterOperator2.LESS_EQUAL, com.sun.star.sheet.FilterOperator2.NOT_EQUAL, com.sun.star.sheet.FilterOperator2.EQUAL, com.sun.star.sheet.FilterOperator2.GREATER, com.sun.star.sheet.FilterOperator2.LESS)
+    core = criterion
+    op = com.sun.star.sheet.FilterOperator2.EQUAL
+    For i = 0 To UBound(prefixes)
+        If Left(core, Len(prefixes(i))) = prefixes(i) Then
+            op = operators(i)
+            core = Mid(core, Len(prefixes(i)) + 1)
+            Exit For
+        End If
+    Next i
+    If InStr(core, "*") > 0 Or InStr(core, "?") > 0 Then Exit Function
+    numeric = core Like "*[0-9]*" And Not (core Like "*[!0-9.+-]*")
+    ComparedCriterion = True
+End Function
 
 ' Whether the criterion is text with a star at its end, its start or both;
 ' then the engine's operator for it and the text between the stars.
