@@ -1793,6 +1793,24 @@ const MemberCase kCases[] = {
      "PartHas(\"xl/workbook.xml\", \"hidden=\"\"1\"\" name=\"\"Secret\"\"\") And "
      "PartHas(\"xl/workbook.xml\", \"hidden=\"\"1\"\" name=\"\"Other\"\"\") And "
      "PartHas(\"xl/workbook.xml\", \"hidden=\"\"false\"\" name=\"\"Shown\"\"\")"},
+    // Formula2 and Formula2R1C1 read as Formula does, HasArray of an array formula's cells (the
+    // engine's ranges had none of them: 423); a validation's and a rule's Formula2 are theirs.
+    {"Range_Formula2AndHasArrayRead",
+     "Range(\"A1:C1\").Value = Array(1, 2, 3)\n"
+     "Range(\"A2\").Formula = \"=SUM(A1:C1)\"\n"
+     "Range(\"A3\").FormulaArray = \"=SUM(A1:C1*2)\"\n"
+     "Range(\"B3:C3\").FormulaArray = \"=A1:B1*3\"\n"
+     "Range(\"A4\").Formula2 = \"=SUM(A1:C1*A1:C1)\"\n"
+     "Probe = Range(\"A2\").Formula2 & \" \" & Range(\"A3\").Formula2 & \" \" & Range(\"A3\").HasArray & Range(\"A2\").HasArray & Range(\"C3\").HasArray & Range(\"A1\").HasArray & \" \" & Range(\"A4\").Formula2 & \" \" & Range(\"A2\").Formula2R1C1 & \" \" & Range(\"A4\").Value",
+     "=SUM(A1:C1) =SUM(A1:C1*2) TrueFalseTrueFalse =SUM(A1:C1*A1:C1) =SUM(R[-1]C:R[-1]C[2]) 14", ""},
+    {"Range_Formula2OfAValidationAndARule",
+     "Range(\"A1:A3\").Value = Application.Transpose(Array(1, 2, 3))\n"
+     "With Range(\"B1\").Validation\n"
+     "    .Add Type:=xlValidateWholeNumber, AlertStyle:=xlValidAlertStop, Operator:=xlBetween, Formula1:=\"1\", Formula2:=\"100\"\n"
+     "End With\n"
+     "Range(\"A1:A3\").FormatConditions.Add Type:=xlCellValue, Operator:=xlBetween, Formula1:=\"=1\", Formula2:=\"=2\"\n"
+     "Probe = Range(\"B1\").Validation.Formula2 & \" \" & Range(\"A1:A3\").FormatConditions(1).Formula2",
+     "100 =2", ""},
 };
 
 ORV_MEMBER_SUITE(MembersEveryday, kCases);

@@ -2458,6 +2458,23 @@ Private Function XlC_FormulaOf(target)
     XlC_FormulaOf = XlC_WithBooleanWords(target, XlC_ExcelFormulaText(XlC_WithoutArrayBraces(target, target.Formula)))
 End Function
 
+' Formula2 and Formula2R1C1 of a range read as Formula does; a rule's own.
+Private Function XlC_Formula2Of(target)
+    If TypeName(target) = "Range" Then XlC_Formula2Of = XlC_FormulaOf(target) Else XlC_Formula2Of = target.Formula2
+End Function
+
+Private Function XlC_Formula2R1C1Of(target)
+    XlC_Formula2R1C1Of = XlC_FormulaR1C1Of(target)
+End Function
+
+' Whether the range's first cell is one of an array formula's (the engine
+' reads its formula in braces).
+Private Function XlC_HasArrayOf(target) As Boolean
+    Dim cell
+    cell = XlC_AreaUno(target.Areas(1)).getCellByPosition(0, 0)
+    If cell.getType() = com.sun.star.table.CellContentType.FORMULA Then XlC_HasArrayOf = Left(cell.getFormula(), 1) = "{"
+End Function
+
 Private Function XlC_FormulaR1C1Of(target)
     XlC_FormulaR1C1Of = XlC_WithBooleanWords(target, XlC_ExcelFormulaText(XlC_WithoutArrayBraces(target, target.FormulaR1C1)))
 End Function

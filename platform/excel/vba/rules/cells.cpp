@@ -129,7 +129,9 @@ int writeNumberFormatRead(RewriteContext& c, const TokenSite& at)
 
 // Formula, FormulaR1C1 and FormulaArray read: the engine reads an array
 // formula's cells as "{=…}" ("={=…}" through Formula). Other objects' Formula
-// (a series') passes through; Formula2 is also a rule's and a validation's.
+// (a series') passes through. The engine's ranges have no Formula2 and
+// Formula2R1C1 (423), which read as Formula does, and no HasArray; Formula2
+// is also a rule's and a validation's, read as theirs.
 QString formulaReadFunction(const Token& t)
 {
     if (t.is("Formula"))
@@ -138,6 +140,12 @@ QString formulaReadFunction(const Token& t)
         return QStringLiteral("XlC_FormulaR1C1Of");
     if (t.is("FormulaArray"))
         return QStringLiteral("XlC_FormulaArrayOf");
+    if (t.is("Formula2"))
+        return QStringLiteral("XlC_Formula2Of");
+    if (t.is("Formula2R1C1"))
+        return QStringLiteral("XlC_Formula2R1C1Of");
+    if (t.is("HasArray"))
+        return QStringLiteral("XlC_HasArrayOf");
     return {};
 }
 
@@ -148,7 +156,14 @@ bool matchesFormulaRead(const RewriteContext& c, const TokenSite& at)
         return false;
     // The engine's constants (com.sun.star.table.CellContentType.FORMULA) are no cells.
     const auto owner = c.ownerOf(at.s, at.k - 1);
-    return owner && !c.isWord(at.s, owner->start, "com");
+    if (!owner || c.isWord(at.s, owner->start, "com"))
+        return false;
+    // A rule's and a validation's Formula2 are theirs.
+    if (c.tok(at.s, at.k).is("Formula2"))
+        for (int k = owner->start; k < at.k; ++k)
+            if (c.isWord(at.s, k, "FormatConditions") || c.isWord(at.s, k, "Validation"))
+                return false;
+    return true;
 }
 
 int writeFormulaRead(RewriteContext& c, const TokenSite& at)
@@ -1566,7 +1581,8 @@ const StatementRule kFindAndTextToColumns{"Range.Find, FindNext, TextToColumns",
 const StatementRule kInsertCells{"Range.Insert (no Shift)", matchesInsertCells, writeInsertCells};
 const StatementRule kRemoveDuplicatesAndHyperlinksAdd{"Range.RemoveDuplicates, Hyperlinks.Add", anyStatement,
                                                       writeRangeCalls};
-const TokenRule kFormulaRead{"Range.Formula, FormulaR1C1, FormulaArray (read)", matchesFormulaRead,
+const TokenRule kFormulaRead{"Range.Formula, FormulaR1C1, FormulaArray, Formula2, Formula2R1C1, HasArray (read)",
+                             matchesFormulaRead,
                              writeFormulaRead};
 const TokenRule kNumberFormatRead{"NumberFormat (read)", matchesNumberFormatRead, writeNumberFormatRead};
 const TokenRule kLocaleTags{"number formats' locale tags", matchesLocaleTag, writeLocaleTag, true};
