@@ -1581,9 +1581,9 @@ const StatementRule kFindAndTextToColumns{"Range.Find, FindNext, TextToColumns",
 const StatementRule kInsertCells{"Range.Insert (no Shift)", matchesInsertCells, writeInsertCells};
 const StatementRule kRemoveDuplicatesAndHyperlinksAdd{"Range.RemoveDuplicates, Hyperlinks.Add", anyStatement,
                                                       writeRangeCalls};
-const TokenRule kFormulaRead{"Range.Formula, FormulaR1C1, FormulaArray, Formula2, Formula2R1C1, HasArray (read)",
-                             matchesFormulaRead,
-                             writeFormulaRead};
+const TokenRule kFormulaRead{
+    "Range.Formula, FormulaR1C1, FormulaArray, Formula2, Formula2R1C1, HasArray (read)", matchesFormulaRead,
+    writeFormulaRead};
 const TokenRule kNumberFormatRead{"NumberFormat (read)", matchesNumberFormatRead, writeNumberFormatRead};
 const TokenRule kLocaleTags{"number formats' locale tags", matchesLocaleTag, writeLocaleTag, true};
 const TokenRule kHorizontalAlignmentRead{"Range.HorizontalAlignment (read)", matchesHorizontalAlignmentRead,
