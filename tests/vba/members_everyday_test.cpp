@@ -1335,8 +1335,7 @@ const MemberCase kCases[] = {
      "2024-03-05 14:30:00|14:30:00|2024-03-05 08:05:09|00:00|True",
      "Abs(V(\"Sheet1\", \"A1\") - (DateSerial(2024, 3, 5) + TimeSerial(14, 30, 0))) < 0.00001"},
     // A date alone is a Date, written into a cell as a date and joined to text
-    // as Excel writes it; a constant's stays the engine's (a number) but
-    // compiles and compares.
+    // as Excel writes it, also a constant's.
     {"Language_DateLiteralsAreDates",
      "Const START_DATE = #1/1/2024#\nDim d\nd = #12/31/2023#\n"
      "Range(\"A2\").Value = d: Range(\"A3\").Value = #2024-02-29#\n"

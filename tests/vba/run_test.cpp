@@ -317,6 +317,24 @@ TEST_F(Run, OptionBase1HoldsForTheModulesOwnArrays)
     EXPECT_EQ(book->activeSheet()->range(QStringLiteral("B1")).value().toString(), QStringLiteral("y"));
 }
 
+// Date constants of the module and of a procedure are dates: written into a
+// cell, made text and computed with as Excel does (the engine's were numbers);
+// a constant of another kind is as it was.
+TEST_F(Run, DateConstantsAreDates)
+{
+    addModule(QStringLiteral(
+        "Option Explicit\nPrivate Const START_DATE = #1/1/2024#\nConst LATER As Date = #2/29/2024 10:30:00 AM#\n"
+        "Public Const COUNT_OF = 5\n"
+        "Function Dated()\n"
+        "    Const LOCAL_DATE = #3/5/2024#\n"
+        "    ActiveSheet.Range(\"A1\").Value = START_DATE\n    ActiveSheet.Range(\"A2\").Value = LOCAL_DATE\n"
+        "    Dated = ActiveSheet.Range(\"A1\").Text & \"|\" & ActiveSheet.Range(\"A2\").Text & \"|\" & CStr(LATER) & "
+        "\"|\" & (LOCAL_DATE > START_DATE) & \"|\" & DateAdd(\"d\", 1, START_DATE) & \"|\" & COUNT_OF\n"
+        "End Function\n"));
+    EXPECT_EQ(app.run(QStringLiteral("Dated")).toString().toStdString(),
+              "1/1/2024|3/5/2024|2/29/2024 10:30:00 AM|True|1/2/2024|5");
+}
+
 // Option Compare Text (which the engine ignores) compares texts without regard
 // to case: in conditions, values, Select Case over texts, the string functions
 // and Like; numbers as before.

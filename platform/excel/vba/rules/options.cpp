@@ -209,9 +209,42 @@ bool takesLiteralsOnly(const RewriteContext& c, const Statement& s)
     return false;
 }
 
+// "Const Name [As Date] = #date#" (Private, Public or Global at module level):
+// the engine's constant is its number, which a cell showed as such. Within a
+// procedure it becomes a Date variable given the date; at module level a
+// function of the name that gives it. True when the statement was so.
+bool writeDateConstant(RewriteContext& c, const Statement& s)
+{
+    int k = 0;
+    QString scope = QStringLiteral("Private");
+    if (c.isWord(s, 0, "Private") || c.isWord(s, 0, "Public") || c.isWord(s, 0, "Global")) {
+        scope = c.isWord(s, 0, "Private") ? QStringLiteral("Private") : QStringLiteral("Public");
+        k = 1;
+    }
+    if (!c.isWord(s, k, "Const") || c.tok(s, k + 1).kind != TokenKind::Identifier)
+        return false;
+    int eq = k + 2;
+    if (c.isWord(s, eq, "As") && c.isWord(s, eq + 1, "Date"))
+        eq += 2;
+    if (!c.isOp(s, eq, "=") || eq + 2 != c.size(s) || c.tok(s, eq + 1).kind != TokenKind::Date)
+        return false;
+    const QString date = dateTimeLiteral(c.tok(s, eq + 1).text, false);
+    if (date.isEmpty())
+        return false;
+    const QString name = c.tok(s, k + 1).text;
+    c.replace(s, 0, c.size(s),
+              s.procedure >= 0
+                  ? QStringLiteral("Dim %1 As Date: %1 = %2").arg(name, date)
+                  : QStringLiteral("%1 Function %2() As Date: %2 = %3: End Function").arg(scope, name, date));
+    c.note(QStringLiteral("date literals"));
+    return true;
+}
+
 void writeDateTimeLiterals(RewriteContext& c)
 {
     for (const Statement& s : c.module.statements) {
+        if (writeDateConstant(c, s))
+            continue;
         const bool constant = takesLiteralsOnly(c, s);
         for (int k = 0; k < c.size(s); ++k)
             if (c.tok(s, k).kind == TokenKind::Date)
