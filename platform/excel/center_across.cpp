@@ -32,14 +32,6 @@ namespace
 constexpr const char* kContinuous = "horizontal=\"centerContinuous\"";
 constexpr const char* kCentred = "horizontal=\"center\"";
 
-// Where the styles part's cell formats are: from "<cellXfs" to its end tag.
-std::pair<qsizetype, qsizetype> cellFormatsBlock(const QByteArray& xml)
-{
-    const qsizetype at = xml.indexOf("<cellXfs");
-    const qsizetype end = at < 0 ? -1 : xml.indexOf("</cellXfs>", at);
-    return {at, end};
-}
-
 Reference<css::sheet::XSpreadsheet> sheetNamed(const BookState& book, const QString& name)
 {
     const Reference<css::container::XNameAccess> sheets(book.document->getSheets(), UNO_QUERY_THROW);
@@ -71,86 +63,31 @@ std::vector<css::table::CellRangeAddress> markedRanges(const Reference<css::shee
 
 } // namespace
 
-ContinuousFormats::ContinuousFormats(QByteArray stylesXml) : xml_(std::move(stylesXml))
+ContinuousFormats::ContinuousFormats(QByteArray stylesXml)
+    : copies_(std::move(stylesXml), [](const QByteArray& xf) {
+          if (xf.contains(kContinuous))
+              return xf;
+          return xf.contains(kCentred) ? QByteArray(xf).replace(kCentred, kContinuous) : QByteArray();
+      })
 {
-    const auto [at, end] = cellFormatsBlock(xml_);
-    if (at < 0 || end < 0)
-        return;
-    qsizetype from = at;
-    while ((from = xml_.indexOf("<xf", from)) >= 0 && from < end) {
-        const char next = xml_.at(from + 3);
-        const qsizetype tagEnd = xml_.indexOf('>', from);
-        if ((next != ' ' && next != '>' && next != '/') || tagEnd < 0)
-            break;
-        const qsizetype close = xml_.at(tagEnd - 1) == '/' ? tagEnd + 1 : xml_.indexOf("</xf>", tagEnd) + 5;
-        if (close < 5 || close > end)
-            break;
-        formats_ << xml_.mid(from, close - from);
-        from = close;
-    }
 }
 
 QList<int> ContinuousFormats::continuous() const
 {
     QList<int> indexes;
-    for (qsizetype i = 0; i < formats_.size(); ++i)
-        if (formats_[i].contains(kContinuous))
+    for (qsizetype i = 0; i < copies_.formats().size(); ++i)
+        if (copies_.formats()[i].contains(kContinuous))
             indexes << int(i);
     return indexes;
-}
-
-int ContinuousFormats::continuousOf(int xf)
-{
-    if (xf < 0 || xf >= formats_.size())
-        return -1;
-    if (formats_[xf].contains(kContinuous))
-        return xf;
-    if (const auto it = copyOf_.constFind(xf); it != copyOf_.constEnd())
-        return *it;
-    if (!formats_[xf].contains(kCentred))
-        return -1;
-    copies_ << QByteArray(formats_[xf]).replace(kCentred, kContinuous);
-    const int index = int(formats_.size() + copies_.size() - 1);
-    copyOf_.insert(xf, index);
-    return index;
-}
-
-QByteArray ContinuousFormats::withCopies() const
-{
-    if (copies_.isEmpty())
-        return {};
-    const auto [at, end] = cellFormatsBlock(xml_);
-    QByteArray out = xml_;
-    out.insert(end, copies_.join());
-    const qsizetype tagEnd = out.indexOf('>', at);
-    static const QRegularExpression count(QStringLiteral("\\scount=\"\\d*\""));
-    QString tag = QString::fromUtf8(out.mid(at, tagEnd - at));
-    tag.remove(count);
-    tag.insert(qsizetype(qstrlen("<cellXfs")),
-               QStringLiteral(" count=\"%1\"").arg(formats_.size() + copies_.size()));
-    return out.replace(at, tagEnd - at, tag.toUtf8());
 }
 
 std::optional<QByteArray> withContinuousCells(const QByteArray& sheetXml,
                                               const std::function<bool(int, int)>& centred,
                                               ContinuousFormats& formats)
 {
-    QByteArray out;
-    qsizetype copied = 0;
-    ooxml::forEachCell(sheetXml, [&](const ooxml::CellTag& cell) {
-        if (!cell.hasStyle || !centred(cell.row, cell.column))
-            return;
-        const int continuous = formats.continuousOf(cell.style);
-        if (continuous < 0 || continuous == cell.style)
-            return;
-        out += QByteArrayView(sheetXml).sliced(copied, cell.styleStart - copied);
-        out += QByteArray::number(continuous);
-        copied = cell.styleStart + cell.styleLength;
+    return withCellsRestyled(sheetXml, [&](const ooxml::CellTag& cell) {
+        return centred(cell.row, cell.column) ? formats.continuousOf(cell.style) : -1;
     });
-    if (copied == 0)
-        return std::nullopt;
-    out += QByteArrayView(sheetXml).sliced(copied);
-    return out;
 }
 
 namespace

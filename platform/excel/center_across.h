@@ -9,9 +9,10 @@
 // the workbook has any, so that other saves do not look for them.
 #pragma once
 
+#include "platform/excel/format_copies.h"
+
 #include <QByteArray>
 #include <QList>
-#include <QMap>
 
 #include <functional>
 #include <optional>
@@ -48,15 +49,12 @@ class ContinuousFormats
     // The index of the format `xf` centred across the selection instead of
     // centred: `xf` itself if it is, a copy added for it, or -1 when it is
     // not centred or there is no such format.
-    int continuousOf(int xf);
+    int continuousOf(int xf) { return copies_.copyOf(xf); }
     // The styles part with the copies added; empty when none were.
-    QByteArray withCopies() const;
+    QByteArray withCopies() const { return copies_.withCopies(); }
 
   private:
-    QByteArray xml_;
-    QList<QByteArray> formats_; // the `xf` elements of cellXfs, in order
-    QList<QByteArray> copies_;
-    QMap<int, int> copyOf_;
+    CellFormatCopies copies_;
 };
 
 // The sheet part with the cells for which `centred` holds (row and column,

@@ -257,6 +257,9 @@ Styles readStyles(const Package& package, const Theme& theme)
                     .arg(xl::detail::normalFormat(formats.value(format, builtinFormat(format))),
                          fonts.value(attr(r, "fontId").toInt()), fills.value(attr(r, "fillId").toInt()),
                          borders.value(attr(r, "borderId").toInt()));
+            // Text typed with a leading apostrophe, which stays text when edited.
+            if (attr(r, "quotePrefix") == QLatin1String("1") || attr(r, "quotePrefix") == QLatin1String("true"))
+                text += QStringLiteral(";quote prefix");
             while (!r.atEnd()) {
                 r.readNext();
                 if (r.isEndElement() && r.name() == QLatin1String("xf"))
