@@ -28,6 +28,7 @@
 #include "platform/excel/pivot_styles.h"
 #include "platform/excel/pivot_table_load.h"
 #include "platform/excel/pivot_value_formats.h"
+#include "platform/excel/quote_prefix.h"
 #include "platform/excel/row_heights.h"
 #include "platform/excel/saved_marks.h"
 #include "platform/excel/sheet_tab_colors.h"
@@ -352,6 +353,7 @@ void mendLoadedPackage(const BookState& book, const QString& path)
     keepTableFormulas(book, *package);
     keepTabColors(book, *package);
     keepCenterAcross(book, *package);
+    keepQuotePrefixes(book, *package);
     keepVeryHiddenSheets(book, *package);
     keepHiddenNames(book, *package);
     keepWorkbookProtection(book, *package);

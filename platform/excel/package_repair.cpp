@@ -35,6 +35,7 @@
 #include "platform/excel/pivot_layouts.h"
 #include "platform/excel/pivot_styles.h"
 #include "platform/excel/pivot_value_formats.h"
+#include "platform/excel/quote_prefix.h"
 #include "platform/excel/row_heights.h"
 #include "platform/excel/sheet_view_flags.h"
 #include "platform/excel/sheet_protection.h"
@@ -391,6 +392,7 @@ void repairSavedPackage(const BookState& book, const QString& path)
         changed = true;
     }
     changed = writeCenterAcross(book, notes, *package) || changed;
+    changed = writeQuotePrefixes(notes, *package) || changed;
     if (!notes.named(noteAuthorPropertyPrefix).isEmpty())
         for (const auto& [name, partName] : sheetParts)
             if (const QString comments = commentsPartOf(*package, partName); !comments.isEmpty())
@@ -450,7 +452,8 @@ void repairSavedPackage(const BookState& book, const QString& path)
              headerMarginsPropertyPrefix,     linkTipPropertyPrefix,        centerAcrossProperty,
              veryHiddenPropertyPrefix,        workbookProtectionProperty,   outlinePropertyPrefix,
              noteAuthorPropertyPrefix,        tabColorPropertyPrefix,       hiddenNamePropertyPrefix,
-             calculatedColumnsPropertyPrefix, conditionStopsPropertyPrefix, pagePrintFlagsPropertyPrefix}) ||
+             calculatedColumnsPropertyPrefix, conditionStopsPropertyPrefix, pagePrintFlagsPropertyPrefix,
+             quotePrefixPropertyPrefix}) ||
         changed;
     changed = dropBrokenCriteriaNames(*package) || changed;
     if (changed && !package->commit())

@@ -1810,6 +1810,14 @@ const MemberCase kCases[] = {
      "Range(\"A1:A3\").FormatConditions.Add Type:=xlCellValue, Operator:=xlBetween, Formula1:=\"=1\", Formula2:=\"=2\"\n"
      "Probe = Range(\"B1\").Validation.Formula2 & \" \" & Range(\"A1:A3\").FormatConditions(1).Formula2",
      "100 =2", ""},
+    // A text written with a leading apostrophe is text, and saved with the mark that keeps it text
+    // when the cell is edited in Excel (the engine's formats have no such mark).
+    {"Range_ValueWithALeadingApostrophe",
+     "Range(\"A1\").Value = \"'00123\"\nRange(\"A2:A3\").Value = \"'1/2\"\nRange(\"A4\").Value = \"plain\"\n"
+     "Probe = Range(\"A1\").Value & \" \" & Range(\"A1\").PrefixCharacter & \" \" & TypeName(Range(\"A2\").Value) & "
+     "Range(\"A3\").Value",
+     "00123 ' String1/2",
+     "V(\"Sheet1\", \"A1\") = \"00123\" And PartHas(\"xl/styles.xml\", \"quotePrefix=\"\"1\"\"\")"},
 };
 
 ORV_MEMBER_SUITE(MembersEveryday, kCases);

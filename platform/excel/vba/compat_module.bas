@@ -2095,6 +2095,20 @@ End Sub
 ' Range.Value: error values become error cells; "=..." on a block shifts as a
 ' formula. Written for few statements and no logical operators: this runs for
 ' every cell a loop writes, and both cost much on the engine.
+' A text written with a leading apostrophe ("'00123") stays text when the
+' cell is edited again in Excel: the cells are noted for the save, which marks
+' their formats so (the engine has no such mark).
+Private Sub XlC_NoteQuotePrefix(target)
+    Dim key As String, cells As String, c
+    If target.Count > 10000 Then Exit Sub
+    key = "OrvQuotePrefix:" & target.Worksheet.Name
+    cells = XlC_NoteOf(key)
+    For Each c In target.Cells
+        cells = cells & " " & c.Address(False, False)
+    Next c
+    XlC_Note key, Trim(cells)
+End Sub
+
 Private Sub XlC_SetValue(target, value)
     Dim general As Boolean, source
     If XlC_SheetsProtected() Then XlC_NeedUnprotected target, "Range.Value"
@@ -2136,6 +2150,7 @@ Private Sub XlC_SetValue(target, value)
                 End If
             End If
             target.Value = value
+            If Left(value, 1) = "'" Then XlC_NoteQuotePrefix target
         Case 7
             target.Value = value
             XlC_DateFormat target, value

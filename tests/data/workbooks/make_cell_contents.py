@@ -3,7 +3,8 @@
 saves them (the texts inline, as the writer stores them). A1 a text of two runs ("Total " plain, "due" bold in red Arial),
 A3:B5 numbers, C1 an array formula over them (entered with Ctrl+Shift+Enter),
 D1:D3 an array formula over three cells, A7 a mail link, A8 two lines of
-wrapped text, A9 the error #N/A, A10 TRUE, A11 an inline string.
+wrapped text, A9 the error #N/A, A10 TRUE, A11 an inline string, A12 and A13
+texts typed with a leading apostrophe ('00123, '1/2).
 """
 import sys
 
@@ -30,6 +31,9 @@ ws["A8"].alignment = Alignment(wrap_text=True)
 ws["A9"] = "=NA()"
 ws["A10"] = True
 ws["A11"] = "INLINE"
+for cell, text in (("A12", "00123"), ("A13", "1/2")):
+    ws[cell] = text
+    ws[cell].quotePrefix = True
 RICH = (b'<is><r><t xml:space="preserve">Total </t></r><r><rPr><b/><sz val="11"/>'
         b'<color rgb="FFFF0000"/><rFont val="Arial"/><family val="2"/></rPr><t>due</t></r></is>')
 

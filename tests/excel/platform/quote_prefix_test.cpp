@@ -1,0 +1,54 @@
+// Texts typed with a leading apostrophe keep the mark through saves, as long
+// as their cells hold text.
+#include "support/engine_environment.h"
+
+#include "platform/excel/ooxml/package.h"
+#include "platform/excel/range.h"
+#include "platform/excel/workbook.h"
+#include "platform/excel/worksheet.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace
+{
+
+using orv::test::engine;
+
+class QuotePrefix : public orv::test::EngineTest
+{
+  protected:
+    // Whether the saved cell's format carries the mark.
+    static bool marked(const xl::ooxml::Package& package, const QString& cell)
+    {
+        const QString sheet =
+            QString::fromUtf8(package.part(QStringLiteral("xl/worksheets/sheet1.xml")).value_or(""));
+        const QString styles = QString::fromUtf8(package.part(QStringLiteral("xl/styles.xml")).value_or(""));
+        const auto style = QRegularExpression(QStringLiteral("<c r=\"%1\"[^>]* s=\"(\\d+)\"").arg(cell)).match(sheet);
+        const QString xfs = QRegularExpression(QStringLiteral("<cellXfs.*</cellXfs>")).match(styles).captured();
+        QStringList formats;
+        for (auto it = QRegularExpression(QStringLiteral("<xf\\b[^>]*>")).globalMatch(xfs); it.hasNext();)
+            formats << it.next().captured();
+        return formats.value(style.captured(1).toInt()).contains(QLatin1String("quotePrefix=\"1\""));
+    }
+};
+
+TEST_F(QuotePrefix, KeptOnTextAndDroppedWithIt)
+{
+    const QString file = copyOf(QStringLiteral("cell_contents.xlsx"));
+    auto book = engine().workbooks().open(file);
+    // A12 and A13 hold '00123 and '1/2; A12 is given a number.
+    book.worksheets().item(1).range(QStringLiteral("A12")).setValue(5.0);
+    book.save();
+    book.save();
+    book.close(false);
+    const auto package = xl::ooxml::Package::open(file);
+    ASSERT_TRUE(package.has_value());
+    EXPECT_TRUE(marked(*package, QStringLiteral("A13")));
+    EXPECT_FALSE(marked(*package, QStringLiteral("A12")));
+    EXPECT_FALSE(marked(*package, QStringLiteral("A11")));
+    EXPECT_FALSE(package->part(QStringLiteral("docProps/custom.xml")).value_or("").contains("OrvQuotePrefix"));
+}
+
+} // namespace
