@@ -61,7 +61,8 @@ void keepQuotePrefixes(const BookState& book, const ooxml::Package& package)
                 cells << columnLetters(cell.column + 1) + QString::number(cell.row + 1);
         });
         if (!cells.isEmpty())
-            setOwnProperty(book.model, QString::fromLatin1(quotePrefixPropertyPrefix) + name, cells.join(u' '));
+            setOwnProperty(book.model, QString::fromLatin1(quotePrefixPropertyPrefix) + name,
+                           cells.join(u' '));
     }
 }
 
@@ -81,13 +82,15 @@ bool writeQuotePrefixes(const OwnNotes& notes, ooxml::Package& package)
         for (const QString& cell : cells.split(u' ', Qt::SkipEmptyParts)) {
             int column = 0, row = 0;
             const QByteArray text = cell.toLatin1();
-            if (ooxml::parseCellReference(std::string_view(text.constData(), size_t(text.size())), column, row))
+            if (ooxml::parseCellReference(std::string_view(text.constData(), size_t(text.size())), column,
+                                          row))
                 wanted.insert(cellKey(row, column));
         }
         const auto repaired =
             withCellsRestyled(package.part(part).value_or(QByteArray()), [&](const ooxml::CellTag& cell) {
-                return isTextCell(cell) && wanted.contains(cellKey(cell.row, cell.column)) ? formats.copyOf(cell.style)
-                                                                                            : -1;
+                return isTextCell(cell) && wanted.contains(cellKey(cell.row, cell.column))
+                           ? formats.copyOf(cell.style)
+                           : -1;
             });
         if (repaired) {
             package.replace(part, *repaired);
