@@ -175,11 +175,7 @@ bool writeCenterAcross(const BookState& book, const OwnNotes& notes, ooxml::Pack
             changed = true;
         }
     }
-    if (const QByteArray styles = formats.withCopies(); !styles.isEmpty()) {
-        package.replace(stylesPart, styles);
-        changed = true;
-    }
-    return changed;
+    return formats.writeCopies(package) || changed;
 }
 
 } // namespace xl::detail

@@ -52,6 +52,7 @@ class ContinuousFormats
     int continuousOf(int xf) { return copies_.copyOf(xf); }
     // The styles part with the copies added; empty when none were.
     QByteArray withCopies() const { return copies_.withCopies(); }
+    bool writeCopies(ooxml::Package& package) const { return copies_.writeCopies(package); }
 
   private:
     CellFormatCopies copies_;

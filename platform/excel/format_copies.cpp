@@ -73,6 +73,15 @@ QByteArray CellFormatCopies::withCopies() const
     return out.replace(at, tagEnd - at, tag.toUtf8());
 }
 
+bool CellFormatCopies::writeCopies(ooxml::Package& package) const
+{
+    const QByteArray styles = withCopies();
+    if (styles.isEmpty())
+        return false;
+    package.replace(QStringLiteral("xl/styles.xml"), styles);
+    return true;
+}
+
 std::optional<QByteArray> withCellsRestyled(const QByteArray& sheetXml,
                                             const std::function<int(const ooxml::CellTag&)>& restyled)
 {

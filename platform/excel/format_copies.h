@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/excel/ooxml/cell_scan.h"
+#include "platform/excel/ooxml/package.h"
 
 #include <QByteArray>
 #include <QList>
@@ -32,6 +33,9 @@ class CellFormatCopies
     int copyOf(int xf);
     // The styles part with the copies added; empty when none were.
     QByteArray withCopies() const;
+    // Writes the styles part with the copies into the saved package (its
+    // "xl/styles.xml"); whether there were any.
+    bool writeCopies(ooxml::Package& package) const;
 
   private:
     QByteArray xml_;

@@ -71,8 +71,7 @@ bool writeQuotePrefixes(const OwnNotes& notes, ooxml::Package& package)
     const auto noted = notes.named(quotePrefixPropertyPrefix);
     if (noted.isEmpty())
         return false;
-    const QString stylesPart = QStringLiteral("xl/styles.xml");
-    CellFormatCopies formats(package.part(stylesPart).value_or(QByteArray()), withMark);
+    CellFormatCopies formats(package.part(QStringLiteral("xl/styles.xml")).value_or(QByteArray()), withMark);
     bool changed = false;
     for (const auto& [name, part] : package.sheets()) {
         const auto cells = noted.value(name);
@@ -97,11 +96,7 @@ bool writeQuotePrefixes(const OwnNotes& notes, ooxml::Package& package)
             changed = true;
         }
     }
-    if (const QByteArray styles = formats.withCopies(); !styles.isEmpty()) {
-        package.replace(stylesPart, styles);
-        changed = true;
-    }
-    return changed;
+    return formats.writeCopies(package) || changed;
 }
 
 } // namespace xl::detail

@@ -2466,11 +2466,17 @@ Private Function XlC_HorizontalAlignmentOf(target)
     End Select
 End Function
 
-' Formula, FormulaR1C1 and FormulaArray as Excel reads them: an array
-' formula's cells without the engine's braces ("{=…}", through Formula
-' "={=…}"); a range's as an array of them.
+' Formula, FormulaR1C1 and FormulaArray as Excel reads them (XlC_ExcelFormula).
 Private Function XlC_FormulaOf(target)
-    XlC_FormulaOf = XlC_WithBooleanWords(target, XlC_ExcelFormulaText(XlC_WithoutArrayBraces(target, target.Formula)))
+    XlC_FormulaOf = XlC_ExcelFormula(target, target.Formula)
+End Function
+
+Private Function XlC_FormulaR1C1Of(target)
+    XlC_FormulaR1C1Of = XlC_ExcelFormula(target, target.FormulaR1C1)
+End Function
+
+Private Function XlC_FormulaArrayOf(target)
+    XlC_FormulaArrayOf = XlC_ExcelFormula(target, target.FormulaArray)
 End Function
 
 ' Formula2 and Formula2R1C1 of a range read as Formula does; a rule's own.
@@ -2490,32 +2496,48 @@ Private Function XlC_HasArrayOf(target) As Boolean
     If cell.getType() = com.sun.star.table.CellContentType.FORMULA Then XlC_HasArrayOf = Left(cell.getFormula(), 1) = "{"
 End Function
 
-Private Function XlC_FormulaR1C1Of(target)
-    XlC_FormulaR1C1Of = XlC_WithBooleanWords(target, XlC_ExcelFormulaText(XlC_WithoutArrayBraces(target, target.FormulaR1C1)))
-End Function
-
-' A cell's formula as Excel reads it back: a TRUE or FALSE cell as the word
-' (the engine read a macro's as its number, "1", and a file's as the formula
-' "=TRUE()", which is saved as the constant again); a table's own row by "@"
+' `formula`, read of `target`, as Excel reads it back; a range's as an array
+' of its cells': an array formula's cells without the engine's braces ("{=…}",
+' through Formula "={=…}"), TRUE and FALSE in formulas and a table's data by
+' Excel's words (XlC_ExcelFormulaText), a TRUE or FALSE cell as the word (the
+' engine read a macro's as its number, "1", and a file's as the formula
+' "=TRUE()", which is saved as the constant again), a table's own row by "@"
 ' (XlC_ThisRowShort).
-Private Function XlC_WithBooleanWords(target, formula)
-    Dim i As Long, j As Long, texts
-    XlC_WithBooleanWords = formula
+Private Function XlC_ExcelFormula(target, formula)
+    Dim i As Long, j As Long, texts, text
+    XlC_ExcelFormula = formula
     If IsArray(formula) Then
         texts = formula
         For i = LBound(texts, 1) To UBound(texts, 1)
             For j = LBound(texts, 2) To UBound(texts, 2)
-                texts(i, j) = XlC_WithBooleanWords(target.Cells(i - LBound(texts, 1) + 1, j - LBound(texts, 2) + 1), texts(i, j))
+                texts(i, j) = XlC_ExcelFormula(target.Cells(i - LBound(texts, 1) + 1, j - LBound(texts, 2) + 1), texts(i, j))
             Next j
         Next i
-        XlC_WithBooleanWords = texts
-    ElseIf VarType(formula) <> vbString Then
-    ElseIf formula = "=TRUE" Or formula = "=FALSE" Then
-        XlC_WithBooleanWords = Mid(formula, 2)
-    ElseIf formula = "1" Or formula = "0" Then
-        If VarType(target.Value) = vbBoolean Then XlC_WithBooleanWords = IIf(target.Value, "TRUE", "FALSE")
-    ElseIf InStr(1, formula, "[[#This Row],", 1) > 0 Then
-        XlC_WithBooleanWords = XlC_ThisRowShort(target, formula)
+        XlC_ExcelFormula = texts
+        Exit Function
+    End If
+    If VarType(formula) <> vbString Then Exit Function
+    text = XlC_ExcelFormulaText(XlC_WithoutArrayBraces(target, formula))
+    If text = "=TRUE" Or text = "=FALSE" Then
+        text = Mid(text, 2)
+    ElseIf text = "1" Or text = "0" Then
+        If VarType(target.Value) = vbBoolean Then text = IIf(target.Value, "TRUE", "FALSE")
+    ElseIf InStr(1, text, "[[#This Row],", 1) > 0 Then
+        text = XlC_ThisRowShort(target, text)
+    End If
+    XlC_ExcelFormula = text
+End Function
+
+' A cell's formula text without the engine's braces of an array formula; a
+' text cell reading "{=…}" keeps its braces.
+Private Function XlC_WithoutArrayBraces(target, ByVal formula As String) As String
+    XlC_WithoutArrayBraces = formula
+    If Right(formula, 1) <> "}" Or InStr(Left(formula, 3), "{=") = 0 Then Exit Function
+    If XlC_Uno(target).getCellByPosition(0, 0).getType() <> com.sun.star.table.CellContentType.FORMULA Then Exit Function
+    If Left(formula, 3) = "={=" Then
+        XlC_WithoutArrayBraces = Mid(formula, 3, Len(formula) - 3)
+    ElseIf Left(formula, 2) = "{=" Then
+        XlC_WithoutArrayBraces = Mid(formula, 2, Len(formula) - 2)
     End If
 End Function
 
@@ -2565,23 +2587,11 @@ Private Function XlC_Quoted(formula, at As Long) As Boolean
     Next i
 End Function
 
-' A formula read as Excel writes it: TRUE and FALSE as words (the engine's read
-' them as the calls "TRUE()", "FALSE()"), a table's data by its bare name
+' A formula's text as Excel writes it: TRUE and FALSE as words (the engine's
+' read them as the calls "TRUE()", "FALSE()"), a table's data by its bare name
 ' (XlC_EngineFormula wrote "Sales[[#Data]]"); texts in quotes are left.
-Private Function XlC_ExcelFormulaText(ByVal formula)
-    Dim texts, r As Long, c As Long, i As Long, n As Long, ch As String, out As String, quoted As Boolean, before As String
-    XlC_ExcelFormulaText = formula
-    If IsArray(formula) Then
-        texts = formula
-        For r = LBound(texts, 1) To UBound(texts, 1)
-            For c = LBound(texts, 2) To UBound(texts, 2)
-                texts(r, c) = XlC_ExcelFormulaText(texts(r, c))
-            Next c
-        Next r
-        XlC_ExcelFormulaText = texts
-        Exit Function
-    End If
-    If VarType(formula) <> vbString Then Exit Function
+Private Function XlC_ExcelFormulaText(ByVal formula As String) As String
+    Dim i As Long, n As Long, ch As String, out As String, quoted As Boolean, before As String
     If InStr(formula, "[[#Data]]") > 0 Then formula = Replace(formula, "[[#Data]]", "")
     XlC_ExcelFormulaText = formula
     If InStr(formula, "TRUE()") = 0 And InStr(formula, "FALSE()") = 0 Then Exit Function
@@ -2604,36 +2614,6 @@ Private Function XlC_ExcelFormulaText(ByVal formula)
         End If
     Loop
     XlC_ExcelFormulaText = out
-End Function
-
-Private Function XlC_FormulaArrayOf(target)
-    XlC_FormulaArrayOf = XlC_WithoutArrayBraces(target, target.FormulaArray)
-End Function
-
-' `formula` read of `target`; a text cell reading "{=…}" keeps its braces.
-Private Function XlC_WithoutArrayBraces(target, formula)
-    Dim i As Long, j As Long, texts
-    If IsArray(formula) Then
-        texts = formula
-        For i = LBound(texts, 1) To UBound(texts, 1)
-            For j = LBound(texts, 2) To UBound(texts, 2)
-                texts(i, j) = XlC_WithoutArrayBraces(target.Cells(i - LBound(texts, 1) + 1, j - LBound(texts, 2) + 1), texts(i, j))
-            Next j
-        Next i
-        XlC_WithoutArrayBraces = texts
-    ElseIf VarType(formula) <> vbString Then
-        XlC_WithoutArrayBraces = formula
-    ElseIf Right(formula, 1) <> "}" Or InStr(Left(formula, 3), "{=") = 0 Then
-        XlC_WithoutArrayBraces = formula
-    ElseIf XlC_Uno(target).getCellByPosition(0, 0).getType() <> com.sun.star.table.CellContentType.FORMULA Then
-        XlC_WithoutArrayBraces = formula
-    ElseIf Left(formula, 3) = "={=" Then
-        XlC_WithoutArrayBraces = Mid(formula, 3, Len(formula) - 3)
-    ElseIf Left(formula, 2) = "{=" Then
-        XlC_WithoutArrayBraces = Mid(formula, 2, Len(formula) - 2)
-    Else
-        XlC_WithoutArrayBraces = formula
-    End If
 End Function
 
 ' NumberFormat as Excel reads it back: date and time codes in small letters
