@@ -4174,24 +4174,15 @@ End Sub
 ' the value axis, and the X values' axis of a scatter or bubble chart (its
 ' category axis); other category axes are the engine's.
 Private Sub XlC_AxisScale(chart, axis, member As String, value)
-    Dim diagram, target, uno As String
-    diagram = XlC_ChartDocument(chart).getDiagram()
-    If axis = 2 Then
-        target = diagram.getYAxis()
-    ElseIf axis = 1 And diagram.getDiagramType() = "com.sun.star.chart.XYDiagram" Then
-        target = diagram.getXAxis()
-    Else
-        XlC_EngineAxisScale chart.Axes(axis), member, value
+    Dim target, uno As String
+    target = XlC_ScaleAxis(chart, axis)
+    If IsEmpty(target) Then
+        CallByName chart.Axes(axis), member, VbLet, value
         Exit Sub
     End If
-    Select Case Replace(member, "IsAuto", "")
-        Case "MinimumScale": uno = "Min"
-        Case "MaximumScale": uno = "Max"
-        Case "MajorUnit": uno = "StepMain"
-        Case "MinorUnit": uno = "StepHelp"
-    End Select
-    If Right(member, 6) = "IsAuto" Then
-        target.setPropertyValue("Auto" & uno, CBool(value))
+    uno = XlC_ScaleProperty(member)
+    If Left(uno, 4) = "Auto" Then
+        target.setPropertyValue(uno, CBool(value))
         Exit Sub
     End If
     If (uno = "StepMain" Or uno = "StepHelp") And value <= 0 Then Err.Raise 1004, , "Axis." & member & " must be more than 0"
@@ -4200,16 +4191,31 @@ Private Sub XlC_AxisScale(chart, axis, member As String, value)
 End Sub
 
 Private Function XlC_AxisScaleOf(chart, axis, member As String)
-    Dim diagram, target, uno As String
+    Dim target
+    target = XlC_ScaleAxis(chart, axis)
+    If IsEmpty(target) Then
+        XlC_AxisScaleOf = CallByName(chart.Axes(axis), member, VbGet)
+    Else
+        XlC_AxisScaleOf = target.getPropertyValue(XlC_ScaleProperty(member))
+    End If
+End Function
+
+' The diagram's axis whose scale a macro sets: the value axis, the X values'
+' of a scatter or bubble chart; Empty for the engine's own.
+Private Function XlC_ScaleAxis(chart, axis)
+    Dim diagram
     diagram = XlC_ChartDocument(chart).getDiagram()
     If axis = 2 Then
-        target = diagram.getYAxis()
+        XlC_ScaleAxis = diagram.getYAxis()
     ElseIf axis = 1 And diagram.getDiagramType() = "com.sun.star.chart.XYDiagram" Then
-        target = diagram.getXAxis()
-    Else
-        XlC_AxisScaleOf = CallByName(chart.Axes(axis), member, VbGet)
-        Exit Function
+        XlC_ScaleAxis = diagram.getXAxis()
     End If
+End Function
+
+' The diagram axis's property of a scale member: "MinimumScale" is "Min",
+' "MinimumScaleIsAuto" "AutoMin".
+Private Function XlC_ScaleProperty(member As String) As String
+    Dim uno As String
     Select Case Replace(member, "IsAuto", "")
         Case "MinimumScale": uno = "Min"
         Case "MaximumScale": uno = "Max"
@@ -4217,21 +4223,8 @@ Private Function XlC_AxisScaleOf(chart, axis, member As String)
         Case "MinorUnit": uno = "StepHelp"
     End Select
     If Right(member, 6) = "IsAuto" Then uno = "Auto" & uno
-    XlC_AxisScaleOf = target.getPropertyValue(uno)
+    XlC_ScaleProperty = uno
 End Function
-
-Private Sub XlC_EngineAxisScale(axis, member As String, value)
-    Select Case member
-        Case "MinimumScale": axis.MinimumScale = value
-        Case "MaximumScale": axis.MaximumScale = value
-        Case "MajorUnit": axis.MajorUnit = value
-        Case "MinorUnit": axis.MinorUnit = value
-        Case "MinimumScaleIsAuto": axis.MinimumScaleIsAuto = value
-        Case "MaximumScaleIsAuto": axis.MaximumScaleIsAuto = value
-        Case "MajorUnitIsAuto": axis.MajorUnitIsAuto = value
-        Case "MinorUnitIsAuto": axis.MinorUnitIsAuto = value
-    End Select
-End Sub
 
 ' Chart.DisplayBlanksAs (xlNotPlotted 1, xlZero 2, xlInterpolated 3: a gap,
 ' zero or a line across) and HasDataTable, which only False can be (the
