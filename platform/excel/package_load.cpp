@@ -16,6 +16,7 @@
 #include "platform/excel/ooxml/cell_scan.h"
 #include "platform/excel/ooxml/package.h"
 #include "platform/excel/outline_summary.h"
+#include "platform/excel/own_properties.h"
 #include "platform/excel/page_defaults.h"
 #include "platform/excel/page_print_flags.h"
 #include "platform/excel/format_spellings.h"
@@ -39,6 +40,7 @@
 #include "platform/excel/workbook_protection.h"
 #include "platform/excel/workbook_theme.h"
 
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -140,6 +142,27 @@ void keepTableStyles(const BookState& book, const ooxml::Package& package)
                 setTableStyle(book, table, element);
             }
         }
+    }
+}
+
+// Notes each sheet's tables in the order of its table parts.
+void keepTableOrder(const BookState& book, const ooxml::Package& package)
+{
+    static const QRegularExpression tablePart(QStringLiteral("<tablePart\\b[^>]*\\br:id=\"([^\"]+)\""));
+    static const QRegularExpression displayName(QStringLiteral("<table\\b[^>]*\\bdisplayName=\"([^\"]+)\""));
+    for (const auto& [name, part] : package.sheets()) {
+        const QString xml = QString::fromUtf8(package.part(part).value_or(QByteArray()));
+        if (!xml.contains(QLatin1String("<tablePart")))
+            continue;
+        const auto targets = package.relationships(part);
+        QStringList tables;
+        for (auto it = tablePart.globalMatch(xml); it.hasNext();) {
+            const QString table = QString::fromUtf8(package.part(targets.value(it.next().captured(1))).value_or(QByteArray()));
+            if (const auto m = displayName.match(table); m.hasMatch())
+                tables << m.captured(1);
+        }
+        if (!tables.isEmpty())
+            setOwnProperty(book.model, QString::fromLatin1(tableOrderPropertyPrefix) + name, tables.join(u'\n'));
     }
 }
 
@@ -349,6 +372,7 @@ void mendLoadedPackage(const BookState& book, const QString& path)
         }
     }
     keepTableStyles(book, *package);
+    keepTableOrder(book, *package);
     keepCalculatedColumns(book, *package);
     keepTableFormulas(book, *package);
     keepTabColors(book, *package);

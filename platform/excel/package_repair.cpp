@@ -453,7 +453,7 @@ void repairSavedPackage(const BookState& book, const QString& path)
              veryHiddenPropertyPrefix,        workbookProtectionProperty,   outlinePropertyPrefix,
              noteAuthorPropertyPrefix,        tabColorPropertyPrefix,       hiddenNamePropertyPrefix,
              calculatedColumnsPropertyPrefix, conditionStopsPropertyPrefix, pagePrintFlagsPropertyPrefix,
-             quotePrefixPropertyPrefix}) ||
+             quotePrefixPropertyPrefix,       tableOrderPropertyPrefix}) ||
         changed;
     changed = dropBrokenCriteriaNames(*package) || changed;
     if (changed && !package->commit())

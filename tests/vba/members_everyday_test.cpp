@@ -1815,8 +1815,8 @@ const MemberCase kCases[] = {
     {"Range_ValueWithALeadingApostrophe",
      "Range(\"A1\").Value = \"'00123\"\nRange(\"A2:A3\").Value = \"'1/2\"\nRange(\"A4\").Value = \"plain\"\n"
      "Probe = Range(\"A1\").Value & \" \" & Range(\"A1\").PrefixCharacter & \" \" & TypeName(Range(\"A2\").Value) & "
-     "Range(\"A3\").Value",
-     "00123 ' String1/2",
+     "Range(\"A3\").Value & \" \" & Range(\"A1\").NumberFormat",
+     "00123 ' String1/2 General",
      "V(\"Sheet1\", \"A1\") = \"00123\" And PartHas(\"xl/styles.xml\", \"quotePrefix=\"\"1\"\"\")"},
 };
 

@@ -476,6 +476,18 @@ const MemberCase kCases[] = {
      "=ROWS(Sales)&\"Table1\" 2Table1 26 20",
      "V(\"Sheet2\", \"A2\") = 26 And PartHas(\"xl/worksheets/sheet1.xml\", "
      "\">Sales[[#This Row],[Qty]]*Sales[[#This Row],[Price]]</f>\")"},
+    {"ListObjects_InTheOrderTheyWereMade",
+     "Range(\"A1:B1\").Value = Array(\"a\", \"b\"): Range(\"A2:B2\").Value = 1\n"
+     "Range(\"D1:E1\").Value = Array(\"c\", \"d\"): Range(\"D2:E2\").Value = 2\n"
+     "ActiveSheet.ListObjects.Add(xlSrcRange, Range(\"A1:B2\"), , xlYes).Name = \"Zeta\"\n"
+     "ActiveSheet.ListObjects.Add(xlSrcRange, Range(\"D1:E2\"), , xlYes).Name = \"Alpha\"\n"
+     "Probe = ActiveSheet.ListObjects(1).Name & \" \" & ActiveSheet.ListObjects(2).Name\n"
+     "ActiveSheet.ListObjects(1).Name = \"Beta\"\n"
+     "Dim lo As ListObject\n"
+     "For Each lo In ActiveSheet.ListObjects\n"
+     "    Probe = Probe & \" \" & lo.Name\n"
+     "Next lo",
+     "Zeta Alpha Beta Alpha", "ActiveSheet.ListObjects.Count = 2"},
     {"TableStyle_NoneIsKept", TABLE_LAYOUT "lo.TableStyle = \"\"\nProbe = lo.TableStyle = \"\"", "True",
      "ActiveSheet.ListObjects(1).TableStyle = \"\""},
     {"TableStyle_RefusesMarkup", TABLE_LAYOUT "lo.TableStyle = \"<x>\"", "fails: ListObject.TableStyle", ""},

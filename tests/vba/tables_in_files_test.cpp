@@ -57,6 +57,27 @@ TEST_F(TablesInFiles, FormulasAndCalculatedColumnsFollowRenames)
     EXPECT_TRUE(workbook.contains("hidden=\"1\" name=\"Internal\" vbProcedure=\"false\">Sales!$G$1<")) << workbook.toStdString();
 }
 
+// ListObjects(i) counts a sheet's tables in the file's order, as Excel does
+// (the engine lists them by name); the note of it stays out of the file.
+TEST_F(TablesInFiles, ListedInTheFilesOrder)
+{
+    const QString copy = orv::test::copy_test_workbook(QStringLiteral("names_and_tables.xlsx"), dir.path());
+    auto app = orv::test::engine();
+    auto book = app.workbooks().open(copy);
+    book.vbProject().vbComponents().add().codeModule().addFromString(
+        QStringLiteral("Function Listed()\n"
+                       "    With Worksheets(\"Orders\")\n"
+                       "        Listed = .ListObjects(1).Name & \" \" & .ListObjects(2).Name\n"
+                       "    End With\n"
+                       "End Function\n"));
+    EXPECT_EQ(app.run(QStringLiteral("'%1'!Listed").arg(book.name())).toString().toStdString(), "Orders Codes");
+    book.save();
+    book.close(false);
+    const auto package = xl::ooxml::Package::open(copy);
+    ASSERT_TRUE(package.has_value());
+    EXPECT_FALSE(package->part(QStringLiteral("docProps/custom.xml")).value_or("").contains("OrvTableOrder"));
+}
+
 // A row added fills the calculated column only, as Excel does.
 TEST_F(TablesInFiles, RowAddedFillsTheCalculatedColumns)
 {

@@ -55,6 +55,7 @@ Public Property Let Name(value As String)
     FollowRename mName, value
     SetStyleElement mName, ""
     MoveCalculatedColumns mName, value
+    RenameInOrder mName, value
     mName = value
     SetStyleElement mName, element
 End Property
@@ -110,6 +111,19 @@ End Function
 Private Function IsNamePart(ch As String) As Boolean
     If ch <> "" Then IsNamePart = ch Like "[A-Za-z0-9_.\]" Or AscW(ch) > 127
 End Function
+
+' The sheet's tables in Excel's order ("OrvTableOrder:<sheet>") keep the
+' renamed one in its place.
+Private Sub RenameInOrder(oldName As String, newName As String)
+    Dim props, key As String, order As String
+    key = "OrvTableOrder:" & mSheet
+    Set props = ThisComponent.getDocumentProperties().getUserDefinedProperties()
+    If Not props.getPropertySetInfo().hasPropertyByName(key) Then Exit Sub
+    order = Chr(10) & props.getPropertyValue(key) & Chr(10)
+    order = Replace(order, Chr(10) & oldName & Chr(10), Chr(10) & newName & Chr(10))
+    props.removeProperty(key)
+    props.addProperty(key, 128, Mid(order, 2, Len(order) - 2))
+End Sub
 
 ' A loaded table's calculated columns are noted by its name for the save.
 Private Sub MoveCalculatedColumns(oldName As String, newName As String)

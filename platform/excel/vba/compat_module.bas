@@ -2097,9 +2097,15 @@ End Sub
 ' every cell a loop writes, and both cost much on the engine.
 ' A text written with a leading apostrophe ("'00123") stays text when the
 ' cell is edited again in Excel: the cells are noted for the save, which marks
-' their formats so (the engine has no such mark).
-Private Sub XlC_NoteQuotePrefix(target)
-    Dim key As String, cells As String, c
+' their formats so (the engine has no such mark, and gave the cells the text
+' format instead, which Excel does not).
+Private Sub XlC_SetQuoted(target, value)
+    Dim key As String, cells As String, c, code
+    code = target.NumberFormat
+    target.Value = value
+    If Not IsNull(code) Then
+        If code <> "@" Then target.NumberFormat = code
+    End If
     If target.Count > 10000 Then Exit Sub
     key = "OrvQuotePrefix:" & target.Worksheet.Name
     cells = XlC_NoteOf(key)
@@ -2149,8 +2155,11 @@ Private Sub XlC_SetValue(target, value)
                     Exit Sub
                 End If
             End If
-            target.Value = value
-            If Left(value, 1) = "'" Then XlC_NoteQuotePrefix target
+            If Left(value, 1) = "'" Then
+                XlC_SetQuoted target, value
+            Else
+                target.Value = value
+            End If
         Case 7
             target.Value = value
             XlC_DateFormat target, value
@@ -6531,7 +6540,7 @@ End Function
 
 ' ListObjects.Add(SourceType, Source, LinkSource, XlListObjectHasHeaders): a database range.
 Private Function XlC_ListObjectAdd(sheet, Optional sourceType, Optional source, Optional linkSource, Optional hasHeaders)
-    Dim target, name As String, n As Long, table
+    Dim target, name As String, n As Long, table, order As String
     If Not IsMissing(sourceType) Then
         If Not IsEmpty(sourceType) And sourceType <> 1 Then Err.Raise 1004, , "ListObjects.Add from an external source is not supported on this engine"
     End If
@@ -6557,16 +6566,33 @@ Private Function XlC_ListObjectAdd(sheet, Optional sourceType, Optional source, 
     table.Init sheet.Name, name
     ' Excel gives a new table its default style.
     table.TableStyle = "TableStyleMedium2"
+    order = XlC_NoteOf("OrvTableOrder:" & sheet.Name)
+    XlC_Note "OrvTableOrder:" & sheet.Name, IIf(order = "", name, order & Chr(10) & name)
     Set XlC_ListObjectAdd = table
 End Function
 
-' The sheet's tables (the engine's named database ranges on it), in the document's order.
+' The sheet's tables (the engine's named database ranges on it) in Excel's
+' order: the file's, then as they were made ("OrvTableOrder:<sheet>"); the
+' engine lists them by name, which comes after.
 Private Function XlC_ListObjectsOf(sheet)
-    Dim found As New Collection, names, i As Long, tab As Long
+    Dim found As New Collection, names, i As Long, tab As Long, onSheet As String, order, taken As String
     tab = ThisComponent.Sheets.getByName(sheet.Name).getRangeAddress().Sheet
     names = ThisComponent.DatabaseRanges.getElementNames()
+    onSheet = Chr(10)
     For i = 0 To UBound(names)
-        If ThisComponent.DatabaseRanges.getByName(names(i)).getDataArea().Sheet = tab Then found.Add names(i)
+        If ThisComponent.DatabaseRanges.getByName(names(i)).getDataArea().Sheet = tab Then onSheet = onSheet & names(i) & Chr(10)
+    Next i
+    taken = Chr(10)
+    order = Split(XlC_NoteOf("OrvTableOrder:" & sheet.Name), Chr(10))
+    For i = 0 To UBound(order)
+        If InStr(1, onSheet, Chr(10) & order(i) & Chr(10), 1) > 0 And InStr(1, taken, Chr(10) & order(i) & Chr(10), 1) = 0 Then
+            found.Add order(i)
+            taken = taken & order(i) & Chr(10)
+        End If
+    Next i
+    order = Split(Mid(onSheet, 2), Chr(10))
+    For i = 0 To UBound(order)
+        If order(i) <> "" And InStr(1, taken, Chr(10) & order(i) & Chr(10), 1) = 0 Then found.Add order(i)
     Next i
     Set XlC_ListObjectsOf = found
 End Function
