@@ -157,12 +157,14 @@ void keepTableOrder(const BookState& book, const ooxml::Package& package)
         const auto targets = package.relationships(part);
         QStringList tables;
         for (auto it = tablePart.globalMatch(xml); it.hasNext();) {
-            const QString table = QString::fromUtf8(package.part(targets.value(it.next().captured(1))).value_or(QByteArray()));
+            const QString table =
+                QString::fromUtf8(package.part(targets.value(it.next().captured(1))).value_or(QByteArray()));
             if (const auto m = displayName.match(table); m.hasMatch())
                 tables << m.captured(1);
         }
         if (!tables.isEmpty())
-            setOwnProperty(book.model, QString::fromLatin1(tableOrderPropertyPrefix) + name, tables.join(u'\n'));
+            setOwnProperty(book.model, QString::fromLatin1(tableOrderPropertyPrefix) + name,
+                           tables.join(u'\n'));
     }
 }
 
