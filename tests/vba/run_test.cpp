@@ -319,12 +319,13 @@ TEST_F(Run, OptionBase1HoldsForTheModulesOwnArrays)
 
 // Date constants of the module and of a procedure are dates: written into a
 // cell, made text and computed with as Excel does (the engine's were numbers);
-// a constant of another kind is as it was.
+// a constant of another kind is as it was, and the module's declarations
+// after them stand.
 TEST_F(Run, DateConstantsAreDates)
 {
     addModule(QStringLiteral(
         "Option Explicit\nPrivate Const START_DATE = #1/1/2024#\nConst LATER As Date = #2/29/2024 10:30:00 AM#\n"
-        "Public Const COUNT_OF = 5\n"
+        "Public Const COUNT_OF = 5\nPrivate counter As Long\nDim total\n"
         "Function Dated()\n"
         "    Const LOCAL_DATE = #3/5/2024#\n"
         "    ActiveSheet.Range(\"A1\").Value = START_DATE\n    ActiveSheet.Range(\"A2\").Value = LOCAL_DATE\n"
