@@ -306,6 +306,40 @@ std::optional<QByteArray> inWorkbookLinks(const QByteArray& sheetXml, const QMap
     return (out + text.mid(copied)).toUtf8();
 }
 
+// The sheet part's table parts (`tablePart`) in the order noted for it, which
+// Excel lists the tables by (ListObjects(1) is the first): the engine writes
+// them by name. Tables the note lacks follow in the engine's order.
+QByteArray withNotedTableOrder(const OwnNotes& notes, const QString& sheet, const QByteArray& sheetXml,
+                               const ooxml::Package& package, const QString& sheetPart)
+{
+    const auto noted = notes.value(QString::fromLatin1(tableOrderPropertyPrefix) + sheet);
+    const qsizetype from = sheetXml.indexOf("<tablePart ");
+    const qsizetype end = sheetXml.indexOf("</tableParts>");
+    if (!noted || from < 0 || end < from)
+        return sheetXml;
+    static const QRegularExpression part(QStringLiteral("<tablePart\\b[^>]*\\br:id=\"([^\"]+)\"[^>]*/>"));
+    static const QRegularExpression displayName(QStringLiteral("<table\\b[^>]*\\bdisplayName=\"([^\"]+)\""));
+    const QStringList order = noted->split(u'\n');
+    const auto targets = package.relationships(sheetPart);
+    QList<std::pair<qsizetype, QString>> parts; // place in the note, element
+    const QString block = QString::fromUtf8(sheetXml.mid(from, end - from));
+    for (auto it = part.globalMatch(block); it.hasNext();) {
+        const auto m = it.next();
+        const QString table = QString::fromUtf8(package.part(targets.value(m.captured(1))).value_or(QByteArray()));
+        const qsizetype place = order.indexOf(displayName.match(table).captured(1));
+        parts.append({place < 0 ? order.size() : place, m.captured()});
+    }
+    if (parts.size() != block.count(QLatin1String("<tablePart ")))
+        return sheetXml; // an element of another form: left as written
+    std::stable_sort(parts.begin(), parts.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    QString ordered;
+    for (const auto& [place, element] : parts)
+        ordered += element;
+    if (ordered.toUtf8() == QByteArrayView(sheetXml).sliced(from, end - from))
+        return sheetXml;
+    return QByteArray(sheetXml).replace(from, end - from, ordered.toUtf8());
+}
+
 } // namespace
 
 void repairSavedPackage(const BookState& book, const QString& path)
@@ -358,6 +392,7 @@ void repairSavedPackage(const BookState& book, const QString& path)
         repaired = withNotedConditionStops(notes, name, repaired);
         repaired = withNotedPagePrintFlags(notes, name, repaired);
         repaired = withLinkTips(notes, name, repaired);
+        repaired = withNotedTableOrder(notes, name, repaired, *package, partName);
         // After the groups' repair, which may give a summary column a `col` of its own.
         if (auto widths = withExcelColumnWidths(
                 book, Reference<css::sheet::XSpreadsheet>(sheets->getByName(toOU(name)), UNO_QUERY_THROW),

@@ -7,6 +7,8 @@
 #include "support/engine_environment.h"
 #include "support/suite_environment.h"
 
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 namespace
@@ -76,6 +78,16 @@ TEST_F(TablesInFiles, ListedInTheFilesOrder)
     const auto package = xl::ooxml::Package::open(copy);
     ASSERT_TRUE(package.has_value());
     EXPECT_FALSE(package->part(QStringLiteral("docProps/custom.xml")).value_or("").contains("OrvTableOrder"));
+    // The saved sheet lists its tables in that order too (the engine wrote them by name).
+    const QString sheet = QString::fromUtf8(package->part(QStringLiteral("xl/worksheets/sheet1.xml")).value_or(""));
+    const auto targets = package->relationships(QStringLiteral("xl/worksheets/sheet1.xml"));
+    QStringList listed;
+    for (auto it = QRegularExpression(QStringLiteral("<tablePart\\b[^>]*r:id=\"([^\"]+)\"")).globalMatch(sheet);
+         it.hasNext();)
+        listed << QString::fromUtf8(package->part(targets.value(it.next().captured(1))).value_or(""))
+                      .section(QStringLiteral("displayName=\""), 1, 1)
+                      .section(u'"', 0, 0);
+    EXPECT_EQ(listed.join(u' ').toStdString(), "Orders Codes");
 }
 
 // A row added fills the calculated column only, as Excel does.
