@@ -325,13 +325,15 @@ QByteArray withNotedTableOrder(const OwnNotes& notes, const QString& sheet, cons
     const QString block = QString::fromUtf8(sheetXml.mid(from, end - from));
     for (auto it = part.globalMatch(block); it.hasNext();) {
         const auto m = it.next();
-        const QString table = QString::fromUtf8(package.part(targets.value(m.captured(1))).value_or(QByteArray()));
+        const QString table =
+            QString::fromUtf8(package.part(targets.value(m.captured(1))).value_or(QByteArray()));
         const qsizetype place = order.indexOf(displayName.match(table).captured(1));
         parts.append({place < 0 ? order.size() : place, m.captured()});
     }
     if (parts.size() != block.count(QLatin1String("<tablePart ")))
         return sheetXml; // an element of another form: left as written
-    std::stable_sort(parts.begin(), parts.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::stable_sort(parts.begin(), parts.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
     QString ordered;
     for (const auto& [place, element] : parts)
         ordered += element;
