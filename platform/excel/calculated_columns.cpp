@@ -63,11 +63,6 @@ std::optional<TableData> tableData(const QString& part, const QString& tableXml)
     return data;
 }
 
-qint64 cellKey(int row, int column)
-{
-    return qint64(row) * 16384 + column;
-}
-
 // The formula of a cell's content (`<f>` first), as written and relative to
 // the cell; a shared formula's other cells take its first cell's (`shared`,
 // by its `si`). Empty for a cell without one or of an array formula.
@@ -197,7 +192,7 @@ bool writeCalculatedColumns(const OwnNotes& notes, ooxml::Package& package)
                 return;
             const QByteArrayView content(sheetXml.constData() + cell.contentStart, cell.contentLength);
             if (CellFormula f = formulaOf(content, cell.row, cell.column, shared); !f.relative.isEmpty())
-                formulas.insert(cellKey(cell.row, cell.column), std::move(f));
+                formulas.insert(ooxml::cellKey(cell.row, cell.column), std::move(f));
         });
         for (const auto& table : tables) {
             const QString xml = QString::fromUtf8(package.part(table.part).value_or(QByteArray()));
@@ -210,10 +205,10 @@ bool writeCalculatedColumns(const OwnNotes& notes, ooxml::Package& package)
             for (int column = table.left; column <= table.right; ++column) {
                 if (!allowed.contains(columns.columns.value(column - table.left)))
                     continue;
-                const CellFormula first = formulas.value(cellKey(table.top, column));
+                const CellFormula first = formulas.value(ooxml::cellKey(table.top, column));
                 bool same = !first.text.isEmpty();
                 for (int row = table.top + 1; same && row <= table.bottom; ++row)
-                    same = formulas.value(cellKey(row, column)).relative == first.relative;
+                    same = formulas.value(ooxml::cellKey(row, column)).relative == first.relative;
                 if (same)
                     calculated.insert(column - table.left, first.text);
             }

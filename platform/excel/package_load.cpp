@@ -40,7 +40,6 @@
 #include "platform/excel/workbook_protection.h"
 #include "platform/excel/workbook_theme.h"
 
-#include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 
@@ -148,23 +147,13 @@ void keepTableStyles(const BookState& book, const ooxml::Package& package)
 // Notes each sheet's tables in the order of its table parts.
 void keepTableOrder(const BookState& book, const ooxml::Package& package)
 {
-    static const QRegularExpression tablePart(QStringLiteral("<tablePart\\b[^>]*\\br:id=\"([^\"]+)\""));
-    static const QRegularExpression displayName(QStringLiteral("<table\\b[^>]*\\bdisplayName=\"([^\"]+)\""));
     for (const auto& [name, part] : package.sheets()) {
-        const QString xml = QString::fromUtf8(package.part(part).value_or(QByteArray()));
-        if (!xml.contains(QLatin1String("<tablePart")))
-            continue;
-        const auto targets = package.relationships(part);
         QStringList tables;
-        for (auto it = tablePart.globalMatch(xml); it.hasNext();) {
-            const QString table =
-                QString::fromUtf8(package.part(targets.value(it.next().captured(1))).value_or(QByteArray()));
-            if (const auto m = displayName.match(table); m.hasMatch())
-                tables << m.captured(1);
-        }
+        for (const auto& [element, table] : tablePartsOf(package, part, package.part(part).value_or(QByteArray())).parts)
+            if (!table.isEmpty())
+                tables << table;
         if (!tables.isEmpty())
-            setOwnProperty(book.model, QString::fromLatin1(tableOrderPropertyPrefix) + name,
-                           tables.join(u'\n'));
+            setOwnProperty(book.model, QString::fromLatin1(tableOrderPropertyPrefix) + name, tables.join(u'\n'));
     }
 }
 

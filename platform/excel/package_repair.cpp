@@ -313,33 +313,25 @@ QByteArray withNotedTableOrder(const OwnNotes& notes, const QString& sheet, cons
                                const ooxml::Package& package, const QString& sheetPart)
 {
     const auto noted = notes.value(QString::fromLatin1(tableOrderPropertyPrefix) + sheet);
-    const qsizetype from = sheetXml.indexOf("<tablePart ");
-    const qsizetype end = sheetXml.indexOf("</tableParts>");
-    if (!noted || from < 0 || end < from)
+    if (!noted)
         return sheetXml;
-    static const QRegularExpression part(QStringLiteral("<tablePart\\b[^>]*\\br:id=\"([^\"]+)\"[^>]*/>"));
-    static const QRegularExpression displayName(QStringLiteral("<table\\b[^>]*\\bdisplayName=\"([^\"]+)\""));
+    auto block = tablePartsOf(package, sheetPart, sheetXml);
+    if (block.from < 0 || block.parts.size() != block.elements)
+        return sheetXml; // none, or an element of another form: left as written
     const QStringList order = noted->split(u'\n');
-    const auto targets = package.relationships(sheetPart);
-    QList<std::pair<qsizetype, QString>> parts; // place in the note, element
-    const QString block = QString::fromUtf8(sheetXml.mid(from, end - from));
-    for (auto it = part.globalMatch(block); it.hasNext();) {
-        const auto m = it.next();
-        const QString table =
-            QString::fromUtf8(package.part(targets.value(m.captured(1))).value_or(QByteArray()));
-        const qsizetype place = order.indexOf(displayName.match(table).captured(1));
-        parts.append({place < 0 ? order.size() : place, m.captured()});
-    }
-    if (parts.size() != block.count(QLatin1String("<tablePart ")))
-        return sheetXml; // an element of another form: left as written
-    std::stable_sort(parts.begin(), parts.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    const auto place = [&order](const QString& table) {
+        const qsizetype at = order.indexOf(table);
+        return at < 0 ? order.size() : at;
+    };
+    std::stable_sort(block.parts.begin(), block.parts.end(),
+                     [&](const auto& a, const auto& b) { return place(a.second) < place(b.second); });
     QString ordered;
-    for (const auto& [place, element] : parts)
+    for (const auto& [element, table] : block.parts)
         ordered += element;
-    if (ordered.toUtf8() == QByteArrayView(sheetXml).sliced(from, end - from))
+    const QByteArray written = ordered.toUtf8();
+    if (written == QByteArrayView(sheetXml).sliced(block.from, block.end - block.from))
         return sheetXml;
-    return QByteArray(sheetXml).replace(from, end - from, ordered.toUtf8());
+    return QByteArray(sheetXml).replace(block.from, block.end - block.from, written);
 }
 
 } // namespace

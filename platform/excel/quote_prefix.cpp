@@ -35,11 +35,6 @@ QByteArray withMark(const QByteArray& xf)
     return out.insert(qsizetype(qstrlen("<xf")), QByteArray(" ") + kMarked);
 }
 
-qint64 cellKey(int row, int column)
-{
-    return (qint64(row) << 16) | column;
-}
-
 } // namespace
 
 void keepQuotePrefixes(const BookState& book, const ooxml::Package& package)
@@ -50,7 +45,7 @@ void keepQuotePrefixes(const BookState& book, const ooxml::Package& package)
     QSet<int> marked;
     const CellFormatCopies formats(styles, withMark);
     for (qsizetype i = 0; i < formats.formats().size(); ++i)
-        if (formats.formats()[i].contains(kMarked) || formats.formats()[i].contains("quotePrefix=\"true\""))
+        if (withMark(formats.formats()[i]) == formats.formats()[i])
             marked.insert(int(i));
     if (marked.isEmpty())
         return;
@@ -83,11 +78,11 @@ bool writeQuotePrefixes(const OwnNotes& notes, ooxml::Package& package)
             const QByteArray text = cell.toLatin1();
             if (ooxml::parseCellReference(std::string_view(text.constData(), size_t(text.size())), column,
                                           row))
-                wanted.insert(cellKey(row, column));
+                wanted.insert(ooxml::cellKey(row, column));
         }
         const auto repaired =
             withCellsRestyled(package.part(part).value_or(QByteArray()), [&](const ooxml::CellTag& cell) {
-                return isTextCell(cell) && wanted.contains(cellKey(cell.row, cell.column))
+                return isTextCell(cell) && wanted.contains(ooxml::cellKey(cell.row, cell.column))
                            ? formats.copyOf(cell.style)
                            : -1;
             });

@@ -57,6 +57,12 @@ std::vector<CellRun> runsOfStyles(const QByteArray& sheetXml, const QList<int>& 
 // "AB12" -> column 27, row 11 (0-based); false when it is no cell reference.
 bool parseCellReference(std::string_view text, int& column, int& row);
 
+// A key of a cell's place (0-based row and column), for sets of cells.
+inline qint64 cellKey(int row, int column)
+{
+    return qint64(row) * 16384 + column;
+}
+
 // A cell holds a number: no type, or type "n".
 inline bool isNumberCell(const CellTag& cell)
 {

@@ -115,25 +115,43 @@ End Function
 ' The sheet's tables in Excel's order ("OrvTableOrder:<sheet>") keep the
 ' renamed one in its place.
 Private Sub RenameInOrder(oldName As String, newName As String)
-    Dim props, key As String, order As String
-    key = "OrvTableOrder:" & mSheet
-    Set props = ThisComponent.getDocumentProperties().getUserDefinedProperties()
-    If Not props.getPropertySetInfo().hasPropertyByName(key) Then Exit Sub
-    order = Chr(10) & props.getPropertyValue(key) & Chr(10)
+    Dim order As String
+    order = Chr(10) & NoteOf("OrvTableOrder:" & mSheet) & Chr(10)
+    If order = Chr(10) & Chr(10) Then Exit Sub
     order = Replace(order, Chr(10) & oldName & Chr(10), Chr(10) & newName & Chr(10))
-    props.removeProperty(key)
-    props.addProperty(key, 128, Mid(order, 2, Len(order) - 2))
+    SetNote "OrvTableOrder:" & mSheet, Mid(order, 2, Len(order) - 2)
 End Sub
 
-' A loaded table's calculated columns are noted by its name for the save.
+' A loaded table's calculated columns are noted by its name for the save; an
+' empty note (none calculated) differs from none (a table of no file).
 Private Sub MoveCalculatedColumns(oldName As String, newName As String)
-    Dim props, columns As String
-    Set props = ThisComponent.getDocumentProperties().getUserDefinedProperties()
-    If props.getPropertySetInfo().hasPropertyByName("OrvCalculatedColumns:" & newName) Then props.removeProperty("OrvCalculatedColumns:" & newName)
-    If Not props.getPropertySetInfo().hasPropertyByName("OrvCalculatedColumns:" & oldName) Then Exit Sub
-    columns = props.getPropertyValue("OrvCalculatedColumns:" & oldName)
-    props.removeProperty("OrvCalculatedColumns:" & oldName)
-    props.addProperty("OrvCalculatedColumns:" & newName, 128, columns)
+    Dim columns As String, kept As Boolean
+    kept = HasNote("OrvCalculatedColumns:" & oldName)
+    columns = NoteOf("OrvCalculatedColumns:" & oldName)
+    SetNote "OrvCalculatedColumns:" & oldName, ""
+    SetNote "OrvCalculatedColumns:" & newName, ""
+    If kept Then AddNote "OrvCalculatedColumns:" & newName, columns
+End Sub
+
+' The program's notes in the document (document properties, kept out of
+' saved files): whether there is one, its text ("" for none), set ("" takes
+' it away) and added.
+Private Function HasNote(key As String) As Boolean
+    HasNote = ThisComponent.getDocumentProperties().getUserDefinedProperties().getPropertySetInfo().hasPropertyByName(key)
+End Function
+
+Private Function NoteOf(key As String) As String
+    If HasNote(key) Then NoteOf = ThisComponent.getDocumentProperties().getUserDefinedProperties().getPropertyValue(key)
+End Function
+
+Private Sub SetNote(key As String, value As String)
+    If HasNote(key) Then ThisComponent.getDocumentProperties().getUserDefinedProperties().removeProperty(key)
+    If value <> "" Then AddNote key, value
+End Sub
+
+Private Sub AddNote(key As String, value As String)
+    ' 128: a property that may be removed again
+    ThisComponent.getDocumentProperties().getUserDefinedProperties().addProperty(key, 128, value)
 End Sub
 
 ' A name Excel gives a table: a letter, "_" or "\" first, then letters, digits,
@@ -239,18 +257,11 @@ Private Function StyleKey(table As String) As String
 End Function
 
 Private Function StyleElement() As String
-    Dim props
-    Set props = ThisComponent.getDocumentProperties().getUserDefinedProperties()
-    StyleElement = ""
-    If props.getPropertySetInfo().hasPropertyByName(StyleKey(mName)) Then StyleElement = props.getPropertyValue(StyleKey(mName))
+    StyleElement = NoteOf(StyleKey(mName))
 End Function
 
 Private Sub SetStyleElement(table As String, element As String)
-    Dim props
-    Set props = ThisComponent.getDocumentProperties().getUserDefinedProperties()
-    If props.getPropertySetInfo().hasPropertyByName(StyleKey(table)) Then props.removeProperty(StyleKey(table))
-    ' 128: a property that may be removed again
-    If element <> "" Then props.addProperty(StyleKey(table), 128, element)
+    SetNote StyleKey(table), element
 End Sub
 
 Private Function StyleName(element As String) As String
@@ -582,12 +593,11 @@ End Sub
 ' The formula of a calculated column, which its first and last body rows
 ' share; "" for a column of values.
 Private Function CalculatedFormula(column As Long) As String
-    Dim top, bottom, props, noted As String
+    Dim top, bottom, noted As String
     If LastBodyRow() < FirstBodyRow() Then Exit Function
     ' A table of the file fills only the columns its file calculated.
-    Set props = ThisComponent.getDocumentProperties().getUserDefinedProperties()
-    If props.getPropertySetInfo().hasPropertyByName("OrvCalculatedColumns:" & mName) Then
-        noted = Chr(10) & props.getPropertyValue("OrvCalculatedColumns:" & mName) & Chr(10)
+    If HasNote("OrvCalculatedColumns:" & mName) Then
+        noted = Chr(10) & NoteOf("OrvCalculatedColumns:" & mName) & Chr(10)
         If InStr(noted, Chr(10) & Worksheets(mSheet).Cells(Database().getDataArea().StartRow + 1, column).Value & Chr(10)) = 0 Then Exit Function
     End If
     Set top = Worksheets(mSheet).Cells(FirstBodyRow(), column)
