@@ -149,11 +149,13 @@ void keepTableOrder(const BookState& book, const ooxml::Package& package)
 {
     for (const auto& [name, part] : package.sheets()) {
         QStringList tables;
-        for (const auto& [element, table] : tablePartsOf(package, part, package.part(part).value_or(QByteArray())).parts)
+        for (const auto& [element, table] :
+             tablePartsOf(package, part, package.part(part).value_or(QByteArray())).parts)
             if (!table.isEmpty())
                 tables << table;
         if (!tables.isEmpty())
-            setOwnProperty(book.model, QString::fromLatin1(tableOrderPropertyPrefix) + name, tables.join(u'\n'));
+            setOwnProperty(book.model, QString::fromLatin1(tableOrderPropertyPrefix) + name,
+                           tables.join(u'\n'));
     }
 }
 

@@ -12,7 +12,8 @@ void setTableStyle(const BookState& book, const QString& table, const QString& e
     setOwnProperty(book.model, QString::fromLatin1(tableStylePropertyPrefix) + table, element);
 }
 
-TablePartsBlock tablePartsOf(const ooxml::Package& package, const QString& sheetPart, const QByteArray& sheetXml)
+TablePartsBlock tablePartsOf(const ooxml::Package& package, const QString& sheetPart,
+                             const QByteArray& sheetXml)
 {
     static const QRegularExpression part(QStringLiteral("<tablePart\\b[^>]*\\br:id=\"([^\"]+)\"[^>]*/>"));
     static const QRegularExpression displayName(QStringLiteral("<table\\b[^>]*\\bdisplayName=\"([^\"]+)\""));
@@ -30,7 +31,8 @@ TablePartsBlock tablePartsOf(const ooxml::Package& package, const QString& sheet
     const auto targets = package.relationships(sheetPart);
     for (auto it = part.globalMatch(text); it.hasNext();) {
         const auto m = it.next();
-        const QString table = QString::fromUtf8(package.part(targets.value(m.captured(1))).value_or(QByteArray()));
+        const QString table =
+            QString::fromUtf8(package.part(targets.value(m.captured(1))).value_or(QByteArray()));
         block.parts.append({m.captured(), displayName.match(table).captured(1)});
     }
     return block;

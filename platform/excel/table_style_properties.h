@@ -32,6 +32,7 @@ struct TablePartsBlock {
     QList<std::pair<QString, QString>> parts; // element, table name
     qsizetype elements = 0;
 };
-TablePartsBlock tablePartsOf(const ooxml::Package& package, const QString& sheetPart, const QByteArray& sheetXml);
+TablePartsBlock tablePartsOf(const ooxml::Package& package, const QString& sheetPart,
+                             const QByteArray& sheetXml);
 
 } // namespace xl::detail
