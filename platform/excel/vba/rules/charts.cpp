@@ -677,8 +677,14 @@ void writeAxisLayout(RewriteContext& c, const Assignment& a)
 // Chart.Axes(Type[, AxisGroup]).MinimumScale, MaximumScale, MajorUnit,
 // MinorUnit and their …IsAuto = v, also in a With block over the axis: the
 // engine's scatter charts failed on their category axis, the X values', with
-// a message naming nothing (BasicErrorException).
-bool isAxisScaleMember(const Token& t);
+// a message naming nothing (BasicErrorException); and the same members read
+// from "X.Axes(Type[, AxisGroup])".
+bool isAxisScaleMember(const Token& t)
+{
+    return t.is("MinimumScale") || t.is("MaximumScale") || t.is("MajorUnit") || t.is("MinorUnit") ||
+           t.is("MinimumScaleIsAuto") || t.is("MaximumScaleIsAuto") || t.is("MajorUnitIsAuto") ||
+           t.is("MinorUnitIsAuto");
+}
 
 bool matchesAxisScale(const RewriteContext& c, const Assignment& a)
 {
@@ -688,14 +694,6 @@ bool matchesAxisScale(const RewriteContext& c, const Assignment& a)
 void writeAxisScale(RewriteContext& c, const Assignment& a)
 {
     writeMemberCall(c, a, "XlC_AxisScale", assignedAxis(c, a), c.tok(a.s, a.last).text, "Chart.Axes scale");
-}
-
-// The same members read from "X.Axes(Type[, AxisGroup])".
-bool isAxisScaleMember(const Token& t)
-{
-    return t.is("MinimumScale") || t.is("MaximumScale") || t.is("MajorUnit") || t.is("MinorUnit") ||
-           t.is("MinimumScaleIsAuto") || t.is("MaximumScaleIsAuto") || t.is("MajorUnitIsAuto") ||
-           t.is("MinorUnitIsAuto");
 }
 
 bool matchesAxisScaleRead(const RewriteContext& c, const TokenSite& at)
