@@ -1,6 +1,7 @@
 #include "platform/excel/center_across.h"
 
 #include "platform/excel/address.h"
+#include "platform/excel/format_ranges.h"
 
 #include "platform/excel/ooxml/cell_scan.h"
 #include "platform/excel/ooxml/package.h"
@@ -10,13 +11,9 @@
 #include <QRegularExpression>
 
 #include <com/sun/star/beans/XPropertySet.hpp>
-#include <com/sun/star/container/XIndexAccess.hpp>
-#include <com/sun/star/container/XNameAccess.hpp>
 #include <com/sun/star/sheet/XCellRangeAddressable.hpp>
 #include <com/sun/star/sheet/XSheetCellCursor.hpp>
-#include <com/sun/star/sheet/XSheetCellRanges.hpp>
 #include <com/sun/star/sheet/XSpreadsheet.hpp>
-#include <com/sun/star/sheet/XUniqueCellFormatRangesSupplier.hpp>
 #include <com/sun/star/table/CellHoriJustify.hpp>
 #include <com/sun/star/table/CellJustifyMethod.hpp>
 #include <com/sun/star/util/XMergeable.hpp>
@@ -32,33 +29,16 @@ namespace
 constexpr const char* kContinuous = "horizontal=\"centerContinuous\"";
 constexpr const char* kCentred = "horizontal=\"center\"";
 
-Reference<css::sheet::XSpreadsheet> sheetNamed(const BookState& book, const QString& name)
-{
-    const Reference<css::container::XNameAccess> sheets(book.document->getSheets(), UNO_QUERY_THROW);
-    if (!sheets->hasByName(toOU(name)))
-        return {};
-    return Reference<css::sheet::XSpreadsheet>(sheets->getByName(toOU(name)), UNO_QUERY_THROW);
-}
-
 // The sheet's ranges whose cells are marked as centred across the selection.
 std::vector<css::table::CellRangeAddress> markedRanges(const Reference<css::sheet::XSpreadsheet>& sheet)
 {
-    std::vector<css::table::CellRangeAddress> marked;
-    const Reference<css::container::XIndexAccess> formats(
-        Reference<css::sheet::XUniqueCellFormatRangesSupplier>(sheet, UNO_QUERY_THROW)->getUniqueCellFormatRanges(),
-        UNO_QUERY_THROW);
-    for (sal_Int32 i = 0; i < formats->getCount(); ++i) {
-        const Reference<css::sheet::XSheetCellRanges> ranges(formats->getByIndex(i), UNO_QUERY_THROW);
-        const Reference<css::beans::XPropertySet> format(ranges, UNO_QUERY_THROW);
+    return rangesOfFormats(sheet, [](const Reference<css::beans::XPropertySet>& format) {
         css::table::CellHoriJustify justify = css::table::CellHoriJustify_STANDARD;
         sal_Int32 method = css::table::CellJustifyMethod::AUTO;
         format->getPropertyValue(OUString("HoriJustify")) >>= justify;
         format->getPropertyValue(OUString("HoriJustifyMethod")) >>= method;
-        if (justify == css::table::CellHoriJustify_CENTER && method == css::table::CellJustifyMethod::DISTRIBUTE)
-            for (const auto& address : ranges->getRangeAddresses())
-                marked.push_back(address);
-    }
-    return marked;
+        return justify == css::table::CellHoriJustify_CENTER && method == css::table::CellJustifyMethod::DISTRIBUTE;
+    });
 }
 
 } // namespace
@@ -164,12 +144,7 @@ bool writeCenterAcross(const BookState& book, const OwnNotes& notes, ooxml::Pack
         const auto marked = markedRanges(sheet);
         if (marked.empty())
             continue;
-        const auto centred = [&marked](int row, int column) {
-            for (const auto& r : marked)
-                if (row >= r.StartRow && row <= r.EndRow && column >= r.StartColumn && column <= r.EndColumn)
-                    return true;
-            return false;
-        };
+        const auto centred = [&marked](int row, int column) { return covers(marked, row, column); };
         if (auto repaired = withContinuousCells(*xml, centred, formats)) {
             package.replace(part, *repaired);
             changed = true;

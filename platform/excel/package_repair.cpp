@@ -421,7 +421,7 @@ void repairSavedPackage(const BookState& book, const QString& path)
         changed = true;
     }
     changed = writeCenterAcross(book, notes, *package) || changed;
-    changed = writeQuotePrefixes(notes, *package) || changed;
+    changed = writeQuotePrefixes(book, notes, *package) || changed;
     if (!notes.named(noteAuthorPropertyPrefix).isEmpty())
         for (const auto& [name, partName] : sheetParts)
             if (const QString comments = commentsPartOf(*package, partName); !comments.isEmpty())
@@ -482,7 +482,7 @@ void repairSavedPackage(const BookState& book, const QString& path)
              veryHiddenPropertyPrefix,        workbookProtectionProperty,   outlinePropertyPrefix,
              noteAuthorPropertyPrefix,        tabColorPropertyPrefix,       hiddenNamePropertyPrefix,
              calculatedColumnsPropertyPrefix, conditionStopsPropertyPrefix, pagePrintFlagsPropertyPrefix,
-             quotePrefixPropertyPrefix,       tableOrderPropertyPrefix}) ||
+             quotePrefixProperty,             tableOrderPropertyPrefix}) ||
         changed;
     changed = dropBrokenCriteriaNames(*package) || changed;
     if (changed && !package->commit())

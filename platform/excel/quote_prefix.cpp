@@ -1,10 +1,12 @@
 #include "platform/excel/quote_prefix.h"
 
-#include "platform/excel/address.h"
 #include "platform/excel/format_copies.h"
+#include "platform/excel/format_ranges.h"
 #include "platform/excel/ooxml/cell_scan.h"
 #include "platform/excel/own_properties.h"
-#include "platform/excel/uno_bridge.h"
+
+#include <com/sun/star/container/XNameContainer.hpp>
+#include <com/sun/star/xml/AttributeData.hpp>
 
 #include <QSet>
 
@@ -35,6 +37,35 @@ QByteArray withMark(const QByteArray& xf)
     return out.insert(qsizetype(qstrlen("<xf")), QByteArray(" ") + kMarked);
 }
 
+OUString attributeName()
+{
+    return OUString::createFromAscii(quotePrefixProperty);
+}
+
+bool hasAttribute(const Reference<css::beans::XPropertySet>& format)
+{
+    const Reference<css::container::XNameContainer> attributes(
+        format->getPropertyValue(OUString("UserDefinedAttributes")), UNO_QUERY);
+    return attributes.is() && attributes->hasByName(attributeName());
+}
+
+// Gives the cells of one row, columns `first` to `last`, the attribute.
+void mark(const Reference<css::sheet::XSpreadsheet>& sheet, int row, int first, int last)
+{
+    const Reference<css::beans::XPropertySet> cells(sheet->getCellRangeByPosition(first, row, last, row),
+                                                    UNO_QUERY_THROW);
+    const Reference<css::container::XNameContainer> attributes(
+        cells->getPropertyValue(OUString("UserDefinedAttributes")), UNO_QUERY_THROW);
+    css::xml::AttributeData data;
+    data.Type = "CDATA";
+    data.Value = "1";
+    if (attributes->hasByName(attributeName()))
+        attributes->replaceByName(attributeName(), Any(data));
+    else
+        attributes->insertByName(attributeName(), Any(data));
+    cells->setPropertyValue(OUString("UserDefinedAttributes"), Any(attributes));
+}
+
 } // namespace
 
 void keepQuotePrefixes(const BookState& book, const ooxml::Package& package)
@@ -49,42 +80,52 @@ void keepQuotePrefixes(const BookState& book, const ooxml::Package& package)
             marked.insert(int(i));
     if (marked.isEmpty())
         return;
+    bool any = false;
     for (const auto& [name, part] : package.sheets()) {
-        QStringList cells;
+        const auto sheet = sheetNamed(book, name);
+        if (!sheet.is())
+            continue;
+        // Runs of marked cells side by side in a row, each marked at once.
+        int row = -1, first = -1, last = -1;
+        const auto flush = [&] {
+            if (first >= 0)
+                mark(sheet, row, first, last);
+            first = -1;
+        };
         ooxml::forEachCell(package.part(part).value_or(QByteArray()), [&](const ooxml::CellTag& cell) {
-            if (cell.hasStyle && marked.contains(cell.style) && isTextCell(cell))
-                cells << columnLetters(cell.column + 1) + QString::number(cell.row + 1);
+            if (!cell.hasStyle || !marked.contains(cell.style) || !isTextCell(cell))
+                return;
+            if (cell.row != row || cell.column != last + 1)
+                flush();
+            if (first < 0) {
+                row = cell.row;
+                first = cell.column;
+            }
+            last = cell.column;
+            any = true;
         });
-        if (!cells.isEmpty())
-            setOwnProperty(book.model, QString::fromLatin1(quotePrefixPropertyPrefix) + name,
-                           cells.join(u' '));
+        flush();
     }
+    if (any)
+        setOwnProperty(book.model, QString::fromLatin1(quotePrefixProperty), QStringLiteral("1"));
 }
 
-bool writeQuotePrefixes(const OwnNotes& notes, ooxml::Package& package)
+bool writeQuotePrefixes(const BookState& book, const OwnNotes& notes, ooxml::Package& package)
 {
-    const auto noted = notes.named(quotePrefixPropertyPrefix);
-    if (noted.isEmpty())
+    if (!notes.value(QString::fromLatin1(quotePrefixProperty)))
         return false;
     CellFormatCopies formats(package.part(QStringLiteral("xl/styles.xml")).value_or(QByteArray()), withMark);
     bool changed = false;
     for (const auto& [name, part] : package.sheets()) {
-        const auto cells = noted.value(name);
-        if (cells.isEmpty())
+        const auto sheet = sheetNamed(book, name);
+        if (!sheet.is())
             continue;
-        QSet<qint64> wanted;
-        for (const QString& cell : cells.split(u' ', Qt::SkipEmptyParts)) {
-            int column = 0, row = 0;
-            const QByteArray text = cell.toLatin1();
-            if (ooxml::parseCellReference(std::string_view(text.constData(), size_t(text.size())), column,
-                                          row))
-                wanted.insert(ooxml::cellKey(row, column));
-        }
+        const auto marked = rangesOfFormats(sheet, hasAttribute);
+        if (marked.empty())
+            continue;
         const auto repaired =
             withCellsRestyled(package.part(part).value_or(QByteArray()), [&](const ooxml::CellTag& cell) {
-                return isTextCell(cell) && wanted.contains(ooxml::cellKey(cell.row, cell.column))
-                           ? formats.copyOf(cell.style)
-                           : -1;
+                return isTextCell(cell) && covers(marked, cell.row, cell.column) ? formats.copyOf(cell.style) : -1;
             });
         if (repaired) {
             package.replace(part, *repaired);

@@ -2096,23 +2096,27 @@ End Sub
 ' formula. Written for few statements and no logical operators: this runs for
 ' every cell a loop writes, and both cost much on the engine.
 ' A text written with a leading apostrophe ("'00123") stays text when the
-' cell is edited again in Excel: the cells are noted for the save, which marks
-' their formats so (the engine has no such mark, and gave the cells the text
+' cell is edited again in Excel: the cells' formats are given an attribute of
+' the program's own, which moves with them and which the save writes as
+' Excel's mark (the engine has no such mark, and gave the cells the text
 ' format instead, which Excel does not).
 Private Sub XlC_SetQuoted(target, value)
-    Dim key As String, cells As String, c, code
+    Dim code, area, attributes, data
     code = target.NumberFormat
     target.Value = value
     If Not IsNull(code) Then
         If code <> "@" Then target.NumberFormat = code
     End If
-    If target.Count > 10000 Then Exit Sub
-    key = "OrvQuotePrefix:" & target.Worksheet.Name
-    cells = XlC_NoteOf(key)
-    For Each c In target.Cells
-        cells = cells & " " & c.Address(False, False)
-    Next c
-    XlC_Note key, Trim(cells)
+    data = CreateUnoStruct("com.sun.star.xml.AttributeData")
+    data.Type = "CDATA"
+    data.Value = "1"
+    For Each area In target.Areas
+        attributes = XlC_AreaUno(area).UserDefinedAttributes
+        If attributes.hasByName("OrvQuotePrefix") Then attributes.removeByName("OrvQuotePrefix")
+        attributes.insertByName("OrvQuotePrefix", data)
+        XlC_AreaUno(area).UserDefinedAttributes = attributes
+    Next area
+    XlC_Note "OrvQuotePrefix", "1"
 End Sub
 
 Private Sub XlC_SetValue(target, value)

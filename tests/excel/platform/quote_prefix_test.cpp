@@ -4,6 +4,7 @@
 
 #include "platform/excel/ooxml/package.h"
 #include "platform/excel/range.h"
+#include "platform/excel/vb_project.h"
 #include "platform/excel/workbook.h"
 #include "platform/excel/worksheet.h"
 
@@ -49,6 +50,33 @@ TEST_F(QuotePrefix, KeptOnTextAndDroppedWithIt)
     EXPECT_FALSE(marked(*package, QStringLiteral("A12")));
     EXPECT_FALSE(marked(*package, QStringLiteral("A11")));
     EXPECT_FALSE(package->part(QStringLiteral("docProps/custom.xml")).value_or("").contains("OrvQuotePrefix"));
+}
+
+// The mark moves with its cells: rows inserted above them, by a macro, also
+// in the reopened file, and a macro's own apostrophe text beside them.
+TEST_F(QuotePrefix, MovesWithTheCells)
+{
+    const QString file = copyOf(QStringLiteral("cell_contents.xlsx"));
+    for (const char* rows : {"1:2", "1:1"}) {
+        auto app = engine();
+        auto book = app.workbooks().open(file);
+        book.vbProject().vbComponents().add().codeModule().addFromString(
+            QStringLiteral("Sub Shift()\n"
+                           "    Worksheets(1).Rows(\"%1\").Insert\n"
+                           "    Worksheets(1).Range(\"C3:D3\").Value = \"'0042\"\n"
+                           "End Sub\n")
+                .arg(QLatin1String(rows)));
+        app.run(QStringLiteral("'%1'!Shift").arg(book.name()));
+        book.save();
+        book.close(false);
+    }
+    const auto package = xl::ooxml::Package::open(file);
+    ASSERT_TRUE(package.has_value());
+    // '00123 and '1/2 came down from A12:A13 three rows; the first C3:D3 one row.
+    for (const char* cell : {"A15", "A16", "C3", "D3", "C4", "D4"})
+        EXPECT_TRUE(marked(*package, QLatin1String(cell))) << cell;
+    for (const char* cell : {"A12", "A13", "A14", "B3"})
+        EXPECT_FALSE(marked(*package, QLatin1String(cell))) << cell;
 }
 
 } // namespace

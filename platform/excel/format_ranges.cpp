@@ -1,0 +1,44 @@
+#include "platform/excel/format_ranges.h"
+
+#include <com/sun/star/container/XIndexAccess.hpp>
+#include <com/sun/star/container/XNameAccess.hpp>
+#include <com/sun/star/sheet/XSheetCellRanges.hpp>
+#include <com/sun/star/sheet/XUniqueCellFormatRangesSupplier.hpp>
+
+namespace xl::detail
+{
+
+Reference<css::sheet::XSpreadsheet> sheetNamed(const BookState& book, const QString& name)
+{
+    const Reference<css::container::XNameAccess> sheets(book.document->getSheets(), UNO_QUERY_THROW);
+    if (!sheets->hasByName(toOU(name)))
+        return {};
+    return Reference<css::sheet::XSpreadsheet>(sheets->getByName(toOU(name)), UNO_QUERY_THROW);
+}
+
+std::vector<css::table::CellRangeAddress>
+rangesOfFormats(const Reference<css::sheet::XSpreadsheet>& sheet,
+                const std::function<bool(const Reference<css::beans::XPropertySet>&)>& marked)
+{
+    std::vector<css::table::CellRangeAddress> found;
+    const Reference<css::container::XIndexAccess> formats(
+        Reference<css::sheet::XUniqueCellFormatRangesSupplier>(sheet, UNO_QUERY_THROW)->getUniqueCellFormatRanges(),
+        UNO_QUERY_THROW);
+    for (sal_Int32 i = 0; i < formats->getCount(); ++i) {
+        const Reference<css::sheet::XSheetCellRanges> ranges(formats->getByIndex(i), UNO_QUERY_THROW);
+        if (marked(Reference<css::beans::XPropertySet>(ranges, UNO_QUERY_THROW)))
+            for (const auto& address : ranges->getRangeAddresses())
+                found.push_back(address);
+    }
+    return found;
+}
+
+bool covers(const std::vector<css::table::CellRangeAddress>& ranges, int row, int column)
+{
+    for (const auto& r : ranges)
+        if (row >= r.StartRow && row <= r.EndRow && column >= r.StartColumn && column <= r.EndColumn)
+            return true;
+    return false;
+}
+
+} // namespace xl::detail

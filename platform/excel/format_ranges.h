@@ -1,0 +1,30 @@
+// Private: the cells of a sheet found by their formats. The marks the program
+// gives cells in the engine (centred across the selection, typed with a
+// leading apostrophe) are parts of the cells' formats, so they move and copy
+// with the cells; a save finds them again here.
+#pragma once
+
+#include "platform/excel/uno_bridge.h"
+
+#include <com/sun/star/beans/XPropertySet.hpp>
+#include <com/sun/star/sheet/XSpreadsheet.hpp>
+#include <com/sun/star/table/CellRangeAddress.hpp>
+
+#include <functional>
+#include <vector>
+
+namespace xl::detail
+{
+
+// The book's sheet of that name; none when there is no such sheet.
+Reference<css::sheet::XSpreadsheet> sheetNamed(const BookState& book, const QString& name);
+
+// The ranges of the sheet's cells whose format `marked` holds for.
+std::vector<css::table::CellRangeAddress>
+rangesOfFormats(const Reference<css::sheet::XSpreadsheet>& sheet,
+                const std::function<bool(const Reference<css::beans::XPropertySet>&)>& marked);
+
+// Whether the cell (row and column, 0-based) lies in one of the ranges.
+bool covers(const std::vector<css::table::CellRangeAddress>& ranges, int row, int column);
+
+} // namespace xl::detail
