@@ -37,7 +37,8 @@ std::vector<css::table::CellRangeAddress> markedRanges(const Reference<css::shee
         sal_Int32 method = css::table::CellJustifyMethod::AUTO;
         format->getPropertyValue(OUString("HoriJustify")) >>= justify;
         format->getPropertyValue(OUString("HoriJustifyMethod")) >>= method;
-        return justify == css::table::CellHoriJustify_CENTER && method == css::table::CellJustifyMethod::DISTRIBUTE;
+        return justify == css::table::CellHoriJustify_CENTER &&
+               method == css::table::CellJustifyMethod::DISTRIBUTE;
     });
 }
 

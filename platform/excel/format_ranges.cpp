@@ -22,7 +22,8 @@ rangesOfFormats(const Reference<css::sheet::XSpreadsheet>& sheet,
 {
     std::vector<css::table::CellRangeAddress> found;
     const Reference<css::container::XIndexAccess> formats(
-        Reference<css::sheet::XUniqueCellFormatRangesSupplier>(sheet, UNO_QUERY_THROW)->getUniqueCellFormatRanges(),
+        Reference<css::sheet::XUniqueCellFormatRangesSupplier>(sheet, UNO_QUERY_THROW)
+            ->getUniqueCellFormatRanges(),
         UNO_QUERY_THROW);
     for (sal_Int32 i = 0; i < formats->getCount(); ++i) {
         const Reference<css::sheet::XSheetCellRanges> ranges(formats->getByIndex(i), UNO_QUERY_THROW);

@@ -125,7 +125,8 @@ bool writeQuotePrefixes(const BookState& book, const OwnNotes& notes, ooxml::Pac
             continue;
         const auto repaired =
             withCellsRestyled(package.part(part).value_or(QByteArray()), [&](const ooxml::CellTag& cell) {
-                return isTextCell(cell) && covers(marked, cell.row, cell.column) ? formats.copyOf(cell.style) : -1;
+                return isTextCell(cell) && covers(marked, cell.row, cell.column) ? formats.copyOf(cell.style)
+                                                                                 : -1;
             });
         if (repaired) {
             package.replace(part, *repaired);
