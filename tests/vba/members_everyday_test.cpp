@@ -1787,8 +1787,12 @@ const MemberCase kCases[] = {
      "For Each n In ActiveWorkbook.Names\n"
      "    If n.Name = \"Other\" Then n.Visible = False\n"
      "Next n\n"
-     "Probe = ActiveWorkbook.Names.Count & \" \" & TypeName(ActiveWorkbook.Names(1))",
-     "3 Name",
+     "Probe = ActiveWorkbook.Names.Count & \" \" & TypeName(ActiveWorkbook.Names(1))\n"
+     "For Each n In ActiveWorkbook.Names\n"
+     "    Probe = Probe & \" \" & n.Name & \" \" & n.Visible\n"
+     "Next n\n"
+     "Probe = Probe & \" \" & ActiveWorkbook.Names(\"Shown\").Visible",
+     "3 Name Other False Secret False Shown True True",
      "PartHas(\"xl/workbook.xml\", \"hidden=\"\"1\"\" name=\"\"Secret\"\"\") And "
      "PartHas(\"xl/workbook.xml\", \"hidden=\"\"1\"\" name=\"\"Other\"\"\") And "
      "PartHas(\"xl/workbook.xml\", \"hidden=\"\"false\"\" name=\"\"Shown\"\"\")"},

@@ -807,6 +807,15 @@ Private Sub XlC_SetNameVisible(name, visible)
     End If
 End Sub
 
+' X.Visible of a name: False for one noted hidden; anything else's own.
+Private Function XlC_VisibleOf(target)
+    If TypeName(target) = "Name" Then
+        XlC_VisibleOf = XlC_NoteOf("OrvHiddenName:" & target.Name) = ""
+    Else
+        XlC_VisibleOf = target.Visible
+    End If
+End Function
+
 ' Collection.Add: a key the collection holds already (keys compare without
 ' case) fails with 457, as in VBA; the engine raised 5.
 Private Sub XlC_CollectionAdd(items, item, Optional key, Optional before, Optional after)

@@ -561,6 +561,24 @@ int writeTabColorRead(RewriteContext& c, const TokenSite& at)
     return at.k;
 }
 
+// X.Visible read of Names(…) or a variable, which may hold a name: a name's
+// visibility is the layer's own (the engine read every name shown).
+bool matchesNameVisibleRead(const RewriteContext& c, const TokenSite& at)
+{
+    if (!isMemberRead(c, at, "Visible"))
+        return false;
+    const int before = at.k - 2;
+    if (c.isOp(at.s, before, ")"))
+        return c.isWord(at.s, c.openParen(at.s, before) - 1, "Names");
+    return before >= at.target && c.tok(at.s, before).kind == TokenKind::Identifier &&
+           (before == at.target || !c.isOp(at.s, before - 1, "."));
+}
+
+int writeNameVisibleRead(RewriteContext& c, const TokenSite& at)
+{
+    return writeMemberRead(c, at, QStringLiteral("XlC_VisibleOf"), QStringLiteral("Name.Visible"));
+}
+
 // ---- calls -----------------------------------------------------------------
 
 bool matchesProtect(const RewriteContext& c, const Statement& s)
@@ -914,6 +932,7 @@ void writeSheetName(RewriteContext& c, const Assignment& a)
 
 const AssignmentRule kSheetName{"Worksheet.Name (set)", matchesSheetName, writeSheetName};
 const TokenRule kTabColorRead{"Tab.Color (read)", matchesTabColorRead, writeTabColorRead};
+const TokenRule kNameVisibleRead{"Name.Visible (read)", matchesNameVisibleRead, writeNameVisibleRead};
 const TokenRule kWorkbooksCount{"Workbooks.Count", matchesWorkbookCount, writeWorkbookCount};
 const TokenRule kWorkbookItem{"Workbooks(i), For Each in Workbooks", matchesWorkbookItem, writeWorkbookItem};
 const TokenRule kWorksheetSort{"Worksheet.Sort", matchesSortObject, writeSortObject};
