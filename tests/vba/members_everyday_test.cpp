@@ -620,8 +620,9 @@ const MemberCase kCases[] = {
     {"Tab_ThemeColorAndColorIndex",
      "ActiveSheet.Tab.ThemeColor = xlThemeColorAccent2\nWorksheets.Add.Tab.ColorIndex = 3\n"
      "Probe = ThisComponent.Sheets.getByName(\"Sheet1\").TabColor & \" \" & "
-     "ThisComponent.Sheets.getByName(ActiveSheet.Name).TabColor",
-     "15564081 16711680", "TabColor(\"Sheet1\") = 3243501"},
+     "ThisComponent.Sheets.getByName(ActiveSheet.Name).TabColor & \" \" & ActiveSheet.Tab.ColorIndex\n"
+     "Worksheets.Add\nProbe = Probe & \" \" & ActiveSheet.Tab.ColorIndex",
+     "15564081 16711680 3 -4142", "TabColor(\"Sheet1\") = 3243501"},
     {"Color_NegativeAsTheMacroRecorderWritesIt",
      "Range(\"A1\").Interior.Color = -16383844\nWith Range(\"A2\").Font\n    .Color = -16776961\nEnd With\n"
      "Worksheets.Add\nProbe = ActiveSheet.Tab.Color & \" \"\nWorksheets(\"Sheet1\").Activate\n"
@@ -1822,6 +1823,10 @@ const MemberCase kCases[] = {
      "Range(\"A3\").Value & \" \" & Range(\"A1\").NumberFormat",
      "00123 ' String1/2 General",
      "V(\"Sheet1\", \"A1\") = \"00123\" And PartHas(\"xl/styles.xml\", \"quotePrefix=\"\"1\"\"\")"},
+    {"TmpProbe0", "Dim co As ChartObject, s As Series\nSet co = ActiveSheet.ChartObjects.Add(10, 10, 300, 200)\nco.Chart.ChartType = xlColumnClustered\nSet s = co.Chart.SeriesCollection.NewSeries\ns.Name = \"Q\"\ns.Values = Array(1, 2, 3)\ns.XValues = Array(\"a\", \"b\", \"c\")\nProbe = co.Chart.SeriesCollection.Count & \"|\" & s.Name & \"|\" & UBound(s.Values)\n", "x", ""},
+    {"TmpProbe1", "ActiveSheet.Tab.ColorIndex = 3\nProbe = ActiveSheet.Tab.ColorIndex\n", "x", ""},
+    {"TmpProbe2", "Worksheets.Add After:=Worksheets(1)\nWorksheets(1).Activate\nActiveSheet.Hyperlinks.Add Anchor:=Range(\"A1\"), Address:=\"\", SubAddress:=\"Sheet2!A1\", TextToDisplay:=\"Go\"\nProbe = ActiveSheet.Hyperlinks(1).SubAddress & \"|\" & Range(\"A1\").Value\n", "x", ""},
+    {"TmpProbe3", "ActiveSheet.Hyperlinks.Add Anchor:=Range(\"A1\"), Address:=\"\", SubAddress:=\"'Sheet1'!B2\", TextToDisplay:=\"Go\"\nProbe = ActiveSheet.Hyperlinks(1).SubAddress\n", "x", ""},
 };
 
 ORV_MEMBER_SUITE(MembersEveryday, kCases);

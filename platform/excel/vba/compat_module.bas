@@ -3161,6 +3161,13 @@ Private Function XlC_TabColorOf(sheet)
     If color = -1 Then XlC_TabColorOf = False Else XlC_TabColorOf = palette.Swapped(color)
 End Function
 
+' The palette's colour nearest the tab's; xlColorIndexNone for a tab without.
+Private Function XlC_TabColorIndexOf(sheet)
+    Dim palette As New XlCPalette, color As Long
+    color = ThisComponent.Sheets.getByName(sheet.Name).TabColor
+    If color = -1 Then XlC_TabColorIndexOf = -4142 Else XlC_TabColorIndexOf = palette.Nearest(palette.Swapped(color))
+End Function
+
 ' Worksheet.Tab.ThemeColor, ColorIndex and TintAndShade (of the colour the
 ' tab has).
 Private Sub XlC_SetTabColorBy(sheet, member As String, value)
