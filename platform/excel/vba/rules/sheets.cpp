@@ -549,15 +549,16 @@ void writeTabColor(RewriteContext& c, const Assignment& a)
 // X.Tab.Color and .ColorIndex read: the engine's sheets have no Tab (423).
 bool matchesTabColorRead(const RewriteContext& c, const TokenSite& at)
 {
-    return (isMemberRead(c, at, "Color") || isMemberRead(c, at, "ColorIndex")) && c.isWord(at.s, at.k - 2, "Tab") &&
-           c.isOp(at.s, at.k - 3, ".") && c.ownerOf(at.s, at.k - 3);
+    return (isMemberRead(c, at, "Color") || isMemberRead(c, at, "ColorIndex")) &&
+           c.isWord(at.s, at.k - 2, "Tab") && c.isOp(at.s, at.k - 3, ".") && c.ownerOf(at.s, at.k - 3);
 }
 
 int writeTabColorRead(RewriteContext& c, const TokenSite& at)
 {
     const auto sheet = c.ownerOf(at.s, at.k - 3);
     const char* function = c.isWord(at.s, at.k, "Color") ? "XlC_TabColorOf" : "XlC_TabColorIndexOf";
-    c.replace(at.s, sheet->start, at.k + 1, QStringLiteral("%1(%2)").arg(QLatin1String(function), sheet->object));
+    c.replace(at.s, sheet->start, at.k + 1,
+              QStringLiteral("%1(%2)").arg(QLatin1String(function), sheet->object));
     c.note(QStringLiteral("Tab.Color"));
     return at.k;
 }
