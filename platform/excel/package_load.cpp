@@ -1,6 +1,7 @@
 #include "platform/excel/package_load.h"
 
 #include "platform/excel/autofilter_repair.h"
+#include "platform/excel/boolean_cells.h"
 #include "platform/excel/calculated_columns.h"
 #include "platform/excel/calculation_mode.h"
 #include "platform/excel/center_across.h"
@@ -371,6 +372,7 @@ void mendLoadedPackage(const BookState& book, const QString& path)
     keepTabColors(book, *package);
     keepCenterAcross(book, *package);
     keepQuotePrefixes(book, *package);
+    keepBooleanConstants(book, *package);
     keepVeryHiddenSheets(book, *package);
     keepHiddenNames(book, *package);
     keepWorkbookProtection(book, *package);

@@ -1,6 +1,7 @@
 #include "platform/excel/package_repair.h"
 
 #include "platform/excel/autofilter_repair.h"
+#include "platform/excel/boolean_cells.h"
 #include "platform/excel/calculated_columns.h"
 #include "platform/excel/calculation_mode.h"
 #include "platform/excel/cell_style_names.h"
@@ -422,6 +423,7 @@ void repairSavedPackage(const BookState& book, const QString& path)
     }
     changed = writeCenterAcross(book, notes, *package) || changed;
     changed = writeQuotePrefixes(book, notes, *package) || changed;
+    changed = writeBooleanFormats(*package) || changed;
     if (!notes.named(noteAuthorPropertyPrefix).isEmpty())
         for (const auto& [name, partName] : sheetParts)
             if (const QString comments = commentsPartOf(*package, partName); !comments.isEmpty())

@@ -1823,10 +1823,6 @@ const MemberCase kCases[] = {
      "Range(\"A3\").Value & \" \" & Range(\"A1\").NumberFormat",
      "00123 ' String1/2 General",
      "V(\"Sheet1\", \"A1\") = \"00123\" And PartHas(\"xl/styles.xml\", \"quotePrefix=\"\"1\"\"\")"},
-    {"TmpProbe0", "Dim co As ChartObject, s As Series\nSet co = ActiveSheet.ChartObjects.Add(10, 10, 300, 200)\nco.Chart.ChartType = xlColumnClustered\nSet s = co.Chart.SeriesCollection.NewSeries\ns.Name = \"Q\"\ns.Values = Array(1, 2, 3)\ns.XValues = Array(\"a\", \"b\", \"c\")\nProbe = co.Chart.SeriesCollection.Count & \"|\" & s.Name & \"|\" & UBound(s.Values)\n", "x", ""},
-    {"TmpProbe1", "ActiveSheet.Tab.ColorIndex = 3\nProbe = ActiveSheet.Tab.ColorIndex\n", "x", ""},
-    {"TmpProbe2", "Worksheets.Add After:=Worksheets(1)\nWorksheets(1).Activate\nActiveSheet.Hyperlinks.Add Anchor:=Range(\"A1\"), Address:=\"\", SubAddress:=\"Sheet2!A1\", TextToDisplay:=\"Go\"\nProbe = ActiveSheet.Hyperlinks(1).SubAddress & \"|\" & Range(\"A1\").Value\n", "x", ""},
-    {"TmpProbe3", "ActiveSheet.Hyperlinks.Add Anchor:=Range(\"A1\"), Address:=\"\", SubAddress:=\"'Sheet1'!B2\", TextToDisplay:=\"Go\"\nProbe = ActiveSheet.Hyperlinks(1).SubAddress\n", "x", ""},
 };
 
 ORV_MEMBER_SUITE(MembersEveryday, kCases);

@@ -1,0 +1,116 @@
+#include "platform/excel/boolean_cells.h"
+
+#include "platform/excel/format_copies.h"
+#include "platform/excel/format_ranges.h"
+#include "platform/excel/ooxml/cell_scan.h"
+#include "platform/excel/ooxml/package.h"
+
+#include <com/sun/star/sheet/XCellRangeData.hpp>
+
+#include <QRegularExpression>
+#include <QSet>
+
+#include <map>
+#include <vector>
+
+namespace xl::detail
+{
+
+namespace
+{
+
+struct BooleanCell {
+    int row;
+    bool value;
+};
+
+// Writes one column's cells, each run of rows at once.
+void writeColumn(const Reference<css::sheet::XSpreadsheet>& sheet, int column, const std::vector<BooleanCell>& cells)
+{
+    for (size_t first = 0; first < cells.size();) {
+        size_t last = first;
+        while (last + 1 < cells.size() && cells[last + 1].row == cells[last].row + 1)
+            ++last;
+        Sequence<Sequence<Any>> data(sal_Int32(last - first + 1));
+        auto rows = data.getArray();
+        for (size_t i = first; i <= last; ++i) {
+            const Any value(cells[i].value ? 1.0 : 0.0);
+            rows[i - first] = Sequence<Any>(&value, 1);
+        }
+        Reference<css::sheet::XCellRangeData>(
+            sheet->getCellRangeByPosition(column, cells[first].row, column, cells[last].row), UNO_QUERY_THROW)
+            ->setDataArray(data);
+        first = last + 1;
+    }
+}
+
+// The ids of the styles' number formats that are the engine's logical format
+// (TRUE;TRUE;FALSE, whatever its quotes and escapes).
+QSet<QByteArray> logicalFormats(const QByteArray& stylesXml)
+{
+    static const QRegularExpression numFmt(QStringLiteral("<numFmt\\b[^>]*numFmtId=\"(\\d+)\"[^>]*formatCode=\"([^\"]*)\""));
+    QSet<QByteArray> ids;
+    const qsizetype end = stylesXml.indexOf("</numFmts>");
+    if (end < 0)
+        return ids;
+    for (auto it = numFmt.globalMatch(QString::fromUtf8(stylesXml.left(end))); it.hasNext();) {
+        const auto match = it.next();
+        QString code = match.captured(2);
+        code.remove(QLatin1String("&quot;")).remove(u'\\').remove(u'"');
+        if (code == QLatin1String("TRUE;TRUE;FALSE"))
+            ids.insert(match.captured(1).toLatin1());
+    }
+    return ids;
+}
+
+} // namespace
+
+void keepBooleanConstants(const BookState& book, const ooxml::Package& package)
+{
+    for (const auto& [name, part] : package.sheets()) {
+        const QByteArray xml = package.part(part).value_or(QByteArray());
+        if (!xml.contains(" t=\"b\""))
+            continue;
+        std::map<int, std::vector<BooleanCell>> columns;
+        ooxml::forEachCell(xml, [&](const ooxml::CellTag& cell) {
+            if (cell.type != "b" || cell.valueStart < 0 ||
+                (cell.contentStart >= 0 && xml.at(cell.contentStart + 1) == 'f'))
+                return;
+            const QByteArrayView value(xml.constData() + cell.valueStart, cell.valueLength);
+            columns[cell.column].push_back({cell.row, value.trimmed() == "1"});
+        });
+        const auto sheet = columns.empty() ? Reference<css::sheet::XSpreadsheet>() : sheetNamed(book, name);
+        if (!sheet.is())
+            continue;
+        for (const auto& [column, cells] : columns)
+            writeColumn(sheet, column, cells);
+    }
+}
+
+bool writeBooleanFormats(ooxml::Package& package)
+{
+    const QByteArray styles = package.part(QStringLiteral("xl/styles.xml")).value_or(QByteArray());
+    const QSet<QByteArray> logical = logicalFormats(styles);
+    if (logical.isEmpty())
+        return false;
+    CellFormatCopies formats(styles, [&logical](const QByteArray& xf) {
+        for (const QByteArray& id : logical)
+            if (const QByteArray attribute = " numFmtId=\"" + id + '"'; xf.contains(attribute))
+                return QByteArray(xf).replace(attribute, " numFmtId=\"0\"");
+        return QByteArray();
+    });
+    bool changed = false;
+    for (const auto& [name, part] : package.sheets()) {
+        const QByteArray xml = package.part(part).value_or(QByteArray());
+        if (!xml.contains(" t=\"b\""))
+            continue;
+        if (const auto repaired = withCellsRestyled(
+                xml, [&](const ooxml::CellTag& cell) { return cell.type == "b" ? formats.copyOf(cell.style) : -1; })) {
+            package.replace(part, *repaired);
+            changed = true;
+        }
+    }
+    return formats.writeCopies(package) || changed;
+}
+
+} // namespace xl::detail
