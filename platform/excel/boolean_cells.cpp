@@ -25,7 +25,8 @@ struct BooleanCell {
 };
 
 // Writes one column's cells, each run of rows at once.
-void writeColumn(const Reference<css::sheet::XSpreadsheet>& sheet, int column, const std::vector<BooleanCell>& cells)
+void writeColumn(const Reference<css::sheet::XSpreadsheet>& sheet, int column,
+                 const std::vector<BooleanCell>& cells)
 {
     for (size_t first = 0; first < cells.size();) {
         size_t last = first;
@@ -48,7 +49,8 @@ void writeColumn(const Reference<css::sheet::XSpreadsheet>& sheet, int column, c
 // (TRUE;TRUE;FALSE, whatever its quotes and escapes).
 QSet<QByteArray> logicalFormats(const QByteArray& stylesXml)
 {
-    static const QRegularExpression numFmt(QStringLiteral("<numFmt\\b[^>]*numFmtId=\"(\\d+)\"[^>]*formatCode=\"([^\"]*)\""));
+    static const QRegularExpression numFmt(
+        QStringLiteral("<numFmt\\b[^>]*numFmtId=\"(\\d+)\"[^>]*formatCode=\"([^\"]*)\""));
     QSet<QByteArray> ids;
     const qsizetype end = stylesXml.indexOf("</numFmts>");
     if (end < 0)
@@ -104,8 +106,9 @@ bool writeBooleanFormats(ooxml::Package& package)
         const QByteArray xml = package.part(part).value_or(QByteArray());
         if (!xml.contains(" t=\"b\""))
             continue;
-        if (const auto repaired = withCellsRestyled(
-                xml, [&](const ooxml::CellTag& cell) { return cell.type == "b" ? formats.copyOf(cell.style) : -1; })) {
+        if (const auto repaired = withCellsRestyled(xml, [&](const ooxml::CellTag& cell) {
+                return cell.type == "b" ? formats.copyOf(cell.style) : -1;
+            })) {
             package.replace(part, *repaired);
             changed = true;
         }
