@@ -1675,6 +1675,25 @@ const MemberCase kCases[] = {
      "Range(\"F3\").Value & \"|\" & Range(\"H4\").Value & \"|\" & Range(\"M1\").Value & \"|\" & Range(\"N3\").Value & "
      "\"|\" & Range(\"O3\").Value",
      "6|Item 4|5|7|3|10|9|3", "V(\"Sheet1\", \"E3\") = 5 And V(\"Sheet1\", \"N3\") = 9"},
+    // DataSeries, which the engine's ranges lacked (423): linear, by a negative step, growth, months,
+    // along the longer side by default, up to a stop; a fitted trend fails naming it.
+    {"Range_DataSeries",
+     "Range(\"A1\").Value = 1\n"
+     "Range(\"A1:A5\").DataSeries Rowcol:=xlColumns, Type:=xlLinear, Step:=2\n"
+     "Range(\"B1\").Value = 100\n"
+     "Range(\"B1:B4\").DataSeries , , , -10\n"
+     "Range(\"C1\").Value = 2\n"
+     "Range(\"C1:C4\").DataSeries Type:=xlGrowth, Step:=3\n"
+     "Range(\"D1\").Value = DateSerial(2024, 1, 31)\n"
+     "Range(\"D1:D3\").DataSeries Type:=xlChronological, Date:=xlMonth\n"
+     "Range(\"E1\").Value = 1\n"
+     "Range(\"E1:I1\").DataSeries\n"
+     "Range(\"A10\").Value = 1\n"
+     "Range(\"A10:A20\").DataSeries Step:=1, Stop:=3\n"
+     "Probe = Range(\"A5\").Value & \"|\" & Range(\"B4\").Value & \"|\" & Range(\"C4\").Value & \"|\" & Format(Range(\"D3\").Value, \"m/d/yyyy\") & \"|\" & Range(\"I1\").Value & \"|\" & Range(\"A12\").Value & \"|\" & IsEmpty(Range(\"A13\").Value)",
+     "9|70|54|3/31/2024|5|3|True", "V(\"Sheet1\", \"A5\") = 9 And V(\"Sheet1\", \"C4\") = 54"},
+    {"Range_DataSeriesWithATrendFails", "Range(\"A1\").Value = 1\nRange(\"A1:A5\").DataSeries Trend:=True\nProbe = 1",
+     "fails: Range.DataSeries with Trend:=True", ""},
     // A counted size of 0 (a list of no rows under its header) fails with 1004 as in Excel: the engine
     // took it for 1 and wrote into, or cleared, the first row; so does one past the sheet's end. Other
     // counted sizes resize as before.

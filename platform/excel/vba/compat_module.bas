@@ -5913,6 +5913,49 @@ Private Function XlC_InputBox(prompt, Optional title, Optional default, Optional
     If Not IsMissing(default) Then XlC_InputBox = CStr(default)
 End Function
 
+' Range.DataSeries: the engine's ranges have no such method (423); its fill of
+' series takes the same kinds of series. Along the longer side of the range
+' by default; a trend fitted to the values (Trend:=True) fails naming it.
+Private Sub XlC_DataSeries(target, Optional rowcol, Optional kind, Optional dateUnit, Optional stepValue, Optional stopValue, Optional trend)
+    Dim direction, mode, unit, increment As Double, last As Double
+    If XlC_Given(trend) Then
+        If CBool(trend) Then Err.Raise 1004, , "Range.DataSeries with Trend:=True is not supported on this engine"
+    End If
+    If XlC_Given(rowcol) Then
+        If rowcol = 1 Then direction = com.sun.star.sheet.FillDirection.TO_RIGHT Else direction = com.sun.star.sheet.FillDirection.TO_BOTTOM
+    ElseIf target.Columns.Count > target.Rows.Count Then
+        direction = com.sun.star.sheet.FillDirection.TO_RIGHT
+    Else
+        direction = com.sun.star.sheet.FillDirection.TO_BOTTOM
+    End If
+    mode = com.sun.star.sheet.FillMode.LINEAR
+    If XlC_Given(kind) Then
+        Select Case kind
+            Case -4132: mode = com.sun.star.sheet.FillMode.LINEAR
+            Case 2: mode = com.sun.star.sheet.FillMode.GROWTH
+            Case 3: mode = com.sun.star.sheet.FillMode.DATE
+            Case 4: mode = com.sun.star.sheet.FillMode.AUTO
+            Case Else: Err.Raise 1004, , "Range.DataSeries: the type " & kind & " does not exist"
+        End Select
+    End If
+    unit = com.sun.star.sheet.FillDateMode.FILL_DATE_DAY
+    If XlC_Given(dateUnit) Then
+        Select Case dateUnit
+            Case 1: unit = com.sun.star.sheet.FillDateMode.FILL_DATE_DAY
+            Case 2: unit = com.sun.star.sheet.FillDateMode.FILL_DATE_WEEKDAY
+            Case 3: unit = com.sun.star.sheet.FillDateMode.FILL_DATE_MONTH
+            Case 4: unit = com.sun.star.sheet.FillDateMode.FILL_DATE_YEAR
+            Case Else: Err.Raise 1004, , "Range.DataSeries: the date unit " & dateUnit & " does not exist"
+        End Select
+    End If
+    increment = 1
+    If XlC_Given(stepValue) Then increment = CDbl(stepValue)
+    ' Without a stop the series runs to the range's end, either way.
+    If increment < 0 And mode <> com.sun.star.sheet.FillMode.GROWTH Then last = -1E+307 Else last = 1E+307
+    If XlC_Given(stopValue) Then last = CDbl(stopValue)
+    XlC_AreaUno(target).fillSeries(direction, mode, unit, increment, last)
+End Sub
+
 ' Range.AutoFill: by default a number alone in the fill's direction is
 ' copied, as Excel fills it (the engine's counted on: 5, 6, 7); two numbers,
 ' text, dates and formulas fill as the engine fills them.

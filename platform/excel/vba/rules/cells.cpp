@@ -1116,6 +1116,26 @@ void writeAutoFill(RewriteContext& c, const Statement& s)
     c.note(QStringLiteral("Range.AutoFill"));
 }
 
+// X.DataSeries Rowcol, Type, Date, Step, Stop, Trend: the engine's ranges have
+// no such method (423).
+bool matchesDataSeries(const RewriteContext& c, const Statement& s)
+{
+    const int k = c.methodCall(s, "DataSeries");
+    return k >= 0 && !c.isOp(s, k + 1, "(") && c.ownerOf(s, k - 1) && c.ownerOf(s, k - 1)->start == 0;
+}
+
+void writeDataSeries(RewriteContext& c, const Statement& s)
+{
+    const int k = c.methodCall(s, "DataSeries");
+    const QStringList values = c.arguments(s, k + 1).inOrder(
+        {QStringLiteral("Rowcol"), QStringLiteral("Type"), QStringLiteral("Date"), QStringLiteral("Step"),
+         QStringLiteral("Stop"), QStringLiteral("Trend")});
+    c.replace(s, 0, c.size(s),
+              QStringLiteral("XlC_DataSeries %1")
+                  .arg((QStringList{c.ownerOf(s, k - 1)->object} + values).join(u", ")));
+    c.note(QStringLiteral("Range.DataSeries"));
+}
+
 // X.Subtotal GroupBy, Function, TotalList, …: labelled as Excel labels its totals.
 bool matchesSubtotal(const RewriteContext& c, const Statement& s)
 {
@@ -1623,6 +1643,7 @@ const AssignmentRule kCellFontScript{"Font.Superscript, Font.Subscript", matches
                                      writeCellFontScript};
 const TokenRule kVisibleCopy{"SpecialCells(xlCellTypeVisible).Copy", matchesVisibleCopy, writeVisibleCopy};
 const StatementRule kSubtotal{"Range.Subtotal", matchesSubtotal, writeSubtotal, true};
+const StatementRule kDataSeries{"Range.DataSeries", matchesDataSeries, writeDataSeries, true};
 const StatementRule kAutoFill{"Range.AutoFill", matchesAutoFill, writeAutoFill, true};
 const StatementRule kWholeSheetDelete{"Cells.Delete, Rows.Delete, Columns.Delete", matchesWholeSheetDelete,
                                       writeWholeSheetDelete, true};
