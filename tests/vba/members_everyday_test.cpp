@@ -1501,8 +1501,10 @@ const MemberCase kCases[] = {
      "Probe = Range(\"A1\").HorizontalAlignment & \"|\" & Range(\"D2\").HorizontalAlignment & \"|\" & "
      "Range(\"A3\").HorizontalAlignment & \"|\" & Range(\"C8\").HorizontalAlignment & \"|\" & "
      "Range(\"E1\").HorizontalAlignment & \"|\" & Range(\"F1\").HorizontalAlignment & \"|\" & "
-     "Range(\"A2\").Font.Bold",
-     "7|7|-4108|7|-4131|1|True",
+     "Range(\"A2\").Font.Bold\n"
+     "With Range(\"A2\")\n    Probe = Probe & \"|\" & .HorizontalAlignment\nEnd With\n"
+     "With Range(\"F1\")\n    If .HorizontalAlignment = xlGeneral Then Probe = Probe & \"|general\"\nEnd With",
+     "7|7|-4108|7|-4131|1|True|7|general",
      "PartHas(\"xl/styles.xml\", \"centerContinuous\") And Cell(\"Sheet1\", \"D1\").HoriJustifyMethod = 1 "
      "And "
      "Cell(\"Sheet1\", \"A2\").HoriJustifyMethod = 1 And Cell(\"Sheet1\", \"D8\").HoriJustifyMethod = 1 And "

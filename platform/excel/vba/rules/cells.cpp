@@ -610,8 +610,8 @@ bool matchesCellReadsInWith(const RewriteContext& c, const Statement& s)
     return !c.withStack.empty() && !c.tok(s, 0).is("With") && !c.tok(s, 0).is("End");
 }
 
-// ".Value", ".Value2", ".Text", ".NumberFormat", ".MergeCells", ".ColumnWidth" and the formulas
-// read of the With object itself go through the same checks as the reads
+// ".Value", ".Value2", ".Text", ".NumberFormat", ".MergeCells", ".ColumnWidth",
+// ".HorizontalAlignment" and the formulas read of the With object itself go through the same checks as the reads
 // above. A statement that starts with one assigns or calls it (a comment's
 // ".Text \"…\"").
 struct WithRead {
@@ -633,6 +633,8 @@ WithRead withRead(const Token& t)
         return {QStringLiteral("XlC_MergeCellsOf"), QStringLiteral("Range.MergeCells (read)")};
     if (t.is("ColumnWidth"))
         return {QStringLiteral("XlC_ColumnWidthOf"), QStringLiteral("Range.ColumnWidth")};
+    if (t.is("HorizontalAlignment"))
+        return {QStringLiteral("XlC_HorizontalAlignmentOf"), QStringLiteral("HorizontalAlignment")};
     return {formulaReadFunction(t), QStringLiteral("Range.Formula (read)")};
 }
 
