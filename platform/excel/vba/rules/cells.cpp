@@ -611,9 +611,9 @@ bool matchesCellReadsInWith(const RewriteContext& c, const Statement& s)
 }
 
 // ".Value", ".Value2", ".Text", ".NumberFormat", ".MergeCells", ".ColumnWidth",
-// ".HorizontalAlignment" and the formulas read of the With object itself go through the same checks as the
-// reads above. A statement that starts with one assigns or calls it (a comment's
-// ".Text \"…\"").
+// ".HorizontalAlignment" and the formulas read of the With object itself go
+// through the same checks as the reads above. A statement that starts with one
+// assigns or calls it (a comment's ".Text \"…\"").
 struct WithRead {
     QString function;
     QString construct;
