@@ -5,7 +5,11 @@
 #include "platform/excel/ooxml/cell_scan.h"
 #include "platform/excel/ooxml/package.h"
 
+#include <com/sun/star/lang/Locale.hpp>
 #include <com/sun/star/sheet/XCellRangeData.hpp>
+#include <com/sun/star/util/NumberFormat.hpp>
+#include <com/sun/star/util/XNumberFormatTypes.hpp>
+#include <com/sun/star/util/XNumberFormatsSupplier.hpp>
 
 #include <QRegularExpression>
 #include <QSet>
@@ -24,9 +28,33 @@ struct BooleanCell {
     bool value;
 };
 
-// Writes one column's cells, each run of rows at once.
-void writeColumn(const Reference<css::sheet::XSpreadsheet>& sheet, int column,
-                 const std::vector<BooleanCell>& cells)
+// The engine's logical number format and whether a format key is of that kind.
+class LogicalFormat
+{
+  public:
+    explicit LogicalFormat(const BookState& book)
+        : formats_(Reference<css::util::XNumberFormatsSupplier>(book.model, UNO_QUERY_THROW)->getNumberFormats())
+    {
+        key_ = Reference<css::util::XNumberFormatTypes>(formats_, UNO_QUERY_THROW)
+                   ->getStandardFormat(css::util::NumberFormat::LOGICAL, css::lang::Locale());
+    }
+    sal_Int32 key() const { return key_; }
+    bool isLogical(sal_Int32 key) const
+    {
+        sal_Int16 type = 0;
+        formats_->getByKey(key)->getPropertyValue(OUString("Type")) >>= type;
+        return (type & css::util::NumberFormat::LOGICAL) != 0;
+    }
+
+  private:
+    Reference<css::util::XNumberFormats> formats_;
+    sal_Int32 key_ = 0;
+};
+
+// Writes one column's cells, each run of rows at once, in the logical format
+// (a cell of no format of its own had it only from its formula).
+void writeColumn(const Reference<css::sheet::XSpreadsheet>& sheet, int column, const std::vector<BooleanCell>& cells,
+                 const LogicalFormat& logical)
 {
     for (size_t first = 0; first < cells.size();) {
         size_t last = first;
@@ -38,9 +66,13 @@ void writeColumn(const Reference<css::sheet::XSpreadsheet>& sheet, int column,
             const Any value(cells[i].value ? 1.0 : 0.0);
             rows[i - first] = Sequence<Any>(&value, 1);
         }
-        Reference<css::sheet::XCellRangeData>(
-            sheet->getCellRangeByPosition(column, cells[first].row, column, cells[last].row), UNO_QUERY_THROW)
-            ->setDataArray(data);
+        const auto run = sheet->getCellRangeByPosition(column, cells[first].row, column, cells[last].row);
+        Reference<css::sheet::XCellRangeData>(run, UNO_QUERY_THROW)->setDataArray(data);
+        const Reference<css::beans::XPropertySet> format(run, UNO_QUERY_THROW);
+        sal_Int32 key = 0;
+        format->getPropertyValue(OUString("NumberFormat")) >>= key;
+        if (!logical.isLogical(key))
+            format->setPropertyValue(OUString("NumberFormat"), Any(logical.key()));
         first = last + 1;
     }
 }
@@ -82,10 +114,13 @@ void keepBooleanConstants(const BookState& book, const ooxml::Package& package)
             columns[cell.column].push_back({cell.row, value.trimmed() == "1"});
         });
         const auto sheet = columns.empty() ? Reference<css::sheet::XSpreadsheet>() : sheetNamed(book, name);
-        if (!sheet.is())
+        // A sheet protected with a password keeps the engine's formulas (which
+        // its save writes as the constants again): the engine refuses to change it.
+        if (!sheet.is() || isProtected(sheet))
             continue;
+        const LogicalFormat logical(book);
         for (const auto& [column, cells] : columns)
-            writeColumn(sheet, column, cells);
+            writeColumn(sheet, column, cells, logical);
     }
 }
 

@@ -4,6 +4,7 @@
 #include <com/sun/star/container/XNameAccess.hpp>
 #include <com/sun/star/sheet/XSheetCellRanges.hpp>
 #include <com/sun/star/sheet/XUniqueCellFormatRangesSupplier.hpp>
+#include <com/sun/star/util/XProtectable.hpp>
 
 namespace xl::detail
 {
@@ -14,6 +15,11 @@ Reference<css::sheet::XSpreadsheet> sheetNamed(const BookState& book, const QStr
     if (!sheets->hasByName(toOU(name)))
         return {};
     return Reference<css::sheet::XSpreadsheet>(sheets->getByName(toOU(name)), UNO_QUERY_THROW);
+}
+
+bool isProtected(const Reference<css::sheet::XSpreadsheet>& sheet)
+{
+    return Reference<css::util::XProtectable>(sheet, UNO_QUERY_THROW)->isProtected();
 }
 
 std::vector<css::table::CellRangeAddress>

@@ -19,6 +19,10 @@ namespace xl::detail
 // The book's sheet of that name; none when there is no such sheet.
 Reference<css::sheet::XSpreadsheet> sheetNamed(const BookState& book, const QString& name);
 
+// Whether the sheet is protected: after a load lifted the protection of the
+// sheets without a password, one whose cells the engine will not change.
+bool isProtected(const Reference<css::sheet::XSpreadsheet>& sheet);
+
 // The ranges of the sheet's cells whose format `marked` holds for.
 std::vector<css::table::CellRangeAddress>
 rangesOfFormats(const Reference<css::sheet::XSpreadsheet>& sheet,

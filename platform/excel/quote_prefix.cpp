@@ -1,5 +1,6 @@
 #include "platform/excel/quote_prefix.h"
 
+#include "platform/excel/address.h"
 #include "platform/excel/format_copies.h"
 #include "platform/excel/format_ranges.h"
 #include "platform/excel/ooxml/cell_scan.h"
@@ -85,6 +86,10 @@ void keepQuotePrefixes(const BookState& book, const ooxml::Package& package)
         const auto sheet = sheetNamed(book, name);
         if (!sheet.is())
             continue;
+        // A sheet protected with a password keeps its formats as they are:
+        // its cells, which no macro moves either, are noted by their places.
+        const bool locked = isProtected(sheet);
+        QStringList places;
         // Runs of marked cells side by side in a row, each marked at once.
         int row = -1, first = -1, last = -1;
         const auto flush = [&] {
@@ -95,6 +100,11 @@ void keepQuotePrefixes(const BookState& book, const ooxml::Package& package)
         ooxml::forEachCell(package.part(part).value_or(QByteArray()), [&](const ooxml::CellTag& cell) {
             if (!cell.hasStyle || !marked.contains(cell.style) || !isTextCell(cell))
                 return;
+            any = true;
+            if (locked) {
+                places << columnLetters(cell.column + 1) + QString::number(cell.row + 1);
+                return;
+            }
             if (cell.row != row || cell.column != last + 1)
                 flush();
             if (first < 0) {
@@ -102,9 +112,10 @@ void keepQuotePrefixes(const BookState& book, const ooxml::Package& package)
                 first = cell.column;
             }
             last = cell.column;
-            any = true;
         });
         flush();
+        if (!places.isEmpty())
+            setOwnProperty(book.model, QString::fromLatin1(quotePrefixPlacesPrefix) + name, places.join(u' '));
     }
     if (any)
         setOwnProperty(book.model, QString::fromLatin1(quotePrefixProperty), QStringLiteral("1"));
@@ -114,6 +125,7 @@ bool writeQuotePrefixes(const BookState& book, const OwnNotes& notes, ooxml::Pac
 {
     if (!notes.value(QString::fromLatin1(quotePrefixProperty)))
         return false;
+    const auto noted = notes.named(quotePrefixPlacesPrefix);
     CellFormatCopies formats(package.part(QStringLiteral("xl/styles.xml")).value_or(QByteArray()), withMark);
     bool changed = false;
     for (const auto& [name, part] : package.sheets()) {
@@ -121,12 +133,20 @@ bool writeQuotePrefixes(const BookState& book, const OwnNotes& notes, ooxml::Pac
         if (!sheet.is())
             continue;
         const auto marked = rangesOfFormats(sheet, hasAttribute);
-        if (marked.empty())
+        QSet<qint64> places;
+        for (const QString& place : noted.value(name).split(u' ', Qt::SkipEmptyParts)) {
+            int column = 0, row = 0;
+            const QByteArray text = place.toLatin1();
+            if (ooxml::parseCellReference(std::string_view(text.constData(), size_t(text.size())), column, row))
+                places.insert(ooxml::cellKey(row, column));
+        }
+        if (marked.empty() && places.isEmpty())
             continue;
         const auto repaired =
             withCellsRestyled(package.part(part).value_or(QByteArray()), [&](const ooxml::CellTag& cell) {
-                return isTextCell(cell) && covers(marked, cell.row, cell.column) ? formats.copyOf(cell.style)
-                                                                                 : -1;
+                const bool mark = places.contains(ooxml::cellKey(cell.row, cell.column)) ||
+                                  covers(marked, cell.row, cell.column);
+                return isTextCell(cell) && mark ? formats.copyOf(cell.style) : -1;
             });
         if (repaired) {
             package.replace(part, *repaired);

@@ -7,7 +7,9 @@
 // it moves with the cells when rows are inserted, deleted or sorted; the VBA
 // layer gives it to the cells a macro writes so. A document property of that
 // name notes that the workbook has any, and every save gives the marked cells
-// that still hold text a copy of their format with the mark.
+// that still hold text a copy of their format with the mark. A sheet protected
+// with a password, whose formats the engine will not change, has its cells
+// noted by their places instead ("OrvQuotePrefix:<sheet>").
 #pragma once
 
 #include "platform/excel/ooxml/package.h"
@@ -19,6 +21,7 @@ class OwnNotes;
 struct BookState;
 
 inline constexpr const char* quotePrefixProperty = "OrvQuotePrefix";
+inline constexpr const char* quotePrefixPlacesPrefix = "OrvQuotePrefix:";
 
 // Marks the text cells of the package's sheets that carry the mark.
 void keepQuotePrefixes(const BookState& book, const ooxml::Package& package);
