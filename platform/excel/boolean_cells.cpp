@@ -33,7 +33,8 @@ class LogicalFormat
 {
   public:
     explicit LogicalFormat(const BookState& book)
-        : formats_(Reference<css::util::XNumberFormatsSupplier>(book.model, UNO_QUERY_THROW)->getNumberFormats())
+        : formats_(
+              Reference<css::util::XNumberFormatsSupplier>(book.model, UNO_QUERY_THROW)->getNumberFormats())
     {
         key_ = Reference<css::util::XNumberFormatTypes>(formats_, UNO_QUERY_THROW)
                    ->getStandardFormat(css::util::NumberFormat::LOGICAL, css::lang::Locale());
@@ -53,8 +54,8 @@ class LogicalFormat
 
 // Writes one column's cells, each run of rows at once, in the logical format
 // (a cell of no format of its own had it only from its formula).
-void writeColumn(const Reference<css::sheet::XSpreadsheet>& sheet, int column, const std::vector<BooleanCell>& cells,
-                 const LogicalFormat& logical)
+void writeColumn(const Reference<css::sheet::XSpreadsheet>& sheet, int column,
+                 const std::vector<BooleanCell>& cells, const LogicalFormat& logical)
 {
     for (size_t first = 0; first < cells.size();) {
         size_t last = first;

@@ -115,7 +115,8 @@ void keepQuotePrefixes(const BookState& book, const ooxml::Package& package)
         });
         flush();
         if (!places.isEmpty())
-            setOwnProperty(book.model, QString::fromLatin1(quotePrefixPlacesPrefix) + name, places.join(u' '));
+            setOwnProperty(book.model, QString::fromLatin1(quotePrefixPlacesPrefix) + name,
+                           places.join(u' '));
     }
     if (any)
         setOwnProperty(book.model, QString::fromLatin1(quotePrefixProperty), QStringLiteral("1"));
@@ -137,7 +138,8 @@ bool writeQuotePrefixes(const BookState& book, const OwnNotes& notes, ooxml::Pac
         for (const QString& place : noted.value(name).split(u' ', Qt::SkipEmptyParts)) {
             int column = 0, row = 0;
             const QByteArray text = place.toLatin1();
-            if (ooxml::parseCellReference(std::string_view(text.constData(), size_t(text.size())), column, row))
+            if (ooxml::parseCellReference(std::string_view(text.constData(), size_t(text.size())), column,
+                                          row))
                 places.insert(ooxml::cellKey(row, column));
         }
         if (marked.empty() && places.isEmpty())
