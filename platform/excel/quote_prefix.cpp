@@ -146,9 +146,11 @@ bool writeQuotePrefixes(const BookState& book, const OwnNotes& notes, ooxml::Pac
             continue;
         const auto repaired =
             withCellsRestyled(package.part(part).value_or(QByteArray()), [&](const ooxml::CellTag& cell) {
+                if (!isTextCell(cell))
+                    return -1;
                 const bool mark = places.contains(ooxml::cellKey(cell.row, cell.column)) ||
                                   covers(marked, cell.row, cell.column);
-                return isTextCell(cell) && mark ? formats.copyOf(cell.style) : -1;
+                return mark ? formats.copyOf(cell.style) : -1;
             });
         if (repaired) {
             package.replace(part, *repaired);
