@@ -1844,10 +1844,20 @@ const MemberCase kCases[] = {
      "Range(\"A3\").Value & \" \" & Range(\"A1\").NumberFormat",
      "00123 ' String1/2 General",
      "V(\"Sheet1\", \"A1\") = \"00123\" And PartHas(\"xl/styles.xml\", \"quotePrefix=\"\"1\"\"\")"},
-    {"TmpProbe0", "Range(\"A1:B3\").Value = 1\nRange(\"A1\").Formula = \"=1+1\"\nWith Range(\"A1:B3\")\nProbe = .Address & \"|\" & .Row & \"|\" & .Column & \"|\" & .Rows.Count & \"|\" & .Count & \"|\" & .Cells(1, 1).Value & \"|\" & .Offset(1, 0).Address & \"|\" & .End(xlDown).Row & \"|\" & .CurrentRegion.Address & \"|\" & .Cells(1, 1).Formula & \"|\" & .Cells(1, 1).HasFormula\nEnd With\n", "x", ""},
-    {"TmpProbe1", "With Range(\"A1\")\n.Value = 5\n.RowHeight = 20\n.ColumnWidth = 12\n.Locked = False\n.WrapText = True\nProbe = .RowHeight & \"|\" & .ColumnWidth & \"|\" & .Locked & \"|\" & .WrapText & \"|\" & .Font.Size & \"|\" & .MergeCells & \"|\" & .EntireRow.Hidden & \"|\" & .Borders(xlEdgeTop).LineStyle & \"|\" & .Interior.Color & \"|\" & .NumberFormat\nEnd With\n", "x", ""},
-    {"TmpProbe2", "With ActiveSheet\n.Range(\"A1\").Value = 3\nProbe = .Name & \"|\" & .Range(\"A1\").Value & \"|\" & .UsedRange.Address & \"|\" & .Cells(.Rows.Count, 1).End(xlUp).Row & \"|\" & .Index & \"|\" & .Visible\nEnd With\n", "x", ""},
-    {"TmpProbe3", "With Worksheets(1).Range(\"A1:C1\")\n.Merge\n.Value = \"T\"\nProbe = .MergeCells & \"|\" & .Cells(1, 1).MergeArea.Address\nEnd With\n", "x", ""},
+    // Interior.Pattern reads xlSolid for a filled cell (the engine read xlNone for every cell), also in a
+    // With block over the Interior; Pattern = xlNone takes the fill away.
+    {"Interior_PatternOfFilledCells",
+     "Range(\"A1\").Interior.Color = vbRed\n"
+     "Range(\"A3\").Interior.ColorIndex = 6\n"
+     "Range(\"A3\").Interior.Pattern = xlNone\n"
+     "Dim n As Long, c As Range\n"
+     "For Each c In Range(\"A1:A4\")\n"
+     "If c.Interior.Pattern <> xlNone Then n = n + 1\n"
+     "Next c\n"
+     "With Range(\"A1\").Interior\n"
+     "Probe = .Pattern & \"|\" & Range(\"A2\").Interior.Pattern & \"|\" & Range(\"A3\").Interior.Pattern & \"|\" & n\n"
+     "End With",
+     "1|-4142|-4142|1", ""},
 };
 
 ORV_MEMBER_SUITE(MembersEveryday, kCases);

@@ -5722,6 +5722,18 @@ Private Function XlC_InteriorColor(interior)
     End If
 End Function
 
+' Interior.Pattern: xlSolid for cells with a fill, xlNone without (the
+' engine's read xlNone for both); another object's as it is.
+Private Function XlC_PatternOf(interior)
+    If TypeName(interior) <> "Interior" Then
+        XlC_PatternOf = interior.Pattern
+    ElseIf interior.Color = -1 Or interior.ColorIndex = -4142 Then
+        XlC_PatternOf = -4142
+    Else
+        XlC_PatternOf = 1
+    End If
+End Function
+
 ' ".Color = xlNone" or ".Pattern = xlNone" in a With block: no fill for an
 ' Interior (see the rule); another object's member as it was written.
 Private Sub XlC_NoFill(target, member As String)

@@ -189,7 +189,8 @@ bool isChartOrRulePart(const RewriteContext& c, const Statement& s, int from, in
 
 bool matchesInteriorColorRead(const RewriteContext& c, const TokenSite& at)
 {
-    return (isMemberRead(c, at, "Color") || isMemberRead(c, at, "ColorIndex")) &&
+    return (isMemberRead(c, at, "Color") || isMemberRead(c, at, "ColorIndex") ||
+            (isMemberRead(c, at, "Pattern") && c.isWord(at.s, at.k - 2, "Interior"))) &&
            (c.isWord(at.s, at.k - 2, "Interior") || c.isWord(at.s, at.k - 2, "Font")) &&
            c.isOp(at.s, at.k - 3, ".") &&
            !isChartOrRulePart(c, at.s, c.ownerOf(at.s, at.k - 1)->start, at.k - 2);
@@ -198,6 +199,8 @@ bool matchesInteriorColorRead(const RewriteContext& c, const TokenSite& at)
 int writeInteriorColorRead(RewriteContext& c, const TokenSite& at)
 {
     const bool font = c.isWord(at.s, at.k - 2, "Font");
+    if (c.tok(at.s, at.k).is("Pattern"))
+        return writeMemberRead(c, at, QStringLiteral("XlC_PatternOf"), QStringLiteral("Interior.Pattern (read)"));
     if (c.tok(at.s, at.k).is("ColorIndex")) {
         const auto owner = c.ownerOf(at.s, at.k - 1);
         c.replace(at.s, owner->start, at.k + 1,
@@ -611,9 +614,9 @@ bool matchesCellReadsInWith(const RewriteContext& c, const Statement& s)
 }
 
 // ".Value", ".Value2", ".Text", ".NumberFormat", ".MergeCells", ".ColumnWidth",
-// ".HorizontalAlignment" and the formulas read of the With object itself go
-// through the same checks as the reads above. A statement that starts with one
-// assigns or calls it (a comment's ".Text \"…\"").
+// ".HorizontalAlignment", an Interior's ".Pattern" and the formulas read of the
+// With object itself go through the same checks as the reads above. A
+// statement that starts with one assigns or calls it (a comment's ".Text \"…\"").
 struct WithRead {
     QString function;
     QString construct;
@@ -635,6 +638,8 @@ WithRead withRead(const Token& t)
         return {QStringLiteral("XlC_ColumnWidthOf"), QStringLiteral("Range.ColumnWidth")};
     if (t.is("HorizontalAlignment"))
         return {QStringLiteral("XlC_HorizontalAlignmentOf"), QStringLiteral("HorizontalAlignment")};
+    if (t.is("Pattern"))
+        return {QStringLiteral("XlC_PatternOf"), QStringLiteral("Interior.Pattern (read)")};
     return {formulaReadFunction(t), QStringLiteral("Range.Formula (read)")};
 }
 
