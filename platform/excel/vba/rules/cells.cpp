@@ -200,7 +200,8 @@ int writeInteriorColorRead(RewriteContext& c, const TokenSite& at)
 {
     const bool font = c.isWord(at.s, at.k - 2, "Font");
     if (c.tok(at.s, at.k).is("Pattern"))
-        return writeMemberRead(c, at, QStringLiteral("XlC_PatternOf"), QStringLiteral("Interior.Pattern (read)"));
+        return writeMemberRead(c, at, QStringLiteral("XlC_PatternOf"),
+                               QStringLiteral("Interior.Pattern (read)"));
     if (c.tok(at.s, at.k).is("ColorIndex")) {
         const auto owner = c.ownerOf(at.s, at.k - 1);
         c.replace(at.s, owner->start, at.k + 1,
