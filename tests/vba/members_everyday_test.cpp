@@ -1678,7 +1678,8 @@ const MemberCase kCases[] = {
      "\"|\" & Range(\"O3\").Value",
      "6|Item 4|5|7|3|10|9|3", "V(\"Sheet1\", \"E3\") = 5 And V(\"Sheet1\", \"N3\") = 9"},
     // DataSeries, which the engine's ranges lacked (423): linear, by a negative step, growth, months,
-    // along the longer side by default, up to a stop; a fitted trend fails naming it.
+    // along the longer side by default, up to a stop; a fitted trend fails naming it, and so does a
+    // series on a protected sheet (the engine's fill left it as it was without an error).
     {"Range_DataSeries",
      "Range(\"A1\").Value = 1\n"
      "Range(\"A1:A5\").DataSeries Rowcol:=xlColumns, Type:=xlLinear, Step:=2\n"
@@ -1696,6 +1697,9 @@ const MemberCase kCases[] = {
      "9|70|54|3/31/2024|5|3|True", "V(\"Sheet1\", \"A5\") = 9 And V(\"Sheet1\", \"C4\") = 54"},
     {"Range_DataSeriesWithATrendFails", "Range(\"A1\").Value = 1\nRange(\"A1:A5\").DataSeries Trend:=True\nProbe = 1",
      "fails: Range.DataSeries with Trend:=True", ""},
+    {"Range_DataSeriesOnAProtectedSheetFails",
+     "Range(\"A1\").Value = 1\nActiveSheet.Protect\nRange(\"A1:A5\").DataSeries\nProbe = Range(\"A5\").Value",
+     "fails: Range.DataSeries: A1:A5 is on a protected sheet", ""},
     // A counted size of 0 (a list of no rows under its header) fails with 1004 as in Excel: the engine
     // took it for 1 and wrote into, or cleared, the first row; so does one past the sheet's end. Other
     // counted sizes resize as before.

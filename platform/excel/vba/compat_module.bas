@@ -5930,6 +5930,7 @@ End Function
 ' by default; a trend fitted to the values (Trend:=True) fails naming it.
 Private Sub XlC_DataSeries(target, Optional rowcol, Optional kind, Optional dateUnit, Optional stepValue, Optional stopValue, Optional trend)
     Dim direction, mode, unit, increment As Double, last As Double
+    If XlC_SheetsProtected() Then XlC_NeedUnprotected target, "Range.DataSeries"
     If XlC_Given(trend) Then
         If CBool(trend) Then Err.Raise 1004, , "Range.DataSeries with Trend:=True is not supported on this engine"
     End If
