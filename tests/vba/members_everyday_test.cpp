@@ -621,8 +621,9 @@ const MemberCase kCases[] = {
      "ActiveSheet.Tab.ThemeColor = xlThemeColorAccent2\nWorksheets.Add.Tab.ColorIndex = 3\n"
      "Probe = ThisComponent.Sheets.getByName(\"Sheet1\").TabColor & \" \" & "
      "ThisComponent.Sheets.getByName(ActiveSheet.Name).TabColor & \" \" & ActiveSheet.Tab.ColorIndex\n"
-     "Worksheets.Add\nProbe = Probe & \" \" & ActiveSheet.Tab.ColorIndex",
-     "15564081 16711680 3 -4142", "TabColor(\"Sheet1\") = 3243501"},
+     "Worksheets.Add\nProbe = Probe & \" \" & ActiveSheet.Tab.ColorIndex\n"
+     "With Worksheets(\"Sheet2\")\n    Probe = Probe & \" \" & .Tab.ColorIndex & \" \" & .Tab.Color\nEnd With",
+     "15564081 16711680 3 -4142 3 255", "TabColor(\"Sheet1\") = 3243501"},
     {"Color_NegativeAsTheMacroRecorderWritesIt",
      "Range(\"A1\").Interior.Color = -16383844\nWith Range(\"A2\").Font\n    .Color = -16776961\nEnd With\n"
      "Worksheets.Add\nProbe = ActiveSheet.Tab.Color & \" \"\nWorksheets(\"Sheet1\").Activate\n"

@@ -2,6 +2,7 @@
 // macro's, read by macros and saved in General.
 #include "support/engine_environment.h"
 
+#include "platform/excel/application.h"
 #include "platform/excel/ooxml/package.h"
 #include "platform/excel/vb_project.h"
 #include "platform/excel/workbook.h"
@@ -56,6 +57,17 @@ TEST_F(BooleanCells, ConstantsInGeneralThroughOpenAndSave)
         EXPECT_EQ(match.captured(3), QLatin1String(cell) == QLatin1String("A10") ? "1" : "0");
         const QString format = formats.value(match.captured(2).toInt());
         EXPECT_TRUE(match.captured(2).isEmpty() || format.contains(QLatin1String("numFmtId=\"0\""))) << format.toStdString();
+    }
+}
+
+// A copy the program opens for itself, read-only and hidden, opens whatever
+// its TRUE and apostrophe cells (the engine refuses to change such a copy).
+TEST_F(BooleanCells, AReadOnlyCopyOpens)
+{
+    for (const char* name : {"cell_contents.xlsx", "protected_cells.xlsx"}) {
+        auto book = engine().workbooks().open(copyOf(QLatin1String(name)), xl::OpenOptions{true, false, true});
+        EXPECT_TRUE(book.worksheets().count() > 0) << name;
+        book.close(false);
     }
 }
 

@@ -553,14 +553,35 @@ bool matchesTabColorRead(const RewriteContext& c, const TokenSite& at)
            c.isWord(at.s, at.k - 2, "Tab") && c.isOp(at.s, at.k - 3, ".") && c.ownerOf(at.s, at.k - 3);
 }
 
+QString tabColorRead(const RewriteContext& c, const Statement& s, int member, const QString& sheet)
+{
+    const char* function = c.isWord(s, member, "Color") ? "XlC_TabColorOf" : "XlC_TabColorIndexOf";
+    return QStringLiteral("%1(%2)").arg(QLatin1String(function), sheet);
+}
+
 int writeTabColorRead(RewriteContext& c, const TokenSite& at)
 {
     const auto sheet = c.ownerOf(at.s, at.k - 3);
-    const char* function = c.isWord(at.s, at.k, "Color") ? "XlC_TabColorOf" : "XlC_TabColorIndexOf";
-    c.replace(at.s, sheet->start, at.k + 1,
-              QStringLiteral("%1(%2)").arg(QLatin1String(function), sheet->object));
+    c.replace(at.s, sheet->start, at.k + 1, tabColorRead(c, at.s, at.k, sheet->object));
     c.note(QStringLiteral("Tab.Color"));
     return at.k;
+}
+
+// ".Tab.Color" and ".Tab.ColorIndex" read of a With block's sheet.
+bool matchesTabColorReadsInWith(const RewriteContext& c, const Statement&)
+{
+    return !c.withStack.empty();
+}
+
+void writeTabColorReadsInWith(RewriteContext& c, const Statement& s)
+{
+    for (int k = std::max(c.assignmentEnd(s), 0) + 1; k + 2 < c.size(s); ++k)
+        if (c.isWord(s, k, "Tab") && c.isLeadingDot(s, k - 1) && c.isOp(s, k + 1, ".") &&
+            (c.isWord(s, k + 2, "Color") || c.isWord(s, k + 2, "ColorIndex")) && !c.isOp(s, k + 3, "(") &&
+            !c.isOp(s, k + 3, ".")) {
+            c.replace(s, k - 1, k + 3, tabColorRead(c, s, k + 2, c.withStack.back()));
+            c.note(QStringLiteral("Tab.Color"));
+        }
 }
 
 // X.Visible read of Names(…) or a variable, which may hold a name: a name's
@@ -968,6 +989,8 @@ const AssignmentRule kPageSetup{
     writePageSetup};
 const TokenRule kHeaderFooterRead{"PageSetup.LeftHeader … RightFooter (read)", matchesHeaderFooterRead,
                                   writeHeaderFooterRead};
+const StatementRule kTabColorReadsInWith{".Tab.Color, .Tab.ColorIndex in With (read)", matchesTabColorReadsInWith,
+                                         writeTabColorReadsInWith};
 const StatementRule kHeaderFooterReadsInWith{"PageSetup.LeftHeader … RightFooter in With (read)",
                                              matchesHeaderFooterReadsInWith, writeHeaderFooterReadsInWith};
 const StatementRule kProtect{"Worksheet.Protect, Workbook.Protect", matchesProtect, writeProtect, true};
