@@ -989,8 +989,8 @@ const AssignmentRule kPageSetup{
     writePageSetup};
 const TokenRule kHeaderFooterRead{"PageSetup.LeftHeader … RightFooter (read)", matchesHeaderFooterRead,
                                   writeHeaderFooterRead};
-const StatementRule kTabColorReadsInWith{".Tab.Color, .Tab.ColorIndex in With (read)", matchesTabColorReadsInWith,
-                                         writeTabColorReadsInWith};
+const StatementRule kTabColorReadsInWith{".Tab.Color, .Tab.ColorIndex in With (read)",
+                                         matchesTabColorReadsInWith, writeTabColorReadsInWith};
 const StatementRule kHeaderFooterReadsInWith{"PageSetup.LeftHeader … RightFooter in With (read)",
                                              matchesHeaderFooterReadsInWith, writeHeaderFooterReadsInWith};
 const StatementRule kProtect{"Worksheet.Protect, Workbook.Protect", matchesProtect, writeProtect, true};
