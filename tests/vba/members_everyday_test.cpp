@@ -1071,9 +1071,10 @@ const MemberCase kCases[] = {
      "    .CenterFooter = \"Page &P of &N\"\n    .LeftHeader = \"Sales && costs\"\n    .PrintGridlines = "
      "True\n"
      "End With\nActiveSheet.PageSetup.RightHeader = \"&D\"\n"
-     "With ActiveSheet.PageSetup\n    Probe = .CenterFooter & \"|\" & .LeftHeader\nEnd With\n"
-     "Probe = Probe & \"|\" & ActiveSheet.PageSetup.RightHeader & \"|\" & ActiveSheet.PageSetup.LeftFooter & \"|\"",
-     "Page &P of &N|Sales && costs|&D||",
+     "With ActiveSheet.PageSetup\n    Probe = .CenterFooter & \"|\" & .LeftHeader & \"|\" & .PrintTitleColumns\nEnd With\n"
+     "Probe = Probe & \"|\" & ActiveSheet.PageSetup.RightHeader & \"|\" & ActiveSheet.PageSetup.LeftFooter & \"|\" & "
+     "ActiveSheet.PageSetup.PrintTitleRows & \"|\" & Worksheets.Add(After:=Worksheets(1)).PageSetup.PrintTitleRows",
+     "Page &P of &N|Sales && costs|$A:$A|&D||$1:$1|",
      "PartHas(\"xl/workbook.xml\", \">Sheet1!$A:$A,Sheet1!$1:$1</definedName>\") And "
      "PartHas(\"xl/worksheets/sheet1.xml\", \"gridLines=\"\"true\"\"\") And "
      "PartHas(\"xl/worksheets/sheet1.xml\", \"Sales &amp;&amp; costs&amp;R\") And "

@@ -1520,6 +1520,22 @@ Private Sub XlC_SetHeaderFooter(style, member As String, value As String)
     If header Then style.RightPageHeaderContent = content Else style.RightPageFooterContent = content
 End Sub
 
+' PageSetup.PrintTitleRows and PrintTitleColumns read: "$1:$2", "$A:$B", ""
+' for none (the engine's PageSetup has neither).
+Private Function XlC_PrintTitlesOf(sheet, member As String) As String
+    Dim uno, area
+    uno = ThisComponent.Sheets.getByName(sheet.Name)
+    If member = "PrintTitleRows" Then
+        If Not uno.getPrintTitleRows() Then Exit Function
+        area = uno.getTitleRows()
+        XlC_PrintTitlesOf = "$" & (area.StartRow + 1) & ":$" & (area.EndRow + 1)
+    Else
+        If Not uno.getPrintTitleColumns() Then Exit Function
+        area = uno.getTitleColumns()
+        XlC_PrintTitlesOf = "$" & XlC_ColumnName(area.StartColumn) & ":$" & XlC_ColumnName(area.EndColumn)
+    End If
+End Function
+
 ' PageSetup.LeftHeader … RightFooter read: the text with Excel's codes for
 ' the engine's fields (&P, &N, &D, &T) and "&&" for a text's "&".
 Private Function XlC_HeaderFooterOf(sheet, member As String) As String

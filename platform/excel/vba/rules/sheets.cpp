@@ -846,13 +846,14 @@ const QStringList& pageSetupMembers()
 }
 
 // PageSetup.LeftHeader … RightFooter read: Excel's codes (&P, &N, &D, &T),
-// where the engine read its fields' text ("Page 1 of 99").
+// where the engine read its fields' text ("Page 1 of 99"); PrintTitleRows and
+// PrintTitleColumns, which the engine's PageSetup has not ("").
 bool isHeaderFooter(const RewriteContext& c, const Statement& s, int k)
 {
     if (!c.isOp(s, k - 1, ".") || c.isOp(s, k + 1, "(") || c.isOp(s, k + 1, "."))
         return false;
-    for (const char* member :
-         {"LeftHeader", "CenterHeader", "RightHeader", "LeftFooter", "CenterFooter", "RightFooter"})
+    for (const char* member : {"LeftHeader", "CenterHeader", "RightHeader", "LeftFooter", "CenterFooter",
+                               "RightFooter", "PrintTitleRows", "PrintTitleColumns"})
         if (c.isWord(s, k, member))
             return true;
     return false;
@@ -860,7 +861,9 @@ bool isHeaderFooter(const RewriteContext& c, const Statement& s, int k)
 
 QString headerFooterRead(const RewriteContext& c, const Statement& s, int k, const QString& sheet)
 {
-    return QStringLiteral("XlC_HeaderFooterOf(%1, \"%2\")").arg(sheet, c.tok(s, k).text);
+    const bool titles = c.isWord(s, k, "PrintTitleRows") || c.isWord(s, k, "PrintTitleColumns");
+    return QStringLiteral("%1(%2, \"%3\")")
+        .arg(QLatin1String(titles ? "XlC_PrintTitlesOf" : "XlC_HeaderFooterOf"), sheet, c.tok(s, k).text);
 }
 
 bool matchesHeaderFooterRead(const RewriteContext& c, const TokenSite& at)
@@ -987,7 +990,8 @@ const AssignmentRule kTabColor{"Tab.Color, ThemeColor, ColorIndex, TintAndShade"
 const AssignmentRule kPageSetup{
     "PageSetup.PrintTitleRows, PrintGridlines, headers and footers, Zoom, PaperSize", matchesPageSetup,
     writePageSetup};
-const TokenRule kHeaderFooterRead{"PageSetup.LeftHeader … RightFooter (read)", matchesHeaderFooterRead,
+const TokenRule kHeaderFooterRead{"PageSetup.LeftHeader … RightFooter, PrintTitleRows, PrintTitleColumns (read)",
+                                  matchesHeaderFooterRead,
                                   writeHeaderFooterRead};
 const StatementRule kTabColorReadsInWith{".Tab.Color, .Tab.ColorIndex in With (read)",
                                          matchesTabColorReadsInWith, writeTabColorReadsInWith};
