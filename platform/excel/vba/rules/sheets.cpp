@@ -990,9 +990,9 @@ const AssignmentRule kTabColor{"Tab.Color, ThemeColor, ColorIndex, TintAndShade"
 const AssignmentRule kPageSetup{
     "PageSetup.PrintTitleRows, PrintGridlines, headers and footers, Zoom, PaperSize", matchesPageSetup,
     writePageSetup};
-const TokenRule kHeaderFooterRead{"PageSetup.LeftHeader … RightFooter, PrintTitleRows, PrintTitleColumns (read)",
-                                  matchesHeaderFooterRead,
-                                  writeHeaderFooterRead};
+const TokenRule kHeaderFooterRead{
+    "PageSetup.LeftHeader … RightFooter, PrintTitleRows, PrintTitleColumns (read)", matchesHeaderFooterRead,
+    writeHeaderFooterRead};
 const StatementRule kTabColorReadsInWith{".Tab.Color, .Tab.ColorIndex in With (read)",
                                          matchesTabColorReadsInWith, writeTabColorReadsInWith};
 const StatementRule kHeaderFooterReadsInWith{"PageSetup.LeftHeader … RightFooter in With (read)",
