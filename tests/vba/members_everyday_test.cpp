@@ -1864,6 +1864,21 @@ const MemberCase kCases[] = {
      "Probe = .Pattern & \"|\" & Range(\"A2\").Interior.Pattern & \"|\" & Range(\"A3\").Interior.Pattern & \"|\" & n\n"
      "End With",
      "1|-4142|-4142|1", ""},
+    // A sheet a macro adds has Excel's geometry, as the new workbook's sheets: columns of 48 pt and rows
+    // of 15 pt (the engine made them 64 pt and 12.8 pt), so a chart placed by the cells is anchored
+    // where Excel anchors it and keeps its size (it came out about 236 pt wide in Excel instead of 300).
+    {"Worksheets_AddedInExcelsGeometry",
+     "Dim co As ChartObject, ws As Worksheet\nWorksheets.Add After:=Worksheets(1)\n"
+     "Range(\"A1:A3\").Value = Application.Transpose(Array(1, 2, 3))\n"
+     "Set co = ActiveSheet.ChartObjects.Add(Range(\"D2\").Left, Range(\"D2\").Top, 300, 100)\n"
+     "co.Chart.SetSourceData Range(\"A1:A3\")\nSet ws = Sheets.Add(After:=Sheets(Sheets.Count))\n"
+     "Probe = Worksheets(2).Range(\"A1\").Width & \"|\" & Worksheets(2).Rows(5).RowHeight & \"|\" & "
+     "ws.Range(\"C1\").Width & \"|\" & ws.Range(\"A1\").RowHeight & \"|\" & ws.Columns(1).ColumnWidth",
+     "48|15|48|15|8.43",
+     "PartHas(\"xl/drawings/drawing1.xml\", \"<xdr:from><xdr:col>3</xdr:col><xdr:colOff>0</xdr:colOff><xdr:row>1</xdr:row>"
+     "<xdr:rowOff>0</xdr:rowOff></xdr:from><xdr:to><xdr:col>9</xdr:col><xdr:colOff>151920</xdr:colOff>"
+     "<xdr:row>7</xdr:row><xdr:rowOff>126720</xdr:rowOff></xdr:to>\") And "
+     "PartHas(\"xl/worksheets/sheet2.xml\", \"defaultRowHeight=\"\"15\"\"\")"},
 };
 
 ORV_MEMBER_SUITE(MembersEveryday, kCases);

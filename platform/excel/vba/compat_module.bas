@@ -3184,6 +3184,20 @@ Private Function XlC_TabColorIndexOf(sheet)
     If color = -1 Then XlC_TabColorIndexOf = -4142 Else XlC_TabColorIndexOf = palette.Nearest(palette.Swapped(color))
 End Function
 
+' A sheet just added, still in the engine's geometry (columns of 64 pt, rows
+' of 12.8 pt) and empty, is given Excel's: columns of 48 pt, rows of 15 pt.
+Private Sub XlC_ExcelGeometry(sheet)
+    Dim uno, used
+    If TypeName(sheet) <> "Worksheet" Then Exit Sub
+    uno = ThisComponent.Sheets.getByName(sheet.Name)
+    If uno.getColumns().getByIndex(0).Width <> 2258 Or uno.getRows().getByIndex(0).Height <> 452 Then Exit Sub
+    used = uno.createCursor()
+    used.gotoEndOfUsedArea(False)
+    If used.getRangeAddress().EndRow > 0 Or used.getRangeAddress().EndColumn > 0 Then Exit Sub
+    uno.getColumns().Width = 1693
+    uno.getRows().Height = 529
+End Sub
+
 ' Worksheet.Tab.ThemeColor, ColorIndex and TintAndShade (of the colour the
 ' tab has).
 Private Sub XlC_SetTabColorBy(sheet, member As String, value)

@@ -92,7 +92,7 @@ extern const TokenRule kWorkbooksCount, kWorkbookItem, kCommentItems, kWorksheet
     kNamesAdd, kTabColorRead, kNameVisibleRead, kHeaderFooterRead, kStandardWidthRead;
 extern const StatementRule kHyperlinks, kAddShapes, kAddComments, kShapeText, kHyperlinksInWith, kSplitReads,
     kCellReadsInWith, kProtect, kUnprotect, kWorkbookClose, kWorkbookSave, kShowLevels, kSheetCopy,
-    kCommentText, kHeaderFooterReadsInWith, kTabColorReadsInWith;
+    kCommentText, kHeaderFooterReadsInWith, kTabColorReadsInWith, kSheetsAdd;
 extern const AssignmentRule kFreezePanes, kAutoFilterMode, kTabColor, kPageSetup, kViewFlags, kSheetName,
     kSheetVisibility, kOutlineSummary, kStandardWidth;
 

@@ -782,6 +782,27 @@ int writeNamesAdd(RewriteContext& c, const TokenSite& at)
     return c.size(s);
 }
 
+// Worksheets.Add and Sheets.Add, in any statement: the engine makes the sheet
+// in its own geometry (columns of 64 pt, rows of 12.8 pt) where Excel's new
+// sheet, as the new workbook's, has columns of 48 pt and rows of 15 pt; what a
+// macro placed by the cells (a chart at Range("D2").Left) came out elsewhere
+// and of another size in Excel. The new sheet, the active one, is given
+// Excel's geometry after the statement.
+bool matchesSheetsAdd(const RewriteContext& c, const Statement& s)
+{
+    for (int k = 2; k < c.size(s); ++k)
+        if (c.isWord(s, k, "Add") && c.isOp(s, k - 1, ".") &&
+            (c.isWord(s, k - 2, "Worksheets") || c.isWord(s, k - 2, "Sheets")))
+            return true;
+    return false;
+}
+
+void writeSheetsAdd(RewriteContext& c, const Statement& s)
+{
+    c.out(s, c.size(s) - 1) += QStringLiteral(": XlC_ExcelGeometry ActiveSheet");
+    c.note(QStringLiteral("Worksheets.Add"));
+}
+
 // X.Copy Before:=… or After:=… of sheets: Excel names the copy "Sales (2)",
 // the engine "Sales_2", so a macro that goes on with Sheets("Sales (2)")
 // failed. A copy with no place (into a new workbook) is the engine's.
@@ -993,6 +1014,7 @@ const AssignmentRule kPageSetup{
 const TokenRule kHeaderFooterRead{
     "PageSetup.LeftHeader … RightFooter, PrintTitleRows, PrintTitleColumns (read)", matchesHeaderFooterRead,
     writeHeaderFooterRead};
+const StatementRule kSheetsAdd{"Worksheets.Add, Sheets.Add", matchesSheetsAdd, writeSheetsAdd};
 const StatementRule kTabColorReadsInWith{".Tab.Color, .Tab.ColorIndex in With (read)",
                                          matchesTabColorReadsInWith, writeTabColorReadsInWith};
 const StatementRule kHeaderFooterReadsInWith{"PageSetup.LeftHeader … RightFooter in With (read)",

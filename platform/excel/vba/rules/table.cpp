@@ -34,6 +34,7 @@ const TokenRule* const kExpressionRules[] = {
 
 // Every rule that matches writes; a final one ends the statement.
 const StatementRule* const kStatementRules[] = {
+    &kSheetsAdd, // appends to the statement, whatever rule writes it
     // Tables first: a filter's call may stand on a table's range.
     &kListObjects,
     // Filters: the objects first, then the calls, which end the statement.
