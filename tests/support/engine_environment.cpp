@@ -1,6 +1,7 @@
 #include "support/engine_environment.h"
 
 #include "controller/excel_manager/excel_manager.h"
+#include "platform/excel/vb_project.h"
 
 #include <QThreadPool>
 
@@ -57,6 +58,12 @@ void EngineTest::TearDown()
 QString EngineTest::copyOf(const QString& workbook) const
 {
     return copy_test_workbook(workbook, dir.path());
+}
+
+QVariant EngineTest::runMacro(const xl::Workbook& book, const QString& module, const QString& procedure)
+{
+    book.vbProject().vbComponents().add().codeModule().addFromString(module);
+    return engine().run(QStringLiteral("'%1'!%2").arg(book.name(), procedure));
 }
 
 } // namespace orv::test

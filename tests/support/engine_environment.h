@@ -36,6 +36,9 @@ class EngineTest : public ::testing::Test
     // A copy of tests/data/workbooks/<workbook> in this test's folder.
     QString copyOf(const QString& workbook) const;
     QString path(const QString& name) const { return dir.filePath(name); }
+    // Adds `module` to the workbook's VBA project (the layer rewrites it as
+    // for a generated macro) and runs its procedure `procedure`.
+    static QVariant runMacro(const xl::Workbook& book, const QString& module, const QString& procedure);
     // The log lines written since the test began.
     QString log() const { return log_since(log_start_); }
 

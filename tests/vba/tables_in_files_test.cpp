@@ -3,7 +3,6 @@
 // "Orders", whose Amount is calculated and whose Tax holds one formula too,
 // not calculated.
 #include "platform/excel/ooxml/package.h"
-#include "platform/excel/vb_project.h"
 #include "support/engine_environment.h"
 #include "support/suite_environment.h"
 
@@ -33,15 +32,14 @@ class TablesInFiles : public orv::test::EngineTest
 TEST_F(TablesInFiles, FormulasAndCalculatedColumnsFollowRenames)
 {
     const QString copy = orv::test::copy_test_workbook(QStringLiteral("names_and_tables.xlsx"), dir.path());
-    auto app = orv::test::engine();
-    auto book = app.workbooks().open(copy);
-    book.vbProject().vbComponents().add().codeModule().addFromString(
-        QStringLiteral("Sub Rename()\n"
-                       "    Worksheets(\"Orders\").Name = \"Sales\"\n"
-                       "    Worksheets(\"Sales\").ListObjects(\"Orders\").Name = \"OrderList\"\n"
-                       "    Worksheets(\"Lists\").Name = \"Internal\"\n"
-                       "End Sub\n"));
-    app.run(QStringLiteral("'%1'!Rename").arg(book.name()));
+    auto book = orv::test::engine().workbooks().open(copy);
+    runMacro(book,
+             QStringLiteral("Sub Rename()\n"
+                            "    Worksheets(\"Orders\").Name = \"Sales\"\n"
+                            "    Worksheets(\"Sales\").ListObjects(\"Orders\").Name = \"OrderList\"\n"
+                            "    Worksheets(\"Lists\").Name = \"Internal\"\n"
+                            "End Sub\n"),
+             QStringLiteral("Rename"));
     book.save();
     book.close(false);
 
@@ -64,15 +62,17 @@ TEST_F(TablesInFiles, FormulasAndCalculatedColumnsFollowRenames)
 TEST_F(TablesInFiles, ListedInTheFilesOrder)
 {
     const QString copy = orv::test::copy_test_workbook(QStringLiteral("names_and_tables.xlsx"), dir.path());
-    auto app = orv::test::engine();
-    auto book = app.workbooks().open(copy);
-    book.vbProject().vbComponents().add().codeModule().addFromString(
-        QStringLiteral("Function Listed()\n"
-                       "    With Worksheets(\"Orders\")\n"
-                       "        Listed = .ListObjects(1).Name & \" \" & .ListObjects(2).Name\n"
-                       "    End With\n"
-                       "End Function\n"));
-    EXPECT_EQ(app.run(QStringLiteral("'%1'!Listed").arg(book.name())).toString().toStdString(), "Orders Codes");
+    auto book = orv::test::engine().workbooks().open(copy);
+    EXPECT_EQ(runMacro(book,
+                       QStringLiteral("Function Listed()\n"
+                                      "    With Worksheets(\"Orders\")\n"
+                                      "        Listed = .ListObjects(1).Name & \" \" & .ListObjects(2).Name\n"
+                                      "    End With\n"
+                                      "End Function\n"),
+                       QStringLiteral("Listed"))
+                  .toString()
+                  .toStdString(),
+              "Orders Codes");
     book.save();
     book.close(false);
     const auto package = xl::ooxml::Package::open(copy);
@@ -94,17 +94,18 @@ TEST_F(TablesInFiles, ListedInTheFilesOrder)
 TEST_F(TablesInFiles, RowAddedFillsTheCalculatedColumns)
 {
     const QString copy = orv::test::copy_test_workbook(QStringLiteral("names_and_tables.xlsx"), dir.path());
-    auto app = orv::test::engine();
-    auto book = app.workbooks().open(copy);
-    book.vbProject().vbComponents().add().codeModule().addFromString(
-        QStringLiteral("Function Grow()\n"
-                       "    With Worksheets(\"Orders\").ListObjects(\"Orders\").ListRows.Add\n"
-                       "        .Range.Cells(1, 1).Resize(1, 3).Value = Array(\"Pear\", 4, 2)\n"
-                       "        Grow = .Range.Cells(1, 4).Formula & \"|\" & .Range.Cells(1, 4).Value & \"|\" & "
-                       ".Range.Cells(1, 5).Formula\n"
-                       "    End With\n"
-                       "End Function\n"));
-    EXPECT_EQ(app.run(QStringLiteral("'%1'!Grow").arg(book.name())).toString().toStdString(),
+    auto book = orv::test::engine().workbooks().open(copy);
+    EXPECT_EQ(runMacro(book,
+                       QStringLiteral("Function Grow()\n"
+                                      "    With Worksheets(\"Orders\").ListObjects(\"Orders\").ListRows.Add\n"
+                                      "        .Range.Cells(1, 1).Resize(1, 3).Value = Array(\"Pear\", 4, 2)\n"
+                                      "        Grow = .Range.Cells(1, 4).Formula & \"|\" & .Range.Cells(1, 4).Value & "
+                                      "\"|\" & .Range.Cells(1, 5).Formula\n"
+                                      "    End With\n"
+                                      "End Function\n"),
+                       QStringLiteral("Grow"))
+                  .toString()
+                  .toStdString(),
               "=[@Qty]*[@Price]|8|");
     book.save();
     book.close(false);

@@ -2126,7 +2126,7 @@ End Sub
 ' Excel's mark (the engine has no such mark, and gave the cells the text
 ' format instead, which Excel does not).
 Private Sub XlC_SetQuoted(target, value)
-    Dim code, area, attributes, data
+    Dim code, area, cells, attributes, data
     code = target.NumberFormat
     target.Value = value
     If Not IsNull(code) Then
@@ -2136,10 +2136,11 @@ Private Sub XlC_SetQuoted(target, value)
     data.Type = "CDATA"
     data.Value = "1"
     For Each area In target.Areas
-        attributes = XlC_AreaUno(area).UserDefinedAttributes
+        cells = XlC_AreaUno(area)
+        attributes = cells.UserDefinedAttributes
         If attributes.hasByName("OrvQuotePrefix") Then attributes.removeByName("OrvQuotePrefix")
         attributes.insertByName("OrvQuotePrefix", data)
-        XlC_AreaUno(area).UserDefinedAttributes = attributes
+        cells.UserDefinedAttributes = attributes
     Next area
     XlC_Note "OrvQuotePrefix", "1"
 End Sub

@@ -4,7 +4,6 @@
 
 #include "platform/excel/application.h"
 #include "platform/excel/ooxml/package.h"
-#include "platform/excel/vb_project.h"
 #include "platform/excel/workbook.h"
 
 #include <QRegularExpression>
@@ -23,10 +22,9 @@ class BooleanCells : public orv::test::EngineTest
 TEST_F(BooleanCells, ConstantsInGeneralThroughOpenAndSave)
 {
     const QString file = copyOf(QStringLiteral("cell_contents.xlsx"));
-    auto app = engine();
-    auto book = app.workbooks().open(file);
+    auto book = engine().workbooks().open(file);
     // A10 of the file holds TRUE; B10 is given False by the macro.
-    book.vbProject().vbComponents().add().codeModule().addFromString(QStringLiteral(
+    const QString logical = QStringLiteral(
         "Function Logical()\n"
         "    With Worksheets(1)\n"
         "        .Range(\"B10\").Value = False\n"
@@ -34,8 +32,8 @@ TEST_F(BooleanCells, ConstantsInGeneralThroughOpenAndSave)
         ".Range(\"A10\").Formula & \" \" & .Range(\"A10\").Text & \" \" & "
         ".Range(\"A1:B10\").SpecialCells(xlCellTypeConstants, xlLogical).Address\n"
         "    End With\n"
-        "End Function\n"));
-    EXPECT_EQ(app.run(QStringLiteral("'%1'!Logical").arg(book.name())).toString().toStdString(),
+        "End Function\n");
+    EXPECT_EQ(runMacro(book, logical, QStringLiteral("Logical")).toString().toStdString(),
               "False True TRUE TRUE $A$10:$B$10");
     book.save();
     book.close(false);

@@ -4,7 +4,6 @@
 
 #include "platform/excel/ooxml/package.h"
 #include "platform/excel/range.h"
-#include "platform/excel/vb_project.h"
 #include "platform/excel/workbook.h"
 #include "platform/excel/worksheet.h"
 
@@ -58,15 +57,14 @@ TEST_F(QuotePrefix, MovesWithTheCells)
 {
     const QString file = copyOf(QStringLiteral("cell_contents.xlsx"));
     for (const char* rows : {"1:2", "1:1"}) {
-        auto app = engine();
-        auto book = app.workbooks().open(file);
-        book.vbProject().vbComponents().add().codeModule().addFromString(
-            QStringLiteral("Sub Shift()\n"
-                           "    Worksheets(1).Rows(\"%1\").Insert\n"
-                           "    Worksheets(1).Range(\"C3:D3\").Value = \"'0042\"\n"
-                           "End Sub\n")
-                .arg(QLatin1String(rows)));
-        app.run(QStringLiteral("'%1'!Shift").arg(book.name()));
+        auto book = engine().workbooks().open(file);
+        runMacro(book,
+                 QStringLiteral("Sub Shift()\n"
+                                "    Worksheets(1).Rows(\"%1\").Insert\n"
+                                "    Worksheets(1).Range(\"C3:D3\").Value = \"'0042\"\n"
+                                "End Sub\n")
+                     .arg(QLatin1String(rows)),
+                 QStringLiteral("Shift"));
         book.save();
         book.close(false);
     }
