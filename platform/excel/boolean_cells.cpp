@@ -5,7 +5,6 @@
 #include "platform/excel/ooxml/cell_scan.h"
 #include "platform/excel/ooxml/package.h"
 
-#include <com/sun/star/frame/XStorable.hpp>
 #include <com/sun/star/lang/Locale.hpp>
 #include <com/sun/star/sheet/XCellRangeData.hpp>
 #include <com/sun/star/util/NumberFormat.hpp>
@@ -103,9 +102,9 @@ QSet<QByteArray> logicalFormats(const QByteArray& stylesXml)
 
 void keepBooleanConstants(const BookState& book, const ooxml::Package& package)
 {
-    // A read-only copy (one the program reads for itself) is never changed by
-    // the engine, which refuses the values; its save, if any, is not ours.
-    if (Reference<css::frame::XStorable>(book.model, UNO_QUERY_THROW)->isReadonly())
+    // A read-only document refuses its cells any value (the copies the
+    // program reads for itself are opened so).
+    if (book.readOnly)
         return;
     for (const auto& [name, part] : package.sheets()) {
         const QByteArray xml = package.part(part).value_or(QByteArray());
