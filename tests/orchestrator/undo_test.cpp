@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace orv::test
 {
@@ -85,25 +86,41 @@ TEST_F(UndoTest, StepsBackThroughTheCopiesAndForwardToThePresent)
     EXPECT_EQ(window->statuses.size(), after);
 }
 
-// The sheet put back prints as before: its margins, paper, header and footer
-// are saved as they were.
-TEST_F(UndoTest, TheRestoredSheetKeepsItsPageSetup)
+// The sheet put back looks and prints as before: its column widths, row
+// heights, margins, paper, header and footer are saved as they were.
+TEST_F(UndoTest, TheRestoredSheetKeepsItsGeometryAndPageSetup)
 {
-    const auto pageSetup = [this](const QString& name) {
+    const auto saved = [this](const QString& name) {
         const QString path = QDir(TMP_FOLDER).filePath(name);
         auto book = handler->get_excel_handler()->workbook();
         book.saveCopyAs(path);
         const auto package = xl::ooxml::Package::open(path);
-        const QByteArray sheet = package ? package->part(package->sheets().first().second).value_or(QByteArray())
-                                         : QByteArray();
-        const qsizetype from = sheet.indexOf("<pageMargins");
-        return from < 0 ? QByteArray() : sheet.mid(from, sheet.indexOf("</worksheet>") - from);
+        return package ? package->part(package->sheets().first().second).value_or(QByteArray()) : QByteArray();
     };
-    const QByteArray before = pageSetup(QStringLiteral("before.xlsx"));
-    ASSERT_FALSE(before.isEmpty());
+    // The cells' formats may come back under other numbers of the same meaning.
+    const auto between = [](const QByteArray& sheet, const char* from, const char* to) {
+        const qsizetype start = sheet.indexOf(from);
+        static const QRegularExpression style(QStringLiteral(" style=\"\\d+\""));
+        return start < 0 ? QString() : QString::fromUtf8(sheet.mid(start, sheet.indexOf(to) - start)).remove(style);
+    };
+    const auto rows = [](const QByteArray& sheet) {
+        QByteArrayList heads;
+        for (qsizetype at = sheet.indexOf("<row "); at >= 0; at = sheet.indexOf("<row ", at + 1))
+            heads << sheet.mid(at, sheet.indexOf('>', at) - at);
+        return heads.join('\n').toStdString();
+    };
+    handler->get_excel_handler()->workbook().worksheets().item(1).range(QStringLiteral("A3")).setRowHeight(30);
+    const QByteArray before = saved(QStringLiteral("before.xlsx"));
+    ASSERT_FALSE(between(before, "<pageMargins", "</worksheet>").isEmpty());
+    ASSERT_TRUE(before.contains("<cols>"));
     change_to(QStringLiteral("one"));
     handler->undo_operation();
-    EXPECT_EQ(pageSetup(QStringLiteral("after.xlsx")).toStdString(), before.toStdString());
+    const QByteArray after = saved(QStringLiteral("after.xlsx"));
+    EXPECT_EQ(between(after, "<sheetFormatPr", "<sheetData").toStdString(),
+              between(before, "<sheetFormatPr", "<sheetData").toStdString());
+    EXPECT_EQ(rows(after), rows(before));
+    EXPECT_EQ(between(after, "<pageMargins", "</worksheet>").toStdString(),
+              between(before, "<pageMargins", "</worksheet>").toStdString());
 }
 
 TEST_F(UndoTest, NewChangeAfterUndoDropsTheUndoneSteps)

@@ -19,7 +19,10 @@ PrivateCopy::PrivateCopy(const QString& file_path)
                                        QFileInfo(file_path).suffix());
     if (!QFile::copy(file_path, copy))
         throw std::runtime_error("cannot read: " + file_path.toStdString());
-    book_ = ExcelManager::get_app(false).workbooks().open(copy, xl::OpenOptions{true, false, true});
+    // The copy is the program's own, so it opens writable: the load mends Excel's
+    // column widths, row heights and logical cells only in a workbook it may change,
+    // and sheets taken from the copy must look as they did in the user's.
+    book_ = ExcelManager::get_app(false).workbooks().open(copy, xl::OpenOptions{false, false, true});
 }
 
 PrivateCopy::~PrivateCopy()
