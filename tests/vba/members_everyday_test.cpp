@@ -1876,9 +1876,22 @@ const MemberCase kCases[] = {
      "ws.Range(\"C1\").Width & \"|\" & ws.Range(\"A1\").RowHeight & \"|\" & ws.Columns(1).ColumnWidth",
      "48|15|48|15|8.43",
      "PartHas(\"xl/drawings/drawing1.xml\", \"<xdr:from><xdr:col>3</xdr:col><xdr:colOff>0</xdr:colOff><xdr:row>1</xdr:row>"
-     "<xdr:rowOff>0</xdr:rowOff></xdr:from><xdr:to><xdr:col>9</xdr:col><xdr:colOff>151920</xdr:colOff>"
-     "<xdr:row>7</xdr:row><xdr:rowOff>126720</xdr:rowOff></xdr:to>\") And "
+     "<xdr:rowOff>0</xdr:rowOff></xdr:from><xdr:to><xdr:col>9</xdr:col><xdr:colOff>152280</xdr:colOff>"
+     "<xdr:row>7</xdr:row><xdr:rowOff>127080</xdr:rowOff></xdr:to>\") And "
      "PartHas(\"xl/worksheets/sheet2.xml\", \"defaultRowHeight=\"\"15\"\"\")"},
+    // Places of cells in Excel's points, to which a chart is placed and compared: the engine read
+    // 47.99 for column B, its charts 299.95 for a width of 300, and a chart after a hidden column
+    // stood in that column.
+    {"Range_LeftAndTopInPoints",
+     "Columns(\"A\").ColumnWidth = 20: Rows(1).RowHeight = 30: Columns(\"C\").Hidden = True\n"
+     "Dim co As ChartObject\nWith Range(\"D3\")\n  Set co = ActiveSheet.ChartObjects.Add(.Left, .Top, 300, 150)\n"
+     "  Probe = .Left & \"|\" & .Top\nEnd With\n"
+     "Probe = Probe & \"|\" & Range(\"B1\").Left & \"|\" & Range(\"A2\").Top & \"|\" & Range(\"A1\").Left & \"|\" & "
+     "co.Left & \"|\" & co.Top & \"|\" & co.Width & \"|\" & co.Height & \"|\" & (co.Left = Range(\"D3\").Left) & "
+     "\"|\" & co.TopLeftCell.Address",
+     "156.75|45|108.75|30|0|156.75|45|300|150|True|$D$3",
+     "PartHas(\"xl/drawings/drawing1.xml\", \"<xdr:from><xdr:col>3</xdr:col><xdr:colOff>0</xdr:colOff><xdr:row>2</xdr:row>"
+     "<xdr:rowOff>0</xdr:rowOff></xdr:from>\")"},
 };
 
 ORV_MEMBER_SUITE(MembersEveryday, kCases);

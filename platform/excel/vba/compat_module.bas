@@ -249,6 +249,26 @@ Private Function XlC_PixelsOfCharacters(characters As Double) As Long
     End If
 End Function
 
+' Range.Left and Range.Top in points, and a shape's: the engine's read their
+' drawing position in 1/100 mm, 47.99 for column B.
+Private Function XlC_LeftOf(target)
+    XlC_LeftOf = XlC_Points(target.Left)
+End Function
+
+Private Function XlC_TopOf(target)
+    XlC_TopOf = XlC_Points(target.Top)
+End Function
+
+' A place the engine read in points off its 1/100 mm, as the whole twips it
+' stands for: the engine keeps column widths and row heights in twips, and a
+' place set in points comes back as set. A value no twip maps to the same
+' 1/100 mm stays as read.
+Private Function XlC_Points(points As Double) As Double
+    Dim twips As Double
+    twips = Int(points * 20 + 0.5) / 20
+    If CLng(twips * 2540 / 72) = CLng(points * 2540 / 72) Then XlC_Points = twips Else XlC_Points = points
+End Function
+
 ' A hidden column reads 0, columns of different widths Null.
 Private Function XlC_ColumnWidthOf(target)
     Dim columns, i As Long, pixels As Long, first As Long
@@ -3811,6 +3831,7 @@ End Function
 ' A1 until its source is set.
 Private Function XlC_NewChartObject(sheet, left, top, width, height)
     Dim name As String, place As New com.sun.star.awt.Rectangle, source(0) As New com.sun.star.table.CellRangeAddress, co
+    Dim extent As New com.sun.star.awt.Size
     name = XlC_NewShapeName(sheet, "Chart")
     place.X = CLng(left * 2540 / 72): place.Y = CLng(top * 2540 / 72)
     place.Width = CLng(width * 2540 / 72): place.Height = CLng(height * 2540 / 72)
@@ -3821,8 +3842,11 @@ Private Function XlC_NewChartObject(sheet, left, top, width, height)
     Set co = sheet.ChartObjects(name)
     co.Chart.ChartType = xlColumnClustered
     XlC_FixChart co.Chart, xlColumnClustered
-    ' Excel's new charts move and size with their cells.
+    ' Excel's new charts move and size with their cells. The engine's anchoring
+    ' cut the size down to whole twips: 300 points wide came back as 299.95.
     XlC_SetChartPlacement XlC_ChartShape(co.Chart), 1
+    extent.Width = place.Width: extent.Height = place.Height
+    XlC_ChartShape(co.Chart).setSize(extent)
     XlC_PlainPlotAndLegend co.Chart
     Set XlC_NewChartObject = co
 End Function
@@ -3849,10 +3873,10 @@ Private Function XlC_ChartPlace(chart, member As String) As Double
     shape = XlC_ChartShape(chart)
     Select Case member
         Case "Placement": XlC_ChartPlace = XlC_ChartPlacement(shape)
-        Case "Left": XlC_ChartPlace = shape.Position.X * 72 / 2540
-        Case "Top": XlC_ChartPlace = shape.Position.Y * 72 / 2540
-        Case "Width": XlC_ChartPlace = shape.Size.Width * 72 / 2540
-        Case Else: XlC_ChartPlace = shape.Size.Height * 72 / 2540
+        Case "Left": XlC_ChartPlace = XlC_Points(shape.Position.X * 72 / 2540)
+        Case "Top": XlC_ChartPlace = XlC_Points(shape.Position.Y * 72 / 2540)
+        Case "Width": XlC_ChartPlace = XlC_Points(shape.Size.Width * 72 / 2540)
+        Case Else: XlC_ChartPlace = XlC_Points(shape.Size.Height * 72 / 2540)
     End Select
 End Function
 
@@ -3941,13 +3965,15 @@ Private Function XlC_RangeAt(sheetName As String, x As Long, y As Long)
     Set XlC_RangeAt = Worksheets(sheetName).Cells(cell.Row + 1, cell.Column + 1)
 End Function
 
-' The column (row) of `parts` that lies `at` from the sheet's edge, measured by `extent`.
+' The column (row) of `parts` that lies `at` from the sheet's edge, measured by
+' `extent`; hidden ones take no room (the engine keeps their extent).
 Private Function XlC_PartAt(parts, at As Long, extent As String) As Long
-    Dim i As Long, edge As Long
-    edge = parts.getByIndex(0).getPropertyValue(extent)
-    Do While edge <= at And i < parts.getCount() - 1
+    Dim i As Long, edge As Long, part
+    Do
+        part = parts.getByIndex(i)
+        If part.IsVisible Then edge = edge + part.getPropertyValue(extent)
+        If edge > at Or i >= parts.getCount() - 1 Then Exit Do
         i = i + 1
-        edge = edge + parts.getByIndex(i).getPropertyValue(extent)
     Loop
     XlC_PartAt = i
 End Function

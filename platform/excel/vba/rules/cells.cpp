@@ -496,6 +496,21 @@ int writeColumnWidthRead(RewriteContext& c, const TokenSite& at)
     return writeMemberRead(c, at, QStringLiteral("XlC_ColumnWidthOf"), QStringLiteral("Range.ColumnWidth"));
 }
 
+// Range.Left and Range.Top in Excel's points (XlC_LeftOf, XlC_TopOf): the
+// engine's read 47.99 for column B, so a chart placed at a cell's Left was
+// anchored near the end of the column before.
+bool matchesPlaceRead(const RewriteContext& c, const TokenSite& at)
+{
+    return isMemberRead(c, at, "Left") || isMemberRead(c, at, "Top");
+}
+
+int writePlaceRead(RewriteContext& c, const TokenSite& at)
+{
+    return writeMemberRead(c, at,
+                           c.tok(at.s, at.k).is("Left") ? QStringLiteral("XlC_LeftOf") : QStringLiteral("XlC_TopOf"),
+                           QStringLiteral("Range.Left, Range.Top"));
+}
+
 bool matchesColumnWidth(const RewriteContext& c, const Assignment& a)
 {
     return a.member && c.isWord(a.s, a.last, "ColumnWidth");
@@ -615,7 +630,7 @@ bool matchesCellReadsInWith(const RewriteContext& c, const Statement& s)
 }
 
 // ".Value", ".Value2", ".Text", ".NumberFormat", ".MergeCells", ".ColumnWidth",
-// ".HorizontalAlignment", an Interior's ".Pattern" and the formulas read of the
+// ".HorizontalAlignment", an Interior's ".Pattern", ".Left", ".Top" and the formulas read of the
 // With object itself go through the same checks as the reads above. A
 // statement that starts with one assigns or calls it (a comment's ".Text \"…\"").
 struct WithRead {
@@ -641,14 +656,22 @@ WithRead withRead(const Token& t)
         return {QStringLiteral("XlC_HorizontalAlignmentOf"), QStringLiteral("HorizontalAlignment")};
     if (t.is("Pattern"))
         return {QStringLiteral("XlC_PatternOf"), QStringLiteral("Interior.Pattern (read)")};
+    if (t.is("Left"))
+        return {QStringLiteral("XlC_LeftOf"), QStringLiteral("Range.Left, Range.Top")};
+    if (t.is("Top"))
+        return {QStringLiteral("XlC_TopOf"), QStringLiteral("Range.Left, Range.Top")};
     return {formulaReadFunction(t), QStringLiteral("Range.Formula (read)")};
 }
 
 void writeCellReadsInWith(RewriteContext& c, const Statement& s)
 {
+    // A ChartObject's place is read by the charts' own rule.
+    const bool chartObject = c.chartObjectWiths.contains(c.withStack.size() - 1);
     for (int k = std::max(c.assignmentEnd(s), 1) + 1; k < c.size(s); ++k) {
         const WithRead read = withRead(c.tok(s, k));
-        if (read.function.isEmpty() || !c.isOp(s, k - 1, ".") || !c.isLeadingDot(s, k - 1) ||
+        const bool place = c.tok(s, k).is("Left") || c.tok(s, k).is("Top");
+        // An empty dot stands in a call another rule has written out whole.
+        if (read.function.isEmpty() || (place && chartObject) || c.out(s, k - 1).isEmpty() || !c.isOp(s, k - 1, ".") || !c.isLeadingDot(s, k - 1) ||
             c.isOp(s, k + 1, "(") || c.isOp(s, k + 1, "."))
             continue;
         const bool joined = c.tok(s, k).is("Value") && c.isJoinedToText(s, k - 1, k + 1);
@@ -1618,6 +1641,7 @@ const TokenRule kHorizontalAlignmentRead{"Range.HorizontalAlignment (read)", mat
                                          writeHorizontalAlignmentRead};
 const TokenRule kOrientationRead{"Range.Orientation (read)", matchesOrientationRead, writeOrientationRead};
 const TokenRule kColumnWidthRead{"Range.ColumnWidth (read)", matchesColumnWidthRead, writeColumnWidthRead};
+const TokenRule kPlaceRead{"Range.Left, Range.Top (read)", matchesPlaceRead, writePlaceRead};
 const AssignmentRule kColumnWidth{"Range.ColumnWidth", matchesColumnWidth, writeColumnWidth};
 const AssignmentRule kHorizontalAlignment{"Range.HorizontalAlignment = xlCenterAcrossSelection",
                                           matchesHorizontalAlignment, writeHorizontalAlignment};

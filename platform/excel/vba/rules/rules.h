@@ -31,7 +31,7 @@ void writeMemberSet(RewriteContext& c, const Assignment& a, const char* setter, 
 extern const TokenRule kValueRead, kTextRead, kRangeEnd, kCurrentRegion, kInteriorColorRead, kAddressFlags,
     kIsError, kValue2, kCountLarge, kCellsItem, kBracketRange, kVisibleCopy, kNumberFormatRead, kFormulaRead,
     kValidationFormulaRead, kValidationSettingRead, kHorizontalAlignmentRead, kOrientationRead,
-    kColumnWidthRead, kProtectStructureRead, kNormalStyle, kStyleRead, kMergeCellsRead, kSpecialCellsByKind,
+    kColumnWidthRead, kPlaceRead, kProtectStructureRead, kNormalStyle, kStyleRead, kMergeCellsRead, kSpecialCellsByKind,
     kLocaleTags, kNextCell, kNegativeOffset, kCountedResize;
 extern const StatementRule kSortTextAsNumbers, kReplaceBlanks;
 extern const StatementRule kSpecialCellsByKindInWith, kFindAndTextToColumns,
