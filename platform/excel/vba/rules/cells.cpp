@@ -506,9 +506,9 @@ bool matchesPlaceRead(const RewriteContext& c, const TokenSite& at)
 
 int writePlaceRead(RewriteContext& c, const TokenSite& at)
 {
-    return writeMemberRead(c, at,
-                           c.tok(at.s, at.k).is("Left") ? QStringLiteral("XlC_LeftOf") : QStringLiteral("XlC_TopOf"),
-                           QStringLiteral("Range.Left, Range.Top"));
+    return writeMemberRead(
+        c, at, c.tok(at.s, at.k).is("Left") ? QStringLiteral("XlC_LeftOf") : QStringLiteral("XlC_TopOf"),
+        QStringLiteral("Range.Left, Range.Top"));
 }
 
 bool matchesColumnWidth(const RewriteContext& c, const Assignment& a)
@@ -671,8 +671,9 @@ void writeCellReadsInWith(RewriteContext& c, const Statement& s)
         const WithRead read = withRead(c.tok(s, k));
         const bool place = c.tok(s, k).is("Left") || c.tok(s, k).is("Top");
         // An empty dot stands in a call another rule has written out whole.
-        if (read.function.isEmpty() || (place && chartObject) || c.out(s, k - 1).isEmpty() || !c.isOp(s, k - 1, ".") || !c.isLeadingDot(s, k - 1) ||
-            c.isOp(s, k + 1, "(") || c.isOp(s, k + 1, "."))
+        if (read.function.isEmpty() || (place && chartObject) || c.out(s, k - 1).isEmpty() ||
+            !c.isOp(s, k - 1, ".") || !c.isLeadingDot(s, k - 1) || c.isOp(s, k + 1, "(") ||
+            c.isOp(s, k + 1, "."))
             continue;
         const bool joined = c.tok(s, k).is("Value") && c.isJoinedToText(s, k - 1, k + 1);
         c.replace(s, k - 1, k + 1,

@@ -31,8 +31,8 @@ void writeMemberSet(RewriteContext& c, const Assignment& a, const char* setter, 
 extern const TokenRule kValueRead, kTextRead, kRangeEnd, kCurrentRegion, kInteriorColorRead, kAddressFlags,
     kIsError, kValue2, kCountLarge, kCellsItem, kBracketRange, kVisibleCopy, kNumberFormatRead, kFormulaRead,
     kValidationFormulaRead, kValidationSettingRead, kHorizontalAlignmentRead, kOrientationRead,
-    kColumnWidthRead, kPlaceRead, kProtectStructureRead, kNormalStyle, kStyleRead, kMergeCellsRead, kSpecialCellsByKind,
-    kLocaleTags, kNextCell, kNegativeOffset, kCountedResize;
+    kColumnWidthRead, kPlaceRead, kProtectStructureRead, kNormalStyle, kStyleRead, kMergeCellsRead,
+    kSpecialCellsByKind, kLocaleTags, kNextCell, kNegativeOffset, kCountedResize;
 extern const StatementRule kSortTextAsNumbers, kReplaceBlanks;
 extern const StatementRule kSpecialCellsByKindInWith, kFindAndTextToColumns,
     kRemoveDuplicatesAndHyperlinksAdd, kInsertCells, kValidationAdd, kBorders, kNegativeColor,
