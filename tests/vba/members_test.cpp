@@ -901,19 +901,21 @@ const MemberCase kCases[] = {
      "Range(\"A4\").Text & \"|\" & Range(\"B1\").Text & \" \" & Range(\"C1\").Text",
      "5/25/2011|5/25/2011 14:30|9:05:00 AM|40688.00|40688.00 40688.0",
      "NumFmt(\"Sheet1\", \"A1\") = \"m/d/yyyy\" And NumFmt(\"Sheet1\", \"A3\") = \"h:mm:ss am/pm\""},
-    // Text Excel reads as typed input takes Excel's format for it; other text stays text.
+    // Text Excel reads as typed input takes Excel's format for it; other text stays text. The engine
+    // kept a date with the year first ("2011/5/25") as text.
     {"Value_OfTextReadAsTypedInput",
      "Dim inputs, i As Long, out As String\n"
      "inputs = Array(\"5/25/2011\", \"2011-05-25\", \"May 2011\", \"25-May-2011\", \"May 25, 2011\", "
      "\"25-May\", "
      "\"14:30\", \"2:30 PM\", \"5/25/2011 14:30\", \"$1,234\", \"$1,234.50\", \"12%\", \"12.5%\", \"1,234\", "
-     "\"10500\", \"Joe\", \"May\", \"12-34-56-78\")\n"
+     "\"10500\", \"Joe\", \"May\", \"12-34-56-78\", \"2011/5/25\", \"2011/02/30\")\n"
      "For i = 0 To UBound(inputs)\n    Cells(i + 1, 1).Value = inputs(i)\n"
      "    out = out & Cells(i + 1, 1).Text & \"|\"\nNext i\nProbe = out & TypeName(Range(\"A6\").Value)",
      "5/25/2011|5/25/2011|May-11|25-May-11|25-May-11|25-May|14:30|2:30 PM|5/25/2011 "
      "14:30|$1,234|$1,234.50|12%|"
-     "12.50%|1,234|10500|Joe|May|12-34-56-78|Date",
+     "12.50%|1,234|10500|Joe|May|12-34-56-78|5/25/2011|2011/02/30|Date",
      "NumFmt(\"Sheet1\", \"A1\") = \"m/d/yyyy\" And NumFmt(\"Sheet1\", \"A3\") = \"mmm-yy\" And "
+     "NumFmt(\"Sheet1\", \"A19\") = \"m/d/yyyy\" And "
      "NumFmt(\"Sheet1\", \"A10\") = \"$#,##0\" And NumFmt(\"Sheet1\", \"A12\") = \"0%\" And "
      "NumFmt(\"Sheet1\", \"A14\") = \"#,##0\" And NumFmt(\"Sheet1\", \"A15\") = \"general\""},
     // An error's text written into cells is the error, as Excel makes it (the engine kept the text).

@@ -2306,11 +2306,31 @@ Private Sub XlC_SetTyped(target, value)
     target.Value = value
     If Not general Then Exit Sub
     If XlC_Uno(target.Cells(1, 1)).getType() = com.sun.star.table.CellContentType.TEXT Then
-        If format <> "d-mmm" Then Exit Sub
-        target.Value = XlC_DayOfMonth(Trim(CStr(value)))
+        ' The engine's dates end with their year; it wrote a year's first
+        ' as text, in the text format.
+        If format = "d-mmm" Then
+            target.Value = XlC_DayOfMonth(Trim(CStr(value)))
+        ElseIf format = "m/d/yyyy" And Not IsEmpty(XlC_YearFirstDate(Trim(CStr(value)))) Then
+            target.NumberFormat = format
+            target.Value = XlC_YearFirstDate(Trim(CStr(value)))
+        Else
+            Exit Sub
+        End If
     End If
     target.NumberFormat = format
 End Sub
+
+' "2024/01/05": the date of a year, month and day, as Excel reads it; Empty
+' for another text or a day the month lacks.
+Private Function XlC_YearFirstDate(text As String)
+    Dim parts, found As Date
+    XlC_YearFirstDate = Empty
+    parts = Split(text, "/")
+    If UBound(parts) <> 2 Then Exit Function
+    If Len(parts(0)) <> 4 Then Exit Function
+    found = DateSerial(Val(parts(0)), Val(parts(1)), Val(parts(2)))
+    If Month(found) = Val(parts(1)) And Day(found) = Val(parts(2)) Then XlC_YearFirstDate = found
+End Function
 
 ' The format Excel (en-US) gives typed input like `text` in a General cell, or ""
 ' where it gives none (plain numbers, other text).
