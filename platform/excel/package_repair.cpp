@@ -358,6 +358,8 @@ void repairSavedPackage(const BookState& book, const QString& path)
     std::future<SheetNumbers> reading = readNumbers(0);
     const Reference<css::container::XNameAccess> sheets(book.document->getSheets(), UNO_QUERY_THROW);
     const OwnNotes notes(book.model);
+    const QSet<int> defaultHeight =
+        defaultHeightFormats(package->part(QStringLiteral("xl/styles.xml")).value_or(QByteArray()));
     for (qsizetype i = 0; i < sheetParts.size(); ++i) {
         std::future<SheetNumbers> numbers = std::exchange(reading, readNumbers(i + 1));
         const auto& [name, partName] = sheetParts[i];
@@ -375,7 +377,7 @@ void repairSavedPackage(const BookState& book, const QString& path)
             repaired = *excel;
         if (auto rules = withExcelConditionRules(repaired))
             repaired = *rules;
-        if (auto heights = withExcelRowHeights(repaired))
+        if (auto heights = withExcelRowHeights(repaired, defaultHeight))
             repaired = *heights;
         repaired = withKeptAutoFilter(book, notes, name, repaired);
         repaired = withoutAdvancedFilterButtons(book, name, repaired);

@@ -1,5 +1,7 @@
 #include "platform/excel/row_heights.h"
 
+#include <QXmlStreamReader>
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -76,18 +78,111 @@ template <typename Visit> void forEachRowTag(std::string_view xml, Visit visit)
     }
 }
 
+// Whether the row whose start tag is `tag` holds cells, all of `formats`
+// (a cell without a style index is of the first).
+bool allCellsOf(std::string_view xml, std::string_view tag, const QSet<int>& formats)
+{
+    if (tag.ends_with('/'))
+        return false;
+    const std::size_t from = std::size_t(tag.data() - xml.data()) + tag.size();
+    const std::size_t end = xml.find("</row>", from);
+    if (end == std::string_view::npos)
+        return false;
+    bool any = false;
+    for (std::size_t at = xml.find("<c ", from); at < end; at = xml.find("<c ", at + 3)) {
+        const std::size_t close = xml.find('>', at);
+        if (close == std::string_view::npos || close > end)
+            return false;
+        const std::string_view style = attribute(xml.substr(at, close - at), "s");
+        int index = 0;
+        if (!style.empty() && std::from_chars(style.data(), style.data() + style.size(), index).ec != std::errc())
+            return false;
+        if (!formats.contains(index))
+            return false;
+        any = true;
+    }
+    return any;
+}
+
+std::string_view defaultRowHeight(std::string_view xml)
+{
+    const std::size_t at = xml.find("<sheetFormatPr ");
+    if (at == std::string_view::npos)
+        return {};
+    const std::size_t end = xml.find('>', at);
+    return end == std::string_view::npos ? std::string_view() : attribute(xml.substr(at, end - at), "defaultRowHeight");
+}
+
+bool isTrue(QStringView value)
+{
+    return value == QLatin1String("1") || value == QLatin1String("true");
+}
+
+// Alignments that wrap their text.
+bool wraps(QStringView alignment)
+{
+    return alignment == QLatin1String("justify") || alignment == QLatin1String("distributed");
+}
+
 } // namespace
 
-std::optional<QByteArray> withExcelRowHeights(const QByteArray& sheetXml)
+QSet<int> defaultHeightFormats(const QByteArray& stylesXml)
+{
+    struct Font {
+        QString name, size;
+    };
+    QList<Font> fonts;
+    QSet<int> formats;
+    QXmlStreamReader xml(stylesXml);
+    enum class In { Other, Fonts, CellFormats } in = In::Other;
+    int format = -1;
+    const auto attribute = [&xml](const char* name) { return xml.attributes().value(QLatin1String(name)); };
+    while (!xml.atEnd()) {
+        xml.readNext();
+        const auto name = xml.name();
+        if (xml.isEndElement() && (name == QLatin1String("fonts") || name == QLatin1String("cellXfs")))
+            in = In::Other;
+        if (!xml.isStartElement())
+            continue;
+        if (name == QLatin1String("fonts")) {
+            in = In::Fonts;
+        } else if (name == QLatin1String("cellXfs")) {
+            in = In::CellFormats;
+        } else if (in == In::Fonts && name == QLatin1String("font")) {
+            fonts.append(Font{});
+        } else if (in == In::Fonts && !fonts.isEmpty() && name == QLatin1String("name")) {
+            fonts.back().name = attribute("val").toString();
+        } else if (in == In::Fonts && !fonts.isEmpty() && name == QLatin1String("sz")) {
+            fonts.back().size = attribute("val").toString();
+        } else if (in == In::CellFormats && name == QLatin1String("xf")) {
+            const int font = attribute("fontId").toInt();
+            ++format;
+            if (!fonts.isEmpty() && font >= 0 && font < fonts.size() && fonts[font].name == fonts[0].name &&
+                fonts[font].size == fonts[0].size)
+                formats.insert(format);
+        } else if (in == In::CellFormats && name == QLatin1String("alignment")) {
+            if (isTrue(attribute("wrapText")) || attribute("textRotation").toInt() != 0 ||
+                wraps(attribute("horizontal")) || wraps(attribute("vertical")))
+                formats.remove(format);
+        }
+    }
+    return formats;
+}
+
+std::optional<QByteArray> withExcelRowHeights(const QByteArray& sheetXml, const QSet<int>& defaultHeight)
 {
     const std::string_view xml(sheetXml.constData(), std::size_t(sheetXml.size()));
+    const std::string_view standard = defaultRowHeight(xml.substr(0, std::size_t(sheetXml.indexOf("<sheetData"))));
     QByteArray out;
     std::size_t copied = 0;
     forEachRowTag(xml, [&](std::string_view tag) {
         if (hasOwnHeight(tag))
             return;
         const std::string_view height = attribute(tag, "ht");
-        const std::string_view excels = excelHeight(height);
+        std::string_view excels = excelHeight(height);
+        if (excels.empty() && !standard.empty() && !height.empty() && height != standard &&
+            allCellsOf(xml, tag, defaultHeight))
+            excels = standard;
         if (excels.empty())
             return;
         if (out.isEmpty())

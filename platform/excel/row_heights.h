@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QSet>
 
 #include <optional>
 #include <vector>
@@ -13,11 +14,20 @@
 namespace xl::detail
 {
 
+// The cell formats (indexes among the styles' `cellXfs`) of text Excel sizes
+// a row to the sheet's default height by: in the workbook's default font at
+// its size (the styles' first font), neither wrapped nor rotated.
+QSet<int> defaultHeightFormats(const QByteArray& stylesXml);
+
 // The sheet part with each row of automatic height (no `customHeight`, or
 // "false") whose `ht` is one the engine gives Calibri text (with its metric
 // twin Carlito) at a common size, or two to four wrapped lines of the
-// default font, at Excel's height for the same text; nullopt when none is.
-std::optional<QByteArray> withExcelRowHeights(const QByteArray& sheetXml);
+// default font, at Excel's height for the same text; and each other such
+// row whose cells are all of `defaultHeight` formats at the sheet's default
+// height: the engine sizes the default font of another family (DengXian, of
+// the workbooks of Chinese Excel, 14.9 points at 11) by a font in its place.
+// nullopt when no row changes.
+std::optional<QByteArray> withExcelRowHeights(const QByteArray& sheetXml, const QSet<int>& defaultHeight = {});
 
 // Runs of rows of a height of their own (`customHeight`), 0-based, with their
 // height in points (at most Excel's 409.5), in order. The engine's load cut such heights down to whole

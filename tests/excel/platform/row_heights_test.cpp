@@ -1,8 +1,14 @@
 // Rows the engine sized to their text are saved at the height Excel gives the
 // same text; heights set by hand, or that no Calibri size explains, are kept.
 #include "repair_expectation.h"
+#include "support/engine_environment.h"
 
+#include "platform/excel/application.h"
+#include "platform/excel/ooxml/package.h"
 #include "platform/excel/row_heights.h"
+#include "platform/excel/workbook.h"
+
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -48,6 +54,78 @@ TEST_P(RowHeights, SavedAsExcelSizesThem)
 
 INSTANTIATE_TEST_SUITE_P(Rows, RowHeights, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Rows of text in the default font only, which the engine sized by a font in
+// its place, stand at the sheet's default height; rows of a larger font, of
+// wrapped or rotated text, of a height set by hand or without cells keep theirs.
+TEST(RowHeightsOfTheDefaultFont, AtTheSheetsDefaultHeight)
+{
+    const QByteArray styles =
+        "<styleSheet><fonts count=\"3\"><font><sz val=\"11\"/><name val=\"DengXian\"/></font>"
+        "<font><b/><sz val=\"11\"/><name val=\"DengXian\"/></font><font><sz val=\"14\"/><name "
+        "val=\"DengXian\"/></font></fonts><cellStyleXfs count=\"1\"><xf fontId=\"2\"/></cellStyleXfs>"
+        "<cellXfs count=\"5\"><xf fontId=\"0\"/><xf fontId=\"1\"><alignment horizontal=\"center\"/></xf>"
+        "<xf fontId=\"2\"/><xf fontId=\"0\"><alignment wrapText=\"1\"/></xf><xf fontId=\"0\">"
+        "<alignment textRotation=\"90\"/></xf></cellXfs></styleSheet>";
+    const QSet<int> formats = xl::detail::defaultHeightFormats(styles);
+    EXPECT_EQ(formats, (QSet<int>{0, 1}));
+
+    const QByteArray sheet =
+        "<worksheet><sheetFormatPr defaultRowHeight=\"13.5\"/><sheetData>"
+        "<row r=\"1\" ht=\"14.9\"><c r=\"A1\" s=\"0\"/><c r=\"B1\"><v>1</v></c></row>"
+        "<row r=\"2\" ht=\"14.9\"><c r=\"A2\" s=\"1\" t=\"s\"><v>0</v></c></row>"
+        "<row r=\"3\" ht=\"14.9\"><c r=\"A3\" s=\"0\"/><c r=\"B3\" s=\"2\"/></row>"
+        "<row r=\"4\" ht=\"14.9\"><c r=\"A4\" s=\"3\"/></row>"
+        "<row r=\"5\" ht=\"14.9\" customHeight=\"1\"><c r=\"A5\" s=\"0\"/></row>"
+        "<row r=\"6\" ht=\"14.9\"/>"
+        "<row r=\"7\" ht=\"13.8\"><c r=\"A7\" s=\"0\"/></row>"
+        "<row r=\"8\" ht=\"14.9\"><c r=\"A8\" s=\"4\"/></row>"
+        "</sheetData></worksheet>";
+    QByteArray saved = sheet;
+    saved.replace("<row r=\"1\" ht=\"14.9\"", "<row r=\"1\" ht=\"13.5\"")
+        .replace("<row r=\"2\" ht=\"14.9\"", "<row r=\"2\" ht=\"13.5\"")
+        .replace("<row r=\"7\" ht=\"13.8\"", "<row r=\"7\" ht=\"15\"");
+    orv::test::expectRepair(xl::detail::withExcelRowHeights(sheet, formats), saved.constData());
+    orv::test::expectRepair(xl::detail::withExcelRowHeights(QByteArray(sheet).replace(" defaultRowHeight=\"13.5\"", ""),
+                                                            formats),
+                            QByteArray(saved).replace(" defaultRowHeight=\"13.5\"", "")
+                                .replace("<row r=\"1\" ht=\"13.5\"", "<row r=\"1\" ht=\"14.9\"")
+                                .replace("<row r=\"2\" ht=\"13.5\"", "<row r=\"2\" ht=\"14.9\"")
+                                .constData());
+}
+
+class RowsOfAFile : public orv::test::EngineTest
+{
+};
+
+// A workbook of Chinese Excel, in DengXian, which the engine lacks: the rows a
+// macro gave conditional formats, which the engine sizes anew, are saved as
+// high as the others (they were 14.9 points among rows of 13.5).
+TEST_F(RowsOfAFile, GivenConditionalFormatsKeepTheirHeight)
+{
+    const QString file = copyOf(QStringLiteral("SalesRep.xlsx"));
+    auto book = orv::test::engine().workbooks().open(file);
+    runMacro(book,
+             QStringLiteral("Sub Highlight()\n"
+                            "    Range(\"B2:B11\").FormatConditions.AddTop10.Interior.Color = vbBlue\n"
+                            "    Range(\"C2:C11\").FormatConditions.Add(xlCellValue, xlGreater, \"=500\").Font.Bold = True\n"
+                            "End Sub\n"),
+             QStringLiteral("Highlight"));
+    book.save();
+    book.close(false);
+
+    const auto package = xl::ooxml::Package::open(file);
+    ASSERT_TRUE(package.has_value());
+    const QString sheet = QString::fromUtf8(package->part(QStringLiteral("xl/worksheets/sheet1.xml")).value_or(""));
+    const QString standard =
+        QRegularExpression(QStringLiteral("<sheetFormatPr [^>]*defaultRowHeight=\"([^\"]+)\"")).match(sheet).captured(1);
+    ASSERT_FALSE(standard.isEmpty());
+    QStringList heights;
+    for (auto it = QRegularExpression(QStringLiteral("<row [^>]*\\sht=\"([^\"]+)\"")).globalMatch(sheet); it.hasNext();)
+        heights << it.next().captured(1);
+    EXPECT_EQ(heights.size(), 11);
+    EXPECT_EQ(heights.filter(standard).size(), heights.size()) << heights.join(u' ').toStdString();
+}
 
 // The rows of a height of their own, as runs of equal heights; rows without
 // one, without a number or a height, are none; a height past Excel's highest
