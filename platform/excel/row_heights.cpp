@@ -95,7 +95,8 @@ bool allCellsOf(std::string_view xml, std::string_view tag, const QSet<int>& for
             return false;
         const std::string_view style = attribute(xml.substr(at, close - at), "s");
         int index = 0;
-        if (!style.empty() && std::from_chars(style.data(), style.data() + style.size(), index).ec != std::errc())
+        if (!style.empty() &&
+            std::from_chars(style.data(), style.data() + style.size(), index).ec != std::errc())
             return false;
         if (!formats.contains(index))
             return false;
@@ -110,7 +111,8 @@ std::string_view defaultRowHeight(std::string_view xml)
     if (at == std::string_view::npos)
         return {};
     const std::size_t end = xml.find('>', at);
-    return end == std::string_view::npos ? std::string_view() : attribute(xml.substr(at, end - at), "defaultRowHeight");
+    return end == std::string_view::npos ? std::string_view()
+                                         : attribute(xml.substr(at, end - at), "defaultRowHeight");
 }
 
 bool isTrue(QStringView value)
@@ -172,7 +174,8 @@ QSet<int> defaultHeightFormats(const QByteArray& stylesXml)
 std::optional<QByteArray> withExcelRowHeights(const QByteArray& sheetXml, const QSet<int>& defaultHeight)
 {
     const std::string_view xml(sheetXml.constData(), std::size_t(sheetXml.size()));
-    const std::string_view standard = defaultRowHeight(xml.substr(0, std::size_t(sheetXml.indexOf("<sheetData"))));
+    const std::string_view standard =
+        defaultRowHeight(xml.substr(0, std::size_t(sheetXml.indexOf("<sheetData"))));
     QByteArray out;
     std::size_t copied = 0;
     forEachRowTag(xml, [&](std::string_view tag) {

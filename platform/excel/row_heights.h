@@ -27,7 +27,8 @@ QSet<int> defaultHeightFormats(const QByteArray& stylesXml);
 // height: the engine sizes the default font of another family (DengXian, of
 // the workbooks of Chinese Excel, 14.9 points at 11) by a font in its place.
 // nullopt when no row changes.
-std::optional<QByteArray> withExcelRowHeights(const QByteArray& sheetXml, const QSet<int>& defaultHeight = {});
+std::optional<QByteArray> withExcelRowHeights(const QByteArray& sheetXml,
+                                              const QSet<int>& defaultHeight = {});
 
 // Runs of rows of a height of their own (`customHeight`), 0-based, with their
 // height in points (at most Excel's 409.5), in order. The engine's load cut such heights down to whole
