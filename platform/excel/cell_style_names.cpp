@@ -87,4 +87,24 @@ std::optional<QByteArray> withExcelStyleNames(const QByteArray& stylesXml)
     return out.toUtf8();
 }
 
+std::optional<QByteArray> withoutConditionStyles(const QByteArray& stylesXml)
+{
+    if (!stylesXml.contains("name=\"XlC_Condition"))
+        return std::nullopt;
+    static const QRegularExpression condition(QStringLiteral("<cellStyle\\b[^>]*\\bname=\"XlC_Condition\\d+\"[^>]*?(/>|>.*?</cellStyle>)"),
+                                              QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression list(QStringLiteral("<cellStyles\\b[^>]*>(.*?)</cellStyles>"),
+                                         QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression counted(QStringLiteral("(<cellStyles\\b[^>]*\\bcount=\")\\d+\""));
+    QString xml = QString::fromUtf8(stylesXml);
+    const qsizetype before = xml.size();
+    xml.remove(condition);
+    if (xml.size() == before)
+        return std::nullopt;
+    const auto styles = list.match(xml);
+    if (styles.hasMatch())
+        xml.replace(counted, QStringLiteral("\\1%1\"").arg(styles.captured(1).count(QLatin1String("<cellStyle "))));
+    return xml.toUtf8();
+}
+
 } // namespace xl::detail

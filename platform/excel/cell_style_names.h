@@ -19,4 +19,10 @@ namespace xl::detail
 // <name> with Excel's `builtinId`; nullopt when none is.
 std::optional<QByteArray> withExcelStyleNames(const QByteArray& stylesXml);
 
+// The styles part without the cell styles the program gives the conditional
+// formats of macros (named "XlC_Condition<n>"), which the engine saved as
+// styles of the user's and Excel's gallery showed; their formats stay,
+// unnamed. nullopt when the part names none.
+std::optional<QByteArray> withoutConditionStyles(const QByteArray& stylesXml);
+
 } // namespace xl::detail

@@ -423,6 +423,11 @@ void repairSavedPackage(const BookState& book, const QString& path)
         package->replace(QStringLiteral("xl/styles.xml"), *repaired);
         changed = true;
     }
+    if (auto repaired =
+            withoutConditionStyles(package->part(QStringLiteral("xl/styles.xml")).value_or(QByteArray()))) {
+        package->replace(QStringLiteral("xl/styles.xml"), *repaired);
+        changed = true;
+    }
     changed = writeCenterAcross(book, notes, *package) || changed;
     changed = writeQuotePrefixes(book, notes, *package) || changed;
     changed = writeBooleanFormats(*package) || changed;

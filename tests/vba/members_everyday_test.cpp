@@ -191,14 +191,15 @@ const MemberCase kCases[] = {
      "b = d(\"r\"): b(1, 1) = \"z\"\nRange(\"C1\").Value = d(\"r\")(1, 1) & d(\"r\")(2, 2)\n"
      "Probe = d(\"r\")(1, 1) & \" \" & b(1, 1) & \" \" & UBound(d(\"r\"), 2)",
      "q z 2", "V(\"Sheet1\", \"C1\") = \"q4\""},
-    // A conditional format's font and fill as the macro set them.
+    // A conditional format's font and fill as the macro set them; the style the program gave it is
+    // no cell style of the workbook's (Excel's gallery showed "XlC_Condition1").
     {"FormatCondition_BoldWithoutColour",
      NUMBERS "With Range(\"A1:A6\").FormatConditions.Add(Type:=xlCellValue, Operator:=xlGreater, "
              "Formula1:=\"=3\")\n    .Font.Bold = True\n    .Interior.Color = RGB(255, 199, 206)\nEnd With\n"
              "Probe = True",
      "True",
      "InStr(DxfText(), \"<b\") > 0 And InStr(DxfText(), \"<color \") = 0 And InStr(DxfText(), \"FFFFC7CE\") "
-     "> 0"},
+     "> 0 And Not PartHas(\"xl/styles.xml\", \"XlC_\")"},
     // "Highlight the duplicates", as the macro recorder writes it.
     {"FormatCondition_AddUniqueValuesOfDuplicates",
      "Range(\"A1:A5\").Value = Application.Transpose(Array(\"x\", \"y\", \"x\", \"z\", \"y\"))\n"
