@@ -91,8 +91,9 @@ std::optional<QByteArray> withoutConditionStyles(const QByteArray& stylesXml)
 {
     if (!stylesXml.contains("name=\"XlC_Condition"))
         return std::nullopt;
-    static const QRegularExpression condition(QStringLiteral("<cellStyle\\b[^>]*\\bname=\"XlC_Condition\\d+\"[^>]*?(/>|>.*?</cellStyle>)"),
-                                              QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression condition(
+        QStringLiteral("<cellStyle\\b[^>]*\\bname=\"XlC_Condition\\d+\"[^>]*?(/>|>.*?</cellStyle>)"),
+        QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression list(QStringLiteral("<cellStyles\\b[^>]*>(.*?)</cellStyles>"),
                                          QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression counted(QStringLiteral("(<cellStyles\\b[^>]*\\bcount=\")\\d+\""));
@@ -103,7 +104,8 @@ std::optional<QByteArray> withoutConditionStyles(const QByteArray& stylesXml)
         return std::nullopt;
     const auto styles = list.match(xml);
     if (styles.hasMatch())
-        xml.replace(counted, QStringLiteral("\\1%1\"").arg(styles.captured(1).count(QLatin1String("<cellStyle "))));
+        xml.replace(counted,
+                    QStringLiteral("\\1%1\"").arg(styles.captured(1).count(QLatin1String("<cellStyle "))));
     return xml.toUtf8();
 }
 
