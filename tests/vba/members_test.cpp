@@ -455,6 +455,17 @@ const MemberCase kCases[] = {
      "Range(\"C5\").Value & \" \" & lo.ShowTotals\n"
      "lo.ShowTotals = False\nProbe = Probe & \" \" & IsEmpty(Range(\"A5\").Value) & \" \" & lo.Range.Address",
      "Total True 60 True True $A$1:$C$4", "IsEmpty(V(\"Sheet1\", \"B5\"))"},
+    // A total by the column's name, as Excel writes and reads it in the table, so that it takes in
+    // the rows the table gains (the engine's was over the cells, "=SUBTOTAL(109,C2:C4)", which a row
+    // added below the table in Excel left out).
+    {"ShowTotals_ByTheColumnsName",
+     TABLE_LAYOUT "lo.ShowTotals = True\nlo.ListColumns(\"Qty\").TotalsCalculation = xlTotalsCalculationCount\n"
+     "lo.ListRows.Add\nRange(\"C5\").Value = 40\nRange(\"F1\").Formula = \"=SUM(Items[Price])\"\n"
+     "Probe = Range(\"C6\").Formula & \" \" & Range(\"C6\").Value & \" \" & Range(\"F1\").Formula & \" \" & "
+     "lo.ListColumns(\"Price\").TotalsCalculation & \" \" & Range(\"B6\").Formula",
+     "=SUBTOTAL(109,[Price]) 100 =SUM(Items[Price]) 1 =SUBTOTAL(103,[Qty])",
+     "PartHas(\"xl/worksheets/sheet1.xml\", \">SUBTOTAL(109,Items[Price])</f>\") And "
+     "PartHas(\"xl/tables/table1.xml\", \"name=\"\"Price\"\" totalsRowFunction=\"\"sum\"\"\")"},
     {"TableStyle_NewTableHasExcelsDefault", TABLE_LAYOUT "Probe = lo.TableStyle", "TableStyleMedium2",
      "ActiveSheet.ListObjects(1).TableStyle = \"TableStyleMedium2\""},
     {"TableStyle_KeptInSavedFile", TABLE_LAYOUT "lo.TableStyle = \"TableStyleLight9\"\nProbe = lo.TableStyle",

@@ -404,7 +404,7 @@ End Function
 ' The totals cell of column `index` (1-based in the table) for an
 ' XlTotalsCalculation; 0 (none) clears it.
 Public Sub SetTotal(index As Long, calculation)
-    Dim a, cell, kind As Long
+    Dim a, cell, kind As Long, header As String
     If Not HasTotals() Then Err.Raise 1004, , "ListColumn.TotalsCalculation: the table shows no totals row (set ShowTotals first)"
     kind = CLng(calculation)
     If kind < 0 Or kind > 8 Then Err.Raise 1004, , "ListColumn.TotalsCalculation " & calculation & " is not supported on this engine"
@@ -413,6 +413,14 @@ Public Sub SetTotal(index As Long, calculation)
     If kind = 0 Then
         cell.ClearContents
     Else
+        ' By the column's name, as Excel writes it, so that the total follows
+        ' the rows the table gains; by its cells where the engine reads no such
+        ' name (one that Excel would escape).
+        header = CStr(Worksheets(mSheet).Cells(a.StartRow + 1, a.StartColumn + index).Value)
+        If header <> "" And Not (header Like "*[[#'""]*" Or header Like "*]*") Then
+            cell.Formula = "=SUBTOTAL(" & SubtotalCodes()(kind) & "," & mName & "[" & header & "])"
+            If Not IsError(cell.Value) Then Exit Sub
+        End If
         cell.Formula = "=SUBTOTAL(" & SubtotalCodes()(kind) & "," & Block(FirstBodyRow(), a.StartColumn + index, LastBodyRow(), a.StartColumn + index).Address(False, False) & ")"
     End If
 End Sub

@@ -2601,10 +2601,39 @@ Private Function XlC_ExcelFormula(target, formula)
         text = Mid(text, 2)
     ElseIf text = "1" Or text = "0" Then
         If VarType(target.Value) = vbBoolean Then text = IIf(target.Value, "TRUE", "FALSE")
-    ElseIf InStr(1, text, "[[#This Row],", 1) > 0 Then
-        text = XlC_ThisRowShort(target, text)
+    ElseIf InStr(text, "[") > 0 Then
+        If InStr(1, text, "[[#This Row],", 1) > 0 Then text = XlC_ThisRowShort(target, text)
+        text = XlC_OwnTableShort(target, text)
     End If
     XlC_ExcelFormula = text
+End Function
+
+' Within a table Excel reads its columns without the table's name: a totals
+' cell's "=SUBTOTAL(109,[Amount])" (the engine read "Sales[Amount]").
+Private Function XlC_OwnTableShort(target, formula As String) As String
+    Dim ranges, names, i As Long, area, place, table As String, at As Long, out As String, copied As Long
+    Dim before As String
+    XlC_OwnTableShort = formula
+    ranges = ThisComponent.DatabaseRanges
+    names = ranges.getElementNames()
+    place = XlC_AreaUno(target).getCellByPosition(0, 0).getCellAddress()
+    For i = 0 To UBound(names)
+        area = ranges.getByName(names(i)).getDataArea()
+        If InStr(1, formula, names(i) & "[", 1) > 0 And place.Sheet = area.Sheet And place.Row >= area.StartRow And place.Row <= area.EndRow And place.Column >= area.StartColumn And place.Column <= area.EndColumn Then table = names(i)
+    Next i
+    If table = "" Then Exit Function
+    copied = 1
+    at = InStr(1, formula, table & "[", 1)
+    Do While at > 0
+        before = ""
+        If at > 1 Then before = Mid(formula, at - 1, 1)
+        If Not (before Like "[A-Za-z0-9_.]" Or (before <> "" And AscW(before) > 127)) And Not XlC_Quoted(formula, at) Then
+            out = out & Mid(formula, copied, at - copied)
+            copied = at + Len(table)
+        End If
+        at = InStr(at + Len(table) + 1, formula, table & "[", 1)
+    Loop
+    XlC_OwnTableShort = out & Mid(formula, copied)
 End Function
 
 ' A cell's formula text without the engine's braces of an array formula; a
