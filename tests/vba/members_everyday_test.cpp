@@ -120,6 +120,18 @@ const MemberCase kCases[] = {
      "NumFmt(\"Sheet1\", \"A2\") = \"m/d/yyyy\" And NumFmt(\"Sheet1\", \"A3\") = \"m/d/yyyy h:mm\" And "
      "NumFmt(\"Sheet1\", \"A4\") = \"h:mm am/pm\" And NumFmt(\"Sheet1\", \"B2\") = \"m/d/yyyy\" And "
      "NumFmt(\"Sheet1\", \"C2\") = \"general\""},
+    // Columns fitted to their contents, the empty ones left at the standard width (the engine gave them
+    // its own, 10.43, across the sheet), also within a range's rows.
+    {"Columns_AutoFitLeavesEmptyColumns",
+     "Range(\"A1:B2\").Value = \"hello there\": Range(\"D1\").Value = 1\nColumns.AutoFit\n"
+     "Worksheets.Add\nRange(\"A1\").Value = \"hello there\"\nRange(\"A1:C1\").Columns.AutoFit\n"
+     "Cells.EntireColumn.AutoFit\n"
+     "Probe = Columns(2).ColumnWidth & \"|\" & (Columns(1).ColumnWidth > 8.43) & \"|\" & "
+     "Worksheets(2).Columns(3).ColumnWidth & \"|\" & Worksheets(2).Columns(10).ColumnWidth & \"|\" & "
+     "Worksheets(2).StandardWidth & \"|\" & (Worksheets(2).Columns(2).ColumnWidth > 8.43)",
+     "8.43|True|8.43|8.43|8.43|True",
+     "ColWidthOf(\"Sheet1\", 3) = ColWidthOf(\"Sheet1\", 300) And ColWidthOf(\"Sheet2\", 2) = "
+     "ColWidthOf(\"Sheet2\", 300)"},
     // Rows the engine sized to their text (a bold header, a number format, a
     // title font, wrapped lines) are saved at Excel's heights for Calibri text.
     {"Rows_SizedToTheirTextAtExcelsHeights",

@@ -249,6 +249,29 @@ Private Function XlC_PixelsOfCharacters(characters As Double) As Long
     End If
 End Function
 
+' Columns.AutoFit: each column that holds something, within the range's rows,
+' fitted to its contents; a column without any keeps its width (the engine
+' gave empty columns its own standard width, 10.43 among Excel's 8.43).
+Private Sub XlC_AutoFitColumns(target)
+    Dim area, a, sheet, used, c As Long, lastColumn As Long, filled As Long
+    If TypeName(target) <> "Range" Then
+        target.AutoFit
+        Exit Sub
+    End If
+    filled = com.sun.star.sheet.CellFlags.VALUE + com.sun.star.sheet.CellFlags.DATETIME + com.sun.star.sheet.CellFlags.STRING + com.sun.star.sheet.CellFlags.FORMULA
+    For Each area In target.Areas
+        a = XlC_AreaUno(area).getRangeAddress()
+        sheet = ThisComponent.Sheets.getByIndex(a.Sheet)
+        used = sheet.createCursor()
+        used.gotoEndOfUsedArea(False)
+        lastColumn = used.getRangeAddress().EndColumn
+        If lastColumn > a.EndColumn Then lastColumn = a.EndColumn
+        For c = a.StartColumn To lastColumn
+            If sheet.getCellRangeByPosition(c, a.StartRow, c, a.EndRow).queryContentCells(filled).getCount() > 0 Then area.Columns(c - a.StartColumn + 1).AutoFit
+        Next c
+    Next area
+End Sub
+
 ' Range.Left and Range.Top in points, and a shape's: the engine's read their
 ' drawing position in 1/100 mm, 47.99 for column B.
 Private Function XlC_LeftOf(target)

@@ -1168,6 +1168,25 @@ void writeDataSeries(RewriteContext& c, const Statement& s)
     c.note(QStringLiteral("Range.DataSeries"));
 }
 
+// X.Columns.AutoFit, X.EntireColumn.AutoFit, Columns(…).AutoFit: the engine
+// gave every empty column its own standard width (10.43 among Excel's 8.43),
+// across the sheet at Columns.AutoFit; XlC_AutoFitColumns leaves them.
+bool matchesAutoFitColumns(const RewriteContext& c, const Statement& s)
+{
+    const int k = c.methodCall(s, "AutoFit");
+    if (k < 1 || k + 1 != c.size(s) || !c.ownerOf(s, k - 1) || c.ownerOf(s, k - 1)->start != 0)
+        return false;
+    const int member = c.isOp(s, k - 2, ")") ? c.openParen(s, k - 2) - 1 : k - 2;
+    return c.isWord(s, member, "Columns") || c.isWord(s, member, "EntireColumn");
+}
+
+void writeAutoFitColumns(RewriteContext& c, const Statement& s)
+{
+    const int k = c.methodCall(s, "AutoFit");
+    c.replace(s, 0, c.size(s), QStringLiteral("XlC_AutoFitColumns %1").arg(c.ownerOf(s, k - 1)->object));
+    c.note(QStringLiteral("Columns.AutoFit"));
+}
+
 // X.Subtotal GroupBy, Function, TotalList, …: labelled as Excel labels its totals.
 bool matchesSubtotal(const RewriteContext& c, const Statement& s)
 {
@@ -1677,6 +1696,7 @@ const AssignmentRule kCellFontScript{"Font.Superscript, Font.Subscript", matches
 const TokenRule kVisibleCopy{"SpecialCells(xlCellTypeVisible).Copy", matchesVisibleCopy, writeVisibleCopy};
 const StatementRule kSubtotal{"Range.Subtotal", matchesSubtotal, writeSubtotal, true};
 const StatementRule kDataSeries{"Range.DataSeries", matchesDataSeries, writeDataSeries, true};
+const StatementRule kAutoFitColumns{"Columns.AutoFit", matchesAutoFitColumns, writeAutoFitColumns, true};
 const StatementRule kAutoFill{"Range.AutoFill", matchesAutoFill, writeAutoFill, true};
 const StatementRule kWholeSheetDelete{"Cells.Delete, Rows.Delete, Columns.Delete", matchesWholeSheetDelete,
                                       writeWholeSheetDelete, true};
