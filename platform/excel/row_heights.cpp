@@ -1,5 +1,7 @@
 #include "platform/excel/row_heights.h"
 
+#include "platform/excel/ooxml/cell_scan.h"
+
 #include <QXmlStreamReader>
 
 #include <algorithm>
@@ -138,7 +140,7 @@ QSet<int> defaultHeightFormats(const QByteArray& stylesXml)
     QXmlStreamReader xml(stylesXml);
     enum class In { Other, Fonts, CellFormats } in = In::Other;
     int format = -1;
-    const auto attribute = [&xml](const char* name) { return xml.attributes().value(QLatin1String(name)); };
+    const auto value = [&xml](const char* name) { return xml.attributes().value(QLatin1String(name)); };
     while (!xml.atEnd()) {
         xml.readNext();
         const auto name = xml.name();
@@ -153,18 +155,18 @@ QSet<int> defaultHeightFormats(const QByteArray& stylesXml)
         } else if (in == In::Fonts && name == QLatin1String("font")) {
             fonts.append(Font{});
         } else if (in == In::Fonts && !fonts.isEmpty() && name == QLatin1String("name")) {
-            fonts.back().name = attribute("val").toString();
+            fonts.back().name = value("val").toString();
         } else if (in == In::Fonts && !fonts.isEmpty() && name == QLatin1String("sz")) {
-            fonts.back().size = attribute("val").toString();
+            fonts.back().size = value("val").toString();
         } else if (in == In::CellFormats && name == QLatin1String("xf")) {
-            const int font = attribute("fontId").toInt();
+            const int font = value("fontId").toInt();
             ++format;
             if (!fonts.isEmpty() && font >= 0 && font < fonts.size() && fonts[font].name == fonts[0].name &&
                 fonts[font].size == fonts[0].size)
                 formats.insert(format);
         } else if (in == In::CellFormats && name == QLatin1String("alignment")) {
-            if (isTrue(attribute("wrapText")) || attribute("textRotation").toInt() != 0 ||
-                wraps(attribute("horizontal")) || wraps(attribute("vertical")))
+            if (isTrue(value("wrapText")) || value("textRotation").toInt() != 0 || wraps(value("horizontal")) ||
+                wraps(value("vertical")))
                 formats.remove(format);
         }
     }
@@ -174,8 +176,7 @@ QSet<int> defaultHeightFormats(const QByteArray& stylesXml)
 std::optional<QByteArray> withExcelRowHeights(const QByteArray& sheetXml, const QSet<int>& defaultHeight)
 {
     const std::string_view xml(sheetXml.constData(), std::size_t(sheetXml.size()));
-    const std::string_view standard =
-        defaultRowHeight(xml.substr(0, std::size_t(sheetXml.indexOf("<sheetData"))));
+    const std::string_view standard = defaultRowHeight(xml.substr(0, std::size_t(ooxml::dataStart(sheetXml))));
     QByteArray out;
     std::size_t copied = 0;
     forEachRowTag(xml, [&](std::string_view tag) {
