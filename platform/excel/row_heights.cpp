@@ -165,8 +165,8 @@ QSet<int> defaultHeightFormats(const QByteArray& stylesXml)
                 fonts[font].size == fonts[0].size)
                 formats.insert(format);
         } else if (in == In::CellFormats && name == QLatin1String("alignment")) {
-            if (isTrue(value("wrapText")) || value("textRotation").toInt() != 0 || wraps(value("horizontal")) ||
-                wraps(value("vertical")))
+            if (isTrue(value("wrapText")) || value("textRotation").toInt() != 0 ||
+                wraps(value("horizontal")) || wraps(value("vertical")))
                 formats.remove(format);
         }
     }
@@ -176,7 +176,8 @@ QSet<int> defaultHeightFormats(const QByteArray& stylesXml)
 std::optional<QByteArray> withExcelRowHeights(const QByteArray& sheetXml, const QSet<int>& defaultHeight)
 {
     const std::string_view xml(sheetXml.constData(), std::size_t(sheetXml.size()));
-    const std::string_view standard = defaultRowHeight(xml.substr(0, std::size_t(ooxml::dataStart(sheetXml))));
+    const std::string_view standard =
+        defaultRowHeight(xml.substr(0, std::size_t(ooxml::dataStart(sheetXml))));
     QByteArray out;
     std::size_t copied = 0;
     forEachRowTag(xml, [&](std::string_view tag) {
