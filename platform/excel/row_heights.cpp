@@ -59,6 +59,10 @@ std::string_view attribute(std::string_view tag, std::string_view name)
     return {};
 }
 
+// The height of the rows of a sheet the engine made, which Excel never gives
+// its default font.
+constexpr std::string_view kEngineDefaultHeight = "12.8";
+
 // Excel's rows and its highest row, in points.
 constexpr int kRows = 1048576;
 constexpr double kHighest = 409.5;
@@ -185,7 +189,8 @@ std::optional<QByteArray> withExcelRowHeights(const QByteArray& sheetXml, const 
             return;
         const std::string_view height = attribute(tag, "ht");
         std::string_view excels = excelHeight(height);
-        if (excels.empty() && !standard.empty() && !height.empty() && height != standard &&
+        // The engine's own default height is none of Excel's: rows there keep the table's.
+        if (!standard.empty() && standard != kEngineDefaultHeight && !height.empty() && height != standard &&
             allCellsOf(xml, tag, defaultHeight))
             excels = standard;
         if (excels.empty())

@@ -22,11 +22,12 @@ QSet<int> defaultHeightFormats(const QByteArray& stylesXml);
 // The sheet part with each row of automatic height (no `customHeight`, or
 // "false") whose `ht` is one the engine gives Calibri text (with its metric
 // twin Carlito) at a common size, or two to four wrapped lines of the
-// default font, at Excel's height for the same text; and each other such
-// row whose cells are all of `defaultHeight` formats at the sheet's default
-// height: the engine sizes the default font of another family (DengXian, of
-// the workbooks of Chinese Excel, 14.9 points at 11) by a font in its place.
-// nullopt when no row changes.
+// default font, at Excel's height for the same text; each such row whose
+// cells are all of `defaultHeight` formats stands at the sheet's default
+// height instead (unless that is the engine's own): the engine sizes the
+// default font of another family (DengXian, of the workbooks of Chinese
+// Excel, 14.9 points at 11, 13.8 bold) by a font in its place. nullopt when
+// no row changes.
 std::optional<QByteArray> withExcelRowHeights(const QByteArray& sheetXml,
                                               const QSet<int>& defaultHeight = {});
 

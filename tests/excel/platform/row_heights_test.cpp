@@ -55,9 +55,10 @@ TEST_P(RowHeights, SavedAsExcelSizesThem)
 INSTANTIATE_TEST_SUITE_P(Rows, RowHeights, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Rows of text in the default font only, which the engine sized by a font in
-// its place, stand at the sheet's default height; rows of a larger font, of
-// wrapped or rotated text, of a height set by hand or without cells keep theirs.
+// Rows of text in the default font only (bold too), which the engine sized by
+// a font in its place, stand at the sheet's default height; rows of a larger
+// font, of wrapped or rotated text, of a height set by hand or without cells
+// keep theirs, as do the rows of a sheet in the engine's own geometry.
 TEST(RowHeightsOfTheDefaultFont, AtTheSheetsDefaultHeight)
 {
     const QByteArray styles =
@@ -78,19 +79,29 @@ TEST(RowHeightsOfTheDefaultFont, AtTheSheetsDefaultHeight)
         "<row r=\"4\" ht=\"14.9\"><c r=\"A4\" s=\"3\"/></row>"
         "<row r=\"5\" ht=\"14.9\" customHeight=\"1\"><c r=\"A5\" s=\"0\"/></row>"
         "<row r=\"6\" ht=\"14.9\"/>"
-        "<row r=\"7\" ht=\"13.8\"><c r=\"A7\" s=\"0\"/></row>"
+        "<row r=\"7\" ht=\"13.8\"><c r=\"A7\" s=\"2\"/></row>"
+        "<row r=\"9\" ht=\"13.8\"><c r=\"A9\" s=\"1\"/></row>"
         "<row r=\"8\" ht=\"14.9\"><c r=\"A8\" s=\"4\"/></row>"
         "</sheetData></worksheet>";
     QByteArray saved = sheet;
     saved.replace("<row r=\"1\" ht=\"14.9\"", "<row r=\"1\" ht=\"13.5\"")
         .replace("<row r=\"2\" ht=\"14.9\"", "<row r=\"2\" ht=\"13.5\"")
-        .replace("<row r=\"7\" ht=\"13.8\"", "<row r=\"7\" ht=\"15\"");
+        .replace("<row r=\"7\" ht=\"13.8\"", "<row r=\"7\" ht=\"15\"")
+        .replace("<row r=\"9\" ht=\"13.8\"", "<row r=\"9\" ht=\"13.5\"");
     orv::test::expectRepair(xl::detail::withExcelRowHeights(sheet, formats), saved.constData());
     orv::test::expectRepair(xl::detail::withExcelRowHeights(QByteArray(sheet).replace(" defaultRowHeight=\"13.5\"", ""),
                                                             formats),
                             QByteArray(saved).replace(" defaultRowHeight=\"13.5\"", "")
                                 .replace("<row r=\"1\" ht=\"13.5\"", "<row r=\"1\" ht=\"14.9\"")
                                 .replace("<row r=\"2\" ht=\"13.5\"", "<row r=\"2\" ht=\"14.9\"")
+                                .replace("<row r=\"9\" ht=\"13.5\"", "<row r=\"9\" ht=\"15\"")
+                                .constData());
+    // A sheet in the engine's own geometry has no default of Excel's to give.
+    orv::test::expectRepair(xl::detail::withExcelRowHeights(QByteArray(sheet).replace("\"13.5\"", "\"12.8\""), formats),
+                            QByteArray(sheet)
+                                .replace("\"13.5\"", "\"12.8\"")
+                                .replace("<row r=\"7\" ht=\"13.8\"", "<row r=\"7\" ht=\"15\"")
+                                .replace("<row r=\"9\" ht=\"13.8\"", "<row r=\"9\" ht=\"15\"")
                                 .constData());
 }
 
@@ -99,8 +110,9 @@ class RowsOfAFile : public orv::test::EngineTest
 };
 
 // A workbook of Chinese Excel, in DengXian, which the engine lacks: the rows a
-// macro gave conditional formats, which the engine sizes anew, are saved as
-// high as the others (they were 14.9 points among rows of 13.5).
+// macro gave conditional formats or a bold header, which the engine sizes
+// anew, are saved as high as the others (they were 14.9 and 15 points among
+// rows of 13.5).
 TEST_F(RowsOfAFile, GivenConditionalFormatsKeepTheirHeight)
 {
     const QString file = copyOf(QStringLiteral("SalesRep.xlsx"));
@@ -109,6 +121,7 @@ TEST_F(RowsOfAFile, GivenConditionalFormatsKeepTheirHeight)
              QStringLiteral("Sub Highlight()\n"
                             "    Range(\"B2:B11\").FormatConditions.AddTop10.Interior.Color = vbBlue\n"
                             "    Range(\"C2:C11\").FormatConditions.Add(xlCellValue, xlGreater, \"=500\").Font.Bold = True\n"
+                            "    Range(\"A1:G1\").Font.Bold = True\n"
                             "End Sub\n"),
              QStringLiteral("Highlight"));
     book.save();
