@@ -253,7 +253,8 @@ End Function
 ' fitted to its contents; a column without any keeps its width (the engine
 ' gave empty columns its own standard width, 10.43 among Excel's 8.43).
 Private Sub XlC_AutoFitColumns(target)
-    Dim area, a, sheet, used, c As Long, lastColumn As Long, filled As Long
+    Dim area, a, sheet, used, c As Long, lastColumn As Long, filled As Long, found, i As Long, j As Long
+    Dim holds() As Boolean
     If TypeName(target) <> "Range" Then
         target.AutoFit
         Exit Sub
@@ -266,9 +267,30 @@ Private Sub XlC_AutoFitColumns(target)
         used.gotoEndOfUsedArea(False)
         lastColumn = used.getRangeAddress().EndColumn
         If lastColumn > a.EndColumn Then lastColumn = a.EndColumn
-        For c = a.StartColumn To lastColumn
-            If sheet.getCellRangeByPosition(c, a.StartRow, c, a.EndRow).queryContentCells(filled).getCount() > 0 Then area.Columns(c - a.StartColumn + 1).AutoFit
-        Next c
+        If lastColumn >= a.StartColumn Then
+            ' The columns holding something, each run of them fitted at once.
+            ReDim holds(a.StartColumn To lastColumn) As Boolean
+            found = sheet.getCellRangeByPosition(a.StartColumn, a.StartRow, lastColumn, a.EndRow).queryContentCells(filled).getRangeAddresses()
+            For i = 0 To UBound(found)
+                For c = found(i).StartColumn To found(i).EndColumn
+                    If c <= lastColumn Then holds(c) = True
+                Next c
+            Next i
+            c = a.StartColumn
+            Do While c <= lastColumn
+                If holds(c) Then
+                    j = c
+                    Do While j < lastColumn
+                        If Not holds(j + 1) Then Exit Do
+                        j = j + 1
+                    Loop
+                    area.Columns(c - a.StartColumn + 1).Resize(area.Rows.Count, j - c + 1).Columns.AutoFit
+                    c = j + 1
+                Else
+                    c = c + 1
+                End If
+            Loop
+        End If
     Next area
 End Sub
 
