@@ -1,5 +1,6 @@
 #include "platform/excel/package_repair.h"
 
+#include "platform/excel/added_sheet_rows.h"
 #include "platform/excel/autofilter_repair.h"
 #include "platform/excel/boolean_cells.h"
 #include "platform/excel/calculated_columns.h"
@@ -491,7 +492,7 @@ void repairSavedPackage(const BookState& book, const QString& path)
              veryHiddenPropertyPrefix,        workbookProtectionProperty,   outlinePropertyPrefix,
              noteAuthorPropertyPrefix,        tabColorPropertyPrefix,       hiddenNamePropertyPrefix,
              calculatedColumnsPropertyPrefix, conditionStopsPropertyPrefix, pagePrintFlagsPropertyPrefix,
-             quotePrefixProperty,             tableOrderPropertyPrefix}) ||
+             quotePrefixProperty,             tableOrderPropertyPrefix,     excelGeometryPropertyPrefix}) ||
         changed;
     changed = dropBrokenCriteriaNames(*package) || changed;
     if (changed && !package->commit())

@@ -1,6 +1,7 @@
 #include "platform/excel/vb_project.h"
 
 #include "platform/excel/access.h"
+#include "platform/excel/added_sheet_rows.h"
 #include "platform/excel/application.h"
 #include "platform/excel/engine_message.h"
 #include "platform/excel/engine_process.h"
@@ -550,6 +551,7 @@ QVariant Application::run(const QString& macro, const QVariantList& args)
         }
         closeBasicEditors(*state_, activeBefore);
         saveRequested = takeSaveRequest(*book);
+        fitAddedSheetRows(*book);
         return ran;
     });
     // The macro saved its workbook: through the save that repairs what the

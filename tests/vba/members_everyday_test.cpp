@@ -1905,6 +1905,17 @@ const MemberCase kCases[] = {
      "156.75|45|108.75|30|0|156.75|45|300|150|True|$D$3",
      "PartHas(\"xl/drawings/drawing1.xml\", \"<xdr:from><xdr:col>3</xdr:col><xdr:colOff>0</xdr:colOff><xdr:row>2</xdr:row>"
      "<xdr:rowOff>0</xdr:rowOff></xdr:from>\")"},
+    // The rows of an added sheet grow with a larger or wrapped text, as Excel's (its rows of 15 points,
+    // set by hand in the engine, kept a title of 16 points cut off).
+    {"Worksheets_AddedSheetsRowsGrowWithTheirText",
+     "Worksheets.Add\nRange(\"A1\").Value = \"Summer sales ($)\": Range(\"A1\").Font.Size = 16\n"
+     "Range(\"A2\").Value = \"one\" & vbLf & \"two\": Range(\"A2\").WrapText = True\n"
+     "Range(\"A3\").Value = \"plain\"\nProbe = Rows(3).RowHeight",
+     "15",
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"<row r=\"\"1\"\" customFormat=\"\"false\"\" ht=\"\"21\"\" "
+     "hidden=\"\"false\"\" customHeight=\"\"false\"\"\") And PartHas(\"xl/worksheets/sheet1.xml\", "
+     "\"<row r=\"\"2\"\" customFormat=\"\"false\"\" ht=\"\"30\"\"\") And Not PartHas(\"docProps/custom.xml\", "
+     "\"OrvExcelGeometry\")"},
 };
 
 ORV_MEMBER_SUITE(MembersEveryday, kCases);

@@ -3300,7 +3300,9 @@ Private Function XlC_TabColorIndexOf(sheet)
 End Function
 
 ' A sheet just added, still in the engine's geometry (columns of 64 pt, rows
-' of 12.8 pt) and empty, is given Excel's: columns of 48 pt, rows of 15 pt.
+' of 12.8 pt) and empty, is given Excel's: columns of 48 pt, rows of 15 pt,
+' noted so that the rows of larger or wrapped text grow after the run
+' (added_sheet_rows.h): the engine's rows of a height set do not.
 Private Sub XlC_ExcelGeometry(sheet)
     Dim uno, used
     If TypeName(sheet) <> "Worksheet" Then Exit Sub
@@ -3311,6 +3313,7 @@ Private Sub XlC_ExcelGeometry(sheet)
     If used.getRangeAddress().EndRow > 0 Or used.getRangeAddress().EndColumn > 0 Then Exit Sub
     uno.getColumns().Width = 1693
     uno.getRows().Height = 529
+    XlC_Note "OrvExcelGeometry:" & sheet.Name, "1"
 End Sub
 
 ' Worksheet.Tab.ThemeColor, ColorIndex and TintAndShade (of the colour the
