@@ -336,6 +336,19 @@ QByteArray withNotedTableOrder(const OwnNotes& notes, const QString& sheet, cons
     return QByteArray(sheetXml).replace(block.from, block.end - block.from, written);
 }
 
+// The cell styles' names: Excel's built-in ones by their names, the program's
+// own left out; whether they changed.
+bool repairStyleNames(ooxml::Package& package)
+{
+    const QByteArray written = package.part(QStringLiteral("xl/styles.xml")).value_or(QByteArray());
+    QByteArray styles = withExcelStyleNames(written).value_or(written);
+    styles = withoutConditionStyles(styles).value_or(styles);
+    if (styles == written)
+        return false;
+    package.replace(QStringLiteral("xl/styles.xml"), styles);
+    return true;
+}
+
 } // namespace
 
 void repairSavedPackage(const BookState& book, const QString& path)
@@ -419,16 +432,7 @@ void repairSavedPackage(const BookState& book, const QString& path)
         package->replace(QStringLiteral("xl/styles.xml"), *repaired);
         changed = true;
     }
-    if (auto repaired =
-            withExcelStyleNames(package->part(QStringLiteral("xl/styles.xml")).value_or(QByteArray()))) {
-        package->replace(QStringLiteral("xl/styles.xml"), *repaired);
-        changed = true;
-    }
-    if (auto repaired =
-            withoutConditionStyles(package->part(QStringLiteral("xl/styles.xml")).value_or(QByteArray()))) {
-        package->replace(QStringLiteral("xl/styles.xml"), *repaired);
-        changed = true;
-    }
+    changed = repairStyleNames(*package) || changed;
     changed = writeCenterAcross(book, notes, *package) || changed;
     changed = writeQuotePrefixes(book, notes, *package) || changed;
     changed = writeBooleanFormats(*package) || changed;

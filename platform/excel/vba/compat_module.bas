@@ -249,11 +249,19 @@ Private Function XlC_PixelsOfCharacters(characters As Double) As Long
     End If
 End Function
 
+' The address of the last cell of the engine sheet's used area (0-based).
+Private Function XlC_UsedEnd(sheet)
+    Dim cursor
+    cursor = sheet.createCursor()
+    cursor.gotoEndOfUsedArea(False)
+    XlC_UsedEnd = cursor.getRangeAddress()
+End Function
+
 ' Columns.AutoFit: each column that holds something, within the range's rows,
 ' fitted to its contents; a column without any keeps its width (the engine
 ' gave empty columns its own standard width, 10.43 among Excel's 8.43).
 Private Sub XlC_AutoFitColumns(target)
-    Dim area, a, sheet, used, c As Long, lastColumn As Long, filled As Long, found, i As Long, j As Long
+    Dim area, a, sheet, c As Long, lastColumn As Long, filled As Long, found, i As Long, j As Long
     Dim holds() As Boolean
     If TypeName(target) <> "Range" Then
         target.AutoFit
@@ -263,9 +271,7 @@ Private Sub XlC_AutoFitColumns(target)
     For Each area In target.Areas
         a = XlC_AreaUno(area).getRangeAddress()
         sheet = ThisComponent.Sheets.getByIndex(a.Sheet)
-        used = sheet.createCursor()
-        used.gotoEndOfUsedArea(False)
-        lastColumn = used.getRangeAddress().EndColumn
+        lastColumn = XlC_UsedEnd(sheet).EndColumn
         If lastColumn > a.EndColumn Then lastColumn = a.EndColumn
         If lastColumn >= a.StartColumn Then
             ' The columns holding something, each run of them fitted at once.
@@ -372,7 +378,7 @@ Private Function XlC_StandardWidthOf(sheet)
 End Function
 
 Private Sub XlC_SetStandardWidth(sheet, value)
-    Dim uno, columns, column, cursor, i As Long, last As Long, standard As Long, hundredths As Long
+    Dim uno, columns, column, i As Long, last As Long, standard As Long, hundredths As Long
     If TypeName(sheet) <> "Worksheet" Then
         sheet.StandardWidth = value
         Exit Sub
@@ -382,9 +388,7 @@ Private Sub XlC_SetStandardWidth(sheet, value)
     uno = ThisComponent.Sheets.getByName(sheet.Name)
     columns = uno.Columns
     standard = XlC_ColumnPixels(columns.getByIndex(columns.Count - 1))
-    cursor = uno.createCursor()
-    cursor.gotoEndOfUsedArea(False)
-    last = cursor.getRangeAddress().EndColumn + 256
+    last = XlC_UsedEnd(uno).EndColumn + 256
     If last > columns.Count - 1 Then last = columns.Count - 1
     For i = 0 To last
         column = columns.getByIndex(i)
@@ -3308,9 +3312,8 @@ Private Sub XlC_ExcelGeometry(sheet)
     If TypeName(sheet) <> "Worksheet" Then Exit Sub
     uno = ThisComponent.Sheets.getByName(sheet.Name)
     If uno.getColumns().getByIndex(0).Width <> 2258 Or uno.getRows().getByIndex(0).Height <> 452 Then Exit Sub
-    used = uno.createCursor()
-    used.gotoEndOfUsedArea(False)
-    If used.getRangeAddress().EndRow > 0 Or used.getRangeAddress().EndColumn > 0 Then Exit Sub
+    used = XlC_UsedEnd(uno)
+    If used.EndRow > 0 Or used.EndColumn > 0 Then Exit Sub
     uno.getColumns().Width = 1693
     uno.getRows().Height = 529
     XlC_Note "OrvExcelGeometry:" & sheet.Name, "1"
@@ -6485,7 +6488,7 @@ End Function
 ' to the next filled cell, otherwise to the sheet's edge. The line is read in
 ' blocks and only within the used area (beyond it every cell is empty).
 Private Function XlC_End(target, direction)
-    Dim ws, cursor, used, r As Long, c As Long, stepBy As Long, limit As Long, p As Long
+    Dim ws, used, r As Long, c As Long, stepBy As Long, limit As Long, p As Long
     Set ws = target.Worksheet
     r = target.Row
     c = target.Column
@@ -6497,9 +6500,7 @@ Private Function XlC_End(target, direction)
         Case Else: Err.Raise 5, , "Range.End(" & direction & "): not a direction"
     End Select
     XlC_EndSheet = ThisComponent.Sheets.getByName(ws.Name)
-    cursor = XlC_EndSheet.createCursor()
-    cursor.gotoEndOfUsedArea(False)
-    used = cursor.getRangeAddress()
+    used = XlC_UsedEnd(XlC_EndSheet)
     XlC_EndFrom = 1
     XlC_EndTo = 0
     If XlC_EndVertical Then
@@ -6661,12 +6662,10 @@ End Function
 ' used part of the range is searched (beyond it every cell is empty), by the
 ' engine's own search rather than cell by cell.
 Private Function XlC_Search(target, after, backwards As Boolean)
-    Dim sheet, cursor, used, top As Long, left As Long, bottom As Long, right As Long, cells, search, found, at
+    Dim sheet, used, top As Long, left As Long, bottom As Long, right As Long, cells, search, found, at
     Set XlC_Search = Nothing
     sheet = ThisComponent.Sheets.getByName(target.Worksheet.Name)
-    cursor = sheet.createCursor()
-    cursor.gotoEndOfUsedArea(False)
-    used = cursor.getRangeAddress()
+    used = XlC_UsedEnd(sheet)
     top = target.Row
     left = target.Column
     bottom = top + target.Rows.Count - 1

@@ -640,26 +640,26 @@ struct WithRead {
 
 WithRead withRead(const Token& t)
 {
-    if (t.is("Text"))
-        return {QStringLiteral("XlC_Text"), QStringLiteral("Range.Text")};
-    if (t.is("Value"))
-        return {QStringLiteral("XlC_Value"), QStringLiteral("error cell reads")};
-    if (t.is("Value2"))
-        return {QStringLiteral("XlC_Value2"), QStringLiteral("Value2")};
-    if (t.is("NumberFormat"))
-        return {QStringLiteral("XlC_NumberFormatOf"), QStringLiteral("NumberFormat (read)")};
-    if (t.is("MergeCells"))
-        return {QStringLiteral("XlC_MergeCellsOf"), QStringLiteral("Range.MergeCells (read)")};
-    if (t.is("ColumnWidth"))
-        return {QStringLiteral("XlC_ColumnWidthOf"), QStringLiteral("Range.ColumnWidth")};
-    if (t.is("HorizontalAlignment"))
-        return {QStringLiteral("XlC_HorizontalAlignmentOf"), QStringLiteral("HorizontalAlignment")};
-    if (t.is("Pattern"))
-        return {QStringLiteral("XlC_PatternOf"), QStringLiteral("Interior.Pattern (read)")};
-    if (t.is("Left"))
-        return {QStringLiteral("XlC_LeftOf"), QStringLiteral("Range.Left, Range.Top")};
-    if (t.is("Top"))
-        return {QStringLiteral("XlC_TopOf"), QStringLiteral("Range.Left, Range.Top")};
+    struct Entry {
+        const char* member;
+        const char* function;
+        const char* construct;
+    };
+    static constexpr Entry kReads[] = {
+        {"Text", "XlC_Text", "Range.Text"},
+        {"Value", "XlC_Value", "error cell reads"},
+        {"Value2", "XlC_Value2", "Value2"},
+        {"NumberFormat", "XlC_NumberFormatOf", "NumberFormat (read)"},
+        {"MergeCells", "XlC_MergeCellsOf", "Range.MergeCells (read)"},
+        {"ColumnWidth", "XlC_ColumnWidthOf", "Range.ColumnWidth"},
+        {"HorizontalAlignment", "XlC_HorizontalAlignmentOf", "HorizontalAlignment"},
+        {"Pattern", "XlC_PatternOf", "Interior.Pattern (read)"},
+        {"Left", "XlC_LeftOf", "Range.Left, Range.Top"},
+        {"Top", "XlC_TopOf", "Range.Left, Range.Top"},
+    };
+    for (const Entry& read : kReads)
+        if (t.is(read.member))
+            return {QString::fromLatin1(read.function), QString::fromLatin1(read.construct)};
     return {formulaReadFunction(t), QStringLiteral("Range.Formula (read)")};
 }
 
