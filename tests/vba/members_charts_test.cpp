@@ -229,6 +229,22 @@ const MemberCase kCases[] = {
      WEEKS "ch.ChartType = xlLine\nch.SetSourceData Range(\"B1:B6\")\nch.SeriesCollection.NewSeries\n"
            "Probe = ch.SeriesCollection.Count & \" \" & ch.SeriesCollection(2).Name",
      "2 Series2", ""},
+    // The stacked types stack their series however the series came: set by SetSourceData after the
+    // type (the engine stacked none of them), by rows, or one by one through NewSeries.
+    {"Chart_StackedTypesStackTheirSeries",
+     WEEKS "ch.ChartType = xlAreaStacked\nch.SetSourceData Source:=Range(\"A1:C6\")\nProbe = ch.ChartType",
+     "76", "InStr(ChartXml(), \"<c:grouping val=\"\"stacked\"\"/>\") > 0"},
+    {"Chart_StackedTypesStackTheirSeries_ByRows",
+     WEEKS "ch.ChartType = xlColumnStacked100\nch.SetSourceData Source:=Range(\"A1:C6\"), PlotBy:=xlRows\n"
+           "Probe = ch.ChartType & \" \" & ch.SeriesCollection.Count",
+     "53 5", "InStr(ChartXml(), \"<c:grouping val=\"\"percentStacked\"\"/>\") > 0"},
+    {"Chart_StackedTypesStackTheirSeries_OneByOne",
+     WEEKS "ch.ChartType = xlBarStacked\n"
+           "With ch.SeriesCollection.NewSeries\n    .Values = Range(\"B2:B6\"): .Name = \"Sales\"\nEnd With\n"
+           "With ch.SeriesCollection.NewSeries\n    .Values = Range(\"C2:C6\"): .Name = \"COGS\"\nEnd With\n"
+           "Probe = ch.ChartType & \" \" & ch.SeriesCollection.Count",
+     "58 2",
+     "InStr(ChartXml(), \"<c:barDir val=\"\"bar\"\"/><c:grouping val=\"\"stacked\"\"/>\") > 0"},
     // A scatter chart with markers, smoothing and a trend line.
     {"Series_ScatterMarkersSmoothAndTrendline",
      WEEKS "Dim s As Series\nch.SetSourceData Range(\"A1:B6\")\nch.ChartType = xlXYScatter\nSet s = "

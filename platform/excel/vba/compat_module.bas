@@ -3628,11 +3628,12 @@ Private Function XlC_ChartDocument(chart)
     Err.Raise 1004, , "Chart: the chart '" & name & "' was not found"
 End Function
 
-' Column charts stand, bar charts lie, and lines carry markers only where the
-' type says so (xlLine, xlLineStacked and xlLineStacked100 have none): the
-' engine's diagram from the chart type the macro set (remembered per chart: the
-' engine reads it back wrongly once the orientation changed, and SetSourceData
-' resets the orientation and gives new series markers).
+' Column charts stand, bar charts lie, stacked types stack, and lines carry
+' markers only where the type says so (xlLine, xlLineStacked and
+' xlLineStacked100 have none): the engine's diagram from the chart type the
+' macro set (remembered per chart: the engine reads it back wrongly once the
+' orientation changed, and SetSourceData resets the orientation, gives new
+' series markers and stacks none of them).
 Private Sub XlC_FixChart(chart, Optional chartType)
     Dim t As Long, key As String, diagram
     ' A series' own type (Series.ChartType) is the series'.
@@ -3659,10 +3660,8 @@ Private Sub XlC_FixChart(chart, Optional chartType)
         On Error GoTo 0
         XlC_ChartTypes.Add CLng(chartType), key
     End If
-    t = 0
-    On Error Resume Next
-    t = XlC_ChartTypes.Item(key)
-    On Error GoTo 0
+    t = XlC_ChartTypeSet(chart)
+    XlC_StackChart chart, t
     If XlC_ChartKind(t) = "" Then Exit Sub
     diagram = XlC_ChartDocument(chart).getDiagram()
     Select Case XlC_ChartKind(t)
@@ -3712,6 +3711,28 @@ Private Function XlC_PointCount(series) As Long
     Next i
 End Function
 
+' The stacking of a stacked XlChartType (also of its 3-D, cylinder, cone and
+' pyramid forms), set on every series of the chart; public for the series
+' collection's NewSeries.
+Public Sub XlC_StackChart(chart, t As Long)
+    Dim diagram
+    Select Case t
+        Case 53, 56, 59, 62, 64, 67, 77, 79, 94, 97, 101, 104, 107, 110
+            diagram = XlC_ChartDocument(chart).getDiagram()
+            diagram.Percent = True
+        Case 52, 55, 58, 61, 63, 66, 76, 78, 93, 96, 100, 103, 106, 109
+            diagram = XlC_ChartDocument(chart).getDiagram()
+            diagram.Stacked = True
+    End Select
+End Sub
+
+' The chart type the macro set on `chart`, 0 when it set none.
+Public Function XlC_ChartTypeSet(chart) As Long
+    If XlC_ChartTypes Is Nothing Then Exit Function
+    On Error Resume Next
+    XlC_ChartTypeSet = XlC_ChartTypes.Item(XlC_ChartSheetName(chart) & "!" & XlC_ChartName(chart))
+End Function
+
 ' The engine's colour of Excel's n-th series (from 0); public for the series
 ' collection's NewSeries.
 Public Function XlC_AccentColor(n As Long) As Long
@@ -3732,11 +3753,7 @@ Private Function XlC_ChartTypeOf(chart) As Long
         XlC_ChartTypeOf = chart.ChartType
         Exit Function
     End If
-    If Not XlC_ChartTypes Is Nothing Then
-        On Error Resume Next
-        t = XlC_ChartTypes.Item(XlC_ChartSheetName(chart) & "!" & XlC_ChartName(chart))
-        On Error GoTo 0
-    End If
+    t = XlC_ChartTypeSet(chart)
     If t = 0 Then t = chart.ChartType
     XlC_ChartTypeOf = t
 End Function
@@ -4573,7 +4590,7 @@ End Function
 Private Function XlC_SeriesCollection(chart)
     Dim collection
     Set collection = New XlCSeriesCollection
-    collection.Init XlC_LinkedDocument(chart)
+    collection.Init XlC_LinkedDocument(chart), chart
     Set XlC_SeriesCollection = collection
 End Function
 

@@ -47,7 +47,7 @@ End Function
 
 Private Function SeriesCount() As Long
     Dim all As New XlCSeriesCollection
-    all.Init mDocument
+    all.Init mDocument, Nothing
     SeriesCount = all.Count
 End Function
 

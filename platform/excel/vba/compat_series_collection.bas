@@ -4,9 +4,11 @@ Option ClassModule
 ' the data series of the chart document's chart types, in order.
 
 Private mDocument As Object
+Private mChart As Object
 
-Public Sub Init(document As Object)
+Public Sub Init(document As Object, chart As Object)
     Set mDocument = document
+    Set mChart = chart
 End Sub
 
 ' Properties of the class are not read from inside it: on the engine that can
@@ -52,7 +54,7 @@ End Function
 ' series, and drawn as the chart's kind draws them (the engine's new series is
 ' a bare line): as the series before it, with a marker of its own where that
 ' has one; the first as the diagram says, the scatter of markers alone without
-' a line.
+' a line; stacked on the others where the chart's type stacks.
 Public Function NewSeries() As Object
     Dim types, added, n As Long, diagram, symbol, siblings, marked As Boolean, lined As Boolean
     types = mDocument.getFirstDiagram().getCoordinateSystems()(0).getChartTypes()
@@ -76,7 +78,9 @@ Public Function NewSeries() As Object
         added.Symbol = symbol
     End If
     If Not lined Then added.LineStyle = com.sun.star.drawing.LineStyle.NONE
+    If UBound(siblings) >= 0 Then added.StackingDirection = siblings(0).StackingDirection
     types(0).addDataSeries(added)
+    XlC_StackChart mChart, XlC_ChartTypeSet(mChart)
     Set NewSeries = Series(n + 1)
 End Function
 
