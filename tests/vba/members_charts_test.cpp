@@ -135,18 +135,33 @@ const MemberCase kCases[] = {
            "    .ChartArea.Format.Fill.ForeColor.RGB = RGB(242, 242, 242)\n    .ChartArea.Border.LineStyle = "
            "xlNone\n"
            "    .PlotArea.Interior.Color = RGB(255, 255, 204)\n"
-           "    .Axes(xlValue).MajorGridlines.Format.Line.ForeColor.RGB = RGB(217, 217, 217)\n"
-           "    .Axes(xlValue).Format.Line.Visible = msoFalse\n    .Legend.Font.Size = 9\n"
+           "    .Axes(xlValue).MajorGridlines.Format.Line.ForeColor.RGB = RGB(191, 191, 191)\n"
+           "    .Axes(xlValue).Format.Line.Visible = msoFalse\n    .Legend.Font.Size = 8\n"
            "    .ChartArea.Font.Name = \"Arial\"\nEnd With\n"
            "With ch.Axes(xlCategory)\n    .Border.Color = RGB(128, 128, 128)\nEnd With\n"
            "ch.Axes(xlValue).MajorGridlines.Border.Weight = xlMedium\n"
            "Probe = ch.PlotArea.Interior.Color & \" \" & ch.Legend.Font.Size & \" \" & "
            "ch.ChartArea.Border.LineStyle & "
            "\" \" & ch.Axes(xlValue).MajorGridlines.Border.Weight",
-     "13434879 9 -4142 -4138",
+     "13434879 8 -4142 -4138",
      "InStr(ChartXml(), \"<a:srgbClr val=\"\"f2f2f2\"\"/>\") > 0 And InStr(ChartXml(), \"ffffcc\") > 0 And "
-     "InStr(ChartXml(), \"d9d9d9\") > 0 And InStr(ChartXml(), \"808080\") > 0 And "
-     "InStr(ChartXml(), \"sz=\"\"900\"\"\") > 0 And InStr(ChartXml(), \"typeface=\"\"Arial\"\"\") > 0"},
+     "InStr(ChartXml(), \"bfbfbf\") > 0 And InStr(ChartXml(), \"808080\") > 0 And "
+     "InStr(ChartXml(), \"sz=\"\"800\"\"\") > 0 And InStr(ChartXml(), \"typeface=\"\"Arial\"\"\") > 0"},
+    // A new chart looks as Excel's: light grey gridlines, border and category axis line, no value
+    // axis line, no tick marks, dark grey text (title 14 points, axis titles 10, the rest 9). The
+    // engine's had B3B3B3 lines with tick marks out and black text at 13, 9 and 10 points. What the
+    // macro sets itself then stands.
+    {"Chart_NewInExcelsLook",
+     WEEKS "ch.SetSourceData Range(\"A1:C6\")\nch.HasTitle = True\nch.ChartTitle.Text = \"Weekly\"\n"
+           "ch.Axes(xlCategory).HasTitle = True\nch.Axes(xlCategory).AxisTitle.Text = \"Week\"\n"
+           "ch.Axes(xlValue).MajorGridlines.Format.Line.ForeColor.RGB = RGB(255, 0, 0)\n"
+           "Probe = ch.HasTitle & \" \" & ch.ChartTitle.Font.Size & \" \" & ch.Legend.Font.Size",
+     "True 14 9",
+     "InStr(ChartXml(), \"<c:majorGridlines><c:spPr><a:ln w=\"\"0\"\"><a:solidFill><a:srgbClr val=\"\"ff0000\"\"/>\") > 0 "
+     "And InStr(ChartXml(), \"val=\"\"b3b3b3\"\"\") = 0 And InStr(ChartXml(), \"<c:majorTickMark val=\"\"out\"\"/>\") = 0 "
+     "And InStr(ChartXml(), \"sz=\"\"1400\"\"\") > 0 And InStr(ChartXml(), \"sz=\"\"1000\"\"\") > 0 "
+     "And InStr(ChartXml(), \"sz=\"\"1300\"\"\") = 0 And InStr(ChartXml(), \"595959\") > 0 "
+     "And InStr(ChartXml(), \"<a:ln w=\"\"0\"\"><a:solidFill><a:srgbClr val=\"\"d9d9d9\"\"/>\") > 0"},
     // The legend's side read back as set (the engine's charts have no Legend: 423); none without a legend.
     {"Legend_PositionReadBack",
      ITEMS "ch.SetSourceData Range(\"A1:C4\")\nv = co.Chart.Legend.Position\n"
@@ -463,7 +478,8 @@ const MemberCase kCases[] = {
      "Probe = co.Chart.SeriesCollection.Count",
      "2",
      "InStr(" CHART_XML ", \"<c:scatterChart>\") > 0 And InStr(" CHART_XML ", \"<a:noFill/></a:ln></c:spPr>\") > 0 And "
-     "InStr(" CHART_XML ", \"</a:solidFill><a:ln w=\"\"0\"\"><a:solidFill>\") = 0"},
+     "InStr(Left(" CHART_XML ", InStr(" CHART_XML ", \"</c:scatterChart>\")), "
+     "\"</a:solidFill><a:ln w=\"\"0\"\"><a:solidFill>\") = 0"},
     {"Chart_ScatterOfMarkersAloneOfAddChart2DrawsNoLines",
      "Range(\"A1:B1\").Value = Array(\"x\", \"up\"): Range(\"A2:B2\").Value = Array(1, 2)\n"
      "Range(\"A3:B3\").Value = Array(2, 5): Range(\"A4:B4\").Value = Array(3, 4)\n"

@@ -843,7 +843,8 @@ const MemberCase kCases[] = {
      "With ActiveSheet.Shapes.AddChart2(201, xlColumnClustered).Chart\n    .SetSourceData Range(\"A1:B4\")\n"
      "    .HasLegend = True\nEnd With\nProbe = ActiveSheet.ChartObjects.Count",
      "2",
-     "InStr(ChartXmlAt(1), \"d9d9d9\") = 0 And InStr(ChartXmlAt(2), \"d9d9d9\") = 0 And "
+     "InStr(ChartXmlAt(1), \"<c:spPr><a:solidFill><a:srgbClr val=\"\"d9d9d9\"\"/>\") = 0 And "
+     "InStr(ChartXmlAt(2), \"<c:spPr><a:solidFill><a:srgbClr val=\"\"d9d9d9\"\"/>\") = 0 And "
      "InStr(ChartXmlAt(2), \"<c:legend>\") > 0 And "
      "InStr(ChartXmlAt(1), \"<c:spPr><a:noFill/><a:ln "
      "w=\"\"0\"\"><a:noFill/></a:ln></c:spPr></c:plotArea>\") > 0"},

@@ -325,7 +325,7 @@ const RewriteCase kRewriteCases[] = {
     RewriteCase{"ChartObjectsAddStatement", "Sub A()\nActiveSheet.ChartObjects.Add(1, 2, 3, 4)\nEnd Sub",
                 "Call XlC_AddChartObject(ActiveSheet, 1, 2, 3, 4)", "ChartObjects.Add"},
     RewriteCase{"ChartObjectsByName", "Sub A()\nws.ChartObjects(\"Sales\").Chart.HasTitle = True\nEnd Sub",
-                "XlC_ChartObjectOf(ws.ChartObjects, \"Sales\").Chart.HasTitle = True", "ChartObjects(name)"},
+                "XlC_HasTitle XlC_ChartObjectOf(ws.ChartObjects, \"Sales\").Chart, True", "ChartObjects(name)"},
     RewriteCase{"ChartObjectsOfTheActiveSheetByName", "Sub A()\nChartObjects(\"Sales\").Delete\nEnd Sub",
                 "XlC_ChartObjectOf(ActiveSheet.ChartObjects, \"Sales\").Delete", "ChartObjects(name)"},
     RewriteCase{"ChartObjectNameOfAnItemInWith", "Sub A()\nWith ws\nk = .ChartObjects(n).Name\nEnd With\nEnd Sub",

@@ -3828,7 +3828,7 @@ Private Sub XlC_NewLayout(chart)
     If count = 1 Then title = XlC_SeriesLabel(types)
     If title = "" Then title = "Chart Title"
     If Not doc.HasMainTitle Then
-        doc.HasMainTitle = True
+        XlC_ShowTitle doc
         doc.getTitle().String = title
     End If
 End Sub
@@ -3964,23 +3964,67 @@ Private Function XlC_NewChartObject(sheet, left, top, width, height)
     XlC_SetChartPlacement XlC_ChartShape(co.Chart), 1
     extent.Width = place.Width: extent.Height = place.Height
     XlC_ChartShape(co.Chart).setSize(extent)
-    XlC_PlainPlotAndLegend co.Chart
+    XlC_ExcelChartLook co.Chart
     Set XlC_NewChartObject = co
 End Function
 
-' Excel's new charts have a plot area and a legend without fill or border (the
-' engine's were grey, the legend framed in black); the legend keeps that when
-' a macro shows it later.
-Private Sub XlC_PlainPlotAndLegend(chart)
-    Dim doc, shown As Boolean
+' Excel's look of a new chart (its chart styles since 2013), which a macro's
+' own formats then change: a plot area and a legend without fill or border (the
+' legend keeps that when a macro shows it later), a light grey border, light
+' grey gridlines (D9D9D9, the minor ones F2F2F2) and category axis line, no
+' value axis line, no tick marks, and the axes' labels and the legend in dark
+' grey (595959) at 9 points. The engine's had a grey wall, black lines round
+' the legend, grey lines (B3B3B3) with tick marks out and black text at 10.
+Private Sub XlC_ExcelChartLook(chart)
+    Dim doc, diagram, shown As Boolean, axis
     doc = XlC_ChartDocument(chart)
-    doc.getDiagram().getWall().FillStyle = com.sun.star.drawing.FillStyle.NONE
-    doc.getDiagram().getWall().LineStyle = com.sun.star.drawing.LineStyle.NONE
+    diagram = doc.getDiagram()
+    diagram.getWall().FillStyle = com.sun.star.drawing.FillStyle.NONE
+    diagram.getWall().LineStyle = com.sun.star.drawing.LineStyle.NONE
+    doc.getArea().LineStyle = com.sun.star.drawing.LineStyle.SOLID
+    doc.getArea().LineColor = RGB(217, 217, 217)
     shown = doc.HasLegend
     doc.HasLegend = True
     doc.getLegend().FillStyle = com.sun.star.drawing.FillStyle.NONE
     doc.getLegend().LineStyle = com.sun.star.drawing.LineStyle.NONE
+    XlC_ExcelChartText doc.getLegend(), 9
     doc.HasLegend = shown
+    For Each axis In Array(diagram.getXAxis(), diagram.getYAxis())
+        axis.Marks = 0
+        axis.HelpMarks = 0
+        XlC_ExcelChartText axis, 9
+    Next axis
+    diagram.getXAxis().LineColor = RGB(217, 217, 217)
+    diagram.getYAxis().LineStyle = com.sun.star.drawing.LineStyle.NONE
+    diagram.getXMainGrid().LineColor = RGB(217, 217, 217)
+    diagram.getYMainGrid().LineColor = RGB(217, 217, 217)
+    diagram.getXHelpGrid().LineColor = RGB(242, 242, 242)
+    diagram.getYHelpGrid().LineColor = RGB(242, 242, 242)
+End Sub
+
+' A chart's text as Excel writes a new one: dark grey (595959), `size` points.
+Private Sub XlC_ExcelChartText(element, size As Double)
+    element.CharHeight = size
+    element.CharColor = RGB(89, 89, 89)
+End Sub
+
+' Shows the chart's title as Excel shows a new one: 14 points in dark grey (the
+' engine's was black at 13).
+Private Sub XlC_ShowTitle(doc)
+    If doc.HasMainTitle Then Exit Sub
+    doc.HasMainTitle = True
+    XlC_ExcelChartText doc.getTitle(), 14
+End Sub
+
+' Chart.HasTitle = shown; an axis' (an Axis variable's) as the engine has it.
+Private Sub XlC_HasTitle(target, shown)
+    If TypeName(target) <> "Chart" Then
+        target.HasTitle = shown
+    ElseIf CBool(shown) Then
+        XlC_ShowTitle XlC_ChartDocument(target)
+    Else
+        XlC_ChartDocument(target).HasMainTitle = False
+    End If
 End Sub
 
 ' ChartObject.Left/Top/Width/Height in points (the engine's shapes measure
@@ -4133,7 +4177,7 @@ Private Sub XlC_SetElement(chart, element)
         Case 0: doc.HasMainTitle = False
         Case 1, 2
             ' Shown again, the engine's title would lose its text.
-            If Not doc.HasMainTitle Then doc.HasMainTitle = True
+            XlC_ShowTitle doc
             If doc.getTitle().String = "" Then doc.getTitle().String = "Chart Title"
         Case 100: doc.HasLegend = False
         Case 101: XlC_LegendPosition chart, -4152
@@ -4172,15 +4216,22 @@ Private Sub XlC_SetElement(chart, element)
     End Select
 End Sub
 
-' Chart.Axes(xlCategory 1 / xlValue 2).HasTitle and .AxisTitle.Text.
+' Chart.Axes(xlCategory 1 / xlValue 2).HasTitle and .AxisTitle.Text; a new
+' title in dark grey at 10 points, as Excel's (the engine's was black at 9).
 Private Sub XlC_AxisTitle(chart, axis, Optional text)
     Dim diagram
     diagram = XlC_ChartDocument(chart).getDiagram()
     If axis = 1 Then
-        diagram.HasXAxisTitle = True
+        If Not diagram.HasXAxisTitle Then
+            diagram.HasXAxisTitle = True
+            XlC_ExcelChartText diagram.getXAxisTitle(), 10
+        End If
         If Not IsMissing(text) Then diagram.getXAxisTitle().String = text
     ElseIf axis = 2 Then
-        diagram.HasYAxisTitle = True
+        If Not diagram.HasYAxisTitle Then
+            diagram.HasYAxisTitle = True
+            XlC_ExcelChartText diagram.getYAxisTitle(), 10
+        End If
         If Not IsMissing(text) Then diagram.getYAxisTitle().String = text
     Else
         Err.Raise 1004, , "Chart.Axes(" & axis & "): only the category and value axes are supported on this engine"
@@ -4203,7 +4254,7 @@ End Sub
 Private Sub XlC_ChartTitleFont(chart, member As String, value)
     Dim doc
     doc = XlC_ChartDocument(chart)
-    If Not doc.HasMainTitle Then doc.HasMainTitle = True
+    XlC_ShowTitle doc
     XlC_ChartTextFont doc.getTitle(), member, value
 End Sub
 

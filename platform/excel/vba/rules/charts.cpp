@@ -566,12 +566,19 @@ bool matchesAxisTitle(const RewriteContext& c, const Assignment& a)
                         (c.isWord(a.s, a.last, "Text") && c.isWord(a.s, a.last - 2, "AxisTitle")));
 }
 
+// A chart's own HasTitle shows Excel's new title (the engine's was black at 13 points).
 void writeAxisTitle(RewriteContext& c, const Assignment& a)
 {
     const bool hasTitle = c.isWord(a.s, a.last, "HasTitle");
     const auto axes = axesCallBefore(c, a, hasTitle ? a.last - 1 : a.last - 3);
-    if (!axes)
+    if (!axes) {
+        const QString object = c.objectText(a.s, a.at, a.last - 1);
+        if (hasTitle && !object.isEmpty()) {
+            c.replace(a.s, 0, c.size(a.s), QStringLiteral("XlC_HasTitle %1, %2").arg(object, a.rhs));
+            c.note(QStringLiteral("Chart.HasTitle"));
+        }
         return;
+    }
     c.replace(a.s, 0, c.size(a.s),
               QString::fromLatin1(hasTitle ? "XlC_AxisHasTitle %1, %2, %3" : "XlC_AxisTitle %1, %2, %3")
                   .arg(axes->chart, axes->axis, a.rhs));
@@ -1123,7 +1130,8 @@ const AssignmentRule kChartPlaceWrite{"ChartObject.Left, Top, Width, Height, Nam
 const AssignmentRule kAxisTitleInWith{"Axes(…).HasTitle, AxisTitle.Text in With", matchesAxisTitleInWith,
                                       writeAxisTitleInWith};
 const AssignmentRule kLegendPosition{"Legend.Position", matchesLegendPosition, writeLegendPosition};
-const AssignmentRule kAxisTitle{"Axes(…).HasTitle, AxisTitle.Text", matchesAxisTitle, writeAxisTitle};
+const AssignmentRule kAxisTitle{"Axes(…).HasTitle, AxisTitle.Text, Chart.HasTitle", matchesAxisTitle,
+                                writeAxisTitle};
 const AssignmentRule kTitleFont{"ChartTitle.Font.Size, Bold, Italic, Color, Name", matchesTitleFont,
                                 writeTitleFont};
 const AssignmentRule kAxisScale{"Axes(…).MinimumScale, MaximumScale, MajorUnit, MinorUnit", matchesAxisScale,
