@@ -151,6 +151,23 @@ const MemberCase kCases[] = {
     // axis line, no tick marks, dark grey text (title 14 points, axis titles 10, the rest 9). The
     // engine's had B3B3B3 lines with tick marks out and black text at 13, 9 and 10 points. What the
     // macro sets itself then stands.
+    // Automatic markers are Excel's circles of 5 points (the engine's were a shape of each series' own,
+    // square, diamond, arrows, at 7 points); a marker the macro chose stays.
+    {"Series_AutomaticMarkersAreCircles",
+     WEEKS "ch.ChartType = xlXYScatter\nch.SetSourceData Range(\"A1:C6\")\n"
+           "ch.SeriesCollection(2).MarkerStyle = xlMarkerStyleTriangle\n"
+           "Probe = ch.SeriesCollection(1).MarkerStyle & \" \" & ch.SeriesCollection(1).MarkerSize & \" \" & "
+           "ch.SeriesCollection(2).MarkerStyle",
+     "8 5 3",
+     "InStr(ChartXml(), \"<c:symbol val=\"\"circle\"\"/><c:size val=\"\"5\"\"/>\") > 0 And "
+     "InStr(ChartXml(), \"<c:symbol val=\"\"triangle\"\"/>\") > 0 And InStr(ChartXml(), \"square\") = 0"},
+    {"Series_AutomaticMarkersAreCircles_OfLinesAndNewSeries",
+     WEEKS "ch.ChartType = xlLineMarkers\nch.SetSourceData Range(\"B1:B6\")\n"
+           "ch.SeriesCollection.NewSeries.Values = Range(\"C2:C6\")\n"
+           "Probe = ch.SeriesCollection(1).MarkerStyle & \" \" & ch.SeriesCollection(2).MarkerStyle",
+     "8 8",
+     "InStr(ChartXml(), \"diamond\") = 0 And InStr(ChartXml(), \"square\") = 0 And "
+     "InStr(ChartXml(), \"<c:symbol val=\"\"circle\"\"/><c:size val=\"\"5\"\"/>\") > 0"},
     {"Chart_NewInExcelsLook",
      WEEKS "ch.SetSourceData Range(\"A1:C6\")\nch.HasTitle = True\nch.ChartTitle.Text = \"Weekly\"\n"
            "ch.Axes(xlCategory).HasTitle = True\nch.Axes(xlCategory).AxisTitle.Text = \"Week\"\n"
