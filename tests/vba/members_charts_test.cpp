@@ -168,6 +168,18 @@ const MemberCase kCases[] = {
      "8 8",
      "InStr(ChartXml(), \"diamond\") = 0 And InStr(ChartXml(), \"square\") = 0 And "
      "InStr(ChartXml(), \"<c:symbol val=\"\"circle\"\"/><c:size val=\"\"5\"\"/>\") > 0"},
+    // Bars stand as far apart as Excel's (the engine's were 100 % apart for every type): clustered
+    // columns 219 % overlapping by 27 %, clustered bars 182 %, stacked 150 %; a gap the macro sets stays.
+    {"Chart_BarsAsFarApartAsExcels",
+     WEEKS "ch.SetSourceData Range(\"A1:C6\")\nProbe = ch.ChartType",
+     "51", "InStr(ChartXml(), \"<c:gapWidth val=\"\"219\"\"/><c:overlap val=\"\"-27\"\"/>\") > 0"},
+    {"Chart_BarsAsFarApartAsExcels_Stacked",
+     WEEKS "ch.SetSourceData Range(\"A1:C6\")\nch.ChartType = xlBarStacked\nProbe = ch.ChartType",
+     "58", "InStr(ChartXml(), \"<c:gapWidth val=\"\"150\"\"/><c:overlap val=\"\"100\"\"/>\") > 0"},
+    {"Chart_BarsAsFarApartAsExcels_SetByTheMacro",
+     WEEKS "ch.ChartType = xlBarClustered\nch.ChartGroups(1).GapWidth = 60\nch.SetSourceData Range(\"A1:C6\")\n"
+           "Probe = ch.ChartType",
+     "57", "InStr(ChartXml(), \"<c:gapWidth val=\"\"60\"\"/>\") > 0"},
     {"Chart_NewInExcelsLook",
      WEEKS "ch.SetSourceData Range(\"A1:C6\")\nch.HasTitle = True\nch.ChartTitle.Text = \"Weekly\"\n"
            "ch.Axes(xlCategory).HasTitle = True\nch.Axes(xlCategory).AxisTitle.Text = \"Week\"\n"

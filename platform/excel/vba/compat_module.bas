@@ -3672,6 +3672,32 @@ Private Sub XlC_FixChart(chart, Optional chartType)
         Case "markers": diagram.Lines = False
     End Select
     XlC_CircleAutoMarkers XlC_ChartDocument(chart)
+    XlC_ExcelBarGaps XlC_ChartDocument(chart), t
+End Sub
+
+' Excel's gaps between the bars of a new chart (since 2013): clustered columns
+' 219 % of a bar apart, each series' overlapping the next by 27 %; clustered
+' bars 182 %; stacked ones 150 %. The engine's were 100 % for all (and a new
+' type kept the gap of the one before). A gap the macro set stays.
+Private Sub XlC_ExcelBarGaps(doc, t As Long)
+    Dim types, gap As Long, overlap As Long, both(1) As Long
+    types = doc.getFirstDiagram().getCoordinateSystems()(0).getChartTypes()
+    If UBound(types) < 0 Then Exit Sub
+    If types(0).getChartType() <> "com.sun.star.chart2.ColumnChartType" Then Exit Sub
+    Select Case types(0).GapwidthSequence(0)
+        Case 100, 150, 182, 219
+        Case Else: Exit Sub
+    End Select
+    Select Case t
+        Case 51: gap = 219: overlap = -27
+        Case 57: gap = 182
+        Case 52, 53, 58, 59: gap = 150: overlap = 100
+        Case Else: Exit Sub
+    End Select
+    both(0) = gap: both(1) = gap
+    types(0).GapwidthSequence = both
+    both(0) = overlap: both(1) = overlap
+    types(0).OverlapSequence = both
 End Sub
 
 ' Excel's automatic markers (since 2013) are circles of 5 points in the
