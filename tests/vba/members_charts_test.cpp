@@ -180,6 +180,14 @@ const MemberCase kCases[] = {
      WEEKS "ch.ChartType = xlBarClustered\nch.ChartGroups(1).GapWidth = 60\nch.SetSourceData Range(\"A1:C6\")\n"
            "Probe = ch.ChartType",
      "57", "InStr(ChartXml(), \"<c:gapWidth val=\"\"60\"\"/>\") > 0"},
+    // Data labels shown are Excel's: dark grey at 9 points (the engine's were black at 10).
+    {"Series_DataLabelsInExcelsLook",
+     WEEKS "ch.SetSourceData Range(\"B1:C6\")\nch.SeriesCollection(1).HasDataLabels = True\n"
+           "Probe = ch.SeriesCollection(1).HasDataLabels",
+     "True",
+     "InStr(ChartXml(), \"<c:showVal val=\"\"1\"\"/>\") > 0 And InStr(ChartXml(), \"sz=\"\"1000\"\"\") = 0 And "
+     "InStr(ChartXml(), \"<a:defRPr b=\"\"0\"\" sz=\"\"900\"\" spc=\"\"-1\"\" strike=\"\"noStrike\"\"><a:solidFill>"
+     "<a:srgbClr val=\"\"404040\"\"/>\") > 0"},
     {"Chart_NewInExcelsLook",
      WEEKS "ch.SetSourceData Range(\"A1:C6\")\nch.HasTitle = True\nch.ChartTitle.Text = \"Weekly\"\n"
            "ch.Axes(xlCategory).HasTitle = True\nch.Axes(xlCategory).AxisTitle.Text = \"Week\"\n"

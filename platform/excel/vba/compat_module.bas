@@ -3648,7 +3648,7 @@ Private Sub XlC_FixChart(chart, Optional chartType)
             key = XlC_ChartSheetName(chart) & "!" & XlC_ChartName(chart)
             XlC_ChartTypes.Remove key
             XlC_ChartTypes.Add t, key
-            XlC_CircleAutoMarkers XlC_ChartDocument(chart)
+            XlC_ExcelSeriesLook XlC_ChartDocument(chart)
             Exit Sub
         End If
     ElseIf XlC_ChartTypes.Count = 0 Then
@@ -3671,7 +3671,7 @@ Private Sub XlC_FixChart(chart, Optional chartType)
         Case "line markers": diagram.SymbolType = com.sun.star.chart.ChartSymbolType.AUTO
         Case "markers": diagram.Lines = False
     End Select
-    XlC_CircleAutoMarkers XlC_ChartDocument(chart)
+    XlC_ExcelSeriesLook XlC_ChartDocument(chart)
     XlC_ExcelBarGaps XlC_ChartDocument(chart), t
 End Sub
 
@@ -3700,31 +3700,38 @@ Private Sub XlC_ExcelBarGaps(doc, t As Long)
     types(0).OverlapSequence = both
 End Sub
 
-' Excel's automatic markers (since 2013) are circles of 5 points in the
-' series' colour; the engine gave each series a shape of its own (automatic,
+' Excel's look of a chart's series (since 2013): automatic markers are circles
+' of 5 points in the series' colour, data labels dark grey (404040) at 9
+' points. The engine gave each series a marker shape of its own (automatic,
 ' or the n-th standard shape for the n-th series: square, diamond, arrows, …)
-' of 250 (1/100 mm). Markers the macro chose stay; public for the series
-' collection's NewSeries.
-Public Sub XlC_CircleAutoMarkers(doc)
+' of 250 (1/100 mm), and black labels at 10 points. Markers and labels the
+' macro chose stay; public for the series collection's NewSeries.
+Public Sub XlC_ExcelSeriesLook(doc)
     Dim types, t As Long, all, i As Long, n As Long, symbol, size As New com.sun.star.awt.Size, engines As Boolean
+    Dim marked As Boolean
     size.Width = CLng(5 * 2540 / 72): size.Height = size.Width
     types = doc.getFirstDiagram().getCoordinateSystems()(0).getChartTypes()
     For t = 0 To UBound(types)
         all = types(t).getDataSeries()
         Select Case types(t).getChartType()
-            Case "com.sun.star.chart2.LineChartType", "com.sun.star.chart2.ScatterChartType"
-                For i = 0 To UBound(all)
-                    symbol = all(i).Symbol
-                    engines = symbol.Style = com.sun.star.chart2.SymbolStyle.AUTO
-                    If symbol.Style = com.sun.star.chart2.SymbolStyle.STANDARD Then engines = symbol.StandardSymbol = (n + i) Mod 15 And symbol.Size.Width = 250
-                    If engines Then
-                        symbol.Style = com.sun.star.chart2.SymbolStyle.STANDARD
-                        symbol.StandardSymbol = 8
-                        symbol.Size = size
-                        all(i).Symbol = symbol
-                    End If
-                Next i
+            Case "com.sun.star.chart2.LineChartType", "com.sun.star.chart2.ScatterChartType": marked = True
+            Case Else: marked = False
         End Select
+        For i = 0 To UBound(all)
+            If all(i).CharHeight = 10 And all(i).CharColor = -1 Then
+                all(i).CharHeight = 9
+                all(i).CharColor = RGB(64, 64, 64)
+            End If
+            symbol = all(i).Symbol
+            engines = symbol.Style = com.sun.star.chart2.SymbolStyle.AUTO
+            If symbol.Style = com.sun.star.chart2.SymbolStyle.STANDARD Then engines = symbol.StandardSymbol = (n + i) Mod 15 And symbol.Size.Width = 250
+            If marked And engines Then
+                symbol.Style = com.sun.star.chart2.SymbolStyle.STANDARD
+                symbol.StandardSymbol = 8
+                symbol.Size = size
+                all(i).Symbol = symbol
+            End If
+        Next i
         n = n + UBound(all) + 1
     Next t
 End Sub

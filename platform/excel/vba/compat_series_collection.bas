@@ -80,7 +80,7 @@ Public Function NewSeries() As Object
     If Not lined Then added.LineStyle = com.sun.star.drawing.LineStyle.NONE
     If UBound(siblings) >= 0 Then added.StackingDirection = siblings(0).StackingDirection
     types(0).addDataSeries(added)
-    XlC_CircleAutoMarkers mDocument
+    XlC_ExcelSeriesLook mDocument
     XlC_StackChart mChart, XlC_ChartTypeSet(mChart)
     Set NewSeries = Series(n + 1)
 End Function
