@@ -331,6 +331,7 @@ const MemberCase kCases[] = {
            "Probe = ch.SeriesCollection(2).Format.Line.DashStyle & \" \" & "
            "ch.SeriesCollection(1).Format.Line.DashStyle",
      "4 1", "InStr(" CHART_XML ", \"<a:custDash>\") > 0"},
+    // A new trend line is Excel's: dotted, 1.5 points, in its series' colour (the engine's was thin and black).
     {"Series_TrendlineReturnedByAdd",
      WEEKS "ch.SetSourceData Range(\"A1:B6\")\nch.ChartType = xlXYScatter\n"
            "With ch.SeriesCollection(1).Trendlines.Add(Type:=xlPolynomial, Order:=2)\n"
@@ -338,7 +339,8 @@ const MemberCase kCases[] = {
      "1",
      "InStr(" CHART_XML ", \"<c:trendlineType val=\"\"poly\"\"/>\") > 0 And "
      "InStr(" CHART_XML ", \"<c:order val=\"\"2\"\"/>\") > 0 And InStr(" CHART_XML
-     ", \"<c:dispRSqr val=\"\"1\"\"/>\") > 0"},
+     ", \"<c:dispRSqr val=\"\"1\"\"/>\") > 0 And InStr(" CHART_XML ", \"<c:trendline><c:spPr><a:ln "
+     "w=\"\"19080\"\"><a:solidFill><a:srgbClr val=\"\"4472c4\"\"/></a:solidFill><a:prstDash val=\"\"sysDot\"\"/>\") > 0"},
     {"Series_NoMarkers",
      WEEKS "ch.ChartType = xlLine\nch.SetSourceData Range(\"B1:B6\")\n"
            "ch.SeriesCollection(1).MarkerStyle = xlMarkerStyleNone\n"

@@ -22,7 +22,9 @@ Public Property Get Count() As Long
 End Property
 
 ' Add(Type, Order, Period, Forward, Backward, Intercept, DisplayEquation,
-' DisplayRSquared, Name): XlTrendlineType to the engine's curves.
+' DisplayRSquared, Name): XlTrendlineType to the engine's curves, drawn as
+' Excel draws a new one: dotted, 1.5 points wide, in the series' colour (the
+' engine's was a thin black line).
 Public Function Add(Optional lineType, Optional order, Optional period, Optional forward, Optional backward, Optional intercept, Optional displayEquation, Optional displayRSquared, Optional name) As Object
     Dim kind As String, curve, equation
     If Not Given(lineType) Then lineType = -4132
@@ -52,6 +54,13 @@ Public Function Add(Optional lineType, Optional order, Optional period, Optional
     End If
     If Given(name) Then curve.CurveName = CStr(name)
     mSeries.addRegressionCurve(curve)
+    Dim dots As New com.sun.star.drawing.LineDash
+    dots.Style = com.sun.star.drawing.DashStyle.RECTRELATIVE
+    dots.Dots = 1: dots.DotLen = 100: dots.Distance = 100
+    curve.LineStyle = com.sun.star.drawing.LineStyle.DASH
+    curve.LineDash = dots
+    curve.LineWidth = CLng(1.5 * 2540 / 72)
+    curve.LineColor = mSeries.Color
     equation = curve.getEquationProperties()
     If Given(displayEquation) Then equation.ShowEquation = CBool(displayEquation)
     If Given(displayRSquared) Then equation.ShowCorrelationCoefficient = CBool(displayRSquared)
