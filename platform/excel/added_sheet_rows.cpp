@@ -2,6 +2,7 @@
 
 #include "platform/excel/format_ranges.h"
 #include "platform/excel/own_properties.h"
+#include "platform/excel/xml_attributes.h"
 
 #include <com/sun/star/sheet/XCellRangeAddressable.hpp>
 #include <com/sun/star/sheet/XUsedAreaCursor.hpp>
@@ -17,8 +18,7 @@ namespace xl::detail
 namespace
 {
 
-// Excel's standard row, as XlC_ExcelGeometry gives it in 1/100 mm, and its font size.
-constexpr sal_Int32 kStandardRow = 529;
+// Excel's standard font size, whose text the sheet's standard row holds.
 constexpr float kStandardFontPoints = 11;
 
 bool growsItsRow(const Reference<css::beans::XPropertySet>& format)
@@ -37,7 +37,8 @@ sal_Int32 lastUsedRow(const Reference<css::sheet::XSpreadsheet>& sheet)
     return Reference<css::sheet::XCellRangeAddressable>(cursor, UNO_QUERY_THROW)->getRangeAddress().EndRow;
 }
 
-void fitRows(const Reference<css::sheet::XSpreadsheet>& sheet)
+// `standardRow`: the height XlC_ExcelGeometry gave the sheet's rows, in 1/100 mm.
+void fitRows(const Reference<css::sheet::XSpreadsheet>& sheet, sal_Int32 standardRow)
 {
     const sal_Int32 last = lastUsedRow(sheet);
     std::set<sal_Int32> rows;
@@ -53,12 +54,12 @@ void fitRows(const Reference<css::sheet::XSpreadsheet>& sheet)
         one->getPropertyValue(OUString("OptimalHeight")) >>= optimal;
         one->getPropertyValue(OUString("Height")) >>= height;
         // A row that grows already, or that a macro gave a height of its own.
-        if (optimal || height != kStandardRow)
+        if (optimal || height != standardRow)
             continue;
         one->setPropertyValue(OUString("OptimalHeight"), Any(true));
         one->getPropertyValue(OUString("Height")) >>= height;
-        if (height < kStandardRow)
-            one->setPropertyValue(OUString("Height"), Any(kStandardRow));
+        if (height < standardRow)
+            one->setPropertyValue(OUString("Height"), Any(standardRow));
     }
 }
 
@@ -69,9 +70,30 @@ void fitAddedSheetRows(const BookState& book)
     if (book.readOnly)
         return;
     const OwnNotes notes(book.model);
-    for (const QString& name : notes.named(excelGeometryPropertyPrefix).keys())
-        if (const auto sheet = sheetNamed(book, name); sheet.is() && !isProtected(sheet))
-            fitRows(sheet);
+    const auto noted = notes.named(excelGeometryPropertyPrefix);
+    for (auto it = noted.begin(); it != noted.end(); ++it)
+        if (const auto sheet = sheetNamed(book, it.key()); sheet.is() && !isProtected(sheet))
+            fitRows(sheet, it.value().toInt());
+}
+
+QByteArray withStandardRowsGrowing(const OwnNotes& notes, const QString& sheet, const QByteArray& sheetXml)
+{
+    if (!notes.value(QString::fromLatin1(excelGeometryPropertyPrefix) + sheet))
+        return sheetXml;
+    const QString xml = QString::fromUtf8(sheetXml);
+    static const QRegularExpression format(QStringLiteral("<sheetFormatPr\\b[^>]*>"));
+    const QString standard = attributeValue(format.match(xml).captured(), QStringLiteral("defaultRowHeight"));
+    if (standard.isEmpty())
+        return sheetXml;
+    static const QRegularExpression row(QStringLiteral("<row\\b[^>]*>"));
+    const QString out = withMatchesEdited(xml, row, [&standard](const QRegularExpressionMatch& m) {
+        const QString tag = m.captured();
+        if (!isTrueValue(attributeValue(tag, QStringLiteral("customHeight"))) ||
+            attributeValue(tag, QStringLiteral("ht")) != standard)
+            return tag;
+        return withAttribute(tag, QStringLiteral("customHeight"), QStringLiteral("false"));
+    });
+    return out == xml ? sheetXml : out.toUtf8();
 }
 
 } // namespace xl::detail

@@ -1,22 +1,32 @@
 // Private: the rows of sheets a macro added. Excel's new sheets have rows of
-// 15 points that grow with their text; the engine can give a sheet such rows
-// only as heights set by hand (XlC_ExcelGeometry, which notes the sheet as
-// "OrvExcelGeometry:<sheet>"), and rows of a height of their own do not grow:
-// a title of 16 points stood cut off in its row. After each run the rows of
-// such sheets that hold larger or wrapped text are fitted to it, as Excel's
-// grow.
+// the workbook's standard height (15 points in Calibri) that grow with their
+// text; the engine can give a sheet such rows only as heights set by hand
+// (XlC_ExcelGeometry, which notes the sheet as "OrvExcelGeometry:<sheet>" with
+// that height in 1/100 mm), and rows of a height of their own do not grow: a
+// title of 16 points stood cut off in its row. After each run the rows of such
+// sheets that hold larger or wrapped text are fitted to it, as Excel's grow.
 #pragma once
+
+#include <QByteArray>
+#include <QString>
 
 namespace xl::detail
 {
 
 struct BookState;
+class OwnNotes;
 
 inline constexpr const char* excelGeometryPropertyPrefix = "OrvExcelGeometry:";
 
-// Fits the rows of the noted sheets that still stand at Excel's 15 points by
-// hand and hold text in a font larger than 11 points or wrapped, to their
+// Fits the rows of the noted sheets that still stand at their standard height
+// by hand and hold text in a font larger than 11 points or wrapped, to their
 // text where that is higher.
 void fitAddedSheetRows(const BookState& book);
+
+// The part of the sheet `sheet` with its rows at the standard height no longer
+// marked as of a height of their own (`customHeight`) where the sheet is a
+// noted one, so that they grow with their text in Excel as its own new rows
+// do; other sheets' parts as they are.
+QByteArray withStandardRowsGrowing(const OwnNotes& notes, const QString& sheet, const QByteArray& sheetXml);
 
 } // namespace xl::detail

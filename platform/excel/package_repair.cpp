@@ -393,6 +393,7 @@ void repairSavedPackage(const BookState& book, const QString& path)
             repaired = *rules;
         if (auto heights = withExcelRowHeights(repaired, defaultHeight))
             repaired = *heights;
+        repaired = withStandardRowsGrowing(notes, name, repaired);
         repaired = withKeptAutoFilter(book, notes, name, repaired);
         repaired = withoutAdvancedFilterButtons(book, name, repaired);
         repaired = withNotedViewFlags(notes, name, repaired);

@@ -3304,19 +3304,24 @@ Private Function XlC_TabColorIndexOf(sheet)
 End Function
 
 ' A sheet just added, still in the engine's geometry (columns of 64 pt, rows
-' of 12.8 pt) and empty, is given Excel's: columns of 48 pt, rows of 15 pt,
-' noted so that the rows of larger or wrapped text grow after the run
+' of 12.8 pt) and empty, is given Excel's: columns of 48 pt, rows of the
+' workbook's standard height (of its first sheet's rows: 13.5 pt in the
+' default font of Chinese Excel, DengXian) or else 15 pt, noted with that
+' height so that the rows of larger or wrapped text grow after the run
 ' (added_sheet_rows.h): the engine's rows of a height set do not.
 Private Sub XlC_ExcelGeometry(sheet)
-    Dim uno, used
+    Dim uno, used, first, height As Long
     If TypeName(sheet) <> "Worksheet" Then Exit Sub
     uno = ThisComponent.Sheets.getByName(sheet.Name)
     If uno.getColumns().getByIndex(0).Width <> 2258 Or uno.getRows().getByIndex(0).Height <> 452 Then Exit Sub
     used = XlC_UsedEnd(uno)
     If used.EndRow > 0 Or used.EndColumn > 0 Then Exit Sub
+    first = ThisComponent.Sheets.getByIndex(0)
+    height = first.getRows().getByIndex(first.getRows().getCount() - 1).Height
+    If height = 452 Then height = 529
     uno.getColumns().Width = 1693
-    uno.getRows().Height = 529
-    XlC_Note "OrvExcelGeometry:" & sheet.Name, "1"
+    uno.getRows().Height = height
+    XlC_Note "OrvExcelGeometry:" & sheet.Name, CStr(height)
 End Sub
 
 ' Worksheet.Tab.ThemeColor, ColorIndex and TintAndShade (of the colour the

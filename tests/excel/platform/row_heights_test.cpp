@@ -140,6 +140,48 @@ TEST_F(RowsOfAFile, GivenConditionalFormatsKeepTheirHeight)
     EXPECT_EQ(heights.filter(standard).size(), heights.size()) << heights.join(u' ').toStdString();
 }
 
+// A sheet added to a workbook of Chinese Excel (DengXian, rows of 13.8 points) has rows of the workbook's
+// standard height, as Excel's new sheet has, that grow with their text in Excel: they were 15 points
+// high by hand, taller than the rows beside them and never growing.
+TEST_F(RowsOfAFile, OfASheetAddedToAChineseWorkbookStandAndGrowAsItsOwn)
+{
+    const QString file = copyOf(QStringLiteral("SalesRep.xlsx"));
+    auto book = orv::test::engine().workbooks().open(file);
+    runMacro(book,
+             QStringLiteral("Sub Summary()\n"
+                            "    Worksheets.Add After:=Worksheets(Worksheets.Count)\n"
+                            "    Range(\"A1\").Value = \"Summary\": Range(\"A1\").Font.Size = 16\n"
+                            "    Range(\"A2:B3\").Value = 5\n"
+                            "End Sub\n"),
+             QStringLiteral("Summary"));
+    book.save();
+    book.close(false);
+
+    const auto package = xl::ooxml::Package::open(file);
+    ASSERT_TRUE(package.has_value());
+    const auto standardOf = [&](const char* part) {
+        const QString sheet = QString::fromUtf8(package->part(QLatin1String(part)).value_or(""));
+        return QRegularExpression(QStringLiteral("<sheetFormatPr [^>]*defaultRowHeight=\"([^\"]+)\"")).match(sheet).captured(1);
+    };
+    const QString standard = standardOf("xl/worksheets/sheet1.xml");
+    ASSERT_FALSE(standard.isEmpty());
+    EXPECT_EQ(standardOf("xl/worksheets/sheet2.xml"), standard);
+    const QString added = QString::fromUtf8(package->part(QStringLiteral("xl/worksheets/sheet2.xml")).value_or(""));
+    QStringList rows;
+    for (auto it = QRegularExpression(QStringLiteral("<row [^>]*>")).globalMatch(added); it.hasNext();) {
+        const QString tag = it.next().captured();
+        const auto attribute = [&tag](const char* name) {
+            return QRegularExpression(QStringLiteral("\\s%1=\"([^\"]*)\"").arg(QLatin1String(name))).match(tag).captured(1);
+        };
+        rows << attribute("ht") + u'/' + attribute("customHeight");
+    }
+    ASSERT_EQ(rows.size(), 3) << rows.join(u' ').toStdString();
+    EXPECT_GT(rows[0].section(u'/', 0, 0).toDouble(), standard.toDouble()) << rows[0].toStdString();
+    EXPECT_EQ(rows[0].section(u'/', 1), QStringLiteral("false"));
+    EXPECT_EQ(rows[1], standard + QStringLiteral("/false"));
+    EXPECT_EQ(rows[2], standard + QStringLiteral("/false"));
+}
+
 // The rows of a height of their own, as runs of equal heights; rows without
 // one, without a number or a height, are none; a height past Excel's highest
 // is its highest.
