@@ -1915,8 +1915,9 @@ const MemberCase kCases[] = {
      "15",
      "PartHas(\"xl/worksheets/sheet1.xml\", \"<row r=\"\"1\"\" customFormat=\"\"false\"\" ht=\"\"21\"\" "
      "hidden=\"\"false\"\" customHeight=\"\"false\"\"\") And PartHas(\"xl/worksheets/sheet1.xml\", "
-     "\"<row r=\"\"2\"\" customFormat=\"\"false\"\" ht=\"\"30\"\"\") And Not PartHas(\"docProps/custom.xml\", "
-     "\"OrvExcelGeometry\")"},
+     "\"<row r=\"\"2\"\" customFormat=\"\"false\"\" ht=\"\"30\"\"\") And PartHas(\"xl/worksheets/sheet1.xml\", "
+     "\"<row r=\"\"3\"\" customFormat=\"\"false\"\" ht=\"\"15\"\" hidden=\"\"false\"\" customHeight=\"\"false\"\"\") And "
+     "Not PartHas(\"docProps/custom.xml\", \"OrvExcelGeometry\")"},
 };
 
 ORV_MEMBER_SUITE(MembersEveryday, kCases);
