@@ -188,6 +188,16 @@ const MemberCase kCases[] = {
      "InStr(ChartXml(), \"<c:showVal val=\"\"1\"\"/>\") > 0 And InStr(ChartXml(), \"sz=\"\"1000\"\"\") = 0 And "
      "InStr(ChartXml(), \"<a:defRPr b=\"\"0\"\" sz=\"\"900\"\" spc=\"\"-1\"\" strike=\"\"noStrike\"\"><a:solidFill>"
      "<a:srgbClr val=\"\"404040\"\"/>\") > 0"},
+    // A flat pie's slices are parted by white lines of 1.5 points, as Excel's (the engine's had none); a
+    // 3-D pie's are not.
+    {"Chart_PieSlicesPartedByWhite",
+     ITEMS "ch.ChartType = xlPie\nch.SetSourceData Range(\"A1:B4\")\nProbe = ch.ChartType",
+     "5",
+     "InStr(ChartXml(), \"<c:dPt><c:idx val=\"\"0\"\"/><c:spPr><a:solidFill><a:srgbClr val=\"\"4472c4\"\"/>"
+     "</a:solidFill><a:ln w=\"\"19080\"\"><a:solidFill><a:srgbClr val=\"\"ffffff\"\"/>\") > 0"},
+    {"Chart_PieSlicesPartedByWhite_NotIn3D",
+     ITEMS "ch.SetSourceData Range(\"A1:B4\")\nch.ChartType = xl3DPie\nProbe = ch.ChartType",
+     "-4102", "InStr(ChartXml(), \"ffffff\"\"/></a:solidFill><a:round/></a:ln></c:spPr></c:dPt>\") = 0"},
     {"Chart_NewInExcelsLook",
      WEEKS "ch.SetSourceData Range(\"A1:C6\")\nch.HasTitle = True\nch.ChartTitle.Text = \"Weekly\"\n"
            "ch.Axes(xlCategory).HasTitle = True\nch.Axes(xlCategory).AxisTitle.Text = \"Week\"\n"

@@ -3707,22 +3707,30 @@ End Sub
 
 ' Excel's look of a chart's series (since 2013): automatic markers are circles
 ' of 5 points in the series' colour, data labels dark grey (404040) at 9
-' points. The engine gave each series a marker shape of its own (automatic,
-' or the n-th standard shape for the n-th series: square, diamond, arrows, …)
-' of 250 (1/100 mm), and black labels at 10 points. Markers and labels the
-' macro chose stay; public for the series collection's NewSeries.
+' points, a flat pie's slices parted by white lines of 1.5 points. The engine
+' gave each series a marker shape of its own (automatic, or the n-th standard
+' shape for the n-th series: square, diamond, arrows, …) of 250 (1/100 mm),
+' black labels at 10 points and slices without lines. Markers, labels and
+' lines the macro chose stay; public for the series collection's NewSeries.
 Public Sub XlC_ExcelSeriesLook(doc)
     Dim types, t As Long, all, i As Long, n As Long, symbol, size As New com.sun.star.awt.Size, engines As Boolean
-    Dim marked As Boolean
+    Dim marked As Boolean, parted As Boolean, p
     size.Width = CLng(5 * 2540 / 72): size.Height = size.Width
     types = doc.getFirstDiagram().getCoordinateSystems()(0).getChartTypes()
     For t = 0 To UBound(types)
         all = types(t).getDataSeries()
+        marked = False: parted = False
         Select Case types(t).getChartType()
             Case "com.sun.star.chart2.LineChartType", "com.sun.star.chart2.ScatterChartType": marked = True
-            Case Else: marked = False
+            Case "com.sun.star.chart2.PieChartType": parted = Not doc.getDiagram().Dim3D
         End Select
         For i = 0 To UBound(all)
+            If parted Then
+                XlC_WhiteParting all(i)
+                For Each p In all(i).AttributedDataPoints
+                    XlC_WhiteParting all(i).getDataPointByIndex(p)
+                Next p
+            End If
             If all(i).CharHeight = 10 And all(i).CharColor = -1 Then
                 all(i).CharHeight = 9
                 all(i).CharColor = RGB(64, 64, 64)
@@ -3739,6 +3747,14 @@ Public Sub XlC_ExcelSeriesLook(doc)
         Next i
         n = n + UBound(all) + 1
     Next t
+End Sub
+
+' A slice's (or its series') white line, where it has none.
+Private Sub XlC_WhiteParting(slice)
+    If slice.BorderStyle <> com.sun.star.drawing.LineStyle.NONE Then Exit Sub
+    slice.BorderStyle = com.sun.star.drawing.LineStyle.SOLID
+    slice.BorderColor = RGB(255, 255, 255)
+    slice.BorderWidth = CLng(1.5 * 2540 / 72)
 End Sub
 
 ' The engine colours new series from its own palette (navy 004586, orange
