@@ -198,6 +198,11 @@ const MemberCase kCases[] = {
     {"Chart_PieSlicesPartedByWhite_NotIn3D",
      ITEMS "ch.SetSourceData Range(\"A1:B4\")\nch.ChartType = xl3DPie\nProbe = ch.ChartType",
      "-4102", "InStr(ChartXml(), \"ffffff\"\"/></a:solidFill><a:round/></a:ln></c:spPr></c:dPt>\") = 0"},
+    // A title given its text without HasTitle first shows as Excel's new title too, also in a With block.
+    {"Chart_TitleTextShowsExcelsTitle",
+     WEEKS "ch.SetSourceData Range(\"A1:C6\")\nWith ch\n    .ChartTitle.Text = \"Weekly\"\nEnd With\n"
+           "Probe = ch.HasTitle & \" \" & ch.ChartTitle.Text & \" \" & ch.ChartTitle.Font.Size",
+     "True Weekly 14", "InStr(ChartXml(), \"sz=\"\"1400\"\"\") > 0"},
     {"Chart_NewInExcelsLook",
      WEEKS "ch.SetSourceData Range(\"A1:C6\")\nch.HasTitle = True\nch.ChartTitle.Text = \"Weekly\"\n"
            "ch.Axes(xlCategory).HasTitle = True\nch.Axes(xlCategory).AxisTitle.Text = \"Week\"\n"

@@ -4100,6 +4100,14 @@ Private Sub XlC_ShowTitle(doc)
     XlC_ExcelChartText doc.getTitle(), 14
 End Sub
 
+' Chart.ChartTitle.Text = text: the title shown first, as Excel shows a new one.
+Private Sub XlC_ChartTitleText(chart, text)
+    Dim doc
+    doc = XlC_ChartDocument(chart)
+    XlC_ShowTitle doc
+    doc.getTitle().String = text
+End Sub
+
 ' Chart.HasTitle = shown; an axis' (an Axis variable's) as the engine has it.
 Private Sub XlC_HasTitle(target, shown)
     If TypeName(target) <> "Chart" Then

@@ -585,6 +585,23 @@ void writeAxisTitle(RewriteContext& c, const Assignment& a)
     c.note(QStringLiteral("Chart.Axes titles"));
 }
 
+// X.ChartTitle.Text (or Caption) = v: the title shown first as Excel shows a new one (the
+// engine's own made it black at 13 points).
+bool matchesChartTitleText(const RewriteContext& c, const Assignment& a)
+{
+    return a.member && (c.isWord(a.s, a.last, "Text") || c.isWord(a.s, a.last, "Caption")) &&
+           c.isOp(a.s, a.last - 1, ".") && c.isWord(a.s, a.last - 2, "ChartTitle") && c.isOp(a.s, a.last - 3, ".");
+}
+
+void writeChartTitleText(RewriteContext& c, const Assignment& a)
+{
+    const QString chart = c.objectText(a.s, a.at, a.last - 3);
+    if (chart.isEmpty())
+        return;
+    c.replace(a.s, 0, c.size(a.s), QStringLiteral("XlC_ChartTitleText %1, %2").arg(chart, a.rhs));
+    c.note(QStringLiteral("ChartTitle.Text"));
+}
+
 // The assignment as the call `procedure object, "member", value`, noting
 // `construct`; nothing when the object is unknown.
 void writeMemberCall(RewriteContext& c, const Assignment& a, const char* procedure, const QString& object,
@@ -1134,6 +1151,7 @@ const AssignmentRule kAxisTitle{"Axes(…).HasTitle, AxisTitle.Text, Chart.HasTi
                                 writeAxisTitle};
 const AssignmentRule kTitleFont{"ChartTitle.Font.Size, Bold, Italic, Color, Name", matchesTitleFont,
                                 writeTitleFont};
+const AssignmentRule kChartTitleText{"ChartTitle.Text", matchesChartTitleText, writeChartTitleText};
 const AssignmentRule kAxisScale{"Axes(…).MinimumScale, MaximumScale, MajorUnit, MinorUnit", matchesAxisScale,
                                 writeAxisScale};
 const AssignmentRule kAxisGridlines{"Axes(…).HasMajorGridlines, HasMinorGridlines", matchesAxisGridlines,

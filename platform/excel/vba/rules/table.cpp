@@ -90,6 +90,7 @@ const AssignmentRule* const kAssignmentRules[] = {
     &kAxisScale,
     &kAxisGridlines,
     &kTitleFont,
+    &kChartTitleText,
     &kChartGroupBars,
     &kChartOption,
     &kHasAxis,
