@@ -590,7 +590,8 @@ void writeAxisTitle(RewriteContext& c, const Assignment& a)
 bool matchesChartTitleText(const RewriteContext& c, const Assignment& a)
 {
     return a.member && (c.isWord(a.s, a.last, "Text") || c.isWord(a.s, a.last, "Caption")) &&
-           c.isOp(a.s, a.last - 1, ".") && c.isWord(a.s, a.last - 2, "ChartTitle") && c.isOp(a.s, a.last - 3, ".");
+           c.isOp(a.s, a.last - 1, ".") && c.isWord(a.s, a.last - 2, "ChartTitle") &&
+           c.isOp(a.s, a.last - 3, ".");
 }
 
 void writeChartTitleText(RewriteContext& c, const Assignment& a)

@@ -52,8 +52,8 @@ extern const StatementRule kAddChartObjects, kChartObjectsAdd, kSeriesCollection
     kTrendlinesAdd, kSeriesCells, kChartPlaceReadInWith, kTitleFontReadsInWith, kChartActivation, kSetElement,
     kChartLocation, kChartPartDelete;
 extern const AssignmentRule kChartPlaceWrite, kAxisTitleInWith, kLegendPosition, kAxisTitle, kChartType,
-    kAxisTickLabels, kAxisLayout, kAxisScale, kAxisGridlines, kChartGroupBars, kTitleFont, kChartTitleText, kChartOption,
-    kHasAxis;
+    kAxisTickLabels, kAxisLayout, kAxisScale, kAxisGridlines, kChartGroupBars, kTitleFont, kChartTitleText,
+    kChartOption, kHasAxis;
 
 // The module with a title's characters set as its text (`ChartTitle.Characters.Text`,
 // `AxisTitle.Characters.Text`: the engine's titles have no Characters), so that
