@@ -99,6 +99,18 @@ const MemberCase kCases[] = {
     // The recorder's way: a chart element selected, then formatted through
     // Selection (the engine's elements cannot be selected: 423); selecting a
     // cell gives Selection back to the cells.
+    // Shapes.AddChart as macros written for Excel 2007 add a chart (423 on the engine): selected and
+    // made ActiveChart, or given its type and place; its legend on the right.
+    {"Shapes_AddChartOfExcel2007",
+     WEEKS "ActiveSheet.Shapes.AddChart.Select\nActiveChart.SetSourceData Source:=Range(\"A1:C6\")\n"
+           "ActiveChart.ChartType = xlColumnClustered\n"
+           "Probe = ActiveSheet.ChartObjects.Count & \" \" & ActiveChart.ChartType & \" \" & ActiveChart.Legend.Position",
+     "2 51 -4152", "ChartCount(\"Sheet1\") = 2"},
+    {"Shapes_AddChartOfExcel2007_TypeAndPlace",
+     WEEKS "Dim sh As Shape\nSet sh = ActiveSheet.Shapes.AddChart(xlLine, 100, 20, 300, 200)\n"
+           "sh.Chart.SetSourceData Source:=Range(\"B1:C6\")\n"
+           "Probe = sh.Chart.ChartType & \" \" & sh.Chart.SeriesCollection.Count & \" \" & sh.Left & \" \" & sh.Width",
+     "4 2 100 300", "InStr(ChartXmlAt(1) & ChartXmlAt(2), \"<c:lineChart>\") > 0"},
     {"Selection_OfAChartElement",
      "Range(\"A1:B1\").Value = Array(\"m\", \"v\"): Range(\"A2:B2\").Value = Array(\"a\", 1000)\n"
      "Range(\"A3:B3\").Value = Array(\"b\", 2500)\n"

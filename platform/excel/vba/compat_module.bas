@@ -3886,6 +3886,15 @@ Private Function XlC_AddChart2(sheet, Optional style, Optional chartType, Option
     Set XlC_AddChart2 = co
 End Function
 
+' Shapes.AddChart(XlChartType, Left, Top, Width, Height), as Excel 2007 has it:
+' a chart object with a legend on the right, as of ChartObjects.Add.
+Private Function XlC_AddChart(sheet, Optional chartType, Optional left, Optional top, Optional width, Optional height)
+    Dim co
+    Set co = XlC_AddChart2(sheet, Empty, chartType, left, top, width, height, False)
+    XlC_LegendPosition co.Chart, -4152
+    Set XlC_AddChart = co
+End Function
+
 ' Excel's newer rules for a chart whose data is set the first time: a title
 ' ("Chart Title", the series' name when it has one series) and a legend at
 ' the bottom only for several series (a pie's slices have theirs).

@@ -161,6 +161,40 @@ int writeAddChart2(RewriteContext& c, const TokenSite& at)
     return k;
 }
 
+// X.Shapes.AddChart(Type, Left, Top, Width, Height), also without arguments, as
+// macros written for Excel 2007 add a chart: the engine's shapes have none (423).
+bool matchesAddChart(const RewriteContext& c, const TokenSite& at)
+{
+    const Statement& s = at.s;
+    const int k = at.k;
+    return c.tok(s, k).is("AddChart") && c.isOp(s, k - 1, ".") && c.isWord(s, k - 2, "Shapes") &&
+           c.isOp(s, k - 3, ".");
+}
+
+int writeAddChart(RewriteContext& c, const TokenSite& at)
+{
+    const Statement& s = at.s;
+    const int k = at.k;
+    const int start = c.chainStart(s, k - 3);
+    if (start < 0 || start == k - 3)
+        return k;
+    int end = k + 1;
+    QString place;
+    if (c.isOp(s, k + 1, "(")) {
+        end = c.closeParen(s, k + 1);
+        const QStringList given =
+            c.arguments(s, k + 1, end)
+                .inOrder({QStringLiteral("Type"), QStringLiteral("Left"), QStringLiteral("Top"),
+                          QStringLiteral("Width"), QStringLiteral("Height")});
+        if (!given.isEmpty())
+            place = QStringLiteral(", ") + given.join(QStringLiteral(", "));
+    }
+    c.replace(s, start, end,
+              QStringLiteral("XlC_AddChart(%1%2)").arg(c.text(s, start, k - 3).trimmed(), place));
+    c.note(QStringLiteral("Shapes.AddChart"));
+    return end - 1;
+}
+
 // X.ChartObjects.Add(…), also on the With object or the active sheet: a new
 // chart named as Excel names it (the engine's were "Chart ", "Chart 1", …).
 void writeAddChartObjects(RewriteContext& c, const Statement& s)
@@ -226,7 +260,8 @@ bool matchesChartObjectsAddOutsideWith(const RewriteContext& c, const Statement&
 void writeHoistedChartObjectAdd(RewriteContext& c, const Statement& s)
 {
     for (int k = 1; k + 3 < c.size(s); ++k) {
-        const bool shapes = c.isWord(s, k, "Shapes") && c.isWord(s, k + 2, "AddChart2");
+        const bool shapes =
+            c.isWord(s, k, "Shapes") && (c.isWord(s, k + 2, "AddChart2") || c.isWord(s, k + 2, "AddChart"));
         if (!(shapes || (c.isWord(s, k, "ChartObjects") && c.isWord(s, k + 2, "Add"))) ||
             !c.isOp(s, k - 1, ".") || !c.isOp(s, k + 1, ".") || !c.isOp(s, k + 3, "("))
             continue;
@@ -1017,6 +1052,9 @@ int chartActivation(const RewriteContext& c, const Statement& s)
     if (k == 2 && k + 1 == c.size(s) && c.tok(s, 0).kind == TokenKind::Identifier && c.isOp(s, 1, ".") &&
         c.isChartObjectName(s.procedure, c.tok(s, 0).text))
         return k;
+    // "ActiveSheet.Shapes.AddChart.Select", without arguments.
+    if (k >= 4 && k + 1 == c.size(s) && c.isWord(s, k - 2, "AddChart") && c.isWord(s, k - 4, "Shapes"))
+        return k;
     if (k < 3 || !c.isOp(s, k - 2, ")") || k + 1 != c.size(s))
         return -1;
     int depth = 0;
@@ -1029,6 +1067,7 @@ int chartActivation(const RewriteContext& c, const Statement& s)
     }
     const bool chartObject =
         open >= 1 && (c.isWord(s, open - 1, "ChartObjects") || c.isWord(s, open - 1, "AddChart2") ||
+                      c.isWord(s, open - 1, "AddChart") ||
                       (c.isWord(s, open - 1, "Add") && c.isWord(s, open - 3, "ChartObjects")));
     return chartObject ? k : -1;
 }
@@ -1130,6 +1169,7 @@ const TokenRule kSeriesType{"SeriesCollection, Series, Trendlines: As", matchesS
 const TokenRule kChartPlaceRead{"ChartObject.Left, Top, Width, Height, Name (read)", matchesPlaceRead,
                                 writePlaceRead};
 const TokenRule kAddChart2{"Shapes.AddChart2", matchesAddChart2, writeAddChart2};
+const TokenRule kAddChart{"Shapes.AddChart", matchesAddChart, writeAddChart};
 const TokenRule kShapeChart{"Shape.HasChart, Shape.Chart", matchesShapeChart, writeShapeChart};
 const TokenRule kChartSheetAdd{"Charts.Add", matchesChartSheetAdd, writeChartSheetAdd};
 const StatementRule kAddChartObjects{"ChartObjects.Add", anyStatement, writeAddChartObjects};

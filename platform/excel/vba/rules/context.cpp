@@ -644,8 +644,8 @@ int RewriteContext::unionHeadEnd(const Statement& s, int k) const
 
 // ---- chart objects -----------------------------------------------------------
 
-// Names of ChartObjects: set from ChartObjects.Add(…), ChartObjects(…) or
-// Shapes.AddChart2(…), declared As ChartObject, or looping over ChartObjects.
+// Names of ChartObjects: set from ChartObjects.Add(…), ChartObjects(…),
+// Shapes.AddChart2(…) or Shapes.AddChart, declared As ChartObject, or looping over ChartObjects.
 // The engine's ChartObject has no position or size and keeps no name of its
 // own, so those go through the chart's shape.
 void RewriteContext::findChartObjects()
@@ -685,6 +685,9 @@ bool RewriteContext::endsWithChartObject(const Statement& s, int from) const
     for (int k = from; k < size(s); ++k) {
         if (isWord(s, k, "AddChart2") && isOp(s, k - 1, ".") && isWord(s, k - 2, "Shapes") &&
             isOp(s, k + 1, "(") && closeParen(s, k + 1) == size(s))
+            return true;
+        if (isWord(s, k, "AddChart") && isOp(s, k - 1, ".") && isWord(s, k - 2, "Shapes") &&
+            (k + 1 == size(s) || (isOp(s, k + 1, "(") && closeParen(s, k + 1) == size(s))))
             return true;
         if (isWord(s, k, "ChartObjects") && isOp(s, k - 1, ".") &&
             (isOp(s, k + 1, "(") || (isOp(s, k + 1, ".") && isWord(s, k + 2, "Add"))) &&

@@ -45,7 +45,7 @@ extern const AssignmentRule kValueWrite, kDefaultValueWrite, kRangeName, kThemeC
     kCellFontScript, kHorizontalAlignment, kColumnWidth, kNoFill;
 
 // charts.cpp: ChartObjects, charts, series.
-extern const TokenRule kSeriesType, kChartObjectByName, kChartPlaceRead, kAddChart2, kSetSourceData,
+extern const TokenRule kSeriesType, kChartObjectByName, kChartPlaceRead, kAddChart2, kAddChart, kSetSourceData,
     kChartSheetAdd, kActiveChart, kChartTypeRead, kHasAxisRead, kAxisScaleRead, kLegendPositionRead,
     kTitleFontRead, kSeriesValueItem, kShapeChart;
 extern const StatementRule kAddChartObjects, kChartObjectsAdd, kSeriesCollection, kChartFrames,
