@@ -45,9 +45,9 @@ extern const AssignmentRule kValueWrite, kDefaultValueWrite, kRangeName, kThemeC
     kCellFontScript, kHorizontalAlignment, kColumnWidth, kNoFill;
 
 // charts.cpp: ChartObjects, charts, series.
-extern const TokenRule kSeriesType, kChartObjectByName, kChartPlaceRead, kAddChart2, kAddChart, kSetSourceData,
-    kChartSheetAdd, kActiveChart, kChartTypeRead, kHasAxisRead, kAxisScaleRead, kLegendPositionRead,
-    kTitleFontRead, kSeriesValueItem, kShapeChart;
+extern const TokenRule kSeriesType, kChartObjectByName, kChartPlaceRead, kAddChart2, kAddChart,
+    kSetSourceData, kChartSheetAdd, kActiveChart, kChartTypeRead, kHasAxisRead, kAxisScaleRead,
+    kLegendPositionRead, kTitleFontRead, kSeriesValueItem, kShapeChart;
 extern const StatementRule kAddChartObjects, kChartObjectsAdd, kSeriesCollection, kChartFrames,
     kTrendlinesAdd, kSeriesCells, kChartPlaceReadInWith, kTitleFontReadsInWith, kChartActivation, kSetElement,
     kChartLocation, kChartPartDelete;
