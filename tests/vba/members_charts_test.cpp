@@ -215,6 +215,19 @@ const MemberCase kCases[] = {
      WEEKS "ch.SetSourceData Range(\"A1:C6\")\nWith ch\n    .ChartTitle.Text = \"Weekly\"\nEnd With\n"
            "Probe = ch.HasTitle & \" \" & ch.ChartTitle.Text & \" \" & ch.ChartTitle.Font.Size",
      "True Weekly 14", "InStr(ChartXml(), \"sz=\"\"1400\"\"\") > 0"},
+    // Chart.ApplyDataLabels labels every series (423 on the engine's charts); its Type, and a series' own,
+    // choose what the labels show.
+    {"Chart_ApplyDataLabels",
+     WEEKS "ch.SetSourceData Range(\"B1:C6\")\nch.ApplyDataLabels\n"
+           "Probe = ch.SeriesCollection(1).HasDataLabels & \" \" & ch.SeriesCollection(2).HasDataLabels",
+     "True True", "InStr(ChartXml(), \"<c:showVal val=\"\"1\"\"/>\") > 0"},
+    {"Chart_ApplyDataLabels_OfAPieByType",
+     ITEMS "ch.SetSourceData Range(\"A1:B4\")\nch.ChartType = xlPie\n"
+           "ActiveSheet.ChartObjects(1).Activate\nActiveChart.ApplyDataLabels Type:=xlDataLabelsShowPercent\n"
+           "ch.SeriesCollection(1).ApplyDataLabels xlDataLabelsShowLabelAndPercent\n"
+           "Probe = ch.SeriesCollection(1).HasDataLabels",
+     "True",
+     "InStr(ChartXml(), \"<c:showPercent val=\"\"1\"\"/>\") > 0 And InStr(ChartXml(), \"<c:showCatName val=\"\"1\"\"/>\") > 0"},
     {"Chart_NewInExcelsLook",
      WEEKS "ch.SetSourceData Range(\"A1:C6\")\nch.HasTitle = True\nch.ChartTitle.Text = \"Weekly\"\n"
            "ch.Axes(xlCategory).HasTitle = True\nch.Axes(xlCategory).AxisTitle.Text = \"Week\"\n"

@@ -4109,6 +4109,21 @@ Private Sub XlC_ShowTitle(doc)
     XlC_ExcelChartText doc.getTitle(), 14
 End Sub
 
+' Chart.ApplyDataLabels(Type): every series' labels, as Series.ApplyDataLabels
+' sets them; a series' own.
+Private Sub XlC_ApplyDataLabels(target, Optional labelType)
+    Dim all, i As Long
+    If IsMissing(labelType) Then labelType = 2
+    If TypeName(target) <> "Chart" Then
+        target.ApplyDataLabels labelType
+        Exit Sub
+    End If
+    Set all = XlC_SeriesCollection(target)
+    For i = 1 To all.Count
+        all.Item(i).ApplyDataLabels labelType
+    Next i
+End Sub
+
 ' Chart.ChartTitle.Text = text: the title shown first, as Excel shows a new one.
 Private Sub XlC_ChartTitleText(chart, text)
     Dim doc

@@ -493,8 +493,22 @@ Public Property Let HasDataLabels(value As Boolean)
     End If
 End Property
 
+' ApplyDataLabels(Type): the values (xlDataLabelsShowValue, the default), the
+' percentages (xlDataLabelsShowPercent), the categories (xlDataLabelsShowLabel),
+' both of these (xlDataLabelsShowLabelAndPercent), or nothing
+' (xlDataLabelsShowNone).
 Public Sub ApplyDataLabels(Optional labelType)
-    Caption().DataCaption = com.sun.star.chart.ChartDataCaption.VALUE
+    Dim shown As Long
+    If IsMissing(labelType) Then labelType = 2
+    Select Case labelType
+        Case 2, 6: shown = com.sun.star.chart.ChartDataCaption.VALUE
+        Case 3: shown = com.sun.star.chart.ChartDataCaption.PERCENT
+        Case 4: shown = com.sun.star.chart.ChartDataCaption.TEXT
+        Case 5: shown = com.sun.star.chart.ChartDataCaption.TEXT + com.sun.star.chart.ChartDataCaption.PERCENT
+        Case -4142: shown = com.sun.star.chart.ChartDataCaption.NONE
+        Case Else: Err.Raise 1004, , "ApplyDataLabels of type " & labelType & " is not supported on this engine"
+    End Select
+    Caption().DataCaption = shown
 End Sub
 
 Public Sub Delete()

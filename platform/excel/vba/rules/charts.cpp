@@ -1159,12 +1159,33 @@ void writeSetElement(RewriteContext& c, const Statement& s)
     c.note(QStringLiteral("Chart.SetElement"));
 }
 
+// X.ApplyDataLabels(Type, …) of a chart, which the engine's charts lack (423), or of a series.
+bool matchesApplyDataLabels(const RewriteContext& c, const Statement& s)
+{
+    return c.methodCall(s, "ApplyDataLabels") >= 1;
+}
+
+void writeApplyDataLabels(RewriteContext& c, const Statement& s)
+{
+    const int k = c.methodCall(s, "ApplyDataLabels");
+    const QString target = c.objectText(s, 0, k - 1);
+    if (target.isEmpty())
+        return;
+    const QString kind = c.arguments(s, k + 1).get(QStringLiteral("Type"), 0);
+    c.replace(s, 0, c.size(s),
+              QStringLiteral("XlC_ApplyDataLabels %1%2")
+                  .arg(target, kind.isEmpty() ? QString() : QStringLiteral(", ") + kind));
+    c.note(QStringLiteral("Chart.ApplyDataLabels"));
+}
+
 } // namespace
 
 const TokenRule kActiveChart{"ActiveChart", matchesActiveChart, writeActiveChart};
 const StatementRule kChartActivation{"ChartObject.Select, Activate", matchesChartActivation,
                                      writeChartActivation, true};
 const StatementRule kSetElement{"Chart.SetElement", matchesSetElement, writeSetElement, true};
+const StatementRule kApplyDataLabels{"Chart.ApplyDataLabels, Series.ApplyDataLabels", matchesApplyDataLabels,
+                                     writeApplyDataLabels, true};
 const TokenRule kSeriesType{"SeriesCollection, Series, Trendlines: As", matchesSeriesType, writeSeriesType};
 const TokenRule kChartPlaceRead{"ChartObject.Left, Top, Width, Height, Name (read)", matchesPlaceRead,
                                 writePlaceRead};

@@ -135,7 +135,7 @@ const StatementRule kCallMember{"Chart.SetSourceData, Names.Add, SpecialCells(xl
 // The first rule that matches the call is the only one applied.
 const StatementRule* const kCallRules[] = {
     &kUnionDelete, &kWholeSheetDelete, &kAutoFill, &kDataSeries, &kAutoFitColumns, &kProtect, &kUnprotect, &kWorkbookClose, &kWorkbookSave, &kCallMember, &kValidationAdd, &kShowLevels, &kSubtotal, &kAdvancedFilter,
-    &kSheetCopy, &kChartActivation, &kSetElement, &kChartLocation, &kChartPartDelete, &kCollectionAdd, &kCopyToClipboard, &kCopyToDestination, &kMerge, &kPasteSpecial, &kCommentText, &kSortTextAsNumbers, &kReplaceBlanks,
+    &kSheetCopy, &kChartActivation, &kSetElement, &kApplyDataLabels, &kChartLocation, &kChartPartDelete, &kCollectionAdd, &kCopyToClipboard, &kCopyToDestination, &kMerge, &kPasteSpecial, &kCommentText, &kSortTextAsNumbers, &kReplaceBlanks,
 };
 
 // After the statements: a statement calling a function the engine lacks fails
