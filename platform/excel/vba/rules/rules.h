@@ -49,8 +49,8 @@ extern const TokenRule kSeriesType, kChartObjectByName, kChartPlaceRead, kAddCha
     kSetSourceData, kChartSheetAdd, kActiveChart, kChartTypeRead, kHasAxisRead, kAxisScaleRead,
     kLegendPositionRead, kTitleFontRead, kSeriesValueItem, kShapeChart;
 extern const StatementRule kAddChartObjects, kChartObjectsAdd, kSeriesCollection, kChartFrames,
-    kTrendlinesAdd, kSeriesCells, kChartPlaceReadInWith, kTitleFontReadsInWith, kChartActivation, kSetElement, kApplyDataLabels,
-    kChartLocation, kChartPartDelete;
+    kTrendlinesAdd, kSeriesCells, kChartPlaceReadInWith, kTitleFontReadsInWith, kChartActivation, kSetElement,
+    kApplyDataLabels, kChartLocation, kChartPartDelete;
 extern const AssignmentRule kChartPlaceWrite, kAxisTitleInWith, kLegendPosition, kAxisTitle, kChartType,
     kAxisTickLabels, kAxisLayout, kAxisScale, kAxisGridlines, kChartGroupBars, kTitleFont, kChartTitleText,
     kChartOption, kHasAxis;
