@@ -228,6 +228,26 @@ const MemberCase kCases[] = {
            "Probe = ch.SeriesCollection(1).HasDataLabels",
      "True",
      "InStr(ChartXml(), \"<c:showPercent val=\"\"1\"\"/>\") > 0 And InStr(ChartXml(), \"<c:showCatName val=\"\"1\"\"/>\") > 0"},
+    // Series.Border, the older form of Format.Line (the engine's series had none: 423): a line's colour,
+    // weight in Excel's border weights and dashes; the outline of bars, apart from their fill.
+    {"Series_BorderOfLinesAndBars",
+     WEEKS "ch.SetSourceData Range(\"B1:C6\")\nch.ChartType = xlLine\n"
+           "ch.SeriesCollection(1).Border.Color = RGB(255, 0, 0)\nch.SeriesCollection(1).Border.Weight = xlThick\n"
+           "ch.SeriesCollection(2).Border.LineStyle = xlDash\n"
+           "Probe = ch.SeriesCollection(1).Border.Color & \" \" & ch.SeriesCollection(1).Border.Weight & \" \" & "
+           "ch.SeriesCollection(1).Format.Line.Weight & \" \" & ch.SeriesCollection(2).Border.LineStyle",
+     "255 4 2.25 -4115",
+     "InStr(ChartXml(), \"<a:ln w=\"\"28440\"\"><a:solidFill><a:srgbClr val=\"\"ff0000\"\"/>\") > 0 And "
+     "InStr(ChartXml(), \"<a:custDash>\") > 0"},
+    {"Series_BorderOfLinesAndBars_OutlinesOfBars",
+     WEEKS "ch.SetSourceData Range(\"B1:C6\")\n"
+           "ch.SeriesCollection(1).Border.Color = RGB(0, 0, 0)\nch.SeriesCollection(1).Border.Weight = xlThin\n"
+           "ch.SeriesCollection(2).Border.ColorIndex = 3\n"
+           "Probe = ch.SeriesCollection(1).Interior.Color & \" \" & ch.SeriesCollection(1).Border.Color & \" \" & "
+           "ch.SeriesCollection(1).Border.Weight & \" \" & ch.SeriesCollection(2).Border.Color",
+     "12874308 0 2 255",
+     "InStr(ChartXml(), \"<a:srgbClr val=\"\"4472c4\"\"/></a:solidFill><a:ln w=\"\"9360\"\"><a:solidFill>"
+     "<a:srgbClr val=\"\"000000\"\"/>\") > 0"},
     {"Chart_NewInExcelsLook",
      WEEKS "ch.SetSourceData Range(\"A1:C6\")\nch.HasTitle = True\nch.ChartTitle.Text = \"Weekly\"\n"
            "ch.Axes(xlCategory).HasTitle = True\nch.Axes(xlCategory).AxisTitle.Text = \"Week\"\n"

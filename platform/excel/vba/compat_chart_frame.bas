@@ -186,29 +186,14 @@ End Property
 Public Property Get Weight() As Double
     Need "|line|border|", "Weight"
     Weight = Round(mElement.LineWidth * 72 / 2540, 2)
-    If mPart = "border" Then
-        Select Case Weight
-            Case Is < 0.5: Weight = 1
-            Case Is < 1.25: Weight = 2
-            Case Is < 2: Weight = -4138
-            Case Else: Weight = 4
-        End Select
-    End If
+    If mPart = "border" Then Weight = XlC_BorderWeightOf(Weight)
 End Property
 
 Public Property Let Weight(value As Double)
     Dim points As Double
     Need "|line|border|", "Weight"
     points = value
-    If mPart = "border" Then
-        Select Case value
-            Case 1: points = 0.25
-            Case 2: points = 0.75
-            Case -4138: points = 1.5
-            Case 4: points = 2.25
-            Case Else: Err.Raise 1004, , "Border.Weight " & value & " does not exist; use xlHairline, xlThin, xlMedium or xlThick"
-        End Select
-    End If
+    If mPart = "border" Then points = XlC_BorderWeightPoints(value)
     mElement.LineStyle = com.sun.star.drawing.LineStyle.SOLID
     mElement.LineWidth = CLng(points * 2540 / 72)
 End Property

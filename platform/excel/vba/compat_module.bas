@@ -4109,6 +4109,28 @@ Private Sub XlC_ShowTitle(doc)
     XlC_ExcelChartText doc.getTitle(), 14
 End Sub
 
+' Excel's weights of a chart's borders (xlHairline, xlThin, xlMedium, xlThick)
+' in points, and the weight of a line of so many points; public for the
+' classes of the chart's parts and series.
+Public Function XlC_BorderWeightPoints(weight) As Double
+    Select Case weight
+        Case 1: XlC_BorderWeightPoints = 0.25
+        Case 2: XlC_BorderWeightPoints = 0.75
+        Case -4138: XlC_BorderWeightPoints = 1.5
+        Case 4: XlC_BorderWeightPoints = 2.25
+        Case Else: Err.Raise 1004, , "Border.Weight " & weight & " does not exist; use xlHairline, xlThin, xlMedium or xlThick"
+    End Select
+End Function
+
+Public Function XlC_BorderWeightOf(points As Double) As Long
+    Select Case points
+        Case Is < 0.5: XlC_BorderWeightOf = 1
+        Case Is < 1.25: XlC_BorderWeightOf = 2
+        Case Is < 2: XlC_BorderWeightOf = -4138
+        Case Else: XlC_BorderWeightOf = 4
+    End Select
+End Function
+
 ' Chart.ApplyDataLabels(Type): every series' labels, as Series.ApplyDataLabels
 ' sets them; a series' own.
 Private Sub XlC_ApplyDataLabels(target, Optional labelType)

@@ -417,6 +417,16 @@ Public Property Get Format() As Object
     Set Format = stroke
 End Property
 
+' Border, the older form of Format.Line: a line's (of a line or scatter
+' chart), else the outline of the series' bars, slices or areas.
+Public Property Get Border() As Object
+    Dim edge, kind As String
+    Set edge = New XlCSeriesLine
+    kind = Holder().getChartType()
+    edge.InitBorder Row(), kind <> "com.sun.star.chart2.LineChartType" And kind <> "com.sun.star.chart2.ScatterChartType"
+    Set Border = edge
+End Property
+
 ' Points(i): a data point of the series, its fill (Format.Fill, Interior) and
 ' line (Format.Line) as the series' own. Points alone: the points, counted
 ' (Points.Count) and taken one by one (Points.Item(i)).

@@ -4,7 +4,9 @@ Option ClassModule
 ' Format.Line and Format.Line.ForeColor alike (Visible, Weight, RGB); and
 ' Series.Format.Fill and Series.Interior: its fill (Visible, RGB, Color,
 ' Transparency, Solid); the same of one of its points (Series.Points(i)),
-' with a point's Explosion and HasDataLabel.
+' with a point's Explosion and HasDataLabel; Series.Border, the older form
+' of its line (of a series of bars, slices or areas: their outline), in
+' Excel's border weights.
 ' The engine gives a series one colour, its bars' fill and its line's stroke
 ' alike.
 
@@ -12,6 +14,9 @@ Private mSeries As Object
 Private mFill As Boolean
 ' A trend line's curve, whose line has a colour of its own.
 Private mCurve As Boolean
+' Series.Border; of bars, slices or areas, the engine's Border properties.
+Private mBorder As Boolean
+Private mOutline As Boolean
 
 Public Sub Init(series As Object)
     Set mSeries = series
@@ -26,6 +31,12 @@ End Sub
 Public Sub InitCurve(curve As Object)
     Set mSeries = curve
     mCurve = True
+End Sub
+
+Public Sub InitBorder(series As Object, outline As Boolean)
+    Set mSeries = series
+    mBorder = True
+    mOutline = outline
 End Sub
 
 ' A data point (Series.Points(i)): the same properties as its series'.
@@ -147,14 +158,64 @@ End Property
 Public Property Get Weight() As Double
     Dim points As Double, quarter As Double
     If mFill Then Err.Raise 438, , "Weight belongs to a LineFormat"
-    points = mSeries.LineWidth * 72 / 2540
+    If mOutline Then points = mSeries.BorderWidth * 72 / 2540 Else points = mSeries.LineWidth * 72 / 2540
+    If mBorder Then
+        Weight = XlC_BorderWeightOf(points)
+        Exit Property
+    End If
     quarter = Round(points * 4) / 4
     If CLng(quarter * 2540 / 72) = mSeries.LineWidth Then Weight = quarter Else Weight = Round(points, 2)
 End Property
 
 Public Property Let Weight(value As Double)
+    Dim points As Double
     If mFill Then Err.Raise 438, , "Weight belongs to a LineFormat"
-    mSeries.LineWidth = CLng(value * 2540 / 72)
+    points = value
+    If mBorder Then points = XlC_BorderWeightPoints(value)
+    If mOutline Then
+        mSeries.BorderWidth = CLng(points * 2540 / 72)
+    Else
+        mSeries.LineWidth = CLng(points * 2540 / 72)
+    End If
+End Property
+
+' Border.LineStyle: xlContinuous 1 or xlNone; of a line also xlDash, xlDot.
+Public Property Get LineStyle() As Long
+    Dim style
+    If mOutline Then style = mSeries.BorderStyle Else style = mSeries.LineStyle
+    Select Case style
+        Case com.sun.star.drawing.LineStyle.NONE: LineStyle = -4142
+        Case com.sun.star.drawing.LineStyle.DASH: LineStyle = -4115
+        Case Else: LineStyle = 1
+    End Select
+End Property
+
+Public Property Let LineStyle(value As Long)
+    Dim style
+    Select Case value
+        Case 1: style = com.sun.star.drawing.LineStyle.SOLID
+        Case -4142: style = com.sun.star.drawing.LineStyle.NONE
+        Case Else
+            If mOutline Then Err.Raise 1004, , "Border.LineStyle " & value & " of bars, slices or areas is not supported on this engine; use xlContinuous or xlNone"
+            Select Case value
+                Case -4115: SetDash 4
+                Case -4118: SetDash 3
+                Case Else: Err.Raise 1004, , "Border.LineStyle " & value & " is not supported on this engine"
+            End Select
+            Exit Property
+    End Select
+    If mOutline Then mSeries.BorderStyle = style Else mSeries.LineStyle = style
+End Property
+
+' Border.ColorIndex: the palette's colour.
+Public Property Get ColorIndex() As Long
+    Dim palette As New XlCPalette
+    ColorIndex = palette.Nearest(ShownColor())
+End Property
+
+Public Property Let ColorIndex(value As Long)
+    Dim palette As New XlCPalette
+    SetShownColor palette.Color(value)
 End Property
 
 ' RGB in VBA's order (red lowest); the engine keeps red highest.
@@ -169,6 +230,8 @@ End Property
 Private Function ShownColor() As Long
     If mCurve Then
         ShownColor = VbaColor(mSeries.LineColor)
+    ElseIf mOutline Then
+        ShownColor = VbaColor(mSeries.BorderColor)
     Else
         ShownColor = VbaColor(mSeries.Color)
     End If
@@ -177,6 +240,9 @@ End Function
 Private Sub SetShownColor(value As Long)
     If mCurve Then
         mSeries.LineColor = VbaColor(value)
+    ElseIf mOutline Then
+        mSeries.BorderColor = VbaColor(value)
+        If mSeries.BorderStyle = com.sun.star.drawing.LineStyle.NONE Then mSeries.BorderStyle = com.sun.star.drawing.LineStyle.SOLID
     Else
         mSeries.Color = VbaColor(value)
     End If
@@ -185,11 +251,17 @@ End Sub
 ' DashStyle: msoLineSolid 1, or dashes (msoLineSquareDot 2, msoLineRoundDot 3,
 ' msoLineDash 4, msoLineDashDot 5, msoLineLongDash 7).
 Public Property Let DashStyle(value)
-    Dim dash As New com.sun.star.drawing.LineDash
     If mFill Then Err.Raise 438, , "DashStyle belongs to a LineFormat"
+    SetDash value
+End Property
+
+' Properties of the class are not set from inside it (that can bring the
+' engine's Basic runtime down): DashStyle and Border.LineStyle share this.
+Private Sub SetDash(value)
+    Dim dash As New com.sun.star.drawing.LineDash
     If value = 1 Then
         mSeries.LineStyle = com.sun.star.drawing.LineStyle.SOLID
-        Exit Property
+        Exit Sub
     End If
     dash.Style = com.sun.star.drawing.DashStyle.RECTRELATIVE
     Select Case value
@@ -206,7 +278,7 @@ Public Property Let DashStyle(value)
     End Select
     mSeries.LineDash = dash
     mSeries.LineStyle = com.sun.star.drawing.LineStyle.DASH
-End Property
+End Sub
 
 Public Property Get DashStyle() As Long
     If mFill Then Err.Raise 438, , "DashStyle belongs to a LineFormat"

@@ -54,12 +54,10 @@ Public Function Add(Optional lineType, Optional order, Optional period, Optional
     End If
     If Given(name) Then curve.CurveName = CStr(name)
     mSeries.addRegressionCurve(curve)
-    Dim dots As New com.sun.star.drawing.LineDash
-    dots.Style = com.sun.star.drawing.DashStyle.RECTRELATIVE
-    dots.Dots = 1: dots.DotLen = 100: dots.Distance = 100
-    curve.LineStyle = com.sun.star.drawing.LineStyle.DASH
-    curve.LineDash = dots
-    curve.LineWidth = CLng(1.5 * 2540 / 72)
+    Dim look As New XlCSeriesLine
+    look.InitCurve curve
+    look.DashStyle = 3
+    look.Weight = 1.5
     curve.LineColor = mSeries.Color
     equation = curve.getEquationProperties()
     If Given(displayEquation) Then equation.ShowEquation = CBool(displayEquation)
