@@ -11,6 +11,7 @@
 #include "platform/excel/chart_series_names.h"
 #include "platform/excel/chart_names.h"
 #include "platform/excel/chart_number_formats.h"
+#include "platform/excel/chart_scatter_style.h"
 #include "platform/excel/column_widths.h"
 #include "platform/excel/condition_fonts.h"
 #include "platform/excel/condition_rules.h"
@@ -474,7 +475,8 @@ void repairSavedPackage(const BookState& book, const QString& path)
             continue;
         QByteArray xml = package->part(partName).value_or(QByteArray());
         bool partChanged = false;
-        for (const auto& repair : {withoutEngineFont, withTextSeriesNames, withGeneralFormatsLinked}) {
+        for (const auto& repair :
+             {withoutEngineFont, withTextSeriesNames, withGeneralFormatsLinked, withExcelScatterStyle}) {
             if (auto repaired = repair(xml)) {
                 xml = std::move(*repaired);
                 partChanged = true;

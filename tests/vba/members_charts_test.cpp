@@ -248,6 +248,16 @@ const MemberCase kCases[] = {
      "12874308 0 2 255",
      "InStr(ChartXml(), \"<a:srgbClr val=\"\"4472c4\"\"/></a:solidFill><a:ln w=\"\"9360\"\"><a:solidFill>"
      "<a:srgbClr val=\"\"000000\"\"/>\") > 0"},
+    // A scatter chart's style as Excel writes it: "smoothMarker" for smoothed lines, else "lineMarker"
+    // (the engine wrote "line" for lines alone, which readers took for straight lines).
+    {"Chart_ScatterStyleAsExcelWritesIt",
+     WEEKS "ch.ChartType = xlXYScatterSmoothNoMarkers\nch.SetSourceData Range(\"A1:B6\")\nProbe = ch.ChartType",
+     "73",
+     "InStr(ChartXml(), \"<c:scatterStyle val=\"\"smoothMarker\"\"/>\") > 0 And "
+     "InStr(ChartXml(), \"<c:smooth val=\"\"1\"\"/>\") > 0"},
+    {"Chart_ScatterStyleAsExcelWritesIt_OfStraightLines",
+     WEEKS "ch.ChartType = xlXYScatterLinesNoMarkers\nch.SetSourceData Range(\"A1:B6\")\nProbe = ch.ChartType",
+     "75", "InStr(ChartXml(), \"<c:scatterStyle val=\"\"lineMarker\"\"/>\") > 0"},
     {"Chart_NewInExcelsLook",
      WEEKS "ch.SetSourceData Range(\"A1:C6\")\nch.HasTitle = True\nch.ChartTitle.Text = \"Weekly\"\n"
            "ch.Axes(xlCategory).HasTitle = True\nch.Axes(xlCategory).AxisTitle.Text = \"Week\"\n"
