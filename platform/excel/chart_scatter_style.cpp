@@ -20,9 +20,10 @@ std::optional<QByteArray> withExcelScatterStyle(const QByteArray& chartXml)
         const bool smooth = block.contains(QLatin1String("<c:smooth val=\"1\"/>"));
         const auto tag = style.match(block);
         if (tag.hasMatch())
-            block.replace(tag.capturedStart(), tag.capturedLength(),
-                          withAttribute(tag.captured(), QStringLiteral("val"),
-                                        smooth ? QStringLiteral("smoothMarker") : QStringLiteral("lineMarker")));
+            block.replace(
+                tag.capturedStart(), tag.capturedLength(),
+                withAttribute(tag.captured(), QStringLiteral("val"),
+                              smooth ? QStringLiteral("smoothMarker") : QStringLiteral("lineMarker")));
         return block;
     });
     if (out == xml)
