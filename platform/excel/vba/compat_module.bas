@@ -3640,7 +3640,7 @@ End Function
 ' orientation changed, and SetSourceData resets the orientation, gives new
 ' series markers and stacks none of them).
 Private Sub XlC_FixChart(chart, Optional chartType)
-    Dim t As Long, key As String, diagram
+    Dim t As Long, key As String, doc, diagram
     ' A series' own type (Series.ChartType) is the series'.
     If XlC_ClassOf(chart) = "XlCSeries" Then Exit Sub
     XlC_ThemeSeriesColors chart
@@ -3667,8 +3667,9 @@ Private Sub XlC_FixChart(chart, Optional chartType)
         XlC_ChartTypes.Add CLng(chartType), key
     End If
     t = XlC_ChartTypeSet(chart)
-    XlC_StackChart chart, t
-    diagram = XlC_ChartDocument(chart).getDiagram()
+    doc = XlC_ChartDocument(chart)
+    XlC_StackChart doc, t
+    diagram = doc.getDiagram()
     Select Case XlC_ChartKind(t)
         Case "bar": diagram.Vertical = True
         Case "column": diagram.Vertical = False
@@ -3676,8 +3677,8 @@ Private Sub XlC_FixChart(chart, Optional chartType)
         Case "line markers": diagram.SymbolType = com.sun.star.chart.ChartSymbolType.AUTO
         Case "markers": diagram.Lines = False
     End Select
-    XlC_ExcelSeriesLook XlC_ChartDocument(chart)
-    XlC_ExcelBarGaps XlC_ChartDocument(chart), t
+    XlC_ExcelSeriesLook doc
+    XlC_ExcelBarGaps doc, t
 End Sub
 
 ' Excel's gaps between the bars of a new chart (since 2013): clustered columns
@@ -3796,17 +3797,12 @@ Private Function XlC_PointCount(series) As Long
 End Function
 
 ' The stacking of a stacked XlChartType (also of its 3-D, cylinder, cone and
-' pyramid forms), set on every series of the chart; public for the series
-' collection's NewSeries.
-Public Sub XlC_StackChart(chart, t As Long)
-    Dim diagram
+' pyramid forms), set on every series of the chart document; public for the
+' series collection's NewSeries.
+Public Sub XlC_StackChart(doc, t As Long)
     Select Case t
-        Case 53, 56, 59, 62, 64, 67, 77, 79, 94, 97, 101, 104, 107, 110
-            diagram = XlC_ChartDocument(chart).getDiagram()
-            diagram.Percent = True
-        Case 52, 55, 58, 61, 63, 66, 76, 78, 93, 96, 100, 103, 106, 109
-            diagram = XlC_ChartDocument(chart).getDiagram()
-            diagram.Stacked = True
+        Case 53, 56, 59, 62, 64, 67, 77, 79, 94, 97, 101, 104, 107, 110: doc.getDiagram().Percent = True
+        Case 52, 55, 58, 61, 63, 66, 76, 78, 93, 96, 100, 103, 106, 109: doc.getDiagram().Stacked = True
     End Select
 End Sub
 

@@ -81,7 +81,7 @@ Public Function NewSeries() As Object
     If UBound(siblings) >= 0 Then added.StackingDirection = siblings(0).StackingDirection
     types(0).addDataSeries(added)
     XlC_ExcelSeriesLook mDocument
-    XlC_StackChart mChart, XlC_ChartTypeSet(mChart)
+    XlC_StackChart mDocument, XlC_ChartTypeSet(mChart)
     Set NewSeries = Series(n + 1)
 End Function
 
