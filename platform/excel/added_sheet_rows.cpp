@@ -2,6 +2,7 @@
 
 #include "platform/excel/format_ranges.h"
 #include "platform/excel/own_properties.h"
+#include "platform/excel/row_heights.h"
 #include "platform/excel/xml_attributes.h"
 
 #include <com/sun/star/sheet/XCellRangeAddressable.hpp>
@@ -80,11 +81,11 @@ QByteArray withStandardRowsGrowing(const OwnNotes& notes, const QString& sheet, 
 {
     if (!notes.value(QString::fromLatin1(excelGeometryPropertyPrefix) + sheet))
         return sheetXml;
-    const QString xml = QString::fromUtf8(sheetXml);
-    static const QRegularExpression format(QStringLiteral("<sheetFormatPr\\b[^>]*>"));
-    const QString standard = attributeValue(format.match(xml).captured(), QStringLiteral("defaultRowHeight"));
-    if (standard.isEmpty())
+    const std::string_view written = defaultRowHeight(sheetXml);
+    if (written.empty())
         return sheetXml;
+    const QString standard = QString::fromUtf8(written.data(), qsizetype(written.size()));
+    const QString xml = QString::fromUtf8(sheetXml);
     static const QRegularExpression row(QStringLiteral("<row\\b[^>]*>"));
     const QString out = withMatchesEdited(xml, row, [&standard](const QRegularExpressionMatch& m) {
         const QString tag = m.captured();

@@ -1,6 +1,7 @@
 #include "platform/excel/row_heights.h"
 
 #include "platform/excel/ooxml/cell_scan.h"
+#include "platform/excel/xml_attributes.h"
 
 #include <QXmlStreamReader>
 
@@ -111,20 +112,6 @@ bool allCellsOf(std::string_view xml, std::string_view tag, const QSet<int>& for
     return any;
 }
 
-std::string_view defaultRowHeight(std::string_view xml)
-{
-    const std::size_t at = xml.find("<sheetFormatPr ");
-    if (at == std::string_view::npos)
-        return {};
-    const std::size_t end = xml.find('>', at);
-    return end == std::string_view::npos ? std::string_view()
-                                         : attribute(xml.substr(at, end - at), "defaultRowHeight");
-}
-
-bool isTrue(QStringView value)
-{
-    return value == QLatin1String("1") || value == QLatin1String("true");
-}
 
 // Alignments that wrap their text.
 bool wraps(QStringView alignment)
@@ -169,7 +156,7 @@ QSet<int> defaultHeightFormats(const QByteArray& stylesXml)
                 fonts[font].size == fonts[0].size)
                 formats.insert(format);
         } else if (in == In::CellFormats && name == QLatin1String("alignment")) {
-            if (isTrue(value("wrapText")) || value("textRotation").toInt() != 0 ||
+            if (isTrueValue(value("wrapText").toString()) || value("textRotation").toInt() != 0 ||
                 wraps(value("horizontal")) || wraps(value("vertical")))
                 formats.remove(format);
         }
@@ -177,11 +164,21 @@ QSet<int> defaultHeightFormats(const QByteArray& stylesXml)
     return formats;
 }
 
+std::string_view defaultRowHeight(const QByteArray& sheetXml)
+{
+    const std::string_view xml(sheetXml.constData(), std::size_t(ooxml::dataStart(sheetXml)));
+    const std::size_t at = xml.find("<sheetFormatPr ");
+    if (at == std::string_view::npos)
+        return {};
+    const std::size_t end = xml.find('>', at);
+    return end == std::string_view::npos ? std::string_view()
+                                         : attribute(xml.substr(at, end - at), "defaultRowHeight");
+}
+
 std::optional<QByteArray> withExcelRowHeights(const QByteArray& sheetXml, const QSet<int>& defaultHeight)
 {
     const std::string_view xml(sheetXml.constData(), std::size_t(sheetXml.size()));
-    const std::string_view standard =
-        defaultRowHeight(xml.substr(0, std::size_t(ooxml::dataStart(sheetXml))));
+    const std::string_view standard = defaultRowHeight(sheetXml);
     QByteArray out;
     std::size_t copied = 0;
     forEachRowTag(xml, [&](std::string_view tag) {

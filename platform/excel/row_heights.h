@@ -9,10 +9,15 @@
 #include <QSet>
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace xl::detail
 {
+
+// The sheet part's default row height as written (`sheetFormatPr`'s
+// `defaultRowHeight`), or an empty view; it views `sheetXml`.
+std::string_view defaultRowHeight(const QByteArray& sheetXml);
 
 // The cell formats (indexes among the styles' `cellXfs`) of text Excel sizes
 // a row to the sheet's default height by: in the workbook's default font at
