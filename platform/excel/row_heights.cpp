@@ -112,7 +112,6 @@ bool allCellsOf(std::string_view xml, std::string_view tag, const QSet<int>& for
     return any;
 }
 
-
 // Alignments that wrap their text.
 bool wraps(QStringView alignment)
 {
