@@ -601,23 +601,33 @@ bool matchesAxisTitle(const RewriteContext& c, const Assignment& a)
                         (c.isWord(a.s, a.last, "Text") && c.isWord(a.s, a.last - 2, "AxisTitle")));
 }
 
-// A chart's own HasTitle shows Excel's new title (the engine's was black at 13 points).
 void writeAxisTitle(RewriteContext& c, const Assignment& a)
 {
     const bool hasTitle = c.isWord(a.s, a.last, "HasTitle");
     const auto axes = axesCallBefore(c, a, hasTitle ? a.last - 1 : a.last - 3);
-    if (!axes) {
-        const QString object = c.objectText(a.s, a.at, a.last - 1);
-        if (hasTitle && !object.isEmpty()) {
-            c.replace(a.s, 0, c.size(a.s), QStringLiteral("XlC_HasTitle %1, %2").arg(object, a.rhs));
-            c.note(QStringLiteral("Chart.HasTitle"));
-        }
+    if (!axes)
         return;
-    }
     c.replace(a.s, 0, c.size(a.s),
               QString::fromLatin1(hasTitle ? "XlC_AxisHasTitle %1, %2, %3" : "XlC_AxisTitle %1, %2, %3")
                   .arg(axes->chart, axes->axis, a.rhs));
     c.note(QStringLiteral("Chart.Axes titles"));
+}
+
+// X.HasTitle = v of a chart (of no Axes(…)): Excel's new title (the engine's was black at 13
+// points). Before the axes' titles' rule, which takes every HasTitle.
+bool matchesChartHasTitle(const RewriteContext& c, const Assignment& a)
+{
+    return a.member && c.isWord(a.s, a.last, "HasTitle") && c.isOp(a.s, a.last - 1, ".") &&
+           !axesCallBefore(c, a, a.last - 1);
+}
+
+void writeChartHasTitle(RewriteContext& c, const Assignment& a)
+{
+    const QString object = c.objectText(a.s, a.at, a.last - 1);
+    if (object.isEmpty())
+        return;
+    c.replace(a.s, 0, c.size(a.s), QStringLiteral("XlC_HasTitle %1, %2").arg(object, a.rhs));
+    c.note(QStringLiteral("Chart.HasTitle"));
 }
 
 // X.ChartTitle.Text (or Caption) = v: the title shown first as Excel shows a new one (the
@@ -1209,8 +1219,8 @@ const AssignmentRule kChartPlaceWrite{"ChartObject.Left, Top, Width, Height, Nam
 const AssignmentRule kAxisTitleInWith{"Axes(…).HasTitle, AxisTitle.Text in With", matchesAxisTitleInWith,
                                       writeAxisTitleInWith};
 const AssignmentRule kLegendPosition{"Legend.Position", matchesLegendPosition, writeLegendPosition};
-const AssignmentRule kAxisTitle{"Axes(…).HasTitle, AxisTitle.Text, Chart.HasTitle", matchesAxisTitle,
-                                writeAxisTitle};
+const AssignmentRule kAxisTitle{"Axes(…).HasTitle, AxisTitle.Text", matchesAxisTitle, writeAxisTitle};
+const AssignmentRule kChartHasTitle{"Chart.HasTitle", matchesChartHasTitle, writeChartHasTitle};
 const AssignmentRule kTitleFont{"ChartTitle.Font.Size, Bold, Italic, Color, Name", matchesTitleFont,
                                 writeTitleFont};
 const AssignmentRule kChartTitleText{"ChartTitle.Text", matchesChartTitleText, writeChartTitleText};

@@ -51,7 +51,7 @@ extern const TokenRule kSeriesType, kChartObjectByName, kChartPlaceRead, kAddCha
 extern const StatementRule kAddChartObjects, kChartObjectsAdd, kSeriesCollection, kChartFrames,
     kTrendlinesAdd, kSeriesCells, kChartPlaceReadInWith, kTitleFontReadsInWith, kChartActivation, kSetElement,
     kApplyDataLabels, kChartLocation, kChartPartDelete;
-extern const AssignmentRule kChartPlaceWrite, kAxisTitleInWith, kLegendPosition, kAxisTitle, kChartType,
+extern const AssignmentRule kChartPlaceWrite, kAxisTitleInWith, kLegendPosition, kChartHasTitle, kAxisTitle, kChartType,
     kAxisTickLabels, kAxisLayout, kAxisScale, kAxisGridlines, kChartGroupBars, kTitleFont, kChartTitleText,
     kChartOption, kHasAxis;
 

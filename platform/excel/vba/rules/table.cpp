@@ -84,6 +84,7 @@ const AssignmentRule* const kAssignmentRules[] = {
     &kIconSetWrite,
     &kAxisTitleInWith, // before kAxisTitle, which would look for ".Axes(…)" in the target
     &kLegendPosition,
+    &kChartHasTitle, // before kAxisTitle, which takes every HasTitle
     &kAxisTitle,
     &kAxisTickLabels,
     &kAxisLayout,
