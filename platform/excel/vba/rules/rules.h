@@ -51,9 +51,9 @@ extern const TokenRule kSeriesType, kChartObjectByName, kChartPlaceRead, kAddCha
 extern const StatementRule kAddChartObjects, kChartObjectsAdd, kSeriesCollection, kChartFrames,
     kTrendlinesAdd, kSeriesCells, kChartPlaceReadInWith, kTitleFontReadsInWith, kChartActivation, kSetElement,
     kApplyDataLabels, kChartLocation, kChartPartDelete;
-extern const AssignmentRule kChartPlaceWrite, kAxisTitleInWith, kLegendPosition, kChartHasTitle, kAxisTitle, kChartType,
-    kAxisTickLabels, kAxisLayout, kAxisScale, kAxisGridlines, kChartGroupBars, kTitleFont, kChartTitleText,
-    kChartOption, kHasAxis;
+extern const AssignmentRule kChartPlaceWrite, kAxisTitleInWith, kLegendPosition, kChartHasTitle, kAxisTitle,
+    kChartType, kAxisTickLabels, kAxisLayout, kAxisScale, kAxisGridlines, kChartGroupBars, kTitleFont,
+    kChartTitleText, kChartOption, kHasAxis;
 
 // The module with a title's characters set as its text (`ChartTitle.Characters.Text`,
 // `AxisTitle.Characters.Text`: the engine's titles have no Characters), so that
