@@ -468,7 +468,44 @@ const MemberCase kCases[] = {
      WEEKS "ch.ChartType = xlColumnClustered\nch.SetSourceData Range(\"B1:B6\")\n"
            "ch.SeriesCollection(1).Points(6).Interior.Color = 255\nProbe = 1",
      "fails: the series has 5 points", ""},
-    {"Charts_AddOfAChartSheetFails", "Charts.Add\nProbe = 1", "fails: Charts.Add (a chart sheet)", ""},
+    // Charts.Add: the macro recorder's block of Excel 2003, and a chart set from Location, end on
+    // the sheet Location names; without Location a sheet of its own stands for the chart sheet.
+    {"Charts_AddPlacedOnTheSheetByLocation",
+     WEEKS_DATA "Charts.Add\nActiveChart.ChartType = xlColumnClustered\n"
+                "ActiveChart.SetSourceData Source:=Sheets(\"Sheet1\").Range(\"A1:C6\"), PlotBy:=xlColumns\n"
+                "ActiveChart.Location Where:=xlLocationAsObject, Name:=\"Sheet1\"\n"
+                "ActiveChart.HasTitle = True\nActiveChart.ChartTitle.Text = \"Weekly\"\n"
+                "Probe = Sheets.Count & \" \" & ActiveSheet.ChartObjects.Count & \" \" & "
+                "ActiveChart.SeriesCollection.Count",
+     "1 1 3", "ChartCount(\"Sheet1\") = 1 And ChartTitle(\"Sheet1\") = \"Weekly\""},
+    {"Charts_AddSetFromLocation",
+     WEEKS_DATA "Dim ws As Worksheet, ch As Chart\nSet ws = ActiveSheet\nSet ch = Charts.Add\n"
+                "ch.ChartType = xlLine\nch.SetSourceData Source:=ws.Range(\"B1:B6\")\n"
+                "Set ch = ch.Location(Where:=xlLocationAsObject, Name:=ws.Name)\n"
+                "ch.Parent.Left = 250\nProbe = ch.SeriesCollection(1).Name & \" \" & ws.ChartObjects(1).Left",
+     "Sales 250", "ChartKind(\"Sheet1\") = \"com.sun.star.chart.LineDiagram\""},
+    {"Charts_AddOfAChartSheetStandsOnASheetOfItsOwn",
+     WEEKS_DATA "Charts.Add\nActiveChart.SetSourceData Source:=Worksheets(\"Sheet1\").Range(\"B1:C6\")\n"
+                "Probe = Sheets(1).Name & \" \" & ActiveSheet.Name & \" \" & Sheets(2).Name & \" \" & "
+                "ActiveChart.SeriesCollection(1).Name",
+     "Chart1 Chart1 Sheet1 Sales",
+     "SheetList() = \"Chart1,Sheet1\" And ChartCount(\"Chart1\") = 1 And "
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"showGridLines=\"\"false\"\"\")"},
+    {"Charts_AddAfterAndNamedByLocation",
+     WEEKS_DATA "Dim ch As Chart\nSet ch = Charts.Add(After:=Sheets(Sheets.Count))\n"
+                "ch.SetSourceData Source:=Worksheets(\"Sheet1\").Range(\"A1:C6\")\n"
+                "ch.Location Where:=xlLocationAsNewSheet, Name:=\"Sales Chart\"\n"
+                "Set ch = Charts.Add(After:=Sheets(Sheets.Count))\n"
+                "Probe = Sheets(1).Name & \",\" & Sheets(2).Name & \",\" & Sheets(3).Name",
+     "Sheet1,Sales Chart,Chart1", "ChartCount(\"Sales Chart\") = 1"},
+    {"Charts_AddNamedAsItsSheet",
+     WEEKS_DATA "Dim ch As Chart, co As ChartObject\nSet ch = Charts.Add\nch.Name = \"Weekly Chart\"\n"
+                "ActiveChart.SetSourceData Source:=Worksheets(\"Sheet1\").Range(\"B1:C6\")\n"
+                "Sheets(\"Weekly Chart\").Move After:=Sheets(\"Sheet1\")\n"
+                "Set co = Worksheets(\"Sheet1\").ChartObjects.Add(10, 10, 200, 100)\n"
+                "On Error Resume Next\nco.Chart.Name = \"Other\"\n"
+                "Probe = Sheets(2).Name & \" \" & (Err.Number <> 0)",
+     "Weekly Chart True", "ChartCount(\"Weekly Chart\") = 1 And SheetList() = \"Sheet1,Weekly Chart\""},
     {"Axes_TickLabelsNumberFormat",
      WEEKS "ch.ChartType = xlColumnClustered\nch.SetSourceData Range(\"B1:B6\")\n"
            "ch.Axes(xlValue).TickLabels.NumberFormat = \"$#,##0.00\"\nProbe = 1",

@@ -684,6 +684,18 @@ const MemberCase kCases[] = {
      "Chart 1|Chart 2",
      "PartHas(\"xl/drawings/drawing1.xml\", \"name=\"\"Chart 1\"\"\") And "
      "PartHas(\"xl/drawings/drawing1.xml\", \"name=\"\"Chart 2\"\"\")"},
+    // Each sheet's first chart is its "Chart 1" (the engine's names are the workbook's: the second
+    // sheet's failed to be made).
+    {"ChartObject_NamedAsExcelNamesThemOnEachSheet",
+     "Range(\"A1:B3\").Value = 1\nActiveSheet.ChartObjects.Add(10, 20, 300, 200).Chart.SetSourceData Range(\"A1:B3\")\n"
+     "Dim ws As Worksheet\nSet ws = Worksheets.Add\nws.Range(\"A1:B3\").Value = 2\n"
+     "ws.ChartObjects.Add(10, 20, 300, 200).Chart.SetSourceData ws.Range(\"A1:B3\")\n"
+     "ws.ChartObjects(\"Chart 1\").Chart.HasTitle = True\nws.ChartObjects(\"Chart 1\").Chart.ChartTitle.Text = \"Second\"\n"
+     "Probe = ws.ChartObjects(1).Name & \"|\" & Worksheets(\"Sheet1\").ChartObjects(1).Name",
+     "Chart 1|Chart 1",
+     "ChartTitle(ActiveSheet.Name) = \"Second\" And ChartCount(\"Sheet1\") = 1 And "
+     "PartHas(\"xl/drawings/drawing1.xml\", \"name=\"\"Chart 1\"\"\") And "
+     "PartHas(\"xl/drawings/drawing2.xml\", \"name=\"\"Chart 1\"\"\")"},
     // A new chart is a column chart, also after SetSourceData (the engine's lay
     // as bars), and one made by Shapes.AddChart2 of the type it was given.
     {"ChartObject_NewChartsStand",

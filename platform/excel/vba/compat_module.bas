@@ -151,6 +151,8 @@ Private XlC_NewLayouts As Collection
 Private XlC_PivotTablesMade As Collection
 ' ActiveChart: the chart the macro last selected or activated.
 Private XlC_ActiveChart As Object
+' The worksheets standing for the chart sheets Charts.Add made, by name.
+Private XlC_ChartSheets As Collection
 ' The range the macro copied last, for PasteSpecial.
 Private XlC_Copied As Object
 ' The active sheet while a loop that cannot change it runs: the rewriter sets it
@@ -3891,6 +3893,48 @@ Private Function XlC_AddChart(sheet, Optional chartType, Optional left, Optional
     Set XlC_AddChart = co
 End Function
 
+' Charts.Add(Before, After): Excel's new chart sheet of clustered columns with
+' the legend on the right, the active chart. The engine has no chart sheets: a
+' module that puts its charts on a sheet (Location xlLocationAsObject) gets
+' the chart on the active sheet, where Location leaves it; any other gets a
+' worksheet of its own standing for the chart sheet, named as Excel names
+' them (Chart1, Chart2, ...), without gridlines, the chart filling its page.
+Private Function XlC_ChartsAdd(placedOnSheets As Boolean, Optional before, Optional after)
+    Dim co, sheet, n As Long
+    If placedOnSheets Then
+        Set co = XlC_AddChart(ActiveSheet)
+    Else
+        If Not IsMissing(before) And Not IsEmpty(before) Then
+            Set sheet = Worksheets.Add(Before:=before)
+        ElseIf Not IsMissing(after) And Not IsEmpty(after) Then
+            Set sheet = Worksheets.Add(After:=after)
+        Else
+            Set sheet = Worksheets.Add
+        End If
+        XlC_ExcelGeometry sheet
+        If XlC_ChartSheets Is Nothing Then Set XlC_ChartSheets = New Collection
+        XlC_ChartSheets.Add sheet.Name, LCase(sheet.Name)
+        Do
+            n = n + 1
+        Loop While ThisComponent.Sheets.hasByName("Chart" & n)
+        XlC_SetName sheet, "Chart" & n
+        XlC_SetViewFlag ActiveWindow, "Gridlines", False
+        Set co = XlC_AddChart(sheet, Empty, 0, 0, 691, 504)
+    End If
+    Set XlC_ActiveChart = co.Chart
+    Set XlC_ChartsAdd = co.Chart
+End Function
+
+' Whether the sheet stands for a chart sheet Charts.Add made.
+Private Function XlC_IsChartSheet(name As String) As Boolean
+    Dim found
+    If XlC_ChartSheets Is Nothing Then Exit Function
+    On Error Resume Next
+    found = XlC_ChartSheets.Item(LCase(name))
+    On Error GoTo 0
+    XlC_IsChartSheet = Not IsEmpty(found)
+End Function
+
 ' Excel's newer rules for a chart whose data is set the first time: a title
 ' ("Chart Title", the series' name when it has one series) and a legend at
 ' the bottom only for several series (a pie's slices have theirs).
@@ -4037,15 +4081,29 @@ End Function
 ' A1 until its source is set.
 Private Function XlC_NewChartObject(sheet, left, top, width, height)
     Dim name As String, place As New com.sun.star.awt.Rectangle, source(0) As New com.sun.star.table.CellRangeAddress, co
-    Dim extent As New com.sun.star.awt.Size
+    Dim extent As New com.sun.star.awt.Size, engineName As String, n As Long, charts
     name = XlC_NewShapeName(sheet, "Chart")
     place.X = CLng(left * 2540 / 72): place.Y = CLng(top * 2540 / 72)
     place.Width = CLng(width * 2540 / 72): place.Height = CLng(height * 2540 / 72)
     source(0).Sheet = sheet.Index - 1
-    ThisComponent.Sheets.getByName(sheet.Name).getCharts().addNewByName(name, place, source, True, False)
+    charts = ThisComponent.Sheets.getByName(sheet.Name).getCharts()
+    ' Excel's chart names are the sheet's, the engine's the workbook's (also of
+    ' charts gone with a moved sheet): it fails to make a second "Chart 1".
+    engineName = name
+    Do
+        On Error Resume Next
+        Err.Clear
+        charts.addNewByName(engineName, place, source, True, False)
+        If Err.Number = 0 Then Exit Do
+        On Error GoTo 0
+        n = n + 1
+        If n = 100 Then charts.addNewByName(engineName, place, source, True, False)
+        engineName = name & " (" & n & ")"
+    Loop
+    On Error GoTo 0
     ' A chart deleted before may have had this name, and a note of its own.
-    XlC_Note "OrvChartName:" & name, ""
-    Set co = sheet.ChartObjects(name)
+    XlC_Note "OrvChartName:" & engineName, IIf(engineName = name, "", name)
+    Set co = sheet.ChartObjects(engineName)
     co.Chart.ChartType = xlColumnClustered
     XlC_FixChart co.Chart, xlColumnClustered
     ' Excel's new charts move and size with their cells. The engine's anchoring
@@ -4630,12 +4688,18 @@ End Sub
 
 '' Chart.Location: a chart stays where it is made on this engine (xlLocationAsNewSheet
 ' 1 would make a chart sheet, xlLocationAsObject 2 move it onto another sheet).
-Private Sub XlC_ChartLocation(chart, where, Optional name)
-    If where = 2 And Not IsMissing(name) Then
-        If StrComp(CStr(name), XlC_ChartSheetName(chart), 1) = 0 Then Exit Sub
+Private Function XlC_ChartLocation(chart, where, Optional name)
+    Dim sheet As String
+    sheet = XlC_ChartSheetName(chart)
+    Set XlC_ChartLocation = chart
+    If IsMissing(name) Then name = sheet
+    If where = 2 And StrComp(CStr(name), sheet, 1) = 0 Then Exit Function
+    If where = 1 And XlC_IsChartSheet(sheet) Then
+        XlC_SetName Worksheets(sheet), name
+        Exit Function
     End If
     Err.Raise 1004, , "Chart.Location is not supported on this engine (its charts cannot move to a chart sheet or another sheet); make the chart on the sheet it belongs on with ChartObjects.Add"
-End Sub
+End Function
 
 ' Chart.HasAxis(xlCategory 1 / xlValue 2[, xlPrimary 1 / xlSecondary 2]): the
 ' diagram's property that shows the axis.
@@ -6136,7 +6200,14 @@ End Function
 ' and took names over 31 characters, which Excel refuses to open. Other
 ' objects' names are theirs.
 Private Sub XlC_SetName(target, name)
-    Dim text As String, i As Long, sheets, invalid As Boolean
+    Dim text As String, i As Long, sheets, invalid As Boolean, chartSheet As String
+    If TypeName(target) = "Chart" Then
+        ' A chart sheet's name is its sheet's; a chart on a worksheet has its ChartObject's.
+        chartSheet = XlC_ChartSheetName(target)
+        If Not XlC_IsChartSheet(chartSheet) Then Err.Raise 1004, , "Chart.Name of a chart on a worksheet cannot be set; set its ChartObject's Name"
+        XlC_SetName Worksheets(chartSheet), name
+        Exit Sub
+    End If
     If TypeName(target) <> "Worksheet" Then
         target.Name = name
         Exit Sub
@@ -6152,6 +6223,10 @@ Private Sub XlC_SetName(target, name)
         If LCase(sheets.getByIndex(i).getName()) = LCase(text) And sheets.getByIndex(i).getName() <> target.Name Then Err.Raise 1004, , "That name is already taken. Try a different one: '" & text & "'"
     Next i
     If target.Name = text Then Exit Sub
+    If XlC_IsChartSheet(target.Name) Then
+        XlC_ChartSheets.Remove LCase(target.Name)
+        XlC_ChartSheets.Add text, LCase(text)
+    End If
     XlC_MoveSheetNotes target.Name, text
     target.Name = text
 End Sub

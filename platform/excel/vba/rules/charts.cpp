@@ -4,6 +4,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <optional>
 
 namespace xl::vba
@@ -844,11 +845,24 @@ int writeHasAxisRead(RewriteContext& c, const TokenSite& at)
 
 // Chart.Location Where, Name: the engine's charts cannot move (the call failed
 // with 91, 446 or "chart not found", naming nothing); the module's refuses
-// naming the member, and leaves a chart put where it already is.
+// naming the member, and leaves a chart put where it already is. Its result,
+// the chart, can be set to a name.
+// The "Location" of "chart.Location …" or "Set x = chart.Location(…)", or -1.
+int locationCall(const RewriteContext& c, const Statement& s)
+{
+    const int eq = c.assignmentEnd(s);
+    if (eq < 0)
+        return c.methodCall(s, "Location");
+    for (int k = eq + 2; k < c.size(s); ++k)
+        if (c.isWord(s, k, "Location") && c.isOp(s, k - 1, "."))
+            return (k == eq + 2 || c.chainStart(s, k - 1) == eq + 1) && c.isOp(s, k + 1, "(") ? k : -1;
+    return -1;
+}
+
 bool matchesChartLocation(const RewriteContext& c, const Statement& s)
 {
-    const int k = c.methodCall(s, "Location");
-    if (k < 1 || (k == 1 && c.withStack.empty()))
+    const int k = locationCall(c, s);
+    if (k < 1 || (k == c.assignmentEnd(s) + 2 && c.withStack.empty()))
         return false;
     return c.isWord(s, k - 2, "Chart") || c.isWord(s, k - 2, "ActiveChart") ||
            c.arguments(s, k + 1)
@@ -858,10 +872,14 @@ bool matchesChartLocation(const RewriteContext& c, const Statement& s)
 
 void writeChartLocation(RewriteContext& c, const Statement& s)
 {
-    const int k = c.methodCall(s, "Location");
-    const QString chart = k == 1 ? c.withStack.back() : c.objectText(s, 0, k - 1);
+    const int k = locationCall(c, s);
+    const int assigned = c.assignmentEnd(s);
+    const int from = assigned + 1;
+    const QString chart = k == from + 1 ? c.withStack.back() : c.objectText(s, from, k - 1);
     const QStringList args = c.arguments(s, k + 1).inOrder({QStringLiteral("Where"), QStringLiteral("Name")});
-    c.replace(s, 0, c.size(s), QStringLiteral("XlC_ChartLocation %1, %2").arg(chart, args.join(u", ")));
+    const QString call = QStringLiteral("XlC_ChartLocation(%1, %2)").arg(chart, args.join(u", "));
+    c.replace(s, 0, c.size(s),
+              assigned < 0 ? QStringLiteral("Call ") + call : c.text(s, 0, assigned + 1) + QLatin1Char(' ') + call);
     c.note(QStringLiteral("Chart.Location"));
 }
 
@@ -1005,8 +1023,10 @@ int writeSetSourceData(RewriteContext& c, const TokenSite& at)
 }
 
 // Charts.Add (also of ActiveWorkbook, ThisWorkbook): a chart sheet, which the
-// engine has not; its own returns nothing, so the macro failed later on an
-// unset object. It fails naming the member instead.
+// engine has not; its own returned nothing, so the macro failed later on an
+// unset object. A module that puts its charts on a sheet
+// (Location xlLocationAsObject) gets them there at once; any other gets a
+// worksheet standing for each chart sheet.
 bool matchesChartSheetAdd(const RewriteContext& c, const TokenSite& at)
 {
     const Statement& s = at.s;
@@ -1022,11 +1042,15 @@ int writeChartSheetAdd(RewriteContext& c, const TokenSite& at)
     const Statement& s = at.s;
     const int k = at.k;
     const int from = c.isOp(s, k - 1, ".") ? k - 2 : k;
-    const int end = c.isOp(s, k + 3, "(") ? c.closeParen(s, k + 3) : k + 3;
     const bool statementCall = from == 0 && c.assignmentEnd(s) < 0;
+    const int end = c.isOp(s, k + 3, "(") ? c.closeParen(s, k + 3) : statementCall ? c.size(s) : k + 3;
+    const bool placedOnSheets = std::any_of(c.tokens.begin(), c.tokens.end(),
+                                            [](const Token& t) { return t.is("xlLocationAsObject"); });
+    QStringList args{placedOnSheets ? QStringLiteral("True") : QStringLiteral("False")};
+    args += c.arguments(s, k + 3, end).inOrder({QStringLiteral("Before"), QStringLiteral("After")});
     c.replace(s, from, end,
-              QStringLiteral("%1XlC_Unsupported(\"Charts.Add (a chart sheet)\")")
-                  .arg(statementCall ? QStringLiteral("Call ") : QString()));
+              QStringLiteral("%1XlC_ChartsAdd(%2)")
+                  .arg(statementCall ? QStringLiteral("Call ") : QString(), args.join(u", ")));
     c.note(QStringLiteral("Charts.Add"));
     return end - 1;
 }

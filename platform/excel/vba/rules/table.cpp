@@ -43,7 +43,7 @@ const StatementRule* const kStatementRules[] = {
     // Members anywhere in a statement, With headers included.
     &kAddChartObjects, // before kChartObjectsAdd, which moves the Add it wrote out of the statement
     &kChartObjectsAdd,
-    &kSeriesCollection, &kChartFrames, &kTrendlinesAdd, &kSeriesCells, &kHyperlinks, &kAddShapes, &kAddComments, &kShapeText, &kBorders,
+    &kSeriesCollection, &kChartFrames, &kTrendlinesAdd, &kSeriesCells, &kChartLocation, &kHyperlinks, &kAddShapes, &kAddComments, &kShapeText, &kBorders,
     &kReplaceFormulaVersion,
     &kRemoveDuplicatesAndHyperlinksAdd,
     &kPivotCaches, &kPivotTables, &kClearCells,
@@ -136,7 +136,7 @@ const StatementRule kCallMember{"Chart.SetSourceData, Names.Add, SpecialCells(xl
 // The first rule that matches the call is the only one applied.
 const StatementRule* const kCallRules[] = {
     &kUnionDelete, &kWholeSheetDelete, &kAutoFill, &kDataSeries, &kAutoFitColumns, &kProtect, &kUnprotect, &kWorkbookClose, &kWorkbookSave, &kCallMember, &kValidationAdd, &kShowLevels, &kSubtotal, &kAdvancedFilter,
-    &kSheetCopy, &kChartActivation, &kSetElement, &kApplyDataLabels, &kChartLocation, &kChartPartDelete, &kCollectionAdd, &kCopyToClipboard, &kCopyToDestination, &kMerge, &kPasteSpecial, &kCommentText, &kSortTextAsNumbers, &kReplaceBlanks,
+    &kSheetCopy, &kChartActivation, &kSetElement, &kApplyDataLabels, &kChartPartDelete, &kCollectionAdd, &kCopyToClipboard, &kCopyToDestination, &kMerge, &kPasteSpecial, &kCommentText, &kSortTextAsNumbers, &kReplaceBlanks,
 };
 
 // After the statements: a statement calling a function the engine lacks fails
