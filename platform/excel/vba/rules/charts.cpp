@@ -879,7 +879,8 @@ void writeChartLocation(RewriteContext& c, const Statement& s)
     const QStringList args = c.arguments(s, k + 1).inOrder({QStringLiteral("Where"), QStringLiteral("Name")});
     const QString call = QStringLiteral("XlC_ChartLocation(%1, %2)").arg(chart, args.join(u", "));
     c.replace(s, 0, c.size(s),
-              assigned < 0 ? QStringLiteral("Call ") + call : c.text(s, 0, assigned + 1) + QLatin1Char(' ') + call);
+              assigned < 0 ? QStringLiteral("Call ") + call
+                           : c.text(s, 0, assigned + 1) + QLatin1Char(' ') + call);
     c.note(QStringLiteral("Chart.Location"));
 }
 
