@@ -352,7 +352,7 @@ bool repairStyleNames(ooxml::Package& package)
 
 } // namespace
 
-void repairSavedPackage(const BookState& book, const QString& path)
+void repairSavedPackage(const BookState& book, const QString& path, const QString& target)
 {
     auto package = ooxml::Package::open(path, true);
     if (!package)
@@ -360,7 +360,8 @@ void repairSavedPackage(const BookState& book, const QString& path)
     if (!package->part(QStringLiteral("xl/workbook.xml")))
         return;
     bool changed = false;
-    const QStringList ownNames{QFileInfo(path).fileName(), book.name};
+    const QString fileName = QFileInfo(target).fileName();
+    const QStringList ownNames{fileName, book.name};
     const auto sheetParts = package->sheets();
     // The engine reads each sheet's numbers, the next sheet's while one is
     // repaired, as the repair asks it for its notes and page styles.
@@ -460,7 +461,7 @@ void repairSavedPackage(const BookState& book, const QString& path)
     }
     // First: the pivot repair lays the saved tables out by their switches.
     changed = writeGrandTotals(book, *package) || changed;
-    changed = repairPivots(*package, QFileInfo(path).fileName()) || changed;
+    changed = repairPivots(*package, fileName) || changed;
     changed = writePivotValueFormats(*package) || changed;
     changed = writePageItems(*package) || changed;
     changed = writePivotSorts(book, *package) || changed;

@@ -24,8 +24,9 @@
 namespace xl::detail
 {
 
-// Rewrites the package the engine stored at `path` for `book`; throws
+// Rewrites the package the engine stored at `path` for `book`, to be the file
+// `target` (its name is the workbook's in the package's own references); throws
 // ExcelError when the package cannot be rewritten.
-void repairSavedPackage(const BookState& book, const QString& path);
+void repairSavedPackage(const BookState& book, const QString& path, const QString& target);
 
 } // namespace xl::detail

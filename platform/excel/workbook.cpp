@@ -259,7 +259,7 @@ void Workbook::save()
         // would keep the import filter's options.
         const auto storable = storableOf(*book_);
         storable->storeToURL(toOU(fileUrl(book_->fullName)), storeArgs(saveFilter(book_->fullName)));
-        repairSavedPackage(*book_, book_->fullName);
+        repairSavedPackage(*book_, book_->fullName, book_->fullName);
         markSaved(*book_, true);
     });
 }
@@ -283,7 +283,7 @@ void Workbook::saveAs(const QString& path, const QString& password)
             args.getArray()[args.getLength() - 1] = prop("Password", Any(toOU(password)));
         }
         storable->storeAsURL(toOU(fileUrl(info.absoluteFilePath())), args);
-        repairSavedPackage(*book_, info.absoluteFilePath());
+        repairSavedPackage(*book_, info.absoluteFilePath(), info.absoluteFilePath());
     });
     book_->fullName = info.absoluteFilePath();
     book_->name = info.fileName();
@@ -312,7 +312,7 @@ void Workbook::saveCopyAs(const QString& path)
         try {
             if (!exportThroughFilter(*book_, filter, aside))
                 storableOf(*book_)->storeToURL(toOU(fileUrl(aside)), storeArgs(filter));
-            repairSavedPackage(*book_, aside);
+            repairSavedPackage(*book_, aside, target);
             if (info.exists())
                 QFile::setPermissions(aside, QFile::permissions(target));
             if (std::rename(QFile::encodeName(aside).constData(), QFile::encodeName(target).constData()) != 0)

@@ -742,6 +742,13 @@ const MemberCase kCases[] = {
            "Probe = ch.SeriesCollection.Count & \" \" & ActiveSheet.ChartObjects(1).Name & \" \" & "
            "ActiveSheet.ChartObjects(\"Weekly\").Chart.SeriesCollection.Count",
      "3 Weekly 3", ""},
+    // The place through Parent in a With block over the chart (423: the engine's chart has no Left).
+    {"Chart_PlacedThroughItsParentInWith",
+     WEEKS "With ch\n    .Parent.Left = Range(\"E2\").Left\n    .Parent.Top = 30\n"
+           "    Probe = .Parent.Left & \" \" & .Parent.Top\nEnd With\n"
+           "With ActiveSheet.ChartObjects(1).Chart\n    .Parent.Width = 300\nEnd With\n"
+           "Probe = Probe & \" \" & co.Width",
+     "192 30 300", ""},
     // A ChartObject held in a variable, selected or activated (423 before).
     {"ActiveChart_OfAChartObjectVariable",
      WEEKS "ch.SetSourceData Range(\"A1:C6\")\nco.Select\nActiveChart.HasTitle = True\n"

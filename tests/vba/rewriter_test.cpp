@@ -302,6 +302,10 @@ const RewriteCase kRewriteCases[] = {
     RewriteCase{"ChartSheetAddOfAModuleWithChartsOnSheets",
                 "Sub A()\nSet c = Charts.Add()\nc.Location Where:=xlLocationAsObject, Name:=\"Sheet1\"\nEnd Sub",
                 "Set c = XlC_ChartsAdd(True)", "Charts.Add"},
+    RewriteCase{"ChartParentPlaceInWith",
+                "Sub A()\nDim ch As Chart\nWith ch\n.Parent.Left = 5\nx = .Parent.Top\nEnd With\n"
+                "With ActiveSheet.ChartObjects(1).Chart\n.Parent.Width = 300\nEnd With\nEnd Sub",
+                "XlC_SetChartPlace ch, \"Left\", 5", "ChartObject position"},
     RewriteCase{"ChartLocationSet",
                 "Sub A()\nSet c = c.Location(Where:=xlLocationAsObject, Name:=ws.Name)\nEnd Sub",
                 "Set c = XlC_ChartLocation(c, xlLocationAsObject, ws.Name)", "Chart.Location"},

@@ -128,6 +128,8 @@ class PivotChart : public orv::test::EngineTest
 TEST_F(PivotChart, BoundToItsTableWithoutTheGrandTotalAcrossSaves)
 {
     const QString first = path(QStringLiteral("first.xlsx"));
+    // A copy is written under another name first: the pivot is bound by the copy's name.
+    const QString copy = path(QStringLiteral("copy.xlsx"));
     int totalRow = 0;
     {
         auto book = engine().workbooks().add();
@@ -157,10 +159,11 @@ TEST_F(PivotChart, BoundToItsTableWithoutTheGrandTotalAcrossSaves)
         ASSERT_EQ(rows.captured(2).toInt() - rows.captured(1).toInt(), 4);
         totalRow = rows.captured(2).toInt();
         book.saveAs(first);
+        book.saveCopyAs(copy);
         book.close(false);
     }
     const QString second = reopenedAndSaved(first, QStringLiteral("second.xlsx"));
-    for (const QString& file : {first, second}) {
+    for (const QString& file : {first, second, copy}) {
         SCOPED_TRACE(file.toStdString());
         const QStringList charts = partsOf(file, QStringLiteral("xl/charts/"));
         ASSERT_EQ(charts.size(), 2);

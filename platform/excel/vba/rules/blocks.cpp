@@ -38,6 +38,7 @@ void writeWith(RewriteContext& c, const Statement& s)
 {
     const QString expression = c.text(s, 1, c.size(s));
     c.chartObjectWiths.erase(c.withStack.size());
+    c.chartWiths.erase(c.withStack.size());
     c.hyperlinkWiths.erase(c.withStack.size());
     c.colorWiths.erase(c.withStack.size());
     c.pageSetupWiths.erase(c.withStack.size());
@@ -65,11 +66,15 @@ void writeWith(RewriteContext& c, const Statement& s)
     if ((c.size(s) == 2 && c.tok(s, 1).kind == TokenKind::Identifier) || worksheetFunction) {
         if (c.isChartObjectName(s.procedure, c.tok(s, 1).text))
             c.chartObjectWiths.insert(c.withStack.size());
+        if (c.isChartName(s.procedure, c.tok(s, 1).text) || c.isWord(s, 1, "ActiveChart"))
+            c.chartWiths.insert(c.withStack.size());
         c.withStack.push_back(expression);
         return;
     }
     if (c.endsWithChartObject(s, 1))
         c.chartObjectWiths.insert(c.withStack.size());
+    if (c.isWord(s, c.size(s) - 1, "Chart") && c.isOp(s, c.size(s) - 2, "."))
+        c.chartWiths.insert(c.withStack.size());
     rememberAxisWith(c, s);
     // The engine evaluates a With expression again at every member access
     // ("With Worksheets.Add" would add a sheet each time): evaluate it once.
@@ -108,6 +113,7 @@ void writeEndWith(RewriteContext& c, const Statement&)
     while (!c.axisWiths.empty() && c.axisWiths.back().first >= c.withStack.size())
         c.axisWiths.pop_back();
     c.chartObjectWiths.erase(c.withStack.size());
+    c.chartWiths.erase(c.withStack.size());
     c.hyperlinkWiths.erase(c.withStack.size());
     c.colorWiths.erase(c.withStack.size());
     c.pageSetupWiths.erase(c.withStack.size());

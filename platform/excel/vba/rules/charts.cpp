@@ -408,15 +408,17 @@ void writeTrendlinesAdd(RewriteContext& c, const Statement& s)
 // with the other assignments).
 bool matchesPlaceReadsInWith(const RewriteContext& c, const Statement&)
 {
-    return !c.withStack.empty() && c.chartObjectWiths.contains(c.withStack.size() - 1);
+    return !c.withStack.empty() && (c.chartObjectWiths.contains(c.withStack.size() - 1) ||
+                                    c.chartWiths.contains(c.withStack.size() - 1));
 }
 
 void writePlaceReadsInWith(RewriteContext& c, const Statement& s)
 {
     const int target = c.assignmentEnd(s);
     for (int k = std::max(target, 0) + 1; k < c.size(s); ++k)
-        if (const auto chart = c.chartOfObjectMember(s, k); chart && chart->start == k - 1)
-            c.replace(s, k - 1, k + 1, readObjectMember(c, chart->object, c.tok(s, k)));
+        if (const auto chart = c.chartOfObjectMember(s, k);
+            chart && (chart->start == k - 1 || (chart->start == k - 3 && c.isWord(s, k - 2, "Parent"))))
+            c.replace(s, chart->start, k + 1, readObjectMember(c, chart->object, c.tok(s, k)));
 }
 
 // ---- assignments -----------------------------------------------------------

@@ -913,6 +913,11 @@ bool RewriteContext::isChartObjectName(int procedure, const QString& name) const
     return it != chartObjects_.end() && it->second.contains(name.toLower());
 }
 
+bool RewriteContext::isChartName(int procedure, const QString& name) const
+{
+    return namedInScope(charts_, procedure, name);
+}
+
 std::optional<Owner> RewriteContext::chartOfObjectMember(const Statement& s, int k) const
 {
     const Token& member = tok(s, k);
@@ -927,15 +932,18 @@ std::optional<Owner> RewriteContext::chartOfObjectMember(const Statement& s, int
         return std::nullopt;
     if (isWord(s, k - 2, "Parent") && isOp(s, k - 3, ".")) {
         // Another object's Parent.Name is a sheet's or a workbook's.
-        const bool chart = isWord(s, k - 4, "ActiveChart") ||
-                           (isWord(s, k - 4, "Chart") && isOp(s, k - 5, ".")) ||
-                           (tok(s, k - 4).kind == TokenKind::Identifier && !isOp(s, k - 5, ".") &&
-                            namedInScope(charts_, s.procedure, tok(s, k - 4).text));
+        const bool chart = k >= 4 && (isWord(s, k - 4, "ActiveChart") ||
+                                      (isWord(s, k - 4, "Chart") && isOp(s, k - 5, ".")) ||
+                                      (tok(s, k - 4).kind == TokenKind::Identifier && !isOp(s, k - 5, ".") &&
+                                       namedInScope(charts_, s.procedure, tok(s, k - 4).text)));
         if (name && !chart)
             return std::nullopt;
         const auto owner = ownerOf(s, k - 3);
         if (owner && !isOp(s, owner->start, "."))
             return owner;
+        // ".Parent.Left" in a With block over a chart.
+        if (isLeadingDot(s, k - 3) && !withStack.empty() && chartWiths.contains(withStack.size() - 1))
+            return Owner{k - 3, withStack.back()};
         return std::nullopt;
     }
     // "X.ChartObjects(…).Left", also ".ChartObjects(…).Left" in a With block

@@ -131,6 +131,8 @@ class RewriteContext
     // "….ChartObjects.Add(…)" or "….Shapes.AddChart2(…)".
     bool endsWithChartObject(const Statement& s, int from) const;
     bool isChartObjectName(int procedure, const QString& name) const;
+    // Whether `name` holds a Chart: declared As Chart, or set from ActiveChart or ….Chart.
+    bool isChartName(int procedure, const QString& name) const;
     // Whether `name` holds a conditional format's rule in the procedure (or the
     // module): declared As FormatCondition (ColorScale, Databar, …), set from
     // ….FormatConditions…, or the variable of a For Each over them.
@@ -184,6 +186,7 @@ class RewriteContext
     // The With blocks open at the statement being rewritten.
     std::vector<QString> withStack;
     std::set<size_t> chartObjectWiths; // depths of With blocks over a ChartObject
+    std::set<size_t> chartWiths;       // depths of With blocks over a Chart
     std::vector<std::pair<size_t, QString>>
         axisWiths;                            // With blocks over a chart's axis: depth, "chart, axis"
     std::map<size_t, QString> hyperlinkWiths; // With blocks over a sheet's Hyperlinks: depth, sheet
