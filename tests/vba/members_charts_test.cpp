@@ -478,6 +478,13 @@ const MemberCase kCases[] = {
                 "Probe = Sheets.Count & \" \" & ActiveSheet.ChartObjects.Count & \" \" & "
                 "ActiveChart.SeriesCollection.Count",
      "1 1 3", "ChartCount(\"Sheet1\") = 1 And ChartTitle(\"Sheet1\") = \"Weekly\""},
+    {"Charts_AddInAWithBlockAndChainedToLocation",
+     WEEKS_DATA "With Charts.Add\n    .ChartType = xlLine\n    .SetSourceData Source:=Sheets(\"Sheet1\").Range(\"B1:C6\")\n"
+                "    .Location Where:=xlLocationAsObject, Name:=\"Sheet1\"\nEnd With\n"
+                "Charts.Add.Location xlLocationAsObject, \"Sheet1\"\n"
+                "Probe = Sheets.Count & \" \" & ActiveSheet.ChartObjects.Count & \" \" & "
+                "ActiveSheet.ChartObjects(1).Chart.ChartType",
+     "1 2 4", ""},
     {"Charts_AddSetFromLocation",
      WEEKS_DATA "Dim ws As Worksheet, ch As Chart\nSet ws = ActiveSheet\nSet ch = Charts.Add\n"
                 "ch.ChartType = xlLine\nch.SetSourceData Source:=ws.Range(\"B1:B6\")\n"

@@ -306,6 +306,10 @@ const RewriteCase kRewriteCases[] = {
                 "Sub A()\nDim ch As Chart\nWith ch\n.Parent.Left = 5\nx = .Parent.Top\nEnd With\n"
                 "With ActiveSheet.ChartObjects(1).Chart\n.Parent.Width = 300\nEnd With\nEnd Sub",
                 "XlC_SetChartPlace ch, \"Left\", 5", "ChartObject position"},
+    RewriteCase{"ChartSheetAddChainedToLocation",
+                "Sub A()\nCharts.Add(After:=Sheets(1)).Location xlLocationAsObject, \"Sheet1\"\nEnd Sub",
+                "Call XlC_ChartLocation(XlC_ChartsAdd(True, Empty, Sheets(1)), xlLocationAsObject, \"Sheet1\")",
+                "Charts.Add"},
     RewriteCase{"ChartLocationSet",
                 "Sub A()\nSet c = c.Location(Where:=xlLocationAsObject, Name:=ws.Name)\nEnd Sub",
                 "Set c = XlC_ChartLocation(c, xlLocationAsObject, ws.Name)", "Chart.Location"},

@@ -1045,8 +1045,10 @@ int writeChartSheetAdd(RewriteContext& c, const TokenSite& at)
     const Statement& s = at.s;
     const int k = at.k;
     const int from = c.isOp(s, k - 1, ".") ? k - 2 : k;
-    const bool statementCall = from == 0 && c.assignmentEnd(s) < 0;
-    const int end = c.isOp(s, k + 3, "(") ? c.closeParen(s, k + 3) : statementCall ? c.size(s) : k + 3;
+    const int close = c.isOp(s, k + 3, "(") ? c.closeParen(s, k + 3) : k + 3;
+    // "Charts.Add.Location …" goes on with its result.
+    const bool statementCall = from == 0 && c.assignmentEnd(s) < 0 && !c.isOp(s, close, ".");
+    const int end = close == k + 3 && statementCall ? c.size(s) : close;
     const bool placedOnSheets = std::any_of(c.tokens.begin(), c.tokens.end(),
                                             [](const Token& t) { return t.is("xlLocationAsObject"); });
     QStringList args{placedOnSheets ? QStringLiteral("True") : QStringLiteral("False")};
