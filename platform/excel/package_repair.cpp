@@ -40,6 +40,7 @@
 #include "platform/excel/pivot_value_formats.h"
 #include "platform/excel/quote_prefix.h"
 #include "platform/excel/row_heights.h"
+#include "platform/excel/sheet_selections.h"
 #include "platform/excel/sheet_view_flags.h"
 #include "platform/excel/sheet_protection.h"
 #include "platform/excel/table_style_properties.h"
@@ -399,6 +400,8 @@ void repairSavedPackage(const BookState& book, const QString& path, const QStrin
         repaired = withKeptAutoFilter(book, notes, name, repaired);
         repaired = withoutAdvancedFilterButtons(book, name, repaired);
         repaired = withNotedViewFlags(notes, name, repaired);
+        if (auto selections = withOwnSelections(repaired))
+            repaired = *selections;
         repaired = withCollapsedGroups(withNotedOutlineSummary(notes, name, repaired));
         repaired = withNotedProtectionAllows(notes, name, repaired);
         repaired = withNotedTabColor(notes, name, repaired);

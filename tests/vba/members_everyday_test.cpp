@@ -1878,6 +1878,14 @@ const MemberCase kCases[] = {
      "Probe = .Pattern & \"|\" & Range(\"A2\").Interior.Pattern & \"|\" & Range(\"A3\").Interior.Pattern & \"|\" & n\n"
      "End With",
      "1|-4142|-4142|1", ""},
+    // A range selected on an added sheet is that sheet's: the data sheet keeps its own cell
+    // selected (the engine saved "A1:B17 F19" there).
+    {"Worksheets_SelectionOnAnAddedSheetIsItsOwn",
+     "Range(\"F19\").Select\nDim ws As Worksheet\nSet ws = Worksheets.Add(After:=Worksheets(1))\n"
+     "ws.Range(\"A1:B17\").Select\nProbe = Selection.Address",
+     "$A$1:$B$17",
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"activeCell=\"\"F19\"\" activeCellId=\"\"0\"\" "
+     "sqref=\"\"F19\"\"\") And PartHas(\"xl/worksheets/sheet2.xml\", \"sqref=\"\"A1:B17\"\"\")"},
     // A sheet a macro adds has Excel's geometry, as the new workbook's sheets: columns of 48 pt and rows
     // of 15 pt (the engine made them 64 pt and 12.8 pt), so a chart placed by the cells is anchored
     // where Excel anchors it and keeps its size (it came out about 236 pt wide in Excel instead of 300).
