@@ -513,6 +513,13 @@ const MemberCase kCases[] = {
                 "On Error Resume Next\nco.Chart.Name = \"Other\"\n"
                 "Probe = Sheets(2).Name & \" \" & (Err.Number <> 0)",
      "Weekly Chart True", "ChartCount(\"Weekly Chart\") = 1 And SheetList() = \"Sheet1,Weekly Chart\""},
+    {"Axes_TickLabelsInAWithBlockOverTheAxis",
+     WEEKS "ch.ChartType = xlColumnClustered\nch.SetSourceData Range(\"B1:B6\")\n"
+           "With ch.Axes(xlValue)\n    .HasTitle = True\n    .TickLabels.NumberFormat = \"$#,##0\"\n"
+           "    .TickLabels.Font.Size = 8\nEnd With\nProbe = ch.Axes(xlValue).HasTitle",
+     "True",
+     "InStr(Mid(" CHART_XML ", InStr(" CHART_XML ", \"<c:valAx>\")), \"formatCode=\"\"\\$#,##0\"\" "
+     "sourceLinked=\"\"0\"\"\") > 0"},
     {"Axes_TickLabelsNumberFormat",
      WEEKS "ch.ChartType = xlColumnClustered\nch.SetSourceData Range(\"B1:B6\")\n"
            "ch.Axes(xlValue).TickLabels.NumberFormat = \"$#,##0.00\"\nProbe = 1",
@@ -649,6 +656,13 @@ const MemberCase kCases[] = {
      "ch.Axes(xlValue, xlPrimary).HasTitle = True\nch.Axes(xlValue, xlPrimary).AxisTitle.Text = \"Dollars\"\n"
      "Probe = True",
      "True", "InStr(" CHART_XML ", \"Week number\") > 0 And InStr(" CHART_XML ", \"Dollars\") > 0"},
+    // A title shown without a text reads "Axis Title", as Excel's (the engine showed none, and
+    // its HasTitle read False).
+    {"Axes_TitleShownWithoutTextReadsExcels",
+     WEEKS "ch.SetSourceData Range(\"B1:C6\")\nch.Axes(xlValue).HasTitle = True\n"
+           "Probe = ch.Axes(xlValue).HasTitle & \" \" & ch.Axes(xlValue).AxisTitle.Text & \" \" & "
+           "ch.Axes(xlCategory).HasTitle",
+     "True Axis Title False", "InStr(" CHART_XML ", \"<a:t>Axis Title</a:t>\") > 0"},
     {"Axes_TitlesOfAScatterInWith",
      WEEKS "With ch\n    .SetSourceData Range(\"A1:B6\")\n    .ChartType = xlXYScatter\n"
            "    .Axes(xlCategory).HasTitle = True\n    .Axes(xlCategory).AxisTitle.Text = \"Week\"\n"

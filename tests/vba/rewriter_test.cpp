@@ -310,6 +310,8 @@ const RewriteCase kRewriteCases[] = {
                 "Sub A()\nCharts.Add(After:=Sheets(1)).Location xlLocationAsObject, \"Sheet1\"\nEnd Sub",
                 "Call XlC_ChartLocation(XlC_ChartsAdd(True, Empty, Sheets(1)), xlLocationAsObject, \"Sheet1\")",
                 "Charts.Add"},
+    RewriteCase{"AxisHasTitleRead", "Sub A()\nDim ch As Chart\nch.Axes(xlValue).HasTitle = True\nProbe = ch.Axes(xlValue).HasTitle\nEnd Sub",
+                "Probe = XlC_AxisHasTitleOf(ch, xlValue)", "Chart.Axes titles"},
     RewriteCase{"ChartLocationSet",
                 "Sub A()\nSet c = c.Location(Where:=xlLocationAsObject, Name:=ws.Name)\nEnd Sub",
                 "Set c = XlC_ChartLocation(c, xlLocationAsObject, ws.Name)", "Chart.Location"},

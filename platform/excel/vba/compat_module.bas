@@ -4413,18 +4413,23 @@ End Sub
 Private Sub XlC_AxisTitle(chart, axis, Optional text)
     Dim diagram
     diagram = XlC_ChartDocument(chart).getDiagram()
+    ' A title shown without a text of its own reads "Axis Title", as Excel's;
+    ' the engine dropped an empty one.
+    If IsMissing(text) Then text = Empty
     If axis = 1 Then
         If Not diagram.HasXAxisTitle Then
             diagram.HasXAxisTitle = True
             XlC_ExcelChartText diagram.getXAxisTitle(), 10
+            If IsEmpty(text) Then text = "Axis Title"
         End If
-        If Not IsMissing(text) Then diagram.getXAxisTitle().String = text
+        If Not IsEmpty(text) Then diagram.getXAxisTitle().String = text
     ElseIf axis = 2 Then
         If Not diagram.HasYAxisTitle Then
             diagram.HasYAxisTitle = True
             XlC_ExcelChartText diagram.getYAxisTitle(), 10
+            If IsEmpty(text) Then text = "Axis Title"
         End If
-        If Not IsMissing(text) Then diagram.getYAxisTitle().String = text
+        If Not IsEmpty(text) Then diagram.getYAxisTitle().String = text
     Else
         Err.Raise 1004, , "Chart.Axes(" & axis & "): only the category and value axes are supported on this engine"
     End If
@@ -4440,6 +4445,12 @@ Private Sub XlC_AxisHasTitle(chart, axis, shown)
         Err.Raise 1004, , "Chart.Axes(" & axis & "): only the category and value axes are supported on this engine"
     End If
 End Sub
+
+' Axis.HasTitle (read).
+Private Function XlC_AxisHasTitleOf(chart, axis) As Boolean
+    If axis <> 1 And axis <> 2 Then Err.Raise 1004, , "Chart.Axes(" & axis & "): only the category and value axes are supported on this engine"
+    XlC_AxisHasTitleOf = XlC_ChartDocument(chart).getDiagram().getPropertyValue("Has" & Mid("XY", axis, 1) & "AxisTitle")
+End Function
 
 ' Chart.ChartTitle.Font.<member>: the title's characters (the title shown if
 ' it was not).

@@ -788,6 +788,24 @@ int writeAxisScaleRead(RewriteContext& c, const TokenSite& at)
     return at.k;
 }
 
+// X.Axes(…).HasTitle (read): the engine's axis read False for a title shown.
+bool matchesAxisHasTitleRead(const RewriteContext& c, const TokenSite& at)
+{
+    if (at.k <= at.target || !c.tok(at.s, at.k).is("HasTitle") || !c.isOp(at.s, at.k - 1, "."))
+        return false;
+    const auto owner = c.ownerOf(at.s, at.k - 1);
+    return owner && axesCallAt(c, at.s, at.k - 2, owner->start);
+}
+
+int writeAxisHasTitleRead(RewriteContext& c, const TokenSite& at)
+{
+    const auto owner = c.ownerOf(at.s, at.k - 1);
+    const auto axes = axesCallAt(c, at.s, at.k - 2, owner->start);
+    c.replace(at.s, owner->start, at.k + 1, QStringLiteral("XlC_AxisHasTitleOf(%1, %2)").arg(axes->chart, axes->axis));
+    c.note(QStringLiteral("Chart.Axes titles"));
+    return at.k;
+}
+
 // Chart.DisplayBlanksAs, HasDataTable = v: the engine's charts have neither
 // ("Property or method not found").
 bool matchesChartOption(const RewriteContext& c, const Assignment& a)
@@ -845,10 +863,6 @@ int writeHasAxisRead(RewriteContext& c, const TokenSite& at)
     return close;
 }
 
-// Chart.Location Where, Name: the engine's charts cannot move (the call failed
-// with 91, 446 or "chart not found", naming nothing); the module's refuses
-// naming the member, and leaves a chart put where it already is. Its result,
-// the chart, can be set to a name.
 // The "Location" of "chart.Location …" or "Set x = chart.Location(…)", or -1.
 int locationCall(const RewriteContext& c, const Statement& s)
 {
@@ -861,6 +875,10 @@ int locationCall(const RewriteContext& c, const Statement& s)
     return -1;
 }
 
+// Chart.Location Where, Name: the engine's charts cannot move (the call failed
+// with 91, 446 or "chart not found", naming nothing); the module's refuses
+// naming the member, and leaves a chart put where it already is. Its result,
+// the chart, can be set to a name.
 bool matchesChartLocation(const RewriteContext& c, const Statement& s)
 {
     const int k = locationCall(c, s);
@@ -945,7 +963,8 @@ void writeChartGroupBars(RewriteContext& c, const Assignment& a)
 }
 
 // Chart.Axes(Type[, AxisGroup]).TickLabels.NumberFormat, Orientation and
-// Font.Size, Bold, Italic, Color, Name = v, which the engine's axes lack.
+// Font.Size, Bold, Italic, Color, Name = v (also in a With block over the
+// axis), which the engine's axes lack.
 // The member, with "Font." before a font's, or an empty text.
 QString tickLabelsMember(const RewriteContext& c, const Assignment& a)
 {
@@ -970,10 +989,14 @@ bool matchesAxisTickLabels(const RewriteContext& c, const Assignment& a)
 void writeAxisTickLabels(RewriteContext& c, const Assignment& a)
 {
     const QString member = tickLabelsMember(c, a);
-    const auto axes = axesCallBefore(c, a, member.startsWith(u'F') ? a.last - 5 : a.last - 3);
-    if (axes)
-        writeMemberCall(c, a, "XlC_AxisTickLabels", axes->chart + QStringLiteral(", ") + axes->axis, member,
-                        "Axis.TickLabels");
+    const int dot = member.startsWith(u'F') ? a.last - 5 : a.last - 3;
+    QString axis;
+    if (const auto axes = axesCallBefore(c, a, dot))
+        axis = axes->chart + QStringLiteral(", ") + axes->axis;
+    else if (dot == a.at && c.isOp(a.s, a.at, ".") && !c.axisWiths.empty() &&
+             c.axisWiths.back().first + 1 == c.withStack.size())
+        axis = c.axisWiths.back().second; // ".TickLabels.… = v" inside "With X.Axes(i)"
+    writeMemberCall(c, a, "XlC_AxisTickLabels", axis, member, "Axis.TickLabels");
 }
 
 bool matchesChartType(const RewriteContext& c, const Assignment& a)
@@ -1269,6 +1292,7 @@ const StatementRule kChartPartDelete{"ChartTitle.Delete, Axis.Delete, AxisTitle.
 const TokenRule kAxisScaleRead{"Axes(…).MinimumScale, MaximumScale, MajorUnit, MinorUnit (read)",
                                matchesAxisScaleRead, writeAxisScaleRead};
 const TokenRule kHasAxisRead{"Chart.HasAxis (read)", matchesHasAxisRead, writeHasAxisRead};
+const TokenRule kAxisHasTitleRead{"Axis.HasTitle (read)", matchesAxisHasTitleRead, writeAxisHasTitleRead};
 const StatementRule kTitleFontReadsInWith{"ChartTitle.Font.Size, Bold, Italic, Color, Name in With (read)",
                                           matchesTitleFontReadsInWith, writeTitleFontReadsInWith};
 const TokenRule kSeriesValueItem{"Series.Values(i), XValues(i) (read)", matchesSeriesValueItem,
