@@ -801,7 +801,8 @@ int writeAxisHasTitleRead(RewriteContext& c, const TokenSite& at)
 {
     const auto owner = c.ownerOf(at.s, at.k - 1);
     const auto axes = axesCallAt(c, at.s, at.k - 2, owner->start);
-    c.replace(at.s, owner->start, at.k + 1, QStringLiteral("XlC_AxisHasTitleOf(%1, %2)").arg(axes->chart, axes->axis));
+    c.replace(at.s, owner->start, at.k + 1,
+              QStringLiteral("XlC_AxisHasTitleOf(%1, %2)").arg(axes->chart, axes->axis));
     c.note(QStringLiteral("Chart.Axes titles"));
     return at.k;
 }
