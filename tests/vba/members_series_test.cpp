@@ -65,7 +65,20 @@ const MemberCase kCases[] = {
      "InStr(ChartXml(), \"<c:xVal><c:numRef><c:f>Sheet1!$A$2:$A$6</c:f>\") > 0 And "
      "InStr(ChartXml(), \"<c:yVal><c:numRef><c:f>Sheet1!$C$2:$C$6</c:f>\") > 0 And "
      "InStr(ChartXml(), \"<c:tx><c:strRef><c:f>Sheet1!$C$1</c:f>\") > 0 And "
-     "InStr(ChartXml(), \"<c:smooth val=\"\"1\"\"/>\") > 0"},
+     "InStr(ChartXml(), \"<c:smooth val=\"\"1\"\"/>\") > 0 And "
+     "InStr(ChartXml(), \"<a:ln w=\"\"28800\"\">\") > 0"},
+    // Markers in a colour of their own, where the engine can: a series without a line, or one whose
+    // line has that colour; other markers than their line fail naming the member (423 before).
+    {"Series_MarkerColours",
+     WEEKS "ch.ChartType = xlXYScatter\nWith ch.SeriesCollection.NewSeries\n    .XValues = Range(\"A2:A6\")\n"
+           "    .Values = Range(\"B2:B6\")\n    .MarkerBackgroundColor = RGB(237, 125, 49)\n"
+           "    .MarkerForegroundColor = RGB(237, 125, 49)\n    .MarkerForegroundColorIndex = xlAutomatic\n"
+           "End With\nProbe = ch.SeriesCollection(1).MarkerBackgroundColor\n"
+           "ch.ChartType = xlLineMarkers\nch.SeriesCollection(1).Border.Color = RGB(255, 0, 0)\n"
+           "ch.SeriesCollection(1).MarkerBackgroundColor = RGB(255, 0, 0)\n"
+           "On Error Resume Next\nch.SeriesCollection(1).MarkerBackgroundColor = RGB(0, 0, 255)\n"
+           "Probe = Probe & \" \" & Err.Number & \" \" & ch.SeriesCollection(1).MarkerBackgroundColor",
+     "3243501 1004 255", "InStr(ChartXml(), \"<c:marker><c:symbol val=\"\"circle\"\"/><c:size val=\"\"5\"\"/><c:spPr><a:solidFill><a:srgbClr val=\"\"ff0000\"\"/>\") > 0"},
     // One column with its header: the header names the one series.
     {"Chart_SetSourceDataOfOneColumnWithItsHeader",
      WEEKS "ch.ChartType = xlLine\nch.SetSourceData Range(\"B1:B6\")\nv = ch.SeriesCollection(1).Values\n"

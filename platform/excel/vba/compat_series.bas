@@ -361,6 +361,66 @@ Public Property Let MarkerStyle(value As Long)
     series.Symbol = symbol
 End Property
 
+' MarkerBackgroundColor, MarkerForegroundColor and their ColorIndex. The
+' engine draws a series' markers and its line in one colour (its saved markers
+' have no colour of their own): the markers take a colour where the series
+' shows no line or its line has that colour, and their border is their fill.
+Public Property Get MarkerBackgroundColor() As Long
+    MarkerBackgroundColor = MarkerColor()
+End Property
+
+Public Property Let MarkerBackgroundColor(value As Long)
+    SetMarkerFill value
+End Property
+
+Public Property Get MarkerForegroundColor() As Long
+    MarkerForegroundColor = MarkerColor()
+End Property
+
+Public Property Let MarkerForegroundColor(value As Long)
+    NeedMarkerBorder value
+End Property
+
+Public Property Get MarkerBackgroundColorIndex() As Long
+    MarkerBackgroundColorIndex = -4105
+End Property
+
+Public Property Let MarkerBackgroundColorIndex(value As Long)
+    Dim palette As New XlCPalette
+    If value = -4105 Then Exit Property
+    If value = -4142 Then Err.Raise 1004, , "Series.MarkerBackgroundColorIndex xlNone (hollow markers) is not supported on this engine"
+    SetMarkerFill palette.Color(value)
+End Property
+
+Public Property Get MarkerForegroundColorIndex() As Long
+    MarkerForegroundColorIndex = -4105
+End Property
+
+Public Property Let MarkerForegroundColorIndex(value As Long)
+    Dim palette As New XlCPalette
+    If value = -4105 Or value = -4142 Then Exit Property
+    NeedMarkerBorder palette.Color(value)
+End Property
+
+Private Function MarkerColor() As Long
+    Dim palette As New XlCPalette
+    MarkerColor = palette.Swapped(Row().Color)
+End Function
+
+Private Sub SetMarkerFill(value As Long)
+    Dim palette As New XlCPalette, series, colour As Long
+    series = Row()
+    colour = palette.Swapped(value)
+    If series.Color = colour Then Exit Sub
+    If series.LineStyle <> com.sun.star.drawing.LineStyle.NONE Then Err.Raise 1004, , "Series.MarkerBackgroundColor other than the line's colour is not supported on this engine (it draws a series' markers and line in one colour); set the line's colour too"
+    series.Color = colour
+End Sub
+
+Private Sub NeedMarkerBorder(value As Long)
+    Dim palette As New XlCPalette
+    If palette.Swapped(value) <> Row().Color Then Err.Raise 1004, , "Series.MarkerForegroundColor other than the markers' fill is not supported on this engine (its markers' border is their fill)"
+End Sub
+
 ' AxisGroup: xlPrimary 1, xlSecondary 2. The engine adds the secondary value
 ' axis when a series first goes onto it.
 Public Property Get AxisGroup() As Long

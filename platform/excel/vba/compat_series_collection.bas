@@ -52,7 +52,7 @@ End Function
 
 ' A new series with no data yet, coloured as Excel colours the chart's next
 ' series, and drawn as the chart's kind draws them (the engine's new series is
-' a bare line): as the series before it, with a marker of its own where that
+' a bare hairline): as the series before it, with a marker of its own where that
 ' has one; the first as the diagram says, the scatter of markers alone without
 ' a line; stacked on the others where the chart's type stacks.
 Public Function NewSeries() As Object
@@ -77,7 +77,12 @@ Public Function NewSeries() As Object
         symbol.Style = com.sun.star.chart2.SymbolStyle.AUTO
         added.Symbol = symbol
     End If
-    If Not lined Then added.LineStyle = com.sun.star.drawing.LineStyle.NONE
+    If Not lined Then
+        added.LineStyle = com.sun.star.drawing.LineStyle.NONE
+    ElseIf types(0).getChartType() = "com.sun.star.chart2.LineChartType" Or types(0).getChartType() = "com.sun.star.chart2.ScatterChartType" Then
+        ' As wide as the lines of the series the source makes (2.25 points in Excel).
+        added.LineWidth = 80
+    End If
     If UBound(siblings) >= 0 Then added.StackingDirection = siblings(0).StackingDirection
     types(0).addDataSeries(added)
     XlC_ExcelSeriesLook mDocument
