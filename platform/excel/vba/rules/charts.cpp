@@ -769,41 +769,31 @@ void writeAxisScale(RewriteContext& c, const Assignment& a)
     writeMemberCall(c, a, "XlC_AxisScale", assignedAxis(c, a), c.tok(a.s, a.last).text, "Chart.Axes scale");
 }
 
-bool matchesAxisScaleRead(const RewriteContext& c, const TokenSite& at)
+// X.Axes(…).MinimumScale … and HasTitle (read): the engine's axis read False
+// for a title shown.
+bool matchesAxisRead(const RewriteContext& c, const TokenSite& at)
 {
-    if (at.k <= at.target || !isAxisScaleMember(c.tok(at.s, at.k)) || !c.isOp(at.s, at.k - 1, "."))
+    const Token& member = c.tok(at.s, at.k);
+    if (at.k <= at.target || !(isAxisScaleMember(member) || member.is("HasTitle")) || !c.isOp(at.s, at.k - 1, "."))
         return false;
     const auto owner = c.ownerOf(at.s, at.k - 1);
     return owner && axesCallAt(c, at.s, at.k - 2, owner->start);
 }
 
-int writeAxisScaleRead(RewriteContext& c, const TokenSite& at)
+int writeAxisRead(RewriteContext& c, const TokenSite& at)
 {
     const auto owner = c.ownerOf(at.s, at.k - 1);
     const auto axes = axesCallAt(c, at.s, at.k - 2, owner->start);
-    c.replace(at.s, owner->start, at.k + 1,
-              QStringLiteral("XlC_AxisScaleOf(%1, %2, \"%3\")")
-                  .arg(axes->chart, axes->axis, c.tok(at.s, at.k).text));
-    c.note(QStringLiteral("Chart.Axes scale"));
-    return at.k;
-}
-
-// X.Axes(…).HasTitle (read): the engine's axis read False for a title shown.
-bool matchesAxisHasTitleRead(const RewriteContext& c, const TokenSite& at)
-{
-    if (at.k <= at.target || !c.tok(at.s, at.k).is("HasTitle") || !c.isOp(at.s, at.k - 1, "."))
-        return false;
-    const auto owner = c.ownerOf(at.s, at.k - 1);
-    return owner && axesCallAt(c, at.s, at.k - 2, owner->start);
-}
-
-int writeAxisHasTitleRead(RewriteContext& c, const TokenSite& at)
-{
-    const auto owner = c.ownerOf(at.s, at.k - 1);
-    const auto axes = axesCallAt(c, at.s, at.k - 2, owner->start);
-    c.replace(at.s, owner->start, at.k + 1,
-              QStringLiteral("XlC_AxisHasTitleOf(%1, %2)").arg(axes->chart, axes->axis));
-    c.note(QStringLiteral("Chart.Axes titles"));
+    const Token& member = c.tok(at.s, at.k);
+    if (member.is("HasTitle")) {
+        c.replace(at.s, owner->start, at.k + 1,
+                  QStringLiteral("XlC_AxisHasTitleOf(%1, %2)").arg(axes->chart, axes->axis));
+        c.note(QStringLiteral("Chart.Axes titles"));
+    } else {
+        c.replace(at.s, owner->start, at.k + 1,
+                  QStringLiteral("XlC_AxisScaleOf(%1, %2, \"%3\")").arg(axes->chart, axes->axis, member.text));
+        c.note(QStringLiteral("Chart.Axes scale"));
+    }
     return at.k;
 }
 
@@ -1290,10 +1280,9 @@ const AssignmentRule kHasAxis{"Chart.HasAxis", matchesHasAxis, writeHasAxis};
 const StatementRule kChartLocation{"Chart.Location", matchesChartLocation, writeChartLocation, true};
 const StatementRule kChartPartDelete{"ChartTitle.Delete, Axis.Delete, AxisTitle.Delete",
                                      matchesChartPartDelete, writeChartPartDelete, true};
-const TokenRule kAxisScaleRead{"Axes(…).MinimumScale, MaximumScale, MajorUnit, MinorUnit (read)",
-                               matchesAxisScaleRead, writeAxisScaleRead};
+const TokenRule kAxisScaleRead{"Axes(…).MinimumScale, MaximumScale, MajorUnit, MinorUnit, HasTitle (read)",
+                              matchesAxisRead, writeAxisRead};
 const TokenRule kHasAxisRead{"Chart.HasAxis (read)", matchesHasAxisRead, writeHasAxisRead};
-const TokenRule kAxisHasTitleRead{"Axis.HasTitle (read)", matchesAxisHasTitleRead, writeAxisHasTitleRead};
 const StatementRule kTitleFontReadsInWith{"ChartTitle.Font.Size, Bold, Italic, Color, Name in With (read)",
                                           matchesTitleFontReadsInWith, writeTitleFontReadsInWith};
 const TokenRule kSeriesValueItem{"Series.Values(i), XValues(i) (read)", matchesSeriesValueItem,
