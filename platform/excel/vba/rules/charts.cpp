@@ -774,7 +774,8 @@ void writeAxisScale(RewriteContext& c, const Assignment& a)
 bool matchesAxisRead(const RewriteContext& c, const TokenSite& at)
 {
     const Token& member = c.tok(at.s, at.k);
-    if (at.k <= at.target || !(isAxisScaleMember(member) || member.is("HasTitle")) || !c.isOp(at.s, at.k - 1, "."))
+    if (at.k <= at.target || !(isAxisScaleMember(member) || member.is("HasTitle")) ||
+        !c.isOp(at.s, at.k - 1, "."))
         return false;
     const auto owner = c.ownerOf(at.s, at.k - 1);
     return owner && axesCallAt(c, at.s, at.k - 2, owner->start);
@@ -790,8 +791,9 @@ int writeAxisRead(RewriteContext& c, const TokenSite& at)
                   QStringLiteral("XlC_AxisHasTitleOf(%1, %2)").arg(axes->chart, axes->axis));
         c.note(QStringLiteral("Chart.Axes titles"));
     } else {
-        c.replace(at.s, owner->start, at.k + 1,
-                  QStringLiteral("XlC_AxisScaleOf(%1, %2, \"%3\")").arg(axes->chart, axes->axis, member.text));
+        c.replace(
+            at.s, owner->start, at.k + 1,
+            QStringLiteral("XlC_AxisScaleOf(%1, %2, \"%3\")").arg(axes->chart, axes->axis, member.text));
         c.note(QStringLiteral("Chart.Axes scale"));
     }
     return at.k;
@@ -1281,7 +1283,7 @@ const StatementRule kChartLocation{"Chart.Location", matchesChartLocation, write
 const StatementRule kChartPartDelete{"ChartTitle.Delete, Axis.Delete, AxisTitle.Delete",
                                      matchesChartPartDelete, writeChartPartDelete, true};
 const TokenRule kAxisScaleRead{"Axes(…).MinimumScale, MaximumScale, MajorUnit, MinorUnit, HasTitle (read)",
-                              matchesAxisRead, writeAxisRead};
+                               matchesAxisRead, writeAxisRead};
 const TokenRule kHasAxisRead{"Chart.HasAxis (read)", matchesHasAxisRead, writeHasAxisRead};
 const StatementRule kTitleFontReadsInWith{"ChartTitle.Font.Size, Bold, Italic, Color, Name in With (read)",
                                           matchesTitleFontReadsInWith, writeTitleFontReadsInWith};
