@@ -4097,6 +4097,7 @@ Private Function XlC_NewChartObject(sheet, left, top, width, height)
         If Err.Number = 0 Then Exit Do
         On Error GoTo 0
         n = n + 1
+        ' Past a hundred names the engine's own error stands.
         If n = 100 Then charts.addNewByName(engineName, place, source, True, False)
         engineName = name & " (" & n & ")"
     Loop
