@@ -505,6 +505,12 @@ const MemberCase kCases[] = {
                 "Set ch = Charts.Add(After:=Sheets(Sheets.Count))\n"
                 "Probe = Sheets(1).Name & \",\" & Sheets(2).Name & \",\" & Sheets(3).Name",
      "Sheet1,Sales Chart,Chart1", "ChartCount(\"Sales Chart\") = 1"},
+    {"Charts_AddedAsSheetsOfTypeChart",
+     WEEKS_DATA "Dim ch As Chart\nSet ch = Sheets.Add(After:=Sheets(1), Type:=xlChart)\n"
+                "ch.SetSourceData Source:=Worksheets(\"Sheet1\").Range(\"B1:C6\")\nSheets.Add Type:=xlChart\n"
+                "Probe = Sheets(2).Name & \" \" & ActiveSheet.Name & \" \" & ch.SeriesCollection.Count",
+     "Chart2 Chart2 2",
+     "SheetList() = \"Sheet1,Chart2,Chart1\" And ChartCount(\"Chart1\") = 1 And ChartCount(\"Chart2\") = 1"},
     {"Charts_AddNamedAsItsSheet",
      WEEKS_DATA "Dim ch As Chart, co As ChartObject\nSet ch = Charts.Add\nch.Name = \"Weekly Chart\"\n"
                 "ActiveChart.SetSourceData Source:=Worksheets(\"Sheet1\").Range(\"B1:C6\")\n"

@@ -312,6 +312,8 @@ const RewriteCase kRewriteCases[] = {
                 "Charts.Add"},
     RewriteCase{"AxisHasTitleRead", "Sub A()\nDim ch As Chart\nch.Axes(xlValue).HasTitle = True\nProbe = ch.Axes(xlValue).HasTitle\nEnd Sub",
                 "Probe = XlC_AxisHasTitleOf(ch, xlValue)", "Chart.Axes titles"},
+    RewriteCase{"ChartSheetAddedAsASheetOfTypeChart", "Sub A()\nSet c = Sheets.Add(After:=Sheets(1), Type:=xlChart)\nEnd Sub",
+                "Set c = XlC_ChartsAdd(False, Empty, Sheets(1))", "Charts.Add"},
     RewriteCase{"ChartLocationSet",
                 "Sub A()\nSet c = c.Location(Where:=xlLocationAsObject, Name:=ws.Name)\nEnd Sub",
                 "Set c = XlC_ChartLocation(c, xlLocationAsObject, ws.Name)", "Chart.Location"},

@@ -1041,16 +1041,27 @@ int writeSetSourceData(RewriteContext& c, const TokenSite& at)
     return c.size(s);
 }
 
-// Charts.Add (also of ActiveWorkbook, ThisWorkbook): a chart sheet, which the
-// engine has not; its own returned nothing, so the macro failed later on an
-// unset object. A module that puts its charts on a sheet
+// Whether "Sheets.Add" at k adds a chart sheet (Type:=xlChart).
+bool addsChartSheet(const RewriteContext& c, const Statement& s, int k)
+{
+    const bool call = c.isOp(s, k + 3, "(");
+    const QString type = c.arguments(s, k + 3, call ? c.closeParen(s, k + 3) : c.size(s))
+                             .get(QStringLiteral("Type"), 3);
+    return type.compare(QLatin1String("xlChart"), Qt::CaseInsensitive) == 0 || type == QLatin1String("-4109");
+}
+
+// Charts.Add and Sheets.Add Type:=xlChart (also of ActiveWorkbook,
+// ThisWorkbook): a chart sheet, which the engine has not; its own Charts.Add
+// returned nothing, so the macro failed later on an unset object, and its
+// Sheets.Add made a worksheet. A module that puts its charts on a sheet
 // (Location xlLocationAsObject) gets them there at once; any other gets a
 // worksheet standing for each chart sheet.
 bool matchesChartSheetAdd(const RewriteContext& c, const TokenSite& at)
 {
     const Statement& s = at.s;
     const int k = at.k;
-    if (k <= at.target || !c.tok(s, k).is("Charts") || !c.isOp(s, k + 1, ".") || !c.isWord(s, k + 2, "Add"))
+    if (k <= at.target || !c.isOp(s, k + 1, ".") || !c.isWord(s, k + 2, "Add") ||
+        !(c.tok(s, k).is("Charts") || (c.tok(s, k).is("Sheets") && addsChartSheet(c, s, k))))
         return false;
     return !c.isOp(s, k - 1, ".") || c.isWord(s, k - 2, "ActiveWorkbook") ||
            c.isWord(s, k - 2, "ThisWorkbook");
