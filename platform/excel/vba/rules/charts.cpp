@@ -1045,8 +1045,8 @@ int writeSetSourceData(RewriteContext& c, const TokenSite& at)
 bool addsChartSheet(const RewriteContext& c, const Statement& s, int k)
 {
     const bool call = c.isOp(s, k + 3, "(");
-    const QString type = c.arguments(s, k + 3, call ? c.closeParen(s, k + 3) : c.size(s))
-                             .get(QStringLiteral("Type"), 3);
+    const QString type =
+        c.arguments(s, k + 3, call ? c.closeParen(s, k + 3) : c.size(s)).get(QStringLiteral("Type"), 3);
     return type.compare(QLatin1String("xlChart"), Qt::CaseInsensitive) == 0 || type == QLatin1String("-4109");
 }
 
