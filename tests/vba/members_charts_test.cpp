@@ -511,6 +511,10 @@ const MemberCase kCases[] = {
                 "Probe = Sheets(2).Name & \" \" & ActiveSheet.Name & \" \" & ch.SeriesCollection.Count",
      "Chart2 Chart2 2",
      "SheetList() = \"Sheet1,Chart2,Chart1\" And ChartCount(\"Chart1\") = 1 And ChartCount(\"Chart2\") = 1"},
+    {"Chart_NameReadAsExcels",
+     WEEKS "Dim sheetChart As Chart\nco.Activate\nProbe = ch.Name & \"|\" & ActiveChart.Name\n"
+           "Set sheetChart = Charts.Add\nProbe = Probe & \"|\" & sheetChart.Name & \"|\" & ActiveChart.Name",
+     "Sheet1 Chart 1|Sheet1 Chart 1|Chart1|Chart1", ""},
     {"Charts_AddNamedAsItsSheet",
      WEEKS_DATA "Dim ch As Chart, co As ChartObject\nSet ch = Charts.Add\nch.Name = \"Weekly Chart\"\n"
                 "ActiveChart.SetSourceData Source:=Worksheets(\"Sheet1\").Range(\"B1:C6\")\n"

@@ -3925,6 +3925,18 @@ Private Function XlC_ChartsAdd(placedOnSheets As Boolean, Optional before, Optio
     Set XlC_ChartsAdd = co.Chart
 End Function
 
+' Chart.Name (read): a chart sheet's is its sheet's name; a chart on a
+' worksheet's, the sheet's and its ChartObject's ("Sheet1 Chart 1").
+Private Function XlC_ChartNameOf(chart) As String
+    Dim sheet As String
+    sheet = XlC_ChartSheetName(chart)
+    If XlC_IsChartSheet(sheet) Then
+        XlC_ChartNameOf = sheet
+    Else
+        XlC_ChartNameOf = sheet & " " & XlC_ChartObjectName(chart)
+    End If
+End Function
+
 ' Whether the sheet stands for a chart sheet Charts.Add made.
 Private Function XlC_IsChartSheet(name As String) As Boolean
     Dim found

@@ -1106,6 +1106,26 @@ int writeActiveChart(RewriteContext& c, const TokenSite& at)
     return at.k;
 }
 
+// ActiveChart.Name and ch.Name of a name holding a chart (read): the engine's
+// chart read "".
+bool matchesChartNameRead(const RewriteContext& c, const TokenSite& at)
+{
+    const Statement& s = at.s;
+    const int k = at.k;
+    if (k <= at.target || k < 2 || !c.tok(s, k).is("Name") || !c.isOp(s, k - 1, ".") || c.isOp(s, k + 1, "(") ||
+        c.isOp(s, k + 1, ".") || c.isOp(s, k - 3, "."))
+        return false;
+    return c.isWord(s, k - 2, "ActiveChart") ||
+           (c.tok(s, k - 2).kind == TokenKind::Identifier && c.isChartName(s.procedure, c.tok(s, k - 2).text));
+}
+
+int writeChartNameRead(RewriteContext& c, const TokenSite& at)
+{
+    c.replace(at.s, at.k - 2, at.k + 1, QStringLiteral("XlC_ChartNameOf(%1)").arg(c.text(at.s, at.k - 2, at.k - 1)));
+    c.note(QStringLiteral("Chart.Name"));
+    return at.k;
+}
+
 // X.Select or X.Activate of a ChartObject, as the macro recorder writes
 // "ActiveSheet.Shapes.AddChart2(…).Select" and "ChartObjects("Chart 1").Activate":
 // the engine's chart objects have neither. The chart becomes ActiveChart.
@@ -1247,6 +1267,7 @@ void writeApplyDataLabels(RewriteContext& c, const Statement& s)
 } // namespace
 
 const TokenRule kActiveChart{"ActiveChart", matchesActiveChart, writeActiveChart};
+const TokenRule kChartNameRead{"Chart.Name (read)", matchesChartNameRead, writeChartNameRead};
 const StatementRule kChartActivation{"ChartObject.Select, Activate", matchesChartActivation,
                                      writeChartActivation, true};
 const StatementRule kSetElement{"Chart.SetElement", matchesSetElement, writeSetElement, true};

@@ -26,7 +26,7 @@ const TokenRule* const kExpressionRules[] = {
     &kValueRead,      // before kValue2, which takes the ".Value2" it leaves (assigned, called)
     &kTextRead,          &kWorksheetSort,
     &kSortFieldsAdd, // ends the statement's scan
-    &kAddChart2,         &kAddChart,        &kActiveChart,     &kRangeEnd,       &kCurrentRegion, &kIsError,        &kEvaluate,           &kCreateDictionary,
+    &kAddChart2,         &kAddChart,        &kActiveChart, &kChartNameRead,     &kRangeEnd,       &kCurrentRegion, &kIsError,        &kEvaluate,           &kCreateDictionary,
     &kNewDictionary,     &kClassTypes,     &kDictionaryType, &kDictionaryItemRead, &kWorksheetFunctionLookup,
     &kApplicationLookup, &kApplicationStatistic, &kTranspose,      &kValue2,         &kCountLarge,    &kBracketRange,       &kPivotChartReads, &kPivotFieldFunctionRead,
     &kErrDescription,    &kRangePivotTable, &kTableReference, &kChartSheetAdd,    &kIconSets,       &kRuleTypeRead,       &kApplicationReads,       &kVbaFormatting,   &kTextConversions, &kDateInText, &kIfError, &kDialogAnswers, &kApplicationInputBox, &kVbaStringFunctions, &kChartTypeRead, &kHasAxisRead, &kAxisScaleRead, &kLegendPositionRead, &kTitleFontRead, &kSeriesValueItem, &kNumberFormatRead, &kFormulaRead, &kHorizontalAlignmentRead, &kOrientationRead, &kColumnWidthRead, &kPlaceRead, &kStandardWidthRead, &kTabColorRead, &kNameVisibleRead, &kHeaderFooterRead, &kProtectStructureRead, &kValidationFormulaRead, &kValidationSettingRead, &kInteriorColorRead, &kNormalStyle, &kStyleRead, &kMergeCellsRead, &kNextCell, &kNegativeOffset, &kCountedResize, &kSpecialCellsByKind, &kAddressFlags,
