@@ -1112,16 +1112,17 @@ bool matchesChartNameRead(const RewriteContext& c, const TokenSite& at)
 {
     const Statement& s = at.s;
     const int k = at.k;
-    if (k <= at.target || k < 2 || !c.tok(s, k).is("Name") || !c.isOp(s, k - 1, ".") || c.isOp(s, k + 1, "(") ||
-        c.isOp(s, k + 1, ".") || c.isOp(s, k - 3, "."))
+    if (k <= at.target || k < 2 || !c.tok(s, k).is("Name") || !c.isOp(s, k - 1, ".") ||
+        c.isOp(s, k + 1, "(") || c.isOp(s, k + 1, ".") || c.isOp(s, k - 3, "."))
         return false;
-    return c.isWord(s, k - 2, "ActiveChart") ||
-           (c.tok(s, k - 2).kind == TokenKind::Identifier && c.isChartName(s.procedure, c.tok(s, k - 2).text));
+    return c.isWord(s, k - 2, "ActiveChart") || (c.tok(s, k - 2).kind == TokenKind::Identifier &&
+                                                 c.isChartName(s.procedure, c.tok(s, k - 2).text));
 }
 
 int writeChartNameRead(RewriteContext& c, const TokenSite& at)
 {
-    c.replace(at.s, at.k - 2, at.k + 1, QStringLiteral("XlC_ChartNameOf(%1)").arg(c.text(at.s, at.k - 2, at.k - 1)));
+    c.replace(at.s, at.k - 2, at.k + 1,
+              QStringLiteral("XlC_ChartNameOf(%1)").arg(c.text(at.s, at.k - 2, at.k - 1)));
     c.note(QStringLiteral("Chart.Name"));
     return at.k;
 }
