@@ -3918,8 +3918,8 @@ Private Function XlC_ChartsAdd(placedOnSheets As Boolean, Optional before, Optio
             n = n + 1
         Loop While ThisComponent.Sheets.hasByName("Chart" & n)
         XlC_SetName sheet, "Chart" & n
-        XlC_SetViewFlag ActiveWindow, "Gridlines", False
         Set co = XlC_AddChart(sheet, Empty, 0, 0, 691, 504)
+        XlC_SetViewFlag ActiveWindow, "Gridlines", False
     End If
     Set XlC_ActiveChart = co.Chart
     Set XlC_ChartsAdd = co.Chart
