@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace
 {
 
@@ -107,7 +109,27 @@ TEST(RowHeightsOfTheDefaultFont, AtTheSheetsDefaultHeight)
 
 class RowsOfAFile : public orv::test::EngineTest
 {
+  protected:
+    // The package of a copy of SalesRep.xlsx, a workbook of Chinese Excel in
+    // DengXian, saved after the module's Sub `procedure` ran.
+    std::optional<xl::ooxml::Package> salesRepSavedAfter(const QString& module, const QString& procedure)
+    {
+        const QString file = copyOf(QStringLiteral("SalesRep.xlsx"));
+        auto book = orv::test::engine().workbooks().open(file);
+        runMacro(book, module, procedure);
+        book.save();
+        book.close(false);
+        return xl::ooxml::Package::open(file);
+    }
 };
+
+// The sheet part's default row height, as written.
+QString standardHeightOf(const std::optional<xl::ooxml::Package>& package, const QString& part)
+{
+    const QByteArray sheet = package->part(part).value_or(QByteArray());
+    const std::string_view height = xl::detail::defaultRowHeight(sheet);
+    return QString::fromLatin1(height.data(), qsizetype(height.size()));
+}
 
 // A workbook of Chinese Excel, in DengXian, which the engine lacks: the rows a
 // macro gave conditional formats or a bold header, which the engine sizes
@@ -115,23 +137,16 @@ class RowsOfAFile : public orv::test::EngineTest
 // rows of 13.5).
 TEST_F(RowsOfAFile, GivenConditionalFormatsKeepTheirHeight)
 {
-    const QString file = copyOf(QStringLiteral("SalesRep.xlsx"));
-    auto book = orv::test::engine().workbooks().open(file);
-    runMacro(book,
-             QStringLiteral("Sub Highlight()\n"
-                            "    Range(\"B2:B11\").FormatConditions.AddTop10.Interior.Color = vbBlue\n"
-                            "    Range(\"C2:C11\").FormatConditions.Add(xlCellValue, xlGreater, \"=500\").Font.Bold = True\n"
-                            "    Range(\"A1:G1\").Font.Bold = True\n"
-                            "End Sub\n"),
-             QStringLiteral("Highlight"));
-    book.save();
-    book.close(false);
-
-    const auto package = xl::ooxml::Package::open(file);
+    const auto package = salesRepSavedAfter(
+        QStringLiteral("Sub Highlight()\n"
+                       "    Range(\"B2:B11\").FormatConditions.AddTop10.Interior.Color = vbBlue\n"
+                       "    Range(\"C2:C11\").FormatConditions.Add(xlCellValue, xlGreater, \"=500\").Font.Bold = True\n"
+                       "    Range(\"A1:G1\").Font.Bold = True\n"
+                       "End Sub\n"),
+        QStringLiteral("Highlight"));
     ASSERT_TRUE(package.has_value());
     const QString sheet = QString::fromUtf8(package->part(QStringLiteral("xl/worksheets/sheet1.xml")).value_or(""));
-    const QString standard =
-        QRegularExpression(QStringLiteral("<sheetFormatPr [^>]*defaultRowHeight=\"([^\"]+)\"")).match(sheet).captured(1);
+    const QString standard = standardHeightOf(package, QStringLiteral("xl/worksheets/sheet1.xml"));
     ASSERT_FALSE(standard.isEmpty());
     QStringList heights;
     for (auto it = QRegularExpression(QStringLiteral("<row [^>]*\\sht=\"([^\"]+)\"")).globalMatch(sheet); it.hasNext();)
@@ -145,27 +160,16 @@ TEST_F(RowsOfAFile, GivenConditionalFormatsKeepTheirHeight)
 // high by hand, taller than the rows beside them and never growing.
 TEST_F(RowsOfAFile, OfASheetAddedToAChineseWorkbookStandAndGrowAsItsOwn)
 {
-    const QString file = copyOf(QStringLiteral("SalesRep.xlsx"));
-    auto book = orv::test::engine().workbooks().open(file);
-    runMacro(book,
-             QStringLiteral("Sub Summary()\n"
-                            "    Worksheets.Add After:=Worksheets(Worksheets.Count)\n"
-                            "    Range(\"A1\").Value = \"Summary\": Range(\"A1\").Font.Size = 16\n"
-                            "    Range(\"A2:B3\").Value = 5\n"
-                            "End Sub\n"),
-             QStringLiteral("Summary"));
-    book.save();
-    book.close(false);
-
-    const auto package = xl::ooxml::Package::open(file);
+    const auto package = salesRepSavedAfter(QStringLiteral("Sub Summary()\n"
+                                                           "    Worksheets.Add After:=Worksheets(Worksheets.Count)\n"
+                                                           "    Range(\"A1\").Value = \"Summary\": Range(\"A1\").Font.Size = 16\n"
+                                                           "    Range(\"A2:B3\").Value = 5\n"
+                                                           "End Sub\n"),
+                                            QStringLiteral("Summary"));
     ASSERT_TRUE(package.has_value());
-    const auto standardOf = [&](const char* part) {
-        const QString sheet = QString::fromUtf8(package->part(QLatin1String(part)).value_or(""));
-        return QRegularExpression(QStringLiteral("<sheetFormatPr [^>]*defaultRowHeight=\"([^\"]+)\"")).match(sheet).captured(1);
-    };
-    const QString standard = standardOf("xl/worksheets/sheet1.xml");
+    const QString standard = standardHeightOf(package, QStringLiteral("xl/worksheets/sheet1.xml"));
     ASSERT_FALSE(standard.isEmpty());
-    EXPECT_EQ(standardOf("xl/worksheets/sheet2.xml"), standard);
+    EXPECT_EQ(standardHeightOf(package, QStringLiteral("xl/worksheets/sheet2.xml")), standard);
     const QString added = QString::fromUtf8(package->part(QStringLiteral("xl/worksheets/sheet2.xml")).value_or(""));
     QStringList rows;
     for (auto it = QRegularExpression(QStringLiteral("<row [^>]*>")).globalMatch(added); it.hasNext();) {
