@@ -462,13 +462,20 @@ bool matchesLegendPosition(const RewriteContext& c, const Assignment& a)
            c.isOp(a.s, a.last - 3, ".");
 }
 
+// The assignment as the call `procedure chart, value` of the chart whose chain
+// ends before `end`, noting `construct`; nothing when the chart is unknown.
+void writeChartCall(RewriteContext& c, const Assignment& a, const char* procedure, int end, const char* construct)
+{
+    const QString chart = c.objectText(a.s, a.at, end);
+    if (chart.isEmpty())
+        return;
+    c.replace(a.s, 0, c.size(a.s), QStringLiteral("%1 %2, %3").arg(QLatin1String(procedure), chart, a.rhs));
+    c.note(QLatin1String(construct));
+}
+
 void writeLegendPosition(RewriteContext& c, const Assignment& a)
 {
-    const QString chart = c.objectText(a.s, a.at, a.last - 3);
-    if (!chart.isEmpty()) {
-        c.replace(a.s, 0, c.size(a.s), QStringLiteral("XlC_LegendPosition %1, %2").arg(chart, a.rhs));
-        c.note(QStringLiteral("Chart.Legend"));
-    }
+    writeChartCall(c, a, "XlC_LegendPosition", a.last - 3, "Chart.Legend");
 }
 
 // X.Legend.Position read: the engine's charts have no Legend (423).
@@ -626,11 +633,7 @@ bool matchesChartHasTitle(const RewriteContext& c, const Assignment& a)
 
 void writeChartHasTitle(RewriteContext& c, const Assignment& a)
 {
-    const QString object = c.objectText(a.s, a.at, a.last - 1);
-    if (object.isEmpty())
-        return;
-    c.replace(a.s, 0, c.size(a.s), QStringLiteral("XlC_HasTitle %1, %2").arg(object, a.rhs));
-    c.note(QStringLiteral("Chart.HasTitle"));
+    writeChartCall(c, a, "XlC_HasTitle", a.last - 1, "Chart.HasTitle");
 }
 
 // X.ChartTitle.Text (or Caption) = v: the title shown first as Excel shows a new one (the
@@ -644,11 +647,7 @@ bool matchesChartTitleText(const RewriteContext& c, const Assignment& a)
 
 void writeChartTitleText(RewriteContext& c, const Assignment& a)
 {
-    const QString chart = c.objectText(a.s, a.at, a.last - 3);
-    if (chart.isEmpty())
-        return;
-    c.replace(a.s, 0, c.size(a.s), QStringLiteral("XlC_ChartTitleText %1, %2").arg(chart, a.rhs));
-    c.note(QStringLiteral("ChartTitle.Text"));
+    writeChartCall(c, a, "XlC_ChartTitleText", a.last - 3, "ChartTitle.Text");
 }
 
 // The assignment as the call `procedure object, "member", value`, noting
