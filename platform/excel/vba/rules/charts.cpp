@@ -464,7 +464,8 @@ bool matchesLegendPosition(const RewriteContext& c, const Assignment& a)
 
 // The assignment as the call `procedure chart, value` of the chart whose chain
 // ends before `end`, noting `construct`; nothing when the chart is unknown.
-void writeChartCall(RewriteContext& c, const Assignment& a, const char* procedure, int end, const char* construct)
+void writeChartCall(RewriteContext& c, const Assignment& a, const char* procedure, int end,
+                    const char* construct)
 {
     const QString chart = c.objectText(a.s, a.at, end);
     if (chart.isEmpty())
