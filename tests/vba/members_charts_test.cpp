@@ -111,6 +111,22 @@ const MemberCase kCases[] = {
            "sh.Chart.SetSourceData Source:=Range(\"B1:C6\")\n"
            "Probe = sh.Chart.ChartType & \" \" & sh.Chart.SeriesCollection.Count & \" \" & sh.Left & \" \" & sh.Width",
      "4 2 100 300", "InStr(ChartXmlAt(1) & ChartXmlAt(2), \"<c:lineChart>\") > 0"},
+    // A line chart's points stand between the category axis' tick marks, as Excel draws them (the
+    // engine's stood on the marks, the first on the value axis: crossBetween "midCat"); an area
+    // chart's stay on them, and AxisBetweenCategories moves them (the engine's axes lacked it).
+    {"Axes_LinePointsBetweenTickMarks",
+     WEEKS "ch.SetSourceData Range(\"B1:C6\")\nch.ChartType = xlLine\n"
+           "ActiveSheet.Shapes.AddChart2(227, xlLine).Chart.SetSourceData Range(\"B1:C6\")\n"
+           "With ActiveSheet.ChartObjects.Add(10, 200, 300, 200).Chart\n    .ChartType = xlArea\n"
+           "    .SetSourceData Range(\"B1:C6\")\nEnd With\n"
+           "With ActiveSheet.ChartObjects.Add(10, 400, 300, 200).Chart\n    .ChartType = xlLineMarkers\n"
+           "    .SetSourceData Range(\"B1:C6\")\n    .Axes(xlCategory).AxisBetweenCategories = False\nEnd With\n"
+           "On Error Resume Next\nch.Axes(xlValue).AxisBetweenCategories = False\nProbe = Err.Number",
+     "1004",
+     "InStr(ChartXmlAt(1), \"<c:crossBetween val=\"\"between\"\"/>\") > 0 And "
+     "InStr(ChartXmlAt(2), \"<c:crossBetween val=\"\"between\"\"/>\") > 0 And "
+     "InStr(ChartXmlAt(3), \"<c:crossBetween val=\"\"midCat\"\"/>\") > 0 And "
+     "InStr(ChartXmlAt(4), \"<c:crossBetween val=\"\"midCat\"\"/>\") > 0"},
     {"Selection_OfAChartElement",
      "Range(\"A1:B1\").Value = Array(\"m\", \"v\"): Range(\"A2:B2\").Value = Array(\"a\", 1000)\n"
      "Range(\"A3:B3\").Value = Array(\"b\", 2500)\n"

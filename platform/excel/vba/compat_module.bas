@@ -3679,8 +3679,22 @@ Private Sub XlC_FixChart(chart, Optional chartType)
         Case "line markers": diagram.SymbolType = com.sun.star.chart.ChartSymbolType.AUTO
         Case "markers": diagram.Lines = False
     End Select
+    Select Case t
+        Case 4, 63 To 67: XlC_PointsBetweenTickMarks doc, True
+    End Select
     XlC_ExcelSeriesLook doc
     XlC_ExcelBarGaps doc, t
+End Sub
+
+' Excel draws a line chart's points between the category axis' tick marks, as
+' it does a column chart's; the engine put them on the marks (the first point
+' on the value axis), as Excel does only for area charts.
+Private Sub XlC_PointsBetweenTickMarks(doc, between As Boolean)
+    Dim axis, scale
+    axis = doc.getFirstDiagram().getCoordinateSystems()(0).getAxisByDimension(0, 0)
+    scale = axis.getScaleData()
+    scale.ShiftedCategoryPosition = between
+    axis.setScaleData(scale)
 End Sub
 
 ' Excel's gaps between the bars of a new chart (since 2013): clustered columns
@@ -4610,10 +4624,16 @@ Private Sub XlC_Append(list, item)
 End Sub
 
 ' Chart.Axes(xlCategory 1 / xlValue 2).ReversePlotOrder (the categories from
-' the last, the values from the top) and TickLabelPosition (xlNextToAxis,
-' xlLow, xlHigh, xlNone); DisplayUnit only as xlNone.
+' the last, the values from the top), TickLabelPosition (xlNextToAxis, xlLow,
+' xlHigh, xlNone) and the category axis' AxisBetweenCategories; DisplayUnit
+' only as xlNone.
 Private Sub XlC_AxisLayout(chart, axis, member As String, value)
     Dim diagram, target
+    If member = "AxisBetweenCategories" Then
+        If axis <> 1 Then Err.Raise 1004, , "Axis.AxisBetweenCategories belongs to the category axis"
+        XlC_PointsBetweenTickMarks XlC_ChartDocument(chart), CBool(value)
+        Exit Sub
+    End If
     diagram = XlC_ChartDocument(chart).getDiagram()
     If axis = 1 Then
         target = diagram.getXAxis()

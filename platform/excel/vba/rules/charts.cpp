@@ -733,13 +733,14 @@ void writeAxisGridlines(RewriteContext& c, const Assignment& a)
 }
 
 // Chart.Axes(Type[, AxisGroup]).ReversePlotOrder, TickLabelPosition,
-// DisplayUnit = v, also in a With block over the axis: the engine's axes fail
-// on the first and the last with a message naming nothing
-// (BasicErrorException) and lack the second.
+// DisplayUnit, AxisBetweenCategories = v, also in a With block over the axis:
+// the engine's axes fail on the first and the third with a message naming
+// nothing (BasicErrorException) and lack the others.
 bool matchesAxisLayout(const RewriteContext& c, const Assignment& a)
 {
     return a.member && (c.isWord(a.s, a.last, "ReversePlotOrder") ||
-                        c.isWord(a.s, a.last, "TickLabelPosition") || c.isWord(a.s, a.last, "DisplayUnit"));
+                        c.isWord(a.s, a.last, "TickLabelPosition") || c.isWord(a.s, a.last, "DisplayUnit") ||
+                        c.isWord(a.s, a.last, "AxisBetweenCategories"));
 }
 
 void writeAxisLayout(RewriteContext& c, const Assignment& a)
@@ -1326,7 +1327,8 @@ const TokenRule kTitleFontRead{"ChartTitle.Font.Size, Bold, Italic, Color, Name 
                                writeTitleFontRead};
 const TokenRule kLegendPositionRead{"Legend.Position (read)", matchesLegendPositionRead,
                                     writeLegendPositionRead};
-const AssignmentRule kAxisLayout{"Axis.ReversePlotOrder, TickLabelPosition, DisplayUnit", matchesAxisLayout,
+const AssignmentRule kAxisLayout{"Axis.ReversePlotOrder, TickLabelPosition, DisplayUnit, AxisBetweenCategories",
+                                 matchesAxisLayout,
                                  writeAxisLayout};
 const AssignmentRule kChartType{"Chart.ChartType", matchesChartType, writeChartType};
 const TokenRule kChartTypeRead{"Chart.ChartType (read)", matchesChartTypeRead, writeChartTypeRead};
