@@ -738,9 +738,9 @@ void writeAxisGridlines(RewriteContext& c, const Assignment& a)
 // nothing (BasicErrorException) and lack the others.
 bool matchesAxisLayout(const RewriteContext& c, const Assignment& a)
 {
-    return a.member && (c.isWord(a.s, a.last, "ReversePlotOrder") ||
-                        c.isWord(a.s, a.last, "TickLabelPosition") || c.isWord(a.s, a.last, "DisplayUnit") ||
-                        c.isWord(a.s, a.last, "AxisBetweenCategories"));
+    return a.member &&
+           (c.isWord(a.s, a.last, "ReversePlotOrder") || c.isWord(a.s, a.last, "TickLabelPosition") ||
+            c.isWord(a.s, a.last, "DisplayUnit") || c.isWord(a.s, a.last, "AxisBetweenCategories"));
 }
 
 void writeAxisLayout(RewriteContext& c, const Assignment& a)
@@ -1327,9 +1327,9 @@ const TokenRule kTitleFontRead{"ChartTitle.Font.Size, Bold, Italic, Color, Name 
                                writeTitleFontRead};
 const TokenRule kLegendPositionRead{"Legend.Position (read)", matchesLegendPositionRead,
                                     writeLegendPositionRead};
-const AssignmentRule kAxisLayout{"Axis.ReversePlotOrder, TickLabelPosition, DisplayUnit, AxisBetweenCategories",
-                                 matchesAxisLayout,
-                                 writeAxisLayout};
+const AssignmentRule kAxisLayout{
+    "Axis.ReversePlotOrder, TickLabelPosition, DisplayUnit, AxisBetweenCategories", matchesAxisLayout,
+    writeAxisLayout};
 const AssignmentRule kChartType{"Chart.ChartType", matchesChartType, writeChartType};
 const TokenRule kChartTypeRead{"Chart.ChartType (read)", matchesChartTypeRead, writeChartTypeRead};
 const TokenRule kSetSourceData{"Chart.SetSourceData", matchesSetSourceData, writeSetSourceData};
