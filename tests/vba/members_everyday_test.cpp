@@ -132,6 +132,29 @@ const MemberCase kCases[] = {
      "8.43|True|8.43|8.43|8.43|True",
      "ColWidthOf(\"Sheet1\", 3) = ColWidthOf(\"Sheet1\", 300) And ColWidthOf(\"Sheet2\", 2) = "
      "ColWidthOf(\"Sheet2\", 300)"},
+    // Numbers in the General format fitted as Excel shows them, in at most 11 characters besides the
+    // sign: each column as wide as its neighbour holding Excel's text (the engine fitted every digit it
+    // holds: 201962716310.553, its column twice as wide); a formula's result too, and the cells keep
+    // their formats.
+    {"Columns_AutoFitOfGeneralNumbersAsExcelShowsThem",
+     "Dim cases, i As Long, out As String\n"
+     "cases = Array(201962716310.55344, \"2.01963E+11\", 1 / 3, \"0.333333333\", 1234.56789012345, "
+     "\"1234.56789\", 36839969124.828522, \"36839969125\", -2 / 3, \"-0.666666667\", 1 / 30000, \"3.33333E-05\", "
+     "0.00005, \"0.00005\", 1E+20, \"1E+20\", 12345, \"12345\", 99999999999.6, \"1E+11\", -201962716310.55344, "
+     "\"-2.01963E+11\", 0.0001234567891, \"0.000123457\", 4067512130.348588, \"4067512130\")\n"
+     "For i = 0 To UBound(cases) Step 2\n"
+     "    Cells(1, i + 1).Value = cases(i)\n    Cells(1, i + 2).NumberFormat = \"@\"\n"
+     "    Cells(1, i + 2).Value = cases(i + 1)\nNext i\n"
+     "Range(\"A2\").Formula = \"=A1*3\": Range(\"B2\").Value = \"6.05888E+11\"\n"
+     "Range(\"C2\").Value = \"a longer text\": Range(\"D2\").Value = \"a longer text\"\n"
+     "Columns.AutoFit\n"
+     "For i = 1 To UBound(cases) + 1 Step 2\n"
+     "    If Columns(i).ColumnWidth <> Columns(i + 1).ColumnWidth Then out = out & \" \" & cases(i)\n"
+     "Next i\n"
+     "Probe = \"[\" & Trim(out) & \"] \" & Range(\"A1\").NumberFormat & \" \" & Range(\"A2\").NumberFormat & \" \" & "
+     "Range(\"C2\").NumberFormat & \" \" & Range(\"C1\").Value",
+     "[] General General General 0.333333333333333",
+     "NumFmt(\"Sheet1\", \"A1\") = \"general\" And ColWidthOf(\"Sheet1\", 1) = ColWidthOf(\"Sheet1\", 2)"},
     // Rows the engine sized to their text (a bold header, a number format, a
     // title font, wrapped lines) are saved at Excel's heights for Calibri text.
     {"Rows_SizedToTheirTextAtExcelsHeights",
@@ -1926,9 +1949,6 @@ const MemberCase kCases[] = {
      "\"<row r=\"\"2\"\" customFormat=\"\"false\"\" ht=\"\"30\"\"\") And PartHas(\"xl/worksheets/sheet1.xml\", "
      "\"<row r=\"\"3\"\" customFormat=\"\"false\"\" ht=\"\"15\"\" hidden=\"\"false\"\" customHeight=\"\"false\"\"\") And "
      "Not PartHas(\"docProps/custom.xml\", \"OrvExcelGeometry\")"},
-    {"TmpProbe0", "Dim ws As Worksheet\nSet ws = ActiveSheet\nFor i = 2 To 10\nws.Cells(i, 1).Value = i / 10\nws.Cells(i, 3).Value = i / 20\nNext\nws.Range(\"B2\").Formula = \"=A2*2\"\nws.Range(\"D2\").Formula = \"=C2*3\"\nws.Range(\"B2\").AutoFill Destination:=ws.Range(\"B2:B10\"), Type:=xlFillDefault\nws.Range(\"D2\").AutoFill Destination:=ws.Range(\"D2:D10\")\nx = \"ok\"\n", "x", ""},
-    {"TmpProbe1", "Dim ws As Worksheet\nSet ws = ActiveSheet\nFor i = 2 To 10\nws.Cells(i, 1).Value = i / 10\nws.Cells(i, 2).Value = i / 20\nNext\nDim chtObj As ChartObject\nSet chtObj = ws.ChartObjects.Add(Left:=ws.Range(\"F2\").Left, Top:=ws.Range(\"F2\").Top, Width:=500, Height:=300)\nWith chtObj.Chart\n    .ChartType = xlXYScatterSmoothNoMarkers\n    Do While .SeriesCollection.Count > 0\n        .SeriesCollection(1).Delete\n    Loop\n    With .SeriesCollection.NewSeries\n        .Name = \"=Sheet1!$B$1\"\n        .XValues = ws.Range(\"A2:A10\")\n        .Values = ws.Range(\"B2:B10\")\n    End With\nEnd With\nx = \"ok\"\n", "x", ""},
-    {"TmpProbe2", "Dim ws As Worksheet\nSet ws = ActiveSheet\nFor i = 2 To 10\nws.Cells(i, 1).Value = i / 10\nws.Cells(i, 2).Value = i / 20\nNext\nDim chtObj As ChartObject\nSet chtObj = ws.ChartObjects.Add(Left:=ws.Range(\"F2\").Left, Top:=ws.Range(\"F2\").Top, Width:=500, Height:=300)\nWith chtObj.Chart\n    .ChartType = xlXYScatterSmoothNoMarkers\n    With .SeriesCollection.NewSeries\n        .XValues = ws.Range(\"A2:A10\")\n        .Values = ws.Range(\"B2:B10\")\n    End With\n    .HasTitle = True\n    .ChartTitle.Text = \"Acceleration vs Hanging Mass\"\n    .HasLegend = True\n    .Legend.Position = xlLegendPositionBottom\n    .Axes(xlCategory).HasTitle = True\n    .Axes(xlCategory).AxisTitle.Text = \"Hanging mass (kilograms)\"\n    .Axes(xlValue, xlPrimary).HasTitle = True\n    .Axes(xlValue, xlPrimary).AxisTitle.Characters.Text = \"Acceleration (m/s^2)\"\n    .Axes(xlValue).MajorGridlines.Format.Line.ForeColor.RGB = RGB(217, 217, 217)\nEnd With\nx = \"ok\"\n", "x", ""},
 };
 
 ORV_MEMBER_SUITE(MembersEveryday, kCases);

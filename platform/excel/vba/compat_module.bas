@@ -264,7 +264,7 @@ End Function
 ' gave empty columns its own standard width, 10.43 among Excel's 8.43).
 Private Sub XlC_AutoFitColumns(target)
     Dim area, a, sheet, c As Long, lastColumn As Long, filled As Long, found, i As Long, j As Long
-    Dim holds() As Boolean
+    Dim holds() As Boolean, usedRow As Long, shown
     If TypeName(target) <> "Range" Then
         target.AutoFit
         Exit Sub
@@ -274,6 +274,7 @@ Private Sub XlC_AutoFitColumns(target)
         a = XlC_AreaUno(area).getRangeAddress()
         sheet = ThisComponent.Sheets.getByIndex(a.Sheet)
         lastColumn = XlC_UsedEnd(sheet).EndColumn
+        usedRow = XlC_UsedEnd(sheet).EndRow
         If lastColumn > a.EndColumn Then lastColumn = a.EndColumn
         If lastColumn >= a.StartColumn Then
             ' The columns holding something, each run of them fitted at once.
@@ -292,7 +293,9 @@ Private Sub XlC_AutoFitColumns(target)
                         If Not holds(j + 1) Then Exit Do
                         j = j + 1
                     Loop
+                    shown = XlC_GeneralAsExcelShows(sheet.getCellRangeByPosition(c, a.StartRow, j, XlC_Smaller(a.EndRow, usedRow)))
                     area.Columns(c - a.StartColumn + 1).Resize(area.Rows.Count, j - c + 1).Columns.AutoFit
+                    XlC_RestoreFormats shown
                     c = j + 1
                 Else
                     c = c + 1
@@ -301,6 +304,190 @@ Private Sub XlC_AutoFitColumns(target)
         End If
     Next area
 End Sub
+
+Private Function XlC_Smaller(a As Long, b As Long) As Long
+    XlC_Smaller = IIf(a < b, a, b)
+End Function
+
+' Excel shows a number in the General format in at most 11 characters besides
+' its minus sign (XlC_GeneralText); the engine in every digit it holds, so its
+' AutoFit made a column of computed values about twice as wide as Excel's.
+' Before the engine fits `block`, the General numbers it shows in more than 11
+' characters are hidden, and in each column one of each kind of them (by its
+' integer digits, and its sign) shows its Excel text in a format of its own.
+' The engine finds them by their text, all at once: a loop over the cells in
+' Basic took seconds on a sheet of some thousand rows. Returns the hidden cells
+' with their formats, for XlC_RestoreFormats.
+Private Function XlC_GeneralAsExcelShows(block)
+    Dim groups, group, i As Long, restore(), n As Long, longer, shown
+    restore = Array()
+    n = -1
+    ' A protected sheet's formats cannot be changed; its columns are fitted as the engine shows them.
+    If block.Spreadsheet.isProtected() Then
+        XlC_GeneralAsExcelShows = restore
+        Exit Function
+    End If
+    groups = block.getUniqueCellFormatRanges()
+    For i = 0 To groups.getCount() - 1
+        group = groups.getByIndex(i)
+        If UCase(ThisComponent.NumberFormats.getByKey(group.NumberFormat).FormatString) = "GENERAL" Then
+            ' The engine writes a General number's exponent in three digits, Excel in two.
+            longer = XlC_FoundWithin(block, group, "^-?(?:(?=.{12,}$)[0-9][0-9.]*|[0-9.]+E[-+][0-9]+)$")
+            If longer.getCount() > 0 Then
+                n = n + 1
+                ReDim Preserve restore(n)
+                restore(n) = Array(longer, group.NumberFormat)
+                shown = XlC_OneOfEachKind(longer, block)
+                longer.NumberFormat = XlC_FormatKey(";;;@")
+                XlC_ShowExcelTexts block.Spreadsheet, shown
+            End If
+        End If
+    Next i
+    XlC_GeneralAsExcelShows = restore
+End Function
+
+' In each column of `block`, one number of `longer` of each kind Excel shows
+' in a text of its own width: twelve or more integer digits (scientific),
+' eleven, ten, fewer with decimals, and below 0.0001 (scientific); each with a
+' minus sign or without. As Array(column, row, Excel's text).
+Private Function XlC_OneOfEachKind(longer, block)
+    Dim shown(), sign, kind
+    shown = Array()
+    For Each sign In Array("", "-")
+        If sign = "" Or XlC_Found(longer, "^-").getCount() > 0 Then
+            For Each kind In Array("(?:[0-9]{12,}[0-9.]*|[0-9.]+E[-+][0-9]+)$", "(?=.{12,}$)[0-9]{11}\.[0-9]+$", "(?=.{12,}$)[0-9]{10}\.[0-9]+$", "(?=.{12,}$)(?:[1-9][0-9]{0,8}\.|0\.[0-9]{0,3}[1-9])[0-9]*$", "(?=.{12,}$)0\.0000[0-9]*$")
+                XlC_OnePerColumn shown, XlC_Found(longer, "^" & sign & kind), block
+            Next kind
+        End If
+    Next sign
+    XlC_OneOfEachKind = shown
+End Function
+
+Private Sub XlC_RestoreFormats(restore)
+    Dim pair
+    For Each pair In restore
+        pair(0).NumberFormat = pair(1)
+    Next pair
+End Sub
+
+' The cells of `group` (within `block`) whose text as the engine shows it
+' matches `pattern`.
+Private Function XlC_FoundWithin(block, group, pattern As String)
+    Dim found, result, addresses, i As Long
+    result = ThisComponent.createInstance("com.sun.star.sheet.SheetCellRanges")
+    found = XlC_Found(block, pattern)
+    addresses = group.getRangeAddresses()
+    For i = 0 To UBound(addresses)
+        result.addRangeAddresses(found.queryIntersection(addresses(i)).getRangeAddresses(), False)
+    Next i
+    XlC_FoundWithin = result
+End Function
+
+' The cells of `target` (a range or ranges) whose text as the engine shows it
+' matches `pattern`.
+Private Function XlC_Found(target, pattern As String)
+    Dim descriptor, found
+    descriptor = target.createSearchDescriptor()
+    descriptor.SearchRegularExpression = True
+    descriptor.setPropertyValue("SearchType", 1)
+    descriptor.SearchString = pattern
+    found = target.findAll(descriptor)
+    If IsNull(found) Then found = ThisComponent.createInstance("com.sun.star.sheet.SheetCellRanges")
+    XlC_Found = found
+End Function
+
+' Adds to `shown` the first number of `found` in each column of `block`, as
+' Array(column, row, Excel's text); text cells that look like numbers stay.
+Private Sub XlC_OnePerColumn(shown, found, block)
+    Dim addresses, i As Long, c As Long, first As Long, seen() As Boolean, remaining As Long, cell, n As Long
+    first = block.getRangeAddress().StartColumn
+    ReDim seen(block.getRangeAddress().EndColumn - first)
+    remaining = UBound(seen) + 1
+    addresses = found.getRangeAddresses()
+    For i = 0 To UBound(addresses)
+        For c = addresses(i).StartColumn To addresses(i).EndColumn
+            If Not seen(c - first) Then
+                seen(c - first) = True
+                remaining = remaining - 1
+                cell = block.Spreadsheet.getCellByPosition(c, addresses(i).StartRow)
+                If VarType(cell.getDataArray()(0)(0)) = vbDouble Then
+                    n = UBound(shown) + 1
+                    ReDim Preserve shown(n)
+                    shown(n) = Array(c, addresses(i).StartRow, XlC_GeneralText(cell.getValue()))
+                End If
+            End If
+        Next c
+        If remaining = 0 Then Exit For
+    Next i
+End Sub
+
+' Each cell of `shown` shows its Excel text, in a format written for it.
+Private Sub XlC_ShowExcelTexts(sheet, shown)
+    Dim item, text As String, decimals As Long, mark As Long, code As String
+    For Each item In shown
+        text = item(2)
+        mark = InStr(text, "E")
+        If mark = 0 Then mark = Len(text) + 1
+        decimals = InStr(Left(text, mark - 1), XlC_DecimalMark())
+        If decimals > 0 Then decimals = mark - 1 - decimals
+        code = "0" & IIf(decimals > 0, "." & String(decimals, "0"), "") & IIf(mark <= Len(text), "E+00", "")
+        sheet.getCellByPosition(item(0), item(1)).NumberFormat = XlC_FormatKey(code)
+    Next item
+End Sub
+
+Private Function XlC_DecimalMark() As String
+    XlC_DecimalMark = Mid(Format(0.5, "0.0"), 2, 1)
+End Function
+
+Private Function XlC_FormatKey(code As String) As Long
+    Dim locale As New com.sun.star.lang.Locale, key As Long
+    key = ThisComponent.NumberFormats.queryKey(code, locale, False)
+    If key < 0 Then key = ThisComponent.NumberFormats.addNew(code, locale)
+    XlC_FormatKey = key
+End Function
+
+' The text Excel shows for `v` in the General format, the column wide enough:
+' ten significant digits (nine decimals below 1), without trailing zeros;
+' scientific with five decimals from twelve integer digits on, and below
+' 0.0001 unless nine decimals hold the value.
+Private Function XlC_GeneralText(ByVal v As Double) As String
+    Dim a As Double, e As Long, text As String, mantissa As Double, sign As String
+    a = Abs(v)
+    If a = 0 Then
+        XlC_GeneralText = "0"
+        Exit Function
+    End If
+    If v < 0 Then sign = "-"
+    e = Int(Log(a) / Log(10))
+    If a >= 10 ^ (e + 1) Then e = e + 1
+    If a < 10 ^ e Then e = e - 1
+    If (e >= -4 And e <= 10) Or (e >= -9 And e < -4 And Abs(Round(a, 9) - a) <= a * 1E-12) Then
+        text = XlC_WithoutTrailingZeros(Format(a, "0." & String(IIf(e < 0, 9, IIf(e > 9, 0, 9 - e)), "0")))
+        If Len(Split(text & XlC_DecimalMark(), XlC_DecimalMark())(0)) <= 11 Then
+            XlC_GeneralText = sign & text
+            Exit Function
+        End If
+        e = 11
+    End If
+    mantissa = Round(a / 10 ^ e, 5)
+    If mantissa >= 10 Then
+        mantissa = mantissa / 10
+        e = e + 1
+    End If
+    XlC_GeneralText = sign & XlC_WithoutTrailingZeros(Format(mantissa, "0.00000")) & "E" & IIf(e < 0, "-", "+") & Format(Abs(e), "00")
+End Function
+
+Private Function XlC_WithoutTrailingZeros(text As String) As String
+    Dim mark As String
+    mark = XlC_DecimalMark()
+    If InStr(text, mark) > 0 Then
+        Do While Right(text, 1) = "0"
+            text = Left(text, Len(text) - 1)
+        Loop
+        If Right(text, 1) = mark Then text = Left(text, Len(text) - 1)
+    End If
+    XlC_WithoutTrailingZeros = text
+End Function
 
 ' Range.Left and Range.Top in points, and a shape's: the engine's read their
 ' drawing position in 1/100 mm, 47.99 for column B.
