@@ -264,7 +264,7 @@ End Function
 ' gave empty columns its own standard width, 10.43 among Excel's 8.43).
 Private Sub XlC_AutoFitColumns(target)
     Dim area, a, sheet, c As Long, lastColumn As Long, filled As Long, found, i As Long, j As Long
-    Dim holds() As Boolean, usedRow As Long, shown
+    Dim holds() As Boolean, used
     If TypeName(target) <> "Range" Then
         target.AutoFit
         Exit Sub
@@ -273,8 +273,8 @@ Private Sub XlC_AutoFitColumns(target)
     For Each area In target.Areas
         a = XlC_AreaUno(area).getRangeAddress()
         sheet = ThisComponent.Sheets.getByIndex(a.Sheet)
-        lastColumn = XlC_UsedEnd(sheet).EndColumn
-        usedRow = XlC_UsedEnd(sheet).EndRow
+        used = XlC_UsedEnd(sheet)
+        lastColumn = used.EndColumn
         If lastColumn > a.EndColumn Then lastColumn = a.EndColumn
         If lastColumn >= a.StartColumn Then
             ' The columns holding something, each run of them fitted at once.
@@ -293,9 +293,7 @@ Private Sub XlC_AutoFitColumns(target)
                         If Not holds(j + 1) Then Exit Do
                         j = j + 1
                     Loop
-                    shown = XlC_GeneralAsExcelShows(sheet.getCellRangeByPosition(c, a.StartRow, j, XlC_Smaller(a.EndRow, usedRow)))
-                    area.Columns(c - a.StartColumn + 1).Resize(area.Rows.Count, j - c + 1).Columns.AutoFit
-                    XlC_RestoreFormats shown
+                    XlC_FitColumnRun area, sheet.getCellRangeByPosition(c, a.StartRow, j, IIf(a.EndRow < used.EndRow, a.EndRow, used.EndRow))
                     c = j + 1
                 Else
                     c = c + 1
@@ -305,9 +303,24 @@ Private Sub XlC_AutoFitColumns(target)
     Next area
 End Sub
 
-Private Function XlC_Smaller(a As Long, b As Long) As Long
-    XlC_Smaller = IIf(a < b, a, b)
-End Function
+' Fits the columns of `block` (the used cells of a run of them in `area`), its
+' General numbers shown meanwhile as Excel shows them; their formats come back
+' also when the fit fails.
+Private Sub XlC_FitColumnRun(area, block)
+    Dim hidden(), first As Long, number As Long, description As String
+    hidden = Array()
+    first = block.getRangeAddress().StartColumn - XlC_AreaUno(area).getRangeAddress().StartColumn + 1
+    On Error GoTo Failed
+    XlC_ShowGeneralAsExcel block, hidden
+    area.Columns(first).Resize(area.Rows.Count, block.Columns.getCount()).Columns.AutoFit
+    XlC_RestoreFormats hidden
+    Exit Sub
+Failed:
+    number = Err.Number
+    description = Err.Description
+    XlC_RestoreFormats hidden
+    Err.Raise number, , description
+End Sub
 
 ' Excel shows a number in the General format in at most 11 characters besides
 ' its minus sign (XlC_GeneralText); the engine in every digit it holds, so its
@@ -316,17 +329,12 @@ End Function
 ' characters are hidden, and in each column one of each kind of them (by its
 ' integer digits, and its sign) shows its Excel text in a format of its own.
 ' The engine finds them by their text, all at once: a loop over the cells in
-' Basic took seconds on a sheet of some thousand rows. Returns the hidden cells
-' with their formats, for XlC_RestoreFormats.
-Private Function XlC_GeneralAsExcelShows(block)
-    Dim groups, group, i As Long, restore(), n As Long, longer, shown
-    restore = Array()
-    n = -1
+' Basic took seconds on a sheet of some thousand rows. Each group of cells
+' hidden goes into `hidden` with its format first, for XlC_RestoreFormats.
+Private Sub XlC_ShowGeneralAsExcel(block, hidden)
+    Dim groups, group, i As Long, n As Long, longer, shown
     ' A protected sheet's formats cannot be changed; its columns are fitted as the engine shows them.
-    If block.Spreadsheet.isProtected() Then
-        XlC_GeneralAsExcelShows = restore
-        Exit Function
-    End If
+    If block.Spreadsheet.isProtected() Then Exit Sub
     groups = block.getUniqueCellFormatRanges()
     For i = 0 To groups.getCount() - 1
         group = groups.getByIndex(i)
@@ -334,17 +342,16 @@ Private Function XlC_GeneralAsExcelShows(block)
             ' The engine writes a General number's exponent in three digits, Excel in two.
             longer = XlC_FoundWithin(block, group, "^-?(?:(?=.{12,}$)[0-9][0-9.]*|[0-9.]+E[-+][0-9]+)$")
             If longer.getCount() > 0 Then
-                n = n + 1
-                ReDim Preserve restore(n)
-                restore(n) = Array(longer, group.NumberFormat)
+                n = UBound(hidden) + 1
+                ReDim Preserve hidden(n)
+                hidden(n) = Array(longer, group.NumberFormat)
                 shown = XlC_OneOfEachKind(longer, block)
                 longer.NumberFormat = XlC_FormatKey(";;;@")
                 XlC_ShowExcelTexts block.Spreadsheet, shown
             End If
         End If
     Next i
-    XlC_GeneralAsExcelShows = restore
-End Function
+End Sub
 
 ' In each column of `block`, one number of `longer` of each kind Excel shows
 ' in a text of its own width: twelve or more integer digits (scientific),
