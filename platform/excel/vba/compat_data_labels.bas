@@ -105,10 +105,8 @@ End Property
 
 ' The format of the values shown, and of the percentages when it is one.
 Public Property Let NumberFormat(value As String)
-    Dim r, formats, locale As New com.sun.star.lang.Locale, key As Long
-    formats = mDocument.getNumberFormats()
-    key = formats.queryKey(value, locale, False)
-    If key < 0 Then key = formats.addNew(value, locale)
+    Dim r, key As Long
+    key = XlC_FormatKey(mDocument.getNumberFormats(), value)
     r = Row()
     r.LinkNumberFormatToSource = False
     r.NumberFormat = key

@@ -346,7 +346,7 @@ Private Sub XlC_ShowGeneralAsExcel(block, hidden)
                 ReDim Preserve hidden(n)
                 hidden(n) = Array(longer, group.NumberFormat)
                 shown = XlC_OneOfEachKind(longer, block)
-                longer.NumberFormat = XlC_FormatKey(";;;@")
+                longer.NumberFormat = XlC_FormatKey(ThisComponent.NumberFormats, ";;;@")
                 XlC_ShowExcelTexts block.Spreadsheet, shown
             End If
         End If
@@ -438,7 +438,7 @@ Private Sub XlC_ShowExcelTexts(sheet, shown)
         decimals = InStr(Left(text, mark - 1), XlC_DecimalMark())
         If decimals > 0 Then decimals = mark - 1 - decimals
         code = "0" & IIf(decimals > 0, "." & String(decimals, "0"), "") & IIf(mark <= Len(text), "E+00", "")
-        sheet.getCellByPosition(item(0), item(1)).NumberFormat = XlC_FormatKey(code)
+        sheet.getCellByPosition(item(0), item(1)).NumberFormat = XlC_FormatKey(ThisComponent.NumberFormats, code)
     Next item
 End Sub
 
@@ -446,10 +446,12 @@ Private Function XlC_DecimalMark() As String
     XlC_DecimalMark = Mid(Format(0.5, "0.0"), 2, 1)
 End Function
 
-Private Function XlC_FormatKey(code As String) As Long
+' The key of the format `code` among `formats` (a workbook's or a chart's),
+' added when it has none; public for the data labels.
+Public Function XlC_FormatKey(formats, code As String) As Long
     Dim locale As New com.sun.star.lang.Locale, key As Long
-    key = ThisComponent.NumberFormats.queryKey(code, locale, False)
-    If key < 0 Then key = ThisComponent.NumberFormats.addNew(code, locale)
+    key = formats.queryKey(code, locale, False)
+    If key < 0 Then key = formats.addNew(code, locale)
     XlC_FormatKey = key
 End Function
 
@@ -4977,7 +4979,7 @@ End Sub
 ' axis' labels, their angle (degrees, or xlHorizontal, xlUpward, xlDownward)
 ' and their font ("Font.Size", ...).
 Private Sub XlC_AxisTickLabels(chart, axis, member As String, value)
-    Dim doc, target, formats, locale As New com.sun.star.lang.Locale, key As Long, degrees As Long
+    Dim doc, target, degrees As Long
     doc = XlC_ChartDocument(chart)
     If axis = 1 Then
         target = doc.getDiagram().getXAxis()
@@ -4988,11 +4990,8 @@ Private Sub XlC_AxisTickLabels(chart, axis, member As String, value)
     End If
     Select Case member
         Case "NumberFormat"
-            formats = doc.getNumberFormats()
-            key = formats.queryKey(value, locale, False)
-            If key < 0 Then key = formats.addNew(value, locale)
             target.LinkNumberFormatToSource = False
-            target.NumberFormat = key
+            target.NumberFormat = XlC_FormatKey(doc.getNumberFormats(), value)
         Case "Orientation"
             Select Case value
                 Case -4128: degrees = 0
