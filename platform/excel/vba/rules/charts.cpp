@@ -1316,7 +1316,7 @@ const AssignmentRule kHasAxis{"Chart.HasAxis", matchesHasAxis, writeHasAxis};
 const StatementRule kChartLocation{"Chart.Location", matchesChartLocation, writeChartLocation, true};
 const StatementRule kChartPartDelete{"ChartTitle.Delete, Axis.Delete, AxisTitle.Delete",
                                      matchesChartPartDelete, writeChartPartDelete, true};
-const TokenRule kAxisScaleRead{"Axes(…).MinimumScale, MaximumScale, MajorUnit, MinorUnit, HasTitle (read)",
+const TokenRule kAxisRead{"Axes(…).MinimumScale, MaximumScale, MajorUnit, MinorUnit, HasTitle (read)",
                                matchesAxisRead, writeAxisRead};
 const TokenRule kHasAxisRead{"Chart.HasAxis (read)", matchesHasAxisRead, writeHasAxisRead};
 const StatementRule kTitleFontReadsInWith{"ChartTitle.Font.Size, Bold, Italic, Color, Name in With (read)",
