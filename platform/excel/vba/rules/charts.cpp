@@ -1317,7 +1317,7 @@ const StatementRule kChartLocation{"Chart.Location", matchesChartLocation, write
 const StatementRule kChartPartDelete{"ChartTitle.Delete, Axis.Delete, AxisTitle.Delete",
                                      matchesChartPartDelete, writeChartPartDelete, true};
 const TokenRule kAxisRead{"Axes(…).MinimumScale, MaximumScale, MajorUnit, MinorUnit, HasTitle (read)",
-                               matchesAxisRead, writeAxisRead};
+                          matchesAxisRead, writeAxisRead};
 const TokenRule kHasAxisRead{"Chart.HasAxis (read)", matchesHasAxisRead, writeHasAxisRead};
 const StatementRule kTitleFontReadsInWith{"ChartTitle.Font.Size, Bold, Italic, Color, Name in With (read)",
                                           matchesTitleFontReadsInWith, writeTitleFontReadsInWith};
