@@ -1861,6 +1861,23 @@ const MemberCase kCases[] = {
      "PartHas(\"xl/workbook.xml\", \"hidden=\"\"1\"\" name=\"\"Secret\"\"\") And "
      "PartHas(\"xl/workbook.xml\", \"hidden=\"\"1\"\" name=\"\"Other\"\"\") And "
      "PartHas(\"xl/workbook.xml\", \"hidden=\"\"false\"\" name=\"\"Shown\"\"\")"},
+    // Range.Name of any range a macro names: its region, a variable, an offset, a column, a With
+    // object (the engine's Range.Name failed with 91 on all but Range(…) and Cells(…)).
+    {"Range_NameOfAnyRangeIsAWorkbookName",
+     "Dim rng As Range\n"
+     "Range(\"A1:B3\").Value = 1\n"
+     "Range(\"A1\").CurrentRegion.Name = \"Block\"\n"
+     "Set rng = Range(\"D1:D2\")\n"
+     "rng.Name = \"Picked\"\n"
+     "rng.Offset(1, 1).Name = \"Shifted\"\n"
+     "Columns(\"G\").Name = \"Whole\"\n"
+     "With Range(\"H2:H4\")\n    .Name = \"Inside\"\nEnd With\n"
+     "rng.Name = \"Block\"\n"
+     "Probe = ActiveWorkbook.Names.Count & \" \" & Range(\"Block\").Address & \" \" & Range(\"Picked\").Address & \" \" & "
+     "Range(\"Shifted\").Address & \" \" & Range(\"Whole\").Address & \" \" & Names(\"Inside\").RefersTo",
+     "5 $D$1:$D$2 $D$1:$D$2 $E$2:$E$3 $G:$G =Sheet1!$H$2:$H$4",
+     "PartHas(\"xl/workbook.xml\", \"name=\"\"Block\"\" localSheetId\") = False And "
+     "PartHas(\"xl/workbook.xml\", \">Sheet1!$E$2:$E$3</definedName>\")"},
     // Formula2 and Formula2R1C1 read as Formula does, HasArray of an array formula's cells (the
     // engine's ranges had none of them: 423); a validation's and a rule's Formula2 are theirs.
     {"Range_Formula2AndHasArrayRead",

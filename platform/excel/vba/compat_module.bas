@@ -6434,7 +6434,8 @@ End Function
 
 ' A sheet's new name as Excel takes it: the engine kept the old name without a
 ' word for a name another sheet has (whatever its case) or one with []:*?/\,
-' and took names over 31 characters, which Excel refuses to open. Other
+' and took names over 31 characters, which Excel refuses to open. A range's
+' name is a workbook name for it (the engine's Range.Name failed); other
 ' objects' names are theirs.
 Private Sub XlC_SetName(target, name)
     Dim text As String, i As Long, sheets, invalid As Boolean, chartSheet As String
@@ -6443,6 +6444,10 @@ Private Sub XlC_SetName(target, name)
         chartSheet = XlC_ChartSheetName(target)
         If Not XlC_IsChartSheet(chartSheet) Then Err.Raise 1004, , "Chart.Name of a chart on a worksheet cannot be set; set its ChartObject's Name"
         XlC_SetName Worksheets(chartSheet), name
+        Exit Sub
+    End If
+    If TypeName(target) = "Range" Then
+        XlC_NameRange target, name
         Exit Sub
     End If
     If TypeName(target) <> "Worksheet" Then

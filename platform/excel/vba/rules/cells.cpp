@@ -1072,13 +1072,29 @@ void writeDefaultValueWrite(RewriteContext& c, const Assignment& a)
     c.note(currency ? QStringLiteral("Range.Currency") : QStringLiteral("Range.Value"));
 }
 
-// "Range(…).Name = " or "Cells(…).Name = ".
+// "X.Name = " where X is plainly a range: "Range(…)", "Cells(…)", "….Offset(…)",
+// "….Resize(…)", "….Columns(…)", "….Rows(…)", "….CurrentRegion", "….UsedRange",
+// "….EntireRow", "….EntireColumn" or "….MergeArea". The engine's Range.Name
+// fails (91). Range variables and With objects go through the sheets' rule,
+// which tells them apart when the macro runs.
 bool matchesRangeName(const RewriteContext& c, const Assignment& a)
 {
-    if (!a.member || !c.isWord(a.s, a.last, "Name") || !c.isOp(a.s, a.last - 2, ")"))
+    if (!a.member || !c.isWord(a.s, a.last, "Name") || a.last - 2 < a.at)
         return false;
-    const int open = c.openParen(a.s, a.last - 2);
-    return open > a.at && (c.isWord(a.s, open - 1, "Range") || c.isWord(a.s, open - 1, "Cells"));
+    const int before = a.last - 2;
+    if (c.isOp(a.s, before, ")")) {
+        const int open = c.openParen(a.s, before);
+        if (open <= a.at)
+            return false;
+        for (const char* part : {"Range", "Cells", "Offset", "Resize", "Columns", "Rows"})
+            if (c.isWord(a.s, open - 1, part))
+                return true;
+        return false;
+    }
+    for (const char* part : {"CurrentRegion", "UsedRange", "EntireRow", "EntireColumn", "MergeArea"})
+        if (c.isWord(a.s, before, part) && c.isOp(a.s, before - 1, "."))
+            return true;
+    return false;
 }
 
 void writeRangeName(RewriteContext& c, const Assignment& a)
