@@ -56,8 +56,10 @@ const QMap<QString, int>& builtInStyles()
 std::optional<QByteArray> withExcelStyleNames(const QByteArray& stylesXml)
 {
     static constexpr const char* prefix = "Excel Built-in ";
-    if (!stylesXml.contains(prefix))
+    static constexpr const char* unknown = "*unknown*";
+    if (!stylesXml.contains(prefix) && !stylesXml.contains(unknown))
         return std::nullopt;
+    static const QRegularExpression numbered(QStringLiteral("\\bbuiltinId=\"(\\d+)\""));
     static const QRegularExpression cellStyle(QStringLiteral("<cellStyle\\b[^>]*>"));
     static const QRegularExpression named(QStringLiteral("\\bname=\"([^\"]*)\""));
     QString xml = QString::fromUtf8(stylesXml);
@@ -69,14 +71,24 @@ std::optional<QByteArray> withExcelStyleNames(const QByteArray& stylesXml)
     for (auto it = cellStyle.globalMatch(xml); it.hasNext();) {
         const auto m = it.next();
         const auto name = named.match(m.captured());
-        const QString excelName = name.captured(1).mid(int(qstrlen(prefix)));
-        if (!name.captured(1).startsWith(QLatin1String(prefix)) || !builtInStyles().contains(excelName) ||
-            names.contains(excelName) || m.captured().contains(QLatin1String("builtinId=")))
-            continue;
         QString tag = m.captured();
-        tag.replace(name.capturedStart(1), name.capturedLength(1), excelName);
-        tag.insert(tag.indexOf(QLatin1String("/>")) >= 0 ? tag.indexOf(QLatin1String("/>")) : tag.size() - 1,
-                   QStringLiteral(" builtinId=\"%1\"").arg(builtInStyles().value(excelName)));
+        const auto number = numbered.match(tag);
+        if (name.captured(1) == QLatin1String(unknown) && number.hasMatch()) {
+            // The engine numbers a style of Excel's it made itself (the links'
+            // "Hyperlink") but names it "*unknown*", which Excel's gallery shows.
+            const QString excelName = builtInStyles().key(number.captured(1).toInt());
+            if (excelName.isEmpty() || names.contains(excelName))
+                continue;
+            tag.replace(name.capturedStart(1), name.capturedLength(1), excelName);
+        } else {
+            const QString excelName = name.captured(1).mid(int(qstrlen(prefix)));
+            if (!name.captured(1).startsWith(QLatin1String(prefix)) || !builtInStyles().contains(excelName) ||
+                names.contains(excelName) || number.hasMatch())
+                continue;
+            tag.replace(name.capturedStart(1), name.capturedLength(1), excelName);
+            tag.insert(tag.indexOf(QLatin1String("/>")) >= 0 ? tag.indexOf(QLatin1String("/>")) : tag.size() - 1,
+                       QStringLiteral(" builtinId=\"%1\"").arg(builtInStyles().value(excelName)));
+        }
         out += QStringView(xml).mid(copied, m.capturedStart() - copied);
         out += tag;
         copied = m.capturedEnd();

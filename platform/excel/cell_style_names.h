@@ -4,7 +4,8 @@
 // and its save wrote them as styles of the user's by that name, without
 // their built-in number: Excel's styles gallery showed them beside its own,
 // and the cells were no longer in its "Good". The saved styles take Excel's
-// names and numbers back.
+// names and numbers back. A style of Excel's the engine numbers itself (the
+// Hyperlink style links get) it names "*unknown*": that takes Excel's name.
 #pragma once
 
 #include <QByteArray>

@@ -752,6 +752,19 @@ const MemberCase kCases[] = {
      "A2 []",
      "PartHas(\"xl/worksheets/sheet1.xml\", \"tooltip=\"\"Tip one\"\"\") And "
      "PartHas(\"xl/worksheets/sheet1.xml\", \"tooltip=\"\"Tip two\"\"\")"},
+    // A link's cell shows as Excel's links do, in its Hyperlink style, blue and
+    // underlined (the engine left the cell plain); the style is made once and
+    // saved by Excel's name and number (the engine named it "*unknown*").
+    {"Hyperlinks_CellsTakeExcelsHyperlinkStyle",
+     "Range(\"A1\").Font.Bold = True\n"
+     "ActiveSheet.Hyperlinks.Add Range(\"A1\"), \"https://example.com/a\", , , \"Site\"\n"
+     "ActiveSheet.Hyperlinks.Add Range(\"A2\"), \"\", \"Sheet1!C5\", , \"Place\"\n"
+     "Probe = Range(\"A2\").Style.Name & \" \" & Range(\"A2\").Font.Color & \" \" & Range(\"A2\").Font.Underline & \" \" & "
+     "Range(\"A1\").Font.Bold & \" \" & Range(\"A1\").Font.Color & \" \" & Range(\"B1\").Font.Underline",
+     "Hyperlink 12673797 2 True 12673797 -4142",
+     "PartHas(\"xl/styles.xml\", \"<cellStyle name=\"\"Hyperlink\"\" xfId=\") And "
+     "PartHas(\"xl/styles.xml\", \"builtinId=\"\"8\"\"\") And PartHas(\"xl/styles.xml\", \"FF0563C1\") And "
+     "Not PartHas(\"xl/styles.xml\", \"unknown\")"},
     {"Hyperlinks_RelativeFileInUnsavedWorkbookFails",
      "ActiveSheet.Hyperlinks.Add Anchor:=Range(\"A1\"), Address:=\"Seattle.dat\", TextToDisplay:=\"Seattle\"",
      "fails: Hyperlinks.Add: the file address Seattle.dat is relative", ""},
@@ -1966,6 +1979,9 @@ const MemberCase kCases[] = {
      "\"<row r=\"\"2\"\" customFormat=\"\"false\"\" ht=\"\"30\"\"\") And PartHas(\"xl/worksheets/sheet1.xml\", "
      "\"<row r=\"\"3\"\" customFormat=\"\"false\"\" ht=\"\"15\"\" hidden=\"\"false\"\" customHeight=\"\"false\"\"\") And "
      "Not PartHas(\"docProps/custom.xml\", \"OrvExcelGeometry\")"},
+    {"TmpProbe0", "Worksheets.Add(After:=Worksheets(1)).Name = \"Data\"\nWorksheets(1).Activate\nActiveSheet.Hyperlinks.Add Anchor:=Range(\"A1\"), Address:=\"\", SubAddress:=\"'Data'!A1\", TextToDisplay:=\"Go to Data\"\nProbe = Range(\"A1\").Value & \"|\" & ActiveSheet.Hyperlinks.Count & \"|\" & ActiveSheet.Hyperlinks(1).SubAddress & \"|\" & ActiveSheet.Hyperlinks(1).Address & \"|\" & Range(\"A1\").Hyperlinks(1).TextToDisplay\n", "x", "PartHas(\"xl/worksheets/sheet1.xml\", \"location=\"\"'Data'!A1\"\"\")"},
+    {"TmpProbe1", "Range(\"A2\").Formula = \"=HYPERLINK(\"\"#Sheet1!B5\"\",\"\"Jump\"\")\"\nProbe = Range(\"A2\").Value\n", "x", ""},
+    {"TmpProbe2", "Dim ws As Worksheet, i As Long\nWorksheets.Add(After:=Worksheets(1)).Name = \"Q1\"\nWorksheets.Add(After:=Worksheets(2)).Name = \"Q2\"\nSet ws = Worksheets.Add(Before:=Worksheets(1))\nws.Name = \"Index\"\nFor i = 2 To Worksheets.Count\n  ws.Hyperlinks.Add Anchor:=ws.Cells(i, 1), Address:=\"\", SubAddress:=\"'\" & Worksheets(i).Name & \"'!A1\", TextToDisplay:=Worksheets(i).Name\nNext i\nProbe = ws.Hyperlinks.Count & \"|\" & ws.Cells(3, 1).Value & \"|\" & ws.Hyperlinks(2).SubAddress & \"|\" & ws.Cells(2,1).Font.Underline & \"|\" & ws.Cells(2,1).Font.Color\n", "x", "PartHas(\"xl/worksheets/sheet1.xml\", \"location=\"\"'Q1'!A1\"\"\")"},
 };
 
 ORV_MEMBER_SUITE(MembersEveryday, kCases);

@@ -7979,6 +7979,22 @@ Private Function XlC_Hyperlinks(target)
     Set XlC_Hyperlinks = links
 End Function
 
+' A link's cell takes Excel's Hyperlink style, blue and underlined (the engine
+' left it in its style, so Excel showed the link as plain text). A loaded
+' workbook's own Hyperlink style serves as it is.
+Private Sub XlC_LinkStyle(cell)
+    Dim styles, style
+    styles = ThisComponent.StyleFamilies.getByName("CellStyles")
+    If Not styles.hasByName("Excel Built-in Hyperlink") Then
+        style = ThisComponent.createInstance("com.sun.star.style.CellStyle")
+        styles.insertByName("Excel Built-in Hyperlink", style)
+        style.ParentStyle = "Default"
+        style.CharColor = &H0563C1
+        style.CharUnderline = com.sun.star.awt.FontUnderline.SINGLE
+    End If
+    cell.CellStyle = "Excel Built-in Hyperlink"
+End Sub
+
 ' Worksheet.Hyperlinks.Add(Anchor, Address, SubAddress, ScreenTip, TextToDisplay):
 ' a link field in the anchor cell; in-workbook links ("Sheet2!A1") point at "#Sheet2.A1".
 ' A file's address (relative to the workbook's folder, or absolute) becomes a
@@ -8011,6 +8027,7 @@ Private Function XlC_HyperlinkAdd(sheet, anchor, Optional address, Optional subA
     field.URL = url
     field.Representation = text
     cell.insertTextContent(cell.getText().createTextCursor(), field, False)
+    XlC_LinkStyle cell
     Set link = New XlCHyperlinks
     link.InitLink cell
     tip = ""

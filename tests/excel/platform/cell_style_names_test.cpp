@@ -1,6 +1,6 @@
 // Excel's built-in cell styles, which the engine renamed "Excel Built-in …",
-// are saved by Excel's names and numbers; the user's own styles and a name
-// the part already has stay.
+// are saved by Excel's names and numbers, as are the ones it numbered but
+// named "*unknown*"; the user's own styles and a name the part already has stay.
 #include "repair_expectation.h"
 #include "support/engine_environment.h"
 
@@ -31,6 +31,13 @@ const StyleNamesCase kCases[] = {
      "<cellStyles><cellStyle name=\"Highlight\" xfId=\"20\"/><cellStyle name=\"Excel Built-in Sparkle\" "
      "xfId=\"21\"/></cellStyles>",
      nullptr},
+    {"EnginesUnknownNameOfANumberedStyle",
+     "<cellStyles count=\"2\"><cellStyle name=\"Normal\" xfId=\"0\" builtinId=\"0\"/>"
+     "<cellStyle name=\"*unknown*\" xfId=\"20\" builtinId=\"8\"/><cellStyle name=\"*unknown*\" xfId=\"21\" "
+     "builtinId=\"99\"/></cellStyles>",
+     "<cellStyles count=\"2\"><cellStyle name=\"Normal\" xfId=\"0\" builtinId=\"0\"/>"
+     "<cellStyle name=\"Hyperlink\" xfId=\"20\" builtinId=\"8\"/><cellStyle name=\"*unknown*\" xfId=\"21\" "
+     "builtinId=\"99\"/></cellStyles>"},
     {"NameTakenAlready",
      "<cellStyles><cellStyle name=\"Good\" xfId=\"3\" builtinId=\"26\"/><cellStyle name=\"Excel Built-in Good\" "
      "xfId=\"21\"/></cellStyles>",
