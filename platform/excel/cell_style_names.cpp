@@ -86,7 +86,8 @@ std::optional<QByteArray> withExcelStyleNames(const QByteArray& stylesXml)
                 names.contains(excelName) || number.hasMatch())
                 continue;
             tag.replace(name.capturedStart(1), name.capturedLength(1), excelName);
-            tag.insert(tag.indexOf(QLatin1String("/>")) >= 0 ? tag.indexOf(QLatin1String("/>")) : tag.size() - 1,
+            tag.insert(tag.indexOf(QLatin1String("/>")) >= 0 ? tag.indexOf(QLatin1String("/>"))
+                                                             : tag.size() - 1,
                        QStringLiteral(" builtinId=\"%1\"").arg(builtInStyles().value(excelName)));
         }
         out += QStringView(xml).mid(copied, m.capturedStart() - copied);
