@@ -754,6 +754,15 @@ const MemberCase kCases[] = {
            "Probe = ch.ChartTitle.Text",
      "Weekly",
      "InStr(" CHART_XML ", \"sz=\"\"1800\"\"\") > 0 And InStr(LCase(" CHART_XML "), \"c00000\") > 0"},
+    // A pie's first slice turned clockwise from the top, in a With block (the engine's
+    // charts have no ChartGroups: 423); a column chart has no such angle.
+    {"ChartGroups_FirstSliceAngleOfAPie",
+     ITEMS "With ch\n    .SetSourceData Range(\"A1:B4\")\n    .ChartType = xlPie\n"
+           "    .ChartGroups(1).FirstSliceAngle = 90\nEnd With\nProbe = ch.ChartType",
+     "5", "InStr(" CHART_XML ", \"<c:firstSliceAng val=\"\"90\"\"/>\") > 0"},
+    {"ChartGroups_FirstSliceAngleOfColumnsFails",
+     ITEMS "ch.SetSourceData Range(\"A1:B4\")\nch.ChartType = xlColumnClustered\nch.ChartGroups(1).FirstSliceAngle = 90",
+     "fails: ChartGroup.FirstSliceAngle belongs to pie", ""},
     {"ChartGroups_SecondGroupFails",
      WEEKS
      "ch.ChartType = xlColumnClustered\nch.SetSourceData Range(\"B1:C6\")\nch.ChartGroups(2).GapWidth = 50",

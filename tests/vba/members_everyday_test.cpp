@@ -1979,9 +1979,6 @@ const MemberCase kCases[] = {
      "\"<row r=\"\"2\"\" customFormat=\"\"false\"\" ht=\"\"30\"\"\") And PartHas(\"xl/worksheets/sheet1.xml\", "
      "\"<row r=\"\"3\"\" customFormat=\"\"false\"\" ht=\"\"15\"\" hidden=\"\"false\"\" customHeight=\"\"false\"\"\") And "
      "Not PartHas(\"docProps/custom.xml\", \"OrvExcelGeometry\")"},
-    {"TmpProbe0", "Worksheets.Add(After:=Worksheets(1)).Name = \"Data\"\nWorksheets(1).Activate\nActiveSheet.Hyperlinks.Add Anchor:=Range(\"A1\"), Address:=\"\", SubAddress:=\"'Data'!A1\", TextToDisplay:=\"Go to Data\"\nProbe = Range(\"A1\").Value & \"|\" & ActiveSheet.Hyperlinks.Count & \"|\" & ActiveSheet.Hyperlinks(1).SubAddress & \"|\" & ActiveSheet.Hyperlinks(1).Address & \"|\" & Range(\"A1\").Hyperlinks(1).TextToDisplay\n", "x", "PartHas(\"xl/worksheets/sheet1.xml\", \"location=\"\"'Data'!A1\"\"\")"},
-    {"TmpProbe1", "Range(\"A2\").Formula = \"=HYPERLINK(\"\"#Sheet1!B5\"\",\"\"Jump\"\")\"\nProbe = Range(\"A2\").Value\n", "x", ""},
-    {"TmpProbe2", "Dim ws As Worksheet, i As Long\nWorksheets.Add(After:=Worksheets(1)).Name = \"Q1\"\nWorksheets.Add(After:=Worksheets(2)).Name = \"Q2\"\nSet ws = Worksheets.Add(Before:=Worksheets(1))\nws.Name = \"Index\"\nFor i = 2 To Worksheets.Count\n  ws.Hyperlinks.Add Anchor:=ws.Cells(i, 1), Address:=\"\", SubAddress:=\"'\" & Worksheets(i).Name & \"'!A1\", TextToDisplay:=Worksheets(i).Name\nNext i\nProbe = ws.Hyperlinks.Count & \"|\" & ws.Cells(3, 1).Value & \"|\" & ws.Hyperlinks(2).SubAddress & \"|\" & ws.Cells(2,1).Font.Underline & \"|\" & ws.Cells(2,1).Font.Color\n", "x", "PartHas(\"xl/worksheets/sheet1.xml\", \"location=\"\"'Q1'!A1\"\"\")"},
 };
 
 ORV_MEMBER_SUITE(MembersEveryday, kCases);

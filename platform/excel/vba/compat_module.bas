@@ -4958,12 +4958,21 @@ Private Sub XlC_SetHasAxis(chart, value, axisType, Optional axisGroup)
     XlC_ChartDocument(chart).getDiagram().setPropertyValue(XlC_AxisShown(axisType, axisGroup), CBool(value))
 End Sub
 
-' Chart.ChartGroups(index).GapWidth or Overlap of a bar or column chart: the
-' engine's charts have one group, its diagram's.
-Private Sub XlC_ChartGroupBars(chart, index, member As String, value)
-    Dim chartType, both(1) As Long
+' Chart.ChartGroups(index).GapWidth or Overlap of a bar or column chart, and
+' FirstSliceAngle of a pie (degrees clockwise from the top): the engine's
+' charts have one group, its diagram's, whose pie starts at its own angle
+' (degrees anticlockwise from three o'clock).
+Private Sub XlC_SetChartGroup(chart, index, member As String, value)
+    Dim diagram, chartType, both(1) As Long
     If index <> 1 Then Err.Raise 1004, , "Chart.ChartGroups(" & index & "): only the first chart group is supported on this engine"
-    chartType = XlC_ChartDocument(chart).getFirstDiagram().getCoordinateSystems()(0).getChartTypes()(0)
+    diagram = XlC_ChartDocument(chart).getFirstDiagram()
+    chartType = diagram.getCoordinateSystems()(0).getChartTypes()(0)
+    If member = "FirstSliceAngle" Then
+        If chartType.getChartType() <> "com.sun.star.chart2.PieChartType" Then Err.Raise 1004, , "ChartGroup.FirstSliceAngle belongs to pie and doughnut charts"
+        If value < 0 Or value > 360 Then Err.Raise 1004, , "ChartGroup.FirstSliceAngle: " & value & " is not between 0 and 360"
+        diagram.StartingAngle = (450 - CLng(value)) Mod 360
+        Exit Sub
+    End If
     If chartType.getChartType() <> "com.sun.star.chart2.ColumnChartType" Then Err.Raise 1004, , "ChartGroup." & member & " belongs to bar and column charts"
     ' The main axes' and the secondary ones'.
     both(0) = CLng(value)

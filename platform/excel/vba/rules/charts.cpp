@@ -932,26 +932,28 @@ void writeChartPartDelete(RewriteContext& c, const Statement& s)
     c.note(title ? QStringLiteral("AxisTitle.Delete") : QStringLiteral("Axis.Delete"));
 }
 
-// Chart.ChartGroups(i).GapWidth, Overlap = v: the engine's charts have no chart
-// groups; its bar diagram has both.
-bool matchesChartGroupBars(const RewriteContext& c, const Assignment& a)
+// Chart.ChartGroups(i).GapWidth, Overlap, FirstSliceAngle = v: the engine's
+// charts have no chart groups; its bar diagram has the first two, its pie the last.
+bool matchesChartGroupOption(const RewriteContext& c, const Assignment& a)
 {
     const Statement& s = a.s;
-    if (!a.member || !(c.isWord(s, a.last, "GapWidth") || c.isWord(s, a.last, "Overlap")) ||
+    if (!a.member ||
+        !(c.isWord(s, a.last, "GapWidth") || c.isWord(s, a.last, "Overlap") ||
+          c.isWord(s, a.last, "FirstSliceAngle")) ||
         !c.isOp(s, a.last - 1, ".") || !c.isOp(s, a.last - 2, ")"))
         return false;
     const int open = c.openParen(s, a.last - 2);
     return open > 1 && c.isWord(s, open - 1, "ChartGroups") && c.isOp(s, open - 2, ".");
 }
 
-void writeChartGroupBars(RewriteContext& c, const Assignment& a)
+void writeChartGroupOption(RewriteContext& c, const Assignment& a)
 {
     const int open = c.openParen(a.s, a.last - 2);
     const QString chart = c.objectText(a.s, a.at, open - 2);
     if (chart.isEmpty())
         return;
     c.replace(a.s, 0, c.size(a.s),
-              QStringLiteral("XlC_ChartGroupBars %1, %2, \"%3\", %4")
+              QStringLiteral("XlC_SetChartGroup %1, %2, \"%3\", %4")
                   .arg(chart, c.text(a.s, open + 1, a.last - 2).trimmed(), c.tok(a.s, a.last).text, a.rhs));
     c.note(QStringLiteral("Chart.ChartGroups"));
 }
@@ -1307,8 +1309,8 @@ const AssignmentRule kAxisScale{"Axes(…).MinimumScale, MaximumScale, MajorUnit
                                 writeAxisScale};
 const AssignmentRule kAxisGridlines{"Axes(…).HasMajorGridlines, HasMinorGridlines", matchesAxisGridlines,
                                     writeAxisGridlines};
-const AssignmentRule kChartGroupBars{"ChartGroups(…).GapWidth, Overlap", matchesChartGroupBars,
-                                     writeChartGroupBars};
+const AssignmentRule kChartGroupOption{"ChartGroups(…).GapWidth, Overlap, FirstSliceAngle",
+                                       matchesChartGroupOption, writeChartGroupOption};
 const AssignmentRule kAxisTickLabels{"Axis.TickLabels", matchesAxisTickLabels, writeAxisTickLabels};
 const AssignmentRule kChartOption{"Chart.DisplayBlanksAs, HasDataTable", matchesChartOption,
                                   writeChartOption};

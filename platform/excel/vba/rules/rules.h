@@ -52,7 +52,7 @@ extern const StatementRule kAddChartObjects, kChartObjectsAdd, kSeriesCollection
     kTrendlinesAdd, kSeriesCells, kChartPlaceReadInWith, kTitleFontReadsInWith, kChartActivation, kSetElement,
     kApplyDataLabels, kChartLocation, kChartPartDelete;
 extern const AssignmentRule kChartPlaceWrite, kAxisTitleInWith, kLegendPosition, kChartHasTitle, kAxisTitle,
-    kChartType, kAxisTickLabels, kAxisLayout, kAxisScale, kAxisGridlines, kChartGroupBars, kTitleFont,
+    kChartType, kAxisTickLabels, kAxisLayout, kAxisScale, kAxisGridlines, kChartGroupOption, kTitleFont,
     kChartTitleText, kChartOption, kHasAxis;
 
 // The module with a title's characters set as its text (`ChartTitle.Characters.Text`,

@@ -92,7 +92,7 @@ const AssignmentRule* const kAssignmentRules[] = {
     &kAxisGridlines,
     &kTitleFont,
     &kChartTitleText,
-    &kChartGroupBars,
+    &kChartGroupOption,
     &kChartOption,
     &kHasAxis,
     &kChartType,
