@@ -90,6 +90,29 @@ const MemberCase kCases[] = {
      "Probe = ActiveSheet.ChartObjects(1).Chart.ChartTitle.Text & \" \" & "
      "ActiveSheet.ChartObjects(1).Chart.Axes(xlCategory).AxisTitle.Text",
      "Sales Month", "InStr(" CHART_XML ", \">Sales<\") > 0 And InStr(" CHART_XML ", \">Month<\") > 0"},
+    // A macro that gives its new chart no data: Excel's chart plots the selected cells, or the
+    // region around the one selected cell (the engine's stayed empty); an empty cell plots
+    // nothing. Charts.Add plots the cells of the sheet it leaves.
+    {"Chart_NewChartPlotsTheSelection",
+     "Range(\"A1:C1\").Value = Array(\"Month\", \"North\", \"South\")\n"
+     "Range(\"A2:C2\").Value = Array(\"Jan\", 10, 20): Range(\"A3:C3\").Value = Array(\"Feb\", 30, 40)\n"
+     "Range(\"B2\").Select\nDim ch As Chart\nSet ch = ActiveSheet.Shapes.AddChart2(201, xlColumnClustered).Chart\n"
+     "Probe = ch.SeriesCollection.Count & \" \" & ch.SeriesCollection(2).Name & \" \" & ch.Legend.Position\n"
+     "Range(\"E9\").Select\nActiveSheet.Shapes.AddChart.Select\nProbe = Probe & \" \" & ActiveChart.SeriesCollection.Count\n"
+     "Range(\"A1:B3\").Select\nSet ch = Charts.Add\n"
+     "Probe = Probe & \" \" & ch.SeriesCollection.Count & \" \" & ch.SeriesCollection(1).Name & \" \" & ActiveSheet.Name",
+     "2 South -4107 0 1 North Chart1",
+     "InStr(ChartXmlAt(1) & ChartXmlAt(2), \"Sheet1!$C$2:$C$3\") > 0 And "
+     "InStr(ChartXmlAt(1) & ChartXmlAt(2), \"Sheet1!$A$2:$A$3\") > 0"},
+    {"Chart_NewChartPlotsTheUsedPartOfSelectedColumns",
+     "Range(\"A1:B1\").Value = Array(\"Month\", \"North\")\n"
+     "Range(\"A2:B2\").Value = Array(\"Jan\", 10): Range(\"A3:B3\").Value = Array(\"Feb\", 30)\n"
+     "Columns(\"A:B\").Select\n"
+     "With ActiveSheet.Shapes.AddChart2(Style:=227, XlChartType:=xlLine).Chart\n    .HasTitle = True\n"
+     "    .ChartTitle.Text = \"Trend\"\n"
+     "    Probe = .SeriesCollection.Count & \" \" & .SeriesCollection(1).Name & \" \" & .ChartTitle.Text & \" \" & "
+     ".ChartType\nEnd With",
+     "1 North Trend 4", "InStr(" CHART_XML ", \"Sheet1!$B$2:$B$3\") > 0"},
     {"Chart_AddChart2WithoutTheNewLayout",
      "Range(\"A1:C1\").Value = Array(\"Month\", \"North\", \"South\")\n"
      "Range(\"A2:C2\").Value = Array(\"Jan\", 10, 20): Range(\"A3:C3\").Value = Array(\"Feb\", 30, 40)\n"

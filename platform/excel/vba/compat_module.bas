@@ -4103,6 +4103,42 @@ Private Function XlC_AddChart(sheet, Optional chartType, Optional left, Optional
     Set XlC_AddChart = co
 End Function
 
+' The cells a chart added now plots in Excel: the selected ones, or the region
+' around the active cell when one cell is selected (of whole columns or rows,
+' their used part); Nothing when they hold no data. Taken before the chart is
+' added, since Charts.Add leaves another sheet active.
+Private Function XlC_SelectedData()
+    Dim cells
+    Set XlC_SelectedData = Nothing
+    If TypeName(Selection) <> "Range" Then Exit Function
+    Set cells = Selection
+    If cells.Count = 1 Then
+        Set cells = cells.CurrentRegion
+    ElseIf cells.Rows.Count = cells.Worksheet.Rows.Count Or cells.Columns.Count = cells.Worksheet.Columns.Count Then
+        Set cells = Application.Intersect(cells, cells.Worksheet.UsedRange)
+        If cells Is Nothing Then Exit Function
+    End If
+    If Application.WorksheetFunction.CountA(cells) = 0 Then Exit Function
+    Set XlC_SelectedData = cells
+End Function
+
+' Shapes.AddChart2, Shapes.AddChart and Charts.Add in a macro that gives its
+' charts no data of its own: the new chart plots the cells taken before, as
+' Excel's does (the engine's stayed empty).
+Private Function XlC_PlottingSelection(data, added)
+    Dim chart
+    If Not data Is Nothing Then
+        If TypeName(added) = "Chart" Then
+            Set chart = added
+        Else
+            Set chart = added.Chart
+        End If
+        XlC_SetSourceData chart, data
+        XlC_FixChart chart
+    End If
+    Set XlC_PlottingSelection = added
+End Function
+
 ' Charts.Add(Before, After): Excel's new chart sheet of clustered columns with
 ' the legend on the right, the active chart. The engine has no chart sheets: a
 ' module that puts its charts on a sheet (Location xlLocationAsObject) gets

@@ -139,6 +139,36 @@ int writeShapeChart(RewriteContext& c, const TokenSite& at)
     return at.k;
 }
 
+// Whether the module gives its charts data of its own (SetSourceData,
+// NewSeries, SeriesCollection.Add, ChartWizard). A module that does not
+// relies on Excel's new chart plotting the selected cells.
+bool setsChartData(const RewriteContext& c)
+{
+    const auto& t = c.tokens;
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (t[i].is("SetSourceData") || t[i].is("NewSeries") || t[i].is("ChartWizard"))
+            return true;
+        if ((t[i].is("SeriesCollection") || t[i].is("FullSeriesCollection")) && i + 2 < t.size() &&
+            t[i + 1].text == QLatin1String(".") && (t[i + 2].is("Add") || t[i + 2].is("Extend")))
+            return true;
+    }
+    return false;
+}
+
+// What goes around a call that adds a chart, so that it plots the selected
+// cells when the module gives it no data: the cells are taken before the
+// chart is added. Nothing when the module gives its charts data.
+QString plottingOpening(const RewriteContext& c)
+{
+    return setsChartData(c) ? QString() : QStringLiteral("XlC_PlottingSelection(XlC_SelectedData(), ");
+}
+
+QString plottingSelection(const RewriteContext& c, const QString& added)
+{
+    const QString opening = plottingOpening(c);
+    return opening.isEmpty() ? added : opening + added + u')';
+}
+
 bool matchesAddChart2(const RewriteContext& c, const TokenSite& at)
 {
     const Statement& s = at.s;
@@ -153,10 +183,18 @@ int writeAddChart2(RewriteContext& c, const TokenSite& at)
     const int k = at.k;
     const int start = c.chainStart(s, k - 3);
     if (start >= 0 && start != k - 3) {
-        c.out(s, start).prepend(QStringLiteral("XlC_AddChart2("));
+        const int close = c.closeParen(s, k + 1);
+        const QString opening = plottingOpening(c);
+        c.out(s, start).prepend(opening + QStringLiteral("XlC_AddChart2("));
+        if (!opening.isEmpty())
+            c.out(s, close - 1) += u')';
         for (int j = k - 3; j <= k + 1; ++j)
             c.out(s, j).clear();
         c.out(s, k + 1) = QStringLiteral(", ");
+        // Excel's name for the type argument is no name the compatibility code can take.
+        for (int j = k + 2; j < close; ++j)
+            if (c.isWord(s, j, "XlChartType") && c.isOp(s, j + 1, ":="))
+                c.out(s, j) = QStringLiteral("chartType");
         c.note(QStringLiteral("Shapes.AddChart2"));
     }
     return k;
@@ -191,7 +229,7 @@ int writeAddChart(RewriteContext& c, const TokenSite& at)
             place = QStringLiteral(", ") + given.join(QStringLiteral(", "));
     }
     c.replace(s, start, end,
-              QStringLiteral("XlC_AddChart(%1%2)").arg(c.text(s, start, k - 3).trimmed(), place));
+              plottingSelection(c, QStringLiteral("XlC_AddChart(%1%2)").arg(c.text(s, start, k - 3).trimmed(), place)));
     c.note(QStringLiteral("Shapes.AddChart"));
     return end - 1;
 }
@@ -1084,8 +1122,8 @@ int writeChartSheetAdd(RewriteContext& c, const TokenSite& at)
     QStringList args{placedOnSheets ? QStringLiteral("True") : QStringLiteral("False")};
     args += c.arguments(s, k + 3, end).inOrder({QStringLiteral("Before"), QStringLiteral("After")});
     c.replace(s, from, end,
-              QStringLiteral("%1XlC_ChartsAdd(%2)")
-                  .arg(statementCall ? QStringLiteral("Call ") : QString(), args.join(u", ")));
+              (statementCall ? QStringLiteral("Call ") : QString()) +
+                  plottingSelection(c, QStringLiteral("XlC_ChartsAdd(%1)").arg(args.join(u", "))));
     c.note(QStringLiteral("Charts.Add"));
     return end - 1;
 }
