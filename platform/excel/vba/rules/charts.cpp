@@ -229,7 +229,8 @@ int writeAddChart(RewriteContext& c, const TokenSite& at)
             place = QStringLiteral(", ") + given.join(QStringLiteral(", "));
     }
     c.replace(s, start, end,
-              plottingSelection(c, QStringLiteral("XlC_AddChart(%1%2)").arg(c.text(s, start, k - 3).trimmed(), place)));
+              plottingSelection(
+                  c, QStringLiteral("XlC_AddChart(%1%2)").arg(c.text(s, start, k - 3).trimmed(), place)));
     c.note(QStringLiteral("Shapes.AddChart"));
     return end - 1;
 }
