@@ -261,10 +261,25 @@ const MemberCase kCases[] = {
      "ActiveSheet.Sort.SortFields\n"
      "Probe = ar.Count & \" \" & shs.Count & \" \" & dl.ShowValue",
      "2 1 True", "PartHas(\"xl/worksheets/sheet1.xml\", \"type=\"\"duplicateValues\"\"\")"},
-    // Dates of a period: the engine's API takes no period.
-    {"FormatConditions_DatesInATimePeriodFail",
-     "Range(\"A1:A2\").FormatConditions.Add Type:=xlTimePeriod, DateOperator:=xlLastMonth",
-     "fails: FormatConditions.Add(Type:=xlTimePeriod)", ""},
+    // Dates of a period, formatted as Excel's are and read back as such (the engine's API takes no
+    // period); the period named by Excel's constants, which the engine lacks.
+    {"FormatConditions_DatesInATimePeriod",
+     "Range(\"A1:A3\").Value = Date: Range(\"A4\").Value = Date - 40\n"
+     "With Range(\"A1:A4\").FormatConditions.Add(Type:=xlTimePeriod, DateOperator:=xlLast7Days)\n"
+     "    .Interior.Color = RGB(198, 239, 206)\n    .Font.Color = RGB(0, 97, 0)\nEnd With\n"
+     "Range(\"A1:A4\").FormatConditions.Add xlTimePeriod, DateOperator:=xlLastMonth\n"
+     "Range(\"A1:A4\").FormatConditions(2).Font.Bold = True\n"
+     "Probe = Range(\"A1:A4\").FormatConditions.Count & \" \" & Range(\"A1:A4\").FormatConditions(1).Type & \" \" & "
+     "Range(\"A1:A4\").FormatConditions(2).Type & \" \" & Range(\"A1:A4\").FormatConditions(1).Interior.Color",
+     "2 11 11 13561798",
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"type=\"\"timePeriod\"\"\") And "
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"timePeriod=\"\"last7Days\"\"\") And "
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"timePeriod=\"\"lastMonth\"\"\") And "
+     "InStr(DxfText(), \"FFC6EFCE\") > 0 And InStr(DxfText(), \"FF006100\") > 0 And "
+     "Not PartHas(\"xl/styles.xml\", \"XlC_\")"},
+    {"FormatConditions_DatesWithoutAPeriodFail",
+     "Range(\"A1:A2\").FormatConditions.Add Type:=xlTimePeriod",
+     "fails: FormatConditions.Add(Type:=xlTimePeriod) needs its DateOperator", ""},
     // A rule's comparison and alert read back (the engine's validation had neither: 423).
     {"Validation_OperatorAndAlertStyleRead",
      "Range(\"B2\").Validation.Add Type:=xlValidateWholeNumber, AlertStyle:=xlValidAlertWarning, "

@@ -30,15 +30,21 @@ Public Property Get Font() As Object
     Set Font = mFont
 End Property
 
+' A date rule has no operator: -1.
 Private Function Op() As Long
-    Op = mEntry.Operator
+    If mEntry.Type = com.sun.star.sheet.ConditionEntryType.DATE Then
+        Op = -1
+    Else
+        Op = mEntry.Operator
+    End If
 End Function
 
 ' The kind of rule, as Excel numbers it (xlCellValue 1, xlExpression 2,
-' xlTop10 5, xlUniqueValues 8, xlTextString 9, xlAboveAverageCondition 12,
-' xlErrorsCondition 16, xlNoErrorsCondition 17).
+' xlTop10 5, xlUniqueValues 8, xlTextString 9, xlTimePeriod 11,
+' xlAboveAverageCondition 12, xlErrorsCondition 16, xlNoErrorsCondition 17).
 Private Function Kind() As Long
     Select Case Op()
+        Case -1: Kind = 11
         Case 0 To 7: Kind = 1
         Case 8, 9: Kind = 8
         Case 10 To 13: Kind = 5

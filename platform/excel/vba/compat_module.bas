@@ -8,6 +8,16 @@
 
 ' Excel constants the engine does not define (they would read as Empty).
 Private Const xlTimePeriod = 11
+Private Const xlToday = 0
+Private Const xlYesterday = 1
+Private Const xlLast7Days = 2
+Private Const xlThisWeek = 3
+Private Const xlLastWeek = 4
+Private Const xlLastMonth = 5
+Private Const xlTomorrow = 6
+Private Const xlNextWeek = 7
+Private Const xlNextMonth = 8
+Private Const xlThisMonth = 9
 Private Const xlDoNotRepeatLabels = 1
 Private Const xlRepeatLabels = 2
 Private Const xlTop10Top = 1
@@ -5366,9 +5376,15 @@ End Sub
 ' A new conditional format on `target` with one entry of `entryType`, and a
 ' style of its own; returns the condition object.
 Private Function XlC_NewCondition(target, entryType)
-    Dim format, styles, style, name As String, n As Long, condition
+    Dim format
     format = XlC_NewFormat(target)
     format.createEntry(entryType, 0)
+    Set XlC_NewCondition = XlC_ConditionOf(target, format)
+End Function
+
+' The condition object of the format's first entry, given a cell style of its own.
+Private Function XlC_ConditionOf(target, format)
+    Dim styles, style, name As String, n As Long, condition
     styles = ThisComponent.StyleFamilies.getByName("CellStyles")
     n = 1
     Do While styles.hasByName("XlC_Condition" & n)
@@ -5381,7 +5397,29 @@ Private Function XlC_NewCondition(target, entryType)
     Set condition = New XlCFormatCondition
     condition.Init format.getByIndex(0), styles.getByName(name)
     condition.Locate XlC_RulePlace(target.Worksheet.Name, format, 0)
-    Set XlC_NewCondition = condition
+    Set XlC_ConditionOf = condition
+End Function
+
+' FormatConditions.Add(Type:=xlTimePeriod, DateOperator): the cells whose date
+' lies in the period (xlToday 0, xlYesterday 1, xlLast7Days 2, xlThisWeek 3,
+' xlLastWeek 4, xlLastMonth 5, xlTomorrow 6, xlNextWeek 7, xlNextMonth 8,
+' xlThisMonth 9). The engine's date rules refuse their period over its API (an
+' IllegalArgumentException for every DateType), so the rule comes from a
+' scratch document, as colour scales do, known by a style name of its own.
+Private Function XlC_FCTimePeriod(target, Optional period)
+    Dim periods, all, i As Long, format, entry
+    periods = Array("today", "yesterday", "last-7-days", "this-week", "last-week", "last-month", "tomorrow", "next-week", "next-month", "this-month")
+    If Not XlC_Given(period) Then Err.Raise 1004, , "FormatConditions.Add(Type:=xlTimePeriod) needs its DateOperator"
+    If period < 0 Or period > 9 Then Err.Raise 1004, , "FormatConditions.Add: DateOperator " & period & " does not exist"
+    XlC_FCFromScratch target, "<calcext:date-is calcext:style=""XlC_PeriodMark"" calcext:date=""" & periods(period) & """/>", "Add"
+    all = ThisComponent.Sheets.getByName(target.Worksheet.Name).ConditionalFormats.getConditionalFormats()
+    For i = 0 To UBound(all)
+        If all(i).getByIndex(0).Type = com.sun.star.sheet.ConditionEntryType.DATE Then
+            If all(i).getByIndex(0).StyleName = "XlC_PeriodMark" Then format = all(i)
+        End If
+    Next i
+    If IsEmpty(format) Then Err.Raise 1004, , "FormatConditions.Add(Type:=xlTimePeriod): the engine did not keep the rule"
+    Set XlC_FCTimePeriod = XlC_ConditionOf(target, format)
 End Function
 
 Private Function XlC_Formula(formula) As String
@@ -5392,12 +5430,14 @@ End Function
 '' FormatConditions.Add(Type, Operator, Formula1, Formula2, String, TextOperator):
 ' cell value (1), expression (2), text (9: xlContains 0, xlDoesNotContain 1,
 ' xlBeginsWith 2, xlEndsWith 3), blanks (10) and no blanks (13) as Excel's
-' formulas for them over the first cell, errors (16) and no errors (17).
-Private Function XlC_FCAdd(target, conditionType, Optional op, Optional formula1, Optional formula2, Optional textValue, Optional textOp)
+' formulas for them over the first cell, errors (16) and no errors (17), and
+' dates in a period (11).
+Private Function XlC_FCAdd(target, conditionType, Optional op, Optional formula1, Optional formula2, Optional textValue, Optional textOp, Optional dateOp)
     Dim condition, o
-    ' The engine's date conditions refuse their period over its API (an
-    ' IllegalArgumentException for every DateType).
-    If conditionType = xlTimePeriod Then Err.Raise 1004, , "FormatConditions.Add(Type:=xlTimePeriod) is not supported on this engine; use Type:=xlExpression with a formula over the dates, such as ""=AND(A1>=EOMONTH(TODAY(),-2)+1,A1<=EOMONTH(TODAY(),-1))"" for last month"
+    If conditionType = xlTimePeriod Then
+        Set XlC_FCAdd = XlC_FCTimePeriod(target, dateOp)
+        Exit Function
+    End If
     Set condition = XlC_NewCondition(target, com.sun.star.sheet.ConditionEntryType.CONDITION)
     Select Case conditionType
         Case 1
@@ -5785,7 +5825,7 @@ Private Function XlC_FCItem(target, index)
         Case com.sun.star.sheet.ConditionEntryType.DATABAR
             Set condition = New XlCDatabar
             condition.Init entry, target.Worksheet.Name, target.Address(False, False)
-        Case com.sun.star.sheet.ConditionEntryType.CONDITION
+        Case com.sun.star.sheet.ConditionEntryType.CONDITION, com.sun.star.sheet.ConditionEntryType.DATE
             Set condition = New XlCFormatCondition
             condition.Init entry, ThisComponent.StyleFamilies.getByName("CellStyles").getByName(entry.StyleName)
         Case Else

@@ -143,7 +143,8 @@ void writeFormatConditionMethods(RewriteContext& c, const Statement& s)
         if (method == QLatin1String("add")) {
             const QStringList names = {QStringLiteral("Type"),     QStringLiteral("Operator"),
                                        QStringLiteral("Formula1"), QStringLiteral("Formula2"),
-                                       QStringLiteral("String"),   QStringLiteral("TextOperator")};
+                                       QStringLiteral("String"),   QStringLiteral("TextOperator"),
+                                       QStringLiteral("DateOperator")};
             const QStringList values = args.inOrder(names);
             call = QStringLiteral("XlC_FCAdd(%1, %2)").arg(object, values.join(QStringLiteral(", ")));
         } else if (method == QLatin1String("addtop10")) {
