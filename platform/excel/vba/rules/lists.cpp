@@ -141,9 +141,9 @@ void writeFormatConditionMethods(RewriteContext& c, const Statement& s)
         const auto args = c.arguments(s, argsFrom, end);
         QString call;
         if (method == QLatin1String("add")) {
-            const QStringList names = {QStringLiteral("Type"),     QStringLiteral("Operator"),
-                                       QStringLiteral("Formula1"), QStringLiteral("Formula2"),
-                                       QStringLiteral("String"),   QStringLiteral("TextOperator"),
+            const QStringList names = {QStringLiteral("Type"),        QStringLiteral("Operator"),
+                                       QStringLiteral("Formula1"),    QStringLiteral("Formula2"),
+                                       QStringLiteral("String"),      QStringLiteral("TextOperator"),
                                        QStringLiteral("DateOperator")};
             const QStringList values = args.inOrder(names);
             call = QStringLiteral("XlC_FCAdd(%1, %2)").arg(object, values.join(QStringLiteral(", ")));
