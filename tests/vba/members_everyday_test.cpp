@@ -277,6 +277,59 @@ const MemberCase kCases[] = {
      "PartHas(\"xl/worksheets/sheet1.xml\", \"timePeriod=\"\"lastMonth\"\"\") And "
      "InStr(DxfText(), \"FFC6EFCE\") > 0 And InStr(DxfText(), \"FF006100\") > 0 And "
      "Not PartHas(\"xl/styles.xml\", \"XlC_\")"},
+    // A rule moved onto more cells, and the cells it covers read back (the engine's rules had
+    // neither: 423); a colour scale over two columns, and a rule added to two columns at once (the
+    // engine failed with a RuntimeException), each saved as one rule over both.
+    {"FormatCondition_AppliesToAndModifyAppliesToRange",
+     "Dim fc\nRange(\"A1:C5\").Value = 3\n"
+     "Set fc = Range(\"A1:A2\").FormatConditions.Add(xlCellValue, xlGreater, \"2\")\n"
+     "fc.Interior.Color = vbRed\nfc.ModifyAppliesToRange Range(\"A1:A5\")\n"
+     "Probe = fc.AppliesTo.Address & \" \" & Range(\"A4\").FormatConditions.Count & \" \" & "
+     "Range(\"A4\").FormatConditions(1).AppliesTo.Address\n"
+     "Range(\"B1:B5\").FormatConditions.AddColorScale 3\n"
+     "With Range(\"B1:B5\").FormatConditions(1)\n    .ModifyAppliesToRange Range(\"B1:B5,D1:D5\")\n"
+     "    Probe = Probe & \" \" & .AppliesTo.Address\nEnd With\n"
+     "Range(\"E1:E5,G1:G5\").FormatConditions.Add(xlCellValue, xlLess, \"5\").Font.Bold = True\n"
+     "Probe = Probe & \" \" & Range(\"G2\").FormatConditions(1).AppliesTo.Address",
+     "$A$1:$A$5 1 $A$1:$A$5 $B$1:$B$5,$D$1:$D$5 $E$1:$E$5,$G$1:$G$5",
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"sqref=\"\"A1:A5\"\"\") And "
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"sqref=\"\"B1:B5 D1:D5\"\"\") And "
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"sqref=\"\"E1:E5 G1:G5\"\"\") And "
+     "Not PartHas(\"xl/worksheets/sheet1.xml\", \"sqref=\"\"A1:A2\"\"\")"},
+    {"FormatConditions_OfSeveralAreasAreOneRule",
+     "Range(\"A1:H5\").Value = 3\n"
+     "Range(\"A1:A5,C1:C5\").FormatConditions.AddColorScale 2\n"
+     "Range(\"E1:E5,G1:G5\").FormatConditions.AddDatabar\n"
+     "Range(\"B1:B5,D1:D5\").FormatConditions.AddIconSetCondition\n"
+     "Range(\"F1:F2,H1:H2\").FormatConditions.AddTop10\n"
+     "Probe = Range(\"C1\").FormatConditions.Count & Range(\"G1\").FormatConditions.Count & "
+     "Range(\"D1\").FormatConditions.Count & Range(\"H1\").FormatConditions.Count\n"
+     "Range(\"F1:F5,H1:H5\").FormatConditions.Delete\n"
+     "Probe = Probe & \" \" & Range(\"H1\").FormatConditions.Count & Range(\"A1\").FormatConditions.Count",
+     "1111 01",
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"<conditionalFormatting sqref=\"\"A1:A5 C1:C5\"\"><cfRule type=\"\"colorScale\"\"\") And "
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"<conditionalFormatting sqref=\"\"E1:E5 G1:G5\"\"><cfRule type=\"\"dataBar\"\"\") And "
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"<xm:sqref>E1:E5 G1:G5</xm:sqref>\") And "
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"<conditionalFormatting sqref=\"\"B1:B5 D1:D5\"\"><cfRule type=\"\"iconSet\"\"\") And "
+     "Not PartHas(\"xl/worksheets/sheet1.xml\", \"F1:F2\")"},
+    // A rule added over part of a colour scale's or a data bar's cells leaves them whole (the
+    // engine's copy of those cells made a second scale of the part, and moved the first off a row).
+    {"FormatConditions_ARuleOverPartOfAScaleLeavesItWhole",
+     "Range(\"A1:B10\").Value = 3\nRange(\"A1:A10\").FormatConditions.AddColorScale 2\n"
+     "Range(\"B1:B10\").FormatConditions.AddDatabar\nRange(\"A1:B5\").FormatConditions.AddTop10\n"
+     "Range(\"A3:A4\").FormatConditions.AddColorScale 3\n"
+     "Probe = Range(\"A8\").FormatConditions.Count & Range(\"A4\").FormatConditions.Count & Range(\"B9\").FormatConditions.Count",
+     "131",
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"<conditionalFormatting sqref=\"\"A1:A10\"\"><cfRule type=\"\"colorScale\"\"\") And "
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"<conditionalFormatting sqref=\"\"B1:B10\"\"><cfRule type=\"\"dataBar\"\"\") And "
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"<conditionalFormatting sqref=\"\"A3:A4\"\"><cfRule type=\"\"colorScale\"\"\") And "
+     "UBound(Split(PartText(\"xl/worksheets/sheet1.xml\"), \"type=\"\"colorScale\"\"\")) = 2 And "
+     "UBound(Split(PartText(\"xl/worksheets/sheet1.xml\"), \"<cfRule type=\"\"dataBar\"\"\")) = 1"},
+    {"FormatCondition_ModifyAppliesToRangeOnAnotherSheetFails",
+     "Worksheets.Add(After:=Worksheets(1)).Name = \"Other\"\n"
+     "Worksheets(1).Range(\"A1:A2\").FormatConditions.Add(xlCellValue, xlGreater, \"2\").ModifyAppliesToRange "
+     "Worksheets(\"Other\").Range(\"A1:A5\")",
+     "fails: FormatCondition.ModifyAppliesToRange: the cells must be on the rule's sheet", ""},
     {"FormatConditions_DatesWithoutAPeriodFail",
      "Range(\"A1:A2\").FormatConditions.Add Type:=xlTimePeriod",
      "fails: FormatConditions.Add(Type:=xlTimePeriod) needs its DateOperator", ""},

@@ -52,3 +52,11 @@ Public Sub Delete()
     XlC_RuleDelete mPlace, "ColorScale"
 End Sub
 
+Public Property Get AppliesTo() As Object
+    Set AppliesTo = XlC_RuleCells(mPlace, "ColorScale")
+End Property
+
+Public Sub ModifyAppliesToRange(Range)
+    mPlace = XlC_RuleMove(mPlace, Range, "ColorScale")
+End Sub
+

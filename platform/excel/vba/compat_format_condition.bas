@@ -173,3 +173,11 @@ Public Sub Delete()
     XlC_RuleDelete mPlace, "FormatCondition"
 End Sub
 
+Public Property Get AppliesTo() As Object
+    Set AppliesTo = XlC_RuleCells(mPlace, "FormatCondition")
+End Property
+
+Public Sub ModifyAppliesToRange(Range)
+    mPlace = XlC_RuleMove(mPlace, Range, "FormatCondition")
+End Sub
+

@@ -5326,9 +5326,11 @@ End Sub
 ' ---- FormatConditions --------------------------------------------------------
 
 Private Function XlC_CellRanges(target)
-    Dim ranges
+    Dim ranges, area
     ranges = ThisComponent.createInstance("com.sun.star.sheet.SheetCellRanges")
-    ranges.addRangeAddress(XlC_Uno(target).getRangeAddress(), False)
+    For Each area In XlC_AreasUno(target)
+        ranges.addRangeAddress(area.getRangeAddress(), False)
+    Next area
     XlC_CellRanges = ranges
 End Function
 
@@ -5344,7 +5346,7 @@ Private Function XlC_NewFormat(target)
     formats = sheet.ConditionalFormats
     cells = XlC_CellRanges(target)
     id = formats.createByRange(cells)
-    address = XlC_Uno(target).getRangeAddress()
+    address = XlC_FormatBlock(sheet, cells.getRangeAddresses())
     On Error Resume Next
     XlC_CopyCells sheet, address, address
     On Error GoTo 0
@@ -5355,6 +5357,48 @@ Private Function XlC_NewFormat(target)
     For i = 0 To UBound(all)
         If all(i).ID = id Then XlC_NewFormat = all(i)
     Next i
+End Function
+
+' The address of the block that spans all the cell range addresses given.
+Private Function XlC_Bounds(addresses)
+    Dim bounds, address
+    For Each address In addresses
+        If IsEmpty(bounds) Then
+            bounds = address
+        Else
+            If address.StartColumn < bounds.StartColumn Then bounds.StartColumn = address.StartColumn
+            If address.StartRow < bounds.StartRow Then bounds.StartRow = address.StartRow
+            If address.EndColumn > bounds.EndColumn Then bounds.EndColumn = address.EndColumn
+            If address.EndRow > bounds.EndRow Then bounds.EndRow = address.EndRow
+        End If
+    Next address
+    XlC_Bounds = bounds
+End Function
+
+' The block the cells of `addresses` are copied in to tell them of a changed
+' format: it spans them and every format of the sheet that meets it, so that
+' the formats stay whole (a copy of part of a colour scale's cells made a
+' second scale of that part, and left the first on cells it had not covered).
+Private Function XlC_FormatBlock(sheet, addresses)
+    Dim bounds, all, i As Long, grown As Boolean, whole
+    bounds = XlC_Bounds(addresses)
+    all = sheet.ConditionalFormats.getConditionalFormats()
+    Do
+        grown = False
+        For i = 0 To UBound(all)
+            If XlC_AreasMeet(all(i).Range, bounds) Then
+                whole = XlC_Bounds(all(i).Range.getRangeAddresses())
+                If whole.StartColumn < bounds.StartColumn Or whole.StartRow < bounds.StartRow Or whole.EndColumn > bounds.EndColumn Or whole.EndRow > bounds.EndRow Then
+                    If whole.StartColumn < bounds.StartColumn Then bounds.StartColumn = whole.StartColumn
+                    If whole.StartRow < bounds.StartRow Then bounds.StartRow = whole.StartRow
+                    If whole.EndColumn > bounds.EndColumn Then bounds.EndColumn = whole.EndColumn
+                    If whole.EndRow > bounds.EndRow Then bounds.EndRow = whole.EndRow
+                    grown = True
+                End If
+            End If
+        Next i
+    Loop While grown
+    XlC_FormatBlock = bounds
 End Function
 
 ' Copies the cells of `source` onto `destination` on `sheet`, with their
@@ -5546,12 +5590,12 @@ End Function
 ' the format (contents and formats unchanged), and the scratch sheet is
 ' removed. `member` names the construct in errors.
 Private Sub XlC_FCFromScratch(target, body As String, member As String)
-    Dim sheets, scratchName As String, scratch, sheet, address, mark
+    Dim sheets, scratchName As String, scratch, sheet, address, back, area, mark
     Dim ranges, number As Long, description As String
     Dim frozen As Boolean, frozenRows As Long, frozenColumns As Long
     sheets = ThisComponent.Sheets
     sheet = sheets.getByName(target.Worksheet.Name)
-    address = XlC_Uno(target).getRangeAddress()
+    address = XlC_FormatBlock(sheet, XlC_CellRanges(target).getRangeAddresses())
     ' Loading the scratch document unfreezes the workbook's window: the freeze
     ' is put back once the scratch sheet is gone.
     frozen = ThisComponent.CurrentController.hasFrozenPanes()
@@ -5562,16 +5606,22 @@ Private Sub XlC_FCFromScratch(target, body As String, member As String)
     scratchName = XlC_ScratchSheet(body, member)
     On Error GoTo failed
     scratch = sheets.getByName(scratchName)
+    ' The block of all the target's areas goes there and back at once.
     scratch.copyRange(scratch.getCellByPosition(address.StartColumn, address.StartRow).getCellAddress(), address)
-    address.Sheet = scratch.getRangeAddress().Sheet
     ranges = ThisComponent.createInstance("com.sun.star.sheet.SheetCellRanges")
-    ranges.addRangeAddress(address, False)
+    For Each area In XlC_CellRanges(target).getRangeAddresses()
+        area.Sheet = scratch.getRangeAddress().Sheet
+        ranges.addRangeAddress(area, False)
+    Next area
     ' The cells' own rules were added first and stay first: the new one's
     ' cells (its mark row) copied onto themselves make it the last format.
     mark = XlC_ScratchFormat(scratch).Range.getRangeAddresses()(0)
     XlC_CopyCells scratch, mark, mark
     XlC_ScratchFormat(scratch).Range = ranges
-    XlC_CopyCells sheet, address, XlC_Uno(target).getRangeAddress()
+    ' A struct assigned in Basic is the same struct: the scratch block is a new one.
+    back = XlC_FormatBlock(sheet, XlC_CellRanges(target).getRangeAddresses())
+    back.Sheet = scratch.getRangeAddress().Sheet
+    XlC_CopyCells sheet, back, address
     sheets.removeByName(scratchName)
     If frozen Then XlC_FreezeCounts ActiveWindow, frozenRows, frozenColumns
     Exit Sub
@@ -5855,7 +5905,58 @@ Private Function XlC_RulePlace(sheetName As String, format, index As Long)
 End Function
 
 Private Function XlC_RuleStyle(entry) As String
-    If entry.Type = com.sun.star.sheet.ConditionEntryType.CONDITION Then XlC_RuleStyle = entry.StyleName
+    Select Case entry.Type
+        Case com.sun.star.sheet.ConditionEntryType.CONDITION, com.sun.star.sheet.ConditionEntryType.DATE
+            XlC_RuleStyle = entry.StyleName
+    End Select
+End Function
+
+' FormatCondition.AppliesTo: the cells of the rule's format.
+Public Function XlC_RuleCells(place, member As String)
+    Dim at, addresses, i As Long, sheet, cells, part
+    If IsEmpty(place) Then Err.Raise 1004, , member & ".AppliesTo is not supported on this engine"
+    at = XlC_RuleAt(place)
+    Set sheet = Worksheets(place(0))
+    addresses = at(0).Range.getRangeAddresses()
+    For i = 0 To UBound(addresses)
+        Set part = sheet.Range(sheet.Cells(addresses(i).StartRow + 1, addresses(i).StartColumn + 1), sheet.Cells(addresses(i).EndRow + 1, addresses(i).EndColumn + 1))
+        If i = 0 Then
+            Set cells = part
+        Else
+            Set cells = Application.Union(cells, part)
+        End If
+    Next i
+    Set XlC_RuleCells = cells
+End Function
+
+' FormatCondition.ModifyAppliesToRange: the rule's format moved onto other
+' cells of its sheet; returns the rule's new place. A rule sharing its format
+' with other rules cannot move alone.
+Public Function XlC_RuleMove(place, target, member As String)
+    Dim at, sheet, both, all, i As Long, cells As String, bounds
+    If IsEmpty(place) Then Err.Raise 1004, , member & ".ModifyAppliesToRange is not supported on this engine"
+    If target.Worksheet.Name <> place(0) Then Err.Raise 1004, , member & ".ModifyAppliesToRange: the cells must be on the rule's sheet"
+    at = XlC_RuleAt(place)
+    If at(0).getCount() > 1 Then Err.Raise 1004, , member & ".ModifyAppliesToRange of a rule that shares its format with other rules is not supported on this engine"
+    sheet = ThisComponent.Sheets.getByName(place(0))
+    both = XlC_CellRanges(target)
+    both.addRangeAddresses(at(0).Range.getRangeAddresses(), False)
+    at(0).Range = XlC_CellRanges(target)
+    cells = at(0).Range.RangeAddressesAsString
+    ' The cells show a changed format once copied onto themselves (see
+    ' XlC_NewFormat), those it left and those it took.
+    bounds = XlC_FormatBlock(sheet, both.getRangeAddresses())
+    On Error Resume Next
+    XlC_CopyCells sheet, bounds, bounds
+    On Error GoTo 0
+    ' The copies number the formats anew: the moved one is known by its cells and its rule.
+    all = sheet.ConditionalFormats.getConditionalFormats()
+    For i = 0 To UBound(all)
+        If all(i).Range.RangeAddressesAsString = cells Then
+            If XlC_IsRuleAt(place, all(i), 0) Then XlC_RuleMove = XlC_RulePlace(place(0), all(i), 0)
+        End If
+    Next i
+    If IsEmpty(XlC_RuleMove) Then Err.Raise 1004, , member & ".ModifyAppliesToRange: the engine did not keep the rule"
 End Function
 
 Private Function XlC_IsRuleAt(place, format, index As Long) As Boolean
@@ -5956,15 +6057,16 @@ Public Sub XlC_RuleFirst(place, member As String)
 End Sub
 
 Private Sub XlC_FCDelete(target)
-    Dim formats, all, i As Long, address, mine
+    Dim formats, all, i As Long, address, mine, inside As Boolean
     formats = ThisComponent.Sheets.getByName(target.Worksheet.Name).ConditionalFormats
-    mine = XlC_Uno(target).getRangeAddress()
     all = formats.getConditionalFormats()
     For i = UBound(all) To 0 Step -1
         address = all(i).Range.getRangeAddresses()(0)
-        If address.StartRow >= mine.StartRow And address.EndRow <= mine.EndRow And address.StartColumn >= mine.StartColumn And address.EndColumn <= mine.EndColumn Then
-            formats.removeByID(all(i).ID)
-        End If
+        inside = False
+        For Each mine In XlC_CellRanges(target).getRangeAddresses()
+            If address.StartRow >= mine.StartRow And address.EndRow <= mine.EndRow And address.StartColumn >= mine.StartColumn And address.EndColumn <= mine.EndColumn Then inside = True
+        Next mine
+        If inside Then formats.removeByID(all(i).ID)
     Next i
 End Sub
 

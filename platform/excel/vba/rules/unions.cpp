@@ -56,13 +56,14 @@ int unionAssignmentHead(const RewriteContext& c, const Assignment& a)
     return head < 0 || head >= a.eq - 1 || !c.isOp(a.s, head, ".") ? -1 : head;
 }
 
-// A union's Borders are the borders class's, which draws on every area itself.
+// A union's Borders are the borders class's, which draws on every area itself,
+// and its FormatConditions' rules are one over all the areas.
 bool matchesUnionAssignment(const RewriteContext& c, const Assignment& a)
 {
     if (!a.member || unionAssignmentHead(c, a) < 0)
         return false;
     for (int k = a.at; k < a.eq; ++k)
-        if (c.isWord(a.s, k, "Borders"))
+        if (c.isWord(a.s, k, "Borders") || c.isWord(a.s, k, "FormatConditions"))
             return false;
     return true;
 }
