@@ -5366,13 +5366,19 @@ Private Function XlC_Bounds(addresses)
         If IsEmpty(bounds) Then
             bounds = address
         Else
-            If address.StartColumn < bounds.StartColumn Then bounds.StartColumn = address.StartColumn
-            If address.StartRow < bounds.StartRow Then bounds.StartRow = address.StartRow
-            If address.EndColumn > bounds.EndColumn Then bounds.EndColumn = address.EndColumn
-            If address.EndRow > bounds.EndRow Then bounds.EndRow = address.EndRow
+            XlC_Widen bounds, address
         End If
     Next address
     XlC_Bounds = bounds
+End Function
+
+' Widens the block `bounds` to take in `address`; whether it grew.
+Private Function XlC_Widen(bounds, address) As Boolean
+    XlC_Widen = address.StartColumn < bounds.StartColumn Or address.StartRow < bounds.StartRow Or address.EndColumn > bounds.EndColumn Or address.EndRow > bounds.EndRow
+    If address.StartColumn < bounds.StartColumn Then bounds.StartColumn = address.StartColumn
+    If address.StartRow < bounds.StartRow Then bounds.StartRow = address.StartRow
+    If address.EndColumn > bounds.EndColumn Then bounds.EndColumn = address.EndColumn
+    If address.EndRow > bounds.EndRow Then bounds.EndRow = address.EndRow
 End Function
 
 ' The block the cells of `addresses` are copied in to tell them of a changed
@@ -5380,21 +5386,14 @@ End Function
 ' the formats stay whole (a copy of part of a colour scale's cells made a
 ' second scale of that part, and left the first on cells it had not covered).
 Private Function XlC_FormatBlock(sheet, addresses)
-    Dim bounds, all, i As Long, grown As Boolean, whole
+    Dim bounds, all, i As Long, grown As Boolean
     bounds = XlC_Bounds(addresses)
     all = sheet.ConditionalFormats.getConditionalFormats()
     Do
         grown = False
         For i = 0 To UBound(all)
             If XlC_AreasMeet(all(i).Range, bounds) Then
-                whole = XlC_Bounds(all(i).Range.getRangeAddresses())
-                If whole.StartColumn < bounds.StartColumn Or whole.StartRow < bounds.StartRow Or whole.EndColumn > bounds.EndColumn Or whole.EndRow > bounds.EndRow Then
-                    If whole.StartColumn < bounds.StartColumn Then bounds.StartColumn = whole.StartColumn
-                    If whole.StartRow < bounds.StartRow Then bounds.StartRow = whole.StartRow
-                    If whole.EndColumn > bounds.EndColumn Then bounds.EndColumn = whole.EndColumn
-                    If whole.EndRow > bounds.EndRow Then bounds.EndRow = whole.EndRow
-                    grown = True
-                End If
+                If XlC_Widen(bounds, XlC_Bounds(all(i).Range.getRangeAddresses())) Then grown = True
             End If
         Next i
     Loop While grown
@@ -5451,7 +5450,7 @@ End Function
 ' IllegalArgumentException for every DateType), so the rule comes from a
 ' scratch document, as colour scales do, known by a style name of its own.
 Private Function XlC_FCTimePeriod(target, Optional period)
-    Dim periods, all, i As Long, format, entry
+    Dim periods, all, i As Long, format
     periods = Array("today", "yesterday", "last-7-days", "this-week", "last-week", "last-month", "tomorrow", "next-week", "next-month", "this-month")
     If Not XlC_Given(period) Then Err.Raise 1004, , "FormatConditions.Add(Type:=xlTimePeriod) needs its DateOperator"
     If period < 0 Or period > 9 Then Err.Raise 1004, , "FormatConditions.Add: DateOperator " & period & " does not exist"
