@@ -305,6 +305,17 @@ const MemberCase kCases[] = {
      "V(\"Sheet1\", \"E4\") = \"East\" And V(\"Sheet1\", \"E7\") = \"Grand Total\" And "
      "V(\"Sheet1\", \"F7\") = 210 And IsEmpty(V(\"Sheet1\", \"E8\")) And "
      "Sh(\"Sheet1\").getDataPilotTables().getByIndex(0).getOutputRangeByType(0).EndRow = 6"},
+    // AddDataField by Excel's argument names, as a statement and for its field (448: the class's
+    // method could not take Caption:= and Function:=).
+    {"PivotTable_AddDataFieldByArgumentNames",
+     SALES "Set pt = pc.CreatePivotTable(TableDestination:=Range(\"E3\"), TableName:=\"Named\")\n"
+           "pt.PivotFields(\"Region\").Orientation = xlRowField\n"
+           "pt.AddDataField Field:=pt.PivotFields(\"Revenue\"), Caption:=\"Total revenue\", Function:=xlSum\n"
+           "With pt\n    Set df = .AddDataField(Function:=xlCount, Field:=.PivotFields(\"Product\"))\nEnd With\n"
+           "Probe = pt.DataFields(1).Caption & \" | \" & df.Caption",
+     "Total revenue | Count of Product",
+     "PartHas(" PIVOT_PART ", \"<dataField name=\"\"Total revenue\"\" fld=\"\"2\"\" subtotal=\"\"sum\"\"\") And "
+     "PartHas(" PIVOT_PART ", \"<dataField name=\"\"Count of Product\"\" fld=\"\"1\"\" subtotal=\"\"count\"\"\")"},
     {"PivotTable_RowFieldCountedAtTheRequestedCell",
      SALES "Set pt = pc.CreatePivotTable(Range(\"H10\"), \"Counts\")\n"
            "pt.PivotFields(\"Region\").Orientation = xlRowField\n"

@@ -332,8 +332,9 @@ void writePivotTables(RewriteContext& c, const Statement& s)
             c.replace(s, 0, c.size(s), QStringLiteral("Call XlC_RefreshAll(%1)").arg(owner->object));
 }
 
-// Book.PivotCaches.Create(SourceType, SourceData) and .CreatePivotTable(TableDestination,
-// TableName) with their arguments made positional for the compatibility classes.
+// Book.PivotCaches.Create(SourceType, SourceData), .CreatePivotTable(TableDestination,
+// TableName) and .AddDataField(Field, Caption, Function) with their arguments made
+// positional for the compatibility classes.
 void writePivots(RewriteContext& c, const Statement& s)
 {
     for (int k = 1; k + 1 < c.size(s); ++k) {
@@ -363,6 +364,20 @@ void writePivots(RewriteContext& c, const Statement& s)
             const QString list = QStringLiteral("XlC_RangeOfReference(%1)%2")
                                      .arg(args.get(QStringLiteral("TableDestination"), 0),
                                           name.isEmpty() ? QString() : QStringLiteral(", ") + name);
+            c.replace(s, k + 1, end, called ? u'(' + list + u')' : u' ' + list);
+            c.note(QStringLiteral("PivotCaches"));
+            k = end - 1;
+        } else if (c.isWord(s, k, "AddDataField") && c.isOp(s, k - 1, ".")) {
+            // By Excel's names (Field:=, Caption:=, Function:=), which the class's
+            // method cannot take: "Function" is a word of the engine's Basic.
+            const bool called = c.isOp(s, k + 1, "(");
+            const int end = called ? c.closeParen(s, k + 1) : c.size(s);
+            const auto args = c.arguments(s, k + 1, end);
+            if (args.named.empty())
+                continue;
+            const QString list =
+                args.inOrder({QStringLiteral("Field"), QStringLiteral("Caption"), QStringLiteral("Function")})
+                    .join(QStringLiteral(", "));
             c.replace(s, k + 1, end, called ? u'(' + list + u')' : u' ' + list);
             c.note(QStringLiteral("PivotCaches"));
             k = end - 1;
