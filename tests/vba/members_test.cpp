@@ -423,6 +423,12 @@ const MemberCase kCases[] = {
      "4 $A$1:$C$5 below",
      "V(\"Sheet1\", \"C5\") = 40 And ThisComponent.DatabaseRanges.getByName(\"Items\").getDataArea().EndRow "
      "= 4"},
+    // Excel's argument names (448 before: the layer's Add took no AlwaysInsert).
+    {"ListRows_AddByArgumentNames",
+     TABLE_LAYOUT "lo.ListRows.Add Position:=2, AlwaysInsert:=True\nlo.ListColumns.Add Position:=2\n"
+                  "Probe = lo.ListRows.Count & \" \" & lo.ListColumns.Count & \" \" & lo.Range.Address & \" \" & "
+                  "IsEmpty(Range(\"A3\").Value)",
+     "4 4 $A$1:$D$5 True", ""},
     {"ListRows_AddThenCellsOfItsRange",
      TABLE_LAYOUT
      "Dim r As ListRow\nSet r = lo.ListRows.Add\nr.Range(1, 1).Value = \"d\"\nr.Range(1, 3).Value = 40\n"

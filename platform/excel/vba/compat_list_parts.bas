@@ -32,7 +32,9 @@ Public Function Item(index) As Object
 End Function
 
 ' Add(Position): a new column or data row, at the end without a position.
-Public Function Add(Optional position) As Object
+' A row's cells below the table always move down, as ListRows.Add(…,
+' AlwaysInsert:=True) moves them.
+Public Function Add(Optional position, Optional alwaysInsert) As Object
     Dim n As Long
     n = Size() + 1
     If Not IsMissing(position) Then
