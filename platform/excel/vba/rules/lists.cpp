@@ -332,6 +332,28 @@ void writePivotTables(RewriteContext& c, const Statement& s)
             c.replace(s, 0, c.size(s), QStringLiteral("Call XlC_RefreshAll(%1)").arg(owner->object));
 }
 
+// The arguments of the method at k, called with parentheses or as a statement.
+struct MethodArguments {
+    bool called;
+    int end; // past them
+    Arguments args;
+};
+
+MethodArguments methodArguments(const RewriteContext& c, const Statement& s, int k)
+{
+    const bool called = c.isOp(s, k + 1, "(");
+    const int end = called ? c.closeParen(s, k + 1) : c.size(s);
+    return {called, end, c.arguments(s, k + 1, end)};
+}
+
+// Puts `list` in place of the method's arguments; returns the last index they took.
+int replaceArguments(RewriteContext& c, const Statement& s, int k, const MethodArguments& m, const QString& list)
+{
+    c.replace(s, k + 1, m.end, m.called ? u'(' + list + u')' : u' ' + list);
+    c.note(QStringLiteral("PivotCaches"));
+    return m.end - 1;
+}
+
 // Book.PivotCaches.Create(SourceType, SourceData), .CreatePivotTable(TableDestination,
 // TableName) and .AddDataField(Field, Caption, Function) with their arguments made
 // positional for the compatibility classes.
@@ -355,32 +377,23 @@ void writePivots(RewriteContext& c, const Statement& s)
             // Called for its table ("Set pt = ….CreatePivotTable(…)") or as a
             // statement, as the recorder writes it ("….CreatePivotTable
             // TableDestination:=…, TableName:=…, DefaultVersion:=6").
-            const bool called = c.isOp(s, k + 1, "(");
-            const int end = called ? c.closeParen(s, k + 1) : c.size(s);
-            const auto args = c.arguments(s, k + 1, end);
-            const QString name = args.get(QStringLiteral("TableName"), 1);
+            const MethodArguments m = methodArguments(c, s, k);
+            const QString name = m.args.get(QStringLiteral("TableName"), 1);
             // A destination given as text ("Pivot!R3C1") is read as the cache's
             // source is (the engine's Range of it failed with 91).
-            const QString list = QStringLiteral("XlC_RangeOfReference(%1)%2")
-                                     .arg(args.get(QStringLiteral("TableDestination"), 0),
-                                          name.isEmpty() ? QString() : QStringLiteral(", ") + name);
-            c.replace(s, k + 1, end, called ? u'(' + list + u')' : u' ' + list);
-            c.note(QStringLiteral("PivotCaches"));
-            k = end - 1;
+            k = replaceArguments(c, s, k, m,
+                                 QStringLiteral("XlC_RangeOfReference(%1)%2")
+                                     .arg(m.args.get(QStringLiteral("TableDestination"), 0),
+                                          name.isEmpty() ? QString() : QStringLiteral(", ") + name));
         } else if (c.isWord(s, k, "AddDataField") && c.isOp(s, k - 1, ".")) {
             // By Excel's names (Field:=, Caption:=, Function:=), which the class's
             // method cannot take: "Function" is a word of the engine's Basic.
-            const bool called = c.isOp(s, k + 1, "(");
-            const int end = called ? c.closeParen(s, k + 1) : c.size(s);
-            const auto args = c.arguments(s, k + 1, end);
-            if (args.named.empty())
-                continue;
-            const QString list =
-                args.inOrder({QStringLiteral("Field"), QStringLiteral("Caption"), QStringLiteral("Function")})
-                    .join(QStringLiteral(", "));
-            c.replace(s, k + 1, end, called ? u'(' + list + u')' : u' ' + list);
-            c.note(QStringLiteral("PivotCaches"));
-            k = end - 1;
+            const MethodArguments m = methodArguments(c, s, k);
+            if (!m.args.named.empty())
+                k = replaceArguments(
+                    c, s, k, m,
+                    m.args.inOrder({QStringLiteral("Field"), QStringLiteral("Caption"), QStringLiteral("Function")})
+                        .join(QStringLiteral(", ")));
         }
     }
 }
