@@ -347,7 +347,8 @@ MethodArguments methodArguments(const RewriteContext& c, const Statement& s, int
 }
 
 // Puts `list` in place of the method's arguments; returns the last index they took.
-int replaceArguments(RewriteContext& c, const Statement& s, int k, const MethodArguments& m, const QString& list)
+int replaceArguments(RewriteContext& c, const Statement& s, int k, const MethodArguments& m,
+                     const QString& list)
 {
     c.replace(s, k + 1, m.end, m.called ? u'(' + list + u')' : u' ' + list);
     c.note(QStringLiteral("PivotCaches"));
@@ -390,10 +391,11 @@ void writePivots(RewriteContext& c, const Statement& s)
             // method cannot take: "Function" is a word of the engine's Basic.
             const MethodArguments m = methodArguments(c, s, k);
             if (!m.args.named.empty())
-                k = replaceArguments(
-                    c, s, k, m,
-                    m.args.inOrder({QStringLiteral("Field"), QStringLiteral("Caption"), QStringLiteral("Function")})
-                        .join(QStringLiteral(", ")));
+                k = replaceArguments(c, s, k, m,
+                                     m.args
+                                         .inOrder({QStringLiteral("Field"), QStringLiteral("Caption"),
+                                                   QStringLiteral("Function")})
+                                         .join(QStringLiteral(", ")));
         }
     }
 }
