@@ -5912,20 +5912,8 @@ End Function
 
 ' FormatCondition.AppliesTo: the cells of the rule's format.
 Public Function XlC_RuleCells(place, member As String)
-    Dim at, addresses, i As Long, sheet, cells, part
     If IsEmpty(place) Then Err.Raise 1004, , member & ".AppliesTo is not supported on this engine"
-    at = XlC_RuleAt(place)
-    Set sheet = Worksheets(place(0))
-    addresses = at(0).Range.getRangeAddresses()
-    For i = 0 To UBound(addresses)
-        Set part = sheet.Range(sheet.Cells(addresses(i).StartRow + 1, addresses(i).StartColumn + 1), sheet.Cells(addresses(i).EndRow + 1, addresses(i).EndColumn + 1))
-        If i = 0 Then
-            Set cells = part
-        Else
-            Set cells = Application.Union(cells, part)
-        End If
-    Next i
-    Set XlC_RuleCells = cells
+    Set XlC_RuleCells = Worksheets(place(0)).Range(XlC_AddressesText(XlC_RuleAt(place)(0).Range.getRangeAddresses()))
 End Function
 
 ' FormatCondition.ModifyAppliesToRange: the rule's format moved onto other
