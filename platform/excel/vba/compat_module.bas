@@ -18,6 +18,12 @@ Private Const xlTomorrow = 6
 Private Const xlNextWeek = 7
 Private Const xlNextMonth = 8
 Private Const xlThisMonth = 9
+Private Const xlSparkLine = 1
+Private Const xlSparkColumn = 2
+Private Const xlSparkColumnStacked100 = 3
+Private Const xlSparkScaleGroup = 1
+Private Const xlSparkScaleSingle = 2
+Private Const xlSparkScaleCustom = 3
 Private Const xlDoNotRepeatLabels = 1
 Private Const xlRepeatLabels = 2
 Private Const xlTop10Top = 1
@@ -186,6 +192,8 @@ Private XlC_CommentCells As Collection
 ' (Empty when not set): the engine's split keeps one of the two.
 Private XlC_SplitRows
 Private XlC_SplitColumns
+' The groups of sparklines the macro made, in the order made.
+Private XlC_Sparklines As Collection
 ' The area a member of a multi-area range is set on.
 Private XlC_Area As Object
 ' The line Range.End reads: a row or column of one sheet, in blocks.
@@ -1601,7 +1609,7 @@ End Sub
 
 ' ThemeColor 1 to 12 (dark 1, light 1, dark 2, light 2, accents 1 to 6,
 ' hyperlink, followed hyperlink) as a VBA colour.
-Private Function XlC_ThemeColorValue(themeColor) As Long
+Public Function XlC_ThemeColorValue(themeColor) As Long
     Dim props, colors, hex As String
     colors = Split("000000,FFFFFF,44546A,E7E6E6,4472C4,ED7D31,A5A5A5,FFC000,5B9BD5,70AD47,0563C1,954F72", ",")
     Set props = ThisComponent.getDocumentProperties().getUserDefinedProperties()
@@ -1613,7 +1621,7 @@ End Function
 
 ' The colour with its luminance moved by `tint`: toward white above 0,
 ' toward black below.
-Private Function XlC_Tinted(color, tint) As Long
+Public Function XlC_Tinted(color, tint) As Long
     Dim r As Double, g As Double, b As Double, high As Double, low As Double
     Dim h As Double, s As Double, l As Double, d As Double, q As Double, p As Double
     r = (color And 255) / 255
@@ -5590,19 +5598,13 @@ End Function
 ' removed. `member` names the construct in errors.
 Private Sub XlC_FCFromScratch(target, body As String, member As String)
     Dim sheets, scratchName As String, scratch, sheet, address, back, area, mark
-    Dim ranges, number As Long, description As String
-    Dim frozen As Boolean, frozenRows As Long, frozenColumns As Long
+    Dim ranges, number As Long, description As String, frozen
     sheets = ThisComponent.Sheets
     sheet = sheets.getByName(target.Worksheet.Name)
     address = XlC_FormatBlock(sheet, XlC_CellRanges(target).getRangeAddresses())
-    ' Loading the scratch document unfreezes the workbook's window: the freeze
-    ' is put back once the scratch sheet is gone.
-    frozen = ThisComponent.CurrentController.hasFrozenPanes()
-    If frozen Then
-        frozenRows = XlC_SplitCount(ActiveWindow, True)
-        frozenColumns = XlC_SplitCount(ActiveWindow, False)
-    End If
-    scratchName = XlC_ScratchSheet(body, member)
+    frozen = XlC_FrozenPanes()
+    scratchName = XlC_UnusedSheetName("XlC_Scratch")
+    XlC_ImportScratch scratchName, "<calcext:conditional-formats><calcext:conditional-format calcext:target-range-address=""" & scratchName & ".AMJ1048576"">" & body & "</calcext:conditional-format></calcext:conditional-formats>", "FormatConditions." & member & ": the engine did not take the format"
     On Error GoTo failed
     scratch = sheets.getByName(scratchName)
     ' The block of all the target's areas goes there and back at once.
@@ -5621,38 +5623,54 @@ Private Sub XlC_FCFromScratch(target, body As String, member As String)
     back = XlC_FormatBlock(sheet, XlC_CellRanges(target).getRangeAddresses())
     back.Sheet = scratch.getRangeAddress().Sheet
     XlC_CopyCells sheet, back, address
-    sheets.removeByName(scratchName)
-    If frozen Then XlC_FreezeCounts ActiveWindow, frozenRows, frozenColumns
+    XlC_DropScratch scratchName, frozen
     Exit Sub
 failed:
     ' The scratch sheet never stays behind in the user's workbook.
     number = Err.Number
     description = Err.Description
     On Error Resume Next
-    If sheets.hasByName(scratchName) Then sheets.removeByName(scratchName)
+    XlC_DropScratch scratchName, frozen
     On Error GoTo 0
     If Left(description, 17) <> "FormatConditions." Then description = "FormatConditions." & member & ": " & description
     Err.Raise number, , description
 End Sub
 
-' Imports a scratch sheet whose far corner cell carries the format `body`,
-' from a generated flat document; returns its name.
-Private Function XlC_ScratchSheet(body As String, member As String) As String
-    Dim sheets, name As String, n As Long, tempFile, path As String, f As Integer, source
-    Dim props(1) As New com.sun.star.beans.PropertyValue
-    sheets = ThisComponent.Sheets
+' A sheet name of the workbook's not in use, `prefix` and a number.
+Private Function XlC_UnusedSheetName(prefix As String) As String
+    Dim n As Long
     n = 1
-    Do While sheets.hasByName("XlC_Scale" & n)
+    Do While ThisComponent.Sheets.hasByName(prefix & n)
         n = n + 1
     Loop
-    name = "XlC_Scale" & n
+    XlC_UnusedSheetName = prefix & n
+End Function
+
+' Loading a scratch document unfreezes the workbook's window: the frozen rows
+' and columns (Empty when none), for XlC_DropScratch to freeze again.
+Private Function XlC_FrozenPanes()
+    If ThisComponent.CurrentController.hasFrozenPanes() Then XlC_FrozenPanes = Array(XlC_SplitCount(ActiveWindow, True), XlC_SplitCount(ActiveWindow, False))
+End Function
+
+Private Sub XlC_DropScratch(name As String, frozen)
+    If ThisComponent.Sheets.hasByName(name) Then ThisComponent.Sheets.removeByName(name)
+    If Not IsEmpty(frozen) Then XlC_FreezeCounts ActiveWindow, frozen(0), frozen(1)
+End Sub
+
+' Imports the sheet `name` of a generated flat document whose sheet holds
+' `content` (formats or sparklines, addressed on that sheet), for what the
+' engine's API cannot make. `failure` is the error when the engine drops it.
+Private Sub XlC_ImportScratch(name As String, content As String, failure As String)
+    Dim sheets, tempFile, path As String, f As Integer, source
+    Dim props(1) As New com.sun.star.beans.PropertyValue
+    sheets = ThisComponent.Sheets
     tempFile = CreateUnoService("com.sun.star.io.TempFile")
     tempFile.RemoveFile = False
     path = ConvertFromURL(tempFile.Uri)
     tempFile.closeOutput()
     f = FreeFile
     Open path For Output As #f
-    Print #f, XlC_ScratchDocument(name, body)
+    Print #f, XlC_ScratchDocument(name, content)
     Close #f
     props(0).Name = "Hidden"
     props(0).Value = True
@@ -5665,11 +5683,10 @@ Private Function XlC_ScratchSheet(body As String, member As String) As String
     source.close(True)
     Kill path
     On Error GoTo 0
-    If Not sheets.hasByName(name) Then Err.Raise 1004, , "FormatConditions." & member & ": the engine did not take the format"
-    XlC_ScratchSheet = name
-End Function
+    If Not sheets.hasByName(name) Then Err.Raise 1004, , failure
+End Sub
 
-Private Function XlC_ScratchDocument(sheetName As String, body As String) As String
+Private Function XlC_ScratchDocument(sheetName As String, content As String) As String
     Dim x As String
     x = "<?xml version=""1.0"" encoding=""UTF-8""?>" & Chr(10)
     x = x & "<office:document xmlns:office=""urn:oasis:names:tc:opendocument:xmlns:office:1.0"""
@@ -5678,9 +5695,7 @@ Private Function XlC_ScratchDocument(sheetName As String, body As String) As Str
     x = x & " office:version=""1.3"" office:mimetype=""application/vnd.oasis.opendocument.spreadsheet"">"
     x = x & "<office:body><office:spreadsheet><table:table table:name=""" & sheetName & """>"
     x = x & "<table:table-row><table:table-cell/></table:table-row>"
-    x = x & "<calcext:conditional-formats><calcext:conditional-format calcext:target-range-address=""" & sheetName & ".AMJ1048576"">"
-    x = x & body
-    x = x & "</calcext:conditional-format></calcext:conditional-formats>"
+    x = x & content
     x = x & "</table:table></office:spreadsheet></office:body></office:document>"
     XlC_ScratchDocument = x
 End Function
@@ -8067,6 +8082,73 @@ Private Function XlC_RangeOfText(sheet, text As String)
         Set XlC_RangeOfText = sheet.Range(text)
     End If
 End Function
+
+' ---- Sparklines -----------------------------------------------------------------
+
+' Range.SparklineGroups: the groups of sparklines on the range's cells.
+Private Function XlC_SparklineGroups(target)
+    Dim groups As Object
+    If TypeName(target) <> "Range" Then Err.Raise 438, , TypeName(target) & ".SparklineGroups is not supported on this engine"
+    Set groups = New XlCSparklineGroup
+    groups.InitGroups target
+    Set XlC_SparklineGroups = groups
+End Function
+
+' The groups the macro made: the engine's API reads no sparklines.
+Public Function XlC_SparklinesMade() As Collection
+    If XlC_Sparklines Is Nothing Then Set XlC_Sparklines = New Collection
+    Set XlC_SparklinesMade = XlC_Sparklines
+End Function
+
+' Puts one group of sparklines on the range `location`: cells(i) over
+' data(i), addresses on its sheet, with the group's `attributes` as the
+' engine's flat format spells them. The engine's API makes no sparklines, so
+' they come from a scratch sheet; pasted with its empty cells skipped, they
+' leave the cells' contents and formats as they were.
+Public Sub XlC_PutSparklines(location, cells, data, attributes As String)
+    Dim name As String, content As String, i As Long, view, selected, frozen
+    Dim number As Long, description As String
+    name = XlC_UnusedSheetName("XlC_Scratch")
+    content = "<calcext:sparkline-groups><calcext:sparkline-group " & attributes & "><calcext:sparklines>"
+    For i = 0 To UBound(cells)
+        content = content & "<calcext:sparkline calcext:cell-address=""" & name & "." & cells(i) & """ calcext:data-range=""" & name & "." & Replace(data(i), ":", ":" & name & ".") & """/>"
+    Next i
+    content = content & "</calcext:sparklines></calcext:sparkline-group></calcext:sparkline-groups>"
+    view = ThisComponent.CurrentController
+    selected = view.getSelection()
+    frozen = XlC_FrozenPanes()
+    XlC_ImportScratch name, content, "SparklineGroups.Add: the engine did not take the sparklines"
+    On Error GoTo failed
+    Worksheets(name).Range(location.Address).Copy
+    location.PasteSpecial -4104, -4142, True, False
+    XlC_DropScratch name, frozen
+    ' The clipboard holds what the macro copied, and the paste and the copy
+    ' leave the selection as it was.
+    If XlC_Copied Is Nothing Then
+        Application.CutCopyMode = False
+    Else
+        XlC_Copied.Copy
+    End If
+    view.select(selected)
+    Exit Sub
+failed:
+    number = Err.Number
+    description = Err.Description
+    On Error Resume Next
+    XlC_DropScratch name, frozen
+    view.select(selected)
+    On Error GoTo 0
+    Err.Raise number, , "SparklineGroups: " & description
+End Sub
+
+' Takes the sparklines off a range's cells, their contents and formats kept.
+Public Sub XlC_ClearSparklines(target)
+    Dim area
+    ' The engine's flag for its cells' sparklines, beside those of CellFlags.
+    For Each area In XlC_CellRanges(target).getRangeAddresses()
+        ThisComponent.Sheets.getByIndex(area.Sheet).getCellRangeByPosition(area.StartColumn, area.StartRow, area.EndColumn, area.EndRow).clearContents(&H4000)
+    Next area
+End Sub
 
 ' ---- RemoveDuplicates, Hyperlinks ------------------------------------------------
 

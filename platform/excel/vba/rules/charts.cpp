@@ -843,7 +843,8 @@ int writeAxisRead(RewriteContext& c, const TokenSite& at)
 // ("Property or method not found").
 bool matchesChartOption(const RewriteContext& c, const Assignment& a)
 {
-    return a.member && (c.isWord(a.s, a.last, "DisplayBlanksAs") || c.isWord(a.s, a.last, "HasDataTable"));
+    return a.member && (c.isWord(a.s, a.last, "DisplayBlanksAs") || c.isWord(a.s, a.last, "HasDataTable")) &&
+           !isSparklineGroupMember(c, a.s, a.last - 1);
 }
 
 void writeChartOption(RewriteContext& c, const Assignment& a)

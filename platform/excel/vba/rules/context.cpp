@@ -297,7 +297,11 @@ RewriteContext::RewriteContext(const QString& source)
     findDictionaries();
     findUnions();
     findChartObjects();
-    findConditionRules();
+    findObjectsOf("FormatConditions",
+                  {"FormatCondition", "ColorScale", "Databar", "IconSetCondition", "Top10", "AboveAverage",
+                   "UniqueValues"},
+                  conditionRules_);
+    findObjectsOf("SparklineGroups", {"SparklineGroup"}, sparklineGroups_);
     findWorksheetFunctions();
     findDates();
     findVariantsAndRanges();
@@ -697,20 +701,19 @@ bool RewriteContext::endsWithChartObject(const Statement& s, int from) const
     return false;
 }
 
-// ---- conditional formats' rules in variables ------------------------------------
+// ---- conditional formats' rules and sparkline groups in variables -------------
 
-void RewriteContext::findConditionRules()
+void RewriteContext::findObjectsOf(const char* collection, std::initializer_list<const char*> types,
+                                   std::map<int, QSet<QString>>& found)
 {
-    static const char* const types[] = {"FormatCondition", "ColorScale",   "Databar",     "IconSetCondition",
-                                        "Top10",           "AboveAverage", "UniqueValues"};
     for (const auto& s : module.statements) {
-        auto& names = conditionRules_[s.procedure];
+        auto& names = found[s.procedure];
         const bool set =
             isWord(s, 0, "Set") && size(s) >= 5 && tok(s, 1).kind == TokenKind::Identifier && isOp(s, 2, "=");
         const bool each = isWord(s, 0, "For") && isWord(s, 1, "Each") && isWord(s, 3, "In");
         if (set || each) {
             for (int k = 3; k < size(s); ++k)
-                if (isWord(s, k, "FormatConditions") && isOp(s, k - 1, "."))
+                if (isWord(s, k, collection) && isOp(s, k - 1, "."))
                     names.insert(tok(s, set ? 1 : 2).text.toLower());
         } else if (isWord(s, 0, "Dim") || isWord(s, 0, "Private") || isWord(s, 0, "Public") ||
                    isWord(s, 0, "Static")) {
@@ -726,6 +729,11 @@ void RewriteContext::findConditionRules()
 bool RewriteContext::isConditionRuleName(int procedure, const QString& name) const
 {
     return namedInScope(conditionRules_, procedure, name);
+}
+
+bool RewriteContext::isSparklineGroupName(int procedure, const QString& name) const
+{
+    return namedInScope(sparklineGroups_, procedure, name);
 }
 
 // ---- the WorksheetFunction object in a variable --------------------------------

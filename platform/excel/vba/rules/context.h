@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <set>
@@ -137,6 +138,9 @@ class RewriteContext
     // module): declared As FormatCondition (ColorScale, Databar, …), set from
     // ….FormatConditions…, or the variable of a For Each over them.
     bool isConditionRuleName(int procedure, const QString& name) const;
+    // Whether `name` holds a sparkline group: declared As SparklineGroup, set
+    // from ….SparklineGroups…, or the variable of a For Each over them.
+    bool isSparklineGroupName(int procedure, const QString& name) const;
     // Whether `name` holds the WorksheetFunction object in the procedure
     // (declared As WorksheetFunction, or set from [Application.]WorksheetFunction).
     bool isWorksheetFunctionName(int procedure, const QString& name) const;
@@ -194,12 +198,16 @@ class RewriteContext
     std::set<size_t> characterWiths;          // depths of With blocks over a range's Characters(…)
     std::map<size_t, QString> pageSetupWiths; // With blocks over a sheet's PageSetup: depth, sheet
     std::vector<size_t> criterionWiths;       // depths of With blocks over a criterion
+    std::vector<size_t> sparklineWiths;       // depths of With blocks over a sparkline group
 
   private:
     void findDictionaries();
     void findUnions();
     void findChartObjects();
-    void findConditionRules();
+    // Names that hold an object of `collection`: set from it, a For Each over
+    // it, or declared As one of `types`.
+    void findObjectsOf(const char* collection, std::initializer_list<const char*> types,
+                       std::map<int, QSet<QString>>& found);
     void findWorksheetFunctions();
     void findDates();
     void findVariantsAndRanges();
@@ -210,6 +218,7 @@ class RewriteContext
     std::map<int, QSet<QString>> chartObjects_;
     std::map<int, QSet<QString>> charts_; // declared As Chart, or set from ActiveChart or ….Chart
     std::map<int, QSet<QString>> conditionRules_;
+    std::map<int, QSet<QString>> sparklineGroups_;
     std::map<int, QSet<QString>> worksheetFunctions_;
     std::map<int, QSet<QString>> dates_;
     std::map<int, QSet<QString>> variants_;

@@ -29,7 +29,8 @@ bool matchesClassType(const RewriteContext& c, const TokenSite& at)
            type.is("IconCriterion") || type.is("UniqueValues") || type.is("DataLabels") ||
            type.is("DataLabel") || type.is("Point") || type.is("Points") || type.is("Hyperlink") ||
            type.is("SortFields") || type.is("SortField") || type.is("Areas") || type.is("Sheets") ||
-           type.is("ListObjects") || type.is("PivotTables");
+           type.is("ListObjects") || type.is("PivotTables") || type.is("SparklineGroup") ||
+           type.is("SparklineGroups");
 }
 
 int writeClassType(RewriteContext& c, const TokenSite& at)

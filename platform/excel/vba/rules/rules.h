@@ -96,6 +96,12 @@ extern const StatementRule kHyperlinks, kAddShapes, kAddComments, kShapeText, kH
 extern const AssignmentRule kFreezePanes, kAutoFilterMode, kTabColor, kPageSetup, kViewFlags, kSheetName,
     kSheetVisibility, kOutlineSummary, kStandardWidth;
 
+// sparklines.cpp: Range.SparklineGroups. Whether the member after the "." at
+// `dot` is a sparkline group's (of a chain through SparklineGroups, a name
+// holding a group, or the With object over one).
+bool isSparklineGroupMember(const RewriteContext& c, const Statement& s, int dot);
+extern const StatementRule kSparklineGroups;
+
 // unions.cpp: multi-area ranges.
 extern const TokenRule kUnionReads;
 extern const AssignmentRule kUnionPropertySet;

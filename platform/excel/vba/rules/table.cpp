@@ -43,7 +43,7 @@ const StatementRule* const kStatementRules[] = {
     // Members anywhere in a statement, With headers included.
     &kAddChartObjects, // before kChartObjectsAdd, which moves the Add it wrote out of the statement
     &kChartObjectsAdd,
-    &kSeriesCollection, &kChartFrames, &kTrendlinesAdd, &kSeriesCells, &kChartLocation, &kHyperlinks, &kAddShapes, &kAddComments, &kShapeText, &kBorders,
+    &kSeriesCollection, &kChartFrames, &kTrendlinesAdd, &kSeriesCells, &kChartLocation, &kHyperlinks, &kSparklineGroups, &kAddShapes, &kAddComments, &kShapeText, &kBorders,
     &kReplaceFormulaVersion,
     &kRemoveDuplicatesAndHyperlinksAdd,
     &kPivotCaches, &kPivotTables, &kClearCells,
