@@ -25,7 +25,8 @@ bool namesSparklineGroup(const RewriteContext& c, const Statement& s, int from, 
 
 bool isSparklineGroupMember(const RewriteContext& c, const Statement& s, int dot)
 {
-    if (c.isLeadingDot(s, dot) && !c.sparklineWiths.empty() && c.sparklineWiths.back() + 1 == c.withStack.size())
+    if (c.isLeadingDot(s, dot) && !c.sparklineWiths.empty() &&
+        c.sparklineWiths.back() + 1 == c.withStack.size())
         return true;
     const int start = c.chainStart(s, dot);
     return start >= 0 && namesSparklineGroup(c, s, start, dot);
