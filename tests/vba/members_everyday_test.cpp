@@ -692,6 +692,16 @@ const MemberCase kCases[] = {
      "Columns(\"B\").ColumnWidth & \"|\" & Columns(\"XFD\").ColumnWidth",
      "8.43|12|12|20|12", "PartHas(\"xl/worksheets/sheet1.xml\", \"defaultColWidth=\"\"12.7109375\"\"\")"},
     // Column widths pasted onto another sheet's columns, and nothing else.
+    // Range.Copy leaves the selection and the active sheet, also copying from another sheet (the
+    // engine's selected the copied cells, on their sheet); PasteSpecial then selects what it pasted.
+    {"Range_CopyLeavesTheSelection",
+     "Range(\"A3\").Value = \"Bob\": Range(\"A4\").Value = 4\n"
+     "Worksheets.Add(After:=Worksheets(1)).Name = \"Data\"\nWorksheets(\"Data\").Range(\"B2\").Value = 9\n"
+     "Worksheets(\"Sheet1\").Activate\nRange(\"C3\").Select\nRange(\"A3:A4\").Copy\n"
+     "Probe = ActiveCell.Address & ActiveSheet.Name\nWorksheets(\"Data\").Range(\"B2\").Copy\n"
+     "Probe = Probe & \"|\" & ActiveCell.Address & ActiveSheet.Name\nRange(\"K1\").PasteSpecial xlPasteValues\n"
+     "Probe = Probe & \"|\" & Range(\"K1\").Value & \"|\" & Selection.Address",
+     "$C$3Sheet1|$C$3Sheet1|9|$K$1", ""},
     {"PasteSpecial_ColumnWidths",
      "Range(\"A1:B1\").Value = Array(\"Rep\", \"Amount\")\nColumns(\"A\").ColumnWidth = 20\n"
      "Columns(\"B\").ColumnWidth = 5\nSet ns = Worksheets.Add(After:=Worksheets(1))\nns.Name = \"Copy\"\n"
@@ -2047,6 +2057,7 @@ const MemberCase kCases[] = {
      "\"<row r=\"\"2\"\" customFormat=\"\"false\"\" ht=\"\"30\"\"\") And PartHas(\"xl/worksheets/sheet1.xml\", "
      "\"<row r=\"\"3\"\" customFormat=\"\"false\"\" ht=\"\"15\"\" hidden=\"\"false\"\" customHeight=\"\"false\"\"\") And "
      "Not PartHas(\"docProps/custom.xml\", \"OrvExcelGeometry\")"},
+    {"TmpProbe0", "Range(\"A3\").Value = \"Bob\": Range(\"A4\").Value = 4\nWorksheets.Add(After:=Worksheets(1)).Name = \"Data\"\nWorksheets(\"Data\").Range(\"B2\").Value = 9\nWorksheets(\"Sheet1\").Activate\nRange(\"C3\").Select\nRange(\"A3:A4\").Copy\nProbe = ActiveCell.Address & ActiveSheet.Name\nWorksheets(\"Data\").Range(\"B2\").Copy\nProbe = Probe & \"|\" & ActiveCell.Address & ActiveSheet.Name\nRange(\"K1\").PasteSpecial xlPasteValues\nProbe = Probe & \"|\" & Range(\"K1\").Value & \"|\" & Selection.Address\n", "x", ""},
 };
 
 ORV_MEMBER_SUITE(MembersEveryday, kCases);

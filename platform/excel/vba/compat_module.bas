@@ -676,9 +676,15 @@ Private Sub XlC_ShowLevels(sheet, rowLevels, columnLevels)
 End Sub
 
 ' Range.Copy with no destination: the copy, and the range for PasteSpecial.
+' The engine's copy selects the cells (on their sheet); Excel's leaves the
+' selection, which later steps of a macro, and the user after it, rely on.
 Private Sub XlC_CopyRange(source)
+    Dim view, selected
     If TypeName(source) = "Range" Then Set XlC_Copied = source Else Set XlC_Copied = Nothing
+    view = ThisComponent.CurrentController
+    selected = view.getSelection()
     source.Copy
+    view.select(selected)
 End Sub
 
 ' Range.Merge [Across]: each area, or each row of it apart when Across is True
