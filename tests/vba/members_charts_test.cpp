@@ -779,6 +779,21 @@ const MemberCase kCases[] = {
      "InStr(" CHART_XML ", \"sz=\"\"1800\"\"\") > 0 And InStr(LCase(" CHART_XML "), \"c00000\") > 0"},
     // A pie's first slice turned clockwise from the top, in a With block (the engine's
     // charts have no ChartGroups: 423); a column chart has no such angle.
+    // The style Excel gives a new chart of each kind (as the macro recorder writes it, 201 for columns,
+    // 227 for lines, 251 for a pie) is the look of the charts here, so setting it keeps the chart and it
+    // reads back (423 before); another style fails naming the member.
+    {"Chart_ChartStyleOfItsKind",
+     "Range(\"A1:B4\").Value = 2\nDim co As ChartObject\nSet co = ActiveSheet.ChartObjects.Add(10, 20, 300, 200)\n"
+     "co.Chart.SetSourceData Range(\"A1:B4\")\nco.Chart.ChartType = xlColumnClustered\nco.Chart.ChartStyle = 201\n"
+     "Probe = co.Chart.ChartStyle\nWith co.Chart\n    .ChartType = xlLine\n    .ChartStyle = 227\nEnd With\n"
+     "Probe = Probe & \"|\" & co.Chart.ChartStyle\n"
+     "ActiveSheet.Shapes.AddChart2(251, xlPie).Select\nActiveChart.SetSourceData Range(\"A1:B4\")\n"
+     "ActiveChart.ChartStyle = 251\nProbe = Probe & \"|\" & ActiveChart.ChartStyle",
+     "201|227|251", ""},
+    {"Chart_ChartStyleOfAnotherLookFails",
+     "Range(\"A1:B4\").Value = 2\nDim co As ChartObject\nSet co = ActiveSheet.ChartObjects.Add(10, 20, 300, 200)\n"
+     "co.Chart.SetSourceData Range(\"A1:B4\")\nco.Chart.ChartStyle = 209",
+     "fails: Chart.ChartStyle 209", ""},
     {"ChartGroups_FirstSliceAngleOfAPie",
      ITEMS "With ch\n    .SetSourceData Range(\"A1:B4\")\n    .ChartType = xlPie\n"
            "    .ChartGroups(1).FirstSliceAngle = 90\nEnd With\nProbe = ch.ChartType",

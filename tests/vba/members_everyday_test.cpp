@@ -2057,7 +2057,6 @@ const MemberCase kCases[] = {
      "\"<row r=\"\"2\"\" customFormat=\"\"false\"\" ht=\"\"30\"\"\") And PartHas(\"xl/worksheets/sheet1.xml\", "
      "\"<row r=\"\"3\"\" customFormat=\"\"false\"\" ht=\"\"15\"\" hidden=\"\"false\"\" customHeight=\"\"false\"\"\") And "
      "Not PartHas(\"docProps/custom.xml\", \"OrvExcelGeometry\")"},
-    {"TmpProbe0", "Range(\"A3\").Value = \"Bob\": Range(\"A4\").Value = 4\nWorksheets.Add(After:=Worksheets(1)).Name = \"Data\"\nWorksheets(\"Data\").Range(\"B2\").Value = 9\nWorksheets(\"Sheet1\").Activate\nRange(\"C3\").Select\nRange(\"A3:A4\").Copy\nProbe = ActiveCell.Address & ActiveSheet.Name\nWorksheets(\"Data\").Range(\"B2\").Copy\nProbe = Probe & \"|\" & ActiveCell.Address & ActiveSheet.Name\nRange(\"K1\").PasteSpecial xlPasteValues\nProbe = Probe & \"|\" & Range(\"K1\").Value & \"|\" & Selection.Address\n", "x", ""},
 };
 
 ORV_MEMBER_SUITE(MembersEveryday, kCases);

@@ -4977,6 +4977,10 @@ End Function
 ' engine's charts have no data table).
 Private Sub XlC_ChartOption(chart, member As String, value)
     Dim diagram
+    If member = "ChartStyle" Then
+        If value <> XlC_ChartStyleOf(chart) Then Err.Raise 1004, , "Chart.ChartStyle " & value & " is not supported on this engine: its charts have the look of their kind's first style, " & XlC_ChartStyleOf(chart)
+        Exit Sub
+    End If
     If member = "HasDataTable" Then
         If CBool(value) Then Err.Raise 1004, , "Chart.HasDataTable = True is not supported on this engine (its charts have no data table)"
         Exit Sub
@@ -4985,6 +4989,23 @@ Private Sub XlC_ChartOption(chart, member As String, value)
     diagram = XlC_ChartDocument(chart).getDiagram()
     diagram.MissingValueTreatment = CLng(value - 1)
 End Sub
+
+' Chart.ChartStyle: Excel's styles since 2013 are numbered by kind of chart; a
+' chart here has the look of its kind's first style, Excel's for a new chart
+' (as the macro recorder's Shapes.AddChart2(201, xlColumnClustered) and the
+' like give it).
+Private Function XlC_ChartStyleOf(chart) As Long
+    Select Case XlC_ChartTypeOf(chart)
+        Case 4: XlC_ChartStyleOf = 227
+        Case 65: XlC_ChartStyleOf = 332
+        Case 5, -4120: XlC_ChartStyleOf = 251
+        Case 57: XlC_ChartStyleOf = 216
+        Case -4169: XlC_ChartStyleOf = 240
+        Case 1: XlC_ChartStyleOf = 276
+        Case 52: XlC_ChartStyleOf = 297
+        Case Else: XlC_ChartStyleOf = 201
+    End Select
+End Function
 
 '' Chart.Location: a chart stays where it is made on this engine (xlLocationAsNewSheet
 ' 1 would make a chart sheet, xlLocationAsObject 2 move it onto another sheet).

@@ -839,18 +839,31 @@ int writeAxisRead(RewriteContext& c, const TokenSite& at)
     return at.k;
 }
 
-// Chart.DisplayBlanksAs, HasDataTable = v: the engine's charts have neither
-// ("Property or method not found").
+// Chart.DisplayBlanksAs, HasDataTable, ChartStyle = v: the engine's charts
+// have none of them ("Property or method not found").
 bool matchesChartOption(const RewriteContext& c, const Assignment& a)
 {
-    return a.member && (c.isWord(a.s, a.last, "DisplayBlanksAs") || c.isWord(a.s, a.last, "HasDataTable")) &&
+    return a.member &&
+           (c.isWord(a.s, a.last, "DisplayBlanksAs") || c.isWord(a.s, a.last, "HasDataTable") ||
+            c.isWord(a.s, a.last, "ChartStyle")) &&
            !isSparklineGroupMember(c, a.s, a.last - 1);
 }
 
 void writeChartOption(RewriteContext& c, const Assignment& a)
 {
     writeMemberCall(c, a, "XlC_ChartOption", c.objectText(a.s, a.at, a.last - 1), c.tok(a.s, a.last).text,
-                    "Chart.DisplayBlanksAs, HasDataTable");
+                    "Chart.DisplayBlanksAs, HasDataTable, ChartStyle");
+}
+
+// Chart.ChartStyle (read).
+bool matchesChartStyleRead(const RewriteContext& c, const TokenSite& at)
+{
+    return isMemberRead(c, at, "ChartStyle");
+}
+
+int writeChartStyleRead(RewriteContext& c, const TokenSite& at)
+{
+    return writeMemberRead(c, at, QStringLiteral("XlC_ChartStyleOf"), QStringLiteral("Chart.ChartStyle"));
 }
 
 // X.HasAxis(type[, group]) = v and its read: the engine's charts have no
@@ -1352,7 +1365,8 @@ const AssignmentRule kAxisGridlines{"Axes(…).HasMajorGridlines, HasMinorGridli
 const AssignmentRule kChartGroupOption{"ChartGroups(…).GapWidth, Overlap, FirstSliceAngle",
                                        matchesChartGroupOption, writeChartGroupOption};
 const AssignmentRule kAxisTickLabels{"Axis.TickLabels", matchesAxisTickLabels, writeAxisTickLabels};
-const AssignmentRule kChartOption{"Chart.DisplayBlanksAs, HasDataTable", matchesChartOption,
+const TokenRule kChartStyleRead{"Chart.ChartStyle (read)", matchesChartStyleRead, writeChartStyleRead};
+const AssignmentRule kChartOption{"Chart.DisplayBlanksAs, HasDataTable, ChartStyle", matchesChartOption,
                                   writeChartOption};
 const AssignmentRule kHasAxis{"Chart.HasAxis", matchesHasAxis, writeHasAxis};
 const StatementRule kChartLocation{"Chart.Location", matchesChartLocation, writeChartLocation, true};
