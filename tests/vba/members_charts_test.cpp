@@ -782,6 +782,19 @@ const MemberCase kCases[] = {
     // The style Excel gives a new chart of each kind (as the macro recorder writes it, 201 for columns,
     // 227 for lines, 251 for a pie) is the look of the charts here, so setting it keeps the chart and it
     // reads back (423 before); another style fails naming the member.
+    // A new 3-D chart is seen as Excel shows it: a pie tilted 30 degrees in a perspective of 30 (the
+    // engine's 10 was flatter), clustered columns turned 15 and 20 degrees with right-angled axes (the
+    // engine's 10 and 25 in perspective), neither on a floor (the engine's was grey).
+    {"Chart_ThreeDimensionalViewAsExcels",
+     "Range(\"A1:B4\").Value = 2\nDim co As ChartObject\nSet co = ActiveSheet.ChartObjects.Add(10, 20, 300, 200)\n"
+     "co.Chart.SetSourceData Range(\"A1:B4\")\nco.Chart.ChartType = xl3DPie\n"
+     "ActiveSheet.Shapes.AddChart2(286, xl3DColumnClustered).Chart.SetSourceData Range(\"A1:B4\")\n"
+     "Probe = co.Chart.ChartType",
+     "-4102",
+     "InStr(ChartXmlAt(1), \"<c:rotX val=\"\"30\"\"/><c:rotY val=\"\"0\"\"/><c:rAngAx val=\"\"0\"\"/><c:perspective "
+     "val=\"\"30\"\"/>\") > 0 And InStr(ChartXmlAt(2), \"<c:rotX val=\"\"15\"\"/><c:rotY val=\"\"20\"\"/><c:rAngAx "
+     "val=\"\"1\"\"/>\") > 0 And InStr(ChartXmlAt(1), \"<c:floor><c:spPr><a:noFill/>\") > 0 And "
+     "InStr(ChartXmlAt(2), \"<c:floor><c:spPr><a:noFill/>\") > 0"},
     {"Chart_ChartStyleOfItsKind",
      "Range(\"A1:B4\").Value = 2\nDim co As ChartObject\nSet co = ActiveSheet.ChartObjects.Add(10, 20, 300, 200)\n"
      "co.Chart.SetSourceData Range(\"A1:B4\")\nco.Chart.ChartType = xlColumnClustered\nco.Chart.ChartStyle = 201\n"

@@ -3876,6 +3876,7 @@ Private Sub XlC_FixChart(chart, Optional chartType)
             XlC_ChartTypes.Remove key
             XlC_ChartTypes.Add t, key
             XlC_ExcelSeriesLook XlC_ChartDocument(chart)
+            XlC_Excel3DView XlC_ChartDocument(chart), t
             Exit Sub
         End If
     ElseIf XlC_ChartTypes.Count = 0 Then
@@ -3904,6 +3905,29 @@ Private Sub XlC_FixChart(chart, Optional chartType)
     End Select
     XlC_ExcelSeriesLook doc
     XlC_ExcelBarGaps doc, t
+    XlC_Excel3DView doc, t
+End Sub
+
+' Excel's view of a new 3-D chart: a pie tilted 30 degrees in a perspective of
+' 30 (the engine's was 10, flatter), clustered and stacked columns and bars
+' turned 15 and 20 degrees with right-angled axes (the engine's 10 and 25 in
+' perspective); no floor (the engine's was grey).
+Private Sub XlC_Excel3DView(doc, t As Long)
+    Dim diagram
+    diagram = doc.getFirstDiagram()
+    Select Case t
+        Case -4102, 70
+            ' The engine keeps half the perspective it saves.
+            diagram.Perspective = 15
+        Case 54 To 56, 60 To 62
+            ' The axes first: turned before them, the angles came back a degree off.
+            diagram.RightAngledAxes = True
+            diagram.RotationHorizontal = 15
+            diagram.RotationVertical = 20
+        Case Else
+            Exit Sub
+    End Select
+    doc.getDiagram().Floor.FillStyle = com.sun.star.drawing.FillStyle.NONE
 End Sub
 
 ' Excel draws a line chart's points between the category axis' tick marks, as
