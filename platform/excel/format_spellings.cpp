@@ -52,6 +52,11 @@ QString normalSection(const QString& section)
     return out;
 }
 
+bool isChartPart(const QString& name)
+{
+    return name.startsWith(QLatin1String("xl/charts/chart")) && name.endsWith(QLatin1String(".xml"));
+}
+
 } // namespace
 
 QString normalFormat(const QString& code)
@@ -100,15 +105,16 @@ const QHash<QString, QString>& excelBuiltInSpellings()
     return spellings;
 }
 
+// A format of the styles part, or of a chart's axis or labels (`c:numFmt`).
 const QRegularExpression& numFmtTag()
 {
-    static const QRegularExpression tag(QStringLiteral("<numFmt\\b(?:[^>\"]|\"[^\"]*\")*>"));
+    static const QRegularExpression tag(QStringLiteral("<(?:c:)?numFmt\\b(?:[^>\"]|\"[^\"]*\")*>"));
     return tag;
 }
 
-void noteFormatSpellings(const BookState& book, const QByteArray& styles)
+void noteFormatSpellings(const BookState& book, const QByteArray& part)
 {
-    const QString xml = QString::fromUtf8(styles);
+    const QString xml = QString::fromUtf8(part);
     for (auto it = numFmtTag().globalMatch(xml); it.hasNext();) {
         const QString code = unescaped(attributeValue(it.next().captured(), QStringLiteral("formatCode")));
         book.formatSpellings.insert(normalFormat(code), code);
@@ -140,9 +146,9 @@ void noteMacroFormatSpellings(const BookState& book, const QString& source)
             book.formatSpellings.insert(it.key(), it.value());
 }
 
-QByteArray withFormatSpellings(const QByteArray& styles, const QHash<QString, QString>& spellings)
+QByteArray withFormatSpellings(const QByteArray& part, const QHash<QString, QString>& spellings)
 {
-    const QString xml = QString::fromUtf8(styles);
+    const QString xml = QString::fromUtf8(part);
     const QString out = withMatchesEdited(xml, numFmtTag(), [&](const QRegularExpressionMatch& m) {
         const QString tag = m.captured();
         const QString code = unescaped(attributeValue(tag, QStringLiteral("formatCode")));
@@ -151,7 +157,7 @@ QByteArray withFormatSpellings(const QByteArray& styles, const QHash<QString, QS
             return tag;
         return withAttribute(tag, QStringLiteral("formatCode"), *spelling);
     });
-    return out == xml ? styles : out.toUtf8();
+    return out == xml ? part : out.toUtf8();
 }
 
 QByteArray withBuiltInFormatIds(const QByteArray& styles)
@@ -210,10 +216,28 @@ bool writeFormatSpellings(const BookState& book, ooxml::Package& package)
     for (auto it = book.formatSpellings.cbegin(); it != book.formatSpellings.cend(); ++it)
         spellings.insert(it.key(), it.value());
     const QByteArray spelled = withBuiltInFormatIds(withFormatSpellings(*styles, spellings));
-    if (spelled == *styles)
-        return false;
-    package.replace(QStringLiteral("xl/styles.xml"), spelled);
-    return true;
+    bool changed = spelled != *styles;
+    if (changed)
+        package.replace(QStringLiteral("xl/styles.xml"), spelled);
+    // A chart's axes and labels: the engine respelled their formats alike.
+    for (const QString& name : package.partNames()) {
+        if (!isChartPart(name))
+            continue;
+        const QByteArray chart = package.part(name).value_or(QByteArray());
+        const QByteArray chartSpelled = withFormatSpellings(chart, spellings);
+        if (chartSpelled == chart)
+            continue;
+        package.replace(name, chartSpelled);
+        changed = true;
+    }
+    return changed;
+}
+
+void noteChartFormatSpellings(const BookState& book, const ooxml::Package& package)
+{
+    for (const QString& name : package.partNames())
+        if (isChartPart(name))
+            noteFormatSpellings(book, package.part(name).value_or(QByteArray()));
 }
 
 } // namespace xl::detail

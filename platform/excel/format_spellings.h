@@ -23,8 +23,10 @@ struct BookState;
 // open a section in either order; codes in any case.
 QString normalFormat(const QString& code);
 
-// After loading: the spellings of the package's own formats, kept in `book`.
-void noteFormatSpellings(const BookState& book, const QByteArray& styles);
+// After loading: the spellings of the package's own formats (of its styles
+// part, and of its charts' axes and labels), kept in `book`.
+void noteFormatSpellings(const BookState& book, const QByteArray& part);
+void noteChartFormatSpellings(const BookState& book, const ooxml::Package& package);
 
 // The format codes a macro's source writes as they stand (`.NumberFormat =
 // "$#,##0.00"`), by their normal form: kept in `book` for formats its file
@@ -32,16 +34,16 @@ void noteFormatSpellings(const BookState& book, const QByteArray& styles);
 QHash<QString, QString> macroFormatSpellings(const QString& source);
 void noteMacroFormatSpellings(const BookState& book, const QString& source);
 
-// The styles part with each format spelled as in `spellings` (by normal
-// form); others as they were.
-QByteArray withFormatSpellings(const QByteArray& styles, const QHash<QString, QString>& spellings);
+// The styles part, or a chart part, with each format spelled as in
+// `spellings` (by normal form); others as they were.
+QByteArray withFormatSpellings(const QByteArray& part, const QHash<QString, QString>& spellings);
 
 // The styles part with the cells' formats that are Excel's built-in ones
 // (`0%`, `m/d/yyyy`, …, which the engine saves as formats of its own) named
 // by Excel's built-in ids, as Excel saves them.
 QByteArray withBuiltInFormatIds(const QByteArray& styles);
 
-// Whether the saved styles part changed.
+// Whether the saved styles part or a chart part changed.
 bool writeFormatSpellings(const BookState& book, ooxml::Package& package);
 
 } // namespace xl::detail

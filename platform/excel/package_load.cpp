@@ -320,6 +320,7 @@ void mendLoadedPackage(const BookState& book, const QString& path)
     const QByteArray styles = package->part(QStringLiteral("xl/styles.xml")).value_or(QByteArray());
     const QList<int> rotatedGeneral = rotatedGeneralFormats(styles);
     noteFormatSpellings(book, styles);
+    noteChartFormatSpellings(book, *package);
     for (const auto& [name, partName] : package->sheets()) {
         if (!sheets->hasByName(toOU(name)))
             continue;

@@ -37,6 +37,10 @@ TEST(FormatSpellings, SavedInTheSpellingGiven)
     EXPECT_EQ(xl::detail::withFormatSpellings(styles, spellings).toStdString(),
               "<numFmts count=\"2\"><numFmt numFmtId=\"164\" formatCode=\"&quot;$&quot;#,##0\"/>"
               "<numFmt numFmtId=\"165\" formatCode=\"0.0\"/></numFmts>");
+    // A chart's axis format, which the engine respelled alike.
+    const QByteArray axis = "<c:valAx><c:numFmt formatCode=\"\\$#,##0\" sourceLinked=\"0\"/></c:valAx>";
+    EXPECT_EQ(xl::detail::withFormatSpellings(axis, spellings).toStdString(),
+              "<c:valAx><c:numFmt formatCode=\"&quot;$&quot;#,##0\" sourceLinked=\"0\"/></c:valAx>");
 }
 
 // The formats a macro writes as literals are saved as written: each found by
