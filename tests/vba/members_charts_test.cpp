@@ -567,13 +567,13 @@ const MemberCase kCases[] = {
            "With ch.Axes(xlValue)\n    .HasTitle = True\n    .TickLabels.NumberFormat = \"$#,##0\"\n"
            "    .TickLabels.Font.Size = 8\nEnd With\nProbe = ch.Axes(xlValue).HasTitle",
      "True",
-     "InStr(Mid(" CHART_XML ", InStr(" CHART_XML ", \"<c:valAx>\")), \"formatCode=\"\"\\$#,##0\"\" "
+     "InStr(Mid(" CHART_XML ", InStr(" CHART_XML ", \"<c:valAx>\")), \"formatCode=\"\"$#,##0\"\" "
      "sourceLinked=\"\"0\"\"\") > 0"},
     {"Axes_TickLabelsNumberFormat",
      WEEKS "ch.ChartType = xlColumnClustered\nch.SetSourceData Range(\"B1:B6\")\n"
            "ch.Axes(xlValue).TickLabels.NumberFormat = \"$#,##0.00\"\nProbe = 1",
      "1",
-     "InStr(Mid(" CHART_XML ", InStr(" CHART_XML ", \"<c:valAx>\")), \"formatCode=\"\"\\$#,##0.00\"\" "
+     "InStr(Mid(" CHART_XML ", InStr(" CHART_XML ", \"<c:valAx>\")), \"formatCode=\"\"$#,##0.00\"\" "
      "sourceLinked=\"\"0\"\"\") > 0"},
     // The labels of the axes at an angle and in a font of their own.
     {"Axes_TickLabelsAngleAndFont",
@@ -785,17 +785,15 @@ const MemberCase kCases[] = {
     // A new 3-D chart is seen as Excel shows it: a pie tilted 30 degrees in a perspective of 30 (the
     // engine's 10 was flatter), clustered columns turned 15 and 20 degrees with right-angled axes (the
     // engine's 10 and 25 in perspective), neither on a floor (the engine's was grey).
-    // The formats a macro gives an axis' and the data labels' numbers are saved as written (the engine
-    // respelled them, `\\$#,##0`, which Excel shows alike but reads back as other text).
-    {"Chart_NumberFormatsOfAxisAndLabelsSavedAsWritten",
+    // The format a macro gives the data labels is saved as written, as an axis' is (the engine
+    // respelled them, `\\$#,##0.0`, which Excel shows alike but reads back as other text).
+    {"DataLabels_NumberFormatSavedAsWritten",
      "Range(\"A1:A4\").Value = Application.Transpose(Array(\"a\", \"b\", \"c\", \"d\"))\n"
      "Range(\"B1:B4\").Value = Application.Transpose(Array(1000, 2000, 3000, 4000))\nDim co As ChartObject\n"
      "Set co = ActiveSheet.ChartObjects.Add(10, 20, 300, 200)\nco.Chart.SetSourceData Range(\"A1:B4\")\n"
-     "co.Chart.Axes(xlValue).TickLabels.NumberFormat = \"$#,##0\"\nco.Chart.SeriesCollection(1).HasDataLabels = True\n"
+     "co.Chart.SeriesCollection(1).HasDataLabels = True\n"
      "co.Chart.SeriesCollection(1).DataLabels.NumberFormat = \"$#,##0.0\"\nProbe = co.Chart.HasTitle",
-     "False",
-     "InStr(ChartXml(), \"<c:numFmt formatCode=\"\"$#,##0\"\" sourceLinked=\"\"0\"\"/>\") > 0 And "
-     "InStr(ChartXml(), \"<c:numFmt formatCode=\"\"$#,##0.0\"\" sourceLinked=\"\"0\"\"/>\") > 0"},
+     "False", "InStr(ChartXml(), \"<c:numFmt formatCode=\"\"$#,##0.0\"\" sourceLinked=\"\"0\"\"/>\") > 0"},
     {"Chart_ThreeDimensionalViewAsExcels",
      "Range(\"A1:B4\").Value = 2\nDim co As ChartObject\nSet co = ActiveSheet.ChartObjects.Add(10, 20, 300, 200)\n"
      "co.Chart.SetSourceData Range(\"A1:B4\")\nco.Chart.ChartType = xl3DPie\n"
