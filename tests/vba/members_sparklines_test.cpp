@@ -56,14 +56,15 @@ const MemberCase kCases[] = {
                "<x14:colorFirst rgb=\"\"FF8FAADC\"\"/><x14:colorLast rgb=\"\"FF8FAADC\"\"/>"
                "<x14:colorHigh rgb=\"\"FF4472C4\"\"/><x14:colorLow rgb=\"\"FF4472C4\"\"/>")},
     // The group's kind changed in a With block over the new group, its axes and empty cells (zero is
-    // the saved attribute's default, so it is left out), and the groups read by item and by For Each.
+    // the saved attribute's default, so it is left out), and the groups read by item and by For Each;
+    // data given by its external address, which names the workbook.
     {"SparklineGroups_KindAxesAndBlanksChanged",
      REPS "Dim g As Object, kinds As String\n"
           "With Range(\"H2:H4\").SparklineGroups.Add(Type:=xlSparkLine, SourceData:=\"B2:G4\")\n"
           "    .Type = xlSparkColumn\n    .DisplayBlanksAs = xlZero\n    .Axes.Horizontal.Axis.Visible = True\n"
           "    .Axes.Vertical.MinScaleType = xlSparkScaleCustom\n    .Axes.Vertical.CustomMinScaleValue = -200\n"
           "    .Axes.Vertical.MaxScaleType = xlSparkScaleGroup\nEnd With\n"
-          "Range(\"I2:I4\").SparklineGroups.Add Type:=xlSparkLine, SourceData:=\"B2:G4\"\n"
+          "Range(\"I2:I4\").SparklineGroups.Add Type:=xlSparkLine, SourceData:=Range(\"B2:G4\").Address(External:=True)\n"
           "For Each g In Range(\"H2:I4\").SparklineGroups\n    kinds = kinds & g.Type\nNext g\n"
           "Probe = kinds & \"|\" & Range(\"H2:I4\").SparklineGroups(1).Axes.Vertical.CustomMinScaleValue & \"|\" & "
           "Range(\"I3\").SparklineGroups.Item(1).Type",

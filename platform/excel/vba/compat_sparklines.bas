@@ -292,7 +292,7 @@ End Sub
 ' (rows first down a column, columns first along a row); one cell takes
 ' data of one row or column. `plotBy` 1 or 2 asks for rows or columns.
 Private Sub Place(location, sourceData, plotBy As Long)
-    Dim sheetName As String, address As String, bang As Long, data, n As Long, i As Long
+    Dim sheetName As String, address As String, bang As Long, closing As Long, data, n As Long, i As Long
     Dim byRows As Boolean, cells(), parts()
     If location.Areas.Count > 1 Or (location.Rows.Count > 1 And location.Columns.Count > 1) Then Err.Raise 1004, , "SparklineGroup: the location " & location.Address(False, False) & " is not one row or one column of cells"
     address = sourceData
@@ -301,6 +301,12 @@ Private Sub Place(location, sourceData, plotBy As Long)
         sheetName = Left(address, bang - 1)
         ' (The engine's Mid reads nothing in this class; Left and Right serve.)
         If Left(sheetName, 1) = "'" Then sheetName = Replace(Left(Right(sheetName, Len(sheetName) - 1), Len(sheetName) - 2), "''", "'")
+        ' An external address (Address(External:=True)) names the workbook first.
+        closing = InStr(sheetName, "]")
+        If Left(sheetName, 1) = "[" And closing > 0 Then
+            If StrComp(Left(Right(sheetName, Len(sheetName) - 1), closing - 2), ActiveWorkbook.Name, 1) <> 0 Then Err.Raise 1004, , "SparklineGroups: data in another workbook (" & sourceData & ") is not supported"
+            sheetName = Right(sheetName, Len(sheetName) - closing)
+        End If
         address = Right(address, Len(address) - bang)
         If StrComp(sheetName, location.Worksheet.Name, 1) <> 0 Then Err.Raise 1004, , "SparklineGroups: data on another sheet than its sparklines (" & sourceData & ") is not supported on this engine"
     End If
