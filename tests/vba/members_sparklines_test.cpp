@@ -62,15 +62,16 @@ const MemberCase kCases[] = {
      REPS "Dim g As Object, kinds As String\n"
           "With Range(\"H2:H4\").SparklineGroups.Add(Type:=xlSparkLine, SourceData:=\"B2:G4\")\n"
           "    .Type = xlSparkColumn\n    .DisplayBlanksAs = xlZero\n    .Axes.Horizontal.Axis.Visible = True\n"
-          "    .Axes.Vertical.MinScaleType = xlSparkScaleCustom\n    .Axes.Vertical.CustomMinScaleValue = -200\n"
+          "    .Axes.Vertical.MinScaleType = xlSparkScaleCustom\n    .Axes.Vertical.CustomMinScaleValue = -0.5\n"
+          "    .LineWeight = 0.5\n"
           "    .Axes.Vertical.MaxScaleType = xlSparkScaleGroup\nEnd With\n"
           "Range(\"I2:I4\").SparklineGroups.Add Type:=xlSparkLine, SourceData:=Range(\"B2:G4\").Address(External:=True)\n"
           "For Each g In Range(\"H2:I4\").SparklineGroups\n    kinds = kinds & g.Type\nNext g\n"
           "Probe = kinds & \"|\" & Range(\"H2:I4\").SparklineGroups(1).Axes.Vertical.CustomMinScaleValue & \"|\" & "
           "Range(\"I3\").SparklineGroups.Item(1).Type",
-     "21|-200|1",
+     "21|-0.5|1",
      SHEET_HAS("type=\"\"column\"\" displayXAxis=\"\"1\"\"") " And " SHEET_HAS("minAxisType=\"\"custom\"\"") " And "
-     SHEET_HAS("maxAxisType=\"\"group\"\"") " And " SHEET_HAS("manualMin=\"\"-200\"\"") " And "
+     SHEET_HAS("maxAxisType=\"\"group\"\"") " And " SHEET_HAS("manualMin=\"\"-0.5\"\"") " And " SHEET_HAS("lineWeight=\"\"0.5\"\"") " And "
      SHEET_HAS("<xm:sqref>I4</xm:sqref>")},
     // Clear takes the range's sparklines out of their group, ClearGroups and Delete take whole groups.
     {"SparklineGroups_ClearedAndDeleted",

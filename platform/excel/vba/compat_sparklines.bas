@@ -113,7 +113,9 @@ End Function
 
 Public Sub InitGroup(location, kind, sourceData)
     Dim i As Long
-    Randomize
+    ' Seeded once a run: seeded again from the clock, groups made within one
+    ' tick would share their id.
+    If XlC_SparklinesMade().Count = 0 Then Randomize
     For i = 1 To 32
         mId = mId & Hex(Int(Rnd * 16))
         If i = 8 Or i = 12 Or i = 16 Or i = 20 Then mId = mId & "-"
@@ -172,10 +174,13 @@ Public Property Set Location(value As Object)
 End Property
 
 Public Sub Modify(location, sourceData)
+    Dim old As Object
     Need "", "Modify"
     Live "Modify"
-    XlC_ClearSparklines mLocation
+    ' A location or data refused leaves the group where it was.
+    Set old = mLocation
     Place location, sourceData, 0
+    XlC_ClearSparklines old
     Put
 End Sub
 
@@ -366,7 +371,7 @@ Private Function Attributes() As String
     colors = Array("series", "negative", "axis", "markers", "first", "last", "high", "low")
     scales = Array("group", "individual", "custom")
     a = "calcext:id=""" & mId & """ calcext:type=""" & Choose(mKind, "line", "column", "stacked") & """"
-    a = a & " calcext:line-width=""" & Trim(Str(mWeight)) & "pt"""
+    a = a & " calcext:line-width=""" & Number(mWeight) & "pt"""
     a = a & " calcext:display-empty-cells-as=""" & Choose(mBlanks, "gap", "zero", "span") & """"
     For i = 0 To 5
         If mShown(i) Then a = a & " calcext:" & flags(i) & "=""true"""
@@ -375,12 +380,19 @@ Private Function Attributes() As String
     If mHidden Then a = a & " calcext:display-hidden=""true"""
     If mRightToLeft Then a = a & " calcext:right-to-left=""true"""
     a = a & " calcext:min-axis-type=""" & scales(mScaleType(0) - 1) & """ calcext:max-axis-type=""" & scales(mScaleType(1) - 1) & """"
-    If mScaleType(0) = 3 Then a = a & " calcext:manual-min=""" & Trim(Str(mScaleValue(0))) & """"
-    If mScaleType(1) = 3 Then a = a & " calcext:manual-max=""" & Trim(Str(mScaleValue(1))) & """"
+    If mScaleType(0) = 3 Then a = a & " calcext:manual-min=""" & Number(mScaleValue(0)) & """"
+    If mScaleType(1) = 3 Then a = a & " calcext:manual-max=""" & Number(mScaleValue(1)) & """"
     For i = 0 To 7
         a = a & " calcext:color-" & colors(i) & "=""#" & Hex2(ColorOf(i) And 255) & Hex2(ColorOf(i) \ 256 And 255) & Hex2(ColorOf(i) \ 65536 And 255) & """"
     Next i
     Attributes = a
+End Function
+
+'' A number as the flat format reads it: Str writes " .75" and "-.5".
+Private Function Number(value As Double) As String
+    Number = Trim(Str(value))
+    If Left(Number, 1) = "." Then Number = "0" & Number
+    If Left(Number, 2) = "-." Then Number = "-0" & Right(Number, Len(Number) - 1)
 End Function
 
 Private Function Hex2(value As Long) As String
