@@ -2057,7 +2057,6 @@ const MemberCase kCases[] = {
      "\"<row r=\"\"2\"\" customFormat=\"\"false\"\" ht=\"\"30\"\"\") And PartHas(\"xl/worksheets/sheet1.xml\", "
      "\"<row r=\"\"3\"\" customFormat=\"\"false\"\" ht=\"\"15\"\" hidden=\"\"false\"\" customHeight=\"\"false\"\"\") And "
      "Not PartHas(\"docProps/custom.xml\", \"OrvExcelGeometry\")"},
-    {"TmpProbe0", "Probe = \"[\" & Str(0.75) & \"][\" & Str(-0.5) & \"][\" & Str(1.25) & \"]\"\n", "x", ""},
 };
 
 ORV_MEMBER_SUITE(MembersEveryday, kCases);
