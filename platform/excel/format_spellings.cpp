@@ -52,11 +52,6 @@ QString normalSection(const QString& section)
     return out;
 }
 
-bool isChartPart(const QString& name)
-{
-    return name.startsWith(QLatin1String("xl/charts/chart")) && name.endsWith(QLatin1String(".xml"));
-}
-
 } // namespace
 
 QString normalFormat(const QString& code)
@@ -202,11 +197,8 @@ QByteArray withBuiltInFormatIds(const QByteArray& styles)
     return out == xml ? styles : out.toUtf8();
 }
 
-bool writeFormatSpellings(const BookState& book, ooxml::Package& package)
+QHash<QString, QString> savedFormatSpellings(const BookState& book)
 {
-    const auto styles = package.part(QStringLiteral("xl/styles.xml"));
-    if (!styles)
-        return false;
     // The file's own spelling first (and a macro's), then Excel's, then what
     // the program wrote.
     QHash<QString, QString> spellings;
@@ -215,28 +207,25 @@ bool writeFormatSpellings(const BookState& book, ooxml::Package& package)
     spellings.insert(excelBuiltInSpellings());
     for (auto it = book.formatSpellings.cbegin(); it != book.formatSpellings.cend(); ++it)
         spellings.insert(it.key(), it.value());
+    return spellings;
+}
+
+bool writeFormatSpellings(const QHash<QString, QString>& spellings, ooxml::Package& package)
+{
+    const auto styles = package.part(QStringLiteral("xl/styles.xml"));
+    if (!styles)
+        return false;
     const QByteArray spelled = withBuiltInFormatIds(withFormatSpellings(*styles, spellings));
-    bool changed = spelled != *styles;
-    if (changed)
-        package.replace(QStringLiteral("xl/styles.xml"), spelled);
-    // A chart's axes and labels: the engine respelled their formats alike.
-    for (const QString& name : package.partNames()) {
-        if (!isChartPart(name))
-            continue;
-        const QByteArray chart = package.part(name).value_or(QByteArray());
-        const QByteArray chartSpelled = withFormatSpellings(chart, spellings);
-        if (chartSpelled == chart)
-            continue;
-        package.replace(name, chartSpelled);
-        changed = true;
-    }
-    return changed;
+    if (spelled == *styles)
+        return false;
+    package.replace(QStringLiteral("xl/styles.xml"), spelled);
+    return true;
 }
 
 void noteChartFormatSpellings(const BookState& book, const ooxml::Package& package)
 {
     for (const QString& name : package.partNames())
-        if (isChartPart(name))
+        if (name.startsWith(QLatin1String("xl/charts/chart")) && name.endsWith(QLatin1String(".xml")))
             noteFormatSpellings(book, package.part(name).value_or(QByteArray()));
 }
 

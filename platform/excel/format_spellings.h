@@ -43,7 +43,12 @@ QByteArray withFormatSpellings(const QByteArray& part, const QHash<QString, QStr
 // by Excel's built-in ids, as Excel saves them.
 QByteArray withBuiltInFormatIds(const QByteArray& styles);
 
-// Whether the saved styles part or a chart part changed.
-bool writeFormatSpellings(const BookState& book, ooxml::Package& package);
+// The spellings a save writes, by normal form: the file's own first (and a
+// macro's), then Excel's, then what the program wrote. They serve the styles
+// part and the charts' axes and labels, whose formats the engine respelled alike.
+QHash<QString, QString> savedFormatSpellings(const BookState& book);
+
+// Whether the saved styles part changed.
+bool writeFormatSpellings(const QHash<QString, QString>& spellings, ooxml::Package& package);
 
 } // namespace xl::detail

@@ -469,7 +469,8 @@ void repairSavedPackage(const BookState& book, const QString& path, const QStrin
     changed = writePageItems(*package) || changed;
     changed = writePivotSorts(book, *package) || changed;
     changed = writePivotShownAs(book, *package) || changed;
-    changed = writeFormatSpellings(book, *package) || changed;
+    const QHash<QString, QString> spellings = savedFormatSpellings(book);
+    changed = writeFormatSpellings(spellings, *package) || changed;
     changed = writePivotStyles(book, notes, *package) || changed;
     changed = writePivotLayouts(book, notes, *package) || changed;
     changed = writeChartFrames(book, notes, *package) || changed;
@@ -485,6 +486,10 @@ void repairSavedPackage(const BookState& book, const QString& path, const QStrin
                 xml = std::move(*repaired);
                 partChanged = true;
             }
+        }
+        if (QByteArray spelled = withFormatSpellings(xml, spellings); spelled != xml) {
+            xml = std::move(spelled);
+            partChanged = true;
         }
         if (partChanged) {
             package->replace(partName, xml);
