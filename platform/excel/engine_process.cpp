@@ -1,6 +1,7 @@
 #include "platform/excel/engine_process.h"
 
 #include "platform/excel/calculation_mode.h"
+#include "platform/excel/engine_fonts.h"
 #include "platform/excel/engine_profile.h"
 #include "platform/excel/external_links.h"
 #include "platform/excel/lock_file.h"
@@ -173,6 +174,8 @@ void launch(AppState& app, const QString& profile, int timeoutMs)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     // The engine must not take over the caller's Qt platform settings.
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.insert(QStringLiteral("FONTCONFIG_FILE"),
+               writeEngineFontConfig(profile, env.value(QStringLiteral("FONTCONFIG_FILE"))));
     app.process.setProcessEnvironment(env);
     // The engine ends with the program, also when the program is killed.
     app.process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });

@@ -137,4 +137,29 @@ TEST_F(LoadedColumnWidths, BrokenSizesAndAnchorsLeftAsTheEngineReadThem)
     book.close(false);
 }
 
+// A workbook of Chinese Excel in DengXian, a font this machine lacks: its
+// columns of accounting amounts, fitted by a macro, come out as wide as
+// Chinese Excel had fitted them (the file's own widths). The engine drew
+// DengXian in DejaVu Sans and made them a third wider (16.7 and 15.3).
+TEST_F(LoadedColumnWidths, FittedInDengXianAsChineseExcelFitsThem)
+{
+    const QString file = copyOf(QStringLiteral("IncomeStatement.xlsx"));
+    const auto excels = sheetColumnsOf(xl::ooxml::Package::open(file)->part(QStringLiteral("xl/worksheets/sheet1.xml")).value_or(""));
+    auto book = orv::test::engine().workbooks().open(file);
+    runMacro(book, QStringLiteral("Sub Fit()\n    Columns(\"B:C\").AutoFit\nEnd Sub\n"), QStringLiteral("Fit"));
+    book.save();
+    book.close(false);
+    const auto fitted = sheetColumnsOf(xl::ooxml::Package::open(file)->part(QStringLiteral("xl/worksheets/sheet1.xml")).value_or(""));
+    const auto widthOf = [](const SheetColumns& columns, int column) {
+        for (const auto& span : columns.spans)
+            if (span.first <= column && column <= span.last)
+                return span.width.value_or(0);
+        return 0.0;
+    };
+    for (const int column : {2, 3}) {
+        ASSERT_GT(widthOf(excels, column), 12) << column;
+        EXPECT_NEAR(widthOf(fitted, column), widthOf(excels, column), 0.3) << column;
+    }
+}
+
 } // namespace
