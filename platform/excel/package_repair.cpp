@@ -43,6 +43,7 @@
 #include "platform/excel/sheet_selections.h"
 #include "platform/excel/sheet_view_flags.h"
 #include "platform/excel/sheet_protection.h"
+#include "platform/excel/standard_row_heights.h"
 #include "platform/excel/table_style_properties.h"
 #include "platform/excel/sheet_tab_colors.h"
 #include "platform/excel/table_totals.h"
@@ -396,7 +397,7 @@ void repairSavedPackage(const BookState& book, const QString& path, const QStrin
             repaired = *rules;
         if (auto heights = withExcelRowHeights(repaired, defaultHeight))
             repaired = *heights;
-        repaired = withStandardRowsGrowing(notes, name, repaired);
+        repaired = withStandardRowHeight(notes, name, withStandardRowsGrowing(notes, name, repaired));
         repaired = withKeptAutoFilter(book, notes, name, repaired);
         repaired = withoutAdvancedFilterButtons(book, name, repaired);
         repaired = withNotedViewFlags(notes, name, repaired);
@@ -508,7 +509,8 @@ void repairSavedPackage(const BookState& book, const QString& path, const QStrin
              veryHiddenPropertyPrefix,        workbookProtectionProperty,   outlinePropertyPrefix,
              noteAuthorPropertyPrefix,        tabColorPropertyPrefix,       hiddenNamePropertyPrefix,
              calculatedColumnsPropertyPrefix, conditionStopsPropertyPrefix, pagePrintFlagsPropertyPrefix,
-             quotePrefixProperty,             tableOrderPropertyPrefix,     excelGeometryPropertyPrefix}) ||
+             quotePrefixProperty,             tableOrderPropertyPrefix,     excelGeometryPropertyPrefix,
+             standardRowHeightPropertyPrefix}) ||
         changed;
     changed = dropBrokenCriteriaNames(*package) || changed;
     if (changed && !package->commit())

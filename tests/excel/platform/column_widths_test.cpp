@@ -143,7 +143,8 @@ TEST_F(LoadedColumnWidths, BrokenSizesAndAnchorsLeftAsTheEngineReadThem)
 // DengXian in DejaVu Sans and made them a third wider (16.7 and 15.3).
 TEST_F(LoadedColumnWidths, FittedInDengXianAsChineseExcelFitsThem)
 {
-    const QString file = copyOf(QStringLiteral("IncomeStatement.xlsx"));
+    const QString file = orv::test::copy_test_workbook(QStringLiteral("roundtrip/IncomeStatement.xlsx"), dir.path(),
+                                                        QStringLiteral("IncomeStatement.xlsx"));
     const auto excels = sheetColumnsOf(xl::ooxml::Package::open(file)->part(QStringLiteral("xl/worksheets/sheet1.xml")).value_or(""));
     auto book = orv::test::engine().workbooks().open(file);
     runMacro(book, QStringLiteral("Sub Fit()\n    Columns(\"B:C\").AutoFit\nEnd Sub\n"), QStringLiteral("Fit"));

@@ -134,7 +134,8 @@ QString standardHeightOf(const std::optional<xl::ooxml::Package>& package, const
 // A workbook of Chinese Excel, in DengXian, which the engine lacks: the rows a
 // macro gave conditional formats or a bold header, which the engine sizes
 // anew, are saved as high as the others (they were 14.9 and 15 points among
-// rows of 13.5).
+// rows of 13.5), and all at the file's standard height (they were 13.5, not
+// 13.8).
 TEST_F(RowsOfAFile, GivenConditionalFormatsKeepTheirHeight)
 {
     const auto package = salesRepSavedAfter(
@@ -146,8 +147,9 @@ TEST_F(RowsOfAFile, GivenConditionalFormatsKeepTheirHeight)
         QStringLiteral("Highlight"));
     ASSERT_TRUE(package.has_value());
     const QString sheet = QString::fromUtf8(package->part(QStringLiteral("xl/worksheets/sheet1.xml")).value_or(""));
+    // The file's standard height, which the engine's load cut to 13.5.
     const QString standard = standardHeightOf(package, QStringLiteral("xl/worksheets/sheet1.xml"));
-    ASSERT_FALSE(standard.isEmpty());
+    EXPECT_EQ(standard, QStringLiteral("13.8"));
     QStringList heights;
     for (auto it = QRegularExpression(QStringLiteral("<row [^>]*\\sht=\"([^\"]+)\"")).globalMatch(sheet); it.hasNext();)
         heights << it.next().captured(1);
