@@ -34,7 +34,8 @@ QString notedHeight(const OwnNotes& notes, const QString& sheet, double written)
     if (const auto own = notes.value(QString::fromLatin1(standardRowHeightPropertyPrefix) + sheet))
         return *own;
     for (const QString& height : notes.named(standardRowHeightPropertyPrefix))
-        if (const auto points = pointsOf(height.toStdString()); points && sameHeight(engineRowHeight(*points), written))
+        if (const auto points = pointsOf(height.toStdString());
+            points && sameHeight(engineRowHeight(*points), written))
             return height;
     return {};
 }
