@@ -26,6 +26,14 @@ QByteArray escaped(const QString& text)
 
 } // namespace
 
+bool drawnInAStandIn(const QString& family)
+{
+    for (const auto& [name, standIn] : kStandIns)
+        if (family.compare(QString::fromUtf8(name), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
 QString writeEngineFontConfig(const QString& folder, const QString& current)
 {
     QByteArray config = "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"

@@ -14,6 +14,9 @@
 namespace xl::detail
 {
 
+// Whether the engine draws `family` in a stand-in of the above.
+bool drawnInAStandIn(const QString& family);
+
 // Writes into `folder` a fontconfig file that reads `current` (the caller's
 // FONTCONFIG_FILE; the system's when empty) and adds the stand-ins above,
 // and returns its path, for the engine's FONTCONFIG_FILE. Throws ExcelError

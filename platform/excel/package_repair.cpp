@@ -376,8 +376,9 @@ void repairSavedPackage(const BookState& book, const QString& path, const QStrin
     std::future<SheetNumbers> reading = readNumbers(0);
     const Reference<css::container::XNameAccess> sheets(book.document->getSheets(), UNO_QUERY_THROW);
     const OwnNotes notes(book.model);
-    const QSet<int> defaultHeight =
-        defaultHeightFormats(package->part(QStringLiteral("xl/styles.xml")).value_or(QByteArray()));
+    const QByteArray cellStyles = package->part(QStringLiteral("xl/styles.xml")).value_or(QByteArray());
+    const QSet<int> defaultHeight = defaultHeightFormats(cellStyles);
+    const bool asCalibri = sizedAsCalibri(cellStyles);
     for (qsizetype i = 0; i < sheetParts.size(); ++i) {
         std::future<SheetNumbers> numbers = std::exchange(reading, readNumbers(i + 1));
         const auto& [name, partName] = sheetParts[i];
@@ -395,7 +396,7 @@ void repairSavedPackage(const BookState& book, const QString& path, const QStrin
             repaired = *excel;
         if (auto rules = withExcelConditionRules(repaired))
             repaired = *rules;
-        if (auto heights = withExcelRowHeights(repaired, defaultHeight))
+        if (auto heights = withExcelRowHeights(repaired, defaultHeight, asCalibri))
             repaired = *heights;
         repaired = withStandardRowHeight(notes, name, withStandardRowsGrowing(notes, name, repaired));
         repaired = withKeptAutoFilter(book, notes, name, repaired);

@@ -1,5 +1,6 @@
 #include "platform/excel/row_heights.h"
 
+#include "platform/excel/engine_fonts.h"
 #include "platform/excel/ooxml/cell_scan.h"
 #include "platform/excel/xml_attributes.h"
 
@@ -174,7 +175,21 @@ std::string_view defaultRowHeight(const QByteArray& sheetXml)
                                          : attribute(xml.substr(at, end - at), "defaultRowHeight");
 }
 
-std::optional<QByteArray> withExcelRowHeights(const QByteArray& sheetXml, const QSet<int>& defaultHeight)
+bool sizedAsCalibri(const QByteArray& stylesXml)
+{
+    QXmlStreamReader xml(stylesXml);
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("name"))
+            return !drawnInAStandIn(xml.attributes().value(QLatin1String("val")).toString());
+        if (xml.isEndElement() && xml.name() == QLatin1String("font"))
+            return true;
+    }
+    return true;
+}
+
+std::optional<QByteArray> withExcelRowHeights(const QByteArray& sheetXml, const QSet<int>& defaultHeight,
+                                              bool asCalibri)
 {
     const std::string_view xml(sheetXml.constData(), std::size_t(sheetXml.size()));
     const std::string_view standard = defaultRowHeight(sheetXml);
@@ -184,7 +199,7 @@ std::optional<QByteArray> withExcelRowHeights(const QByteArray& sheetXml, const 
         if (hasOwnHeight(tag))
             return;
         const std::string_view height = attribute(tag, "ht");
-        std::string_view excels = excelHeight(height);
+        std::string_view excels = asCalibri ? excelHeight(height) : std::string_view();
         // The engine's own default height is none of Excel's: rows there keep the table's.
         if (!standard.empty() && standard != kEngineDefaultHeight && !height.empty() && height != standard &&
             allCellsOf(xml, tag, defaultHeight))

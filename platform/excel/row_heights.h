@@ -24,17 +24,22 @@ std::string_view defaultRowHeight(const QByteArray& sheetXml);
 // its size (the styles' first font), neither wrapped nor rotated.
 QSet<int> defaultHeightFormats(const QByteArray& stylesXml);
 
+// Whether the rows of the workbook whose styles are `stylesXml` are sized as
+// Excel sizes Calibri text: the engine measures Calibri in its metric twin
+// Carlito, and so it measures the fonts it draws in Carlito in their place
+// (engine_fonts.h), whose rows Excel sizes otherwise (DengXian 11, the
+// default of Chinese Excel, is 13.8 points high in both).
+bool sizedAsCalibri(const QByteArray& stylesXml);
+
 // The sheet part with each row of automatic height (no `customHeight`, or
-// "false") whose `ht` is one the engine gives Calibri text (with its metric
-// twin Carlito) at a common size, or two to four wrapped lines of the
-// default font, at Excel's height for the same text; each such row whose
-// cells are all of `defaultHeight` formats stands at the sheet's default
-// height instead (unless that is the engine's own): the engine sizes the
-// default font of another family (DengXian, of the workbooks of Chinese
-// Excel, 14.9 points at 11, 13.8 bold) by a font in its place. nullopt when
-// no row changes.
+// "false") at Excel's height: where `asCalibri`, a row whose `ht` is one the
+// engine gives Calibri text at a common size, or two to four wrapped lines
+// of the default font, at Excel's height for the same text; and each row
+// whose cells are all of `defaultHeight` formats at the sheet's default
+// height (unless that is the engine's own), which the engine may have sized
+// otherwise in a font in place of the default. nullopt when no row changes.
 std::optional<QByteArray> withExcelRowHeights(const QByteArray& sheetXml,
-                                              const QSet<int>& defaultHeight = {});
+                                              const QSet<int>& defaultHeight = {}, bool asCalibri = true);
 
 // Runs of rows of a height of their own (`customHeight`), 0-based, with their
 // height in points (at most Excel's 409.5), in order. The engine's load cut such heights down to whole

@@ -22,6 +22,13 @@ std::optional<double> pointsOf(std::string_view text)
     return ok && points > 0 && points <= 409.5 ? std::optional(points) : std::nullopt;
 }
 
+// The height, in points, the engine's load gives a row of `points`: whole
+// pixels at 96 to the inch.
+double engineRowHeight(double points)
+{
+    return std::floor(points * 96.0 / 72.0 + 1e-9) * 72.0 / 96.0;
+}
+
 bool sameHeight(double a, double b)
 {
     return std::abs(a - b) < 1e-6;
@@ -41,11 +48,6 @@ QString notedHeight(const OwnNotes& notes, const QString& sheet, double written)
 }
 
 } // namespace
-
-double engineRowHeight(double points)
-{
-    return std::floor(points * 96.0 / 72.0 + 1e-9) * 72.0 / 96.0;
-}
 
 void keepStandardRowHeight(const BookState& book, const QString& sheet, const QByteArray& sheetXml)
 {

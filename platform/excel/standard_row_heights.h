@@ -20,10 +20,6 @@ struct BookState;
 
 inline constexpr const char* standardRowHeightPropertyPrefix = "OrvRowHeight:";
 
-// The height, in points, the engine gives a row of `points`: whole pixels
-// at 96 to the inch.
-double engineRowHeight(double points);
-
 // Notes the sheet's standard row height from its part in a loaded file, when
 // the engine cuts it.
 void keepStandardRowHeight(const BookState& book, const QString& sheet, const QByteArray& sheetXml);

@@ -105,6 +105,12 @@ TEST(RowHeightsOfTheDefaultFont, AtTheSheetsDefaultHeight)
                                 .replace("<row r=\"7\" ht=\"13.8\"", "<row r=\"7\" ht=\"15\"")
                                 .replace("<row r=\"9\" ht=\"13.8\"", "<row r=\"9\" ht=\"15\"")
                                 .constData());
+    // The engine draws DengXian in Carlito: its rows are not Calibri's, and
+    // keep the heights the engine gives them (13.8 at 11, as Excel's).
+    EXPECT_FALSE(xl::detail::sizedAsCalibri(styles));
+    EXPECT_TRUE(xl::detail::sizedAsCalibri(QByteArray(styles).replace("DengXian", "Calibri")));
+    orv::test::expectRepair(xl::detail::withExcelRowHeights(sheet, formats, false),
+                            QByteArray(saved).replace("<row r=\"7\" ht=\"15\"", "<row r=\"7\" ht=\"13.8\"").constData());
 }
 
 class RowsOfAFile : public orv::test::EngineTest
