@@ -38,8 +38,8 @@ bool sizedAsCalibri(const QByteArray& stylesXml);
 // whose cells are all of `defaultHeight` formats at the sheet's default
 // height (unless that is the engine's own), which the engine may have sized
 // otherwise in a font in place of the default. nullopt when no row changes.
-std::optional<QByteArray> withExcelRowHeights(const QByteArray& sheetXml,
-                                              const QSet<int>& defaultHeight = {}, bool asCalibri = true);
+std::optional<QByteArray> withExcelRowHeights(const QByteArray& sheetXml, const QSet<int>& defaultHeight = {},
+                                              bool asCalibri = true);
 
 // Runs of rows of a height of their own (`customHeight`), 0-based, with their
 // height in points (at most Excel's 409.5), in order. The engine's load cut such heights down to whole
