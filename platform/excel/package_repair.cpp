@@ -39,6 +39,7 @@
 #include "platform/excel/pivot_styles.h"
 #include "platform/excel/pivot_value_formats.h"
 #include "platform/excel/quote_prefix.h"
+#include "platform/excel/row_anchors.h"
 #include "platform/excel/row_heights.h"
 #include "platform/excel/sheet_selections.h"
 #include "platform/excel/sheet_view_flags.h"
@@ -398,7 +399,10 @@ void repairSavedPackage(const BookState& book, const QString& path, const QStrin
             repaired = *rules;
         if (auto heights = withExcelRowHeights(repaired, defaultHeight, asCalibri))
             repaired = *heights;
-        repaired = withStandardRowHeight(notes, name, withStandardRowsGrowing(notes, name, repaired));
+        const QByteArray laidOut = withStandardRowsGrowing(notes, name, repaired);
+        repaired = withStandardRowHeight(notes, name, laidOut);
+        if (repaired.constData() != laidOut.constData())
+            changed = keepDrawingPlaces(*package, partName, laidOut, repaired) || changed;
         repaired = withKeptAutoFilter(book, notes, name, repaired);
         repaired = withoutAdvancedFilterButtons(book, name, repaired);
         repaired = withNotedViewFlags(notes, name, repaired);
