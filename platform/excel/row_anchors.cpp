@@ -25,7 +25,8 @@ class RowHeights
     explicit RowHeights(const QByteArray& sheetXml)
     {
         const std::string_view stated = defaultRowHeight(sheetXml);
-        standard_ = std::llround(QByteArray(stated.data(), qsizetype(stated.size())).toDouble() * kEmuPerPoint);
+        standard_ =
+            std::llround(QByteArray(stated.data(), qsizetype(stated.size())).toDouble() * kEmuPerPoint);
         static const QRegularExpression row(QStringLiteral("<row\\b[^>]*>"));
         for (auto it = row.globalMatch(QString::fromUtf8(sheetXml)); it.hasNext();) {
             const QString tag = it.next().captured();

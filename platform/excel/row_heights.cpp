@@ -199,7 +199,8 @@ std::optional<QByteArray> withAutomaticRowHeights(const QByteArray& sheetXml, co
         const std::string_view height = attribute(tag, "ht");
         const std::string_view number = attribute(tag, "r");
         int row = 0;
-        if (height.empty() || std::from_chars(number.data(), number.data() + number.size(), row).ec != std::errc())
+        if (height.empty() ||
+            std::from_chars(number.data(), number.data() + number.size(), row).ec != std::errc())
             return;
         const std::string_view edited = edit(tag, row, height);
         if (edited.empty() || edited == height)

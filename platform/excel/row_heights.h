@@ -63,6 +63,7 @@ std::vector<RowHeightRun> sizedRowHeights(const QByteArray& sheetXml);
 // no row changes.
 using AutomaticHeightEdit =
     std::function<std::string_view(std::string_view tag, int row, std::string_view height)>;
-std::optional<QByteArray> withAutomaticRowHeights(const QByteArray& sheetXml, const AutomaticHeightEdit& edit);
+std::optional<QByteArray> withAutomaticRowHeights(const QByteArray& sheetXml,
+                                                  const AutomaticHeightEdit& edit);
 
 } // namespace xl::detail

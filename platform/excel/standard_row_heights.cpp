@@ -95,7 +95,8 @@ void keepStandardRowHeight(const BookState& book, const QString& sheet, const QB
 {
     const std::string_view stated = defaultRowHeight(sheetXml);
     const auto standard = pointsOf(stated);
-    QString note = standard && cut(*standard) ? QString::fromLatin1(stated.data(), qsizetype(stated.size())) : QString();
+    QString note =
+        standard && cut(*standard) ? QString::fromLatin1(stated.data(), qsizetype(stated.size())) : QString();
     bool any = !note.isEmpty();
     for (const RowHeightRun& run : sizedRowHeights(sheetXml)) {
         if (!cut(run.points))
