@@ -32,7 +32,6 @@
 #include "platform/excel/pivot_value_formats.h"
 #include "platform/excel/quote_prefix.h"
 #include "platform/excel/row_heights.h"
-#include "platform/excel/standard_row_heights.h"
 #include "platform/excel/saved_marks.h"
 #include "platform/excel/sheet_tab_colors.h"
 #include "platform/excel/sheet_view_flags.h"
@@ -330,7 +329,6 @@ void mendLoadedPackage(const BookState& book, const QString& path)
             unstyleCellsWithoutIndex(*xml, sheet);
             if (!book.readOnly)
                 keepCustomRowHeights(*xml, sheet);
-            keepStandardRowHeight(book, name, *xml);
             if (!rotatedGeneral.isEmpty())
                 keepRotatedGeneralCells(*xml, sheet, rotatedGeneral);
             keepHeaderMargins(book, name, *xml);

@@ -39,12 +39,10 @@
 #include "platform/excel/pivot_styles.h"
 #include "platform/excel/pivot_value_formats.h"
 #include "platform/excel/quote_prefix.h"
-#include "platform/excel/row_anchors.h"
 #include "platform/excel/row_heights.h"
 #include "platform/excel/sheet_selections.h"
 #include "platform/excel/sheet_view_flags.h"
 #include "platform/excel/sheet_protection.h"
-#include "platform/excel/standard_row_heights.h"
 #include "platform/excel/table_style_properties.h"
 #include "platform/excel/sheet_tab_colors.h"
 #include "platform/excel/table_totals.h"
@@ -399,10 +397,7 @@ void repairSavedPackage(const BookState& book, const QString& path, const QStrin
             repaired = *rules;
         if (auto heights = withExcelRowHeights(repaired, defaultHeight, asCalibri))
             repaired = *heights;
-        const QByteArray laidOut = withStandardRowsGrowing(notes, name, repaired);
-        repaired = withStandardRowHeight(notes, name, laidOut);
-        if (repaired.constData() != laidOut.constData())
-            changed = keepDrawingPlaces(*package, partName, laidOut, repaired) || changed;
+        repaired = withStandardRowsGrowing(notes, name, repaired);
         repaired = withKeptAutoFilter(book, notes, name, repaired);
         repaired = withoutAdvancedFilterButtons(book, name, repaired);
         repaired = withNotedViewFlags(notes, name, repaired);
@@ -514,8 +509,7 @@ void repairSavedPackage(const BookState& book, const QString& path, const QStrin
              veryHiddenPropertyPrefix,        workbookProtectionProperty,   outlinePropertyPrefix,
              noteAuthorPropertyPrefix,        tabColorPropertyPrefix,       hiddenNamePropertyPrefix,
              calculatedColumnsPropertyPrefix, conditionStopsPropertyPrefix, pagePrintFlagsPropertyPrefix,
-             quotePrefixProperty,             tableOrderPropertyPrefix,     excelGeometryPropertyPrefix,
-             standardRowHeightPropertyPrefix}) ||
+             quotePrefixProperty,             tableOrderPropertyPrefix,     excelGeometryPropertyPrefix}) ||
         changed;
     changed = dropBrokenCriteriaNames(*package) || changed;
     if (changed && !package->commit())

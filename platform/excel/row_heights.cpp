@@ -188,28 +188,29 @@ bool sizedAsCalibri(const QByteArray& stylesXml)
     return true;
 }
 
-std::optional<QByteArray> withAutomaticRowHeights(const QByteArray& sheetXml, const AutomaticHeightEdit& edit)
+std::optional<QByteArray> withExcelRowHeights(const QByteArray& sheetXml, const QSet<int>& defaultHeight,
+                                              bool asCalibri)
 {
     const std::string_view xml(sheetXml.constData(), std::size_t(sheetXml.size()));
+    const std::string_view standard = defaultRowHeight(sheetXml);
     QByteArray out;
     std::size_t copied = 0;
     forEachRowTag(xml, [&](std::string_view tag) {
         if (hasOwnHeight(tag))
             return;
         const std::string_view height = attribute(tag, "ht");
-        const std::string_view number = attribute(tag, "r");
-        int row = 0;
-        if (height.empty() ||
-            std::from_chars(number.data(), number.data() + number.size(), row).ec != std::errc())
-            return;
-        const std::string_view edited = edit(tag, row, height);
-        if (edited.empty() || edited == height)
+        std::string_view excels = asCalibri ? excelHeight(height) : std::string_view();
+        // The engine's own default height is none of Excel's: rows there keep the table's.
+        if (!standard.empty() && standard != kEngineDefaultHeight && !height.empty() && height != standard &&
+            allCellsOf(xml, tag, defaultHeight))
+            excels = standard;
+        if (excels.empty())
             return;
         if (out.isEmpty())
             out.reserve(sheetXml.size());
         const std::size_t value = std::size_t(height.data() - xml.data());
         out.append(xml.data() + copied, qsizetype(value - copied));
-        out.append(edited.data(), qsizetype(edited.size()));
+        out.append(excels.data(), qsizetype(excels.size()));
         copied = value + height.size();
     });
     if (copied == 0)
@@ -218,31 +219,12 @@ std::optional<QByteArray> withAutomaticRowHeights(const QByteArray& sheetXml, co
     return out;
 }
 
-std::optional<QByteArray> withExcelRowHeights(const QByteArray& sheetXml, const QSet<int>& defaultHeight,
-                                              bool asCalibri)
-{
-    const std::string_view xml(sheetXml.constData(), std::size_t(sheetXml.size()));
-    const std::string_view standard = defaultRowHeight(sheetXml);
-    return withAutomaticRowHeights(sheetXml, [&](std::string_view tag, int, std::string_view height) {
-        // The engine's own default height is none of Excel's: rows there keep the table's.
-        if (!standard.empty() && standard != kEngineDefaultHeight && height != standard &&
-            allCellsOf(xml, tag, defaultHeight))
-            return standard;
-        return asCalibri ? excelHeight(height) : std::string_view();
-    });
-}
-
-namespace
-{
-
-// Runs of the rows of a height of their own (`custom`), or of the others that
-// state a height.
-std::vector<RowHeightRun> heightRuns(const QByteArray& sheetXml, bool custom)
+std::vector<RowHeightRun> customRowHeights(const QByteArray& sheetXml)
 {
     const std::string_view xml(sheetXml.constData(), std::size_t(sheetXml.size()));
     std::vector<RowHeightRun> runs;
     forEachRowTag(xml, [&](std::string_view tag) {
-        if (hasOwnHeight(tag) != custom)
+        if (!hasOwnHeight(tag))
             return;
         const std::string_view height = attribute(tag, "ht");
         const std::string_view number = attribute(tag, "r");
@@ -259,18 +241,6 @@ std::vector<RowHeightRun> heightRuns(const QByteArray& sheetXml, bool custom)
             runs.push_back({row - 1, row - 1, points});
     });
     return runs;
-}
-
-} // namespace
-
-std::vector<RowHeightRun> customRowHeights(const QByteArray& sheetXml)
-{
-    return heightRuns(sheetXml, true);
-}
-
-std::vector<RowHeightRun> sizedRowHeights(const QByteArray& sheetXml)
-{
-    return heightRuns(sheetXml, false);
 }
 
 } // namespace xl::detail

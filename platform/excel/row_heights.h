@@ -8,7 +8,6 @@
 #include <QByteArray>
 #include <QSet>
 
-#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -52,18 +51,5 @@ struct RowHeightRun {
     double points = 0;
 };
 std::vector<RowHeightRun> customRowHeights(const QByteArray& sheetXml);
-
-// Runs of the rows of automatic height that state one (Excel writes the
-// height of a row it sized to larger text), as above.
-std::vector<RowHeightRun> sizedRowHeights(const QByteArray& sheetXml);
-
-// The sheet part with each row of automatic height that states one at the
-// height `edit` gives it from its start tag (a view into the part), its
-// number (1-based) and its `ht`; an empty view leaves the row's. nullopt when
-// no row changes.
-using AutomaticHeightEdit =
-    std::function<std::string_view(std::string_view tag, int row, std::string_view height)>;
-std::optional<QByteArray> withAutomaticRowHeights(const QByteArray& sheetXml,
-                                                  const AutomaticHeightEdit& edit);
 
 } // namespace xl::detail
