@@ -11,6 +11,7 @@
 #include <com/sun/star/table/XTableRows.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 namespace xl::detail
@@ -50,12 +51,14 @@ void fitRows(const Reference<css::sheet::XSpreadsheet>& sheet, sal_Int32 standar
         Reference<css::table::XColumnRowRange>(sheet, UNO_QUERY_THROW)->getRows();
     for (const sal_Int32 row : rows) {
         const Reference<css::beans::XPropertySet> one(all->getByIndex(row), UNO_QUERY_THROW);
-        bool optimal = false;
+        bool optimal = false, visible = true;
         sal_Int32 height = 0;
         one->getPropertyValue(OUString("OptimalHeight")) >>= optimal;
         one->getPropertyValue(OUString("Height")) >>= height;
-        // A row that grows already, or that a macro gave a height of its own.
-        if (optimal || height != standardRow)
+        one->getPropertyValue(OUString("IsVisible")) >>= visible;
+        // A row that grows already, that a macro gave a height of its own, or
+        // hidden (fitting it would show it again).
+        if (optimal || height != standardRow || !visible)
             continue;
         one->setPropertyValue(OUString("OptimalHeight"), Any(true));
         one->getPropertyValue(OUString("Height")) >>= height;
@@ -74,23 +77,45 @@ void fitAddedSheetRows(const BookState& book)
     const auto noted = notes.named(excelGeometryPropertyPrefix);
     for (auto it = noted.begin(); it != noted.end(); ++it)
         if (const auto sheet = sheetNamed(book, it.key()); sheet.is() && !isProtected(sheet))
-            fitRows(sheet, it.value().toInt());
+            fitRows(sheet, it.value().section(u';', 0, 0).toInt());
 }
 
 QByteArray withStandardRowsGrowing(const OwnNotes& notes, const QString& sheet, const QByteArray& sheetXml)
 {
-    if (!notes.value(QString::fromLatin1(excelGeometryPropertyPrefix) + sheet))
+    const auto noted = notes.value(QString::fromLatin1(excelGeometryPropertyPrefix) + sheet);
+    if (!noted)
         return sheetXml;
     const std::string_view written = defaultRowHeight(sheetXml);
     if (written.empty())
         return sheetXml;
     const QString standard = QString::fromUtf8(written.data(), qsizetype(written.size()));
+    // The rows of a loaded file, 0-based: sized to their text ("first-last:points")
+    // or of a height of their own at the standard ("!first-last").
+    struct Noted {
+        int first, last;
+        double points; // 0 for a height of its own
+    };
+    QList<Noted> rows;
+    for (QString run : noted->split(u';').mid(1)) {
+        const bool own = run.startsWith(u'!');
+        if (own)
+            run.remove(0, 1);
+        rows.append({run.section(u'-', 0, 0).toInt(), run.section(u'-', 1).section(u':', 0, 0).toInt(),
+                     own ? 0 : run.section(u':', 1).toDouble()});
+    }
+    const auto grows = [&](const QString& tag) {
+        const QString height = attributeValue(tag, QStringLiteral("ht"));
+        const int number = attributeValue(tag, QStringLiteral("r")).toInt() - 1;
+        for (const Noted& run : rows)
+            if (number >= run.first && number <= run.last)
+                return run.points > 0 && std::abs(height.toDouble() - run.points) < 1e-6;
+        return height == standard;
+    };
     const QString xml = QString::fromUtf8(sheetXml);
     static const QRegularExpression row(QStringLiteral("<row\\b[^>]*>"));
-    const QString out = withMatchesEdited(xml, row, [&standard](const QRegularExpressionMatch& m) {
+    const QString out = withMatchesEdited(xml, row, [&grows](const QRegularExpressionMatch& m) {
         const QString tag = m.captured();
-        if (!isTrueValue(attributeValue(tag, QStringLiteral("customHeight"))) ||
-            attributeValue(tag, QStringLiteral("ht")) != standard)
+        if (!isTrueValue(attributeValue(tag, QStringLiteral("customHeight"))) || !grows(tag))
             return tag;
         return withAttribute(tag, QStringLiteral("customHeight"), QStringLiteral("false"));
     });

@@ -1,5 +1,6 @@
 #include "platform/excel/package_load.h"
 
+#include "platform/excel/added_sheet_rows.h"
 #include "platform/excel/autofilter_repair.h"
 #include "platform/excel/boolean_cells.h"
 #include "platform/excel/calculated_columns.h"
@@ -77,6 +78,39 @@ std::vector<std::pair<int, int>> styledColumns(const QByteArray& sheetXml)
         if (span.style > 0)
             columns.emplace_back(span.first - 1, span.last - 1);
     return columns;
+}
+
+// The engine's load cuts a sheet's standard row height down to whole pixels
+// (13.8 points, Chinese Excel's in DengXian, came back 13.5), and the rows
+// Excel sized to larger text with it (15.6 came back 15): every row was saved
+// lower, and a macro's `Range.Top` and charts placed by it stood higher than
+// in Excel. Such a sheet's rows are given the file's heights, noted as
+// added sheets' are (added_sheet_rows.h), so that they are saved as rows that
+// grow with their text and grow after a run where a macro enlarged it.
+void keepStandardRowHeight(const BookState& book, const QString& name, const QByteArray& sheetXml,
+                           const Reference<css::sheet::XSpreadsheet>& sheet)
+{
+    const std::string_view stated = defaultRowHeight(sheetXml);
+    const double points = QByteArray(stated.data(), qsizetype(stated.size())).toDouble();
+    const double pixels = points * 96.0 / 72.0;
+    if (points <= 0 || points > 409.5 || std::abs(pixels - std::round(pixels)) < 1e-6)
+        return;
+    const auto hundredths = [](double pt) { return sal_Int32(std::lround(pt * 2540.0 / 72.0)); };
+    const auto rows = Reference<css::table::XColumnRowRange>(sheet, UNO_QUERY_THROW)->getRows();
+    setProp(rows, "Height", Any(hundredths(points)));
+    QString note = QString::number(hundredths(points));
+    for (const RowHeightRun& run : sizedRowHeights(sheetXml)) {
+        setProp(Reference<css::table::XColumnRowRange>(sheet->getCellRangeByPosition(0, run.first, 0, run.last),
+                                                       UNO_QUERY_THROW)
+                    ->getRows(),
+                "Height", Any(hundredths(run.points)));
+        note += QStringLiteral(";%1-%2:%3").arg(run.first).arg(run.last).arg(run.points, 0, 'g', 15);
+    }
+    // Rows of a height of their own at the standard stay so.
+    for (const RowHeightRun& run : customRowHeights(sheetXml))
+        if (std::abs(run.points - points) < 1e-6)
+            note += QStringLiteral(";!%1-%2").arg(run.first).arg(run.last);
+    setOwnProperty(book.model, QString::fromLatin1(excelGeometryPropertyPrefix) + name, note);
 }
 
 // Rows of a height of their own at the file's height (row_heights.h).
@@ -327,8 +361,10 @@ void mendLoadedPackage(const BookState& book, const QString& path)
         Reference<css::sheet::XSpreadsheet> sheet(sheets->getByName(toOU(name)), UNO_QUERY_THROW);
         if (const auto xml = package->part(partName)) {
             unstyleCellsWithoutIndex(*xml, sheet);
-            if (!book.readOnly)
+            if (!book.readOnly) {
+                keepStandardRowHeight(book, name, *xml, sheet);
                 keepCustomRowHeights(*xml, sheet);
+            }
             if (!rotatedGeneral.isEmpty())
                 keepRotatedGeneralCells(*xml, sheet, rotatedGeneral);
             keepHeaderMargins(book, name, *xml);

@@ -219,12 +219,17 @@ std::optional<QByteArray> withExcelRowHeights(const QByteArray& sheetXml, const 
     return out;
 }
 
-std::vector<RowHeightRun> customRowHeights(const QByteArray& sheetXml)
+namespace
+{
+
+// Runs of the rows of a height of their own (`custom`), or of the others that
+// state a height.
+std::vector<RowHeightRun> heightRuns(const QByteArray& sheetXml, bool custom)
 {
     const std::string_view xml(sheetXml.constData(), std::size_t(sheetXml.size()));
     std::vector<RowHeightRun> runs;
     forEachRowTag(xml, [&](std::string_view tag) {
-        if (!hasOwnHeight(tag))
+        if (hasOwnHeight(tag) != custom)
             return;
         const std::string_view height = attribute(tag, "ht");
         const std::string_view number = attribute(tag, "r");
@@ -241,6 +246,18 @@ std::vector<RowHeightRun> customRowHeights(const QByteArray& sheetXml)
             runs.push_back({row - 1, row - 1, points});
     });
     return runs;
+}
+
+} // namespace
+
+std::vector<RowHeightRun> customRowHeights(const QByteArray& sheetXml)
+{
+    return heightRuns(sheetXml, true);
+}
+
+std::vector<RowHeightRun> sizedRowHeights(const QByteArray& sheetXml)
+{
+    return heightRuns(sheetXml, false);
 }
 
 } // namespace xl::detail

@@ -52,4 +52,8 @@ struct RowHeightRun {
 };
 std::vector<RowHeightRun> customRowHeights(const QByteArray& sheetXml);
 
+// Runs of the rows without a height of their own that state one (Excel writes
+// the height of a row it sized to larger text), as above.
+std::vector<RowHeightRun> sizedRowHeights(const QByteArray& sheetXml);
+
 } // namespace xl::detail

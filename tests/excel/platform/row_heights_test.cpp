@@ -140,7 +140,8 @@ QString standardHeightOf(const std::optional<xl::ooxml::Package>& package, const
 // A workbook of Chinese Excel, in DengXian, which the engine lacks: the rows a
 // macro gave conditional formats or a bold header, which the engine sizes
 // anew, are saved as high as the others (they were 14.9 and 15 points among
-// rows of 13.5).
+// rows of 13.5), and all at the file's standard height (13.8, which the
+// engine's load cut to whole pixels, 13.5).
 TEST_F(RowsOfAFile, GivenConditionalFormatsKeepTheirHeight)
 {
     const auto package = salesRepSavedAfter(
@@ -152,8 +153,9 @@ TEST_F(RowsOfAFile, GivenConditionalFormatsKeepTheirHeight)
         QStringLiteral("Highlight"));
     ASSERT_TRUE(package.has_value());
     const QString sheet = QString::fromUtf8(package->part(QStringLiteral("xl/worksheets/sheet1.xml")).value_or(""));
+    // The file's standard height, which the engine's load cut to 13.5.
     const QString standard = standardHeightOf(package, QStringLiteral("xl/worksheets/sheet1.xml"));
-    ASSERT_FALSE(standard.isEmpty());
+    EXPECT_EQ(standard, QStringLiteral("13.8"));
     QStringList heights;
     for (auto it = QRegularExpression(QStringLiteral("<row [^>]*\\sht=\"([^\"]+)\"")).globalMatch(sheet); it.hasNext();)
         heights << it.next().captured(1);
@@ -190,6 +192,62 @@ TEST_F(RowsOfAFile, OfASheetAddedToAChineseWorkbookStandAndGrowAsItsOwn)
     EXPECT_EQ(rows[0].section(u'/', 1), QStringLiteral("false"));
     EXPECT_EQ(rows[1], standard + QStringLiteral("/false"));
     EXPECT_EQ(rows[2], standard + QStringLiteral("/false"));
+}
+
+// The rows of a workbook of Chinese Excel stand at the file's 13.8 points
+// during a run too, so that a macro places things where Excel does: the top
+// of row 12 is 151.8 points down (it read 148.5). A row whose text the macro
+// enlarges still grows to it.
+TEST_F(RowsOfAFile, StandAtTheFilesHeightDuringARun)
+{
+    const QString file = copyOf(QStringLiteral("SalesRep.xlsx"));
+    auto book = orv::test::engine().workbooks().open(file);
+    const QVariant read = runMacro(book,
+                                   QStringLiteral("Function Where()\n"
+                                                  "    Range(\"A1\").Font.Size = 16\n"
+                                                  "    Where = Range(\"A12\").Top & \"|\" & Rows(3).RowHeight\n"
+                                                  "End Function\n"),
+                                   QStringLiteral("Where"));
+    EXPECT_EQ(read.toString(), QStringLiteral("151.8|13.8"));
+    book.save();
+    book.close(false);
+    const QString sheet = QString::fromUtf8(
+        xl::ooxml::Package::open(file)->part(QStringLiteral("xl/worksheets/sheet1.xml")).value_or(QByteArray()));
+    const QString first = QRegularExpression(QStringLiteral("<row r=\"1\"[^>]*>")).match(sheet).captured();
+    EXPECT_GT(QRegularExpression(QStringLiteral("\\sht=\"([^\"]*)\"")).match(first).captured(1).toDouble(), 13.8)
+        << first.toStdString();
+    EXPECT_TRUE(first.contains(QStringLiteral("customHeight=\"false\""))) << first.toStdString();
+}
+
+// Rows Chinese Excel sized to larger text (PricingTable.xlsx's price table:
+// a header of 62.4 points, rows of 15.6) keep the file's heights through a
+// save without change, as rows that size to their text; the engine's load
+// cut them to whole pixels, 62.25 and 15. A row of its own height at the
+// standard (IncomeStatement2.xlsx's header) keeps its own.
+TEST_F(RowsOfAFile, SizedToTheirTextKeepTheFilesHeights)
+{
+    const auto rowsOf = [this](const char* workbook, const char* part) {
+        const QString file = orv::test::copy_test_workbook(QStringLiteral("roundtrip/") + QLatin1String(workbook),
+                                                            dir.path(), QLatin1String(workbook));
+        auto book = orv::test::engine().workbooks().open(file);
+        book.save();
+        book.close(false);
+        QStringList found;
+        const QString sheet = QString::fromUtf8(
+            xl::ooxml::Package::open(file)->part(QLatin1String(part)).value_or(QByteArray()));
+        for (auto it = QRegularExpression(QStringLiteral("<row [^>]*>")).globalMatch(sheet); it.hasNext();) {
+            const QString tag = it.next().captured();
+            const auto attribute = [&tag](const char* name) {
+                return QRegularExpression(QStringLiteral("\\s%1=\"([^\"]*)\"").arg(QLatin1String(name))).match(tag).captured(1);
+            };
+            found << attribute("ht") + u'/' + attribute("customHeight");
+        }
+        return found.mid(0, 3).join(u' ');
+    };
+    EXPECT_EQ(rowsOf("PricingTable.xlsx", "xl/worksheets/sheet2.xml"),
+              QStringLiteral("62.4/false 15.6/false 15.6/false"));
+    EXPECT_EQ(rowsOf("IncomeStatement2.xlsx", "xl/worksheets/sheet1.xml"),
+              QStringLiteral("13.8/true 13.8/false 13.8/false"));
 }
 
 // The rows of a height of their own, as runs of equal heights; rows without
