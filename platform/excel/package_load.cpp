@@ -100,8 +100,8 @@ void keepStandardRowHeight(const BookState& book, const QString& name, const QBy
     setProp(rows, "Height", Any(hundredths(points)));
     QString note = QString::number(hundredths(points));
     for (const RowHeightRun& run : sizedRowHeights(sheetXml)) {
-        setProp(Reference<css::table::XColumnRowRange>(sheet->getCellRangeByPosition(0, run.first, 0, run.last),
-                                                       UNO_QUERY_THROW)
+        setProp(Reference<css::table::XColumnRowRange>(
+                    sheet->getCellRangeByPosition(0, run.first, 0, run.last), UNO_QUERY_THROW)
                     ->getRows(),
                 "Height", Any(hundredths(run.points)));
         note += QStringLiteral(";%1-%2:%3").arg(run.first).arg(run.last).arg(run.points, 0, 'g', 15);
