@@ -1,10 +1,14 @@
-// Private: the rows of sheets a macro added. Excel's new sheets have rows of
-// the workbook's standard height (15 points in Calibri) that grow with their
-// text; the engine can give a sheet such rows only as heights set by hand
-// (XlC_ExcelGeometry, which notes the sheet as "OrvExcelGeometry:<sheet>" with
-// that height in 1/100 mm), and rows of a height of their own do not grow: a
-// title of 16 points stood cut off in its row. After each run the rows of such
-// sheets that hold larger or wrapped text are fitted to it, as Excel's grow.
+// Private: the rows of sheets a macro added, and of loaded sheets whose
+// standard height the engine cuts to whole pixels. Excel's new sheets have
+// rows of the workbook's standard height (15 points in Calibri) that grow with
+// their text; the engine can give a sheet such rows only as heights set by
+// hand (XlC_ExcelGeometry, which notes the sheet as "OrvExcelGeometry:<sheet>"
+// with that height in 1/100 mm; a load notes its sheets so too, followed by
+// the rows the file sized to their text, ";first-last:points", and those of a
+// height of their own at the standard, ";!first-last", 0-based), and rows of a
+// height of their own do not grow: a title of 16 points stood cut off in its
+// row. After each run the rows of such sheets that hold larger or wrapped
+// text are fitted to it, as Excel's grow.
 #pragma once
 
 #include <QByteArray>
