@@ -3,7 +3,6 @@
 #include "platform/excel/format_ranges.h"
 #include "platform/excel/own_properties.h"
 #include "platform/excel/row_heights.h"
-#include "platform/excel/xml_attributes.h"
 
 #include <com/sun/star/sheet/XCellRangeAddressable.hpp>
 #include <com/sun/star/sheet/XUsedAreaCursor.hpp>
@@ -88,7 +87,6 @@ QByteArray withStandardRowsGrowing(const OwnNotes& notes, const QString& sheet, 
     const std::string_view written = defaultRowHeight(sheetXml);
     if (written.empty())
         return sheetXml;
-    const QString standard = QString::fromUtf8(written.data(), qsizetype(written.size()));
     // The rows of a loaded file, 0-based: sized to their text ("first-last:points")
     // or of a height of their own at the standard ("!first-last").
     struct Noted {
@@ -103,23 +101,33 @@ QByteArray withStandardRowsGrowing(const OwnNotes& notes, const QString& sheet, 
         rows.append({run.section(u'-', 0, 0).toInt(), run.section(u'-', 1).section(u':', 0, 0).toInt(),
                      own ? 0 : run.section(u':', 1).toDouble()});
     }
-    const auto grows = [&](const QString& tag) {
-        const QString height = attributeValue(tag, QStringLiteral("ht"));
-        const int number = attributeValue(tag, QStringLiteral("r")).toInt() - 1;
+    const auto view = [](std::string_view text) { return QByteArrayView(text.data(), qsizetype(text.size())); };
+    const auto grows = [&](std::string_view tag) {
+        const std::string_view height = tagAttribute(tag, "ht");
+        const int number = view(tagAttribute(tag, "r")).toInt() - 1;
         for (const Noted& run : rows)
             if (number >= run.first && number <= run.last)
-                return run.points > 0 && std::abs(height.toDouble() - run.points) < 1e-6;
-        return height == standard;
+                return run.points > 0 && std::abs(view(height).toDouble() - run.points) < 1e-6;
+        return height == written;
     };
-    const QString xml = QString::fromUtf8(sheetXml);
-    static const QRegularExpression row(QStringLiteral("<row\\b[^>]*>"));
-    const QString out = withMatchesEdited(xml, row, [&grows](const QRegularExpressionMatch& m) {
-        const QString tag = m.captured();
-        if (!isTrueValue(attributeValue(tag, QStringLiteral("customHeight"))) || !grows(tag))
-            return tag;
-        return withAttribute(tag, QStringLiteral("customHeight"), QStringLiteral("false"));
+    const std::string_view xml(sheetXml.constData(), std::size_t(sheetXml.size()));
+    QByteArray out;
+    std::size_t copied = 0;
+    forEachRowTag(xml, [&](std::string_view tag) {
+        const std::string_view custom = tagAttribute(tag, "customHeight");
+        if ((custom != "true" && custom != "1") || !grows(tag))
+            return;
+        if (out.isEmpty())
+            out.reserve(sheetXml.size());
+        const std::size_t value = std::size_t(custom.data() - xml.data());
+        out.append(xml.data() + copied, qsizetype(value - copied));
+        out.append("false");
+        copied = value + custom.size();
     });
-    return out == xml ? sheetXml : out.toUtf8();
+    if (copied == 0)
+        return sheetXml;
+    out.append(xml.data() + copied, qsizetype(xml.size() - copied));
+    return out;
 }
 
 } // namespace xl::detail

@@ -49,17 +49,6 @@ std::string_view excelHeight(std::string_view engine)
     return {};
 }
 
-std::string_view attribute(std::string_view tag, std::string_view name)
-{
-    for (std::size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
-        if (tag[at - 1] != ' ' || tag.substr(at + name.size(), 2) != "=\"")
-            continue;
-        const std::size_t from = at + name.size() + 2;
-        const std::size_t to = tag.find('"', from);
-        return to == std::string_view::npos ? std::string_view() : tag.substr(from, to - from);
-    }
-    return {};
-}
 
 // The height of the rows of a sheet the engine made, which Excel never gives
 // its default font.
@@ -71,20 +60,10 @@ constexpr double kHighest = 409.5;
 
 bool hasOwnHeight(std::string_view rowTag)
 {
-    const std::string_view custom = attribute(rowTag, "customHeight");
+    const std::string_view custom = tagAttribute(rowTag, "customHeight");
     return custom == "true" || custom == "1";
 }
 
-// Calls `visit` with each `<row …` start tag of the part, its `>` left out.
-template <typename Visit> void forEachRowTag(std::string_view xml, Visit visit)
-{
-    for (std::size_t at = xml.find("<row "); at != std::string_view::npos; at = xml.find("<row ", at + 5)) {
-        const std::size_t end = xml.find('>', at);
-        if (end == std::string_view::npos)
-            break;
-        visit(xml.substr(at, end - at));
-    }
-}
 
 // Whether the row whose start tag is `tag` holds cells, all of `formats`
 // (a cell without a style index is of the first).
@@ -101,7 +80,7 @@ bool allCellsOf(std::string_view xml, std::string_view tag, const QSet<int>& for
         const std::size_t close = xml.find('>', at);
         if (close == std::string_view::npos || close > end)
             return false;
-        const std::string_view style = attribute(xml.substr(at, close - at), "s");
+        const std::string_view style = tagAttribute(xml.substr(at, close - at), "s");
         int index = 0;
         if (!style.empty() &&
             std::from_chars(style.data(), style.data() + style.size(), index).ec != std::errc())
@@ -120,6 +99,18 @@ bool wraps(QStringView alignment)
 }
 
 } // namespace
+
+std::string_view tagAttribute(std::string_view tag, std::string_view name)
+{
+    for (std::size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+        if (tag[at - 1] != ' ' || tag.substr(at + name.size(), 2) != "=\"")
+            continue;
+        const std::size_t from = at + name.size() + 2;
+        const std::size_t to = tag.find('"', from);
+        return to == std::string_view::npos ? std::string_view() : tag.substr(from, to - from);
+    }
+    return {};
+}
 
 QSet<int> defaultHeightFormats(const QByteArray& stylesXml)
 {
@@ -172,7 +163,7 @@ std::string_view defaultRowHeight(const QByteArray& sheetXml)
         return {};
     const std::size_t end = xml.find('>', at);
     return end == std::string_view::npos ? std::string_view()
-                                         : attribute(xml.substr(at, end - at), "defaultRowHeight");
+                                         : tagAttribute(xml.substr(at, end - at), "defaultRowHeight");
 }
 
 bool sizedAsCalibri(const QByteArray& stylesXml)
@@ -198,7 +189,7 @@ std::optional<QByteArray> withExcelRowHeights(const QByteArray& sheetXml, const 
     forEachRowTag(xml, [&](std::string_view tag) {
         if (hasOwnHeight(tag))
             return;
-        const std::string_view height = attribute(tag, "ht");
+        const std::string_view height = tagAttribute(tag, "ht");
         std::string_view excels = asCalibri ? excelHeight(height) : std::string_view();
         // The engine's own default height is none of Excel's: rows there keep the table's.
         if (!standard.empty() && standard != kEngineDefaultHeight && !height.empty() && height != standard &&
@@ -231,8 +222,8 @@ std::vector<RowHeightRun> heightRuns(const QByteArray& sheetXml, bool custom)
     forEachRowTag(xml, [&](std::string_view tag) {
         if (hasOwnHeight(tag) != custom)
             return;
-        const std::string_view height = attribute(tag, "ht");
-        const std::string_view number = attribute(tag, "r");
+        const std::string_view height = tagAttribute(tag, "ht");
+        const std::string_view number = tagAttribute(tag, "r");
         double points = 0;
         int row = 0;
         if (std::from_chars(height.data(), height.data() + height.size(), points).ec != std::errc() ||

@@ -15,6 +15,21 @@
 namespace xl::detail
 {
 
+// The value of the attribute `name` in the start tag `tag` (of a row, a cell),
+// or an empty view; read from bytes, as a sheet has many rows.
+std::string_view tagAttribute(std::string_view tag, std::string_view name);
+
+// Calls `visit` with each `<row …` start tag of the part, its `>` left out.
+template <typename Visit> void forEachRowTag(std::string_view xml, Visit visit)
+{
+    for (std::size_t at = xml.find("<row "); at != std::string_view::npos; at = xml.find("<row ", at + 5)) {
+        const std::size_t end = xml.find('>', at);
+        if (end == std::string_view::npos)
+            break;
+        visit(xml.substr(at, end - at));
+    }
+}
+
 // The sheet part's default row height as written (`sheetFormatPr`'s
 // `defaultRowHeight`), or an empty view; it views `sheetXml`.
 std::string_view defaultRowHeight(const QByteArray& sheetXml);
