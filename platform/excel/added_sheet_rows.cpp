@@ -101,7 +101,9 @@ QByteArray withStandardRowsGrowing(const OwnNotes& notes, const QString& sheet, 
         rows.append({run.section(u'-', 0, 0).toInt(), run.section(u'-', 1).section(u':', 0, 0).toInt(),
                      own ? 0 : run.section(u':', 1).toDouble()});
     }
-    const auto view = [](std::string_view text) { return QByteArrayView(text.data(), qsizetype(text.size())); };
+    const auto view = [](std::string_view text) {
+        return QByteArrayView(text.data(), qsizetype(text.size()));
+    };
     const auto grows = [&](std::string_view tag) {
         const std::string_view height = tagAttribute(tag, "ht");
         const int number = view(tagAttribute(tag, "r")).toInt() - 1;

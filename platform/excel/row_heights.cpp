@@ -49,7 +49,6 @@ std::string_view excelHeight(std::string_view engine)
     return {};
 }
 
-
 // The height of the rows of a sheet the engine made, which Excel never gives
 // its default font.
 constexpr std::string_view kEngineDefaultHeight = "12.8";
@@ -63,7 +62,6 @@ bool hasOwnHeight(std::string_view rowTag)
     const std::string_view custom = tagAttribute(rowTag, "customHeight");
     return custom == "true" || custom == "1";
 }
-
 
 // Whether the row whose start tag is `tag` holds cells, all of `formats`
 // (a cell without a style index is of the first).
