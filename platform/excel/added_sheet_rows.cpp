@@ -4,14 +4,19 @@
 #include "platform/excel/own_properties.h"
 #include "platform/excel/row_heights.h"
 
+#include <com/sun/star/awt/FontSlant.hpp>
+#include <com/sun/star/awt/Size.hpp>
+#include <com/sun/star/beans/XMultiPropertySet.hpp>
 #include <com/sun/star/sheet/XCellRangeAddressable.hpp>
+#include <com/sun/star/sheet/XCellRangeData.hpp>
 #include <com/sun/star/sheet/XUsedAreaCursor.hpp>
+#include <com/sun/star/table/CellAddress.hpp>
 #include <com/sun/star/table/XColumnRowRange.hpp>
 #include <com/sun/star/table/XTableRows.hpp>
 
 #include <algorithm>
 #include <cmath>
-#include <set>
+#include <vector>
 
 namespace xl::detail
 {
@@ -22,61 +27,177 @@ namespace
 // Excel's standard font size, whose text the sheet's standard row holds.
 constexpr float kStandardFontPoints = 11;
 
-bool growsItsRow(const Reference<css::beans::XPropertySet>& format)
+// The cells of one format whose text may grow their rows, and a digest of
+// what in that format the rows' height depends on.
+struct GrowingCells {
+    css::table::CellRangeAddress address;
+    size_t format;
+};
+
+std::vector<GrowingCells> growingCells(const Reference<css::sheet::XSpreadsheet>& sheet)
 {
-    float points = 0;
-    bool wrapped = false;
-    format->getPropertyValue(OUString("CharHeight")) >>= points;
-    format->getPropertyValue(OUString("IsTextWrapped")) >>= wrapped;
-    return wrapped || points > kStandardFontPoints;
+    // One round trip a format; the names sorted, as the engine asks.
+    const OUString names[] = {OUString("CharFontName"), OUString("CharHeight"), OUString("CharPosture"),
+                              OUString("CharWeight"), OUString("IsTextWrapped")};
+    std::vector<GrowingCells> found;
+    forEachFormat(sheet, [&](const Reference<css::sheet::XSheetCellRanges>& cells) {
+        const auto values = Reference<css::beans::XMultiPropertySet>(cells, UNO_QUERY_THROW)->getPropertyValues(Sequence<OUString>(names, 5));
+        OUString font;
+        float points = 0, weight = 0;
+        css::awt::FontSlant slant = css::awt::FontSlant_NONE;
+        bool wrapped = false;
+        values[0] >>= font;
+        values[1] >>= points;
+        values[2] >>= slant;
+        values[3] >>= weight;
+        values[4] >>= wrapped;
+        if (!wrapped && points <= kStandardFontPoints)
+            return;
+        const size_t format = qHashMulti(0, toQ(font), points, int(slant), weight, wrapped);
+        for (const auto& address : cells->getRangeAddresses())
+            found.push_back({address, format});
+    });
+    return found;
 }
 
-sal_Int32 lastUsedRow(const Reference<css::sheet::XSpreadsheet>& sheet)
+css::table::CellAddress usedAreaEnd(const Reference<css::sheet::XSpreadsheet>& sheet)
 {
     const Reference<css::sheet::XSheetCellCursor> cursor = sheet->createCursor();
     Reference<css::sheet::XUsedAreaCursor>(cursor, UNO_QUERY_THROW)->gotoEndOfUsedArea(false);
-    return Reference<css::sheet::XCellRangeAddressable>(cursor, UNO_QUERY_THROW)->getRangeAddress().EndRow;
+    const auto end = Reference<css::sheet::XCellRangeAddressable>(cursor, UNO_QUERY_THROW)->getRangeAddress();
+    return {end.Sheet, end.EndColumn, end.EndRow};
+}
+
+sal_Int32 columnsWidth(const Reference<css::sheet::XSpreadsheet>& sheet, sal_Int32 first, sal_Int32 last)
+{
+    css::awt::Size size;
+    Reference<css::beans::XPropertySet>(sheet->getCellRangeByPosition(first, 0, last, 0), UNO_QUERY_THROW)
+            ->getPropertyValue(OUString("Size")) >>=
+        size;
+    return size.Width;
+}
+
+size_t valueDigest(const Any& value)
+{
+    if (OUString text; value >>= text)
+        return qHash(toQ(text));
+    double number = 0;
+    value >>= number;
+    return qHashMulti(0, int(value.getValueTypeClass()), number);
+}
+
+GrowingRows::Sheet growingRowsOf(const Reference<css::sheet::XSpreadsheet>& sheet)
+{
+    GrowingRows::Sheet taken;
+    auto cells = growingCells(sheet);
+    if (cells.empty())
+        return taken;
+    // Formats of whole rows and columns reach far beyond the cells in use.
+    const auto end = usedAreaEnd(sheet);
+    std::erase_if(cells, [&](const GrowingCells& c) {
+        return c.address.StartRow > end.Row || c.address.StartColumn > end.Column;
+    });
+    if (cells.empty())
+        return taken;
+    taken.firstColumn = end.Column;
+    taken.lastColumn = 0;
+    for (auto& c : cells) {
+        c.address.EndRow = std::min(c.address.EndRow, end.Row);
+        c.address.EndColumn = std::min(c.address.EndColumn, end.Column);
+        taken.firstColumn = std::min(taken.firstColumn, c.address.StartColumn);
+        taken.lastColumn = std::max(taken.lastColumn, c.address.EndColumn);
+    }
+    taken.width = columnsWidth(sheet, taken.firstColumn, taken.lastColumn);
+    const auto data =
+        Reference<css::sheet::XCellRangeData>(
+            sheet->getCellRangeByPosition(taken.firstColumn, 0, taken.lastColumn, end.Row), UNO_QUERY_THROW)
+            ->getDataArray();
+    // A row's cells of different formats in the same order each time.
+    std::sort(cells.begin(), cells.end(), [](const GrowingCells& a, const GrowingCells& b) {
+        return a.address.StartColumn < b.address.StartColumn;
+    });
+    for (const auto& c : cells)
+        for (sal_Int32 row = c.address.StartRow; row <= c.address.EndRow; ++row) {
+            size_t& digest = taken.rows[row];
+            digest = qHashMulti(digest, c.address.StartColumn, c.address.EndColumn, c.format);
+            for (sal_Int32 column = c.address.StartColumn; column <= c.address.EndColumn; ++column)
+                digest = qHashMulti(digest, valueDigest(data[row][column - taken.firstColumn]));
+        }
+    return taken;
 }
 
 // `standardRow`: the height XlC_ExcelGeometry gave the sheet's rows, in 1/100 mm.
-void fitRows(const Reference<css::sheet::XSpreadsheet>& sheet, sal_Int32 standardRow)
+void fitRows(const Reference<css::sheet::XSpreadsheet>& sheet, sal_Int32 standardRow,
+             const std::vector<sal_Int32>& rows)
 {
-    const sal_Int32 last = lastUsedRow(sheet);
-    std::set<sal_Int32> rows;
-    for (const auto& range : rangesOfFormats(sheet, growsItsRow))
-        for (sal_Int32 row = range.StartRow; row <= std::min(range.EndRow, last); ++row)
-            rows.insert(row);
+    // Each row's in one round trip; the names sorted, as the engine asks.
+    const OUString stateNames[] = {OUString("Height"), OUString("IsVisible"), OUString("OptimalHeight")};
+    const Sequence<OUString> state(stateNames, 3);
+    const OUString optimalHeight("OptimalHeight"), height("Height");
+    const Any fit(true), standard(standardRow);
     const Reference<css::table::XTableRows> all =
         Reference<css::table::XColumnRowRange>(sheet, UNO_QUERY_THROW)->getRows();
     for (const sal_Int32 row : rows) {
-        const Reference<css::beans::XPropertySet> one(all->getByIndex(row), UNO_QUERY_THROW);
-        bool optimal = false, visible = true;
-        sal_Int32 height = 0;
-        one->getPropertyValue(OUString("OptimalHeight")) >>= optimal;
-        one->getPropertyValue(OUString("Height")) >>= height;
-        one->getPropertyValue(OUString("IsVisible")) >>= visible;
+        const Reference<css::beans::XMultiPropertySet> one(all->getByIndex(row), UNO_QUERY_THROW);
+        const auto values = one->getPropertyValues(state);
+        sal_Int32 fitted = 0;
+        bool visible = true, optimal = false;
+        values[0] >>= fitted;
+        values[1] >>= visible;
+        values[2] >>= optimal;
         // A row that grows already, that a macro gave a height of its own, or
         // hidden (fitting it would show it again).
-        if (optimal || height != standardRow || !visible)
+        if (optimal || fitted != standardRow || !visible)
             continue;
-        one->setPropertyValue(OUString("OptimalHeight"), Any(true));
-        one->getPropertyValue(OUString("Height")) >>= height;
-        if (height < standardRow)
-            one->setPropertyValue(OUString("Height"), Any(standardRow));
+        one->setPropertyValues(Sequence<OUString>(&optimalHeight, 1), Sequence<Any>(&fit, 1));
+        one->getPropertyValues(Sequence<OUString>(&height, 1))[0] >>= fitted;
+        if (fitted < standardRow)
+            one->setPropertyValues(Sequence<OUString>(&height, 1), Sequence<Any>(&standard, 1));
     }
 }
 
 } // namespace
 
-void fitAddedSheetRows(const BookState& book)
+GrowingRows growingRows(const BookState& book)
+{
+    GrowingRows taken;
+    if (book.readOnly)
+        return taken;
+    const OwnNotes notes(book.model);
+    for (const QString& name : notes.named(excelGeometryPropertyPrefix).keys())
+        if (const auto sheet = sheetNamed(book, name); sheet.is() && !isProtected(sheet))
+            taken.sheets.insert(name, growingRowsOf(sheet));
+    return taken;
+}
+
+void fitAddedSheetRows(const BookState& book, const GrowingRows& before)
 {
     if (book.readOnly)
         return;
     const OwnNotes notes(book.model);
     const auto noted = notes.named(excelGeometryPropertyPrefix);
-    for (auto it = noted.begin(); it != noted.end(); ++it)
-        if (const auto sheet = sheetNamed(book, it.key()); sheet.is() && !isProtected(sheet))
-            fitRows(sheet, it.value().section(u';', 0, 0).toInt());
+    for (auto it = noted.begin(); it != noted.end(); ++it) {
+        const auto sheet = sheetNamed(book, it.key());
+        if (!sheet.is() || isProtected(sheet))
+            continue;
+        const GrowingRows::Sheet now = growingRowsOf(sheet);
+        const auto was = before.sheets.find(it.key());
+        const bool known = was != before.sheets.end();
+        // Text rewraps in columns of another width.
+        const bool rewrapped =
+            known && was->lastColumn >= was->firstColumn &&
+            (was->firstColumn == now.firstColumn && was->lastColumn == now.lastColumn
+                 ? now.width
+                 : columnsWidth(sheet, was->firstColumn, was->lastColumn)) != was->width;
+        std::vector<sal_Int32> changed;
+        for (auto row = now.rows.cbegin(); row != now.rows.cend(); ++row) {
+            const auto old = known ? was->rows.constFind(row.key()) : QHash<sal_Int32, size_t>::const_iterator();
+            if (!known || rewrapped || old == was->rows.cend() || old.value() != row.value())
+                changed.push_back(row.key());
+        }
+        std::sort(changed.begin(), changed.end());
+        fitRows(sheet, it.value().section(u';', 0, 0).toInt(), changed);
+    }
 }
 
 QByteArray withStandardRowsGrowing(const OwnNotes& notes, const QString& sheet, const QByteArray& sheetXml)

@@ -2,7 +2,6 @@
 
 #include <com/sun/star/container/XIndexAccess.hpp>
 #include <com/sun/star/container/XNameAccess.hpp>
-#include <com/sun/star/sheet/XSheetCellRanges.hpp>
 #include <com/sun/star/sheet/XUniqueCellFormatRangesSupplier.hpp>
 #include <com/sun/star/util/XProtectable.hpp>
 
@@ -22,21 +21,28 @@ bool isProtected(const Reference<css::sheet::XSpreadsheet>& sheet)
     return Reference<css::util::XProtectable>(sheet, UNO_QUERY_THROW)->isProtected();
 }
 
+void forEachFormat(const Reference<css::sheet::XSpreadsheet>& sheet,
+                   const std::function<void(const Reference<css::sheet::XSheetCellRanges>& cells)>& visit)
+{
+    const Reference<css::container::XIndexAccess> formats(
+        Reference<css::sheet::XUniqueCellFormatRangesSupplier>(sheet, UNO_QUERY_THROW)
+            ->getUniqueCellFormatRanges(),
+        UNO_QUERY_THROW);
+    for (sal_Int32 i = 0; i < formats->getCount(); ++i)
+        visit(Reference<css::sheet::XSheetCellRanges>(formats->getByIndex(i), UNO_QUERY_THROW));
+}
+
 std::vector<css::table::CellRangeAddress>
 rangesOfFormats(const Reference<css::sheet::XSpreadsheet>& sheet,
                 const std::function<bool(const Reference<css::beans::XPropertySet>&)>& marked)
 {
     std::vector<css::table::CellRangeAddress> found;
-    const Reference<css::container::XIndexAccess> formats(
-        Reference<css::sheet::XUniqueCellFormatRangesSupplier>(sheet, UNO_QUERY_THROW)
-            ->getUniqueCellFormatRanges(),
-        UNO_QUERY_THROW);
-    for (sal_Int32 i = 0; i < formats->getCount(); ++i) {
-        const Reference<css::sheet::XSheetCellRanges> ranges(formats->getByIndex(i), UNO_QUERY_THROW);
-        if (marked(Reference<css::beans::XPropertySet>(ranges, UNO_QUERY_THROW)))
-            for (const auto& address : ranges->getRangeAddresses())
-                found.push_back(address);
-    }
+    forEachFormat(sheet, [&](const Reference<css::sheet::XSheetCellRanges>& cells) {
+        if (marked(Reference<css::beans::XPropertySet>(cells, UNO_QUERY_THROW))) {
+            const auto ranges = cells->getRangeAddresses();
+            found.insert(found.end(), ranges.begin(), ranges.end());
+        }
+    });
     return found;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/excel/uno_bridge.h"
 
 #include <com/sun/star/beans/XPropertySet.hpp>
+#include <com/sun/star/sheet/XSheetCellRanges.hpp>
 #include <com/sun/star/sheet/XSpreadsheet.hpp>
 #include <com/sun/star/table/CellRangeAddress.hpp>
 
@@ -22,6 +23,11 @@ Reference<css::sheet::XSpreadsheet> sheetNamed(const BookState& book, const QStr
 // Whether the sheet is protected: after a load lifted the protection of the
 // sheets without a password, one whose cells the engine will not change.
 bool isProtected(const Reference<css::sheet::XSpreadsheet>& sheet);
+
+// Calls `visit` with the cells of each of the sheet's distinct formats, whose
+// properties are the format's.
+void forEachFormat(const Reference<css::sheet::XSpreadsheet>& sheet,
+                   const std::function<void(const Reference<css::sheet::XSheetCellRanges>& cells)>& visit);
 
 // The ranges of the sheet's cells whose format `marked` holds for.
 std::vector<css::table::CellRangeAddress>

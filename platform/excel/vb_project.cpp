@@ -537,6 +537,7 @@ QVariant Application::run(const QString& macro, const QVariantList& args)
     bool saveRequested = false;
     const QVariant result = guarded(state_.get(), [&] {
         const auto activeBefore = state_->desktop->getActiveFrame();
+        const GrowingRows rowsBefore = growingRows(*book);
         QVariant ran;
         try {
             ran = runProcedure(*book, procedure, args);
@@ -551,7 +552,7 @@ QVariant Application::run(const QString& macro, const QVariantList& args)
         }
         closeBasicEditors(*state_, activeBefore);
         saveRequested = takeSaveRequest(*book);
-        fitAddedSheetRows(*book);
+        fitAddedSheetRows(*book, rowsBefore);
         return ran;
     });
     // The macro saved its workbook: through the save that repairs what the

@@ -250,6 +250,42 @@ TEST_F(RowsOfAFile, SizedToTheirTextKeepTheFilesHeights)
               QStringLiteral("13.8/true 13.8/false 13.8/false"));
 }
 
+// After a run, only the rows it changed are fitted to their text: the wrapped
+// notes of wrapped_rows.xlsx, which Excel left at the standard 13.8 points,
+// stay so until a run changes a note, its format or its column's width (all
+// three rows grew after any run, and fitting every such row cost round trips
+// to the engine a row, each run).
+TEST_F(RowsOfAFile, AreFittedOnlyWhereARunChangedThem)
+{
+    auto book = orv::test::engine().workbooks().open(copyOf(QStringLiteral("wrapped_rows.xlsx")));
+    // Each run in a module of its own, its procedures of names of their own.
+    int runs = 0;
+    const auto run = [&](const QString& body) {
+        const QString name = QStringLiteral("Change%1").arg(++runs);
+        return runMacro(book,
+                        QStringLiteral("Function %1()\n%2"
+                                       "    %1 = Rows(2).RowHeight & \"|\" & Rows(3).RowHeight & \"|\" & "
+                                       "Rows(4).RowHeight\n"
+                                       "End Function\n")
+                            .arg(name, body),
+                        name)
+            .toString()
+            .split(u'|');
+    };
+    const QString standard = QStringLiteral("13.8");
+    // Each run reads the rows as the one before it left them.
+    run(QStringLiteral("    Range(\"A2\").Value = \"first\"\n"));
+    EXPECT_EQ(run(QStringLiteral("    Range(\"B3\").Value = Range(\"B3\").Value & \" and more\"\n"
+                                 "    Range(\"B4\").Font.Bold = True\n")),
+              QStringList({standard, standard, standard}));
+    const QStringList afterNotes = run(QStringLiteral("    Columns(\"B\").ColumnWidth = 12\n"));
+    EXPECT_EQ(afterNotes[0], standard);
+    EXPECT_GT(afterNotes[1].toDouble(), 20) << afterNotes.join(u' ').toStdString();
+    EXPECT_GT(afterNotes[2].toDouble(), 20) << afterNotes.join(u' ').toStdString();
+    EXPECT_GT(run(QString())[0].toDouble(), 20);
+    book.close(false);
+}
+
 // The rows of a height of their own, as runs of equal heights; rows without
 // one, without a number or a height, are none; a height past Excel's highest
 // is its highest.
