@@ -41,7 +41,8 @@ std::vector<GrowingCells> growingCells(const Reference<css::sheet::XSpreadsheet>
                               OUString("CharWeight"), OUString("IsTextWrapped")};
     std::vector<GrowingCells> found;
     forEachFormat(sheet, [&](const Reference<css::sheet::XSheetCellRanges>& cells) {
-        const auto values = Reference<css::beans::XMultiPropertySet>(cells, UNO_QUERY_THROW)->getPropertyValues(Sequence<OUString>(names, 5));
+        const auto values = Reference<css::beans::XMultiPropertySet>(cells, UNO_QUERY_THROW)
+                                ->getPropertyValues(Sequence<OUString>(names, 5));
         OUString font;
         float points = 0, weight = 0;
         css::awt::FontSlant slant = css::awt::FontSlant_NONE;
@@ -72,8 +73,7 @@ sal_Int32 columnsWidth(const Reference<css::sheet::XSpreadsheet>& sheet, sal_Int
 {
     css::awt::Size size;
     Reference<css::beans::XPropertySet>(sheet->getCellRangeByPosition(first, 0, last, 0), UNO_QUERY_THROW)
-            ->getPropertyValue(OUString("Size")) >>=
-        size;
+        ->getPropertyValue(OUString("Size")) >>= size;
     return size.Width;
 }
 
@@ -184,14 +184,14 @@ void fitAddedSheetRows(const BookState& book, const GrowingRows& before)
         const auto was = before.sheets.find(it.key());
         const bool known = was != before.sheets.end();
         // Text rewraps in columns of another width.
-        const bool rewrapped =
-            known && was->lastColumn >= was->firstColumn &&
-            (was->firstColumn == now.firstColumn && was->lastColumn == now.lastColumn
-                 ? now.width
-                 : columnsWidth(sheet, was->firstColumn, was->lastColumn)) != was->width;
+        const bool rewrapped = known && was->lastColumn >= was->firstColumn &&
+                               (was->firstColumn == now.firstColumn && was->lastColumn == now.lastColumn
+                                    ? now.width
+                                    : columnsWidth(sheet, was->firstColumn, was->lastColumn)) != was->width;
         std::vector<sal_Int32> changed;
         for (auto row = now.rows.cbegin(); row != now.rows.cend(); ++row) {
-            const auto old = known ? was->rows.constFind(row.key()) : QHash<sal_Int32, size_t>::const_iterator();
+            const auto old =
+                known ? was->rows.constFind(row.key()) : QHash<sal_Int32, size_t>::const_iterator();
             if (!known || rewrapped || old == was->rows.cend() || old.value() != row.value())
                 changed.push_back(row.key());
         }
