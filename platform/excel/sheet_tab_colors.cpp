@@ -91,7 +91,7 @@ std::optional<int> tabColorOf(const QByteArray& sheetXml, const QStringList& the
     }
     if (a.hasAttribute(QLatin1String("theme"))) {
         // The file's theme numbers have light 1 and dark 1 (and light 2 and
-        // dark 2) the other way round from ThemeColor.
+        // dark 2) the other way round from the theme's order.
         int index = a.value(QLatin1String("theme")).toInt(&ok);
         if (!ok || index < 0 || index >= themeColors.size())
             return std::nullopt;

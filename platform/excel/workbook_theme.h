@@ -16,8 +16,9 @@ namespace xl::detail
 
 // The properties' common prefix, by which the save leaves them out of the file.
 inline constexpr const char* themePropertyPrefix = "OrvTheme";
-// The theme's twelve colours in Excel's ThemeColor order (dark 1, light 1,
-// dark 2, light 2, accents 1 to 6, hyperlink, followed hyperlink) as RRGGBB,
+// The theme's twelve colours in its own order (dark 1, light 1, dark 2,
+// light 2, accents 1 to 6, hyperlink, followed hyperlink; a file's theme
+// numbers and Excel's ThemeColor take light 1 first) as RRGGBB,
 // comma-separated; and its major (headings) and minor (body) Latin fonts,
 // comma-separated. The VBA layer reads them.
 inline constexpr const char* themeColorsProperty = "OrvThemeColors";

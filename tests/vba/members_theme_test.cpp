@@ -14,8 +14,9 @@ namespace
 
 using orv::test::MemberCase;
 
-// Accent 1 (4472C4 in Excel's default theme) lighter 80% on A1:C1 with a
-// white font, as the recorder writes it.
+// Accent 1 (4472C4 in Excel's default theme) lighter 80% on A1:C1 with the
+// automatic black font, as the recorder writes them (xlThemeColorLight1 is the
+// theme's dark 1, "Text 1": the font came out white).
 #define RECORDED_FILL                                                                                        \
     "With Range(\"A1:C1\").Interior\n    .Pattern = xlSolid\n    .PatternColorIndex = xlAutomatic\n"        \
     "    .ThemeColor = xlThemeColorAccent1\n    .TintAndShade = 0.799981688894314\n"                         \
@@ -30,7 +31,18 @@ const MemberCase kCases[] = {
                    "    End With\nEnd With\n"
                    "Probe = Range(\"C1\").Interior.Color & \" \" & Range(\"A1\").Font.Color & \" \" & "
                    "Range(\"A3\").Font.Color & \" \" & Range(\"A5\").Interior.Color",
-     "15983578 16777215 1137349 4697456", "Fill(\"Sheet1\", \"B1\") = RGB(218, 227, 243)"},
+     "15983578 0 1137349 4697456", "Fill(\"Sheet1\", \"B1\") = RGB(218, 227, 243)"},
+    // "White, Background 1, darker 15%", the recorder's grey header fill (it
+    // came out black), and "Tan, Background 2" and "Text 2" of the theme.
+    {"Interior_ThemeColorsOfTheBackgroundsAndTexts",
+     "With Range(\"A1:C1\").Interior\n    .Pattern = xlSolid\n    .ThemeColor = xlThemeColorDark1\n"
+     "    .TintAndShade = -0.149998474074526\nEnd With\n"
+     "Range(\"A2\").Interior.ThemeColor = xlThemeColorDark2\n"
+     "Range(\"A3\").Font.ThemeColor = xlThemeColorLight2\n"
+     "Range(\"A4\").Font.ThemeColor = xlThemeColorLight1\n"
+     "Probe = Hex(Range(\"B1\").Interior.Color) & \" \" & Hex(Range(\"A2\").Interior.Color) & \" \" & "
+     "Hex(Range(\"A3\").Font.Color) & \" \" & Hex(Range(\"A4\").Font.Color)",
+     "D9D9D9 E6E6E7 6A5444 0", "Fill(\"Sheet1\", \"C1\") = RGB(217, 217, 217)"},
     // The recorder's whole font block: the theme's body font by ThemeFont,
     // and no superscript nor subscript.
     {"Font_RecordedBlockWithThemeFont",

@@ -1613,15 +1613,21 @@ Private Sub XlC_CellFontScript(value, member As String)
     If value Then Err.Raise 1004, , "Font." & member & " of whole cells is not supported on this engine; use Range.Characters(Start, Length).Font." & member
 End Sub
 
-' ThemeColor 1 to 12 (dark 1, light 1, dark 2, light 2, accents 1 to 6,
-' hyperlink, followed hyperlink) as a VBA colour.
+' ThemeColor 1 to 12 as a VBA colour. The theme lists dark 1, light 1, dark 2,
+' light 2, accents 1 to 6, hyperlink, followed hyperlink; ThemeColor is the
+' file's theme number plus one, and those numbers put light 1 before dark 1
+' (and light 2 before dark 2): xlThemeColorDark1 is the theme's light 1
+' ("Background 1", white), xlThemeColorLight1 its dark 1 ("Text 1", black),
+' as in the recorder's font blocks for the automatic black text.
 Public Function XlC_ThemeColorValue(themeColor) As Long
-    Dim props, colors, hex As String
+    Dim props, colors, hex As String, slot As Long
     colors = Split("000000,FFFFFF,44546A,E7E6E6,4472C4,ED7D31,A5A5A5,FFC000,5B9BD5,70AD47,0563C1,954F72", ",")
     Set props = ThisComponent.getDocumentProperties().getUserDefinedProperties()
     If props.getPropertySetInfo().hasPropertyByName("OrvThemeColors") Then colors = Split(props.getPropertyValue("OrvThemeColors"), ",")
     If themeColor < 1 Or themeColor > 12 Then Err.Raise 1004, , "ThemeColor " & themeColor & " does not exist; use xlThemeColorDark1 to xlThemeColorFollowedHyperlink"
-    hex = colors(themeColor - 1)
+    slot = themeColor - 1
+    If slot < 4 Then slot = slot Xor 1
+    hex = colors(slot)
     XlC_ThemeColorValue = RGB(CLng("&H" & Mid(hex, 1, 2)), CLng("&H" & Mid(hex, 3, 2)), CLng("&H" & Mid(hex, 5, 2)))
 End Function
 

@@ -62,12 +62,9 @@ Public Property Let Color(value)
     SetColor value
 End Property
 
-' Excel's Office theme: dark 1, light 1, dark 2, light 2, accents 1 to 6, hyperlinks.
+' The workbook theme's colour (the opened file's, else Excel's default theme).
 Public Property Let ThemeColor(value)
-    Dim theme
-    theme = Array(&H000000, &HFFFFFF, &H44546A, &HE7E6E6, &H4472C4, &HED7D31, &HA5A5A5, &HFFC000, &H5B9BD5, &H70AD47, &H0563C1, &H954F72)
-    If value < 1 Or value > 12 Then Err.Raise 1004, , "ThemeColor " & value & " does not exist"
-    SetColor Swap(theme(value - 1))
+    SetColor XlC_ThemeColorValue(value)
 End Property
 
 ' Lightens (positive) or darkens (negative) the colour as Excel does.
