@@ -101,17 +101,21 @@ GrowingRows::Sheet growingRowsOf(const Reference<css::sheet::XSpreadsheet>& shee
         return taken;
     taken.firstColumn = end.Column;
     taken.lastColumn = 0;
+    sal_Int32 firstRow = end.Row, lastRow = 0;
     for (auto& c : cells) {
         c.address.EndRow = std::min(c.address.EndRow, end.Row);
         c.address.EndColumn = std::min(c.address.EndColumn, end.Column);
         taken.firstColumn = std::min(taken.firstColumn, c.address.StartColumn);
         taken.lastColumn = std::max(taken.lastColumn, c.address.EndColumn);
+        firstRow = std::min(firstRow, c.address.StartRow);
+        lastRow = std::max(lastRow, c.address.EndRow);
     }
     taken.width = columnsWidth(sheet, taken.firstColumn, taken.lastColumn);
-    const auto data =
-        Reference<css::sheet::XCellRangeData>(
-            sheet->getCellRangeByPosition(taken.firstColumn, 0, taken.lastColumn, end.Row), UNO_QUERY_THROW)
-            ->getDataArray();
+    // Only the rows and columns of those cells: a wrapped header over many rows is one row.
+    const auto data = Reference<css::sheet::XCellRangeData>(
+                          sheet->getCellRangeByPosition(taken.firstColumn, firstRow, taken.lastColumn, lastRow),
+                          UNO_QUERY_THROW)
+                          ->getDataArray();
     // A row's cells of different formats in the same order each time.
     std::sort(cells.begin(), cells.end(), [](const GrowingCells& a, const GrowingCells& b) {
         return a.address.StartColumn < b.address.StartColumn;
@@ -121,7 +125,7 @@ GrowingRows::Sheet growingRowsOf(const Reference<css::sheet::XSpreadsheet>& shee
             size_t& digest = taken.rows[row];
             digest = qHashMulti(digest, c.address.StartColumn, c.address.EndColumn, c.format);
             for (sal_Int32 column = c.address.StartColumn; column <= c.address.EndColumn; ++column)
-                digest = qHashMulti(digest, valueDigest(data[row][column - taken.firstColumn]));
+                digest = qHashMulti(digest, valueDigest(data[row - firstRow][column - taken.firstColumn]));
         }
     return taken;
 }
@@ -184,7 +188,7 @@ void fitAddedSheetRows(const BookState& book, const GrowingRows& before)
         const auto was = before.sheets.find(it.key());
         const bool known = was != before.sheets.end();
         // Text rewraps in columns of another width.
-        const bool rewrapped = known && was->lastColumn >= was->firstColumn &&
+        const bool rewrapped = known && !now.rows.isEmpty() && was->lastColumn >= was->firstColumn &&
                                (was->firstColumn == now.firstColumn && was->lastColumn == now.lastColumn
                                     ? now.width
                                     : columnsWidth(sheet, was->firstColumn, was->lastColumn)) != was->width;
