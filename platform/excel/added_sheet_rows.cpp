@@ -112,10 +112,11 @@ GrowingRows::Sheet growingRowsOf(const Reference<css::sheet::XSpreadsheet>& shee
     }
     taken.width = columnsWidth(sheet, taken.firstColumn, taken.lastColumn);
     // Only the rows and columns of those cells: a wrapped header over many rows is one row.
-    const auto data = Reference<css::sheet::XCellRangeData>(
-                          sheet->getCellRangeByPosition(taken.firstColumn, firstRow, taken.lastColumn, lastRow),
-                          UNO_QUERY_THROW)
-                          ->getDataArray();
+    const auto data =
+        Reference<css::sheet::XCellRangeData>(
+            sheet->getCellRangeByPosition(taken.firstColumn, firstRow, taken.lastColumn, lastRow),
+            UNO_QUERY_THROW)
+            ->getDataArray();
     // A row's cells of different formats in the same order each time.
     std::sort(cells.begin(), cells.end(), [](const GrowingCells& a, const GrowingCells& b) {
         return a.address.StartColumn < b.address.StartColumn;
