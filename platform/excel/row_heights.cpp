@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <string_view>
 #include <utility>
 
@@ -46,6 +47,24 @@ std::string_view excelHeight(std::string_view engine)
     for (const auto& [ours, excels] : kHeights)
         if (ours == engine)
             return excels;
+    return {};
+}
+
+// The engine's heights of two to five wrapped lines of 11 points in Carlito
+// (Calibri's and DengXian's stand-in), first two lines.
+constexpr std::array<std::string_view, 4> kWrappedLines{"23.85", "35.05", "46.25", "57.45"};
+
+// Excel's height of the wrapped lines of 11 points whose engine height is
+// `engine` in a sheet whose rows of one line are `standard` high: one line
+// each; empty for another height.
+QByteArray stackedLines(std::string_view engine, std::string_view standard)
+{
+    double line = 0;
+    if (std::from_chars(standard.data(), standard.data() + standard.size(), line).ec != std::errc() || line <= 0)
+        return {};
+    for (std::size_t i = 0; i < kWrappedLines.size(); ++i)
+        if (kWrappedLines[i] == engine)
+            return QByteArray::number(std::round(double(i + 2) * line * 100) / 100, 'g', 8);
     return {};
 }
 
@@ -189,6 +208,11 @@ std::optional<QByteArray> withExcelRowHeights(const QByteArray& sheetXml, const 
             return;
         const std::string_view height = tagAttribute(tag, "ht");
         std::string_view excels = asCalibri ? excelHeight(height) : std::string_view();
+        QByteArray stacked;
+        if (!asCalibri && standard != kEngineDefaultHeight) {
+            stacked = stackedLines(height, standard);
+            excels = std::string_view(stacked.constData(), std::size_t(stacked.size()));
+        }
         // The engine's own default height is none of Excel's: rows there keep the table's.
         if (!standard.empty() && standard != kEngineDefaultHeight && !height.empty() && height != standard &&
             allCellsOf(xml, tag, defaultHeight))

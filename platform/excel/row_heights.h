@@ -49,8 +49,12 @@ bool sizedAsCalibri(const QByteArray& stylesXml);
 // The sheet part with each row of automatic height (no `customHeight`, or
 // "false") at Excel's height: where `asCalibri`, a row whose `ht` is one the
 // engine gives Calibri text at a common size, or two to four wrapped lines
-// of the default font, at Excel's height for the same text; and each row
-// whose cells are all of `defaultHeight` formats at the sheet's default
+// of the default font, at Excel's height for the same text; otherwise (a
+// workbook in DengXian, drawn in Carlito) a row of two to five wrapped lines
+// of 11 points at as many times the sheet's default height, as Excel stacks
+// them (the engine's lines are lower: 35.05 for three, where Excel gives 41.4
+// in rows of 13.8, and cut the last line off); and each row whose cells are
+// all of `defaultHeight` formats at the sheet's default
 // height (unless that is the engine's own), which the engine may have sized
 // otherwise in a font in place of the default. nullopt when no row changes.
 std::optional<QByteArray> withExcelRowHeights(const QByteArray& sheetXml, const QSet<int>& defaultHeight = {},

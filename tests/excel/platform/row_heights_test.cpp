@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 
 namespace
@@ -111,6 +112,31 @@ TEST(RowHeightsOfTheDefaultFont, AtTheSheetsDefaultHeight)
     EXPECT_TRUE(xl::detail::sizedAsCalibri(QByteArray(styles).replace("DengXian", "Calibri")));
     orv::test::expectRepair(xl::detail::withExcelRowHeights(sheet, formats, false),
                             QByteArray(saved).replace("<row r=\"7\" ht=\"15\"", "<row r=\"7\" ht=\"13.8\"").constData());
+}
+
+// In a workbook in DengXian, drawn in Carlito, the engine stacks wrapped lines
+// of 11 points lower than Excel does: rows it fitted to two, three and four
+// lines are saved at as many times the sheet's default height (they were cut
+// off in Excel). Rows of their own height, and of other heights, stay.
+TEST(RowHeightsOfWrappedLines, StackedAsExcelStacksThemInDengXian)
+{
+    const QByteArray sheet = "<worksheet><sheetFormatPr defaultRowHeight=\"13.8\"/><sheetData>"
+                             "<row r=\"1\" ht=\"23.85\" customHeight=\"false\"/><row r=\"2\" ht=\"35.05\"/>"
+                             "<row r=\"3\" ht=\"46.25\"/><row r=\"4\" ht=\"35.05\" customHeight=\"1\"/>"
+                             "<row r=\"5\" ht=\"17.35\"/><row r=\"6\" ht=\"13.8\"/></sheetData></worksheet>";
+    orv::test::expectRepair(xl::detail::withExcelRowHeights(sheet, {}, false),
+                            QByteArray(sheet)
+                                .replace("ht=\"23.85\" customHeight=\"false\"", "ht=\"27.6\" customHeight=\"false\"")
+                                .replace("<row r=\"2\" ht=\"35.05\"/>", "<row r=\"2\" ht=\"41.4\"/>")
+                                .replace("ht=\"46.25\"", "ht=\"55.2\"")
+                                .constData());
+    // At another standard (13.9 in some of Chinese Excel's files), lines of that height.
+    orv::test::expectRepair(xl::detail::withExcelRowHeights(
+                                "<worksheet><sheetFormatPr defaultRowHeight=\"13.9\"/><sheetData><row r=\"1\" "
+                                "ht=\"23.85\"/></sheetData></worksheet>",
+                                {}, false),
+                            "<worksheet><sheetFormatPr defaultRowHeight=\"13.9\"/><sheetData><row r=\"1\" "
+                            "ht=\"27.8\"/></sheetData></worksheet>");
 }
 
 class RowsOfAFile : public orv::test::EngineTest
@@ -283,6 +309,18 @@ TEST_F(RowsOfAFile, AreFittedOnlyWhereARunChangedThem)
     EXPECT_GT(afterNotes[1].toDouble(), 20) << afterNotes.join(u' ').toStdString();
     EXPECT_GT(afterNotes[2].toDouble(), 20) << afterNotes.join(u' ').toStdString();
     EXPECT_GT(run(QString())[0].toDouble(), 20);
+    // Saved as Excel stacks the lines: whole rows of 13.8 each.
+    book.save();
+    const QString saved = QString::fromUtf8(
+        xl::ooxml::Package::open(book.fullName())->part(QStringLiteral("xl/worksheets/sheet1.xml")).value_or(""));
+    for (const char* row : {"2", "3", "4"}) {
+        const QString tag =
+            QRegularExpression(QStringLiteral("<row r=\"%1\"[^>]*>").arg(QLatin1String(row))).match(saved).captured();
+        const double lines =
+            QRegularExpression(QStringLiteral("\\sht=\"([^\"]*)\"")).match(tag).captured(1).toDouble() / 13.8;
+        EXPECT_GE(lines, 2) << tag.toStdString();
+        EXPECT_NEAR(lines, std::round(lines), 1e-6) << tag.toStdString();
+    }
     book.close(false);
 }
 
