@@ -60,7 +60,8 @@ constexpr std::array<std::string_view, 4> kWrappedLines{"23.85", "35.05", "46.25
 QByteArray stackedLines(std::string_view engine, std::string_view standard)
 {
     double line = 0;
-    if (std::from_chars(standard.data(), standard.data() + standard.size(), line).ec != std::errc() || line <= 0)
+    if (std::from_chars(standard.data(), standard.data() + standard.size(), line).ec != std::errc() ||
+        line <= 0)
         return {};
     for (std::size_t i = 0; i < kWrappedLines.size(); ++i)
         if (kWrappedLines[i] == engine)
