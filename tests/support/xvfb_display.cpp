@@ -58,8 +58,9 @@ bool use_xvfb_display()
         ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         ::close(fds[0]);
         const QByteArray fd = QByteArray::number(fds[1]);
-        ::execlp("Xvfb", "Xvfb", "-displayfd", fd.constData(), "-screen", "0", "1920x1080x24", "-nolisten",
-                 "tcp", static_cast<char*>(nullptr));
+        // At 96 dpi, as scripts/run starts its display.
+        ::execlp("Xvfb", "Xvfb", "-displayfd", fd.constData(), "-screen", "0", "1920x1080x24", "-dpi", "96",
+                 "-nolisten", "tcp", static_cast<char*>(nullptr));
         ::_exit(127);
     }
     ::close(fds[1]);
