@@ -38,6 +38,7 @@ struct GrowingRows {
     QHash<QString, Sheet> sheets;
 };
 
+// Taken before a run, for the fit after it.
 GrowingRows growingRows(const BookState& book);
 
 // Fits the rows of the noted sheets that still stand at their standard height

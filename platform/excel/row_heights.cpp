@@ -50,8 +50,8 @@ std::string_view excelHeight(std::string_view engine)
     return {};
 }
 
-// The engine's heights of two to five wrapped lines of 11 points in Carlito
-// (Calibri's and DengXian's stand-in), first two lines.
+// The engine's heights of two, three, four and five wrapped lines of 11
+// points in Carlito (Calibri's and DengXian's stand-in).
 constexpr std::array<std::string_view, 4> kWrappedLines{"23.85", "35.05", "46.25", "57.45"};
 
 // Excel's height of the wrapped lines of 11 points whose engine height is
