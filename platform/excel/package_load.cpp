@@ -80,6 +80,21 @@ std::vector<std::pair<int, int>> styledColumns(const QByteArray& sheetXml)
     return columns;
 }
 
+// The engine's height, in 1/100 mm, of rows `points` high.
+sal_Int32 engineRowHeight(double points)
+{
+    return sal_Int32(std::lround(points / kPointsPerHmm));
+}
+
+// Gives a run of the sheet's rows its height.
+void setRunHeight(const Reference<css::sheet::XSpreadsheet>& sheet, const RowHeightRun& run)
+{
+    setProp(Reference<css::table::XColumnRowRange>(sheet->getCellRangeByPosition(0, run.first, 0, run.last),
+                                                   UNO_QUERY_THROW)
+                ->getRows(),
+            "Height", Any(engineRowHeight(run.points)));
+}
+
 // The engine's load cuts a sheet's standard row height down to whole pixels
 // (13.8 points, Chinese Excel's in DengXian, came back 13.5), and the rows
 // Excel sized to larger text with it (15.6 came back 15): every row was saved
@@ -95,15 +110,11 @@ void keepStandardRowHeight(const BookState& book, const QString& name, const QBy
     const double pixels = points * 96.0 / 72.0;
     if (points <= 0 || points > 409.5 || std::abs(pixels - std::round(pixels)) < 1e-6)
         return;
-    const auto hundredths = [](double pt) { return sal_Int32(std::lround(pt * 2540.0 / 72.0)); };
-    const auto rows = Reference<css::table::XColumnRowRange>(sheet, UNO_QUERY_THROW)->getRows();
-    setProp(rows, "Height", Any(hundredths(points)));
-    QString note = QString::number(hundredths(points));
+    setProp(Reference<css::table::XColumnRowRange>(sheet, UNO_QUERY_THROW)->getRows(), "Height",
+            Any(engineRowHeight(points)));
+    QString note = QString::number(engineRowHeight(points));
     for (const RowHeightRun& run : sizedRowHeights(sheetXml)) {
-        setProp(Reference<css::table::XColumnRowRange>(
-                    sheet->getCellRangeByPosition(0, run.first, 0, run.last), UNO_QUERY_THROW)
-                    ->getRows(),
-                "Height", Any(hundredths(run.points)));
+        setRunHeight(sheet, run);
         note += QStringLiteral(";%1-%2:%3").arg(run.first).arg(run.last).arg(run.points, 0, 'g', 15);
     }
     // Rows of a height of their own at the standard stay so.
@@ -116,12 +127,8 @@ void keepStandardRowHeight(const BookState& book, const QString& name, const QBy
 // Rows of a height of their own at the file's height (row_heights.h).
 void keepCustomRowHeights(const QByteArray& sheetXml, const Reference<css::sheet::XSpreadsheet>& sheet)
 {
-    for (const RowHeightRun& run : customRowHeights(sheetXml)) {
-        const auto rows = Reference<css::table::XColumnRowRange>(
-                              sheet->getCellRangeByPosition(0, run.first, 0, run.last), UNO_QUERY_THROW)
-                              ->getRows();
-        setProp(rows, "Height", Any(sal_Int32(std::lround(run.points * 2540.0 / 72.0))));
-    }
+    for (const RowHeightRun& run : customRowHeights(sheetXml))
+        setRunHeight(sheet, run);
 }
 
 // Cells without a style index are General in Excel; the engine gave them their
