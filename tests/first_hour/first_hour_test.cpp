@@ -256,7 +256,8 @@ class FirstHour : public ::testing::Test
     }
 
     // Whether the chat shows above the strip it lies over: a click into the
-    // strip or a dialog of the program must not bury it.
+    // strip or a dialog of the program must not bury it, in the window list
+    // nor on the screen.
     bool chat_above_strip() const
     {
         const auto bar = strip();
@@ -271,7 +272,7 @@ class FirstHour : public ::testing::Test
             if (stacked[i].id == box->id)
                 box_at = i;
         }
-        return box_at > bar_at;
+        return box_at > bar_at && shown_as_painted(box->id, box->frame) > 0.9;
     }
 
     // A point of the strip or the chat, from its top-left corner.

@@ -55,9 +55,10 @@ class StaysOnTop : public ::testing::Test
         books.push_back(engine->workbooks().add());
         ASSERT_TRUE(wait_until([&] { return engineWindow().has_value(); }, 30000));
         window = std::make_unique<MainWindow>();
+        // As the program starts: the chat is made as soon as the strip is asked to show.
         window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         window->set_widget_after_show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
         chat = window->findChild<AIChatWindow*>(QStringLiteral("aiChatWindow"));
         ASSERT_NE(chat, nullptr);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(chat));
@@ -100,6 +101,8 @@ class StaysOnTop : public ::testing::Test
         EXPECT_TRUE(window->isVisible());
         EXPECT_TRUE(chat->isVisible());
         save_picture(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), step);
+        // As the screen shows it, not only as the window list stacks it.
+        EXPECT_GT(shown_as_painted(chatWindow, chat->geometry()), 0.9) << "the chat is not drawn where it lies";
     }
 
     std::optional<xl::Application> engine;

@@ -222,19 +222,18 @@ bool click_at(int x, int y)
                               QStringLiteral("click"), QStringLiteral("1")}) == 0;
 }
 
-bool save_screen(const QString& path)
+namespace
 {
-    Connection c;
-    Display* d = c.get();
-    if (!d)
-        return false;
-    const Window root = DefaultRootWindow(d);
+
+// The window's pixels as the server keeps them (the screen's when it is the root).
+QImage imageOf(Display* d, Window window)
+{
     XWindowAttributes attributes{};
-    if (!XGetWindowAttributes(d, root, &attributes))
-        return false;
-    XImage* image = XGetImage(d, root, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+    if (!XGetWindowAttributes(d, window, &attributes))
+        return {};
+    XImage* image = XGetImage(d, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
     if (!image)
-        return false;
+        return {};
     QImage picture(attributes.width, attributes.height, QImage::Format_RGB32);
     for (int y = 0; y < attributes.height; ++y) {
         auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
@@ -245,7 +244,40 @@ bool save_screen(const QString& path)
         }
     }
     XDestroyImage(image);
-    return picture.save(path);
+    return picture;
+}
+
+} // namespace
+
+QImage screen_image()
+{
+    Connection c;
+    return c.get() ? imageOf(c.get(), DefaultRootWindow(c.get())) : QImage();
+}
+
+QImage window_image(unsigned long window)
+{
+    Connection c;
+    return c.get() ? imageOf(c.get(), window) : QImage();
+}
+
+bool save_screen(const QString& path)
+{
+    const QImage picture = screen_image();
+    return !picture.isNull() && picture.save(path);
+}
+
+double shown_as_painted(unsigned long window, const QRect& at)
+{
+    const QImage own = window_image(window);
+    const QImage shown = screen_image().copy(at);
+    if (own.isNull() || own.size() != shown.size())
+        return 0;
+    qsizetype same = 0;
+    for (int y = 0; y < own.height(); ++y)
+        for (int x = 0; x < own.width(); ++x)
+            same += own.pixel(x, y) == shown.pixel(x, y);
+    return double(same) / double(own.width() * own.height());
 }
 
 } // namespace orv::test

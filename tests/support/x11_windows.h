@@ -4,6 +4,7 @@
 // stacking order.
 #pragma once
 
+#include <QImage>
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -31,7 +32,14 @@ QList<unsigned long> stacking_order();
 bool stays_on_top(unsigned long window);
 // A left click at a point of the screen, as a user's (xdotool, through XTest).
 bool click_at(int x, int y);
-// The whole screen as a user sees it, saved as a picture (PNG by the name).
+// The whole screen as a user sees it, and a window's own pixels (null when
+// the display or the window is gone).
+QImage screen_image();
+QImage window_image(unsigned long window);
+// The whole screen saved as a picture (PNG by the name).
 bool save_screen(const QString& path);
+// The share of a window's own pixels that the screen shows at `at` (the
+// window's place): below 1 where something covers it or it is not drawn.
+double shown_as_painted(unsigned long window, const QRect& at);
 
 } // namespace orv::test
