@@ -12,10 +12,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLayoutItem>
-#include <QPainterPath>
 #include <QPushButton>
-#include <QRegion>
-#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -27,9 +24,6 @@ namespace orv
 
 namespace
 {
-
-// The corners of the conversation's and the input's boxes, as their styles round them.
-constexpr double box_radius = 10;
 
 const char* const chat_area_style =
     "QScrollArea { border: 1px solid rgb(204,204,204); border-radius: 10px; background: #ffffff; }"
@@ -98,10 +92,8 @@ AIChatWindow::AIChatWindow(QWidget* parent, ChatHost& host, double window_width,
 
 void AIChatWindow::init_ui()
 {
-    // An opaque window cut to its rounded boxes (resizeEvent), not a translucent one: a display
-    // whose compositor leaves translucent windows to the server drew nothing of the chat
-    // while it lay wholly within the strip, which is translucent itself.
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    setAttribute(Qt::WA_TranslucentBackground);
     setStyleSheet(QStringLiteral("AIChatWindow { padding: 5px; border-radius: 10px; border: none; }"));
     setFixedWidth(int(window_width));
 
@@ -227,21 +219,6 @@ void AIChatWindow::update_input_state()
     input_box->setEnabled(workbook_open);
     send_button->setEnabled(may_send());
     set_placeholder();
-}
-
-void AIChatWindow::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    // The layout has placed the boxes by now; the window shows them and nothing around them.
-    QRegion boxes;
-    for (const QWidget* box : {static_cast<QWidget*>(chat_area), chat_input_window}) {
-        if (!box->isVisibleTo(this))
-            continue;
-        QPainterPath outline;
-        outline.addRoundedRect(QRectF(box->geometry()), box_radius, box_radius);
-        boxes += QRegion(outline.toFillPolygon().toPolygon());
-    }
-    setMask(boxes.isEmpty() ? QRegion(rect()) : boxes);
 }
 
 void AIChatWindow::changeEvent(QEvent* event)

@@ -107,7 +107,6 @@ class AIChatWindow : public QWidget, public BubbleHost
 
   protected:
     void changeEvent(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     // Opens the add-bookmark dialog for a bubble's text.
     virtual void bookmark_message(MessageWidget* message_widget, const QString& text);
 
