@@ -600,6 +600,15 @@ const MemberCase kCases[] = {
      "Set co = ActiveSheet.ChartObjects.Add(Range(\"D5\").Left + 5, Range(\"D5\").Top + 3, 20, 6)\n"
      "With co\n    Probe = Probe & \" \" & .TopLeftCell.Address & \" \" & .BottomRightCell.Address\nEnd With",
      "$C$3 $G$13 3 7 $D$5 $D$5", ""},
+    // On rows of 13.8 points (a Chinese workbook's), whose heights in 1/100 mm are each rounded
+    // up: a chart set at a row's top read the row above as its top-left cell from row 5 on.
+    {"ChartObject_CornersOnRowsOfAChineseWorkbook",
+     "Rows(\"1:30\").RowHeight = 13.8\nDim co As ChartObject, r As Variant\n"
+     "For Each r In Array(2, 5, 14, 26)\n"
+     "    Set co = ActiveSheet.ChartObjects.Add(Range(\"C\" & r).Left, Range(\"C\" & r).Top, 100, Rows(r).Height * 4)\n"
+     "    Probe = Probe & co.TopLeftCell.Address(False, False) & \":\" & co.BottomRightCell.Address(False, False) & \" \"\n"
+     "Next r",
+     "C2:E6 C5:E9 C14:E18 C26:E30 ", ""},
     // A chart's Index, its place among the sheet's charts (423 on the engine); a sheet's stays its own.
     {"ChartObject_Index",
      "Range(\"A1:B4\").Value = 1\n"

@@ -4631,14 +4631,19 @@ Private Function XlC_RangeAt(sheetName As String, x As Long, y As Long)
     Set XlC_RangeAt = Worksheets(sheetName).Cells(cell.Row + 1, cell.Column + 1)
 End Function
 
-' The column (row) of `parts` that lies `at` from the sheet's edge, measured by
-' `extent`; hidden ones take no room (the engine keeps their extent).
+' The column (row) of `parts` that lies `at` (1/100 mm) from the sheet's edge,
+' measured by `extent`; hidden ones take no room (the engine keeps their
+' extent). Counted in the whole twips the engine keeps them in: their extents
+' in 1/100 mm are each rounded, so that four rows of 13.8 points summed to a
+' unit more than the place of the fifth's top, and a chart set at that top
+' stood in the row above.
 Private Function XlC_PartAt(parts, at As Long, extent As String) As Long
-    Dim i As Long, edge As Long, part
+    Dim i As Long, edge As Long, twips As Long, part
+    twips = CLng(at * 1440 / 2540)
     Do
         part = parts.getByIndex(i)
-        If part.IsVisible Then edge = edge + part.getPropertyValue(extent)
-        If edge > at Or i >= parts.getCount() - 1 Then Exit Do
+        If part.IsVisible Then edge = edge + CLng(part.getPropertyValue(extent) * 1440 / 2540)
+        If edge > twips Or i >= parts.getCount() - 1 Then Exit Do
         i = i + 1
     Loop
     XlC_PartAt = i
