@@ -6664,6 +6664,21 @@ Private Function XlC_FontColor(font)
     If XlC_FontColor = -1 Then XlC_FontColor = 0
 End Function
 
+' Font.Bold, Italic, Size, Name, Underline, Strikethrough (read): Null where
+' the cells differ, as in Excel (the engine read a null object there, and
+' "If .Font.Bold = True" failed with 91).
+Private Function XlC_FontStyleOf(font, member As String)
+    Select Case member
+        Case "Bold": XlC_FontStyleOf = font.Bold
+        Case "Italic": XlC_FontStyleOf = font.Italic
+        Case "Size": XlC_FontStyleOf = font.Size
+        Case "Name": XlC_FontStyleOf = font.Name
+        Case "Underline": XlC_FontStyleOf = font.Underline
+        Case Else: XlC_FontStyleOf = font.Strikethrough
+    End Select
+    If IsNull(XlC_FontStyleOf) Then XlC_FontStyleOf = Null
+End Function
+
 ' Interior.ColorIndex, Font.ColorIndex (read): a colour outside the palette
 ' reads the palette's nearest, as in Excel (the engine read -1, and a macro
 ' setting that on other cells failed with an exception of the engine's); a

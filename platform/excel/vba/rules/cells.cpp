@@ -5,6 +5,9 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <iterator>
+
 namespace xl::vba
 {
 
@@ -214,6 +217,27 @@ int writeInteriorColorRead(RewriteContext& c, const TokenSite& at)
         return writeMemberRead(c, at, QStringLiteral("XlC_FontColor"), QStringLiteral("Font.Color (read)"));
     return writeMemberRead(c, at, QStringLiteral("XlC_InteriorColor"),
                            QStringLiteral("Interior.Color (read)"));
+}
+
+// A range's character format read (".Font.Bold"): Null where its cells differ,
+// as Excel reads it; the engine read a null object, on which "= True" failed
+// with 91. Chart parts' and rules' fonts read their own way.
+bool matchesFontStyleRead(const RewriteContext& c, const TokenSite& at)
+{
+    static const char* const members[] = {"Bold", "Italic", "Size", "Name", "Underline", "Strikethrough"};
+    return std::any_of(std::begin(members), std::end(members),
+                       [&](const char* member) { return isMemberRead(c, at, member); }) &&
+           c.isWord(at.s, at.k - 2, "Font") && c.isOp(at.s, at.k - 3, ".") &&
+           !isChartOrRulePart(c, at.s, c.ownerOf(at.s, at.k - 1)->start, at.k - 2);
+}
+
+int writeFontStyleRead(RewriteContext& c, const TokenSite& at)
+{
+    const auto owner = c.ownerOf(at.s, at.k - 1);
+    c.replace(at.s, owner->start, at.k + 1,
+              QStringLiteral("XlC_FontStyleOf(%1, \"%2\")").arg(owner->object, c.tok(at.s, at.k).text));
+    c.note(QStringLiteral("Font.Bold, Italic, Size, Name, Underline, Strikethrough (read)"));
+    return at.k;
 }
 
 // A range's HorizontalAlignment: the engine has no centring across the
@@ -1657,6 +1681,8 @@ const TokenRule kRangeEnd{"Range.End", matchesEnd, writeEnd};
 const TokenRule kAddressFlags{"Range.Address(0, 0)", matchesAddressFlags, writeAddressFlags};
 const TokenRule kInteriorColorRead{"Interior.Color, Font.Color, their ColorIndex (read)",
                                    matchesInteriorColorRead, writeInteriorColorRead};
+const TokenRule kFontStyleRead{"Font.Bold, Italic, Size, Name, Underline, Strikethrough (read)",
+                               matchesFontStyleRead, writeFontStyleRead};
 const TokenRule kCurrentRegion{"Range.CurrentRegion", matchesCurrentRegion, writeCurrentRegion};
 const TokenRule kIsError{"Range.Value (read): IsError", matchesIsError, writeIsError};
 const TokenRule kValue2{"Range.Value2", matchesValue2, writeValue2};
