@@ -28,9 +28,9 @@ int writeMemberRead(RewriteContext& c, const TokenSite& at, const QString& funct
                     const QString& construct);
 // "X.<member> = v" as "`setter` X, v" of the compatibility module, noting `construct`.
 void writeMemberSet(RewriteContext& c, const Assignment& a, const char* setter, const QString& construct);
-extern const TokenRule kValueRead, kTextRead, kRangeEnd, kCurrentRegion, kInteriorColorRead, kFontStyleRead, kAddressFlags,
-    kIsError, kValue2, kCountLarge, kCellsItem, kBracketRange, kVisibleCopy, kNumberFormatRead, kFormulaRead,
-    kValidationFormulaRead, kValidationSettingRead, kHorizontalAlignmentRead, kOrientationRead,
+extern const TokenRule kValueRead, kTextRead, kRangeEnd, kCurrentRegion, kInteriorColorRead, kFontStyleRead,
+    kAddressFlags, kIsError, kValue2, kCountLarge, kCellsItem, kBracketRange, kVisibleCopy, kNumberFormatRead,
+    kFormulaRead, kValidationFormulaRead, kValidationSettingRead, kHorizontalAlignmentRead, kOrientationRead,
     kColumnWidthRead, kPlaceRead, kProtectStructureRead, kNormalStyle, kStyleRead, kMergeCellsRead,
     kSpecialCellsByKind, kLocaleTags, kNextCell, kNegativeOffset, kCountedResize;
 extern const StatementRule kSortTextAsNumbers, kReplaceBlanks;
