@@ -601,12 +601,13 @@ const MemberCase kCases[] = {
      "With co\n    Probe = Probe & \" \" & .TopLeftCell.Address & \" \" & .BottomRightCell.Address\nEnd With",
      "$C$3 $G$13 3 7 $D$5 $D$5", ""},
     // A block whose cells differ reads Null, so that "= True" takes the Else (the engine read a
-    // null object there, and the comparison failed with 91); a uniform block reads its value.
+    // null object there, and the comparison failed with 91); a uniform block reads its value,
+    // whatever the case the macro writes the member in.
     {"Font_MixedBlockReadsNull",
      "Range(\"A1\").Font.Bold = True: Range(\"B1\").Font.Size = 14: Range(\"B1\").Font.Underline = xlUnderlineStyleSingle\n"
      "If Range(\"A1:B1\").Font.Bold = True Then Probe = \"bold\" Else Probe = \"not all bold\"\n"
      "Probe = Probe & \"|\" & TypeName(Range(\"A1:B1\").Font.Size) & \"|\" & IsNull(Range(\"A1:B1\").Font.Underline) & "
-     "\"|\" & Range(\"A1:B1\").Font.Italic & \"|\" & Range(\"A1\").Font.Bold & \"|\" & Range(\"C1:D2\").Font.Size",
+     "\"|\" & Range(\"A1:B1\").Font.Italic & \"|\" & Range(\"A1\").Font.Bold & \"|\" & Range(\"C1:D2\").font.size",
      "not all bold|Null|True|False|True|11", ""},
     // On rows of 13.8 points (a Chinese workbook's), whose heights in 1/100 mm are each rounded
     // up: a chart set at a row's top read the row above as its top-left cell from row 5 on.

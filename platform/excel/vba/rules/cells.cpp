@@ -222,12 +222,20 @@ int writeInteriorColorRead(RewriteContext& c, const TokenSite& at)
 // A range's character format read (".Font.Bold"): Null where its cells differ,
 // as Excel reads it; the engine read a null object, on which "= True" failed
 // with 91. Chart parts' and rules' fonts read their own way.
+constexpr const char* kFontStyles[] = {"Bold", "Italic", "Size", "Name", "Underline", "Strikethrough"};
+
+// The font member read at `at`, as the compatibility module spells it (the
+// macro may write it in any case); null for another.
+const char* fontStyleAt(const RewriteContext& c, const TokenSite& at)
+{
+    const auto read = std::find_if(std::begin(kFontStyles), std::end(kFontStyles),
+                                   [&](const char* member) { return isMemberRead(c, at, member); });
+    return read == std::end(kFontStyles) ? nullptr : *read;
+}
+
 bool matchesFontStyleRead(const RewriteContext& c, const TokenSite& at)
 {
-    static const char* const members[] = {"Bold", "Italic", "Size", "Name", "Underline", "Strikethrough"};
-    return std::any_of(std::begin(members), std::end(members),
-                       [&](const char* member) { return isMemberRead(c, at, member); }) &&
-           c.isWord(at.s, at.k - 2, "Font") && c.isOp(at.s, at.k - 3, ".") &&
+    return fontStyleAt(c, at) && c.isWord(at.s, at.k - 2, "Font") && c.isOp(at.s, at.k - 3, ".") &&
            !isChartOrRulePart(c, at.s, c.ownerOf(at.s, at.k - 1)->start, at.k - 2);
 }
 
@@ -235,7 +243,8 @@ int writeFontStyleRead(RewriteContext& c, const TokenSite& at)
 {
     const auto owner = c.ownerOf(at.s, at.k - 1);
     c.replace(at.s, owner->start, at.k + 1,
-              QStringLiteral("XlC_FontStyleOf(%1, \"%2\")").arg(owner->object, c.tok(at.s, at.k).text));
+              QStringLiteral("XlC_FontStyleOf(%1, \"%2\")")
+                  .arg(owner->object, QLatin1String(fontStyleAt(c, at))));
     c.note(QStringLiteral("Font.Bold, Italic, Size, Name, Underline, Strikethrough (read)"));
     return at.k;
 }
