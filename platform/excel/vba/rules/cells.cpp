@@ -242,9 +242,9 @@ bool matchesFontStyleRead(const RewriteContext& c, const TokenSite& at)
 int writeFontStyleRead(RewriteContext& c, const TokenSite& at)
 {
     const auto owner = c.ownerOf(at.s, at.k - 1);
-    c.replace(at.s, owner->start, at.k + 1,
-              QStringLiteral("XlC_FontStyleOf(%1, \"%2\")")
-                  .arg(owner->object, QLatin1String(fontStyleAt(c, at))));
+    c.replace(
+        at.s, owner->start, at.k + 1,
+        QStringLiteral("XlC_FontStyleOf(%1, \"%2\")").arg(owner->object, QLatin1String(fontStyleAt(c, at))));
     c.note(QStringLiteral("Font.Bold, Italic, Size, Name, Underline, Strikethrough (read)"));
     return at.k;
 }
