@@ -380,19 +380,11 @@ double ChartObject::height() const
                         [](const auto& shape) { return shape->getSize().Height * kPointsPerHmm; });
 }
 
-namespace
-{
-sal_Int32 hmm(double points)
-{
-    return static_cast<sal_Int32>(std::lround(points / kPointsPerHmm));
-}
-} // namespace
-
 void ChartObject::setLeft(double points)
 {
     ensureOpen(*sheet_->book);
     onChartShape(*sheet_, name_, [&](const auto& shape) {
-        shape->setPosition(css::awt::Point(hmm(points), shape->getPosition().Y));
+        shape->setPosition(css::awt::Point(hmmOfPoints(points), shape->getPosition().Y));
     });
 }
 
@@ -400,7 +392,7 @@ void ChartObject::setTop(double points)
 {
     ensureOpen(*sheet_->book);
     onChartShape(*sheet_, name_, [&](const auto& shape) {
-        shape->setPosition(css::awt::Point(shape->getPosition().X, hmm(points)));
+        shape->setPosition(css::awt::Point(shape->getPosition().X, hmmOfPoints(points)));
     });
 }
 
@@ -408,7 +400,7 @@ void ChartObject::setWidth(double points)
 {
     ensureOpen(*sheet_->book);
     onChartShape(*sheet_, name_, [&](const auto& shape) {
-        shape->setSize(css::awt::Size(hmm(points), shape->getSize().Height));
+        shape->setSize(css::awt::Size(hmmOfPoints(points), shape->getSize().Height));
     });
 }
 
@@ -416,7 +408,7 @@ void ChartObject::setHeight(double points)
 {
     ensureOpen(*sheet_->book);
     onChartShape(*sheet_, name_, [&](const auto& shape) {
-        shape->setSize(css::awt::Size(shape->getSize().Width, hmm(points)));
+        shape->setSize(css::awt::Size(shape->getSize().Width, hmmOfPoints(points)));
     });
 }
 
@@ -494,7 +486,7 @@ ChartObject ChartObjects::add(double left, double top, double width, double heig
         while (charts->hasByName(toOU(QStringLiteral("Chart %1").arg(n))))
             ++n;
         const QString name = QStringLiteral("Chart %1").arg(n);
-        const css::awt::Rectangle place(hmm(left), hmm(top), hmm(width), hmm(height));
+        const css::awt::Rectangle place(hmmOfPoints(left), hmmOfPoints(top), hmmOfPoints(width), hmmOfPoints(height));
         // The engine wants a source block; A1 stands in until SetSourceData.
         const int sheetIndex = Worksheet(sheet_).index() - 1;
         css::table::CellRangeAddress address(static_cast<sal_Int16>(sheetIndex), 0, 0, 0, 0);

@@ -80,19 +80,13 @@ std::vector<std::pair<int, int>> styledColumns(const QByteArray& sheetXml)
     return columns;
 }
 
-// The engine's height, in 1/100 mm, of rows `points` high.
-sal_Int32 engineRowHeight(double points)
-{
-    return sal_Int32(std::lround(points / kPointsPerHmm));
-}
-
 // Gives a run of the sheet's rows its height.
 void setRunHeight(const Reference<css::sheet::XSpreadsheet>& sheet, const RowHeightRun& run)
 {
     setProp(Reference<css::table::XColumnRowRange>(sheet->getCellRangeByPosition(0, run.first, 0, run.last),
                                                    UNO_QUERY_THROW)
                 ->getRows(),
-            "Height", Any(engineRowHeight(run.points)));
+            "Height", Any(sal_Int32(hmmOfPoints(run.points))));
 }
 
 // The engine's load cuts a sheet's standard row height down to whole pixels
@@ -111,8 +105,8 @@ void keepStandardRowHeight(const BookState& book, const QString& name, const QBy
     if (points <= 0 || points > 409.5 || std::abs(pixels - std::round(pixels)) < 1e-6)
         return;
     setProp(Reference<css::table::XColumnRowRange>(sheet, UNO_QUERY_THROW)->getRows(), "Height",
-            Any(engineRowHeight(points)));
-    QString note = QString::number(engineRowHeight(points));
+            Any(sal_Int32(hmmOfPoints(points))));
+    QString note = QString::number(hmmOfPoints(points));
     for (const RowHeightRun& run : sizedRowHeights(sheetXml)) {
         setRunHeight(sheet, run);
         note += QStringLiteral(";%1-%2:%3").arg(run.first).arg(run.last).arg(run.points, 0, 'g', 15);

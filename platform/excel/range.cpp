@@ -507,7 +507,7 @@ void Range::setRowHeight(double points)
     guarded(sheet_->book->app.get(), [&] {
         const auto rows =
             Reference<css::table::XColumnRowRange>(cellRange(*sheet_, block_), UNO_QUERY_THROW)->getRows();
-        setProp(rows, "Height", Any(static_cast<sal_Int32>(std::lround(points / kPointsPerHmm))));
+        setProp(rows, "Height", Any(sal_Int32(hmmOfPoints(points))));
     });
 }
 

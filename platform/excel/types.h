@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <cmath>
 #include <vector>
 
 namespace xl
@@ -79,6 +80,12 @@ constexpr int rgbColor(int red, int green, int blue)
 
 // Points per 1/100 mm, the engine's length unit.
 constexpr double kPointsPerHmm = 72.0 / 2540.0;
+
+// A length in points as the engine's whole 1/100 mm.
+inline int hmmOfPoints(double points)
+{
+    return int(std::lround(points / kPointsPerHmm));
+}
 
 } // namespace xl
 
