@@ -486,7 +486,8 @@ ChartObject ChartObjects::add(double left, double top, double width, double heig
         while (charts->hasByName(toOU(QStringLiteral("Chart %1").arg(n))))
             ++n;
         const QString name = QStringLiteral("Chart %1").arg(n);
-        const css::awt::Rectangle place(hmmOfPoints(left), hmmOfPoints(top), hmmOfPoints(width), hmmOfPoints(height));
+        const css::awt::Rectangle place(hmmOfPoints(left), hmmOfPoints(top), hmmOfPoints(width),
+                                        hmmOfPoints(height));
         // The engine wants a source block; A1 stands in until SetSourceData.
         const int sheetIndex = Worksheet(sheet_).index() - 1;
         css::table::CellRangeAddress address(static_cast<sal_Int16>(sheetIndex), 0, 0, 0, 0);
