@@ -54,19 +54,19 @@ std::string_view excelHeight(std::string_view engine)
 // points in Carlito (Calibri's and DengXian's stand-in).
 constexpr std::array<std::string_view, 4> kWrappedLines{"23.85", "35.05", "46.25", "57.45"};
 
-// Excel's height of the wrapped lines of 11 points whose engine height is
-// `engine` in a sheet whose rows of one line are `standard` high: one line
-// each; empty for another height.
-QByteArray stackedLines(std::string_view engine, std::string_view standard)
+// Excel's heights of those wrapped lines in a sheet whose rows of one line
+// are `standard` high, one line each, in the order of kWrappedLines; empty
+// when the standard is no height.
+std::array<QByteArray, kWrappedLines.size()> stackedLines(std::string_view standard)
 {
+    std::array<QByteArray, kWrappedLines.size()> heights;
     double line = 0;
     if (std::from_chars(standard.data(), standard.data() + standard.size(), line).ec != std::errc() ||
         line <= 0)
-        return {};
-    for (std::size_t i = 0; i < kWrappedLines.size(); ++i)
-        if (kWrappedLines[i] == engine)
-            return QByteArray::number(std::round(double(i + 2) * line * 100) / 100, 'g', 8);
-    return {};
+        return heights;
+    for (std::size_t i = 0; i < heights.size(); ++i)
+        heights[i] = QByteArray::number(std::round(double(i + 2) * line * 100) / 100, 'g', 8);
+    return heights;
 }
 
 // The height of the rows of a sheet the engine made, which Excel never gives
@@ -202,6 +202,9 @@ std::optional<QByteArray> withExcelRowHeights(const QByteArray& sheetXml, const 
 {
     const std::string_view xml(sheetXml.constData(), std::size_t(sheetXml.size()));
     const std::string_view standard = defaultRowHeight(sheetXml);
+    const auto stacked = !asCalibri && standard != kEngineDefaultHeight
+                             ? stackedLines(standard)
+                             : std::array<QByteArray, kWrappedLines.size()>();
     QByteArray out;
     std::size_t copied = 0;
     forEachRowTag(xml, [&](std::string_view tag) {
@@ -209,11 +212,9 @@ std::optional<QByteArray> withExcelRowHeights(const QByteArray& sheetXml, const 
             return;
         const std::string_view height = tagAttribute(tag, "ht");
         std::string_view excels = asCalibri ? excelHeight(height) : std::string_view();
-        QByteArray stacked;
-        if (!asCalibri && standard != kEngineDefaultHeight) {
-            stacked = stackedLines(height, standard);
-            excels = std::string_view(stacked.constData(), std::size_t(stacked.size()));
-        }
+        for (std::size_t i = 0; i < kWrappedLines.size(); ++i)
+            if (!stacked[i].isEmpty() && kWrappedLines[i] == height)
+                excels = std::string_view(stacked[i].constData(), std::size_t(stacked[i].size()));
         // The engine's own default height is none of Excel's: rows there keep the table's.
         if (!standard.empty() && standard != kEngineDefaultHeight && !height.empty() && height != standard &&
             allCellsOf(xml, tag, defaultHeight))
