@@ -3544,7 +3544,9 @@ Private Sub XlC_ExcelGeometry(sheet)
     If uno.getColumns().getByIndex(0).Width <> 2258 Or uno.getRows().getByIndex(0).Height <> 452 Then Exit Sub
     used = XlC_UsedEnd(uno)
     If used.EndRow > 0 Or used.EndColumn > 0 Then Exit Sub
+    ' The workbook's first sheet other than this one, which Add puts first by default.
     first = ThisComponent.Sheets.getByIndex(0)
+    If first.Name = sheet.Name And ThisComponent.Sheets.getCount() > 1 Then first = ThisComponent.Sheets.getByIndex(1)
     height = first.getRows().getByIndex(first.getRows().getCount() - 1).Height
     If height = 452 Then height = 529
     uno.getColumns().Width = 1693

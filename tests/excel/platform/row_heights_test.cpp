@@ -191,33 +191,49 @@ TEST_F(RowsOfAFile, GivenConditionalFormatsKeepTheirHeight)
 
 // A sheet added to a workbook of Chinese Excel (DengXian, rows of 13.8 points) has rows of the workbook's
 // standard height, as Excel's new sheet has, that grow with their text in Excel: they were 15 points
-// high by hand, taller than the rows beside them and never growing.
+// high by hand, taller than the rows beside them and never growing. Added before the first sheet, as
+// a plain Add puts it, it took the height of its own new rows (15 points again).
 TEST_F(RowsOfAFile, OfASheetAddedToAChineseWorkbookStandAndGrowAsItsOwn)
 {
-    const auto package = salesRepSavedAfter(QStringLiteral("Sub Summary()\n"
-                                                           "    Worksheets.Add After:=Worksheets(Worksheets.Count)\n"
-                                                           "    Range(\"A1\").Value = \"Summary\": Range(\"A1\").Font.Size = 16\n"
-                                                           "    Range(\"A2:B3\").Value = 5\n"
-                                                           "End Sub\n"),
-                                            QStringLiteral("Summary"));
-    ASSERT_TRUE(package.has_value());
-    const QString standard = standardHeightOf(package, QStringLiteral("xl/worksheets/sheet1.xml"));
-    ASSERT_FALSE(standard.isEmpty());
-    EXPECT_EQ(standardHeightOf(package, QStringLiteral("xl/worksheets/sheet2.xml")), standard);
-    const QString added = QString::fromUtf8(package->part(QStringLiteral("xl/worksheets/sheet2.xml")).value_or(""));
-    QStringList rows;
-    for (auto it = QRegularExpression(QStringLiteral("<row [^>]*>")).globalMatch(added); it.hasNext();) {
-        const QString tag = it.next().captured();
-        const auto attribute = [&tag](const char* name) {
-            return QRegularExpression(QStringLiteral("\\s%1=\"([^\"]*)\"").arg(QLatin1String(name))).match(tag).captured(1);
-        };
-        rows << attribute("ht") + u'/' + attribute("customHeight");
+    struct Placement {
+        const char* add;
+        const char* addedPart;
+        const char* originalPart;
+    };
+    for (const Placement& placement :
+         {Placement{"Worksheets.Add After:=Worksheets(Worksheets.Count)", "xl/worksheets/sheet2.xml",
+                    "xl/worksheets/sheet1.xml"},
+          Placement{"Worksheets.Add", "xl/worksheets/sheet1.xml", "xl/worksheets/sheet2.xml"}}) {
+        SCOPED_TRACE(placement.add);
+        const auto package =
+            salesRepSavedAfter(QStringLiteral("Sub Summary()\n    %1\n"
+                                              "    Range(\"A1\").Value = \"Summary\": Range(\"A1\").Font.Size = 16\n"
+                                              "    Range(\"A2:B3\").Value = 5\n"
+                                              "End Sub\n")
+                                   .arg(QLatin1String(placement.add)),
+                               QStringLiteral("Summary"));
+        ASSERT_TRUE(package.has_value());
+        const QString standard = standardHeightOf(package, QLatin1String(placement.originalPart));
+        ASSERT_EQ(standard, QStringLiteral("13.8"));
+        EXPECT_EQ(standardHeightOf(package, QLatin1String(placement.addedPart)), standard);
+        const QString added =
+            QString::fromUtf8(package->part(QLatin1String(placement.addedPart)).value_or(""));
+        QStringList rows;
+        for (auto it = QRegularExpression(QStringLiteral("<row [^>]*>")).globalMatch(added); it.hasNext();) {
+            const QString tag = it.next().captured();
+            const auto attribute = [&tag](const char* name) {
+                return QRegularExpression(QStringLiteral("\\s%1=\"([^\"]*)\"").arg(QLatin1String(name)))
+                    .match(tag)
+                    .captured(1);
+            };
+            rows << attribute("ht") + u'/' + attribute("customHeight");
+        }
+        ASSERT_EQ(rows.size(), 3) << rows.join(u' ').toStdString();
+        EXPECT_GT(rows[0].section(u'/', 0, 0).toDouble(), standard.toDouble()) << rows[0].toStdString();
+        EXPECT_EQ(rows[0].section(u'/', 1), QStringLiteral("false"));
+        EXPECT_EQ(rows[1], standard + QStringLiteral("/false"));
+        EXPECT_EQ(rows[2], standard + QStringLiteral("/false"));
     }
-    ASSERT_EQ(rows.size(), 3) << rows.join(u' ').toStdString();
-    EXPECT_GT(rows[0].section(u'/', 0, 0).toDouble(), standard.toDouble()) << rows[0].toStdString();
-    EXPECT_EQ(rows[0].section(u'/', 1), QStringLiteral("false"));
-    EXPECT_EQ(rows[1], standard + QStringLiteral("/false"));
-    EXPECT_EQ(rows[2], standard + QStringLiteral("/false"));
 }
 
 // The rows of a workbook of Chinese Excel stand at the file's 13.8 points
