@@ -378,6 +378,7 @@ void repairSavedPackage(const BookState& book, const QString& path, const QStrin
     const QByteArray cellStyles = package->part(QStringLiteral("xl/styles.xml")).value_or(QByteArray());
     const QSet<int> defaultHeight = defaultHeightFormats(cellStyles);
     const bool asCalibri = sizedAsCalibri(cellStyles);
+    const TextLineFormats lined = textLineFormats(cellStyles);
     for (qsizetype i = 0; i < sheetParts.size(); ++i) {
         std::future<SheetNumbers> numbers = std::exchange(reading, readNumbers(i + 1));
         const auto& [name, partName] = sheetParts[i];
@@ -395,7 +396,7 @@ void repairSavedPackage(const BookState& book, const QString& path, const QStrin
             repaired = *excel;
         if (auto rules = withExcelConditionRules(repaired))
             repaired = *rules;
-        if (auto heights = withExcelRowHeights(repaired, defaultHeight, asCalibri))
+        if (auto heights = withExcelRowHeights(repaired, defaultHeight, asCalibri, lined))
             repaired = *heights;
         repaired = withStandardRowsGrowing(notes, name, repaired);
         repaired = withKeptAutoFilter(book, notes, name, repaired);

@@ -69,6 +69,39 @@ std::array<QByteArray, kWrappedLines.size()> stackedLines(std::string_view stand
     return heights;
 }
 
+// The heights of one to six lines of text in a font and size: the engine's (in
+// Carlito, which stands for both fonts; empty where unknown or told apart by
+// height alone, in kHeights) and Excel's line, which Excel stacks as they are.
+// The engine's lines of these sizes are lower than Excel's (three lines of
+// Calibri 10 are 30.55 points high, Excel's 38.25), and one height can be
+// lines of several sizes (37.3: four of 9, three of 12, two of 18), so rows
+// are matched by the sizes of their cells. DengXian's lines are known at 11
+// (the sheets' standard) and 12 (15.6, as Chinese Excel's files have them).
+struct TextLines {
+    bool dengXian; // else Calibri
+    const char* size;
+    double excelLine;
+    std::array<std::string_view, 6> engine;
+};
+const TextLines kTextLines[] = {
+    {false, "8", 11.25, {"", "17.9", "26.1", "34.3", "42.5", "50.7"}},
+    {false, "9", 12, {"", "19.4", "28.35", "37.3", "46.25", "55.2"}},
+    {false, "10", 12.75, {"", "20.85", "30.55", "40.25", "49.95", "59.7"}},
+    {false, "12", 15.75, {"15", "25.35", "37.3", "49.25", "61.15", "73.1"}},
+    {false, "14", 18.75, {"", "29.85", "44", "58.2", "72.35", "86.55"}},
+    {false, "16", 21, {"", "32.8", "48.5", "64.15", "79.85", "95.5"}},
+    {false, "18", 23.25, {"", "37.3", "55.2", "73.1", "91", "108.95"}},
+    {false, "20", 26.25, {"", "41.75", "61.9", "82.05", "102.2", "122.35"}},
+    {false, "22", 28.5, {"", "44.75", "66.4", "88.05", "109.7", "131.3"}},
+    {false, "24", 31.5, {"", "49.25", "73.1", "97", "120.85", "144.75"}},
+    {true, "12", 15.6, {"15", "25.35", "37.3", "49.25", "61.15", "73.1"}},
+};
+
+bool isDengXian(const QString& family)
+{
+    return family.compare(QLatin1String("DengXian"), Qt::CaseInsensitive) == 0 || family == QStringView(u"\u7B49\u7EBF");
+}
+
 // The height of the rows of a sheet the engine made, which Excel never gives
 // its default font.
 constexpr std::string_view kEngineDefaultHeight = "12.8";
@@ -83,9 +116,10 @@ bool hasOwnHeight(std::string_view rowTag)
     return custom == "true" || custom == "1";
 }
 
-// Whether the row whose start tag is `tag` holds cells, all of `formats`
-// (a cell without a style index is of the first).
-bool allCellsOf(std::string_view xml, std::string_view tag, const QSet<int>& formats)
+// Calls `visit` with the format (style index) of each cell of the row whose
+// start tag is `tag` (a cell without one is of the first); false for a row
+// without cells or whose cells cannot be read.
+template <typename Visit> bool forEachCellFormat(std::string_view xml, std::string_view tag, Visit visit)
 {
     if (tag.ends_with('/'))
         return false;
@@ -103,11 +137,35 @@ bool allCellsOf(std::string_view xml, std::string_view tag, const QSet<int>& for
         if (!style.empty() &&
             std::from_chars(style.data(), style.data() + style.size(), index).ec != std::errc())
             return false;
-        if (!formats.contains(index))
-            return false;
+        visit(index);
         any = true;
     }
     return any;
+}
+
+// Whether the row holds cells, all of `formats`.
+bool allCellsOf(std::string_view xml, std::string_view tag, const QSet<int>& formats)
+{
+    bool all = true;
+    return forEachCellFormat(xml, tag, [&](int format) { all = all && formats.contains(format); }) && all;
+}
+
+// Excel's height of the row whose engine height is `height`, by the lines of
+// its cells' sizes that reach it (the tallest of them); empty when none do.
+QByteArray stackedTextLines(std::string_view xml, std::string_view tag, std::string_view height,
+                            const TextLineFormats& lined)
+{
+    double tallest = 0;
+    forEachCellFormat(xml, tag, [&](int format) {
+        const auto found = lined.constFind(format);
+        if (found == lined.cend())
+            return;
+        const TextLines& lines = kTextLines[*found];
+        for (std::size_t n = 0; n < lines.engine.size(); ++n)
+            if (!lines.engine[n].empty() && lines.engine[n] == height)
+                tallest = std::max(tallest, std::round(double(n + 1) * lines.excelLine * 100) / 100);
+    });
+    return tallest > 0 ? QByteArray::number(tallest, 'g', 8) : QByteArray();
 }
 
 // Alignments that wrap their text.
@@ -130,16 +188,33 @@ std::string_view tagAttribute(std::string_view tag, std::string_view name)
     return {};
 }
 
-QSet<int> defaultHeightFormats(const QByteArray& stylesXml)
+namespace
 {
+
+// The styles' fonts and cell formats (`cellXfs`), as the rows' heights need them.
+struct StyleFonts {
     struct Font {
         QString name, size;
     };
+    struct CellFormat {
+        int font = -1;
+        bool wraps = false;
+        bool rotated = false;
+    };
     QList<Font> fonts;
-    QSet<int> formats;
+    QList<CellFormat> formats;
+
+    const Font* fontOf(const CellFormat& format) const
+    {
+        return format.font >= 0 && format.font < fonts.size() ? &fonts[format.font] : nullptr;
+    }
+};
+
+StyleFonts styleFonts(const QByteArray& stylesXml)
+{
+    StyleFonts styles;
     QXmlStreamReader xml(stylesXml);
     enum class In { Other, Fonts, CellFormats } in = In::Other;
-    int format = -1;
     const auto value = [&xml](const char* name) { return xml.attributes().value(QLatin1String(name)); };
     while (!xml.atEnd()) {
         xml.readNext();
@@ -153,24 +228,54 @@ QSet<int> defaultHeightFormats(const QByteArray& stylesXml)
         } else if (name == QLatin1String("cellXfs")) {
             in = In::CellFormats;
         } else if (in == In::Fonts && name == QLatin1String("font")) {
-            fonts.append(Font{});
-        } else if (in == In::Fonts && !fonts.isEmpty() && name == QLatin1String("name")) {
-            fonts.back().name = value("val").toString();
-        } else if (in == In::Fonts && !fonts.isEmpty() && name == QLatin1String("sz")) {
-            fonts.back().size = value("val").toString();
+            styles.fonts.append(StyleFonts::Font{});
+        } else if (in == In::Fonts && !styles.fonts.isEmpty() && name == QLatin1String("name")) {
+            styles.fonts.back().name = value("val").toString();
+        } else if (in == In::Fonts && !styles.fonts.isEmpty() && name == QLatin1String("sz")) {
+            styles.fonts.back().size = value("val").toString();
         } else if (in == In::CellFormats && name == QLatin1String("xf")) {
-            const int font = value("fontId").toInt();
-            ++format;
-            if (!fonts.isEmpty() && font >= 0 && font < fonts.size() && fonts[font].name == fonts[0].name &&
-                fonts[font].size == fonts[0].size)
-                formats.insert(format);
-        } else if (in == In::CellFormats && name == QLatin1String("alignment")) {
-            if (isTrueValue(value("wrapText").toString()) || value("textRotation").toInt() != 0 ||
-                wraps(value("horizontal")) || wraps(value("vertical")))
-                formats.remove(format);
+            styles.formats.append(StyleFonts::CellFormat{value("fontId").toInt(), false, false});
+        } else if (in == In::CellFormats && !styles.formats.isEmpty() && name == QLatin1String("alignment")) {
+            styles.formats.back().wraps =
+                isTrueValue(value("wrapText").toString()) || wraps(value("horizontal")) || wraps(value("vertical"));
+            styles.formats.back().rotated = value("textRotation").toInt() != 0;
         }
     }
+    return styles;
+}
+
+} // namespace
+
+QSet<int> defaultHeightFormats(const QByteArray& stylesXml)
+{
+    const StyleFonts styles = styleFonts(stylesXml);
+    QSet<int> formats;
+    for (qsizetype i = 0; i < styles.formats.size(); ++i) {
+        const StyleFonts::CellFormat& format = styles.formats[i];
+        const StyleFonts::Font* font = styles.fontOf(format);
+        if (font && font->name == styles.fonts[0].name && font->size == styles.fonts[0].size && !format.wraps &&
+            !format.rotated)
+            formats.insert(int(i));
+    }
     return formats;
+}
+
+TextLineFormats textLineFormats(const QByteArray& stylesXml)
+{
+    const StyleFonts styles = styleFonts(stylesXml);
+    TextLineFormats lined;
+    for (qsizetype i = 0; i < styles.formats.size(); ++i) {
+        const StyleFonts::Font* font = styles.fontOf(styles.formats[i]);
+        if (!font || styles.formats[i].rotated)
+            continue;
+        const bool dengXian = isDengXian(font->name);
+        if (!dengXian && font->name.compare(QLatin1String("Calibri"), Qt::CaseInsensitive) != 0)
+            continue;
+        for (std::size_t t = 0; t < std::size(kTextLines); ++t)
+            if (kTextLines[t].dengXian == dengXian && font->size == QLatin1String(kTextLines[t].size))
+                lined.insert(int(i), int(t));
+    }
+    return lined;
 }
 
 std::string_view defaultRowHeight(const QByteArray& sheetXml)
@@ -198,7 +303,7 @@ bool sizedAsCalibri(const QByteArray& stylesXml)
 }
 
 std::optional<QByteArray> withExcelRowHeights(const QByteArray& sheetXml, const QSet<int>& defaultHeight,
-                                              bool asCalibri)
+                                              bool asCalibri, const TextLineFormats& lined)
 {
     const std::string_view xml(sheetXml.constData(), std::size_t(sheetXml.size()));
     const std::string_view standard = defaultRowHeight(sheetXml);
@@ -219,6 +324,9 @@ std::optional<QByteArray> withExcelRowHeights(const QByteArray& sheetXml, const 
         if (!standard.empty() && standard != kEngineDefaultHeight && !height.empty() && height != standard &&
             allCellsOf(xml, tag, defaultHeight))
             excels = standard;
+        const QByteArray lines = lined.isEmpty() ? QByteArray() : stackedTextLines(xml, tag, height, lined);
+        if (!lines.isEmpty())
+            excels = std::string_view(lines.constData(), std::size_t(lines.size()));
         if (excels.empty())
             return;
         if (out.isEmpty())

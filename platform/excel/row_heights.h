@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QSet>
 
 #include <optional>
@@ -39,6 +40,12 @@ std::string_view defaultRowHeight(const QByteArray& sheetXml);
 // its size (the styles' first font), neither wrapped nor rotated.
 QSet<int> defaultHeightFormats(const QByteArray& stylesXml);
 
+// The cell formats of text in Calibri or DengXian at a size whose lines the
+// save knows the engine's and Excel's heights of (not rotated), each with
+// its size's table of those heights (private to the save).
+using TextLineFormats = QHash<int, int>;
+TextLineFormats textLineFormats(const QByteArray& stylesXml);
+
 // Whether the rows of the workbook whose styles are `stylesXml` are sized as
 // Excel sizes Calibri text: the engine measures Calibri in its metric twin
 // Carlito, and so it measures the fonts it draws in Carlito in their place
@@ -56,9 +63,12 @@ bool sizedAsCalibri(const QByteArray& stylesXml);
 // in rows of 13.8, and cut the last line off); and each row whose cells are
 // all of `defaultHeight` formats at the sheet's default
 // height (unless that is the engine's own), which the engine may have sized
-// otherwise in a font in place of the default. nullopt when no row changes.
+// otherwise in a font in place of the default; and a row of cells of
+// `lined` formats whose height is the engine's for some lines of one of
+// their sizes, at Excel's for as many lines (in either workbook). nullopt
+// when no row changes.
 std::optional<QByteArray> withExcelRowHeights(const QByteArray& sheetXml, const QSet<int>& defaultHeight = {},
-                                              bool asCalibri = true);
+                                              bool asCalibri = true, const TextLineFormats& lined = {});
 
 // Runs of rows of a height of their own (`customHeight`), 0-based, with their
 // height in points (at most Excel's 409.5), in order. The engine's load cut such heights down to whole

@@ -2057,6 +2057,20 @@ const MemberCase kCases[] = {
      "\"<row r=\"\"2\"\" customFormat=\"\"false\"\" ht=\"\"30\"\"\") And PartHas(\"xl/worksheets/sheet1.xml\", "
      "\"<row r=\"\"3\"\" customFormat=\"\"false\"\" ht=\"\"15\"\" hidden=\"\"false\"\" customHeight=\"\"false\"\"\") And "
      "Not PartHas(\"docProps/custom.xml\", \"OrvExcelGeometry\")"},
+    // Wrapped text of other sizes is saved at as many of Excel's lines of its size (three lines of 10
+    // points were saved 30.55 high, two of 14 points 29.85, so Excel cut their last lines off); a line
+    // of 12 at Excel's 15.75 (it was 15, Excel's line of 11).
+    {"Range_WrappedTextOfOtherSizesSavedAsExcelStacksIt",
+     "Range(\"A1\").Value = \"one\" & vbLf & \"two\" & vbLf & \"three\": Range(\"A1\").Font.Size = 10\n"
+     "Range(\"A1\").WrapText = True\n"
+     "Range(\"A2\").Value = \"Q3\" & vbLf & \"sales\": Range(\"A2\").WrapText = True\n"
+     "With Range(\"A2\").Font\n  .Size = 14\n  .Bold = True\nEnd With\n"
+     "Range(\"A3\").Value = \"Total\": Range(\"A3\").Font.Size = 12\nProbe = Range(\"A3\").Font.Size",
+     "12",
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"<row r=\"\"1\"\" customFormat=\"\"false\"\" ht=\"\"38.25\"\" "
+     "hidden=\"\"false\"\" customHeight=\"\"false\"\"\") And PartHas(\"xl/worksheets/sheet1.xml\", \"<row r=\"\"2\"\" "
+     "customFormat=\"\"false\"\" ht=\"\"37.5\"\"\") And PartHas(\"xl/worksheets/sheet1.xml\", \"<row r=\"\"3\"\" "
+     "customFormat=\"\"false\"\" ht=\"\"15.75\"\"\")"},
 };
 
 ORV_MEMBER_SUITE(MembersEveryday, kCases);

@@ -139,6 +139,54 @@ TEST(RowHeightsOfWrappedLines, StackedAsExcelStacksThemInDengXian)
                             "ht=\"27.8\"/></sheetData></worksheet>");
 }
 
+// Wrapped lines of other sizes, which the engine stacks lower than Excel (three
+// lines of Calibri 10 were 30.55 points high, Excel's 38.25, so the last line
+// stood cut off), are saved at as many of Excel's lines of their size. One
+// engine height is lines of several sizes, told apart by the row's cells;
+// cells of other fonts, rotated ones and rows of a height set by hand stay.
+TEST(RowHeightsOfWrappedLines, OfOtherSizesStackedAsExcelStacksThem)
+{
+    const auto styles = [](const char* family) {
+        return QByteArray("<styleSheet><fonts count=\"5\"><font><sz val=\"11\"/><name val=\"F\"/></font>"
+                          "<font><sz val=\"9\"/><name val=\"F\"/></font><font><sz val=\"12\"/><name val=\"F\"/></font>"
+                          "<font><sz val=\"18\"/><name val=\"F\"/></font><font><sz val=\"12\"/><name "
+                          "val=\"Times New Roman\"/></font></fonts><cellXfs count=\"6\"><xf fontId=\"0\"/>"
+                          "<xf fontId=\"1\"><alignment wrapText=\"1\"/></xf><xf fontId=\"2\"><alignment "
+                          "wrapText=\"1\"/></xf><xf fontId=\"3\"><alignment wrapText=\"1\"/></xf><xf fontId=\"4\">"
+                          "<alignment wrapText=\"1\"/></xf><xf fontId=\"2\"><alignment textRotation=\"90\"/></xf>"
+                          "</cellXfs></styleSheet>")
+            .replace("\"F\"", QByteArray("\"") + family + "\"");
+    };
+    const auto row = [](int r, const char* height, std::initializer_list<int> formats, const char* own = "") {
+        QByteArray tag = "<row r=\"" + QByteArray::number(r) + "\" ht=\"" + height + "\"" + own + ">";
+        for (int format : formats)
+            tag += "<c r=\"A" + QByteArray::number(r) + "\" s=\"" + QByteArray::number(format) + "\"/>";
+        return tag + "</row>";
+    };
+    const auto sheet = [&row](std::initializer_list<const char*> heights) {
+        const auto* h = heights.begin();
+        return "<worksheet><sheetFormatPr defaultRowHeight=\"15\"/><sheetData>" + row(1, h[0], {1}) +
+               row(2, h[1], {2}) + row(3, h[2], {3}) + row(4, h[3], {0, 1, 3}) + row(5, h[4], {0, 2}) +
+               row(6, h[5], {4}) + row(7, h[6], {2}, " customHeight=\"1\"") + row(8, h[7], {5}) +
+               row(9, h[8], {1}) + "</sheetData></worksheet>";
+    };
+    const QByteArray engine = sheet({"37.3", "37.3", "37.3", "37.3", "15", "37.3", "37.3", "37.3", "28.35"});
+    // Four lines of 9, three of 12, two of 18, the tallest of a row's cells, one line of 12 (which
+    // the engine makes as high as Excel's line of 11), three of 9.
+    const QByteArray calibri = styles("Calibri");
+    orv::test::expectRepair(
+        xl::detail::withExcelRowHeights(engine, xl::detail::defaultHeightFormats(calibri), true,
+                                        xl::detail::textLineFormats(calibri)),
+        sheet({"48", "47.25", "46.5", "48", "15.75", "37.3", "37.3", "37.3", "36"}).constData());
+    // DengXian's lines are known at 12 points (Chinese Excel's 15.6; a header of four lines is 62.4).
+    const QByteArray dengXian = styles("\xE7\xAD\x89\xE7\xBA\xBF");
+    EXPECT_EQ(xl::detail::textLineFormats(dengXian).keys(), QList<int>{2});
+    orv::test::expectRepair(
+        xl::detail::withExcelRowHeights(sheet({"37.3", "49.25", "37.3", "37.3", "15", "37.3", "37.3", "37.3", "28.35"}),
+                                        {}, false, xl::detail::textLineFormats(dengXian)),
+        sheet({"37.3", "62.4", "37.3", "37.3", "15.6", "37.3", "37.3", "37.3", "28.35"}).constData());
+}
+
 class RowsOfAFile : public orv::test::EngineTest
 {
   protected:
@@ -234,6 +282,27 @@ TEST_F(RowsOfAFile, OfASheetAddedToAChineseWorkbookStandAndGrowAsItsOwn)
         EXPECT_EQ(rows[1], standard + QStringLiteral("/false"));
         EXPECT_EQ(rows[2], standard + QStringLiteral("/false"));
     }
+}
+
+// In a workbook of Chinese Excel, text of 12 points wrapped in three lines, and a row of 12 points,
+// are saved at Chinese Excel's lines of 15.6 (they were 37.3 and 15, the last line cut off).
+TEST_F(RowsOfAFile, OfTwelvePointsStackAsChineseExcelsLines)
+{
+    const auto package = salesRepSavedAfter(QStringLiteral("Sub Larger()\n"
+                                                           "    Range(\"A1\").Value = \"a\" & vbLf & \"b\" & vbLf & \"c\"\n"
+                                                           "    Range(\"A1\").WrapText = True\n"
+                                                           "    Range(\"A1:G2\").Font.Size = 12\n"
+                                                           "End Sub\n"),
+                                            QStringLiteral("Larger"));
+    ASSERT_TRUE(package.has_value());
+    const QString sheet = QString::fromUtf8(package->part(QStringLiteral("xl/worksheets/sheet1.xml")).value_or(""));
+    const auto heightOf = [&sheet](int row) {
+        const QString tag = QRegularExpression(QStringLiteral("<row r=\"%1\"[^>]*>").arg(row)).match(sheet).captured();
+        return QRegularExpression(QStringLiteral("\\sht=\"([^\"]*)\"")).match(tag).captured(1);
+    };
+    EXPECT_EQ(heightOf(1), QStringLiteral("46.8"));
+    EXPECT_EQ(heightOf(2), QStringLiteral("15.6"));
+    EXPECT_EQ(heightOf(3), QStringLiteral("13.8"));
 }
 
 // The rows of a workbook of Chinese Excel stand at the file's 13.8 points
