@@ -99,7 +99,8 @@ const TextLines kTextLines[] = {
 
 bool isDengXian(const QString& family)
 {
-    return family.compare(QLatin1String("DengXian"), Qt::CaseInsensitive) == 0 || family == QStringView(u"\u7B49\u7EBF");
+    return family.compare(QLatin1String("DengXian"), Qt::CaseInsensitive) == 0 ||
+           family == QStringView(u"\u7B49\u7EBF");
 }
 
 // The height of the rows of a sheet the engine made, which Excel never gives
@@ -236,8 +237,8 @@ StyleFonts styleFonts(const QByteArray& stylesXml)
         } else if (in == In::CellFormats && name == QLatin1String("xf")) {
             styles.formats.append(StyleFonts::CellFormat{value("fontId").toInt(), false, false});
         } else if (in == In::CellFormats && !styles.formats.isEmpty() && name == QLatin1String("alignment")) {
-            styles.formats.back().wraps =
-                isTrueValue(value("wrapText").toString()) || wraps(value("horizontal")) || wraps(value("vertical"));
+            styles.formats.back().wraps = isTrueValue(value("wrapText").toString()) ||
+                                          wraps(value("horizontal")) || wraps(value("vertical"));
             styles.formats.back().rotated = value("textRotation").toInt() != 0;
         }
     }
@@ -253,8 +254,8 @@ QSet<int> defaultHeightFormats(const QByteArray& stylesXml)
     for (qsizetype i = 0; i < styles.formats.size(); ++i) {
         const StyleFonts::CellFormat& format = styles.formats[i];
         const StyleFonts::Font* font = styles.fontOf(format);
-        if (font && font->name == styles.fonts[0].name && font->size == styles.fonts[0].size && !format.wraps &&
-            !format.rotated)
+        if (font && font->name == styles.fonts[0].name && font->size == styles.fonts[0].size &&
+            !format.wraps && !format.rotated)
             formats.insert(int(i));
     }
     return formats;
