@@ -156,6 +156,12 @@ bool allCellsOf(std::string_view xml, std::string_view tag, const QSet<int>& for
 QByteArray stackedTextLines(std::string_view xml, std::string_view tag, std::string_view height,
                             const TextLineFormats& lined)
 {
+    // Most rows are of none of these heights: their cells are not read.
+    const auto isLinesHeight = [height](const TextLines& lines) {
+        return std::find(lines.engine.begin(), lines.engine.end(), height) != lines.engine.end();
+    };
+    if (height.empty() || std::none_of(std::begin(kTextLines), std::end(kTextLines), isLinesHeight))
+        return {};
     double tallest = 0;
     forEachCellFormat(xml, tag, [&](int format) {
         const auto found = lined.constFind(format);
