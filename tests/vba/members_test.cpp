@@ -609,6 +609,24 @@ const MemberCase kCases[] = {
      "Probe = Probe & \"|\" & TypeName(Range(\"A1:B1\").Font.Size) & \"|\" & IsNull(Range(\"A1:B1\").Font.Underline) & "
      "\"|\" & Range(\"A1:B1\").Font.Italic & \"|\" & Range(\"A1\").Font.Bold & \"|\" & Range(\"C1:D2\").font.size",
      "not all bold|Null|True|False|True|11", ""},
+    // A block's formats read Null where its cells differ, as Excel reads them: the engine read a null
+    // object for NumberFormat, WrapText, Locked, HasFormula, VerticalAlignment and IndentLevel, so
+    // "If … = …" failed with 91, and the first cell's HorizontalAlignment. Joined to text, Null joins as
+    // nothing (the engine's "&" failed with 13); uniform blocks read their value.
+    {"Range_MixedFormatsReadNull",
+     "Range(\"A1\").NumberFormat = \"0.00\": Range(\"A2\").NumberFormat = \"0%\": Range(\"B1\").WrapText = True\n"
+     "Range(\"B1\").Font.Bold = True\n"
+     "Range(\"C1\").Locked = False: Range(\"D1\").Formula = \"=1\": Range(\"D2\").Value = 2\n"
+     "Range(\"E1\").HorizontalAlignment = xlCenter: Range(\"F1\").VerticalAlignment = xlTop: Range(\"G1\").IndentLevel = 1\n"
+     "If Range(\"A1:A2\").NumberFormat = \"General\" Then Probe = \"general\" Else Probe = \"not general\"\n"
+     "If Range(\"B1:B2\").WrapText Then Probe = Probe & \"|wrap\" Else Probe = Probe & \"|nowrap\"\n"
+     "If Range(\"D1:D2\").HasFormula = True Then Probe = Probe & \"|formulas\" Else Probe = Probe & \"|mixed\"\n"
+     "Probe = Probe & \"|\" & IsNull(Range(\"C1:C2\").Locked) & IsNull(Range(\"E1:E2\").HorizontalAlignment) & "
+     "IsNull(Range(\"E1,E3\").HorizontalAlignment) & IsNull(Range(\"F1:F2\").VerticalAlignment) & "
+     "IsNull(Range(\"G1:G2\").IndentLevel) & \"|[\" & Range(\"A1:A2\").NumberFormat & \"][\" & Range(\"B1:B2\").Font.Bold & "
+     "\"][\" & Range(\"B1:B2\").WrapText & \"]|\" & Range(\"E2:E3\").HorizontalAlignment & \"|\" & Range(\"A1\").NumberFormat & "
+     "\"|\" & Range(\"D1\").HasFormula & \"|\" & Range(\"F1\").VerticalAlignment & \"|\" & Range(\"E1,E1\").HorizontalAlignment",
+     "not general|nowrap|mixed|TrueTrueTrueTrueTrue|[][][]|1|0.00|True|-4160|-4108", ""},
     // On rows of 13.8 points (a Chinese workbook's), whose heights in 1/100 mm are each rounded
     // up: a chart set at a row's top read the row above as its top-left cell from row 5 on.
     {"ChartObject_CornersOnRowsOfAChineseWorkbook",

@@ -2810,6 +2810,10 @@ Private Function XlC_HorizontalAlignmentOf(target)
         XlC_HorizontalAlignmentOf = target.HorizontalAlignment
         Exit Function
     End If
+    If XlC_CellsDiffer(target, "HoriJustify") Then
+        XlC_HorizontalAlignmentOf = Null
+        Exit Function
+    End If
     cell = XlC_AreaUno(target.Areas(1)).getCellByPosition(0, 0)
     distributed = cell.HoriJustifyMethod = com.sun.star.table.CellJustifyMethod.DISTRIBUTE
     Select Case cell.HoriJustify
@@ -2820,6 +2824,27 @@ Private Function XlC_HorizontalAlignmentOf(target)
         Case com.sun.star.table.CellHoriJustify.REPEAT: XlC_HorizontalAlignmentOf = 5
         Case Else: XlC_HorizontalAlignmentOf = 1
     End Select
+End Function
+
+' Whether the range's cells differ in the engine's cell property `name`, within
+' an area or between areas.
+Private Function XlC_CellsDiffer(target, name As String) As Boolean
+    Dim area, uno, value, first, seen As Boolean
+    For Each area In target.Areas
+        uno = XlC_AreaUno(area)
+        If uno.getPropertyState(name) = com.sun.star.beans.PropertyState.AMBIGUOUS_VALUE Then
+            XlC_CellsDiffer = True
+            Exit Function
+        End If
+        value = uno.getPropertyValue(name)
+        If Not seen Then
+            first = value
+            seen = True
+        ElseIf value <> first Then
+            XlC_CellsDiffer = True
+            Exit Function
+        End If
+    Next area
 End Function
 
 ' Formula, FormulaR1C1 and FormulaArray as Excel reads them (XlC_ExcelFormula).
@@ -3007,7 +3032,12 @@ End Function
 Private Function XlC_NumberFormatOf(target)
     Dim code, out As String, i As Long, c As String, closing As String, tag As String
     code = target.NumberFormat
-    If IsNull(code) Or VarType(code) <> 8 Then
+    ' Cells of several formats read Null, as in Excel (the engine's null object failed "If … =" with 91).
+    If IsNull(code) Then
+        XlC_NumberFormatOf = Null
+        Exit Function
+    End If
+    If VarType(code) <> 8 Then
         XlC_NumberFormatOf = code
         Exit Function
     End If
@@ -6666,19 +6696,28 @@ Private Function XlC_FontColor(font)
     If XlC_FontColor = -1 Then XlC_FontColor = 0
 End Function
 
-' Font.Bold, Italic, Size, Name, Underline, Strikethrough (read): Null where
-' the cells differ, as in Excel (the engine read a null object there, and
-' "If .Font.Bold = True" failed with 91).
-Private Function XlC_FontStyleOf(font, member As String)
+' Font.Bold, Italic, Size, Name, Underline, Strikethrough of a range's font,
+' and a range's WrapText, Locked, HasFormula, ShrinkToFit, FormulaHidden,
+' VerticalAlignment and IndentLevel (read): Null where the cells differ, as in
+' Excel (the engine read a null object there, and "If .Font.Bold = True"
+' failed with 91). The engine's read cannot be passed on as an argument.
+Private Function XlC_MixedOf(owner, member As String)
     Select Case member
-        Case "Bold": XlC_FontStyleOf = font.Bold
-        Case "Italic": XlC_FontStyleOf = font.Italic
-        Case "Size": XlC_FontStyleOf = font.Size
-        Case "Name": XlC_FontStyleOf = font.Name
-        Case "Underline": XlC_FontStyleOf = font.Underline
-        Case Else: XlC_FontStyleOf = font.Strikethrough
+        Case "Bold": XlC_MixedOf = owner.Bold
+        Case "Italic": XlC_MixedOf = owner.Italic
+        Case "Size": XlC_MixedOf = owner.Size
+        Case "Name": XlC_MixedOf = owner.Name
+        Case "Underline": XlC_MixedOf = owner.Underline
+        Case "Strikethrough": XlC_MixedOf = owner.Strikethrough
+        Case "WrapText": XlC_MixedOf = owner.WrapText
+        Case "Locked": XlC_MixedOf = owner.Locked
+        Case "HasFormula": XlC_MixedOf = owner.HasFormula
+        Case "ShrinkToFit": XlC_MixedOf = owner.ShrinkToFit
+        Case "FormulaHidden": XlC_MixedOf = owner.FormulaHidden
+        Case "VerticalAlignment": XlC_MixedOf = owner.VerticalAlignment
+        Case Else: XlC_MixedOf = owner.IndentLevel
     End Select
-    If IsNull(XlC_FontStyleOf) Then XlC_FontStyleOf = Null
+    If IsNull(XlC_MixedOf) Then XlC_MixedOf = Null
 End Function
 
 ' Interior.ColorIndex, Font.ColorIndex (read): a colour outside the palette
@@ -6828,13 +6867,13 @@ Private Function XlC_FormatDateTime(value, Optional kind)
     End Select
 End Function
 
-' Format without a format (or "General Date"): a date as 3/15/2024, with its
-' time as 1:05:00 PM; anything else as the engine's Format gives it.
 ' A value joined to text: a date as Excel's VBA writes it (the engine wrote
 ' "03/05/2024" for a date cell or a Variant holding one), a cell by its value,
-' anything else as it is.
+' Null as nothing (the engine's "&" failed on it with 13), anything else as it is.
 Private Function XlC_Joined(value)
-    If IsObject(value) Then
+    If IsNull(value) Then
+        XlC_Joined = ""
+    ElseIf IsObject(value) Then
         XlC_Joined = XlC_Joined(XlC_Value(value))
     ElseIf VarType(value) = vbDate Then
         XlC_Joined = XlC_Format(value)
@@ -7048,6 +7087,8 @@ Private Function XlC_Clock(text, clock As String)
     XlC_Clock = Left(text, at - 1) & half & Mid(text, at + 2)
 End Function
 
+' Format without a format (or "General Date"): a date as 3/15/2024, with its
+' time as 1:05:00 PM; anything else as the engine's Format gives it.
 Private Function XlC_Format(value)
     If VarType(value) <> vbDate Then
         XlC_Format = Format(value)

@@ -37,6 +37,17 @@ void writeMemberSet(RewriteContext& c, const Assignment& a, const char* setter, 
 namespace
 {
 
+// A read that gives Null where the cells differ, through `call`; joined to
+// text, Null joins as nothing, as in Excel.
+int writeNullableRead(RewriteContext& c, const TokenSite& at, const QString& call, const QString& construct)
+{
+    const auto owner = c.ownerOf(at.s, at.k - 1);
+    const bool joined = c.isJoinedToText(at.s, owner->start, at.k + 1);
+    c.replace(at.s, owner->start, at.k + 1, joined ? QStringLiteral("XlC_Joined(%1)").arg(call) : call);
+    c.note(construct);
+    return at.k;
+}
+
 // ".Value" or ".Value2" read, not called or chained on.
 bool matchesValueRead(const RewriteContext& c, const TokenSite& at)
 {
@@ -126,8 +137,8 @@ bool matchesNumberFormatRead(const RewriteContext& c, const TokenSite& at)
 
 int writeNumberFormatRead(RewriteContext& c, const TokenSite& at)
 {
-    return writeMemberRead(c, at, QStringLiteral("XlC_NumberFormatOf"),
-                           QStringLiteral("NumberFormat (read)"));
+    return writeNullableRead(c, at, QStringLiteral("XlC_NumberFormatOf(%1)").arg(c.ownerOf(at.s, at.k - 1)->object),
+                             QStringLiteral("NumberFormat (read)"));
 }
 
 // Formula, FormulaR1C1 and FormulaArray read: the engine reads an array
@@ -219,34 +230,52 @@ int writeInteriorColorRead(RewriteContext& c, const TokenSite& at)
                            QStringLiteral("Interior.Color (read)"));
 }
 
-// A range's character format read (".Font.Bold"): Null where its cells differ,
-// as Excel reads it; the engine read a null object, on which "= True" failed
-// with 91. Chart parts' and rules' fonts read their own way.
+// A range's format read (".Font.Bold", ".WrapText"): Null where its cells
+// differ, as Excel reads it; the engine read a null object, on which "= True"
+// failed with 91. Chart parts', rules' and styles' formats read their own way.
 constexpr const char* kFontStyles[] = {"Bold", "Italic", "Size", "Name", "Underline", "Strikethrough"};
+constexpr const char* kCellStates[] = {"WrapText",      "Locked",           "HasFormula", "ShrinkToFit",
+                                       "FormulaHidden", "VerticalAlignment", "IndentLevel"};
 
-// The font member read at `at`, as the compatibility module spells it (the
-// macro may write it in any case); null for another.
-const char* fontStyleAt(const RewriteContext& c, const TokenSite& at)
+// The member read at `at` among `members`, as the compatibility module spells
+// it (the macro may write it in any case); null for another.
+template <std::size_t N>
+const char* memberReadAt(const RewriteContext& c, const TokenSite& at, const char* const (&members)[N])
 {
-    const auto read = std::find_if(std::begin(kFontStyles), std::end(kFontStyles),
+    const auto read = std::find_if(std::begin(members), std::end(members),
                                    [&](const char* member) { return isMemberRead(c, at, member); });
-    return read == std::end(kFontStyles) ? nullptr : *read;
+    return read == std::end(members) ? nullptr : *read;
 }
 
-bool matchesFontStyleRead(const RewriteContext& c, const TokenSite& at)
+const char* mixedReadAt(const RewriteContext& c, const TokenSite& at)
 {
-    return fontStyleAt(c, at) && c.isWord(at.s, at.k - 2, "Font") && c.isOp(at.s, at.k - 3, ".") &&
-           !isChartOrRulePart(c, at.s, c.ownerOf(at.s, at.k - 1)->start, at.k - 2);
+    if (const char* member = memberReadAt(c, at, kFontStyles)) {
+        const bool ofRange = c.isWord(at.s, at.k - 2, "Font") && c.isOp(at.s, at.k - 3, ".") &&
+                             !isChartOrRulePart(c, at.s, c.ownerOf(at.s, at.k - 1)->start, at.k - 2);
+        return ofRange ? member : nullptr;
+    }
+    const char* member = memberReadAt(c, at, kCellStates);
+    if (!member)
+        return nullptr;
+    const int from = c.ownerOf(at.s, at.k - 1)->start;
+    for (int j = from; j < at.k; ++j)
+        for (const char* other : {"Style", "Styles", "TextFrame", "TextFrame2", "Characters"})
+            if (c.isWord(at.s, j, other))
+                return nullptr;
+    return isChartOrRulePart(c, at.s, from, at.k) ? nullptr : member;
 }
 
-int writeFontStyleRead(RewriteContext& c, const TokenSite& at)
+bool matchesMixedRead(const RewriteContext& c, const TokenSite& at)
 {
-    const auto owner = c.ownerOf(at.s, at.k - 1);
-    c.replace(
-        at.s, owner->start, at.k + 1,
-        QStringLiteral("XlC_FontStyleOf(%1, \"%2\")").arg(owner->object, QLatin1String(fontStyleAt(c, at))));
-    c.note(QStringLiteral("Font.Bold, Italic, Size, Name, Underline, Strikethrough (read)"));
-    return at.k;
+    return mixedReadAt(c, at) != nullptr;
+}
+
+int writeMixedRead(RewriteContext& c, const TokenSite& at)
+{
+    return writeNullableRead(c, at,
+                             QStringLiteral("XlC_MixedOf(%1, \"%2\")")
+                                 .arg(c.ownerOf(at.s, at.k - 1)->object, QLatin1String(mixedReadAt(c, at))),
+                             QStringLiteral("Font.Bold, …, Range.WrapText, Locked, HasFormula, … (read)"));
 }
 
 // A range's HorizontalAlignment: the engine has no centring across the
@@ -304,8 +333,8 @@ bool matchesMergeCellsRead(const RewriteContext& c, const TokenSite& at)
 
 int writeMergeCellsRead(RewriteContext& c, const TokenSite& at)
 {
-    return writeMemberRead(c, at, QStringLiteral("XlC_MergeCellsOf"),
-                           QStringLiteral("Range.MergeCells (read)"));
+    return writeNullableRead(c, at, QStringLiteral("XlC_MergeCellsOf(%1)").arg(c.ownerOf(at.s, at.k - 1)->object),
+                             QStringLiteral("Range.MergeCells (read)"));
 }
 
 // Range.Next, Range.Previous: the cell to the right or left (the engine's gave
@@ -512,8 +541,9 @@ bool matchesHorizontalAlignmentRead(const RewriteContext& c, const TokenSite& at
 
 int writeHorizontalAlignmentRead(RewriteContext& c, const TokenSite& at)
 {
-    return writeMemberRead(c, at, QStringLiteral("XlC_HorizontalAlignmentOf"),
-                           QStringLiteral("HorizontalAlignment"));
+    return writeNullableRead(c, at,
+                             QStringLiteral("XlC_HorizontalAlignmentOf(%1)").arg(c.ownerOf(at.s, at.k - 1)->object),
+                             QStringLiteral("HorizontalAlignment"));
 }
 
 // Range.ColumnWidth in Excel's characters (column_width_units.h): the engine
@@ -708,7 +738,10 @@ void writeCellReadsInWith(RewriteContext& c, const Statement& s)
             !c.isOp(s, k - 1, ".") || !c.isLeadingDot(s, k - 1) || c.isOp(s, k + 1, "(") ||
             c.isOp(s, k + 1, "."))
             continue;
-        const bool joined = c.tok(s, k).is("Value") && c.isJoinedToText(s, k - 1, k + 1);
+        // Values, and formats that read Null where the cells differ, are joined to text as Excel joins them.
+        const bool joined = (c.tok(s, k).is("Value") || c.tok(s, k).is("NumberFormat") ||
+                             c.tok(s, k).is("MergeCells") || c.tok(s, k).is("HorizontalAlignment")) &&
+                            c.isJoinedToText(s, k - 1, k + 1);
         c.replace(s, k - 1, k + 1,
                   QString::fromLatin1(joined ? "XlC_Joined(%1(%2))" : "%1(%2)")
                       .arg(read.function, c.withStack.back()));
@@ -1690,8 +1723,8 @@ const TokenRule kRangeEnd{"Range.End", matchesEnd, writeEnd};
 const TokenRule kAddressFlags{"Range.Address(0, 0)", matchesAddressFlags, writeAddressFlags};
 const TokenRule kInteriorColorRead{"Interior.Color, Font.Color, their ColorIndex (read)",
                                    matchesInteriorColorRead, writeInteriorColorRead};
-const TokenRule kFontStyleRead{"Font.Bold, Italic, Size, Name, Underline, Strikethrough (read)",
-                               matchesFontStyleRead, writeFontStyleRead};
+const TokenRule kMixedRead{"Font.Bold, …, Range.WrapText, Locked, HasFormula, … (read)", matchesMixedRead,
+                           writeMixedRead};
 const TokenRule kCurrentRegion{"Range.CurrentRegion", matchesCurrentRegion, writeCurrentRegion};
 const TokenRule kIsError{"Range.Value (read): IsError", matchesIsError, writeIsError};
 const TokenRule kValue2{"Range.Value2", matchesValue2, writeValue2};

@@ -28,7 +28,7 @@ int writeMemberRead(RewriteContext& c, const TokenSite& at, const QString& funct
                     const QString& construct);
 // "X.<member> = v" as "`setter` X, v" of the compatibility module, noting `construct`.
 void writeMemberSet(RewriteContext& c, const Assignment& a, const char* setter, const QString& construct);
-extern const TokenRule kValueRead, kTextRead, kRangeEnd, kCurrentRegion, kInteriorColorRead, kFontStyleRead,
+extern const TokenRule kValueRead, kTextRead, kRangeEnd, kCurrentRegion, kInteriorColorRead, kMixedRead,
     kAddressFlags, kIsError, kValue2, kCountLarge, kCellsItem, kBracketRange, kVisibleCopy, kNumberFormatRead,
     kFormulaRead, kValidationFormulaRead, kValidationSettingRead, kHorizontalAlignmentRead, kOrientationRead,
     kColumnWidthRead, kPlaceRead, kProtectStructureRead, kNormalStyle, kStyleRead, kMergeCellsRead,
