@@ -137,7 +137,8 @@ bool matchesNumberFormatRead(const RewriteContext& c, const TokenSite& at)
 
 int writeNumberFormatRead(RewriteContext& c, const TokenSite& at)
 {
-    return writeNullableRead(c, at, QStringLiteral("XlC_NumberFormatOf(%1)").arg(c.ownerOf(at.s, at.k - 1)->object),
+    return writeNullableRead(c, at,
+                             QStringLiteral("XlC_NumberFormatOf(%1)").arg(c.ownerOf(at.s, at.k - 1)->object),
                              QStringLiteral("NumberFormat (read)"));
 }
 
@@ -234,8 +235,8 @@ int writeInteriorColorRead(RewriteContext& c, const TokenSite& at)
 // differ, as Excel reads it; the engine read a null object, on which "= True"
 // failed with 91. Chart parts', rules' and styles' formats read their own way.
 constexpr const char* kFontStyles[] = {"Bold", "Italic", "Size", "Name", "Underline", "Strikethrough"};
-constexpr const char* kCellStates[] = {"WrapText",      "Locked",           "HasFormula", "ShrinkToFit",
-                                       "FormulaHidden", "VerticalAlignment", "IndentLevel"};
+constexpr const char* kCellStates[] = {
+    "WrapText", "Locked", "HasFormula", "ShrinkToFit", "FormulaHidden", "VerticalAlignment", "IndentLevel"};
 
 // The member read at `at` among `members`, as the compatibility module spells
 // it (the macro may write it in any case); null for another.
@@ -333,7 +334,8 @@ bool matchesMergeCellsRead(const RewriteContext& c, const TokenSite& at)
 
 int writeMergeCellsRead(RewriteContext& c, const TokenSite& at)
 {
-    return writeNullableRead(c, at, QStringLiteral("XlC_MergeCellsOf(%1)").arg(c.ownerOf(at.s, at.k - 1)->object),
+    return writeNullableRead(c, at,
+                             QStringLiteral("XlC_MergeCellsOf(%1)").arg(c.ownerOf(at.s, at.k - 1)->object),
                              QStringLiteral("Range.MergeCells (read)"));
 }
 
@@ -541,9 +543,9 @@ bool matchesHorizontalAlignmentRead(const RewriteContext& c, const TokenSite& at
 
 int writeHorizontalAlignmentRead(RewriteContext& c, const TokenSite& at)
 {
-    return writeNullableRead(c, at,
-                             QStringLiteral("XlC_HorizontalAlignmentOf(%1)").arg(c.ownerOf(at.s, at.k - 1)->object),
-                             QStringLiteral("HorizontalAlignment"));
+    return writeNullableRead(
+        c, at, QStringLiteral("XlC_HorizontalAlignmentOf(%1)").arg(c.ownerOf(at.s, at.k - 1)->object),
+        QStringLiteral("HorizontalAlignment"));
 }
 
 // Range.ColumnWidth in Excel's characters (column_width_units.h): the engine
