@@ -132,6 +132,20 @@ const MemberCase kCases[] = {
      "8.43|True|8.43|8.43|8.43|True",
      "ColWidthOf(\"Sheet1\", 3) = ColWidthOf(\"Sheet1\", 300) And ColWidthOf(\"Sheet2\", 2) = "
      "ColWidthOf(\"Sheet2\", 300)"},
+    // Wrapped cells fitted as Excel fits them, to their text unwrapped: the engine fitted them to their
+    // narrowest wrap (a column of dates four characters wide, showing ###, and a note one word wide).
+    // Numbers never wrap in Excel; their column is left room enough that the engine shows them on one
+    // line too (its rows of dates had grown to two lines). The cells stay wrapped.
+    {"Columns_AutoFitOfWrappedCellsAsExcelFitsThem",
+     "Dim r As Long\nRange(\"A1:B1\").Value = Array(\"Date\", \"Note\")\n"
+     "For r = 2 To 6\n    Cells(r, 1).Value = DateSerial(2019, 12, 20 + r)\nNext r\n"
+     "Range(\"B2\").Value = \"Quarterly summary of the expenses\"\n"
+     "With Range(\"A2:B6\")\n    .NumberFormat = \"d-mmm-yy\"\n    .Font.Name = \"Arial\"\n    .Font.Size = 10\n"
+     "    .WrapText = True\nEnd With\nRange(\"A1:B6\").Columns.AutoFit\n"
+     "Probe = Range(\"A2\").Text & \"|\" & (Columns(1).ColumnWidth > 8) & \"|\" & (Columns(2).ColumnWidth > 20) & "
+     "\"|\" & Range(\"A2\").WrapText & \"|\" & Range(\"B2\").WrapText",
+     "22-Dec-19|True|True|True|True",
+     "Not PartHas(\"xl/worksheets/sheet1.xml\", \"<row r=\"\"2\"\" customFormat=\"\"false\"\" ht=\"\"2\")"},
     // Numbers in the General format fitted as Excel shows them, in at most 11 characters besides the
     // sign: each column as wide as its neighbour holding Excel's text (the engine fitted every digit it
     // holds: 201962716310.553, its column twice as wide); a formula's result too, and the cells keep

@@ -325,19 +325,73 @@ End Sub
 ' General numbers shown meanwhile as Excel shows them; their formats come back
 ' also when the fit fails.
 Private Sub XlC_FitColumnRun(area, block)
-    Dim hidden(), first As Long, number As Long, description As String
+    Dim hidden(), wrapped, first As Long, number As Long, description As String
     hidden = Array()
     first = block.getRangeAddress().StartColumn - XlC_AreaUno(area).getRangeAddress().StartColumn + 1
     On Error GoTo Failed
     XlC_ShowGeneralAsExcel block, hidden
+    wrapped = XlC_Unwrapped(block)
     area.Columns(first).Resize(area.Rows.Count, block.Columns.getCount()).Columns.AutoFit
+    XlC_RoomForNumbers block, wrapped
+    XlC_Rewrap wrapped
     XlC_RestoreFormats hidden
     Exit Sub
 Failed:
     number = Err.Number
     description = Err.Description
+    XlC_Rewrap wrapped
     XlC_RestoreFormats hidden
     Err.Raise number, , description
+End Sub
+
+' Excel fits a column to the text of its wrapped cells as it stands unwrapped
+' (a number, a date among them, never wraps); the engine fitted them to their
+' narrowest wrap, so a column of dates in wrapped cells came out four
+' characters wide and showed ###. The wrapped cells of `block`, their wrap
+' taken off for the fit, for XlC_Rewrap; none where the sheet is protected
+' (its formats cannot change).
+Private Function XlC_Unwrapped(block)
+    Dim groups, group, i As Long, wrapped
+    wrapped = ThisComponent.createInstance("com.sun.star.sheet.SheetCellRanges")
+    XlC_Unwrapped = wrapped
+    If block.Spreadsheet.isProtected() Then Exit Function
+    groups = block.getUniqueCellFormatRanges()
+    For i = 0 To groups.getCount() - 1
+        group = groups.getByIndex(i)
+        If group.IsTextWrapped Then wrapped.addRangeAddresses(group.getRangeAddresses(), False)
+    Next i
+    If wrapped.getCount() > 0 Then wrapped.IsTextWrapped = False
+End Function
+
+' A number never wraps in Excel; the engine breaks one in a wrapped cell that
+' its fit leaves no room to spare (a fitted column of dates grew its rows to
+' two lines). The columns of such numbers among `wrapped` are given the
+' engine's own room, its optimal width, where that is wider.
+Private Sub XlC_RoomForNumbers(block, wrapped)
+    Dim found, addresses, i As Long, c As Long, column, width As Long, first As Long, done() As Boolean
+    If wrapped.getCount() = 0 Then Exit Sub
+    first = block.getRangeAddress().StartColumn
+    ReDim done(first To block.getRangeAddress().EndColumn) As Boolean
+    For Each found In Array(wrapped.queryContentCells(com.sun.star.sheet.CellFlags.VALUE + com.sun.star.sheet.CellFlags.DATETIME), wrapped.queryFormulaCells(com.sun.star.sheet.FormulaResult.VALUE))
+        addresses = found.getRangeAddresses()
+        For i = 0 To UBound(addresses)
+            For c = addresses(i).StartColumn To addresses(i).EndColumn
+                If Not done(c) Then
+                    done(c) = True
+                    column = block.Spreadsheet.getColumns().getByIndex(c)
+                    width = column.Width
+                    column.OptimalWidth = True
+                    If column.Width < width Then column.Width = width
+                End If
+            Next c
+        Next i
+    Next found
+End Sub
+
+Private Sub XlC_Rewrap(wrapped)
+    If IsObject(wrapped) Then
+        If wrapped.getCount() > 0 Then wrapped.IsTextWrapped = True
+    End If
 End Sub
 
 ' Excel shows a number in the General format in at most 11 characters besides

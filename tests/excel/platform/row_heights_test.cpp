@@ -305,6 +305,37 @@ TEST_F(RowsOfAFile, OfTwelvePointsStackAsChineseExcelsLines)
     EXPECT_EQ(heightOf(3), QStringLiteral("13.8"));
 }
 
+// ExpenseReport.xlsx keeps its dates and amounts in wrapped cells of Arial 10. The program's first
+// answer (a bold header, the used columns fitted) left the dates' column four characters wide,
+// showing ### in Excel, and every row of the table at three lines: the engine fitted the wrapped
+// cells to their narrowest wrap and broke the dates. The column fits the dates on one line and the
+// rows stay at the sheet's 13.8 points.
+TEST_F(RowsOfAFile, OfWrappedDatesStayOneLineWhenTheirColumnsAreFitted)
+{
+    const QString file = orv::test::copy_test_workbook(QStringLiteral("roundtrip/ExpenseReport.xlsx"), dir.path(),
+                                                        QStringLiteral("ExpenseReport.xlsx"));
+    auto book = orv::test::engine().workbooks().open(file);
+    const QVariant read = runMacro(book,
+                                   QStringLiteral("Function Fit()\n"
+                                                  "    ActiveSheet.Range(\"A1:F1\").Font.Bold = True\n"
+                                                  "    ActiveSheet.UsedRange.Columns.AutoFit\n"
+                                                  "    Fit = (Columns(1).ColumnWidth > 8) & \"|\" & Range(\"A2\").WrapText\n"
+                                                  "End Function\n"),
+                                   QStringLiteral("Fit"));
+    EXPECT_EQ(read.toString(), QStringLiteral("True|True"));
+    book.save();
+    book.close(false);
+    const QString sheet = QString::fromUtf8(
+        xl::ooxml::Package::open(file)->part(QStringLiteral("xl/worksheets/sheet1.xml")).value_or(QByteArray()));
+    QStringList heights;
+    for (auto it = QRegularExpression(QStringLiteral("<row r=\"(?:[2-9]|1[0-9]|2[0-4])\"[^>]*\\sht=\"([^\"]*)\"")).globalMatch(sheet);
+         it.hasNext();)
+        heights << it.next().captured(1);
+    EXPECT_EQ(heights.size(), 23);
+    EXPECT_EQ(heights.filter(QRegularExpression(QStringLiteral("^13\\.8$"))).size(), heights.size())
+        << heights.join(u' ').toStdString();
+}
+
 // The rows of a workbook of Chinese Excel stand at the file's 13.8 points
 // during a run too, so that a macro places things where Excel does: the top
 // of row 12 is 151.8 points down (it read 148.5). A row whose text the macro
