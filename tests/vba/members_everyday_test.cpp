@@ -1366,6 +1366,30 @@ const MemberCase kCases[] = {
      "Probe = [B1] & \"|\" & [A1*2] & \"|\" & [A1:A2].Count & \"|\" & [COUNTIF(A1:A2,\">5\")] & \"|\" & "
      "[2.5]",
      "10|8|2|1|2.5", "V(\"Sheet1\", \"B1\") = 10"},
+    // XLookup and XMatch (Excel 365), which the engine lacks (the macro was refused naming them): a
+    // match by case-insensitive text, the next smaller or larger number, wildcards searched from the
+    // end, a block's row, a row of headers, a date, a cell sought; nothing found gives IfNotFound, the
+    // #N/A error value of Application's, error 1004 of WorksheetFunction's.
+    {"WorksheetFunction_XLookupAndXMatch",
+     "Range(\"A1:C1\").Value = Array(\"Item\", \"Price\", \"Qty\"): Range(\"A2:C2\").Value = Array(\"Pen\", 1.5, 10)\n"
+     "Range(\"A3:C3\").Value = Array(\"ink\", 7, 3): Range(\"A4:C4\").Value = Array(\"Pad\", 4.25, 8)\n"
+     "Range(\"E1:E2\").Value = Application.Transpose(Array(DateSerial(2024, 1, 1), DateSerial(2024, 2, 1)))\n"
+     "Dim wf As WorksheetFunction, row, failed As Long\nSet wf = Application.WorksheetFunction\n"
+     "row = WorksheetFunction.XLookup(\"ink\", Range(\"A2:A4\"), Range(\"B2:C4\"))\n"
+     "On Error Resume Next\nProbe = WorksheetFunction.XLookup(\"Cap\", Range(\"A2:A4\"), Range(\"B2:B4\"))\n"
+     "failed = Err.Number\nOn Error GoTo 0\n"
+     "Probe = WorksheetFunction.XLookup(\"INK\", Range(\"A2:A4\"), Range(\"B2:B4\")) & \"|\" & "
+     "wf.XLookup(\"Pad\", Range(\"A2:A4\"), Range(\"C2:C4\")) & \"|\" & "
+     "Application.WorksheetFunction.XLookup(\"Cap\", Range(\"A2:A4\"), Range(\"B2:B4\"), \"none\") & \"|\" & "
+     "IsError(Application.XLookup(\"Cap\", Range(\"A2:A4\"), Range(\"B2:B4\"))) & \"|\" & failed & \"|\" & "
+     "WorksheetFunction.XLookup(5, Range(\"B2:B4\"), Range(\"A2:A4\"), , -1) & \"|\" & "
+     "WorksheetFunction.XLookup(5, Range(\"B2:B4\"), Range(\"A2:A4\"), , 1) & \"|\" & "
+     "WorksheetFunction.XLookup(\"P*\", Range(\"A2:A4\"), Range(\"B2:B4\"), , 2, -1) & \"|\" & row(1, 1) & row(1, 2) & "
+     "\"|\" & WorksheetFunction.XLookup(\"Qty\", Range(\"A1:C1\"), Range(\"A3:C3\")) & \"|\" & "
+     "WorksheetFunction.XLookup(DateSerial(2024, 1, 20), Range(\"E1:E2\"), Range(\"A2:A3\"), , -1) & \"|\" & "
+     "WorksheetFunction.XLookup(Range(\"A4\"), Range(\"A2:A4\"), Range(\"C2:C4\")) & \"|\" & "
+     "WorksheetFunction.XMatch(\"pad\", Range(\"A2:A4\")) & \"|\" & IsError(Application.XMatch(\"zz\", Range(\"A2:A4\")))",
+     "7|8|none|True|1004|Pad|ink|4.25|73|3|Pen|8|3|True", ""},
     // Worksheet functions over blank cells take "" or 0, as in Excel (the
     // engine's refused an empty value: an IllegalArgumentException ended the
     // macro), in a loop over cells, through a With block and Application;

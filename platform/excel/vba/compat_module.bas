@@ -3245,6 +3245,156 @@ Private Function XlC_WsfMatch(a, b, Optional c)
     If IsEmpty(XlC_WsfMatch) Then Err.Raise 1004, , "Unable to get the Match property of the WorksheetFunction class"
 End Function
 
+' XLookup and XMatch (Excel 365), which the engine lacks: the position of the
+' item of `within` (a row or a column of cells, or a list) matching `sought`
+' by `matchMode` (0 exact, -1 exact or the next smaller, 1 exact or the next
+' larger, 2 with the wildcards * ? and ~), searched first to last, or last to
+' first for a `searchMode` of -1 or -2 (a binary search, 2 or -2, finds what
+' the linear one finds in sorted items); 0 when none matches. Texts match
+' without regard to case; numbers and texts never match each other.
+Private Function XlC_XPosition(sought, within, matchMode, searchMode) As Long
+    Dim candidates, n As Long, i As Long, fromIndex As Long, toIndex As Long, stepBy As Long, nearest As Long, candidate, wanted
+    candidates = XlC_XItems(within)
+    n = UBound(candidates) - LBound(candidates) + 1
+    ' A cell is sought by its value, a blank one as 0, as Excel seeks them.
+    wanted = XlC_ValueOf(sought)
+    If IsEmpty(wanted) Then wanted = 0
+    If matchMode < -1 Or matchMode > 2 Or Abs(searchMode) < 1 Or Abs(searchMode) > 2 Then Err.Raise 1004, , "XLookup: match_mode must be 0, -1, 1 or 2 and search_mode 1, -1, 2 or -2"
+    If searchMode < 0 Then
+        fromIndex = n: toIndex = 1: stepBy = -1
+    Else
+        fromIndex = 1: toIndex = n: stepBy = 1
+    End If
+    For i = fromIndex To toIndex Step stepBy
+        candidate = candidates(LBound(candidates) + i - 1)
+        If XlC_XMatches(candidate, wanted, matchMode = 2) Then
+            XlC_XPosition = i
+            Exit Function
+        End If
+        If matchMode = -1 Or matchMode = 1 Then
+            If XlC_XComparable(candidate, wanted) Then
+                If (matchMode = -1 And candidate < wanted) Or (matchMode = 1 And candidate > wanted) Then
+                    If nearest = 0 Then
+                        nearest = i
+                    ElseIf (matchMode = -1 And candidate > candidates(LBound(candidates) + nearest - 1)) Or (matchMode = 1 And candidate < candidates(LBound(candidates) + nearest - 1)) Then
+                        nearest = i
+                    End If
+                End If
+            End If
+        End If
+    Next i
+    XlC_XPosition = nearest
+End Function
+
+' The items of a row or a column of cells, or of a list, as a list.
+Private Function XlC_XItems(within)
+    Dim values, r As Long, c As Long, out(), n As Long
+    If Not IsObject(within) Then
+        XlC_XItems = within
+        Exit Function
+    End If
+    If within.Rows.Count > 1 And within.Columns.Count > 1 Then Err.Raise 1004, , "XLookup: the lookup array must be one row or one column"
+    If within.Count = 1 Then
+        XlC_XItems = Array(within.Value)
+        Exit Function
+    End If
+    values = within.Value
+    ReDim out(1 To within.Count)
+    For r = 1 To UBound(values, 1)
+        For c = 1 To UBound(values, 2)
+            n = n + 1
+            out(n) = values(r, c)
+        Next c
+    Next r
+    XlC_XItems = out
+End Function
+
+Private Function XlC_XComparable(a, b) As Boolean
+    XlC_XComparable = (VarType(a) = 8) = (VarType(b) = 8) And Not IsEmpty(a) And Not IsError(a)
+End Function
+
+Private Function XlC_XMatches(item, key, wildcards As Boolean) As Boolean
+    Dim pattern As String, i As Long, ch As String
+    If IsError(item) Or IsEmpty(item) Or Not XlC_XComparable(item, key) Then Exit Function
+    If VarType(key) <> 8 Then
+        XlC_XMatches = item = key
+    ElseIf Not wildcards Then
+        XlC_XMatches = LCase(item) = LCase(key)
+    Else
+        ' Excel's wildcards as Like's: ~ quotes the next character, [ and # stand for themselves.
+        For i = 1 To Len(key)
+            ch = Mid(key, i, 1)
+            If ch = "~" And i < Len(key) Then
+                i = i + 1
+                pattern = pattern & "[" & Mid(key, i, 1) & "]"
+            ElseIf ch = "[" Or ch = "#" Then
+                pattern = pattern & "[" & ch & "]"
+            Else
+                pattern = pattern & ch
+            End If
+        Next i
+        XlC_XMatches = LCase(item) Like LCase(pattern)
+    End If
+End Function
+
+' The `position`th item (1-based) of `returned`: a cell's value, or a row's
+' or column's values (1 To 1, 1 To n or 1 To n, 1 To 1) where `returned` is
+' a block beside a row or a column of items; of a list, its item.
+Private Function XlC_XReturned(returned, within, position As Long)
+    Dim vertical As Boolean
+    If Not IsObject(returned) Then
+        XlC_XReturned = returned(LBound(returned) + position - 1)
+        Exit Function
+    End If
+    vertical = True
+    If IsObject(within) Then vertical = within.Rows.Count > 1 Or returned.Columns.Count = 1
+    If vertical Then
+        If returned.Columns.Count = 1 Then XlC_XReturned = returned.Cells(position, 1).Value Else XlC_XReturned = returned.Rows(position).Value
+    Else
+        If returned.Rows.Count = 1 Then XlC_XReturned = returned.Cells(1, position).Value Else XlC_XReturned = returned.Columns(position).Value
+    End If
+End Function
+
+' An Optional argument, or `otherwise` where the call left it out.
+Private Function XlC_OrDefault(otherwise, Optional value)
+    If IsMissing(value) Then XlC_OrDefault = otherwise Else XlC_OrDefault = value
+End Function
+
+' XLookup's result, or `notFound` where nothing matches and no if_not_found is
+' given: WorksheetFunction's raises error 1004 there, as in Excel, and
+' Application's gives the #N/A error value; XMatch's likewise.
+Private Function XlC_XLookup(notFound, sought, within, returned, Optional ifNotFound, Optional matchMode, Optional searchMode)
+    Dim position As Long
+    position = XlC_XPosition(sought, within, XlC_OrDefault(0, matchMode), XlC_OrDefault(1, searchMode))
+    If position > 0 Then
+        XlC_XLookup = XlC_XReturned(returned, within, position)
+    ElseIf Not IsMissing(ifNotFound) Then
+        XlC_XLookup = ifNotFound
+    ElseIf IsError(notFound) Then
+        XlC_XLookup = notFound
+    Else
+        Err.Raise 1004, , "Unable to get the XLookup property of the WorksheetFunction class"
+    End If
+End Function
+
+Private Function XlC_WsfXLookup(sought, within, returned, Optional ifNotFound, Optional matchMode, Optional searchMode)
+    XlC_WsfXLookup = XlC_XLookup(Empty, sought, within, returned, ifNotFound, matchMode, searchMode)
+End Function
+
+Private Function XlC_AppXLookup(sought, within, returned, Optional ifNotFound, Optional matchMode, Optional searchMode)
+    XlC_AppXLookup = XlC_XLookup(CVErr(2042), sought, within, returned, ifNotFound, matchMode, searchMode)
+End Function
+
+Private Function XlC_WsfXMatch(sought, within, Optional matchMode, Optional searchMode)
+    XlC_WsfXMatch = XlC_XPosition(sought, within, XlC_OrDefault(0, matchMode), XlC_OrDefault(1, searchMode))
+    If XlC_WsfXMatch = 0 Then Err.Raise 1004, , "Unable to get the XMatch property of the WorksheetFunction class"
+End Function
+
+Private Function XlC_AppXMatch(sought, within, Optional matchMode, Optional searchMode)
+    XlC_AppXMatch = XlC_XPosition(sought, within, XlC_OrDefault(0, matchMode), XlC_OrDefault(1, searchMode))
+    If XlC_AppXMatch = 0 Then XlC_AppXMatch = CVErr(2042)
+End Function
+
 ' WorksheetFunction.Subtotal(Function, Ref1, …) and Aggregate(Function,
 ' Options, Ref1, …) as formulas of the sheet: the engine's compute apart from
 ' the sheet, where no filter hides a row.

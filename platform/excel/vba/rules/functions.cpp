@@ -40,9 +40,12 @@ int writeEvaluate(RewriteContext& c, const TokenSite& at)
     return at.k + 1;
 }
 
+// The lookups, XLookup and XMatch among them: the engine lacks those two, which
+// the compatibility module computes.
 bool isLookup(const Token& t)
 {
-    return t.is("VLookup") || t.is("HLookup") || t.is("Match") || t.is("Index");
+    return t.is("VLookup") || t.is("HLookup") || t.is("Match") || t.is("Index") || t.is("XLookup") ||
+           t.is("XMatch");
 }
 
 QString lookupName(const Token& t)
@@ -50,6 +53,8 @@ QString lookupName(const Token& t)
     return t.is("VLookup")   ? QStringLiteral("VLookup")
            : t.is("HLookup") ? QStringLiteral("HLookup")
            : t.is("Index")   ? QStringLiteral("Index")
+           : t.is("XLookup") ? QStringLiteral("XLookup")
+           : t.is("XMatch")  ? QStringLiteral("XMatch")
                              : QStringLiteral("Match");
 }
 
@@ -379,6 +384,7 @@ QString refusalOf(const RewriteContext& c, const Statement& s)
                 if (const QString reference = outsideReferenceIn(text); !reference.isEmpty())
                     return outsideReferenceMessage(reference);
         } else if (t.is("WorksheetFunction") && c.isOp(s, k + 1, ".") && k + 2 < c.size(s) &&
+                   !isLookup(c.tok(s, k + 2)) &&
                    functionsTheEngineLacks().contains(c.tok(s, k + 2).text, Qt::CaseInsensitive)) {
             return lackedFunctionMessage(c.tok(s, k + 2).text.toUpper());
         }
