@@ -1463,6 +1463,12 @@ const MemberCase kCases[] = {
      "Range(\"C1\").Value + 1",
      "C 3/8/2024|3/4/2024 G|4|8|3/6/2024|Due 4/4/2024.|3/6/2024|3/7/2024|5|4/4/2024|3/1/2024 |1",
      "Cell(\"Sheet1\", \"A1\").getString() = \"Due 4/4/2024.\""},
+    // Null joined to text joins as nothing, as in VBA (the engine failed with 13): a variable holding it,
+    // on either side, and a mixed block's read kept in a variable; Null & Null stays Null.
+    {"Language_NullJoinedToText",
+     "Dim v, bold\nv = Null\nRange(\"A1\").Font.Bold = True\nbold = Range(\"A1:A2\").Font.Bold\n"
+     "Probe = \"x\" & v & \"|\" & (v & \"y\") & \"|Bold: \" & bold & \"|\" & IsNull(v & Null)",
+     "x|y|Bold: |True", ""},
     // 64-bit integers and Debug.Assert, which the engine lacked (91 at the
     // variable's first use, and at the assertion).
     {"Language_LongLongAndDebugAssert",
