@@ -146,6 +146,14 @@ const MemberCase kCases[] = {
      "\"|\" & Range(\"A2\").WrapText & \"|\" & Range(\"B2\").WrapText",
      "22-Dec-19|True|True|True|True",
      "Not PartHas(\"xl/worksheets/sheet1.xml\", \"<row r=\"\"2\"\" customFormat=\"\"false\"\" ht=\"\"2\")"},
+    // A column is fitted to at most Excel's widest, 255 characters, also over a wrapped cell (the
+    // engine's fit of 600 letters was 311 characters wide, which a macro cannot set).
+    {"Columns_AutoFitAtMostExcelsWidest",
+     "Range(\"A1\").Value = String(600, \"w\")\n"
+     "Range(\"B1\").Value = String(600, \"w\"): Range(\"B1\").WrapText = True\nRange(\"C1\").Value = \"short\"\n"
+     "Columns(\"A:C\").AutoFit\n"
+     "Probe = Columns(1).ColumnWidth & \"|\" & Columns(2).ColumnWidth & \"|\" & (Columns(3).ColumnWidth < 8)",
+     "255|255|True", ""},
     // Numbers in the General format fitted as Excel shows them, in at most 11 characters besides the
     // sign: each column as wide as its neighbour holding Excel's text (the engine fitted every digit it
     // holds: 201962716310.553, its column twice as wide); a formula's result too, and the cells keep

@@ -333,6 +333,7 @@ Private Sub XlC_FitColumnRun(area, block)
     wrapped = XlC_Unwrapped(block)
     area.Columns(first).Resize(area.Rows.Count, block.Columns.getCount()).Columns.AutoFit
     XlC_RoomForNumbers block, wrapped
+    XlC_AtMostExcelsWidest area, first, block.Columns.getCount()
     XlC_Rewrap wrapped
     XlC_RestoreFormats hidden
     Exit Sub
@@ -386,6 +387,17 @@ Private Sub XlC_RoomForNumbers(block, wrapped)
             Next c
         Next i
     Next found
+End Sub
+
+' Excel fits a column to at most its widest, 255 characters; the engine's fit
+' of a long text went past it (311 characters for 600 letters), which a macro
+' cannot set and Excel does not keep.
+Private Sub XlC_AtMostExcelsWidest(area, first As Long, count As Long)
+    Dim i As Long, column
+    For i = 0 To count - 1
+        Set column = area.Columns(first + i)
+        If XlC_ColumnWidthOf(column) > 255 Then XlC_SetColumnWidth column, 255
+    Next i
 End Sub
 
 Private Sub XlC_Rewrap(wrapped)
