@@ -13,7 +13,7 @@
 #include "platform/excel/chart_number_formats.h"
 #include "platform/excel/chart_scatter_style.h"
 #include "platform/excel/column_widths.h"
-#include "platform/excel/condition_fonts.h"
+#include "platform/excel/condition_formats.h"
 #include "platform/excel/condition_rules.h"
 #include "platform/excel/condition_stops.h"
 #include "platform/excel/databar_borders.h"
@@ -436,7 +436,7 @@ void repairSavedPackage(const BookState& book, const QString& path, const QStrin
     }
     changed = writeTableTotals(book, *package) || changed;
     changed = writeCalculatedColumns(notes, *package) || changed;
-    if (auto repaired = conditionFontsAsSet(book, *package)) {
+    if (auto repaired = conditionFormatsAsSet(book, *package)) {
         package->replace(QStringLiteral("xl/styles.xml"), *repaired);
         changed = true;
     }

@@ -7,8 +7,8 @@
 //   written into the table parts (the properties themselves stay out of the file);
 // - links to a place in the workbook: saved as links to the file itself, they
 //   get their in-workbook location back;
-// - conditional formats' fonts: written whole, they keep only what the rules
-//   set (condition_fonts.h);
+// - conditional formats' fonts and lines: fonts written whole keep only what
+//   the rules set, lines written without colours get theirs (condition_formats.h);
 // - text centred across the selection: saved centred in each cell, it is
 //   written centred across again (center_across.h);
 // - very hidden sheets: saved as hidden, they are written very hidden again

@@ -729,6 +729,49 @@ const MemberCase kCases[] = {
      "True",
      "InStr(ChartXml(), \"<c:orientation val=\"\"maxMin\"\"/>\") > 0 And "
      "InStr(ChartXml(), \"<c:tickLblPos val=\"\"low\"\"/>\") > 0"},
+    // The axes' layout read back, before and after it is set (the engine's axes failed on
+    // ReversePlotOrder and DisplayUnit with a message naming nothing and lacked the others).
+    {"Axes_LayoutRead",
+     WEEKS "ch.ChartType = xlBarClustered\nch.SetSourceData Range(\"A1:B6\")\n"
+           "Probe = ch.Axes(xlCategory).ReversePlotOrder & \"|\" & ch.Axes(xlValue).TickLabelPosition & \"|\" & "
+           "ch.Axes(xlCategory).AxisBetweenCategories & \"|\" & ch.Axes(xlValue).DisplayUnit\n"
+           "ch.Axes(xlCategory).ReversePlotOrder = True\nch.Axes(xlValue).TickLabelPosition = xlHigh\n"
+           "ch.Axes(xlCategory).AxisBetweenCategories = False\nch.Axes(xlCategory).TickLabelPosition = xlNone\n"
+           "Probe = Probe & \"/\" & ch.Axes(xlCategory).ReversePlotOrder & \"|\" & ch.Axes(xlValue).TickLabelPosition & "
+           "\"|\" & ch.Axes(xlCategory).AxisBetweenCategories & \"|\" & ch.Axes(xlCategory).TickLabelPosition",
+     "False|4|True|-4142/True|-4127|False|-4142", ""},
+    // A title's Caption is its text (the engine's titles had no Caption: 423).
+    {"Titles_CaptionIsTheText",
+     WEEKS "ch.SetSourceData Range(\"A1:B6\")\nch.HasTitle = True\nch.ChartTitle.Caption = \"Weekly\"\n"
+           "ch.Axes(xlCategory).HasTitle = True\nch.Axes(xlCategory).AxisTitle.Caption = \"Week\"\n"
+           "With ch.Axes(xlValue)\n    .HasTitle = True\n    .AxisTitle.Caption = \"Sales\"\nEnd With\n"
+           "Probe = ch.ChartTitle.Text & \"|\" & ch.ChartTitle.Caption & \"|\" & ch.Axes(xlCategory).AxisTitle.Text & "
+           "\"|\" & ch.Axes(xlValue).AxisTitle.Caption",
+     "Weekly|Weekly|Week|Sales", "InStr(" CHART_XML ", \">Week<\") > 0 And InStr(" CHART_XML ", \">Sales<\") > 0"},
+    // The secondary value axis of a chart of columns and a line has a title, a scale and labels of
+    // its own, also in a With block over it (all went to the primary axis, whose title read the
+    // secondary's); a secondary category axis fails naming it. In the file the secondary axis is
+    // the one at the right, after the hidden secondary category axis at the top.
+    {"Axes_SecondaryValueAxisOfItsOwn",
+     WEEKS "ch.SetSourceData Range(\"B1:C6\")\nch.SeriesCollection(2).ChartType = xlLine\n"
+           "ch.SeriesCollection(2).AxisGroup = xlSecondary\n"
+           "ch.Axes(xlValue).HasTitle = True\nch.Axes(xlValue).AxisTitle.Text = \"Sales\"\n"
+           "ch.Axes(xlValue, xlSecondary).HasTitle = True\nch.Axes(xlValue, xlSecondary).AxisTitle.Text = \"COGS\"\n"
+           "ch.Axes(xlValue, xlSecondary).MaximumScale = 30\nch.Axes(xlValue).MaximumScale = 25\n"
+           "With ch.Axes(xlValue, xlSecondary)\n    .TickLabels.NumberFormat = \"0.0\"\n    .MinimumScale = 2\nEnd With\n"
+           "Probe = ch.Axes(xlValue).AxisTitle.Text & \"|\" & ch.Axes(xlValue, xlSecondary).AxisTitle.Text & \"|\" & "
+           "ch.Axes(xlValue).MaximumScale & \"|\" & ch.Axes(xlValue, 2).MaximumScale & \"|\" & "
+           "ch.Axes(xlValue).MinimumScale & \"|\" & ch.Axes(xlValue, xlSecondary).MinimumScale & \"|\" & "
+           "ch.Axes(xlValue, xlSecondary).HasTitle\n"
+           "On Error Resume Next\nch.Axes(xlCategory, xlSecondary).HasTitle = True\n"
+           "Probe = Probe & \"|\" & Left(Err.Description, 27)",
+     "Sales|COGS|25|30|0|2|True|Chart.Axes(1, xlSecondary):",
+     "InStr(" CHART_XML ", \"<c:axPos val=\"\"l\"\"/>\") < InStr(" CHART_XML ", \"<a:t>Sales</a:t>\") And "
+     "InStr(" CHART_XML ", \"<a:t>Sales</a:t>\") < InStr(" CHART_XML ", \"<c:axPos val=\"\"r\"\"/>\") And "
+     "InStr(" CHART_XML ", \"<c:axPos val=\"\"r\"\"/>\") < InStr(" CHART_XML ", \"<a:t>COGS</a:t>\") And "
+     "InStr(" CHART_XML ", \"<c:axPos val=\"\"t\"\"/>\") < InStr(" CHART_XML ", \"<c:max val=\"\"30\"\"/>\") And "
+     "InStr(" CHART_XML ", \"<c:max val=\"\"25\"\"/>\") < InStr(" CHART_XML ", \"<c:axPos val=\"\"l\"\"/>\") And "
+     "InStr(" CHART_XML ", \"<c:axPos val=\"\"r\"\"/>\") < InStr(" CHART_XML ", \"formatCode=\"\"0.0\"\"\")"},
     // A line across the gaps, no data table, the legend in the layout.
     {"Chart_BlanksInterpolatedWithoutADataTable",
      WEEKS "Range(\"B4\").ClearContents\nch.ChartType = xlLine\nch.SetSourceData Range(\"B1:B6\")\n"
@@ -823,6 +866,19 @@ const MemberCase kCases[] = {
     {"ChartGroups_FirstSliceAngleOfColumnsFails",
      ITEMS "ch.SetSourceData Range(\"A1:B4\")\nch.ChartType = xlColumnClustered\nch.ChartGroups(1).FirstSliceAngle = 90",
      "fails: ChartGroup.FirstSliceAngle belongs to pie", ""},
+    // The groups' options read back (the engine's charts had no ChartGroups: 423); a doughnut's
+    // hole is the engine's half, which it saves.
+    {"ChartGroups_OptionsRead",
+     WEEKS "ch.SetSourceData Range(\"A1:C6\")\nProbe = ch.ChartGroups(1).GapWidth & \"|\" & ch.ChartGroups(1).Overlap\n"
+           "ch.ChartGroups(1).GapWidth = 50\nch.ChartGroups(1).Overlap = 100\n"
+           "Probe = Probe & \"|\" & ch.ChartGroups(1).GapWidth & \"|\" & ch.ChartGroups(1).Overlap\n"
+           "ch.SetSourceData Range(\"A1:B6\")\nch.ChartType = xlDoughnut\n"
+           "Probe = Probe & \"|\" & ch.ChartGroups(1).FirstSliceAngle & \"|\" & ch.ChartGroups(1).DoughnutHoleSize\n"
+           "ch.ChartGroups(1).FirstSliceAngle = 45\nProbe = Probe & \"|\" & ch.ChartGroups(1).FirstSliceAngle",
+     "219|-27|50|100|0|50|45", "InStr(" CHART_XML ", \"<c:holeSize val=\"\"50\"\"/>\") > 0"},
+    {"ChartGroups_DoughnutHoleOfAnotherSizeFails",
+     WEEKS "ch.SetSourceData Range(\"A1:B6\")\nch.ChartType = xlDoughnut\nch.ChartGroups(1).DoughnutHoleSize = 60",
+     "fails: ChartGroup.DoughnutHoleSize is not supported", ""},
     {"ChartGroups_SecondGroupFails",
      WEEKS
      "ch.ChartType = xlColumnClustered\nch.SetSourceData Range(\"B1:C6\")\nch.ChartGroups(2).GapWidth = 50",

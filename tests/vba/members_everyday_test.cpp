@@ -257,6 +257,27 @@ const MemberCase kCases[] = {
      "True",
      "InStr(DxfText(), \"<b\") > 0 And InStr(DxfText(), \"<color \") = 0 And InStr(DxfText(), \"FFFFC7CE\") "
      "> 0 And Not PartHas(\"xl/styles.xml\", \"XlC_\")"},
+    // The lines a rule draws, by edge (xlBottom, xlTop, …) or all four, also in With blocks, saved
+    // with their colours (the rewritten code did not compile; the engine saves the lines without
+    // colours, which Excel draws black). The cells' own lines stay.
+    {"FormatCondition_Borders",
+     NUMBERS "Range(\"A1:A6\").FormatConditions.Add Type:=xlExpression, Formula1:=\"=MOD(ROW(),2)=0\"\n"
+             "Range(\"A1:A6\").FormatConditions(1).Borders(xlBottom).LineStyle = xlContinuous\n"
+             "Range(\"A1:A6\").FormatConditions(1).Borders(xlBottom).Color = RGB(255, 0, 0)\n"
+             "With Range(\"A1:A6\").FormatConditions(1).Borders(xlTop)\n    .LineStyle = xlDash\nEnd With\n"
+             "With Range(\"B1:B6\").FormatConditions.Add(Type:=xlCellValue, Operator:=xlGreater, Formula1:=\"=3\")\n"
+             "    .Borders.LineStyle = xlContinuous\n    .Interior.Color = vbYellow\nEnd With\n"
+             "Probe = Range(\"A1:A6\").FormatConditions(1).Borders(xlBottom).Color & \" \" & "
+             "Range(\"A1:A6\").FormatConditions(1).Borders(xlTop).LineStyle & \" \" & "
+             "Range(\"B1:B6\").FormatConditions(1).Borders(xlLeft).LineStyle & \" \" & "
+             "Range(\"A2\").Borders(xlEdgeBottom).LineStyle\n"
+             "On Error Resume Next\nRange(\"A1:A6\").FormatConditions(1).Borders(xlInsideHorizontal).LineStyle = 1\n"
+             "Probe = Probe & \" \" & Err.Number",
+     "255 -4115 1 -4142 9",
+     "InStr(DxfText(), \"<bottom style=\"\"thin\"\"><color rgb=\"\"FFFF0000\"\"/></bottom>\") > 0 And "
+     "InStr(DxfText(), \"<top style=\"\"dashed\"\"/>\") > 0 And "
+     "InStr(DxfText(), \"<left style=\"\"thin\"\"/><right style=\"\"thin\"\"/><top style=\"\"thin\"\"/>\") > 0 And "
+     "InStr(SavedBorder(\"Sheet1\", \"A2\"), \"thin\") = 0"},
     // "Highlight the duplicates", as the macro recorder writes it.
     {"FormatCondition_AddUniqueValuesOfDuplicates",
      "Range(\"A1:A5\").Value = Application.Transpose(Array(\"x\", \"y\", \"x\", \"z\", \"y\"))\n"
@@ -960,6 +981,17 @@ const MemberCase kCases[] = {
          "Probe = co.Chart.SeriesCollection(1).Points(2).Explosion & \" \" & "
          "co.Chart.SeriesCollection(1).Points(1).Explosion",
      "15 0", "InStr(ChartXml(), \"<c:explosion val=\"\"15\"\"/>\") > 0"},
+    // Every slice pulled out by the series' Explosion, a slice's own after it (the engine's
+    // series had no Explosion: 423).
+    {"Series_Explosion",
+     PIE "co.Chart.SetSourceData Range(\"A1:B4\")\nco.Chart.ChartType = xlPie\n"
+         "co.Chart.SeriesCollection(1).Points(2).Explosion = 25\nco.Chart.SeriesCollection(1).Explosion = 10\n"
+         "co.Chart.SeriesCollection(1).Points(3).Explosion = 30\n"
+         "Probe = co.Chart.SeriesCollection(1).Explosion & \" \" & co.Chart.SeriesCollection(1).Points(2).Explosion & "
+         "\" \" & co.Chart.SeriesCollection(1).Points(3).Explosion",
+     "10 10 30",
+     "InStr(ChartXml(), \"<c:explosion val=\"\"10\"\"/>\") > 0 And InStr(ChartXml(), \"<c:explosion val=\"\"30\"\"/>\") > 0 "
+     "And InStr(ChartXml(), \"<c:explosion val=\"\"25\"\"/>\") = 0"},
     // One point's value shown at it (the engine's points had no labels of
     // their own: 423); a pie made by setting its type reads back as a pie (the
     // engine read it as a column chart).

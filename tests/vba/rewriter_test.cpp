@@ -73,16 +73,19 @@ class Rewrites : public ::testing::TestWithParam<RewriteCase>
 {
 };
 
-// A title's characters are its text, for the rules of the titles' text; a
-// string that reads so, and other characters, stay.
-TEST(Rewriter, TitleCharactersAreItsText)
+// A title's characters and its caption are its text, for the rules of the
+// titles' text; a string that reads so, other characters and other captions
+// stay.
+TEST(Rewriter, TitleCharactersAndCaptionAreItsText)
 {
-    EXPECT_EQ(xl::vba::withoutTitleCharacters(
+    EXPECT_EQ(xl::vba::withPlainTitleText(
                   QStringLiteral("Sub A()\nch.ChartTitle.Characters.Text = \"ChartTitle.Characters.Text\"\n"
-                                 ".Axes(1).AxisTitle.Characters.Text = t\nr.Characters(1, 2).Font.Bold = True\nEnd Sub"))
+                                 ".Axes(1).AxisTitle.Characters.Text = t\nr.Characters(1, 2).Font.Bold = True\n"
+                                 "ch.Axes(2).AxisTitle.Caption = ch.ChartTitle.Caption & b.Caption\nEnd Sub"))
                   .toStdString(),
               "Sub A()\nch.ChartTitle.Text = \"ChartTitle.Characters.Text\"\n.Axes(1).AxisTitle.Text = t\n"
-              "r.Characters(1, 2).Font.Bold = True\nEnd Sub");
+              "r.Characters(1, 2).Font.Bold = True\nch.Axes(2).AxisTitle.Text = ch.ChartTitle.Text & b.Caption\n"
+              "End Sub");
 }
 
 TEST_P(Rewrites, IntoCompatibilityCalls)

@@ -12,22 +12,48 @@ Option ClassModule
 Private mAreas
 Private mIndex As Integer
 Private mPalette As Object
+' The lines of a cell style (a format condition's), which has each edge's
+' line of its own and no inside lines.
+Private mOnStyle As Boolean
 
 Public Sub Init(areas, index As Integer)
     mAreas = areas
     mIndex = index
 End Sub
 
+Public Sub InitStyle(style, index As Integer)
+    mAreas = Array(style)
+    mIndex = index
+    mOnStyle = True
+End Sub
+
 ' Borders(i), as the rewritten code calls it.
 Public Function Item(index) As Object
     Dim one As Object
+    Set one = New XlCBorders
+    If mOnStyle Then
+        one.InitStyle mAreas(0), StyleEdge(index)
+        Set Item = one
+        Exit Function
+    End If
     Select Case index
         Case 5 To 12
         Case Else: Err.Raise 9, , "Borders(" & index & ") does not exist; use xlEdgeLeft, xlEdgeTop, xlEdgeBottom, xlEdgeRight, xlInsideVertical, xlInsideHorizontal, xlDiagonalDown or xlDiagonalUp"
     End Select
-    Set one = New XlCBorders
     one.Init mAreas, CInt(index)
     Set Item = one
+End Function
+
+' A format condition's edge: xlLeft, xlTop, xlBottom, xlRight (or the
+' ranges' xlEdgeLeft … xlEdgeRight) as the edge's line.
+Private Function StyleEdge(index) As Integer
+    Select Case index
+        Case -4131, 7: StyleEdge = 7
+        Case -4160, 8: StyleEdge = 8
+        Case -4107, 9: StyleEdge = 9
+        Case -4152, 10: StyleEdge = 10
+        Case Else: Err.Raise 9, , "FormatCondition.Borders(" & index & ") does not exist; use xlLeft, xlTop, xlBottom or xlRight"
+    End Select
 End Function
 
 Public Sub Around(lineStyle, weight, colorIndex, color, themeColor)
@@ -164,6 +190,10 @@ End Sub
 
 Private Sub ChangeArea(area, style, weight, color)
     Dim tb, edge, known(12) As Boolean
+    If mOnStyle Then
+        ChangeStyle area, style, weight, color
+        Exit Sub
+    End If
     tb = area.TableBorder2
     known(7) = tb.IsLeftLineValid
     known(8) = tb.IsTopLineValid
@@ -204,6 +234,18 @@ Private Sub ChangeArea(area, style, weight, color)
     If mIndex < 5 Or mIndex > 6 Then area.TableBorder2 = tb
 End Sub
 
+Private Sub ChangeStyle(target, style, weight, color)
+    Dim edge
+    For Each edge In Edges()
+        Select Case edge
+            Case 7: target.LeftBorder = Changed(target.LeftBorder, True, style, weight, color)
+            Case 8: target.TopBorder = Changed(target.TopBorder, True, style, weight, color)
+            Case 9: target.BottomBorder = Changed(target.BottomBorder, True, style, weight, color)
+            Case 10: target.RightBorder = Changed(target.RightBorder, True, style, weight, color)
+        End Select
+    Next edge
+End Sub
+
 ' The line with what is given changed; `known` is False where the area's
 ' cells have different lines.
 Private Function Changed(ln, known As Boolean, newStyle, newWeight, newColor)
@@ -224,6 +266,16 @@ End Function
 ' The line at `edge` of the area into `ln`; False where its cells differ.
 Private Function LineOf(area, edge As Integer, ln) As Boolean
     Dim tb
+    If mOnStyle Then
+        Select Case edge
+            Case 7: ln = area.LeftBorder
+            Case 8: ln = area.TopBorder
+            Case 9: ln = area.BottomBorder
+            Case 10: ln = area.RightBorder
+        End Select
+        LineOf = True
+        Exit Function
+    End If
     Select Case edge
         Case 5
             ln = area.DiagonalTLBR2

@@ -30,6 +30,23 @@ Public Property Get Font() As Object
     Set Font = mFont
 End Property
 
+' The class's name, which TypeName does not give (it reads "Object").
+Public Property Get XlCClass() As String
+    XlCClass = "XlCFormatCondition"
+End Property
+
+' Borders(xlLeft, xlTop, xlBottom or xlRight), and Borders alone, the four
+' together: the lines the rule draws around its cells, on its cell style.
+Public Function Borders(Optional index) As Object
+    Dim lines As New XlCBorders
+    lines.InitStyle mStyle, -1
+    If IsMissing(index) Then
+        Set Borders = lines
+    Else
+        Set Borders = lines.Item(index)
+    End If
+End Function
+
 ' A date rule has no operator: -1.
 Private Function Op() As Long
     If mEntry.Type = com.sun.star.sheet.ConditionEntryType.DATE Then

@@ -1631,9 +1631,14 @@ Private Function XlC_AreasUno(target)
     XlC_AreasUno = areas
 End Function
 
-' Range.Borders, over the engine's cell range of each of the range's areas.
+' Range.Borders, over the engine's cell range of each of the range's areas;
+' FormatCondition.Borders (in a With block over it).
 Private Function XlC_Borders(target)
     Dim borders
+    If XlC_ClassOf(target) = "XlCFormatCondition" Then
+        Set XlC_Borders = target.Borders()
+        Exit Function
+    End If
     If TypeName(target) <> "Range" Then Err.Raise 1004, , Replace(TypeName(target), "XlC", "") & ".Borders is not supported on this engine"
     Set borders = New XlCBorders
     borders.Init XlC_AreasUno(target), 0
@@ -4974,49 +4979,84 @@ Private Sub XlC_SetElement(chart, element)
     End Select
 End Sub
 
-' Chart.Axes(xlCategory 1 / xlValue 2).HasTitle and .AxisTitle.Text; a new
+' Chart.Axes(xlCategory 1 / xlValue 2[, xlSecondary]).HasTitle and .AxisTitle.Text; a new
 ' title in dark grey at 10 points, as Excel's (the engine's was black at 9).
 Private Sub XlC_AxisTitle(chart, axis, Optional text)
-    Dim diagram
+    Dim diagram, flag As String
     diagram = XlC_ChartDocument(chart).getDiagram()
+    flag = XlC_AxisTitleFlag(axis)
     ' A title shown without a text of its own reads "Axis Title", as Excel's;
     ' the engine dropped an empty one.
     If IsMissing(text) Then text = Empty
-    If axis = 1 Then
-        If Not diagram.HasXAxisTitle Then
-            diagram.HasXAxisTitle = True
-            XlC_ExcelChartText diagram.getXAxisTitle(), 10
-            If IsEmpty(text) Then text = "Axis Title"
-        End If
-        If Not IsEmpty(text) Then diagram.getXAxisTitle().String = text
-    ElseIf axis = 2 Then
-        If Not diagram.HasYAxisTitle Then
-            diagram.HasYAxisTitle = True
-            XlC_ExcelChartText diagram.getYAxisTitle(), 10
-            If IsEmpty(text) Then text = "Axis Title"
-        End If
-        If Not IsEmpty(text) Then diagram.getYAxisTitle().String = text
-    Else
-        Err.Raise 1004, , "Chart.Axes(" & axis & "): only the category and value axes are supported on this engine"
+    If Not diagram.getPropertyValue(flag) Then
+        diagram.setPropertyValue(flag, True)
+        XlC_ExcelChartText XlC_AxisTitleShape(diagram, axis), 10
+        If IsEmpty(text) Then text = "Axis Title"
     End If
+    If Not IsEmpty(text) Then XlC_AxisTitleShape(diagram, axis).String = text
 End Sub
 
-' Chart.Axes(xlCategory 1 / xlValue 2).HasTitle = shown, AxisTitle.Delete.
+' Chart.Axes(xlCategory 1 / xlValue 2[, xlSecondary]).HasTitle = shown, AxisTitle.Delete.
 Private Sub XlC_AxisHasTitle(chart, axis, shown)
     If CBool(shown) Then
         XlC_AxisTitle chart, axis
-    ElseIf axis = 1 Or axis = 2 Then
-        XlC_ChartDocument(chart).getDiagram().setPropertyValue("Has" & Mid("XY", axis, 1) & "AxisTitle", False)
     Else
-        Err.Raise 1004, , "Chart.Axes(" & axis & "): only the category and value axes are supported on this engine"
+        XlC_ChartDocument(chart).getDiagram().setPropertyValue(XlC_AxisTitleFlag(axis), False)
     End If
 End Sub
 
 ' Axis.HasTitle (read).
 Private Function XlC_AxisHasTitleOf(chart, axis) As Boolean
-    If axis <> 1 And axis <> 2 Then Err.Raise 1004, , "Chart.Axes(" & axis & "): only the category and value axes are supported on this engine"
-    XlC_AxisHasTitleOf = XlC_ChartDocument(chart).getDiagram().getPropertyValue("Has" & Mid("XY", axis, 1) & "AxisTitle")
+    XlC_AxisHasTitleOf = XlC_ChartDocument(chart).getDiagram().getPropertyValue(XlC_AxisTitleFlag(axis))
 End Function
+
+' Axis.AxisTitle.Text (read); of an axis without a title, Excel's 1004.
+Private Function XlC_AxisTitleOf(chart, axis) As String
+    Dim diagram
+    diagram = XlC_ChartDocument(chart).getDiagram()
+    If Not diagram.getPropertyValue(XlC_AxisTitleFlag(axis)) Then Err.Raise 1004, , "Axis.AxisTitle: the axis has no title (set HasTitle = True first)"
+    XlC_AxisTitleOf = XlC_AxisTitleShape(diagram, axis).String
+End Function
+
+' The diagram's property that shows the axis' title.
+Private Function XlC_AxisTitleFlag(axis) As String
+    Select Case axis
+        Case 1: XlC_AxisTitleFlag = "HasXAxisTitle"
+        Case 2: XlC_AxisTitleFlag = "HasYAxisTitle"
+        Case 12: XlC_AxisTitleFlag = "HasSecondaryYAxisTitle"
+        Case Else: XlC_RaiseUnsupportedAxis axis
+    End Select
+End Function
+
+Private Function XlC_AxisTitleShape(diagram, axis)
+    Select Case axis
+        Case 1: XlC_AxisTitleShape = diagram.getXAxisTitle()
+        Case 2: XlC_AxisTitleShape = diagram.getYAxisTitle()
+        Case Else: XlC_AxisTitleShape = diagram.getSecondYAxisTitle()
+    End Select
+End Function
+
+' An axis as the macro names it (Chart.Axes(type, group)): its type, xlCategory
+' 1 or xlValue 2, and 10 more on the secondary axes (xlSecondary).
+Private Function XlC_AxisOfGroup(axisType, group) As Long
+    If group = 2 Then XlC_AxisOfGroup = axisType + 10 Else XlC_AxisOfGroup = axisType
+End Function
+
+' The diagram's axis: the category axis, the value axis, the secondary value axis.
+Private Function XlC_DiagramAxis(diagram, axis)
+    Select Case axis
+        Case 1: XlC_DiagramAxis = diagram.getXAxis()
+        Case 2: XlC_DiagramAxis = diagram.getYAxis()
+        Case 12: XlC_DiagramAxis = diagram.getSecondaryYAxis()
+        Case Else: XlC_RaiseUnsupportedAxis axis
+    End Select
+End Function
+
+Private Sub XlC_RaiseUnsupportedAxis(axis)
+    Dim named As String
+    If axis > 10 Then named = (axis - 10) & ", xlSecondary" Else named = axis
+    Err.Raise 1004, , "Chart.Axes(" & named & "): only the category and value axes and the secondary value axis are supported on this engine"
+End Sub
 
 ' Chart.ChartTitle.Font.<member>: the title's characters (the title shown if
 ' it was not).
@@ -5111,7 +5151,7 @@ Private Sub XlC_AxisGridlines(chart, axis, major As Boolean, shown)
             diagram.HasYAxisHelpGrid = CBool(shown)
         End If
     Else
-        Err.Raise 1004, , "Chart.Axes(" & axis & "): only the category and value axes are supported on this engine"
+        XlC_RaiseUnsupportedAxis axis
     End If
 End Sub
 
@@ -5139,7 +5179,7 @@ Private Function XlC_ChartFrame(chart, axis, element As String)
             If Not doc.HasLegend Then Err.Raise 1004, , "Chart.Legend: the chart has no legend (set HasLegend = True first)"
             frame.Init doc.getLegend(), element, Array(doc.getLegend()), doc, "HasLegend"
         Case "MajorGridlines", "MinorGridlines", "Axis"
-            If axis <> 1 And axis <> 2 Then Err.Raise 1004, , "Chart.Axes(" & axis & "): only the category and value axes are supported on this engine"
+            If axis <> 1 And axis <> 2 Then XlC_RaiseUnsupportedAxis axis
             grid = "Has" & Mid("XY", axis, 1) & "Axis" & IIf(element = "MinorGridlines", "HelpGrid", "Grid")
             If element = "Axis" Then
                 If axis = 1 Then target = diagram.getXAxis() Else target = diagram.getYAxis()
@@ -5167,20 +5207,13 @@ End Sub
 ' xlHigh, xlNone) and the category axis' AxisBetweenCategories; DisplayUnit
 ' only as xlNone.
 Private Sub XlC_AxisLayout(chart, axis, member As String, value)
-    Dim diagram, target
+    Dim target
     If member = "AxisBetweenCategories" Then
         If axis <> 1 Then Err.Raise 1004, , "Axis.AxisBetweenCategories belongs to the category axis"
         XlC_PointsBetweenTickMarks XlC_ChartDocument(chart), CBool(value)
         Exit Sub
     End If
-    diagram = XlC_ChartDocument(chart).getDiagram()
-    If axis = 1 Then
-        target = diagram.getXAxis()
-    ElseIf axis = 2 Then
-        target = diagram.getYAxis()
-    Else
-        Err.Raise 1004, , "Chart.Axes(" & axis & "): only the category and value axes are supported on this engine"
-    End If
+    target = XlC_DiagramAxis(XlC_ChartDocument(chart).getDiagram(), axis)
     If member = "ReversePlotOrder" Then
         target.ReverseDirection = CBool(value)
         Exit Sub
@@ -5198,6 +5231,31 @@ Private Sub XlC_AxisLayout(chart, axis, member As String, value)
         Case Else: Err.Raise 1004, , "Axis.TickLabelPosition " & value & " does not exist; use xlNextToAxis, xlLow, xlHigh or xlNone"
     End Select
 End Sub
+
+Private Function XlC_AxisLayoutOf(chart, axis, member As String)
+    Dim target, categories
+    If member = "AxisBetweenCategories" Then
+        If axis <> 1 Then Err.Raise 1004, , "Axis.AxisBetweenCategories belongs to the category axis"
+        categories = XlC_ChartDocument(chart).getFirstDiagram().getCoordinateSystems()(0).getAxisByDimension(0, 0)
+        XlC_AxisLayoutOf = categories.getScaleData().ShiftedCategoryPosition
+        Exit Function
+    End If
+    target = XlC_DiagramAxis(XlC_ChartDocument(chart).getDiagram(), axis)
+    Select Case member
+        Case "ReversePlotOrder": XlC_AxisLayoutOf = target.ReverseDirection
+        Case "DisplayUnit": XlC_AxisLayoutOf = -4142
+        Case Else
+            If Not target.DisplayLabels Then
+                XlC_AxisLayoutOf = -4142
+            ElseIf target.LabelPosition = com.sun.star.chart.ChartAxisLabelPosition.OUTSIDE_START Then
+                XlC_AxisLayoutOf = -4134
+            ElseIf target.LabelPosition = com.sun.star.chart.ChartAxisLabelPosition.OUTSIDE_END Then
+                XlC_AxisLayoutOf = -4127
+            Else
+                XlC_AxisLayoutOf = 4
+            End If
+    End Select
+End Function
 
 ' Axis.MinimumScale, MaximumScale, MajorUnit, MinorUnit and their …IsAuto:
 ' the value axis, and the X values' axis of a scatter or bubble chart (its
@@ -5234,8 +5292,8 @@ End Function
 Private Function XlC_ScaleAxis(chart, axis)
     Dim diagram
     diagram = XlC_ChartDocument(chart).getDiagram()
-    If axis = 2 Then
-        XlC_ScaleAxis = diagram.getYAxis()
+    If axis = 2 Or axis = 12 Then
+        XlC_ScaleAxis = XlC_DiagramAxis(diagram, axis)
     ElseIf axis = 1 And diagram.getDiagramType() = "com.sun.star.chart.XYDiagram" Then
         XlC_ScaleAxis = diagram.getXAxis()
     End If
@@ -5325,28 +5383,57 @@ End Sub
 ' Chart.ChartGroups(index).GapWidth or Overlap of a bar or column chart, and
 ' FirstSliceAngle of a pie (degrees clockwise from the top): the engine's
 ' charts have one group, its diagram's, whose pie starts at its own angle
-' (degrees anticlockwise from three o'clock).
+' (degrees anticlockwise from three o'clock). A doughnut's hole is half its
+' size, which the engine keeps and saves whatever is set.
 Private Sub XlC_SetChartGroup(chart, index, member As String, value)
-    Dim diagram, chartType, both(1) As Long
-    If index <> 1 Then Err.Raise 1004, , "Chart.ChartGroups(" & index & "): only the first chart group is supported on this engine"
-    diagram = XlC_ChartDocument(chart).getFirstDiagram()
-    chartType = diagram.getCoordinateSystems()(0).getChartTypes()(0)
-    If member = "FirstSliceAngle" Then
-        If chartType.getChartType() <> "com.sun.star.chart2.PieChartType" Then Err.Raise 1004, , "ChartGroup.FirstSliceAngle belongs to pie and doughnut charts"
-        If value < 0 Or value > 360 Then Err.Raise 1004, , "ChartGroup.FirstSliceAngle: " & value & " is not between 0 and 360"
-        diagram.StartingAngle = (450 - CLng(value)) Mod 360
-        Exit Sub
-    End If
-    If chartType.getChartType() <> "com.sun.star.chart2.ColumnChartType" Then Err.Raise 1004, , "ChartGroup." & member & " belongs to bar and column charts"
-    ' The main axes' and the secondary ones'.
-    both(0) = CLng(value)
-    both(1) = CLng(value)
-    If member = "GapWidth" Then
-        chartType.GapwidthSequence = both
-    Else
-        chartType.OverlapSequence = both
-    End If
+    Dim chartType, both(1) As Long
+    chartType = XlC_ChartGroupType(chart, index, member)
+    Select Case member
+        Case "FirstSliceAngle"
+            If value < 0 Or value > 360 Then Err.Raise 1004, , "ChartGroup.FirstSliceAngle: " & value & " is not between 0 and 360"
+            XlC_ChartDocument(chart).getFirstDiagram().StartingAngle = (450 - CLng(value)) Mod 360
+        Case "DoughnutHoleSize"
+            If value <> 50 Then Err.Raise 1004, , "ChartGroup.DoughnutHoleSize is not supported on this engine: its doughnuts keep a hole of 50 % of their size"
+        Case Else
+            ' The main axes' and the secondary ones'.
+            both(0) = CLng(value)
+            both(1) = CLng(value)
+            If member = "GapWidth" Then
+                chartType.GapwidthSequence = both
+            Else
+                chartType.OverlapSequence = both
+            End If
+    End Select
 End Sub
+
+Private Function XlC_ChartGroupOf(chart, index, member As String)
+    Dim chartType
+    chartType = XlC_ChartGroupType(chart, index, member)
+    Select Case member
+        Case "FirstSliceAngle": XlC_ChartGroupOf = (450 - XlC_ChartDocument(chart).getFirstDiagram().StartingAngle) Mod 360
+        Case "DoughnutHoleSize": XlC_ChartGroupOf = 50
+        Case "GapWidth": XlC_ChartGroupOf = chartType.GapwidthSequence(0)
+        Case Else: XlC_ChartGroupOf = chartType.OverlapSequence(0)
+    End Select
+End Function
+
+' The chart type of the chart's one group, which has the member.
+Private Function XlC_ChartGroupType(chart, index, member As String)
+    Dim chartType, kind As String
+    If index <> 1 Then Err.Raise 1004, , "Chart.ChartGroups(" & index & "): only the first chart group is supported on this engine"
+    chartType = XlC_ChartDocument(chart).getFirstDiagram().getCoordinateSystems()(0).getChartTypes()(0)
+    kind = chartType.getChartType()
+    Select Case member
+        Case "FirstSliceAngle"
+            If kind <> "com.sun.star.chart2.PieChartType" Then Err.Raise 1004, , "ChartGroup.FirstSliceAngle belongs to pie and doughnut charts"
+        Case "DoughnutHoleSize"
+            If kind <> "com.sun.star.chart2.PieChartType" Then Err.Raise 1004, , "ChartGroup.DoughnutHoleSize belongs to doughnut charts"
+            If Not chartType.UseRings Then Err.Raise 1004, , "ChartGroup.DoughnutHoleSize belongs to doughnut charts"
+        Case Else
+            If kind <> "com.sun.star.chart2.ColumnChartType" Then Err.Raise 1004, , "ChartGroup." & member & " belongs to bar and column charts"
+    End Select
+    XlC_ChartGroupType = chartType
+End Function
 
 ' Chart.Axes(xlCategory 1 / xlValue 2).TickLabels: the number format of the
 ' axis' labels, their angle (degrees, or xlHorizontal, xlUpward, xlDownward)
@@ -5354,13 +5441,7 @@ End Sub
 Private Sub XlC_AxisTickLabels(chart, axis, member As String, value)
     Dim doc, target, degrees As Long
     doc = XlC_ChartDocument(chart)
-    If axis = 1 Then
-        target = doc.getDiagram().getXAxis()
-    ElseIf axis = 2 Then
-        target = doc.getDiagram().getYAxis()
-    Else
-        Err.Raise 1004, , "Chart.Axes(" & axis & "): only the category and value axes are supported on this engine"
-    End If
+    target = XlC_DiagramAxis(doc.getDiagram(), axis)
     Select Case member
         Case "NumberFormat"
             target.LinkNumberFormatToSource = False

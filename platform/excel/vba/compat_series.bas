@@ -487,6 +487,23 @@ Public Property Get Border() As Object
     Set Border = edge
 End Property
 
+' Series.Explosion: how far each of a pie's slices stands out, in percent of
+' the radius; a slice pulled out on its own goes with the others, as in Excel.
+Public Property Let Explosion(value)
+    Dim series, points, i As Long
+    series = Row()
+    series.Offset = CDbl(value) / 100
+    points = series.AttributedDataPoints
+    If Not IsArray(points) Then Exit Property
+    For i = LBound(points) To UBound(points)
+        series.getDataPointByIndex(points(i)).Offset = CDbl(value) / 100
+    Next i
+End Property
+
+Public Property Get Explosion() As Long
+    Explosion = CLng(Row().Offset * 100)
+End Property
+
 ' Points(i): a data point of the series, its fill (Format.Fill, Interior) and
 ' line (Format.Line) as the series' own. Points alone: the points, counted
 ' (Points.Count) and taken one by one (Points.Item(i)).

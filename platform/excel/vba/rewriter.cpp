@@ -132,7 +132,7 @@ class Rewriter
 
 RewriteResult rewrite(const QString& source)
 {
-    return Rewriter(expandFormatConditionsWiths(withoutTitleCharacters(source))).run();
+    return Rewriter(expandFormatConditionsWiths(withPlainTitleText(source))).run();
 }
 
 } // namespace xl::vba

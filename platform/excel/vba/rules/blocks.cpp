@@ -20,13 +20,10 @@ void rememberAxisWith(RewriteContext& c, const Statement& s)
     const int open = c.openParen(s, close);
     if (open < 3 || !c.isWord(s, open - 1, "Axes") || !c.isOp(s, open - 2, "."))
         return;
-    int comma = open + 1;
-    while (comma < close && !c.isOp(s, comma, ","))
-        comma = c.isOp(s, comma, "(") ? c.closeParen(s, comma) : comma + 1;
     const QString chart = c.objectText(s, 1, open - 2);
     if (!chart.isEmpty())
         c.axisWiths.emplace_back(c.withStack.size(),
-                                 chart + QStringLiteral(", ") + c.text(s, open + 1, comma).trimmed());
+                                 chart + QStringLiteral(", ") + axisArgument(c, s, open, close));
 }
 
 bool matchesWith(const RewriteContext& c, const Statement& s)

@@ -1294,6 +1294,17 @@ void writeSubtotal(RewriteContext& c, const Statement& s)
 // X.BorderAround: the borders class, which draws Excel's line styles and
 // weights on each area (the engine's own draws xlMedium as thick, and
 // double, dashed and dotted lines not at all).
+// Whether the chain from `start` to `end` reaches a format condition
+// ("R.FormatConditions(i).Borders"), whose own rule rewrites the chain; its
+// compatibility object has the borders.
+bool ofAFormatCondition(const RewriteContext& c, const Statement& s, int start, int end)
+{
+    for (int k = start; k < end; ++k)
+        if (c.isWord(s, k, "FormatConditions"))
+            return true;
+    return false;
+}
+
 void writeBorders(RewriteContext& c, const Statement& s)
 {
     for (int k = 1; k < c.size(s); ++k) {
@@ -1301,7 +1312,7 @@ void writeBorders(RewriteContext& c, const Statement& s)
         if (!(around || c.isWord(s, k, "Borders")) || !c.isOp(s, k - 1, "."))
             continue;
         const auto owner = c.ownerOf(s, k - 1);
-        if (!owner)
+        if (!owner || ofAFormatCondition(c, s, owner->start, k))
             continue;
         const QString borders = QStringLiteral("XlC_Borders(%1)").arg(owner->object);
         if (!around) {

@@ -384,12 +384,9 @@ void writeChartFrames(RewriteContext& c, const Statement& s)
             const auto chart = c.ownerOf(s, open - 2);
             if (!chart)
                 continue;
-            int comma = open + 1;
-            while (comma < k - 2 && !c.isOp(s, comma, ","))
-                comma = c.isOp(s, comma, "(") ? c.closeParen(s, comma) : comma + 1;
             c.replace(s, chart->start, end,
                       QStringLiteral("XlC_ChartFrame(%1, %2, \"%3\")")
-                          .arg(chart->object, c.text(s, open + 1, comma).trimmed(), name));
+                          .arg(chart->object, axisArgument(c, s, open, k - 2), name));
         } else if (c.isLeadingDot(s, k - 1) && !c.axisWiths.empty() &&
                    c.axisWiths.back().first + 1 == c.withStack.size()) {
             const QString frame =
@@ -601,11 +598,13 @@ void writeTitleFontReadsInWith(RewriteContext& c, const Statement& s)
             writeTitleFontReadOf(c, s, k - 1, k, c.withStack.back());
 }
 
-// An axis reached as "X.Axes(Type[, AxisGroup])": its chart, type and group
-// as written (the group empty when not given).
+// An axis reached as "X.Axes(Type[, AxisGroup])": its chart, the axis as the
+// compatibility code takes it (its group included), and its type and group as
+// written (the group empty when not given).
 struct AxesCall {
     QString chart;
     QString axis;
+    QString type;
     QString group;
 };
 
@@ -622,7 +621,8 @@ std::optional<AxesCall> axesCallAt(const RewriteContext& c, const Statement& s, 
     if (chart.isEmpty())
         return std::nullopt;
     const Arguments args = c.arguments(s, open + 1, close);
-    return AxesCall{chart, args.get(QStringLiteral("Type"), 0), args.get(QStringLiteral("AxisGroup"), 1)};
+    return AxesCall{chart, axisArgument(c, s, open, close), args.get(QStringLiteral("Type"), 0),
+                    args.get(QStringLiteral("AxisGroup"), 1)};
 }
 
 // The axis whose ")" stands before the "." at `dot` in the target of `a`.
@@ -676,11 +676,11 @@ void writeChartHasTitle(RewriteContext& c, const Assignment& a)
     writeChartCall(c, a, "XlC_HasTitle", a.last - 1, "Chart.HasTitle");
 }
 
-// X.ChartTitle.Text (or Caption) = v: the title shown first as Excel shows a new one (the
+// X.ChartTitle.Text = v: the title shown first as Excel shows a new one (the
 // engine's own made it black at 13 points).
 bool matchesChartTitleText(const RewriteContext& c, const Assignment& a)
 {
-    return a.member && (c.isWord(a.s, a.last, "Text") || c.isWord(a.s, a.last, "Caption")) &&
+    return a.member && c.isWord(a.s, a.last, "Text") &&
            c.isOp(a.s, a.last - 1, ".") && c.isWord(a.s, a.last - 2, "ChartTitle") &&
            c.isOp(a.s, a.last - 3, ".");
 }
@@ -772,14 +772,18 @@ void writeAxisGridlines(RewriteContext& c, const Assignment& a)
 }
 
 // Chart.Axes(Type[, AxisGroup]).ReversePlotOrder, TickLabelPosition,
-// DisplayUnit, AxisBetweenCategories = v, also in a With block over the axis:
-// the engine's axes fail on the first and the third with a message naming
-// nothing (BasicErrorException) and lack the others.
+// DisplayUnit, AxisBetweenCategories = v, also in a With block over the axis,
+// and their reads: the engine's axes fail on the first and the third with a
+// message naming nothing (BasicErrorException) and lack the others.
+bool isAxisLayoutMember(const Token& t)
+{
+    return t.is("ReversePlotOrder") || t.is("TickLabelPosition") || t.is("DisplayUnit") ||
+           t.is("AxisBetweenCategories");
+}
+
 bool matchesAxisLayout(const RewriteContext& c, const Assignment& a)
 {
-    return a.member &&
-           (c.isWord(a.s, a.last, "ReversePlotOrder") || c.isWord(a.s, a.last, "TickLabelPosition") ||
-            c.isWord(a.s, a.last, "DisplayUnit") || c.isWord(a.s, a.last, "AxisBetweenCategories"));
+    return a.member && isAxisLayoutMember(c.tok(a.s, a.last));
 }
 
 void writeAxisLayout(RewriteContext& c, const Assignment& a)
@@ -809,12 +813,22 @@ void writeAxisScale(RewriteContext& c, const Assignment& a)
     writeMemberCall(c, a, "XlC_AxisScale", assignedAxis(c, a), c.tok(a.s, a.last).text, "Chart.Axes scale");
 }
 
-// X.Axes(…).MinimumScale … and HasTitle (read): the engine's axis read False
-// for a title shown.
+// Whether k is "AxisTitle" of "….AxisTitle.Text" (read).
+bool isAxisTitleTextRead(const RewriteContext& c, const TokenSite& at)
+{
+    return c.tok(at.s, at.k).is("AxisTitle") && c.isOp(at.s, at.k + 1, ".") && c.isWord(at.s, at.k + 2, "Text") &&
+           !c.isOp(at.s, at.k + 3, ".");
+}
+
+// X.Axes(…).MinimumScale …, the layout above, HasTitle and AxisTitle.Text
+// (read): the engine's axis read False for a title shown, and its secondary
+// axis no title (91).
 bool matchesAxisRead(const RewriteContext& c, const TokenSite& at)
 {
     const Token& member = c.tok(at.s, at.k);
-    if (at.k <= at.target || !(isAxisScaleMember(member) || member.is("HasTitle")) ||
+    if (at.k <= at.target ||
+        !(isAxisScaleMember(member) || isAxisLayoutMember(member) || member.is("HasTitle") ||
+          isAxisTitleTextRead(c, at)) ||
         !c.isOp(at.s, at.k - 1, "."))
         return false;
     const auto owner = c.ownerOf(at.s, at.k - 1);
@@ -830,6 +844,16 @@ int writeAxisRead(RewriteContext& c, const TokenSite& at)
         c.replace(at.s, owner->start, at.k + 1,
                   QStringLiteral("XlC_AxisHasTitleOf(%1, %2)").arg(axes->chart, axes->axis));
         c.note(QStringLiteral("Chart.Axes titles"));
+    } else if (member.is("AxisTitle")) {
+        c.replace(at.s, owner->start, at.k + 3,
+                  QStringLiteral("XlC_AxisTitleOf(%1, %2)").arg(axes->chart, axes->axis));
+        c.note(QStringLiteral("Chart.Axes titles"));
+        return at.k + 2;
+    } else if (isAxisLayoutMember(member)) {
+        c.replace(
+            at.s, owner->start, at.k + 1,
+            QStringLiteral("XlC_AxisLayoutOf(%1, %2, \"%3\")").arg(axes->chart, axes->axis, member.text));
+        c.note(QStringLiteral("Chart.Axes layout"));
     } else {
         c.replace(
             at.s, owner->start, at.k + 1,
@@ -978,25 +1002,34 @@ void writeChartPartDelete(RewriteContext& c, const Statement& s)
     const auto axes = axesCallAt(c, s, title ? k - 4 : k - 2);
     QString call =
         QString::fromLatin1(title ? "XlC_AxisHasTitle %1, %2, False" : "XlC_SetHasAxis %1, False, %2")
-            .arg(axes->chart, axes->axis);
+            .arg(axes->chart, title ? axes->axis : axes->type);
     if (!title && !axes->group.isEmpty())
         call += QStringLiteral(", ") + axes->group;
     c.replace(s, 0, c.size(s), call);
     c.note(title ? QStringLiteral("AxisTitle.Delete") : QStringLiteral("Axis.Delete"));
 }
 
-// Chart.ChartGroups(i).GapWidth, Overlap, FirstSliceAngle = v: the engine's
-// charts have no chart groups; its bar diagram has the first two, its pie the last.
+// Chart.ChartGroups(i).GapWidth, Overlap, FirstSliceAngle, DoughnutHoleSize =
+// v and their reads: the engine's charts have no chart groups; its bar diagram
+// has the first two, its pie the third, none the last.
+bool isChartGroupMember(const Token& t)
+{
+    return t.is("GapWidth") || t.is("Overlap") || t.is("FirstSliceAngle") || t.is("DoughnutHoleSize");
+}
+
+// The "(" of "….ChartGroups(i)" whose ")" is at `close`, or -1.
+int chartGroupsOpen(const RewriteContext& c, const Statement& s, int close)
+{
+    if (!c.isOp(s, close, ")"))
+        return -1;
+    const int open = c.openParen(s, close);
+    return open > 1 && c.isWord(s, open - 1, "ChartGroups") && c.isOp(s, open - 2, ".") ? open : -1;
+}
+
 bool matchesChartGroupOption(const RewriteContext& c, const Assignment& a)
 {
-    const Statement& s = a.s;
-    if (!a.member ||
-        !(c.isWord(s, a.last, "GapWidth") || c.isWord(s, a.last, "Overlap") ||
-          c.isWord(s, a.last, "FirstSliceAngle")) ||
-        !c.isOp(s, a.last - 1, ".") || !c.isOp(s, a.last - 2, ")"))
-        return false;
-    const int open = c.openParen(s, a.last - 2);
-    return open > 1 && c.isWord(s, open - 1, "ChartGroups") && c.isOp(s, open - 2, ".");
+    return a.member && isChartGroupMember(c.tok(a.s, a.last)) && c.isOp(a.s, a.last - 1, ".") &&
+           chartGroupsOpen(c, a.s, a.last - 2) > 0;
 }
 
 void writeChartGroupOption(RewriteContext& c, const Assignment& a)
@@ -1009,6 +1042,25 @@ void writeChartGroupOption(RewriteContext& c, const Assignment& a)
               QStringLiteral("XlC_SetChartGroup %1, %2, \"%3\", %4")
                   .arg(chart, c.text(a.s, open + 1, a.last - 2).trimmed(), c.tok(a.s, a.last).text, a.rhs));
     c.note(QStringLiteral("Chart.ChartGroups"));
+}
+
+bool matchesChartGroupRead(const RewriteContext& c, const TokenSite& at)
+{
+    if (at.k <= at.target || !isChartGroupMember(c.tok(at.s, at.k)) || !c.isOp(at.s, at.k - 1, "."))
+        return false;
+    const int open = chartGroupsOpen(c, at.s, at.k - 2);
+    return open > 0 && c.ownerOf(at.s, open - 2);
+}
+
+int writeChartGroupRead(RewriteContext& c, const TokenSite& at)
+{
+    const int open = c.openParen(at.s, at.k - 2);
+    const auto chart = c.ownerOf(at.s, open - 2);
+    c.replace(at.s, chart->start, at.k + 1,
+              QStringLiteral("XlC_ChartGroupOf(%1, %2, \"%3\")")
+                  .arg(chart->object, c.text(at.s, open + 1, at.k - 2).trimmed(), c.tok(at.s, at.k).text));
+    c.note(QStringLiteral("Chart.ChartGroups"));
+    return at.k;
 }
 
 // Chart.Axes(Type[, AxisGroup]).TickLabels.NumberFormat, Orientation and
@@ -1362,8 +1414,10 @@ const AssignmentRule kAxisScale{"Axes(…).MinimumScale, MaximumScale, MajorUnit
                                 writeAxisScale};
 const AssignmentRule kAxisGridlines{"Axes(…).HasMajorGridlines, HasMinorGridlines", matchesAxisGridlines,
                                     writeAxisGridlines};
-const AssignmentRule kChartGroupOption{"ChartGroups(…).GapWidth, Overlap, FirstSliceAngle",
+const AssignmentRule kChartGroupOption{"ChartGroups(…).GapWidth, Overlap, FirstSliceAngle, DoughnutHoleSize",
                                        matchesChartGroupOption, writeChartGroupOption};
+const TokenRule kChartGroupRead{"ChartGroups(…).GapWidth, Overlap, FirstSliceAngle, DoughnutHoleSize (read)",
+                                matchesChartGroupRead, writeChartGroupRead};
 const AssignmentRule kAxisTickLabels{"Axis.TickLabels", matchesAxisTickLabels, writeAxisTickLabels};
 const TokenRule kChartStyleRead{"Chart.ChartStyle (read)", matchesChartStyleRead, writeChartStyleRead};
 const AssignmentRule kChartOption{"Chart.DisplayBlanksAs, HasDataTable, ChartStyle", matchesChartOption,
@@ -1372,7 +1426,7 @@ const AssignmentRule kHasAxis{"Chart.HasAxis", matchesHasAxis, writeHasAxis};
 const StatementRule kChartLocation{"Chart.Location", matchesChartLocation, writeChartLocation, true};
 const StatementRule kChartPartDelete{"ChartTitle.Delete, Axis.Delete, AxisTitle.Delete",
                                      matchesChartPartDelete, writeChartPartDelete, true};
-const TokenRule kAxisRead{"Axes(…).MinimumScale, MaximumScale, MajorUnit, MinorUnit, HasTitle (read)",
+const TokenRule kAxisRead{"Axes(…).MinimumScale, MaximumScale, MajorUnit, MinorUnit, layout, HasTitle, AxisTitle.Text (read)",
                           matchesAxisRead, writeAxisRead};
 const TokenRule kHasAxisRead{"Chart.HasAxis (read)", matchesHasAxisRead, writeHasAxisRead};
 const StatementRule kTitleFontReadsInWith{"ChartTitle.Font.Size, Bold, Italic, Color, Name in With (read)",
@@ -1390,21 +1444,36 @@ const AssignmentRule kChartType{"Chart.ChartType", matchesChartType, writeChartT
 const TokenRule kChartTypeRead{"Chart.ChartType (read)", matchesChartTypeRead, writeChartTypeRead};
 const TokenRule kSetSourceData{"Chart.SetSourceData", matchesSetSourceData, writeSetSourceData};
 
-QString withoutTitleCharacters(const QString& source)
+QString axisArgument(const RewriteContext& c, const Statement& s, int open, int close)
 {
-    if (!source.contains(QLatin1String("Characters"), Qt::CaseInsensitive))
+    const Arguments args = c.arguments(s, open + 1, close);
+    const QString type = args.get(QStringLiteral("Type"), 0);
+    const QString group = args.get(QStringLiteral("AxisGroup"), 1);
+    const bool primary = group.isEmpty() || group.compare(QLatin1String("xlPrimary"), Qt::CaseInsensitive) == 0 ||
+                         group == QLatin1String("1");
+    return primary ? type : QStringLiteral("XlC_AxisOfGroup(%1, %2)").arg(type, group);
+}
+
+QString withPlainTitleText(const QString& source)
+{
+    if (!source.contains(QLatin1String("Characters"), Qt::CaseInsensitive) &&
+        !source.contains(QLatin1String("Caption"), Qt::CaseInsensitive))
         return source;
     RewriteContext c(source);
     bool changed = false;
     for (const auto& s : c.module.statements)
-        for (int k = 2; k + 2 < c.size(s); ++k)
-            if (c.isWord(s, k, "Characters") && c.isOp(s, k - 1, ".") &&
-                (c.isWord(s, k - 2, "ChartTitle") || c.isWord(s, k - 2, "AxisTitle")) &&
-                c.isOp(s, k + 1, ".") && c.isWord(s, k + 2, "Text")) {
+        for (int k = 2; k < c.size(s); ++k) {
+            if (!c.isOp(s, k - 1, ".") || !(c.isWord(s, k - 2, "ChartTitle") || c.isWord(s, k - 2, "AxisTitle")))
+                continue;
+            if (c.isWord(s, k, "Caption")) {
+                c.out(s, k) = QStringLiteral("Text");
+                changed = true;
+            } else if (c.isWord(s, k, "Characters") && c.isOp(s, k + 1, ".") && c.isWord(s, k + 2, "Text")) {
                 c.out(s, k - 1).clear();
                 c.out(s, k).clear();
                 changed = true;
             }
+        }
     if (!changed)
         return source;
     return c.outputText();

@@ -47,7 +47,7 @@ extern const AssignmentRule kValueWrite, kDefaultValueWrite, kRangeName, kThemeC
 // charts.cpp: ChartObjects, charts, series.
 extern const TokenRule kSeriesType, kChartObjectByName, kChartPlaceRead, kAddChart2, kAddChart,
     kSetSourceData, kChartSheetAdd, kActiveChart, kChartNameRead, kChartTypeRead, kHasAxisRead, kAxisRead,
-    kLegendPositionRead, kTitleFontRead, kSeriesValueItem, kShapeChart, kChartStyleRead;
+    kLegendPositionRead, kTitleFontRead, kSeriesValueItem, kShapeChart, kChartStyleRead, kChartGroupRead;
 extern const StatementRule kAddChartObjects, kChartObjectsAdd, kSeriesCollection, kChartFrames,
     kTrendlinesAdd, kSeriesCells, kChartPlaceReadInWith, kTitleFontReadsInWith, kChartActivation, kSetElement,
     kApplyDataLabels, kChartLocation, kChartPartDelete;
@@ -55,10 +55,17 @@ extern const AssignmentRule kChartPlaceWrite, kAxisTitleInWith, kLegendPosition,
     kChartType, kAxisTickLabels, kAxisLayout, kAxisScale, kAxisGridlines, kChartGroupOption, kTitleFont,
     kChartTitleText, kChartOption, kHasAxis;
 
+// The axis of "Axes(Type[, AxisGroup])", whose parentheses are at `open` and
+// `close`, as the compatibility code takes it: its type, or with a group
+// other than xlPrimary given, XlC_AxisOfGroup(type, group).
+QString axisArgument(const RewriteContext& c, const Statement& s, int open, int close);
+
 // The module with a title's characters set as its text (`ChartTitle.Characters.Text`,
-// `AxisTitle.Characters.Text`: the engine's titles have no Characters), so that
-// the rules for the titles' text take them (the source itself when it has none).
-QString withoutTitleCharacters(const QString& source);
+// `AxisTitle.Characters.Text`: the engine's titles have no Characters) and its
+// Caption read and set as its Text (the engine's titles have no Caption), so
+// that the rules for the titles' text take them (the source itself when it has
+// neither).
+QString withPlainTitleText(const QString& source);
 
 // dictionary.cpp: Scripting.Dictionary.
 extern const TokenRule kCreateDictionary, kNewDictionary, kDictionaryType, kDictionaryItemRead;

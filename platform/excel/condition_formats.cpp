@@ -1,4 +1,4 @@
-#include "platform/excel/condition_fonts.h"
+#include "platform/excel/condition_formats.h"
 
 #include "platform/excel/address.h"
 
@@ -13,7 +13,9 @@
 #include <com/sun/star/sheet/XConditionalFormats.hpp>
 #include <com/sun/star/sheet/XSheetCellRanges.hpp>
 #include <com/sun/star/style/XStyleFamiliesSupplier.hpp>
+#include <com/sun/star/table/BorderLine2.hpp>
 
+#include <array>
 #include <map>
 #include <vector>
 
@@ -70,13 +72,32 @@ QStringList documentRanges(const Reference<css::beans::XPropertySet>& format)
     return texts;
 }
 
+// The sides of a differential format's border, in the file's order.
+constexpr std::array<const char*, 4> kSides{"left", "right", "top", "bottom"};
+constexpr std::array<const char*, 4> kSideLines{"LeftBorder", "RightBorder", "TopBorder", "BottomBorder"};
+
 // What the styles behind one differential format set.
-struct SetFont {
+struct SetFormat {
     bool name = false;
     bool size = false;
     bool color = false;
+    std::array<std::optional<sal_Int32>, 4> lineColors; // of lines other than black
     bool known = true; // false when one of its rules could not be matched
 };
+
+// The colours of the style's lines (black ones and missing ones left out).
+void collectLineColors(const Reference<css::beans::XPropertyState>& style, SetFormat& format)
+{
+    const Reference<css::beans::XPropertySet> properties(style, UNO_QUERY);
+    for (std::size_t side = 0; side < kSideLines.size(); ++side) {
+        css::table::BorderLine2 line;
+        if (format.lineColors[side] ||
+            !(properties->getPropertyValue(OUString::createFromAscii(kSideLines[side])) >>= line))
+            continue;
+        if (line.OuterLineWidth + line.InnerLineWidth > 0 && line.Color != 0)
+            format.lineColors[side] = line.Color;
+    }
+}
 
 bool setDirectly(const Reference<css::beans::XPropertyState>& style, const char* property)
 {
@@ -87,20 +108,20 @@ bool setDirectly(const Reference<css::beans::XPropertyState>& style, const char*
 // Each saved rule matched to the document's entry at the same place: formats
 // in order with the same blocks, entries with styles in order.
 void collectSheet(const std::vector<SavedFormat>& saved, const Reference<css::beans::XPropertySet>& sheet,
-                  const Reference<css::container::XNameAccess>& cellStyles, std::map<int, SetFont>& fonts)
+                  const Reference<css::container::XNameAccess>& cellStyles, std::map<int, SetFormat>& formats)
 {
     Reference<css::sheet::XConditionalFormats> list(sheet->getPropertyValue(OUString("ConditionalFormats")),
                                                     UNO_QUERY);
-    const auto formats =
+    const auto documentFormats =
         list.is() ? list->getConditionalFormats() : Sequence<Reference<css::sheet::XConditionalFormat>>();
     for (std::size_t i = 0; i < saved.size(); ++i) {
         std::vector<Reference<css::beans::XPropertyState>> styles;
-        if (i < std::size_t(formats.getLength())) {
-            Reference<css::beans::XPropertySet> format(formats[sal_Int32(i)], UNO_QUERY_THROW);
+        if (i < std::size_t(documentFormats.getLength())) {
+            const auto& documentFormat = documentFormats[sal_Int32(i)];
+            Reference<css::beans::XPropertySet> format(documentFormat, UNO_QUERY_THROW);
             if (documentRanges(format) == saved[i].ranges)
-                for (sal_Int32 e = 0; e < formats[sal_Int32(i)]->getCount(); ++e) {
-                    Reference<css::beans::XPropertySet> entry(formats[sal_Int32(i)]->getByIndex(e),
-                                                              UNO_QUERY);
+                for (sal_Int32 e = 0; e < documentFormat->getCount(); ++e) {
+                    Reference<css::beans::XPropertySet> entry(documentFormat->getByIndex(e), UNO_QUERY);
                     OUString name;
                     if (!entry.is() ||
                         !entry->getPropertySetInfo()->hasPropertyByName(OUString("StyleName")) ||
@@ -117,21 +138,51 @@ void collectSheet(const std::vector<SavedFormat>& saved, const Reference<css::be
                 ids.push_back(id);
         const bool matched = ids.size() == styles.size();
         for (std::size_t r = 0; r < ids.size(); ++r) {
-            SetFont& font = fonts[ids[r]];
+            SetFormat& format = formats[ids[r]];
             if (!matched || !styles[r].is()) {
-                font.known = false;
+                format.known = false;
                 continue;
             }
-            font.name = font.name || setDirectly(styles[r], "CharFontName");
-            font.size = font.size || setDirectly(styles[r], "CharHeight");
-            font.color = font.color || setDirectly(styles[r], "CharColor");
+            format.name = format.name || setDirectly(styles[r], "CharFontName");
+            format.size = format.size || setDirectly(styles[r], "CharHeight");
+            format.color = format.color || setDirectly(styles[r], "CharColor");
+            collectLineColors(styles[r], format);
         }
     }
 }
 
 } // namespace
 
-std::optional<QByteArray> conditionFontsAsSet(const BookState& book, const ooxml::Package& package)
+// The differential format `element` with its font reduced to what `set`
+// names and its lines coloured.
+QString asSet(QString element, const SetFormat& set)
+{
+    static const QRegularExpression nameParts(QStringLiteral("<(name|charset|family)\\b[^>]*/>"));
+    static const QRegularExpression sizePart(QStringLiteral("<sz\\b[^>]*/>"));
+    static const QRegularExpression colorPart(QStringLiteral("<color\\b[^>]*/>"));
+    if (!set.name)
+        element.remove(nameParts);
+    if (!set.size)
+        element.remove(sizePart);
+    // Borders carry colours of their own: only the font's goes.
+    const qsizetype fontStart = element.indexOf(QLatin1String("<font"));
+    const qsizetype fontEnd = element.indexOf(QLatin1String("</font>"), fontStart);
+    if (!set.color && fontStart >= 0 && fontEnd > fontStart) {
+        QString fontPart = element.mid(fontStart, fontEnd - fontStart);
+        element.replace(fontStart, fontEnd - fontStart, fontPart.remove(colorPart));
+    }
+    for (std::size_t side = 0; side < kSides.size(); ++side) {
+        if (!set.lineColors[side])
+            continue;
+        // The writer's line without a colour: <bottom style="thin"/>.
+        const QRegularExpression line(QStringLiteral("<%1( style=\"[^\"]+\")/>").arg(QLatin1String(kSides[side])));
+        const QString color = QStringLiteral("%1").arg(quint32(*set.lineColors[side]) & 0xFFFFFF, 6, 16, QLatin1Char('0')).toUpper();
+        element.replace(line, QStringLiteral("<%1\\1><color rgb=\"FF%2\"/></%1>").arg(QLatin1String(kSides[side]), color));
+    }
+    return element;
+}
+
+std::optional<QByteArray> conditionFormatsAsSet(const BookState& book, const ooxml::Package& package)
 {
     const QString stylesPart = QStringLiteral("xl/styles.xml");
     const QByteArray stylesXml = package.part(stylesPart).value_or(QByteArray());
@@ -140,14 +191,15 @@ std::optional<QByteArray> conditionFontsAsSet(const BookState& book, const ooxml
     if (dxfsStart < 0 || dxfsEnd < 0)
         return std::nullopt;
     const QByteArray dxfs = stylesXml.mid(dxfsStart, dxfsEnd - dxfsStart);
-    if (!dxfs.contains("<name ") && !dxfs.contains("<sz ") && !dxfs.contains("<color "))
+    if (!dxfs.contains("<name ") && !dxfs.contains("<sz ") && !dxfs.contains("<color ") &&
+        !dxfs.contains("<border"))
         return std::nullopt;
 
     Reference<css::style::XStyleFamiliesSupplier> supplier(book.model, UNO_QUERY_THROW);
     const Reference<css::container::XNameAccess> cellStyles(
         supplier->getStyleFamilies()->getByName(OUString("CellStyles")), UNO_QUERY_THROW);
     const Reference<css::container::XNameAccess> sheets(book.document->getSheets(), UNO_QUERY_THROW);
-    std::map<int, SetFont> fonts;
+    std::map<int, SetFormat> formats;
     for (const auto& [name, partName] : package.sheets()) {
         if (!sheets->hasByName(toOU(name)))
             continue;
@@ -155,12 +207,9 @@ std::optional<QByteArray> conditionFontsAsSet(const BookState& book, const ooxml
         if (!saved.empty())
             collectSheet(saved,
                          Reference<css::beans::XPropertySet>(sheets->getByName(toOU(name)), UNO_QUERY_THROW),
-                         cellStyles, fonts);
+                         cellStyles, formats);
     }
 
-    static const QRegularExpression nameParts(QStringLiteral("<(name|charset|family)\\b[^>]*/>"));
-    static const QRegularExpression sizePart(QStringLiteral("<sz\\b[^>]*/>"));
-    static const QRegularExpression colorPart(QStringLiteral("<color\\b[^>]*/>"));
     static const QRegularExpression dxf(QStringLiteral("<dxf(?:\\s[^>]*)?(?:/>|>.*?</dxf>)"),
                                         QRegularExpression::DotMatchesEverythingOption);
     const QString text = QString::fromUtf8(dxfs);
@@ -170,22 +219,11 @@ std::optional<QByteArray> conditionFontsAsSet(const BookState& book, const ooxml
     auto it = dxf.globalMatch(text);
     while (it.hasNext()) {
         const auto m = it.next();
-        const auto font = fonts.find(index++);
-        if (font == fonts.end() || !font->second.known)
+        const auto format = formats.find(index++);
+        if (format == formats.end() || !format->second.known)
             continue;
-        QString element = m.captured();
-        if (!font->second.name)
-            element.remove(nameParts);
-        if (!font->second.size)
-            element.remove(sizePart);
-        // Borders carry colours of their own: only the font's goes.
-        const qsizetype fontStart = element.indexOf(QLatin1String("<font"));
-        const qsizetype fontEnd = element.indexOf(QLatin1String("</font>"), fontStart);
-        if (!font->second.color && fontStart >= 0 && fontEnd > fontStart) {
-            QString fontPart = element.mid(fontStart, fontEnd - fontStart);
-            element.replace(fontStart, fontEnd - fontStart, fontPart.remove(colorPart));
-        }
-        if (element.size() == m.capturedLength())
+        const QString element = asSet(m.captured(), format->second);
+        if (element == m.captured())
             continue;
         out += text.mid(copied, m.capturedStart() - copied) + element;
         copied = m.capturedEnd();
