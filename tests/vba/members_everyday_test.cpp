@@ -146,6 +146,18 @@ const MemberCase kCases[] = {
      "\"|\" & Range(\"A2\").WrapText & \"|\" & Range(\"B2\").WrapText",
      "22-Dec-19|True|True|True|True",
      "Not PartHas(\"xl/worksheets/sheet1.xml\", \"<row r=\"\"2\"\" customFormat=\"\"false\"\" ht=\"\"2\")"},
+    // A wrapped header row fitted: each header on one line, as Excel fits it, so the row stays one
+    // line high (the engine draws text wider than Excel measures it, and broke every header the fit
+    // left no room to spare: the row stood two lines high in the saved file).
+    {"Columns_AutoFitOfWrappedHeadersKeepsThemOnOneLine",
+     "Range(\"A1:E1\").Value = Array(\"Year\", \"Net Sales\", \"COGS\", \"Operating Expenses\", \"Tax Expense\")\n"
+     "Range(\"A2:E2\").Value = Array(2015, 74000, 29855, 37322, 1364.6)\n"
+     "With Range(\"A1:E1\")\n    .Font.Bold = True\n    .WrapText = True\nEnd With\nDim h\nh = Rows(1).RowHeight\n"
+     "Columns(\"A:E\").AutoFit\n"
+     "Probe = (h > 20) & \"|\" & (Rows(1).RowHeight < 16) & \"|\" & "
+     "(Columns(4).ColumnWidth > 16) & \"|\" & (Columns(4).ColumnWidth < 21) & \"|\" & Range(\"D1\").WrapText",
+     "True|True|True|True|True",
+     "Not PartHas(\"xl/worksheets/sheet1.xml\", \"<row r=\"\"1\"\" customFormat=\"\"false\"\" ht=\"\"2\")"},
     // A column is fitted to at most Excel's widest, 255 characters, also over a wrapped cell (the
     // engine's fit of 600 letters was 311 characters wide, which a macro cannot set).
     {"Columns_AutoFitAtMostExcelsWidest",

@@ -332,7 +332,7 @@ Private Sub XlC_FitColumnRun(area, block)
     XlC_ShowGeneralAsExcel block, hidden
     wrapped = XlC_Unwrapped(block)
     area.Columns(first).Resize(area.Rows.Count, block.Columns.getCount()).Columns.AutoFit
-    XlC_RoomForNumbers block, wrapped
+    XlC_RoomForWrapped block, wrapped
     XlC_AtMostExcelsWidest area, first, block.Columns.getCount()
     XlC_Rewrap wrapped
     XlC_RestoreFormats hidden
@@ -364,16 +364,18 @@ Private Function XlC_Unwrapped(block)
     If wrapped.getCount() > 0 Then wrapped.IsTextWrapped = False
 End Function
 
-' A number never wraps in Excel; the engine breaks one in a wrapped cell that
-' its fit leaves no room to spare (a fitted column of dates grew its rows to
-' two lines). The columns of such numbers among `wrapped` are given the
-' engine's own room, its optimal width, where that is wider.
-Private Sub XlC_RoomForNumbers(block, wrapped)
+' Excel's fit leaves a wrapped cell's text on one line (a number never wraps);
+' the engine draws text wider than Excel measures it and breaks a number or a
+' text in a wrapped cell that the fit leaves no room to spare (a fitted column
+' of dates, or a wrapped header, grew its rows to two lines). The columns of
+' such cells among `wrapped` are given the engine's own room, its optimal width
+' of their unwrapped text, where that is wider.
+Private Sub XlC_RoomForWrapped(block, wrapped)
     Dim found, addresses, i As Long, c As Long, column, width As Long, first As Long, done() As Boolean
     If wrapped.getCount() = 0 Then Exit Sub
     first = block.getRangeAddress().StartColumn
     ReDim done(first To block.getRangeAddress().EndColumn) As Boolean
-    For Each found In Array(wrapped.queryContentCells(com.sun.star.sheet.CellFlags.VALUE + com.sun.star.sheet.CellFlags.DATETIME), wrapped.queryFormulaCells(com.sun.star.sheet.FormulaResult.VALUE))
+    For Each found In Array(wrapped.queryContentCells(com.sun.star.sheet.CellFlags.VALUE + com.sun.star.sheet.CellFlags.DATETIME + com.sun.star.sheet.CellFlags.STRING), wrapped.queryFormulaCells(com.sun.star.sheet.FormulaResult.VALUE + com.sun.star.sheet.FormulaResult.STRING))
         addresses = found.getRangeAddresses()
         For i = 0 To UBound(addresses)
             For c = addresses(i).StartColumn To addresses(i).EndColumn
