@@ -102,6 +102,28 @@ const MemberCase kCases[] = {
      "\"Sum of Sales\", xlSum\n"
      "Probe = ActiveSheet.PivotTables(\"PivotTable1\").TableRange1.Address & \" \" & Range(\"B4\").Value",
      "$A$3:$B$6 40", "V(\"Pivot\", \"B4\") = 40 And V(\"Pivot\", \"A6\") = \"Grand Total\""},
+    // GetPivotData: the cell of a total by its items (any case), the grand total for none, the data
+    // field by its caption or its source's name, also of a table found on the sheet and its value
+    // joined to text (the engine's tables had no GetPivotData: 423; reading the value of a table
+    // found on the sheet did not compile); an item the table does not show fails with 1004.
+    {"PivotTable_GetPivotData",
+     SALES "Set pt = pc.CreatePivotTable(Range(\"E3\"), \"P\")\n"
+           "pt.PivotFields(\"Region\").Orientation = xlRowField\n"
+           "pt.PivotFields(\"Product\").Orientation = xlColumnField\n"
+           "pt.AddDataField pt.PivotFields(\"Revenue\"), \"Sum of Revenue\", xlSum\n"
+           "Probe = pt.GetPivotData(\"Sum of Revenue\", \"Region\", \"East\").Value & \" \" & "
+           "pt.GetPivotData(\"Revenue\", \"region\", \"west\", \"Product\", \"Ink\").Address & \" \" & "
+           "pt.GetPivotData(\"Sum of Revenue\").Value & \" \" & pt.GetPivotData(\"Sum of Revenue\", \"Product\", "
+           "\"Pen\").Value\n"
+           "Probe = Probe & \" \" & ActiveSheet.PivotTables(\"P\").GetPivotData(\"Sum of Revenue\", \"Region\", "
+           "\"North\").Value\n"
+           "On Error Resume Next\nDim cell As Range\n"
+           "Set cell = pt.GetPivotData(\"Sum of Revenue\", \"Region\", \"South\")\nProbe = Probe & \" \" & Err.Number",
+     "90 $F$7 210 80 40 1004", ""},
+    {"PivotTable_GetPivotDataOfSeveralDataFieldsFails",
+     BY_REGION "pt.AddDataField pt.PivotFields(\"Revenue\"), \"Count of Revenue\", xlCount\n"
+               "Probe = pt.GetPivotData(\"Count of Revenue\", \"Region\", \"East\").Value",
+     "fails: PivotTable.GetPivotData of a table of several data fields", ""},
     // AddFields: the roles given at once, by name or in arrays; a second call replaces them
     // (the engine's tables had no AddFields: 423).
     {"PivotTable_AddFields",

@@ -969,6 +969,77 @@ Public Function AddDataField(field, Optional label, Optional aggregate)
 End Function
 
 ' TableRange1: the table without its page fields; TableRange2 with them.
+' GetPivotData(DataField, Field1, Item1, … Field14, Item14): the cell of the
+' table that shows the data field's total for the items given, the grand total
+' for none; the data field by its caption or its source's name. 1004 where the
+' table shows no such total, as in Excel. Tables of one data field only.
+Public Function GetPivotData(Optional dataField, Optional field1, Optional item1, Optional field2, Optional item2, Optional field3, Optional item3, Optional field4, Optional item4, Optional field5, Optional item5, Optional field6, Optional item6, Optional field7, Optional item7, Optional field8, Optional item8, Optional field9, Optional item9, Optional field10, Optional item10, Optional field11, Optional item11, Optional field12, Optional item12, Optional field13, Optional item13, Optional field14, Optional item14) As Object
+    Dim given, wanted As New Collection, i As Long, d As Long, pilot, area, r As Long, c As Long, spot, place As New com.sun.star.table.CellAddress
+    If mKind <> "table" Then Err.Raise 438, , "GetPivotData belongs to a PivotTable"
+    If Not mSheet.getDataPilotTables().hasByName(mName) Then Err.Raise 1004, , "PivotTable.GetPivotData: the table has no data field yet"
+    ' The engine tells a result cell's data field by the wrong axis when there are several.
+    If mDataCount > 1 Then Err.Raise 1004, , "PivotTable.GetPivotData of a table of several data fields is not supported on this engine; read the cell of TableRange1 instead"
+    given = Array(field1, item1, field2, item2, field3, item3, field4, item4, field5, item5, field6, item6, field7, item7, field8, item8, field9, item9, field10, item10, field11, item11, field12, item12, field13, item13, field14, item14)
+    For i = 0 To UBound(given) Step 2
+        If Not IsMissing(given(i)) Then wanted.Add LCase(CStr(given(i + 1))), LCase(CStr(given(i)))
+    Next i
+    d = 1
+    If Not IsMissing(dataField) Then d = DataFieldNamed(dataField)
+    pilot = mSheet.getDataPilotTables().getByName(mName)
+    area = pilot.getOutputRangeByType(com.sun.star.sheet.DataPilotOutputRangeType.RESULT)
+    place.Sheet = area.Sheet
+    For r = area.StartRow To area.EndRow
+        For c = area.StartColumn To area.EndColumn
+            place.Row = r
+            place.Column = c
+            spot = pilot.getPositionData(place)
+            If spot.PositionType = com.sun.star.sheet.DataPilotTablePositionType.RESULT Then
+                If spot.PositionData.DataFieldIndex = d - 1 Then
+                    If FiltersAre(spot.PositionData.FieldFilters, wanted) Then
+                        Set GetPivotData = Worksheets(mSheet.getName()).Cells(r + 1, c + 1)
+                        Exit Function
+                    End If
+                End If
+            End If
+        Next c
+    Next r
+    Err.Raise 1004, , "PivotTable.GetPivotData: the table shows no total of '" & mDataCaptions(d) & "' for the items given"
+End Function
+
+' The data field of a caption or a source field's name.
+Private Function DataFieldNamed(name) As Long
+    Dim d As Long
+    For d = 1 To mDataCount
+        If StrComp(mDataCaptions(d), name, 1) = 0 Then
+            DataFieldNamed = d
+            Exit Function
+        End If
+    Next d
+    For d = 1 To mDataCount
+        If StrComp(mFieldNames(mDataSources(d)), name, 1) = 0 Then
+            DataFieldNamed = d
+            Exit Function
+        End If
+    Next d
+    Err.Raise 1004, , "PivotTable.GetPivotData: the table has no data field '" & name & "'"
+End Function
+
+' Whether a result cell's fields and items are the ones wanted (field, item,
+' both in lower case), no more and no fewer: an item by the name the table
+' shows or its underlying value.
+Private Function FiltersAre(filters, wanted As Collection) As Boolean
+    Dim f, item
+    If UBound(filters) + 1 <> wanted.Count Then Exit Function
+    On Error GoTo Unwanted
+    For Each f In filters
+        item = wanted.Item(LCase(f.FieldName))
+        If item <> LCase(f.MatchValueName) And item <> LCase(f.MatchValue) Then Exit Function
+    Next f
+    FiltersAre = True
+    Exit Function
+Unwanted:
+End Function
+
 Public Property Get TableRange1() As Object
     Set TableRange1 = OutputRange(com.sun.star.sheet.DataPilotOutputRangeType.TABLE)
 End Property

@@ -482,6 +482,14 @@ void RewriteContext::replace(const Statement& s, int from, int to, const QString
     output[s.tokens[from]] = replacement;
 }
 
+QString RewriteContext::wrapBefore(const Statement& s, int k) const
+{
+    const QString& written = output[s.tokens[k]];
+    const QString& own = tok(s, k).text;
+    return written.size() > own.size() && written.endsWith(own) ? written.left(written.size() - own.size())
+                                                                 : QString();
+}
+
 void RewriteContext::replaceCollection(const Statement& s, int from, int k, const QString& collection)
 {
     replace(s, from, k + 1, collection);

@@ -97,6 +97,10 @@ class RewriteContext
     void replaceCollection(const Statement& s, int from, int k, const QString& collection);
     // The output text of statement token k.
     QString& out(const Statement& s, int k) { return output[s.tokens[k]]; }
+    // What a rule wrote before token k's own text when it wrapped the chain
+    // that starts there ("XlC_Value(" of "XlC_Value(ws.…"), so that a rule
+    // rewriting the chain's start keeps the call outside it.
+    QString wrapBefore(const Statement& s, int k) const;
     // Records that `construct` was rewritten.
     void note(const QString& construct) { constructs.insert(construct); }
     bool noted(const QString& construct) const { return constructs.contains(construct); }

@@ -249,17 +249,19 @@ bool writeSheetCollection(RewriteContext& c, const Statement& s, const char* col
         const auto owner = c.ownerOf(s, k - 1);
         if (!owner)
             continue;
+        // A read of the chain's value wraps it from its start.
+        const QString wrap = c.wrapBefore(s, owner->start);
+        const QString object = owner->object.mid(owner->object.startsWith(wrap) ? wrap.size() : 0);
         if (item) {
             const int end = c.closeParen(s, k + 1);
             c.replace(s, owner->start, end,
-                      QStringLiteral("%1Item(%2, %3)")
-                          .arg(prefix, owner->object, c.text(s, k + 2, end - 1).trimmed()));
+                      wrap + QStringLiteral("%1Item(%2, %3)").arg(prefix, object, c.text(s, k + 2, end - 1).trimmed()));
             k = end - 1;
         } else if (count) {
-            c.replace(s, owner->start, k + 3, QStringLiteral("%1Count(%2)").arg(prefix, owner->object));
+            c.replace(s, owner->start, k + 3, wrap + QStringLiteral("%1Count(%2)").arg(prefix, object));
             k += 2;
         } else {
-            c.replace(s, owner->start, k + 1, QStringLiteral("%1List(%2)").arg(prefix, owner->object));
+            c.replace(s, owner->start, k + 1, wrap + QStringLiteral("%1List(%2)").arg(prefix, object));
         }
         written = true;
     }
