@@ -81,7 +81,8 @@ struct SetFormat {
     bool name = false;
     bool size = false;
     bool color = false;
-    std::array<std::optional<sal_Int32>, 4> lineColors; // of lines other than black
+    // The colours of its lines other than black, by side.
+    std::array<std::optional<sal_Int32>, 4> lineColors;
     bool known = true; // false when one of its rules could not be matched
 };
 
@@ -175,9 +176,14 @@ QString asSet(QString element, const SetFormat& set)
         if (!set.lineColors[side])
             continue;
         // The writer's line without a colour: <bottom style="thin"/>.
-        const QRegularExpression line(QStringLiteral("<%1( style=\"[^\"]+\")/>").arg(QLatin1String(kSides[side])));
-        const QString color = QStringLiteral("%1").arg(quint32(*set.lineColors[side]) & 0xFFFFFF, 6, 16, QLatin1Char('0')).toUpper();
-        element.replace(line, QStringLiteral("<%1\\1><color rgb=\"FF%2\"/></%1>").arg(QLatin1String(kSides[side]), color));
+        const QRegularExpression line(
+            QStringLiteral("<%1( style=\"[^\"]+\")/>").arg(QLatin1String(kSides[side])));
+        const QString color = QStringLiteral("%1")
+                                  .arg(quint32(*set.lineColors[side]) & 0xFFFFFF, 6, 16, QLatin1Char('0'))
+                                  .toUpper();
+        element.replace(
+            line,
+            QStringLiteral("<%1\\1><color rgb=\"FF%2\"/></%1>").arg(QLatin1String(kSides[side]), color));
     }
     return element;
 }

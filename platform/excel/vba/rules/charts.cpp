@@ -680,9 +680,8 @@ void writeChartHasTitle(RewriteContext& c, const Assignment& a)
 // engine's own made it black at 13 points).
 bool matchesChartTitleText(const RewriteContext& c, const Assignment& a)
 {
-    return a.member && c.isWord(a.s, a.last, "Text") &&
-           c.isOp(a.s, a.last - 1, ".") && c.isWord(a.s, a.last - 2, "ChartTitle") &&
-           c.isOp(a.s, a.last - 3, ".");
+    return a.member && c.isWord(a.s, a.last, "Text") && c.isOp(a.s, a.last - 1, ".") &&
+           c.isWord(a.s, a.last - 2, "ChartTitle") && c.isOp(a.s, a.last - 3, ".");
 }
 
 void writeChartTitleText(RewriteContext& c, const Assignment& a)
@@ -816,8 +815,8 @@ void writeAxisScale(RewriteContext& c, const Assignment& a)
 // Whether k is "AxisTitle" of "….AxisTitle.Text" (read).
 bool isAxisTitleTextRead(const RewriteContext& c, const TokenSite& at)
 {
-    return c.tok(at.s, at.k).is("AxisTitle") && c.isOp(at.s, at.k + 1, ".") && c.isWord(at.s, at.k + 2, "Text") &&
-           !c.isOp(at.s, at.k + 3, ".");
+    return c.tok(at.s, at.k).is("AxisTitle") && c.isOp(at.s, at.k + 1, ".") &&
+           c.isWord(at.s, at.k + 2, "Text") && !c.isOp(at.s, at.k + 3, ".");
 }
 
 // X.Axes(…).MinimumScale …, the layout above, HasTitle and AxisTitle.Text
@@ -1426,8 +1425,9 @@ const AssignmentRule kHasAxis{"Chart.HasAxis", matchesHasAxis, writeHasAxis};
 const StatementRule kChartLocation{"Chart.Location", matchesChartLocation, writeChartLocation, true};
 const StatementRule kChartPartDelete{"ChartTitle.Delete, Axis.Delete, AxisTitle.Delete",
                                      matchesChartPartDelete, writeChartPartDelete, true};
-const TokenRule kAxisRead{"Axes(…).MinimumScale, MaximumScale, MajorUnit, MinorUnit, layout, HasTitle, AxisTitle.Text (read)",
-                          matchesAxisRead, writeAxisRead};
+const TokenRule kAxisRead{
+    "Axes(…).MinimumScale, MaximumScale, MajorUnit, MinorUnit, layout, HasTitle, AxisTitle.Text (read)",
+    matchesAxisRead, writeAxisRead};
 const TokenRule kHasAxisRead{"Chart.HasAxis (read)", matchesHasAxisRead, writeHasAxisRead};
 const StatementRule kTitleFontReadsInWith{"ChartTitle.Font.Size, Bold, Italic, Color, Name in With (read)",
                                           matchesTitleFontReadsInWith, writeTitleFontReadsInWith};
@@ -1449,7 +1449,8 @@ QString axisArgument(const RewriteContext& c, const Statement& s, int open, int 
     const Arguments args = c.arguments(s, open + 1, close);
     const QString type = args.get(QStringLiteral("Type"), 0);
     const QString group = args.get(QStringLiteral("AxisGroup"), 1);
-    const bool primary = group.isEmpty() || group.compare(QLatin1String("xlPrimary"), Qt::CaseInsensitive) == 0 ||
+    const bool primary = group.isEmpty() ||
+                         group.compare(QLatin1String("xlPrimary"), Qt::CaseInsensitive) == 0 ||
                          group == QLatin1String("1");
     return primary ? type : QStringLiteral("XlC_AxisOfGroup(%1, %2)").arg(type, group);
 }
@@ -1463,7 +1464,8 @@ QString withPlainTitleText(const QString& source)
     bool changed = false;
     for (const auto& s : c.module.statements)
         for (int k = 2; k < c.size(s); ++k) {
-            if (!c.isOp(s, k - 1, ".") || !(c.isWord(s, k - 2, "ChartTitle") || c.isWord(s, k - 2, "AxisTitle")))
+            if (!c.isOp(s, k - 1, ".") ||
+                !(c.isWord(s, k - 2, "ChartTitle") || c.isWord(s, k - 2, "AxisTitle")))
                 continue;
             if (c.isWord(s, k, "Caption")) {
                 c.out(s, k) = QStringLiteral("Text");

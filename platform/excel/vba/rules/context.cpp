@@ -487,7 +487,7 @@ QString RewriteContext::wrapBefore(const Statement& s, int k) const
     const QString& written = output[s.tokens[k]];
     const QString& own = tok(s, k).text;
     return written.size() > own.size() && written.endsWith(own) ? written.left(written.size() - own.size())
-                                                                 : QString();
+                                                                : QString();
 }
 
 void RewriteContext::replaceCollection(const Statement& s, int from, int k, const QString& collection)

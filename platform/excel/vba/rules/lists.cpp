@@ -255,7 +255,8 @@ bool writeSheetCollection(RewriteContext& c, const Statement& s, const char* col
         if (item) {
             const int end = c.closeParen(s, k + 1);
             c.replace(s, owner->start, end,
-                      wrap + QStringLiteral("%1Item(%2, %3)").arg(prefix, object, c.text(s, k + 2, end - 1).trimmed()));
+                      wrap + QStringLiteral("%1Item(%2, %3)")
+                                 .arg(prefix, object, c.text(s, k + 2, end - 1).trimmed()));
             k = end - 1;
         } else if (count) {
             c.replace(s, owner->start, k + 3, wrap + QStringLiteral("%1Count(%2)").arg(prefix, object));
