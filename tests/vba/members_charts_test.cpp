@@ -750,15 +750,17 @@ const MemberCase kCases[] = {
      "Weekly|Weekly|Week|Sales", "InStr(" CHART_XML ", \">Week<\") > 0 And InStr(" CHART_XML ", \">Sales<\") > 0"},
     // The secondary value axis of a chart of columns and a line has a title, a scale and labels of
     // its own, also in a With block over it (all went to the primary axis, whose title read the
-    // secondary's); a secondary category axis fails naming it. In the file the secondary axis is
-    // the one at the right, after the hidden secondary category axis at the top.
+    // secondary's); it has no gridlines to take away; a secondary category axis fails naming it. In
+    // the file the secondary axis is the one at the right, after the hidden secondary category axis
+    // at the top.
     {"Axes_SecondaryValueAxisOfItsOwn",
      WEEKS "ch.SetSourceData Range(\"B1:C6\")\nch.SeriesCollection(2).ChartType = xlLine\n"
            "ch.SeriesCollection(2).AxisGroup = xlSecondary\n"
            "ch.Axes(xlValue).HasTitle = True\nch.Axes(xlValue).AxisTitle.Text = \"Sales\"\n"
            "ch.Axes(xlValue, xlSecondary).HasTitle = True\nch.Axes(xlValue, xlSecondary).AxisTitle.Text = \"COGS\"\n"
            "ch.Axes(xlValue, xlSecondary).MaximumScale = 30\nch.Axes(xlValue).MaximumScale = 25\n"
-           "With ch.Axes(xlValue, xlSecondary)\n    .TickLabels.NumberFormat = \"0.0\"\n    .MinimumScale = 2\nEnd With\n"
+           "With ch.Axes(xlValue, xlSecondary)\n    .TickLabels.NumberFormat = \"0.0\"\n    .MinimumScale = 2\n"
+           "    .HasMajorGridlines = False\nEnd With\n"
            "Probe = ch.Axes(xlValue).AxisTitle.Text & \"|\" & ch.Axes(xlValue, xlSecondary).AxisTitle.Text & \"|\" & "
            "ch.Axes(xlValue).MaximumScale & \"|\" & ch.Axes(xlValue, 2).MaximumScale & \"|\" & "
            "ch.Axes(xlValue).MinimumScale & \"|\" & ch.Axes(xlValue, xlSecondary).MinimumScale & \"|\" & "

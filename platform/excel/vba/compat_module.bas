@@ -5152,6 +5152,8 @@ Private Sub XlC_AxisGridlines(chart, axis, major As Boolean, shown)
         Else
             diagram.HasYAxisHelpGrid = CBool(shown)
         End If
+    ElseIf axis = 12 And Not CBool(shown) Then
+        ' The secondary value axis has no gridlines, in Excel as on the engine.
     Else
         XlC_RaiseUnsupportedAxis axis
     End If
