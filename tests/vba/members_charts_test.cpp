@@ -831,14 +831,16 @@ const MemberCase kCases[] = {
     // engine's 10 was flatter), clustered columns turned 15 and 20 degrees with right-angled axes (the
     // engine's 10 and 25 in perspective), neither on a floor (the engine's was grey).
     // The format a macro gives the data labels is saved as written, as an axis' is (the engine
-    // respelled them, `\\$#,##0.0`, which Excel shows alike but reads back as other text).
+    // respelled them, `\\$#,##0.0`, which Excel shows alike but reads back as other text); it reads
+    // back in one chain (the rule for cells' formats took the chain whole: 91).
     {"DataLabels_NumberFormatSavedAsWritten",
      "Range(\"A1:A4\").Value = Application.Transpose(Array(\"a\", \"b\", \"c\", \"d\"))\n"
      "Range(\"B1:B4\").Value = Application.Transpose(Array(1000, 2000, 3000, 4000))\nDim co As ChartObject\n"
      "Set co = ActiveSheet.ChartObjects.Add(10, 20, 300, 200)\nco.Chart.SetSourceData Range(\"A1:B4\")\n"
      "co.Chart.SeriesCollection(1).HasDataLabels = True\n"
-     "co.Chart.SeriesCollection(1).DataLabels.NumberFormat = \"$#,##0.0\"\nProbe = co.Chart.HasTitle",
-     "False", "InStr(ChartXml(), \"<c:numFmt formatCode=\"\"$#,##0.0\"\" sourceLinked=\"\"0\"\"/>\") > 0"},
+     "co.Chart.SeriesCollection(1).DataLabels.NumberFormat = \"$#,##0.0\"\n"
+     "Probe = co.Chart.HasTitle & \" \" & co.Chart.SeriesCollection(1).DataLabels.NumberFormat",
+     "False $#,##0.0", "InStr(ChartXml(), \"<c:numFmt formatCode=\"\"$#,##0.0\"\" sourceLinked=\"\"0\"\"/>\") > 0"},
     {"Chart_ThreeDimensionalViewAsExcels",
      "Range(\"A1:B4\").Value = 2\nDim co As ChartObject\nSet co = ActiveSheet.ChartObjects.Add(10, 20, 300, 200)\n"
      "co.Chart.SetSourceData Range(\"A1:B4\")\nco.Chart.ChartType = xl3DPie\n"

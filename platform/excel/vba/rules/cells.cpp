@@ -128,11 +128,27 @@ int writeLocaleTag(RewriteContext& c, const TokenSite& at)
     return at.k;
 }
 
+// Charts' parts and conditional formats' rules have formats of their own,
+// which other rules rewrite.
+bool isChartOrRulePart(const RewriteContext& c, const Statement& s, int from, int to)
+{
+    static const char* const parts[] = {
+        "Chart",  "PlotArea",   "ChartArea", "Legend", "SeriesCollection", "FullSeriesCollection",
+        "Points", "DataLabels", "Walls",     "Floor",  "FormatConditions"};
+    for (int k = from; k < to; ++k)
+        for (const char* part : parts)
+            if (c.isWord(s, k, part))
+                return true;
+    return false;
+}
+
 // NumberFormat (read): the engine spells date and time codes in capitals
-// ("MMMM D, YYYY"), Excel as they were set.
+// ("MMMM D, YYYY"), Excel as they were set. Chart parts and rules read their
+// own (their chain is rewritten by rules of its own).
 bool matchesNumberFormatRead(const RewriteContext& c, const TokenSite& at)
 {
-    return isMemberRead(c, at, "NumberFormat");
+    return isMemberRead(c, at, "NumberFormat") &&
+           !isChartOrRulePart(c, at.s, c.ownerOf(at.s, at.k - 1)->start, at.k);
 }
 
 int writeNumberFormatRead(RewriteContext& c, const TokenSite& at)
@@ -188,20 +204,6 @@ int writeFormulaRead(RewriteContext& c, const TokenSite& at)
 }
 
 // X.Interior.Color (read): the engine reads a cell without a fill as -1.
-// Charts' parts and conditional formats' rules have formats of their own,
-// which other rules rewrite.
-bool isChartOrRulePart(const RewriteContext& c, const Statement& s, int from, int to)
-{
-    static const char* const parts[] = {
-        "Chart",  "PlotArea",   "ChartArea", "Legend", "SeriesCollection", "FullSeriesCollection",
-        "Points", "DataLabels", "Walls",     "Floor",  "FormatConditions"};
-    for (int k = from; k < to; ++k)
-        for (const char* part : parts)
-            if (c.isWord(s, k, part))
-                return true;
-    return false;
-}
-
 bool matchesInteriorColorRead(const RewriteContext& c, const TokenSite& at)
 {
     return (isMemberRead(c, at, "Color") || isMemberRead(c, at, "ColorIndex") ||
