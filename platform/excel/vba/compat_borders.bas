@@ -235,16 +235,17 @@ Private Sub ChangeArea(area, style, weight, color)
 End Sub
 
 Private Sub ChangeStyle(target, style, weight, color)
-    Dim edge
+    Dim edge, side As String
     For Each edge In Edges()
-        Select Case edge
-            Case 7: target.LeftBorder = Changed(target.LeftBorder, True, style, weight, color)
-            Case 8: target.TopBorder = Changed(target.TopBorder, True, style, weight, color)
-            Case 9: target.BottomBorder = Changed(target.BottomBorder, True, style, weight, color)
-            Case 10: target.RightBorder = Changed(target.RightBorder, True, style, weight, color)
-        End Select
+        side = StyleSide(edge)
+        target.setPropertyValue(side, Changed(target.getPropertyValue(side), True, style, weight, color))
     Next edge
 End Sub
+
+' The style's property of the line at an edge (xlEdgeLeft 7 … xlEdgeRight 10).
+Private Function StyleSide(edge) As String
+    StyleSide = Choose(edge - 6, "LeftBorder", "TopBorder", "BottomBorder", "RightBorder")
+End Function
 
 ' The line with what is given changed; `known` is False where the area's
 ' cells have different lines.
@@ -267,12 +268,7 @@ End Function
 Private Function LineOf(area, edge As Integer, ln) As Boolean
     Dim tb
     If mOnStyle Then
-        Select Case edge
-            Case 7: ln = area.LeftBorder
-            Case 8: ln = area.TopBorder
-            Case 9: ln = area.BottomBorder
-            Case 10: ln = area.RightBorder
-        End Select
+        ln = area.getPropertyValue(StyleSide(edge))
         LineOf = True
         Exit Function
     End If
