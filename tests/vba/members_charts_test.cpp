@@ -780,6 +780,16 @@ const MemberCase kCases[] = {
            "ch.DisplayBlanksAs = xlInterpolated\nch.HasDataTable = False\nch.HasLegend = True\n"
            "ch.Legend.IncludeInLayout = True\nProbe = True",
      "True", "InStr(ChartXml(), \"<c:dispBlanksAs val=\"\"span\"\"/>\") > 0"},
+    // Rows filtered out are left out of a new chart, as in Excel (the engine's plotted them);
+    // PlotVisibleOnly = False takes them in.
+    {"Chart_PlotsVisibleCellsOnly",
+     WEEKS "ch.SetSourceData Range(\"A1:B6\")\nRange(\"A1:C6\").AutoFilter Field:=2, Criteria1:=\">12\"\n"
+           "Dim other As Chart\nSet other = ActiveSheet.ChartObjects.Add(200, 260, 360, 220).Chart\n"
+           "other.SetSourceData Range(\"A1:B6\")\nother.PlotVisibleOnly = False\n"
+           "Probe = ch.PlotVisibleOnly & \" \" & other.PlotVisibleOnly",
+     "True False",
+     "InStr(ChartXmlAt(1) & ChartXmlAt(2), \"<c:plotVisOnly val=\"\"1\"\"/>\") > 0 And "
+     "InStr(ChartXmlAt(1) & ChartXmlAt(2), \"<c:plotVisOnly val=\"\"0\"\"/>\") > 0"},
     {"Chart_DataTableFails", WEEKS "ch.SetSourceData Range(\"B1:B6\")\nch.HasDataTable = True",
      "fails: Chart.HasDataTable", ""},
     {"Axes_DisplayUnitFails",

@@ -4674,6 +4674,9 @@ Private Function XlC_NewChartObject(sheet, left, top, width, height)
     Set co = sheet.ChartObjects(engineName)
     co.Chart.ChartType = xlColumnClustered
     XlC_FixChart co.Chart, xlColumnClustered
+    ' Excel's new charts leave out the rows and columns hidden (the engine's
+    ' plotted them).
+    XlC_ChartDocument(co.Chart).getDiagram().IncludeHiddenCells = False
     ' Excel's new charts move and size with their cells. The engine's anchoring
     ' cut the size down to whole twips: 300 points wide came back as 299.95.
     XlC_SetChartPlacement XlC_ChartShape(co.Chart), 1
@@ -5318,10 +5321,14 @@ Private Function XlC_ScaleProperty(member As String) As String
 End Function
 
 ' Chart.DisplayBlanksAs (xlNotPlotted 1, xlZero 2, xlInterpolated 3: a gap,
-' zero or a line across) and HasDataTable, which only False can be (the
-' engine's charts have no data table).
+' zero or a line across), PlotVisibleOnly and HasDataTable, which only False
+' can be (the engine's charts have no data table).
 Private Sub XlC_ChartOption(chart, member As String, value)
     Dim diagram
+    If member = "PlotVisibleOnly" Then
+        XlC_ChartDocument(chart).getDiagram().IncludeHiddenCells = Not CBool(value)
+        Exit Sub
+    End If
     If member = "ChartStyle" Then
         If value <> XlC_ChartStyleOf(chart) Then Err.Raise 1004, , "Chart.ChartStyle " & value & " is not supported on this engine: its charts have the look of their kind's first style, " & XlC_ChartStyleOf(chart)
         Exit Sub
@@ -5334,6 +5341,11 @@ Private Sub XlC_ChartOption(chart, member As String, value)
     diagram = XlC_ChartDocument(chart).getDiagram()
     diagram.MissingValueTreatment = CLng(value - 1)
 End Sub
+
+' Chart.PlotVisibleOnly (read).
+Private Function XlC_PlotVisibleOnly(chart) As Boolean
+    XlC_PlotVisibleOnly = Not XlC_ChartDocument(chart).getDiagram().IncludeHiddenCells
+End Function
 
 ' Chart.ChartStyle: Excel's styles since 2013 are numbered by kind of chart; a
 ' chart here has the look of its kind's first style, Excel's for a new chart

@@ -862,30 +862,32 @@ int writeAxisRead(RewriteContext& c, const TokenSite& at)
     return at.k;
 }
 
-// Chart.DisplayBlanksAs, HasDataTable, ChartStyle = v: the engine's charts
-// have none of them ("Property or method not found").
+// Chart.DisplayBlanksAs, HasDataTable, ChartStyle, PlotVisibleOnly = v: the
+// engine's charts have none of them ("Property or method not found").
 bool matchesChartOption(const RewriteContext& c, const Assignment& a)
 {
     return a.member &&
            (c.isWord(a.s, a.last, "DisplayBlanksAs") || c.isWord(a.s, a.last, "HasDataTable") ||
-            c.isWord(a.s, a.last, "ChartStyle")) &&
+            c.isWord(a.s, a.last, "ChartStyle") || c.isWord(a.s, a.last, "PlotVisibleOnly")) &&
            !isSparklineGroupMember(c, a.s, a.last - 1);
 }
 
 void writeChartOption(RewriteContext& c, const Assignment& a)
 {
     writeMemberCall(c, a, "XlC_ChartOption", c.objectText(a.s, a.at, a.last - 1), c.tok(a.s, a.last).text,
-                    "Chart.DisplayBlanksAs, HasDataTable, ChartStyle");
+                    "Chart.DisplayBlanksAs, HasDataTable, ChartStyle, PlotVisibleOnly");
 }
 
-// Chart.ChartStyle (read).
-bool matchesChartStyleRead(const RewriteContext& c, const TokenSite& at)
+// Chart.ChartStyle and PlotVisibleOnly (read).
+bool matchesChartOptionRead(const RewriteContext& c, const TokenSite& at)
 {
-    return isMemberRead(c, at, "ChartStyle");
+    return isMemberRead(c, at, "ChartStyle") || isMemberRead(c, at, "PlotVisibleOnly");
 }
 
-int writeChartStyleRead(RewriteContext& c, const TokenSite& at)
+int writeChartOptionRead(RewriteContext& c, const TokenSite& at)
 {
+    if (c.tok(at.s, at.k).is("PlotVisibleOnly"))
+        return writeMemberRead(c, at, QStringLiteral("XlC_PlotVisibleOnly"), QStringLiteral("Chart.PlotVisibleOnly"));
     return writeMemberRead(c, at, QStringLiteral("XlC_ChartStyleOf"), QStringLiteral("Chart.ChartStyle"));
 }
 
@@ -1418,8 +1420,8 @@ const AssignmentRule kChartGroupOption{"ChartGroups(…).GapWidth, Overlap, Firs
 const TokenRule kChartGroupRead{"ChartGroups(…).GapWidth, Overlap, FirstSliceAngle, DoughnutHoleSize (read)",
                                 matchesChartGroupRead, writeChartGroupRead};
 const AssignmentRule kAxisTickLabels{"Axis.TickLabels", matchesAxisTickLabels, writeAxisTickLabels};
-const TokenRule kChartStyleRead{"Chart.ChartStyle (read)", matchesChartStyleRead, writeChartStyleRead};
-const AssignmentRule kChartOption{"Chart.DisplayBlanksAs, HasDataTable, ChartStyle", matchesChartOption,
+const TokenRule kChartOptionRead{"Chart.ChartStyle, PlotVisibleOnly (read)", matchesChartOptionRead, writeChartOptionRead};
+const AssignmentRule kChartOption{"Chart.DisplayBlanksAs, HasDataTable, ChartStyle, PlotVisibleOnly", matchesChartOption,
                                   writeChartOption};
 const AssignmentRule kHasAxis{"Chart.HasAxis", matchesHasAxis, writeHasAxis};
 const StatementRule kChartLocation{"Chart.Location", matchesChartLocation, writeChartLocation, true};

@@ -47,7 +47,7 @@ extern const AssignmentRule kValueWrite, kDefaultValueWrite, kRangeName, kThemeC
 // charts.cpp: ChartObjects, charts, series.
 extern const TokenRule kSeriesType, kChartObjectByName, kChartPlaceRead, kAddChart2, kAddChart,
     kSetSourceData, kChartSheetAdd, kActiveChart, kChartNameRead, kChartTypeRead, kHasAxisRead, kAxisRead,
-    kLegendPositionRead, kTitleFontRead, kSeriesValueItem, kShapeChart, kChartStyleRead, kChartGroupRead;
+    kLegendPositionRead, kTitleFontRead, kSeriesValueItem, kShapeChart, kChartOptionRead, kChartGroupRead;
 extern const StatementRule kAddChartObjects, kChartObjectsAdd, kSeriesCollection, kChartFrames,
     kTrendlinesAdd, kSeriesCells, kChartPlaceReadInWith, kTitleFontReadsInWith, kChartActivation, kSetElement,
     kApplyDataLabels, kChartLocation, kChartPartDelete;
