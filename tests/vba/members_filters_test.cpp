@@ -120,6 +120,19 @@ const MemberCase kCases[] = {
      "Not PartHas(\"xl/worksheets/sheet1.xml\", \"<autoFilter\") And PartHas(\"xl/workbook.xml\", "
      "\"_xlnm._FilterDatabase\")"},
 
+    // A filter over the list a sort of its rows or an advanced filter's copy came from takes the
+    // cells given, its header included (the engine's took the list of the sort, A2:C9, so its
+    // buttons were on row 2, or failed on a column beyond the copy's list).
+    {"AutoFilter_AfterASortOrACopyTakesItsOwnList",
+     FIXED "Range(\"A2:C9\").Sort Key1:=Range(\"C2\"), Order1:=xlDescending, Header:=xlNo\n"
+           "Range(\"A1:C9\").AutoFilter Field:=2, Criteria1:=\"a\"\n" ROWS
+           "Probe = ActiveSheet.AutoFilter.Range.Address & \" \" & s\nActiveSheet.AutoFilterMode = False\n"
+           "Range(\"B1:B9\").AdvancedFilter Action:=xlFilterCopy, CopyToRange:=Range(\"F1\"), Unique:=True\n"
+           "Range(\"A1\").AutoFilter Field:=3, Criteria1:=\">50\"\ns = \"\"\n" ROWS
+           "Probe = Probe & \" \" & ActiveSheet.AutoFilter.Range.Address & \" \" & s & \" \" & Range(\"F4\").Value",
+     "$A$1:$C$9 .h.hh.hh.. $A$1:$C$9 ....hhhhh. c",
+     "PartHas(" SHEET ", \"<autoFilter ref=\"\"A1:C9\"\"\")"},
+
     // WorksheetFunction.Subtotal and Aggregate leave out the rows a filter
     // hides, as the SUBTOTAL formula does (the engine's counted them: 360).
     {"WorksheetFunction_SubtotalOfAFilteredRange",

@@ -521,7 +521,10 @@ Public Sub Apply(target As Object, field, criteria1, operator, criteria2)
         Exit Sub
     End If
     If InTable(target) Then Err.Raise 1004, , "Range.AutoFilter with Operator:=" & IIf(op = 11, "xlFilterDynamic", "xlFilterValues") & " on a table is not supported on this engine"
-    If Not Active() Then target.AutoFilter
+    If Not Active() Then
+        TakeList target
+        target.AutoFilter
+    End If
     kept = KeptElement()
     column = ColumnIndex(field)
     If op = 11 Then
@@ -550,6 +553,7 @@ End Sub
 Private Sub ApplyByEngine(target As Object, field, criteria1, operator, criteria2)
     Dim column As Long, groups, kept As String
     If Not Active() Or InTable(target) Then
+        If Not InTable(target) Then TakeList target
         EngineAutoFilter target, field, criteria1, operator, criteria2
         Exit Sub
     End If
@@ -567,6 +571,26 @@ Private Sub ApplyByEngine(target As Object, field, criteria1, operator, criteria
     EngineAutoFilter target, field, criteria1, operator, criteria2
     SetConditions groups, ColumnGroups(column)
     Compose column, DerivedColumn(column), kept
+End Sub
+
+' A new filter's list: the cells given, the current region of one cell, and
+' of one row the rows under it. The engine's AutoFilter took the list an
+' earlier Sort or AdvancedFilter left on the sheet instead, so a filter over
+' A1:G9 after sorting A2:G9 had its buttons on row 2, and one of a column
+' beyond that list failed.
+Private Sub TakeList(target As Object)
+    Dim all, cells, region
+    all = ThisComponent.getPropertyValue("UnnamedDatabaseRanges")
+    If Not all.hasByTable(SheetIndex()) Then Exit Sub
+    If target.Count = 1 Then
+        Set cells = XlC_CurrentRegion(target)
+    ElseIf target.Rows.Count = 1 Then
+        Set region = XlC_CurrentRegion(target)
+        Set cells = target.Resize(IIf(region.Row + region.Rows.Count > target.Row, region.Row + region.Rows.Count - target.Row, 1))
+    Else
+        Set cells = target
+    End If
+    all.setByTable(XlC_AreaUno(cells).getRangeAddress())
 End Sub
 
 Private Sub EngineAutoFilter(target As Object, field, criteria1, operator, criteria2)

@@ -240,7 +240,7 @@ End Function
 
 ' The engine's cell range of one area, whole rows and columns included (whose
 ' addresses, "1:1", the engine does not read).
-Private Function XlC_AreaUno(area)
+Public Function XlC_AreaUno(area)
     XlC_AreaUno = ThisComponent.Sheets.getByName(area.Worksheet.Name).getCellRangeByPosition(area.Column - 1, area.Row - 1, area.Column + area.Columns.Count - 2, area.Row + area.Rows.Count - 2)
 End Function
 
@@ -6950,7 +6950,7 @@ End Function
 ' filled cells around it, the cell included. The engine gave the nearest block
 ' of data instead, so clearing an empty output cell's region cleared the data
 ' beside it.
-Private Function XlC_CurrentRegion(target)
+Public Function XlC_CurrentRegion(target)
     Dim cell, sheet, region, around, lastColumn As Long, lastRow As Long
     Set cell = target.Cells(1, 1)
     Set sheet = cell.Worksheet
