@@ -790,6 +790,23 @@ const MemberCase kCases[] = {
      "True False",
      "InStr(ChartXmlAt(1) & ChartXmlAt(2), \"<c:plotVisOnly val=\"\"1\"\"/>\") > 0 And "
      "InStr(ChartXmlAt(1) & ChartXmlAt(2), \"<c:plotVisOnly val=\"\"0\"\"/>\") > 0"},
+    // A point's own label, as "label the best week" answers write it: its text, font and place,
+    // and another point's category in place of its value (the engine's points had no DataLabel:
+    // 423); the text in the labels' 9 points (the engine's was 13).
+    {"Point_DataLabelOfItsOwn",
+     WEEKS "ch.ChartType = xlLine\nch.SetSourceData Range(\"A1:B6\")\n"
+           "With ch.SeriesCollection(1).Points(5)\n    .HasDataLabel = True\n    .DataLabel.Text = \"Best\"\n"
+           "    .DataLabel.Font.Bold = True\n    .DataLabel.Position = xlLabelPositionAbove\nEnd With\n"
+           "ch.SeriesCollection(1).Points(3).HasDataLabel = True\n"
+           "ch.SeriesCollection(1).Points(3).DataLabel.ShowCategoryName = True\n"
+           "ch.SeriesCollection(1).Points(3).DataLabel.ShowValue = False\n"
+           "Probe = ch.SeriesCollection(1).Points(5).DataLabel.Caption & \" \" & "
+           "ch.SeriesCollection(1).Points(3).DataLabel.ShowValue & \" \" & ch.SeriesCollection(1).Points(1).HasDataLabel",
+     "Best False False",
+     "InStr(" CHART_XML ", \"<c:idx val=\"\"4\"\"/>\") < InStr(" CHART_XML ", \"<a:rPr b=\"\"1\"\" sz=\"\"900\"\"\") And "
+     "InStr(" CHART_XML ", \"<a:t>Best</a:t></a:r></a:p></c:rich></c:tx><c:dLblPos val=\"\"t\"\"/>\") > 0 And "
+     "InStr(InStr(" CHART_XML ", \"<c:dLbl><c:idx val=\"\"2\"\"/>\"), " CHART_XML ", \"<c:showCatName val=\"\"1\"\"/>\") "
+     "< InStr(" CHART_XML ", \"<c:dLbl><c:idx val=\"\"4\"\"/>\")"},
     {"Chart_DataTableFails", WEEKS "ch.SetSourceData Range(\"B1:B6\")\nch.HasDataTable = True",
      "fails: Chart.HasDataTable", ""},
     {"Axes_DisplayUnitFails",

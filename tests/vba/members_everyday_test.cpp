@@ -2167,16 +2167,6 @@ const MemberCase kCases[] = {
      "hidden=\"\"false\"\" customHeight=\"\"false\"\"\") And PartHas(\"xl/worksheets/sheet1.xml\", \"<row r=\"\"2\"\" "
      "customFormat=\"\"false\"\" ht=\"\"37.5\"\"\") And PartHas(\"xl/worksheets/sheet1.xml\", \"<row r=\"\"3\"\" "
      "customFormat=\"\"false\"\" ht=\"\"15.75\"\"\")"},
-    // TMPPROBE-BEGIN
-    {"TmpProbe00", R"ORVP(Range("A1").Value = 1
-Range("A1:B4").Value = Array(1, -2)
-Dim co, s
-Set co = ActiveSheet.ChartObjects.Add(10, 10, 200, 150)
-co.Chart.SetSourceData Range("A1:B4")
-s = XlC_ChartDocument(co.Chart).getFirstDiagram().getCoordinateSystems()(0).getChartTypes()(0).getDataSeries()(0)
-s.InvertNeg = True
-Probe = s.InvertNeg)ORVP", "x", R"ORVP(InStr(ChartXml(), "<c:invertIfNegative val=""1""/>") > 0)ORVP"},
-    // TMPPROBE-END
 };
 
 ORV_MEMBER_SUITE(MembersEveryday, kCases);

@@ -1,18 +1,35 @@
 Option VBASupport 1
 Option ClassModule
 ' Series.DataLabels for the engine, whose series have none: the caption flags,
-' placement, number format and font of one data row of the chart document.
+' placement, number format and font of one data row of the chart document;
+' Point.DataLabel: the same of one point, and its own text.
 
 Private mDocument As Object
 Private mIndex As Long
+' Point(i).DataLabel: the point's index from 0 (-1 for the series' labels)
+' and the point itself.
+Private mPoint As Long
+Private mChartPoint As Object
 
 Public Sub Init(document As Object, index As Long)
     Set mDocument = document
     mIndex = index
+    mPoint = -1
+End Sub
+
+Public Sub InitPoint(document As Object, index As Long, point As Long, chartPoint As Object)
+    Set mDocument = document
+    mIndex = index
+    mPoint = point
+    Set mChartPoint = chartPoint
 End Sub
 
 Private Function Row()
-    Row = mDocument.getDiagram().getDataRowProperties(mIndex - 1)
+    If mPoint >= 0 Then
+        Row = mDocument.getDiagram().getDataPointProperties(mPoint, mIndex - 1)
+    Else
+        Row = mDocument.getDiagram().getDataRowProperties(mIndex - 1)
+    End If
 End Function
 
 ' Properties of the class are not read from inside it: on the engine that can
@@ -53,10 +70,27 @@ Public Property Let ShowCategoryName(value As Boolean)
     SetFlag com.sun.star.chart.ChartDataCaption.TEXT, value
 End Property
 
-' Font.Size, Bold, Italic, Color, Name of the labels: the data row's characters.
+' The labels' characters: the data row's or the point's, and a point's own
+' text's.
+Private Function Texts()
+    Dim fields, all(), i As Long
+    If mPoint >= 0 Then fields = mChartPoint.CustomLabelFields
+    If Not IsArray(fields) Then
+        Texts = Array(Row())
+        Exit Function
+    End If
+    ReDim all(UBound(fields) + 1)
+    all(0) = Row()
+    For i = 0 To UBound(fields)
+        all(i + 1) = fields(i)
+    Next i
+    Texts = all
+End Function
+
+' Font.Size, Bold, Italic, Color, Name of the labels.
 Public Property Get Font() As Object
     Dim letters As New XlCChartFrame
-    letters.Init Row(), "DataLabels", Array(Row()), mDocument, ""
+    letters.Init Row(), "DataLabels", Texts(), mDocument, ""
     letters.SetPart "font"
     Set Font = letters
 End Property
@@ -111,4 +145,45 @@ Public Property Let NumberFormat(value As String)
     r.LinkNumberFormatToSource = False
     r.NumberFormat = key
     If InStr(value, "%") > 0 Then r.PercentageNumberFormat = key
+End Property
+
+' Point.DataLabel.Text (and Caption): the label's own text in place of what it
+' showed; the label is shown.
+Public Property Let Text(value As String)
+    Dim field, fields(0) As Object, label
+    If mPoint < 0 Then Err.Raise 438, , "DataLabels.Text is not supported on this engine; set the text of each point's DataLabel"
+    field = CreateUnoService("com.sun.star.chart2.DataPointCustomLabelField")
+    field.setFieldType(com.sun.star.chart2.DataPointCustomLabelFieldType.TEXT)
+    field.setString(value)
+    ' In the label's font (the engine's text was in 13 points).
+    field.CharHeight = mChartPoint.CharHeight
+    field.CharColor = mChartPoint.CharColor
+    field.CharWeight = mChartPoint.CharWeight
+    field.CharPosture = mChartPoint.CharPosture
+    field.CharFontName = mChartPoint.CharFontName
+    fields(0) = field
+    mChartPoint.CustomLabelFields = fields
+    label = mChartPoint.Label
+    If Not (label.ShowNumber Or label.ShowNumberInPercent Or label.ShowCategoryName) Then
+        label.ShowNumber = True
+        mChartPoint.Label = label
+    End If
+End Property
+
+Public Property Get Text() As String
+    Dim fields, i As Long
+    If mPoint >= 0 Then fields = mChartPoint.CustomLabelFields
+    If Not IsArray(fields) Then Err.Raise 1004, , "DataLabel.Text (read) of a label that shows its value is not supported on this engine"
+    If UBound(fields) < 0 Then Err.Raise 1004, , "DataLabel.Text (read) of a label that shows its value is not supported on this engine"
+    For i = 0 To UBound(fields)
+        Text = Text & fields(i).getString()
+    Next i
+End Property
+
+Public Property Let Caption(value As String)
+    Text = value
+End Property
+
+Public Property Get Caption() As String
+    Caption = Text
 End Property

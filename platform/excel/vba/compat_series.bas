@@ -508,7 +508,7 @@ End Property
 ' line (Format.Line) as the series' own. Points alone: the points, counted
 ' (Points.Count) and taken one by one (Points.Item(i)).
 Public Function Points(Optional index) As Object
-    Dim count As Long, point
+    Dim count As Long, point, labels
     If IsMissing(index) Then
         Set Points = Me
         Exit Function
@@ -516,7 +516,9 @@ Public Function Points(Optional index) As Object
     count = PointCount()
     If index < 1 Or index > count Then Err.Raise 1004, , "Series.Points(" & index & "): the series has " & count & " points"
     Set point = New XlCSeriesLine
-    point.InitPoint Row().getDataPointByIndex(CLng(index) - 1)
+    Set labels = New XlCDataLabels
+    labels.InitPoint mDocument, mIndex, CLng(index) - 1, Row().getDataPointByIndex(CLng(index) - 1)
+    point.InitPoint Row().getDataPointByIndex(CLng(index) - 1), labels
     Set Points = point
 End Function
 

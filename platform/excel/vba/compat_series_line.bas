@@ -4,7 +4,7 @@ Option ClassModule
 ' Format.Line and Format.Line.ForeColor alike (Visible, Weight, RGB); and
 ' Series.Format.Fill and Series.Interior: its fill (Visible, RGB, Color,
 ' Transparency, Solid); the same of one of its points (Series.Points(i)),
-' with a point's Explosion and HasDataLabel; Series.Border, the older form
+' with a point's Explosion, HasDataLabel and DataLabel; Series.Border, the older form
 ' of its line (of a series of bars, slices or areas: their outline), in
 ' Excel's border weights.
 ' The engine gives a series one colour, its bars' fill and its line's stroke
@@ -17,6 +17,8 @@ Private mCurve As Boolean
 ' Series.Border; of bars, slices or areas, the engine's Border properties.
 Private mBorder As Boolean
 Private mOutline As Boolean
+' A point's label (Nothing but for a point).
+Private mLabels As Object
 
 Public Sub Init(series As Object)
     Set mSeries = series
@@ -40,9 +42,16 @@ Public Sub InitBorder(series As Object, outline As Boolean)
 End Sub
 
 ' A data point (Series.Points(i)): the same properties as its series'.
-Public Sub InitPoint(point As Object)
+Public Sub InitPoint(point As Object, labels As Object)
     Set mSeries = point
+    Set mLabels = labels
 End Sub
+
+' Point.DataLabel: the point's label.
+Public Property Get DataLabel() As Object
+    If mLabels Is Nothing Then Err.Raise 438, , "DataLabel belongs to a Point"
+    Set DataLabel = mLabels
+End Property
 
 ' Point.Explosion: how far a pie's slice stands out, in percent of the radius.
 Public Property Let Explosion(value)
