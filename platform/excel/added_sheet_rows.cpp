@@ -7,6 +7,7 @@
 #include <com/sun/star/awt/FontSlant.hpp>
 #include <com/sun/star/awt/Size.hpp>
 #include <com/sun/star/beans/XMultiPropertySet.hpp>
+#include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/sheet/XCellRangeAddressable.hpp>
 #include <com/sun/star/sheet/XCellRangeData.hpp>
 #include <com/sun/star/sheet/XUsedAreaCursor.hpp>
@@ -161,6 +162,37 @@ void fitRows(const Reference<css::sheet::XSpreadsheet>& sheet, sal_Int32 standar
     }
 }
 
+// The engine's rows of a new sheet, and those it adds at a sheet's end for
+// rows deleted, in 1/100 mm.
+constexpr sal_Int32 kEngineRowHeight = 452;
+
+// The rows a delete brought in at the sheet's end stand at the standard height
+// again. The engine gave them its own, as of a height set by hand, so the saved
+// sheet reached its last row, shorter rows at its end.
+void restoreRowsAtTheEnd(const Reference<css::sheet::XSpreadsheet>& sheet, sal_Int32 standardRow)
+{
+    if (standardRow == kEngineRowHeight)
+        return;
+    const OUString height("Height");
+    const Reference<css::table::XTableRows> all =
+        Reference<css::table::XColumnRowRange>(sheet, UNO_QUERY_THROW)->getRows();
+    const sal_Int32 last = all->getCount() - 1;
+    sal_Int32 first = last + 1;
+    for (sal_Int32 row = last; row >= 0; --row) {
+        sal_Int32 h = 0;
+        Reference<css::beans::XPropertySet>(all->getByIndex(row), UNO_QUERY_THROW)->getPropertyValue(height) >>= h;
+        if (h != kEngineRowHeight)
+            break;
+        first = row;
+    }
+    if (first > last)
+        return;
+    const auto rows = Reference<css::table::XColumnRowRange>(sheet->getCellRangeByPosition(0, first, 0, last),
+                                                             UNO_QUERY_THROW)
+                          ->getRows();
+    Reference<css::beans::XPropertySet>(rows, UNO_QUERY_THROW)->setPropertyValue(height, Any(standardRow));
+}
+
 } // namespace
 
 GrowingRows growingRows(const BookState& book)
@@ -201,7 +233,9 @@ void fitAddedSheetRows(const BookState& book, const GrowingRows& before)
                 changed.push_back(row.key());
         }
         std::sort(changed.begin(), changed.end());
-        fitRows(sheet, it.value().section(u';', 0, 0).toInt(), changed);
+        const sal_Int32 standardRow = it.value().section(u';', 0, 0).toInt();
+        restoreRowsAtTheEnd(sheet, standardRow);
+        fitRows(sheet, standardRow, changed);
     }
 }
 
