@@ -807,6 +807,23 @@ const MemberCase kCases[] = {
      "InStr(" CHART_XML ", \"<a:t>Best</a:t></a:r></a:p></c:rich></c:tx><c:dLblPos val=\"\"t\"\"/>\") > 0 And "
      "InStr(InStr(" CHART_XML ", \"<c:dLbl><c:idx val=\"\"2\"\"/>\"), " CHART_XML ", \"<c:showCatName val=\"\"1\"\"/>\") "
      "< InStr(" CHART_XML ", \"<c:dLbl><c:idx val=\"\"4\"\"/>\")"},
+    // Logarithmic axes of a scatter chart, the X values' too (the engine failed on it naming nothing:
+    // BasicErrorException), read back, and a column chart's after it (its category axis read the
+    // scatter chart's X axis); a category axis has no logarithmic scale.
+    {"Axes_LogarithmicCategoryAxisFails",
+     WEEKS "ch.SetSourceData Range(\"A1:B6\")\nch.Axes(xlCategory).ScaleType = xlScaleLogarithmic",
+     "fails: only value axes have a logarithmic scale", ""},
+    {"Axes_LogarithmicScaleOfAScatter",
+     WEEKS "ch.ChartType = xlXYScatter\nch.SetSourceData Range(\"A1:B6\")\n"
+           "ch.Axes(xlCategory).ScaleType = xlScaleLogarithmic\n"
+           "With ch.Axes(xlValue)\n    .ScaleType = xlScaleLogarithmic\nEnd With\n"
+           "Probe = ch.Axes(xlCategory).ScaleType & \" \" & ch.Axes(xlValue).ScaleType\n"
+           "Dim other As Chart\nSet other = ActiveSheet.ChartObjects.Add(200, 260, 360, 220).Chart\nother.SetSourceData Range(\"A1:B6\")\n"
+           "other.Axes(xlValue).ScaleType = xlScaleLogarithmic\nother.Axes(xlValue).ScaleType = xlScaleLinear\n"
+           "other.Axes(xlCategory).ScaleType = xlScaleLinear\n"
+           "Probe = Probe & \" \" & other.Axes(xlValue).ScaleType & \" \" & other.Axes(xlCategory).ScaleType",
+     "-4133 -4133 -4132 -4132",
+     "UBound(Split(ChartXmlAt(1) & ChartXmlAt(2), \"<c:logBase val=\"\"10\"\"/>\")) = 2"},
     {"Chart_DataTableFails", WEEKS "ch.SetSourceData Range(\"B1:B6\")\nch.HasDataTable = True",
      "fails: Chart.HasDataTable", ""},
     {"Axes_DisplayUnitFails",

@@ -5264,12 +5264,22 @@ Private Function XlC_AxisLayoutOf(chart, axis, member As String)
     End Select
 End Function
 
-' Axis.MinimumScale, MaximumScale, MajorUnit, MinorUnit and their …IsAuto:
-' the value axis, and the X values' axis of a scatter or bubble chart (its
-' category axis); other category axes are the engine's.
+' Axis.MinimumScale, MaximumScale, MajorUnit, MinorUnit and their …IsAuto,
+' and ScaleType (xlScaleLinear, xlScaleLogarithmic): the value axis, and the X
+' values' axis of a scatter or bubble chart (its category axis); other
+' category axes are the engine's, and linear.
 Private Sub XlC_AxisScale(chart, axis, member As String, value)
     Dim target, uno As String
     target = XlC_ScaleAxis(chart, axis)
+    If member = "ScaleType" Then
+        If value <> -4132 And value <> -4133 Then Err.Raise 1004, , "Axis.ScaleType " & value & " does not exist; use xlScaleLinear or xlScaleLogarithmic"
+        If IsEmpty(target) Then
+            If value = -4133 Then Err.Raise 1004, , "Axis.ScaleType = xlScaleLogarithmic of a category axis: only value axes have a logarithmic scale"
+        Else
+            target.Logarithmic = (value = -4133)
+        End If
+        Exit Sub
+    End If
     If IsEmpty(target) Then
         CallByName chart.Axes(axis), member, VbLet, value
         Exit Sub
@@ -5287,7 +5297,12 @@ End Sub
 Private Function XlC_AxisScaleOf(chart, axis, member As String)
     Dim target
     target = XlC_ScaleAxis(chart, axis)
-    If IsEmpty(target) Then
+    If member = "ScaleType" Then
+        XlC_AxisScaleOf = -4132
+        If Not IsEmpty(target) Then
+            If target.Logarithmic Then XlC_AxisScaleOf = -4133
+        End If
+    ElseIf IsEmpty(target) Then
         XlC_AxisScaleOf = CallByName(chart.Axes(axis), member, VbGet)
     Else
         XlC_AxisScaleOf = target.getPropertyValue(XlC_ScaleProperty(member))
@@ -5298,6 +5313,8 @@ End Function
 ' of a scatter or bubble chart; Empty for the engine's own.
 Private Function XlC_ScaleAxis(chart, axis)
     Dim diagram
+    ' The engine's Basic kept the axis of the call before for one it left unset.
+    XlC_ScaleAxis = Empty
     diagram = XlC_ChartDocument(chart).getDiagram()
     If axis = 2 Or axis = 12 Then
         XlC_ScaleAxis = XlC_DiagramAxis(diagram, axis)

@@ -791,7 +791,7 @@ void writeAxisLayout(RewriteContext& c, const Assignment& a)
 }
 
 // Chart.Axes(Type[, AxisGroup]).MinimumScale, MaximumScale, MajorUnit,
-// MinorUnit and their …IsAuto = v, also in a With block over the axis: the
+// MinorUnit, their …IsAuto and ScaleType = v, also in a With block over the axis: the
 // engine's scatter charts failed on their category axis, the X values', with
 // a message naming nothing (BasicErrorException); and the same members read
 // from "X.Axes(Type[, AxisGroup])".
@@ -799,7 +799,7 @@ bool isAxisScaleMember(const Token& t)
 {
     return t.is("MinimumScale") || t.is("MaximumScale") || t.is("MajorUnit") || t.is("MinorUnit") ||
            t.is("MinimumScaleIsAuto") || t.is("MaximumScaleIsAuto") || t.is("MajorUnitIsAuto") ||
-           t.is("MinorUnitIsAuto");
+           t.is("MinorUnitIsAuto") || t.is("ScaleType");
 }
 
 bool matchesAxisScale(const RewriteContext& c, const Assignment& a)
