@@ -569,6 +569,15 @@ const MemberCase kCases[] = {
     // The macro recorder's data bar block: direction, negative bars, borders
     // and axis (the engine's bars have no direction, no negative format and
     // no borders; the borders are written into the saved file).
+    // A new data bar draws negative values in red, as Excel's (the engine's drew them in the
+    // bar's colour, saved as their fill).
+    {"Databar_NegativeBarsRedByDefault",
+     "Range(\"A1:A4\").Value = Application.Transpose(Array(5, -3, 8, -1))\n"
+     "Range(\"A1:A4\").FormatConditions.AddDatabar\n"
+     "Range(\"A1:A4\").FormatConditions(1).BarColor.Color = RGB(99, 190, 123)\n"
+     "Probe = Range(\"A1:A4\").FormatConditions(1).NegativeBarFormat.Color.Color",
+     "255",
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"<x14:negativeFillColor rgb=\"\"FFFF0000\"\"/>\")"},
     {"Databar_RecordedBlock",
      NUMBERS "Range(\"A1:A6\").Select\nSelection.FormatConditions.AddDatabar\n"
              "With Selection.FormatConditions(1)\n    .BarColor.Color = 13012579\n"

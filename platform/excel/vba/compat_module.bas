@@ -5985,8 +5985,9 @@ Private Function XlC_FCAboveAverage(target)
     Set XlC_FCAboveAverage = condition
 End Function
 
-' Data bars: the engine's entry starts black with both ends at the value 0;
-' Excel's starts blue, gradient filled, with automatic ends.
+' Data bars: the engine's entry starts black with both ends at the value 0,
+' negative bars as the others; Excel's starts blue, gradient filled, with
+' automatic ends and negative bars in red.
 Private Function XlC_FCDatabar(target)
     Dim format, entry, ends, bar
     format = XlC_NewFormat(target)
@@ -5995,6 +5996,8 @@ Private Function XlC_FCDatabar(target)
     entry.Color = &H638EC6
     entry.UseGradient = True
     entry.ShowValue = True
+    entry.UseNegativeColor = True
+    entry.NegativeColor = &HFF0000
     ends = entry.DataBarEntries
     ends(0).setType(com.sun.star.sheet.DataBarEntryType.DATABAR_AUTO)
     ends(1).setType(com.sun.star.sheet.DataBarEntryType.DATABAR_AUTO)
