@@ -5081,16 +5081,32 @@ Private Function XlC_StyleNameOf(target) As String
     If Left(XlC_StyleNameOf, 15) = "Excel Built-in " Then XlC_StyleNameOf = Mid(XlC_StyleNameOf, 16)
 End Function
 
-' Range.Insert without Shift: whole columns move right, as in Excel (the
-' engine inserted nothing for columns from A on); the engine moves any other
-' range down.
-Private Sub XlC_InsertCells(target, Optional copyOrigin)
-    Dim shift As Long
-    If target.Rows.Count = target.Worksheet.Rows.Count Then shift = -4161 Else shift = -4121
-    If IsMissing(copyOrigin) Then
-        target.Insert shift
+' Range.Insert [Shift], [CopyOrigin]: without Shift whole columns move right,
+' as in Excel (the engine inserted nothing for columns from A on), any other
+' range down. Whole rows inserted take the height of the row above them (of
+' the row below at the top), as Excel's do: the engine gave them its own
+' 12.8 points, as set by hand, so a title typed into one stood cut off.
+Private Sub XlC_InsertCells(target, shift, copyOrigin)
+    Dim first As Long, count As Long, lines, source, inserted, direction
+    direction = shift
+    If IsEmpty(direction) Then
+        If target.Rows.Count = target.Worksheet.Rows.Count Then direction = -4161 Else direction = -4121
+    End If
+    first = target.Row - 1
+    count = target.Rows.Count
+    If IsEmpty(copyOrigin) Then
+        target.Insert direction
     Else
-        target.Insert shift, copyOrigin
+        target.Insert direction, copyOrigin
+    End If
+    If target.Columns.Count < target.Worksheet.Columns.Count Then Exit Sub
+    lines = ThisComponent.Sheets.getByName(target.Worksheet.Name).getRows()
+    If first > 0 Then source = lines.getByIndex(first - 1) Else source = lines.getByIndex(first + count)
+    inserted = ThisComponent.Sheets.getByName(target.Worksheet.Name).getCellRangeByPosition(0, first, 0, first + count - 1).getRows()
+    If source.OptimalHeight Then
+        inserted.OptimalHeight = True
+    Else
+        inserted.Height = source.Height
     End If
 End Sub
 

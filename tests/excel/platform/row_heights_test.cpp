@@ -363,6 +363,31 @@ TEST_F(RowsOfAFile, DeletedLeaveTheSheetEndingAtItsData)
     }
 }
 
+// Rows inserted take the height of the row above (of the row below at the top), as Excel's do, and a
+// title of 16 points typed into one grows it: the engine gave them its own 12.8 points, as set by
+// hand, so the title stood cut off.
+TEST_F(RowsOfAFile, InsertedStandAtTheHeightBesideThem)
+{
+    const auto package = salesRepSavedAfter(QStringLiteral("Sub Title()\n"
+                                                           "    Range(\"A1\").EntireRow.Insert\n"
+                                                           "    Range(\"A1\").Value = \"Sales by rep\"\n"
+                                                           "    Range(\"A1\").Font.Size = 16\n"
+                                                           "    Rows(\"5:6\").Insert Shift:=xlDown\n"
+                                                           "    Rows(9).Insert\n"
+                                                           "End Sub\n"),
+                                            QStringLiteral("Title"));
+    ASSERT_TRUE(package.has_value());
+    const QString sheet = QString::fromUtf8(package->part(QStringLiteral("xl/worksheets/sheet1.xml")).value_or(""));
+    QStringList heights;
+    for (auto it = QRegularExpression(QStringLiteral("<row [^>]*\\sht=\"([^\"]+)\"")).globalMatch(sheet); it.hasNext();)
+        heights << it.next().captured(1);
+    // The empty rows inserted stand at the sheet's standard height, so they are not written.
+    ASSERT_EQ(heights.size(), 12) << heights.join(u' ').toStdString();
+    EXPECT_GT(heights[0].toDouble(), 18) << heights.join(u' ').toStdString();
+    EXPECT_EQ(heights.mid(1).filter(QStringLiteral("13.8")).size(), 11) << heights.join(u' ').toStdString();
+    EXPECT_FALSE(sheet.contains(QStringLiteral("customHeight=\"true\"")));
+}
+
 TEST_F(RowsOfAFile, StandAtTheFilesHeightDuringARun)
 {
     const QString file = copyOf(QStringLiteral("SalesRep.xlsx"));

@@ -996,9 +996,10 @@ void writeRangeCalls(RewriteContext& c, const Statement& s)
     }
 }
 
-// X.Insert [CopyOrigin] as a statement, without Shift: whole columns move
-// right as in Excel (the engine inserted nothing for columns from A on). The
-// index of "Insert", or -1; a text's Characters(…).Insert is its own.
+// X.Insert [Shift], [CopyOrigin] as a statement: without Shift whole columns
+// move right as in Excel (the engine inserted nothing for columns from A on),
+// and whole rows take the height of their neighbours. The index of "Insert",
+// or -1; a text's Characters(…).Insert is its own.
 int insertCellsAt(const RewriteContext& c, const Statement& s)
 {
     if (c.assignmentEnd(s) >= 0)
@@ -1027,12 +1028,11 @@ void writeInsertCells(RewriteContext& c, const Statement& s)
     if (end < c.size(s) - 1)
         return;
     const auto args = c.arguments(s, k + 1, end);
-    if (!args.get(QStringLiteral("Shift"), 0).isEmpty())
-        return;
-    const QString origin = args.get(QStringLiteral("CopyOrigin"), 1);
+    const auto orEmpty = [](const QString& text) { return text.isEmpty() ? QStringLiteral("Empty") : text; };
     c.replace(s, 0, c.size(s),
-              QStringLiteral("XlC_InsertCells %1%2")
-                  .arg(owner->object, origin.isEmpty() ? QString() : QStringLiteral(", ") + origin));
+              QStringLiteral("XlC_InsertCells %1, %2, %3")
+                  .arg(owner->object, orEmpty(args.get(QStringLiteral("Shift"), 0)),
+                       orEmpty(args.get(QStringLiteral("CopyOrigin"), 1))));
     c.note(QStringLiteral("Range.Insert"));
 }
 
