@@ -150,6 +150,14 @@ const MemberCase kCases[] = {
      "Probe = Range(\"A1\").Text & \"|\" & Range(\"A2\").Text & \"|\" & Range(\"A3\").Value & \"|\" & "
      "Range(\"D1\").Text & \"|\" & IsError(Range(\"A2\").Value)",
      "#DIV/0!|#N/A|5|#DIV/0!|True", "V(\"Sheet1\", \"A2\") = \"#ERR\" And V(\"Sheet1\", \"D1\") = \"#ERR\""},
+    // Under manual calculation too, as macros that turn it off for speed write them (the engine
+    // left them at 0 until the next recalculation: IsError read False).
+    {"Value_ErrorValuesUnderManualCalculation",
+     "Application.Calculation = xlCalculationManual\n"
+     "Range(\"A1\").Value = CVErr(xlErrNA)\nRange(\"A2:B2\").Value = Array(CVErr(xlErrDiv0), 3)\n"
+     "Probe = IsError(Range(\"A1\").Value) & \"|\" & Range(\"A1\").Text & \"|\" & Range(\"A2\").Text\n"
+     "Application.Calculation = xlCalculationAutomatic",
+     "True|#N/A|#DIV/0!", ""},
     // A whole column's values (a million rows, walked only as far as the sheet's used range): its
     // error cells and logical cells read as in Excel, also from a column that starts lower down.
     {"Value_OfAWholeColumnReadsItsErrorsAndLogicals",

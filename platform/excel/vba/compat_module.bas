@@ -3230,6 +3230,7 @@ Private Sub XlC_WriteError(target, value)
         Case Else: f = "=NA()"
     End Select
     target.Formula = f
+    XlC_Compute target, False
 End Sub
 
 ' The sought value of a blank cell is taken as Excel takes it (the engine's
