@@ -59,6 +59,20 @@ const MemberCase kCases[] = {
      "Range(\"A1\").Value = \"m2\"\nWith Range(\"A1\").Characters(2, 1).Font\n    .Superscript = True\nEnd With\n"
      "Probe = True",
      "True", "PartHas(\"xl/sharedStrings.xml\", \"<vertAlign val=\"\"superscript\"\"/>\")"},
+    // A length past the text's end takes the characters to its end, as in Excel: "the rest from the
+    // dash" answers write Characters(p, Len(t)) (the engine formatted none of them), also by name
+    // and in a With block; a comment's text frame keeps the engine's own.
+    {"Characters_LengthPastTheEndTakesTheRest",
+     "Range(\"A1\").Value = \"North - 2024\": Range(\"A2\").Value = \"No.\"\nDim p As Long\n"
+     "p = InStr(Range(\"A1\").Value, \"-\") + 2\n"
+     "Range(\"A1\").Characters(p, Len(Range(\"A1\").Value)).Font.Bold = True\n"
+     "With Range(\"A2\")\n    .Characters(Start:=1, Length:=10).Font.Color = RGB(192, 0, 0)\nEnd With\n"
+     "Range(\"A3\").Value = \"Total\": Range(\"A3\").AddComment \"Sum of all\"\n"
+     "Range(\"A3\").Comment.Shape.TextFrame.Characters(1, 20).Font.Bold = True\n"
+     "Probe = Range(\"A1\").Characters(1, 7).Font.Bold & \" \" & Range(\"A1\").Characters(9, 4).Font.Bold & \" \" & "
+     "Range(\"A2\").Characters(1, 3).Font.Color",
+     "False True 192",
+     "PartHas(\"xl/sharedStrings.xml\", \"<b val=\"\"true\"\"/>\") And PartHas(\"xl/sharedStrings.xml\", \"<t xml:space=\"\"preserve\"\">2024</t>\")"},
     {"Interior_ThemeColorOutsideTheThemeFails", "Range(\"A1\").Interior.ThemeColor = 13\nProbe = 1",
      "fails: ThemeColor 13 does not exist", ""},
 };

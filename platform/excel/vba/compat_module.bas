@@ -5082,6 +5082,17 @@ Private Function XlC_StyleNameOf(target) As String
     If Left(XlC_StyleNameOf, 15) = "Excel Built-in " Then XlC_StyleNameOf = Mid(XlC_StyleNameOf, 16)
 End Function
 
+' Characters(Start, Length) of a cell's text: a length past the text's end is
+' the characters to its end, as in Excel (the engine formatted none). `whole`:
+' the text's own Characters; a text that cannot be read keeps the length.
+Private Function XlC_CharactersRoom(whole, start, length)
+    Dim room As Long
+    XlC_CharactersRoom = length
+    On Error Resume Next
+    room = Len(whole.Text) - CLng(start) + 1
+    If Err.Number = 0 And room > 0 And length > room Then XlC_CharactersRoom = room
+End Function
+
 ' Range.Insert [Shift], [CopyOrigin]: without Shift whole columns move right,
 ' as in Excel (the engine inserted nothing for columns from A on), any other
 ' range down. Whole rows inserted take the height of the row above them (of

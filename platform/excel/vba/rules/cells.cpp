@@ -434,6 +434,67 @@ int writeNegativeOffset(RewriteContext& c, const TokenSite& at)
     return writeOffsetCall(c, at.s, owner->start, at.k, owner->object);
 }
 
+// X.Characters(Start, Length) of a cell: a length past the text's end takes
+// the characters to its end, as in Excel (the engine formatted none of them,
+// so "the rest from the dash", Characters(p, Len(t)), stayed plain). The
+// length is wrapped in place; the call stays the engine's.
+struct CharactersLength {
+    int lengthFrom = -1; // the length's first token (of a named one, its ":=")
+    int lengthEnd = -1;  // the "," or ")" after it
+    QString start;
+};
+
+std::optional<CharactersLength> charactersLength(const RewriteContext& c, const Statement& s, int k)
+{
+    if (!(c.isWord(s, k, "Characters") && c.isOp(s, k - 1, ".") && c.isOp(s, k + 1, "(")))
+        return std::nullopt;
+    const int close = c.closeParen(s, k + 1) - 1;
+    CharactersLength found;
+    found.start = QStringLiteral("1");
+    int position = 0;
+    for (int from = k + 2; from < close; ++position) {
+        const int end = c.argumentEnd(s, from, close);
+        const bool named = c.isOp(s, from + 1, ":=");
+        if (named ? c.isWord(s, from, "Length") : position == 1) {
+            found.lengthFrom = named ? from + 1 : from;
+            found.lengthEnd = end;
+        } else if (named ? c.isWord(s, from, "Start") : position == 0) {
+            found.start = c.text(s, named ? from + 2 : from, end).trimmed();
+        }
+        from = end + 1;
+    }
+    if (found.lengthFrom < 0 || found.lengthEnd <= found.lengthFrom)
+        return std::nullopt;
+    return found;
+}
+
+// The chain's start: its first token, the leading "." of a With block's member.
+int charactersChainStart(const RewriteContext& c, const Statement& s, int k)
+{
+    const int start = c.chainStart(s, k - 1);
+    return start >= 0 ? start : (c.isLeadingDot(s, k - 1) ? k - 1 : -1);
+}
+
+// Also in an assignment's target, whose call it only takes an argument of.
+bool matchesCharactersLength(const RewriteContext& c, const TokenSite& at)
+{
+    return charactersLength(c, at.s, at.k) && charactersChainStart(c, at.s, at.k) >= 0;
+}
+
+int writeCharactersLength(RewriteContext& c, const TokenSite& at)
+{
+    const auto length = charactersLength(c, at.s, at.k);
+    const bool named = c.isOp(at.s, length->lengthFrom, ":=");
+    QString& first = c.out(at.s, length->lengthFrom);
+    // The whole text's characters, "X.Characters", whose text the length is held to.
+    const QString whole = c.text(at.s, charactersChainStart(c, at.s, at.k), at.k + 1).trimmed();
+    const QString call = QStringLiteral("XlC_CharactersRoom(%1, %2, ").arg(whole, length->start);
+    first = named ? first + call : call + first;
+    c.out(at.s, length->lengthEnd).prepend(QLatin1Char(')'));
+    c.note(QStringLiteral("Range.Characters"));
+    return at.k;
+}
+
 // Range.SpecialCells(xlCellTypeConstants or xlCellTypeFormulas, …): the engine
 // counted formulas among the constants and took no heed of the kinds of value
 // asked; it failed on the last cell and on the cells of validations and
@@ -1781,6 +1842,7 @@ const StatementRule kSpecialCellsByKindInWith{
 const TokenRule kMergeCellsRead{"Range.MergeCells (read)", matchesMergeCellsRead, writeMergeCellsRead};
 const TokenRule kNextCell{"Range.Next, Range.Previous", matchesNextCell, writeNextCell};
 const TokenRule kNegativeOffset{"Range.Offset (back)", matchesNegativeOffset, writeNegativeOffset};
+const TokenRule kCharactersLength{"Range.Characters", matchesCharactersLength, writeCharactersLength, true};
 const TokenRule kCountedResize{"Range.Resize", matchesCountedResize, writeCountedResize};
 const TokenRule kNormalStyle{"Workbook.Styles(\"Normal\")", matchesNormalStyle, writeNormalStyle};
 const AssignmentRule kDefaultValueWrite{"Range(…) = v, Cells(…) = v (the default member, Value)",

@@ -32,7 +32,7 @@ extern const TokenRule kValueRead, kTextRead, kRangeEnd, kCurrentRegion, kInteri
     kAddressFlags, kIsError, kValue2, kCountLarge, kCellsItem, kBracketRange, kVisibleCopy, kNumberFormatRead,
     kFormulaRead, kValidationFormulaRead, kValidationSettingRead, kHorizontalAlignmentRead, kOrientationRead,
     kColumnWidthRead, kPlaceRead, kProtectStructureRead, kNormalStyle, kStyleRead, kMergeCellsRead,
-    kSpecialCellsByKind, kLocaleTags, kNextCell, kNegativeOffset, kCountedResize;
+    kSpecialCellsByKind, kLocaleTags, kNextCell, kNegativeOffset, kCountedResize, kCharactersLength;
 extern const StatementRule kSortTextAsNumbers, kReplaceBlanks;
 extern const StatementRule kSpecialCellsByKindInWith, kFindAndTextToColumns,
     kRemoveDuplicatesAndHyperlinksAdd, kInsertCells, kValidationAdd, kBorders, kNegativeColor,
