@@ -824,6 +824,13 @@ const MemberCase kCases[] = {
            "Probe = Probe & \" \" & other.Axes(xlValue).ScaleType & \" \" & other.Axes(xlCategory).ScaleType",
      "-4133 -4133 -4132 -4132",
      "UBound(Split(ChartXmlAt(1) & ChartXmlAt(2), \"<c:logBase val=\"\"10\"\"/>\")) = 2"},
+    // The macro recorder's series block sets InvertIfNegative = False (423 before); True fails naming
+    // it, as the engine's bars have no inverted fill.
+    {"Series_InvertIfNegativeOnlyOff",
+     WEEKS "ch.SetSourceData Range(\"B1:B6\")\nWith ch.SeriesCollection(1)\n    .InvertIfNegative = False\n"
+           "    .Format.Fill.ForeColor.RGB = RGB(68, 114, 196)\nEnd With\n"
+           "Probe = ch.SeriesCollection(1).InvertIfNegative\nch.SeriesCollection(1).InvertIfNegative = True",
+     "fails: Series.InvertIfNegative = True is not supported on this engine", ""},
     {"Chart_DataTableFails", WEEKS "ch.SetSourceData Range(\"B1:B6\")\nch.HasDataTable = True",
      "fails: Chart.HasDataTable", ""},
     {"Axes_DisplayUnitFails",

@@ -504,6 +504,17 @@ Public Property Get Explosion() As Long
     Explosion = CLng(Row().Offset * 100)
 End Property
 
+' Series.InvertIfNegative: the engine's bars have no inverted fill for negative
+' values, so only False (the macro recorder writes it in every series block)
+' can be set, and it reads False.
+Public Property Let InvertIfNegative(value)
+    If CBool(value) Then Err.Raise 1004, , "Series.InvertIfNegative = True is not supported on this engine: its bars keep their fill below zero"
+End Property
+
+Public Property Get InvertIfNegative() As Boolean
+    InvertIfNegative = False
+End Property
+
 ' Points(i): a data point of the series, its fill (Format.Fill, Interior) and
 ' line (Format.Line) as the series' own. Points alone: the points, counted
 ' (Points.Count) and taken one by one (Points.Item(i)).
