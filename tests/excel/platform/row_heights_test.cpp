@@ -203,6 +203,15 @@ class RowsOfAFile : public orv::test::EngineTest
     }
 };
 
+// The heights of a sheet part's rows, as written, in their order.
+QStringList rowHeightsOf(const QString& sheet)
+{
+    QStringList heights;
+    for (auto it = QRegularExpression(QStringLiteral("<row [^>]*\\sht=\"([^\"]+)\"")).globalMatch(sheet); it.hasNext();)
+        heights << it.next().captured(1);
+    return heights;
+}
+
 // The sheet part's default row height, as written.
 QString standardHeightOf(const std::optional<xl::ooxml::Package>& package, const QString& part)
 {
@@ -230,9 +239,7 @@ TEST_F(RowsOfAFile, GivenConditionalFormatsKeepTheirHeight)
     // The file's standard height, which the engine's load cut to 13.5.
     const QString standard = standardHeightOf(package, QStringLiteral("xl/worksheets/sheet1.xml"));
     EXPECT_EQ(standard, QStringLiteral("13.8"));
-    QStringList heights;
-    for (auto it = QRegularExpression(QStringLiteral("<row [^>]*\\sht=\"([^\"]+)\"")).globalMatch(sheet); it.hasNext();)
-        heights << it.next().captured(1);
+    const QStringList heights = rowHeightsOf(sheet);
     EXPECT_EQ(heights.size(), 11);
     EXPECT_EQ(heights.filter(standard).size(), heights.size()) << heights.join(u' ').toStdString();
 }
@@ -378,9 +385,7 @@ TEST_F(RowsOfAFile, InsertedStandAtTheHeightBesideThem)
                                             QStringLiteral("Title"));
     ASSERT_TRUE(package.has_value());
     const QString sheet = QString::fromUtf8(package->part(QStringLiteral("xl/worksheets/sheet1.xml")).value_or(""));
-    QStringList heights;
-    for (auto it = QRegularExpression(QStringLiteral("<row [^>]*\\sht=\"([^\"]+)\"")).globalMatch(sheet); it.hasNext();)
-        heights << it.next().captured(1);
+    const QStringList heights = rowHeightsOf(sheet);
     // The empty rows inserted stand at the sheet's standard height, so they are not written.
     ASSERT_EQ(heights.size(), 12) << heights.join(u' ').toStdString();
     EXPECT_GT(heights[0].toDouble(), 18) << heights.join(u' ').toStdString();
