@@ -180,7 +180,8 @@ void restoreRowsAtTheEnd(const Reference<css::sheet::XSpreadsheet>& sheet, sal_I
     sal_Int32 first = last + 1;
     for (sal_Int32 row = last; row >= 0; --row) {
         sal_Int32 h = 0;
-        Reference<css::beans::XPropertySet>(all->getByIndex(row), UNO_QUERY_THROW)->getPropertyValue(height) >>= h;
+        Reference<css::beans::XPropertySet>(all->getByIndex(row), UNO_QUERY_THROW)
+            ->getPropertyValue(height) >>= h;
         if (h != kEngineRowHeight)
             break;
         first = row;

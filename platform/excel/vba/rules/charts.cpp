@@ -887,7 +887,8 @@ bool matchesChartOptionRead(const RewriteContext& c, const TokenSite& at)
 int writeChartOptionRead(RewriteContext& c, const TokenSite& at)
 {
     if (c.tok(at.s, at.k).is("PlotVisibleOnly"))
-        return writeMemberRead(c, at, QStringLiteral("XlC_PlotVisibleOnly"), QStringLiteral("Chart.PlotVisibleOnly"));
+        return writeMemberRead(c, at, QStringLiteral("XlC_PlotVisibleOnly"),
+                               QStringLiteral("Chart.PlotVisibleOnly"));
     return writeMemberRead(c, at, QStringLiteral("XlC_ChartStyleOf"), QStringLiteral("Chart.ChartStyle"));
 }
 
@@ -1420,9 +1421,10 @@ const AssignmentRule kChartGroupOption{"ChartGroups(…).GapWidth, Overlap, Firs
 const TokenRule kChartGroupRead{"ChartGroups(…).GapWidth, Overlap, FirstSliceAngle, DoughnutHoleSize (read)",
                                 matchesChartGroupRead, writeChartGroupRead};
 const AssignmentRule kAxisTickLabels{"Axis.TickLabels", matchesAxisTickLabels, writeAxisTickLabels};
-const TokenRule kChartOptionRead{"Chart.ChartStyle, PlotVisibleOnly (read)", matchesChartOptionRead, writeChartOptionRead};
-const AssignmentRule kChartOption{"Chart.DisplayBlanksAs, HasDataTable, ChartStyle, PlotVisibleOnly", matchesChartOption,
-                                  writeChartOption};
+const TokenRule kChartOptionRead{"Chart.ChartStyle, PlotVisibleOnly (read)", matchesChartOptionRead,
+                                 writeChartOptionRead};
+const AssignmentRule kChartOption{"Chart.DisplayBlanksAs, HasDataTable, ChartStyle, PlotVisibleOnly",
+                                  matchesChartOption, writeChartOption};
 const AssignmentRule kHasAxis{"Chart.HasAxis", matchesHasAxis, writeHasAxis};
 const StatementRule kChartLocation{"Chart.Location", matchesChartLocation, writeChartLocation, true};
 const StatementRule kChartPartDelete{"ChartTitle.Delete, Axis.Delete, AxisTitle.Delete",
