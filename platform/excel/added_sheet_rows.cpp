@@ -8,6 +8,8 @@
 #include <com/sun/star/awt/Size.hpp>
 #include <com/sun/star/beans/XMultiPropertySet.hpp>
 #include <com/sun/star/beans/XPropertySet.hpp>
+#include <com/sun/star/container/XIndexAccess.hpp>
+#include <com/sun/star/container/XNamed.hpp>
 #include <com/sun/star/sheet/XCellRangeAddressable.hpp>
 #include <com/sun/star/sheet/XCellRangeData.hpp>
 #include <com/sun/star/sheet/XUsedAreaCursor.hpp>
@@ -168,26 +170,33 @@ constexpr sal_Int32 kEngineRowHeight = 452;
 
 // The rows a delete brought in at the sheet's end stand at the standard height
 // again. The engine gave them its own, as of a height set by hand, so the saved
-// sheet reached its last row, shorter rows at its end.
+// sheet reached its last row, shorter rows at its end. `standardRow`: the
+// noted sheets' standard height; 0 for the height of the first row under the
+// data (of a copied sheet, the rows it was copied with).
 void restoreRowsAtTheEnd(const Reference<css::sheet::XSpreadsheet>& sheet, sal_Int32 standardRow)
 {
-    if (standardRow == kEngineRowHeight)
-        return;
     const OUString height("Height");
     const Reference<css::table::XTableRows> all =
         Reference<css::table::XColumnRowRange>(sheet, UNO_QUERY_THROW)->getRows();
-    const sal_Int32 last = all->getCount() - 1;
-    sal_Int32 first = last + 1;
-    for (sal_Int32 row = last; row >= 0; --row) {
+    const auto heightOf = [&](sal_Int32 row) {
         sal_Int32 h = 0;
         Reference<css::beans::XPropertySet>(all->getByIndex(row), UNO_QUERY_THROW)
             ->getPropertyValue(height) >>= h;
-        if (h != kEngineRowHeight)
-            break;
-        first = row;
-    }
-    if (first > last)
+        return h;
+    };
+    const sal_Int32 last = all->getCount() - 1;
+    if (heightOf(last) != kEngineRowHeight)
         return;
+    const sal_Int32 below = usedAreaEnd(sheet).Row + 1;
+    if (below >= last)
+        return;
+    if (standardRow == 0)
+        standardRow = heightOf(below);
+    if (standardRow == kEngineRowHeight)
+        return;
+    sal_Int32 first = last;
+    while (first - 1 > below && heightOf(first - 1) == kEngineRowHeight)
+        --first;
     const auto rows = Reference<css::table::XColumnRowRange>(sheet->getCellRangeByPosition(0, first, 0, last),
                                                              UNO_QUERY_THROW)
                           ->getRows();
@@ -214,6 +223,16 @@ void fitAddedSheetRows(const BookState& book, const GrowingRows& before)
         return;
     const OwnNotes notes(book.model);
     const auto noted = notes.named(excelGeometryPropertyPrefix);
+    const Reference<css::container::XIndexAccess> sheets(book.document->getSheets(), UNO_QUERY_THROW);
+    for (sal_Int32 i = 0; i < sheets->getCount(); ++i) {
+        const Reference<css::sheet::XSpreadsheet> sheet(sheets->getByIndex(i), UNO_QUERY_THROW);
+        if (isProtected(sheet))
+            continue;
+        const auto standard =
+            noted.constFind(toQ(Reference<css::container::XNamed>(sheet, UNO_QUERY_THROW)->getName()));
+        restoreRowsAtTheEnd(sheet,
+                            standard == noted.cend() ? 0 : standard.value().section(u';', 0, 0).toInt());
+    }
     for (auto it = noted.begin(); it != noted.end(); ++it) {
         const auto sheet = sheetNamed(book, it.key());
         if (!sheet.is() || isProtected(sheet))
@@ -234,9 +253,7 @@ void fitAddedSheetRows(const BookState& book, const GrowingRows& before)
                 changed.push_back(row.key());
         }
         std::sort(changed.begin(), changed.end());
-        const sal_Int32 standardRow = it.value().section(u';', 0, 0).toInt();
-        restoreRowsAtTheEnd(sheet, standardRow);
-        fitRows(sheet, standardRow, changed);
+        fitRows(sheet, it.value().section(u';', 0, 0).toInt(), changed);
     }
 }
 

@@ -1401,6 +1401,7 @@ End Sub
 
 ' Sheets copied before or after a sheet, named as Excel names copies: "Sales"
 ' gives "Sales (2)", then "Sales (3)"; a copy of "Sales (2)" is "Sales (3)" too.
+' Each copy takes its sheet's notes.
 Private Sub XlC_CopySheets(group, before, after)
     Dim book, known As String, sources(), count As Long, i As Long, sheet
     ' The copies go into the active workbook, the only one a macro here works
@@ -1425,6 +1426,7 @@ Private Sub XlC_CopySheets(group, before, after)
     For i = 1 To book.Sheets.Count
         If InStr(known, Chr(1) & LCase(book.Sheets(i).Name) & Chr(1)) = 0 And count <= UBound(sources) Then
             book.Sheets(i).Name = XlC_CopyName(book, sources(count))
+            XlC_CopySheetNotes sources(count), book.Sheets(i).Name
             known = known & LCase(book.Sheets(i).Name) & Chr(1)
             count = count + 1
         End If
@@ -7147,6 +7149,16 @@ End Sub
 ' earlier. Chart names, table styles and tables' calculated columns are the
 ' workbook's.
 Private Sub XlC_MoveSheetNotes(oldName As String, newName As String)
+    XlC_TakeSheetNotes oldName, newName, True
+End Sub
+
+' A copy of a sheet has the notes of the sheet it was copied from, as it has its
+' formats (its rows of the workbook's standard height grow with their text).
+Private Sub XlC_CopySheetNotes(source As String, copy As String)
+    XlC_TakeSheetNotes source, copy, False
+End Sub
+
+Private Sub XlC_TakeSheetNotes(oldName As String, newName As String, moved As Boolean)
     Dim props, notes, i As Long, key As String
     Set props = ThisComponent.getDocumentProperties().getUserDefinedProperties()
     notes = props.getPropertyValues()
@@ -7156,7 +7168,7 @@ Private Sub XlC_MoveSheetNotes(oldName As String, newName As String)
     For i = LBound(notes) To UBound(notes)
         key = notes(i).Name
         If XlC_IsSheetNote(key, oldName) Then
-            props.removeProperty(key)
+            If moved Then props.removeProperty(key)
             props.addProperty(Left(key, InStr(key, ":")) & newName & Mid(key, InStr(key, ":") + Len(oldName) + 1), 128, notes(i).Value)
         End If
     Next i

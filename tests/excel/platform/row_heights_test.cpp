@@ -347,21 +347,25 @@ TEST_F(RowsOfAFile, OfWrappedDatesStayOneLineWhenTheirColumnsAreFitted)
 // during a run too, so that a macro places things where Excel does: the top
 // of row 12 is 151.8 points down (it read 148.5). A row whose text the macro
 // enlarges still grows to it.
-// Rows deleted from the file's sheet and from a sheet a macro added leave the sheets ending at their
-// data, every row at the standard height: the engine brought in rows at its own height (12.8
-// points, as of a height set by hand) at the sheet's end, so the saved sheet reached row 1048576.
+// Rows deleted from the file's sheet, from a copy of it and from a sheet a macro added leave the
+// sheets ending at their data, every row at the standard height: the engine brought in rows at its
+// own height (12.8 points, as of a height set by hand) at the sheet's end, so the saved sheet
+// reached row 1048576.
 TEST_F(RowsOfAFile, DeletedLeaveTheSheetEndingAtItsData)
 {
     const auto package = salesRepSavedAfter(QStringLiteral("Sub Prune()\n"
                                                            "    Rows(\"3:5\").Delete\n"
-                                                           "    Worksheets.Add After:=Worksheets(1)\n"
+                                                           "    Worksheets(1).Copy After:=Worksheets(1)\n"
+                                                           "    ActiveSheet.Rows(\"2:4\").Delete\n"
+                                                           "    Worksheets.Add After:=Worksheets(Worksheets.Count)\n"
                                                            "    Range(\"A1:A30\").Value = 1\n"
                                                            "    Range(\"A12:A20\").EntireRow.Delete\n"
                                                            "End Sub\n"),
                                             QStringLiteral("Prune"));
     ASSERT_TRUE(package.has_value());
     for (const auto& [part, dimension] : {std::pair{"xl/worksheets/sheet1.xml", "A1:G8"},
-                                          std::pair{"xl/worksheets/sheet2.xml", "A1:A21"}}) {
+                                          std::pair{"xl/worksheets/sheet2.xml", "A1:G5"},
+                                          std::pair{"xl/worksheets/sheet3.xml", "A1:A21"}}) {
         SCOPED_TRACE(part);
         const QString sheet = QString::fromUtf8(package->part(QString::fromLatin1(part)).value_or(QByteArray()));
         EXPECT_TRUE(sheet.contains(QStringLiteral("<dimension ref=\"%1\"/>").arg(QLatin1String(dimension))));
