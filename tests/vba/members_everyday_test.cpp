@@ -823,6 +823,17 @@ const MemberCase kCases[] = {
      "2 Sheet1!C5",
      "PartHas(\"xl/worksheets/_rels/sheet1.xml.rels\", \"https://example.com/x\") And "
      "PartHas(\"xl/worksheets/sheet1.xml\", \"location=\"\"Sheet1!C5\"\"\")"},
+    // A shape as the anchor, as "a button back to the data" answers write it: the shape's own link
+    // (failed with 423 naming Cells).
+    {"Hyperlinks_OfAShape",
+     "Range(\"A1\").Value = 1\nDim btn As Shape\n"
+     "Set btn = ActiveSheet.Shapes.AddShape(msoShapeRoundedRectangle, 100, 100, 120, 30)\n"
+     "ActiveSheet.Hyperlinks.Add Anchor:=btn, Address:=\"\", SubAddress:=\"Sheet1!A1\", ScreenTip:=\"Top\"\n"
+     "ActiveSheet.Hyperlinks.Add ActiveSheet.Shapes(1), \"https://example.com/report\"\n"
+     "Probe = Range(\"A1\").Value",
+     "1",
+     "PartHas(\"xl/drawings/drawing1.xml\", \"<a:hlinkClick \") And "
+     "PartHas(\"xl/drawings/_rels/drawing1.xml.rels\", \"Target=\"\"https://example.com/report\"\"\")"},
     {"Hyperlinks_AddInWithCounted",
      "With ActiveSheet.Hyperlinks\n    .Add Anchor:=Range(\"B1\"), Address:=\"https://example.com/y\"\n"
      "    .Add Range(\"B2\"), \"\", \"Sheet1!A1\", , \"Top\"\n    Probe = .Count\nEnd With\n"

@@ -8748,7 +8748,8 @@ End Sub
 ' a link field in the anchor cell; in-workbook links ("Sheet2!A1") point at "#Sheet2.A1".
 ' A file's address (relative to the workbook's folder, or absolute) becomes a
 ' file URL: the engine saves no link for a bare "Seattle.dat". The screen tip
-' is noted for the saved file; the new link is handed back, as Excel's.
+' is noted for the saved file; the new link is handed back, as Excel's. A
+' shape's link is the shape's own.
 Private Function XlC_HyperlinkAdd(sheet, anchor, Optional address, Optional subAddress, Optional screenTip, Optional textToDisplay)
     Dim cell, field, url As String, text As String, place As String, shown As String, link As Object, tip As String
     If Not IsMissing(address) Then
@@ -8765,6 +8766,12 @@ Private Function XlC_HyperlinkAdd(sheet, anchor, Optional address, Optional subA
         End If
     End If
     If url = "" Then Err.Raise 1004, , "Hyperlinks.Add: no address"
+    ' A shape's link: clicking the shape follows it (a button to another sheet).
+    ' Its screen tip is not kept, and no Hyperlink object is handed back.
+    If TypeName(anchor) = "Shape" Then
+        XlC_EngineShape(anchor.Name).Hyperlink = url
+        Exit Function
+    End If
     text = CStr(anchor.Cells(1, 1).Text)
     If Not IsMissing(textToDisplay) Then
         If Not IsEmpty(textToDisplay) Then text = CStr(textToDisplay)
