@@ -755,6 +755,12 @@ const MemberCase kCases[] = {
      "Probe = before & \"|\" & ActiveSheet.StandardWidth & \"|\" & Columns(\"A\").ColumnWidth & \"|\" & "
      "Columns(\"B\").ColumnWidth & \"|\" & Columns(\"XFD\").ColumnWidth",
      "8.43|12|12|20|12", "PartHas(\"xl/worksheets/sheet1.xml\", \"defaultColWidth=\"\"12.7109375\"\"\")"},
+    // The standard row height in points, also with a row of its own height and of a sheet the macro
+    // added (the engine read 1/100 mm: 427).
+    {"Worksheet_StandardHeight",
+     "Rows(1).RowHeight = 30\nWorksheets.Add\n"
+     "Probe = Worksheets(2).StandardHeight & \"|\" & ActiveSheet.StandardHeight & \"|\" & Worksheets(2).Rows(1).RowHeight",
+     "15|15|30", ""},
     // Column widths pasted onto another sheet's columns, and nothing else.
     // Range.Copy leaves the selection and the active sheet, also copying from another sheet (the
     // engine's selected the copied cells, on their sheet); PasteSpecial then selects what it pasted.

@@ -661,6 +661,16 @@ Private Function XlC_StandardWidthOf(sheet)
     XlC_StandardWidthOf = XlC_ColumnWidthOf(sheet.Columns(sheet.Columns.Count))
 End Function
 
+' Worksheet.StandardHeight: the height of the sheet's rows standing at its
+' standard, as its last row does.
+Private Function XlC_StandardHeightOf(sheet)
+    If TypeName(sheet) <> "Worksheet" Then
+        XlC_StandardHeightOf = sheet.StandardHeight
+        Exit Function
+    End If
+    XlC_StandardHeightOf = sheet.Rows(sheet.Rows.Count).RowHeight
+End Function
+
 Private Sub XlC_SetStandardWidth(sheet, value)
     Dim uno, columns, column, i As Long, last As Long, standard As Long, hundredths As Long
     If TypeName(sheet) <> "Worksheet" Then

@@ -409,14 +409,18 @@ void writeViewFlag(RewriteContext& c, const Assignment& a)
 }
 
 // Worksheet.StandardWidth in Excel's characters (the engine read 1/100 mm and
-// refused a new width as read-only).
+// refused a new width as read-only), and StandardHeight in points (the engine
+// read 1/100 mm).
 bool matchesStandardWidthRead(const RewriteContext& c, const TokenSite& at)
 {
-    return isMemberRead(c, at, "StandardWidth");
+    return isMemberRead(c, at, "StandardWidth") || isMemberRead(c, at, "StandardHeight");
 }
 
 int writeStandardWidthRead(RewriteContext& c, const TokenSite& at)
 {
+    if (c.tok(at.s, at.k).is("StandardHeight"))
+        return writeMemberRead(c, at, QStringLiteral("XlC_StandardHeightOf"),
+                               QStringLiteral("Worksheet.StandardHeight"));
     return writeMemberRead(c, at, QStringLiteral("XlC_StandardWidthOf"), QStringLiteral("Worksheet.StandardWidth"));
 }
 
@@ -1001,7 +1005,8 @@ const AssignmentRule kFreezePanes{"Window.FreezePanes, SplitRow, SplitColumn", m
 const AssignmentRule kViewFlags{"Window.DisplayGridlines, DisplayHeadings, DisplayZeros, DisplayFormulas",
                                 matchesViewFlag, writeViewFlag};
 const AssignmentRule kAutoFilterMode{"AutoFilterMode", matchesAutoFilterMode, writeAutoFilterMode};
-const TokenRule kStandardWidthRead{"Worksheet.StandardWidth (read)", matchesStandardWidthRead, writeStandardWidthRead};
+const TokenRule kStandardWidthRead{"Worksheet.StandardWidth, StandardHeight (read)", matchesStandardWidthRead,
+                                   writeStandardWidthRead};
 const AssignmentRule kStandardWidth{"Worksheet.StandardWidth", matchesStandardWidth, writeStandardWidth};
 const AssignmentRule kOutlineSummary{"Outline.SummaryRow, SummaryColumn", matchesOutlineSummary,
                                      writeOutlineSummary};
