@@ -25,6 +25,21 @@ int writeMemberRead(RewriteContext& c, const TokenSite& at, const QString& funct
     return at.k;
 }
 
+const MemberRead* memberReadAt(const RewriteContext& c, const TokenSite& at,
+                               std::span<const MemberRead> reads)
+{
+    for (const MemberRead& read : reads)
+        if (isMemberRead(c, at, read.member))
+            return &read;
+    return nullptr;
+}
+
+int writeMemberReadOf(RewriteContext& c, const TokenSite& at, std::span<const MemberRead> reads)
+{
+    const MemberRead* read = memberReadAt(c, at, reads);
+    return writeMemberRead(c, at, QLatin1String(read->function), QLatin1String(read->construct));
+}
+
 void writeMemberSet(RewriteContext& c, const Assignment& a, const char* setter, const QString& construct)
 {
     const QString target = c.objectText(a.s, a.at, a.last - 1);

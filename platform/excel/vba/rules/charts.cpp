@@ -879,17 +879,18 @@ void writeChartOption(RewriteContext& c, const Assignment& a)
 }
 
 // Chart.ChartStyle and PlotVisibleOnly (read).
+constexpr MemberRead kChartOptionReads[] = {
+    {"ChartStyle", "XlC_ChartStyleOf", "Chart.ChartStyle"},
+    {"PlotVisibleOnly", "XlC_PlotVisibleOnly", "Chart.PlotVisibleOnly"}};
+
 bool matchesChartOptionRead(const RewriteContext& c, const TokenSite& at)
 {
-    return isMemberRead(c, at, "ChartStyle") || isMemberRead(c, at, "PlotVisibleOnly");
+    return memberReadAt(c, at, kChartOptionReads) != nullptr;
 }
 
 int writeChartOptionRead(RewriteContext& c, const TokenSite& at)
 {
-    if (c.tok(at.s, at.k).is("PlotVisibleOnly"))
-        return writeMemberRead(c, at, QStringLiteral("XlC_PlotVisibleOnly"),
-                               QStringLiteral("Chart.PlotVisibleOnly"));
-    return writeMemberRead(c, at, QStringLiteral("XlC_ChartStyleOf"), QStringLiteral("Chart.ChartStyle"));
+    return writeMemberReadOf(c, at, kChartOptionReads);
 }
 
 // X.HasAxis(type[, group]) = v and its read: the engine's charts have no

@@ -26,6 +26,15 @@ extern const ModuleRule kOptionBase, kTextComparisons, kReDimDeclarations, kSixt
 bool isMemberRead(const RewriteContext& c, const TokenSite& at, const char* member);
 int writeMemberRead(RewriteContext& c, const TokenSite& at, const QString& function,
                     const QString& construct);
+// A read of one of several members, each through a function of its own.
+struct MemberRead {
+    const char* member;
+    const char* function;
+    const char* construct;
+};
+const MemberRead* memberReadAt(const RewriteContext& c, const TokenSite& at,
+                               std::span<const MemberRead> reads);
+int writeMemberReadOf(RewriteContext& c, const TokenSite& at, std::span<const MemberRead> reads);
 // "X.<member> = v" as "`setter` X, v" of the compatibility module, noting `construct`.
 void writeMemberSet(RewriteContext& c, const Assignment& a, const char* setter, const QString& construct);
 extern const TokenRule kValueRead, kTextRead, kRangeEnd, kCurrentRegion, kInteriorColorRead, kMixedRead,

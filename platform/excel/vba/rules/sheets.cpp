@@ -411,17 +411,18 @@ void writeViewFlag(RewriteContext& c, const Assignment& a)
 // Worksheet.StandardWidth in Excel's characters (the engine read 1/100 mm and
 // refused a new width as read-only), and StandardHeight in points (the engine
 // read 1/100 mm).
+constexpr MemberRead kStandardSizeReads[] = {
+    {"StandardWidth", "XlC_StandardWidthOf", "Worksheet.StandardWidth"},
+    {"StandardHeight", "XlC_StandardHeightOf", "Worksheet.StandardHeight"}};
+
 bool matchesStandardWidthRead(const RewriteContext& c, const TokenSite& at)
 {
-    return isMemberRead(c, at, "StandardWidth") || isMemberRead(c, at, "StandardHeight");
+    return memberReadAt(c, at, kStandardSizeReads) != nullptr;
 }
 
 int writeStandardWidthRead(RewriteContext& c, const TokenSite& at)
 {
-    if (c.tok(at.s, at.k).is("StandardHeight"))
-        return writeMemberRead(c, at, QStringLiteral("XlC_StandardHeightOf"),
-                               QStringLiteral("Worksheet.StandardHeight"));
-    return writeMemberRead(c, at, QStringLiteral("XlC_StandardWidthOf"), QStringLiteral("Worksheet.StandardWidth"));
+    return writeMemberReadOf(c, at, kStandardSizeReads);
 }
 
 bool matchesStandardWidth(const RewriteContext& c, const Assignment& a)
