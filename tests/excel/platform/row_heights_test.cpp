@@ -203,6 +203,12 @@ class RowsOfAFile : public orv::test::EngineTest
     }
 };
 
+// A part of the saved package, as text.
+QString partText(const std::optional<xl::ooxml::Package>& package, const QString& part)
+{
+    return QString::fromUtf8(package->part(part).value_or(QByteArray()));
+}
+
 // The heights of a sheet part's rows, as written, in their order.
 QStringList rowHeightsOf(const QString& sheet)
 {
@@ -235,7 +241,7 @@ TEST_F(RowsOfAFile, GivenConditionalFormatsKeepTheirHeight)
                        "End Sub\n"),
         QStringLiteral("Highlight"));
     ASSERT_TRUE(package.has_value());
-    const QString sheet = QString::fromUtf8(package->part(QStringLiteral("xl/worksheets/sheet1.xml")).value_or(""));
+    const QString sheet = partText(package, QStringLiteral("xl/worksheets/sheet1.xml"));
     // The file's standard height, which the engine's load cut to 13.5.
     const QString standard = standardHeightOf(package, QStringLiteral("xl/worksheets/sheet1.xml"));
     EXPECT_EQ(standard, QStringLiteral("13.8"));
@@ -271,8 +277,7 @@ TEST_F(RowsOfAFile, OfASheetAddedToAChineseWorkbookStandAndGrowAsItsOwn)
         const QString standard = standardHeightOf(package, QLatin1String(placement.originalPart));
         ASSERT_EQ(standard, QStringLiteral("13.8"));
         EXPECT_EQ(standardHeightOf(package, QLatin1String(placement.addedPart)), standard);
-        const QString added =
-            QString::fromUtf8(package->part(QLatin1String(placement.addedPart)).value_or(""));
+        const QString added = partText(package, QLatin1String(placement.addedPart));
         QStringList rows;
         for (auto it = QRegularExpression(QStringLiteral("<row [^>]*>")).globalMatch(added); it.hasNext();) {
             const QString tag = it.next().captured();
@@ -302,7 +307,7 @@ TEST_F(RowsOfAFile, OfTwelvePointsStackAsChineseExcelsLines)
                                                            "End Sub\n"),
                                             QStringLiteral("Larger"));
     ASSERT_TRUE(package.has_value());
-    const QString sheet = QString::fromUtf8(package->part(QStringLiteral("xl/worksheets/sheet1.xml")).value_or(""));
+    const QString sheet = partText(package, QStringLiteral("xl/worksheets/sheet1.xml"));
     const auto heightOf = [&sheet](int row) {
         const QString tag = QRegularExpression(QStringLiteral("<row r=\"%1\"[^>]*>").arg(row)).match(sheet).captured();
         return QRegularExpression(QStringLiteral("\\sht=\"([^\"]*)\"")).match(tag).captured(1);
@@ -367,7 +372,7 @@ TEST_F(RowsOfAFile, DeletedLeaveTheSheetEndingAtItsData)
                                           std::pair{"xl/worksheets/sheet2.xml", "A1:G5"},
                                           std::pair{"xl/worksheets/sheet3.xml", "A1:A21"}}) {
         SCOPED_TRACE(part);
-        const QString sheet = QString::fromUtf8(package->part(QString::fromLatin1(part)).value_or(QByteArray()));
+        const QString sheet = partText(package, QString::fromLatin1(part));
         EXPECT_TRUE(sheet.contains(QStringLiteral("<dimension ref=\"%1\"/>").arg(QLatin1String(dimension))));
         EXPECT_FALSE(sheet.contains(QStringLiteral("customHeight=\"true\"")));
         EXPECT_FALSE(sheet.contains(QStringLiteral("r=\"1048576\"")));
@@ -388,7 +393,7 @@ TEST_F(RowsOfAFile, InsertedStandAtTheHeightBesideThem)
                                                            "End Sub\n"),
                                             QStringLiteral("Title"));
     ASSERT_TRUE(package.has_value());
-    const QString sheet = QString::fromUtf8(package->part(QStringLiteral("xl/worksheets/sheet1.xml")).value_or(""));
+    const QString sheet = partText(package, QStringLiteral("xl/worksheets/sheet1.xml"));
     const QStringList heights = rowHeightsOf(sheet);
     // The empty rows inserted stand at the sheet's standard height, so they are not written.
     ASSERT_EQ(heights.size(), 12) << heights.join(u' ').toStdString();
