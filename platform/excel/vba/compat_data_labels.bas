@@ -171,11 +171,12 @@ Public Property Let Text(value As String)
 End Property
 
 Public Property Get Text() As String
-    Dim fields, i As Long
+    Dim fields, i As Long, last As Long
+    last = -1
     If mPoint >= 0 Then fields = mChartPoint.CustomLabelFields
-    If Not IsArray(fields) Then Err.Raise 1004, , "DataLabel.Text (read) of a label that shows its value is not supported on this engine"
-    If UBound(fields) < 0 Then Err.Raise 1004, , "DataLabel.Text (read) of a label that shows its value is not supported on this engine"
-    For i = 0 To UBound(fields)
+    If IsArray(fields) Then last = UBound(fields)
+    If last < 0 Then Err.Raise 1004, , "DataLabel.Text (read) of a label that shows its value is not supported on this engine"
+    For i = 0 To last
         Text = Text & fields(i).getString()
     Next i
 End Property

@@ -5111,7 +5111,7 @@ End Function
 ' the row below at the top), as Excel's do: the engine gave them its own
 ' 12.8 points, as set by hand, so a title typed into one stood cut off.
 Private Sub XlC_InsertCells(target, shift, copyOrigin)
-    Dim first As Long, count As Long, lines, source, inserted, direction
+    Dim first As Long, count As Long, sheet, lines, source, inserted, direction
     direction = shift
     If IsEmpty(direction) Then
         If target.Rows.Count = target.Worksheet.Rows.Count Then direction = -4161 Else direction = -4121
@@ -5124,9 +5124,10 @@ Private Sub XlC_InsertCells(target, shift, copyOrigin)
         target.Insert direction, copyOrigin
     End If
     If target.Columns.Count < target.Worksheet.Columns.Count Then Exit Sub
-    lines = ThisComponent.Sheets.getByName(target.Worksheet.Name).getRows()
+    sheet = ThisComponent.Sheets.getByName(target.Worksheet.Name)
+    lines = sheet.getRows()
     If first > 0 Then source = lines.getByIndex(first - 1) Else source = lines.getByIndex(first + count)
-    inserted = ThisComponent.Sheets.getByName(target.Worksheet.Name).getCellRangeByPosition(0, first, 0, first + count - 1).getRows()
+    inserted = sheet.getCellRangeByPosition(0, first, 0, first + count - 1).getRows()
     If source.OptimalHeight Then
         inserted.OptimalHeight = True
     Else
