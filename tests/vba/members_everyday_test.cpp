@@ -166,6 +166,22 @@ const MemberCase kCases[] = {
      "Columns(\"A:C\").AutoFit\n"
      "Probe = Columns(1).ColumnWidth & \"|\" & Columns(2).ColumnWidth & \"|\" & (Columns(3).ColumnWidth < 8)",
      "255|255|True", ""},
+    // Excel's fit leaves no room for a filter's or a table's buttons: a column under a button is as
+    // wide as one without (the engine's were some three characters wider), and the filter keeps its
+    // buttons, its criteria and the rows it hides.
+    {"Columns_AutoFitLeavesNoRoomForFilterButtons",
+     "Range(\"A1:C1\").Value = Array(\"Quantity\", \"Name\", \"Quantity\")\n"
+     "Range(\"A2:C2\").Value = Array(5, \"x\", 5): Range(\"A3:C3\").Value = Array(7, \"y\", 7)\n"
+     "Range(\"E1:E3\").Value = Application.Transpose(Array(\"Quantity\", 5, 7))\n"
+     "Range(\"A1:B3\").AutoFilter Field:=1, Criteria1:=\">6\"\n"
+     "ActiveSheet.ListObjects.Add xlSrcRange, Range(\"E1:E3\"), , xlYes\n"
+     "Columns(\"A:E\").AutoFit\n"
+     "Probe = (Columns(1).ColumnWidth = Columns(3).ColumnWidth) & \" \" & (Columns(5).ColumnWidth = "
+     "Columns(3).ColumnWidth) & \" \" & Rows(2).Hidden & \" \" & ActiveSheet.AutoFilter.Filters(1).Criteria1 & "
+     "\" \" & ActiveSheet.ListObjects(1).ShowAutoFilter",
+     "True True True >6 True",
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"<autoFilter ref=\"\"A1:B3\"\"\") And "
+     "PartHas(\"xl/tables/table1.xml\", \"<autoFilter ref=\"\"E1:E3\"\"\")"},
     // Numbers in the General format fitted as Excel shows them, in at most 11 characters besides the
     // sign: each column as wide as its neighbour holding Excel's text (the engine fitted every digit it
     // holds: 201962716310.553, its column twice as wide); a formula's result too, and the cells keep

@@ -325,14 +325,17 @@ End Sub
 ' General numbers shown meanwhile as Excel shows them; their formats come back
 ' also when the fit fails.
 Private Sub XlC_FitColumnRun(area, block)
-    Dim hidden(), wrapped, first As Long, number As Long, description As String
+    Dim hidden(), wrapped, buttons, first As Long, number As Long, description As String
     hidden = Array()
     first = block.getRangeAddress().StartColumn - XlC_AreaUno(area).getRangeAddress().StartColumn + 1
+    buttons = XlC_FilterButtonsOver(block)
     On Error GoTo Failed
     XlC_ShowGeneralAsExcel block, hidden
     wrapped = XlC_Unwrapped(block)
+    XlC_ShowFilterButtons buttons, False
     area.Columns(first).Resize(area.Rows.Count, block.Columns.getCount()).Columns.AutoFit
     XlC_RoomForWrapped block, wrapped
+    XlC_ShowFilterButtons buttons, True
     XlC_AtMostExcelsWidest area, first, block.Columns.getCount()
     XlC_Rewrap wrapped
     XlC_RestoreFormats hidden
@@ -340,9 +343,46 @@ Private Sub XlC_FitColumnRun(area, block)
 Failed:
     number = Err.Number
     description = Err.Description
+    XlC_ShowFilterButtons buttons, True
     XlC_Rewrap wrapped
     XlC_RestoreFormats hidden
     Err.Raise number, , description
+End Sub
+
+' Excel's fit leaves no room for a filter's buttons (a header may stand under
+' its button); the engine's made each column of a filter or a table some 20
+' pixels wider. The filters and tables whose buttons stand in `block`, for
+' XlC_ShowFilterButtons: taking the buttons off keeps their filters.
+Private Function XlC_FilterButtonsOver(block)
+    Dim found(), n As Long, a, b, all, names, i As Long, db
+    b = block.getRangeAddress()
+    found = Array()
+    names = ThisComponent.DatabaseRanges.getElementNames()
+    all = ThisComponent.getPropertyValue("UnnamedDatabaseRanges")
+    For i = -1 To UBound(names)
+        db = Empty
+        If i >= 0 Then
+            db = ThisComponent.DatabaseRanges.getByName(names(i))
+        ElseIf all.hasByTable(b.Sheet) Then
+            db = all.getByTable(b.Sheet)
+        End If
+        If Not IsEmpty(db) Then
+            a = db.getDataArea()
+            If db.AutoFilter And a.Sheet = b.Sheet And a.StartRow >= b.StartRow And a.StartRow <= b.EndRow And a.StartColumn <= b.EndColumn And a.EndColumn >= b.StartColumn Then
+                ReDim Preserve found(n)
+                found(n) = db
+                n = n + 1
+            End If
+        End If
+    Next i
+    XlC_FilterButtonsOver = found
+End Function
+
+Private Sub XlC_ShowFilterButtons(buttons, shown As Boolean)
+    Dim db
+    For Each db In buttons
+        db.AutoFilter = shown
+    Next db
 End Sub
 
 ' Excel fits a column to the text of its wrapped cells as it stands unwrapped
