@@ -329,6 +329,17 @@ const MemberCase kCases[] = {
      WEEKS
      "ch.SetSourceData Range(\"A1:C6\")\nch.Legend.Delete\nProbe = ch.HasLegend\nch.Legend.Font.Bold = True",
      "fails: the chart has no legend", ""},
+    // A secondary value axis in the look of the primary one, as Excel makes it: no line or tick
+    // marks, labels in dark grey at 9 points (the engine's had a grey line, tick marks out and black
+    // labels at 10). In the file it is the axis at the right, after the hidden secondary category axis.
+    {"Axes_SecondaryValueAxisInExcelsLook",
+     WEEKS "ch.SetSourceData Range(\"B1:C6\")\nch.SeriesCollection(2).ChartType = xlLine\n"
+           "ch.SeriesCollection(2).AxisGroup = xlSecondary\nProbe = ch.SeriesCollection(2).AxisGroup",
+     "2",
+     "InStr(Mid(ChartXml(), InStr(ChartXml(), \"<c:axPos val=\"\"r\"\"/>\")), \"<c:majorTickMark val=\"\"none\"\"/>\") > 0 "
+     "And InStr(Mid(ChartXml(), InStr(ChartXml(), \"<c:axPos val=\"\"r\"\"/>\")), \"b3b3b3\") = 0 "
+     "And InStr(Mid(ChartXml(), InStr(ChartXml(), \"<c:axPos val=\"\"r\"\"/>\")), \"sz=\"\"900\"\"\") > 0 "
+     "And InStr(Mid(ChartXml(), InStr(ChartXml(), \"<c:axPos val=\"\"r\"\"/>\")), \"sz=\"\"1000\"\"\") = 0"},
     // Axes shown and hidden, the secondary one in a With block (the engine's charts had no HasAxis).
     {"Chart_HasAxis",
      WEEKS "ch.SetSourceData Range(\"A1:C6\")\nch.SeriesCollection(2).AxisGroup = xlSecondary\n"

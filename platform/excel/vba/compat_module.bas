@@ -4760,17 +4760,25 @@ Private Sub XlC_ExcelChartLook(chart)
     doc.getLegend().LineStyle = com.sun.star.drawing.LineStyle.NONE
     XlC_ExcelChartText doc.getLegend(), 9
     doc.HasLegend = shown
-    For Each axis In Array(diagram.getXAxis(), diagram.getYAxis())
-        axis.Marks = 0
-        axis.HelpMarks = 0
-        XlC_ExcelChartText axis, 9
-    Next axis
-    diagram.getXAxis().LineColor = RGB(217, 217, 217)
-    diagram.getYAxis().LineStyle = com.sun.star.drawing.LineStyle.NONE
+    axis = diagram.getXAxis()
+    axis.Marks = 0
+    axis.HelpMarks = 0
+    XlC_ExcelChartText axis, 9
+    axis.LineColor = RGB(217, 217, 217)
+    XlC_ExcelValueAxisLook diagram.getYAxis()
     diagram.getXMainGrid().LineColor = RGB(217, 217, 217)
     diagram.getYMainGrid().LineColor = RGB(217, 217, 217)
     diagram.getXHelpGrid().LineColor = RGB(242, 242, 242)
     diagram.getYHelpGrid().LineColor = RGB(242, 242, 242)
+End Sub
+
+' A value axis in Excel's look, also a secondary one as a series first goes
+' onto it (the engine's had a grey line with tick marks and black text at 10).
+Public Sub XlC_ExcelValueAxisLook(axis)
+    axis.Marks = 0
+    axis.HelpMarks = 0
+    axis.LineStyle = com.sun.star.drawing.LineStyle.NONE
+    XlC_ExcelChartText axis, 9
 End Sub
 
 ' A chart's text as Excel writes a new one: dark grey (595959), `size` points.

@@ -428,13 +428,16 @@ Public Property Get AxisGroup() As Long
 End Property
 
 Public Property Let AxisGroup(value As Long)
-    Dim assign
+    Dim assign, diagram, added As Boolean
     Select Case value
         Case 1: assign = com.sun.star.chart.ChartAxisAssign.PRIMARY_Y
         Case 2: assign = com.sun.star.chart.ChartAxisAssign.SECONDARY_Y
         Case Else: Err.Raise 1004, , "Series.AxisGroup " & value & " does not exist"
     End Select
-    mDocument.getDiagram().getDataRowProperties(mIndex - 1).Axis = assign
+    diagram = mDocument.getDiagram()
+    added = value = 2 And Not diagram.HasSecondaryYAxis
+    diagram.getDataRowProperties(mIndex - 1).Axis = assign
+    If added Then XlC_ExcelValueAxisLook diagram.getSecondaryYAxis()
 End Property
 
 ' MarkerSize in points (the engine's symbols measure 1/100 mm).
