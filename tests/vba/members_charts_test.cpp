@@ -219,6 +219,28 @@ const MemberCase kCases[] = {
      "8 8",
      "InStr(ChartXml(), \"diamond\") = 0 And InStr(ChartXml(), \"square\") = 0 And "
      "InStr(ChartXml(), \"<c:symbol val=\"\"circle\"\"/><c:size val=\"\"5\"\"/>\") > 0"},
+    // A marker chosen for a line that had none is of Excel's 5 points (the engine's 7, saved as 8),
+    // a size the macro set stays. The first series of a chart of columns and a line made a line too
+    // fails naming the chart's type (it stayed a column, reported as done, and the line lost its
+    // markers).
+    {"Series_MarkerChosenForALineWithoutMarkers",
+     WEEKS "ch.SetSourceData Range(\"B1:C6\")\nch.SeriesCollection(2).ChartType = xlLine\n"
+           "Probe = ch.SeriesCollection(2).MarkerStyle & \" \" & ch.SeriesCollection(2).MarkerSize\n"
+           "ch.SeriesCollection(2).MarkerStyle = xlMarkerStyleCircle\n"
+           "Set ch = ActiveSheet.ChartObjects.Add(200, 260, 360, 220).Chart\nch.ChartType = xlLine\n"
+           "ch.SetSourceData Range(\"B1:B6\")\n"
+           "ch.SeriesCollection(1).MarkerSize = 9\nch.SeriesCollection(1).MarkerStyle = xlMarkerStyleSquare\n"
+           "Probe = Probe & \" \" & ActiveSheet.ChartObjects(1).Chart.SeriesCollection(2).MarkerSize & \" \" & "
+           "ch.SeriesCollection(1).MarkerSize",
+     "-4142 5 5 9",
+     "InStr(ChartXmlAt(1), \"<c:symbol val=\"\"circle\"\"/><c:size val=\"\"5\"\"/>\") > 0 And "
+     "InStr(ChartXmlAt(2), \"<c:symbol val=\"\"square\"\"/><c:size val=\"\"9\"\"/>\") > 0"},
+    {"Series_EverySeriesAsLinesFails",
+     WEEKS "ch.SetSourceData Range(\"B1:C6\")\nch.SeriesCollection(2).ChartType = xlLineMarkers\n"
+           "On Error Resume Next\nch.SeriesCollection(1).ChartType = xlLine\n"
+           "Probe = Left(Err.Description, 30) & \" \" & ch.SeriesCollection(1).ChartType & \" \" & "
+           "ch.SeriesCollection(2).ChartType",
+     "Series.ChartType: every series 51 65", ""},
     // Bars stand as far apart as Excel's (the engine's were 100 % apart for every type): clustered
     // columns 219 % overlapping by 27 %, clustered bars 182 %, stacked 150 %; a gap the macro sets stays.
     {"Chart_BarsAsFarApartAsExcels",

@@ -2209,6 +2209,19 @@ const MemberCase kCases[] = {
      "hidden=\"\"false\"\" customHeight=\"\"false\"\"\") And PartHas(\"xl/worksheets/sheet1.xml\", \"<row r=\"\"2\"\" "
      "customFormat=\"\"false\"\" ht=\"\"37.5\"\"\") And PartHas(\"xl/worksheets/sheet1.xml\", \"<row r=\"\"3\"\" "
      "customFormat=\"\"false\"\" ht=\"\"15.75\"\"\")"},
+    // TMPPROBE-BEGIN
+    {"TmpProbe00", R"ORVP(Dim co As ChartObject, ch As Chart
+Range("A1:C1").Value = Array("Week", "Sales", "COGS")
+Range("A2:C2").Value = Array(1, 10, 4): Range("A3:C3").Value = Array(2, 14, 6)
+Set co = ActiveSheet.ChartObjects.Add(200, 20, 360, 220)
+Set ch = co.Chart
+ch.SetSourceData Range("B1:C3")
+ch.SeriesCollection(2).ChartType = xlLine
+ch.SeriesCollection(2).MarkerStyle = xlMarkerStyleCircle
+Probe = ch.SeriesCollection(2).MarkerStyle & " " & ch.SeriesCollection(1).ChartType & " " & ch.ChartType
+ch.SeriesCollection(1).ChartType = xlLine
+Probe = Probe & "|" & ch.SeriesCollection(2).MarkerStyle & " " & ch.SeriesCollection(1).ChartType & " " & ch.SeriesCollection(2).ChartType & " " & ch.ChartType)ORVP", "x", R"ORVP()ORVP"},
+    // TMPPROBE-END
 };
 
 ORV_MEMBER_SUITE(MembersEveryday, kCases);

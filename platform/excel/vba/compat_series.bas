@@ -65,7 +65,11 @@ Public Property Let ChartType(value)
     first = total - lines + 1
     Select Case value
         Case 4, 65
-            If mIndex = first - 1 Then
+            ' The engine keeps a column for the chart's first series whatever is
+            ' set (it read 51, and the line beside it lost its markers).
+            If mIndex = first - 1 And first = 2 Then
+                Err.Raise 1004, , "Series.ChartType: every series of the chart as lines is not supported on this engine through the series; set Chart.ChartType = xlLine or xlLineMarkers"
+            ElseIf mIndex = first - 1 Then
                 diagram.NumberOfLines = lines + 1
             ElseIf mIndex < first Then
                 Err.Raise 1004, , "Series.ChartType of series " & mIndex & " of " & total & " is not supported on this engine: it draws only a column chart's last series as lines"
@@ -341,7 +345,7 @@ Public Property Get MarkerStyle() As Long
 End Property
 
 Public Property Let MarkerStyle(value As Long)
-    Dim series, symbol
+    Dim series, symbol, size As New com.sun.star.awt.Size
     series = Row()
     symbol = series.Symbol
     symbol.Style = com.sun.star.chart2.SymbolStyle.STANDARD
@@ -358,6 +362,13 @@ Public Property Let MarkerStyle(value As Long)
         Case -4115: symbol.StandardSymbol = 13
         Case Else: Err.Raise 1004, , "Series.MarkerStyle " & value & " is not supported on this engine"
     End Select
+    ' A series without markers has the engine's size for them (7 points, read as
+    ' 5); Excel's are 5, as its automatic ones.
+    If symbol.Size.Width = 250 Then
+        size.Width = CLng(5 * 2540 / 72)
+        size.Height = size.Width
+        symbol.Size = size
+    End If
     series.Symbol = symbol
 End Property
 
@@ -442,7 +453,10 @@ End Property
 
 ' MarkerSize in points (the engine's symbols measure 1/100 mm).
 Public Property Get MarkerSize() As Long
-    MarkerSize = CLng(Row().Symbol.Size.Width * 72 / 2540)
+    Dim width As Long
+    width = Row().Symbol.Size.Width
+    If width = 250 Then width = CLng(5 * 2540 / 72)
+    MarkerSize = CLng(width * 72 / 2540)
 End Property
 
 Public Property Let MarkerSize(value As Long)
