@@ -2053,8 +2053,24 @@ const MemberCase kCases[] = {
      "PartHas(\"xl/worksheets/sheet1.xml\", \"orientation=\"\"landscape\"\"\") And "
      "PartHas(\"xl/worksheets/sheet2.xml\", \"paperSize=\"\"5\"\"\") And "
      "PartHas(\"xl/worksheets/sheet2.xml\", \"orientation=\"\"landscape\"\"\")"},
-    {"PageSetup_FileNameInAFooterFails", "ActiveSheet.PageSetup.CenterFooter = \"&F\"\nProbe = True",
-     "fails: PageSetup.CenterFooter: the code &F", ""},
+    // The look of a header's text from its codes (bold, a font and size, a colour, italic, underline
+    // and strikethrough on and off), the sheet's and the file's names: the engine refused every one
+    // of them ("&B Summer Sales", "Page &P - &A" failed with 1004); read back as written. A path or
+    // a picture fails naming the code.
+    {"PageSetup_HeaderCodesOfLookAndNames",
+     "With ActiveSheet.PageSetup\n    .LeftHeader = \"&B Summer Sales\"\n"
+     "    .CenterHeader = \"&\"\"Arial,Bold\"\"&14Report for &A\"\n    .RightHeader = \"&D &KFF0000urgent\"\n"
+     "    .CenterFooter = \"Page &P of &N - &F\"\n    .LeftFooter = \"&IItalic&I plain &U&Sboth\"\nEnd With\n"
+     "With ActiveSheet.PageSetup\n    Probe = .LeftHeader & \"|\" & .CenterHeader & \"|\" & .RightHeader & \"|\" & "
+     ".CenterFooter & \"|\" & .LeftFooter & \"|\" & .RightFooter\nEnd With\n"
+     "On Error Resume Next\nActiveSheet.PageSetup.RightFooter = \"&Z&F\"\nProbe = Probe & \"|\" & Left(Err.Description, 34)",
+     "&B Summer Sales|&\"Arial,Bold\"&14Report for &A|&D &KFF0000urgent|Page &P of &N - &F|"
+     "&IItalic&I plain &U&Sboth||PageSetup.RightFooter: the code &Z",
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"<oddHeader>&amp;L&amp;&quot;\") And "
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"Summer Sales&amp;C&amp;&quot;Arial,Bold&quot;\") And "
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"Report for &amp;A&amp;R\") And "
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"&amp;Kff0000urgent</oddHeader>\") And "
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"Page &amp;P of &amp;N - &amp;F</oddFooter>\")"},
     {"Range_FormulaOfTrueAndFalseCells",
      "Dim f\nRange(\"A1\").Value = True: Range(\"A2\").Value = False: Range(\"A3\").Value = 1\n"
      "Range(\"A4\").Formula = \"=1=1\"\nf = Range(\"A1:A3\").Formula\n"
@@ -2209,19 +2225,6 @@ const MemberCase kCases[] = {
      "hidden=\"\"false\"\" customHeight=\"\"false\"\"\") And PartHas(\"xl/worksheets/sheet1.xml\", \"<row r=\"\"2\"\" "
      "customFormat=\"\"false\"\" ht=\"\"37.5\"\"\") And PartHas(\"xl/worksheets/sheet1.xml\", \"<row r=\"\"3\"\" "
      "customFormat=\"\"false\"\" ht=\"\"15.75\"\"\")"},
-    // TMPPROBE-BEGIN
-    {"TmpProbe00", R"ORVP(Dim co As ChartObject, ch As Chart
-Range("A1:C1").Value = Array("Week", "Sales", "COGS")
-Range("A2:C2").Value = Array(1, 10, 4): Range("A3:C3").Value = Array(2, 14, 6)
-Set co = ActiveSheet.ChartObjects.Add(200, 20, 360, 220)
-Set ch = co.Chart
-ch.SetSourceData Range("B1:C3")
-ch.SeriesCollection(2).ChartType = xlLine
-ch.SeriesCollection(2).MarkerStyle = xlMarkerStyleCircle
-Probe = ch.SeriesCollection(2).MarkerStyle & " " & ch.SeriesCollection(1).ChartType & " " & ch.ChartType
-ch.SeriesCollection(1).ChartType = xlLine
-Probe = Probe & "|" & ch.SeriesCollection(2).MarkerStyle & " " & ch.SeriesCollection(1).ChartType & " " & ch.SeriesCollection(2).ChartType & " " & ch.ChartType)ORVP", "x", R"ORVP()ORVP"},
-    // TMPPROBE-END
 };
 
 ORV_MEMBER_SUITE(MembersEveryday, kCases);

@@ -1959,9 +1959,10 @@ Private Function XlC_PrintTitlesOf(sheet, member As String) As String
 End Function
 
 ' PageSetup.LeftHeader … RightFooter read: the text with Excel's codes for
-' the engine's fields (&P, &N, &D, &T) and "&&" for a text's "&".
+' the engine's fields (&P, &N, &D, &T, &A, &F), "&&" for a text's "&", and
+' the codes of its look where it changes from the workbook's default font.
 Private Function XlC_HeaderFooterOf(sheet, member As String) As String
-    Dim style, content, part, paragraphs, portions, portion, text As String, field
+    Dim style, content, part, paragraphs, portions, portion, text As String, field, look(6), defaults
     style = ThisComponent.StyleFamilies.getByName("PageStyles").getByName(ThisComponent.Sheets.getByName(sheet.Name).PageStyle)
     If InStr(member, "Header") > 0 Then
         If Not style.HeaderIsOn Then Exit Function
@@ -1970,6 +1971,9 @@ Private Function XlC_HeaderFooterOf(sheet, member As String) As String
         If Not style.FooterIsOn Then Exit Function
         content = style.RightPageFooterContent
     End If
+    defaults = ThisComponent.StyleFamilies.getByName("CellStyles").getByName("Default")
+    look(0) = False: look(1) = False: look(2) = False: look(3) = False
+    look(4) = defaults.CharFontName: look(5) = defaults.CharHeight: look(6) = 0
     part = XlC_HeaderPart(content, member)
     paragraphs = part.createEnumeration()
     Do While paragraphs.hasMoreElements()
@@ -1977,6 +1981,7 @@ Private Function XlC_HeaderFooterOf(sheet, member As String) As String
         portions = paragraphs.nextElement().createEnumeration()
         Do While portions.hasMoreElements()
             portion = portions.nextElement()
+            If portion.TextPortionType = "TextField" Or portion.getString() <> "" Then text = text & XlC_HeaderLookCodes(portion, look)
             If portion.TextPortionType = "TextField" Then
                 field = portion.TextField
                 If field.supportsService("com.sun.star.text.TextField.PageNumber") Then
@@ -2002,6 +2007,38 @@ Private Function XlC_HeaderFooterOf(sheet, member As String) As String
     XlC_HeaderFooterOf = text
 End Function
 
+' The codes that take a header's text from the look `look` (bold, italic,
+' underline, strikethrough, font, size, colour) to that of `portion`, which
+' `look` then holds.
+Private Function XlC_HeaderLookCodes(portion, look) As String
+    Dim codes As String, bold As Boolean, italic As Boolean, colour As Long
+    bold = portion.CharWeight > com.sun.star.awt.FontWeight.NORMAL
+    italic = portion.CharPosture <> com.sun.star.awt.FontSlant.NONE
+    If portion.CharFontName <> look(4) Then
+        look(4) = portion.CharFontName
+        look(0) = bold: look(1) = italic
+        codes = "&""" & look(4) & "," & IIf(bold, IIf(italic, "Bold Italic", "Bold"), IIf(italic, "Italic", "Regular")) & """"
+    End If
+    If portion.CharHeight <> look(5) Then
+        look(5) = portion.CharHeight
+        codes = codes & "&" & Format(look(5), "0")
+    End If
+    colour = portion.CharColor
+    If colour = -1 Then colour = 0
+    If colour <> look(6) Then
+        look(6) = colour
+        codes = codes & "&K" & Right("00000" & Hex(colour), 6)
+    End If
+    If bold <> look(0) Then codes = codes & "&B"
+    If italic <> look(1) Then codes = codes & "&I"
+    If (portion.CharUnderline <> com.sun.star.awt.FontUnderline.NONE) <> look(2) Then codes = codes & "&U"
+    If (portion.CharStrikeout <> com.sun.star.awt.FontStrikeout.NONE) <> look(3) Then codes = codes & "&S"
+    look(0) = bold: look(1) = italic
+    look(2) = portion.CharUnderline <> com.sun.star.awt.FontUnderline.NONE
+    look(3) = portion.CharStrikeout <> com.sun.star.awt.FontStrikeout.NONE
+    XlC_HeaderLookCodes = codes
+End Function
+
 ' Excel's top (bottom) margin is the body's, the header (footer) sits within
 ' it 0.3" from the page's edge; the engine's takes room below its margin. One
 ' switched on goes into the margin, so the body stays where it was.
@@ -2023,36 +2060,120 @@ Private Sub XlC_HeaderIntoMargin(style, header As Boolean)
     End If
 End Sub
 
+' Excel's codes in a header or footer: its fields (&P page, &N pages, &D date,
+' &T time, &A sheet, &F file), "&&" for an ampersand, and the look of the text
+' from where a code stands: &B bold, &I italic, &U underline, &S struck
+' through (each on, then off), &"font,style" (a font of "-" stays), &nn points
+' and &Krrggbb its colour. Text without them is in the workbook's default font.
 Private Sub XlC_WriteHeaderText(part, member As String, value As String)
-    Dim i As Long, ch As String, pending As String, field As String
+    Dim i As Long, j As Long, ch As String, pending As String, code As String, look(6), runs As New Collection
+    Dim at As Long, run, cursor
+    look(0) = False: look(1) = False: look(2) = False: look(3) = False: look(4) = "": look(5) = 0: look(6) = -1
     part.setString("")
     i = 1
     Do While i <= Len(value)
         ch = Mid(value, i, 1)
         If ch = "&" And i < Len(value) Then
             i = i + 1
-            Select Case UCase(Mid(value, i, 1))
-                Case "&": pending = pending & "&": field = ""
-                Case "P": field = "PageNumber"
-                Case "N": field = "PageCount"
-                Case "D": field = "Date"
-                Case "T": field = "Time"
-                Case Else: Err.Raise 1004, , "PageSetup." & member & ": the code &" & Mid(value, i, 1) & " (file or sheet name, path, picture, font, size, colour, bold, italic, underline) is not supported on this engine; use &P, &N, &D, &T and text"
-            End Select
-            If field <> "" Then
-                XlC_AppendHeaderText part, pending
+            code = UCase(Mid(value, i, 1))
+            If code = "&" Then
+                pending = pending & "&"
+            Else
+                XlC_AppendHeaderRun part, pending, "", look, runs, at
                 pending = ""
-                part.insertTextContent(part.getEnd(), ThisComponent.createInstance("com.sun.star.text.TextField." & field), False)
-                field = ""
+                Select Case code
+                    Case "P": XlC_AppendHeaderRun part, "", "PageNumber", look, runs, at
+                    Case "N": XlC_AppendHeaderRun part, "", "PageCount", look, runs, at
+                    Case "D": XlC_AppendHeaderRun part, "", "Date", look, runs, at
+                    Case "T": XlC_AppendHeaderRun part, "", "Time", look, runs, at
+                    Case "A": XlC_AppendHeaderRun part, "", "SheetName", look, runs, at
+                    Case "F": XlC_AppendHeaderRun part, "", "FileName", look, runs, at
+                    Case "B": look(0) = Not look(0)
+                    Case "I": look(1) = Not look(1)
+                    Case "U": look(2) = Not look(2)
+                    Case "S": look(3) = Not look(3)
+                    Case """"
+                        j = InStr(i + 1, value, """")
+                        If j = 0 Then Err.Raise 1004, , "PageSetup." & member & ": the font code &"" has no closing quote"
+                        XlC_HeaderFontCode look, Mid(value, i + 1, j - i - 1)
+                        i = j
+                    Case "0" To "9"
+                        j = i
+                        Do While j < Len(value) And InStr("0123456789", Mid(value, j + 1, 1)) > 0
+                            j = j + 1
+                        Loop
+                        look(5) = CInt(Mid(value, i, j - i + 1))
+                        If look(5) < 1 Or look(5) > 409 Then Err.Raise 1004, , "PageSetup." & member & ": the size &" & look(5) & " is not from 1 to 409 points"
+                        i = j
+                    Case "K"
+                        If Not XlC_IsHexColour(Mid(value, i + 1, 6)) Then Err.Raise 1004, , "PageSetup." & member & ": the colour &K" & Mid(value, i + 1, 6) & " is not supported on this engine; use &K with six hexadecimal digits (rrggbb)"
+                        look(6) = CLng("&H" & Mid(value, i + 1, 6))
+                        i = i + 6
+                    Case Else: Err.Raise 1004, , "PageSetup." & member & ": the code &" & Mid(value, i, 1) & " (path, picture, superscript, subscript, double underline, outline, shadow) is not supported on this engine; use &P, &N, &D, &T, &A, &F, &B, &I, &U, &S, &""font,style"", &nn, &Krrggbb and text"
+                End Select
             End If
         Else
             pending = pending & ch
         End If
         i = i + 1
     Loop
-    XlC_AppendHeaderText part, pending
+    XlC_AppendHeaderRun part, pending, "", look, runs, at
     XlC_HeaderInDefaultFont part
+    For Each run In runs
+        cursor = part.createTextCursor()
+        cursor.gotoStart(False)
+        cursor.goRight(run(0), False)
+        cursor.goRight(run(1), True)
+        If run(2) Then cursor.CharWeight = com.sun.star.awt.FontWeight.BOLD
+        If run(3) Then cursor.CharPosture = com.sun.star.awt.FontSlant.ITALIC
+        If run(4) Then cursor.CharUnderline = com.sun.star.awt.FontUnderline.SINGLE
+        If run(5) Then cursor.CharStrikeout = com.sun.star.awt.FontStrikeout.SINGLE
+        If run(6) <> "" Then cursor.CharFontName = run(6)
+        If run(7) > 0 Then cursor.CharHeight = run(7)
+        If run(8) >= 0 Then cursor.CharColor = run(8)
+    Next run
 End Sub
+
+' A header's text or field (the engine's TextField service named) at the end,
+' noted among `runs` with the look it has where that is not the default.
+Private Sub XlC_AppendHeaderRun(part, text As String, field As String, look, runs, at As Long)
+    Dim length As Long, cursor
+    If field <> "" Then
+        ' At a cursor: at the text's end the engine takes its page fields only.
+        cursor = part.createTextCursor()
+        cursor.gotoEnd(False)
+        part.insertTextContent(cursor, ThisComponent.createInstance("com.sun.star.text.TextField." & field), False)
+        length = 1
+    ElseIf text <> "" Then
+        part.insertString(part.getEnd(), text, False)
+        length = Len(text)
+    End If
+    If length = 0 Then Exit Sub
+    If look(0) Or look(1) Or look(2) Or look(3) Or look(4) <> "" Or look(5) > 0 Or look(6) >= 0 Then runs.Add Array(at, length, look(0), look(1), look(2), look(3), look(4), look(5), look(6))
+    at = at + length
+End Sub
+
+' &"font,style": the font by name ("-" keeps it), bold and italic by the style
+' ("Regular", "Bold", "Italic", "Bold Italic").
+Private Sub XlC_HeaderFontCode(look, spec As String)
+    Dim comma As Long, style As String
+    comma = InStr(spec, ",")
+    If comma = 0 Then comma = Len(spec) + 1
+    If Trim(Left(spec, comma - 1)) <> "-" Then look(4) = Trim(Left(spec, comma - 1))
+    style = LCase(Mid(spec, comma + 1))
+    If style = "" Then Exit Sub
+    look(0) = InStr(style, "bold") > 0
+    look(1) = InStr(style, "italic") > 0 Or InStr(style, "oblique") > 0
+End Sub
+
+Private Function XlC_IsHexColour(digits As String) As Boolean
+    Dim i As Long
+    If Len(digits) <> 6 Then Exit Function
+    For i = 1 To 6
+        If InStr("0123456789ABCDEF", UCase(Mid(digits, i, 1))) = 0 Then Exit Function
+    Next i
+    XlC_IsHexColour = True
+End Function
 
 ' The engine saves its header text in a font of its own, coloured white for
 ' "automatic": the text takes the workbook's default font, in black, as in Excel.
@@ -2069,10 +2190,6 @@ Private Sub XlC_TextInDefaultFont(text, height, color As Long)
     all.CharFontName = ThisComponent.StyleFamilies.getByName("CellStyles").getByName("Default").CharFontName
     all.CharHeight = height
     all.CharColor = color
-End Sub
-
-Private Sub XlC_AppendHeaderText(part, text As String)
-    If text <> "" Then part.insertString(part.getEnd(), text, False)
 End Sub
 
 ' Excel's references to a table's own row ("[@Sales]", "Sales[@Amount]",
