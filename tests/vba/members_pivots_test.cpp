@@ -124,6 +124,27 @@ const MemberCase kCases[] = {
      BY_REGION "pt.AddDataField pt.PivotFields(\"Revenue\"), \"Count of Revenue\", xlCount\n"
                "Probe = pt.GetPivotData(\"Count of Revenue\", \"Region\", \"East\").Value",
      "fails: PivotTable.GetPivotData of a table of several data fields", ""},
+    // The row and column areas of a table (423 before): a grid's row field header and regions down
+    // to the grand total, its column field header and products across to the grand total; a table
+    // without column fields has no column area.
+    {"PivotTable_RowRangeAndColumnRange",
+     GRID "Probe = pt.RowRange.Address & \" \" & pt.ColumnRange.Address & \" \" & pt.RowRange.Rows.Count - 1\n"
+          "Set pt = pc.CreatePivotTable(Range(\"K3\"), \"ByRegion\")\n"
+          "pt.PivotFields(\"Region\").Orientation = xlRowField\npt.AddDataField pt.PivotFields(\"Revenue\")\n"
+          "Probe = Probe & \" \" & pt.RowRange.Address",
+     "$E$4:$E$8 $F$3:$H$4 4 $K$3:$K$7", ""},
+    {"PivotTable_ColumnRangeOfNoColumnFieldsFails", BY_REGION "Probe = pt.ColumnRange.Address",
+     "fails: PivotTable.ColumnRange: the table has no column fields", ""},
+    // The format a macro gives the values (DataBodyRange.NumberFormat) stays through later layouts,
+    // a sort and a style (each laid the table out anew in General), and the data field reads it; a
+    // data field without a format reads General.
+    {"PivotTable_DataBodyFormatKeptThroughLayouts",
+     GRID "Probe = pt.DataFields(1).NumberFormat\npt.DataBodyRange.NumberFormat = \"#,##0.00\"\n"
+          "pt.RowAxisLayout xlTabularRow\npt.TableStyle2 = \"PivotStyleMedium9\"\n"
+          "pt.PivotFields(\"Region\").AutoSort xlDescending, \"Sum of Revenue\"\n"
+          "Probe = Probe & \" \" & Range(\"F5\").NumberFormat & \" \" & Range(\"H8\").NumberFormat & \" \" & "
+          "pt.DataFields(1).NumberFormat",
+     "General #,##0.00 #,##0.00 #,##0.00", "NumFmt(\"Sheet1\", \"F5\") = \"#,##0.00\""},
     // AddFields: the roles given at once, by name or in arrays; a second call replaces them
     // (the engine's tables had no AddFields: 423).
     {"PivotTable_AddFields",

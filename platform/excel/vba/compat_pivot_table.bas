@@ -166,19 +166,29 @@ Public Sub InitFound(sheetName As String, pivotName As String)
 End Sub
 
 ' The formats the data fields' cells show, kept through a refresh or a later
-' layout as Excel keeps a table's cell formats; General is the source's.
+' layout as Excel keeps a table's cell formats: a loaded table's, and those a
+' macro gave its cells (DataBodyRange.NumberFormat) before the layout changes.
+' General, and a share's percentage, are the table's own.
 Private Sub ReadDataFormats()
-    Dim result, target As Object, d As Long, format As String
+    Dim pilot, result, target As Object, d As Long, format As String
     If mDataCount = 0 Or Not mSheet.getDataPilotTables().hasByName(mName) Then Exit Sub
-    result = mSheet.getDataPilotTables().getByName(mName).getOutputRangeByType(com.sun.star.sheet.DataPilotOutputRangeType.RESULT)
+    pilot = mSheet.getDataPilotTables().getByName(mName)
+    result = pilot.getOutputRangeByType(com.sun.star.sheet.DataPilotOutputRangeType.RESULT)
     Set target = Worksheets(mSheet.getName())
     For d = 1 To mDataCount
-        If mDataFormats(d) = "" And result.StartColumn + d - 1 <= result.EndColumn Then
+        If d > pilot.getDataFields().getCount() Or result.StartColumn + d - 1 > result.EndColumn Then Exit For
+        If mDataFormats(d) = "" Then
             format = target.Cells(result.StartRow + 1, result.StartColumn + d).NumberFormat
-            If format <> "General" Then mDataFormats(d) = format
+            If format <> "General" And Not (format = "0.00%" And IsShare(d)) Then mDataFormats(d) = format
         End If
     Next d
 End Sub
+
+Private Function IsShare(d As Long) As Boolean
+    Select Case mDataShownAs(d)(0)
+        Case 3, 4, 6, 7, 8: IsShare = True
+    End Select
+End Function
 
 ' Where the layer would have been asked to put the table: Excel's first cell
 ' of TableRange1 (under the engine's "Data" row when the row stands at the
@@ -757,6 +767,21 @@ Public Property Let NumberFormat(value)
     mTable.SetDataFormat mField, CStr(value), mDataIndex
 End Property
 
+Public Property Get NumberFormat() As String
+    If mKind <> "field" Then Err.Raise 438, , "NumberFormat belongs to a PivotField"
+    NumberFormat = mTable.DataFormatOf(mField, mDataIndex)
+End Property
+
+' A data field's format: its own, else General (a share's percentage).
+Public Function DataFormatOf(fieldName, dataIndex As Long) As String
+    Dim d As Long
+    d = dataIndex
+    If d = 0 Then d = DataOf(FieldIndex(fieldName))
+    If d = 0 Then Err.Raise 1004, , "PivotField.NumberFormat is supported on data fields only on this engine"
+    DataFormatOf = mDataFormats(d)
+    If DataFormatOf = "" Then DataFormatOf = IIf(IsShare(d), "0.00%", "General")
+End Function
+
 Public Sub SetDataFormat(fieldName, format As String, dataIndex As Long)
     Dim d As Long
     d = dataIndex
@@ -802,12 +827,7 @@ Private Sub FormatDataCells()
         ' source's format (the engine's: a sum of prices in the accounting
         ' format, "###" in a grand total), and a share as a percentage.
         format = mDataFormats(d)
-        If format = "" Then
-            Select Case mDataShownAs(d)(0)
-                Case 3, 4, 6, 7, 8: format = "0.00%"
-                Case Else: format = "General"
-            End Select
-        End If
+        If format = "" Then format = IIf(IsShare(d), "0.00%", "General")
         For c = result.StartColumn + d - 1 To result.EndColumn Step mDataCount
             target.Range(target.Cells(result.StartRow + 1, c + 1), target.Cells(result.EndRow + 1, c + 1)).NumberFormat = format
         Next c
@@ -1047,6 +1067,35 @@ End Property
 Public Property Get TableRange2() As Object
     Set TableRange2 = OutputRange(com.sun.star.sheet.DataPilotOutputRangeType.WHOLE)
 End Property
+
+' PivotTable.RowRange: the row fields' header and items, down to the grand
+' total; ColumnRange: the column fields' header and items, across to the
+' grand total. A table without such fields has none (Excel's 1004).
+Public Property Get RowRange() As Object
+    Set RowRange = AxisRange(True)
+End Property
+
+Public Property Get ColumnRange() As Object
+    Set ColumnRange = AxisRange(False)
+End Property
+
+Private Function AxisRange(rows As Boolean) As Object
+    Dim tables, pilot, whole, body, target As Object, fields
+    If mKind <> "table" Then Err.Raise 438, , IIf(rows, "RowRange", "ColumnRange") & " belongs to a PivotTable"
+    tables = mSheet.getDataPilotTables()
+    If Not tables.hasByName(mName) Then Err.Raise 1004, , "PivotTable." & IIf(rows, "RowRange", "ColumnRange") & ": the table has no data field yet"
+    pilot = tables.getByName(mName)
+    If rows Then fields = pilot.getRowFields() Else fields = pilot.getColumnFields()
+    If fields.getCount() = 0 Then Err.Raise 1004, , "PivotTable." & IIf(rows, "RowRange", "ColumnRange") & ": the table has no " & IIf(rows, "row", "column") & " fields"
+    whole = pilot.getOutputRangeByType(com.sun.star.sheet.DataPilotOutputRangeType.TABLE)
+    body = pilot.getOutputRangeByType(com.sun.star.sheet.DataPilotOutputRangeType.RESULT)
+    Set target = Worksheets(mSheet.getName())
+    If rows Then
+        Set AxisRange = target.Range(target.Cells(body.StartRow, whole.StartColumn + 1), target.Cells(body.EndRow + 1, body.StartColumn))
+    Else
+        Set AxisRange = target.Range(target.Cells(whole.StartRow + 1, body.StartColumn + 1), target.Cells(body.StartRow, body.EndColumn + 1))
+    End If
+End Function
 
 Private Function OutputRange(rangeType) As Object
     Dim tables, pilot, area, target As Object
@@ -1360,6 +1409,7 @@ Private Sub Rebuild(member As String)
     Dim rows As Long, columns As Long, pages As Long, charts As Collection, chart, written, above As Boolean
     Dim role As Long, order, i As Long, tabular As Boolean
     tables = mSheet.getDataPilotTables()
+    ReadDataFormats
     tabular = TableNote("OrvPivotLayout:", "compact") = "tabular"
     ' Found before the table goes: a chart is known by the table's cells it shows.
     Set charts = ChartsShowingTable()
