@@ -2225,6 +2225,11 @@ const MemberCase kCases[] = {
      "hidden=\"\"false\"\" customHeight=\"\"false\"\"\") And PartHas(\"xl/worksheets/sheet1.xml\", \"<row r=\"\"2\"\" "
      "customFormat=\"\"false\"\" ht=\"\"37.5\"\"\") And PartHas(\"xl/worksheets/sheet1.xml\", \"<row r=\"\"3\"\" "
      "customFormat=\"\"false\"\" ht=\"\"15.75\"\"\")"},
+    // TMPPROBE-BEGIN
+    {"TmpProbe00", R"ORVP(ThisComponent.CurrentController.ZoomValue = 70
+ActiveWindow.SplitRow = 1
+Probe = ActiveWindow.Split & " " & ThisComponent.CurrentController.getIsWindowSplit())ORVP", "x", R"ORVP()ORVP"},
+    // TMPPROBE-END
 };
 
 ORV_MEMBER_SUITE(MembersEveryday, kCases);

@@ -6938,7 +6938,7 @@ Private Sub XlC_FreezePanes(window, freeze)
     view = ThisComponent.CurrentController
     If Not CBool(freeze) Then
         window.FreezePanes = False
-    ElseIf view.getIsWindowSplit() Then
+    ElseIf view.getIsWindowSplit() Or XlC_SplitNoted() Then
         XlC_FreezeCounts window, XlC_SplitCount(window, True), XlC_SplitCount(window, False)
     ElseIf Not view.hasFrozenPanes() Then
         Set cell = window.ActiveCell
@@ -7000,17 +7000,23 @@ Private Sub XlC_FreezeCounts(window, rows As Long, columns As Long)
     If Not view.hasFrozenPanes() Then Err.Raise 1004, , "Window.FreezePanes: the engine did not freeze the panes"
 End Sub
 
+' A split the macro set, which the engine may not show: at some zooms (a
+' file's 70 %) its split of a row through pixels came out at none.
+Private Function XlC_SplitNoted() As Boolean
+    If Not IsEmpty(XlC_SplitRows) Then XlC_SplitNoted = XlC_SplitRows > 0 Or XlC_SplitColumns > 0
+End Function
+
 ' Window.SplitRow/SplitColumn read: a split or frozen window's counts come from
 ' its top-left pane, which holds exactly those rows and columns; the engine's
 ' own reading goes through pixels.
 Private Function XlC_SplitCount(window, isRow As Boolean) As Long
     Dim view, first, last, visible
     view = ThisComponent.CurrentController
-    If Not (view.hasFrozenPanes() Or view.getIsWindowSplit()) Then Exit Function
     If Not view.hasFrozenPanes() And Not IsEmpty(XlC_SplitRows) Then
         If isRow Then XlC_SplitCount = XlC_SplitRows Else XlC_SplitCount = XlC_SplitColumns
         Exit Function
     End If
+    If Not (view.hasFrozenPanes() Or view.getIsWindowSplit()) Then Exit Function
     first = view.getByIndex(0)
     last = view.getByIndex(view.getCount() - 1)
     visible = first.getVisibleRange()
