@@ -166,6 +166,14 @@ const MemberCase kCases[] = {
      "Columns(\"A:C\").AutoFit\n"
      "Probe = Columns(1).ColumnWidth & \"|\" & Columns(2).ColumnWidth & \"|\" & (Columns(3).ColumnWidth < 8)",
      "255|255|True", ""},
+    // Rows fitted to their contents, through the whole sheet after its font changed, within a range's
+    // rows and in each form the macros write.
+    {"Rows_AutoFitOfTheWholeSheet",
+     "Range(\"A1:A3\").Value = \"x\": Rows(2).RowHeight = 9: Rows(3).RowHeight = 40\nCells.Font.Size = 10\n"
+     "Range(\"A2\").Font.Size = 20\nRows.AutoFit\nProbe = (Rows(2).RowHeight > 20) & \" \" & (Rows(3).RowHeight < 16)\n"
+     "Range(\"A2\").Font.Size = 10\nActiveSheet.Cells.EntireRow.AutoFit\nRows(3).RowHeight = 40\n"
+     "Range(\"A1:A2\").Rows.AutoFit\nProbe = Probe & \" \" & (Rows(2).RowHeight < 16) & \" \" & Rows(3).RowHeight",
+     "True True True 40", ""},
     // Excel's fit leaves no room for a filter's or a table's buttons: a column under a button is as
     // wide as one without (the engine's were some three characters wider), and the filter keeps its
     // buttons, its criteria and the rows it hides.
@@ -2225,11 +2233,6 @@ const MemberCase kCases[] = {
      "hidden=\"\"false\"\" customHeight=\"\"false\"\"\") And PartHas(\"xl/worksheets/sheet1.xml\", \"<row r=\"\"2\"\" "
      "customFormat=\"\"false\"\" ht=\"\"37.5\"\"\") And PartHas(\"xl/worksheets/sheet1.xml\", \"<row r=\"\"3\"\" "
      "customFormat=\"\"false\"\" ht=\"\"15.75\"\"\")"},
-    // TMPPROBE-BEGIN
-    {"TmpProbe00", R"ORVP(ThisComponent.CurrentController.ZoomValue = 70
-ActiveWindow.SplitRow = 1
-Probe = ActiveWindow.Split & " " & ThisComponent.CurrentController.getIsWindowSplit())ORVP", "x", R"ORVP()ORVP"},
-    // TMPPROBE-END
 };
 
 ORV_MEMBER_SUITE(MembersEveryday, kCases);

@@ -279,6 +279,12 @@ const RewriteCase kRewriteCases[] = {
                 "x = XlC_WsfInSheet(\"SumIf\", r, \"a\", q)", "WorksheetFunction.SumIf"},
     RewriteCase{"ChartTypeRead", "Sub A()\nt = co.Chart.ChartType\nEnd Sub", "t = XlC_ChartTypeOf(co.Chart)",
                 "Chart.ChartType"},
+    // A whole sheet's rows are fitted within its used area (the engine's fit of its million rows
+    // took minutes once the sheet's font had changed).
+    RewriteCase{"RowsAutoFitOfTheWholeSheet", "Sub A()\nws.Cells.Font.Size = 10\nws.Rows.AutoFit\nEnd Sub",
+                "XlC_AutoFitRows ws.Rows", "Rows.AutoFit"},
+    RewriteCase{"EntireRowAutoFit", "Sub A()\nCells.EntireRow.AutoFit\nEnd Sub", "XlC_AutoFitRows Cells.EntireRow",
+                "Rows.AutoFit"},
     RewriteCase{"NumberFormatRead", "Sub A()\nIf r.NumberFormat = \"m/d/yyyy\" Then x = 1\nEnd Sub",
                 "If XlC_NumberFormatOf(r) = \"m/d/yyyy\" Then", "NumberFormat (read)"},
     RewriteCase{"UserNameRead", "Sub A()\nr.Value = \"By \" & Application.UserName\nEnd Sub",

@@ -321,6 +321,25 @@ Private Sub XlC_AutoFitColumns(target)
     Next area
 End Sub
 
+' Rows.AutoFit: the rows of each area within the sheet's used area fitted to
+' their contents; those below it hold nothing and stand at their automatic
+' height already. The engine's fit of a whole sheet's rows went through every
+' one of its million rows, minutes once the sheet's font had changed.
+Private Sub XlC_AutoFitRows(target)
+    Dim area, a, last As Long, sheet As Object
+    If TypeName(target) <> "Range" Then
+        target.AutoFit
+        Exit Sub
+    End If
+    Set sheet = target.Worksheet
+    For Each area In target.Areas
+        a = XlC_AreaUno(area).getRangeAddress()
+        last = XlC_UsedEnd(ThisComponent.Sheets.getByIndex(a.Sheet)).EndRow
+        If last > a.EndRow Then last = a.EndRow
+        If last >= a.StartRow Then sheet.Range(sheet.Cells(a.StartRow + 1, a.StartColumn + 1), sheet.Cells(last + 1, a.EndColumn + 1)).Rows.AutoFit
+    Next area
+End Sub
+
 ' Fits the columns of `block` (the used cells of a run of them in `area`), its
 ' General numbers shown meanwhile as Excel shows them; their formats come back
 ' also when the fit fails.

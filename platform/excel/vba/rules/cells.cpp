@@ -1330,23 +1330,49 @@ void writeDataSeries(RewriteContext& c, const Statement& s)
     c.note(QStringLiteral("Range.DataSeries"));
 }
 
+// The token of the member whose cells a statement `X.….AutoFit` fits
+// (Columns(…), EntireRow, …); -1 for a statement of another kind.
+int autoFitMember(const RewriteContext& c, const Statement& s)
+{
+    const int k = c.methodCall(s, "AutoFit");
+    if (k < 1 || k + 1 != c.size(s) || !c.ownerOf(s, k - 1) || c.ownerOf(s, k - 1)->start != 0)
+        return -1;
+    return c.isOp(s, k - 2, ")") ? c.openParen(s, k - 2) - 1 : k - 2;
+}
+
+void writeAutoFit(RewriteContext& c, const Statement& s, const QString& procedure, const QString& note)
+{
+    const int k = c.methodCall(s, "AutoFit");
+    c.replace(s, 0, c.size(s), QStringLiteral("%1 %2").arg(procedure, c.ownerOf(s, k - 1)->object));
+    c.note(note);
+}
+
 // X.Columns.AutoFit, X.EntireColumn.AutoFit, Columns(…).AutoFit: the engine
 // gave every empty column its own standard width (10.43 among Excel's 8.43),
 // across the sheet at Columns.AutoFit; XlC_AutoFitColumns leaves them.
 bool matchesAutoFitColumns(const RewriteContext& c, const Statement& s)
 {
-    const int k = c.methodCall(s, "AutoFit");
-    if (k < 1 || k + 1 != c.size(s) || !c.ownerOf(s, k - 1) || c.ownerOf(s, k - 1)->start != 0)
-        return false;
-    const int member = c.isOp(s, k - 2, ")") ? c.openParen(s, k - 2) - 1 : k - 2;
-    return c.isWord(s, member, "Columns") || c.isWord(s, member, "EntireColumn");
+    const int member = autoFitMember(c, s);
+    return member >= 0 && (c.isWord(s, member, "Columns") || c.isWord(s, member, "EntireColumn"));
 }
 
 void writeAutoFitColumns(RewriteContext& c, const Statement& s)
 {
-    const int k = c.methodCall(s, "AutoFit");
-    c.replace(s, 0, c.size(s), QStringLiteral("XlC_AutoFitColumns %1").arg(c.ownerOf(s, k - 1)->object));
-    c.note(QStringLiteral("Columns.AutoFit"));
+    writeAutoFit(c, s, QStringLiteral("XlC_AutoFitColumns"), QStringLiteral("Columns.AutoFit"));
+}
+
+// X.Rows.AutoFit, X.EntireRow.AutoFit, Rows(…).AutoFit: the engine's fit of a
+// whole sheet's rows took minutes once the sheet's font had changed;
+// XlC_AutoFitRows fits those within the used area.
+bool matchesAutoFitRows(const RewriteContext& c, const Statement& s)
+{
+    const int member = autoFitMember(c, s);
+    return member >= 0 && (c.isWord(s, member, "Rows") || c.isWord(s, member, "EntireRow"));
+}
+
+void writeAutoFitRows(RewriteContext& c, const Statement& s)
+{
+    writeAutoFit(c, s, QStringLiteral("XlC_AutoFitRows"), QStringLiteral("Rows.AutoFit"));
 }
 
 // X.Subtotal GroupBy, Function, TotalList, …: labelled as Excel labels its totals.
@@ -1873,6 +1899,7 @@ const TokenRule kVisibleCopy{"SpecialCells(xlCellTypeVisible).Copy", matchesVisi
 const StatementRule kSubtotal{"Range.Subtotal", matchesSubtotal, writeSubtotal, true};
 const StatementRule kDataSeries{"Range.DataSeries", matchesDataSeries, writeDataSeries, true};
 const StatementRule kAutoFitColumns{"Columns.AutoFit", matchesAutoFitColumns, writeAutoFitColumns, true};
+const StatementRule kAutoFitRows{"Rows.AutoFit", matchesAutoFitRows, writeAutoFitRows, true};
 const StatementRule kAutoFill{"Range.AutoFill", matchesAutoFill, writeAutoFill, true};
 const StatementRule kWholeSheetDelete{"Cells.Delete, Rows.Delete, Columns.Delete", matchesWholeSheetDelete,
                                       writeWholeSheetDelete, true};

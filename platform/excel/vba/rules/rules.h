@@ -46,7 +46,7 @@ extern const StatementRule kSortTextAsNumbers, kReplaceBlanks;
 extern const StatementRule kSpecialCellsByKindInWith, kFindAndTextToColumns,
     kRemoveDuplicatesAndHyperlinksAdd, kInsertCells, kValidationAdd, kBorders, kNegativeColor,
     kReplaceFormulaVersion, kCopyToClipboard, kCopyToDestination, kMerge, kPasteSpecial, kSubtotal,
-    kWholeSheetDelete, kAutoFill, kDataSeries, kAutoFitColumns;
+    kWholeSheetDelete, kAutoFill, kDataSeries, kAutoFitColumns, kAutoFitRows;
 
 // filters.cpp: AutoFilter, its filters and ShowAllData.
 extern const StatementRule kFilterObjects, kShowAllData, kAutoFilterCall, kAdvancedFilter;
