@@ -432,6 +432,18 @@ const MemberCase kCases[] = {
      "Range(\"A2\").Validation.Formula1 & \"|\" & Range(\"A3\").Validation.Formula1 & \"|\" & "
      "Range(\"A4\").Validation.Formula1 & \"|\" & Range(\"A5\").Validation.Formula1",
      "1|100|Red,Green,Blue|=$D$1:$D$3|=D1*2|1/1/2011", ""},
+    // A formula's relative references read from the cell read at, as Excel reads them: the engine read
+    // each of a validation's cells as its first one ("=INDIRECT($H2)" at I5, a dependent list's
+    // formula); a list of items, a bound and an absolute reference read the same everywhere.
+    {"Validation_FormulaReadAtEachOfItsCells",
+     "Range(\"I2:J36\").Validation.Add Type:=xlValidateList, Formula1:=\"=INDIRECT($H2)\"\n"
+     "Range(\"K2:K36\").Validation.Add Type:=xlValidateCustom, Formula1:=\"=AND(K2>0,K2<SUM($H$2:H2))\"\n"
+     "Range(\"L3:L9\").Validation.Add Type:=xlValidateList, Formula1:=\"a,b\"\n"
+     "Probe = Range(\"I5\").Validation.Formula1 & \"|\" & Range(\"J7\").Validation.Formula1 & \"|\" & "
+     "Range(\"K2\").Validation.Formula1 & \"|\" & Range(\"K9:K10\").Validation.Formula1 & \"|\" & "
+     "Range(\"L5\").Validation.Formula1",
+     "=INDIRECT($H5)|=INDIRECT($H7)|=AND(K2>0,K2<SUM($H$2:H2))|=AND(K9>0,K9<SUM($H$2:H9))|a,b",
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"sqref=\"\"I2:J36\"\" type=\"\"list\"\"><formula1>INDIRECT($H2)</formula1>\")"},
     // The rule just added, as FormatConditions(FormatConditions.Count), among others.
     {"FormatConditions_TheLastAddedAmongSeveral",
      "Range(\"A1:B4\").Value = 7\nRange(\"B1:B4\").FormatConditions.AddDatabar\n"

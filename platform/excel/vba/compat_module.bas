@@ -3933,7 +3933,7 @@ End Function
 ' A validation's bound as Excel reads it back: a number or date as written
 ' ("1", "1/1/2011"), a list's items joined by commas, any other formula with
 ' its "=" (the engine reads "=1", "="Red";"Green"", and a reference without "=").
-Private Function XlC_ValidationText(engineText) As String
+Private Function XlC_ValidationText(engineText, Optional target) As String
     Dim t As String, items, i As Long
     t = CStr(engineText)
     If Left(t, 1) = "=" Then t = Mid(t, 2)
@@ -3945,9 +3945,40 @@ Private Function XlC_ValidationText(engineText) As String
             items(i) = Replace(items(i), Chr(34) & Chr(34), Chr(34))
         Next i
         XlC_ValidationText = Join(items, ",")
-    Else
+    ElseIf IsMissing(target) Then
         XlC_ValidationText = "=" & t
+    Else
+        XlC_ValidationText = "=" & XlC_ValidationFormulaAt(t, target)
     End If
+End Function
+
+' A validation's formula as Excel reads it at the target's first cell: the
+' engine's is written from the validation's first cell (the top left of the
+' cells sharing it), whichever of its cells it is read at ("INDIRECT($H2)" at
+' I5, where Excel reads "INDIRECT($H5)").
+Private Function XlC_ValidationFormulaAt(formula As String, target) As String
+    Dim cell, sheet, parser, first As New com.sun.star.table.CellAddress
+    XlC_ValidationFormulaAt = formula
+    cell = XlC_Uno(target.Cells(1, 1)).getCellAddress()
+    sheet = ThisComponent.Sheets.getByIndex(cell.Sheet)
+    first.Sheet = cell.Sheet: first.Column = cell.Column: first.Row = cell.Row
+    Do While first.Row > 0
+        If XlC_ValidationFormulaOfCell(sheet.getCellByPosition(first.Column, first.Row - 1)) <> formula Then Exit Do
+        first.Row = first.Row - 1
+    Loop
+    Do While first.Column > 0
+        If XlC_ValidationFormulaOfCell(sheet.getCellByPosition(first.Column - 1, first.Row)) <> formula Then Exit Do
+        first.Column = first.Column - 1
+    Loop
+    If first.Row = cell.Row And first.Column = cell.Column Then Exit Function
+    parser = ThisComponent.createInstance("com.sun.star.sheet.FormulaParser")
+    XlC_ValidationFormulaAt = parser.printFormula(parser.parseFormula(formula, first), cell)
+End Function
+
+Private Function XlC_ValidationFormulaOfCell(cell) As String
+    Dim v
+    v = cell.Validation
+    If v.Type <> com.sun.star.sheet.ValidationType.ANY Then XlC_ValidationFormulaOfCell = v.getFormula1()
 End Function
 
 ' Worksheet.Tab.Color: VBA colours are red + 256 green + 65536 blue; the engine's are RGB.

@@ -1558,7 +1558,7 @@ bool inValidationWith(const RewriteContext& c, const Statement& s)
 
 // X.Validation.Formula1, Formula2 (read): the engine reads a bound as "=1" (Formula2 as "100"), a list as
 // "="Red";"Green"" and a reference without its "="; Excel as "1", "Red,Green"
-// and "=$D$1:$D$3".
+// and "=$D$1:$D$3", a formula's relative references from X's first cell.
 bool matchesValidationFormulaRead(const RewriteContext& c, const TokenSite& at)
 {
     const Statement& s = at.s;
@@ -1593,8 +1593,10 @@ int writeValidationSettingRead(RewriteContext& c, const TokenSite& at)
 
 int writeValidationFormulaRead(RewriteContext& c, const TokenSite& at)
 {
-    c.out(at.s, c.chainStart(at.s, at.k - 1)).prepend(QStringLiteral("XlC_ValidationText("));
-    c.out(at.s, at.k) += u')';
+    const int start = c.chainStart(at.s, at.k - 1);
+    const QString target = c.objectText(at.s, start, at.k - 3);
+    c.out(at.s, start).prepend(QStringLiteral("XlC_ValidationText("));
+    c.out(at.s, at.k) += target.isEmpty() ? QStringLiteral(")") : QStringLiteral(", %1)").arg(target);
     c.note(QStringLiteral("Validation.Formula1 (read)"));
     return at.k;
 }
