@@ -1317,8 +1317,23 @@ const MemberCase kCases[] = {
      "Range(\"A1\").Value = 1\nIf Range(\"A1\").Style = \"Normal\" Then Probe = \"plain\"\n"
      "Probe = Probe & \" \" & Range(\"A1\").Style.Name & \" \" & ActiveSheet.Cells(2, 2).Style",
      "plain Normal Normal", ""},
-    {"Range_StyleOtherThanTheBuiltInOnesFails", "Range(\"A1\").Style = \"Heading 1\"\nProbe = True",
-     "fails: Range.Style \"Heading 1\" is not supported on this engine", ""},
+    // Excel's other built-in styles in their looks (each failed with 1004: "Total" under a list of
+    // totals, "Heading 1" over a report): a total's lines above and below, a heading's size, colour and
+    // line, a title's headings font, the input's box, an accent's fill, a tint of it; a style of
+    // another name fails.
+    {"Range_StyleOfExcelsOtherBuiltInStyles",
+     "Range(\"A1:A6\").Value = 5\nRange(\"A1\").Style = \"Total\"\nRange(\"A2\").Style = \"Heading 1\"\n"
+     "Range(\"A3\").Style = \"Title\"\nRange(\"A4\").Style = \"Input\"\nRange(\"A5\").Style = \"Accent1\"\n"
+     "Range(\"A6\").Style = \"40% - Accent2\"\n"
+     "Probe = Range(\"A1\").Font.Bold & \" \" & Range(\"A1\").Borders(xlEdgeTop).LineStyle & \" \" & "
+     "Range(\"A1\").Borders(xlEdgeBottom).LineStyle & \" \" & Range(\"A2\").Font.Size & \" \" & "
+     "Hex(Range(\"A2\").Font.Color) & \" \" & Range(\"A2\").Borders(xlEdgeBottom).Weight & \" \" & "
+     "Range(\"A3\").Font.Size & Range(\"A3\").Font.Name & \" \" & Range(\"A4\").Borders(xlEdgeLeft).LineStyle & \" \" & "
+     "Hex(Range(\"A5\").Interior.Color) & \" \" & Hex(Range(\"A6\").Interior.Color)\n"
+     "On Error Resume Next\nRange(\"A7\").Style = \"My Style\"\nProbe = Probe & \" \" & Err.Number",
+     "True 1 -4119 15 6A5444 4 18Calibri Light 1 C47244 ADCBF8 1004",
+     "PartHas(\"xl/styles.xml\", \"<bottom style=\"\"double\"\"><color rgb=\"\"FF4472C4\"\"/>\") And "
+     "PartHas(\"xl/styles.xml\", \"<bottom style=\"\"thick\"\"><color rgb=\"\"FF4472C4\"\"/>\")"},
     // Setting up a sheet for printing: titles repeated on each page, gridlines,
     // page numbers in the footer (the engine's own PageSetup saved none of
     // these), read back with Excel's codes (the engine read "Page 1 of 99").

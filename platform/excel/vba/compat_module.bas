@@ -1531,8 +1531,9 @@ Private Function XlC_CopyName(book, ByVal name As String) As String
 End Function
 
 ' Range.Style = "<Excel's built-in style>": the engine has none of Excel's
-' cell styles and took the name silently. The number styles and Good and Bad
-' are given their formats; Normal takes the formats away; others fail.
+' cell styles and took the name silently. The number styles and the look of
+' the others (XlC_StyleLook) are given as formats; Normal takes the formats
+' away; a style of another name fails.
 Private Sub XlC_SetStyle(target, styleName)
     If TypeName(target) <> "Range" Then
         target.Style = styleName
@@ -1551,15 +1552,109 @@ Private Sub XlC_SetStyle(target, styleName)
             target.NumberFormat = "_(* #,##0_);_(* \(#,##0\);_(* ""-""_);_(@_)"
         Case "percent"
             target.NumberFormat = "0%"
-        Case "good"
-            target.Interior.Color = RGB(198, 239, 206)
-            target.Font.Color = RGB(0, 97, 0)
-        Case "bad"
-            target.Interior.Color = RGB(255, 199, 206)
-            target.Font.Color = RGB(156, 0, 6)
         Case Else
-            Err.Raise 1004, , "Range.Style """ & styleName & """ is not supported on this engine (it has none of Excel's cell styles but Normal, Currency, Comma, Percent, Good and Bad); set the format itself: Font, Interior, Borders, NumberFormat"
+            If Not XlC_StyleLook(target, LCase(CStr(styleName))) Then Err.Raise 1004, , "Range.Style """ & styleName & """ is not supported on this engine (it has Excel's built-in cell styles only); set the format itself: Font, Interior, Borders, NumberFormat"
     End Select
+End Sub
+
+' The look of Excel's built-in cell styles (its default theme's, since 2013),
+' their colours from the workbook's theme: False for a name of none of them.
+Private Function XlC_StyleLook(target, styleName As String) As Boolean
+    Dim accent As Long, shade As Double, grey As Long
+    XlC_StyleLook = True
+    Select Case styleName
+        Case "good": XlC_StyleColors target, RGB(198, 239, 206), RGB(0, 97, 0)
+        Case "bad": XlC_StyleColors target, RGB(255, 199, 206), RGB(156, 0, 6)
+        Case "neutral": XlC_StyleColors target, RGB(255, 235, 156), RGB(156, 87, 0)
+        Case "title"
+            XlC_StyleFont target, 18, False, XlC_ThemeColorValue(4)
+            XlC_StyleHeadingFont target
+        Case "heading 1"
+            XlC_StyleFont target, 15, True, XlC_ThemeColorValue(4)
+            XlC_StyleEdge target, 9, 1, 4, XlC_ThemeColorValue(5)
+        Case "heading 2"
+            XlC_StyleFont target, 13, True, XlC_ThemeColorValue(4)
+            XlC_StyleEdge target, 9, 1, 4, XlC_Tinted(XlC_ThemeColorValue(5), 0.5)
+        Case "heading 3"
+            XlC_StyleFont target, 11, True, XlC_ThemeColorValue(4)
+            XlC_StyleEdge target, 9, 1, -4138, XlC_Tinted(XlC_ThemeColorValue(5), 0.4)
+        Case "heading 4": XlC_StyleFont target, 11, True, XlC_ThemeColorValue(4)
+        Case "total"
+            target.Font.Bold = True
+            XlC_StyleEdge target, 8, 1, 2, XlC_ThemeColorValue(5)
+            XlC_StyleEdge target, 9, -4119, 4, XlC_ThemeColorValue(5)
+        Case "input"
+            XlC_StyleColors target, RGB(255, 204, 153), RGB(63, 63, 118)
+            XlC_StyleBox target, 1, RGB(127, 127, 127)
+        Case "output"
+            XlC_StyleColors target, RGB(242, 242, 242), RGB(63, 63, 63)
+            target.Font.Bold = True
+            XlC_StyleBox target, 1, RGB(63, 63, 63)
+        Case "calculation"
+            XlC_StyleColors target, RGB(242, 242, 242), RGB(250, 125, 0)
+            target.Font.Bold = True
+            XlC_StyleBox target, 1, RGB(127, 127, 127)
+        Case "check cell"
+            XlC_StyleColors target, RGB(165, 165, 165), RGB(255, 255, 255)
+            target.Font.Bold = True
+            XlC_StyleBox target, -4119, RGB(63, 63, 63)
+        Case "note"
+            target.Interior.Color = RGB(255, 255, 204)
+            XlC_StyleBox target, 1, RGB(178, 178, 178)
+        Case "warning text": target.Font.Color = RGB(255, 0, 0)
+        Case "explanatory text"
+            target.Font.Color = RGB(127, 127, 127)
+            target.Font.Italic = True
+        Case "linked cell"
+            target.Font.Color = RGB(250, 125, 0)
+            XlC_StyleEdge target, 9, -4119, 4, RGB(255, 128, 1)
+        Case "accent1", "accent2", "accent3", "accent4", "accent5", "accent6"
+            XlC_StyleColors target, XlC_ThemeColorValue(4 + CLng(Right(styleName, 1))), RGB(255, 255, 255)
+        Case Else
+            XlC_StyleLook = False
+            If Not (styleName Like "[246]0% - accent[1-6]") Then Exit Function
+            accent = XlC_ThemeColorValue(4 + CLng(Right(styleName, 1)))
+            shade = 1 - CLng(Left(styleName, 1)) / 10
+            XlC_StyleColors target, XlC_Tinted(accent, shade), IIf(Left(styleName, 1) = "6", RGB(255, 255, 255), RGB(0, 0, 0))
+            XlC_StyleLook = True
+    End Select
+End Function
+
+Private Sub XlC_StyleColors(target, fill As Long, fontColor As Long)
+    target.Interior.Color = fill
+    target.Font.Color = fontColor
+End Sub
+
+Private Sub XlC_StyleFont(target, size As Double, bold As Boolean, fontColor As Long)
+    target.Font.Size = size
+    target.Font.Bold = bold
+    target.Font.Color = fontColor
+End Sub
+
+' A title's font: the theme's headings font for its body font (Calibri Light
+' for Calibri, DengXian Light for DengXian); another stays.
+Private Sub XlC_StyleHeadingFont(target)
+    Select Case ThisComponent.StyleFamilies.getByName("CellStyles").getByName("Default").CharFontName
+        Case "Calibri": target.Font.Name = "Calibri Light"
+        Case ChrW(&H7B49) & ChrW(&H7EBF), "DengXian": target.Font.Name = ChrW(&H7B49) & ChrW(&H7EBF) & " Light"
+    End Select
+End Sub
+
+' A border of the range's `edge` (xlEdgeTop 8, xlEdgeBottom 9, …).
+Private Sub XlC_StyleEdge(target, edge As Long, lineStyle As Long, weight As Long, color As Long)
+    Dim border
+    Set border = XlC_Borders(target).Item(edge)
+    border.LineStyle = lineStyle
+    border.Weight = weight
+    border.Color = color
+End Sub
+
+' Thin (or double) lines round each of the range's cells.
+Private Sub XlC_StyleBox(target, lineStyle As Long, color As Long)
+    Dim edge
+    For Each edge In Array(7, 8, 9, 10, 11, 12)
+        XlC_StyleEdge target, CLng(edge), lineStyle, IIf(lineStyle = -4119, 4, 2), color
+    Next edge
 End Sub
 
 ' Range.Subtotal: a total under each run of equal values of the GroupBy column,
