@@ -1046,6 +1046,9 @@ const MemberCase kCases[] = {
      "Third 3",
      "UBound(Split(PartText(\"xl/comments1.xml\"), \"<rFont val=\"\"Tahoma\"\"/>\")) = 3 And "
      "UBound(Split(PartText(\"xl/comments1.xml\"), \"<sz val=\"\"9\"\"/>\")) = 3 And "
+     "UBound(Split(PartText(\"xl/drawings/vmlDrawing1.vml\"), \"fillcolor=\"\"#ffffe1\"\"\")) = 3 And "
+     "UBound(Split(PartText(\"xl/drawings/vmlDrawing1.vml\"), \"width:107.95pt;height:59.2pt\")) = 3 And "
+     "UBound(Split(PartText(\"xl/drawings/vmlDrawing1.vml\"), \"<v:stroke color=\"\"black\"\"\")) = 3 And "
      "NoteText(\"Sheet1\", \"C3\") = \"Later\""},
     // A note's author is the user's name, as Application.UserName reads it
     // (the engine's notes had none, and UserName failed).

@@ -8452,7 +8452,7 @@ End Function
 ' written into it later keeps. A note without text holds a space: the engine
 ' makes no note of no text (AddComment returned Nothing) and knows none by it.
 Private Function XlC_AddComment(target, Optional text)
-    Dim note, shape, given As String
+    Dim note, shape, given As String, size As New com.sun.star.awt.Size
     If Not IsMissing(text) Then given = CStr(text)
     If given = "" Then
         Set note = target.AddComment(" ")
@@ -8462,16 +8462,26 @@ Private Function XlC_AddComment(target, Optional text)
     shape = XlC_Uno(target.Cells(1, 1)).getAnnotation().getAnnotationShape()
     shape.CharFontName = "Tahoma"
     shape.CharHeight = 9
+    ' Excel's new note: pale yellow (FFFFE1) in a black line, 108 by 59.25
+    ' points; the engine's was yellower in a blue line, as small as its text.
+    shape.FillColor = &HFFFFE1
+    shape.LineColor = 0
+    size.Width = 3810: size.Height = 2090
+    shape.setSize(size)
     Set XlC_AddComment = note
 End Function
 
 ' Comment.Text(Text, Start, Overwrite): the engine's new text took the
-' workbook's font; Excel's keeps the note's.
+' workbook's font, and its note the engine's own look; Excel's keeps the
+' note's.
 Private Sub XlC_CommentText(target, Optional text, Optional start, Optional overwrite)
-    Dim shape, fontName As String, height As Double
+    Dim shape, fontName As String, height As Double, fill As Long, stroke As Long, size
     shape = XlC_Uno(target.Cells(1, 1)).getAnnotation().getAnnotationShape()
     fontName = shape.CharFontName
     height = shape.CharHeight
+    fill = shape.FillColor
+    stroke = shape.LineColor
+    size = shape.getSize()
     If IsMissing(start) Then
         target.Comment.Text text
     ElseIf IsMissing(overwrite) Then
@@ -8482,6 +8492,9 @@ Private Sub XlC_CommentText(target, Optional text, Optional start, Optional over
     shape = XlC_Uno(target.Cells(1, 1)).getAnnotation().getAnnotationShape()
     shape.CharFontName = fontName
     shape.CharHeight = height
+    shape.FillColor = fill
+    shape.LineColor = stroke
+    shape.setSize(size)
     XlC_NotedNoteText target.Cells(1, 1)
 End Sub
 
