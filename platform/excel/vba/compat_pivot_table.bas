@@ -173,6 +173,8 @@ Private Sub ReadDataFormats()
     Dim pilot, result, target As Object, d As Long, format As String
     If mDataCount = 0 Or Not mSheet.getDataPilotTables().hasByName(mName) Then Exit Sub
     pilot = mSheet.getDataPilotTables().getByName(mName)
+    ' A data field gone: the cells' columns are no longer the fields'.
+    If pilot.getDataFields().getCount() > mDataCount Then Exit Sub
     result = pilot.getOutputRangeByType(com.sun.star.sheet.DataPilotOutputRangeType.RESULT)
     Set target = Worksheets(mSheet.getName())
     For d = 1 To mDataCount
