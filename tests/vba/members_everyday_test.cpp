@@ -2260,32 +2260,6 @@ const MemberCase kCases[] = {
      "hidden=\"\"false\"\" customHeight=\"\"false\"\"\") And PartHas(\"xl/worksheets/sheet1.xml\", \"<row r=\"\"2\"\" "
      "customFormat=\"\"false\"\" ht=\"\"37.5\"\"\") And PartHas(\"xl/worksheets/sheet1.xml\", \"<row r=\"\"3\"\" "
      "customFormat=\"\"false\"\" ht=\"\"15.75\"\"\")"},
-    // TMPPROBE-BEGIN
-    {"TmpProbe00", R"ORVP(Dim i As Long, t As Double, v, s As String
-Range("A1:A2000").Value = "x"
-Range("K2:L4").Value = 1
-Range("K2").Value = "x"
-t = Timer
-For i = 1 To 2000
-    v = Cells(i, 1).Value
-Next i
-s = "reads " & Format(Timer - t, "0.00")
-t = Timer
-For i = 1 To 2000
-    v = Application.VLookup("x", Range("K2:L4"), 2, False)
-Next i
-s = s & " vlookup " & Format(Timer - t, "0.00")
-t = Timer
-For i = 1 To 2000
-    Cells(i, 8).Value = 3
-Next i
-s = s & " writes " & Format(Timer - t, "0.00")
-t = Timer
-For i = 1 To 2000
-    v = Application.WorksheetFunction.VLookup("x", Range("K2:L4"), 2, False)
-Next i
-Probe = s & " wsf " & Format(Timer - t, "0.00"))ORVP", "x", R"ORVP()ORVP"},
-    // TMPPROBE-END
 };
 
 ORV_MEMBER_SUITE(MembersEveryday, kCases);
