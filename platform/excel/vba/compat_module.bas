@@ -1560,7 +1560,7 @@ End Sub
 ' The look of Excel's built-in cell styles (its default theme's, since 2013),
 ' their colours from the workbook's theme: False for a name of none of them.
 Private Function XlC_StyleLook(target, styleName As String) As Boolean
-    Dim accent As Long, shade As Double, grey As Long
+    Dim accent As Long, shade As Double
     XlC_StyleLook = True
     Select Case styleName
         Case "good": XlC_StyleColors target, RGB(198, 239, 206), RGB(0, 97, 0)
