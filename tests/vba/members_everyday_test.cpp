@@ -1170,12 +1170,26 @@ const MemberCase kCases[] = {
      "Probe = Range(\"A1\").CurrentRegion.Rows.Count & \" \" & Range(\"B7\").Formula & \" \" & "
      "Range(\"B7\").Text",
      "7 =SUBTOTAL(9,B2:B6) $6.50", ""},
+    // Only the rows are outlined, as in Excel: the engine also grouped the
+    // columns each formula of the table reads along its row, over the
+    // sheet's own groups.
+    {"Range_SubtotalOutlinesRowsOnly",
+     "Range(\"A1:E1\").Value = Array(\"Rep\", \"Jan\", \"Feb\", \"Tax\", \"Total\")\n"
+     "Range(\"A2:C2\").Value = Array(\"Joe\", 1, 2)\nRange(\"A3:C3\").Value = Array(\"Joe\", 3, 4)\n"
+     "Range(\"A4:C4\").Value = Array(\"Ann\", 5, 6)\nRange(\"D2:D4\").Formula = \"=C2*0.1\"\n"
+     "Range(\"E2:E4\").Formula = \"=SUM(B2:C2)\"\nColumns(\"G:H\").Group\n"
+     "Range(\"A1:E4\").Subtotal GroupBy:=1, Function:=xlSum, TotalList:=Array(5)\n"
+     "Probe = Range(\"E7\").Formula",
+     "=SUBTOTAL(9,E2:E6)",
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"outlineLevelCol=\"\"1\"\"\") And "
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"outlineLevel=\"\"1\"\" max=\"\"8\"\" min=\"\"7\"\"\") And "
+     "Not PartHas(\"xl/worksheets/sheet1.xml\", \"outlineLevel=\"\"1\"\" max=\"\"3\"\"\") And "
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"outlineLevelRow=\"\"2\"\"\")"},
     {"Range_SubtotalCountsWithATotalOfOneColumn",
      "Range(\"A1:B1\").Value = Array(\"Rep\", \"Sales\")\nRange(\"A2:B2\").Value = Array(\"Joe\", 1)\n"
      "Range(\"A3:B3\").Value = Array(\"Joe\", 2)\nRange(\"A1:B3\").Subtotal 1, xlCount, 2\n"
      "Probe = Range(\"A4\").Value & \"|\" & Range(\"B4\").Value & \"|\" & Range(\"A5\").Value",
      "Joe Count|2|Grand Count", ""},
-    // Excel's built-in cell styles the engine has not: the formats they give.
     // Without Shift whole columns move right, from column A on too (the engine
     // inserted nothing there, and the macro then wrote over its data); other
     // ranges move down.

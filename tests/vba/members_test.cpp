@@ -935,6 +935,13 @@ const MemberCase kCases[] = {
      "True",
      "Sh(\"Sheet1\").isProtected() And PartHas(\"xl/worksheets/sheet1.xml\", \"sort=\"\"0\"\" "
      "autoFilter=\"\"0\"\"\") And Not PartHas(\"xl/worksheets/sheet1.xml\", \"formatCells=\"\"0\"\"\")"},
+    {"Protect_AllowancesReadBack",
+     "Set ws = ActiveSheet\nProbe = ws.Protection.AllowSorting & \"|\"\n"
+     "ws.Protect Password:=\"\", AllowSorting:=True, AllowFiltering:=True\n"
+     "Probe = Probe & ws.Protection.AllowSorting & \"|\" & ActiveSheet.Protection.AllowFiltering & \"|\" & "
+     "Worksheets(1).Protection.AllowFormattingCells\nws.Unprotect\nProbe = Probe & \"|\" & "
+     "ws.Protection.AllowSorting",
+     "False|True|True|False|False", ""},
     {"Protect_WriteIntoLockedCellFails", "ActiveSheet.Protect Password:=\"pw\"\nRange(\"A1\").Value = 1",
      "fails: Range.Value: A1 is on a protected sheet", ""},
     {"Protect_FormulaInWithFails",

@@ -1468,6 +1468,18 @@ Private Sub XlC_ProtectAllows(sheet, allows)
     XlC_Note "OrvProtectionAllows:" & sheet.Name, Mid(list, 2)
 End Sub
 
+' Protection.Allow…: what the sheet's Protect allowed, as noted; nothing on an
+' unprotected sheet. A sheet protected in the file keeps its choices in the
+' file only, where this engine cannot read them.
+Private Function XlC_ProtectionAllows(sheet, allow As String) As Boolean
+    Dim key As String, props
+    If Not sheet.ProtectContents Then Exit Function
+    key = "OrvProtectionAllows:" & sheet.Name
+    Set props = ThisComponent.getDocumentProperties().getUserDefinedProperties()
+    If Not props.getPropertySetInfo().hasPropertyByName(key) Then Err.Raise 1004, , "Protection." & allow & " of a sheet protected in the file is not supported on this engine"
+    XlC_ProtectionAllows = InStr("," & LCase(props.getPropertyValue(key)) & ",", "," & LCase(allow) & ",") > 0
+End Function
+
 ' Sheets copied before or after a sheet, named as Excel names copies: "Sales"
 ' gives "Sales (2)", then "Sales (3)"; a copy of "Sales (2)" is "Sales (3)" too.
 ' Each copy takes its sheet's notes.
@@ -1693,6 +1705,7 @@ Private Sub XlC_Subtotal(target, groupBy, fn, totalList, replaceOld, pageBreaks,
     If Not IsEmpty(pageBreaks) Then descriptor.InsertPageBreaks = CBool(pageBreaks)
     descriptor.addNew(columns(), CLng(groupBy) - 1)
     If IsEmpty(replaceOld) Then uno.applySubTotals(descriptor, True) Else uno.applySubTotals(descriptor, CBool(replaceOld))
+    XlC_UngroupOutlinedColumns target.Worksheet, uno.getRangeAddress()
     ' Each group's total row is labelled by the group's value above it; the
     ' last total row is the grand total. The columns are read in one call
     ' each (rows counted from the header).
@@ -1719,6 +1732,75 @@ Private Sub XlC_Subtotal(target, groupBy, fn, totalList, replaceOld, pageBreaks,
     XlC_GrandTotalOverAll uno.getCellRangeByPosition(target.Column - 1, header + last - 1, target.Column + target.Columns.Count - 2, header + last - 1), header + last - 1
     If lastTotal > 0 And lastTotal = last - 1 Then XlC_OutlineRow sheet, header + lastTotal
 End Sub
+
+' The engine's subtotals also outline columns: the cells a formula of the
+' table reads along its own row (=SUM(B2:G2), =D2*0.08) are grouped, for the
+' first formula of each column that reads one range on one side of it.
+' Excel's outline rows only, so each of those groups is taken off again.
+' Formulas alike in R1C1 read alike, so each is looked at once.
+Private Sub XlC_UngroupOutlinedColumns(sheet, area)
+    Dim uno, c As Long, r As Long, formulas, seen As String, grouped, one(1 To 1, 1 To 1)
+    uno = ThisComponent.Sheets.getByIndex(area.Sheet)
+    For c = area.StartColumn To area.EndColumn
+        formulas = sheet.Cells(area.StartRow + 2, c + 1).Resize(area.EndRow - area.StartRow, 1).FormulaR1C1
+        If Not IsArray(formulas) Then one(1, 1) = formulas: formulas = one
+        seen = Chr(1)
+        For r = 1 To area.EndRow - area.StartRow
+            If Left(formulas(r, 1), 1) = "=" And InStr(seen, Chr(1) & formulas(r, 1) & Chr(1)) = 0 Then
+                seen = seen & formulas(r, 1) & Chr(1)
+                grouped = XlC_ReadAlongRow(uno.getCellByPosition(c, area.StartRow + r), c, area.StartRow + r, area.Sheet)
+                If IsArray(grouped) Then
+                    uno.ungroup(XlC_ColumnsAddress(area.Sheet, grouped(0), grouped(1)), com.sun.star.table.TableOrientation.COLUMNS)
+                    Exit For
+                End If
+            End If
+        Next r
+    Next c
+End Sub
+
+' The first and last column a formula's only reference spans, when it lies in
+' the formula's row wholly on one side of it; else Empty.
+Private Function XlC_ReadAlongRow(cell, column As Long, row As Long, sheetIndex As Long)
+    Dim tokens, i As Long, found As Long, reference, one, two, first As Long, last As Long
+    tokens = cell.getTokens()
+    found = -1
+    For i = 0 To UBound(tokens)
+        If IsUnoStruct(tokens(i).Data) Then
+            If found >= 0 Then Exit Function
+            found = i
+        End If
+    Next i
+    If found < 0 Then Exit Function
+    ' The reference is copied out first: members of the token's own copy read
+    ' as garbage on this engine.
+    reference = tokens(found).Data
+    If InStr(reference.Dbg_Properties, "Reference1") > 0 Then
+        one = reference.Reference1: two = reference.Reference2
+    Else
+        one = reference: two = reference
+    End If
+    If XlC_ReferencePart(one.Flags, 16, one.Sheet, one.RelativeSheet, sheetIndex) <> sheetIndex Then Exit Function
+    If XlC_ReferencePart(one.Flags, 4, one.Row, one.RelativeRow, row) <> row Then Exit Function
+    If XlC_ReferencePart(two.Flags, 4, two.Row, two.RelativeRow, row) <> row Then Exit Function
+    first = XlC_ReferencePart(one.Flags, 1, one.Column, one.RelativeColumn, column)
+    last = XlC_ReferencePart(two.Flags, 1, two.Column, two.RelativeColumn, column)
+    If Sgn(first - column) <> Sgn(last - column) Then Exit Function
+    XlC_ReadAlongRow = Array(first, last)
+End Function
+
+' A reference's column, row or sheet: relative to the formula's where the
+' flag says so.
+Private Function XlC_ReferencePart(ByVal flags As Long, ByVal relative As Long, ByVal absolutePart As Long, ByVal relativePart As Long, ByVal here As Long) As Long
+    If (flags And relative) <> 0 Then XlC_ReferencePart = here + relativePart Else XlC_ReferencePart = absolutePart
+End Function
+
+Private Function XlC_ColumnsAddress(sheetIndex As Long, first As Long, last As Long)
+    Dim area As New com.sun.star.table.CellRangeAddress
+    area.Sheet = sheetIndex
+    area.StartColumn = first
+    area.EndColumn = last
+    XlC_ColumnsAddress = area
+End Function
 
 ' A total row formatted as the row above it, as Excel's inserted rows are (the
 ' engine gave it its "Result" style, bold, italic and underlined, and numbers

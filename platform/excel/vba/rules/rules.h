@@ -40,8 +40,9 @@ void writeMemberSet(RewriteContext& c, const Assignment& a, const char* setter, 
 extern const TokenRule kValueRead, kTextRead, kRangeEnd, kCurrentRegion, kInteriorColorRead, kMixedRead,
     kAddressFlags, kIsError, kValue2, kCountLarge, kCellsItem, kBracketRange, kVisibleCopy, kNumberFormatRead,
     kFormulaRead, kValidationFormulaRead, kValidationSettingRead, kHorizontalAlignmentRead, kOrientationRead,
-    kColumnWidthRead, kPlaceRead, kProtectStructureRead, kNormalStyle, kStyleRead, kMergeCellsRead,
-    kSpecialCellsByKind, kLocaleTags, kNextCell, kNegativeOffset, kCountedResize, kCharactersLength;
+    kColumnWidthRead, kPlaceRead, kProtectStructureRead, kProtectionAllowsRead, kNormalStyle, kStyleRead,
+    kMergeCellsRead, kSpecialCellsByKind, kLocaleTags, kNextCell, kNegativeOffset, kCountedResize,
+    kCharactersLength;
 extern const StatementRule kSortTextAsNumbers, kReplaceBlanks;
 extern const StatementRule kSpecialCellsByKindInWith, kFindAndTextToColumns,
     kRemoveDuplicatesAndHyperlinksAdd, kInsertCells, kValidationAdd, kBorders, kNegativeColor,

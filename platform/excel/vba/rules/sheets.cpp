@@ -642,6 +642,19 @@ bool writeWorkbookProtect(RewriteContext& c, const Statement& s, int k)
     return true;
 }
 
+// What a protected sheet may still allow, in Protect's order of arguments.
+const QStringList& protectionAllowances()
+{
+    static const QStringList allows = {
+        QStringLiteral("AllowFormattingCells"), QStringLiteral("AllowFormattingColumns"),
+        QStringLiteral("AllowFormattingRows"),  QStringLiteral("AllowInsertingColumns"),
+        QStringLiteral("AllowInsertingRows"),   QStringLiteral("AllowInsertingHyperlinks"),
+        QStringLiteral("AllowDeletingColumns"), QStringLiteral("AllowDeletingRows"),
+        QStringLiteral("AllowSorting"),         QStringLiteral("AllowFiltering"),
+        QStringLiteral("AllowUsingPivotTables")};
+    return allows;
+}
+
 // X.Protect: the engine's own writes ignore protection, so from here on the
 // compatibility writes check it (Excel lets a macro write only with
 // UserInterfaceOnly:=True). The engine takes Excel's first five arguments;
@@ -652,13 +665,7 @@ void writeProtect(RewriteContext& c, const Statement& s)
     static const QStringList engineTakes = {QStringLiteral("Password"), QStringLiteral("DrawingObjects"),
                                             QStringLiteral("Contents"), QStringLiteral("Scenarios"),
                                             QStringLiteral("UserInterfaceOnly")};
-    static const QStringList allows = {
-        QStringLiteral("AllowFormattingCells"), QStringLiteral("AllowFormattingColumns"),
-        QStringLiteral("AllowFormattingRows"),  QStringLiteral("AllowInsertingColumns"),
-        QStringLiteral("AllowInsertingRows"),   QStringLiteral("AllowInsertingHyperlinks"),
-        QStringLiteral("AllowDeletingColumns"), QStringLiteral("AllowDeletingRows"),
-        QStringLiteral("AllowSorting"),         QStringLiteral("AllowFiltering"),
-        QStringLiteral("AllowUsingPivotTables")};
+    const QStringList& allows = protectionAllowances();
     const int k = c.methodCall(s, "Protect");
     if (writeWorkbookProtect(c, s, k))
         return;
@@ -711,6 +718,25 @@ void writeUnprotect(RewriteContext& c, const Statement& s)
                                                    : QStringLiteral("XlC_UnprotectSheet"),
                                           (QStringList{owner} + values).join(QStringLiteral(", "))));
     c.note(workbook ? QStringLiteral("Workbook.Unprotect") : QStringLiteral("Worksheet.Unprotect"));
+}
+
+// The Protection object's Allow… reads: what Protect allowed, as noted.
+bool matchesProtectionAllowsRead(const RewriteContext& c, const TokenSite& at)
+{
+    if (!protectionAllowances().contains(c.tok(at.s, at.k).text, Qt::CaseInsensitive) ||
+        !c.isOp(at.s, at.k - 1, ".") || !c.isWord(at.s, at.k - 2, "Protection") ||
+        c.isOp(at.s, at.k + 1, "(") || c.isOp(at.s, at.k + 1, "."))
+        return false;
+    return at.k - 3 > at.target && c.isOp(at.s, at.k - 3, ".") && c.ownerOf(at.s, at.k - 3);
+}
+
+int writeProtectionAllowsRead(RewriteContext& c, const TokenSite& at)
+{
+    const auto sheet = c.ownerOf(at.s, at.k - 3);
+    c.replace(at.s, sheet->start, at.k + 1,
+              QStringLiteral("XlC_ProtectionAllows(%1, \"%2\")").arg(sheet->object, c.tok(at.s, at.k).text));
+    c.note(QStringLiteral("Protection.Allow…"));
+    return at.k;
 }
 
 bool matchesProtectStructureRead(const RewriteContext& c, const TokenSite& at)
@@ -1030,6 +1056,8 @@ const StatementRule kUnprotect{"Worksheet.Unprotect, Workbook.Unprotect", matche
                                true};
 const TokenRule kProtectStructureRead{"Workbook.ProtectStructure", matchesProtectStructureRead,
                                       writeProtectStructureRead};
+const TokenRule kProtectionAllowsRead{"Protection.AllowSorting, AllowFiltering … (read)",
+                                      matchesProtectionAllowsRead, writeProtectionAllowsRead};
 const StatementRule kWorkbookClose{"Workbook.Close", matchesWorkbookClose, writeWorkbookClose, true};
 const StatementRule kWorkbookSave{"Workbook.Save", matchesWorkbookSave, writeWorkbookSave, true};
 const StatementRule kSheetCopy{"Worksheet.Copy Before, After", matchesSheetCopy, writeSheetCopy, true};
