@@ -70,6 +70,20 @@ const MemberCase kCases[] = {
      "3 Note 100 150",
      "PartHas(\"xl/drawings/drawing1.xml\", \">Note<\") And PartHas(\"xl/drawings/drawing1.xml\", "
      "\">Second<\")"},
+    // Excel's text box is white in a thin grey line; its line takes a colour
+    // and can be hidden (the engine's box had no fill nor line).
+    {"Shapes_AddTextboxInExcelsLook",
+     "Set box = ActiveSheet.Shapes.AddTextbox(msoTextOrientationHorizontal, 10, 10, 100, 40)\n"
+     "box.TextFrame.Characters.Text = \"Plain\"\n"
+     "Set coloured = ActiveSheet.Shapes.AddTextbox(msoTextOrientationHorizontal, 10, 60, 100, 40)\n"
+     "coloured.Line.ForeColor.RGB = RGB(0, 112, 192)\n"
+     "Set bare = ActiveSheet.Shapes.AddTextbox(msoTextOrientationHorizontal, 10, 110, 100, 40)\n"
+     "bare.Line.Visible = msoFalse\nProbe = ActiveSheet.Shapes.Count",
+     "3",
+     "PartHas(\"xl/drawings/drawing1.xml\", \"<a:solidFill><a:srgbClr val=\"\"ffffff\"\"/></a:solidFill><a:ln \") And "
+     "PartHas(\"xl/drawings/drawing1.xml\", \"<a:srgbClr val=\"\"bcbcbc\"\"/>\") And "
+     "PartHas(\"xl/drawings/drawing1.xml\", \"<a:srgbClr val=\"\"0070c0\"\"/>\") And "
+     "PartHas(\"xl/drawings/drawing1.xml\", \"<a:noFill/></a:ln>\")"},
     // AutoShapes of Excel's types, named, coloured and lettered as Excel's
     // (the engine made rectangles and ovals only, and raised 91 for the rest).
     {"Shapes_AddShapeOfExcelsTypes",

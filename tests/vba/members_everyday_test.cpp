@@ -1612,6 +1612,15 @@ const MemberCase kCases[] = {
      "Dim v, bold\nv = Null\nRange(\"A1\").Font.Bold = True\nbold = Range(\"A1:A2\").Font.Bold\n"
      "Probe = \"x\" & v & \"|\" & (v & \"y\") & \"|Bold: \" & bold & \"|\" & IsNull(v & Null)",
      "x|y|Bold: |True", ""},
+    // Variables named by words the engine keeps as keywords (the module did
+    // not compile), beside a loop's own Step, and by its own functions.
+    {"Language_VariablesNamedAsEngineKeywords",
+     "Dim base As Double, output As String, i As Long, total As Long, step As Long\n"
+     "base = 1.5: step = 2\nFor i = 1 To 6 Step step\n    total = total + i\nNext i\n"
+     "For i = 1 To 3 Step 1: total = total + 1: Next i\noutput = \"Total \" & total * base\n"
+     "Range(\"A1\").Value = output\nred = RGB(255, 0, 0)\nRange(\"A1\").Font.Color = red\n"
+     "Probe = Range(\"A1\").Value & \"|\" & Range(\"A1\").Font.Color",
+     "Total 18|255", ""},
     // 64-bit integers and Debug.Assert, which the engine lacked (91 at the
     // variable's first use, and at the assertion).
     {"Language_LongLongAndDebugAssert",

@@ -129,6 +129,14 @@ const RewriteCase kRewriteCases[] = {
                 "Option Base 1\nSub A()\nDim a(3), b(1 To 2) As Long, m(2, n)\nReDim c(k)\nx = Array(1, 2)\nEnd Sub",
                 "Dim a(1 To 3), b(1 To 2) As Long, m(1 To 2, 1 To n)\nReDim c(1 To k)\nx = XlC_ArrayFrom1(1, 2)\n",
                 "Option Base 1"},
+    // Names the engine keeps as keywords get a "_" where they name a
+    // variable, not where they are the keyword, a member or a named argument.
+    RewriteCase{"EngineKeywordNames",
+                "Sub A()\nDim base As Double, output\nFor i = 1 To 9 Step step\n"
+                "output = x.Output & f(Compare:=base)\nOpen p For Output As #1\nNext\nEnd Sub",
+                "Dim base_ As Double, output_\nFor i = 1 To 9 Step step_\n"
+                "output_ = x.Output & f(Compare:=base_)\nOpen p For Output As #1\n",
+                "names the engine keeps as keywords"},
     RewriteCase{"OptionCompareText",
                 "Option Compare Text\nSub A()\nIf c.Value = \"yes\" And i > 1 Then n = InStr(s, \"a\")\nEnd Sub",
                 "If XlC_TextCompare(XlC_Value(c), \"yes\") = 0 And i > 1 Then n = InStr(1, s, \"a\", 1)\n",

@@ -8594,10 +8594,18 @@ End Sub
 ' Shapes.AddTextbox(Orientation, Left, Top, Width, Height), which the engine
 ' has only in text documents: a text shape on the sheet, in points.
 Private Function XlC_AddTextbox(sheet, orientation, left, top, width, height)
-    Dim shape
+    Dim shape, background As Long, palette As New XlCPalette
     shape = ThisComponent.createInstance("com.sun.star.drawing.TextShape")
     XlC_PlaceShape sheet, shape, left, top, width, height
     XlC_ExcelShapeText shape, 0
+    ' Excel's box is filled with the theme's background, outlined at 0.75 pt
+    ' in that colour at half its light; the engine's had neither.
+    background = XlC_ThemeColorValue(1)
+    shape.FillStyle = com.sun.star.drawing.FillStyle.SOLID
+    shape.FillColor = palette.Swapped(background)
+    shape.LineStyle = com.sun.star.drawing.LineStyle.SOLID
+    shape.LineColor = palette.Swapped(XlC_Shaded(background))
+    shape.LineWidth = 26
     shape.Name = XlC_NewShapeName(sheet, "TextBox")
     Set XlC_AddTextbox = sheet.Shapes(sheet.Shapes.Count)
 End Function

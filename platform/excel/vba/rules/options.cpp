@@ -526,8 +526,47 @@ void writeTextComparisons(RewriteContext& c)
     }
 }
 
+// Words VBA lets a macro name its variables and procedures by that the
+// engine keeps for itself: keywords ("Dim base As Double" did not compile)
+// and functions of its own (an undeclared "red = RGB(255, 0, 0)" failed with
+// 5). Each such name is written with a trailing "_", except where it is the keyword (Option
+// Base, Option Compare, a For loop's Step, Open's modes, Declare's Lib and
+// Alias), a member after "." or a named argument.
+void writeEngineKeywordNames(RewriteContext& c)
+{
+    static const QSet<QString> keywords = {
+        QStringLiteral("access"),     QStringLiteral("alias"),   QStringLiteral("base"),
+        QStringLiteral("binary"),     QStringLiteral("compare"), QStringLiteral("compatible"),
+        QStringLiteral("explicit"),   QStringLiteral("lib"),     QStringLiteral("local"),
+        QStringLiteral("output"),     QStringLiteral("random"),  QStringLiteral("step"),
+        QStringLiteral("vbasupport"), QStringLiteral("blue"),    QStringLiteral("green"),
+        QStringLiteral("red"),        QStringLiteral("wait")};
+    for (const Statement& s : c.module.statements) {
+        int first = 0;
+        while (c.isWord(s, first, "Private") || c.isWord(s, first, "Public"))
+            ++first;
+        if (c.isWord(s, first, "Option") || c.isWord(s, first, "Declare") || c.isWord(s, first, "Open"))
+            continue;
+        const bool forLoop = c.isWord(s, 0, "For") && !c.isWord(s, 1, "Each");
+        bool stepSeen = false;
+        for (int k = 0; k < c.size(s); ++k) {
+            const Token& token = c.tok(s, k);
+            if (!token.isWord() || !keywords.contains(token.text.toLower()) || c.isOp(s, k - 1, ".") ||
+                c.isOp(s, k - 1, "!") || c.isOp(s, k + 1, ":="))
+                continue;
+            if (forLoop && !stepSeen && token.is("Step")) {
+                stepSeen = true;
+                continue;
+            }
+            c.out(s, k) = token.text + QLatin1Char('_');
+            c.note(QStringLiteral("names the engine keeps as keywords"));
+        }
+    }
+}
+
 } // namespace
 
+const ModuleRule kEngineKeywordNames{"names the engine keeps as keywords", writeEngineKeywordNames};
 const ModuleRule kOptionBase{"Option Base 1", writeOptionBase};
 const ModuleRule kReDimDeclarations{"ReDim declaring an array", writeReDimDeclarations};
 const ModuleRule kSixtyFourBitTypes{"LongLong, LongPtr, Currency", writeSixtyFourBitTypes};

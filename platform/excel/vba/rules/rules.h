@@ -17,8 +17,8 @@ extern const ModuleRule kActiveSheetInLoops, kJumpTargets, kActiveSheetLoopEntri
 
 // options.cpp: Option Base 1, Option Compare Text, ReDim under Option Explicit,
 // LongLong and LongPtr, date literals with a time.
-extern const ModuleRule kOptionBase, kTextComparisons, kReDimDeclarations, kSixtyFourBitTypes,
-    kDateTimeLiterals;
+extern const ModuleRule kEngineKeywordNames, kOptionBase, kTextComparisons, kReDimDeclarations,
+    kSixtyFourBitTypes, kDateTimeLiterals;
 
 // cells.cpp: Range and Cells; reads of X.<member> (neither called nor
 // followed by a member of it) that go through `function`(X) of the
