@@ -817,6 +817,20 @@ const MemberCase kCases[] = {
                   "Probe = ch.SeriesCollection(1).DataLabels.Position & \" \" & "
                   "ch.SeriesCollection(1).DataLabels.ShowValue",
      "2 True", "Labels(\"Sheet1\") = \"1;11;0.0\""},
+    // Labels turned on at a line's or a scatter's points stand at their right,
+    // as Excel's do (the engine's stood above); a position chosen is kept.
+    {"DataLabels_OfLinesStandAtTheRight",
+     CHART_LAYOUT "co.Chart.ChartType = xlLineMarkers\nSet s = co.Chart.SeriesCollection(1)\n"
+                  "s.HasDataLabels = True\nProbe = s.DataLabels.Position & \" \"\n"
+                  "s.DataLabels.Position = xlLabelPositionAbove\ns.DataLabels.ShowValue = True\n"
+                  "Probe = Probe & s.DataLabels.Position & \" \"\n"
+                  "Set xy = ActiveSheet.ChartObjects.Add(10, 250, 300, 200).Chart\n"
+                  "xy.ChartType = xlXYScatter\nxy.SetSourceData Range(\"A1:B4\")\n"
+                  "xy.SeriesCollection(1).Points(2).HasDataLabel = True\n"
+                  "Probe = Probe & xy.SeriesCollection(1).Points(2).DataLabel.Position",
+     "-4152 0 -4152",
+     "InStr(ChartXml(), \"<c:dLblPos val=\"\"t\"\"/>\") > 0 And "
+     "InStr(ChartXmlAt(2), \"<c:dLblPos val=\"\"r\"\"/>\") > 0"},
     {"DataLabels_Font",
      CHART_LAYOUT "Set ch = co.Chart\nch.SeriesCollection(1).ApplyDataLabels\n"
                   "With ch.SeriesCollection(1).DataLabels.Font\n    .Size = 8\n    .Bold = True\n"

@@ -42,6 +42,7 @@ Private Sub SetFlag(flag As Long, value As Boolean)
     Dim r, caption As Long
     r = Row()
     caption = r.DataCaption
+    If value And caption = com.sun.star.chart.ChartDataCaption.NONE Then XlC_LabelsBesidePoints mDocument, r
     If value Then caption = caption Or flag Else caption = caption And Not flag
     r.DataCaption = caption
 End Sub
@@ -94,6 +95,11 @@ Public Property Get Font() As Object
     letters.SetPart "font"
     Set Font = letters
 End Property
+
+' The label turned on placed as Excel places a new one.
+Public Sub PlaceAsNew()
+    XlC_LabelsBesidePoints mDocument, Row()
+End Sub
 
 ' XlDataLabelPosition to the engine's placement and back.
 Public Property Get Position() As Long

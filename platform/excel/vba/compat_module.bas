@@ -5161,6 +5161,17 @@ Public Function XlC_BorderWeightOf(points As Double) As Long
     End Select
 End Function
 
+' Labels turned on (from none) at the points of a line or scatter chart stand
+' at their right, as Excel's do; the engine put them above. `labelled` is a
+' data row's or a data point's properties.
+Public Sub XlC_LabelsBesidePoints(document, labelled)
+    Dim kind As String, placement As Long
+    kind = document.getDiagram().getDiagramType()
+    If kind <> "com.sun.star.chart.LineDiagram" And kind <> "com.sun.star.chart.XYDiagram" Then Exit Sub
+    placement = labelled.LabelPlacement
+    If placement = com.sun.star.chart.DataLabelPlacement.TOP Or placement = com.sun.star.chart.DataLabelPlacement.AVOID_OVERLAP Then labelled.LabelPlacement = com.sun.star.chart.DataLabelPlacement.RIGHT
+End Sub
+
 ' Chart.ApplyDataLabels(Type): every series' labels, as Series.ApplyDataLabels
 ' sets them; a series' own.
 Private Sub XlC_ApplyDataLabels(target, Optional labelType)

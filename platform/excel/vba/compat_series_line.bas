@@ -70,6 +70,7 @@ Public Property Let HasDataLabel(value As Boolean)
     Dim label
     If mFill Then Err.Raise 438, , "HasDataLabel belongs to a Point"
     label = mSeries.Label
+    If value And Not (label.ShowNumber Or label.ShowNumberInPercent Or label.ShowCategoryName) And Not mLabels Is Nothing Then mLabels.PlaceAsNew
     label.ShowNumber = value
     If Not value Then
         label.ShowNumberInPercent = False
