@@ -1,8 +1,9 @@
 // The fixed cost of the generated-macro road (confinement check, copy of the
 // workbook, rewrite, injection, run, removal) for an empty macro and a small
 // formatting macro, against the same macro run on the engine directly (a
-// module of its own, Application.Run), and the cost of reading the selection.
-// Goals: empty macro under 40 ms; formatting macro under 3x the engine's time.
+// module of its own, Application.Run), a loop of conditional counts, and the
+// cost of reading the selection. Goals: empty macro under 40 ms; formatting and
+// counting macros under 3x the engine's time.
 // Usage: vba_road_bench [rounds]
 #include "app_config/environment.h"
 #include "app_config/logger.h"
@@ -44,6 +45,17 @@ const QString kFormatting = QStringLiteral("Function RoadFormat() As Variant\n"
                                            "    ws.Columns(\"A:F\").AutoFit\n"
                                            "    RoadFormat = Array(\"success\", \"formatted\")\n"
                                            "End Function\n");
+
+// A loop of conditional counts, as macros that mark repeated rows write it:
+// Excel's criteria are the sheet's, so each count is computed there.
+const QString kCounting = QStringLiteral(
+    "Function RoadCount() As Variant\n"
+    "    Dim i As Long, n As Long\n"
+    "    For i = 2 To 40\n"
+    "        If WorksheetFunction.CountIf(Range(\"B2:B40\"), Cells(i, 2).Value) > 0 Then n = n + 1\n"
+    "    Next i\n"
+    "    RoadCount = Array(\"success\", n)\n"
+    "End Function\n");
 
 double medianMs(int rounds, const std::function<void()>& body)
 {
@@ -102,6 +114,8 @@ int main(int argc, char** argv)
         const double emptyDirect = direct(kEmpty, QStringLiteral("RoadEmpty"));
         const double formatRoad = road(kFormatting, QStringLiteral("RoadFormat"));
         const double formatDirect = direct(kFormatting, QStringLiteral("RoadFormat"));
+        const double countRoad = road(kCounting, QStringLiteral("RoadCount"));
+        const double countDirect = direct(kCounting, QStringLiteral("RoadCount"));
         const double selection = medianMs(rounds, [&] { handler.get_sheet_selection(); });
         const double copy = medianMs(rounds, [&] { orv::WorkbookCopy::take(handler.workbook()); });
         const double inject = medianMs(rounds, [&] {
@@ -112,6 +126,8 @@ int main(int argc, char** argv)
                     emptyDirect);
         std::printf("formatting macro: road %7.1f ms, engine %7.1f ms (%.1fx); goal < 3x\n", formatRoad,
                     formatDirect, formatRoad / std::max(formatDirect, 0.001));
+        std::printf("counting macro:   road %7.1f ms, engine %7.1f ms (%.1fx); goal < 3x\n", countRoad,
+                    countDirect, countRoad / std::max(countDirect, 0.001));
         std::printf("  of which the copy before the run %.1f ms, injection and removal %.1f ms\n", copy,
                     inject);
         std::printf("selection read:   %7.1f ms\n", selection);

@@ -4403,7 +4403,7 @@ End Function
 ' address gives the range, anything else is computed as a formula in a free
 ' cell of the sheet, which is cleared again.
 Private Function XlC_Evaluate(sheet, expression)
-    Dim text As String, scratch, value, values, plain
+    Dim text As String, scratch, corner, value, values, plain
     text = CStr(expression)
     If Left(text, 1) = "=" Then text = Mid(text, 2)
     On Error GoTo NotARange
@@ -4413,7 +4413,10 @@ Private Function XlC_Evaluate(sheet, expression)
 NotARange:
     On Error GoTo 0
     Set scratch = sheet.Cells(sheet.Rows.Count, sheet.Columns.Count)
-    If scratch.Formula <> "" Then Err.Raise 1004, , "Evaluate: the sheet's last cell, which this engine computes in, holds data"
+    ' The engine's own cell, taken before it holds the formula, clears fast;
+    ' its Range.ClearContents of that cell took some 30 ms.
+    corner = XlC_Uno(scratch)
+    If corner.getType() <> com.sun.star.table.CellContentType.EMPTY Then Err.Raise 1004, , "Evaluate: the sheet's last cell, which this engine computes in, holds data"
     scratch.Formula = "=" & text
     value = XlC_Value(scratch)
     ' An array constant, and ROW or COLUMN of several, are arrays in Excel; the
@@ -4430,7 +4433,7 @@ NotARange:
         If IsArray(values) Then value = XlC_RowAsList(values)
         If IsError(plain) And IsError(value) Then value = plain
     End If
-    scratch.ClearContents
+    corner.setString("")
     XlC_Evaluate = value
 End Function
 
