@@ -1621,6 +1621,12 @@ const MemberCase kCases[] = {
      "Range(\"A1\").Value = output\nred = RGB(255, 0, 0)\nRange(\"A1\").Font.Color = red\n"
      "Probe = Range(\"A1\").Value & \"|\" & Range(\"A1\").Font.Color",
      "Total 18|255", ""},
+    // Timer counts to the millisecond, as a Single (the engine's counted whole
+    // seconds, typed as a date, so a short wait read 0 or 1 second).
+    {"Language_TimerCountsMilliseconds",
+     "Dim t As Single\nt = Timer\nDo While Timer - t < 0.2\nLoop\n"
+     "Probe = TypeName(Timer) & \"|\" & ((Timer - t) < 0.9)",
+     "Single|True", ""},
     // 64-bit integers and Debug.Assert, which the engine lacked (91 at the
     // variable's first use, and at the assertion).
     {"Language_LongLongAndDebugAssert",

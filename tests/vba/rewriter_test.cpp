@@ -137,6 +137,8 @@ const RewriteCase kRewriteCases[] = {
                 "Dim base_ As Double, output_\nFor i = 1 To 9 Step step_\n"
                 "output_ = x.Output & f(Compare:=base_)\nOpen p For Output As #1\n",
                 "names the engine keeps as keywords"},
+    RewriteCase{"TimerCountsMilliseconds", "Sub A()\nt = Timer\nRandomize Timer\nx = obj.Timer\nEnd Sub",
+                "t = XlC_Timer()\nRandomize XlC_Timer()\nx = obj.Timer\n", "Timer"},
     RewriteCase{"OptionCompareText",
                 "Option Compare Text\nSub A()\nIf c.Value = \"yes\" And i > 1 Then n = InStr(s, \"a\")\nEnd Sub",
                 "If XlC_TextCompare(XlC_Value(c), \"yes\") = 0 And i > 1 Then n = InStr(1, s, \"a\", 1)\n",

@@ -153,6 +153,9 @@ Private Const XlC_TimeLimitMs As Long = {{TIME_LIMIT_MS}}
 Private XlC_Deadline As Long
 Private XlC_TickCount As Long
 Private XlC_Log As String
+' Timer's base, in whole seconds, and the engine's milliseconds then.
+Private XlC_TimerBase As Double
+Private XlC_TimerStart As Long
 
 Private XlC_FindWhat
 Private XlC_FindIn
@@ -4156,6 +4159,17 @@ Private Function XlC_ValidationFormulaOfCell(cell) As String
     Dim v
     v = cell.Validation
     If v.Type <> com.sun.star.sheet.ValidationType.ANY Then XlC_ValidationFormulaOfCell = v.getFormula1()
+End Function
+
+' Timer as VBA's: seconds since midnight to the millisecond, as a Single. The
+' engine's counts whole seconds; the milliseconds are counted from the first
+' call, so spans between calls are exact.
+Private Function XlC_Timer() As Single
+    If XlC_TimerStart = 0 Then
+        XlC_TimerBase = CDbl(Timer)
+        XlC_TimerStart = GetSystemTicks()
+    End If
+    XlC_Timer = XlC_TimerBase + (GetSystemTicks() - XlC_TimerStart) / 1000
 End Function
 
 ' Worksheet.Tab.Color: VBA colours are red + 256 green + 65536 blue; the engine's are RGB.

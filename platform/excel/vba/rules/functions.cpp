@@ -854,6 +854,21 @@ int writeVbaFormatting(RewriteContext& c, const TokenSite& at)
 // gave "" or the text unchanged when Start or Count was left out before a later
 // argument, so the defaults (1, -1) are written in. Filter, which the engine
 // lacks, is the module's.
+// Timer: the engine's counts whole seconds, typed as a date, so a macro's
+// "done in 0.53 s" read "done in 0 s"; the layer's counts milliseconds.
+bool matchesTimer(const RewriteContext& c, const TokenSite& at)
+{
+    return c.tok(at.s, at.k).is("Timer") && !c.isOp(at.s, at.k - 1, ".") && !c.isOp(at.s, at.k + 1, "(") &&
+           !c.isOp(at.s, at.k + 1, ":=") && at.k != at.target;
+}
+
+int writeTimer(RewriteContext& c, const TokenSite& at)
+{
+    c.out(at.s, at.k) = QStringLiteral("XlC_Timer()");
+    c.note(QStringLiteral("Timer"));
+    return at.k;
+}
+
 bool matchesVbaStringFunction(const RewriteContext& c, const TokenSite& at)
 {
     const Token& t = c.tok(at.s, at.k);
@@ -969,6 +984,7 @@ const AssignmentRule kIntegerAssignment{"a quotient assigned to a Long, Integer 
                                         matchesIntegerAssignment, writeIntegerAssignment};
 const AssignmentRule kCurrencyAssignment{"a value assigned to a Currency", matchesCurrencyAssignment,
                                          writeCurrencyAssignment};
+const TokenRule kTimer{"Timer", matchesTimer, writeTimer};
 const TokenRule kVbaStringFunctions{"Replace with Start or Count left out, Filter, Split comparing texts",
                                     matchesVbaStringFunction, writeVbaStringFunction};
 const StatementRule kWorksheetFunctionBlanks{"WorksheetFunction.Trim, Round, … over blank cells",

@@ -85,7 +85,7 @@ extern const StatementRule kDictionaryForEach, kCollectionAdd;
 // functions.cpp: Application and WorksheetFunction.
 extern const TokenRule kEvaluate, kWorksheetFunctionLookup, kApplicationLookup, kApplicationStatistic,
     kTranspose, kErrDescription, kApplicationReads, kVbaFormatting, kTextConversions, kVbaStringFunctions,
-    kDateInText, kIfError, kDialogAnswers, kApplicationInputBox;
+    kTimer, kDateInText, kIfError, kDialogAnswers, kApplicationInputBox;
 extern const StatementRule kModernStatistics, kWorksheetFunctionBlanks;
 extern const AssignmentRule kIntegerAssignment, kCurrencyAssignment;
 extern const ModuleRule kLackedFunctions;
