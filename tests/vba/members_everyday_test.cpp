@@ -1190,6 +1190,24 @@ const MemberCase kCases[] = {
      "Range(\"A3:B3\").Value = Array(\"Joe\", 2)\nRange(\"A1:B3\").Subtotal 1, xlCount, 2\n"
      "Probe = Range(\"A4\").Value & \"|\" & Range(\"B4\").Value & \"|\" & Range(\"A5\").Value",
      "Joe Count|2|Grand Count", ""},
+    // Cut cells inserted before others move there, as in Excel, their old
+    // place closing up (the engine pasted them and left it empty): whole
+    // columns with their widths and the formulas that read them, whole rows,
+    // and cells shifted down or right.
+    {"Range_CutAndInsertMovesTheCells",
+     "Range(\"A1:E1\").Value = Array(\"a\", \"b\", \"c\", \"d\", \"e\")\n"
+     "Range(\"G1\").Formula = \"=C1&E1\"\nColumns(\"C\").ColumnWidth = 20\n"
+     "Columns(\"C\").Cut\nColumns(\"F\").Insert Shift:=xlToRight\n"
+     "Range(\"A3:A7\").Value = Application.Transpose(Array(\"a\", \"b\", \"c\", \"d\", \"e\"))\n"
+     "Rows(7).Cut: Rows(4).Insert\nRange(\"B3:B6\").Value = Application.Transpose(Array(1, 2, 3, 4))\n"
+     "Range(\"B3\").Cut\nRange(\"B6\").Insert Shift:=xlDown\n"
+     "Probe = Range(\"A1\").Value & Range(\"B1\").Value & Range(\"C1\").Value & Range(\"D1\").Value & "
+     "Range(\"E1\").Value & \"|\" & Range(\"G1\").Formula & \"|\" & Columns(\"E\").ColumnWidth & \"|\" & "
+     "Range(\"A3\").Value & Range(\"A4\").Value & Range(\"A5\").Value & Range(\"A6\").Value & "
+     "Range(\"A7\").Value & \"|\" & Range(\"B3\").Value & Range(\"B4\").Value & Range(\"B5\").Value & "
+     "Range(\"B6\").Value",
+     "abdec|=E1&D1|20|aebcd|2314",
+     "V(\"Sheet1\", \"E1\") = \"c\" And V(\"Sheet1\", \"A4\") = \"e\" And V(\"Sheet1\", \"B5\") = 1"},
     // Without Shift whole columns move right, from column A on too (the engine
     // inserted nothing there, and the macro then wrote over its data); other
     // ranges move down.

@@ -139,6 +139,8 @@ const RewriteCase kRewriteCases[] = {
                 "names the engine keeps as keywords"},
     RewriteCase{"TimerCountsMilliseconds", "Sub A()\nt = Timer\nRandomize Timer\nx = obj.Timer\nEnd Sub",
                 "t = XlC_Timer()\nRandomize XlC_Timer()\nx = obj.Timer\n", "Timer"},
+    RewriteCase{"CutBeforeInsert", "Sub A()\nColumns(\"C\").Cut\nColumns(\"F\").Insert Shift:=xlToRight\nEnd Sub",
+                "XlC_CutForInsert Columns(\"C\")\nXlC_InsertCells Columns(\"F\"), xlToRight, Empty\n", "Range.Insert"},
     RewriteCase{"OptionCompareText",
                 "Option Compare Text\nSub A()\nIf c.Value = \"yes\" And i > 1 Then n = InStr(s, \"a\")\nEnd Sub",
                 "If XlC_TextCompare(XlC_Value(c), \"yes\") = 0 And i > 1 Then n = InStr(1, s, \"a\", 1)\n",

@@ -153,6 +153,8 @@ Private Const XlC_TimeLimitMs As Long = {{TIME_LIMIT_MS}}
 Private XlC_Deadline As Long
 Private XlC_TickCount As Long
 Private XlC_Log As String
+' The range a macro cut right before inserting cells (XlC_CutForInsert).
+Private XlC_CutSource As Object
 ' Timer's base, in whole seconds, and the engine's milliseconds then.
 Private XlC_TimerBase As Double
 Private XlC_TimerStart As Long
@@ -5531,7 +5533,14 @@ End Function
 ' the row below at the top), as Excel's do: the engine gave them its own
 ' 12.8 points, as set by hand, so a title typed into one stood cut off.
 Private Sub XlC_InsertCells(target, shift, copyOrigin)
-    Dim first As Long, count As Long, sheet, lines, source, inserted, direction
+    Dim first As Long, count As Long, sheet, lines, source, inserted, direction, cut
+    If Not XlC_CutSource Is Nothing Then
+        Set cut = XlC_CutSource
+        Set XlC_CutSource = Nothing
+        If XlC_InsertCut(cut, target, shift) Then Exit Sub
+        ' Other cut cells the engine's Insert pastes.
+        cut.Cut
+    End If
     direction = shift
     If IsEmpty(direction) Then
         If target.Rows.Count = target.Worksheet.Rows.Count Then direction = -4161 Else direction = -4121
@@ -5554,6 +5563,96 @@ Private Sub XlC_InsertCells(target, shift, copyOrigin)
         inserted.Height = source.Height
     End If
 End Sub
+
+' Range.Cut right before Range.Insert: the cells to insert there.
+Private Sub XlC_CutForInsert(source)
+    Set XlC_CutSource = source
+End Sub
+
+' Cut cells inserted before others, as Excel moves them: the engine pasted
+' them there and left their old place empty. They are moved into cells
+' inserted for them (whole columns with their widths, whole rows with their
+' heights), and their old cells go, the cells after them closing up. False
+' where a cut block's columns (rows) only partly meet those shifted, which the
+' engine's own paste keeps.
+Private Function XlC_InsertCut(source, target, shift) As Boolean
+    Dim sheet, from, place As New com.sun.star.table.CellAddress, destination, lines, i As Long
+    Dim whole As Long, down As Boolean, n As Long, m As Long, at As Long, side As Long, sizes(), shown(), fitted()
+    If source.Areas.Count > 1 Or source.Worksheet.Name <> target.Worksheet.Name Then Exit Function
+    sheet = ThisComponent.Sheets.getByName(target.Worksheet.Name)
+    from = XlC_AreaUno(source).getRangeAddress()
+    ' whole: 1 columns, 2 rows, 0 cells shifted down or right.
+    If source.Rows.Count = source.Worksheet.Rows.Count And target.Rows.Count = target.Worksheet.Rows.Count Then
+        whole = 1
+    ElseIf source.Columns.Count = source.Worksheet.Columns.Count And target.Columns.Count = target.Worksheet.Columns.Count Then
+        whole = 2
+    End If
+    down = whole = 2 Or (whole = 0 And shift <> -4161)
+    n = from.EndRow - from.StartRow + 1: m = from.EndColumn - from.StartColumn + 1
+    destination = XlC_AreaUno(target.Cells(1, 1).Resize(n, m)).getRangeAddress()
+    If whole = 1 Then destination.StartRow = 0: destination.EndRow = from.EndRow
+    If whole = 2 Then destination.StartColumn = 0: destination.EndColumn = from.EndColumn
+    If down Then
+        at = destination.StartRow: side = destination.StartColumn
+        If from.StartColumn <> side And from.StartColumn <= destination.EndColumn And from.EndColumn >= side Then Exit Function
+        If from.StartColumn = side Then
+            If at > from.StartRow And at <= from.EndRow Then Err.Raise 1004, , "Range.Insert: the cut cells cannot be inserted inside themselves"
+            If from.StartRow >= at Then from.StartRow = from.StartRow + n: from.EndRow = from.EndRow + n
+        End If
+    Else
+        at = destination.StartColumn: side = destination.StartRow
+        If from.StartRow <> side And from.StartRow <= destination.EndRow And from.EndRow >= side Then Exit Function
+        If from.StartRow = side Then
+            If at > from.StartColumn And at <= from.EndColumn Then Err.Raise 1004, , "Range.Insert: the cut cells cannot be inserted inside themselves"
+            If from.StartColumn >= at Then from.StartColumn = from.StartColumn + m: from.EndColumn = from.EndColumn + m
+        End If
+    End If
+    If whole = 1 Then lines = sheet.getColumns() Else lines = sheet.getRows()
+    If whole > 0 Then
+        If whole = 1 Then
+            ReDim sizes(m - 1), shown(m - 1), fitted(m - 1)
+        Else
+            ReDim sizes(n - 1), shown(n - 1), fitted(n - 1)
+        End If
+        For i = 0 To UBound(sizes)
+            If whole = 1 Then
+                sizes(i) = lines.getByIndex(from.StartColumn + i).Width
+                shown(i) = lines.getByIndex(from.StartColumn + i).IsVisible
+            Else
+                sizes(i) = lines.getByIndex(from.StartRow + i).Height
+                shown(i) = lines.getByIndex(from.StartRow + i).IsVisible
+                fitted(i) = lines.getByIndex(from.StartRow + i).OptimalHeight
+            End If
+        Next i
+    End If
+    Select Case whole
+        Case 1: sheet.insertCells(destination, com.sun.star.sheet.CellInsertMode.COLUMNS)
+        Case 2: sheet.insertCells(destination, com.sun.star.sheet.CellInsertMode.ROWS)
+        Case Else
+            If down Then sheet.insertCells(destination, com.sun.star.sheet.CellInsertMode.DOWN) Else sheet.insertCells(destination, com.sun.star.sheet.CellInsertMode.RIGHT)
+    End Select
+    place.Sheet = destination.Sheet: place.Column = destination.StartColumn: place.Row = destination.StartRow
+    sheet.moveRange(place, from)
+    If whole > 0 Then
+        For i = 0 To UBound(sizes)
+            lines.getByIndex(at + i).IsVisible = shown(i)
+            If whole = 1 Then
+                lines.getByIndex(at + i).Width = sizes(i)
+            ElseIf fitted(i) Then
+                lines.getByIndex(at + i).OptimalHeight = True
+            Else
+                lines.getByIndex(at + i).Height = sizes(i)
+            End If
+        Next i
+    End If
+    Select Case whole
+        Case 1: sheet.removeRange(from, com.sun.star.sheet.CellDeleteMode.COLUMNS)
+        Case 2: sheet.removeRange(from, com.sun.star.sheet.CellDeleteMode.ROWS)
+        Case Else
+            If down Then sheet.removeRange(from, com.sun.star.sheet.CellDeleteMode.UP) Else sheet.removeRange(from, com.sun.star.sheet.CellDeleteMode.LEFT)
+    End Select
+    XlC_InsertCut = True
+End Function
 
 ' Series.Values(i) and XValues(i): the i-th of the series' values.
 Private Function XlC_ListItem(list, index)

@@ -1105,6 +1105,18 @@ void writeInsertCells(RewriteContext& c, const Statement& s)
         return;
     const auto args = c.arguments(s, k + 1, end);
     const auto orEmpty = [](const QString& text) { return text.isEmpty() ? QStringLiteral("Empty") : text; };
+    // "X.Cut" right before: the cut cells are what is inserted (Excel moves
+    // whole columns and rows there; the engine left their old place empty).
+    if (&s > c.module.statements.data()) {
+        const Statement& before = *(&s - 1);
+        const int last = c.size(before) - 1;
+        if (before.procedure == s.procedure && last > 1 && c.isWord(before, last, "Cut") &&
+            c.isOp(before, last - 1, ".")) {
+            const auto cut = c.ownerOf(before, last - 1);
+            if (cut && cut->start == 0)
+                c.replace(before, 0, c.size(before), QStringLiteral("XlC_CutForInsert %1").arg(cut->object));
+        }
+    }
     c.replace(s, 0, c.size(s),
               QStringLiteral("XlC_InsertCells %1, %2, %3")
                   .arg(owner->object, orEmpty(args.get(QStringLiteral("Shift"), 0)),
