@@ -5,6 +5,8 @@
 
 #include <QRegularExpression>
 
+#include <functional>
+
 namespace xl::detail
 {
 
@@ -54,30 +56,24 @@ QString withBorders(QString bar, bool solid, const QString& color, const QString
     return bar;
 }
 
-} // namespace
-
-QByteArray withDataBarBorders(const QByteArray& sheetXml, const QString& note)
+// Each extension data bar of the sheet part through `repair`, given the
+// block and its range.
+QByteArray withEachExtensionBar(const QByteArray& sheetXml,
+                                const std::function<QString(const QString&, const QString&)>& repair)
 {
     static const QRegularExpression formatting(
         QStringLiteral("<x14:conditionalFormatting\\b.*?</x14:conditionalFormatting>"),
         QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression range(QStringLiteral("<xm:sqref>([^<]*)</xm:sqref>"));
     QString xml = QString::fromUtf8(sheetXml);
-    const QStringList entries = note.split(u';', Qt::SkipEmptyParts);
     bool changed = false;
     for (qsizetype from = 0;;) {
         const auto m = formatting.match(xml, from);
         if (!m.hasMatch())
             break;
         QString block = m.captured();
-        const QString sqref = range.match(block).captured(1);
-        for (const QString& entry : entries) {
-            const QStringList fields = entry.split(u'|');
-            if (fields.size() != 4 || fields[0] != sqref || !block.contains(QLatin1String("<x14:dataBar")))
-                continue;
-            block =
-                withBorders(block, fields[1] == QLatin1String("1"), fields[2].toUpper(), fields[3].toUpper());
-        }
+        if (block.contains(QLatin1String("<x14:dataBar")))
+            block = repair(block, range.match(block).captured(1));
         if (block != m.captured()) {
             xml.replace(m.capturedStart(), m.capturedLength(), block);
             changed = true;
@@ -85,6 +81,38 @@ QByteArray withDataBarBorders(const QByteArray& sheetXml, const QString& note)
         from = m.capturedStart() + block.size();
     }
     return changed ? xml.toUtf8() : sheetXml;
+}
+
+} // namespace
+
+QByteArray withDataBarBorders(const QByteArray& sheetXml, const QString& note)
+{
+    const QStringList entries = note.split(u';', Qt::SkipEmptyParts);
+    return withEachExtensionBar(sheetXml, [&entries](QString block, const QString& sqref) {
+        for (const QString& entry : entries) {
+            const QStringList fields = entry.split(u'|');
+            if (fields.size() == 4 && fields[0] == sqref)
+                block = withBorders(block, fields[1] == QLatin1String("1"), fields[2].toUpper(),
+                                    fields[3].toUpper());
+        }
+        return block;
+    });
+}
+
+QByteArray withLowestDataBarEnds(const QByteArray& sheetXml, const QStringList& ranges)
+{
+    static const QRegularExpression automatic(QStringLiteral("<x14:cfvo type=\"autoMin\""));
+    return withEachExtensionBar(sheetXml, [&ranges](QString block, const QString& sqref) {
+        if (ranges.contains(sqref))
+            block.replace(automatic, QStringLiteral("<x14:cfvo type=\"min\""));
+        return block;
+    });
+}
+
+QByteArray withNotedLowestDataBarEnds(const OwnNotes& notes, const QString& sheet, const QByteArray& sheetXml)
+{
+    const auto noted = notes.value(QString::fromLatin1(dataBarsFromLowestPropertyPrefix) + sheet);
+    return noted ? withLowestDataBarEnds(sheetXml, noted->split(u';', Qt::SkipEmptyParts)) : sheetXml;
 }
 
 QByteArray withNotedDataBarBorders(const OwnNotes& notes, const QString& sheet, const QByteArray& sheetXml)

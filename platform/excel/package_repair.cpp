@@ -408,6 +408,7 @@ void repairSavedPackage(const BookState& book, const QString& path, const QStrin
         repaired = withNotedProtectionAllows(notes, name, repaired);
         repaired = withNotedTabColor(notes, name, repaired);
         repaired = withNotedDataBarBorders(notes, name, repaired);
+        repaired = withNotedLowestDataBarEnds(notes, name, repaired);
         repaired = withNotedConditionStops(notes, name, repaired);
         repaired = withNotedPagePrintFlags(notes, name, repaired);
         repaired = withLinkTips(notes, name, repaired);
@@ -498,20 +499,38 @@ void repairSavedPackage(const BookState& book, const QString& path, const QStrin
             changed = true;
         }
     }
-    changed =
-        dropOwnProperties(
-            *package,
-            {tableStylePropertyPrefix,        autoFilterPropertyPrefix,     themePropertyPrefix,
-             gridlinesPropertyPrefix,         headingsPropertyPrefix,       zerosPropertyPrefix,
-             protectionAllowsPropertyPrefix,  pivotStylePropertyPrefix,     pivotStripesPropertyPrefix,
-             pivotLayoutPropertyPrefix,       pivotRowHeaderPropertyPrefix, pivotColumnHeaderPropertyPrefix,
-             pivotWidthsPropertyPrefix,       dataBarsPropertyPrefix,       chartNamePropertyPrefix,
-             headerMarginsPropertyPrefix,     linkTipPropertyPrefix,        centerAcrossProperty,
-             veryHiddenPropertyPrefix,        workbookProtectionProperty,   outlinePropertyPrefix,
-             noteAuthorPropertyPrefix,        tabColorPropertyPrefix,       hiddenNamePropertyPrefix,
-             calculatedColumnsPropertyPrefix, conditionStopsPropertyPrefix, pagePrintFlagsPropertyPrefix,
-             quotePrefixProperty,             tableOrderPropertyPrefix,     excelGeometryPropertyPrefix}) ||
-        changed;
+    changed = dropOwnProperties(*package, {tableStylePropertyPrefix,
+                                           autoFilterPropertyPrefix,
+                                           themePropertyPrefix,
+                                           gridlinesPropertyPrefix,
+                                           headingsPropertyPrefix,
+                                           zerosPropertyPrefix,
+                                           protectionAllowsPropertyPrefix,
+                                           pivotStylePropertyPrefix,
+                                           pivotStripesPropertyPrefix,
+                                           pivotLayoutPropertyPrefix,
+                                           pivotRowHeaderPropertyPrefix,
+                                           pivotColumnHeaderPropertyPrefix,
+                                           pivotWidthsPropertyPrefix,
+                                           dataBarsPropertyPrefix,
+                                           dataBarsFromLowestPropertyPrefix,
+                                           chartNamePropertyPrefix,
+                                           headerMarginsPropertyPrefix,
+                                           linkTipPropertyPrefix,
+                                           centerAcrossProperty,
+                                           veryHiddenPropertyPrefix,
+                                           workbookProtectionProperty,
+                                           outlinePropertyPrefix,
+                                           noteAuthorPropertyPrefix,
+                                           tabColorPropertyPrefix,
+                                           hiddenNamePropertyPrefix,
+                                           calculatedColumnsPropertyPrefix,
+                                           conditionStopsPropertyPrefix,
+                                           pagePrintFlagsPropertyPrefix,
+                                           quotePrefixProperty,
+                                           tableOrderPropertyPrefix,
+                                           excelGeometryPropertyPrefix}) ||
+              changed;
     changed = dropBrokenCriteriaNames(*package) || changed;
     if (changed && !package->commit())
         throw ExcelError(QStringLiteral("The saved workbook '%1' could not be completed").arg(path));

@@ -614,6 +614,22 @@ const MemberCase kCases[] = {
      "Probe = Range(\"A1:A4\").FormatConditions(1).NegativeBarFormat.Color.Color",
      "255",
      "PartHas(\"xl/worksheets/sheet1.xml\", \"<x14:negativeFillColor rgb=\"\"FFFF0000\"\"/>\")"},
+    // A bar from the range's lowest value is saved as such (the engine saved
+    // its automatic end, so the bars drew from zero); a new bar keeps Excel's
+    // automatic ends, and one set back to them too.
+    {"Databar_FromTheLowestValue",
+     "Range(\"A1:B4\").Value = Application.Transpose(Array(95, 98, 103, 110))\n"
+     "Range(\"A1:A4\").FormatConditions.AddDatabar\n"
+     "Set db = Range(\"B1:B4\").FormatConditions.AddDatabar\n"
+     "db.MinPoint.Modify newtype:=xlConditionValueLowestValue\n"
+     "db.MaxPoint.Modify newtype:=xlConditionValueHighestValue\n"
+     "Set back = Range(\"C1:C4\").FormatConditions.AddDatabar\n"
+     "back.MinPoint.Modify newtype:=xlConditionValueLowestValue\n"
+     "back.MinPoint.Modify newtype:=xlConditionValueAutomaticMin\nProbe = ActiveSheet.Cells.FormatConditions.Count",
+     "3",
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"<x14:cfvo type=\"\"min\"\"></x14:cfvo><x14:cfvo "
+     "type=\"\"max\"\">\") And UBound(Split(PartText(\"xl/worksheets/sheet1.xml\"), "
+     "\"<x14:cfvo type=\"\"autoMin\"\">\")) = 2"},
     {"Databar_RecordedBlock",
      NUMBERS "Range(\"A1:A6\").Select\nSelection.FormatConditions.AddDatabar\n"
              "With Selection.FormatConditions(1)\n    .BarColor.Color = 13012579\n"

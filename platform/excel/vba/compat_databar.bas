@@ -19,7 +19,11 @@ Private Function Part(kind As Integer, index As Integer) As Object
     Set c = New XlCScaleCriterion
     If kind = 1 Then
         ends = mEntry.DataBarEntries
-        c.Init ends(index), 1
+        If index = 0 Then
+            c.InitFirstEnd ends(0), mSheet, mAddress
+        Else
+            c.Init ends(index), 1
+        End If
     Else
         c.Init mEntry, 2
     End If
@@ -135,9 +139,10 @@ Private Function BorderFields() As Variant
     BorderFields = fields
 End Function
 
-' A new bar of the range: no borders.
+' A new bar of the range: no borders, automatic ends.
 Public Sub NoteAnew()
     SetBorderField -1, ""
+    XlC_NoteDataBarFromLowest mSheet, mAddress, False
 End Sub
 
 Private Sub SetBorderField(field As Integer, value As String)

@@ -6545,6 +6545,28 @@ Private Function XlC_FCAboveAverage(target)
     Set XlC_FCAboveAverage = condition
 End Function
 
+' Whether a data bar starts at its range's lowest value (MinPoint of type
+' xlConditionValueLowestValue), which the engine holds as its automatic end
+' and saves so: noted for the save as "OrvDataBarsFromLowest:<sheet>", the
+' ranges of such bars, ";" between.
+' Called from the classes, it reaches the notes itself: the module's private
+' procedures are out of their reach.
+Public Sub XlC_NoteDataBarFromLowest(ByVal sheetName As String, ByVal address As String, ByVal lowest As Boolean)
+    Dim props, key As String, entries, i As Long, kept As String
+    Set props = ThisComponent.getDocumentProperties().getUserDefinedProperties()
+    key = "OrvDataBarsFromLowest:" & sheetName
+    If props.getPropertySetInfo().hasPropertyByName(key) Then
+        entries = Split(props.getPropertyValue(key), ";")
+        For i = 0 To UBound(entries)
+            If entries(i) <> address Then kept = kept & ";" & entries(i)
+        Next i
+        props.removeProperty(key)
+    End If
+    If lowest Then kept = kept & ";" & address
+    ' 128: a property that may be removed again
+    If kept <> "" Then props.addProperty(key, 128, Mid(kept, 2))
+End Sub
+
 ' Data bars: the engine's entry starts black with both ends at the value 0,
 ' negative bars as the others; Excel's starts blue, gradient filled, with
 ' automatic ends and negative bars in red.

@@ -11,11 +11,24 @@ Option ClassModule
 Private mEntry
 Private mKind As Integer
 Private mColor As String
+' A data bar's first end: the bar's sheet and range, for the note of an end
+' at the lowest value.
+Private mBarSheet As String
+Private mBarAddress As String
 
 Public Sub Init(entry, kind As Integer)
     mEntry = entry
     mKind = kind
     mColor = "Color"
+End Sub
+
+' The first end of a data bar (MinPoint).
+Public Sub InitFirstEnd(entry, sheetName As String, address As String)
+    mEntry = entry
+    mKind = 1
+    mColor = "Color"
+    mBarSheet = sheetName
+    mBarAddress = address
 End Sub
 
 ' A colour of a data bar by the engine's name of it.
@@ -101,6 +114,8 @@ Private Sub SetType(value)
         Case Else: Err.Raise 1004, , "Conditional-format criterion type " & value & " does not exist"
     End Select
     mEntry.setType(t)
+    ' The engine's lowest value and automatic end are one type.
+    If mBarAddress <> "" Then XlC_NoteDataBarFromLowest mBarSheet, mBarAddress, value = 1
 End Sub
 
 Private Sub SetIconType(value)

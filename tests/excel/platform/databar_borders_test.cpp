@@ -57,4 +57,17 @@ INSTANTIATE_TEST_SUITE_P(Sheets, DataBarBorders, ::testing::ValuesIn(kCases),
                              return std::string(info.param.name);
                          });
 
+// A bar noted as starting at the lowest value gets `min` as its first end;
+// the others keep their automatic ends.
+TEST(DataBarEnds, LowestWrittenForTheNotedBarsOnly)
+{
+    const QByteArray saved = xl::detail::withLowestDataBarEnds(QByteArray(BAR("A1:A3", "") BAR("B1:B3", "")),
+                                                               {QStringLiteral("B1:B3")});
+    EXPECT_EQ(saved.toStdString(),
+              BAR("A1:A3", "") "<x14:conditionalFormatting><x14:cfRule type=\"dataBar\"><x14:dataBar "
+                               "minLength=\"0\" gradient=\"true\"><x14:cfvo type=\"min\"></x14:cfvo>"
+                               "<x14:cfvo type=\"autoMax\"></x14:cfvo></x14:dataBar></x14:cfRule>"
+                               "<xm:sqref>B1:B3</xm:sqref></x14:conditionalFormatting>");
+}
+
 } // namespace
