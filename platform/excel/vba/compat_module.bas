@@ -1745,6 +1745,7 @@ End Sub
 ' Formulas alike in R1C1 read alike, so each is looked at once.
 Private Sub XlC_UngroupOutlinedColumns(sheet, area)
     Dim uno, c As Long, r As Long, formulas, seen As String, grouped, one(1 To 1, 1 To 1)
+    If area.EndRow <= area.StartRow Then Exit Sub
     uno = ThisComponent.Sheets.getByIndex(area.Sheet)
     For c = area.StartColumn To area.EndColumn
         formulas = sheet.Cells(area.StartRow + 2, c + 1).Resize(area.EndRow - area.StartRow, 1).FormulaR1C1

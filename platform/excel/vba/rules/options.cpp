@@ -529,9 +529,9 @@ void writeTextComparisons(RewriteContext& c)
 // Words VBA lets a macro name its variables and procedures by that the
 // engine keeps for itself: keywords ("Dim base As Double" did not compile)
 // and functions of its own (an undeclared "red = RGB(255, 0, 0)" failed with
-// 5). Each such name is written with a trailing "_", except where it is the keyword (Option
-// Base, Option Compare, a For loop's Step, Open's modes, Declare's Lib and
-// Alias), a member after "." or a named argument.
+// 5). Each such name is written with a trailing "_", except where it is the
+// keyword (Option Base, Option Compare, a For loop's Step, Open's modes,
+// Declare's Lib and Alias), a member after "." or a named argument.
 void writeEngineKeywordNames(RewriteContext& c)
 {
     static const QSet<QString> keywords = {
