@@ -5577,8 +5577,9 @@ End Sub
 ' where a cut block's columns (rows) only partly meet those shifted, which the
 ' engine's own paste keeps.
 Private Function XlC_InsertCut(source, target, shift) As Boolean
-    Dim sheet, from, place As New com.sun.star.table.CellAddress, destination, lines, i As Long
+    Dim sheet, from, place As New com.sun.star.table.CellAddress, destination, lines, oneLine, i As Long
     Dim whole As Long, down As Boolean, n As Long, m As Long, at As Long, side As Long, sizes(), shown(), fitted()
+    Dim inserting As Long, removing As Long, count As Long, first As Long
     If source.Areas.Count > 1 Or source.Worksheet.Name <> target.Worksheet.Name Then Exit Function
     sheet = ThisComponent.Sheets.getByName(target.Worksheet.Name)
     from = XlC_AreaUno(source).getRangeAddress()
@@ -5608,50 +5609,51 @@ Private Function XlC_InsertCut(source, target, shift) As Boolean
             If from.StartColumn >= at Then from.StartColumn = from.StartColumn + m: from.EndColumn = from.EndColumn + m
         End If
     End If
-    If whole = 1 Then lines = sheet.getColumns() Else lines = sheet.getRows()
-    If whole > 0 Then
-        If whole = 1 Then
-            ReDim sizes(m - 1), shown(m - 1), fitted(m - 1)
-        Else
-            ReDim sizes(n - 1), shown(n - 1), fitted(n - 1)
-        End If
-        For i = 0 To UBound(sizes)
-            If whole = 1 Then
-                sizes(i) = lines.getByIndex(from.StartColumn + i).Width
-                shown(i) = lines.getByIndex(from.StartColumn + i).IsVisible
+    ' The engine's ways to insert the cells and to remove their old place.
+    Select Case whole
+        Case 1
+            inserting = com.sun.star.sheet.CellInsertMode.COLUMNS: removing = com.sun.star.sheet.CellDeleteMode.COLUMNS
+        Case 2
+            inserting = com.sun.star.sheet.CellInsertMode.ROWS: removing = com.sun.star.sheet.CellDeleteMode.ROWS
+        Case Else
+            If down Then
+                inserting = com.sun.star.sheet.CellInsertMode.DOWN: removing = com.sun.star.sheet.CellDeleteMode.UP
             Else
-                sizes(i) = lines.getByIndex(from.StartRow + i).Height
-                shown(i) = lines.getByIndex(from.StartRow + i).IsVisible
-                fitted(i) = lines.getByIndex(from.StartRow + i).OptimalHeight
+                inserting = com.sun.star.sheet.CellInsertMode.RIGHT: removing = com.sun.star.sheet.CellDeleteMode.LEFT
+            End If
+    End Select
+    ' Whole columns keep their widths, whole rows their heights, and both
+    ' whether they show.
+    If whole > 0 Then
+        If whole = 1 Then lines = sheet.getColumns(): count = m: first = from.StartColumn
+        If whole = 2 Then lines = sheet.getRows(): count = n: first = from.StartRow
+        ReDim sizes(count - 1), shown(count - 1), fitted(count - 1)
+        For i = 0 To count - 1
+            oneLine = lines.getByIndex(first + i)
+            shown(i) = oneLine.IsVisible
+            If whole = 1 Then
+                sizes(i) = oneLine.Width
+            Else
+                sizes(i) = oneLine.Height
+                fitted(i) = oneLine.OptimalHeight
             End If
         Next i
     End If
-    Select Case whole
-        Case 1: sheet.insertCells(destination, com.sun.star.sheet.CellInsertMode.COLUMNS)
-        Case 2: sheet.insertCells(destination, com.sun.star.sheet.CellInsertMode.ROWS)
-        Case Else
-            If down Then sheet.insertCells(destination, com.sun.star.sheet.CellInsertMode.DOWN) Else sheet.insertCells(destination, com.sun.star.sheet.CellInsertMode.RIGHT)
-    End Select
+    sheet.insertCells(destination, inserting)
     place.Sheet = destination.Sheet: place.Column = destination.StartColumn: place.Row = destination.StartRow
     sheet.moveRange(place, from)
-    If whole > 0 Then
-        For i = 0 To UBound(sizes)
-            lines.getByIndex(at + i).IsVisible = shown(i)
-            If whole = 1 Then
-                lines.getByIndex(at + i).Width = sizes(i)
-            ElseIf fitted(i) Then
-                lines.getByIndex(at + i).OptimalHeight = True
-            Else
-                lines.getByIndex(at + i).Height = sizes(i)
-            End If
-        Next i
-    End If
-    Select Case whole
-        Case 1: sheet.removeRange(from, com.sun.star.sheet.CellDeleteMode.COLUMNS)
-        Case 2: sheet.removeRange(from, com.sun.star.sheet.CellDeleteMode.ROWS)
-        Case Else
-            If down Then sheet.removeRange(from, com.sun.star.sheet.CellDeleteMode.UP) Else sheet.removeRange(from, com.sun.star.sheet.CellDeleteMode.LEFT)
-    End Select
+    For i = 0 To count - 1
+        oneLine = lines.getByIndex(at + i)
+        oneLine.IsVisible = shown(i)
+        If whole = 1 Then
+            oneLine.Width = sizes(i)
+        ElseIf fitted(i) Then
+            oneLine.OptimalHeight = True
+        Else
+            oneLine.Height = sizes(i)
+        End If
+    Next i
+    sheet.removeRange(from, removing)
     XlC_InsertCut = True
 End Function
 
