@@ -224,8 +224,15 @@ struct RunModules {
 void addSheetModules(const BookState& book, const Reference<css::container::XNameContainer>& library,
                      const QString& code, RunModules& run)
 {
-    static const QRegularExpression reaches(QStringLiteral("\\b(Parent|CodeName|Sheet\\d+\\s*\\.)"),
+    // A code name reaches a sheet as an object (`Sheet1.Range(…)`, `Set ws = Sheet1`),
+    // not as a sheet's name in quotes or a formula's reference.
+    const auto codeNameUse = [](const QString& name) {
+        return QRegularExpression(QStringLiteral("(?<![\"\\w])%1\\b(?![\"!])").arg(name),
+                                  QRegularExpression::CaseInsensitiveOption);
+    };
+    static const QRegularExpression reaches(QStringLiteral("\\b(Parent|CodeName)\\b"),
                                             QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression excelsCodeName = codeNameUse(QStringLiteral("Sheet\\d+"));
     Reference<css::script::vba::XVBAModuleInfo> info(library, UNO_QUERY);
     Reference<css::lang::XMultiServiceFactory> factory(book.model, UNO_QUERY);
     if (!info.is() || !factory.is())
@@ -238,11 +245,9 @@ void addSheetModules(const BookState& book, const Reference<css::container::XNam
         codeNames << toQ(getProp<OUString>(properties.back(), "CodeName"));
     }
     const bool reached =
-        code.contains(reaches) || std::any_of(codeNames.begin(), codeNames.end(), [&](const QString& name) {
-            return !name.isEmpty() &&
-                   code.contains(QRegularExpression(
-                       QStringLiteral("\\b%1\\s*\\.").arg(QRegularExpression::escape(name)),
-                       QRegularExpression::CaseInsensitiveOption));
+        code.contains(reaches) || code.contains(excelsCodeName) ||
+        std::any_of(codeNames.begin(), codeNames.end(), [&](const QString& name) {
+            return !name.isEmpty() && code.contains(codeNameUse(QRegularExpression::escape(name)));
         });
     if (!reached)
         return;

@@ -2002,6 +2002,12 @@ const MemberCase kCases[] = {
      "ThisWorkbook.Name) & \"|\" & Sheet1.CodeName & \"|\" & Sheet1.Range(\"C3\").Value",
      "Sheet1|Sheet1|Sheet1|Sheet1|True|Sheet1|7",
      "V(\"Sheet1\", \"C3\") = 7 And Not PartHas(\"xl/worksheets/sheet1.xml\", \"codeName\")"},
+    // A code name stands for its sheet also where no member follows it: a variable set to it, an
+    // argument (the engine's read Nothing: 91); a sheet's name in quotes or a reference is no code name.
+    {"Range_CodeNameAsAnObject",
+     "Dim w As Worksheet\nSet w = Sheet1\nw.Range(\"C3\").Value = 5\nRange(\"C4\").Formula = \"=Sheet1!C3*2\"\n"
+     "Probe = w.Name & \"|\" & Worksheets(\"Sheet1\").Range(\"C4\").Value & \"|\" & (TypeName(Sheet1) <> \"Nothing\")",
+     "Sheet1|10|True", "V(\"Sheet1\", \"C3\") = 5"},
     // A step back off the sheet fails with 1004 as in Excel: the engine's Offset gave a range at row
     // or column 0, read as empty, and a write into column 0 ended the engine. Steps that stay on the
     // sheet write where Excel writes, also by name and in a With block.
