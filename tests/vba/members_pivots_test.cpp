@@ -82,6 +82,26 @@ using orv::test::MemberCase;
     "\"\" firstHeaderRow=\"\"0\"\" firstDataRow=\"\"1\"\"\")"
 
 const MemberCase kCases[] = {
+    // Sheet.PivotTables.Add(PivotCache, TableDestination, TableName), also of a cache made in its
+    // arguments and as a statement, makes the table as CreatePivotTable does (the engine's
+    // collection has no Add: 423).
+    {"PivotTables_AddOfTheSheet",
+     "Range(\"A1:C1\").Value = Array(\"Rep\", \"Region\", \"Sales\")\n"
+     "Range(\"A2:C2\").Value = Array(\"Joe\", \"East\", 10): Range(\"A3:C3\").Value = Array(\"Moe\", "
+     "\"West\", 20)\nRange(\"A4:C4\").Value = Array(\"Joe\", \"West\", 30)\n"
+     "Dim ws As Worksheet, pc As PivotCache, pt As PivotTable\nSet ws = Worksheets.Add(After:=Sheets(1))\n"
+     "ws.Name = \"Pivot\"\nSet pc = ThisWorkbook.PivotCaches.Create(xlDatabase, Sheets(1).Range(\"A1:C4\"))\n"
+     "Set pt = ws.PivotTables.Add(PivotCache:=pc, TableDestination:=ws.Range(\"A3\"), TableName:=\"ByRep\")\n"
+     "pt.AddFields RowFields:=\"Rep\"\npt.AddDataField pt.PivotFields(\"Sales\"), \"Sum of Sales\", xlSum\n"
+     "ws.PivotTables.Add ThisWorkbook.PivotCaches.Create(xlDatabase, Sheets(1).Range(\"A1:C4\")), "
+     "\"Pivot!R3C5\", \"ByRegion\"\n"
+     "ws.PivotTables(\"ByRegion\").AddFields RowFields:=\"Region\"\n"
+     "ws.PivotTables(\"ByRegion\").AddDataField ws.PivotTables(\"ByRegion\").PivotFields(\"Sales\"), "
+     "\"Sum of Sales\", xlSum\n"
+     "Probe = pt.Name & \" \" & pt.TableRange1.Address & \" \" & ws.Range(\"B4\").Value & \" \" & "
+     "ws.PivotTables(\"ByRegion\").TableRange1.Address & \" \" & ws.Range(\"F5\").Value",
+     "ByRep $A$3:$B$6 40 $E$3:$F$6 50",
+     "V(\"Pivot\", \"B4\") = 40 And V(\"Pivot\", \"E5\") = \"West\""},
     // Charts over a pivot table's cells are its pivot charts: bound to it, without the grand total.
     // The recorder's way: the source and destination as R1C1 text, the table
     // made by a statement and found by name before it has fields (the engine's

@@ -402,6 +402,27 @@ void writePivots(RewriteContext& c, const Statement& s)
                                          .join(QStringLiteral(", ")));
         }
     }
+    // Sheet.PivotTables.Add(PivotCache, TableDestination, TableName) is the cache's
+    // CreatePivotTable (the engine's collection has no Add: 423); after the loop
+    // above, so that a cache created in its arguments is the layer's.
+    for (int k = 2; k + 1 < c.size(s); ++k) {
+        if (!c.isWord(s, k, "Add") || !c.isOp(s, k - 1, ".") || !c.isWord(s, k - 2, "PivotTables"))
+            continue;
+        const int start = k >= 4 && c.isOp(s, k - 3, ".") ? c.chainStart(s, k - 3) : k - 2;
+        if (start < 0)
+            return;
+        const MethodArguments m = methodArguments(c, s, k);
+        const QString name = m.args.get(QStringLiteral("TableName"), 2);
+        const QString create = QStringLiteral("%1.CreatePivotTable%2XlC_RangeOfReference(%3)%4%5")
+                                   .arg(m.args.get(QStringLiteral("PivotCache"), 0),
+                                        m.called ? QStringLiteral("(") : QStringLiteral(" "),
+                                        m.args.get(QStringLiteral("TableDestination"), 1),
+                                        name.isEmpty() ? QString() : QStringLiteral(", ") + name,
+                                        m.called ? QStringLiteral(")") : QString());
+        c.replace(s, start, m.end, create);
+        c.note(QStringLiteral("PivotCaches"));
+        k = m.end - 1;
+    }
 }
 
 // A table made by the macro or found on a sheet.
