@@ -29,7 +29,10 @@ QString runErrorText(const QString& text)
         return text;
     const QString kind = m.captured(2).trimmed().section(u'.', -1);
     const QString shown = engineMessage(m.captured(3), kind).simplified();
-    if (kind == QLatin1String("NoSuchElementException") && shown == engineMessage(QString(), kind))
+    // An item a collection lacks, by name or by number.
+    const bool missingItem =
+        kind == QLatin1String("NoSuchElementException") || kind == QLatin1String("IndexOutOfBoundsException");
+    if (missingItem && shown == engineMessage(QString(), kind))
         return m.captured(1) + QStringLiteral("Subscript out of range");
     return m.captured(1) + shown;
 }

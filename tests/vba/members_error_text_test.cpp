@@ -30,6 +30,19 @@ const MemberCase kCases[] = {
      "(IllegalArgumentException)|Object "
      "variable not set|",
      ""},
+    // The language's own errors read in VBA's words, and a sheet by a number the workbook lacks is
+    // 9 (the engine's 1, "could not carry out the request (IndexOutOfBoundsException)").
+    {"ErrDescription_OfTheLanguagesOwnErrors",
+     "Dim z As Long, a(2) As Long, o As Object, x, n As Integer\nOn Error Resume Next\n"
+     "x = 1 / z: Probe = Err.Number & \"=\" & Err.Description & \"|\": Err.Clear\n"
+     "x = a(5): Probe = Probe & Err.Number & \"=\" & Err.Description & \"|\": Err.Clear\n"
+     "x = o.Name: Probe = Probe & Err.Number & \"=\" & Err.Description & \"|\": Err.Clear\n"
+     "n = 40000: Probe = Probe & Err.Number & \"=\" & Err.Description & \"|\": Err.Clear\n"
+     "x = Mid(\"abc\", 0, 1): Probe = Probe & Err.Number & \"=\" & Err.Description & \"|\": Err.Clear\n"
+     "x = Sheets(99).Name: Probe = Probe & Err.Number & \"=\" & Err.Description",
+     "11=Division by zero|9=Subscript out of range|91=Object variable or With block variable not set|"
+     "6=Overflow|5=Invalid procedure call or argument|9=Subscript out of range",
+     ""},
     // Cleared, or with nothing raised, there is no text: a macro tests it to know whether a step failed.
     {"ErrDescription_EmptyWithoutAnError",
      "On Error Resume Next\nProbe = \"[\" & Err.Description & \"]\"\nErr.Raise 1004, , \"x\"\nErr.Clear\n"

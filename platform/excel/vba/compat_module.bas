@@ -8621,13 +8621,14 @@ End Function
 ' ---- Err ------------------------------------------------------------------------
 
 ' Err.Number as Excel's for the engine's errors of the same cause: an item a
-' collection lacks is 9 (the engine's 1, "an exception occurred"), a member an
-' object lacks 438 (the engine's 423).
+' collection lacks, by name or number, is 9 (the engine's 1, "an exception
+' occurred"), a member an object lacks 438 (the engine's 423).
 Private Function XlC_ErrNumber(number, description) As Long
     XlC_ErrNumber = number
     Select Case number
         Case 1
             If InStr(description, "NoSuchElementException") > 0 Then XlC_ErrNumber = 9
+            If InStr(description, "IndexOutOfBoundsException") > 0 Then XlC_ErrNumber = 9
         Case 423
             XlC_ErrNumber = 438
     End Select
@@ -8665,7 +8666,16 @@ Private Function XlC_ErrDescription(text) As String
     Loop
     t = Trim(Replace(t, Chr(10), " "))
     ' A collection's item by a name or number it lacks (a sheet, a chart…), as Excel says it.
-    If t = "" And kind = "NoSuchElementException" Then t = "Subscript out of range"
+    If t = "" And (kind = "NoSuchElementException" Or kind = "IndexOutOfBoundsException") Then t = "Subscript out of range"
+    ' The language's own errors in VBA's words.
+    Select Case t
+        Case "Division by zero.": t = "Division by zero"
+        Case "Index out of defined range.": t = "Subscript out of range"
+        Case "Object variable not set.": t = "Object variable or With block variable not set"
+        Case "Invalid procedure call.": t = "Invalid procedure call or argument"
+        Case "Overflow.": t = "Overflow"
+        Case "Data type mismatch.": t = "Type mismatch"
+    End Select
     If t = "" Then t = "The spreadsheet engine could not carry out the request (" & IIf(kind = "", "an exception", kind) & ")"
     XlC_ErrDescription = t
 End Function

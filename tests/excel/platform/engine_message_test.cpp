@@ -45,6 +45,8 @@ TEST(EngineMessage, RunErrorsOfTheEngineReadWithoutItsSource)
          "1: The spreadsheet engine could not carry out the request (RuntimeException)"},
         {"1: An exception occurred \nType: com.sun.star.container.NoSuchElementException\nMessage: ",
          "1: Subscript out of range"},
+        {"1: An exception occurred \nType: com.sun.star.lang.IndexOutOfBoundsException\nMessage: ",
+         "1: Subscript out of range"},
         {"1: An exception occurred \nType: com.sun.star.lang.IllegalArgumentException\nMessage: no data at "
          "/build/chart2/source/model/main/ChartModel.cxx:412",
          "1: no data"},
