@@ -104,6 +104,13 @@ const MemberCase kCases[] = {
      "Range(\"A1:A3\").Value = Application.Transpose(Array(3, 1, 2))\n"
      "Range(\"B1\").Formula2 = \"=SORT(A1:A3)\"\nProbe = Range(\"B1\").Text",
      "fails: The worksheet function SORT (Excel 365) is not supported on this engine", ""},
+    // Under On Error Resume Next the refused statement is skipped as a failing one is: the error
+    // recorded, the formula not written (it was, and read #NAME? where the macro went on).
+    {"Formula_FunctionTheEngineLacksSkippedUnderResumeNext",
+     "Range(\"A1:A3\").Value = Application.Transpose(Array(3, 1, 2))\nOn Error Resume Next\n"
+     "Range(\"B1\").Formula = \"=XLOOKUP(2,A1:A3,A1:A3)\"\nProbe = Err.Number & \"|\" & Range(\"B1\").Formula & \"|\"\n"
+     "Err.Clear: Range(\"B2\").Formula = \"=SUM(A1:A3)\"\nProbe = Probe & Err.Number & \"|\" & Range(\"B2\").Value",
+     "1004||0|6", ""},
     // Formulas never read other files (the engine read any file a reference
     // named into the cell): a reference written out fails naming it, one put
     // together at run time reads #REF!, in a workbook the macro adds too.

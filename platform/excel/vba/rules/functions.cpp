@@ -392,14 +392,31 @@ QString refusalOf(const RewriteContext& c, const Statement& s)
     return {};
 }
 
+// A statement that opens or closes a block, which cannot give way to another.
+bool isBlockStatement(const RewriteContext& c, const Statement& s)
+{
+    static const char* const words[] = {"ElseIf", "Else",   "For",  "Do",   "Loop", "While",
+                                        "Wend",   "Select", "Case", "With", "End",  "Next"};
+    for (const char* word : words)
+        if (c.isWord(s, 0, word))
+            return true;
+    return c.isWord(s, 0, "If") && c.isWord(s, c.size(s) - 1, "Then");
+}
+
 void writeLackedFunctions(RewriteContext& c)
 {
     for (const auto& s : c.module.statements) {
         const QString refusal = refusalOf(c, s);
         if (refusal.isEmpty())
             continue;
-        c.out(s, 0).prepend(QStringLiteral("Err.Raise 1004, , \"%1\": ")
-                                .arg(QString(refusal).replace(u'"', QLatin1String("\"\""))));
+        const QString raise = QStringLiteral("Err.Raise 1004, , \"%1\"")
+                                  .arg(QString(refusal).replace(u'"', QLatin1String("\"\"")));
+        // The statement gives way to the failure: under On Error Resume Next the
+        // run goes on after it, and the formula must not be written all the same.
+        if (isBlockStatement(c, s))
+            c.out(s, 0).prepend(raise + QStringLiteral(": "));
+        else
+            c.replace(s, 0, c.size(s), raise);
         c.note(QStringLiteral("worksheet functions the engine lacks, formulas reaching other files"));
     }
 }
