@@ -1179,6 +1179,20 @@ const MemberCase kCases[] = {
     {"WorksheetFunction_AverageOfNothingFails", "Probe = WorksheetFunction.Average(Range(\"D1:D9\"))",
      "fails: ", ""},
 
+    // A list from another sheet and a custom rule reading it, written as Excel's formulas: the
+    // engine's API took "'Price List'!$A$1:$A$3" for an intersection with a name "price list",
+    // which Excel cannot read.
+    {"Validation_FormulasReachingAnotherSheet",
+     "Dim ws As Worksheet: Set ws = Worksheets.Add(After:=Sheets(1))\nws.Name = \"Price List\"\n"
+     "ws.Range(\"A1:A3\").Value = Application.Transpose(Array(\"Pen\", \"Ink\", \"Pad\"))\n"
+     "With Sheets(1).Range(\"B2:B5\").Validation\n    .Delete\n"
+     "    .Add Type:=xlValidateList, Formula1:=\"='Price List'!$A$1:$A$3\"\nEnd With\n"
+     "Sheets(1).Range(\"C2:C5\").Validation.Add Type:=xlValidateCustom, "
+     "Formula1:=\"=COUNTIF('Price List'!$A$1:$A$3,C2)>0\"\n"
+     "Probe = Sheets(1).Range(\"B3\").Validation.Formula1 & \"|\" & Sheets(1).Range(\"C2\").Validation.Formula1",
+     "='Price List'!$A$1:$A$3|=COUNTIF('Price List'!$A$1:$A$3,C2)>0",
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"<formula1>&apos;Price List&apos;!$A$1:$A$3</formula1>\") And "
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"<formula1>COUNTIF(&apos;Price List&apos;!$A$1:$A$3,C2)&gt;0</formula1>\")"},
     // Validation.Add of the kinds beside lists.
     {"Validation_DecimalBetween",
      "With Range(\"A1:A3\").Validation\n    .Delete\n    .Add Type:=xlValidateDecimal, "

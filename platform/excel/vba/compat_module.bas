@@ -4056,7 +4056,7 @@ Private Sub XlC_ListItems(target, formula1)
     v = cells.Validation
     f = CStr(formula1)
     If Left(f, 1) = "=" Then
-        f = Mid(f, 2)
+        f = XlC_ConditionFormula(target.Worksheet, Mid(f, 2), True)
     Else
         items = Split(f, ",")
         f = ""
@@ -4081,8 +4081,8 @@ Private Sub XlC_AddValidation(target, validationType, Optional alertStyle, Optio
     v.Type = Choose(CLng(validationType) + 1, 0, 1, 2, 6, 3, 4, 5, 7)
     v.setOperator(condition)
     If XlC_Given(alertStyle) Then v.ErrorAlertStyle = CLng(alertStyle) - 1
-    If XlC_Given(formula1) Then v.setFormula1(XlC_ValidationFormula(formula1))
-    If XlC_Given(formula2) Then v.setFormula2(XlC_ValidationFormula(formula2))
+    If XlC_Given(formula1) Then v.setFormula1(XlC_ValidationFormula(target, formula1))
+    If XlC_Given(formula2) Then v.setFormula2(XlC_ValidationFormula(target, formula2))
     v.ShowErrorMessage = True
     v.IgnoreBlankCells = True
     cells.Validation = v
@@ -4094,10 +4094,30 @@ Private Function XlC_Given(Optional value) As Boolean
     XlC_Given = Not IsEmpty(value)
 End Function
 
-' A validation bound as the engine takes it: a formula without its "=".
-Private Function XlC_ValidationFormula(value) As String
+' A validation bound as the engine takes it: a formula without its "=", in the engine's form.
+Private Function XlC_ValidationFormula(target, value) As String
     XlC_ValidationFormula = CStr(value)
-    If Left(XlC_ValidationFormula, 1) = "=" Then XlC_ValidationFormula = Mid(XlC_ValidationFormula, 2)
+    If Left(XlC_ValidationFormula, 1) = "=" Then XlC_ValidationFormula = XlC_ConditionFormula(target.Worksheet, Mid(XlC_ValidationFormula, 2), True)
+End Function
+
+' A condition's formula (without its "=") from Excel's form ("'Price List'!$A$1:$A$3",
+' commas between arguments) to the engine's API form ("$'Price List'.$A$1:$A$3")
+' or back, through the sheet's last cell: the engine's API read Excel's "!" as its
+' intersection and the sheet's name as a label, lower-cased. Relative references
+' keep their text, being read back at the cell they were written in.
+Private Function XlC_ConditionFormula(sheet, ByVal text As String, toEngine As Boolean) As String
+    Dim scratch, corner
+    Set scratch = sheet.Cells(sheet.Rows.Count, sheet.Columns.Count)
+    corner = XlC_Uno(scratch)
+    If corner.getType() <> com.sun.star.table.CellContentType.EMPTY Then Err.Raise 1004, , "Validation: the sheet's last cell, which this engine converts formulas in, holds data"
+    If toEngine Then
+        scratch.Formula = XlC_EngineFormula("=" & text)
+        XlC_ConditionFormula = Mid(corner.getFormula(), 2)
+    Else
+        corner.setFormula("=" & text)
+        XlC_ConditionFormula = Mid(XlC_FormulaOf(scratch), 2)
+    End If
+    corner.setString("")
 End Function
 
 ' Validation.Operator (xlBetween 1 … xlLessEqual 8) and AlertStyle
@@ -4131,7 +4151,7 @@ Private Function XlC_ValidationText(engineText, Optional target) As String
     ElseIf IsMissing(target) Then
         XlC_ValidationText = "=" & t
     Else
-        XlC_ValidationText = "=" & XlC_ValidationFormulaAt(t, target)
+        XlC_ValidationText = "=" & XlC_ConditionFormula(target.Worksheet, XlC_ValidationFormulaAt(t, target), False)
     End If
 End Function
 
