@@ -95,6 +95,20 @@ const MemberCase kCases[] = {
      "\"LEN(TRIM(A1))&gt;0\") And PartHas(\"xl/worksheets/sheet1.xml\", \"containsErrors\") And "
      "PartHas(\"xl/worksheets/sheet1.xml\", \"type=\"\"containsBlanks\"\"\") And "
      "PartHas(\"xl/worksheets/sheet1.xml\", \"type=\"\"notContainsBlanks\"\"\")"},
+    // Rules whose formulas reach another sheet, written and read as Excel's: the engine's API took
+    // "'Price List'!$A$1:$A$3" for an intersection with a name "price list", which Excel cannot read.
+    {"FormatCondition_FormulasReachingAnotherSheet",
+     "Dim ws As Worksheet: Set ws = Worksheets.Add(After:=Sheets(1))\nws.Name = \"Price List\"\n"
+     "ws.Range(\"A1:A3\").Value = Application.Transpose(Array(\"Pen\", \"Ink\", \"Pad\"))\n"
+     "Sheets(1).Range(\"C2:C4\").Value = Application.Transpose(Array(\"Pen\", \"Cup\", \"Pad\"))\n"
+     "Sheets(1).Range(\"C2:C4\").FormatConditions.Add(Type:=xlExpression, "
+     "Formula1:=\"=COUNTIF('Price List'!$A$1:$A$3,C2)>0\").Interior.Color = vbYellow\n"
+     "Sheets(1).Range(\"D2:D4\").FormatConditions.Add xlCellValue, xlGreater, \"='Price List'!$B$1\"\n"
+     "Probe = Sheets(1).Range(\"C2\").FormatConditions(1).Formula1 & \"|\" & "
+     "Sheets(1).Range(\"D2\").FormatConditions(1).Formula1",
+     "=COUNTIF('Price List'!$A$1:$A$3,C2)>0|='Price List'!$B$1",
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"<formula>COUNTIF(&apos;Price List&apos;!$A$1:$A$3,C2)&gt;0</formula>\") "
+     "And PartHas(\"xl/worksheets/sheet1.xml\", \"<formula>&apos;Price List&apos;!$B$1</formula>\")"},
     // A second rule on cells after a rule on others: the first rule on the cells was lost (saved as
     // "equal to 0"), the new one taking its place.
     {"FormatCondition_SecondRuleAfterOneElsewhere",

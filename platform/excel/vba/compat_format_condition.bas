@@ -80,14 +80,20 @@ Public Property Get Operator() As Long
     Operator = Array(3, 6, 5, 8, 7, 4, 1, 2)(Op())
 End Property
 
+' A formula of the rule in Excel's form (references to other sheets with "!").
+Private Function ExcelsFormula(text As String) As String
+    ExcelsFormula = text
+    If IsArray(mPlace) Then ExcelsFormula = XlC_ConditionFormula(mPlace(0), text, False)
+End Function
+
 Public Property Get Formula1() As String
     If Kind() <> 1 And Kind() <> 2 Then Err.Raise 1004, , "FormatCondition.Formula1 (read) of this kind of rule is not supported on this engine"
-    Formula1 = "=" & mEntry.Formula1
+    Formula1 = "=" & ExcelsFormula(mEntry.Formula1)
 End Property
 
 Public Property Get Formula2() As String
     If Op() <> 6 And Op() <> 7 Then Err.Raise 1004, , "FormatCondition.Formula2 belongs to Between and NotBetween rules"
-    Formula2 = "=" & mEntry.Formula2
+    Formula2 = "=" & ExcelsFormula(mEntry.Formula2)
 End Property
 
 ' A text rule's text, and its comparison: xlContains 0, xlDoesNotContain 1,

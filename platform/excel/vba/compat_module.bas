@@ -4056,7 +4056,7 @@ Private Sub XlC_ListItems(target, formula1)
     v = cells.Validation
     f = CStr(formula1)
     If Left(f, 1) = "=" Then
-        f = XlC_ConditionFormula(target.Worksheet, Mid(f, 2), True)
+        f = XlC_ConditionFormula(target.Worksheet.Name, Mid(f, 2), True)
     Else
         items = Split(f, ",")
         f = ""
@@ -4097,25 +4097,29 @@ End Function
 ' A validation bound as the engine takes it: a formula without its "=", in the engine's form.
 Private Function XlC_ValidationFormula(target, value) As String
     XlC_ValidationFormula = CStr(value)
-    If Left(XlC_ValidationFormula, 1) = "=" Then XlC_ValidationFormula = XlC_ConditionFormula(target.Worksheet, Mid(XlC_ValidationFormula, 2), True)
+    If Left(XlC_ValidationFormula, 1) = "=" Then XlC_ValidationFormula = XlC_ConditionFormula(target.Worksheet.Name, Mid(XlC_ValidationFormula, 2), True)
 End Function
 
 ' A condition's formula (without its "=") from Excel's form ("'Price List'!$A$1:$A$3",
 ' commas between arguments) to the engine's API form ("$'Price List'.$A$1:$A$3")
 ' or back, through the sheet's last cell: the engine's API read Excel's "!" as its
 ' intersection and the sheet's name as a label, lower-cased. Relative references
-' keep their text, being read back at the cell they were written in.
-Private Function XlC_ConditionFormula(sheet, ByVal text As String, toEngine As Boolean) As String
+' keep their text, being read back at the cell they were written in. Formulas of
+' the sheet's own cells read alike both ways and are left as they are. Public:
+' the format condition class reads its formulas through it.
+Public Function XlC_ConditionFormula(sheetName As String, ByVal text As String, toEngine As Boolean) As String
     Dim scratch, corner
-    Set scratch = sheet.Cells(sheet.Rows.Count, sheet.Columns.Count)
-    corner = XlC_Uno(scratch)
-    If corner.getType() <> com.sun.star.table.CellContentType.EMPTY Then Err.Raise 1004, , "Validation: the sheet's last cell, which this engine converts formulas in, holds data"
+    XlC_ConditionFormula = text
+    If InStr(text, IIf(toEngine, "!", ".")) = 0 Then Exit Function
+    Set scratch = Worksheets(sheetName).Cells(1048576, 16384)
+    corner = ThisComponent.Sheets.getByName(sheetName).getCellByPosition(16383, 1048575)
+    If corner.getType() <> com.sun.star.table.CellContentType.EMPTY Then Err.Raise 1004, , "A condition's formula: the sheet's last cell, which this engine converts formulas in, holds data"
     If toEngine Then
-        scratch.Formula = XlC_EngineFormula("=" & text)
+        scratch.Formula = "=" & text
         XlC_ConditionFormula = Mid(corner.getFormula(), 2)
     Else
         corner.setFormula("=" & text)
-        XlC_ConditionFormula = Mid(XlC_FormulaOf(scratch), 2)
+        XlC_ConditionFormula = Mid(scratch.Formula, 2)
     End If
     corner.setString("")
 End Function
@@ -4151,7 +4155,7 @@ Private Function XlC_ValidationText(engineText, Optional target) As String
     ElseIf IsMissing(target) Then
         XlC_ValidationText = "=" & t
     Else
-        XlC_ValidationText = "=" & XlC_ConditionFormula(target.Worksheet, XlC_ValidationFormulaAt(t, target), False)
+        XlC_ValidationText = "=" & XlC_ConditionFormula(target.Worksheet.Name, XlC_ValidationFormulaAt(t, target), False)
     End If
 End Function
 
@@ -6512,13 +6516,13 @@ Private Function XlC_FCAdd(target, conditionType, Optional op, Optional formula1
                 Case 8: o = com.sun.star.sheet.ConditionFormatOperator.LESS_EQUAL
             End Select
             condition.Entry.Operator = o
-            condition.Entry.Formula1 = XlC_Formula(formula1)
+            condition.Entry.Formula1 = XlC_ConditionFormula(target.Worksheet.Name, XlC_Formula(formula1), True)
             If Not IsMissing(formula2) Then
-                If Not IsEmpty(formula2) Then condition.Entry.Formula2 = XlC_Formula(formula2)
+                If Not IsEmpty(formula2) Then condition.Entry.Formula2 = XlC_ConditionFormula(target.Worksheet.Name, XlC_Formula(formula2), True)
             End If
         Case 2
             condition.Entry.Operator = com.sun.star.sheet.ConditionFormatOperator.EXPRESSION
-            condition.Entry.Formula1 = XlC_Formula(formula1)
+            condition.Entry.Formula1 = XlC_ConditionFormula(target.Worksheet.Name, XlC_Formula(formula1), True)
         Case 9
             If IsMissing(textOp) Then textOp = 0
             If IsEmpty(textOp) Then textOp = 0
