@@ -21,6 +21,25 @@ using orv::test::MemberCase;
     "Set co = ActiveSheet.ChartObjects.Add(200, 20, 360, 220)\nSet ch = co.Chart\n"
 
 const MemberCase kCases[] = {
+    // Series.Formula (read), of a series reached through the chart and held in a variable: Excel's
+    // SERIES formula of its cells, on another sheet, and of a name of its own text (the read was
+    // rewritten as a cell's formula and failed with 91, naming nothing).
+    {"Series_FormulaRead",
+     "Range(\"A1:B1\").Value = Array(\"Wk\", \"Sales\")\nRange(\"A2:A3\").Value = Application.Transpose(Array(\"W1\", \"W2\"))\n"
+     "Range(\"B2:B3\").Value = Application.Transpose(Array(3, 4))\n"
+     "Dim co As ChartObject, s As Series, ws As Worksheet, xy As ChartObject\n"
+     "Set co = ActiveSheet.ChartObjects.Add(10, 10, 300, 200)\nco.Chart.SetSourceData Source:=Range(\"A1:B3\")\n"
+     "Set s = co.Chart.SeriesCollection(1)\n"
+     "Set ws = Worksheets.Add(After:=Sheets(1)): ws.Name = \"My Data\"\n"
+     "ws.Range(\"A1:B1\").Value = Array(\"X\", \"Y\"): ws.Range(\"A2:B3\").Value = 5\n"
+     "Set xy = Sheets(1).ChartObjects.Add(10, 220, 300, 200)\nxy.Chart.ChartType = xlXYScatter\n"
+     "xy.Chart.SetSourceData Source:=ws.Range(\"A1:B3\")\nxy.Chart.SeriesCollection.NewSeries\n"
+     "xy.Chart.SeriesCollection(2).Name = \"Own\"\nxy.Chart.SeriesCollection(2).Values = ws.Range(\"B2:B3\")\n"
+     "Probe = co.Chart.SeriesCollection(1).Formula & \"|\" & s.Formula & \"|\" & xy.Chart.SeriesCollection(1).Formula & "
+     "\"|\" & xy.Chart.SeriesCollection(2).Formula",
+     "=SERIES(Sheet1!$B$1,Sheet1!$A$2:$A$3,Sheet1!$B$2:$B$3,1)|=SERIES(Sheet1!$B$1,Sheet1!$A$2:$A$3,Sheet1!$B$2:$B$3,1)|"
+     "=SERIES('My Data'!$B$1,'My Data'!$A$2:$A$3,'My Data'!$B$2:$B$3,1)|=SERIES(\"Own\",,'My Data'!$B$2:$B$3,2)",
+     ""},
     // A trend line by its index, as generated code reaches it after Add (the engine's
     // Trendlines(1) was the collection: "use Trendlines.Add"); out of range fails.
     {"Series_TrendlinesByIndex",

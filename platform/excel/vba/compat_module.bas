@@ -3293,6 +3293,10 @@ End Function
 
 ' Formula, FormulaR1C1 and FormulaArray as Excel reads them (XlC_ExcelFormula).
 Private Function XlC_FormulaOf(target)
+    If XlC_ClassOf(target) = "XlCSeries" Then
+        XlC_FormulaOf = target.Formula
+        Exit Function
+    End If
     XlC_FormulaOf = XlC_ExcelFormula(target, target.Formula)
 End Function
 

@@ -163,6 +163,40 @@ Public Property Get Name() As String
     If Name = "" Then Name = "Series" & mIndex
 End Property
 
+' Formula (read): Excel's "=SERIES(name,categories,values,order)", each part the
+' reference of its cells ("Sheet1!$B$1", "'My Data'!$A$2:$A$4"), a name of its
+' own text in quotes, or nothing.
+Public Property Get Formula() As String
+    Dim all, at As Long, label As String, values As String, categories As String, axis
+    all = Row().getDataSequences()
+    at = Position(all, "values-y")
+    If at >= 0 Then
+        If Not IsNull(all(at).getLabel()) Then label = ExcelReference(all(at).getLabel().getSourceRangeRepresentation())
+        If Not IsNull(all(at).getValues()) Then values = ExcelReference(all(at).getValues().getSourceRangeRepresentation())
+    End If
+    If IsScatter() Then
+        at = Position(all, "values-x")
+        If at >= 0 Then categories = ExcelReference(all(at).getValues().getSourceRangeRepresentation())
+    Else
+        axis = mDocument.getFirstDiagram().getCoordinateSystems()(0).getAxisByDimension(0, 0)
+        If Not IsNull(axis.getScaleData().Categories) Then categories = ExcelReference(axis.getScaleData().Categories.getValues().getSourceRangeRepresentation())
+    End If
+    Formula = "=SERIES(" & label & "," & categories & "," & values & "," & mIndex & ")"
+End Property
+
+' The engine's reference of cells ("$'My Data'.$A$2:$A$4") as Excel writes it
+' ("'My Data'!$A$2:$A$4"); a text in quotes stays as it is.
+Private Function ExcelReference(representation As String) As String
+    Dim dot As Long, sheet As String
+    ExcelReference = representation
+    If Left(representation, 1) = """" Then Exit Function
+    dot = InStrRev(representation, ".")
+    If dot = 0 Then Exit Function
+    sheet = Left(representation, dot - 1)
+    If Left(sheet, 1) = "$" Then sheet = Mid(sheet, 2)
+    ExcelReference = sheet & "!" & Replace(Mid(representation, dot + 1), sheet & ".", "")
+End Function
+
 ' The series' own cells: a range, or a reference text "=Sheet1!$B$2:$B$6".
 ' Only the members that are handed the value tell the two apart: within the
 ' class the engine takes any argument passed on for an object.

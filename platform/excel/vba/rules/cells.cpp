@@ -174,8 +174,8 @@ int writeNumberFormatRead(RewriteContext& c, const TokenSite& at)
 }
 
 // Formula, FormulaR1C1 and FormulaArray read: the engine reads an array
-// formula's cells as "{=…}" ("={=…}" through Formula). Other objects' Formula
-// (a series') passes through. The engine's ranges have no Formula2 and
+// formula's cells as "{=…}" ("={=…}" through Formula). A series' Formula is
+// the series' own (one held in a variable is told apart when the macro runs). The engine's ranges have no Formula2 and
 // Formula2R1C1 (423), which read as Formula does, and no HasArray; Formula2
 // is also a rule's and a validation's, read as theirs.
 QString formulaReadFunction(const Token& t)
@@ -200,9 +200,10 @@ bool matchesFormulaRead(const RewriteContext& c, const TokenSite& at)
     if (!(at.k > at.target && !formulaReadFunction(c.tok(at.s, at.k)).isEmpty() &&
           c.isOp(at.s, at.k - 1, ".") && !c.isOp(at.s, at.k + 1, "(") && !c.isOp(at.s, at.k + 1, ".")))
         return false;
-    // The engine's constants (com.sun.star.table.CellContentType.FORMULA) are no cells.
+    // The engine's constants (com.sun.star.table.CellContentType.FORMULA) are no cells; a
+    // series' Formula is its own.
     const auto owner = c.ownerOf(at.s, at.k - 1);
-    if (!owner || c.isWord(at.s, owner->start, "com"))
+    if (!owner || c.isWord(at.s, owner->start, "com") || isChartOrRulePart(c, at.s, owner->start, at.k))
         return false;
     // A rule's and a validation's Formula2 are theirs.
     if (c.tok(at.s, at.k).is("Formula2"))
