@@ -2003,11 +2003,15 @@ const MemberCase kCases[] = {
      "Sheet1|Sheet1|Sheet1|Sheet1|True|Sheet1|7",
      "V(\"Sheet1\", \"C3\") = 7 And Not PartHas(\"xl/worksheets/sheet1.xml\", \"codeName\")"},
     // A code name stands for its sheet also where no member follows it: a variable set to it, an
-    // argument (the engine's read Nothing: 91); a sheet's name in quotes or a reference is no code name.
+    // argument, a With object (the engine's read Nothing: 91; then, as the sheet's document module,
+    // a sheet added after it went first); a sheet's name in quotes or a reference is no code name.
     {"Range_CodeNameAsAnObject",
-     "Dim w As Worksheet\nSet w = Sheet1\nw.Range(\"C3\").Value = 5\nRange(\"C4\").Formula = \"=Sheet1!C3*2\"\n"
-     "Probe = w.Name & \"|\" & Worksheets(\"Sheet1\").Range(\"C4\").Value & \"|\" & (TypeName(Sheet1) <> \"Nothing\")",
-     "Sheet1|10|True", "V(\"Sheet1\", \"C3\") = 5"},
+     "Dim w As Worksheet, n As Worksheet\nSet w = Sheet1\nw.Range(\"C3\").Value = 5\n"
+     "Range(\"C4\").Formula = \"=Sheet1!C3*2\"\nSet n = Worksheets.Add(After:=w): n.Name = \"Second\"\n"
+     "Worksheets.Add(After:=Sheet1).Name = \"Between\"\nWith Sheet1\n    .Range(\"C5\").Value = 1\nEnd With\n"
+     "Probe = w.Name & \"|\" & Worksheets(\"Sheet1\").Range(\"C4\").Value & \"|\" & Sheets(1).Name & \",\" & "
+     "Sheets(2).Name & \",\" & Sheets(3).Name & \"|\" & TypeName(Sheet1)",
+     "Sheet1|10|Sheet1,Between,Second|Worksheet", "V(\"Sheet1\", \"C3\") = 5 And V(\"Sheet1\", \"C5\") = 1"},
     // A step back off the sheet fails with 1004 as in Excel: the engine's Offset gave a range at row
     // or column 0, read as empty, and a write into column 0 ended the engine. Steps that stay on the
     // sheet write where Excel writes, also by name and in a With block.

@@ -139,6 +139,12 @@ const RewriteCase kRewriteCases[] = {
                 "names the engine keeps as keywords"},
     RewriteCase{"TimerCountsMilliseconds", "Sub A()\nt = Timer\nRandomize Timer\nx = obj.Timer\nEnd Sub",
                 "t = XlC_Timer()\nRandomize XlC_Timer()\nx = obj.Timer\n", "Timer"},
+    RewriteCase{"CodeNameStandingAlone",
+                "Sub B()\nDim Sheet1 As Worksheet\nSet Sheet1 = Worksheets(2)\ny = Sheet1\nEnd Sub\nSub A()\n"
+                "Set ws = Sheet1\nx = Sheet1.Name & Worksheets(\"Sheet1\").Name\nWorksheets.Add After:=Sheet2\nEnd Sub",
+                "Set Sheet1 = Worksheets(2)\ny = Sheet1\nEnd Sub\nSub A()\nSet ws = XlC_CodeNamed(\"Sheet1\")\n"
+                "x = Sheet1.Name & Worksheets(\"Sheet1\").Name\nWorksheets.Add After:=XlC_CodeNamed(\"Sheet2\")",
+                "a code name standing alone"},
     RewriteCase{"CutBeforeInsert", "Sub A()\nColumns(\"C\").Cut\nColumns(\"F\").Insert Shift:=xlToRight\nEnd Sub",
                 "XlC_CutForInsert Columns(\"C\")\nXlC_InsertCells Columns(\"F\"), xlToRight, Empty\n", "Range.Insert"},
     RewriteCase{"OptionCompareText",

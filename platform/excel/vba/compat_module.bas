@@ -3293,7 +3293,8 @@ End Function
 
 ' Formula, FormulaR1C1 and FormulaArray as Excel reads them (XlC_ExcelFormula).
 Private Function XlC_FormulaOf(target)
-    If XlC_ClassOf(target) = "XlCSeries" Then
+    ' A series in a variable: the layer's own objects read "Object" (a range "Range").
+    If TypeName(target) = "Object" Then
         XlC_FormulaOf = target.Formula
         Exit Function
     End If
@@ -7467,6 +7468,20 @@ End Function
 ' The compatibility class of `value` ("" for the engine's objects and plain
 ' values): TypeName reads an instance of a class of the engine's Basic as
 ' "Object".
+' A sheet by its code name where the name stands alone (Set ws = Sheet1,
+' Worksheets.Add After:=Sheet1): the sheet itself, which the engine's methods
+' take for a sheet, where the bare name gave its document module.
+Private Function XlC_CodeNamed(name As String)
+    Dim sheet
+    For Each sheet In ThisWorkbook.Worksheets
+        If StrComp(sheet.CodeName, name, 1) = 0 Then
+            Set XlC_CodeNamed = sheet
+            Exit Function
+        End If
+    Next sheet
+    Err.Raise 424, , "Object required: no sheet has the code name " & name
+End Function
+
 Private Function XlC_ClassOf(value) As String
     If Not IsObject(value) Then Exit Function
     On Error Resume Next

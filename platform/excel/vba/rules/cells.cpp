@@ -175,9 +175,10 @@ int writeNumberFormatRead(RewriteContext& c, const TokenSite& at)
 
 // Formula, FormulaR1C1 and FormulaArray read: the engine reads an array
 // formula's cells as "{=…}" ("={=…}" through Formula). A series' Formula is
-// the series' own (one held in a variable is told apart when the macro runs). The engine's ranges have no Formula2 and
-// Formula2R1C1 (423), which read as Formula does, and no HasArray; Formula2
-// is also a rule's and a validation's, read as theirs.
+// the series' own (one held in a variable is told apart when the macro runs).
+// The engine's ranges have no Formula2 and Formula2R1C1 (423), which read as
+// Formula does, and no HasArray; Formula2 is also a rule's and a validation's,
+// read as theirs.
 QString formulaReadFunction(const Token& t)
 {
     if (t.is("Formula"))

@@ -1006,6 +1006,28 @@ void writeSheetName(RewriteContext& c, const Assignment& a)
     c.note(QStringLiteral("Worksheet.Name"));
 }
 
+// A sheet's code name of Excel's kind ("Sheet1") standing alone, not before a
+// member: `Set ws = Sheet1`, `Worksheets.Add After:=Sheet1`, `With Sheet1`. The
+// bare name gave the sheet's document module, which forwards its members but
+// which the engine's methods did not take for a sheet (a sheet added after it
+// went first); it is the sheet of that code name. A variable of the name is its own.
+bool matchesCodeNameObject(const RewriteContext& c, const TokenSite& at)
+{
+    static const QRegularExpression codeName(QStringLiteral("^Sheet\\d+$"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    const Token& t = c.tok(at.s, at.k);
+    return t.kind == TokenKind::Identifier && codeName.match(t.text).hasMatch() &&
+           !c.isOp(at.s, at.k - 1, ".") && !c.isOp(at.s, at.k + 1, ".") && !c.isOp(at.s, at.k + 1, "(") &&
+           !c.isDeclaredName(at.s.procedure, t.text);
+}
+
+int writeCodeNameObject(RewriteContext& c, const TokenSite& at)
+{
+    c.out(at.s, at.k) = QStringLiteral("XlC_CodeNamed(\"%1\")").arg(c.tok(at.s, at.k).text);
+    c.note(QStringLiteral("a code name standing alone"));
+    return at.k;
+}
+
 } // namespace
 
 const AssignmentRule kSheetName{"Worksheet.Name (set)", matchesSheetName, writeSheetName};
@@ -1063,5 +1085,7 @@ const StatementRule kWorkbookSave{"Workbook.Save", matchesWorkbookSave, writeWor
 const StatementRule kSheetCopy{"Worksheet.Copy Before, After", matchesSheetCopy, writeSheetCopy, true};
 const StatementRule kShowLevels{"Outline.ShowLevels", matchesShowLevels, writeShowLevels, true};
 const TokenRule kNamesAdd{"Names.Add", matchesNamesAdd, writeNamesAdd};
+const TokenRule kCodeNameObject{"a sheet's code name standing alone", matchesCodeNameObject,
+                                writeCodeNameObject};
 
 } // namespace xl::vba
