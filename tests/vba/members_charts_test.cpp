@@ -198,6 +198,18 @@ const MemberCase kCases[] = {
      "InStr(ChartXml(), \"<a:srgbClr val=\"\"f2f2f2\"\"/>\") > 0 And InStr(ChartXml(), \"ffffcc\") > 0 And "
      "InStr(ChartXml(), \"bfbfbf\") > 0 And InStr(ChartXml(), \"808080\") > 0 And "
      "InStr(ChartXml(), \"sz=\"\"800\"\"\") > 0 And InStr(ChartXml(), \"typeface=\"\"Arial\"\"\") > 0"},
+    // Dashed gridlines and a dotted plot-area border, as assistants lighten a chart's grid (a dash
+    // was refused on every part of a chart but its series); a dash the engine lacks names itself.
+    {"Chart_GridlinesAndBordersDashed",
+     WEEKS "ch.SetSourceData Range(\"A1:C6\")\n"
+           "ch.Axes(xlValue).MajorGridlines.Format.Line.DashStyle = msoLineDash\n"
+           "ch.PlotArea.Border.LineStyle = xlDot\n"
+           "Probe = ch.Axes(xlValue).MajorGridlines.Format.Line.DashStyle & \" \" & ch.PlotArea.Border.LineStyle\n"
+           "On Error Resume Next\nch.Axes(xlValue).MajorGridlines.Format.Line.DashStyle = msoLineDashDotDot\n"
+           "Probe = Probe & \" \" & Err.Description",
+     "4 -4115 Gridlines.Format.Line.DashStyle 6 is not supported on this engine",
+     "InStr(Mid(ChartXml(), InStr(ChartXml(), \"<c:majorGridlines>\")), \"<a:custDash><a:ds d=\"\"400000\"\" sp=\"\"300000\"\"/>\") > 0 And "
+     "InStr(ChartXml(), \"<a:prstDash val=\"\"sysDot\"\"/>\") > 0"},
     // A new chart looks as Excel's: light grey gridlines, border and category axis line, no value
     // axis line, no tick marks, dark grey text (title 14 points, axis titles 10, the rest 9). The
     // engine's had B3B3B3 lines with tick marks out and black text at 13, 9 and 10 points. What the
@@ -455,6 +467,25 @@ const MemberCase kCases[] = {
      "InStr(" CHART_XML ", \"<c:smooth val=\"\"1\"\"/>\") > 0 And "
      "InStr(" CHART_XML ", \"<c:trendlineType val=\"\"linear\"\"/>\") > 0 And "
      "InStr(" CHART_XML ", \"<c:dispEq val=\"\"1\"\"/>\") > 0"},
+    // A trend line's kind, order, reach and name set after Add, in the recorder's With block and
+    // through a variable, read back, and one deleted (Type failed to compile, the rest raised 423).
+    {"Trendline_MembersSetAfterAdd",
+     WEEKS "Dim t As Trendline\nch.SetSourceData Range(\"A1:B6\")\nch.ChartType = xlXYScatter\n"
+           "With ch.SeriesCollection(1).Trendlines.Add\n    .Type = xlPolynomial\n    .Order = 3\n"
+           "    .Forward = 2\n    .DisplayEquation = True\n    .Name = \"Cubic fit\"\nEnd With\n"
+           "Set t = ch.SeriesCollection(1).Trendlines.Add(Type:=xlLinear)\nt.Type = xlExponential\n"
+           "t.Backward = 0.5\n"
+           "With ch.SeriesCollection(1).Trendlines(1)\n"
+           "    v = .Type & \" \" & .Order & \" \" & .Forward & \" \" & .Name & \" \" & .DisplayEquation\n"
+           "End With\n"
+           "v = v & \"; \" & t.Type & \" \" & t.Backward\n"
+           "ch.SeriesCollection(1).Trendlines(1).Delete\n"
+           "Probe = v & \"; \" & ch.SeriesCollection(1).Trendlines.Count & \" \" & "
+           "ch.SeriesCollection(1).Trendlines(1).Type",
+     "3 3 2 Cubic fit True; 5 0.5; 1 5",
+     "InStr(" CHART_XML ", \"<c:trendlineType val=\"\"exp\"\"/>\") > 0 And "
+     "InStr(" CHART_XML ", \"<c:backward val=\"\"0.5\"\"/>\") > 0 And "
+     "InStr(" CHART_XML ", \"<c:trendlineType val=\"\"poly\"\"/>\") = 0"},
     // A trend line's own line: colour, weight, dashes (the engine's trend lines had no Format: 423).
     {"Series_TrendlineLineFormatted",
      WEEKS "Dim t As Trendline\nch.SetSourceData Range(\"A1:B6\")\nch.ChartType = xlXYScatter\n"

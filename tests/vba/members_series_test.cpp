@@ -171,6 +171,20 @@ const MemberCase kCases[] = {
      "1 2",
      "UBound(Split(ChartXml(), \"<c:valAx>\")) = 2 And UBound(Split(ChartXml(), \"<c:lineChart>\")) = 2 And "
      "InStr(ChartXml(), \"<c:crosses val=\"\"max\"\"/>\") > 0"},
+    // A scatter's second series on its own axis and with labels: its own, not the first's (the
+    // engine's older chart interface counts a scatter's x values as a row, and the first series took
+    // them); a point's label of the first series stays its own.
+    {"Series_AxisGroupAndLabelsOfAScattersSecondSeries",
+     WEEKS "ch.ChartType = xlXYScatter\nch.SetSourceData Range(\"A1:C6\")\n"
+           "ch.SeriesCollection(2).AxisGroup = xlSecondary\nch.SeriesCollection(2).HasDataLabels = True\n"
+           "ch.SeriesCollection(1).Points(2).HasDataLabel = True\n"
+           "For Each x In ch.SeriesCollection\n"
+           "    v = v & x.Name & \" \" & x.AxisGroup & \" \" & x.HasDataLabels & \" \" & x.Points(2).HasDataLabel & \"; \"\n"
+           "Next x\nProbe = v",
+     "Sales 1 False True; COGS 2 True True; ",
+     "UBound(Split(ChartXml(), \"<c:scatterChart>\")) = 2 And "
+     "InStr(Mid(ChartXml(), InStrRev(ChartXml(), \"<c:scatterChart>\")), \"Sheet1!$C$2:$C$6\") > 0 And "
+     "InStr(Mid(ChartXml(), InStrRev(ChartXml(), \"<c:scatterChart>\")), \"Sheet1!$B$2:$B$6\") = 0"},
     // Columns and a line on its own axis: the last series drawn as a line.
     {"Series_ChartTypeOfTheLastSeriesMakesALine",
      WEEKS "ch.ChartType = xlColumnClustered\nch.SetSourceData Range(\"B1:C6\")\n"

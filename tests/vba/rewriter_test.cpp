@@ -419,6 +419,14 @@ const RewriteCase kRewriteCases[] = {
                 "c.ColorScaleCriteria(i + 1).CriterionType = xlConditionValueNumber", "FormatConditions"},
     RewriteCase{"CriterionTypeInWith", "Sub A()\nWith c.ColorScaleCriteria(2)\n.Type = 5\nEnd With\nEnd Sub",
                 "\n.CriterionType = 5", "FormatConditions"},
+    // A trend line's Type, in a With block over the one Add returns and through a variable; a
+    // shape's Type elsewhere stays.
+    RewriteCase{"TrendlineTypeInWith",
+                "Sub A()\nWith s.Trendlines.Add\n.Type = xlPolynomial\nEnd With\nk = sh.Type\nEnd Sub",
+                "\n.TrendlineType = xlPolynomial\nEnd With\nk = sh.Type", "Trendline.Type"},
+    RewriteCase{"TrendlineTypeOfAVariable",
+                "Sub A()\nDim t As Trendline\nSet t = s.Trendlines(1)\nt.Type = xlLinear\nk = t.Type\nEnd Sub",
+                "t.TrendlineType = xlLinear\nk = t.TrendlineType", "Trendline.Type"},
     RewriteCase{"FormatConditionsItemOfCount",
                 "Sub A()\nr.FormatConditions(r.FormatConditions.Count).SetFirstPriority\nEnd Sub",
                 "XlC_FCItem(r, XlC_FCCount(r)).SetFirstPriority", "FormatConditions"},

@@ -199,10 +199,14 @@ Public Property Let Weight(value As Double)
 End Property
 
 ' Border.LineStyle: xlNone (also xlLineStyleNone) hides the line,
-' xlContinuous draws it; dashed lines are refused.
+' xlContinuous draws it, xlDash and xlDot dash it.
 Public Property Get LineStyle() As Long
     Need "|border|", "LineStyle"
-    If mElement.LineStyle = com.sun.star.drawing.LineStyle.NONE Then LineStyle = -4142 Else LineStyle = 1
+    Select Case mElement.LineStyle
+        Case com.sun.star.drawing.LineStyle.NONE: LineStyle = -4142
+        Case com.sun.star.drawing.LineStyle.DASH: LineStyle = -4115
+        Case Else: LineStyle = 1
+    End Select
 End Property
 
 Public Property Let LineStyle(value As Long)
@@ -210,15 +214,21 @@ Public Property Let LineStyle(value As Long)
     Select Case value
         Case -4142: mElement.LineStyle = com.sun.star.drawing.LineStyle.NONE
         Case 1: mElement.LineStyle = com.sun.star.drawing.LineStyle.SOLID
-        Case Else: Err.Raise 1004, , mName & ".Border.LineStyle " & value & " is not supported on this engine; use xlContinuous or xlNone"
+        Case -4115: XlC_DashLine mElement, 4, mName & ".Border"
+        Case -4118: XlC_DashLine mElement, 3, mName & ".Border"
+        Case Else: Err.Raise 1004, , mName & ".Border.LineStyle " & value & " is not supported on this engine; use xlContinuous, xlDash, xlDot or xlNone"
     End Select
 End Property
 
-' Format.Line.DashStyle: only msoLineSolid.
+' Format.Line.DashStyle (see XlC_DashLine).
+Public Property Get DashStyle() As Long
+    Need "|line|", "DashStyle"
+    If mElement.LineStyle = com.sun.star.drawing.LineStyle.DASH Then DashStyle = 4 Else DashStyle = 1
+End Property
+
 Public Property Let DashStyle(value As Long)
     Need "|line|", "DashStyle"
-    If value <> 1 Then Err.Raise 1004, , mName & ".Format.Line.DashStyle " & value & " is not supported on this engine; use msoLineSolid"
-    mElement.LineStyle = com.sun.star.drawing.LineStyle.SOLID
+    XlC_DashLine mElement, value, mName & ".Format.Line"
 End Property
 
 ' Font of the texts the element holds (the chart area's: every text of the chart).

@@ -26,9 +26,9 @@ End Sub
 
 Private Function Row()
     If mPoint >= 0 Then
-        Row = mDocument.getDiagram().getDataPointProperties(mPoint, mIndex - 1)
+        Row = XlC_DataRowProperties(mDocument, mIndex, mPoint)
     Else
-        Row = mDocument.getDiagram().getDataRowProperties(mIndex - 1)
+        Row = XlC_DataRowProperties(mDocument, mIndex)
     End If
 End Function
 

@@ -5201,6 +5201,33 @@ Public Function XlC_BorderWeightPoints(weight) As Double
     End Select
 End Function
 
+' Format.Line.DashStyle of a chart's line (a series', an axis', gridlines…) on
+' the element's line properties: msoLineSolid 1, or dashes (msoLineSquareDot 2,
+' msoLineRoundDot 3, msoLineDash 4, msoLineDashDot 5, msoLineLongDash 7) in
+' the proportions the engine saves as Excel's preset dashes.
+Public Sub XlC_DashLine(element, value, member As String)
+    Dim dash As New com.sun.star.drawing.LineDash
+    If value = 1 Then
+        element.LineStyle = com.sun.star.drawing.LineStyle.SOLID
+        Exit Sub
+    End If
+    dash.Style = com.sun.star.drawing.DashStyle.RECTRELATIVE
+    Select Case value
+        Case 2, 3
+            dash.Dots = 1: dash.DotLen = 100: dash.Distance = 100
+        Case 4
+            dash.Dashes = 1: dash.DashLen = 400: dash.Distance = 300
+        Case 5
+            dash.Dots = 1: dash.DotLen = 100: dash.Dashes = 1: dash.DashLen = 400: dash.Distance = 300
+        Case 7
+            dash.Dashes = 1: dash.DashLen = 800: dash.Distance = 300
+        Case Else
+            Err.Raise 1004, , member & ".DashStyle " & value & " is not supported on this engine"
+    End Select
+    element.LineDash = dash
+    element.LineStyle = com.sun.star.drawing.LineStyle.DASH
+End Sub
+
 Public Function XlC_BorderWeightOf(points As Double) As Long
     Select Case points
         Case Is < 0.5: XlC_BorderWeightOf = 1
@@ -5208,6 +5235,21 @@ Public Function XlC_BorderWeightOf(points As Double) As Long
         Case Is < 2: XlC_BorderWeightOf = -4138
         Case Else: XlC_BorderWeightOf = 4
     End Select
+End Function
+
+' A series' properties in the engine's older chart interface, or those of its
+' point `point` (from 0): that interface counts an XY chart's x values as its
+' first row, so there series n (from 1) is row n, elsewhere row n - 1.
+Public Function XlC_DataRowProperties(document, index As Long, Optional point)
+    Dim diagram, row As Long
+    diagram = document.getDiagram()
+    row = index - 1
+    If diagram.getDiagramType() = "com.sun.star.chart.XYDiagram" Then row = index
+    If IsMissing(point) Then
+        XlC_DataRowProperties = diagram.getDataRowProperties(row)
+    Else
+        XlC_DataRowProperties = diagram.getDataPointProperties(point, row)
+    End If
 End Function
 
 ' Labels turned on (from none) at the points of a line or scatter chart stand

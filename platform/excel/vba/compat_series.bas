@@ -481,7 +481,7 @@ Public Property Let AxisGroup(value As Long)
     End Select
     diagram = mDocument.getDiagram()
     added = value = 2 And Not diagram.HasSecondaryYAxis
-    diagram.getDataRowProperties(mIndex - 1).Axis = assign
+    XlC_DataRowProperties(mDocument, mIndex).Axis = assign
     If added Then XlC_ExcelValueAxisLook diagram.getSecondaryYAxis()
 End Property
 
@@ -628,7 +628,7 @@ Public Property Get DataLabels() As Object
 End Property
 
 Private Function Caption()
-    Caption = mDocument.getDiagram().getDataRowProperties(mIndex - 1)
+    Caption = XlC_DataRowProperties(mDocument, mIndex)
 End Function
 
 Public Property Get HasDataLabels() As Boolean

@@ -268,26 +268,7 @@ End Property
 ' Properties of the class are not set from inside it (that can bring the
 ' engine's Basic runtime down): DashStyle and Border.LineStyle share this.
 Private Sub SetDash(value)
-    Dim dash As New com.sun.star.drawing.LineDash
-    If value = 1 Then
-        mSeries.LineStyle = com.sun.star.drawing.LineStyle.SOLID
-        Exit Sub
-    End If
-    dash.Style = com.sun.star.drawing.DashStyle.RECTRELATIVE
-    Select Case value
-        Case 2, 3
-            dash.Dots = 1: dash.DotLen = 100: dash.Distance = 100
-        Case 4
-            dash.Dashes = 1: dash.DashLen = 400: dash.Distance = 300
-        Case 5
-            dash.Dots = 1: dash.DotLen = 100: dash.Dashes = 1: dash.DashLen = 400: dash.Distance = 300
-        Case 7
-            dash.Dashes = 1: dash.DashLen = 800: dash.Distance = 300
-        Case Else
-            Err.Raise 1004, , "LineFormat.DashStyle " & value & " is not supported on this engine"
-    End Select
-    mSeries.LineDash = dash
-    mSeries.LineStyle = com.sun.star.drawing.LineStyle.DASH
+    XlC_DashLine mSeries, value, "LineFormat"
 End Sub
 
 Public Property Get DashStyle() As Long

@@ -26,26 +26,9 @@ End Property
 ' Excel draws a new one: dotted, 1.5 points wide, in the series' colour (the
 ' engine's was a thin black line).
 Public Function Add(Optional lineType, Optional order, Optional period, Optional forward, Optional backward, Optional intercept, Optional displayEquation, Optional displayRSquared, Optional name) As Object
-    Dim kind As String, curve, equation
+    Dim curve, equation
     If Not Given(lineType) Then lineType = -4132
-    Select Case lineType
-        Case -4132: kind = "Linear"
-        Case 5: kind = "Exponential"
-        Case -4133: kind = "Logarithmic"
-        Case 4: kind = "Potential"
-        Case 3: kind = "Polynomial"
-        Case 6: kind = "MovingAverage"
-        Case Else: Err.Raise 1004, , "Trendlines.Add of type " & lineType & " is not supported on this engine"
-    End Select
-    curve = CreateUnoService("com.sun.star.chart2." & kind & "RegressionCurve")
-    If kind = "Polynomial" Then
-        If Not Given(order) Then order = 2
-        curve.PolynomialDegree = CLng(order)
-    End If
-    If kind = "MovingAverage" Then
-        If Not Given(period) Then period = 2
-        curve.MovingAveragePeriod = CLng(period)
-    End If
+    curve = NewCurve(lineType, order, period)
     If Given(forward) Then curve.ExtrapolateForward = CDbl(forward)
     If Given(backward) Then curve.ExtrapolateBackward = CDbl(backward)
     If Given(intercept) Then
@@ -68,6 +51,126 @@ Public Function Add(Optional lineType, Optional order, Optional period, Optional
     Set Add = added
 End Function
 
+' The engine's curve of an XlTrendlineType (its kinds are services of their own).
+Private Function NewCurve(lineType, Optional order, Optional period)
+    Dim kind As String, curve
+    kind = CurveKind(lineType)
+    If kind = "" Then Err.Raise 1004, , "Trendline.Type " & lineType & " is not supported on this engine"
+    curve = CreateUnoService("com.sun.star.chart2." & kind & "RegressionCurve")
+    If kind = "Polynomial" Then
+        If Not Given(order) Then order = 2
+        curve.PolynomialDegree = CLng(order)
+    End If
+    If kind = "MovingAverage" Then
+        If Not Given(period) Then period = 2
+        curve.MovingAveragePeriod = CLng(period)
+    End If
+    NewCurve = curve
+End Function
+
+Private Function CurveKind(lineType) As String
+    Select Case lineType
+        Case -4132: CurveKind = "Linear"
+        Case 5: CurveKind = "Exponential"
+        Case -4133: CurveKind = "Logarithmic"
+        Case 4: CurveKind = "Potential"
+        Case 3: CurveKind = "Polynomial"
+        Case 6: CurveKind = "MovingAverage"
+    End Select
+End Function
+
+Private Function Held()
+    If mCurve Is Nothing Then Err.Raise 1004, , "Trendlines: use Trendlines.Add(...) or Trendlines(i) for one trend line"
+    Held = mCurve
+End Function
+
+' Trendline.Type, which the engine's Basic cannot declare; the rewriter renames it.
+Public Property Get TrendlineType() As Long
+    TrendlineType = KindOfHeld()
+End Property
+
+' Properties of the class are not read from inside it (that can bring the
+' engine's Basic runtime down): the setters ask this.
+Private Function KindOfHeld() As Long
+    Dim lineType
+    For Each lineType In Array(-4132, 5, -4133, 4, 3, 6)
+        If Held().supportsService("com.sun.star.chart2." & CurveKind(lineType) & "RegressionCurve") Then
+            KindOfHeld = lineType
+            Exit Function
+        End If
+    Next lineType
+End Function
+
+' A curve of another kind takes the old one's place with its settings: the
+' engine cannot change a curve's kind.
+Public Property Let TrendlineType(value As Long)
+    Dim old, curve, oldEquation, equation, p
+    old = Held()
+    If KindOfHeld() = value Then Exit Property
+    curve = NewCurve(value)
+    For Each p In Array("ExtrapolateForward", "ExtrapolateBackward", "ForceIntercept", "InterceptValue", "CurveName", "LineColor", "LineWidth", "LineStyle", "LineDash", "LineTransparence")
+        curve.setPropertyValue(p, old.getPropertyValue(p))
+    Next p
+    oldEquation = old.getEquationProperties()
+    mSeries.removeRegressionCurve(old)
+    mSeries.addRegressionCurve(curve)
+    equation = curve.getEquationProperties()
+    equation.ShowEquation = oldEquation.ShowEquation
+    equation.ShowCorrelationCoefficient = oldEquation.ShowCorrelationCoefficient
+    Set mCurve = curve
+End Property
+
+' Order of a polynomial trend line, Period of a moving average.
+Public Property Get Order() As Long
+    Order = Held().PolynomialDegree
+End Property
+
+Public Property Let Order(value As Long)
+    If KindOfHeld() <> 3 Then Err.Raise 1004, , "Trendline.Order belongs to a polynomial trend line"
+    If value < 2 Or value > 6 Then Err.Raise 1004, , "Trendline.Order must be from 2 to 6"
+    Held().PolynomialDegree = value
+End Property
+
+Public Property Get Period() As Long
+    Period = Held().MovingAveragePeriod
+End Property
+
+Public Property Let Period(value As Long)
+    If KindOfHeld() <> 6 Then Err.Raise 1004, , "Trendline.Period belongs to a moving average"
+    If value < 2 Then Err.Raise 1004, , "Trendline.Period must be 2 or more"
+    Held().MovingAveragePeriod = value
+End Property
+
+' Forward and Backward: the periods the line reaches past the data.
+Public Property Get Forward() As Double
+    Forward = Held().ExtrapolateForward
+End Property
+
+Public Property Let Forward(value As Double)
+    Held().ExtrapolateForward = value
+End Property
+
+Public Property Get Backward() As Double
+    Backward = Held().ExtrapolateBackward
+End Property
+
+Public Property Let Backward(value As Double)
+    Held().ExtrapolateBackward = value
+End Property
+
+Public Property Get Name() As String
+    Name = Held().CurveName
+End Property
+
+Public Property Let Name(value As String)
+    Held().CurveName = value
+End Property
+
+Public Sub Delete()
+    mSeries.removeRegressionCurve(Held())
+    Set mCurve = Nothing
+End Sub
+
 ' Trendline.Format (its Line) and Trendline.Border: the curve's line.
 Public Property Get Format() As Object
     Set Format = CurveLine()
@@ -79,15 +182,13 @@ End Property
 
 Private Function CurveLine() As Object
     Dim stroke
-    If mCurve Is Nothing Then Err.Raise 1004, , "Trendlines: use Trendlines.Add(...) for one trend line"
     Set stroke = New XlCSeriesLine
-    stroke.InitCurve mCurve
+    stroke.InitCurve Held()
     Set CurveLine = stroke
 End Function
 
 Private Function Equation()
-    If mCurve Is Nothing Then Err.Raise 1004, , "Trendlines: use Trendlines.Add(...) for one trend line"
-    Equation = mCurve.getEquationProperties()
+    Equation = Held().getEquationProperties()
 End Function
 
 Public Property Get DisplayEquation() As Boolean

@@ -302,6 +302,7 @@ RewriteContext::RewriteContext(const QString& source)
                    "UniqueValues"},
                   conditionRules_);
     findObjectsOf("SparklineGroups", {"SparklineGroup"}, sparklineGroups_);
+    findObjectsOf("Trendlines", {"Trendline"}, trendlines_);
     findWorksheetFunctions();
     findDates();
     findVariantsAndRanges();
@@ -709,7 +710,7 @@ bool RewriteContext::endsWithChartObject(const Statement& s, int from) const
     return false;
 }
 
-// ---- conditional formats' rules and sparkline groups in variables -------------
+// ---- conditional formats' rules, sparkline groups and trend lines in variables ---
 
 void RewriteContext::findObjectsOf(const char* collection, std::initializer_list<const char*> types,
                                    std::map<int, QSet<QString>>& found)
@@ -742,6 +743,11 @@ bool RewriteContext::isConditionRuleName(int procedure, const QString& name) con
 bool RewriteContext::isSparklineGroupName(int procedure, const QString& name) const
 {
     return namedInScope(sparklineGroups_, procedure, name);
+}
+
+bool RewriteContext::isTrendlineName(int procedure, const QString& name) const
+{
+    return namedInScope(trendlines_, procedure, name);
 }
 
 // ---- the WorksheetFunction object in a variable --------------------------------

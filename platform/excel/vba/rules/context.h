@@ -145,6 +145,9 @@ class RewriteContext
     // Whether `name` holds a sparkline group: declared As SparklineGroup, set
     // from ….SparklineGroups…, or the variable of a For Each over them.
     bool isSparklineGroupName(int procedure, const QString& name) const;
+    // Whether `name` holds a chart's trend line: declared As Trendline, set
+    // from ….Trendlines…, or the variable of a For Each over them.
+    bool isTrendlineName(int procedure, const QString& name) const;
     // Whether `name` holds the WorksheetFunction object in the procedure
     // (declared As WorksheetFunction, or set from [Application.]WorksheetFunction).
     bool isWorksheetFunctionName(int procedure, const QString& name) const;
@@ -201,7 +204,8 @@ class RewriteContext
     std::set<size_t> colorWiths;              // depths of With blocks over an Interior or Font
     std::set<size_t> characterWiths;          // depths of With blocks over a range's Characters(…)
     std::map<size_t, QString> pageSetupWiths; // With blocks over a sheet's PageSetup: depth, sheet
-    std::vector<size_t> criterionWiths;       // depths of With blocks over a criterion
+    // With blocks over a criterion or a trend line: depth, the name ".Type" takes there.
+    std::vector<std::pair<size_t, QString>> typeWiths;
     std::vector<size_t> sparklineWiths;       // depths of With blocks over a sparkline group
 
   private:
@@ -223,6 +227,7 @@ class RewriteContext
     std::map<int, QSet<QString>> charts_; // declared As Chart, or set from ActiveChart or ….Chart
     std::map<int, QSet<QString>> conditionRules_;
     std::map<int, QSet<QString>> sparklineGroups_;
+    std::map<int, QSet<QString>> trendlines_;
     std::map<int, QSet<QString>> worksheetFunctions_;
     std::map<int, QSet<QString>> dates_;
     std::map<int, QSet<QString>> variants_;

@@ -58,28 +58,61 @@ bool isCriterion(const RewriteContext& c, const Statement& s, int dot)
 namespace
 {
 
-// The compatibility criterion cannot declare a member named Type (a word of
-// the engine's Basic): ".Type" of a criterion becomes ".CriterionType",
-// also inside "With <criterion>".
-void writeCriterionType(RewriteContext& c, const Statement& s)
+// Whether the chain ending just before the "." at `dot` is a chart's trend
+// line: X.Trendlines(i), X.Trendlines.Add[(…)], or a variable holding one.
+bool isTrendline(const RewriteContext& c, const Statement& s, int dot)
+{
+    if (c.isWord(s, dot - 1, "Add"))
+        return c.isOp(s, dot - 2, ".") && c.isWord(s, dot - 3, "Trendlines");
+    if (c.isOp(s, dot - 1, ")")) {
+        const int name = c.openParen(s, dot - 1) - 1;
+        if (c.isWord(s, name, "Trendlines"))
+            return true;
+        return c.isWord(s, name, "Add") && c.isOp(s, name - 1, ".") && c.isWord(s, name - 2, "Trendlines");
+    }
+    return dot >= 1 && c.tok(s, dot - 1).kind == TokenKind::Identifier && !c.isOp(s, dot - 2, ".") &&
+           c.isTrendlineName(s.procedure, c.tok(s, dot - 1).text);
+}
+
+// The name a ".Type" after the chain ending before the "." at `dot` takes, or
+// "": the compatibility classes cannot declare a member named Type (a word of
+// the engine's Basic).
+QString typeMemberOf(const RewriteContext& c, const Statement& s, int dot)
+{
+    if (isCriterion(c, s, dot))
+        return QStringLiteral("CriterionType");
+    if (isTrendline(c, s, dot))
+        return QStringLiteral("TrendlineType");
+    return {};
+}
+
+// ".Type" of a criterion becomes ".CriterionType", of a trend line
+// ".TrendlineType", also inside "With <criterion>" or "With <trend line>".
+void writeTypeMember(RewriteContext& c, const Statement& s)
 {
     if (c.isWord(s, 0, "With")) {
-        while (!c.criterionWiths.empty() && c.criterionWiths.back() >= c.withStack.size())
-            c.criterionWiths.pop_back();
-        if (isCriterion(c, s, c.size(s)))
-            c.criterionWiths.push_back(c.withStack.size());
+        while (!c.typeWiths.empty() && c.typeWiths.back().first >= c.withStack.size())
+            c.typeWiths.pop_back();
+        if (const QString member = typeMemberOf(c, s, c.size(s)); !member.isEmpty())
+            c.typeWiths.emplace_back(c.withStack.size(), member);
         return;
     }
     for (int k = 1; k < c.size(s); ++k) {
         if (!c.isWord(s, k, "Type") || !c.isOp(s, k - 1, "."))
             continue;
-        const bool withMember = c.isLeadingDot(s, k - 1) && !c.withStack.empty() &&
-                                !c.criterionWiths.empty() &&
-                                c.criterionWiths.back() == c.withStack.size() - 1;
-        if (withMember || isCriterion(c, s, k - 1)) {
-            c.out(s, k) = QStringLiteral("CriterionType");
-            c.note(QStringLiteral("FormatConditions"));
+        QString member;
+        if (c.isLeadingDot(s, k - 1)) {
+            if (!c.withStack.empty() && !c.typeWiths.empty() &&
+                c.typeWiths.back().first == c.withStack.size() - 1)
+                member = c.typeWiths.back().second;
+        } else {
+            member = typeMemberOf(c, s, k - 1);
         }
+        if (member.isEmpty())
+            continue;
+        c.out(s, k) = member;
+        c.note(member == QLatin1String("CriterionType") ? QStringLiteral("FormatConditions")
+                                                        : QStringLiteral("Trendline.Type"));
     }
 }
 
@@ -667,10 +700,10 @@ QString expandFormatConditionsWiths(const QString& source)
 
 const TokenRule kClassTypes{"FormatCondition, ListObject, PivotTable, Filter, …: As", matchesClassType,
                             writeClassType};
-const StatementRule kCriterionType{
+const StatementRule kTypeMember{
     "ColorScaleCriteria(i).Type, IconCriteria(i).Type, MinPoint.Type, MaxPoint.Type, "
-    "BarBorder.Type",
-    anyStatement, writeCriterionType};
+    "BarBorder.Type, Trendline.Type",
+    anyStatement, writeTypeMember};
 const StatementRule kFormatConditionItems{"FormatConditions(i), .Item(i), FormatConditions.Count, For Each",
                                           anyStatement, writeFormatConditionItems};
 const StatementRule kFormatConditionMethods{

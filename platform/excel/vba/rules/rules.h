@@ -94,7 +94,7 @@ extern const ModuleRule kLackedFunctions;
 // cells cleared under a pivot table.
 extern const TokenRule kClassTypes, kPivotChartReads, kPivotFieldFunctionRead, kRangePivotTable,
     kTableReference, kIconSets, kRuleTypeRead;
-extern const StatementRule kCriterionType, kFormatConditionItems, kFormatConditionMethods, kListObjects,
+extern const StatementRule kTypeMember, kFormatConditionItems, kFormatConditionMethods, kListObjects,
     kPivotCaches, kPivotTables, kClearCells, kForEachListPart, kPivotChartReadsInWith;
 extern const AssignmentRule kPivotFieldFunction, kPivotFieldSubtotals, kIconSetWrite;
 // The module with the members of each "With X.FormatConditions" block written

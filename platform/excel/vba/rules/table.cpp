@@ -49,7 +49,7 @@ const StatementRule* const kStatementRules[] = {
     &kReplaceFormulaVersion,
     &kRemoveDuplicatesAndHyperlinksAdd,
     &kPivotCaches, &kPivotTables, &kClearCells,
-    &kCriterionType, // before kFormatConditionItems: it tracks "With <criterion>"
+    &kTypeMember, // before kFormatConditionItems: it tracks "With <criterion>"
     &kFormatConditionItems, &kFormatConditionMethods, &kFindAndTextToColumns,
     // With blocks: the With object of what follows.
     &kWith, &kEndWith,
