@@ -2196,6 +2196,15 @@ const MemberCase kCases[] = {
      "Probe = Range(\"C2\").Formula & \" | \" & Range(\"D3\").Formula & \" | \" & Range(\"F2\").Formula & \" | \" & Range(\"F2\").Value",
      "=[@Qty]*[@[Unit Price]] | =SUM([@[Qty]:[Unit Price]])&\"[[#This Row],[x]]\" | =Table1[@Qty]*2 | 4",
      "PartHas(\"xl/worksheets/sheet1.xml\", \">Table1[[#This Row],[Qty]]*Table1[[#This Row],[Unit Price]]</f>\")"},
+    // A formula over a name of percentages, as a report's average margin (the write failed with 423
+    // "Column": the name's token was read as a cell's reference); one over the cells themselves
+    // still takes their format.
+    {"Formula_OverANameOfPercentages",
+     "Range(\"D2:D3\").Value = Application.Transpose(Array(0.25, 0.5))\nRange(\"D2:D3\").NumberFormat = \"0.0%\"\n"
+     "ActiveWorkbook.Names.Add Name:=\"Margins\", RefersTo:=\"=Sheet1!$D$2:$D$3\"\n"
+     "Range(\"G1\").Formula = \"=AVERAGE(Margins)\"\nRange(\"G2\").Formula = \"=AVERAGE(D2:D3)\"\n"
+     "Probe = Range(\"G1\").Value & \" \" & Range(\"G2\").Text",
+     "0.375 37.5%", ""},
     {"Name_HiddenByAddAndVisibleSaved",
      "Dim n As Name\n"
      "ActiveWorkbook.Names.Add Name:=\"Secret\", RefersTo:=\"=Sheet1!$A$1\", Visible:=False\n"

@@ -2820,18 +2820,24 @@ Private Sub XlC_ResultFormat(target, cells)
     End If
 End Sub
 
-' The first cell a formula cell's formula refers to, or Empty.
+' The first cell a formula cell's formula refers to, or Empty; a name in the
+' formula is passed over (its token holds no cell).
 Private Function XlC_FirstReferencedCell(cell)
-    Dim tokens, i As Long, reference, place, column As Long, row As Long, sheet As Long
+    Dim tokens, i As Long, reference, place, column As Long, row As Long, sheet As Long, isCell As Boolean
     tokens = cell.getTokens()
     place = cell.getCellAddress()
     For i = 0 To UBound(tokens)
+        isCell = False
         If IsUnoStruct(tokens(i).Data) Then
             reference = tokens(i).Data
             On Error Resume Next
             reference = tokens(i).Data.Reference1
-            On Error GoTo 0
+            Err.Clear
             column = reference.Column
+            isCell = Err.Number = 0
+            On Error GoTo 0
+        End If
+        If isCell Then
             If reference.Flags And 1 Then column = place.Column + reference.RelativeColumn
             row = reference.Row
             If reference.Flags And 4 Then row = place.Row + reference.RelativeRow
