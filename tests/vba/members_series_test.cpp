@@ -72,6 +72,16 @@ const MemberCase kCases[] = {
      "InStr(ChartXml(), \"<c:tx><c:strRef><c:f>Sheet1!$C$1</c:f>\") > 0 And "
      "InStr(ChartXml(), \"<c:val><c:numRef><c:f>Sheet1!$C$2:$C$6</c:f>\") > 0 And "
      "InStr(ChartXml(), \"<c:cat><c:strRef><c:f>Sheet1!$A$2:$A$6</c:f>\") > 0"},
+    // Columns built series by series, and one point coloured: without the engine's black outline
+    // (a new series' columns and points were drawn and saved outlined in black).
+    {"Series_NewSeriesOfColumnsWithoutOutline",
+     WEEKS "ch.ChartType = xlColumnClustered\nWith ch.SeriesCollection.NewSeries\n    .Values = Range(\"B2:B6\")\n"
+           "    .XValues = Range(\"A2:A6\")\nEnd With\n"
+           "ch.SeriesCollection(1).Points(2).Format.Fill.ForeColor.RGB = RGB(192, 0, 0)\n"
+           "Probe = ch.SeriesCollection.Count",
+     "1",
+     "InStr(ChartXml(), \"<c:barChart>\") > 0 And InStr(ChartXml(), \"c00000\") > 0 And "
+     "InStr(ChartXml(), \"<a:srgbClr val=\"\"000000\"\"/>\") = 0"},
     // A scatter chart's series each take their own x values.
     {"Series_NewSeriesOfAScatterFromRanges",
      WEEKS

@@ -82,6 +82,10 @@ Public Function NewSeries() As Object
     ElseIf types(0).getChartType() = "com.sun.star.chart2.LineChartType" Or types(0).getChartType() = "com.sun.star.chart2.ScatterChartType" Then
         ' As wide as the lines of the series the source makes (2.25 points in Excel).
         added.LineWidth = 80
+    Else
+        ' Columns, bars, areas and slices without the engine's black outline,
+        ' as those of the series the source makes.
+        added.BorderStyle = com.sun.star.drawing.LineStyle.NONE
     End If
     If UBound(siblings) >= 0 Then added.StackingDirection = siblings(0).StackingDirection
     types(0).addDataSeries(added)
