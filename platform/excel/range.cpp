@@ -2,6 +2,7 @@
 
 #include "platform/excel/column_width_units.h"
 #include "platform/excel/engine_errors.h"
+#include "platform/excel/excel_formulas.h"
 #include "platform/excel/picture_export.h"
 #include "platform/excel/range_format.h"
 #include "platform/excel/uno_bridge.h"
@@ -234,11 +235,20 @@ std::vector<std::vector<QString>> Range::formulas() const
         const auto all = Reference<css::sheet::XCellRangeFormula>(range, UNO_QUERY_THROW)->getFormulaArray();
         const auto found = Reference<css::sheet::XCellRangesQuery>(range, UNO_QUERY_THROW)
                                ->queryContentCells(css::sheet::CellFlags::FORMULA);
+        // Each formula in Excel's grammar, as Excel's object model reads it;
+        // the engine's parser writes those whose text differs beyond separators.
+        std::optional<ExcelFormulas> excel;
         for (const auto& a : found->getRangeAddresses())
             for (sal_Int32 r = a.StartRow; r <= a.EndRow; ++r)
                 for (sal_Int32 c = a.StartColumn; c <= a.EndColumn; ++c) {
                     const int row = r + 1 - part->firstRow, column = c + 1 - part->firstColumn;
-                    texts[static_cast<size_t>(row)][static_cast<size_t>(column)] = toQ(all[row][column]);
+                    auto text = excelFormulaOf(toQ(all[row][column]));
+                    if (!text) {
+                        if (!excel)
+                            excel.emplace(*sheet_->book);
+                        text = excel->read(sheet_->sheet->getCellByPosition(c, r));
+                    }
+                    texts[static_cast<size_t>(row)][static_cast<size_t>(column)] = *text;
                 }
         return texts;
     });
@@ -333,10 +343,15 @@ void Range::setValues(const Rows& rows)
         const Reference<css::util::XNumberFormats> formats =
             Reference<css::util::XNumberFormatsSupplier>(sheet_->book->model, UNO_QUERY_THROW)
                 ->getNumberFormats();
+        std::optional<ExcelFormulas> excel;
         for (const auto& [cellBlock, v] : special)
-            if (v.metaType().id() == QMetaType::QString)
-                sheet_->sheet->getCellByPosition(cellBlock.firstColumn - 1, cellBlock.firstRow - 1)
-                    ->setFormula(toOU(v.toString()));
+            if (v.metaType().id() == QMetaType::QString) {
+                if (!excel)
+                    excel.emplace(*sheet_->book);
+                excel->write(
+                    sheet_->sheet->getCellByPosition(cellBlock.firstColumn - 1, cellBlock.firstRow - 1),
+                    v.toString());
+            }
         // Computed now: the engine gives a General cell its result's format then.
         Reference<css::sheet::XCellRangeData>(range, UNO_QUERY_THROW)->getDataArray();
         for (size_t i = 0; i < special.size(); ++i) {

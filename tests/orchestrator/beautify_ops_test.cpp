@@ -104,7 +104,7 @@ class BeautifyOpsTest : public OrchestratorTest
         big.range(QStringLiteral("A1:AX2001")).setValues(rows);
         sheet(first)
             .range(QStringLiteral("Z1"))
-            .setValue(QStringLiteral("=$Big.B2*2")); // the engine's own syntax
+            .setValue(QStringLiteral("=Big!B2*2"));
         big.activate();
         excel.active_sheet(QStringLiteral("Big"));
     }

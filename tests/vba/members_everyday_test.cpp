@@ -2196,6 +2196,21 @@ const MemberCase kCases[] = {
      "Probe = Range(\"C2\").Formula & \" | \" & Range(\"D3\").Formula & \" | \" & Range(\"F2\").Formula & \" | \" & Range(\"F2\").Value",
      "=[@Qty]*[@[Unit Price]] | =SUM([@[Qty]:[Unit Price]])&\"[[#This Row],[x]]\" | =Table1[@Qty]*2 | 4",
      "PartHas(\"xl/worksheets/sheet1.xml\", \">Table1[[#This Row],[Qty]]*Table1[[#This Row],[Unit Price]]</f>\")"},
+    // Excel's functions that the engine names otherwise: written, computed, read back and saved by
+    // Excel's names (each read #NAME? and its formula back in lower case), also in R1C1 and beside
+    // a text that names one; a name that only begins alike stays.
+    {"Formula_FunctionsTheEngineNamesOtherwise",
+     "Range(\"A10:A13\").Value = Application.Transpose(Array(1, 2, 3, 7))\n"
+     "Range(\"A1\").Formula = \"=EFFECT(0.1,4)\"\nRange(\"A2\").Formula = \"=RRI(2,100,121)\"\n"
+     "Range(\"A3\").Formula = \"=SKEW.P(A10:A13)\"\nRange(\"A4\").Formula = \"=FORMULATEXT(A1)\"\n"
+     "Range(\"A5\").FormulaR1C1 = \"=effect(0.1,R1C1+3)&\"\"EFFECT(\"\"\"\n"
+     "Range(\"A6\").Formula = \"=NOMINAL(EFFECT(0.1,4),4)\"\n"
+     "Probe = Range(\"A1\").Text & \" \" & Range(\"A2\").Text & \" \" & Round(Range(\"A3\").Value, 4) & \" \" & "
+     "Range(\"A4\").Value & \" \" & Range(\"A5\").Formula & \" \" & Range(\"A3\").Formula & \" \" & Round(Range(\"A6\").Value, 10)",
+     "10.38% 10.00% 0.8332 =EFFECT(0.1,4) =EFFECT(0.1,$A$1+3)&\"EFFECT(\" =SKEW.P(A10:A13) 0.1",
+     "PartHas(\"xl/worksheets/sheet1.xml\", \">EFFECT(0.1,4)</f>\") And "
+     "PartHas(\"xl/worksheets/sheet1.xml\", \">_xlfn.RRI(2,100,121)</f>\") And "
+     "PartHas(\"xl/worksheets/sheet1.xml\", \">_xlfn.FORMULATEXT(A1)</f>\")"},
     // A formula over a name of percentages, as a report's average margin (the write failed with 423
     // "Column": the name's token was read as a cell's reference); one over the cells themselves
     // still takes their format.

@@ -150,6 +150,9 @@ Private Const xlRankAscending = 14
 Private Const xlRankDecending = 15
 
 Private Const XlC_TimeLimitMs As Long = {{TIME_LIMIT_MS}}
+' Excel's functions the engine's formulas call by names of their own: "EXCEL ENGINE|…".
+Private Const XlC_FunctionsNamedOtherwise = "{{FUNCTIONS_NAMED_OTHERWISE}}"
+Private XlC_ExcelNames, XlC_EngineNames
 Private XlC_Deadline As Long
 Private XlC_TickCount As Long
 Private XlC_Log As String
@@ -2686,7 +2689,7 @@ End Function
 ' "Sales[[#Data]]". Text in quotes and sheet names stay as they are.
 Private Function XlC_EngineFormula(formula)
     Dim text As String, out As String, i As Long, n As Long, past As Long, word As String, tables, item As String
-    XlC_EngineFormula = XlC_LogicalCalls(formula)
+    XlC_EngineFormula = XlC_FunctionNames(XlC_LogicalCalls(formula), True)
     If VarType(formula) <> 8 Then Exit Function
     If Left(formula, 1) <> "=" Then Exit Function
     If ThisComponent.DatabaseRanges.getCount() = 0 Then Exit Function
@@ -2713,6 +2716,44 @@ Private Function XlC_EngineFormula(formula)
         End If
     Loop
     XlC_EngineFormula = out
+End Function
+
+' Excel's functions that the engine's formulas call by older names of its own
+' (its file names them as Excel does): written in the engine's names, read back
+' in Excel's. Text in quotes and sheet names stay as they are.
+Private Function XlC_FunctionNames(formula, toEngine As Boolean)
+    Dim pairs, names, other, text As String, out As String, i As Long, n As Long, past As Long, word As String, k As Long, found As Boolean
+    XlC_FunctionNames = formula
+    If VarType(formula) <> 8 Then Exit Function
+    If IsEmpty(XlC_ExcelNames) Then
+        pairs = Split(XlC_FunctionsNamedOtherwise, "|")
+        XlC_ExcelNames = Split(XlC_FunctionsNamedOtherwise, "|")
+        XlC_EngineNames = Split(XlC_FunctionsNamedOtherwise, "|")
+        For k = 0 To UBound(pairs)
+            XlC_ExcelNames(k) = Split(pairs(k), " ")(0)
+            XlC_EngineNames(k) = Split(pairs(k), " ")(1)
+        Next k
+    End If
+    If toEngine Then names = XlC_ExcelNames: other = XlC_EngineNames Else names = XlC_EngineNames: other = XlC_ExcelNames
+    For k = 0 To UBound(names)
+        If InStr(1, formula, names(k) & "(", 1) > 0 Then found = True
+    Next k
+    If Not found Then Exit Function
+    text = formula
+    n = Len(text)
+    i = 1
+    Do While i <= n
+        past = XlC_FormulaPartEnd(text, i)
+        word = Mid(text, i, past - i)
+        If Mid(text, past, 1) = "(" Then
+            For k = 0 To UBound(names)
+                If StrComp(word, names(k), 1) = 0 Then word = other(k)
+            Next k
+        End If
+        out = out & word
+        i = past
+    Loop
+    XlC_FunctionNames = out
 End Function
 
 ' The end (past it) of the part of a formula that begins at i: a text in
@@ -3457,6 +3498,7 @@ End Function
 ' (XlC_EngineFormula wrote "Sales[[#Data]]"); texts in quotes are left.
 Private Function XlC_ExcelFormulaText(ByVal formula As String) As String
     Dim i As Long, n As Long, ch As String, out As String, quoted As Boolean, before As String
+    formula = XlC_FunctionNames(formula, False)
     If InStr(formula, "[[#Data]]") > 0 Then formula = Replace(formula, "[[#Data]]", "")
     XlC_ExcelFormulaText = formula
     If InStr(formula, "TRUE()") = 0 And InStr(formula, "FALSE()") = 0 Then Exit Function

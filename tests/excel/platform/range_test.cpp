@@ -84,6 +84,42 @@ TEST_F(Ranges, FormulaResultsFormattedAsExcelFormatsThem)
             << cell;
 }
 
+// Formulas are written and read in Excel's grammar, as Excel's object model
+// speaks it: "," between arguments (the engine's interface took ";", so
+// "=ROUND(A1,1)" read an error), other sheets as Sheet2!A1, arrays, logical
+// constants; Excel's functions that the engine calls by names of its own
+// (EFFECT, RRI, …) are computed and read back by Excel's names.
+TEST_F(Ranges, FormulasWrittenAndReadInExcelsGrammar)
+{
+    book->worksheets().add().setName(QStringLiteral("My Data"));
+    book->worksheets().item(QStringLiteral("My Data")).range(QStringLiteral("A1:A2")).setValues({{2.0}, {3.0}});
+    const std::vector<std::tuple<QString, QVariant, QString>> cases = {
+        {QStringLiteral("=ROUND(2.567,1)"), 2.6, QStringLiteral("=ROUND(2.567,1)")},
+        {QStringLiteral("=IF(1>0,\"a,b\",\"c\")"), QStringLiteral("a,b"), QStringLiteral("=IF(1>0,\"a,b\",\"c\")")},
+        {QStringLiteral("=SUM('My Data'!A1:A2,1)"), 6.0, QStringLiteral("=SUM('My Data'!A1:A2,1)")},
+        {QStringLiteral("=SUMPRODUCT({1,2;3,4},{1,1;1,1})"), 10.0, QStringLiteral("=SUMPRODUCT({1,2;3,4},{1,1;1,1})")},
+        {QStringLiteral("=IF(TRUE,0.5,FALSE)"), 0.5, QStringLiteral("=IF(TRUE,0.5,FALSE)")},
+        {QStringLiteral("=EFFECT(0.1,4)"), 0.10381289062499954, QStringLiteral("=EFFECT(0.1,4)")},
+        {QStringLiteral("=rri(2,100,121)"), 0.1, QStringLiteral("=RRI(2,100,121)")},
+    };
+    xl::Row row;
+    for (const auto& c : cases)
+        row.push_back(std::get<0>(c));
+    auto written = sheet->range(QStringLiteral("A1")).resize(1, static_cast<int>(cases.size()));
+    written.setValues({row});
+    const auto values = written.values();
+    const auto formulas = written.formulas();
+    for (size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(std::get<0>(cases[i]).toStdString());
+        const QVariant& expected = std::get<1>(cases[i]);
+        if (expected.metaType().id() == QMetaType::Double)
+            EXPECT_NEAR(values[0][i].toDouble(), expected.toDouble(), 1e-12);
+        else
+            EXPECT_EQ(values[0][i].toString(), expected.toString());
+        EXPECT_EQ(formulas[0][i].toStdString(), std::get<2>(cases[i]).toStdString());
+    }
+}
+
 TEST_F(Ranges, ErrorCellsReadAsExcelsErrors)
 {
     // The engine reports several of these with one code of its own (Err:502).

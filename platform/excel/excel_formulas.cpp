@@ -1,0 +1,86 @@
+#include "platform/excel/excel_formulas.h"
+
+#include "platform/excel/vba/renamed_functions.h"
+
+#include <com/sun/star/beans/XPropertySet.hpp>
+#include <com/sun/star/lang/XMultiServiceFactory.hpp>
+#include <com/sun/star/sheet/AddressConvention.hpp>
+#include <com/sun/star/sheet/FormulaLanguage.hpp>
+#include <com/sun/star/sheet/FormulaMapGroup.hpp>
+#include <com/sun/star/sheet/XCellRangeAddressable.hpp>
+#include <com/sun/star/sheet/XFormulaOpCodeMapper.hpp>
+#include <com/sun/star/sheet/XFormulaTokens.hpp>
+#include <com/sun/star/sheet/XSheetCellRange.hpp>
+#include <com/sun/star/table/XCell.hpp>
+#include <com/sun/star/table/XCellRange.hpp>
+
+namespace xl::detail
+{
+
+namespace
+{
+
+css::table::CellAddress addressOf(const Reference<css::table::XCell>& cell)
+{
+    const auto range = Reference<css::sheet::XCellRangeAddressable>(cell, UNO_QUERY_THROW)->getRangeAddress();
+    return css::table::CellAddress(range.Sheet, range.StartColumn, range.StartRow);
+}
+
+} // namespace
+
+std::optional<QString> excelFormulaOf(const QString& engineText)
+{
+    // Other sheets ($Sheet2.A1), quoted names, errors, tables, arrays, the
+    // intersection and union operators, dotted names and decimals, and the
+    // logical constants, which the engine writes as calls, differ otherwise.
+    static const QString other = QStringLiteral(".!{}|~'#[");
+    QString text = engineText;
+    bool quoted = false;
+    for (QChar& c : text) {
+        if (c == u'"')
+            quoted = !quoted;
+        else if (quoted)
+            continue;
+        else if (c == u';')
+            c = u',';
+        else if (other.contains(c))
+            return std::nullopt;
+    }
+    if (text.contains(QLatin1String("TRUE("), Qt::CaseInsensitive) ||
+        text.contains(QLatin1String("FALSE("), Qt::CaseInsensitive))
+        return std::nullopt;
+    return vba::withExcelFunctionNames(text);
+}
+
+ExcelFormulas::ExcelFormulas(const BookState& book)
+{
+    const Reference<css::lang::XMultiServiceFactory> factory(book.model, UNO_QUERY_THROW);
+    parser_.set(factory->createInstance("com.sun.star.sheet.FormulaParser"), UNO_QUERY_THROW);
+    const Reference<css::sheet::XFormulaOpCodeMapper> mapper(
+        factory->createInstance("com.sun.star.sheet.FormulaOpCodeMapper"), UNO_QUERY_THROW);
+    const Reference<css::beans::XPropertySet> settings(parser_, UNO_QUERY_THROW);
+    // English names first: the map is made for them.
+    settings->setPropertyValue("CompileEnglish", Any(true));
+    settings->setPropertyValue("FormulaConvention", Any(css::sheet::AddressConvention::XL_A1));
+    settings->setPropertyValue(
+        "OpCodeMap", Any(mapper->getAvailableMappings(css::sheet::FormulaLanguage::XL_ENGLISH,
+                                                      css::sheet::FormulaMapGroup::ALL_EXCEPT_SPECIAL)));
+}
+
+void ExcelFormulas::write(const Reference<css::table::XCell>& cell, const QString& formula) const
+{
+    QString text = vba::withEngineFunctionNames(formula);
+    if (text.startsWith(QLatin1Char('=')))
+        text.remove(0, 1);
+    Reference<css::sheet::XFormulaTokens>(cell, UNO_QUERY_THROW)
+        ->setTokens(parser_->parseFormula(toOU(text), addressOf(cell)));
+}
+
+QString ExcelFormulas::read(const Reference<css::table::XCell>& cell) const
+{
+    const auto tokens = Reference<css::sheet::XFormulaTokens>(cell, UNO_QUERY_THROW)->getTokens();
+    return vba::withExcelFunctionNames(QLatin1Char('=') +
+                                       toQ(parser_->printFormula(tokens, addressOf(cell))));
+}
+
+} // namespace xl::detail
