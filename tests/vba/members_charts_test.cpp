@@ -804,6 +804,20 @@ const MemberCase kCases[] = {
            "Probe = Probe & \"/\" & ch.Axes(xlCategory).ReversePlotOrder & \"|\" & ch.Axes(xlValue).TickLabelPosition & "
            "\"|\" & ch.Axes(xlCategory).AxisBetweenCategories & \"|\" & ch.Axes(xlCategory).TickLabelPosition",
      "False|4|True|-4142/True|-4127|False|-4142", ""},
+    // Where the axes cross: the category axis at a value of the value axis, the value axis at the
+    // last category, also in a With block; read back (the engine took CrossesAt silently, without a
+    // crossing, failed on Crosses with a message naming nothing, and read 0 and automatic).
+    {"Axes_CrossesAndCrossesAt",
+     WEEKS "ch.ChartType = xlColumnClustered\nch.SetSourceData Range(\"A1:B6\")\n"
+           "Probe = ch.Axes(xlValue).Crosses & \"|\"\n"
+           "ch.Axes(xlValue).CrossesAt = 12\nWith ch.Axes(xlCategory)\n    .Crosses = xlMaximum\nEnd With\n"
+           "Probe = Probe & ch.Axes(xlValue).CrossesAt & \"|\" & ch.Axes(xlValue).Crosses & \"|\" & "
+           "ch.Axes(xlCategory).Crosses\n"
+           "On Error Resume Next\nch.Axes(xlValue).Crosses = 7\nProbe = Probe & \"|\" & Err.Description",
+     "-4105|12|-4114|2|Axis.Crosses 7 does not exist; use xlAxisCrossesAutomatic, xlMinimum, xlMaximum or "
+     "xlAxisCrossesCustom",
+     "InStr(Mid(ChartXml(), InStr(ChartXml(), \"<c:catAx>\")), \"<c:crossesAt val=\"\"12\"\"/>\") > 0 And "
+     "InStr(Mid(ChartXml(), InStr(ChartXml(), \"<c:valAx>\")), \"<c:crosses val=\"\"max\"\"/>\") > 0"},
     // A title's Caption is its text (the engine's titles had no Caption: 423).
     {"Titles_CaptionIsTheText",
      WEEKS "ch.SetSourceData Range(\"A1:B6\")\nch.HasTitle = True\nch.ChartTitle.Caption = \"Weekly\"\n"

@@ -5612,6 +5612,20 @@ Private Function XlC_DiagramAxis(diagram, axis)
     End Select
 End Function
 
+' The axis that crosses Chart.Axes(axis): Excel's Crosses and CrossesAt of
+' the value axis say where the category axis crosses it, and the other way
+' round; the engine keeps where an axis crosses on the crossing axis (its
+' CrossoverPosition, and CrossoverValue on the other axis' scale).
+Private Function XlC_Crossing(chart, axis)
+    Dim diagram
+    diagram = XlC_ChartDocument(chart).getDiagram()
+    Select Case axis
+        Case 1: XlC_Crossing = diagram.getYAxis()
+        Case 2: XlC_Crossing = diagram.getXAxis()
+        Case Else: XlC_RaiseUnsupportedAxis axis
+    End Select
+End Function
+
 Private Sub XlC_RaiseUnsupportedAxis(axis)
     Dim named As String
     If axis > 10 Then named = (axis - 10) & ", xlSecondary" Else named = axis
@@ -5894,9 +5908,25 @@ End Sub
 ' Chart.Axes(xlCategory 1 / xlValue 2).ReversePlotOrder (the categories from
 ' the last, the values from the top), TickLabelPosition (xlNextToAxis, xlLow,
 ' xlHigh, xlNone) and the category axis' AxisBetweenCategories; DisplayUnit
-' only as xlNone.
+' only as xlNone; Crosses and CrossesAt (see XlC_Crossing).
 Private Sub XlC_AxisLayout(chart, axis, member As String, value)
     Dim target
+    If member = "Crosses" Or member = "CrossesAt" Then
+        target = XlC_Crossing(chart, axis)
+        If member = "CrossesAt" Then
+            target.CrossoverValue = CDbl(value)
+            target.CrossoverPosition = com.sun.star.chart.ChartAxisPosition.VALUE
+            Exit Sub
+        End If
+        Select Case value
+            Case -4105: target.CrossoverPosition = com.sun.star.chart.ChartAxisPosition.ZERO
+            Case 4: target.CrossoverPosition = com.sun.star.chart.ChartAxisPosition.START
+            Case 2: target.CrossoverPosition = com.sun.star.chart.ChartAxisPosition.END
+            Case -4114: target.CrossoverPosition = com.sun.star.chart.ChartAxisPosition.VALUE
+            Case Else: Err.Raise 1004, , "Axis.Crosses " & value & " does not exist; use xlAxisCrossesAutomatic, xlMinimum, xlMaximum or xlAxisCrossesCustom"
+        End Select
+        Exit Sub
+    End If
     If member = "AxisBetweenCategories" Then
         If axis <> 1 Then Err.Raise 1004, , "Axis.AxisBetweenCategories belongs to the category axis"
         XlC_PointsBetweenTickMarks XlC_ChartDocument(chart), CBool(value)
@@ -5923,6 +5953,20 @@ End Sub
 
 Private Function XlC_AxisLayoutOf(chart, axis, member As String)
     Dim target, categories
+    If member = "Crosses" Or member = "CrossesAt" Then
+        target = XlC_Crossing(chart, axis)
+        If member = "CrossesAt" Then
+            XlC_AxisLayoutOf = target.CrossoverValue
+            Exit Function
+        End If
+        Select Case target.CrossoverPosition
+            Case com.sun.star.chart.ChartAxisPosition.START: XlC_AxisLayoutOf = 4
+            Case com.sun.star.chart.ChartAxisPosition.END: XlC_AxisLayoutOf = 2
+            Case com.sun.star.chart.ChartAxisPosition.VALUE: XlC_AxisLayoutOf = -4114
+            Case Else: XlC_AxisLayoutOf = -4105
+        End Select
+        Exit Function
+    End If
     If member = "AxisBetweenCategories" Then
         If axis <> 1 Then Err.Raise 1004, , "Axis.AxisBetweenCategories belongs to the category axis"
         categories = XlC_ChartDocument(chart).getFirstDiagram().getCoordinateSystems()(0).getAxisByDimension(0, 0)
