@@ -468,7 +468,9 @@ const MemberCase kCases[] = {
      "InStr(" CHART_XML ", \"<c:trendlineType val=\"\"linear\"\"/>\") > 0 And "
      "InStr(" CHART_XML ", \"<c:dispEq val=\"\"1\"\"/>\") > 0"},
     // A trend line's kind, order, reach and name set after Add, in the recorder's With block and
-    // through a variable, read back, and one deleted (Type failed to compile, the rest raised 423).
+    // through a variable, read back, and one deleted (Type failed to compile, the rest raised 423);
+    // a new kind keeps the dotted line in the series' colour (a scatter's curve took the series'
+    // own line, none).
     {"Trendline_MembersSetAfterAdd",
      WEEKS "Dim t As Trendline\nch.SetSourceData Range(\"A1:B6\")\nch.ChartType = xlXYScatter\n"
            "With ch.SeriesCollection(1).Trendlines.Add\n    .Type = xlPolynomial\n    .Order = 3\n"
@@ -485,7 +487,8 @@ const MemberCase kCases[] = {
      "3 3 2 Cubic fit True; 5 0.5; 1 5",
      "InStr(" CHART_XML ", \"<c:trendlineType val=\"\"exp\"\"/>\") > 0 And "
      "InStr(" CHART_XML ", \"<c:backward val=\"\"0.5\"\"/>\") > 0 And "
-     "InStr(" CHART_XML ", \"<c:trendlineType val=\"\"poly\"\"/>\") = 0"},
+     "InStr(" CHART_XML ", \"<c:trendlineType val=\"\"poly\"\"/>\") = 0 And "
+     "InStr(" CHART_XML ", \"<c:trendline><c:spPr><a:ln w=\"\"19080\"\"><a:solidFill>\") > 0"},
     // A trend line's own line: colour, weight, dashes (the engine's trend lines had no Format: 423).
     {"Series_TrendlineLineFormatted",
      WEEKS "Dim t As Trendline\nch.SetSourceData Range(\"A1:B6\")\nch.ChartType = xlXYScatter\n"

@@ -102,21 +102,38 @@ Private Function KindOfHeld() As Long
 End Function
 
 ' A curve of another kind takes the old one's place with its settings: the
-' engine cannot change a curve's kind.
+' engine cannot change a curve's kind. They are read before the old curve
+' goes, and set once the new one is the series' (a curve added takes the
+' series' own line: none on a scatter). The reach, intercept and name, void
+' until set, go through the property set; the line by its names, as a value
+' passed through setPropertyValue keeps Basic's type and the engine saved a
+' line style held as a number as no line.
 Public Property Let TrendlineType(value As Long)
-    Dim old, curve, oldEquation, equation, p
+    Dim old, curve, equation, shown, names, settings(4), i As Long, colour, width, dash, style, transparence
     old = Held()
     If KindOfHeld() = value Then Exit Property
     curve = NewCurve(value)
-    For Each p In Array("ExtrapolateForward", "ExtrapolateBackward", "ForceIntercept", "InterceptValue", "CurveName", "LineColor", "LineWidth", "LineStyle", "LineDash", "LineTransparence")
-        curve.setPropertyValue(p, old.getPropertyValue(p))
-    Next p
-    oldEquation = old.getEquationProperties()
+    equation = old.getEquationProperties()
+    shown = Array(equation.ShowEquation, equation.ShowCorrelationCoefficient)
+    names = Array("ExtrapolateForward", "ExtrapolateBackward", "ForceIntercept", "InterceptValue", "CurveName")
+    For i = 0 To 4
+        settings(i) = old.getPropertyValue(names(i))
+    Next i
+    colour = old.LineColor: width = old.LineWidth: dash = old.LineDash
+    style = old.LineStyle: transparence = old.LineTransparence
     mSeries.removeRegressionCurve(old)
     mSeries.addRegressionCurve(curve)
+    For i = 0 To 4
+        If Not IsEmpty(settings(i)) Then curve.setPropertyValue(names(i), settings(i))
+    Next i
+    curve.LineColor = colour
+    curve.LineWidth = width
+    curve.LineDash = dash
+    curve.LineStyle = style
+    curve.LineTransparence = transparence
     equation = curve.getEquationProperties()
-    equation.ShowEquation = oldEquation.ShowEquation
-    equation.ShowCorrelationCoefficient = oldEquation.ShowCorrelationCoefficient
+    equation.ShowEquation = shown(0)
+    equation.ShowCorrelationCoefficient = shown(1)
     Set mCurve = curve
 End Property
 
