@@ -101,6 +101,7 @@ TEST_F(Ranges, FormulasWrittenAndReadInExcelsGrammar)
         {QStringLiteral("=IF(TRUE,0.5,FALSE)"), 0.5, QStringLiteral("=IF(TRUE,0.5,FALSE)")},
         {QStringLiteral("=EFFECT(0.1,4)"), 0.10381289062499954, QStringLiteral("=EFFECT(0.1,4)")},
         {QStringLiteral("=rri(2,100,121)"), 0.1, QStringLiteral("=RRI(2,100,121)")},
+        {QStringLiteral("=SUM(Z:Z)+COUNT(5:5)"), 0.0, QStringLiteral("=SUM(Z:Z)+COUNT(5:5)")},
     };
     xl::Row row;
     for (const auto& c : cases)
