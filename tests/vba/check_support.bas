@@ -309,15 +309,31 @@ Function ChartXml() As String
 End Function
 
 ' The saved package's n-th chart part in the order of their numbers (the engine
-' numbers chart parts across the documents of a session).
+' numbers chart parts across the documents of a session, past a few hundred in
+' a whole run).
 Function ChartXmlAt(n As Long) As String
-    Dim i As Long, found As Long
-    For i = 1 To 200
-        ChartXmlAt = PartText("xl/charts/chart" & i & ".xml")
-        If ChartXmlAt <> "" Then found = found + 1
-        If found = n Then Exit Function
+    Dim zip, names, numbers() As Long, count As Long, i As Long, j As Long, number As Long, swap As Long
+    zip = createUnoService("com.sun.star.packages.zip.ZipFileAccess")
+    zip.initialize(Array(ThisComponent.getURL()))
+    names = zip.getElementNames()
+    ReDim numbers(UBound(names) + 1)
+    For i = 0 To UBound(names)
+        If names(i) Like "xl/charts/chart*.xml" Then
+            number = Val(Mid(names(i), 16, Len(names(i)) - 19))
+            If number > 0 Then
+                numbers(count) = number
+                count = count + 1
+            End If
+        End If
     Next i
-    ChartXmlAt = ""
+    If n > count Then Exit Function
+    For i = 1 To count - 1
+        For j = i To 1 Step -1
+            If numbers(j) >= numbers(j - 1) Then Exit For
+            swap = numbers(j): numbers(j) = numbers(j - 1): numbers(j - 1) = swap
+        Next j
+    Next i
+    ChartXmlAt = PartText("xl/charts/chart" & numbers(n - 1) & ".xml")
 End Function
 
 ' The saved differential formats (the dxfs element): what conditional formats apply.
