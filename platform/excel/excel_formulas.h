@@ -7,7 +7,6 @@
 
 #include "platform/excel/uno_bridge.h"
 
-#include <com/sun/star/sheet/FormulaToken.hpp>
 #include <com/sun/star/sheet/XFormulaParser.hpp>
 #include <com/sun/star/table/CellAddress.hpp>
 
