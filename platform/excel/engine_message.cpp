@@ -19,22 +19,4 @@ QString engineMessage(const QString& message, const QString& exceptionType)
     return text;
 }
 
-QString runErrorText(const QString& text)
-{
-    static const QRegularExpression exception(
-        QStringLiteral("^(\\d+: )?An exception occurred\\s*\\nType: ([^\\n]*)(?:\\nMessage: ?(.*))?$"),
-        QRegularExpression::DotMatchesEverythingOption);
-    const auto m = exception.match(text);
-    if (!m.hasMatch())
-        return text;
-    const QString kind = m.captured(2).trimmed().section(u'.', -1);
-    const QString shown = engineMessage(m.captured(3), kind).simplified();
-    // An item a collection lacks, by name or by number.
-    const bool missingItem =
-        kind == QLatin1String("NoSuchElementException") || kind == QLatin1String("IndexOutOfBoundsException");
-    if (missingItem && shown == engineMessage(QString(), kind))
-        return m.captured(1) + QStringLiteral("Subscript out of range");
-    return m.captured(1) + shown;
-}
-
 } // namespace xl::detail

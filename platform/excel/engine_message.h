@@ -10,10 +10,4 @@ namespace xl::detail
 
 QString engineMessage(const QString& message, const QString& exceptionType);
 
-// A macro's error as its run reports it ("1: An exception occurred\nType:
-// com.sun.star.uno.RuntimeException\nMessage: at ./sc/….cxx:645."), with an
-// exception of the engine told by its message alone, as engineMessage() gives
-// it; a missing item is "Subscript out of range", as in Excel. Other texts stay.
-QString runErrorText(const QString& text);
-
 } // namespace xl::detail

@@ -3,7 +3,6 @@
 #include "platform/excel/access.h"
 #include "platform/excel/added_sheet_rows.h"
 #include "platform/excel/application.h"
-#include "platform/excel/engine_message.h"
 #include "platform/excel/engine_process.h"
 #include "platform/excel/engine_thread.h"
 #include "platform/excel/format_spellings.h"
@@ -11,6 +10,7 @@
 #include "platform/excel/run_watchdog.h"
 #include "platform/excel/vba_support.h"
 #include "platform/excel/workbook.h"
+#include "platform/excel/vba/compat_procedures.h"
 #include "platform/excel/vba/rewriter.h"
 #include "platform/excel/vba/run_support.h"
 
@@ -382,7 +382,8 @@ QVariant runProcedure(const BookState& book, const QString& procedure, const QVa
                            .arg(procedure));
 
     // A run-time error ends a Basic macro silently, so the call goes through a
-    // wrapper that hands back either the value or "number: description".
+    // wrapper that hands back either the value or "number: description", both
+    // as Err reads them in a rewritten macro: Excel's number and words.
     QStringList params;
     for (int i = 1; i <= args.size(); ++i)
         params << QStringLiteral("XlArg%1").arg(i);
@@ -391,19 +392,22 @@ QVariant runProcedure(const BookState& book, const QString& procedure, const QVa
     const QString target = module.isEmpty() ? name : module + QLatin1Char('.') + name;
     const QString call = *isFunction ? QStringLiteral("XlRun_Value = %1(%2)").arg(target, list)
                                      : QStringLiteral("%1 %2").arg(target, list);
-    const QString wrapper =
-        kVbaSupportLine +
-        QStringLiteral("\n"
-                       "Function XlRun_Call(%1)\n"
+    const QString caller =
+        QStringLiteral("Function XlRun_Call(%1)\n"
                        "    On Error GoTo XlRun_Failed\n"
-                       "    Dim XlRun_Value\n"
+                       "    Dim XlRun_Value, XlRun_Number, XlRun_Text\n"
                        "    %2\n"
                        "    XlRun_Call = Array(\"ok\", XlRun_Value)\n"
                        "    Exit Function\n"
                        "XlRun_Failed:\n"
-                       "    XlRun_Call = Array(\"error\", Err.Number & \": \" & Err.Description)\n"
+                       "    XlRun_Number = Err.Number\n"
+                       "    XlRun_Text = Err.Description\n"
+                       "    XlRun_Call = Array(\"error\", XlC_ErrNumber(XlRun_Number, XlRun_Text) & \": \" & "
+                       "XlC_ErrDescription(XlRun_Text))\n"
                        "End Function\n")
             .arg(list, call);
+    const QString wrapper =
+        kVbaSupportLine + QLatin1Char('\n') + caller + QLatin1Char('\n') + vba::compatProceduresFor(caller);
 
     Reference<css::util::XModifiable> modifiable(book.model, UNO_QUERY_THROW);
     const bool wasModified = modifiable->isModified();
@@ -467,7 +471,7 @@ QVariant runProcedure(const BookState& book, const QString& procedure, const QVa
     if (answer[0].toString() == QLatin1String("error")) {
         if (vba::isTimeLimitStop(answer[1].toString()))
             throw RunTimeLimitError(answer[1].toString(), false);
-        throw VbaError(runErrorText(answer[1].toString()));
+        throw VbaError(answer[1].toString());
     }
     return answer[1];
 }

@@ -418,6 +418,32 @@ TEST_F(Run, WorkbookSaveKeepsWhatTheEngineAloneWouldLose)
     EXPECT_FALSE(saved->part(QStringLiteral("xl/sharedStrings.xml")).value_or(QByteArray()).contains("half"));
 }
 
+// An error the macro does not handle fails the run with Excel's number and
+// words, as the macro would read them from Err; the service's repair and the
+// user see those, not the engine's exception headings and source places.
+TEST_F(Run, UnhandledErrorsFailInVbasWords)
+{
+    addModule(QStringLiteral("Sub MissingSheet()\n    Worksheets(\"No such sheet\").Range(\"A1\").Value = 1\nEnd Sub\n"
+                             "Sub MissingIndex()\n    Dim v(1 To 3) As Long\n    v(5) = 1\nEnd Sub\n"
+                             "Sub NoObject()\n    Dim r As Range\n    r.Value = 1\nEnd Sub\n"
+                             "Sub NoMember()\n    Range(\"A1\").Value = Range(\"B1\").NoSuchMember\nEnd Sub\n"
+                             "Sub ByZero()\n    Dim a As Long, b As Long\n    a = 5 / b\nEnd Sub\n"
+                             "Sub Raised()\n    Err.Raise 1004, , \"No rows to report\"\nEnd Sub\n"));
+    const struct {
+        const char* macro;
+        const char* failure;
+    } cases[] = {
+        {"MissingSheet", "9: Subscript out of range"},
+        {"MissingIndex", "9: Subscript out of range"},
+        {"NoObject", "91: Object variable or With block variable not set"},
+        {"NoMember", "438: Property or method not found: NoSuchMember."},
+        {"ByZero", "11: Division by zero"},
+        {"Raised", "1004: No rows to report"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(failureOf(QString::fromUtf8(c.macro)).toStdString(), c.failure) << c.macro;
+}
+
 TEST_F(Run, EngineGapsFailWithTheConstructNamed)
 {
     addModule(QStringLiteral("Sub Bars()\n"

@@ -6,7 +6,6 @@ namespace
 {
 
 using xl::detail::engineMessage;
-using xl::detail::runErrorText;
 
 TEST(EngineMessage, LeavesOutTheEnginesSourceLocations)
 {
@@ -30,31 +29,6 @@ TEST(EngineMessage, LeavesOutTheEnginesSourceLocations)
                       "The spreadsheet engine could not carry out the request (RuntimeException)");
         EXPECT_FALSE(shown.contains(QStringLiteral(".cxx"))) << c.message;
     }
-}
-
-// A macro's error that is an engine exception reads as its message, without the
-// exception's type or the engine's source; other errors stay as they are.
-TEST(EngineMessage, RunErrorsOfTheEngineReadWithoutItsSource)
-{
-    const struct {
-        const char* reported;
-        const char* shown;
-    } cases[] = {
-        {"1: An exception occurred \nType: com.sun.star.uno.RuntimeException\nMessage: at "
-         "./sc/source/ui/unoobj/funcuno.cxx:645.",
-         "1: The spreadsheet engine could not carry out the request (RuntimeException)"},
-        {"1: An exception occurred \nType: com.sun.star.container.NoSuchElementException\nMessage: ",
-         "1: Subscript out of range"},
-        {"1: An exception occurred \nType: com.sun.star.lang.IndexOutOfBoundsException\nMessage: ",
-         "1: Subscript out of range"},
-        {"1: An exception occurred \nType: com.sun.star.lang.IllegalArgumentException\nMessage: no data at "
-         "/build/chart2/source/model/main/ChartModel.cxx:412",
-         "1: no data"},
-        {"1004: Unable to get the VLookup property of the WorksheetFunction class",
-         "1004: Unable to get the VLookup property of the WorksheetFunction class"},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(runErrorText(QString::fromUtf8(c.reported)).toStdString(), c.shown) << c.reported;
 }
 
 } // namespace
