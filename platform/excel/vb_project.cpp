@@ -403,7 +403,7 @@ QVariant runProcedure(const BookState& book, const QString& procedure, const QVa
                        "    XlRun_Number = Err.Number\n"
                        "    XlRun_Text = Err.Description\n"
                        "    XlRun_Call = Array(\"error\", XlC_ErrNumber(XlRun_Number, XlRun_Text) & \": \" & "
-                       "XlC_ErrDescription(XlRun_Text))\n"
+                       "XlC_ErrDescription(XlRun_Text, XlRun_Number))\n"
                        "End Function\n")
             .arg(list, call);
     const QString wrapper =

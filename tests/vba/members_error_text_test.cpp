@@ -48,6 +48,14 @@ const MemberCase kCases[] = {
      "On Error Resume Next\nProbe = \"[\" & Err.Description & \"]\"\nErr.Raise 1004, , \"x\"\nErr.Clear\n"
      "Probe = Probe & \"[\" & Err.Description & \"]\" & Len(Err.Description)",
      "[][]0", ""},
+    // Err.Raise of a number without a description reads VBA's text of that number (the engine's was
+    // empty), as does a run that ends on it.
+    {"ErrDescription_OfARaiseWithoutADescription",
+     "On Error Resume Next\nErr.Raise 1004\nProbe = Err.Number & \"=\" & Err.Description & \"|\"\nErr.Clear\n"
+     "Err.Raise 9\nProbe = Probe & Err.Number & \"=\" & Err.Description & \"|\"\nErr.Clear\n"
+     "Err.Raise 13\nProbe = Probe & Err.Description & \"|\"\nErr.Clear\n"
+     "Err.Raise 1004, , \"No data\"\nProbe = Probe & Err.Description",
+     "1004=Application-defined or object-defined error|9=Subscript out of range|Type mismatch|No data", ""},
     // The service's macros begin with "On Error GoTo Failed": a later On Error Resume Next still
     // records the error skipped, for the macro to test (the engine's recorded none after a handler).
     {"ResumeNext_AfterAnErrorHandlerRecordsTheError",

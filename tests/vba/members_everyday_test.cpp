@@ -2220,6 +2220,35 @@ const MemberCase kCases[] = {
      "Range(\"G1\").Formula = \"=AVERAGE(Margins)\"\nRange(\"G2\").Formula = \"=AVERAGE(D2:D3)\"\n"
      "Probe = Range(\"G1\").Value & \" \" & Range(\"G2\").Text",
      "0.375 37.5%", ""},
+    // A formula written by Value (also Value2, the default member, an array's items) is read in
+    // Excel's grammar, as by Formula: the engine's Value took its own, with ";" between arguments
+    // ("=ROUND(L1*7,2)" read #NAME?, "=SUM(L1,L2)" #VALUE!); into a text cell it stays text.
+    {"Value_OfAFormulaReadInExcelsGrammar",
+     "Range(\"L1\").Value = 5\nRange(\"L2\").Value = \"=ROUND(L1*7,2)\"\nCells(3, 12).Value = \"=SUM(L1,L2)\"\n"
+     "Range(\"L4\") = \"=MAX(L1,3)\"\nRange(\"L5:M5\").Value = Array(\"=SUM(1,2)\", \"=MIN(L1,2)\")\n"
+     "Range(\"L6\").Value2 = \"=MAX(L1,9)\"\nDim v(1 To 2, 1 To 1)\n"
+     "v(1, 1) = \"=MAX(L1,4)\": v(2, 1) = \"=IF(L1>1,\"\"a,b\"\",\"\"c\"\")\"\nRange(\"L7:L8\").Value = v\n"
+     "Range(\"L9\").NumberFormat = \"@\"\nRange(\"L9\").Value = \"=MAX(1,2)\"\n"
+     "Probe = Range(\"L2\").Text & \"|\" & Range(\"L3\").Text & \"|\" & Range(\"L4\").Text & \"|\" & Range(\"L5\").Text & "
+     "\"|\" & Range(\"M5\").Text & \"|\" & Range(\"L6\").Text & \"|\" & Range(\"L7\").Text & \"|\" & "
+     "Range(\"L8\").Text & \"|\" & Range(\"L9\").Text & \"|\" & Range(\"L3\").Formula",
+     "35|40|5|3|2|9|5|a,b|=MAX(1,2)|=SUM(L1,L2)", ""},
+    // A total, a difference, a rounded tax or an average of cells in a format of their own (an income
+    // statement's dollars, a number with one decimal) shows in their first cell's format, as in Excel
+    // (the engine left the cell General: "3703.5"); a count or a rank of them stays General.
+    {"Formula_AmountsOfCellsInAFormatOfTheirOwnTakeIt",
+     "Range(\"B2:B4\").NumberFormat = \"\\$#,##0.00;\\-\\$#,##0.00\": Range(\"B2:B4\").Value = 1234.5\n"
+     "Range(\"D2:D4\").NumberFormat = \"#,##0.0\": Range(\"D2:D4\").Value = 2\n"
+     "Range(\"C1\").Formula = \"=SUM(B2:B4)\"\nRange(\"C2\").Formula = \"=B2-B3*0.1\"\n"
+     "Range(\"C3\").Value = \"=ROUND(B2*0.07,2)\"\nRange(\"C4:C5\").Formula = \"=AVERAGE(D2:D4)*1000\"\n"
+     "Range(\"C6\").Formula = \"=COUNT(B2:B4)\"\nRange(\"C7\").Formula = \"=RANK(B2,B2:B4)\"\n"
+     "Range(\"C8\").FormulaR1C1 = \"=R2C2+R3C2\"\nRange(\"C9\").Formula = \"=IF(B2>1000,B2*0.1,0)\"\n"
+     "Probe = Range(\"C1\").Text & \"|\" & Range(\"C2\").Text & \"|\" & Range(\"C3\").Text & \"|\" & "
+     "Range(\"C5\").Text & \"|\" & Range(\"C6\").Text & \"|\" & Range(\"C7\").Text & \"|\" & "
+     "Range(\"C8\").Text & \"|\" & Range(\"C9\").Text",
+     "$3,703.50|$1,111.05|$86.42|2,000.0|3|1|$2,469.00|$123.45",
+     "NumFmt(\"Sheet1\", \"C1\") = NumFmt(\"Sheet1\", \"B2\") And NumFmt(\"Sheet1\", \"C5\") = \"#,##0.0\" And "
+     "NumFmt(\"Sheet1\", \"C6\") = \"general\""},
     {"Name_HiddenByAddAndVisibleSaved",
      "Dim n As Name\n"
      "ActiveWorkbook.Names.Add Name:=\"Secret\", RefersTo:=\"=Sheet1!$A$1\", Visible:=False\n"

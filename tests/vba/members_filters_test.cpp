@@ -102,6 +102,16 @@ const MemberCase kCases[] = {
      "Rows(4).Hidden & \" \" & ActiveSheet.FilterMode\n"
      "ActiveSheet.ShowAllData\nProbe = Probe & \" \" & Rows(3).Hidden",
      "4 Chin TrueFalse True False", "V(\"Sheet1\", \"D3\") = \"Moe\" And IsEmpty(V(\"Sheet1\", \"D5\"))"},
+    // A sheet without a filter is in no filter mode after another sheet's advanced filter (it read
+    // True: the engine's Basic gave the filtered list of the sheet looked at before).
+    {"AdvancedFilter_LeavesOtherSheetsOutOfFilterMode",
+     "Worksheets.Add After:=Worksheets(1)\n"
+     "Worksheets(1).Range(\"A1:A5\").Value = Application.Transpose(Array(\"Region\", \"North\", \"South\", \"North\", "
+     "\"East\"))\n"
+     "Worksheets(1).Range(\"C1:C2\").Value = Application.Transpose(Array(\"Region\", \"North\"))\n"
+     "Worksheets(1).Range(\"A1:A5\").AdvancedFilter Action:=xlFilterInPlace, CriteriaRange:=Worksheets(1).Range(\"C1:C2\")\n"
+     "Probe = Worksheets(1).FilterMode & \" \" & Worksheets(2).FilterMode",
+     "True False", ""},
     {"AdvancedFilter_CopyToNamedColumnsFails",
      "Range(\"A1:B3\").Value = 1\nRange(\"A1:B1\").Value = Array(\"Rep\", \"Sales\")\nRange(\"D1\").Value = "
      "\"Sales\"\n"

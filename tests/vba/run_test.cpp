@@ -317,6 +317,29 @@ TEST_F(Run, OptionBase1HoldsForTheModulesOwnArrays)
     EXPECT_EQ(book->activeSheet()->range(QStringLiteral("B1")).value().toString(), QStringLiteral("y"));
 }
 
+// A Function of no type (or As Variant) that assigns itself no result gives
+// Empty, as in VBA: a lookup that finds nothing after one that found a row
+// answered with that row, and a check gave the last call's answer.
+TEST_F(Run, AFunctionOfNoTypeGivesEmptyWhereItSetsNoResult)
+{
+    addModule(QStringLiteral(
+        "Function RowOf(name)\n"
+        "    Dim r As Long\n"
+        "    For r = 1 To 3\n"
+        "        If ActiveSheet.Cells(r, 1).Value = name Then RowOf = r: Exit Function\n"
+        "    Next r\n"
+        "End Function\n"
+        "Private Function LabelOf(x) As Variant\n"
+        "    If x > 0 Then LabelOf = \"positive\"\n"
+        "End Function\n"
+        "Function Searches()\n"
+        "    ActiveSheet.Range(\"A1:A3\").Value = Application.Transpose(Array(\"North\", \"South\", \"East\"))\n"
+        "    Searches = RowOf(\"South\") & \"|\" & IsEmpty(RowOf(\"West\")) & \"|\" & LabelOf(1) & \"|\" & "
+        "IsEmpty(LabelOf(-1))\n"
+        "End Function\n"));
+    EXPECT_EQ(app.run(QStringLiteral("Searches")).toString().toStdString(), "2|True|positive|True");
+}
+
 // Date constants of the module and of a procedure are dates: written into a
 // cell, made text and computed with as Excel does (the engine's were numbers);
 // a constant of another kind is as it was, and the module's declarations

@@ -152,6 +152,9 @@ Private Const xlRankDecending = 15
 Private Const XlC_TimeLimitMs As Long = {{TIME_LIMIT_MS}}
 ' Excel's functions the engine's formulas call by names of their own: "EXCEL ENGINE|…".
 Private Const XlC_FunctionsNamedOtherwise = "{{FUNCTIONS_NAMED_OTHERWISE}}"
+' The functions whose result is an amount of the cells they are given, which
+' shows in the format of those cells (XlC_FirstCellsFormat).
+Private Const XlC_AmountFunctions = " SUM AVERAGE MIN MAX MEDIAN ROUND ROUNDUP ROUNDDOWN ABS SUBTOTAL SUMIF SUMIFS AVERAGEIF AVERAGEIFS MAXIFS MINIFS IF IFERROR "
 Private XlC_ExcelNames, XlC_EngineNames
 Private XlC_Deadline As Long
 Private XlC_TickCount As Long
@@ -2843,8 +2846,11 @@ End Sub
 Private Sub XlC_ResultFormat(target, cells)
     Dim formats, key As Long, language, source
     key = cells.getCellByPosition(0, 0).NumberFormat
-    If key = 0 Then Exit Sub
     formats = ThisComponent.NumberFormats
+    If key = 0 Then
+        XlC_FirstCellsFormat cells, formats
+        Exit Sub
+    End If
     language = formats.getByKey(key).Locale
     If key = formats.getStandardFormat(2, language) Then
         target.NumberFormat = "m/d/yyyy"
@@ -2861,10 +2867,36 @@ Private Sub XlC_ResultFormat(target, cells)
     End If
 End Sub
 
+' A formula that adds, multiplies, sums or rounds cells in a number format of
+' their own ("$#,##0.00", "#,##0.00", "0.0") shows its result in its first
+' cell's format, as Excel does; the engine carries dates, times, percentages
+' and its own currencies over alone, so a total of dollars showed 74000.
+' A count or a rank of such cells is no amount of them and stays General.
+Private Sub XlC_FirstCellsFormat(cells, formats)
+    Dim formula As String, i As Long, past As Long, source, kind As Long
+    formula = cells.getCellByPosition(0, 0).getFormula()
+    i = 2
+    Do While i <= Len(formula)
+        past = XlC_FormulaPartEnd(formula, i)
+        If Mid(formula, past, 1) = "(" And Mid(formula, i, 1) Like "[A-Za-z]" Then
+            If InStr(XlC_AmountFunctions, " " & UCase(Mid(formula, i, past - i)) & " ") = 0 Then Exit Sub
+        End If
+        i = past
+    Loop
+    source = XlC_FirstReferencedCell(cells.getCellByPosition(0, 0))
+    If IsEmpty(source) Then Exit Sub
+    If source.NumberFormat = 0 Then Exit Sub
+    ' CURRENCY 8, NUMBER 16, SCIENTIFIC 32, FRACTION 64.
+    kind = formats.getByKey(source.NumberFormat).Type
+    If kind And 120 Then cells.NumberFormat = source.NumberFormat
+End Sub
+
 ' The first cell a formula cell's formula refers to, or Empty; a name in the
-' formula is passed over (its token holds no cell).
+' formula is passed over (its token holds no cell). Set Empty first: the
+' engine's function that sets no result gives its previous call's.
 Private Function XlC_FirstReferencedCell(cell)
     Dim tokens, i As Long, reference, place, column As Long, row As Long, sheet As Long, isCell As Boolean
+    XlC_FirstReferencedCell = Empty
     tokens = cell.getTokens()
     place = cell.getCellAddress()
     For i = 0 To UBound(tokens)
@@ -2954,11 +2986,16 @@ Private Sub XlC_SetValue(target, value)
                     XlC_SetFormula target, value
                     Exit Sub
                 End If
+                ' As a formula in Excel's grammar: the engine's Value takes its
+                ' own (";" between arguments: "=ROUND(A1,2)" read #NAME?).
+                ' In a text cell it is text, as in Excel.
                 general = XlC_IsGeneral(target)
-                If XlC_EngineFormula(value) <> value Then
+                If general Then
                     target.Formula = XlC_EngineFormula(value)
-                Else
+                ElseIf target.NumberFormat = "@" Then
                     target.Value = value
+                Else
+                    target.Formula = XlC_EngineFormula(value)
                 End If
                 XlC_Compute target, general
                 Exit Sub
@@ -2985,7 +3022,7 @@ Private Sub XlC_SetValue(target, value)
             XlC_WriteError target, value
         Case Is >= 8192
             target.Value = value
-            XlC_ArrayDatesAndErrors target, value
+            XlC_ArrayDatesErrorsAndFormulas target, value
         Case Else
             target.Value = value
     End Select
@@ -2994,10 +3031,12 @@ End Sub
 ' The dates of an array written into cells in the General format show as a
 ' date written alone does (the engine wrote their serial numbers in General),
 ' and its error values make error cells (the engine skipped them: a copy of
-' cells by their values left #N/A's cell empty, or its formula in place): a
-' row's (a one-dimensional array's) in every row of the target. An array of
+' cells by their values left #N/A's cell empty, or its formula in place), its
+' formulas are read in Excel's grammar (the engine's Value read "=SUM(A1,B1)"
+' in its own: #VALUE!): a row's (a one-dimensional array's) in every row of
+' the target. An array of
 ' more than 20000 values is not looked through, for what it would cost.
-Private Sub XlC_ArrayDatesAndErrors(target, value)
+Private Sub XlC_ArrayDatesErrorsAndFormulas(target, value)
     Dim rows As Long, columns As Long, r As Long, c As Long, r0 As Long, c0 As Long, twoDimensional As Boolean
     Dim first As Long, code As String
     On Error Resume Next
@@ -3027,6 +3066,8 @@ Private Sub XlC_ArrayDatesAndErrors(target, value)
                     XlC_DateFormat target.Cells(first + 1, c + 1).Resize(r - first + 1, 1), value(r0 + first, c0 + c)
                 ElseIf VarType(value(r0 + r, c0 + c)) = 10 Then
                     XlC_WriteError target.Cells(r + 1, c + 1), value(r0 + r, c0 + c)
+                ElseIf VarType(value(r0 + r, c0 + c)) = 8 Then
+                    If Left(value(r0 + r, c0 + c), 1) = "=" Then XlC_SetValue target.Cells(r + 1, c + 1), value(r0 + r, c0 + c)
                 End If
                 r = r + 1
             Loop
@@ -3038,6 +3079,9 @@ Private Sub XlC_ArrayDatesAndErrors(target, value)
         For c = 0 To columns - 1
             If VarType(value(c0 + c)) = 7 Then XlC_DateFormat target.Columns(c + 1), value(c0 + c)
             If VarType(value(c0 + c)) = 10 Then XlC_WriteError target.Columns(c + 1), value(c0 + c)
+            If VarType(value(c0 + c)) = 8 Then
+                If Left(value(c0 + c), 1) = "=" Then XlC_SetValue target.Columns(c + 1), value(c0 + c)
+            End If
         Next c
     End If
 End Sub
@@ -6942,6 +6986,7 @@ End Function
 ' the mark value, or Empty.
 Private Function XlC_MarkedIconSet(sheetName As String)
     Dim all, i As Long
+    XlC_MarkedIconSet = Empty
     all = ThisComponent.Sheets.getByName(sheetName).ConditionalFormats.getConditionalFormats()
     For i = 0 To UBound(all)
         If all(i).getByIndex(0).Type = com.sun.star.sheet.ConditionEntryType.ICONSET Then
@@ -7668,9 +7713,11 @@ Private Sub XlC_ShowAllData(sheet)
 End Sub
 
 ' The list an advanced filter filters in place: the engine's unnamed database
-' range of the sheet, filtered but without AutoFilter buttons; Empty without one.
+' range of the sheet, filtered but without AutoFilter buttons; Empty without one
+' (set first: the engine's Basic gave the call before's for a sheet without).
 Private Function XlC_AdvancedFilterCells(sheet)
     Dim all, db, tab As Long, query
+    XlC_AdvancedFilterCells = Empty
     tab = ThisComponent.Sheets.getByName(sheet.Name).getRangeAddress().Sheet
     all = ThisComponent.getPropertyValue("UnnamedDatabaseRanges")
     If Not all.hasByTable(tab) Then Exit Function
@@ -8814,11 +8861,15 @@ End Function
 ' Err.Description without what only the engine's developers read: the heading
 ' of the engine's exceptions ("An exception occurred", "Type: …", "Message: …")
 ' and the places in its source files ("at ./vbahelper/…/vbashapes.cxx:344.").
-Private Function XlC_ErrDescription(text) As String
+Private Function XlC_ErrDescription(text, number) As String
     Dim t As String, at As Long, finish As Long, kind As String
     t = CStr(text)
-    ' No error (after Err.Clear, or none raised) has no text.
-    If t = "" Then Exit Function
+    ' No error (after Err.Clear, or none raised) has no text; Err.Raise of a
+    ' number without one VBA's text of it (the engine's was empty).
+    If t = "" Then
+        XlC_ErrDescription = XlC_VbaErrorText(number)
+        Exit Function
+    End If
     If Left(t, 21) = "An exception occurred" Then
         at = InStr(t, "Type: ")
         If at > 0 Then
@@ -8855,6 +8906,47 @@ Private Function XlC_ErrDescription(text) As String
     End Select
     If t = "" Then t = "The spreadsheet engine could not carry out the request (" & IIf(kind = "", "an exception", kind) & ")"
     XlC_ErrDescription = t
+End Function
+
+' VBA's own text of an error by its number, as Err.Raise without a description
+' gives it; none for no error.
+Private Function XlC_VbaErrorText(number) As String
+    Dim t As String
+    Select Case number
+        Case 0: t = ""
+        Case 3: t = "Return without GoSub"
+        Case 5: t = "Invalid procedure call or argument"
+        Case 6: t = "Overflow"
+        Case 7: t = "Out of memory"
+        Case 9: t = "Subscript out of range"
+        Case 10: t = "This array is fixed or temporarily locked"
+        Case 11: t = "Division by zero"
+        Case 13: t = "Type mismatch"
+        Case 14: t = "Out of string space"
+        Case 20: t = "Resume without error"
+        Case 28: t = "Out of stack space"
+        Case 35: t = "Sub or Function not defined"
+        Case 52: t = "Bad file name or number"
+        Case 53: t = "File not found"
+        Case 54: t = "Bad file mode"
+        Case 55: t = "File already open"
+        Case 58: t = "File already exists"
+        Case 61: t = "Disk full"
+        Case 62: t = "Input past end of file"
+        Case 70: t = "Permission denied"
+        Case 75: t = "Path/File access error"
+        Case 76: t = "Path not found"
+        Case 91: t = "Object variable or With block variable not set"
+        Case 92: t = "For loop not initialized"
+        Case 93: t = "Invalid pattern string"
+        Case 94: t = "Invalid use of Null"
+        Case 424: t = "Object required"
+        Case 438: t = "Object doesn't support this property or method"
+        Case 449: t = "Argument not optional"
+        Case 450: t = "Wrong number of arguments or invalid property assignment"
+        Case Else: t = "Application-defined or object-defined error"
+    End Select
+    XlC_VbaErrorText = t
 End Function
 
 ' Where " at ./…" or " at /…" begins in `t` from `from` on, or 0.

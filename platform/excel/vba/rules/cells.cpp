@@ -1169,7 +1169,7 @@ bool matchesValueWrite(const RewriteContext& c, const Assignment& a)
 {
     return a.member && (c.isWord(a.s, a.last, "Formula") || c.isWord(a.s, a.last, "Formula2") ||
                         c.isWord(a.s, a.last, "FormulaR1C1") || c.isWord(a.s, a.last, "Formula2R1C1") ||
-                        c.isWord(a.s, a.last, "Value"));
+                        c.isWord(a.s, a.last, "Value") || c.isWord(a.s, a.last, "Value2"));
 }
 
 // Formula2 and Formula2R1C1 (Excel 365's, without implicit intersection) are
@@ -1189,7 +1189,8 @@ void writeValueWrite(RewriteContext& c, const Assignment& a)
         c.note(QStringLiteral("Range.Formula2"));
         return;
     }
-    QString member = c.isWord(a.s, a.last, "Value")         ? QStringLiteral("Value")
+    QString member = c.isWord(a.s, a.last, "Value") || c.isWord(a.s, a.last, "Value2")
+                         ? QStringLiteral("Value")
                      : c.isWord(a.s, a.last, "FormulaR1C1") ? QStringLiteral("FormulaR1C1")
                                                             : QStringLiteral("Formula");
     if (member == QLatin1String("Value") && c.isCurrencyValue(a.s, a.eq + 1, c.size(a.s)))
@@ -1886,7 +1887,7 @@ const TokenRule kValidationSettingRead{"Validation.Operator, AlertStyle (read)",
                                        writeValidationSettingRead};
 const TokenRule kValidationFormulaRead{"Validation.Formula1, Formula2 (read)", matchesValidationFormulaRead,
                                        writeValidationFormulaRead};
-const AssignmentRule kValueWrite{"Range.Value, Formula, Formula2, FormulaR1C1, Formula2R1C1 (write)",
+const AssignmentRule kValueWrite{"Range.Value, Value2, Formula, Formula2, FormulaR1C1, Formula2R1C1 (write)",
                                  matchesValueWrite, writeValueWrite};
 const AssignmentRule kRangeName{"Range.Name", matchesRangeName, writeRangeName};
 const TokenRule kStyleRead{"Range.Style, Range.Style.Name (read)", matchesStyleRead, writeStyleRead};

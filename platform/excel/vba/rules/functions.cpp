@@ -315,7 +315,7 @@ int writeErrRead(RewriteContext& c, const TokenSite& at)
     const bool number = c.isWord(at.s, at.k + 2, "Number");
     c.replace(at.s, at.k, at.k + 3,
               number ? QStringLiteral("XlC_ErrNumber(Err.Number, Err.Description)")
-                     : QStringLiteral("XlC_ErrDescription(Err.Description)"));
+                     : QStringLiteral("XlC_ErrDescription(Err.Description, Err.Number)"));
     c.note(number ? QStringLiteral("Err.Number") : QStringLiteral("Err.Description"));
     return at.k + 2;
 }

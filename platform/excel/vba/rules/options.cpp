@@ -140,6 +140,47 @@ void writeReDimDeclarations(RewriteContext& c)
     }
 }
 
+// A Function of no type or As Variant gives Empty where it assigns itself no
+// result, as in VBA: the engine's gave what its previous call had ("If found
+// Then Lookup = row" answered a later search that found nothing with the row
+// the one before it found). Its result is set Empty first, but for a function
+// of objects (its result Set, or a member of it used in the module): the
+// engine then holds its result as an object, which Empty fails (91).
+void writeVariantResults(RewriteContext& c)
+{
+    // The headers of such functions and their names' places, by the name in lower case.
+    std::map<QString, std::pair<const Statement*, int>> headers;
+    for (const Statement& s : c.module.statements) {
+        int k = 0;
+        while (c.isWord(s, k, "Public") || c.isWord(s, k, "Private") || c.isWord(s, k, "Friend") ||
+               c.isWord(s, k, "Static"))
+            ++k;
+        if (s.procedure < 0 || !c.isWord(s, k, "Function") || k + 1 >= c.size(s) ||
+            c.tok(s, k + 1).kind != TokenKind::Identifier)
+            continue;
+        const int name = k + 1;
+        const int as = c.isOp(s, name + 1, "(") ? c.closeParen(s, name + 1) : name + 1;
+        if (!c.isWord(s, as, "As") || c.isWord(s, as + 1, "Variant"))
+            headers[c.tok(s, name).text.toLower()] = {&s, name};
+    }
+    for (const Statement& s : c.module.statements)
+        for (int k = 0; k < c.size(s) && !headers.empty(); ++k) {
+            if (c.tok(s, k).kind != TokenKind::Identifier)
+                continue;
+            const auto header = headers.find(c.tok(s, k).text.toLower());
+            if (header == headers.end() || header->second.first == &s)
+                continue;
+            const int past = c.isOp(s, k + 1, "(") ? c.closeParen(s, k + 1) : k + 1;
+            if (c.isOp(s, past, ".") || (k == 1 && c.isWord(s, 0, "Set")))
+                headers.erase(header);
+        }
+    for (const auto& [lowered, place] : headers) {
+        const auto& [header, name] = place;
+        c.out(*header, c.size(*header) - 1).append(QStringLiteral(": %1 = Empty").arg(c.out(*header, name)));
+        c.note(QStringLiteral("Variant results"));
+    }
+}
+
 // As LongLong, As LongPtr (64-bit Excel's integers): the engine knows neither
 // type and took such a variable for an object (91 at its first use). Double
 // holds every integer up to 2^53 exactly. As Currency: the engine wrote
@@ -569,6 +610,7 @@ void writeEngineKeywordNames(RewriteContext& c)
 const ModuleRule kEngineKeywordNames{"names the engine keeps as keywords", writeEngineKeywordNames};
 const ModuleRule kOptionBase{"Option Base 1", writeOptionBase};
 const ModuleRule kReDimDeclarations{"ReDim declaring an array", writeReDimDeclarations};
+const ModuleRule kVariantResults{"Variant results", writeVariantResults};
 const ModuleRule kSixtyFourBitTypes{"LongLong, LongPtr, Currency", writeSixtyFourBitTypes};
 const ModuleRule kDateTimeLiterals{"date literals", writeDateTimeLiterals};
 const ModuleRule kTextComparisons{"Option Compare Text", writeTextComparisons};

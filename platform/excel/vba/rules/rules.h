@@ -16,9 +16,9 @@ extern const StatementRule kWith, kEndWith, kLoopEnd, kDebugPrint, kResumeNext, 
 extern const ModuleRule kActiveSheetInLoops, kJumpTargets, kActiveSheetLoopEntries, kCallsBeforeElse;
 
 // options.cpp: Option Base 1, Option Compare Text, ReDim under Option Explicit,
-// LongLong and LongPtr, date literals with a time.
+// Variant results, LongLong and LongPtr, date literals with a time.
 extern const ModuleRule kEngineKeywordNames, kOptionBase, kTextComparisons, kReDimDeclarations,
-    kSixtyFourBitTypes, kDateTimeLiterals;
+    kVariantResults, kSixtyFourBitTypes, kDateTimeLiterals;
 
 // cells.cpp: Range and Cells; reads of X.<member> (neither called nor
 // followed by a member of it) that go through `function`(X) of the

@@ -15,7 +15,8 @@ namespace
 // tokens, so that the reads wrapped later wrap "XlC_ActiveSheet.Cells(…)".
 const ModuleRule* const kModuleRulesBefore[] = {&kEngineKeywordNames, &kActiveSheetInLoops,
                                                 &kOptionBase,         &kReDimDeclarations,
-                                                &kSixtyFourBitTypes,  &kDateTimeLiterals};
+                                                &kVariantResults,     &kSixtyFourBitTypes,
+                                                &kDateTimeLiterals};
 
 // The first rule that matches a token takes it (kUnionReads passes it on).
 const TokenRule* const kExpressionRules[] = {
