@@ -809,14 +809,16 @@ const MemberCase kCases[] = {
      "ChartPlace(\"Sheet1\") = \"10,\" & Round(Cell(\"Sheet1\", \"A6\").Position.Y * 72 / 2540) & "
      "\",300,150\""},
 
-    // Series.DataLabels.
+    // Series.DataLabels; their parts parted by Excel's ", " (the engine's by a space), and by the
+    // Separator set.
     {"DataLabels_PercentageAndCategory",
      CHART_LAYOUT
      "co.Chart.ChartType = xlPie\nWith co.Chart.SeriesCollection(1).DataLabels\n    .ShowPercentage = True\n"
      "    .ShowValue = False\n    .ShowCategoryName = True\nEnd With\n"
      "Probe = co.Chart.SeriesCollection(1).DataLabels.ShowPercentage & \" \" & "
-     "co.Chart.SeriesCollection(1).DataLabels.ShowValue",
-     "True False", "Labels(\"Sheet1\") Like \"6;*\""},
+     "co.Chart.SeriesCollection(1).DataLabels.ShowValue & \" [\" & co.Chart.SeriesCollection(1).DataLabels.Separator & \"]\"\n"
+     "co.Chart.SeriesCollection(1).DataLabels.Separator = \" / \"",
+     "True False [, ]", "Labels(\"Sheet1\") Like \"6;*\" And InStr(ChartXml(), \"<c:separator> / </c:separator>\") > 0"},
     {"DataLabels_ValuePositionAndFormat",
      CHART_LAYOUT "Set ch = co.Chart\nch.SeriesCollection(1).ApplyDataLabels\n"
                   "ch.SeriesCollection(1).DataLabels.Position = xlLabelPositionOutsideEnd\n"

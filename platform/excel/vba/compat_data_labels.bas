@@ -42,7 +42,7 @@ Private Sub SetFlag(flag As Long, value As Boolean)
     Dim r, caption As Long
     r = Row()
     caption = r.DataCaption
-    If value And caption = com.sun.star.chart.ChartDataCaption.NONE Then XlC_LabelsBesidePoints mDocument, r
+    If value And caption = com.sun.star.chart.ChartDataCaption.NONE Then XlC_LabelsAsNew mDocument, r
     If value Then caption = caption Or flag Else caption = caption And Not flag
     r.DataCaption = caption
 End Sub
@@ -69,6 +69,15 @@ End Property
 
 Public Property Let ShowCategoryName(value As Boolean)
     SetFlag com.sun.star.chart.ChartDataCaption.TEXT, value
+End Property
+
+' The text between a label's parts.
+Public Property Get Separator()
+    Separator = Row().LabelSeparator
+End Property
+
+Public Property Let Separator(value)
+    Row().LabelSeparator = CStr(value)
 End Property
 
 ' The labels' characters: the data row's or the point's, and a point's own
@@ -98,7 +107,7 @@ End Property
 
 ' The label turned on placed as Excel places a new one.
 Public Sub PlaceAsNew()
-    XlC_LabelsBesidePoints mDocument, Row()
+    XlC_LabelsAsNew mDocument, Row()
 End Sub
 
 ' XlDataLabelPosition to the engine's placement and back.

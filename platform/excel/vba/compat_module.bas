@@ -5344,11 +5344,13 @@ Public Function XlC_DataRowProperties(document, index As Long, Optional point)
     End If
 End Function
 
-' Labels turned on (from none) at the points of a line or scatter chart stand
-' at their right, as Excel's do; the engine put them above. `labelled` is a
-' data row's or a data point's properties.
-Public Sub XlC_LabelsBesidePoints(document, labelled)
+' Labels turned on (from none) as Excel makes them: their parts (value,
+' percentage, category) parted by ", " (the engine's by a space: "North 30%"),
+' and at the points of a line or scatter chart at their right (the engine's
+' above). `labelled` is a data row's or a data point's properties.
+Public Sub XlC_LabelsAsNew(document, labelled)
     Dim kind As String, placement As Long
+    labelled.LabelSeparator = ", "
     kind = document.getDiagram().getDiagramType()
     If kind <> "com.sun.star.chart.LineDiagram" And kind <> "com.sun.star.chart.XYDiagram" Then Exit Sub
     placement = labelled.LabelPlacement

@@ -638,7 +638,7 @@ End Property
 ' The values shown at the points, or nothing.
 Public Property Let HasDataLabels(value As Boolean)
     If value Then
-        If Caption().DataCaption = com.sun.star.chart.ChartDataCaption.NONE Then XlC_LabelsBesidePoints mDocument, Caption()
+        If Caption().DataCaption = com.sun.star.chart.ChartDataCaption.NONE Then XlC_LabelsAsNew mDocument, Caption()
         Caption().DataCaption = com.sun.star.chart.ChartDataCaption.VALUE
     Else
         Caption().DataCaption = com.sun.star.chart.ChartDataCaption.NONE
@@ -660,7 +660,7 @@ Public Sub ApplyDataLabels(Optional labelType)
         Case -4142: shown = com.sun.star.chart.ChartDataCaption.NONE
         Case Else: Err.Raise 1004, , "ApplyDataLabels of type " & labelType & " is not supported on this engine"
     End Select
-    If Caption().DataCaption = com.sun.star.chart.ChartDataCaption.NONE Then XlC_LabelsBesidePoints mDocument, Caption()
+    If Caption().DataCaption = com.sun.star.chart.ChartDataCaption.NONE Then XlC_LabelsAsNew mDocument, Caption()
     Caption().DataCaption = shown
 End Sub
 
