@@ -145,7 +145,8 @@ void writeReDimDeclarations(RewriteContext& c)
 // Then Lookup = row" answered a later search that found nothing with the row
 // the one before it found). Its result is set Empty first, but for a function
 // of objects (its result Set, or a member of it used in the module): the
-// engine then holds its result as an object, which Empty fails (91).
+// engine then holds its result as an object, which Empty fails (91). Nor in
+// one the module does not call (the macro run, called once).
 void writeVariantResults(RewriteContext& c)
 {
     // The headers of such functions and their names' places, by the name in lower case.
@@ -163,6 +164,7 @@ void writeVariantResults(RewriteContext& c)
         if (!c.isWord(s, as, "As") || c.isWord(s, as + 1, "Variant"))
             headers[c.tok(s, name).text.toLower()] = {&s, name};
     }
+    QSet<QString> called;
     for (const Statement& s : c.module.statements)
         for (int k = 0; k < c.size(s) && !headers.empty(); ++k) {
             if (c.tok(s, k).kind != TokenKind::Identifier)
@@ -171,10 +173,16 @@ void writeVariantResults(RewriteContext& c)
             if (header == headers.end() || header->second.first == &s)
                 continue;
             const int past = c.isOp(s, k + 1, "(") ? c.closeParen(s, k + 1) : k + 1;
-            if (c.isOp(s, past, ".") || (k == 1 && c.isWord(s, 0, "Set")))
+            if (c.isOp(s, past, ".") || (k == 1 && c.isWord(s, 0, "Set"))) {
                 headers.erase(header);
+                continue;
+            }
+            if (s.procedure != header->second.first->procedure)
+                called.insert(header->first);
         }
     for (const auto& [lowered, place] : headers) {
+        if (!called.contains(lowered))
+            continue;
         const auto& [header, name] = place;
         c.out(*header, c.size(*header) - 1).append(QStringLiteral(": %1 = Empty").arg(c.out(*header, name)));
         c.note(QStringLiteral("Variant results"));
