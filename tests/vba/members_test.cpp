@@ -817,7 +817,7 @@ const MemberCase kCases[] = {
      "    .ShowValue = False\n    .ShowCategoryName = True\nEnd With\n"
      "Probe = co.Chart.SeriesCollection(1).DataLabels.ShowPercentage & \" \" & "
      "co.Chart.SeriesCollection(1).DataLabels.ShowValue & \" [\" & co.Chart.SeriesCollection(1).DataLabels.Separator & \"]\"\n"
-     "co.Chart.SeriesCollection(1).DataLabels.Separator = \" / \"",
+     "co.Chart.SeriesCollection(1).DataLabels.Separator = \" / \"\nco.Chart.SeriesCollection(1).HasDataLabels = True",
      "True False [, ]", "Labels(\"Sheet1\") Like \"6;*\" And InStr(ChartXml(), \"<c:separator> / </c:separator>\") > 0"},
     {"DataLabels_ValuePositionAndFormat",
      CHART_LAYOUT "Set ch = co.Chart\nch.SeriesCollection(1).ApplyDataLabels\n"

@@ -635,10 +635,13 @@ Public Property Get HasDataLabels() As Boolean
     HasDataLabels = Caption().DataCaption <> com.sun.star.chart.ChartDataCaption.NONE
 End Property
 
-' The values shown at the points, or nothing.
+' The values shown at the points, or nothing; labels the series has already
+' stay as they are (the engine's showed the values instead of a pie's
+' categories and percentages set before).
 Public Property Let HasDataLabels(value As Boolean)
     If value Then
-        If Caption().DataCaption = com.sun.star.chart.ChartDataCaption.NONE Then XlC_LabelsAsNew mDocument, Caption()
+        If Caption().DataCaption <> com.sun.star.chart.ChartDataCaption.NONE Then Exit Property
+        XlC_LabelsAsNew mDocument, Caption()
         Caption().DataCaption = com.sun.star.chart.ChartDataCaption.VALUE
     Else
         Caption().DataCaption = com.sun.star.chart.ChartDataCaption.NONE
