@@ -2988,7 +2988,9 @@ Private Sub XlC_SetValue(target, value)
                 End If
                 ' As a formula in Excel's grammar: the engine's Value takes its
                 ' own (";" between arguments: "=ROUND(A1,2)" read #NAME?).
-                ' In a text cell it is text, as in Excel.
+                ' In a text cell it is text, as in Excel; the format is read
+                ' again only for a cell not in General (Basic's And reads both
+                ' of its sides, and formulas are mostly written in loops).
                 general = XlC_IsGeneral(target)
                 If general Then
                     target.Formula = XlC_EngineFormula(value)
