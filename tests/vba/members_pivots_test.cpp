@@ -56,6 +56,22 @@ using orv::test::MemberCase;
           "pt.PivotFields(\"Product\").Orientation = xlColumnField\n"                                        \
           "pt.AddDataField pt.PivotFields(\"Revenue\"), \"Sum of Revenue\", xlSum\n"
 
+// Sales on six dates at E1 by date: two each in January, May and September of 2023 and 2024
+// (10, 20, ... 60), the dates in the rows of a compact table.
+#define BY_DATE                                                                                              \
+    "Dim pc As PivotCache, pt As PivotTable, i As Long\n"                                                    \
+    "Range(\"A1:B1\").Value = Array(\"Date\", \"Sales\")\n"                                                \
+    "For i = 0 To 5\n"                                                                                       \
+    "    Cells(i + 2, 1).Value = DateSerial(2023 + (i Mod 2), 1 + (i \\ 2) * 4, 10 + i)\n"                      \
+    "    Cells(i + 2, 2).Value = (i + 1) * 10\n"                                                             \
+    "Next\n"                                                                                                 \
+    "Set pc = ActiveWorkbook.PivotCaches.Create(SourceType:=xlDatabase, SourceData:=Range(\"A1:B7\"))\n"     \
+    "Set pt = pc.CreatePivotTable(TableDestination:=Range(\"E1\"), TableName:=\"ByDate\")\n"                 \
+    "pt.PivotFields(\"Date\").Orientation = xlRowField\n"                                                    \
+    "pt.AddDataField pt.PivotFields(\"Sales\"), \"Total Sales\", xlSum\n"
+
+#define CACHE_PART "\"xl/pivotCache/pivotCacheDefinition1.xml\""
+
 #define PIVOT_PART "\"xl/pivotTables/pivotTable1.xml\""
 #define STRINGS "\"xl/sharedStrings.xml\""
 #define SHEET_PART "\"xl/worksheets/sheet1.xml\""
@@ -153,6 +169,43 @@ const MemberCase kCases[] = {
           "pt.PivotFields(\"Region\").Orientation = xlRowField\npt.AddDataField pt.PivotFields(\"Revenue\")\n"
           "Probe = Probe & \" \" & pt.RowRange.Address",
      "$E$4:$E$8 $F$3:$H$4 4 $K$3:$K$7", ""},
+    // A row field's items and header (DataRange, LabelRange), and a column field's, as Excel
+    // places them: the items without the grand total, the compact table's "Row Labels" and
+    // "Column Labels" cells (the engine's fields have neither: 438).
+    {"PivotField_DataRangeAndLabelRange",
+     GRID "Probe = pt.PivotFields(\"Region\").DataRange.Address & \" \" & pt.PivotFields(\"Region\").LabelRange.Address & "
+          "\" \" & pt.PivotFields(\"Product\").DataRange.Address & \" \" & pt.PivotFields(\"Product\").LabelRange.Address",
+     "$E$5:$E$7 $E$4 $F$4:$G$4 $F$3", ""},
+    // Dates grouped by month as generated code groups them (the engine's Range.Group outlines
+    // cells and refused the arguments: 448): the months summed, the field's items the months,
+    // saved as Excel's group of the cache field.
+    {"PivotField_DatesGroupedByMonth",
+     BY_DATE "pt.PivotFields(\"Date\").DataRange.Cells(1).Group Start:=True, End:=True, "
+             "Periods:=Array(False, False, False, False, True, False, False)\n"
+             "Probe = Range(\"E1\").Value & \"|\" & Range(\"E2\").Value & \" \" & Range(\"F2\").Value & \"|\" & "
+             "Range(\"E3\").Value & \" \" & Range(\"F3\").Value & \"|\" & Range(\"E4\").Value & \" \" & Range(\"F4\").Value & "
+             "\"|\" & Range(\"E5\").Value & \" \" & Range(\"F5\").Value & \"|\" & pt.PivotFields(\"Date\").DataRange.Address",
+     "Row Labels|Jan 30|May 70|Sep 110|Grand Total 210|$E$2:$E$4",
+     "PartHas(" CACHE_PART ", \"<rangePr groupBy=\"\"months\"\"\")"},
+    // By years and months, grouped by the recorder's Range.Group on the table's first item: the
+    // years a field of their own before the months; the groups stay through later changes made
+    // through the macro's own table and through the sheet's (each lays the table out anew).
+    {"PivotField_DatesGroupedByYearsAndMonths",
+     BY_DATE "Range(\"E2\").Group Start:=True, End:=True, Periods:=Array(False, False, False, False, True, False, True)\n"
+             "pt.TableStyle2 = \"PivotStyleMedium9\"\n"
+             "ActiveSheet.PivotTables(\"ByDate\").PivotFields(\"Total Sales\").NumberFormat = \"#,##0\"\n"
+             "Probe = Range(\"E1\").Value & \" \" & Range(\"F1\").Value & \"|\" & Range(\"E2\").Value & \" \" & Range(\"F2\").Value & "
+             "\" \" & Range(\"G2\").Value & \"|\" & Range(\"F4\").Value & \" \" & Range(\"G4\").Text & \"|\" & Range(\"E5\").Value & "
+             "\" \" & Range(\"F5\").Value & \"|\" & Range(\"G8\").Text & \"|\" & pt.PivotFields(\"Date\").DataRange.Address",
+     "Years Date|2023 Jan 10|Sep 50|2024 Jan|210|$F$2:$F$7",
+     "PartHas(" CACHE_PART ", \"<rangePr groupBy=\"\"months\"\"\") And PartHas(" CACHE_PART ", \"groupBy=\"\"years\"\"\")"},
+    // Grouping elsewhere fails as Excel's does; numbers in bands are not grouped here.
+    {"PivotField_GroupOutsideATableFails",
+     "Range(\"A1:A3\").Value = 1\nRange(\"A1:A3\").Group Start:=True, End:=True, Periods:=Array(False, False, False, False, True, False, False)",
+     "fails: Group method of Range class failed: $A$1:$A$3 is in no pivot table", ""},
+    {"PivotField_GroupOfNumbersFails",
+     BY_DATE "Range(\"E2\").Group Start:=0, End:=100, By:=10",
+     "fails: Range.Group of numbers in a pivot table is not supported on this engine", ""},
     {"PivotTable_ColumnRangeOfNoColumnFieldsFails", BY_REGION "Probe = pt.ColumnRange.Address",
      "fails: PivotTable.ColumnRange: the table has no column fields", ""},
     // The format a macro gives the values (DataBodyRange.NumberFormat) stays through later layouts,
@@ -956,6 +1009,27 @@ TEST_F(PivotsInFiles, FiltersOfAReopenedTable)
         "Pen False 60 Pen False",
         QStringLiteral("PartHas(" PIVOT_PART ", \"<pageField fld=\"\"1\"\" item=\") And PartHas(" PIVOT_PART
                        ", \" h=\"\"1\"\"\")"));
+}
+
+// Dates grouped by month come back with the file and stay grouped when the
+// reopened table takes a column field.
+TEST_F(PivotsInFiles, DateGroupsOfAReopenedTableKept)
+{
+    changedAfterReopening(
+        QStringLiteral("Dim i As Long\nRange(\"B1\").Value = \"Day\"\n"
+                       "For i = 2 To 7: Cells(i, 2).Value = DateSerial(2024, i, 1): Next\n"
+                       "Set pt = pc.CreatePivotTable(Range(\"E3\"))\n"
+                       "pt.PivotFields(\"Day\").Orientation = xlRowField\n"
+                       "pt.AddDataField pt.PivotFields(\"Revenue\")\n"
+                       "Range(\"E4\").Group Start:=True, End:=True, "
+                       "Periods:=Array(False, False, False, False, True, False, False)"),
+        QStringLiteral("Dim pt As PivotTable\nSet pt = Worksheets(\"Sheet1\").PivotTables(1)\n"
+                       "Change = Range(\"E4\").Value\n"
+                       "pt.PivotFields(\"Region\").Orientation = xlColumnField\n"
+                       "Change = Change & \" \" & Range(\"E5\").Value & \" \" & Range(\"E10\").Value & \" \" & "
+                       "Range(\"I11\").Value & \" \" & pt.PivotFields(\"Day\").DataRange.Address"),
+        "Feb Feb Jul 210 $E$5:$E$10",
+        QStringLiteral("PartHas(\"xl/pivotCache/pivotCacheDefinition1.xml\", \"<rangePr groupBy=\"\"months\"\"\")"));
 }
 
 } // namespace

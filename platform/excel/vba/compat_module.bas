@@ -9377,6 +9377,22 @@ Private Function XlC_PivotTableOf(target)
     Set XlC_PivotTableOf = XlC_PivotTableItem(target.Worksheet, name)
 End Function
 
+' Range.Group Start, End, By, Periods on a pivot table's cells: the dates of
+' the row or column field whose items or header the range's first cell holds,
+' grouped by the periods (the engine's own Group outlines cells and takes no
+' such arguments). Numbers grouped into bands are not supported.
+Private Sub XlC_Group(target, start, finish, by, periods)
+    Dim pivots As Object, name As String, table As Object, fieldName As String
+    Set pivots = New XlCPivotTable
+    name = pivots.PivotAt(XlC_Uno(target.Cells(1, 1)).getRangeAddress())
+    If name = "" Then Err.Raise 1004, , "Group method of Range class failed: " & target.Address & " is in no pivot table"
+    Set table = XlC_PivotTableItem(target.Worksheet, name)
+    fieldName = table.FieldAt(XlC_Uno(target.Cells(1, 1)).getRangeAddress())
+    If fieldName = "" Then Err.Raise 1004, , "Group method of Range class failed: " & target.Address & " holds no row or column field's items"
+    If IsEmpty(periods) Then Err.Raise 1004, , "Range.Group of numbers in a pivot table is not supported on this engine"
+    table.GroupDates fieldName, start, finish, by, periods
+End Sub
+
 ' For Each over Sheet.PivotTables.
 Private Function XlC_PivotTableList(sheet) As Collection
     Dim list As New Collection, names, i As Long

@@ -53,6 +53,11 @@ Private mGrandName As String
 ' items, a data field's caption for its values).
 Private mSortOrders()
 Private mSortKeys()
+' Per source field: its dates grouped as Range.Group asked, Array(periods,
+' start, end, days), the periods the engine's (DataPilotFieldGroupBy: days
+' 8, months 16, quarters 32, years 64, ...), start and end Empty for the
+' data's own; Empty for a field not grouped.
+Private mGroups()
 Private mManualUpdate As Boolean
 
 Public Sub InitCache(source)
@@ -105,6 +110,7 @@ Private Sub NewFields()
     ReDim mRanks(1 To mFieldCount)
     ReDim mSortOrders(1 To mFieldCount)
     ReDim mSortKeys(1 To mFieldCount)
+    ReDim mGroups(1 To mFieldCount)
     For c = 1 To mFieldCount
         mFieldNames(c) = CStr(mSource.Cells(1, c).Value)
         mSortOrders(c) = 0
@@ -161,6 +167,7 @@ Public Sub InitFound(sheetName As String, pivotName As String)
     ReadRanks pilot.getRowFields(), fields
     ReadRanks pilot.getColumnFields(), fields
     ReadRanks pilot.getPageFields(), fields
+    ReadGroups pilot
     mUnread = FoundDataFields(pilot)
     If mUnread = "" Then ReadDataFormats
 End Sub
@@ -836,6 +843,19 @@ Private Sub FormatDataCells()
     Next d
 End Sub
 
+' PivotField.DataRange and LabelRange of a row or column field.
+Public Property Get DataRange() As Object
+    If mKind <> "field" Then Err.Raise 438, , "DataRange belongs to a PivotField"
+    If mDataIndex > 0 Then Err.Raise 1004, , "PivotField.DataRange of a data field is not supported on this engine"
+    Set DataRange = mTable.FieldCells(mField, False)
+End Property
+
+Public Property Get LabelRange() As Object
+    If mKind <> "field" Then Err.Raise 438, , "LabelRange belongs to a PivotField"
+    If mDataIndex > 0 Then Err.Raise 1004, , "PivotField.LabelRange of a data field is not supported on this engine"
+    Set LabelRange = mTable.FieldCells(mField, True)
+End Property
+
 ' PivotTable.DataBodyRange: the values, grand totals included, without headers.
 Public Property Get DataBodyRange() As Object
     Dim area, target As Object
@@ -1124,7 +1144,8 @@ Private Function HasDataRow(pilot) As Boolean
     all = pilot.getDataPilotFields()
     source = pilot.getSourceRange()
     count = source.EndColumn - source.StartColumn + 1
-    If all.getCount() > count Then HasDataRow = columns.getByIndex(0).getName() = all.getByIndex(count).getName()
+    ' The engine's "Data" field is listed last, after the fields dates' groups add.
+    If all.getCount() > count Then HasDataRow = columns.getByIndex(0).getName() = all.getByIndex(all.getCount() - 1).getName()
 End Function
 
 Public Property Let ColumnGrand(value)
@@ -1417,6 +1438,7 @@ Private Sub Rebuild(member As String)
     Set charts = ChartsShowingTable()
     If mDataCount = 0 And charts.Count > 0 Then Err.Raise 1004, , member & " leaving a pivot table without data fields is not supported on this engine when a pivot chart shows the table"
     If tables.hasByName(mName) Then
+        ReadGroups tables.getByName(mName)
         written = WrittenAbove(tables.getByName(mName))
         tables.removeByName(mName)
         Rewrite written
@@ -1434,8 +1456,8 @@ Private Sub Rebuild(member As String)
     fields = descriptor.getDataPilotFields()
     For c = 1 To mFieldCount
         Select Case mOrientations(c)
-            Case 1: rows = rows + 1
-            Case 2: columns = columns + 1
+            Case 1: rows = rows + 1 + GroupFieldsAdded(c)
+            Case 2: columns = columns + 1 + GroupFieldsAdded(c)
             Case 3: pages = pages + 1
         End Select
     Next c
@@ -1450,6 +1472,7 @@ Private Sub Rebuild(member As String)
             If role = 2 And columns = 1 And Not tabular Then field.setName(TableNote("OrvPivotColumnHeader:", "Column Labels"))
             If mSortOrders(c) <> 0 And role < 3 Then SortItems field, c
             If role < 3 Then OrderByList field, c
+            If role < 3 And Not IsEmpty(mGroups(c)) Then GroupByDates fields, c
         Next i
     Next role
     ' A field that already has a role becomes a second field of the same data.
@@ -1490,6 +1513,155 @@ Private Sub Rebuild(member As String)
         LinkChart chart, mSheet, mName, member
     Next chart
 End Sub
+
+' ---- dates grouped (Range.Group on a field's cells)
+
+' Range.Group on a row or column field's cells: its dates grouped by the
+' periods asked (Excel's Periods: seconds, minutes, hours, days, months,
+' quarters, years), from `start` to `finish` (True for the data's own), days
+' `days` at a time.
+Public Sub GroupDates(fieldName, start, finish, days, periods)
+    Dim c As Long, i As Long, by As Long
+    c = FieldIndex(fieldName)
+    If mOrientations(c) <> 1 And mOrientations(c) <> 2 Then Err.Raise 1004, , "Range.Group: the field '" & fieldName & "' is not a row or column field"
+    If Not IsArray(periods) Then Err.Raise 1004, , "Range.Group: Periods must be an array of seven switches"
+    If UBound(periods) - LBound(periods) <> 6 Then Err.Raise 1004, , "Range.Group: Periods must be an array of seven switches"
+    For i = 0 To 6
+        If periods(LBound(periods) + i) Then by = by + 2 ^ i
+    Next i
+    If by = 0 Then Err.Raise 1004, , "Range.Group: no period to group by"
+    mGroups(c) = Array(by, OwnBound(start), OwnBound(finish), days)
+    Rebuild "Range.Group"
+End Sub
+
+' A group's start or end: Empty for the data's own (True, or none given).
+Private Function OwnBound(value)
+    OwnBound = Empty
+    If IsMissing(value) Then Exit Function
+    If VarType(value) = vbBoolean Or IsEmpty(value) Then Exit Function
+    OwnBound = CDbl(CDate(value))
+End Function
+
+' The fields a field's date groups add to its role: one per period coarser
+' than its finest (months and years: a field of years before the months).
+Private Function GroupFieldsAdded(c As Long) As Long
+    Dim bit As Long
+    If IsEmpty(mGroups(c)) Then Exit Function
+    For bit = 0 To 6
+        If mGroups(c)(0) And 2 ^ bit Then GroupFieldsAdded = GroupFieldsAdded + 1
+    Next bit
+    GroupFieldsAdded = GroupFieldsAdded - 1
+End Function
+
+' Field `c` of a new table's fields grouped: the finest period in the field
+' itself, each coarser one a field of its own, as Excel groups them.
+Private Sub GroupByDates(fields, c As Long)
+    Dim info As New com.sun.star.sheet.DataPilotFieldGroupInfo, bit As Long, group
+    group = mGroups(c)
+    info.HasDateValues = True
+    info.HasAutoStart = IsEmpty(group(1))
+    If Not info.HasAutoStart Then info.Start = group(1)
+    info.HasAutoEnd = IsEmpty(group(2))
+    If Not info.HasAutoEnd Then info.End = group(2)
+    For bit = 0 To 6
+        If group(0) And 2 ^ bit Then
+            info.GroupBy = 2 ^ bit
+            info.Step = 0
+            If bit = 3 And Not IsMissing(group(3)) And Not IsEmpty(group(3)) Then info.Step = group(3)
+            fields.getByIndex(c - 1).createDateGroup(info)
+        End If
+    Next bit
+End Sub
+
+' The date groups of the table in the workbook, kept through a later layout:
+' a macro may group through one object and change the table through another,
+' and a loaded table keeps its groups. The fields of coarser periods stand
+' after the source's; they are the one grouped field's.
+Private Sub ReadGroups(pilot)
+    Dim fields, info, c As Long, i As Long, grouped As Long, fresh As Long, added As Long, start, finish, group
+    fields = pilot.getDataPilotFields()
+    For c = 1 To mFieldCount
+        ' The engine reads HasDateValues False; only dates' groups have periods.
+        info = fields.getByIndex(c - 1).GroupInfo
+        If info.GroupBy <> 0 Then
+            grouped = IIf(grouped = 0, c, -1)
+            ' A group the macro has just asked for stands as asked.
+            If IsEmpty(mGroups(c)) Then
+                start = Empty
+                finish = Empty
+                If Not info.HasAutoStart Then start = info.Start
+                If Not info.HasAutoEnd Then finish = info.End
+                mGroups(c) = Array(info.GroupBy, start, finish, info.Step)
+                fresh = c
+            End If
+        End If
+    Next c
+    If grouped <= 0 Or fresh <> grouped Then Exit Sub
+    For i = mFieldCount To fields.getCount() - 1
+        If fields.getByIndex(i).getName() <> "Data" Then
+            added = added Or fields.getByIndex(i).GroupInfo.GroupBy
+        End If
+    Next i
+    group = mGroups(grouped)
+    mGroups(grouped) = Array(group(0) Or added, group(1), group(2), group(3))
+End Sub
+
+' PivotField.DataRange: a row or column field's items in the table, without
+' the grand total; LabelRange: its header. Its place among its role's fields
+' counts the fields its and earlier fields' date groups added (groups made
+' through another object of the table read from the table).
+Public Function FieldCells(fieldName, label As Boolean) As Object
+    Dim c As Long, role As Long, order, i As Long, place As Long, pilot, whole, body, target As Object, last As Long
+    Dim member As String
+    member = "PivotField." & IIf(label, "LabelRange", "DataRange")
+    c = FieldIndex(fieldName)
+    role = mOrientations(c)
+    If role <> 1 And role <> 2 Then Err.Raise 1004, , member & " of the field '" & fieldName & "', which is not a row or column field, is not supported on this engine"
+    If Not mSheet.getDataPilotTables().hasByName(mName) Then Err.Raise 1004, , member & ": the table has no data field yet"
+    pilot = mSheet.getDataPilotTables().getByName(mName)
+    ReadGroups pilot
+    order = FieldsInOrder(role)
+    For i = 1 To UBound(order)
+        place = place + GroupFieldsAdded(order(i))
+        If order(i) = c Then Exit For
+        place = place + 1
+    Next i
+    whole = pilot.getOutputRangeByType(com.sun.star.sheet.DataPilotOutputRangeType.TABLE)
+    body = pilot.getOutputRangeByType(com.sun.star.sheet.DataPilotOutputRangeType.RESULT)
+    Set target = Worksheets(mSheet.getName())
+    If role = 1 Then
+        If label Then
+            Set FieldCells = target.Cells(body.StartRow, whole.StartColumn + 1 + place)
+        Else
+            last = body.EndRow + 1
+            If mColumnGrand Then last = last - 1
+            Set FieldCells = target.Range(target.Cells(body.StartRow + 1, whole.StartColumn + 1 + place), target.Cells(last, whole.StartColumn + 1 + place))
+        End If
+    ElseIf label Then
+        Set FieldCells = target.Cells(whole.StartRow + 1, body.StartColumn + 1 + place)
+    Else
+        last = body.EndColumn + 1
+        If mRowGrand Then last = last - 1
+        Set FieldCells = target.Range(target.Cells(whole.StartRow + 2 + place, body.StartColumn + 1), target.Cells(whole.StartRow + 2 + place, last))
+    End If
+End Function
+
+' The row or column field whose items or header hold the cell `address`
+' (a cell range address), or "".
+Public Function FieldAt(address) As String
+    Dim role As Long, order, i As Long, cells As Object
+    For role = 1 To 2
+        order = FieldsInOrder(role)
+        For i = 1 To UBound(order)
+            For Each cells In Array(FieldCells(mFieldNames(order(i)), True), FieldCells(mFieldNames(order(i)), False))
+                If address.StartColumn + 1 >= cells.Column And address.StartColumn + 1 < cells.Column + cells.Columns.Count And address.StartRow + 1 >= cells.Row And address.StartRow + 1 < cells.Row + cells.Rows.Count Then
+                    FieldAt = mFieldNames(order(i))
+                    Exit Function
+                End If
+            Next cells
+        Next i
+    Next role
+End Function
 
 ' Whether `row` is empty over the columns of the table.
 Private Function RowFree(pilot, row As Long) As Boolean

@@ -698,6 +698,28 @@ QString expandFormatConditionsWiths(const QString& source)
     return c.outputText();
 }
 
+// X.Group Start, End, By, Periods (also ".Group …" in a With block): a pivot
+// table's dates grouped (the engine's Group takes no arguments); Group
+// without them outlines the cells, which the engine does itself.
+bool matchesPivotGroup(const RewriteContext& c, const Statement& s)
+{
+    const int k = c.methodCall(s, "Group");
+    return k + 1 < c.size(s) && (k >= 2 || (k == 1 && !c.withStack.empty()));
+}
+
+void writePivotGroup(RewriteContext& c, const Statement& s)
+{
+    const int k = c.methodCall(s, "Group");
+    QStringList values = c.arguments(s, k + 1).inOrder(
+        {QStringLiteral("Start"), QStringLiteral("End"), QStringLiteral("By"), QStringLiteral("Periods")});
+    while (values.size() < 4)
+        values << QStringLiteral("Empty");
+    c.replace(s, 0, c.size(s),
+              QStringLiteral("XlC_Group %1, %2")
+                  .arg(k == 1 ? c.withStack.back() : c.objectText(s, 0, k - 1), values.join(u", ")));
+    c.note(QStringLiteral("PivotCaches"));
+}
+
 const TokenRule kClassTypes{"FormatCondition, ListObject, PivotTable, Filter, …: As", matchesClassType,
                             writeClassType};
 const StatementRule kTypeMember{
@@ -714,6 +736,8 @@ const StatementRule kListObjects{
     "ListObjects.Add, ListObjects(i), ListObjects.Count, For Each … In ListObjects", anyStatement,
     writeListObjects};
 const StatementRule kPivotCaches{"PivotCaches.Create, CreatePivotTable", anyStatement, writePivots};
+const StatementRule kPivotGroup{"Range.Group (a pivot table's dates)", matchesPivotGroup, writePivotGroup,
+                                true};
 const StatementRule kClearCells{"Range.Clear, ClearContents", anyStatement, writeClearCells};
 const StatementRule kPivotTables{"PivotTables(i), PivotTables.Count, For Each … In PivotTables, RefreshAll",
                                  anyStatement, writePivotTables};

@@ -138,7 +138,7 @@ const StatementRule kCallMember{"Chart.SetSourceData, Names.Add, SpecialCells(xl
 
 // The first rule that matches the call is the only one applied.
 const StatementRule* const kCallRules[] = {
-    &kUnionDelete, &kWholeSheetDelete, &kAutoFill, &kDataSeries, &kAutoFitColumns, &kAutoFitRows, &kProtect, &kUnprotect, &kWorkbookClose, &kWorkbookSave, &kCallMember, &kValidationAdd, &kShowLevels, &kSubtotal, &kAdvancedFilter,
+    &kUnionDelete, &kWholeSheetDelete, &kAutoFill, &kDataSeries, &kAutoFitColumns, &kAutoFitRows, &kProtect, &kUnprotect, &kWorkbookClose, &kWorkbookSave, &kCallMember, &kValidationAdd, &kShowLevels, &kSubtotal, &kPivotGroup, &kAdvancedFilter,
     &kSheetCopy, &kChartActivation, &kSetElement, &kApplyDataLabels, &kChartPartDelete, &kCollectionAdd, &kCopyToClipboard, &kCopyToDestination, &kMerge, &kPasteSpecial, &kCommentText, &kSortTextAsNumbers, &kReplaceBlanks,
 };
 
