@@ -807,6 +807,19 @@ const MemberCase kCases[] = {
            "Probe = Probe & \"/\" & ch.Axes(xlCategory).ReversePlotOrder & \"|\" & ch.Axes(xlValue).TickLabelPosition & "
            "\"|\" & ch.Axes(xlCategory).AxisBetweenCategories & \"|\" & ch.Axes(xlCategory).TickLabelPosition",
      "False|4|True|-4142/True|-4127|False|-4142", ""},
+    // The category axis' type, as generated code sets it for dates (the engine's axes lacked it:
+    // 438), read back: automatic, text, a time scale saved as Excel's date axis (also in a With
+    // block); a value axis has none.
+    {"Axes_CategoryType",
+     WEEKS "ch.SetSourceData Range(\"A1:B6\")\nch.Axes(xlCategory).CategoryType = xlAutomaticScale\n"
+           "Probe = ch.Axes(xlCategory).CategoryType\n"
+           "ch.Axes(xlCategory).CategoryType = xlCategoryScale\nProbe = Probe & \"|\" & ch.Axes(xlCategory).CategoryType\n"
+           "Range(\"A2:A6\").Value = Application.Transpose(Array(DateSerial(2024, 1, 1), DateSerial(2024, 1, 8), "
+           "DateSerial(2024, 1, 15), DateSerial(2024, 2, 1), DateSerial(2024, 3, 1)))\n"
+           "With ch.Axes(xlCategory)\n    .CategoryType = xlTimeScale\nEnd With\n"
+           "Probe = Probe & \"|\" & ch.Axes(xlCategory).CategoryType\n"
+           "On Error Resume Next\nch.Axes(xlValue).CategoryType = xlCategoryScale\nProbe = Probe & \"|\" & Err.Number",
+     "-4105|2|3|1004", "InStr(ChartXml(), \"<c:dateAx>\") > 0"},
     // Where the axes cross: the category axis at a value of the value axis, the value axis at the
     // last category, also in a With block; read back (the engine took CrossesAt silently, without a
     // crossing, failed on Crosses with a message naming nothing, and read 0 and automatic).

@@ -5956,9 +5956,14 @@ End Sub
 ' Chart.Axes(xlCategory 1 / xlValue 2).ReversePlotOrder (the categories from
 ' the last, the values from the top), TickLabelPosition (xlNextToAxis, xlLow,
 ' xlHigh, xlNone) and the category axis' AxisBetweenCategories; DisplayUnit
-' only as xlNone; Crosses and CrossesAt (see XlC_Crossing).
+' only as xlNone; the category axis' CategoryType (see XlC_SetCategoryType);
+' Crosses and CrossesAt (see XlC_Crossing).
 Private Sub XlC_AxisLayout(chart, axis, member As String, value)
     Dim target
+    If member = "CategoryType" Then
+        XlC_SetCategoryType chart, axis, value
+        Exit Sub
+    End If
     If member = "Crosses" Or member = "CrossesAt" Then
         target = XlC_Crossing(chart, axis)
         If member = "CrossesAt" Then
@@ -6021,6 +6026,10 @@ Private Function XlC_AxisLayoutOf(chart, axis, member As String)
         XlC_AxisLayoutOf = categories.getScaleData().ShiftedCategoryPosition
         Exit Function
     End If
+    If member = "CategoryType" Then
+        XlC_AxisLayoutOf = XlC_CategoryTypeOf(chart, axis)
+        Exit Function
+    End If
     target = XlC_DiagramAxis(XlC_ChartDocument(chart).getDiagram(), axis)
     Select Case member
         Case "ReversePlotOrder": XlC_AxisLayoutOf = target.ReverseDirection
@@ -6036,6 +6045,52 @@ Private Function XlC_AxisLayoutOf(chart, axis, member As String)
                 XlC_AxisLayoutOf = 4
             End If
     End Select
+End Function
+
+' Axis.CategoryType: the categories as text (xlCategoryScale 2), as dates
+' on a time scale (xlTimeScale 3), or as their kind says (xlAutomaticScale
+' -4105, a new chart's); only a category axis has one: a scatter's X values
+' and the value axis are scales of numbers.
+Private Sub XlC_SetCategoryType(chart, axis, value)
+    Dim target, scale
+    target = XlC_CategoryAxis(chart, axis)
+    scale = target.getScaleData()
+    Select Case value
+        Case 2
+            scale.AxisType = com.sun.star.chart2.AxisType.CATEGORY
+            scale.AutoDateAxis = False
+        Case 3
+            scale.AxisType = com.sun.star.chart2.AxisType.DATE
+            scale.AutoDateAxis = False
+        Case -4105
+            scale.AxisType = com.sun.star.chart2.AxisType.CATEGORY
+            scale.AutoDateAxis = True
+        Case Else
+            Err.Raise 1004, , "Axis.CategoryType " & value & " does not exist; use xlCategoryScale, xlTimeScale or xlAutomaticScale"
+    End Select
+    target.setScaleData(scale)
+End Sub
+
+Private Function XlC_CategoryTypeOf(chart, axis)
+    Dim scale
+    scale = XlC_CategoryAxis(chart, axis).getScaleData()
+    If scale.AxisType = com.sun.star.chart2.AxisType.DATE Then
+        XlC_CategoryTypeOf = 3
+    ElseIf scale.AutoDateAxis Then
+        XlC_CategoryTypeOf = -4105
+    Else
+        XlC_CategoryTypeOf = 2
+    End If
+End Function
+
+' The chart's category axis (the engine's), raising as Excel does for an axis
+' that has no category type.
+Private Function XlC_CategoryAxis(chart, axis)
+    Dim target
+    If axis <> 1 Then Err.Raise 1004, , "Axis.CategoryType belongs to the category axis"
+    target = XlC_ChartDocument(chart).getFirstDiagram().getCoordinateSystems()(0).getAxisByDimension(0, 0)
+    If target.getScaleData().AxisType = com.sun.star.chart2.AxisType.REALNUMBER Then Err.Raise 1004, , "Axis.CategoryType: the X values of a scatter chart are a scale of numbers, not categories"
+    XlC_CategoryAxis = target
 End Function
 
 ' Axis.MinimumScale, MaximumScale, MajorUnit, MinorUnit and their …IsAuto,
