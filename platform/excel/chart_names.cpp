@@ -294,6 +294,53 @@ void placeOthersAsTheFile(const BookState& book, const QString& name,
     }
 }
 
+// The chart parts of a drawing in its order (each graphic frame's chart), ""
+// for a frame whose part is not found.
+QStringList chartPartsOf(const ooxml::Package& package, const QString& drawing)
+{
+    const QMap<QString, QString> targets = package.relationships(drawing);
+    QStringList parts;
+    QXmlStreamReader r(package.part(drawing).value_or(QByteArray()));
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement() && r.name() == QLatin1String("chart") &&
+            r.namespaceUri() == QLatin1String("http://schemas.openxmlformats.org/drawingml/2006/chart"))
+            parts << targets.value(
+                r.attributes()
+                    .value(
+                        QLatin1String("http://schemas.openxmlformats.org/officeDocument/2006/relationships"),
+                        QLatin1String("id"))
+                    .toString());
+    }
+    return parts;
+}
+
+// Where a chart part's category axis states its automatic type, or -1.
+qsizetype categoryAutoAt(const QByteArray& chartXml)
+{
+    const qsizetype start = chartXml.indexOf("<c:catAx>");
+    const qsizetype end = chartXml.indexOf("</c:catAx>", start);
+    const qsizetype automatic = start < 0 ? -1 : chartXml.indexOf("<c:auto val=", start);
+    return end >= 0 && automatic >= 0 && automatic < end ? automatic : -1;
+}
+
+bool hasTextCategories(const QByteArray& chartXml)
+{
+    const qsizetype at = categoryAutoAt(chartXml);
+    return at >= 0 && chartXml.mid(at, 17) == "<c:auto val=\"0\"/>";
+}
+
+// The chart part with its category axis shown as text.
+std::optional<QByteArray> withTextCategories(const QByteArray& chartXml)
+{
+    const qsizetype at = categoryAutoAt(chartXml);
+    if (at < 0 || chartXml.mid(at, 17) != "<c:auto val=\"1\"/>")
+        return std::nullopt;
+    QByteArray out = chartXml;
+    out.replace(at, 17, "<c:auto val=\"0\"/>");
+    return out;
+}
+
 } // namespace
 
 void keepChartFrames(const BookState& book, const ooxml::Package& package)
@@ -318,11 +365,16 @@ void keepChartFrames(const BookState& book, const ooxml::Package& package)
             // count the names could go to the wrong charts.
             if (frames.size() != charts.size())
                 return;
+            const QStringList parts = chartPartsOf(package, drawing);
             for (qsizetype i = 0; i < frames.size(); ++i) {
                 const auto& [shape, chartName] = charts[i];
                 if (!frames[i].name.isEmpty() && frames[i].name != chartName)
                     setOwnProperty(book.model, QString::fromLatin1(chartNamePropertyPrefix) + chartName,
                                    frames[i].name);
+                if (parts.size() == frames.size() &&
+                    hasTextCategories(package.part(parts[i]).value_or(QByteArray())))
+                    setOwnProperty(book.model, QString::fromLatin1(textAxisPropertyPrefix) + chartName,
+                                   QStringLiteral("1"));
                 placeAsTheFile(sheet, shape, frames[i]);
                 if (frames[i].editAs != editAsOf(shape))
                     anchorAs(shape, frames[i].editAs);
@@ -369,6 +421,15 @@ bool writeChartFrames(const BookState& book, const OwnNotes& notes, ooxml::Packa
                    (own.isEmpty() ? m.captured(4) : own.toHtmlEscaped());
             copied = m.capturedEnd(4);
         }
+        const QStringList parts = chartPartsOf(package, drawing);
+        if (parts.size() == charts.size())
+            for (qsizetype i = 0; i < parts.size(); ++i)
+                if (notes.value(QString::fromLatin1(textAxisPropertyPrefix) + charts[i].name)
+                        .value_or(QString()) == QLatin1String("1"))
+                    if (auto repaired = withTextCategories(package.part(parts[i]).value_or(QByteArray()))) {
+                        package.replace(parts[i], *repaired);
+                        changed = true;
+                    }
         const QString written = out + xml.mid(copied);
         if (written == xml)
             continue;

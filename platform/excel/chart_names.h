@@ -7,6 +7,10 @@
 // The engine also saves every chart as moving but not sizing with its cells;
 // the save writes how each is anchored. A load places the charts, pictures and
 // shapes where the file's anchors put them over Excel's columns.
+// A category axis shown as text (`c:auto val="0"`, Excel's "Text axis", VBA's
+// xlCategoryScale) the engine reads but saves automatic, which shows dates on
+// a time scale again: such axes are noted ("OrvTextAxis:<engine's name>", by a
+// load and by the macro that sets one), and every save writes them as text.
 #pragma once
 
 #include "platform/excel/ooxml/package.h"
@@ -18,14 +22,15 @@ namespace xl::detail
 class OwnNotes;
 
 inline constexpr const char* chartNamePropertyPrefix = "OrvChartName:";
+inline constexpr const char* textAxisPropertyPrefix = "OrvTextAxis:";
 
 // Notes the names the loaded charts of each sheet have in the package's
-// drawings, and places and anchors them, the pictures and shapes too, as the
-// drawings do.
+// drawings and their text axes, and places and anchors them, the pictures and
+// shapes too, as the drawings do.
 void keepChartFrames(const BookState& book, const ooxml::Package& package);
 
-// Writes the noted names and the charts' anchoring into the saved drawings;
-// whether any changed.
+// Writes the noted names, the charts' anchoring and their text axes into the
+// saved drawings and charts; whether any changed.
 bool writeChartFrames(const BookState& book, const OwnNotes& notes, ooxml::Package& package);
 
 } // namespace xl::detail

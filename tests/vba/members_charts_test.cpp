@@ -4,6 +4,13 @@
 // MEMBERS.md lists the same members.
 #include "member_probe.h"
 
+#include "platform/excel/ooxml/package.h"
+#include "platform/excel/vb_project.h"
+#include "platform/excel/workbook.h"
+#include "support/engine_environment.h"
+
+#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 namespace
@@ -1104,5 +1111,55 @@ const MemberCase kCases[] = {
 };
 
 ORV_MEMBER_SUITE(MembersCharts, kCases);
+
+class ChartsInFiles : public orv::test::EngineTest
+{
+};
+
+// A category axis of dates set to show them as text is saved so (the engine
+// saved every axis automatic, which shows dates on a time scale), and stays so
+// through a reopened file's save; a new chart of the same data whose axis the
+// macro leaves stays automatic, as Excel saves it.
+TEST_F(ChartsInFiles, TextCategoryAxisKeptThroughSaves)
+{
+    auto app = orv::test::engine();
+    const QString first = path(QStringLiteral("first.xlsx"));
+    auto book = app.workbooks().add();
+    book.vbProject().vbComponents().add().codeModule().addFromString(QStringLiteral(
+        "Sub Make()\n    Dim co As ChartObject\n"
+        "    Range(\"A1:B1\").Value = Array(\"Day\", \"Sales\")\n"
+        "    Range(\"A2:B2\").Value = Array(DateSerial(2024, 1, 1), 5)\n"
+        "    Range(\"A3:B3\").Value = Array(DateSerial(2024, 1, 8), 7)\n"
+        "    Range(\"A4:B4\").Value = Array(DateSerial(2024, 2, 1), 6)\n"
+        "    Set co = ActiveSheet.ChartObjects.Add(200, 20, 360, 220)\n"
+        "    co.Chart.SetSourceData Range(\"A1:B4\")\n    co.Chart.ChartType = xlColumnClustered\n"
+        "    co.Chart.Axes(xlCategory).CategoryType = xlCategoryScale\n"
+        "    Set co = ActiveSheet.ChartObjects.Add(200, 260, 360, 220)\n"
+        "    co.Chart.SetSourceData Range(\"A1:B4\")\n    co.Chart.ChartType = xlColumnClustered\n"
+        "End Sub\n"));
+    app.run(QStringLiteral("'%1'!Make").arg(book.name()));
+    book.saveAs(first);
+    book.close(false);
+    const QString second = path(QStringLiteral("second.xlsx"));
+    auto reopened = app.workbooks().open(first);
+    reopened.saveAs(second);
+    reopened.close(false);
+
+    for (const QString& file : {first, second}) {
+        const auto package = xl::ooxml::Package::open(file);
+        ASSERT_TRUE(package.has_value());
+        // The engine numbers a reopened file's charts on: the two parts in order.
+        QStringList charts =
+            package->partNames().filter(QRegularExpression(QStringLiteral("^xl/charts/chart\\d+\\.xml$")));
+        charts.sort();
+        ASSERT_EQ(charts.size(), 2) << file.toStdString();
+        const QByteArray text = package->part(charts[0]).value_or(QByteArray());
+        const QByteArray automatic = package->part(charts[1]).value_or(QByteArray());
+        EXPECT_TRUE(text.contains("<c:catAx>") && text.contains("<c:auto val=\"0\"/>")) << file.toStdString();
+        EXPECT_TRUE(automatic.contains("<c:auto val=\"1\"/>")) << file.toStdString();
+        const QByteArray properties = package->part(QStringLiteral("docProps/custom.xml")).value_or(QByteArray());
+        EXPECT_FALSE(properties.contains("OrvTextAxis")) << file.toStdString();
+    }
+}
 
 } // namespace

@@ -6050,7 +6050,9 @@ End Function
 ' Axis.CategoryType: the categories as text (xlCategoryScale 2), as dates
 ' on a time scale (xlTimeScale 3), or as their kind says (xlAutomaticScale
 ' -4105, a new chart's); only a category axis has one: a scatter's X values
-' and the value axis are scales of numbers.
+' and the value axis are scales of numbers. The engine saves every category
+' axis automatic: a text axis is noted for the save ("OrvTextAxis:" and the
+' chart's engine name), which writes it so.
 Private Sub XlC_SetCategoryType(chart, axis, value)
     Dim target, scale
     target = XlC_CategoryAxis(chart, axis)
@@ -6069,6 +6071,7 @@ Private Sub XlC_SetCategoryType(chart, axis, value)
             Err.Raise 1004, , "Axis.CategoryType " & value & " does not exist; use xlCategoryScale, xlTimeScale or xlAutomaticScale"
     End Select
     target.setScaleData(scale)
+    XlC_Note "OrvTextAxis:" & XlC_ChartName(chart), IIf(value = 2, "1", "")
 End Sub
 
 Private Function XlC_CategoryTypeOf(chart, axis)
@@ -8022,7 +8025,7 @@ End Sub
 ' cell ("!A1") or a table (":Table1"). A sheet's name may hold "!" but never ":".
 Private Function XlC_IsSheetNote(key As String, sheet As String) As Boolean
     Dim rest As String, after As String
-    If Left(key, 3) <> "Orv" Or InStr(key, ":") = 0 Or Left(key, 13) = "OrvChartName:" Or Left(key, 14) = "OrvTableStyle:" Or Left(key, 21) = "OrvCalculatedColumns:" Then Exit Function
+    If Left(key, 3) <> "Orv" Or InStr(key, ":") = 0 Or Left(key, 13) = "OrvChartName:" Or Left(key, 12) = "OrvTextAxis:" Or Left(key, 14) = "OrvTableStyle:" Or Left(key, 21) = "OrvCalculatedColumns:" Then Exit Function
     rest = Mid(key, InStr(key, ":") + 1)
     If Left(rest, Len(sheet)) <> sheet Then Exit Function
     after = Mid(rest, Len(sheet) + 1)
