@@ -315,7 +315,11 @@ QStringList chartPartsOf(const ooxml::Package& package, const QString& drawing)
     return parts;
 }
 
-// Where a chart part's category axis states its automatic type, or -1.
+// A category axis' automatic type, and the same axis shown as text.
+constexpr QByteArrayView kAutomaticAxis("<c:auto val=\"1\"/>");
+constexpr QByteArrayView kTextAxis("<c:auto val=\"0\"/>");
+
+// Where a chart part's category axis states its type, or -1.
 qsizetype categoryAutoAt(const QByteArray& chartXml)
 {
     const qsizetype start = chartXml.indexOf("<c:catAx>");
@@ -327,17 +331,17 @@ qsizetype categoryAutoAt(const QByteArray& chartXml)
 bool hasTextCategories(const QByteArray& chartXml)
 {
     const qsizetype at = categoryAutoAt(chartXml);
-    return at >= 0 && chartXml.mid(at, 17) == "<c:auto val=\"0\"/>";
+    return at >= 0 && QByteArrayView(chartXml).sliced(at).startsWith(kTextAxis);
 }
 
 // The chart part with its category axis shown as text.
 std::optional<QByteArray> withTextCategories(const QByteArray& chartXml)
 {
     const qsizetype at = categoryAutoAt(chartXml);
-    if (at < 0 || chartXml.mid(at, 17) != "<c:auto val=\"1\"/>")
+    if (at < 0 || !QByteArrayView(chartXml).sliced(at).startsWith(kAutomaticAxis))
         return std::nullopt;
     QByteArray out = chartXml;
-    out.replace(at, 17, "<c:auto val=\"0\"/>");
+    out.replace(at, kAutomaticAxis.size(), kTextAxis);
     return out;
 }
 

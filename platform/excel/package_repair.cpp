@@ -499,21 +499,39 @@ void repairSavedPackage(const BookState& book, const QString& path, const QStrin
             changed = true;
         }
     }
-    changed =
-        dropOwnProperties(
-            *package,
-            {tableStylePropertyPrefix,       autoFilterPropertyPrefix,     themePropertyPrefix,
-             gridlinesPropertyPrefix,        headingsPropertyPrefix,       zerosPropertyPrefix,
-             protectionAllowsPropertyPrefix, pivotStylePropertyPrefix,     pivotStripesPropertyPrefix,
-             pivotLayoutPropertyPrefix,      pivotRowHeaderPropertyPrefix, pivotColumnHeaderPropertyPrefix,
-             pivotWidthsPropertyPrefix,      dataBarsPropertyPrefix,       dataBarsFromLowestPropertyPrefix,
-             chartNamePropertyPrefix,        textAxisPropertyPrefix,       headerMarginsPropertyPrefix,
-             linkTipPropertyPrefix,          centerAcrossProperty,         veryHiddenPropertyPrefix,
-             workbookProtectionProperty,     outlinePropertyPrefix,        noteAuthorPropertyPrefix,
-             tabColorPropertyPrefix,         hiddenNamePropertyPrefix,     calculatedColumnsPropertyPrefix,
-             conditionStopsPropertyPrefix,   pagePrintFlagsPropertyPrefix, quotePrefixProperty,
-             tableOrderPropertyPrefix,       excelGeometryPropertyPrefix}) ||
-        changed;
+    changed = dropOwnProperties(*package, {tableStylePropertyPrefix,
+                                           autoFilterPropertyPrefix,
+                                           themePropertyPrefix,
+                                           gridlinesPropertyPrefix,
+                                           headingsPropertyPrefix,
+                                           zerosPropertyPrefix,
+                                           protectionAllowsPropertyPrefix,
+                                           pivotStylePropertyPrefix,
+                                           pivotStripesPropertyPrefix,
+                                           pivotLayoutPropertyPrefix,
+                                           pivotRowHeaderPropertyPrefix,
+                                           pivotColumnHeaderPropertyPrefix,
+                                           pivotWidthsPropertyPrefix,
+                                           dataBarsPropertyPrefix,
+                                           dataBarsFromLowestPropertyPrefix,
+                                           chartNamePropertyPrefix,
+                                           textAxisPropertyPrefix,
+                                           headerMarginsPropertyPrefix,
+                                           linkTipPropertyPrefix,
+                                           centerAcrossProperty,
+                                           veryHiddenPropertyPrefix,
+                                           workbookProtectionProperty,
+                                           outlinePropertyPrefix,
+                                           noteAuthorPropertyPrefix,
+                                           tabColorPropertyPrefix,
+                                           hiddenNamePropertyPrefix,
+                                           calculatedColumnsPropertyPrefix,
+                                           conditionStopsPropertyPrefix,
+                                           pagePrintFlagsPropertyPrefix,
+                                           quotePrefixProperty,
+                                           tableOrderPropertyPrefix,
+                                           excelGeometryPropertyPrefix}) ||
+              changed;
     changed = dropBrokenCriteriaNames(*package) || changed;
     if (changed && !package->commit())
         throw ExcelError(QStringLiteral("The saved workbook '%1' could not be completed").arg(path));

@@ -60,6 +60,21 @@ QString EngineTest::copyOf(const QString& workbook) const
     return copy_test_workbook(workbook, dir.path());
 }
 
+std::pair<QString, QString> EngineTest::madeAndSavedTwice(const QString& module) const
+{
+    auto app = engine();
+    const QString first = path(QStringLiteral("first.xlsx"));
+    auto book = app.workbooks().add();
+    runMacro(book, module, QStringLiteral("Make"));
+    book.saveAs(first);
+    book.close(false);
+    const QString second = path(QStringLiteral("second.xlsx"));
+    auto reopened = app.workbooks().open(first);
+    reopened.saveAs(second);
+    reopened.close(false);
+    return {first, second};
+}
+
 QVariant EngineTest::runMacro(const xl::Workbook& book, const QString& module, const QString& procedure)
 {
     book.vbProject().vbComponents().add().codeModule().addFromString(module);

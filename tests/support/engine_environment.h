@@ -14,6 +14,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <utility>
+
 #include <gtest/gtest.h>
 
 namespace orv::test
@@ -39,6 +41,10 @@ class EngineTest : public ::testing::Test
     // Adds `module` to the workbook's VBA project (the layer rewrites it as
     // for a generated macro) and runs its procedure `procedure`.
     static QVariant runMacro(const xl::Workbook& book, const QString& module, const QString& procedure);
+    // A new workbook in which `module`'s procedure Make runs, saved as
+    // first.xlsx and closed, then opened and saved again as second.xlsx, as a
+    // user saves a reopened file: the two files' paths.
+    std::pair<QString, QString> madeAndSavedTwice(const QString& module) const;
     // The log lines written since the test began.
     QString log() const { return log_since(log_start_); }
 

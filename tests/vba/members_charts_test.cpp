@@ -5,8 +5,6 @@
 #include "member_probe.h"
 
 #include "platform/excel/ooxml/package.h"
-#include "platform/excel/vb_project.h"
-#include "platform/excel/workbook.h"
 #include "support/engine_environment.h"
 
 #include <QRegularExpression>
@@ -1122,10 +1120,7 @@ class ChartsInFiles : public orv::test::EngineTest
 // macro leaves stays automatic, as Excel saves it.
 TEST_F(ChartsInFiles, TextCategoryAxisKeptThroughSaves)
 {
-    auto app = orv::test::engine();
-    const QString first = path(QStringLiteral("first.xlsx"));
-    auto book = app.workbooks().add();
-    book.vbProject().vbComponents().add().codeModule().addFromString(QStringLiteral(
+    const auto [first, second] = madeAndSavedTwice(QStringLiteral(
         "Sub Make()\n    Dim co As ChartObject\n"
         "    Range(\"A1:B1\").Value = Array(\"Day\", \"Sales\")\n"
         "    Range(\"A2:B2\").Value = Array(DateSerial(2024, 1, 1), 5)\n"
@@ -1137,13 +1132,6 @@ TEST_F(ChartsInFiles, TextCategoryAxisKeptThroughSaves)
         "    Set co = ActiveSheet.ChartObjects.Add(200, 260, 360, 220)\n"
         "    co.Chart.SetSourceData Range(\"A1:B4\")\n    co.Chart.ChartType = xlColumnClustered\n"
         "End Sub\n"));
-    app.run(QStringLiteral("'%1'!Make").arg(book.name()));
-    book.saveAs(first);
-    book.close(false);
-    const QString second = path(QStringLiteral("second.xlsx"));
-    auto reopened = app.workbooks().open(first);
-    reopened.saveAs(second);
-    reopened.close(false);
 
     for (const QString& file : {first, second}) {
         const auto package = xl::ooxml::Package::open(file);

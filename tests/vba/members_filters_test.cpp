@@ -429,9 +429,7 @@ class FiltersInFiles : public orv::test::EngineTest
                                 const QString& both)
     {
         auto app = orv::test::engine();
-        const QString first = path(QStringLiteral("first.xlsx"));
-        auto book = app.workbooks().add();
-        book.vbProject().vbComponents().add().codeModule().addFromString(
+        const auto [first, second] = madeAndSavedTwice(
             QStringLiteral("Sub Make()\n    Range(\"A1:B1\").Value = Array(\"Day\", \"Tag\")\n"
                            "    Range(\"A2\").Value = DateSerial(2023, 12, 5): Range(\"A3\").Value = "
                            "DateSerial(2024, 1, 9)\n"
@@ -439,14 +437,6 @@ class FiltersInFiles : public orv::test::EngineTest
                            "    Range(\"B2:B4\").Value = Application.Transpose(Array(\"a\", \"a\", \"b\"))\n"
                            "    Range(\"A1:B4\").AutoFilter 1, %1\nEnd Sub\n")
                 .arg(filter));
-        app.run(QStringLiteral("'%1'!Make").arg(book.name()));
-        book.saveAs(first);
-        book.close(false);
-
-        const QString second = path(QStringLiteral("second.xlsx"));
-        auto reopened = app.workbooks().open(first);
-        reopened.saveAs(second);
-        reopened.close(false);
 
         QFile support(QStringLiteral(ORV_VBA_TEST_DIR "/check_support.bas"));
         ASSERT_TRUE(support.open(QIODevice::ReadOnly));

@@ -1537,7 +1537,6 @@ End Sub
 ' A group's start or end: Empty for the data's own (True, or none given).
 Private Function OwnBound(value)
     OwnBound = Empty
-    If IsMissing(value) Then Exit Function
     If VarType(value) = vbBoolean Or IsEmpty(value) Then Exit Function
     OwnBound = CDbl(CDate(value))
 End Function
@@ -1567,7 +1566,7 @@ Private Sub GroupByDates(fields, c As Long)
         If group(0) And 2 ^ bit Then
             info.GroupBy = 2 ^ bit
             info.Step = 0
-            If bit = 3 And Not IsMissing(group(3)) And Not IsEmpty(group(3)) Then info.Step = group(3)
+            If bit = 3 And Not IsEmpty(group(3)) Then info.Step = group(3)
             fields.getByIndex(c - 1).createDateGroup(info)
         End If
     Next bit
