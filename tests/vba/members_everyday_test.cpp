@@ -792,6 +792,21 @@ const MemberCase kCases[] = {
      "Probe = Columns(1).ColumnWidth & \"|\" & Columns(2).ColumnWidth & \"|\" & Columns(\"D\").ColumnWidth & \"|\" & "
      "Columns(\"E\").ColumnWidth & \"|\" & Columns(\"F\").ColumnWidth",
      "50|8|5|8.43|5", "PartHas(\"xl/worksheets/sheet1.xml\", \"width=\"\"50.7109375\"\"\")"},
+    // Indent levels saved as the levels set, and read so in the reopened file (the engine's levels were
+    // nearly twice the file's in Calibri: a level 1 was saved as 2), in a With block, on a union and on
+    // right-aligned cells; general cells become left-aligned as in Excel, cells of two levels read Null.
+    {"IndentLevel_SavedAsTheLevelsSet",
+     "Range(\"A1:A5\").Value = \"Item\"\nRange(\"A1\").IndentLevel = 1: Range(\"A2\").IndentLevel = 2\n"
+     "Range(\"A3\").IndentLevel = 3: Range(\"A4\").IndentLevel = 5\nWith Range(\"A5\")\n    .IndentLevel = 2\nEnd With\n"
+     "Range(\"B1:B2\").Value = 1: Range(\"B1\").HorizontalAlignment = xlRight: Range(\"B1,B2\").IndentLevel = 1\n"
+     "Probe = Range(\"A1\").IndentLevel & Range(\"A2\").IndentLevel & Range(\"A3\").IndentLevel & "
+     "Range(\"A4\").IndentLevel & Range(\"A5\").IndentLevel & Range(\"B2\").IndentLevel & \"|\" & "
+     "Range(\"A2\").HorizontalAlignment & \"|\" & Range(\"B1\").HorizontalAlignment & \"|\" & "
+     "IsNull(Range(\"A1:A2\").IndentLevel)",
+     "123521|-4131|-4152|True",
+     "PartHas(\"xl/styles.xml\", \"indent=\"\"2\"\"\") And PartHas(\"xl/styles.xml\", \"indent=\"\"5\"\"\") And "
+     "Not PartHas(\"xl/styles.xml\", \"indent=\"\"4\"\"\") And Worksheets(1).Range(\"A4\").IndentLevel = 5 And "
+     "Worksheets(1).Range(\"A2\").IndentLevel = 2"},
     // A sheet a macro adds has Excel's standard columns (the engine's own standard showed at 10.86).
     {"ColumnWidth_OfANewSheet",
      "Dim ws As Worksheet\nSet ws = Worksheets.Add(After:=Worksheets(1))\nws.Columns(\"B\").ColumnWidth = 15\n"

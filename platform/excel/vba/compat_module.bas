@@ -718,6 +718,37 @@ Private Sub XlC_SetColumnWidth(target, value)
     Next i
 End Sub
 
+' Range.IndentLevel in the levels a file holds: the engine reads and saves a
+' level as three spaces of the workbook's font (2.6 mm in Calibri 11), but its
+' IndentLevel counted levels of its own of nearly 5 mm, so a level 2 was saved
+' as 3 in DengXian and wider still in Calibri.
+Private Function XlC_IndentUnit() As Double
+    Dim defaults, font As New com.sun.star.awt.FontDescriptor, device
+    defaults = ThisComponent.StyleFamilies.getByName("CellStyles").getByName("Default")
+    font.Name = defaults.CharFontName
+    font.Height = defaults.CharHeight * 100
+    device = CreateUnoService("com.sun.star.awt.Toolkit").createScreenCompatibleDevice(1, 1)
+    ' The device counts a font's points as its pixels; 1/100 mm of three spaces.
+    XlC_IndentUnit = 3 * device.getFont(font).getStringWidth(" ") / 100 * 2540 / 72
+End Function
+
+Private Sub XlC_SetIndentLevel(target, level)
+    Dim area, unit As Double
+    ' The engine's own IndentLevel checks the level and aligns general cells left, as Excel does.
+    target.IndentLevel = level
+    If TypeName(target) <> "Range" Then Exit Sub
+    unit = XlC_IndentUnit()
+    For Each area In XlC_AreasUno(target)
+        area.ParaIndent = CLng(level * unit)
+    Next area
+End Sub
+
+Private Function XlC_IndentLevelOf(target)
+    XlC_IndentLevelOf = target.IndentLevel
+    If IsNull(XlC_IndentLevelOf) Or TypeName(target) <> "Range" Then Exit Function
+    XlC_IndentLevelOf = Int(XlC_AreasUno(target)(0).getCellByPosition(0, 0).ParaIndent / XlC_IndentUnit() + 0.5)
+End Function
+
 ' Worksheet.StandardWidth in Excel's characters: the width of the columns no
 ' file or macro sized, read off the sheet's last column (the engine read 1/100
 ' mm, and refused a new one as read-only). A new standard width goes to every
@@ -7925,7 +7956,7 @@ Private Function XlC_MixedOf(owner, member As String)
         Case "ShrinkToFit": XlC_MixedOf = owner.ShrinkToFit
         Case "FormulaHidden": XlC_MixedOf = owner.FormulaHidden
         Case "VerticalAlignment": XlC_MixedOf = owner.VerticalAlignment
-        Case Else: XlC_MixedOf = owner.IndentLevel
+        Case Else: XlC_MixedOf = XlC_IndentLevelOf(owner)
     End Select
     If IsNull(XlC_MixedOf) Then XlC_MixedOf = Null
 End Function

@@ -666,6 +666,18 @@ void writeColumnWidth(RewriteContext& c, const Assignment& a)
     writeMemberSet(c, a, "XlC_SetColumnWidth", QStringLiteral("Range.ColumnWidth"));
 }
 
+// Range.IndentLevel in the file's levels (XlC_SetIndentLevel): the engine's
+// levels were wider than those it saves.
+bool matchesIndentLevel(const RewriteContext& c, const Assignment& a)
+{
+    return a.member && c.isWord(a.s, a.last, "IndentLevel");
+}
+
+void writeIndentLevel(RewriteContext& c, const Assignment& a)
+{
+    writeMemberSet(c, a, "XlC_SetIndentLevel", QStringLiteral("Range.IndentLevel"));
+}
+
 // Alignments that cannot end a centring across the selection are the engine's
 // to set; a centring or any value held in a name goes through the layer.
 bool isOtherAlignment(const QString& rhs)
@@ -1881,6 +1893,7 @@ const TokenRule kOrientationRead{"Range.Orientation (read)", matchesOrientationR
 const TokenRule kColumnWidthRead{"Range.ColumnWidth (read)", matchesColumnWidthRead, writeColumnWidthRead};
 const TokenRule kPlaceRead{"Range.Left, Range.Top (read)", matchesPlaceRead, writePlaceRead};
 const AssignmentRule kColumnWidth{"Range.ColumnWidth", matchesColumnWidth, writeColumnWidth};
+const AssignmentRule kIndentLevel{"Range.IndentLevel", matchesIndentLevel, writeIndentLevel};
 const AssignmentRule kHorizontalAlignment{"Range.HorizontalAlignment = xlCenterAcrossSelection",
                                           matchesHorizontalAlignment, writeHorizontalAlignment};
 const TokenRule kValidationSettingRead{"Validation.Operator, AlertStyle (read)", matchesValidationSettingRead,

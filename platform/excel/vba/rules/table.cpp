@@ -74,6 +74,7 @@ const AssignmentRule* const kAssignmentRules[] = {
     &kCurrencyAssignment,
     &kHorizontalAlignment,
     &kColumnWidth,
+    &kIndentLevel,
     &kFreezePanes,
     &kViewFlags,
     &kSheetVisibility,
