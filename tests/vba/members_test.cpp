@@ -313,6 +313,14 @@ const MemberCase kCases[] = {
      "Probe = n & \" \" & Range(\"B2\").SpecialCells(xlCellTypeFormulas).Address & \" \" & Err.Number & \" \" & "
      "Err.Description & \" \" & (r Is Nothing)",
      "4 $C$3 1004 No cells were found. True", ""},
+    // No blank cell is Excel's 1004 too: the engine gave Nothing, so a macro without an error handler went
+    // on and failed at its next step with 91 (also in a With block).
+    {"SpecialCells_NoBlanksFound",
+     "Dim r As Range, found As String\nRange(\"A1:B3\").Value = 1\nOn Error Resume Next\n"
+     "Set r = Range(\"A1:B3\").SpecialCells(xlCellTypeBlanks)\nfound = Err.Number & \" \" & Err.Description\nErr.Clear\n"
+     "With Range(\"A1:B3\")\n    .SpecialCells(xlCellTypeBlanks).Value = 0\nEnd With\n"
+     "Probe = found & \"|\" & Err.Number & \"|\" & (r Is Nothing) & \"|\" & Range(\"A1:B4\").SpecialCells(xlCellTypeBlanks).Address",
+     "1004 No cells were found.|1004|True|$A$4:$B$4", ""},
     // The last cell, the usual way to find the data's last row, and the cells of validations and of
     // conditional formats (a colour scale too), of a block or of the sheet, then formatted as a union:
     // the engine failed on each with an engine message.

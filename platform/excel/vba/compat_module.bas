@@ -968,6 +968,8 @@ Private Function XlC_SpecialCells(target, kind, Optional values)
         Exit Function
     Case Else
         If IsMissing(values) Then Set XlC_SpecialCells = target.SpecialCells(kind) Else Set XlC_SpecialCells = target.SpecialCells(kind, values)
+        ' The engine gave Nothing where no cell is of the kind, which the macro's next step failed on with 91.
+        If XlC_SpecialCells Is Nothing Then Err.Raise 1004, , "No cells were found."
         Exit Function
     End Select
     wanted = xlNumbers + xlTextValues + xlLogical + xlErrors

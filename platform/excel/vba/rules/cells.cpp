@@ -515,7 +515,8 @@ int writeCharactersLength(RewriteContext& c, const TokenSite& at)
 // Range.SpecialCells(xlCellTypeConstants or xlCellTypeFormulas, …): the engine
 // counted formulas among the constants and took no heed of the kinds of value
 // asked; it failed on the last cell and on the cells of validations and
-// conditional formats. Other kinds of cells are the engine's.
+// conditional formats, and gave Nothing where no cell is blank. Other kinds of
+// cells are the engine's.
 // The kind of cells a ".SpecialCells(…)" call at k asks for, as written (its
 // first argument, also by name); empty for anything else.
 QString specialCellsKind(const RewriteContext& c, const Statement& s, int k)
@@ -538,7 +539,9 @@ bool isSpecialCellsByKind(const RewriteContext& c, const Statement& s, int k)
                                       "xlCellTypeAllValidation",
                                       "-4174",
                                       "xlCellTypeAllFormatConditions",
-                                      "-4172"};
+                                      "-4172",
+                                      "xlCellTypeBlanks",
+                                      "4"};
     return kinds.contains(specialCellsKind(c, s, k), Qt::CaseInsensitive);
 }
 
