@@ -3,6 +3,7 @@
 #include "platform/excel/column_width_units.h"
 #include "platform/excel/engine_errors.h"
 #include "platform/excel/excel_formulas.h"
+#include "platform/excel/formula_result_format.h"
 #include "platform/excel/picture_export.h"
 #include "platform/excel/range_format.h"
 #include "platform/excel/uno_bridge.h"
@@ -87,26 +88,6 @@ bool isDateFormat(const Reference<css::util::XNumberFormats>& formats, sal_Int32
     formats->getByKey(key)->getPropertyValue(OUString("Type")) >>= type;
     dateOnly = (type & css::util::NumberFormat::TIME) == 0;
     return (type & (css::util::NumberFormat::DATE | css::util::NumberFormat::TIME)) != 0;
-}
-
-// The format Excel gives a formula entered in a General cell whose result the
-// engine took for a date, a date and time or a time: the engine's own
-// defaults for them (mm/dd/yy, mm/dd/yy hh:mm AM/PM, hh:mm:ss AM/PM) are not
-// Excel's (m/d/yyyy, m/d/yyyy h:mm, h:mm AM/PM). Empty for another result.
-QString excelResultFormat(const Reference<css::util::XNumberFormats>& formats, sal_Int32 key)
-{
-    if (key == 0)
-        return {};
-    css::lang::Locale locale;
-    formats->getByKey(key)->getPropertyValue(OUString("Locale")) >>= locale;
-    const Reference<css::util::XNumberFormatTypes> types(formats, UNO_QUERY_THROW);
-    if (key == types->getStandardFormat(css::util::NumberFormat::DATE, locale))
-        return QStringLiteral("m/d/yyyy");
-    if (key == types->getStandardFormat(css::util::NumberFormat::DATETIME, locale))
-        return QStringLiteral("m/d/yyyy h:mm");
-    if (key == types->getStandardFormat(css::util::NumberFormat::TIME, locale))
-        return QStringLiteral("h:mm AM/PM");
-    return {};
 }
 
 Rows readBlock(const SheetState& sheet, const CellBlock& block)
@@ -360,9 +341,13 @@ void Range::setValues(const Rows& rows)
             const CellBlock& cellBlock = special[i].first;
             const auto cell =
                 sheet_->sheet->getCellByPosition(cellBlock.firstColumn - 1, cellBlock.firstRow - 1);
-            if (QString format = excelResultFormat(formats, getProp<sal_Int32>(cell, "NumberFormat"));
-                !format.isEmpty())
-                resultFormats.emplace_back(cellBlock, std::move(format));
+            const auto format = excelResultFormat(sheet_->book->document, formats, cell);
+            if (!format)
+                continue;
+            if (format->key)
+                setProp(cell, "NumberFormat", Any(*format->key));
+            else
+                resultFormats.emplace_back(cellBlock, format->code);
         }
     });
     for (const auto& [cellBlock, format] : resultFormats)

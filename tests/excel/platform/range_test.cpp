@@ -84,6 +84,30 @@ TEST_F(Ranges, FormulaResultsFormattedAsExcelFormatsThem)
             << cell;
 }
 
+// Amounts keep their cells' format as in Excel: a total, product or rounding
+// of dollars shows in dollars (the engine wrote 74000 in General), a
+// percentage of a percentage its own (the engine's 0.00%); a count of them is
+// no amount, and a formula of cells in General stays General.
+TEST_F(Ranges, FormulaResultsTakeTheirCellsAmountFormats)
+{
+    sheet->range(QStringLiteral("A1:A2")).setValues({{1200.5}, {300.0}});
+    xl::setNumberFormat(sheet->range(QStringLiteral("A1:A2")), QStringLiteral("$#,##0.00"));
+    sheet->range(QStringLiteral("B1")).setValue(0.25);
+    xl::setNumberFormat(sheet->range(QStringLiteral("B1")), QStringLiteral("0.0%"));
+    sheet->range(QStringLiteral("C1")).setValue(4.0);
+    sheet->range(QStringLiteral("D1")).setValues({{QStringLiteral("=SUM(A1:A2)"), QStringLiteral("=A2*C1"),
+                                                   QStringLiteral("=ROUND(A1,0)"), QStringLiteral("=B1*2"),
+                                                   QStringLiteral("=COUNT(A1:A2)"), QStringLiteral("=C1*2"),
+                                                   QStringLiteral("=IF(C1>2,\"big(\",A1)")}});
+    const std::vector<std::pair<const char*, const char*>> expected = {
+        {"D1", "$#,##0.00"}, {"E1", "$#,##0.00"}, {"F1", "$#,##0.00"}, {"G1", "0.0%"},
+        {"H1", "General"},   {"I1", "General"},   {"J1", "General"}};
+    for (const auto& [cell, format] : expected)
+        EXPECT_EQ(xl::numberFormat(sheet->range(QString::fromLatin1(cell))).value_or(QString()).toStdString(),
+                  format)
+            << cell;
+}
+
 // Formulas are written and read in Excel's grammar, as Excel's object model
 // speaks it: "," between arguments (the engine's interface took ";", so
 // "=ROUND(A1,1)" read an error), other sheets as Sheet2!A1, arrays, logical
