@@ -1,5 +1,6 @@
 #include "platform/excel/chart_names.h"
 
+#include "platform/excel/chart_marker_colors.h"
 #include "platform/excel/engine_thread.h"
 #include "platform/excel/own_properties.h"
 
@@ -375,10 +376,13 @@ void keepChartFrames(const BookState& book, const ooxml::Package& package)
                 if (!frames[i].name.isEmpty() && frames[i].name != chartName)
                     setOwnProperty(book.model, QString::fromLatin1(chartNamePropertyPrefix) + chartName,
                                    frames[i].name);
-                if (parts.size() == frames.size() &&
-                    hasTextCategories(package.part(parts[i]).value_or(QByteArray())))
-                    setOwnProperty(book.model, QString::fromLatin1(textAxisPropertyPrefix) + chartName,
-                                   QStringLiteral("1"));
+                if (parts.size() == frames.size()) {
+                    const QByteArray chartXml = package.part(parts[i]).value_or(QByteArray());
+                    if (hasTextCategories(chartXml))
+                        setOwnProperty(book.model, QString::fromLatin1(textAxisPropertyPrefix) + chartName,
+                                       QStringLiteral("1"));
+                    noteMarkerColors(book.model, chartName, chartXml);
+                }
                 placeAsTheFile(sheet, shape, frames[i]);
                 if (frames[i].editAs != editAsOf(shape))
                     anchorAs(shape, frames[i].editAs);
@@ -427,13 +431,24 @@ bool writeChartFrames(const BookState& book, const OwnNotes& notes, ooxml::Packa
         }
         const QStringList parts = chartPartsOf(package, drawing);
         if (parts.size() == charts.size())
-            for (qsizetype i = 0; i < parts.size(); ++i)
+            for (qsizetype i = 0; i < parts.size(); ++i) {
+                QByteArray chartXml = package.part(parts[i]).value_or(QByteArray());
+                bool repaired = false;
                 if (notes.value(QString::fromLatin1(textAxisPropertyPrefix) + charts[i].name)
                         .value_or(QString()) == QLatin1String("1"))
-                    if (auto repaired = withTextCategories(package.part(parts[i]).value_or(QByteArray()))) {
-                        package.replace(parts[i], *repaired);
-                        changed = true;
+                    if (auto text = withTextCategories(chartXml)) {
+                        chartXml = *text;
+                        repaired = true;
                     }
+                if (auto marked = withMarkerColors(notes, charts[i].name, chartXml)) {
+                    chartXml = *marked;
+                    repaired = true;
+                }
+                if (repaired) {
+                    package.replace(parts[i], chartXml);
+                    changed = true;
+                }
+            }
         const QString written = out + xml.mid(copied);
         if (written == xml)
             continue;

@@ -25,12 +25,12 @@ inline constexpr const char* chartNamePropertyPrefix = "OrvChartName:";
 inline constexpr const char* textAxisPropertyPrefix = "OrvTextAxis:";
 
 // Notes the names the loaded charts of each sheet have in the package's
-// drawings and their text axes, and places and anchors them, the pictures and
+// drawings, their text axes and marker colours, and places and anchors them, the pictures and
 // shapes too, as the drawings do.
 void keepChartFrames(const BookState& book, const ooxml::Package& package);
 
-// Writes the noted names, the charts' anchoring and their text axes into the
-// saved drawings and charts; whether any changed.
+// Writes the noted names, the charts' anchoring, their text axes and marker
+// colours into the saved drawings and charts; whether any changed.
 bool writeChartFrames(const BookState& book, const OwnNotes& notes, ooxml::Package& package);
 
 } // namespace xl::detail

@@ -8,6 +8,7 @@
 #include "platform/excel/cell_style_names.h"
 #include "platform/excel/center_across.h"
 #include "platform/excel/chart_fonts.h"
+#include "platform/excel/chart_marker_colors.h"
 #include "platform/excel/chart_series_names.h"
 #include "platform/excel/chart_names.h"
 #include "platform/excel/chart_number_formats.h"
@@ -516,6 +517,8 @@ void repairSavedPackage(const BookState& book, const QString& path, const QStrin
                                            dataBarsFromLowestPropertyPrefix,
                                            chartNamePropertyPrefix,
                                            textAxisPropertyPrefix,
+                                           markerFillPropertyPrefix,
+                                           markerBorderPropertyPrefix,
                                            headerMarginsPropertyPrefix,
                                            linkTipPropertyPrefix,
                                            centerAcrossProperty,

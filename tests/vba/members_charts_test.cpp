@@ -1150,4 +1150,35 @@ TEST_F(ChartsInFiles, TextCategoryAxisKeptThroughSaves)
     }
 }
 
+// A file's markers of their own colours (red on a blue line, with a green
+// border) kept through saves: the engine saved them in the line's colour and
+// without their border; the notes stay out of the file.
+TEST_F(ChartsInFiles, MarkerColoursOfAFileKeptThroughSaves)
+{
+    const auto [first, second] = madeAndSavedTwice(QStringLiteral(
+        "Sub Make()\n    Dim co As ChartObject\n"
+        "    Range(\"A1:B1\").Value = Array(\"Week\", \"Sales\")\n"
+        "    Range(\"A2:B2\").Value = Array(1, 5): Range(\"A3:B3\").Value = Array(2, 7)\n"
+        "    Set co = ActiveSheet.ChartObjects.Add(200, 20, 360, 220)\n"
+        "    co.Chart.ChartType = xlLineMarkers\n    co.Chart.SetSourceData Range(\"B1:B3\")\n"
+        "    co.Chart.SeriesCollection(1).Border.Color = RGB(0, 0, 255)\n"
+        "    co.Chart.SeriesCollection(1).MarkerBackgroundColor = RGB(255, 0, 0)\n"
+        "    co.Chart.SeriesCollection(1).MarkerForegroundColor = RGB(0, 255, 0)\n"
+        "End Sub\n"));
+
+    for (const QString& file : {first, second}) {
+        const auto package = xl::ooxml::Package::open(file);
+        ASSERT_TRUE(package.has_value());
+        const QStringList charts =
+            package->partNames().filter(QRegularExpression(QStringLiteral("^xl/charts/chart\\d+\\.xml$")));
+        ASSERT_EQ(charts.size(), 1) << file.toStdString();
+        const QByteArray chart = package->part(charts[0]).value_or(QByteArray());
+        EXPECT_TRUE(chart.contains("<c:spPr><a:solidFill><a:srgbClr val=\"FF0000\"/></a:solidFill><a:ln w=\"9525\">"
+                                   "<a:solidFill><a:srgbClr val=\"00FF00\"/></a:solidFill></a:ln></c:spPr></c:marker>"))
+            << file.toStdString();
+        const QByteArray properties = package->part(QStringLiteral("docProps/custom.xml")).value_or(QByteArray());
+        EXPECT_FALSE(properties.contains("OrvMarker")) << file.toStdString();
+    }
+}
+
 } // namespace

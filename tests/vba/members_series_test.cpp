@@ -96,18 +96,27 @@ const MemberCase kCases[] = {
      "InStr(ChartXml(), \"<c:tx><c:strRef><c:f>Sheet1!$C$1</c:f>\") > 0 And "
      "InStr(ChartXml(), \"<c:smooth val=\"\"1\"\"/>\") > 0 And "
      "InStr(ChartXml(), \"<a:ln w=\"\"28800\"\">\") > 0"},
-    // Markers in a colour of their own, where the engine can: a series without a line, or one whose
-    // line has that colour; other markers than their line fail naming the member (423 before).
+    // Markers in a colour of their own: a series without a line takes it as its colour; markers on a
+    // line of another colour keep the line's and are saved with their own fill and border (they failed
+    // naming the member, as hollow markers did).
     {"Series_MarkerColours",
      WEEKS "ch.ChartType = xlXYScatter\nWith ch.SeriesCollection.NewSeries\n    .XValues = Range(\"A2:A6\")\n"
            "    .Values = Range(\"B2:B6\")\n    .MarkerBackgroundColor = RGB(237, 125, 49)\n"
            "    .MarkerForegroundColor = RGB(237, 125, 49)\n    .MarkerForegroundColorIndex = xlAutomatic\n"
            "End With\nProbe = ch.SeriesCollection(1).MarkerBackgroundColor\n"
-           "ch.ChartType = xlLineMarkers\nch.SeriesCollection(1).Border.Color = RGB(255, 0, 0)\n"
-           "ch.SeriesCollection(1).MarkerBackgroundColor = RGB(255, 0, 0)\n"
-           "On Error Resume Next\nch.SeriesCollection(1).MarkerBackgroundColor = RGB(0, 0, 255)\n"
-           "Probe = Probe & \" \" & Err.Number & \" \" & ch.SeriesCollection(1).MarkerBackgroundColor",
-     "3243501 1004 255", "InStr(ChartXml(), \"<c:marker><c:symbol val=\"\"circle\"\"/><c:size val=\"\"5\"\"/><c:spPr><a:solidFill><a:srgbClr val=\"\"ff0000\"\"/>\") > 0"},
+           "Set ch = ActiveSheet.ChartObjects.Add(200, 260, 360, 220).Chart\n"
+           "ch.ChartType = xlLineMarkers\nch.SetSourceData Range(\"B1:C6\")\n"
+           "ch.SeriesCollection(1).Border.Color = RGB(255, 0, 0)\n"
+           "ch.SeriesCollection(1).MarkerBackgroundColor = RGB(0, 0, 255)\n"
+           "ch.SeriesCollection(1).MarkerForegroundColor = RGB(0, 128, 0)\n"
+           "With ch.SeriesCollection(2)\n    .MarkerBackgroundColorIndex = xlNone\nEnd With\n"
+           "Probe = Probe & \" \" & ch.SeriesCollection(1).MarkerBackgroundColor & \" \" & "
+           "ch.SeriesCollection(1).MarkerForegroundColor & \" \" & ch.SeriesCollection(1).Border.Color & \" \" & "
+           "ch.SeriesCollection(2).MarkerBackgroundColorIndex & \" \" & ch.SeriesCollection(2).MarkerForegroundColorIndex",
+     "3243501 16711680 32768 255 -4142 -4105",
+     "InStr(ChartXmlAt(2), \"<c:spPr><a:solidFill><a:srgbClr val=\"\"0000FF\"\"/></a:solidFill><a:ln w=\"\"9525\"\">"
+     "<a:solidFill><a:srgbClr val=\"\"008000\"\"/></a:solidFill></a:ln></c:spPr></c:marker>\") > 0 And "
+     "InStr(ChartXmlAt(2), \"<c:spPr><a:noFill/></c:spPr></c:marker>\") > 0 And InStr(ChartXmlAt(2), \"ff0000\") > 0"},
     // One column with its header: the header names the one series.
     {"Chart_SetSourceDataOfOneColumnWithItsHeader",
      WEEKS "ch.ChartType = xlLine\nch.SetSourceData Range(\"B1:B6\")\nv = ch.SeriesCollection(1).Values\n"

@@ -1413,7 +1413,7 @@ Private Function XlC_ArrayFrom1(ParamArray items())
 End Function
 
 ' A note of the program's own in the document, for the save's repairs.
-Private Sub XlC_Note(key As String, value As String)
+Public Sub XlC_Note(key As String, value As String)
     Dim props
     Set props = ThisComponent.getDocumentProperties().getUserDefinedProperties()
     If props.getPropertySetInfo().hasPropertyByName(key) Then props.removeProperty(key)
@@ -1422,7 +1422,7 @@ Private Sub XlC_Note(key As String, value As String)
 End Sub
 
 ' A note of the program's own, "" when the document has none.
-Private Function XlC_NoteOf(key As String) As String
+Public Function XlC_NoteOf(key As String) As String
     Dim props
     Set props = ThisComponent.getDocumentProperties().getUserDefinedProperties()
     If props.getPropertySetInfo().hasPropertyByName(key) Then XlC_NoteOf = props.getPropertyValue(key)
@@ -4664,7 +4664,7 @@ Private Function XlC_ChartSheetName(chart) As String
     If count = 1 Then XlC_ChartSheetName = found
 End Function
 
-Private Function XlC_ChartName(chart) As String
+Public Function XlC_ChartName(chart) As String
     On Error Resume Next
     XlC_ChartName = chart.Parent.Name
 End Function
@@ -8058,7 +8058,7 @@ End Sub
 ' cell ("!A1") or a table (":Table1"). A sheet's name may hold "!" but never ":".
 Private Function XlC_IsSheetNote(key As String, sheet As String) As Boolean
     Dim rest As String, after As String
-    If Left(key, 3) <> "Orv" Or InStr(key, ":") = 0 Or Left(key, 13) = "OrvChartName:" Or Left(key, 12) = "OrvTextAxis:" Or Left(key, 14) = "OrvTableStyle:" Or Left(key, 21) = "OrvCalculatedColumns:" Then Exit Function
+    If Left(key, 3) <> "Orv" Or InStr(key, ":") = 0 Or Left(key, 13) = "OrvChartName:" Or Left(key, 12) = "OrvTextAxis:" Or Left(key, 14) = "OrvMarkerFill:" Or Left(key, 16) = "OrvMarkerBorder:" Or Left(key, 14) = "OrvTableStyle:" Or Left(key, 21) = "OrvCalculatedColumns:" Then Exit Function
     rest = Mid(key, InStr(key, ":") + 1)
     If Left(rest, Len(sheet)) <> sheet Then Exit Function
     after = Mid(rest, Len(sheet) + 1)

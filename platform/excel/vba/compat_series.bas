@@ -5,15 +5,18 @@ Option ClassModule
 
 Private mDocument As Object
 Private mIndex As Long
+' The engine's name of the series' chart, under which its notes are kept; "" where unknown.
+Private mChartName As String
 
 ' The class's name, which TypeName does not give (it reads "Object").
 Public Property Get XlCClass() As String
     XlCClass = "XlCSeries"
 End Property
 
-Public Sub Init(document As Object, index As Long)
+Public Sub Init(document As Object, index As Long, Optional chartName)
     Set mDocument = document
     mIndex = index
+    If Not IsMissing(chartName) Then mChartName = chartName
 End Sub
 
 ' Properties of the class are not read from inside it: on the engine that can
@@ -407,63 +410,85 @@ Public Property Let MarkerStyle(value As Long)
 End Property
 
 ' MarkerBackgroundColor, MarkerForegroundColor and their ColorIndex. The
-' engine draws a series' markers and its line in one colour (its saved markers
-' have no colour of their own): the markers take a colour where the series
-' shows no line or its line has that colour, and their border is their fill.
+' engine draws a series' markers and its line in one colour and saves them so:
+' a series without a line takes the markers' colour; another keeps its line,
+' and the markers' own fill and border are noted for the save, which writes
+' them ("OrvMarkerFill:<chart>:<series>", RRGGBB or "none" for hollow markers).
+' On screen the engine still draws them in the line's colour.
 Public Property Get MarkerBackgroundColor() As Long
-    MarkerBackgroundColor = MarkerColor()
+    MarkerBackgroundColor = MarkerColor("OrvMarkerFill:")
 End Property
 
 Public Property Let MarkerBackgroundColor(value As Long)
-    SetMarkerFill value
+    Dim palette As New XlCPalette
+    SetMarkerColor "OrvMarkerFill:", palette.Swapped(value)
 End Property
 
 Public Property Get MarkerForegroundColor() As Long
-    MarkerForegroundColor = MarkerColor()
+    MarkerForegroundColor = MarkerColor("OrvMarkerBorder:")
 End Property
 
 Public Property Let MarkerForegroundColor(value As Long)
-    NeedMarkerBorder value
+    Dim palette As New XlCPalette
+    SetMarkerColor "OrvMarkerBorder:", palette.Swapped(value)
 End Property
 
 Public Property Get MarkerBackgroundColorIndex() As Long
-    MarkerBackgroundColorIndex = -4105
+    MarkerBackgroundColorIndex = IIf(MarkerNote("OrvMarkerFill:") = "none", -4142, -4105)
 End Property
 
 Public Property Let MarkerBackgroundColorIndex(value As Long)
     Dim palette As New XlCPalette
     If value = -4105 Then Exit Property
-    If value = -4142 Then Err.Raise 1004, , "Series.MarkerBackgroundColorIndex xlNone (hollow markers) is not supported on this engine"
-    SetMarkerFill palette.Color(value)
+    If value = -4142 Then
+        SetMarkerColor "OrvMarkerFill:", -1
+    Else
+        SetMarkerColor "OrvMarkerFill:", palette.Color(value)
+    End If
 End Property
 
 Public Property Get MarkerForegroundColorIndex() As Long
-    MarkerForegroundColorIndex = -4105
+    MarkerForegroundColorIndex = IIf(MarkerNote("OrvMarkerBorder:") = "none", -4142, -4105)
 End Property
 
 Public Property Let MarkerForegroundColorIndex(value As Long)
     Dim palette As New XlCPalette
-    If value = -4105 Or value = -4142 Then Exit Property
-    NeedMarkerBorder palette.Color(value)
+    If value = -4105 Then Exit Property
+    If value = -4142 Then
+        SetMarkerColor "OrvMarkerBorder:", -1
+    Else
+        SetMarkerColor "OrvMarkerBorder:", palette.Color(value)
+    End If
 End Property
 
-Private Function MarkerColor() As Long
-    Dim palette As New XlCPalette
-    MarkerColor = palette.Swapped(Row().Color)
+' The markers' noted colour of a kind ("OrvMarkerFill:", "OrvMarkerBorder:"), "" where none is.
+Private Function MarkerNote(kind As String) As String
+    If mChartName <> "" Then MarkerNote = XlC_NoteOf(kind & mChartName & ":" & mIndex)
 End Function
 
-Private Sub SetMarkerFill(value As Long)
-    Dim palette As New XlCPalette, series, colour As Long
-    series = Row()
-    colour = palette.Swapped(value)
-    If series.Color = colour Then Exit Sub
-    If series.LineStyle <> com.sun.star.drawing.LineStyle.NONE Then Err.Raise 1004, , "Series.MarkerBackgroundColor other than the line's colour is not supported on this engine (it draws a series' markers and line in one colour); set the line's colour too"
-    series.Color = colour
-End Sub
+' A noted colour, or the border's fill, or the series' own colour.
+Private Function MarkerColor(kind As String) As Long
+    Dim palette As New XlCPalette, noted As String
+    noted = MarkerNote(kind)
+    If noted = "" And kind = "OrvMarkerBorder:" Then noted = MarkerNote("OrvMarkerFill:")
+    If noted = "" Or noted = "none" Then
+        MarkerColor = palette.Swapped(Row().Color)
+    Else
+        MarkerColor = palette.Swapped(CLng("&H" & noted))
+    End If
+End Function
 
-Private Sub NeedMarkerBorder(value As Long)
-    Dim palette As New XlCPalette
-    If palette.Swapped(value) <> Row().Color Then Err.Raise 1004, , "Series.MarkerForegroundColor other than the markers' fill is not supported on this engine (its markers' border is their fill)"
+' `colour` the engine's (red in the high byte), -1 for none.
+Private Sub SetMarkerColor(kind As String, colour As Long)
+    Dim series
+    series = Row()
+    If series.LineStyle = com.sun.star.drawing.LineStyle.NONE And colour >= 0 And kind = "OrvMarkerFill:" Then
+        series.Color = colour
+        If mChartName <> "" Then XlC_Note kind & mChartName & ":" & mIndex, ""
+        Exit Sub
+    End If
+    If mChartName = "" Then Err.Raise 1004, , "Series." & IIf(kind = "OrvMarkerFill:", "MarkerBackgroundColor", "MarkerForegroundColor") & " of a chart reached without its ChartObject is not supported on this engine"
+    XlC_Note kind & mChartName & ":" & mIndex, IIf(colour < 0, "none", Right("00000" & Hex(colour), 6))
 End Sub
 
 ' AxisGroup: xlPrimary 1, xlSecondary 2. The engine adds the secondary value

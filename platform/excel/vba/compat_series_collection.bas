@@ -25,7 +25,11 @@ Private Function Series(index As Long) As Object
     Dim s
     If index < 1 Or index > Size() Then Err.Raise 9, , "SeriesCollection(" & index & "): the chart has " & Size() & " series"
     Set s = New XlCSeries
-    s.Init mDocument, index
+    If mChart Is Nothing Then
+        s.Init mDocument, index
+    Else
+        s.Init mDocument, index, XlC_ChartName(mChart)
+    End If
     Set Series = s
 End Function
 
