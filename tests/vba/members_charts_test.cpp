@@ -812,6 +812,17 @@ const MemberCase kCases[] = {
            "Probe = Probe & \"/\" & ch.Axes(xlCategory).ReversePlotOrder & \"|\" & ch.Axes(xlValue).TickLabelPosition & "
            "\"|\" & ch.Axes(xlCategory).AxisBetweenCategories & \"|\" & ch.Axes(xlCategory).TickLabelPosition",
      "False|4|True|-4142/True|-4127|False|-4142", ""},
+    // An axis' layout, scale and title read inside a With block over it, as the macros that set them
+    // there check them (the engine's axis had no layout members there: an engine message).
+    {"Axes_ReadInAWithBlockOverTheAxis",
+     ITEMS "Dim r\nch.ChartType = xlColumnClustered\nch.SetSourceData Range(\"A1:B4\")\n"
+           "With ch.Axes(xlCategory)\n    .ReversePlotOrder = True\n    r = .ReversePlotOrder\n"
+           "    If .ReversePlotOrder Then r = r & \"+\"\n    .CategoryType = xlCategoryScale\n"
+           "    r = r & \"|\" & .CategoryType & \"|\" & .HasTitle\n    .HasTitle = True\n"
+           "    .AxisTitle.Text = \"Item\"\n    r = r & \"|\" & .HasTitle & \"|\" & .AxisTitle.Text\nEnd With\n"
+           "With ch.Axes(xlValue)\n    .MinimumScale = 2\n    r = r & \"|\" & .MinimumScale & \"|\" & .MaximumScaleIsAuto\n"
+           "End With\nProbe = r",
+     "True+|2|False|True|Item|2|True", ""},
     // The category axis' type, as generated code sets it for dates (the engine's axes lacked it:
     // 438), read back: automatic, text, a time scale saved as Excel's date axis (also in a With
     // block); a value axis has none.

@@ -822,46 +822,64 @@ bool isAxisTitleTextRead(const RewriteContext& c, const TokenSite& at)
 }
 
 // X.Axes(…).MinimumScale …, the layout above, HasTitle and AxisTitle.Text
-// (read): the engine's axis read False for a title shown, and its secondary
-// axis no title (91).
+// (read): the engine's axis read False for a title shown, its secondary axis
+// no title (91), and it had no layout members in a With block over the axis.
+bool isAxisMemberRead(const RewriteContext& c, const Statement& s, int k)
+{
+    const Token& member = c.tok(s, k);
+    return (isAxisScaleMember(member) || isAxisLayoutMember(member) || member.is("HasTitle") ||
+            (member.is("AxisTitle") && c.isOp(s, k + 1, ".") && c.isWord(s, k + 2, "Text") &&
+             !c.isOp(s, k + 3, "."))) &&
+           c.isOp(s, k - 1, ".");
+}
+
 bool matchesAxisRead(const RewriteContext& c, const TokenSite& at)
 {
-    const Token& member = c.tok(at.s, at.k);
-    if (at.k <= at.target ||
-        !(isAxisScaleMember(member) || isAxisLayoutMember(member) || member.is("HasTitle") ||
-          isAxisTitleTextRead(c, at)) ||
-        !c.isOp(at.s, at.k - 1, "."))
+    if (at.k <= at.target || !isAxisMemberRead(c, at.s, at.k))
         return false;
     const auto owner = c.ownerOf(at.s, at.k - 1);
     return owner && axesCallAt(c, at.s, at.k - 2, owner->start);
+}
+
+// The read of the member at k, its chain from `from`, of `axis` ("chart, axis"); its last token.
+int writeAxisReadOf(RewriteContext& c, const Statement& s, int from, int k, const QString& axis)
+{
+    const Token& member = c.tok(s, k);
+    if (member.is("HasTitle")) {
+        c.replace(s, from, k + 1, QStringLiteral("XlC_AxisHasTitleOf(%1)").arg(axis));
+        c.note(QStringLiteral("Chart.Axes titles"));
+    } else if (member.is("AxisTitle")) {
+        c.replace(s, from, k + 3, QStringLiteral("XlC_AxisTitleOf(%1)").arg(axis));
+        c.note(QStringLiteral("Chart.Axes titles"));
+        return k + 2;
+    } else if (isAxisLayoutMember(member)) {
+        c.replace(s, from, k + 1, QStringLiteral("XlC_AxisLayoutOf(%1, \"%2\")").arg(axis, member.text));
+        c.note(QStringLiteral("Chart.Axes layout"));
+    } else {
+        c.replace(s, from, k + 1, QStringLiteral("XlC_AxisScaleOf(%1, \"%2\")").arg(axis, member.text));
+        c.note(QStringLiteral("Chart.Axes scale"));
+    }
+    return k;
 }
 
 int writeAxisRead(RewriteContext& c, const TokenSite& at)
 {
     const auto owner = c.ownerOf(at.s, at.k - 1);
     const auto axes = axesCallAt(c, at.s, at.k - 2, owner->start);
-    const Token& member = c.tok(at.s, at.k);
-    if (member.is("HasTitle")) {
-        c.replace(at.s, owner->start, at.k + 1,
-                  QStringLiteral("XlC_AxisHasTitleOf(%1, %2)").arg(axes->chart, axes->axis));
-        c.note(QStringLiteral("Chart.Axes titles"));
-    } else if (member.is("AxisTitle")) {
-        c.replace(at.s, owner->start, at.k + 3,
-                  QStringLiteral("XlC_AxisTitleOf(%1, %2)").arg(axes->chart, axes->axis));
-        c.note(QStringLiteral("Chart.Axes titles"));
-        return at.k + 2;
-    } else if (isAxisLayoutMember(member)) {
-        c.replace(
-            at.s, owner->start, at.k + 1,
-            QStringLiteral("XlC_AxisLayoutOf(%1, %2, \"%3\")").arg(axes->chart, axes->axis, member.text));
-        c.note(QStringLiteral("Chart.Axes layout"));
-    } else {
-        c.replace(
-            at.s, owner->start, at.k + 1,
-            QStringLiteral("XlC_AxisScaleOf(%1, %2, \"%3\")").arg(axes->chart, axes->axis, member.text));
-        c.note(QStringLiteral("Chart.Axes scale"));
-    }
-    return at.k;
+    return writeAxisReadOf(c, at.s, owner->start, at.k, axes->chart + QStringLiteral(", ") + axes->axis);
+}
+
+bool matchesAxisReadsInWith(const RewriteContext& c, const Statement&)
+{
+    return !c.axisWiths.empty() && c.axisWiths.back().first + 1 == c.withStack.size();
+}
+
+// ".ReversePlotOrder", ".MinimumScale", ".HasTitle", … alone: of the With block's axis.
+void writeAxisReadsInWith(RewriteContext& c, const Statement& s)
+{
+    for (int k = std::max(c.assignmentEnd(s), 0) + 1; k < c.size(s); ++k)
+        if (isAxisMemberRead(c, s, k) && c.isLeadingDot(s, k - 1))
+            k = writeAxisReadOf(c, s, k - 1, k, c.axisWiths.back().second);
 }
 
 // Chart.DisplayBlanksAs, HasDataTable, ChartStyle, PlotVisibleOnly = v: the
@@ -1432,6 +1450,8 @@ const AssignmentRule kHasAxis{"Chart.HasAxis", matchesHasAxis, writeHasAxis};
 const StatementRule kChartLocation{"Chart.Location", matchesChartLocation, writeChartLocation, true};
 const StatementRule kChartPartDelete{"ChartTitle.Delete, Axis.Delete, AxisTitle.Delete",
                                      matchesChartPartDelete, writeChartPartDelete, true};
+const StatementRule kAxisReadsInWith{"Chart.Axes scale, layout and titles in With (read)",
+                                     matchesAxisReadsInWith, writeAxisReadsInWith};
 const TokenRule kAxisRead{
     "Axes(…).MinimumScale, MaximumScale, MajorUnit, MinorUnit, layout, HasTitle, AxisTitle.Text (read)",
     matchesAxisRead, writeAxisRead};

@@ -59,8 +59,8 @@ extern const TokenRule kSeriesType, kChartObjectByName, kChartPlaceRead, kAddCha
     kSetSourceData, kChartSheetAdd, kActiveChart, kChartNameRead, kChartTypeRead, kHasAxisRead, kAxisRead,
     kLegendPositionRead, kTitleFontRead, kSeriesValueItem, kShapeChart, kChartOptionRead, kChartGroupRead;
 extern const StatementRule kAddChartObjects, kChartObjectsAdd, kSeriesCollection, kChartFrames,
-    kTrendlinesAdd, kSeriesCells, kChartPlaceReadInWith, kTitleFontReadsInWith, kChartActivation, kSetElement,
-    kApplyDataLabels, kChartLocation, kChartPartDelete;
+    kTrendlinesAdd, kSeriesCells, kChartPlaceReadInWith, kTitleFontReadsInWith, kAxisReadsInWith,
+    kChartActivation, kSetElement, kApplyDataLabels, kChartLocation, kChartPartDelete;
 extern const AssignmentRule kChartPlaceWrite, kAxisTitleInWith, kLegendPosition, kChartHasTitle, kAxisTitle,
     kChartType, kAxisTickLabels, kAxisLayout, kAxisScale, kAxisGridlines, kChartGroupOption, kTitleFont,
     kChartTitleText, kChartOption, kHasAxis;
