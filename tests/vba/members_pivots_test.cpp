@@ -199,6 +199,13 @@ const MemberCase kCases[] = {
              "\" \" & Range(\"F5\").Value & \"|\" & Range(\"G8\").Text & \"|\" & pt.PivotFields(\"Date\").DataRange.Address",
      "Years Date|2023 Jan 10|Sep 50|2024 Jan|210|$F$2:$F$7",
      "PartHas(" CACHE_PART ", \"<rangePr groupBy=\"\"months\"\"\") And PartHas(" CACHE_PART ", \"groupBy=\"\"years\"\"\")"},
+    // The source fields as a collection and by place, as generated code walks them to set every field
+    // up (`PivotFields` without a name failed with 449, by place it looked for a field named "2").
+    {"PivotFields_AsACollectionAndByPlace",
+     BY_REGION "Dim f, s As String\nFor Each f In pt.PivotFields\n    s = s & f.Name & \":\" & f.Orientation & \",\"\nNext f\n"
+               "pt.PivotFields(2).Orientation = xlColumnField\n"
+               "Probe = pt.PivotFields.Count & \"|\" & s & \"|\" & pt.ColumnFields(1).Name & \"|\" & Range(\"F4\").Value",
+     "3|Region:1,Product:0,Revenue:0,|Product|Ink", ""},
     // Grouping elsewhere fails as Excel's does; numbers in bands are not grouped here.
     {"PivotField_GroupOutsideATableFails",
      "Range(\"A1:A3\").Value = 1\nRange(\"A1:A3\").Group Start:=True, End:=True, Periods:=Array(False, False, False, False, True, False, False)",

@@ -415,12 +415,29 @@ Public Function FieldIndex(fieldName) As Long
     Err.Raise 1004, , "PivotFields: no field named '" & fieldName & "'"
 End Function
 
-' PivotFields(name): a source field, or a data field by its caption.
-Public Function PivotFields(fieldName) As Object
-    Dim field As Object, d As Long
+' PivotFields(name): a source field, or a data field by its caption; a source
+' field by its place; without either, the source fields (PivotFields.Count,
+' For Each … In PivotFields).
+Public Function PivotFields(Optional fieldName) As Object
+    Dim field As Object, d As Long, c As Long, all As New Collection
     If mKind <> "table" Then Err.Raise 438, , "PivotFields belongs to a PivotTable"
     If mUnread <> "" Then Err.Raise 1004, , "PivotTable.PivotFields of the table '" & mName & "' is not supported on this engine: " & mUnread
+    If IsMissing(fieldName) Then
+        For c = 1 To mFieldCount
+            Set field = New XlCPivotTable
+            field.InitField Me, mFieldNames(c), 0
+            all.Add field
+        Next c
+        Set PivotFields = all
+        Exit Function
+    End If
     Set field = New XlCPivotTable
+    If VarType(fieldName) <> vbString Then
+        If fieldName < 1 Or fieldName > mFieldCount Then Err.Raise 1004, , "PivotFields(" & fieldName & "): the table has " & mFieldCount & " fields"
+        field.InitField Me, mFieldNames(CLng(fieldName)), 0
+        Set PivotFields = field
+        Exit Function
+    End If
     For d = mDataCount To 1 Step -1
         If StrComp(mDataCaptions(d), fieldName, 1) = 0 Then
             field.InitField Me, mFieldNames(mDataSources(d)), d
