@@ -445,7 +445,9 @@ const RewriteCase kRewriteCases[] = {
                 "Sub A()\nWith ws\nx = .Range(\"A1\").End(xlDown).Value\nEnd With\nEnd Sub",
                 "x = XlC_Value(XlC_End(.Range(\"A1\"), xlDown))", "Range.End"},
     RewriteCase{"UnionMemberOnEachArea", "Sub A()\nSet u = Union(r, q)\nu.Interior.Color = 255\nEnd Sub",
-                "For Each XlC_Area In u.Areas: XlC_Area.Interior.Color = 255: Next XlC_Area", "Union"},
+                "XlC_AreasSet = Array(): Set XlC_AreasSet = u.Areas: For Each XlC_Area In XlC_AreasSet: "
+                "XlC_Area.Interior.Color = 255: Next XlC_Area",
+                "Union"},
     RewriteCase{"UnionCountsFirstArea", "Sub A()\nSet u = Union(r, q)\nn = u.Rows.Count\nEnd Sub",
                 "n = u.Areas(1).Rows.Count", "Union"},
     RewriteCase{"FreezePanes", "Sub A()\nActiveWindow.FreezePanes = True\nEnd Sub",

@@ -205,8 +205,12 @@ Private XlC_SplitRows
 Private XlC_SplitColumns
 ' The groups of sparklines the macro made, in the order made.
 Private XlC_Sparklines As Collection
-' The area a member of a multi-area range is set on.
+' The area a member of a multi-area range is set on, and the areas: none until
+' read, so that under On Error Resume Next a range that fails to read (no
+' blank cells) leaves nothing to loop over; the engine's For Each over a
+' failed expression went on into the loop and ended in its internal error 51.
 Private XlC_Area As Object
+Private XlC_AreasSet
 ' The line Range.End reads: a row or column of one sheet, in blocks.
 Private XlC_EndSheet
 Private XlC_EndVertical As Boolean

@@ -434,32 +434,36 @@ Public Property Let MarkerForegroundColor(value As Long)
 End Property
 
 Public Property Get MarkerBackgroundColorIndex() As Long
-    MarkerBackgroundColorIndex = IIf(MarkerNote("OrvMarkerFill:") = "none", -4142, -4105)
+    MarkerBackgroundColorIndex = MarkerColorIndex("OrvMarkerFill:")
 End Property
 
 Public Property Let MarkerBackgroundColorIndex(value As Long)
-    Dim palette As New XlCPalette
-    If value = -4105 Then Exit Property
-    If value = -4142 Then
-        SetMarkerColor "OrvMarkerFill:", -1
-    Else
-        SetMarkerColor "OrvMarkerFill:", palette.Color(value)
-    End If
+    SetMarkerColorIndex "OrvMarkerFill:", value
 End Property
 
 Public Property Get MarkerForegroundColorIndex() As Long
-    MarkerForegroundColorIndex = IIf(MarkerNote("OrvMarkerBorder:") = "none", -4142, -4105)
+    MarkerForegroundColorIndex = MarkerColorIndex("OrvMarkerBorder:")
 End Property
 
 Public Property Let MarkerForegroundColorIndex(value As Long)
-    Dim palette As New XlCPalette
-    If value = -4105 Then Exit Property
-    If value = -4142 Then
-        SetMarkerColor "OrvMarkerBorder:", -1
-    Else
-        SetMarkerColor "OrvMarkerBorder:", palette.Color(value)
-    End If
+    SetMarkerColorIndex "OrvMarkerBorder:", value
 End Property
+
+' xlNone (-4142) where the markers have none of the kind, else xlAutomatic (-4105).
+Private Function MarkerColorIndex(kind As String) As Long
+    MarkerColorIndex = IIf(MarkerNote(kind) = "none", -4142, -4105)
+End Function
+
+' A palette index, xlNone or xlAutomatic (which leaves the markers as they are).
+Private Sub SetMarkerColorIndex(kind As String, value As Long)
+    Dim palette As New XlCPalette
+    If value = -4105 Then Exit Sub
+    If value = -4142 Then
+        SetMarkerColor kind, -1
+    Else
+        SetMarkerColor kind, palette.Color(value)
+    End If
+End Sub
 
 ' The markers' noted colour of a kind ("OrvMarkerFill:", "OrvMarkerBorder:"), "" where none is.
 Private Function MarkerNote(kind As String) As String

@@ -87,8 +87,12 @@ void writeUnionAssignment(RewriteContext& c, const Assignment& a)
         body = QStringLiteral("%1 XlC_Area, %2").arg(setter, a.rhs);
     else
         body = QStringLiteral("XlC_Area%1 = %2").arg(c.text(s, head, a.eq).trimmed(), a.rhs);
-    c.replace(s, 0, c.size(s),
-              QStringLiteral("For Each XlC_Area In %1.Areas: %2: Next XlC_Area").arg(object, body));
+    c.replace(
+        s, 0, c.size(s),
+        QStringLiteral(
+            "XlC_AreasSet = Array(): Set XlC_AreasSet = %1.Areas: For Each XlC_Area In XlC_AreasSet: %2: "
+            "Next XlC_Area")
+            .arg(object, body));
     c.note(QStringLiteral("Union"));
 }
 
