@@ -117,6 +117,13 @@ const MemberCase kCases[] = {
      "InStr(ChartXmlAt(2), \"<c:spPr><a:solidFill><a:srgbClr val=\"\"0000FF\"\"/></a:solidFill><a:ln w=\"\"9525\"\">"
      "<a:solidFill><a:srgbClr val=\"\"008000\"\"/></a:solidFill></a:ln></c:spPr></c:marker>\") > 0 And "
      "InStr(ChartXmlAt(2), \"<c:spPr><a:noFill/></c:spPr></c:marker>\") > 0 And InStr(ChartXmlAt(2), \"ff0000\") > 0"},
+    // A series' own marker colours stay its own when a series before it is deleted.
+    {"Series_MarkerColoursStayWithTheirSeries",
+     WEEKS "ch.ChartType = xlLineMarkers\nch.SetSourceData Range(\"B1:C6\")\n"
+           "ch.SeriesCollection(2).MarkerBackgroundColor = RGB(255, 0, 0)\nch.SeriesCollection(1).Delete\n"
+           "Probe = ch.SeriesCollection.Count & \" \" & ch.SeriesCollection(1).Name & \" \" & "
+           "ch.SeriesCollection(1).MarkerBackgroundColor",
+     "1 COGS 255", "InStr(ChartXml(), \"<c:spPr><a:solidFill><a:srgbClr val=\"\"FF0000\"\"/>\") > 0"},
     // One column with its header: the header names the one series.
     {"Chart_SetSourceDataOfOneColumnWithItsHeader",
      WEEKS "ch.ChartType = xlLine\nch.SetSourceData Range(\"B1:B6\")\nv = ch.SeriesCollection(1).Values\n"

@@ -697,5 +697,17 @@ Public Sub ApplyDataLabels(Optional labelType)
 End Sub
 
 Public Sub Delete()
+    Dim count As Long, i As Long, kind, key As String, nextOne As String
+    count = SeriesCount()
     Holder().removeDataSeries(Row())
+    If mChartName = "" Then Exit Sub
+    ' The markers' notes of the series after it move up with them.
+    For Each kind In Array("OrvMarkerFill:", "OrvMarkerBorder:")
+        For i = mIndex To count
+            key = kind & mChartName & ":" & i
+            nextOne = ""
+            If i < count Then nextOne = XlC_NoteOf(kind & mChartName & ":" & (i + 1))
+            If nextOne <> "" Or XlC_NoteOf(key) <> "" Then XlC_Note key, nextOne
+        Next i
+    Next kind
 End Sub
