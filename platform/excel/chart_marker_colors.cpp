@@ -10,36 +10,49 @@ namespace xl::detail
 namespace
 {
 
-const QRegularExpression& seriesPattern()
-{
-    static const QRegularExpression pattern(QStringLiteral("<(\\w+:|)ser>.*?</\\1ser>"),
-                                            QRegularExpression::DotMatchesEverythingOption);
-    return pattern;
-}
-
-const QRegularExpression& markerShapePattern()
-{
+// The parts of a chart the markers' colours are found in, made at the first use.
+struct ChartPatterns {
+    QRegularExpression series;
     // A marker's shape properties (group 2), in a marker drawn (not "none").
-    static const QRegularExpression pattern(
-        QStringLiteral("<(\\w+:|)marker>(?:(?!</\\1marker>).)*?<\\1spPr\\b[^>]*>(.*?)</\\1spPr>"),
-        QRegularExpression::DotMatchesEverythingOption);
-    return pattern;
+    QRegularExpression markerShape;
+    QRegularExpression outline;
+    QRegularExpression fill;
+};
+
+const ChartPatterns& patterns()
+{
+    constexpr auto across = QRegularExpression::DotMatchesEverythingOption;
+    static const ChartPatterns made{
+        QRegularExpression(QStringLiteral("<(\\w+:|)ser>.*?</\\1ser>"), across),
+        QRegularExpression(
+            QStringLiteral("<(\\w+:|)marker>(?:(?!</\\1marker>).)*?<\\1spPr\\b[^>]*>(.*?)</\\1spPr>"),
+            across),
+        QRegularExpression(QStringLiteral("<(?:\\w+:)?ln\\b[^>]*/>|<(\\w+:|)ln\\b[^>]*>.*?</\\1ln>"), across),
+        QRegularExpression(
+            QStringLiteral("<(?:\\w+:)?noFill/>|<(\\w+:|)(solidFill|gradFill|pattFill)\\b[^>]*>.*?</\\1\\2>"),
+            across)};
+    return made;
 }
 
-const QRegularExpression& outlinePattern()
-{
-    static const QRegularExpression pattern(
-        QStringLiteral("<(?:\\w+:)?ln\\b[^>]*/>|<(\\w+:|)ln\\b[^>]*>.*?</\\1ln>"),
-        QRegularExpression::DotMatchesEverythingOption);
-    return pattern;
-}
+// A marker's shape properties taken apart: its fill, its outline and whatever else they hold.
+struct MarkerShape {
+    QString fill;
+    QString outline;
+    QString rest;
+};
 
-const QRegularExpression& fillPattern()
+MarkerShape markerShapeOf(const QString& properties)
 {
-    static const QRegularExpression pattern(
-        QStringLiteral("<(?:\\w+:)?noFill/>|<(\\w+:|)(solidFill|gradFill|pattFill)\\b[^>]*>.*?</\\1\\2>"),
-        QRegularExpression::DotMatchesEverythingOption);
-    return pattern;
+    MarkerShape shape{{}, {}, properties};
+    if (const auto outline = patterns().outline.match(shape.rest); outline.hasMatch()) {
+        shape.outline = outline.captured(0);
+        shape.rest.remove(outline.capturedStart(0), outline.capturedLength(0));
+    }
+    if (const auto fill = patterns().fill.match(shape.rest); fill.hasMatch()) {
+        shape.fill = fill.captured(0);
+        shape.rest.remove(fill.capturedStart(0), fill.capturedLength(0));
+    }
+    return shape;
 }
 
 // The colour a fill spells out: RRGGBB, "none", or empty for another (a theme's colour).
@@ -71,23 +84,18 @@ void noteMarkerColors(const Reference<css::uno::XInterface>& model, const QStrin
                       const QByteArray& chartXml)
 {
     int series = 0;
-    for (auto it = seriesPattern().globalMatch(QString::fromUtf8(chartXml)); it.hasNext();) {
+    for (auto it = patterns().series.globalMatch(QString::fromUtf8(chartXml)); it.hasNext();) {
         ++series;
-        const auto shape = markerShapePattern().match(it.next().captured(0));
-        if (!shape.hasMatch())
+        const auto properties = patterns().markerShape.match(it.next().captured(0));
+        if (!properties.hasMatch())
             continue;
-        QString rest = shape.captured(2);
-        const auto outline = outlinePattern().match(rest);
-        if (outline.hasMatch()) {
-            const auto lineFill = fillPattern().match(outline.captured(0));
-            if (const QString border = lineFill.hasMatch() ? colorOf(lineFill.captured(0)) : QString();
-                !border.isEmpty())
-                setOwnProperty(model, noteName(markerBorderPropertyPrefix, chartName, series), border);
-            rest.remove(outline.capturedStart(0), outline.capturedLength(0));
-        }
-        const auto fill = fillPattern().match(rest);
-        if (const QString color = fill.hasMatch() ? colorOf(fill.captured(0)) : QString(); !color.isEmpty())
-            setOwnProperty(model, noteName(markerFillPropertyPrefix, chartName, series), color);
+        const MarkerShape shape = markerShapeOf(properties.captured(2));
+        const auto outlineFill = patterns().fill.match(shape.outline);
+        if (const QString border = outlineFill.hasMatch() ? colorOf(outlineFill.captured(0)) : QString();
+            !border.isEmpty())
+            setOwnProperty(model, noteName(markerBorderPropertyPrefix, chartName, series), border);
+        if (const QString fill = colorOf(shape.fill); !fill.isEmpty())
+            setOwnProperty(model, noteName(markerFillPropertyPrefix, chartName, series), fill);
     }
 }
 
@@ -98,7 +106,7 @@ std::optional<QByteArray> withMarkerColors(const OwnNotes& notes, const QString&
     QString out;
     qsizetype copied = 0;
     int series = 0;
-    for (auto it = seriesPattern().globalMatch(xml); it.hasNext();) {
+    for (auto it = patterns().series.globalMatch(xml); it.hasNext();) {
         const auto m = it.next();
         ++series;
         const QString fill =
@@ -107,29 +115,18 @@ std::optional<QByteArray> withMarkerColors(const OwnNotes& notes, const QString&
             notes.value(noteName(markerBorderPropertyPrefix, chartName, series)).value_or(QString());
         if (fill.isEmpty() && border.isEmpty())
             continue;
-        const QString ser = m.captured(0);
-        const auto shape = markerShapePattern().match(ser);
-        if (!shape.hasMatch())
+        const auto properties = patterns().markerShape.match(m.captured(0));
+        if (!properties.hasMatch())
             continue;
-        // The shape's fill, then its outline, then whatever else it holds (schema order).
-        QString rest = shape.captured(2);
-        QString outline;
-        if (const auto o = outlinePattern().match(rest); o.hasMatch()) {
-            outline = o.captured(0);
-            rest.remove(o.capturedStart(0), o.capturedLength(0));
-        }
-        QString ownFill;
-        if (const auto f = fillPattern().match(rest); f.hasMatch()) {
-            ownFill = f.captured(0);
-            rest.remove(f.capturedStart(0), f.capturedLength(0));
-        }
+        MarkerShape shape = markerShapeOf(properties.captured(2));
         if (!fill.isEmpty())
-            ownFill = fillOf(fill);
+            shape.fill = fillOf(fill);
         if (!border.isEmpty())
-            outline = QStringLiteral("<a:ln w=\"9525\">%1</a:ln>").arg(fillOf(border));
-        out +=
-            xml.mid(copied, m.capturedStart(0) + shape.capturedStart(2) - copied) + ownFill + outline + rest;
-        copied = m.capturedStart(0) + shape.capturedEnd(2);
+            shape.outline = QStringLiteral("<a:ln w=\"9525\">%1</a:ln>").arg(fillOf(border));
+        // The fill, then the outline, then the rest: the schema's order.
+        out += xml.mid(copied, m.capturedStart(0) + properties.capturedStart(2) - copied) + shape.fill +
+               shape.outline + shape.rest;
+        copied = m.capturedStart(0) + properties.capturedEnd(2);
     }
     if (copied == 0)
         return std::nullopt;

@@ -25,8 +25,8 @@ inline constexpr const char* chartNamePropertyPrefix = "OrvChartName:";
 inline constexpr const char* textAxisPropertyPrefix = "OrvTextAxis:";
 
 // Notes the names the loaded charts of each sheet have in the package's
-// drawings, their text axes and marker colours, and places and anchors them, the pictures and
-// shapes too, as the drawings do.
+// drawings, their text axes and marker colours (chart_marker_colors.h), and
+// places and anchors them, the pictures and shapes too, as the drawings do.
 void keepChartFrames(const BookState& book, const ooxml::Package& package);
 
 // Writes the noted names, the charts' anchoring, their text axes and marker

@@ -1125,6 +1125,22 @@ class ChartsInFiles : public orv::test::EngineTest
 {
 };
 
+// A saved package's chart parts in the order of their numbers (the engine
+// numbers a reopened file's charts on), and whether its custom properties hold
+// a note of the program's own whose name begins with `note`.
+QStringList chartPartsOf(const xl::ooxml::Package& package)
+{
+    QStringList charts =
+        package.partNames().filter(QRegularExpression(QStringLiteral("^xl/charts/chart\\d+\\.xml$")));
+    charts.sort();
+    return charts;
+}
+
+bool holdsNote(const xl::ooxml::Package& package, const char* note)
+{
+    return package.part(QStringLiteral("docProps/custom.xml")).value_or(QByteArray()).contains(note);
+}
+
 // A category axis of dates set to show them as text is saved so (the engine
 // saved every axis automatic, which shows dates on a time scale), and stays so
 // through a reopened file's save; a new chart of the same data whose axis the
@@ -1147,17 +1163,13 @@ TEST_F(ChartsInFiles, TextCategoryAxisKeptThroughSaves)
     for (const QString& file : {first, second}) {
         const auto package = xl::ooxml::Package::open(file);
         ASSERT_TRUE(package.has_value());
-        // The engine numbers a reopened file's charts on: the two parts in order.
-        QStringList charts =
-            package->partNames().filter(QRegularExpression(QStringLiteral("^xl/charts/chart\\d+\\.xml$")));
-        charts.sort();
+        const QStringList charts = chartPartsOf(*package);
         ASSERT_EQ(charts.size(), 2) << file.toStdString();
         const QByteArray text = package->part(charts[0]).value_or(QByteArray());
         const QByteArray automatic = package->part(charts[1]).value_or(QByteArray());
         EXPECT_TRUE(text.contains("<c:catAx>") && text.contains("<c:auto val=\"0\"/>")) << file.toStdString();
         EXPECT_TRUE(automatic.contains("<c:auto val=\"1\"/>")) << file.toStdString();
-        const QByteArray properties = package->part(QStringLiteral("docProps/custom.xml")).value_or(QByteArray());
-        EXPECT_FALSE(properties.contains("OrvTextAxis")) << file.toStdString();
+        EXPECT_FALSE(holdsNote(*package, "OrvTextAxis")) << file.toStdString();
     }
 }
 
@@ -1180,15 +1192,13 @@ TEST_F(ChartsInFiles, MarkerColoursOfAFileKeptThroughSaves)
     for (const QString& file : {first, second}) {
         const auto package = xl::ooxml::Package::open(file);
         ASSERT_TRUE(package.has_value());
-        const QStringList charts =
-            package->partNames().filter(QRegularExpression(QStringLiteral("^xl/charts/chart\\d+\\.xml$")));
+        const QStringList charts = chartPartsOf(*package);
         ASSERT_EQ(charts.size(), 1) << file.toStdString();
         const QByteArray chart = package->part(charts[0]).value_or(QByteArray());
         EXPECT_TRUE(chart.contains("<c:spPr><a:solidFill><a:srgbClr val=\"FF0000\"/></a:solidFill><a:ln w=\"9525\">"
                                    "<a:solidFill><a:srgbClr val=\"00FF00\"/></a:solidFill></a:ln></c:spPr></c:marker>"))
             << file.toStdString();
-        const QByteArray properties = package->part(QStringLiteral("docProps/custom.xml")).value_or(QByteArray());
-        EXPECT_FALSE(properties.contains("OrvMarker")) << file.toStdString();
+        EXPECT_FALSE(holdsNote(*package, "OrvMarker")) << file.toStdString();
     }
 }
 

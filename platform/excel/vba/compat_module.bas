@@ -211,6 +211,9 @@ Private XlC_Sparklines As Collection
 ' failed expression went on into the loop and ended in its internal error 51.
 Private XlC_Area As Object
 Private XlC_AreasSet
+' The width of an indent level (1/100 mm) and the font ("name size") it was measured in.
+Private XlC_IndentWidth As Double
+Private XlC_IndentFont As String
 ' The line Range.End reads: a row or column of one sheet, in blocks.
 Private XlC_EndSheet
 Private XlC_EndVertical As Boolean
@@ -726,14 +729,21 @@ End Sub
 ' level as three spaces of the workbook's font (2.6 mm in Calibri 11), but its
 ' IndentLevel counted levels of its own of nearly 5 mm, so a level 2 was saved
 ' as 3 in DengXian and wider still in Calibri.
+' The unit is measured once for a font: a loop setting every row's level asks
+' for it each time.
 Private Function XlC_IndentUnit() As Double
-    Dim defaults, font As New com.sun.star.awt.FontDescriptor, device
+    Dim defaults, font As New com.sun.star.awt.FontDescriptor, device, measured As String
     defaults = ThisComponent.StyleFamilies.getByName("CellStyles").getByName("Default")
-    font.Name = defaults.CharFontName
-    font.Height = defaults.CharHeight * 100
-    device = CreateUnoService("com.sun.star.awt.Toolkit").createScreenCompatibleDevice(1, 1)
-    ' The device counts a font's points as its pixels; 1/100 mm of three spaces.
-    XlC_IndentUnit = 3 * device.getFont(font).getStringWidth(" ") / 100 * 2540 / 72
+    measured = defaults.CharFontName & " " & defaults.CharHeight
+    If measured <> XlC_IndentFont Then
+        font.Name = defaults.CharFontName
+        font.Height = defaults.CharHeight * 100
+        device = CreateUnoService("com.sun.star.awt.Toolkit").createScreenCompatibleDevice(1, 1)
+        ' The device counts a font's points as its pixels; 1/100 mm of three spaces.
+        XlC_IndentWidth = 3 * device.getFont(font).getStringWidth(" ") / 100 * 2540 / 72
+        XlC_IndentFont = measured
+    End If
+    XlC_IndentUnit = XlC_IndentWidth
 End Function
 
 Private Sub XlC_SetIndentLevel(target, level)

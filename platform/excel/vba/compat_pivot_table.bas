@@ -424,9 +424,7 @@ Public Function PivotFields(Optional fieldName) As Object
     If mUnread <> "" Then Err.Raise 1004, , "PivotTable.PivotFields of the table '" & mName & "' is not supported on this engine: " & mUnread
     If IsMissing(fieldName) Then
         For c = 1 To mFieldCount
-            Set field = New XlCPivotTable
-            field.InitField Me, mFieldNames(c), 0
-            all.Add field
+            all.Add PivotFields(c)
         Next c
         Set PivotFields = all
         Exit Function

@@ -815,10 +815,10 @@ void writeAxisScale(RewriteContext& c, const Assignment& a)
 }
 
 // Whether k is "AxisTitle" of "….AxisTitle.Text" (read).
-bool isAxisTitleTextRead(const RewriteContext& c, const TokenSite& at)
+bool isAxisTitleTextRead(const RewriteContext& c, const Statement& s, int k)
 {
-    return c.tok(at.s, at.k).is("AxisTitle") && c.isOp(at.s, at.k + 1, ".") &&
-           c.isWord(at.s, at.k + 2, "Text") && !c.isOp(at.s, at.k + 3, ".");
+    return c.tok(s, k).is("AxisTitle") && c.isOp(s, k + 1, ".") && c.isWord(s, k + 2, "Text") &&
+           !c.isOp(s, k + 3, ".");
 }
 
 // X.Axes(…).MinimumScale …, the layout above, HasTitle and AxisTitle.Text
@@ -828,8 +828,7 @@ bool isAxisMemberRead(const RewriteContext& c, const Statement& s, int k)
 {
     const Token& member = c.tok(s, k);
     return (isAxisScaleMember(member) || isAxisLayoutMember(member) || member.is("HasTitle") ||
-            (member.is("AxisTitle") && c.isOp(s, k + 1, ".") && c.isWord(s, k + 2, "Text") &&
-             !c.isOp(s, k + 3, "."))) &&
+            isAxisTitleTextRead(c, s, k)) &&
            c.isOp(s, k - 1, ".");
 }
 
