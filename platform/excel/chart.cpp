@@ -23,6 +23,10 @@
 #include <com/sun/star/chart/ChartSymbolType.hpp>
 #include <com/sun/star/chart/XChartDocument.hpp>
 #include <com/sun/star/chart/XDiagram.hpp>
+#include <com/sun/star/chart2/AxisType.hpp>
+#include <com/sun/star/chart2/XChartDocument.hpp>
+#include <com/sun/star/chart2/XChartTypeContainer.hpp>
+#include <com/sun/star/chart2/XCoordinateSystemContainer.hpp>
 #include <com/sun/star/container/XIndexAccess.hpp>
 #include <com/sun/star/container/XNamed.hpp>
 #include <com/sun/star/document/XEmbeddedObjectSupplier.hpp>
@@ -36,6 +40,7 @@
 #include <com/sun/star/table/XTableCharts.hpp>
 #include <com/sun/star/table/XTableChartsSupplier.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 namespace xl
@@ -127,20 +132,78 @@ const TypeForm kTypeForms[] = {
     {xlRadar, "com.sun.star.chart.NetDiagram", false, false, false, false},
 };
 
-bool hasText(const Rows& rows, bool firstRow)
+bool hasText(const std::vector<QVariant>& cells)
 {
-    if (rows.empty())
-        return false;
-    if (firstRow) {
-        for (const auto& v : rows.front())
-            if (v.metaType().id() == QMetaType::QString)
-                return true;
-        return false;
-    }
+    return std::any_of(cells.begin(), cells.end(),
+                       [](const QVariant& v) { return v.metaType().id() == QMetaType::QString; });
+}
+
+bool isDate(const QVariant& v)
+{
+    return v.metaType().id() == QMetaType::QDateTime || v.metaType().id() == QMetaType::QDate;
+}
+
+// The first column's cells under the top row: Excel's categories when they
+// hold text or dates (plain numbers there are a series).
+std::vector<QVariant> firstColumnBelowTop(const Rows& rows)
+{
+    std::vector<QVariant> cells;
     for (size_t r = 1; r < rows.size(); ++r)
-        if (!rows[r].empty() && rows[r][0].metaType().id() == QMetaType::QString)
-            return true;
-    return false;
+        if (!rows[r].empty())
+            cells.push_back(rows[r][0]);
+    return cells;
+}
+
+bool hasCategories(const Rows& rows)
+{
+    const auto cells = firstColumnBelowTop(rows);
+    return std::any_of(cells.begin(), cells.end(), [](const QVariant& v) {
+        return v.metaType().id() == QMetaType::QString || isDate(v);
+    });
+}
+
+bool hasDateCategories(const Rows& rows)
+{
+    const auto cells = firstColumnBelowTop(rows);
+    return std::any_of(cells.begin(), cells.end(), isDate) &&
+           std::all_of(cells.begin(), cells.end(), [](const QVariant& v) { return isDate(v) || v.isNull(); });
+}
+
+// The category axis of a chart that has one (a pie and a scatter chart have none).
+Reference<css::chart2::XAxis> categoryAxis(const Reference<css::chart::XChartDocument>& document)
+{
+    const auto diagram = Reference<css::chart2::XChartDocument>(document, UNO_QUERY_THROW)->getFirstDiagram();
+    const auto systems =
+        Reference<css::chart2::XCoordinateSystemContainer>(diagram, UNO_QUERY_THROW)->getCoordinateSystems();
+    if (!systems.hasElements())
+        return {};
+    const auto types =
+        Reference<css::chart2::XChartTypeContainer>(systems[0], UNO_QUERY_THROW)->getChartTypes();
+    if (!types.hasElements())
+        return {};
+    const OUString type = types[0]->getChartType();
+    if (type == "com.sun.star.chart2.PieChartType" || type == "com.sun.star.chart2.ScatterChartType")
+        return {};
+    return systems[0]->getAxisByDimension(0, 0);
+}
+
+bool onDateAxis(const Reference<css::chart::XChartDocument>& document)
+{
+    const auto axis = categoryAxis(document);
+    return axis.is() && axis->getScaleData().AxisType == css::chart2::AxisType::DATE;
+}
+
+// Excel shows dates as categories on its automatic date axis, which the engine
+// saves as one (its automatic axis of dates it saves as text categories).
+void putOnDateAxis(const Reference<css::chart::XChartDocument>& document)
+{
+    const auto axis = categoryAxis(document);
+    if (!axis.is())
+        return;
+    auto scale = axis->getScaleData();
+    scale.AxisType = css::chart2::AxisType::DATE;
+    scale.AutoDateAxis = true;
+    axis->setScaleData(scale);
 }
 
 QString styleKey(const SheetState& sheet, const QString& name)
@@ -207,6 +270,7 @@ void Chart::setChartType(int type)
         Reference<css::lang::XMultiServiceFactory> factory(document, UNO_QUERY_THROW);
         Reference<css::chart::XDiagram> diagram(
             factory->createInstance(OUString::createFromAscii(form->diagram)), UNO_QUERY_THROW);
+        const bool dated = onDateAxis(document);
         document->setDiagram(diagram);
         Reference<css::beans::XPropertySet> set(diagram, UNO_QUERY_THROW);
         const auto info = set->getPropertySetInfo();
@@ -220,6 +284,8 @@ void Chart::setChartType(int type)
         put("Dim3D", Any(false));
         put("SymbolType",
             Any(form->markers ? css::chart::ChartSymbolType::AUTO : css::chart::ChartSymbolType::NONE));
+        if (dated)
+            putOnDateAxis(document);
         themeSeriesColors(document, sheet_->book->model);
     });
 }
@@ -236,9 +302,10 @@ void Chart::setSourceData(const Range& source)
         css::table::CellRangeAddress address(static_cast<sal_Int16>(sheetIndex), b.firstColumn - 1,
                                              b.firstRow - 1, b.lastColumn - 1, b.lastRow - 1);
         // Excel's reading of a source block: a text top row names the series,
-        // a text first column holds the categories.
-        chart->setHasColumnHeaders(hasText(rows, true));
-        chart->setHasRowHeaders(hasText(rows, false));
+        // a first column of text or dates holds the categories.
+        const bool names = !rows.empty() && hasText(rows.front());
+        chart->setHasColumnHeaders(names);
+        chart->setHasRowHeaders(hasCategories(rows));
         chart->setRanges(Sequence<css::table::CellRangeAddress>(&address, 1));
         // Excel draws one series per column unless the block is wider than tall;
         // the engine keeps the orientation the chart had (rows for a new chart's
@@ -249,8 +316,10 @@ void Chart::setSourceData(const Range& source)
                                   Any(b.rows() >= b.columns() ? css::chart::ChartDataRowSource_COLUMNS
                                                               : css::chart::ChartDataRowSource_ROWS));
         // The engine reads the header flags when the ranges change: set them again.
-        chart->setHasColumnHeaders(hasText(rows, true));
-        chart->setHasRowHeaders(hasText(rows, false));
+        chart->setHasColumnHeaders(names);
+        chart->setHasRowHeaders(hasCategories(rows));
+        if (hasDateCategories(rows))
+            putOnDateAxis(chartDocument(*sheet_, name_));
         themeSeriesColors(chartDocument(*sheet_, name_), sheet_->book->model);
     });
 }

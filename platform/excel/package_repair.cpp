@@ -11,6 +11,7 @@
 #include "platform/excel/chart_marker_colors.h"
 #include "platform/excel/chart_series_names.h"
 #include "platform/excel/chart_names.h"
+#include "platform/excel/chart_number_caches.h"
 #include "platform/excel/chart_number_formats.h"
 #include "platform/excel/chart_scatter_style.h"
 #include "platform/excel/column_widths.h"
@@ -490,6 +491,10 @@ void repairSavedPackage(const BookState& book, const QString& path, const QStrin
                 xml = std::move(*repaired);
                 partChanged = true;
             }
+        }
+        if (auto cached = withCellNumbersCached(book, xml)) {
+            xml = std::move(*cached);
+            partChanged = true;
         }
         if (QByteArray spelled = withFormatSpellings(xml, spellings); spelled != xml) {
             xml = std::move(spelled);

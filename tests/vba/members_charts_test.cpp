@@ -728,6 +728,25 @@ const MemberCase kCases[] = {
      "InStr(" CHART_XML ", \"<c:val><c:numRef><c:f>Sheet1!$A$2:$A$6</c:f>\") > 0 And "
      "InStr(" CHART_XML ", \"<c:tx><c:strRef><c:f>Sheet1!$C$1</c:f>\") > 0 And InStr(" CHART_XML
      ", \"label 0\") = 0"},
+    // Dates down the first column are the categories, on Excel's automatic date axis, as the plain
+    // numbers above are a series (the engine made the dates a series, and its date axis of a new
+    // chart saved text categories; a saved date axis held the dates' texts as its numbers).
+    {"Chart_DatesAlongTheFirstColumnOnADateAxis",
+     "Dim co As ChartObject, ch As Chart, i As Long\n"
+     "Range(\"A1:B1\").Value = Array(\"Month\", \"Revenue\")\n"
+     "For i = 1 To 4: Cells(i + 1, 1).Value = DateSerial(2026, i, 1): Cells(i + 1, 2).Value = i * 10: Next i\n"
+     "Range(\"A2:A5\").NumberFormat = \"mmm-yy\"\n"
+     "Set co = ActiveSheet.ChartObjects.Add(200, 20, 360, 220)\nSet ch = co.Chart\nch.ChartType = xlLine\n"
+     "ch.SetSourceData Range(\"A1:B5\")\n"
+     "Probe = ch.SeriesCollection.Count & \" \" & ch.SeriesCollection(1).Name & \" \" & ch.Axes(xlCategory).CategoryType\n"
+     "Set ch = ActiveSheet.Shapes.AddChart2(201, xlColumnClustered).Chart\nch.SetSourceData Range(\"A1:B5\")\n"
+     "ch.Axes(xlCategory).CategoryType = xlCategoryScale\n"
+     "Probe = Probe & \"|\" & ch.SeriesCollection.Count & \" \" & ch.Axes(xlCategory).CategoryType",
+     "1 Revenue -4105|1 2",
+     "InStr(ChartXmlAt(1), \"<c:dateAx>\") > 0 And InStr(ChartXmlAt(1), \"<c:auto val=\"\"1\"\"/>\") > 0 And "
+     "InStr(ChartXmlAt(1), \"<c:cat><c:numRef><c:f>Sheet1!$A$2:$A$5</c:f>\") > 0 And "
+     "InStr(ChartXmlAt(1), \"<c:pt idx=\"\"3\"\"><c:v>46113</c:v></c:pt>\") > 0 And InStr(ChartXmlAt(1), \"Jan-26\") = 0 And "
+     "InStr(ChartXmlAt(1), \">Month<\") = 0 And InStr(ChartXmlAt(2), \"<c:catAx>\") > 0"},
     {"Chart_ScatterTypeAfterSourceLinkedToCells",
      WEEKS "ch.SetSourceData Source:=Range(\"A1:C6\")\nch.ChartType = xlXYScatterLines\nProbe = "
            "ch.SeriesCollection.Count & \" \" & "
@@ -1144,7 +1163,9 @@ bool holdsNote(const xl::ooxml::Package& package, const char* note)
 // A category axis of dates set to show them as text is saved so (the engine
 // saved every axis automatic, which shows dates on a time scale), and stays so
 // through a reopened file's save; a new chart of the same data whose axis the
-// macro leaves stays automatic, as Excel saves it.
+// macro leaves stays automatic, on a date axis as Excel saves it, whose
+// categories keep the dates' numbers through the saves (the engine saved their
+// texts in the number cache).
 TEST_F(ChartsInFiles, TextCategoryAxisKeptThroughSaves)
 {
     const auto [first, second] = madeAndSavedTwice(QStringLiteral(
@@ -1168,7 +1189,9 @@ TEST_F(ChartsInFiles, TextCategoryAxisKeptThroughSaves)
         const QByteArray text = package->part(charts[0]).value_or(QByteArray());
         const QByteArray automatic = package->part(charts[1]).value_or(QByteArray());
         EXPECT_TRUE(text.contains("<c:catAx>") && text.contains("<c:auto val=\"0\"/>")) << file.toStdString();
-        EXPECT_TRUE(automatic.contains("<c:auto val=\"1\"/>")) << file.toStdString();
+        EXPECT_TRUE(automatic.contains("<c:dateAx>") && automatic.contains("<c:auto val=\"1\"/>"))
+            << file.toStdString();
+        EXPECT_TRUE(automatic.contains("<c:pt idx=\"2\"><c:v>45323</c:v></c:pt>")) << file.toStdString();
         EXPECT_FALSE(holdsNote(*package, "OrvTextAxis")) << file.toStdString();
     }
 }

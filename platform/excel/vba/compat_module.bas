@@ -6124,10 +6124,10 @@ End Sub
 Private Function XlC_CategoryTypeOf(chart, axis)
     Dim scale
     scale = XlC_CategoryAxis(chart, axis).getScaleData()
-    If scale.AxisType = com.sun.star.chart2.AxisType.DATE Then
-        XlC_CategoryTypeOf = 3
-    ElseIf scale.AutoDateAxis Then
+    If scale.AutoDateAxis Then
         XlC_CategoryTypeOf = -4105
+    ElseIf scale.AxisType = com.sun.star.chart2.AxisType.DATE Then
+        XlC_CategoryTypeOf = 3
     Else
         XlC_CategoryTypeOf = 2
     End If
@@ -6490,7 +6490,7 @@ End Sub
 Private Sub XlC_LinkChart(chart, source, Optional plotBy)
     Dim doc, args(3) As New com.sun.star.beans.PropertyValue, byColumns As Boolean, sideBySide As Boolean
     Dim scatter As Boolean, labels As Boolean, categories As Boolean, lines As Long, across As Long, i As Long
-    Dim tableRows As Long, tableColumns As Long, pivot As String, pivots As Object
+    Dim tableRows As Long, tableColumns As Long, pivot As String, pivots As Object, dates As Boolean, cell
     If Not IsObject(source) Then source = ActiveSheet.Range(source)
     doc = XlC_LinkedDocument(chart)
     Set pivots = New XlCPivotTable
@@ -6518,8 +6518,14 @@ Private Sub XlC_LinkChart(chart, source, Optional plotBy)
     ' A single series: its first cell is no corner, so a text there is its name.
     If lines = 1 And across > 1 Then labels = VarType(XlC_SourceCell(source, sideBySide, 1, 1)) = vbString
     categories = XlC_SourceCell(source, sideBySide, 1, 1) = "" And lines > 1
+    ' Text or dates along the first column (row) are categories, as in Excel;
+    ' plain numbers there are a series.
+    ' Categories of dates alone make a date axis.
+    dates = True
     For i = 2 To across
-        If byColumns Then categories = categories Or VarType(XlC_SourceCell(source, sideBySide, i, 1)) = vbString Else categories = categories Or VarType(XlC_SourceCell(source, sideBySide, 1, i)) = vbString
+        If byColumns Then cell = XlC_SourceCell(source, sideBySide, i, 1) Else cell = XlC_SourceCell(source, sideBySide, 1, i)
+        categories = categories Or XlC_IsCategory(cell)
+        dates = dates And (VarType(cell) = vbDate Or VarType(cell) = vbEmpty)
     Next i
     args(0).Name = "CellRangeRepresentation"
     args(0).Value = XlC_RangeRepresentation(source, doc.getDataProvider())
@@ -6532,7 +6538,26 @@ Private Sub XlC_LinkChart(chart, source, Optional plotBy)
     args(3).Name = "HasCategories"
     args(3).Value = categories And Not scatter
     doc.setArguments(args)
+    If categories And dates And Not scatter Then XlC_DateCategories doc
 End Sub
+
+' A chart's categories on Excel's automatic date axis, which the engine saves
+' as one (its automatic axis of dates it saves as text categories); a pie has
+' no axis.
+Private Sub XlC_DateCategories(doc)
+    Dim system, axis, scale
+    system = doc.getFirstDiagram().getCoordinateSystems()(0)
+    If system.getChartTypes()(0).getChartType() = "com.sun.star.chart2.PieChartType" Then Exit Sub
+    axis = system.getAxisByDimension(0, 0)
+    scale = axis.getScaleData()
+    scale.AxisType = com.sun.star.chart2.AxisType.DATE
+    scale.AutoDateAxis = True
+    axis.setScaleData(scale)
+End Sub
+
+Private Function XlC_IsCategory(value) As Boolean
+    XlC_IsCategory = VarType(value) = vbString Or VarType(value) = vbDate
+End Function
 
 ' Chart.HasPivotFields: whether the chart's data lies in a pivot table's cells.
 Private Function XlC_HasPivotFields(chart) As Boolean

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -108,6 +109,47 @@ TEST_F(Charts, ChartsSurviveSaving)
     book->close();
     auto reopened = engine().workbooks().open(saved);
     EXPECT_EQ(reopened.worksheets().item(1).chartObjects().count(), 1);
+}
+
+// A first column of dates holds the categories, on Excel's automatic date axis
+// whose saved categories are the dates' numbers, whichever of the type and the
+// data a chart is given first; plain numbers there stay a series.
+TEST_F(Charts, DatesDownTheFirstColumnAreCategoriesOnADateAxis)
+{
+    auto added = engine().workbooks().add();
+    auto months = added.worksheets().item(1);
+    months.range(QStringLiteral("A1:B1")).setValues({{QStringLiteral("Month"), QStringLiteral("Revenue")}});
+    for (int m = 1; m <= 3; ++m)
+        months.range(QStringLiteral("A%1:B%1").arg(m + 1)).setValues({{QDate(2026, m, 1), m * 10.0}});
+    months.range(QStringLiteral("D1:E1")).setValues({{QStringLiteral("Week"), QStringLiteral("Sales")}});
+    months.range(QStringLiteral("D2:E3")).setValues({{1.0, 5.0}, {2.0, 7.0}});
+    auto typedFirst = months.chartObjects().add(200, 20, 300, 200).chart();
+    typedFirst.setChartType(xl::xlLine);
+    typedFirst.setSourceData(months.range(QStringLiteral("A1:B4")));
+    auto dataFirst = months.chartObjects().add(200, 240, 300, 200).chart();
+    dataFirst.setSourceData(months.range(QStringLiteral("A1:B4")));
+    dataFirst.setChartType(xl::xlColumnClustered);
+    auto numbers = months.chartObjects().add(200, 460, 300, 200).chart();
+    numbers.setSourceData(months.range(QStringLiteral("D1:E3")));
+    numbers.setChartType(xl::xlLine);
+    const QString saved = path(QStringLiteral("dates.xlsx"));
+    added.saveAs(saved);
+    auto package = xl::ooxml::Package::open(saved);
+    ASSERT_TRUE(package);
+    QStringList parts = package->partNames().filter(QRegularExpression(QStringLiteral("^xl/charts/chart\\d+\\.xml$")));
+    parts.sort();
+    ASSERT_EQ(parts.size(), 3);
+    for (int i = 0; i < 2; ++i) {
+        const QByteArray chart = package->part(parts[i]).value_or(QByteArray());
+        EXPECT_EQ(chart.count("<c:ser>"), 1) << i;
+        EXPECT_TRUE(chart.contains("<c:dateAx>")) << i;
+        EXPECT_TRUE(chart.contains("<c:cat><c:numRef><c:f>Sheet1!$A$2:$A$4</c:f>")) << i;
+        EXPECT_TRUE(chart.contains("<c:pt idx=\"2\"><c:v>46082</c:v></c:pt>")) << i;
+    }
+    const QByteArray plain = package->part(parts[2]).value_or(QByteArray());
+    EXPECT_EQ(plain.count("<c:ser>"), 2);
+    EXPECT_FALSE(plain.contains("<c:dateAx>"));
+    added.close();
 }
 
 // New charts' series, and a pie's slices, take the theme's accents as in Excel,
