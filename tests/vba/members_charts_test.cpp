@@ -962,10 +962,20 @@ const MemberCase kCases[] = {
      "fails: Series.InvertIfNegative = True is not supported on this engine", ""},
     {"Chart_DataTableFails", WEEKS "ch.SetSourceData Range(\"B1:B6\")\nch.HasDataTable = True",
      "fails: Chart.HasDataTable", ""},
-    {"Axes_DisplayUnitFails",
+    // A value axis' numbers shown in thousands, millions, … with the unit's label, as generated code
+    // makes large amounts readable (the engine's axes refused any unit but none); read back; the
+    // category axis has none, and a custom unit fails naming the member.
+    {"Axes_DisplayUnit",
      WEEKS "ch.SetSourceData Range(\"A1:B6\")\nch.Axes(xlValue).DisplayUnit = xlNone\n"
-           "ch.Axes(xlValue).DisplayUnit = xlThousands",
-     "fails: Axis.DisplayUnit", ""},
+           "Probe = ch.Axes(xlValue).DisplayUnit\nch.Axes(xlValue).DisplayUnit = xlMillions\n"
+           "Probe = Probe & \" \" & ch.Axes(xlValue).DisplayUnit\nWith ch.Axes(xlValue)\n    .DisplayUnit = xlThousands\nEnd With\n"
+           "Probe = Probe & \" \" & ch.Axes(xlValue).DisplayUnit\nOn Error Resume Next\n"
+           "ch.Axes(xlCategory).DisplayUnit = xlThousands\nProbe = Probe & \" \" & Err.Number",
+     "-4142 -6 -3 1004",
+     "InStr(ChartXml(), \"<c:valAx>\") > 0 And "
+     "InStr(ChartXml(), \"<c:dispUnits><c:builtInUnit val=\"\"thousands\"\"/><c:dispUnitsLbl/></c:dispUnits></c:valAx>\") > 0"},
+    {"Axes_CustomDisplayUnitFails", WEEKS "ch.SetSourceData Range(\"A1:B6\")\nch.Axes(xlValue).DisplayUnit = xlCustom",
+     "fails: Axis.DisplayUnit -4114", ""},
     {"Axes_GridlinesAndTheColumnsGap",
      WEEKS
      "ch.ChartType = xlColumnClustered\nch.SetSourceData Range(\"B1:C6\")\n"

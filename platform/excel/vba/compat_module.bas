@@ -6002,8 +6002,9 @@ End Sub
 
 ' Chart.Axes(xlCategory 1 / xlValue 2).ReversePlotOrder (the categories from
 ' the last, the values from the top), TickLabelPosition (xlNextToAxis, xlLow,
-' xlHigh, xlNone) and the category axis' AxisBetweenCategories; DisplayUnit
-' only as xlNone; the category axis' CategoryType (see XlC_SetCategoryType);
+' xlHigh, xlNone) and the category axis' AxisBetweenCategories; the value
+' axis' DisplayUnit (see XlC_SetDisplayUnit); the category axis' CategoryType
+' (see XlC_SetCategoryType);
 ' Crosses and CrossesAt (see XlC_Crossing).
 Private Sub XlC_AxisLayout(chart, axis, member As String, value)
     Dim target
@@ -6032,13 +6033,13 @@ Private Sub XlC_AxisLayout(chart, axis, member As String, value)
         XlC_PointsBetweenTickMarks XlC_ChartDocument(chart), CBool(value)
         Exit Sub
     End If
+    If member = "DisplayUnit" Then
+        XlC_SetDisplayUnit chart, axis, value
+        Exit Sub
+    End If
     target = XlC_DiagramAxis(XlC_ChartDocument(chart).getDiagram(), axis)
     If member = "ReversePlotOrder" Then
         target.ReverseDirection = CBool(value)
-        Exit Sub
-    End If
-    If member = "DisplayUnit" Then
-        If value <> -4142 Then Err.Raise 1004, , "Axis.DisplayUnit is not supported on this engine (its axes have no display units); divide the values or set TickLabels.NumberFormat, e.g. ""#,##0,"" for thousands"
         Exit Sub
     End If
     target.DisplayLabels = (value <> -4142)
@@ -6077,10 +6078,13 @@ Private Function XlC_AxisLayoutOf(chart, axis, member As String)
         XlC_AxisLayoutOf = XlC_CategoryTypeOf(chart, axis)
         Exit Function
     End If
+    If member = "DisplayUnit" Then
+        XlC_AxisLayoutOf = XlC_DisplayUnitOf(chart, axis)
+        Exit Function
+    End If
     target = XlC_DiagramAxis(XlC_ChartDocument(chart).getDiagram(), axis)
     Select Case member
         Case "ReversePlotOrder": XlC_AxisLayoutOf = target.ReverseDirection
-        Case "DisplayUnit": XlC_AxisLayoutOf = -4142
         Case Else
             If Not target.DisplayLabels Then
                 XlC_AxisLayoutOf = -4142
@@ -6092,6 +6096,46 @@ Private Function XlC_AxisLayoutOf(chart, axis, member As String)
                 XlC_AxisLayoutOf = 4
             End If
     End Select
+End Function
+
+' Axis.DisplayUnit of a value axis: its numbers shown in hundreds up to
+' millions of millions (xlHundreds -2 ... xlMillionMillions -10) with the
+' unit's label, as Excel shows a unit set, or whole (xlNone). The engine keeps
+' the unit and saves it (c:dispUnits) but draws the numbers whole.
+Private Sub XlC_SetDisplayUnit(chart, axis, value)
+    Dim target
+    target = XlC_ValueAxisOf(chart, axis)
+    If value = -4142 Then
+        target.DisplayUnits = False
+        target.BuiltInUnit = ""
+        Exit Sub
+    End If
+    If value > -2 Or value < -10 Then Err.Raise 1004, , "Axis.DisplayUnit " & value & " is not supported on this engine; use xlNone or xlHundreds ... xlMillionMillions (a custom unit is not)"
+    target.DisplayUnits = True
+    target.BuiltInUnit = XlC_DisplayUnits()(-value - 2)
+End Sub
+
+Private Function XlC_DisplayUnitOf(chart, axis)
+    Dim target, i As Long
+    target = XlC_ValueAxisOf(chart, axis)
+    XlC_DisplayUnitOf = -4142
+    If Not target.DisplayUnits Then Exit Function
+    For i = 0 To UBound(XlC_DisplayUnits())
+        If XlC_DisplayUnits()(i) = target.BuiltInUnit Then XlC_DisplayUnitOf = -2 - i
+    Next i
+End Function
+
+' The file's names of the display units, from xlHundreds (-2) on.
+Private Function XlC_DisplayUnits()
+    XlC_DisplayUnits = Array("hundreds", "thousands", "tenThousands", "hundredThousands", "millions", "tenMillions", "hundredMillions", "billions", "trillions")
+End Function
+
+' The engine's value axis of Chart.Axes(xlValue[, xlSecondary]).
+Private Function XlC_ValueAxisOf(chart, axis)
+    Dim group As Long
+    If axis <> 2 And axis <> 12 Then Err.Raise 1004, , "Axis.DisplayUnit belongs to the value axis"
+    If axis = 12 Then group = 1
+    XlC_ValueAxisOf = XlC_ChartDocument(chart).getFirstDiagram().getCoordinateSystems()(0).getAxisByDimension(1, group)
 End Function
 
 ' Axis.CategoryType: the categories as text (xlCategoryScale 2), as dates
