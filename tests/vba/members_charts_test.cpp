@@ -1206,6 +1206,28 @@ TEST_F(ChartsInFiles, TextCategoryAxisKeptThroughSaves)
     }
 }
 
+// A value axis' display unit stays through a reopened file's save.
+TEST_F(ChartsInFiles, DisplayUnitKeptThroughSaves)
+{
+    const auto [first, second] = madeAndSavedTwice(QStringLiteral(
+        "Sub Make()\n    Dim co As ChartObject\n"
+        "    Range(\"A1:B1\").Value = Array(\"Week\", \"Sales\")\n"
+        "    Range(\"A2:B2\").Value = Array(1, 5000000): Range(\"A3:B3\").Value = Array(2, 7000000)\n"
+        "    Set co = ActiveSheet.ChartObjects.Add(200, 20, 360, 220)\n"
+        "    co.Chart.SetSourceData Range(\"B1:B3\")\n"
+        "    co.Chart.Axes(xlValue).DisplayUnit = xlMillions\n"
+        "End Sub\n"));
+    for (const QString& file : {first, second}) {
+        const auto package = xl::ooxml::Package::open(file);
+        ASSERT_TRUE(package.has_value());
+        const QStringList charts = chartPartsOf(*package);
+        ASSERT_EQ(charts.size(), 1) << file.toStdString();
+        EXPECT_TRUE(package->part(charts[0]).value_or(QByteArray()).contains(
+            "<c:dispUnits><c:builtInUnit val=\"millions\"/><c:dispUnitsLbl/></c:dispUnits>"))
+            << file.toStdString();
+    }
+}
+
 // A file's markers of their own colours (red on a blue line, with a green
 // border) kept through saves: the engine saved them in the line's colour and
 // without their border; the notes stay out of the file.
