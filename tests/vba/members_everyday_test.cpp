@@ -2282,6 +2282,35 @@ const MemberCase kCases[] = {
      "PartHas(\"xl/workbook.xml\", \"hidden=\"\"1\"\" name=\"\"Secret\"\"\") And "
      "PartHas(\"xl/workbook.xml\", \"hidden=\"\"1\"\" name=\"\"Other\"\"\") And "
      "PartHas(\"xl/workbook.xml\", \"hidden=\"\"false\"\" name=\"\"Shown\"\"\")"},
+    // Names of formulas, as generated code makes dynamic ranges and rates: OFFSET over a counted column,
+    // a sum, a percentage, a text (the engine added such names in its own grammar, broken: #NAME?
+    // and #VALUE! in the cells that used them, and "sales $A$1" in the saved file).
+    {"Name_OfAFormulaAddedInExcelsGrammar",
+     "ActiveSheet.Name = \"Sales\"\nRange(\"A1:A4\").Value = Application.Transpose(Array(1, 2, 3, 4))\n"
+     "ActiveWorkbook.Names.Add Name:=\"Dyn\", RefersTo:=\"=OFFSET(Sales!$A$1,0,0,COUNTA(Sales!$A:$A),1)\"\n"
+     "ActiveWorkbook.Names.Add Name:=\"Twice\", RefersTo:=\"=SUM(Sales!$A$1:$A$4)*2\"\n"
+     "ThisWorkbook.Names.Add Name:=\"TaxRate\", RefersTo:=\"=22.5%\"\nNames.Add \"Label\", \"=\"\"Total\"\"\"\n"
+     "Range(\"C1\").Formula = \"=SUM(Dyn)\"\nRange(\"C2\").Formula = \"=Twice\"\n"
+     "Range(\"C3\").Formula = \"=TaxRate*100\"\nRange(\"C4\").Formula = \"=Label\"\n"
+     "Probe = Range(\"C1\").Value & \"|\" & Range(\"C2\").Value & \"|\" & Range(\"C3\").Value & \"|\" & "
+     "Range(\"C4\").Value & \"|\" & ActiveWorkbook.Names(\"Dyn\").RefersTo",
+     "10|20|22.5|Total|=OFFSET(Sales!$A$1,0,0,COUNTA(Sales!$A:$A),1)",
+     "PartHas(\"xl/workbook.xml\", \"name=\"\"Dyn\"\" vbProcedure=\"\"false\"\">OFFSET(Sales!$A$1,0,0,COUNTA(Sales!$A:$A),1)<\") "
+     "And Not PartHas(\"xl/workbook.xml\", \"sales \")"},
+    // A sheet's own names (Worksheet.Names.Add), also in R1C1 and of a constant: the sheet's, not the
+    // workbook's (the engine added the reference as the sheet's, then a broken copy for the workbook;
+    // R1C1 and constants not at all).
+    {"Name_OfASheetAddedAsTheSheets",
+     "ActiveSheet.Name = \"Sales\"\nRange(\"B2:B3\").Value = 4\n"
+     "ActiveSheet.Names.Add Name:=\"Block\", RefersTo:=\"=Sales!$B$2:$B$3\"\n"
+     "ActiveSheet.Names.Add Name:=\"Local\", RefersToR1C1:=\"=Sales!R2C2:R3C2\"\n"
+     "Dim ws As Worksheet\nSet ws = ActiveSheet\nws.Names.Add Name:=\"Fee\", RefersTo:=\"=0.5\"\n"
+     "Range(\"D1\").Formula = \"=SUM(Local)+SUM(Block)+Fee\"\n"
+     "Probe = Range(\"D1\").Value & \"|\" & ActiveSheet.Names.Count",
+     "16.5|3",
+     "PartHas(\"xl/workbook.xml\", \"localSheetId=\"\"0\"\" name=\"\"Local\"\" vbProcedure=\"\"false\"\">Sales!$B$2:$B$3<\") "
+     "And PartHas(\"xl/workbook.xml\", \"localSheetId=\"\"0\"\" name=\"\"Fee\"\" vbProcedure=\"\"false\"\">0.5<\") "
+     "And PartHas(\"xl/workbook.xml\", \"localSheetId=\"\"0\"\" name=\"\"Block\"\"\") And Not PartHas(\"xl/workbook.xml\", \"sales \")"},
     // Range.Name of any range a macro names: its region, a variable, an offset, a column, a With
     // object (the engine's Range.Name failed with 91 on all but Range(…) and Cells(…)).
     {"Range_NameOfAnyRangeIsAWorkbookName",

@@ -6676,14 +6676,50 @@ Private Function XlC_RangeRepresentation(source, provider) As String
     XlC_RangeRepresentation = text
 End Function
 
-' Names.Add with a constant or formula that the engine did not add.
-Private Sub XlC_EnsureName(name, refersTo)
-    Dim content As String, origin As New com.sun.star.table.CellAddress
-    If ThisComponent.NamedRanges.hasByName(name) Then Exit Sub
-    content = CStr(refersTo)
-    If Left(content, 1) = "=" Then content = Mid(content, 2)
-    ThisComponent.NamedRanges.addNewByName(name, content, origin, 0)
+' Names.Add of a workbook or a sheet (Worksheet.Names, the sheet's own name):
+' the engine adds a name of a reference in Excel's grammar, but a constant or
+' a formula (OFFSET(Sales!$A$1, ...)) it added in its own grammar, broken, or
+' not at all, and RefersToR1C1 not at all. Such a name is added from Excel's
+' formula (RefersTo a range: its reference), relative to the active cell as
+' Excel reads it.
+Private Sub XlC_AddExcelName(owner, name, refersTo, refersToR1C1)
+    Dim names, origin, parser, formula As String, r1c1 As Boolean
+    ' (A member read of a parameter here makes every call that passes a text
+    ' fail with 91 on entering the procedure.)
+    names = XlC_NamesOf(owner)
+    If names.hasByName(name) Then Exit Sub
+    If IsObject(refersTo) Then
+        formula = XlC_ReferenceText(refersTo)
+    ElseIf CStr(refersTo) <> "" Then
+        formula = CStr(refersTo)
+    Else
+        formula = CStr(refersToR1C1)
+        r1c1 = True
+    End If
+    If Left(formula, 1) = "=" Then formula = Mid(formula, 2)
+    If formula = "" Then Exit Sub
+    origin = XlC_Uno(ActiveCell).getCellAddress()
+    parser = ThisComponent.createInstance("com.sun.star.sheet.FormulaParser")
+    parser.CompileEnglish = True
+    parser.OpCodeMap = ThisComponent.createInstance("com.sun.star.sheet.FormulaOpCodeMapper").getAvailableMappings(com.sun.star.sheet.FormulaLanguage.XL_ENGLISH, com.sun.star.sheet.FormulaMapGroup.ALL_EXCEPT_SPECIAL)
+    parser.FormulaConvention = IIf(r1c1, com.sun.star.sheet.AddressConvention.XL_R1C1, com.sun.star.sheet.AddressConvention.XL_A1)
+    names.addNewByName(name, "0", origin, 0)
+    names.getByName(name).setTokens(parser.parseFormula(formula, origin))
 End Sub
+
+' The engine's names of a sheet (Worksheet.Names), else of the workbook.
+Private Function XlC_NamesOf(owner)
+    If TypeName(owner) = "Worksheet" Then
+        XlC_NamesOf = ThisComponent.Sheets.getByName(owner.Name).NamedRanges
+    Else
+        XlC_NamesOf = ThisComponent.NamedRanges
+    End If
+End Function
+
+' A range's reference as Excel writes it in a formula: 'Sales'!$B$2:$B$13.
+Private Function XlC_ReferenceText(target) As String
+    XlC_ReferenceText = "'" & Replace(target.Worksheet.Name, "'", "''") & "'!" & target.Address
+End Function
 
 ' Range.Name = "X": a workbook-level name for the range.
 Private Sub XlC_NameRange(target, name)

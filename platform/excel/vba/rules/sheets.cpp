@@ -793,16 +793,22 @@ bool matchesNamesAdd(const RewriteContext& c, const TokenSite& at)
     return c.isWord(at.s, at.k, "Names") && c.isOp(at.s, at.k + 1, ".") && c.isWord(at.s, at.k + 2, "Add");
 }
 
-// Names.Add with a constant: the engine adds only references; a name made
-// hidden (Visible:=False) is noted for the save.
+// Names.Add of a constant or a formula, or in R1C1: the engine adds only
+// references; the name goes to the workbook or to the sheet that owns the
+// Names. A name made hidden (Visible:=False) is noted for the save.
 int writeNamesAdd(RewriteContext& c, const TokenSite& at)
 {
     const Statement& s = at.s;
     const auto args = c.arguments(s, at.k + 3);
     const QString name = args.get(QStringLiteral("Name"), 0);
     const QString refersTo = args.get(QStringLiteral("RefersTo"), 1);
-    if (!name.isEmpty() && !refersTo.isEmpty()) {
-        c.out(s, c.size(s) - 1) += QStringLiteral(": XlC_EnsureName %1, %2").arg(name, refersTo);
+    const QString refersToR1C1 = args.get(QStringLiteral("RefersToR1C1"), 9);
+    if (!name.isEmpty() && (!refersTo.isEmpty() || !refersToR1C1.isEmpty())) {
+        const auto owner = c.isOp(s, at.k - 1, ".") ? c.ownerOf(s, at.k - 1) : std::nullopt;
+        c.out(s, c.size(s) - 1) += QStringLiteral(": XlC_AddExcelName %1, %2, %3, %4")
+                                       .arg(owner ? owner->object : QStringLiteral("Nothing"), name,
+                                            refersTo.isEmpty() ? QStringLiteral("\"\"") : refersTo,
+                                            refersToR1C1.isEmpty() ? QStringLiteral("\"\"") : refersToR1C1);
         c.note(QStringLiteral("Names.Add"));
     }
     if (const QString visible = args.get(QStringLiteral("Visible"), 2);
