@@ -302,10 +302,13 @@ void Chart::setSourceData(const Range& source)
         css::table::CellRangeAddress address(static_cast<sal_Int16>(sheetIndex), b.firstColumn - 1,
                                              b.firstRow - 1, b.lastColumn - 1, b.lastRow - 1);
         // Excel's reading of a source block: a text top row names the series,
-        // a first column of text or dates holds the categories.
-        const bool names = !rows.empty() && hasText(rows.front());
+        // a first column of text or dates holds the categories; below and
+        // beside a blank corner, both whatever they hold (years as numbers).
+        const bool blankCorner = rows.size() > 1 && rows[0].size() > 1 && rows[0][0].isNull();
+        const bool names = blankCorner || (!rows.empty() && hasText(rows.front()));
+        const bool categories = blankCorner || hasCategories(rows);
         chart->setHasColumnHeaders(names);
-        chart->setHasRowHeaders(hasCategories(rows));
+        chart->setHasRowHeaders(categories);
         chart->setRanges(Sequence<css::table::CellRangeAddress>(&address, 1));
         // Excel draws one series per column unless the block is wider than tall;
         // the engine keeps the orientation the chart had (rows for a new chart's
@@ -317,7 +320,7 @@ void Chart::setSourceData(const Range& source)
                                                               : css::chart::ChartDataRowSource_ROWS));
         // The engine reads the header flags when the ranges change: set them again.
         chart->setHasColumnHeaders(names);
-        chart->setHasRowHeaders(hasCategories(rows));
+        chart->setHasRowHeaders(categories);
         if (hasDateCategories(rows))
             putOnDateAxis(chartDocument(*sheet_, name_));
         themeSeriesColors(chartDocument(*sheet_, name_), sheet_->book->model);

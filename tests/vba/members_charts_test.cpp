@@ -728,6 +728,18 @@ const MemberCase kCases[] = {
      "InStr(" CHART_XML ", \"<c:val><c:numRef><c:f>Sheet1!$A$2:$A$6</c:f>\") > 0 And "
      "InStr(" CHART_XML ", \"<c:tx><c:strRef><c:f>Sheet1!$C$1</c:f>\") > 0 And InStr(" CHART_XML
      ", \"label 0\") = 0"},
+    // Beside and below a blank corner, the first row names the series and the first column holds the
+    // categories whatever they are, as users leave the corner blank for years as numbers (the engine
+    // plotted the years as a point of one series "Series1").
+    {"Chart_BlankCornerNamesTheSeriesByTheFirstRow",
+     "Dim co As ChartObject, ch As Chart\nRange(\"B1:C1\").Value = Array(2023, 2024)\n"
+     "Range(\"A2:C2\").Value = Array(\"North\", 10, 20): Range(\"A3:C3\").Value = Array(\"South\", 30, 40)\n"
+     "Set co = ActiveSheet.ChartObjects.Add(200, 20, 360, 220)\nSet ch = co.Chart\nch.ChartType = xlColumnClustered\n"
+     "ch.SetSourceData Range(\"A1:C3\")\n"
+     "Probe = ch.SeriesCollection.Count & \"|\" & ch.SeriesCollection(2).Name & \"|\" & Join(ch.SeriesCollection(1).Values, \",\")",
+     "2|2024|10,30",
+     "InStr(" CHART_XML ", \"<c:tx><c:strRef><c:f>Sheet1!$C$1</c:f>\") > 0 And "
+     "InStr(" CHART_XML ", \"<c:cat><c:strRef><c:f>Sheet1!$A$2:$A$3</c:f>\") > 0"},
     // Dates down the first column are the categories, on Excel's automatic date axis, as the plain
     // numbers above are a series (the engine made the dates a series, and its date axis of a new
     // chart saved text categories; a saved date axis held the dates' texts as its numbers).

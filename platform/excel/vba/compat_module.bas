@@ -6561,10 +6561,12 @@ Private Sub XlC_LinkChart(chart, source, Optional plotBy)
     Next i
     ' A single series: its first cell is no corner, so a text there is its name.
     If lines = 1 And across > 1 Then labels = VarType(XlC_SourceCell(source, sideBySide, 1, 1)) = vbString
+    ' A blank corner makes the first row (column) the series' names and the
+    ' first column (row) the categories, whatever they hold: years as numbers.
     categories = XlC_SourceCell(source, sideBySide, 1, 1) = "" And lines > 1
-    ' Text or dates along the first column (row) are categories, as in Excel;
-    ' plain numbers there are a series.
-    ' Categories of dates alone make a date axis.
+    labels = labels Or categories
+    ' Text or dates along the first column (row) are categories, as in Excel,
+    ' plain numbers there a series; categories of dates alone make a date axis.
     dates = True
     For i = 2 To across
         If byColumns Then cell = XlC_SourceCell(source, sideBySide, i, 1) Else cell = XlC_SourceCell(source, sideBySide, 1, i)

@@ -152,6 +152,32 @@ TEST_F(Charts, DatesDownTheFirstColumnAreCategoriesOnADateAxis)
     added.close();
 }
 
+// Beside and below a blank corner, the first row names the series and the
+// first column holds the categories, years as numbers too.
+TEST_F(Charts, BlankCornerMakesTheFirstRowNamesAndTheFirstColumnCategories)
+{
+    auto added = engine().workbooks().add();
+    auto years = added.worksheets().item(1);
+    years.range(QStringLiteral("A1:C3"))
+        .setValues({{QVariant(), 2023.0, 2024.0}, {QStringLiteral("North"), 10.0, 20.0}, {QStringLiteral("South"), 30.0, 40.0}});
+    auto chart = years.chartObjects().add(200, 20, 300, 200).chart();
+    chart.setChartType(xl::xlColumnClustered);
+    chart.setSourceData(years.range(QStringLiteral("A1:C3")));
+    const QString saved = path(QStringLiteral("years.xlsx"));
+    added.saveAs(saved);
+    auto package = xl::ooxml::Package::open(saved);
+    ASSERT_TRUE(package);
+    const QStringList parts =
+        package->partNames().filter(QRegularExpression(QStringLiteral("^xl/charts/chart\\d+\\.xml$")));
+    ASSERT_EQ(parts.size(), 1);
+    const QByteArray xml = package->part(parts[0]).value_or(QByteArray());
+    EXPECT_EQ(xml.count("<c:ser>"), 2);
+    EXPECT_TRUE(xml.contains("<c:tx><c:strRef><c:f>Sheet1!$B$1</c:f>"));
+    EXPECT_TRUE(xml.contains("<c:cat><c:strRef><c:f>Sheet1!$A$2:$A$3</c:f>"));
+    EXPECT_TRUE(xml.contains("<c:val><c:numRef><c:f>Sheet1!$B$2:$B$3</c:f>"));
+    added.close();
+}
+
 // New charts' series, and a pie's slices, take the theme's accents as in Excel,
 // not the engine's palette.
 TEST_F(Charts, NewSeriesTakeTheThemesAccents)
