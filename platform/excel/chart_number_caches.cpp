@@ -5,13 +5,10 @@
 
 #include <com/sun/star/container/XNameAccess.hpp>
 #include <com/sun/star/sheet/XCellRangeData.hpp>
-#include <com/sun/star/sheet/XSpreadsheet.hpp>
 #include <com/sun/star/table/XCellRange.hpp>
 
 #include <QLocale>
 #include <QRegularExpression>
-
-#include <algorithm>
 
 namespace xl::detail
 {

@@ -728,6 +728,19 @@ const MemberCase kCases[] = {
      "InStr(" CHART_XML ", \"<c:val><c:numRef><c:f>Sheet1!$A$2:$A$6</c:f>\") > 0 And "
      "InStr(" CHART_XML ", \"<c:tx><c:strRef><c:f>Sheet1!$C$1</c:f>\") > 0 And InStr(" CHART_XML
      ", \"label 0\") = 0"},
+    // The older ChartWizard call, data, kind, legend and titles at once (438 before), and the chart's
+    // type read inside a With block over it (the engine's read a column chart's as bars: 57).
+    {"Chart_ChartWizardAndTheTypeReadInWith",
+     ITEMS "co.Chart.ChartWizard Source:=Range(\"A1:C4\"), Gallery:=xlLine, Title:=\"Items\", "
+           "CategoryTitle:=\"Item\", ValueTitle:=\"USD\", HasLegend:=True\n"
+           "Probe = ch.SeriesCollection.Count & \"|\" & ch.ChartType & \"|\" & ch.ChartTitle.Text & \"|\" & "
+           "ch.Axes(xlValue).AxisTitle.Text\n"
+           "With ActiveSheet.ChartObjects.Add(200, 260, 360, 220).Chart\n    .ChartWizard Range(\"A1:B4\"), xlColumn\n"
+           "    Probe = Probe & \"|\" & .SeriesCollection.Count & \" \" & .ChartType & \" \" & .SeriesCollection(1).Name\nEnd With",
+     "2|4|Items|USD|1 51 Qty",
+     "InStr(ChartXmlAt(1), \"<c:lineChart>\") > 0 And InStr(ChartXmlAt(1), \">Item<\") > 0 And "
+     "InStr(ChartXmlAt(1), \"<c:cat><c:strRef><c:f>Sheet1!$A$2:$A$4</c:f>\") > 0 And "
+     "InStr(ChartXmlAt(2), \"<c:barDir val=\"\"col\"\"/>\") > 0"},
     // Beside and below a blank corner, the first row names the series and the first column holds the
     // categories whatever they are, as users leave the corner blank for years as numbers (the engine
     // plotted the years as a point of one series "Series1").

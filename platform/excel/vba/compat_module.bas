@@ -6524,6 +6524,45 @@ Private Sub XlC_SetSourceData(chart, source, Optional plotBy)
     XlC_NewLayout chart
 End Sub
 
+' Chart.ChartWizard: a chart's data, kind, legend and titles at once, as
+' SetSourceData, ChartType, HasLegend and the titles set them. The gallery's
+' plain kind is taken (Format's variants are not); the labels' rows and
+' columns are read from the data as SetSourceData reads them.
+Private Sub XlC_ChartWizard(chart, source, gallery, format, plotBy, categoryLabels, seriesLabels, hasLegend, title, categoryTitle, valueTitle)
+    Dim kind As Long
+    If Not IsEmpty(gallery) Then
+        Select Case gallery
+            Case 1, 4, 5, -4120, -4151, -4169: kind = gallery
+            Case 2: kind = 57
+            Case 3: kind = 51
+            Case Else: Err.Raise 1004, , "Chart.ChartWizard Gallery " & gallery & " is not supported on this engine; set ChartType after it"
+        End Select
+        chart.ChartType = kind
+        XlC_FixChart chart, kind
+    End If
+    If Not IsEmpty(source) Then
+        If IsEmpty(plotBy) Then
+            XlC_SetSourceData chart, source
+        Else
+            XlC_SetSourceData chart, source, plotBy
+        End If
+        XlC_FixChart chart
+    End If
+    If Not IsEmpty(hasLegend) Then chart.HasLegend = CBool(hasLegend)
+    If Not IsEmpty(title) Then
+        XlC_HasTitle chart, True
+        XlC_ChartTitleText chart, title
+    End If
+    If Not IsEmpty(categoryTitle) Then
+        XlC_AxisHasTitle chart, 1, True
+        XlC_AxisTitle chart, 1, categoryTitle
+    End If
+    If Not IsEmpty(valueTitle) Then
+        XlC_AxisHasTitle chart, 2, True
+        XlC_AxisTitle chart, 2, valueTitle
+    End If
+End Sub
+
 ' Chart.SetSourceData: the engine copies the cells' values into the chart, so
 ' the saved chart is not linked to the sheet. The chart's data is set from the
 ' cells as Excel lays it out: series in columns unless the range is wider than
@@ -6701,6 +6740,12 @@ Private Sub XlC_AddExcelName(owner, name, refersTo, refersToR1C1)
     If Left(formula, 1) = "=" Then formula = Mid(formula, 2)
     If formula = "" Then Exit Sub
     origin = XlC_Uno(ActiveCell).getCellAddress()
+    ' A table's structured reference (Table1[Amount]) the parser does not read;
+    ' the engine's own grammar has it.
+    If InStr(formula, "[") > 0 Then
+        names.addNewByName(name, formula, origin, 0)
+        Exit Sub
+    End If
     parser = ThisComponent.createInstance("com.sun.star.sheet.FormulaParser")
     parser.CompileEnglish = True
     parser.OpCodeMap = ThisComponent.createInstance("com.sun.star.sheet.FormulaOpCodeMapper").getAvailableMappings(com.sun.star.sheet.FormulaLanguage.XL_ENGLISH, com.sun.star.sheet.FormulaMapGroup.ALL_EXCEPT_SPECIAL)

@@ -457,6 +457,29 @@ void writePlaceReadsInWith(RewriteContext& c, const Statement& s)
             c.replace(s, chart->start, k + 1, readObjectMember(c, chart->object, c.tok(s, k)));
 }
 
+// The chart's own type and options read inside a With block over it
+// (".ChartType" in "With co.Chart"): the expression rules run before the With
+// blocks are known, so they leave the With object's own members to this rule.
+bool matchesChartReadsInWith(const RewriteContext& c, const Statement&)
+{
+    return !c.withStack.empty() && c.chartWiths.contains(c.withStack.size() - 1);
+}
+
+void writeChartReadsInWith(RewriteContext& c, const Statement& s)
+{
+    const int target = c.assignmentEnd(s);
+    for (int k = 1; k < c.size(s); ++k) {
+        if (!c.isOp(s, k - 1, ".") || !c.isLeadingDot(s, k - 1) || c.out(s, k - 1).isEmpty())
+            continue;
+        const TokenSite site{s, k, target};
+        for (const TokenRule* rule : {&kChartTypeRead, &kChartOptionRead})
+            if (rule->matches(c, site)) {
+                rule->write(c, site);
+                break;
+            }
+    }
+}
+
 // ---- assignments -----------------------------------------------------------
 
 bool matchesPlaceWrite(const RewriteContext& c, const Assignment& a)
@@ -1171,6 +1194,32 @@ int writeSetSourceData(RewriteContext& c, const TokenSite& at)
     return c.size(s);
 }
 
+bool matchesChartWizard(const RewriteContext& c, const TokenSite& at)
+{
+    return c.isWord(at.s, at.k, "ChartWizard") && c.isOp(at.s, at.k - 1, ".") && !c.isOp(at.s, at.k + 1, ".");
+}
+
+// Chart.ChartWizard, the older call that sets a chart's data, kind, legend and
+// titles at once (the engine's charts lack it: 438), as the calls of today.
+int writeChartWizard(RewriteContext& c, const TokenSite& at)
+{
+    const Statement& s = at.s;
+    const QString chart = c.objectText(s, 0, at.k - 1);
+    if (chart.isEmpty())
+        return c.size(s);
+    const Arguments args = c.arguments(s, at.k + 1);
+    QStringList values{chart};
+    const char* const names[] = {"Source",       "Gallery",   "Format", "PlotBy",        "CategoryLabels",
+                                 "SeriesLabels", "HasLegend", "Title",  "CategoryTitle", "ValueTitle"};
+    for (int i = 0; i < int(std::size(names)); ++i) {
+        const QString value = args.get(QString::fromLatin1(names[i]), i);
+        values << (value.isEmpty() ? QStringLiteral("Empty") : value);
+    }
+    c.replace(s, 0, c.size(s), QStringLiteral("XlC_ChartWizard ") + values.join(QStringLiteral(", ")));
+    c.note(QStringLiteral("Chart.ChartType"));
+    return c.size(s);
+}
+
 // Whether "Sheets.Add" at k adds a chart sheet (Type:=xlChart).
 bool addsChartSheet(const RewriteContext& c, const Statement& s, int k)
 {
@@ -1420,6 +1469,8 @@ const StatementRule kChartFrames{"ChartArea, PlotArea, Legend, gridlines and axi
                                  writeChartFrames};
 const StatementRule kTrendlinesAdd{"Series.Trendlines.Add", anyStatement, writeTrendlinesAdd};
 const StatementRule kSeriesCells{"Series.Values, Series.XValues (set)", anyStatement, writeSeriesCells};
+const StatementRule kChartReadsInWith{"Chart.ChartType, ChartStyle, PlotVisibleOnly in With (read)",
+                                      matchesChartReadsInWith, writeChartReadsInWith};
 const StatementRule kChartPlaceReadInWith{"ChartObject.Left, Top, Width, Height, Name in With (read)",
                                           matchesPlaceReadsInWith, writePlaceReadsInWith};
 const AssignmentRule kChartPlaceWrite{"ChartObject.Left, Top, Width, Height, Name (write)", matchesPlaceWrite,
@@ -1469,6 +1520,7 @@ const AssignmentRule kAxisLayout{
 const AssignmentRule kChartType{"Chart.ChartType", matchesChartType, writeChartType};
 const TokenRule kChartTypeRead{"Chart.ChartType (read)", matchesChartTypeRead, writeChartTypeRead};
 const TokenRule kSetSourceData{"Chart.SetSourceData", matchesSetSourceData, writeSetSourceData};
+const TokenRule kChartWizard{"Chart.ChartWizard", matchesChartWizard, writeChartWizard};
 
 QString axisArgument(const RewriteContext& c, const Statement& s, int open, int close)
 {

@@ -56,11 +56,12 @@ extern const AssignmentRule kValueWrite, kDefaultValueWrite, kRangeName, kThemeC
 
 // charts.cpp: ChartObjects, charts, series.
 extern const TokenRule kSeriesType, kChartObjectByName, kChartPlaceRead, kAddChart2, kAddChart,
-    kSetSourceData, kChartSheetAdd, kActiveChart, kChartNameRead, kChartTypeRead, kHasAxisRead, kAxisRead,
-    kLegendPositionRead, kTitleFontRead, kSeriesValueItem, kShapeChart, kChartOptionRead, kChartGroupRead;
+    kSetSourceData, kChartWizard, kChartSheetAdd, kActiveChart, kChartNameRead, kChartTypeRead, kHasAxisRead,
+    kAxisRead, kLegendPositionRead, kTitleFontRead, kSeriesValueItem, kShapeChart, kChartOptionRead,
+    kChartGroupRead;
 extern const StatementRule kAddChartObjects, kChartObjectsAdd, kSeriesCollection, kChartFrames,
-    kTrendlinesAdd, kSeriesCells, kChartPlaceReadInWith, kTitleFontReadsInWith, kAxisReadsInWith,
-    kChartActivation, kSetElement, kApplyDataLabels, kChartLocation, kChartPartDelete;
+    kTrendlinesAdd, kSeriesCells, kChartPlaceReadInWith, kChartReadsInWith, kTitleFontReadsInWith,
+    kAxisReadsInWith, kChartActivation, kSetElement, kApplyDataLabels, kChartLocation, kChartPartDelete;
 extern const AssignmentRule kChartPlaceWrite, kAxisTitleInWith, kLegendPosition, kChartHasTitle, kAxisTitle,
     kChartType, kAxisTickLabels, kAxisLayout, kAxisScale, kAxisGridlines, kChartGroupOption, kTitleFont,
     kChartTitleText, kChartOption, kHasAxis;

@@ -55,7 +55,7 @@ const StatementRule* const kStatementRules[] = {
     // With blocks: the With object of what follows.
     &kWith, &kEndWith,
     // Members of the With object, for statements inside With blocks.
-    &kHyperlinksInWith, &kModernStatistics, &kChartPlaceReadInWith, &kTitleFontReadsInWith, &kAxisReadsInWith, &kHeaderFooterReadsInWith, &kTabColorReadsInWith, &kPivotChartReadsInWith, &kSplitReads, &kSpecialCellsByKindInWith, &kCellReadsInWith,
+    &kHyperlinksInWith, &kModernStatistics, &kChartPlaceReadInWith, &kChartReadsInWith, &kTitleFontReadsInWith, &kAxisReadsInWith, &kHeaderFooterReadsInWith, &kTabColorReadsInWith, &kPivotChartReadsInWith, &kSplitReads, &kSpecialCellsByKindInWith, &kCellReadsInWith,
     &kWorksheetFunctionBlanks, // after kCellReadsInWith: it wraps the reads that rule wrote
     &kInsertCells,
     // Kinds of statement that are neither assignments nor calls.
@@ -109,9 +109,9 @@ const AssignmentRule* const kAssignmentRules[] = {
     &kSheetName, // last: any other object's Name is another rule's
 };
 
-// SetSourceData, Names.Add and SpecialCells(…).Copy: the first of them in the
-// statement is the one rewritten.
-const TokenRule* const kCallMembers[] = {&kSetSourceData, &kNamesAdd, &kVisibleCopy};
+// SetSourceData, ChartWizard, Names.Add and SpecialCells(…).Copy: the first of
+// them in the statement is the one rewritten.
+const TokenRule* const kCallMembers[] = {&kSetSourceData, &kChartWizard, &kNamesAdd, &kVisibleCopy};
 
 const TokenRule* firstCallMember(const RewriteContext& c, const Statement& s, int& k)
 {
@@ -134,7 +134,7 @@ void writeCallMember(RewriteContext& c, const Statement& s)
     firstCallMember(c, s, k)->write(c, TokenSite{s, k, -1});
 }
 
-const StatementRule kCallMember{"Chart.SetSourceData, Names.Add, SpecialCells(xlCellTypeVisible).Copy",
+const StatementRule kCallMember{"Chart.SetSourceData, ChartWizard, Names.Add, SpecialCells(xlCellTypeVisible).Copy",
                                 matchesCallMember, writeCallMember, true};
 
 // The first rule that matches the call is the only one applied.
