@@ -1845,6 +1845,39 @@ const MemberCase kCases[] = {
      "Probe = bad & \" \" & Err.Number & \" \" & Err.Description\nOn Error GoTo 0\n"
      "Probe = Probe & \" \" & CLng(\"$1,234\") & \" \" & CLng(\"1/5/2024\")",
      "1 13 Type mismatch 1234 45296", ""},
+    // A cell's value kept in a Long, Integer, Double or Single: a text that is no number is a type
+    // mismatch, as in VBA (the engine gave 0, or the number a text began with, and the macro went on);
+    // numbers and amounts in text convert, a half rounds to the even integer, an empty cell is 0.
+    {"Assignment_OfATextCellToANumberIsATypeMismatch",
+     "Dim n As Long, d As Double, s As Single, v, ws As Worksheet\n"
+     "Set ws = ActiveSheet\n"
+     "Range(\"A1\").Value = \"abc\": Range(\"A2\").Value = 2.5: Range(\"A3\").Value = \"7\": Range(\"A4\").Value = \"1,234.5\"\n"
+     "On Error Resume Next\n"
+     "n = Range(\"A1\").Value\n"
+     "Probe = Err.Number & \" \" & n\n"
+     "Err.Clear\n"
+     "n = ws.Cells(2, 1)\n"
+     "Probe = Probe & \"|\" & Err.Number & \" \" & n\n"
+     "Err.Clear\n"
+     "d = Cells(1, 1).Value\n"
+     "Probe = Probe & \"|\" & Err.Number & \" \" & d\n"
+     "Err.Clear\n"
+     "d = ws.Range(\"A4\")\n"
+     "Probe = Probe & \"|\" & Err.Number & \" \" & d\n"
+     "Err.Clear\n"
+     "s = Range(\"A3\").Value2\n"
+     "Probe = Probe & \"|\" & Err.Number & \" \" & s\n"
+     "Err.Clear\n"
+     "d = Range(\"Z9\").Value\n"
+     "Probe = Probe & \"|\" & Err.Number & \" \" & d\n"
+     "With ws\n"
+     "    Err.Clear\n"
+     "    n = .Cells(3, 1).Value\n"
+     "    Probe = Probe & \"|\" & Err.Number & \" \" & n\n"
+     "End With\n"
+     "n = Range(\"A1\").Row\n"
+     "Probe = Probe & \"|\" & n",
+     "13 0|0 2|13 0|0 1234.5|0 7|0 0|0 7|1", ""},
     // CLng, CInt and CByte, and a quotient kept in a Long or Integer, round a
     // half to the even integer as VBA does (the engine rounded it away from zero).
     {"Conversions_HalvesRoundToEven",

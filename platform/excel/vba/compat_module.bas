@@ -8550,13 +8550,7 @@ End Function
 ' as a number first.
 Private Function XlC_RoundEven(value)
     Dim v, r
-    v = XlC_NumberText(value)
-    If VarType(v) = vbString And Not IsNumeric(v) Then
-        ' Text that is no number nor date is a type mismatch, as in VBA (the
-        ' text was handed on, so CLng("abc") raised nothing).
-        If Not IsDate(v) Then Err.Raise 13, , "Type mismatch"
-        v = CDbl(CDate(v))
-    End If
+    v = XlC_AsNumber(value)
     If Not IsNumeric(v) Or VarType(v) = vbBoolean Then
         XlC_RoundEven = v
         Exit Function
@@ -8565,6 +8559,19 @@ Private Function XlC_RoundEven(value)
     r = Int(v + 0.5)
     If r = v + 0.5 And r / 2 <> Int(r / 2) Then r = r - 1
     XlC_RoundEven = r
+End Function
+
+' A value for a Double, Single or (rounded) a Long: a text that is no number
+' nor date is a type mismatch, as in VBA (the engine handed the text on, so
+' CLng("abc") and n = "abc" raised nothing).
+Private Function XlC_AsNumber(value)
+    Dim v
+    v = XlC_NumberText(value)
+    If VarType(v) = vbString And Not IsNumeric(v) Then
+        If Not IsDate(v) Then Err.Raise 13, , "Type mismatch"
+        v = CDbl(CDate(v))
+    End If
+    XlC_AsNumber = v
 End Function
 
 Private Function XlC_NumberText(value)

@@ -839,6 +839,9 @@ void RewriteContext::noteDeclaredNames(const Statement& s, int from, int end)
                 integers_[s.procedure].insert(name);
             else if (isWord(s, as + 1, "Currency") && as + 2 == next && !isOp(s, k + 1, "("))
                 currencies_[s.procedure].insert(name);
+            else if ((isWord(s, as + 1, "Double") || isWord(s, as + 1, "Single")) && as + 2 == next &&
+                     !isOp(s, k + 1, "("))
+                doubles_[s.procedure].insert(name);
         }
         k = next + 1;
     }
@@ -888,6 +891,11 @@ bool RewriteContext::isIntegerName(int procedure, const QString& name) const
 bool RewriteContext::isCurrencyName(int procedure, const QString& name) const
 {
     return namedInScope(currencies_, procedure, name);
+}
+
+bool RewriteContext::isDoubleName(int procedure, const QString& name) const
+{
+    return namedInScope(doubles_, procedure, name);
 }
 
 bool RewriteContext::isCurrencyValue(const Statement& s, int from, int end) const

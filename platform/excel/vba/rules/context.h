@@ -168,6 +168,8 @@ class RewriteContext
     bool isIntegerName(int procedure, const QString& name) const;
     // Whether the name is declared As Currency.
     bool isCurrencyName(int procedure, const QString& name) const;
+    // Whether the name is declared As Double or Single.
+    bool isDoubleName(int procedure, const QString& name) const;
     // Whether tokens [from, end) are a Currency value: a name declared As
     // Currency, or CCur(…).
     bool isCurrencyValue(const Statement& s, int from, int end) const;
@@ -237,6 +239,7 @@ class RewriteContext
     std::map<int, QSet<QString>> declared_; // every name declared, with its procedure's parameters
     std::map<int, QSet<QString>> integers_; // declared As Long, Integer or Byte
     std::map<int, QSet<QString>> currencies_;
+    std::map<int, QSet<QString>> doubles_; // declared As Double or Single
 };
 
 } // namespace xl::vba

@@ -141,19 +141,44 @@ int writeWorksheetFunctionLookup(RewriteContext& c, const TokenSite& at)
     return k + 3;
 }
 
+// Whether the whole value assigned is a cell's: X.Value, X.Value2, or a
+// range's default member, Cells(…) or Range(…). (Text in arithmetic is a type
+// mismatch on the engine too.)
+bool readsACell(const RewriteContext& c, const Assignment& a)
+{
+    const Statement& s = a.s;
+    const int last = c.size(s) - 1;
+    int member = last;
+    if (c.isOp(s, last, ")")) {
+        member = c.openParen(s, last) - 1;
+        if (!c.isWord(s, member, "Cells") && !c.isWord(s, member, "Range"))
+            return false;
+    } else if (!c.isWord(s, last, "Value") && !c.isWord(s, last, "Value2")) {
+        return false;
+    }
+    if (!c.isOp(s, member - 1, "."))
+        return member == a.eq + 1 && !c.isWord(s, last, "Value") && !c.isWord(s, last, "Value2");
+    return c.chainStart(s, member - 1) == a.eq + 1;
+}
+
+bool assignsPlainName(const RewriteContext& c, const Assignment& a)
+{
+    return !a.member && a.eq == a.at + 1 && c.tok(a.s, a.at).kind == TokenKind::Identifier;
+}
+
 // n = a / b of a name declared As Long, Integer or Byte: the quotient rounds
 // to the even integer at a half, as in VBA (the engine rounded it away from
-// zero). Only a value with a division or a decimal can hold a half.
+// zero). Only a value with a division or a decimal can hold a half, or a
+// cell's value, whose text is a type mismatch (the engine gave 0).
 bool matchesIntegerAssignment(const RewriteContext& c, const Assignment& a)
 {
-    if (a.member || a.eq != a.at + 1 || c.tok(a.s, a.at).kind != TokenKind::Identifier ||
-        !c.isIntegerName(a.s.procedure, c.tok(a.s, a.at).text))
+    if (!assignsPlainName(c, a) || !c.isIntegerName(a.s.procedure, c.tok(a.s, a.at).text))
         return false;
     for (int k = a.eq + 1; k < c.size(a.s); ++k)
         if (c.isOp(a.s, k, "/") ||
             (c.tok(a.s, k).kind == TokenKind::Number && c.tok(a.s, k).text.contains(u'.')))
             return true;
-    return false;
+    return readsACell(c, a);
 }
 
 void writeIntegerAssignment(RewriteContext& c, const Assignment& a)
@@ -161,6 +186,21 @@ void writeIntegerAssignment(RewriteContext& c, const Assignment& a)
     c.out(a.s, a.eq + 1).prepend(QStringLiteral("XlC_RoundEven("));
     c.out(a.s, c.size(a.s) - 1).append(u')');
     c.note(QStringLiteral("CLng, CInt, CByte"));
+}
+
+// d = a cell's value, of a name declared As Double or Single: a text that is
+// no number is a type mismatch, as in VBA (the engine gave 0, or the number
+// the text began with).
+bool matchesDoubleAssignment(const RewriteContext& c, const Assignment& a)
+{
+    return assignsPlainName(c, a) && c.isDoubleName(a.s.procedure, c.tok(a.s, a.at).text) && readsACell(c, a);
+}
+
+void writeDoubleAssignment(RewriteContext& c, const Assignment& a)
+{
+    c.out(a.s, a.eq + 1).prepend(QStringLiteral("XlC_AsNumber("));
+    c.out(a.s, c.size(a.s) - 1).append(u')');
+    c.note(QStringLiteral("a cell's value into a Double"));
 }
 
 // c = … of a name declared As Currency (a Double here): kept to four
@@ -999,6 +1039,8 @@ const TokenRule kDateInText{"a date joined to text", matchesDateInText, writeDat
 const TokenRule kIfError{"WorksheetFunction.IfError, Application.IfError", matchesIfError, writeIfError};
 const AssignmentRule kIntegerAssignment{"a quotient assigned to a Long, Integer or Byte",
                                         matchesIntegerAssignment, writeIntegerAssignment};
+const AssignmentRule kDoubleAssignment{"a cell's value assigned to a Double or Single",
+                                       matchesDoubleAssignment, writeDoubleAssignment};
 const AssignmentRule kCurrencyAssignment{"a value assigned to a Currency", matchesCurrencyAssignment,
                                          writeCurrencyAssignment};
 const TokenRule kTimer{"Timer", matchesTimer, writeTimer};

@@ -88,7 +88,7 @@ extern const TokenRule kEvaluate, kWorksheetFunctionLookup, kApplicationLookup, 
     kTranspose, kErrDescription, kApplicationReads, kVbaFormatting, kTextConversions, kVbaStringFunctions,
     kTimer, kDateInText, kIfError, kDialogAnswers, kApplicationInputBox;
 extern const StatementRule kModernStatistics, kWorksheetFunctionBlanks;
-extern const AssignmentRule kIntegerAssignment, kCurrencyAssignment;
+extern const AssignmentRule kIntegerAssignment, kDoubleAssignment, kCurrencyAssignment;
 extern const ModuleRule kLackedFunctions;
 
 // lists.cpp: FormatConditions, ListObjects, PivotCaches, PivotTables, and the

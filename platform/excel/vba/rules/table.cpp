@@ -71,6 +71,7 @@ const AssignmentRule* const kAssignmentRules[] = {
     &kNoFill,
     &kDefaultValueWrite,
     &kIntegerAssignment,
+    &kDoubleAssignment,
     &kCurrencyAssignment,
     &kHorizontalAlignment,
     &kColumnWidth,
