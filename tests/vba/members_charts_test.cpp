@@ -753,6 +753,23 @@ const MemberCase kCases[] = {
      "2|2024|10,30",
      "InStr(" CHART_XML ", \"<c:tx><c:strRef><c:f>Sheet1!$C$1</c:f>\") > 0 And "
      "InStr(" CHART_XML ", \"<c:cat><c:strRef><c:f>Sheet1!$A$2:$A$3</c:f>\") > 0"},
+    // A series named by a date cell reads the date as the cell shows it, as Excel's name does (the
+    // engine's read its serial number, "45292"); a text of its own and a number read as they are.
+    {"Series_NamedByADateCellReadsItsText",
+     "Dim co As ChartObject, ch As Chart\n"
+     "Range(\"B1\").Value = DateSerial(2024, 1, 1): Range(\"C1\").Value = DateSerial(2024, 2, 1)\n"
+     "Range(\"B1:C1\").NumberFormat = \"mmm-yy\"\n"
+     "Range(\"A2:C2\").Value = Array(\"North\", 10, 20): Range(\"A3:C3\").Value = Array(\"South\", 30, 40)\n"
+     "Range(\"E1\").Value = 2023\n"
+     "Set co = ActiveSheet.ChartObjects.Add(200, 20, 360, 220)\n"
+     "Set ch = co.Chart\n"
+     "ch.SetSourceData Range(\"A1:C3\")\n"
+     "ch.SeriesCollection.NewSeries\n"
+     "ch.SeriesCollection(3).Name = \"Own\"\n"
+     "ch.SeriesCollection.NewSeries\n"
+     "ch.SeriesCollection(4).Name = \"=Sheet1!$E$1\"\n"
+     "Probe = ch.SeriesCollection(1).Name & \"|\" & ch.SeriesCollection(2).Name & \"|\" & ch.SeriesCollection(3).Name & \"|\" & ch.SeriesCollection(4).Name",
+     "Jan-24|Feb-24|Own|2023", ""},
     // Dates down the first column are the categories, on Excel's automatic date axis, as the plain
     // numbers above are a series (the engine made the dates a series, and its date axis of a new
     // chart saved text categories; a saved date axis held the dates' texts as its numbers).

@@ -154,10 +154,11 @@ Public Property Get Name() As String
     all = Row().getDataSequences()
     at = Position(all, "values-y")
     If at >= 0 Then
-        If Not IsNull(all(at).getLabel()) Then
-            label = all(at).getLabel().getData()
-            ' A name of its own text has no data, only its text.
-            If UBound(label) < 0 Then label = all(at).getLabel().getTextualData()
+        ' The name's cell as it shows (a date's text, not its serial); a name of
+        ' its own text has only its text.
+        If Not IsNull(all(at).getLabel()) Then label = all(at).getLabel().getTextualData()
+        If IsArray(label) Then
+            If UBound(label) < 0 Then label = all(at).getLabel().getData()
         End If
     End If
     If IsArray(label) Then
