@@ -753,6 +753,37 @@ const MemberCase kCases[] = {
      "2|2024|10,30",
      "InStr(" CHART_XML ", \"<c:tx><c:strRef><c:f>Sheet1!$C$1</c:f>\") > 0 And "
      "InStr(" CHART_XML ", \"<c:cat><c:strRef><c:f>Sheet1!$A$2:$A$3</c:f>\") > 0"},
+    // A chart of dates keeps its date axis through a pie and back, as Excel's automatic axis does (the
+    // engine's came back as text categories); a scatter of dates has them as its X values; an axis the
+    // macro made text stays text through a new type.
+    {"Chart_DatesStayOnADateAxisThroughAPie",
+     "Dim co As ChartObject, ch As Chart, i As Long\n"
+     "Range(\"A1:B1\").Value = Array(\"When\", \"Qty\")\n"
+     "For i = 1 To 5: Cells(i + 1, 1).Value = DateSerial(2024, 1, i) + TimeSerial(i, 30, 0): Cells(i + 1, 2).Value = i: Next i\n"
+     "Range(\"A2:A6\").NumberFormat = \"m/d/yy h:mm\"\n"
+     "Set co = ActiveSheet.ChartObjects.Add(200, 20, 360, 220)\n"
+     "Set ch = co.Chart\n"
+     "ch.SetSourceData Range(\"A1:B8\")\n"
+     "ch.ChartType = xlPie\n"
+     "Probe = ch.SeriesCollection.Count & \" \" & ch.ChartType\n"
+     "ch.ChartType = xlColumnClustered\n"
+     "Probe = Probe & \"|\" & ch.SeriesCollection.Count & \" \" & ch.ChartType & \" \" & ch.Axes(xlCategory).CategoryType\n"
+     "Set ch = ActiveSheet.ChartObjects.Add(200, 260, 360, 220).Chart\n"
+     "ch.ChartType = xlXYScatter\n"
+     "ch.SetSourceData Range(\"A1:B6\")\n"
+     "Probe = Probe & \"|\" & ch.SeriesCollection.Count & \" \" & ch.SeriesCollection(1).Name",
+     "1 5|1 51 -4105|1 Qty",
+     "InStr(ChartXmlAt(1), \"<c:dateAx>\") > 0 And InStr(ChartXmlAt(1), \"<c:v>45292.0625</c:v>\") > 0 And InStr(ChartXmlAt(2), \"<c:xVal><c:numRef>\") > 0"},
+    {"Chart_TextAxisOfDatesStaysTextThroughANewType",
+     "Dim ch As Chart, i As Long\n"
+     "Range(\"A1:B1\").Value = Array(\"Day\", \"Qty\")\n"
+     "For i = 1 To 4: Cells(i + 1, 1).Value = DateSerial(2024, 1, i): Cells(i + 1, 2).Value = i: Next i\n"
+     "Set ch = ActiveSheet.ChartObjects.Add(200, 20, 360, 220).Chart\n"
+     "ch.SetSourceData Range(\"A1:B5\")\n"
+     "ch.Axes(xlCategory).CategoryType = xlCategoryScale\n"
+     "ch.ChartType = xlColumnClustered\n"
+     "Probe = ch.Axes(xlCategory).CategoryType",
+     "2", "InStr(ChartXml(), \"<c:catAx>\") > 0 And InStr(ChartXml(), \"<c:auto val=\"\"0\"\"/>\") > 0"},
     // A series named by a date cell reads the date as the cell shows it, as Excel's name does (the
     // engine's read its serial number, "45292"); a text of its own and a number read as they are.
     {"Series_NamedByADateCellReadsItsText",

@@ -172,6 +172,9 @@ Private XlC_FindByColumns As Boolean
 Private XlC_FindCase As Boolean
 Private XlC_Sorts As Collection
 Private XlC_ChartTypes As Collection
+' The charts whose categories are dates alone (by sheet and chart name): a
+' chart type with axes shows them on a date axis again.
+Private XlC_DateCharts As Collection
 ' Charts of Shapes.AddChart2 whose data is not set yet, by "sheet!name".
 Private XlC_NewLayouts As Collection
 ' Pivot tables made in this run that have no fields yet, by "sheet!name".
@@ -4725,6 +4728,7 @@ Private Sub XlC_FixChart(chart, Optional chartType)
             XlC_ChartTypes.Add t, key
             XlC_ExcelSeriesLook XlC_ChartDocument(chart)
             XlC_Excel3DView XlC_ChartDocument(chart), t
+            XlC_DateAxisAgain chart
             Exit Sub
         End If
     ElseIf XlC_ChartTypes.Count = 0 Then
@@ -4754,6 +4758,13 @@ Private Sub XlC_FixChart(chart, Optional chartType)
     XlC_ExcelSeriesLook doc
     XlC_ExcelBarGaps doc, t
     XlC_Excel3DView doc, t
+    If Not IsMissing(chartType) Then XlC_DateAxisAgain chart
+End Sub
+
+' A new type of a chart of dates: a type without axes (a pie) dropped the
+' date axis, which one with axes shows again.
+Private Sub XlC_DateAxisAgain(chart)
+    If XlC_IsDateChart(chart) Then XlC_DateCategories XlC_ChartDocument(chart)
 End Sub
 
 ' Excel's view of a new 3-D chart: a pie tilted 30 degrees in a perspective of
@@ -6163,6 +6174,7 @@ Private Sub XlC_SetCategoryType(chart, axis, value)
     End Select
     target.setScaleData(scale)
     XlC_Note "OrvTextAxis:" & XlC_ChartName(chart), IIf(value = 2, "1", "")
+    If value <> -4105 Then XlC_NoteDateChart chart, value = 3
 End Sub
 
 Private Function XlC_CategoryTypeOf(chart, axis)
@@ -6623,16 +6635,35 @@ Private Sub XlC_LinkChart(chart, source, Optional plotBy)
     args(3).Name = "HasCategories"
     args(3).Value = categories And Not scatter
     doc.setArguments(args)
+    XlC_NoteDateChart chart, categories And dates And Not scatter
     If categories And dates And Not scatter Then XlC_DateCategories doc
 End Sub
 
+Private Sub XlC_NoteDateChart(chart, dated As Boolean)
+    Dim key As String
+    If XlC_DateCharts Is Nothing Then Set XlC_DateCharts = New Collection
+    key = XlC_ChartSheetName(chart) & "!" & XlC_ChartName(chart)
+    On Error Resume Next
+    XlC_DateCharts.Remove key
+    If dated Then XlC_DateCharts.Add True, key
+End Sub
+
+' Whether the chart's categories are dates alone, as its data was last set.
+Private Function XlC_IsDateChart(chart) As Boolean
+    If XlC_DateCharts Is Nothing Then Exit Function
+    On Error Resume Next
+    XlC_IsDateChart = XlC_DateCharts.Item(XlC_ChartSheetName(chart) & "!" & XlC_ChartName(chart))
+End Function
+
 ' A chart's categories on Excel's automatic date axis, which the engine saves
 ' as one (its automatic axis of dates it saves as text categories); a pie has
-' no axis.
+' no axis, a scatter's X values are numbers.
 Private Sub XlC_DateCategories(doc)
     Dim system, axis, scale
     system = doc.getFirstDiagram().getCoordinateSystems()(0)
-    If system.getChartTypes()(0).getChartType() = "com.sun.star.chart2.PieChartType" Then Exit Sub
+    Select Case system.getChartTypes()(0).getChartType()
+        Case "com.sun.star.chart2.PieChartType", "com.sun.star.chart2.ScatterChartType": Exit Sub
+    End Select
     axis = system.getAxisByDimension(0, 0)
     scale = axis.getScaleData()
     scale.AxisType = com.sun.star.chart2.AxisType.DATE
