@@ -6585,7 +6585,7 @@ End Sub
 Private Sub XlC_LinkChart(chart, source, Optional plotBy)
     Dim doc, args(3) As New com.sun.star.beans.PropertyValue, byColumns As Boolean, sideBySide As Boolean
     Dim scatter As Boolean, labels As Boolean, categories As Boolean, lines As Long, across As Long, i As Long
-    Dim tableRows As Long, tableColumns As Long, pivot As String, pivots As Object, dates As Boolean, cell
+    Dim tableRows As Long, tableColumns As Long, pivot As String, pivots As Object, dates As Boolean, dated As Long, cell
     If Not IsObject(source) Then source = ActiveSheet.Range(source)
     doc = XlC_LinkedDocument(chart)
     Set pivots = New XlCPivotTable
@@ -6623,6 +6623,7 @@ Private Sub XlC_LinkChart(chart, source, Optional plotBy)
         If byColumns Then cell = XlC_SourceCell(source, sideBySide, i, 1) Else cell = XlC_SourceCell(source, sideBySide, 1, i)
         categories = categories Or XlC_IsCategory(cell)
         dates = dates And (VarType(cell) = vbDate Or VarType(cell) = vbEmpty)
+        If VarType(cell) = vbDate Then dated = dated + 1
     Next i
     args(0).Name = "CellRangeRepresentation"
     args(0).Value = XlC_RangeRepresentation(source, doc.getDataProvider())
@@ -6635,8 +6636,9 @@ Private Sub XlC_LinkChart(chart, source, Optional plotBy)
     args(3).Name = "HasCategories"
     args(3).Value = categories And Not scatter
     doc.setArguments(args)
-    XlC_NoteDateChart chart, categories And dates And Not scatter
-    If categories And dates And Not scatter Then XlC_DateCategories doc
+    dates = categories And dates And dated > 0 And Not scatter
+    XlC_NoteDateChart chart, dates
+    If dates Then XlC_DateCategories doc
 End Sub
 
 Private Sub XlC_NoteDateChart(chart, dated As Boolean)
