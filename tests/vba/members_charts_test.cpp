@@ -1227,20 +1227,29 @@ class ChartsInFiles : public orv::test::EngineTest
 {
 };
 
-// A saved package's chart parts in the order of their numbers (the engine
-// numbers a reopened file's charts on), and whether its custom properties hold
-// a note of the program's own whose name begins with `note`.
-QStringList chartPartsOf(const xl::ooxml::Package& package)
-{
-    QStringList charts =
-        package.partNames().filter(QRegularExpression(QStringLiteral("^xl/charts/chart\\d+\\.xml$")));
-    charts.sort();
-    return charts;
-}
+// What a saved file's charts hold: each chart part's text, in the order of the
+// parts' numbers (the engine numbers a reopened file's charts on), and the
+// file's custom properties, which must hold none of the program's own notes.
+struct SavedCharts {
+    QList<QByteArray> charts;
+    QByteArray properties;
+};
 
-bool holdsNote(const xl::ooxml::Package& package, const char* note)
+SavedCharts savedCharts(const QString& file)
 {
-    return package.part(QStringLiteral("docProps/custom.xml")).value_or(QByteArray()).contains(note);
+    const auto package = xl::ooxml::Package::open(file);
+    if (!package) {
+        ADD_FAILURE() << "not a package: " << file.toStdString();
+        return {};
+    }
+    QStringList parts =
+        package->partNames().filter(QRegularExpression(QStringLiteral("^xl/charts/chart\\d+\\.xml$")));
+    parts.sort();
+    SavedCharts saved;
+    for (const QString& part : parts)
+        saved.charts << package->part(part).value_or(QByteArray());
+    saved.properties = package->part(QStringLiteral("docProps/custom.xml")).value_or(QByteArray());
+    return saved;
 }
 
 // A category axis of dates set to show them as text is saved so (the engine
@@ -1265,17 +1274,15 @@ TEST_F(ChartsInFiles, TextCategoryAxisKeptThroughSaves)
         "End Sub\n"));
 
     for (const QString& file : {first, second}) {
-        const auto package = xl::ooxml::Package::open(file);
-        ASSERT_TRUE(package.has_value());
-        const QStringList charts = chartPartsOf(*package);
-        ASSERT_EQ(charts.size(), 2) << file.toStdString();
-        const QByteArray text = package->part(charts[0]).value_or(QByteArray());
-        const QByteArray automatic = package->part(charts[1]).value_or(QByteArray());
+        const SavedCharts saved = savedCharts(file);
+        ASSERT_EQ(saved.charts.size(), 2) << file.toStdString();
+        const QByteArray& text = saved.charts[0];
+        const QByteArray& automatic = saved.charts[1];
         EXPECT_TRUE(text.contains("<c:catAx>") && text.contains("<c:auto val=\"0\"/>")) << file.toStdString();
         EXPECT_TRUE(automatic.contains("<c:dateAx>") && automatic.contains("<c:auto val=\"1\"/>"))
             << file.toStdString();
         EXPECT_TRUE(automatic.contains("<c:pt idx=\"2\"><c:v>45323</c:v></c:pt>")) << file.toStdString();
-        EXPECT_FALSE(holdsNote(*package, "OrvTextAxis")) << file.toStdString();
+        EXPECT_FALSE(saved.properties.contains("OrvTextAxis")) << file.toStdString();
     }
 }
 
@@ -1291,11 +1298,9 @@ TEST_F(ChartsInFiles, DisplayUnitKeptThroughSaves)
         "    co.Chart.Axes(xlValue).DisplayUnit = xlMillions\n"
         "End Sub\n"));
     for (const QString& file : {first, second}) {
-        const auto package = xl::ooxml::Package::open(file);
-        ASSERT_TRUE(package.has_value());
-        const QStringList charts = chartPartsOf(*package);
-        ASSERT_EQ(charts.size(), 1) << file.toStdString();
-        EXPECT_TRUE(package->part(charts[0]).value_or(QByteArray()).contains(
+        const SavedCharts saved = savedCharts(file);
+        ASSERT_EQ(saved.charts.size(), 1) << file.toStdString();
+        EXPECT_TRUE(saved.charts[0].contains(
             "<c:dispUnits><c:builtInUnit val=\"millions\"/><c:dispUnitsLbl/></c:dispUnits>"))
             << file.toStdString();
     }
@@ -1318,15 +1323,13 @@ TEST_F(ChartsInFiles, MarkerColoursOfAFileKeptThroughSaves)
         "End Sub\n"));
 
     for (const QString& file : {first, second}) {
-        const auto package = xl::ooxml::Package::open(file);
-        ASSERT_TRUE(package.has_value());
-        const QStringList charts = chartPartsOf(*package);
-        ASSERT_EQ(charts.size(), 1) << file.toStdString();
-        const QByteArray chart = package->part(charts[0]).value_or(QByteArray());
+        const SavedCharts saved = savedCharts(file);
+        ASSERT_EQ(saved.charts.size(), 1) << file.toStdString();
+        const QByteArray& chart = saved.charts[0];
         EXPECT_TRUE(chart.contains("<c:spPr><a:solidFill><a:srgbClr val=\"FF0000\"/></a:solidFill><a:ln w=\"9525\">"
                                    "<a:solidFill><a:srgbClr val=\"00FF00\"/></a:solidFill></a:ln></c:spPr></c:marker>"))
             << file.toStdString();
-        EXPECT_FALSE(holdsNote(*package, "OrvMarker")) << file.toStdString();
+        EXPECT_FALSE(saved.properties.contains("OrvMarker")) << file.toStdString();
     }
 }
 
