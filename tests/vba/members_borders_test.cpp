@@ -64,6 +64,29 @@ const MemberCase kCases[] = {
      "-4142 1 -4119",
      EDGE("B2", "top=;") " And " EDGE("B2", "left=thin;") " And " EDGE("D2", "bottom=double;") " And " EDGE(
          "F4", "bottom=double;")},
+    // A line between two cells is one line, as in Excel: an edge set on a block
+    // is what the cells beyond it read on their facing side, and the file holds
+    // it once; a line whose pieces differ in weight alone keeps its style.
+    {"Borders_AnEdgeIsTheOneLineBetweenTwoCells",
+     "Range(\"B2:D4\").Borders.LineStyle = xlContinuous\n"
+     "Range(\"B2:D2\").Borders(xlEdgeBottom).Weight = xlThick\n"
+     "Range(\"C3\").Borders(xlEdgeLeft).Color = RGB(255, 0, 0)\n"
+     "Range(\"F1\").Borders(xlEdgeBottom).LineStyle = xlDouble\n"
+     "Probe = Range(\"B2:D4\").Borders(xlInsideHorizontal).LineStyle & \" \" & "
+     "IsNull(Range(\"B2:D4\").Borders(xlInsideHorizontal).Weight) & \" \" & "
+     "Range(\"B2:D4\").Borders(xlInsideVertical).Weight & \" \" & IsNull(Range(\"B2:D4\").Borders(xlInsideVertical).Color) & "
+     "\" \" & Range(\"B2:D3\").Borders(xlInsideHorizontal).Weight & \" \" & Range(\"C3\").Borders(xlEdgeTop).Weight & "
+     "\" \" & Range(\"B3\").Borders(xlEdgeRight).Color & \" \" & Range(\"F2\").Borders(xlEdgeTop).LineStyle & \" \" & "
+     "Range(\"F1:F2\").Borders(xlInsideHorizontal).LineStyle",
+     "1 True 2 True 4 4 255 -4119 -4119",
+     EDGE("B2", "bottom=thick;") " And " EDGE("B3", "top=;") " And " EDGE("D3", "top=;") " And " EDGE(
+         "C3", "left=thin:FFFF0000;") " And " EDGE("B3", "right=;") " And " EDGE("F2", "top=;")},
+    {"Borders_MixedLinesOfTwoBlocksReadNull",
+     "Range(\"A1:C3\").Borders.LineStyle = xlContinuous\nRange(\"B2\").Borders.LineStyle = xlNone\n"
+     "Probe = Range(\"B1\").Borders(xlEdgeBottom).LineStyle & \" \" & Range(\"A2\").Borders(xlEdgeRight).LineStyle & "
+     "\" \" & IsNull(Range(\"A1:C3\").Borders(xlInsideHorizontal).LineStyle) & \" \" & "
+     "Range(\"A1:C3\").Borders(xlEdgeTop).LineStyle",
+     "-4142 -4142 True 1", ""},
     {"Borders_ThemeColorFails", "Range(\"B2\").Borders(xlEdgeBottom).ThemeColor = 5\nProbe = 1",
      "fails: Border.ThemeColor is not supported on this engine", ""},
     {"Borders_IndexOutsideExcelsFails", "Range(\"B2\").Borders(3).LineStyle = xlContinuous\nProbe = 1",

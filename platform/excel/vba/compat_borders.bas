@@ -15,6 +15,8 @@ Private mPalette As Object
 ' The lines of a cell style (a format condition's), which has each edge's
 ' line of its own and no inside lines.
 Private mOnStyle As Boolean
+' Beyond so many cells along a line, a line read as mixed stays Null.
+Private Const XlC_BorderCellsLimit = 10000
 
 Public Sub Init(areas, index As Integer)
     mAreas = areas
@@ -151,31 +153,156 @@ End Function
 
 ' LineStyle (0), Weight (1) or Color (2) of the lines, Null where they differ.
 Private Function Part(which As Integer)
-    Dim edge, area, v, first As Boolean
+    Dim edge, area, first As Boolean, acc
     first = True
     For Each edge In Edges()
         For Each area In mAreas
-            v = PartOf(area, CInt(edge), which)
-            If first Then
-                Part = v
-                first = False
-            ElseIf IsNull(v) Or IsNull(Part) Then
-                Part = Null
-            ElseIf v <> Part Then
-                Part = Null
-            End If
+            Fold acc, first, PartOf(area, CInt(edge), which)
         Next area
     Next edge
+    Part = acc
 End Function
 
+' Takes v into the part read so far: Null once two differ.
+Private Sub Fold(part, first As Boolean, v)
+    If first Then
+        part = v
+        first = False
+    ElseIf IsNull(v) Or IsNull(part) Then
+        part = Null
+    ElseIf v <> part Then
+        part = Null
+    End If
+End Sub
+
 Private Function PartOf(area, edge As Integer, which As Integer)
+    Dim valid As Boolean
+    PartOf = LinePart(area, edge, which, valid)
+    If mOnStyle Or edge < 7 Then Exit Function
+    If valid Then
+        If edge >= 11 Then Exit Function
+        If LinePart(area, edge, 0, valid) <> -4142 Then Exit Function
+    End If
+    PartOf = PartAcross(area, edge, which)
+End Function
+
+' The engine keeps a side of each cell where Excel keeps one line between two
+' cells: an edge's line is the two facing sides, whichever has a line (see
+' ClearBeyond). And the engine reports an area's line as not valid where its
+' pieces differ in any of style, weight and colour, where Excel reads each
+' part on its own (inside lines all continuous, of two weights, have the
+' style xlContinuous and no weight). So such a line is read line by line
+' between the rows or columns, and cell by cell along one not valid either.
+Private Function PartAcross(area, edge As Integer, which As Integer)
+    Dim sheet, down As Boolean, k As Long, firstLine As Long, lastLine As Long, lines As Long
+    Dim fromCell As Long, toCell As Long, i As Long, first As Boolean, acc, v, valid As Boolean
+    Set sheet = area.Spreadsheet
+    down = (edge = 7 Or edge = 10 Or edge = 11)
+    If down Then
+        firstLine = area.RangeAddress.StartColumn
+        lastLine = area.RangeAddress.EndColumn + 1
+        fromCell = area.RangeAddress.StartRow
+        toCell = area.RangeAddress.EndRow
+        lines = sheet.Columns.Count
+    Else
+        firstLine = area.RangeAddress.StartRow
+        lastLine = area.RangeAddress.EndRow + 1
+        fromCell = area.RangeAddress.StartColumn
+        toCell = area.RangeAddress.EndColumn
+        lines = sheet.Rows.Count
+    End If
+    Select Case edge
+        Case 7, 8: lastLine = firstLine
+        Case 9, 10: firstLine = lastLine
+        Case Else
+            firstLine = firstLine + 1
+            lastLine = lastLine - 1
+    End Select
+    first = True
+    For k = firstLine To lastLine
+        If k = 0 Or k = lines Then
+            ' The sheet's own border: the side of the cells inside it.
+            v = SidePart(sheet, down, k, fromCell, toCell, which)
+        Else
+            v = LinePart(Block(sheet, down, k - 1, k, fromCell, toCell), InnerEdge(down), which, valid)
+            If Not valid Then
+                If toCell - fromCell > XlC_BorderCellsLimit Then
+                    v = Null
+                Else
+                    For i = fromCell To toCell
+                        Fold acc, first, FacingPart(sheet, down, k, i, which)
+                    Next i
+                    v = acc
+                End If
+            End If
+        End If
+        Fold acc, first, v
+    Next k
+    PartAcross = acc
+End Function
+
+' The side at the sheet's border (line 0 or the last) of cells fromCell to toCell.
+Private Function SidePart(sheet, down As Boolean, k As Long, fromCell As Long, toCell As Long, which As Integer)
+    Dim valid As Boolean
+    If k = 0 Then
+        SidePart = LinePart(Block(sheet, down, 0, 0, fromCell, toCell), SideAfter(down), which, valid)
+    Else
+        SidePart = LinePart(Block(sheet, down, k - 1, k - 1, fromCell, toCell), SideBefore(down), which, valid)
+    End If
+    If Not valid Then SidePart = Null
+End Function
+
+' The line between cell i of lines k - 1 and k: the side that has one, or both.
+Private Function FacingPart(sheet, down As Boolean, k As Long, i As Long, which As Integer)
+    Dim valid As Boolean, before, after, first As Boolean, acc
+    before = Block(sheet, down, k - 1, k - 1, i, i)
+    after = Block(sheet, down, k, k, i, i)
+    If LinePart(before, SideBefore(down), 0, valid) = -4142 Then
+        FacingPart = LinePart(after, SideAfter(down), which, valid)
+    ElseIf LinePart(after, SideAfter(down), 0, valid) = -4142 Then
+        FacingPart = LinePart(before, SideBefore(down), which, valid)
+    Else
+        first = True
+        Fold acc, first, LinePart(before, SideBefore(down), which, valid)
+        Fold acc, first, LinePart(after, SideAfter(down), which, valid)
+        FacingPart = acc
+    End If
+End Function
+
+' Lines (columns when down, else rows) fromLine to toLine of cells fromCell to toCell.
+Private Function Block(sheet, down As Boolean, fromLine As Long, toLine As Long, fromCell As Long, toCell As Long)
+    If down Then
+        Block = sheet.getCellRangeByPosition(fromLine, fromCell, toLine, toCell)
+    Else
+        Block = sheet.getCellRangeByPosition(fromCell, fromLine, toCell, toLine)
+    End If
+End Function
+
+' The inside line between columns (down) or rows, and the sides facing it
+' from the column or row before and after it.
+Private Function InnerEdge(down As Boolean) As Integer
+    If down Then InnerEdge = 11 Else InnerEdge = 12
+End Function
+
+Private Function SideBefore(down As Boolean) As Integer
+    If down Then SideBefore = 10 Else SideBefore = 9
+End Function
+
+Private Function SideAfter(down As Boolean) As Integer
+    If down Then SideAfter = 7 Else SideAfter = 8
+End Function
+
+' One part of a range's line; Null, and valid False, where the engine reports
+' the line as not valid.
+Private Function LinePart(range, edge As Integer, which As Integer, valid As Boolean)
     Dim ln, style, weight, color
-    If Not LineOf(area, edge, ln) Then
-        PartOf = Null
+    valid = LineOf(range, edge, ln)
+    If Not valid Then
+        LinePart = Null
         Exit Function
     End If
     Describe ln, style, weight, color
-    PartOf = Choose(which + 1, style, weight, color)
+    LinePart = Choose(which + 1, style, weight, color)
 End Function
 
 ' Sets what is given of style, weight and colour on every line, keeping the
@@ -232,6 +359,64 @@ Private Sub ChangeArea(area, style, weight, color)
         End Select
     Next edge
     If mIndex < 5 Or mIndex > 6 Then area.TableBorder2 = tb
+    For Each edge In Edges()
+        If edge >= 7 And edge <= 10 Then ClearBeyond area, CInt(edge)
+    Next edge
+End Sub
+
+' Clears the facing side of the cells beyond an area's edge where they have
+' one: the line set on the edge is then the one line between them, as in
+' Excel (the engine would keep and save both, differing).
+Private Sub ClearBeyond(area, edge As Integer)
+    Dim sheet, down As Boolean, k As Long, lines As Long, fromCell As Long, toCell As Long
+    Dim beyond, side As Integer, valid As Boolean, v
+    Set sheet = area.Spreadsheet
+    down = (edge = 7 Or edge = 10)
+    If down Then
+        fromCell = area.RangeAddress.StartRow
+        toCell = area.RangeAddress.EndRow
+        lines = sheet.Columns.Count
+        If edge = 7 Then k = area.RangeAddress.StartColumn - 1 Else k = area.RangeAddress.EndColumn + 1
+    Else
+        fromCell = area.RangeAddress.StartColumn
+        toCell = area.RangeAddress.EndColumn
+        lines = sheet.Rows.Count
+        If edge = 8 Then k = area.RangeAddress.StartRow - 1 Else k = area.RangeAddress.EndRow + 1
+    End If
+    If k < 0 Or k >= lines Then Exit Sub
+    If edge = 7 Or edge = 8 Then side = SideBefore(down) Else side = SideAfter(down)
+    beyond = Block(sheet, down, k, k, fromCell, toCell)
+    v = LinePart(beyond, side, 0, valid)
+    If valid Then
+        If v = -4142 Then Exit Sub
+    End If
+    ClearSide beyond, side
+End Sub
+
+Private Sub ClearSide(target, side As Integer)
+    Dim tb
+    tb = target.TableBorder2
+    tb.IsLeftLineValid = False
+    tb.IsTopLineValid = False
+    tb.IsBottomLineValid = False
+    tb.IsRightLineValid = False
+    tb.IsVerticalLineValid = False
+    tb.IsHorizontalLineValid = False
+    Select Case side
+        Case 7
+            tb.LeftLine = EngineLine(-4142, 2, 0)
+            tb.IsLeftLineValid = True
+        Case 8
+            tb.TopLine = EngineLine(-4142, 2, 0)
+            tb.IsTopLineValid = True
+        Case 9
+            tb.BottomLine = EngineLine(-4142, 2, 0)
+            tb.IsBottomLineValid = True
+        Case 10
+            tb.RightLine = EngineLine(-4142, 2, 0)
+            tb.IsRightLineValid = True
+    End Select
+    target.TableBorder2 = tb
 End Sub
 
 Private Sub ChangeStyle(target, style, weight, color)
