@@ -393,15 +393,9 @@ Private Sub ClearBeyond(area, edge As Integer)
     ClearSide beyond, side
 End Sub
 
+' A new border names no line valid: only the side given is written.
 Private Sub ClearSide(target, side As Integer)
-    Dim tb
-    tb = target.TableBorder2
-    tb.IsLeftLineValid = False
-    tb.IsTopLineValid = False
-    tb.IsBottomLineValid = False
-    tb.IsRightLineValid = False
-    tb.IsVerticalLineValid = False
-    tb.IsHorizontalLineValid = False
+    Dim tb As New com.sun.star.table.TableBorder2
     Select Case side
         Case 7
             tb.LeftLine = EngineLine(-4142, 2, 0)
