@@ -7,6 +7,8 @@
 #include <com/sun/star/beans/XPropertyState.hpp>
 #include <com/sun/star/awt/FontWeight.hpp>
 #include <com/sun/star/lang/Locale.hpp>
+#include <com/sun/star/sheet/XCellRangeAddressable.hpp>
+#include <com/sun/star/sheet/XSheetCellRange.hpp>
 #include <com/sun/star/table/BorderLine2.hpp>
 #include <com/sun/star/table/BorderLineStyle.hpp>
 #include <com/sun/star/table/CellHoriJustify.hpp>
@@ -135,6 +137,49 @@ std::vector<std::pair<css::table::BorderLine2*, sal_Bool*>> linesOf(css::table::
     return lines;
 }
 
+// The engine keeps a side of each cell where Excel keeps one line between two
+// cells: a line set on an outer edge clears the facing side of the cells beyond
+// it where they have one, so that the file holds the line once.
+void clearBeyond(const Reference<css::uno::XInterface>& cells, int edge)
+{
+    const auto at = Reference<css::sheet::XCellRangeAddressable>(cells, UNO_QUERY_THROW)->getRangeAddress();
+    const auto sheet = Reference<css::sheet::XSheetCellRange>(cells, UNO_QUERY_THROW)->getSpreadsheet();
+    const Reference<css::table::XColumnRowRange> lines(sheet, UNO_QUERY_THROW);
+    sal_Int32 left = at.StartColumn, top = at.StartRow, right = at.EndColumn, bottom = at.EndRow;
+    int facing = 0;
+    switch (edge) {
+    case xlEdgeTop:
+        top = bottom = at.StartRow - 1;
+        facing = xlEdgeBottom;
+        break;
+    case xlEdgeBottom:
+        top = bottom = at.EndRow + 1;
+        facing = xlEdgeTop;
+        break;
+    case xlEdgeLeft:
+        left = right = at.StartColumn - 1;
+        facing = xlEdgeRight;
+        break;
+    default:
+        left = right = at.EndColumn + 1;
+        facing = xlEdgeLeft;
+        break;
+    }
+    if (top < 0 || left < 0 || bottom >= lines->getRows()->getCount() || right >= lines->getColumns()->getCount())
+        return;
+    const Reference<css::uno::XInterface> beyond(
+        Reference<css::table::XCellRange>(sheet, UNO_QUERY_THROW)->getCellRangeByPosition(left, top, right, bottom));
+    css::table::TableBorder2 border;
+    Reference<css::beans::XPropertySet>(beyond, UNO_QUERY_THROW)->getPropertyValue("TableBorder2") >>= border;
+    const auto [line, valid] = linesOf(border, facing).front();
+    if (*valid && excelStyle(*line) == xlLineStyleNone)
+        return;
+    // A new border names no line valid: only the facing side is written, as none.
+    css::table::TableBorder2 cleared;
+    *linesOf(cleared, facing).front().second = true;
+    setProp(beyond, "TableBorder2", Any(cleared));
+}
+
 // Reads the range's borders, lets `change` edit the chosen lines and writes them back.
 template <class F> void editBorder(const Range& range, int index, F&& change)
 {
@@ -159,6 +204,9 @@ template <class F> void editBorder(const Range& range, int index, F&& change)
             change(*line);
         }
         setProp(cells, "TableBorder2", Any(updated));
+        for (int edge : {xlEdgeLeft, xlEdgeTop, xlEdgeBottom, xlEdgeRight})
+            if (index == 0 || index == edge)
+                clearBeyond(cells, edge);
         return 0;
     });
 }

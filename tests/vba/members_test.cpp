@@ -624,6 +624,19 @@ const MemberCase kCases[] = {
      "Probe = Probe & \"|\" & TypeName(Range(\"A1:B1\").Font.Size) & \"|\" & IsNull(Range(\"A1:B1\").Font.Underline) & "
      "\"|\" & Range(\"A1:B1\").Font.Italic & \"|\" & Range(\"A1\").Font.Bold & \"|\" & Range(\"C1:D2\").font.size",
      "not all bold|Null|True|False|True|11", ""},
+    // A cell whose characters differ reads Null for what differs (the engine read the cell's own font);
+    // the characters themselves, a text wholly italic and another cell's font read their value.
+    {"Font_PartOfACellsTextReadsNull",
+     "Range(\"A1\").Value = \"Hello World\": Range(\"A2\").Value = \"plain\": Range(\"A3\").Value = \"all\"\n"
+     "Range(\"A1\").Characters(1, 5).Font.Bold = True\n"
+     "Range(\"A1\").Characters(7, 5).Font.Color = RGB(255, 0, 0)\n"
+     "Range(\"A3\").Characters(1, 3).Font.Italic = True\n"
+     "If Range(\"A1\").Font.Bold = True Then Probe = \"bold\" Else Probe = \"not all bold\"\n"
+     "Probe = Probe & \"|\" & IsNull(Range(\"A1\").Font.Bold) & IsNull(Range(\"A1:A2\").Font.Color) & "
+     "IsNull(Range(\"A1\").Font.Size) & \"|\" & Range(\"A1\").Characters(1, 5).Font.Bold & "
+     "Range(\"A1\").Characters(7, 5).Font.Color & \"|\" & Range(\"A3\").Font.Italic & IsNull(Range(\"A2:A3\").Font.Italic) & "
+     "Range(\"A2\").Font.Bold & Range(\"A2\").Font.Color",
+     "not all bold|TrueTrueFalse|True255|TrueTrueFalse0", ""},
     // A block's formats read Null where its cells differ, as Excel reads them: the engine read a null
     // object for NumberFormat, WrapText, Locked, HasFormula, VerticalAlignment and IndentLevel, so
     // "If … = …" failed with 91, and the first cell's HorizontalAlignment. Joined to text, Null joins as

@@ -8136,6 +8136,45 @@ End Sub
 Private Function XlC_FontColor(font)
     XlC_FontColor = font.Color
     If XlC_FontColor = -1 Then XlC_FontColor = 0
+    If XlC_RichTextMixed(font, "CharColor") Then XlC_FontColor = Null
+End Function
+
+' Whether a range's font differs within the text of one of its cells (some
+' characters bold, say) in the engine's property: Excel reads Null there, the
+' engine the cell's own font. Only cells of formatted text are looked into.
+Private Function XlC_RichTextMixed(font, prop As String) As Boolean
+    Dim owner, area, cells, cell, paragraphs, portions, first As Boolean, seen, v
+    Set owner = XlC_FontRange(font)
+    If owner Is Nothing Then Exit Function
+    For Each area In owner.Areas
+        Set cells = area.CellRange.queryContentCells(com.sun.star.sheet.CellFlags.FORMATTED).Cells.createEnumeration()
+        Do While cells.hasMoreElements()
+            Set cell = cells.nextElement()
+            first = True
+            Set paragraphs = cell.getText().createEnumeration()
+            Do While paragraphs.hasMoreElements()
+                Set portions = paragraphs.nextElement().createEnumeration()
+                Do While portions.hasMoreElements()
+                    v = portions.nextElement().getPropertyValue(prop)
+                    If first Then
+                        seen = v
+                        first = False
+                    ElseIf v <> seen Then
+                        XlC_RichTextMixed = True
+                        Exit Function
+                    End If
+                Loop
+            Loop
+        Loop
+    Next area
+End Function
+
+' The range a font belongs to; Nothing for the font of characters, a style or a shape.
+Private Function XlC_FontRange(font)
+    Set XlC_FontRange = Nothing
+    On Error GoTo NotOfARange
+    If TypeName(font.Parent) = "Range" Then Set XlC_FontRange = font.Parent
+NotOfARange:
 End Function
 
 ' Font.Bold, Italic, Size, Name, Underline, Strikethrough of a range's font,
@@ -8159,7 +8198,23 @@ Private Function XlC_MixedOf(owner, member As String)
         Case "VerticalAlignment": XlC_MixedOf = owner.VerticalAlignment
         Case Else: XlC_MixedOf = XlC_IndentLevelOf(owner)
     End Select
-    If IsNull(XlC_MixedOf) Then XlC_MixedOf = Null
+    If IsNull(XlC_MixedOf) Then
+        XlC_MixedOf = Null
+    ElseIf XlC_FontProperty(member) <> "" Then
+        If XlC_RichTextMixed(owner, XlC_FontProperty(member)) Then XlC_MixedOf = Null
+    End If
+End Function
+
+' The engine's character property of a font member; "" for the cells' own members.
+Private Function XlC_FontProperty(member As String) As String
+    Select Case member
+        Case "Bold": XlC_FontProperty = "CharWeight"
+        Case "Italic": XlC_FontProperty = "CharPosture"
+        Case "Size": XlC_FontProperty = "CharHeight"
+        Case "Name": XlC_FontProperty = "CharFontName"
+        Case "Underline": XlC_FontProperty = "CharUnderline"
+        Case "Strikethrough": XlC_FontProperty = "CharStrikeout"
+    End Select
 End Function
 
 ' Interior.ColorIndex, Font.ColorIndex (read): a colour outside the palette
