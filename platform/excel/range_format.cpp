@@ -165,10 +165,11 @@ void clearBeyond(const Reference<css::uno::XInterface>& cells, int edge)
         facing = xlEdgeLeft;
         break;
     }
-    if (top < 0 || left < 0 || bottom >= lines->getRows()->getCount() || right >= lines->getColumns()->getCount())
+    if (top < 0 || left < 0 || bottom >= lines->getRows()->getCount() ||
+        right >= lines->getColumns()->getCount())
         return;
-    const Reference<css::uno::XInterface> beyond(
-        Reference<css::table::XCellRange>(sheet, UNO_QUERY_THROW)->getCellRangeByPosition(left, top, right, bottom));
+    const Reference<css::uno::XInterface> beyond(Reference<css::table::XCellRange>(sheet, UNO_QUERY_THROW)
+                                                     ->getCellRangeByPosition(left, top, right, bottom));
     css::table::TableBorder2 border;
     Reference<css::beans::XPropertySet>(beyond, UNO_QUERY_THROW)->getPropertyValue("TableBorder2") >>= border;
     const auto [line, valid] = linesOf(border, facing).front();

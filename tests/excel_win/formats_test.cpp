@@ -89,6 +89,21 @@ TEST_F(FormatsTest, BadValuesFailAtTheirKey)
     EXPECT_ANY_THROW(h->set_range_format(Json::parse(R"({"A1": ["bold"]})")));
 }
 
+// A line between two cells is one line, as in Excel: a drawn edge clears the facing side of the
+// cells beyond it, which the engine would keep and save beside the new one; their other lines stay.
+TEST_F(FormatsTest, ADrawnEdgeIsTheOneLineWithTheCellsBeyond)
+{
+    xl::Borders(range("B2")).item(xl::xlEdgeBottom).setWeight(xl::xlThick);
+    xl::Borders(range("B2")).item(xl::xlEdgeTop).setLineStyle(xl::xlDouble);
+    xl::Borders(range("A4")).item(xl::xlEdgeRight).setColor(0x0000FF);
+    h->set_range_borders(range("B3:D6"), Json::parse(R"({"type": "outer"})"));
+    EXPECT_EQ(xl::Borders(range("B2")).item(xl::xlEdgeBottom).lineStyle(), xl::xlLineStyleNone);
+    EXPECT_EQ(xl::Borders(range("B2")).item(xl::xlEdgeTop).lineStyle(), xl::xlDouble);
+    EXPECT_EQ(xl::Borders(range("A4")).item(xl::xlEdgeRight).lineStyle(), xl::xlLineStyleNone);
+    EXPECT_EQ(xl::Borders(range("B3")).item(xl::xlEdgeTop).weight(), xl::xlThin);
+    EXPECT_EQ(xl::Borders(range("B4")).item(xl::xlEdgeLeft).color(), 0);
+}
+
 struct BorderCase {
     const char* name;
     const char* dict;
