@@ -1195,6 +1195,21 @@ const MemberCase kCases[] = {
      "Round(wf.Norm_S_Dist(1, True), 4) & \" \" & wf.Rank_Eq(3, Array(5, 3, 1))\nOn Error Resume Next\n"
      "Probe = Probe & \" \" & WorksheetFunction.Ceiling_Math(\"x\")\nProbe = Probe & \" \" & Err.Number",
      "8 7 23 1/6/2024 2.5 0.8413 2 1004", ""},
+    // The same calls as members of a With block over WorksheetFunction (or a variable holding it):
+    // the engine's raised on whole columns, found nothing without an error and lacked the dotted names.
+    {"WorksheetFunction_CallsInsideAWithBlock",
+     "Range(\"B2:C2\").Value = Array(\"North\", 10): Range(\"B3:C3\").Value = Array(\"South\", 20)\n"
+     "Range(\"B4:C4\").Value = Array(\"North\", 5)\n"
+     "Dim wf As Object: Set wf = Application.WorksheetFunction\n"
+     "With Application.WorksheetFunction\n"
+     "    Probe = .SumIf(Range(\"B:B\"), \"North\", Range(\"C:C\")) & \" \" & .CountIfs(Range(\"B:B\"), \"North\") & \" \" & "
+     ".Ceiling_Math(17, 5) & \" \" & .Match(\"South\", Range(\"B2:B4\"), 0) & \" \" & .Max(Range(\"C:C\"))\n"
+     "End With\n"
+     "With wf\n    Probe = Probe & \" \" & .Floor_Math(17, 5) & \" \" & Round(.Effect(0.05, 12), 6)\nEnd With\n"
+     "On Error Resume Next\n"
+     "With WorksheetFunction\n    Probe = Probe & \" \" & .VLookup(\"West\", Range(\"B2:C4\"), 2, False)\nEnd With\n"
+     "Probe = Probe & \" \" & Err.Number",
+     "15 2 20 2 20 15 0.051162 1004", ""},
     {"WorksheetFunction_OverEmptyRange",
      "Probe = WorksheetFunction.Sum(Range(\"D1:D9\")) & \" \" & WorksheetFunction.Max(Range(\"D1:D9\")) & "
      "\" \" & WorksheetFunction.CountA(Range(\"D1:D9\"))",

@@ -103,6 +103,9 @@ QString worksheetFunctionName(const Token& t)
     for (const QString& name : conditional)
         if (t.text.compare(name, Qt::CaseInsensitive) == 0)
             return name;
+    // The engine's WorksheetFunction lacks these two its formulas have.
+    if (t.is("Effect") || t.is("Rri"))
+        return t.text;
     // Excel 2010's other new names (NetworkDays_Intl, Ceiling_Math): the
     // engine's WorksheetFunction lacks them, its formulas have them.
     if (t.text.contains(u'_') && !modernStatistics().contains(t.text.toLower()))
@@ -118,6 +121,30 @@ bool isWorksheetFunction(const RewriteContext& c, const Statement& s, int k)
             c.isWorksheetFunctionName(s.procedure, c.tok(s, k).text));
 }
 
+// Whether the dot at `dot` starts a member of a With block over WorksheetFunction
+// ("With Application.WorksheetFunction", or over a variable holding it).
+bool inWorksheetFunctionWith(const RewriteContext& c, const Statement& s, int dot)
+{
+    if (!c.isOp(s, dot, ".") || !c.isLeadingDot(s, dot) || c.withStack.empty())
+        return false;
+    const QString& object = c.withStack.back();
+    return object.compare(QLatin1String("WorksheetFunction"), Qt::CaseInsensitive) == 0 ||
+           object.endsWith(QLatin1String(".WorksheetFunction"), Qt::CaseInsensitive) ||
+           c.isWorksheetFunctionName(s.procedure, object);
+}
+
+// The call of the member at `member` (its "(" next), from token `from` on, as the module's.
+void writeWorksheetFunctionCall(RewriteContext& c, const Statement& s, int from, int member)
+{
+    const QString name = worksheetFunctionName(c.tok(s, member));
+    const bool inSheet = !isLookup(c.tok(s, member)) && name != QLatin1String("Subtotal") &&
+                         name != QLatin1String("Aggregate");
+    c.replace(s, from, member + 2,
+              inSheet ? QStringLiteral("XlC_WsfInSheet(\"%1\", ").arg(name)
+                      : QStringLiteral("XlC_Wsf%1(").arg(name));
+    c.note(QStringLiteral("WorksheetFunction.") + name);
+}
+
 bool matchesWorksheetFunctionLookup(const RewriteContext& c, const TokenSite& at)
 {
     const Statement& s = at.s;
@@ -131,14 +158,18 @@ int writeWorksheetFunctionLookup(RewriteContext& c, const TokenSite& at)
     const Statement& s = at.s;
     const int k = at.k;
     const int from = c.isOp(s, k - 1, ".") && c.isWord(s, k - 2, "Application") ? k - 2 : k;
-    const QString name = worksheetFunctionName(c.tok(s, k + 2));
-    const bool inSheet =
-        !isLookup(c.tok(s, k + 2)) && name != QLatin1String("Subtotal") && name != QLatin1String("Aggregate");
-    c.replace(s, from, k + 4,
-              inSheet ? QStringLiteral("XlC_WsfInSheet(\"%1\", ").arg(name)
-                      : QStringLiteral("XlC_Wsf%1(").arg(name));
-    c.note(QStringLiteral("WorksheetFunction.") + name);
+    writeWorksheetFunctionCall(c, s, from, k + 2);
     return k + 3;
+}
+
+// The same calls as members of a With block over WorksheetFunction
+// (".SumIf(Range(\"B:B\"), …)"), statement by statement as the block is known.
+void writeWorksheetFunctionsInWith(RewriteContext& c, const Statement& s)
+{
+    for (int k = 1; k + 1 < c.size(s); ++k)
+        if (c.isOp(s, k + 1, "(") && inWorksheetFunctionWith(c, s, k - 1) &&
+            !worksheetFunctionName(c.tok(s, k)).isEmpty())
+            writeWorksheetFunctionCall(c, s, k - 1, k);
 }
 
 // Whether the whole value assigned is a cell's: X.Value, X.Value2, or a
@@ -253,10 +284,7 @@ void writeModernStatistics(RewriteContext& c, const Statement& s)
         const auto name = modernStatistics().find(c.tok(s, k).text.toLower());
         if (name == modernStatistics().end())
             continue;
-        const bool inWith =
-            c.isLeadingDot(s, k - 1) && !c.withStack.empty() &&
-            c.withStack.back().endsWith(QLatin1String("WorksheetFunction"), Qt::CaseInsensitive);
-        if (!isWorksheetFunction(c, s, k - 2) && !inWith)
+        if (!isWorksheetFunction(c, s, k - 2) && !inWorksheetFunctionWith(c, s, k - 1))
             continue;
         c.out(s, k) = *name;
         c.note(QStringLiteral("WorksheetFunction (Excel 2010's names)"));
@@ -1050,6 +1078,8 @@ const StatementRule kWorksheetFunctionBlanks{"WorksheetFunction.Trim, Round, …
                                              anyStatement, writeWorksheetFunctionBlanks};
 const StatementRule kModernStatistics{"WorksheetFunction.StDev_S, Rank_Eq, Percentile_Inc, …", anyStatement,
                                       writeModernStatistics};
+const StatementRule kWorksheetFunctionsInWith{"WorksheetFunction's VLookup, SumIf, … in With blocks",
+                                              anyStatement, writeWorksheetFunctionsInWith};
 const TokenRule kApplicationLookup{"Application.VLookup, HLookup, Match", matchesApplicationLookup,
                                    writeApplicationLookup};
 const TokenRule kTranspose{"Application.Transpose", matchesTranspose, writeTranspose};

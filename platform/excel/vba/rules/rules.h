@@ -87,7 +87,7 @@ extern const StatementRule kDictionaryForEach, kCollectionAdd;
 extern const TokenRule kEvaluate, kWorksheetFunctionLookup, kApplicationLookup, kApplicationStatistic,
     kTranspose, kErrDescription, kApplicationReads, kVbaFormatting, kTextConversions, kVbaStringFunctions,
     kTimer, kDateInText, kIfError, kDialogAnswers, kApplicationInputBox;
-extern const StatementRule kModernStatistics, kWorksheetFunctionBlanks;
+extern const StatementRule kModernStatistics, kWorksheetFunctionsInWith, kWorksheetFunctionBlanks;
 extern const AssignmentRule kIntegerAssignment, kDoubleAssignment, kCurrencyAssignment;
 extern const ModuleRule kLackedFunctions;
 

@@ -55,7 +55,7 @@ const StatementRule* const kStatementRules[] = {
     // With blocks: the With object of what follows.
     &kWith, &kEndWith,
     // Members of the With object, for statements inside With blocks.
-    &kHyperlinksInWith, &kModernStatistics, &kChartPlaceReadInWith, &kChartReadsInWith, &kTitleFontReadsInWith, &kAxisReadsInWith, &kHeaderFooterReadsInWith, &kTabColorReadsInWith, &kPivotChartReadsInWith, &kSplitReads, &kSpecialCellsByKindInWith, &kCellReadsInWith,
+    &kHyperlinksInWith, &kModernStatistics, &kWorksheetFunctionsInWith, &kChartPlaceReadInWith, &kChartReadsInWith, &kTitleFontReadsInWith, &kAxisReadsInWith, &kHeaderFooterReadsInWith, &kTabColorReadsInWith, &kPivotChartReadsInWith, &kSplitReads, &kSpecialCellsByKindInWith, &kCellReadsInWith,
     &kWorksheetFunctionBlanks, // after kCellReadsInWith: it wraps the reads that rule wrote
     &kInsertCells,
     // Kinds of statement that are neither assignments nor calls.
