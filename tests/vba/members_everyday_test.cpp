@@ -1517,6 +1517,15 @@ const MemberCase kCases[] = {
      "& "
      "IsDate(Range(\"A1\")) & \"|\" & Month(CDate(\"2024-03-15\"))",
      "2024-02-03|True|10|False|False|True|3", "V(\"Sheet1\", \"B1\") = 45325"},
+    // Day-first dates where the month cannot be first, as VBA reads them in the United States (the
+    // engine refused them), and no date in an empty text (the engine's IsDate said True, its CDate day 0).
+    {"Conversions_DayFirstAndEmptyDateTexts",
+     "Range(\"A1\").Value = CDate(\"15/01/2024\")\n"
+     "Probe = IsDate(\"15-01-2024\") & \"|\" & Format(CDate(\"15-01-2024 13:45\"), \"yyyy-mm-dd hh:nn\") & \"|\" & "
+     "Format(DateValue(\"31/12/23\"), \"yyyy-mm-dd\") & \"|\" & Format(CDate(\"01/02/2024\"), \"yyyy-mm-dd\") & \"|\" & "
+     "IsDate(\"13/13/2024\") & \"|\" & IsDate(\"\") & \"|\" & IsDate(Range(\"B1\").Value)\n"
+     "On Error Resume Next\nRange(\"C1\").Value = CDate(\"\")\nProbe = Probe & \"|\" & Err.Number & IsEmpty(Range(\"C1\").Value)",
+     "True|2024-01-15 13:45|2023-12-31|2024-01-02|False|False|False|13True", "V(\"Sheet1\", \"A1\") = 45306"},
     // Address's absolute flags as 0 and 1, as VBA passes False and True (the
     // engine took a literal 0 for True: "$A$1"), also by name; the address
     // then written into a formula.

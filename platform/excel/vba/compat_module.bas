@@ -8698,9 +8698,12 @@ Private Function XlC_IsNumeric(value) As Boolean
     XlC_IsNumeric = IsNumeric(XlC_NumberText(value))
 End Function
 
-' Year-first dates with slashes, "2024/02/03" with or without a time, as
-' Excel's VBA reads them: the engine's CDate, DateValue and IsDate refused
-' them, and take them with dashes.
+' Dates in text as Excel's VBA reads them in the United States: year first with
+' slashes ("2024/02/03", with or without a time), which the engine's CDate,
+' DateValue and IsDate refused, handed on with dashes; day first where the month
+' cannot be first ("15/01/2024", "15-01-2024"), which VBA reads the other way
+' round and the engine refused, handed on month first; and no date in an empty
+' text, which the engine's IsDate took for one and its CDate for day 0.
 Private Function XlC_DateText(value)
     If VarType(value) = 8 Or IsObject(value) Then XlC_DateText = XlC_TextAsDate(XlC_ValueOf(value)) Else XlC_DateText = value
 End Function
@@ -8710,17 +8713,32 @@ Private Function XlC_TextAsDate(v)
     XlC_TextAsDate = v
     If VarType(v) <> vbString Then Exit Function
     t = Trim(v)
-    If Not (t Like "####/*/*") Then Exit Function
+    If v = "" Then
+        XlC_TextAsDate = "?"
+        Exit Function
+    End If
     gap = InStr(t, " ")
     ymd = t
     If gap > 0 Then
         ymd = Left(t, gap - 1)
         rest = Mid(t, gap)
     End If
-    parts = Split(ymd, "/")
-    If UBound(parts) <> 2 Then Exit Function
-    If Not (parts(1) Like "#" Or parts(1) Like "##") Or Not (parts(2) Like "#" Or parts(2) Like "##") Then Exit Function
-    XlC_TextAsDate = parts(0) & "-" & parts(1) & "-" & parts(2) & rest
+    If ymd Like "####/*/*" Then
+        parts = Split(ymd, "/")
+        If UBound(parts) <> 2 Then Exit Function
+        If Not XlC_IsDayOrMonth(parts(1)) Or Not XlC_IsDayOrMonth(parts(2)) Then Exit Function
+        XlC_TextAsDate = parts(0) & "-" & parts(1) & "-" & parts(2) & rest
+    ElseIf ymd Like "*/*/*" Or ymd Like "*-*-*" Then
+        parts = Split(Replace(ymd, "-", "/"), "/")
+        If UBound(parts) <> 2 Then Exit Function
+        If Not XlC_IsDayOrMonth(parts(0)) Or Not XlC_IsDayOrMonth(parts(1)) Then Exit Function
+        If Not (parts(2) Like "##" Or parts(2) Like "####") Then Exit Function
+        If CInt(parts(0)) > 12 And CInt(parts(1)) <= 12 Then XlC_TextAsDate = parts(1) & "/" & parts(0) & "/" & parts(2) & rest
+    End If
+End Function
+
+Private Function XlC_IsDayOrMonth(part) As Boolean
+    XlC_IsDayOrMonth = part Like "#" Or part Like "##"
 End Function
 
 ' A worksheet function's argument as Excel passes a blank cell's value:
