@@ -637,6 +637,16 @@ const MemberCase kCases[] = {
      "Range(\"A1\").Characters(7, 5).Font.Color & \"|\" & Range(\"A3\").Font.Italic & IsNull(Range(\"A2:A3\").Font.Italic) & "
      "Range(\"A2\").Font.Bold & Range(\"A2\").Font.Color",
      "not all bold|TrueTrueFalse|True255|TrueTrueFalse0", ""},
+    // Font.FontStyle reads Excel's names, "Regular" too (the engine read ""), and Null over cells of
+    // several styles; set as the macro recorder writes it.
+    {"Font_FontStyleReadsExcelsNames",
+     "Range(\"A1:A4\").Value = \"x\"\n"
+     "With Range(\"A2\").Font\n    .Name = \"Arial\"\n    .FontStyle = \"Bold Italic\"\n    .Size = 12\nEnd With\n"
+     "Range(\"A3\").Font.Bold = True\nRange(\"A4\").Characters(1, 1).Font.Italic = True\n"
+     "Probe = Range(\"A1\").Font.FontStyle & \"|\" & Range(\"A2\").Font.FontStyle & \"|\" & Range(\"A3\").Font.FontStyle & "
+     "\"|\" & Range(\"A4\").Font.FontStyle & \"|\" & IsNull(Range(\"A1:A3\").Font.FontStyle)\n"
+     "If Range(\"A1\").Font.FontStyle = \"Regular\" Then Probe = Probe & \"|plain\"",
+     "Regular|Bold Italic|Bold|Italic|True|plain", "Bold(\"Sheet1\", \"A2\") And Italic(\"Sheet1\", \"A2\")"},
     // A block's formats read Null where its cells differ, as Excel reads them: the engine read a null
     // object for NumberFormat, WrapText, Locked, HasFormula, VerticalAlignment and IndentLevel, so
     // "If … = …" failed with 91, and the first cell's HorizontalAlignment. Joined to text, Null joins as

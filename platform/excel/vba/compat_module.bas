@@ -8190,6 +8190,7 @@ Private Function XlC_MixedOf(owner, member As String)
         Case "Name": XlC_MixedOf = owner.Name
         Case "Underline": XlC_MixedOf = owner.Underline
         Case "Strikethrough": XlC_MixedOf = owner.Strikethrough
+        Case "FontStyle": XlC_MixedOf = XlC_FontStyleOf(owner)
         Case "WrapText": XlC_MixedOf = owner.WrapText
         Case "Locked": XlC_MixedOf = owner.Locked
         Case "HasFormula": XlC_MixedOf = owner.HasFormula
@@ -8202,6 +8203,25 @@ Private Function XlC_MixedOf(owner, member As String)
         XlC_MixedOf = Null
     ElseIf XlC_FontProperty(member) <> "" Then
         If XlC_RichTextMixed(owner, XlC_FontProperty(member)) Then XlC_MixedOf = Null
+    End If
+End Function
+
+' Font.FontStyle (read) as Excel names it, "Regular" too (the engine read ""
+' there); Null where the cells or their characters differ in weight or slant.
+Private Function XlC_FontStyleOf(font)
+    Dim bold, italic
+    bold = XlC_MixedOf(font, "Bold")
+    italic = XlC_MixedOf(font, "Italic")
+    If IsNull(bold) Or IsNull(italic) Then
+        XlC_FontStyleOf = Null
+    ElseIf bold And italic Then
+        XlC_FontStyleOf = "Bold Italic"
+    ElseIf bold Then
+        XlC_FontStyleOf = "Bold"
+    ElseIf italic Then
+        XlC_FontStyleOf = "Italic"
+    Else
+        XlC_FontStyleOf = "Regular"
     End If
 End Function
 
