@@ -8141,32 +8141,44 @@ End Function
 
 ' Whether a range's font differs within the text of one of its cells (some
 ' characters bold, say) in the engine's property: Excel reads Null there, the
-' engine the cell's own font. Only cells of formatted text are looked into.
+' engine the cell's own font. Only cells of formatted text are looked into,
+' which the engine finds for all areas at once; a cell of no text is passed
+' over first (a font read in a loop over cells comes here each time).
 Private Function XlC_RichTextMixed(font, prop As String) As Boolean
-    Dim owner, area, cells, cell, paragraphs, portions, first As Boolean, seen, v
+    Dim owner, target, cells
     Set owner = XlC_FontRange(font)
     If owner Is Nothing Then Exit Function
-    For Each area In owner.Areas
-        Set cells = area.CellRange.queryContentCells(com.sun.star.sheet.CellFlags.FORMATTED).Cells.createEnumeration()
-        Do While cells.hasMoreElements()
-            Set cell = cells.nextElement()
-            first = True
-            Set paragraphs = cell.getText().createEnumeration()
-            Do While paragraphs.hasMoreElements()
-                Set portions = paragraphs.nextElement().createEnumeration()
-                Do While portions.hasMoreElements()
-                    v = portions.nextElement().getPropertyValue(prop)
-                    If first Then
-                        seen = v
-                        first = False
-                    ElseIf v <> seen Then
-                        XlC_RichTextMixed = True
-                        Exit Function
-                    End If
-                Loop
-            Loop
+    Set target = owner.CellRange
+    If HasUnoInterfaces(target, "com.sun.star.table.XCell") Then
+        If target.getType() <> com.sun.star.table.CellContentType.TEXT Then Exit Function
+    End If
+    Set cells = target.queryContentCells(com.sun.star.sheet.CellFlags.FORMATTED).Cells.createEnumeration()
+    Do While cells.hasMoreElements()
+        If XlC_TextMixed(cells.nextElement(), prop) Then
+            XlC_RichTextMixed = True
+            Exit Function
+        End If
+    Loop
+End Function
+
+' Whether the parts of a cell's text differ in the engine's property.
+Private Function XlC_TextMixed(cell, prop As String) As Boolean
+    Dim paragraphs, portions, first As Boolean, seen, v
+    first = True
+    Set paragraphs = cell.getText().createEnumeration()
+    Do While paragraphs.hasMoreElements()
+        Set portions = paragraphs.nextElement().createEnumeration()
+        Do While portions.hasMoreElements()
+            v = portions.nextElement().getPropertyValue(prop)
+            If first Then
+                seen = v
+                first = False
+            ElseIf v <> seen Then
+                XlC_TextMixed = True
+                Exit Function
+            End If
         Loop
-    Next area
+    Loop
 End Function
 
 ' The range a font belongs to; Nothing for the font of characters, a style or a shape.
