@@ -8183,9 +8183,11 @@ End Function
 
 ' The range a font belongs to; Nothing for the font of characters, a style or a shape.
 Private Function XlC_FontRange(font)
+    Dim holder
     Set XlC_FontRange = Nothing
     On Error GoTo NotOfARange
-    If TypeName(font.Parent) = "Range" Then Set XlC_FontRange = font.Parent
+    Set holder = font.Parent
+    If TypeName(holder) = "Range" Then Set XlC_FontRange = holder
 NotOfARange:
 End Function
 
@@ -8195,6 +8197,7 @@ End Function
 ' Excel (the engine read a null object there, and "If .Font.Bold = True"
 ' failed with 91). The engine's read cannot be passed on as an argument.
 Private Function XlC_MixedOf(owner, member As String)
+    Dim prop As String
     Select Case member
         Case "Bold": XlC_MixedOf = owner.Bold
         Case "Italic": XlC_MixedOf = owner.Italic
@@ -8211,10 +8214,11 @@ Private Function XlC_MixedOf(owner, member As String)
         Case "VerticalAlignment": XlC_MixedOf = owner.VerticalAlignment
         Case Else: XlC_MixedOf = XlC_IndentLevelOf(owner)
     End Select
+    prop = XlC_FontProperty(member)
     If IsNull(XlC_MixedOf) Then
         XlC_MixedOf = Null
-    ElseIf XlC_FontProperty(member) <> "" Then
-        If XlC_RichTextMixed(owner, XlC_FontProperty(member)) Then XlC_MixedOf = Null
+    ElseIf prop <> "" Then
+        If XlC_RichTextMixed(owner, prop) Then XlC_MixedOf = Null
     End If
 End Function
 
