@@ -57,7 +57,7 @@ void runMemberCase(const MemberCase& c, const QString& folder)
     auto reopened = app.workbooks().open(saved);
     reopened.vbProject().vbComponents().add().codeModule().addFromString(
         checkSupport() + QStringLiteral("Function XlCheck()\n    XlCheck = CStr(%1)\nEnd Function\n").arg(c.saved));
-    EXPECT_EQ(app.run(QStringLiteral("'%1'!XlCheck").arg(reopened.name())).toString(), QStringLiteral("True"))
+    EXPECT_EQ(app.run(QStringLiteral("'%1'!XlCheck").arg(reopened.name())).toString().toStdString(), "True")
         << "saved file: " << c.saved;
     reopened.close(false);
 }

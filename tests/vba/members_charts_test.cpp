@@ -1087,6 +1087,89 @@ const MemberCase kCases[] = {
            "Probe = ch.ChartTitle.Text",
      "Weekly",
      "InStr(" CHART_XML ", \"sz=\"\"1800\"\"\") > 0 And InStr(LCase(" CHART_XML "), \"c00000\") > 0"},
+    // The macro recorder's block for a title typed in: the title selected, its text through the text
+    // frame, its paragraph and its whole font at Excel's defaults but for what was changed (the
+    // engine's font failed, and the Selection was lost after the first End With).
+    {"ChartTitle_TheRecordersTitleBlock",
+     WEEKS "ch.SetSourceData Range(\"B1:C6\")\nco.Select\nActiveChart.ChartTitle.Select\n"
+           "ActiveChart.ChartTitle.Text = \"Weekly Sales\"\n"
+           "Selection.Format.TextFrame2.TextRange.Characters.Text = \"Weekly Sales\"\n"
+           "With Selection.Format.TextFrame2.TextRange.Characters(1, 12).ParagraphFormat\n"
+           "    .TextDirection = msoTextDirectionLeftToRight\n    .Alignment = msoAlignCenter\nEnd With\n"
+           "With Selection.Format.TextFrame2.TextRange.Characters(1, 12).Font\n"
+           "    .BaseLineOffset = 0\n    .Bold = msoTrue\n    .NameComplexScript = \"+mn-cs\"\n"
+           "    .NameFarEast = \"+mn-ea\"\n    .Fill.Visible = msoTrue\n"
+           "    .Fill.ForeColor.RGB = RGB(192, 0, 0)\n    .Fill.Transparency = 0\n    .Fill.Solid\n"
+           "    .Size = 16\n    .Italic = msoFalse\n    .Kerning = 12\n    .Name = \"+mn-lt\"\n"
+           "    .UnderlineStyle = msoNoUnderline\n    .Spacing = 0\n    .Strike = msoNoStrike\nEnd With\n"
+           "Probe = ch.ChartTitle.Text & \" \" & ch.ChartTitle.Font.Size & \" \" & ch.ChartTitle.Font.Bold & "
+           "\" \" & ch.ChartTitle.Font.Color & \" \" & ch.ChartTitle.Font.Name",
+     "Weekly Sales 16 True 192 Calibri",
+     "InStr(" CHART_XML ", \"sz=\"\"1600\"\"\") > 0 And InStr(" CHART_XML ", \"b=\"\"1\"\"\") > 0 And "
+     "InStr(LCase(" CHART_XML "), \"c00000\") > 0 And InStr(" CHART_XML ", \"Weekly Sales\") > 0"},
+    // The title's font in With blocks, over the title and over its font, as assistants write it.
+    {"ChartTitle_FontInWithBlocks",
+     WEEKS "ch.SetSourceData Range(\"B1:C6\")\nWith ch.ChartTitle\n    .Caption = \"Sales by Week\"\n"
+           "    .Font.Size = 15\n    .Font.Bold = True\nEnd With\nWith ch.ChartTitle.Font\n"
+           "    .Underline = xlUnderlineStyleSingle\n    .FontStyle = \"Bold Italic\"\nEnd With\n"
+           "Probe = ch.ChartTitle.Text & \" \" & ch.ChartTitle.Font.Size & \" \" & "
+           "ch.ChartTitle.Font.Underline & \" \" & ch.ChartTitle.Font.FontStyle",
+     "Sales by Week 15 2 Bold Italic",
+     "InStr(" CHART_XML ", \"sz=\"\"1500\"\"\") > 0 And InStr(" CHART_XML ", \"u=\"\"sng\"\"\") > 0 And "
+     "InStr(" CHART_XML ", \"i=\"\"1\"\"\") > 0"},
+    // What the engine cannot do with a title's text fails naming it: a part of its characters,
+    // its lines aligned other than centred.
+    {"ChartTitle_PartOfItsTextFails",
+     WEEKS "ch.SetSourceData Range(\"B1:C6\")\nch.ChartTitle.Text = \"Weekly\"\n"
+           "ch.ChartTitle.Characters(1, 4).Font.Bold = True\nProbe = 1",
+     "fails: ChartTitle.Characters(1, 4)", ""},
+    {"ChartTitle_LinesAlignedLeftFail",
+     WEEKS "ch.SetSourceData Range(\"B1:C6\")\n"
+           "ch.ChartTitle.Format.TextFrame2.TextRange.ParagraphFormat.Alignment = msoAlignLeft\nProbe = 1",
+     "fails: ChartTitle.ParagraphFormat.Alignment 1", ""},
+    // The fonts of an axis' title and of its labels: in a With block over the axis, over the title
+    // and over the labels' font, through the text frame, and read (the engine failed or lacked them).
+    {"Axes_TitleAndLabelsFonts",
+     WEEKS "ch.ChartType = xlColumnClustered\nch.SetSourceData Range(\"B1:B6\")\n"
+           "With ch.Axes(xlValue)\n    .HasTitle = True\n    .AxisTitle.Text = \"Dollars\"\n"
+           "    .AxisTitle.Font.Size = 11\n    .TickLabels.Font.Size = 9\n"
+           "    .TickLabels.Font.Color = RGB(0, 0, 255)\nEnd With\n"
+           "With ch.Axes(xlValue).AxisTitle\n    .Font.Bold = True\nEnd With\n"
+           "With ch.Axes(xlCategory).TickLabels.Font\n    .Size = 7\n    .Italic = True\nEnd With\n"
+           "ch.Axes(xlValue).AxisTitle.Format.TextFrame2.TextRange.Font.Fill.ForeColor.RGB = RGB(0, 128, 0)\n"
+           "Probe = ch.Axes(xlValue).AxisTitle.Font.Size & \" \" & ch.Axes(xlValue).AxisTitle.Font.Bold & \" \" & "
+           "ch.Axes(xlValue).TickLabels.Font.Size & \" \" & ch.Axes(xlCategory).TickLabels.Font.Italic & \" \" & "
+           "ch.Axes(xlValue).AxisTitle.Font.Color",
+     "11 True 9 True 32768",
+     "InStr(" CHART_XML ", \"sz=\"\"1100\"\"\") > 0 And InStr(" CHART_XML ", \"sz=\"\"700\"\"\") > 0 And "
+     "InStr(LCase(" CHART_XML "), \"008000\") > 0 And InStr(LCase(" CHART_XML "), \"0000ff\") > 0"},
+    // The recorder's axis formatting on the selected axis: its scale, labels and, through the axis'
+    // text frame, its labels' font.
+    {"Axes_TheRecordersAxisBlock",
+     WEEKS "ch.ChartType = xlColumnClustered\nch.SetSourceData Range(\"B1:B6\")\nco.Select\n"
+           "ActiveChart.Axes(xlValue).Select\nSelection.MinimumScale = 0\nActiveChart.Axes(xlValue).MaximumScale = 25\n"
+           "Selection.TickLabels.NumberFormat = \"0.0\"\nSelection.TickLabels.Font.Size = 11\n"
+           "ActiveChart.Axes(xlCategory).Select\nSelection.TickLabels.Orientation = 45\n"
+           "With Selection.Format.TextFrame2.TextRange.Font\n    .Bold = msoTrue\nEnd With\n"
+           "Probe = ch.Axes(xlValue).MaximumScale & \" \" & ch.Axes(xlValue).TickLabels.Font.Size & \" \" & "
+           "ch.Axes(xlCategory).TickLabels.Font.Bold",
+     "25 11 True",
+     "InStr(" CHART_XML ", \"formatCode=\"\"0.0\"\"\") > 0 And InStr(" CHART_XML ", \"sz=\"\"1100\"\"\") > 0 And "
+     "InStr(Mid(" CHART_XML ", InStr(" CHART_XML ", \"<c:catAx>\")), \"b=\"\"1\"\"\") > 0"},
+    {"Axes_TitleFontOfAnAxisWithoutTitleFails",
+     WEEKS "ch.SetSourceData Range(\"B1:B6\")\nch.Axes(xlValue).AxisTitle.Font.Bold = True\nProbe = 1",
+     "fails: the axis has no title", ""},
+    // The labels' and the legend's font through the text frame, as the recorder writes it.
+    {"DataLabels_FontThroughTheTextFrame",
+     WEEKS "ch.ChartType = xlColumnClustered\nch.SetSourceData Range(\"B1:C6\")\n"
+           "ch.SeriesCollection(1).HasDataLabels = True\n"
+           "ch.SeriesCollection(1).DataLabels.Format.TextFrame2.TextRange.Font.Size = 9\n"
+           "ch.SeriesCollection(1).DataLabels.Format.TextFrame2.TextRange.Font.Fill.ForeColor.RGB = "
+           "RGB(255, 0, 0)\nch.HasLegend = True\nch.Legend.Format.TextFrame2.TextRange.Font.Size = 10\n"
+           "Probe = ch.SeriesCollection(1).DataLabels.Font.Size & \" \" & ch.Legend.Font.Size",
+     "9 10",
+     "InStr(" CHART_XML ", \"sz=\"\"900\"\"\") > 0 And InStr(" CHART_XML ", \"sz=\"\"1000\"\"\") > 0 And "
+     "InStr(LCase(" CHART_XML "), \"ff0000\") > 0"},
     // A pie's first slice turned clockwise from the top, in a With block (the engine's
     // charts have no ChartGroups: 423); a column chart has no such angle.
     // The style Excel gives a new chart of each kind (as the macro recorder writes it, 201 for columns,

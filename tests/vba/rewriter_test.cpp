@@ -75,17 +75,25 @@ class Rewrites : public ::testing::TestWithParam<RewriteCase>
 
 // A title's characters and its caption are its text, for the rules of the
 // titles' text; a string that reads so, other characters and other captions
-// stay.
+// stay. The recorder's text frame of a chart's text (the selected title's,
+// after an End With too) is the text itself; a part of its characters stays.
 TEST(Rewriter, TitleCharactersAndCaptionAreItsText)
 {
-    EXPECT_EQ(xl::vba::withPlainTitleText(
+    EXPECT_EQ(xl::vba::withPlainChartTexts(
                   QStringLiteral("Sub A()\nch.ChartTitle.Characters.Text = \"ChartTitle.Characters.Text\"\n"
                                  ".Axes(1).AxisTitle.Characters.Text = t\nr.Characters(1, 2).Font.Bold = True\n"
-                                 "ch.Axes(2).AxisTitle.Caption = ch.ChartTitle.Caption & b.Caption\nEnd Sub"))
+                                 "ch.Axes(2).AxisTitle.Caption = ch.ChartTitle.Caption & b.Caption\n"
+                                 "ch.Legend.Format.TextFrame2.TextRange.Font.Size = 9\n"
+                                 "ActiveChart.ChartTitle.Select\nWith Selection.Format.TextFrame2.TextRange.Characters(1, 5).Font\n"
+                                 ".Bold = msoTrue\nEnd With\nSelection.Format.TextFrame2.TextRange.Characters.Text = \"Sales\"\n"
+                                 "shp.TextFrame2.TextRange.Characters.Text = \"x\"\n"
+                                 "ch.Axes(xlValue).Format.TextFrame2.TextRange.Font.Bold = True\nEnd Sub"))
                   .toStdString(),
               "Sub A()\nch.ChartTitle.Text = \"ChartTitle.Characters.Text\"\n.Axes(1).AxisTitle.Text = t\n"
               "r.Characters(1, 2).Font.Bold = True\nch.Axes(2).AxisTitle.Text = ch.ChartTitle.Text & b.Caption\n"
-              "End Sub");
+              "ch.Legend.Font.Size = 9\n\nWith ActiveChart.ChartTitle.Characters(1, 5).Font\n.Bold = msoTrue\n"
+              "End With\nActiveChart.ChartTitle.Text = \"Sales\"\nshp.TextFrame2.TextRange.Characters.Text = \"x\"\n"
+              "ch.Axes(xlValue).TickLabels.Font.Bold = True\nEnd Sub");
 }
 
 TEST_P(Rewrites, IntoCompatibilityCalls)

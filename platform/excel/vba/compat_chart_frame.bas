@@ -5,16 +5,20 @@ Option ClassModule
 ' Format.Line, Interior, Border and Font, each a part of the element over the
 ' engine's property set of it (its fill and line properties, and the
 ' characters of the texts it holds). Delete takes the legend or the gridlines
-' away.
+' away. A chart's title, an axis' title and an axis' labels: their Font (also
+' reached as Format.TextFrame2.TextRange.Font, the whole text's Characters'
+' Font) and their ParagraphFormat.
 
 ' The element's property set, the texts its Font sets, and the part this is:
 ' "" the element itself (also its Format), "fill", "line" (Format.Line),
-' "border" (Border, whose Weight counts in Excel's border weights) or "font".
+' "border" (Border, whose Weight counts in Excel's border weights), "font",
+' "textfill" (the font's Fill) or "paragraph".
 Private mElement As Object
 Private mTexts
 Private mPart As String
 Private mName As String
-' Delete: the owner's flag that shows the element.
+' Delete: the owner's flag that shows the element. A chart's title: the
+' chart's document, whose title is looked up when its font is used.
 Private mOwner As Object
 Private mShown As String
 
@@ -47,6 +51,10 @@ Public Property Get Format() As Object
 End Property
 
 Public Property Get Fill() As Object
+    If mPart = "font" Then
+        Set Fill = Part("textfill")
+        Exit Property
+    End If
     Need "||", "Fill"
     If mName = "Gridlines" Or mName = "Axis" Then Err.Raise 438, , mName & ".Format has no Fill"
     Set Fill = Part("fill")
@@ -68,12 +76,80 @@ End Property
 
 Public Property Get Font() As Object
     Need "||", "Font"
-    If UBound(mTexts) < 0 Then Err.Raise 438, , mName & " has no Font"
+    If mName <> "ChartTitle" And UBound(mTexts) < 0 Then Err.Raise 438, , mName & " has no Font"
     Set Font = Part("font")
 End Property
 
+' Characters(Start, Length) of a title: its whole text, which the engine
+' formats as one; a part of it fails naming the member.
+Public Function Characters(Optional start, Optional length) As Object
+    Dim whole As Long
+    Need "||", "Characters"
+    If mName <> "ChartTitle" And mName <> "AxisTitle" Then Err.Raise 438, , mName & " has no member Characters"
+    If IsMissing(start) Then start = 1
+    whole = Len(Letters(False)(0).String)
+    If IsMissing(length) Then length = whole
+    If start <> 1 Or length < whole Then Err.Raise 1004, , mName & ".Characters(" & start & ", " & length & "): part of a title's text cannot be formatted on this engine"
+    Set Characters = Me
+End Function
+
+' A title's text; a chart's title shown for it as Excel shows a new one.
+Public Property Get Text() As String
+    Need "||", "Text"
+    If mName <> "ChartTitle" And mName <> "AxisTitle" Then Err.Raise 438, , mName & " has no member Text"
+    Text = Letters(False)(0).String
+End Property
+
+Public Property Let Text(value As String)
+    Need "||", "Text"
+    If mName <> "ChartTitle" And mName <> "AxisTitle" Then Err.Raise 438, , mName & " has no member Text"
+    Letters(True)(0).String = value
+End Property
+
+Public Property Get ParagraphFormat() As Object
+    Need "||", "ParagraphFormat"
+    If mName <> "ChartTitle" And mName <> "AxisTitle" Then Err.Raise 438, , mName & " has no member ParagraphFormat"
+    Set ParagraphFormat = Part("paragraph")
+End Property
+
+' ParagraphFormat.Alignment: the engine centres a title's lines
+' (msoAlignCenter, what the macro recorder writes).
+Public Property Get Alignment() As Long
+    Need "|paragraph|", "Alignment"
+    Alignment = 2
+End Property
+
+Public Property Let Alignment(value As Long)
+    Need "|paragraph|", "Alignment"
+    If value <> 2 Then Err.Raise 1004, , mName & ".ParagraphFormat.Alignment " & value & " is not supported on this engine; a title's lines stand centred"
+End Property
+
+' ParagraphFormat.TextDirection: left to right (msoTextDirectionLeftToRight).
+Public Property Get TextDirection() As Long
+    Need "|paragraph|", "TextDirection"
+    TextDirection = 1
+End Property
+
+Public Property Let TextDirection(value As Long)
+    Need "|paragraph|", "TextDirection"
+    If value <> 1 Then Err.Raise 1004, , mName & ".ParagraphFormat.TextDirection " & value & " is not supported on this engine"
+End Property
+
+' The texts the Font sets. A chart's title is shown for a setting, as Excel
+' shows a new one; read, it must stand.
+Private Function Letters(writing As Boolean)
+    If mName = "ChartTitle" Then
+        If Not mOwner.HasMainTitle Then
+            If Not writing Then Err.Raise 1004, , "Unable to get the ChartTitle property: the chart has no title"
+            XlC_ShowTitle mOwner
+        End If
+        mTexts = Array(mOwner.getTitle())
+    End If
+    Letters = mTexts
+End Function
+
 Public Property Get ForeColor() As Object
-    Need "|fill|line|", "ForeColor"
+    Need "|fill|line|textfill|", "ForeColor"
     Set ForeColor = Me
 End Property
 
@@ -91,8 +167,10 @@ Public Property Let IncludeInLayout(value As Boolean)
 End Property
 
 Public Property Get Visible() As Boolean
-    Need "|fill|line|", "Visible"
-    If mPart = "fill" Then
+    Need "|fill|line|textfill|", "Visible"
+    If mPart = "textfill" Then
+        Visible = True
+    ElseIf mPart = "fill" Then
         Visible = mElement.FillStyle <> com.sun.star.drawing.FillStyle.NONE
     Else
         Visible = mElement.LineStyle <> com.sun.star.drawing.LineStyle.NONE
@@ -100,8 +178,10 @@ Public Property Get Visible() As Boolean
 End Property
 
 Public Property Let Visible(value)
-    Need "|fill|line|", "Visible"
-    If mPart = "fill" Then
+    Need "|fill|line|textfill|", "Visible"
+    If mPart = "textfill" Then
+        If Not value Then Err.Raise 1004, , mName & ".Font.Fill.Visible = False is not supported on this engine"
+    ElseIf mPart = "fill" Then
         If value Then mElement.FillStyle = com.sun.star.drawing.FillStyle.SOLID Else mElement.FillStyle = com.sun.star.drawing.FillStyle.NONE
     ElseIf value Then
         mElement.LineStyle = com.sun.star.drawing.LineStyle.SOLID
@@ -111,47 +191,52 @@ Public Property Let Visible(value)
 End Property
 
 Public Sub Solid()
-    Need "|fill|", "Solid"
-    mElement.FillStyle = com.sun.star.drawing.FillStyle.SOLID
+    Need "|fill|textfill|", "Solid"
+    ' Text is filled solid on the engine.
+    If mPart = "fill" Then mElement.FillStyle = com.sun.star.drawing.FillStyle.SOLID
 End Sub
 
 ' RGB and Color in VBA's order (red lowest); setting one shows the fill or
 ' line. (Within the class RGB is Basic's function, so both go through Paint.)
 Public Property Get RGB() As Long
-    Need "|fill|line|border|", "RGB"
+    Need "|fill|line|border|textfill|", "RGB"
     RGB = Painted()
 End Property
 
 Public Property Let RGB(value As Long)
-    Need "|fill|line|border|", "RGB"
+    Need "|fill|line|border|textfill|", "RGB"
     Paint value
 End Property
 
 Public Property Get Color() As Long
-    Dim palette As New XlCPalette
-    If mPart = "font" Then Color = palette.Swapped(mTexts(0).CharColor) Else Color = Painted()
+    Color = Painted()
 End Property
 
 Public Property Let Color(value As Long)
-    Dim palette As New XlCPalette, t
-    If mPart <> "font" Then
-        Paint value
-        Exit Property
-    End If
-    For Each t In mTexts
-        t.CharColor = palette.Swapped(value)
-    Next t
+    Paint value
 End Property
 
 Private Function Painted() As Long
-    Dim palette As New XlCPalette
-    If mPart = "fill" Then Painted = palette.Swapped(mElement.FillColor) Else Painted = palette.Swapped(mElement.LineColor)
+    Dim palette As New XlCPalette, shown As Long
+    If mPart = "font" Or mPart = "textfill" Then
+        ' The automatic colour (-1) shows black.
+        shown = Letters(False)(0).CharColor
+        If shown <> -1 Then Painted = palette.Swapped(shown)
+    ElseIf mPart = "fill" Then
+        Painted = palette.Swapped(mElement.FillColor)
+    Else
+        Painted = palette.Swapped(mElement.LineColor)
+    End If
 End Function
 
 Private Sub Paint(value As Long)
-    Dim palette As New XlCPalette
-    Need "|fill|line|border|", "Color"
-    If mPart = "fill" Then
+    Dim palette As New XlCPalette, t
+    Need "|fill|line|border|font|textfill|", "Color"
+    If mPart = "font" Or mPart = "textfill" Then
+        For Each t In Letters(True)
+            t.CharColor = palette.Swapped(value)
+        Next t
+    ElseIf mPart = "fill" Then
         mElement.FillStyle = com.sun.star.drawing.FillStyle.SOLID
         mElement.FillColor = palette.Swapped(value)
     Else
@@ -172,13 +257,25 @@ End Property
 
 ' Transparency from 0 (opaque) to 1; the engine counts percents.
 Public Property Get Transparency() As Double
-    Need "|fill|line|", "Transparency"
-    If mPart = "fill" Then Transparency = mElement.FillTransparence / 100 Else Transparency = mElement.LineTransparence / 100
+    Need "|fill|line|textfill|", "Transparency"
+    If mPart = "textfill" Then
+        Transparency = 0
+    ElseIf mPart = "fill" Then
+        Transparency = mElement.FillTransparence / 100
+    Else
+        Transparency = mElement.LineTransparence / 100
+    End If
 End Property
 
 Public Property Let Transparency(value As Double)
-    Need "|fill|line|", "Transparency"
-    If mPart = "fill" Then mElement.FillTransparence = CInt(value * 100) Else mElement.LineTransparence = CInt(value * 100)
+    Need "|fill|line|textfill|", "Transparency"
+    If mPart = "textfill" Then
+        If value <> 0 Then Err.Raise 1004, , mName & ".Font.Fill.Transparency " & value & " is not supported on this engine"
+    ElseIf mPart = "fill" Then
+        mElement.FillTransparence = CInt(value * 100)
+    Else
+        mElement.LineTransparence = CInt(value * 100)
+    End If
 End Property
 
 ' Format.Line.Weight in points; Border.Weight in Excel's weights (xlHairline,
@@ -234,52 +331,174 @@ End Property
 ' Font of the texts the element holds (the chart area's: every text of the chart).
 Public Property Get Size() As Double
     Need "|font|", "Size"
-    Size = mTexts(0).CharHeight
+    Size = Letters(False)(0).CharHeight
 End Property
 
 Public Property Let Size(value As Double)
     Dim t
     Need "|font|", "Size"
-    For Each t In mTexts
+    For Each t In Letters(True)
         t.CharHeight = value
     Next t
 End Property
 
 Public Property Get Bold() As Boolean
     Need "|font|", "Bold"
-    Bold = mTexts(0).CharWeight > com.sun.star.awt.FontWeight.NORMAL
+    Bold = Letters(False)(0).CharWeight > com.sun.star.awt.FontWeight.NORMAL
 End Property
 
 Public Property Let Bold(value As Boolean)
     Dim t
     Need "|font|", "Bold"
-    For Each t In mTexts
+    For Each t In Letters(True)
         If value Then t.CharWeight = com.sun.star.awt.FontWeight.BOLD Else t.CharWeight = com.sun.star.awt.FontWeight.NORMAL
     Next t
 End Property
 
 Public Property Get Italic() As Boolean
     Need "|font|", "Italic"
-    Italic = mTexts(0).CharPosture <> com.sun.star.awt.FontSlant.NONE
+    Italic = Letters(False)(0).CharPosture <> com.sun.star.awt.FontSlant.NONE
 End Property
 
 Public Property Let Italic(value As Boolean)
     Dim t
     Need "|font|", "Italic"
-    For Each t In mTexts
+    For Each t In Letters(True)
         If value Then t.CharPosture = com.sun.star.awt.FontSlant.ITALIC Else t.CharPosture = com.sun.star.awt.FontSlant.NONE
     Next t
 End Property
 
+' FontStyle: "Regular", "Bold", "Italic" or "Bold Italic".
+Public Property Get FontStyle() As String
+    Dim t
+    Need "|font|", "FontStyle"
+    t = Letters(False)(0)
+    If t.CharWeight > com.sun.star.awt.FontWeight.NORMAL Then FontStyle = "Bold"
+    If t.CharPosture <> com.sun.star.awt.FontSlant.NONE Then FontStyle = Trim(FontStyle & " Italic")
+    If FontStyle = "" Then FontStyle = "Regular"
+End Property
+
+Public Property Let FontStyle(value As String)
+    Dim t, bolded As Boolean, slanted As Boolean
+    Need "|font|", "FontStyle"
+    bolded = InStr(1, value, "Bold", 1) > 0
+    slanted = InStr(1, value, "Italic", 1) > 0 Or InStr(1, value, "Oblique", 1) > 0
+    For Each t In Letters(True)
+        If bolded Then t.CharWeight = com.sun.star.awt.FontWeight.BOLD Else t.CharWeight = com.sun.star.awt.FontWeight.NORMAL
+        If slanted Then t.CharPosture = com.sun.star.awt.FontSlant.ITALIC Else t.CharPosture = com.sun.star.awt.FontSlant.NONE
+    Next t
+End Property
+
+' The theme's fonts the macro recorder names ("+mn-lt", the body font) are
+' the font the workbook's text stands in.
+Private Function FontNamed(value As String) As String
+    FontNamed = value
+    If Left(value, 1) = "+" Then FontNamed = ThisComponent.StyleFamilies.getByName("CellStyles").getByName("Default").CharFontName
+End Function
+
 Public Property Get Name() As String
     Need "|font|", "Name"
-    Name = mTexts(0).CharFontName
+    Name = Letters(False)(0).CharFontName
 End Property
 
 Public Property Let Name(value As String)
     Dim t
     Need "|font|", "Name"
-    For Each t In mTexts
-        t.CharFontName = value
+    For Each t In Letters(True)
+        t.CharFontName = FontNamed(value)
     Next t
+End Property
+
+' TextFrame2's Font.NameFarEast and NameComplexScript: the fonts of Asian and
+' of complex scripts.
+Public Property Let NameFarEast(value As String)
+    Dim t
+    Need "|font|", "NameFarEast"
+    For Each t In Letters(True)
+        t.CharFontNameAsian = FontNamed(value)
+    Next t
+End Property
+
+Public Property Let NameComplexScript(value As String)
+    Dim t
+    Need "|font|", "NameComplexScript"
+    For Each t In Letters(True)
+        t.CharFontNameComplex = FontNamed(value)
+    Next t
+End Property
+
+' Font.Underline (xlUnderlineStyleSingle 2, xlUnderlineStyleDouble -4119,
+' xlUnderlineStyleNone -4142, also True and False) and TextFrame2's
+' UnderlineStyle (msoUnderlineSingleLine 2, msoUnderlineDoubleLine 3,
+' msoNoUnderline 0).
+Private Sub Underlined(value As Long, once As Long, twice As Long, member As String)
+    Dim t, drawn As Integer
+    Select Case value
+        Case once, -1: drawn = com.sun.star.awt.FontUnderline.SINGLE
+        Case twice: drawn = com.sun.star.awt.FontUnderline.DOUBLE
+        Case 0, -4142: drawn = com.sun.star.awt.FontUnderline.NONE
+        Case Else: Err.Raise 1004, , mName & ".Font." & member & " " & value & " is not supported on this engine"
+    End Select
+    For Each t In Letters(True)
+        t.CharUnderline = drawn
+    Next t
+End Sub
+
+Public Property Get Underline() As Long
+    Need "|font|", "Underline"
+    Select Case Letters(False)(0).CharUnderline
+        Case com.sun.star.awt.FontUnderline.NONE: Underline = -4142
+        Case com.sun.star.awt.FontUnderline.DOUBLE: Underline = -4119
+        Case Else: Underline = 2
+    End Select
+End Property
+
+Public Property Let Underline(value As Long)
+    Need "|font|", "Underline"
+    Underlined value, 2, -4119, "Underline"
+End Property
+
+Public Property Let UnderlineStyle(value As Long)
+    Need "|font|", "UnderlineStyle"
+    Underlined value, 2, 3, "UnderlineStyle"
+End Property
+
+' Font.Strikethrough, and TextFrame2's Strike (msoNoStrike 0, msoSingleStrike 1).
+Private Sub Struck(value As Boolean)
+    Dim t
+    For Each t In Letters(True)
+        If value Then t.CharStrikeout = com.sun.star.awt.FontStrikeout.SINGLE Else t.CharStrikeout = com.sun.star.awt.FontStrikeout.NONE
+    Next t
+End Sub
+
+Public Property Get Strikethrough() As Boolean
+    Need "|font|", "Strikethrough"
+    Strikethrough = Letters(False)(0).CharStrikeout <> com.sun.star.awt.FontStrikeout.NONE
+End Property
+
+Public Property Let Strikethrough(value As Boolean)
+    Need "|font|", "Strikethrough"
+    Struck value
+End Property
+
+Public Property Let Strike(value As Long)
+    Need "|font|", "Strike"
+    If value <> 0 And value <> 1 Then Err.Raise 1004, , mName & ".Font.Strike " & value & " is not supported on this engine"
+    Struck CBool(value = 1)
+End Property
+
+' What the macro recorder writes of a text's font at Excel's defaults: the
+' baseline unmoved, no extra spacing; the kerning threshold the engine's own.
+Public Property Let BaseLineOffset(value As Double)
+    Need "|font|", "BaseLineOffset"
+    If value <> 0 Then Err.Raise 1004, , mName & ".Font.BaseLineOffset " & value & " is not supported on this engine"
+End Property
+
+Public Property Let Spacing(value As Double)
+    Need "|font|", "Spacing"
+    If value <> 0 Then Err.Raise 1004, , mName & ".Font.Spacing " & value & " is not supported on this engine"
+End Property
+
+Public Property Let Kerning(value As Double)
+    Need "|font|", "Kerning"
 End Property

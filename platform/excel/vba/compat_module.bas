@@ -136,6 +136,12 @@ Private Const msoAlignLeft = 1
 Private Const msoAlignCenter = 2
 Private Const msoAlignRight = 3
 Private Const msoAlignJustify = 4
+Private Const msoTextDirectionLeftToRight = 1
+Private Const msoNoUnderline = 0
+Private Const msoUnderlineSingleLine = 2
+Private Const msoUnderlineDoubleLine = 3
+Private Const msoNoStrike = 0
+Private Const msoSingleStrike = 1
 Private Const msoAutoSizeNone = 0
 Private Const msoAutoSizeShapeToFitText = 1
 Private Const xlCompactRow = 0
@@ -5555,8 +5561,8 @@ Private Sub XlC_ExcelChartText(element, size As Double)
 End Sub
 
 ' Shows the chart's title as Excel shows a new one: 14 points in dark grey (the
-' engine's was black at 13).
-Private Sub XlC_ShowTitle(doc)
+' engine's was black at 13); public for the class of the chart's parts.
+Public Sub XlC_ShowTitle(doc)
     If doc.HasMainTitle Then Exit Sub
     doc.HasMainTitle = True
     XlC_ExcelChartText doc.getTitle(), 14
@@ -5960,15 +5966,6 @@ Private Sub XlC_RaiseUnsupportedAxis(axis)
     Err.Raise 1004, , "Chart.Axes(" & named & "): only the category and value axes and the secondary value axis are supported on this engine"
 End Sub
 
-' Chart.ChartTitle.Font.<member>: the title's characters (the title shown if
-' it was not).
-Private Sub XlC_ChartTitleFont(chart, member As String, value)
-    Dim doc
-    doc = XlC_ChartDocument(chart)
-    XlC_ShowTitle doc
-    XlC_ChartTextFont doc.getTitle(), member, value
-End Sub
-
 ' Range.Style (read): the first cell's style by Excel's name.
 Private Function XlC_StyleNameOf(target) As String
     XlC_StyleNameOf = XlC_Uno(target.Cells(1, 1)).CellStyle
@@ -6123,45 +6120,6 @@ Private Function XlC_ListItem(list, index)
     XlC_ListItem = list(index)
 End Function
 
-' Chart.ChartTitle.Font.<member>, read.
-Private Function XlC_ChartTitleFontOf(chart, member As String)
-    Dim doc, title, palette As New XlCPalette
-    doc = XlC_ChartDocument(chart)
-    If Not doc.HasMainTitle Then Err.Raise 1004, , "Unable to get the ChartTitle property: the chart has no title"
-    title = doc.getTitle()
-    Select Case LCase(member)
-        Case "size": XlC_ChartTitleFontOf = title.CharHeight
-        Case "bold": XlC_ChartTitleFontOf = (title.CharWeight >= com.sun.star.awt.FontWeight.BOLD)
-        Case "italic": XlC_ChartTitleFontOf = (title.CharPosture <> com.sun.star.awt.FontSlant.NONE)
-        Case "color"
-            ' The automatic colour (-1) shows black.
-            If title.CharColor = -1 Then XlC_ChartTitleFontOf = 0 Else XlC_ChartTitleFontOf = palette.Swapped(title.CharColor)
-        Case "name": XlC_ChartTitleFontOf = title.CharFontName
-    End Select
-End Function
-
-' Font.Size, Bold, Italic, Color and Name of a chart's title or axis labels.
-Private Sub XlC_ChartTextFont(target, member As String, value)
-    Dim palette As New XlCPalette
-    Select Case LCase(member)
-        Case "size": target.CharHeight = CDbl(value)
-        Case "bold"
-            If CBool(value) Then
-                target.CharWeight = com.sun.star.awt.FontWeight.BOLD
-            Else
-                target.CharWeight = com.sun.star.awt.FontWeight.NORMAL
-            End If
-        Case "italic"
-            If CBool(value) Then
-                target.CharPosture = com.sun.star.awt.FontSlant.ITALIC
-            Else
-                target.CharPosture = com.sun.star.awt.FontSlant.NONE
-            End If
-        Case "color": target.CharColor = palette.Swapped(value)
-        Case "name": target.CharFontName = CStr(value)
-    End Select
-End Sub
-
 ' Chart.Axes(xlCategory 1 / xlValue 2).HasMajorGridlines (major True) and
 ' HasMinorGridlines.
 Private Sub XlC_AxisGridlines(chart, axis, major As Boolean, shown)
@@ -6207,10 +6165,11 @@ Private Function XlC_AxisGridlinesOf(chart, axis, major As Boolean) As Boolean
     End If
 End Function
 
-' Chart.ChartArea, PlotArea, Legend (axis 0), Axes(axis).MajorGridlines,
-' MinorGridlines, and an axis itself (its Format.Line and Border): the
-' element as the compatibility class, over the engine's chart area, wall,
-' legend, grid or axis. The chart area's font is every text of the chart.
+' Chart.ChartArea, PlotArea, Legend, ChartTitle (axis 0), Axes(axis).MajorGridlines,
+' MinorGridlines, AxisTitle, TickLabels, and an axis itself (its Format.Line
+' and Border): the element as the compatibility class, over the engine's
+' chart area, wall, legend, title, grid or axis. The chart area's font is
+' every text of the chart.
 Private Function XlC_ChartFrame(chart, axis, element As String)
     Dim doc, diagram, frame As New XlCChartFrame, texts, grid As String, target
     doc = XlC_ChartDocument(chart)
@@ -6244,6 +6203,16 @@ Private Function XlC_ChartFrame(chart, axis, element As String)
                 If axis = 2 And element = "MinorGridlines" Then target = diagram.getYHelpGrid()
                 frame.Init target, "Gridlines", Array(), diagram, grid
             End If
+        Case "ChartTitle"
+            ' The title is looked up as its font is used (see the class).
+            frame.Init Nothing, element, Array(), doc, "HasMainTitle"
+        Case "AxisTitle"
+            If Not diagram.getPropertyValue(XlC_AxisTitleFlag(axis)) Then Err.Raise 1004, , "Axis.AxisTitle: the axis has no title (set HasTitle = True first)"
+            target = XlC_AxisTitleShape(diagram, axis)
+            frame.Init target, element, Array(target), diagram, XlC_AxisTitleFlag(axis)
+        Case "TickLabels"
+            target = XlC_DiagramAxis(diagram, axis)
+            frame.Init target, element, Array(target), diagram, ""
     End Select
     Set XlC_ChartFrame = frame
 End Function
@@ -6647,8 +6616,7 @@ Private Function XlC_ChartGroupType(chart, index, member As String)
 End Function
 
 ' Chart.Axes(xlCategory 1 / xlValue 2).TickLabels: the number format of the
-' axis' labels, their angle (degrees, or xlHorizontal, xlUpward, xlDownward)
-' and their font ("Font.Size", ...).
+' axis' labels and their angle (degrees, or xlHorizontal, xlUpward, xlDownward).
 Private Sub XlC_AxisTickLabels(chart, axis, member As String, value)
     Dim doc, target, degrees As Long
     doc = XlC_ChartDocument(chart)
@@ -6667,8 +6635,6 @@ Private Sub XlC_AxisTickLabels(chart, axis, member As String, value)
                     degrees = value
             End Select
             target.TextRotation = ((degrees + 360) Mod 360) * 100
-        Case Else
-            XlC_ChartTextFont target, Mid(member, 6), value
     End Select
 End Sub
 

@@ -138,7 +138,7 @@ class Rewriter
 
 RewriteResult rewrite(const QString& source)
 {
-    return Rewriter(expandFormatConditionsWiths(withPlainTitleText(source))).run();
+    return Rewriter(expandFormatConditionsWiths(withPlainChartTexts(source))).run();
 }
 
 } // namespace xl::vba

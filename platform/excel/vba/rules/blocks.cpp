@@ -115,6 +115,7 @@ void writeEndWith(RewriteContext& c, const Statement&)
     c.colorWiths.erase(c.withStack.size());
     c.pageSetupWiths.erase(c.withStack.size());
     c.characterWiths.erase(c.withStack.size());
+    c.chartTextWiths.erase(c.withStack.size());
 }
 
 bool matchesLoopEnd(const RewriteContext& c, const Statement& s)

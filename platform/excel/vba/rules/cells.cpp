@@ -148,8 +148,9 @@ int writeLocaleTag(RewriteContext& c, const TokenSite& at)
 bool isChartOrRulePart(const RewriteContext& c, const Statement& s, int from, int to)
 {
     static const char* const parts[] = {
-        "Chart",  "PlotArea",   "ChartArea", "Legend", "SeriesCollection", "FullSeriesCollection",
-        "Points", "DataLabels", "Walls",     "Floor",  "FormatConditions"};
+        "Chart",     "PlotArea",   "ChartArea", "Legend", "SeriesCollection", "FullSeriesCollection",
+        "Points",    "DataLabels", "Walls",     "Floor",  "FormatConditions", "ChartTitle",
+        "AxisTitle", "TickLabels"};
     for (int k = from; k < to; ++k)
         for (const char* part : parts)
             if (c.isWord(s, k, part))
@@ -494,9 +495,18 @@ int charactersChainStart(const RewriteContext& c, const Statement& s, int k)
 }
 
 // Also in an assignment's target, whose call it only takes an argument of.
+// A chart's titles hold their length to their text themselves.
 bool matchesCharactersLength(const RewriteContext& c, const TokenSite& at)
 {
-    return charactersLength(c, at.s, at.k) && charactersChainStart(c, at.s, at.k) >= 0;
+    if (!charactersLength(c, at.s, at.k))
+        return false;
+    const int start = charactersChainStart(c, at.s, at.k);
+    if (start < 0)
+        return false;
+    for (int j = start; j < at.k; ++j)
+        if (c.isWord(at.s, j, "ChartTitle") || c.isWord(at.s, j, "AxisTitle"))
+            return false;
+    return true;
 }
 
 int writeCharactersLength(RewriteContext& c, const TokenSite& at)

@@ -342,62 +342,106 @@ void writeSeriesCollections(RewriteContext& c, const Statement& s)
     }
 }
 
+// Whether the member after the chart's text at `k` is its characters' font
+// or paragraphs (or the Format they are reached through).
+bool isTextFormatAfter(const RewriteContext& c, const Statement& s, int k)
+{
+    if (!c.isOp(s, k + 1, "."))
+        return false;
+    for (const char* member : {"Font", "Characters", "ParagraphFormat", "Format"})
+        if (c.isWord(s, k + 2, member))
+            return true;
+    return false;
+}
+
 // X.ChartArea, X.PlotArea, X.Legend (but its Position, rewritten apart),
 // X.Axes(i).MajorGridlines, .MinorGridlines, and X.Axes(i).Format and .Border,
 // also after "With X.Axes(i)": the engine's charts have none of them
 // ("Property or method not found"), so they are the compatibility class over
-// the chart's elements.
+// the chart's elements. So are the fonts of a chart's title, an axis' title
+// and an axis' labels, which the engine fails to set ("Can't extract
+// palette, no doc shell") or lacks.
 QString chartFrameName(const RewriteContext& c, const Statement& s, int k)
 {
     for (const char* name : {"ChartArea", "PlotArea", "Legend", "MajorGridlines", "MinorGridlines"})
         if (c.isWord(s, k, name))
+            return QString::fromLatin1(name);
+    for (const char* name : {"ChartTitle", "AxisTitle", "TickLabels"})
+        if (c.isWord(s, k, name) && isTextFormatAfter(c, s, k))
             return QString::fromLatin1(name);
     if (c.isWord(s, k, "Format") || c.isWord(s, k, "Border"))
         return QStringLiteral("Axis");
     return {};
 }
 
+// "With X.ChartTitle", "With X.Axes(i).AxisTitle", "With X.Axes(i).TickLabels"
+// (and the last two inside "With X.Axes(i)"): the element whose font the
+// block's ".Font", ".Characters", ".ParagraphFormat" and ".Format" are.
+bool isChartTextWith(const RewriteContext& c, const Statement& s, int k)
+{
+    return c.tok(s, 0).is("With") && k == c.size(s) - 1 &&
+           (c.isWord(s, k, "ChartTitle") || c.isWord(s, k, "AxisTitle") || c.isWord(s, k, "TickLabels"));
+}
+
 void writeChartFrames(RewriteContext& c, const Statement& s)
 {
+    const auto textWith = c.chartTextWiths.find(c.withStack.size() - 1);
     for (int k = 1; k < c.size(s); ++k) {
-        const QString name = chartFrameName(c, s, k);
-        if (name.isEmpty() || !c.isOp(s, k - 1, "."))
+        if (!c.isOp(s, k - 1, "."))
             continue;
-        const bool ofAxis = name == QLatin1String("Axis") || name.endsWith(QLatin1String("Gridlines"));
-        // The replaced chain ends after the element, or for an axis' own
-        // Format and Border at the axis.
-        const int end = name == QLatin1String("Axis") ? k - 1 : k + 1;
-        if (!ofAxis) {
-            if (name == QLatin1String("Legend") && c.isOp(s, k + 1, ".") && c.isWord(s, k + 2, "Position"))
-                continue;
-            if (const auto chart = c.ownerOf(s, k - 1)) {
-                c.replace(s, chart->start, end,
-                          QStringLiteral("XlC_ChartFrame(%1, 0, \"%2\")").arg(chart->object, name));
+        if (textWith != c.chartTextWiths.end() && c.isLeadingDot(s, k - 1)) {
+            if (isTextFormatAfter(c, s, k - 2)) {
+                c.replace(s, k - 1, k, textWith->second + u'.');
                 c.note(QStringLiteral("Chart elements' format"));
+            } else if (c.isWord(s, k, "Caption")) {
+                c.out(s, k) = QStringLiteral("Text"); // the engine's titles have no Caption
             }
             continue;
         }
-        if (c.isOp(s, k - 2, ")")) {
+        const bool textWithHeader = isChartTextWith(c, s, k);
+        const QString name = textWithHeader ? c.tok(s, k).text : chartFrameName(c, s, k);
+        if (name.isEmpty())
+            continue;
+        const bool ofAxis = name == QLatin1String("Axis") || name.endsWith(QLatin1String("Gridlines")) ||
+                            name == QLatin1String("AxisTitle") || name == QLatin1String("TickLabels");
+        // The replaced chain ends after the element, or for an axis' own
+        // Format and Border at the axis.
+        int from = k - 1;
+        const int end = name == QLatin1String("Axis") ? k - 1 : k + 1;
+        QString frame;
+        if (!ofAxis) {
+            if (name == QLatin1String("Legend") && c.isOp(s, k + 1, ".") && c.isWord(s, k + 2, "Position"))
+                continue;
+            const auto chart = c.ownerOf(s, k - 1);
+            if (!chart)
+                continue;
+            from = chart->start;
+            frame = QStringLiteral("XlC_ChartFrame(%1, 0, \"%2\")").arg(chart->object, name);
+        } else if (c.isOp(s, k - 2, ")")) {
             const int open = c.openParen(s, k - 2);
             if (open < 2 || !c.isWord(s, open - 1, "Axes") || !c.isOp(s, open - 2, "."))
                 continue;
             const auto chart = c.ownerOf(s, open - 2);
             if (!chart)
                 continue;
-            c.replace(s, chart->start, end,
-                      QStringLiteral("XlC_ChartFrame(%1, %2, \"%3\")")
-                          .arg(chart->object, axisArgument(c, s, open, k - 2), name));
+            from = chart->start;
+            frame = QStringLiteral("XlC_ChartFrame(%1, %2, \"%3\")")
+                        .arg(chart->object, axisArgument(c, s, open, k - 2), name);
         } else if (c.isLeadingDot(s, k - 1) && !c.axisWiths.empty() &&
                    c.axisWiths.back().first + 1 == c.withStack.size()) {
-            const QString frame =
-                QStringLiteral("XlC_ChartFrame(%1, \"%2\")").arg(c.axisWiths.back().second, name);
-            if (name == QLatin1String("Axis"))
-                c.replace(s, k - 1, k, frame + u'.');
-            else
-                c.replace(s, k - 1, end, frame);
+            frame = QStringLiteral("XlC_ChartFrame(%1, \"%2\")").arg(c.axisWiths.back().second, name);
         } else {
             continue;
         }
+        if (textWithHeader) {
+            // The With object stays the engine's own (its Text, Left, Top).
+            c.chartTextWiths[c.withStack.size()] = frame;
+            continue;
+        }
+        if (name == QLatin1String("Axis") && from == k - 1)
+            c.replace(s, k - 1, k, frame + u'.'); // ".Format" inside "With X.Axes(i)"
+        else
+            c.replace(s, from, end, frame);
         c.note(QStringLiteral("Chart elements' format"));
     }
 }
@@ -575,52 +619,6 @@ int writeSeriesValueItem(RewriteContext& c, const TokenSite& at)
     return at.k + 1;
 }
 
-// Chart.ChartTitle.Font.Size, Bold, Italic, Color, Name read at `k`: the
-// engine's title font failed ("Can't extract palette, no doc shell.").
-bool isTitleFontRead(const RewriteContext& c, const Statement& s, int k)
-{
-    if (!(c.tok(s, k).is("ChartTitle") && c.isOp(s, k - 1, ".") && c.isOp(s, k + 1, ".") &&
-          c.isWord(s, k + 2, "Font") && c.isOp(s, k + 3, ".") && !c.isOp(s, k + 5, ".") &&
-          !c.isOp(s, k + 5, "(")))
-        return false;
-    for (const char* member : {"Size", "Bold", "Italic", "Color", "Name"})
-        if (c.isWord(s, k + 4, member))
-            return true;
-    return false;
-}
-
-void writeTitleFontReadOf(RewriteContext& c, const Statement& s, int start, int k, const QString& chart)
-{
-    c.replace(s, start, k + 5,
-              QStringLiteral("XlC_ChartTitleFontOf(%1, \"%2\")").arg(chart, c.tok(s, k + 4).text));
-    c.note(QStringLiteral("ChartTitle.Font"));
-}
-
-bool matchesTitleFontRead(const RewriteContext& c, const TokenSite& at)
-{
-    return at.k > at.target && isTitleFontRead(c, at.s, at.k) && c.ownerOf(at.s, at.k - 1);
-}
-
-int writeTitleFontRead(RewriteContext& c, const TokenSite& at)
-{
-    const auto owner = c.ownerOf(at.s, at.k - 1);
-    writeTitleFontReadOf(c, at.s, owner->start, at.k, owner->object);
-    return at.k + 4;
-}
-
-bool matchesTitleFontReadsInWith(const RewriteContext& c, const Statement&)
-{
-    return !c.withStack.empty();
-}
-
-// ".ChartTitle.Font.Size" alone: the title of the With block's chart.
-void writeTitleFontReadsInWith(RewriteContext& c, const Statement& s)
-{
-    for (int k = std::max(c.assignmentEnd(s), 0) + 1; k < c.size(s); ++k)
-        if (isTitleFontRead(c, s, k) && c.isLeadingDot(s, k - 1))
-            writeTitleFontReadOf(c, s, k - 1, k, c.withStack.back());
-}
-
 // An axis reached as "X.Axes(Type[, AxisGroup])": its chart, the axis as the
 // compatibility code takes it (its group included), and its type and group as
 // written (the group empty when not given).
@@ -722,52 +720,6 @@ void writeMemberCall(RewriteContext& c, const Assignment& a, const char* procedu
     c.replace(a.s, 0, c.size(a.s),
               QStringLiteral("%1 %2, \"%3\", %4").arg(QLatin1String(procedure), object, member, a.rhs));
     c.note(QLatin1String(construct));
-}
-
-// X.ChartTitle.Font.Size, Bold, Italic, Color, Name = v, and the same through
-// X.ChartTitle.Format.TextFrame2.TextRange.Font (its colour as
-// .Fill.ForeColor.RGB), as the macro recorder writes them: the engine's title
-// font fails with a message of its own ("Can't extract palette, no doc
-// shell"), and its title has no Format. The member, or an empty text; `title`
-// is the index of "ChartTitle".
-QString titleFontMember(const RewriteContext& c, const Assignment& a, int& title)
-{
-    const Statement& s = a.s;
-    const int last = a.last;
-    if (!a.member)
-        return {};
-    int font = last - 2;
-    QString member = c.tok(s, last).text;
-    if (c.isWord(s, last, "RGB") && c.isWord(s, last - 2, "ForeColor") && c.isWord(s, last - 4, "Fill")) {
-        font = last - 6;
-        member = QStringLiteral("Color");
-    } else if (!(c.isWord(s, last, "Size") || c.isWord(s, last, "Bold") || c.isWord(s, last, "Italic") ||
-                 c.isWord(s, last, "Color") || c.isWord(s, last, "Name"))) {
-        return {};
-    }
-    if (!c.isWord(s, font, "Font") || !c.isOp(s, font - 1, "."))
-        return {};
-    title = font - 2;
-    if (c.isWord(s, title, "TextRange") && c.isWord(s, title - 2, "TextFrame2") &&
-        c.isWord(s, title - 4, "Format"))
-        title -= 6;
-    if (!c.isWord(s, title, "ChartTitle") || !c.isOp(s, title - 1, "."))
-        return {};
-    return member;
-}
-
-bool matchesTitleFont(const RewriteContext& c, const Assignment& a)
-{
-    int title = 0;
-    return !titleFontMember(c, a, title).isEmpty();
-}
-
-void writeTitleFont(RewriteContext& c, const Assignment& a)
-{
-    int title = 0;
-    const QString member = titleFontMember(c, a, title);
-    writeMemberCall(c, a, "XlC_ChartTitleFont", c.objectText(a.s, a.at, title - 1), member,
-                    "ChartTitle.Font");
 }
 
 // Chart.Axes(Type[, AxisGroup]).HasMajorGridlines, HasMinorGridlines = v, also
@@ -1116,34 +1068,19 @@ int writeChartGroupRead(RewriteContext& c, const TokenSite& at)
     return at.k;
 }
 
-// Chart.Axes(Type[, AxisGroup]).TickLabels.NumberFormat, Orientation and
-// Font.Size, Bold, Italic, Color, Name = v (also in a With block over the
-// axis), which the engine's axes lack.
-// The member, with "Font." before a font's, or an empty text.
-QString tickLabelsMember(const RewriteContext& c, const Assignment& a)
-{
-    if (!a.member)
-        return {};
-    const Statement& s = a.s;
-    if (c.isWord(s, a.last - 2, "TickLabels") &&
-        (c.isWord(s, a.last, "NumberFormat") || c.isWord(s, a.last, "Orientation")))
-        return c.tok(s, a.last).text;
-    if (c.isWord(s, a.last - 2, "Font") && c.isWord(s, a.last - 4, "TickLabels") &&
-        (c.isWord(s, a.last, "Size") || c.isWord(s, a.last, "Bold") || c.isWord(s, a.last, "Italic") ||
-         c.isWord(s, a.last, "Color") || c.isWord(s, a.last, "Name")))
-        return QStringLiteral("Font.") + c.tok(s, a.last).text;
-    return {};
-}
-
+// Chart.Axes(Type[, AxisGroup]).TickLabels.NumberFormat and Orientation = v
+// (also in a With block over the axis), which the engine's axes lack; their
+// Font is the chart's parts' (writeChartFrames).
 bool matchesAxisTickLabels(const RewriteContext& c, const Assignment& a)
 {
-    return !tickLabelsMember(c, a).isEmpty();
+    return a.member && c.isWord(a.s, a.last - 2, "TickLabels") &&
+           (c.isWord(a.s, a.last, "NumberFormat") || c.isWord(a.s, a.last, "Orientation"));
 }
 
 void writeAxisTickLabels(RewriteContext& c, const Assignment& a)
 {
-    const QString member = tickLabelsMember(c, a);
-    const int dot = member.startsWith(u'F') ? a.last - 5 : a.last - 3;
+    const QString member = c.tok(a.s, a.last).text;
+    const int dot = a.last - 3;
     QString axis;
     if (const auto axes = axesCallBefore(c, a, dot))
         axis = axes->chart + QStringLiteral(", ") + axes->axis;
@@ -1488,8 +1425,6 @@ const AssignmentRule kAxisTitleInWith{"Axes(…).HasTitle, AxisTitle.Text in Wit
 const AssignmentRule kLegendPosition{"Legend.Position", matchesLegendPosition, writeLegendPosition};
 const AssignmentRule kAxisTitle{"Axes(…).HasTitle, AxisTitle.Text", matchesAxisTitle, writeAxisTitle};
 const AssignmentRule kChartHasTitle{"Chart.HasTitle", matchesChartHasTitle, writeChartHasTitle};
-const AssignmentRule kTitleFont{"ChartTitle.Font.Size, Bold, Italic, Color, Name", matchesTitleFont,
-                                writeTitleFont};
 const AssignmentRule kChartTitleText{"ChartTitle.Text", matchesChartTitleText, writeChartTitleText};
 const AssignmentRule kAxisScale{"Axes(…).MinimumScale, MaximumScale, MajorUnit, MinorUnit", matchesAxisScale,
                                 writeAxisScale};
@@ -1514,12 +1449,8 @@ const TokenRule kAxisRead{
     "Axes(…).MinimumScale, MaximumScale, MajorUnit, MinorUnit, layout, HasTitle, AxisTitle.Text (read)",
     matchesAxisRead, writeAxisRead};
 const TokenRule kHasAxisRead{"Chart.HasAxis (read)", matchesHasAxisRead, writeHasAxisRead};
-const StatementRule kTitleFontReadsInWith{"ChartTitle.Font.Size, Bold, Italic, Color, Name in With (read)",
-                                          matchesTitleFontReadsInWith, writeTitleFontReadsInWith};
 const TokenRule kSeriesValueItem{"Series.Values(i), XValues(i) (read)", matchesSeriesValueItem,
                                  writeSeriesValueItem};
-const TokenRule kTitleFontRead{"ChartTitle.Font.Size, Bold, Italic, Color, Name (read)", matchesTitleFontRead,
-                               writeTitleFontRead};
 const TokenRule kLegendPositionRead{"Legend.Position (read)", matchesLegendPositionRead,
                                     writeLegendPositionRead};
 const AssignmentRule kAxisLayout{
@@ -1541,25 +1472,54 @@ QString axisArgument(const RewriteContext& c, const Statement& s, int open, int 
     return primary ? type : QStringLiteral("XlC_AxisOfGroup(%1, %2)").arg(type, group);
 }
 
-QString withPlainTitleText(const QString& source)
+QString withPlainChartTexts(const QString& source)
 {
     if (!source.contains(QLatin1String("Characters"), Qt::CaseInsensitive) &&
-        !source.contains(QLatin1String("Caption"), Qt::CaseInsensitive))
+        !source.contains(QLatin1String("Caption"), Qt::CaseInsensitive) &&
+        !source.contains(QLatin1String("TextFrame2"), Qt::CaseInsensitive))
         return source;
     RewriteContext c(source);
     bool changed = false;
+    const auto drop = [&](const Statement& s, int from, int to) {
+        for (int i = from; i < to; ++i)
+            c.out(s, i).clear();
+        changed = true;
+    };
+    const auto isTextFrame = [&](const Statement& s, int k) {
+        return c.isWord(s, k, "Format") && c.isOp(s, k + 1, ".") && c.isWord(s, k + 2, "TextFrame2") &&
+               c.isOp(s, k + 3, ".") && c.isWord(s, k + 4, "TextRange");
+    };
     for (const auto& s : c.module.statements)
         for (int k = 2; k < c.size(s); ++k) {
-            if (!c.isOp(s, k - 1, ".") ||
-                !(c.isWord(s, k - 2, "ChartTitle") || c.isWord(s, k - 2, "AxisTitle")))
+            if (!c.isOp(s, k - 1, "."))
                 continue;
-            if (c.isWord(s, k, "Caption")) {
-                c.out(s, k) = QStringLiteral("Text");
+            // An axis' text frame is its labels'.
+            if (c.isOp(s, k - 2, ")") && isTextFrame(s, k)) {
+                const int open = c.openParen(s, k - 2);
+                if (open > 0 && c.isWord(s, open - 1, "Axes")) {
+                    c.out(s, k) = QStringLiteral("TickLabels");
+                    drop(s, k + 1, k + 5);
+                    continue;
+                }
+            }
+            const bool title = c.isWord(s, k - 2, "ChartTitle") || c.isWord(s, k - 2, "AxisTitle");
+            if (!title && !c.isWord(s, k - 2, "DataLabels") && !c.isWord(s, k - 2, "TickLabels") &&
+                !c.isWord(s, k - 2, "Legend"))
+                continue;
+            int member = k;
+            if (isTextFrame(s, k)) {
+                // The text frame's whole text is the text itself.
+                drop(s, k - 1, k + 5);
+                member = k + 6;
+                if (!c.isOp(s, k + 5, "."))
+                    continue;
+            }
+            if (title && c.isWord(s, member, "Caption")) {
+                c.out(s, member) = QStringLiteral("Text");
                 changed = true;
-            } else if (c.isWord(s, k, "Characters") && c.isOp(s, k + 1, ".") && c.isWord(s, k + 2, "Text")) {
-                c.out(s, k - 1).clear();
-                c.out(s, k).clear();
-                changed = true;
+            } else if (c.isWord(s, member, "Characters") && c.isOp(s, member + 1, ".")) {
+                // All its characters: ".Characters.Text", ".Characters.Font".
+                drop(s, member - 1, member + 1);
             }
         }
     if (!changed)

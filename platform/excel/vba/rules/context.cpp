@@ -105,7 +105,11 @@ std::vector<Token> withChartSelections(const std::vector<Token>& tokens, bool& c
         for (int k = 0; selects && k < n - 2; ++k)
             for (const char* word : elements)
                 element = element || (tokens[sig[k]].isWord() && tokens[sig[k]].is(word));
-        if (n > 0 && (tokens[sig[0]].is("Sub") || tokens[sig[0]].is("Function") || tokens[sig[0]].is("End") ||
+        // A procedure's start or end (not an End With or End If).
+        const bool procedureEnd =
+            n > 1 && tokens[sig[0]].is("End") &&
+            (tokens[sig[1]].is("Sub") || tokens[sig[1]].is("Function") || tokens[sig[1]].is("Property"));
+        if (n > 0 && (tokens[sig[0]].is("Sub") || tokens[sig[0]].is("Function") || procedureEnd ||
                       tokens[sig[0]].is("Private") || tokens[sig[0]].is("Public")))
             chain.clear();
         if (selects && element && tokens[sig[n - 1]].is("Select")) {

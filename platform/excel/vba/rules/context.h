@@ -202,6 +202,9 @@ class RewriteContext
     std::set<size_t> chartWiths;       // depths of With blocks over a Chart
     std::vector<std::pair<size_t, QString>>
         axisWiths;                            // With blocks over a chart's axis: depth, "chart, axis"
+    // With blocks over a chart's or an axis' title or an axis' labels: depth,
+    // the compatibility object of their font.
+    std::map<size_t, QString> chartTextWiths;
     std::map<size_t, QString> hyperlinkWiths; // With blocks over a sheet's Hyperlinks: depth, sheet
     std::set<size_t> colorWiths;              // depths of With blocks over an Interior or Font
     std::set<size_t> characterWiths;          // depths of With blocks over a range's Characters(…)

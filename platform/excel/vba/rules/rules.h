@@ -57,26 +57,25 @@ extern const AssignmentRule kValueWrite, kDefaultValueWrite, kRangeName, kThemeC
 // charts.cpp: ChartObjects, charts, series.
 extern const TokenRule kSeriesType, kChartObjectByName, kChartPlaceRead, kAddChart2, kAddChart,
     kSetSourceData, kChartWizard, kChartSheetAdd, kActiveChart, kChartNameRead, kChartTypeRead, kHasAxisRead,
-    kAxisRead, kLegendPositionRead, kTitleFontRead, kSeriesValueItem, kShapeChart, kChartOptionRead,
-    kChartGroupRead;
+    kAxisRead, kLegendPositionRead, kSeriesValueItem, kShapeChart, kChartOptionRead, kChartGroupRead;
 extern const StatementRule kAddChartObjects, kChartObjectsAdd, kSeriesCollection, kChartFrames,
-    kTrendlinesAdd, kSeriesCells, kChartPlaceReadInWith, kChartReadsInWith, kTitleFontReadsInWith,
-    kAxisReadsInWith, kChartActivation, kSetElement, kApplyDataLabels, kChartLocation, kChartPartDelete;
+    kTrendlinesAdd, kSeriesCells, kChartPlaceReadInWith, kChartReadsInWith, kAxisReadsInWith,
+    kChartActivation, kSetElement, kApplyDataLabels, kChartLocation, kChartPartDelete;
 extern const AssignmentRule kChartPlaceWrite, kAxisTitleInWith, kLegendPosition, kChartHasTitle, kAxisTitle,
-    kChartType, kAxisTickLabels, kAxisLayout, kAxisScale, kAxisGridlines, kChartGroupOption, kTitleFont,
-    kChartTitleText, kChartOption, kHasAxis;
+    kChartType, kAxisTickLabels, kAxisLayout, kAxisScale, kAxisGridlines, kChartGroupOption, kChartTitleText,
+    kChartOption, kHasAxis;
 
 // The axis of "Axes(Type[, AxisGroup])", whose parentheses are at `open` and
 // `close`, as the compatibility code takes it: its type, or with a group
 // other than xlPrimary given, XlC_AxisOfGroup(type, group).
 QString axisArgument(const RewriteContext& c, const Statement& s, int open, int close);
 
-// The module with a title's characters set as its text (`ChartTitle.Characters.Text`,
-// `AxisTitle.Characters.Text`: the engine's titles have no Characters) and its
-// Caption read and set as its Text (the engine's titles have no Caption), so
-// that the rules for the titles' text take them (the source itself when it has
-// neither).
-QString withPlainTitleText(const QString& source);
+// The module with the texts of a chart's titles, data labels, axis labels and
+// legend reached as themselves: `.Format.TextFrame2.TextRange` of them (the
+// macro recorder's way) and their whole `.Characters` go (the engine has
+// neither), an axis' text frame is its `TickLabels`, and a title's Caption is its Text, so that the rules for
+// the titles' text and the chart's parts take them (the source itself when it has none of them).
+QString withPlainChartTexts(const QString& source);
 
 // dictionary.cpp: Scripting.Dictionary.
 extern const TokenRule kCreateDictionary, kNewDictionary, kDictionaryType, kDictionaryItemRead;

@@ -291,9 +291,6 @@ void writeShapeText(RewriteContext& c, const Statement& s)
             part = QStringLiteral("shadow");
         else
             continue;
-        // A chart title's text frame is the title's font (charts.cpp).
-        if (c.isWord(s, k - 2, "Format") && c.isWord(s, k - 4, "ChartTitle"))
-            continue;
         const auto owner = c.ownerOf(s, k - 1);
         if (!owner)
             continue;

@@ -32,7 +32,7 @@ const TokenRule* const kExpressionRules[] = {
     &kAddChart2,         &kAddChart,        &kActiveChart, &kChartNameRead,     &kRangeEnd,       &kCurrentRegion, &kIsError,        &kEvaluate,           &kCreateDictionary,
     &kNewDictionary,     &kClassTypes,     &kDictionaryType, &kDictionaryItemRead, &kWorksheetFunctionLookup,
     &kApplicationLookup, &kApplicationStatistic, &kTranspose,      &kValue2,         &kCountLarge,    &kBracketRange,       &kPivotChartReads, &kPivotFieldFunctionRead,
-    &kErrDescription,    &kRangePivotTable, &kTableReference, &kChartSheetAdd,    &kIconSets,       &kRuleTypeRead,       &kApplicationReads, &kDisplayPageBreaksRead, &kCodeNameObject,      &kVbaFormatting,   &kTextConversions, &kDateInText, &kIfError, &kDialogAnswers, &kApplicationInputBox, &kVbaStringFunctions, &kTimer, &kChartTypeRead, &kChartOptionRead, &kHasAxisRead, &kAxisRead, &kChartGroupRead, &kLegendPositionRead, &kTitleFontRead, &kSeriesValueItem, &kNumberFormatRead, &kFormulaRead, &kHorizontalAlignmentRead, &kOrientationRead, &kColumnWidthRead, &kPlaceRead, &kStandardWidthRead, &kTabColorRead, &kNameVisibleRead, &kHeaderFooterRead, &kProtectStructureRead, &kProtectionAllowsRead, &kValidationFormulaRead, &kValidationSettingRead, &kInteriorColorRead, &kMixedRead, &kNormalStyle, &kStyleRead, &kMergeCellsRead, &kNextCell, &kNegativeOffset, &kCountedResize, &kSpecialCellsByKind, &kAddressFlags,
+    &kErrDescription,    &kRangePivotTable, &kTableReference, &kChartSheetAdd,    &kIconSets,       &kRuleTypeRead,       &kApplicationReads, &kDisplayPageBreaksRead, &kCodeNameObject,      &kVbaFormatting,   &kTextConversions, &kDateInText, &kIfError, &kDialogAnswers, &kApplicationInputBox, &kVbaStringFunctions, &kTimer, &kChartTypeRead, &kChartOptionRead, &kHasAxisRead, &kAxisRead, &kChartGroupRead, &kLegendPositionRead, &kSeriesValueItem, &kNumberFormatRead, &kFormulaRead, &kHorizontalAlignmentRead, &kOrientationRead, &kColumnWidthRead, &kPlaceRead, &kStandardWidthRead, &kTabColorRead, &kNameVisibleRead, &kHeaderFooterRead, &kProtectStructureRead, &kProtectionAllowsRead, &kValidationFormulaRead, &kValidationSettingRead, &kInteriorColorRead, &kMixedRead, &kNormalStyle, &kStyleRead, &kMergeCellsRead, &kNextCell, &kNegativeOffset, &kCountedResize, &kSpecialCellsByKind, &kAddressFlags,
 };
 
 // Every rule that matches writes; a final one ends the statement.
@@ -55,7 +55,7 @@ const StatementRule* const kStatementRules[] = {
     // With blocks: the With object of what follows.
     &kWith, &kEndWith,
     // Members of the With object, for statements inside With blocks.
-    &kHyperlinksInWith, &kModernStatistics, &kWorksheetFunctionsInWith, &kChartPlaceReadInWith, &kChartReadsInWith, &kTitleFontReadsInWith, &kAxisReadsInWith, &kHeaderFooterReadsInWith, &kTabColorReadsInWith, &kPivotChartReadsInWith, &kSplitReads, &kSpecialCellsByKindInWith, &kCellReadsInWith,
+    &kHyperlinksInWith, &kModernStatistics, &kWorksheetFunctionsInWith, &kChartPlaceReadInWith, &kChartReadsInWith, &kAxisReadsInWith, &kHeaderFooterReadsInWith, &kTabColorReadsInWith, &kPivotChartReadsInWith, &kSplitReads, &kSpecialCellsByKindInWith, &kCellReadsInWith,
     &kWorksheetFunctionBlanks, // after kCellReadsInWith: it wraps the reads that rule wrote
     &kInsertCells,
     // Kinds of statement that are neither assignments nor calls.
@@ -96,7 +96,6 @@ const AssignmentRule* const kAssignmentRules[] = {
     &kAxisLayout,
     &kAxisScale,
     &kAxisGridlines,
-    &kTitleFont,
     &kChartTitleText,
     &kChartGroupOption,
     &kChartOption,
