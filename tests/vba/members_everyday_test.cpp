@@ -420,6 +420,37 @@ const MemberCase kCases[] = {
      "Probe = Range(\"B2\").Validation.Operator & Range(\"B2\").Validation.AlertStyle & \" \" & "
      "Range(\"C2\").Validation.Operator & Range(\"C2\").Validation.AlertStyle",
      "12 71", ""},
+    // The macro recorder's validation block, its input method at Excel's default (438 before, so
+    // every recorded validation failed); another input method fails naming the member.
+    {"Validation_TheRecordersBlock",
+     "Range(\"A1:A5\").Select\nWith Selection.Validation\n    .Delete\n"
+     "    .Add Type:=xlValidateList, AlertStyle:=xlValidAlertStop, Operator:=xlBetween, "
+     "Formula1:=\"Yes,No,Maybe\"\n    .IgnoreBlank = True\n    .InCellDropdown = True\n"
+     "    .InputTitle = \"\"\n    .ErrorTitle = \"\"\n    .InputMessage = \"\"\n    .ErrorMessage = \"\"\n"
+     "    .IMEMode = xlIMEModeNoControl\n    .ShowInput = True\n    .ShowError = True\nEnd With\n"
+     "Probe = Range(\"A3\").Validation.Type & \" \" & Range(\"A3\").Validation.Formula1",
+     "3 Yes,No,Maybe", "PartHas(\"xl/worksheets/sheet1.xml\", \"Yes,No,Maybe\")"},
+    {"Validation_InputMethodOfItsOwnFails",
+     "Range(\"A1\").Validation.Add Type:=xlValidateTextLength, Operator:=xlLessEqual, Formula1:=\"10\"\n"
+     "Range(\"A1\").Validation.IMEMode = xlIMEModeHiragana\nProbe = 1",
+     "fails: Validation.IMEMode", ""},
+    // Bounds of dates and times given as text are kept as their serial numbers, as Excel keeps them,
+    // and read back as dates and times: the engine kept "1/1/2024" as a formula, 1 divided by 1
+    // and by 2024, so every date passed (in Excel reading the file too).
+    {"Validation_DatesAndTimesKeptAsNumbers",
+     "Range(\"A1:A5\").Validation.Add Type:=xlValidateDate, AlertStyle:=xlValidAlertWarning, "
+     "Operator:=xlGreater, Formula1:=\"1/1/2024\"\n"
+     "Range(\"B1:B5\").Validation.Add Type:=xlValidateTime, Operator:=xlBetween, Formula1:=\"9:00\", "
+     "Formula2:=\"5:00 PM\"\n"
+     "Range(\"C1\").Validation.Add Type:=xlValidateDate, Operator:=xlBetween, Formula1:=\"=DATE(2024,1,1)\", "
+     "Formula2:=\"12/31/2024\"\n"
+     "Probe = Range(\"A2\").Validation.Formula1 & \"|\" & Range(\"B1\").Validation.Formula1 & \"|\" & "
+     "Range(\"B1\").Validation.Formula2 & \"|\" & Range(\"C1\").Validation.Formula1 & \"|\" & "
+     "Range(\"C1\").Validation.Formula2",
+     "1/1/2024|9:00:00 AM|5:00:00 PM|=DATE(2024,1,1)|12/31/2024",
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"<formula1>45292</formula1>\") And "
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"<formula1>0.375</formula1>\") And "
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"<formula2>45657</formula2>\")"},
     // A validation's bounds and list read back as Excel reads them.
     {"Validation_FormulasReadAsExcelWritesThem",
      "Range(\"D1:D3\").Value = 1\nRange(\"A1\").Validation.Add Type:=xlValidateWholeNumber, "

@@ -4458,11 +4458,17 @@ Private Sub XlC_AddValidation(target, validationType, Optional alertStyle, Optio
     v.Type = Choose(CLng(validationType) + 1, 0, 1, 2, 6, 3, 4, 5, 7)
     v.setOperator(condition)
     If XlC_Given(alertStyle) Then v.ErrorAlertStyle = CLng(alertStyle) - 1
-    If XlC_Given(formula1) Then v.setFormula1(XlC_ValidationFormula(target, formula1))
-    If XlC_Given(formula2) Then v.setFormula2(XlC_ValidationFormula(target, formula2))
+    If XlC_Given(formula1) Then v.setFormula1(XlC_ValidationFormula(target, formula1, v.Type))
+    If XlC_Given(formula2) Then v.setFormula2(XlC_ValidationFormula(target, formula2, v.Type))
     v.ShowErrorMessage = True
     v.IgnoreBlankCells = True
     cells.Validation = v
+End Sub
+
+' Validation.IMEMode: xlIMEModeNoControl, Excel's default (not saved), is
+' taken; an input method of its own fails naming it.
+Private Sub XlC_ValidationImeMode(value)
+    If value <> 0 Then Err.Raise 1004, , "Validation.IMEMode = " & value & " is not supported on this engine"
 End Sub
 
 ' An argument the call gave: not left out, not passed as Empty.
@@ -4471,10 +4477,20 @@ Private Function XlC_Given(Optional value) As Boolean
     XlC_Given = Not IsEmpty(value)
 End Function
 
-' A validation bound as the engine takes it: a formula without its "=", in the engine's form.
-Private Function XlC_ValidationFormula(target, value) As String
+' A validation bound as the engine takes it: a formula without its "=", in the
+' engine's form; a date's or a time's text (of the engine's validation type
+' `kind`) its serial number, as Excel keeps it (as a formula, "1/1/2024" was
+' 1 divided by 1 and by 2024, in the engine and in Excel reading the file, so
+' every date passed).
+Private Function XlC_ValidationFormula(target, value, kind) As String
+    Dim t
     XlC_ValidationFormula = CStr(value)
-    If Left(XlC_ValidationFormula, 1) = "=" Then XlC_ValidationFormula = XlC_ConditionFormula(target.Worksheet.Name, Mid(XlC_ValidationFormula, 2), True)
+    If Left(XlC_ValidationFormula, 1) = "=" Then
+        XlC_ValidationFormula = XlC_ConditionFormula(target.Worksheet.Name, Mid(XlC_ValidationFormula, 2), True)
+    ElseIf (kind = com.sun.star.sheet.ValidationType.DATE Or kind = com.sun.star.sheet.ValidationType.TIME) And Not IsNumeric(value) Then
+        t = XlC_TextAsDate(Trim(CStr(value)))
+        If IsDate(t) Then XlC_ValidationFormula = CStr(CDbl(CDate(t)))
+    End If
 End Function
 
 ' A condition's formula (without its "=") from Excel's form ("'Price List'!$A$1:$A$3",
@@ -4515,13 +4531,19 @@ Private Function XlC_ValidationSetting(target, member As String) As Long
 End Function
 
 ' A validation's bound as Excel reads it back: a number or date as written
-' ("1", "1/1/2011"), a list's items joined by commas, any other formula with
+' ("1", "1/1/2011"; a date's or a time's bound kept as its serial number reads
+' as a date or a time), a list's items joined by commas, any other formula with
 ' its "=" (the engine reads "=1", "="Red";"Green"", and a reference without "=").
 Private Function XlC_ValidationText(engineText, Optional target) As String
-    Dim t As String, items, i As Long
+    Dim t As String, items, i As Long, kind
     t = CStr(engineText)
     If Left(t, 1) = "=" Then t = Mid(t, 2)
-    If t = "" Or IsNumeric(t) Or (IsDate(t) And InStr(t, "/") > 0) Then
+    If IsNumeric(t) And Not IsMissing(target) Then kind = XlC_Uno(target.Cells(1, 1)).Validation.Type
+    If kind = com.sun.star.sheet.ValidationType.DATE Then
+        XlC_ValidationText = Format(CDbl(t), IIf(CDbl(t) = Int(CDbl(t)), "m/d/yyyy", "m/d/yyyy h:mm:ss AM/PM"))
+    ElseIf kind = com.sun.star.sheet.ValidationType.TIME Then
+        XlC_ValidationText = Format(CDbl(t), "h:mm:ss AM/PM")
+    ElseIf t = "" Or IsNumeric(t) Or (IsDate(t) And InStr(t, "/") > 0) Then
         XlC_ValidationText = t
     ElseIf Left(t, 1) = Chr(34) And Right(t, 1) = Chr(34) Then
         items = Split(Mid(t, 2, Len(t) - 2), Chr(34) & ";" & Chr(34))

@@ -1642,6 +1642,25 @@ int writeValidationFormulaRead(RewriteContext& c, const TokenSite& at)
     return at.k;
 }
 
+// X.Validation.IMEMode = v, also in a With block over the validation (the
+// macro recorder writes it in every validation it records): the engine's
+// validation has no input method (438).
+bool matchesValidationImeMode(const RewriteContext& c, const Assignment& a)
+{
+    if (!a.member || !c.isWord(a.s, a.last, "IMEMode") || !c.isOp(a.s, a.last - 1, "."))
+        return false;
+    if (c.isWord(a.s, a.last - 2, "Validation"))
+        return true;
+    return a.last - 1 == a.at && c.isLeadingDot(a.s, a.at) && !c.withStack.empty() &&
+           c.withStack.back().endsWith(QLatin1String(".Validation"));
+}
+
+void writeValidationImeMode(RewriteContext& c, const Assignment& a)
+{
+    c.replace(a.s, 0, c.size(a.s), QStringLiteral("XlC_ValidationImeMode %1").arg(a.rhs));
+    c.note(QStringLiteral("Validation.IMEMode"));
+}
+
 bool matchesValidationAdd(const RewriteContext& c, const Statement& s)
 {
     return validationAdd(c, s) >= 0 || inValidationWith(c, s);
@@ -1908,6 +1927,8 @@ const TokenRule kColumnWidthRead{"Range.ColumnWidth (read)", matchesColumnWidthR
 const TokenRule kPlaceRead{"Range.Left, Range.Top (read)", matchesPlaceRead, writePlaceRead};
 const AssignmentRule kColumnWidth{"Range.ColumnWidth", matchesColumnWidth, writeColumnWidth};
 const AssignmentRule kIndentLevel{"Range.IndentLevel", matchesIndentLevel, writeIndentLevel};
+const AssignmentRule kValidationImeMode{"Validation.IMEMode", matchesValidationImeMode,
+                                        writeValidationImeMode};
 const AssignmentRule kHorizontalAlignment{"Range.HorizontalAlignment = xlCenterAcrossSelection",
                                           matchesHorizontalAlignment, writeHorizontalAlignment};
 const TokenRule kValidationSettingRead{"Validation.Operator, AlertStyle (read)", matchesValidationSettingRead,

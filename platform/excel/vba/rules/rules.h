@@ -52,7 +52,7 @@ extern const StatementRule kSpecialCellsByKindInWith, kFindAndTextToColumns,
 // filters.cpp: AutoFilter, its filters and ShowAllData.
 extern const StatementRule kFilterObjects, kShowAllData, kAutoFilterCall, kAdvancedFilter;
 extern const AssignmentRule kValueWrite, kDefaultValueWrite, kRangeName, kThemeColor, kStyleOrOrientation,
-    kCellFontScript, kHorizontalAlignment, kColumnWidth, kIndentLevel, kNoFill;
+    kCellFontScript, kHorizontalAlignment, kColumnWidth, kIndentLevel, kNoFill, kValidationImeMode;
 
 // charts.cpp: ChartObjects, charts, series.
 extern const TokenRule kSeriesType, kChartObjectByName, kChartPlaceRead, kAddChart2, kAddChart,
@@ -73,8 +73,9 @@ QString axisArgument(const RewriteContext& c, const Statement& s, int open, int 
 // The module with the texts of a chart's titles, data labels, axis labels and
 // legend reached as themselves: `.Format.TextFrame2.TextRange` of them (the
 // macro recorder's way) and their whole `.Characters` go (the engine has
-// neither), an axis' text frame is its `TickLabels`, and a title's Caption is its Text, so that the rules for
-// the titles' text and the chart's parts take them (the source itself when it has none of them).
+// neither), an axis' text frame is its `TickLabels`, and a title's Caption is
+// its Text, so that the rules for the titles' text and the chart's parts take
+// them (the source itself when it has none of them).
 QString withPlainChartTexts(const QString& source);
 
 // dictionary.cpp: Scripting.Dictionary.

@@ -76,6 +76,7 @@ const AssignmentRule* const kAssignmentRules[] = {
     &kHorizontalAlignment,
     &kColumnWidth,
     &kIndentLevel,
+    &kValidationImeMode,
     &kFreezePanes,
     &kViewFlags,
     &kUnseenSettings,
