@@ -147,6 +147,27 @@ const MemberCase kCases[] = {
      "And "
      "PartHas(\"xl/drawings/drawing1.xml\", \"b=\"\"1\"\" lang=\"\"en-US\"\" sz=\"\"1400\"\"\") And "
      "PartHas(\"xl/drawings/drawing1.xml\", \"<a:srgbClr val=\"\"ffff00\"\"/>\")"},
+    // The macro recorder's text box: the text through the selected shape's Characters, its paragraph
+    // and its whole font at Excel's defaults, the theme's colour and font (438 before: the engine's
+    // text frames have no Characters), and a part of its characters formatted and read.
+    {"Shape_TheRecordersTextBox",
+     "ActiveSheet.Shapes.AddTextbox(msoTextOrientationHorizontal, 100, 20, 180, 40).Select\n"
+     "Selection.ShapeRange(1).TextFrame2.TextRange.Characters.Text = \"Quarterly Report\"\n"
+     "With Selection.ShapeRange(1).TextFrame2.TextRange.Characters(1, 16).ParagraphFormat\n"
+     "    .FirstLineIndent = 0\n    .Alignment = msoAlignLeft\nEnd With\n"
+     "With Selection.ShapeRange(1).TextFrame2.TextRange.Characters(1, 16).Font\n"
+     "    .NameComplexScript = \"+mn-cs\"\n    .NameFarEast = \"+mn-ea\"\n    .Fill.Visible = msoTrue\n"
+     "    .Fill.ForeColor.ObjectThemeColor = msoThemeColorAccent1\n    .Fill.ForeColor.TintAndShade = 0\n"
+     "    .Fill.ForeColor.Brightness = 0\n    .Fill.Transparency = 0\n    .Fill.Solid\n    .Size = 14\n"
+     "    .Name = \"+mn-lt\"\nEnd With\n"
+     "Selection.ShapeRange(1).TextFrame2.TextRange.Characters(1, 9).Font.Bold = msoTrue\n"
+     "With ActiveSheet.Shapes(1).TextFrame2.TextRange\n"
+     "    Probe = .Text & \"|\" & .Font.Size & \"|\" & .Font.Name & \"|\" & .Characters(1, 9).Font.Bold & \"|\" & "
+     ".Characters(11, 40).Text & \"|\" & .Characters(11).Font.Bold\nEnd With",
+     "Quarterly Report|14|Calibri|-1|Report|0",
+     "PartHas(\"xl/drawings/drawing1.xml\", \">Quarterly<\") And PartHas(\"xl/drawings/drawing1.xml\", \"> Report<\") "
+     "And PartHas(\"xl/drawings/drawing1.xml\", \"sz=\"\"1400\"\"\") And "
+     "PartHas(\"xl/drawings/drawing1.xml\", \"<a:srgbClr val=\"\"4472c4\"\"/>\")"},
     {"Shape_TextFrame2PartOutOfPlaceFails",
      "ActiveSheet.Shapes.AddShape(1, 10, 10, 50, 50).TextFrame2.Font.Size = 3\nProbe = True",
      "fails: Object doesn't support this property or method: Font", ""},

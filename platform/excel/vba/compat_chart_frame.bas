@@ -245,6 +245,24 @@ Private Sub Paint(value As Long)
     End If
 End Sub
 
+' A text's Fill.ForeColor.ObjectThemeColor (MsoThemeColorIndex): the theme's
+' colour; its TintAndShade and Brightness (-1 to 1) lighten or darken the
+' colour set.
+Public Property Let ObjectThemeColor(value As Long)
+    Need "|textfill|", "ObjectThemeColor"
+    Paint XlC_ThemeColorValue(XlC_ThemeColorOfMso(value))
+End Property
+
+Public Property Let TintAndShade(value As Double)
+    Need "|textfill|", "TintAndShade"
+    If value <> 0 Then Paint XlC_Tinted(Painted(), value)
+End Property
+
+Public Property Let Brightness(value As Double)
+    Need "|textfill|", "Brightness"
+    If value <> 0 Then Paint XlC_Tinted(Painted(), value)
+End Property
+
 ' ColorIndex: a colour of Excel's 56-colour palette; xlNone takes a fill away.
 Public Property Let ColorIndex(value)
     Dim palette As New XlCPalette
@@ -389,13 +407,6 @@ Public Property Let FontStyle(value As String)
     Next t
 End Property
 
-' The theme's fonts the macro recorder names ("+mn-lt", the body font) are
-' the font the workbook's text stands in.
-Private Function FontNamed(value As String) As String
-    FontNamed = value
-    If Left(value, 1) = "+" Then FontNamed = ThisComponent.StyleFamilies.getByName("CellStyles").getByName("Default").CharFontName
-End Function
-
 Public Property Get Name() As String
     Need "|font|", "Name"
     Name = Letters(False)(0).CharFontName
@@ -405,7 +416,7 @@ Public Property Let Name(value As String)
     Dim t
     Need "|font|", "Name"
     For Each t In Letters(True)
-        t.CharFontName = FontNamed(value)
+        t.CharFontName = XlC_ThemeFontName(value)
     Next t
 End Property
 
@@ -415,7 +426,7 @@ Public Property Let NameFarEast(value As String)
     Dim t
     Need "|font|", "NameFarEast"
     For Each t In Letters(True)
-        t.CharFontNameAsian = FontNamed(value)
+        t.CharFontNameAsian = XlC_ThemeFontName(value)
     Next t
 End Property
 
@@ -423,7 +434,7 @@ Public Property Let NameComplexScript(value As String)
     Dim t
     Need "|font|", "NameComplexScript"
     For Each t In Letters(True)
-        t.CharFontNameComplex = FontNamed(value)
+        t.CharFontNameComplex = XlC_ThemeFontName(value)
     Next t
 End Property
 

@@ -142,6 +142,20 @@ Private Const msoUnderlineSingleLine = 2
 Private Const msoUnderlineDoubleLine = 3
 Private Const msoNoStrike = 0
 Private Const msoSingleStrike = 1
+Private Const msoThemeColorDark1 = 1
+Private Const msoThemeColorLight1 = 2
+Private Const msoThemeColorDark2 = 3
+Private Const msoThemeColorLight2 = 4
+Private Const msoThemeColorAccent1 = 5
+Private Const msoThemeColorAccent2 = 6
+Private Const msoThemeColorAccent3 = 7
+Private Const msoThemeColorAccent4 = 8
+Private Const msoThemeColorAccent5 = 9
+Private Const msoThemeColorAccent6 = 10
+Private Const msoThemeColorText1 = 13
+Private Const msoThemeColorBackground1 = 14
+Private Const msoThemeColorText2 = 15
+Private Const msoThemeColorBackground2 = 16
 Private Const msoAutoSizeNone = 0
 Private Const msoAutoSizeShapeToFitText = 1
 Private Const xlCompactRow = 0
@@ -2025,6 +2039,26 @@ Public Function XlC_ThemeColorValue(themeColor) As Long
     If slot < 4 Then slot = slot Xor 1
     hex = colors(slot)
     XlC_ThemeColorValue = RGB(CLng("&H" & Mid(hex, 1, 2)), CLng("&H" & Mid(hex, 3, 2)), CLng("&H" & Mid(hex, 5, 2)))
+End Function
+
+' MsoThemeColorIndex (the theme's dark 1, light 1, dark 2, light 2, accents,
+' links from 1, and text 1, background 1, text 2, background 2 from 13) as
+' ThemeColor's numbers (XlC_ThemeColorValue). Public for the classes.
+Public Function XlC_ThemeColorOfMso(value) As Long
+    Dim slot As Long
+    slot = value
+    If slot >= 13 And slot <= 16 Then slot = slot - 12
+    If slot < 1 Or slot > 12 Then Err.Raise 1004, , "ObjectThemeColor " & value & " is not supported on this engine"
+    If slot <= 4 Then slot = ((slot - 1) Xor 1) + 1
+    XlC_ThemeColorOfMso = slot
+End Function
+
+' A font named as the macro recorder names the theme's ("+mn-lt", the body
+' font; "+mj-lt" the headings'): the font the workbook's text stands in.
+' Public for the classes.
+Public Function XlC_ThemeFontName(value) As String
+    XlC_ThemeFontName = value
+    If Left(value, 1) = "+" Then XlC_ThemeFontName = ThisComponent.StyleFamilies.getByName("CellStyles").getByName("Default").CharFontName
 End Function
 
 ' The colour with its luminance moved by `tint`: toward white above 0,

@@ -3,28 +3,42 @@ Option ClassModule
 ' A shape's TextFrame2 (its text, font, alignment, anchor and margins), the
 ' alignments of its TextFrame, and its Shadow, which the engine's shapes lack:
 ' one part of the chain per object (TextFrame2 > TextRange > Font > Fill >
-' ForeColor, TextRange > ParagraphFormat, Shadow) over the engine's shape.
+' ForeColor, TextRange > ParagraphFormat, TextRange > Characters, Shadow) over
+' the engine's shape.
 
 Private mShape As Object
 Private mPart As String
+' TextRange.Characters(Start, Length): the characters from mStart (1 the
+' first), mLength of them; -1 to the text's end.
+Private mStart As Long
+Private mLength As Long
 
 Public Sub Init(shape As Object, part As String)
     Set mShape = shape
     mPart = part
+    mStart = 1
+    mLength = -1
+End Sub
+
+Public Sub InitCharacters(shape As Object, part As String, start As Long, length As Long)
+    Init shape, part
+    mStart = start
+    mLength = length
 End Sub
 
 Private Function Child(part As String) As Object
     Dim c As New XlCShapeText
-    c.Init mShape, part
+    c.InitCharacters mShape, part, mStart, mLength
     Set Child = c
 End Function
 
-' The whole text, as the engine's text properties apply to a selection.
+' The text's characters, as the engine's text properties apply to a selection.
 Private Function AllText()
     Dim all
     all = mShape.createTextCursor()
     all.gotoStart(False)
-    all.gotoEnd(True)
+    If mStart > 1 Then all.goRight(mStart - 1, False)
+    If mLength < 0 Then all.gotoEnd(True) Else all.goRight(mLength, True)
     AllText = all
 End Function
 
@@ -156,13 +170,27 @@ End Sub
 
 Public Property Get Text() As String
     Expect "range", "Text"
-    Text = mShape.getString()
+    If mStart = 1 And mLength < 0 Then Text = mShape.getString() Else Text = AllText().getString()
 End Property
 
 Public Property Let Text(value As String)
     Expect "range", "Text"
-    mShape.setString(value)
+    If mStart = 1 And mLength < 0 Then mShape.setString(value) Else AllText().setString(value)
 End Property
+
+' Characters(Start, Length) of the range; past the text's end, to its end.
+Public Function Characters(Optional start, Optional length) As Object
+    Dim c As New XlCShapeText, from As Long, count As Long
+    Expect "range", "Characters"
+    from = mStart
+    If Not IsMissing(start) Then from = mStart + CLng(start) - 1
+    count = mLength
+    If Not IsMissing(length) Then count = CLng(length)
+    If from < 1 Then Err.Raise 1004, , "TextRange.Characters(" & start & "): the characters begin at 1"
+    If count >= 0 And from - 1 + count > Len(mShape.getString()) Then count = -1
+    c.InitCharacters mShape, "range", from, count
+    Set Characters = c
+End Function
 
 Public Property Get Font() As Object
     Expect "range", "Font"
@@ -196,6 +224,17 @@ Public Property Let Alignment(value As Long)
     End Select
 End Property
 
+' ParagraphFormat.FirstLineIndent in points (the engine's in 1/100 mm).
+Public Property Get FirstLineIndent() As Double
+    Expect "paragraph", "FirstLineIndent"
+    FirstLineIndent = AllText().ParaFirstLineIndent * 72 / 2540
+End Property
+
+Public Property Let FirstLineIndent(value As Double)
+    Expect "paragraph", "FirstLineIndent"
+    AllText().ParaFirstLineIndent = CLng(value * 2540 / 72)
+End Property
+
 ' ---- Font (MsoTriState: msoTrue -1, msoFalse 0) ----
 
 Public Property Get Size() As Double
@@ -215,7 +254,18 @@ End Property
 
 Public Property Let Name(value As String)
     Expect "font", "Name"
-    AllText().CharFontName = value
+    AllText().CharFontName = XlC_ThemeFontName(value)
+End Property
+
+' The fonts of Asian and of complex scripts.
+Public Property Let NameFarEast(value As String)
+    Expect "font", "NameFarEast"
+    AllText().CharFontNameAsian = XlC_ThemeFontName(value)
+End Property
+
+Public Property Let NameComplexScript(value As String)
+    Expect "font", "NameComplexScript"
+    AllText().CharFontNameComplex = XlC_ThemeFontName(value)
 End Property
 
 Public Property Get Bold() As Long
@@ -248,6 +298,42 @@ Public Property Get ForeColor() As Object
     Set ForeColor = Child("color")
 End Property
 
+' The text's fill as the macro recorder writes it: shown, solid, opaque (the
+' engine's text is); a hidden or see-through one fails naming it.
+Public Sub Solid()
+    Expect "fill", "Solid"
+End Sub
+
+Public Property Let Transparency(value As Double)
+    Expect "fill", "Transparency"
+    If value <> 0 Then Err.Raise 1004, , "TextRange.Font.Fill.Transparency " & value & " is not supported on this engine"
+End Property
+
+' ForeColor.ObjectThemeColor (MsoThemeColorIndex): the theme's colour; its
+' TintAndShade and Brightness (-1 to 1) lighten or darken the colour set.
+Public Property Let ObjectThemeColor(value As Long)
+    Dim palette As New XlCPalette
+    Expect "color", "ObjectThemeColor"
+    AllText().CharColor = palette.Swapped(XlC_ThemeColorValue(XlC_ThemeColorOfMso(value)))
+End Property
+
+Public Property Let TintAndShade(value As Double)
+    Expect "color", "TintAndShade"
+    Brighten value
+End Property
+
+Public Property Let Brightness(value As Double)
+    Expect "color", "Brightness"
+    Brighten value
+End Property
+
+Private Sub Brighten(value As Double)
+    Dim palette As New XlCPalette, t
+    If value = 0 Then Exit Sub
+    t = AllText()
+    t.CharColor = palette.Swapped(XlC_Tinted(palette.Swapped(t.CharColor), value))
+End Sub
+
 Public Property Get RGB() As Long
     Dim palette As New XlCPalette
     Expect "color", "RGB"
@@ -268,6 +354,10 @@ Public Property Get Visible() As Long
 End Property
 
 Public Property Let Visible(value As Long)
+    If mPart = "fill" Then
+        If value = 0 Then Err.Raise 1004, , "TextRange.Font.Fill.Visible = False is not supported on this engine"
+        Exit Property
+    End If
     Expect "shadow", "Visible"
     mShape.Shadow = (value <> 0)
 End Property

@@ -269,11 +269,21 @@ const char* memberReadAt(const RewriteContext& c, const TokenSite& at, const cha
     return read == std::end(members) ? nullptr : *read;
 }
 
+// Whether tokens [from, to) reach a shape's text (its TextFrame, TextFrame2 or TextRange).
+bool isShapeText(const RewriteContext& c, const Statement& s, int from, int to)
+{
+    for (int j = from; j < to; ++j)
+        if (c.isWord(s, j, "TextFrame") || c.isWord(s, j, "TextFrame2") || c.isWord(s, j, "TextRange"))
+            return true;
+    return false;
+}
+
 const char* mixedReadAt(const RewriteContext& c, const TokenSite& at)
 {
     if (const char* member = memberReadAt(c, at, kFontStyles)) {
+        const int from = c.ownerOf(at.s, at.k - 1)->start;
         const bool ofRange = c.isWord(at.s, at.k - 2, "Font") && c.isOp(at.s, at.k - 3, ".") &&
-                             !isChartOrRulePart(c, at.s, c.ownerOf(at.s, at.k - 1)->start, at.k - 2);
+                             !isChartOrRulePart(c, at.s, from, at.k - 2) && !isShapeText(c, at.s, from, at.k);
         return ofRange ? member : nullptr;
     }
     const char* member = memberReadAt(c, at, kCellStates);
@@ -495,7 +505,8 @@ int charactersChainStart(const RewriteContext& c, const Statement& s, int k)
 }
 
 // Also in an assignment's target, whose call it only takes an argument of.
-// A chart's titles hold their length to their text themselves.
+// A chart's titles and a shape's TextFrame2 hold their length to their text
+// themselves.
 bool matchesCharactersLength(const RewriteContext& c, const TokenSite& at)
 {
     if (!charactersLength(c, at.s, at.k))
@@ -504,7 +515,8 @@ bool matchesCharactersLength(const RewriteContext& c, const TokenSite& at)
     if (start < 0)
         return false;
     for (int j = start; j < at.k; ++j)
-        if (c.isWord(at.s, j, "ChartTitle") || c.isWord(at.s, j, "AxisTitle"))
+        if (c.isWord(at.s, j, "ChartTitle") || c.isWord(at.s, j, "AxisTitle") ||
+            c.isWord(at.s, j, "TextFrame2"))
             return false;
     return true;
 }
