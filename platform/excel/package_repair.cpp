@@ -518,6 +518,7 @@ void repairSavedPackage(const BookState& book, const QString& path, const QStrin
                                            pivotRowHeaderPropertyPrefix,
                                            pivotColumnHeaderPropertyPrefix,
                                            pivotWidthsPropertyPrefix,
+                                           pivotRepeatPropertyPrefix,
                                            dataBarsPropertyPrefix,
                                            dataBarsFromLowestPropertyPrefix,
                                            chartNamePropertyPrefix,

@@ -28,6 +28,10 @@ inline constexpr const char* pivotColumnHeaderPropertyPrefix = "OrvPivotColumnHe
 // `pivotWidthsKept`; the others have their columns fitted to them, as
 // Excel's new tables do, and are saved so.
 inline constexpr const char* pivotWidthsPropertyPrefix = "OrvPivotWidths:";
+// A compact table whose items' labels were set repeated (`RepeatAllLabels
+// xlRepeatLabels`, as the macro recorder sets every new table's), which its
+// layout shows alike; noted so that a tabular layout after it fails.
+inline constexpr const char* pivotRepeatPropertyPrefix = "OrvPivotRepeat:";
 inline constexpr const char* pivotWidthsKept = "kept";
 
 bool pivotKeepsWidths(const BookState& book, const QString& sheet, const QString& table);

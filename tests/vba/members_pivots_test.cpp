@@ -602,8 +602,15 @@ const MemberCase kCases[] = {
      "$E$3:$F$7", ""},
     {"PivotField_SubtotalsOnFails", BY_REGION "pt.PivotFields(\"Region\").Subtotals(1) = True",
      "fails: PivotField.Subtotals(1) = True is not supported", ""},
-    {"PivotTable_RepeatedLabelsFail", BY_REGION "pt.RepeatAllLabels xlRepeatLabels",
+    // Repeated labels show in the tabular layout, which the engine's tables do not repeat: set there,
+    // or before the table is made tabular, they fail naming the member (the compact layout shows
+    // them alike, below).
+    {"PivotTable_RepeatedLabelsOfATabularTableFail",
+     BY_REGION "pt.RowAxisLayout xlTabularRow\npt.RepeatAllLabels xlRepeatLabels",
      "fails: PivotTable.RepeatAllLabels xlRepeatLabels is not supported", ""},
+    {"PivotTable_TabularAfterRepeatedLabelsFails",
+     BY_REGION "pt.RepeatAllLabels xlRepeatLabels\npt.RowAxisLayout xlTabularRow",
+     "fails: PivotTable.RowAxisLayout xlTabularRow after RepeatAllLabels xlRepeatLabels", ""},
     // Options set as the engine's tables have them pass (438 before); set otherwise they fail
     // naming the member.
     {"PivotTable_OptionsAsTheEnginesTablesHaveThem",
@@ -612,6 +619,40 @@ const MemberCase kCases[] = {
      "pt.DisplayNullString = True\npt.NullString = \"\"\npt.ShowDrillIndicators = True\n"
      "pt.DisplayFieldCaptions = True\npt.DisplayErrorString = False\nProbe = pt.TableRange1.Address",
      "$E$3:$F$7", ""},
+    // The macro recorder's new table: every option at Excel's default, the cache's options, the
+    // labels repeated in the compact layout (438 before at EnableDrilldown, so every recorded
+    // table failed); the notes kept for the table do not reach the saved file.
+    {"PivotTable_TheRecordersNewTable",
+     SALES "Worksheets.Add After:=ActiveSheet\n"
+           "ActiveWorkbook.PivotCaches.Create(SourceType:=xlDatabase, SourceData:= _\n"
+           "    \"Sheet1!R1C1:R5C3\", Version:=8).CreatePivotTable TableDestination:= _\n"
+           "    \"Sheet2!R3C1\", TableName:=\"PivotTable1\", DefaultVersion:=8\n"
+           "Sheets(\"Sheet2\").Select\nCells(3, 1).Select\nWith ActiveSheet.PivotTables(\"PivotTable1\")\n"
+           "    .ColumnGrand = True\n    .HasAutoFormat = True\n    .DisplayErrorString = False\n"
+           "    .DisplayNullString = True\n    .EnableDrilldown = True\n    .ErrorString = \"\"\n"
+           "    .MergeLabels = False\n    .NullString = \"\"\n    .PageFieldOrder = 2\n"
+           "    .PageFieldWrapCount = 0\n    .PreserveFormatting = True\n    .RowGrand = True\n"
+           "    .SaveData = True\n    .PrintTitles = False\n    .RepeatItemsOnEachPrintedPage = True\n"
+           "    .TotalsAnnotation = False\n    .CompactRowIndent = 1\n    .InGridDropZones = False\n"
+           "    .DisplayFieldCaptions = True\n    .DisplayMemberPropertyTooltips = False\n"
+           "    .DisplayContextTooltips = True\n    .ShowDrillIndicators = True\n"
+           "    .PrintDrillIndicators = False\n    .AllowMultipleFilters = False\n"
+           "    .SortUsingCustomLists = True\n    .FieldListSortAscending = False\n"
+           "    .ShowValuesRow = False\n    .CalculatedMembersInFilters = False\n"
+           "    .RowAxisLayout xlCompactRow\nEnd With\n"
+           "With ActiveSheet.PivotTables(\"PivotTable1\").PivotCache\n    .RefreshOnFileOpen = False\n"
+           "    .MissingItemsLimit = xlMissingItemsDefault\nEnd With\n"
+           "ActiveSheet.PivotTables(\"PivotTable1\").RepeatAllLabels xlRepeatLabels\n"
+           "With ActiveSheet.PivotTables(\"PivotTable1\").PivotFields(\"Region\")\n"
+           "    .Orientation = xlRowField\n    .Position = 1\nEnd With\n"
+           "ActiveSheet.PivotTables(\"PivotTable1\").AddDataField ActiveSheet.PivotTables( _\n"
+           "    \"PivotTable1\").PivotFields(\"Revenue\"), \"Sum of Revenue\", xlSum\n"
+           "Probe = Range(\"A3\").Value & \"|\" & Range(\"B3\").Value & \"|\" & Range(\"A4\").Value",
+     "Row Labels|Sum of Revenue|East",
+     "PartHas(" PIVOT_PART ", \"Sum of Revenue\") And Not PartHas(\"docProps/custom.xml\", \"OrvPivot\")"},
+    // An option other than Excel's default fails naming it.
+    {"PivotTable_OptionOtherThanExcelsDefaultFails", BY_REGION "pt.MergeLabels = True",
+     "fails: PivotTable.MergeLabels = True is not supported", ""},
     // A new table's columns are fitted to it at each layout, as Excel's are (HasAutoFormat): its
     // captions stood cut off in columns of the default width, and Excel's refresh kept them so.
     {"PivotTable_ColumnsFittedToTheTable",

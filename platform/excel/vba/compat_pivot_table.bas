@@ -1260,7 +1260,9 @@ Public Sub RowAxisLayout(value)
     If mKind <> "table" Then Err.Raise 438, , "RowAxisLayout belongs to a PivotTable"
     Select Case value
         Case 0: SetTableNote "OrvPivotLayout:", "compact"
-        Case 1: SetTableNote "OrvPivotLayout:", "tabular"
+        Case 1
+            If TableNote("OrvPivotRepeat:", "") = "repeat" Then Err.Raise 1004, , "PivotTable.RowAxisLayout xlTabularRow after RepeatAllLabels xlRepeatLabels is not supported on this engine: its tables show an item's label once"
+            SetTableNote "OrvPivotLayout:", "tabular"
         Case Else: Err.Raise 1004, , "PivotTable.RowAxisLayout " & value & " (outline) is not supported on this engine; use xlCompactRow or xlTabularRow"
     End Select
     Rebuild "RowAxisLayout"
@@ -1336,6 +1338,92 @@ Public Property Let DisplayFieldCaptions(value)
     TableOption "DisplayFieldCaptions", value, True
 End Property
 
+' The rest of the macro recorder's block of options, at Excel's defaults.
+Public Property Let EnableDrilldown(value)
+    TableOption "EnableDrilldown", value, True
+End Property
+
+Public Property Let MergeLabels(value)
+    TableOption "MergeLabels", value, False
+End Property
+
+Public Property Let PreserveFormatting(value)
+    TableOption "PreserveFormatting", value, True
+End Property
+
+Public Property Let SaveData(value)
+    TableOption "SaveData", value, True
+End Property
+
+Public Property Let RepeatItemsOnEachPrintedPage(value)
+    TableOption "RepeatItemsOnEachPrintedPage", value, True
+End Property
+
+Public Property Let TotalsAnnotation(value)
+    TableOption "TotalsAnnotation", value, False
+End Property
+
+Public Property Let DisplayMemberPropertyTooltips(value)
+    TableOption "DisplayMemberPropertyTooltips", value, False
+End Property
+
+Public Property Let DisplayContextTooltips(value)
+    TableOption "DisplayContextTooltips", value, True
+End Property
+
+Public Property Let PrintDrillIndicators(value)
+    TableOption "PrintDrillIndicators", value, False
+End Property
+
+Public Property Let AllowMultipleFilters(value)
+    TableOption "AllowMultipleFilters", value, False
+End Property
+
+Public Property Let SortUsingCustomLists(value)
+    TableOption "SortUsingCustomLists", value, True
+End Property
+
+Public Property Let FieldListSortAscending(value)
+    TableOption "FieldListSortAscending", value, False
+End Property
+
+Public Property Let ShowValuesRow(value)
+    TableOption "ShowValuesRow", value, False
+End Property
+
+Public Property Let CalculatedMembersInFilters(value)
+    TableOption "CalculatedMembersInFilters", value, False
+End Property
+
+Public Property Let ErrorString(value)
+    TableSetting "ErrorString", value, ""
+End Property
+
+' xlDownThenOver 2, the report filters one under another.
+Public Property Let PageFieldOrder(value)
+    TableSetting "PageFieldOrder", value, 2
+End Property
+
+Public Property Let PageFieldWrapCount(value)
+    TableSetting "PageFieldWrapCount", value, 0
+End Property
+
+Public Property Let CompactRowIndent(value)
+    TableSetting "CompactRowIndent", value, 1
+End Property
+
+' PivotCache.RefreshOnFileOpen, MissingItemsLimit (xlMissingItemsDefault -1),
+' at Excel's defaults.
+Public Property Let RefreshOnFileOpen(value)
+    If mKind <> "cache" Then Err.Raise 438, , "RefreshOnFileOpen belongs to a PivotCache"
+    If CBool(value) Then Err.Raise 1004, , "PivotCache.RefreshOnFileOpen = True is not supported on this engine"
+End Property
+
+Public Property Let MissingItemsLimit(value)
+    If mKind <> "cache" Then Err.Raise 438, , "MissingItemsLimit belongs to a PivotCache"
+    If value <> -1 Then Err.Raise 1004, , "PivotCache.MissingItemsLimit " & value & " is not supported on this engine"
+End Property
+
 Public Property Let NullString(value)
     If mKind <> "table" Then Err.Raise 438, , "NullString belongs to a PivotTable"
     If CStr(value) <> "" Then Err.Raise 1004, , "PivotTable.NullString """ & value & """ is not supported on this engine: its tables leave empty cells empty"
@@ -1346,11 +1434,25 @@ Private Sub TableOption(member As String, value, engines As Boolean)
     If CBool(value) <> engines Then Err.Raise 1004, , "PivotTable." & member & " = " & CBool(value) & " is not supported on this engine"
 End Sub
 
+Private Sub TableSetting(member As String, value, engines)
+    If mKind <> "table" Then Err.Raise 438, , member & " belongs to a PivotTable"
+    If value <> engines Then Err.Raise 1004, , "PivotTable." & member & " = " & value & " is not supported on this engine"
+End Sub
+
 ' xlDoNotRepeatLabels 1 is how the engine's tables show an outer field's
-' items, once; repeated on every row (xlRepeatLabels 2) they are not.
+' items, once; repeated on every row (xlRepeatLabels 2) they are not. The
+' compact layout shows each item once on a row of its own either way (the
+' macro recorder sets xlRepeatLabels on every table it makes), so there it is
+' taken, and the tabular layout then fails naming it.
 Public Sub RepeatAllLabels(value)
     If mKind <> "table" Then Err.Raise 438, , "RepeatAllLabels belongs to a PivotTable"
-    If value <> 1 Then Err.Raise 1004, , "PivotTable.RepeatAllLabels xlRepeatLabels is not supported on this engine: its tables show an item's label once"
+    If value = 1 Then
+        SetTableNote "OrvPivotRepeat:", ""
+    ElseIf value = 2 And TableNote("OrvPivotLayout:", "compact") = "compact" Then
+        SetTableNote "OrvPivotRepeat:", "repeat"
+    Else
+        Err.Raise 1004, , "PivotTable.RepeatAllLabels xlRepeatLabels is not supported on this engine in the tabular layout: its tables show an item's label once"
+    End If
 End Sub
 
 ' The table's style, which the engine does not keep: noted for the saved file.
