@@ -2256,6 +2256,7 @@ const MemberCase kCases[] = {
      "With ActiveSheet\n    .DisplayPageBreaks = pb\n    Probe = .DisplayPageBreaks\nEnd With\n"
      "If Application.AskToUpdateLinks Then Application.AskToUpdateLinks = False\n"
      "Application.EnableAnimations = True\nApplication.ScreenUpdating = True\n"
+     "ActiveWorkbook.ShowPivotTableFieldList = False\nApplication.CommandBars(\"PivotTable\").Visible = False\n"
      "Probe = Probe & \" \" & pb & \" \" & Application.PrintCommunication & \" \" & ActiveSheet.PageSetup.Orientation & \" \" & ActiveSheet.PageSetup.FitToPagesWide",
      "False False True 2 1", ""},
     {"Application_SeparatorsOfTheUnitedStates",

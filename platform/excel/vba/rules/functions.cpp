@@ -492,8 +492,10 @@ void writeLackedFunctions(RewriteContext& c)
 // Settings of Excel's screen and printer that leave the workbook as it is,
 // which the engine lacks (438): Application.PrintCommunication (the macro
 // recorder's around every page setup), EnableAnimations, AskToUpdateLinks and
-// a sheet's DisplayPageBreaks (in the lines that speed a macro up). Set, they
-// are taken; read, they give Excel's default.
+// a sheet's DisplayPageBreaks (in the lines that speed a macro up), a
+// workbook's ShowPivotTableFieldList and CommandBars(…).Visible (the panes
+// macros close after making a pivot table). Set, they are taken; read, the
+// first give Excel's default.
 bool isUnseenApplicationSetting(const Token& t)
 {
     return t.is("PrintCommunication") || t.is("EnableAnimations") || t.is("AskToUpdateLinks");
@@ -503,8 +505,13 @@ bool matchesUnseenSetting(const RewriteContext& c, const Assignment& a)
 {
     if (!a.member)
         return false;
-    if (c.isWord(a.s, a.last, "DisplayPageBreaks"))
+    if (c.isWord(a.s, a.last, "DisplayPageBreaks") || c.isWord(a.s, a.last, "ShowPivotTableFieldList"))
         return true;
+    if (c.isWord(a.s, a.last, "Visible") && c.isOp(a.s, a.last - 2, ")")) {
+        const int open = c.openParen(a.s, a.last - 2);
+        if (open > 0 && c.isWord(a.s, open - 1, "CommandBars"))
+            return true;
+    }
     return isUnseenApplicationSetting(c.tok(a.s, a.last)) && c.isWord(a.s, a.last - 2, "Application") &&
            !c.isOp(a.s, a.last - 3, ".");
 }
@@ -1154,7 +1161,8 @@ const TokenRule kApplicationReads{
 const TokenRule kDisplayPageBreaksRead{"Worksheet.DisplayPageBreaks (read)", matchesDisplayPageBreaksRead,
                                        writeDisplayPageBreaksRead};
 const AssignmentRule kUnseenSettings{"Application.PrintCommunication, EnableAnimations, AskToUpdateLinks, "
-                                     "Worksheet.DisplayPageBreaks",
+                                     "Worksheet.DisplayPageBreaks, Workbook.ShowPivotTableFieldList, "
+                                     "CommandBars(…).Visible",
                                      matchesUnseenSetting, writeUnseenSetting};
 const TokenRule kDialogAnswers{"MsgBox, InputBox (their answers)", matchesDialogAnswer, writeDialogAnswer};
 const TokenRule kApplicationInputBox{"Application.InputBox", matchesApplicationInputBox,
