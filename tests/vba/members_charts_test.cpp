@@ -1156,6 +1156,26 @@ const MemberCase kCases[] = {
      "25 11 True",
      "InStr(" CHART_XML ", \"formatCode=\"\"0.0\"\"\") > 0 And InStr(" CHART_XML ", \"sz=\"\"1100\"\"\") > 0 And "
      "InStr(Mid(" CHART_XML ", InStr(" CHART_XML ", \"<c:catAx>\")), \"b=\"\"1\"\"\") > 0"},
+    // The older recorder's font blocks on a selected title, axis title and labels: AutoScaleFont and
+    // the font's plain settings (438 before at AutoScaleFont).
+    {"Chart_TheOlderRecordersFontBlocks",
+     WEEKS "ch.ChartType = xlColumnClustered\nch.SetSourceData Range(\"B1:B6\")\n"
+           "ch.Axes(xlValue).HasTitle = True\nch.Axes(xlValue).AxisTitle.Characters.Text = \"Amount\"\n"
+           "co.Select\nActiveChart.ChartTitle.Select\nSelection.AutoScaleFont = True\n"
+           "With Selection.Font\n    .Name = \"Arial\"\n    .Size = 10\n    .Bold = True\nEnd With\n"
+           "ActiveChart.Axes(xlValue).AxisTitle.Select\nSelection.AutoScaleFont = True\n"
+           "With Selection.Font\n    .Name = \"Arial\"\n    .Size = 14\n    .Strikethrough = False\n"
+           "    .Superscript = False\n    .Subscript = False\n    .OutlineFont = False\n    .Shadow = False\n"
+           "    .Underline = xlUnderlineStyleNone\n    .ColorIndex = xlAutomatic\n    .Background = xlAutomatic\n"
+           "End With\nActiveChart.Axes(xlValue).Select\nSelection.TickLabels.AutoScaleFont = True\n"
+           "With Selection.TickLabels.Font\n    .Name = \"Arial\"\n    .Size = 9\nEnd With\n"
+           "Probe = ch.ChartTitle.Font.Name & \" \" & ch.ChartTitle.Font.Bold & \" \" & "
+           "ch.Axes(xlValue).AxisTitle.Font.Size & \" \" & ch.Axes(xlValue).TickLabels.Font.Size",
+     "Arial True 14 9",
+     "InStr(" CHART_XML ", \"sz=\"\"1400\"\"\") > 0 And InStr(" CHART_XML ", \"typeface=\"\"Arial\"\"\") > 0"},
+    {"Chart_TitleInSuperscriptFails",
+     WEEKS "ch.SetSourceData Range(\"B1:B6\")\nch.ChartTitle.Font.Superscript = True\nProbe = 1",
+     "fails: ChartTitle.Font.Superscript = True", ""},
     {"Axes_TitleFontOfAnAxisWithoutTitleFails",
      WEEKS "ch.SetSourceData Range(\"B1:B6\")\nch.Axes(xlValue).AxisTitle.Font.Bold = True\nProbe = 1",
      "fails: the axis has no title", ""},

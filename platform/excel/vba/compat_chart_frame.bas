@@ -80,6 +80,13 @@ Public Property Get Font() As Object
     Set Font = Part("font")
 End Property
 
+' AutoScaleFont: whether the texts scale as the chart is resized; the texts
+' stand as they are at the chart's size, either way.
+Public Property Let AutoScaleFont(value)
+    Need "||", "AutoScaleFont"
+    If mName <> "ChartTitle" And UBound(mTexts) < 0 Then Err.Raise 438, , mName & " has no member AutoScaleFont"
+End Property
+
 ' Characters(Start, Length) of a title: its whole text, which the engine
 ' formats as one; a part of it fails naming the member.
 Public Function Characters(Optional start, Optional length) As Object
@@ -264,14 +271,14 @@ Public Property Let Brightness(value As Double)
 End Property
 
 ' ColorIndex: a colour of Excel's 56-colour palette; xlNone takes a fill away.
-Public Property Let ColorIndex(value)
+Private Sub FillColorIndex(value)
     Dim palette As New XlCPalette
     If value = -4142 And mPart = "fill" Then
         mElement.FillStyle = com.sun.star.drawing.FillStyle.NONE
-        Exit Property
+        Exit Sub
     End If
     Paint palette.Color(value)
-End Property
+End Sub
 
 ' Transparency from 0 (opaque) to 1; the engine counts percents.
 Public Property Get Transparency() As Double
@@ -496,6 +503,47 @@ Public Property Let Strike(value As Long)
     Need "|font|", "Strike"
     If value <> 0 And value <> 1 Then Err.Raise 1004, , mName & ".Font.Strike " & value & " is not supported on this engine"
     Struck CBool(value = 1)
+End Property
+
+' The older recorder's font block: no super- or subscript, outline or shadow
+' (the engine's chart texts have none), the automatic colour (xlAutomatic)
+' or one of the palette's, an automatic or transparent background.
+Private Sub Plain(member As String, value)
+    Need "|font|", member
+    If CBool(value) Then Err.Raise 1004, , mName & ".Font." & member & " = True is not supported on this engine"
+End Sub
+
+Public Property Let Superscript(value)
+    Plain "Superscript", value
+End Property
+
+Public Property Let Subscript(value)
+    Plain "Subscript", value
+End Property
+
+Public Property Let OutlineFont(value)
+    Plain "OutlineFont", value
+End Property
+
+Public Property Let Shadow(value)
+    Plain "Shadow", value
+End Property
+
+Public Property Let ColorIndex(value)
+    Dim palette As New XlCPalette, t
+    If mPart <> "font" Then
+        FillColorIndex value
+        Exit Property
+    End If
+    For Each t In Letters(True)
+        If value = -4105 Then t.CharColor = -1 Else t.CharColor = palette.Swapped(palette.Color(value))
+    Next t
+End Property
+
+' xlBackgroundAutomatic -4105, xlBackgroundTransparent 2.
+Public Property Let Background(value)
+    Need "|font|", "Background"
+    If value <> -4105 And value <> 2 Then Err.Raise 1004, , mName & ".Font.Background " & value & " is not supported on this engine"
 End Property
 
 ' What the macro recorder writes of a text's font at Excel's defaults: the

@@ -40,6 +40,9 @@ void writeWith(RewriteContext& c, const Statement& s)
     c.colorWiths.erase(c.withStack.size());
     c.pageSetupWiths.erase(c.withStack.size());
     c.characterWiths.erase(c.withStack.size());
+    c.chartFrameWiths.erase(c.withStack.size());
+    if (expression.contains(QLatin1String("XlC_ChartFrame(")))
+        c.chartFrameWiths.insert(c.withStack.size());
     for (int k = 1; k < c.size(s); ++k)
         if (c.isWord(s, k, "Characters"))
             c.characterWiths.insert(c.withStack.size());
@@ -116,6 +119,7 @@ void writeEndWith(RewriteContext& c, const Statement&)
     c.pageSetupWiths.erase(c.withStack.size());
     c.characterWiths.erase(c.withStack.size());
     c.chartTextWiths.erase(c.withStack.size());
+    c.chartFrameWiths.erase(c.withStack.size());
 }
 
 bool matchesLoopEnd(const RewriteContext& c, const Statement& s)

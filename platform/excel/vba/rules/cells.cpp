@@ -1532,12 +1532,14 @@ bool matchesCellFontScript(const RewriteContext& c, const Assignment& a)
     if (!a.member || !(c.isWord(a.s, a.last, "Superscript") || c.isWord(a.s, a.last, "Subscript")) ||
         !isInteriorOrFont(c, a))
         return false;
+    // A chart's texts have a font of their own.
     if (a.last - 1 == a.at)
-        return !c.characterWiths.count(c.withStack.size() - 1);
+        return !c.characterWiths.count(c.withStack.size() - 1) &&
+               !c.chartFrameWiths.count(c.withStack.size() - 1);
     for (int k = a.at; k < a.last; ++k)
         if (c.isWord(a.s, k, "Characters"))
             return false;
-    return true;
+    return !isChartOrRulePart(c, a.s, a.at, a.last);
 }
 
 void writeCellFontScript(RewriteContext& c, const Assignment& a)

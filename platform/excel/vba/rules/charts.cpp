@@ -348,7 +348,7 @@ bool isTextFormatAfter(const RewriteContext& c, const Statement& s, int k)
 {
     if (!c.isOp(s, k + 1, "."))
         return false;
-    for (const char* member : {"Font", "Characters", "ParagraphFormat", "Format"})
+    for (const char* member : {"Font", "Characters", "ParagraphFormat", "Format", "AutoScaleFont"})
         if (c.isWord(s, k + 2, member))
             return true;
     return false;

@@ -205,6 +205,7 @@ class RewriteContext
     // With blocks over a chart's or an axis' title or an axis' labels: depth,
     // the compatibility object of their font.
     std::map<size_t, QString> chartTextWiths;
+    std::set<size_t> chartFrameWiths; // depths of With blocks over a chart part's compatibility object
     std::map<size_t, QString> hyperlinkWiths; // With blocks over a sheet's Hyperlinks: depth, sheet
     std::set<size_t> colorWiths;              // depths of With blocks over an Interior or Font
     std::set<size_t> characterWiths;          // depths of With blocks over a range's Characters(…)

@@ -1042,8 +1042,8 @@ bool matchesSheetName(const RewriteContext& c, const Assignment& a)
 {
     if (!a.member || !c.isWord(a.s, a.last, "Name"))
         return false;
-    if (a.last - 1 == a.at)
-        return !c.withStack.empty();
+    if (a.last - 1 == a.at) // not a font's name
+        return !c.withStack.empty() && !c.colorWiths.count(c.withStack.size() - 1);
     const int before = a.last - 2;
     if (c.isOp(a.s, before, ")"))
         return isSheetsItem(c, a) || c.isWord(a.s, c.openParen(a.s, before) - 1, "Add");
