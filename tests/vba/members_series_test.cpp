@@ -253,6 +253,12 @@ const MemberCase kCases[] = {
      "InStr(ChartXml(), \"<c:tx><c:v>Target &amp; plan</c:v></c:tx>\") > 0 And "
      "InStr(ChartXml(), \"<c:tx><c:v>Cost</c:v></c:tx>\") > 0 And SeriesNames(\"Sheet1\") = \"Target & "
      "plan,Cost\""},
+    // The macro recorder writes a name typed in as the formula of its text.
+    {"Series_NamedByTheFormulaOfAText",
+     WEEKS "ch.ChartType = xlLine\nch.SetSourceData Range(\"B1:C6\")\n"
+           "ch.FullSeriesCollection(1).Name = \"=\"\"Revenue \"\"\"\"A\"\"\"\"\"\"\"\n"
+           "Probe = ch.SeriesCollection(1).Name & \"|\" & ch.SeriesCollection(2).Name",
+     "Revenue \"A\"|COGS", "InStr(ChartXml(), \"<c:tx><c:v>Revenue &quot;A&quot;</c:v></c:tx>\") > 0"},
     {"Series_ConstantXValuesFail",
      WEEKS "ch.ChartType = xlXYScatter\nWith ch.SeriesCollection.NewSeries\n    .Values = Range(\"B2:B6\")\n"
            "    .XValues = \"={1,2,3,4,5}\"\nEnd With",

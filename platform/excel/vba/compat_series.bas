@@ -276,6 +276,11 @@ Public Sub SetName(value)
         SetSequence "values-y", Null, RangeSequence(value, "label")
     Else
         If VarType(value) = vbString Then text = value
+        ' A formula of a text alone ("=""Revenue""", as the macro recorder
+        ' writes a name typed in) is that text.
+        If Len(text) >= 3 And Left(text, 2) = "=""" And Right(text, 1) = """" Then
+            If InStr(Replace(Mid(text, 3, Len(text) - 3), """""", ""), """") = 0 Then text = Replace(Mid(text, 3, Len(text) - 3), """""", """")
+        End If
         ' The engine keeps a name of its own text as a formula of no value.
         ' A text of its own: the engine's literal sequence, its text in quotes.
         If Left(text, 1) <> "=" Then
