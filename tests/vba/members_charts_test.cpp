@@ -1248,6 +1248,23 @@ const MemberCase kCases[] = {
            "Probe = Probe & \"|\" & ch.ChartGroups(1).FirstSliceAngle & \"|\" & ch.ChartGroups(1).DoughnutHoleSize\n"
            "ch.ChartGroups(1).FirstSliceAngle = 45\nProbe = Probe & \"|\" & ch.ChartGroups(1).FirstSliceAngle",
      "219|-27|50|100|0|50|45", "InStr(" CHART_XML ", \"<c:holeSize val=\"\"50\"\"/>\") > 0"},
+    // Each column in a colour of its own, the theme's accents in turn as Excel colours them (the
+    // engine's charts had no ChartGroups: 423, and its points were saved black); turned off again,
+    // the series' one colour. The recorder's ChartColor of the accents passes; another fails.
+    {"ChartGroups_VaryByCategoriesInTheAccents",
+     WEEKS "ch.ChartType = xlColumnClustered\nch.SetSourceData Range(\"B1:B6\")\nch.ChartColor = 10\n"
+           "ch.ChartGroups(1).VaryByCategories = True\nProbe = ch.ChartGroups(1).VaryByCategories",
+     "True",
+     "InStr(" CHART_XML ", \"<c:varyColors val=\"\"1\"\"/>\") > 0 And InStr(" CHART_XML ", \"<c:idx val=\"\"1\"\"/>"
+     "<c:spPr><a:solidFill><a:srgbClr val=\"\"ed7d31\"\"/>\") > 0 And InStr(" CHART_XML ", \"<c:idx val=\"\"4\"\"/>"
+     "<c:spPr><a:solidFill><a:srgbClr val=\"\"5b9bd5\"\"/>\") > 0"},
+    {"ChartGroups_VaryByCategoriesTurnedOff",
+     WEEKS "ch.ChartType = xlColumnClustered\nch.SetSourceData Range(\"B1:B6\")\n"
+           "ch.ChartGroups(1).VaryByCategories = True\nch.ChartGroups(1).VaryByCategories = False\n"
+           "Probe = ch.ChartGroups(1).VaryByCategories",
+     "False", "InStr(" CHART_XML ", \"ed7d31\") = 0"},
+    {"Chart_ChartColorOfAnotherPaletteFails",
+     WEEKS "ch.SetSourceData Range(\"B1:B6\")\nch.ChartColor = 12", "fails: Chart.ChartColor 12", ""},
     {"ChartGroups_DoughnutHoleOfAnotherSizeFails",
      WEEKS "ch.SetSourceData Range(\"A1:B6\")\nch.ChartType = xlDoughnut\nch.ChartGroups(1).DoughnutHoleSize = 60",
      "fails: ChartGroup.DoughnutHoleSize is not supported", ""},

@@ -6541,8 +6541,9 @@ Private Function XlC_ScaleProperty(member As String) As String
 End Function
 
 ' Chart.DisplayBlanksAs (xlNotPlotted 1, xlZero 2, xlInterpolated 3: a gap,
-' zero or a line across), PlotVisibleOnly and HasDataTable, which only False
-' can be (the engine's charts have no data table).
+' zero or a line across), PlotVisibleOnly, HasDataTable, which only False can
+' be (the engine's charts have no data table), ChartStyle and ChartColor,
+' which only the look of the chart here can be.
 Private Sub XlC_ChartOption(chart, member As String, value)
     Dim diagram
     If member = "PlotVisibleOnly" Then
@@ -6555,6 +6556,11 @@ Private Sub XlC_ChartOption(chart, member As String, value)
     End If
     If member = "HasDataTable" Then
         If CBool(value) Then Err.Raise 1004, , "Chart.HasDataTable = True is not supported on this engine (its charts have no data table)"
+        Exit Sub
+    End If
+    ' The colourful palette of the theme's accents, Excel's for a new chart.
+    If member = "ChartColor" Then
+        If value <> 10 Then Err.Raise 1004, , "Chart.ChartColor " & value & " is not supported on this engine: its charts are in the theme's accent colours (ChartColor 10)"
         Exit Sub
     End If
     If value < 1 Or value > 3 Then Err.Raise 1004, , "Chart.DisplayBlanksAs " & value & " does not exist; use xlNotPlotted, xlZero or xlInterpolated"
@@ -6616,13 +6622,14 @@ Private Sub XlC_SetHasAxis(chart, value, axisType, Optional axisGroup)
     XlC_ChartDocument(chart).getDiagram().setPropertyValue(XlC_AxisShown(axisType, axisGroup), CBool(value))
 End Sub
 
-' Chart.ChartGroups(index).GapWidth or Overlap of a bar or column chart, and
-' FirstSliceAngle of a pie (degrees clockwise from the top): the engine's
+' Chart.ChartGroups(index).GapWidth or Overlap of a bar or column chart,
+' FirstSliceAngle of a pie (degrees clockwise from the top), and
+' VaryByCategories (each point in a colour of its own) of any: the engine's
 ' charts have one group, its diagram's, whose pie starts at its own angle
 ' (degrees anticlockwise from three o'clock). A doughnut's hole is half its
 ' size, which the engine keeps and saves whatever is set.
 Private Sub XlC_SetChartGroup(chart, index, member As String, value)
-    Dim chartType, both(1) As Long
+    Dim chartType, both(1) As Long, series, p As Long
     chartType = XlC_ChartGroupType(chart, index, member)
     Select Case member
         Case "FirstSliceAngle"
@@ -6630,6 +6637,18 @@ Private Sub XlC_SetChartGroup(chart, index, member As String, value)
             XlC_ChartDocument(chart).getFirstDiagram().StartingAngle = (450 - CLng(value)) Mod 360
         Case "DoughnutHoleSize"
             If value <> 50 Then Err.Raise 1004, , "ChartGroup.DoughnutHoleSize is not supported on this engine: its doughnuts keep a hole of 50 % of their size"
+        Case "VaryByCategories"
+            ' Each point in the theme's accent of its place, as Excel colours them.
+            For Each series In chartType.getDataSeries()
+                ' Turned off, the points take the series' colour again.
+                If series.VaryColorsByPoint And Not CBool(value) Then
+                    For p = 0 To XlC_PointCount(series) - 1
+                        series.getDataPointByIndex(p).Color = series.Color
+                    Next p
+                End If
+                series.VaryColorsByPoint = CBool(value)
+            Next series
+            If CBool(value) Then XlC_ThemeSeriesColors chart
         Case Else
             ' The main axes' and the secondary ones'.
             both(0) = CLng(value)
@@ -6648,6 +6667,9 @@ Private Function XlC_ChartGroupOf(chart, index, member As String)
     Select Case member
         Case "FirstSliceAngle": XlC_ChartGroupOf = (450 - XlC_ChartDocument(chart).getFirstDiagram().StartingAngle) Mod 360
         Case "DoughnutHoleSize": XlC_ChartGroupOf = 50
+        Case "VaryByCategories"
+            XlC_ChartGroupOf = False
+            If UBound(chartType.getDataSeries()) >= 0 Then XlC_ChartGroupOf = chartType.getDataSeries()(0).VaryColorsByPoint
         Case "GapWidth": XlC_ChartGroupOf = chartType.GapwidthSequence(0)
         Case Else: XlC_ChartGroupOf = chartType.OverlapSequence(0)
     End Select
@@ -6665,6 +6687,7 @@ Private Function XlC_ChartGroupType(chart, index, member As String)
         Case "DoughnutHoleSize"
             If kind <> "com.sun.star.chart2.PieChartType" Then Err.Raise 1004, , "ChartGroup.DoughnutHoleSize belongs to doughnut charts"
             If Not chartType.UseRings Then Err.Raise 1004, , "ChartGroup.DoughnutHoleSize belongs to doughnut charts"
+        Case "VaryByCategories"
         Case Else
             If kind <> "com.sun.star.chart2.ColumnChartType" Then Err.Raise 1004, , "ChartGroup." & member & " belongs to bar and column charts"
     End Select

@@ -864,20 +864,21 @@ void writeAxisReadsInWith(RewriteContext& c, const Statement& s)
             k = writeAxisReadOf(c, s, k - 1, k, c.axisWiths.back().second);
 }
 
-// Chart.DisplayBlanksAs, HasDataTable, ChartStyle, PlotVisibleOnly = v: the
-// engine's charts have none of them ("Property or method not found").
+// Chart.DisplayBlanksAs, HasDataTable, ChartStyle, ChartColor, PlotVisibleOnly
+// = v: the engine's charts have none of them ("Property or method not found").
 bool matchesChartOption(const RewriteContext& c, const Assignment& a)
 {
     return a.member &&
            (c.isWord(a.s, a.last, "DisplayBlanksAs") || c.isWord(a.s, a.last, "HasDataTable") ||
-            c.isWord(a.s, a.last, "ChartStyle") || c.isWord(a.s, a.last, "PlotVisibleOnly")) &&
+            c.isWord(a.s, a.last, "ChartStyle") || c.isWord(a.s, a.last, "ChartColor") ||
+            c.isWord(a.s, a.last, "PlotVisibleOnly")) &&
            !isSparklineGroupMember(c, a.s, a.last - 1);
 }
 
 void writeChartOption(RewriteContext& c, const Assignment& a)
 {
     writeMemberCall(c, a, "XlC_ChartOption", c.objectText(a.s, a.at, a.last - 1), c.tok(a.s, a.last).text,
-                    "Chart.DisplayBlanksAs, HasDataTable, ChartStyle, PlotVisibleOnly");
+                    "Chart.DisplayBlanksAs, HasDataTable, ChartStyle, ChartColor, PlotVisibleOnly");
 }
 
 // Chart.ChartStyle and PlotVisibleOnly (read).
@@ -1014,12 +1015,14 @@ void writeChartPartDelete(RewriteContext& c, const Statement& s)
     c.note(title ? QStringLiteral("AxisTitle.Delete") : QStringLiteral("Axis.Delete"));
 }
 
-// Chart.ChartGroups(i).GapWidth, Overlap, FirstSliceAngle, DoughnutHoleSize =
-// v and their reads: the engine's charts have no chart groups; its bar diagram
-// has the first two, its pie the third, none the last.
+// Chart.ChartGroups(i).GapWidth, Overlap, FirstSliceAngle, DoughnutHoleSize,
+// VaryByCategories = v and their reads: the engine's charts have no chart
+// groups; its bar diagram has the first two, its pie the third, none the
+// fourth, its series the last.
 bool isChartGroupMember(const Token& t)
 {
-    return t.is("GapWidth") || t.is("Overlap") || t.is("FirstSliceAngle") || t.is("DoughnutHoleSize");
+    return t.is("GapWidth") || t.is("Overlap") || t.is("FirstSliceAngle") || t.is("DoughnutHoleSize") ||
+           t.is("VaryByCategories");
 }
 
 // The "(" of "….ChartGroups(i)" whose ")" is at `close`, or -1.
@@ -1430,15 +1433,18 @@ const AssignmentRule kAxisScale{"Axes(…).MinimumScale, MaximumScale, MajorUnit
                                 writeAxisScale};
 const AssignmentRule kAxisGridlines{"Axes(…).HasMajorGridlines, HasMinorGridlines", matchesAxisGridlines,
                                     writeAxisGridlines};
-const AssignmentRule kChartGroupOption{"ChartGroups(…).GapWidth, Overlap, FirstSliceAngle, DoughnutHoleSize",
+const AssignmentRule kChartGroupOption{"ChartGroups(…).GapWidth, Overlap, FirstSliceAngle, DoughnutHoleSize, "
+                                       "VaryByCategories",
                                        matchesChartGroupOption, writeChartGroupOption};
-const TokenRule kChartGroupRead{"ChartGroups(…).GapWidth, Overlap, FirstSliceAngle, DoughnutHoleSize (read)",
+const TokenRule kChartGroupRead{"ChartGroups(…).GapWidth, Overlap, FirstSliceAngle, DoughnutHoleSize, "
+                                "VaryByCategories (read)",
                                 matchesChartGroupRead, writeChartGroupRead};
 const AssignmentRule kAxisTickLabels{"Axis.TickLabels", matchesAxisTickLabels, writeAxisTickLabels};
 const TokenRule kChartOptionRead{"Chart.ChartStyle, PlotVisibleOnly (read)", matchesChartOptionRead,
                                  writeChartOptionRead};
-const AssignmentRule kChartOption{"Chart.DisplayBlanksAs, HasDataTable, ChartStyle, PlotVisibleOnly",
-                                  matchesChartOption, writeChartOption};
+const AssignmentRule kChartOption{
+    "Chart.DisplayBlanksAs, HasDataTable, ChartStyle, ChartColor, PlotVisibleOnly", matchesChartOption,
+    writeChartOption};
 const AssignmentRule kHasAxis{"Chart.HasAxis", matchesHasAxis, writeHasAxis};
 const StatementRule kChartLocation{"Chart.Location", matchesChartLocation, writeChartLocation, true};
 const StatementRule kChartPartDelete{"ChartTitle.Delete, Axis.Delete, AxisTitle.Delete",
