@@ -259,6 +259,20 @@ const MemberCase kCases[] = {
            "ch.FullSeriesCollection(1).Name = \"=\"\"Revenue \"\"\"\"A\"\"\"\"\"\"\"\n"
            "Probe = ch.SeriesCollection(1).Name & \"|\" & ch.SeriesCollection(2).Name",
      "Revenue \"A\"|COGS", "InStr(ChartXml(), \"<c:tx><c:v>Revenue &quot;A&quot;</c:v></c:tx>\") > 0"},
+    // The macro recorder's fills: a series hidden (the Gantt chart's first), a series and a point
+    // in the theme's colours made lighter or darker (438 before at ObjectThemeColor).
+    {"Series_TheRecordersThemeFills",
+     WEEKS "ch.ChartType = xlBarStacked\nch.SetSourceData Range(\"B1:C6\")\nco.Select\n"
+           "ActiveChart.FullSeriesCollection(1).Select\nWith Selection.Format.Fill\n    .Visible = msoFalse\nEnd With\n"
+           "ActiveChart.FullSeriesCollection(2).Select\nWith Selection.Format.Fill\n    .Visible = msoTrue\n"
+           "    .ForeColor.ObjectThemeColor = msoThemeColorAccent6\n    .ForeColor.TintAndShade = 0\n"
+           "    .ForeColor.Brightness = -0.25\n    .Transparency = 0\n    .Solid\nEnd With\n"
+           "ActiveChart.FullSeriesCollection(2).Points(2).Select\nWith Selection.Format.Fill\n"
+           "    .ForeColor.ObjectThemeColor = msoThemeColorAccent2\n    .ForeColor.Brightness = 0.4\nEnd With\n"
+           "Probe = ch.SeriesCollection(1).Format.Fill.Visible & \" \" & Hex(ch.SeriesCollection(2).Format.Fill.ForeColor.RGB) & "
+           "\" \" & Hex(ch.SeriesCollection(2).Points(2).Format.Fill.ForeColor.RGB)",
+     "False 358254 83B1F4",
+     "InStr(ChartXml(), \"548235\") > 0 And InStr(LCase(ChartXml()), \"f4b183\") > 0"},
     {"Series_ConstantXValuesFail",
      WEEKS "ch.ChartType = xlXYScatter\nWith ch.SeriesCollection.NewSeries\n    .Values = Range(\"B2:B6\")\n"
            "    .XValues = \"={1,2,3,4,5}\"\nEnd With",
