@@ -1265,6 +1265,15 @@ const MemberCase kCases[] = {
      "False", "InStr(" CHART_XML ", \"ed7d31\") = 0"},
     {"Chart_ChartColorOfAnotherPaletteFails",
      WEEKS "ch.SetSourceData Range(\"B1:B6\")\nch.ChartColor = 12", "fails: Chart.ChartColor 12", ""},
+    // The recorder's fill of the chart area and line of the plot area in the theme's colours.
+    {"Chart_TheRecordersThemeColorsOfItsAreas",
+     WEEKS "ch.SetSourceData Range(\"B1:C6\")\nco.Select\nActiveChart.ChartArea.Select\n"
+           "With Selection.Format.Fill\n    .Visible = msoTrue\n    .ForeColor.ObjectThemeColor = msoThemeColorBackground1\n"
+           "    .ForeColor.TintAndShade = 0\n    .ForeColor.Brightness = -0.0500000007\n    .Transparency = 0\n"
+           "    .Solid\nEnd With\nActiveChart.PlotArea.Select\nWith Selection.Format.Line\n    .Visible = msoTrue\n"
+           "    .ForeColor.ObjectThemeColor = msoThemeColorAccent1\nEnd With\n"
+           "Probe = Hex(ch.ChartArea.Format.Fill.ForeColor.RGB) & \" \" & Hex(ch.PlotArea.Format.Line.ForeColor.RGB)",
+     "F2F2F2 C47244", "InStr(LCase(" CHART_XML "), \"f2f2f2\") > 0"},
     {"ChartGroups_DoughnutHoleOfAnotherSizeFails",
      WEEKS "ch.SetSourceData Range(\"A1:B6\")\nch.ChartType = xlDoughnut\nch.ChartGroups(1).DoughnutHoleSize = 60",
      "fails: ChartGroup.DoughnutHoleSize is not supported", ""},

@@ -252,21 +252,21 @@ Private Sub Paint(value As Long)
     End If
 End Sub
 
-' A text's Fill.ForeColor.ObjectThemeColor (MsoThemeColorIndex): the theme's
-' colour; its TintAndShade and Brightness (-1 to 1) lighten or darken the
-' colour set.
+' ForeColor.ObjectThemeColor (MsoThemeColorIndex) of a fill, a line or a
+' text: the theme's colour; its TintAndShade and Brightness (-1 to 1) lighten
+' or darken the colour set.
 Public Property Let ObjectThemeColor(value As Long)
-    Need "|textfill|", "ObjectThemeColor"
+    Need "|fill|line|textfill|", "ObjectThemeColor"
     Paint XlC_ThemeColorValue(XlC_ThemeColorOfMso(value))
 End Property
 
 Public Property Let TintAndShade(value As Double)
-    Need "|textfill|", "TintAndShade"
+    Need "|fill|line|textfill|", "TintAndShade"
     If value <> 0 Then Paint XlC_Tinted(Painted(), value)
 End Property
 
 Public Property Let Brightness(value As Double)
-    Need "|textfill|", "Brightness"
+    Need "|fill|line|textfill|", "Brightness"
     If value <> 0 Then Paint XlC_Tinted(Painted(), value)
 End Property
 
