@@ -168,6 +168,14 @@ const MemberCase kCases[] = {
      "PartHas(\"xl/drawings/drawing1.xml\", \">Quarterly<\") And PartHas(\"xl/drawings/drawing1.xml\", \"> Report<\") "
      "And PartHas(\"xl/drawings/drawing1.xml\", \"sz=\"\"1400\"\"\") And "
      "PartHas(\"xl/drawings/drawing1.xml\", \"<a:srgbClr val=\"\"4472c4\"\"/>\")"},
+    // The recorder's shape fill and line in the theme's colours, lightened (438 before).
+    {"Shape_TheRecordersThemeFill",
+     "ActiveSheet.Shapes.AddShape(msoShapeRectangle, 10, 10, 80, 40).Select\n"
+     "With Selection.ShapeRange.Fill\n    .Visible = msoTrue\n    .ForeColor.ObjectThemeColor = msoThemeColorAccent2\n"
+     "    .ForeColor.TintAndShade = 0\n    .ForeColor.Brightness = 0.4\n    .Transparency = 0\n    .Solid\nEnd With\n"
+     "With Selection.ShapeRange.Line\n    .Visible = msoTrue\n    .ForeColor.ObjectThemeColor = msoThemeColorText1\nEnd With\n"
+     "Probe = Hex(ActiveSheet.Shapes(1).Fill.ForeColor.RGB) & \" \" & ActiveSheet.Shapes(1).Line.ForeColor.RGB",
+     "83B1F4 0", "InStr(LCase(PartText(\"xl/drawings/drawing1.xml\")), \"f4b183\") > 0"},
     {"Shape_TextFrame2PartOutOfPlaceFails",
      "ActiveSheet.Shapes.AddShape(1, 10, 10, 50, 50).TextFrame2.Font.Size = 3\nProbe = True",
      "fails: Object doesn't support this property or method: Font", ""},

@@ -252,24 +252,6 @@ Private Sub Paint(value As Long)
     End If
 End Sub
 
-' ForeColor.ObjectThemeColor (MsoThemeColorIndex) of a fill, a line or a
-' text: the theme's colour; its TintAndShade and Brightness (-1 to 1) lighten
-' or darken the colour set.
-Public Property Let ObjectThemeColor(value As Long)
-    Need "|fill|line|textfill|", "ObjectThemeColor"
-    Paint XlC_ThemeColorValue(XlC_ThemeColorOfMso(value))
-End Property
-
-Public Property Let TintAndShade(value As Double)
-    Need "|fill|line|textfill|", "TintAndShade"
-    If value <> 0 Then Paint XlC_Tinted(Painted(), value)
-End Property
-
-Public Property Let Brightness(value As Double)
-    Need "|fill|line|textfill|", "Brightness"
-    If value <> 0 Then Paint XlC_Tinted(Painted(), value)
-End Property
-
 ' ColorIndex: a colour of Excel's 56-colour palette; xlNone takes a fill away.
 Private Sub FillColorIndex(value)
     Dim palette As New XlCPalette

@@ -2041,10 +2041,22 @@ Public Function XlC_ThemeColorValue(themeColor) As Long
     XlC_ThemeColorValue = RGB(CLng("&H" & Mid(hex, 1, 2)), CLng("&H" & Mid(hex, 3, 2)), CLng("&H" & Mid(hex, 5, 2)))
 End Function
 
+' ForeColor.ObjectThemeColor of a shape's, a chart part's or a text's colour:
+' the theme's colour (XlC_ThemeColorOfMso), set as the colour itself.
+Private Sub XlC_SetObjectThemeColor(color, value)
+    color.RGB = XlC_ThemeColorValue(XlC_ThemeColorOfMso(value))
+End Sub
+
+' ForeColor.TintAndShade and Brightness (-1 to 1): the colour set lightened
+' above 0, darkened below.
+Private Sub XlC_Shade(color, value)
+    If value <> 0 Then color.RGB = XlC_Tinted(color.RGB, value)
+End Sub
+
 ' MsoThemeColorIndex (the theme's dark 1, light 1, dark 2, light 2, accents,
 ' links from 1, and text 1, background 1, text 2, background 2 from 13) as
-' ThemeColor's numbers (XlC_ThemeColorValue). Public for the classes.
-Public Function XlC_ThemeColorOfMso(value) As Long
+' ThemeColor's numbers (XlC_ThemeColorValue).
+Private Function XlC_ThemeColorOfMso(value) As Long
     Dim slot As Long
     slot = value
     If slot >= 13 And slot <= 16 Then slot = slot - 12

@@ -237,21 +237,6 @@ Public Property Let RGB(value As Long)
     SetShownColor value
 End Property
 
-' ForeColor.ObjectThemeColor (MsoThemeColorIndex): the theme's colour, as the
-' macro recorder colours a series or a point; TintAndShade and Brightness
-' (-1 to 1) lighten or darken the colour set.
-Public Property Let ObjectThemeColor(value As Long)
-    SetShownColor XlC_ThemeColorValue(XlC_ThemeColorOfMso(value))
-End Property
-
-Public Property Let TintAndShade(value As Double)
-    If value <> 0 Then SetShownColor XlC_Tinted(ShownColor(), value)
-End Property
-
-Public Property Let Brightness(value As Double)
-    If value <> 0 Then SetShownColor XlC_Tinted(ShownColor(), value)
-End Property
-
 Private Function ShownColor() As Long
     If mCurve Then
         ShownColor = VbaColor(mSeries.LineColor)

@@ -309,30 +309,6 @@ Public Property Let Transparency(value As Double)
     If value <> 0 Then Err.Raise 1004, , "TextRange.Font.Fill.Transparency " & value & " is not supported on this engine"
 End Property
 
-' ForeColor.ObjectThemeColor (MsoThemeColorIndex): the theme's colour; its
-' TintAndShade and Brightness (-1 to 1) lighten or darken the colour set.
-Public Property Let ObjectThemeColor(value As Long)
-    Dim palette As New XlCPalette
-    Expect "color", "ObjectThemeColor"
-    AllText().CharColor = palette.Swapped(XlC_ThemeColorValue(XlC_ThemeColorOfMso(value)))
-End Property
-
-Public Property Let TintAndShade(value As Double)
-    Expect "color", "TintAndShade"
-    Brighten value
-End Property
-
-Public Property Let Brightness(value As Double)
-    Expect "color", "Brightness"
-    Brighten value
-End Property
-
-Private Sub Brighten(value As Double)
-    Dim palette As New XlCPalette, t
-    If value = 0 Then Exit Sub
-    t = AllText()
-    t.CharColor = palette.Swapped(XlC_Tinted(palette.Swapped(t.CharColor), value))
-End Sub
 
 Public Property Get RGB() As Long
     Dim palette As New XlCPalette

@@ -112,7 +112,7 @@ extern const StatementRule kHyperlinks, kAddShapes, kAddComments, kShapeText, kH
     kCellReadsInWith, kProtect, kUnprotect, kWorkbookClose, kWorkbookSave, kShowLevels, kSheetCopy,
     kCommentText, kHeaderFooterReadsInWith, kTabColorReadsInWith, kSheetsAdd;
 extern const AssignmentRule kFreezePanes, kAutoFilterMode, kTabColor, kPageSetup, kViewFlags, kSheetName,
-    kSheetVisibility, kOutlineSummary, kStandardWidth;
+    kSheetVisibility, kOutlineSummary, kStandardWidth, kForeColorShade;
 
 // sparklines.cpp: Range.SparklineGroups. Whether the member after the "." at
 // `dot` is a sparkline group's (of a chain through SparklineGroups, a name

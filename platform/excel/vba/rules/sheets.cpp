@@ -301,6 +301,30 @@ void writeShapeText(RewriteContext& c, const Statement& s)
     }
 }
 
+// X.ForeColor.ObjectThemeColor, TintAndShade, Brightness = v, as the macro
+// recorder colours shapes, charts' parts and texts: the engine's colours have
+// no theme colours (438). The theme's colour is set as the colour itself, and
+// lightened or darkened from the colour set.
+bool matchesForeColorShade(const RewriteContext& c, const Assignment& a)
+{
+    return a.member && c.isOp(a.s, a.last - 1, ".") && c.isWord(a.s, a.last - 2, "ForeColor") &&
+           (c.isWord(a.s, a.last, "ObjectThemeColor") || c.isWord(a.s, a.last, "TintAndShade") ||
+            c.isWord(a.s, a.last, "Brightness"));
+}
+
+void writeForeColorShade(RewriteContext& c, const Assignment& a)
+{
+    const QString color = c.objectText(a.s, a.at, a.last - 1);
+    if (color.isEmpty())
+        return;
+    const bool theme = c.isWord(a.s, a.last, "ObjectThemeColor");
+    c.replace(a.s, 0, c.size(a.s),
+              QStringLiteral("%1 %2, %3")
+                  .arg(theme ? QLatin1String("XlC_SetObjectThemeColor") : QLatin1String("XlC_Shade"), color,
+                       a.rhs));
+    c.note(QStringLiteral("ForeColor.ObjectThemeColor, TintAndShade, Brightness"));
+}
+
 // ".Add Anchor, Address, ...", ".Count", ".Item(i)" and ".Delete" inside
 // "With X.Hyperlinks", as X.Hyperlinks.Add and the other members of X.Hyperlinks.
 bool matchesHyperlinksInWith(const RewriteContext& c, const Statement&)
@@ -1084,6 +1108,8 @@ int writeCodeNameObject(RewriteContext& c, const TokenSite& at)
 } // namespace
 
 const AssignmentRule kSheetName{"Worksheet.Name (set)", matchesSheetName, writeSheetName};
+const AssignmentRule kForeColorShade{"ForeColor.ObjectThemeColor, TintAndShade, Brightness",
+                                     matchesForeColorShade, writeForeColorShade};
 const TokenRule kTabColorRead{"Tab.Color (read)", matchesTabColorRead, writeTabColorRead};
 const TokenRule kNameVisibleRead{"Name.Visible (read)", matchesNameVisibleRead, writeNameVisibleRead};
 const TokenRule kWorkbooksCount{"Workbooks.Count", matchesWorkbookCount, writeWorkbookCount};

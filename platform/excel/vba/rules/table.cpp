@@ -85,6 +85,7 @@ const AssignmentRule* const kAssignmentRules[] = {
     &kAutoFilterMode,
     &kStandardWidth,
     &kTabColor,
+    &kForeColorShade,
     &kPageSetup,
     &kPivotFieldFunction,
     &kPivotFieldSubtotals,
