@@ -581,6 +581,17 @@ const MemberCase kCases[] = {
      "PartHas(\"xl/tables/table1.xml\", \"<tableStyleInfo name=\"\"TableStyleLight9\"\" "
      "showFirstColumn=\"\"1\"\" "
      "showLastColumn=\"\"0\"\" showRowStripes=\"\"0\"\" showColumnStripes=\"\"1\"\"/>\")"},
+    // A table's header row shown, as assistants set it with the style's options (438 before);
+    // hidden, it fails naming the member.
+    {"ListObject_HeadersShown",
+     "Range(\"A1:B1\").Value = Array(\"Key\", \"Amount\"): Range(\"A2:B3\").Value = 1\n"
+     "Set t = ActiveSheet.ListObjects.Add(xlSrcRange, Range(\"A1:B3\"), , xlYes)\n"
+     "With t\n    .ShowHeaders = True\n    .ShowTableStyleRowStripes = False\nEnd With\nProbe = t.ShowHeaders",
+     "True", ""},
+    {"ListObject_HeadersHiddenFail",
+     "Range(\"A1:B1\").Value = Array(\"Key\", \"Amount\"): Range(\"A2:B3\").Value = 1\n"
+     "Set t = ActiveSheet.ListObjects.Add(xlSrcRange, Range(\"A1:B3\"), , xlYes)\nt.ShowHeaders = False",
+     "fails: ListObject.ShowHeaders = False", ""},
     {"ListObject_NamedAsItIsAlready",
      "Range(\"A1:B1\").Value = Array(\"k\", \"v\"): Range(\"A2:B2\").Value = Array(\"x\", 1)\n"
      "ActiveSheet.ListObjects.Add(xlSrcRange, Range(\"$A$1:$B$2\"), , xlYes).Name = \"Table1\"\n"

@@ -357,6 +357,16 @@ Public Property Let ShowAutoFilter(value As Boolean)
     Database().AutoFilter = CBool(value)
 End Property
 
+' ShowHeaders: the tables here have their header row; hidden, it fails
+' naming the member.
+Public Property Get ShowHeaders() As Boolean
+    ShowHeaders = True
+End Property
+
+Public Property Let ShowHeaders(value As Boolean)
+    If Not value Then Err.Raise 1004, , "ListObject.ShowHeaders = False is not supported on this engine: its tables keep their header row"
+End Property
+
 Public Property Get ShowTotals() As Boolean
     ShowTotals = HasTotals()
 End Property
