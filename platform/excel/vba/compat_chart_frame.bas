@@ -87,12 +87,17 @@ Public Property Let AutoScaleFont(value)
     If mName <> "ChartTitle" And UBound(mTexts) < 0 Then Err.Raise 438, , mName & " has no member AutoScaleFont"
 End Property
 
+' A member of a chart's or an axis' title itself.
+Private Sub NeedTitle(member As String)
+    Need "||", member
+    If mName <> "ChartTitle" And mName <> "AxisTitle" Then Err.Raise 438, , mName & " has no member " & member
+End Sub
+
 ' Characters(Start, Length) of a title: its whole text, which the engine
 ' formats as one; a part of it fails naming the member.
 Public Function Characters(Optional start, Optional length) As Object
     Dim whole As Long
-    Need "||", "Characters"
-    If mName <> "ChartTitle" And mName <> "AxisTitle" Then Err.Raise 438, , mName & " has no member Characters"
+    NeedTitle "Characters"
     If IsMissing(start) Then start = 1
     whole = Len(Letters(False)(0).String)
     If IsMissing(length) Then length = whole
@@ -102,20 +107,17 @@ End Function
 
 ' A title's text; a chart's title shown for it as Excel shows a new one.
 Public Property Get Text() As String
-    Need "||", "Text"
-    If mName <> "ChartTitle" And mName <> "AxisTitle" Then Err.Raise 438, , mName & " has no member Text"
+    NeedTitle "Text"
     Text = Letters(False)(0).String
 End Property
 
 Public Property Let Text(value As String)
-    Need "||", "Text"
-    If mName <> "ChartTitle" And mName <> "AxisTitle" Then Err.Raise 438, , mName & " has no member Text"
+    NeedTitle "Text"
     Letters(True)(0).String = value
 End Property
 
 Public Property Get ParagraphFormat() As Object
-    Need "||", "ParagraphFormat"
-    If mName <> "ChartTitle" And mName <> "AxisTitle" Then Err.Raise 438, , mName & " has no member ParagraphFormat"
+    NeedTitle "ParagraphFormat"
     Set ParagraphFormat = Part("paragraph")
 End Property
 
