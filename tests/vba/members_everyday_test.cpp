@@ -737,6 +737,21 @@ const MemberCase kCases[] = {
      "PartHas(\"xl/worksheets/sheet1.xml\", \"operator=\"\"greaterThan\"\"\") And InStr(DxfText(), "
      "\"FF9C0006\") > 0 "
      "And InStr(DxfText(), \"FFFFC7CE\") > 0"},
+    // The recorder's block when the rule's colours are picked from the theme's menu: darker and
+    // lighter as a cell shows them (Accent 2 darker 25% C65911, Accent 6 lighter 60% C6E0B4).
+    {"FormatCondition_RecordedThemeColorsBlock",
+     NUMBERS
+     "Range(\"A1:A6\").Select\n"
+     "Selection.FormatConditions.Add Type:=xlCellValue, Operator:=xlGreater, Formula1:=\"=4\"\n"
+     "Selection.FormatConditions(Selection.FormatConditions.Count).SetFirstPriority\n"
+     "With Selection.FormatConditions(1).Font\n    .ThemeColor = xlThemeColorAccent2\n"
+     "    .TintAndShade = -0.249946592608417\nEnd With\n"
+     "With Selection.FormatConditions(1).Interior\n    .PatternColorIndex = xlAutomatic\n"
+     "    .ThemeColor = xlThemeColorAccent6\n    .TintAndShade = 0.599963377788629\nEnd With\n"
+     "Selection.FormatConditions(1).StopIfTrue = False\n"
+     "Probe = Hex(Range(\"A1\").FormatConditions(1).Font.Color) & \" \" & Hex(Range(\"A1\").FormatConditions(1).Interior.Color)",
+     "1159C6 B4E0C6",
+     "InStr(DxfText(), \"FFC65911\") > 0 And InStr(DxfText(), \"FFC6E0B4\") > 0"},
     // Copies are named as Excel names them, the group's too; the copy is the active sheet.
     {"Worksheet_CopiesNamedAsExcelNamesThem",
      "Range(\"A1\").Value = 7\nSheets(\"Sheet1\").Copy After:=Sheets(Sheets.Count)\n"

@@ -47,13 +47,13 @@ const MemberCase kCases[] = {
           "Range(\"H2\").SparklineGroups.Add xlSparkColumnStacked100, \"Sheet1!B2:G2\"\n"
           "Probe = sg.PlotBy & \"|\" & sg.SeriesColor.ThemeColor & \"|\" & sg.SeriesColor.TintAndShade & \"|\" & "
           "sg.SeriesColor.Color & \"|\" & sg.Points.Negative.Color.Color & \"|\" & Range(\"B5:H5\").SparklineGroups.Count",
-     "2|5|-0.499984740745262|6567968|3243501|1",
+     "2|5|-0.499984740745262|6567712|3243501|1",
      SHEET_HAS("type=\"\"column\"\"") " And " SHEET_HAS("<xm:f>Sheet1!B2:B4</xm:f><xm:sqref>B5</xm:sqref>") " And "
      SHEET_HAS("<xm:f>Sheet1!G2:G4</xm:f><xm:sqref>G5</xm:sqref>") " And " SHEET_HAS("type=\"\"stacked\"\"") " And "
      SHEET_HAS("<xm:f>Sheet1!B2:G2</xm:f><xm:sqref>H2</xm:sqref>") " And "
-     SHEET_HAS("<x14:colorSeries rgb=\"\"FF203864\"\"/><x14:colorNegative rgb=\"\"FFED7D31\"\"/>"
-               "<x14:colorAxis rgb=\"\"FF000000\"\"/><x14:colorMarkers rgb=\"\"FF203864\"\"/>"
-               "<x14:colorFirst rgb=\"\"FF8FAADC\"\"/><x14:colorLast rgb=\"\"FF8FAADC\"\"/>"
+     SHEET_HAS("<x14:colorSeries rgb=\"\"FF203764\"\"/><x14:colorNegative rgb=\"\"FFED7D31\"\"/>"
+               "<x14:colorAxis rgb=\"\"FF000000\"\"/><x14:colorMarkers rgb=\"\"FF203764\"\"/>"
+               "<x14:colorFirst rgb=\"\"FF8EA9DB\"\"/><x14:colorLast rgb=\"\"FF8EA9DB\"\"/>"
                "<x14:colorHigh rgb=\"\"FF4472C4\"\"/><x14:colorLow rgb=\"\"FF4472C4\"\"/>")},
     // The group's kind changed in a With block over the new group, its axes and empty cells (zero is
     // the saved attribute's default, so it is left out), and the groups read by item and by For Each;

@@ -31,7 +31,7 @@ const MemberCase kCases[] = {
                    "    End With\nEnd With\n"
                    "Probe = Range(\"C1\").Interior.Color & \" \" & Range(\"A1\").Font.Color & \" \" & "
                    "Range(\"A3\").Font.Color & \" \" & Range(\"A5\").Interior.Color",
-     "15983578 0 1137349 4697456", "Fill(\"Sheet1\", \"B1\") = RGB(218, 227, 243)"},
+     "15917529 0 1137094 4697456", "Fill(\"Sheet1\", \"B1\") = RGB(217, 225, 242)"},
     // "White, Background 1, darker 15%", the recorder's grey header fill (it
     // came out black), and "Tan, Background 2" and "Text 2" of the theme.
     {"Interior_ThemeColorsOfTheBackgroundsAndTexts",
@@ -43,6 +43,23 @@ const MemberCase kCases[] = {
      "Probe = Hex(Range(\"B1\").Interior.Color) & \" \" & Hex(Range(\"A2\").Interior.Color) & \" \" & "
      "Hex(Range(\"A3\").Font.Color) & \" \" & Hex(Range(\"A4\").Font.Color)",
      "D9D9D9 E6E6E7 6A5444 0", "Fill(\"Sheet1\", \"C1\") = RGB(217, 217, 217)"},
+    // Excel's menu of theme colours, each lighter or darker as a cell shows it (in whole steps of
+    // 240 lightness levels, a level off from a shape's shading in places: Accent 2 darker 25% is
+    // C65911, not C55A11), from the tints the recorder writes and from round percentages.
+    {"Interior_ThemeColorsShadedAsExcelsMenu",
+     "Dim i As Long, t\nt = Array(0.799981688894314, 0.6, 0.399975585192419, -0.249977111117893, -0.5)\n"
+     "For i = 0 To 4\n    Cells(1, i + 1).Interior.ThemeColor = xlThemeColorAccent1\n"
+     "    Cells(1, i + 1).Interior.TintAndShade = t(i)\n    Cells(2, i + 1).Interior.ThemeColor = xlThemeColorAccent2\n"
+     "    Cells(2, i + 1).Interior.TintAndShade = t(i)\n    Cells(3, i + 1).Font.ThemeColor = xlThemeColorLight2\n"
+     "    Cells(3, i + 1).Font.TintAndShade = t(i)\nNext i\n"
+     "Range(\"F1\").Interior.ThemeColor = xlThemeColorDark1: Range(\"F1\").Interior.TintAndShade = -0.05\n"
+     "Range(\"F2\").Font.ThemeColor = xlThemeColorLight1: Range(\"F2\").Font.TintAndShade = 0.5\n"
+     "Dim c As Range\nFor Each c In Range(\"A1:E2\")\n    Probe = Probe & Hex(c.Interior.Color) & \" \"\nNext c\n"
+     "For Each c In Range(\"A3:E3\")\n    Probe = Probe & Hex(c.Font.Color) & \" \"\nNext c\n"
+     "Probe = Probe & Hex(Range(\"F1\").Interior.Color) & \" \" & Hex(Range(\"F2\").Font.Color)",
+     "F2E1D9 E7C6B4 DBA98E 965430 643720 D6E4FC ADCBF8 84B0F4 1159C6 C3C83 E4DCD6 CAB9AC B09784 4F3F33 352B22 "
+     "F2F2F2 808080",
+     "Fill(\"Sheet1\", \"D2\") = RGB(198, 89, 17)"},
     // The recorder's whole font block: the theme's body font by ThemeFont,
     // and no superscript nor subscript.
     {"Font_RecordedBlockWithThemeFont",
@@ -103,7 +120,7 @@ TEST_F(ThemeOfAFile, ThemeColorIsTheWorkbooksOwn)
                        "ActiveSheet.Range(\"J2\").Interior.Color & \" \" & ActiveSheet.Range(\"J3\").Font.Name\n"
                        "End Function\n"));
     EXPECT_EQ(app.run(QStringLiteral("'%1'!Fill").arg(book.name())).toString(),
-              QStringLiteral("15918812 12419407 Cambria"));
+              QStringLiteral("15853276 12419407 Cambria"));
     book.save();
     book.close(false);
     const auto package = xl::ooxml::Package::open(copy);

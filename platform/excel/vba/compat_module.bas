@@ -1674,10 +1674,10 @@ Private Function XlC_StyleLook(target, styleName As String) As Boolean
             XlC_StyleEdge target, 9, 1, 4, XlC_ThemeColorValue(5)
         Case "heading 2"
             XlC_StyleFont target, 13, True, XlC_ThemeColorValue(4)
-            XlC_StyleEdge target, 9, 1, 4, XlC_Tinted(XlC_ThemeColorValue(5), 0.5)
+            XlC_StyleEdge target, 9, 1, 4, XlC_CellTinted(XlC_ThemeColorValue(5), 0.5)
         Case "heading 3"
             XlC_StyleFont target, 11, True, XlC_ThemeColorValue(4)
-            XlC_StyleEdge target, 9, 1, -4138, XlC_Tinted(XlC_ThemeColorValue(5), 0.4)
+            XlC_StyleEdge target, 9, 1, -4138, XlC_CellTinted(XlC_ThemeColorValue(5), 0.4)
         Case "heading 4": XlC_StyleFont target, 11, True, XlC_ThemeColorValue(4)
         Case "total"
             target.Font.Bold = True
@@ -1715,7 +1715,7 @@ Private Function XlC_StyleLook(target, styleName As String) As Boolean
             If Not (styleName Like "[246]0% - accent[1-6]") Then Exit Function
             accent = XlC_ThemeColorValue(4 + CLng(Right(styleName, 1)))
             shade = 1 - CLng(Left(styleName, 1)) / 10
-            XlC_StyleColors target, XlC_Tinted(accent, shade), IIf(Left(styleName, 1) = "6", RGB(255, 255, 255), RGB(0, 0, 0))
+            XlC_StyleColors target, XlC_CellTinted(accent, shade), IIf(Left(styleName, 1) = "6", RGB(255, 255, 255), RGB(0, 0, 0))
             XlC_StyleLook = True
     End Select
 End Function
@@ -1991,16 +1991,11 @@ Private Sub XlC_SetThemeColor(target, themeColor)
     target.Color = XlC_ThemeColorValue(themeColor)
 End Sub
 
-' Interior.TintAndShade, Font.TintAndShade: lightens (up to 1) or darkens (down
-' to -1) the colour just set, as Excel does.
+' Interior.TintAndShade, Font.TintAndShade (of cells and of conditional
+' formats): lightens (up to 1) or darkens (down to -1) the colour just set.
 Private Sub XlC_SetTintAndShade(target, tint)
     If tint < -1 Or tint > 1 Then Err.Raise 1004, , "TintAndShade " & tint & " is not between -1 and 1"
-    If tint = 0 Then Exit Sub
-    If TypeName(target) = "XlCFormatStyle" Then
-        target.TintAndShade = tint
-    Else
-        target.Color = XlC_Tinted(target.Color, tint)
-    End If
+    If tint <> 0 Then target.Color = XlC_CellTinted(target.Color, tint)
 End Sub
 
 ' Font.ThemeFont: xlThemeFontMajor (1) and xlThemeFontMinor (2) are the
@@ -2050,7 +2045,7 @@ End Sub
 ' ForeColor.TintAndShade and Brightness (-1 to 1): the colour set lightened
 ' above 0, darkened below.
 Private Sub XlC_Shade(color, value)
-    If value <> 0 Then color.RGB = XlC_Tinted(color.RGB, value)
+    If value <> 0 Then color.RGB = XlC_DrawingTinted(color.RGB, value)
 End Sub
 
 ' MsoThemeColorIndex (the theme's dark 1, light 1, dark 2, light 2, accents,
@@ -2073,9 +2068,71 @@ Public Function XlC_ThemeFontName(value) As String
     If Left(value, 1) = "+" Then XlC_ThemeFontName = ThisComponent.StyleFamilies.getByName("CellStyles").getByName("Default").CharFontName
 End Function
 
-' The colour with its luminance moved by `tint`: toward white above 0,
-' toward black below.
-Public Function XlC_Tinted(color, tint) As Long
+' A cell's colour (fills, fonts, borders, tabs, sparklines) with its lightness
+' moved by `tint`, toward white above 0, toward black below, as Excel shades
+' them: in whole steps of 240 lightness levels, one off here and there from
+' the drawings' shading (Accent 2 darker 25% is C65911 in a cell, C55A11 in a
+' shape). The tints Excel stores are a few thousandths under the menu's
+' percentages (0.599993896298105 for 60%); a hundredth of a level added before
+' the cut gives the menu's colour for both.
+Public Function XlC_CellTinted(color, tint) As Long
+    Dim r As Long, g As Long, b As Long, high As Long, low As Long, d As Long
+    Dim h As Long, l As Long, s As Long, m1 As Long, m2 As Long
+    ' Levels in whole steps do not give every colour back: an untinted one stays.
+    XlC_CellTinted = color
+    If tint = 0 Then Exit Function
+    r = color And 255
+    g = color \ 256 And 255
+    b = color \ 65536 And 255
+    high = r: If g > high Then high = g
+    If b > high Then high = b
+    low = r: If g < low Then low = g
+    If b < low Then low = b
+    l = ((high + low) * 240 + 255) \ 510
+    d = high - low
+    If d > 0 Then
+        If l <= 120 Then s = (d * 240 + (high + low) \ 2) \ (high + low) Else s = (d * 240 + (510 - high - low) \ 2) \ (510 - high - low)
+        If r = high Then
+            h = ((high - b) * 40 + d \ 2) \ d - ((high - g) * 40 + d \ 2) \ d
+        ElseIf g = high Then
+            h = 80 + ((high - r) * 40 + d \ 2) \ d - ((high - b) * 40 + d \ 2) \ d
+        Else
+            h = 160 + ((high - g) * 40 + d \ 2) \ d - ((high - r) * 40 + d \ 2) \ d
+        End If
+        If h < 0 Then h = h + 240
+        If h > 240 Then h = h - 240
+    End If
+    If tint < 0 Then l = Int(l * (1 + tint) + 0.01) Else l = Int(l * (1 - tint) + 240 * tint + 0.01)
+    If s = 0 Then
+        r = (l * 255 + 120) \ 240: g = r: b = r
+    Else
+        If l <= 120 Then m2 = (l * (240 + s) + 120) \ 240 Else m2 = l + s - (l * s + 120) \ 240
+        m1 = 2 * l - m2
+        r = (XlC_CellHueLevel(m1, m2, h + 80) * 255 + 120) \ 240
+        g = (XlC_CellHueLevel(m1, m2, h) * 255 + 120) \ 240
+        b = (XlC_CellHueLevel(m1, m2, h - 80) * 255 + 120) \ 240
+    End If
+    XlC_CellTinted = RGB(r, g, b)
+End Function
+
+Private Function XlC_CellHueLevel(m1 As Long, m2 As Long, hue As Long) As Long
+    If hue < 0 Then hue = hue + 240
+    If hue > 240 Then hue = hue - 240
+    If hue < 40 Then
+        XlC_CellHueLevel = m1 + ((m2 - m1) * hue + 20) \ 40
+    ElseIf hue < 120 Then
+        XlC_CellHueLevel = m2
+    ElseIf hue < 160 Then
+        XlC_CellHueLevel = m1 + ((m2 - m1) * (160 - hue) + 20) \ 40
+    Else
+        XlC_CellHueLevel = m1
+    End If
+End Function
+
+' A drawing's colour (shapes, chart parts, series, texts in them) with its
+' luminance moved by `tint` as the drawings' lumMod and lumOff do: toward
+' white above 0, toward black below.
+Public Function XlC_DrawingTinted(color, tint) As Long
     Dim r As Double, g As Double, b As Double, high As Double, low As Double
     Dim h As Double, s As Double, l As Double, d As Double, q As Double, p As Double
     r = (color And 255) / 255
@@ -2109,7 +2166,7 @@ Public Function XlC_Tinted(color, tint) As Long
         g = XlC_HueToLevel(p, q, h)
         b = XlC_HueToLevel(p, q, h - 1 / 3)
     End If
-    XlC_Tinted = RGB(CInt(r * 255), CInt(g * 255), CInt(b * 255))
+    XlC_DrawingTinted = RGB(CInt(r * 255), CInt(g * 255), CInt(b * 255))
 End Function
 
 Private Function XlC_HueToLevel(p As Double, q As Double, t As Double) As Double
@@ -4699,7 +4756,7 @@ Private Sub XlC_SetTabColorBy(sheet, member As String, value)
         Case "colorindex": XlC_SetTabColor sheet, palette.Color(value)
         Case "tintandshade"
             If value < -1 Or value > 1 Then Err.Raise 1004, , "TintAndShade " & value & " is not between -1 and 1"
-            XlC_SetTabColor sheet, XlC_Tinted(palette.Swapped(ThisComponent.Sheets.getByName(sheet.Name).TabColor), value)
+            XlC_SetTabColor sheet, XlC_CellTinted(palette.Swapped(ThisComponent.Sheets.getByName(sheet.Name).TabColor), value)
     End Select
 End Sub
 
@@ -5234,8 +5291,8 @@ Public Function XlC_AccentColor(n As Long) As Long
     Dim palette As New XlCPalette, color As Long
     color = XlC_ThemeColorValue(5 + n Mod 6)
     Select Case (n \ 6) Mod 3
-        Case 1: color = XlC_Tinted(color, -0.4)
-        Case 2: color = XlC_Tinted(color, 0.4)
+        Case 1: color = XlC_DrawingTinted(color, -0.4)
+        Case 2: color = XlC_DrawingTinted(color, 0.4)
     End Select
     XlC_AccentColor = palette.Swapped(color)
 End Function

@@ -589,7 +589,7 @@ End Property
 ' ---- the group's settings, as its parts read and set them ------------------------
 
 Public Function ColorOf(i As Long) As Long
-    ColorOf = XlC_Tinted(mBase(i), mTint(i))
+    ColorOf = XlC_CellTinted(mBase(i), mTint(i))
 End Function
 
 Public Sub SetColor(i As Long, theme As Long, baseColor As Long, tint As Double)
