@@ -637,24 +637,26 @@ const MemberCase kCases[] = {
     {"Axes_TickLabelsInAWithBlockOverTheAxis",
      WEEKS "ch.ChartType = xlColumnClustered\nch.SetSourceData Range(\"B1:B6\")\n"
            "With ch.Axes(xlValue)\n    .HasTitle = True\n    .TickLabels.NumberFormat = \"$#,##0\"\n"
-           "    .TickLabels.Font.Size = 8\nEnd With\nProbe = ch.Axes(xlValue).HasTitle",
-     "True",
+           "    .TickLabels.Font.Size = 8\n    Probe = .HasTitle & \" \" & .TickLabels.NumberFormat\nEnd With",
+     "True $#,##0",
      "InStr(Mid(" CHART_XML ", InStr(" CHART_XML ", \"<c:valAx>\")), \"formatCode=\"\"$#,##0\"\" "
      "sourceLinked=\"\"0\"\"\") > 0"},
     {"Axes_TickLabelsNumberFormat",
      WEEKS "ch.ChartType = xlColumnClustered\nch.SetSourceData Range(\"B1:B6\")\n"
-           "ch.Axes(xlValue).TickLabels.NumberFormat = \"$#,##0.00\"\nProbe = 1",
-     "1",
+           "Probe = ch.Axes(xlValue).TickLabels.NumberFormat\n"
+           "ch.Axes(xlValue).TickLabels.NumberFormat = \"$#,##0.00\"\nProbe = Probe & \" \" & ch.Axes(xlValue).TickLabels.NumberFormat",
+     "General $#,##0.00",
      "InStr(Mid(" CHART_XML ", InStr(" CHART_XML ", \"<c:valAx>\")), \"formatCode=\"\"$#,##0.00\"\" "
      "sourceLinked=\"\"0\"\"\") > 0"},
-    // The labels of the axes at an angle and in a font of their own.
+    // The labels of the axes at an angle and in a font of their own, the angles read back (438 before).
     {"Axes_TickLabelsAngleAndFont",
      WEEKS
      "ch.ChartType = xlColumnClustered\nch.SetSourceData Range(\"B1:B6\")\n"
      "ch.Axes(xlCategory).TickLabels.Orientation = 45\nch.Axes(xlValue).TickLabels.Orientation = xlUpward\n"
      "ch.Axes(xlValue).TickLabels.Font.Size = 8\nch.Axes(xlValue).TickLabels.Font.Bold = True\n"
-     "ch.Axes(xlCategory).TickLabels.Font.Color = RGB(255, 0, 0)\nProbe = 1",
-     "1",
+     "ch.Axes(xlCategory).TickLabels.Font.Color = RGB(255, 0, 0)\n"
+     "Probe = ch.Axes(xlCategory).TickLabels.Orientation & \" \" & ch.Axes(xlValue).TickLabels.Orientation",
+     "45 -4171",
      "InStr(Mid(" CHART_XML ", InStr(" CHART_XML ", \"<c:catAx>\")), \"rot=\"\"-2700000\"\"\") > 0 And "
      "InStr(Mid(" CHART_XML ", InStr(" CHART_XML ", \"<c:valAx>\")), \"rot=\"\"-5400000\"\"\") > 0 And "
      "InStr(Mid(" CHART_XML ", InStr(" CHART_XML ", \"<c:valAx>\")), \"b=\"\"1\"\" sz=\"\"800\"\"\") > 0 And "

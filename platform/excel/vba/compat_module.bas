@@ -6786,6 +6786,27 @@ Private Sub XlC_AxisTickLabels(chart, axis, member As String, value)
     End Select
 End Sub
 
+' The same, read: the format ("General" while the labels show the cells'
+' own) and the angle (xlHorizontal, xlUpward, xlDownward or degrees).
+Private Function XlC_AxisTickLabelsOf(chart, axis, member As String)
+    Dim doc, target, degrees As Long
+    doc = XlC_ChartDocument(chart)
+    target = XlC_DiagramAxis(doc.getDiagram(), axis)
+    If member = "NumberFormat" Then
+        XlC_AxisTickLabelsOf = "General"
+        If Not target.LinkNumberFormatToSource Then XlC_AxisTickLabelsOf = doc.getNumberFormats().getByKey(target.NumberFormat).FormatString
+        Exit Function
+    End If
+    degrees = target.TextRotation \ 100
+    If degrees > 180 Then degrees = degrees - 360
+    Select Case degrees
+        Case 0: XlC_AxisTickLabelsOf = -4128
+        Case 90: XlC_AxisTickLabelsOf = -4171
+        Case -90: XlC_AxisTickLabelsOf = -4170
+        Case Else: XlC_AxisTickLabelsOf = degrees
+    End Select
+End Function
+
 ' Application.Transpose as in Excel: a list becomes a column (1 To n, 1 To 1),
 ' a column becomes a list (1 To n), a block turns over; a range gives its values.
 ' Whether a one-dimensional array holds only arrays.

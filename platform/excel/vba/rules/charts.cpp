@@ -796,16 +796,25 @@ bool isAxisTitleTextRead(const RewriteContext& c, const Statement& s, int k)
            !c.isOp(s, k + 3, ".");
 }
 
+// Whether k is "TickLabels" of "….TickLabels.NumberFormat" or ".Orientation" (read).
+bool isTickLabelsRead(const RewriteContext& c, const Statement& s, int k)
+{
+    return c.tok(s, k).is("TickLabels") && c.isOp(s, k + 1, ".") &&
+           (c.isWord(s, k + 2, "NumberFormat") || c.isWord(s, k + 2, "Orientation")) &&
+           !c.isOp(s, k + 3, ".");
+}
+
 // X.Axes(…).MinimumScale …, the layout above, HasTitle, AxisTitle.Text,
-// HasMajorGridlines and HasMinorGridlines (read): the engine's axis read False
-// for a title shown, its secondary axis no title (91), it had no layout
-// members in a With block over the axis, and no gridlines' members.
+// TickLabels.NumberFormat and Orientation, HasMajorGridlines and
+// HasMinorGridlines (read): the engine's axis read False for a title shown,
+// its secondary axis no title (91), it had no layout members in a With block
+// over the axis, and no labels' nor gridlines' members.
 bool isAxisMemberRead(const RewriteContext& c, const Statement& s, int k)
 {
     const Token& member = c.tok(s, k);
     return (isAxisScaleMember(member) || isAxisLayoutMember(member) || member.is("HasTitle") ||
             member.is("HasMajorGridlines") || member.is("HasMinorGridlines") ||
-            isAxisTitleTextRead(c, s, k)) &&
+            isAxisTitleTextRead(c, s, k) || isTickLabelsRead(c, s, k)) &&
            c.isOp(s, k - 1, ".");
 }
 
@@ -827,6 +836,11 @@ int writeAxisReadOf(RewriteContext& c, const Statement& s, int from, int k, cons
     } else if (member.is("AxisTitle")) {
         c.replace(s, from, k + 3, QStringLiteral("XlC_AxisTitleOf(%1)").arg(axis));
         c.note(QStringLiteral("Chart.Axes titles"));
+        return k + 2;
+    } else if (member.is("TickLabels")) {
+        c.replace(s, from, k + 3,
+                  QStringLiteral("XlC_AxisTickLabelsOf(%1, \"%2\")").arg(axis, c.tok(s, k + 2).text));
+        c.note(QStringLiteral("Axis.TickLabels"));
         return k + 2;
     } else if (member.is("HasMajorGridlines") || member.is("HasMinorGridlines")) {
         c.replace(s, from, k + 1,
