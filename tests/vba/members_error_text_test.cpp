@@ -176,6 +176,41 @@ const MemberCase kCases[] = {
      "With Selection.ShapeRange.Line\n    .Visible = msoTrue\n    .ForeColor.ObjectThemeColor = msoThemeColorText1\nEnd With\n"
      "Probe = Hex(ActiveSheet.Shapes(1).Fill.ForeColor.RGB) & \" \" & ActiveSheet.Shapes(1).Line.ForeColor.RGB",
      "83B1F4 0", "InStr(LCase(PartText(\"xl/drawings/drawing1.xml\")), \"f4b183\") > 0"},
+    // A range of several shapes, named or selected, takes a fill, a line and a move on each of its
+    // shapes (the engine's took them on the first alone, and its Selection was the first shape); the
+    // third shape keeps its own.
+#define THREE_SHAPES                                                                                 \
+    "ActiveSheet.Shapes.AddShape(msoShapeRectangle, 10, 10, 50, 30).Name = \"Box\"\n"              \
+    "ActiveSheet.Shapes.AddShape(msoShapeOval, 100, 40, 50, 30).Name = \"Dot\"\n"                  \
+    "ActiveSheet.Shapes.AddShape(msoShapeOval, 200, 40, 50, 30).Name = \"Third\"\n"
+    {"ShapeRange_MembersOfEachShape",
+     THREE_SHAPES
+     "ActiveSheet.Shapes.Range(Array(\"Box\", \"Third\")).Line.ForeColor.RGB = RGB(255, 0, 0)\n"
+     "ActiveSheet.Shapes.Range(Array(\"Box\", \"Dot\")).Select\n"
+     "Selection.ShapeRange.Line.Visible = msoFalse\n"
+     "With Selection.ShapeRange.Fill\n    .Visible = msoTrue\n    .ForeColor.ObjectThemeColor = msoThemeColorAccent2\n"
+     "    .ForeColor.Brightness = 0.4\n    .Transparency = 0\n    .Solid\nEnd With\n"
+     "Selection.ShapeRange.IncrementTop 20\n"
+     "Probe = Selection.ShapeRange.Count & \" \" & Hex(ActiveSheet.Shapes(\"Dot\").Fill.ForeColor.RGB) & \" \" & "
+     "ActiveSheet.Shapes(\"Dot\").Line.Visible & \" \" & Round(ActiveSheet.Shapes(\"Box\").Top) & \" \" & "
+     "Round(ActiveSheet.Shapes(\"Third\").Top) & \" \" & Hex(ActiveSheet.Shapes(\"Third\").Fill.ForeColor.RGB) & "
+     "\" \" & Hex(ActiveSheet.Shapes(\"Third\").Line.ForeColor.RGB)",
+     "2 83B1F4 False 30 40 C47244 FF",
+     "UBound(Split(LCase(PartText(\"xl/drawings/drawing1.xml\")), \"f4b183\")) = 2"},
+    // The selected shapes grouped are one shape; deleted, through the selection or the range, they
+    // are gone (the engine deleted none of them), and a selection of cells still deletes the cells.
+    {"ShapeRange_GroupAndDeleteOfSeveralShapes",
+     THREE_SHAPES
+     "ActiveSheet.Shapes.Range(Array(\"Box\", \"Dot\")).Select\nSelection.ShapeRange.Group.Select\n"
+     "Selection.ShapeRange.Name = \"Pair\"\nProbe = ActiveSheet.Shapes.Count & \" \" & ActiveSheet.Shapes(1).Name\n"
+     "ActiveSheet.Shapes.AddShape(msoShapeOval, 300, 40, 50, 30).Name = \"Fourth\"\n"
+     "ActiveSheet.Shapes.Range(Array(\"Pair\", \"Fourth\")).Delete\n"
+     "Probe = Probe & \" \" & ActiveSheet.Shapes.Count & \" \" & ActiveSheet.Shapes(1).Name\n"
+     "ActiveSheet.Shapes.AddShape(msoShapeOval, 300, 40, 50, 30).Name = \"Fifth\"\n"
+     "ActiveSheet.Shapes.SelectAll\nSelection.Delete\n"
+     "Range(\"A2\").Value = 2: Range(\"A3\").Value = 3\nRange(\"A2\").Select\nSelection.Delete\n"
+     "Probe = Probe & \" \" & ActiveSheet.Shapes.Count & \" \" & Range(\"A2\").Value",
+     "2 Pair 1 Third 0 3", ""},
     {"Shape_TextFrame2PartOutOfPlaceFails",
      "ActiveSheet.Shapes.AddShape(1, 10, 10, 50, 50).TextFrame2.Font.Size = 3\nProbe = True",
      "fails: Object doesn't support this property or method: Font", ""},

@@ -9945,6 +9945,48 @@ Private Function XlC_AddShape(sheet, shapeType, left, top, width, height)
     Set XlC_AddShape = sheet.Shapes(sheet.Shapes.Count)
 End Function
 
+' Selection.ShapeRange: the shapes selected (Shapes.Range(…).Select,
+' Shapes.SelectAll), which the view's selection holds; the engine's
+' Selection is the first of them alone. Other selections are the engine's.
+Public Function XlC_SelectedShapes()
+    Dim selected, names(), i As Long
+    selected = ThisComponent.CurrentController.getSelection()
+    If HasUnoInterfaces(selected, "com.sun.star.drawing.XShapes") Then
+        If selected.getCount() > 0 Then
+            ReDim names(selected.getCount() - 1)
+            For i = 0 To selected.getCount() - 1
+                names(i) = selected.getByIndex(i).Name
+            Next i
+            Set XlC_SelectedShapes = ActiveSheet.Shapes.Range(names)
+            Exit Function
+        End If
+    End If
+    Set XlC_SelectedShapes = Selection.ShapeRange
+End Function
+
+' Selection.Delete: every shape selected (the engine deleted none of several),
+' else the engine's own (cells, a chart).
+Private Sub XlC_DeleteSelection()
+    If HasUnoInterfaces(ThisComponent.CurrentController.getSelection(), "com.sun.star.drawing.XShapes") Then
+        XlC_DeleteShapes ActiveSheet.Shapes, XlC_SelectedShapes()
+    Else
+        Selection.Delete
+    End If
+End Sub
+
+' ShapeRange.Delete: each shape of `range` out of the sheet's `shapes` (the
+' engine's ranges have no Delete, and their shapes' own Delete leaves them).
+Private Sub XlC_DeleteShapes(shapes, range)
+    Dim names(), i As Long
+    ReDim names(range.Count - 1)
+    For i = 1 To range.Count
+        names(i - 1) = range.Item(i).Name
+    Next i
+    For i = 0 To UBound(names)
+        shapes(names(i)).Delete
+    Next i
+End Sub
+
 ' The name Excel gives a new shape of a kind: "Chart 3" for the sheet's third
 ' shape, or the next number no shape of the sheet is named by (a chart also by
 ' the engine's own name). A chart is named before it is added, other shapes after.

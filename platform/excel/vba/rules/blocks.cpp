@@ -106,10 +106,12 @@ bool matchesEndWith(const RewriteContext& c, const Statement& s)
     return c.tok(s, 0).is("End") && c.isWord(s, 1, "With");
 }
 
-void writeEndWith(RewriteContext& c, const Statement&)
+void writeEndWith(RewriteContext& c, const Statement& s)
 {
     if (!c.withStack.empty())
         c.withStack.pop_back();
+    if (c.shapeRangeWiths.erase(c.withStack.size()) > 0)
+        c.out(s, c.size(s) - 1) += QStringLiteral(": Next"); // the loop over each shape of a range
     while (!c.axisWiths.empty() && c.axisWiths.back().first >= c.withStack.size())
         c.axisWiths.pop_back();
     c.chartObjectWiths.erase(c.withStack.size());

@@ -213,6 +213,9 @@ class RewriteContext
     // With blocks over a criterion or a trend line: depth, the name ".Type" takes there.
     std::vector<std::pair<size_t, QString>> typeWiths;
     std::vector<size_t> sparklineWiths;       // depths of With blocks over a sparkline group
+    // Statements over each shape of a range of shapes: the loop's name, the range.
+    std::map<const Statement*, std::pair<QString, QString>> shapeLoops;
+    std::set<size_t> shapeRangeWiths; // depths of With blocks over each shape of a range
 
   private:
     void findDictionaries();

@@ -120,6 +120,10 @@ extern const AssignmentRule kFreezePanes, kAutoFilterMode, kTabColor, kPageSetup
 bool isSparklineGroupMember(const RewriteContext& c, const Statement& s, int dot);
 extern const StatementRule kSparklineGroups;
 
+// shape_ranges.cpp: ranges of several shapes, over each shape.
+extern const StatementRule kShapeRanges;
+extern const ModuleRule kShapeRangeLoops;
+
 // unions.cpp: multi-area ranges.
 extern const TokenRule kUnionReads;
 extern const AssignmentRule kUnionPropertySet;

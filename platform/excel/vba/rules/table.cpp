@@ -46,7 +46,9 @@ const StatementRule* const kStatementRules[] = {
     // Members anywhere in a statement, With headers included.
     &kAddChartObjects, // before kChartObjectsAdd, which moves the Add it wrote out of the statement
     &kChartObjectsAdd,
-    &kSeriesCollection, &kChartFrames, &kTrendlinesAdd, &kSeriesCells, &kChartLocation, &kHyperlinks, &kSparklineGroups, &kAddShapes, &kAddComments, &kShapeText, &kBorders,
+    &kSeriesCollection, &kChartFrames, &kTrendlinesAdd, &kSeriesCells, &kChartLocation, &kHyperlinks, &kSparklineGroups,
+    &kShapeRanges, // before kWith and the shapes' members: the range's statements are over each shape
+    &kAddShapes, &kAddComments, &kShapeText, &kBorders,
     &kReplaceFormulaVersion,
     &kRemoveDuplicatesAndHyperlinksAdd,
     &kPivotCaches, &kPivotTables, &kClearCells,
@@ -151,7 +153,7 @@ const StatementRule* const kCallRules[] = {
 // finished statements; the jump targets' counting goes after the label's ":" on
 // the finished output; the loop entries prepend to their header; the calls
 // before a one-line If's Else take their parentheses around the finished statement.
-const ModuleRule* const kModuleRulesAfter[] = {&kLackedFunctions, &kTextComparisons, &kJumpTargets,
+const ModuleRule* const kModuleRulesAfter[] = {&kShapeRangeLoops, &kLackedFunctions, &kTextComparisons, &kJumpTargets,
                                                &kActiveSheetLoopEntries, &kCallsBeforeElse};
 
 } // namespace
