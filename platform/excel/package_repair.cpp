@@ -37,6 +37,7 @@
 #include "platform/excel/format_spellings.h"
 #include "platform/excel/pivot_shown_as.h"
 #include "platform/excel/pivot_sorts.h"
+#include "platform/excel/pivot_top_items.h"
 #include "platform/excel/pivot_layouts.h"
 #include "platform/excel/pivot_styles.h"
 #include "platform/excel/pivot_value_formats.h"
@@ -473,6 +474,7 @@ void repairSavedPackage(const BookState& book, const QString& path, const QStrin
     changed = writePivotValueFormats(*package) || changed;
     changed = writePageItems(*package) || changed;
     changed = writePivotSorts(book, *package) || changed;
+    changed = writePivotTopItems(book, *package) || changed;
     changed = writePivotShownAs(book, *package) || changed;
     const QHash<QString, QString> spellings = savedFormatSpellings(book);
     changed = writeFormatSpellings(spellings, *package) || changed;

@@ -58,4 +58,39 @@ inline std::vector<Span> pivotFields(const QString& xml)
     return spans;
 }
 
+// A definition's data fields: their captions and source fields, in order.
+struct DataFields {
+    QStringList captions;
+    QList<int> sources;
+};
+
+inline DataFields dataFieldsOf(const QString& definition)
+{
+    DataFields found;
+    QXmlStreamReader reader(definition);
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (reader.name() == QLatin1String("dataField")) {
+            found.captions << reader.attributes().value(QLatin1String("name")).toString();
+            found.sources << reader.attributes().value(QLatin1String("fld")).toInt();
+        }
+    }
+    return found;
+}
+
+// The index among `fields` of the data field the engine names `name`: by its
+// caption, or (in a table the engine loaded) by its source field, one of
+// `sourceNames`; -1 for none.
+inline int dataFieldNamed(const DataFields& fields, const QStringList& sourceNames, const QString& name)
+{
+    const auto byCaption = fields.captions.indexOf(name);
+    if (byCaption >= 0)
+        return int(byCaption);
+    for (qsizetype d = 0; d < fields.sources.size(); ++d)
+        if (sourceNames.value(fields.sources[d]) == name)
+            return int(d);
+    return -1;
+}
+
 } // namespace xl::detail

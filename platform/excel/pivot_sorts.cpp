@@ -5,8 +5,6 @@
 #include "platform/excel/pivot_parts.h"
 #include "platform/excel/uno_bridge.h"
 
-#include <QXmlStreamReader>
-
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/container/XIndexAccess.hpp>
 #include <com/sun/star/sheet/DataPilotFieldOrientation.hpp>
@@ -21,27 +19,6 @@ namespace xl::detail
 
 namespace
 {
-
-// The definition's data fields: their names and source fields, in order.
-struct Definition {
-    QStringList dataFields;
-    QList<int> dataSources;
-};
-
-Definition definitionOf(const QString& xml)
-{
-    Definition found;
-    QXmlStreamReader reader(xml);
-    while (!reader.atEnd()) {
-        if (reader.readNext() != QXmlStreamReader::StartElement)
-            continue;
-        if (reader.name() == QLatin1String("dataField")) {
-            found.dataFields << reader.attributes().value(QLatin1String("name")).toString();
-            found.dataSources << reader.attributes().value(QLatin1String("fld")).toInt();
-        }
-    }
-    return found;
-}
 
 // Excel's scope of a sort by a data field's values.
 QString autoSortScope(int dataField)
@@ -75,23 +52,10 @@ QString sortedField(QString field, const FieldSort& sort)
     return field;
 }
 
-// The data field a sort by values names: by its caption, or (in a table the
-// engine loaded) by its source field.
-int dataFieldOf(const Definition& definition, const QStringList& sources, const QString& name)
-{
-    const auto byCaption = definition.dataFields.indexOf(name);
-    if (byCaption >= 0)
-        return int(byCaption);
-    for (qsizetype d = 0; d < definition.dataSources.size(); ++d)
-        if (sources.value(definition.dataSources[d]) == name)
-            return int(d);
-    return -1;
-}
-
 // The sorts of the engine's table `pivot`, by the definition's fields.
 std::vector<FieldSort> sortsOf(const BookState& book,
                                const Reference<css::sheet::XDataPilotDescriptor>& pivot,
-                               const Definition& definition, int fieldCount)
+                               const DataFields& definition, int fieldCount)
 {
     std::vector<FieldSort> sorts;
     const Reference<css::container::XIndexAccess> fields(pivot->getDataPilotFields(), UNO_QUERY_THROW);
@@ -113,7 +77,7 @@ std::vector<FieldSort> sortsOf(const BookState& book,
         if (byName) {
             sorts.push_back({i, bool(info.IsAscending), -1});
         } else if (info.Mode == css::sheet::DataPilotFieldSortMode::DATA) {
-            const int at = dataFieldOf(definition, sourceColumnNames(book, pivot), toQ(info.Field));
+            const int at = dataFieldNamed(definition, sourceColumnNames(book, pivot), toQ(info.Field));
             if (at >= 0)
                 sorts.push_back({i, bool(info.IsAscending), at});
         }
@@ -145,7 +109,7 @@ bool writePivotSorts(const BookState& book, ooxml::Package& package)
     return editPivotParts(
         book, package, [&book](const QString& definition, const QString&, const auto& table) {
             const auto sorts =
-                sortsOf(book, table, definitionOf(definition), int(pivotFields(definition).size()));
+                sortsOf(book, table, dataFieldsOf(definition), int(pivotFields(definition).size()));
             return sorts.empty() ? definition : withSorts(definition, sorts);
         });
 }

@@ -98,6 +98,35 @@ using orv::test::MemberCase;
     "\"\" firstHeaderRow=\"\"0\"\" firstDataRow=\"\"1\"\"\")"
 
 const MemberCase kCases[] = {
+    // A field's top items by a data field (438 before, so "the top two regions" failed): the table
+    // shows them and totals them, and the saved definition holds Excel's count filter, so Excel's
+    // refresh shows the same; the field's bottom items in a With block, ranked by DataFields(1), stay
+    // so when a column field comes after.
+    {"PivotFilters_TopCountOfAField",
+     BY_REGION "pt.PivotFields(\"Region\").PivotFilters.Add2 Type:=xlTopCount, "
+               "DataField:=pt.PivotFields(\"Sum of Revenue\"), Value1:=2\n"
+               "Probe = Range(\"E4\").Value & \" \" & Range(\"E5\").Value & \" \" & Range(\"E6\").Value & \" \" & "
+               "Range(\"F6\").Value",
+     "East West Grand Total 170",
+     "PartHas(" PIVOT_PART ", \"<filter fld=\"\"0\"\" type=\"\"count\"\" evalOrder=\"\"-1\"\" id=\"\"1\"\" "
+     "iMeasureFld=\"\"0\"\"><autoFilter ref=\"\"A1\"\"><filterColumn colId=\"\"0\"\"><top10 val=\"\"2\"\" "
+     "filterVal=\"\"2\"\"/>\")"},
+    {"PivotFilters_BottomCountInAWithBlock",
+     BY_REGION "With pt.PivotFields(\"Region\")\n    .PivotFilters.Add2 xlBottomCount, pt.DataFields(1), 2\nEnd With\n"
+               "pt.PivotFields(\"Product\").Orientation = xlColumnField\n"
+               "Probe = Range(\"E5\").Value & \" \" & Range(\"E6\").Value & \" \" & Range(\"E7\").Value",
+     "North West Grand Total", "PartHas(" PIVOT_PART ", \"<top10 top=\"\"0\"\" val=\"\"2\"\"\")"},
+    // The older AutoShow likewise, and xlManual shows every item again (no filter saved); label and
+    // value filters fail naming the member.
+    {"PivotField_AutoShowTopItemsAndAllAgain",
+     BY_REGION "pt.PivotFields(\"Region\").AutoShow xlAutomatic, xlBottom, 1, \"Sum of Revenue\"\n"
+               "Probe = Range(\"E4\").Value & \" \" & Range(\"F5\").Value\n"
+               "pt.PivotFields(\"Region\").AutoShow xlManual\n"
+               "Probe = Probe & \" | \" & Range(\"E6\").Value & \" \" & Range(\"F7\").Value",
+     "North 40 | West 210", "InStr(PartText(" PIVOT_PART "), \"<filters\") = 0"},
+    {"PivotFilters_LabelFilterFails",
+     BY_REGION "pt.PivotFields(\"Region\").PivotFilters.Add2 Type:=xlCaptionContains, Value1:=\"st\"\nProbe = 1",
+     "fails: PivotFilters.Add: this Type of filter is not supported on this engine", ""},
     // Sheet.PivotTables.Add(PivotCache, TableDestination, TableName), also of a cache made in its
     // arguments and as a statement, makes the table as CreatePivotTable does (the engine's
     // collection has no Add: 423).
@@ -1057,6 +1086,24 @@ TEST_F(PivotsInFiles, FiltersOfAReopenedTable)
         "Pen False 60 Pen False",
         QStringLiteral("PartHas(" PIVOT_PART ", \"<pageField fld=\"\"1\"\" item=\") And PartHas(" PIVOT_PART
                        ", \" h=\"\"1\"\"\")"));
+}
+
+// A field's top items come back with the file, and stay so when the reopened table takes a
+// column field.
+TEST_F(PivotsInFiles, TopItemsOfAReopenedTable)
+{
+    changedAfterReopening(
+        QStringLiteral("Set pt = pc.CreatePivotTable(Range(\"E3\"))\n"
+                       "pt.PivotFields(\"Region\").Orientation = xlRowField\n"
+                       "pt.AddDataField pt.PivotFields(\"Revenue\"), \"Sum of Revenue\", xlSum\n"
+                       "pt.PivotFields(\"Region\").PivotFilters.Add2 xlTopCount, pt.DataFields(1), 2"),
+        QStringLiteral("With ActiveSheet.PivotTables(1)\n"
+                       "    Change = Range(\"E5\").Value & \" \" & Range(\"F6\").Value\n"
+                       "    .PivotFields(\"Product\").Orientation = xlColumnField\n"
+                       "    Change = Change & \" \" & Range(\"E6\").Value & \" \" & Range(\"E7\").Value\n"
+                       "End With"),
+        "West 170 West Grand Total",
+        QStringLiteral("PartHas(" PIVOT_PART ", \"<top10 val=\"\"2\"\" filterVal=\"\"2\"\"/>\")"));
 }
 
 // Dates grouped by month come back with the file and stay grouped when the

@@ -53,6 +53,10 @@ Private mGrandName As String
 ' items, a data field's caption for its values).
 Private mSortOrders()
 Private mSortKeys()
+' Per field: how many of its items show, the largest (above 0) or the smallest
+' (below 0) by the data field mShownBy; 0 for all.
+Private mShownCounts()
+Private mShownBy()
 ' Per source field: its dates grouped as Range.Group asked, Array(periods,
 ' start, end, days), the periods the engine's (DataPilotFieldGroupBy: days
 ' 8, months 16, quarters 32, years 64, ...), start and end Empty for the
@@ -110,11 +114,15 @@ Private Sub NewFields()
     ReDim mRanks(1 To mFieldCount)
     ReDim mSortOrders(1 To mFieldCount)
     ReDim mSortKeys(1 To mFieldCount)
+    ReDim mShownCounts(1 To mFieldCount)
+    ReDim mShownBy(1 To mFieldCount)
     ReDim mGroups(1 To mFieldCount)
     For c = 1 To mFieldCount
         mFieldNames(c) = CStr(mSource.Cells(1, c).Value)
         mSortOrders(c) = 0
         mSortKeys(c) = ""
+        mShownCounts(c) = 0
+        mShownBy(c) = 0
         mOrientations(c) = 0
         mFunctions(c) = 0
         mPages(c) = ""
@@ -169,7 +177,29 @@ Public Sub InitFound(sheetName As String, pivotName As String)
     ReadRanks pilot.getPageFields(), fields
     ReadGroups pilot
     mUnread = FoundDataFields(pilot)
-    If mUnread = "" Then ReadDataFormats
+    If mUnread = "" Then
+        ReadDataFormats
+        ReadShownItems fields
+    End If
+End Sub
+
+' A loaded table's fields that show only their top or bottom items (by a data
+' field of the table), kept when the macro changes its layout.
+Private Sub ReadShownItems(fields)
+    Dim c As Long, d As Long, info
+    For c = 1 To mFieldCount
+        If mOrientations(c) = 1 Or mOrientations(c) = 2 Then
+            info = fields.getByIndex(c - 1).AutoShowInfo
+            If Not IsEmpty(info) And Not IsNull(info) Then
+                If info.IsEnabled And info.ItemCount > 0 Then
+                    For d = mDataCount To 1 Step -1
+                        If mFieldNames(mDataSources(d)) = info.DataField Or mDataCaptions(d) = info.DataField Then mShownBy(c) = d
+                    Next d
+                    If mShownBy(c) > 0 Then mShownCounts(c) = IIf(info.ShowItemsMode = com.sun.star.sheet.DataPilotFieldShowItemsMode.FROM_TOP, 1, -1) * info.ItemCount
+                End If
+            End If
+        End If
+    Next c
 End Sub
 
 ' The formats the data fields' cells show, kept through a refresh or a later
@@ -398,6 +428,11 @@ End Property
 ' A data field's caption, or the source field's name.
 Private Function FieldName() As String
     If mDataIndex > 0 Then FieldName = mTable.DataCaption(mDataIndex) Else FieldName = mField
+End Function
+
+' The same, for the field a filter of another field ranks its items by.
+Public Function FieldCaption() As String
+    FieldCaption = FieldName()
 End Function
 
 Public Property Get SourceName() As String
@@ -688,6 +723,66 @@ Public Sub SetSubtotals(index, value)
     ElseIf value Then
         Err.Raise 1004, , "PivotField.Subtotals(" & index & ") = True is not supported on this engine: its tables show no subtotals"
     End If
+End Sub
+
+' PivotField.PivotFilters.Add2 (and Add) of the top or bottom items by a data
+' field, xlTopCount (1) and xlBottomCount (2): the field shows that many of
+' its items, the largest or the smallest; other kinds of filter are refused.
+Public Sub AddTopFilter(filterType, rankedField, itemCount)
+    Dim ranked As Object
+    If mKind <> "field" Then Err.Raise 438, , "PivotFilters belongs to a PivotField"
+    If IsEmpty(filterType) Then Err.Raise 1004, , "PivotFilters.Add: this Type of filter is not supported on this engine; use xlTopCount or xlBottomCount"
+    If filterType <> 1 And filterType <> 2 Then Err.Raise 1004, , "PivotFilters.Add of Type " & filterType & " is not supported on this engine; use xlTopCount or xlBottomCount"
+    ' Held apart: the engine's Basic fails the call (91) of a procedure that
+    ' reads a member of an argument given as no object.
+    If Not IsObject(rankedField) Then Err.Raise 1004, , "PivotFilters.Add: DataField is no data field of the table"
+    Set ranked = rankedField
+    mTable.SetShownItems mField, IIf(filterType = 1, 1, -1) * itemCount, ranked.FieldCaption(), "PivotFilters.Add"
+End Sub
+
+' PivotField.AutoShow: xlAutomatic (-4105) shows the top (xlTop -4160) or
+' bottom (xlBottom -4107) `count` items by the data field named `field`;
+' xlManual (-4135) shows every item again.
+Public Sub AutoShow(mode, Optional range, Optional count, Optional field)
+    If mKind <> "field" Then Err.Raise 438, , "AutoShow belongs to a PivotField"
+    If mode = -4135 Then
+        mTable.SetShownItems mField, 0, "", "PivotField.AutoShow"
+    ElseIf mode = -4105 And (range = -4160 Or range = -4107) Then
+        mTable.SetShownItems mField, IIf(range = -4160, 1, -1) * count, CStr(field), "PivotField.AutoShow"
+    Else
+        Err.Raise 1004, , "PivotField.AutoShow " & mode & ", " & range & " is not supported on this engine; use xlAutomatic with xlTop or xlBottom, or xlManual"
+    End If
+End Sub
+
+Public Sub SetShownItems(fieldName, count, rankedBy As String, member As String)
+    Dim c As Long, d As Long, by As Long
+    c = FieldIndex(fieldName)
+    If count <> 0 Then
+        If mOrientations(c) <> 1 And mOrientations(c) <> 2 Then Err.Raise 1004, , member & ": '" & mFieldNames(c) & "' is not a row or column field of the table"
+        If Abs(count) < 1 Or Abs(count) <> Int(Abs(count)) Then Err.Raise 1004, , member & ": " & Abs(count) & " is not a number of items"
+        For d = 1 To mDataCount
+            If StrComp(rankedBy, mDataCaptions(d), 1) = 0 Then by = d
+        Next d
+        If by = 0 Then Err.Raise 1004, , member & ": '" & rankedBy & "' is not a data field of the table"
+    End If
+    mShownCounts(c) = count
+    mShownBy(c) = by
+    Rebuild member
+End Sub
+
+' The engine's top or bottom items of a field (by a data field the table still has).
+Private Sub ShowItems(field, c As Long)
+    Dim info As New com.sun.star.sheet.DataPilotFieldAutoShowInfo
+    If mShownBy(c) > mDataCount Then Exit Sub
+    info.IsEnabled = True
+    If mShownCounts(c) > 0 Then
+        info.ShowItemsMode = com.sun.star.sheet.DataPilotFieldShowItemsMode.FROM_TOP
+    Else
+        info.ShowItemsMode = com.sun.star.sheet.DataPilotFieldShowItemsMode.FROM_BOTTOM
+    End If
+    info.ItemCount = Abs(mShownCounts(c))
+    info.DataField = mFieldNames(mDataSources(mShownBy(c)))
+    field.AutoShowInfo = info
 End Sub
 
 Public Sub AutoSort(order, field, Optional pivotLine, Optional customSubtotal)
@@ -1588,6 +1683,7 @@ Private Sub Rebuild(member As String)
             If role = 1 And rows = 1 And Not tabular Then field.setName(TableNote("OrvPivotRowHeader:", "Row Labels"))
             If role = 2 And columns = 1 And Not tabular Then field.setName(TableNote("OrvPivotColumnHeader:", "Column Labels"))
             If mSortOrders(c) <> 0 And role < 3 Then SortItems field, c
+            If mShownCounts(c) <> 0 And role < 3 Then ShowItems field, c
             If role < 3 Then OrderByList field, c
             If role < 3 And Not IsEmpty(mGroups(c)) Then GroupByDates fields, c
         Next i
@@ -2056,6 +2152,7 @@ Public Sub ClearFilters(fieldName)
         If only = 0 Or c = only Then
             mPages(c) = ""
             mHidden(c) = ""
+            mShownCounts(c) = 0
         End If
     Next c
     Rebuild "ClearAllFilters"

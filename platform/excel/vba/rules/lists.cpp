@@ -720,6 +720,35 @@ void writePivotGroup(RewriteContext& c, const Statement& s)
     c.note(QStringLiteral("PivotCaches"));
 }
 
+// X.PivotFilters.Add2 Type, DataField, Value1 (and Add), also ".PivotFilters…"
+// in a With block over the field: the field's top or bottom items (the
+// engine's fields have no PivotFilters).
+int pivotFiltersAdd(const RewriteContext& c, const Statement& s)
+{
+    for (const char* method : {"Add2", "Add"}) {
+        const int k = c.methodCall(s, method);
+        if (k >= 3 && c.isOp(s, k - 1, ".") && c.isWord(s, k - 2, "PivotFilters") && c.isOp(s, k - 3, "."))
+            return k;
+    }
+    return -1;
+}
+
+bool matchesPivotFilters(const RewriteContext& c, const Statement& s)
+{
+    return pivotFiltersAdd(c, s) >= 0;
+}
+
+void writePivotFilters(RewriteContext& c, const Statement& s)
+{
+    const int k = pivotFiltersAdd(c, s);
+    QStringList values = c.arguments(s, k + 1).inOrder(
+        {QStringLiteral("Type"), QStringLiteral("DataField"), QStringLiteral("Value1")});
+    while (values.size() < 3)
+        values << QStringLiteral("Empty");
+    c.replace(s, k - 2, c.size(s), QStringLiteral("AddTopFilter ") + values.join(u", "));
+    c.note(QStringLiteral("PivotField.PivotFilters"));
+}
+
 const TokenRule kClassTypes{"FormatCondition, ListObject, PivotTable, Filter, …: As", matchesClassType,
                             writeClassType};
 const StatementRule kTypeMember{
@@ -738,6 +767,8 @@ const StatementRule kListObjects{
 const StatementRule kPivotCaches{"PivotCaches.Create, CreatePivotTable", anyStatement, writePivots};
 const StatementRule kPivotGroup{"Range.Group (a pivot table's dates)", matchesPivotGroup, writePivotGroup,
                                 true};
+const StatementRule kPivotFilters{"PivotField.PivotFilters.Add2, Add", matchesPivotFilters, writePivotFilters,
+                                  true};
 const StatementRule kClearCells{"Range.Clear, ClearContents", anyStatement, writeClearCells};
 const StatementRule kPivotTables{"PivotTables(i), PivotTables.Count, For Each … In PivotTables, RefreshAll",
                                  anyStatement, writePivotTables};

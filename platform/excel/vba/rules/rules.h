@@ -96,7 +96,8 @@ extern const ModuleRule kLackedFunctions;
 extern const TokenRule kClassTypes, kPivotChartReads, kPivotFieldFunctionRead, kRangePivotTable,
     kTableReference, kIconSets, kRuleTypeRead;
 extern const StatementRule kTypeMember, kFormatConditionItems, kFormatConditionMethods, kListObjects,
-    kPivotCaches, kPivotTables, kPivotGroup, kClearCells, kForEachListPart, kPivotChartReadsInWith;
+    kPivotCaches, kPivotTables, kPivotGroup, kPivotFilters, kClearCells, kForEachListPart,
+    kPivotChartReadsInWith;
 extern const AssignmentRule kPivotFieldFunction, kPivotFieldSubtotals, kIconSetWrite;
 // The module with the members of each "With X.FormatConditions" block written
 // out in full, and the block gone (the source itself when it has none).
