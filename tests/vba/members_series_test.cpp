@@ -21,6 +21,34 @@ using orv::test::MemberCase;
     "Set co = ActiveSheet.ChartObjects.Add(200, 20, 360, 220)\nSet ch = co.Chart\n"
 
 const MemberCase kCases[] = {
+    // Error bars on a series (438 before): by a percentage both ways with the arguments named, as
+    // assistants write them, saved as Excel's errBars in its grey line; a fixed amount above only in a
+    // With block over the series, read back, and taken away; the standard error below; on the X
+    // values of a scatter chart.
+    {"Series_ErrorBarsOfEachKind",
+     WEEKS "ch.ChartType = xlColumnClustered\nch.SetSourceData Range(\"B1:C6\")\n"
+           "Probe = ch.SeriesCollection(1).HasErrorBars\n"
+           "ch.SeriesCollection(1).ErrorBar Direction:=xlY, Include:=xlBoth, Type:=xlPercent, Amount:=5\n"
+           "With ch.SeriesCollection(2)\n    .ErrorBar xlY, xlPlusValues, xlFixedValue, 2\n"
+           "    Probe = Probe & \" \" & .HasErrorBars\n    .HasErrorBars = False\n"
+           "    Probe = Probe & \" \" & .HasErrorBars\n"
+           "    .ErrorBar Direction:=xlY, Include:=xlErrorBarIncludeMinusValues, Type:=xlErrorBarTypeStError\n"
+           "End With",
+     "False True False",
+     "InStr(ChartXml(), \"<c:errBars><c:errDir val=\"\"y\"\"/><c:errBarType val=\"\"both\"\"/><c:errValType "
+     "val=\"\"percentage\"\"/><c:noEndCap val=\"\"0\"\"/><c:val val=\"\"5\"\"/><c:spPr><a:ln w=\"\"9360\"\">"
+     "<a:solidFill><a:srgbClr val=\"\"595959\"\"/>\") > 0 And InStr(ChartXml(), \"<c:errBarType val=\"\"minus\"\"/>"
+     "<c:errValType val=\"\"stdErr\"\"/>\") > 0 And InStr(ChartXml(), \"cust\") = 0"},
+    {"Series_ErrorBarsOnTheXValuesOfAScatter",
+     WEEKS "ch.ChartType = xlXYScatter\nch.SetSourceData Range(\"A1:B6\")\n"
+           "ch.SeriesCollection(1).ErrorBar xlX, xlBoth, xlErrorBarTypeFixedValue, 0.5\nProbe = 1",
+     "1", "InStr(ChartXml(), \"<c:errDir val=\"\"x\"\"/><c:errBarType val=\"\"both\"\"/><c:errValType "
+          "val=\"\"fixedVal\"\"/><c:noEndCap val=\"\"0\"\"/><c:val val=\"\"0.5\"\"/>\") > 0"},
+    // The cells' own amounts (xlCustom), and X error bars of a chart without X values, fail naming the member.
+    {"Series_ErrorBarsOfTheCellsFail",
+     WEEKS "ch.ChartType = xlColumnClustered\nch.SetSourceData Range(\"B1:C6\")\n"
+           "ch.SeriesCollection(1).ErrorBar xlY, xlBoth, xlCustom, \"={1,2,3,4,5}\"\nProbe = 1",
+     "fails: Series.ErrorBar of Type -4114 is not supported", ""},
     // Series.Formula (read), of a series reached through the chart and held in a variable: Excel's
     // SERIES formula of its cells, on another sheet, and of a name of its own text (the read was
     // rewritten as a cell's formula and failed with 91, naming nothing).

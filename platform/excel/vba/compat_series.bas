@@ -554,6 +554,71 @@ Public Property Let Smooth(value As Boolean)
     If value Then t.CurveStyle = com.sun.star.chart2.CurveStyle.CUBIC_SPLINES Else t.CurveStyle = com.sun.star.chart2.CurveStyle.LINES
 End Property
 
+' Series.ErrorBar Direction, Include, Type, Amount: error bars on the values
+' (xlY) or, of a scatter chart, on the X values (xlX); both ways (xlBoth),
+' above (xlPlusValues) or below (xlMinusValues); by a fixed value, a
+' percentage, standard deviations or the standard error, in Excel's look (a
+' 0.75 pt grey line with caps). xlNone takes them away; bars of the cells'
+' own values (xlCustom) are refused.
+Public Sub SetErrorBar(direction, include, Optional barType, Optional amount, Optional minusValues)
+    Dim bar, member As String
+    If direction = 1 Then
+        member = "ErrorBarY"
+    ElseIf direction = -4168 And IsScatter() Then
+        member = "ErrorBarX"
+    Else
+        Err.Raise 1004, , "Series.ErrorBar: the Direction " & direction & " does not exist for this chart; use xlY (or xlX in a scatter chart)"
+    End If
+    If include = -4142 Then
+        Row().setPropertyValue(member, Nothing)
+        Exit Sub
+    End If
+    If include < 1 Or include > 3 Then Err.Raise 1004, , "Series.ErrorBar: Include " & include & " does not exist; use xlBoth, xlPlusValues, xlMinusValues or xlNone"
+    ' Arguments left out come as Empty from the rewritten call.
+    If IsMissing(barType) Then barType = 1
+    If IsEmpty(barType) Then barType = 1
+    If IsMissing(amount) Then amount = 1
+    If IsEmpty(amount) Then amount = 1
+    bar = createUnoService("com.sun.star.chart2.ErrorBar")
+    Select Case barType
+        Case 1: bar.ErrorBarStyle = com.sun.star.chart.ErrorBarStyle.ABSOLUTE
+        Case 2: bar.ErrorBarStyle = com.sun.star.chart.ErrorBarStyle.RELATIVE
+        Case -4155
+            bar.ErrorBarStyle = com.sun.star.chart.ErrorBarStyle.STANDARD_DEVIATION
+            bar.Weight = amount
+        Case 4: bar.ErrorBarStyle = com.sun.star.chart.ErrorBarStyle.STANDARD_ERROR
+        Case Else: Err.Raise 1004, , "Series.ErrorBar of Type " & barType & " is not supported on this engine; use xlErrorBarTypeFixedValue, xlErrorBarTypePercent, xlErrorBarTypeStDev or xlErrorBarTypeStError"
+    End Select
+    bar.PositiveError = amount
+    bar.NegativeError = amount
+    bar.ShowPositiveError = include <> 3
+    bar.ShowNegativeError = include <> 2
+    bar.LineColor = RGB(89, 89, 89)
+    bar.LineWidth = 26
+    Row().setPropertyValue(member, bar)
+End Sub
+
+' Series.HasErrorBars: whether the series has error bars either way; False
+' takes them away, True alone is refused (ErrorBar gives them their kind).
+Public Property Get HasErrorBars() As Boolean
+    Dim r, member, bar
+    r = Row()
+    ' Set first: on the engine an object keeps its procedures' last results.
+    HasErrorBars = False
+    For Each member In Array("ErrorBarY", "ErrorBarX")
+        bar = r.getPropertyValue(member)
+        If Not IsNull(bar) And Not IsEmpty(bar) Then
+            If bar.ErrorBarStyle <> com.sun.star.chart.ErrorBarStyle.NONE Then HasErrorBars = True
+        End If
+    Next member
+End Property
+
+Public Property Let HasErrorBars(value As Boolean)
+    If value Then Err.Raise 1004, , "Series.HasErrorBars = True is not supported on this engine; use Series.ErrorBar with its Direction, Include, Type and Amount"
+    Row().setPropertyValue("ErrorBarY", Nothing)
+    Row().setPropertyValue("ErrorBarX", Nothing)
+End Property
+
 ' Format.Line.Visible, .Weight and .ForeColor.RGB of the series' line;
 ' Format.Fill of its fill.
 Public Property Get Format() As Object

@@ -1406,6 +1406,25 @@ void writeApplyDataLabels(RewriteContext& c, const Statement& s)
     c.note(QStringLiteral("Chart.ApplyDataLabels"));
 }
 
+// X.ErrorBar Direction, Include, Type, Amount, MinusValues (also ".ErrorBar" in
+// a With block over the series): the series class's, by position (the engine's
+// Basic keeps "Type" for itself, so no argument can be named so).
+bool matchesErrorBar(const RewriteContext& c, const Statement& s)
+{
+    const int k = c.methodCall(s, "ErrorBar");
+    return k >= 1 && c.isOp(s, k - 1, ".");
+}
+
+void writeErrorBar(RewriteContext& c, const Statement& s)
+{
+    const int k = c.methodCall(s, "ErrorBar");
+    const QStringList values = c.arguments(s, k + 1).inOrder(
+        {QStringLiteral("Direction"), QStringLiteral("Include"), QStringLiteral("Type"),
+         QStringLiteral("Amount"), QStringLiteral("MinusValues")});
+    c.replace(s, k, c.size(s), QStringLiteral("SetErrorBar ") + values.join(u", "));
+    c.note(QStringLiteral("Series.ErrorBar"));
+}
+
 } // namespace
 
 const TokenRule kActiveChart{"ActiveChart", matchesActiveChart, writeActiveChart};
@@ -1454,6 +1473,7 @@ const TokenRule kChartGroupRead{"ChartGroups(…).GapWidth, Overlap, FirstSliceA
                                 "VaryByCategories (read)",
                                 matchesChartGroupRead, writeChartGroupRead};
 const AssignmentRule kAxisTickLabels{"Axis.TickLabels", matchesAxisTickLabels, writeAxisTickLabels};
+const StatementRule kErrorBar{"Series.ErrorBar", matchesErrorBar, writeErrorBar, true};
 const TokenRule kChartOptionRead{"Chart.ChartStyle, PlotVisibleOnly (read)", matchesChartOptionRead,
                                  writeChartOptionRead};
 const AssignmentRule kChartOption{
