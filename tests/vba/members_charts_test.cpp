@@ -1110,6 +1110,13 @@ const MemberCase kCases[] = {
      "InStr(" CHART_XML ", \"sz=\"\"1600\"\"\") > 0 And InStr(" CHART_XML ", \"b=\"\"1\"\"\") > 0 And "
      "InStr(LCase(" CHART_XML "), \"c00000\") > 0 And InStr(" CHART_XML ", \"Weekly Sales\") > 0"},
     // The title's font in With blocks, over the title and over its font, as assistants write it.
+    // Read twice on the same font, the style is read anew (the second read gave "Italic Italic": the
+    // engine's object kept the first one's result).
+    {"ChartTitle_FontStyleReadTwiceInAWithBlock",
+     WEEKS "ch.SetSourceData Range(\"B1:C6\")\nch.HasTitle = True\nch.ChartTitle.Text = \"T\"\n"
+           "With ch.ChartTitle.Font\n    .Bold = False\n    .Italic = True\n    Probe = .FontStyle\n"
+           "    Probe = Probe & \"|\" & .FontStyle\n    .Italic = False\n    Probe = Probe & \"|\" & .FontStyle\nEnd With",
+     "Italic|Italic|Regular", ""},
     {"ChartTitle_FontInWithBlocks",
      WEEKS "ch.SetSourceData Range(\"B1:C6\")\nWith ch.ChartTitle\n    .Caption = \"Sales by Week\"\n"
            "    .Font.Size = 15\n    .Font.Bold = True\nEnd With\nWith ch.ChartTitle.Font\n"

@@ -27,6 +27,8 @@ End Function
 
 Public Function Active() As Boolean
     Dim all
+    ' Set first: on the engine an object keeps its procedures' last results.
+    Active = False
     all = ThisComponent.getPropertyValue("UnnamedDatabaseRanges")
     If all.hasByTable(SheetIndex()) Then Active = all.getByTable(SheetIndex()).AutoFilter
 End Function

@@ -380,6 +380,8 @@ End Property
 ' FontStyle: "Regular", "Bold", "Italic" or "Bold Italic".
 Public Property Get FontStyle() As String
     Dim t
+    ' Set first: on the engine an object keeps its procedures' last results.
+    FontStyle = ""
     Need "|font|", "FontStyle"
     t = Letters(False)(0)
     If t.CharWeight > com.sun.star.awt.FontWeight.NORMAL Then FontStyle = "Bold"

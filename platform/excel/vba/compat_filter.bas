@@ -62,5 +62,7 @@ Private Function FromOne(list)
 End Function
 
 Public Property Get Count() As Long
+    ' Set first: on the engine an object keeps its procedures' last results.
+    Count = 0
     If mOn Then Count = IIf(IsEmpty(mCriteria2), 1, 2)
 End Property

@@ -160,6 +160,8 @@ End Property
 ' The screen tip, noted for the saved file (the engine's links have none).
 Public Property Get ScreenTip() As String
     Dim props, key As String, noted As String, split As Long
+    ' Set first: on the engine an object keeps its procedures' last results.
+    ScreenTip = ""
     If IsEmpty(mCell) Then Err.Raise 438, , "ScreenTip belongs to a Hyperlink; use Hyperlinks(i).ScreenTip"
     Set props = ThisComponent.getDocumentProperties().getUserDefinedProperties()
     key = TipKey(mCell)

@@ -438,6 +438,8 @@ End Sub
 ' The calculation in the totals cell of column `index`.
 Public Function TotalOf(index As Long) As Long
     Dim a, f As String, code As Long, codes, kind As Long
+    ' Set first: on the engine an object keeps its procedures' last results.
+    TotalOf = 0
     If Not HasTotals() Then Exit Function
     a = Area()
     f = Worksheets(mSheet).Cells(a.EndRow + 1, a.StartColumn + index).Formula

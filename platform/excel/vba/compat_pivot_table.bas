@@ -2296,6 +2296,8 @@ End Sub
 ' values of the chart document `doc`, or "": the table it shows.
 Public Function PivotOfChart(doc) As String
     Dim types, series, sequences, reference As String, sheetName As String, rest As String, pivot As String, i As Long
+    ' Set first: on the engine an object keeps its procedures' last results.
+    PivotOfChart = ""
     If doc.hasInternalDataProvider() Then Exit Function
     types = doc.getFirstDiagram().getCoordinateSystems()(0).getChartTypes()
     If UBound(types) < 0 Then Exit Function

@@ -151,6 +151,8 @@ End Function
 ' Name: the text of its label; set from a reference "=Sheet1!$B$1" or a range.
 Public Property Get Name() As String
     Dim all, at As Long, label
+    ' Set first: on the engine an object keeps its procedures' last results.
+    Let Name = ""
     all = Row().getDataSequences()
     at = Position(all, "values-y")
     If at >= 0 Then

@@ -264,6 +264,8 @@ End Sub
 ' Whether one of the group's sparklines stands in `target`.
 Public Function Meets(target) As Boolean
     Dim cell
+    ' Set first: on the engine an object keeps its procedures' last results.
+    Meets = False
     If mDeleted Or StrComp(target.Worksheet.Name, mLocation.Worksheet.Name, 1) <> 0 Then Exit Function
     For Each cell In mCells
         If Not Application.Intersect(target, mLocation.Worksheet.Range(cell)) Is Nothing Then Meets = True
