@@ -875,7 +875,7 @@ End Sub
 ' xlDownward for 0, 90 and -90, xlVertical for stacked letters (the engine read
 ' only its own constants). Other objects' Orientation is theirs.
 Private Function XlC_OrientationOf(target)
-    Dim cell, angle As Long
+    Dim cell
     If TypeName(target) <> "Range" Then
         XlC_OrientationOf = target.Orientation
         Exit Function
@@ -885,13 +885,20 @@ Private Function XlC_OrientationOf(target)
         XlC_OrientationOf = -4166
         Exit Function
     End If
-    angle = cell.RotateAngle \ 100
-    If angle > 180 Then angle = angle - 360
-    Select Case angle
-        Case 0: XlC_OrientationOf = -4128
-        Case 90: XlC_OrientationOf = -4171
-        Case -90: XlC_OrientationOf = -4170
-        Case Else: XlC_OrientationOf = angle
+    XlC_OrientationOf = XlC_OrientationOfRotation(cell.RotateAngle)
+End Function
+
+' An angle of the engine's (hundredths of a degree, counterclockwise) as
+' Excel's Orientation: xlHorizontal, xlUpward, xlDownward or degrees.
+Private Function XlC_OrientationOfRotation(rotation As Long) As Long
+    Dim degrees As Long
+    degrees = rotation \ 100
+    If degrees > 180 Then degrees = degrees - 360
+    Select Case degrees
+        Case 0: XlC_OrientationOfRotation = -4128
+        Case 90: XlC_OrientationOfRotation = -4171
+        Case -90: XlC_OrientationOfRotation = -4170
+        Case Else: XlC_OrientationOfRotation = degrees
     End Select
 End Function
 
@@ -6795,7 +6802,7 @@ End Sub
 ' The same, read: the format ("General" while the labels show the cells'
 ' own) and the angle (xlHorizontal, xlUpward, xlDownward or degrees).
 Private Function XlC_AxisTickLabelsOf(chart, axis, member As String)
-    Dim doc, target, degrees As Long
+    Dim doc, target
     doc = XlC_ChartDocument(chart)
     target = XlC_DiagramAxis(doc.getDiagram(), axis)
     If member = "NumberFormat" Then
@@ -6803,14 +6810,7 @@ Private Function XlC_AxisTickLabelsOf(chart, axis, member As String)
         If Not target.LinkNumberFormatToSource Then XlC_AxisTickLabelsOf = doc.getNumberFormats().getByKey(target.NumberFormat).FormatString
         Exit Function
     End If
-    degrees = target.TextRotation \ 100
-    If degrees > 180 Then degrees = degrees - 360
-    Select Case degrees
-        Case 0: XlC_AxisTickLabelsOf = -4128
-        Case 90: XlC_AxisTickLabelsOf = -4171
-        Case -90: XlC_AxisTickLabelsOf = -4170
-        Case Else: XlC_AxisTickLabelsOf = degrees
-    End Select
+    XlC_AxisTickLabelsOf = XlC_OrientationOfRotation(target.TextRotation)
 End Function
 
 ' Application.Transpose as in Excel: a list becomes a column (1 To n, 1 To 1),
