@@ -44,6 +44,22 @@ const MemberCase kCases[] = {
            "ch.SeriesCollection(1).ErrorBar xlX, xlBoth, xlErrorBarTypeFixedValue, 0.5\nProbe = 1",
      "1", "InStr(ChartXml(), \"<c:errDir val=\"\"x\"\"/><c:errBarType val=\"\"both\"\"/><c:errValType "
           "val=\"\"fixedVal\"\"/><c:noEndCap val=\"\"0\"\"/><c:val val=\"\"0.5\"\"/>\") > 0"},
+    // The error bars' line in a colour and weight of its own, their caps read, and the bars deleted;
+    // bars without caps fail naming the member.
+    {"Series_ErrorBarsFormattedAndDeleted",
+     WEEKS "ch.ChartType = xlColumnClustered\nch.SetSourceData Range(\"B1:C6\")\n"
+           "ch.SeriesCollection(1).ErrorBar xlY, xlBoth, xlPercent, 5\nch.SeriesCollection(2).ErrorBar xlY, xlBoth, xlPercent, 5\n"
+           "With ch.SeriesCollection(1).ErrorBars\n    .EndStyle = xlCap\n    .Format.Line.ForeColor.RGB = RGB(192, 0, 0)\n"
+           "    .Format.Line.Weight = 1.5\nEnd With\nch.SeriesCollection(2).ErrorBars.Delete\n"
+           "Probe = ch.SeriesCollection(1).ErrorBars.Border.Color & \" \" & ch.SeriesCollection(1).ErrorBars.EndStyle & \" \" & "
+           "ch.SeriesCollection(2).HasErrorBars",
+     "192 1 False",
+     "InStr(ChartXml(), \"<c:val val=\"\"5\"\"/><c:spPr><a:ln w=\"\"19080\"\"><a:solidFill><a:srgbClr val=\"\"c00000\"\"/>\") > 0 "
+     "And UBound(Split(ChartXml(), \"<c:errBars>\")) = 1"},
+    {"Series_ErrorBarsWithoutCapsFail",
+     WEEKS "ch.SetSourceData Range(\"B1:C6\")\nch.SeriesCollection(1).ErrorBar xlY, xlBoth, xlPercent, 5\n"
+           "ch.SeriesCollection(1).ErrorBars.EndStyle = xlNoCap\nProbe = 1",
+     "fails: ErrorBars.EndStyle 2 is not supported on this engine", ""},
     // The cells' own amounts (xlCustom), and X error bars of a chart without X values, fail naming the member.
     {"Series_ErrorBarsOfTheCellsFail",
      WEEKS "ch.ChartType = xlColumnClustered\nch.SetSourceData Range(\"B1:C6\")\n"

@@ -1,11 +1,11 @@
 Option VBASupport 1
 Option ClassModule
-' Chart.ChartArea, PlotArea, Legend, Axes(i).MajorGridlines, MinorGridlines
-' and an axis' own line for the engine, which has none of them: Format.Fill,
-' Format.Line, Interior, Border and Font, each a part of the element over the
-' engine's property set of it (its fill and line properties, and the
-' characters of the texts it holds). Delete takes the legend or the gridlines
-' away. A chart's title, an axis' title and an axis' labels: their Font (also
+' Chart.ChartArea, PlotArea, Legend, Axes(i).MajorGridlines, MinorGridlines,
+' an axis' own line and a series' ErrorBars for the engine, which has none of
+' them: Format.Fill, Format.Line, Interior, Border and Font, each a part of
+' the element over the engine's property set of it (its fill and line
+' properties, and the characters of the texts it holds). Delete takes the
+' legend, the gridlines or the error bars away. A chart's title, an axis' title and an axis' labels: their Font (also
 ' reached as Format.TextFrame2.TextRange.Font, the whole text's Characters'
 ' Font) and their ParagraphFormat.
 
@@ -56,7 +56,7 @@ Public Property Get Fill() As Object
         Exit Property
     End If
     Need "||", "Fill"
-    If mName = "Gridlines" Or mName = "Axis" Then Err.Raise 438, , mName & ".Format has no Fill"
+    If mName = "Gridlines" Or mName = "Axis" Or mName = "ErrorBars" Then Err.Raise 438, , mName & ".Format has no Fill"
     Set Fill = Part("fill")
 End Property
 
@@ -165,8 +165,22 @@ End Property
 Public Sub Delete()
     Need "||", "Delete"
     If mShown = "" Then Err.Raise 1004, , mName & ".Delete is not supported on this engine"
-    mOwner.setPropertyValue(mShown, False)
+    ' A series' error bars are its property; the other elements are shown by a flag.
+    If mName = "ErrorBars" Then mOwner.setPropertyValue(mShown, Nothing) Else mOwner.setPropertyValue(mShown, False)
 End Sub
+
+' ErrorBars.EndStyle: the engine's error bars have caps (xlCap); xlNoCap is refused.
+Public Property Get EndStyle() As Long
+    Need "||", "EndStyle"
+    If mName <> "ErrorBars" Then Err.Raise 438, , mName & " has no member EndStyle"
+    EndStyle = 1
+End Property
+
+Public Property Let EndStyle(value As Long)
+    Need "||", "EndStyle"
+    If mName <> "ErrorBars" Then Err.Raise 438, , mName & " has no member EndStyle"
+    If value <> 1 Then Err.Raise 1004, , "ErrorBars.EndStyle " & value & " is not supported on this engine: its error bars have caps (xlCap)"
+End Property
 
 ' Legend.IncludeInLayout: the engine's legends always take their room.
 Public Property Let IncludeInLayout(value As Boolean)

@@ -600,6 +600,24 @@ Public Sub SetErrorBar(direction, include, Optional barType, Optional amount, Op
     Row().setPropertyValue(member, bar)
 End Sub
 
+' Series.ErrorBars: the series' error bars (on the values, else on the X
+' values), their line formatted as a chart part's; Delete takes them away.
+Public Property Get ErrorBars() As Object
+    Dim r, member, bar, frame As New XlCChartFrame
+    r = Row()
+    For Each member In Array("ErrorBarY", "ErrorBarX")
+        bar = r.getPropertyValue(member)
+        If Not IsNull(bar) And Not IsEmpty(bar) Then
+            If bar.ErrorBarStyle <> com.sun.star.chart.ErrorBarStyle.NONE Then
+                frame.Init bar, "ErrorBars", Array(), r, member
+                Set ErrorBars = frame
+                Exit Property
+            End If
+        End If
+    Next member
+    Err.Raise 1004, , "Series.ErrorBars: the series has no error bars; give it some with Series.ErrorBar"
+End Property
+
 ' Series.HasErrorBars: whether the series has error bars either way; False
 ' takes them away, True alone is refused (ErrorBar gives them their kind).
 Public Property Get HasErrorBars() As Boolean
