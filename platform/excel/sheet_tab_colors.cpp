@@ -5,6 +5,7 @@
 #include "platform/excel/ooxml/package.h"
 #include "platform/excel/own_properties.h"
 #include "platform/excel/range_format.h"
+#include "platform/excel/theme_shades.h"
 #include "platform/excel/uno_bridge.h"
 #include "platform/excel/workbook_theme.h"
 
@@ -13,60 +14,11 @@
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/container/XNameAccess.hpp>
 
-#include <algorithm>
-#include <cmath>
-
 namespace xl::detail
 {
 
 namespace
 {
-
-double hueToLevel(double p, double q, double h)
-{
-    if (h < 0)
-        h += 1;
-    if (h > 1)
-        h -= 1;
-    if (h < 1.0 / 6)
-        return p + (q - p) * 6 * h;
-    if (h < 0.5)
-        return q;
-    if (h < 2.0 / 3)
-        return p + (q - p) * (2.0 / 3 - h) * 6;
-    return p;
-}
-
-// Excel's tint of a colour: its lightness moved towards black (below 0) or
-// white (above 0) by that share.
-int tinted(int rgb, double tint)
-{
-    const double r = ((rgb >> 16) & 255) / 255.0, g = ((rgb >> 8) & 255) / 255.0, b = (rgb & 255) / 255.0;
-    const double high = std::max({r, g, b}), low = std::min({r, g, b});
-    double h = 0, s = 0, l = (high + low) / 2;
-    const double d = high - low;
-    if (d > 0) {
-        s = l > 0.5 ? d / (2 - high - low) : d / (high + low);
-        if (high == r)
-            h = (g - b) / d + (g < b ? 6 : 0);
-        else if (high == g)
-            h = (b - r) / d + 2;
-        else
-            h = (r - g) / d + 4;
-        h /= 6;
-    }
-    l = tint < 0 ? l * (1 + tint) : l * (1 - tint) + tint;
-    double rr = l, gg = l, bb = l;
-    if (s > 0) {
-        const double q = l < 0.5 ? l * (1 + s) : l + s - l * s;
-        const double p = 2 * l - q;
-        rr = hueToLevel(p, q, h + 1.0 / 3);
-        gg = hueToLevel(p, q, h);
-        bb = hueToLevel(p, q, h - 1.0 / 3);
-    }
-    const auto level = [](double v) { return int(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
-    return (level(rr) << 16) | (level(gg) << 8) | level(bb);
-}
 
 bool hasTabColor(const QByteArray& sheetXml)
 {
@@ -101,7 +53,7 @@ std::optional<int> tabColorOf(const QByteArray& sheetXml, const QStringList& the
         if (!ok)
             return std::nullopt;
         const double tint = a.value(QLatin1String("tint")).toDouble();
-        return tint == 0 ? rgb : tinted(rgb, tint);
+        return cellTinted(rgb, tint);
     }
     if (a.hasAttribute(QLatin1String("indexed"))) {
         // 0 to 7 repeat the palette's first eight; 64 and above are the system's.

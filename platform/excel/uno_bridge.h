@@ -7,6 +7,7 @@
 #include "platform/excel/excel_error.h"
 #include "platform/excel/types.h"
 
+#include <QByteArray>
 #include <QHash>
 #include <QMap>
 #include <QProcess>
@@ -112,6 +113,9 @@ struct BookState {
     // the macros run on it wrote, by their normal form (format_spellings.h):
     // the engine saves its own spelling.
     mutable QHash<QString, QString> formatSpellings;
+    // The loaded file's theme part, which the engine reads no further and does
+    // not save: every save writes it back (workbook_theme.h).
+    mutable QByteArray themePart;
     // Above zero while the run puts its own modules in or takes them out, so
     // that change watchers do not count those edits as the workbook's.
     mutable std::atomic<int> ownModuleEdits{0};

@@ -2,6 +2,7 @@
 
 #include "platform/excel/ooxml/package.h"
 #include "platform/excel/own_properties.h"
+#include "platform/excel/theme_shades.h"
 
 #include <QXmlStreamReader>
 
@@ -10,16 +11,71 @@
 namespace xl::detail
 {
 
-WorkbookTheme themeOf(const ooxml::Package& package)
+namespace
+{
+
+const QString savedThemePart = QStringLiteral("xl/theme/theme1.xml");
+
+// The package's theme part: the first under xl/theme/.
+QString themePartOf(const ooxml::Package& package)
 {
     QString themePart;
     for (const QString& name : package.partNames())
         if (name.startsWith(QLatin1String("xl/theme/")) && name.endsWith(QLatin1String(".xml")) &&
             (themePart.isEmpty() || name < themePart))
             themePart = name;
+    return themePart;
+}
+
+// `xml` with `element` put before its closing `end`; nothing when it has none.
+std::optional<QByteArray> withElementBefore(const QByteArray& xml, const char* end, const QByteArray& element)
+{
+    const qsizetype at = xml.lastIndexOf(end);
+    if (at < 0)
+        return std::nullopt;
+    return QByteArray(xml).insert(at, element);
+}
+
+// Adds the kept theme part to a saved package that has none, with its
+// relationship from the workbook and its content type.
+bool addThemePart(const QByteArray& theme, ooxml::Package& package)
+{
+    if (package.part(savedThemePart))
+        return false;
+    const QString relsName = ooxml::relationshipsPartOf(QStringLiteral("xl/workbook.xml"));
+    const QByteArray rels = package.part(relsName).value_or(QByteArray());
+    const QByteArray types = package.part(QStringLiteral("[Content_Types].xml")).value_or(QByteArray());
+    QByteArray id = "rIdTheme";
+    while (rels.contains("Id=\"" + id + '"'))
+        id += '1';
+    const auto linked = withElementBefore(
+        rels, "</Relationships>",
+        "<Relationship Id=\"" + id +
+            "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/theme\" "
+            "Target=\"theme/theme1.xml\"/>");
+    const auto typed =
+        withElementBefore(types, "</Types>",
+                          "<Override PartName=\"/xl/theme/theme1.xml\" "
+                          "ContentType=\"application/vnd.openxmlformats-officedocument.theme+xml\"/>");
+    if (!linked || !typed)
+        return false;
+    package.replace(savedThemePart, theme);
+    package.replace(relsName, *linked);
+    package.replace(QStringLiteral("[Content_Types].xml"), *typed);
+    return true;
+}
+
+} // namespace
+
+WorkbookTheme themeOf(const ooxml::Package& package)
+{
+    const QString themePart = themePartOf(package);
     const auto xml = themePart.isEmpty() ? std::nullopt : package.part(themePart);
-    if (!xml)
-        return {};
+    return xml ? themeOf(*xml) : WorkbookTheme();
+}
+
+WorkbookTheme themeOf(const QByteArray& themeXml)
+{
     // The colour scheme's children by name, each with its colour; the font
     // scheme's major and minor fonts, each with its Latin typeface.
     static const QStringList order = {
@@ -28,7 +84,7 @@ WorkbookTheme themeOf(const ooxml::Package& package)
         QStringLiteral("accent5"), QStringLiteral("accent6"), QStringLiteral("hlink"),   QStringLiteral("folHlink")};
     QStringList colors(order.size());
     QStringList fonts(2);
-    QXmlStreamReader reader(*xml);
+    QXmlStreamReader reader(themeXml);
     int slot = -1, font = -1;
     bool inColors = false;
     while (!reader.atEnd()) {
@@ -63,11 +119,37 @@ WorkbookTheme themeOf(const ooxml::Package& package)
 
 void keepTheme(const BookState& book, const ooxml::Package& package)
 {
-    const WorkbookTheme theme = themeOf(package);
+    const QString themePart = themePartOf(package);
+    if (themePart.isEmpty())
+        return;
+    const QByteArray xml = package.part(themePart).value_or(QByteArray());
+    const WorkbookTheme theme = themeOf(xml);
     if (!theme.colors.isEmpty())
         setOwnProperty(book.model, QString::fromLatin1(themeColorsProperty), theme.colors.join(u','));
     if (!theme.fonts.isEmpty())
         setOwnProperty(book.model, QString::fromLatin1(themeFontsProperty), theme.fonts.join(u','));
+    // A theme of pictures or other parts of its own is left out: it is written
+    // back alone.
+    if (theme.colors.isEmpty() || package.part(ooxml::relationshipsPartOf(themePart)))
+        return;
+    book.themePart = xml;
+    keepThemeShades(book, package);
+}
+
+bool writeKeptTheme(const BookState& book, const OwnNotes& notes, ooxml::Package& package)
+{
+    if (book.themePart.isEmpty())
+        return false;
+    bool changed = addThemePart(book.themePart, package);
+    const auto shades = notes.value(QString::fromLatin1(themeShadesProperty));
+    const QByteArray styles = package.part(QStringLiteral("xl/styles.xml")).value_or(QByteArray());
+    if (!shades || styles.isEmpty())
+        return changed;
+    if (auto themed = withThemeShades(styles, themeOf(book.themePart).colors, shades->split(u';'))) {
+        package.replace(QStringLiteral("xl/styles.xml"), *themed);
+        changed = true;
+    }
+    return changed;
 }
 
 } // namespace xl::detail

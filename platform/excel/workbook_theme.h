@@ -1,7 +1,10 @@
 // Private: the workbook theme's colours and fonts, kept as document
 // properties of the program's own: the engine reads no theme, and Excel's
 // ThemeColor (a fill or font "Accent 1, lighter 80%") and ThemeFont (the
-// theme's heading or body font) are the workbook theme's.
+// theme's heading or body font) are the workbook theme's. The engine saves no
+// theme either, so Excel showed a saved workbook in its own default theme (the
+// charts' text in its fonts, the theme's colours in its palette): the loaded
+// file's theme part is kept and written into every saved package.
 #pragma once
 
 #include "platform/excel/uno_bridge.h"
@@ -13,6 +16,8 @@ class Package;
 
 namespace xl::detail
 {
+
+class OwnNotes;
 
 // The properties' common prefix, by which the save leaves them out of the file.
 inline constexpr const char* themePropertyPrefix = "OrvTheme";
@@ -31,8 +36,14 @@ struct WorkbookTheme {
 
 // The package's theme; empty when it has none.
 WorkbookTheme themeOf(const ooxml::Package& package);
+// The theme of a theme part.
+WorkbookTheme themeOf(const QByteArray& themeXml);
 
-// Keeps the loaded package's theme as the properties.
+// Keeps the loaded package's theme as the properties, and its part.
 void keepTheme(const BookState& book, const ooxml::Package& package);
+
+// The saved package with the kept theme part, and the styles' colours of its
+// shades as theme colours (theme_shades.h); whether it changed.
+bool writeKeptTheme(const BookState& book, const OwnNotes& notes, ooxml::Package& package);
 
 } // namespace xl::detail

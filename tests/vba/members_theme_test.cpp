@@ -97,8 +97,9 @@ const MemberCase kCases[] = {
 ORV_MEMBER_SUITE(MembersTheme, kCases);
 
 // A workbook's own theme gives its colours and fonts (this one's Accent 1 is
-// 4F81BD, its headings font Cambria); the program's notes of them stay out of
-// the saved file.
+// 4F81BD, its headings font Cambria); the saved file keeps the theme and the
+// cells' theme colours as Excel saves them, and the program's notes of them
+// stay out of it.
 class ThemeOfAFile : public orv::test::EngineTest
 {
 };
@@ -121,6 +122,8 @@ TEST_F(ThemeOfAFile, ThemeColorIsTheWorkbooksOwn)
                        "End Function\n"));
     EXPECT_EQ(app.run(QStringLiteral("'%1'!Fill").arg(book.name())).toString(),
               QStringLiteral("15853276 12419407 Cambria"));
+    const QByteArray theme =
+        xl::ooxml::Package::open(copy)->part(QStringLiteral("xl/theme/theme1.xml")).value_or(QByteArray());
     book.save();
     book.close(false);
     const auto package = xl::ooxml::Package::open(copy);
@@ -128,6 +131,18 @@ TEST_F(ThemeOfAFile, ThemeColorIsTheWorkbooksOwn)
     EXPECT_FALSE(package->part(QStringLiteral("docProps/custom.xml"))
                      .value_or(QByteArray())
                      .contains("OrvTheme"));
+    ASSERT_FALSE(theme.isEmpty());
+    EXPECT_EQ(package->part(QStringLiteral("xl/theme/theme1.xml")), theme);
+    EXPECT_TRUE(package->relationships(QStringLiteral("xl/workbook.xml"))
+                    .values()
+                    .contains(QStringLiteral("xl/theme/theme1.xml")));
+    EXPECT_TRUE(package->part(QStringLiteral("[Content_Types].xml"))
+                    .value_or(QByteArray())
+                    .contains("<Override PartName=\"/xl/theme/theme1.xml\" "
+                              "ContentType=\"application/vnd.openxmlformats-officedocument.theme+xml\"/>"));
+    const QByteArray styles = package->part(QStringLiteral("xl/styles.xml")).value_or(QByteArray());
+    EXPECT_TRUE(styles.contains("<fgColor theme=\"4\" tint=\"0.799981688894314\"/>")) << styles.toStdString();
+    EXPECT_TRUE(styles.contains("<fgColor theme=\"4\"/>"));
 }
 
 } // namespace

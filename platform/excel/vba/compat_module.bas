@@ -196,6 +196,11 @@ Private XlC_CutSource As Object
 ' Timer's base, in whole seconds, and the engine's milliseconds then.
 Private XlC_TimerBase As Double
 Private XlC_TimerStart As Long
+' The theme colour ThemeColor set last, and the colour it set: a TintAndShade
+' after it shades that theme colour. The shades noted for the save so far.
+Private XlC_LastThemeColor As Long
+Private XlC_LastThemeColorValue As Long
+Private XlC_NotedShades As String
 
 Private XlC_FindWhat
 Private XlC_FindIn
@@ -2001,14 +2006,42 @@ End Function
 ' (kept by the program when the file was opened; else Excel's default theme),
 ' set as the colour itself. The engine has no theme colours and took them silently.
 Private Sub XlC_SetThemeColor(target, themeColor)
-    target.Color = XlC_ThemeColorValue(themeColor)
+    XlC_LastThemeColorValue = XlC_ThemeColorValue(themeColor)
+    XlC_LastThemeColor = themeColor
+    target.Color = XlC_LastThemeColorValue
+    XlC_NoteThemeShade themeColor, 0
 End Sub
 
 ' Interior.TintAndShade, Font.TintAndShade (of cells and of conditional
 ' formats): lightens (up to 1) or darkens (down to -1) the colour just set.
 Private Sub XlC_SetTintAndShade(target, tint)
+    Dim untinted As Long
     If tint < -1 Or tint > 1 Then Err.Raise 1004, , "TintAndShade " & tint & " is not between -1 and 1"
-    If tint <> 0 Then target.Color = XlC_CellTinted(target.Color, tint)
+    If tint = 0 Then Exit Sub
+    untinted = target.Color
+    target.Color = XlC_CellTinted(untinted, tint)
+    If XlC_LastThemeColor > 0 And untinted = XlC_LastThemeColorValue Then XlC_NoteThemeShade XlC_LastThemeColor, tint
+End Sub
+
+' A theme colour set on cells, with its tint, noted for the save
+' ("OrvThemeShades", read by the program's save): Excel saves such colours as
+' the theme's, and the save writes the cells' colours of the noted shades so.
+Private Sub XlC_NoteThemeShade(ByVal themeColor As Long, ByVal tint As Double)
+    Dim props, entry As String, noted As String
+    entry = (themeColor - 1) & ":"
+    ' CStr writes all of the tint's digits, in the decimal comma of some locales.
+    If tint <> 0 Then entry = entry & Replace(CStr(tint), ",", ".")
+    If InStr(";" & XlC_NotedShades & ";", ";" & entry & ";") > 0 Then Exit Sub
+    XlC_NotedShades = XlC_NotedShades & ";" & entry
+    Set props = ThisComponent.getDocumentProperties().getUserDefinedProperties()
+    If props.getPropertySetInfo().hasPropertyByName("OrvThemeShades") Then
+        noted = props.getPropertyValue("OrvThemeShades")
+        If InStr(";" & noted & ";", ";" & entry & ";") > 0 Then Exit Sub
+        props.setPropertyValue("OrvThemeShades", noted & ";" & entry)
+    Else
+        ' 128: a property that may be removed again
+        props.addProperty("OrvThemeShades", 128, entry)
+    End If
 End Sub
 
 ' Font.ThemeFont: xlThemeFontMajor (1) and xlThemeFontMinor (2) are the

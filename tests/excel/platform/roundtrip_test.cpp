@@ -307,6 +307,28 @@ TEST_F(RoundTripFeatures, OwnConditionalFontsKept)
     EXPECT_TRUE(differences.isEmpty()) << differences.join(QLatin1Char('\n')).toStdString();
 }
 
+// The file's theme stays, and so do the styles' colours of it: a fill in
+// Accent 1 lighter 60 % (which the engine's load shades a level off) and the
+// texts in Text 1 and Background 1 are saved as the theme's colours again.
+TEST_F(RoundTripFeatures, ThemeAndItsColoursKept)
+{
+    const QString file = orv::test::copy_test_workbook(QStringLiteral("roundtrip/ExpenseReport.xlsx"), dir.path(),
+                                                       QStringLiteral("ExpenseReport.xlsx"));
+    const QByteArray theme =
+        xl::ooxml::Package::open(file)->part(QStringLiteral("xl/theme/theme1.xml")).value_or(QByteArray());
+    const QStringList differences = saveWithoutChange(file);
+    EXPECT_TRUE(differences.isEmpty()) << differences.join(u'\n').toStdString();
+    const auto package = xl::ooxml::Package::open(file);
+    ASSERT_TRUE(package);
+    ASSERT_FALSE(theme.isEmpty());
+    EXPECT_EQ(package->part(QStringLiteral("xl/theme/theme1.xml")), theme);
+    const QByteArray styles = package->part(QStringLiteral("xl/styles.xml")).value_or(QByteArray());
+    for (const char* color : {"<fgColor theme=\"4\" tint=\"0.59999389629810485\"/>", "<fgColor theme=\"4\"/>",
+                              "<color theme=\"0\"/>", "<color theme=\"1\"/>"})
+        EXPECT_TRUE(styles.contains(color)) << color;
+    EXPECT_FALSE(styles.contains("<fgColor rgb=\"FFB4C7E7\"/>"));
+}
+
 // Numbers in hidden rows and columns, and in the cells beside them, keep
 // every digit.
 TEST_F(RoundTripFeatures, EveryDigitKeptAroundHiddenRowsAndColumns)

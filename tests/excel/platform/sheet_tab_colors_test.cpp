@@ -31,8 +31,8 @@ const TabCase kTabs[] = {
     {"Rgb", "<sheetPr><tabColor rgb=\"FFFF0000\"/></sheetPr><sheetData/>", 0xFF0000},
     {"ThemeAccent", "<sheetPr><tabColor theme=\"9\"/></sheetPr><sheetData/>", 0x70AD47},
     // Excel's "Green, Accent 6, Lighter 60%" and "Blue, Accent 1, Darker 25%".
-    {"ThemeLighter", "<sheetPr><tabColor theme=\"9\" tint=\"0.5999938962981048\"/></sheetPr>", 0xC5E0B4},
-    {"ThemeDarker", "<sheetPr><tabColor theme=\"4\" tint=\"-0.249977111117893\"/></sheetPr>", 0x2F5597},
+    {"ThemeLighter", "<sheetPr><tabColor theme=\"9\" tint=\"0.5999938962981048\"/></sheetPr>", 0xC6E0B4},
+    {"ThemeDarker", "<sheetPr><tabColor theme=\"4\" tint=\"-0.249977111117893\"/></sheetPr>", 0x305496},
     // The file's theme numbers have light 1 first: 0 is white, 1 black.
     {"ThemeLightAndDarkSwapped", "<sheetPr><tabColor theme=\"0\" tint=\"-0.14999847407452621\"/></sheetPr>",
      0xD9D9D9},
