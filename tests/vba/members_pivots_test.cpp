@@ -189,6 +189,20 @@ const MemberCase kCases[] = {
      BY_REGION "pt.AddDataField pt.PivotFields(\"Revenue\"), \"Count of Revenue\", xlCount\n"
                "Probe = pt.GetPivotData(\"Count of Revenue\", \"Region\", \"East\").Value",
      "fails: PivotTable.GetPivotData of a table of several data fields", ""},
+    // The field that places several data fields (438 before), as the recorder writes it after
+    // dragging "Values" after the column field: in columns, where they stand.
+    {"PivotTable_DataPivotFieldInColumnsAsRecorded",
+     SALES "Set pt = pc.CreatePivotTable(Range(\"E3\"), \"P\")\n"
+           "pt.AddFields RowFields:=\"Region\", ColumnFields:=\"Product\"\n"
+           "pt.AddDataField pt.PivotFields(\"Revenue\"), \"Total Revenue\", xlSum\n"
+           "pt.AddDataField pt.PivotFields(\"Revenue\"), \"Orders\", xlCount\n"
+           "With ActiveSheet.PivotTables(\"P\").DataPivotField\n    .Orientation = xlColumnField\n"
+           "    .Position = 2\nEnd With\n"
+           "Probe = pt.TableRange1.Address & \" \" & pt.DataPivotField.Orientation & \" \" & Range(\"F6\").Value",
+     "$E$3:$K$9 2 30", ""},
+    {"PivotTable_DataPivotFieldInRowsFails",
+     SALES TWO_DATA_FIELDS("E3") "pt.DataPivotField.Orientation = xlRowField\nProbe = 1",
+     "fails: DataPivotField.Orientation other than xlColumnField", ""},
     // The row and column areas of a table (423 before): a grid's row field header and regions down
     // to the grand total, its column field header and products across to the grand total; a table
     // without column fields has no column area.

@@ -450,6 +450,40 @@ Public Function FieldIndex(fieldName) As Long
     Err.Raise 1004, , "PivotFields: no field named '" & fieldName & "'"
 End Function
 
+' PivotTable.DataPivotField: the field that places the data fields (Excel's
+' "Values"), which stand side by side in columns, Excel's default.
+Public Property Get DataPivotField() As Object
+    Dim values As Object
+    If mKind <> "table" Then Err.Raise 438, , "DataPivotField belongs to a PivotTable"
+    Set values = New XlCPivotTable
+    values.InitValues Me
+    Set DataPivotField = values
+End Property
+
+Public Sub InitValues(table As Object)
+    mKind = "values"
+    Set mTable = table
+End Sub
+
+' DataPivotField.Orientation and Position: the data fields in columns, after
+' the column fields; a table loaded with them in rows is laid out so.
+Public Sub PlaceValues(orientation, position)
+    Dim count As Long
+    If Not IsEmpty(orientation) Then
+        If orientation <> 2 Then Err.Raise 1004, , "DataPivotField.Orientation other than xlColumnField is not supported on this engine (the data fields stand side by side in columns)"
+        If ValuesInRows() Then Rebuild "DataPivotField.Orientation"
+    End If
+    If Not IsEmpty(position) Then
+        count = UBound(FieldsInOrder(2)) + 1
+        If CLng(position) <> count Then Err.Raise 1004, , "DataPivotField.Position other than " & count & ", after the column fields, is not supported on this engine"
+    End If
+End Sub
+
+Private Function ValuesInRows() As Boolean
+    If mDataCount < 2 Or Not mSheet.getDataPilotTables().hasByName(mName) Then Exit Function
+    ValuesInRows = DataLayoutField(mSheet.getDataPilotTables().getByName(mName)).Orientation = com.sun.star.sheet.DataPilotFieldOrientation.ROW
+End Function
+
 ' PivotFields(name): a source field, or a data field by its caption; a source
 ' field by its place; without either, the source fields (PivotFields.Count,
 ' For Each … In PivotFields).
@@ -670,6 +704,10 @@ Public Sub SetCaption(fieldName, label, dataIndex As Long, member As String)
 End Sub
 
 Public Property Let Orientation(value)
+    If mKind = "values" Then
+        mTable.PlaceValues value, Empty
+        Exit Property
+    End If
     If mKind <> "field" Then Err.Raise 438, , "Orientation belongs to a PivotField"
     mTable.SetLayout mField, value, Empty, mDataIndex, "PivotField.Orientation"
 End Property
@@ -697,6 +735,10 @@ End Function
 
 '' PivotField.Position: the field's place among the fields of its role.
 Public Property Let Position(value)
+    If mKind = "values" Then
+        mTable.PlaceValues Empty, value
+        Exit Property
+    End If
     If mKind <> "field" Then Err.Raise 438, , "Position belongs to a PivotField"
     If mDataIndex > 0 Then Err.Raise 1004, , "PivotField.Position of a data field is not supported on this engine"
     mTable.SetPosition mField, CLng(value)
@@ -704,6 +746,8 @@ End Property
 
 ' PivotField.Orientation, read: xlDataField for a data field.
 Public Property Get Orientation()
+    Orientation = 2
+    If mKind = "values" Then Exit Property
     If mKind <> "field" Then Err.Raise 438, , "Orientation belongs to a PivotField"
     If mDataIndex > 0 Then Orientation = 4 Else Orientation = mTable.OrientationOf(mField)
 End Property
@@ -977,6 +1021,7 @@ Public Property Get DataBodyRange() As Object
 End Property
 
 Public Property Let Caption(value)
+    If mKind = "values" Then Err.Raise 1004, , "DataPivotField.Caption is not supported on this engine"
     If mKind <> "field" Then Err.Raise 438, , "Caption belongs to a PivotField"
     mTable.SetCaption mField, value, mDataIndex, "PivotField.Caption"
 End Property
