@@ -48,15 +48,20 @@ bool addThemePart(const QByteArray& theme, ooxml::Package& package)
     QByteArray id = "rIdTheme";
     while (rels.contains("Id=\"" + id + '"'))
         id += '1';
-    const auto linked = withElementBefore(
-        rels, "</Relationships>",
-        "<Relationship Id=\"" + id +
-            "\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/theme\" "
-            "Target=\"theme/theme1.xml\"/>");
+    // A relationship or content type the package has already stays as it is.
+    const auto linked =
+        rels.contains("Target=\"theme/theme1.xml\"")
+            ? std::optional<QByteArray>(rels)
+            : withElementBefore(rels, "</Relationships>",
+                                "<Relationship Id=\"" + id +
+                                    "\" Type=\"http://schemas.openxmlformats.org/officeDocument/"
+                                    "2006/relationships/theme\" Target=\"theme/theme1.xml\"/>");
     const auto typed =
-        withElementBefore(types, "</Types>",
-                          "<Override PartName=\"/xl/theme/theme1.xml\" "
-                          "ContentType=\"application/vnd.openxmlformats-officedocument.theme+xml\"/>");
+        types.contains("PartName=\"/xl/theme/theme1.xml\"")
+            ? std::optional<QByteArray>(types)
+            : withElementBefore(types, "</Types>",
+                                "<Override PartName=\"/xl/theme/theme1.xml\" ContentType=\"application/"
+                                "vnd.openxmlformats-officedocument.theme+xml\"/>");
     if (!linked || !typed)
         return false;
     package.replace(savedThemePart, theme);
