@@ -1420,6 +1420,26 @@ const MemberCase kCases[] = {
      "InStr(NumFmt(\"Sheet1\", \"A1\"), \"$\") > 0 And InStr(NumFmt(\"Sheet1\", \"A1\"), \"* #,##0.00_)\") > "
      "0 And "
      "Fill(\"Sheet1\", \"B1\") = RGB(198, 239, 206)"},
+    // Excel's number styles are the cells' style, read and saved by Excel's names and
+    // numbers (the format was set alone, in the Normal style), their other formats kept.
+    {"Range_NumberStylesAreTheCellsStyle",
+     "Range(\"A1:A3\").Value = 1234.5\nRange(\"A1\").Font.Bold = True\nRange(\"A1\").NumberFormat = \"0.0\"\n"
+     "Range(\"A1:A2\").Style = \"Currency\"\nRange(\"A3\").Style = \"Percent\"\n"
+     "Range(\"B1\").Value = 0.25\nRange(\"B1\").Style = \"Comma\"\n"
+     "Probe = Range(\"A1\").Style & \"|\" & Range(\"A1\").Text & \"|\" & Range(\"A1\").Font.Bold & \"|\" & "
+     "Range(\"A3\").Style.Name & \"|\" & Range(\"A3\").Text & \"|\" & Range(\"B1\").Text",
+     "Currency| $1,234.50 |True|Percent|123450%| 0.25 ",
+     "PartHas(\"xl/styles.xml\", \"<cellStyle name=\"\"Currency\"\"\") And PartHas(\"xl/styles.xml\", "
+     "\"builtinId=\"\"4\"\"\") And Cell(\"Sheet1\", \"A2\").CellStyle <> \"Default\""},
+    // ClearFormats, Clear and the Normal style leave the cells in the Normal style (the
+    // engine kept their cell style, and with it its format).
+    {"Range_ClearFormatsLeavesTheNormalStyle",
+     "Range(\"A1:B2\").Value = 5\nRange(\"A1\").Style = \"Percent\"\nRange(\"A2\").Style = \"Currency\"\n"
+     "With Range(\"A1:B1\")\n    .Font.Bold = True\n    .ClearFormats\nEnd With\n"
+     "Range(\"A2\").Style = \"Normal\"\nRange(\"B2\").Style = \"Comma\"\nRange(\"B2\").Clear\n"
+     "Probe = Range(\"A1\").Style & \"|\" & Range(\"A1\").Text & \"|\" & Range(\"B1\").Font.Bold & \"|\" & "
+     "Range(\"A2\").Style & \"|\" & Range(\"A2\").NumberFormat & \"|\" & Range(\"B2\").Style",
+     "Normal|5|False|Normal|General|Normal", "Cell(\"Sheet1\", \"A1\").CellStyle = \"Default\""},
     // The style read as its name, Excel's default member (the engine failed to
     // compile the read), and by its Name, "Normal" for the engine's "Default".
     {"Range_StyleReadByItsName",

@@ -253,6 +253,11 @@ const MemberCase kCases[] = {
     {"PivotField_GroupOutsideATableFails",
      "Range(\"A1:A3\").Value = 1\nRange(\"A1:A3\").Group Start:=True, End:=True, Periods:=Array(False, False, False, False, True, False, False)",
      "fails: Group method of Range class failed: $A$1:$A$3 is in no pivot table", ""},
+    // A second Group on the same table, outside its fields' items, fails as the first would.
+    {"PivotField_GroupOutsideTheFieldsAfterAGroupFails",
+     BY_DATE "Range(\"E2\").Group Start:=True, End:=True, Periods:=Array(False, False, False, False, True, False, False)\n"
+             "Range(\"F3\").Group Start:=True, End:=True, Periods:=Array(False, False, False, False, False, False, True)",
+     "fails: Group method of Range class failed: $F$3 holds no row or column field's items", ""},
     {"PivotField_GroupOfNumbersFails",
      BY_DATE "Range(\"E2\").Group Start:=0, End:=100, By:=10",
      "fails: Range.Group of numbers in a pivot table is not supported on this engine", ""},

@@ -135,6 +135,8 @@ End Property
 ' "'Q1 Sales'!B2"; the engine's "Sheet2.A1").
 Public Property Get SubAddress() As String
     Dim url As String, place As String, dot As Long, sheet As String
+    ' Set first: on the engine an object keeps its procedures' last results.
+    SubAddress = ""
     url = Link().URL
     If InStr(url, "#") = 0 Then Exit Property
     place = Mid(url, InStr(url, "#") + 1)

@@ -518,6 +518,8 @@ End Sub
 
 Public Function HasHeader(text As String) As Boolean
     Dim a, c As Long, sheet
+    ' Set first: on the engine an object keeps its procedures' last results.
+    HasHeader = False
     a = Area()
     Set sheet = Worksheets(mSheet)
     For c = a.StartColumn + 1 To a.EndColumn + 1

@@ -1659,20 +1659,43 @@ Private Sub XlC_SetStyle(target, styleName)
     End If
     Select Case LCase(CStr(styleName))
         Case "normal"
-            target.ClearFormats
+            XlC_ClearFormats target
         Case "currency"
-            target.NumberFormat = "_(""$""* #,##0.00_);_(""$""* \(#,##0.00\);_(""$""* ""-""??_);_(@_)"
+            XlC_NumberStyle target, "Currency", "_(""$""* #,##0.00_);_(""$""* \(#,##0.00\);_(""$""* ""-""??_);_(@_)"
         Case "currency [0]"
-            target.NumberFormat = "_(""$""* #,##0_);_(""$""* \(#,##0\);_(""$""* ""-""_);_(@_)"
+            XlC_NumberStyle target, "Currency [0]", "_(""$""* #,##0_);_(""$""* \(#,##0\);_(""$""* ""-""_);_(@_)"
         Case "comma"
-            target.NumberFormat = "_(* #,##0.00_);_(* \(#,##0.00\);_(* ""-""??_);_(@_)"
+            XlC_NumberStyle target, "Comma", "_(* #,##0.00_);_(* \(#,##0.00\);_(* ""-""??_);_(@_)"
         Case "comma [0]"
-            target.NumberFormat = "_(* #,##0_);_(* \(#,##0\);_(* ""-""_);_(@_)"
+            XlC_NumberStyle target, "Comma [0]", "_(* #,##0_);_(* \(#,##0\);_(* ""-""_);_(@_)"
         Case "percent"
-            target.NumberFormat = "0%"
+            XlC_NumberStyle target, "Percent", "0%"
         Case Else
             If Not XlC_StyleLook(target, LCase(CStr(styleName))) Then Err.Raise 1004, , "Range.Style """ & styleName & """ is not supported on this engine (it has Excel's built-in cell styles only); set the format itself: Font, Interior, Borders, NumberFormat"
     End Select
+End Sub
+
+' Excel's number styles as cell styles of the engine's: the workbook's own
+' by that name (a loaded file's), else one named as the engine names Excel's
+' built-in styles it loads ("Excel Built-in Currency"), which the save writes
+' under Excel's name and number. The cells take the style's number format and
+' keep their other formats, as the style sets the number format alone.
+Private Sub XlC_NumberStyle(target, styleName As String, code As String)
+    Dim styles, style, engineName As String, i As Long, area
+    styles = ThisComponent.StyleFamilies.getByName("CellStyles")
+    engineName = styleName
+    If Not styles.hasByName(engineName) Then engineName = "Excel Built-in " & styleName
+    If Not styles.hasByName(engineName) Then
+        style = ThisComponent.createInstance("com.sun.star.style.CellStyle")
+        styles.insertByName(engineName, style)
+        style.ParentStyle = "Default"
+        style.NumberFormat = XlC_FormatKey(ThisComponent.NumberFormats, code)
+    End If
+    For i = 1 To target.Areas.Count
+        area = XlC_AreaUno(target.Areas(i))
+        area.CellStyle = engineName
+        area.setPropertyToDefault("NumberFormat")
+    Next i
 End Sub
 
 ' The look of Excel's built-in cell styles (its default theme's, since 2013),
@@ -10230,7 +10253,27 @@ Public Sub XlC_ClearCells(target, contents As Boolean)
             Next area
         Next i
     End If
-    If contents Then target.ClearContents Else target.Clear
+    If contents Then
+        target.ClearContents
+    Else
+        target.Clear
+        XlC_NormalStyle target
+    End If
+End Sub
+
+' Range.ClearFormats: the cells in the Normal style too, as Excel leaves them
+' (the engine kept a cell style, a loaded file's "Good" or a macro's "Currency").
+Public Sub XlC_ClearFormats(target)
+    target.ClearFormats
+    XlC_NormalStyle target
+End Sub
+
+Private Sub XlC_NormalStyle(target)
+    Dim area
+    If TypeName(target) <> "Range" Then Exit Sub
+    For Each area In target.Areas
+        XlC_AreaUno(area).CellStyle = "Default"
+    Next area
 End Sub
 
 ' The notes kept for the saved file of the pivot table `oldName` on the sheet

@@ -1907,6 +1907,8 @@ End Function
 ' (a cell range address), or "".
 Public Function FieldAt(address) As String
     Dim role As Long, order, i As Long, cells As Object
+    ' Set first: on the engine an object keeps its procedures' last results.
+    FieldAt = ""
     For role = 1 To 2
         order = FieldsInOrder(role)
         For i = 1 To UBound(order)
@@ -2279,6 +2281,8 @@ End Sub
 ' The name of the pivot table whose cells hold `area` (a cell range address), or "".
 Public Function PivotAt(area) As String
     Dim tables, names, i As Long, table
+    ' Set first: on the engine an object keeps its procedures' last results.
+    PivotAt = ""
     tables = ThisComponent.Sheets.getByIndex(area.Sheet).getDataPilotTables()
     names = tables.getElementNames()
     For i = 0 To UBound(names)

@@ -336,22 +336,27 @@ void writeListObjects(RewriteContext& c, const Statement& s)
 
 // R.Clear and R.ClearContents as statements: a pivot table all of whose cells
 // the range holds goes with them, as Excel's does (the engine kept the table,
-// which laid itself out again under the next one made there). Err.Clear and
-// SortFields.Clear are their own.
+// which laid itself out again under the next one made there). R.Clear and
+// R.ClearFormats leave the cells in the Normal style (the engine kept their
+// cell style). Err.Clear and SortFields.Clear are their own.
 void writeClearCells(RewriteContext& c, const Statement& s)
 {
     const int last = c.size(s) - 1;
     if (last < 1 || !c.isOp(s, last - 1, ".") ||
-        !(c.isWord(s, last, "Clear") || c.isWord(s, last, "ClearContents")) ||
+        !(c.isWord(s, last, "Clear") || c.isWord(s, last, "ClearContents") ||
+          c.isWord(s, last, "ClearFormats")) ||
         c.isWord(s, last - 2, "SortFields"))
         return;
     const auto owner = c.ownerOf(s, last - 1);
     if (!owner || owner->start != 0 || owner->object.compare(QLatin1String("Err"), Qt::CaseInsensitive) == 0)
         return;
-    c.replace(s, 0, last + 1,
-              QStringLiteral("XlC_ClearCells %1, %2")
-                  .arg(owner->object,
-                       c.isWord(s, last, "Clear") ? QStringLiteral("False") : QStringLiteral("True")));
+    if (c.isWord(s, last, "ClearFormats"))
+        c.replace(s, 0, last + 1, QStringLiteral("XlC_ClearFormats %1").arg(owner->object));
+    else
+        c.replace(s, 0, last + 1,
+                  QStringLiteral("XlC_ClearCells %1, %2")
+                      .arg(owner->object,
+                           c.isWord(s, last, "Clear") ? QStringLiteral("False") : QStringLiteral("True")));
     c.note(QStringLiteral("Range.Clear"));
 }
 
@@ -769,7 +774,7 @@ const StatementRule kPivotGroup{"Range.Group (a pivot table's dates)", matchesPi
                                 true};
 const StatementRule kPivotFilters{"PivotField.PivotFilters.Add2, Add", matchesPivotFilters, writePivotFilters,
                                   true};
-const StatementRule kClearCells{"Range.Clear, ClearContents", anyStatement, writeClearCells};
+const StatementRule kClearCells{"Range.Clear, ClearContents, ClearFormats", anyStatement, writeClearCells};
 const StatementRule kPivotTables{"PivotTables(i), PivotTables.Count, For Each … In PivotTables, RefreshAll",
                                  anyStatement, writePivotTables};
 const AssignmentRule kPivotFieldFunction{"PivotField.Function", matchesPivotFunction, writePivotFunction};
