@@ -1,6 +1,8 @@
 #include "platform/excel/cell_style_names.h"
 
+#include <QHash>
 #include <QMap>
+#include <QSet>
 #include <QRegularExpression>
 #include <QString>
 
@@ -51,6 +53,46 @@ const QMap<QString, int>& builtInStyles()
     return styles;
 }
 
+// Excel's number styles: Comma, Currency, Percent, Comma [0], Currency [0].
+const QSet<int>& numberStyles()
+{
+    static const QSet<int> numbers = {3, 4, 5, 6, 7};
+    return numbers;
+}
+
+// The styles part with the cell formats of the style records in `merged` in
+// the records they map to, and the cell styles counted anew.
+QString withMergedStyles(QString xml, const QHash<QString, QString>& merged)
+{
+    static const QRegularExpression formats(QStringLiteral("<cellXfs\\b.*?</cellXfs>"),
+                                            QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression record(QStringLiteral("(<xf\\b[^>]*\\bxfId=\")(\\d+)\""));
+    static const QRegularExpression list(QStringLiteral("<cellStyles\\b[^>]*>(.*?)</cellStyles>"),
+                                         QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression counted(QStringLiteral("(<cellStyles\\b[^>]*\\bcount=\")\\d+\""));
+    const auto block = formats.match(xml);
+    if (block.hasMatch()) {
+        QString cells = block.captured();
+        QString out;
+        qsizetype copied = 0;
+        for (auto it = record.globalMatch(cells); it.hasNext();) {
+            const auto m = it.next();
+            if (!merged.contains(m.captured(2)))
+                continue;
+            out += QStringView(cells).mid(copied, m.capturedStart(2) - copied);
+            out += merged.value(m.captured(2));
+            copied = m.capturedEnd(2);
+        }
+        out += QStringView(cells).mid(copied);
+        xml.replace(block.capturedStart(), block.capturedLength(), out);
+    }
+    const auto styles = list.match(xml);
+    if (styles.hasMatch())
+        xml.replace(counted,
+                    QStringLiteral("\\1%1\"").arg(styles.captured(1).count(QLatin1String("<cellStyle "))));
+    return xml;
+}
+
 } // namespace
 
 std::optional<QByteArray> withExcelStyleNames(const QByteArray& stylesXml)
@@ -62,10 +104,21 @@ std::optional<QByteArray> withExcelStyleNames(const QByteArray& stylesXml)
     static const QRegularExpression numbered(QStringLiteral("\\bbuiltinId=\"(\\d+)\""));
     static const QRegularExpression cellStyle(QStringLiteral("<cellStyle\\b[^>]*>"));
     static const QRegularExpression named(QStringLiteral("\\bname=\"([^\"]*)\""));
+    static const QRegularExpression styleRecord(QStringLiteral("\\bxfId=\"(\\d+)\""));
     QString xml = QString::fromUtf8(stylesXml);
     QStringList names;
-    for (auto it = cellStyle.globalMatch(xml); it.hasNext();)
-        names << named.match(it.next().captured()).captured(1);
+    // The number styles the engine writes of its own, Excel's definitions, by name: their records.
+    QHash<QString, QString> ownNumberStyles;
+    for (auto it = cellStyle.globalMatch(xml); it.hasNext();) {
+        const QString tag = it.next().captured();
+        names << named.match(tag).captured(1);
+        const auto number = numbered.match(tag);
+        if (number.hasMatch() && numberStyles().contains(number.captured(1).toInt()) &&
+            builtInStyles().value(names.last(), -1) == number.captured(1).toInt())
+            ownNumberStyles.insert(names.last(), styleRecord.match(tag).captured(1));
+    }
+    // A macro's number style of a loaded workbook, which had none, is that one.
+    QHash<QString, QString> merged; // style record -> the engine's
     QString out;
     qsizetype copied = 0;
     for (auto it = cellStyle.globalMatch(xml); it.hasNext();) {
@@ -73,6 +126,14 @@ std::optional<QByteArray> withExcelStyleNames(const QByteArray& stylesXml)
         const auto name = named.match(m.captured());
         QString tag = m.captured();
         const auto number = numbered.match(tag);
+        const QString unprefixed = name.captured(1).mid(int(qstrlen(prefix)));
+        if (name.captured(1).startsWith(QLatin1String(prefix)) && ownNumberStyles.contains(unprefixed) &&
+            !number.hasMatch() && tag.endsWith(QLatin1String("/>"))) {
+            merged.insert(styleRecord.match(tag).captured(1), ownNumberStyles.value(unprefixed));
+            out += QStringView(xml).mid(copied, m.capturedStart() - copied);
+            copied = m.capturedEnd();
+            continue;
+        }
         if (name.captured(1) == QLatin1String(unknown) && number.hasMatch()) {
             // The engine numbers a style of Excel's it made itself (the links'
             // "Hyperlink") but names it "*unknown*", which Excel's gallery shows.
@@ -97,6 +158,8 @@ std::optional<QByteArray> withExcelStyleNames(const QByteArray& stylesXml)
     if (copied == 0)
         return std::nullopt;
     out += QStringView(xml).mid(copied);
+    if (!merged.isEmpty())
+        out = withMergedStyles(out, merged);
     return out.toUtf8();
 }
 

@@ -17,7 +17,10 @@ namespace xl::detail
 
 // The styles part with each `cellStyle` named "Excel Built-in <name>", for a
 // built-in style of Excel's that the part does not name already, named
-// <name> with Excel's `builtinId`; nullopt when none is.
+// <name> with Excel's `builtinId`; nullopt when none is. Excel's number styles
+// (Comma, Currency, Percent and those without decimals) the engine writes of
+// its own beside the document's: a macro's one of a workbook that had none is
+// left out, its cells' formats in the engine's.
 std::optional<QByteArray> withExcelStyleNames(const QByteArray& stylesXml);
 
 // The styles part without the cell styles the program gives the conditional

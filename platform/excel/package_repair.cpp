@@ -382,6 +382,7 @@ void repairSavedPackage(const BookState& book, const QString& path, const QStrin
     const QSet<int> defaultHeight = defaultHeightFormats(cellStyles);
     const bool asCalibri = sizedAsCalibri(cellStyles);
     const TextLineFormats lined = textLineFormats(cellStyles);
+    const ThemeShades themeShades = keptThemeShades(book, notes);
     for (qsizetype i = 0; i < sheetParts.size(); ++i) {
         std::future<SheetNumbers> numbers = std::exchange(reading, readNumbers(i + 1));
         const auto& [name, partName] = sheetParts[i];
@@ -409,7 +410,7 @@ void repairSavedPackage(const BookState& book, const QString& path, const QStrin
             repaired = *selections;
         repaired = withCollapsedGroups(withNotedOutlineSummary(notes, name, repaired));
         repaired = withNotedProtectionAllows(notes, name, repaired);
-        repaired = withNotedTabColor(notes, name, repaired);
+        repaired = withThemeTabColor(withNotedTabColor(notes, name, repaired), themeShades);
         repaired = withNotedDataBarBorders(notes, name, repaired);
         repaired = withNotedLowestDataBarEnds(notes, name, repaired);
         repaired = withNotedConditionStops(notes, name, repaired);

@@ -80,6 +80,8 @@ void keepTabColors(const BookState& book, const ooxml::Package& package)
         const auto xml = package.part(partName);
         if (!xml || !sheets->hasByName(toOU(name)) || !hasTabColor(*xml))
             continue;
+        // A tab in a theme colour is saved in it again (theme_shades.h).
+        noteThemeShades(book, themeShadesOf(xml->left(ooxml::dataStart(*xml))));
         if (!themeColors)
             themeColors = themeOf(package).colors;
         const auto color = tabColorOf(*xml, *themeColors);

@@ -1,5 +1,6 @@
 #include "platform/excel/theme_shades.h"
 
+#include "platform/excel/ooxml/cell_scan.h"
 #include "platform/excel/ooxml/package.h"
 #include "platform/excel/own_properties.h"
 #include "platform/excel/uno_bridge.h"
@@ -52,7 +53,7 @@ int channelDistance(int a, int b)
 
 const QRegularExpression& themedColorElement()
 {
-    static const QRegularExpression re(QStringLiteral(R"re(<(?:fgColor|bgColor|color)\b[^>]*>)re"));
+    static const QRegularExpression re(QStringLiteral(R"re(<(?:fgColor|bgColor|color|tabColor)\b[^>]*>)re"));
     return re;
 }
 
@@ -96,13 +97,12 @@ int cellTinted(int rgb, double tint)
     return (r << 16) | (g << 8) | b;
 }
 
-QStringList themeShadesOf(const QByteArray& stylesXml)
+QStringList themeShadesOf(const QByteArray& xml)
 {
     static const QRegularExpression theme(QStringLiteral(R"re(\btheme="(\d+)")re"));
     static const QRegularExpression tint(QStringLiteral(R"re(\btint="([^"]*)")re"));
     QStringList shades;
-    const QString xml = QString::fromUtf8(stylesXml);
-    for (const auto& element : themedColorElement().globalMatch(xml)) {
+    for (const auto& element : themedColorElement().globalMatch(QString::fromUtf8(xml))) {
         const QString text = element.captured();
         const auto index = theme.match(text);
         if (!index.hasMatch())
@@ -119,30 +119,39 @@ QStringList themeShadesOf(const QByteArray& stylesXml)
 
 void keepThemeShades(const BookState& book, const ooxml::Package& package)
 {
-    const QStringList shades =
-        themeShadesOf(package.part(QStringLiteral("xl/styles.xml")).value_or(QByteArray()));
-    if (!shades.isEmpty())
-        setOwnProperty(book.model, QString::fromLatin1(themeShadesProperty), shades.join(u';'));
+    noteThemeShades(book,
+                    themeShadesOf(package.part(QStringLiteral("xl/styles.xml")).value_or(QByteArray())));
 }
 
-std::optional<QByteArray> withThemeShades(const QByteArray& stylesXml, const QStringList& themeColors,
-                                          const QStringList& shades)
+void noteThemeShades(const BookState& book, const QStringList& shades)
+{
+    if (shades.isEmpty())
+        return;
+    const QString name = QString::fromLatin1(themeShadesProperty);
+    QStringList noted = ownProperty(book.model, name).value_or(QString()).split(u';', Qt::SkipEmptyParts);
+    for (const QString& shade : shades)
+        if (!noted.contains(shade))
+            noted << shade;
+    setOwnProperty(book.model, name, noted.join(u';'));
+}
+
+std::optional<QByteArray> withThemeShades(const QByteArray& stylesXml, const ThemeShades& theme)
 {
     struct Shade {
         QString theme, tint;
         int rgb;
     };
     std::vector<Shade> known;
-    for (const QString& entry : shades) {
-        const QString theme = entry.section(u':', 0, 0), tint = entry.section(u':', 1);
-        const int base = themeColor(themeColors, theme.toInt());
-        if (base >= 0 && !theme.isEmpty())
-            known.push_back({theme, tint, tint.isEmpty() ? base : cellTinted(base, tint.toDouble())});
+    for (const QString& entry : theme.shades) {
+        const QString index = entry.section(u':', 0, 0), tint = entry.section(u':', 1);
+        const int base = themeColor(theme.themeColors, index.toInt());
+        if (base >= 0 && !index.isEmpty())
+            known.push_back({index, tint, tint.isEmpty() ? base : cellTinted(base, tint.toDouble())});
     }
     if (known.empty())
         return std::nullopt;
-    static const QRegularExpression rgbColor(
-        QStringLiteral(R"re(^<(fgColor|bgColor|color) rgb="[0-9A-Fa-f]{2}([0-9A-Fa-f]{6})"\s*/>$)re"));
+    static const QRegularExpression rgbColor(QStringLiteral(
+        R"re(^<(fgColor|bgColor|color|tabColor) rgb="[0-9A-Fa-f]{2}([0-9A-Fa-f]{6})"\s*/>$)re"));
     QString xml = QString::fromUtf8(stylesXml);
     // The palette's own colours (indexed and recently used ones) stay RGB.
     const qsizetype paletteFrom = xml.indexOf(QLatin1String("<colors>"));
@@ -179,6 +188,17 @@ std::optional<QByteArray> withThemeShades(const QByteArray& stylesXml, const QSt
         return std::nullopt;
     out += QStringView(xml).sliced(copied);
     return out.toUtf8();
+}
+
+QByteArray withThemeTabColor(const QByteArray& sheetXml, const ThemeShades& theme)
+{
+    const qsizetype head = ooxml::dataStart(sheetXml);
+    const qsizetype at = sheetXml.indexOf("<tabColor");
+    if (at < 0 || at > head || theme.shades.isEmpty())
+        return sheetXml;
+    const qsizetype end = sheetXml.indexOf('>', at) + 1;
+    const auto themed = withThemeShades(sheetXml.mid(at, end - at), theme);
+    return themed ? QByteArray(sheetXml).replace(at, end - at, *themed) : sheetXml;
 }
 
 } // namespace xl::detail

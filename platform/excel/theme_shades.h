@@ -31,17 +31,28 @@ inline constexpr const char* themeShadesProperty = "OrvThemeShades";
 // fonts and tabs: in whole steps of 240 lightness levels.
 int cellTinted(int rgb, double tint);
 
-// The "<theme>:<tint>" entries of every theme colour in a styles part.
-QStringList themeShadesOf(const QByteArray& stylesXml);
+// The "<theme>:<tint>" entries of every theme colour in a styles part, or in
+// a sheet part's properties (its tab's).
+QStringList themeShadesOf(const QByteArray& xml);
 
 // Notes the theme colours of the loaded package's styles.
 void keepThemeShades(const BookState& book, const ooxml::Package& package);
+// Adds `shades` to the noted ones (a loaded sheet's tab colour).
+void noteThemeShades(const BookState& book, const QStringList& shades);
+
+// The theme's twelve colours in the theme's own order (dark 1 first), RRGGBB,
+// and the shades of them noted; empty where the workbook's theme is not kept.
+struct ThemeShades {
+    QStringList themeColors;
+    QStringList shades;
+};
 
 // The styles part with each colour given in RGB that is the colour of one of
-// `shades` (to the engine's rounding of a tint) written as that theme colour;
-// `themeColors` are the theme's twelve colours in the theme's own order (dark 1
-// first), RRGGBB. Nothing when no colour changed.
-std::optional<QByteArray> withThemeShades(const QByteArray& stylesXml, const QStringList& themeColors,
-                                          const QStringList& shades);
+// the shades (to the engine's rounding of a tint) written as that theme
+// colour. Nothing when no colour changed.
+std::optional<QByteArray> withThemeShades(const QByteArray& stylesXml, const ThemeShades& theme);
+
+// The sheet part with its tab's colour so; else unchanged.
+QByteArray withThemeTabColor(const QByteArray& sheetXml, const ThemeShades& theme);
 
 } // namespace xl::detail

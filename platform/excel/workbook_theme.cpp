@@ -141,16 +141,24 @@ void keepTheme(const BookState& book, const ooxml::Package& package)
     keepThemeShades(book, package);
 }
 
+ThemeShades keptThemeShades(const BookState& book, const OwnNotes& notes)
+{
+    if (book.themePart.isEmpty())
+        return {};
+    return {themeOf(book.themePart).colors, notes.value(QString::fromLatin1(themeShadesProperty))
+                                                .value_or(QString())
+                                                .split(u';', Qt::SkipEmptyParts)};
+}
+
 bool writeKeptTheme(const BookState& book, const OwnNotes& notes, ooxml::Package& package)
 {
     if (book.themePart.isEmpty())
         return false;
     bool changed = addThemePart(book.themePart, package);
-    const auto shades = notes.value(QString::fromLatin1(themeShadesProperty));
     const QByteArray styles = package.part(QStringLiteral("xl/styles.xml")).value_or(QByteArray());
-    if (!shades || styles.isEmpty())
+    if (styles.isEmpty())
         return changed;
-    if (auto themed = withThemeShades(styles, themeOf(book.themePart).colors, shades->split(u';'))) {
+    if (auto themed = withThemeShades(styles, keptThemeShades(book, notes))) {
         package.replace(QStringLiteral("xl/styles.xml"), *themed);
         changed = true;
     }

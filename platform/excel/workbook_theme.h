@@ -7,6 +7,7 @@
 // file's theme part is kept and written into every saved package.
 #pragma once
 
+#include "platform/excel/theme_shades.h"
 #include "platform/excel/uno_bridge.h"
 
 namespace xl::ooxml
@@ -42,8 +43,12 @@ WorkbookTheme themeOf(const QByteArray& themeXml);
 // Keeps the loaded package's theme as the properties, and its part.
 void keepTheme(const BookState& book, const ooxml::Package& package);
 
+// The kept theme's colours and the shades of them noted (theme_shades.h);
+// empty where the theme is not kept.
+ThemeShades keptThemeShades(const BookState& book, const OwnNotes& notes);
+
 // The saved package with the kept theme part, and the styles' colours of its
-// shades as theme colours (theme_shades.h); whether it changed.
+// shades as theme colours; whether it changed.
 bool writeKeptTheme(const BookState& book, const OwnNotes& notes, ooxml::Package& package);
 
 } // namespace xl::detail

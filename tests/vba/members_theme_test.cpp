@@ -98,8 +98,8 @@ ORV_MEMBER_SUITE(MembersTheme, kCases);
 
 // A workbook's own theme gives its colours and fonts (this one's Accent 1 is
 // 4F81BD, its headings font Cambria); the saved file keeps the theme and the
-// cells' theme colours as Excel saves them, and the program's notes of them
-// stay out of it.
+// cells' and the tab's theme colours as Excel saves them, and the program's
+// notes of them stay out of it.
 class ThemeOfAFile : public orv::test::EngineTest
 {
 };
@@ -117,6 +117,8 @@ TEST_F(ThemeOfAFile, ThemeColorIsTheWorkbooksOwn)
                        "    End With\n"
                        "    ActiveSheet.Range(\"J2\").Interior.ThemeColor = xlThemeColorAccent1\n"
                        "    ActiveSheet.Range(\"J3\").Font.ThemeFont = xlThemeFontMajor\n"
+                       "    Worksheets(1).Tab.ThemeColor = xlThemeColorAccent2\n"
+                       "    Worksheets(1).Tab.TintAndShade = 0.599993896298105\n"
                        "    Fill = ActiveSheet.Range(\"J1\").Interior.Color & \" \" & "
                        "ActiveSheet.Range(\"J2\").Interior.Color & \" \" & ActiveSheet.Range(\"J3\").Font.Name\n"
                        "End Function\n"));
@@ -143,6 +145,9 @@ TEST_F(ThemeOfAFile, ThemeColorIsTheWorkbooksOwn)
     const QByteArray styles = package->part(QStringLiteral("xl/styles.xml")).value_or(QByteArray());
     EXPECT_TRUE(styles.contains("<fgColor theme=\"4\" tint=\"0.799981688894314\"/>")) << styles.toStdString();
     EXPECT_TRUE(styles.contains("<fgColor theme=\"4\"/>"));
+    EXPECT_TRUE(package->part(package->sheets().first().second)
+                    .value_or(QByteArray())
+                    .contains("<tabColor theme=\"5\" tint=\"0.599993896298105\"/>"));
 }
 
 } // namespace

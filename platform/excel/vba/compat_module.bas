@@ -1676,10 +1676,10 @@ Private Sub XlC_SetStyle(target, styleName)
 End Sub
 
 ' Excel's number styles as cell styles of the engine's: the workbook's own
-' by that name (a loaded file's), else one named as the engine names Excel's
-' built-in styles it loads ("Excel Built-in Currency"), which the save writes
-' under Excel's name and number. The cells take the style's number format and
-' keep their other formats, as the style sets the number format alone.
+' by that name, else one named as the engine names Excel's built-in styles it
+' loads ("Excel Built-in Currency"), which the save writes as Excel's style of
+' that name and number. The cells take the style's number format and keep
+' their other formats, as the style sets the number format alone.
 Private Sub XlC_NumberStyle(target, styleName As String, code As String)
     Dim styles, style, engineName As String, i As Long, area
     styles = ThisComponent.StyleFamilies.getByName("CellStyles")
@@ -2029,26 +2029,35 @@ End Function
 ' (kept by the program when the file was opened; else Excel's default theme),
 ' set as the colour itself. The engine has no theme colours and took them silently.
 Private Sub XlC_SetThemeColor(target, themeColor)
-    XlC_LastThemeColorValue = XlC_ThemeColorValue(themeColor)
-    XlC_LastThemeColor = themeColor
-    target.Color = XlC_LastThemeColorValue
-    XlC_NoteThemeShade themeColor, 0
+    target.Color = XlC_ThemeColorSet(themeColor)
 End Sub
 
 ' Interior.TintAndShade, Font.TintAndShade (of cells and of conditional
 ' formats): lightens (up to 1) or darkens (down to -1) the colour just set.
 Private Sub XlC_SetTintAndShade(target, tint)
-    Dim untinted As Long
     If tint < -1 Or tint > 1 Then Err.Raise 1004, , "TintAndShade " & tint & " is not between -1 and 1"
-    If tint = 0 Then Exit Sub
-    untinted = target.Color
-    target.Color = XlC_CellTinted(untinted, tint)
-    If XlC_LastThemeColor > 0 And untinted = XlC_LastThemeColorValue Then XlC_NoteThemeShade XlC_LastThemeColor, tint
+    If tint <> 0 Then target.Color = XlC_ThemeTinted(target.Color, tint)
 End Sub
 
-' A theme colour set on cells, with its tint, noted for the save
+' The colour of a theme colour set on cells, fonts or a tab: noted for the
+' save, and kept as the one a TintAndShade after it shades.
+Private Function XlC_ThemeColorSet(themeColor) As Long
+    XlC_LastThemeColorValue = XlC_ThemeColorValue(themeColor)
+    XlC_LastThemeColor = themeColor
+    XlC_NoteThemeShade themeColor, 0
+    XlC_ThemeColorSet = XlC_LastThemeColorValue
+End Function
+
+' `untinted` shaded by `tint`, noted as a shade of the theme colour set last
+' when it is that colour.
+Private Function XlC_ThemeTinted(ByVal untinted As Long, tint) As Long
+    If XlC_LastThemeColor > 0 And untinted = XlC_LastThemeColorValue Then XlC_NoteThemeShade XlC_LastThemeColor, tint
+    XlC_ThemeTinted = XlC_CellTinted(untinted, tint)
+End Function
+
+' A theme colour set on cells or a tab, with its tint, noted for the save
 ' ("OrvThemeShades", read by the program's save): Excel saves such colours as
-' the theme's, and the save writes the cells' colours of the noted shades so.
+' the theme's, and the save writes the colours of the noted shades so.
 Private Sub XlC_NoteThemeShade(ByVal themeColor As Long, ByVal tint As Double)
     Dim props, entry As String, noted As String
     entry = (themeColor - 1) & ":"
@@ -4821,11 +4830,11 @@ End Sub
 Private Sub XlC_SetTabColorBy(sheet, member As String, value)
     Dim palette As New XlCPalette
     Select Case LCase(member)
-        Case "themecolor": XlC_SetTabColor sheet, XlC_ThemeColorValue(value)
+        Case "themecolor": XlC_SetTabColor sheet, XlC_ThemeColorSet(value)
         Case "colorindex": XlC_SetTabColor sheet, palette.Color(value)
         Case "tintandshade"
             If value < -1 Or value > 1 Then Err.Raise 1004, , "TintAndShade " & value & " is not between -1 and 1"
-            XlC_SetTabColor sheet, XlC_CellTinted(palette.Swapped(ThisComponent.Sheets.getByName(sheet.Name).TabColor), value)
+            XlC_SetTabColor sheet, XlC_ThemeTinted(palette.Swapped(ThisComponent.Sheets.getByName(sheet.Name).TabColor), value)
     End Select
 End Sub
 

@@ -38,6 +38,15 @@ const StyleNamesCase kCases[] = {
      "<cellStyles count=\"2\"><cellStyle name=\"Normal\" xfId=\"0\" builtinId=\"0\"/>"
      "<cellStyle name=\"Hyperlink\" xfId=\"20\" builtinId=\"8\"/><cellStyle name=\"*unknown*\" xfId=\"21\" "
      "builtinId=\"99\"/></cellStyles>"},
+    // A macro's Currency in a workbook that had none is the engine's own Excel Currency.
+    {"MacrosNumberStyleIsTheEnginesOwn",
+     "<cellXfs count=\"2\"><xf numFmtId=\"0\" xfId=\"0\"/><xf numFmtId=\"165\" xfId=\"20\" applyFont=\"false\"/>"
+     "</cellXfs><cellStyles count=\"3\"><cellStyle name=\"Normal\" xfId=\"0\" builtinId=\"0\"/>"
+     "<cellStyle name=\"Currency\" xfId=\"17\" builtinId=\"4\"/><cellStyle name=\"Excel Built-in Currency\" "
+     "xfId=\"20\"/></cellStyles>",
+     "<cellXfs count=\"2\"><xf numFmtId=\"0\" xfId=\"0\"/><xf numFmtId=\"165\" xfId=\"17\" applyFont=\"false\"/>"
+     "</cellXfs><cellStyles count=\"2\"><cellStyle name=\"Normal\" xfId=\"0\" builtinId=\"0\"/>"
+     "<cellStyle name=\"Currency\" xfId=\"17\" builtinId=\"4\"/></cellStyles>"},
     {"NameTakenAlready",
      "<cellStyles><cellStyle name=\"Good\" xfId=\"3\" builtinId=\"26\"/><cellStyle name=\"Excel Built-in Good\" "
      "xfId=\"21\"/></cellStyles>",

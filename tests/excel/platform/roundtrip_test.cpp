@@ -329,6 +329,24 @@ TEST_F(RoundTripFeatures, ThemeAndItsColoursKept)
     EXPECT_FALSE(styles.contains("<fgColor rgb=\"FFB4C7E7\"/>"));
 }
 
+// A macro's number style in a workbook that had none is saved as Excel's
+// style of that name, the one the engine writes of its own, not as a second one.
+TEST_F(RoundTripFeatures, MacrosNumberStyleSavedAsExcels)
+{
+    const QString file = orv::test::copy_test_workbook(QStringLiteral("roundtrip/WeeklySales.xlsx"), dir.path(),
+                                                       QStringLiteral("WeeklySales.xlsx"));
+    auto book = engine().workbooks().open(file);
+    runMacro(book, QStringLiteral("Function Styled()\n    ActiveSheet.Range(\"B2:B3\").Style = \"Comma [0]\"\n"
+                                  "    Styled = ActiveSheet.Range(\"B2\").Style\nEnd Function\n"),
+             QStringLiteral("Styled"));
+    book.save();
+    book.close(false);
+    const QByteArray styles =
+        xl::ooxml::Package::open(file)->part(QStringLiteral("xl/styles.xml")).value_or(QByteArray());
+    EXPECT_FALSE(styles.contains("Excel Built-in")) << styles.toStdString();
+    EXPECT_EQ(styles.count("<cellStyle name=\"Comma [0]\""), 1);
+}
+
 // Numbers in hidden rows and columns, and in the cells beside them, keep
 // every digit.
 TEST_F(RoundTripFeatures, EveryDigitKeptAroundHiddenRowsAndColumns)

@@ -11,6 +11,7 @@ namespace
 using xl::detail::cellTinted;
 using xl::detail::themeShadesOf;
 using xl::detail::withThemeShades;
+using xl::detail::withThemeTabColor;
 
 // Office's theme in its own order: dark 1, light 1, dark 2, light 2, accents 1 to 6, links.
 const QStringList kTheme = {QStringLiteral("000000"), QStringLiteral("FFFFFF"), QStringLiteral("44546A"),
@@ -50,6 +51,8 @@ TEST(ThemeShades, OfAStylesPart)
         "<borders><border><left style=\"thin\"><color theme=\"4\" tint=\"0.59999389629810485\"/></left></border></borders>"
         "<dxfs><dxf><fill><patternFill><bgColor theme=\"5\" tint=\"0\"/></patternFill></fill></dxf></dxfs></styleSheet>";
     EXPECT_EQ(themeShadesOf(styles).join(u';'), QStringLiteral("1:;4:0.59999389629810485;5:"));
+    EXPECT_EQ(themeShadesOf("<sheetPr><tabColor theme=\"9\" tint=\"-0.25\"/></sheetPr>").join(u';'),
+              QStringLiteral("9:-0.25"));
 }
 
 struct SavedCase {
@@ -85,12 +88,24 @@ TEST(ThemeShades, SavedColoursOfNotedShadesAsTheThemes)
         {"NoShades", "", "<font><color rgb=\"FF4472C4\"/></font>", nullptr},
     };
     for (const auto& c : cases) {
-        const auto result = withThemeShades(c.styles, kTheme, QString::fromLatin1(c.shades).split(u';'));
+        const auto result = withThemeShades(c.styles, {kTheme, QString::fromLatin1(c.shades).split(u';')});
         if (c.expected)
             EXPECT_EQ(result.value_or("(unchanged)").toStdString(), c.expected) << c.name;
         else
             EXPECT_FALSE(result.has_value()) << c.name;
     }
+}
+
+// A sheet's tab in a noted shade is saved in the theme's colour; the sheet's cells stay as written.
+TEST(ThemeShades, TabColourOfASheet)
+{
+    const QByteArray sheet = "<worksheet><sheetPr><tabColor rgb=\"FFF8CBAD\"/></sheetPr><sheetData><row r=\"1\">"
+                             "<c r=\"A1\"><v>1</v></c></row></sheetData></worksheet>";
+    EXPECT_EQ(withThemeTabColor(sheet, {kTheme, {QStringLiteral("5:0.6")}}).toStdString(),
+              "<worksheet><sheetPr><tabColor theme=\"5\" tint=\"0.6\"/></sheetPr><sheetData><row r=\"1\">"
+              "<c r=\"A1\"><v>1</v></c></row></sheetData></worksheet>");
+    EXPECT_EQ(withThemeTabColor(sheet, {kTheme, {QStringLiteral("4:")}}), sheet);
+    EXPECT_EQ(withThemeTabColor(sheet, {}), sheet);
 }
 
 } // namespace
