@@ -163,12 +163,13 @@ std::optional<QByteArray> withExcelStyleNames(const QByteArray& stylesXml)
     return out.toUtf8();
 }
 
-std::optional<QByteArray> withoutConditionStyles(const QByteArray& stylesXml)
+std::optional<QByteArray> withoutOwnStyles(const QByteArray& stylesXml)
 {
-    if (!stylesXml.contains("name=\"XlC_Condition"))
+    if (!stylesXml.contains("name=\"XlC_Condition") && !stylesXml.contains("name=\"Pivot Table "))
         return std::nullopt;
     static const QRegularExpression condition(
-        QStringLiteral("<cellStyle\\b[^>]*\\bname=\"XlC_Condition\\d+\"[^>]*?(/>|>.*?</cellStyle>)"),
+        QStringLiteral("<cellStyle\\b[^>]*\\bname=\"(?:XlC_Condition\\d+|Pivot Table "
+                       "(?:Corner|Value|Field|Category|Title|Result))\"[^>]*?(/>|>.*?</cellStyle>)"),
         QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression list(QStringLiteral("<cellStyles\\b[^>]*>(.*?)</cellStyles>"),
                                          QRegularExpression::DotMatchesEverythingOption);

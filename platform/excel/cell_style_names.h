@@ -24,9 +24,10 @@ namespace xl::detail
 std::optional<QByteArray> withExcelStyleNames(const QByteArray& stylesXml);
 
 // The styles part without the cell styles the program gives the conditional
-// formats of macros (named "XlC_Condition<n>"), which the engine saved as
-// styles of the user's and Excel's gallery showed; their formats stay,
-// unnamed. nullopt when the part names none.
-std::optional<QByteArray> withoutConditionStyles(const QByteArray& stylesXml);
+// formats of macros (named "XlC_Condition<n>") and those the engine gives the
+// cells of its pivot tables ("Pivot Table Corner", "Pivot Table Value", …),
+// which the engine saved as styles of the user's and Excel's gallery showed;
+// their formats stay, unnamed. nullopt when the part names none.
+std::optional<QByteArray> withoutOwnStyles(const QByteArray& stylesXml);
 
 } // namespace xl::detail

@@ -347,7 +347,7 @@ bool repairStyleNames(ooxml::Package& package)
 {
     const QByteArray written = package.part(QStringLiteral("xl/styles.xml")).value_or(QByteArray());
     QByteArray styles = withExcelStyleNames(written).value_or(written);
-    styles = withoutConditionStyles(styles).value_or(styles);
+    styles = withoutOwnStyles(styles).value_or(styles);
     if (styles == written)
         return false;
     package.replace(QStringLiteral("xl/styles.xml"), styles);

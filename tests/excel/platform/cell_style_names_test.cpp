@@ -65,22 +65,23 @@ TEST_P(CellStyleNames, SavedAsExcelNamesThem)
 INSTANTIATE_TEST_SUITE_P(Styles, CellStyleNames, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The styles the program gives macros' conditional formats are no styles of
-// the user's: their names go, and the count with them; a style of that name
-// without a number, and the formats, stay.
-TEST(ConditionStyles, LeftOutOfTheSavedNames)
+// The styles the program gives macros' conditional formats and the engine
+// its pivot tables' cells are no styles of the user's: their names go, and the
+// count with them; a style of such a name but another, and the formats, stay.
+TEST(OwnStyles, LeftOutOfTheSavedNames)
 {
     orv::test::expectRepair(
-        xl::detail::withoutConditionStyles(
-            "<cellStyleXfs count=\"3\"><xf/><xf/><xf/></cellStyleXfs><cellStyles count=\"4\"><cellStyle "
+        xl::detail::withoutOwnStyles(
+            "<cellStyleXfs count=\"3\"><xf/><xf/><xf/></cellStyleXfs><cellStyles count=\"6\"><cellStyle "
             "name=\"Normal\" xfId=\"0\" builtinId=\"0\"/><cellStyle name=\"XlC_Condition1\" xfId=\"1\"/>"
             "<cellStyle name=\"XlC_Conditions\" xfId=\"2\"/><cellStyle name=\"XlC_Condition12\" "
-            "xfId=\"3\"><extLst/></cellStyle></cellStyles><dxfs count=\"0\"/>"),
-        "<cellStyleXfs count=\"3\"><xf/><xf/><xf/></cellStyleXfs><cellStyles count=\"2\"><cellStyle "
+            "xfId=\"3\"><extLst/></cellStyle><cellStyle name=\"Pivot Table Corner\" xfId=\"4\"/>"
+            "<cellStyle name=\"Pivot Table Totals\" xfId=\"5\"/></cellStyles><dxfs count=\"0\"/>"),
+        "<cellStyleXfs count=\"3\"><xf/><xf/><xf/></cellStyleXfs><cellStyles count=\"3\"><cellStyle "
         "name=\"Normal\" xfId=\"0\" builtinId=\"0\"/><cellStyle name=\"XlC_Conditions\" xfId=\"2\"/>"
-        "</cellStyles><dxfs count=\"0\"/>");
-    orv::test::expectRepair(xl::detail::withoutConditionStyles("<cellStyles count=\"1\"><cellStyle name=\"Normal\" "
-                                                               "xfId=\"0\"/></cellStyles>"),
+        "<cellStyle name=\"Pivot Table Totals\" xfId=\"5\"/></cellStyles><dxfs count=\"0\"/>");
+    orv::test::expectRepair(xl::detail::withoutOwnStyles("<cellStyles count=\"1\"><cellStyle name=\"Normal\" "
+                                                         "xfId=\"0\"/></cellStyles>"),
                             nullptr);
 }
 
