@@ -60,6 +60,19 @@ const QSet<int>& numberStyles()
     return numbers;
 }
 
+// The styles part with its cell styles counted anew, after some were left out.
+QString withCellStylesCounted(QString xml)
+{
+    static const QRegularExpression list(QStringLiteral("<cellStyles\\b[^>]*>(.*?)</cellStyles>"),
+                                         QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression counted(QStringLiteral("(<cellStyles\\b[^>]*\\bcount=\")\\d+\""));
+    const auto styles = list.match(xml);
+    if (styles.hasMatch())
+        xml.replace(counted,
+                    QStringLiteral("\\1%1\"").arg(styles.captured(1).count(QLatin1String("<cellStyle "))));
+    return xml;
+}
+
 // The styles part with the cell formats of the style records in `merged` in
 // the records they map to, and the cell styles counted anew.
 QString withMergedStyles(QString xml, const QHash<QString, QString>& merged)
@@ -67,9 +80,6 @@ QString withMergedStyles(QString xml, const QHash<QString, QString>& merged)
     static const QRegularExpression formats(QStringLiteral("<cellXfs\\b.*?</cellXfs>"),
                                             QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression record(QStringLiteral("(<xf\\b[^>]*\\bxfId=\")(\\d+)\""));
-    static const QRegularExpression list(QStringLiteral("<cellStyles\\b[^>]*>(.*?)</cellStyles>"),
-                                         QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression counted(QStringLiteral("(<cellStyles\\b[^>]*\\bcount=\")\\d+\""));
     const auto block = formats.match(xml);
     if (block.hasMatch()) {
         QString cells = block.captured();
@@ -86,11 +96,7 @@ QString withMergedStyles(QString xml, const QHash<QString, QString>& merged)
         out += QStringView(cells).mid(copied);
         xml.replace(block.capturedStart(), block.capturedLength(), out);
     }
-    const auto styles = list.match(xml);
-    if (styles.hasMatch())
-        xml.replace(counted,
-                    QStringLiteral("\\1%1\"").arg(styles.captured(1).count(QLatin1String("<cellStyle "))));
-    return xml;
+    return withCellStylesCounted(xml);
 }
 
 } // namespace
@@ -171,19 +177,12 @@ std::optional<QByteArray> withoutOwnStyles(const QByteArray& stylesXml)
         QStringLiteral("<cellStyle\\b[^>]*\\bname=\"(?:XlC_Condition\\d+|Pivot Table "
                        "(?:Corner|Value|Field|Category|Title|Result))\"[^>]*?(/>|>.*?</cellStyle>)"),
         QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression list(QStringLiteral("<cellStyles\\b[^>]*>(.*?)</cellStyles>"),
-                                         QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression counted(QStringLiteral("(<cellStyles\\b[^>]*\\bcount=\")\\d+\""));
     QString xml = QString::fromUtf8(stylesXml);
     const qsizetype before = xml.size();
     xml.remove(condition);
     if (xml.size() == before)
         return std::nullopt;
-    const auto styles = list.match(xml);
-    if (styles.hasMatch())
-        xml.replace(counted,
-                    QStringLiteral("\\1%1\"").arg(styles.captured(1).count(QLatin1String("<cellStyle "))));
-    return xml.toUtf8();
+    return withCellStylesCounted(xml).toUtf8();
 }
 
 } // namespace xl::detail

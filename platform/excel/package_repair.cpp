@@ -450,7 +450,7 @@ void repairSavedPackage(const BookState& book, const QString& path, const QStrin
     changed = writeQuotePrefixes(book, notes, *package) || changed;
     changed = writeBooleanFormats(*package) || changed;
     // After the other repairs of the styles, whose colours it gives the theme's.
-    changed = writeKeptTheme(book, notes, *package) || changed;
+    changed = writeKeptTheme(book, themeShades, *package) || changed;
     if (!notes.named(noteAuthorPropertyPrefix).isEmpty())
         for (const auto& [name, partName] : sheetParts)
             if (const QString comments = commentsPartOf(*package, partName); !comments.isEmpty())

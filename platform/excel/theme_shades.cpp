@@ -192,9 +192,11 @@ std::optional<QByteArray> withThemeShades(const QByteArray& stylesXml, const The
 
 QByteArray withThemeTabColor(const QByteArray& sheetXml, const ThemeShades& theme)
 {
-    const qsizetype head = ooxml::dataStart(sheetXml);
-    const qsizetype at = sheetXml.indexOf("<tabColor");
-    if (at < 0 || at > head || theme.shades.isEmpty())
+    if (theme.shades.isEmpty())
+        return sheetXml;
+    // In the sheet's properties, before its cells.
+    const qsizetype at = sheetXml.left(ooxml::dataStart(sheetXml)).indexOf("<tabColor");
+    if (at < 0)
         return sheetXml;
     const qsizetype end = sheetXml.indexOf('>', at) + 1;
     const auto themed = withThemeShades(sheetXml.mid(at, end - at), theme);

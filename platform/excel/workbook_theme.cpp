@@ -150,7 +150,7 @@ ThemeShades keptThemeShades(const BookState& book, const OwnNotes& notes)
                                                 .split(u';', Qt::SkipEmptyParts)};
 }
 
-bool writeKeptTheme(const BookState& book, const OwnNotes& notes, ooxml::Package& package)
+bool writeKeptTheme(const BookState& book, const ThemeShades& shades, ooxml::Package& package)
 {
     if (book.themePart.isEmpty())
         return false;
@@ -158,7 +158,7 @@ bool writeKeptTheme(const BookState& book, const OwnNotes& notes, ooxml::Package
     const QByteArray styles = package.part(QStringLiteral("xl/styles.xml")).value_or(QByteArray());
     if (styles.isEmpty())
         return changed;
-    if (auto themed = withThemeShades(styles, keptThemeShades(book, notes))) {
+    if (auto themed = withThemeShades(styles, shades)) {
         package.replace(QStringLiteral("xl/styles.xml"), *themed);
         changed = true;
     }

@@ -48,7 +48,7 @@ void keepTheme(const BookState& book, const ooxml::Package& package);
 ThemeShades keptThemeShades(const BookState& book, const OwnNotes& notes);
 
 // The saved package with the kept theme part, and the styles' colours of its
-// shades as theme colours; whether it changed.
-bool writeKeptTheme(const BookState& book, const OwnNotes& notes, ooxml::Package& package);
+// `shades` (keptThemeShades) as theme colours; whether it changed.
+bool writeKeptTheme(const BookState& book, const ThemeShades& shades, ooxml::Package& package);
 
 } // namespace xl::detail

@@ -2059,21 +2059,16 @@ End Function
 ' ("OrvThemeShades", read by the program's save): Excel saves such colours as
 ' the theme's, and the save writes the colours of the noted shades so.
 Private Sub XlC_NoteThemeShade(ByVal themeColor As Long, ByVal tint As Double)
-    Dim props, entry As String, noted As String
+    Dim entry As String, noted As String
     entry = (themeColor - 1) & ":"
     ' CStr writes all of the tint's digits, in the decimal comma of some locales.
     If tint <> 0 Then entry = entry & Replace(CStr(tint), ",", ".")
     If InStr(";" & XlC_NotedShades & ";", ";" & entry & ";") > 0 Then Exit Sub
     XlC_NotedShades = XlC_NotedShades & ";" & entry
-    Set props = ThisComponent.getDocumentProperties().getUserDefinedProperties()
-    If props.getPropertySetInfo().hasPropertyByName("OrvThemeShades") Then
-        noted = props.getPropertyValue("OrvThemeShades")
-        If InStr(";" & noted & ";", ";" & entry & ";") > 0 Then Exit Sub
-        props.setPropertyValue("OrvThemeShades", noted & ";" & entry)
-    Else
-        ' 128: a property that may be removed again
-        props.addProperty("OrvThemeShades", 128, entry)
-    End If
+    noted = XlC_NoteOf("OrvThemeShades")
+    If InStr(";" & noted & ";", ";" & entry & ";") > 0 Then Exit Sub
+    If noted <> "" Then noted = noted & ";"
+    XlC_Note "OrvThemeShades", noted & entry
 End Sub
 
 ' Font.ThemeFont: xlThemeFontMajor (1) and xlThemeFontMinor (2) are the
