@@ -1463,6 +1463,25 @@ const MemberCase kCases[] = {
      "True 1 -4119 15 6A5444 4 18Calibri Light 1 C47244 ADCBF8 1004",
      "PartHas(\"xl/styles.xml\", \"<bottom style=\"\"double\"\"><color rgb=\"\"FF4472C4\"\"/>\") And "
      "PartHas(\"xl/styles.xml\", \"<bottom style=\"\"thick\"\"><color rgb=\"\"FF4472C4\"\"/>\")"},
+    // The look styles are the cells' style, read back and saved by Excel's name and number: the
+    // cells' own formats of what the style sets (Good: font and fill) give way, the others (a
+    // number format, a border) stay; a heading's line under each cell of a column; any case.
+    {"Range_LookStylesAreTheCellsStyle",
+     "Range(\"A1:A3\").Value = 5\nRange(\"A1\").Font.Name = \"Arial\"\nRange(\"A1\").NumberFormat = \"0.00\"\n"
+     "Range(\"A1\").Borders(xlEdgeLeft).LineStyle = xlContinuous\nRange(\"A1:A3\").Style = \"Good\"\n"
+     "Range(\"B1:B3\").Style = \"Heading 1\"\nRange(\"C1\").Style = \"note\"\nRange(\"D1\").Style = \"20% - Accent1\"\n"
+     "Range(\"E1\").Style = \"Heading 2\"\nRange(\"E2\").Style = \"60% - Accent6\"\n"
+     "Probe = Range(\"A1\").Style & \"|\" & Range(\"A2\").Style.Name & \"|\" & Range(\"A1\").Font.Name & \"|\" & "
+     "Range(\"A1\").NumberFormat & \"|\" & Range(\"A1\").Borders(xlEdgeLeft).LineStyle & \"|\" & "
+     "Hex(Range(\"A3\").Interior.Color) & \"|\" & Hex(Range(\"A3\").Font.Color) & \"|\" & "
+     "Range(\"B2\").Borders(xlEdgeBottom).LineStyle & \"|\" & Range(\"B1\").Font.Size & \"|\" & Range(\"C1\").Style & "
+     "\"|\" & Range(\"D1\").Style & \"|\" & Hex(Range(\"D1\").Interior.Color) & \"|\" & "
+     "Hex(Range(\"E1\").Borders(xlEdgeBottom).Color) & \"|\" & Hex(Range(\"E2\").Interior.Color)",
+     "Good|Good|Calibri|0.00|1|CEEFC6|6100|1|15|Note|20% - Accent1|F2E1D9|E1B8A2|8ED0A9",
+     "Range(\"A1\").Style & Range(\"B3\").Style & Range(\"D1\").Style & Range(\"A1\").NumberFormat & "
+     "Range(\"B2\").Borders(xlEdgeBottom).Weight = \"GoodHeading 120% - Accent10.004\" And "
+     "PartHas(\"xl/styles.xml\", \"<cellStyle name=\"\"Good\"\"\") And PartHas(\"xl/styles.xml\", \"builtinId=\"\"26\"\"\") And "
+     "PartHas(\"xl/styles.xml\", \"builtinId=\"\"16\"\"\")"},
     // Setting up a sheet for printing: titles repeated on each page, gridlines,
     // page numbers in the footer (the engine's own PageSetup saved none of
     // these), read back with Excel's codes (the engine read "Page 1 of 99").

@@ -150,4 +150,35 @@ TEST_F(ThemeOfAFile, ThemeColorIsTheWorkbooksOwn)
                     .contains("<tabColor theme=\"5\" tint=\"0.599993896298105\"/>"));
 }
 
+// Excel's look styles given by a macro in a workbook with its theme: saved as
+// Excel's styles, their colours the theme's with Excel's tints.
+TEST_F(ThemeOfAFile, LookStylesSavedInTheThemesColours)
+{
+    const QString copy = orv::test::copy_test_workbook(QStringLiteral("roundtrip_features.xlsx"), dir.path());
+    auto app = orv::test::engine();
+    auto book = app.workbooks().open(copy);
+    book.vbProject().vbComponents().add().codeModule().addFromString(
+        QStringLiteral("Sub Styled()\n"
+                       "    ActiveSheet.Range(\"K1:K2\").Style = \"Heading 2\"\n"
+                       "    ActiveSheet.Range(\"L1\").Style = \"40% - Accent1\"\n"
+                       "End Sub\n"));
+    app.run(QStringLiteral("'%1'!Styled").arg(book.name()));
+    book.save();
+    book.close(false);
+    const auto package = xl::ooxml::Package::open(copy);
+    ASSERT_TRUE(package.has_value());
+    const QByteArray styles = package->part(QStringLiteral("xl/styles.xml")).value_or(QByteArray());
+    for (const char* expected :
+         {"name=\"Heading 2\" xfId=", "builtinId=\"17\"", "name=\"40% - Accent1\" xfId=", "builtinId=\"31\"",
+          "<bottom style=\"thick\"><color theme=\"4\" tint=\"0.499984740745262\"/>",
+          "<fgColor theme=\"4\" tint=\"0.599993896298105\"/>", "<color theme=\"3\"/>"})
+        EXPECT_TRUE(styles.contains(expected)) << expected;
+    auto reopened = app.workbooks().open(copy);
+    reopened.vbProject().vbComponents().add().codeModule().addFromString(
+        QStringLiteral("Function StyleOf(address)\n    StyleOf = ActiveSheet.Range(address).Style\nEnd Function\n"));
+    EXPECT_EQ(app.run(QStringLiteral("'%1'!StyleOf").arg(reopened.name()), {QStringLiteral("K2")}).toString(),
+              QStringLiteral("Heading 2"));
+    reopened.close(false);
+}
+
 } // namespace

@@ -1649,9 +1649,9 @@ Private Function XlC_CopyName(book, ByVal name As String) As String
 End Function
 
 ' Range.Style = "<Excel's built-in style>": the engine has none of Excel's
-' cell styles and took the name silently. The number styles and the look of
-' the others (XlC_StyleLook) are given as formats; Normal takes the formats
-' away; a style of another name fails.
+' cell styles and took the name silently. The cells take the style, made
+' where the workbook has none (XlC_NumberStyle, XlC_LookStyle); Normal takes
+' the formats away; a style of another name fails.
 Private Sub XlC_SetStyle(target, styleName)
     If TypeName(target) <> "Range" Then
         target.Style = styleName
@@ -1671,7 +1671,7 @@ Private Sub XlC_SetStyle(target, styleName)
         Case "percent"
             XlC_NumberStyle target, "Percent", "0%"
         Case Else
-            If Not XlC_StyleLook(target, LCase(CStr(styleName))) Then Err.Raise 1004, , "Range.Style """ & styleName & """ is not supported on this engine (it has Excel's built-in cell styles only); set the format itself: Font, Interior, Borders, NumberFormat"
+            If Not XlC_LookStyle(target, LCase(CStr(styleName))) Then Err.Raise 1004, , "Range.Style """ & styleName & """ is not supported on this engine (it has Excel's built-in cell styles only); set the format itself: Font, Interior, Borders, NumberFormat"
     End Select
 End Sub
 
@@ -1698,32 +1698,124 @@ Private Sub XlC_NumberStyle(target, styleName As String, code As String)
     Next i
 End Sub
 
-' The look of Excel's built-in cell styles (its default theme's, since 2013),
-' their colours from the workbook's theme: False for a name of none of them.
-Private Function XlC_StyleLook(target, styleName As String) As Boolean
-    Dim accent As Long, shade As Double
-    XlC_StyleLook = True
+' Excel's built-in cell styles of a look ("Good", "Heading 1", "Input"…) as
+' the cells' style: the workbook's own by that name (as the engine names those
+' it loads, "Excel Built-in Good"), else one of Excel's look made so, which the
+' save writes as Excel's style of that name and number. As in Excel, the cells
+' lose their own formats of what the style sets (font, fill, borders) and
+' keep the others. False for a name of none of them.
+Private Function XlC_LookStyle(target, styleName As String) As Boolean
+    Dim parts As String, engineName As String, styles, style, first, area
+    parts = XlC_StyleParts(styleName)
+    If parts = "" Then Exit Function
+    engineName = "Excel Built-in " & XlC_StyleTitle(styleName)
+    styles = ThisComponent.StyleFamilies.getByName("CellStyles")
+    If Not styles.hasByName(engineName) Then
+        ' The look is given to the first cell, whose formats are then the style's.
+        Set first = target.Cells(1, 1)
+        XlC_ResetStyleParts XlC_Uno(first), parts
+        XlC_StyleLook first, styleName
+        style = ThisComponent.createInstance("com.sun.star.style.CellStyle")
+        styles.insertByName(engineName, style)
+        style.ParentStyle = "Default"
+        XlC_CopyStyleParts XlC_Uno(first), style, parts
+    End If
+    For Each area In target.Areas
+        XlC_AreaUno(area).CellStyle = engineName
+        XlC_ResetStyleParts XlC_AreaUno(area), parts
+    Next area
+    XlC_LookStyle = True
+End Function
+
+' What an Excel built-in style of a look sets, of "font", "fill" and
+' "border"; "" for a name of none of them.
+Private Function XlC_StyleParts(styleName As String) As String
+    Select Case styleName
+        Case "title", "heading 4", "warning text", "explanatory text": XlC_StyleParts = "font"
+        Case "heading 1", "heading 2", "heading 3", "total", "linked cell": XlC_StyleParts = "font border"
+        Case "note": XlC_StyleParts = "fill border"
+        Case "input", "output", "calculation", "check cell": XlC_StyleParts = "font fill border"
+        Case "good", "bad", "neutral", "accent1", "accent2", "accent3", "accent4", "accent5", "accent6"
+            XlC_StyleParts = "font fill"
+        Case Else
+            If styleName Like "[246]0% - accent[1-6]" Then XlC_StyleParts = "font fill"
+    End Select
+End Function
+
+' A style's name as Excel spells it ("check cell": "Check Cell").
+Private Function XlC_StyleTitle(styleName As String) As String
+    XlC_StyleTitle = StrConv(styleName, vbProperCase)
+End Function
+
+' The cells' own formats of a style's parts taken away (they show the style's).
+Private Sub XlC_ResetStyleParts(uno, parts As String)
+    Dim names As String, name
+    If InStr(parts, "font") > 0 Then
+        names = "CharFontName CharFontNameAsian CharFontNameComplex CharHeight CharHeightAsian CharHeightComplex " & _
+            "CharWeight CharWeightAsian CharWeightComplex CharPosture CharPostureAsian CharPostureComplex " & _
+            "CharColor CharUnderline CharStrikeout "
+    End If
+    If InStr(parts, "fill") > 0 Then names = names & "CellBackColor IsCellBackgroundTransparent "
+    If InStr(parts, "border") > 0 Then names = names & "TopBorder BottomBorder LeftBorder RightBorder DiagonalTLBR DiagonalBLTR"
+    For Each name In Split(Trim(names), " ")
+        uno.setPropertyToDefault(name)
+    Next name
+End Sub
+
+' A cell's formats of a style's parts given to the style.
+Private Sub XlC_CopyStyleParts(cell, style, parts As String)
+    If InStr(parts, "font") > 0 Then
+        style.CharFontName = cell.CharFontName
+        style.CharFontNameAsian = cell.CharFontNameAsian
+        style.CharFontNameComplex = cell.CharFontNameComplex
+        style.CharHeight = cell.CharHeight
+        style.CharHeightAsian = cell.CharHeightAsian
+        style.CharHeightComplex = cell.CharHeightComplex
+        style.CharWeight = cell.CharWeight
+        style.CharWeightAsian = cell.CharWeightAsian
+        style.CharWeightComplex = cell.CharWeightComplex
+        style.CharPosture = cell.CharPosture
+        style.CharPostureAsian = cell.CharPostureAsian
+        style.CharPostureComplex = cell.CharPostureComplex
+        style.CharColor = cell.CharColor
+    End If
+    If InStr(parts, "fill") > 0 Then
+        style.CellBackColor = cell.CellBackColor
+        style.IsCellBackgroundTransparent = cell.IsCellBackgroundTransparent
+    End If
+    If InStr(parts, "border") > 0 Then
+        style.TopBorder = cell.TopBorder
+        style.BottomBorder = cell.BottomBorder
+        style.LeftBorder = cell.LeftBorder
+        style.RightBorder = cell.RightBorder
+    End If
+End Sub
+
+' The look of Excel's built-in cell styles (its default theme's, since 2013)
+' given to a cell, their colours from the workbook's theme.
+Private Sub XlC_StyleLook(target, styleName As String)
+    Dim tint As Double
     Select Case styleName
         Case "good": XlC_StyleColors target, RGB(198, 239, 206), RGB(0, 97, 0)
         Case "bad": XlC_StyleColors target, RGB(255, 199, 206), RGB(156, 0, 6)
         Case "neutral": XlC_StyleColors target, RGB(255, 235, 156), RGB(156, 87, 0)
         Case "title"
-            XlC_StyleFont target, 18, False, XlC_ThemeColorValue(4)
+            XlC_StyleFont target, 18, False, XlC_StyleShade(4, 0)
             XlC_StyleHeadingFont target
         Case "heading 1"
-            XlC_StyleFont target, 15, True, XlC_ThemeColorValue(4)
-            XlC_StyleEdge target, 9, 1, 4, XlC_ThemeColorValue(5)
+            XlC_StyleFont target, 15, True, XlC_StyleShade(4, 0)
+            XlC_StyleEdge target, 9, 1, 4, XlC_StyleShade(5, 0)
         Case "heading 2"
-            XlC_StyleFont target, 13, True, XlC_ThemeColorValue(4)
-            XlC_StyleEdge target, 9, 1, 4, XlC_CellTinted(XlC_ThemeColorValue(5), 0.5)
+            XlC_StyleFont target, 13, True, XlC_StyleShade(4, 0)
+            XlC_StyleEdge target, 9, 1, 4, XlC_StyleShade(5, 0.499984740745262)
         Case "heading 3"
-            XlC_StyleFont target, 11, True, XlC_ThemeColorValue(4)
-            XlC_StyleEdge target, 9, 1, -4138, XlC_CellTinted(XlC_ThemeColorValue(5), 0.4)
-        Case "heading 4": XlC_StyleFont target, 11, True, XlC_ThemeColorValue(4)
+            XlC_StyleFont target, 11, True, XlC_StyleShade(4, 0)
+            XlC_StyleEdge target, 9, 1, -4138, XlC_StyleShade(5, 0.399975585192419)
+        Case "heading 4": XlC_StyleFont target, 11, True, XlC_StyleShade(4, 0)
         Case "total"
             target.Font.Bold = True
-            XlC_StyleEdge target, 8, 1, 2, XlC_ThemeColorValue(5)
-            XlC_StyleEdge target, 9, -4119, 4, XlC_ThemeColorValue(5)
+            XlC_StyleEdge target, 8, 1, 2, XlC_StyleShade(5, 0)
+            XlC_StyleEdge target, 9, -4119, 4, XlC_StyleShade(5, 0)
         Case "input"
             XlC_StyleColors target, RGB(255, 204, 153), RGB(63, 63, 118)
             XlC_StyleBox target, 1, RGB(127, 127, 127)
@@ -1750,15 +1842,18 @@ Private Function XlC_StyleLook(target, styleName As String) As Boolean
             target.Font.Color = RGB(250, 125, 0)
             XlC_StyleEdge target, 9, -4119, 4, RGB(255, 128, 1)
         Case "accent1", "accent2", "accent3", "accent4", "accent5", "accent6"
-            XlC_StyleColors target, XlC_ThemeColorValue(4 + CLng(Right(styleName, 1))), RGB(255, 255, 255)
-        Case Else
-            XlC_StyleLook = False
-            If Not (styleName Like "[246]0% - accent[1-6]") Then Exit Function
-            accent = XlC_ThemeColorValue(4 + CLng(Right(styleName, 1)))
-            shade = 1 - CLng(Left(styleName, 1)) / 10
-            XlC_StyleColors target, XlC_CellTinted(accent, shade), IIf(Left(styleName, 1) = "6", RGB(255, 255, 255), RGB(0, 0, 0))
-            XlC_StyleLook = True
+            XlC_StyleColors target, XlC_StyleShade(4 + CLng(Right(styleName, 1)), 0), RGB(255, 255, 255)
+        Case Else ' "20% - accent1" … "60% - accent6"
+            tint = Choose(CLng(Left(styleName, 1)) / 2, 0.799981688894314, 0.599993896298105, 0.399975585192419)
+            XlC_StyleColors target, XlC_StyleShade(4 + CLng(Right(styleName, 1)), tint), IIf(Left(styleName, 1) = "6", RGB(255, 255, 255), RGB(0, 0, 0))
     End Select
+End Sub
+
+' A theme colour of a style's look with its tint (as Excel's styles have them),
+' noted for the save, which writes it as the theme's.
+Private Function XlC_StyleShade(themeColor As Long, tint As Double) As Long
+    XlC_NoteThemeShade themeColor, tint
+    XlC_StyleShade = XlC_CellTinted(XlC_ThemeColorValue(themeColor), tint)
 End Function
 
 Private Sub XlC_StyleColors(target, fill As Long, fontColor As Long)
@@ -1790,10 +1885,10 @@ Private Sub XlC_StyleEdge(target, edge As Long, lineStyle As Long, weight As Lon
     border.Color = color
 End Sub
 
-' Thin (or double) lines round each of the range's cells.
+' Thin (or double) lines round the cell.
 Private Sub XlC_StyleBox(target, lineStyle As Long, color As Long)
     Dim edge
-    For Each edge In Array(7, 8, 9, 10, 11, 12)
+    For Each edge In Array(7, 8, 9, 10)
         XlC_StyleEdge target, CLng(edge), lineStyle, IIf(lineStyle = -4119, 4, 2), color
     Next edge
 End Sub
