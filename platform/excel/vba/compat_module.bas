@@ -4732,8 +4732,24 @@ Private Sub XlC_AddValidation(target, validationType, Optional alertStyle, Optio
     If XlC_Given(formula1) Then v.setFormula1(XlC_ValidationFormula(target, formula1, v.Type))
     If XlC_Given(formula2) Then v.setFormula2(XlC_ValidationFormula(target, formula2, v.Type))
     v.ShowErrorMessage = True
+    v.ShowInputMessage = True
     v.IgnoreBlankCells = True
     cells.Validation = v
+End Sub
+
+' The error alert and the input message of the cells' validation shown or not
+' (Empty: as they are): on after the engine's own Add, as Excel's Add makes
+' them (the engine left both off, so Excel took any entry into the cells), and
+' Validation.ShowInput (the engine's set whether blanks are ignored instead).
+Private Sub XlC_ValidationMessages(target, showError, showInput)
+    Dim area, cells, v
+    For Each area In target.Areas
+        cells = XlC_AreaUno(area)
+        v = cells.Validation
+        If Not IsEmpty(showError) Then v.ShowErrorMessage = CBool(showError)
+        If Not IsEmpty(showInput) Then v.ShowInputMessage = CBool(showInput)
+        cells.Validation = v
+    Next area
 End Sub
 
 ' Validation.IMEMode: xlIMEModeNoControl, Excel's default (not saved), is

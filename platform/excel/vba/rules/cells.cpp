@@ -1656,12 +1656,10 @@ int writeValidationFormulaRead(RewriteContext& c, const TokenSite& at)
     return at.k;
 }
 
-// X.Validation.IMEMode = v, also in a With block over the validation (the
-// macro recorder writes it in every validation it records): the engine's
-// validation has no input method (438).
-bool matchesValidationImeMode(const RewriteContext& c, const Assignment& a)
+// X.Validation.<member> = v, also in a With block over the validation.
+bool isValidationSetting(const RewriteContext& c, const Assignment& a, const char* member)
 {
-    if (!a.member || !c.isWord(a.s, a.last, "IMEMode") || !c.isOp(a.s, a.last - 1, "."))
+    if (!a.member || !c.isWord(a.s, a.last, member) || !c.isOp(a.s, a.last - 1, "."))
         return false;
     if (c.isWord(a.s, a.last - 2, "Validation"))
         return true;
@@ -1669,10 +1667,34 @@ bool matchesValidationImeMode(const RewriteContext& c, const Assignment& a)
            c.withStack.back().endsWith(QLatin1String(".Validation"));
 }
 
+// Validation.IMEMode = v (the macro recorder writes it in every validation it
+// records): the engine's validation has no input method (438).
+bool matchesValidationImeMode(const RewriteContext& c, const Assignment& a)
+{
+    return isValidationSetting(c, a, "IMEMode");
+}
+
 void writeValidationImeMode(RewriteContext& c, const Assignment& a)
 {
     c.replace(a.s, 0, c.size(a.s), QStringLiteral("XlC_ValidationImeMode %1").arg(a.rhs));
     c.note(QStringLiteral("Validation.IMEMode"));
+}
+
+// Validation.ShowInput = v: the engine's set whether blanks are ignored instead.
+bool matchesValidationShowInput(const RewriteContext& c, const Assignment& a)
+{
+    return isValidationSetting(c, a, "ShowInput");
+}
+
+void writeValidationShowInput(RewriteContext& c, const Assignment& a)
+{
+    const QString range = c.isWord(a.s, a.last - 2, "Validation")
+                              ? c.objectText(a.s, a.at, a.last - 3)
+                              : c.withStack.back().chopped(QStringLiteral(".Validation").size());
+    if (range.isEmpty())
+        return;
+    c.replace(a.s, 0, c.size(a.s), QStringLiteral("XlC_ValidationMessages %1, Empty, %2").arg(range, a.rhs));
+    c.note(QStringLiteral("Validation.ShowInput"));
 }
 
 bool matchesValidationAdd(const RewriteContext& c, const Statement& s)
@@ -1730,6 +1752,10 @@ void writeValidationAdd(RewriteContext& c, const Statement& s)
         c.note(QStringLiteral("Validation.Add"));
         return;
     }
+    // The engine's Add leaves the error alert and the input message off, so
+    // Excel took any entry into the cells.
+    c.out(s, c.size(s) - 1) += QStringLiteral(": XlC_ValidationMessages %1, True, True").arg(range);
+    c.note(QStringLiteral("Validation.Add"));
     const bool list = kind == QLatin1String("xlvalidatelist") || kind == QLatin1String("3");
     if (!list || formula1.isEmpty())
         return;
@@ -1943,6 +1969,8 @@ const AssignmentRule kColumnWidth{"Range.ColumnWidth", matchesColumnWidth, write
 const AssignmentRule kIndentLevel{"Range.IndentLevel", matchesIndentLevel, writeIndentLevel};
 const AssignmentRule kValidationImeMode{"Validation.IMEMode", matchesValidationImeMode,
                                         writeValidationImeMode};
+const AssignmentRule kValidationShowInput{"Validation.ShowInput", matchesValidationShowInput,
+                                          writeValidationShowInput};
 const AssignmentRule kHorizontalAlignment{"Range.HorizontalAlignment = xlCenterAcrossSelection",
                                           matchesHorizontalAlignment, writeHorizontalAlignment};
 const TokenRule kValidationSettingRead{"Validation.Operator, AlertStyle (read)", matchesValidationSettingRead,

@@ -52,7 +52,8 @@ extern const StatementRule kSpecialCellsByKindInWith, kFindAndTextToColumns,
 // filters.cpp: AutoFilter, its filters and ShowAllData.
 extern const StatementRule kFilterObjects, kShowAllData, kAutoFilterCall, kAdvancedFilter;
 extern const AssignmentRule kValueWrite, kDefaultValueWrite, kRangeName, kThemeColor, kStyleOrOrientation,
-    kCellFontScript, kHorizontalAlignment, kColumnWidth, kIndentLevel, kNoFill, kValidationImeMode;
+    kCellFontScript, kHorizontalAlignment, kColumnWidth, kIndentLevel, kNoFill, kValidationImeMode,
+    kValidationShowInput;
 
 // charts.cpp: ChartObjects, charts, series.
 extern const TokenRule kSeriesType, kChartObjectByName, kChartPlaceRead, kAddChart2, kAddChart,

@@ -79,6 +79,7 @@ const AssignmentRule* const kAssignmentRules[] = {
     &kColumnWidth,
     &kIndentLevel,
     &kValidationImeMode,
+    &kValidationShowInput,
     &kFreezePanes,
     &kViewFlags,
     &kUnseenSettings,
