@@ -1482,6 +1482,17 @@ const MemberCase kCases[] = {
      "Range(\"B2\").Borders(xlEdgeBottom).Weight = \"GoodHeading 120% - Accent10.004\" And "
      "PartHas(\"xl/styles.xml\", \"<cellStyle name=\"\"Good\"\"\") And PartHas(\"xl/styles.xml\", \"builtinId=\"\"26\"\"\") And "
      "PartHas(\"xl/styles.xml\", \"builtinId=\"\"16\"\"\")"},
+    // A style of the workbook's own (Styles.Add) is the cells' style, in place of their own formats
+    // (it failed with 1004); the engine's styles of its own are none of the workbook's.
+    {"Range_StyleOfTheWorkbooksOwn",
+     "Dim st As Style\nSet st = ActiveWorkbook.Styles.Add(\"Header Style\")\nst.Font.Bold = True\n"
+     "st.Font.Size = 14\nst.Interior.Color = RGB(200, 220, 255)\nRange(\"A1:C1\").Value = 5\n"
+     "Range(\"C1\").NumberFormat = \"0.00\"\nRange(\"C1\").Font.Italic = True\nRange(\"A1:C1\").Style = \"Header Style\"\n"
+     "Probe = Range(\"A1\").Style & \"|\" & Range(\"B1\").Font.Bold & \"|\" & Range(\"C1\").Font.Size & \"|\" & "
+     "Hex(Range(\"C1\").Interior.Color) & \"|\" & Range(\"C1\").NumberFormat & \"|\" & Range(\"C1\").Font.Italic\n"
+     "On Error Resume Next\nRange(\"A2\").Style = \"Result\"\nProbe = Probe & \"|\" & Err.Number & \"|\" & Range(\"A2\").Style",
+     "Header Style|True|14|FFDCC8|General|False|1004|Normal",
+     "Range(\"C1\").Style = \"Header Style\" And PartHas(\"xl/styles.xml\", \"<cellStyle name=\"\"Header Style\"\"\")"},
     // Setting up a sheet for printing: titles repeated on each page, gridlines,
     // page numbers in the footer (the engine's own PageSetup saved none of
     // these), read back with Excel's codes (the engine read "Page 1 of 99").

@@ -1671,9 +1671,26 @@ Private Sub XlC_SetStyle(target, styleName)
         Case "percent"
             XlC_NumberStyle target, "Percent", "0%"
         Case Else
-            If Not XlC_LookStyle(target, LCase(CStr(styleName))) Then Err.Raise 1004, , "Range.Style """ & styleName & """ is not supported on this engine (it has Excel's built-in cell styles only); set the format itself: Font, Interior, Borders, NumberFormat"
+            If XlC_LookStyle(target, LCase(CStr(styleName))) Then Exit Sub
+            If Not XlC_OwnStyle(target, CStr(styleName)) Then Err.Raise 1004, , "Range.Style """ & styleName & """ is not supported on this engine (it has Excel's built-in cell styles and the workbook's own only); set the format itself: Font, Interior, Borders, NumberFormat"
     End Select
 End Sub
+
+' A style of the workbook's own (a loaded file's, or one Styles.Add made): the
+' cells take it in place of their own formats, as a style that sets them all
+' does in Excel. The engine's styles of its own (its "Result", "Heading") are
+' none of the workbook's. False for a name of none.
+Private Function XlC_OwnStyle(target, styleName As String) As Boolean
+    Dim styles, area
+    styles = ThisComponent.StyleFamilies.getByName("CellStyles")
+    If Not styles.hasByName(styleName) Then Exit Function
+    If Not styles.getByName(styleName).isUserDefined() Then Exit Function
+    XlC_ClearFormats target
+    For Each area In target.Areas
+        XlC_AreaUno(area).CellStyle = styleName
+    Next area
+    XlC_OwnStyle = True
+End Function
 
 ' Excel's number styles as cell styles of the engine's: the workbook's own
 ' by that name, else one named as the engine names Excel's built-in styles it
