@@ -1317,21 +1317,26 @@ const MemberCase kCases[] = {
      "ValidationType(\"Sheet1\", \"C1\") = 1 And Cell(\"Sheet1\", \"C1\").Validation.getOperator() = 3"},
     // Each kind of rule added shows its error alert and input message, as Excel's Add makes it (the
     // engine's left both off for whole numbers and lists, so Excel took any entry into the cells);
-    // ShowInput set is the input message's (the engine's set whether blanks are ignored).
+    // ShowInput set is the input message's (the engine's set whether blanks are ignored), and
+    // InCellDropdown set hides the list's arrow (the engine's set nothing); AlertStyle read in a
+    // With block over the validation (438).
     {"Validation_AddedWithItsAlertAndMessageOn",
      "Range(\"C1:C5\").Validation.Add Type:=xlValidateWholeNumber, AlertStyle:=xlValidAlertStop, "
      "Operator:=xlBetween, Formula1:=\"1\", Formula2:=\"100\"\n"
      "Range(\"D1:D5\").Validation.Add Type:=xlValidateList, Formula1:=\"=$A$1:$A$5\"\n"
      "With Range(\"E1:E5\").Validation\n    .Add Type:=xlValidateDecimal, Operator:=xlGreater, Formula1:=\"0\"\n"
      "    .ErrorTitle = \"Bad\"\nEnd With\n"
-     "With Range(\"F1\").Validation\n    .Add xlValidateList, , , \"Yes,No\"\n    .ShowInput = False\nEnd With\n"
+     "With Range(\"F1\").Validation\n    .Add xlValidateList, , , \"Yes,No\"\n    .ShowInput = False\n"
+     "    .InCellDropdown = False\n    x = .AlertStyle\nEnd With\n"
      "Probe = Range(\"C1\").Validation.ShowError & Range(\"C1\").Validation.ShowInput & "
      "Range(\"C1\").Validation.IgnoreBlank & Range(\"D1\").Validation.ShowError & Range(\"D1\").Validation.ShowInput & "
-     "Range(\"E1\").Validation.ShowInput & Range(\"F1\").Validation.ShowError & Range(\"F1\").Validation.ShowInput & Range(\"F1\").Validation.IgnoreBlank",
-     "TrueTrueTrueTrueTrueTrueTrueFalseTrue",
+     "Range(\"E1\").Validation.ShowInput & Range(\"F1\").Validation.ShowError & Range(\"F1\").Validation.ShowInput & Range(\"F1\").Validation.IgnoreBlank & Range(\"F1\").Validation.InCellDropdown & x",
+     "TrueTrueTrueTrueTrueTrueTrueFalseTrueFalse1",
      "PartHas(\"xl/worksheets/sheet1.xml\", \"showErrorMessage=\"\"true\"\" showInputMessage=\"\"true\"\" "
      "sqref=\"\"C1:C5\"\"\") And PartHas(\"xl/worksheets/sheet1.xml\", \"showErrorMessage=\"\"true\"\" "
-     "showInputMessage=\"\"true\"\" sqref=\"\"D1:D5\"\"\") And Range(\"C2\").Validation.ShowError"},
+     "showInputMessage=\"\"true\"\" sqref=\"\"D1:D5\"\"\") And PartHas(\"xl/worksheets/sheet1.xml\", "
+     "\"showDropDown=\"\"true\"\" showErrorMessage=\"\"true\"\" showInputMessage=\"\"false\"\" sqref=\"\"F1\"\"\") And "
+     "Range(\"C2\").Validation.ShowError"},
 
     // Application.Transpose: a list becomes a column, a column a list, a block turns over.
     {"Transpose_MixedListIntoAColumn",

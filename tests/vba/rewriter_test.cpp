@@ -230,6 +230,10 @@ const RewriteCase kRewriteCases[] = {
         "Sub A()\nWith Range(\"E2:E9\").Validation\n.Add Type:=xlValidateDecimal, Operator:=xlBetween, "
         "Formula1:=\"0\", Formula2:=\"500\"\nEnd With\nEnd Sub",
         "XlC_AddValidation XlC_With1, xlValidateDecimal, Empty, xlBetween, \"0\", \"500\"", "Validation.Add"},
+    RewriteCase{"ValidationSettingsInWith",
+                "Sub A()\nWith Range(\"B1\").Validation\n.InCellDropdown = False\nx = .AlertStyle & .Operator\nEnd With\nEnd Sub",
+                "x = XlC_ValidationSetting(XlC_With1, \"AlertStyle\") & XlC_ValidationSetting(XlC_With1, \"Operator\")",
+                "Validation.Operator, AlertStyle (read)"},
     RewriteCase{"WorkbooksCount", "Sub A()\nn = Application.Workbooks.Count + Workbooks.Count\nEnd Sub",
                 "n = XlC_WorkbookCount() + XlC_WorkbookCount()", "Workbooks.Count"},
     RewriteCase{"WorkbookClose", "Sub A()\nWorkbooks(\"a.xlsx\").Close SaveChanges:=False\nEnd Sub",

@@ -4754,17 +4754,26 @@ Private Sub XlC_AddValidation(target, validationType, Optional alertStyle, Optio
     cells.Validation = v
 End Sub
 
-' The error alert and the input message of the cells' validation shown or not
-' (Empty: as they are): on after the engine's own Add, as Excel's Add makes
-' them (the engine left both off, so Excel took any entry into the cells), and
-' Validation.ShowInput (the engine's set whether blanks are ignored instead).
-Private Sub XlC_ValidationMessages(target, showError, showInput)
+' The engine's own Add made as Excel's: the error alert and the input message
+' on (the engine left both off, so Excel took any entry into the cells).
+Private Sub XlC_ValidationAdded(target)
+    XlC_SetValidation target, "ShowError", True
+    XlC_SetValidation target, "ShowInput", True
+End Sub
+
+' Validation.ShowError, ShowInput, InCellDropdown set on each area's cells
+' (the macro's ShowInput and InCellDropdown come here: the engine's ShowInput
+' set whether blanks are ignored instead, its InCellDropdown set nothing).
+Private Sub XlC_SetValidation(target, member As String, value)
     Dim area, cells, v
     For Each area In target.Areas
         cells = XlC_AreaUno(area)
         v = cells.Validation
-        If Not IsEmpty(showError) Then v.ShowErrorMessage = CBool(showError)
-        If Not IsEmpty(showInput) Then v.ShowInputMessage = CBool(showInput)
+        Select Case member
+            Case "ShowError": v.ShowErrorMessage = CBool(value)
+            Case "ShowInput": v.ShowInputMessage = CBool(value)
+            Case "InCellDropdown": v.ShowList = IIf(CBool(value), com.sun.star.sheet.TableValidationVisibility.UNSORTED, com.sun.star.sheet.TableValidationVisibility.INVISIBLE)
+        End Select
         cells.Validation = v
     Next area
 End Sub

@@ -807,6 +807,18 @@ int writeTextRead(RewriteContext& c, const TokenSite& at)
     return k;
 }
 
+// Inside "With R.Validation".
+bool inValidationWith(const RewriteContext& c)
+{
+    return !c.withStack.empty() && c.withStack.back().endsWith(QLatin1String(".Validation"));
+}
+
+// The range of the innermost "With R.Validation".
+QString validationWithRange(const RewriteContext& c)
+{
+    return c.withStack.back().chopped(QStringLiteral(".Validation").size());
+}
+
 bool matchesCellReadsInWith(const RewriteContext& c, const Statement& s)
 {
     return !c.withStack.empty() && !c.tok(s, 0).is("With") && !c.tok(s, 0).is("End");
@@ -850,7 +862,19 @@ void writeCellReadsInWith(RewriteContext& c, const Statement& s)
 {
     // A ChartObject's place is read by the charts' own rule.
     const bool chartObject = c.chartObjectWiths.contains(c.withStack.size() - 1);
+    const bool validation = inValidationWith(c);
     for (int k = std::max(c.assignmentEnd(s), 1) + 1; k < c.size(s); ++k) {
+        if (validation) {
+            // A validation's Operator and AlertStyle (the engine's has neither: 423).
+            if ((c.tok(s, k).is("Operator") || c.tok(s, k).is("AlertStyle")) && c.isOp(s, k - 1, ".") &&
+                c.isLeadingDot(s, k - 1) && !c.isOp(s, k + 1, ".") && !c.isOp(s, k + 1, "(")) {
+                c.replace(s, k - 1, k + 1,
+                          QStringLiteral("XlC_ValidationSetting(%1, \"%2\")")
+                              .arg(validationWithRange(c), c.tok(s, k).text));
+                c.note(QStringLiteral("Validation.Operator, AlertStyle (read)"));
+            }
+            continue;
+        }
         const WithRead read = withRead(c.tok(s, k));
         const bool place = c.tok(s, k).is("Left") || c.tok(s, k).is("Top");
         // An empty dot stands in a call another rule has written out whole.
@@ -1605,10 +1629,9 @@ int validationAdd(const RewriteContext& c, const Statement& s)
     return add;
 }
 
-bool inValidationWith(const RewriteContext& c, const Statement& s)
+bool isValidationAddInWith(const RewriteContext& c, const Statement& s)
 {
-    return c.isOp(s, 0, ".") && c.isWord(s, 1, "Add") && !c.withStack.empty() &&
-           c.withStack.back().endsWith(QLatin1String(".Validation"));
+    return c.isOp(s, 0, ".") && c.isWord(s, 1, "Add") && inValidationWith(c);
 }
 
 // X.Validation.Formula1, Formula2 (read): the engine reads a bound as "=1" (Formula2 as "100"), a list as
@@ -1624,7 +1647,8 @@ bool matchesValidationFormulaRead(const RewriteContext& c, const TokenSite& at)
     return c.isWord(s, k - 2, "Validation") && c.chainStart(s, k - 1) >= 0;
 }
 
-// X.Validation.Operator, AlertStyle (read): the engine's validation has neither (423).
+// X.Validation.Operator, AlertStyle (read): the engine's validation has neither
+// (423); in a With block over the validation, the With reads' rule below.
 bool matchesValidationSettingRead(const RewriteContext& c, const TokenSite& at)
 {
     const Statement& s = at.s;
@@ -1663,8 +1687,7 @@ bool isValidationSetting(const RewriteContext& c, const Assignment& a, const cha
         return false;
     if (c.isWord(a.s, a.last - 2, "Validation"))
         return true;
-    return a.last - 1 == a.at && c.isLeadingDot(a.s, a.at) && !c.withStack.empty() &&
-           c.withStack.back().endsWith(QLatin1String(".Validation"));
+    return a.last - 1 == a.at && c.isLeadingDot(a.s, a.at) && inValidationWith(c);
 }
 
 // Validation.IMEMode = v (the macro recorder writes it in every validation it
@@ -1680,32 +1703,35 @@ void writeValidationImeMode(RewriteContext& c, const Assignment& a)
     c.note(QStringLiteral("Validation.IMEMode"));
 }
 
-// Validation.ShowInput = v: the engine's set whether blanks are ignored instead.
-bool matchesValidationShowInput(const RewriteContext& c, const Assignment& a)
+// Validation.ShowInput = v, InCellDropdown = v: the engine's ShowInput set
+// whether blanks are ignored instead, its InCellDropdown set nothing.
+bool matchesValidationShowSetting(const RewriteContext& c, const Assignment& a)
 {
-    return isValidationSetting(c, a, "ShowInput");
+    return isValidationSetting(c, a, "ShowInput") || isValidationSetting(c, a, "InCellDropdown");
 }
 
-void writeValidationShowInput(RewriteContext& c, const Assignment& a)
+void writeValidationShowSetting(RewriteContext& c, const Assignment& a)
 {
-    const QString range = c.isWord(a.s, a.last - 2, "Validation")
-                              ? c.objectText(a.s, a.at, a.last - 3)
-                              : c.withStack.back().chopped(QStringLiteral(".Validation").size());
+    const QString range = c.isWord(a.s, a.last - 2, "Validation") ? c.objectText(a.s, a.at, a.last - 3)
+                                                                  : validationWithRange(c);
     if (range.isEmpty())
         return;
-    c.replace(a.s, 0, c.size(a.s), QStringLiteral("XlC_ValidationMessages %1, Empty, %2").arg(range, a.rhs));
-    c.note(QStringLiteral("Validation.ShowInput"));
+    const QString member =
+        c.isWord(a.s, a.last, "ShowInput") ? QStringLiteral("ShowInput") : QStringLiteral("InCellDropdown");
+    c.replace(a.s, 0, c.size(a.s),
+              QStringLiteral("XlC_SetValidation %1, \"%2\", %3").arg(range, member, a.rhs));
+    c.note(QStringLiteral("Validation.%1").arg(member));
 }
 
 bool matchesValidationAdd(const RewriteContext& c, const Statement& s)
 {
-    return validationAdd(c, s) >= 0 || inValidationWith(c, s);
+    return validationAdd(c, s) >= 0 || isValidationAddInWith(c, s);
 }
 
 void writeValidationAdd(RewriteContext& c, const Statement& s)
 {
     const int add = validationAdd(c, s);
-    const bool inWith = inValidationWith(c, s);
+    const bool inWith = isValidationAddInWith(c, s);
     const int argsFrom = inWith ? 2 : add + 3;
     QString kind, formula1;
     int position = 0;
@@ -1726,8 +1752,7 @@ void writeValidationAdd(RewriteContext& c, const Statement& s)
         ++position;
         k = comma;
     }
-    const QString range = inWith ? c.withStack.back().chopped(QStringLiteral(".Validation").size())
-                                 : c.objectText(s, 0, add - 1);
+    const QString range = inWith ? validationWithRange(c) : c.objectText(s, 0, add - 1);
     // Kinds the engine's own Add throws on, naming nothing: decimal, date,
     // time, text length, custom, input only.
     static const QStringList otherKinds = {QStringLiteral("xlvalidatedecimal"),
@@ -1754,7 +1779,7 @@ void writeValidationAdd(RewriteContext& c, const Statement& s)
     }
     // The engine's Add leaves the error alert and the input message off, so
     // Excel took any entry into the cells.
-    c.out(s, c.size(s) - 1) += QStringLiteral(": XlC_ValidationMessages %1, True, True").arg(range);
+    c.out(s, c.size(s) - 1) += QStringLiteral(": XlC_ValidationAdded %1").arg(range);
     c.note(QStringLiteral("Validation.Add"));
     const bool list = kind == QLatin1String("xlvalidatelist") || kind == QLatin1String("3");
     if (!list || formula1.isEmpty())
@@ -1969,8 +1994,8 @@ const AssignmentRule kColumnWidth{"Range.ColumnWidth", matchesColumnWidth, write
 const AssignmentRule kIndentLevel{"Range.IndentLevel", matchesIndentLevel, writeIndentLevel};
 const AssignmentRule kValidationImeMode{"Validation.IMEMode", matchesValidationImeMode,
                                         writeValidationImeMode};
-const AssignmentRule kValidationShowInput{"Validation.ShowInput", matchesValidationShowInput,
-                                          writeValidationShowInput};
+const AssignmentRule kValidationShowSetting{"Validation.ShowInput", matchesValidationShowSetting,
+                                            writeValidationShowSetting};
 const AssignmentRule kHorizontalAlignment{"Range.HorizontalAlignment = xlCenterAcrossSelection",
                                           matchesHorizontalAlignment, writeHorizontalAlignment};
 const TokenRule kValidationSettingRead{"Validation.Operator, AlertStyle (read)", matchesValidationSettingRead,

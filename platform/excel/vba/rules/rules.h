@@ -53,7 +53,7 @@ extern const StatementRule kSpecialCellsByKindInWith, kFindAndTextToColumns,
 extern const StatementRule kFilterObjects, kShowAllData, kAutoFilterCall, kAdvancedFilter;
 extern const AssignmentRule kValueWrite, kDefaultValueWrite, kRangeName, kThemeColor, kStyleOrOrientation,
     kCellFontScript, kHorizontalAlignment, kColumnWidth, kIndentLevel, kNoFill, kValidationImeMode,
-    kValidationShowInput;
+    kValidationShowSetting;
 
 // charts.cpp: ChartObjects, charts, series.
 extern const TokenRule kSeriesType, kChartObjectByName, kChartPlaceRead, kAddChart2, kAddChart,

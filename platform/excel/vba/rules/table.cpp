@@ -79,7 +79,7 @@ const AssignmentRule* const kAssignmentRules[] = {
     &kColumnWidth,
     &kIndentLevel,
     &kValidationImeMode,
-    &kValidationShowInput,
+    &kValidationShowSetting,
     &kFreezePanes,
     &kViewFlags,
     &kUnseenSettings,
