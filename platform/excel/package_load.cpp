@@ -22,6 +22,7 @@
 #include "platform/excel/page_defaults.h"
 #include "platform/excel/page_print_flags.h"
 #include "platform/excel/format_spellings.h"
+#include "platform/excel/pattern_fills.h"
 #include "platform/excel/pivot_captions.h"
 #include "platform/excel/pivot_chart_load.h"
 #include "platform/excel/pivot_data_fields.h"
@@ -410,6 +411,7 @@ void mendLoadedPackage(const BookState& book, const QString& path)
     keepTabColors(book, *package);
     keepCenterAcross(book, *package);
     keepQuotePrefixes(book, *package);
+    keepPatternFills(book, *package);
     keepBooleanConstants(book, *package);
     keepVeryHiddenSheets(book, *package);
     keepHiddenNames(book, *package);

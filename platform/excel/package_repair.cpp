@@ -31,6 +31,7 @@
 #include "platform/excel/outline_summary.h"
 #include "platform/excel/own_properties.h"
 #include "platform/excel/page_print_flags.h"
+#include "platform/excel/pattern_fills.h"
 #include "platform/excel/pivot_grand_totals.h"
 #include "platform/excel/pivot_page_items.h"
 #include "platform/excel/pivot_repair.h"
@@ -448,6 +449,7 @@ void repairSavedPackage(const BookState& book, const QString& path, const QStrin
     changed = repairStyleNames(*package) || changed;
     changed = writeCenterAcross(book, notes, *package) || changed;
     changed = writeQuotePrefixes(book, notes, *package) || changed;
+    changed = writePatternFills(book, notes, *package) || changed;
     changed = writeBooleanFormats(*package) || changed;
     // After the other repairs of the styles, whose colours it gives the theme's.
     changed = writeKeptTheme(book, themeShades, *package) || changed;
@@ -543,6 +545,7 @@ void repairSavedPackage(const BookState& book, const QString& path, const QStrin
                                            conditionStopsPropertyPrefix,
                                            pagePrintFlagsPropertyPrefix,
                                            quotePrefixProperty,
+                                           patternFillProperty,
                                            tableOrderPropertyPrefix,
                                            excelGeometryPropertyPrefix}) ||
               changed;

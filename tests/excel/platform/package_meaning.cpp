@@ -171,8 +171,14 @@ QString describeStyleElement(QXmlStreamReader& r, const Theme& theme)
                 parts << QStringLiteral("u=") + (val.isEmpty() ? QStringLiteral("single") : val);
         } else if (name == QLatin1String("vertAlign") && attr(r, "val") != QLatin1String("baseline")) {
             parts << QStringLiteral("vertAlign=") + attr(r, "val");
-        } else if (name == QLatin1String("color") && side.isEmpty())
+        } else if (name == QLatin1String("color") && outer == QLatin1String("fill"))
+            parts << QStringLiteral("stopColor=") + color(r, theme); // a gradient's
+        else if (name == QLatin1String("color") && side.isEmpty())
             fontColor = color(r, theme);
+        else if (name == QLatin1String("gradientFill"))
+            parts << QStringLiteral("fill=gradient") + attr(r, "type") + attr(r, "degree");
+        else if (name == QLatin1String("stop"))
+            parts << QStringLiteral("stop=") + attr(r, "position");
         else if (name == QLatin1String("patternFill")) {
             const QString type = attr(r, "patternType");
             // A differential fill without a pattern is solid.
