@@ -44,6 +44,38 @@ std::optional<Mark> parsedMark(const QString& text)
     return Mark{colour, text.mid(bar + 1).toUtf8()};
 }
 
+// The styles part's `<fill>` elements, in order.
+QList<QByteArray> fillsOf(const QByteArray& stylesXml)
+{
+    QList<QByteArray> fills;
+    const qsizetype at = stylesXml.indexOf("<fills");
+    const qsizetype end = at < 0 ? -1 : stylesXml.indexOf("</fills>", at);
+    if (end < 0)
+        return fills;
+    static const QRegularExpression fill(QStringLiteral("<fill\\b[^>]*?(?:/>|>.*?</fill>)"),
+                                         QRegularExpression::DotMatchesEverythingOption);
+    const QString block = QString::fromUtf8(stylesXml.mid(at, end - at));
+    for (auto it = fill.globalMatch(block); it.hasNext();)
+        fills << it.next().captured().toUtf8();
+    return fills;
+}
+
+// The fills (of `fills`, in order) that the engine cannot show: patterns
+// other than solid, and gradients.
+QList<int> fillsTheEngineLacks(const QList<QByteArray>& fills)
+{
+    static const QRegularExpression pattern(QStringLiteral("\\bpatternType=\"(\\w+)\""));
+    QList<int> lacked;
+    for (qsizetype i = 0; i < fills.size(); ++i) {
+        const auto type = pattern.match(QString::fromUtf8(fills[i]));
+        if (fills[i].contains("<gradientFill") ||
+            (type.hasMatch() && type.captured(1) != QLatin1String("none") &&
+             type.captured(1) != QLatin1String("solid")))
+            lacked << int(i);
+    }
+    return lacked;
+}
+
 OUString attributeName()
 {
     return OUString::createFromAscii(patternFillProperty);
@@ -161,35 +193,6 @@ struct FilledCells {
 };
 
 } // namespace
-
-QList<QByteArray> fillsOf(const QByteArray& stylesXml)
-{
-    QList<QByteArray> fills;
-    const qsizetype at = stylesXml.indexOf("<fills");
-    const qsizetype end = at < 0 ? -1 : stylesXml.indexOf("</fills>", at);
-    if (end < 0)
-        return fills;
-    static const QRegularExpression fill(QStringLiteral("<fill\\b[^>]*?(?:/>|>.*?</fill>)"),
-                                         QRegularExpression::DotMatchesEverythingOption);
-    const QString block = QString::fromUtf8(stylesXml.mid(at, end - at));
-    for (auto it = fill.globalMatch(block); it.hasNext();)
-        fills << it.next().captured().toUtf8();
-    return fills;
-}
-
-QList<int> fillsTheEngineLacks(const QList<QByteArray>& fills)
-{
-    static const QRegularExpression pattern(QStringLiteral("\\bpatternType=\"(\\w+)\""));
-    QList<int> lacked;
-    for (qsizetype i = 0; i < fills.size(); ++i) {
-        const auto type = pattern.match(QString::fromUtf8(fills[i]));
-        if (fills[i].contains("<gradientFill") ||
-            (type.hasMatch() && type.captured(1) != QLatin1String("none") &&
-             type.captured(1) != QLatin1String("solid")))
-            lacked << int(i);
-    }
-    return lacked;
-}
 
 void keepPatternFills(const BookState& book, const ooxml::Package& package)
 {

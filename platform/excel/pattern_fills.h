@@ -14,9 +14,6 @@
 
 #include "platform/excel/ooxml/package.h"
 
-#include <QByteArray>
-#include <QList>
-
 namespace xl::detail
 {
 
@@ -25,13 +22,6 @@ struct BookState;
 
 inline constexpr const char* patternFillProperty = "OrvPatternFill";
 inline constexpr const char* patternFillPlacesPrefix = "OrvPatternFill:";
-
-// The styles part's fills (`<fill>` elements, in order) that the engine
-// cannot show: patterns other than solid, and gradients.
-QList<int> fillsTheEngineLacks(const QList<QByteArray>& fills);
-
-// The styles part's `<fill>` elements, in order.
-QList<QByteArray> fillsOf(const QByteArray& stylesXml);
 
 // Marks the cells of the package's sheets whose fills the engine lacks.
 void keepPatternFills(const BookState& book, const ooxml::Package& package);

@@ -1493,6 +1493,24 @@ const MemberCase kCases[] = {
      "On Error Resume Next\nRange(\"A2\").Style = \"Result\"\nProbe = Probe & \"|\" & Err.Number & \"|\" & Range(\"A2\").Style",
      "Header Style|True|14|FFDCC8|General|False|1004|Normal",
      "Range(\"C1\").Style = \"Header Style\" And PartHas(\"xl/styles.xml\", \"<cellStyle name=\"\"Header Style\"\"\")"},
+    // Patterned fills (the engine has none: it filled the cells with a colour blended from the two
+    // and read the pattern as xlNone): the pattern in its colour over the cells' colour, white where
+    // they had none, also the recorder's block with the colour set after the pattern; a solid
+    // pattern set later takes the pattern away.
+    {"Interior_PatternsSavedAsExcels",
+     "Range(\"B2\").Interior.Pattern = xlGray50\nRange(\"B2\").Interior.PatternColor = RGB(255, 0, 0)\n"
+     "With Range(\"C2:D3\").Interior\n    .Pattern = xlPatternLightUp\n    .PatternColorIndex = xlAutomatic\n"
+     "    .Color = 65535\n    .TintAndShade = 0\n    .PatternTintAndShade = 0\nEnd With\n"
+     "Range(\"F2\").Interior.Pattern = xlChecker\nRange(\"F2\").Interior.Pattern = xlSolid\n"
+     "Range(\"F2\").Interior.Color = RGB(0, 0, 255)\n"
+     "Probe = Range(\"B2\").Interior.Pattern & \"|\" & Hex(Range(\"B2\").Interior.Color) & \"|\" & "
+     "Range(\"C3\").Interior.Pattern & \"|\" & Hex(Range(\"D2\").Interior.Color) & \"|\" & Range(\"F2\").Interior.Pattern",
+     "-4125|FFFFFF|14|FFFF|1",
+     "PartHas(\"xl/styles.xml\", \"<patternFill patternType=\"\"mediumGray\"\"><fgColor rgb=\"\"FFFF0000\"\"/>"
+     "<bgColor rgb=\"\"FFFFFFFF\"\"/></patternFill>\") And PartHas(\"xl/styles.xml\", \"<patternFill "
+     "patternType=\"\"lightUp\"\"><fgColor indexed=\"\"64\"\"/><bgColor rgb=\"\"FFFFFF00\"\"/>\") And "
+     "Not PartHas(\"xl/styles.xml\", \"darkGrid\") And Range(\"D3\").Interior.Pattern = xlPatternLightUp And "
+     "Range(\"B2\").Interior.Pattern = xlGray50"},
     // Setting up a sheet for printing: titles repeated on each page, gridlines,
     // page numbers in the footer (the engine's own PageSetup saved none of
     // these), read back with Excel's codes (the engine read "Page 1 of 99").

@@ -8689,16 +8689,127 @@ Private Function XlC_InteriorColor(interior)
 End Function
 
 ' Interior.Pattern: xlSolid for cells with a fill, xlNone without (the
-' engine's read xlNone for both); another object's as it is.
+' engine's read xlNone for both), a pattern a macro or the file gave them;
+' another object's as it is.
 Private Function XlC_PatternOf(interior)
+    Dim kind As String
     If TypeName(interior) <> "Interior" Then
         XlC_PatternOf = interior.Pattern
     ElseIf interior.Color = -1 Or interior.ColorIndex = -4142 Then
         XlC_PatternOf = -4142
     Else
         XlC_PatternOf = 1
+        kind = XlC_PatternKindOf(XlC_PatternMark(XlC_Uno(interior.Parent.Cells(1, 1))))
+        If XlC_PatternNumber(kind) <> 0 Then XlC_PatternOf = XlC_PatternNumber(kind)
     End If
 End Function
+
+' Excel's patterns by number, as the file names them (xlGray50: "mediumGray").
+Private Function XlC_PatternKind(pattern) As String
+    Dim i As Long, numbers, kinds
+    numbers = Array(-4126, -4125, -4124, 17, 18, -4128, -4166, -4121, -4162, 9, 10, 11, 12, 13, 14, 15, 16)
+    kinds = Split("darkGray mediumGray lightGray gray125 gray0625 darkHorizontal darkVertical darkDown darkUp " & _
+        "darkGrid darkTrellis lightHorizontal lightVertical lightDown lightUp lightGrid lightTrellis", " ")
+    For i = 0 To UBound(numbers)
+        If pattern = numbers(i) Then XlC_PatternKind = kinds(i)
+    Next i
+End Function
+
+Private Function XlC_PatternNumber(kind As String) As Long
+    Dim p
+    If kind = "" Then Exit Function
+    For Each p In Array(-4126, -4125, -4124, 17, 18, -4128, -4166, -4121, -4162, 9, 10, 11, 12, 13, 14, 15, 16)
+        If XlC_PatternKind(p) = kind Then XlC_PatternNumber = p
+    Next p
+End Function
+
+' The pattern of a noted fill ("darkGray"), "" for none.
+Private Function XlC_PatternKindOf(mark As String) As String
+    Dim at As Long
+    at = InStr(mark, "patternType=""")
+    If at = 0 Then Exit Function
+    XlC_PatternKindOf = Mid(mark, at + 13)
+    XlC_PatternKindOf = Left(XlC_PatternKindOf, InStr(XlC_PatternKindOf, """") - 1)
+End Function
+
+' Interior.Pattern, PatternColor, PatternColorIndex set on cells: the engine
+' has no patterns, and filled the cells with a colour blended from the two.
+' A pattern is noted on the cells for the save ("OrvPatternFill", as a loaded
+' file's are: the colour the cells show and the fill) over their colour, or
+' over white where they had none, as Excel shows it over the window's colour;
+' the save keeps it over a colour set later. A solid or automatic pattern, and
+' a pattern colour of cells without a pattern, are the engine's, as are
+' another object's.
+Private Sub XlC_SetPattern(interior, member As String, value)
+    Dim area, uno, mark As String, kind As String, fore As String, back As Long, at As Long
+    If TypeName(interior) <> "Interior" Then
+        XlC_EnginePattern interior, member, value
+        Exit Sub
+    ElseIf TypeName(interior.Parent) <> "Range" Then
+        XlC_EnginePattern interior, member, value
+        Exit Sub
+    End If
+    For Each area In interior.Parent.Areas
+        uno = XlC_AreaUno(area)
+        mark = XlC_PatternMark(uno)
+        kind = XlC_PatternKindOf(mark)
+        fore = "<fgColor indexed=""64""/>"
+        at = InStr(mark, "<fgColor")
+        If at > 0 Then fore = Mid(mark, at, InStr(at, mark, "/>") - at + 2)
+        Select Case member
+            Case "Pattern": kind = XlC_PatternKind(value)
+            Case "PatternColor": fore = "<fgColor rgb=""FF" & XlC_HexRGB(CLng(value)) & """/>"
+            Case Else
+                fore = "<fgColor indexed=""64""/>"
+                If value <> -4105 And value <> 0 Then fore = "<fgColor indexed=""" & (CLng(value) + 7) & """/>"
+        End Select
+        If kind = "" Then
+            If mark <> "" Then XlC_SetPatternMark uno, ""
+            XlC_EnginePattern area.Interior, member, value
+        Else
+            If uno.IsCellBackgroundTransparent Then uno.CellBackColor = &HFFFFFF
+            back = uno.CellBackColor
+            XlC_SetPatternMark uno, back & "|<fill><patternFill patternType=""" & kind & """>" & fore & _
+                "<bgColor rgb=""FF" & Right("00000" & Hex(back), 6) & """/></patternFill></fill>"
+            XlC_Note "OrvPatternFill", "1"
+        End If
+    Next area
+End Sub
+
+Private Sub XlC_EnginePattern(interior, member As String, value)
+    Select Case member
+        Case "Pattern": interior.Pattern = value
+        Case "PatternColor": interior.PatternColor = value
+        Case Else: interior.PatternColorIndex = value
+    End Select
+End Sub
+
+' A VBA colour (red in the low byte) as the file writes it, "RRGGBB".
+Private Function XlC_HexRGB(color As Long) As String
+    XlC_HexRGB = Right("0" & Hex(color And 255), 2) & Right("0" & Hex((color \ 256) And 255), 2) & _
+        Right("0" & Hex((color \ 65536) And 255), 2)
+End Function
+
+' The pattern noted on cells (see pattern_fills.h), "" for none.
+Private Function XlC_PatternMark(uno) As String
+    Dim attributes
+    attributes = uno.UserDefinedAttributes
+    If attributes.hasByName("OrvPatternFill") Then XlC_PatternMark = attributes.getByName("OrvPatternFill").Value
+End Function
+
+' The cells' noted pattern set, or taken away for "".
+Private Sub XlC_SetPatternMark(uno, mark As String)
+    Dim attributes, data
+    attributes = uno.UserDefinedAttributes
+    If attributes.hasByName("OrvPatternFill") Then attributes.removeByName("OrvPatternFill")
+    If mark <> "" Then
+        data = CreateUnoStruct("com.sun.star.xml.AttributeData")
+        data.Type = "CDATA"
+        data.Value = mark
+        attributes.insertByName("OrvPatternFill", data)
+    End If
+    uno.UserDefinedAttributes = attributes
+End Sub
 
 ' ".Color = xlNone" or ".Pattern = xlNone" in a With block: no fill for an
 ' Interior (see the rule); another object's member as it was written.

@@ -1227,6 +1227,35 @@ void writeNoFill(RewriteContext& c, const Assignment& a)
     c.note(QStringLiteral("Interior.Color = xlNone"));
 }
 
+// X.Interior.Pattern, PatternColor, PatternColorIndex = v, also in a With
+// block over an Interior: the engine has no patterns, and filled the cells
+// with a colour blended from the two. Charts' parts and rules' formats have
+// fills of their own.
+bool matchesPatternSet(const RewriteContext& c, const Assignment& a)
+{
+    if (!a.member || !(c.isWord(a.s, a.last, "Pattern") || c.isWord(a.s, a.last, "PatternColor") ||
+                       c.isWord(a.s, a.last, "PatternColorIndex")))
+        return false;
+    if (a.last - 1 == a.at)
+        return c.isLeadingDot(a.s, a.at) && !c.withStack.empty() &&
+               c.colorWiths.count(c.withStack.size() - 1) > 0;
+    return c.isWord(a.s, a.last - 2, "Interior") && c.isOp(a.s, a.last - 1, ".") &&
+           !isChartOrRulePart(c, a.s, a.at, a.last - 2);
+}
+
+void writePatternSet(RewriteContext& c, const Assignment& a)
+{
+    const QString interior = a.last - 1 == a.at ? c.withStack.back() : c.objectText(a.s, a.at, a.last - 1);
+    if (interior.isEmpty())
+        return;
+    const QString member = c.isWord(a.s, a.last, "Pattern")        ? QStringLiteral("Pattern")
+                           : c.isWord(a.s, a.last, "PatternColor") ? QStringLiteral("PatternColor")
+                                                                   : QStringLiteral("PatternColorIndex");
+    c.replace(a.s, 0, c.size(a.s),
+              QStringLiteral("XlC_SetPattern %1, \"%2\", %3").arg(interior, member, a.rhs));
+    c.note(QStringLiteral("Interior.Pattern"));
+}
+
 bool matchesValueWrite(const RewriteContext& c, const Assignment& a)
 {
     return a.member && (c.isWord(a.s, a.last, "Formula") || c.isWord(a.s, a.last, "Formula2") ||
@@ -2025,6 +2054,7 @@ const AssignmentRule kStyleOrOrientation{"Range.Style, Range.Orientation", match
 const AssignmentRule kThemeColor{"Interior.ThemeColor, Font.ThemeColor, TintAndShade, Font.ThemeFont",
                                  matchesThemeColor, writeThemeColor};
 const AssignmentRule kNoFill{"Interior.Color, Interior.Pattern = xlNone", matchesNoFill, writeNoFill};
+const AssignmentRule kPatternSet{"Interior.Pattern, PatternColor", matchesPatternSet, writePatternSet};
 const AssignmentRule kCellFontScript{"Font.Superscript, Font.Subscript", matchesCellFontScript,
                                      writeCellFontScript};
 const TokenRule kVisibleCopy{"SpecialCells(xlCellTypeVisible).Copy", matchesVisibleCopy, writeVisibleCopy};

@@ -52,7 +52,7 @@ extern const StatementRule kSpecialCellsByKindInWith, kFindAndTextToColumns,
 // filters.cpp: AutoFilter, its filters and ShowAllData.
 extern const StatementRule kFilterObjects, kShowAllData, kAutoFilterCall, kAdvancedFilter;
 extern const AssignmentRule kValueWrite, kDefaultValueWrite, kRangeName, kThemeColor, kStyleOrOrientation,
-    kCellFontScript, kHorizontalAlignment, kColumnWidth, kIndentLevel, kNoFill, kValidationImeMode,
+    kCellFontScript, kHorizontalAlignment, kColumnWidth, kIndentLevel, kNoFill, kPatternSet, kValidationImeMode,
     kValidationShowSetting;
 
 // charts.cpp: ChartObjects, charts, series.

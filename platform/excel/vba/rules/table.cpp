@@ -71,6 +71,7 @@ const AssignmentRule* const kAssignmentRules[] = {
     &kChartPlaceWrite,  // before kValueWrite and the others: ".Left" is no cell's
     &kValueWrite,
     &kNoFill,
+    &kPatternSet,
     &kDefaultValueWrite,
     &kIntegerAssignment,
     &kDoubleAssignment,
