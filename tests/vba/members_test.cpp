@@ -536,6 +536,17 @@ const MemberCase kCases[] = {
      "False", "Not ThisComponent.DatabaseRanges.getByName(\"Items\").AutoFilter"},
     {"ShowAutoFilter_On", TABLE_LAYOUT "lo.ShowAutoFilter = True\nProbe = lo.ShowAutoFilter", "True",
      "ThisComponent.DatabaseRanges.getByName(\"Items\").AutoFilter"},
+    // A new table's blank headers are named "Column1", "Column2", a repeated one "Qty2", without regard
+    // to case, in the cells too (the engine saved columns without a name or two of one name, which
+    // Excel repairs on opening).
+    {"ListObjects_AddNamesBlankAndRepeatedHeaders",
+     "Range(\"A1:F1\").Value = Array(\"Name\", \"\", \"Score\", \"\", \"Score\", \"score\")\nRange(\"A2:F3\").Value = 5\n"
+     "Dim lo As ListObject\nSet lo = ActiveSheet.ListObjects.Add(xlSrcRange, Range(\"A1:F3\"), , xlYes)\n"
+     "Probe = lo.ListColumns(2).Name & \"|\" & Range(\"B1\").Value & \"|\" & Range(\"D1\").Value & \"|\" & "
+     "Range(\"E1\").Value & \"|\" & Range(\"F1\").Value & \"|\" & lo.ListColumns.Count",
+     "Column1|Column1|Column2|Score2|score3|6",
+     "PartHas(\"xl/tables/table1.xml\", \"<tableColumn id=\"\"2\"\" name=\"\"Column1\"\"/>\") And "
+     "PartHas(\"xl/tables/table1.xml\", \"<tableColumn id=\"\"5\"\" name=\"\"Score2\"\"/>\")"},
     {"ListObjects_ItemAndCount",
      TABLE_LAYOUT "Probe = ActiveSheet.ListObjects.Count & \" \" & ActiveSheet.ListObjects(1).Name & \" \" & "
                   "ActiveSheet.ListObjects(\"items\").ListRows.Count",

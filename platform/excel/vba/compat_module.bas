@@ -9898,6 +9898,7 @@ Private Function XlC_ListObjectAdd(sheet, Optional sourceType, Optional source, 
     If Not IsMissing(hasHeaders) Then
         If Not IsEmpty(hasHeaders) And hasHeaders = 2 Then Err.Raise 1004, , "ListObjects.Add without a header row is not supported on this engine"
     End If
+    XlC_NameTableHeaders target.Rows(1)
     n = 1
     Do While ThisComponent.DatabaseRanges.hasByName("Table" & n)
         n = n + 1
@@ -9914,6 +9915,40 @@ Private Function XlC_ListObjectAdd(sheet, Optional sourceType, Optional source, 
     XlC_Note "OrvTableOrder:" & sheet.Name, IIf(order = "", name, order & Chr(10) & name)
     Set XlC_ListObjectAdd = table
 End Function
+
+' A new table's header row as Excel names it: a blank header "Column1" (the
+' first number no other header has), a name an earlier column has followed by
+' the first number from 2 that makes it its own ("Qty2"), without regard to
+' case; written into the cells. The engine left them, and saved columns
+' without a name or two of one name, which Excel repairs on opening.
+Private Sub XlC_NameTableHeaders(headerRow)
+    Dim n As Long, taken As String, seen As String, name As String, cell
+    taken = Chr(1)
+    For Each cell In headerRow.Cells
+        If Not IsError(cell.Value) Then taken = taken & LCase(CStr(cell.Value)) & Chr(1)
+    Next cell
+    seen = Chr(1)
+    For Each cell In headerRow.Cells
+        If Not IsError(cell.Value) Then
+            name = CStr(cell.Value)
+            If name = "" Or InStr(seen, Chr(1) & LCase(name) & Chr(1)) > 0 Then
+                ' A blank is "Column<n>" from 1, a name taken "<name><n>" from 2.
+                n = 2
+                If name = "" Then
+                    name = "Column"
+                    n = 1
+                End If
+                Do While InStr(taken, Chr(1) & LCase(name & n) & Chr(1)) > 0
+                    n = n + 1
+                Loop
+                name = name & n
+                cell.Value = name
+                taken = taken & LCase(name) & Chr(1)
+            End If
+            seen = seen & LCase(name) & Chr(1)
+        End If
+    Next cell
+End Sub
 
 ' The sheet's tables (the engine's named database ranges on it) in Excel's
 ' order: the file's, then as they were made ("OrvTableOrder:<sheet>"); the
