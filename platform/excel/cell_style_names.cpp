@@ -1,5 +1,7 @@
 #include "platform/excel/cell_style_names.h"
 
+#include <algorithm>
+
 #include <QHash>
 #include <QMap>
 #include <QSet>
@@ -183,6 +185,71 @@ std::optional<QByteArray> withoutOwnStyles(const QByteArray& stylesXml)
     if (xml.size() == before)
         return std::nullopt;
     return withCellStylesCounted(xml).toUtf8();
+}
+
+std::optional<QByteArray> withNamedStyleRecordsOnly(const QByteArray& stylesXml)
+{
+    static const QRegularExpression recordsBlock(
+        QStringLiteral("(<cellStyleXfs\\b[^>]*>)(.*?)</cellStyleXfs>"),
+        QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression record(QStringLiteral("<xf\\b[^>]*?(?:/>|>.*?</xf>)"),
+                                           QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression namesBlock(QStringLiteral("<cellStyles\\b.*?</cellStyles>"),
+                                               QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression formatsBlock(QStringLiteral("<cellXfs\\b.*?</cellXfs>"),
+                                                 QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression named(QStringLiteral("<cellStyle\\b[^>]*>"));
+    static const QRegularExpression xfId(QStringLiteral("(\\bxfId=\")(\\d+)\""));
+    static const QRegularExpression count(QStringLiteral("\\scount=\"\\d*\""));
+    QString xml = QString::fromUtf8(stylesXml);
+    const auto records = recordsBlock.match(xml);
+    const auto names = namesBlock.match(xml);
+    if (!records.hasMatch() || !names.hasMatch())
+        return std::nullopt;
+    QStringList all;
+    for (auto it = record.globalMatch(records.captured(2)); it.hasNext();)
+        all << it.next().captured();
+    QSet<int> kept{0};
+    for (auto it = named.globalMatch(names.captured()); it.hasNext();)
+        kept.insert(xfId.match(it.next().captured()).captured(2).toInt());
+    QList<int> order(kept.begin(), kept.end());
+    std::sort(order.begin(), order.end());
+    order.erase(std::remove_if(order.begin(), order.end(), [&](int i) { return i >= all.size(); }),
+                order.end());
+    if (order.size() == all.size())
+        return std::nullopt;
+    QHash<int, int> renumbered;
+    QString keptRecords;
+    for (int i = 0; i < order.size(); ++i) {
+        renumbered.insert(order[i], i);
+        keptRecords += all[order[i]];
+    }
+    // Each block's xfId attributes renumbered; an unnamed record's cells take Normal's.
+    const auto renumber = [&](const QString& block) {
+        QString out;
+        qsizetype copied = 0;
+        for (auto it = xfId.globalMatch(block); it.hasNext();) {
+            const auto m = it.next();
+            out += QStringView(block).mid(copied, m.capturedStart(2) - copied);
+            out += QString::number(renumbered.value(m.captured(2).toInt(), 0));
+            copied = m.capturedEnd(2);
+        }
+        out += QStringView(block).mid(copied);
+        return out;
+    };
+    // From the back, so that the blocks found before stay where they were.
+    const auto formats = formatsBlock.match(xml);
+    if (formats.hasMatch() && formats.capturedStart() > names.capturedStart())
+        xml.replace(formats.capturedStart(), formats.capturedLength(), renumber(formats.captured()));
+    xml.replace(names.capturedStart(), names.capturedLength(), renumber(names.captured()));
+    if (formats.hasMatch() && formats.capturedStart() < names.capturedStart())
+        xml.replace(formats.capturedStart(), formats.capturedLength(), renumber(formats.captured()));
+    QString head = records.captured(1);
+    head.remove(count);
+    head.insert(qsizetype(qstrlen("<cellStyleXfs")), QStringLiteral(" count=\"%1\"").arg(order.size()));
+    xml.replace(records.capturedStart(), records.capturedLength(),
+                head + keptRecords + QStringLiteral("</cellStyleXfs>"));
+    return xml.toUtf8();
 }
 
 } // namespace xl::detail

@@ -30,4 +30,13 @@ std::optional<QByteArray> withExcelStyleNames(const QByteArray& stylesXml);
 // their formats stay, unnamed. nullopt when the part names none.
 std::optional<QByteArray> withoutOwnStyles(const QByteArray& stylesXml);
 
+// The styles part with only the style records (`cellStyleXfs`) that a named
+// style (`cellStyle`) has, numbered anew in their order, as Excel writes them.
+// The engine also writes records of its own styles, unnamed, so a cell of a
+// named style pointed past the names, and readers that take a cell's style
+// record for its name's place (openpyxl's `cell.style`) failed or read another
+// name. A cell format of an unnamed record takes Normal's; its own formats
+// stay. nullopt when every record is named in order already.
+std::optional<QByteArray> withNamedStyleRecordsOnly(const QByteArray& stylesXml);
+
 } // namespace xl::detail

@@ -349,6 +349,7 @@ bool repairStyleNames(ooxml::Package& package)
     const QByteArray written = package.part(QStringLiteral("xl/styles.xml")).value_or(QByteArray());
     QByteArray styles = withExcelStyleNames(written).value_or(written);
     styles = withoutOwnStyles(styles).value_or(styles);
+    styles = withNamedStyleRecordsOnly(styles).value_or(styles);
     if (styles == written)
         return false;
     package.replace(QStringLiteral("xl/styles.xml"), styles);

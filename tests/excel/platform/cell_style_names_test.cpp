@@ -85,6 +85,30 @@ TEST(OwnStyles, LeftOutOfTheSavedNames)
                             nullptr);
 }
 
+// Only the named styles' records are saved, numbered anew in their order, so
+// that a cell's record is its named style's place (the engine wrote records of
+// its own styles, unnamed, between them); a cell format of an unnamed record
+// takes Normal's.
+TEST(NamedStyleRecords, OnlyTheNamedOnesInTheirOrder)
+{
+    orv::test::expectRepair(
+        xl::detail::withNamedStyleRecordsOnly(
+            "<cellStyleXfs count=\"4\"><xf fontId=\"0\"/><xf fontId=\"1\"/><xf fontId=\"2\"><alignment/></xf>"
+            "<xf fontId=\"3\"/></cellStyleXfs><cellXfs count=\"3\"><xf numFmtId=\"0\" xfId=\"0\"/>"
+            "<xf numFmtId=\"2\" xfId=\"3\"/><xf numFmtId=\"0\" fontId=\"4\" xfId=\"1\"/></cellXfs>"
+            "<cellStyles count=\"2\"><cellStyle name=\"Normal\" xfId=\"0\" builtinId=\"0\"/>"
+            "<cellStyle name=\"Good\" xfId=\"3\" builtinId=\"26\"/></cellStyles>"),
+        "<cellStyleXfs count=\"2\"><xf fontId=\"0\"/><xf fontId=\"3\"/></cellStyleXfs><cellXfs count=\"3\">"
+        "<xf numFmtId=\"0\" xfId=\"0\"/><xf numFmtId=\"2\" xfId=\"1\"/><xf numFmtId=\"0\" fontId=\"4\" "
+        "xfId=\"0\"/></cellXfs><cellStyles count=\"2\"><cellStyle name=\"Normal\" xfId=\"0\" builtinId=\"0\"/>"
+        "<cellStyle name=\"Good\" xfId=\"1\" builtinId=\"26\"/></cellStyles>");
+    orv::test::expectRepair(
+        xl::detail::withNamedStyleRecordsOnly("<cellStyleXfs count=\"2\"><xf/><xf/></cellStyleXfs><cellStyles "
+                                              "count=\"2\"><cellStyle name=\"Normal\" xfId=\"0\"/><cellStyle "
+                                              "name=\"Good\" xfId=\"1\"/></cellStyles>"),
+        nullptr);
+}
+
 class LoadedCellStyles : public orv::test::EngineTest
 {
 };

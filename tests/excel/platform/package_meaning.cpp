@@ -297,6 +297,17 @@ Styles readStyles(const Package& package, const Theme& theme)
         if (const QString style = styleNames.value(styleOfXf.value(i));
             !style.isEmpty() && style != QLatin1String("builtin 0"))
             styles.xfs[i] += QStringLiteral(";style=") + style;
+    // A reader that takes a format's style record for its named style's place
+    // (openpyxl's cell.style) reads the same style only where the records are
+    // the named styles' in their order, as Excel writes them.
+    const QList<int> namedRecords = styleNames.keys();
+    for (qsizetype i = 0; i < styles.xfs.size(); ++i) {
+        const int record = styleOfXf.value(i);
+        const QString byPlace = record < namedRecords.size() ? styleNames.value(namedRecords[record])
+                                                             : QStringLiteral("none");
+        if (byPlace != styleNames.value(record))
+            styles.xfs[i] += QStringLiteral(";style by place=") + byPlace;
+    }
     return styles;
 }
 
