@@ -101,6 +101,20 @@ QString withMergedStyles(QString xml, const QHash<QString, QString>& merged)
     return withCellStylesCounted(xml);
 }
 
+// The Normal style's tag (`builtinId="0"`) and its name's place in it.
+std::optional<std::pair<QRegularExpressionMatch, QRegularExpressionMatch>> normalStyleTag(const QString& xml)
+{
+    static const QRegularExpression cellStyle(QStringLiteral("<cellStyle\\b[^>]*\\bbuiltinId=\"0\"[^>]*>"));
+    static const QRegularExpression named(QStringLiteral("\\bname=\"([^\"]*)\""));
+    const auto tag = cellStyle.match(xml);
+    if (!tag.hasMatch())
+        return std::nullopt;
+    const auto name = named.match(xml, tag.capturedStart());
+    if (!name.hasMatch() || name.capturedEnd() > tag.capturedEnd())
+        return std::nullopt;
+    return std::pair{tag, name};
+}
+
 } // namespace
 
 std::optional<QByteArray> withExcelStyleNames(const QByteArray& stylesXml)
@@ -185,6 +199,24 @@ std::optional<QByteArray> withoutOwnStyles(const QByteArray& stylesXml)
     if (xml.size() == before)
         return std::nullopt;
     return withCellStylesCounted(xml).toUtf8();
+}
+
+std::optional<QString> normalStyleName(const QByteArray& stylesXml)
+{
+    const auto normal = normalStyleTag(QString::fromUtf8(stylesXml));
+    if (!normal || normal->second.captured(1) == QLatin1String("Normal"))
+        return std::nullopt;
+    return normal->second.captured(1);
+}
+
+std::optional<QByteArray> withNormalStyleNamed(const QByteArray& stylesXml, const QString& name)
+{
+    QString xml = QString::fromUtf8(stylesXml);
+    const auto normal = normalStyleTag(xml);
+    if (!normal || normal->second.captured(1) == name)
+        return std::nullopt;
+    xml.replace(normal->second.capturedStart(1), normal->second.capturedLength(1), name);
+    return xml.toUtf8();
 }
 
 std::optional<QByteArray> withNamedStyleRecordsOnly(const QByteArray& stylesXml)

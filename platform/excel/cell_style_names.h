@@ -9,11 +9,25 @@
 #pragma once
 
 #include <QByteArray>
+#include <QString>
 
 #include <optional>
 
 namespace xl::detail
 {
+
+// A note of the loaded file's name of its Normal style where it has another
+// (a workbook made in another language's Excel: "常规"), which the engine saves
+// as "Normal"; Excel keeps the file's.
+inline constexpr const char* normalStyleNameProperty = "OrvNormalStyleName";
+
+// The name the styles part gives its Normal style (`builtinId="0"`) where it
+// is not "Normal"; nullopt otherwise.
+std::optional<QString> normalStyleName(const QByteArray& stylesXml);
+
+// The styles part with its Normal style named `name`; nullopt when it is so
+// named already or has none.
+std::optional<QByteArray> withNormalStyleNamed(const QByteArray& stylesXml, const QString& name);
 
 // The styles part with each `cellStyle` named "Excel Built-in <name>", for a
 // built-in style of Excel's that the part does not name already, named

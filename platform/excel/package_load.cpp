@@ -1,3 +1,4 @@
+#include "platform/excel/cell_style_names.h"
 #include "platform/excel/package_load.h"
 
 #include "platform/excel/added_sheet_rows.h"
@@ -356,6 +357,8 @@ void mendLoadedPackage(const BookState& book, const QString& path)
     const QByteArray styles = package->part(QStringLiteral("xl/styles.xml")).value_or(QByteArray());
     const QList<int> rotatedGeneral = rotatedGeneralFormats(styles);
     noteFormatSpellings(book, styles);
+    if (const auto normal = normalStyleName(styles))
+        setOwnProperty(book.model, QString::fromLatin1(normalStyleNameProperty), *normal);
     noteChartFormatSpellings(book, *package);
     for (const auto& [name, partName] : package->sheets()) {
         if (!sheets->hasByName(toOU(name)))

@@ -1,3 +1,4 @@
+#include "platform/excel/default_alignment.h"
 #include "platform/excel/package_repair.h"
 
 #include "platform/excel/added_sheet_rows.h"
@@ -344,10 +345,12 @@ QByteArray withNotedTableOrder(const OwnNotes& notes, const QString& sheet, cons
 
 // The cell styles' names: Excel's built-in ones by their names, the program's
 // own left out; whether they changed.
-bool repairStyleNames(ooxml::Package& package)
+bool repairStyleNames(const OwnNotes& notes, ooxml::Package& package)
 {
     const QByteArray written = package.part(QStringLiteral("xl/styles.xml")).value_or(QByteArray());
     QByteArray styles = withExcelStyleNames(written).value_or(written);
+    if (const auto normal = notes.value(QString::fromLatin1(normalStyleNameProperty)))
+        styles = withNormalStyleNamed(styles, *normal).value_or(styles);
     styles = withoutOwnStyles(styles).value_or(styles);
     styles = withNamedStyleRecordsOnly(styles).value_or(styles);
     if (styles == written)
@@ -447,11 +450,17 @@ void repairSavedPackage(const BookState& book, const QString& path, const QStrin
         package->replace(QStringLiteral("xl/styles.xml"), *repaired);
         changed = true;
     }
-    changed = repairStyleNames(*package) || changed;
+    changed = repairStyleNames(notes, *package) || changed;
     changed = writeCenterAcross(book, notes, *package) || changed;
     changed = writeQuotePrefixes(book, notes, *package) || changed;
     changed = writePatternFills(book, notes, *package) || changed;
     changed = writeBooleanFormats(*package) || changed;
+    // After the repairs that copy cell formats, whose copies it cleans too.
+    if (auto repaired =
+            withoutDefaultAlignment(package->part(QStringLiteral("xl/styles.xml")).value_or(QByteArray()))) {
+        package->replace(QStringLiteral("xl/styles.xml"), *repaired);
+        changed = true;
+    }
     // After the other repairs of the styles, whose colours it gives the theme's.
     changed = writeKeptTheme(book, themeShades, *package) || changed;
     if (!notes.named(noteAuthorPropertyPrefix).isEmpty())
@@ -547,6 +556,7 @@ void repairSavedPackage(const BookState& book, const QString& path, const QStrin
                                            pagePrintFlagsPropertyPrefix,
                                            quotePrefixProperty,
                                            patternFillProperty,
+                                           normalStyleNameProperty,
                                            tableOrderPropertyPrefix,
                                            excelGeometryPropertyPrefix}) ||
               changed;

@@ -5,6 +5,7 @@
 #include "support/engine_environment.h"
 
 #include "platform/excel/cell_style_names.h"
+#include "platform/excel/ooxml/package.h"
 #include "platform/excel/vb_project.h"
 #include "platform/excel/workbook.h"
 
@@ -112,6 +113,23 @@ TEST(NamedStyleRecords, OnlyTheNamedOnesInTheirOrder)
 class LoadedCellStyles : public orv::test::EngineTest
 {
 };
+
+// A workbook made in another language's Excel keeps its Normal style's name
+// (the engine saved it as "Normal").
+TEST_F(LoadedCellStyles, NormalKeepsTheFilesName)
+{
+    const QString file = orv::test::copy_test_workbook(QStringLiteral("roundtrip/GDPBreakdown.xlsx"), dir.path(),
+                                                       QStringLiteral("GDPBreakdown.xlsx"));
+    auto book = orv::test::engine().workbooks().open(file);
+    book.save();
+    book.close(false);
+    const QByteArray styles =
+        xl::ooxml::Package::open(file)->part(QStringLiteral("xl/styles.xml")).value_or(QByteArray());
+    EXPECT_TRUE(styles.contains("<cellStyle name=\"\xE5\xB8\xB8\xE8\xA7\x84\" xfId=\"0\" builtinId=\"0\"/>"))
+        << styles.toStdString();
+    EXPECT_FALSE(xl::detail::withNormalStyleNamed(styles, QStringLiteral("\u5E38\u89C4")).has_value());
+    EXPECT_FALSE(xl::detail::normalStyleName("<cellStyle name=\"Normal\" xfId=\"0\" builtinId=\"0\"/>"));
+}
 
 // A macro reads a loaded cell's built-in style by Excel's name.
 TEST_F(LoadedCellStyles, ReadByExcelsNames)
