@@ -60,6 +60,18 @@ const MemberCase kCases[] = {
      "With Range(\"C1:C6\").FormatConditions.Add(xlCellValue, xlEqual, \"=1\")\n"
      "    .Font.Strikethrough = True\n    .Interior.Color = RGB(255, 255, 0)\nEnd With\nProbe = True",
      "True", FONT_KEPT " And InStr(DxfText(), \"<strike\") > 0 And InStr(DxfText(), \"FFFFFF00\") > 0"},
+    // A top 10's settings on a rule of the cells' values fail with 438, as in Excel (the rule
+    // became a top 10 silently); on a top 10 they hold.
+    {"FormatCondition_TopSettingsOfAnotherKindFail",
+     "Range(\"B2:G11\").Value = 5\n"
+     "Range(\"B2:G11\").FormatConditions.Add Type:=xlCellValue, Operator:=xlGreater, Formula1:=\"=700\"\n"
+     "Range(\"D2:D11\").FormatConditions.AddTop10\nOn Error Resume Next\n"
+     "Range(\"D2:D11\").FormatConditions(1).TopBottom = xlTop10Bottom\nProbe = Err.Number: Err.Clear\n"
+     "Range(\"D2:D11\").FormatConditions(1).Rank = 3\nProbe = Probe & \" \" & Err.Number: Err.Clear\n"
+     "Range(\"D2:D11\").FormatConditions(2).Rank = 3\n"
+     "Probe = Probe & \" \" & Err.Number & \" \" & Range(\"B2\").FormatConditions(1).Type & \" \" & "
+     "Range(\"D2:D11\").FormatConditions(2).Rank",
+     "438 438 0 1 3", ""},
     // What a rule was given reads back (the engine's rules had no such members: 423, or Empty).
     {"FormatCondition_SettingsReadBack",
      OWN_FONT

@@ -118,8 +118,16 @@ Private Sub ApplyTop(bottom As Boolean, percent As Boolean)
     End If
 End Sub
 
+' A top 10's, an average's or a duplicates' setting on another kind of rule
+' (a top 10's Rank on a rule of the cells' values, which the rule then
+' became) is 438, as Excel's rule of that kind has no such member.
+Private Sub RequireKind(wanted As Long, member As String)
+    If Kind() <> wanted Then Err.Raise 438, , "FormatCondition." & member & " belongs to another kind of rule"
+End Sub
+
 ' Top10: xlTop10Top = 1, xlTop10Bottom = 0.
 Public Property Let TopBottom(value)
+    RequireKind 5, "TopBottom"
     ApplyTop value = 0, Percent
 End Property
 
@@ -128,6 +136,7 @@ Public Property Get TopBottom() As Long
 End Property
 
 Public Property Let Rank(value)
+    RequireKind 5, "Rank"
     mEntry.Formula1 = CStr(value)
 End Property
 
@@ -136,6 +145,7 @@ Public Property Get Rank() As Long
 End Property
 
 Public Property Let Percent(value)
+    RequireKind 5, "Percent"
     ApplyTop TopBottom = 0, CBool(value)
 End Property
 
@@ -145,6 +155,7 @@ End Property
 
 ' AboveAverage: xlAboveAverage 0, xlBelowAverage 1, xlEqualAboveAverage 2, xlEqualBelowAverage 3.
 Public Property Let AboveBelow(value)
+    RequireKind 12, "AboveBelow"
     Select Case value
         Case 0: mEntry.Operator = com.sun.star.sheet.ConditionFormatOperator.ABOVE_AVERAGE
         Case 1: mEntry.Operator = com.sun.star.sheet.ConditionFormatOperator.BELOW_AVERAGE
@@ -160,6 +171,7 @@ End Property
 
 ' UniqueValues: xlUnique 0, xlDuplicate 1.
 Public Property Let DupeUnique(value)
+    RequireKind 8, "DupeUnique"
     Select Case value
         Case 0: mEntry.Operator = com.sun.star.sheet.ConditionFormatOperator.UNIQUE
         Case 1: mEntry.Operator = com.sun.star.sheet.ConditionFormatOperator.DUPLICATE
