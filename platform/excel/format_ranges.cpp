@@ -2,8 +2,10 @@
 
 #include <com/sun/star/container/XIndexAccess.hpp>
 #include <com/sun/star/container/XNameAccess.hpp>
+#include <com/sun/star/container/XNameContainer.hpp>
 #include <com/sun/star/sheet/XUniqueCellFormatRangesSupplier.hpp>
 #include <com/sun/star/util/XProtectable.hpp>
+#include <com/sun/star/xml/AttributeData.hpp>
 
 namespace xl::detail
 {
@@ -44,6 +46,36 @@ rangesOfFormats(const Reference<css::sheet::XSpreadsheet>& sheet,
         }
     });
     return found;
+}
+
+void markCells(const Reference<css::sheet::XSpreadsheet>& sheet, int row, int first, int last,
+               const char* name, const QString& value)
+{
+    const Reference<css::beans::XPropertySet> cells(sheet->getCellRangeByPosition(first, row, last, row),
+                                                    UNO_QUERY_THROW);
+    const Reference<css::container::XNameContainer> attributes(
+        cells->getPropertyValue(OUString("UserDefinedAttributes")), UNO_QUERY_THROW);
+    css::xml::AttributeData data;
+    data.Type = "CDATA";
+    data.Value = toOU(value);
+    const OUString attribute = OUString::createFromAscii(name);
+    if (attributes->hasByName(attribute))
+        attributes->replaceByName(attribute, Any(data));
+    else
+        attributes->insertByName(attribute, Any(data));
+    cells->setPropertyValue(OUString("UserDefinedAttributes"), Any(attributes));
+}
+
+std::optional<QString> markOf(const Reference<css::beans::XPropertySet>& format, const char* name)
+{
+    const Reference<css::container::XNameContainer> attributes(
+        format->getPropertyValue(OUString("UserDefinedAttributes")), UNO_QUERY);
+    const OUString attribute = OUString::createFromAscii(name);
+    if (!attributes.is() || !attributes->hasByName(attribute))
+        return std::nullopt;
+    css::xml::AttributeData data;
+    attributes->getByName(attribute) >>= data;
+    return toQ(data.Value);
 }
 
 bool covers(const std::vector<css::table::CellRangeAddress>& ranges, int row, int column)

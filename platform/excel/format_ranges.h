@@ -12,6 +12,7 @@
 #include <com/sun/star/table/CellRangeAddress.hpp>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace xl::detail
@@ -33,6 +34,15 @@ void forEachFormat(const Reference<css::sheet::XSpreadsheet>& sheet,
 std::vector<css::table::CellRangeAddress>
 rangesOfFormats(const Reference<css::sheet::XSpreadsheet>& sheet,
                 const std::function<bool(const Reference<css::beans::XPropertySet>&)>& marked);
+
+// Gives the cells of one row, columns `first` to `last`, the program's own
+// attribute `name` with `value` in their format (the engine's writer ignores
+// such attributes; they move and copy with the cells).
+void markCells(const Reference<css::sheet::XSpreadsheet>& sheet, int row, int first, int last,
+               const char* name, const QString& value);
+
+// The value of a format's attribute `name` (see markCells); nothing without one.
+std::optional<QString> markOf(const Reference<css::beans::XPropertySet>& format, const char* name);
 
 // Whether the cell (row and column, 0-based) lies in one of the ranges.
 bool covers(const std::vector<css::table::CellRangeAddress>& ranges, int row, int column);

@@ -6,9 +6,6 @@
 #include "platform/excel/ooxml/cell_scan.h"
 #include "platform/excel/own_properties.h"
 
-#include <com/sun/star/container/XNameContainer.hpp>
-#include <com/sun/star/xml/AttributeData.hpp>
-
 #include <QHash>
 #include <QMap>
 #include <QRegularExpression>
@@ -76,11 +73,6 @@ QList<int> fillsTheEngineLacks(const QList<QByteArray>& fills)
     return lacked;
 }
 
-OUString attributeName()
-{
-    return OUString::createFromAscii(patternFillProperty);
-}
-
 sal_Int32 shownColour(const Reference<css::beans::XPropertySet>& cells)
 {
     bool transparent = false;
@@ -90,34 +82,13 @@ sal_Int32 shownColour(const Reference<css::beans::XPropertySet>& cells)
     return transparent ? -1 : colour;
 }
 
-std::optional<Mark> markOf(const Reference<css::beans::XPropertySet>& format)
-{
-    const Reference<css::container::XNameContainer> attributes(
-        format->getPropertyValue(OUString("UserDefinedAttributes")), UNO_QUERY);
-    if (!attributes.is() || !attributes->hasByName(attributeName()))
-        return std::nullopt;
-    css::xml::AttributeData data;
-    attributes->getByName(attributeName()) >>= data;
-    return parsedMark(toQ(data.Value));
-}
-
 // Gives the cells of one row, columns `first` to `last`, the fill `fill`;
 // the colour they show noted with it.
 void mark(const Reference<css::sheet::XSpreadsheet>& sheet, int row, int first, int last,
           const QByteArray& fill)
 {
-    const Reference<css::beans::XPropertySet> cells(sheet->getCellRangeByPosition(first, row, last, row),
-                                                    UNO_QUERY_THROW);
-    const Reference<css::container::XNameContainer> attributes(
-        cells->getPropertyValue(OUString("UserDefinedAttributes")), UNO_QUERY_THROW);
-    css::xml::AttributeData data;
-    data.Type = "CDATA";
-    data.Value = toOU(markText({shownColour(cells), fill}));
-    if (attributes->hasByName(attributeName()))
-        attributes->replaceByName(attributeName(), Any(data));
-    else
-        attributes->insertByName(attributeName(), Any(data));
-    cells->setPropertyValue(OUString("UserDefinedAttributes"), Any(attributes));
+    const Reference<css::beans::XPropertySet> shown(sheet->getCellByPosition(first, row), UNO_QUERY_THROW);
+    markCells(sheet, row, first, last, patternFillProperty, markText({shownColour(shown), fill}));
 }
 
 // The `fillId` of a cell format; -1 without one.
@@ -267,7 +238,8 @@ bool writePatternFills(const BookState& book, const OwnNotes& notes, ooxml::Pack
             continue;
         forEachFormat(sheet, [&](const Reference<css::sheet::XSheetCellRanges>& cells) {
             const Reference<css::beans::XPropertySet> format(cells, UNO_QUERY_THROW);
-            const auto mark = markOf(format);
+            const auto text = markOf(format, patternFillProperty);
+            const auto mark = text ? parsedMark(*text) : std::nullopt;
             const auto fill = mark ? savedFill(*mark, shownColour(format)) : std::nullopt;
             if (!fill)
                 return;

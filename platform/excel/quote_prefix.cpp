@@ -6,9 +6,6 @@
 #include "platform/excel/ooxml/cell_scan.h"
 #include "platform/excel/own_properties.h"
 
-#include <com/sun/star/container/XNameContainer.hpp>
-#include <com/sun/star/xml/AttributeData.hpp>
-
 #include <QSet>
 
 namespace xl::detail
@@ -38,35 +35,6 @@ QByteArray withMark(const QByteArray& xf)
     return out.insert(qsizetype(qstrlen("<xf")), QByteArray(" ") + kMarked);
 }
 
-OUString attributeName()
-{
-    return OUString::createFromAscii(quotePrefixProperty);
-}
-
-bool hasAttribute(const Reference<css::beans::XPropertySet>& format)
-{
-    const Reference<css::container::XNameContainer> attributes(
-        format->getPropertyValue(OUString("UserDefinedAttributes")), UNO_QUERY);
-    return attributes.is() && attributes->hasByName(attributeName());
-}
-
-// Gives the cells of one row, columns `first` to `last`, the attribute.
-void mark(const Reference<css::sheet::XSpreadsheet>& sheet, int row, int first, int last)
-{
-    const Reference<css::beans::XPropertySet> cells(sheet->getCellRangeByPosition(first, row, last, row),
-                                                    UNO_QUERY_THROW);
-    const Reference<css::container::XNameContainer> attributes(
-        cells->getPropertyValue(OUString("UserDefinedAttributes")), UNO_QUERY_THROW);
-    css::xml::AttributeData data;
-    data.Type = "CDATA";
-    data.Value = "1";
-    if (attributes->hasByName(attributeName()))
-        attributes->replaceByName(attributeName(), Any(data));
-    else
-        attributes->insertByName(attributeName(), Any(data));
-    cells->setPropertyValue(OUString("UserDefinedAttributes"), Any(attributes));
-}
-
 } // namespace
 
 void keepQuotePrefixes(const BookState& book, const ooxml::Package& package)
@@ -94,7 +62,7 @@ void keepQuotePrefixes(const BookState& book, const ooxml::Package& package)
         int row = -1, first = -1, last = -1;
         const auto flush = [&] {
             if (first >= 0)
-                mark(sheet, row, first, last);
+                markCells(sheet, row, first, last, quotePrefixProperty, QStringLiteral("1"));
             first = -1;
         };
         ooxml::forEachCell(package.part(part).value_or(QByteArray()), [&](const ooxml::CellTag& cell) {
@@ -133,7 +101,9 @@ bool writeQuotePrefixes(const BookState& book, const OwnNotes& notes, ooxml::Pac
         const auto sheet = sheetNamed(book, name);
         if (!sheet.is())
             continue;
-        const auto marked = rangesOfFormats(sheet, hasAttribute);
+        const auto marked = rangesOfFormats(sheet, [](const Reference<css::beans::XPropertySet>& format) {
+            return markOf(format, quotePrefixProperty).has_value();
+        });
         QSet<qint64> places;
         for (const QString& place : noted.value(name).split(u' ', Qt::SkipEmptyParts)) {
             int column = 0, row = 0;
