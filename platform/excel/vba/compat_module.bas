@@ -3342,17 +3342,10 @@ End Sub
 ' Excel's mark (the engine has no such mark, and gave the cells the text
 ' format instead, which Excel does not).
 Private Sub XlC_SetQuoted(target, value)
-    Dim area, cells, attributes, data
+    Dim area
     XlC_SetText target, Mid(value, 2)
-    data = CreateUnoStruct("com.sun.star.xml.AttributeData")
-    data.Type = "CDATA"
-    data.Value = "1"
     For Each area In target.Areas
-        cells = XlC_AreaUno(area)
-        attributes = cells.UserDefinedAttributes
-        If attributes.hasByName("OrvQuotePrefix") Then attributes.removeByName("OrvQuotePrefix")
-        attributes.insertByName("OrvQuotePrefix", data)
-        cells.UserDefinedAttributes = attributes
+        XlC_SetMark XlC_AreaUno(area), "OrvQuotePrefix", "1"
     Next area
     XlC_Note "OrvQuotePrefix", "1"
 End Sub
@@ -8699,7 +8692,7 @@ Private Function XlC_PatternOf(interior)
         XlC_PatternOf = -4142
     Else
         XlC_PatternOf = 1
-        kind = XlC_PatternKindOf(XlC_PatternMark(XlC_Uno(interior.Parent.Cells(1, 1))))
+        kind = XlC_PatternKindOf(XlC_MarkOf(XlC_Uno(interior.Parent.Cells(1, 1)), "OrvPatternFill"))
         If XlC_PatternNumber(kind) <> 0 Then XlC_PatternOf = XlC_PatternNumber(kind)
     End If
 End Function
@@ -8751,7 +8744,7 @@ Private Sub XlC_SetPattern(interior, member As String, value)
     End If
     For Each area In interior.Parent.Areas
         uno = XlC_AreaUno(area)
-        mark = XlC_PatternMark(uno)
+        mark = XlC_MarkOf(uno, "OrvPatternFill")
         kind = XlC_PatternKindOf(mark)
         fore = "<fgColor indexed=""64""/>"
         at = InStr(mark, "<fgColor")
@@ -8764,12 +8757,12 @@ Private Sub XlC_SetPattern(interior, member As String, value)
                 If value <> -4105 And value <> 0 Then fore = "<fgColor indexed=""" & (CLng(value) + 7) & """/>"
         End Select
         If kind = "" Then
-            If mark <> "" Then XlC_SetPatternMark uno, ""
+            If mark <> "" Then XlC_SetMark uno, "OrvPatternFill", ""
             XlC_EnginePattern area.Interior, member, value
         Else
             If uno.IsCellBackgroundTransparent Then uno.CellBackColor = &HFFFFFF
             back = uno.CellBackColor
-            XlC_SetPatternMark uno, back & "|<fill><patternFill patternType=""" & kind & """>" & fore & _
+            XlC_SetMark uno, "OrvPatternFill", back & "|<fill><patternFill patternType=""" & kind & """>" & fore & _
                 "<bgColor rgb=""FF" & Right("00000" & Hex(back), 6) & """/></patternFill></fill>"
             XlC_Note "OrvPatternFill", "1"
         End If
@@ -8790,23 +8783,25 @@ Private Function XlC_HexRGB(color As Long) As String
         Right("0" & Hex((color \ 65536) And 255), 2)
 End Function
 
-' The pattern noted on cells (see pattern_fills.h), "" for none.
-Private Function XlC_PatternMark(uno) As String
+' A mark of the program's own on cells (an attribute of their format, which
+' moves and copies with them and which the save reads: "OrvPatternFill",
+' "OrvQuotePrefix"), "" for none.
+Private Function XlC_MarkOf(uno, name As String) As String
     Dim attributes
     attributes = uno.UserDefinedAttributes
-    If attributes.hasByName("OrvPatternFill") Then XlC_PatternMark = attributes.getByName("OrvPatternFill").Value
+    If attributes.hasByName(name) Then XlC_MarkOf = attributes.getByName(name).Value
 End Function
 
-' The cells' noted pattern set, or taken away for "".
-Private Sub XlC_SetPatternMark(uno, mark As String)
+' The cells' mark set, or taken away for "".
+Private Sub XlC_SetMark(uno, name As String, mark As String)
     Dim attributes, data
     attributes = uno.UserDefinedAttributes
-    If attributes.hasByName("OrvPatternFill") Then attributes.removeByName("OrvPatternFill")
+    If attributes.hasByName(name) Then attributes.removeByName(name)
     If mark <> "" Then
         data = CreateUnoStruct("com.sun.star.xml.AttributeData")
         data.Type = "CDATA"
         data.Value = mark
-        attributes.insertByName("OrvPatternFill", data)
+        attributes.insertByName(name, data)
     End If
     uno.UserDefinedAttributes = attributes
 End Sub
