@@ -48,10 +48,10 @@ rangesOfFormats(const Reference<css::sheet::XSpreadsheet>& sheet,
     return found;
 }
 
-void markCells(const Reference<css::sheet::XSpreadsheet>& sheet, int row, int first, int last,
+void markCells(const Reference<css::sheet::XSpreadsheet>& sheet, int top, int bottom, int first, int last,
                const char* name, const QString& value)
 {
-    const Reference<css::beans::XPropertySet> cells(sheet->getCellRangeByPosition(first, row, last, row),
+    const Reference<css::beans::XPropertySet> cells(sheet->getCellRangeByPosition(first, top, last, bottom),
                                                     UNO_QUERY_THROW);
     const Reference<css::container::XNameContainer> attributes(
         cells->getPropertyValue(OUString("UserDefinedAttributes")), UNO_QUERY_THROW);

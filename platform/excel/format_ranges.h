@@ -35,10 +35,10 @@ std::vector<css::table::CellRangeAddress>
 rangesOfFormats(const Reference<css::sheet::XSpreadsheet>& sheet,
                 const std::function<bool(const Reference<css::beans::XPropertySet>&)>& marked);
 
-// Gives the cells of one row, columns `first` to `last`, the program's own
-// attribute `name` with `value` in their format (the engine's writer ignores
-// such attributes; they move and copy with the cells).
-void markCells(const Reference<css::sheet::XSpreadsheet>& sheet, int row, int first, int last,
+// Gives the cells of rows `top` to `bottom`, columns `first` to `last`, the
+// program's own attribute `name` with `value` in their format (the engine's
+// writer ignores such attributes; they move and copy with the cells).
+void markCells(const Reference<css::sheet::XSpreadsheet>& sheet, int top, int bottom, int first, int last,
                const char* name, const QString& value);
 
 // The value of a format's attribute `name` (see markCells); nothing without one.

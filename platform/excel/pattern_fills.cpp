@@ -12,6 +12,7 @@
 #include <QSet>
 
 #include <optional>
+#include <tuple>
 
 namespace xl::detail
 {
@@ -82,13 +83,18 @@ sal_Int32 shownColour(const Reference<css::beans::XPropertySet>& cells)
     return transparent ? -1 : colour;
 }
 
-// Gives the cells of one row, columns `first` to `last`, the fill `fill`;
-// the colour they show noted with it.
-void mark(const Reference<css::sheet::XSpreadsheet>& sheet, int row, int first, int last,
-          const QByteArray& fill)
+// A block of cells of one format: rows `top` to `bottom`, columns `first` to `last`.
+struct Block {
+    int top = 0, bottom = 0, first = 0, last = 0, style = 0;
+};
+
+// Gives the block's cells the fill `fill`, the colour they show noted with it.
+void mark(const Reference<css::sheet::XSpreadsheet>& sheet, const Block& block, const QByteArray& fill)
 {
-    const Reference<css::beans::XPropertySet> shown(sheet->getCellByPosition(first, row), UNO_QUERY_THROW);
-    markCells(sheet, row, first, last, patternFillProperty, markText({shownColour(shown), fill}));
+    const Reference<css::beans::XPropertySet> shown(sheet->getCellByPosition(block.first, block.top),
+                                                    UNO_QUERY_THROW);
+    markCells(sheet, block.top, block.bottom, block.first, block.last, patternFillProperty,
+              markText({shownColour(shown), fill}));
 }
 
 // The `fillId` of a cell format; -1 without one.
@@ -186,12 +192,22 @@ void keepPatternFills(const BookState& book, const ooxml::Package& package)
             continue;
         const bool locked = isProtected(sheet);
         QMap<QString, QStringList> places; // by mark
-        // Runs of cells of one format side by side in a row, each marked at once.
-        int row = -1, first = -1, last = -1, style = -1;
+        // Runs of cells of one format side by side in a row, and the same runs
+        // of the rows below (a filled column), each block marked at once.
+        Block run{-1, -1, -1, -1, -1};
+        QMap<std::tuple<int, int, int>, Block> blocks; // by columns and format
         const auto flush = [&] {
-            if (first >= 0)
-                mark(sheet, row, first, last, fillOfFormat.value(style));
-            first = -1;
+            if (run.first < 0)
+                return;
+            const auto key = std::make_tuple(run.first, run.last, run.style);
+            if (const auto it = blocks.find(key); it != blocks.end() && it->bottom + 1 == run.top) {
+                it->bottom = run.top;
+            } else {
+                if (it != blocks.end())
+                    mark(sheet, *it, fillOfFormat.value(it->style));
+                blocks.insert(key, run);
+            }
+            run.first = -1;
         };
         ooxml::forEachCell(package.part(part).value_or(QByteArray()), [&](const ooxml::CellTag& cell) {
             if (!cell.hasStyle || !fillOfFormat.contains(cell.style))
@@ -204,16 +220,15 @@ void keepPatternFills(const BookState& book, const ooxml::Package& package)
                     << columnLetters(cell.column + 1) + QString::number(cell.row + 1);
                 return;
             }
-            if (cell.row != row || cell.column != last + 1 || cell.style != style)
+            if (cell.row != run.top || cell.column != run.last + 1 || cell.style != run.style)
                 flush();
-            if (first < 0) {
-                row = cell.row;
-                first = cell.column;
-                style = cell.style;
-            }
-            last = cell.column;
+            if (run.first < 0)
+                run = {cell.row, cell.row, cell.column, cell.column, cell.style};
+            run.last = cell.column;
         });
         flush();
+        for (const Block& block : std::as_const(blocks))
+            mark(sheet, block, fillOfFormat.value(block.style));
         QStringList noted;
         for (auto it = places.cbegin(); it != places.cend(); ++it)
             noted << it.value().join(u' ') + u'\t' + it.key();

@@ -62,7 +62,7 @@ void keepQuotePrefixes(const BookState& book, const ooxml::Package& package)
         int row = -1, first = -1, last = -1;
         const auto flush = [&] {
             if (first >= 0)
-                markCells(sheet, row, first, last, quotePrefixProperty, QStringLiteral("1"));
+                markCells(sheet, row, row, first, last, quotePrefixProperty, QStringLiteral("1"));
             first = -1;
         };
         ooxml::forEachCell(package.part(part).value_or(QByteArray()), [&](const ooxml::CellTag& cell) {
