@@ -1348,6 +1348,26 @@ const MemberCase kCases[] = {
      "showInputMessage=\"\"true\"\" sqref=\"\"D1:D5\"\"\") And PartHas(\"xl/worksheets/sheet1.xml\", "
      "\"showDropDown=\"\"true\"\" showErrorMessage=\"\"true\"\" showInputMessage=\"\"false\"\" sqref=\"\"F1\"\"\") And "
      "Range(\"C2\").Validation.ShowError"},
+    // Validation.Modify changes what it is given and keeps the rest (the messages, titles and
+    // switches; the type and bounds left out), also in a With block and by position (438 before).
+    {"Validation_ModifyKeepsWhatItIsNotGiven",
+     "With Range(\"B1:B5\").Validation\n    .Add Type:=xlValidateList, Formula1:=\"Yes,No\"\n"
+     "    .InputTitle = \"Pick\"\n    .ErrorMessage = \"Only these\"\nEnd With\n"
+     "Range(\"B1:B5\").Validation.Modify Type:=xlValidateList, AlertStyle:=xlValidAlertWarning, "
+     "Formula1:=\"Yes,No,Maybe\"\n"
+     "Range(\"C1:C5\").Validation.Add Type:=xlValidateWholeNumber, Operator:=xlBetween, Formula1:=\"1\", "
+     "Formula2:=\"10\"\nWith Range(\"C1:C5\").Validation\n"
+     "    .Modify Type:=xlValidateWholeNumber, Operator:=xlGreater, Formula1:=\"100\"\nEnd With\n"
+     "Range(\"D1\").Validation.Add Type:=xlValidateWholeNumber, Operator:=xlBetween, Formula1:=\"1\", "
+     "Formula2:=\"10\"\nRange(\"D1\").Validation.Modify xlValidateDecimal, xlValidAlertStop, xlLess, \"2.5\"\n"
+     "Probe = Range(\"B2\").Validation.Formula1 & \"|\" & Range(\"B2\").Validation.InputTitle & \"|\" & "
+     "Range(\"B2\").Validation.ErrorMessage & \"|\" & Range(\"B2\").Validation.AlertStyle & \"|\" & "
+     "Range(\"C3\").Validation.Operator & \"|\" & Range(\"C3\").Validation.Formula1 & \"|\" & "
+     "Range(\"D1\").Validation.Type & \"|\" & Range(\"D1\").Validation.Operator & \"|\" & "
+     "Range(\"D1\").Validation.Formula1 & \"|\" & Range(\"C3\").Validation.ShowError",
+     "Yes,No,Maybe|Pick|Only these|2|5|100|2|6|2.5|True",
+     "Range(\"B2\").Validation.Formula1 & \"|\" & Range(\"C1\").Validation.Formula1 & \"|\" & "
+     "Range(\"D1\").Validation.Type = \"Yes,No,Maybe|100|2\""},
 
     // Application.Transpose: a list becomes a column, a column a list, a block turns over.
     {"Transpose_MixedListIntoAColumn",

@@ -4709,23 +4709,28 @@ End Function
 
 ' Validation lists keep their items as written (the engine lower-cases and unquotes them).
 Private Sub XlC_ListItems(target, formula1)
-    Dim cells, v, items, i As Long, f As String
+    Dim cells, v
     cells = XlC_Uno(target)
     v = cells.Validation
-    f = CStr(formula1)
-    If Left(f, 1) = "=" Then
-        f = XlC_ConditionFormula(target.Worksheet.Name, Mid(f, 2), True)
-    Else
-        items = Split(f, ",")
-        f = ""
-        For i = LBound(items) To UBound(items)
-            If i > LBound(items) Then f = f & ";"
-            f = f & """" & Replace(Trim(items(i)), """", """""") & """"
-        Next i
-    End If
-    v.setFormula1(f)
+    v.setFormula1(XlC_ListFormula(target, formula1))
     cells.Validation = v
 End Sub
+
+' A list's Formula1 as the engine takes it: a reference or formula in its
+' form, items written out ("Yes,No") each quoted, ";" between them.
+Private Function XlC_ListFormula(target, formula1) As String
+    Dim items, i As Long, f As String
+    f = CStr(formula1)
+    If Left(f, 1) = "=" Then
+        XlC_ListFormula = XlC_ConditionFormula(target.Worksheet.Name, Mid(f, 2), True)
+        Exit Function
+    End If
+    items = Split(f, ",")
+    For i = LBound(items) To UBound(items)
+        If i > LBound(items) Then XlC_ListFormula = XlC_ListFormula & ";"
+        XlC_ListFormula = XlC_ListFormula & """" & Replace(Trim(items(i)), """", """""") & """"
+    Next i
+End Function
 
 ' Validation.Add of a kind the engine's own Add refuses (decimal, date, time,
 ' text length, custom): Excel's type, alert and operator numbers become the
@@ -4769,6 +4774,28 @@ Private Sub XlC_SetValidation(target, member As String, value)
         End Select
         cells.Validation = v
     Next area
+End Sub
+
+' Validation.Modify(Type, AlertStyle, Operator, Formula1, Formula2): the rule
+' of the cells changed in what is given, the rest kept (its messages, titles
+' and switches; its type, alert, comparison and bounds where left out); the
+' engine's validation has no Modify (438).
+Private Sub XlC_ModifyValidation(target, Optional validationType, Optional alertStyle, Optional operator, Optional formula1, Optional formula2)
+    Dim cells, v
+    cells = XlC_Uno(target)
+    v = cells.Validation
+    If XlC_Given(validationType) Then v.Type = Choose(CLng(validationType) + 1, 0, 1, 2, 6, 3, 4, 5, 7)
+    If XlC_Given(operator) Then v.setOperator(Choose(CLng(operator), 7, 8, 1, 2, 3, 5, 4, 6))
+    If XlC_Given(alertStyle) Then v.ErrorAlertStyle = CLng(alertStyle) - 1
+    If XlC_Given(formula1) Then
+        If v.Type = com.sun.star.sheet.ValidationType.LIST Then
+            v.setFormula1(XlC_ListFormula(target, formula1))
+        Else
+            v.setFormula1(XlC_ValidationFormula(target, formula1, v.Type))
+        End If
+    End If
+    If XlC_Given(formula2) Then v.setFormula2(XlC_ValidationFormula(target, formula2, v.Type))
+    cells.Validation = v
 End Sub
 
 ' Validation.IMEMode: xlIMEModeNoControl, Excel's default (not saved), is

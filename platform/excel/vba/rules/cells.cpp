@@ -1647,20 +1647,20 @@ int writeVisibleCopy(RewriteContext& c, const TokenSite& at)
     return c.size(s);
 }
 
-// R.Validation.Add, or ".Add" in "With R.Validation". The last Validation.Add
-// of the statement, or -1.
-int validationAdd(const RewriteContext& c, const Statement& s)
+// R.Validation.<member> ("Add", "Modify"): the last of the statement, or -1.
+int validationCall(const RewriteContext& c, const Statement& s, const char* member)
 {
-    int add = -1;
+    int at = -1;
     for (int k = 0; k + 2 < c.size(s); ++k)
-        if (c.isWord(s, k, "Validation") && c.isOp(s, k + 1, ".") && c.isWord(s, k + 2, "Add"))
-            add = k;
-    return add;
+        if (c.isWord(s, k, "Validation") && c.isOp(s, k + 1, ".") && c.isWord(s, k + 2, member))
+            at = k;
+    return at;
 }
 
-bool isValidationAddInWith(const RewriteContext& c, const Statement& s)
+// ".<member>" in "With R.Validation".
+bool isValidationCallInWith(const RewriteContext& c, const Statement& s, const char* member)
 {
-    return c.isOp(s, 0, ".") && c.isWord(s, 1, "Add") && inValidationWith(c);
+    return c.isOp(s, 0, ".") && c.isWord(s, 1, member) && inValidationWith(c);
 }
 
 // X.Validation.Formula1, Formula2 (read): the engine reads a bound as "=1" (Formula2 as "100"), a list as
@@ -1754,13 +1754,13 @@ void writeValidationShowSetting(RewriteContext& c, const Assignment& a)
 
 bool matchesValidationAdd(const RewriteContext& c, const Statement& s)
 {
-    return validationAdd(c, s) >= 0 || isValidationAddInWith(c, s);
+    return validationCall(c, s, "Add") >= 0 || isValidationCallInWith(c, s, "Add");
 }
 
 void writeValidationAdd(RewriteContext& c, const Statement& s)
 {
-    const int add = validationAdd(c, s);
-    const bool inWith = isValidationAddInWith(c, s);
+    const int add = validationCall(c, s, "Add");
+    const bool inWith = isValidationCallInWith(c, s, "Add");
     const int argsFrom = inWith ? 2 : add + 3;
     QString kind, formula1;
     int position = 0;
@@ -1815,6 +1815,30 @@ void writeValidationAdd(RewriteContext& c, const Statement& s)
         return;
     c.out(s, c.size(s) - 1) += QStringLiteral(": XlC_ListItems %1, %2").arg(range, formula1);
     c.note(QStringLiteral("Validation list"));
+}
+
+// R.Validation.Modify Type, AlertStyle, Operator, Formula1, Formula2, also
+// ".Modify" in a With block over the validation: the engine's validation has
+// no Modify (438).
+bool matchesValidationModify(const RewriteContext& c, const Statement& s)
+{
+    return validationCall(c, s, "Modify") >= 0 || isValidationCallInWith(c, s, "Modify");
+}
+
+void writeValidationModify(RewriteContext& c, const Statement& s)
+{
+    const int modify = validationCall(c, s, "Modify");
+    const bool inWith = isValidationCallInWith(c, s, "Modify");
+    const QString range = inWith ? validationWithRange(c) : c.objectText(s, 0, modify - 1);
+    if (range.isEmpty())
+        return;
+    const QStringList values =
+        c.arguments(s, inWith ? 2 : modify + 3)
+            .inOrder({QStringLiteral("Type"), QStringLiteral("AlertStyle"), QStringLiteral("Operator"),
+                      QStringLiteral("Formula1"), QStringLiteral("Formula2")});
+    c.replace(s, 0, c.size(s),
+              QStringLiteral("XlC_ModifyValidation %1, %2").arg(range, values.join(QStringLiteral(", "))));
+    c.note(QStringLiteral("Validation.Modify"));
 }
 
 // "X.Color = -16383844": the macro recorder writes some colours as negative
@@ -2067,5 +2091,7 @@ const StatementRule kWholeSheetDelete{"Cells.Delete, Rows.Delete, Columns.Delete
                                       writeWholeSheetDelete, true};
 const StatementRule kBorders{"Range.Borders, BorderAround", anyStatement, writeBorders};
 const StatementRule kValidationAdd{"Validation.Add", matchesValidationAdd, writeValidationAdd, true};
+const StatementRule kValidationModify{"Validation.Modify", matchesValidationModify, writeValidationModify,
+                                      true};
 
 } // namespace xl::vba

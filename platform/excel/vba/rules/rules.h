@@ -45,9 +45,9 @@ extern const TokenRule kValueRead, kTextRead, kRangeEnd, kCurrentRegion, kInteri
     kCharactersLength;
 extern const StatementRule kSortTextAsNumbers, kReplaceBlanks;
 extern const StatementRule kSpecialCellsByKindInWith, kFindAndTextToColumns,
-    kRemoveDuplicatesAndHyperlinksAdd, kInsertCells, kValidationAdd, kBorders, kNegativeColor,
-    kReplaceFormulaVersion, kCopyToClipboard, kCopyToDestination, kMerge, kPasteSpecial, kSubtotal,
-    kWholeSheetDelete, kAutoFill, kDataSeries, kAutoFitColumns, kAutoFitRows;
+    kRemoveDuplicatesAndHyperlinksAdd, kInsertCells, kValidationAdd, kValidationModify, kBorders,
+    kNegativeColor, kReplaceFormulaVersion, kCopyToClipboard, kCopyToDestination, kMerge, kPasteSpecial,
+    kSubtotal, kWholeSheetDelete, kAutoFill, kDataSeries, kAutoFitColumns, kAutoFitRows;
 
 // filters.cpp: AutoFilter, its filters and ShowAllData.
 extern const StatementRule kFilterObjects, kShowAllData, kAutoFilterCall, kAdvancedFilter;
