@@ -1,5 +1,8 @@
 #include "platform/excel/format_ranges.h"
 
+#include "platform/excel/address.h"
+#include "platform/excel/ooxml/cell_scan.h"
+
 #include <com/sun/star/container/XIndexAccess.hpp>
 #include <com/sun/star/container/XNameAccess.hpp>
 #include <com/sun/star/container/XNameContainer.hpp>
@@ -76,6 +79,23 @@ std::optional<QString> markOf(const Reference<css::beans::XPropertySet>& format,
     css::xml::AttributeData data;
     attributes->getByName(attribute) >>= data;
     return toQ(data.Value);
+}
+
+QString placeOf(int row, int column)
+{
+    return columnLetters(column + 1) + QString::number(row + 1);
+}
+
+QList<std::pair<int, int>> placesOf(const QString& list)
+{
+    QList<std::pair<int, int>> places;
+    for (const QString& place : list.split(u' ', Qt::SkipEmptyParts)) {
+        int column = 0, row = 0;
+        const QByteArray text = place.toLatin1();
+        if (ooxml::parseCellReference(std::string_view(text.constData(), size_t(text.size())), column, row))
+            places.append({row, column});
+    }
+    return places;
 }
 
 bool covers(const std::vector<css::table::CellRangeAddress>& ranges, int row, int column)

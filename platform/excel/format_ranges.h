@@ -6,6 +6,9 @@
 
 #include "platform/excel/uno_bridge.h"
 
+#include <QList>
+#include <QString>
+
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/sheet/XSheetCellRanges.hpp>
 #include <com/sun/star/sheet/XSpreadsheet.hpp>
@@ -13,6 +16,7 @@
 
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace xl::detail
@@ -43,6 +47,13 @@ void markCells(const Reference<css::sheet::XSpreadsheet>& sheet, int top, int bo
 
 // The value of a format's attribute `name` (see markCells); nothing without one.
 std::optional<QString> markOf(const Reference<css::beans::XPropertySet>& format, const char* name);
+
+// A marked cell's place ("B2"; row and column 0-based), as the notes of a
+// protected sheet's marked cells, whose formats the engine will not change,
+// list them; and the places of such a list ("B2 C7") as rows and columns, a
+// place that is none passed over.
+QString placeOf(int row, int column);
+QList<std::pair<int, int>> placesOf(const QString& list);
 
 // Whether the cell (row and column, 0-based) lies in one of the ranges.
 bool covers(const std::vector<css::table::CellRangeAddress>& ranges, int row, int column);

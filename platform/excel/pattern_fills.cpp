@@ -1,6 +1,5 @@
 #include "platform/excel/pattern_fills.h"
 
-#include "platform/excel/address.h"
 #include "platform/excel/format_copies.h"
 #include "platform/excel/format_ranges.h"
 #include "platform/excel/ooxml/cell_scan.h"
@@ -217,7 +216,7 @@ void keepPatternFills(const BookState& book, const ooxml::Package& package)
                 const Reference<css::beans::XPropertySet> shown(
                     sheet->getCellByPosition(cell.column, cell.row), UNO_QUERY_THROW);
                 places[markText({shownColour(shown), fillOfFormat.value(cell.style)})]
-                    << columnLetters(cell.column + 1) + QString::number(cell.row + 1);
+                    << placeOf(cell.row, cell.column);
                 return;
             }
             if (cell.row != run.top || cell.column != run.last + 1 || cell.style != run.style)
@@ -267,12 +266,7 @@ bool writePatternFills(const BookState& book, const OwnNotes& notes, ooxml::Pack
             const auto mark = parsedMark(line.mid(tab + 1));
             if (tab < 0 || !mark)
                 continue;
-            for (const QString& place : line.left(tab).split(u' ', Qt::SkipEmptyParts)) {
-                int column = 0, row = 0;
-                const QByteArray text = place.toLatin1();
-                if (!ooxml::parseCellReference(std::string_view(text.constData(), size_t(text.size())),
-                                               column, row))
-                    continue;
+            for (const auto& [row, column] : placesOf(line.left(tab))) {
                 const Reference<css::beans::XPropertySet> shown(sheet->getCellByPosition(column, row),
                                                                 UNO_QUERY_THROW);
                 if (const auto fill = savedFill(*mark, shownColour(shown)))

@@ -1,6 +1,5 @@
 #include "platform/excel/quote_prefix.h"
 
-#include "platform/excel/address.h"
 #include "platform/excel/format_copies.h"
 #include "platform/excel/format_ranges.h"
 #include "platform/excel/ooxml/cell_scan.h"
@@ -70,7 +69,7 @@ void keepQuotePrefixes(const BookState& book, const ooxml::Package& package)
                 return;
             any = true;
             if (locked) {
-                places << columnLetters(cell.column + 1) + QString::number(cell.row + 1);
+                places << placeOf(cell.row, cell.column);
                 return;
             }
             if (cell.row != row || cell.column != last + 1)
@@ -105,13 +104,8 @@ bool writeQuotePrefixes(const BookState& book, const OwnNotes& notes, ooxml::Pac
             return markOf(format, quotePrefixProperty).has_value();
         });
         QSet<qint64> places;
-        for (const QString& place : noted.value(name).split(u' ', Qt::SkipEmptyParts)) {
-            int column = 0, row = 0;
-            const QByteArray text = place.toLatin1();
-            if (ooxml::parseCellReference(std::string_view(text.constData(), size_t(text.size())), column,
-                                          row))
-                places.insert(ooxml::cellKey(row, column));
-        }
+        for (const auto& [row, column] : placesOf(noted.value(name)))
+            places.insert(ooxml::cellKey(row, column));
         if (marked.empty() && places.isEmpty())
             continue;
         const auto repaired =

@@ -1,5 +1,6 @@
 // Cells filled with a pattern or a gradient, which the engine shows in one
 // colour, keep their fills through saves as long as a macro leaves the fill.
+#include "saved_cell_format.h"
 #include "support/engine_environment.h"
 
 #include "platform/excel/ooxml/package.h"
@@ -20,16 +21,9 @@ class PatternFills : public orv::test::EngineTest
     // The saved cell's fill element, as its format names it.
     static QString fillOf(const xl::ooxml::Package& package, const QString& cell)
     {
-        const QString sheet =
-            QString::fromUtf8(package.part(QStringLiteral("xl/worksheets/sheet1.xml")).value_or(""));
         const QString styles = QString::fromUtf8(package.part(QStringLiteral("xl/styles.xml")).value_or(""));
-        const auto style = QRegularExpression(QStringLiteral("<c r=\"%1\"[^>]* s=\"(\\d+)\"").arg(cell)).match(sheet);
-        const QString xfs = QRegularExpression(QStringLiteral("<cellXfs.*</cellXfs>")).match(styles).captured();
-        QStringList formats;
-        for (auto it = QRegularExpression(QStringLiteral("<xf\\b[^>]*>")).globalMatch(xfs); it.hasNext();)
-            formats << it.next().captured();
         const int fill = QRegularExpression(QStringLiteral("fillId=\"(\\d+)\""))
-                             .match(formats.value(style.captured(1).toInt()))
+                             .match(orv::test::savedCellFormat(package, cell))
                              .captured(1)
                              .toInt();
         const QString block = QRegularExpression(QStringLiteral("<fills.*</fills>"),

@@ -1,13 +1,12 @@
 // Texts typed with a leading apostrophe keep the mark through saves, as long
 // as their cells hold text.
+#include "saved_cell_format.h"
 #include "support/engine_environment.h"
 
 #include "platform/excel/ooxml/package.h"
 #include "platform/excel/range.h"
 #include "platform/excel/workbook.h"
 #include "platform/excel/worksheet.h"
-
-#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -22,15 +21,7 @@ class QuotePrefix : public orv::test::EngineTest
     // Whether the saved cell's format carries the mark.
     static bool marked(const xl::ooxml::Package& package, const QString& cell)
     {
-        const QString sheet =
-            QString::fromUtf8(package.part(QStringLiteral("xl/worksheets/sheet1.xml")).value_or(""));
-        const QString styles = QString::fromUtf8(package.part(QStringLiteral("xl/styles.xml")).value_or(""));
-        const auto style = QRegularExpression(QStringLiteral("<c r=\"%1\"[^>]* s=\"(\\d+)\"").arg(cell)).match(sheet);
-        const QString xfs = QRegularExpression(QStringLiteral("<cellXfs.*</cellXfs>")).match(styles).captured();
-        QStringList formats;
-        for (auto it = QRegularExpression(QStringLiteral("<xf\\b[^>]*>")).globalMatch(xfs); it.hasNext();)
-            formats << it.next().captured();
-        return formats.value(style.captured(1).toInt()).contains(QLatin1String("quotePrefix=\"1\""));
+        return orv::test::savedCellFormat(package, cell).contains(QLatin1String("quotePrefix=\"1\""));
     }
 };
 
