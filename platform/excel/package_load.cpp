@@ -403,7 +403,7 @@ void mendLoadedPackage(const BookState& book, const QString& path)
                 const Reference<css::sheet::XDataPilotDescriptor> pivot(pivots->getByIndex(i),
                                                                         UNO_QUERY_THROW);
                 orderItemsByBuiltInLists(pivot);
-                nameBlankItems(sheet, pivot);
+                nameItemsAsExcel(sheet, pivot);
             }
         }
     }

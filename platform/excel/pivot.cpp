@@ -368,7 +368,7 @@ void PivotField::setOrientation(int orientation)
         showAsExcel(*sheet_->book, descriptor);
         orderItemsByBuiltInLists(descriptor);
         keepPlace(sheet_, table, anchor);
-        nameBlankItems(sheet_->sheet, descriptor);
+        nameItemsAsExcel(sheet_->sheet, descriptor);
         fitColumns(sheet_, table_);
     });
 }
@@ -618,8 +618,8 @@ PivotTable pivotTableWizard(const Worksheet& sheet, const Range& source, const R
                                                         destinationAddress.StartColumn,
                                                         destinationAddress.StartRow),
                                 descriptor);
-        nameBlankItems(state->sheet, Reference<css::sheet::XDataPilotDescriptor>(
-                                         tables->getByName(toOU(name)), UNO_QUERY_THROW));
+        nameItemsAsExcel(state->sheet, Reference<css::sheet::XDataPilotDescriptor>(
+                                           tables->getByName(toOU(name)), UNO_QUERY_THROW));
         return PivotTable(state, name);
     });
 }

@@ -88,27 +88,38 @@ OUString dataLayoutName(const Reference<css::sheet::XDataPilotDescriptor>& pivot
     return Reference<css::container::XNamed>(all->getByIndex(columns), UNO_QUERY_THROW)->getName();
 }
 
-void nameBlankItems(const Reference<css::sheet::XSpreadsheet>& sheet,
-                    const Reference<css::sheet::XDataPilotDescriptor>& pivot)
+void nameItemsAsExcel(const Reference<css::sheet::XSpreadsheet>& sheet,
+                      const Reference<css::sheet::XDataPilotDescriptor>& pivot)
 {
     const Reference<css::sheet::XDataPilotTable2> laidOut(pivot, UNO_QUERY);
     if (!laidOut.is())
         return;
+    const auto whole = laidOut->getOutputRangeByType(css::sheet::DataPilotOutputRangeType::WHOLE);
     const auto table = laidOut->getOutputRangeByType(css::sheet::DataPilotOutputRangeType::TABLE);
     const auto result = laidOut->getOutputRangeByType(css::sheet::DataPilotOutputRangeType::RESULT);
     const Reference<css::sheet::XCellRangeData> cells(
-        sheet->getCellRangeByPosition(table.StartColumn, table.StartRow, table.EndColumn, table.EndRow),
+        sheet->getCellRangeByPosition(whole.StartColumn, whole.StartRow, whole.EndColumn, whole.EndRow),
         UNO_QUERY_THROW);
     const auto rows = cells->getDataArray();
     for (sal_Int32 r = 0; r < rows.getLength(); ++r)
         for (sal_Int32 c = 0; c < rows[r].getLength(); ++c) {
+            const sal_Int32 row = whole.StartRow + r;
+            const sal_Int32 column = whole.StartColumn + c;
+            const bool page = row < table.StartRow;
+            const bool label = !page && (row < result.StartRow || column < result.StartColumn);
             OUString text;
-            const bool label =
-                table.StartRow + r < result.StartRow || table.StartColumn + c < result.StartColumn;
-            if (label && (rows[r][c] >>= text) && text == "(empty)")
-                Reference<css::text::XText>(
-                    sheet->getCellByPosition(table.StartColumn + c, table.StartRow + r), UNO_QUERY_THROW)
-                    ->setString(OUString("(blank)"));
+            if (!(rows[r][c] >>= text))
+                continue;
+            OUString excels;
+            if (label && text == "(empty)")
+                excels = "(blank)";
+            else if (page && text == "- all -")
+                excels = "(All)";
+            else if (page && text == "- multiple -")
+                excels = "(Multiple Items)";
+            if (!excels.isEmpty())
+                Reference<css::text::XText>(sheet->getCellByPosition(column, row), UNO_QUERY_THROW)
+                    ->setString(excels);
         }
 }
 

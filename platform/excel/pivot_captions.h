@@ -1,6 +1,7 @@
 // Private: a pivot table in the open workbook headed with Excel's captions
 // where the engine shows its own: the grand total ("Grand Total", not "Total
-// Result"), the item of blank source cells ("(blank)", not "(empty)") and, in
+// Result"), the item of blank source cells ("(blank)", not "(empty)"), a page
+// field's items ("(All)", not "- all -") and, in
 // the compact layout, the one row (column) field headed "Row Labels"
 // ("Column Labels"). The engine heads a table with the names of its
 // fields, so a field that shows a header caption is named after it, and takes
@@ -33,10 +34,11 @@ OUString dataLayoutName(const Reference<css::sheet::XDataPilotDescriptor>& pivot
 void nameGrandTotal(const Reference<css::sheet::XDataPilotDescriptor>& pivot, const QString& caption);
 
 // The row and column items of blank source cells in the laid-out table
-// `pivot` of `sheet` read "(blank)". The engine lays a table out anew at every
-// refresh or change: called after each.
-void nameBlankItems(const Reference<css::sheet::XSpreadsheet>& sheet,
-                    const Reference<css::sheet::XDataPilotDescriptor>& pivot);
+// `pivot` of `sheet` read "(blank)", its page fields' items "(All)" and
+// "(Multiple Items)" where the engine shows its own words. The engine lays a
+// table out anew at every refresh or change: called after each.
+void nameItemsAsExcel(const Reference<css::sheet::XSpreadsheet>& sheet,
+                      const Reference<css::sheet::XDataPilotDescriptor>& pivot);
 
 // Heads the compact table's row and column items with the captions given.
 void nameHeaders(const BookState& book, const Reference<css::sheet::XDataPilotDescriptor>& pivot,

@@ -44,6 +44,16 @@ QString withPageItems(const QString& definition)
                     shown = position;
             }
         }
+        if (shown == -2 && field.contains(hidden) &&
+            !field.contains(QLatin1String("multipleItemSelectionAllowed"))) {
+            // Several shown of a field with hidden items: Excel's file allows
+            // choosing several, else its list offers one item at a time.
+            QString allowing = field;
+            allowing.insert(QStringLiteral("<pivotField").size(),
+                            QStringLiteral(" multipleItemSelectionAllowed=\"1\""));
+            xml.replace(span.start, span.end - span.start, allowing);
+            continue;
+        }
         if (shown < 0 || count < 2)
             continue;
         QString unhidden = field;

@@ -981,6 +981,18 @@ const MemberCase kCases[] = {
      "pt.PivotFields(\"Region\").Orientation = xlRowField\npt.AddDataField pt.PivotFields(\"Revenue\")\n"
      "pt.PivotFields(\"Product\").CurrentPage = \"Pen\"\nProbe = Range(\"F7\").Value",
      "80", "PartHas(" PIVOT_PART ", \"<pageField fld=\"\"1\"\" item=\") And " SAVED_NUMBER("F7", "80")},
+    // The page field's item as Excel shows it ("(All)", "(Multiple Items)": the engine
+    // wrote "- all -" and "- multiple -" into the cell); AddFields by name with the
+    // column fields left out (the engine's Basic passed the gap as an empty name).
+    {"PivotField_PageItemsShownAsExcels",
+     SALES
+     "Set pt = pc.CreatePivotTable(Range(\"E4\"))\npt.AddFields RowFields:=\"Product\", PageFields:=\"Region\"\n"
+     "pt.AddDataField pt.PivotFields(\"Revenue\")\nProbe = Range(\"F2\").Value\n"
+     "With pt.PivotFields(\"Region\")\n.EnableMultiplePageItems = True\n.PivotItems(\"North\").Visible = False\n"
+     "End With\nProbe = Probe & \" \" & Range(\"F2\").Value & \" \" & "
+     "pt.PivotFields(\"Region\").EnableMultiplePageItems & \" \" & Range(\"F7\").Value",
+     "(All) (Multiple Items) True 170",
+     "V(\"Sheet1\", \"F2\") = \"(Multiple Items)\" And PartHas(" PIVOT_PART ", \"multipleItemSelectionAllowed=\"\"1\"\"\")"},
     {"PivotField_CurrentPageOfARowFieldFails",
      BY_REGION "pt.PivotFields(\"Region\").CurrentPage = \"East\"\nProbe = 1", "fails: CurrentPage", ""},
     {"PivotTable_ClearAllFiltersShowsEveryItem",

@@ -4805,7 +4805,7 @@ Private Sub XlC_ValidationImeMode(value)
 End Sub
 
 ' An argument the call gave: not left out, not passed as Empty.
-Private Function XlC_Given(Optional value) As Boolean
+Public Function XlC_Given(Optional value) As Boolean
     If IsMissing(value) Then Exit Function
     XlC_Given = Not IsEmpty(value)
 End Function

@@ -37,6 +37,7 @@ Private mServed As Object
 ' Per source field: the item a page field shows ("" for all) and the items
 ' hidden from the table (Chr(0) between them, "" for none).
 Private mPages()
+Private mMultiplePages()
 Private mHidden()
 ' Per source field: when it took its row, column or page role; fields of one
 ' role stand in that order, as Excel appends a field to its area.
@@ -110,6 +111,7 @@ Private Sub NewFields()
     ReDim mOrientations(1 To mFieldCount)
     ReDim mFunctions(1 To mFieldCount)
     ReDim mPages(1 To mFieldCount)
+    ReDim mMultiplePages(1 To mFieldCount)
     ReDim mHidden(1 To mFieldCount)
     ReDim mRanks(1 To mFieldCount)
     ReDim mSortOrders(1 To mFieldCount)
@@ -126,6 +128,7 @@ Private Sub NewFields()
         mOrientations(c) = 0
         mFunctions(c) = 0
         mPages(c) = ""
+        mMultiplePages(c) = False
         mHidden(c) = ""
     Next c
 End Sub
@@ -957,25 +960,35 @@ End Sub
 ' The data fields' cells in their number formats. The data fields stand
 ' across, innermost: a field's cells are every n-th column of the values.
 ' The table just laid out as Excel shows it: its values in their formats, and
-' its blank items named "(blank)" (the engine's "(empty)").
+' its items named as Excel names them.
 Private Sub ShowAsExcel()
     FormatDataCells
-    NameBlankItems
+    NameItemsAsExcel
 End Sub
 
-' The row and column items of the table's labels, not its values.
-Private Sub NameBlankItems()
-    Dim pilot, table, result, cells, r As Long, c As Long
+' The row and column items of the table's labels, not its values, and the
+' page fields' items ("(All)", "(Multiple Items)": the engine's "- all -",
+' "- multiple -").
+Private Sub NameItemsAsExcel()
+    Dim pilot, whole, table, result, cells, r As Long, c As Long, row As Long, column As Long, excels As String
     If Not mSheet.getDataPilotTables().hasByName(mName) Then Exit Sub
     pilot = mSheet.getDataPilotTables().getByName(mName)
+    whole = pilot.getOutputRangeByType(com.sun.star.sheet.DataPilotOutputRangeType.WHOLE)
     table = pilot.getOutputRangeByType(com.sun.star.sheet.DataPilotOutputRangeType.TABLE)
     result = pilot.getOutputRangeByType(com.sun.star.sheet.DataPilotOutputRangeType.RESULT)
-    cells = mSheet.getCellRangeByPosition(table.StartColumn, table.StartRow, table.EndColumn, table.EndRow).getDataArray()
+    cells = mSheet.getCellRangeByPosition(whole.StartColumn, whole.StartRow, whole.EndColumn, whole.EndRow).getDataArray()
     For r = 0 To UBound(cells)
+        row = whole.StartRow + r
         For c = 0 To UBound(cells(r))
-            If table.StartRow + r < result.StartRow Or table.StartColumn + c < result.StartColumn Then
-                If cells(r)(c) = "(empty)" Then mSheet.getCellByPosition(table.StartColumn + c, table.StartRow + r).setString("(blank)")
+            column = whole.StartColumn + c
+            excels = ""
+            If row < table.StartRow Then
+                If cells(r)(c) = "- all -" Then excels = "(All)"
+                If cells(r)(c) = "- multiple -" Then excels = "(Multiple Items)"
+            ElseIf row < result.StartRow Or column < result.StartColumn Then
+                If cells(r)(c) = "(empty)" Then excels = "(blank)"
             End If
+            If excels <> "" Then mSheet.getCellByPosition(column, row).setString(excels)
         Next c
     Next r
 End Sub
@@ -1024,6 +1037,16 @@ Public Property Let Caption(value)
     If mKind = "values" Then Err.Raise 1004, , "DataPivotField.Caption is not supported on this engine"
     If mKind <> "field" Then Err.Raise 438, , "Caption belongs to a PivotField"
     mTable.SetCaption mField, value, mDataIndex, "PivotField.Caption"
+End Property
+
+Public Property Let EnableMultiplePageItems(value)
+    If mKind <> "field" Then Err.Raise 438, , "EnableMultiplePageItems belongs to a PivotField"
+    mTable.SetMultiplePages mField, value
+End Property
+
+Public Property Get EnableMultiplePageItems() As Boolean
+    If mKind <> "field" Then Err.Raise 438, , "EnableMultiplePageItems belongs to a PivotField"
+    EnableMultiplePageItems = mTable.MultiplePagesOf(mField)
 End Property
 
 Public Property Get Caption() As String
@@ -1369,15 +1392,15 @@ End Property
 Public Sub AddFields(Optional rowFields, Optional columnFields, Optional pageFields, Optional addToTable)
     Dim c As Long
     If mKind <> "table" Then Err.Raise 438, , "AddFields belongs to a PivotTable"
-    If IsMissing(addToTable) Then addToTable = False
+    If Not XlC_Given(addToTable) Then addToTable = False
     If Not CBool(addToTable) Then
         For c = 1 To mFieldCount
             If mOrientations(c) >= 1 And mOrientations(c) <= 3 Then mOrientations(c) = 0
         Next c
     End If
-    If Not IsMissing(rowFields) Then GiveRole rowFields, 1
-    If Not IsMissing(columnFields) Then GiveRole columnFields, 2
-    If Not IsMissing(pageFields) Then GiveRole pageFields, 3
+    If XlC_Given(rowFields) Then GiveRole rowFields, 1
+    If XlC_Given(columnFields) Then GiveRole columnFields, 2
+    If XlC_Given(pageFields) Then GiveRole pageFields, 3
     Rebuild "PivotTable.AddFields"
 End Sub
 
@@ -2058,6 +2081,16 @@ Public Sub SetPage(fieldName, item)
     If StrComp(CStr(item), "(All)", 1) = 0 Then mPages(c) = "" Else mPages(c) = ItemName(c, item, "PivotField.CurrentPage")
     Rebuild "PivotField.CurrentPage"
 End Sub
+
+' PivotField.EnableMultiplePageItems: whether the page field's list lets
+' several items be chosen (PivotItems(…).Visible), "(Multiple Items)" shown.
+Public Sub SetMultiplePages(fieldName, value)
+    mMultiplePages(FieldIndex(fieldName)) = CBool(value)
+End Sub
+
+Public Function MultiplePagesOf(fieldName) As Boolean
+    MultiplePagesOf = mMultiplePages(FieldIndex(fieldName))
+End Function
 
 Public Function PageOf(fieldName) As String
     Dim c As Long

@@ -11,12 +11,6 @@ Public Sub Init(series As Object, Optional curve)
     If Not IsMissing(curve) Then Set mCurve = curve
 End Sub
 
-' Whether an optional argument was given (the rewriter passes Empty for a gap).
-Private Function Given(Optional value) As Boolean
-    If IsMissing(value) Then Exit Function
-    Given = Not IsEmpty(value)
-End Function
-
 Public Property Get Count() As Long
     Count = UBound(mSeries.getRegressionCurves()) + 1
 End Property
@@ -27,15 +21,15 @@ End Property
 ' engine's was a thin black line).
 Public Function Add(Optional lineType, Optional order, Optional period, Optional forward, Optional backward, Optional intercept, Optional displayEquation, Optional displayRSquared, Optional name) As Object
     Dim curve, equation
-    If Not Given(lineType) Then lineType = -4132
+    If Not XlC_Given(lineType) Then lineType = -4132
     curve = NewCurve(lineType, order, period)
-    If Given(forward) Then curve.ExtrapolateForward = CDbl(forward)
-    If Given(backward) Then curve.ExtrapolateBackward = CDbl(backward)
-    If Given(intercept) Then
+    If XlC_Given(forward) Then curve.ExtrapolateForward = CDbl(forward)
+    If XlC_Given(backward) Then curve.ExtrapolateBackward = CDbl(backward)
+    If XlC_Given(intercept) Then
         curve.ForceIntercept = True
         curve.InterceptValue = CDbl(intercept)
     End If
-    If Given(name) Then curve.CurveName = CStr(name)
+    If XlC_Given(name) Then curve.CurveName = CStr(name)
     mSeries.addRegressionCurve(curve)
     Dim look As New XlCSeriesLine
     look.InitCurve curve
@@ -43,8 +37,8 @@ Public Function Add(Optional lineType, Optional order, Optional period, Optional
     look.Weight = 1.5
     curve.LineColor = mSeries.Color
     equation = curve.getEquationProperties()
-    If Given(displayEquation) Then equation.ShowEquation = CBool(displayEquation)
-    If Given(displayRSquared) Then equation.ShowCorrelationCoefficient = CBool(displayRSquared)
+    If XlC_Given(displayEquation) Then equation.ShowEquation = CBool(displayEquation)
+    If XlC_Given(displayRSquared) Then equation.ShowCorrelationCoefficient = CBool(displayRSquared)
     Dim added
     Set added = New XlCTrendlines
     added.Init mSeries, curve
@@ -58,11 +52,11 @@ Private Function NewCurve(lineType, Optional order, Optional period)
     If kind = "" Then Err.Raise 1004, , "Trendline.Type " & lineType & " is not supported on this engine"
     curve = CreateUnoService("com.sun.star.chart2." & kind & "RegressionCurve")
     If kind = "Polynomial" Then
-        If Not Given(order) Then order = 2
+        If Not XlC_Given(order) Then order = 2
         curve.PolynomialDegree = CLng(order)
     End If
     If kind = "MovingAverage" Then
-        If Not Given(period) Then period = 2
+        If Not XlC_Given(period) Then period = 2
         curve.MovingAveragePeriod = CLng(period)
     End If
     NewCurve = curve

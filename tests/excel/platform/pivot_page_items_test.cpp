@@ -1,5 +1,6 @@
 // A page field that shows one item is saved as Excel writes it: the item named
-// on the page field, none hidden; other definitions stay as they are.
+// on the page field, none hidden; one that shows several allows choosing
+// several; other definitions stay as they are.
 #include "platform/excel/pivot_page_items.h"
 
 #include <gtest/gtest.h>
@@ -24,12 +25,20 @@ const PageCase kCases[] = {
                                                                           "hier=\"-1\"/></pageFields>",
      FIELDS("<item x=\"0\"/><item x=\"1\"/><item x=\"2\"/>") "<pageFields><pageField fld=\"1\" item=\"1\" "
                                                              "hier=\"-1\"/></pageFields>"},
-    // Excel's "(Multiple Items)".
+    // Excel's "(Multiple Items)": the field allows choosing several.
     {"SeveralItemsShown",
      FIELDS("<item h=\"1\" x=\"0\"/><item x=\"1\"/><item x=\"2\"/>") "<pageFields><pageField "
                                                                      "fld=\"1\"/></pageFields>",
-     FIELDS("<item h=\"1\" x=\"0\"/><item x=\"1\"/><item x=\"2\"/>") "<pageFields><pageField "
-                                                                     "fld=\"1\"/></pageFields>"},
+     "<pivotFields count=\"2\"><pivotField axis=\"axisRow\"/><pivotField multipleItemSelectionAllowed=\"1\" "
+     "axis=\"axisPage\"><items><item h=\"1\" x=\"0\"/><item x=\"1\"/><item x=\"2\"/></items></pivotField>"
+     "</pivotFields><pageFields><pageField fld=\"1\"/></pageFields>"},
+    {"SeveralItemsShownAllowedAlready",
+     "<pivotFields count=\"1\"><pivotField axis=\"axisPage\" multipleItemSelectionAllowed=\"1\"><items><item "
+     "h=\"1\" x=\"0\"/><item x=\"1\"/><item x=\"2\"/></items></pivotField></pivotFields><pageFields><pageField "
+     "fld=\"0\"/></pageFields>",
+     "<pivotFields count=\"1\"><pivotField axis=\"axisPage\" multipleItemSelectionAllowed=\"1\"><items><item "
+     "h=\"1\" x=\"0\"/><item x=\"1\"/><item x=\"2\"/></items></pivotField></pivotFields><pageFields><pageField "
+     "fld=\"0\"/></pageFields>"},
     {"AllShown", FIELDS("<item x=\"0\"/><item x=\"1\"/>") "<pageFields><pageField fld=\"1\"/></pageFields>",
      FIELDS("<item x=\"0\"/><item x=\"1\"/>") "<pageFields><pageField fld=\"1\"/></pageFields>"},
     {"ItemNamedAlready",

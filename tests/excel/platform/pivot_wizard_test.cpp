@@ -92,7 +92,7 @@ TEST_P(PivotWizard, ReadsAsExcelsInTheOpenWorkbook)
     for (const auto& row : sheet.range(QStringLiteral("A1:L20")).values())
         for (const auto& cell : row)
             all << cell.toString();
-    for (const char* engineText : {"Filter", "Total Result", "Sum - Sales", "Count - Region"})
+    for (const char* engineText : {"Filter", "Total Result", "Sum - Sales", "Count - Region", "- all -"})
         EXPECT_FALSE(all.contains(QString::fromUtf8(engineText))) << engineText;
 
     EXPECT_EQ(pivot.tableRange1().address(), QString::fromUtf8(c.tableRange1));

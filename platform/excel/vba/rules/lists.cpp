@@ -398,8 +398,9 @@ int replaceArguments(RewriteContext& c, const Statement& s, int k, const MethodA
 }
 
 // Book.PivotCaches.Create(SourceType, SourceData), .CreatePivotTable(TableDestination,
-// TableName) and .AddDataField(Field, Caption, Function) with their arguments made
-// positional for the compatibility classes.
+// TableName), .AddDataField(Field, Caption, Function) and .AddFields(RowFields,
+// ColumnFields, PageFields, AddToTable) with their arguments made positional for
+// the compatibility classes.
 void writePivots(RewriteContext& c, const Statement& s)
 {
     for (int k = 1; k + 1 < c.size(s); ++k) {
@@ -438,6 +439,17 @@ void writePivots(RewriteContext& c, const Statement& s)
                                          .inOrder({QStringLiteral("Field"), QStringLiteral("Caption"),
                                                    QStringLiteral("Function")})
                                          .join(QStringLiteral(", ")));
+        } else if (c.isWord(s, k, "AddFields") && c.isOp(s, k - 1, ".")) {
+            // By name with one left out (RowFields:=…, PageFields:=…): the engine's
+            // Basic passed the class's method an empty text for the gap.
+            const MethodArguments m = methodArguments(c, s, k);
+            if (!m.args.named.empty())
+                k = replaceArguments(
+                    c, s, k, m,
+                    m.args
+                        .inOrder({QStringLiteral("RowFields"), QStringLiteral("ColumnFields"),
+                                  QStringLiteral("PageFields"), QStringLiteral("AddToTable")})
+                        .join(QStringLiteral(", ")));
         }
     }
     // Sheet.PivotTables.Add(PivotCache, TableDestination, TableName) is the cache's
