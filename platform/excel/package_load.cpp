@@ -37,6 +37,7 @@
 #include "platform/excel/row_heights.h"
 #include "platform/excel/saved_marks.h"
 #include "platform/excel/sheet_tab_colors.h"
+#include "platform/excel/sheet_selections.h"
 #include "platform/excel/sheet_view_flags.h"
 #include "platform/excel/table_formulas.h"
 #include "platform/excel/table_style_properties.h"
@@ -375,6 +376,7 @@ void mendLoadedPackage(const BookState& book, const QString& path)
             keepHeaderMargins(book, name, *xml);
             keepLinkTips(book, name, *xml);
             keepDocumentViewFlags(book, name, *xml);
+            keepRangeSelection(book, name, *xml);
             keepOutlineSummary(book, name, *xml);
             keepConditionStops(book, name, *xml);
             keepPagePrintFlags(book, name, *xml);

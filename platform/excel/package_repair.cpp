@@ -413,6 +413,7 @@ void repairSavedPackage(const BookState& book, const QString& path, const QStrin
         repaired = withNotedViewFlags(notes, name, repaired);
         if (auto selections = withOwnSelections(repaired))
             repaired = *selections;
+        repaired = withNotedRangeSelection(notes, name, repaired);
         repaired = withCollapsedGroups(withNotedOutlineSummary(notes, name, repaired));
         repaired = withNotedProtectionAllows(notes, name, repaired);
         repaired = withThemeTabColor(withNotedTabColor(notes, name, repaired), themeShades);

@@ -628,6 +628,9 @@ void readSheet(const Package& package, const QString& sheet, const QString& part
     int cfIndex = 0;
     QString cfRange;
     bool viewRead = false;
+    // The selection of the first view's active pane, which a user sees on opening.
+    QString activePane = QStringLiteral("topLeft");
+    bool selectionRead = false;
     // What a sheet prints on, by Excel's defaults where the file says nothing.
     QString paper = QStringLiteral("1"), orientation = QStringLiteral("portrait");
     QString margins = QStringLiteral("0.7 0.7 0.75 0.75 0.3 0.3");
@@ -813,7 +816,18 @@ void readSheet(const Package& package, const QString& sheet, const QString& part
             out.insert(sheet + QStringLiteral(" merge ") + attr(r, "ref"), QStringLiteral("merged"));
         } else if (name == QLatin1String("autoFilter")) {
             out.insert(sheet + QStringLiteral(" filter"), attr(r, "ref"));
+        } else if (name == QLatin1String("selection") && !selectionRead) {
+            const QString pane = attr(r, "pane").isEmpty() ? QStringLiteral("topLeft") : attr(r, "pane");
+            if (pane == activePane) {
+                selectionRead = true;
+                const QString ranges = attr(r, "sqref").isEmpty() ? QStringLiteral("A1") : attr(r, "sqref");
+                const QString cell = attr(r, "activeCell").isEmpty() ? ranges.section(u' ', 0, 0).section(u':', 0, 0)
+                                                                     : attr(r, "activeCell");
+                out.insert(sheet + QStringLiteral(" selection"), cell + u' ' + ranges);
+            }
         } else if (name == QLatin1String("pane")) {
+            if (!attr(r, "activePane").isEmpty())
+                activePane = attr(r, "activePane");
             out.insert(sheet + QStringLiteral(" pane"),
                        QStringLiteral("x=%1 y=%2 %3 %4")
                            .arg(attr(r, "xSplit").toDouble())
@@ -899,6 +913,8 @@ void readSheet(const Package& package, const QString& sheet, const QString& part
             out.insert(sheet + QStringLiteral(" validation ") + attr(r, "sqref"), text);
         }
     }
+    if (!selectionRead)
+        out.insert(sheet + QStringLiteral(" selection"), QStringLiteral("A1 A1"));
     out.insert(sheet + QStringLiteral(" page"),
                QStringLiteral("paper=%1 %2 scale=%4%5 margins=%3").arg(paper, orientation, margins, scale, printed));
     readChartNames(package, sheet, rels, out);

@@ -1,6 +1,7 @@
 // The selection of a sheet that is not the selected one is saved as its own
 // cell, not with the active sheet's ranges beside it; the selected sheet's,
-// also of several ranges, stays.
+// also of several ranges, stays. A loaded file's selected range comes back
+// while its active cell is still selected alone.
 #include "platform/excel/sheet_selections.h"
 
 #include <gtest/gtest.h>
@@ -60,6 +61,97 @@ TEST_P(OwnSelections, SavedForEachSheet)
 
 INSTANTIATE_TEST_SUITE_P(Sheets, OwnSelections, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<SelectionCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// What a load notes of a file's selection: that of the active pane, where it
+// is more than its cell.
+struct NotedCase {
+    const char* name;
+    const char* sheet;
+    const char* noted; // "" when nothing is
+};
+
+const NotedCase kNotedCases[] = {
+    {"ARangeWithItsCell",
+     "<sheetViews><sheetView workbookViewId=\"0\"><selection activeCell=\"A5\" sqref=\"A1:B122\"/>"
+     "</sheetView></sheetViews>",
+     "topLeft|A5|0|A1:B122"},
+    // Without an active cell, Excel's is the first range's first cell.
+    {"ARangeAlone",
+     "<sheetViews><sheetView workbookViewId=\"0\"><selection sqref=\"C2:D9 F1\"/></sheetView></sheetViews>",
+     "topLeft|C2|0|C2:D9 F1"},
+    {"TheActivePanesOfAFrozenSheet",
+     "<sheetViews><sheetView workbookViewId=\"0\"><pane ySplit=\"1\" activePane=\"bottomLeft\" "
+     "state=\"frozen\"/><selection pane=\"topLeft\" activeCell=\"A1\" sqref=\"A1:C1\"/><selection "
+     "pane=\"bottomLeft\" activeCell=\"B4\" activeCellId=\"1\" sqref=\"A2:A3 B4:C5\"/></sheetView></sheetViews>",
+     "bottomLeft|B4|1|A2:A3 B4:C5"},
+    {"ACellAlone",
+     "<sheetViews><sheetView workbookViewId=\"0\"><selection activeCell=\"B2\" sqref=\"B2\"/></sheetView>"
+     "</sheetViews>",
+     ""},
+    {"NoView", "<sheetData/>", ""},
+};
+
+class NotedSelections : public ::testing::TestWithParam<NotedCase>
+{
+};
+
+TEST_P(NotedSelections, ReadFromTheFile)
+{
+    const NotedCase& c = GetParam();
+    EXPECT_EQ(xl::detail::rangeSelection(QByteArray(c.sheet)).value_or(QString()).toStdString(), c.noted);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sheets, NotedSelections, ::testing::ValuesIn(kNotedCases),
+                         [](const ::testing::TestParamInfo<NotedCase>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// At a save, the noted range where its cell is selected alone in its pane; a
+// cell selected since, or a range, stays.
+struct RestoredCase {
+    const char* name;
+    const char* saved;
+    const char* restored; // "" when the part stays as it is
+};
+
+const RestoredCase kRestoredCases[] = {
+    {"TheCellAloneGetsItsRange",
+     "<sheetViews><sheetView workbookViewId=\"0\"><selection pane=\"topLeft\" activeCell=\"A5\" "
+     "activeCellId=\"0\" sqref=\"A5\"/></sheetView></sheetViews><sheetData/>",
+     "<sheetViews><sheetView workbookViewId=\"0\"><selection pane=\"topLeft\" activeCell=\"A5\" "
+     "activeCellId=\"0\" sqref=\"A1:B122\"/></sheetView></sheetViews><sheetData/>"},
+    {"AnotherCellSelected",
+     "<sheetViews><sheetView workbookViewId=\"0\"><selection pane=\"topLeft\" activeCell=\"C7\" "
+     "sqref=\"C7\"/></sheetView></sheetViews>",
+     ""},
+    {"ARangeSelected",
+     "<sheetViews><sheetView workbookViewId=\"0\"><selection pane=\"topLeft\" activeCell=\"A5\" "
+     "sqref=\"A5:D9\"/></sheetView></sheetViews>",
+     ""},
+    {"AnotherPane",
+     "<sheetViews><sheetView workbookViewId=\"0\"><selection pane=\"bottomRight\" activeCell=\"A5\" "
+     "sqref=\"A5\"/></sheetView></sheetViews>",
+     ""},
+};
+
+class RestoredSelections : public ::testing::TestWithParam<RestoredCase>
+{
+};
+
+TEST_P(RestoredSelections, SavedWithTheFilesRange)
+{
+    const RestoredCase& c = GetParam();
+    const auto saved = xl::detail::withRangeSelection(QByteArray(c.saved), QStringLiteral("topLeft|A5|0|A1:B122"));
+    if (*c.restored == '\0')
+        EXPECT_FALSE(saved) << saved->toStdString();
+    else
+        EXPECT_EQ(saved.value_or(QByteArray()).toStdString(), c.restored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sheets, RestoredSelections, ::testing::ValuesIn(kRestoredCases),
+                         [](const ::testing::TestParamInfo<RestoredCase>& info) {
                              return std::string(info.param.name);
                          });
 
