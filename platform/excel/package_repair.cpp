@@ -529,6 +529,8 @@ void repairSavedPackage(const BookState& book, const QString& path, const QStrin
                                            gridlinesPropertyPrefix,
                                            headingsPropertyPrefix,
                                            zerosPropertyPrefix,
+                                           formulasPropertyPrefix,
+                                           selectionPropertyPrefix,
                                            protectionAllowsPropertyPrefix,
                                            pivotStylePropertyPrefix,
                                            pivotStripesPropertyPrefix,

@@ -2531,6 +2531,17 @@ const MemberCase kCases[] = {
      "PartHas(\"xl/workbook.xml\", \"localSheetId=\"\"0\"\" name=\"\"Local\"\" vbProcedure=\"\"false\"\">Sales!$B$2:$B$3<\") "
      "And PartHas(\"xl/workbook.xml\", \"localSheetId=\"\"0\"\" name=\"\"Fee\"\" vbProcedure=\"\"false\"\">0.5<\") "
      "And PartHas(\"xl/workbook.xml\", \"localSheetId=\"\"0\"\" name=\"\"Block\"\"\") And Not PartHas(\"xl/workbook.xml\", \"sales \")"},
+    // Range("Name") of a sheet's own name, from the sheet or another (the engine's Range read the
+    // workbook's names only: error 1 with no text of its own); a name no sheet holds fails with 1004.
+    {"Name_OfASheetReadByRange",
+     "Range(\"A1:A3\").Value = 2\nWorksheets(\"Sheet1\").Names.Add Name:=\"Local\", RefersTo:=\"=$A$1:$A$3\"\n"
+     "Worksheets.Add.Name = \"Other\"\nWorksheets(\"Sheet1\").Activate\n"
+     "Probe = Range(\"local\").Address & \"|\" & Application.Sum(Range(\"Sheet1!Local\")) & \"|\"\n"
+     "Range(\"Local\").Value = 3\nWorksheets(\"Other\").Activate\n"
+     "Probe = Probe & Worksheets(\"Sheet1\").Range(\"Local\").Cells(2, 1).Value & \"|\"\n"
+     "On Error Resume Next\nDim r As Range\nSet r = Range(\"Local\")\nProbe = Probe & Err.Number & \"|\"\nErr.Clear\n"
+     "Set r = Range(\"NotAName\")\nProbe = Probe & Err.Number",
+     "$A$1:$A$3|6|3|1004|1004", "V(\"Sheet1\", \"A3\") = 3"},
     // Range.Name of any range a macro names: its region, a variable, an offset, a column, a With
     // object (the engine's Range.Name failed with 91 on all but Range(…) and Cells(…)).
     {"Range_NameOfAnyRangeIsAWorkbookName",

@@ -28,7 +28,7 @@ TEST(Rewriter, CodeThatNeedsNoRewritePassesThroughByteIdentical)
                        "    Dim ws As Worksheet: Set ws = ActiveSheet  ' trailing comment\r\n"
                        "    ws.Range(\"A1\").Font.Bold = True\r\n"
                        "    ws.Range(\"A2\").Font.Shadow = False: ws.Shapes(1).TextFrame.AutoSize = True\r\n"
-                       "    Set r = ws.Range(\"Data\"): Set q = ws.Range(\"'[Book2.xlsx]Sheet1'!A1\")\r\n"
+                       "    Set r = ws.Range(\"A1:D9\"): Set q = ws.Range(\"'[Book2.xlsx]Sheet1'!A1\")\r\n"
                        "    If ws.Name = \"x\" Then k = 1 Else Exit Sub\r\n"
                        "    If k Then\r\n        MsgBox \"Kept\", vbInformation\r\n    Else\r\n        Exit Sub\r\n    End If\r\n"
                        "    k = ws.Parent.Name & r.Parent.Name: Set c = ws.ChartObjects(1)\r\n"
@@ -531,6 +531,13 @@ const RewriteCase kRewriteCases[] = {
     RewriteCase{"NamesAddOfASheetInR1C1",
                 "Sub A()\nws.Names.Add Name:=\"Fee\", RefersToR1C1:=\"=R1C1\"\nEnd Sub",
                 "XlC_AddExcelName ws, \"Fee\", \"\", \"=R1C1\"", "Names.Add"},
+    // A name, which may be a sheet's own; cells' references stay the engine's.
+    RewriteCase{"RangeOfAName",
+                "Sub A()\nx = ws.Range(\"'My Sheet'!Fee\").Value + Range(\"Rate\") + Range(\"B2\") + "
+                "Range(\"Sheet1!XFD9\") + Range(\"R1C1\")\nEnd Sub",
+                "x = XlC_Value(XlC_NamedRange(ws, \"'My Sheet'!Fee\")) + XlC_NamedRange(ActiveSheet, \"Rate\") + "
+                "Range(\"B2\") + Range(\"Sheet1!XFD9\") + Range(\"R1C1\")",
+                "Range(\"Name\")"},
     RewriteCase{"RemoveDuplicates",
                 "Sub A()\nRange(\"A1:C9\").RemoveDuplicates Columns:=Array(1, 2), Header:=xlYes\nEnd Sub",
                 "Call XlC_RemoveDuplicates(Range(\"A1:C9\"), Array(1, 2), xlYes)", "RemoveDuplicates"},

@@ -7388,6 +7388,39 @@ Private Sub XlC_AddExcelName(owner, name, refersTo, refersToR1C1)
     names.getByName(name).setTokens(parser.parseFormula(formula, origin))
 End Sub
 
+' Range("Fee") of a name, also a sheet's own ("Sales!Fee", or of the sheet
+' the range belongs to: the active sheet for Range alone): the engine's Range
+' reads the workbook's names only, and failed with error 1 for others. A name
+' neither holds fails with 1004, as in Excel.
+Public Function XlC_NamedRange(owner, reference As String)
+    Dim at As Long, sheetName As String, name As String, names, cells, a
+    On Error Resume Next
+    Set XlC_NamedRange = owner.Range(reference)
+    If Err.Number = 0 Then Exit Function
+    On Error GoTo 0
+    at = InStrRev(reference, "!")
+    name = Mid(reference, at + 1)
+    If at > 0 Then
+        sheetName = Left(reference, at - 1)
+        If Left(sheetName, 1) = "'" Then sheetName = Replace(Mid(sheetName, 2, Len(sheetName) - 2), "''", "'")
+    ElseIf TypeName(owner) = "Range" Then
+        sheetName = owner.Worksheet.Name
+    ElseIf TypeName(owner) = "Worksheet" Then
+        sheetName = owner.Name
+    End If
+    If sheetName <> "" Then
+        If ThisComponent.Sheets.hasByName(sheetName) Then names = ThisComponent.Sheets.getByName(sheetName).NamedRanges
+    End If
+    If Not IsEmpty(names) Then
+        If names.hasByName(name) Then cells = names.getByName(name).getReferredCells()
+    End If
+    If IsEmpty(cells) Or IsNull(cells) Then Err.Raise 1004, , "Method 'Range' of object '_Global' failed: no range named '" & reference & "'"
+    a = cells.getRangeAddress()
+    With Worksheets(ThisComponent.Sheets.getByIndex(a.Sheet).getName())
+        Set XlC_NamedRange = .Range(.Cells(a.StartRow + 1, a.StartColumn + 1), .Cells(a.EndRow + 1, a.EndColumn + 1))
+    End With
+End Function
+
 ' The engine's names of a sheet (Worksheet.Names), else of the workbook.
 Private Function XlC_NamesOf(owner)
     If TypeName(owner) = "Worksheet" Then

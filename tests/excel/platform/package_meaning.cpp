@@ -1236,6 +1236,18 @@ void readWorkbook(const Package& package, QMap<QString, QString>& out)
     }
 }
 
+// The workbook's custom properties, which Excel lists in its file's
+// properties: the user's own, none of the program's notes.
+void readCustomProperties(const Package& package, QMap<QString, QString>& out)
+{
+    QXmlStreamReader r(package.part(QStringLiteral("docProps/custom.xml")).value_or(QByteArray()));
+    while (!r.atEnd())
+        if (r.readNext() == QXmlStreamReader::StartElement && r.name() == QLatin1String("property")) {
+            const QString name = attr(r, "name");
+            out.insert(QStringLiteral("property ") + name, r.readElementText(QXmlStreamReader::IncludeChildElements));
+        }
+}
+
 QMap<QString, QString> package_meaning(const QString& path)
 {
     QMap<QString, QString> meaning;
@@ -1253,6 +1265,7 @@ QMap<QString, QString> package_meaning(const QString& path)
     readTables(*package, meaning);
     readPivots(*package, meaning);
     readCharts(*package, meaning);
+    readCustomProperties(*package, meaning);
     return meaning;
 }
 

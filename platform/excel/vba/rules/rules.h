@@ -113,6 +113,7 @@ extern const TokenRule kWorkbooksCount, kWorkbookItem, kCommentItems, kWorksheet
 extern const StatementRule kHyperlinks, kAddShapes, kAddComments, kShapeText, kHyperlinksInWith, kSplitReads,
     kCellReadsInWith, kProtect, kUnprotect, kWorkbookClose, kWorkbookSave, kShowLevels, kSheetCopy,
     kCommentText, kHeaderFooterReadsInWith, kTabColorReadsInWith, kSheetsAdd;
+extern const ModuleRule kNamedRanges;
 extern const AssignmentRule kFreezePanes, kAutoFilterMode, kTabColor, kPageSetup, kViewFlags, kSheetName,
     kSheetVisibility, kOutlineSummary, kStandardWidth, kForeColorShade;
 

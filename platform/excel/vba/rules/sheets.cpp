@@ -840,6 +840,43 @@ int writeNamesAdd(RewriteContext& c, const TokenSite& at)
     return c.size(s);
 }
 
+// Range("Fee") or ws.Range("Sales!Fee") of a name, which may be a sheet's own
+// (Worksheet.Names.Add, a loaded file's): the engine's Range reads the
+// workbook's names only and failed with error 1 for a sheet's. A cell's
+// reference ("B2", "Sheet1!B2") stays the engine's.
+bool isNameText(const QString& text)
+{
+    static const QRegularExpression name(
+        QStringLiteral("^(?:(?:'(?:[^']|'')+'|[A-Za-z_][\\w.]*)!)?([A-Za-z_\\\\][\\w.]*)$"));
+    static const QRegularExpression cell(QStringLiteral("^(?:[A-Za-z]{1,3}\\d+|[Rr]\\d*[Cc]\\d*)$"));
+    const auto m = name.match(text);
+    return m.hasMatch() && !cell.match(m.captured(1)).hasMatch();
+}
+
+// Before the other rules, which then take the call for the range it gives.
+void writeNamedRanges(RewriteContext& c)
+{
+    for (const Statement& s : c.module.statements)
+        for (int k = 0; k + 3 < c.size(s); ++k) {
+            if (!c.tok(s, k).is("Range") || !c.isOp(s, k + 1, "(") ||
+                c.tok(s, k + 2).kind != TokenKind::String || !c.isOp(s, k + 3, ")") ||
+                !isNameText(c.tok(s, k + 2).stringValue()))
+                continue;
+            int start = k;
+            QString owner = QStringLiteral("ActiveSheet");
+            if (k > 0 && c.isOp(s, k - 1, ".")) {
+                start = c.chainStart(s, k - 1);
+                if (start < 0)
+                    continue; // ".Range(…)" of a With block
+                owner = c.text(s, start, k - 1).trimmed();
+            }
+            c.replace(s, start, k + 4,
+                      QStringLiteral("XlC_NamedRange(%1, %2)").arg(owner, c.tok(s, k + 2).text));
+            c.note(QStringLiteral("Range(\"Name\")"));
+            k += 3;
+        }
+}
+
 // Worksheets.Add and Sheets.Add, in any statement: the engine makes the sheet
 // in its own geometry (columns of 64 pt, rows of 12.8 pt) where Excel's new
 // sheet, as the new workbook's, has columns of 48 pt and rows of 15 pt; what a
@@ -1164,6 +1201,7 @@ const StatementRule kWorkbookSave{"Workbook.Save", matchesWorkbookSave, writeWor
 const StatementRule kSheetCopy{"Worksheet.Copy Before, After", matchesSheetCopy, writeSheetCopy, true};
 const StatementRule kShowLevels{"Outline.ShowLevels", matchesShowLevels, writeShowLevels, true};
 const TokenRule kNamesAdd{"Names.Add", matchesNamesAdd, writeNamesAdd};
+const ModuleRule kNamedRanges{"Range(\"Name\") of a sheet's name", writeNamedRanges};
 const TokenRule kCodeNameObject{"a sheet's code name standing alone", matchesCodeNameObject,
                                 writeCodeNameObject};
 

@@ -16,7 +16,7 @@ namespace
 const ModuleRule* const kModuleRulesBefore[] = {&kEngineKeywordNames, &kActiveSheetInLoops,
                                                 &kOptionBase,         &kReDimDeclarations,
                                                 &kVariantResults,     &kSixtyFourBitTypes,
-                                                &kDateTimeLiterals};
+                                                &kDateTimeLiterals,   &kNamedRanges};
 
 // The first rule that matches a token takes it (kUnionReads passes it on).
 const TokenRule* const kExpressionRules[] = {
