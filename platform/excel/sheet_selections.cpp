@@ -74,7 +74,7 @@ std::optional<QString> rangeSelection(const QByteArray& sheetXml)
             cell = ranges.section(u' ', 0, 0).section(u':', 0, 0);
         if (paneOf(tag) != active || cell.isEmpty() || ranges.isEmpty() || ranges == cell)
             continue;
-        QString id = attributeValue(tag, QStringLiteral("activeCellId"));
+        const QString id = attributeValue(tag, QStringLiteral("activeCellId"));
         return QStringList{active, cell, id.isEmpty() ? QStringLiteral("0") : id, ranges}.join(u'|');
     }
     return std::nullopt;
