@@ -1556,8 +1556,9 @@ const MemberCase kCases[] = {
      "End With\nActiveSheet.PageSetup.RightHeader = \"&D\"\n"
      "With ActiveSheet.PageSetup\n    Probe = .CenterFooter & \"|\" & .LeftHeader & \"|\" & .PrintTitleColumns\nEnd With\n"
      "Probe = Probe & \"|\" & ActiveSheet.PageSetup.RightHeader & \"|\" & ActiveSheet.PageSetup.LeftFooter & \"|\" & "
-     "ActiveSheet.PageSetup.PrintTitleRows & \"|\" & Worksheets.Add(After:=Worksheets(1)).PageSetup.PrintTitleRows",
-     "Page &P of &N|Sales && costs|$A:$A|&D||$1:$1|",
+     "ActiveSheet.PageSetup.PrintTitleRows & \"|\" & ActiveSheet.PageSetup.PrintGridlines & \"|\" & "
+     "Worksheets.Add(After:=Worksheets(1)).PageSetup.PrintTitleRows",
+     "Page &P of &N|Sales && costs|$A:$A|&D||$1:$1|True|",
      "PartHas(\"xl/workbook.xml\", \">Sheet1!$A:$A,Sheet1!$1:$1</definedName>\") And "
      "PartHas(\"xl/worksheets/sheet1.xml\", \"gridLines=\"\"true\"\"\") And "
      "PartHas(\"xl/worksheets/sheet1.xml\", \"Sales &amp;&amp; costs&amp;R\") And "
@@ -2372,8 +2373,9 @@ const MemberCase kCases[] = {
      "Worksheets.Add(After:=Worksheets(1)).PageSetup.Zoom = False\n"
      "Set third = Worksheets.Add(After:=Worksheets(2))\nthird.PageSetup.FitToPagesWide = "
      "2\nthird.PageSetup.Zoom = 80\n"
-     "Probe = Worksheets(1).PageSetup.FitToPagesWide & \" \" & third.PageSetup.Zoom",
-     "1 80",
+     "Probe = Worksheets(1).PageSetup.FitToPagesWide & \" \" & third.PageSetup.Zoom & \" \" & "
+     "Worksheets(1).PageSetup.Zoom & \" \" & Worksheets(1).PageSetup.FitToPagesTall",
+     "1 80 False False",
      "PartHas(\"xl/worksheets/sheet1.xml\", \"fitToPage=\"\"true\"\"\") And "
      "PartHas(\"xl/worksheets/sheet1.xml\", \"fitToWidth=\"\"1\"\" fitToHeight=\"\"0\"\"\") And "
      "PartHas(\"xl/worksheets/sheet2.xml\", \"fitToPage=\"\"true\"\"\") And "

@@ -2523,6 +2523,30 @@ End Sub
 
 ' PageSetup.PrintTitleRows and PrintTitleColumns read: "$1:$2", "$A:$B", ""
 ' for none (the engine's PageSetup has neither).
+' PageSetup.PrintGridlines, Zoom, FitToPagesWide, FitToPagesTall read as
+' Excel reads them: Zoom False where the pages are fitted, a side fitted to
+' any number of pages (0) False; the sides of pages not fitted Excel's 1.
+Public Function XlC_PageSettingOf(sheet, member As String)
+    Dim style, fitted As Boolean, pages As Integer
+    style = ThisComponent.StyleFamilies.getByName("PageStyles").getByName(ThisComponent.Sheets.getByName(sheet.Name).PageStyle)
+    fitted = style.ScaleToPagesX > 0 Or style.ScaleToPagesY > 0
+    Select Case member
+        Case "PrintGridlines"
+            XlC_PageSettingOf = CBool(style.PrintGrid)
+        Case "Zoom"
+            If fitted Then XlC_PageSettingOf = False Else XlC_PageSettingOf = CLng(style.PageScale)
+        Case Else
+            If member = "FitToPagesWide" Then pages = style.ScaleToPagesX Else pages = style.ScaleToPagesY
+            If Not fitted Then
+                XlC_PageSettingOf = 1
+            ElseIf pages = 0 Then
+                XlC_PageSettingOf = False
+            Else
+                XlC_PageSettingOf = CLng(pages)
+            End If
+    End Select
+End Function
+
 Private Function XlC_PrintTitlesOf(sheet, member As String) As String
     Dim uno, area
     uno = ThisComponent.Sheets.getByName(sheet.Name)

@@ -978,7 +978,10 @@ const QStringList& pageSetupMembers()
 
 // PageSetup.LeftHeader … RightFooter read: Excel's codes (&P, &N, &D, &T),
 // where the engine read its fields' text ("Page 1 of 99"); PrintTitleRows and
-// PrintTitleColumns, which the engine's PageSetup has not ("").
+// PrintTitleColumns, which the engine's PageSetup has not (""); PrintGridlines,
+// which it read False whatever was set, and Zoom, FitToPagesWide and
+// FitToPagesTall, which read False in Excel where the pages are fitted (Zoom)
+// or fitted by the other side only (the engine: 100 and 0).
 bool isHeaderOrFooter(const Token& t)
 {
     for (const char* member :
@@ -988,19 +991,29 @@ bool isHeaderOrFooter(const Token& t)
     return false;
 }
 
+bool isPageScaleRead(const RewriteContext& c, const Statement& s, int k);
+
 bool isHeaderFooter(const RewriteContext& c, const Statement& s, int k)
 {
     if (!c.isOp(s, k - 1, ".") || c.isOp(s, k + 1, "(") || c.isOp(s, k + 1, "."))
         return false;
     return isHeaderOrFooter(c.tok(s, k)) || c.isWord(s, k, "PrintTitleRows") ||
-           c.isWord(s, k, "PrintTitleColumns");
+           c.isWord(s, k, "PrintTitleColumns") || isPageScaleRead(c, s, k);
+}
+
+bool isPageScaleRead(const RewriteContext& c, const Statement& s, int k)
+{
+    return c.isWord(s, k, "PrintGridlines") || c.isWord(s, k, "Zoom") || c.isWord(s, k, "FitToPagesWide") ||
+           c.isWord(s, k, "FitToPagesTall");
 }
 
 QString headerFooterRead(const RewriteContext& c, const Statement& s, int k, const QString& sheet)
 {
     const bool titles = c.isWord(s, k, "PrintTitleRows") || c.isWord(s, k, "PrintTitleColumns");
-    return QStringLiteral("%1(%2, \"%3\")")
-        .arg(QLatin1String(titles ? "XlC_PrintTitlesOf" : "XlC_HeaderFooterOf"), sheet, c.tok(s, k).text);
+    const char* function = titles                     ? "XlC_PrintTitlesOf"
+                           : isPageScaleRead(c, s, k) ? "XlC_PageSettingOf"
+                                                      : "XlC_HeaderFooterOf";
+    return QStringLiteral("%1(%2, \"%3\")").arg(QLatin1String(function), sheet, c.tok(s, k).text);
 }
 
 bool matchesHeaderFooterRead(const RewriteContext& c, const TokenSite& at)
