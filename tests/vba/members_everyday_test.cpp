@@ -2625,16 +2625,18 @@ const MemberCase kCases[] = {
      "<xdr:row>7</xdr:row><xdr:rowOff>127080</xdr:rowOff></xdr:to>\") And "
      "PartHas(\"xl/worksheets/sheet2.xml\", \"defaultRowHeight=\"\"15\"\"\")"},
     // Places of cells in Excel's points, to which a chart is placed and compared: the engine read
-    // 47.99 for column B, its charts 299.95 for a width of 300, and a chart after a hidden column
-    // stood in that column.
+    // 47.99 for column B, its charts 299.95 for a width of 300, a shape 200.0126 for 200, and a
+    // chart after a hidden column stood in that column.
     {"Range_LeftAndTopInPoints",
      "Columns(\"A\").ColumnWidth = 20: Rows(1).RowHeight = 30: Columns(\"C\").Hidden = True\n"
      "Dim co As ChartObject\nWith Range(\"D3\")\n  Set co = ActiveSheet.ChartObjects.Add(.Left, .Top, 300, 150)\n"
      "  Probe = .Left & \"|\" & .Top\nEnd With\n"
      "Probe = Probe & \"|\" & Range(\"B1\").Left & \"|\" & Range(\"A2\").Top & \"|\" & Range(\"A1\").Left & \"|\" & "
      "co.Left & \"|\" & co.Top & \"|\" & co.Width & \"|\" & co.Height & \"|\" & (co.Left = Range(\"D3\").Left) & "
-     "\"|\" & co.TopLeftCell.Address",
-     "156.75|45|108.75|30|0|156.75|45|300|150|True|$D$3",
+     "\"|\" & co.TopLeftCell.Address & \"|\" & Range(\"A1:B2\").Width & \"|\" & Range(\"A1:B2\").Height\n"
+     "Dim box As Shape\nSet box = ActiveSheet.Shapes.AddShape(msoShapeRectangle, 10, 10, 200, 60)\n"
+     "Probe = Probe & \"|\" & box.Width & \"|\" & ActiveSheet.Shapes(2).Height",
+     "156.75|45|108.75|30|0|156.75|45|300|150|True|$D$3|156.75|45|200|60",
      "PartHas(\"xl/drawings/drawing1.xml\", \"<xdr:from><xdr:col>3</xdr:col><xdr:colOff>0</xdr:colOff><xdr:row>2</xdr:row>"
      "<xdr:rowOff>0</xdr:rowOff></xdr:from>\")"},
     // The rows of an added sheet grow with a larger or wrapped text, as Excel's (its rows of 15 points,

@@ -712,6 +712,14 @@ Private Function XlC_TopOf(target)
     XlC_TopOf = XlC_Points(target.Top)
 End Function
 
+Private Function XlC_WidthOf(target)
+    XlC_WidthOf = XlC_Points(target.Width)
+End Function
+
+Private Function XlC_HeightOf(target)
+    XlC_HeightOf = XlC_Points(target.Height)
+End Function
+
 ' A place the engine read in points off its 1/100 mm, as the whole twips it
 ' stands for: the engine keeps column widths and row heights in twips, and a
 ' place set in points comes back as set. A value no twip maps to the same

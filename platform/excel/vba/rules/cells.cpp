@@ -669,17 +669,29 @@ int writeColumnWidthRead(RewriteContext& c, const TokenSite& at)
 
 // Range.Left and Range.Top in Excel's points (XlC_LeftOf, XlC_TopOf): the
 // engine's read 47.99 for column B, so a chart placed at a cell's Left was
-// anchored near the end of the column before.
+// anchored near the end of the column before. Width and Height too, of cells
+// and of shapes (a box made 200 wide read 200.0126).
 bool matchesPlaceRead(const RewriteContext& c, const TokenSite& at)
 {
-    return isMemberRead(c, at, "Left") || isMemberRead(c, at, "Top");
+    if (!isMemberRead(c, at, "Left") && !isMemberRead(c, at, "Top") && !isMemberRead(c, at, "Width") &&
+        !isMemberRead(c, at, "Height"))
+        return false;
+    // Of a shape just added (Shapes.AddShape(…).Left), which the rule for the
+    // shapes' Add writes out whole: the engine's read.
+    for (int k = c.ownerOf(at.s, at.k - 1)->start; k < at.k; ++k)
+        if (c.isWord(at.s, k, "AddShape") || c.isWord(at.s, k, "AddTextbox"))
+            return false;
+    return true;
 }
 
 int writePlaceRead(RewriteContext& c, const TokenSite& at)
 {
-    return writeMemberRead(
-        c, at, c.tok(at.s, at.k).is("Left") ? QStringLiteral("XlC_LeftOf") : QStringLiteral("XlC_TopOf"),
-        QStringLiteral("Range.Left, Range.Top"));
+    const Token& member = c.tok(at.s, at.k);
+    const QString function = member.is("Left")    ? QStringLiteral("XlC_LeftOf")
+                             : member.is("Top")   ? QStringLiteral("XlC_TopOf")
+                             : member.is("Width") ? QStringLiteral("XlC_WidthOf")
+                                                  : QStringLiteral("XlC_HeightOf");
+    return writeMemberRead(c, at, function, QStringLiteral("Range.Left, Range.Top"));
 }
 
 bool matchesColumnWidth(const RewriteContext& c, const Assignment& a)
