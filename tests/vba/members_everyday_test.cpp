@@ -2544,6 +2544,14 @@ const MemberCase kCases[] = {
      "On Error Resume Next\nDim r As Range\nSet r = Range(\"Local\")\nProbe = Probe & Err.Number & \"|\"\nErr.Clear\n"
      "Set r = Range(\"NotAName\")\nProbe = Probe & Err.Number",
      "$A$1:$A$3|6|3|1004|1004", "V(\"Sheet1\", \"A3\") = 3"},
+    // Range("Table") of a table's name: its data rows, as Excel reads it (the engine failed with error 1).
+    {"Range_OfATablesName",
+     "Range(\"A1:B4\").Value = Application.Transpose(Array(Array(\"Item\", \"a\", \"b\", \"c\"), Array(\"Qty\", 1, 2, 3)))\n"
+     "ActiveSheet.ListObjects.Add(xlSrcRange, Range(\"A1:B4\"), , xlYes).Name = \"Stock\"\n"
+     "Range(\"stock\").Font.Bold = True\n"
+     "Probe = Range(\"Stock\").Address & \"|\" & Range(\"Stock\").Rows.Count & \"|\" & Range(\"A1\").Font.Bold & \"|\" & "
+     "Range(\"B4\").Font.Bold",
+     "$A$2:$B$4|3|False|True", ""},
     // Range.Name of any range a macro names: its region, a variable, an offset, a column, a With
     // object (the engine's Range.Name failed with 91 on all but Range(…) and Cells(…)).
     {"Range_NameOfAnyRangeIsAWorkbookName",

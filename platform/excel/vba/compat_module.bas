@@ -7421,11 +7421,11 @@ Private Sub XlC_AddExcelName(owner, name, refersTo, refersToR1C1)
 End Sub
 
 ' Range("Fee") of a name, also a sheet's own ("Sales!Fee", or of the sheet
-' the range belongs to: the active sheet for Range alone): the engine's Range
-' reads the workbook's names only, and failed with error 1 for others. A name
-' neither holds fails with 1004, as in Excel.
+' the range belongs to: the active sheet for Range alone) or a table's: the
+' engine's Range reads the workbook's names only, and failed with error 1 for
+' others. A name none holds fails with 1004, as in Excel.
 Public Function XlC_NamedRange(owner, reference As String)
-    Dim at As Long, sheetName As String, name As String, names, cells, a
+    Dim at As Long, sheetName As String, name As String, names, cells, a, table
     On Error Resume Next
     Set XlC_NamedRange = owner.Range(reference)
     If Err.Number = 0 Then Exit Function
@@ -7445,6 +7445,15 @@ Public Function XlC_NamedRange(owner, reference As String)
     End If
     If Not IsEmpty(names) Then
         If names.hasByName(name) Then cells = names.getByName(name).getReferredCells()
+    End If
+    ' A table's name alone: its data, as Excel reads Range("Sales").
+    If (IsEmpty(cells) Or IsNull(cells)) And at = 0 Then
+        For Each table In ThisComponent.DatabaseRanges.getElementNames()
+            If StrComp(table, name, 1) = 0 Then
+                Set XlC_NamedRange = XlC_TableRange(table & "[#Data]")
+                Exit Function
+            End If
+        Next table
     End If
     If IsEmpty(cells) Or IsNull(cells) Then Err.Raise 1004, , "Method 'Range' of object '_Global' failed: no range named '" & reference & "'"
     a = cells.getRangeAddress()
