@@ -2540,10 +2540,10 @@ const MemberCase kCases[] = {
      "Worksheets.Add.Name = \"Other\"\nWorksheets(\"Sheet1\").Activate\n"
      "Probe = Range(\"local\").Address & \"|\" & Application.Sum(Range(\"Sheet1!Local\")) & \"|\"\n"
      "Range(\"Local\").Value = 3\nWorksheets(\"Other\").Activate\n"
-     "Probe = Probe & Worksheets(\"Sheet1\").Range(\"Local\").Cells(2, 1).Value & \"|\"\n"
+     "Probe = Probe & Worksheets(\"Sheet1\").Range(\"Local\").Cells(2, 1).Value & \"|\" & Sheet1.Range(\"Local\").Rows.Count & \"|\"\n"
      "On Error Resume Next\nDim r As Range\nSet r = Range(\"Local\")\nProbe = Probe & Err.Number & \"|\"\nErr.Clear\n"
      "Set r = Range(\"NotAName\")\nProbe = Probe & Err.Number",
-     "$A$1:$A$3|6|3|1004|1004", "V(\"Sheet1\", \"A3\") = 3"},
+     "$A$1:$A$3|6|3|3|1004|1004", "V(\"Sheet1\", \"A3\") = 3"},
     // Range("Table") of a table's name: its data rows, as Excel reads it (the engine failed with error 1).
     {"Range_OfATablesName",
      "Range(\"A1:B4\").Value = Application.Transpose(Array(Array(\"Item\", \"a\", \"b\", \"c\"), Array(\"Qty\", 1, 2, 3)))\n"

@@ -7437,8 +7437,11 @@ Public Function XlC_NamedRange(owner, reference As String)
         If Left(sheetName, 1) = "'" Then sheetName = Replace(Mid(sheetName, 2, Len(sheetName) - 2), "''", "'")
     ElseIf TypeName(owner) = "Range" Then
         sheetName = owner.Worksheet.Name
-    ElseIf TypeName(owner) = "Worksheet" Then
+    Else
+        ' A sheet, or a sheet's code name (its module, which forwards Name).
+        On Error Resume Next
         sheetName = owner.Name
+        On Error GoTo 0
     End If
     If sheetName <> "" Then
         If ThisComponent.Sheets.hasByName(sheetName) Then names = ThisComponent.Sheets.getByName(sheetName).NamedRanges
