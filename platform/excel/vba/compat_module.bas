@@ -2529,12 +2529,10 @@ Private Sub XlC_SetHeaderFooter(style, member As String, value As String)
     If header Then style.RightPageHeaderContent = content Else style.RightPageFooterContent = content
 End Sub
 
-' PageSetup.PrintTitleRows and PrintTitleColumns read: "$1:$2", "$A:$B", ""
-' for none (the engine's PageSetup has neither).
 ' PageSetup.PrintGridlines, Zoom, FitToPagesWide, FitToPagesTall read as
 ' Excel reads them: Zoom False where the pages are fitted, a side fitted to
 ' any number of pages (0) False; the sides of pages not fitted Excel's 1.
-Public Function XlC_PageSettingOf(sheet, member As String)
+Private Function XlC_PageSettingOf(sheet, member As String)
     Dim style, fitted As Boolean, pages As Integer
     style = ThisComponent.StyleFamilies.getByName("PageStyles").getByName(ThisComponent.Sheets.getByName(sheet.Name).PageStyle)
     fitted = style.ScaleToPagesX > 0 Or style.ScaleToPagesY > 0
@@ -2555,6 +2553,8 @@ Public Function XlC_PageSettingOf(sheet, member As String)
     End Select
 End Function
 
+' PageSetup.PrintTitleRows and PrintTitleColumns read: "$1:$2", "$A:$B", ""
+' for none (the engine's PageSetup has neither).
 Private Function XlC_PrintTitlesOf(sheet, member As String) As String
     Dim uno, area
     uno = ThisComponent.Sheets.getByName(sheet.Name)
@@ -7424,7 +7424,7 @@ End Sub
 ' the range belongs to: the active sheet for Range alone) or a table's: the
 ' engine's Range reads the workbook's names only, and failed with error 1 for
 ' others. A name none holds fails with 1004, as in Excel.
-Public Function XlC_NamedRange(owner, reference As String)
+Private Function XlC_NamedRange(owner, reference As String)
     Dim at As Long, sheetName As String, name As String, names, cells, a, table
     On Error Resume Next
     Set XlC_NamedRange = owner.Range(reference)

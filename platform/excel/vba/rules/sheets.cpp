@@ -991,7 +991,11 @@ bool isHeaderOrFooter(const Token& t)
     return false;
 }
 
-bool isPageScaleRead(const RewriteContext& c, const Statement& s, int k);
+bool isPageScaleRead(const RewriteContext& c, const Statement& s, int k)
+{
+    return c.isWord(s, k, "PrintGridlines") || c.isWord(s, k, "Zoom") || c.isWord(s, k, "FitToPagesWide") ||
+           c.isWord(s, k, "FitToPagesTall");
+}
 
 bool isHeaderFooter(const RewriteContext& c, const Statement& s, int k)
 {
@@ -999,12 +1003,6 @@ bool isHeaderFooter(const RewriteContext& c, const Statement& s, int k)
         return false;
     return isHeaderOrFooter(c.tok(s, k)) || c.isWord(s, k, "PrintTitleRows") ||
            c.isWord(s, k, "PrintTitleColumns") || isPageScaleRead(c, s, k);
-}
-
-bool isPageScaleRead(const RewriteContext& c, const Statement& s, int k)
-{
-    return c.isWord(s, k, "PrintGridlines") || c.isWord(s, k, "Zoom") || c.isWord(s, k, "FitToPagesWide") ||
-           c.isWord(s, k, "FitToPagesTall");
 }
 
 QString headerFooterRead(const RewriteContext& c, const Statement& s, int k, const QString& sheet)
