@@ -2643,8 +2643,9 @@ const MemberCase kCases[] = {
      "co.Left & \"|\" & co.Top & \"|\" & co.Width & \"|\" & co.Height & \"|\" & (co.Left = Range(\"D3\").Left) & "
      "\"|\" & co.TopLeftCell.Address & \"|\" & Range(\"A1:B2\").Width & \"|\" & Range(\"A1:B2\").Height\n"
      "Dim box As Shape\nSet box = ActiveSheet.Shapes.AddShape(msoShapeRectangle, 10, 10, 200, 60)\n"
-     "Probe = Probe & \"|\" & box.Width & \"|\" & ActiveSheet.Shapes(2).Height",
-     "156.75|45|108.75|30|0|156.75|45|300|150|True|$D$3|156.75|45|200|60",
+     "Probe = Probe & \"|\" & box.Width & \"|\" & ActiveSheet.Shapes(2).Height\n"
+     "With Range(\"A1:B2\")\n  Probe = Probe & \"|\" & .Width & \"|\" & .Height\nEnd With",
+     "156.75|45|108.75|30|0|156.75|45|300|150|True|$D$3|156.75|45|200|60|156.75|45",
      "PartHas(\"xl/drawings/drawing1.xml\", \"<xdr:from><xdr:col>3</xdr:col><xdr:colOff>0</xdr:colOff><xdr:row>2</xdr:row>"
      "<xdr:rowOff>0</xdr:rowOff></xdr:from>\")"},
     // The rows of an added sheet grow with a larger or wrapped text, as Excel's (its rows of 15 points,

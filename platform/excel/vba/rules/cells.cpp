@@ -863,6 +863,8 @@ WithRead withRead(const Token& t)
         {"Pattern", "XlC_PatternOf", "Interior.Pattern (read)"},
         {"Left", "XlC_LeftOf", "Range.Left, Range.Top"},
         {"Top", "XlC_TopOf", "Range.Left, Range.Top"},
+        {"Width", "XlC_WidthOf", "Range.Left, Range.Top"},
+        {"Height", "XlC_HeightOf", "Range.Left, Range.Top"},
     };
     for (const Entry& read : kReads)
         if (t.is(read.member))
@@ -888,7 +890,8 @@ void writeCellReadsInWith(RewriteContext& c, const Statement& s)
             continue;
         }
         const WithRead read = withRead(c.tok(s, k));
-        const bool place = c.tok(s, k).is("Left") || c.tok(s, k).is("Top");
+        const bool place = c.tok(s, k).is("Left") || c.tok(s, k).is("Top") || c.tok(s, k).is("Width") ||
+                           c.tok(s, k).is("Height");
         // An empty dot stands in a call another rule has written out whole.
         if (read.function.isEmpty() || (place && chartObject) || c.out(s, k - 1).isEmpty() ||
             !c.isOp(s, k - 1, ".") || !c.isLeadingDot(s, k - 1) || c.isOp(s, k + 1, "(") ||
