@@ -1036,6 +1036,43 @@ const MemberCase kCases[] = {
      "\"Other\"\nWorksheets(\"Other\").Protect\nWorksheets(\"Sheet1\").Range(\"A1\").Value "
      "= 4\nProbe = Worksheets(\"Sheet1\").Range(\"A1\").Value",
      "4", ""},
+    // Formats on a protected sheet: refused in Excel's words, unlocked cells too, through each way a
+    // macro sets them (the engine left them unchanged and the macro succeeded); the saved cells are
+    // as they were.
+    {"Protect_FormatsRefusedAsInExcel",
+     "Range(\"B3\").Locked = False\nActiveSheet.Protect Password:=\"pw\"\nOn Error Resume Next\n"
+     "Range(\"B2\").Interior.Color = RGB(255, 0, 0)\nProbe = Err.Description & \"|\"\nErr.Clear\n"
+     "With Range(\"B3\")\n    .Font.Bold = True\n    Probe = Probe & Err.Description & \"|\"\n    Err.Clear\n"
+     "    .NumberFormat = \"0.00\"\n    Probe = Probe & Err.Description & \"|\"\n    Err.Clear\nEnd With\n"
+     "With Range(\"B2\").Font\n    .Italic = True\nEnd With\nProbe = Probe & Err.Description & \"|\"\nErr.Clear\n"
+     "For i = 1 To 2\n    Cells(i, 4).Borders(xlEdgeTop).LineStyle = xlContinuous\nNext i\n"
+     "Probe = Probe & Err.Description & \"|\"\nErr.Clear\n"
+     "Range(\"B2\").HorizontalAlignment = xlCenter\nProbe = Probe & Err.Number & \"|\"\nErr.Clear\n"
+     "Range(\"B2\").Interior.Color = xlNone\nProbe = Probe & Err.Number & \"|\"\nErr.Clear\n"
+     "Range(\"B3\").Value = 7\nProbe = Probe & Err.Number & Range(\"B3\").Font.Bold & Range(\"B3\").Value",
+     "Unable to set the Color property of the Interior class|Unable to set the Bold property of the Font "
+     "class|Unable to set the NumberFormat property of the Range class|Unable to set the Italic property of "
+     "the Font class|Unable to set the LineStyle property of the Border class|1004|1004|0False7",
+     "Not Bold(\"Sheet1\", \"B3\") And NumFmt(\"Sheet1\", \"B3\") = \"general\" And Fill(\"Sheet1\", \"B2\") = -1 "
+     "And InStr(SavedBorder(\"Sheet1\", \"D1\"), \"top=;\") > 0"},
+    // A protection that allows formatting, or lets the macro write, formats the cells it can; the
+    // engine formats no locked cells of a protected sheet, which fail naming the member.
+    {"Protect_AllowingFormatsFormatsUnlockedCells",
+     "Range(\"B3\").Locked = False\nActiveSheet.Protect Password:=\"pw\", AllowFormattingCells:=True\n"
+     "Range(\"B3\").Font.Bold = True\nRange(\"B3\").Interior.Color = RGB(0, 0, 255)\n"
+     "Worksheets.Add.Name = \"Ui\"\nRange(\"A1\").Locked = False\n"
+     "ActiveSheet.Protect UserInterfaceOnly:=True\nRange(\"A1\").NumberFormat = \"0.0\"\n"
+     "Range(\"A2\").Value = 4\nOn Error Resume Next\nRange(\"A2\").Font.Bold = True\n"
+     "Probe = Err.Number & \"|\" & Err.Description",
+     "1004|Font.Bold: A2 is locked on a protected sheet, whose locked cells this engine cannot format; "
+     "unprotect the sheet, format the cells and protect it again",
+     "Bold(\"Sheet1\", \"B3\") And Fill(\"Sheet1\", \"B3\") = RGB(0, 0, 255) And NumFmt(\"Ui\", \"A1\") = \"0.0\" "
+     "And V(\"Ui\", \"A2\") = 4 And Sh(\"Ui\").isProtected()"},
+    // A sheet the workbook came with protected refuses formats as one the macro protected.
+    {"Protect_OfTheFileRefusesFormats",
+     "Dim ignored: ignored = ThisComponent.Sheets.getByIndex(0).protect(\"secret\")\n"
+     "Range(\"A1\").Font.Bold = True",
+     "fails: Unable to set the Bold property of the Font class", ""},
 
     // Dates written into General cells show as dates, times as times.
     {"Value_OfADateShowsAsADate",

@@ -26,8 +26,8 @@ TEST(Rewriter, CodeThatNeedsNoRewritePassesThroughByteIdentical)
                        "' Adds a title.   Keeps   spacing _\r\n"
                        "Sub Title()\r\n"
                        "    Dim ws As Worksheet: Set ws = ActiveSheet  ' trailing comment\r\n"
-                       "    ws.Range(\"A1\").Font.Bold = True\r\n"
-                       "    ws.Range(\"A2\").Font.Shadow = False: ws.Shapes(1).TextFrame.AutoSize = True\r\n"
+                       "    Application.ScreenUpdating = False\r\n"
+                       "    ws.Range(\"A2\").Select: ws.Shapes(1).TextFrame.AutoSize = True\r\n"
                        "    Set r = ws.Range(\"A1:D9\"): Set q = ws.Range(\"'[Book2.xlsx]Sheet1'!A1\")\r\n"
                        "    If ws.Name = \"x\" Then k = 1 Else Exit Sub\r\n"
                        "    If k Then\r\n        MsgBox \"Kept\", vbInformation\r\n    Else\r\n        Exit Sub\r\n    End If\r\n"
@@ -94,6 +94,35 @@ TEST(Rewriter, TitleCharactersAndCaptionAreItsText)
               "ch.Legend.Font.Size = 9\n\nWith ActiveChart.ChartTitle.Characters(1, 5).Font\n.Bold = msoTrue\n"
               "End With\nActiveChart.ChartTitle.Text = \"Sales\"\nshp.TextFrame2.TextRange.Characters.Text = \"x\"\n"
               "ch.Axes(xlValue).TickLabels.Font.Bold = True\nEnd Sub");
+}
+
+// Formats set on cells pass the cells through the protection check, once:
+// chains, With blocks over cells and over their font, borders, one-line Ifs;
+// fonts and fills of charts, shapes, characters and rules stay as written.
+TEST(Rewriter, FormatsOfCellsGoThroughTheProtectionCheck)
+{
+    const QString source = rewrite(QStringLiteral(
+                                       "Sub A()\nDim r As Range\nws.Range(\"A1\").Font.Bold = True\nr.NumberFormat = \"0.0\"\n"
+                                       "With Range(\"B2\")\n.Interior.Color = 5\n.WrapText = True\nEnd With\n"
+                                       "With [C3].Font\n.Size = 9\nEnd With\nIf x Then Cells(1, 2).ShrinkToFit = t\n"
+                                       "Rows(1).Borders(xlEdgeTop).Weight = xlThin\n"
+                                       "ch.ChartTitle.Font.Bold = True\nr.Characters(1, 2).Font.Bold = True\n"
+                                       "shp.Fill.ForeColor.RGB = 5\nr.FormatConditions(1).Interior.Color = 5\n"
+                                       "With ch.Legend.Font\n.Size = 9\nEnd With\nv = r.Font.Bold\nEnd Sub"))
+                               .source;
+    for (const char* line :
+         {"XlC_Formatted(ws.Range(\"A1\"), \"Font\", \"Bold\").Font.Bold = True",
+          "XlC_Formatted(r, \"Range\", \"NumberFormat\").NumberFormat = \"0.0\"",
+          "XlC_Formatted(XlC_With1, \"Interior\", \"Color\").Interior.Color = 5",
+          "XlC_Formatted(XlC_With1, \"Range\", \"WrapText\").WrapText = True",
+          "XlC_Formatted(XlC_With2, \"Font\", \"Size\").Size = 9",
+          "If x Then XlC_Formatted(Cells(1, 2), \"Range\", \"ShrinkToFit\").ShrinkToFit = t",
+          "XlC_Borders(XlC_Formatted(Rows(1), \"Border\", \"Weight\")).Item(xlEdgeTop).Weight = xlThin",
+          "\nr.Characters(1, XlC_CharactersRoom(r.Characters, 1, 2)).Font.Bold = True", "\nshp.Fill.ForeColor.RGB = 5", "\n.Size = 9\nEnd With\nv = "})
+        EXPECT_TRUE(source.contains(QString::fromUtf8(line))) << line << "\n" << source.toStdString();
+    EXPECT_EQ(source.count(QStringLiteral("XlC_Formatted(")) - source.count(QStringLiteral("Function XlC_Formatted(")),
+              7)
+        << source.toStdString();
 }
 
 TEST_P(Rewrites, IntoCompatibilityCalls)
@@ -260,7 +289,8 @@ const RewriteCase kRewriteCases[] = {
         "XlC_SetSourceData c.Chart, Union(Range(\"A1:D1\"), Range(\"A5:D5\")): XlC_FixChart c.Chart\n",
         "Chart.ChartType"},
     RewriteCase{"Borders", "Sub A()\nRange(\"A1:C3\").Borders.LineStyle = xlContinuous\nEnd Sub",
-                "XlC_Borders(Range(\"A1:C3\")).LineStyle = xlContinuous", "Range.Borders"},
+                "XlC_Borders(XlC_Formatted(Range(\"A1:C3\"), \"Borders\", \"LineStyle\")).LineStyle = xlContinuous",
+                "Range.Borders"},
     RewriteCase{"BordersItemInWith",
                 "Sub A()\nWith Selection.Borders(xlEdgeBottom)\n.Weight = xlMedium\nEnd With\nEnd Sub",
                 "Set XlC_With1 = XlC_Borders(Selection).Item(xlEdgeBottom): With XlC_With1", "Range.Borders"},
@@ -289,7 +319,7 @@ const RewriteCase kRewriteCases[] = {
                 "x = XlC_Evaluate(Worksheets(\"Data\"), \"SUM(A1:A3)\") + XlC_Evaluate(ActiveSheet, \"1\")",
                 "Evaluate"},
     RewriteCase{"BracketRange", "Sub A()\n[B2].Font.Bold = True\nEnd Sub",
-                "ActiveSheet.Range(\"B2\").Font.Bold = True", "[range] shortcut"},
+                "XlC_Formatted(ActiveSheet.Range(\"B2\"), \"Font\", \"Bold\").Font.Bold = True", "[range] shortcut"},
     RewriteCase{"VisibleCopy",
                 "Sub A()\nr.SpecialCells(xlCellTypeVisible).Copy Destination:=d.Range(\"A1\")\nEnd Sub",
                 "XlC_CopyVisible r, d.Range(\"A1\")", "SpecialCells(xlCellTypeVisible).Copy"},
@@ -367,7 +397,8 @@ const RewriteCase kRewriteCases[] = {
                 "XlC_OwnPageStyle ws: Set XlC_With1 = ws.PageSetup: With XlC_With1", "PageSetup"},
     RewriteCase{"TableReferenceOfASheet",
                 "Sub A()\nws.Range(\"Sales[[#Totals],[Amount]]\").Font.Bold = True\nEnd Sub",
-                "XlC_TableRange(\"Sales[[#Totals],[Amount]]\").Font.Bold = True", "Range(\"Table[Column]\")"},
+                "XlC_Formatted(XlC_TableRange(\"Sales[[#Totals],[Amount]]\"), \"Font\", \"Bold\").Font.Bold = True",
+                "Range(\"Table[Column]\")"},
     RewriteCase{"OnErrorGoToAfterResumeNext",
                 "Sub A()\nOn Error Resume Next\nx = 1\nOn Error GoTo Failed\nExit Sub\nFailed:\nEnd Sub",
                 "On Error GoTo 0: On Error GoTo Failed", "On Error Resume Next"},

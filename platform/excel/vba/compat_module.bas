@@ -797,6 +797,7 @@ End Function
 
 Private Sub XlC_SetIndentLevel(target, level)
     Dim area, unit As Double
+    XlC_Formatted target, "Range", "IndentLevel"
     ' The engine's own IndentLevel checks the level and aligns general cells left, as Excel does.
     target.IndentLevel = level
     If TypeName(target) <> "Range" Then Exit Sub
@@ -860,6 +861,7 @@ End Sub
 ' constants. Other objects' Orientation (a pivot field's, a page's) is theirs.
 Private Sub XlC_SetOrientation(target, value)
     Dim area, uno, angle As Long
+    XlC_Formatted target, "Range", "Orientation"
     If TypeName(target) <> "Range" Then
         target.Orientation = value
         Exit Sub
@@ -1586,12 +1588,21 @@ End Sub
 ' unprotected sheet. A sheet protected in the file keeps its choices in the
 ' file only, where this engine cannot read them.
 Private Function XlC_ProtectionAllows(sheet, allow As String) As Boolean
-    Dim key As String, props
+    Dim allowed
     If Not sheet.ProtectContents Then Exit Function
+    allowed = XlC_NotedAllowance(sheet, allow)
+    If IsEmpty(allowed) Then Err.Raise 1004, , "Protection." & allow & " of a sheet protected in the file is not supported on this engine"
+    XlC_ProtectionAllows = allowed
+End Function
+
+' Whether the macro's Protect of the sheet allowed `allow`; Empty for a
+' protection read from the file, which has no note.
+Private Function XlC_NotedAllowance(sheet, allow As String)
+    Dim key As String, props
     key = "OrvProtectionAllows:" & sheet.Name
     Set props = ThisComponent.getDocumentProperties().getUserDefinedProperties()
-    If Not props.getPropertySetInfo().hasPropertyByName(key) Then Err.Raise 1004, , "Protection." & allow & " of a sheet protected in the file is not supported on this engine"
-    XlC_ProtectionAllows = InStr("," & LCase(props.getPropertyValue(key)) & ",", "," & LCase(allow) & ",") > 0
+    If Not props.getPropertySetInfo().hasPropertyByName(key) Then Exit Function
+    XlC_NotedAllowance = InStr("," & LCase(props.getPropertyValue(key)) & ",", "," & LCase(allow) & ",") > 0
 End Function
 
 ' Sheets copied before or after a sheet, named as Excel names copies: "Sales"
@@ -1661,6 +1672,7 @@ End Function
 ' where the workbook has none (XlC_NumberStyle, XlC_LookStyle); Normal takes
 ' the formats away; a style of another name fails.
 Private Sub XlC_SetStyle(target, styleName)
+    XlC_Formatted target, "Range", "Style"
     If TypeName(target) <> "Range" Then
         target.Style = styleName
         Exit Sub
@@ -2149,12 +2161,14 @@ End Function
 ' (kept by the program when the file was opened; else Excel's default theme),
 ' set as the colour itself. The engine has no theme colours and took them silently.
 Private Sub XlC_SetThemeColor(target, themeColor)
+    XlC_Formatted target, TypeName(target), "ThemeColor"
     target.Color = XlC_ThemeColorSet(themeColor)
 End Sub
 
 ' Interior.TintAndShade, Font.TintAndShade (of cells and of conditional
 ' formats): lightens (up to 1) or darkens (down to -1) the colour just set.
 Private Sub XlC_SetTintAndShade(target, tint)
+    XlC_Formatted target, TypeName(target), "TintAndShade"
     If tint < -1 Or tint > 1 Then Err.Raise 1004, , "TintAndShade " & tint & " is not between -1 and 1"
     If tint <> 0 Then target.Color = XlC_ThemeTinted(target.Color, tint)
 End Sub
@@ -2196,6 +2210,7 @@ End Sub
 ' Excel's default theme's), set by name; xlThemeFontNone (0) leaves the font.
 Private Sub XlC_SetThemeFont(target, themeFont)
     Dim props, fonts
+    XlC_Formatted target, "Font", "ThemeFont"
     If themeFont = 0 Then Exit Sub
     If themeFont <> 1 And themeFont <> 2 Then Err.Raise 1004, , "ThemeFont " & themeFont & " does not exist; use xlThemeFontMajor, xlThemeFontMinor or xlThemeFontNone"
     fonts = Array("Calibri Light", "Calibri")
@@ -3905,6 +3920,7 @@ End Function
 ' alignment takes the mark off first.
 Private Sub XlC_SetHorizontalAlignment(target, value)
     Dim areas, i As Long
+    XlC_Formatted target, "Range", "HorizontalAlignment"
     If TypeName(target) <> "Range" Then
         target.HorizontalAlignment = value
         Exit Sub
@@ -4254,7 +4270,36 @@ End Function
 
 Private Sub XlC_ProtectedForUsersOnly(sheet)
     XlC_UsersOnlySheets = XlC_UsersOnlySheets & "/" & sheet.Name & "/"
+    XlC_Protected = True
 End Sub
+
+' The cells (or their Font or Interior) a format is set on, once Excel would
+' set it: on a protected sheet only where its protection allows formatting
+' (AllowFormattingCells:=True, or the macro's own UserInterfaceOnly:=True),
+' else 1004 in Excel's words, unlocked cells too. The engine formats none of
+' a protected sheet's locked cells, so those fail naming the member where
+' Excel would format them; a protection read from the file is taken to allow
+' no formatting. Other objects pass as they are.
+Private Function XlC_Formatted(target, className As String, member As String)
+    Dim cells, sheet, locked
+    Set XlC_Formatted = target
+    If Not XlC_SheetsProtected() Then Exit Function
+    Select Case TypeName(target)
+        Case "Range": Set cells = target
+        Case "Font", "Interior": Set cells = target.Parent
+        Case Else: Exit Function
+    End Select
+    If TypeName(cells) <> "Range" Then Exit Function
+    Set sheet = cells.Worksheet
+    If Not sheet.ProtectContents Then Exit Function
+    If InStr(XlC_UsersOnlySheets, "/" & sheet.Name & "/") = 0 And XlC_NotedAllowance(sheet, "AllowFormattingCells") <> True Then
+        Err.Raise 1004, , "Unable to set the " & member & " property of the " & className & " class"
+    End If
+    locked = cells.Locked
+    If IsNull(locked) Then locked = True
+    If locked Then Err.Raise 1004, , className & "." & member & ": " & cells.Address(False, False) & " is locked on a protected sheet, whose locked cells this engine cannot format; unprotect the sheet, format the cells and protect it again"
+End Function
+
 
 Private Sub XlC_NeedUnprotected(target, construct As String)
     Dim locked
@@ -8839,6 +8884,7 @@ End Function
 ' another object's.
 Private Sub XlC_SetPattern(interior, member As String, value)
     Dim area, uno, mark As String, kind As String, fore As String, back As Long, at As Long
+    XlC_Formatted interior, "Interior", member
     If TypeName(interior) <> "Interior" Then
         XlC_EnginePattern interior, member, value
         Exit Sub
@@ -8913,6 +8959,7 @@ End Sub
 ' ".Color = xlNone" or ".Pattern = xlNone" in a With block: no fill for an
 ' Interior (see the rule); another object's member as it was written.
 Private Sub XlC_NoFill(target, member As String)
+    XlC_Formatted target, "Interior", member
     If TypeName(target) = "Interior" Then
         target.ColorIndex = -4142
     ElseIf member = "Pattern" Then

@@ -25,8 +25,14 @@ class Rewriter
             rule->write(c_);
         for (const auto& statement : c_.module.statements)
             rewriteExpressions(statement);
-        for (const auto& statement : c_.module.statements)
+        for (const auto& statement : c_.module.statements) {
+            if (statement.tokens.empty())
+                continue;
             rewriteStatement(statement);
+            for (const StatementRule* rule : finishingRules())
+                if (rule->matches(c_, statement))
+                    rule->write(c_, statement);
+        }
         for (const ModuleRule* rule : moduleRulesAfter())
             rule->write(c_);
         RewriteResult result;
@@ -65,7 +71,7 @@ class Rewriter
 
     void rewriteStatement(const Statement& s)
     {
-        if (s.tokens.empty() || applyUntilFinal(statementRules(), s))
+        if (applyUntilFinal(statementRules(), s))
             return;
         const int at = c_.tok(s, 0).is("Set") || c_.tok(s, 0).is("Let") ? 1 : 0;
         const int eq = findTopLevel(c_.tokens, s, "=", at);

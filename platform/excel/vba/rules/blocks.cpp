@@ -34,6 +34,7 @@ bool matchesWith(const RewriteContext& c, const Statement& s)
 void writeWith(RewriteContext& c, const Statement& s)
 {
     const QString expression = c.text(s, 1, c.size(s));
+    noteCellWith(c, s);
     c.chartObjectWiths.erase(c.withStack.size());
     c.chartWiths.erase(c.withStack.size());
     c.hyperlinkWiths.erase(c.withStack.size());
@@ -122,6 +123,7 @@ void writeEndWith(RewriteContext& c, const Statement& s)
     c.characterWiths.erase(c.withStack.size());
     c.chartTextWiths.erase(c.withStack.size());
     c.chartFrameWiths.erase(c.withStack.size());
+    c.cellWiths.erase(c.withStack.size());
 }
 
 bool matchesLoopEnd(const RewriteContext& c, const Statement& s)

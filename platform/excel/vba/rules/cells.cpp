@@ -1238,7 +1238,8 @@ void writeNoFill(RewriteContext& c, const Assignment& a)
                   QStringLiteral("XlC_NoFill %1, \"%2\"").arg(c.withStack.back(), c.tok(a.s, a.last).text));
     else
         c.replace(a.s, 0, c.size(a.s),
-                  QStringLiteral("%1.ColorIndex = xlNone").arg(c.objectText(a.s, a.at, a.last - 1)));
+                  QStringLiteral("XlC_NoFill %1, \"%2\"")
+                      .arg(c.objectText(a.s, a.at, a.last - 1), c.tok(a.s, a.last).text));
     c.note(QStringLiteral("Interior.Color = xlNone"));
 }
 

@@ -209,6 +209,8 @@ class RewriteContext
     std::map<size_t, QString> hyperlinkWiths; // With blocks over a sheet's Hyperlinks: depth, sheet
     std::set<size_t> colorWiths;              // depths of With blocks over an Interior or Font
     std::set<size_t> characterWiths;          // depths of With blocks over a range's Characters(…)
+    // With blocks over cells or their font or fill: depth, "Range", "Font" or "Interior".
+    std::map<size_t, QString> cellWiths;
     std::map<size_t, QString> pageSetupWiths; // With blocks over a sheet's PageSetup: depth, sheet
     // With blocks over a criterion or a trend line: depth, the name ".Type" takes there.
     std::vector<std::pair<size_t, QString>> typeWiths;

@@ -127,6 +127,11 @@ extern const StatementRule kSparklineGroups;
 extern const StatementRule kShapeRanges;
 extern const ModuleRule kShapeRangeLoops;
 
+// protected_formats.cpp: formats set on a protected sheet's cells, checked
+// on the finished statement; the With blocks' objects they need.
+void noteCellWith(RewriteContext& c, const Statement& s);
+extern const StatementRule kProtectedFormats;
+
 // unions.cpp: multi-area ranges.
 extern const TokenRule kUnionReads;
 extern const AssignmentRule kUnionPropertySet;
@@ -144,6 +149,8 @@ std::span<const StatementRule* const> statementRules();
 std::span<const AssignmentRule* const> assignmentRules();
 // …or, when it is a call, the first that matches (they are all final).
 std::span<const StatementRule* const> callRules();
+// On every statement its own rules finished, in order.
+std::span<const StatementRule* const> finishingRules();
 // After the statements.
 std::span<const ModuleRule* const> moduleRulesAfter();
 

@@ -155,6 +155,9 @@ const StatementRule* const kCallRules[] = {
 // finished statements; the jump targets' counting goes after the label's ":" on
 // the finished output; the loop entries prepend to their header; the calls
 // before a one-line If's Else take their parentheses around the finished statement.
+// On the statement as the rules above left it.
+const StatementRule* const kFinishingRules[] = {&kProtectedFormats};
+
 const ModuleRule* const kModuleRulesAfter[] = {&kShapeRangeLoops, &kLackedFunctions, &kTextComparisons, &kJumpTargets,
                                                &kActiveSheetLoopEntries, &kCallsBeforeElse};
 
@@ -179,6 +182,10 @@ std::span<const AssignmentRule* const> assignmentRules()
 std::span<const StatementRule* const> callRules()
 {
     return kCallRules;
+}
+std::span<const StatementRule* const> finishingRules()
+{
+    return kFinishingRules;
 }
 std::span<const ModuleRule* const> moduleRulesAfter()
 {
