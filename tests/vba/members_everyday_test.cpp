@@ -1372,6 +1372,37 @@ const MemberCase kCases[] = {
      "Probe = Probe & Range(\"D1\").Value & Range(\"D3\").Value & \" \" & "
      "UBound(CreateUnoService(\"com.sun.star.sheet.GlobalSheetSettings\").UserLists)",
      "high4 High2 Medium3 Low1 alpha6 zeta5 LowHigh 5", "Fill(\"Sheet1\", \"B5\") = 255 And Fill(\"Sheet1\", \"B2\") = -1 And V(\"Sheet1\", \"A3\") = \"High\""},
+    // By cell colour as the recorder writes it (the engine's sort has no colours: it was refused):
+    // the yellow rows on top in their order, the others after in theirs, the fills with their rows
+    // and nothing left beside the list; by font colour at the bottom, then by a value.
+    {"Sort_ByCellColourOnTopAndFontColourAtTheBottom",
+     "Range(\"A1:B6\").Value = Application.Transpose(Application.Transpose(Array(Array(\"Name\", \"Score\"), "
+     "Array(\"a\", 3), Array(\"b\", 1), Array(\"c\", 2), Array(\"d\", 5), Array(\"e\", 4))))\n"
+     "Range(\"A3,A5\").Interior.Color = RGB(255, 255, 0)\n"
+     "ActiveWorkbook.Worksheets(\"Sheet1\").Sort.SortFields.Clear\n"
+     "ActiveWorkbook.Worksheets(\"Sheet1\").Sort.SortFields.Add(Range(\"A2:A6\"), xlSortOnCellColor, xlAscending, , "
+     "xlSortNormal).SortOnValue.Color = RGB(255, 255, 0)\n"
+     "With ActiveWorkbook.Worksheets(\"Sheet1\").Sort\n    .SetRange Range(\"A1:B6\")\n    .Header = xlYes\n"
+     "    .MatchCase = False\n    .Orientation = xlTopToBottom\n    .SortMethod = xlPinYin\n    .Apply\nEnd With\n"
+     "Dim i As Long\nFor i = 2 To 6\n    Probe = Probe & Range(\"A\" & i).Value\nNext i\n"
+     "Range(\"D1:E5\").Value = Range(\"A2:B6\").Value\nRange(\"D1,D4\").Font.Color = vbRed\nDim f\n"
+     "With ActiveSheet.Sort\n    .SortFields.Clear\n"
+     "    Set f = .SortFields.Add(Key:=Range(\"D1:D5\"), SortOn:=xlSortOnFontColor, Order:=xlDescending)\n"
+     "    f.SortOnValue.Color = vbRed\n    .SortFields.Add2 Key:=Range(\"E1:E5\"), Order:=xlDescending\n"
+     "    .SetRange Range(\"D1:E5\")\n    .Header = xlNo\n    .Apply\nEnd With\n"
+     "Probe = Probe & \" \"\nFor i = 1 To 5\n    Probe = Probe & Range(\"D\" & i).Value\nNext i\n"
+     "Probe = Probe & \" \" & ActiveSheet.UsedRange.Address(False, False)",
+     "bdace deacb A1:E6",
+     "Fill(\"Sheet1\", \"A2\") = RGB(255, 255, 0) And Fill(\"Sheet1\", \"A4\") = -1 And IsEmpty(V(\"Sheet1\", \"C2\")) "
+     "And IsEmpty(V(\"Sheet1\", \"F1\")) And FontColor(\"Sheet1\", \"D5\") = vbRed"},
+    // Where the sort needs the cells beside the list, or sorts by icon, it fails naming the member.
+    {"Sort_ByColourBesideFilledCellsFails",
+     "Range(\"A1:B2\").Value = 1\nRange(\"C1\").Value = \"x\"\n"
+     "ActiveSheet.Sort.SortFields.Add(Range(\"A1:A2\"), xlSortOnCellColor, xlAscending).SortOnValue.Color = vbRed\n"
+     "ActiveSheet.Sort.SetRange Range(\"A1:B2\")\nActiveSheet.Sort.Apply",
+     "fails: Sort: sorting by colour needs empty cells right of the range on this engine (C1:C2)", ""},
+    {"Sort_ByIconFails", "ActiveSheet.Sort.SortFields.Add Range(\"A1:A2\"), xlSortOnIcon",
+     "fails: Sort: sorting by icon is not supported on this engine", ""},
     // Sorting numbers stored as text as numbers, which the engine's sort cannot do (it sorted
     // "10", "100", "9"), is refused naming the option, by the sort object and by Range.Sort (the
     // header row not looked at); a key column without such numbers sorts, and the option of a key

@@ -2,7 +2,8 @@ Option VBASupport 1
 Option ClassModule
 ' Worksheet.Sort (with its SortFields) for the engine, which has none: the
 ' fields are collected and Apply sorts through Range.Sort (up to three keys),
-' or, for a custom order, through the engine's sort by a list of its own.
+' for a custom order through the engine's sort by a list of its own, and by
+' colour through columns of the colours' places beside the range.
 
 Private mKeys(0 To 2) As Object
 Private mOrders(0 To 2) As Long
@@ -12,6 +13,9 @@ Private mHeader As Long
 Private mMatchCase As Boolean
 Private mCustomOrder As String
 Private mTextAsNumbers(0 To 2) As Boolean
+' Each field's SortOn (0 values, 1 cell colour, 2 font colour) and colour.
+Private mSortOn(0 To 2) As Integer
+Private mColors(0 To 2) As Long
 
 Private Sub Class_Initialize()
     mHeader = 2
@@ -26,14 +30,15 @@ Public Sub Clear()
     mCustomOrder = ""
 End Sub
 
-' SortFields.Add(Key, SortOn, Order, CustomOrder, DataOption)
-Public Sub Add(key, Optional sortOn, Optional order, Optional customOrder, Optional dataOption)
+'' SortFields.Add(Key, SortOn, Order, CustomOrder, DataOption); the field is
+' this object, whose SortOnValue.Color is the colour of the field added last.
+Public Function Add(key, Optional sortOn, Optional order, Optional customOrder, Optional dataOption) As Object
     If mCount = 3 Then Err.Raise 1004, , "Sort: more than three sort fields are not supported on this engine"
+    mSortOn(mCount) = 0
     If Not IsMissing(sortOn) Then
-        If Not IsEmpty(sortOn) Then
-            If sortOn <> 0 Then Err.Raise 1004, , "Sort: sorting by colour or icon is not supported on this engine"
-        End If
+        If Not IsEmpty(sortOn) Then mSortOn(mCount) = sortOn
     End If
+    If mSortOn(mCount) < 0 Or mSortOn(mCount) > 2 Then Err.Raise 1004, , "Sort: sorting by icon is not supported on this engine"
     If Not IsMissing(customOrder) Then
         If Not IsEmpty(customOrder) Then AddCustomOrder customOrder
     End If
@@ -46,8 +51,22 @@ Public Sub Add(key, Optional sortOn, Optional order, Optional customOrder, Optio
     If Not IsMissing(order) Then
         If Not IsEmpty(order) Then mOrders(mCount) = order
     End If
+    mColors(mCount) = 0
     mCount = mCount + 1
-End Sub
+    Set Add = Me
+End Function
+
+Public Property Get SortOnValue() As Object
+    Set SortOnValue = Me
+End Property
+
+Public Property Let Color(value)
+    If mCount > 0 Then mColors(mCount - 1) = value
+End Property
+
+Public Property Get Color()
+    If mCount > 0 Then Color = mColors(mCount - 1)
+End Property
 
 Public Sub SetRange(target)
     Set mRange = target
@@ -82,20 +101,67 @@ Public Sub Apply()
     For i = 0 To mCount - 1
         If mTextAsNumbers(i) Then XlC_RefuseNumbersAsText mRange, mKeys(i), mHeader
     Next i
-    If mCustomOrder <> "" And mCount > 0 Then
+    If mCount = 0 Then Err.Raise 1004, , "Sort.Apply: no sort fields"
+    For i = 0 To mCount - 1
+        If mSortOn(i) <> 0 Then
+            SortByColours
+            Exit Sub
+        End If
+    Next i
+    If mCustomOrder <> "" Then
         SortByCustomOrder
-        Exit Sub
+    Else
+        SortBy mRange, mKeys, mOrders
     End If
+End Sub
+
+Private Sub SortBy(target, keys, orders)
     Select Case mCount
-        Case 0
-            Err.Raise 1004, , "Sort.Apply: no sort fields"
         Case 1
-            mRange.Sort Key1:=mKeys(0), Order1:=mOrders(0), Header:=mHeader, MatchCase:=mMatchCase
+            target.Sort Key1:=keys(0), Order1:=orders(0), Header:=mHeader, MatchCase:=mMatchCase
         Case 2
-            mRange.Sort Key1:=mKeys(0), Order1:=mOrders(0), Key2:=mKeys(1), Order2:=mOrders(1), Header:=mHeader, MatchCase:=mMatchCase
+            target.Sort Key1:=keys(0), Order1:=orders(0), Key2:=keys(1), Order2:=orders(1), Header:=mHeader, MatchCase:=mMatchCase
         Case 3
-            mRange.Sort Key1:=mKeys(0), Order1:=mOrders(0), Key2:=mKeys(1), Order2:=mOrders(1), Key3:=mKeys(2), Order3:=mOrders(2), Header:=mHeader, MatchCase:=mMatchCase
+            target.Sort Key1:=keys(0), Order1:=orders(0), Key2:=keys(1), Order2:=orders(1), Key3:=keys(2), Order3:=orders(2), Header:=mHeader, MatchCase:=mMatchCase
     End Select
+End Sub
+
+' By cell or font colour, as Excel sorts: the cells of the field's colour on
+' top (ascending) or at the bottom (descending), the others in their order.
+' The engine sorts by values only, so each colour field is a column of 0s
+' and 1s right of the range, sorted with it and cleared after; those cells
+' must be empty.
+Private Sub SortByColours()
+    Dim rows As Long, first As Long, scratch, keys(0 To 2) As Object, orders(0 To 2) As Long
+    Dim i As Long, r As Long, column As Long, ranks(), cell, matched As Boolean
+    If mCustomOrder <> "" Then Err.Raise 1004, , "Sort: a colour and a custom order in one sort are not supported on this engine"
+    rows = mRange.Rows.Count
+    Set scratch = mRange.Offset(0, mRange.Columns.Count).Resize(rows, mCount)
+    If Application.WorksheetFunction.CountA(scratch) > 0 Then Err.Raise 1004, , "Sort: sorting by colour needs empty cells right of the range on this engine (" & scratch.Address(False, False) & ")"
+    first = IIf(mHeader = 1, 2, 1)
+    For i = 0 To mCount - 1
+        Set keys(i) = mKeys(i)
+        orders(i) = mOrders(i)
+        If mSortOn(i) <> 0 Then
+            ReDim ranks(1 To rows, 1 To 1)
+            column = mKeys(i).Column - mRange.Column + 1
+            For r = first To rows
+                Set cell = mRange.Cells(r, column)
+                If mSortOn(i) = 1 Then matched = (cell.Interior.Color = mColors(i)) Else matched = (cell.Font.Color = mColors(i))
+                ranks(r, 1) = IIf(matched = (mOrders(i) <> 2), 0, 1)
+            Next r
+            scratch.Columns(i + 1).Value = ranks
+            Set keys(i) = scratch.Cells(1, i + 1)
+            orders(i) = 1
+        End If
+    Next i
+    On Error GoTo Cleared
+    SortBy mRange.Resize(rows, mRange.Columns.Count + mCount), keys, orders
+    scratch.ClearContents
+    Exit Sub
+Cleared:
+    scratch.ClearContents
+    Err.Raise 1004, , "Sort: the engine could not sort by colour (" & Error$ & ")"
 End Sub
 
 ' The sort with the custom order as one of the engine's sort lists, added for

@@ -133,22 +133,26 @@ bool matchesSortFieldsAdd(const RewriteContext& c, const TokenSite& at)
     const int k = at.k;
     return c.tok(s, k).is("SortFields") && c.isOp(s, k - 1, ".") && c.isOp(s, k + 1, ".") &&
            (c.isWord(s, k + 2, "Add") || c.isWord(s, k + 2, "Add2")) && k + 3 < c.size(s) &&
-           !c.isOp(s, k + 3, "(") && c.assignmentEnd(s) < 0;
+           (c.isOp(s, k + 3, "(") || c.assignmentEnd(s) < 0);
 }
 
-// Named arguments become positional: Key, SortOn, Order, CustomOrder, DataOption.
+// Named arguments become positional: Key, SortOn, Order, CustomOrder,
+// DataOption; in a call's parentheses too (the recorder's
+// `.Add(…).SortOnValue.Color = c`, `Set f = ….Add(…)`).
 int writeSortFieldsAdd(RewriteContext& c, const TokenSite& at)
 {
     const Statement& s = at.s;
     const int k = at.k;
-    const auto args = c.arguments(s, k + 3);
+    const bool parenthesised = c.isOp(s, k + 3, "(");
+    const int end = parenthesised ? c.closeParen(s, k + 3) - 1 : c.size(s);
+    const auto args = c.arguments(s, k + 3 + (parenthesised ? 1 : 0), end);
     const QStringList names = {QStringLiteral("Key"), QStringLiteral("SortOn"), QStringLiteral("Order"),
                                QStringLiteral("CustomOrder"), QStringLiteral("DataOption")};
     const QStringList values = args.inOrder(names);
     c.out(s, k + 2) = QStringLiteral("Add");
-    c.replace(s, k + 3, c.size(s), values.join(QStringLiteral(", ")));
+    c.replace(s, k + 3 + (parenthesised ? 1 : 0), end, values.join(QStringLiteral(", ")));
     c.note(QStringLiteral("Worksheet.Sort"));
-    return c.size(s);
+    return parenthesised ? end : c.size(s);
 }
 
 // X.Hyperlinks of a sheet or a range (but its Add, rewritten apart): the
