@@ -1049,10 +1049,12 @@ const MemberCase kCases[] = {
      "Probe = Probe & Err.Description & \"|\"\nErr.Clear\n"
      "Range(\"B2\").HorizontalAlignment = xlCenter\nProbe = Probe & Err.Number & \"|\"\nErr.Clear\n"
      "Range(\"B2\").Interior.Color = xlNone\nProbe = Probe & Err.Number & \"|\"\nErr.Clear\n"
+     "Range(\"B2\").Locked = False\nProbe = Probe & Err.Description & \"|\"\nErr.Clear\n"
      "Range(\"B3\").Value = 7\nProbe = Probe & Err.Number & Range(\"B3\").Font.Bold & Range(\"B3\").Value",
      "Unable to set the Color property of the Interior class|Unable to set the Bold property of the Font "
      "class|Unable to set the NumberFormat property of the Range class|Unable to set the Italic property of "
-     "the Font class|Unable to set the LineStyle property of the Border class|1004|1004|0False7",
+     "the Font class|Unable to set the LineStyle property of the Border class|1004|1004|Unable to set the Locked "
+     "property of the Range class|0False7",
      "Not Bold(\"Sheet1\", \"B3\") And NumFmt(\"Sheet1\", \"B3\") = \"general\" And Fill(\"Sheet1\", \"B2\") = -1 "
      "And InStr(SavedBorder(\"Sheet1\", \"D1\"), \"top=;\") > 0"},
     // A protection that allows formatting, or lets the macro write, formats the cells it can; the
@@ -1068,6 +1070,60 @@ const MemberCase kCases[] = {
      "unprotect the sheet, format the cells and protect it again",
      "Bold(\"Sheet1\", \"B3\") And Fill(\"Sheet1\", \"B3\") = RGB(0, 0, 255) And NumFmt(\"Ui\", \"A1\") = \"0.0\" "
      "And V(\"Ui\", \"A2\") = 4 And Sh(\"Ui\").isProtected()"},
+    // Widths, heights, hidden rows and columns, fitting, merging and clearing formats: refused in
+    // Excel's words (the engine set widths, heights and hidden rows on a protected sheet), unless the
+    // protection allows formatting the rows or the columns.
+    {"Protect_RowsAndColumnsAsTheProtectionAllows",
+     "Range(\"A1\").Value = \"a long text here\"\nActiveSheet.Protect\nOn Error Resume Next\n"
+     "Columns(\"A\").ColumnWidth = 30\nProbe = Err.Description & \"|\"\nErr.Clear\n"
+     "Rows(2).RowHeight = 40\nProbe = Probe & Err.Description & \"|\"\nErr.Clear\n"
+     "Rows(3).Hidden = True\nProbe = Probe & Err.Description & \"|\"\nErr.Clear\n"
+     "Columns(\"A\").AutoFit\nProbe = Probe & Err.Description & \"|\"\nErr.Clear\n"
+     "Range(\"B2:C2\").Merge\nProbe = Probe & Err.Description & \"|\"\nErr.Clear\n"
+     "Range(\"B2:C3\").BorderAround xlContinuous, xlThick\nProbe = Probe & Err.Description & \"|\"\nErr.Clear\n"
+     "On Error GoTo 0\nActiveSheet.Unprotect\n"
+     "ActiveSheet.Protect AllowFormattingColumns:=True, AllowFormattingRows:=True\n"
+     "Columns(\"B\").ColumnWidth = 20\nRows(4).RowHeight = 30\nColumns(\"C\").Hidden = True\nRows(5).Hidden = True\n"
+     "Probe = Probe & Columns(\"B\").ColumnWidth & \" \" & Rows(4).RowHeight & \" \" & Columns(\"C\").Hidden & "
+     "Rows(5).Hidden & \" \" & Rows(3).Hidden",
+     "Unable to set the ColumnWidth property of the Range class|Unable to set the RowHeight property of the "
+     "Range class|Unable to set the Hidden property of the Range class|AutoFit method of Range class "
+     "failed|Merge method of Range class failed|BorderAround method of Range class failed|20 30 TrueTrue False",
+     "ColHidden(\"Sheet1\", 3) And RowHidden(\"Sheet1\", 5) And Not RowHidden(\"Sheet1\", 3) And "
+     "Not Merged(\"Sheet1\", \"B2\")"},
+    // Clearing locked cells and inserting rows or cells: refused as Excel refuses them (the engine did
+    // nothing, without a word); unlocked cells clear, and where the protection lets the macro (or
+    // users) insert, the engine's limit is named.
+    {"Protect_ClearAndInsertAsInExcel",
+     "Range(\"A1:A3\").Value = Application.Transpose(Array(3, 1, 2))\nRange(\"A3\").Locked = False\n"
+     "ActiveSheet.Protect\nOn Error Resume Next\nRows(2).Insert\nProbe = Err.Description & \"|\"\nErr.Clear\n"
+     "Range(\"B1\").Insert Shift:=xlDown\nProbe = Probe & Err.Description & \"|\"\nErr.Clear\n"
+     "Range(\"A1:A2\").ClearContents\nProbe = Probe & Err.Description & \"|\"\nErr.Clear\n"
+     "Range(\"A3\").ClearContents\nProbe = Probe & Err.Number & \"|\"\n"
+     "Rows(1).Delete\nProbe = Probe & Err.Description & \"|\"\nErr.Clear\n"
+     "With Range(\"A1:A2\")\n    .EntireRow.Delete\n    Probe = Probe & Err.Description & \"|\"\n    Err.Clear\n"
+     "    .Delete Shift:=xlUp\nEnd With\nProbe = Probe & Err.Description & \"|\"\nErr.Clear\n"
+     "Worksheets.Add\nActiveSheet.Protect UserInterfaceOnly:=True, AllowInsertingRows:=True\nRows(1).Insert\n"
+     "Probe = Probe & Err.Description",
+     "Insert method of Range class failed|Insert method of Range class failed|Range.ClearContents: A1:A2 is on "
+     "a protected sheet; unprotect the sheet first|0|Delete method of Range class failed|Delete method of Range "
+     "class failed|Delete method of Range class failed|Range.Insert: this engine cannot change the rows and "
+     "columns of a protected sheet (Sheet2); unprotect the sheet, insert and protect it again",
+     "V(\"Sheet1\", \"A1\") = 3 And V(\"Sheet1\", \"A2\") = 1 And IsEmpty(V(\"Sheet1\", \"A3\"))"},
+    // Sorting a protected sheet's cells: refused in Excel's words by Range.Sort and the sort object
+    // (the engine sorted nothing, without a word); unlocked cells sort where the protection allows it.
+    {"Protect_SortAsTheProtectionAllows",
+     "Range(\"A1:A3\").Value = Application.Transpose(Array(3, 1, 2))\nRange(\"C1:C3\").Value = "
+     "Application.Transpose(Array(3, 1, 2))\nRange(\"C1:C3\").Locked = False\nActiveSheet.Protect\n"
+     "On Error Resume Next\nRange(\"A1:A3\").Sort Key1:=Range(\"A1\"), Order1:=xlAscending, Header:=xlNo\n"
+     "Probe = Err.Description & \"|\"\nErr.Clear\nWith ActiveSheet.Sort\n    .SortFields.Clear\n"
+     "    .SortFields.Add Key:=Range(\"A1:A3\")\n    .SetRange Range(\"A1:A3\")\n    .Apply\nEnd With\n"
+     "Probe = Probe & Err.Description & \"|\"\nErr.Clear\nOn Error GoTo 0\nActiveSheet.Unprotect\n"
+     "ActiveSheet.Protect AllowSorting:=True\n"
+     "Range(\"C1:C3\").Sort Key1:=Range(\"C1\"), Order1:=xlAscending, Header:=xlNo\n"
+     "Probe = Probe & Range(\"A1\").Value & Range(\"C1\").Value & Range(\"C3\").Value",
+     "Sort method of Range class failed|Apply method of Sort class failed|313",
+     "V(\"Sheet1\", \"A1\") = 3 And V(\"Sheet1\", \"C1\") = 1 And Sh(\"Sheet1\").isProtected()"},
     // A sheet the workbook came with protected refuses formats as one the macro protected.
     {"Protect_OfTheFileRefusesFormats",
      "Dim ignored: ignored = ThisComponent.Sheets.getByIndex(0).protect(\"secret\")\n"

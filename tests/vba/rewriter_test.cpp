@@ -98,7 +98,8 @@ TEST(Rewriter, TitleCharactersAndCaptionAreItsText)
 
 // Formats set on cells pass the cells through the protection check, once:
 // chains, With blocks over cells and over their font, borders, one-line Ifs;
-// fonts and fills of charts, shapes, characters and rules stay as written.
+// fonts and fills of charts, shapes, characters and rules stay as written;
+// deleted and sorted cells pass through their checks, shapes do not.
 TEST(Rewriter, FormatsOfCellsGoThroughTheProtectionCheck)
 {
     const QString source = rewrite(QStringLiteral(
@@ -108,7 +109,9 @@ TEST(Rewriter, FormatsOfCellsGoThroughTheProtectionCheck)
                                        "Rows(1).Borders(xlEdgeTop).Weight = xlThin\n"
                                        "ch.ChartTitle.Font.Bold = True\nr.Characters(1, 2).Font.Bold = True\n"
                                        "shp.Fill.ForeColor.RGB = 5\nr.FormatConditions(1).Interior.Color = 5\n"
-                                       "With ch.Legend.Font\n.Size = 9\nEnd With\nv = r.Font.Bold\nEnd Sub"))
+                                       "With ch.Legend.Font\n.Size = 9\nEnd With\nv = r.Font.Bold\n"
+                                       "Rows(i).Delete\nr.EntireRow.Delete Shift:=xlUp\nws.Shapes(1).Delete\n"
+                                       "Range(\"A1:C9\").Sort Key1:=Range(\"A1\"), Header:=xlYes\nEnd Sub"))
                                .source;
     for (const char* line :
          {"XlC_Formatted(ws.Range(\"A1\"), \"Font\", \"Bold\").Font.Bold = True",
@@ -118,7 +121,9 @@ TEST(Rewriter, FormatsOfCellsGoThroughTheProtectionCheck)
           "XlC_Formatted(XlC_With2, \"Font\", \"Size\").Size = 9",
           "If x Then XlC_Formatted(Cells(1, 2), \"Range\", \"ShrinkToFit\").ShrinkToFit = t",
           "XlC_Borders(XlC_Formatted(Rows(1), \"Border\", \"Weight\")).Item(xlEdgeTop).Weight = xlThin",
-          "\nr.Characters(1, XlC_CharactersRoom(r.Characters, 1, 2)).Font.Bold = True", "\nshp.Fill.ForeColor.RGB = 5", "\n.Size = 9\nEnd With\nv = "})
+          "\nr.Characters(1, XlC_CharactersRoom(r.Characters, 1, 2)).Font.Bold = True", "\nshp.Fill.ForeColor.RGB = 5", "\n.Size = 9\nEnd With\nv = ",
+          "XlC_Deletable(Rows(i)).Delete\nXlC_Deletable(r.EntireRow).Delete Shift:=xlUp\nws.Shapes(1).Delete",
+          "XlC_Sortable(Range(\"A1:C9\")).Sort Key1:=Range(\"A1\"), Header:=xlYes"})
         EXPECT_TRUE(source.contains(QString::fromUtf8(line))) << line << "\n" << source.toStdString();
     EXPECT_EQ(source.count(QStringLiteral("XlC_Formatted(")) - source.count(QStringLiteral("Function XlC_Formatted(")),
               7)
@@ -157,7 +162,7 @@ const RewriteCase kRewriteCases[] = {
     // parentheses; what a rule made of the statement is called so too.
     RewriteCase{"CallBeforeOneLineElse",
                 "Sub A()\nIf ok Then Range(\"A1\").Delete Shift:=xlUp Else k = 1 ' delete\nEnd Sub",
-                "If ok Then Call Range(\"A1\").Delete(Shift:=xlUp) Else k = 1 ' delete\n",
+                "If ok Then Call XlC_Deletable(Range(\"A1\")).Delete(Shift:=xlUp) Else k = 1 ' delete\n",
                 "one-line If … Else"},
     RewriteCase{"RewrittenStatementBeforeOneLineElse",
                 "Sub A()\nIf ok Then ws.Name = \"Main\" Else ws.Name = \"Other\"\nEnd Sub",
@@ -300,7 +305,8 @@ const RewriteCase kRewriteCases[] = {
                 "XlC_SetTintAndShade XlC_With1, 0.6", "Interior.ThemeColor, Font.ThemeColor"},
     RewriteCase{"BorderAroundNamed",
                 "Sub A()\nws.Range(\"A1:C3\").BorderAround Weight:=xlMedium, LineStyle:=xlDash\nEnd Sub",
-                "Call XlC_Borders(ws.Range(\"A1:C3\")).Around(xlDash, xlMedium, Empty, Empty, Empty)",
+                "Call XlC_Borders(XlC_Formatted(ws.Range(\"A1:C3\"), \"Range\", \"BorderAround\")).Around(xlDash, "
+                "xlMedium, Empty, Empty, Empty)",
                 "Range.BorderAround"},
     RewriteCase{"ChartType", "Sub A()\nco.Chart.ChartType = xlColumnClustered\nEnd Sub",
                 ": XlC_FixChart co.Chart, xlColumnClustered", "Chart.ChartType"},

@@ -344,6 +344,7 @@ End Function
 Private Sub XlC_AutoFitColumns(target)
     Dim area, a, sheet, c As Long, lastColumn As Long, filled As Long, found, i As Long, j As Long
     Dim holds() As Boolean, used
+    XlC_Formatted target, "Range", "AutoFit"
     If TypeName(target) <> "Range" Then
         target.AutoFit
         Exit Sub
@@ -388,6 +389,7 @@ End Sub
 ' one of its million rows, minutes once the sheet's font had changed.
 Private Sub XlC_AutoFitRows(target)
     Dim area, a, last As Long, sheet As Object
+    XlC_Formatted target, "Range", "AutoFit"
     If TypeName(target) <> "Range" Then
         target.AutoFit
         Exit Sub
@@ -758,6 +760,7 @@ End Function
 ' A width of 0 hides the columns, any other shows them.
 Private Sub XlC_SetColumnWidth(target, value)
     Dim areas, i As Long, characters As Double, pixels As Long
+    XlC_Formatted target, "Range", "ColumnWidth"
     If TypeName(target) <> "Range" Then
         target.ColumnWidth = value
         Exit Sub
@@ -944,6 +947,7 @@ End Sub
 ' (the engine merged nothing), keeping the upper-left value.
 Private Sub XlC_Merge(target, across)
     Dim area, r As Long
+    XlC_Formatted target, "Range", "Merge"
     For Each area In target.Areas
         If CBool(across) Then
             For r = 1 To area.Rows.Count
@@ -4277,13 +4281,15 @@ End Sub
 
 ' The cells (or their Font or Interior) a format is set on, once Excel would
 ' set it: on a protected sheet only where its protection allows formatting
-' (AllowFormattingCells:=True, or the macro's own UserInterfaceOnly:=True),
-' else 1004 in Excel's words, unlocked cells too. The engine formats none of
-' a protected sheet's locked cells, so those fail naming the member where
-' Excel would format them; a protection read from the file is taken to allow
-' no formatting. Other objects pass as they are.
+' them (AllowFormattingCells:=True, …Columns for widths, …Rows for heights;
+' hiding and fitting rows or columns by their shape), or the macro protected
+' with UserInterfaceOnly:=True; else 1004 in Excel's words, unlocked cells
+' too. The engine formats no locked cell of a protected sheet, so where
+' formatting cells is allowed those fail naming the member (it sets widths
+' and heights). A protection read from the file is taken to allow no
+' formatting. Other objects pass as they are.
 Private Function XlC_Formatted(target, className As String, member As String)
-    Dim cells, sheet, locked
+    Dim cells, sheet, locked, allow As String
     Set XlC_Formatted = target
     If Not XlC_SheetsProtected() Then Exit Function
     Select Case TypeName(target)
@@ -4294,9 +4300,23 @@ Private Function XlC_Formatted(target, className As String, member As String)
     If TypeName(cells) <> "Range" Then Exit Function
     Set sheet = cells.Worksheet
     If Not sheet.ProtectContents Then Exit Function
-    If InStr(XlC_UsersOnlySheets, "/" & sheet.Name & "/") = 0 And XlC_NotedAllowance(sheet, "AllowFormattingCells") <> True Then
-        Err.Raise 1004, , "Unable to set the " & member & " property of the " & className & " class"
+    Select Case member
+        Case "ColumnWidth": allow = "AllowFormattingColumns"
+        Case "RowHeight": allow = "AllowFormattingRows"
+        Case "Hidden", "AutoFit"
+            allow = IIf(cells.Columns.Count = sheet.Columns.Count, "AllowFormattingRows", "AllowFormattingColumns")
+        Case "Locked", "FormulaHidden" ' no protection allows them
+        Case Else: allow = "AllowFormattingCells"
+    End Select
+    If InStr(XlC_UsersOnlySheets, "/" & sheet.Name & "/") = 0 And (allow = "" Or XlC_NotedAllowance(sheet, allow) <> True) Then
+        Select Case member
+            Case "AutoFit", "Merge", "ClearFormats", "BorderAround"
+                Err.Raise 1004, , member & " method of " & className & " class failed"
+            Case Else
+                Err.Raise 1004, , "Unable to set the " & member & " property of the " & className & " class"
+        End Select
     End If
+    If allow <> "AllowFormattingCells" And allow <> "" Then Exit Function
     locked = cells.Locked
     If IsNull(locked) Then locked = True
     If locked Then Err.Raise 1004, , className & "." & member & ": " & cells.Address(False, False) & " is locked on a protected sheet, whose locked cells this engine cannot format; unprotect the sheet, format the cells and protect it again"
@@ -4306,11 +4326,62 @@ End Function
 Private Sub XlC_NeedUnprotected(target, construct As String)
     Dim locked
     If Not target.Worksheet.ProtectContents Then Exit Sub
-    If InStr(XlC_UsersOnlySheets, "/" & target.Worksheet.Name & "/") > 0 Then Exit Sub
     locked = target.Locked
     If IsNull(locked) Then locked = True
-    If locked Then Err.Raise 1004, , construct & ": " & target.Address(False, False) & " is on a protected sheet; unprotect the sheet first"
+    If Not locked Then Exit Sub
+    If InStr(XlC_UsersOnlySheets, "/" & target.Worksheet.Name & "/") = 0 Then Err.Raise 1004, , construct & ": " & target.Address(False, False) & " is on a protected sheet; unprotect the sheet first"
+    ' The engine writes values into a protected sheet, but clears none of its locked cells.
+    If InStr(construct, "Clear") > 0 Then Err.Raise 1004, , construct & ": " & target.Address(False, False) & " is locked on a protected sheet, whose locked cells this engine cannot clear; unprotect the sheet, clear the cells and protect it again"
 End Sub
+
+' Excel inserts (deletes) rows or columns of a protected sheet only where its
+' protection allows it (AllowInsertingRows:=True, AllowDeletingColumns:=True,
+' …), and never cells; the engine inserts and deletes nothing there, without
+' a word.
+Private Sub XlC_NeedRowsChangeable(target, method As String, rowsAllowed As String, columnsAllowed As String)
+    Dim sheet, allow As String
+    Set sheet = target.Worksheet
+    If Not sheet.ProtectContents Then Exit Sub
+    If target.Columns.Count = sheet.Columns.Count Then
+        allow = rowsAllowed
+    ElseIf target.Rows.Count = sheet.Rows.Count Then
+        allow = columnsAllowed
+    End If
+    If InStr(XlC_UsersOnlySheets, "/" & sheet.Name & "/") = 0 And (allow = "" Or XlC_NotedAllowance(sheet, allow) <> True) Then Err.Raise 1004, , method & " method of Range class failed"
+    Err.Raise 1004, , "Range." & method & ": this engine cannot change the rows and columns of a protected sheet (" & sheet.Name & "); unprotect the sheet, " & LCase(method) & " and protect it again"
+End Sub
+
+' Excel sorts a protected sheet's cells only where its protection allows
+' sorting and the cells are unlocked, or the macro protected it with
+' UserInterfaceOnly:=True; the engine sorted no locked cells there, without a
+' word. `failure` is Excel's words for the call refused.
+Public Sub XlC_NeedSortable(target, failure As String)
+    Dim sheet, locked
+    If Not XlC_SheetsProtected() Then Exit Sub
+    If TypeName(target) <> "Range" Then Exit Sub
+    Set sheet = target.Worksheet
+    If Not sheet.ProtectContents Then Exit Sub
+    locked = target.Locked
+    If IsNull(locked) Then locked = True
+    If InStr(XlC_UsersOnlySheets, "/" & sheet.Name & "/") = 0 Then
+        If locked Or XlC_NotedAllowance(sheet, "AllowSorting") <> True Then Err.Raise 1004, , failure
+    ElseIf locked Then
+        Err.Raise 1004, , "Sort: this engine cannot sort the locked cells of a protected sheet (" & target.Address(False, False) & "); unprotect the sheet, sort and protect it again"
+    End If
+End Sub
+
+Private Function XlC_Sortable(target)
+    Set XlC_Sortable = target
+    XlC_NeedSortable target, "Sort method of Range class failed"
+End Function
+
+' The cells a macro deletes (X.Delete, X.EntireRow.Delete), once Excel would
+' delete them (see XlC_NeedRowsChangeable); other objects pass as they are.
+Private Function XlC_Deletable(target)
+    Set XlC_Deletable = target
+    If Not XlC_SheetsProtected() Then Exit Function
+    If TypeName(target) = "Range" Then XlC_NeedRowsChangeable target, "Delete", "AllowDeletingRows", "AllowDeletingColumns"
+End Function
 
 ' The error an error's text names ("#N/A", "#div/0!"), which Excel makes of
 ' such text written into a cell; 0 for other text.
@@ -6427,6 +6498,7 @@ End Function
 ' 12.8 points, as set by hand, so a title typed into one stood cut off.
 Private Sub XlC_InsertCells(target, shift, copyOrigin)
     Dim first As Long, count As Long, sheet, lines, source, inserted, direction, cut
+    If XlC_SheetsProtected() Then XlC_NeedRowsChangeable target, "Insert", "AllowInsertingRows", "AllowInsertingColumns"
     If Not XlC_CutSource Is Nothing Then
         Set cut = XlC_CutSource
         Set XlC_CutSource = Nothing
@@ -10688,6 +10760,7 @@ Public Sub XlC_ClearCells(target, contents As Boolean)
             Next area
         Next i
     End If
+    If XlC_SheetsProtected() Then XlC_NeedUnprotected target, IIf(contents, "Range.ClearContents", "Range.Clear")
     If contents Then
         target.ClearContents
     Else
@@ -10699,6 +10772,7 @@ End Sub
 ' Range.ClearFormats: the cells in the Normal style too, as Excel leaves them
 ' (the engine kept a cell style, a loaded file's "Good" or a macro's "Currency").
 Public Sub XlC_ClearFormats(target)
+    XlC_Formatted target, "Range", "ClearFormats"
     target.ClearFormats
     XlC_NormalStyle target
 End Sub

@@ -98,6 +98,7 @@ End Sub
 Public Sub Apply()
     Dim i As Long
     If mRange Is Nothing Then Err.Raise 1004, , "Sort.Apply: no range was set"
+    XlC_NeedSortable mRange, "Apply method of Sort class failed"
     For i = 0 To mCount - 1
         If mTextAsNumbers(i) Then XlC_RefuseNumbersAsText mRange, mKeys(i), mHeader
     Next i

@@ -1558,9 +1558,10 @@ void writeBorders(RewriteContext& c, const Statement& s)
         while (five.size() < 5)
             five << QStringLiteral("Empty");
         const bool statementCall = owner->start == 0 && c.assignmentEnd(s) < 0;
-        c.replace(s, owner->start, end,
-                  QStringLiteral("%1%2.Around(%3)")
-                      .arg(statementCall ? QStringLiteral("Call ") : QString(), borders, five.join(u", ")));
+        c.replace(
+            s, owner->start, end,
+            QStringLiteral("%1XlC_Borders(XlC_Formatted(%2, \"Range\", \"BorderAround\")).Around(%3)")
+                .arg(statementCall ? QStringLiteral("Call ") : QString(), owner->object, five.join(u", ")));
         c.note(QStringLiteral("Range.BorderAround"));
         k = end - 1;
     }

@@ -15,13 +15,14 @@ namespace xl::vba
 namespace
 {
 
-// Members that format the cells they are set on.
+// Members that format the cells, rows or columns they are set on (or lock them).
 bool isCellFormat(const Token& t)
 {
-    static const char* const formats[] = {"NumberFormat",      "NumberFormatLocal", "HorizontalAlignment",
-                                          "VerticalAlignment", "WrapText",          "Orientation",
-                                          "IndentLevel",       "ShrinkToFit",       "Style",
-                                          "MergeCells"};
+    static const char* const formats[] = {
+        "NumberFormat", "NumberFormatLocal", "HorizontalAlignment", "VerticalAlignment",
+        "WrapText",     "Orientation",       "IndentLevel",         "ShrinkToFit",
+        "Style",        "MergeCells",        "RowHeight",           "Hidden",
+        "Locked",       "FormulaHidden"};
     return std::any_of(std::begin(formats), std::end(formats), [&](const char* f) { return t.is(f); });
 }
 
@@ -43,6 +44,15 @@ QString formatClassAt(const RewriteContext& c, const Statement& s, int dot, int 
             return after == k + 1 ? QStringLiteral("Borders") : QStringLiteral("Border");
     }
     return {};
+}
+
+// `call` put before the expression that starts with `head`, the output of a
+// statement's first token: after a statement a rule put before it there
+// ("XlC_RefuseNumbersAsText …: ").
+void prependCall(QString& head, const QString& call)
+{
+    const int statementEnd = head.lastIndexOf(QLatin1String(": "));
+    head.insert(statementEnd < 0 ? 0 : statementEnd + 2, call);
 }
 
 // What the innermost With block holds, as cellWithKind gave it.
@@ -74,10 +84,15 @@ bool endsInCells(const RewriteContext& c, const Statement& s, int from, int end)
     if (!t.isWord())
         return false;
     // A name that may hold cells: declared As Range or as a Variant, or not
-    // declared (a For Each over cells); the check passes other objects on.
-    if (last == from && end == from + 1 && t.kind == TokenKind::Identifier)
+    // declared (a For Each over cells), and known to hold no chart or shape;
+    // the check passes other objects on.
+    if (last == from && end == from + 1 && t.kind == TokenKind::Identifier) {
+        if (c.isChartObjectName(s.procedure, t.text) || c.isChartName(s.procedure, t.text) ||
+            c.isShapeName(s.procedure, t.text))
+            return false;
         return c.isRangeName(s.procedure, t.text) || c.isVariantName(s.procedure, t.text) ||
                !c.isDeclaredName(s.procedure, t.text);
+    }
     return std::any_of(std::begin(cellMembers), std::end(cellMembers),
                        [&](const char* m) { return t.is(m); });
 }
@@ -98,13 +113,42 @@ QString cellWithKind(const RewriteContext& c, const Statement& s, int from, int 
 
 bool matchesFormatSet(const RewriteContext& c, const Statement& s)
 {
-    return c.size(s) > 3 && !c.tok(s, 0).is("With");
+    return c.size(s) >= 2 && !c.tok(s, 0).is("With");
+}
+
+// "X.Delete [Shift]" and "X.Sort Key1:=…" of cells as a statement: the cells
+// go through `check`, of rows and columns deleted from a protected sheet or
+// of the cells it sorts.
+bool writeCallGuard(RewriteContext& c, const Statement& s, const char* method, const QString& check)
+{
+    const int k = c.methodCall(s, method);
+    if (k < 1 || !c.isOp(s, k - 1, ".") || c.out(s, k - 1) != QLatin1String(".") ||
+        c.out(s, k) != c.tok(s, k).text)
+        return false;
+    const int dot = k - 1;
+    if (dot == 0) {
+        if (withKind(c) != QLatin1String("Range"))
+            return false;
+        c.out(s, dot) = QStringLiteral("%1(%2).").arg(check, c.withStack.back());
+    } else {
+        if (!endsInCells(c, s, 0, dot) || c.out(s, 0).isEmpty())
+            return false;
+        prependCall(c.out(s, 0), check + QLatin1Char('('));
+        c.out(s, dot - 1) += QLatin1Char(')');
+    }
+    c.note(QStringLiteral("Rows and columns of a protected sheet"));
+    return true;
 }
 
 void writeFormatGuard(RewriteContext& c, const Statement& s)
 {
     const int at = c.tok(s, 0).is("Set") || c.tok(s, 0).is("Let") ? 1 : 0;
     const int eq = findTopLevel(c.tokens, s, "=", at);
+    if (eq < 0) {
+        if (!writeCallGuard(c, s, "Delete", QStringLiteral("XlC_Deletable")))
+            writeCallGuard(c, s, "Sort", QStringLiteral("XlC_Sortable"));
+        return;
+    }
     if (eq <= at + 1 || c.isWord(s, at, "If") || c.isWord(s, at, "ElseIf"))
         return;
     const QString with = withKind(c);
@@ -147,7 +191,7 @@ void writeFormatGuard(RewriteContext& c, const Statement& s)
         if (ofWith) {
             c.out(s, dot) = QStringLiteral("XlC_Formatted(%1%2.").arg(c.withStack.back(), member);
         } else {
-            c.out(s, at).prepend(QStringLiteral("XlC_Formatted("));
+            prependCall(c.out(s, at), QStringLiteral("XlC_Formatted("));
             c.out(s, dot - 1) += member;
         }
         c.note(QStringLiteral("Formats of a protected sheet"));
