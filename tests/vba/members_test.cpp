@@ -1124,6 +1124,16 @@ const MemberCase kCases[] = {
      "Probe = Probe & Range(\"A1\").Value & Range(\"C1\").Value & Range(\"C3\").Value",
      "Sort method of Range class failed|Apply method of Sort class failed|313",
      "V(\"Sheet1\", \"A1\") = 3 And V(\"Sheet1\", \"C1\") = 1 And Sh(\"Sheet1\").isProtected()"},
+    // Conditional formats on a protected sheet: refused as Excel refuses them (the engine added
+    // them), allowed with formatting.
+    {"Protect_ConditionalFormatsAsTheProtectionAllows",
+     "Range(\"A1:A3\").Value = 5\nRange(\"A1:A3\").Locked = False\nActiveSheet.Protect\nOn Error Resume Next\n"
+     "Range(\"A1:A3\").FormatConditions.Add xlCellValue, xlGreater, \"3\"\nProbe = Err.Description & \"|\"\nErr.Clear\n"
+     "Range(\"A1:A3\").FormatConditions.AddDatabar\nProbe = Probe & Err.Description & \"|\"\nErr.Clear\n"
+     "On Error GoTo 0\nActiveSheet.Unprotect\nActiveSheet.Protect AllowFormattingCells:=True\n"
+     "Range(\"A1:A3\").FormatConditions.AddColorScale 3\nProbe = Probe & Range(\"A1:A3\").FormatConditions.Count",
+     "Add method of FormatConditions class failed|AddDatabar method of FormatConditions class failed|1",
+     "CondCount(\"Sheet1\", \"A1:A3\") = 1"},
     // A sheet the workbook came with protected refuses formats as one the macro protected.
     {"Protect_OfTheFileRefusesFormats",
      "Dim ignored: ignored = ThisComponent.Sheets.getByIndex(0).protect(\"secret\")\n"

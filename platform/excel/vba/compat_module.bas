@@ -4281,13 +4281,13 @@ End Sub
 
 ' The cells (or their Font or Interior) a format is set on, once Excel would
 ' set it: on a protected sheet only where its protection allows formatting
-' them (AllowFormattingCells:=True, …Columns for widths, …Rows for heights;
-' hiding and fitting rows or columns by their shape), or the macro protected
-' with UserInterfaceOnly:=True; else 1004 in Excel's words, unlocked cells
-' too. The engine formats no locked cell of a protected sheet, so where
-' formatting cells is allowed those fail naming the member (it sets widths
-' and heights). A protection read from the file is taken to allow no
-' formatting. Other objects pass as they are.
+' them (AllowFormattingCells:=True, also for conditional formats; …Columns
+' for widths, …Rows for heights; hiding and fitting rows or columns by their
+' shape), or the macro protected with UserInterfaceOnly:=True; else 1004 in
+' Excel's words, unlocked cells too. The engine formats no locked cell of a
+' protected sheet, so where formatting cells is allowed those fail naming
+' the member (it sets widths and heights). A protection read from the file
+' is taken to allow no formatting. Other objects pass as they are.
 Private Function XlC_Formatted(target, className As String, member As String)
     Dim cells, sheet, locked, allow As String
     Set XlC_Formatted = target
@@ -4309,12 +4309,8 @@ Private Function XlC_Formatted(target, className As String, member As String)
         Case Else: allow = "AllowFormattingCells"
     End Select
     If InStr(XlC_UsersOnlySheets, "/" & sheet.Name & "/") = 0 And (allow = "" Or XlC_NotedAllowance(sheet, allow) <> True) Then
-        Select Case member
-            Case "AutoFit", "Merge", "ClearFormats", "BorderAround"
-                Err.Raise 1004, , member & " method of " & className & " class failed"
-            Case Else
-                Err.Raise 1004, , "Unable to set the " & member & " property of the " & className & " class"
-        End Select
+        If className = "FormatConditions" Or InStr(",AutoFit,Merge,ClearFormats,BorderAround,", "," & member & ",") > 0 Then Err.Raise 1004, , member & " method of " & className & " class failed"
+        Err.Raise 1004, , "Unable to set the " & member & " property of the " & className & " class"
     End If
     If allow <> "AllowFormattingCells" And allow <> "" Then Exit Function
     locked = cells.Locked
@@ -7744,6 +7740,7 @@ End Function
 ' scratch document, as colour scales do, known by a style name of its own.
 Private Function XlC_FCTimePeriod(target, Optional period)
     Dim periods, all, i As Long, format
+    XlC_Formatted target, "FormatConditions", "Add"
     periods = Array("today", "yesterday", "last-7-days", "this-week", "last-week", "last-month", "tomorrow", "next-week", "next-month", "this-month")
     If Not XlC_Given(period) Then Err.Raise 1004, , "FormatConditions.Add(Type:=xlTimePeriod) needs its DateOperator"
     If period < 0 Or period > 9 Then Err.Raise 1004, , "FormatConditions.Add: DateOperator " & period & " does not exist"
@@ -7770,6 +7767,7 @@ End Function
 ' dates in a period (11).
 Private Function XlC_FCAdd(target, conditionType, Optional op, Optional formula1, Optional formula2, Optional textValue, Optional textOp, Optional dateOp)
     Dim condition, o
+    XlC_Formatted target, "FormatConditions", "Add"
     If conditionType = xlTimePeriod Then
         Set XlC_FCAdd = XlC_FCTimePeriod(target, dateOp)
         Exit Function
@@ -7824,6 +7822,7 @@ End Function
 
 Private Function XlC_FCTop10(target)
     Dim condition
+    XlC_Formatted target, "FormatConditions", "AddTop10"
     Set condition = XlC_NewCondition(target, com.sun.star.sheet.ConditionEntryType.CONDITION)
     condition.Entry.Operator = com.sun.star.sheet.ConditionFormatOperator.TOP_N_ELEMENTS
     condition.Entry.Formula1 = "10"
@@ -7834,6 +7833,7 @@ End Function
 ' DupeUnique = xlDuplicate those whose value is there more than once.
 Private Function XlC_FCUniqueValues(target)
     Dim condition
+    XlC_Formatted target, "FormatConditions", "AddUniqueValues"
     Set condition = XlC_NewCondition(target, com.sun.star.sheet.ConditionEntryType.CONDITION)
     condition.Entry.Operator = com.sun.star.sheet.ConditionFormatOperator.UNIQUE
     Set XlC_FCUniqueValues = condition
@@ -7841,6 +7841,7 @@ End Function
 
 Private Function XlC_FCAboveAverage(target)
     Dim condition
+    XlC_Formatted target, "FormatConditions", "AddAboveAverage"
     Set condition = XlC_NewCondition(target, com.sun.star.sheet.ConditionEntryType.CONDITION)
     condition.Entry.Operator = com.sun.star.sheet.ConditionFormatOperator.ABOVE_AVERAGE
     Set XlC_FCAboveAverage = condition
@@ -7873,6 +7874,7 @@ End Sub
 ' automatic ends and negative bars in red.
 Private Function XlC_FCDatabar(target)
     Dim format, entry, ends, bar
+    XlC_Formatted target, "FormatConditions", "AddDatabar"
     format = XlC_NewFormat(target)
     format.createEntry(com.sun.star.sheet.ConditionEntryType.DATABAR, 0)
     entry = format.getByIndex(0)
@@ -8012,6 +8014,7 @@ End Function
 
 Private Function XlC_FCColorScale(target, Optional scaleType)
     Dim count As Integer, all, i As Long, format, entry, ends, scale
+    XlC_Formatted target, "FormatConditions", "AddColorScale"
     count = 3
     If Not IsMissing(scaleType) Then count = CInt(scaleType)
     If count <> 2 And count <> 3 Then Err.Raise 1004, , "FormatConditions.AddColorScale of type " & count & " does not exist"
@@ -8051,6 +8054,7 @@ End Function
 
 ' FormatConditions.AddIconSetCondition: Excel's three traffic lights.
 Private Function XlC_FCIconSet(target)
+    XlC_Formatted target, "FormatConditions", "AddIconSetCondition"
     Set XlC_FCIconSet = XlC_NewIconSet(target, 4, False, True)
 End Function
 

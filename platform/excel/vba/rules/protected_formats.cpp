@@ -1,9 +1,12 @@
-// Formats set on a protected sheet's cells. The engine leaves the cells as
-// they were without a word where Excel raises 1004 ("Unable to set the Bold
-// property of the Font class"), so such a macro reported success with a
-// workbook Excel would not have made. A finished assignment to a format of
-// cells takes the cells through XlC_Formatted, which checks the protection
-// only while a sheet is protected and otherwise hands them on.
+// Formats set on a protected sheet's cells, and its cells deleted or sorted.
+// The engine leaves the cells as they were without a word where Excel raises
+// 1004 ("Unable to set the Bold property of the Font class", "Delete method
+// of Range class failed"), so such a macro reported success with a workbook
+// Excel would not have made. A finished assignment to a format of cells, or
+// call of Delete or Sort on them, takes the cells through a check of the
+// compatibility code (XlC_Formatted, XlC_Deletable, XlC_Sortable), which
+// looks at the protection only while a sheet is protected and otherwise
+// hands them on.
 #include "platform/excel/vba/rules/rules.h"
 
 #include <algorithm>
@@ -119,7 +122,8 @@ bool matchesFormatSet(const RewriteContext& c, const Statement& s)
 // "X.Delete [Shift]" and "X.Sort Key1:=…" of cells as a statement: the cells
 // go through `check`, of rows and columns deleted from a protected sheet or
 // of the cells it sorts.
-bool writeCallGuard(RewriteContext& c, const Statement& s, const char* method, const QString& check)
+bool writeCallGuard(RewriteContext& c, const Statement& s, const char* method, const QString& check,
+                    const QString& construct)
 {
     const int k = c.methodCall(s, method);
     if (k < 1 || !c.isOp(s, k - 1, ".") || c.out(s, k - 1) != QLatin1String(".") ||
@@ -136,7 +140,7 @@ bool writeCallGuard(RewriteContext& c, const Statement& s, const char* method, c
         prependCall(c.out(s, 0), check + QLatin1Char('('));
         c.out(s, dot - 1) += QLatin1Char(')');
     }
-    c.note(QStringLiteral("Rows and columns of a protected sheet"));
+    c.note(construct);
     return true;
 }
 
@@ -145,8 +149,10 @@ void writeFormatGuard(RewriteContext& c, const Statement& s)
     const int at = c.tok(s, 0).is("Set") || c.tok(s, 0).is("Let") ? 1 : 0;
     const int eq = findTopLevel(c.tokens, s, "=", at);
     if (eq < 0) {
-        if (!writeCallGuard(c, s, "Delete", QStringLiteral("XlC_Deletable")))
-            writeCallGuard(c, s, "Sort", QStringLiteral("XlC_Sortable"));
+        if (!writeCallGuard(c, s, "Delete", QStringLiteral("XlC_Deletable"),
+                            QStringLiteral("Rows and columns of a protected sheet")))
+            writeCallGuard(c, s, "Sort", QStringLiteral("XlC_Sortable"),
+                           QStringLiteral("Range.Sort, Sort.Apply on a protected sheet"));
         return;
     }
     if (eq <= at + 1 || c.isWord(s, at, "If") || c.isWord(s, at, "ElseIf"))

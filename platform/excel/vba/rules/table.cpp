@@ -150,14 +150,14 @@ const StatementRule* const kCallRules[] = {
     &kSheetCopy, &kChartActivation, &kSetElement, &kErrorBar, &kApplyDataLabels, &kChartPartDelete, &kCollectionAdd, &kCopyToClipboard, &kCopyToDestination, &kMerge, &kPasteSpecial, &kCommentText, &kSortTextAsNumbers, &kReplaceBlanks,
 };
 
+// On the statement as the rules above left it.
+const StatementRule* const kFinishingRules[] = {&kProtectedFormats};
+
 // After the statements: a statement calling a function the engine lacks fails
 // before whatever it was rewritten to; the texts' comparisons are read from the
 // finished statements; the jump targets' counting goes after the label's ":" on
 // the finished output; the loop entries prepend to their header; the calls
 // before a one-line If's Else take their parentheses around the finished statement.
-// On the statement as the rules above left it.
-const StatementRule* const kFinishingRules[] = {&kProtectedFormats};
-
 const ModuleRule* const kModuleRulesAfter[] = {&kShapeRangeLoops, &kLackedFunctions, &kTextComparisons, &kJumpTargets,
                                                &kActiveSheetLoopEntries, &kCallsBeforeElse};
 
