@@ -6,16 +6,35 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 namespace
 {
 
-struct SelectionCase {
+// A sheet part and what becomes of it ("" when nothing: the part stays as it
+// is, or nothing is noted).
+struct PartCase {
     const char* name;
-    const char* sheet;
-    const char* saved; // "" when the part stays as it is
+    const char* part;
+    const char* expected;
 };
 
-const SelectionCase kCases[] = {
+std::string caseName(const ::testing::TestParamInfo<PartCase>& info)
+{
+    return info.param.name;
+}
+
+// A rewritten part is `expected`; none is written when `expected` is "".
+void expectRewritten(const std::optional<QByteArray>& rewritten, const char* expected)
+{
+    if (*expected == '\0')
+        EXPECT_FALSE(rewritten) << rewritten->toStdString();
+    else
+        EXPECT_EQ(rewritten.value_or(QByteArray()).toStdString(), expected);
+}
+
+const PartCase kCases[] = {
     {"OtherSheetsKeepTheirCell",
      "<sheetViews><sheetView tabSelected=\"false\" workbookViewId=\"0\"><selection pane=\"topLeft\" "
      "activeCell=\"F19\" activeCellId=\"1\" sqref=\"A1:B17 F19\"/></sheetView></sheetViews><sheetData/>",
@@ -45,34 +64,20 @@ const SelectionCase kCases[] = {
      ""},
 };
 
-class OwnSelections : public ::testing::TestWithParam<SelectionCase>
+class OwnSelections : public ::testing::TestWithParam<PartCase>
 {
 };
 
 TEST_P(OwnSelections, SavedForEachSheet)
 {
-    const SelectionCase& c = GetParam();
-    const auto saved = xl::detail::withOwnSelections(QByteArray(c.sheet));
-    if (*c.saved == '\0')
-        EXPECT_FALSE(saved) << saved->toStdString();
-    else
-        EXPECT_EQ(saved.value_or(QByteArray()).toStdString(), c.saved);
+    expectRewritten(xl::detail::withOwnSelections(QByteArray(GetParam().part)), GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sheets, OwnSelections, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<SelectionCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Sheets, OwnSelections, ::testing::ValuesIn(kCases), caseName);
 
 // What a load notes of a file's selection: that of the active pane, where it
 // is more than its cell.
-struct NotedCase {
-    const char* name;
-    const char* sheet;
-    const char* noted; // "" when nothing is
-};
-
-const NotedCase kNotedCases[] = {
+const PartCase kNotedCases[] = {
     {"ARangeWithItsCell",
      "<sheetViews><sheetView workbookViewId=\"0\"><selection activeCell=\"A5\" sqref=\"A1:B122\"/>"
      "</sheetView></sheetViews>",
@@ -93,30 +98,21 @@ const NotedCase kNotedCases[] = {
     {"NoView", "<sheetData/>", ""},
 };
 
-class NotedSelections : public ::testing::TestWithParam<NotedCase>
+class NotedSelections : public ::testing::TestWithParam<PartCase>
 {
 };
 
 TEST_P(NotedSelections, ReadFromTheFile)
 {
-    const NotedCase& c = GetParam();
-    EXPECT_EQ(xl::detail::rangeSelection(QByteArray(c.sheet)).value_or(QString()).toStdString(), c.noted);
+    const PartCase& c = GetParam();
+    EXPECT_EQ(xl::detail::rangeSelection(QByteArray(c.part)).value_or(QString()).toStdString(), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sheets, NotedSelections, ::testing::ValuesIn(kNotedCases),
-                         [](const ::testing::TestParamInfo<NotedCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Sheets, NotedSelections, ::testing::ValuesIn(kNotedCases), caseName);
 
 // At a save, the noted range where its cell is selected alone in its pane; a
 // cell selected since, or a range, stays.
-struct RestoredCase {
-    const char* name;
-    const char* saved;
-    const char* restored; // "" when the part stays as it is
-};
-
-const RestoredCase kRestoredCases[] = {
+const PartCase kRestoredCases[] = {
     {"TheCellAloneGetsItsRange",
      "<sheetViews><sheetView workbookViewId=\"0\"><selection pane=\"topLeft\" activeCell=\"A5\" "
      "activeCellId=\"0\" sqref=\"A5\"/></sheetView></sheetViews><sheetData/>",
@@ -136,23 +132,16 @@ const RestoredCase kRestoredCases[] = {
      ""},
 };
 
-class RestoredSelections : public ::testing::TestWithParam<RestoredCase>
+class RestoredSelections : public ::testing::TestWithParam<PartCase>
 {
 };
 
 TEST_P(RestoredSelections, SavedWithTheFilesRange)
 {
-    const RestoredCase& c = GetParam();
-    const auto saved = xl::detail::withRangeSelection(QByteArray(c.saved), QStringLiteral("topLeft|A5|0|A1:B122"));
-    if (*c.restored == '\0')
-        EXPECT_FALSE(saved) << saved->toStdString();
-    else
-        EXPECT_EQ(saved.value_or(QByteArray()).toStdString(), c.restored);
+    expectRewritten(xl::detail::withRangeSelection(QByteArray(GetParam().part), QStringLiteral("topLeft|A5|0|A1:B122")),
+                    GetParam().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sheets, RestoredSelections, ::testing::ValuesIn(kRestoredCases),
-                         [](const ::testing::TestParamInfo<RestoredCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Sheets, RestoredSelections, ::testing::ValuesIn(kRestoredCases), caseName);
 
 } // namespace
