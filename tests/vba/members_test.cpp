@@ -1139,6 +1139,33 @@ const MemberCase kCases[] = {
      "Dim ignored: ignored = ThisComponent.Sheets.getByIndex(0).protect(\"secret\")\n"
      "Range(\"A1\").Font.Bold = True",
      "fails: Unable to set the Bold property of the Font class", ""},
+    // Protecting a sheet as it is added, in one statement (it did not compile: the allowances named
+    // the call again, which would have added a second sheet).
+    {"Protect_OfASheetJustAdded",
+     "Worksheets.Add.Protect Password:=\"pw\", AllowInsertingRows:=True\n"
+     "Worksheets.Add(After:=Worksheets(Worksheets.Count)).Protect UserInterfaceOnly:=True, "
+     "AllowFormattingColumns:=True\nRange(\"A1\").Value = 5\n"
+     "Probe = Worksheets.Count & \" \" & ActiveSheet.Name & \" \" & Worksheets(1).Protection.AllowInsertingRows & "
+     "Worksheets(1).ProtectContents & \" \" & ActiveSheet.Protection.AllowFormattingColumns & \" \" & "
+     "Worksheets(1).Columns(1).ColumnWidth",
+     "3 Sheet3 TrueTrue True 8.43",
+     "Sh(\"Sheet2\").isProtected() And Sh(\"Sheet3\").isProtected() And V(\"Sheet3\", \"A1\") = 5 And "
+     "PartHas(\"xl/worksheets/sheet1.xml\", \"insertRows=\"\"0\"\"\") And "
+     "PartHas(\"xl/worksheets/sheet3.xml\", \"formatColumns=\"\"0\"\"\")"},
+    // Unmerging and notes on a protected sheet: UnMerge refused in Excel's words unless formatting
+    // is allowed (the engine unmerged without a word); a note fails naming the member (the engine
+    // adds none there, and the macro stopped on an unset object).
+    {"Protect_UnMergeAndNotesAsTheProtectionAllows",
+     "Range(\"A1:B1\").Merge\nActiveSheet.Protect\nOn Error Resume Next\nRange(\"A1:B1\").UnMerge\n"
+     "Probe = Err.Description & \"|\" & Range(\"A1\").MergeCells & \"|\"\nErr.Clear\n"
+     "With Range(\"A1:B1\")\n    .UnMerge\nEnd With\nProbe = Probe & Err.Description & \"|\"\nErr.Clear\n"
+     "Range(\"C1\").AddComment \"note\"\nProbe = Probe & Err.Description & \"|\"\nErr.Clear\n"
+     "On Error GoTo 0\nActiveSheet.Unprotect\nActiveSheet.Protect AllowFormattingCells:=True\n"
+     "Range(\"A1:B1\").UnMerge\nProbe = Probe & Range(\"A1\").MergeCells",
+     "UnMerge method of Range class failed|True|UnMerge method of Range class failed|Range.AddComment: Sheet1 "
+     "is protected, and this engine adds no note to a protected sheet; unprotect the sheet, add the note and "
+     "protect it again|False",
+     "Not Merged(\"Sheet1\", \"A1\")"},
 
     // Dates written into General cells show as dates, times as times.
     {"Value_OfADateShowsAsADate",

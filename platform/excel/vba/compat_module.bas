@@ -4309,10 +4309,11 @@ Private Function XlC_Formatted(target, className As String, member As String)
         Case Else: allow = "AllowFormattingCells"
     End Select
     If InStr(XlC_UsersOnlySheets, "/" & sheet.Name & "/") = 0 And (allow = "" Or XlC_NotedAllowance(sheet, allow) <> True) Then
-        If className = "FormatConditions" Or InStr(",AutoFit,Merge,ClearFormats,BorderAround,", "," & member & ",") > 0 Then Err.Raise 1004, , member & " method of " & className & " class failed"
+        If className = "FormatConditions" Or InStr(",AutoFit,Merge,UnMerge,ClearFormats,BorderAround,", "," & member & ",") > 0 Then Err.Raise 1004, , member & " method of " & className & " class failed"
         Err.Raise 1004, , "Unable to set the " & member & " property of the " & className & " class"
     End If
-    If allow <> "AllowFormattingCells" And allow <> "" Then Exit Function
+    ' The engine unmerges locked cells of a protected sheet, as it sets widths.
+    If (allow <> "AllowFormattingCells" And allow <> "") Or member = "UnMerge" Then Exit Function
     locked = cells.Locked
     If IsNull(locked) Then locked = True
     If locked Then Err.Raise 1004, , className & "." & member & ": " & cells.Address(False, False) & " is locked on a protected sheet, whose locked cells this engine cannot format; unprotect the sheet, format the cells and protect it again"
@@ -10355,6 +10356,9 @@ End Function
 Private Function XlC_AddComment(target, Optional text)
     Dim note, shape, given As String, size As New com.sun.star.awt.Size
     If Not IsMissing(text) Then given = CStr(text)
+    ' Excel adds no note to a protected sheet unless the macro may write
+    ' there; the engine adds none to a protected sheet at all.
+    If target.Worksheet.ProtectContents Then Err.Raise 1004, , "Range.AddComment: " & target.Worksheet.Name & " is protected, and this engine adds no note to a protected sheet; unprotect the sheet, add the note and protect it again"
     If given = "" Then
         Set note = target.AddComment(" ")
     Else

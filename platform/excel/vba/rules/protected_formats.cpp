@@ -1,9 +1,10 @@
-// Formats set on a protected sheet's cells, and its cells deleted or sorted.
+// Formats set on a protected sheet's cells, and its cells deleted, sorted or
+// unmerged.
 // The engine leaves the cells as they were without a word where Excel raises
 // 1004 ("Unable to set the Bold property of the Font class", "Delete method
 // of Range class failed"), so such a macro reported success with a workbook
 // Excel would not have made. A finished assignment to a format of cells, or
-// call of Delete or Sort on them, takes the cells through a check of the
+// call of Delete, Sort or UnMerge on them, takes the cells through a check of the
 // compatibility code (XlC_Formatted, XlC_Deletable, XlC_Sortable), which
 // looks at the protection only while a sheet is protected and otherwise
 // hands them on.
@@ -119,11 +120,12 @@ bool matchesFormatSet(const RewriteContext& c, const Statement& s)
     return c.size(s) >= 2 && !c.tok(s, 0).is("With");
 }
 
-// "X.Delete [Shift]" and "X.Sort Key1:=…" of cells as a statement: the cells
-// go through `check`, of rows and columns deleted from a protected sheet or
-// of the cells it sorts.
+// "X.Delete [Shift]", "X.Sort Key1:=…" or "X.UnMerge" of cells as a
+// statement: the cells go through `check` (with `checkArguments` after them),
+// of rows and columns deleted from a protected sheet, of the cells it sorts or
+// of their formats.
 bool writeCallGuard(RewriteContext& c, const Statement& s, const char* method, const QString& check,
-                    const QString& construct)
+                    const QString& construct, const QString& checkArguments = {})
 {
     const int k = c.methodCall(s, method);
     if (k < 1 || !c.isOp(s, k - 1, ".") || c.out(s, k - 1) != QLatin1String(".") ||
@@ -133,12 +135,12 @@ bool writeCallGuard(RewriteContext& c, const Statement& s, const char* method, c
     if (dot == 0) {
         if (withKind(c) != QLatin1String("Range"))
             return false;
-        c.out(s, dot) = QStringLiteral("%1(%2).").arg(check, c.withStack.back());
+        c.out(s, dot) = QStringLiteral("%1(%2%3).").arg(check, c.withStack.back(), checkArguments);
     } else {
         if (!endsInCells(c, s, 0, dot) || c.out(s, 0).isEmpty())
             return false;
         prependCall(c.out(s, 0), check + QLatin1Char('('));
-        c.out(s, dot - 1) += QLatin1Char(')');
+        c.out(s, dot - 1) += checkArguments + QLatin1Char(')');
     }
     c.note(construct);
     return true;
@@ -150,9 +152,12 @@ void writeFormatGuard(RewriteContext& c, const Statement& s)
     const int eq = findTopLevel(c.tokens, s, "=", at);
     if (eq < 0) {
         if (!writeCallGuard(c, s, "Delete", QStringLiteral("XlC_Deletable"),
-                            QStringLiteral("Rows and columns of a protected sheet")))
-            writeCallGuard(c, s, "Sort", QStringLiteral("XlC_Sortable"),
-                           QStringLiteral("Range.Sort, Sort.Apply on a protected sheet"));
+                            QStringLiteral("Rows and columns of a protected sheet")) &&
+            !writeCallGuard(c, s, "Sort", QStringLiteral("XlC_Sortable"),
+                            QStringLiteral("Range.Sort, Sort.Apply on a protected sheet")))
+            writeCallGuard(c, s, "UnMerge", QStringLiteral("XlC_Formatted"),
+                           QStringLiteral("Formats of a protected sheet"),
+                           QStringLiteral(", \"Range\", \"UnMerge\""));
         return;
     }
     if (eq <= at + 1 || c.isWord(s, at, "If") || c.isWord(s, at, "ElseIf"))

@@ -680,6 +680,16 @@ const QStringList& protectionAllowances()
     return allows;
 }
 
+// The sheet a Protect stands on, to be named again after it: a sheet just
+// added (Worksheets.Add.Protect …) is the active one, where naming the call
+// again would add another.
+QString protectedSheet(const QString& owner)
+{
+    static const QRegularExpression added(QStringLiteral("\\b(?:Worksheets|Sheets)\\s*\\.\\s*Add\\b"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    return added.match(owner).hasMatch() ? QStringLiteral("ActiveSheet") : owner;
+}
+
 // X.Protect: the engine's own writes ignore protection, so from here on the
 // compatibility writes check it (Excel lets a macro write only with
 // UserInterfaceOnly:=True). The engine takes Excel's first five arguments;
@@ -709,8 +719,9 @@ void writeProtect(RewriteContext& c, const Statement& s)
                 allowed << QStringLiteral("\"%1\", %2").arg(allows[i], value);
         if (k + 1 < c.size(s))
             c.replace(s, k + 1, c.size(s), taken.join(QStringLiteral(", ")));
-        c.out(s, c.size(s) - 1) += QStringLiteral(": XlC_ProtectAllows %1, Array(%2)")
-                                       .arg(owner->object, allowed.join(QStringLiteral(", ")));
+        c.out(s, c.size(s) - 1) +=
+            QStringLiteral(": XlC_ProtectAllows %1, Array(%2)")
+                .arg(protectedSheet(owner->object), allowed.join(QStringLiteral(", ")));
         c.note(QStringLiteral("Worksheet.Protect"));
     }
     const QString macroMayWrite = args.get(QStringLiteral("UserInterfaceOnly"), 4);
@@ -718,7 +729,8 @@ void writeProtect(RewriteContext& c, const Statement& s)
         c.out(s, c.size(s) - 1) += QStringLiteral(": XlC_Protected = True");
         c.note(QStringLiteral("Worksheet.Protect"));
     } else if (owner) {
-        c.out(s, c.size(s) - 1) += QStringLiteral(": XlC_ProtectedForUsersOnly %1").arg(owner->object);
+        c.out(s, c.size(s) - 1) +=
+            QStringLiteral(": XlC_ProtectedForUsersOnly %1").arg(protectedSheet(owner->object));
         c.note(QStringLiteral("Worksheet.Protect"));
     }
 }

@@ -37,7 +37,6 @@ const TokenRule* const kExpressionRules[] = {
 
 // Every rule that matches writes; a final one ends the statement.
 const StatementRule* const kStatementRules[] = {
-    &kSheetsAdd, // appends to the statement, whatever rule writes it
     // Tables first: a filter's call may stand on a table's range.
     &kListObjects,
     // Filters: the objects first, then the calls, which end the statement.
@@ -45,19 +44,19 @@ const StatementRule* const kStatementRules[] = {
     &kNegativeColor, // before the rules that read a colour's assigned value
     // Members anywhere in a statement, With headers included.
     &kAddChartObjects, // before kChartObjectsAdd, which moves the Add it wrote out of the statement
-    &kChartObjectsAdd,
-    &kSeriesCollection, &kChartFrames, &kTrendlinesAdd, &kSeriesCells, &kChartLocation, &kHyperlinks, &kSparklineGroups,
+    &kChartObjectsAdd, &kSeriesCollection, &kChartFrames, &kTrendlinesAdd, &kSeriesCells, &kChartLocation,
+    &kHyperlinks, &kSparklineGroups,
     &kShapeRanges, // before kWith and the shapes' members: the range's statements are over each shape
-    &kAddShapes, &kAddComments, &kShapeText, &kBorders,
-    &kReplaceFormulaVersion,
-    &kRemoveDuplicatesAndHyperlinksAdd,
-    &kPivotCaches, &kPivotTables, &kClearCells,
+    &kAddShapes, &kAddComments, &kShapeText, &kBorders, &kReplaceFormulaVersion,
+    &kRemoveDuplicatesAndHyperlinksAdd, &kPivotCaches, &kPivotTables, &kClearCells,
     &kTypeMember, // before kFormatConditionItems: it tracks "With <criterion>"
     &kFormatConditionItems, &kFormatConditionMethods, &kFindAndTextToColumns,
     // With blocks: the With object of what follows.
     &kWith, &kEndWith,
     // Members of the With object, for statements inside With blocks.
-    &kHyperlinksInWith, &kModernStatistics, &kWorksheetFunctionsInWith, &kChartPlaceReadInWith, &kChartReadsInWith, &kAxisReadsInWith, &kHeaderFooterReadsInWith, &kTabColorReadsInWith, &kPivotChartReadsInWith, &kSplitReads, &kSpecialCellsByKindInWith, &kCellReadsInWith,
+    &kHyperlinksInWith, &kModernStatistics, &kWorksheetFunctionsInWith, &kChartPlaceReadInWith,
+    &kChartReadsInWith, &kAxisReadsInWith, &kHeaderFooterReadsInWith, &kTabColorReadsInWith,
+    &kPivotChartReadsInWith, &kSplitReads, &kSpecialCellsByKindInWith, &kCellReadsInWith,
     &kWorksheetFunctionBlanks, // after kCellReadsInWith: it wraps the reads that rule wrote
     &kInsertCells,
     // Kinds of statement that are neither assignments nor calls.
@@ -150,8 +149,9 @@ const StatementRule* const kCallRules[] = {
     &kSheetCopy, &kChartActivation, &kSetElement, &kErrorBar, &kApplyDataLabels, &kChartPartDelete, &kCollectionAdd, &kCopyToClipboard, &kCopyToDestination, &kMerge, &kPasteSpecial, &kCommentText, &kSortTextAsNumbers, &kReplaceBlanks,
 };
 
-// On the statement as the rules above left it.
-const StatementRule* const kFinishingRules[] = {&kProtectedFormats};
+// On the statement as the rules above left it; kSheetsAdd appends to it, after
+// the other rules read the statement's own arguments.
+const StatementRule* const kFinishingRules[] = {&kProtectedFormats, &kSheetsAdd};
 
 // After the statements: a statement calling a function the engine lacks fails
 // before whatever it was rewritten to; the texts' comparisons are read from the
