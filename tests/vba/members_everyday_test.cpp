@@ -1654,11 +1654,12 @@ const MemberCase kCases[] = {
      "Format(1234.5, \"Currency\") & \"|\" & Format(d, \"Short Date\") & \"|\" & Format(d) & \"|\" & "
      "Format(1234.5) & \"|\" & Format(d, \"General Date\") & \"|\" & Format(45000.5, \"General Date\") & \"|\" & "
      "Format(\"2024-03-15\", \"General Date\") & \"|\" & Format(\"n/a\", \"General Date\") & \"|\" & Format(True, \"Yes/No\") & "
-     "Format(0, \"On/Off\") & Format(False, \"True/False\") & \"|Q\" & Format(d, \"q\")\nRange(\"A1\").Value "
-     "= FormatCurrency(1234.5)",
+     "Format(0, \"On/Off\") & Format(False, \"True/False\") & \"|Q\" & Format(d, \"q\") & \"|\" & "
+     "Format(42, \"General Number\") & \" \" & Format(-1234.25, \"general number\") & \" \" & "
+     "Format(d, \"General Number\")\nRange(\"A1\").Value = FormatCurrency(1234.5)",
      "$1,234.50|($1,235)|1,234.57|(0.5)|1,250.00%|3/15/2024|3/15/2024 1:05:00 "
      "PM|$1,234.50|3/15/2024|3/15/2024|"
-     "1234.5|3/15/2024|3/15/2023 12:00:00 PM|3/15/2024|n/a|YesOffFalse|Q1",
+     "1234.5|3/15/2024|3/15/2023 12:00:00 PM|3/15/2024|n/a|YesOffFalse|Q1|42 -1234.25 45366",
      "V(\"Sheet1\", \"A1\") = 1234.5"},
     // Format's minutes as VBA writes them, "n" and "nn" (the engine read them
     // as a day name: "10:Sun"); quoted text keeps its letters.

@@ -9588,6 +9588,16 @@ Private Function XlC_GeneralDate(value)
     XlC_GeneralDate = XlC_Format(v)
 End Function
 
+' Format(v, "General Number"): a number as Format(v) shows it, a date as its
+' serial number (the engine ended a whole number in a point: "42.").
+Private Function XlC_GeneralNumber(value)
+    If VarType(value) = vbDate Then
+        XlC_GeneralNumber = Format(CDbl(value))
+    Else
+        XlC_GeneralNumber = Format(value)
+    End If
+End Function
+
 ' VBA's Val reads up to a comma, as up to any character not of a number
 ' (the engine's skipped grouping commas: Val("1,234") gave 1234).
 Private Function XlC_Val(value)

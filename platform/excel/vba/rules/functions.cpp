@@ -856,7 +856,8 @@ bool matchesVbaFormatting(const RewriteContext& c, const TokenSite& at)
 }
 
 // Format's named formats the engine spells otherwise, as patterns Excel's VBA
-// shows the same ("General Date" depends on the value: a call).
+// shows the same ("General Date" and "General Number" depend on the value: a
+// call).
 QString namedFormatPattern(const QString& name)
 {
     static const QHash<QString, QString> patterns = {
@@ -982,8 +983,12 @@ int writeVbaFormatting(RewriteContext& c, const TokenSite& at)
         c.out(s, comma + 1).clear();
         c.out(s, close).append(u')');
         c.note(QStringLiteral("Format"));
-    } else if (named.stringValue().compare(QLatin1String("General Date"), Qt::CaseInsensitive) == 0) {
-        c.out(s, at.k) = QStringLiteral("XlC_GeneralDate");
+    } else if (const bool date =
+                   named.stringValue().compare(QLatin1String("General Date"), Qt::CaseInsensitive) == 0;
+               date ||
+               named.stringValue().compare(QLatin1String("General Number"), Qt::CaseInsensitive) == 0) {
+        // The engine's "General Number" ends a whole number in a point ("42.").
+        c.out(s, at.k) = date ? QStringLiteral("XlC_GeneralDate") : QStringLiteral("XlC_GeneralNumber");
         c.out(s, comma).clear();
         c.out(s, comma + 1).clear();
         c.note(QStringLiteral("Format"));
