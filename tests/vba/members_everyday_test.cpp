@@ -1642,6 +1642,16 @@ const MemberCase kCases[] = {
      "Range(\"C4\").CurrentRegion.Rows.Count\n"
      "Range(\"J1\").CurrentRegion.ClearContents\nProbe = Probe & \" \" & Range(\"A1\").Value",
      "$H$1 $A$1:$E$5 $A$1:$C$3 $E$5 4 1", "V(\"Sheet1\", \"C3\") = 1"},
+    // Constants the engine lacks (they read as Empty, so a macro's own error numbers were small and
+    // a dynamic filter's period 0), in a macro otherwise not rewritten too.
+    {"Constants_TheEngineLacks",
+     "Const notFound = vbObjectError + 1000\nOn Error Resume Next\nErr.Raise vbObjectError + 513, \"Report\", \"No data\"\n"
+     "Probe = Err.Number & \"|\" & (Err.Number - vbObjectError) & \"|\" & Err.Description & \"|\"\nErr.Clear\n"
+     "Err.Raise notFound\nProbe = Probe & (Err.Number = notFound) & \"|\" & xlThisMonth",
+     "-2147220991|513|No data|True|9", ""},
+    {"Constants_TheEngineLacksInAPlainMacro",
+     "Range(\"A1\").Value = xlThisMonth\nRange(\"A2\").Value = vbObjectError + 1", "",
+     "V(\"Sheet1\", \"A1\") = 9 And V(\"Sheet1\", \"A2\") = -2147221503"},
     // VBA's formatting functions as Excel's VBA gives them in the United
     // States (the engine lacked FormatCurrency, grouped no digits, wrote
     // currency as "1,234.50 $" and dates as "03/15/2024").

@@ -6,7 +6,8 @@
 ' calls within a module are an order of magnitude faster on the engine than
 ' calls into another module.
 
-' Excel constants the engine does not define (they would read as Empty).
+' Excel and VBA constants the engine does not define (they would read as Empty).
+Private Const vbObjectError = -2147221504
 Private Const xlTimePeriod = 11
 Private Const xlToday = 0
 Private Const xlYesterday = 1

@@ -54,6 +54,20 @@ const std::vector<CompatProcedure>& procedures()
 
 } // namespace
 
+bool isCompatConstant(const QString& name)
+{
+    static const QSet<QString> constants = [] {
+        static const QRegularExpression constant(QStringLiteral("^Private Const (\\w+) = "),
+                                                 QRegularExpression::MultilineOption);
+        QSet<QString> names;
+        for (auto match = constant.globalMatch(compatDeclarations(0, false)); match.hasNext();)
+            if (const QString found = match.next().captured(1); !found.startsWith(QLatin1String("XlC_")))
+                names.insert(found.toLower());
+        return names;
+    }();
+    return constants.contains(name.toLower());
+}
+
 QSet<QString> identifiersIn(const QString& code)
 {
     QSet<QString> names;

@@ -13,6 +13,10 @@ namespace xl::vba
 // other procedures, in their order there.
 QString compatProceduresFor(const QString& code);
 
+// Whether `name` (in any case) is one of the Excel and VBA constants the
+// engine lacks, which the compatibility declarations define.
+bool isCompatConstant(const QString& name);
+
 // The identifiers of `code`, in lower case.
 QSet<QString> identifiersIn(const QString& code);
 

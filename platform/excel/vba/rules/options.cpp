@@ -1,7 +1,9 @@
 // The language's options and declarations the engine does not follow as Excel
 // does: Option Base 1, Option Compare Text, ReDim declaring arrays under Option
-// Explicit, the 64-bit integer types, date literals.
+// Explicit, the 64-bit integer types, date literals, constants the engine lacks.
 #include "platform/excel/vba/rules/rules.h"
+
+#include "platform/excel/vba/compat_procedures.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -613,8 +615,25 @@ void writeEngineKeywordNames(RewriteContext& c)
     }
 }
 
+// Excel's and VBA's constants the engine lacks (xlThisMonth, vbObjectError)
+// read as Empty: a module naming one carries the compatibility declarations
+// that define them, though nothing else of it is rewritten.
+void writeLackedConstants(RewriteContext& c)
+{
+    for (size_t i = 0; i < c.tokens.size(); ++i) {
+        const Token& token = c.tokens[i];
+        if (token.kind == TokenKind::Identifier && isCompatConstant(token.text) &&
+            !(i > 0 && c.tokens[i - 1].kind == TokenKind::Operator &&
+              c.tokens[i - 1].text == QLatin1String("."))) {
+            c.note(QStringLiteral("constants the engine lacks"));
+            return;
+        }
+    }
+}
+
 } // namespace
 
+const ModuleRule kLackedConstants{"constants the engine lacks", writeLackedConstants};
 const ModuleRule kEngineKeywordNames{"names the engine keeps as keywords", writeEngineKeywordNames};
 const ModuleRule kOptionBase{"Option Base 1", writeOptionBase};
 const ModuleRule kReDimDeclarations{"ReDim declaring an array", writeReDimDeclarations};

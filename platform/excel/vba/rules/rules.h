@@ -16,9 +16,10 @@ extern const StatementRule kWith, kEndWith, kLoopEnd, kDebugPrint, kResumeNext, 
 extern const ModuleRule kActiveSheetInLoops, kJumpTargets, kActiveSheetLoopEntries, kCallsBeforeElse;
 
 // options.cpp: Option Base 1, Option Compare Text, ReDim under Option Explicit,
-// Variant results, LongLong and LongPtr, date literals with a time.
+// Variant results, LongLong and LongPtr, date literals with a time, constants
+// the engine lacks.
 extern const ModuleRule kEngineKeywordNames, kOptionBase, kTextComparisons, kReDimDeclarations,
-    kVariantResults, kSixtyFourBitTypes, kDateTimeLiterals;
+    kVariantResults, kSixtyFourBitTypes, kDateTimeLiterals, kLackedConstants;
 
 // cells.cpp: Range and Cells; reads of X.<member> (neither called nor
 // followed by a member of it) that go through `function`(X) of the

@@ -13,10 +13,9 @@ namespace
 
 // Before the statements: the active sheet is qualified on the untouched
 // tokens, so that the reads wrapped later wrap "XlC_ActiveSheet.Cells(…)".
-const ModuleRule* const kModuleRulesBefore[] = {&kEngineKeywordNames, &kActiveSheetInLoops,
-                                                &kOptionBase,         &kReDimDeclarations,
-                                                &kVariantResults,     &kSixtyFourBitTypes,
-                                                &kDateTimeLiterals,   &kNamedRanges};
+const ModuleRule* const kModuleRulesBefore[] = {
+    &kEngineKeywordNames, &kActiveSheetInLoops, &kOptionBase,  &kReDimDeclarations, &kVariantResults,
+    &kSixtyFourBitTypes,  &kDateTimeLiterals,   &kNamedRanges, &kLackedConstants};
 
 // The first rule that matches a token takes it (kUnionReads passes it on).
 const TokenRule* const kExpressionRules[] = {
