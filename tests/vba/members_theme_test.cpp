@@ -76,6 +76,18 @@ const MemberCase kCases[] = {
      "Range(\"A1\").Value = \"m2\"\nWith Range(\"A1\").Characters(2, 1).Font\n    .Superscript = True\nEnd With\n"
      "Probe = True",
      "True", "PartHas(\"xl/sharedStrings.xml\", \"<vertAlign val=\"\"superscript\"\"/>\")"},
+    // Superscript and subscript read as Excel reads them: a cell is so where all its text is, Null
+    // where its characters or the cells differ (the engine's read failed with an engine message);
+    // a range of no content reads its own, not that of text formatted in parts elsewhere (Null).
+    {"Font_SuperscriptAndBoldReadOfCellsAndCharacters",
+     "Range(\"A1\").Value = \"x\"\nRange(\"A2\").Value = \"H2O\"\nRange(\"A2\").Characters(2, 1).Font.Subscript = True\n"
+     "Range(\"A3\").Value = \"m2\"\nRange(\"A3\").Characters(1, 2).Font.Superscript = True\n"
+     "Range(\"A4\").Value = \"CO2\"\nRange(\"A4\").Characters(3, 1).Font.Bold = True\n"
+     "Probe = Range(\"A1\").Font.Superscript & Range(\"A1\").Font.Subscript & \"|\" & IsNull(Range(\"A2\").Font.Subscript) & "
+     "Range(\"A2\").Font.Superscript & \"|\" & Range(\"A3\").Font.Superscript & IsNull(Range(\"A3:A5\").Font.Superscript) & "
+     "Range(\"A3\").Font.Subscript & \"|\" & IsNull(Range(\"A1:A3\").Font.Superscript) & Range(\"B1:B5\").Font.Subscript & "
+     "\"|\" & Range(\"B1:B5\").Font.Bold & IsNull(Range(\"A3:A4\").Font.Bold) & Range(\"C1\").Font.Superscript",
+     "FalseFalse|TrueFalse|TrueTrueFalse|TrueFalse|FalseTrueFalse", ""},
     // A length past the text's end takes the characters to its end, as in Excel: "the rest from the
     // dash" answers write Characters(p, Len(t)) (the engine formatted none of them), also by name
     // and in a With block; a comment's text frame keeps the engine's own.

@@ -9063,22 +9063,34 @@ End Function
 ' which the engine finds for all areas at once; a cell of no text is passed
 ' over first (a font read in a loop over cells comes here each time).
 Private Function XlC_RichTextMixed(font, prop As String) As Boolean
-    Dim owner, target, cells
+    Dim owner, cells
     If XlC_RichTextState = 0 Then XlC_RichTextState = XlC_RichTextStateOf(ThisComponent)
     If XlC_RichTextState = 1 Then Exit Function
     Set owner = XlC_FontRange(font)
     If owner Is Nothing Then Exit Function
-    Set target = owner.CellRange
-    If HasUnoInterfaces(target, "com.sun.star.table.XCell") Then
-        If target.getType() <> com.sun.star.table.CellContentType.TEXT Then Exit Function
-    End If
-    Set cells = target.queryContentCells(com.sun.star.sheet.CellFlags.FORMATTED).Cells.createEnumeration()
+    Set cells = XlC_FormattedTextCells(owner)
+    If cells Is Nothing Then Exit Function
     Do While cells.hasMoreElements()
         If XlC_TextMixed(cells.nextElement(), prop) Then
             XlC_RichTextMixed = True
             Exit Function
         End If
     Loop
+End Function
+
+' The cells of a range whose text is formatted in parts, as an enumeration;
+' Nothing where it has none. The engine finds formatted cells elsewhere for a
+' range of no content (a font read there read Null).
+Private Function XlC_FormattedTextCells(cells)
+    Dim target
+    Set XlC_FormattedTextCells = Nothing
+    Set target = cells.CellRange
+    If HasUnoInterfaces(target, "com.sun.star.table.XCell") Then
+        If target.getType() <> com.sun.star.table.CellContentType.TEXT Then Exit Function
+    ElseIf Application.WorksheetFunction.CountA(cells) = 0 Then
+        Exit Function
+    End If
+    Set XlC_FormattedTextCells = target.queryContentCells(com.sun.star.sheet.CellFlags.FORMATTED).Cells.createEnumeration()
 End Function
 
 ' XlC_RichTextState of a workbook, looked for once: its sheets are searched at
@@ -9138,6 +9150,9 @@ Private Function XlC_MixedOf(owner, member As String)
         Case "Underline": XlC_MixedOf = owner.Underline
         Case "Strikethrough": XlC_MixedOf = owner.Strikethrough
         Case "FontStyle": XlC_MixedOf = XlC_FontStyleOf(owner)
+        Case "Superscript", "Subscript"
+            XlC_MixedOf = XlC_ScriptOf(owner, member)
+            Exit Function
         Case "WrapText": XlC_MixedOf = owner.WrapText
         Case "Locked": XlC_MixedOf = owner.Locked
         Case "HasFormula": XlC_MixedOf = owner.HasFormula
@@ -9170,6 +9185,46 @@ Private Function XlC_FontStyleOf(font)
         XlC_FontStyleOf = "Italic"
     Else
         XlC_FontStyleOf = "Regular"
+    End If
+End Function
+
+' Font.Superscript and Subscript (read) of a range: the engine raises or
+' lowers only characters (its read failed with an engine message), so a cell is
+' so where all its text is; Null where the cells or their characters differ.
+Private Function XlC_ScriptOf(font, member As String)
+    Dim owner, cells, portions, paragraphs, raised As Boolean, seen, formatted As Long
+    XlC_ScriptOf = False
+    Set owner = XlC_FontRange(font)
+    If owner Is Nothing Then Exit Function
+    If XlC_RichTextState = 0 Then XlC_RichTextState = XlC_RichTextStateOf(ThisComponent)
+    If XlC_RichTextState = 1 Then Exit Function
+    Set cells = XlC_FormattedTextCells(owner)
+    If cells Is Nothing Then Exit Function
+    Do While cells.hasMoreElements()
+        formatted = formatted + 1
+        Set paragraphs = cells.nextElement().getText().createEnumeration()
+        Do While paragraphs.hasMoreElements()
+            Set portions = paragraphs.nextElement().createEnumeration()
+            Do While portions.hasMoreElements()
+                If member = "Superscript" Then
+                    raised = portions.nextElement().CharEscapement > 0
+                Else
+                    raised = portions.nextElement().CharEscapement < 0
+                End If
+                If IsEmpty(seen) Then
+                    seen = raised
+                ElseIf raised <> seen Then
+                    XlC_ScriptOf = Null
+                    Exit Function
+                End If
+            Loop
+        Loop
+    Loop
+    If IsEmpty(seen) Then Exit Function
+    If seen And formatted < owner.Count Then
+        XlC_ScriptOf = Null
+    Else
+        XlC_ScriptOf = seen
     End If
 End Function
 

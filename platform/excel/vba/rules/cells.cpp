@@ -254,8 +254,8 @@ int writeInteriorColorRead(RewriteContext& c, const TokenSite& at)
 // A range's format read (".Font.Bold", ".WrapText"): Null where its cells
 // differ, as Excel reads it; the engine read a null object, on which "= True"
 // failed with 91. Chart parts', rules' and styles' formats read their own way.
-constexpr const char* kFontStyles[] = {"Bold",      "Italic",        "Size",     "Name",
-                                       "Underline", "Strikethrough", "FontStyle"};
+constexpr const char* kFontStyles[] = {"Bold",          "Italic",    "Size",        "Name",     "Underline",
+                                       "Strikethrough", "FontStyle", "Superscript", "Subscript"};
 constexpr const char* kCellStates[] = {
     "WrapText", "Locked", "HasFormula", "ShrinkToFit", "FormulaHidden", "VerticalAlignment", "IndentLevel"};
 
