@@ -225,7 +225,7 @@ const RewriteCase kRewriteCases[] = {
     RewriteCase{"DebugPrint", "Sub A()\nDebug.Print \"a\"; x, y\nEnd Sub",
                 "XlC_DebugPrint \"\" & (\"a\") & (x) & Chr(9) & (y)", "Debug.Print"},
     RewriteCase{"WithExpressionOnce", "Sub A()\nWith Worksheets.Add\n.Name = \"N\"\nEnd With\nEnd Sub",
-                "Set XlC_With1 = Worksheets.Add: XlC_ExcelGeometry ActiveSheet: With XlC_With1", "With block"},
+                "Set XlC_With1 = Worksheets.Add: With XlC_With1: XlC_ExcelGeometry ActiveSheet", "With block"},
     RewriteCase{"WithTemporaryDeclared", "Option Explicit\nSub A()\nWith Worksheets.Add\nEnd With\nEnd Sub",
                 "Private XlC_With1 As Object\n", "With block"},
     RewriteCase{"FormulaOnBlock", "Sub A()\nRange(\"D2:D13\").Formula = \"=B2*C2\"\nEnd Sub",
