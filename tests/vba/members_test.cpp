@@ -1196,6 +1196,20 @@ const MemberCase kCases[] = {
      "NumFmt(\"Sheet1\", \"A19\") = \"m/d/yyyy\" And "
      "NumFmt(\"Sheet1\", \"A10\") = \"$#,##0\" And NumFmt(\"Sheet1\", \"A12\") = \"0%\" And "
      "NumFmt(\"Sheet1\", \"A14\") = \"#,##0\" And NumFmt(\"Sheet1\", \"A15\") = \"general\""},
+    // A negative typed in parentheses shows so, grouped or in dollars, also from an array (the engine
+    // showed "-1234" in General and gave dollars its own red format); "(5)" is General, a telephone
+    // number text.
+    {"Value_NegativesTypedInParentheses",
+     "Dim inputs, i As Long, out As String\n"
+     "inputs = Array(\"(1,234)\", \"($5.00)\", \"$(5.00)\", \"(1,234.50)\", \"($1,000)\", \"(5)\", \"(555) 123-4567\")\n"
+     "For i = 0 To UBound(inputs)\n    Cells(i + 1, 1).Value = inputs(i)\n"
+     "    out = out & Cells(i + 1, 1).Value & \" \" & Cells(i + 1, 1).Text & \"|\"\nNext i\n"
+     "Range(\"B1:B2\").Value = Application.Transpose(Array(\"(2,500)\", \"($3.50)\"))\n"
+     "Probe = out & Range(\"B1\").Text & Range(\"B2\").Text",
+     "-1234 (1,234)|-5 ($5.00)|-5 ($5.00)|-1234.5 (1,234.50)|-1000 ($1,000)|-5 -5|(555) 123-4567 (555) 123-4567|"
+     "(2,500)($3.50)",
+     "NumFmt(\"Sheet1\", \"A1\") = \"#,##0_);(#,##0)\" And Replace(NumFmt(\"Sheet1\", \"A2\"), \"\"\"\", \"\") = \"$#,##0.00_);($#,##0.00)\" And "
+     "NumFmt(\"Sheet1\", \"A6\") = \"general\" And V(\"Sheet1\", \"B1\") = -2500"},
     // Excel keeps text begun by a weekday as text, reads "5 PM" and "5 March 2024", and reads an array's
     // typed text as each written alone (the engine made dates of weekdays, kept "5 March 2024" as text and
     // gave an array's cells its own formats: "05/25/11").

@@ -271,7 +271,7 @@ Private XlC_EndData
 Private Const XlC_ScaleMarkColor = &HF8696C
 ' The first characters of text that Excel may read as a number, a date or a
 ' time, or that it keeps as text where the engine reads a date (a weekday's).
-Private Const XlC_TypedStarts = "0123456789$-.JFMASONDTWjfmasondtw"
+Private Const XlC_TypedStarts = "0123456789$-.(JFMASONDTWjfmasondtw"
 ' The first threshold of a new icon set until it is found on the sheet.
 Private Const XlC_IconSetMark = -7777
 
@@ -3759,6 +3759,19 @@ End Function
 ' where it gives none (plain numbers, other text).
 Private Function XlC_TypedFormat(text As String) As String
     Dim body As String
+    ' A negative in parentheses, "(1,234)" or "($5.00)", shows so: in General
+    ' when it has neither a dollar nor grouping, "(5)".
+    If Right(text, 1) = ")" And (Left(text, 1) = "(" Or Left(text, 2) = "$(") Then
+        body = Mid(text, InStr(text, "(") + 1, Len(text) - InStr(text, "(") - 1)
+        If Left(text, 1) = "$" Or Left(body, 1) = "$" Then
+            If Left(body, 1) = "$" Then body = Mid(body, 2)
+            If XlC_IsNumberText(body, True) Then XlC_TypedFormat = XlC_WithDecimals("$#,##0", body)
+        ElseIf InStr(body, ",") > 0 And XlC_IsNumberText(body, True) Then
+            XlC_TypedFormat = XlC_WithDecimals("#,##0", body)
+        End If
+        If XlC_TypedFormat <> "" Then XlC_TypedFormat = XlC_TypedFormat & "_);(" & XlC_TypedFormat & ")"
+        Exit Function
+    End If
     If Right(text, 1) = "%" Then
         body = Trim(Left(text, Len(text) - 1))
         If Left(body, 1) = "-" Then body = Mid(body, 2)
