@@ -1134,6 +1134,21 @@ const MemberCase kCases[] = {
      "Range(\"A1:A3\").FormatConditions.AddColorScale 3\nProbe = Probe & Range(\"A1:A3\").FormatConditions.Count",
      "Add method of FormatConditions class failed|AddDatabar method of FormatConditions class failed|1",
      "CondCount(\"Sheet1\", \"A1:A3\") = 1"},
+    // Deleting conditional formats: refused as adding them (the engine deleted them without a word),
+    // by the collection and by a rule of each kind; where formatting is allowed, on locked cells too.
+    {"Protect_ConditionalFormatsDeletedAsTheProtectionAllows",
+     "Range(\"A1:A3\").Value = 5\nRange(\"A1:A3\").FormatConditions.Add xlCellValue, xlGreater, \"3\"\n"
+     "Range(\"A1:A3\").FormatConditions.AddDatabar\nActiveSheet.Protect\nOn Error Resume Next\n"
+     "Range(\"A1:A3\").FormatConditions.Delete\nProbe = Err.Description & \"|\"\nErr.Clear\n"
+     "Range(\"A1:A3\").FormatConditions(1).Delete\nProbe = Probe & Err.Description & \"|\"\nErr.Clear\n"
+     "Range(\"A1:A3\").FormatConditions(2).Delete\nProbe = Probe & Err.Description & \"|\"\nErr.Clear\n"
+     "Cells.FormatConditions.Delete\nProbe = Probe & Err.Description & \"|\" & Range(\"A1:A3\").FormatConditions.Count\n"
+     "On Error GoTo 0\nActiveSheet.Unprotect\nActiveSheet.Protect AllowFormattingCells:=True\n"
+     "Range(\"A1:A3\").FormatConditions(1).Delete\nRange(\"B1:B3\").FormatConditions.Add xlCellValue, xlLess, \"3\"\n"
+     "Probe = Probe & Range(\"A1:A3\").FormatConditions.Count & Range(\"B1:B3\").FormatConditions.Count",
+     "Delete method of FormatConditions class failed|Delete method of FormatCondition class failed|Delete method "
+     "of Databar class failed|Delete method of FormatConditions class failed|211",
+     "CondCount(\"Sheet1\", \"A1:A3\") = 1 And CondCount(\"Sheet1\", \"B1:B3\") = 1"},
     // A sheet the workbook came with protected refuses formats as one the macro protected.
     {"Protect_OfTheFileRefusesFormats",
      "Dim ignored: ignored = ThisComponent.Sheets.getByIndex(0).protect(\"secret\")\n"

@@ -4303,7 +4303,7 @@ End Sub
 ' the member (it sets widths and heights). A protection read from the file
 ' is taken to allow no formatting. Other objects pass as they are.
 Private Function XlC_Formatted(target, className As String, member As String)
-    Dim cells, sheet, locked, allow As String
+    Dim cells, sheet, locked, allow As String, rule As Boolean
     Set XlC_Formatted = target
     If Not XlC_SheetsProtected() Then Exit Function
     Select Case TypeName(target)
@@ -4322,12 +4322,15 @@ Private Function XlC_Formatted(target, className As String, member As String)
         Case "Locked", "FormulaHidden" ' no protection allows them
         Case Else: allow = "AllowFormattingCells"
     End Select
+    ' Conditional formats added or deleted (FormatConditions.Add…, a rule's Delete).
+    rule = Left(className, 15) = "FormatCondition" Or member = "Delete"
     If InStr(XlC_UsersOnlySheets, "/" & sheet.Name & "/") = 0 And (allow = "" Or XlC_NotedAllowance(sheet, allow) <> True) Then
-        If className = "FormatConditions" Or InStr(",AutoFit,Merge,UnMerge,ClearFormats,BorderAround,", "," & member & ",") > 0 Then Err.Raise 1004, , member & " method of " & className & " class failed"
+        If rule Or InStr(",AutoFit,Merge,UnMerge,ClearFormats,BorderAround,", "," & member & ",") > 0 Then Err.Raise 1004, , member & " method of " & className & " class failed"
         Err.Raise 1004, , "Unable to set the " & member & " property of the " & className & " class"
     End If
-    ' The engine unmerges locked cells of a protected sheet, as it sets widths.
-    If (allow <> "AllowFormattingCells" And allow <> "") Or member = "UnMerge" Then Exit Function
+    ' The engine unmerges locked cells of a protected sheet and adds and
+    ' deletes their conditional formats, as it sets widths.
+    If (allow <> "AllowFormattingCells" And allow <> "") Or member = "UnMerge" Or rule Then Exit Function
     locked = cells.Locked
     If IsNull(locked) Then locked = True
     If locked Then Err.Raise 1004, , className & "." & member & ": " & cells.Address(False, False) & " is locked on a protected sheet, whose locked cells this engine cannot format; unprotect the sheet, format the cells and protect it again"
@@ -8323,9 +8326,11 @@ End Function
 
 ' FormatCondition.Delete: the rule alone goes.
 Public Sub XlC_RuleDelete(place, member As String)
-    Dim at
+    Dim at, first
     If IsEmpty(place) Then Err.Raise 1004, , member & ".Delete is not supported on this engine; use FormatConditions.Delete"
     at = XlC_RuleAt(place)
+    first = at(0).Range.getRangeAddresses()(0)
+    XlC_Formatted Worksheets(place(0)).Cells(first.StartRow + 1, first.StartColumn + 1), member, "Delete"
     If at(0).getCount() = 1 Then
         ThisComponent.Sheets.getByName(place(0)).ConditionalFormats.removeByID(at(0).ID)
     Else
@@ -8390,6 +8395,7 @@ End Sub
 
 Private Sub XlC_FCDelete(target)
     Dim formats, all, i As Long, address, mine, inside As Boolean
+    XlC_Formatted target, "FormatConditions", "Delete"
     formats = ThisComponent.Sheets.getByName(target.Worksheet.Name).ConditionalFormats
     all = formats.getConditionalFormats()
     For i = UBound(all) To 0 Step -1
