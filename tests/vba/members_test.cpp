@@ -1124,6 +1124,18 @@ const MemberCase kCases[] = {
      "Probe = Probe & Range(\"A1\").Value & Range(\"C1\").Value & Range(\"C3\").Value",
      "Sort method of Range class failed|Apply method of Sort class failed|313",
      "V(\"Sheet1\", \"A1\") = 3 And V(\"Sheet1\", \"C1\") = 1 And Sh(\"Sheet1\").isProtected()"},
+    // Filtering a protected sheet's list: refused in Excel's words unless the protection allows
+    // filtering or the macro protected it for users only (the engine filtered without a word).
+    {"Protect_FilterAsTheProtectionAllows",
+     "Range(\"A1:B1\").Value = Array(\"k\", \"v\")\nRange(\"A2:A4\").Value = Application.Transpose(Array(\"x\", \"y\", \"x\"))\n"
+     "ActiveSheet.Protect\nOn Error Resume Next\nRange(\"A1:B4\").AutoFilter Field:=1, Criteria1:=\"x\"\n"
+     "Probe = Err.Description & \"|\" & ActiveSheet.AutoFilterMode & Rows(3).Hidden & \"|\"\nErr.Clear\nOn Error GoTo 0\n"
+     "ActiveSheet.Unprotect\nActiveSheet.Protect AllowFiltering:=True\n"
+     "Range(\"A1:B4\").AutoFilter Field:=1, Criteria1:=\"y\"\nProbe = Probe & Rows(2).Hidden & \"|\"\n"
+     "ActiveSheet.Unprotect\nActiveSheet.Protect UserInterfaceOnly:=True\n"
+     "Range(\"A1:B4\").AutoFilter Field:=1, Criteria1:=\"x\"\nProbe = Probe & Rows(3).Hidden & Rows(2).Hidden",
+     "AutoFilter method of Range class failed|FalseFalse|True|TrueFalse",
+     "RowHidden(\"Sheet1\", 3) And Not RowHidden(\"Sheet1\", 2) And Sh(\"Sheet1\").isProtected()"},
     // Conditional formats on a protected sheet: refused as Excel refuses them (the engine added
     // them), allowed with formatting.
     {"Protect_ConditionalFormatsAsTheProtectionAllows",

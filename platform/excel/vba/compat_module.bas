@@ -4324,7 +4324,7 @@ Private Function XlC_Formatted(target, className As String, member As String)
     End Select
     ' Conditional formats added or deleted (FormatConditions.Add…, a rule's Delete).
     rule = Left(className, 15) = "FormatCondition" Or member = "Delete"
-    If InStr(XlC_UsersOnlySheets, "/" & sheet.Name & "/") = 0 And (allow = "" Or XlC_NotedAllowance(sheet, allow) <> True) Then
+    If XlC_ProtectionRefuses(sheet, allow) Then
         If rule Or InStr(",AutoFit,Merge,UnMerge,ClearFormats,BorderAround,", "," & member & ",") > 0 Then Err.Raise 1004, , member & " method of " & className & " class failed"
         Err.Raise 1004, , "Unable to set the " & member & " property of the " & className & " class"
     End If
@@ -4336,6 +4336,18 @@ Private Function XlC_Formatted(target, className As String, member As String)
     If locked Then Err.Raise 1004, , className & "." & member & ": " & cells.Address(False, False) & " is locked on a protected sheet, whose locked cells this engine cannot format; unprotect the sheet, format the cells and protect it again"
 End Function
 
+' Whether a protected sheet's protection refuses the macro what the allowance
+' `allow` lets users do ("" for what none does): Excel lets the macro do it
+' only where the protection allows it or the macro protected the sheet with
+' UserInterfaceOnly:=True.
+Private Function XlC_ProtectionRefuses(sheet, allow As String) As Boolean
+    If InStr(XlC_UsersOnlySheets, "/" & sheet.Name & "/") > 0 Then Exit Function
+    If allow = "" Then
+        XlC_ProtectionRefuses = True
+    Else
+        XlC_ProtectionRefuses = XlC_NotedAllowance(sheet, allow) <> True
+    End If
+End Function
 
 Private Sub XlC_NeedUnprotected(target, construct As String)
     Dim locked
@@ -4361,7 +4373,7 @@ Private Sub XlC_NeedRowsChangeable(target, method As String, rowsAllowed As Stri
     ElseIf target.Rows.Count = sheet.Rows.Count Then
         allow = columnsAllowed
     End If
-    If InStr(XlC_UsersOnlySheets, "/" & sheet.Name & "/") = 0 And (allow = "" Or XlC_NotedAllowance(sheet, allow) <> True) Then Err.Raise 1004, , method & " method of Range class failed"
+    If XlC_ProtectionRefuses(sheet, allow) Then Err.Raise 1004, , method & " method of Range class failed"
     Err.Raise 1004, , "Range." & method & ": this engine cannot change the rows and columns of a protected sheet (" & sheet.Name & "); unprotect the sheet, " & LCase(method) & " and protect it again"
 End Sub
 
@@ -8811,6 +8823,12 @@ Private Sub XlC_AutoFilter(target, Optional field, Optional criteria1, Optional 
     If IsMissing(criteria1) Then criteria1 = Empty
     If IsMissing(operator) Then operator = Empty
     If IsMissing(criteria2) Then criteria2 = Empty
+    ' The engine filters a protected sheet whatever its protection allows.
+    If XlC_SheetsProtected() Then
+        If target.Worksheet.ProtectContents Then
+            If XlC_ProtectionRefuses(target.Worksheet, "AllowFiltering") Then Err.Raise 1004, , "AutoFilter method of Range class failed"
+        End If
+    End If
     Set filter = XlC_AutoFilterObject(target.Worksheet)
     filter.Apply target, field, criteria1, operator, criteria2
 End Sub
