@@ -36,6 +36,7 @@
 #include "platform/excel/quote_prefix.h"
 #include "platform/excel/row_heights.h"
 #include "platform/excel/saved_marks.h"
+#include "platform/excel/sheet_protection.h"
 #include "platform/excel/sheet_tab_colors.h"
 #include "platform/excel/sheet_selections.h"
 #include "platform/excel/sheet_view_flags.h"
@@ -378,6 +379,7 @@ void mendLoadedPackage(const BookState& book, const QString& path)
             keepDocumentViewFlags(book, name, *xml);
             keepRangeSelection(book, name, *xml);
             keepOutlineSummary(book, name, *xml);
+            keepProtectionAllows(book, name, *xml);
             keepConditionStops(book, name, *xml);
             keepPagePrintFlags(book, name, *xml);
             if (const QString comments = commentsPartOf(*package, partName); !comments.isEmpty())

@@ -2,6 +2,7 @@
 
 #include "platform/excel/own_properties.h"
 #include "platform/excel/uno_bridge.h"
+#include "platform/excel/xml_attributes.h"
 
 #include <QMap>
 #include <QRegularExpression>
@@ -32,14 +33,34 @@ const QMap<QString, QString>& attributes()
     return map;
 }
 
-} // namespace
-
-QByteArray withProtectionAllows(const QByteArray& sheetXml, const QString& allows)
+const QRegularExpression& protectionTag()
 {
     static const QRegularExpression protection(
         QStringLiteral("<sheetProtection\\b(?:[^>\"]|\"[^\"]*\")*?(/?)>"));
+    return protection;
+}
+
+} // namespace
+
+void keepProtectionAllows(const BookState& book, const QString& sheet, const QByteArray& sheetXml)
+{
+    if (!sheetXml.contains("<sheetProtection"))
+        return;
+    const QString tag = protectionTag().match(QString::fromUtf8(sheetXml)).captured();
+    if (!isTrueValue(attributeValue(tag, QStringLiteral("sheet"))))
+        return;
+    QStringList allowed;
+    for (auto it = attributes().cbegin(); it != attributes().cend(); ++it)
+        if (isFalseValue(attributeValue(tag, it.value())))
+            allowed << it.key();
+    setOwnProperty(book.model, QString::fromLatin1(protectionAllowsPropertyPrefix) + sheet,
+                   allowed.join(u','));
+}
+
+QByteArray withProtectionAllows(const QByteArray& sheetXml, const QString& allows)
+{
     QString xml = QString::fromUtf8(sheetXml);
-    const auto m = protection.match(xml);
+    const auto m = protectionTag().match(xml);
     if (!m.hasMatch())
         return sheetXml;
     // Every choice as the macro made it: the engine keeps those a loaded file had.

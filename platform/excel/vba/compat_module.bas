@@ -1591,19 +1591,19 @@ Private Sub XlC_ProtectAllows(sheet, allows)
     XlC_Note "OrvProtectionAllows:" & sheet.Name, Mid(list, 2)
 End Sub
 
-' Protection.Allow…: what the sheet's Protect allowed, as noted; nothing on an
-' unprotected sheet. A sheet protected in the file keeps its choices in the
-' file only, where this engine cannot read them.
+' Protection.Allow…: what the sheet's Protect allowed, or its protection in
+' the file, as noted; nothing on an unprotected sheet. A sheet protected
+' behind the layer's back has no note.
 Private Function XlC_ProtectionAllows(sheet, allow As String) As Boolean
     Dim allowed
     If Not sheet.ProtectContents Then Exit Function
     allowed = XlC_NotedAllowance(sheet, allow)
-    If IsEmpty(allowed) Then Err.Raise 1004, , "Protection." & allow & " of a sheet protected in the file is not supported on this engine"
+    If IsEmpty(allowed) Then Err.Raise 1004, , "Protection." & allow & " of a sheet protected by the engine's own call is not supported on this engine"
     XlC_ProtectionAllows = allowed
 End Function
 
-' Whether the macro's Protect of the sheet allowed `allow`; Empty for a
-' protection read from the file, which has no note.
+' Whether the sheet's protection allows `allow`, as the macro's Protect or the
+' load of the file noted it; Empty without a note.
 Private Function XlC_NotedAllowance(sheet, allow As String)
     Dim key As String, props
     key = "OrvProtectionAllows:" & sheet.Name
@@ -4300,8 +4300,8 @@ End Sub
 ' shape), or the macro protected with UserInterfaceOnly:=True; else 1004 in
 ' Excel's words, unlocked cells too. The engine formats no locked cell of a
 ' protected sheet, so where formatting cells is allowed those fail naming
-' the member (it sets widths and heights). A protection read from the file
-' is taken to allow no formatting. Other objects pass as they are.
+' the member (it sets widths and heights). A file's protection allows what the
+' load noted of it. Other objects pass as they are.
 Private Function XlC_Formatted(target, className As String, member As String)
     Dim cells, sheet, locked, allow As String, rule As Boolean
     Set XlC_Formatted = target
