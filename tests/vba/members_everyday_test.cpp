@@ -2575,6 +2575,19 @@ const MemberCase kCases[] = {
      "PartHas(\"xl/workbook.xml\", \"localSheetId=\"\"0\"\" name=\"\"Local\"\" vbProcedure=\"\"false\"\">Sales!$B$2:$B$3<\") "
      "And PartHas(\"xl/workbook.xml\", \"localSheetId=\"\"0\"\" name=\"\"Fee\"\" vbProcedure=\"\"false\"\">0.5<\") "
      "And PartHas(\"xl/workbook.xml\", \"localSheetId=\"\"0\"\" name=\"\"Block\"\"\") And Not PartHas(\"xl/workbook.xml\", \"sales \")"},
+    // A workbook's names are its own and its sheets' (the engine's collection held the workbook's only, so
+    // a macro deleting every name left a sheet's); a sheet's by "Sheet!Name" too.
+    {"Names_OfTheWorkbookHoldTheSheets",
+     "ActiveWorkbook.Names.Add Name:=\"Rate\", RefersTo:=\"=Sheet1!$A$1\"\n"
+     "ActiveSheet.Names.Add Name:=\"Local\", RefersTo:=\"=Sheet1!$B$2\"\nDim n, i As Long\n"
+     "For Each n In ThisWorkbook.Names\n    Probe = Probe & n.RefersTo & \";\"\nNext n\n"
+     "Probe = Probe & \"|\" & ThisWorkbook.Names.Count & Names.Count & ActiveSheet.Names.Count & \"|\" & "
+     "ThisWorkbook.Names(\"Sheet1!Local\").RefersTo & \"|\" & ActiveWorkbook.Names(2).RefersTo & \"|\" & "
+     "Names(\"Rate\").RefersTo\n"
+     "For i = ActiveWorkbook.Names.Count To 1 Step -1\n    ActiveWorkbook.Names(i).Delete\nNext i\n"
+     "Probe = Probe & \"|\" & ThisWorkbook.Names.Count & ActiveSheet.Names.Count",
+     "=Sheet1!$A$1;=Sheet1!$B$2;|221|=Sheet1!$B$2|=Sheet1!$B$2|=Sheet1!$A$1|00",
+     "Not HasName(\"Rate\") And Not PartHas(\"xl/workbook.xml\", \"name=\"\"Local\"\"\")"},
     // Range("Name") of a sheet's own name, from the sheet or another (the engine's Range read the
     // workbook's names only: error 1 with no text of its own); a name no sheet holds fails with 1004.
     {"Name_OfASheetReadByRange",

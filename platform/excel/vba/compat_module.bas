@@ -7610,6 +7610,41 @@ Private Function XlC_NamedRange(owner, reference As String)
     End With
 End Function
 
+' Workbook.Names: the workbook's names, then each sheet's own, as Excel's
+' collection holds them (the engine's held the workbook's only).
+Private Function XlC_BookNames(book) As Collection
+    Dim found As New Collection, i As Long, sheet
+    For i = 1 To book.Names.Count
+        found.Add book.Names(i)
+    Next i
+    For Each sheet In book.Worksheets
+        For i = 1 To sheet.Names.Count
+            found.Add sheet.Names(i)
+        Next i
+    Next sheet
+    Set XlC_BookNames = found
+End Function
+
+' Workbook.Names(i) of XlC_BookNames, or by name, a sheet's own as
+' "Sheet1!Local" or "'My Sheet'!Local" too.
+Private Function XlC_BookName(book, index)
+    Dim all As Collection, at As Long, sheetName As String
+    If VarType(index) = vbString Then
+        at = InStrRev(index, "!")
+        If at = 0 Then
+            Set XlC_BookName = book.Names(index)
+            Exit Function
+        End If
+        sheetName = Left(index, at - 1)
+        If Left(sheetName, 1) = "'" Then sheetName = Replace(Mid(sheetName, 2, Len(sheetName) - 2), "''", "'")
+        Set XlC_BookName = book.Worksheets(sheetName).Names(Mid(index, at + 1))
+        Exit Function
+    End If
+    Set all = XlC_BookNames(book)
+    If index < 1 Or index > all.Count Then Err.Raise 9, , "Names(" & index & "): Subscript out of range"
+    Set XlC_BookName = all(index)
+End Function
+
 ' The engine's names of a sheet (Worksheet.Names), else of the workbook.
 Private Function XlC_NamesOf(owner)
     If TypeName(owner) = "Worksheet" Then

@@ -825,6 +825,64 @@ void writeWorkbookSave(RewriteContext& c, const Statement& s)
     c.note(QStringLiteral("Workbook.Save"));
 }
 
+// Whether a statement of the module assigns to `name` (`name = …`,
+// `Set name = …`, `ReDim name(…)`).
+bool isAssignedInModule(const RewriteContext& c, const QString& name)
+{
+    for (const Statement& s : c.module.statements) {
+        const int at = c.isWord(s, 0, "Set") || c.isWord(s, 0, "Let") || c.isWord(s, 0, "ReDim") ? 1 : 0;
+        if (c.size(s) > at + 1 && c.tok(s, at).text.compare(name, Qt::CaseInsensitive) == 0 &&
+            (c.isOp(s, at + 1, "=") || c.isWord(s, 0, "ReDim")))
+            return true;
+    }
+    return false;
+}
+
+// A workbook's Names (of ThisWorkbook, ActiveWorkbook, Workbooks(…), or
+// Names alone, the active workbook's) counted, taken by number or name, or
+// gone through by For Each: Excel's collection holds the sheets' own names
+// too, the engine's only the workbook's, so a macro listing or deleting every
+// name passed over a sheet's. Its Add is rewritten apart.
+std::optional<QString> bookOfNames(const RewriteContext& c, const Statement& s, int k, int& from)
+{
+    if (!c.tok(s, k).is("Names"))
+        return std::nullopt;
+    const bool counted = c.isOp(s, k + 1, ".") && c.isWord(s, k + 2, "Count") && !c.isOp(s, k + 3, ".");
+    const bool item = c.isOp(s, k + 1, "(");
+    const bool iterated = k + 1 == c.size(s) && c.isWord(s, 0, "For") && c.isWord(s, 1, "Each");
+    if (!counted && !item && !iterated)
+        return std::nullopt;
+    if (!c.isOp(s, k - 1, ".")) {
+        if (c.isDeclaredName(s.procedure, c.tok(s, k).text) || isAssignedInModule(c, c.tok(s, k).text))
+            return std::nullopt; // a variable of the macro's own ("names = Split(…)")
+        from = k;
+        return QStringLiteral("ActiveWorkbook");
+    }
+    const auto owner = c.ownerOf(s, k - 1);
+    if (!owner || !isWorkbook(owner->object))
+        return std::nullopt;
+    from = owner->start;
+    return owner->object;
+}
+
+bool matchesBookNames(const RewriteContext& c, const TokenSite& at)
+{
+    int from = 0;
+    return bookOfNames(c, at.s, at.k, from).has_value();
+}
+
+int writeBookNames(RewriteContext& c, const TokenSite& at)
+{
+    int from = 0;
+    const QString book = *bookOfNames(c, at.s, at.k, from);
+    if (c.isOp(at.s, at.k + 1, "("))
+        c.replace(at.s, from, at.k + 2, QStringLiteral("XlC_BookName(%1, ").arg(book));
+    else
+        c.replace(at.s, from, at.k + 1, QStringLiteral("XlC_BookNames(%1)").arg(book));
+    c.note(QStringLiteral("Workbook.Names"));
+    return at.k;
+}
+
 bool matchesNamesAdd(const RewriteContext& c, const TokenSite& at)
 {
     return c.isWord(at.s, at.k, "Names") && c.isOp(at.s, at.k + 1, ".") && c.isWord(at.s, at.k + 2, "Add");
@@ -1228,6 +1286,7 @@ const StatementRule kWorkbookSave{"Workbook.Save", matchesWorkbookSave, writeWor
 const StatementRule kSheetCopy{"Worksheet.Copy Before, After", matchesSheetCopy, writeSheetCopy, true};
 const StatementRule kShowLevels{"Outline.ShowLevels", matchesShowLevels, writeShowLevels, true};
 const TokenRule kNamesAdd{"Names.Add", matchesNamesAdd, writeNamesAdd};
+const TokenRule kBookNames{"Workbook.Names", matchesBookNames, writeBookNames};
 const ModuleRule kNamedRanges{"Range(\"Name\") of a sheet's name", writeNamedRanges};
 const TokenRule kCodeNameObject{"a sheet's code name standing alone", matchesCodeNameObject,
                                 writeCodeNameObject};
