@@ -4,8 +4,8 @@
 // 1004 ("Unable to set the Bold property of the Font class", "Delete method
 // of Range class failed"), so such a macro reported success with a workbook
 // Excel would not have made. A finished assignment to a format of cells, or
-// call of Delete, Sort or UnMerge on them, takes the cells through a check of the
-// compatibility code (XlC_Formatted, XlC_Deletable, XlC_Sortable), which
+// call of Delete, Sort or UnMerge on them, takes the cells through a check of
+// the compatibility code (XlC_Formatted, XlC_Deletable, XlC_Sortable), which
 // looks at the protection only while a sheet is protected and otherwise
 // hands them on.
 #include "platform/excel/vba/rules/rules.h"

@@ -843,7 +843,12 @@ bool isAssignedInModule(const RewriteContext& c, const QString& name)
 // gone through by For Each: Excel's collection holds the sheets' own names
 // too, the engine's only the workbook's, so a macro listing or deleting every
 // name passed over a sheet's. Its Add is rewritten apart.
-std::optional<QString> bookOfNames(const RewriteContext& c, const Statement& s, int k, int& from)
+struct BookNames {
+    int from; // where the workbook's chain starts
+    QString book;
+};
+
+std::optional<BookNames> bookNamesAt(const RewriteContext& c, const Statement& s, int k)
 {
     if (!c.tok(s, k).is("Names"))
         return std::nullopt;
@@ -855,30 +860,26 @@ std::optional<QString> bookOfNames(const RewriteContext& c, const Statement& s, 
     if (!c.isOp(s, k - 1, ".")) {
         if (c.isDeclaredName(s.procedure, c.tok(s, k).text) || isAssignedInModule(c, c.tok(s, k).text))
             return std::nullopt; // a variable of the macro's own ("names = Split(…)")
-        from = k;
-        return QStringLiteral("ActiveWorkbook");
+        return BookNames{k, QStringLiteral("ActiveWorkbook")};
     }
     const auto owner = c.ownerOf(s, k - 1);
     if (!owner || !isWorkbook(owner->object))
         return std::nullopt;
-    from = owner->start;
-    return owner->object;
+    return BookNames{owner->start, owner->object};
 }
 
 bool matchesBookNames(const RewriteContext& c, const TokenSite& at)
 {
-    int from = 0;
-    return bookOfNames(c, at.s, at.k, from).has_value();
+    return bookNamesAt(c, at.s, at.k).has_value();
 }
 
 int writeBookNames(RewriteContext& c, const TokenSite& at)
 {
-    int from = 0;
-    const QString book = *bookOfNames(c, at.s, at.k, from);
+    const BookNames names = *bookNamesAt(c, at.s, at.k);
     if (c.isOp(at.s, at.k + 1, "("))
-        c.replace(at.s, from, at.k + 2, QStringLiteral("XlC_BookName(%1, ").arg(book));
+        c.replace(at.s, names.from, at.k + 2, QStringLiteral("XlC_BookName(%1, ").arg(names.book));
     else
-        c.replace(at.s, from, at.k + 1, QStringLiteral("XlC_BookNames(%1)").arg(book));
+        c.replace(at.s, names.from, at.k + 1, QStringLiteral("XlC_BookNames(%1)").arg(names.book));
     c.note(QStringLiteral("Workbook.Names"));
     return at.k;
 }
