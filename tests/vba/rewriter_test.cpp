@@ -62,6 +62,24 @@ TEST(Rewriter, TypeStaysTypeOutsideColourScaleCriteria)
     EXPECT_TRUE(result.source.contains(QStringLiteral(".Type = 3"))) << result.source.toStdString();
 }
 
+// A workbook's names go through the layer's collection (which holds the
+// sheets' too); a variable of the macro's own called so stays its own.
+TEST(Rewriter, NamesOfTheWorkbookButNotAVariableCalledSo)
+{
+    const auto book = rewrite(QStringLiteral("Sub A()\nFor Each n In ThisWorkbook.Names\nNext n\n"
+                                             "k = Names.Count: Names(k).Delete\nEnd Sub"));
+    for (const char* line : {"For Each n In XlC_BookNames(ThisWorkbook)", "k = XlC_BookNames(ActiveWorkbook).Count",
+                             "XlC_BookName(ActiveWorkbook, k).Delete"})
+        EXPECT_TRUE(book.source.contains(QString::fromUtf8(line))) << line << "\n" << book.source.toStdString();
+    for (const char* source :
+         {"Sub A()\nnames = Split(\"a b\", \" \")\nFor Each n In names\nNext n\nk = names(1)\nEnd Sub",
+          "Sub A()\nDim names(3) As String\nnames(0) = \"x\"\nEnd Sub",
+          "Sub A()\nFor i = 1 To 3\nReDim Preserve names(1 To i)\nnames(i) = i\nNext i\nEnd Sub"}) {
+        const auto own = rewrite(QString::fromUtf8(source));
+        EXPECT_FALSE(own.source.contains(QStringLiteral("XlC_BookName"))) << own.source.toStdString();
+    }
+}
+
 struct RewriteCase {
     const char* name;
     const char* source;

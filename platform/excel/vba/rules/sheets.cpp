@@ -825,14 +825,19 @@ void writeWorkbookSave(RewriteContext& c, const Statement& s)
     c.note(QStringLiteral("Workbook.Save"));
 }
 
-// Whether a statement of the module assigns to `name` (`name = …`,
-// `Set name = …`, `ReDim name(…)`).
+// Whether a statement of the module assigns to `name` or an element of it
+// (`name = …`, `Set name = …`, `name(i) = …`, `ReDim [Preserve] name(…)`).
 bool isAssignedInModule(const RewriteContext& c, const QString& name)
 {
     for (const Statement& s : c.module.statements) {
-        const int at = c.isWord(s, 0, "Set") || c.isWord(s, 0, "Let") || c.isWord(s, 0, "ReDim") ? 1 : 0;
-        if (c.size(s) > at + 1 && c.tok(s, at).text.compare(name, Qt::CaseInsensitive) == 0 &&
-            (c.isOp(s, at + 1, "=") || c.isWord(s, 0, "ReDim")))
+        const bool redim = c.isWord(s, 0, "ReDim");
+        int at = redim || c.isWord(s, 0, "Set") || c.isWord(s, 0, "Let") ? 1 : 0;
+        if (redim && c.isWord(s, at, "Preserve"))
+            ++at;
+        if (at >= c.size(s) || c.tok(s, at).text.compare(name, Qt::CaseInsensitive) != 0)
+            continue;
+        const int after = c.isOp(s, at + 1, "(") ? c.closeParen(s, at + 1) : at + 1;
+        if (redim || c.isOp(s, after, "="))
             return true;
     }
     return false;
