@@ -87,6 +87,13 @@ const MemberCase kCases[] = {
      "\" \" & IsNull(Range(\"A1:C3\").Borders(xlInsideHorizontal).LineStyle) & \" \" & "
      "Range(\"A1:C3\").Borders(xlEdgeTop).LineStyle",
      "-4142 -4142 True 1", ""},
+    // A mixed part joined to text joins as nothing, as in Excel (the engine raised 13 on the Null).
+    {"Borders_MixedReadJoinedToText",
+     "Range(\"A1:D4\").Borders.LineStyle = xlContinuous\nRange(\"A1:D1\").Borders(xlEdgeBottom).Weight = xlThick\n"
+     "Probe = \"[\" & Range(\"A1:D4\").Borders(xlInsideHorizontal).Weight & \"|\" & "
+     "Range(\"B2\").Borders(xlEdgeTop).Weight & \"]\" & CStr(Range(\"B3\").Borders(xlEdgeTop).Weight) & "
+     "(Range(\"B3\").Borders(xlEdgeTop).Weight + 1)",
+     "[|4]23", ""},
     {"Borders_ThemeColorFails", "Range(\"B2\").Borders(xlEdgeBottom).ThemeColor = 5\nProbe = 1",
      "fails: Border.ThemeColor is not supported on this engine", ""},
     {"Borders_IndexOutsideExcelsFails", "Range(\"B2\").Borders(3).LineStyle = xlContinuous\nProbe = 1",

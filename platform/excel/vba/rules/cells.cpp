@@ -1542,9 +1542,16 @@ void writeBorders(RewriteContext& c, const Statement& s)
             continue;
         const QString borders = QStringLiteral("XlC_Borders(%1)").arg(owner->object);
         if (!around) {
-            c.replace(s, owner->start, k + 1, borders);
+            // A member read joined to text: Null where the borders differ joins as nothing.
+            const int dot = c.isOp(s, k + 1, "(") ? c.closeParen(s, k + 1) : k + 1;
+            const bool joined = c.isOp(s, dot, ".") && dot + 1 < c.size(s) && c.tok(s, dot + 1).isWord() &&
+                                !c.isOp(s, dot + 2, ".") && !c.isOp(s, dot + 2, "(") &&
+                                c.isJoinedToText(s, owner->start, dot + 2);
+            c.replace(s, owner->start, k + 1, joined ? QStringLiteral("XlC_Joined(") + borders : borders);
             if (c.isOp(s, k + 1, "("))
                 c.out(s, k + 1) = QStringLiteral(".Item(");
+            if (joined)
+                c.out(s, dot + 1) += u')';
             c.note(QStringLiteral("Range.Borders"));
             continue;
         }
