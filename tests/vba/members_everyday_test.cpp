@@ -2588,6 +2588,20 @@ const MemberCase kCases[] = {
      "Probe = Probe & \"|\" & ThisWorkbook.Names.Count & ActiveSheet.Names.Count",
      "=Sheet1!$A$1;=Sheet1!$B$2;|221|=Sheet1!$B$2|=Sheet1!$B$2|=Sheet1!$A$1|00",
      "Not HasName(\"Rate\") And Not PartHas(\"xl/workbook.xml\", \"name=\"\"Local\"\"\")"},
+    // Hiding every name hides a sheet's own too, kept under its sheet's name (its note was kept under
+    // "Local" alone, so the saved file showed it).
+    {"Names_HiddenAndShownWithTheSheets",
+     "ActiveSheet.Names.Add Name:=\"Local\", RefersTo:=\"=Sheet1!$B$2\"\n"
+     "ActiveWorkbook.Names.Add Name:=\"Glob\", RefersTo:=\"=Sheet1!$B$3\"\nDim n\n"
+     "For Each n In ThisWorkbook.Names\n    n.Visible = False\nNext n\n"
+     "Probe = ActiveSheet.Names(\"Local\").Visible & ThisWorkbook.Names(\"Glob\").Visible & "
+     "ThisWorkbook.Names(\"Sheet1!Local\").Visible\nActiveWorkbook.Names(\"Glob\").Visible = True\n"
+     "ThisWorkbook.Names(\"Sheet1!Local\").Visible = True\n"
+     "Probe = Probe & ThisWorkbook.Names(\"Glob\").Visible & ActiveSheet.Names(1).Visible\n"
+     "ActiveSheet.Names(\"Local\").Visible = False",
+     "FalseFalseFalseTrueTrue",
+     "PartHas(\"xl/workbook.xml\", \"hidden=\"\"1\"\" localSheetId=\"\"0\"\" name=\"\"Local\"\"\") And "
+     "Not PartHas(\"xl/workbook.xml\", \"hidden=\"\"1\"\" name=\"\"Glob\"\"\")"},
     // Range("Name") of a sheet's own name, from the sheet or another (the engine's Range read the
     // workbook's names only: error 1 with no text of its own); a name no sheet holds fails with 1004.
     {"Name_OfASheetReadByRange",

@@ -1334,7 +1334,7 @@ End Sub
 ' Any other visibility of a sheet ends its being very hidden.
 Private Sub XlC_SetVisible(target, visibility)
     If TypeName(target) = "Name" Then
-        XlC_SetNameVisible target.Name, visibility
+        XlC_SetNameVisible XlC_ScopedName(target), visibility
         Exit Sub
     End If
     If TypeName(target) = "Worksheet" And CLng(visibility) <> -1 Then XlC_NeedAnotherShown target
@@ -1358,10 +1358,19 @@ Private Sub XlC_SetNameVisible(name, visible)
     End If
 End Sub
 
+' A name as its note is kept: a sheet's own as "Sheet1!Local" (the engine's
+' Name reads "Local").
+Private Function XlC_ScopedName(named) As String
+    Dim owner
+    Set owner = named.Parent
+    If TypeName(owner) = "Worksheet" Then XlC_ScopedName = owner.Name & "!"
+    XlC_ScopedName = XlC_ScopedName & named.Name
+End Function
+
 ' X.Visible of a name: False for one noted hidden; anything else's own.
 Private Function XlC_VisibleOf(target)
     If TypeName(target) = "Name" Then
-        XlC_VisibleOf = XlC_NoteOf("OrvHiddenName:" & target.Name) = ""
+        XlC_VisibleOf = XlC_NoteOf("OrvHiddenName:" & XlC_ScopedName(target)) = ""
     Else
         XlC_VisibleOf = target.Visible
     End If
@@ -7613,13 +7622,16 @@ End Function
 ' Workbook.Names: the workbook's names, then each sheet's own, as Excel's
 ' collection holds them (the engine's held the workbook's only).
 Private Function XlC_BookNames(book) As Collection
-    Dim found As New Collection, i As Long, sheet
+    Dim found As New Collection, i As Long, sheet, primed As String
     For i = 1 To book.Names.Count
         found.Add book.Names(i)
     Next i
     For Each sheet In book.Worksheets
         For i = 1 To sheet.Names.Count
             found.Add sheet.Names(i)
+            ' The engine's Parent of such a name is its sheet once read here
+            ' (read later through a parameter, it was the workbook).
+            primed = TypeName(found(found.Count).Parent)
         Next i
     Next sheet
     Set XlC_BookNames = found
