@@ -4345,12 +4345,17 @@ Private Function XlC_Formatted(target, className As String, member As String)
     If locked Then Err.Raise 1004, , className & "." & member & ": " & cells.Address(False, False) & " is locked on a protected sheet, whose locked cells this engine cannot format; unprotect the sheet, format the cells and protect it again"
 End Function
 
+' Whether the macro protected the sheet with UserInterfaceOnly:=True.
+Private Function XlC_ForUsersOnly(sheet) As Boolean
+    XlC_ForUsersOnly = InStr(XlC_UsersOnlySheets, "/" & sheet.Name & "/") > 0
+End Function
+
 ' Whether a protected sheet's protection refuses the macro what the allowance
 ' `allow` lets users do ("" for what none does): Excel lets the macro do it
 ' only where the protection allows it or the macro protected the sheet with
 ' UserInterfaceOnly:=True.
 Private Function XlC_ProtectionRefuses(sheet, allow As String) As Boolean
-    If InStr(XlC_UsersOnlySheets, "/" & sheet.Name & "/") > 0 Then Exit Function
+    If XlC_ForUsersOnly(sheet) Then Exit Function
     If allow = "" Then
         XlC_ProtectionRefuses = True
     Else
@@ -4364,7 +4369,7 @@ Private Sub XlC_NeedUnprotected(target, construct As String)
     locked = target.Locked
     If IsNull(locked) Then locked = True
     If Not locked Then Exit Sub
-    If InStr(XlC_UsersOnlySheets, "/" & target.Worksheet.Name & "/") = 0 Then Err.Raise 1004, , construct & ": " & target.Address(False, False) & " is on a protected sheet; unprotect the sheet first"
+    If Not XlC_ForUsersOnly(target.Worksheet) Then Err.Raise 1004, , construct & ": " & target.Address(False, False) & " is on a protected sheet; unprotect the sheet first"
     ' The engine writes values into a protected sheet, but clears none of its locked cells.
     If InStr(construct, "Clear") > 0 Then Err.Raise 1004, , construct & ": " & target.Address(False, False) & " is locked on a protected sheet, whose locked cells this engine cannot clear; unprotect the sheet, clear the cells and protect it again"
 End Sub
@@ -4398,11 +4403,10 @@ Public Sub XlC_NeedSortable(target, failure As String)
     If Not sheet.ProtectContents Then Exit Sub
     locked = target.Locked
     If IsNull(locked) Then locked = True
-    If InStr(XlC_UsersOnlySheets, "/" & sheet.Name & "/") = 0 Then
-        If locked Or XlC_NotedAllowance(sheet, "AllowSorting") <> True Then Err.Raise 1004, , failure
-    ElseIf locked Then
-        Err.Raise 1004, , "Sort: this engine cannot sort the locked cells of a protected sheet (" & target.Address(False, False) & "); unprotect the sheet, sort and protect it again"
-    End If
+    If XlC_ProtectionRefuses(sheet, "AllowSorting") Then Err.Raise 1004, , failure
+    If Not locked Then Exit Sub
+    If Not XlC_ForUsersOnly(sheet) Then Err.Raise 1004, , failure
+    Err.Raise 1004, , "Sort: this engine cannot sort the locked cells of a protected sheet (" & target.Address(False, False) & "); unprotect the sheet, sort and protect it again"
 End Sub
 
 Private Function XlC_Sortable(target)
@@ -7817,7 +7821,6 @@ End Function
 ' scratch document, as colour scales do, known by a style name of its own.
 Private Function XlC_FCTimePeriod(target, Optional period)
     Dim periods, all, i As Long, format
-    XlC_Formatted target, "FormatConditions", "Add"
     periods = Array("today", "yesterday", "last-7-days", "this-week", "last-week", "last-month", "tomorrow", "next-week", "next-month", "this-month")
     If Not XlC_Given(period) Then Err.Raise 1004, , "FormatConditions.Add(Type:=xlTimePeriod) needs its DateOperator"
     If period < 0 Or period > 9 Then Err.Raise 1004, , "FormatConditions.Add: DateOperator " & period & " does not exist"
