@@ -2087,6 +2087,20 @@ const MemberCase kCases[] = {
      "n = Range(\"A1\").Row\n"
      "Probe = Probe & \"|\" & n",
      "13 0|0 2|13 0|0 1234.5|0 7|0 0|0 7|1", ""},
+    // A text assigned to a number: a literal, a String, a text function's
+    // result or texts joined; numbers in text convert, the empty text does not.
+    {"Assignment_OfATextToANumberIsATypeMismatch",
+     "Dim n As Long, d As Double, s As String, i As Integer\n"
+     "On Error Resume Next\n"
+     "n = \"abc\"\nProbe = Err.Number & \" \" & n\nErr.Clear\n"
+     "s = \"x12\"\nn = s\nProbe = Probe & \"|\" & Err.Number & \" \" & n\nErr.Clear\n"
+     "n = \"12\"\nProbe = Probe & \"|\" & Err.Number & \" \" & n\nErr.Clear\n"
+     "s = \"A-0042\"\nn = Mid(s, 3)\nProbe = Probe & \"|\" & Err.Number & \" \" & n\nErr.Clear\n"
+     "d = \"\"\nProbe = Probe & \"|\" & Err.Number & \" \" & d\nErr.Clear\n"
+     "d = \"2.5\"\nProbe = Probe & \"|\" & Err.Number & \" \" & d\nErr.Clear\n"
+     "i = Left$(\"7 days\", 1)\nProbe = Probe & \"|\" & Err.Number & \" \" & i\nErr.Clear\n"
+     "i = Right(s, 4) & \"x\"\nProbe = Probe & \"|\" & Err.Number & \" \" & i",
+     "13 0|13 0|0 12|0 42|13 0|0 2.5|0 7|13 7", ""},
     // CLng, CInt and CByte, and a quotient kept in a Long or Integer, round a
     // half to the even integer as VBA does (the engine rounded it away from zero).
     {"Conversions_HalvesRoundToEven",

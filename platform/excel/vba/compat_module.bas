@@ -9783,13 +9783,13 @@ Private Function XlC_RoundEven(value)
 End Function
 
 ' A value for a Double, Single or (rounded) a Long: a text that is no number
-' nor date is a type mismatch, as in VBA (the engine handed the text on, so
-' CLng("abc") and n = "abc" raised nothing).
+' nor date, the empty text too, is a type mismatch, as in VBA (the engine
+' handed the text on, so CLng("abc") and n = "abc" raised nothing).
 Private Function XlC_AsNumber(value)
     Dim v
     v = XlC_NumberText(value)
     If VarType(v) = vbString And Not IsNumeric(v) Then
-        If Not IsDate(v) Then Err.Raise 13, , "Type mismatch"
+        If v = "" Or Not IsDate(v) Then Err.Raise 13, , "Type mismatch"
         v = CDbl(CDate(v))
     End If
     XlC_AsNumber = v

@@ -846,6 +846,8 @@ void RewriteContext::noteDeclaredNames(const Statement& s, int from, int end)
             else if ((isWord(s, as + 1, "Double") || isWord(s, as + 1, "Single")) && as + 2 == next &&
                      !isOp(s, k + 1, "("))
                 doubles_[s.procedure].insert(name);
+            else if (isWord(s, as + 1, "String") && as + 2 == next && !isOp(s, k + 1, "("))
+                strings_[s.procedure].insert(name);
         }
         k = next + 1;
     }
@@ -900,6 +902,11 @@ bool RewriteContext::isCurrencyName(int procedure, const QString& name) const
 bool RewriteContext::isDoubleName(int procedure, const QString& name) const
 {
     return namedInScope(doubles_, procedure, name);
+}
+
+bool RewriteContext::isStringName(int procedure, const QString& name) const
+{
+    return namedInScope(strings_, procedure, name);
 }
 
 bool RewriteContext::isCurrencyValue(const Statement& s, int from, int end) const

@@ -170,6 +170,8 @@ class RewriteContext
     bool isCurrencyName(int procedure, const QString& name) const;
     // Whether the name is declared As Double or Single.
     bool isDoubleName(int procedure, const QString& name) const;
+    // Whether the name is declared As String (not of a fixed length).
+    bool isStringName(int procedure, const QString& name) const;
     // Whether tokens [from, end) are a Currency value: a name declared As
     // Currency, or CCur(…).
     bool isCurrencyValue(const Statement& s, int from, int end) const;
@@ -249,6 +251,7 @@ class RewriteContext
     std::map<int, QSet<QString>> integers_; // declared As Long, Integer or Byte
     std::map<int, QSet<QString>> currencies_;
     std::map<int, QSet<QString>> doubles_; // declared As Double or Single
+    std::map<int, QSet<QString>> strings_; // declared As String
 };
 
 } // namespace xl::vba

@@ -197,10 +197,32 @@ bool assignsPlainName(const RewriteContext& c, const Assignment& a)
     return !a.member && a.eq == a.at + 1 && c.tok(a.s, a.at).kind == TokenKind::Identifier;
 }
 
+// Whether the whole value is a text: a literal, a name declared As String, a
+// call of a function that gives a text ("n = Mid(code, 3, 2)"), or texts joined.
+bool assignsAText(const RewriteContext& c, const Assignment& a)
+{
+    static const QSet<QString> textFunctions{"mid",   "left",    "right", "trim",  "ltrim",
+                                             "rtrim", "replace", "ucase", "lcase", "inputbox"};
+    const Statement& s = a.s;
+    const int value = a.eq + 1;
+    const Token& t = c.tok(s, value);
+    if (findTopLevel(c.tokens, s, "&", value) > 0)
+        return true;
+    if (value + 1 == c.size(s))
+        return t.kind == TokenKind::String ||
+               (t.kind == TokenKind::Identifier && c.isStringName(s.procedure, t.text));
+    QString name = t.text.toLower();
+    if (name.endsWith(u'$'))
+        name.chop(1);
+    return t.kind == TokenKind::Identifier && textFunctions.contains(name) && !c.isOp(s, value - 1, ".") &&
+           c.isOp(s, value + 1, "(") && c.closeParen(s, value + 1) == c.size(s);
+}
+
 // n = a / b of a name declared As Long, Integer or Byte: the quotient rounds
 // to the even integer at a half, as in VBA (the engine rounded it away from
 // zero). Only a value with a division or a decimal can hold a half, or a
-// cell's value, whose text is a type mismatch (the engine gave 0).
+// cell's value or a text, which is a type mismatch when it is no number (the
+// engine gave 0).
 bool matchesIntegerAssignment(const RewriteContext& c, const Assignment& a)
 {
     if (!assignsPlainName(c, a) || !c.isIntegerName(a.s.procedure, c.tok(a.s, a.at).text))
@@ -209,7 +231,7 @@ bool matchesIntegerAssignment(const RewriteContext& c, const Assignment& a)
         if (c.isOp(a.s, k, "/") ||
             (c.tok(a.s, k).kind == TokenKind::Number && c.tok(a.s, k).text.contains(u'.')))
             return true;
-    return readsACell(c, a);
+    return readsACell(c, a) || assignsAText(c, a);
 }
 
 void writeIntegerAssignment(RewriteContext& c, const Assignment& a)
@@ -219,12 +241,13 @@ void writeIntegerAssignment(RewriteContext& c, const Assignment& a)
     c.note(QStringLiteral("CLng, CInt, CByte"));
 }
 
-// d = a cell's value, of a name declared As Double or Single: a text that is
-// no number is a type mismatch, as in VBA (the engine gave 0, or the number
-// the text began with).
+// d = a cell's value or a text, of a name declared As Double or Single: a
+// text that is no number is a type mismatch, as in VBA (the engine gave 0, or
+// the number the text began with).
 bool matchesDoubleAssignment(const RewriteContext& c, const Assignment& a)
 {
-    return assignsPlainName(c, a) && c.isDoubleName(a.s.procedure, c.tok(a.s, a.at).text) && readsACell(c, a);
+    return assignsPlainName(c, a) && c.isDoubleName(a.s.procedure, c.tok(a.s, a.at).text) &&
+           (readsACell(c, a) || assignsAText(c, a));
 }
 
 void writeDoubleAssignment(RewriteContext& c, const Assignment& a)
@@ -1139,9 +1162,9 @@ const TokenRule kWorksheetFunctionLookup{
     matchesWorksheetFunctionLookup, writeWorksheetFunctionLookup};
 const TokenRule kDateInText{"a date joined to text", matchesDateInText, writeDateInText};
 const TokenRule kIfError{"WorksheetFunction.IfError, Application.IfError", matchesIfError, writeIfError};
-const AssignmentRule kIntegerAssignment{"a quotient assigned to a Long, Integer or Byte",
+const AssignmentRule kIntegerAssignment{"a quotient or a text assigned to a Long, Integer or Byte",
                                         matchesIntegerAssignment, writeIntegerAssignment};
-const AssignmentRule kDoubleAssignment{"a cell's value assigned to a Double or Single",
+const AssignmentRule kDoubleAssignment{"a cell's value or a text assigned to a Double or Single",
                                        matchesDoubleAssignment, writeDoubleAssignment};
 const AssignmentRule kCurrencyAssignment{"a value assigned to a Currency", matchesCurrencyAssignment,
                                          writeCurrencyAssignment};
