@@ -2616,6 +2616,27 @@ const MemberCase kCases[] = {
      "FalseFalseFalseTrueTrue",
      "PartHas(\"xl/workbook.xml\", \"hidden=\"\"1\"\" localSheetId=\"\"0\"\" name=\"\"Local\"\"\") And "
      "Not PartHas(\"xl/workbook.xml\", \"hidden=\"\"1\"\" name=\"\"Glob\"\"\")"},
+    // A sheet's own name reads with its sheet's name, quoted where a reference quotes it, through
+    // the workbook's names, the sheet's and a variable (the engine's read "Local"); a list of the
+    // names written into a sheet keeps them so (a leading quote is the cell's text prefix, as in
+    // Excel); renaming one still renames it.
+    {"Names_OfTheSheetsReadWithTheirSheet",
+     "Dim n As Name, s As String, r As Long\nSheets(1).Name = \"My Data\"\n"
+     "ThisWorkbook.Names.Add Name:=\"Glob\", RefersTo:=\"='My Data'!$A$1\"\n"
+     "ActiveSheet.Names.Add Name:=\"Local\", RefersTo:=\"='My Data'!$B$1\"\n"
+     "Worksheets.Add After:=Sheets(1)\nActiveSheet.Name = \"Calc\"\n"
+     "ActiveSheet.Names.Add Name:=\"Rate\", RefersTo:=\"=Calc!$A$1\"\n"
+     "For Each n In ThisWorkbook.Names\n    s = s & n.Name & \";\"\nNext n\ns = s & \"|\"\n"
+     "For Each n In Worksheets(\"Calc\").Names\n    s = s & n.Name & \";\"\nNext n\n"
+     "Set n = Worksheets(\"My Data\").Names(\"Local\")\n"
+     "s = s & \"|\" & n.Name & \"|\" & ThisWorkbook.Names(3).Name\n"
+     "Worksheets.Add.Name = \"List\"\nr = 1\n"
+     "For Each n In ActiveWorkbook.Names\n    Cells(r, 1).Value = n.Name\n"
+     "    If InStr(n.Name, \"!\") > 0 Then Cells(r, 2).Value = \"sheet\"\n    r = r + 1\nNext n\n"
+     "Set n = ThisWorkbook.Names(\"Glob\")\nn.Name = \"Glob2\"\n"
+     "Probe = s & \"|\" & n.Name & \"|\" & Cells(2, 2).Value",
+     "Glob;'My Data'!Local;Calc!Rate;|Calc!Rate;|'My Data'!Local|Calc!Rate|Glob2|sheet",
+     "V(\"List\", \"A2\") = \"My Data'!Local\" And V(\"List\", \"A3\") = \"Calc!Rate\" And HasName(\"Glob2\")"},
     // Range("Name") of a sheet's own name, from the sheet or another (the engine's Range read the
     // workbook's names only: error 1 with no text of its own); a name no sheet holds fails with 1004.
     {"Name_OfASheetReadByRange",

@@ -1367,6 +1367,23 @@ Private Function XlC_ScopedName(named) As String
     XlC_ScopedName = XlC_ScopedName & named.Name
 End Function
 
+' Name.Name as Excel reads it: a sheet's own name as "Sheet1!Local", with the
+' sheet's name quoted where a reference quotes it ("'My Data'!Local"); the
+' Name of anything else (a variable set from a name's range) is its own.
+Private Function XlC_NameOfName(named)
+    Dim owner, sheetName As String
+    If TypeName(named) <> "Name" Then
+        XlC_NameOfName = named.Name
+        Exit Function
+    End If
+    XlC_NameOfName = named.Name
+    Set owner = named.Parent
+    If TypeName(owner) <> "Worksheet" Then Exit Function
+    sheetName = owner.Name
+    If Not (sheetName Like "[A-Za-z_]*") Or (sheetName Like "*[!A-Za-z0-9_.]*") Then sheetName = "'" & Replace(sheetName, "'", "''") & "'"
+    XlC_NameOfName = sheetName & "!" & XlC_NameOfName
+End Function
+
 ' X.Visible of a name: False for one noted hidden; anything else's own.
 Private Function XlC_VisibleOf(target)
     If TypeName(target) = "Name" Then

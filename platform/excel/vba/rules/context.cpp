@@ -307,6 +307,7 @@ RewriteContext::RewriteContext(const QString& source)
                   conditionRules_);
     findObjectsOf("SparklineGroups", {"SparklineGroup"}, sparklineGroups_);
     findObjectsOf("Trendlines", {"Trendline"}, trendlines_);
+    findObjectsOf("Names", {"Name"}, nameObjects_);
     findWorksheetFunctions();
     findDates();
     findVariantsAndRanges();
@@ -752,6 +753,11 @@ bool RewriteContext::isSparklineGroupName(int procedure, const QString& name) co
 bool RewriteContext::isTrendlineName(int procedure, const QString& name) const
 {
     return namedInScope(trendlines_, procedure, name);
+}
+
+bool RewriteContext::isNameObjectName(int procedure, const QString& name) const
+{
+    return namedInScope(nameObjects_, procedure, name);
 }
 
 // ---- the WorksheetFunction object in a variable --------------------------------

@@ -148,6 +148,8 @@ class RewriteContext
     // Whether `name` holds a chart's trend line: declared As Trendline, set
     // from ….Trendlines…, or the variable of a For Each over them.
     bool isTrendlineName(int procedure, const QString& name) const;
+    // Whether the name holds one of the workbook's or a sheet's names (a Name).
+    bool isNameObjectName(int procedure, const QString& name) const;
     // Whether `name` holds the WorksheetFunction object in the procedure
     // (declared As WorksheetFunction, or set from [Application.]WorksheetFunction).
     bool isWorksheetFunctionName(int procedure, const QString& name) const;
@@ -241,6 +243,7 @@ class RewriteContext
     std::map<int, QSet<QString>> conditionRules_;
     std::map<int, QSet<QString>> sparklineGroups_;
     std::map<int, QSet<QString>> trendlines_;
+    std::map<int, QSet<QString>> nameObjects_;
     std::map<int, QSet<QString>> worksheetFunctions_;
     std::map<int, QSet<QString>> dates_;
     std::map<int, QSet<QString>> variants_;

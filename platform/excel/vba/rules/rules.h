@@ -110,8 +110,8 @@ bool isCriterion(const RewriteContext& c, const Statement& s, int dot);
 
 // sheets.cpp: Worksheet, Workbook, Window.
 extern const TokenRule kWorkbooksCount, kWorkbookItem, kCommentItems, kWorksheetSort, kSortFieldsAdd,
-    kNamesAdd, kBookNames, kTabColorRead, kNameVisibleRead, kHeaderFooterRead, kStandardWidthRead,
-    kCodeNameObject;
+    kNamesAdd, kBookNames, kTabColorRead, kNameVisibleRead, kNameOfANameRead, kHeaderFooterRead,
+    kStandardWidthRead, kCodeNameObject;
 extern const StatementRule kHyperlinks, kAddShapes, kAddComments, kShapeText, kHyperlinksInWith, kSplitReads,
     kCellReadsInWith, kProtect, kUnprotect, kWorkbookClose, kWorkbookSave, kShowLevels, kSheetCopy,
     kCommentText, kHeaderFooterReadsInWith, kTabColorReadsInWith, kSheetsAdd;

@@ -632,6 +632,25 @@ int writeNameVisibleRead(RewriteContext& c, const TokenSite& at)
     return writeMemberRead(c, at, QStringLiteral("XlC_VisibleOf"), QStringLiteral("Name.Visible"));
 }
 
+// X.Name read of Names(…) or of a variable holding a name: a sheet's own name
+// reads "Sheet1!Local", as in Excel (the engine's read "Local").
+bool matchesNameOfANameRead(const RewriteContext& c, const TokenSite& at)
+{
+    if (!isMemberRead(c, at, "Name"))
+        return false;
+    const int before = at.k - 2;
+    if (c.isOp(at.s, before, ")"))
+        return c.isWord(at.s, c.openParen(at.s, before) - 1, "Names");
+    return before >= at.target && c.tok(at.s, before).kind == TokenKind::Identifier &&
+           (before == at.target || !c.isOp(at.s, before - 1, ".")) &&
+           c.isNameObjectName(at.s.procedure, c.tok(at.s, before).text);
+}
+
+int writeNameOfANameRead(RewriteContext& c, const TokenSite& at)
+{
+    return writeMemberRead(c, at, QStringLiteral("XlC_NameOfName"), QStringLiteral("Name.Name"));
+}
+
 // ---- calls -----------------------------------------------------------------
 
 bool matchesProtect(const RewriteContext& c, const Statement& s)
@@ -1240,6 +1259,7 @@ const AssignmentRule kForeColorShade{"ForeColor.ObjectThemeColor, TintAndShade, 
                                      matchesForeColorShade, writeForeColorShade};
 const TokenRule kTabColorRead{"Tab.Color (read)", matchesTabColorRead, writeTabColorRead};
 const TokenRule kNameVisibleRead{"Name.Visible (read)", matchesNameVisibleRead, writeNameVisibleRead};
+const TokenRule kNameOfANameRead{"Name.Name (read)", matchesNameOfANameRead, writeNameOfANameRead};
 const TokenRule kWorkbooksCount{"Workbooks.Count", matchesWorkbookCount, writeWorkbookCount};
 const TokenRule kWorkbookItem{"Workbooks(i), For Each in Workbooks", matchesWorkbookItem, writeWorkbookItem};
 const TokenRule kWorksheetSort{"Worksheet.Sort", matchesSortObject, writeSortObject};
