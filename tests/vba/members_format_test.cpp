@@ -94,15 +94,17 @@ const MemberCase kCases[] = {
      "PartHas(\"xl/worksheets/sheet1.xml\", \"bottom=\"\"1\"\"\") And PartHas(\"xl/worksheets/sheet1.xml\", "
      "\"percent=\"\"1\"\"\")"},
     // Blanks and errors (their constants read Empty on the engine, and Add refused them),
-    // saved as Excel's blanks rules (the engine saved formula rules).
+    // saved as Excel's blanks rules (the engine saved formula rules), and read as their kinds.
     {"FormatCondition_BlanksAndErrors",
      "Range(\"A1:A3\").Value = Application.Transpose(Array(1, \"\", 3))\nRange(\"B1:B3\").Formula = "
      "\"=1/A1\"\n"
      "Range(\"A1:A3\").FormatConditions.Add(Type:=xlBlanksCondition).Interior.Color = vbRed\n"
      "Range(\"B1:B3\").FormatConditions.Add(Type:=xlErrorsCondition).Font.Color = vbRed\n"
      "Range(\"A1:A3\").FormatConditions.Add(Type:=xlNoBlanksCondition).Font.Bold = True\n"
-     "Probe = Range(\"A1:A3\").FormatConditions.Count & Range(\"B1:B3\").FormatConditions.Count",
-     "21",
+     "Probe = Range(\"A1:A3\").FormatConditions.Count & Range(\"B1:B3\").FormatConditions.Count & \"|\" & "
+     "Range(\"A1:A3\").FormatConditions(1).Type & \" \" & Range(\"A1:A3\").FormatConditions(2).Type & \" \" & "
+     "Range(\"B1:B3\").FormatConditions(1).Type & \" \" & Range(\"A1:A3\").FormatConditions(1).Formula1",
+     "21|10 13 16 =LEN(TRIM(A1))=0",
      "PartHas(\"xl/worksheets/sheet1.xml\", \"LEN(TRIM(A1))=0\") And PartHas(\"xl/worksheets/sheet1.xml\", "
      "\"LEN(TRIM(A1))&gt;0\") And PartHas(\"xl/worksheets/sheet1.xml\", \"containsErrors\") And "
      "PartHas(\"xl/worksheets/sheet1.xml\", \"type=\"\"containsBlanks\"\"\") And "

@@ -57,8 +57,10 @@ Private Function Op() As Long
 End Function
 
 ' The kind of rule, as Excel numbers it (xlCellValue 1, xlExpression 2,
-' xlTop10 5, xlUniqueValues 8, xlTextString 9, xlTimePeriod 11,
-' xlAboveAverageCondition 12, xlErrorsCondition 16, xlNoErrorsCondition 17).
+' xlTop10 5, xlUniqueValues 8, xlTextString 9, xlBlanksCondition 10,
+' xlTimePeriod 11, xlAboveAverageCondition 12, xlNoBlanksCondition 13,
+' xlErrorsCondition 16, xlNoErrorsCondition 17). Blanks are the formula of
+' their Add, which the save writes as Excel's blanks rule.
 Private Function Kind() As Long
     Select Case Op()
         Case -1: Kind = 11
@@ -69,7 +71,14 @@ Private Function Kind() As Long
         Case 18: Kind = 16
         Case 19: Kind = 17
         Case 20 To 23: Kind = 9
-        Case Else: Kind = 2
+        Case Else
+            If mEntry.Formula1 Like "LEN(TRIM(*))=0" Then
+                Kind = 10
+            ElseIf mEntry.Formula1 Like "LEN(TRIM(*))>0" Then
+                Kind = 13
+            Else
+                Kind = 2
+            End If
     End Select
 End Function
 
@@ -87,7 +96,7 @@ Private Function ExcelsFormula(text As String) As String
 End Function
 
 Public Property Get Formula1() As String
-    If Kind() <> 1 And Kind() <> 2 Then Err.Raise 1004, , "FormatCondition.Formula1 (read) of this kind of rule is not supported on this engine"
+    If Kind() <> 1 And Kind() <> 2 And Kind() <> 10 And Kind() <> 13 Then Err.Raise 1004, , "FormatCondition.Formula1 (read) of this kind of rule is not supported on this engine"
     Formula1 = "=" & ExcelsFormula(mEntry.Formula1)
 End Property
 
