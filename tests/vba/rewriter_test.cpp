@@ -80,6 +80,21 @@ TEST(Rewriter, NamesOfTheWorkbookButNotAVariableCalledSo)
     }
 }
 
+// A module that makes no regular expression keeps its own Match type, its
+// objects' Global and Execute.
+TEST(Rewriter, RegExpMembersOnlyWhereAModuleMakesOne)
+{
+    const auto own = rewrite(QStringLiteral("Sub A()\nDim m As Match\nx = o.Global\nSet r = o.Execute(1)\n"
+                                            "v = r(0)\nEnd Sub"));
+    EXPECT_FALSE(own.source.contains(QStringLiteral("As Object")));
+    EXPECT_FALSE(own.source.contains(QStringLiteral("GlobalMatch")));
+    EXPECT_FALSE(own.source.contains(QStringLiteral(".Item"))) << own.source.toStdString();
+    const auto regexp = rewrite(QStringLiteral("Sub A()\nDim m As Match\nSet o = CreateObject(\"VBScript.RegExp\")\n"
+                                               "x = o.Global\nSet r = o.Execute(1)\nv = r(0)\nEnd Sub"));
+    for (const char* line : {"Dim m As Object", "Set o = New XlCRegExp", "x = o.GlobalMatch", "v = r.Item(0).Value"})
+        EXPECT_TRUE(regexp.source.contains(QString::fromUtf8(line))) << line << "\n" << regexp.source.toStdString();
+}
+
 struct RewriteCase {
     const char* name;
     const char* source;

@@ -24,7 +24,8 @@ QString compatProcedures();
 // criteria and colours, Worksheet.Sort, ListObject with its
 // ListColumns/ListRows, SeriesCollection with its Series, their line format,
 // trend lines and DataLabels,
-// PivotCache/PivotTable/PivotField, Worksheet.AutoFilter with its Filters.
+// PivotCache/PivotTable/PivotField, Worksheet.AutoFilter with its Filters,
+// VBScript.RegExp with its matches.
 const std::vector<std::pair<QString, QString>>& compatClassSources();
 
 } // namespace xl::vba

@@ -5,10 +5,19 @@
 namespace xl::vba
 {
 
+bool namedInScope(const std::map<int, QSet<QString>>& names, int procedure, const QString& name)
+{
+    for (int scope : {procedure, -1}) {
+        const auto it = names.find(scope);
+        if (it != names.end() && it->second.contains(name.toLower()))
+            return true;
+    }
+    return false;
+}
+
 namespace
 {
 
-// Whether `name` is among the names noted for the procedure or the module.
 // A quoted address holding a comma outside sheet names' quotes and table
 // references' brackets: "A2,A4:A5", not "Sales[[#Totals],[Amount]]".
 bool isAreasAddress(const QString& quoted)
@@ -23,16 +32,6 @@ bool isAreasAddress(const QString& quoted)
         else if (ch == u']')
             --brackets;
         else if (ch == u',' && !inSheetName && brackets == 0)
-            return true;
-    }
-    return false;
-}
-
-bool namedInScope(const std::map<int, QSet<QString>>& names, int procedure, const QString& name)
-{
-    for (int scope : {procedure, -1}) {
-        const auto it = names.find(scope);
-        if (it != names.end() && it->second.contains(name.toLower()))
             return true;
     }
     return false;
@@ -299,6 +298,7 @@ RewriteContext::RewriteContext(const QString& source)
     for (const auto& token : tokens)
         output.push_back(token.text);
     findDictionaries();
+    findRegExps();
     findUnions();
     findChartObjects();
     findObjectsOf("FormatConditions",

@@ -39,6 +39,9 @@ struct Owner {
     QString object;
 };
 
+// Whether `name` is among the names noted for the procedure or the module.
+bool namedInScope(const std::map<int, QSet<QString>>& names, int procedure, const QString& name);
+
 class RewriteContext
 {
   public:
@@ -120,6 +123,15 @@ class RewriteContext
     bool isDictionaryType(const Statement& s, int k) const;
     bool isCreateDictionary(const Statement& s, int k) const;
     bool isDictionary(const Statement& s, int k) const;
+    // VBScript.RegExp (regexp.cpp): where "[VBScript_RegExp_55.]<type>" at k
+    // ends, or -1; whether k starts CreateObject("VBScript.RegExp"); whether
+    // the name at k holds a MatchCollection or a Match; whether the module
+    // makes a RegExp.
+    int regExpTypeEnd(const Statement& s, int k, const char* type) const;
+    bool isCreateRegExp(const Statement& s, int k) const;
+    bool isMatchCollection(const Statement& s, int k) const;
+    bool isMatchObject(const Statement& s, int k) const;
+    bool usesRegExp() const { return usesRegExp_; }
     // Index past the ")" of "Union(...)" or "Application.Union(...)" at k, past
     // a written-out address of several areas ("….Range(\"A2,A4\")"), or past
     // the last ".SpecialCells(...)" of the chain that starts at k; else -1.
@@ -225,6 +237,7 @@ class RewriteContext
 
   private:
     void findDictionaries();
+    void findRegExps();
     void findUnions();
     void findChartObjects();
     // Names that hold an object of `collection`: set from it, a For Each over
@@ -237,6 +250,9 @@ class RewriteContext
     void noteDeclaredNames(const Statement& s, int from, int end);
 
     std::map<int, QSet<QString>> dictionaries_;
+    std::map<int, QSet<QString>> matchCollections_;
+    std::map<int, QSet<QString>> matchObjects_;
+    bool usesRegExp_ = false;
     std::map<int, QSet<QString>> unions_;
     std::map<int, QSet<QString>> chartObjects_;
     std::map<int, QSet<QString>> charts_; // declared As Chart, or set from ActiveChart or ….Chart

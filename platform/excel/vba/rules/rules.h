@@ -85,6 +85,10 @@ extern const TokenRule kCreateDictionary, kNewDictionary, kDictionaryType, kDict
 extern const AssignmentRule kDictionaryItemWrite, kDictionaryItemMemberWrite;
 extern const StatementRule kDictionaryForEach, kCollectionAdd;
 
+// regexp.cpp: VBScript.RegExp.
+extern const TokenRule kCreateRegExp, kNewRegExp, kRegExpType, kRegExpGlobal, kMatchItem, kMatchValue;
+extern const StatementRule kMatchesForEach;
+
 // functions.cpp: Application and WorksheetFunction.
 extern const TokenRule kEvaluate, kWorksheetFunctionLookup, kApplicationLookup, kApplicationStatistic,
     kTranspose, kErrDescription, kApplicationReads, kVbaFormatting, kTextConversions, kVbaStringFunctions,

@@ -28,7 +28,7 @@ const TokenRule* const kExpressionRules[] = {
     &kValueRead,      // before kValue2, which takes the ".Value2" it leaves (assigned, called)
     &kTextRead,          &kWorksheetSort,
     &kSortFieldsAdd, // ends the statement's scan
-    &kAddChart2,         &kAddChart,        &kActiveChart, &kChartNameRead,     &kRangeEnd,       &kCurrentRegion, &kIsError,        &kEvaluate,           &kCreateDictionary,
+    &kAddChart2,         &kAddChart,        &kActiveChart, &kChartNameRead,     &kRangeEnd,       &kCurrentRegion, &kIsError,        &kEvaluate,           &kCreateDictionary, &kCreateRegExp, &kNewRegExp, &kRegExpType, &kRegExpGlobal, &kMatchItem, &kMatchValue,
     &kNewDictionary,     &kClassTypes,     &kDictionaryType, &kDictionaryItemRead, &kWorksheetFunctionLookup,
     &kApplicationLookup, &kApplicationStatistic, &kTranspose,      &kValue2,         &kCountLarge,    &kBracketRange,       &kPivotChartReads, &kPivotFieldFunctionRead,
     &kErrDescription,    &kRangePivotTable, &kTableReference, &kChartSheetAdd,    &kIconSets,       &kRuleTypeRead,       &kApplicationReads, &kDisplayPageBreaksRead, &kCodeNameObject,      &kVbaFormatting,   &kTextConversions, &kDateInText, &kIfError, &kDialogAnswers, &kApplicationInputBox, &kVbaStringFunctions, &kTimer, &kChartTypeRead, &kChartOptionRead, &kHasAxisRead, &kAxisRead, &kChartGroupRead, &kLegendPositionRead, &kSeriesValueItem, &kNumberFormatRead, &kFormulaRead, &kHorizontalAlignmentRead, &kOrientationRead, &kColumnWidthRead, &kPlaceRead, &kStandardWidthRead, &kTabColorRead, &kBookNames, &kNameVisibleRead, &kNameOfANameRead, &kHeaderFooterRead, &kProtectStructureRead, &kProtectionAllowsRead, &kValidationFormulaRead, &kValidationSettingRead, &kInteriorColorRead, &kMixedRead, &kNormalStyle, &kStyleRead, &kMergeCellsRead, &kNextCell, &kNegativeOffset, &kCountedResize, &kSpecialCellsByKind, &kAddressFlags,
@@ -59,7 +59,7 @@ const StatementRule* const kStatementRules[] = {
     &kWorksheetFunctionBlanks, // after kCellReadsInWith: it wraps the reads that rule wrote
     &kInsertCells,
     // Kinds of statement that are neither assignments nor calls.
-    &kLoopEnd, &kDebugPrint, &kResumeNext, &kDictionaryForEach, &kForEachListPart, &kForEachAreaPart,
+    &kLoopEnd, &kDebugPrint, &kResumeNext, &kDictionaryForEach, &kMatchesForEach, &kForEachListPart, &kForEachAreaPart,
     &kKeywordStatement, // last: the remaining keyword statements
 };
 
