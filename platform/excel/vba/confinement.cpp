@@ -71,7 +71,7 @@ const std::vector<Rule>& rules()
          nullptr,
          false,
          {QStringLiteral("VBA"), QStringLiteral("Interaction")},
-         {QStringLiteral("Scripting.Dictionary")},
+         {QStringLiteral("Scripting.Dictionary"), QStringLiteral("VBScript.RegExp")},
          true},
         {"GetObject", Form::Word, "GetObject"},
         {"CallByName", Form::Word, "CallByName"},
